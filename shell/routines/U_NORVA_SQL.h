@@ -1,0 +1,30 @@
+#pragma once
+// Editing of a query's SQL text at run time (plain replacement and the switchable
+// optional criteria "CRITERIO-01" and the like), small dataset routines, text
+// helpers for SQL and messages, the transaction routines of the newer connections
+// and the URL encoder of the e-document web calls.
+#include "platform/core/Variant.h"
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+// Every occurrence of `antigo` (case-sensitive) replaced by `novo`; the inserted text
+// is never scanned again. An empty `antigo` leaves the text unchanged.
+QString SubstituiTexto(const QString& texto, const QString& antigo, const QString& novo);
+
+// Switches named optional stretches of an SQL text on or off. Active form:
+// "/*N(I)*/" ... "/*N(F)*/"; switched off: "/*N(R)" ... "N(R)*/", one comment with
+// every ":" doubled so the parameters inside are not seen. A stretch already in the
+// requested form, or a name whose markers are missing, is left alone.
+QString HabilitaTrechosTexto(const QString& sql, const QStringList& nomes, bool habilita);
+
+// The lines of a multi-line text, each trimmed, joined by one blank.
+QString JuntaLinhas(const QString& texto);
+// The text without line breaks, split at each character of `delimitadores`
+// (empty parts included).
+QStringList SeparaTexto(const QString& texto, const QString& delimitadores);
+// `seVerdadeiro` or `seFalso` by the condition; EConvertError when the condition is
+// not a Boolean.
+Variant Iif(const Variant& condicao, const Variant& seVerdadeiro, const Variant& seFalso);
+// Percent-encodes the UTF-8 bytes of the characters that may not stand in a URL
+// query string; a blank becomes "+".
+QString CodificaURL(const QString& texto);
