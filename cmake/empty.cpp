@@ -1,0 +1,1 @@
+// Placeholder translation unit for a part whose sources are not written yet.
