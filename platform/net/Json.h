@@ -1,0 +1,109 @@
+#pragma once
+// JSON helpers over QJsonDocument: parsing with a clear error for a body that is not
+// JSON, member search by path ("a.b[0].c") and by name regardless of letter case,
+// ASCII escaping (\uXXXX) for peers that take only 7-bit text, and a small
+// TJSONObject in the shape the request builders use (AddPair, GetValue, ToJSON).
+#include "platform/core/Exceptions.h"
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonValue>
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+#include <memory>
+
+class EJSONError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EJSONError"; }
+};
+
+// Any JSON value (object, array, string, number...). Raises EJSONError naming the
+// offset and the start of the text when it is not JSON (an empty body included).
+QJsonValue ParseJSONValue(const QString& text);
+QJsonValue ParseJSONValue(const QByteArray& utf8);
+// Like ParseJSONValue, but the value must be an object.
+QJsonObject ParseJSONObject(const QString& text);
+
+// Member by path: names separated by ".", array items by "[n]" ("orders[0].payment.status").
+// An undefined value when any step is missing. With caseInsensitive, each name is
+// matched exactly first and then without regard to letter case.
+QJsonValue JSONFindPath(const QJsonValue& root, const QString& path, bool caseInsensitive = false);
+// Member of an object: exact name first, then the first name equal regardless of case.
+QJsonValue JSONValueCI(const QJsonObject& object, const QString& name);
+// Text of a scalar: strings as they are, numbers without needless decimals
+// (12 -> "12", 1.5 -> "1.5"), booleans "true"/"false", null/undefined empty.
+QString JSONValueText(const QJsonValue& value);
+
+// Compact JSON text; with asciiOnly every character above 0x7F is written as \uXXXX
+// (surrogate pairs above the BMP), so the text survives any 8-bit channel.
+QString JSONToText(const QJsonValue& value, bool asciiOnly = false);
+// Escapes the non-ASCII characters of a JSON text already built (inside strings they
+// become \uXXXX; JSON has non-ASCII characters nowhere else).
+QString JSONEscapeAscii(const QString& jsonText);
+
+class TJSONObject;
+class TJSONArray;
+
+// One member or item: a scalar, or a nested object or array kept in its own order.
+struct TJSONNode {
+    QJsonValue Scalar;
+    std::shared_ptr<TJSONObject> Obj;
+    std::shared_ptr<TJSONArray> Arr;
+    QJsonValue ToQJson() const;
+    QString ToText() const;  // JSON text, members in insertion order
+};
+
+// Object whose members keep the order they were added in (peers that compare
+// replies or signatures by text need it; QJsonObject sorts names).
+class TJSONObject {
+public:
+    TJSONObject() = default;
+    explicit TJSONObject(const QJsonObject& object);
+    static TJSONObject Parse(const QString& text) { return TJSONObject(ParseJSONObject(text)); }
+
+    TJSONObject& AddPair(const QString& name, const QString& value);
+    TJSONObject& AddPair(const QString& name, const char* value) { return AddPair(name, QString::fromUtf8(value)); }
+    TJSONObject& AddPair(const QString& name, double value);
+    TJSONObject& AddPair(const QString& name, int value);
+    TJSONObject& AddPair(const QString& name, qint64 value);
+    TJSONObject& AddPair(const QString& name, bool value);
+    TJSONObject& AddPair(const QString& name, const QJsonValue& value);
+    TJSONObject& AddPair(const QString& name, const TJSONObject& value);
+    TJSONObject& AddPair(const QString& name, const TJSONArray& value);
+    void RemovePair(const QString& name);
+
+    bool Contains(const QString& name) const { return IndexOf(name) >= 0; }
+    int Count() const { return int(pairs_.size()); }
+    QString Names(int i) const { return pairs_.at(i).first; }
+    // Exact name; undefined when absent.
+    QJsonValue GetValue(const QString& name) const;
+    QString GetString(const QString& name) const { return JSONValueText(GetValue(name)); }
+    QJsonValue FindValue(const QString& path) const { return JSONFindPath(Object(), path); }
+
+    // Text with the characters as they are; ToJSON escapes non-ASCII as \uXXXX.
+    QString ToString() const;
+    QString ToJSON() const { return JSONEscapeAscii(ToString()); }
+    QJsonObject Object() const;
+
+private:
+    int IndexOf(const QString& name) const;
+    TJSONObject& Set(const QString& name, TJSONNode node);
+    QList<QPair<QString, TJSONNode>> pairs_;
+};
+
+class TJSONArray {
+public:
+    TJSONArray() = default;
+    explicit TJSONArray(const QJsonArray& array);
+    TJSONArray& Add(const QJsonValue& value);
+    TJSONArray& Add(const TJSONObject& value);
+    TJSONArray& Add(const TJSONArray& value);
+    int Count() const { return int(items_.size()); }
+    QJsonValue Items(int i) const { return items_.at(i).ToQJson(); }
+    QString ToString() const;
+    QJsonArray Array() const;
+
+private:
+    QList<TJSONNode> items_;
+};

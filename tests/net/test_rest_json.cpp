@@ -1,0 +1,180 @@
+// REST client against a loopback server, and the JSON helpers.
+#include "HttpTestServer.h"
+#include "platform/net/Rest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+HttpTestResponse JsonReply(int status, const QByteArray& body, const QByteArray& reason = "OK")
+{
+    HttpTestResponse r;
+    r.status = status;
+    r.reason = reason;
+    r.headers = {{"Content-Type", "application/json; charset=utf-8"}};
+    r.body = body;
+    return r;
+}
+}  // namespace
+
+TEST(Rest, RequestIsBuiltFromBaseResourceAndParameters)
+{
+    HttpTestServer srv;
+    ASSERT_TRUE(srv.Listen());
+    srv.Handler = [](const HttpTestRequest&) { return JsonReply(201, "{\"status\":\"OK\",\"message\":\"criado\"}", "Created"); };
+    TRESTClient client(srv.BaseUrl() + "/api/v1/");
+    TRESTResponse response;
+    TRESTRequest request(&client, &response);
+    THTTPBasicAuthenticator auth("usr", "pw");
+    client.Authenticator = &auth;
+    request.Method = TRESTRequestMethod::rmPOST;
+    request.Resource = "/boletos/{id}";
+    request.ResourceSuffix = "capture";
+    request.AddParameter("id", "12 34", TRESTRequestParameterKind::pkURLSEGMENT);
+    request.AddParameter("filtro", "a&b", TRESTRequestParameterKind::pkQUERY);
+    request.AddParameter("cnpj-sh", "0001", TRESTRequestParameterKind::pkHTTPHEADER);
+    TJSONObject body;
+    body.AddPair("valor", 10.5).AddPair("nome", "João");
+    request.AddBody(body);
+    request.Execute();
+
+    ASSERT_EQ(srv.Requests.size(), 1);
+    const HttpTestRequest& r = srv.Requests[0];
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.target, "/api/v1/boletos/12%2034/capture?filtro=a%26b");
+    EXPECT_EQ(r.Header("cnpj-sh"), "0001");
+    EXPECT_EQ(r.Header("content-type"), "application/json");
+    EXPECT_EQ(r.Header("authorization"), "Basic " + QByteArray("usr:pw").toBase64());
+    EXPECT_EQ(QString::fromUtf8(r.body), QStringLiteral("{\"valor\":10.5,\"nome\":\"João\"}"));
+    EXPECT_EQ(response.StatusCode, 201);
+    EXPECT_EQ(JSONValueText(JSONFindPath(response.JSONValue(), "message")), QStringLiteral("criado"));
+}
+
+TEST(Rest, BearerTokenAndFormParameters)
+{
+    HttpTestServer srv;
+    ASSERT_TRUE(srv.Listen());
+    TRESTClient client(srv.BaseUrl());
+    TRESTResponse response;
+    TRESTRequest request(&client, &response);
+    TOAuth2Authenticator oauth;
+    oauth.AccessToken = "abc.def";
+    client.Authenticator = &oauth;
+    request.Method = TRESTRequestMethod::rmPOST;
+    request.Resource = "token";
+    request.AddParameter("grant_type", "password");
+    request.AddParameter("username", "a b");
+    request.Execute();
+    const HttpTestRequest& r = srv.Requests.last();
+    EXPECT_EQ(r.Header("authorization"), "Bearer abc.def");
+    EXPECT_EQ(r.Header("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(r.body, "grant_type=password&username=a%20b");
+
+    request.ResetToDefaults();
+    request.Resource = "consulta";
+    request.AddParameter("id", "5");
+    request.Execute();
+    EXPECT_EQ(srv.Requests.last().method, "GET");
+    EXPECT_EQ(srv.Requests.last().target, "/consulta?id=5");
+    EXPECT_TRUE(srv.Requests.last().body.isEmpty());
+}
+
+TEST(Rest, ErrorStatusesFillTheResponse)
+{
+    HttpTestServer srv;
+    ASSERT_TRUE(srv.Listen());
+    srv.Handler = [](const HttpTestRequest& r) {
+        if (r.target == "/vazio") return JsonReply(404, "", "Not Found");
+        if (r.target == "/quebrou") return JsonReply(503, "{\"message\":\"fora\"}", "Service Unavailable");
+        return JsonReply(400, "{\"mensagem\":\"inválido\"}", "Bad Request");
+    };
+    TRESTClient client(srv.BaseUrl());
+    TRESTResponse response;
+    TRESTRequest request(&client, &response);
+    request.Resource = "ruim";
+    request.Execute();
+    EXPECT_EQ(response.StatusCode, 400);
+    EXPECT_EQ(response.Content, QStringLiteral("{\"mensagem\":\"inválido\"}"));
+
+    request.Resource = "vazio";
+    request.Method = TRESTRequestMethod::rmDELETE;
+    request.Execute();
+    EXPECT_EQ(response.StatusCode, 404);
+    EXPECT_TRUE(response.Content.isEmpty());
+    EXPECT_THROW(response.JSONValue(), EJSONError);
+
+    request.Resource = "quebrou";
+    try {
+        request.Execute();
+        FAIL() << "no exception";
+    } catch (const ERESTException& e) {
+        EXPECT_EQ(e.StatusCode(), 503);
+    }
+    EXPECT_EQ(response.StatusCode, 503);
+    client.RaiseExceptionOn500 = false;
+    EXPECT_NO_THROW(request.Execute());
+    EXPECT_EQ(response.Content, QStringLiteral("{\"message\":\"fora\"}"));
+}
+
+TEST(Rest, ResetClearsEverything)
+{
+    TRESTClient client("http://127.0.0.1:1");
+    THTTPBasicAuthenticator auth("u", "p");
+    client.Authenticator = &auth;
+    client.Params.AddItem("x", "1");
+    client.ResetToDefaults();
+    EXPECT_TRUE(client.BaseURL.isEmpty());
+    EXPECT_EQ(client.Authenticator, nullptr);
+    EXPECT_EQ(client.Params.Count(), 0);
+    TRESTRequest request(&client, nullptr);
+    EXPECT_THROW(request.Execute(), ERESTException);
+}
+
+TEST(Json, ParseErrorsAreClear)
+{
+    try {
+        ParseJSONValue(QStringLiteral("<html>Erro interno</html>"));
+        FAIL() << "no exception";
+    } catch (const EJSONError& e) {
+        EXPECT_TRUE(e.Message().contains("não é um JSON válido")) << e.what();
+        EXPECT_TRUE(e.Message().contains("<html>Erro interno</html>")) << e.what();
+    }
+    EXPECT_THROW(ParseJSONValue(QStringLiteral("   ")), EJSONError);
+    EXPECT_THROW(ParseJSONObject(QStringLiteral("[1,2]")), EJSONError);
+    EXPECT_THROW(ParseJSONValue(QStringLiteral("{\"a\":1} {\"b\":2}")), EJSONError);
+    EXPECT_EQ(ParseJSONValue(QStringLiteral("\"OK\"")).toString(), QStringLiteral("OK"));
+    EXPECT_EQ(ParseJSONValue(QStringLiteral("42")).toInt(), 42);
+}
+
+TEST(Json, PathAndCaseInsensitiveSearch)
+{
+    const QJsonObject o = ParseJSONObject(QStringLiteral(
+        R"({"orders":[{"payment":{"status":"PAID","price":12}},{"payment":{"Status":"EXPIRED"}}],"Message":"x"})"));
+    EXPECT_EQ(JSONFindPath(o, "orders[0].payment.status").toString(), QStringLiteral("PAID"));
+    EXPECT_EQ(JSONValueText(JSONFindPath(o, "orders[0].payment.price")), QStringLiteral("12"));
+    EXPECT_TRUE(JSONFindPath(o, "orders[1].payment.status").isUndefined());
+    EXPECT_EQ(JSONFindPath(o, "orders[1].payment.status", true).toString(), QStringLiteral("EXPIRED"));
+    EXPECT_TRUE(JSONFindPath(o, "orders[5].payment").isUndefined());
+    EXPECT_TRUE(JSONFindPath(o, "orders.payment").isUndefined());
+    EXPECT_EQ(JSONValueCI(o, "message").toString(), QStringLiteral("x"));
+    EXPECT_TRUE(JSONValueCI(o, "mensagem").isUndefined());
+}
+
+TEST(Json, OrderedObjectsAndAsciiEscaping)
+{
+    TJSONObject payment;
+    payment.AddPair("$id", "3").AddPair("price", "0").AddPair("status", "EXPIRED");
+    TJSONArray orders;
+    orders.Add(TJSONObject().AddPair("$id", "2").AddPair("payment", payment));
+    TJSONObject root;
+    root.AddPair("$id", "1").AddPair("productId", "").AddPair("orders", orders).AddPair("ação", "não");
+    EXPECT_EQ(root.ToString(),
+              QStringLiteral(R"({"$id":"1","productId":"","orders":[{"$id":"2","payment":{"$id":"3","price":"0","status":"EXPIRED"}}],"ação":"não"})"));
+    EXPECT_EQ(root.ToJSON(), QStringLiteral(R"({"$id":"1","productId":"","orders":[{"$id":"2","payment":{"$id":"3","price":"0","status":"EXPIRED"}}],"a\u00e7\u00e3o":"n\u00e3o"})"));
+    EXPECT_EQ(root.FindValue("orders[0].payment.status").toString(), QStringLiteral("EXPIRED"));
+    EXPECT_EQ(JSONEscapeAscii(QStringLiteral("\"€😀\"")), QStringLiteral("\"\\u20ac\\ud83d\\ude00\""));
+    // Escaped text reads back to the same value.
+    EXPECT_EQ(ParseJSONObject(root.ToJSON()).value("ação").toString(), QStringLiteral("não"));
+    root.AddPair("productId", "9");
+    EXPECT_EQ(root.Count(), 4);
+    EXPECT_EQ(root.GetString("productId"), QStringLiteral("9"));
+}
