@@ -1,0 +1,603 @@
+#include "platform/embedded/OracleDialect.h"
+#include <QtCore/QRegularExpression>
+#include <vector>
+
+namespace {
+
+enum class K { Space, Comment, Ident, QIdent, Str, Num, Param, Op, Dot, Comma, Semi, Group, Raw };
+
+struct Node {
+    K k = K::Raw;
+    QString text;
+    std::vector<Node> kids; // Group only
+};
+
+using Nodes = std::vector<Node>;
+
+[[noreturn]] void Unsupported(const QString& construct)
+{
+    throw EUnsupportedStatement(
+        QStringLiteral("Embedded database: %1 is not supported; the statement was not run.").arg(construct));
+}
+
+bool IsIdentStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
+bool IsIdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#'); }
+
+Nodes Tokenize(const QString& s)
+{
+    Nodes out;
+    const int n = s.size();
+    int i = 0;
+    auto push = [&](K k, int from, int to) { out.push_back(Node{k, s.mid(from, to - from), {}}); };
+    while (i < n) {
+        const QChar c = s[i];
+        const int start = i;
+        if (c.isSpace()) {
+            while (i < n && s[i].isSpace()) ++i;
+            push(K::Space, start, i);
+        } else if (c == QLatin1Char('-') && i + 1 < n && s[i + 1] == QLatin1Char('-')) {
+            while (i < n && s[i] != QLatin1Char('\n')) ++i;
+            push(K::Comment, start, i);
+        } else if (c == QLatin1Char('/') && i + 1 < n && s[i + 1] == QLatin1Char('*')) {
+            const int end = s.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0) Unsupported(QStringLiteral("an unterminated comment"));
+            i = end + 2;
+            push(K::Comment, start, i);
+        } else if (c == QLatin1Char('\'')) {
+            ++i;
+            for (;;) {
+                if (i >= n) Unsupported(QStringLiteral("an unterminated string literal"));
+                if (s[i] == QLatin1Char('\'')) {
+                    if (i + 1 < n && s[i + 1] == QLatin1Char('\'')) { i += 2; continue; }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+            push(K::Str, start, i);
+        } else if (c == QLatin1Char('"')) {
+            const int end = s.indexOf(QLatin1Char('"'), i + 1);
+            if (end < 0) Unsupported(QStringLiteral("an unterminated quoted identifier"));
+            i = end + 1;
+            push(K::QIdent, start, i);
+        } else if (IsIdentStart(c)) {
+            while (i < n && IsIdentChar(s[i])) ++i;
+            push(K::Ident, start, i);
+        } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && s[i + 1].isDigit())) {
+            while (i < n && (s[i].isDigit() || s[i] == QLatin1Char('.'))) ++i;
+            if (i < n && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E')) && i + 1 < n &&
+                (s[i + 1].isDigit() || ((s[i + 1] == QLatin1Char('+') || s[i + 1] == QLatin1Char('-')) && i + 2 < n && s[i + 2].isDigit()))) {
+                i += 2;
+                while (i < n && s[i].isDigit()) ++i;
+            }
+            push(K::Num, start, i);
+        } else if (c == QLatin1Char(':') && i + 1 < n && (IsIdentChar(s[i + 1]))) {
+            ++i;
+            while (i < n && IsIdentChar(s[i])) ++i;
+            push(K::Param, start, i);
+        } else if (c == QLatin1Char('?')) {
+            ++i;
+            push(K::Param, start, i);
+        } else if (c == QLatin1Char('.')) {
+            ++i;
+            push(K::Dot, start, i);
+        } else if (c == QLatin1Char(',')) {
+            ++i;
+            push(K::Comma, start, i);
+        } else if (c == QLatin1Char(';')) {
+            ++i;
+            push(K::Semi, start, i);
+        } else if (c == QLatin1Char('(') || c == QLatin1Char(')')) {
+            ++i;
+            push(K::Op, start, i);
+        } else {
+            static const char* two[] = {"||", "<=", ">=", "<>", "!=", ":=", "=>", "::"};
+            bool matched = false;
+            for (const char* t : two) {
+                if (s.mid(i, 2) == QLatin1String(t)) {
+                    i += 2;
+                    matched = true;
+                    break;
+                }
+            }
+            if (!matched) ++i;
+            push(K::Op, start, i);
+        }
+    }
+    return out;
+}
+
+// Groups the tokens by parentheses.
+Nodes BuildTree(const Nodes& flat, size_t& pos, bool nested)
+{
+    Nodes level;
+    while (pos < flat.size()) {
+        const Node& t = flat[pos];
+        if (t.k == K::Op && t.text == QLatin1String("(")) {
+            ++pos;
+            Node g;
+            g.k = K::Group;
+            g.kids = BuildTree(flat, pos, true);
+            level.push_back(std::move(g));
+            continue;
+        }
+        if (t.k == K::Op && t.text == QLatin1String(")")) {
+            if (!nested) Unsupported(QStringLiteral("an unbalanced closing parenthesis"));
+            ++pos;
+            return level;
+        }
+        level.push_back(t);
+        ++pos;
+    }
+    if (nested) Unsupported(QStringLiteral("an unbalanced opening parenthesis"));
+    return level;
+}
+
+QString Emit(const Nodes& nodes);
+QString EmitNode(const Node& n)
+{
+    if (n.k == K::Group) return QLatin1Char('(') + Emit(n.kids) + QLatin1Char(')');
+    return n.text;
+}
+QString Emit(const Nodes& nodes)
+{
+    QString out;
+    for (const Node& n : nodes) out += EmitNode(n);
+    return out;
+}
+QString EmitRange(const Nodes& nodes, size_t from, size_t to)
+{
+    QString out;
+    for (size_t i = from; i < to && i < nodes.size(); ++i) out += EmitNode(nodes[i]);
+    return out;
+}
+
+bool Sig(const Node& n) { return n.k != K::Space && n.k != K::Comment; }
+bool IsKw(const Node& n, const char* kw) { return n.k == K::Ident && n.text.compare(QLatin1String(kw), Qt::CaseInsensitive) == 0; }
+bool IsOp(const Node& n, const char* op) { return n.k == K::Op && n.text == QLatin1String(op); }
+
+size_t NextSig(const Nodes& v, size_t i)
+{
+    while (i < v.size() && !Sig(v[i])) ++i;
+    return i;
+}
+long PrevSig(const Nodes& v, long i)
+{
+    while (i >= 0 && !Sig(v[static_cast<size_t>(i)])) --i;
+    return i;
+}
+
+Node Raw(const QString& text) { return Node{K::Raw, text, {}}; }
+Node Ident(const QString& text) { return Node{K::Ident, text, {}}; }
+Node EmptyGroup() { Node g; g.k = K::Group; return g; }
+
+// A "(+)" marker: a group holding only a plus sign.
+bool IsOuterMark(const Node& n)
+{
+    if (n.k != K::Group) return false;
+    int sig = 0;
+    bool plus = false;
+    for (const Node& k : n.kids) {
+        if (!Sig(k)) continue;
+        ++sig;
+        plus = IsOp(k, "+");
+    }
+    return sig == 1 && plus;
+}
+
+// ---------------------------------------------------------------- names
+
+void RewriteNames(Nodes& v)
+{
+    Nodes out;
+    out.reserve(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        Node& n = v[i];
+        if (n.k == K::Str && n.text == QLatin1String("''")) {
+            out.push_back(Raw(QStringLiteral("NULL")));
+            continue;
+        }
+        if (n.k != K::Ident) {
+            out.push_back(std::move(n));
+            continue;
+        }
+        const bool afterDot = !out.empty() && out.back().k == K::Dot;
+        if (!afterDot && OracleDialect::IsSuiteSchema(n.text) && i + 2 < v.size() && v[i + 1].k == K::Dot &&
+            v[i + 2].k == K::Ident) {
+            QStringList parts{n.text.toUpper(), v[i + 2].text.toUpper()};
+            size_t last = i + 2;
+            if (last + 2 < v.size() && v[last + 1].k == K::Dot && v[last + 2].k == K::Ident) {
+                parts << v[last + 2].text.toUpper();
+                last += 2;
+            }
+            const bool callFollows = last + 1 < v.size() && v[last + 1].k == K::Group;
+            if (parts.size() == 3 && (parts[2] == QLatin1String("NEXTVAL") || parts[2] == QLatin1String("CURRVAL"))) {
+                out.push_back(Raw(QStringLiteral("%1('%2.%3')")
+                                      .arg(parts[2] == QLatin1String("NEXTVAL") ? QStringLiteral("nf_nextval")
+                                                                                : QStringLiteral("nf_currval"),
+                                           parts[0], parts[1])));
+            } else if (parts.size() == 3 && parts[1].startsWith(QLatin1String("PKG_"))) {
+                out.push_back(Ident(parts.join(QLatin1String("__"))));
+                if (!callFollows) out.push_back(EmptyGroup());
+            } else if (parts.size() == 3) {
+                out.push_back(Node{K::QIdent, QLatin1Char('"') + parts[0] + QLatin1Char('.') + parts[1] + QLatin1Char('"'), {}});
+                out.push_back(Node{K::Dot, QStringLiteral("."), {}});
+                out.push_back(Ident(parts[2]));
+            } else if (callFollows || parts[1].startsWith(QLatin1String("PKG_"))) {
+                out.push_back(Ident(parts.join(QLatin1String("__"))));
+                if (!callFollows) out.push_back(EmptyGroup());
+            } else {
+                out.push_back(Node{K::QIdent, QLatin1Char('"') + parts.join(QLatin1Char('.')) + QLatin1Char('"'), {}});
+            }
+            i = last;
+            continue;
+        }
+        if (!afterDot && (IsKw(n, "SYSDATE") || IsKw(n, "SYSTIMESTAMP"))) {
+            out.push_back(Raw(QStringLiteral("nf_sysdate()")));
+            continue;
+        }
+        if (!afterDot && IsKw(n, "USER") && !(i + 1 < v.size() && v[i + 1].k == K::Dot)) {
+            out.push_back(Raw(QStringLiteral("nf_user()")));
+            continue;
+        }
+        if (IsKw(n, "MINUS")) {
+            out.push_back(Ident(QStringLiteral("EXCEPT")));
+            continue;
+        }
+        out.push_back(std::move(n));
+    }
+    v = std::move(out);
+}
+
+// ---------------------------------------------------------------- concatenation
+
+// End (exclusive) of the operand that starts at i, or i when none starts there.
+size_t OperandEnd(const Nodes& v, size_t i)
+{
+    if (i >= v.size()) return i;
+    const Node& n = v[i];
+    if (n.k == K::Str || n.k == K::Num || n.k == K::Param || n.k == K::Group) return i + 1;
+    if (n.k == K::Raw) return i + 1;
+    if (n.k == K::Ident && IsKw(n, "CASE")) {
+        int depth = 0;
+        for (size_t j = i; j < v.size(); ++j) {
+            if (IsKw(v[j], "CASE")) ++depth;
+            else if (IsKw(v[j], "END") && --depth == 0) return j + 1;
+        }
+        Unsupported(QStringLiteral("CASE without END"));
+    }
+    if (n.k == K::Ident || n.k == K::QIdent) {
+        static const char* keywords[] = {"SELECT", "FROM", "WHERE", "AND", "OR", "NOT", "THEN", "ELSE", "WHEN", "AS",
+                                         "ON", "IN", "IS", "LIKE", "BETWEEN", "BY", "END", "NULL", "DISTINCT", "SET",
+                                         "VALUES", "INTO", "HAVING", "UNION", "EXCEPT", "INTERSECT", "EXISTS"};
+        if (n.k == K::Ident) {
+            for (const char* kw : keywords)
+                if (IsKw(n, kw)) return IsKw(n, "NULL") ? i + 1 : i;
+        }
+        size_t j = i + 1;
+        while (j + 1 < v.size() && v[j].k == K::Dot && (v[j + 1].k == K::Ident || v[j + 1].k == K::QIdent)) j += 2;
+        if (j < v.size() && v[j].k == K::Group) ++j;
+        return j;
+    }
+    return i;
+}
+
+void RewriteConcat(Nodes& v)
+{
+    Nodes out;
+    size_t i = 0;
+    while (i < v.size()) {
+        if (!Sig(v[i])) { out.push_back(v[i]); ++i; continue; }
+        const size_t end = OperandEnd(v, i);
+        if (end == i) { out.push_back(v[i]); ++i; continue; }
+        size_t op = NextSig(v, end);
+        if (op >= v.size() || !IsOp(v[op], "||")) {
+            for (size_t j = i; j < end; ++j) out.push_back(v[j]);
+            i = end;
+            continue;
+        }
+        // A chain: operand || operand || ...
+        QStringList operands;
+        size_t cur = i, curEnd = end;
+        for (;;) {
+            const QString text = EmitRange(v, cur, curEnd);
+            operands << (v[cur].k == K::Str ? text : QStringLiteral("ifnull(%1,'')").arg(text));
+            op = NextSig(v, curEnd);
+            if (op >= v.size() || !IsOp(v[op], "||")) break;
+            cur = NextSig(v, op + 1);
+            curEnd = OperandEnd(v, cur);
+            if (curEnd == cur) Unsupported(QStringLiteral("a concatenation operand that is not a simple expression"));
+        }
+        out.push_back(Raw(QStringLiteral("nullif(%1,'')").arg(operands.join(QLatin1String(" || ")))));
+        i = curEnd;
+    }
+    v = std::move(out);
+}
+
+// ---------------------------------------------------------------- queries
+
+struct Range {
+    size_t from = 0, to = 0;
+};
+
+// Splits [from,to) at top-level AND, keeping BETWEEN x AND y together.
+std::vector<Range> Conjuncts(const Nodes& v, size_t from, size_t to)
+{
+    std::vector<Range> out;
+    size_t start = from;
+    bool inBetween = false;
+    for (size_t i = from; i < to; ++i) {
+        if (IsKw(v[i], "BETWEEN")) inBetween = true;
+        else if (IsKw(v[i], "AND")) {
+            if (inBetween) { inBetween = false; continue; }
+            out.push_back({start, i});
+            start = i + 1;
+        }
+    }
+    out.push_back({start, to});
+    return out;
+}
+
+bool RangeHas(const Nodes& v, Range r, const char* kw)
+{
+    for (size_t i = r.from; i < r.to; ++i)
+        if (IsKw(v[i], kw)) return true;
+    return false;
+}
+
+QString Trimmed(const Nodes& v, Range r) { return EmitRange(v, r.from, r.to).trimmed(); }
+
+struct FromItem {
+    Range r;
+    QString alias; // upper case
+};
+
+QString Unquote(const QString& s)
+{
+    if (s.startsWith(QLatin1Char('"')) && s.endsWith(QLatin1Char('"'))) return s.mid(1, s.size() - 2);
+    return s;
+}
+
+// Rewrites one SELECT of a level: [from,to) starts at the SELECT keyword.
+Nodes ProcessSelect(const Nodes& v, size_t from, size_t to, bool compound)
+{
+    // Clause keywords of this level.
+    long fromKw = -1, whereKw = -1, clauseAfterWhere = -1, orderKw = -1, forKw = -1;
+    for (size_t i = from; i < to; ++i) {
+        const Node& n = v[i];
+        if (n.k != K::Ident) continue;
+        if (IsKw(n, "CONNECT") || IsKw(n, "START")) {
+            const size_t nx = NextSig(v, i + 1);
+            if (nx < to && (IsKw(v[nx], "BY") || IsKw(v[nx], "WITH"))) Unsupported(QStringLiteral("CONNECT BY / START WITH"));
+        }
+        if (IsKw(n, "FROM") && fromKw < 0) fromKw = static_cast<long>(i);
+        else if (IsKw(n, "WHERE") && whereKw < 0) whereKw = static_cast<long>(i);
+        else if ((IsKw(n, "GROUP") || IsKw(n, "HAVING") || IsKw(n, "ORDER")) && clauseAfterWhere < 0 &&
+                 static_cast<long>(i) > std::max(whereKw, fromKw))
+            clauseAfterWhere = static_cast<long>(i);
+        if (IsKw(n, "ORDER")) orderKw = static_cast<long>(i);
+        if (IsKw(n, "FOR")) {
+            const size_t nx = NextSig(v, i + 1);
+            if (nx < to && IsKw(v[nx], "UPDATE")) forKw = static_cast<long>(i);
+        }
+    }
+    size_t end = forKw >= 0 ? static_cast<size_t>(forKw) : to; // FOR UPDATE: one writer, nothing to lock
+    if (clauseAfterWhere < 0 || clauseAfterWhere > static_cast<long>(end)) clauseAfterWhere = static_cast<long>(end);
+
+    // ROWNUM anywhere outside a WHERE conjunct of its own has no SQLite meaning.
+    for (size_t i = from; i < end; ++i) {
+        if (!IsKw(v[i], "ROWNUM")) continue;
+        if (whereKw < 0 || static_cast<long>(i) < whereKw || static_cast<long>(i) > clauseAfterWhere)
+            Unsupported(QStringLiteral("ROWNUM outside the WHERE clause"));
+    }
+
+    if (whereKw < 0) {
+        Nodes out(v.begin() + static_cast<long>(from), v.begin() + static_cast<long>(end));
+        return out;
+    }
+
+    const size_t wFrom = static_cast<size_t>(whereKw) + 1, wTo = static_cast<size_t>(clauseAfterWhere);
+    std::vector<Range> conj = Conjuncts(v, wFrom, wTo);
+    std::vector<bool> keep(conj.size(), true);
+    QString limit;
+
+    // ROWNUM limits.
+    for (size_t c = 0; c < conj.size(); ++c) {
+        if (!RangeHas(v, conj[c], "ROWNUM")) continue;
+        std::vector<const Node*> sig;
+        for (size_t i = conj[c].from; i < conj[c].to; ++i)
+            if (Sig(v[i])) sig.push_back(&v[i]);
+        if (sig.size() != 3) Unsupported(QStringLiteral("a ROWNUM condition other than ROWNUM <= n, ROWNUM < n or ROWNUM = 1"));
+        const Node* lhs = sig[0];
+        const Node* op = sig[1];
+        const Node* rhs = sig[2];
+        QString opText = op->text;
+        if (!IsKw(*lhs, "ROWNUM")) {
+            std::swap(lhs, rhs);
+            if (opText == QLatin1String(">=")) opText = QStringLiteral("<=");
+            else if (opText == QLatin1String(">")) opText = QStringLiteral("<");
+            else if (opText != QLatin1String("=")) opText = QStringLiteral("?");
+        }
+        if (!IsKw(*lhs, "ROWNUM") || (rhs->k != K::Num && rhs->k != K::Param))
+            Unsupported(QStringLiteral("a ROWNUM condition other than ROWNUM <= n, ROWNUM < n or ROWNUM = 1"));
+        if (compound) Unsupported(QStringLiteral("ROWNUM inside UNION, INTERSECT or MINUS"));
+        if (orderKw >= 0 && orderKw > whereKw)
+            Unsupported(QStringLiteral("ROWNUM together with ORDER BY in the same query"));
+        if (!limit.isEmpty()) Unsupported(QStringLiteral("two ROWNUM conditions in one query"));
+        if (opText == QLatin1String("<=")) limit = rhs->text;
+        else if (opText == QLatin1String("<")) limit = rhs->k == K::Num ? QString::number(rhs->text.toLongLong() - 1) : rhs->text + QStringLiteral(" - 1");
+        else if (opText == QLatin1String("=") && rhs->k == K::Num) limit = rhs->text.toLongLong() == 1 ? QStringLiteral("1") : QStringLiteral("0");
+        else Unsupported(QStringLiteral("a ROWNUM condition other than ROWNUM <= n, ROWNUM < n or ROWNUM = 1"));
+        keep[c] = false;
+    }
+
+    // Outer joins "(+)": the table whose column carries the mark joins on the marked conditions.
+    struct Outer {
+        QString alias;
+        QStringList conditions;
+    };
+    std::vector<Outer> outers;
+    for (size_t c = 0; c < conj.size(); ++c) {
+        QString alias;
+        bool marked = false;
+        for (size_t i = conj[c].from; i < conj[c].to; ++i) {
+            if (!IsOuterMark(v[i])) continue;
+            marked = true;
+            const long col = PrevSig(v, static_cast<long>(i) - 1);
+            if (col < 2 || v[static_cast<size_t>(col)].k != K::Ident || v[static_cast<size_t>(col) - 1].k != K::Dot)
+                Unsupported(QStringLiteral("(+) on a column without its table alias"));
+            const QString a = Unquote(v[static_cast<size_t>(col) - 2].text).toUpper();
+            if (!alias.isEmpty() && alias != a) Unsupported(QStringLiteral("(+) on two tables in one condition"));
+            alias = a;
+        }
+        if (!marked) continue;
+        if (RangeHas(v, conj[c], "OR")) Unsupported(QStringLiteral("(+) inside an OR condition"));
+        QString cond;
+        for (size_t i = conj[c].from; i < conj[c].to; ++i)
+            if (!IsOuterMark(v[i])) cond += EmitNode(v[i]);
+        auto it = std::find_if(outers.begin(), outers.end(), [&](const Outer& o) { return o.alias == alias; });
+        if (it == outers.end()) outers.push_back({alias, {cond.trimmed()}});
+        else it->conditions << cond.trimmed();
+        keep[c] = false;
+    }
+
+    QString fromText;
+    if (!outers.empty()) {
+        if (fromKw < 0 || fromKw > whereKw) Unsupported(QStringLiteral("(+) without a FROM list"));
+        const size_t fFrom = static_cast<size_t>(fromKw) + 1, fTo = static_cast<size_t>(whereKw);
+        std::vector<FromItem> items;
+        size_t start = fFrom;
+        for (size_t i = fFrom; i <= fTo; ++i) {
+            if (i < fTo && IsKw(v[i], "JOIN")) Unsupported(QStringLiteral("(+) together with JOIN"));
+            if (i == fTo || v[i].k == K::Comma) {
+                FromItem item{{start, i}, {}};
+                long last = PrevSig(v, static_cast<long>(i) - 1);
+                if (last < static_cast<long>(start)) Unsupported(QStringLiteral("an empty FROM item"));
+                const Node& ln = v[static_cast<size_t>(last)];
+                item.alias = Unquote(ln.text).toUpper();
+                if (ln.k == K::QIdent && ln.text.contains(QLatin1Char('.'))) item.alias = item.alias.section(QLatin1Char('.'), -1);
+                items.push_back(item);
+                start = i + 1;
+            }
+        }
+        QStringList required;
+        QStringList joins;
+        std::vector<bool> used(outers.size(), false);
+        for (const FromItem& item : items) {
+            auto it = std::find_if(outers.begin(), outers.end(), [&](const Outer& o) { return o.alias == item.alias; });
+            if (it == outers.end()) required << Trimmed(v, item.r);
+            else {
+                used[static_cast<size_t>(it - outers.begin())] = true;
+                joins << QStringLiteral("LEFT JOIN %1 ON %2").arg(Trimmed(v, item.r), it->conditions.join(QLatin1String(" AND ")));
+            }
+        }
+        for (size_t o = 0; o < outers.size(); ++o)
+            if (!used[o]) Unsupported(QStringLiteral("(+) on %1, which is not in the FROM list").arg(outers[o].alias));
+        if (required.isEmpty()) Unsupported(QStringLiteral("(+) on every table of the FROM list"));
+        fromText = QStringLiteral(" ") + required.join(QLatin1String(", ")) + QLatin1Char(' ') + joins.join(QLatin1Char(' ')) + QLatin1Char(' ');
+    }
+
+    bool anyDropped = std::find(keep.begin(), keep.end(), false) != keep.end();
+    Nodes out;
+    if (!anyDropped) {
+        out.assign(v.begin() + static_cast<long>(from), v.begin() + static_cast<long>(end));
+        return out;
+    }
+    const size_t headEnd = outers.empty() ? static_cast<size_t>(whereKw) : static_cast<size_t>(fromKw) + 1;
+    for (size_t i = from; i < headEnd; ++i) out.push_back(v[i]);
+    if (!outers.empty()) out.push_back(Raw(fromText));
+    QStringList rest;
+    for (size_t c = 0; c < conj.size(); ++c)
+        if (keep[c]) rest << Trimmed(v, conj[c]);
+    if (!rest.isEmpty()) out.push_back(Raw(QStringLiteral("WHERE ") + rest.join(QLatin1String(" AND ")) + QLatin1Char(' ')));
+    for (size_t i = wTo; i < end; ++i) out.push_back(v[i]);
+    if (!limit.isEmpty()) out.push_back(Raw(QStringLiteral(" LIMIT ") + limit));
+    return out;
+}
+
+void ProcessLevel(Nodes& v);
+
+void ProcessQueries(Nodes& v)
+{
+    // Find the SELECTs of this level and the set operators between them.
+    std::vector<size_t> selects;
+    bool compound = false;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (IsKw(v[i], "SELECT")) selects.push_back(i);
+        if (IsKw(v[i], "UNION") || IsKw(v[i], "INTERSECT") || IsKw(v[i], "EXCEPT")) compound = true;
+    }
+    if (selects.empty()) return;
+    Nodes out(v.begin(), v.begin() + static_cast<long>(selects[0]));
+    for (size_t s = 0; s < selects.size(); ++s) {
+        size_t end = s + 1 < selects.size() ? selects[s + 1] : v.size();
+        // The part ends at the set operator before the next SELECT.
+        size_t partEnd = end;
+        if (s + 1 < selects.size()) {
+            for (size_t i = selects[s]; i < end; ++i)
+                if (IsKw(v[i], "UNION") || IsKw(v[i], "INTERSECT") || IsKw(v[i], "EXCEPT")) { partEnd = i; break; }
+        }
+        Nodes part = ProcessSelect(v, selects[s], partEnd, compound);
+        out.insert(out.end(), part.begin(), part.end());
+        for (size_t i = partEnd; i < end; ++i) out.push_back(v[i]);
+    }
+    v = std::move(out);
+}
+
+void ProcessLevel(Nodes& v)
+{
+    for (Node& n : v)
+        if (n.k == K::Group) ProcessLevel(n.kids);
+    RewriteNames(v);
+    RewriteConcat(v);
+    ProcessQueries(v);
+}
+
+} // namespace
+
+namespace OracleDialect {
+
+bool IsSuiteSchema(const QString& identifier)
+{
+    static const QRegularExpression re(QStringLiteral("^NORVA(_[A-Z0-9]+)?$"), QRegularExpression::CaseInsensitiveOption);
+    return re.match(identifier).hasMatch();
+}
+
+QString RoutineFunctionName(const QString& qualifiedName)
+{
+    return qualifiedName.toUpper().split(QLatin1Char('.')).join(QLatin1String("__"));
+}
+
+QString TableName(const QString& qualifiedName)
+{
+    return qualifiedName.toUpper();
+}
+
+bool IsPlsqlBlock(const QString& sql)
+{
+    const Nodes flat = Tokenize(sql);
+    for (const Node& n : flat) {
+        if (!Sig(n)) continue;
+        return IsKw(n, "BEGIN") || IsKw(n, "DECLARE");
+    }
+    return false;
+}
+
+QString ToSqlite(const QString& oracleSql)
+{
+    Nodes flat = Tokenize(oracleSql);
+    size_t pos = 0;
+    Nodes tree = BuildTree(flat, pos, false);
+    // Oracle's "DELETE table WHERE ..." has no FROM.
+    const size_t first = NextSig(tree, 0);
+    if (first < tree.size() && IsKw(tree[first], "DELETE")) {
+        const size_t second = NextSig(tree, first + 1);
+        if (second < tree.size() && !IsKw(tree[second], "FROM")) tree.insert(tree.begin() + static_cast<long>(second), Raw(QStringLiteral("FROM ")));
+    }
+    if (first < tree.size() && IsKw(tree[first], "MERGE")) Unsupported(QStringLiteral("MERGE"));
+    ProcessLevel(tree);
+    // A trailing semicolon is Oracle client syntax; SQLite would see two statements.
+    while (!tree.empty() && (!Sig(tree.back()) || tree.back().k == K::Semi)) tree.pop_back();
+    return Emit(tree);
+}
+
+} // namespace OracleDialect

@@ -1,0 +1,568 @@
+#include "platform/embedded/SqliteFunctions.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Exceptions.h"
+#include "platform/embedded/OracleDialect.h"
+#include <QtCore/QRegularExpression>
+#include <cmath>
+#include <memory>
+#include <sqlite3.h>
+
+namespace EmbeddedSql {
+
+SessionEnvironment& Session()
+{
+    static SessionEnvironment env;
+    return env;
+}
+
+namespace {
+
+Variant FromSqlite(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return Variant(static_cast<long long>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return Variant(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+        return Variant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+    case SQLITE_BLOB:
+        return Variant::Blob(QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+    default: return Variant(Null);
+    }
+}
+
+void ToSqlite(sqlite3_context* ctx, const Variant& v)
+{
+    switch (v.VarType()) {
+    case varEmpty:
+    case varNull: sqlite3_result_null(ctx); return;
+    case varBoolean: sqlite3_result_int(ctx, v.ToBool() ? 1 : 0); return;
+    case varSmallint:
+    case varInteger:
+    case varInt64:
+    case varShortInt:
+    case varByte:
+    case varWord:
+    case varLongWord: sqlite3_result_int64(ctx, v.ToInt64()); return;
+    case varDouble:
+    case varSingle:
+    case varCurrency:
+    case varDate: sqlite3_result_double(ctx, v.ToDouble()); return;
+    case varBlob: {
+        const QByteArray b = v.ToBytes();
+        sqlite3_result_blob(ctx, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QString s = v.ToString();
+        if (s.isEmpty()) { sqlite3_result_null(ctx); return; } // Oracle: '' is NULL
+        const QByteArray u = s.toUtf8();
+        sqlite3_result_text(ctx, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+std::vector<Variant> Args(int argc, sqlite3_value** argv)
+{
+    std::vector<Variant> a;
+    a.reserve(static_cast<size_t>(argc));
+    for (int i = 0; i < argc; ++i) a.push_back(FromSqlite(argv[i]));
+    return a;
+}
+
+using Fn = std::function<Variant(sqlite3* db, const std::vector<Variant>&)>;
+
+void Call(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    auto* fn = static_cast<Fn*>(sqlite3_user_data(ctx));
+    try {
+        ToSqlite(ctx, (*fn)(sqlite3_context_db_handle(ctx), Args(argc, argv)));
+    } catch (const Exception& e) {
+        const QByteArray m = e.Message().toUtf8();
+        sqlite3_result_error(ctx, m.constData(), static_cast<int>(m.size()));
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+void Define(sqlite3* db, const QString& name, int argc, Fn fn, bool deterministic = true)
+{
+    auto* holder = new Fn(std::move(fn));
+    const QByteArray n = name.toUtf8();
+    const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
+    const int rc = sqlite3_create_function_v2(db, n.constData(), argc, flags, holder, &Call, nullptr, nullptr,
+                                              [](void* p) { delete static_cast<Fn*>(p); });
+    if (rc != SQLITE_OK)
+        throw EDatabaseError(QStringLiteral("Embedded database: cannot register the function %1: %2")
+                                 .arg(name, QString::fromUtf8(sqlite3_errmsg(db))));
+}
+
+bool IsNumber(const Variant& v)
+{
+    return v.IsNumeric() || v.VarType() == varDate || v.VarType() == varBoolean;
+}
+
+// Oracle compares a number with a text by converting the text.
+bool OracleEquals(const Variant& a, const Variant& b)
+{
+    if (a.IsNullOrEmpty() || b.IsNullOrEmpty()) return a.IsNullOrEmpty() && b.IsNullOrEmpty();
+    if (IsNumber(a) || IsNumber(b)) {
+        try { return a.ToDouble() == b.ToDouble(); } catch (const EConvertError&) { return false; }
+    }
+    return a.ToString() == b.ToString();
+}
+
+double Num(const Variant& v, const char* fn)
+{
+    try {
+        return v.ToDouble();
+    } catch (const EConvertError&) {
+        throw EDatabaseError(QStringLiteral("ORA-01722: invalid number (%1 of '%2')").arg(QLatin1String(fn), v.ToString()));
+    }
+}
+
+QString Text(const Variant& v) { return v.IsNullOrEmpty() ? QString() : v.ToString(); }
+
+// Oracle's rendering of a number without a format: no trailing zeros, comma decimal
+// as the session's Brazilian settings say.
+QString NumberText(double d)
+{
+    if (d == std::floor(d) && std::fabs(d) < 1e15) return QString::number(static_cast<long long>(d));
+    QString s = QString::number(d, 'f', 10);
+    while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+    if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    if (s.startsWith(QLatin1String("0."))) s.remove(0, 1);
+    else if (s.startsWith(QLatin1String("-0."))) s.remove(1, 1);
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
+}
+
+const char* kMonths[] = {"JANEIRO", "FEVEREIRO", "MARÇO", "ABRIL", "MAIO", "JUNHO", "JULHO", "AGOSTO", "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+const char* kMon[] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
+
+struct DateToken {
+    QString token;
+    int length;
+};
+
+// Splits a date format into tokens; literals come back as quoted text.
+QStringList DateFormatTokens(const QString& fmt)
+{
+    static const char* tokens[] = {"YYYY", "HH24", "HH12", "MONTH", "MON", "YY", "MM", "DD", "DY", "HH", "MI", "SS", "AM", "PM", "FM", "D"};
+    QStringList out;
+    int i = 0;
+    while (i < fmt.size()) {
+        if (fmt[i] == QLatin1Char('"')) {
+            const int end = fmt.indexOf(QLatin1Char('"'), i + 1);
+            const int stop = end < 0 ? fmt.size() : end;
+            out << QLatin1Char('\'') + fmt.mid(i + 1, stop - i - 1);
+            i = stop + 1;
+            continue;
+        }
+        bool matched = false;
+        for (const char* t : tokens) {
+            const QString ts = QString::fromLatin1(t);
+            if (fmt.mid(i, ts.size()).compare(ts, Qt::CaseInsensitive) == 0) {
+                out << ts;
+                i += ts.size();
+                matched = true;
+                break;
+            }
+        }
+        if (matched) continue;
+        if (fmt[i].isLetter())
+            throw EDatabaseError(QStringLiteral("ORA-01821: date format not recognized: %1").arg(fmt));
+        out << QLatin1Char('\'') + QString(fmt[i]);
+        ++i;
+    }
+    return out;
+}
+
+bool LooksLikeDateFormat(const QString& fmt)
+{
+    static const QRegularExpression re(QStringLiteral("(YY|MM|DD|HH|MI|SS|MON)"), QRegularExpression::CaseInsensitiveOption);
+    return re.match(fmt).hasMatch();
+}
+
+QString NumberWithFormat(double d, const QString& fmtIn)
+{
+    QString fmt = fmtIn;
+    bool fm = false;
+    if (fmt.startsWith(QLatin1String("FM"), Qt::CaseInsensitive)) { fm = true; fmt = fmt.mid(2); }
+    int decPos = -1;
+    for (int i = 0; i < fmt.size(); ++i)
+        if (fmt[i] == QLatin1Char('.') || fmt[i].toUpper() == QLatin1Char('D')) { decPos = i; break; }
+    const QString intPart = decPos < 0 ? fmt : fmt.left(decPos);
+    const QString fracPart = decPos < 0 ? QString() : fmt.mid(decPos + 1);
+    for (QChar c : fmt)
+        if (!QStringLiteral("09.,DGdg").contains(c)) throw EDatabaseError(QStringLiteral("ORA-01481: invalid number format model: %1").arg(fmtIn));
+    const int decimals = static_cast<int>(fracPart.count(QLatin1Char('0')) + fracPart.count(QLatin1Char('9')));
+    const double scaled = std::round(std::fabs(d) * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
+    QString digits = QString::number(scaled, 'f', decimals);
+    QString intDigits = digits.section(QLatin1Char('.'), 0, 0);
+    QString fracDigits = decimals > 0 ? digits.section(QLatin1Char('.'), 1, 1) : QString();
+    int places = 0, zeroFrom = -1;
+    for (int i = 0; i < intPart.size(); ++i) {
+        if (intPart[i] == QLatin1Char('0') || intPart[i] == QLatin1Char('9')) {
+            if (intPart[i] == QLatin1Char('0') && zeroFrom < 0) zeroFrom = places;
+            ++places;
+        }
+    }
+    if (intDigits == QLatin1String("0") && zeroFrom < 0 && decimals > 0) intDigits.clear();
+    if (intDigits.size() > places) return QString(intPart.size() + fracPart.size() + 2, QLatin1Char('#'));
+    const int minDigits = zeroFrom < 0 ? 0 : places - zeroFrom;
+    while (intDigits.size() < minDigits) intDigits.prepend(QLatin1Char('0'));
+    // Lay the digits into the integer mask from the right.
+    QString out;
+    int di = static_cast<int>(intDigits.size()) - 1;
+    for (int i = static_cast<int>(intPart.size()) - 1; i >= 0; --i) {
+        const QChar c = intPart[i];
+        if (c == QLatin1Char('0') || c == QLatin1Char('9')) {
+            out.prepend(di >= 0 ? intDigits[di--] : QChar(QLatin1Char(' ')));
+        } else { // group separator
+            out.prepend(di >= 0 ? QChar(QLatin1Char('.')) : QChar(QLatin1Char(' ')));
+        }
+    }
+    if (decPos >= 0) out += QLatin1Char(',') + fracDigits;
+    out = out.trimmed();
+    out.prepend(d < 0 && scaled != 0 ? QLatin1Char('-') : QLatin1Char(' '));
+    if (fm) out = out.trimmed();
+    else {
+        const int width = static_cast<int>(fmt.size()) + 1;
+        while (out.size() < width) out.prepend(QLatin1Char(' '));
+    }
+    return out;
+}
+
+int ClampDay(int y, int m, int d) { return std::min(d, DaysInMonth(y, m)); }
+
+} // namespace
+
+QString OracleToChar(const Variant& value, const QString& format)
+{
+    if (value.IsNullOrEmpty()) return QString();
+    if (format.isEmpty()) {
+        if (IsNumber(value)) return NumberText(value.ToDouble());
+        return value.ToString();
+    }
+    if (!LooksLikeDateFormat(format)) return NumberWithFormat(Num(value, "TO_CHAR"), format);
+    const TDateTime dt(Num(value, "TO_CHAR"));
+    int y, mo, d, h, mi, s, ms;
+    DecodeDate(dt, y, mo, d);
+    DecodeTime(dt, h, mi, s, ms);
+    QString out;
+    bool fm = false;
+    auto num = [&](int v, int width) { return fm ? QString::number(v) : QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); };
+    for (const QString& t : DateFormatTokens(format)) {
+        if (t.startsWith(QLatin1Char('\''))) out += t.mid(1);
+        else if (t == QLatin1String("FM")) fm = !fm;
+        else if (t == QLatin1String("YYYY")) out += num(y, 4);
+        else if (t == QLatin1String("YY")) out += num(y % 100, 2);
+        else if (t == QLatin1String("MM")) out += num(mo, 2);
+        else if (t == QLatin1String("MON")) out += QString::fromUtf8(kMon[mo - 1]);
+        else if (t == QLatin1String("MONTH")) out += fm ? QString::fromUtf8(kMonths[mo - 1]) : QString::fromUtf8(kMonths[mo - 1]).leftJustified(9);
+        else if (t == QLatin1String("DD")) out += num(d, 2);
+        else if (t == QLatin1String("D")) out += QString::number(DayOfWeek(dt));
+        else if (t == QLatin1String("DY")) {
+            static const char* dy[] = {"DOM", "SEG", "TER", "QUA", "QUI", "SEX", "SAB"};
+            out += QString::fromLatin1(dy[DayOfWeek(dt) - 1]);
+        } else if (t == QLatin1String("HH24")) out += num(h, 2);
+        else if (t == QLatin1String("HH") || t == QLatin1String("HH12")) out += num(h % 12 == 0 ? 12 : h % 12, 2);
+        else if (t == QLatin1String("MI")) out += num(mi, 2);
+        else if (t == QLatin1String("SS")) out += num(s, 2);
+        else if (t == QLatin1String("AM") || t == QLatin1String("PM")) out += h < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+    }
+    return out;
+}
+
+Variant OracleToDate(const QString& textIn, const QString& formatIn)
+{
+    const QString text = textIn.trimmed();
+    if (text.isEmpty()) return Variant(Null);
+    const QString format = formatIn.isEmpty() ? QStringLiteral("DD/MM/YYYY HH24:MI:SS") : formatIn;
+    int y = 1, mo = 1, d = 1, h = 0, mi = 0, s = 0;
+    bool pm = false, ampm = false;
+    int pos = 0;
+    auto fail = [&]() -> Variant {
+        throw EDatabaseError(QStringLiteral("ORA-01861: literal does not match format string ('%1', '%2')").arg(textIn, formatIn));
+    };
+    auto readInt = [&](int maxLen, int& out) {
+        int start = pos;
+        while (pos < text.size() && pos - start < maxLen && text[pos].isDigit()) ++pos;
+        if (pos == start) fail();
+        out = text.mid(start, pos - start).toInt();
+    };
+    for (const QString& t : DateFormatTokens(format)) {
+        if (pos >= text.size()) break; // Oracle accepts a shorter text: the rest keeps its default
+        if (t.startsWith(QLatin1Char('\''))) {
+            const QString lit = t.mid(1);
+            if (text.mid(pos, lit.size()) != lit && !(lit.trimmed().isEmpty() || !text[pos].isLetterOrNumber())) fail();
+            pos += static_cast<int>(lit.size());
+        } else if (t == QLatin1String("FM")) continue;
+        else if (t == QLatin1String("YYYY")) readInt(4, y);
+        else if (t == QLatin1String("YY")) { readInt(2, y); y += 2000; }
+        else if (t == QLatin1String("MM")) readInt(2, mo);
+        else if (t == QLatin1String("MON") || t == QLatin1String("MONTH")) {
+            bool found = false;
+            for (int m = 0; m < 12 && !found; ++m) {
+                const QString name = QString::fromUtf8(t == QLatin1String("MON") ? kMon[m] : kMonths[m]);
+                if (text.mid(pos, name.size()).compare(name, Qt::CaseInsensitive) == 0) { mo = m + 1; pos += static_cast<int>(name.size()); found = true; }
+            }
+            if (!found) fail();
+        } else if (t == QLatin1String("DD")) readInt(2, d);
+        else if (t == QLatin1String("HH24")) readInt(2, h);
+        else if (t == QLatin1String("HH") || t == QLatin1String("HH12")) { readInt(2, h); ampm = true; }
+        else if (t == QLatin1String("MI")) readInt(2, mi);
+        else if (t == QLatin1String("SS")) readInt(2, s);
+        else if (t == QLatin1String("AM") || t == QLatin1String("PM")) {
+            pm = text.mid(pos, 2).compare(QLatin1String("PM"), Qt::CaseInsensitive) == 0;
+            pos += 2;
+        } else fail();
+    }
+    if (pos < text.size()) fail();
+    if (ampm) h = h % 12 + (pm ? 12 : 0);
+    TDateTime dt;
+    if (!TryEncodeDate(y, mo, d, dt) || h > 23 || mi > 59 || s > 59)
+        throw EDatabaseError(QStringLiteral("ORA-01847: invalid date ('%1')").arg(textIn));
+    return Variant(TDateTime(dt.value + (h * 3600 + mi * 60 + s) / 86400.0).value);
+}
+
+double OracleTruncDate(double days, const QString& formatIn)
+{
+    const QString f = formatIn.trimmed().toUpper();
+    const TDateTime dt(days);
+    int y, m, d;
+    DecodeDate(dt, y, m, d);
+    if (f.isEmpty() || f == QLatin1String("DD") || f == QLatin1String("DDD") || f == QLatin1String("J")) return std::floor(days);
+    if (f == QLatin1String("MM") || f == QLatin1String("MONTH") || f == QLatin1String("MON")) return EncodeDate(y, m, 1).value;
+    if (f == QLatin1String("YYYY") || f == QLatin1String("YEAR") || f == QLatin1String("YY")) return EncodeDate(y, 1, 1).value;
+    if (f == QLatin1String("HH") || f == QLatin1String("HH24")) return std::floor(days * 24.0 + 1e-9) / 24.0;
+    if (f == QLatin1String("MI")) return std::floor(days * 1440.0 + 1e-9) / 1440.0;
+    if (f == QLatin1String("IW")) return StartOfTheWeek(dt).value;
+    throw EDatabaseError(QStringLiteral("ORA-01898: too many precision specifiers (%1)").arg(formatIn));
+}
+
+void RegisterOracleFunctions(sqlite3* db)
+{
+    Define(db, QStringLiteral("nf_sysdate"), 0, [](sqlite3*, const std::vector<Variant>&) -> Variant {
+        if (Session().sysdate) return Variant(Session().sysdate());
+        return Variant(TDateTime::FromQDateTime(QDateTime::currentDateTime()).value);
+    }, false);
+    Define(db, QStringLiteral("nf_user"), 0, [](sqlite3*, const std::vector<Variant>&) { return Variant(Session().user.toUpper()); }, false);
+
+    auto sequence = [](bool next) {
+        return [next](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+            const QByteArray name = Text(a[0]).toUpper().toUtf8();
+            if (next) {
+                const QByteArray upd = QByteArray("UPDATE ") + kSequenceTable + " SET VALUE = VALUE + STEP WHERE NAME = ?1";
+                sqlite3_stmt* st = nullptr;
+                if (sqlite3_prepare_v2(h, upd.constData(), -1, &st, nullptr) != SQLITE_OK)
+                    throw EDatabaseError(QStringLiteral("ORA-02289: sequence does not exist"));
+                sqlite3_bind_text(st, 1, name.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_step(st);
+                sqlite3_finalize(st);
+                if (sqlite3_changes(h) == 0)
+                    throw EDatabaseError(QStringLiteral("ORA-02289: sequence does not exist (%1)").arg(QString::fromUtf8(name)));
+            }
+            const QByteArray sel = QByteArray("SELECT VALUE FROM ") + kSequenceTable + " WHERE NAME = ?1";
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(h, sel.constData(), -1, &st, nullptr) != SQLITE_OK)
+                throw EDatabaseError(QStringLiteral("ORA-02289: sequence does not exist"));
+            sqlite3_bind_text(st, 1, name.constData(), -1, SQLITE_TRANSIENT);
+            Variant result(Null);
+            if (sqlite3_step(st) == SQLITE_ROW) result = Variant(static_cast<long long>(sqlite3_column_int64(st, 0)));
+            sqlite3_finalize(st);
+            if (result.IsNull()) throw EDatabaseError(QStringLiteral("ORA-02289: sequence does not exist (%1)").arg(QString::fromUtf8(name)));
+            return result;
+        };
+    };
+    Define(db, QStringLiteral("nf_nextval"), 1, sequence(true), false);
+    Define(db, QStringLiteral("nf_currval"), 1, sequence(false), false);
+
+    Define(db, QStringLiteral("nvl"), 2, [](sqlite3*, const std::vector<Variant>& a) { return a[0].IsNullOrEmpty() ? a[1] : a[0]; });
+    Define(db, QStringLiteral("nvl2"), 3, [](sqlite3*, const std::vector<Variant>& a) { return a[0].IsNullOrEmpty() ? a[2] : a[1]; });
+    Define(db, QStringLiteral("decode"), -1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a.size() < 3) throw EDatabaseError(QStringLiteral("ORA-00938: not enough arguments for function DECODE"));
+        for (size_t i = 1; i + 1 < a.size(); i += 2)
+            if (OracleEquals(a[0], a[i])) return a[i + 1];
+        return a.size() % 2 == 0 ? a.back() : Variant(Null);
+    });
+    auto trunc = [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const double x = Num(a[0], "TRUNC");
+        if (a.size() == 1) return Variant(std::trunc(x));
+        if (a[1].IsString() && !a[1].ToString().trimmed().isEmpty() && !a[1].ToString().trimmed()[0].isDigit())
+            return Variant(OracleTruncDate(x, a[1].ToString()));
+        const double p = std::pow(10.0, a[1].ToInt());
+        return Variant(std::trunc(x * p) / p);
+    };
+    Define(db, QStringLiteral("trunc"), 1, trunc);
+    Define(db, QStringLiteral("trunc"), 2, trunc);
+    auto toChar = [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        const QString s = OracleToChar(a[0], a.size() > 1 ? Text(a[1]) : QString());
+        return s.isEmpty() ? Variant(Null) : Variant(s);
+    };
+    Define(db, QStringLiteral("to_char"), 1, toChar);
+    Define(db, QStringLiteral("to_char"), 2, toChar);
+    auto toDate = [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        if (IsNumber(a[0])) return Variant(a[0].ToDouble());
+        return OracleToDate(Text(a[0]), a.size() > 1 ? Text(a[1]) : QString());
+    };
+    Define(db, QStringLiteral("to_date"), 1, toDate);
+    Define(db, QStringLiteral("to_date"), 2, toDate);
+    auto toNumber = [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        if (IsNumber(a[0])) return a[0];
+        QString s = Text(a[0]).trimmed();
+        bool ok = false;
+        double d = s.toDouble(&ok);
+        if (!ok) {
+            s.replace(QLatin1Char('.'), QString()).replace(QLatin1Char(','), QLatin1Char('.'));
+            d = s.toDouble(&ok);
+        }
+        if (!ok) throw EDatabaseError(QStringLiteral("ORA-01722: invalid number ('%1')").arg(Text(a[0])));
+        return d == std::floor(d) && std::fabs(d) < 9e15 ? Variant(static_cast<long long>(d)) : Variant(d);
+    };
+    Define(db, QStringLiteral("to_number"), 1, toNumber);
+    Define(db, QStringLiteral("to_number"), 2, toNumber);
+    auto pad = [](bool left) {
+        return [left](sqlite3*, const std::vector<Variant>& a) -> Variant {
+            if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty()) return Variant(Null);
+            const QString s = Text(a[0]);
+            const int n = a[1].ToInt();
+            const QString fill = a.size() > 2 ? Text(a[2]) : QStringLiteral(" ");
+            if (n <= 0 || fill.isEmpty()) return Variant(Null);
+            if (s.size() >= n) return Variant(s.left(n));
+            QString p;
+            while (p.size() < n - s.size()) p += fill;
+            p.truncate(n - s.size());
+            return Variant(left ? p + s : s + p);
+        };
+    };
+    Define(db, QStringLiteral("lpad"), 2, pad(true));
+    Define(db, QStringLiteral("lpad"), 3, pad(true));
+    Define(db, QStringLiteral("rpad"), 2, pad(false));
+    Define(db, QStringLiteral("rpad"), 3, pad(false));
+    Define(db, QStringLiteral("add_months"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty()) return Variant(Null);
+        const TDateTime dt(Num(a[0], "ADD_MONTHS"));
+        int y, m, d;
+        DecodeDate(dt, y, m, d);
+        const bool lastDay = d == DaysInMonth(y, m);
+        int total = y * 12 + (m - 1) + a[1].ToInt();
+        y = total / 12;
+        m = total % 12 + 1;
+        d = lastDay ? DaysInMonth(y, m) : ClampDay(y, m, d);
+        return Variant(EncodeDate(y, m, d).value + dt.TimePart());
+    });
+    Define(db, QStringLiteral("last_day"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const TDateTime dt(Num(a[0], "LAST_DAY"));
+        int y, m, d;
+        DecodeDate(dt, y, m, d);
+        return Variant(EncodeDate(y, m, DaysInMonth(y, m)).value + dt.TimePart());
+    });
+    auto substr = [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty()) return Variant(Null);
+        const QString s = Text(a[0]);
+        long long start = static_cast<long long>(std::trunc(Num(a[1], "SUBSTR")));
+        if (start == 0) start = 1;
+        if (start < 0) start = s.size() + start + 1;
+        if (start < 1 || start > s.size()) return Variant(Null);
+        long long len = s.size() - start + 1;
+        if (a.size() > 2) {
+            if (a[2].IsNullOrEmpty()) return Variant(Null);
+            len = std::min(len, static_cast<long long>(std::trunc(Num(a[2], "SUBSTR"))));
+            if (len < 1) return Variant(Null);
+        }
+        return Variant(s.mid(static_cast<int>(start - 1), static_cast<int>(len)));
+    };
+    Define(db, QStringLiteral("substr"), 2, substr);
+    Define(db, QStringLiteral("substr"), 3, substr);
+    auto instr = [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty()) return Variant(Null);
+        const QString s = Text(a[0]), sub = Text(a[1]);
+        int start = a.size() > 2 ? a[2].ToInt() : 1;
+        int occurrence = a.size() > 3 ? a[3].ToInt() : 1;
+        if (start == 0 || occurrence < 1) return Variant(0);
+        int pos = -1;
+        if (start > 0) {
+            int from = start - 1;
+            for (int k = 0; k < occurrence; ++k) {
+                pos = s.indexOf(sub, from);
+                if (pos < 0) return Variant(0);
+                from = pos + 1;
+            }
+        } else {
+            int from = s.size() + start;
+            for (int k = 0; k < occurrence; ++k) {
+                pos = s.lastIndexOf(sub, from);
+                if (pos < 0) return Variant(0);
+                from = pos - 1;
+            }
+        }
+        return Variant(pos + 1);
+    };
+    Define(db, QStringLiteral("instr"), 2, instr);
+    Define(db, QStringLiteral("instr"), 3, instr);
+    Define(db, QStringLiteral("instr"), 4, instr);
+    Define(db, QStringLiteral("upper"), 1, [](sqlite3*, const std::vector<Variant>& a) {
+        return a[0].IsNullOrEmpty() ? Variant(Null) : Variant(Text(a[0]).toUpper());
+    });
+    Define(db, QStringLiteral("lower"), 1, [](sqlite3*, const std::vector<Variant>& a) {
+        return a[0].IsNullOrEmpty() ? Variant(Null) : Variant(Text(a[0]).toLower());
+    });
+    auto replace = [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const QString from = Text(a[1]);
+        if (from.isEmpty()) return a[0];
+        QString s = Text(a[0]);
+        s.replace(from, a.size() > 2 ? Text(a[2]) : QString());
+        return s.isEmpty() ? Variant(Null) : Variant(s);
+    };
+    Define(db, QStringLiteral("replace"), 2, replace);
+    Define(db, QStringLiteral("replace"), 3, replace);
+    auto extreme = [](bool greatest) {
+        return [greatest](sqlite3*, const std::vector<Variant>& a) -> Variant {
+            Variant best;
+            for (const Variant& v : a) {
+                if (v.IsNullOrEmpty()) return Variant(Null);
+                if (best.IsEmpty()) { best = v; continue; }
+                const bool numeric = IsNumber(best) || IsNumber(v);
+                const bool better = numeric ? (greatest ? Num(v, "GREATEST") > Num(best, "GREATEST") : Num(v, "LEAST") < Num(best, "LEAST"))
+                                            : (greatest ? v.ToString() > best.ToString() : v.ToString() < best.ToString());
+                if (better) best = v;
+            }
+            return best;
+        };
+    };
+    Define(db, QStringLiteral("greatest"), -1, extreme(true));
+    Define(db, QStringLiteral("least"), -1, extreme(false));
+    Define(db, QStringLiteral("mod"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty()) return Variant(Null);
+        const double m = Num(a[0], "MOD"), n = Num(a[1], "MOD");
+        if (n == 0) return Variant(m);
+        return Variant(m - n * std::trunc(m / n));
+    });
+    Define(db, QStringLiteral("ceil"), 1, [](sqlite3*, const std::vector<Variant>& a) {
+        return a[0].IsNullOrEmpty() ? Variant(Null) : Variant(std::ceil(Num(a[0], "CEIL")));
+    });
+    Define(db, QStringLiteral("floor"), 1, [](sqlite3*, const std::vector<Variant>& a) {
+        return a[0].IsNullOrEmpty() ? Variant(Null) : Variant(std::floor(Num(a[0], "FLOOR")));
+    });
+    Define(db, QStringLiteral("sign"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const double x = Num(a[0], "SIGN");
+        return Variant(x > 0 ? 1 : x < 0 ? -1 : 0);
+    });
+    Define(db, QStringLiteral("chr"), 1, [](sqlite3*, const std::vector<Variant>& a) {
+        return a[0].IsNullOrEmpty() ? Variant(Null) : Variant(QString(QChar(a[0].ToInt())));
+    });
+}
+
+void RegisterRoutine(sqlite3* db, const QString& qualifiedName, int argCount, Routine routine)
+{
+    Define(db, OracleDialect::RoutineFunctionName(qualifiedName), argCount, std::move(routine), false);
+}
+
+} // namespace EmbeddedSql

@@ -1,0 +1,43 @@
+#pragma once
+// Oracle's SQL functions, with Oracle's meaning, on an SQLite connection: NVL, NVL2,
+// DECODE, TRUNC, TO_CHAR, TO_DATE, TO_NUMBER, LPAD, RPAD, ADD_MONTHS, LAST_DAY,
+// SUBSTR and INSTR with Oracle's positions, UPPER/LOWER beyond ASCII, GREATEST,
+// LEAST, MOD, CHR, and the helpers the dialect translator calls (nf_sysdate,
+// nf_user, nf_nextval, nf_currval). Dates are REAL days since 1899-12-30.
+//
+// The database's own routines (packages, functions) are registered by the embedded
+// stand-in with RegisterRoutine under their qualified names.
+#include "platform/core/Variant.h"
+#include <QtCore/QString>
+#include <functional>
+#include <vector>
+
+struct sqlite3;
+
+namespace EmbeddedSql {
+
+// What the session functions answer; the stand-in sets them.
+struct SessionEnvironment {
+    std::function<double()> sysdate; // days since 1899-12-30; local time when unset
+    QString user = QStringLiteral("NORVA");
+};
+SessionEnvironment& Session();
+
+// The table that holds the sequences: NAME (upper case, "SCHEMA.SQ_X"), VALUE, STEP.
+inline constexpr const char* kSequenceTable = "NF_SEQUENCES";
+
+// Registers every function above on the connection. Raises EDatabaseError on failure.
+void RegisterOracleFunctions(sqlite3* db);
+
+// A database routine run from SQL: NORVA.PKG_NORVA.GET_EMPRESA becomes the SQL
+// function NORVA__PKG_NORVA__GET_EMPRESA. argCount -1 takes any number of arguments.
+// An exception thrown by the routine becomes the statement's error with its message.
+using Routine = std::function<Variant(sqlite3* db, const std::vector<Variant>& args)>;
+void RegisterRoutine(sqlite3* db, const QString& qualifiedName, int argCount, Routine routine);
+
+// Exposed for the tests and the stand-in procedures, which format the same way.
+QString OracleToChar(const Variant& value, const QString& format);
+Variant OracleToDate(const QString& text, const QString& format);
+double OracleTruncDate(double days, const QString& format);
+
+} // namespace EmbeddedSql

@@ -1,0 +1,202 @@
+#include "platform/core/Format.h"
+#include "platform/embedded/OracleDialect.h"
+#include "platform/embedded/SqliteFunctions.h"
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+QString Tr(const char* sql) { return OracleDialect::ToSqlite(QString::fromUtf8(sql)); }
+QString Squash(QString s) { return s.simplified(); }
+
+struct Case {
+    const char* oracle;
+    const char* sqlite;
+};
+
+class Dialect : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Dialect, Rewrites)
+{
+    EXPECT_EQ(Squash(Tr(GetParam().oracle)).toStdString(), Squash(QString::fromUtf8(GetParam().sqlite)).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Dialect, ::testing::Values(
+    Case{"SELECT SYSDATE FROM DUAL", "SELECT nf_sysdate() FROM DUAL"},
+    Case{"select user from dual", "select nf_user() from dual"},
+    Case{"SELECT * FROM norva_ven.romaneio RO WHERE RO.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+         "SELECT * FROM \"NORVA_VEN.ROMANEIO\" RO WHERE RO.CODIGO_EMPRESA = :CODIGO_EMPRESA"},
+    Case{"SELECT NORVA_MAT.SQ_NOTA_ENTRADA.NEXTVAL SEQUENCIAL FROM DUAL",
+         "SELECT nf_nextval('NORVA_MAT.SQ_NOTA_ENTRADA') SEQUENCIAL FROM DUAL"},
+    Case{"SELECT NVL(norva.pkg_norva.get_NO_INSERT,0) NO_INSERT from DUAL",
+         "SELECT NVL(NORVA__PKG_NORVA__GET_NO_INSERT(),0) NO_INSERT from DUAL"},
+    Case{"SELECT NORVA.PKG_NORVA.Get_Empresa() E FROM DUAL", "SELECT NORVA__PKG_NORVA__GET_EMPRESA() E FROM DUAL"},
+    Case{"SELECT X FROM T WHERE NORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1",
+         "SELECT X FROM T WHERE NORVA__PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"},
+    Case{"delete norva.norva_session where name like '*BDE*%'",
+         "delete FROM \"NORVA.NORVA_SESSION\" where name like '*BDE*%'"},
+    Case{"SELECT A FROM T WHERE B = ''", "SELECT A FROM T WHERE B = NULL"},
+    Case{"SELECT '(' || TO_CHAR(E.CODIGO,'09') || ') ' || E.NOME R FROM T E",
+         "SELECT nullif('(' || ifnull(TO_CHAR(E.CODIGO,'09'),'') || ') ' || ifnull(E.NOME,''),'') R FROM T E"},
+    Case{"SELECT A FROM T WHERE B = 1 AND ROWNUM = 1", "SELECT A FROM T WHERE B = 1 LIMIT 1"},
+    Case{"SELECT A FROM T WHERE ROWNUM <= 10", "SELECT A FROM T LIMIT 10"},
+    Case{"SELECT A FROM T MINUS SELECT A FROM U", "SELECT A FROM T EXCEPT SELECT A FROM U"},
+    Case{"SELECT A FROM T WHERE B = 1 FOR UPDATE", "SELECT A FROM T WHERE B = 1"},
+    Case{"SELECT A.X, B.Y FROM T A, U B WHERE A.ID = B.ID(+) AND B.TIPO(+) = 'C' AND A.Z > 0",
+         "SELECT A.X, B.Y FROM T A LEFT JOIN U B ON A.ID = B.ID AND B.TIPO = 'C' WHERE A.Z > 0"},
+    Case{"SELECT 1 FROM DUAL WHERE X BETWEEN 1 AND 2 AND ROWNUM < 3", "SELECT 1 FROM DUAL WHERE X BETWEEN 1 AND 2 LIMIT 2"},
+    Case{"SELECT (SELECT MAX(N) FROM T WHERE ROWNUM = 1) M FROM DUAL", "SELECT (SELECT MAX(N) FROM T LIMIT 1) M FROM DUAL"},
+    Case{"SELECT 'it''s' X FROM DUAL", "SELECT 'it''s' X FROM DUAL"},
+    Case{"SELECT A FROM T -- SYSDATE in a comment\n WHERE X = 'SYSDATE'", "SELECT A FROM T -- SYSDATE in a comment\n WHERE X = 'SYSDATE'"}));
+
+TEST(DialectErrors, ConstructsWithoutAnExactMeaningAreRefusedByName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT A FROM T WHERE ROWNUM <= 5 ORDER BY A", "ORDER BY"},
+        {"SELECT ROWNUM, A FROM T", "ROWNUM outside"},
+        {"SELECT A FROM T A, U B WHERE A.ID = B.ID(+) OR A.X = 1", "OR"},
+        {"SELECT A FROM T A JOIN V C ON C.ID = A.ID, U B WHERE A.ID = B.ID(+)", "JOIN"},
+        {"SELECT A FROM T START WITH A = 1 CONNECT BY PRIOR A = B", "CONNECT BY"},
+        {"SELECT A FROM T WHERE X = 'open", "unterminated"},
+        {"SELECT A FROM (T", "parenthesis"},
+        {"MERGE INTO T USING U ON (1=1)", "MERGE"},
+    };
+    for (const auto& [sql, construct] : cases) {
+        try {
+            Tr(sql);
+            ADD_FAILURE() << "accepted: " << sql;
+        } catch (const EUnsupportedStatement& e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(construct))) << e.what();
+        }
+    }
+}
+
+TEST(DialectBlocks, RecognisesPlsqlBlocks)
+{
+    EXPECT_TRUE(OracleDialect::IsPlsqlBlock(QStringLiteral("  BEGIN NORVA.SET_NLS_PARAMETERS; END;")));
+    EXPECT_TRUE(OracleDialect::IsPlsqlBlock(QStringLiteral("/*x*/ declare v number; begin null; end;")));
+    EXPECT_FALSE(OracleDialect::IsPlsqlBlock(QStringLiteral("SELECT 1 FROM DUAL")));
+}
+
+// Runs translated statements on a real SQLite connection with the Oracle functions.
+class EmbeddedRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("dialect_test"));
+        db_.setDatabaseName(QStringLiteral(":memory:"));
+        ASSERT_TRUE(db_.open());
+        sqlite3* h = *static_cast<sqlite3* const*>(db_.driver()->handle().constData());
+        EmbeddedSql::RegisterOracleFunctions(h);
+        EmbeddedSql::Session().sysdate = [] { return EncodeDate(2026, 12, 16).value + 0.5; };
+        Exec("CREATE TABLE DUAL (DUMMY TEXT)");
+        Exec("INSERT INTO DUAL VALUES ('X')");
+        Exec("CREATE TABLE NF_SEQUENCES (NAME TEXT PRIMARY KEY, VALUE INTEGER, STEP INTEGER)");
+        Exec("INSERT INTO NF_SEQUENCES VALUES ('NORVA_VEN.SQ_PEDIDO', 100, 1)");
+        Exec("CREATE TABLE \"NORVA_VEN.PEDIDO\" (SEQUENCIAL_PEDIDO REAL, CLIENTE TEXT, DATA REAL)");
+        Exec("CREATE TABLE \"NORVA_VEN.ITEM\" (SEQUENCIAL_PEDIDO REAL, TIPO TEXT, VALOR REAL)");
+        Exec("INSERT INTO \"NORVA_VEN.PEDIDO\" VALUES (1, 'ANA', 46372.25), (2, NULL, 46371.0)");
+        Exec("INSERT INTO \"NORVA_VEN.ITEM\" VALUES (1, 'C', 10), (1, 'X', 99)");
+    }
+    void TearDown() override
+    {
+        EmbeddedSql::Session().sysdate = nullptr;
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("dialect_test"));
+    }
+    void Exec(const char* sql)
+    {
+        QSqlQuery q(db_);
+        ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << q.lastError().text().toStdString();
+    }
+    std::vector<QStringList> Rows(const char* oracle)
+    {
+        QSqlQuery q(db_);
+        const QString sql = OracleDialect::ToSqlite(QString::fromUtf8(oracle));
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        std::vector<QStringList> rows;
+        while (q.next()) {
+            QStringList r;
+            for (int i = 0; i < q.record().count(); ++i) r << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+            rows.push_back(r);
+        }
+        return rows;
+    }
+    QSqlDatabase db_;
+};
+
+TEST_F(EmbeddedRun, OuterJoinKeepsOrdersWithoutMatchingItems)
+{
+    const auto rows = Rows("SELECT P.SEQUENCIAL_PEDIDO, I.VALOR FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ITEM I "
+                           "WHERE P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO(+) AND I.TIPO(+) = 'C' "
+                           "ORDER BY P.SEQUENCIAL_PEDIDO");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (QStringList{"1", "10"}));
+    EXPECT_EQ(rows[1], (QStringList{"2", "<null>"})); // the item of type X must not turn order 2 away
+}
+
+TEST_F(EmbeddedRun, ConcatenationTreatsNullAsEmptyAndEmptyAsNull)
+{
+    const auto rows = Rows("SELECT 'Cliente: ' || CLIENTE A, CLIENTE || NULL B FROM NORVA_VEN.PEDIDO ORDER BY SEQUENCIAL_PEDIDO");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (QStringList{"Cliente: ANA", "ANA"}));
+    EXPECT_EQ(rows[1], (QStringList{"Cliente: ", "<null>"}));
+}
+
+TEST_F(EmbeddedRun, DatesAreDaysAndFormatLikeOracle)
+{
+    const auto rows = Rows("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY HH24:MI:SS'), TO_CHAR(TRUNC(SYSDATE) - 1, 'DD/MM/YYYY'), "
+                           "TO_CHAR(TRUNC(SYSDATE, 'MM'), 'DD/MM/YYYY'), TO_CHAR(ADD_MONTHS(TO_DATE('31/01/2026','DD/MM/YYYY'), 1), 'DD/MM/YYYY') "
+                           "FROM DUAL");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (QStringList{"16/12/2026 12:00:00", "15/12/2026", "01/12/2026", "28/02/2026"}));
+}
+
+TEST_F(EmbeddedRun, OracleFunctionsKeepOracleMeaning)
+{
+    const auto rows = Rows("SELECT DECODE(NULL, NULL, 'nulo', 'outro'), NVL2(CLIENTE, 'tem', 'nao'), TO_CHAR(5, '09'), "
+                           "TO_CHAR(5, 'FM09'), SUBSTR('ABCDEF', 0, 2), SUBSTR('ABCDEF', -2), LPAD('7', 3, '0'), "
+                           "INSTR('A-B-C', '-', 1, 2), UPPER('ação'), TO_CHAR(1234.5, 'FM999G990D00') "
+                           "FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (QStringList{"nulo", "tem", " 05", "05", "AB", "EF", "007", "4", "AÇÃO", "1.234,50"}));
+}
+
+TEST_F(EmbeddedRun, SequencesAdvanceAndAnUnknownOneFailsLikeOracle)
+{
+    EXPECT_EQ(Rows("SELECT NORVA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL")[0][0], QStringLiteral("101"));
+    EXPECT_EQ(Rows("SELECT NORVA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL")[0][0], QStringLiteral("102"));
+    QSqlQuery q(db_);
+    EXPECT_FALSE(q.exec(OracleDialect::ToSqlite(QStringLiteral("SELECT NORVA_VEN.SQ_NADA.NEXTVAL FROM DUAL"))));
+    EXPECT_TRUE(q.lastError().text().contains(QLatin1String("ORA-02289"))) << q.lastError().text().toStdString();
+}
+
+TEST_F(EmbeddedRun, RoutinesRegisteredByTheStandInAnswerFromSql)
+{
+    sqlite3* h = *static_cast<sqlite3* const*>(db_.driver()->handle().constData());
+    EmbeddedSql::RegisterRoutine(h, QStringLiteral("NORVA.PKG_NORVA.GET_EMPRESA"), 0,
+                                 [](sqlite3*, const std::vector<Variant>&) { return Variant(7); });
+    EmbeddedSql::RegisterRoutine(h, QStringLiteral("NORVA.PKG_ERRO.MENSAGEM_ERRO"), 1,
+                                 [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+                                     if (a[0].ToString().isEmpty()) throw EDatabaseError(QStringLiteral("ORA-20001: vazio"));
+                                     return Variant(QStringLiteral("Traduzido: ") + a[0].ToString());
+                                 });
+    EXPECT_EQ(Rows("SELECT NORVA.PKG_NORVA.Get_Empresa EMPRESA FROM DUAL")[0][0], QStringLiteral("7"));
+    EXPECT_EQ(Rows("select norva.pkg_erro.mensagem_erro('x') mensagem from dual")[0][0], QStringLiteral("Traduzido: x"));
+    QSqlQuery q(db_);
+    EXPECT_FALSE(q.exec(OracleDialect::ToSqlite(QStringLiteral("select norva.pkg_erro.mensagem_erro('') from dual"))));
+}
+
+TEST_F(EmbeddedRun, LimitFromRownumReturnsTheFirstRow)
+{
+    EXPECT_EQ(Rows("SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO WHERE ROWNUM = 1").size(), 1u);
+    EXPECT_EQ(Rows("SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO WHERE ROWNUM = 2").size(), 0u);
+}
+
+} // namespace
