@@ -1,0 +1,49 @@
+#pragma once
+// The printer ports. A port name as the database and the forms hold it ("LPT1",
+// "PRN") is only a key: the settings file maps each allowed port to a raw print
+// queue, a device or a file, and any other name is refused.
+//
+// Settings (ini), section [Portas]:
+//   LPT1=queue:EPSON_FX        raw queue, sent with "lp -d EPSON_FX -o raw"
+//   LPT2=device:/dev/usb/lp0   existing device under /dev, written directly
+//   ARQ=file:/var/spool/nf/saida.prn
+// The file is $NF_PRINT_PORTS, else "impressoras.ini" beside the executable.
+#include "platform/print/RDprint.h"
+#include <QtCore/QByteArray>
+#include <QtCore/QStringList>
+#include <functional>
+
+class TPortService {
+public:
+    enum TTipo { Fila, Dispositivo, Arquivo };
+    struct TDestino {
+        TTipo tipo = Fila;
+        QString alvo; // queue name or absolute path
+    };
+
+    static TPortService& Instance();
+
+    void SetConfigFile(const QString& path);
+    QString ConfigFile() const;
+    QStringList PortasConfiguradas() const;
+
+    // Raises EPrinterError for an unknown port or a target the settings may not name.
+    TDestino Resolver(const QString& porta) const;
+
+    // Sends raw bytes to the port's target. usaGerenciador is the form's spooler flag;
+    // the target itself is the one configured for the port.
+    void Enviar(const QString& porta, const QByteArray& dados, const QString& titulo = QString(),
+                bool usaGerenciador = true);
+    // Sends a file's bytes unchanged (text-file printing).
+    void EnviarArquivo(const QString& porta, const QString& caminho);
+
+    // Runs a program without a shell: returns the exit code, fills erro on failure.
+    using TRunner = std::function<int(const QString& programa, const QStringList& args,
+                                      const QByteArray& entrada, QString& erro)>;
+    void SetRunner(TRunner r) { runner_ = std::move(r); }
+
+private:
+    TPortService();
+    QString config_;
+    TRunner runner_;
+};

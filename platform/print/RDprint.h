@@ -1,0 +1,118 @@
+#pragma once
+// TRDprint: the character-cell page of the dot-matrix printer. A job is opened by
+// Abrir, written cell by cell (Imp, ImpF, ImpD, ImpC, LinhaH), split by Novapagina
+// and handed whole to its output by Fechar: nothing leaves before Fechar. Positions
+// past the page are clipped; a later write wins per cell.
+#include "platform/core/Exceptions.h"
+#include "platform/print/PrintJob.h"
+#include <functional>
+#include <memory>
+
+enum TBotaoPreview { Ativo, Inativo, Invisivel };
+// Accented letters: printed as plain ASCII (Transliterate and SemAcento, the names the
+// forms carry) or sent as they are (ComAcento, Latin-1 bytes).
+enum TAcentuacao { Transliterate, SemAcento, ComAcento };
+enum TModeloImpressora { Epson, ModeloPersonalizado, Grafico };
+enum TCor { clNone, clBlack };
+
+struct TOpcoesPreview {
+    bool Preview = false;
+    TBotaoPreview BotaoImprimir = Ativo;
+    TBotaoPreview BotaoSetup = Ativo;
+    QString CaptionPreview;
+};
+
+class EPrinterError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EPrinterError"; }
+};
+
+class TRDprint;
+
+// Where a closed job goes. Evento reports the job's steps ("Abrir", "Setup:ok",
+// "Setup:recusado", "Novapagina", "Fechar", "Descartado", "Cancelado").
+class TRDSaida {
+public:
+    virtual ~TRDSaida() = default;
+    virtual void Evento(const QString& nome) {}
+    virtual void Imprimir(const TPrintJob& job, const TRDprint& origem) = 0;
+};
+
+class TRDprint {
+public:
+    TRDprint();
+    ~TRDprint(); // an open job is discarded
+    TRDprint(const TRDprint&) = delete;
+    TRDprint& operator=(const TRDprint&) = delete;
+
+    // Page set-up: plain fields, read at every call, so they may change while a job
+    // is open (a new spacing applies to the lines written after it).
+    int TamanhoQteLinhas = 66;
+    int TamanhoQteColunas = 80;
+    TLPP TamanhoQteLPP = Seis;
+    TFonteTamanho FonteTamanhoPadrao = S10cpp;
+    bool UsaGerenciadorImpr = true;
+    QString PortaComunicacao = QStringLiteral("LPT1");
+    TOpcoesPreview OpcoesPreview;
+    TAcentuacao Acentuacao = Transliterate;
+    TModeloImpressora Impressora = Epson;
+    int NumeroDeCopias = 1;
+    QString TitulodoRelatorio;
+    // Called when the user refuses the set-up dialog (the forms abort there).
+    std::function<void(TRDprint& sender)> OnCancel;
+
+    void Abrir();
+    // The printer set-up dialog; false when refused. A refused job prints nothing.
+    bool Setup();
+    void Imp(int linha, int coluna, const QString& texto, TCor cor = clNone);
+    void ImpF(int linha, int coluna, const QString& texto, TFonte fonte, TCor cor = clNone);
+    // Right-aligned: the text ends at coluna.
+    void ImpD(int linha, int coluna, const QString& texto, TFonte fonte = TFonte(), TCor cor = clNone);
+    // Centred on coluna.
+    void ImpC(int linha, int coluna, const QString& texto, TFonte fonte = TFonte(), TCor cor = clNone);
+    // A horizontal rule of "-" from colunaInicial to colunaFinal.
+    void LinhaH(int linha, int colunaInicial, int colunaFinal, TCor cor = clNone);
+    void Novapagina();
+    // Ends the job: preview (OpcoesPreview.Preview) or print.
+    void Fechar();
+    // Drops an open job without printing it.
+    void Abortar();
+
+    bool Aberto() const { return aberto_; }
+    bool Cancelado() const { return cancelado_; }
+    // Page being written, from 1; 0 without a job.
+    int PaginaAtual() const;
+    // The buffered job (pages written so far, the current one included).
+    const TPrintJob& Trabalho() const { return job_; }
+
+    // Output of a job that is printed (default: ESC/P bytes through the port service).
+    void SetSaida(std::shared_ptr<TRDSaida> saida) { saida_ = std::move(saida); }
+    std::shared_ptr<TRDSaida> Saida() const { return saida_; }
+
+    // Set-up dialog and preview window go through replaceable hooks, so that a test
+    // answers them. A hook set on the instance wins over the process-wide one.
+    using TSetupHook = std::function<bool(TRDprint&)>;
+    using TPreviewHook = std::function<void(TRDprint&, const TPrintJob&)>;
+    TSetupHook SetupHook;
+    TPreviewHook PreviewHook;
+    static void SetDefaultSetupHook(TSetupHook h);
+    static void SetDefaultPreviewHook(TPreviewHook h);
+
+    // Sends a job to the output (what the preview's print button does).
+    void EnviarParaSaida(const TPrintJob& job);
+
+private:
+    void Escreve(int linha, int coluna, const QString& texto, TFonte fonte);
+    TPrintPage NovaPaginaVazia() const;
+    void FechaPaginaAtual();
+    void Evento(const QString& nome);
+
+    TPrintJob job_;
+    bool aberto_ = false;
+    bool cancelado_ = false;
+    std::shared_ptr<TRDSaida> saida_;
+};
+
+// Accented and typographic characters to plain ASCII ("Ação" -> "Acao", "º" -> "o").
+QString RDTranslitera(const QString& texto);

@@ -1,0 +1,142 @@
+#include "platform/print/PortService.h"
+#include "platform/print/RDprint.h"
+#include "platform/print/TextPrint.h"
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct Chamada {
+    QString programa;
+    QStringList args;
+    QByteArray entrada;
+};
+
+struct Portas : ::testing::Test {
+    QTemporaryDir dir;
+    std::vector<Chamada> chamadas;
+    int rc = 0;
+    QString ini;
+    QString saida;
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ini = dir.filePath(QStringLiteral("impressoras.ini"));
+        saida = dir.filePath(QStringLiteral("saida.prn"));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Portas]\n"
+                "LPT1=queue:EPSON_FX\n"
+                "lpt2=device:/dev/null\n"
+                "ARQ=file:" + saida.toUtf8() + "\n"
+                "RUIM=device:/tmp/qualquer\n"
+                "FUGA=device:/dev/../etc/passwd\n"
+                "OPCAO=queue:-oinjetada\n"
+                "SEM=papel\n");
+        f.close();
+        TPortService::Instance().SetConfigFile(ini);
+        TPortService::Instance().SetRunner([this](const QString& p, const QStringList& a, const QByteArray& d, QString& erro) {
+            chamadas.push_back({p, a, d});
+            if (rc) erro = QStringLiteral("fila parada");
+            return rc;
+        });
+    }
+    void TearDown() override { TPortService::Instance().SetConfigFile(QString()); }
+    QByteArray lerSaida()
+    {
+        QFile f(saida);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+QString mensagem(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const EPrinterError& e) {
+        return e.Message();
+    }
+    return QStringLiteral("(nenhum erro)");
+}
+} // namespace
+
+TEST_F(Portas, PortNamesMapOnlyToConfiguredTargets)
+{
+    auto& ps = TPortService::Instance();
+    EXPECT_EQ(ps.Resolver(QStringLiteral("LPT1")).tipo, TPortService::Fila);
+    EXPECT_EQ(ps.Resolver(QStringLiteral("lpt1:")).alvo, QStringLiteral("EPSON_FX"));
+    EXPECT_EQ(ps.Resolver(QStringLiteral("LPT2")).alvo, QStringLiteral("/dev/null"));
+    EXPECT_EQ(ps.Resolver(QStringLiteral("ARQ")).tipo, TPortService::Arquivo);
+    EXPECT_TRUE(mensagem([&] { ps.Resolver(QStringLiteral("COM9")); }).contains(QStringLiteral("não configurada")));
+    EXPECT_TRUE(mensagem([&] { ps.Resolver(QStringLiteral("/etc/passwd")); }).contains(QStringLiteral("inválida")));
+    EXPECT_TRUE(mensagem([&] { ps.Resolver(QStringLiteral("RUIM")); }).contains(QStringLiteral("/dev")));
+    EXPECT_TRUE(mensagem([&] { ps.Resolver(QStringLiteral("FUGA")); }).contains(QStringLiteral("/dev")));
+    EXPECT_TRUE(mensagem([&] { ps.Resolver(QStringLiteral("OPCAO")); }).contains(QStringLiteral("Fila")));
+    EXPECT_TRUE(mensagem([&] { ps.Resolver(QStringLiteral("SEM")); }).contains(QStringLiteral("não reconhecido")));
+    EXPECT_TRUE(ps.PortasConfiguradas().contains(QStringLiteral("LPT2")));
+
+    ps.SetConfigFile(dir.filePath(QStringLiteral("nao_existe.ini")));
+    EXPECT_TRUE(mensagem([&] { ps.Resolver(QStringLiteral("LPT1")); }).contains(QStringLiteral("não existe")));
+}
+
+TEST_F(Portas, QueueGetsRawBytesThroughLpWithoutAShell)
+{
+    TRDprint rd;
+    rd.TitulodoRelatorio = QStringLiteral("Nota 1; rm -rf /");
+    rd.Abrir();
+    rd.Imp(1, 1, QStringLiteral("A"));
+    EXPECT_TRUE(chamadas.empty());
+    rd.Fechar();
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0].programa, QStringLiteral("lp"));
+    EXPECT_EQ(chamadas[0].args, (QStringList{"-d", "EPSON_FX", "-o", "raw", "-t", "Nota 1; rm -rf /"}));
+    EXPECT_TRUE(chamadas[0].entrada.startsWith(QByteArray("\x1b@", 2)));
+    EXPECT_TRUE(chamadas[0].entrada.contains("A\r\x0c"));
+
+    rc = 1;
+    rd.Abrir();
+    rd.Imp(1, 1, QStringLiteral("A"));
+    EXPECT_TRUE(mensagem([&] { rd.Fechar(); }).contains(QStringLiteral("fila parada")));
+}
+
+TEST_F(Portas, FileTargetIsWrittenOnlyAtFechar)
+{
+    TRDprint rd;
+    rd.PortaComunicacao = QStringLiteral("ARQ");
+    rd.Abrir();
+    rd.Imp(1, 1, QStringLiteral("ARQUIVO"));
+    EXPECT_FALSE(QFile::exists(saida));
+    rd.Fechar();
+    EXPECT_TRUE(lerSaida().contains("ARQUIVO\r\x0c"));
+}
+
+TEST_F(Portas, UnknownPortRefusesTheJobAtFechar)
+{
+    TRDprint rd;
+    rd.PortaComunicacao = QStringLiteral("LPT9");
+    rd.Abrir();
+    rd.Imp(1, 1, QStringLiteral("X"));
+    EXPECT_THROW(rd.Fechar(), EPrinterError);
+    EXPECT_TRUE(chamadas.empty());
+}
+
+TEST_F(Portas, TextFileBlocksCarryTheCondensedEscapesAndGoToThePort)
+{
+    const QString txt = dir.filePath(QStringLiteral("Dup.txt"));
+    TArquivoImpressao f;
+    f.Abrir(txt);
+    for (int dup = 0; dup < 2; ++dup) {
+        f.LinhaBytes(TArquivoImpressao::CondensadoLiga());
+        f.Linha(QString(10, QLatin1Char(' ')) + QStringLiteral("DUPLICATA %1 São Paulo").arg(dup + 1));
+    }
+    f.LinhaBytes(TArquivoImpressao::CondensadoDesliga());
+    f.Enviar(QStringLiteral("ARQ"));
+    const QByteArray esperado = QByteArray("\x1b\x0f\r\n          DUPLICATA 1 S\xe3o Paulo\r\n"
+                                           "\x1b\x0f\r\n          DUPLICATA 2 S\xe3o Paulo\r\n"
+                                           "\x1b\x12\r\n");
+    EXPECT_EQ(lerSaida(), esperado);
+    EXPECT_THROW(f.Linha(QStringLiteral("fechado")), EInvalidOperation);
+
+    TArquivoImpressao g;
+    EXPECT_THROW(g.Abrir(dir.filePath(QStringLiteral("nao/existe/Dup.txt"))), EPrinterError);
+}
