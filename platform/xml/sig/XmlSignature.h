@@ -1,0 +1,94 @@
+#pragma once
+// Enveloped XML signatures (XML-DSig) as the fiscal documents use them: the element
+// that carries an Id attribute is referenced as "#<Id>", with the enveloped-signature
+// and C14N transforms, RSA-SHA1 or RSA-SHA256, and the signer's certificate in
+// KeyInfo/X509Data. The <Signature> goes in as the last child of the signed
+// element's parent (after infNFe inside NFe). Text in, text out: no whitespace is
+// added, so a document stays in the compact form the tax authority demands.
+#include "platform/core/Exceptions.h"
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <memory>
+
+struct _xmlDoc;
+
+class EXmlSignatureError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EXmlSignatureError"; }
+};
+
+// Text that is not well-formed XML. Message() names the line and column.
+class EXmlParseError : public EXmlSignatureError {
+public:
+    EXmlParseError(const QString& message, int line, int column)
+        : EXmlSignatureError(message), line_(line), column_(column) {}
+    const char* ClassName() const override { return "EXmlParseError"; }
+    int Line() const { return line_; }
+    int Column() const { return column_; }
+
+private:
+    int line_;
+    int column_;
+};
+
+enum class TSignatureAlgorithm { RsaSha1, RsaSha256 };
+
+struct TXmlSignOptions {
+    // Id of the element to sign. When empty, the first element named ElementName that
+    // has an Id (or, with ElementName empty, the first element with an Id at all).
+    QString ReferenceId;
+    QString ElementName;
+    TSignatureAlgorithm Algorithm = TSignatureAlgorithm::RsaSha1;
+    bool IncludeCertificate = true;
+};
+
+class TXmlSigner {
+public:
+    TXmlSigner();
+    ~TXmlSigner();
+    TXmlSigner(const TXmlSigner&) = delete;
+    TXmlSigner& operator=(const TXmlSigner&) = delete;
+
+    // A1 certificate: PKCS#12 (.pfx/.p12) file or bytes with its password.
+    void LoadPkcs12(const QString& path, const QString& password);
+    void LoadPkcs12Data(const QByteArray& data, const QString& password);
+    // PEM private key (optionally encrypted) and PEM certificate.
+    void LoadPem(const QString& keyPath, const QString& certPath, const QString& keyPassword = QString());
+    bool HasKey() const;
+    // Subject of the signer's certificate ("CN=...,O=..."), empty without one.
+    QString CertificateSubject() const;
+
+    // Signs and returns the document. Raises EXmlParseError for malformed text and
+    // EXmlSignatureError when no key is loaded or the referenced element is missing.
+    QString Sign(const QString& xml, const TXmlSignOptions& options = TXmlSignOptions()) const;
+    // The same on a libxml2 document, in place.
+    void SignDocument(_xmlDoc* doc, const TXmlSignOptions& options = TXmlSignOptions()) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+struct TXmlVerifyResult {
+    bool Valid = false;
+    int SignatureCount = 0;
+    QStringList ReferenceIds;  // the "#id" targets, without "#"
+    QString Reason;            // why it is not valid
+    QString SignerSubject;     // subject of the certificate in KeyInfo
+};
+
+// Verifies every <Signature> of the document with the certificate it carries. With
+// trustedCertFiles (PEM), that certificate must also chain to one of them.
+// Malformed XML raises EXmlParseError; a document without a signature, or with one
+// that does not match, gives Valid=false and the reason.
+TXmlVerifyResult VerifyXmlSignature(const QString& xml, const QStringList& trustedCertFiles = QStringList());
+TXmlVerifyResult VerifyXmlSignatureDocument(_xmlDoc* doc, const QStringList& trustedCertFiles = QStringList());
+
+// Parses text with line/column errors (no network access, no entity expansion).
+// The caller frees the document with xmlFreeDoc.
+_xmlDoc* ParseXmlForSignature(const QString& xml);
+// Serialises without adding whitespace; keeps the XML declaration only when the
+// original text had one.
+QString SerializeXmlForSignature(_xmlDoc* doc, bool withDeclaration);
