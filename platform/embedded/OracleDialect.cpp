@@ -1,18 +1,9 @@
 #include "platform/embedded/OracleDialect.h"
+#include "platform/embedded/SqlTokens.h"
 #include <QtCore/QRegularExpression>
 #include <vector>
 
 namespace {
-
-enum class K { Space, Comment, Ident, QIdent, Str, Num, Param, Op, Dot, Comma, Semi, Group, Raw };
-
-struct Node {
-    K k = K::Raw;
-    QString text;
-    std::vector<Node> kids; // Group only
-};
-
-using Nodes = std::vector<Node>;
 
 [[noreturn]] void Unsupported(const QString& construct)
 {
@@ -23,6 +14,9 @@ using Nodes = std::vector<Node>;
 bool IsIdentStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
 bool IsIdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#'); }
 
+} // namespace
+
+namespace SqlTokens {
 Nodes Tokenize(const QString& s)
 {
     Nodes out;
@@ -107,6 +101,11 @@ Nodes Tokenize(const QString& s)
     return out;
 }
 
+} // namespace SqlTokens
+
+namespace {
+using namespace SqlTokens;
+
 // Groups the tokens by parentheses.
 Nodes BuildTree(const Nodes& flat, size_t& pos, bool nested)
 {
@@ -152,9 +151,6 @@ QString EmitRange(const Nodes& nodes, size_t from, size_t to)
     return out;
 }
 
-bool Sig(const Node& n) { return n.k != K::Space && n.k != K::Comment; }
-bool IsKw(const Node& n, const char* kw) { return n.k == K::Ident && n.text.compare(QLatin1String(kw), Qt::CaseInsensitive) == 0; }
-bool IsOp(const Node& n, const char* op) { return n.k == K::Op && n.text == QLatin1String(op); }
 
 size_t NextSig(const Nodes& v, size_t i)
 {

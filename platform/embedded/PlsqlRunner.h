@@ -1,0 +1,60 @@
+#pragma once
+// Runs the module's PL/SQL blocks on the embedded SQLite database.
+//
+// The module sends anonymous blocks: calls of database procedures, DML, COMMIT,
+// "FOR r IN (SELECT ...) LOOP ... END LOOP", "IF SQL%NOTFOUND THEN ... END IF" and
+// "BEGIN ... EXCEPTION WHEN OTHERS THEN ... RAISE; END". This runner interprets that
+// subset. Procedures are C++ stand-ins registered by name; an unknown procedure or
+// construct fails with an error naming it, so nothing runs with another meaning.
+#include "platform/core/Variant.h"
+#include <QtCore/QMap>
+#include <QtCore/QString>
+#include <functional>
+#include <vector>
+
+struct sqlite3;
+
+namespace EmbeddedSql {
+
+// Values bound by name (upper case, without the colon); OUT values are written back.
+using BoundValues = QMap<QString, Variant>;
+
+struct ProcedureCall {
+    sqlite3* db = nullptr;
+    std::vector<Variant> args;
+    // For each argument that was a bind variable, its name; empty otherwise.
+    std::vector<QString> argParams;
+    BoundValues* bound = nullptr;
+
+    // Writes an OUT argument back to its bind variable.
+    void SetOut(size_t index, const Variant& value);
+    // Runs a statement of the stand-in in Oracle dialect with its own values.
+    void Exec(const QString& oracleSql, const BoundValues& values = {}) const;
+    // Runs a query and returns its rows (column name upper case -> value).
+    std::vector<QMap<QString, Variant>> Query(const QString& oracleSql, const BoundValues& values = {}) const;
+};
+
+using Procedure = std::function<void(ProcedureCall&)>;
+
+// Procedures by qualified upper-case name ("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO").
+void RegisterProcedure(const QString& qualifiedName, Procedure procedure);
+bool HasProcedure(const QString& qualifiedName);
+void ClearProcedures();
+
+struct BlockResult {
+    bool committed = false; // the block ran COMMIT (or a procedure asked for one)
+};
+
+// Runs one block. Raises EDatabaseError with the failing statement's message, or
+// EUnsupportedStatement for a construct outside the subset. The caller owns the
+// transaction: when the block commits, `committed` is set and the work done so far
+// has been committed through `commit`.
+BlockResult RunBlock(sqlite3* db, const QString& block, BoundValues& bound, const std::function<void()>& commit);
+
+// Statement helpers shared with the driver: prepare an Oracle statement translated
+// to SQLite and bind the named values (case-insensitive); a bind variable without a
+// value raises "ORA-01008: not all variables bound".
+void ExecSql(sqlite3* db, const QString& sqliteSql, const BoundValues& values, int* changes = nullptr);
+std::vector<QMap<QString, Variant>> QuerySql(sqlite3* db, const QString& sqliteSql, const BoundValues& values);
+
+} // namespace EmbeddedSql
