@@ -1,0 +1,93 @@
+#pragma once
+// The statement executor under every dataset. A driver takes the SQL text with its
+// ordered bound values and returns a cursor of typed rows with column metadata, the
+// rows affected and the OUT values, or throws EDatabaseError with the server's text.
+// Two implementations: the QtSql driver (QtSqlDriver.h) and the scripted stand-in of
+// the test suites (tests/support/ScriptedDatabase.h).
+#include "platform/core/Variant.h"
+#include "platform/db/DbTypes.h"
+#include <QtCore/QMap>
+#include <QtCore/QString>
+#include <memory>
+#include <vector>
+
+struct TColumnInfo {
+    QString Name;
+    TFieldType DataType = ftString;
+    int Size = 0;        // characters of a string column, 0 = not limited
+    int Precision = 0;   // digits of a number column, 0 = unknown
+    int Scale = 0;
+    bool Required = false;
+};
+
+// One bound parameter of a statement (unique by name, case-insensitive).
+struct TBoundValue {
+    QString Name;
+    TFieldType DataType = ftUnknown;
+    TParamType ParamType = ptInput;
+    Variant Value;       // Null for a typed NULL
+};
+
+struct TStatement {
+    QString SQL;              // the text as the dataset holds it (":NAME", "::" as written)
+    QString ServerSQL;        // "::" turned into ":"; ":NAME" markers kept
+    QString PositionalSQL;    // the same with every marker replaced by "?"
+    std::vector<TBoundValue> Params;  // in order of first appearance
+    std::vector<int> Placeholders;    // for each "?" in order, its index in Params
+    bool ExpectRows = false;          // opened (Open) rather than executed (ExecSQL)
+
+    const TBoundValue* Param(const QString& name) const; // case-insensitive, nullptr when absent
+};
+
+class IDbCursor {
+public:
+    virtual ~IDbCursor() = default;
+    virtual const std::vector<TColumnInfo>& Columns() const = 0;
+    // Fills one row (one value per column) and returns true, or returns false at the end.
+    virtual bool Fetch(std::vector<Variant>& row) = 0;
+};
+
+struct TExecResult {
+    std::unique_ptr<IDbCursor> Cursor;   // null for statements without a result set
+    int RowsAffected = -1;
+    std::vector<std::pair<QString, Variant>> OutValues; // OUT / IN OUT / result parameters
+};
+
+// Connection parameters of an own login. The BDE names ("USER NAME", "PASSWORD",
+// "SERVER NAME", "DATABASE NAME", "HOST NAME", "PORT") are what TDatabase reads.
+struct TConnectParams {
+    QString DriverName;   // "QSQLITE", "QODBC", "QPSQL", "ORACLE" (= QODBC)
+    QString ServerName;   // ODBC data source or connect string, SQLite file, PostgreSQL database
+    QString DatabaseName;
+    QString HostName;
+    int Port = -1;
+    QString UserName;
+    QString Password;     // never logged
+    QMap<QString, QString> Extra; // every other "NAME=value" line
+};
+
+class IDbConnection {
+public:
+    virtual ~IDbConnection() = default;
+    virtual QString DriverName() const = 0;
+    virtual bool Connected() const = 0;
+    virtual void Connect(const TConnectParams& params) = 0; // EDatabaseError on failure
+    virtual void Disconnect() = 0;
+    virtual TExecResult Execute(const TStatement& statement) = 0;
+    // Outside an explicit transaction every statement commits by itself.
+    virtual void StartTransaction(TTransIsolation isolation) = 0;
+    virtual void Commit() = 0;
+    virtual void Rollback() = 0;
+    virtual bool InTransaction() const = 0;
+    virtual QString UserName() const { return QString(); }
+    // A new, unconnected connection of the same kind (for login-only checks).
+    virtual std::shared_ptr<IDbConnection> CreateSibling() const;
+};
+
+// The host's open connection as an opaque handle: TDatabase::Handle(h) attaches to it.
+using TDbHandle = std::shared_ptr<IDbConnection>;
+
+// Creates a connection for a driver name, not yet connected. QtSql names are built in;
+// other drivers register a factory. EDatabaseError for an unknown driver.
+TDbHandle CreateConnection(const QString& driverName);
+void RegisterDriver(const QString& driverName, std::function<TDbHandle()> factory);

@@ -1,0 +1,141 @@
+#include "platform/db/MemTable.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Driver.h"
+
+TMemTable::TMemTable() = default;
+TMemTable::~TMemTable() = default;
+
+bool TMemTable::InheritsFrom(const QString& className) const
+{
+    return className == QLatin1String("TMemTable") || TDataSet::InheritsFrom(className);
+}
+
+void TMemTable::InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std::vector<Variant>>& rows)
+{
+    if (KeepRowsOnClose && !keptColumns_.empty()) {
+        columns = keptColumns_;
+        rows = std::move(kept_);
+        kept_.clear();
+        return;
+    }
+    if (FieldDefs.Count() > 0) {
+        for (const TFieldDef& d : FieldDefs.Items()) {
+            TColumnInfo c;
+            c.Name = d.Name;
+            c.DataType = d.DataType;
+            c.Size = d.Size;
+            c.Required = d.Required;
+            c.Precision = d.Precision;
+            columns.push_back(c);
+        }
+        return;
+    }
+    for (TField* f : Fields) {
+        if (f->FieldKind() != fkData)
+            continue;
+        TColumnInfo c;
+        c.Name = f->FieldName();
+        c.DataType = f->DataType();
+        c.Size = f->Size();
+        c.Required = f->Required();
+        columns.push_back(c);
+    }
+}
+
+void TMemTable::InternalClose()
+{
+    if (!KeepRowsOnClose)
+        return;
+    kept_ = SnapshotRows();
+    keptColumns_.clear();
+    for (const TFieldDef& d : FieldDefs.Items()) {
+        TColumnInfo c;
+        c.Name = d.Name;
+        c.DataType = d.DataType;
+        c.Size = d.Size;
+        c.Required = d.Required;
+        keptColumns_.push_back(c);
+    }
+}
+
+void TMemTable::CreateDataSet()
+{
+    if (Active())
+        Close();
+    kept_.clear();
+    keptColumns_.clear();
+    Open();
+}
+
+void TMemTable::EmptyTable()
+{
+    if (!Active()) {
+        kept_.clear();
+        return;
+    }
+    ClearAllRecords();
+}
+
+void TMemTable::CopyStructure(TDataSet& source)
+{
+    if (Active())
+        Close();
+    FieldDefs.Clear();
+    for (TField* f : source.Fields)
+        if (f->FieldKind() == fkData)
+            FieldDefs.Add(f->FieldName(), f->DataType(), f->Size(), false);
+}
+
+void TMemTable::CopyFieldsFrom(TDataSet& source)
+{
+    for (TField* f : Fields) {
+        if (f->FieldKind() != fkData)
+            continue;
+        if (TField* s = source.FindField(f->FieldName()))
+            f->Value(s->Value());
+    }
+}
+
+void TMemTable::AppendFrom(TDataSet& source)
+{
+    Append();
+    try {
+        CopyFieldsFrom(source);
+        Post();
+    } catch (...) {
+        Cancel();
+        throw;
+    }
+}
+
+int TMemTable::LoadFromDataSet(TDataSet& source, int recordCount)
+{
+    if (!Active()) {
+        bool hasData = FieldDefs.Count() > 0;
+        for (TField* f : Fields)
+            hasData = hasData || f->FieldKind() == fkData;
+        if (!hasData)
+            CopyStructure(source);
+        CreateDataSet();
+    }
+    int n = 0;
+    source.DisableControls();
+    DisableControls();
+    try {
+        source.First();
+        while (!source.Eof() && (recordCount < 0 || n < recordCount)) {
+            AppendFrom(source);
+            ++n;
+            source.Next();
+        }
+        source.First();
+    } catch (...) {
+        EnableControls();
+        source.EnableControls();
+        throw;
+    }
+    EnableControls();
+    source.EnableControls();
+    First();
+    return n;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// In-memory tables: rows live only in the dataset, in insertion order, with the same
+// events as queries. TRxMemoryData, TClientDataSet and TFDMemTable are the names the
+// screens know them by.
+#include "platform/db/DataSet.h"
+
+class TMemTable : public TDataSet {
+public:
+    TMemTable();
+    ~TMemTable() override;
+    const char* ClassName() const override { return "TMemTable"; }
+    bool InheritsFrom(const QString& className) const override;
+
+    // Builds the table from FieldDefs (or the persistent fields) and opens it empty.
+    void CreateDataSet();
+    void CreateTable() { CreateDataSet(); }
+    void EmptyTable();                      // deletes every row, no delete events
+    void EmptyDataSet() { EmptyTable(); }
+    // Field definitions of another dataset (its fields' names, types, sizes).
+    void CopyStructure(TDataSet& source);
+    // Appends the current record of `source`, copying fields by name; the new row is posted.
+    void AppendFrom(TDataSet& source);
+    // Copies the structure (when this table has none) and every row of `source`
+    // (recordCount < 0: all; otherwise at most that many, from the source's first row).
+    // Returns the rows copied. The source ends on its first row.
+    int LoadFromDataSet(TDataSet& source, int recordCount = -1);
+    // Copies the fields by name from the current record of `source` into this one
+    // (edit or insert state).
+    void CopyFieldsFrom(TDataSet& source);
+    // Rows stay while the table is closed; Open shows them again.
+    bool KeepRowsOnClose = false;
+
+protected:
+    void InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std::vector<Variant>>& rows) override;
+    void InternalClose() override;
+
+private:
+    std::vector<std::vector<Variant>> kept_;
+    std::vector<TColumnInfo> keptColumns_;
+};
+
+class TRxMemoryData : public TMemTable {
+public:
+    const char* ClassName() const override { return "TRxMemoryData"; }
+    bool InheritsFrom(const QString& n) const override { return n == QLatin1String("TRxMemoryData") || TMemTable::InheritsFrom(n); }
+};
+class TClientDataSet : public TMemTable {
+public:
+    const char* ClassName() const override { return "TClientDataSet"; }
+    bool InheritsFrom(const QString& n) const override { return n == QLatin1String("TClientDataSet") || TMemTable::InheritsFrom(n); }
+};
+class TFDMemTable : public TMemTable {
+public:
+    const char* ClassName() const override { return "TFDMemTable"; }
+    bool InheritsFrom(const QString& n) const override { return n == QLatin1String("TFDMemTable") || TMemTable::InheritsFrom(n); }
+    void CopyDataSet(TDataSet& source) { LoadFromDataSet(source); }
+};

@@ -1,0 +1,257 @@
+#include "platform/db/Param.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Field.h"
+
+static bool IsNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
+}
+
+TParsedSQL ParseSQL(const QString& sql)
+{
+    TParsedSQL r;
+    const int n = sql.size();
+    r.ServerSQL.reserve(n);
+    r.PositionalSQL.reserve(n);
+    auto put = [&r](QStringView s) { r.ServerSQL += s; r.PositionalSQL += s; };
+    int i = 0;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // Literal or quoted identifier: copied as written up to its closing quote.
+            int j = i + 1;
+            while (j < n && sql.at(j) != c)
+                ++j;
+            j = std::min(j + 1, n);
+            put(QStringView(sql).mid(i, j - i));
+            i = j;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            int j = i + 2;
+            while (j < n && sql.at(j) != QLatin1Char('\n') && sql.at(j) != QLatin1Char('\r'))
+                ++j;
+            put(QStringView(sql).mid(i, j - i));
+            i = j;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+            int j = sql.indexOf(QLatin1String("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            put(QStringView(sql).mid(i, j - i));
+            i = j;
+        } else if (c == QLatin1Char(':')) {
+            if (i + 1 < n && sql.at(i + 1) == QLatin1Char(':')) {
+                put(u":");
+                i += 2;
+                continue;
+            }
+            QString name;
+            int j = i + 1;
+            if (j < n && sql.at(j) == QLatin1Char('"')) {
+                int k = sql.indexOf(QLatin1Char('"'), j + 1);
+                if (k < 0) { // unterminated: not a parameter
+                    put(u":");
+                    ++i;
+                    continue;
+                }
+                name = sql.mid(j + 1, k - j - 1);
+                j = k + 1;
+            } else {
+                while (j < n && IsNameChar(sql.at(j)))
+                    ++j;
+                name = sql.mid(i + 1, j - i - 1);
+            }
+            if (name.isEmpty()) {
+                put(u":");
+                ++i;
+                continue;
+            }
+            int idx = -1;
+            for (int k = 0; k < r.Names.size(); ++k)
+                if (r.Names.at(k).compare(name, Qt::CaseInsensitive) == 0) { idx = k; break; }
+            if (idx < 0) {
+                idx = r.Names.size();
+                r.Names.append(name);
+            }
+            r.Placeholders.push_back(idx);
+            r.ServerSQL += QStringView(sql).mid(i, j - i);
+            r.PositionalSQL += QLatin1Char('?');
+            i = j;
+        } else {
+            int j = i + 1;
+            while (j < n) {
+                const QChar d = sql.at(j);
+                if (d == QLatin1Char('\'') || d == QLatin1Char('"') || d == QLatin1Char(':') || d == QLatin1Char('-') || d == QLatin1Char('/'))
+                    break;
+                ++j;
+            }
+            put(QStringView(sql).mid(i, j - i));
+            i = j;
+        }
+    }
+    return r;
+}
+
+// ---- TParam
+
+static TFieldType TypeOfVariant(const Variant& v)
+{
+    switch (v.VarType()) {
+    case varSmallint: case varShortInt: case varByte: case varWord: return ftSmallint;
+    case varInteger: case varLongWord: return ftInteger;
+    case varInt64: return ftLargeint;
+    case varSingle: case varDouble: return ftFloat;
+    case varCurrency: return ftCurrency;
+    case varDate: return ftDateTime;
+    case varBoolean: return ftBoolean;
+    case varBlob: return ftBlob;
+    case varString: case varUString: case varOleStr: return ftString;
+    default: return ftUnknown;
+    }
+}
+
+void TParam::Set(const Variant& v, TFieldType t)
+{
+    value_ = v;
+    dataType_ = t;
+    bound_ = true;
+}
+
+void TParam::Value(const Variant& v)
+{
+    value_ = v;
+    if (dataType_ == ftUnknown)
+        dataType_ = TypeOfVariant(v);
+    bound_ = true;
+}
+
+void TParam::Clear()
+{
+    value_ = Variant(Null);
+    bound_ = true;
+}
+
+void TParam::Assign(const TParam& other)
+{
+    if (&other == this)
+        return;
+    name_ = other.name_;
+    dataType_ = other.dataType_;
+    paramType_ = other.paramType_;
+    value_ = other.value_;
+    bound_ = other.bound_;
+}
+
+void TParam::AssignField(const TField& field)
+{
+    AssignFieldValue(field, field.Value());
+}
+
+void TParam::AssignFieldValue(const TField& field, const Variant& value)
+{
+    TFieldType t = field.DataType();
+    if (t == ftOraClob || t == ftWideMemo || t == ftFmtMemo)
+        t = ftMemo;
+    dataType_ = t;
+    value_ = value.IsEmpty() ? Variant(Null) : value;
+    bound_ = true;
+}
+
+TBoundValue TParam::ToBoundValue() const
+{
+    TBoundValue b;
+    b.Name = name_;
+    b.DataType = dataType_;
+    b.ParamType = paramType_ == ptUnknown ? ptInput : paramType_;
+    b.Value = value_.IsEmpty() ? Variant(Null) : value_;
+    return b;
+}
+
+// ---- TParams
+
+TParams::TParams(const TParams& o)
+{
+    for (const auto& p : o.items_)
+        items_.push_back(std::make_unique<TParam>(*p));
+}
+
+TParams& TParams::operator=(const TParams& o)
+{
+    if (&o != this) {
+        items_.clear();
+        for (const auto& p : o.items_)
+            items_.push_back(std::make_unique<TParam>(*p));
+    }
+    return *this;
+}
+
+TParam& TParams::operator[](int i)
+{
+    if (i < 0 || i >= Count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return *items_[i];
+}
+
+const TParam& TParams::operator[](int i) const
+{
+    if (i < 0 || i >= Count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return *items_[i];
+}
+
+TParam* TParams::FindParam(const QString& name)
+{
+    for (auto& p : items_)
+        if (p->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return p.get();
+    return nullptr;
+}
+
+const TParam* TParams::FindParam(const QString& name) const
+{
+    return const_cast<TParams*>(this)->FindParam(name);
+}
+
+TParam& TParams::ParamByName(const QString& name)
+{
+    if (TParam* p = FindParam(name))
+        return *p;
+    throw EDatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
+}
+
+const TParam& TParams::ParamByName(const QString& name) const
+{
+    return const_cast<TParams*>(this)->ParamByName(name);
+}
+
+TParam& TParams::CreateParam(TFieldType type, const QString& name, TParamType paramType)
+{
+    items_.push_back(std::make_unique<TParam>(name, type, paramType));
+    return *items_.back();
+}
+
+void TParams::AssignValues(const TParams& other)
+{
+    for (auto& p : items_)
+        if (const TParam* o = other.FindParam(p->Name())) {
+            const QString keep = p->Name();
+            p->Assign(*o);
+            p->Name(keep);
+        }
+}
+
+void TParams::Rebuild(const QStringList& names)
+{
+    std::vector<std::unique_ptr<TParam>> next;
+    next.reserve(names.size());
+    for (const QString& n : names) {
+        std::unique_ptr<TParam> kept;
+        for (auto& p : items_)
+            if (p && p->Name().compare(n, Qt::CaseInsensitive) == 0) {
+                kept = std::move(p);
+                break;
+            }
+        if (!kept)
+            kept = std::make_unique<TParam>(n);
+        kept->Name(n);
+        next.push_back(std::move(kept));
+    }
+    items_ = std::move(next);
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Statement parameters and the SQL parameter parser.
+//
+// Parser rules: ":name" marks a parameter (case-insensitive; one parameter per name
+// however often it appears), ":1" is a positional parameter named "1", ":"quoted name""
+// a quoted one; "::" is a literal colon; nothing inside '...' literals, "quoted
+// identifiers", -- line comments or /* */ comments is a parameter; a colon not
+// followed by a name character (":=") stays as it is.
+#include "platform/core/Variant.h"
+#include "platform/db/DbTypes.h"
+#include "platform/db/Driver.h"
+#include <QtCore/QString>
+#include <memory>
+#include <vector>
+
+class TField;
+
+struct TParsedSQL {
+    QStringList Names;            // unique, in order of first appearance (first spelling kept)
+    std::vector<int> Placeholders; // each marker in order -> index in Names
+    QString ServerSQL;            // "::" -> ":", markers kept as ":NAME"
+    QString PositionalSQL;        // markers replaced by "?"
+};
+TParsedSQL ParseSQL(const QString& sql);
+
+class TParam {
+public:
+    TParam() = default;
+    explicit TParam(const QString& name, TFieldType type = ftUnknown, TParamType paramType = ptInput)
+        : name_(name), dataType_(type), paramType_(paramType) {}
+
+    QString Name() const { return name_; }
+    void Name(const QString& n) { name_ = n; }
+    TFieldType DataType() const { return dataType_; }
+    void DataType(TFieldType t) { dataType_ = t; }
+    TParamType ParamType() const { return paramType_; }
+    void ParamType(TParamType t) { paramType_ = t; }
+    // True once a value (NULL included) was given.
+    bool Bound() const { return bound_; }
+    void Bound(bool b) { bound_ = b; }
+    bool IsNull() const { return value_.IsNullOrEmpty(); }
+
+    Variant Value() const { return value_; }
+    void Value(const Variant& v);        // sets DataType from the value while it is ftUnknown
+    QString AsString() const { return value_.ToString(); }
+    void AsString(const QString& v) { Set(v, ftString); }
+    double AsFloat() const { return value_.ToDouble(); }
+    void AsFloat(double v) { Set(v, ftFloat); }
+    int AsInteger() const { return value_.ToInt(); }
+    void AsInteger(int v) { Set(v, ftInteger); }
+    int64_t AsLargeInt() const { return value_.ToInt64(); }
+    void AsLargeInt(int64_t v) { Set(Variant(static_cast<long long>(v)), ftLargeint); }
+    TDateTime AsDateTime() const { return value_.ToDateTime(); }
+    void AsDateTime(TDateTime v) { Set(v, ftDateTime); }
+    TDateTime AsDate() const { return value_.ToDateTime().DatePart(); }
+    void AsDate(TDateTime v) { Set(v.DatePart(), ftDate); }
+    Currency AsCurrency() const { return value_.ToCurrency(); }
+    void AsCurrency(Currency v) { Set(v, ftCurrency); }
+    void AsCurrency(double v) { Set(Currency::FromDouble(v), ftCurrency); }
+    bool AsBoolean() const { return value_.ToBool(); }
+    void AsBoolean(bool v) { Set(v, ftBoolean); }
+    QString AsMemo() const { return value_.ToString(); }
+    void AsMemo(const QString& v) { Set(v, ftMemo); }
+    QByteArray AsBlob() const { return value_.ToBytes(); }
+    void AsBlob(const QByteArray& v) { Set(Variant::Blob(v), ftBlob); }
+    // Typed NULL: keeps DataType, marks the parameter bound.
+    void Clear();
+    void Assign(const TParam& other);
+    void AssignField(const TField& field);   // value and type of a field
+    void AssignFieldValue(const TField& field, const Variant& value);
+
+    TBoundValue ToBoundValue() const;
+
+private:
+    void Set(const Variant& v, TFieldType t);
+    QString name_;
+    TFieldType dataType_ = ftUnknown;
+    TParamType paramType_ = ptInput;
+    Variant value_;
+    bool bound_ = false;
+};
+
+class TParams {
+public:
+    TParams() = default;
+    TParams(const TParams& o);
+    TParams& operator=(const TParams& o);
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    TParam& operator[](int i);               // EListError when out of range
+    const TParam& operator[](int i) const;
+    TParam& Items(int i) { return (*this)[i]; }
+    // EDatabaseError "Parameter 'X' not found".
+    TParam& ParamByName(const QString& name);
+    const TParam& ParamByName(const QString& name) const;
+    TParam* FindParam(const QString& name);  // nullptr when absent
+    const TParam* FindParam(const QString& name) const;
+    bool Contains(const QString& name) const { return FindParam(name) != nullptr; }
+    TParam& CreateParam(TFieldType type, const QString& name, TParamType paramType = ptInput);
+    TParam& Add(const QString& name) { return CreateParam(ftUnknown, name); }
+    void Clear() { items_.clear(); }
+    // Copies values and types of same-named parameters from another list.
+    void AssignValues(const TParams& other);
+    // Rebuilds the list from parsed names, keeping the values of same-named parameters.
+    void Rebuild(const QStringList& names);
+
+private:
+    std::vector<std::unique_ptr<TParam>> items_;
+};

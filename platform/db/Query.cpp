@@ -1,0 +1,505 @@
+#include "platform/db/Query.h"
+#include "platform/core/Exceptions.h"
+
+namespace {
+
+QString StatementText(const TSQLStrings& sql)
+{
+    QString t = sql.Text();
+    if (t.endsWith(QLatin1String("\r\n")))
+        t.chop(2);
+    return t;
+}
+
+TFieldType BindTypeOf(const TField& f)
+{
+    switch (f.DataType()) {
+    case ftOraClob: case ftWideMemo: case ftFmtMemo: return ftMemo;
+    case ftOraBlob: case ftGraphic: return ftBlob;
+    case ftWideString: case ftFixedChar: return ftString;
+    default: return f.DataType();
+    }
+}
+
+void ExecuteInto(TDBDataSet& ds, const TStatement& st, TExecResult& out)
+{
+    out = ds.Database().Connection().Execute(st);
+}
+
+} // namespace
+
+// ---- TDBDataSet
+
+TDBDataSet::TDBDataSet() = default;
+
+TDBDataSet::~TDBDataSet()
+{
+    if (registeredWith_)
+        registeredWith_->Unregister(this);
+    if (updateObject_ && updateObject_->dataSet_ == this)
+        updateObject_->dataSet_ = nullptr;
+}
+
+bool TDBDataSet::InheritsFrom(const QString& className) const
+{
+    return className == QLatin1String("TDBDataSet") || className == QLatin1String("TBDEDataSet") || TDataSet::InheritsFrom(className);
+}
+
+void TDBDataSet::DatabaseName(const QString& n)
+{
+    if (n == databaseName_)
+        return;
+    CheckInactive();
+    databaseName_ = n;
+}
+
+TDatabase& TDBDataSet::Database() const
+{
+    TDatabase* db = database_ ? database_ : TDatabase::FindDatabase(databaseName_);
+    if (!db) {
+        if (databaseName_.isEmpty())
+            DatabaseError(QStringLiteral("No database name given"));
+        DatabaseError(QStringLiteral("Database '%1' not found").arg(databaseName_));
+    }
+    auto* self = const_cast<TDBDataSet*>(this);
+    if (registeredWith_ != db) {
+        if (registeredWith_)
+            registeredWith_->Unregister(self);
+        db->Register(self);
+        self->registeredWith_ = db;
+    }
+    return *db;
+}
+
+void TDBDataSet::Database(TDatabase* db)
+{
+    CheckInactive();
+    database_ = db;
+}
+
+void TDBDataSet::CachedUpdates(bool c)
+{
+    if (c == CachingUpdates())
+        return;
+    if (!c && Active() && HasPendingUpdates())
+        CancelPendingUpdates();
+    SetCachingUpdates(c);
+}
+
+void TDBDataSet::UpdateObject(TUpdateSQL* u)
+{
+    if (updateObject_ && updateObject_->dataSet_ == this)
+        updateObject_->dataSet_ = nullptr;
+    updateObject_ = u;
+    if (u)
+        u->dataSet_ = this;
+}
+
+void TDBDataSet::ApplyOne(TUpdateKind kind)
+{
+    for (;;) {
+        try {
+            TUpdateAction action = uaFail;
+            if (OnUpdateRecord) {
+                OnUpdateRecord(this, kind, action);
+                if (action == uaAbort)
+                    Abort();
+                if (action == uaRetry)
+                    continue;
+                if (action == uaFail)
+                    DatabaseError(QStringLiteral("Update failed"));
+            } else if (updateObject_) {
+                if (updateObject_->dataSet_ != this)
+                    updateObject_->dataSet_ = this;
+                updateObject_->Apply(kind);
+            } else {
+                DatabaseError(QStringLiteral("No update object to write the cached updates"));
+            }
+            return;
+        } catch (EDatabaseError& e) {
+            if (OnUpdateError) {
+                TUpdateAction action = uaFail;
+                OnUpdateError(this, e, kind, action);
+                if (action == uaRetry)
+                    continue;
+                if (action == uaSkip || action == uaApplied)
+                    return;
+                if (action == uaAbort)
+                    Abort();
+            }
+            throw;
+        }
+    }
+}
+
+void TDBDataSet::ApplyUpdates()
+{
+    CheckActive();
+    if (State() == dsEdit || State() == dsInsert)
+        Post();
+    if (!CachingUpdates())
+        DatabaseError(QStringLiteral("Cached updates not enabled"));
+    ForEachPendingUpdate([this](TUpdateKind kind) { ApplyOne(kind); });
+}
+
+void TDBDataSet::CommitUpdates()
+{
+    CheckActive();
+    CommitPendingUpdates();
+    DataEventChanged();
+}
+
+void TDBDataSet::CancelUpdates()
+{
+    if (!Active())
+        return;
+    CancelPendingUpdates();
+}
+
+void TDBDataSet::RevertRecord() { RevertCurrentRecord(); }
+
+void TDBDataSet::InternalPost(TUpdateKind kind)
+{
+    if (updateObject_) {
+        updateObject_->dataSet_ = this;
+        updateObject_->Apply(kind);
+        return;
+    }
+    if (Live())
+        DatabaseError(QStringLiteral("No update object to write the record"));
+}
+
+void TDBDataSet::InternalDelete()
+{
+    if (updateObject_) {
+        updateObject_->dataSet_ = this;
+        updateObject_->Apply(ukDelete);
+        return;
+    }
+    if (Live())
+        DatabaseError(QStringLiteral("No update object to delete the record"));
+}
+
+bool TDBDataSet::InternalCanModify() const
+{
+    return CachingUpdates() || updateObject_ != nullptr || Live();
+}
+
+TExecResult TDBDataSet::Run(const QString& sql, TParams& params, bool expectRows)
+{
+    const TParsedSQL parsed = ParseSQL(sql);
+    TStatement st;
+    st.SQL = sql;
+    st.ServerSQL = parsed.ServerSQL;
+    st.PositionalSQL = parsed.PositionalSQL;
+    st.Placeholders = parsed.Placeholders;
+    st.ExpectRows = expectRows;
+    for (const QString& n : parsed.Names) {
+        TParam* p = params.FindParam(n);
+        if (!p || !p->Bound())
+            DatabaseError(QStringLiteral("No value for parameter '%1'").arg(n));
+        TBoundValue b = p->ToBoundValue();
+        b.Name = n;
+        st.Params.push_back(b);
+    }
+    TExecResult r;
+    ExecuteInto(*this, st, r);
+    return r;
+}
+
+// ---- TQuery
+
+namespace {
+class TMasterLink : public TDataLink {
+public:
+    explicit TMasterLink(std::function<void(bool)> refresh) : refresh_(std::move(refresh)) {}
+    void ActiveChanged() override { if (Active()) refresh_(true); }
+    void RecordChanged(TField* field) override { if (!field) refresh_(false); }
+    void DataSetChanged() override { refresh_(false); }
+    void DataSetScrolled(int) override { refresh_(false); }
+
+private:
+    std::function<void(bool)> refresh_;
+};
+} // namespace
+
+TQuery::TQuery()
+{
+    SQL.OnChange = [this] { SQLChanged(); };
+}
+
+TQuery::~TQuery()
+{
+    masterLink_.reset();
+}
+
+bool TQuery::InheritsFrom(const QString& className) const
+{
+    return className == QLatin1String("TQuery") || TDBDataSet::InheritsFrom(className);
+}
+
+void TQuery::SQLChanged()
+{
+    Close();
+    prepared_ = false;
+    if (ParamCheck)
+        Params.Rebuild(ParseSQL(SQL.Text()).Names);
+}
+
+void TQuery::Prepare()
+{
+    Database();
+    prepared_ = true;
+}
+
+void TQuery::Unprepare() { prepared_ = false; }
+
+TDataSource* TQuery::DataSource() const { return masterLink_ ? masterLink_->DataSource() : nullptr; }
+
+void TQuery::DataSource(TDataSource* master)
+{
+    if (master && master->DataSet() == this)
+        DatabaseError(QStringLiteral("Circular datalinks are not allowed"));
+    if (!master) {
+        masterLink_.reset();
+        return;
+    }
+    if (!masterLink_)
+        masterLink_ = std::make_unique<TMasterLink>([this](bool activated) {
+            if (activated || Active())
+                MasterChanged();
+        });
+    masterLink_->DataSource(master);
+}
+
+void TQuery::MasterChanged()
+{
+    if (SQL.Count() == 0)
+        return;
+    TDataSource* src = DataSource();
+    if (!src || !src->DataSet() || !src->DataSet()->Active())
+        return;
+    if (Active() && (State() == dsEdit || State() == dsInsert))
+        CheckBrowseMode();
+    DisableControls();
+    try {
+        Close();
+        Open();
+    } catch (...) {
+        EnableControls();
+        throw;
+    }
+    EnableControls();
+}
+
+TStatement TQuery::BuildStatement(bool expectRows) const
+{
+    const QString text = StatementText(SQL);
+    TStatement st;
+    st.SQL = text;
+    st.ExpectRows = expectRows;
+    if (!ParamCheck) {
+        st.ServerSQL = text;
+        st.PositionalSQL = text;
+        return st;
+    }
+    const TParsedSQL parsed = ParseSQL(text);
+    st.ServerSQL = parsed.ServerSQL;
+    st.PositionalSQL = parsed.PositionalSQL;
+    st.Placeholders = parsed.Placeholders;
+    TDataSet* master = masterLink_ && masterLink_->DataSource() ? masterLink_->DataSource()->DataSet() : nullptr;
+    for (const QString& n : parsed.Names) {
+        const TParam* p = Params.FindParam(n);
+        TBoundValue b;
+        if (p && p->Bound()) {
+            b = p->ToBoundValue();
+        } else if (TField* f = (master && master->Active()) ? master->FindField(n) : nullptr) {
+            TParam tmp(n);
+            tmp.AssignField(*f);
+            b = tmp.ToBoundValue();
+        } else {
+            DatabaseError(QStringLiteral("No value for parameter '%1'").arg(n));
+        }
+        b.Name = n;
+        st.Params.push_back(b);
+    }
+    return st;
+}
+
+void TQuery::InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std::vector<Variant>>& rows)
+{
+    if (SQL.Count() == 0 || StatementText(SQL).trimmed().isEmpty())
+        DatabaseError(QStringLiteral("No SQL statement available"));
+    const TStatement st = BuildStatement(true);
+    TExecResult r = Database().Connection().Execute(st);
+    if (!r.Cursor)
+        DatabaseError(QStringLiteral("The statement returned no result set"));
+    columns = r.Cursor->Columns();
+    std::vector<Variant> row;
+    row.reserve(columns.size());
+    while (r.Cursor->Fetch(row)) {
+        rows.push_back(std::move(row));
+        row = std::vector<Variant>();
+        row.reserve(columns.size());
+    }
+}
+
+void TQuery::ExecSQL()
+{
+    CheckInactive();
+    if (SQL.Count() == 0 || StatementText(SQL).trimmed().isEmpty())
+        DatabaseError(QStringLiteral("No SQL statement available"));
+    const TStatement st = BuildStatement(false);
+    TExecResult r = Database().Connection().Execute(st);
+    rowsAffected_ = r.RowsAffected;
+    for (const auto& [name, value] : r.OutValues)
+        if (TParam* p = Params.FindParam(name)) {
+            const TFieldType t = p->DataType();
+            p->Value(value);
+            if (t != ftUnknown)
+                p->DataType(t);
+        }
+}
+
+// ---- TUpdateSQL
+
+TUpdateSQL::~TUpdateSQL()
+{
+    if (dataSet_ && dataSet_->UpdateObject() == this)
+        dataSet_->UpdateObject(nullptr);
+}
+
+TSQLStrings& TUpdateSQL::SQL(TUpdateKind kind)
+{
+    switch (kind) {
+    case ukInsert: return InsertSQL;
+    case ukDelete: return DeleteSQL;
+    default: return ModifySQL;
+    }
+}
+
+bool TUpdateSQL::IsOnlyComments(const QString& sql)
+{
+    int i = 0;
+    const int n = sql.size();
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+            const int j = sql.indexOf(QLatin1String("*/"), i + 2);
+            if (j < 0)
+                return true;
+            i = j + 2;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            while (i < n && sql.at(i) != QLatin1Char('\n'))
+                ++i;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TUpdateSQL::Apply(TUpdateKind kind)
+{
+    if (!dataSet_)
+        throw EDatabaseError(QStringLiteral("%1: no dataset to apply the update of").arg(name_.isEmpty() ? QStringLiteral("UpdateSQL") : name_));
+    const QString text = StatementText(SQL(kind));
+    if (IsOnlyComments(text))
+        return; // local-only rows
+    const TParsedSQL parsed = ParseSQL(text);
+    TStatement st;
+    st.SQL = text;
+    st.ServerSQL = parsed.ServerSQL;
+    st.PositionalSQL = parsed.PositionalSQL;
+    st.Placeholders = parsed.Placeholders;
+    for (const QString& n : parsed.Names) {
+        TBoundValue b;
+        b.Name = n;
+        b.ParamType = ptInput;
+        TField* f = dataSet_->FindField(n);
+        bool old = false;
+        if (!f && n.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
+            f = dataSet_->FindField(n.mid(4));
+            old = true;
+        }
+        if (!f)
+            throw EDatabaseError((dataSet_->Name().isEmpty() ? QString() : dataSet_->Name() + QStringLiteral(": "))
+                                 + QStringLiteral("Field '%1' not found").arg(old ? n.mid(4) : n));
+        b.DataType = BindTypeOf(*f);
+        b.Value = old ? f->OldValue() : f->Value();
+        if (b.Value.IsEmpty())
+            b.Value = Variant(Null);
+        st.Params.push_back(b);
+    }
+    TExecResult r = dataSet_->Database().Connection().Execute(st);
+    // A modify or delete that touched no row did not write the record.
+    if (r.RowsAffected == 0 && kind != ukInsert)
+        throw EDatabaseError(QStringLiteral("Update failed"));
+}
+
+// ---- TStoredProc
+
+TStoredProc::TStoredProc() = default;
+
+bool TStoredProc::InheritsFrom(const QString& className) const
+{
+    return className == QLatin1String("TStoredProc") || TDBDataSet::InheritsFrom(className);
+}
+
+QString TStoredProc::CallText() const
+{
+    QStringList args;
+    QString result;
+    for (int i = 0; i < Params.Count(); ++i) {
+        const TParam& p = Params[i];
+        if (p.ParamType() == ptResult)
+            result = QLatin1Char(':') + p.Name();
+        else
+            args.append(QLatin1Char(':') + p.Name());
+    }
+    QString call = procName_;
+    if (!args.isEmpty())
+        call += QLatin1Char('(') + args.join(QLatin1String(", ")) + QLatin1Char(')');
+    return result.isEmpty() ? QStringLiteral("BEGIN %1; END;").arg(call) : QStringLiteral("BEGIN %1 := %2; END;").arg(result, call);
+}
+
+void TStoredProc::ExecProc()
+{
+    CheckInactive();
+    if (procName_.trimmed().isEmpty())
+        DatabaseError(QStringLiteral("No stored procedure name given"));
+    // Output parameters need no value; give them a typed NULL.
+    TParams params = Params;
+    for (int i = 0; i < params.Count(); ++i)
+        if ((params[i].ParamType() == ptOutput || params[i].ParamType() == ptResult) && !params[i].Bound())
+            params[i].Clear();
+    TExecResult r = Run(CallText(), params, false);
+    for (const auto& [name, value] : r.OutValues)
+        if (TParam* p = Params.FindParam(name)) {
+            const TFieldType t = p->DataType();
+            p->Value(value);
+            if (t != ftUnknown)
+                p->DataType(t);
+        }
+}
+
+void TStoredProc::InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std::vector<Variant>>& rows)
+{
+    TParams params = Params;
+    TExecResult r = Run(CallText(), params, true);
+    if (!r.Cursor)
+        DatabaseError(QStringLiteral("The procedure returned no result set"));
+    columns = r.Cursor->Columns();
+    std::vector<Variant> row;
+    while (r.Cursor->Fetch(row)) {
+        rows.push_back(std::move(row));
+        row = std::vector<Variant>();
+    }
+}
+
+bool TFDQuery::InheritsFrom(const QString& className) const
+{
+    return className == QLatin1String("TFDQuery") || className == QLatin1String("TFDDataSet") || TQuery::InheritsFrom(className);
+}

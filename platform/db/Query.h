@@ -1,0 +1,176 @@
+#pragma once
+// TQuery on a named database, TUpdateSQL for cached updates, TStoredProc and the
+// FireDAC-named query.
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/db/Param.h"
+#include <QtCore/QString>
+
+class TUpdateSQL;
+class TDBDataSet;
+
+using TUpdateRecordEvent = std::function<void(TDataSet* DataSet, TUpdateKind UpdateKind, TUpdateAction& UpdateAction)>;
+using TUpdateErrorEvent = std::function<void(TDataSet* DataSet, EDatabaseError& E, TUpdateKind UpdateKind, TUpdateAction& UpdateAction)>;
+
+// A dataset on a database: the database by name, cached updates and update objects.
+class TDBDataSet : public TDataSet {
+public:
+    TDBDataSet();
+    ~TDBDataSet() override;
+    const char* ClassName() const override { return "TDBDataSet"; }
+    bool InheritsFrom(const QString& className) const override;
+
+    QString DatabaseName() const { return databaseName_; }
+    void DatabaseName(const QString& n);      // closed datasets only
+    // The database found by name (or set directly); EDatabaseError when there is none.
+    TDatabase& Database() const;
+    void Database(TDatabase* db);             // a direct reference wins over the name
+
+    // Cached updates: posts and deletes stay in the dataset until ApplyUpdates writes
+    // them through the update object (or OnUpdateRecord); CommitUpdates then clears the
+    // cache. A failed apply leaves every update pending.
+    bool CachedUpdates() const { return CachingUpdates(); }
+    void CachedUpdates(bool c);
+    bool UpdatesPending() const { return HasPendingUpdates(); }
+    void ApplyUpdates();
+    void CommitUpdates();
+    void CancelUpdates();
+    void RevertRecord();
+    TUpdateSQL* UpdateObject() const { return updateObject_; }
+    void UpdateObject(TUpdateSQL* u);
+    TUpdateRecordEvent OnUpdateRecord;
+    TUpdateErrorEvent OnUpdateError;
+
+protected:
+    void InternalPost(TUpdateKind kind) override;
+    void InternalDelete() override;
+    bool InternalCanModify() const override;
+    virtual bool Live() const { return false; }
+    void ApplyOne(TUpdateKind kind);
+    TExecResult Run(const QString& sql, TParams& params, bool expectRows);
+
+private:
+    friend class TDatabase;
+    QString databaseName_;
+    TDatabase* database_ = nullptr;
+    TDatabase* registeredWith_ = nullptr;
+    TUpdateSQL* updateObject_ = nullptr;
+};
+
+class TQuery : public TDBDataSet {
+public:
+    TQuery();
+    explicit TQuery(const QString& databaseName) : TQuery() { DatabaseName(databaseName); }
+    ~TQuery() override;
+    const char* ClassName() const override { return "TQuery"; }
+    bool InheritsFrom(const QString& className) const override;
+
+    // Changing the SQL closes the query and parses its parameters again (values of
+    // parameters that keep their names are kept).
+    TSQLStrings SQL;
+    TParams Params;
+    TParam& ParamByName(const QString& name) { return Params.ParamByName(name); }
+    TParam* FindParam(const QString& name) { return Params.FindParam(name); }
+    bool HasParam(const QString& name) const { return Params.Contains(name); }
+    int ParamCount() const { return Params.Count(); }
+    bool ParamCheck = true;                   // false: the SQL is sent with no parameter parsing
+
+    // Runs a statement that returns no rows; RowsAffected tells how many it touched.
+    void ExecSQL();
+    int RowsAffected() const { return rowsAffected_; }
+    void Prepare();
+    void Unprepare();
+    bool Prepared() const { return prepared_; }
+    void Prepared(bool p) { p ? Prepare() : Unprepare(); }
+    bool RequestLive() const { return requestLive_; }
+    void RequestLive(bool r) { requestLive_ = r; }
+    bool UniDirectional = false;
+
+    // Detail query: parameters without a value take the same-named field of the master's
+    // current record; the query reopens when the master scrolls.
+    TDataSource* DataSource() const;
+    void DataSource(TDataSource* master);
+
+    // The statement as it would be sent now (parameters bound).
+    TStatement BuildStatement(bool expectRows) const;
+
+protected:
+    void InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std::vector<Variant>>& rows) override;
+    bool Live() const override { return requestLive_; }
+
+private:
+    void SQLChanged();
+    void MasterChanged();
+    int rowsAffected_ = -1;
+    bool prepared_ = false;
+    bool requestLive_ = false;
+    std::unique_ptr<TDataLink> masterLink_;
+};
+
+// Insert, modify and delete statements for cached updates: ":NAME" takes the field's
+// new value, ":OLD_NAME" its old value. A statement that is only comments makes those
+// rows local-only (nothing is sent).
+class TUpdateSQL {
+public:
+    TUpdateSQL() = default;
+    ~TUpdateSQL();
+    const char* ClassName() const { return "TUpdateSQL"; }
+    QString Name() const { return name_; }
+    void Name(const QString& n) { name_ = n; }
+    TSQLStrings ModifySQL;
+    TSQLStrings InsertSQL;
+    TSQLStrings DeleteSQL;
+    TSQLStrings& SQL(TUpdateKind kind);
+    TDBDataSet* DataSet() const { return dataSet_; }
+    void DataSet(TDBDataSet* ds) { dataSet_ = ds; }
+    // Runs the statement of `kind` for the dataset's current record.
+    void Apply(TUpdateKind kind);
+    void ExecSQL(TUpdateKind kind) { Apply(kind); }
+    // True when the statement holds nothing but comments and blanks.
+    static bool IsOnlyComments(const QString& sql);
+
+private:
+    friend class TDBDataSet;
+    QString name_;
+    TDBDataSet* dataSet_ = nullptr;
+};
+
+// A stored procedure call "BEGIN <name>(:P1, :P2...); END;" with IN and OUT parameters.
+class TStoredProc : public TDBDataSet {
+public:
+    TStoredProc();
+    explicit TStoredProc(const QString& databaseName) : TStoredProc() { DatabaseName(databaseName); }
+    const char* ClassName() const override { return "TStoredProc"; }
+    bool InheritsFrom(const QString& className) const override;
+    QString StoredProcName() const { return procName_; }
+    void StoredProcName(const QString& n) { procName_ = n; }
+    TParams Params;                           // declared by the caller, in call order
+    TParam& ParamByName(const QString& name) { return Params.ParamByName(name); }
+    int ParamCount() const { return Params.Count(); }
+    void ExecProc();                          // OUT values land in the parameters
+    void Prepare() {}
+    QString CallText() const;                 // the block that ExecProc sends
+
+protected:
+    void InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std::vector<Variant>>& rows) override;
+
+private:
+    QString procName_;
+};
+
+// FireDAC-named query on a TFDConnection (or a database name).
+class TFDQuery : public TQuery {
+public:
+    TFDQuery() { CachedUpdates(false); }
+    const char* ClassName() const override { return "TFDQuery"; }
+    bool InheritsFrom(const QString& className) const override;
+    TFDConnection* Connection() const { return connection_; }
+    void Connection(TFDConnection* c) { connection_ = c; Database(c); }
+    void Open() { TQuery::Open(); }
+    void Open(const QString& sql) { SQL.Text(sql); TQuery::Open(); }
+    void ExecSQL() { TQuery::ExecSQL(); }
+    int ExecSQL(const QString& sql) { SQL.Text(sql); TQuery::ExecSQL(); return RowsAffected(); }
+
+private:
+    TFDConnection* connection_ = nullptr;
+};
