@@ -130,3 +130,14 @@ TDateTime IncMonth(TDateTime dt, int months)
 int YearOf(TDateTime dt) { return dt.ToQDate().year(); }
 int MonthOf(TDateTime dt) { return dt.ToQDate().month(); }
 int DayOf(TDateTime dt) { return dt.ToQDate().day(); }
+
+TDateTime IncDay(TDateTime dt, int days)
+{
+    return dt + static_cast<double>(days);
+}
+
+int64_t DaysBetween(TDateTime a, TDateTime b)
+{
+    // Half a millisecond of slack, so 23:59:59.9995 of floating-point noise is a day.
+    return static_cast<int64_t>(std::trunc(std::fabs(a.value - b.value) + 0.5 / 86400000.0));
+}

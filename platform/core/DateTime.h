@@ -7,6 +7,7 @@
 #include <QtCore/QTime>
 #include <cmath>
 #include <compare>
+#include <cstdint>
 
 struct TDateTime {
     double value = 0.0;
@@ -52,3 +53,6 @@ bool IsLeapYear(int year);
 int YearOf(TDateTime dt);
 int MonthOf(TDateTime dt);
 int DayOf(TDateTime dt);
+TDateTime IncDay(TDateTime dt, int days = 1);
+// Whole days between two moments (a part day does not count), never negative.
+int64_t DaysBetween(TDateTime a, TDateTime b);

@@ -62,3 +62,17 @@ public:
 
 // Raises EAbort: the caller has already told the user why.
 [[noreturn]] void Abort();
+
+// A file that could not be opened for reading ("Cannot open file "x". ...").
+class EFOpenError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EFOpenError"; }
+};
+
+// A file that could not be created or written ("Cannot create file "x". ...").
+class EFCreateError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EFCreateError"; }
+};

@@ -1,0 +1,40 @@
+#include "platform/core/Clock.h"
+
+namespace {
+std::shared_ptr<Clock>& Installed()
+{
+    static std::shared_ptr<Clock> clock;
+    return clock;
+}
+}
+
+TDateTime SystemClock::Now() const
+{
+    return TDateTime::FromQDateTime(QDateTime::currentDateTime());
+}
+
+Clock& CurrentClock()
+{
+    static SystemClock system;
+    if (const auto& c = Installed()) return *c;
+    return system;
+}
+
+void SetClock(std::shared_ptr<Clock> clock)
+{
+    Installed() = std::move(clock);
+}
+
+ScopedClock::ScopedClock(std::shared_ptr<Clock> clock) : previous_(Installed())
+{
+    Installed() = std::move(clock);
+}
+
+ScopedClock::~ScopedClock()
+{
+    Installed() = std::move(previous_);
+}
+
+TDateTime Now() { return CurrentClock().Now(); }
+TDateTime Date() { return CurrentClock().Now().DatePart(); }
+TDateTime Time() { return TDateTime(CurrentClock().Now().TimePart()); }

@@ -1,0 +1,52 @@
+#pragma once
+// Workstation time through an injectable clock, so that screens and routines that
+// read "now" can be tested at a chosen moment. Now()/Date()/Time() read the current
+// clock; tests install a FakeClock (ScopedClock restores the previous one).
+#include "platform/core/DateTime.h"
+#include <memory>
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual TDateTime Now() const = 0;
+};
+
+// The machine's local time.
+class SystemClock : public Clock {
+public:
+    TDateTime Now() const override;
+};
+
+// A clock that stands still until told otherwise.
+class FakeClock : public Clock {
+public:
+    explicit FakeClock(TDateTime start = TDateTime(0.0)) : now_(start) {}
+    TDateTime Now() const override { return now_; }
+    void Set(TDateTime t) { now_ = t; }
+    void AdvanceDays(double days) { now_ += days; }
+    void AdvanceSeconds(double seconds) { now_ += seconds / 86400.0; }
+
+private:
+    TDateTime now_;
+};
+
+// The clock in use (the system clock unless one was installed).
+Clock& CurrentClock();
+// Installs `clock`; nullptr goes back to the system clock.
+void SetClock(std::shared_ptr<Clock> clock);
+
+// Installs a clock for the lifetime of the guard.
+class ScopedClock {
+public:
+    explicit ScopedClock(std::shared_ptr<Clock> clock);
+    ~ScopedClock();
+    ScopedClock(const ScopedClock&) = delete;
+    ScopedClock& operator=(const ScopedClock&) = delete;
+
+private:
+    std::shared_ptr<Clock> previous_;
+};
+
+TDateTime Now();   // date and time
+TDateTime Date();  // date only (midnight)
+TDateTime Time();  // time only (fraction of a day)

@@ -1,0 +1,398 @@
+// FormatFloat / FormatCurr / FloatToStrF / FloatToStr.
+#include "platform/core/DecimalDigits_p.h"
+#include "platform/core/Format.h"
+#include <climits>
+#include <cmath>
+
+using namespace core_detail;
+
+namespace {
+
+struct Section {
+    int start = 0, end = 0; // [start, end) in the mask
+    int digitCount = 0;     // '0' and '#' placeholders
+    int decimalIndex = -1;  // placeholders before the first '.'
+    int firstZero = INT_MAX;
+    int afterLastZero = 0;
+    bool thousands = false;
+    bool scientific = false;
+    bool Empty() const { return start == end; }
+};
+
+int SkipQuoted(const QString& m, int i, int end)
+{
+    const QChar q = m[i];
+    ++i;
+    while (i < end && m[i] != q) ++i;
+    return i; // at the closing quote (or end)
+}
+
+void SplitSections(const QString& m, Section out[3], int& count)
+{
+    count = 0;
+    int start = 0;
+    const int n = m.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = m[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            i = SkipQuoted(m, i, n);
+        } else if (c == QLatin1Char(';') && count < 2) {
+            out[count].start = start;
+            out[count].end = i;
+            ++count;
+            start = i + 1;
+        }
+    }
+    out[count].start = start;
+    out[count].end = n;
+    ++count;
+}
+
+void Scan(const QString& m, Section& s)
+{
+    for (int i = s.start; i < s.end; ++i) {
+        const QChar c = m[i];
+        switch (c.unicode()) {
+        case '0':
+            if (s.digitCount < s.firstZero) s.firstZero = s.digitCount;
+            ++s.digitCount;
+            s.afterLastZero = s.digitCount;
+            break;
+        case '#': ++s.digitCount; break;
+        case '.':
+            if (s.decimalIndex < 0) s.decimalIndex = s.digitCount;
+            break;
+        case ',': s.thousands = true; break;
+        case '\'':
+        case '"': i = SkipQuoted(m, i, s.end); break;
+        case 'E':
+        case 'e':
+            if (i + 1 < s.end && (m[i + 1] == QLatin1Char('+') || m[i + 1] == QLatin1Char('-'))) {
+                s.scientific = true;
+                ++i;
+                while (i + 1 < s.end && m[i + 1] == QLatin1Char('0')) ++i;
+            }
+            break;
+        default: break;
+        }
+    }
+    if (s.decimalIndex < 0) s.decimalIndex = s.digitCount;
+}
+
+QString Exponent(int exp, int minDigits, bool alwaysSign)
+{
+    QString r;
+    if (exp < 0) r += QLatin1Char('-');
+    else if (alwaysSign) r += QLatin1Char('+');
+    QString digits = QString::number(std::abs(exp));
+    while (digits.size() < minDigits) digits.prepend(QLatin1Char('0'));
+    return r + digits;
+}
+
+// General form: fixed when the integer digits fit the precision and the value is at
+// least 0.00001, scientific otherwise.
+QString General(DecimalDigits d, int precision, int expDigits, const FormatSettings& fs)
+{
+    RoundToSignificant(d, precision);
+    if (d.IsZero()) return QStringLiteral("0");
+    QString r;
+    if (d.negative) r += QLatin1Char('-');
+    const int len = static_cast<int>(d.digits.size());
+    if (d.exponent > precision || d.exponent < -4) {
+        r += QLatin1Char(d.digits[0]);
+        if (len > 1) {
+            r += fs.DecimalSeparator;
+            r += QLatin1String(d.digits.data() + 1, len - 1);
+        }
+        r += QLatin1Char('E');
+        r += Exponent(d.exponent - 1, expDigits, false);
+        return r;
+    }
+    if (d.exponent <= 0) {
+        r += QLatin1Char('0');
+        r += fs.DecimalSeparator;
+        r += QString(-d.exponent, QLatin1Char('0'));
+        r += QLatin1String(d.digits.data(), len);
+        return r;
+    }
+    for (int i = 0; i < d.exponent; ++i) r += QLatin1Char(DigitAt(d, i));
+    if (len > d.exponent) {
+        r += fs.DecimalSeparator;
+        r += QLatin1String(d.digits.data() + d.exponent, len - d.exponent);
+    }
+    return r;
+}
+
+QString FormatMasked(const QString& mask, const DecimalDigits& value, const FormatSettings& fs, int generalPrecision)
+{
+    Section sec[3];
+    int count = 0;
+    SplitSections(mask, sec, count);
+    auto pick = [&](int idx) -> int {
+        if (idx < count && !sec[idx].Empty()) return idx;
+        return 0;
+    };
+    int idx = pick(value.IsZero() ? 2 : (value.negative ? 1 : 0));
+    Section s = sec[idx];
+    if (s.Empty()) return General(value, generalPrecision, 0, fs);
+    Scan(mask, s);
+
+    DecimalDigits d = value;
+    if (s.scientific) RoundToSignificant(d, std::max(1, s.digitCount));
+    else RoundToDecimals(d, s.digitCount - s.decimalIndex);
+    if (d.IsZero() && !value.IsZero()) {
+        // Rounded to zero: shown as zero, by the zero section when there is one.
+        const int z = pick(2);
+        if (z != idx) {
+            idx = z;
+            s = sec[idx];
+            Scan(mask, s);
+        }
+    }
+    const bool minus = !d.IsZero() && d.negative && idx == 0;
+    const int len = static_cast<int>(d.digits.size());
+    const int decIdx = s.decimalIndex;
+    const int places = s.digitCount - decIdx;
+    const int mandatoryDec = std::max(0, s.afterLastZero - decIdx);
+    const int mandatoryInt = s.firstZero < decIdx ? decIdx - s.firstZero : 0;
+
+    int intCount, decOut;
+    int printedExp = 0;
+    if (s.scientific) {
+        intCount = decIdx;
+        printedExp = d.IsZero() ? 0 : d.exponent - decIdx;
+        decOut = std::max(mandatoryDec, std::min(places, len - decIdx));
+    } else {
+        intCount = std::max(std::max(d.exponent, 0), mandatoryInt);
+        decOut = std::max(mandatoryDec, std::min(places, len - d.exponent));
+    }
+    // Digit at integer position k (1 = units).
+    auto intDigit = [&](int k) -> QChar {
+        if (s.scientific) return QLatin1Char(DigitAt(d, decIdx - k));
+        return QLatin1Char(k > d.exponent ? '0' : DigitAt(d, d.exponent - k));
+    };
+    auto decDigit = [&](int j) -> QChar {
+        return QLatin1Char(DigitAt(d, (s.scientific ? decIdx : d.exponent) + j));
+    };
+
+    QString out;
+    out.reserve(mask.size() + 16);
+    if (minus) out += QLatin1Char('-');
+    const bool thousands = s.thousands && !s.scientific;
+    auto putInt = [&](int k) {
+        out += intDigit(k);
+        if (thousands && k > 1 && (k - 1) % 3 == 0) out += fs.ThousandSeparator;
+    };
+    bool sepDone = false;
+    int p = 0; // placeholder index
+    for (int i = s.start; i < s.end; ++i) {
+        const QChar c = mask[i];
+        switch (c.unicode()) {
+        case '0':
+        case '#': {
+            if (p < decIdx) {
+                const int k = decIdx - p;
+                if (p == 0) {
+                    for (int kk = intCount; kk >= k; --kk) putInt(kk);
+                } else if (k <= intCount) {
+                    putInt(k);
+                }
+            } else {
+                const int j = p - decIdx;
+                if (j == 0 && decIdx == 0)
+                    for (int kk = intCount; kk >= 1; --kk) putInt(kk);
+                if (j < decOut) {
+                    if (!sepDone) {
+                        out += fs.DecimalSeparator;
+                        sepDone = true;
+                    }
+                    out += decDigit(j);
+                }
+            }
+            ++p;
+            break;
+        }
+        case '.':
+        case ',': break;
+        case '\'':
+        case '"': {
+            const int close = SkipQuoted(mask, i, s.end);
+            out += QStringView(mask).mid(i + 1, close - i - 1);
+            i = close;
+            break;
+        }
+        case 'E':
+        case 'e':
+            if (s.scientific && i + 1 < s.end &&
+                (mask[i + 1] == QLatin1Char('+') || mask[i + 1] == QLatin1Char('-'))) {
+                const bool always = mask[i + 1] == QLatin1Char('+');
+                ++i;
+                int zeros = 0;
+                while (i + 1 < s.end && mask[i + 1] == QLatin1Char('0')) {
+                    ++zeros;
+                    ++i;
+                }
+                out += c;
+                out += Exponent(printedExp, std::min(zeros, 4), always);
+            } else {
+                out += c;
+            }
+            break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+QString SpecialValue(double v)
+{
+    if (std::isnan(v)) return QStringLiteral("NAN");
+    return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+}
+
+// Fixed form with `decimals` places, optionally with thousands separators.
+QString Fixed(DecimalDigits d, int decimals, bool thousands, const FormatSettings& fs, bool& negative)
+{
+    RoundToDecimals(d, decimals);
+    negative = d.negative && !d.IsZero();
+    QString r;
+    const int intCount = std::max(d.exponent, 1);
+    for (int k = intCount; k >= 1; --k) {
+        r += QLatin1Char(k > d.exponent ? '0' : DigitAt(d, d.exponent - k));
+        if (thousands && k > 1 && (k - 1) % 3 == 0) r += fs.ThousandSeparator;
+    }
+    if (decimals > 0) {
+        r += fs.DecimalSeparator;
+        for (int j = 0; j < decimals; ++j) r += QLatin1Char(DigitAt(d, d.exponent + j));
+    }
+    return r;
+}
+
+QString CurrencyText(const QString& amount, bool negative, const FormatSettings& fs)
+{
+    const QString& c = fs.CurrencyString;
+    if (!negative) {
+        switch (fs.CurrencyFormat) {
+        case 0: return c + amount;
+        case 1: return amount + c;
+        case 3: return amount + QLatin1Char(' ') + c;
+        default: return c + QLatin1Char(' ') + amount;
+        }
+    }
+    const QString a = amount;
+    switch (fs.NegCurrFormat) {
+    case 0: return QLatin1Char('(') + c + a + QLatin1Char(')');
+    case 1: return QLatin1Char('-') + c + a;
+    case 2: return c + QLatin1Char('-') + a;
+    case 3: return c + a + QLatin1Char('-');
+    case 4: return QLatin1Char('(') + a + c + QLatin1Char(')');
+    case 5: return QLatin1Char('-') + a + c;
+    case 6: return a + QLatin1Char('-') + c;
+    case 7: return a + c + QLatin1Char('-');
+    case 8: return QLatin1Char('-') + a + QLatin1Char(' ') + c;
+    case 10: return a + QLatin1Char(' ') + c + QLatin1Char('-');
+    case 11: return c + QLatin1Char(' ') + a + QLatin1Char('-');
+    case 12: return c + QLatin1String(" -") + a;
+    case 13: return a + QLatin1String("- ") + c;
+    case 14: return QLatin1String("(") + c + QLatin1Char(' ') + a + QLatin1Char(')');
+    case 15: return QLatin1Char('(') + a + QLatin1Char(' ') + c + QLatin1Char(')');
+    default: return QLatin1Char('-') + c + QLatin1Char(' ') + a;
+    }
+}
+
+QString FloatToStrFImpl(const DecimalDigits& raw, TFloatFormat format, int precision, int digits,
+                        const FormatSettings& fs)
+{
+    precision = std::clamp(precision, 1, 18);
+    DecimalDigits d = raw;
+    switch (format) {
+    case ffGeneral: return General(d, precision, std::clamp(digits, 0, 4), fs);
+    case ffExponent: {
+        RoundToSignificant(d, precision);
+        QString r;
+        if (d.negative && !d.IsZero()) r += QLatin1Char('-');
+        r += QLatin1Char(DigitAt(d, 0));
+        if (precision > 1) {
+            r += fs.DecimalSeparator;
+            for (int i = 1; i < precision; ++i) r += QLatin1Char(DigitAt(d, i));
+        }
+        r += QLatin1Char('E');
+        r += Exponent(d.IsZero() ? 0 : d.exponent - 1, std::clamp(digits, 0, 4), true);
+        return r;
+    }
+    case ffFixed:
+    case ffNumber:
+    case ffCurrency: {
+        RoundToSignificant(d, precision);
+        if (d.exponent > precision) return General(d, precision, 0, fs);
+        bool negative = false;
+        const QString body = Fixed(d, std::clamp(digits, 0, 18), format != ffFixed, fs, negative);
+        if (format == ffCurrency) return CurrencyText(body, negative, fs);
+        return negative ? QLatin1Char('-') + body : body;
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+QString FloatToStr(double v)
+{
+    if (!std::isfinite(v)) return SpecialValue(v);
+    return General(FromDouble(v, 15), 15, 0, DefaultFormatSettings());
+}
+
+QString FormatFloat(const QString& mask, double value)
+{
+    return FormatFloat(mask, value, DefaultFormatSettings());
+}
+
+QString FormatFloat(const QString& mask, double value, const FormatSettings& fs)
+{
+    if (!std::isfinite(value)) return SpecialValue(value);
+    return FormatMasked(mask, FromDouble(value, 15), fs, 15);
+}
+
+QString FormatCurr(const QString& mask, Currency value)
+{
+    return FormatCurr(mask, value, DefaultFormatSettings());
+}
+
+QString FormatCurr(const QString& mask, Currency value, const FormatSettings& fs)
+{
+    return FormatMasked(mask, FromScaled(value.Raw(), 4), fs, 19);
+}
+
+QString FloatToStrF(double value, TFloatFormat format, int precision, int digits)
+{
+    return FloatToStrF(value, format, precision, digits, DefaultFormatSettings());
+}
+
+QString FloatToStrF(double value, TFloatFormat format, int precision, int digits, const FormatSettings& fs)
+{
+    if (!std::isfinite(value)) return SpecialValue(value);
+    // Up to 15 digits come from the double's reliable digits; more are asked of it directly.
+    return FloatToStrFImpl(FromDouble(value, precision > 15 ? precision : 15), format, precision, digits, fs);
+}
+
+QString CurrToStr(Currency value)
+{
+    return General(FromScaled(value.Raw(), 4), 19, 0, DefaultFormatSettings());
+}
+
+QString CurrToStrF(Currency value, TFloatFormat format, int digits)
+{
+    return FloatToStrFImpl(FromScaled(value.Raw(), 4), format, 19, digits, DefaultFormatSettings());
+}
+
+QString IntToStr(int64_t value)
+{
+    return QString::number(static_cast<qlonglong>(value));
+}
+
+QString IntToHex(int64_t value, int digits)
+{
+    QString r = QString::number(static_cast<qulonglong>(value), 16).toUpper();
+    while (r.size() < digits) r.prepend(QLatin1Char('0'));
+    return r;
+}

@@ -1,0 +1,220 @@
+#include "platform/core/Application.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Timer.h"
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include "core/qt_print.h"
+#include <gtest/gtest.h>
+
+namespace {
+class ApplicationTest : public ::testing::Test {
+protected:
+    void TearDown() override { Application->Reset(); }
+};
+
+TEST_F(ApplicationTest, OwnedObjectsAreDestroyedLastFirst)
+{
+    std::vector<int> order;
+    int a = 0, b = 0, c = 0;
+    Application->InsertComponent(&a, [&] { order.push_back(1); }, QStringLiteral("TF_A"));
+    Application->InsertComponent(&b, [&] { order.push_back(2); });
+    Application->InsertComponent(&c, [&] {
+        order.push_back(3);
+        Application->RemoveComponent(&a); // a hook that frees another itself
+    });
+    EXPECT_EQ(Application->ComponentCount(), 3);
+    EXPECT_TRUE(Application->Owns(&b));
+    EXPECT_EQ(Application->ComponentClassName(0), QStringLiteral("TF_A"));
+    Application->RemoveComponent(&b);
+    EXPECT_FALSE(Application->Owns(&b));
+    Application->DestroyComponents();
+    EXPECT_EQ(order, (std::vector<int>{3}));
+    EXPECT_EQ(Application->ComponentCount(), 0);
+
+    struct Probe {
+        bool* gone;
+        ~Probe() { *gone = true; }
+    };
+    bool gone = false;
+    Application->Own(new Probe{&gone});
+    Application->DestroyComponents();
+    EXPECT_TRUE(gone);
+}
+
+TEST_F(ApplicationTest, HandleExceptionIgnoresAbortAndHandsOthersToTheHook)
+{
+    QStringList seen;
+    Application->OnException = [&](const Exception& e) { seen << QString::fromLatin1(e.ClassName()) + QLatin1Char(':') + e.Message(); };
+    EXPECT_FALSE(Application->Run([] { Abort(); }));
+    EXPECT_FALSE(Application->Run([] { throw EDatabaseError(QStringLiteral("ORA-20001: falhou")); }));
+    EXPECT_FALSE(Application->Run([] { throw std::runtime_error("raw"); }));
+    EXPECT_TRUE(Application->Run([] {}));
+    Application->HandleException(EConvertError(QStringLiteral("bad")));
+    Application->HandleException(EAbort());
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("EDatabaseError:ORA-20001: falhou"), QStringLiteral("Exception:raw"),
+                                 QStringLiteral("EConvertError:bad")}));
+}
+
+TEST_F(ApplicationTest, ExeNameTerminatedAndProcessMessages)
+{
+    Application->SetExeName(QStringLiteral("/opt/norva/host"));
+    EXPECT_EQ(Application->ExePath(), QStringLiteral("/opt/norva/"));
+    EXPECT_FALSE(Application->Terminated());
+    Application->Terminate();
+    EXPECT_TRUE(Application->Terminated());
+
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    Application->ProcessMessages();
+    EXPECT_TRUE(ran);
+}
+
+TEST(Timer, TicksOnTheEventLoopAndCanBeSwitchedOff)
+{
+    TTimer t;
+    EXPECT_TRUE(t.Enabled());
+    EXPECT_EQ(t.Interval(), 1000);
+    EXPECT_TRUE(t.Active());
+    t.SetInterval(1);
+    int ticks = 0;
+    QEventLoop loop;
+    t.OnTimer = [&] {
+        if (++ticks == 2) loop.quit();
+    };
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit); // guard, not a measurement
+    loop.exec();
+    EXPECT_EQ(ticks, 2);
+    t.SetEnabled(false);
+    EXPECT_FALSE(t.Active());
+    t.Trigger();
+    EXPECT_EQ(ticks, 3);
+    t.SetEnabled(true);
+    t.SetInterval(0);
+    EXPECT_FALSE(t.Active());
+}
+
+TEST(Timer, MayBeDestroyedFromItsOwnTick)
+{
+    auto* t = new TTimer;
+    t->SetInterval(1);
+    bool fired = false;
+    QEventLoop loop;
+    t->OnTimer = [&] {
+        fired = true;
+        delete t;
+        loop.quit();
+    };
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(fired);
+    QCoreApplication::processEvents(); // the deferred delete runs cleanly
+}
+
+TEST(IniFile, WindowsSemantics)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config.ini"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("; coment\xE1rio\r\n[Banco]\r\n  Servidor = prod  \r\nPorta=0x10\r\nAtivo=1\r\nTaxa=1,5\r\nNome=\"Filial Sul\"\r\n"
+            "Vazio=\r\n\r\n[Outra]\r\nx=Jo\xE3o\r\n");
+    f.close();
+
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("banco"), QStringLiteral("SERVIDOR"), QStringLiteral("def")), QStringLiteral("prod"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Banco"), QStringLiteral("Vazio"), QStringLiteral("def")), QString());
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Banco"), QStringLiteral("Falta"), QStringLiteral("def")), QStringLiteral("def"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Banco"), QStringLiteral("Nome"), QString()), QStringLiteral("Filial Sul"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Outra"), QStringLiteral("x"), QString()), QStringLiteral("João"));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Banco"), QStringLiteral("Porta"), 0), 16);
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("Banco"), QStringLiteral("Servidor"), -1), -1);
+    EXPECT_TRUE(ini.ReadBool(QStringLiteral("Banco"), QStringLiteral("Ativo"), false));
+    EXPECT_TRUE(ini.ReadBool(QStringLiteral("Banco"), QStringLiteral("Falta"), true));
+    EXPECT_DOUBLE_EQ(ini.ReadFloat(QStringLiteral("Banco"), QStringLiteral("Taxa"), 0), 1.5);
+    EXPECT_DOUBLE_EQ(ini.ReadFloat(QStringLiteral("Banco"), QStringLiteral("Servidor"), 9), 9);
+    EXPECT_TRUE(ini.SectionExists(QStringLiteral("OUTRA")));
+    EXPECT_FALSE(ini.SectionExists(QStringLiteral("Nada")));
+    EXPECT_TRUE(ini.ValueExists(QStringLiteral("Banco"), QStringLiteral("vazio")));
+
+    TStringList keys, values;
+    ini.ReadSection(QStringLiteral("Banco"), keys);
+    EXPECT_EQ(keys.ToQStringList(), (QStringList{"Servidor", "Porta", "Ativo", "Taxa", "Nome", "Vazio"}));
+    ini.ReadSectionValues(QStringLiteral("Banco"), values);
+    EXPECT_EQ(values.Values(QStringLiteral("Servidor")), QStringLiteral("prod"));
+
+    ini.WriteString(QStringLiteral("BANCO"), QStringLiteral("servidor"), QStringLiteral("homolog"));
+    ini.WriteInteger(QStringLiteral("Banco"), QStringLiteral("Novo"), 5);
+    ini.WriteBool(QStringLiteral("Nova Seção"), QStringLiteral("Flag"), true);
+    ini.EraseSection(QStringLiteral("outra"));
+
+    // written at once, comments kept, single-byte text
+    TIniFile again(path);
+    EXPECT_EQ(again.ReadString(QStringLiteral("Banco"), QStringLiteral("Servidor"), QString()), QStringLiteral("homolog"));
+    EXPECT_EQ(again.ReadInteger(QStringLiteral("Banco"), QStringLiteral("Novo"), 0), 5);
+    EXPECT_TRUE(again.ReadBool(QStringLiteral("Nova Seção"), QStringLiteral("Flag"), false));
+    EXPECT_FALSE(again.SectionExists(QStringLiteral("Outra")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("; coment\xE1rio\r\n[Banco]\r\n"));
+    EXPECT_TRUE(bytes.contains("Vazio=\r\nNovo=5\r\n\r\n"));
+    EXPECT_TRUE(bytes.contains("[Nova Se\xE7\xE3o]\r\nFlag=1\r\n"));
+}
+
+TEST(IniFile, MissingFileIsEmptyAndMemIniWaitsForUpdateFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sub/novo.ini"));
+    TMemIniFile ini(path);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("d")), QStringLiteral("d"));
+    ini.WriteString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("c"));
+    EXPECT_FALSE(QFile::exists(path));
+    ini.UpdateFile();
+    EXPECT_EQ(TIniFile(path).ReadString(QStringLiteral("a"), QStringLiteral("b"), QString()), QStringLiteral("c"));
+    ini.DeleteKey(QStringLiteral("A"), QStringLiteral("B"));
+    ini.UpdateFile();
+    EXPECT_FALSE(TIniFile(path).ValueExists(QStringLiteral("A"), QStringLiteral("B")));
+}
+
+TEST(Registry, KeysAndValuesLiveInTheSettingsStore)
+{
+    QTemporaryDir dir;
+    TRegistry::SetStorageFolder(dir.path());
+    {
+        TRegistry reg;
+        EXPECT_FALSE(reg.OpenKey(QStringLiteral("\\Software\\Norva"), false));
+        ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Norva"), true));
+        reg.WriteString(QStringLiteral("Servidor"), QStringLiteral("prod"));
+        reg.WriteInteger(QStringLiteral("Porta"), 1521);
+        reg.WriteBool(QStringLiteral("Ativo"), true);
+        EXPECT_TRUE(reg.OpenKey(QStringLiteral("Faturamento"), true)); // relative to the open key
+        EXPECT_EQ(reg.CurrentPath(), QStringLiteral("Software\\Norva\\Faturamento"));
+        reg.CloseKey();
+        EXPECT_THROW(reg.WriteString(QStringLiteral("x"), QStringLiteral("y")), ERegistryException);
+    }
+    TRegistry reg;
+    EXPECT_TRUE(reg.KeyExists(QStringLiteral("\\SOFTWARE\\norva")));
+    EXPECT_TRUE(reg.KeyExists(QStringLiteral("\\Software\\Norva\\Faturamento")));
+    ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("\\software\\NORVA")));
+    EXPECT_TRUE(reg.ValueExists(QStringLiteral("servidor")));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("SERVIDOR")), QStringLiteral("prod"));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("Falta")), QString());
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("Porta")), 1521);
+    EXPECT_TRUE(reg.ReadBool(QStringLiteral("Ativo")));
+    try {
+        reg.ReadInteger(QStringLiteral("Falta"));
+        FAIL();
+    } catch (const ERegistryException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Invalid data type for 'Falta'"));
+    }
+    EXPECT_THROW(reg.WriteString(QStringLiteral("Servidor"), QStringLiteral("x")), ERegistryException); // read-only
+    reg.CloseKey();
+    // the other root is another place
+    reg.RootKey = HKEY_LOCAL_MACHINE;
+    EXPECT_FALSE(reg.KeyExists(QStringLiteral("\\Software\\Norva")));
+    TRegistry::SetStorageFolder(QString());
+}
+} // namespace
