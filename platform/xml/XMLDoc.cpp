@@ -1,0 +1,799 @@
+#include "platform/xml/XMLDoc.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
+
+#include <QtCore/QFile>
+#include <cstring>
+
+namespace {
+
+const char* const kNotFound = "Node \"%1\" not found";
+const char* const kNotSingleText = "Element \"%1\" does not contain a single text node";
+
+inline QString S(const xmlChar* s) { return s ? QString::fromUtf8(reinterpret_cast<const char*>(s)) : QString(); }
+inline const xmlChar* X(const char* s) { return reinterpret_cast<const xmlChar*>(s); }
+inline const xmlChar* X(const QByteArray& s) { return reinterpret_cast<const xmlChar*>(s.constData()); }
+
+[[noreturn]] void ListIndexError(int index) {
+    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
+
+[[noreturn]] void NotFound(const char* name) {
+    throw EXMLDocError(QString::fromLatin1(kNotFound).arg(QString::fromUtf8(name)));
+}
+
+const xmlChar* NsOf(xmlNodePtr n) { return n->ns ? n->ns->href : nullptr; }
+
+// Qualified or local name equals name, case-exact.
+bool NameMatches(xmlNodePtr n, const char* name) {
+    const char* local = reinterpret_cast<const char*>(n->name);
+    if (std::strcmp(local, name) == 0) return true;
+    if (n->ns && n->ns->prefix) {
+        const char* prefix = reinterpret_cast<const char*>(n->ns->prefix);
+        size_t pl = std::strlen(prefix);
+        return std::strncmp(name, prefix, pl) == 0 && name[pl] == ':' && std::strcmp(name + pl + 1, local) == 0;
+    }
+    return false;
+}
+
+// The node's namespace equals expected (case-insensitive); no expected namespace
+// matches any.
+bool NsMatches(xmlNodePtr n, const xmlChar* expected) {
+    if (!expected || !*expected) return true;
+    const xmlChar* ns = NsOf(n);
+    if (!ns) return false;
+    return ns == expected || xmlStrcasecmp(ns, expected) == 0;
+}
+
+QString QualifiedName(xmlNodePtr n) {
+    if (n->ns && n->ns->prefix) return S(n->ns->prefix) + QLatin1Char(':') + S(n->name);
+    return S(n->name);
+}
+
+xmlAttrPtr FindAttr(xmlNodePtr e, const char* name) {
+    if (!e || e->type != XML_ELEMENT_NODE) return nullptr;
+    for (xmlAttrPtr a = e->properties; a; a = a->next)
+        if (NameMatches(reinterpret_cast<xmlNodePtr>(a), name)) return a;
+    return nullptr;
+}
+
+xmlNodePtr FindElement(xmlNodePtr parent, const char* name, const xmlChar* ns) {
+    for (xmlNodePtr c = parent->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && NameMatches(c, name) && NsMatches(c, ns)) return c;
+    return nullptr;
+}
+
+bool IsTextLike(xmlNodePtr n) { return n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE; }
+
+QString NodeContent(xmlNodePtr n) {
+    xmlChar* c = xmlNodeGetContent(n);
+    QString s = S(c);
+    if (c) xmlFree(c);
+    return s;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- errors
+
+EDOMParseError::EDOMParseError(const QString& reason, int line, int linePos)
+    : EXMLDocError(QStringLiteral("XML parse error at line %1, column %2: %3").arg(line).arg(linePos).arg(reason)),
+      reason_(reason), line_(line), linePos_(linePos) {}
+
+// ---------------------------------------------------------------- TXMLNode
+
+TXMLNode::TXMLNode() = default;
+
+TXMLNode::~TXMLNode() { Detach(); }
+
+void TXMLNode::Attach(TXMLDocument* doc, xmlNodePtr node) {
+    doc_ = doc;
+    node_ = node;
+    nextLive_ = doc->live_;
+    if (doc->live_) doc->live_->prevLive_ = this;
+    doc->live_ = this;
+}
+
+void TXMLNode::Detach() {
+    if (doc_) {
+        if (prevLive_) prevLive_->nextLive_ = nextLive_;
+        else doc_->live_ = nextLive_;
+        if (nextLive_) nextLive_->prevLive_ = prevLive_;
+        if (node_ && node_->_private == this) node_->_private = nullptr;
+    }
+    doc_ = nullptr;
+    node_ = nullptr;
+    prevLive_ = nextLive_ = nullptr;
+}
+
+void TXMLNode::CheckAlive() const {
+    if (!node_) throw EXMLDocError(QStringLiteral("The node no longer belongs to an active XML document"));
+}
+
+TXMLDocument* TXMLNode::OwnerDocument() const { return doc_; }
+
+xmlNodePtr TXMLNode::Handle() const {
+    CheckAlive();
+    return node_;
+}
+
+TNodeType TXMLNode::NodeType() const {
+    CheckAlive();
+    switch (node_->type) {
+    case XML_ELEMENT_NODE: return ntElement;
+    case XML_ATTRIBUTE_NODE: return ntAttribute;
+    case XML_TEXT_NODE: return ntText;
+    case XML_CDATA_SECTION_NODE: return ntCData;
+    case XML_ENTITY_REF_NODE: return ntEntityRef;
+    case XML_ENTITY_NODE: return ntEntity;
+    case XML_PI_NODE: return ntProcessingInstr;
+    case XML_COMMENT_NODE: return ntComment;
+    case XML_DOCUMENT_NODE: return ntDocument;
+    case XML_DOCUMENT_TYPE_NODE:
+    case XML_DTD_NODE: return ntDocType;
+    case XML_DOCUMENT_FRAG_NODE: return ntDocFragment;
+    case XML_NOTATION_NODE: return ntNotation;
+    default: return ntReserved;
+    }
+}
+
+QString TXMLNode::NodeName() const {
+    CheckAlive();
+    switch (node_->type) {
+    case XML_ELEMENT_NODE:
+    case XML_ATTRIBUTE_NODE: return QualifiedName(node_);
+    case XML_TEXT_NODE: return QStringLiteral("#text");
+    case XML_CDATA_SECTION_NODE: return QStringLiteral("#cdata-section");
+    case XML_COMMENT_NODE: return QStringLiteral("#comment");
+    default: return S(node_->name);
+    }
+}
+
+QString TXMLNode::LocalName() const {
+    CheckAlive();
+    if (node_->type == XML_ELEMENT_NODE || node_->type == XML_ATTRIBUTE_NODE) return S(node_->name);
+    return NodeName();
+}
+
+QString TXMLNode::Prefix() const {
+    CheckAlive();
+    if ((node_->type == XML_ELEMENT_NODE || node_->type == XML_ATTRIBUTE_NODE) && node_->ns) return S(node_->ns->prefix);
+    return QString();
+}
+
+QString TXMLNode::NamespaceURI() const {
+    CheckAlive();
+    if ((node_->type == XML_ELEMENT_NODE || node_->type == XML_ATTRIBUTE_NODE) && node_->ns) return S(node_->ns->href);
+    return QString();
+}
+
+IXMLNodePtr TXMLNode::ParentNode() const {
+    CheckAlive();
+    xmlNodePtr p = node_->parent;
+    if (!p || p->type == XML_DOCUMENT_NODE || p->type == XML_HTML_DOCUMENT_NODE) return nullptr;
+    return doc_->Wrap(p)->shared_from_this();
+}
+
+QString TXMLNode::Text() const {
+    CheckAlive();
+    if (node_->type == XML_ELEMENT_NODE) {
+        xmlNodePtr c = node_->children;
+        if (!c) return QString(QLatin1String(""));
+        if (c == node_->last && IsTextLike(c)) return S(c->content);
+        throw EXMLDocError(QString::fromLatin1(kNotSingleText).arg(QualifiedName(node_)));
+    }
+    if (node_->type == XML_ATTRIBUTE_NODE) {
+        QString s = NodeContent(node_);
+        return s.isNull() ? QString(QLatin1String("")) : s;
+    }
+    QString s = S(node_->content);
+    return s.isNull() ? QString(QLatin1String("")) : s;
+}
+
+void TXMLNode::SetText(const QString& text) {
+    CheckAlive();
+    QByteArray v = text.toUtf8();
+    if (node_->type == XML_ELEMENT_NODE) {
+        xmlNodePtr c = node_->children;
+        if (!c) {
+            xmlAddChild(node_, xmlNewDocTextLen(node_->doc, X(v), v.size()));
+            doc_->Changed(node_);
+            return;
+        }
+        if (c == node_->last && IsTextLike(c)) {
+            xmlNodeSetContentLen(c, X(v), v.size());
+            return;
+        }
+        throw EXMLDocError(QString::fromLatin1(kNotSingleText).arg(QualifiedName(node_)));
+    }
+    if (node_->type == XML_ATTRIBUTE_NODE) {
+        xmlAttrPtr a = reinterpret_cast<xmlAttrPtr>(node_);
+        xmlSetNsProp(a->parent, a->ns, a->name, X(v));
+        return;
+    }
+    xmlNodeSetContentLen(node_, X(v), v.size());
+}
+
+bool TXMLNode::IsTextElement() const {
+    CheckAlive();
+    if (node_->type != XML_ELEMENT_NODE) return false;
+    xmlNodePtr c = node_->children;
+    return c && c == node_->last && IsTextLike(c);
+}
+
+bool TXMLNode::HasChildNodes() const {
+    CheckAlive();
+    return node_->type == XML_ELEMENT_NODE && node_->children != nullptr;
+}
+
+TXMLNodeList& TXMLNode::ChildNodes() {
+    CheckAlive();
+    if (!childList_) childList_.reset(new TXMLNodeList(this, false));
+    return *childList_;
+}
+
+TXMLNodeList& TXMLNode::AttributeNodes() {
+    CheckAlive();
+    if (!attrList_) attrList_.reset(new TXMLNodeList(this, true));
+    return *attrList_;
+}
+
+QString TXMLNode::Attributes(const QString& name) const {
+    CheckAlive();
+    xmlAttrPtr a = FindAttr(node_, name.toUtf8().constData());
+    return a ? NodeContent(reinterpret_cast<xmlNodePtr>(a)) : QString(QLatin1String(""));
+}
+
+bool TXMLNode::HasAttribute(const QString& name) const {
+    CheckAlive();
+    return FindAttr(node_, name.toUtf8().constData()) != nullptr;
+}
+
+void TXMLNode::SetAttribute(const QString& name, const QString& value) {
+    SetAttributeText(name.toUtf8().constData(), value);
+}
+
+void TXMLNode::SetAttributeNS(const QString& qualifiedName, const QString& nsURI, const QString& value) {
+    CheckAlive();
+    if (node_->type != XML_ELEMENT_NODE) throw EXMLDocError(QStringLiteral("Only elements have attributes"));
+    QByteArray q = qualifiedName.toUtf8(), href = nsURI.toUtf8(), v = value.toUtf8();
+    QByteArray prefix, local = q;
+    int colon = q.indexOf(':');
+    if (colon >= 0) { prefix = q.left(colon); local = q.mid(colon + 1); }
+    xmlNsPtr ns = xmlSearchNsByHref(node_->doc, node_, X(href));
+    if (!ns || (ns->prefix == nullptr)) {   // attributes need a prefixed namespace
+        if (prefix.isEmpty()) prefix = "ns1";
+        ns = xmlNewNs(node_, X(href), X(prefix));
+        if (!ns) throw EXMLDocError(QStringLiteral("Cannot declare the namespace prefix \"%1\"").arg(QString::fromUtf8(prefix)));
+    }
+    xmlSetNsProp(node_, ns, X(local), X(v));
+}
+
+void TXMLNode::DeclareNamespace(const QString& prefix, const QString& nsURI) {
+    CheckAlive();
+    if (node_->type != XML_ELEMENT_NODE) throw EXMLDocError(QStringLiteral("Only elements declare namespaces"));
+    QByteArray p = prefix.toUtf8(), href = nsURI.toUtf8();
+    if (!xmlNewNs(node_, X(href), p.isEmpty() ? nullptr : X(p)))
+        throw EXMLDocError(QStringLiteral("Namespace prefix \"%1\" is already declared on \"%2\"").arg(prefix, NodeName()));
+}
+
+IXMLNodePtr TXMLNode::AddChild(const QString& tagName, int index) {
+    CheckAlive();
+    return AddChild(tagName, S(NsOf(node_)), index);
+}
+
+IXMLNodePtr TXMLNode::AddChild(const QString& tagName, const QString& nsURI, int index) {
+    CheckAlive();
+    if (node_->type != XML_ELEMENT_NODE) throw EXMLDocError(QStringLiteral("Only elements have child elements"));
+    const auto& kids = Kids();
+    if (index < -1 || index > static_cast<int>(kids.size())) ListIndexError(index);
+    xmlNodePtr before = (index >= 0 && index < static_cast<int>(kids.size())) ? kids[index] : nullptr;
+    xmlNodePtr e = doc_->NewElement(node_, tagName.toUtf8(), nsURI.toUtf8());
+    if (before) xmlAddPrevSibling(before, e);
+    else xmlAddChild(node_, e);
+    doc_->Changed(node_);
+    return doc_->Wrap(e)->shared_from_this();
+}
+
+QString TXMLNode::XML() const {
+    CheckAlive();
+    xmlBufferPtr buf = xmlBufferCreate();
+    xmlNodeDump(buf, node_->doc, node_, 0, 0);
+    QString s = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    return s;
+}
+
+void TXMLNode::RegisterChildNode(const QString& tagName, TXMLNodeFactory factory, const QString& nsURI) {
+    childClasses_.push_back({tagName.toUtf8(), nsURI.toUtf8(), factory});
+}
+
+void TXMLNode::RegisterChildNode(const char* tagName, TXMLNodeFactory factory, const char* nsURI) {
+    // Generated code passes string literals: keep them without copying.
+    childClasses_.push_back({QByteArray::fromRawData(tagName, static_cast<int>(std::strlen(tagName))),
+                             nsURI ? QByteArray::fromRawData(nsURI, static_cast<int>(std::strlen(nsURI))) : QByteArray(),
+                             factory});
+}
+
+std::shared_ptr<TXMLNode> TXMLNode::MakeChildObject(xmlNodePtr child) const {
+    const xmlChar* own = NsOf(node_);
+    for (const auto& reg : childClasses_) {
+        if (!NameMatches(child, reg.tag.constData())) continue;
+        const xmlChar* ns = reg.ns.isEmpty() ? own : X(reg.ns);
+        if (NsMatches(child, ns)) return reg.factory();
+    }
+    return nullptr;
+}
+
+const std::vector<xmlNodePtr>& TXMLNode::Kids() const {
+    TXMLNode* canon = doc_->Wrap(node_);
+    if (canon->kidsStamp_ != canon->childrenVersion_) {
+        canon->kids_.clear();
+        if (node_->type == XML_ELEMENT_NODE)
+            for (xmlNodePtr c = node_->children; c; c = c->next) canon->kids_.push_back(c);
+        canon->kidsStamp_ = canon->childrenVersion_;
+    }
+    return canon->kids_;
+}
+
+IXMLNodePtr TXMLNode::FindChild(const char* name, const char* nsURI) const {
+    CheckAlive();
+    if (node_->type != XML_ELEMENT_NODE) return nullptr;
+    xmlNodePtr c = FindElement(node_, name, nsURI ? X(nsURI) : NsOf(node_));
+    return c ? doc_->Wrap(c)->shared_from_this() : nullptr;
+}
+
+IXMLNodePtr TXMLNode::ChildNode(const char* name, const char* nsURI) {
+    CheckAlive();
+    if (node_->type != XML_ELEMENT_NODE) NotFound(name);
+    const xmlChar* ns = nsURI ? X(nsURI) : NsOf(node_);
+    xmlNodePtr c = FindElement(node_, name, ns);
+    if (!c) {
+        if (!doc_->AutoCreate()) NotFound(name);
+        c = doc_->NewElement(node_, QByteArray(name), ns ? QByteArray(reinterpret_cast<const char*>(ns)) : QByteArray());
+        xmlAddChild(node_, c);
+        doc_->Changed(node_);
+    }
+    return doc_->Wrap(c)->shared_from_this();
+}
+
+QString TXMLNode::ChildText(const char* name, const char* nsURI) {
+    return ChildNode(name, nsURI)->Text();
+}
+
+void TXMLNode::SetChildText(const char* name, const QString& text, const char* nsURI) {
+    ChildNode(name, nsURI)->SetText(text);
+}
+
+QString TXMLNode::AttributeText(const char* name) {
+    CheckAlive();
+    xmlAttrPtr a = FindAttr(node_, name);
+    if (!a) {
+        if (!doc_->AutoCreate() || node_->type != XML_ELEMENT_NODE) NotFound(name);
+        xmlNewProp(node_, X(name), X(""));
+        return QString(QLatin1String(""));
+    }
+    QString s = NodeContent(reinterpret_cast<xmlNodePtr>(a));
+    return s.isNull() ? QString(QLatin1String("")) : s;
+}
+
+void TXMLNode::SetAttributeText(const char* name, const QString& text) {
+    CheckAlive();
+    if (node_->type != XML_ELEMENT_NODE) throw EXMLDocError(QStringLiteral("Only elements have attributes"));
+    QByteArray v = text.toUtf8();
+    if (xmlAttrPtr a = FindAttr(node_, name)) xmlSetNsProp(node_, a->ns, a->name, X(v));
+    else xmlNewProp(node_, X(name), X(v));
+}
+
+void TXMLNode::InitCollection(TXMLNodeCollection* list, const char* itemTag, TXMLItemCheck itemCheck) {
+    CheckAlive();
+    list->Attach(doc_, node_);   // a second view on this element, not its canonical object
+    list->itemTag_ = itemTag;
+    list->itemCheck_ = itemCheck;
+    list->SetItemNS(node_->ns ? QByteArray(reinterpret_cast<const char*>(node_->ns->href)) : QByteArray());
+}
+
+// ---------------------------------------------------------------- TXMLNodeList
+
+int TXMLNodeList::Count() const {
+    owner_->CheckAlive();
+    if (attributes_) {
+        int n = 0;
+        if (owner_->node_->type == XML_ELEMENT_NODE)
+            for (xmlAttrPtr a = owner_->node_->properties; a; a = a->next) ++n;
+        return n;
+    }
+    return static_cast<int>(owner_->Kids().size());
+}
+
+IXMLNodePtr TXMLNodeList::Get(int index) const {
+    owner_->CheckAlive();
+    if (attributes_) {
+        int i = 0;
+        if (index >= 0 && owner_->node_->type == XML_ELEMENT_NODE)
+            for (xmlAttrPtr a = owner_->node_->properties; a; a = a->next, ++i)
+                if (i == index) return owner_->doc_->Wrap(reinterpret_cast<xmlNodePtr>(a))->shared_from_this();
+        ListIndexError(index);
+    }
+    const auto& kids = owner_->Kids();
+    if (index < 0 || index >= static_cast<int>(kids.size())) ListIndexError(index);
+    return owner_->doc_->Wrap(kids[index])->shared_from_this();
+}
+
+IXMLNodePtr TXMLNodeList::First() const { return Count() ? Get(0) : nullptr; }
+IXMLNodePtr TXMLNodeList::Last() const {
+    int n = Count();
+    return n ? Get(n - 1) : nullptr;
+}
+
+IXMLNodePtr TXMLNodeList::FindNode(const QString& name) const {
+    owner_->CheckAlive();
+    QByteArray n = name.toUtf8();
+    if (attributes_) {
+        xmlAttrPtr a = FindAttr(owner_->node_, n.constData());
+        return a ? owner_->doc_->Wrap(reinterpret_cast<xmlNodePtr>(a))->shared_from_this() : nullptr;
+    }
+    return owner_->FindChild(n.constData());
+}
+
+IXMLNodePtr TXMLNodeList::FindNode(const QString& name, const QString& nsURI) const {
+    owner_->CheckAlive();
+    if (attributes_) return FindNode(name);
+    QByteArray n = name.toUtf8(), ns = nsURI.toUtf8();
+    return owner_->FindChild(n.constData(), ns.constData());
+}
+
+IXMLNodePtr TXMLNodeList::Nodes(const QString& name) const {
+    owner_->CheckAlive();
+    QByteArray n = name.toUtf8();
+    if (attributes_) {
+        owner_->AttributeText(n.constData());   // creates it or fails
+        return FindNode(name);
+    }
+    return owner_->ChildNode(n.constData());
+}
+
+int TXMLNodeList::IndexOf(const IXMLNodePtr& node) const {
+    owner_->CheckAlive();
+    if (!node || !node->node_) return -1;
+    int n = Count();
+    if (attributes_) {
+        int i = 0;
+        for (xmlAttrPtr a = owner_->node_->properties; a; a = a->next, ++i)
+            if (reinterpret_cast<xmlNodePtr>(a) == node->node_) return i;
+        return -1;
+    }
+    const auto& kids = owner_->Kids();
+    for (int i = 0; i < n; ++i)
+        if (kids[i] == node->node_) return i;
+    return -1;
+}
+
+int TXMLNodeList::IndexOf(const QString& name) const {
+    IXMLNodePtr n = FindNode(name);
+    return n ? IndexOf(n) : -1;
+}
+
+void TXMLNodeList::Delete(int index) {
+    IXMLNodePtr n = Get(index);
+    Remove(n);
+}
+
+void TXMLNodeList::Delete(const QString& name) {
+    if (IXMLNodePtr n = FindNode(name)) Remove(n);
+}
+
+int TXMLNodeList::Remove(const IXMLNodePtr& node) {
+    int i = IndexOf(node);
+    if (i < 0) return -1;
+    if (attributes_) {
+        xmlAttrPtr a = reinterpret_cast<xmlAttrPtr>(node->node_);
+        xmlUnlinkNode(reinterpret_cast<xmlNodePtr>(a));
+        owner_->doc_->detached_.push_back(reinterpret_cast<xmlNodePtr>(a));
+        return i;
+    }
+    owner_->doc_->Unlink(node->node_);
+    return i;
+}
+
+void TXMLNodeList::Clear() {
+    owner_->CheckAlive();
+    while (Count() > 0) Delete(0);
+}
+
+// ---------------------------------------------------------------- TXMLNodeCollection
+
+void TXMLNodeCollection::AfterConstruction() {
+    if (!nsSet_) SetItemNS(Handle()->ns ? QByteArray(reinterpret_cast<const char*>(Handle()->ns->href)) : QByteArray());
+    TXMLNode::AfterConstruction();
+}
+
+bool TXMLNodeCollection::IsItem(xmlNodePtr c) const {
+    if (c->type != XML_ELEMENT_NODE) return false;
+    const char* tag = itemTag_.constData();
+    const char* colon = std::strchr(tag, ':');
+    bool prefixed = colon || (c->ns && c->ns->prefix);
+    if (!prefixed) {
+        if (std::strcmp(reinterpret_cast<const char*>(c->name), tag) != 0) return false;
+    } else {
+        const char* local = colon ? colon + 1 : tag;
+        if (std::strcmp(reinterpret_cast<const char*>(c->name), local) != 0) return false;
+        if (!NsMatches(c, itemNs_.isEmpty() ? nullptr : X(itemNs_))) return false;
+    }
+    return !itemCheck_ || itemCheck_(doc_->Wrap(c));
+}
+
+const std::vector<xmlNodePtr>& TXMLNodeCollection::Items() const {
+    CheckAlive();
+    const TXMLNode* canon = doc_->Wrap(node_);
+    if (itemsOwner_ != canon || itemsVersion_ != canon->childrenVersion_ || itemsEpoch_ != doc_->epoch_) {
+        items_.clear();
+        for (xmlNodePtr c = node_->children; c; c = c->next)
+            if (IsItem(c)) items_.push_back(c);
+        itemsOwner_ = canon;
+        itemsVersion_ = canon->childrenVersion_;
+        itemsEpoch_ = doc_->epoch_;
+    }
+    return items_;
+}
+
+int TXMLNodeCollection::Count() const { return static_cast<int>(Items().size()); }
+
+IXMLNodePtr TXMLNodeCollection::Nodes(int index) const {
+    const auto& items = Items();
+    if (index < 0 || index >= static_cast<int>(items.size())) ListIndexError(index);
+    return doc_->Wrap(items[index])->shared_from_this();
+}
+
+void TXMLNodeCollection::Clear() {
+    std::vector<xmlNodePtr> items = Items();
+    for (xmlNodePtr c : items) doc_->Unlink(c);
+}
+
+void TXMLNodeCollection::Delete(int index) {
+    const auto& items = Items();
+    if (index < 0 || index >= static_cast<int>(items.size())) ListIndexError(index);
+    doc_->Unlink(items[index]);
+}
+
+int TXMLNodeCollection::Remove(const IXMLNodePtr& node) {
+    if (!node || !node->node_) return -1;
+    const auto& items = Items();
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == node->node_) {
+            doc_->Unlink(items[i]);
+            return static_cast<int>(i);
+        }
+    return -1;
+}
+
+IXMLNodePtr TXMLNodeCollection::AddItem(int index) {
+    CheckAlive();
+    const auto& kids = Kids();
+    if (index < -1 || index > static_cast<int>(kids.size())) ListIndexError(index);
+    xmlNodePtr before = (index >= 0 && index < static_cast<int>(kids.size())) ? kids[index] : nullptr;
+    xmlNodePtr e = doc_->NewElement(node_, itemTag_, itemNs_);
+    if (before) xmlAddPrevSibling(before, e);
+    else xmlAddChild(node_, e);
+    doc_->Changed(node_);
+    return doc_->Wrap(e)->shared_from_this();
+}
+
+// ---------------------------------------------------------------- TXMLDocument
+
+TXMLDocument::TXMLDocument() = default;
+
+TXMLDocument::~TXMLDocument() { FreeDocument(); }
+
+void TXMLDocument::FreeDocument() {
+    // Every object still held by a caller becomes dead before the nodes go.
+    for (TXMLNode* n = live_; n;) {
+        TXMLNode* next = n->nextLive_;
+        n->doc_ = nullptr;
+        n->node_ = nullptr;
+        n->prevLive_ = n->nextLive_ = nullptr;
+        n = next;
+    }
+    live_ = nullptr;
+    objects_.clear();
+    for (xmlNodePtr n : detached_) {
+        if (n->type == XML_ATTRIBUTE_NODE) xmlFreeProp(reinterpret_cast<xmlAttrPtr>(n));
+        else xmlFreeNode(n);
+    }
+    detached_.clear();
+    if (doc_) xmlFreeDoc(doc_);
+    doc_ = nullptr;
+    ++epoch_;
+}
+
+void TXMLDocument::DropNodeObjects() {
+    for (const auto& obj : objects_)
+        if (obj->node_ && obj->node_->_private == obj.get()) obj->node_->_private = nullptr;
+    std::vector<std::shared_ptr<TXMLNode>> old;
+    old.swap(objects_);
+    ++epoch_;
+    old.clear();
+}
+
+void TXMLDocument::Refresh() { DropNodeObjects(); }
+
+void TXMLDocument::Parse(const QByteArray& bytes, bool forceUtf8) {
+    FreeDocument();
+    bool blank = true;
+    for (char c : bytes)
+        if (!(c == ' ' || c == '\t' || c == '\r' || c == '\n')) { blank = false; break; }
+    if (blank) {
+        doc_ = xmlNewDoc(X("1.0"));
+        return;
+    }
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt) throw EXMLDocError(QStringLiteral("Out of memory creating the XML parser"));
+    const int opts = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    xmlDocPtr d = xmlCtxtReadMemory(ctxt, bytes.constData(), bytes.size(), nullptr, forceUtf8 ? "UTF-8" : nullptr, opts);
+    if (!d || !ctxt->wellFormed) {
+        xmlErrorPtr e = xmlCtxtGetLastError(ctxt);
+        QString reason = e && e->message ? QString::fromUtf8(e->message).trimmed() : QStringLiteral("malformed document");
+        int line = e ? e->line : 0;
+        int col = e ? e->int2 : 0;
+        if (d) xmlFreeDoc(d);
+        xmlFreeParserCtxt(ctxt);
+        throw EDOMParseError(reason, line, col);
+    }
+    xmlFreeParserCtxt(ctxt);
+    doc_ = d;
+}
+
+QString TXMLDocument::XML() const {
+    if (!doc_) return pendingXML_;
+    return SaveToXML(true, false);
+}
+
+void TXMLDocument::SetXML(const QString& text) {
+    pendingXML_ = text;
+    if (doc_) Parse(text.toUtf8(), true);
+}
+
+void TXMLDocument::SetActive(bool active) {
+    if (active == Active()) return;
+    if (active) Parse(pendingXML_.toUtf8(), true);
+    else {
+        pendingXML_ = SaveToXML(true, false);
+        FreeDocument();
+    }
+}
+
+void TXMLDocument::EnsureActive() {
+    if (!doc_) Parse(pendingXML_.toUtf8(), true);
+}
+
+void TXMLDocument::LoadFromXML(const QString& text) {
+    pendingXML_.clear();
+    Parse(text.toUtf8(), true);
+}
+
+void TXMLDocument::LoadFromXML(const QByteArray& bytes) {
+    pendingXML_.clear();
+    Parse(bytes, false);
+}
+
+void TXMLDocument::LoadFromFile(const QString& fileName) {
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EXMLDocError(QStringLiteral("Cannot open the XML file \"%1\": %2").arg(fileName, f.errorString()));
+    LoadFromXML(f.readAll());
+}
+
+QByteArray TXMLDocument::SaveToBytes(bool declaration, bool indent) const {
+    if (!doc_) return pendingXML_.toUtf8();
+    xmlBufferPtr buf = xmlBufferCreate();
+    int opts = (declaration ? 0 : XML_SAVE_NO_DECL) | (indent ? XML_SAVE_FORMAT : 0);
+    xmlSaveCtxtPtr ctxt = xmlSaveToBuffer(buf, "UTF-8", opts);
+    xmlSaveDoc(ctxt, doc_);
+    xmlSaveClose(ctxt);
+    QByteArray out(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+    xmlBufferFree(buf);
+    return out;
+}
+
+QString TXMLDocument::SaveToXML(bool declaration, bool indent) const {
+    return QString::fromUtf8(SaveToBytes(declaration, indent));
+}
+
+void TXMLDocument::SaveToFile(const QString& fileName) const {
+    QFile f(fileName);
+    QByteArray bytes = SaveToBytes(true, false);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw EXMLDocError(QStringLiteral("Cannot write the XML file \"%1\": %2").arg(fileName, f.errorString()));
+}
+
+IXMLNodePtr TXMLDocument::DocumentElement() {
+    EnsureActive();
+    xmlNodePtr r = xmlDocGetRootElement(doc_);
+    return r ? Wrap(r)->shared_from_this() : nullptr;
+}
+
+bool TXMLDocument::IsEmptyDoc() const { return !doc_ || !xmlDocGetRootElement(doc_); }
+
+IXMLNodePtr TXMLDocument::AddChild(const QString& tagName, const QString& nsURI) {
+    EnsureActive();
+    if (xmlDocGetRootElement(doc_)) throw EXMLDocError(QStringLiteral("The document already has a document element"));
+    xmlNodePtr e = NewElement(nullptr, tagName.toUtf8(), nsURI.toUtf8());
+    xmlDocSetRootElement(doc_, e);
+    return Wrap(e)->shared_from_this();
+}
+
+IXMLNodePtr TXMLDocument::GetDocBinding(const QString& tagName, TXMLNodeFactory factory, const QString& nsURI) {
+    rootTag_ = tagName.toUtf8();
+    rootNs_ = nsURI.toUtf8();
+    rootFactory_ = factory;
+    if (doc_) DropNodeObjects();
+    else EnsureActive();
+    if (!xmlDocGetRootElement(doc_)) return AddChild(tagName, nsURI);
+    return DocumentElement();
+}
+
+xmlDocPtr TXMLDocument::Handle() {
+    EnsureActive();
+    return doc_;
+}
+
+IXMLNodePtr TXMLDocument::NodeFor(xmlNodePtr node) {
+    if (!node || !doc_ || node->doc != doc_) throw EXMLDocError(QStringLiteral("The node does not belong to this document"));
+    return Wrap(node)->shared_from_this();
+}
+
+TXMLNode* TXMLDocument::Wrap(xmlNodePtr n) {
+    if (n->_private) return static_cast<TXMLNode*>(n->_private);
+    std::shared_ptr<TXMLNode> obj;
+    if (n->type == XML_ELEMENT_NODE) {
+        xmlNodePtr p = n->parent;
+        if (p && p->type == XML_DOCUMENT_NODE) {
+            if (rootFactory_ && NameMatches(n, rootTag_.constData()) && NsMatches(n, rootNs_.isEmpty() ? nullptr : X(rootNs_)))
+                obj = rootFactory_();
+        } else if (p && p->type == XML_ELEMENT_NODE) {
+            obj = Wrap(p)->MakeChildObject(n);
+        }
+    }
+    if (!obj) obj = std::make_shared<TXMLNode>();
+    obj->Attach(this, n);
+    n->_private = obj.get();
+    objects_.push_back(obj);
+    obj->AfterConstruction();
+    return obj.get();
+}
+
+void TXMLDocument::Changed(xmlNodePtr parent) {
+    if (parent && parent->_private) ++static_cast<TXMLNode*>(parent->_private)->childrenVersion_;
+}
+
+void TXMLDocument::Unlink(xmlNodePtr node) {
+    xmlNodePtr parent = node->parent;
+    xmlUnlinkNode(node);
+    detached_.push_back(node);
+    Changed(parent);
+}
+
+xmlNodePtr TXMLDocument::NewElement(xmlNodePtr parent, const QByteArray& qname, const QByteArray& href) {
+    if (qname.isEmpty()) throw EXMLDocError(QStringLiteral("An element needs a name"));
+    QByteArray prefix, local = qname;
+    int colon = qname.indexOf(':');
+    if (colon >= 0) { prefix = qname.left(colon); local = qname.mid(colon + 1); }
+    xmlNsPtr ns = nullptr;
+    if (!href.isEmpty() && parent) {
+        if (!prefix.isEmpty()) {
+            ns = xmlSearchNs(doc_, parent, X(prefix));
+            if (ns && (!ns->href || xmlStrcmp(ns->href, X(href)) != 0)) ns = nullptr;
+        } else {
+            ns = xmlSearchNsByHref(doc_, parent, X(href));
+        }
+    }
+    xmlNodePtr e = xmlNewDocNode(doc_, ns, X(local), nullptr);
+    if (!href.isEmpty() && !ns) {
+        ns = xmlNewNs(e, X(href), prefix.isEmpty() ? nullptr : X(prefix));
+        xmlSetNs(e, ns);
+    }
+    return e;
+}

@@ -1,0 +1,285 @@
+// XML DOM over libxml2: parsing, identity, namespaces, auto-creation, the text rule,
+// editing, serialising and the lifetime of node objects.
+#include "platform/xml/XMLDoc.h"
+
+#include <gtest/gtest.h>
+#include <libxml/tree.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+namespace {
+
+const char* kNs = "http://example.com/a";
+
+template <class F>
+QString MessageOf(F&& f) {
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QStringLiteral("<no exception>");
+}
+
+std::unique_ptr<TXMLDocument> Load(const QString& text) {
+    auto doc = std::make_unique<TXMLDocument>();
+    doc->LoadFromXML(text);
+    return doc;
+}
+
+}  // namespace
+
+TEST(XMLDoc, MalformedTextNamesLineAndColumn) {
+    TXMLDocument doc;
+    try {
+        doc.LoadFromXML(QStringLiteral("<a>\n  <b>x</b>\n  <c>y</d>\n</a>"));
+        FAIL() << "no parse error";
+    } catch (const EDOMParseError& e) {
+        EXPECT_EQ(e.Line(), 3);
+        EXPECT_GT(e.LinePos(), 0);
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("XML parse error at line 3, column "))) << e.what();
+        EXPECT_TRUE(e.Reason().contains(QStringLiteral("mismatch"))) << e.what();
+    }
+    EXPECT_FALSE(doc.Active());
+}
+
+TEST(XMLDoc, TruncatedDocumentIsAnError) {
+    TXMLDocument doc;
+    EXPECT_THROW(doc.LoadFromXML(QStringLiteral("<a><b>")), EDOMParseError);
+    EXPECT_THROW(doc.LoadFromXML(QStringLiteral("plain text")), EDOMParseError);
+}
+
+TEST(XMLDoc, WhiteSpaceIsKeptAsTextNodes) {
+    auto doc = Load(QStringLiteral("<a>\n  <b>x</b>\n</a>"));
+    auto& kids = doc->DocumentElement()->ChildNodes();
+    ASSERT_EQ(kids.Count(), 3);
+    EXPECT_EQ(kids[0]->NodeType(), ntText);
+    EXPECT_EQ(kids[0]->Text(), QStringLiteral("\n  "));
+    EXPECT_EQ(kids[1]->NodeName(), QStringLiteral("b"));
+    EXPECT_EQ(doc->SaveToXML(false), QStringLiteral("<a>\n  <b>x</b>\n</a>\n"));
+}
+
+TEST(XMLDoc, SameElementGivesSameObject) {
+    auto doc = Load(QStringLiteral("<a><b/><c/></a>"));
+    auto root = doc->DocumentElement();
+    EXPECT_EQ(root.get(), doc->DocumentElement().get());
+    auto b1 = root->ChildNodes().FindNode(QStringLiteral("b"));
+    auto b2 = root->ChildNodes()[0];
+    auto b3 = root->ChildNodes()[QStringLiteral("b")];
+    EXPECT_EQ(b1.get(), b2.get());
+    EXPECT_EQ(b1.get(), b3.get());
+    EXPECT_EQ(b1->ParentNode().get(), root.get());
+    EXPECT_EQ(doc->NodeFor(b1->Handle()).get(), b1.get());
+}
+
+TEST(XMLDoc, NamesAndNamespaces) {
+    auto doc = Load(QStringLiteral("<r xmlns=\"%1\" xmlns:p=\"%1\" xmlns:o=\"urn:other\"><p:x/><o:y/><z/></r>").arg(QLatin1String(kNs)));
+    auto root = doc->DocumentElement();
+    auto& kids = root->ChildNodes();
+    auto x = kids.FindNode(QStringLiteral("x"));
+    ASSERT_TRUE(x);   // prefixed, same namespace: found by its local name
+    EXPECT_EQ(x->NodeName(), QStringLiteral("p:x"));
+    EXPECT_EQ(x->LocalName(), QStringLiteral("x"));
+    EXPECT_EQ(x->Prefix(), QStringLiteral("p"));
+    EXPECT_EQ(x->NamespaceURI(), QLatin1String(kNs));
+    EXPECT_EQ(kids.FindNode(QStringLiteral("p:x")).get(), x.get());
+    // Another namespace: not a child by name in the element's namespace...
+    EXPECT_FALSE(kids.FindNode(QStringLiteral("y")));
+    EXPECT_FALSE(kids.FindNode(QStringLiteral("o:y")));
+    // ...but found when its own namespace is asked for.
+    ASSERT_TRUE(kids.FindNode(QStringLiteral("y"), QStringLiteral("urn:other")));
+    EXPECT_TRUE(kids.FindNode(QStringLiteral("z")));
+    // Names are case-exact.
+    EXPECT_FALSE(kids.FindNode(QStringLiteral("Z")));
+}
+
+TEST(XMLDoc, ElementWithoutNamespaceMatchesChildrenOfAnyNamespace) {
+    auto doc = Load(QStringLiteral("<r><y xmlns=\"urn:other\"/></r>"));
+    EXPECT_TRUE(doc->DocumentElement()->ChildNodes().FindNode(QStringLiteral("y")));
+}
+
+TEST(XMLDoc, AutoCreationAppendsMissingElementsAndAttributes) {
+    auto doc = Load(QStringLiteral("<r xmlns=\"%1\"><a>1</a></r>").arg(QLatin1String(kNs)));
+    auto root = doc->DocumentElement();
+    auto b = root->ChildNodes()[QStringLiteral("b")];
+    EXPECT_EQ(b->Text(), QString());
+    EXPECT_EQ(b->NamespaceURI(), QLatin1String(kNs));
+    EXPECT_EQ(root->ChildNodes().Last().get(), b.get());
+    EXPECT_EQ(root->ChildNodes()[QStringLiteral("b")].get(), b.get());   // no second element
+    EXPECT_EQ(root->ChildNodes().Count(), 2);
+    EXPECT_EQ(root->AttributeText("v"), QString());
+    EXPECT_TRUE(root->HasAttribute(QStringLiteral("v")));
+    EXPECT_EQ(doc->SaveToXML(false), QStringLiteral("<r xmlns=\"%1\" v=\"\"><a>1</a><b/></r>\n").arg(QLatin1String(kNs)));
+}
+
+TEST(XMLDoc, WithoutAutoCreationMissingNodesFail) {
+    auto doc = Load(QStringLiteral("<r><a>1</a></r>"));
+    doc->SetOptions(0);
+    auto root = doc->DocumentElement();
+    EXPECT_EQ(MessageOf([&] { root->ChildNodes()[QStringLiteral("b")]; }), QStringLiteral("Node \"b\" not found"));
+    EXPECT_EQ(MessageOf([&] { root->AttributeText("v"); }), QStringLiteral("Node \"v\" not found"));
+    EXPECT_EQ(MessageOf([&] { root->AttributeNodes()[QStringLiteral("v")]; }), QStringLiteral("Node \"v\" not found"));
+    EXPECT_EQ(root->ChildNodes().Count(), 1);
+    EXPECT_EQ(root->ChildText("a"), QStringLiteral("1"));
+}
+
+TEST(XMLDoc, SingleTextRule) {
+    auto doc = Load(QStringLiteral("<r><e/><t>abc</t><c><![CDATA[x<y]]></c><m><k/></m><n>a<!--c--></n></r>"));
+    auto root = doc->DocumentElement();
+    EXPECT_EQ(root->ChildText("e"), QString());
+    EXPECT_EQ(root->ChildText("t"), QStringLiteral("abc"));
+    EXPECT_EQ(root->ChildText("c"), QStringLiteral("x<y"));
+    const QString m = QStringLiteral("Element \"m\" does not contain a single text node");
+    EXPECT_EQ(MessageOf([&] { root->ChildText("m"); }), m);
+    EXPECT_EQ(MessageOf([&] { root->SetChildText("m", QStringLiteral("z")); }), m);
+    EXPECT_EQ(MessageOf([&] { root->ChildText("n"); }), QStringLiteral("Element \"n\" does not contain a single text node"));
+    root->SetChildText("e", QStringLiteral("new"));
+    root->SetChildText("t", QStringLiteral("a<b&c"));
+    EXPECT_EQ(root->ChildText("e"), QStringLiteral("new"));
+    EXPECT_EQ(root->ChildText("t"), QStringLiteral("a<b&c"));
+    EXPECT_TRUE(doc->SaveToXML(false).contains(QStringLiteral("<t>a&lt;b&amp;c</t>")));
+}
+
+TEST(XMLDoc, AddInsertAndRemoveChildren) {
+    auto doc = Load(QStringLiteral("<r><a/><c/></r>"));
+    auto root = doc->DocumentElement();
+    root->AddChild(QStringLiteral("b"), 1);
+    root->AddChild(QStringLiteral("first"), 0);
+    root->AddChild(QStringLiteral("last"));
+    root->AddChild(QStringLiteral("end"), 5);   // child position == count: last
+    EXPECT_EQ(doc->SaveToXML(false), QStringLiteral("<r><first/><a/><b/><c/><last/><end/></r>\n"));
+    EXPECT_EQ(MessageOf([&] { root->AddChild(QStringLiteral("x"), 7); }), QStringLiteral("List index out of bounds (7)"));
+    auto b = root->ChildNodes()[QStringLiteral("b")];
+    EXPECT_EQ(root->ChildNodes().Remove(b), 2);
+    EXPECT_EQ(root->ChildNodes().Remove(b), -1);
+    b->SetText(QStringLiteral("still usable"));   // a removed node stays a valid object
+    EXPECT_EQ(b->Text(), QStringLiteral("still usable"));
+    root->ChildNodes().Delete(0);
+    EXPECT_EQ(doc->SaveToXML(false), QStringLiteral("<r><a/><c/><last/><end/></r>\n"));
+    EXPECT_EQ(MessageOf([&] { root->ChildNodes().Get(4); }), QStringLiteral("List index out of bounds (4)"));
+    root->ChildNodes().Clear();
+    EXPECT_EQ(root->ChildNodes().Count(), 0);
+}
+
+TEST(XMLDoc, AttributesMatchInAnyNamespace) {
+    auto doc = Load(QStringLiteral("<r xmlns:q=\"urn:q\" q:id=\"7\" plain=\"p\"/>"));
+    auto root = doc->DocumentElement();
+    EXPECT_EQ(root->Attributes(QStringLiteral("id")), QStringLiteral("7"));
+    EXPECT_EQ(root->Attributes(QStringLiteral("q:id")), QStringLiteral("7"));
+    root->SetAttribute(QStringLiteral("id"), QStringLiteral("8"));   // the existing one
+    root->SetAttribute(QStringLiteral("plain"), QString());
+    root->SetAttribute(QStringLiteral("novo"), QStringLiteral("a\"b"));
+    EXPECT_EQ(root->AttributeNodes().Count(), 3);
+    EXPECT_EQ(root->AttributeNodes()[0]->NodeName(), QStringLiteral("q:id"));
+    EXPECT_EQ(root->AttributeNodes()[0]->Text(), QStringLiteral("8"));
+    EXPECT_EQ(root->AttributeNodes().FindNode(QStringLiteral("novo"))->Text(), QStringLiteral("a\"b"));
+    EXPECT_EQ(doc->SaveToXML(false), QStringLiteral("<r xmlns:q=\"urn:q\" q:id=\"8\" plain=\"\" novo=\"a&quot;b\"/>\n"));
+}
+
+TEST(XMLDoc, NewElementsTakeTheNamespaceAsked) {
+    TXMLDocument doc;
+    auto root = doc.AddChild(QStringLiteral("r"), QLatin1String(kNs));
+    root->AddChild(QStringLiteral("same"));
+    root->AddChild(QStringLiteral("Signature"), QStringLiteral("http://www.w3.org/2000/09/xmldsig#"))->AddChild(QStringLiteral("SignedInfo"));
+    root->AddChild(QStringLiteral("o:x"), QStringLiteral("urn:o"));
+    EXPECT_EQ(doc.SaveToXML(false),
+              QStringLiteral("<r xmlns=\"%1\"><same/><Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo/></Signature>"
+                             "<o:x xmlns:o=\"urn:o\"/></r>\n").arg(QLatin1String(kNs)));
+    auto reread = Load(doc.SaveToXML());
+    auto si = reread->DocumentElement()->FindChild("Signature", "http://www.w3.org/2000/09/xmldsig#")->FindChild("SignedInfo");
+    ASSERT_TRUE(si);
+    EXPECT_EQ(si->NamespaceURI(), QStringLiteral("http://www.w3.org/2000/09/xmldsig#"));
+}
+
+TEST(XMLDoc, SerialisesUtf8WithAndWithoutDeclaration) {
+    TXMLDocument doc;
+    doc.AddChild(QStringLiteral("nota"))->SetText(QStringLiteral("Ação & Cia"));
+    EXPECT_EQ(doc.SaveToXML(), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nota>Ação &amp; Cia</nota>\n"));
+    EXPECT_EQ(doc.SaveToXML(false), QStringLiteral("<nota>Ação &amp; Cia</nota>\n"));
+    QByteArray bytes = doc.SaveToBytes(false);
+    EXPECT_TRUE(bytes.contains("A\xc3\xa7\xc3\xa3o"));
+    auto again = Load(doc.SaveToXML());
+    EXPECT_EQ(again->DocumentElement()->Text(), QStringLiteral("Ação & Cia"));
+}
+
+TEST(XMLDoc, FilesKeepTheirDeclaredEncoding) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString path = dir.filePath(QStringLiteral("latin1.xml"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<r>S\xe3o Paulo</r>");
+    f.close();
+    TXMLDocument doc;
+    doc.LoadFromFile(path);
+    EXPECT_EQ(doc.DocumentElement()->Text(), QStringLiteral("São Paulo"));
+    QString out = dir.filePath(QStringLiteral("out.xml"));
+    doc.SaveToFile(out);
+    TXMLDocument back;
+    back.LoadFromFile(out);
+    EXPECT_EQ(back.DocumentElement()->Text(), QStringLiteral("São Paulo"));
+    EXPECT_THROW(back.LoadFromFile(dir.filePath(QStringLiteral("missing.xml"))), EXMLDocError);
+}
+
+TEST(XMLDoc, ExternalEntitiesAreNotLoaded) {
+    QTemporaryDir dir;
+    QString secret = dir.filePath(QStringLiteral("secret.txt"));
+    QFile f(secret);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("TOP-SECRET");
+    f.close();
+    QString text = QStringLiteral("<!DOCTYPE r [<!ENTITY x SYSTEM \"file://%1\">]><r>&x;</r>").arg(secret);
+    TXMLDocument doc;
+    try {
+        doc.LoadFromXML(text);
+        EXPECT_FALSE(doc.SaveToXML().contains(QStringLiteral("TOP-SECRET")));
+    } catch (const EXMLDocError&) {
+        SUCCEED();
+    }
+}
+
+TEST(XMLDoc, ObjectsOutlivingTheirDocumentFailCleanly) {
+    IXMLNodePtr kept;
+    {
+        auto doc = Load(QStringLiteral("<r><a>1</a></r>"));
+        kept = doc->DocumentElement()->ChildNodes()[0];
+        EXPECT_EQ(kept->Text(), QStringLiteral("1"));
+        doc->LoadFromXML(QStringLiteral("<other/>"));   // reload: old objects are dead
+        EXPECT_FALSE(kept->IsAlive());
+        EXPECT_THROW(kept->Text(), EXMLDocError);
+        kept = doc->DocumentElement();
+    }
+    EXPECT_FALSE(kept->IsAlive());
+    EXPECT_THROW(kept->NodeName(), EXMLDocError);
+}
+
+TEST(XMLDoc, ActivationParsesTheText) {
+    TXMLDocument doc;
+    doc.SetXML(QStringLiteral("<r>1</r>"));
+    EXPECT_FALSE(doc.Active());
+    doc.SetActive(true);
+    EXPECT_EQ(doc.DocumentElement()->Text(), QStringLiteral("1"));
+    doc.DocumentElement()->SetText(QStringLiteral("2"));
+    doc.SetActive(false);
+    EXPECT_TRUE(doc.XML().contains(QStringLiteral("<r>2</r>")));
+    doc.SetActive(true);
+    EXPECT_EQ(doc.DocumentElement()->Text(), QStringLiteral("2"));
+    TXMLDocument empty;
+    EXPECT_FALSE(empty.DocumentElement());   // activates an empty document
+    EXPECT_TRUE(empty.IsEmptyDoc());
+}
+
+TEST(XMLDoc, ExposesTheLibxml2Document) {
+    auto doc = Load(QStringLiteral("<r><a/></r>"));
+    xmlDocPtr raw = doc->Handle();
+    ASSERT_NE(raw, nullptr);
+    xmlNodePtr root = xmlDocGetRootElement(raw);
+    EXPECT_STREQ(reinterpret_cast<const char*>(root->name), "r");
+    // A change made directly on the tree shows after Refresh.
+    xmlNewChild(root, nullptr, BAD_CAST "b", BAD_CAST "x");
+    doc->Refresh();
+    EXPECT_EQ(doc->DocumentElement()->ChildNodes().Count(), 2);
+    EXPECT_EQ(doc->DocumentElement()->ChildText("b"), QStringLiteral("x"));
+}
