@@ -1,0 +1,315 @@
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/core/Exceptions.h"
+#include "platform/embedded/OracleDialect.h"
+#include "platform/embedded/PlsqlRunner.h"
+#include "platform/embedded/SqliteFunctions.h"
+#include <sqlite3.h>
+
+namespace {
+
+TFieldType TypeOfDeclaration(const char* decl)
+{
+    if (!decl) return ftUnknown;
+    const QString d = QString::fromLatin1(decl).toUpper();
+    if (d.startsWith(QLatin1String("DATE")) || d.startsWith(QLatin1String("TIMESTAMP"))) return ftDateTime;
+    if (d.startsWith(QLatin1String("BLOB")) || d.startsWith(QLatin1String("RAW")) || d.startsWith(QLatin1String("LONG RAW"))) return ftBlob;
+    if (d.startsWith(QLatin1String("CLOB")) || d.startsWith(QLatin1String("LONG"))) return ftMemo;
+    if (d.startsWith(QLatin1String("NUMBER")) || d.startsWith(QLatin1String("REAL")) || d.startsWith(QLatin1String("INT")) ||
+        d.startsWith(QLatin1String("FLOAT")) || d.startsWith(QLatin1String("DOUBLE")) || d.startsWith(QLatin1String("NUMERIC")))
+        return ftFloat;
+    return ftString;
+}
+
+int SizeOfDeclaration(const char* decl)
+{
+    if (!decl) return 0;
+    const QString d = QString::fromLatin1(decl);
+    const int open = d.indexOf(QLatin1Char('(')), close = d.indexOf(QLatin1Char(')'));
+    if (open < 0 || close < open) return 0;
+    return d.mid(open + 1, close - open - 1).section(QLatin1Char(','), 0, 0).trimmed().toInt();
+}
+
+Variant Cell(sqlite3_stmt* st, int i, TFieldType type)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL: return Variant(Null);
+    case SQLITE_INTEGER:
+        if (type == ftDateTime) return Variant(TDateTime(static_cast<double>(sqlite3_column_int64(st, i))));
+        if (type == ftString) return Variant(QString::number(sqlite3_column_int64(st, i)));
+        return Variant(static_cast<double>(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT:
+        if (type == ftDateTime) return Variant(TDateTime(sqlite3_column_double(st, i)));
+        if (type == ftString) return Variant(QString::number(sqlite3_column_double(st, i), 'g', 15));
+        return Variant(sqlite3_column_double(st, i));
+    case SQLITE_BLOB:
+        return Variant::Blob(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
+    default: {
+        const QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+        if (type == ftFloat) {
+            bool ok = false;
+            const double d = s.toDouble(&ok);
+            if (ok) return Variant(d);
+        }
+        return Variant(s);
+    }
+    }
+}
+
+// Rows are read whole at execution, so a statement run while a cursor is open (the
+// module does this all the time) never meets a busy table.
+class MaterialisedCursor : public IDbCursor {
+public:
+    std::vector<TColumnInfo> columns;
+    std::vector<std::vector<Variant>> rows;
+    size_t next = 0;
+    const std::vector<TColumnInfo>& Columns() const override { return columns; }
+    bool Fetch(std::vector<Variant>& row) override
+    {
+        if (next >= rows.size()) return false;
+        row = std::move(rows[next++]);
+        return true;
+    }
+};
+
+EmbeddedSql::BoundValues Bound(const TStatement& s)
+{
+    EmbeddedSql::BoundValues values;
+    for (const TBoundValue& p : s.Params) {
+        Variant v = p.Value;
+        if ((p.DataType == ftDate || p.DataType == ftDateTime) && !v.IsNullOrEmpty() && v.VarType() != varDate) {
+            try { v = Variant(v.ToDateTime()); } catch (const EConvertError&) {}
+        }
+        values.insert(p.Name.toUpper(), v);
+    }
+    return values;
+}
+
+void BindAll(sqlite3* db, sqlite3_stmt* st, const EmbeddedSql::BoundValues& values)
+{
+    const int n = sqlite3_bind_parameter_count(st);
+    for (int i = 1; i <= n; ++i) {
+        const char* raw = sqlite3_bind_parameter_name(st, i);
+        if (!raw) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (positional parameter %1)").arg(i));
+        const QString name = QString::fromUtf8(raw + 1).toUpper();
+        const auto it = values.constFind(name);
+        if (it == values.constEnd()) throw EDatabaseError(QStringLiteral("ORA-01008: not all variables bound (:%1)").arg(name));
+        const Variant& v = it.value();
+        int rc = SQLITE_OK;
+        switch (v.VarType()) {
+        case varEmpty:
+        case varNull: rc = sqlite3_bind_null(st, i); break;
+        case varBoolean: rc = sqlite3_bind_int(st, i, v.ToBool() ? 1 : 0); break;
+        case varSmallint:
+        case varInteger:
+        case varInt64:
+        case varShortInt:
+        case varByte:
+        case varWord:
+        case varLongWord: rc = sqlite3_bind_int64(st, i, v.ToInt64()); break;
+        case varDouble:
+        case varSingle:
+        case varCurrency:
+        case varDate: rc = sqlite3_bind_double(st, i, v.ToDouble()); break;
+        case varBlob: {
+            const QByteArray b = v.ToBytes();
+            rc = sqlite3_bind_blob(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QString s = v.ToString();
+            if (s.isEmpty()) rc = sqlite3_bind_null(st, i); // Oracle: '' is NULL
+            else {
+                const QByteArray u = s.toUtf8();
+                rc = sqlite3_bind_text(st, i, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+            }
+        }
+        }
+        if (rc != SQLITE_OK) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+}
+
+} // namespace
+
+TEmbeddedConnection::TEmbeddedConnection() = default;
+
+TEmbeddedConnection::~TEmbeddedConnection()
+{
+    Disconnect();
+}
+
+std::function<void(TEmbeddedConnection&)>& TEmbeddedConnection::OnConnected()
+{
+    static std::function<void(TEmbeddedConnection&)> hook;
+    return hook;
+}
+
+std::function<bool(const QString&, const QString&, QString&)>& TEmbeddedConnection::Authenticate()
+{
+    static std::function<bool(const QString&, const QString&, QString&)> hook;
+    return hook;
+}
+
+void TEmbeddedConnection::Raw(const char* sql)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString m = QString::fromUtf8(err ? err : "unknown error");
+        sqlite3_free(err);
+        throw EDatabaseError(m);
+    }
+}
+
+void TEmbeddedConnection::Connect(const TConnectParams& params)
+{
+    Disconnect();
+    QString file = params.ServerName.isEmpty() ? params.DatabaseName : params.ServerName;
+    if (file.isEmpty()) throw EDatabaseError(QStringLiteral("Embedded database: no database file was given (SERVER NAME)."));
+    if (Authenticate()) {
+        QString reason;
+        if (!Authenticate()(params.UserName, params.Password, reason))
+            throw EDatabaseError(reason.isEmpty() ? QStringLiteral("ORA-01017: invalid username/password; logon denied") : reason);
+    } else if (params.UserName.trimmed().isEmpty()) {
+        throw EDatabaseError(QStringLiteral("ORA-01017: invalid username/password; logon denied"));
+    }
+    const QByteArray path = file.toUtf8();
+    if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+        const QString m = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw EDatabaseError(QStringLiteral("Embedded database: cannot open %1: %2").arg(file, m));
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    userName_ = params.UserName.toUpper();
+    try {
+        EmbeddedSql::RegisterOracleFunctions(db_);
+        EmbeddedSql::Session().user = userName_;
+        if (OnConnected()) OnConnected()(*this);
+    } catch (...) {
+        Disconnect();
+        throw;
+    }
+}
+
+void TEmbeddedConnection::Disconnect()
+{
+    if (!db_) return;
+    if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction_ = false;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
+{
+    if (!db_) throw EDatabaseError(QStringLiteral("Embedded database: not connected."));
+    const QString sql = statement.ServerSQL.isEmpty() ? statement.SQL : statement.ServerSQL;
+    EmbeddedSql::BoundValues values = Bound(statement);
+    TExecResult result;
+
+    if (OracleDialect::IsPlsqlBlock(sql)) {
+        // Oracle runs a block as one statement: a failure leaves none of its work.
+        Raw("SAVEPOINT NF_BLOCK");
+        auto commitHook = [this] {
+            Raw("RELEASE NF_BLOCK");
+            if (inTransaction_) {
+                Raw("COMMIT");
+                Raw("BEGIN");
+            }
+            Raw("SAVEPOINT NF_BLOCK");
+        };
+        try {
+            EmbeddedSql::RunBlock(db_, sql, values, commitHook);
+            Raw("RELEASE NF_BLOCK");
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK TO NF_BLOCK", nullptr, nullptr, nullptr);
+            sqlite3_exec(db_, "RELEASE NF_BLOCK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        for (const TBoundValue& p : statement.Params)
+            if (p.ParamType == ptOutput || p.ParamType == ptInputOutput || p.ParamType == ptResult)
+                result.OutValues.emplace_back(p.Name, values.value(p.Name.toUpper(), Variant(Null)));
+        result.RowsAffected = 0;
+        return result;
+    }
+
+    const QString translated = OracleDialect::ToSqlite(sql);
+    const QByteArray u = translated.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, u.constData(), static_cast<int>(u.size()), &st, nullptr) != SQLITE_OK)
+        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+    struct Finalizer {
+        sqlite3_stmt* s;
+        ~Finalizer() { sqlite3_finalize(s); }
+    } fin{st};
+    BindAll(db_, st, values);
+    const int cols = sqlite3_column_count(st);
+    auto cursor = std::make_unique<MaterialisedCursor>();
+    std::vector<TFieldType> types(static_cast<size_t>(cols), ftUnknown);
+    for (int i = 0; i < cols; ++i) {
+        TColumnInfo c;
+        c.Name = QString::fromUtf8(sqlite3_column_name(st, i)).toUpper();
+        const char* decl = sqlite3_column_decltype(st, i);
+        types[static_cast<size_t>(i)] = TypeOfDeclaration(decl);
+        c.Size = SizeOfDeclaration(decl);
+        cursor->columns.push_back(c);
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::vector<Variant> row;
+        row.reserve(static_cast<size_t>(cols));
+        for (int i = 0; i < cols; ++i) {
+            TFieldType& t = types[static_cast<size_t>(i)];
+            if (t == ftUnknown) {
+                // An expression column: its first non-null value tells the kind.
+                switch (sqlite3_column_type(st, i)) {
+                case SQLITE_INTEGER:
+                case SQLITE_FLOAT: t = ftFloat; break;
+                case SQLITE_TEXT: t = ftString; break;
+                case SQLITE_BLOB: t = ftBlob; break;
+                default: break;
+                }
+            }
+            row.push_back(Cell(st, i, t));
+        }
+        cursor->rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+    for (int i = 0; i < cols; ++i) {
+        TFieldType t = types[static_cast<size_t>(i)];
+        cursor->columns[static_cast<size_t>(i)].DataType = t == ftUnknown ? ftString : t;
+    }
+    result.RowsAffected = cols > 0 ? 0 : sqlite3_changes(db_);
+    if (cols > 0) result.Cursor = std::move(cursor);
+    return result;
+}
+
+void TEmbeddedConnection::StartTransaction(TTransIsolation)
+{
+    if (!db_) throw EDatabaseError(QStringLiteral("Embedded database: not connected."));
+    if (inTransaction_) throw EDatabaseError(QStringLiteral("A transaction is already active"));
+    Raw("BEGIN");
+    inTransaction_ = true;
+}
+
+void TEmbeddedConnection::Commit()
+{
+    if (!inTransaction_) throw EDatabaseError(QStringLiteral("No transaction is active"));
+    Raw("COMMIT");
+    inTransaction_ = false;
+}
+
+void TEmbeddedConnection::Rollback()
+{
+    if (!inTransaction_) throw EDatabaseError(QStringLiteral("No transaction is active"));
+    Raw("ROLLBACK");
+    inTransaction_ = false;
+}
+
+void RegisterEmbeddedDriver()
+{
+    static const bool once = [] {
+        RegisterDriver(QStringLiteral("EMBEDDED"), [] { return std::make_shared<TEmbeddedConnection>(); });
+        return true;
+    }();
+    (void)once;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The embedded stand-in of the suite's database as a connection of the data-access
+// layer (driver name "EMBEDDED"): an SQLite file behind the Oracle dialect
+// translator, Oracle's SQL functions and the PL/SQL block runner.
+//
+// Types follow the columns' declarations: DATE columns give date-times (stored as
+// days since 1899-12-30), NUMBER/REAL/INTEGER columns floating-point numbers (as the
+// module handles Oracle numbers), VARCHAR2/TEXT strings, BLOB and CLOB large objects.
+// Outside an explicit transaction each statement and each block commits by itself;
+// a failing block leaves nothing of its own work behind.
+#include "platform/db/Driver.h"
+#include <functional>
+
+struct sqlite3;
+
+class TEmbeddedConnection : public IDbConnection {
+public:
+    TEmbeddedConnection();
+    ~TEmbeddedConnection() override;
+
+    QString DriverName() const override { return QStringLiteral("EMBEDDED"); }
+    bool Connected() const override { return db_ != nullptr; }
+    // ServerName (or DatabaseName) is the SQLite file; ":memory:" works for tests.
+    void Connect(const TConnectParams& params) override;
+    void Disconnect() override;
+    TExecResult Execute(const TStatement& statement) override;
+    void StartTransaction(TTransIsolation isolation) override;
+    void Commit() override;
+    void Rollback() override;
+    bool InTransaction() const override { return inTransaction_; }
+    QString UserName() const override { return userName_; }
+
+    sqlite3* Handle() const { return db_; }
+
+    // Runs on every new connection after the Oracle functions are in place: the
+    // stand-in creates its schema, loads its data and registers its routines here.
+    static std::function<void(TEmbeddedConnection&)>& OnConnected();
+    // Checks an own login (user name and password); the stand-in decides. Unset: any
+    // non-empty user name is accepted.
+    static std::function<bool(const QString& user, const QString& password, QString& reason)>& Authenticate();
+
+private:
+    void Raw(const char* sql);
+    sqlite3* db_ = nullptr;
+    bool inTransaction_ = false;
+    QString userName_;
+};
+
+// Registers the "EMBEDDED" driver with the data-access layer (idempotent).
+void RegisterEmbeddedDriver();

@@ -1,0 +1,125 @@
+#include "platform/core/Exceptions.h"
+#include "platform/db/Db.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/PlsqlRunner.h"
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+// A database named "Data_Base" on the embedded driver with a small schema.
+class EmbeddedDatabase : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterEmbeddedDriver();
+        TEmbeddedConnection::OnConnected() = [](TEmbeddedConnection& c) {
+            char* err = nullptr;
+            sqlite3_exec(c.Handle(),
+                         "CREATE TABLE DUAL (DUMMY TEXT); INSERT INTO DUAL VALUES ('X');"
+                         "CREATE TABLE \"NORVA.CLIENTE\" (CODIGO NUMBER(10), NOME VARCHAR2(60), DATA_CADASTRO DATE);"
+                         "INSERT INTO \"NORVA.CLIENTE\" VALUES (1, 'ANA', 46372.5), (2, 'BRUNO', NULL);",
+                         nullptr, nullptr, &err);
+            sqlite3_free(err);
+        };
+        EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA.PKG_TESTE.RENOMEIA"), [](EmbeddedSql::ProcedureCall& c) {
+            c.Exec(QStringLiteral("UPDATE NORVA.CLIENTE SET NOME = :NOME WHERE CODIGO = :CODIGO"),
+                   {{QStringLiteral("NOME"), c.args[1]}, {QStringLiteral("CODIGO"), c.args[0]}});
+            if (c.args[1].ToString() == QLatin1String("FALHA")) throw EDatabaseError(QStringLiteral("ORA-20001: nome recusado"));
+        });
+        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+        db_->DriverName(QStringLiteral("EMBEDDED"));
+        db_->LoginPrompt(false);
+        db_->Params.Add(QStringLiteral("SERVER NAME=:memory:"));
+        db_->Params.Add(QStringLiteral("USER NAME=demo"));
+        db_->Open();
+    }
+    void TearDown() override
+    {
+        db_.reset();
+        TEmbeddedConnection::OnConnected() = nullptr;
+        EmbeddedSql::ClearProcedures();
+    }
+    QString Nome(int codigo)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("SELECT NOME FROM NORVA.CLIENTE WHERE CODIGO = :CODIGO"));
+        q.ParamByName(QStringLiteral("CODIGO")).AsInteger(codigo);
+        q.Open();
+        return q.FieldByName(QStringLiteral("NOME")).AsString();
+    }
+    std::unique_ptr<TDatabase> db_;
+};
+
+TEST_F(EmbeddedDatabase, QueriesGiveOracleTypesAndDates)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT C.CODIGO, C.NOME, C.DATA_CADASTRO, TRUNC(SYSDATE) HOJE, USER USUARIO"));
+    q.SQL.Add(QStringLiteral("FROM NORVA.CLIENTE C WHERE C.NOME LIKE :NOME ORDER BY C.CODIGO"));
+    q.ParamByName(QStringLiteral("NOME")).AsString(QStringLiteral("A%"));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_STREQ(q.FieldByName(QStringLiteral("CODIGO")).ClassName(), "TFloatField");
+    EXPECT_STREQ(q.FieldByName(QStringLiteral("DATA_CADASTRO")).ClassName(), "TDateTimeField");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_CADASTRO")).AsDateTime(), TDateTime(46372.5));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("USUARIO")).AsString(), QStringLiteral("DEMO"));
+}
+
+TEST_F(EmbeddedDatabase, EmptyStringIsStoredAsNull)
+{
+    TQuery u(QStringLiteral("Data_Base"));
+    u.SQL.Add(QStringLiteral("UPDATE NORVA.CLIENTE SET NOME = :NOME WHERE CODIGO = 2"));
+    u.ParamByName(QStringLiteral("NOME")).AsString(QString());
+    u.ExecSQL();
+    EXPECT_EQ(u.RowsAffected(), 1);
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) N FROM NORVA.CLIENTE WHERE NOME IS NULL"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("N")).AsInteger(), 1);
+}
+
+TEST_F(EmbeddedDatabase, FailingBlockLeavesNothingAndTransactionsRollBack)
+{
+    TQuery b(QStringLiteral("Data_Base"));
+    b.SQL.Add(QStringLiteral("BEGIN NORVA.PKG_TESTE.RENOMEIA(:CODIGO, :NOME); END;"));
+    b.ParamByName(QStringLiteral("CODIGO")).AsInteger(1);
+    b.ParamByName(QStringLiteral("NOME")).AsString(QStringLiteral("FALHA"));
+    EXPECT_THROW(b.ExecSQL(), EDatabaseError);
+    EXPECT_EQ(Nome(1), QStringLiteral("ANA")); // the update inside the failed block is undone
+
+    db_->StartTransaction();
+    b.ParamByName(QStringLiteral("NOME")).AsString(QStringLiteral("CARLA"));
+    b.ExecSQL();
+    EXPECT_EQ(Nome(1), QStringLiteral("CARLA"));
+    db_->Rollback();
+    EXPECT_EQ(Nome(1), QStringLiteral("ANA"));
+}
+
+TEST_F(EmbeddedDatabase, BlockThatCommitsSurvivesTheCallersRollback)
+{
+    db_->StartTransaction();
+    TQuery u(QStringLiteral("Data_Base"));
+    u.SQL.Add(QStringLiteral("BEGIN UPDATE NORVA.CLIENTE SET NOME = 'DORA' WHERE CODIGO = 1; COMMIT; END;"));
+    u.ExecSQL();
+    TQuery v(QStringLiteral("Data_Base"));
+    v.SQL.Add(QStringLiteral("UPDATE NORVA.CLIENTE SET NOME = 'ELISA' WHERE CODIGO = 2"));
+    v.ExecSQL();
+    db_->Rollback();
+    EXPECT_EQ(Nome(1), QStringLiteral("DORA"));
+    EXPECT_EQ(Nome(2), QStringLiteral("BRUNO"));
+}
+
+TEST_F(EmbeddedDatabase, UnsupportedConstructIsAClearErrorAndRunsNothing)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT NOME FROM NORVA.CLIENTE WHERE ROWNUM <= 1 ORDER BY NOME"));
+    try {
+        q.Open();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(QLatin1String("ROWNUM together with ORDER BY"))) << e.what();
+    }
+    EXPECT_FALSE(q.Active());
+}
+
+} // namespace
