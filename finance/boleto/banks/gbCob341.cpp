@@ -1,0 +1,45 @@
+// Itaú: the nosso-número digit over branch, account, portfolio and number, and the
+// branch/account digit inside the free field.
+#include "finance/boleto/banks/gbCobComum.h"
+
+using namespace gbcob;
+
+namespace {
+
+class TgbBanco341 final : public TgbBancoBase {
+public:
+    TgbBanco341() : TgbBancoBase("341", Arquivos::Layout) {}
+
+    QString GetNomeBanco() const override { return QStringLiteral("Banco Itaú S.A."); }
+
+    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override
+    {
+        const Valores v(t);
+        return M10(N(v.Ag, 4) + N(v.Conta, 5) + N(v.Cart, 3) + N(v.NN, 8));
+    }
+
+    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
+    {
+        const Valores v(t);
+        const QString ag = Num(v.Ag, 4, "Agência");
+        const QString conta = Num(v.Conta, 5, "Conta");
+        const QString cart = Num(v.Cart, 3, "Carteira");
+        const QString nn = Num(v.NN, 8, "Nosso número");
+        return cart + nn + M10(ag + conta + cart + nn) + ag + conta + M10(ag + conta) + QStringLiteral("000");
+    }
+
+    void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,
+                        QString& especie, QString& uso) const override
+    {
+        const Valores v(t);
+        agCod = N(v.Ag, 4) + QLatin1Char('/') + N(v.Ced, 5) + QLatin1Char('-') + v.DCed;
+        nossoNumero = N(v.Cart, 3) + QLatin1Char('/') + N(v.NN, 8) + QLatin1Char('-') + CalcularDigitoNossoNumero(t);
+        carteira = N(v.Cart, 3);
+        especie = QStringLiteral("DM");
+        uso = Trim(v.Uso);
+    }
+};
+
+} // namespace
+
+GBCOB_REGISTRAR(TgbBanco341)

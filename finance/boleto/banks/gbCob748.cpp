@@ -1,0 +1,55 @@
+// Sicredi: cooperative, post and payee code in the digit and the free field, which
+// ends with its own check digit.
+#include "finance/boleto/banks/gbCobComum.h"
+
+using namespace gbcob;
+
+namespace {
+
+class TgbBanco748 final : public TgbBancoBase {
+public:
+    TgbBanco748() : TgbBancoBase("748", Arquivos::Falso) {}
+
+    // The payee code, or the account when the code is zeros.
+    static QString K(const Valores& v)
+    {
+        const QString k = N(v.Ced, 5);
+        return k == QLatin1String("00000") ? N(v.Conta, 5) : k;
+    }
+
+    QString GetNomeBanco() const override { return QStringLiteral("SICREDI"); }
+
+    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override
+    {
+        const Valores v(t);
+        return M11(N(v.Ag, 4) + N(v.Posto, 2) + K(v) + N(v.NN, 8), 9);
+    }
+
+    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
+    {
+        const Valores v(t);
+        const QString k = N(v.Ced, 5) == QLatin1String("00000") ? Num(v.Conta, 5, "Conta")
+                                                                : Num(v.Ced, 5, "Código do cedente");
+        const QString nn = Num(v.NN, 8, "Nosso número");
+        const QString s = (v.Reg == 1 ? QStringLiteral("1") : QStringLiteral("3")) + Num(v.Cart, 1, "Carteira")
+                        + N(nn + CalcularDigitoNossoNumero(t), 9) + Num(v.Ag, 4, "Agência")
+                        + Num(v.Posto, 2, "Posto da agência") + k + QStringLiteral("10");
+        return s + M11(s, 9);
+    }
+
+    void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,
+                        QString& especie, QString& uso) const override
+    {
+        const Valores v(t);
+        agCod = N(v.Ag, 4) + QLatin1Char('.') + v.Posto + QLatin1Char('.') + N(v.Ced, 5);
+        nossoNumero = N(First(v.NN, 2), 2) + QLatin1Char('/') + N(Chars(v.NN, 3, 6), 6) + QLatin1Char('-')
+                    + CalcularDigitoNossoNumero(t);
+        carteira = N(v.Cart, 3);
+        especie = QStringLiteral("DM");
+        if (!Trim(v.Uso).isEmpty()) uso = N(v.Uso, 7);
+    }
+};
+
+} // namespace
+
+GBCOB_REGISTRAR(TgbBanco748)

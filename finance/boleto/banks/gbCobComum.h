@@ -1,0 +1,85 @@
+#pragma once
+// What the bank rule classes share: the shorthand of the values they read, the
+// field forms, the check digits and the behaviour of the bank files.
+#include "finance/boleto/gbBancoRegras.h"
+#include "finance/boleto/gbCobranca.h"
+#include "finance/boleto/gbRotinas.h"
+
+namespace gbcob {
+
+// The values of a title under the short names the rules are written with.
+struct Valores {
+    explicit Valores(const TgbTitulo& t);
+    const TgbTitulo& titulo;
+    const QString &Ag, &DAg, &Posto, &Conta, &DConta, &Corr, &AgCorr, &TpConta, &TpCtr, &NCtr, &DCtr, &Uso;
+    int ImpDig, Regra;
+    const QString &Ced, &DCed, &Conv, &Emp;
+    bool Ced7;
+    const QString &NN, &Cart, &Parcela, &Juliana;
+    int Reg;
+    TDateTime Venc;
+    TEspecieDocumento Esp;
+};
+
+// Field forms: N right-aligned with zeros, B right-aligned with blanks, X left-aligned
+// with blanks, Z left-aligned with zeros.
+inline QString N(const QString& x, int w) { return FormatarCampo(x, w, false, QLatin1Char('0')); }
+inline QString B(const QString& x, int w) { return FormatarCampo(x, w, false, QLatin1Char(' ')); }
+inline QString X(const QString& x, int w) { return FormatarCampo(x, w, true, QLatin1Char(' ')); }
+inline QString Z(const QString& x, int w) { return FormatarCampo(x, w, true, QLatin1Char('0')); }
+inline QString Trim(const QString& x) { return x.trimmed(); }
+inline QString First(const QString& x, int k) { return x.left(k); }
+inline QString Chars(const QString& x, int i, int k) { return x.mid(i - 1, k); }
+// The larger of 7 and the payee code's length.
+inline int W7(const QString& ced) { return ced.size() > 7 ? static_cast<int>(ced.size()) : 7; }
+
+inline QString M10(const QString& s) { return CalcularModulo10(s); }
+inline QString M11(const QString& s, int b) { return CalcularModulo11(s, b, false); }
+inline int R11(const QString& s, int b) { return CalcularModulo11(s, b, true).toInt(); }
+inline QString V11(const QString& s, int b) { return CalcularModulo11Variante(s, b, false); }
+inline int P10(const QString& s) { return CalcularModulo10Ponderado(s).toInt(); }
+// "P" for remainder 1, "0" for remainder 0, 11 - r otherwise (modulo 11, base 7).
+QString RegraP(const QString& s);
+// The current year of the boleto clock as two digits.
+QString Ano2();
+
+enum class Arquivos { Erro, Falso, Layout };
+
+class TgbBancoBase : public TgbBancoRegras {
+public:
+    QString ClassName() const override { return QStringLiteral("TgbBanco") + codigo_; }
+    bool GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const override;
+    bool LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const override;
+
+    // A numeric value of the free field: N(x, w), refusing letters and values with
+    // more significant digits than w, which would put another number in the bar code.
+    QString Num(const QString& valor, int w, const char* campo) const;
+
+protected:
+    // RetornoComTextoRemessa: the bank's return refusal names the remittance file.
+    TgbBancoBase(const char* codigo, Arquivos arquivos, bool RetornoComTextoRemessa = false)
+        : codigo_(QLatin1String(codigo)), arquivos_(arquivos), retornoTextoRemessa_(RetornoComTextoRemessa) {}
+
+    QString codigo_;
+
+private:
+    Arquivos arquivos_;
+    bool retornoTextoRemessa_;
+};
+
+// Banks 212, 246, 224, 604 and 643 share the digit and the free field.
+QString DigitoFamilia246(const Valores& v);
+QString CampoLivreFamilia246(const TgbBancoBase& banco, const Valores& v);
+
+// The species text of the banks that map every document species (104).
+QString EspecieCaixa(TEspecieDocumento e);
+
+} // namespace gbcob
+
+// Registers one class under its name with a factory of T.
+#define GBCOB_REGISTRAR(Classe)                                                          \
+    void Registrar##Classe()                                                             \
+    {                                                                                    \
+        RegistrarClasseBanco(QStringLiteral(#Classe),                                    \
+                             [] { return std::unique_ptr<TgbBancoRegras>(new Classe); }); \
+    }

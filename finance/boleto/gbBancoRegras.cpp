@@ -1,0 +1,119 @@
+#include "finance/boleto/gbBancoRegras.h"
+#include "finance/boleto/banks/gbBancos.h"
+#include "finance/boleto/gbRotinas.h"
+#include "platform/core/Exceptions.h"
+#include <QtCore/QHash>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Registro {
+    std::vector<std::pair<QString, TgbFabricaBanco>> itens;
+    QHash<QString, TgbFabricaBanco> porNome;
+};
+
+Registro& RegistroBruto()
+{
+    static Registro r;
+    return r;
+}
+
+// The registry with the bank classes in it. Reached by every lookup, so the bank
+// classes are registered however this library is linked.
+Registro& RegistroIniciado()
+{
+    static const bool iniciado = (RegistrarBancos(), true);
+    (void)iniciado;
+    return RegistroBruto();
+}
+
+// Registration at load time, before any screen can ask for a boleto.
+[[maybe_unused]] const bool registradoNaCarga = (RegistroIniciado(), true);
+
+struct Arquivos {
+    TgbGeradorRemessa gerar = nullptr;
+    TgbLeitorRetorno ler = nullptr;
+};
+
+QHash<QString, Arquivos>& ArquivosPorBanco()
+{
+    static QHash<QString, Arquivos> a;
+    return a;
+}
+
+QString Codigo3(const QString& codigo)
+{
+    return FormatarCampo(codigo, 3, false, QLatin1Char('0'));
+}
+
+} // namespace
+
+bool TgbBancoRegras::Publica(const QString& Metodo) const
+{
+    static const QStringList metodos = {
+        QStringLiteral("GetNomeBanco"), QStringLiteral("CalcularDigitoNossoNumero"),
+        QStringLiteral("GetCampoLivreCodigoBarra"), QStringLiteral("FormatarBoleto"),
+        QStringLiteral("GerarRemessa"), QStringLiteral("LerRetorno")};
+    return metodos.contains(Metodo);
+}
+
+void RegistrarClasseBanco(const QString& NomeClasse, TgbFabricaBanco Fabrica)
+{
+    Registro& r = RegistroBruto();
+    if (!Fabrica || r.porNome.contains(NomeClasse)) return;
+    r.itens.emplace_back(NomeClasse, Fabrica);
+    r.porNome.insert(NomeClasse, Fabrica);
+}
+
+void RemoverClasseBanco(const QString& NomeClasse)
+{
+    Registro& r = RegistroIniciado();
+    r.porNome.remove(NomeClasse);
+    std::erase_if(r.itens, [&](const auto& e) { return e.first == NomeClasse; });
+}
+
+std::unique_ptr<TgbBancoRegras> CriarClasseBanco(const QString& NomeClasse)
+{
+    const Registro& r = RegistroIniciado();
+    const auto it = r.porNome.constFind(NomeClasse);
+    if (it == r.porNome.constEnd()) return nullptr;
+    return it.value()();
+}
+
+QStringList ClassesBancoRegistradas()
+{
+    QStringList nomes;
+    for (const auto& e : RegistroIniciado().itens) nomes.append(e.first);
+    return nomes;
+}
+
+QString NomeClasseBanco(const QString& CodigoBanco)
+{
+    return QStringLiteral("TgbBanco") + Codigo3(CodigoBanco);
+}
+
+std::unique_ptr<TgbBancoRegras> RegrasDoBanco(const QString& CodigoBanco, const QString& Metodo,
+                                              const QString& ErroClasse, const QString& ErroMetodo)
+{
+    const QString codigo = Codigo3(CodigoBanco);
+    std::unique_ptr<TgbBancoRegras> regras = CriarClasseBanco(QStringLiteral("TgbBanco") + codigo);
+    if (!regras) throw Exception(QString(ErroClasse).replace(QLatin1String("%s"), codigo));
+    if (!regras->Publica(Metodo)) throw Exception(QString(ErroMetodo).replace(QLatin1String("%s"), codigo));
+    return regras;
+}
+
+void RegistrarArquivosBanco(const QString& CodigoBanco, TgbGeradorRemessa Gerar, TgbLeitorRetorno Ler)
+{
+    ArquivosPorBanco().insert(Codigo3(CodigoBanco), Arquivos{Gerar, Ler});
+}
+
+TgbGeradorRemessa GeradorRemessaBanco(const QString& CodigoBanco)
+{
+    return ArquivosPorBanco().value(Codigo3(CodigoBanco)).gerar;
+}
+
+TgbLeitorRetorno LeitorRetornoBanco(const QString& CodigoBanco)
+{
+    return ArquivosPorBanco().value(Codigo3(CodigoBanco)).ler;
+}

@@ -1,0 +1,285 @@
+#include "finance/boleto/gbCobranca.h"
+#include "finance/boleto/gbBancoRegras.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include <cmath>
+#include <cstdlib>
+
+// ---- TgbEndereco ---------------------------------------------------------------------
+
+void TgbEndereco::Assign(const TgbEndereco& Source)
+{
+    Rua = Source.Rua;
+    Numero = Source.Numero;
+    Complemento = Source.Complemento;
+    Bairro = Source.Bairro;
+    Cidade = Source.Cidade;
+    SetEstado(Source.Estado());
+    SetCEP(Source.CEP());
+    EMail = Source.EMail;
+}
+
+// ---- TgbBanco ------------------------------------------------------------------------
+
+void TgbBanco::SetCodigo(const QString& v)
+{
+    const QString codigo = FormatarCampo(v, 3, false, QLatin1Char('0'));
+    if (codigo == QLatin1String("000")) fCodigo.clear();
+    else if (codigo != fCodigo) fCodigo = codigo;
+}
+
+QString TgbBanco::Digito() const
+{
+    if (fCodigo.isEmpty()) return QString();
+    return CalcularModulo11(fCodigo, 9);
+}
+
+QString TgbBanco::Nome() const
+{
+    const auto regras = RegrasDoBanco(fCodigo, QStringLiteral("GetNomeBanco"),
+                                      QStringLiteral("O banco %s não está disponível"),
+                                      QStringLiteral("O nome do banco %s não está disponível"));
+    return regras->GetNomeBanco();
+}
+
+// ---- TgbContaBancaria ------------------------------------------------------------------
+
+void TgbContaBancaria::Assign(const TgbContaBancaria& Source)
+{
+    Banco.Assign(Source.Banco);
+    CodigoAgencia = Source.CodigoAgencia;
+    DigitoAgencia = Source.DigitoAgencia;
+    PostoAgencia = Source.PostoAgencia;
+    NumeroConta = Source.NumeroConta;
+    DigitoConta = Source.DigitoConta;
+    NomeCliente = Source.NomeCliente;
+    TipoConta = Source.TipoConta;
+    UsoBanco = Source.UsoBanco;
+    TipoContrato = Source.TipoContrato;
+    NumeroContrato = Source.NumeroContrato;
+    DigitoContrato = Source.DigitoContrato;
+}
+
+// ---- TgbPessoa / TgbCedente ----------------------------------------------------------
+
+void TgbPessoa::Assign(const TgbPessoa& Source)
+{
+    if (&Source == this) return;
+    TipoInscricao = Source.TipoInscricao;
+    NumeroCPFCGC = Source.NumeroCPFCGC;
+    Nome = Source.Nome;
+    EnderecoCedente = Source.EnderecoCedente;
+    RazaoSocial = Source.RazaoSocial;
+    Endereco.Assign(Source.Endereco);
+    ContaBancaria.Assign(Source.ContaBancaria);
+}
+
+void TgbCedente::Assign(const TgbPessoa& Source)
+{
+    if (&Source == this) return;
+    TgbPessoa::Assign(Source);
+    if (const auto* c = dynamic_cast<const TgbCedente*>(&Source)) {
+        CodigoConvenio = c->CodigoConvenio;
+        CodigoCedente = c->CodigoCedente;
+        DigitoCodigoCedente = c->DigitoCodigoCedente;
+        LinhaDigitavelRecibPagador = c->LinhaDigitavelRecibPagador;
+        Cedente7posicoes = c->Cedente7posicoes;
+    }
+}
+
+// ---- TgbTitulo -------------------------------------------------------------------------
+
+TgbTitulo::TgbTitulo()
+    : LocalPagamento(QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"))
+{
+}
+
+TgbTitulo::~TgbTitulo() = default;
+TgbTitulo::TgbTitulo(const TgbTitulo&) = default;
+TgbTitulo& TgbTitulo::operator=(const TgbTitulo&) = default;
+
+void TgbTitulo::Assign(const TgbTitulo& Source)
+{
+    if (&Source == this) return;
+    OcorrenciaOriginal = Source.OcorrenciaOriginal;
+    TipoOcorrencia = Source.TipoOcorrencia;
+    MotivoRejeicaoComando = Source.MotivoRejeicaoComando;
+    Cedente.Assign(Source.Cedente);
+    Sacado.Assign(Source.Sacado);
+    SacadoAvalista.Assign(Source.SacadoAvalista);
+    LocalPagamento = Source.LocalPagamento;
+    SeuNumero = Source.SeuNumero;
+    NossoNumero = Source.NossoNumero;
+    NumeroDocumento = Source.NumeroDocumento;
+    Carteira = Source.Carteira;
+    AceiteDocumento = Source.AceiteDocumento;
+    ImprimeComprovanteEntrega = Source.ImprimeComprovanteEntrega;
+    ImprimeFichaRegistro = Source.ImprimeFichaRegistro;
+    EspecieDocumento = Source.EspecieDocumento;
+    DataProcessamento = Source.DataProcessamento;
+    DataDocumento = Source.DataDocumento;
+    DataVencimento = Source.DataVencimento;
+    DataOcorrencia = Source.DataOcorrencia;
+    DataCredito = Source.DataCredito;
+    DataAbatimento = Source.DataAbatimento;
+    DataDesconto = Source.DataDesconto;
+    DataMoraJuros = Source.DataMoraJuros;
+    DataProtesto = Source.DataProtesto;
+    DataBaixa = Source.DataBaixa;
+    ValorDocumento = Source.ValorDocumento;
+    DescontoAbatimento = Source.DescontoAbatimento;
+    ValorCobrado = Source.ValorCobrado;
+    ValorDespesaCobranca = Source.ValorDespesaCobranca;
+    ValorAbatimento = Source.ValorAbatimento;
+    ValorDesconto = Source.ValorDesconto;
+    ValorMoraJuros = Source.ValorMoraJuros;
+    ValorIOF = Source.ValorIOF;
+    ValorOutrasDespesas = Source.ValorOutrasDespesas;
+    ValorOutrosCreditos = Source.ValorOutrosCreditos;
+    Instrucoes = Source.Instrucoes;
+    EmissaoBoleto = Source.EmissaoBoleto;
+    Parcela = Source.Parcela;
+    TipoIdentificadorBoleto = Source.TipoIdentificadorBoleto;
+    CobrancaRegistrada = Source.CobrancaRegistrada;
+    GeraObsevacaoPadraoVariaveis = Source.GeraObsevacaoPadraoVariaveis;
+}
+
+QString TgbTitulo::CalcularDigitoNossoNumero() const
+{
+    const auto regras = RegrasDoBanco(
+        Cedente.ContaBancaria.Banco.Codigo(), QStringLiteral("CalcularDigitoNossoNumero"),
+        QStringLiteral("Os boletos para o banco %s não estão disponíveis"),
+        QStringLiteral("O cálculo do dígito do nosso número para o banco %s não está disponível"));
+    return regras->CalcularDigitoNossoNumero(*this);
+}
+
+namespace {
+
+bool SoDigitos(const QString& s)
+{
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+} // namespace
+
+TgbCobCodBar TgbTitulo::CodigoBarra()
+{
+    const QString& codigoConta = Cedente.ContaBancaria.Banco.Codigo();
+    const QString banco = FormatarCampo(codigoConta, 3, false, QLatin1Char('0'));
+    const auto regras = RegrasDoBanco(
+        codigoConta, QStringLiteral("GetCampoLivreCodigoBarra"),
+        QStringLiteral("Os boletos para o banco %s não estão disponíveis"),
+        QStringLiteral("A geração de código de barras para títulos do banco %s não está disponível"));
+
+    // A boleto that cannot carry its due date or value is refused rather than
+    // printed with a bar code the bank would read differently.
+    const int fator = FatorVencimento(DataVencimento);
+    if (fator < 0 || fator > 9999)
+        throw Exception(QStringLiteral("A data de vencimento %1 está fora da faixa do fator de vencimento do código de barras")
+                            .arg(DateToStr(DataVencimento)));
+    const int64_t raw = ValorDocumento.Raw(); // 1/10000
+    const int64_t centavos = raw >= 0 ? (raw + 50) / 100 : -((-raw + 50) / 100);
+    if (centavos < 0 || centavos > 9999999999LL)
+        throw Exception(QStringLiteral("O valor do documento %1 não cabe no código de barras (de 0,00 a 99.999.999,99)")
+                            .arg(QString::number(ValorDocumento.ToDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))));
+
+    const QString campoLivre = regras->GetCampoLivreCodigoBarra(*this);
+    if (campoLivre.size() != 25 || !SoDigitos(campoLivre))
+        throw Exception(QStringLiteral("O campo livre do código de barras do banco %1 deve ter 25 dígitos: \"%2\"")
+                            .arg(banco, campoLivre));
+
+    const QString semDigito = banco + QLatin1Char('9')
+        + FormatarCampo(QString::number(fator), 4, false, QLatin1Char('0'))
+        + QStringLiteral("%1").arg(centavos, 10, 10, QLatin1Char('0')) + campoLivre;
+
+    if (codigoConta == QLatin1String("021")) ChaveASBACE = campoLivre;
+    else ChaveASBACE.clear();
+
+    QString dv = CalcularModulo11(semDigito, 9);
+    if (dv == QLatin1String("0")) dv = QStringLiteral("1");
+
+    TgbCobCodBar cb;
+    cb.Codigo = semDigito.left(4) + dv + semDigito.mid(4);
+    return cb;
+}
+
+bool TgbTitulo::FormatarBoleto(QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
+                               QString& AEspecieDocumento, QString& AUsoBanco) const
+{
+    auto regras = CriarClasseBanco(NomeClasseBanco(Cedente.ContaBancaria.Banco.Codigo()));
+    if (!regras || !regras->Publica(QStringLiteral("FormatarBoleto"))) return false;
+    regras->FormatarBoleto(*this, AAgenciaCodigoCedente, ANossoNumero, ACarteira, AEspecieDocumento, AUsoBanco);
+    return true;
+}
+
+QString TgbTitulo::ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3)
+{
+    return FloatToStr(StrToFloat(Valor1) + StrToFloat(Valor2) + StrToFloat(Valor3));
+}
+
+// ---- TgbTituloList ---------------------------------------------------------------------
+
+void TgbTituloList::Verificar(int Index) const
+{
+    if (Index < 0 || Index >= Count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
+}
+
+int TgbTituloList::Add(const TgbTitulo& ATitulo)
+{
+    auto copia = std::make_unique<TgbTitulo>();
+    copia->Assign(ATitulo);
+    items_.push_back(std::move(copia));
+    return Count() - 1;
+}
+
+void TgbTituloList::Insert(int Index, std::unique_ptr<TgbTitulo> ATitulo)
+{
+    if (Index < 0 || Index > Count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
+    if (!ATitulo) throw EInvalidOperation(QStringLiteral("Título vazio"));
+    items_.insert(items_.begin() + Index, std::move(ATitulo));
+}
+
+TgbTitulo& TgbTituloList::Items(int Index)
+{
+    Verificar(Index);
+    return *items_[static_cast<size_t>(Index)];
+}
+
+const TgbTitulo& TgbTituloList::Items(int Index) const
+{
+    Verificar(Index);
+    return *items_[static_cast<size_t>(Index)];
+}
+
+void TgbTituloList::SetItems(int Index, std::unique_ptr<TgbTitulo> ATitulo)
+{
+    Verificar(Index);
+    if (!ATitulo) throw EInvalidOperation(QStringLiteral("Título vazio"));
+    auto& slot = items_[static_cast<size_t>(Index)];
+    if (slot.get() == ATitulo.get()) { (void)ATitulo.release(); return; }
+    slot = std::move(ATitulo);
+}
+
+int TgbTituloList::IndexOf(const TgbTitulo* ATitulo) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (items_[static_cast<size_t>(i)].get() == ATitulo) return i;
+    return -1;
+}
+
+int TgbTituloList::Remove(const TgbTitulo* ATitulo)
+{
+    const int i = IndexOf(ATitulo);
+    if (i >= 0) items_.erase(items_.begin() + i);
+    return i;
+}
+
+void TgbTituloList::Delete(int Index)
+{
+    Verificar(Index);
+    items_.erase(items_.begin() + Index);
+}
