@@ -52,7 +52,7 @@ public:
 
     // The executable's full path (files "beside the executable" are found from it).
     QString ExeName() const;
-    void SetExeName(const QString& path) { exeName_ = path; }
+    void ExeName(const QString& path) { exeName_ = path; }
     // The executable's folder with a trailing separator.
     QString ExePath() const;
     QString Title;

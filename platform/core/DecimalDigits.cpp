@@ -68,8 +68,9 @@ DecimalDigits FromDouble(double v, int significant)
     if (significant < 1) significant = 1;
     if (significant > 17) significant = 17;
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(v));
-    // "d.dddde+XX"
+    // "d.dddde+XX", exactly rounded, independent of the C locale
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific, significant - 1);
+    *res.ptr = '\0';
     const char* p = buf;
     d.digits.reserve(significant);
     while (*p && *p != 'e') {

@@ -123,11 +123,34 @@ QString General(DecimalDigits d, int precision, int expDigits, const FormatSetti
     return r;
 }
 
-QString FormatMasked(const QString& mask, const DecimalDigits& value, const FormatSettings& fs, int generalPrecision)
-{
+// The sections of a mask, scanned once: screens format whole columns with one mask.
+struct ParsedMask {
+    QString mask;
     Section sec[3];
     int count = 0;
-    SplitSections(mask, sec, count);
+};
+
+const ParsedMask& Parse(const QString& mask)
+{
+    static ParsedMask cache[4];
+    static int next = 0;
+    for (const ParsedMask& p : cache)
+        if (p.count > 0 && p.mask == mask) return p;
+    ParsedMask& p = cache[next];
+    next = (next + 1) % 4;
+    p = ParsedMask{};
+    p.mask = mask;
+    SplitSections(mask, p.sec, p.count);
+    for (int i = 0; i < p.count; ++i) Scan(mask, p.sec[i]);
+    return p;
+}
+
+QString FormatMasked(const QString& maskIn, const DecimalDigits& value, const FormatSettings& fs, int generalPrecision)
+{
+    const ParsedMask& parsed = Parse(maskIn);
+    const QString& mask = parsed.mask;
+    const Section* sec = parsed.sec;
+    const int count = parsed.count;
     auto pick = [&](int idx) -> int {
         if (idx < count && !sec[idx].Empty()) return idx;
         return 0;
@@ -135,7 +158,6 @@ QString FormatMasked(const QString& mask, const DecimalDigits& value, const Form
     int idx = pick(value.IsZero() ? 2 : (value.negative ? 1 : 0));
     Section s = sec[idx];
     if (s.Empty()) return General(value, generalPrecision, 0, fs);
-    Scan(mask, s);
 
     DecimalDigits d = value;
     if (s.scientific) RoundToSignificant(d, std::max(1, s.digitCount));
@@ -146,7 +168,6 @@ QString FormatMasked(const QString& mask, const DecimalDigits& value, const Form
         if (z != idx) {
             idx = z;
             s = sec[idx];
-            Scan(mask, s);
         }
     }
     const bool minus = !d.IsZero() && d.negative && idx == 0;

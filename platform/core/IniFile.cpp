@@ -47,7 +47,7 @@ void TIniFile::Load()
         text = Cp1252::Decode(bytes);
     }
     TStringList lines;
-    lines.SetText(text);
+    lines.Text(text);
     for (int i = 0; i < lines.Count(); ++i) {
         const QString raw = lines[i];
         const QString t = Trim(raw);

@@ -182,7 +182,7 @@ QString TStringList::Values(const QString& name) const
     return i < 0 ? QString() : ValueFromIndex(i);
 }
 
-void TStringList::SetValue(const QString& name, const QString& value)
+void TStringList::Values(const QString& name, const QString& value)
 {
     const int i = IndexOfName(name);
     if (value.isEmpty()) {
@@ -202,7 +202,7 @@ QString TStringList::ValueFromIndex(int index) const
     return sep < 0 ? QString() : t.mid(sep + 1);
 }
 
-void TStringList::SetValueFromIndex(int index, const QString& value)
+void TStringList::ValueFromIndex(int index, const QString& value)
 {
     if (value.isEmpty()) {
         Delete(index);
@@ -223,7 +223,7 @@ QString TStringList::Text() const
     return r;
 }
 
-void TStringList::SetText(const QString& text)
+void TStringList::Text(const QString& text)
 {
     Clear();
     const int n = text.size();
@@ -253,14 +253,14 @@ QString TStringList::CommaText() const
     return copy.DelimitedText();
 }
 
-void TStringList::SetCommaText(const QString& text)
+void TStringList::CommaText(const QString& text)
 {
     const QChar d = Delimiter, q = QuoteChar;
     const bool strict = StrictDelimiter;
     Delimiter = QLatin1Char(',');
     QuoteChar = QLatin1Char('"');
     StrictDelimiter = false;
-    SetDelimitedText(text);
+    DelimitedText(text);
     Delimiter = d;
     QuoteChar = q;
     StrictDelimiter = strict;
@@ -294,7 +294,7 @@ QString TStringList::DelimitedText() const
     return r;
 }
 
-void TStringList::SetDelimitedText(const QString& text)
+void TStringList::DelimitedText(const QString& text)
 {
     Clear();
     const int n = text.size();
@@ -332,14 +332,14 @@ void TStringList::SetDelimitedText(const QString& text)
     }
 }
 
-void TStringList::SetCaseSensitive(bool on)
+void TStringList::CaseSensitive(bool on)
 {
     if (on == caseSensitive_) return;
     caseSensitive_ = on;
     if (sorted_) Sort();
 }
 
-void TStringList::SetSorted(bool on)
+void TStringList::Sorted(bool on)
 {
     if (on == sorted_) return;
     if (on) Sort();
@@ -358,8 +358,8 @@ void TStringList::LoadFromFile(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, f.errorString()));
     QByteArray bytes = f.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF")) SetText(QString::fromUtf8(bytes.mid(3)));
-    else SetText(Cp1252::Decode(bytes));
+    if (bytes.startsWith("\xEF\xBB\xBF")) Text(QString::fromUtf8(bytes.mid(3)));
+    else Text(Cp1252::Decode(bytes));
 }
 
 void TStringList::LoadFromFile(const QString& path, TextEncoding encoding)
@@ -369,7 +369,7 @@ void TStringList::LoadFromFile(const QString& path, TextEncoding encoding)
         throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, f.errorString()));
     QByteArray bytes = f.readAll();
     if (encoding == TextEncoding::Utf8 && bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    SetText(DecodeText(bytes, encoding));
+    Text(DecodeText(bytes, encoding));
 }
 
 void TStringList::SaveToFile(const QString& path) const

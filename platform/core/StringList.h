@@ -1,6 +1,7 @@
 #pragma once
 // TStringList: the run-time's list of lines with names/values, delimited text, an
-// object per line, optional sorting and single-byte file I/O.
+// object per line, optional sorting and single-byte file I/O. Properties read as
+// X() and are set as X(value).
 #include "platform/core/Codec.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -22,9 +23,11 @@ public:
     // Raises EListError "List index out of bounds (%d)".
     QString operator[](int index) const { return Strings(index); }
     const QString& Strings(int index) const;
+    void Strings(int index, const QString& s) { Put(index, s); }
     void Put(int index, const QString& s); // not allowed on a sorted list
     // The object (tag) of a line: anything copyable; empty when none was given.
     const std::any& Objects(int index) const;
+    void Objects(int index, std::any object) { PutObject(index, std::move(object)); }
     void PutObject(int index, std::any object);
     template <class T> T ObjectAs(int index) const { return std::any_cast<T>(Objects(index)); }
 
@@ -51,19 +54,19 @@ public:
     // "NAME=value" lines.
     QString Names(int index) const;          // "" for a line without the separator
     QString Values(const QString& name) const; // "" when absent
-    void SetValue(const QString& name, const QString& value); // an empty value deletes the line
+    void Values(const QString& name, const QString& value); // an empty value deletes the line
     QString ValueFromIndex(int index) const;
-    void SetValueFromIndex(int index, const QString& value);
+    void ValueFromIndex(int index, const QString& value);
     QChar NameValueSeparator = QLatin1Char('=');
 
     // Every line followed by CR LF; setting splits at CR, LF or CR LF.
     QString Text() const;
-    void SetText(const QString& text);
+    void Text(const QString& text);
     // Delimited with ',' and '"'; items with blanks, quotes or commas are quoted.
     QString CommaText() const;
-    void SetCommaText(const QString& text);
+    void CommaText(const QString& text);
     QString DelimitedText() const;
-    void SetDelimitedText(const QString& text);
+    void DelimitedText(const QString& text);
     QChar Delimiter = QLatin1Char(',');
     QChar QuoteChar = QLatin1Char('"');
     // Only the delimiter splits (blanks stay inside items).
@@ -71,9 +74,9 @@ public:
     QString LineBreak = QStringLiteral("\r\n");
 
     bool CaseSensitive() const { return caseSensitive_; }
-    void SetCaseSensitive(bool on);
+    void CaseSensitive(bool on);
     bool Sorted() const { return sorted_; }
-    void SetSorted(bool on);
+    void Sorted(bool on);
     TDuplicates Duplicates = dupIgnore; // applies to sorted lists
     void Sort();
 

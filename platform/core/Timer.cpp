@@ -22,14 +22,14 @@ TTimer::~TTimer()
     if (firing_) timer_.release()->deleteLater();
 }
 
-void TTimer::SetInterval(int ms)
+void TTimer::Interval(int ms)
 {
     if (ms == interval_) return;
     interval_ = ms;
     Update();
 }
 
-void TTimer::SetEnabled(bool on)
+void TTimer::Enabled(bool on)
 {
     if (on == enabled_) return;
     enabled_ = on;

@@ -14,9 +14,9 @@ public:
     TTimer& operator=(const TTimer&) = delete;
 
     int Interval() const { return interval_; }   // milliseconds, 1000 by default
-    void SetInterval(int ms);
+    void Interval(int ms);
     bool Enabled() const { return enabled_; }    // true by default
-    void SetEnabled(bool on);
+    void Enabled(bool on);
     // Re-assignable handler; a tick without a handler does nothing.
     std::function<void()> OnTimer;
     // Runs the handler now, as a tick would (tests and "refresh now" buttons).

@@ -61,7 +61,7 @@ TEST_F(ApplicationTest, HandleExceptionIgnoresAbortAndHandsOthersToTheHook)
 
 TEST_F(ApplicationTest, ExeNameTerminatedAndProcessMessages)
 {
-    Application->SetExeName(QStringLiteral("/opt/norva/host"));
+    Application->ExeName(QStringLiteral("/opt/norva/host"));
     EXPECT_EQ(Application->ExePath(), QStringLiteral("/opt/norva/"));
     EXPECT_FALSE(Application->Terminated());
     Application->Terminate();
@@ -79,7 +79,7 @@ TEST(Timer, TicksOnTheEventLoopAndCanBeSwitchedOff)
     EXPECT_TRUE(t.Enabled());
     EXPECT_EQ(t.Interval(), 1000);
     EXPECT_TRUE(t.Active());
-    t.SetInterval(1);
+    t.Interval(1);
     int ticks = 0;
     QEventLoop loop;
     t.OnTimer = [&] {
@@ -88,19 +88,19 @@ TEST(Timer, TicksOnTheEventLoopAndCanBeSwitchedOff)
     QTimer::singleShot(5000, &loop, &QEventLoop::quit); // guard, not a measurement
     loop.exec();
     EXPECT_EQ(ticks, 2);
-    t.SetEnabled(false);
+    t.Enabled(false);
     EXPECT_FALSE(t.Active());
     t.Trigger();
     EXPECT_EQ(ticks, 3);
-    t.SetEnabled(true);
-    t.SetInterval(0);
+    t.Enabled(true);
+    t.Interval(0);
     EXPECT_FALSE(t.Active());
 }
 
 TEST(Timer, MayBeDestroyedFromItsOwnTick)
 {
     auto* t = new TTimer;
-    t->SetInterval(1);
+    t->Interval(1);
     bool fired = false;
     QEventLoop loop;
     t->OnTimer = [&] {

@@ -33,13 +33,13 @@ TEST(Cp1252, CharactersOutsideBecomeQuestionMarks)
 TEST(StringList, TextSplitsAnyLineBreakAndWritesCrLf)
 {
     TStringList l;
-    l.SetText(QStringLiteral("a\r\nb\nc\rd\r\n\r\ne"));
+    l.Text(QStringLiteral("a\r\nb\nc\rd\r\n\r\ne"));
     ASSERT_EQ(l.Count(), 6);
     EXPECT_EQ(l.ToQStringList(), (QStringList{"a", "b", "c", "d", "", "e"}));
     EXPECT_EQ(l.Text(), QStringLiteral("a\r\nb\r\nc\r\nd\r\n\r\ne\r\n"));
-    l.SetText(QStringLiteral("x\r\n"));
+    l.Text(QStringLiteral("x\r\n"));
     EXPECT_EQ(l.Count(), 1);
-    l.SetText(QString());
+    l.Text(QString());
     EXPECT_EQ(l.Count(), 0);
     EXPECT_EQ(l.Text(), QString());
 }
@@ -55,12 +55,12 @@ TEST(StringList, CommaTextQuotingBothWays)
     EXPECT_EQ(l.CommaText(), QStringLiteral("simple,\"with blank\",\"a,b\",\"say \"\"hi\"\"\","));
 
     TStringList r;
-    r.SetCommaText(l.CommaText());
+    r.CommaText(l.CommaText());
     EXPECT_EQ(r.ToQStringList(), l.ToQStringList());
 
-    r.SetCommaText(QStringLiteral("a b, c ,\"d e\""));
+    r.CommaText(QStringLiteral("a b, c ,\"d e\""));
     EXPECT_EQ(r.ToQStringList(), (QStringList{"a", "b", "c", "d e"}));
-    r.SetCommaText(QStringLiteral("a,"));
+    r.CommaText(QStringLiteral("a,"));
     EXPECT_EQ(r.ToQStringList(), (QStringList{"a", ""}));
 
     TStringList one;
@@ -73,18 +73,18 @@ TEST(StringList, DelimitedTextWithStrictDelimiter)
     TStringList l;
     l.Delimiter = QLatin1Char(';');
     l.StrictDelimiter = true;
-    l.SetDelimitedText(QStringLiteral("a b;c;;d"));
+    l.DelimitedText(QStringLiteral("a b;c;;d"));
     EXPECT_EQ(l.ToQStringList(), (QStringList{"a b", "c", "", "d"}));
     EXPECT_EQ(l.DelimitedText(), QStringLiteral("a b;c;;d"));
     l.StrictDelimiter = false;
-    l.SetDelimitedText(QStringLiteral("a b;c"));
+    l.DelimitedText(QStringLiteral("a b;c"));
     EXPECT_EQ(l.ToQStringList(), (QStringList{"a", "b", "c"}));
 }
 
 TEST(StringList, NamesAndValues)
 {
     TStringList l;
-    l.SetText(QStringLiteral("USER NAME=norva\r\nPASSWORD=x=y\r\nplain\r\nEMPTY="));
+    l.Text(QStringLiteral("USER NAME=norva\r\nPASSWORD=x=y\r\nplain\r\nEMPTY="));
     EXPECT_EQ(l.Names(0), QStringLiteral("USER NAME"));
     EXPECT_EQ(l.Names(2), QString());
     EXPECT_EQ(l.Values(QStringLiteral("user name")), QStringLiteral("norva"));
@@ -93,11 +93,11 @@ TEST(StringList, NamesAndValues)
     EXPECT_EQ(l.ValueFromIndex(1), QStringLiteral("x=y"));
     EXPECT_EQ(l.ValueFromIndex(2), QString());
     EXPECT_EQ(l.IndexOfName(QStringLiteral("empty")), 3);
-    l.SetValue(QStringLiteral("Server Name"), QStringLiteral("prod"));
+    l.Values(QStringLiteral("Server Name"), QStringLiteral("prod"));
     EXPECT_EQ(l[4], QStringLiteral("Server Name=prod"));
-    l.SetValue(QStringLiteral("USER NAME"), QStringLiteral("other"));
+    l.Values(QStringLiteral("USER NAME"), QStringLiteral("other"));
     EXPECT_EQ(l[0], QStringLiteral("USER NAME=other"));
-    l.SetValue(QStringLiteral("password"), QString()); // an empty value removes the line
+    l.Values(QStringLiteral("password"), QString()); // an empty value removes the line
     EXPECT_EQ(l.IndexOfName(QStringLiteral("PASSWORD")), -1);
     EXPECT_EQ(l.Count(), 4);
 }
@@ -108,11 +108,11 @@ TEST(StringList, IndexOfCaseAndSortedDuplicates)
     l.Add(QStringLiteral("Beta"));
     l.Add(QStringLiteral("alpha"));
     EXPECT_EQ(l.IndexOf(QStringLiteral("BETA")), 0);
-    l.SetCaseSensitive(true);
+    l.CaseSensitive(true);
     EXPECT_EQ(l.IndexOf(QStringLiteral("BETA")), -1);
-    l.SetCaseSensitive(false);
+    l.CaseSensitive(false);
 
-    l.SetSorted(true);
+    l.Sorted(true);
     EXPECT_EQ(l.ToQStringList(), (QStringList{"alpha", "Beta"}));
     EXPECT_EQ(l.Add(QStringLiteral("ALPHA")), 0); // ignored duplicate: index of the existing one
     EXPECT_EQ(l.Count(), 2);
