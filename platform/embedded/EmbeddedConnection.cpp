@@ -143,9 +143,9 @@ std::function<void(TEmbeddedConnection&)>& TEmbeddedConnection::OnConnected()
     return hook;
 }
 
-std::function<bool(const QString&, const QString&, QString&)>& TEmbeddedConnection::Authenticate()
+std::function<bool(TEmbeddedConnection&, const QString&, const QString&, QString&)>& TEmbeddedConnection::Authenticate()
 {
-    static std::function<bool(const QString&, const QString&, QString&)> hook;
+    static std::function<bool(TEmbeddedConnection&, const QString&, const QString&, QString&)> hook;
     return hook;
 }
 
@@ -164,13 +164,8 @@ void TEmbeddedConnection::Connect(const TConnectParams& params)
     Disconnect();
     QString file = params.ServerName.isEmpty() ? params.DatabaseName : params.ServerName;
     if (file.isEmpty()) throw EDatabaseError(QStringLiteral("Embedded database: no database file was given (SERVER NAME)."));
-    if (Authenticate()) {
-        QString reason;
-        if (!Authenticate()(params.UserName, params.Password, reason))
-            throw EDatabaseError(reason.isEmpty() ? QStringLiteral("ORA-01017: invalid username/password; logon denied") : reason);
-    } else if (params.UserName.trimmed().isEmpty()) {
+    if (!Authenticate() && params.UserName.trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("ORA-01017: invalid username/password; logon denied"));
-    }
     const QByteArray path = file.toUtf8();
     if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
         const QString m = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
@@ -184,6 +179,11 @@ void TEmbeddedConnection::Connect(const TConnectParams& params)
         EmbeddedSql::RegisterOracleFunctions(db_);
         EmbeddedSql::Session().user = userName_;
         if (OnConnected()) OnConnected()(*this);
+        if (Authenticate()) {
+            QString reason;
+            if (!Authenticate()(*this, params.UserName, params.Password, reason))
+                throw EDatabaseError(reason.isEmpty() ? QStringLiteral("ORA-01017: invalid username/password; logon denied") : reason);
+        }
     } catch (...) {
         Disconnect();
         throw;

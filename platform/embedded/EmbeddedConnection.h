@@ -35,9 +35,10 @@ public:
     // Runs on every new connection after the Oracle functions are in place: the
     // stand-in creates its schema, loads its data and registers its routines here.
     static std::function<void(TEmbeddedConnection&)>& OnConnected();
-    // Checks an own login (user name and password); the stand-in decides. Unset: any
-    // non-empty user name is accepted.
-    static std::function<bool(const QString& user, const QString& password, QString& reason)>& Authenticate();
+    // Checks an own login (user name and password) once the file is open and the
+    // stand-in is in place; the stand-in decides. Unset: any non-empty user name is
+    // accepted.
+    static std::function<bool(TEmbeddedConnection&, const QString& user, const QString& password, QString& reason)>& Authenticate();
 
 private:
     void Raw(const char* sql);

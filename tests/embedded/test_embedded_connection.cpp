@@ -13,6 +13,7 @@ protected:
     void SetUp() override
     {
         RegisterEmbeddedDriver();
+        TEmbeddedConnection::Authenticate() = nullptr;
         TEmbeddedConnection::OnConnected() = [](TEmbeddedConnection& c) {
             char* err = nullptr;
             sqlite3_exec(c.Handle(),

@@ -1,0 +1,234 @@
+#include "platform/embedded/StandIn.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Exceptions.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/PlsqlRunner.h"
+#include "platform/embedded/SqliteFunctions.h"
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <cmath>
+#include <map>
+#include <sqlite3.h>
+
+namespace StandIn {
+
+namespace {
+
+std::map<sqlite3*, double>& Companies()
+{
+    static std::map<sqlite3*, double> companies;
+    return companies;
+}
+
+void Exec(sqlite3* db, const QString& sql)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString m = QString::fromUtf8(err ? err : "unknown error");
+        sqlite3_free(err);
+        throw EDatabaseError(QStringLiteral("Embedded database stand-in: %1").arg(m));
+    }
+}
+
+QString ReadResource(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EDatabaseError(QStringLiteral("Embedded database stand-in: missing resource %1").arg(path));
+    return QString::fromUtf8(f.readAll());
+}
+
+// Declared types of a table's columns, upper case, by column name.
+std::map<QString, QString> ColumnTypes(sqlite3* db, const QString& table)
+{
+    std::map<QString, QString> types;
+    const auto rows = EmbeddedSql::QuerySql(db, QStringLiteral("SELECT name, type FROM pragma_table_info(:T)"),
+                                            {{QStringLiteral("T"), Variant(table)}});
+    for (const auto& r : rows) types[r.value(QStringLiteral("NAME")).ToString().toUpper()] = r.value(QStringLiteral("TYPE")).ToString().toUpper();
+    return types;
+}
+
+void LoadTable(sqlite3* db, const QString& table, const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+    if (lines.isEmpty()) return;
+    const QStringList header = lines.takeFirst().trimmed().split(QLatin1Char('\t'));
+    const auto types = ColumnTypes(db, table);
+    if (types.empty()) throw EDatabaseError(QStringLiteral("Embedded database stand-in: data for unknown table %1").arg(table));
+    QStringList marks;
+    for (int i = 0; i < header.size(); ++i) {
+        if (!types.count(header[i].toUpper()))
+            throw EDatabaseError(QStringLiteral("Embedded database stand-in: %1 has no column %2").arg(table, header[i]));
+        marks << QStringLiteral(":C%1").arg(i);
+    }
+    const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table, header.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    int lineNo = 1;
+    for (const QString& raw : lines) {
+        ++lineNo;
+        if (raw.startsWith(QLatin1Char('#'))) continue;
+        QString line = raw;
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        if (cells.size() > header.size())
+            throw EDatabaseError(QStringLiteral("Embedded database stand-in: %1 line %2 has more cells than columns").arg(table).arg(lineNo));
+        EmbeddedSql::BoundValues values;
+        for (int i = 0; i < header.size(); ++i) {
+            const QString cell = i < cells.size() ? cells[i] : QString();
+            const QString type = types.at(header[i].toUpper());
+            Variant v(Null);
+            if (!cell.isEmpty()) {
+                if (type.startsWith(QLatin1String("DATE"))) {
+                    const double d = ParseDataDate(cell);
+                    if (std::isnan(d))
+                        throw EDatabaseError(QStringLiteral("Embedded database stand-in: %1 line %2: '%3' is not a date").arg(table).arg(lineNo).arg(cell));
+                    v = Variant(d);
+                } else if (type.startsWith(QLatin1String("NUMBER")) || type.startsWith(QLatin1String("INT"))) {
+                    bool ok = false;
+                    const double d = cell.toDouble(&ok);
+                    if (!ok)
+                        throw EDatabaseError(QStringLiteral("Embedded database stand-in: %1 line %2: '%3' is not a number").arg(table).arg(lineNo).arg(cell));
+                    v = Variant(d);
+                } else {
+                    v = Variant(QString(cell).replace(QLatin1String("\\n"), QLatin1String("\n")).replace(QLatin1String("\\t"), QLatin1String("\t")));
+                }
+            }
+            values.insert(QStringLiteral("C%1").arg(i), v);
+        }
+        EmbeddedSql::ExecSql(db, sql, values);
+    }
+}
+
+Variant NoRestriction(sqlite3*, const std::vector<Variant>&) { return Variant(0); }
+
+// The user's text for a server error: what follows the "ORA-nnnnn: " code of the
+// first line, as the suite's translation package does for messages without a
+// translation of their own.
+QString UserText(const QString& technical)
+{
+    static const QRegularExpression code(QStringLiteral("^\\s*(ORA|PLS)-\\d+:\\s*"));
+    QString first = technical.section(QLatin1Char('\n'), 0, 0);
+    first.remove(code);
+    return first.trimmed();
+}
+
+void RegisterRoutines(sqlite3* db)
+{
+    using EmbeddedSql::RegisterRoutine;
+    RegisterRoutine(db, QStringLiteral("NORVA.PKG_NORVA.GET_EMPRESA"), 0,
+                    [](sqlite3* h, const std::vector<Variant>&) { return Variant(SessionCompany(h)); });
+    for (const char* right : {"GET_NO_INSERT", "GET_NO_UPDATE", "GET_NO_DELETE"})
+        RegisterRoutine(db, QStringLiteral("NORVA.PKG_NORVA.") + QLatin1String(right), 0, NoRestriction);
+    RegisterRoutine(db, QStringLiteral("NORVA.PERMISSAO_EMPRESA"), 1, [](sqlite3*, const std::vector<Variant>&) { return Variant(1); });
+    RegisterRoutine(db, QStringLiteral("NORVA.PKG_ERRO.MENSAGEM_ERRO"), 1,
+                    [](sqlite3*, const std::vector<Variant>& a) { return Variant(UserText(a[0].ToString())); });
+    RegisterRoutine(db, QStringLiteral("NORVA.PKG_ERRO.MENSAGEM_PKG"), 1,
+                    [](sqlite3*, const std::vector<Variant>& a) {
+                        const QString t = a[0].ToString();
+                        return t.contains(QLatin1String("ORA-20")) ? Variant(UserText(t)) : Variant(Null);
+                    });
+}
+
+void RegisterProcedures()
+{
+    using EmbeddedSql::ProcedureCall;
+    using EmbeddedSql::RegisterProcedure;
+    RegisterProcedure(QStringLiteral("NORVA.SET_NLS_PARAMETERS"), [](ProcedureCall&) {});
+    RegisterProcedure(QStringLiteral("NORVA.PKG_NORVA.SET_EMPRESA"), [](ProcedureCall& c) {
+        if (c.args.empty() || c.args[0].IsNullOrEmpty()) throw EDatabaseError(QStringLiteral("ORA-20001: Empresa não informada."));
+        Companies()[c.db] = c.args[0].ToDouble();
+    });
+    RegisterProcedure(QStringLiteral("NORVA.PKG_RPL.ENABLE_REPLICATION_MODE"), [](ProcedureCall&) {});
+    RegisterProcedure(QStringLiteral("NORVA.PKG_RPL.DISABLE_REPLICATION_MODE"), [](ProcedureCall&) {});
+    RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"), [](ProcedureCall&) {});
+    RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"), [](ProcedureCall&) {});
+}
+
+bool Authenticate(sqlite3* db, const QString& user, const QString& password, QString& reason)
+{
+    const auto rows = EmbeddedSql::QuerySql(db, QStringLiteral("SELECT PASSWORD_SHA256 FROM NF_USERS WHERE USERNAME = :U"),
+                                            {{QStringLiteral("U"), Variant(user.trimmed().toUpper())}});
+    reason = QStringLiteral("ORA-01017: invalid username/password; logon denied");
+    if (rows.empty()) return false;
+    const Variant stored = rows.front().value(QStringLiteral("PASSWORD_SHA256"));
+    if (stored.IsNullOrEmpty()) return password.isEmpty();
+    const QByteArray hash = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QString::fromLatin1(hash).compare(stored.ToString(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+double ParseDataDate(const QString& textIn)
+{
+    const QString text = textIn.trimmed();
+    static const QRegularExpression rel(QStringLiteral("^today(?:([+-])(\\d+))?(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression abs(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+    double day = 0;
+    QRegularExpressionMatch m = rel.match(text);
+    int timeGroup = 3;
+    if (m.hasMatch()) {
+        const double today = EmbeddedSql::Session().sysdate ? std::floor(EmbeddedSql::Session().sysdate())
+                                                            : TDateTime::FromQDate(QDate::currentDate()).value;
+        const int delta = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
+        day = today + (m.captured(1) == QLatin1String("-") ? -delta : delta);
+    } else {
+        m = abs.match(text);
+        if (!m.hasMatch()) return std::nan("");
+        TDateTime d;
+        if (!TryEncodeDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), d)) return std::nan("");
+        day = d.value;
+        timeGroup = 4;
+    }
+    if (!m.captured(timeGroup).isEmpty()) {
+        const int h = m.captured(timeGroup).toInt(), mi = m.captured(timeGroup + 1).toInt();
+        const int s = m.captured(timeGroup + 2).isEmpty() ? 0 : m.captured(timeGroup + 2).toInt();
+        if (h > 23 || mi > 59 || s > 59) return std::nan("");
+        day += (h * 3600 + mi * 60 + s) / 86400.0;
+    }
+    return day;
+}
+
+double SessionCompany(sqlite3* db)
+{
+    const auto it = Companies().find(db);
+    return it == Companies().end() ? 1.0 : it->second;
+}
+
+void PrepareDatabase(sqlite3* db)
+{
+    const auto existing = EmbeddedSql::QuerySql(
+        db, QStringLiteral("SELECT COUNT(*) N FROM sqlite_master WHERE type = 'table' AND name = 'NF_SCHEMA'"), {});
+    if (existing.front().value(QStringLiteral("N")).ToInt() > 0) return;
+    Exec(db, QStringLiteral("BEGIN"));
+    try {
+        Exec(db, ReadResource(QStringLiteral(":/standin/schema.sql")));
+        QDir dir(QStringLiteral(":/standin/data"));
+        for (const QString& file : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
+            const QString table = file.left(file.size() - 4);
+            LoadTable(db, table, ReadResource(dir.filePath(file)));
+        }
+        Exec(db, QStringLiteral("INSERT INTO NF_SCHEMA VALUES (1)"));
+        Exec(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Install()
+{
+    RegisterEmbeddedDriver();
+    RegisterProcedures();
+    TEmbeddedConnection::OnConnected() = [](TEmbeddedConnection& c) {
+        PrepareDatabase(c.Handle());
+        RegisterRoutines(c.Handle());
+    };
+    TEmbeddedConnection::Authenticate() = [](TEmbeddedConnection& c, const QString& user, const QString& password, QString& reason) {
+        return Authenticate(c.Handle(), user, password, reason);
+    };
+}
+
+} // namespace StandIn
