@@ -150,85 +150,8 @@ QString CalcularFatorVencimento(TDateTime Data)
     return QString::number(FatorVencimento(Data));
 }
 
-// Edit masks: "mask;save-literals;blank". Input characters: 0 9 # L l A a C c;
-// directives: ! (fill from the right), > < <> (case); "\x" is the literal x;
-// "/" and ":" are the date and time separators; "_" is a literal blank.
+// The platform's edit-mask formatter, under the name the forms use.
 QString AplicarMascara(const QString& Mascara, const QString& Texto)
 {
-    // Split the two trailing fields off at unescaped semicolons.
-    QList<int> seps;
-    for (int i = 0; i < Mascara.size(); ++i) {
-        if (Mascara.at(i) == QLatin1Char('\\')) { ++i; continue; }
-        if (Mascara.at(i) == QLatin1Char(';')) seps.append(i);
-    }
-    QString corpo = Mascara;
-    bool salvaLiterais = true;
-    QChar branco = QLatin1Char(' ');
-    if (!seps.isEmpty()) {
-        corpo = Mascara.left(seps.first());
-        const QString f2 = seps.size() >= 2 ? Mascara.mid(seps[0] + 1, seps[1] - seps[0] - 1)
-                                            : Mascara.mid(seps[0] + 1);
-        salvaLiterais = !(f2.trimmed() == QLatin1String("0"));
-        if (seps.size() >= 2) {
-            const QString f3 = Mascara.mid(seps[1] + 1);
-            if (!f3.isEmpty()) branco = f3.at(0);
-        }
-    }
-
-    struct Slot { bool entrada; QChar literal; int caixa; };
-    QList<Slot> posicoes;
-    bool reverso = false;
-    int caixa = 0; // 1 upper, -1 lower
-    const FormatSettings& fs = DefaultFormatSettings();
-    for (int i = 0; i < corpo.size(); ++i) {
-        const QChar c = corpo.at(i);
-        switch (c.unicode()) {
-        case '\\':
-            if (i + 1 < corpo.size()) posicoes.append({false, corpo.at(++i), 0});
-            break;
-        case '!': reverso = true; break;
-        case '>': caixa = 1; break;
-        case '<':
-            if (i + 1 < corpo.size() && corpo.at(i + 1) == QLatin1Char('>')) { caixa = 0; ++i; }
-            else caixa = -1;
-            break;
-        case '0': case '9': case '#': case 'L': case 'l': case 'A': case 'a': case 'C': case 'c':
-            posicoes.append({true, QChar(), caixa});
-            break;
-        case '/': posicoes.append({false, fs.DateSeparator, 0}); break;
-        case ':': posicoes.append({false, fs.TimeSeparator, 0}); break;
-        case '_': posicoes.append({false, QLatin1Char(' '), 0}); break;
-        default: posicoes.append({false, c, 0}); break;
-        }
-    }
-
-    auto caso = [](QChar c, int cx) { return cx > 0 ? c.toUpper() : cx < 0 ? c.toLower() : c; };
-    QString r(posicoes.size(), branco);
-    if (salvaLiterais) {
-        // The text already holds the literals: lay it position by position.
-        int k = 0;
-        for (int i = 0; i < posicoes.size(); ++i) {
-            if (!posicoes[i].entrada) {
-                r[i] = posicoes[i].literal;
-                if (k < Texto.size() && Texto.at(k) == posicoes[i].literal) ++k;
-            } else if (k < Texto.size()) {
-                r[i] = caso(Texto.at(k++), posicoes[i].caixa);
-            }
-        }
-        return r;
-    }
-    if (!reverso) {
-        int k = 0;
-        for (int i = 0; i < posicoes.size(); ++i) {
-            if (!posicoes[i].entrada) r[i] = posicoes[i].literal;
-            else if (k < Texto.size()) r[i] = caso(Texto.at(k++), posicoes[i].caixa);
-        }
-    } else {
-        int k = Texto.size() - 1;
-        for (int i = posicoes.size() - 1; i >= 0; --i) {
-            if (!posicoes[i].entrada) r[i] = posicoes[i].literal;
-            else if (k >= 0) r[i] = caso(Texto.at(k--), posicoes[i].caixa);
-        }
-    }
-    return r;
+    return FormatMaskText(Mascara, Texto);
 }

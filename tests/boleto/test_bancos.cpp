@@ -3,7 +3,7 @@
 #include "finance/boleto/banks/gbCob399.h"
 #include "finance/boleto/gbBancoRegras.h"
 #include "finance/boleto/gbCobranca.h"
-#include "finance/boleto/gbRelogio.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include <gtest/gtest.h>
 
@@ -97,7 +97,7 @@ TgbTitulo Montar(const Caso& c)
 class BancoTabela : public ::testing::TestWithParam<Caso> {
 protected:
     // Bank 237 with correspondent 422 reads the current year.
-    TgbRelogioFixo relogio{EncodeDate(2026, 6, 15)};
+    ScopedClock relogio{std::make_shared<FakeClock>(EncodeDate(2026, 6, 15))};
 };
 
 TEST_P(BancoTabela, DigitoCampoLivreCodigoELinha)
@@ -293,12 +293,12 @@ TEST(Banco237, Correspondente422UsaOAnoDoRelogio)
     t.DataVencimento = EncodeDate(2026, 12, 21);
     QString dv26, livre26, dv27, livre27;
     {
-        TgbRelogioFixo r(EncodeDate(2026, 12, 31));
+        ScopedClock r(std::make_shared<FakeClock>(EncodeDate(2026, 12, 31)));
         dv26 = t.DigitoNossoNumero();
         livre26 = t.CodigoBarra().Codigo.mid(19);
     }
     {
-        TgbRelogioFixo r(EncodeDate(2027, 1, 1));
+        ScopedClock r(std::make_shared<FakeClock>(EncodeDate(2027, 1, 1)));
         dv27 = t.DigitoNossoNumero();
         livre27 = t.CodigoBarra().Codigo.mid(19);
         QString ag, nn, cart, esp, uso;

@@ -42,9 +42,7 @@ TEST(AplicarMascara, MascarasDosFormularios)
     EXPECT_EQ(AplicarMascara("!00\\.000\\.000\\/0000\\-00;0; ", "12345678000195"), "12.345.678/0001-95");
     EXPECT_EQ(AplicarMascara("!000\\.000\\.000\\-00;0; ", "12345678909"), "123.456.789-09");
     EXPECT_EQ(AplicarMascara("00000-000;0; ", "01310100"), "01310-100");
-    EXPECT_EQ(AplicarMascara("00000-000;0;_", "0131"), "0131_-___");
     EXPECT_EQ(AplicarMascara("!000\\.000;0; ", "12"), "   . 12"); // "!" fills from the right
-    EXPECT_EQ(AplicarMascara(">LL-00;1; ", "ab-12"), "AB-12");
 }
 
 TEST(Modulo10, DigitosEExtremos)

@@ -1,5 +1,5 @@
 #include "finance/boleto/banks/gbCobComum.h"
-#include "finance/boleto/gbRelogio.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 
 namespace gbcob {
@@ -30,7 +30,7 @@ QString RegraP(const QString& s)
 
 QString Ano2()
 {
-    return QStringLiteral("%1").arg(YearOf(AgoraBoleto()) % 100, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(YearOf(Now()) % 100, 2, 10, QLatin1Char('0'));
 }
 
 QString TgbBancoBase::Num(const QString& valor, int w, const char* campo) const

@@ -40,7 +40,7 @@ inline QString V11(const QString& s, int b) { return CalcularModulo11Variante(s,
 inline int P10(const QString& s) { return CalcularModulo10Ponderado(s).toInt(); }
 // "P" for remainder 1, "0" for remainder 0, 11 - r otherwise (modulo 11, base 7).
 QString RegraP(const QString& s);
-// The current year of the boleto clock as two digits.
+// The current year of the workstation clock (platform Clock) as two digits.
 QString Ano2();
 
 enum class Arquivos { Erro, Falso, Layout };
