@@ -1,0 +1,725 @@
+#include "platform/ui/StdCtrls.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Forms.h"
+#include <QtCore/QEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
+
+namespace {
+void Guarded(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Application->HandleException(e);
+    }
+}
+} // namespace
+
+QString StripHotKey(const QString& caption)
+{
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) { out += QLatin1Char('&'); ++i; }
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- labels
+
+TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner, new QLabel)
+{
+    widget_->setFocusPolicy(Qt::NoFocus);
+    height_ = 13;
+}
+
+QLabel* TCustomLabel::label() const { return static_cast<QLabel*>(widget_.data()); }
+
+void TCustomLabel::Caption(const QString& c)
+{
+    caption_ = c;
+    if (!label()) return;
+    label()->setText(StripHotKey(c));
+    if (autoSize_ && align_ == alNone) {
+        const QSize s = label()->sizeHint();
+        SetBounds(left_, top_, s.width(), std::max(height_, s.height()));
+    }
+}
+
+void TCustomLabel::Alignment(TAlignment a)
+{
+    alignment_ = a;
+    if (label())
+        label()->setAlignment((a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft)
+                              | Qt::AlignVCenter);
+}
+
+void TCustomLabel::WordWrap(bool w)
+{
+    if (label()) label()->setWordWrap(w);
+}
+
+void TCustomLabel::Notification(TComponent* c, bool removing)
+{
+    TGraphicControl::Notification(c, removing);
+    if (removing && c == focusControl_) focusControl_ = nullptr;
+}
+
+// ---------------------------------------------------------------- buttons
+
+TButton::TButton(TComponent* owner) : TButton(owner, new QPushButton) {}
+
+TButton::TButton(TComponent* owner, QWidget* w) : TButtonControl(owner, w)
+{
+    width_ = 75;
+    height_ = 25;
+    widget_->setFocusPolicy(Qt::StrongFocus);
+    Wire();
+}
+
+void TButton::Wire()
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(widget_.data()))
+        QObject::connect(b, &QAbstractButton::clicked, [this] { Guarded([this] { Click(); }); });
+}
+
+void TButton::Caption(const QString& c)
+{
+    caption_ = c;
+    if (auto* b = qobject_cast<QAbstractButton*>(widget_.data())) b->setText(c);
+}
+
+void TButton::Click()
+{
+    if (!enabled_) return;
+    if (TForm* f = ParentForm(); f && modalResult_ != mrNone) f->ModalResult(modalResult_);
+    TButtonControl::Click();
+}
+
+void TBitBtn::Kind(TBitBtnKind k)
+{
+    kind_ = k;
+    struct K { TBitBtnKind k; const char* caption; TModalResult r; };
+    static const K kinds[] = {
+        {bkOK, "OK", mrOk}, {bkCancel, "Cancelar", mrCancel}, {bkHelp, "&Ajuda", mrNone},
+        {bkYes, "&Sim", mrYes}, {bkNo, "&Não", mrNo}, {bkClose, "&Fechar", mrNone},
+        {bkAbort, "Abortar", mrAbort}, {bkRetry, "&Repetir", mrRetry}, {bkIgnore, "&Ignorar", mrIgnore},
+        {bkAll, "&Todos", mrAll},
+    };
+    for (const K& x : kinds)
+        if (x.k == k) {
+            Caption(QString::fromUtf8(x.caption));
+            modalResult_ = x.r;
+        }
+    if (k == bkOK) default_ = true;
+    if (k == bkCancel) cancel_ = true;
+}
+
+void TBitBtn::Glyph(const QString& file)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(widget_.data())) b->setIcon(QIcon(file));
+}
+
+TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner, new QToolButton)
+{
+    auto* b = static_cast<QToolButton*>(widget_.data());
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    width_ = 23;
+    height_ = 22;
+}
+
+bool TSpeedButton::WidgetEvent(QObject* watched, QEvent* e)
+{
+    // A click releases over the button: group handling first, then OnClick.
+    if (watched == widget_ && e->type() == QEvent::MouseButtonRelease && enabled_ && groupIndex_ != 0) {
+        if (!Down() || allowAllUp_) Down(!Down() || !allowAllUp_ ? true : false);
+    }
+    return TGraphicControl::WidgetEvent(watched, e);
+}
+
+void TSpeedButton::Caption(const QString& c)
+{
+    caption_ = c;
+    static_cast<QToolButton*>(widget_.data())->setText(c);
+}
+
+void TSpeedButton::Flat(bool f) { static_cast<QToolButton*>(widget_.data())->setAutoRaise(f); }
+
+bool TSpeedButton::Down() const { return static_cast<QToolButton*>(widget_.data())->isChecked(); }
+
+void TSpeedButton::Down(bool d)
+{
+    auto* b = static_cast<QToolButton*>(widget_.data());
+    b->setCheckable(true);
+    b->setChecked(d);
+    // Buttons of one group on one parent are exclusive.
+    if (d && groupIndex_ != 0 && parent_) {
+        for (int i = 0; i < parent_->ControlCount(); ++i)
+            if (auto* s = dynamic_cast<TSpeedButton*>(parent_->Controls(i)); s && s != this && s->groupIndex_ == groupIndex_)
+                static_cast<QToolButton*>(s->widget_.data())->setChecked(false);
+    }
+}
+
+void TSpeedButton::GroupIndex(int g)
+{
+    groupIndex_ = g;
+    static_cast<QToolButton*>(widget_.data())->setCheckable(g != 0);
+}
+
+void TSpeedButton::Layout(TButtonLayout l)
+{
+    static_cast<QToolButton*>(widget_.data())->setToolButtonStyle(l == blGlyphTop || l == blGlyphBottom ? Qt::ToolButtonTextUnderIcon
+                                                                                                        : Qt::ToolButtonTextBesideIcon);
+}
+
+void TSpeedButton::Glyph(const QString& file) { static_cast<QToolButton*>(widget_.data())->setIcon(QIcon(file)); }
+
+// ---------------------------------------------------------------- edits
+
+TCustomEdit::TCustomEdit(TComponent* owner) : TCustomEdit(owner, new QLineEdit) {}
+
+TCustomEdit::TCustomEdit(TComponent* owner, QWidget* w) : TWinControl(owner, w)
+{
+    width_ = 121;
+    height_ = 21;
+    widget_->setFocusPolicy(Qt::StrongFocus);
+    WireLineEdit(qobject_cast<QLineEdit*>(w));
+}
+
+void TCustomEdit::WireLineEdit(QLineEdit* le)
+{
+    if (!le) return;
+    QObject::connect(le, &QLineEdit::textChanged, [this] {
+        if (!settingText_) modified_ = true;
+        Guarded([this] { Change(); });
+    });
+}
+
+QLineEdit* TCustomEdit::lineEdit() const
+{
+    if (auto* le = qobject_cast<QLineEdit*>(widget_.data())) return le;
+    return widget_ ? widget_->findChild<QLineEdit*>() : nullptr;
+}
+
+QString TCustomEdit::Caption() const
+{
+    QLineEdit* le = lineEdit();
+    return le ? le->text() : caption_;
+}
+
+void TCustomEdit::Caption(const QString& c)
+{
+    caption_ = c;
+    if (QLineEdit* le = lineEdit()) {
+        if (le->text() == c) return;
+        settingText_ = true;
+        try {
+            le->setText(c);
+        } catch (...) {
+            settingText_ = false;
+            throw;
+        }
+        settingText_ = false;
+    }
+}
+
+void TCustomEdit::Change()
+{
+    if (OnChange) OnChange(this);
+}
+
+void TCustomEdit::ReadOnly(bool r)
+{
+    readOnly_ = r;
+    if (QLineEdit* le = lineEdit()) le->setReadOnly(r);
+}
+
+void TCustomEdit::MaxLength(int m)
+{
+    maxLength_ = m;
+    if (QLineEdit* le = lineEdit()) le->setMaxLength(m > 0 ? m : 32767);
+}
+
+void TCustomEdit::CharCase(TEditCharCase c)
+{
+    charCase_ = c;
+    if (c == ecUpperCase) Caption(Caption().toUpper());
+    else if (c == ecLowerCase) Caption(Caption().toLower());
+}
+
+void TCustomEdit::PasswordChar(QChar c)
+{
+    passwordChar_ = c;
+    if (QLineEdit* le = lineEdit()) le->setEchoMode(c.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+int TCustomEdit::SelStart() const
+{
+    QLineEdit* le = lineEdit();
+    if (!le) return 0;
+    return le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+}
+
+void TCustomEdit::SelStart(int s)
+{
+    if (QLineEdit* le = lineEdit()) le->setCursorPosition(s);
+}
+
+int TCustomEdit::SelLength() const
+{
+    QLineEdit* le = lineEdit();
+    return le ? static_cast<int>(le->selectedText().size()) : 0;
+}
+
+void TCustomEdit::SelLength(int l)
+{
+    if (QLineEdit* le = lineEdit()) le->setSelection(le->cursorPosition(), l);
+}
+
+QString TCustomEdit::SelText() const
+{
+    QLineEdit* le = lineEdit();
+    return le ? le->selectedText() : QString();
+}
+
+void TCustomEdit::SelectAll()
+{
+    if (QLineEdit* le = lineEdit()) le->selectAll();
+}
+
+void TCustomEdit::KeyPress(QChar& key)
+{
+    if (key.unicode() < 32) return;
+    if (charCase_ == ecUpperCase) key = key.toUpper();
+    else if (charCase_ == ecLowerCase) key = key.toLower();
+}
+
+void TCustomEdit::DoEnter()
+{
+    if (autoSelect_) SelectAll();
+    TWinControl::DoEnter();
+}
+
+namespace {
+// The original mask to Qt's input mask: the classes are alike, the literal rule and
+// the blank character come after semicolons.
+QString QtMask(const QString& m)
+{
+    const QStringList parts = m.split(QLatin1Char(';'));
+    QString mask = parts.value(0);
+    const QString blank = parts.size() > 2 && !parts[2].isEmpty() ? parts[2].left(1) : QStringLiteral("_");
+    mask.remove(QLatin1Char('!'));
+    return mask.isEmpty() ? QString() : mask + QLatin1Char(';') + blank;
+}
+} // namespace
+
+void TCustomMaskEdit::EditMask(const QString& m)
+{
+    editMask_ = m;
+    if (QLineEdit* le = lineEdit()) le->setInputMask(QtMask(m));
+}
+
+// ---------------------------------------------------------------- memo
+
+TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner, new QPlainTextEdit)
+{
+    width_ = 185;
+    height_ = 89;
+    autoSelect_ = false;
+    auto* m = memo();
+    m->setTabChangesFocus(true);
+    QObject::connect(m, &QPlainTextEdit::textChanged, [this] {
+        if (syncing_) return;
+        syncing_ = true;
+        lines_.Text(memo()->toPlainText());
+        syncing_ = false;
+        if (!settingText_) modified_ = true;
+        Guarded([this] { Change(); });
+    });
+    lines_.OnChange = [this] {
+        if (syncing_) return;
+        syncing_ = true;
+        settingText_ = true;
+        memo()->setPlainText(lines_.List().join(QLatin1Char('\n')));
+        settingText_ = false;
+        syncing_ = false;
+        Guarded([this] { Change(); });
+    };
+}
+
+QPlainTextEdit* TCustomMemo::memo() const { return static_cast<QPlainTextEdit*>(widget_.data()); }
+
+QString TCustomMemo::Caption() const { return lines_.Text(); }
+
+void TCustomMemo::Caption(const QString& c)
+{
+    QString t = c;
+    if (t.endsWith(QStringLiteral("\r\n"))) t.chop(2);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    settingText_ = true;
+    memo()->setPlainText(t);
+    settingText_ = false;
+}
+
+void TCustomMemo::ReadOnly(bool r)
+{
+    readOnly_ = r;
+    memo()->setReadOnly(r);
+}
+
+void TCustomMemo::ScrollBars(TScrollStyle s)
+{
+    memo()->setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    memo()->setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+}
+
+void TCustomMemo::WordWrap(bool w) { memo()->setLineWrapMode(w ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap); }
+
+// ---------------------------------------------------------------- check boxes and radio buttons
+
+TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner, new QCheckBox)
+{
+    width_ = 97;
+    height_ = 17;
+    auto* b = static_cast<QCheckBox*>(widget_.data());
+    b->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(b, &QCheckBox::stateChanged, [this](int s) {
+        if (syncing_) return;
+        if (readOnly_) {
+            syncing_ = true;
+            static_cast<QCheckBox*>(widget_.data())->setCheckState(state_ == cbChecked ? Qt::Checked : state_ == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+            syncing_ = false;
+            return;
+        }
+        state_ = s == Qt::Checked ? cbChecked : s == Qt::PartiallyChecked ? cbGrayed : cbUnchecked;
+        Guarded([this] {
+            StateChanged();
+            Click();
+        });
+    });
+}
+
+void TCustomCheckBox::Caption(const QString& c)
+{
+    caption_ = c;
+    static_cast<QCheckBox*>(widget_.data())->setText(c);
+}
+
+void TCustomCheckBox::State(TCheckBoxState s)
+{
+    if (s == state_) return;
+    state_ = s;
+    syncing_ = true;
+    static_cast<QCheckBox*>(widget_.data())->setCheckState(s == cbChecked ? Qt::Checked : s == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    syncing_ = false;
+    StateChanged();
+    Click();
+}
+
+void TCustomCheckBox::AllowGrayed(bool a) { static_cast<QCheckBox*>(widget_.data())->setTristate(a); }
+
+void TCustomCheckBox::Toggle()
+{
+    if (!enabled_ || readOnly_) return;
+    State(state_ == cbChecked ? cbUnchecked : cbChecked);
+}
+
+TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner, new QRadioButton)
+{
+    width_ = 113;
+    height_ = 17;
+    auto* b = static_cast<QRadioButton*>(widget_.data());
+    b->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(b, &QRadioButton::toggled, [this](bool on) {
+        if (!syncing_ && on) Guarded([this] { Click(); });
+    });
+}
+
+void TRadioButton::Caption(const QString& c)
+{
+    caption_ = c;
+    static_cast<QRadioButton*>(widget_.data())->setText(c);
+}
+
+bool TRadioButton::Checked() const { return static_cast<QRadioButton*>(widget_.data())->isChecked(); }
+
+void TRadioButton::Checked(bool c)
+{
+    if (c == Checked()) return;
+    syncing_ = true;
+    auto* b = static_cast<QRadioButton*>(widget_.data());
+    if (!c) b->setAutoExclusive(false);
+    b->setChecked(c);
+    b->setAutoExclusive(true);
+    syncing_ = false;
+    if (c) Click();
+}
+
+// ---------------------------------------------------------------- group boxes
+
+TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TCustomControl(owner, new QGroupBox)
+{
+    width_ = 185;
+    height_ = 105;
+    tabStop_ = false;
+    widget_->setFocusPolicy(Qt::NoFocus);
+}
+
+void TCustomGroupBox::Caption(const QString& c)
+{
+    caption_ = c;
+    static_cast<QGroupBox*>(widget_.data())->setTitle(StripHotKey(c));
+}
+
+TCustomRadioGroup::TCustomRadioGroup(TComponent* owner) : TCustomGroupBox(owner)
+{
+    items_.OnChange = [this] { Rebuild(); };
+    new QGridLayout(widget_);
+}
+
+TCustomRadioGroup::~TCustomRadioGroup() = default;
+
+void TCustomRadioGroup::Rebuild()
+{
+    auto* grid = static_cast<QGridLayout*>(widget_->layout());
+    for (QAbstractButton* b : buttons_) delete b;
+    buttons_.clear();
+    const int rows = (items_.Count() + columns_ - 1) / std::max(1, columns_);
+    for (int i = 0; i < items_.Count(); ++i) {
+        auto* b = new QRadioButton(items_[i], widget_);
+        b->setChecked(i == itemIndex_);
+        QObject::connect(b, &QRadioButton::toggled, [this, i](bool on) {
+            if (syncing_ || !on) return;
+            if (readOnly_) {
+                syncing_ = true;
+                if (itemIndex_ >= 0) buttons_[static_cast<size_t>(itemIndex_)]->setChecked(true);
+                syncing_ = false;
+                return;
+            }
+            Guarded([this, i] { ItemIndex(i); });
+        });
+        grid->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
+        buttons_.push_back(b);
+    }
+    if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
+}
+
+void TCustomRadioGroup::ItemIndex(int i)
+{
+    if (i < -1 || i >= items_.Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    if (i == itemIndex_) return;
+    itemIndex_ = i;
+    syncing_ = true;
+    for (size_t k = 0; k < buttons_.size(); ++k) {
+        buttons_[k]->setAutoExclusive(false);
+        buttons_[k]->setChecked(static_cast<int>(k) == i);
+        buttons_[k]->setAutoExclusive(true);
+    }
+    syncing_ = false;
+    Changed();
+    Click();
+}
+
+void TCustomRadioGroup::Columns(int c)
+{
+    columns_ = std::max(1, c);
+    Rebuild();
+}
+
+// ---------------------------------------------------------------- combo box
+
+TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner, new QComboBox)
+{
+    width_ = 145;
+    height_ = 21;
+    auto* c = combo();
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setFocusPolicy(Qt::StrongFocus);
+    items_.OnChange = [this] { Reload(); };
+    QObject::connect(c, QOverload<int>::of(&QComboBox::activated), [this](int i) {
+        if (syncing_) return;
+        Guarded([this, i] {
+            if (OnChange) OnChange(this);
+            if (OnSelect) OnSelect(this);
+            Click();
+            (void)i;
+        });
+    });
+    QObject::connect(c, &QComboBox::editTextChanged, [this](const QString&) {
+        if (syncing_ || style_ == csDropDownList) return;
+        Guarded([this] {
+            if (OnChange) OnChange(this);
+        });
+    });
+    if (QLineEdit* le = c->lineEdit()) InstallFilter(le);
+}
+
+QComboBox* TCustomComboBox::combo() const { return static_cast<QComboBox*>(widget_.data()); }
+
+void TCustomComboBox::Reload()
+{
+    syncing_ = true;
+    const QString text = combo()->currentText();
+    combo()->clear();
+    QStringList l = items_.List();
+    if (sorted_) l.sort(Qt::CaseInsensitive);
+    combo()->addItems(l);
+    combo()->setCurrentIndex(-1);
+    if (style_ != csDropDownList) combo()->setEditText(text);
+    syncing_ = false;
+}
+
+int TCustomComboBox::ItemIndex() const { return combo()->currentIndex(); }
+
+void TCustomComboBox::ItemIndex(int i)
+{
+    if (i < -1 || i >= combo()->count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    syncing_ = true;
+    combo()->setCurrentIndex(i);
+    if (i < 0 && style_ != csDropDownList) combo()->setEditText(QString());
+    syncing_ = false;
+}
+
+void TCustomComboBox::SelectItem(int i)
+{
+    ItemIndex(i);
+    if (OnChange) OnChange(this);
+    if (OnSelect) OnSelect(this);
+    Click();
+}
+
+QString TCustomComboBox::Caption() const { return combo()->currentText(); }
+
+void TCustomComboBox::Caption(const QString& c)
+{
+    syncing_ = true;
+    const int i = combo()->findText(c, Qt::MatchFixedString);
+    if (style_ == csDropDownList) combo()->setCurrentIndex(i);
+    else {
+        combo()->setCurrentIndex(i);
+        combo()->setEditText(c);
+    }
+    syncing_ = false;
+}
+
+void TCustomComboBox::Style(TComboBoxStyle s)
+{
+    style_ = s;
+    const int i = combo()->currentIndex();
+    combo()->setEditable(s != csDropDownList);
+    if (QLineEdit* le = combo()->lineEdit()) InstallFilter(le);
+    syncing_ = true;
+    combo()->setCurrentIndex(i);
+    syncing_ = false;
+}
+
+void TCustomComboBox::Sorted(bool s)
+{
+    sorted_ = s;
+    Reload();
+}
+
+void TCustomComboBox::ReadOnly(bool r)
+{
+    readOnly_ = r;
+    if (QLineEdit* le = combo()->lineEdit()) le->setReadOnly(r);
+}
+
+void TCustomComboBox::KeyPress(QChar& key)
+{
+    if (key.unicode() < 32) return;
+    if (charCase_ == ecUpperCase) key = key.toUpper();
+    else if (charCase_ == ecLowerCase) key = key.toLower();
+}
+
+// ---------------------------------------------------------------- list box
+
+TCustomListBox::TCustomListBox(TComponent* owner) : TWinControl(owner, new QListWidget)
+{
+    width_ = 121;
+    height_ = 97;
+    items_.OnChange = [this] { Reload(); };
+    QObject::connect(list(), &QListWidget::itemClicked, [this](QListWidgetItem*) { Guarded([this] { Click(); }); });
+}
+
+QListWidget* TCustomListBox::list() const { return static_cast<QListWidget*>(widget_.data()); }
+
+void TCustomListBox::Reload()
+{
+    syncing_ = true;
+    list()->clear();
+    QStringList l = items_.List();
+    if (sorted_) {
+        l.sort(Qt::CaseInsensitive);
+        syncing_ = false;
+        items_.OnChange = nullptr;
+        items_.Assign(l);
+        items_.OnChange = [this] { Reload(); };
+        syncing_ = true;
+    }
+    list()->addItems(l);
+    syncing_ = false;
+}
+
+int TCustomListBox::ItemIndex() const { return list()->currentRow(); }
+
+void TCustomListBox::ItemIndex(int i)
+{
+    if (i < -1 || i >= list()->count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    list()->setCurrentRow(i);
+}
+
+void TCustomListBox::MultiSelect(bool m)
+{
+    multiSelect_ = m;
+    list()->setSelectionMode(m ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+bool TCustomListBox::Selected(int i) const
+{
+    QListWidgetItem* it = list()->item(i);
+    if (!it) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return it->isSelected();
+}
+
+void TCustomListBox::Selected(int i, bool s)
+{
+    QListWidgetItem* it = list()->item(i);
+    if (!it) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    it->setSelected(s);
+}
+
+int TCustomListBox::SelCount() const { return static_cast<int>(list()->selectedItems().size()); }
+
+void TCustomListBox::Sorted(bool s)
+{
+    sorted_ = s;
+    Reload();
+}
+
+void TCustomListBox::ClearSelection() { list()->clearSelection(); }
+void TCustomListBox::SelectAll() { list()->selectAll(); }
+
+void TCustomListBox::ClickItem(int i)
+{
+    ItemIndex(i);
+    Click();
+}
