@@ -75,6 +75,21 @@ QString NodeContent(xmlNodePtr n) {
     return s;
 }
 
+struct FirstError {
+    bool seen = false;
+    QString message;
+    int line = 0;
+    int column = 0;
+    static void Record(void* self, xmlErrorPtr e) {
+        auto* f = static_cast<FirstError*>(self);
+        if (f->seen || !e || e->level < XML_ERR_ERROR) return;
+        f->seen = true;
+        f->message = e->message ? QString::fromUtf8(e->message).trimmed() : QStringLiteral("malformed document");
+        f->line = e->line;
+        f->column = e->int2;
+    }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- errors
@@ -199,6 +214,7 @@ void TXMLNode::SetText(const QString& text) {
     if (node_->type == XML_ELEMENT_NODE) {
         xmlNodePtr c = node_->children;
         if (!c) {
+            if (v.isEmpty()) return;   // an empty value leaves the element empty
             xmlAddChild(node_, xmlNewDocTextLen(node_->doc, X(v), v.size()));
             doc_->Changed(node_);
             return;
@@ -631,13 +647,19 @@ void TXMLDocument::Parse(const QByteArray& bytes, bool forceUtf8) {
     }
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) throw EXMLDocError(QStringLiteral("Out of memory creating the XML parser"));
+    // The first error is the one that tells what is wrong; later ones follow from it.
+    FirstError first;
+    xmlStructuredErrorFunc oldHandler = xmlStructuredError;
+    void* oldContext = xmlStructuredErrorContext;
+    xmlSetStructuredErrorFunc(&first, &FirstError::Record);
     const int opts = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     xmlDocPtr d = xmlCtxtReadMemory(ctxt, bytes.constData(), bytes.size(), nullptr, forceUtf8 ? "UTF-8" : nullptr, opts);
+    xmlSetStructuredErrorFunc(oldContext, oldHandler);
     if (!d || !ctxt->wellFormed) {
         xmlErrorPtr e = xmlCtxtGetLastError(ctxt);
-        QString reason = e && e->message ? QString::fromUtf8(e->message).trimmed() : QStringLiteral("malformed document");
-        int line = e ? e->line : 0;
-        int col = e ? e->int2 : 0;
+        QString reason = first.seen ? first.message : (e && e->message ? QString::fromUtf8(e->message).trimmed() : QStringLiteral("malformed document"));
+        int line = first.seen ? first.line : (e ? e->line : 0);
+        int col = first.seen ? first.column : (e ? e->int2 : 0);
         if (d) xmlFreeDoc(d);
         xmlFreeParserCtxt(ctxt);
         throw EDOMParseError(reason, line, col);

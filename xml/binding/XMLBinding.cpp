@@ -55,7 +55,7 @@ QString ReadBindingPath(const TXMLBindingFamily& family, const IXMLNodePtr& from
                 throw EXMLDocError(QStringLiteral("\"%1\" needs an index in \"%2\"").arg(step, path));
             }
             cur = list->Nodes(index);
-            if (m->kind != TXMLMemberKind::Repeated) {
+            if (m->kind == TXMLMemberKind::RepeatedText || (m->kind == TXMLMemberKind::Items && !m->type)) {
                 if (!last) throw EXMLDocError(QStringLiteral("\"%1\" holds text items in \"%2\"").arg(step, path));
                 return cur->Text();
             }

@@ -22,7 +22,8 @@ enum class TXMLClassKind { Node, List, TextList, Sequence, TextSequence };
 struct TXMLMemberInfo {
     const char* name;
     TXMLMemberKind kind;
-    const char* type;                              // class of a complex child or collection
+    const char* type;                              // class of a complex child or collection;
+                                                   // Items: the item class, nullptr for text items
     QString (*read)(TXMLNode*);                    // attribute and text members
     void (*write)(TXMLNode*, const QString&);      // attribute and text members
     IXMLNodePtr (*node)(TXMLNode*);                // complex and repeated members

@@ -6,7 +6,8 @@ Writes <out-dir>/<unit>.h and <out-dir>/<unit>.cpp (C++ namespace <unit>), or on
 checks the table with --check. Exits with status 1 and a message naming file and line
 when the table is inconsistent.
 
-Table format (one statement per line, '#' starts a comment, indentation marks members):
+Table format (one statement per line, '#' at the start of a word starts a comment,
+indentation marks members):
 
   family <name>                         family name, for messages and metadata
   namespace <alias> <uri>               a namespace the table refers to by alias
@@ -98,7 +99,7 @@ def parse(path, table, seen=None):
     with open(path, encoding="utf-8") as f:
         for no, raw in enumerate(f, 1):
             where = "%s:%d" % (os.path.basename(path), no)
-            line = raw.split("#", 1)[0].rstrip()
+            line = re.sub(r"(^|\s)#.*$", "", raw.rstrip("\n")).rstrip()
             if not line.strip():
                 continue
             indented = line[0] in " \t"
@@ -444,6 +445,8 @@ def gen_source(table, unit, src_name):
             kind = {"attr": "Attribute", "text": "Text", "child": "Complex", "list": "Repeated",
                     "textlist": "RepeatedText", "items": "Items"}[m.kind]
             typ = cstr(m.cls) if m.cls else "nullptr"
+            if m.kind == "items":   # items of a sequence of nodes name their class
+                typ = cstr(k.item_class) if k.kind == "seq" else "nullptr"
             if m.kind in ("attr", "text"):
                 rd = "[](TXMLNode* n) -> QString { return XMLCast<%s>(n->shared_from_this())->Get_%s(); }" % (k.iface, m.name)
                 wr = "[](TXMLNode* n, const QString& v) { XMLCast<%s>(n->shared_from_this())->Set_%s(v); }" % (k.iface, m.name)
