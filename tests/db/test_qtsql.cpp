@@ -1,0 +1,237 @@
+// The QtSql driver against a real SQLite file, directly and through ODBC with the
+// SQLite ODBC driver (configured in a temporary folder, nothing global changes).
+#include "platform/core/Exceptions.h"
+#include "platform/db/Db.h"
+#include "platform/db/QtSqlDriver.h"
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* kOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+
+class QtSqlDriver : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        file_ = dir_.filePath(QStringLiteral("teste.db"));
+        driver_ = QString::fromLatin1(GetParam());
+        if (driver_ == QLatin1String("QODBC")) {
+            if (!QFile::exists(QString::fromLatin1(kOdbcDriver)))
+                GTEST_SKIP() << "SQLite ODBC driver not installed";
+            WriteOdbcConfig();
+            server_ = QStringLiteral("nf_teste_%1").arg(++counter_);
+        } else {
+            server_ = file_;
+        }
+        db_ = std::make_unique<TDatabase>(QStringLiteral("Base_QtSql"));
+        db_->DriverName(driver_);
+        db_->LoginPrompt(false);
+        db_->Params.Add(QStringLiteral("SERVER NAME=") + server_);
+        db_->Open();
+        Exec(QStringLiteral("CREATE TABLE PEDIDO (SEQUENCIAL INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(30), "
+                            "VALOR NUMERIC(15,2), DATA TIMESTAMP, FOTO BLOB, OBS TEXT)"));
+    }
+
+    void TearDown() override { db_.reset(); }
+
+    void WriteOdbcConfig()
+    {
+        // One DSN per test, all in this test's own folder.
+        QFile inst(dir_.filePath(QStringLiteral("odbcinst.ini")));
+        ASSERT_TRUE(inst.open(QIODevice::WriteOnly));
+        inst.write(QStringLiteral("[SQLite3]\nDescription=SQLite3 ODBC\nDriver=%1\n").arg(QString::fromLatin1(kOdbcDriver)).toUtf8());
+        inst.close();
+        QFile ini(dir_.filePath(QStringLiteral("odbc.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[nf_teste_%1]\nDriver=SQLite3\nDatabase=%2\n").arg(counter_ + 1).arg(file_).toUtf8());
+        ini.close();
+        qputenv("ODBCSYSINI", dir_.path().toUtf8());
+        qputenv("ODBCINI", dir_.filePath(QStringLiteral("odbc.ini")).toUtf8());
+    }
+
+    int Exec(const QString& sql)
+    {
+        TQuery q;
+        q.Database(db_.get());
+        q.SQL.Text(sql);
+        q.ExecSQL();
+        return q.RowsAffected();
+    }
+
+    int CountRows(TDatabase& db)
+    {
+        TQuery q;
+        q.Database(&db);
+        q.SQL.Text(QStringLiteral("SELECT COUNT(*) N FROM PEDIDO"));
+        q.Open();
+        return q.FieldByName(QStringLiteral("N")).AsInteger();
+    }
+
+    void Insert(double seq, const Variant& nome, const Variant& valor, const Variant& data, const QByteArray& foto, const QString& obs)
+    {
+        TQuery q;
+        q.Database(db_.get());
+        q.SQL.Add(QStringLiteral("INSERT INTO PEDIDO (SEQUENCIAL, NOME, VALOR, DATA, FOTO, OBS)"));
+        q.SQL.Add(QStringLiteral("VALUES (:SEQUENCIAL, :NOME, :VALOR, :DATA, :FOTO, :OBS)"));
+        q.ParamByName(QStringLiteral("SEQUENCIAL")).AsFloat(seq);
+        if (nome.IsNull()) {
+            q.ParamByName(QStringLiteral("NOME")).DataType(ftString);
+            q.ParamByName(QStringLiteral("NOME")).Clear();
+        } else {
+            q.ParamByName(QStringLiteral("NOME")).AsString(nome.ToString());
+        }
+        if (valor.IsNull()) {
+            q.ParamByName(QStringLiteral("VALOR")).DataType(ftFloat);
+            q.ParamByName(QStringLiteral("VALOR")).Clear();
+        } else {
+            q.ParamByName(QStringLiteral("VALOR")).AsFloat(valor.ToDouble());
+        }
+        if (data.IsNull()) {
+            q.ParamByName(QStringLiteral("DATA")).DataType(ftDateTime);
+            q.ParamByName(QStringLiteral("DATA")).Clear();
+        } else {
+            q.ParamByName(QStringLiteral("DATA")).AsDateTime(data.ToDateTime());
+        }
+        q.ParamByName(QStringLiteral("FOTO")).AsBlob(foto);
+        q.ParamByName(QStringLiteral("OBS")).AsMemo(obs);
+        q.ExecSQL();
+        EXPECT_EQ(q.RowsAffected(), 1);
+    }
+
+    QTemporaryDir dir_;
+    QString file_;
+    QString driver_;
+    QString server_;
+    std::unique_ptr<TDatabase> db_;
+    static int counter_;
+};
+
+int QtSqlDriver::counter_ = 0;
+
+TEST_P(QtSqlDriver, NumbersDatesTextNullsAndBlobsRoundTrip)
+{
+    const TDateTime when = EncodeDate(2024, 2, 29) + EncodeTime(13, 45, 30, 0).Days();
+    QByteArray foto("\x00\x01\xFF\xFEimagem", 10);
+    Insert(1, QStringLiteral("Açougue São João"), 1234.56, when, foto, QStringLiteral("linha 1\nlinha 2"));
+    Insert(2, Null, Null, Null, QByteArray(), QString());
+
+    TQuery q;
+    q.Database(db_.get());
+    q.SQL.Text(QStringLiteral("SELECT SEQUENCIAL, NOME, VALOR, DATA, FOTO, OBS FROM PEDIDO WHERE SEQUENCIAL >= :MIN ORDER BY SEQUENCIAL"));
+    q.ParamByName(QStringLiteral("MIN")).AsInteger(1);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SEQUENCIAL")).AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Açougue São João"));
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("NOME")).InheritsFrom(QStringLiteral("TStringField")));
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR")).AsFloat(), 1234.56);
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("VALOR")).IsNumeric());
+    EXPECT_STREQ(q.FieldByName(QStringLiteral("DATA")).ClassName(), "TDateTimeField");
+    EXPECT_NEAR(q.FieldByName(QStringLiteral("DATA")).AsDateTime().Days(), when.Days(), 1e-6);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("FOTO")).AsBytes(), foto);
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("FOTO")).IsBlob());
+    EXPECT_EQ(q.FieldByName(QStringLiteral("OBS")).AsString(), QStringLiteral("linha 1\nlinha 2"));
+    q.Next();
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("NOME")).IsNull());
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("VALOR")).IsNull());
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("DATA")).IsNull());
+
+    // the same parameter twice, and a date parameter in a condition
+    TQuery w;
+    w.Database(db_.get());
+    w.SQL.Text(QStringLiteral("SELECT COUNT(*) N FROM PEDIDO WHERE (SEQUENCIAL = :S OR SEQUENCIAL + 1 = :S) AND DATA = :D"));
+    w.ParamByName(QStringLiteral("S")).AsInteger(1);
+    w.ParamByName(QStringLiteral("D")).AsDateTime(when);
+    w.Open();
+    EXPECT_EQ(w.FieldByName(QStringLiteral("N")).AsInteger(), 1);
+}
+
+TEST_P(QtSqlDriver, TransactionsCommitRollbackAndAutocommit)
+{
+    TDatabase other(QStringLiteral("Base_QtSql_Outra"));
+    other.DriverName(driver_);
+    other.LoginPrompt(false);
+    other.Params.Add(QStringLiteral("SERVER NAME=") + server_);
+    Insert(1, QStringLiteral("fora"), 1, Null, QByteArray(), QString());
+    EXPECT_EQ(CountRows(other), 1) << "outside a transaction the insert is committed at once";
+    other.Close();
+    db_->StartTransaction();
+    EXPECT_TRUE(db_->InTransaction());
+    Insert(2, QStringLiteral("desfeito"), 2, Null, QByteArray(), QString());
+    EXPECT_EQ(CountRows(*db_), 2);
+    db_->Rollback();
+    EXPECT_EQ(CountRows(*db_), 1);
+    db_->StartTransaction();
+    Insert(3, QStringLiteral("gravado"), 3, Null, QByteArray(), QString());
+    db_->Commit();
+    EXPECT_FALSE(db_->InTransaction());
+    EXPECT_EQ(CountRows(other), 2);
+}
+
+TEST_P(QtSqlDriver, ServerErrorsCarryTheServerTextAndWriteNothing)
+{
+    Insert(1, QStringLiteral("a"), 1, Null, QByteArray(), QString());
+    try {
+        Insert(1, QStringLiteral("b"), 2, Null, QByteArray(), QString());
+        FAIL() << "duplicate key accepted";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("UNIQUE constraint failed"), Qt::CaseInsensitive)) << e.what();
+        EXPECT_FALSE(e.Message().startsWith(QLatin1Char('['))) << e.what();
+    }
+    EXPECT_EQ(CountRows(*db_), 1);
+    TQuery q;
+    q.Database(db_.get());
+    q.SQL.Text(QStringLiteral("SELECT * FROM NAO_EXISTE"));
+    try {
+        q.Open();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("no such table"))) << e.what();
+    }
+    EXPECT_FALSE(q.Active());
+}
+
+TEST_P(QtSqlDriver, CachedUpdatesWriteThroughAnUpdateObject)
+{
+    Insert(1, QStringLiteral("a"), 1, Null, QByteArray(), QString());
+    Insert(2, QStringLiteral("b"), 2, Null, QByteArray(), QString());
+    TQuery q;
+    q.Database(db_.get());
+    TUpdateSQL u;
+    u.ModifySQL.Text(QStringLiteral("UPDATE PEDIDO SET NOME = :NOME WHERE SEQUENCIAL = :OLD_SEQUENCIAL"));
+    u.DeleteSQL.Text(QStringLiteral("DELETE FROM PEDIDO WHERE SEQUENCIAL = :OLD_SEQUENCIAL"));
+    q.SQL.Text(QStringLiteral("SELECT SEQUENCIAL, NOME FROM PEDIDO ORDER BY SEQUENCIAL"));
+    q.CachedUpdates(true);
+    q.UpdateObject(&u);
+    q.Open();
+    q.Edit();
+    q.FieldByName(QStringLiteral("NOME")).AsString(QStringLiteral("novo"));
+    q.Post();
+    q.Next();
+    q.Delete();
+    db_->ApplyUpdates({&q});
+    q.Close();
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("novo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, QtSqlDriver, ::testing::Values("QSQLITE", "QODBC"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+TEST(QtSqlConnection, UnknownDriverAndFailedLoginAreClearErrors)
+{
+    EXPECT_THROW(CreateConnection(QStringLiteral("NAO_HA")), EDatabaseError);
+    TDatabase db(QStringLiteral("Base_Sem_Servidor"));
+    db.DriverName(QStringLiteral("QSQLITE"));
+    db.LoginPrompt(false);
+    db.Params.Add(QStringLiteral("SERVER NAME=/nao/existe/pasta/arquivo.db"));
+    EXPECT_THROW(db.Open(), EDatabaseError);
+    EXPECT_FALSE(db.Connected());
+}
+
+} // namespace
