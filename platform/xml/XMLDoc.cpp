@@ -192,14 +192,18 @@ IXMLNodePtr TXMLNode::ParentNode() const {
     return doc_->Wrap(p)->shared_from_this();
 }
 
+// Text of an element: empty without children, the value of its one text or CDATA child,
+// anything else is an error.
+static QString ElementText(xmlNodePtr e) {
+    xmlNodePtr c = e->children;
+    if (!c) return QString(QLatin1String(""));
+    if (c == e->last && IsTextLike(c)) return S(c->content);
+    throw EXMLDocError(QString::fromLatin1(kNotSingleText).arg(QualifiedName(e)));
+}
+
 QString TXMLNode::Text() const {
     CheckAlive();
-    if (node_->type == XML_ELEMENT_NODE) {
-        xmlNodePtr c = node_->children;
-        if (!c) return QString(QLatin1String(""));
-        if (c == node_->last && IsTextLike(c)) return S(c->content);
-        throw EXMLDocError(QString::fromLatin1(kNotSingleText).arg(QualifiedName(node_)));
-    }
+    if (node_->type == XML_ELEMENT_NODE) return ElementText(node_);
     if (node_->type == XML_ATTRIBUTE_NODE) {
         QString s = NodeContent(node_);
         return s.isNull() ? QString(QLatin1String("")) : s;
@@ -208,23 +212,29 @@ QString TXMLNode::Text() const {
     return s.isNull() ? QString(QLatin1String("")) : s;
 }
 
+void TXMLDocument::SetElementText(xmlNodePtr e, const QString& text) {
+    QByteArray v = text.toUtf8();
+    xmlNodePtr c = e->children;
+    if (!c) {
+        if (v.isEmpty()) return;   // an empty value leaves the element empty
+        xmlAddChild(e, xmlNewDocTextLen(e->doc, X(v), v.size()));
+        Changed(e);
+        return;
+    }
+    if (c == e->last && IsTextLike(c)) {
+        xmlNodeSetContentLen(c, X(v), v.size());
+        return;
+    }
+    throw EXMLDocError(QString::fromLatin1(kNotSingleText).arg(QualifiedName(e)));
+}
+
 void TXMLNode::SetText(const QString& text) {
     CheckAlive();
-    QByteArray v = text.toUtf8();
     if (node_->type == XML_ELEMENT_NODE) {
-        xmlNodePtr c = node_->children;
-        if (!c) {
-            if (v.isEmpty()) return;   // an empty value leaves the element empty
-            xmlAddChild(node_, xmlNewDocTextLen(node_->doc, X(v), v.size()));
-            doc_->Changed(node_);
-            return;
-        }
-        if (c == node_->last && IsTextLike(c)) {
-            xmlNodeSetContentLen(c, X(v), v.size());
-            return;
-        }
-        throw EXMLDocError(QString::fromLatin1(kNotSingleText).arg(QualifiedName(node_)));
+        doc_->SetElementText(node_, text);
+        return;
     }
+    QByteArray v = text.toUtf8();
     if (node_->type == XML_ATTRIBUTE_NODE) {
         xmlAttrPtr a = reinterpret_cast<xmlAttrPtr>(node_);
         xmlSetNsProp(a->parent, a->ns, a->name, X(v));
@@ -362,7 +372,7 @@ IXMLNodePtr TXMLNode::FindChild(const char* name, const char* nsURI) const {
     return c ? doc_->Wrap(c)->shared_from_this() : nullptr;
 }
 
-IXMLNodePtr TXMLNode::ChildNode(const char* name, const char* nsURI) {
+xmlNodePtr TXMLNode::ChildElement(const char* name, const char* nsURI) {
     CheckAlive();
     if (node_->type != XML_ELEMENT_NODE) NotFound(name);
     const xmlChar* ns = nsURI ? X(nsURI) : NsOf(node_);
@@ -373,15 +383,21 @@ IXMLNodePtr TXMLNode::ChildNode(const char* name, const char* nsURI) {
         xmlAddChild(node_, c);
         doc_->Changed(node_);
     }
-    return doc_->Wrap(c)->shared_from_this();
+    return c;
 }
 
+IXMLNodePtr TXMLNode::ChildNode(const char* name, const char* nsURI) {
+    return doc_->Wrap(ChildElement(name, nsURI))->shared_from_this();
+}
+
+// Simple members read and write the element directly: no node object is needed for them.
 QString TXMLNode::ChildText(const char* name, const char* nsURI) {
-    return ChildNode(name, nsURI)->Text();
+    return ElementText(ChildElement(name, nsURI));
 }
 
 void TXMLNode::SetChildText(const char* name, const QString& text, const char* nsURI) {
-    ChildNode(name, nsURI)->SetText(text);
+    xmlNodePtr e = ChildElement(name, nsURI);
+    doc_->SetElementText(e, text);
 }
 
 QString TXMLNode::AttributeText(const char* name) {

@@ -207,6 +207,7 @@ private:
     };
 
     void CheckAlive() const;
+    xmlNodePtr ChildElement(const char* name, const char* nsURI);
     void InitCollection(TXMLNodeCollection* list, const char* itemTag, TXMLItemCheck itemCheck);
     std::shared_ptr<TXMLNode> MakeChildObject(xmlNodePtr child) const;
     const std::vector<xmlNodePtr>& Kids() const;
@@ -316,6 +317,7 @@ private:
     void DropNodeObjects();
     TXMLNode* Wrap(xmlNodePtr node);
     void Changed(xmlNodePtr parent);
+    void SetElementText(xmlNodePtr element, const QString& text);
     void Unlink(xmlNodePtr node);
     xmlNodePtr NewElement(xmlNodePtr parent, const QByteArray& qname, const QByteArray& ns);
 

@@ -1,0 +1,157 @@
+// Reading a 990-item processed NF-e through the binding, against a raw libxml2 parse
+// and walk of the same file. Both load the file and read, for every item, the product
+// values and the ICMS group that the purchase import reads.
+#include "xml/nfe400/procNFe_v400.h"
+
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <cstring>
+
+namespace {
+
+constexpr int kItems = 990;
+const char* const kProdTags[] = {"cProd", "xProd", "NCM", "CFOP", "uCom", "qCom", "vUnCom", "vProd", "vDesc"};
+const char* const kIcmsTags[] = {"orig", "CST", "modBC", "vBC", "pICMS", "vICMS"};
+
+QString MakeDocument() {
+    QString s;
+    s.reserve(kItems * 1400);
+    s += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                        "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">\n<NFe>\n"
+                        "<infNFe versao=\"4.00\" Id=\"NFe35190901234567000189550010000012341000012346\">\n"
+                        "<ide><cUF>35</cUF><mod>55</mod><serie>1</serie><nNF>1234</nNF><dhEmi>2019-09-02T09:17:35-03:00</dhEmi></ide>\n"
+                        "<emit><CNPJ>01234567000189</CNPJ><xNome>FRIGORIFICO MODELO LTDA</xNome></emit>\n"
+                        "<dest><CNPJ>09876543000110</CNPJ><xNome>DISTRIBUIDORA EXEMPLO S.A.</xNome></dest>\n");
+    for (int i = 1; i <= kItems; ++i) {
+        s += QStringLiteral(
+                 "<det nItem=\"%1\">\n  <prod>\n    <cProd>%2</cProd>\n    <cEAN>SEM GTIN</cEAN>\n"
+                 "    <xProd>CORTE BOVINO RESFRIADO %1</xProd>\n    <NCM>02013000</NCM>\n    <CFOP>5101</CFOP>\n"
+                 "    <uCom>KG</uCom>\n    <qCom>%3.0000</qCom>\n    <vUnCom>752.6400000000</vUnCom>\n    <vProd>%4.92</vProd>\n"
+                 "    <cEANTrib>SEM GTIN</cEANTrib>\n    <uTrib>KG</uTrib>\n    <qTrib>%3.0000</qTrib>\n"
+                 "    <vUnTrib>752.6400000000</vUnTrib>\n    <vDesc>0.00</vDesc>\n    <indTot>1</indTot>\n  </prod>\n"
+                 "  <imposto>\n    <vTotTrib>10.00</vTotTrib>\n    <ICMS>\n      <ICMS00>\n        <orig>0</orig>\n"
+                 "        <CST>00</CST>\n        <modBC>3</modBC>\n        <vBC>%4.92</vBC>\n        <pICMS>12.00</pICMS>\n"
+                 "        <vICMS>270.95</vICMS>\n      </ICMS00>\n    </ICMS>\n"
+                 "    <IPI><cEnq>999</cEnq><IPINT><CST>53</CST></IPINT></IPI>\n"
+                 "    <PIS><PISNT><CST>07</CST></PISNT></PIS>\n    <COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS>\n"
+                 "  </imposto>\n</det>\n")
+                 .arg(i).arg(i, 6, 10, QLatin1Char('0')).arg(i % 50 + 1).arg(i * 3);
+    }
+    s += QStringLiteral("<total><ICMSTot><vNF>1000.00</vNF></ICMSTot></total>\n"
+                        "<transp><modFrete>0</modFrete></transp>\n</infNFe>\n</NFe>\n"
+                        "<protNFe versao=\"4.00\"><infProt><cStat>100</cStat><nProt>135190000012345</nProt></infProt></protNFe>\n"
+                        "</nfeProc>\n");
+    return s;
+}
+
+const QString& DocumentFile() {
+    static const QString path = [] {
+        QString p = QDir::temp().filePath(QStringLiteral("bench_xmlbind_nfe400_990.xml"));
+        QFile f(p);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+        f.write(MakeDocument().toUtf8());
+        return p;
+    }();
+    return path;
+}
+
+xmlNodePtr Child(xmlNodePtr parent, const char* name) {
+    for (xmlNodePtr c = parent->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && std::strcmp(reinterpret_cast<const char*>(c->name), name) == 0) return c;
+    return nullptr;
+}
+
+size_t TextLength(xmlNodePtr e) {
+    return e && e->children && e->children->content ? std::strlen(reinterpret_cast<const char*>(e->children->content)) : 0;
+}
+
+// The raw walk over a parsed document; returns the number of items.
+int RawWalk(xmlDocPtr doc, size_t& total) {
+    xmlNodePtr inf = Child(Child(xmlDocGetRootElement(doc), "NFe"), "infNFe");
+    int items = 0;
+    for (xmlNodePtr det = inf->children; det; det = det->next) {
+        if (det->type != XML_ELEMENT_NODE || std::strcmp(reinterpret_cast<const char*>(det->name), "det") != 0) continue;
+        ++items;
+        xmlNodePtr prod = Child(det, "prod");
+        for (const char* tag : kProdTags) total += TextLength(Child(prod, tag));
+        xmlNodePtr icms = Child(Child(Child(det, "imposto"), "ICMS"), "ICMS00");
+        for (const char* tag : kIcmsTags) total += TextLength(Child(icms, tag));
+    }
+    return items;
+}
+
+// The file read whole, then parsed from memory: the way the binding's document loads.
+void BM_RawLibxml2ReadMemoryAndWalk(benchmark::State& state) {
+    const QString path = DocumentFile();
+    for (auto _ : state) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
+        const QByteArray bytes = f.readAll();
+        xmlDocPtr doc = xmlReadMemory(bytes.constData(), bytes.size(), nullptr, nullptr, XML_PARSE_NONET);
+        size_t total = 0;
+        if (RawWalk(doc, total) != kItems) state.SkipWithError("wrong item count");
+        benchmark::DoNotOptimize(total);
+        xmlFreeDoc(doc);
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+// libxml2's own file reader.
+void BM_RawLibxml2ParseAndWalk(benchmark::State& state) {
+    const QByteArray path = DocumentFile().toLocal8Bit();
+    for (auto _ : state) {
+        xmlDocPtr doc = xmlReadFile(path.constData(), nullptr, XML_PARSE_NONET);
+        xmlNodePtr inf = Child(Child(xmlDocGetRootElement(doc), "NFe"), "infNFe");
+        size_t total = 0;
+        int items = 0;
+        for (xmlNodePtr det = inf->children; det; det = det->next) {
+            if (det->type != XML_ELEMENT_NODE || std::strcmp(reinterpret_cast<const char*>(det->name), "det") != 0) continue;
+            ++items;
+            xmlNodePtr prod = Child(det, "prod");
+            for (const char* tag : kProdTags) total += TextLength(Child(prod, tag));
+            xmlNodePtr icms = Child(Child(Child(det, "imposto"), "ICMS"), "ICMS00");
+            for (const char* tag : kIcmsTags) total += TextLength(Child(icms, tag));
+        }
+        if (items != kItems) state.SkipWithError("wrong item count");
+        benchmark::DoNotOptimize(total);
+        xmlFreeDoc(doc);
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+void BM_BindingLoadAndRead(benchmark::State& state) {
+    using namespace procNFe_v400;
+    const QString path = DocumentFile();
+    for (auto _ : state) {
+        TXMLDocument doc;
+        doc.LoadFromFile(path);
+        auto inf = GetNfeProcDocumentV400(doc)->Get_NFe()->Get_infNFe();
+        auto det = inf->Get_det();
+        size_t total = 0;
+        const int count = det->Count();
+        for (int i = 0; i < count; ++i) {
+            auto item = det->Get_Item(i);
+            auto prod = item->Get_prod();
+            total += prod->Get_cProd().size() + prod->Get_xProd().size() + prod->Get_NCM().size() + prod->Get_CFOP().size() +
+                     prod->Get_uCom().size() + prod->Get_qCom().size() + prod->Get_vUnCom().size() + prod->Get_vProd().size() +
+                     prod->Get_vDesc().size();
+            auto icms = item->Get_imposto()->Get_ICMS()->Get_ICMS00();
+            total += icms->Get_orig().size() + icms->Get_CST().size() + icms->Get_modBC().size() + icms->Get_vBC().size() +
+                     icms->Get_pICMS().size() + icms->Get_vICMS().size();
+        }
+        if (count != kItems) state.SkipWithError("wrong item count");
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+}  // namespace
+
+BENCHMARK(BM_RawLibxml2ParseAndWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawLibxml2ReadMemoryAndWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BindingLoadAndRead)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
