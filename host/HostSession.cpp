@@ -1,0 +1,112 @@
+#include "host/HostSession.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Db.h"
+#include "platform/embedded/StandIn.h"
+#include "shell/HostContract.h"
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+#include <dlfcn.h>
+
+TDbHandle OpenHostConnection(const HostOptions& o)
+{
+    TConnectParams p;
+    p.UserName = o.user;
+    p.Password = o.password;
+    p.HostName = o.hostName;
+    p.Port = o.port;
+    p.ServerName = o.server;
+    QString driver = o.driver;
+    if (driver == QLatin1String("EMBEDDED")) {
+        StandIn::Install();
+        if (p.ServerName.isEmpty()) {
+            const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            QDir().mkpath(dir);
+            p.ServerName = QDir(dir).filePath(QStringLiteral("norva-demo.sqlite"));
+        }
+    } else if (driver == QLatin1String("ODBC")) {
+        driver = QStringLiteral("QODBC");
+    }
+    p.DriverName = driver;
+    TDbHandle conn = CreateConnection(driver);
+    conn->Connect(p);
+    return conn;
+}
+
+void WriteHandOverRows(const TDbHandle& connection, const HostOptions& o)
+{
+    TDatabase hostDb(QStringLiteral("Host_Base"));
+    hostDb.Handle(connection);
+    TQuery del(QStringLiteral("Host_Base"));
+    del.SQL.Add(QStringLiteral("delete norva.norva_session where name like '*BDE*%'"));
+    del.ExecSQL();
+    QList<QPair<QString, QString>> rows;
+    if (!o.server.isEmpty()) rows.append({QStringLiteral("SERVER NAME"), o.server});
+    if (!o.hostName.isEmpty()) rows.append({QStringLiteral("HOST NAME"), o.hostName});
+    if (o.port > 0) rows.append({QStringLiteral("PORT"), QString::number(o.port)});
+    rows.append({QStringLiteral("USER NAME"), o.user});
+    rows.append({QStringLiteral("LANGUAGE"), QString::number(o.language)});
+    rows.append({QStringLiteral("DEFAULT COMPANY"), QString::number(o.company)});
+    int order = 1;
+    for (const auto& [name, value] : rows) {
+        TQuery ins(QStringLiteral("Host_Base"));
+        ins.SQL.Add(QStringLiteral("insert into norva.norva_session (name, c_value, n_value) values (:name, :c_value, :n_value)"));
+        ins.ParamByName(QStringLiteral("name")).AsString(QLatin1String(kHandOverPrefix) + name);
+        ins.ParamByName(QStringLiteral("c_value")).AsString(value);
+        ins.ParamByName(QStringLiteral("n_value")).AsInteger(order++);
+        ins.ExecSQL();
+    }
+    hostDb.Handle(nullptr);
+}
+
+QString DefaultModulePath(const QString& hostDir)
+{
+    const QStringList candidates = {QDir(hostDir).filePath(QStringLiteral("libfaturamento.so")),
+                                    QDir(hostDir).filePath(QStringLiteral("../shell/libfaturamento.so"))};
+    for (const QString& c : candidates)
+        if (QFileInfo::exists(c)) return QFileInfo(c).canonicalFilePath();
+    return candidates.first();
+}
+
+ModuleLibrary::ModuleLibrary(const QString& path) : path_(path)
+{
+    handle_ = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle_)
+        throw Exception(QStringLiteral("The module %1 could not be loaded: %2").arg(path, QString::fromLocal8Bit(dlerror())));
+}
+
+ModuleLibrary::~ModuleLibrary()
+{
+    if (handle_ && exited_) dlclose(handle_);
+    // Without LibExit the module's objects are still alive: it stays loaded until the end.
+}
+
+void* ModuleLibrary::Symbol(const char* name) const
+{
+    void* p = dlsym(handle_, name);
+    if (!p) throw Exception(QStringLiteral("The module %1 has no export %2").arg(path_, QString::fromLatin1(name)));
+    return p;
+}
+
+void ModuleLibrary::DBSync(TDbHandle& connection)
+{
+    reinterpret_cast<DBSyncFn>(Symbol("DBSync"))(nullptr, &connection, nullptr);
+}
+
+void ModuleLibrary::ExecutaFaturamento(bool modal)
+{
+    reinterpret_cast<ExecutaFaturamentoFn>(Symbol("executa_faturamento"))(nullptr, modal ? 1 : 0);
+}
+
+void ModuleLibrary::CallPrintExport(const QString& name)
+{
+    const QByteArray n = name.toLatin1();
+    using Fn = void (*)(void*, void*);
+    reinterpret_cast<Fn>(Symbol(n.constData()))(nullptr, nullptr);
+}
+
+void ModuleLibrary::LibExit()
+{
+    reinterpret_cast<LibExitFn>(Symbol("LibExit"))();
+    exited_ = true;
+}

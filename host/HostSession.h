@@ -1,0 +1,39 @@
+#pragma once
+// The host side of the contract: open the database, write the hand-over rows,
+// load the module and drive it.
+#include "host/HostOptions.h"
+#include "platform/db/Driver.h"
+#include <QtCore/QString>
+
+// Opens the connection the options name. EMBEDDED uses the demo database file in
+// the user's data folder unless a server (file) is given.
+TDbHandle OpenHostConnection(const HostOptions& options);
+
+// Replaces the '*BDE*' rows of NORVA.NORVA_SESSION by the parameters the module is to
+// take over. The password is not among them: the module works on the host's open
+// connection and never logs in again with it.
+void WriteHandOverRows(const TDbHandle& connection, const HostOptions& options);
+
+class ModuleLibrary {
+public:
+    explicit ModuleLibrary(const QString& path); // raises Exception naming the file and the loader's reason
+    ~ModuleLibrary();
+    ModuleLibrary(const ModuleLibrary&) = delete;
+    ModuleLibrary& operator=(const ModuleLibrary&) = delete;
+
+    void DBSync(TDbHandle& connection);
+    void ExecutaFaturamento(bool modal);
+    // Calls a print export by its exact name with no objects of the host's own.
+    void CallPrintExport(const QString& name);
+    void LibExit();
+    QString Path() const { return path_; }
+
+private:
+    void* Symbol(const char* name) const;
+    QString path_;
+    void* handle_ = nullptr;
+    bool exited_ = false;
+};
+
+// The module beside the host program, else the one of the build tree.
+QString DefaultModulePath(const QString& hostDir);

@@ -1,0 +1,67 @@
+// norva_host: the small host program in place of the suite's own. It opens a
+// database, writes the hand-over rows, loads the module, calls DBSync, opens the
+// billing screen (or calls a print export) and calls LibExit before unloading.
+#include "host/HostOptions.h"
+#include "host/HostSession.h"
+#include "platform/core/Exceptions.h"
+#include <QtCore/QDir>
+#include <QtCore/QTimer>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+#include <cstdio>
+
+namespace {
+
+// Grabs the billing screen once it is up, then closes it (trials and tests).
+void ArrangeScreenshot(const HostOptions& o)
+{
+    if (o.screenshot.isEmpty() && o.closeAfterMs <= 0) return;
+    const int delay = o.closeAfterMs > 0 ? o.closeAfterMs : 1500;
+    QTimer::singleShot(delay, [o] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            if (!o.screenshot.isEmpty()) {
+                if (w->grab().save(o.screenshot)) std::fprintf(stderr, "norva_host: screen saved to %s\n", qPrintable(o.screenshot));
+                else std::fprintf(stderr, "norva_host: could not save %s\n", qPrintable(o.screenshot));
+            }
+            w->close();
+        }
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("norva"));
+    try {
+        const QString hostDir = QApplication::applicationDirPath();
+        HostOptions o = ParseHostOptions(QApplication::arguments(), QDir(hostDir).filePath(QStringLiteral("norva_host.ini")));
+        if (o.showHelp) {
+            std::fputs(qPrintable(HostUsage()), stdout);
+            return 0;
+        }
+        if (o.modulePath.isEmpty()) o.modulePath = DefaultModulePath(hostDir);
+        TDbHandle connection = OpenHostConnection(o);
+        WriteHandOverRows(connection, o);
+        ModuleLibrary module(o.modulePath);
+        module.DBSync(connection);
+        if (!o.printExport.isEmpty()) {
+            module.CallPrintExport(o.printExport);
+        } else {
+            ArrangeScreenshot(o);
+            module.ExecutaFaturamento(o.modal);
+            if (!o.modal) app.exec();
+        }
+        module.LibExit();
+        return 0;
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "norva_host: %s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "norva_host: %s\n", e.what());
+        return 1;
+    }
+}

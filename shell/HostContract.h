@@ -1,0 +1,17 @@
+#pragma once
+// The host contract: the three exports a host calls, as C symbols of the module.
+//
+// DBSync(unused, handle, unused): `handle` points to the host's TDbHandle (the
+// shared pointer of its open connection); the module attaches "Data_Base" to it.
+// executa_faturamento(unused, modal): opens the billing screen, modally when modal
+// is non-zero. LibExit(): frees the module-wide objects before the host unloads.
+#include "platform/db/Driver.h"
+
+extern "C" {
+using DBSyncFn = void (*)(void* unused1, void* handle, void* unused3);
+using ExecutaFaturamentoFn = void (*)(void* unused, unsigned char modal);
+using LibExitFn = void (*)();
+}
+
+// The rows through which the host hands over its connection parameters.
+inline constexpr const char* kHandOverPrefix = "*BDE*";

@@ -1,0 +1,97 @@
+#include "host/HostOptions.h"
+#include "host/HostSession.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Db.h"
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Args(std::initializer_list<const char*> a)
+{
+    QStringList l{QStringLiteral("norva_host")};
+    for (const char* s : a) l << QString::fromUtf8(s);
+    return l;
+}
+
+TEST(HostOptions, CommandLineOverridesTheIniAndThePasswordNeverComesFromIt)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("host.ini"));
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[database]\ndriver=odbc\nserver=NORVA_PROD\nuser=faturista\npassword=segredo\n[session]\nlanguage=2\ncompany=3\n");
+    f.close();
+    qunsetenv("NORVA_DB_PASSWORD");
+    HostOptions o = ParseHostOptions(Args({"--config", ini.toUtf8().constData(), "--language", "3", "--non-modal"}), QString());
+    EXPECT_EQ(o.driver, QStringLiteral("ODBC"));
+    EXPECT_EQ(o.server, QStringLiteral("NORVA_PROD"));
+    EXPECT_EQ(o.user, QStringLiteral("faturista"));
+    EXPECT_EQ(o.password, QStringLiteral("segredo"));
+    EXPECT_EQ(o.language, 3);
+    EXPECT_EQ(o.company, 3);
+    EXPECT_FALSE(o.modal);
+
+    qputenv("NORVA_DB_PASSWORD", "do-ambiente");
+    EXPECT_EQ(ParseHostOptions(Args({"--config", ini.toUtf8().constData()}), QString()).password, QStringLiteral("do-ambiente"));
+    qunsetenv("NORVA_DB_PASSWORD");
+}
+
+TEST(HostOptions, BadOptionsAreRefusedWithTheirReason)
+{
+    const std::pair<std::initializer_list<const char*>, const char*> cases[] = {
+        {{"--password", "x"}, "not taken from the command line"},
+        {{"--language", "9"}, "1, 2 or 3"},
+        {{"--port", "abc"}, "whole number"},
+        {{"--server"}, "needs a value"},
+        {{"--frobnicate"}, "Unknown option"},
+        {{"--config", "/nao/existe.ini"}, "does not exist"},
+    };
+    for (const auto& [args, reason] : cases) {
+        try {
+            ParseHostOptions(Args(args), QString());
+            ADD_FAILURE() << "accepted " << reason;
+        } catch (const EConvertError& e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(reason))) << e.what();
+        }
+    }
+}
+
+TEST(HostSession, HandOverRowsReplaceTheOldOnesAndLeaveThePasswordOut)
+{
+    QTemporaryDir dir;
+    HostOptions o;
+    o.server = dir.filePath(QStringLiteral("demo.sqlite"));
+    o.user = QStringLiteral("NORVA");
+    o.language = 2;
+    o.company = 4;
+    o.password = QStringLiteral("");
+    TDbHandle conn = OpenHostConnection(o);
+    WriteHandOverRows(conn, o);
+    WriteHandOverRows(conn, o); // a second run must not pile rows up
+
+    TDatabase check(QStringLiteral("Check_Base"));
+    check.Handle(conn);
+    TQuery q(QStringLiteral("Check_Base"));
+    q.SQL.Add(QStringLiteral("select name, c_value from norva.norva_session order by n_value"));
+    q.Open();
+    QStringList lines;
+    for (q.First(); !q.Eof(); q.Next())
+        lines << q.FieldByName(QStringLiteral("name")).AsString() + QLatin1Char('=') + q.FieldByName(QStringLiteral("c_value")).AsString();
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("*BDE*SERVER NAME=") + o.server, QStringLiteral("*BDE*USER NAME=NORVA"),
+                                  QStringLiteral("*BDE*LANGUAGE=2"), QStringLiteral("*BDE*DEFAULT COMPANY=4")}));
+    check.Handle(nullptr);
+}
+
+TEST(HostSession, AMissingModuleIsReportedWithItsPath)
+{
+    try {
+        ModuleLibrary lib(QStringLiteral("/nao/existe/libfaturamento.so"));
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QLatin1String("/nao/existe/libfaturamento.so"))) << e.what();
+    }
+}
+
+} // namespace
