@@ -1,0 +1,245 @@
+#include "platform/os/Files.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMap>
+#include <QtCore/QSaveFile>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QSysInfo>
+#include <QtCore/QTemporaryFile>
+
+#include <dlfcn.h>
+
+namespace {
+QMap<QChar, QString>& DriveRoots()
+{
+    static QMap<QChar, QString> roots;
+    return roots;
+}
+QString& UncRootSetting()
+{
+    static QString root;
+    return root;
+}
+bool IsDelim(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char(':'); }
+bool IsSep(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
+int LastDelimiter(const QString& p)
+{
+    for (int i = p.size() - 1; i >= 0; --i)
+        if (IsDelim(p[i])) return i;
+    return -1;
+}
+}  // namespace
+
+bool IsWindowsStylePath(const QString& path)
+{
+    const QString p = path.trimmed();
+    if (p.size() >= 2 && p[0].isLetter() && p[0].unicode() < 128 && p[1] == QLatin1Char(':')) return true;
+    return p.startsWith(QLatin1String("\\\\")) || p.contains(QLatin1Char('\\'));
+}
+
+void SetDriveRoot(QChar drive, const QString& folder) { DriveRoots()[drive.toUpper()] = folder; }
+
+QString DriveRoot(QChar drive)
+{
+    const QChar d = drive.toUpper();
+    const QString set = DriveRoots().value(d);
+    if (!set.isEmpty()) return QDir::cleanPath(set);
+    const QByteArray env = qgetenv(QByteArray("NF_DRIVE_") + char(d.toLatin1()));
+    if (!env.isEmpty()) return QDir::cleanPath(QString::fromLocal8Bit(env));
+    return AppDataFolder() + QStringLiteral("/unidades/") + d.toLower();
+}
+
+void SetUncRoot(const QString& folder) { UncRootSetting() = folder; }
+
+QString UncRoot()
+{
+    if (!UncRootSetting().isEmpty()) return QDir::cleanPath(UncRootSetting());
+    const QByteArray env = qgetenv("NF_UNC_ROOT");
+    if (!env.isEmpty()) return QDir::cleanPath(QString::fromLocal8Bit(env));
+    return AppDataFolder() + QStringLiteral("/rede");
+}
+
+QString ToLocalPath(const QString& path)
+{
+    QString p = path;
+    if (p.isEmpty()) return p;
+    if (p.size() >= 2 && p[0].isLetter() && p[0].unicode() < 128 && p[1] == QLatin1Char(':')) {
+        QString rest = p.mid(2);
+        rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const bool trailing = rest.endsWith(QLatin1Char('/'));
+        QString out = DriveRoot(p[0]);
+        if (!rest.isEmpty()) out += (rest.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + rest;
+        out = QDir::cleanPath(out);
+        return trailing ? out + QLatin1Char('/') : out;
+    }
+    if (p.startsWith(QLatin1String("\\\\"))) {
+        QString rest = p.mid(2);
+        rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const bool trailing = rest.endsWith(QLatin1Char('/'));
+        const QString out = QDir::cleanPath(UncRoot() + QLatin1Char('/') + rest);
+        return trailing ? out + QLatin1Char('/') : out;
+    }
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return p;
+}
+
+QString TempFolder()
+{
+    QString t = QDir::tempPath();
+    if (!t.endsWith(QLatin1Char('/'))) t += QLatin1Char('/');
+    return t;
+}
+
+QString AppDataFolder()
+{
+    const QByteArray env = qgetenv("NF_APPDATA_DIR");
+    if (!env.isEmpty()) return QDir::cleanPath(QString::fromLocal8Bit(env));
+    QString d = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (d.isEmpty()) d = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(d);
+}
+
+QString ModuleFolder()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&ModuleFolder), &info) && info.dli_fname && *info.dli_fname) {
+        const QString f = QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+        return f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
+    }
+    return ExecutableFolder();
+}
+
+QString ExecutableFolder()
+{
+    QString f = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    if (f.isEmpty() && QCoreApplication::instance()) f = QCoreApplication::applicationDirPath();
+    return f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
+}
+
+QString ComputerName() { return QSysInfo::machineHostName(); }
+
+bool FileExists(const QString& path)
+{
+    if (path.trimmed().isEmpty()) return false;
+    const QFileInfo fi(ToLocalPath(path));
+    return fi.exists() && !fi.isDir();
+}
+
+bool DirectoryExists(const QString& path)
+{
+    if (path.trimmed().isEmpty()) return false;
+    return QFileInfo(ToLocalPath(path)).isDir();
+}
+
+qint64 FileSize(const QString& path)
+{
+    const QFileInfo fi(ToLocalPath(path));
+    return fi.exists() && !fi.isDir() ? fi.size() : -1;
+}
+
+bool DeleteFile(const QString& path)
+{
+    const QString p = ToLocalPath(path);
+    if (!QFileInfo::exists(p)) return true;
+    return QFile::remove(p);
+}
+
+bool RenameFile(const QString& from, const QString& to)
+{
+    return QFile::rename(ToLocalPath(from), ToLocalPath(to));
+}
+
+bool CopyFile(const QString& from, const QString& to, bool failIfExists)
+{
+    const QString src = ToLocalPath(from), dst = ToLocalPath(to);
+    if (!QFileInfo(src).isFile()) return false;
+    if (QFileInfo::exists(dst) && failIfExists) return false;
+    if (QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath()) return true;
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    QSaveFile out(dst);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    char buf[65536];
+    for (;;) {
+        const qint64 n = in.read(buf, sizeof buf);
+        if (n < 0) {
+            out.cancelWriting();
+            return false;
+        }
+        if (n == 0) break;
+        if (out.write(buf, n) != n) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (!out.commit()) return false;
+    QFile::setPermissions(dst, QFile::permissions(src));
+    return true;
+}
+
+bool ForceDirectories(const QString& path)
+{
+    if (path.trimmed().isEmpty()) return false;
+    return QDir().mkpath(ToLocalPath(path));
+}
+
+QByteArray ReadFileBytes(const QString& path)
+{
+    QFile f(ToLocalPath(path));
+    if (!f.open(QIODevice::ReadOnly))
+        throw EOSError(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(path, f.errorString()));
+    return f.readAll();
+}
+
+void WriteFileAtomic(const QString& path, const QByteArray& data)
+{
+    const QString p = ToLocalPath(path);
+    const QString dir = QFileInfo(p).absolutePath();
+    if (!QDir().mkpath(dir)) throw EOSError(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(dir));
+    QSaveFile f(p);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+        throw EOSError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, f.errorString()));
+}
+
+QString ExtractFileName(const QString& path) { return path.mid(LastDelimiter(path) + 1); }
+
+QString ExtractFilePath(const QString& path) { return path.left(LastDelimiter(path) + 1); }
+
+QString ExtractFileDir(const QString& path)
+{
+    int i = LastDelimiter(path);
+    // Keep the root delimiter ("C:\", "/") as the folder itself.
+    if (i > 0 && IsSep(path[i]) && !IsDelim(path[i - 1])) return path.left(i);
+    return path.left(i + 1);
+}
+
+QString ExtractFileExt(const QString& path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || dot < LastDelimiter(path)) return QString();
+    return path.mid(dot);
+}
+
+QString ChangeFileExt(const QString& path, const QString& ext)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || dot < LastDelimiter(path)) return path + ext;
+    return path.left(dot) + ext;
+}
+
+QString IncludeTrailingPathDelimiter(const QString& path)
+{
+    if (!path.isEmpty() && IsSep(path.back())) return path;
+    const QChar sep = (path.contains(QLatin1Char('\\')) || IsWindowsStylePath(path)) ? QLatin1Char('\\') : QLatin1Char('/');
+    return path + sep;
+}
+
+QString ExcludeTrailingPathDelimiter(const QString& path)
+{
+    QString p = path;
+    while (p.size() > 1 && IsSep(p.back())) p.chop(1);
+    return p;
+}

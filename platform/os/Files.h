@@ -1,0 +1,56 @@
+#pragma once
+// Files and folders. Paths from settings and database rows are often Windows paths
+// ("C:\Vantorel\Temp\", "\\servidor\xml\"); every operation here maps them first:
+//   - a drive path "X:\rest" becomes DriveRoot('X') + "/rest" (backslashes become "/");
+//   - a network path "\\host\share\rest" becomes UncRoot() + "/host/share/rest";
+//   - any other path only has its backslashes turned into "/".
+// DriveRoot defaults to the environment variable NF_DRIVE_<LETTER> when set, else
+// AppDataFolder() + "/unidades/<letter>"; UncRoot to NF_UNC_ROOT, else
+// AppDataFolder() + "/rede". Both can be set by the module at start-up.
+// The name helpers (ExtractFileName...) work on the text as given and accept "\",
+// "/" and the drive colon as delimiters, as the screens expect of Windows paths.
+#include "platform/core/Exceptions.h"
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+class EOSError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EOSError"; }
+};
+
+QString ToLocalPath(const QString& path);
+bool IsWindowsStylePath(const QString& path);
+void SetDriveRoot(QChar drive, const QString& folder);  // empty folder: back to the default
+QString DriveRoot(QChar drive);
+void SetUncRoot(const QString& folder);
+QString UncRoot();
+
+// Folders. TempFolder ends with "/" (as the Windows call gives its "\"); the others do not.
+QString TempFolder();
+QString AppDataFolder();  // common application data: NF_APPDATA_DIR, else the user's data folder
+QString ModuleFolder();   // folder of the binary that holds this code (the module library), ends with "/"
+QString ExecutableFolder();  // folder of the running program, ends with "/"
+QString ComputerName();
+
+bool FileExists(const QString& path);       // a file (not a folder)
+bool DirectoryExists(const QString& path);
+qint64 FileSize(const QString& path);       // -1 when the file does not exist
+bool DeleteFile(const QString& path);       // true when it is gone afterwards
+bool RenameFile(const QString& from, const QString& to);
+// Copies through a temporary file in the target folder, renamed at the end; with
+// failIfExists an existing target is kept and false returned.
+bool CopyFile(const QString& from, const QString& to, bool failIfExists = false);
+bool ForceDirectories(const QString& path);
+
+QByteArray ReadFileBytes(const QString& path);  // EOSError when it cannot be read
+// Writes through a temporary file renamed over the target: never half a file.
+void WriteFileAtomic(const QString& path, const QByteArray& data);
+
+QString ExtractFileName(const QString& path);
+QString ExtractFilePath(const QString& path);  // with its trailing delimiter
+QString ExtractFileDir(const QString& path);   // without it
+QString ExtractFileExt(const QString& path);   // ".pdf", empty when none
+QString ChangeFileExt(const QString& path, const QString& ext);
+QString IncludeTrailingPathDelimiter(const QString& path);  // keeps the path's own style
+QString ExcludeTrailingPathDelimiter(const QString& path);

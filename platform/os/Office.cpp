@@ -1,0 +1,179 @@
+#include "platform/os/Office.h"
+#include "platform/os/Files.h"
+#include "platform/os/Shell.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
+
+namespace {
+QString& ProgramSetting()
+{
+    static QString p;
+    return p;
+}
+
+QString Require()
+{
+    const QString p = OfficeProgram();
+    if (p.isEmpty()) throw EOfficeError(OfficeMissingMessage());
+    return p;
+}
+
+// A profile of our own, so a LibreOffice the user has open does not swallow the call.
+QString ProfileArg()
+{
+    const QString dir = TempFolder() + QStringLiteral("nf-libreoffice-perfil");
+    return QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir).toString();
+}
+
+QString XmlEscape(const QString& s)
+{
+    QString o = s;
+    o.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    o.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    o.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    o.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    return o;
+}
+
+void RequireFile(const QString& path)
+{
+    if (!FileExists(path)) throw EOfficeError(QStringLiteral("Arquivo não encontrado: %1").arg(path));
+}
+}  // namespace
+
+QString OfficeMissingMessage()
+{
+    return QStringLiteral("O LibreOffice não está instalado nesta estação. Instale o LibreOffice para abrir, imprimir ou preencher documentos do Office.");
+}
+
+void SetOfficeProgram(const QString& path) { ProgramSetting() = path; }
+
+QString OfficeProgram()
+{
+    if (!ProgramSetting().isEmpty()) return QFileInfo(ProgramSetting()).isExecutable() ? ProgramSetting() : QString();
+    const QByteArray env = qgetenv("NF_SOFFICE");
+    if (!env.isEmpty()) {
+        const QString p = QString::fromLocal8Bit(env);
+        return QFileInfo(p).isExecutable() ? p : QString();
+    }
+    for (const char* name : {"soffice", "libreoffice"}) {
+        const QString p = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!p.isEmpty()) return p;
+    }
+    return QString();
+}
+
+bool OfficeAvailable() { return !OfficeProgram().isEmpty(); }
+
+bool OfficeHasWriter()
+{
+    const QString p = OfficeProgram();
+    if (p.isEmpty()) return false;
+    const QString dir = QFileInfo(QFileInfo(p).canonicalFilePath()).absolutePath();
+    return QFileInfo::exists(dir + QStringLiteral("/libswlo.so")) || QFileInfo::exists(dir + QStringLiteral("/swriter"));
+}
+
+namespace {
+bool IsTextDocument(const QString& path)
+{
+    static const QStringList kinds{".odt", ".fodt", ".doc", ".docx", ".rtf", ".ott", ".dot", ".dotx"};
+    return kinds.contains(ExtractFileExt(path).toLower());
+}
+}  // namespace
+
+void OpenSpreadsheet(const QString& path)
+{
+    const QString p = Require();
+    RequireFile(path);
+    if (!ShellRunner().StartDetached({p, {QStringLiteral("--calc"), ToLocalPath(path)}}))
+        throw EOfficeError(QStringLiteral("Não foi possível abrir a planilha no LibreOffice: %1").arg(path));
+}
+
+void OpenOfficeDocument(const QString& path)
+{
+    const QString p = Require();
+    RequireFile(path);
+    if (!ShellRunner().StartDetached({p, {ToLocalPath(path)}}))
+        throw EOfficeError(QStringLiteral("Não foi possível abrir o documento no LibreOffice: %1").arg(path));
+}
+
+void PrintOfficeDocument(const QString& path, const QString& printer)
+{
+    const QString p = Require();
+    RequireFile(path);
+    QStringList args{ProfileArg(), QStringLiteral("--headless"), QStringLiteral("--norestore")};
+    if (printer.trimmed().isEmpty())
+        args << QStringLiteral("-p");
+    else
+        args << QStringLiteral("-pt") << printer.trimmed();
+    args << ToLocalPath(path);
+    QString out;
+    if (ShellRunner().RunAndWait({p, args}, 180000, &out) != 0)
+        throw EOfficeError(QStringLiteral("O LibreOffice não conseguiu imprimir %1: %2").arg(path, out.trimmed()));
+}
+
+QString ConvertOfficeDocument(const QString& input, const QString& format, const QString& outDir, int timeoutMs)
+{
+    const QString p = Require();
+    RequireFile(input);
+    const QString fmt = format.trimmed().toLower();
+    if (fmt.isEmpty() || fmt.contains(QLatin1Char('/')) || fmt.contains(QLatin1Char(' ')))
+        throw EOfficeError(QStringLiteral("Formato de conversão inválido: %1").arg(format));
+    const QString dir = ToLocalPath(outDir);
+    if (!ForceDirectories(dir)) throw EOfficeError(QStringLiteral("Não foi possível criar a pasta %1").arg(outDir));
+    const QString src = ToLocalPath(input);
+    const QString target = QDir(dir).filePath(QFileInfo(src).completeBaseName() + QLatin1Char('.') + fmt);
+    DeleteFile(target);
+    QString out;
+    const int rc = ShellRunner().RunAndWait({p, {ProfileArg(), QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                                 QStringLiteral("--convert-to"), fmt, QStringLiteral("--outdir"), dir, src}},
+                                            timeoutMs, &out);
+    if ((rc != 0 || !QFileInfo(target).isFile()) && IsTextDocument(src) && !OfficeHasWriter())
+        throw EOfficeError(QStringLiteral("O LibreOffice desta estação não tem o editor de textos (Writer) instalado: não é possível converter %1.").arg(input));
+    if (rc != 0 || !QFileInfo(target).isFile())
+        throw EOfficeError(QStringLiteral("O LibreOffice não conseguiu converter %1 para %2: %3")
+                               .arg(input, fmt, out.trimmed().isEmpty() ? QStringLiteral("sem resposta") : out.trimmed()));
+    return target;
+}
+
+QString FillFlatOdt(const QString& fodtText, const QList<QPair<QString, QString>>& values)
+{
+    QString t = fodtText;
+    for (const auto& v : values) {
+        const QString placeholder = QStringLiteral("&lt;&lt;") + XmlEscape(v.first.toUpper()) + QStringLiteral("&gt;&gt;");
+        t.replace(placeholder, XmlEscape(v.second));
+    }
+    return t;
+}
+
+void FillOfficeTemplate(const QString& templatePath, const QList<QPair<QString, QString>>& values, const QString& outputPath)
+{
+    RequireFile(templatePath);
+    const QString inExt = ExtractFileExt(templatePath).toLower();
+    const QString outExt = ExtractFileExt(outputPath).toLower();
+    if (outExt.isEmpty()) throw EOfficeError(QStringLiteral("O arquivo de saída precisa de uma extensão: %1").arg(outputPath));
+    if (inExt == QLatin1String(".fodt") && outExt == QLatin1String(".fodt")) {
+        const QString text = QString::fromUtf8(ReadFileBytes(templatePath));
+        WriteFileAtomic(outputPath, FillFlatOdt(text, values).toUtf8());
+        return;
+    }
+    Require();
+    if (!OfficeHasWriter())
+        throw EOfficeError(QStringLiteral("O LibreOffice desta estação não tem o editor de textos (Writer) instalado: não é possível preencher o modelo %1.").arg(templatePath));
+    QTemporaryDir work;
+    if (!work.isValid()) throw EOfficeError(QStringLiteral("Não foi possível criar uma pasta temporária."));
+    QString flat = ToLocalPath(templatePath);
+    if (inExt != QLatin1String(".fodt")) flat = ConvertOfficeDocument(templatePath, QStringLiteral("fodt"), work.filePath(QStringLiteral("modelo")));
+    const QString filled = work.filePath(QStringLiteral("preenchido/") + QFileInfo(ToLocalPath(outputPath)).completeBaseName() + QStringLiteral(".fodt"));
+    WriteFileAtomic(filled, FillFlatOdt(QString::fromUtf8(ReadFileBytes(flat)), values).toUtf8());
+    if (outExt == QLatin1String(".fodt")) {
+        WriteFileAtomic(outputPath, ReadFileBytes(filled));
+        return;
+    }
+    const QString converted = ConvertOfficeDocument(filled, outExt.mid(1), work.filePath(QStringLiteral("saida")));
+    WriteFileAtomic(outputPath, ReadFileBytes(converted));
+}

@@ -1,0 +1,246 @@
+#include "platform/os/Serial.h"
+
+#include <QtCore/QMap>
+#include <QtSerialPort/QSerialPort>
+
+namespace {
+QMap<QString, QString>& Mappings()
+{
+    static QMap<QString, QString> m;
+    return m;
+}
+std::function<bool(TComPort&)>& SetupHook()
+{
+    static std::function<bool(TComPort&)> hook;
+    return hook;
+}
+}  // namespace
+
+int BaudRateValue(TBaudRate rate)
+{
+    switch (rate) {
+    case br110: return 110;
+    case br300: return 300;
+    case br600: return 600;
+    case br1200: return 1200;
+    case br2400: return 2400;
+    case br4800: return 4800;
+    case br9600: return 9600;
+    case br14400: return 14400;
+    case br19200: return 19200;
+    case br38400: return 38400;
+    case br56000: return 56000;
+    case br57600: return 57600;
+    case br115200: return 115200;
+    case brCustom: return 0;
+    }
+    return 0;
+}
+
+TComPort::TComPort() = default;
+
+TComPort::~TComPort()
+{
+    if (serial_ && serial_->isOpen()) serial_->close();
+}
+
+void TComPort::SetPortMapping(const QString& name, const QString& device)
+{
+    if (device.isEmpty())
+        Mappings().remove(name.trimmed().toUpper());
+    else
+        Mappings()[name.trimmed().toUpper()] = device;
+}
+
+QString TComPort::DevicePath(const QString& port)
+{
+    const QString p = port.trimmed();
+    const QString mapped = Mappings().value(p.toUpper());
+    if (!mapped.isEmpty()) return mapped;
+    if (p.startsWith(QLatin1Char('/'))) return p;
+    if (p.startsWith(QLatin1String("COM"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const int n = p.mid(3).toInt(&ok);
+        if (ok && n >= 1) return QStringLiteral("/dev/ttyS%1").arg(n - 1);
+    }
+    return QStringLiteral("/dev/") + p;
+}
+
+bool TComPort::Connected() const { return serial_ && serial_->isOpen(); }
+
+void TComPort::Open()
+{
+    if (Connected()) return;
+    const QString device = DevicePath(Port);
+    auto fail = [&](const QString& why) {
+        throw EComPort(QStringLiteral("Não foi possível abrir a porta serial %1 (%2): %3").arg(Port, device, why));
+    };
+    if (Port.trimmed().isEmpty()) fail(QStringLiteral("porta não informada"));
+    const int baud = BaudRate == brCustom ? CustomBaudRate : BaudRateValue(BaudRate);
+    if (baud <= 0) fail(QStringLiteral("velocidade inválida"));
+    serial_ = std::make_unique<QSerialPort>();
+    serial_->setPortName(device);
+    QObject::connect(serial_.get(), &QSerialPort::readyRead, serial_.get(), [this] { OnReadyRead(); });
+    if (!serial_->open(QIODevice::ReadWrite)) {
+        const QString why = serial_->errorString();
+        serial_.reset();
+        fail(why);
+    }
+    bool ok = serial_->setBaudRate(baud);
+    ok = serial_->setDataBits(DataBits == dbFive ? QSerialPort::Data5 : DataBits == dbSix ? QSerialPort::Data6
+                              : DataBits == dbSeven ? QSerialPort::Data7 : QSerialPort::Data8) && ok;
+    ok = serial_->setStopBits(StopBits == sbOneStopBit ? QSerialPort::OneStop
+                              : StopBits == sbOne5StopBits ? QSerialPort::OneAndHalfStop : QSerialPort::TwoStop) && ok;
+    QSerialPort::Parity parity = QSerialPort::NoParity;
+    switch (Parity.Bits) {
+    case prNone: parity = QSerialPort::NoParity; break;
+    case prOdd: parity = QSerialPort::OddParity; break;
+    case prEven: parity = QSerialPort::EvenParity; break;
+    case prMark: parity = QSerialPort::MarkParity; break;
+    case prSpace: parity = QSerialPort::SpaceParity; break;
+    }
+    ok = serial_->setParity(parity) && ok;
+    const QSerialPort::FlowControl flow = FlowControl.FlowControl == fcHardware ? QSerialPort::HardwareControl
+                                          : FlowControl.FlowControl == fcSoftware ? QSerialPort::SoftwareControl
+                                                                                  : QSerialPort::NoFlowControl;
+    ok = serial_->setFlowControl(flow) && ok;
+    if (!ok) {
+        const QString why = serial_->errorString();
+        serial_->close();
+        serial_.reset();
+        fail(QStringLiteral("configuração não aceita (%1)").arg(why));
+    }
+    rx_.clear();
+    if (OnConnectionChange) OnConnectionChange(*this, true);
+}
+
+void TComPort::Close()
+{
+    if (!serial_) return;
+    const bool was = serial_->isOpen();
+    serial_->close();
+    serial_.reset();
+    if (was && OnConnectionChange) OnConnectionChange(*this, false);
+}
+
+void TComPort::OnReadyRead()
+{
+    const QByteArray data = serial_->readAll();
+    if (data.isEmpty()) return;
+    if (listeners_.empty()) rx_ += data;
+    if (OnRxChar) OnRxChar(*this, int(data.size()));
+    const auto copy = listeners_;
+    for (const auto& l : copy) l.fn(data);
+}
+
+int TComPort::ReadStr(QString& text, int count)
+{
+    const QByteArray part = rx_.left(count);
+    rx_.remove(0, part.size());
+    text = QString::fromLatin1(part);
+    return int(part.size());
+}
+
+QByteArray TComPort::ReadAll()
+{
+    QByteArray d = rx_;
+    rx_.clear();
+    return d;
+}
+
+int TComPort::WriteStr(const QString& text)
+{
+    if (!Connected()) throw EComPort(QStringLiteral("A porta serial %1 não está aberta.").arg(Port));
+    const qint64 n = serial_->write(text.toLatin1());
+    serial_->flush();
+    return int(n);
+}
+
+void TComPort::SetSetupDialogHook(std::function<bool(TComPort&)> hook) { SetupHook() = std::move(hook); }
+
+bool TComPort::ShowSetupDialog() { return SetupHook() ? SetupHook()(*this) : false; }
+
+void TComPort::AddListener(void* owner, std::function<void(const QByteArray&)> listener)
+{
+    RemoveListener(owner);
+    listeners_.push_back({owner, std::move(listener)});
+}
+
+void TComPort::RemoveListener(void* owner)
+{
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [owner](const Listener& l) { return l.owner == owner; }),
+                     listeners_.end());
+}
+
+void TComDataPacket::SetComPort(TComPort* port)
+{
+    if (port_) port_->RemoveListener(this);
+    port_ = port;
+    if (port_) port_->AddListener(this, [this](const QByteArray& d) { HandleData(QString::fromLatin1(d)); });
+}
+
+void TComDataPacket::HandleData(const QString& data)
+{
+    buffer_ += data;
+    const Qt::CaseSensitivity cs = CaseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (;;) {
+        int begin = 0;
+        if (!StartString.isEmpty()) {
+            const int s = buffer_.indexOf(StartString, 0, cs);
+            if (s < 0) {
+                // Keep only what could still become the start string.
+                buffer_ = buffer_.right(StartString.size() - 1);
+                return;
+            }
+            buffer_.remove(0, s);
+            begin = int(StartString.size());
+        }
+        QString packet;
+        if (!StopString.isEmpty()) {
+            const int e = buffer_.indexOf(StopString, begin, cs);
+            if (e < 0) return;
+            packet = IncludeStrings ? buffer_.left(e + StopString.size()) : buffer_.mid(begin, e - begin);
+            buffer_.remove(0, e + StopString.size());
+        } else if (Size > 0) {
+            if (buffer_.size() - begin < Size) return;
+            packet = IncludeStrings ? buffer_.left(begin + Size) : buffer_.mid(begin, Size);
+            buffer_.remove(0, begin + Size);
+        } else if (!StartString.isEmpty()) {
+            // Start string alone: a packet ends where the next one starts.
+            const int next = buffer_.indexOf(StartString, begin, cs);
+            if (next < 0) return;
+            packet = IncludeStrings ? buffer_.left(next) : buffer_.mid(begin, next - begin);
+            buffer_.remove(0, next);
+        } else {
+            packet = buffer_;
+            buffer_.clear();
+            if (packet.isEmpty()) return;
+        }
+        if (OnPacket) OnPacket(*this, packet);
+    }
+}
+
+TBarcodeReader::TBarcodeReader(TComPort& port) : port_(port)
+{
+    port_.AddListener(this, [this](const QByteArray& d) { HandleData(QString::fromLatin1(d)); });
+}
+
+TBarcodeReader::~TBarcodeReader() { port_.RemoveListener(this); }
+
+void TBarcodeReader::HandleData(const QString& data)
+{
+    buffer_ += data;
+    for (;;) {
+        int end = -1;
+        for (int i = 0; i < buffer_.size(); ++i) {
+            if (buffer_[i] == QLatin1Char('\r') || buffer_[i] == QLatin1Char('\n')) {
+                end = i;
+                break;
+            }
+        }
+        if (end < 0) return;
+        const QString line = buffer_.left(end).trimmed();
+        buffer_.remove(0, end + 1);
+        if (!line.isEmpty() && OnCode) OnCode(line);
+    }
+}

@@ -1,0 +1,127 @@
+#pragma once
+// Serial ports in the shape the screens use (TComPort and TComDataPacket) over
+// QtSerialPort. Received data arrives through the event loop of the screen's thread.
+// Port names: "COMn" maps to "/dev/ttyS<n-1>" unless SetPortMapping says otherwise;
+// "/dev/..." and bare device names ("ttyUSB0") are used as they are.
+#include "platform/core/Exceptions.h"
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <functional>
+#include <memory>
+
+class QSerialPort;
+
+class EComPort : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EComPort"; }
+};
+
+enum TBaudRate { brCustom, br110, br300, br600, br1200, br2400, br4800, br9600, br14400, br19200, br38400,
+                 br56000, br57600, br115200 };
+enum TDataBits { dbFive, dbSix, dbSeven, dbEight };
+enum TStopBits { sbOneStopBit, sbOne5StopBits, sbTwoStopBits };
+enum TParityBits { prNone, prOdd, prEven, prMark, prSpace };
+enum TFlowControl { fcHardware, fcSoftware, fcNone, fcCustom };
+
+struct TComParity {
+    TParityBits Bits = prNone;
+};
+struct TComFlowControl {
+    TFlowControl FlowControl = fcNone;
+};
+
+int BaudRateValue(TBaudRate rate);  // bits per second; 0 for brCustom
+
+class TComPort {
+public:
+    TComPort();
+    ~TComPort();
+    TComPort(const TComPort&) = delete;
+    TComPort& operator=(const TComPort&) = delete;
+
+    QString Port = QStringLiteral("COM1");
+    TBaudRate BaudRate = br9600;
+    int CustomBaudRate = 0;  // with brCustom
+    TDataBits DataBits = dbEight;
+    TStopBits StopBits = sbOneStopBit;
+    TComParity Parity;
+    TComFlowControl FlowControl;
+
+    bool Connected() const;
+    // Applies the settings and opens the port; EComPort names the port and the reason.
+    void Open();
+    void Close();
+    void SetConnected(bool on) { on ? Open() : Close(); }
+
+    // Data received and not taken by an attached packet.
+    int InputCount() const { return int(rx_.size()); }
+    int ReadStr(QString& text, int count);
+    QByteArray ReadAll();
+    int WriteStr(const QString& text);
+
+    // Fires after data arrived, with the number of bytes.
+    std::function<void(TComPort& sender, int count)> OnRxChar;
+    // Fires after Open and Close succeed (the indicator lights follow it).
+    std::function<void(TComPort& sender, bool connected)> OnConnectionChange;
+
+    // The port settings dialog: the user-interface layer installs it. Without it
+    // ShowSetupDialog returns false and changes nothing.
+    static void SetSetupDialogHook(std::function<bool(TComPort&)> hook);
+    bool ShowSetupDialog();
+
+    static void SetPortMapping(const QString& name, const QString& device);  // empty device removes
+    static QString DevicePath(const QString& port);
+
+    // Packets attached to the port receive its data instead of the input buffer.
+    void AddListener(void* owner, std::function<void(const QByteArray&)> listener);
+    void RemoveListener(void* owner);
+
+private:
+    void OnReadyRead();
+    std::unique_ptr<QSerialPort> serial_;
+    QByteArray rx_;
+    struct Listener { void* owner; std::function<void(const QByteArray&)> fn; };
+    std::vector<Listener> listeners_;
+};
+
+// Frames the data of a port into packets: text after StartString (when set) up to
+// StopString, without either. With neither, Size bytes make a packet.
+class TComDataPacket {
+public:
+    TComDataPacket() = default;
+    ~TComDataPacket() { SetComPort(nullptr); }
+    TComDataPacket(const TComDataPacket&) = delete;
+    TComDataPacket& operator=(const TComDataPacket&) = delete;
+
+    void SetComPort(TComPort* port);
+    TComPort* ComPort() const { return port_; }
+    QString StartString;
+    QString StopString;
+    int Size = 0;
+    bool CaseInsensitive = false;
+    bool IncludeStrings = false;
+    std::function<void(TComDataPacket& sender, const QString& packet)> OnPacket;
+
+    void ResetBuffer() { buffer_.clear(); }
+    // The framing itself; the port calls it with each chunk received.
+    void HandleData(const QString& data);
+
+private:
+    TComPort* port_ = nullptr;
+    QString buffer_;
+};
+
+// A bar-code reader on a serial port: each line the reader sends (ended by CR, LF or
+// CR LF), trimmed and not empty, is one code.
+class TBarcodeReader {
+public:
+    explicit TBarcodeReader(TComPort& port);
+    ~TBarcodeReader();
+    std::function<void(const QString& code)> OnCode;
+    void HandleData(const QString& data);
+
+private:
+    TComPort& port_;
+    QString buffer_;
+};

@@ -1,0 +1,85 @@
+#include "platform/os/Shell.h"
+#include "platform/os/Files.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QUrl>
+
+QString TShellCommand::ToString() const
+{
+    QStringList parts{Program};
+    for (const QString& a : Arguments)
+        parts << (a.contains(QLatin1Char(' ')) || a.isEmpty() ? QLatin1Char('"') + a + QLatin1Char('"') : a);
+    return parts.join(QLatin1Char(' '));
+}
+
+namespace {
+class ProcessRunner : public IShellRunner {
+public:
+    bool StartDetached(const TShellCommand& c) override { return QProcess::startDetached(c.Program, c.Arguments); }
+
+    int RunAndWait(const TShellCommand& c, int timeoutMs, QString* output) override
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(c.Program, c.Arguments);
+        if (!p.waitForStarted(10000)) return -1;
+        if (!p.waitForFinished(timeoutMs > 0 ? timeoutMs : 60000)) {
+            p.kill();
+            p.waitForFinished(5000);
+            if (output) *output = QString::fromLocal8Bit(p.readAll());
+            return -1;
+        }
+        if (output) *output = QString::fromLocal8Bit(p.readAll());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+};
+
+std::shared_ptr<IShellRunner>& Current()
+{
+    static std::shared_ptr<IShellRunner> runner = std::make_shared<ProcessRunner>();
+    return runner;
+}
+}  // namespace
+
+IShellRunner& ShellRunner() { return *Current(); }
+
+void SetShellRunner(std::shared_ptr<IShellRunner> runner)
+{
+    Current() = runner ? std::move(runner) : std::make_shared<ProcessRunner>();
+}
+
+TShellCommand ShellOpenCommand(const QString& path)
+{
+    return {QStringLiteral("xdg-open"), {ToLocalPath(path)}};
+}
+
+TShellCommand ShellPrintCommand(const QString& path, const QString& printer, int copies)
+{
+    TShellCommand c{QStringLiteral("lp"), {}};
+    if (!printer.trimmed().isEmpty()) c.Arguments << QStringLiteral("-d") << printer.trimmed();
+    if (copies > 1) c.Arguments << QStringLiteral("-n") << QString::number(copies);
+    // "--" so that a file named like an option is still a file.
+    c.Arguments << QStringLiteral("--") << ToLocalPath(path);
+    return c;
+}
+
+bool ShellOpenFile(const QString& path)
+{
+    if (!FileExists(path)) return false;
+    return ShellRunner().StartDetached(ShellOpenCommand(path));
+}
+
+bool ShellPrintFile(const QString& path, const QString& printer, int copies)
+{
+    if (!FileExists(path)) return false;
+    return ShellRunner().StartDetached(ShellPrintCommand(path, printer, copies));
+}
+
+bool ShellOpenUrl(const QString& url)
+{
+    const QUrl u(url.trimmed());
+    const QString s = u.scheme().toLower();
+    if (!u.isValid() || (s != QLatin1String("http") && s != QLatin1String("https") && s != QLatin1String("mailto")))
+        return false;
+    return ShellRunner().StartDetached({QStringLiteral("xdg-open"), {u.toString(QUrl::FullyEncoded)}});
+}

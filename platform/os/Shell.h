@@ -1,0 +1,40 @@
+#pragma once
+// Desktop and program launching in place of the Windows shell verbs: "open" through
+// xdg-open, "print" through lp, programs started detached or run to completion with
+// a time-out. Everything goes through one replaceable runner, so tests check the
+// command lines without a desktop. Arguments are passed as a list (no shell), so a
+// file name can never turn into a command.
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <memory>
+
+struct TShellCommand {
+    QString Program;
+    QStringList Arguments;
+    QString ToString() const;  // for messages and logs: program and quoted arguments
+};
+
+class IShellRunner {
+public:
+    virtual ~IShellRunner() = default;
+    // Starts and does not wait; false when the program cannot be started.
+    virtual bool StartDetached(const TShellCommand& command) = 0;
+    // Runs to the end; the exit code, or -1 when it could not start or timed out
+    // (then it is killed). Standard output and error go to *output when given.
+    virtual int RunAndWait(const TShellCommand& command, int timeoutMs, QString* output = nullptr) = 0;
+};
+
+// The runner in use (QProcess-based by default). Passing null restores the default.
+IShellRunner& ShellRunner();
+void SetShellRunner(std::shared_ptr<IShellRunner> runner);
+
+// Command lines of the two verbs; Windows-style paths are mapped first (ToLocalPath).
+TShellCommand ShellOpenCommand(const QString& path);
+TShellCommand ShellPrintCommand(const QString& path, const QString& printer = QString(), int copies = 1);
+
+// "open": false when the file does not exist or the opener cannot start.
+bool ShellOpenFile(const QString& path);
+// "print", without a window: false when the file does not exist or lp cannot start.
+bool ShellPrintFile(const QString& path, const QString& printer = QString(), int copies = 1);
+// An address in the default browser (http/https/mailto only).
+bool ShellOpenUrl(const QString& url);

@@ -1,0 +1,211 @@
+// Paths, files, the shell verbs and the library loader.
+#include "platform/os/DynLib.h"
+#include "platform/os/Files.h"
+#include "platform/os/Shell.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+class RecordingRunner : public IShellRunner {
+public:
+    QList<TShellCommand> started;
+    bool accept = true;
+    bool StartDetached(const TShellCommand& c) override
+    {
+        started << c;
+        return accept;
+    }
+    int RunAndWait(const TShellCommand& c, int, QString*) override
+    {
+        started << c;
+        return accept ? 0 : -1;
+    }
+};
+
+struct RunnerScope {
+    std::shared_ptr<RecordingRunner> runner = std::make_shared<RecordingRunner>();
+    RunnerScope() { SetShellRunner(runner); }
+    ~RunnerScope() { SetShellRunner(nullptr); }
+};
+
+void Write(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+}  // namespace
+
+TEST(Paths, NameHelpersUnderstandWindowsAndUnixPaths)
+{
+    struct Case { const char* path; const char* name; const char* dirWith; const char* dir; const char* ext; };
+    const Case cases[] = {
+        {"C:\\Vantorel\\Temp\\DANFE 35.pdf", "DANFE 35.pdf", "C:\\Vantorel\\Temp\\", "C:\\Vantorel\\Temp", ".pdf"},
+        {"C:\\nota.txt", "nota.txt", "C:\\", "C:\\", ".txt"},
+        {"C:nota", "nota", "C:", "C:", ""},
+        {"/tmp/a.b/arquivo", "arquivo", "/tmp/a.b/", "/tmp/a.b", ""},
+        {"\\\\servidor\\xml\\nfe.xml", "nfe.xml", "\\\\servidor\\xml\\", "\\\\servidor\\xml", ".xml"},
+        {"sem_pasta.tar.gz", "sem_pasta.tar.gz", "", "", ".gz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(ExtractFileName(c.path), QString::fromUtf8(c.name));
+        EXPECT_EQ(ExtractFilePath(c.path), QString::fromUtf8(c.dirWith));
+        EXPECT_EQ(ExtractFileDir(c.path), QString::fromUtf8(c.dir));
+        EXPECT_EQ(ExtractFileExt(c.path), QString::fromUtf8(c.ext));
+    }
+    EXPECT_EQ(ChangeFileExt("C:\\x", ".pdf"), QStringLiteral("C:\\x.pdf"));
+    EXPECT_EQ(ChangeFileExt("C:\\a.b\\rel.xls", ".xlsx"), QStringLiteral("C:\\a.b\\rel.xlsx"));
+    EXPECT_EQ(ChangeFileExt("/a.b/rel", ".pdf"), QStringLiteral("/a.b/rel.pdf"));
+    EXPECT_EQ(IncludeTrailingPathDelimiter("C:\\Temp"), QStringLiteral("C:\\Temp\\"));
+    EXPECT_EQ(IncludeTrailingPathDelimiter("/tmp"), QStringLiteral("/tmp/"));
+    EXPECT_EQ(IncludeTrailingPathDelimiter("/tmp/"), QStringLiteral("/tmp/"));
+    EXPECT_EQ(ExcludeTrailingPathDelimiter("/tmp//"), QStringLiteral("/tmp"));
+}
+
+TEST(Paths, WindowsPathsMapUnderTheirRoots)
+{
+    SetDriveRoot('C', "/srv/unidade-c");
+    SetUncRoot("/srv/rede");
+    EXPECT_EQ(ToLocalPath("C:\\Vantorel\\Temp\\"), QStringLiteral("/srv/unidade-c/Vantorel/Temp/"));
+    EXPECT_EQ(ToLocalPath("c:/x/../y.pdf"), QStringLiteral("/srv/unidade-c/y.pdf"));
+    EXPECT_EQ(ToLocalPath("C:"), QStringLiteral("/srv/unidade-c"));
+    EXPECT_EQ(ToLocalPath("\\\\servidor\\xml\\a.xml"), QStringLiteral("/srv/rede/servidor/xml/a.xml"));
+    EXPECT_EQ(ToLocalPath("/home/u/a.pdf"), QStringLiteral("/home/u/a.pdf"));
+    EXPECT_EQ(ToLocalPath("pasta\\a.pdf"), QStringLiteral("pasta/a.pdf"));
+    SetDriveRoot('C', QString());
+    SetUncRoot(QString());
+    EXPECT_TRUE(ToLocalPath("D:\\x").startsWith(AppDataFolder() + "/unidades/d")) << qPrintable(ToLocalPath("D:\\x"));
+    EXPECT_TRUE(IsWindowsStylePath("C:\\x"));
+    EXPECT_FALSE(IsWindowsStylePath("/x/y"));
+}
+
+TEST(Files, CopyExistsSizeDeleteAndFolders)
+{
+    QTemporaryDir dir;
+    SetDriveRoot('Z', dir.path());
+    const QString src = dir.filePath("a.txt");
+    Write(src, "conteudo");
+    EXPECT_TRUE(FileExists(src));
+    EXPECT_TRUE(FileExists("Z:\\a.txt"));
+    EXPECT_FALSE(FileExists(dir.path()));
+    EXPECT_TRUE(DirectoryExists("Z:\\"));
+    EXPECT_EQ(FileSize("Z:\\a.txt"), 8);
+    EXPECT_EQ(FileSize("Z:\\nao.txt"), -1);
+
+    EXPECT_TRUE(ForceDirectories("Z:\\Vantorel\\sub\\pasta"));
+    EXPECT_TRUE(QDir(dir.filePath("Vantorel/sub/pasta")).exists());
+    EXPECT_TRUE(CopyFile(src, "Z:\\Vantorel\\b.txt"));
+    EXPECT_EQ(ReadFileBytes(dir.filePath("Vantorel/b.txt")), "conteudo");
+    Write(src, "novo");
+    EXPECT_FALSE(CopyFile(src, "Z:\\Vantorel\\b.txt", true));
+    EXPECT_EQ(ReadFileBytes("Z:\\Vantorel\\b.txt"), "conteudo");
+    EXPECT_TRUE(CopyFile(src, "Z:\\Vantorel\\b.txt"));
+    EXPECT_EQ(ReadFileBytes("Z:\\Vantorel\\b.txt"), "novo");
+    EXPECT_FALSE(CopyFile("Z:\\nao-existe.txt", "Z:\\c.txt"));
+    EXPECT_FALSE(FileExists("Z:\\c.txt"));
+    EXPECT_EQ(QDir(dir.filePath("Vantorel")).entryList(QDir::Files), QStringList{"b.txt"});  // no temporary left
+
+    EXPECT_TRUE(DeleteFile("Z:\\Vantorel\\b.txt"));
+    EXPECT_FALSE(FileExists("Z:\\Vantorel\\b.txt"));
+    EXPECT_TRUE(DeleteFile("Z:\\Vantorel\\b.txt"));  // already gone
+    EXPECT_THROW(ReadFileBytes("Z:\\Vantorel\\b.txt"), EOSError);
+
+    WriteFileAtomic("Z:\\novo\\d.bin", "abc");
+    EXPECT_EQ(FileSize("Z:\\novo\\d.bin"), 3);
+    SetDriveRoot('Z', QString());
+}
+
+TEST(Files, Folders)
+{
+    EXPECT_TRUE(TempFolder().endsWith('/'));
+    EXPECT_TRUE(QDir(TempFolder()).exists());
+    EXPECT_TRUE(ModuleFolder().endsWith('/'));
+    EXPECT_TRUE(QDir(ModuleFolder()).exists());
+    // Linked statically into this test program, the module folder is the program's.
+    EXPECT_EQ(ModuleFolder(), ExecutableFolder());
+    EXPECT_FALSE(AppDataFolder().isEmpty());
+    qputenv("NF_APPDATA_DIR", "/var/tmp/nf-dados");
+    EXPECT_EQ(AppDataFolder(), QStringLiteral("/var/tmp/nf-dados"));
+    qunsetenv("NF_APPDATA_DIR");
+    EXPECT_FALSE(ComputerName().isEmpty());
+}
+
+TEST(Shell, OpenAndPrintBuildTheCommandLines)
+{
+    RunnerScope scope;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("DANFE 3519.pdf");
+    Write(file, "%PDF");
+    EXPECT_TRUE(ShellOpenFile(file));
+    EXPECT_TRUE(ShellPrintFile(file));
+    EXPECT_TRUE(ShellPrintFile(file, "Laser Expedicao", 2));
+    ASSERT_EQ(scope.runner->started.size(), 3);
+    EXPECT_EQ(scope.runner->started[0].Program, QStringLiteral("xdg-open"));
+    EXPECT_EQ(scope.runner->started[0].Arguments, QStringList{file});
+    EXPECT_EQ(scope.runner->started[1].Program, QStringLiteral("lp"));
+    EXPECT_EQ(scope.runner->started[1].Arguments, (QStringList{"--", file}));
+    EXPECT_EQ(scope.runner->started[2].Arguments, (QStringList{"-d", "Laser Expedicao", "-n", "2", "--", file}));
+
+    // A missing file starts nothing and answers false.
+    EXPECT_FALSE(ShellOpenFile(dir.filePath("nao.pdf")));
+    EXPECT_FALSE(ShellPrintFile(dir.filePath("nao.pdf")));
+    EXPECT_EQ(scope.runner->started.size(), 3);
+
+    // A Windows path is mapped before it reaches the command.
+    SetDriveRoot('C', dir.path());
+    EXPECT_TRUE(ShellOpenFile("C:\\DANFE 3519.pdf"));
+    EXPECT_EQ(scope.runner->started.last().Arguments, QStringList{file});
+    SetDriveRoot('C', QString());
+
+    // A file name that looks like an option stays a file name for lp.
+    EXPECT_EQ(ShellPrintCommand("-o x").Arguments, (QStringList{"--", "-o x"}));
+
+    scope.runner->accept = false;
+    EXPECT_FALSE(ShellOpenFile(file));
+    EXPECT_TRUE(ShellOpenUrl("https://exemplo.test/a") == false);  // runner refuses
+    scope.runner->accept = true;
+    EXPECT_FALSE(ShellOpenUrl("file:///etc/passwd"));
+    EXPECT_FALSE(ShellOpenUrl("javascript:alert(1)"));
+    EXPECT_TRUE(ShellOpenUrl("https://exemplo.test/a?b=1"));
+    EXPECT_EQ(scope.runner->started.last().Arguments, QStringList{"https://exemplo.test/a?b=1"});
+}
+
+TEST(Shell, DefaultRunnerRunsAndTimesOut)
+{
+    QString out;
+    EXPECT_EQ(ShellRunner().RunAndWait({"sh", {"-c", "echo ola; exit 3"}}, 10000, &out), 3);
+    EXPECT_EQ(out.trimmed(), QStringLiteral("ola"));
+    EXPECT_EQ(ShellRunner().RunAndWait({"sleep", {"10"}}, 200, nullptr), -1);
+    EXPECT_EQ(ShellRunner().RunAndWait({"/nao/existe/programa", {}}, 1000, nullptr), -1);
+    EXPECT_FALSE(ShellRunner().StartDetached({"/nao/existe/programa", {}}));
+}
+
+TEST(DynLib, LoadsAndFindsSymbols)
+{
+    const QString path = QStringLiteral(NF_TEST_DYNLIB);
+    TDynLib lib;
+    ASSERT_TRUE(lib.Load(path)) << qPrintable(lib.ErrorText());
+    auto soma = lib.Function<int (*)(int, int)>("nf_fixture_soma");
+    ASSERT_NE(soma, nullptr);
+    EXPECT_EQ(soma(2, 3), 5);
+    EXPECT_EQ(lib.Symbol("nao_existe"), nullptr);
+    EXPECT_TRUE(lib.ErrorText().contains("nao_existe"));
+    lib.Free();
+    EXPECT_FALSE(lib.Loaded());
+
+    // The Windows name is looked for as lib<name>.so beside the given folder.
+    const QString winName = ExtractFilePath(path) + "nfteste.dll";
+    TDynLib byDll(winName);
+    EXPECT_TRUE(byDll.Loaded()) << qPrintable(byDll.ErrorText());
+    EXPECT_TRUE(LibraryAvailable(path));
+    EXPECT_FALSE(LibraryAvailable("sendmail.dll"));
+    TDynLib missing;
+    EXPECT_FALSE(missing.Load("sendmail.dll"));
+    EXPECT_TRUE(missing.ErrorText().contains("sendmail.dll"));
+    EXPECT_EQ(missing.Symbol("Enviar"), nullptr);
+    EXPECT_TRUE(TDynLib::Candidates("sendmail.dll").contains("libsendmail.so"));
+}

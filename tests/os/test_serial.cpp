@@ -1,0 +1,197 @@
+// Serial port and bar-code framing over a pseudo-terminal pair.
+#include "platform/os/Serial.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+struct Pty {
+    int master = -1;
+    QString slave;
+    Pty()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
+        slave = QString::fromLocal8Bit(ptsname(master));
+    }
+    ~Pty()
+    {
+        if (master >= 0) close(master);
+    }
+    void Send(const QByteArray& d) const { ASSERT_EQ(write(master, d.constData(), d.size()), d.size()); }
+};
+
+// Lets the port's notifier run until the condition holds (bounded).
+bool PumpUntil(const std::function<bool()>& done, int ms = 3000)
+{
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        if (done()) return true;  // asked once per round: the condition may consume data
+        if (t.elapsed() >= ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+}  // namespace
+
+TEST(Serial, DevicePathsAndOpenErrors)
+{
+    EXPECT_EQ(TComPort::DevicePath("COM2"), QStringLiteral("/dev/ttyS1"));
+    EXPECT_EQ(TComPort::DevicePath("com1"), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(TComPort::DevicePath("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(TComPort::DevicePath("/dev/pts/3"), QStringLiteral("/dev/pts/3"));
+    TComPort::SetPortMapping("COM3", "/dev/ttyUSB1");
+    EXPECT_EQ(TComPort::DevicePath("COM3"), QStringLiteral("/dev/ttyUSB1"));
+    TComPort::SetPortMapping("COM3", QString());
+    EXPECT_EQ(TComPort::DevicePath("COM3"), QStringLiteral("/dev/ttyS2"));
+
+    TComPort port;
+    port.Port = "/dev/nao-existe-porta";
+    bool changed = false;
+    port.OnConnectionChange = [&](TComPort&, bool) { changed = true; };
+    try {
+        port.Open();
+        FAIL() << "no exception";
+    } catch (const EComPort& e) {
+        EXPECT_TRUE(e.Message().contains("/dev/nao-existe-porta")) << e.what();
+    }
+    EXPECT_FALSE(port.Connected());
+    EXPECT_FALSE(changed);
+    EXPECT_THROW(port.WriteStr("x"), EComPort);
+    EXPECT_FALSE(port.ShowSetupDialog());  // no dialog installed
+}
+
+TEST(Serial, PacketsEndAtCrLfAndAreDeliveredWhole)
+{
+    Pty pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    TComPort port;
+    port.Port = pty.slave;
+    port.BaudRate = br9600;
+    port.StopBits = sbTwoStopBits;
+    port.BaudRate = br19200;
+    QList<bool> states;
+    port.OnConnectionChange = [&](TComPort&, bool on) { states << on; };
+    port.Open();
+    ASSERT_TRUE(port.Connected());
+
+    // The settings reached the line.
+    termios tio{};
+    ASSERT_EQ(tcgetattr(pty.master, &tio), 0);
+    EXPECT_TRUE(tio.c_cflag & CSTOPB);
+    EXPECT_FALSE(tio.c_cflag & PARENB);
+    EXPECT_EQ(tio.c_cflag & CSIZE, tcflag_t(CS8));
+    EXPECT_EQ(cfgetispeed(&tio), speed_t(B19200));
+
+    TComDataPacket packet;
+    packet.SetComPort(&port);
+    packet.StopString = "\r\n";
+    QStringList got;
+    packet.OnPacket = [&](TComDataPacket&, const QString& p) { got << p.trimmed(); };
+
+    pty.Send("  23793381286000782713695000063305975520000370000  \r");
+    pty.Send("\n8569000000");  // a second code arriving in pieces
+    ASSERT_TRUE(PumpUntil([&] { return got.size() == 1; }));
+    EXPECT_EQ(got[0], QStringLiteral("23793381286000782713695000063305975520000370000"));
+    pty.Send("1234\r\n");
+    ASSERT_TRUE(PumpUntil([&] { return got.size() == 2; }));
+    EXPECT_EQ(got[1], QStringLiteral("85690000001234"));
+
+    port.Close();
+    EXPECT_FALSE(port.Connected());
+    EXPECT_EQ(states, (QList<bool>{true, false}));
+}
+
+TEST(Serial, SettingTheDeviceRefusesIsAnOpenError)
+{
+    // A pseudo-terminal carries 8 data bits only: 7 is refused as a real port might
+    // refuse a rate, and the port stays closed.
+    Pty pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    TComPort port;
+    port.Port = pty.slave;
+    port.DataBits = dbSeven;
+    port.Parity.Bits = prEven;
+    try {
+        port.Open();
+        FAIL() << "no exception";
+    } catch (const EComPort& e) {
+        EXPECT_TRUE(e.Message().contains("configuração não aceita")) << e.what();
+    }
+    EXPECT_FALSE(port.Connected());
+    port.DataBits = dbEight;
+    port.Parity.Bits = prNone;
+    EXPECT_NO_THROW(port.Open());
+    EXPECT_TRUE(port.Connected());
+}
+
+TEST(Serial, WithoutPacketsDataWaitsForReadStr)
+{
+    Pty pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    TComPort port;
+    port.Port = pty.slave;
+    int notified = 0;
+    port.OnRxChar = [&](TComPort&, int count) { notified += count; };
+    port.Open();
+    pty.Send("ABCDEF");
+    ASSERT_TRUE(PumpUntil([&] { return port.InputCount() == 6; }));
+    EXPECT_EQ(notified, 6);
+    QString s;
+    EXPECT_EQ(port.ReadStr(s, 4), 4);
+    EXPECT_EQ(s, QStringLiteral("ABCD"));
+    EXPECT_EQ(port.ReadAll(), "EF");
+
+    // Writing goes out on the line.
+    EXPECT_EQ(port.WriteStr("OK\r\n"), 4);
+    char buf[16] = {};
+    ASSERT_TRUE(PumpUntil([&] {
+        const int fl = fcntl(pty.master, F_GETFL);
+        fcntl(pty.master, F_SETFL, fl | O_NONBLOCK);
+        return read(pty.master, buf, sizeof buf - 1) > 0;
+    }));
+    EXPECT_EQ(QByteArray(buf), "OK\r\n");
+}
+
+TEST(Serial, BarcodeReaderAcceptsAnyLineEnd)
+{
+    Pty pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    TComPort port;
+    port.Port = pty.slave;
+    port.Open();
+    TBarcodeReader reader(port);
+    QStringList codes;
+    reader.OnCode = [&](const QString& c) { codes << c; };
+    pty.Send(" 111 \r222\n\r\n333\r\n   \r\n44");
+    ASSERT_TRUE(PumpUntil([&] { return codes.size() == 3; }));
+    EXPECT_EQ(codes, (QStringList{"111", "222", "333"}));
+}
+
+TEST(Serial, PacketFramingRules)
+{
+    TComDataPacket p;
+    QStringList got;
+    p.OnPacket = [&](TComDataPacket&, const QString& s) { got << s; };
+    p.StartString = "#";
+    p.StopString = "*";
+    p.HandleData("lixo#12");
+    p.HandleData("3*#45*");
+    EXPECT_EQ(got, (QStringList{"123", "45"}));
+    got.clear();
+    p.IncludeStrings = true;
+    p.HandleData("x#6*");
+    EXPECT_EQ(got, QStringList{"#6*"});
+    TComDataPacket fixed;
+    fixed.Size = 3;
+    fixed.OnPacket = [&](TComDataPacket&, const QString& s) { got << s; };
+    got.clear();
+    fixed.HandleData("abcdefg");
+    EXPECT_EQ(got, (QStringList{"abc", "def"}));
+}
