@@ -1,0 +1,832 @@
+#include "platform/report/Report.h"
+#include "platform/core/Format.h"
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <set>
+
+// ---- measuring -----------------------------------------------------------------
+
+namespace {
+constexpr double kMedidaDpi = 720;
+const QString kTokenPaginas = QStringLiteral("\x01PAGINAS\x01");
+
+const QImage& dispositivoMedida()
+{
+    static const QImage img = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(int(kMedidaDpi / 0.0254 + 0.5));
+        i.setDotsPerMeterY(int(kMedidaDpi / 0.0254 + 0.5));
+        return i;
+    }();
+    return img;
+}
+
+QFont qfont(const TRpFont& f)
+{
+    QFont q(f.Name);
+    q.setPointSizeF(f.Size > 0 ? f.Size : 10);
+    q.setBold(f.Bold);
+    q.setItalic(f.Italic);
+    q.setUnderline(f.Underline);
+    return q;
+}
+
+double larguraTexto(const TRpFont& f, const QString& s)
+{
+    QFontMetricsF fm(qfont(f), &dispositivoMedida());
+    double w = 0;
+    for (const QString& l : s.split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(l));
+    return w / kMedidaDpi * 25.4;
+}
+
+double alturaTexto(const TRpFont& f, const QString& s, double larguraMm, bool quebra)
+{
+    QFontMetricsF fm(qfont(f), &dispositivoMedida());
+    if (s.isEmpty()) return fm.height() / kMedidaDpi * 25.4;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (quebra ? Qt::TextWordWrap : 0);
+    const QRectF br = fm.boundingRect(QRectF(0, 0, larguraMm / 25.4 * kMedidaDpi, 1e7), flags, s);
+    return br.height() / kMedidaDpi * 25.4;
+}
+
+int qtAlign(TRpAlignment a)
+{
+    switch (a) {
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+} // namespace
+
+QStringList TRpPage::Texts() const
+{
+    QStringList out;
+    for (const TRpItem& i : Items)
+        if (i.kind == TRpItem::Text) out << i.text;
+    return out;
+}
+
+// ---- memory data ---------------------------------------------------------------
+
+void TRpMemoryData::AddRow(std::vector<Variant> valores)
+{
+    valores.resize(size_t(campos_.size()));
+    linhas_.push_back(std::move(valores));
+}
+
+bool TRpMemoryData::HasField(const QString& campo) const
+{
+    for (const QString& c : campos_)
+        if (c.compare(campo, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+Variant TRpMemoryData::Value(const QString& campo) const
+{
+    for (int i = 0; i < campos_.size(); ++i)
+        if (campos_[i].compare(campo, Qt::CaseInsensitive) == 0) {
+            if (Eof()) return Null;
+            return linhas_[size_t(pos_)][size_t(i)];
+        }
+    throw EReportError(QStringLiteral("Campo '%1' não encontrado.").arg(campo));
+}
+
+// ---- formatting ----------------------------------------------------------------
+
+QString RpFormatMask(double v, const QString& mask) { return FormatFloat(mask, v); }
+
+QString RpFormatValue(const Variant& v, const QString& fmt)
+{
+    if (v.IsNullOrEmpty()) return QString();
+    if (fmt.isEmpty()) return VarToStr(v);
+    if (v.VarType() == varDate) return FormatDateTime(fmt, v.ToDateTime());
+    if (v.IsNumeric()) return FormatFloat(fmt, v.ToDouble());
+    return VarToStr(v);
+}
+
+// ---- printables ----------------------------------------------------------------
+
+void TRpPrintable::Emit(TRpContext& ctx, double bandTop) { EmitText(ctx, bandTop, PrintText(ctx)); }
+
+void TRpPrintable::EmitText(TRpContext& ctx, double bandTop, const QString& original, double altura) const
+{
+    QString texto = original;
+    if (OnPrint) OnPrint(const_cast<TRpPrintable*>(this), texto);
+    const double x0 = ctx.report->Page.LeftMargin;
+    QRectF r(x0 + Left, bandTop + Top, Width, altura >= 0 ? altura : Height);
+    if (AutoSize && !WordWrap) {
+        const double w = larguraTexto(Font, QString(texto).replace(kTokenPaginas, QStringLiteral("9999"))) + 0.3;
+        if (Alignment == taRightJustify) r.setLeft(r.right() - w);
+        else if (Alignment == taCenter) r = QRectF(r.center().x() - w / 2, r.top(), w, r.height());
+        else r.setWidth(w);
+        r.setHeight(std::max(Height, alturaTexto(Font, QString(texto).replace(kTokenPaginas, QStringLiteral("9")), w, false)));
+    }
+    if (!Transparent && Color.isValid()) {
+        TRpItem bg;
+        bg.kind = TRpItem::Rect;
+        bg.r = r;
+        bg.pen = Qt::transparent;
+        bg.brush = Color;
+        ctx.page->Items.push_back(bg);
+    }
+    if (Frame) {
+        TRpItem fr;
+        fr.kind = TRpItem::Rect;
+        fr.r = r;
+        ctx.page->Items.push_back(fr);
+    }
+    if (texto.isEmpty()) return;
+    TRpItem it;
+    it.kind = TRpItem::Text;
+    it.r = r;
+    it.text = texto;
+    it.font = Font;
+    it.align = Alignment;
+    it.wordWrap = WordWrap;
+    it.clip = !AutoSize;
+    ctx.page->Items.push_back(std::move(it));
+}
+
+static TRpDataSource* dadosDe(const TRpContext& ctx, TRpDataSource* proprio)
+{
+    return proprio ? proprio : ctx.data;
+}
+
+QString TRpDBText::PrintText(TRpContext& ctx) const
+{
+    TRpDataSource* d = dadosDe(ctx, DataSet);
+    if (!d || DataField.isEmpty() || d->Eof()) return QString();
+    if (DisplayFormat.isEmpty()) return d->DisplayText(DataField);
+    return RpFormatValue(d->Value(DataField), DisplayFormat);
+}
+
+QString TRpDBMemo::PrintText(TRpContext& ctx) const
+{
+    TRpDataSource* d = dadosDe(ctx, DataSet);
+    if (!d || DataField.isEmpty() || d->Eof()) return QString();
+    return d->DisplayText(DataField);
+}
+
+void TRpMemo::Emit(TRpContext& ctx, double bandTop) { EmitText(ctx, bandTop, PrintText(ctx), PrintHeight(ctx)); }
+
+double TRpMemo::PrintHeight(TRpContext& ctx) const
+{
+    if (!Stretch) return Height;
+    return std::max(Height, alturaTexto(Font, PrintText(ctx), Width, WordWrap));
+}
+
+namespace {
+struct ExprParte {
+    enum Tipo { Campo, Literal, Soma, Conta, Maximo, Minimo, Media } tipo = Campo;
+    QString campo;
+};
+
+ExprParte analisa(const QString& expr)
+{
+    const QString e = expr.trimmed();
+    ExprParte p;
+    if (e.size() >= 2 && (e.startsWith(QLatin1Char('\'')) || e.startsWith(QLatin1Char('"'))) && e.back() == e.front()) {
+        p.tipo = ExprParte::Literal;
+        p.campo = e.mid(1, e.size() - 2);
+        return p;
+    }
+    const QString u = e.toUpper();
+    if (u == QLatin1String("COUNT") || u == QLatin1String("COUNT()")) {
+        p.tipo = ExprParte::Conta;
+        return p;
+    }
+    const int a = e.indexOf(QLatin1Char('('));
+    if (a > 0 && e.endsWith(QLatin1Char(')'))) {
+        const QString f = u.left(a).trimmed();
+        p.campo = e.mid(a + 1, e.size() - a - 2).trimmed();
+        if (f == QLatin1String("SUM")) p.tipo = ExprParte::Soma;
+        else if (f == QLatin1String("MAX")) p.tipo = ExprParte::Maximo;
+        else if (f == QLatin1String("MIN")) p.tipo = ExprParte::Minimo;
+        else if (f == QLatin1String("AVERAGE") || f == QLatin1String("AVG")) p.tipo = ExprParte::Media;
+        else if (f == QLatin1String("COUNT")) p.tipo = ExprParte::Conta;
+        else throw EReportError(QStringLiteral("Expressão não suportada: %1").arg(expr));
+        return p;
+    }
+    p.campo = e;
+    return p;
+}
+} // namespace
+
+void TRpExpr::Accumulate(TRpContext& ctx)
+{
+    if (OnCalc) return;
+    const ExprParte p = analisa(Expression);
+    if (p.tipo == ExprParte::Campo || p.tipo == ExprParte::Literal) return;
+    if (p.tipo == ExprParte::Conta) {
+        ++contagem_;
+        return;
+    }
+    TRpDataSource* d = dadosDe(ctx, DataSet);
+    if (!d || d->Eof()) return;
+    const Variant v = d->Value(p.campo);
+    if (v.IsNullOrEmpty()) return;
+    const double x = v.ToDouble();
+    if (contagem_ == 0) max_ = min_ = x;
+    max_ = std::max(max_, x);
+    min_ = std::min(min_, x);
+    soma_ += x;
+    ++contagem_;
+}
+
+void TRpExpr::ResetValue()
+{
+    soma_ = max_ = min_ = 0;
+    contagem_ = 0;
+}
+
+Variant TRpExpr::Value(TRpContext& ctx) const
+{
+    if (OnCalc) {
+        Variant v;
+        OnCalc(const_cast<TRpExpr*>(this), v);
+        return v;
+    }
+    const ExprParte p = analisa(Expression);
+    switch (p.tipo) {
+    case ExprParte::Literal: return Variant(p.campo);
+    case ExprParte::Campo: {
+        TRpDataSource* d = dadosDe(ctx, DataSet);
+        if (!d || p.campo.isEmpty() || d->Eof()) return Null;
+        return d->Value(p.campo);
+    }
+    case ExprParte::Soma: return Variant(soma_);
+    case ExprParte::Conta: return Variant(double(contagem_));
+    case ExprParte::Maximo: return contagem_ ? Variant(max_) : Variant(Null);
+    case ExprParte::Minimo: return contagem_ ? Variant(min_) : Variant(Null);
+    case ExprParte::Media: return contagem_ ? Variant(soma_ / double(contagem_)) : Variant(Null);
+    }
+    return Null;
+}
+
+QString TRpExpr::PrintText(TRpContext& ctx) const { return RpFormatValue(Value(ctx), Mask); }
+
+void TRpImage::Emit(TRpContext& ctx, double bandTop)
+{
+    if (Picture.isNull()) return;
+    TRpItem it;
+    it.kind = TRpItem::Image;
+    QRectF r(ctx.report->Page.LeftMargin + Left, bandTop + Top, Width, Height);
+    if (!Stretch) {
+        // Natural size at the picture's own resolution (96 per inch when it has none).
+        const double dpmX = Picture.dotsPerMeterX() > 0 ? Picture.dotsPerMeterX() : 96 / 0.0254;
+        const double dpmY = Picture.dotsPerMeterY() > 0 ? Picture.dotsPerMeterY() : 96 / 0.0254;
+        QSizeF nat(Picture.width() / dpmX * 1000, Picture.height() / dpmY * 1000);
+        QRectF n(r.topLeft(), nat);
+        if (Center) n.moveCenter(r.center());
+        r = n;
+    }
+    it.r = r;
+    it.image = Picture;
+    it.keepAspect = KeepAspect;
+    ctx.page->Items.push_back(std::move(it));
+}
+
+void TRpShape::Emit(TRpContext& ctx, double bandTop)
+{
+    const QRectF r(ctx.report->Page.LeftMargin + Left, bandTop + Top, Width, Height);
+    auto linha = [&](QPointF a, QPointF b) {
+        TRpItem it;
+        it.kind = TRpItem::Line;
+        it.r = QRectF(a, b);
+        it.pen = PenColor;
+        it.penWidth = PenWidth;
+        ctx.page->Items.push_back(it);
+    };
+    switch (Shape) {
+    case qrsHorLine: linha(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y())); return;
+    case qrsVertLine: linha(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom())); return;
+    case qrsTopAndBottom:
+        linha(r.topLeft(), r.topRight());
+        linha(r.bottomLeft(), r.bottomRight());
+        return;
+    case qrsRightAndLeft:
+        linha(r.topLeft(), r.bottomLeft());
+        linha(r.topRight(), r.bottomRight());
+        return;
+    case qrsRectangle:
+    case qrsCircle: {
+        TRpItem it;
+        it.kind = Shape == qrsCircle ? TRpItem::Ellipse : TRpItem::Rect;
+        it.r = r;
+        it.pen = PenColor;
+        it.penWidth = PenWidth;
+        it.brush = BrushColor;
+        ctx.page->Items.push_back(it);
+        return;
+    }
+    }
+}
+
+QString TRpSysData::PrintText(TRpContext& ctx) const
+{
+    const TDateTime agora = ctx.report->PrintDateTime();
+    QString v;
+    switch (Data) {
+    case qrsDate: v = DateToStr(agora); break;
+    case qrsTime: v = TimeToStr(agora); break;
+    case qrsDateTime: v = DateToStr(agora) + QLatin1Char(' ') + TimeToStr(agora); break;
+    case qrsPageNumber: v = QString::number(ctx.pageNo); break;
+    case qrsPageCount: v = kTokenPaginas; break;
+    case qrsPageNoDesc: v = QStringLiteral("Página %1 de %2").arg(ctx.pageNo).arg(kTokenPaginas); break;
+    case qrsReportTitle: v = ctx.report->ReportTitle; break;
+    case qrsDetailNo: v = QString::number(ctx.detailNo); break;
+    }
+    return Text + v;
+}
+
+// ---- bands ---------------------------------------------------------------------
+
+double TRpBand::Width() const { return report_->UsableWidth(); }
+
+void TRpBand::Adopt(std::unique_ptr<TRpPrintable> p)
+{
+    p->parent_ = this;
+    printables_.push_back(std::move(p));
+}
+
+void TRpBand::Remove(TRpPrintable* p)
+{
+    auto it = std::find_if(printables_.begin(), printables_.end(), [p](const auto& u) { return u.get() == p; });
+    if (it == printables_.end()) throw EListError(QStringLiteral("O objeto não pertence à faixa %1.").arg(Name));
+    printables_.erase(it);
+}
+
+TRpPrintable* TRpBand::FindPrintable(const QString& name) const
+{
+    for (const auto& p : printables_)
+        if (p->Name.compare(name, Qt::CaseInsensitive) == 0) return p.get();
+    return nullptr;
+}
+
+double TRpBand::RightmostEdge() const
+{
+    double r = 0;
+    for (const auto& p : printables_) r = std::max(r, p->Right());
+    return r;
+}
+
+TRpDataSource* TRpBand::Data() const { return report_->DataSet; }
+
+TRpDataSource* TRpSubDetail::Data() const { return DataSet ? DataSet : OwnedDataSet.get(); }
+
+void TRpSubDetail::SetDataSet(TDataSet* ds)
+{
+    OwnedDataSet = ds ? RpDataSet(ds) : nullptr;
+    DataSet = OwnedDataSet.get();
+}
+
+// ---- report --------------------------------------------------------------------
+
+double TRpPageSetup::Width() const
+{
+    const double w = PaperSize == A4 ? 210 : PaperSize == Letter ? 215.9 : PaperWidth;
+    const double l = PaperSize == A4 ? 297 : PaperSize == Letter ? 279.4 : PaperLength;
+    return Orientation == poPortrait ? w : l;
+}
+
+double TRpPageSetup::Length() const
+{
+    const double w = PaperSize == A4 ? 210 : PaperSize == Letter ? 215.9 : PaperWidth;
+    const double l = PaperSize == A4 ? 297 : PaperSize == Letter ? 279.4 : PaperLength;
+    return Orientation == poPortrait ? l : w;
+}
+
+TRpReport::TRpReport() = default;
+TRpReport::~TRpReport() = default;
+
+void TRpReport::SetDataSet(TDataSet* ds) { SetDataSource(ds ? RpDataSet(ds) : nullptr); }
+
+void TRpReport::SetDataSource(std::shared_ptr<TRpDataSource> src)
+{
+    ownedData_ = std::move(src);
+    DataSet = ownedData_.get();
+}
+
+TRpBand* TRpReport::AddBand(TRpBandType type)
+{
+    if (type == rbGroupHeader) return AddGroup(QString());
+    if (type == rbSubDetail) return AddSubDetail();
+    bands_.push_back(std::make_unique<TRpBand>(this, type));
+    return bands_.back().get();
+}
+
+TRpGroupBand* TRpReport::AddGroup(const QString& expression)
+{
+    auto g = std::make_unique<TRpGroupBand>(this, rbGroupHeader);
+    g->Expression = expression;
+    TRpGroupBand* r = g.get();
+    bands_.push_back(std::move(g));
+    return r;
+}
+
+TRpBand* TRpReport::AddChildBand(TRpBand* parent)
+{
+    TRpBand* c = AddBand(rbChild);
+    if (parent) parent->ChildBand = c;
+    return c;
+}
+
+TRpSubDetail* TRpReport::AddSubDetail(TRpDataSource* data)
+{
+    auto s = std::make_unique<TRpSubDetail>(this);
+    s->DataSet = data;
+    TRpSubDetail* r = s.get();
+    bands_.push_back(std::move(s));
+    return r;
+}
+
+TRpBand* TRpReport::Band(TRpBandType type) const
+{
+    for (const auto& b : bands_)
+        if (b->BandType == type) return b.get();
+    return nullptr;
+}
+
+TRpBand* TRpReport::FindBand(const QString& name) const
+{
+    for (const auto& b : bands_)
+        if (b->Name.compare(name, Qt::CaseInsensitive) == 0) return b.get();
+    return nullptr;
+}
+
+const TRpPage& TRpReport::PageAt(int pagina) const
+{
+    if (pagina < 1 || pagina > PageCount())
+        throw EListError(QStringLiteral("Página %1 inexistente (o relatório tem %2).").arg(pagina).arg(PageCount()));
+    return pages_[size_t(pagina - 1)];
+}
+
+// ---- layout --------------------------------------------------------------------
+
+class TRpEngine {
+public:
+    explicit TRpEngine(TRpReport& r) : r_(r) { ctx_.report = &r; }
+
+    void Run()
+    {
+        r_.pages_.clear();
+        for (const auto& b : r_.bands_) {
+            for (const auto& p : b->Printables()) p->ResetValue();
+            switch (b->BandType) {
+            case rbGroupHeader: groups_.push_back(static_cast<TRpGroupBand*>(b.get())); break;
+            case rbSubDetail: subs_.push_back(static_cast<TRpSubDetail*>(b.get())); break;
+            default: break;
+            }
+        }
+        for (TRpSubDetail* s : subs_) marcaSub(s);
+        title_ = banda(rbTitle);
+        pageHeader_ = banda(rbPageHeader);
+        pageFooter_ = banda(rbPageFooter);
+        colHeader_ = banda(rbColumnHeader);
+        detail_ = banda(rbDetail);
+        summary_ = banda(rbSummary);
+
+        TRpDataSource* ds = r_.DataSet;
+        std::vector<std::vector<Variant>> chaves;
+        if (ds) {
+            ds->First();
+            while (!ds->Eof()) {
+                chaves.push_back(chavesAtuais());
+                ds->Next();
+            }
+            if (chaves.empty() && !r_.PrintIfEmpty) return;
+        }
+        startPage();
+        if (ds) {
+            ds->First();
+            const size_t n = chaves.size();
+            for (size_t i = 0; i < n && !ds->Eof(); ++i) {
+                const int nivel = i == 0 ? 0 : primeiraDiferenca(chaves[i - 1], chaves[i]);
+                if (nivel >= 0)
+                    for (size_t g = size_t(nivel); g < groups_.size(); ++g) {
+                        if (groups_[g]->ForceNewPage && corpo_ > 0) newPage();
+                        place(groups_[g], true, ds);
+                    }
+                acumula(nullptr, ds);
+                ++ctx_.detailNo;
+                place(detail_, true, ds);
+                subDetalhes();
+                const int fim = i + 1 == n ? 0 : primeiraDiferenca(chaves[i], chaves[i + 1]);
+                if (fim >= 0)
+                    for (size_t g = groups_.size(); g-- > size_t(fim);) place(groups_[g]->FooterBand, true, ds);
+                ds->Next();
+            }
+        } else {
+            place(detail_, true, nullptr);
+            subDetalhes();
+        }
+        place(summary_, true, ds);
+        endPage(true);
+        for (TRpPage& p : r_.pages_)
+            for (TRpItem& it : p.Items)
+                if (it.kind == TRpItem::Text) it.text.replace(kTokenPaginas, QString::number(r_.pages_.size()));
+    }
+
+private:
+    TRpBand* banda(TRpBandType t) const
+    {
+        for (const auto& b : r_.bands_)
+            if (b->BandType == t && b->Enabled) return b.get();
+        return nullptr;
+    }
+
+    void marcaSub(TRpSubDetail* s)
+    {
+        for (TRpBand* x = s; x; x = x->ChildBand) dono_[x] = s;
+        for (TRpBand* x = s->HeaderBand; x; x = x->ChildBand) dono_[x] = s;
+        for (TRpBand* x = s->FooterBand; x; x = x->ChildBand) dono_[x] = s;
+    }
+
+    std::vector<Variant> chavesAtuais() const
+    {
+        std::vector<Variant> k;
+        for (TRpGroupBand* g : groups_) {
+            if (g->OnGetKey) k.push_back(g->OnGetKey());
+            else if (!g->Expression.isEmpty()) k.push_back(r_.DataSet->Value(g->Expression));
+            else k.push_back(Variant());
+        }
+        return k;
+    }
+
+    static int primeiraDiferenca(const std::vector<Variant>& a, const std::vector<Variant>& b)
+    {
+        for (size_t i = 0; i < a.size(); ++i) {
+            const bool na = a[i].IsNullOrEmpty(), nb = b[i].IsNullOrEmpty();
+            if (na != nb || (!na && a[i] != b[i])) return int(i);
+        }
+        return -1;
+    }
+
+    void acumula(TRpSubDetail* s, TRpDataSource* data)
+    {
+        ctx_.data = data;
+        for (const auto& b : r_.bands_) {
+            auto it = dono_.find(b.get());
+            TRpSubDetail* d = it == dono_.end() ? nullptr : it->second;
+            if (d != s) continue;
+            ctx_.band = b.get();
+            for (const auto& p : b->Printables()) p->Accumulate(ctx_);
+        }
+    }
+
+    void subDetalhes()
+    {
+        for (TRpSubDetail* s : subs_) {
+            if (!s->Enabled) continue;
+            TRpDataSource* sd = s->Data();
+            if (!sd) {
+                place(s->HeaderBand, true, nullptr);
+                place(s, true, nullptr);
+                place(s->FooterBand, true, nullptr);
+                continue;
+            }
+            sd->First();
+            const bool tem = !sd->Eof();
+            if (!tem && !s->PrintIfEmpty) continue;
+            place(s->HeaderBand, true, sd);
+            if (tem) {
+                while (!sd->Eof()) {
+                    acumula(s, sd);
+                    place(s, true, sd);
+                    sd->Next();
+                }
+            } else {
+                place(s, true, sd);
+            }
+            place(s->FooterBand, true, sd);
+        }
+    }
+
+    double footerReserve() const { return pageFooter_ ? pageFooter_->Height : 0; }
+
+    double altura(TRpBand* b)
+    {
+        double h = b->Height;
+        for (const auto& p : b->Printables())
+            if (p->Enabled) h = std::max(h, p->Top + p->PrintHeight(ctx_));
+        return h;
+    }
+
+    void emite(TRpBand* b, double top, double h)
+    {
+        const double x0 = r_.Page.LeftMargin;
+        const QRectF area(x0, top, r_.UsableWidth(), h);
+        if (b->Color.isValid()) {
+            TRpItem bg;
+            bg.kind = TRpItem::Rect;
+            bg.r = area;
+            bg.pen = Qt::transparent;
+            bg.brush = b->Color;
+            ctx_.page->Items.push_back(bg);
+        }
+        if (b->Frame) {
+            TRpItem fr;
+            fr.kind = TRpItem::Rect;
+            fr.r = area;
+            ctx_.page->Items.push_back(fr);
+        }
+        for (const auto& p : b->Printables())
+            if (p->Enabled) p->Emit(ctx_, top);
+    }
+
+    bool place(TRpBand* b, bool mayBreak, TRpDataSource* data)
+    {
+        if (!b || !b->Enabled) return false;
+        ctx_.data = data;
+        ctx_.band = b;
+        bool imprime = true;
+        if (b->BeforePrint) b->BeforePrint(b, imprime);
+        if (!imprime) {
+            if (b->AfterPrint) b->AfterPrint(b, false);
+            return false;
+        }
+        ctx_.data = data;
+        ctx_.band = b;
+        const double h = altura(b);
+        if (mayBreak && corpo_ > 0 &&
+            (b->ForceNewPage || y_ + h > r_.Page.Length() - r_.Page.BottomMargin - footerReserve() + 1e-6)) {
+            newPage();
+            ctx_.data = data;
+            ctx_.band = b;
+        }
+        emite(b, y_, h);
+        y_ += h;
+        if (mayBreak) ++corpo_;
+        for (const auto& p : b->Printables())
+            if (p->ResetsAfterPrint()) p->ResetValue();
+        if (b->AfterPrint) b->AfterPrint(b, true);
+        if (b->ChildBand && b->ChildBand != b) place(b->ChildBand, mayBreak, data);
+        return true;
+    }
+
+    void startPage()
+    {
+        TRpPage p;
+        p.Width = r_.Page.Width();
+        p.Height = r_.Page.Length();
+        r_.pages_.push_back(std::move(p));
+        ctx_.page = &r_.pages_.back();
+        ctx_.pageNo = int(r_.pages_.size());
+        y_ = r_.Page.TopMargin;
+        corpo_ = 0;
+        TRpDataSource* d = r_.DataSet;
+        if (pageHeader_ && (ctx_.pageNo > 1 || r_.PageHeaderOnFirstPage)) place(pageHeader_, false, d);
+        if (ctx_.pageNo == 1 && title_) place(title_, false, d);
+        if (colHeader_) place(colHeader_, false, d);
+    }
+
+    void endPage(bool ultima)
+    {
+        if (!pageFooter_ || (ultima && !r_.PageFooterOnLastPage)) return;
+        const double salvo = y_;
+        y_ = r_.Page.Length() - r_.Page.BottomMargin - pageFooter_->Height;
+        place(pageFooter_, false, r_.DataSet);
+        y_ = salvo;
+    }
+
+    void newPage()
+    {
+        endPage(false);
+        startPage();
+    }
+
+    TRpReport& r_;
+    TRpContext ctx_;
+    double y_ = 0;
+    int corpo_ = 0; // body bands on the current page
+    std::vector<TRpGroupBand*> groups_;
+    std::vector<TRpSubDetail*> subs_;
+    std::map<TRpBand*, TRpSubDetail*> dono_;
+    TRpBand *title_ = nullptr, *pageHeader_ = nullptr, *pageFooter_ = nullptr, *colHeader_ = nullptr,
+            *detail_ = nullptr, *summary_ = nullptr;
+};
+
+int TRpReport::Prepare()
+{
+    printTime_ = TDateTime::FromQDateTime(QDateTime::currentDateTime());
+    pages_.clear();
+    prepared_ = false;
+    bool imprime = true;
+    if (BeforePrint) BeforePrint(this, imprime);
+    if (imprime) TRpEngine(*this).Run();
+    prepared_ = true;
+    if (AfterPrint) AfterPrint(this);
+    return PageCount();
+}
+
+// ---- drawing -------------------------------------------------------------------
+
+void TRpReport::RenderPage(QPainter& p, int pagina, double dpi) const
+{
+    const TRpPage& pg = PageAt(pagina);
+    const double k = dpi / 25.4;
+    auto px = [k](const QRectF& r) { return QRectF(r.left() * k, r.top() * k, r.width() * k, r.height() * k); };
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (const TRpItem& it : pg.Items) {
+        switch (it.kind) {
+        case TRpItem::Text: {
+            // Text is laid out at the measuring resolution and scaled to the device, so
+            // that line breaks and widths are the same on screen, paper and PDF.
+            QFont f = qfont(it.font);
+            const double dpiDisp = p.device() ? p.device()->logicalDpiY() : dpi;
+            f.setPointSizeF(f.pointSizeF() * kMedidaDpi / dpiDisp);
+            p.save();
+            p.scale(dpi / kMedidaDpi, dpi / kMedidaDpi);
+            p.setFont(f);
+            p.setPen(it.font.Color);
+            const double km = kMedidaDpi / 25.4;
+            const QRectF r(it.r.left() * km, it.r.top() * km, it.r.width() * km, it.r.height() * km);
+            if (it.clip) p.setClipRect(r.adjusted(-2, -2, 2, 2));
+            int flags = qtAlign(it.align) | Qt::AlignTop;
+            if (it.wordWrap) flags |= Qt::TextWordWrap;
+            p.drawText(r, flags, it.text);
+            p.restore();
+            break;
+        }
+        case TRpItem::Line: {
+            QPen pen(it.pen);
+            pen.setWidthF(std::max(1.0, it.penWidth * k));
+            p.setPen(pen);
+            p.drawLine(QPointF(it.r.left() * k, it.r.top() * k), QPointF(it.r.right() * k, it.r.bottom() * k));
+            break;
+        }
+        case TRpItem::Rect:
+        case TRpItem::Ellipse: {
+            if (it.pen.alpha() == 0) p.setPen(Qt::NoPen);
+            else {
+                QPen pen(it.pen);
+                pen.setWidthF(std::max(1.0, it.penWidth * k));
+                p.setPen(pen);
+            }
+            p.setBrush(it.brush.isValid() ? QBrush(it.brush) : QBrush(Qt::NoBrush));
+            if (it.kind == TRpItem::Rect) p.drawRect(px(it.r));
+            else p.drawEllipse(px(it.r));
+            break;
+        }
+        case TRpItem::Image: {
+            QRectF r = px(it.r);
+            if (it.keepAspect && !it.image.isNull()) {
+                QSizeF s = QSizeF(it.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
+                QRectF n(QPointF(0, 0), s);
+                n.moveCenter(r.center());
+                r = n;
+            }
+            p.drawImage(r, it.image);
+            break;
+        }
+        }
+    }
+    p.restore();
+}
+
+QImage TRpReport::PageImage(int pagina, double dpi, bool monochrome) const
+{
+    const TRpPage& pg = PageAt(pagina);
+    const QSize s(int(pg.Width / 25.4 * dpi + 0.5), int(pg.Height / 25.4 * dpi + 0.5));
+    QImage img(s, QImage::Format_RGB32);
+    img.setDotsPerMeterX(int(dpi / 0.0254 + 0.5));
+    img.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        RenderPage(p, pagina, dpi);
+    }
+    if (monochrome) return img.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
+    return img;
+}
+
+void TRpReport::ExportToPDF(const QString& caminho)
+{
+    if (!prepared_) Prepare();
+    if (pages_.empty()) throw EReportError(QStringLiteral("O relatório não tem páginas para exportar."));
+    if (caminho.isEmpty() || !QFileInfo(caminho).absoluteDir().exists())
+        throw EReportError(QStringLiteral("Caminho inválido para o PDF: \"%1\".").arg(caminho));
+    const double dpi = 300;
+    QPdfWriter w(caminho);
+    w.setResolution(int(dpi));
+    w.setCreator(QStringLiteral("NORVA - Sistemas Corporativos"));
+    w.setTitle(ReportTitle);
+    QPainter p;
+    for (int i = 1; i <= PageCount(); ++i) {
+        const TRpPage& pg = PageAt(i);
+        w.setPageSize(QPageSize(QSizeF(pg.Width, pg.Height), QPageSize::Millimeter));
+        w.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        if (i == 1) {
+            if (!p.begin(&w)) throw EReportError(QStringLiteral("Não foi possível criar o PDF \"%1\".").arg(caminho));
+        } else if (!w.newPage()) {
+            throw EReportError(QStringLiteral("Falha ao gravar o PDF \"%1\".").arg(caminho));
+        }
+        RenderPage(p, i, dpi);
+    }
+    p.end();
+}
