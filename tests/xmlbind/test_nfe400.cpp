@@ -551,6 +551,60 @@ TEST(Nfe400Build, SettersOutOfOrderGiveTheCallOrder) {
     EXPECT_EQ(ide->XML(), QStringLiteral("<ide><nNF>10</nNF><cUF>35</cUF><xJust/></ide>"));
 }
 
+namespace {
+// Writes a distinct value through every writer below node (list members get one item
+// added) and checks, through the DOM, that it landed in the element or attribute of the
+// member's own name, and that the reader gives it back.
+void WriteEverything(const IXMLNodePtr& node, int depth, int& serial, int& written) {
+    const TXMLClassInfo* cls = FindBindingClass(BindingFamily(), XMLClassName(*node));
+    ASSERT_TRUE(cls) << node->ClassName();
+    if (depth > 12) return;
+    for (int i = 0; i < cls->memberCount; ++i) {
+        const TXMLMemberInfo& m = cls->members[i];
+        if (m.write) {
+            const QString value = QStringLiteral("v%1").arg(++serial);
+            m.write(node.get(), value);
+            if (m.kind == TXMLMemberKind::Attribute)
+                EXPECT_EQ(node->Attributes(QString::fromLatin1(m.name)), value) << cls->className << "@" << m.name;
+            else
+                EXPECT_EQ(node->ChildNodes().FindNode(QString::fromLatin1(m.name), node->NamespaceURI())->Text(), value) << cls->className << "." << m.name;
+            EXPECT_EQ(m.read(node.get()), value) << cls->className << "." << m.name;
+            ++written;
+        } else if (m.kind == TXMLMemberKind::Complex) {
+            IXMLNodePtr child = m.node(node.get());
+            EXPECT_EQ(child->LocalName(), QString::fromLatin1(m.name));
+            WriteEverything(child, depth + 1, serial, written);
+        } else if (m.kind == TXMLMemberKind::Repeated) {
+            auto list = XMLCast<TXMLNodeCollection>(m.node(node.get()));
+            ASSERT_EQ(list->Count(), 0);
+            const TXMLClassInfo* listCls = FindBindingClass(BindingFamily(), XMLClassName(*list));
+            ASSERT_TRUE(listCls && listCls->itemClass) << m.name;
+            // A generic add: a new item element of the item tag, made by the element's own
+            // registration, is an object of the item class.
+            IXMLNodePtr item = node->AddChild(QString::fromLatin1(listCls->itemTag));
+            EXPECT_STREQ(item->ClassName(), listCls->itemClass);
+            EXPECT_EQ(list->Count(), 1);
+            WriteEverything(item, depth + 1, serial, written);
+        }
+    }
+}
+}  // namespace
+
+TEST(Nfe400Build, EveryWriterWritesTheElementOfItsName) {
+    TXMLDocument doc;
+    auto root = GetNfeProcDocumentV400(doc);
+    int serial = 0, written = 0;
+    WriteEverything(root, 0, serial, written);
+    EXPECT_GT(written, 600);
+    // The whole tree reads back from its text.
+    TXMLDocument back;
+    back.LoadFromXML(doc.SaveToXML());
+    auto again = GetNfeProcDocumentV400(back);
+    EXPECT_EQ(again->Get_versao(), QStringLiteral("v1"));
+    EXPECT_EQ(again->Get_protNFe()->Get_Signature()->Get_KeyInfo()->Get_X509Data()->Get_X509Certificate(),
+              root->Get_protNFe()->Get_Signature()->Get_KeyInfo()->Get_X509Data()->Get_X509Certificate());
+}
+
 // ------------------------------------------------------------------ signature
 
 TEST(Nfe400Signature, SignatureIsReadInTheXmlDsigNamespace) {
