@@ -283,3 +283,15 @@ TEST(XMLDoc, ExposesTheLibxml2Document) {
     EXPECT_EQ(doc->DocumentElement()->ChildNodes().Count(), 2);
     EXPECT_EQ(doc->DocumentElement()->ChildText("b"), QStringLiteral("x"));
 }
+
+TEST(XMLDoc, AttributesAreRemovedAndNamespacedOnRequest) {
+    auto doc = Load(QStringLiteral("<r a=\"1\" b=\"2\"/>"));
+    auto root = doc->DocumentElement();
+    auto a = root->AttributeNodes().FindNode(QStringLiteral("a"));
+    EXPECT_EQ(root->AttributeNodes().Remove(a), 0);
+    root->AttributeNodes().Delete(QStringLiteral("missing"));   // nothing to remove
+    root->SetAttributeNS(QStringLiteral("x:id"), QStringLiteral("urn:x"), QStringLiteral("9"));
+    EXPECT_EQ(doc->SaveToXML(false), QStringLiteral("<r xmlns:x=\"urn:x\" b=\"2\" x:id=\"9\"/>\n"));
+    EXPECT_EQ(root->AttributeNodes()[QStringLiteral("id")]->NamespaceURI(), QStringLiteral("urn:x"));
+    EXPECT_EQ(a->Text(), QStringLiteral("1"));   // the removed attribute object stays usable
+}
