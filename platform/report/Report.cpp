@@ -489,6 +489,7 @@ public:
         detail_ = banda(rbDetail);
         summary_ = banda(rbSummary);
 
+        aberto_.assign(groups_.size(), false);
         TRpDataSource* ds = r_.DataSet;
         std::vector<std::vector<Variant>> chaves;
         if (ds) {
@@ -509,6 +510,7 @@ public:
                     for (size_t g = size_t(nivel); g < groups_.size(); ++g) {
                         if (groups_[g]->ForceNewPage && corpo_ > 0) newPage();
                         place(groups_[g], true, ds);
+                        aberto_[g] = true;
                     }
                 acumula(nullptr, ds);
                 ++ctx_.detailNo;
@@ -516,7 +518,10 @@ public:
                 subDetalhes();
                 const int fim = i + 1 == n ? 0 : primeiraDiferenca(chaves[i], chaves[i + 1]);
                 if (fim >= 0)
-                    for (size_t g = groups_.size(); g-- > size_t(fim);) place(groups_[g]->FooterBand, true, ds);
+                    for (size_t g = groups_.size(); g-- > size_t(fim);) {
+                        place(groups_[g]->FooterBand, true, ds);
+                        aberto_[g] = false;
+                    }
                 ds->Next();
             }
         } else {
@@ -681,6 +686,9 @@ private:
         if (pageHeader_ && (ctx_.pageNo > 1 || r_.PageHeaderOnFirstPage)) place(pageHeader_, false, d);
         if (ctx_.pageNo == 1 && title_) place(title_, false, d);
         if (colHeader_) place(colHeader_, false, d);
+        // A group still running when the page turns repeats its header when asked.
+        for (size_t g = 0; g < groups_.size(); ++g)
+            if (aberto_[g] && groups_[g]->ReprintOnNewPage) place(groups_[g], false, d);
     }
 
     void endPage(bool ultima)
@@ -705,6 +713,7 @@ private:
     std::vector<TRpGroupBand*> groups_;
     std::vector<TRpSubDetail*> subs_;
     std::map<TRpBand*, TRpSubDetail*> dono_;
+    std::vector<bool> aberto_; // group headers printed and their footers not yet
     TRpBand *title_ = nullptr, *pageHeader_ = nullptr, *pageFooter_ = nullptr, *colHeader_ = nullptr,
             *detail_ = nullptr, *summary_ = nullptr;
 };

@@ -110,6 +110,16 @@ TEST_F(Portas, FileTargetIsWrittenOnlyAtFechar)
     EXPECT_TRUE(lerSaida().contains("ARQUIVO\r\x0c"));
 }
 
+TEST_F(Portas, DeviceTargetIsWrittenDirectly)
+{
+    TRDprint rd;
+    rd.PortaComunicacao = QStringLiteral("LPT2");
+    rd.Abrir();
+    rd.Imp(1, 1, QStringLiteral("X"));
+    rd.Fechar(); // /dev/null takes it
+    EXPECT_TRUE(chamadas.empty());
+}
+
 TEST_F(Portas, UnknownPortRefusesTheJobAtFechar)
 {
     TRDprint rd;

@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtPrintSupport/QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -353,4 +354,34 @@ TEST(Report, StretchingMemoGrowsItsBand)
     m->Stretch = false;
     rep.Prepare();
     EXPECT_NEAR(rep.PageAt(1).Items[1].r.top() - rep.PageAt(1).Items[0].r.top(), 5.0, 1e-9);
+}
+
+TEST(Report, RunningGroupRepeatsItsHeaderOnANewPageWhenAsked)
+{
+    Relatorio r(vendas(60));
+    r.grupo->ReprintOnNewPage = true;
+    const int n = r.rep.Prepare();
+    ASSERT_GE(n, 2);
+    // Page 2 continues region NORTE (60 rows do not fit one page): its header is repeated.
+    const QStringList p2 = r.rep.PageAt(2).Texts();
+    EXPECT_EQ(p2.value(1), QStringLiteral("NORTE"));
+    r.grupo->ReprintOnNewPage = false;
+    r.rep.Prepare();
+    EXPECT_NE(r.rep.PageAt(2).Texts().value(1), QStringLiteral("NORTE"));
+}
+
+TEST(Report, PrintsToAPrinterDevice)
+{
+    QTemporaryDir dir;
+    Relatorio r(vendas());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString arq = dir.filePath(QStringLiteral("impresso.pdf"));
+    printer.setOutputFileName(arq);
+    r.rep.Print(&printer);
+    bool ok = false;
+    const QByteArray txt = Executa(QStringLiteral("pdftotext"), {arq, QStringLiteral("-")}, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(txt.contains("Total geral:"));
+    EXPECT_TRUE(txt.contains("10.002,00"));
 }
