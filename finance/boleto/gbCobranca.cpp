@@ -14,14 +14,14 @@ void TgbEndereco::Assign(const TgbEndereco& Source)
     Complemento = Source.Complemento;
     Bairro = Source.Bairro;
     Cidade = Source.Cidade;
-    SetEstado(Source.Estado());
-    SetCEP(Source.CEP());
+    Estado(Source.Estado());
+    CEP(Source.CEP());
     EMail = Source.EMail;
 }
 
 // ---- TgbBanco ------------------------------------------------------------------------
 
-void TgbBanco::SetCodigo(const QString& v)
+void TgbBanco::Codigo(const QString& v)
 {
     const QString codigo = FormatarCampo(v, 3, false, QLatin1Char('0'));
     if (codigo == QLatin1String("000")) fCodigo.clear();

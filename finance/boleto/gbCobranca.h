@@ -74,10 +74,10 @@ public:
 
     // The state's abbreviation, at most 2 characters; a longer value is cut.
     const QString& Estado() const { return fEstado; }
-    void SetEstado(const QString& v) { fEstado = v.left(2); }
+    void Estado(const QString& v) { fEstado = v.left(2); }
     // The postcode, at most 8 characters; a longer value is cut.
     const QString& CEP() const { return fCEP; }
-    void SetCEP(const QString& v) { fCEP = v.left(8); }
+    void CEP(const QString& v) { fCEP = v.left(8); }
 
     void Assign(const TgbEndereco& Source);
 
@@ -90,14 +90,14 @@ public:
     // Three digits or empty. The writer pads to three digits with zeros (keeping the
     // last three of a longer text); "000" leaves the code empty.
     const QString& Codigo() const { return fCodigo; }
-    void SetCodigo(const QString& v);
+    void Codigo(const QString& v);
     // Modulo-11 check digit of the code; empty without a code.
     QString Digito() const;
     // The bank's display name from its rule class. Raises "O banco %s não está
     // disponível" without a class for the code.
     QString Nome() const;
 
-    void Assign(const TgbBanco& Source) { SetCodigo(Source.Codigo()); }
+    void Assign(const TgbBanco& Source) { Codigo(Source.Codigo()); }
 
 private:
     QString fCodigo;

@@ -68,7 +68,7 @@ TgbTitulo Montar(const Caso& c)
 {
     TgbTitulo t;
     TgbContaBancaria& cb = t.Cedente.ContaBancaria;
-    cb.Banco.SetCodigo(S(c.banco));
+    cb.Banco.Codigo(S(c.banco));
     cb.CodigoAgencia = S(c.Ag);
     cb.DigitoAgencia = S(c.DAg);
     cb.PostoAgencia = S(c.Posto);
@@ -132,7 +132,7 @@ TEST(BancoTabela, CobreOs28Bancos)
 TgbTitulo TituloBanco(const char* banco)
 {
     TgbTitulo t;
-    t.Cedente.ContaBancaria.Banco.SetCodigo(S(banco));
+    t.Cedente.ContaBancaria.Banco.Codigo(S(banco));
     return t;
 }
 

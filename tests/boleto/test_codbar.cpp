@@ -15,7 +15,7 @@ namespace {
 TgbTitulo TituloBB()
 {
     TgbTitulo t;
-    t.Cedente.ContaBancaria.Banco.SetCodigo("1");
+    t.Cedente.ContaBancaria.Banco.Codigo("1");
     t.Cedente.CodigoConvenio = "1234567";
     t.NossoNumero = "12345670000000001";
     t.Carteira = "17";
@@ -113,12 +113,12 @@ TEST(CodigoBarra, RecusaOQueNaoCabe)
 TEST(CodigoBarra, ChaveAsbaceSoParaOBanco021)
 {
     TgbTitulo t;
-    t.Cedente.ContaBancaria.Banco.SetCodigo("021");
+    t.Cedente.ContaBancaria.Banco.Codigo("021");
     t.NossoNumero = "1";
     t.DataVencimento = EncodeDate(2026, 12, 21);
     const QString livre = t.CodigoBarra().Codigo.mid(19);
     EXPECT_EQ(t.ChaveASBACE, livre);
-    t.Cedente.ContaBancaria.Banco.SetCodigo("237");
+    t.Cedente.ContaBancaria.Banco.Codigo("237");
     t.CodigoBarra();
     EXPECT_EQ(t.ChaveASBACE, "");
 }
@@ -188,7 +188,7 @@ TEST(Imagem, DecodificadaPorLeitorIndependente)
     TgbTitulo t = TituloBB();
     const char* bancos[] = {"001", "237", "341", "104", "033", "748"};
     for (const char* banco : bancos) {
-        t.Cedente.ContaBancaria.Banco.SetCodigo(banco);
+        t.Cedente.ContaBancaria.Banco.Codigo(banco);
         t.NossoNumero = "1234567";
         t.Carteira = "1";
         t.Cedente.CodigoCedente = "12345";

@@ -24,8 +24,8 @@ TEST(TgbBanco, CodigoNormalizado)
         {"12345", "345"}, {"23a", "23A"}, {" 341 ", "341"}};
     for (const auto& c : casos) {
         TgbBanco b;
-        b.SetCodigo("999");
-        b.SetCodigo(c.entrada);
+        b.Codigo("999");
+        b.Codigo(c.entrada);
         EXPECT_EQ(b.Codigo(), c.codigo) << c.entrada;
     }
 }
@@ -38,21 +38,21 @@ TEST(TgbBanco, DigitoENome)
         {"341", "7", "Banco Itaú S.A."}, {"1", "9", "Banco do Brasil SA"}, {"237", "2", "BRADESCO S.A."},
         {"104", "0", "Caixa Econ. Federal"}, {"212", "7", " Banco Original S/A"}};
     for (const auto& c : casos) {
-        b.SetCodigo(c.codigo);
+        b.Codigo(c.codigo);
         EXPECT_EQ(b.Digito(), c.digito) << c.codigo;
         EXPECT_EQ(b.Nome(), QString::fromUtf8(c.nome)) << c.codigo;
     }
-    b.SetCodigo("229");
+    b.Codigo("229");
     EXPECT_EQ(MensagemDe([&] { b.Nome(); }), "O banco 229 não está disponível");
-    b.SetCodigo("");
+    b.Codigo("");
     EXPECT_EQ(MensagemDe([&] { b.Nome(); }), "O banco 000 não está disponível");
 }
 
 TEST(TgbEndereco, EstadoECepCortados)
 {
     TgbEndereco e;
-    e.SetEstado("SPX");
-    e.SetCEP("013101001");
+    e.Estado("SPX");
+    e.CEP("013101001");
     EXPECT_EQ(e.Estado(), "SP");
     EXPECT_EQ(e.CEP(), "01310100");
 }
@@ -105,9 +105,9 @@ TgbTitulo TituloCompleto()
     t.Cedente.Cedente7posicoes = true;
     t.Cedente.IdentificacaoEmpresa = "ident";
     t.Cedente.CodigoEmpresaBanco = "emp";
-    t.Cedente.Endereco.SetCEP("01310100");
+    t.Cedente.Endereco.CEP("01310100");
     TgbContaBancaria& c = t.Cedente.ContaBancaria;
-    c.Banco.SetCodigo("237");
+    c.Banco.Codigo("237");
     c.CodigoAgencia = "1234";
     c.NumeroConta = "99";
     c.UsoBanco = "uso";
@@ -170,7 +170,7 @@ TEST(Assign, PessoaParaCedenteCopiaSoAPessoa)
 {
     TgbPessoa p;
     p.Nome = "Pessoa";
-    p.ContaBancaria.Banco.SetCodigo("1");
+    p.ContaBancaria.Banco.Codigo("1");
     TgbCedente c;
     c.CodigoCedente = "fica";
     c.Assign(p);
@@ -275,7 +275,7 @@ TEST(Registro, ErrosDeClasseEDeRegra)
     RegistrarClasseBanco("TgbBanco998", [] { return std::unique_ptr<TgbBancoRegras>(new TgbBanco998); });
     TgbTitulo t;
     t.DataVencimento = EncodeDate(2026, 12, 21);
-    t.Cedente.ContaBancaria.Banco.SetCodigo("998");
+    t.Cedente.ContaBancaria.Banco.Codigo("998");
     EXPECT_EQ(MensagemDe([&] { t.Cedente.ContaBancaria.Banco.Nome(); }), "O nome do banco 998 não está disponível");
     EXPECT_EQ(MensagemDe([&] { t.CalcularDigitoNossoNumero(); }),
               "O cálculo do dígito do nosso número para o banco 998 não está disponível");
@@ -286,11 +286,11 @@ TEST(Registro, ErrosDeClasseEDeRegra)
     EXPECT_EQ(a, "mantido");
     RemoverClasseBanco("TgbBanco998");
 
-    t.Cedente.ContaBancaria.Banco.SetCodigo("229");
+    t.Cedente.ContaBancaria.Banco.Codigo("229");
     EXPECT_EQ(MensagemDe([&] { t.CalcularDigitoNossoNumero(); }), "Os boletos para o banco 229 não estão disponíveis");
     EXPECT_EQ(MensagemDe([&] { t.CodigoBarra(); }), "Os boletos para o banco 229 não estão disponíveis");
     EXPECT_FALSE(t.FormatarBoleto(a, b, c, d, e));
-    t.Cedente.ContaBancaria.Banco.SetCodigo("");
+    t.Cedente.ContaBancaria.Banco.Codigo("");
     EXPECT_EQ(MensagemDe([&] { t.CodigoBarra(); }), "Os boletos para o banco 000 não estão disponíveis");
 }
 
