@@ -3,6 +3,7 @@
 // trimmed, ';' comment lines kept, Windows-1252 text, a missing file reads as empty).
 // Every write is saved at once, as the Windows profile calls do; TMemIniFile keeps
 // changes in memory until UpdateFile.
+#include "platform/core/Exceptions.h"
 #include "platform/core/StringList.h"
 #include <QtCore/QString>
 #include <vector>

@@ -255,15 +255,18 @@ QString TStringList::CommaText() const
 
 void TStringList::CommaText(const QString& text)
 {
-    const QChar d = Delimiter, q = QuoteChar;
-    const bool strict = StrictDelimiter;
+    // Comma text always uses ',' and '"'; the list's own settings come back afterwards,
+    // also when adding raises (a sorted list refusing duplicates).
+    struct Restore {
+        TStringList& l;
+        QChar d, q;
+        bool strict;
+        ~Restore() { l.Delimiter = d; l.QuoteChar = q; l.StrictDelimiter = strict; }
+    } restore{*this, Delimiter, QuoteChar, StrictDelimiter};
     Delimiter = QLatin1Char(',');
     QuoteChar = QLatin1Char('"');
     StrictDelimiter = false;
     DelimitedText(text);
-    Delimiter = d;
-    QuoteChar = q;
-    StrictDelimiter = strict;
 }
 
 QString TStringList::DelimitedText() const

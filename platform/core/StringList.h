@@ -3,6 +3,7 @@
 // object per line, optional sorting and single-byte file I/O. Properties read as
 // X() and are set as X(value).
 #include "platform/core/Codec.h"
+#include "platform/core/Exceptions.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <any>
