@@ -2,6 +2,7 @@
 #include "platform/print/PortService.h"
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QPainter>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -86,6 +87,32 @@ QImage RDImagemPagina(const TPrintPage& page, double dpi)
     p.setRenderHint(QPainter::TextAntialiasing);
     RDDesenhaPagina(p, page, dpi);
     return img;
+}
+
+void TRDSaidaGrafica::Imprimir(const TPrintJob& job, const TRDprint& origem)
+{
+    std::unique_ptr<QPrinter> proprio;
+    QPrinter* pr = printer_;
+    if (!pr) {
+        proprio = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        pr = proprio.get();
+    }
+    if (job.paginas.empty()) return;
+    pr->setFullPage(true);
+    if (!job.titulo.isEmpty()) pr->setDocName(job.titulo);
+    const QSizeF in = RDTamanhoPaginaPolegadas(job.paginas.front());
+    pr->setPageSize(QPageSize(in, QPageSize::Inch));
+    QPainter p;
+    if (!p.begin(pr)) throw EPrinterError(QStringLiteral("Não foi possível iniciar a impressão gráfica."));
+    const double dpi = pr->resolution();
+    bool primeira = true;
+    for (int c = 0; c < std::max(1, job.copias); ++c)
+        for (const TPrintPage& pg : job.paginas) {
+            if (!primeira) pr->newPage();
+            primeira = false;
+            RDDesenhaPagina(p, pg, dpi);
+        }
+    p.end();
 }
 
 class TRDPageView : public QWidget {
@@ -252,3 +279,5 @@ void RDInstalaJanelasPadrao()
         w.exec();
     });
 }
+
+void RDImprimeGrafico(const TPrintJob& job, const TRDprint& origem) { TRDSaidaGrafica().Imprimir(job, origem); }

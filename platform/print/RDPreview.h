@@ -7,6 +7,7 @@
 #include <QtWidgets/QDialog>
 
 class QPainter;
+class QPrinter;
 class QLabel;
 class QComboBox;
 class QToolButton;
@@ -18,6 +19,17 @@ class TRDPageView;
 void RDDesenhaPagina(QPainter& p, const TPrintPage& page, double dpi);
 QSizeF RDTamanhoPaginaPolegadas(const TPrintPage& page);
 QImage RDImagemPagina(const TPrintPage& page, double dpi);
+
+// Graphic printing of a job (printer model Grafico): each page drawn as its character
+// grid on a page printer. Without a printer given, the system's default printer.
+class TRDSaidaGrafica : public TRDSaida {
+public:
+    explicit TRDSaidaGrafica(QPrinter* printer = nullptr) : printer_(printer) {}
+    void Imprimir(const TPrintJob& job, const TRDprint& origem) override;
+
+private:
+    QPrinter* printer_;
+};
 
 class TRDPreviewWindow : public QDialog {
 public:

@@ -18,6 +18,7 @@ TRDprint::TPreviewHook& defaultPreview()
 
 // The widget-based defaults live in RDPreview.cpp; it installs them on first use.
 void RDInstalaJanelasPadrao();
+void RDImprimeGrafico(const TPrintJob& job, const TRDprint& origem);
 
 void TRDprint::SetDefaultSetupHook(TSetupHook h) { defaultSetup() = std::move(h); }
 void TRDprint::SetDefaultPreviewHook(TPreviewHook h) { defaultPreview() = std::move(h); }
@@ -198,6 +199,11 @@ void TRDprint::Fechar()
 
 void TRDprint::EnviarParaSaida(const TPrintJob& job)
 {
+    if (Impressora == Grafico && std::dynamic_pointer_cast<TEscPSaida>(saida_)) {
+        // The graphic model prints the character grid on the default page printer.
+        RDImprimeGrafico(job, *this);
+        return;
+    }
     if (!saida_) throw EPrinterError(QStringLiteral("Impressora sem saída configurada."));
     saida_->Imprimir(job, *this);
 }

@@ -1,6 +1,9 @@
 #include "platform/print/RDPreview.h"
 #include "platform/print/RecordingBackend.h"
 #include <QtCore/QDir>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
@@ -99,4 +102,29 @@ TEST(RDPreview, PageSizeFollowsPitchAndSpacing)
     p.fontePadrao = S20cpp;
     EXPECT_NEAR(RDTamanhoPaginaPolegadas(p).width(), 4.0 + 0.5, 1e-9);
     EXPECT_NEAR(RDTamanhoPaginaPolegadas(p).height(), 66.0 / 8 + 0.5, 1e-9);
+}
+
+TEST(RDSaidaGrafica, DrawsTheCharacterGridOnAPagePrinter)
+{
+    TRDprint rd;
+    trabalhoDeDuasPaginas(rd); // page geometry of the form: 33 x 80
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString arq = dir.filePath(QStringLiteral("grafico.pdf"));
+    printer.setOutputFileName(arq);
+    auto saida = std::make_shared<TRDSaidaGrafica>(&printer);
+    rd.SetSaida(saida);
+    rd.Abrir();
+    rd.Imp(1, 2, QStringLiteral("PEDIDO 4711"));
+    rd.Novapagina();
+    rd.Imp(1, 2, QStringLiteral("SEGUNDA"));
+    rd.Fechar();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {arq, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QByteArray txt = p.readAllStandardOutput();
+    EXPECT_TRUE(txt.contains("PEDIDO 4711")) << txt.constData();
+    EXPECT_TRUE(txt.contains("SEGUNDA"));
+    EXPECT_TRUE(txt.contains("\f")); // two pages
 }
