@@ -8,7 +8,7 @@ enum : int { evActive, evRecord, evDataSet, evScrolled, evState, evUpdateData, e
 
 TDataSetPrivate::~TDataSetPrivate() = default;
 
-const std::vector<Variant>* TDataSetPrivate::ActiveBuffer() const
+const TValues* TDataSetPrivate::ActiveBuffer() const
 {
     if (overrideBuf)
         return overrideBuf;
@@ -19,7 +19,7 @@ const std::vector<Variant>* TDataSetPrivate::ActiveBuffer() const
     return nullptr;
 }
 
-std::vector<Variant>* TDataSetPrivate::WritableBuffer()
+TValues* TDataSetPrivate::WritableBuffer()
 {
     if (overrideBuf)
         return overrideBuf;
@@ -34,7 +34,7 @@ bool TDataSetPrivate::Accept(TRecordData* r)
         return false;
     if (!q->filtered_ || (!filterExpr && !q->OnFilterRecord))
         return true;
-    std::vector<Variant>* savedBuf = overrideBuf;
+    TValues* savedBuf = overrideBuf;
     TRecordData* savedRec = overrideRec;
     const TDataSetState savedState = state;
     overrideBuf = &r->v;
@@ -82,11 +82,11 @@ void TDataSetPrivate::RebuildView(TRecordData* keep)
     }
 }
 
-void TDataSetPrivate::Recalc(std::vector<Variant>& buf)
+void TDataSetPrivate::Recalc(TValues& buf)
 {
     if (!hasCalc || inCalc)
         return;
-    std::vector<Variant>* savedBuf = overrideBuf;
+    TValues* savedBuf = overrideBuf;
     TRecordData* savedRec = overrideRec;
     const TDataSetState savedState = state;
     inCalc = true;
@@ -189,9 +189,10 @@ void TDataSet::Open()
     if (Active())
         return;
     Fire(BeforeOpen, this);
-    std::vector<TColumnInfo> columns;
-    std::vector<std::vector<Variant>> rows;
-    InternalOpen(columns, rows);
+    std::unique_ptr<IDbCursor> cursor = InternalOpenCursor();
+    if (!cursor)
+        DatabaseError(QStringLiteral("The statement returned no result set"));
+    std::vector<TColumnInfo> columns = cursor->Columns();
 
     // Fields: persistent ones bind by name; every other column gets a default field.
     // (Close has already dropped the default fields of the previous open.)
@@ -276,26 +277,41 @@ void TDataSet::Open()
     for (const TColumnInfo& c : d->columns)
         FieldDefs.Add(c.Name, c.DataType, c.Size, c.Required);
 
-    // Rows.
+    // Rows, straight from the cursor into the open's arena.
     ++d->generation;
     d->store.clear();
     d->order.clear();
-    d->store.reserve(rows.size());
-    d->order.reserve(rows.size());
+    d->arena = std::make_unique<TRecordArena>();
     const bool sameShape = d->slotCount == static_cast<int>(d->columns.size());
-    for (auto& row : rows) {
-        auto r = std::make_unique<TRecordData>();
-        r->id = d->nextId++;
-        if (sameShape && row.size() == static_cast<size_t>(d->slotCount)) {
-            r->v = std::move(row);
-        } else {
-            r->v.assign(d->slotCount, Variant(Null));
-            for (size_t c = 0; c < row.size() && c < columnSlot.size(); ++c)
-                r->v[columnSlot[c]] = std::move(row[c]);
+    try {
+        std::vector<Variant> row;
+        row.reserve(d->columns.size());
+        while (cursor->Fetch(row)) {
+            TRecordData* r = d->NewRecord();
+            if (sameShape && row.size() == static_cast<size_t>(d->slotCount)) {
+                r->v.assign(std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
+            } else {
+                r->v.assign(d->slotCount, Variant(Null));
+                for (size_t c = 0; c < row.size() && c < columnSlot.size(); ++c)
+                    r->v[columnSlot[c]] = std::move(row[c]);
+            }
+            d->order.push_back(r);
         }
-        d->order.push_back(r.get());
-        d->store.push_back(std::move(r));
+    } catch (...) {
+        d->order.clear();
+        d->store.clear();
+        d->arena.reset();
+        cursor.reset();
+        InternalClose();
+        Fields.list_.clear();
+        d->owned.erase(std::remove_if(d->owned.begin(), d->owned.end(), [](const std::unique_ptr<TField>& f) { return !f->persistent_; }), d->owned.end());
+        for (auto& f : d->owned) {
+            f->slot_ = -1;
+            Fields.list_.push_back(f.get());
+        }
+        throw;
     }
+    cursor.reset();
     d->state = dsBrowse;
     d->modified = false;
     try {
@@ -335,6 +351,7 @@ void TDataSet::Close()
     d->view.clear();
     d->order.clear();
     d->store.clear();
+    d->arena.reset();
     d->cur = -1;
     d->bof = d->eof = true;
     d->filterExpr.reset();
@@ -355,25 +372,34 @@ void TDataSet::Refresh()
     CheckBrowseMode();
     Fire(BeforeRefresh, this);
     const int recNo = RecNo();
-    std::vector<TColumnInfo> columns;
-    std::vector<std::vector<Variant>> rows;
-    InternalOpen(columns, rows);
-    if (columns.size() != d->columns.size())
+    std::unique_ptr<IDbCursor> cursor = InternalOpenCursor();
+    if (!cursor || cursor->Columns().size() != d->columns.size())
         DatabaseError(QStringLiteral("The columns changed; close and open the dataset"));
-    ++d->generation;
-    d->store.clear();
-    d->order.clear();
-    for (auto& row : rows) {
-        auto r = std::make_unique<TRecordData>();
+    // The new rows are read in full before the old ones go.
+    auto arena = std::make_unique<TRecordArena>();
+    std::deque<TRecordData> store;
+    std::vector<TRecordData*> order;
+    std::vector<Variant> row;
+    while (cursor->Fetch(row)) {
+        store.emplace_back(arena.get());
+        TRecordData* r = &store.back();
         r->id = d->nextId++;
         r->v.assign(d->slotCount, Variant(Null));
         for (size_t c = 0; c < row.size() && static_cast<int>(c) < d->slotCount; ++c)
             r->v[c] = std::move(row[c]);
-        if (d->hasCalc)
-            d->Recalc(r->v);
-        d->order.push_back(r.get());
-        d->store.push_back(std::move(r));
+        order.push_back(r);
     }
+    cursor.reset();
+    ++d->generation;
+    d->view.clear();
+    d->order.clear();
+    d->store.clear();
+    d->arena = std::move(arena);
+    d->store = std::move(store);
+    d->order = std::move(order);
+    if (d->hasCalc)
+        for (TRecordData* r : d->order)
+            d->Recalc(r->v);
     d->RebuildView(nullptr);
     if (!d->view.empty())
         d->cur = std::clamp(recNo, 1, static_cast<int>(d->view.size())) - 1;
@@ -802,11 +828,10 @@ void TDataSet::Post()
     }
     TRecordData* target = nullptr;
     if (inserting) {
-        auto r = std::make_unique<TRecordData>();
-        r->id = d->nextId++;
+        TRecordData* r = d->NewRecord();
         r->v = std::move(d->editBuf);
         r->status = d->caching ? usInserted : usUnmodified;
-        target = r.get();
+        target = r;
         // Dataset order: before the record the insert started on, or at the end.
         if (d->insertPos >= 0 && d->insertPos < static_cast<int>(d->view.size())) {
             TRecordData* before = d->view[d->insertPos];
@@ -819,7 +844,6 @@ void TDataSet::Post()
             d->view.push_back(target);
             d->cur = static_cast<int>(d->view.size()) - 1;
         }
-        d->store.push_back(std::move(r));
     } else {
         target = d->CurrentRecord();
         if (d->caching && target->status == usUnmodified) {
@@ -906,7 +930,7 @@ void TDataSet::Delete()
         r->status = usDeleted;
     } else {
         d->order.erase(std::find(d->order.begin(), d->order.end(), r));
-        d->store.erase(std::find_if(d->store.begin(), d->store.end(), [r](const std::unique_ptr<TRecordData>& p) { return p.get() == r; }));
+        r->v.clear(); // unreferenced from now on
     }
     if (d->view.empty()) {
         d->cur = -1;
@@ -1082,7 +1106,7 @@ void TDataSet::ForEachPendingUpdate(const std::function<void(TUpdateKind)>& fn)
 {
     CheckActive();
     const std::vector<TRecordData*> records = d->order;
-    std::vector<Variant>* savedBuf = d->overrideBuf;
+    TValues* savedBuf = d->overrideBuf;
     TRecordData* savedRec = d->overrideRec;
     try {
         for (TRecordData* r : records) {
@@ -1109,7 +1133,7 @@ void TDataSet::CommitPendingUpdates()
     keep.reserve(d->order.size());
     for (TRecordData* r : d->order) {
         if (r->status == usDeleted) {
-            d->store.erase(std::find_if(d->store.begin(), d->store.end(), [r](const std::unique_ptr<TRecordData>& p) { return p.get() == r; }));
+            r->v.clear(); // unreferenced from now on
             continue;
         }
         r->status = usUnmodified;
@@ -1132,7 +1156,7 @@ void TDataSet::CancelPendingUpdates()
         if (r->status == usInserted) {
             if (r == current)
                 current = nullptr;
-            d->store.erase(std::find_if(d->store.begin(), d->store.end(), [r](const std::unique_ptr<TRecordData>& p) { return p.get() == r; }));
+            r->v.clear(); // unreferenced from now on
             continue;
         }
         if (r->hasOrig)
@@ -1159,7 +1183,7 @@ void TDataSet::RevertCurrentRecord()
         return;
     if (r->status == usInserted) {
         d->order.erase(std::find(d->order.begin(), d->order.end(), r));
-        d->store.erase(std::find_if(d->store.begin(), d->store.end(), [r](const std::unique_ptr<TRecordData>& p) { return p.get() == r; }));
+        r->v.clear(); // unreferenced from now on
         d->RebuildView(nullptr);
     } else {
         if (r->hasOrig)
@@ -1197,7 +1221,7 @@ TDataSet::TRecordPeek::TRecordPeek(TDataSet& ds, int recNo) : ds_(ds)
 
 TDataSet::TRecordPeek::~TRecordPeek()
 {
-    ds_.d->overrideBuf = savedBuf_;
+    ds_.d->overrideBuf = static_cast<TValues*>(savedBuf_);
     ds_.d->overrideRec = static_cast<TRecordData*>(savedRec_);
 }
 

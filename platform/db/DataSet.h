@@ -18,6 +18,7 @@ class TDataLink;
 class EDatabaseError;
 struct TDataSetPrivate;
 struct TColumnInfo;
+class IDbCursor;
 
 using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;
 using TFilterRecordEvent = std::function<void(TDataSet* DataSet, bool& Accept)>;
@@ -156,13 +157,13 @@ public:
         TRecordPeek& operator=(const TRecordPeek&) = delete;
     private:
         TDataSet& ds_;
-        std::vector<Variant>* savedBuf_ = nullptr;
+        void* savedBuf_ = nullptr;
         void* savedRec_ = nullptr;
     };
 
 protected:
-    // Subclasses produce the rows of an open: the column list and the row values.
-    virtual void InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std::vector<Variant>>& rows) = 0;
+    // Subclasses produce the rows of an open as a cursor (columns, then rows).
+    virtual std::unique_ptr<IDbCursor> InternalOpenCursor() = 0;
     virtual void InternalClose() {}
     // A posted record (kind ukInsert/ukModify) or a deleted one, written through at once
     // when the dataset does not cache its updates. Throwing keeps the state.

@@ -2,12 +2,49 @@
 // Internal state of TDataSet, shared by the dataset, field and filter sources.
 #include "platform/db/DataSet.h"
 #include "platform/db/Driver.h"
+#include <deque>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
+// The values of one record. Fetched records live in the open's arena.
+using TValues = std::pmr::vector<Variant>;
+
+// Bump allocation in fixed chunks, all released together when the dataset closes: one
+// allocation per chunk instead of one per record, and chunks small enough for the heap
+// to hand the same memory back on the next open.
+class TRecordArena : public std::pmr::memory_resource {
+public:
+    ~TRecordArena() override
+    {
+        for (void* c : chunks_)
+            ::operator delete(c);
+    }
+
+private:
+    static constexpr size_t kChunk = 120 * 1024;
+    void* do_allocate(size_t bytes, size_t align) override
+    {
+        size_t at = (used_ + align - 1) & ~(align - 1);
+        if (chunks_.empty() || at + bytes > size_) {
+            size_ = std::max(kChunk, bytes);
+            chunks_.push_back(::operator new(size_));
+            at = 0;
+        }
+        used_ = at + bytes;
+        return static_cast<char*>(chunks_.back()) + at;
+    }
+    void do_deallocate(void*, size_t, size_t) override {}
+    bool do_is_equal(const std::pmr::memory_resource& o) const noexcept override { return this == &o; }
+    std::vector<void*> chunks_;
+    size_t used_ = 0;
+    size_t size_ = 0;
+};
+
 struct TRecordData {
-    std::vector<Variant> v;       // one value per slot
-    std::vector<Variant> orig;    // cached updates: the values before the first change
+    explicit TRecordData(std::pmr::memory_resource* mr = std::pmr::get_default_resource()) : v(mr) {}
+    TValues v;                    // one value per slot
+    TValues orig;                 // cached updates: the values before the first change
     bool hasOrig = false;
     TUpdateStatus status = usUnmodified;
     uint64_t id = 0;
@@ -21,7 +58,10 @@ struct TDataSetPrivate {
     TDataSet* q;
     TDataSetState state = dsInactive;
     std::vector<std::unique_ptr<TField>> owned;     // persistent and default fields
-    std::vector<std::unique_ptr<TRecordData>> store; // every record (cached deletes included)
+    // Every record ever made in this open (stable addresses; dropped ones are just
+    // unreferenced until Close).
+    std::unique_ptr<TRecordArena> arena; // outlives `store`
+    std::deque<TRecordData> store;
     std::vector<TRecordData*> order;                 // all records in dataset order
     std::vector<TRecordData*> view;                  // the visible ones
     std::vector<TColumnInfo> columns;
@@ -29,15 +69,15 @@ struct TDataSetPrivate {
     int cur = -1;                 // index into view
     bool eof = true, bof = true;
     // Edit buffer.
-    std::vector<Variant> editBuf;
-    std::vector<Variant> editOld;
+    TValues editBuf;
+    TValues editOld;
     std::vector<bool> blobModified;
     bool modified = false;
     int insertPos = -1;           // view index the new record goes before (-1 = end)
     TDataSetState insertPrevCur = dsInactive;
     int savedCur = -1;
     // Temporary buffer override: calculated fields, filters, peeks, pending-update visits.
-    std::vector<Variant>* overrideBuf = nullptr;
+    TValues* overrideBuf = nullptr;
     TRecordData* overrideRec = nullptr;
     uint64_t nextId = 1;
     uint64_t generation = 0;
@@ -49,12 +89,18 @@ struct TDataSetPrivate {
     bool inCalc = false;
 
     // Helpers.
-    const std::vector<Variant>* ActiveBuffer() const;
-    std::vector<Variant>* WritableBuffer();
+    TRecordData* NewRecord()
+    {
+        store.emplace_back(arena ? static_cast<std::pmr::memory_resource*>(arena.get()) : std::pmr::get_default_resource());
+        store.back().id = nextId++;
+        return &store.back();
+    }
+    const TValues* ActiveBuffer() const;
+    TValues* WritableBuffer();
     TRecordData* CurrentRecord() const { return cur >= 0 && cur < static_cast<int>(view.size()) ? view[cur] : nullptr; }
     bool Accept(TRecordData* r);
     void RebuildView(TRecordData* keep);
-    void Recalc(std::vector<Variant>& buf);
+    void Recalc(TValues& buf);
     void Notify(int ev, TField* field = nullptr, int distance = 0);
 };
 
@@ -62,6 +108,6 @@ struct TDataSetPrivate {
 class TFilterExpr {
 public:
     virtual ~TFilterExpr() = default;
-    virtual Variant Eval(const TDataSet& ds, const std::vector<Variant>& rec) const = 0;
+    virtual Variant Eval(const TDataSet& ds, const TValues& rec) const = 0;
     static std::unique_ptr<TFilterExpr> Compile(const TDataSet& ds, const QString& text, bool caseInsensitive, bool partial);
 };

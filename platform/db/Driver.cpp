@@ -41,3 +41,12 @@ std::shared_ptr<IDbConnection> IDbConnection::CreateSibling() const
 {
     return CreateConnection(DriverName());
 }
+
+bool TRowsCursor::Fetch(std::vector<Variant>& row)
+{
+    if (next_ >= rows_.size())
+        return false;
+    row = std::move(rows_[next_++]);
+    row.resize(columns_.size(), Variant(Null));
+    return true;
+}

@@ -47,6 +47,20 @@ public:
     virtual bool Fetch(std::vector<Variant>& row) = 0;
 };
 
+// A cursor over rows held in memory (memory tables, stand-ins).
+class TRowsCursor : public IDbCursor {
+public:
+    TRowsCursor(std::vector<TColumnInfo> columns, std::vector<std::vector<Variant>> rows)
+        : columns_(std::move(columns)), rows_(std::move(rows)) {}
+    const std::vector<TColumnInfo>& Columns() const override { return columns_; }
+    bool Fetch(std::vector<Variant>& row) override;
+
+private:
+    std::vector<TColumnInfo> columns_;
+    std::vector<std::vector<Variant>> rows_;
+    size_t next_ = 0;
+};
+
 struct TExecResult {
     std::unique_ptr<IDbCursor> Cursor;   // null for statements without a result set
     int RowsAffected = -1;

@@ -147,7 +147,7 @@ void TField::Value(const Variant& v)
         dataSet_->DatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
     if (readOnly_ && !calcWrite)
         dataSet_->DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(DisplayLabel()));
-    std::vector<Variant>* buf = d.WritableBuffer();
+    TValues* buf = d.WritableBuffer();
     if (!buf || slot_ < 0)
         dataSet_->DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(DisplayLabel()));
     const Variant converted = (v.IsNullOrEmpty()) ? Variant(Null) : Convert(v);

@@ -98,14 +98,14 @@ struct Options {
 class Literal : public TFilterExpr {
 public:
     explicit Literal(Variant v) : v_(std::move(v)) {}
-    Variant Eval(const TDataSet&, const std::vector<Variant>&) const override { return v_; }
+    Variant Eval(const TDataSet&, const TValues&) const override { return v_; }
     Variant v_;
 };
 
 class FieldRef : public TFilterExpr {
 public:
     explicit FieldRef(int slot) : slot_(slot) {}
-    Variant Eval(const TDataSet&, const std::vector<Variant>& rec) const override
+    Variant Eval(const TDataSet&, const TValues& rec) const override
     {
         return slot_ >= 0 && slot_ < static_cast<int>(rec.size()) ? rec[slot_] : Variant(Null);
     }
@@ -115,7 +115,7 @@ public:
 class Logical : public TFilterExpr {
 public:
     Logical(bool isAnd, std::unique_ptr<TFilterExpr> a, std::unique_ptr<TFilterExpr> b) : and_(isAnd), a_(std::move(a)), b_(std::move(b)) {}
-    Variant Eval(const TDataSet& ds, const std::vector<Variant>& rec) const override
+    Variant Eval(const TDataSet& ds, const TValues& rec) const override
     {
         auto truth = [&](const TFilterExpr& e) {
             const Variant v = e.Eval(ds, rec);
@@ -132,7 +132,7 @@ public:
 class Not : public TFilterExpr {
 public:
     explicit Not(std::unique_ptr<TFilterExpr> a) : a_(std::move(a)) {}
-    Variant Eval(const TDataSet& ds, const std::vector<Variant>& rec) const override
+    Variant Eval(const TDataSet& ds, const TValues& rec) const override
     {
         const Variant v = a_->Eval(ds, rec);
         return Variant(!(!v.IsNullOrEmpty() && v.ToBool()));
@@ -143,7 +143,7 @@ public:
 class IsNull : public TFilterExpr {
 public:
     IsNull(std::unique_ptr<TFilterExpr> a, bool negate) : a_(std::move(a)), negate_(negate) {}
-    Variant Eval(const TDataSet& ds, const std::vector<Variant>& rec) const override
+    Variant Eval(const TDataSet& ds, const TValues& rec) const override
     {
         const Variant v = a_->Eval(ds, rec);
         bool isNull = v.IsNullOrEmpty() || (v.IsString() && v.ToString().isEmpty());
@@ -173,7 +173,7 @@ class Compare : public TFilterExpr {
 public:
     Compare(QString op, std::unique_ptr<TFilterExpr> a, std::unique_ptr<TFilterExpr> b, Options o)
         : op_(std::move(op)), a_(std::move(a)), b_(std::move(b)), o_(o) {}
-    Variant Eval(const TDataSet& ds, const std::vector<Variant>& rec) const override
+    Variant Eval(const TDataSet& ds, const TValues& rec) const override
     {
         const Variant x = a_->Eval(ds, rec);
         const Variant y = b_->Eval(ds, rec);

@@ -10,13 +10,13 @@ bool TMemTable::InheritsFrom(const QString& className) const
     return className == QLatin1String("TMemTable") || TDataSet::InheritsFrom(className);
 }
 
-void TMemTable::InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std::vector<Variant>>& rows)
+std::unique_ptr<IDbCursor> TMemTable::InternalOpenCursor()
 {
+    std::vector<TColumnInfo> columns;
     if (KeepRowsOnClose && !keptColumns_.empty()) {
-        columns = keptColumns_;
-        rows = std::move(kept_);
+        auto c = std::make_unique<TRowsCursor>(keptColumns_, std::move(kept_));
         kept_.clear();
-        return;
+        return c;
     }
     if (FieldDefs.Count() > 0) {
         for (const TFieldDef& d : FieldDefs.Items()) {
@@ -28,7 +28,7 @@ void TMemTable::InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std:
             c.Precision = d.Precision;
             columns.push_back(c);
         }
-        return;
+        return std::make_unique<TRowsCursor>(std::move(columns), std::vector<std::vector<Variant>>());
     }
     for (TField* f : Fields) {
         if (f->FieldKind() != fkData)
@@ -40,6 +40,7 @@ void TMemTable::InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std:
         c.Required = f->Required();
         columns.push_back(c);
     }
+    return std::make_unique<TRowsCursor>(std::move(columns), std::vector<std::vector<Variant>>());
 }
 
 void TMemTable::InternalClose()

@@ -31,7 +31,7 @@ public:
     bool KeepRowsOnClose = false;
 
 protected:
-    void InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std::vector<Variant>>& rows) override;
+    std::unique_ptr<IDbCursor> InternalOpenCursor() override;
     void InternalClose() override;
 
 private:

@@ -90,26 +90,57 @@ TFieldType TypeFromMeta(const QMetaType& mt)
     }
 }
 
-TDateTime ParseDateText(const QString& s, bool& ok)
+// "yyyy-MM-dd[ HH:mm[:ss[.zzz]]]" (also with "T"), as SQLite keeps dates in text.
+TDateTime ParseDateText(const QString& text, bool& ok)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,3})\\d*)?)?)?$"));
-    const auto m = re.match(s.trimmed());
-    ok = m.hasMatch();
-    if (!ok)
+    ok = false;
+    const QChar* p = text.constData();
+    const int n = text.size();
+    auto digits = [&](int at, int count, int& out) {
+        if (at + count > n)
+            return false;
+        int v = 0;
+        for (int i = 0; i < count; ++i) {
+            const char16_t c = p[at + i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            v = v * 10 + (c - u'0');
+        }
+        out = v;
+        return true;
+    };
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, ms = 0;
+    if (n < 10 || !digits(0, 4, y) || p[4] != u'-' || !digits(5, 2, mo) || p[7] != u'-' || !digits(8, 2, d))
         return TDateTime();
-    TDateTime d;
-    if (!TryEncodeDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), d)) {
-        ok = false;
+    int at = 10;
+    if (n > 10) {
+        if ((p[10] != u' ' && p[10] != u'T') || !digits(11, 2, h) || n < 16 || p[13] != u':' || !digits(14, 2, mi))
+            return TDateTime();
+        at = 16;
+        if (n > 16) {
+            if (p[16] != u':' || !digits(17, 2, sec))
+                return TDateTime();
+            at = 19;
+            if (n > 19) {
+                if (p[19] != u'.')
+                    return TDateTime();
+                int scale = 100;
+                for (at = 20; at < n; ++at) {
+                    const char16_t c = p[at].unicode();
+                    if (c < u'0' || c > u'9')
+                        return TDateTime();
+                    ms += (c - u'0') * scale;
+                    scale /= 10;
+                }
+            }
+        }
+    }
+    (void)at;
+    TDateTime date;
+    if (!TryEncodeDate(y, mo, d, date) || h > 23 || mi > 59 || sec > 59)
         return TDateTime();
-    }
-    if (!m.captured(4).isEmpty()) {
-        QString ms = m.captured(7);
-        while (!ms.isEmpty() && ms.size() < 3)
-            ms += QLatin1Char('0');
-        d = TDateTime(d.Days() + EncodeTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), ms.toInt()).Days());
-    }
-    return d;
+    ok = true;
+    return TDateTime(date.Days() + (h * 3600000.0 + mi * 60000.0 + sec * 1000.0 + ms) / 86400000.0);
 }
 
 Variant FromQt(const QVariant& v, TFieldType colType)

@@ -326,7 +326,7 @@ TStatement TQuery::BuildStatement(bool expectRows) const
     return st;
 }
 
-void TQuery::InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std::vector<Variant>>& rows)
+std::unique_ptr<IDbCursor> TQuery::InternalOpenCursor()
 {
     if (SQL.Count() == 0 || StatementText(SQL).trimmed().isEmpty())
         DatabaseError(QStringLiteral("No SQL statement available"));
@@ -334,14 +334,7 @@ void TQuery::InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std::ve
     TExecResult r = Database().Connection().Execute(st);
     if (!r.Cursor)
         DatabaseError(QStringLiteral("The statement returned no result set"));
-    columns = r.Cursor->Columns();
-    std::vector<Variant> row;
-    row.reserve(columns.size());
-    while (r.Cursor->Fetch(row)) {
-        rows.push_back(std::move(row));
-        row = std::vector<Variant>();
-        row.reserve(columns.size());
-    }
+    return std::move(r.Cursor);
 }
 
 void TQuery::ExecSQL()
@@ -485,18 +478,13 @@ void TStoredProc::ExecProc()
         }
 }
 
-void TStoredProc::InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std::vector<Variant>>& rows)
+std::unique_ptr<IDbCursor> TStoredProc::InternalOpenCursor()
 {
     TParams params = Params;
     TExecResult r = Run(CallText(), params, true);
     if (!r.Cursor)
         DatabaseError(QStringLiteral("The procedure returned no result set"));
-    columns = r.Cursor->Columns();
-    std::vector<Variant> row;
-    while (r.Cursor->Fetch(row)) {
-        rows.push_back(std::move(row));
-        row = std::vector<Variant>();
-    }
+    return std::move(r.Cursor);
 }
 
 bool TFDQuery::InheritsFrom(const QString& className) const

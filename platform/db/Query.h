@@ -95,7 +95,7 @@ public:
     TStatement BuildStatement(bool expectRows) const;
 
 protected:
-    void InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std::vector<Variant>>& rows) override;
+    std::unique_ptr<IDbCursor> InternalOpenCursor() override;
     bool Live() const override { return requestLive_; }
 
 private:
@@ -152,7 +152,7 @@ public:
     QString CallText() const;                 // the block that ExecProc sends
 
 protected:
-    void InternalOpen(std::vector<TColumnInfo>& columns, std::vector<std::vector<Variant>>& rows) override;
+    std::unique_ptr<IDbCursor> InternalOpenCursor() override;
 
 private:
     QString procName_;
