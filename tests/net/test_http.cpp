@@ -460,12 +460,13 @@ TEST_F(HttpsTest, MissingCaFileIsAClearError)
     EXPECT_THROW(http.Get("https://127.0.0.1:1/x"), EIdSSLError);
 }
 
-TEST_F(HttpsTest, PlainServerOnAnHttpsAddressFails)
+TEST_F(HttpsTest, HandshakeThatNeverEndsIsAConnectTimeOut)
 {
+    // A plain server on an https address takes the connection and never answers the
+    // TLS greeting: the call ends at the connect time-out.
     HttpTestServer srv;
     ASSERT_TRUE(srv.Listen());
     TIdHTTP http;
-    http.ConnectTimeout = 3000;
-    http.ReadTimeout = 3000;
-    EXPECT_THROW(http.Get(QStringLiteral("https://127.0.0.1:%1/x").arg(srv.Port())), EIdException);
+    http.ConnectTimeout = 300;
+    EXPECT_THROW(http.Get(QStringLiteral("https://127.0.0.1:%1/x").arg(srv.Port())), EIdConnectTimeout);
 }
