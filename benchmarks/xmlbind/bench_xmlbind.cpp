@@ -7,6 +7,8 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <malloc.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <cstring>
@@ -84,18 +86,23 @@ int RawWalk(xmlDocPtr doc, size_t& total) {
     return items;
 }
 
-// The file read whole, then parsed from memory: the way the binding's document loads.
+// The file read whole, then parsed from memory: the way the binding's document loads,
+// and the fastest plain libxml2 route. This is the baseline of the comparison.
 void BM_RawLibxml2ReadMemoryAndWalk(benchmark::State& state) {
     const QString path = DocumentFile();
     for (auto _ : state) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) state.SkipWithError("cannot open");
         const QByteArray bytes = f.readAll();
-        xmlDocPtr doc = xmlReadMemory(bytes.constData(), bytes.size(), nullptr, nullptr, XML_PARSE_NONET);
+        // A parser context of its own: with this libxml2, xmlReadMemory on a large
+        // buffer is several times slower than a context read of the same bytes.
+        xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+        xmlDocPtr doc = xmlCtxtReadMemory(ctxt, bytes.constData(), bytes.size(), nullptr, nullptr, XML_PARSE_NONET);
         size_t total = 0;
         if (RawWalk(doc, total) != kItems) state.SkipWithError("wrong item count");
         benchmark::DoNotOptimize(total);
         xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
     }
     state.SetItemsProcessed(state.iterations() * kItems);
 }
@@ -154,4 +161,16 @@ void BM_BindingLoadAndRead(benchmark::State& state) {
 BENCHMARK(BM_RawLibxml2ParseAndWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawLibxml2ReadMemoryAndWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BindingLoadAndRead)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+// The allocator keeps freed memory: otherwise every iteration hands the pages of the
+// freed tree back to the system and pays page faults for them again, a cost of the
+// machine and not of the parse or the binding, and one that swamps both on a busy host.
+int main(int argc, char** argv) {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TOP_PAD, 64 << 20);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
