@@ -1,7 +1,11 @@
 #include "shell/routines/U_NORVA_Boleto.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Registry.h"
+#include "platform/db/Query.h"
+#include "shell/routines/Consulta_p.h"
+#include "platform/ui/Forms.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QRandomGenerator>
-#include <QtCore/QSettings>
 
 namespace {
 
@@ -28,9 +32,11 @@ int ValorHex(const QString& texto, qsizetype posicao)
 
 QString ChaveFixaCifraTexto()
 {
-    const QSettings ajustes(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantorel"),
-                            QStringLiteral("Faturamento"));
-    const QString valor = ajustes.value(QStringLiteral("Seguranca/ChaveCifraTexto")).toString();
+    TRegistry registro;
+    registro.RootKey = HKEY_LOCAL_MACHINE;
+    QString valor;
+    if (registro.OpenKeyReadOnly(QStringLiteral("\\Software\\Vantorel\\Faturamento")))
+        valor = registro.ReadString(QStringLiteral("ChaveCifraTexto"));
     return valor.isEmpty() ? QString::fromLatin1(kChaveFixaPadrao) : valor;
 }
 
@@ -67,4 +73,107 @@ QString CifraTexto(const QString& modo, const QString& texto, const QString& cha
         return saida;
     }
     return QString();
+}
+
+namespace {
+
+const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
+
+// The version suffix of the homologation message: the module has no version text to
+// show, so the placeholder goes away.
+QString SufixoVersaoSistema()
+{
+    return QString();
+}
+
+} // namespace
+
+bool VerificaHomologacaoBoleto(const QString& conta, bool mostrar, double contaCorrente, double especie)
+{
+    auto q = NovaConsulta({QStringLiteral("select 1"),
+                           QStringLiteral("  from norva_fin.homologacao_boleto hb"),
+                           QStringLiteral(" where hb.id_especie_cobranca = :id_especie_cobranca"),
+                           QStringLiteral("   and hb.sequencial_conta_corrente = :sequencial_conta_corrente")});
+    q->ParamByName(QStringLiteral("id_especie_cobranca")).AsFloat(especie);
+    q->ParamByName(QStringLiteral("sequencial_conta_corrente")).AsFloat(contaCorrente);
+    q->Open();
+    if (!q->IsEmpty()) return true;
+    if (mostrar) {
+        QString mensagem = QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta ") + conta +
+                           QStringLiteral(", espécie de cobrança ") +
+                           QStringLiteral("%1").arg(qint64(especie), 5, 10, QLatin1Char('0')) +
+                           QStringLiteral(" #VERSAO_SISTEMA") +
+                           QStringLiteral(" e não será possível a emissão do boleto, por favor, contacte o "
+                                          "administrador do sistema!");
+        mensagem.replace(QStringLiteral("#VERSAO_SISTEMA"), SufixoVersaoSistema());
+        MessageBox(mensagem, kAdvertencia, MB_OK | MB_ICONWARNING);
+    }
+    return false;
+}
+
+bool VerificaBoletoTitulo(double titulo)
+{
+    auto conta = NovaConsulta({
+        QStringLiteral("select tr.id_especie_cobranca,"),
+        QStringLiteral("       cc.sequencial_conta_corrente,"),
+        QStringLiteral("       cc.numero_conta || '-' || cc.digito conta"),
+        QStringLiteral("  from norva_fin.titulo_receber tr,"),
+        QStringLiteral("       norva_fin.banco bc,"),
+        QStringLiteral("       norva_fin.conta_corrente cc"),
+        QStringLiteral(" where bc.codigo_banco = tr.codigo_banco"),
+        QStringLiteral("   and cc.sequencial_conta_corrente = nvl(tr.seq_conta_correspondente,nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente))"),
+        QStringLiteral("   and tr.sequencial_titulo_receber = :sequencial_titulo_receber"),
+    });
+    conta->ParamByName(QStringLiteral("sequencial_titulo_receber")).AsFloat(titulo);
+    conta->Open();
+    if (conta->IsEmpty()) return false;
+    if (!VerificaHomologacaoBoleto(conta->FieldByName(QStringLiteral("conta")).AsString(), true,
+                                   conta->FieldByName(QStringLiteral("sequencial_conta_corrente")).AsFloat(),
+                                   conta->FieldByName(QStringLiteral("id_especie_cobranca")).AsFloat()))
+        return false;
+
+    auto nota = NovaConsulta({
+        QStringLiteral("select nf.situacao, nf.forma_emissao"),
+        QStringLiteral("  from norva_fin.titulo_receber tr,"),
+        QStringLiteral("       norva_fin.relacionamento_titulo_receber rt,"),
+        QStringLiteral("       norva_mat.nota_saida ns,"),
+        QStringLiteral("       norva_nfe.nota_fiscal nf"),
+        QStringLiteral(" where rt.sequencial_titulo_receber = tr.sequencial_titulo_receber"),
+        QStringLiteral("   and ns.sequencial_nota_saida = rt.sequencial_nota_saida"),
+        QStringLiteral("   and nf.id_nota_fiscal = ns.id_nota_fiscal"),
+        QStringLiteral("   and tr.sequencial_titulo_receber = :sequencial_titulo_receber"),
+    });
+    nota->ParamByName(QStringLiteral("sequencial_titulo_receber")).AsFloat(titulo);
+    nota->Open();
+    if (nota->IsEmpty()) return true;
+    const Variant forma = nota->FieldByName(QStringLiteral("forma_emissao")).Value();
+    const bool emissaoNormal = !forma.IsNullOrEmpty() && forma.ToDouble() == 1;
+    if (nota->FieldByName(QStringLiteral("situacao")).AsString() == QLatin1String("A") || !emissaoNormal) return true;
+    MessageBox(QStringLiteral("ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !"),
+                            kAdvertencia, MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+bool VerificaBoletosNotaSaida(double notaSaida)
+{
+    auto q = NovaConsulta({
+        QStringLiteral(" select /*PRG# 4405*/"),
+        QStringLiteral("        min(tr.sequencial_titulo_receber) sequencial_titulo_receber,"),
+        QStringLiteral("        tr.id_especie_cobranca,"),
+        QStringLiteral("        nvl(tr.seq_conta_correspondente,nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente)) sequencial_conta_corrente"),
+        QStringLiteral("   from norva_fin.titulo_receber tr,"),
+        QStringLiteral("        norva_fin.relacionamento_titulo_receber rt,"),
+        QStringLiteral("        norva_fin.banco bc"),
+        QStringLiteral("  where rt.sequencial_titulo_receber = tr.sequencial_titulo_receber"),
+        QStringLiteral("    and bc.codigo_banco = tr.codigo_banco"),
+        QStringLiteral("    and rt.sequencial_nota_saida in (:sequencial_nota_saida)"),
+        QStringLiteral("  group by tr.id_especie_cobranca,"),
+        QStringLiteral("           nvl(tr.seq_conta_correspondente,nvl(tr.sequencial_conta_corrente,bc.sequencial_conta_corrente))"),
+    });
+    q->ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(notaSaida);
+    q->Open();
+    bool todos = true;
+    for (q->First(); !q->Eof(); q->Next())
+        if (!VerificaBoletoTitulo(q->FieldByName(QStringLiteral("sequencial_titulo_receber")).AsFloat())) todos = false;
+    return todos;
 }

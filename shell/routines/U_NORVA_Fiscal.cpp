@@ -1,7 +1,9 @@
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/Query.h"
 #include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 namespace {
 
@@ -91,4 +93,14 @@ QString ValidaChaveAcesso(const QString& chave, int codigoUF, const QString& cnp
     if (linhas.isEmpty()) return QString();
     return QStringLiteral("Divergencia entre Chave de Acesso e Informação Digitada na Nota: ") + kQuebra + linhas +
            QStringLiteral("Por Favor Corrija a Informação e Tente Novamente!");
+}
+
+bool ValidaCNPJ(const QString& cnpj)
+{
+    if (cnpj == QLatin1String("99.999.999/9999-99")) return false; // the empty mask
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("select /*PRG#4370*/ norva_mat.cnpj(:cnpj) \"valido\" from dual"));
+    q.ParamByName(QStringLiteral("cnpj")).AsString(cnpj);
+    q.Open();
+    return q.FieldByName(QStringLiteral("valido")).AsString() != QLatin1String("N");
 }

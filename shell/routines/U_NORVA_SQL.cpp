@@ -1,19 +1,7 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include "platform/core/Exceptions.h"
-
-namespace {
-
-// The run-time's Trim: every character up to the blank counts as space.
-QString AparaControle(const QString& texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio).unicode() <= 32) ++inicio;
-    while (fim > inicio && texto.at(fim - 1).unicode() <= 32) --fim;
-    return texto.mid(inicio, fim - inicio);
-}
-
-} // namespace
+#include "platform/core/Strings.h"
+#include "platform/db/Query.h"
 
 QString SubstituiTexto(const QString& texto, const QString& antigo, const QString& novo)
 {
@@ -70,8 +58,8 @@ QString JuntaLinhas(const QString& texto)
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList linhas = t.split(QLatin1Char('\n'));
     if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast(); // a final break adds no line
-    for (const QString& linha : linhas) resultado += AparaControle(linha) + QLatin1Char(' ');
-    return AparaControle(resultado);
+    for (const QString& linha : linhas) resultado += Trim(linha) + QLatin1Char(' ');
+    return Trim(resultado);
 }
 
 QStringList SeparaTexto(const QString& texto, const QString& delimitadores)
@@ -121,4 +109,76 @@ QString CodificaURL(const QString& texto)
         }
     }
     return saida;
+}
+
+// ---- on queries and datasets --------------------------------------------------------
+
+void SubstituiTextoSQL(TQuery& consulta, const QString& antigo, const QString& novo)
+{
+    consulta.SQL.BeginUpdate();
+    try {
+        for (int i = 0; i < consulta.SQL.Count(); ++i)
+            consulta.SQL.Strings(i, SubstituiTexto(consulta.SQL.Strings(i), antigo, novo));
+    } catch (...) {
+        consulta.SQL.EndUpdate();
+        throw;
+    }
+    consulta.SQL.EndUpdate();
+}
+
+void HabilitaTrechosSQL(TQuery& consulta, const QStringList& nomes, bool habilita)
+{
+    QStringList linhas = consulta.SQL.Lines();
+    const QString texto = HabilitaTrechosTexto(linhas.join(QLatin1Char('\n')), nomes, habilita);
+    consulta.SQL.Text(texto);
+}
+
+void ReabreDataSet(TDataSet& dados)
+{
+    TBookmark marca = dados.GetBookmark();
+    const int registro = dados.RecNo();
+    dados.Close();
+    dados.Open();
+    if (!dados.IsEmpty()) {
+        // A bookmark of the former open may no longer hold: the same position then.
+        if (!marca.IsNull() && dados.BookmarkValid(marca))
+            dados.GotoBookmark(marca);
+        else if (registro > 0 && registro <= dados.RecordCount())
+            dados.RecNo(registro);
+    }
+    dados.FreeBookmark(marca);
+}
+
+bool RegistroAlterado(const TQuery* consulta)
+{
+    if (!consulta || !consulta->Active() || consulta->IsEmpty()) return false;
+    const TDataSetState estado = consulta->State();
+    for (TField* campo : consulta->Fields) {
+        if (campo->IsBlob()) {
+            if (campo->Modified()) return true;
+            continue;
+        }
+        if (estado == dsEdit) {
+            if (campo->NewValue().ToString() != campo->OldValue().ToString()) return true;
+        } else if (estado == dsInsert) {
+            if (!campo->IsNull()) return true;
+        }
+    }
+    return false;
+}
+
+void IniciaTransacaoFD(TFDConnection& conexao, const TDescritorTransacao& descritor)
+{
+    conexao.TxOptions.Isolation = static_cast<TFDTxIsolation>(descritor.Isolamento);
+    conexao.StartTransaction();
+}
+
+void ConfirmaTransacaoFD(TFDConnection& conexao, const TDescritorTransacao&)
+{
+    conexao.Commit();
+}
+
+void DesfazTransacaoFD(TFDConnection& conexao, const TDescritorTransacao&)
+{
+    conexao.Rollback();
 }

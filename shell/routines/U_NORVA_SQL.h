@@ -4,6 +4,7 @@
 // helpers for SQL and messages, the transaction routines of the newer connections
 // and the URL encoder of the e-document web calls.
 #include "platform/core/Variant.h"
+#include <cstdint>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -28,3 +29,30 @@ Variant Iif(const Variant& condicao, const Variant& seVerdadeiro, const Variant&
 // Percent-encodes the UTF-8 bytes of the characters that may not stand in a URL
 // query string; a blank becomes "+".
 QString CodificaURL(const QString& texto);
+
+// ---- on queries and datasets --------------------------------------------------------
+class TQuery;
+class TDataSet;
+class TFDConnection;
+class TComponent;
+
+// SubstituiTexto on each line of the query's SQL (never across two lines).
+void SubstituiTextoSQL(TQuery& consulta, const QString& antigo, const QString& novo);
+// HabilitaTrechosTexto on the query's whole SQL; setting it closes the query.
+void HabilitaTrechosSQL(TQuery& consulta, const QStringList& nomes, bool habilita);
+// Closes and reopens the dataset, back on the record it was on when it is still there.
+void ReabreDataSet(TDataSet& dados);
+// True when the current record has changes not yet posted (false for no query, a
+// closed or an empty one).
+bool RegistroAlterado(const TQuery* consulta);
+
+// Transactions of the newer connections. The descriptor's third word is the isolation
+// level handed to the connection's transaction options; the first two are not used.
+struct TDescritorTransacao {
+    uint32_t Reservado1 = 0;
+    uint32_t Reservado2 = 0;
+    uint32_t Isolamento = 0;
+};
+void IniciaTransacaoFD(TFDConnection& conexao, const TDescritorTransacao& descritor);
+void ConfirmaTransacaoFD(TFDConnection& conexao, const TDescritorTransacao& descritor);
+void DesfazTransacaoFD(TFDConnection& conexao, const TDescritorTransacao& descritor);

@@ -99,3 +99,21 @@ TEST(Fiscal, ComparacaoDoEmitente)
     EXPECT_EQ(ValidaChaveAcesso(S(kChaveSerie001), 35, S("12345678909"), jan2026, 55, 1, 123, S("98765432100")),
               QString());
 }
+
+#include "support/ScriptedDatabase.h"
+
+TEST(Fiscal, ValidaCNPJPeloBancoEMascaraVazia)
+{
+    ScopedScriptedDatabase db;
+    EXPECT_FALSE(ValidaCNPJ(S("99.999.999/9999-99")));
+    EXPECT_TRUE(db->Executed().empty());
+    db->OnContaining("norva_mat.cnpj(:cnpj)").Returns({"valido"}, {{S("S")}});
+    EXPECT_TRUE(ValidaCNPJ(S("33.009.911/0025-06")));
+    const ExecutedStatement& st = db->LastStatement();
+    EXPECT_EQ(st.SQL.trimmed(), S("select /*PRG#4370*/ norva_mat.cnpj(:cnpj) \"valido\" from dual"));
+    EXPECT_EQ(st.Param(S("cnpj")).ToString(), S("33.009.911/0025-06"));
+    db->OnContaining("norva_mat.cnpj(:cnpj)").Returns({"valido"}, {{S("N")}});
+    EXPECT_FALSE(ValidaCNPJ(S("33.009.911/0025-07")));
+    db->OnContaining("norva_mat.cnpj(:cnpj)").Fails(S("ORA-00904: \"NORVA_MAT\".\"CNPJ\": invalid identifier"));
+    EXPECT_THROW(ValidaCNPJ(S("33.009.911/0025-06")), EDatabaseError);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Files and the operating system: file names, the workstation's name, the temporary
+// folder, shared libraries, opening and printing files with their programs and the
+// merge of PDF documents.
+//
+// On this platform nothing is run elevated and no library is registered: the PDF
+// merger is a linked library, so the routines that installed and registered the
+// merge component check that it is usable and say so.
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+// Each character a file name may not hold (the double quote, "*", "/", ":", "<",
+// ">", "?", "\" and "|") replaced by "-".
+QString AjustaNomeArquivo(const QString& texto);
+// The upper-cased name of the user's workstation: the client name of a terminal
+// session ("ClientName") when it is a real name, otherwise the computer's name.
+QString NomeEstacao();
+// The text without the characters the cheque reader adds ("!", ":", "<", ">", "?",
+// "Ç", "ç").
+QString LimpaLeituraCheque(const QString& texto);
+// The user's temporary folder, ending with a separator.
+QString PastaTemporaria();
+
+// True when the shared library can be loaded.
+bool DLLDisponivel(const QString& biblioteca);
+// Runs nothing: this platform has no elevated start of a program. Returns false
+// (the program could not be started that way).
+bool ExecutaComoAdministrador(const QString& programa, const QString& parametros);
+// There is no registration tool on this platform: an empty text.
+QString CaminhoRegsvr32();
+// A library of this platform needs no registration: checks that it loads and, when
+// `mensagem`, says so (or why it does not load). True when it loads.
+bool RegistraDLL(const QString& caminhoRegsvr32, const QString& biblioteca, bool registrar, bool mensagem);

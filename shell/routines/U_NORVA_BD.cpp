@@ -1,0 +1,222 @@
+#include "shell/routines/U_NORVA_BD.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "shell/routines/Consulta_p.h"
+
+const QString kDataBase = QStringLiteral("Data_Base");
+bool TelaNavegacaoCriada = false;
+QString FormularioAtual;
+
+// ---- generic look-ups ---------------------------------------------------------------
+
+Variant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,
+                   const QString& condicao, const Variant& chave)
+{
+    auto q = NovaConsulta({QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ") + tabela +
+                           QStringLiteral(" WHERE ") + colunaChave + QStringLiteral(" = :1")});
+    if (!condicao.isEmpty()) q->SQL.Add(QStringLiteral("AND (") + condicao + QStringLiteral(")"));
+    q->ParamByName(QStringLiteral("1")).AsString(chave.ToString()); // the database converts the key
+    q->Open();
+    if (q->IsEmpty()) return Null;
+    return q->Fields[0].Value();
+}
+
+std::unique_ptr<TParams> BuscaValorChaveDupla(const QString& tabela, const QString& colunas,
+                                              const QString& colunaChave, const QString& condicao,
+                                              const Variant& chave)
+{
+    auto q = NovaConsulta({QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabela +
+                           QStringLiteral(" WHERE ") + colunaChave + QStringLiteral(" = :1")});
+    if (!condicao.isEmpty()) q->SQL.Add(QStringLiteral("AND (") + condicao + QStringLiteral(")"));
+    q->ParamByName(QStringLiteral("1")).Value(chave); // here the key keeps its own type
+    q->Open();
+    if (q->IsEmpty()) return nullptr;
+    auto resultado = std::make_unique<TParams>();
+    for (TField* campo : q->Fields) {
+        TParam& p = resultado->CreateParam(campo->DataType(), campo->FieldName(), ptInputOutput);
+        p.Value(Variant(campo->IsNull() ? QString() : campo->AsString()));
+    }
+    return resultado;
+}
+
+Variant LeConfiguracao(const QString& coluna)
+{
+    auto q = NovaConsulta({QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM NORVA.CONFIG_NORVA")});
+    q->Open();
+    if (q->IsEmpty()) return Null;
+    return q->FieldByName(coluna).Value();
+}
+
+std::unique_ptr<TQuery> AbreConsulta(const QString& texto)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Text(texto);
+    q->Open();
+    return q;
+}
+
+// ---- session facts ------------------------------------------------------------------
+
+Variant EmpresaAtual()
+{
+    auto q = NovaConsulta({QStringLiteral("select NORVA.PKG_NORVA.Get_Empresa EMPRESA from dual")});
+    q->Open();
+    const TField& campo = q->FieldByName(QStringLiteral("EMPRESA"));
+    if (q->IsEmpty() || campo.IsNull()) return Null;
+    return Variant(campo.AsInteger());
+}
+
+QString UsuarioAtual()
+{
+    auto q = NovaConsulta({QStringLiteral("select user \"USER\" from dual")});
+    q->Open();
+    return q->FieldByName(QStringLiteral("USER")).AsString();
+}
+
+int CodigoUsuarioAtual()
+{
+    auto q = NovaConsulta({QStringLiteral("select uid \"CODIGO_USER\" from dual")});
+    q->Open();
+    return q->FieldByName(QStringLiteral("CODIGO_USER")).AsInteger();
+}
+
+TDateTime DataServidor()
+{
+    auto q = NovaConsulta({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
+    q->Open();
+    return q->FieldByName(QStringLiteral("Data")).AsDateTime();
+}
+
+QString NomeInstalacao()
+{
+    auto q = NovaConsulta({QStringLiteral("select UPPER(min(name)) NAME from NORVA.parameters")});
+    q->Open();
+    return q->FieldByName(QStringLiteral("NAME")).AsString();
+}
+
+QString NomeEmpresa(double codigoEmpresa)
+{
+    if (codigoEmpresa <= 0) return QStringLiteral("<Todas>");
+    auto q = NovaConsulta({QStringLiteral("select RAZAO_SOCIAL NOME from NORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
+    q->ParamByName(QStringLiteral("empresa")).AsFloat(codigoEmpresa);
+    q->Open();
+    return q->FieldByName(QStringLiteral("NOME")).AsString().toUpper();
+}
+
+QImage LogotipoEmpresa()
+{
+    try {
+        auto q = NovaConsulta({QStringLiteral("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA"),
+                               QStringLiteral(" WHERE CODIGO_EMPRESA = NORVA.PKG_NORVA.GET_EMPRESA")});
+        q->Open();
+        if (q->IsEmpty()) return QImage();
+        const TField& campo = q->FieldByName(QStringLiteral("LOGOTIPO"));
+        if (campo.IsNull()) return QImage();
+        QImage imagem;
+        imagem.loadFromData(campo.AsBytes());
+        return imagem; // null when the bytes are no image
+    } catch (const std::exception&) {
+        return QImage(); // the logo is an ornament: never fail the caller
+    }
+}
+
+QString RamoAtividadeEmpresa(double codigoEmpresa)
+{
+    auto q = NovaConsulta({QStringLiteral("SELECT RAMO_ATIVIDADE FROM NORVA_FIS.EMPRESA "),
+                           QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA ")});
+    q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(codigoEmpresa);
+    q->Open();
+    if (q->IsEmpty()) return QString();
+    return q->FieldByName(QStringLiteral("RAMO_ATIVIDADE")).AsString();
+}
+
+// ---- keys and hand-over -------------------------------------------------------------
+
+double ProximoSequencial(const QString& nomeSequencia)
+{
+    const QString nome = nomeSequencia.trimmed();
+    try {
+        auto q = NovaConsulta({QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
+        q->Open();
+        return q->FieldByName(QStringLiteral("SEQUENCIAL")).AsFloat();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        throw Exception(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
+    }
+}
+
+void LimpaClausulaIn(int chave)
+{
+    auto q = NovaConsulta({QStringLiteral("DELETE NORVA.CLAUSULA_IN WHERE CHAVE = :Chave")});
+    q->ParamByName(QStringLiteral("Chave")).AsInteger(chave);
+    q->ExecSQL();
+}
+
+void InsereClausulaIn(int chave, const Variant& valor)
+{
+    QString coluna;
+    switch (valor.VarType()) {
+    case varSmallint:
+    case varInteger:
+    case varByte:
+    case varSingle:
+    case varDouble:
+    case varCurrency:
+        coluna = QStringLiteral("NUMERO ) ");
+        break;
+    case varDate:
+        coluna = QStringLiteral("DATA )");
+        break;
+    case varString:
+    case varUString:
+        coluna = QStringLiteral("CARACTER ) ");
+        break;
+    default:
+        throw Exception(QStringLiteral("Tipo de dado inválido!"));
+    }
+    auto q = NovaConsulta({QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN ( CHAVE , "), coluna,
+                           QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
+    q->ParamByName(QStringLiteral("CHAVE")).AsInteger(chave);
+    // Numbers and dates travel as text in the run-time's format ("dd/mm/yyyy") and are
+    // converted by the database under the session's national-language settings.
+    q->ParamByName(QStringLiteral("DADOS")).AsString(valor.ToString());
+    q->ExecSQL();
+}
+
+// ---- audit and rights ---------------------------------------------------------------
+
+void GravaLogAuditoria(const QString& log, const QString& acao, const QString& tela)
+{
+    const Variant ativa = LeConfiguracao(QStringLiteral("ativa_log_auditoria"));
+    if (ativa.IsNullOrEmpty()) return;
+    double valor = 1;
+    try {
+        valor = ativa.ToDouble();
+    } catch (const EConvertError&) {
+        return; // not a number: not configured
+    }
+    if (valor != 0) return; // 0 switches the log on
+    if (UsuarioAtual() == QLatin1String("NORVA") || !TelaNavegacaoCriada) return;
+
+    auto q = NovaConsulta({
+        QStringLiteral("begin"),
+        QStringLiteral(" begin"),
+        QStringLiteral("  insert into NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
+        QStringLiteral("    values (USER, sysdate, :form, :action, :log ); "),
+        QStringLiteral("  commit;"),
+        QStringLiteral(" EXCEPTION WHEN others THEN"),
+        QStringLiteral("   null;"),
+        QStringLiteral(" end;"),
+        QStringLiteral("end;"),
+    });
+    q->ParamByName(QStringLiteral("form")).AsString(tela);
+    q->ParamByName(QStringLiteral("action")).AsString(acao);
+    q->ParamByName(QStringLiteral("log")).AsString(log);
+    q->ExecSQL();
+}
+
+bool PermissaoAcao(const QString& acao, const QString& tela)
+{
+    return true;
+}

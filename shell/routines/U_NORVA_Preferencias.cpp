@@ -1,0 +1,103 @@
+#include "shell/routines/U_NORVA_Preferencias.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/IniFile.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/Consulta_p.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+namespace {
+
+// Visits every check box of the container and of the containers inside it.
+void VisitaCaixas(TWinControl& recipiente, const std::function<void(TCheckBox&)>& visita)
+{
+    for (int i = 0; i < recipiente.ControlCount(); ++i) {
+        TControl* c = recipiente.Controls(i);
+        if (auto* caixa = dynamic_cast<TCheckBox*>(c)) visita(*caixa);
+        if (auto* filho = dynamic_cast<TWinControl*>(c); filho && filho->ControlCount() > 0) VisitaCaixas(*filho, visita);
+    }
+}
+
+// "True"/"False" in any case, or a number (0 is false); nullopt when it is neither.
+std::optional<bool> ComoBooleano(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    bool ok = false;
+    const double n = t.toDouble(&ok);
+    if (ok) return n != 0;
+    return std::nullopt;
+}
+
+} // namespace
+
+void GravaPreferenciasUsuario(const QString& tela, TWinControl& recipiente)
+{
+    // The ini document is built in a private scratch file and read back as bytes.
+    QTemporaryDir pasta;
+    if (!pasta.isValid()) throw Exception(QStringLiteral("Não foi possível criar a pasta temporária das preferências."));
+    const QString arquivo = pasta.filePath(QStringLiteral("preferencias.ini"));
+    {
+        TMemIniFile ini(arquivo);
+        VisitaCaixas(recipiente, [&](TCheckBox& caixa) {
+            ini.WriteString(caixa.Name(), QStringLiteral("Checked"),
+                            caixa.Checked() ? QStringLiteral("True") : QStringLiteral("False"));
+        });
+        ini.UpdateFile();
+    }
+    QFile f(arquivo);
+    QByteArray conteudo;
+    if (f.open(QIODevice::ReadOnly)) conteudo = f.readAll();
+
+    auto q = NovaConsulta({
+        QStringLiteral("BEGIN "),
+        QStringLiteral("  UPDATE NORVA.PREFERENCIA_USUARIO "),
+        QStringLiteral("     SET PREFERENCIA = :PREFERENCIA "),
+        QStringLiteral("   WHERE USERNAME = USER "),
+        QStringLiteral("     AND FORM = :FORM; "),
+        QStringLiteral(" IF SQL%NOTFOUND THEN "),
+        QStringLiteral("   INSERT INTO NORVA.PREFERENCIA_USUARIO ( "),
+        QStringLiteral("     ID_PREFERENCIA_USUARIO, "),
+        QStringLiteral("     USERNAME, "),
+        QStringLiteral("     FORM, "),
+        QStringLiteral("     PREFERENCIA) "),
+        QStringLiteral("   VALUES ( "),
+        QStringLiteral("     NORVA.SQ_PREFERENCIA_USUARIO.NEXTVAL, "),
+        QStringLiteral("     USER, "),
+        QStringLiteral("     :FORM, "),
+        QStringLiteral("     :PREFERENCIA "),
+        QStringLiteral("   ); "),
+        QStringLiteral(" END IF; "),
+        QStringLiteral("END; "),
+    });
+    q->ParamByName(QStringLiteral("FORM")).AsString(tela);
+    q->ParamByName(QStringLiteral("PREFERENCIA")).AsBlob(conteudo);
+    q->ExecSQL();
+}
+
+void CarregaPreferenciasUsuario(const QString& tela, TWinControl& recipiente)
+{
+    auto q = NovaConsulta({QStringLiteral("SELECT P.PREFERENCIA "), QStringLiteral("  FROM NORVA.PREFERENCIA_USUARIO P "),
+                           QStringLiteral(" WHERE P.USERNAME = USER "), QStringLiteral("   AND P.FORM = :FORM ")});
+    q->ParamByName(QStringLiteral("FORM")).AsString(tela);
+    q->Open();
+    const QByteArray conteudo = q->IsEmpty() ? QByteArray() : q->FieldByName(QStringLiteral("PREFERENCIA")).AsBytes();
+
+    // The stored text goes to "<screen>.INI" in the temporary folder (left there; it is
+    // rewritten on every load).
+    const QString arquivo = PastaTemporaria() + tela + QStringLiteral(".INI");
+    {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(arquivo));
+        f.write(conteudo);
+    }
+    TIniFile ini(arquivo);
+    VisitaCaixas(recipiente, [&](TCheckBox& caixa) {
+        const QString atual = caixa.Checked() ? QStringLiteral("True") : QStringLiteral("False");
+        if (const auto valor = ComoBooleano(ini.ReadString(caixa.Name(), QStringLiteral("Checked"), atual)))
+            caixa.Checked(*valor);
+    });
+}
