@@ -5,14 +5,12 @@
 #include <typeinfo>
 
 namespace {
-TApplication& Instance()
-{
-    static TApplication app;
-    return app;
-}
+TApplication g_application;
 }
 
-TApplication* const Application = &Instance();
+// The address of a global is a constant: the pointer is valid before any other
+// global of the module is constructed.
+TApplication* const Application = &g_application;
 
 TApplication::TApplication() = default;
 
