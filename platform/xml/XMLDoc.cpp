@@ -493,6 +493,7 @@ int TXMLNodeList::IndexOf(const IXMLNodePtr& node) const {
     if (!node || !node->node_) return -1;
     int n = Count();
     if (attributes_) {
+        if (owner_->node_->type != XML_ELEMENT_NODE) return -1;
         int i = 0;
         for (xmlAttrPtr a = owner_->node_->properties; a; a = a->next, ++i)
             if (reinterpret_cast<xmlNodePtr>(a) == node->node_) return i;

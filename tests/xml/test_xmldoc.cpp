@@ -295,3 +295,19 @@ TEST(XMLDoc, AttributesAreRemovedAndNamespacedOnRequest) {
     EXPECT_EQ(root->AttributeNodes()[QStringLiteral("id")]->NamespaceURI(), QStringLiteral("urn:x"));
     EXPECT_EQ(a->Text(), QStringLiteral("1"));   // the removed attribute object stays usable
 }
+
+TEST(XMLDoc, AttributeAndTextNodesHaveNoChildrenOrAttributes) {
+    auto doc = Load(QStringLiteral("<r a=\"1\">t</r>"));
+    auto root = doc->DocumentElement();
+    for (IXMLNodePtr n : {root->AttributeNodes()[0], root->ChildNodes()[0]}) {
+        EXPECT_EQ(n->ChildNodes().Count(), 0);
+        EXPECT_EQ(n->AttributeNodes().Count(), 0);
+        EXPECT_EQ(n->AttributeNodes().IndexOf(root), -1);
+        EXPECT_FALSE(n->ChildNodes().FindNode(QStringLiteral("x")));
+        EXPECT_THROW(n->ChildNodes()[QStringLiteral("x")], EXMLDocError);
+        EXPECT_THROW(n->AddChild(QStringLiteral("x")), EXMLDocError);
+        EXPECT_FALSE(n->HasChildNodes());
+    }
+    EXPECT_EQ(root->AttributeNodes()[0]->Text(), QStringLiteral("1"));
+    EXPECT_EQ(root->ChildNodes()[0]->Text(), QStringLiteral("t"));
+}
