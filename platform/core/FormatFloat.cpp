@@ -1,6 +1,7 @@
 // FormatFloat / FormatCurr / FloatToStrF / FloatToStr.
 #include "platform/core/DecimalDigits_p.h"
 #include "platform/core/Format.h"
+#include <QtCore/QVarLengthArray>
 #include <climits>
 #include <cmath>
 
@@ -196,13 +197,12 @@ QString FormatMasked(const QString& maskIn, const DecimalDigits& value, const Fo
         return QLatin1Char(DigitAt(d, (s.scientific ? decIdx : d.exponent) + j));
     };
 
-    QString out;
-    out.reserve(mask.size() + 16);
-    if (minus) out += QLatin1Char('-');
+    QVarLengthArray<QChar, 64> out; // no heap until the text is done
+    if (minus) out.append(QLatin1Char('-'));
     const bool thousands = s.thousands && !s.scientific;
     auto putInt = [&](int k) {
-        out += intDigit(k);
-        if (thousands && k > 1 && (k - 1) % 3 == 0) out += fs.ThousandSeparator;
+        out.append(intDigit(k));
+        if (thousands && k > 1 && (k - 1) % 3 == 0) out.append(fs.ThousandSeparator);
     };
     bool sepDone = false;
     int p = 0; // placeholder index
@@ -224,10 +224,10 @@ QString FormatMasked(const QString& maskIn, const DecimalDigits& value, const Fo
                     for (int kk = intCount; kk >= 1; --kk) putInt(kk);
                 if (j < decOut) {
                     if (!sepDone) {
-                        out += fs.DecimalSeparator;
+                        out.append(fs.DecimalSeparator);
                         sepDone = true;
                     }
-                    out += decDigit(j);
+                    out.append(decDigit(j));
                 }
             }
             ++p;
@@ -238,7 +238,8 @@ QString FormatMasked(const QString& maskIn, const DecimalDigits& value, const Fo
         case '\'':
         case '"': {
             const int close = SkipQuoted(mask, i, s.end);
-            out += QStringView(mask).mid(i + 1, close - i - 1);
+            const QStringView lit = QStringView(mask).mid(i + 1, close - i - 1);
+            out.append(lit.data(), lit.size());
             i = close;
             break;
         }
@@ -253,16 +254,17 @@ QString FormatMasked(const QString& maskIn, const DecimalDigits& value, const Fo
                     ++zeros;
                     ++i;
                 }
-                out += c;
-                out += Exponent(printedExp, std::min(zeros, 4), always);
+                out.append(c);
+                const QString e = Exponent(printedExp, std::min(zeros, 4), always);
+                out.append(e.constData(), e.size());
             } else {
-                out += c;
+                out.append(c);
             }
             break;
-        default: out += c; break;
+        default: out.append(c); break;
         }
     }
-    return out;
+    return QString(out.constData(), out.size());
 }
 
 QString SpecialValue(double v)
