@@ -223,8 +223,14 @@ TEST(Nfe400Read, EveryValueOfTheFixtureIsReachableByItsAccessor) {
     };
     visit(root, QStringLiteral("nfeProc"));
     EXPECT_GT(checked, 900);
-    // Every node class but the ones the schema makes alternatives of a present group.
-    EXPECT_GE(classesSeen.size(), 100u);
+    // Every node and sequence class of the family stands in the fixture.
+    std::vector<std::string> missing;
+    for (int i = 0; i < fam.classCount; ++i) {
+        const TXMLClassInfo& c = fam.classes[i];
+        if (c.kind != TXMLClassKind::List && c.kind != TXMLClassKind::TextList && !classesSeen.count(c.className))
+            missing.push_back(c.className);
+    }
+    EXPECT_TRUE(missing.empty()) << "not in the fixture: " << ::testing::PrintToString(missing);
     EXPECT_EQ(doc->SaveToXML(), before);
 }
 
@@ -393,6 +399,22 @@ TEST(Nfe400Lists, NewItemsAreObjectsOfTheItemClassWithTheirOwnLists) {
     EXPECT_STREQ(transp->Get_veicTransp()->ClassName(), "TXMLTVeiculo");
     EXPECT_EQ(Xml(*doc), Proc(QStringLiteral("<transp><modFrete>0</modFrete><vol><lacres><nLacre>L1</nLacre></lacres>"
                                              "<lacres><nLacre>L2</nLacre></lacres></vol><reboque/><veicTransp/></transp>")) + QLatin1Char('\n'));
+}
+
+TEST(Nfe400Lists, ReadingEmptyListsCreatesNothing) {
+    auto doc = LoadText(Proc(QStringLiteral("<det nItem=\"1\"><prod><cProd>1</cProd><comb><cProdANP>1</cProdANP></comb></prod></det>")));
+    auto prod = GetNfeProcDocumentV400(*doc)->Get_NFe()->Get_infNFe()->Get_det()->Get_Item(0)->Get_prod();
+    const QString before = Xml(*doc);
+    EXPECT_EQ(prod->Get_NVE()->Count(), 0);
+    EXPECT_EQ(prod->Get_detExport()->Count(), 0);
+    EXPECT_EQ(prod->Get_rastro()->Count(), 0);
+    EXPECT_EQ(prod->Get_arma()->Count(), 0);
+    EXPECT_EQ(MessageOf([&] { prod->Get_arma()->Get_Item(0); }), QStringLiteral("List index out of bounds (0)"));
+    EXPECT_EQ(Xml(*doc), before);
+    // An absent complex member is appended as the last child of its parent.
+    auto comb = prod->Get_comb();
+    EXPECT_EQ(comb->Get_encerrante()->Get_nBico(), QString());
+    EXPECT_EQ(comb->ChildNodes().Last()->LocalName(), QStringLiteral("encerrante"));
 }
 
 TEST(Nfe400Lists, NveCodesAreATextList) {
