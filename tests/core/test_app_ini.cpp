@@ -59,6 +59,17 @@ TEST_F(ApplicationTest, HandleExceptionIgnoresAbortAndHandsOthersToTheHook)
                                  QStringLiteral("EConvertError:bad")}));
 }
 
+TEST_F(ApplicationTest, WithoutAHookTheShowHandlerGetsTheException)
+{
+    QString shown;
+    Application->ShowException = [&](const Exception& e) { shown = e.Message(); };
+    Application->HandleException(std::make_exception_ptr(EDatabaseError(QStringLiteral("ORA-00001: unique"))));
+    EXPECT_EQ(shown, QStringLiteral("ORA-00001: unique"));
+    shown.clear();
+    Application->HandleException(std::make_exception_ptr(EAbort()));
+    EXPECT_TRUE(shown.isEmpty());
+}
+
 TEST_F(ApplicationTest, ExeNameTerminatedAndProcessMessages)
 {
     Application->ExeName(QStringLiteral("/opt/norva/host"));
@@ -211,6 +222,18 @@ TEST(Registry, KeysAndValuesLiveInTheSettingsStore)
         EXPECT_EQ(e.Message(), QStringLiteral("Invalid data type for 'Falta'"));
     }
     EXPECT_THROW(reg.WriteString(QStringLiteral("Servidor"), QStringLiteral("x")), ERegistryException); // read-only
+    QStringList names;
+    reg.GetValueNames(names);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Ativo", "Porta", "Servidor"}));
+    reg.GetKeyNames(names);
+    EXPECT_EQ(names, (QStringList{"Faturamento"}));
+    reg.CloseKey();
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Norva"), false));
+    EXPECT_TRUE(reg.DeleteValue(QStringLiteral("PORTA")));
+    EXPECT_FALSE(reg.ValueExists(QStringLiteral("Porta")));
+    EXPECT_TRUE(reg.DeleteKey(QStringLiteral("Faturamento")));
+    EXPECT_FALSE(reg.KeyExists(QStringLiteral("\\Software\\Norva\\Faturamento")));
     reg.CloseKey();
     // the other root is another place
     reg.RootKey = HKEY_LOCAL_MACHINE;
