@@ -82,6 +82,7 @@ void RawQSqlQuery(benchmark::State& state)
 
 void ThroughTQuery(benchmark::State& state)
 {
+    const bool uniDirectional = state.range(0) != 0;
     TDatabase db(QStringLiteral("Bench_Base"));
     db.DriverName(QStringLiteral("QSQLITE"));
     db.LoginPrompt(false);
@@ -90,6 +91,7 @@ void ThroughTQuery(benchmark::State& state)
     TQuery q;
     q.Database(&db);
     q.SQL.Add(QString::fromLatin1(kSelect));
+    q.UniDirectional = uniDirectional;
     for (auto _ : state) {
         q.Open();
         int64_t rows = 0;
@@ -115,7 +117,8 @@ void ThroughTQuery(benchmark::State& state)
 } // namespace
 
 BENCHMARK(RawQSqlQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(ThroughTQuery)->Unit(benchmark::kMillisecond);
+// Arg 0: the default dataset (every row kept, free navigation); 1: UniDirectional.
+BENCHMARK(ThroughTQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -2,6 +2,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/DataSetPrivate.h"
 #include "platform/db/Driver.h"
+#include <optional>
 
 using Ev = int;
 enum : int { evActive, evRecord, evDataSet, evScrolled, evState, evUpdateData, evLayout, evFocus };
@@ -169,6 +170,45 @@ void TDataSet::CheckActive() const
         DatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset"));
 }
 
+void TDataSet::CheckBidirectional() const
+{
+    if (d->uni && d->state != dsInactive)
+        DatabaseError(QStringLiteral("Operation not allowed on a unidirectional dataset"));
+}
+
+bool TDataSetPrivate::UniAdvance()
+{
+    if (!liveCursor)
+        return false;
+    // With a filter, rows read and refused must not replace the current row at the end.
+    std::optional<TValues> current;
+    for (;;) {
+        if (!liveCursor->Fetch(fetchBuf)) {
+            liveCursor.reset();
+            if (current)
+                store.front().v = std::move(*current);
+            return false;
+        }
+        if (store.empty())
+            NewRecord();
+        TRecordData* r = &store.front();
+        if (!current && fetched > 0 && q->filtered_)
+            current = r->v;
+        r->id = nextId++;
+        r->v.assign(slotCount, Variant(Null));
+        for (size_t c = 0; c < fetchBuf.size() && static_cast<int>(c) < slotCount; ++c)
+            r->v[c] = std::move(fetchBuf[c]);
+        Recalc(r->v);
+        if (Accept(r)) {
+            order.assign(1, r);
+            view.assign(1, r);
+            cur = 0;
+            ++fetched;
+            return true;
+        }
+    }
+}
+
 void TDataSet::CheckInactive() const
 {
     if (d->state != dsInactive)
@@ -282,11 +322,15 @@ void TDataSet::Open()
     d->store.clear();
     d->order.clear();
     d->arena = std::make_unique<TRecordArena>();
+    d->uni = IsUniDirectional();
+    d->fetched = 0;
     const bool sameShape = d->slotCount == static_cast<int>(d->columns.size());
     try {
+        if (d->uni)
+            d->liveCursor = std::move(cursor);
         std::vector<Variant> row;
         row.reserve(d->columns.size());
-        while (cursor->Fetch(row)) {
+        while (cursor && cursor->Fetch(row)) {
             TRecordData* r = d->NewRecord();
             if (sameShape && row.size() == static_cast<size_t>(d->slotCount)) {
                 r->v.assign(std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
@@ -302,6 +346,7 @@ void TDataSet::Open()
         d->store.clear();
         d->arena.reset();
         cursor.reset();
+        d->liveCursor.reset();
         InternalClose();
         Fields.list_.clear();
         d->owned.erase(std::remove_if(d->owned.begin(), d->owned.end(), [](const std::unique_ptr<TField>& f) { return !f->persistent_; }), d->owned.end());
@@ -323,7 +368,10 @@ void TDataSet::Open()
             for (TRecordData* r : d->order)
                 d->Recalc(r->v);
         d->RebuildView(nullptr);
+        if (d->uni)
+            d->UniAdvance();
     } catch (...) {
+        d->liveCursor.reset();
         d->state = dsInactive;
         d->store.clear();
         d->order.clear();
@@ -352,6 +400,8 @@ void TDataSet::Close()
     d->order.clear();
     d->store.clear();
     d->arena.reset();
+    d->liveCursor.reset();
+    d->fetched = 0;
     d->cur = -1;
     d->bof = d->eof = true;
     d->filterExpr.reset();
@@ -369,6 +419,7 @@ void TDataSet::Close()
 void TDataSet::Refresh()
 {
     CheckActive();
+    CheckBidirectional();
     CheckBrowseMode();
     Fire(BeforeRefresh, this);
     const int recNo = RecNo();
@@ -415,6 +466,8 @@ bool TDataSet::IsEmpty() const { return d->view.empty() && d->state != dsInsert;
 int TDataSet::RecordCount() const
 {
     CheckActive();
+    if (d->uni)
+        return d->fetched;
     return static_cast<int>(d->view.size());
 }
 
@@ -424,12 +477,17 @@ int TDataSet::RecNo() const
         return 0;
     if (d->state == dsInsert)
         return d->insertPos < 0 ? static_cast<int>(d->view.size()) + 1 : d->insertPos + 1;
+    if (d->uni)
+        return d->fetched;
     return d->cur + 1;
 }
 
 void TDataSet::RecNo(int recNo)
 {
     CheckActive();
+    if (d->uni && recNo == d->fetched)
+        return;
+    CheckBidirectional();
     CheckBrowseMode();
     if (d->view.empty())
         return;
@@ -447,6 +505,8 @@ void TDataSet::RecNo(int recNo)
 void TDataSet::First()
 {
     CheckActive();
+    if (d->uni && d->fetched > 1)
+        CheckBidirectional();
     CheckBrowseMode();
     Fire(BeforeScroll, this);
     const int before = d->cur;
@@ -463,6 +523,15 @@ void TDataSet::Last()
     CheckActive();
     CheckBrowseMode();
     Fire(BeforeScroll, this);
+    if (d->uni) {
+        while (d->UniAdvance()) {
+        }
+        d->eof = true;
+        d->bof = d->view.empty();
+        d->Notify(evScrolled, nullptr, 1);
+        Fire(AfterScroll, this);
+        return;
+    }
     const int before = d->cur;
     d->cur = static_cast<int>(d->view.size()) - 1;
     d->eof = true;
@@ -475,9 +544,25 @@ void TDataSet::Last()
 int TDataSet::MoveBy(int distance)
 {
     CheckActive();
+    if (distance < 0)
+        CheckBidirectional();
     CheckBrowseMode();
     Fire(BeforeScroll, this);
     int moved = 0;
+    if (d->uni) {
+        while (moved < distance && !d->eof) {
+            if (d->UniAdvance()) {
+                ++moved;
+                d->bof = false;
+            } else {
+                d->eof = true;
+            }
+        }
+        if (moved != 0)
+            d->Notify(evScrolled, nullptr, moved);
+        Fire(AfterScroll, this);
+        return moved;
+    }
     if ((distance > 0 && !d->eof) || (distance < 0 && !d->bof)) {
         d->bof = d->eof = false;
         const int n = static_cast<int>(d->view.size());
@@ -570,6 +655,7 @@ bool TDataSet::Locate(const QString& keyFields, const Variant& keyValue, TLocate
 bool TDataSet::Locate(const QString& keyFields, const std::vector<Variant>& keyValues, TLocateOptions options)
 {
     CheckActive();
+    CheckBidirectional();
     CheckBrowseMode();
     const std::vector<TField*> fields = KeyFieldList(*this, keyFields);
     if (fields.size() != keyValues.size())
@@ -628,6 +714,7 @@ bool TDataSet::BookmarkValid(const TBookmark& b) const
 void TDataSet::GotoBookmark(const TBookmark& b)
 {
     CheckActive();
+    CheckBidirectional();
     CheckBrowseMode();
     int at = -1;
     if (!b.IsNull() && b.Generation == d->generation)
@@ -718,6 +805,7 @@ void TDataSet::UpdateRecord()
 void TDataSet::Edit()
 {
     CheckActive();
+    CheckBidirectional();
     if (d->state == dsEdit || d->state == dsInsert)
         return;
     if (d->view.empty()) {
@@ -739,6 +827,7 @@ void TDataSet::Edit()
 void TDataSet::Insert()
 {
     CheckActive();
+    CheckBidirectional();
     CheckBrowseMode();
     CheckModify(*this);
     Fire(BeforeInsert, this);
@@ -769,6 +858,7 @@ void TDataSet::Insert()
 void TDataSet::Append()
 {
     CheckActive();
+    CheckBidirectional();
     CheckBrowseMode();
     CheckModify(*this);
     Fire(BeforeInsert, this);
@@ -888,6 +978,7 @@ void TDataSet::Cancel()
 void TDataSet::Delete()
 {
     CheckActive();
+    CheckBidirectional();
     if (d->state == dsInsert) {
         Cancel();
         return;

@@ -170,6 +170,9 @@ protected:
     virtual void InternalPost(TUpdateKind kind) {}
     virtual void InternalDelete() {}
     virtual bool InternalCanModify() const { return true; }
+    // A unidirectional dataset reads its rows one at a time as Next goes and keeps only
+    // the current one: forward walks of large results without holding them all.
+    virtual bool IsUniDirectional() const { return false; }
     // Cached updates: the base keeps per-record status; subclasses switch it on.
     bool CachingUpdates() const;
     void SetCachingUpdates(bool on);
@@ -187,6 +190,7 @@ protected:
     void ClearAllRecords();
     void CheckActive() const;         // EDatabaseError "Cannot perform this operation on a closed dataset"
     void CheckInactive() const;       // EDatabaseError "Cannot perform this operation on an open dataset"
+    void CheckBidirectional() const;  // EDatabaseError on a unidirectional dataset
     [[noreturn]] void DatabaseError(const QString& message) const; // prefixed with the name when set
 
 private:

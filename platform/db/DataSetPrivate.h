@@ -86,6 +86,12 @@ struct TDataSetPrivate {
     bool caching = false;
     bool hasCalc = false;
     std::unique_ptr<TFilterExpr> filterExpr;
+    // Unidirectional reading: the open cursor and the rows read so far.
+    bool uni = false;
+    std::unique_ptr<IDbCursor> liveCursor;
+    std::vector<Variant> fetchBuf;
+    int fetched = 0;
+    bool UniAdvance();
     bool inCalc = false;
 
     // Helpers.

@@ -97,6 +97,7 @@ public:
 protected:
     std::unique_ptr<IDbCursor> InternalOpenCursor() override;
     bool Live() const override { return requestLive_; }
+    bool IsUniDirectional() const override { return UniDirectional; }
 
 private:
     void SQLChanged();

@@ -651,3 +651,41 @@ TEST(Queries, ReadOnlyQueryRefusesEditsAndSettingSqlCloses)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Queries, UniDirectionalReadsForwardOnly)
+{
+    ScopedScriptedDatabase db;
+    db->On(QStringLiteral("SELECT N FROM T")).Returns({"N"}, {{1.0}, {2.0}, {3.0}, {4.0}});
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT N FROM T"));
+    q.UniDirectional = true;
+    q.Filter(QStringLiteral("N <> 2 AND N <> 4"));
+    q.Filtered(true);
+    q.Open();
+    QStringList seen;
+    while (!q.Eof()) {
+        seen.append(q.FieldByName(QStringLiteral("N")).AsString());
+        q.Next();
+    }
+    EXPECT_EQ(seen.join(QLatin1Char(',')), QStringLiteral("1,3"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("N")).AsString(), QStringLiteral("3")) << "the last accepted row stays";
+    EXPECT_EQ(q.RecNo(), 2);
+    try {
+        q.Prior();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Operation not allowed on a unidirectional dataset"));
+    }
+    EXPECT_THROW(q.First(), EDatabaseError);
+    EXPECT_THROW(q.Locate(QStringLiteral("N"), 1), EDatabaseError);
+    q.Close();
+    q.Filtered(false);
+    q.Open();
+    q.Last();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("N")).AsFloat(), 4.0);
+}
+
+} // namespace
