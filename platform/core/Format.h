@@ -72,7 +72,7 @@ QString IntToStr(int64_t value);
 // Upper-case hexadecimal, at least `digits` places: IntToHex(255, 4) = "00FF".
 QString IntToHex(int64_t value, int digits);
 
-// Delphi Format subset: %s %d %u %x %f %e %g %n %m with index ("%0:s"), '-' (left
+// The run-time's Format subset: %s %d %u %x %f %e %g %n %m with index ("%0:s"), '-' (left
 // justify), width and precision (also '*'), "%%". Raises EConvertError
 // "Format '%s' invalid or incompatible with argument" on a bad specifier or argument
 // kind and "No argument for format '%s'" when arguments run out.
