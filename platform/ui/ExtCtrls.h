@@ -164,6 +164,7 @@ class TToolButton : public TGraphicControl {
 public:
     explicit TToolButton(TComponent* owner);
     void Caption(const QString& c) override;
+    QString Caption() const override { return caption_; }
     void Style(TToolButtonStyle s);
     TToolButtonStyle Style() const { return style_; }
     bool Down() const;

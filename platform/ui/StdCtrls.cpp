@@ -207,6 +207,7 @@ void TCustomEdit::WireLineEdit(QLineEdit* le)
 {
     if (!le) return;
     QObject::connect(le, &QLineEdit::textChanged, [this] {
+        if (quiet_) return;
         if (!settingText_) modified_ = true;
         Guarded([this] { Change(); });
     });
@@ -260,8 +261,11 @@ void TCustomEdit::MaxLength(int m)
 void TCustomEdit::CharCase(TEditCharCase c)
 {
     charCase_ = c;
-    if (c == ecUpperCase) Caption(Caption().toUpper());
-    else if (c == ecLowerCase) Caption(Caption().toLower());
+    QLineEdit* le = lineEdit();
+    if (!le || c == ecNormal) return;
+    quiet_ = true;
+    le->setText(c == ecUpperCase ? le->text().toUpper() : le->text().toLower());
+    quiet_ = false;
 }
 
 void TCustomEdit::PasswordChar(QChar c)
@@ -366,7 +370,12 @@ TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner, new QPlainTextE
 
 QPlainTextEdit* TCustomMemo::memo() const { return static_cast<QPlainTextEdit*>(widget_.data()); }
 
-QString TCustomMemo::Caption() const { return lines_.Text(); }
+QString TCustomMemo::Caption() const
+{
+    QString t = memo()->toPlainText();
+    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return t;
+}
 
 void TCustomMemo::Caption(const QString& c)
 {
@@ -431,6 +440,14 @@ void TCustomCheckBox::State(TCheckBoxState s)
     syncing_ = false;
     StateChanged();
     Click();
+}
+
+void TCustomCheckBox::SetStateSilently(TCheckBoxState s)
+{
+    state_ = s;
+    syncing_ = true;
+    static_cast<QCheckBox*>(widget_.data())->setCheckState(s == cbChecked ? Qt::Checked : s == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+    syncing_ = false;
 }
 
 void TCustomCheckBox::AllowGrayed(bool a) { static_cast<QCheckBox*>(widget_.data())->setTristate(a); }
@@ -521,10 +538,9 @@ void TCustomRadioGroup::Rebuild()
     if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
 }
 
-void TCustomRadioGroup::ItemIndex(int i)
+void TCustomRadioGroup::SetItemIndexSilently(int i)
 {
     if (i < -1 || i >= items_.Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
-    if (i == itemIndex_) return;
     itemIndex_ = i;
     syncing_ = true;
     for (size_t k = 0; k < buttons_.size(); ++k) {
@@ -533,6 +549,12 @@ void TCustomRadioGroup::ItemIndex(int i)
         buttons_[k]->setAutoExclusive(true);
     }
     syncing_ = false;
+}
+
+void TCustomRadioGroup::ItemIndex(int i)
+{
+    if (i == itemIndex_) return;
+    SetItemIndexSilently(i);
     Changed();
     Click();
 }
@@ -557,10 +579,11 @@ TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner, new QCo
     QObject::connect(c, QOverload<int>::of(&QComboBox::activated), [this](int i) {
         if (syncing_) return;
         Guarded([this, i] {
+            (void)i;
+            Picked();
             if (OnChange) OnChange(this);
             if (OnSelect) OnSelect(this);
             Click();
-            (void)i;
         });
     });
     QObject::connect(c, &QComboBox::editTextChanged, [this](const QString&) {
@@ -601,6 +624,7 @@ void TCustomComboBox::ItemIndex(int i)
 void TCustomComboBox::SelectItem(int i)
 {
     ItemIndex(i);
+    Picked();
     if (OnChange) OnChange(this);
     if (OnSelect) OnSelect(this);
     Click();

@@ -57,6 +57,7 @@ class TButton : public TButtonControl {
 public:
     explicit TButton(TComponent* owner);
     void Caption(const QString& c) override;
+    QString Caption() const override { return caption_; }
     // Pressing the button gives its form this modal result (which closes a modal form).
     TModalResult ModalResult() const { return modalResult_; }
     void ModalResult(TModalResult r) { modalResult_ = r; }
@@ -96,6 +97,7 @@ class TSpeedButton : public TGraphicControl {
 public:
     explicit TSpeedButton(TComponent* owner);
     void Caption(const QString& c) override;
+    QString Caption() const override { return caption_; }
     void Flat(bool f);
     bool Down() const;
     void Down(bool d);
@@ -154,6 +156,7 @@ protected:
     TEditCharCase charCase_ = ecNormal;
     QChar passwordChar_;
     bool settingText_ = false;
+    bool quiet_ = false; // a change of the shown text that is no change of the value
 };
 
 class TEdit : public TCustomEdit {
@@ -232,7 +235,10 @@ public:
     void ReadOnly(bool r) { readOnly_ = r; }
 
 protected:
+    // A change by the user or by State(); not by SetStateSilently.
     virtual void StateChanged() {}
+    // Shows a state without OnClick (data-aware boxes loading their field).
+    void SetStateSilently(TCheckBoxState s);
     TCheckBoxState state_ = cbUnchecked;
     bool syncing_ = false, readOnly_ = false;
 };
@@ -287,6 +293,8 @@ public:
 
 protected:
     virtual void Changed() {}
+    // Selects without OnClick (data-aware groups loading their field).
+    void SetItemIndexSilently(int i);
     void Rebuild();
     TStrings items_;
     std::vector<QAbstractButton*> buttons_;
@@ -322,6 +330,8 @@ public:
     void ReadOnly(bool r);
     // The user picks an item (as a click in the list does): OnChange, OnSelect, OnClick.
     void SelectItem(int i);
+    // Runs after the user picked an item (data-aware combos write it).
+    virtual void Picked() {}
     TNotifyEvent OnChange;
     TNotifyEvent OnSelect;
     TNotifyEvent OnCloseUp;

@@ -1,0 +1,1279 @@
+#include "platform/ui/CxGrid.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionButton>
+#include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QTreeView>
+#include <QtWidgets/QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+void Guarded(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Application->HandleException(e);
+    }
+}
+
+// Order of two values for the view's sort: Null first, numbers and dates by value,
+// text without regard to case.
+int CompareValues(const Variant& a, const Variant& b)
+{
+    if (a.IsNullOrEmpty() || b.IsNullOrEmpty()) return a.IsNullOrEmpty() == b.IsNullOrEmpty() ? 0 : a.IsNullOrEmpty() ? -1 : 1;
+    const bool an = a.IsNumeric() || std::holds_alternative<TDateTime>(a.Raw());
+    const bool bn = b.IsNumeric() || std::holds_alternative<TDateTime>(b.Raw());
+    if (an && bn) {
+        const double x = a.ToDouble(), y = b.ToDouble();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    return QString::localeAwareCompare(a.ToString().toUpper(), b.ToString().toUpper());
+}
+
+QStringList SplitFields(const QString& s)
+{
+    QStringList l;
+    for (const QString& p : s.split(QLatin1Char(';'), Qt::SkipEmptyParts)) l << p.trimmed();
+    return l;
+}
+} // namespace
+
+// ---------------------------------------------------------------- records
+
+Variant TcxGridRecord::Values(int itemIndex) const { return GridView->RecordValue(RecordIndex, GridView->Columns(itemIndex)); }
+QString TcxGridRecord::DisplayTexts(int itemIndex) const { return GridView->RecordText(RecordIndex, GridView->Columns(itemIndex)); }
+bool TcxGridRecord::Focused() const { return GridView->focusedRecord_ == RecordIndex; }
+bool TcxGridRecord::Selected() const { return GridView->RecordSelected(RecordIndex); }
+
+// ---------------------------------------------------------------- columns
+
+TcxGridColumn::TcxGridColumn(TComponent* owner) : TcxCustomGridTableItem(owner) {}
+
+TcxGridColumn::~TcxGridColumn()
+{
+    if (view_) view_->RemoveColumn(this);
+}
+
+void TcxGridColumn::Caption(const QString& c)
+{
+    caption_ = c;
+    if (view_) view_->Invalidate();
+}
+
+void TcxGridColumn::Visible(bool v)
+{
+    visible_ = v;
+    if (view_) view_->Invalidate();
+}
+
+void TcxGridColumn::Width(int w)
+{
+    width_ = w;
+    if (view_) view_->Invalidate();
+}
+
+int TcxGridColumn::Index() const
+{
+    if (!view_) return -1;
+    const auto& c = view_->columns_;
+    return static_cast<int>(std::find(c.begin(), c.end(), this) - c.begin());
+}
+
+int TcxGridColumn::VisibleIndex() const
+{
+    if (!view_) return -1;
+    const auto v = view_->VisibleColumns();
+    auto it = std::find(v.begin(), v.end(), this);
+    return it == v.end() ? -1 : static_cast<int>(it - v.begin());
+}
+
+void TcxGridColumn::SortOrder(TcxDataSortOrder s)
+{
+    sortOrder_ = s;
+    if (s != soNone && sortIndex_ < 0 && view_) {
+        int n = 0;
+        for (TcxGridColumn* c : view_->columns_)
+            if (c != this && c->sortOrder_ != soNone) ++n;
+        sortIndex_ = n;
+    }
+    if (s == soNone) sortIndex_ = -1;
+    if (view_) {
+        view_->dirty_ = true;
+        view_->Invalidate();
+    }
+}
+
+void TcxGridColumn::SortIndex(int i)
+{
+    sortIndex_ = i;
+    if (view_) {
+        view_->dirty_ = true;
+        view_->Invalidate();
+    }
+}
+
+TField* TcxGridColumn::Field() const
+{
+    TDataSet* ds = view_ ? view_->DataController.DataSet() : nullptr;
+    return ds && ds->Active() ? ds->FindField(DataBinding.FieldName) : nullptr;
+}
+
+void TcxGridColumn::Focused(bool f)
+{
+    if (view_ && f) view_->Controller.FocusedColumn(this);
+}
+
+bool TcxGridColumn::Focused() const { return view_ && view_->focusedColumn_ == this; }
+
+// ---------------------------------------------------------------- summary
+
+TcxGridSummaryItem* TcxDataSummary::FooterSummaryItems(int i) const
+{
+    if (i < 0 || i >= Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return items_[static_cast<size_t>(i)].get();
+}
+
+TcxGridSummaryItem* TcxDataSummary::Add(TcxGridColumn* column, TcxSummaryKind kind, const QString& format)
+{
+    items_.push_back(std::make_unique<TcxGridSummaryItem>());
+    TcxGridSummaryItem* it = items_.back().get();
+    it->Column = column;
+    it->Kind = kind;
+    it->Format = format;
+    it->Index = Count() - 1;
+    if (view_) view_->Invalidate();
+    return it;
+}
+
+Variant TcxDataSummary::FooterSummaryValues(int i) const
+{
+    TcxGridSummaryItem* it = FooterSummaryItems(i);
+    const auto& rows = view_->RowRecords();
+    if (it->Kind == skCount) return Variant(static_cast<int>(rows.size()));
+    if (it->Kind == skNone) return Variant(Null);
+    TDataSet* ds = view_->DataController.DataSet();
+    const QString name = it->FieldName.isEmpty() && it->Column ? it->Column->DataBinding.FieldName : it->FieldName;
+    TField* f = ds && ds->Active() ? ds->FindField(name) : nullptr;
+    if (!f) return Variant(Null);
+    double sum = 0, mn = 0, mx = 0;
+    int n = 0;
+    for (int rec : rows) {
+        TDataSet::TRecordPeek peek(*ds, rec + 1);
+        if (f->IsNull()) continue;
+        const double v = f->AsFloat();
+        if (n == 0) mn = mx = v;
+        mn = std::min(mn, v);
+        mx = std::max(mx, v);
+        sum += v;
+        ++n;
+    }
+    if (n == 0) return Variant(Null);
+    switch (it->Kind) {
+    case skSum: return Variant(sum);
+    case skMin: return Variant(mn);
+    case skMax: return Variant(mx);
+    case skAverage: return Variant(sum / n);
+    default: return Variant(Null);
+    }
+}
+
+QString TcxDataSummary::FooterSummaryTexts(int i) const
+{
+    TcxGridSummaryItem* it = FooterSummaryItems(i);
+    const Variant v = FooterSummaryValues(i);
+    QString text;
+    if (!v.IsNullOrEmpty()) {
+        if (!it->Format.isEmpty()) text = FormatFloat(it->Format, v.ToDouble());
+        else if (it->Kind == skCount) text = QString::number(v.ToInt());
+        else text = FloatToStr(v.ToDouble());
+    }
+    if (it->OnGetText) it->OnGetText(it, v, true, text);
+    return text;
+}
+
+// ---------------------------------------------------------------- filter
+
+void TcxDataFilter::AddItem(TcxGridColumn* column, TcxFilterOperator op, const Variant& value, const Variant& value2)
+{
+    items_.push_back(Item{column, op, value, value2});
+    if (view_) {
+        view_->dirty_ = true;
+        view_->Invalidate();
+    }
+}
+
+void TcxDataFilter::Clear()
+{
+    items_.clear();
+    if (view_) {
+        view_->dirty_ = true;
+        view_->Invalidate();
+    }
+}
+
+void TcxDataFilter::Active(bool a)
+{
+    active_ = a;
+    if (view_) {
+        view_->dirty_ = true;
+        view_->Invalidate();
+        if (view_->DataController.OnFilterChanged) view_->DataController.OnFilterChanged(view_);
+    }
+}
+
+bool TcxDataFilter::Accept(const TcxCustomGridTableView& view, int rec) const
+{
+    for (const Item& i : items_) {
+        const Variant v = view.RecordValue(rec, i.column);
+        const int c = CompareValues(v, i.value);
+        bool ok = true;
+        switch (i.op) {
+        case foEqual: ok = !v.IsNullOrEmpty() && c == 0; break;
+        case foNotEqual: ok = v.IsNullOrEmpty() || c != 0; break;
+        case foLess: ok = !v.IsNullOrEmpty() && c < 0; break;
+        case foLessEqual: ok = !v.IsNullOrEmpty() && c <= 0; break;
+        case foGreater: ok = !v.IsNullOrEmpty() && c > 0; break;
+        case foGreaterEqual: ok = !v.IsNullOrEmpty() && c >= 0; break;
+        case foBetween: ok = !v.IsNullOrEmpty() && c >= 0 && CompareValues(v, i.value2) <= 0; break;
+        case foLike:
+        case foNotLike: {
+            QString pat = QRegularExpression::escape(i.value.ToString());
+            pat.replace(QStringLiteral("%"), QStringLiteral(".*")).replace(QStringLiteral("\\%"), QStringLiteral(".*"));
+            const bool m = QRegularExpression(QLatin1Char('^') + pat + QLatin1Char('$'), QRegularExpression::CaseInsensitiveOption)
+                               .match(v.ToString()).hasMatch();
+            ok = i.op == foLike ? m : !m;
+            break;
+        }
+        case foInList: {
+            ok = false;
+            for (const QString& s : i.value.ToString().split(QLatin1Char(';')))
+                if (CompareValues(v, Variant(s)) == 0) ok = true;
+            break;
+        }
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- data controller
+
+void TcxGridDataController::DataSource(TDataSource* ds)
+{
+    link_.DataSource(ds);
+    if (view_) {
+        view_->dirty_ = true;
+        view_->focusedRecord_ = DataSet() && DataSet()->Active() && !DataSet()->IsEmpty() ? DataSet()->RecNo() - 1 : -1;
+        view_->Invalidate();
+    }
+}
+
+int TcxGridDataController::RecordCount() const
+{
+    TDataSet* ds = DataSet();
+    return ds && ds->Active() ? ds->RecordCount() : 0;
+}
+
+int TcxGridDataController::FilteredRecordCount() const { return static_cast<int>(view_->RowRecords().size()); }
+
+int TcxGridDataController::FilteredRecordIndex(int i) const
+{
+    const auto& r = view_->RowRecords();
+    if (i < 0 || i >= static_cast<int>(r.size())) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return r[static_cast<size_t>(i)];
+}
+
+Variant TcxGridDataController::Values(int recordIndex, int itemIndex) const
+{
+    if (recordIndex < 0 || recordIndex >= RecordCount()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(recordIndex));
+    return view_->RecordValue(recordIndex, view_->Columns(itemIndex));
+}
+
+QString TcxGridDataController::DisplayTexts(int recordIndex, int itemIndex) const
+{
+    if (recordIndex < 0 || recordIndex >= RecordCount()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(recordIndex));
+    return view_->RecordText(recordIndex, view_->Columns(itemIndex));
+}
+
+void TcxGridDataController::Values(int recordIndex, int itemIndex, const Variant& v)
+{
+    TDataSet* ds = DataSet();
+    TcxGridColumn* c = view_->Columns(itemIndex);
+    if (!ds || !ds->Active() || recordIndex < 0 || recordIndex >= ds->RecordCount())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(recordIndex));
+    TField* f = c->Field();
+    if (!f) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(c->DataBinding.FieldName));
+    if (ds->RecNo() != recordIndex + 1) ds->RecNo(recordIndex + 1);
+    ds->Edit();
+    f->Value(v);
+    ds->Post();
+}
+
+int TcxGridDataController::FocusedRecordIndex() const { return view_->focusedRecord_; }
+
+void TcxGridDataController::FocusedRecordIndex(int r)
+{
+    const auto& rows = view_->RowRecords();
+    auto it = std::find(rows.begin(), rows.end(), r);
+    if (it != rows.end()) view_->FocusRowInternal(static_cast<int>(it - rows.begin()), true);
+}
+
+int TcxGridDataController::FocusedRowIndex() const { return view_->Controller.FocusedRowIndex(); }
+
+TcxGridColumn* TcxGridDataController::GetItemByFieldName(const QString& f) const { return view_->GetColumnByFieldName(f); }
+
+void TcxGridDataController::TGroups::FullExpand() { dc->view_->FullExpand(); }
+
+void TcxGridDataController::TGroups::FullCollapse()
+{
+    dc->view_->expanded_.clear();
+    dc->view_->Invalidate();
+}
+
+void TcxGridDataController::Post()
+{
+    if (TDataSet* ds = DataSet(); ds && (ds->State() == dsEdit || ds->State() == dsInsert)) ds->Post();
+}
+
+void TcxGridDataController::Cancel()
+{
+    if (TDataSet* ds = DataSet(); ds && (ds->State() == dsEdit || ds->State() == dsInsert)) ds->Cancel();
+}
+
+// ---------------------------------------------------------------- view data and controller
+
+int TcxGridViewData::RowCount() const { return static_cast<int>(view_->RowRecords().size()); }
+
+TcxGridRecord* TcxGridViewData::Rows(int i) const
+{
+    view_->RowRecords();
+    if (i < 0 || i >= static_cast<int>(view_->rowObjects_.size())) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return view_->rowObjects_[static_cast<size_t>(i)].get();
+}
+
+TcxGridRecord* TcxGridController::FocusedRecord() const
+{
+    const int row = FocusedRowIndex();
+    return row < 0 ? nullptr : view_->ViewData.Rows(row);
+}
+
+int TcxGridController::FocusedRecordIndex() const { return view_->focusedRecord_; }
+
+int TcxGridController::FocusedRowIndex() const
+{
+    const auto& rows = view_->RowRecords();
+    auto it = std::find(rows.begin(), rows.end(), view_->focusedRecord_);
+    return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
+}
+
+void TcxGridController::FocusedRowIndex(int row) { view_->FocusRowInternal(row, true); }
+
+TcxGridColumn* TcxGridController::FocusedColumn() const { return view_->focusedColumn_; }
+
+void TcxGridController::FocusedColumn(TcxGridColumn* c)
+{
+    if (c == view_->focusedColumn_) return;
+    TcxGridColumn* prev = view_->focusedColumn_;
+    view_->focusedColumn_ = c;
+    if (view_->OnFocusedItemChanged) view_->OnFocusedItemChanged(view_, prev, c);
+    view_->Invalidate();
+}
+
+int TcxGridController::SelectedRecordCount() const { return static_cast<int>(view_->selected_.size()); }
+
+TcxGridRecord* TcxGridController::SelectedRecords(int i) const
+{
+    if (i < 0 || i >= SelectedRecordCount()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return view_->RecordObject(view_->selected_[static_cast<size_t>(i)]);
+}
+
+void TcxGridController::SelectAll()
+{
+    for (int r : view_->RowRecords())
+        if (std::find(view_->selected_.begin(), view_->selected_.end(), r) == view_->selected_.end()) view_->selected_.push_back(r);
+    view_->Invalidate();
+}
+
+void TcxGridController::ClearSelection()
+{
+    view_->selected_.clear();
+    view_->Invalidate();
+}
+
+void TcxGridController::GoToNext()
+{
+    const int row = FocusedRowIndex();
+    if (row + 1 < view_->ViewData.RowCount()) FocusedRowIndex(row + 1);
+}
+
+// ---------------------------------------------------------------- view
+
+TcxCustomGridTableView::TcxCustomGridTableView(TComponent* owner) : TcxCustomGridView(owner)
+{
+    DataController.view_ = this;
+    DataController.Summary.view_ = this;
+    DataController.Filter.view_ = this;
+    DataController.Groups.dc = &DataController;
+    ViewData.view_ = this;
+    Controller.view_ = this;
+    auto& l = DataController.link_;
+    l.OnActiveChanged = [this] {
+        selected_.clear();
+        expanded_.clear();
+        TDataSet* ds = DataController.DataSet();
+        focusedRecord_ = ds && ds->Active() && !ds->IsEmpty() ? ds->RecNo() - 1 : -1;
+        DataChanged();
+    };
+    l.OnDataSetChanged = [this] { DataChanged(); };
+    l.OnRecordChanged = [this](TField*) { DataChanged(); };
+    l.OnLayoutChanged = [this] { DataChanged(); };
+    l.OnDataSetScrolled = [this](int) { Scrolled(); };
+}
+
+TcxCustomGridTableView::~TcxCustomGridTableView()
+{
+    for (TcxGridColumn* c : columns_) c->view_ = nullptr;
+    DataController.link_.DataSource(nullptr);
+    if (level_ && level_->GridView() == this) level_->GridView(nullptr);
+}
+
+void TcxCustomGridTableView::Notification(TComponent* c, bool removing)
+{
+    TcxCustomGridView::Notification(c, removing);
+}
+
+TcxGridColumn* TcxCustomGridTableView::Columns(int i) const
+{
+    if (i < 0 || i >= ColumnCount()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return columns_[static_cast<size_t>(i)];
+}
+
+TcxGridColumn* TcxCustomGridTableView::CreateColumn()
+{
+    TcxGridColumn* c = NewColumn(Owner() ? Owner() : this);
+    AddColumn(c);
+    return c;
+}
+
+TcxGridColumn* TcxCustomGridTableView::CreateColumn(const QString& name, const QString& fieldName, const QString& caption, int width)
+{
+    TcxGridColumn* c = CreateColumn();
+    if (!name.isEmpty()) c->Name(name);
+    c->DataBinding.FieldName = fieldName;
+    c->caption_ = caption;
+    c->width_ = width;
+    Invalidate();
+    return c;
+}
+
+void TcxCustomGridTableView::AddColumn(TcxGridColumn* c)
+{
+    if (c->view_) c->view_->RemoveColumn(c);
+    c->view_ = this;
+    columns_.push_back(c);
+    Invalidate();
+}
+
+void TcxCustomGridTableView::RemoveColumn(TcxGridColumn* c)
+{
+    columns_.erase(std::remove(columns_.begin(), columns_.end(), c), columns_.end());
+    if (focusedColumn_ == c) focusedColumn_ = nullptr;
+    for (auto& s : DataController.Summary.items_)
+        if (s->Column == c) s->Column = nullptr;
+    auto& f = DataController.Filter.items_;
+    f.erase(std::remove_if(f.begin(), f.end(), [c](const TcxDataFilter::Item& i) { return i.column == c; }), f.end());
+    c->view_ = nullptr;
+    dirty_ = true;
+    Invalidate();
+}
+
+TcxGridColumn* TcxCustomGridTableView::GetColumnByFieldName(const QString& fieldName) const
+{
+    for (TcxGridColumn* c : columns_)
+        if (c->DataBinding.FieldName.compare(fieldName, Qt::CaseInsensitive) == 0) return c;
+    return nullptr;
+}
+
+std::vector<TcxGridColumn*> TcxCustomGridTableView::VisibleColumns() const
+{
+    std::vector<TcxGridColumn*> v;
+    for (TcxGridColumn* c : columns_)
+        if (c->visible_) v.push_back(c);
+    // Banded views show their columns band by band.
+    if (auto* b = dynamic_cast<const TcxGridBandedTableView*>(this); b && b->BandCount() > 0) {
+        std::stable_sort(v.begin(), v.end(), [](TcxGridColumn* x, TcxGridColumn* y) {
+            const int bx = x->Position.BandIndex < 0 ? 1 << 20 : x->Position.BandIndex;
+            const int by = y->Position.BandIndex < 0 ? 1 << 20 : y->Position.BandIndex;
+            return bx != by ? bx < by : x->Position.ColIndex < y->Position.ColIndex;
+        });
+        v.erase(std::remove_if(v.begin(), v.end(), [b](TcxGridColumn* c) {
+                    return c->Position.BandIndex >= 0 && c->Position.BandIndex < b->BandCount() && !b->Bands(c->Position.BandIndex)->Visible;
+                }),
+                v.end());
+    }
+    return v;
+}
+
+void TcxCustomGridTableView::BeginUpdate() { ++lock_; }
+
+void TcxCustomGridTableView::EndUpdate()
+{
+    if (lock_ > 0 && --lock_ == 0) {
+        dirty_ = true;
+        Invalidate();
+    }
+}
+
+void TcxCustomGridTableView::Refresh()
+{
+    dirty_ = true;
+    Invalidate();
+}
+
+void TcxCustomGridTableView::DataChanged()
+{
+    dirty_ = true;
+    if (lock_ == 0) Invalidate();
+}
+
+void TcxCustomGridTableView::Scrolled()
+{
+    if (syncing_) return;
+    TDataSet* ds = DataController.DataSet();
+    if (!ds || !ds->Active() || ds->IsEmpty()) return;
+    const int rec = ds->RecNo() - 1;
+    if (rec == focusedRecord_) return;
+    const auto& rows = RowRecords();
+    auto it = std::find(rows.begin(), rows.end(), rec);
+    if (it == rows.end()) {
+        focusedRecord_ = rec;
+        return;
+    }
+    FocusRowInternal(static_cast<int>(it - rows.begin()), false);
+}
+
+const std::vector<int>& TcxCustomGridTableView::RowRecords() const
+{
+    if (dirty_ || !built_) Rebuild();
+    return rows_;
+}
+
+void TcxCustomGridTableView::Rebuild() const
+{
+    TDataSet* ds = DataController.DataSet();
+    const int n = ds && ds->Active() ? ds->RecordCount() : 0;
+    // While updates are suspended the order of the rows stays (a walk in view order
+    // that edits a sorted column keeps its place), unless records came or went.
+    if (lock_ > 0 && built_ && n == builtCount_) {
+        dirty_ = false;
+        return;
+    }
+    rows_.clear();
+    for (int r = 0; r < n; ++r)
+        if (!DataController.Filter.active_ || DataController.Filter.Accept(*this, r)) rows_.push_back(r);
+    std::vector<TcxGridColumn*> sorted;
+    for (TcxGridColumn* c : columns_)
+        if (c->sortOrder_ != soNone) sorted.push_back(c);
+    std::stable_sort(sorted.begin(), sorted.end(), [](TcxGridColumn* a, TcxGridColumn* b) { return a->sortIndex_ < b->sortIndex_; });
+    if (!sorted.empty()) {
+        std::vector<std::vector<Variant>> keys(static_cast<size_t>(n));
+        for (int r : rows_)
+            for (TcxGridColumn* c : sorted) keys[static_cast<size_t>(r)].push_back(RecordValue(r, c));
+        std::stable_sort(rows_.begin(), rows_.end(), [&](int a, int b) {
+            for (size_t k = 0; k < sorted.size(); ++k) {
+                const int c = CompareValues(keys[static_cast<size_t>(a)][k], keys[static_cast<size_t>(b)][k]);
+                if (c != 0) return sorted[k]->sortOrder_ == soAscending ? c < 0 : c > 0;
+            }
+            return false;
+        });
+    }
+    rowObjects_.clear();
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        auto o = std::make_unique<TcxGridRecord>();
+        o->Index = static_cast<int>(i);
+        o->RecordIndex = rows_[i];
+        o->GridView = const_cast<TcxCustomGridTableView*>(this);
+        o->Expanded = std::find(expanded_.begin(), expanded_.end(), rows_[i]) != expanded_.end();
+        rowObjects_.push_back(std::move(o));
+    }
+    dirty_ = false;
+    built_ = true;
+    builtCount_ = n;
+}
+
+TcxGridRecord* TcxCustomGridTableView::RecordObject(int recordIndex) const
+{
+    RowRecords();
+    for (auto& o : rowObjects_)
+        if (o->RecordIndex == recordIndex) return o.get();
+    // A record the filter hides: a loose record object.
+    scratch_ = std::make_unique<TcxGridRecord>();
+    scratch_->Index = -1;
+    scratch_->RecordIndex = recordIndex;
+    scratch_->GridView = const_cast<TcxCustomGridTableView*>(this);
+    return scratch_.get();
+}
+
+Variant TcxCustomGridTableView::RecordValue(int rec, const TcxGridColumn* c) const
+{
+    TDataSet* ds = DataController.DataSet();
+    if (!ds || !ds->Active() || !c || rec < 0 || rec >= ds->RecordCount()) return Variant(Null);
+    TField* f = ds->FindField(c->DataBinding.FieldName);
+    if (!f) return Variant(Null);
+    TDataSet::TRecordPeek peek(*ds, rec + 1);
+    return f->Value();
+}
+
+QString TcxCustomGridTableView::RecordText(int rec, const TcxGridColumn* c) const
+{
+    TDataSet* ds = DataController.DataSet();
+    if (!ds || !ds->Active() || !c || rec < 0 || rec >= ds->RecordCount()) return QString();
+    TField* f = ds->FindField(c->DataBinding.FieldName);
+    QString text;
+    if (f) {
+        TDataSet::TRecordPeek peek(*ds, rec + 1);
+        if (!c->Properties.DisplayFormat.isEmpty() && !f->IsNull() && f->IsNumeric())
+            text = FormatFloat(c->Properties.DisplayFormat, f->AsFloat());
+        else
+            text = f->DisplayText();
+    }
+    if (c->OnGetDisplayText) {
+        TDataSet::TRecordPeek peek(*ds, rec + 1);
+        c->OnGetDisplayText(const_cast<TcxGridColumn*>(c), RecordObject(rec), text);
+    }
+    return text;
+}
+
+bool TcxCustomGridTableView::RecordSelected(int rec) const
+{
+    return std::find(selected_.begin(), selected_.end(), rec) != selected_.end();
+}
+
+void TcxCustomGridTableView::FocusRowInternal(int row, bool moveDataSet)
+{
+    const auto& rows = RowRecords();
+    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    const int rec = rows[static_cast<size_t>(row)];
+    if (rec == focusedRecord_ && !moveDataSet) return;
+    const int prevRec = focusedRecord_;
+    TcxGridRecord* prev = prevRec >= 0 ? RecordObject(prevRec) : nullptr;
+    focusedRecord_ = rec;
+    if (moveDataSet) {
+        TDataSet* ds = DataController.DataSet();
+        if (ds && ds->Active() && ds->RecNo() != rec + 1) {
+            syncing_ = true;
+            try {
+                ds->RecNo(rec + 1);
+            } catch (...) {
+                syncing_ = false;
+                focusedRecord_ = prevRec;
+                throw;
+            }
+            syncing_ = false;
+        }
+    }
+    if (prevRec != rec && OnFocusedRecordChanged) OnFocusedRecordChanged(this, prev, RecordObject(rec), true);
+    Invalidate();
+}
+
+void TcxCustomGridTableView::Invalidate()
+{
+    if (lock_ > 0 || !grid_) return;
+    grid_->LayoutChanged();
+}
+
+bool TcxCustomGridTableView::RowExpanded(int row) const
+{
+    const auto& rows = RowRecords();
+    if (row < 0 || row >= static_cast<int>(rows.size())) return false;
+    return std::find(expanded_.begin(), expanded_.end(), rows[static_cast<size_t>(row)]) != expanded_.end();
+}
+
+void TcxCustomGridTableView::RowExpanded(int row, bool e)
+{
+    const auto& rows = RowRecords();
+    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    const int rec = rows[static_cast<size_t>(row)];
+    auto it = std::find(expanded_.begin(), expanded_.end(), rec);
+    if (e && it == expanded_.end()) expanded_.push_back(rec);
+    if (!e && it != expanded_.end()) expanded_.erase(it);
+    rowObjects_[static_cast<size_t>(row)]->Expanded = e;
+}
+
+void TcxCustomGridTableView::FullExpand()
+{
+    for (int r : RowRecords())
+        if (std::find(expanded_.begin(), expanded_.end(), r) == expanded_.end()) expanded_.push_back(r);
+    for (auto& o : rowObjects_) o->Expanded = true;
+    Invalidate();
+}
+
+std::vector<int> TcxCustomGridTableView::DetailRecords(const TcxCustomGridTableView& master, int masterRecord) const
+{
+    std::vector<int> out;
+    TDataSet* mds = master.DataController.DataSet();
+    TDataSet* dds = DataController.DataSet();
+    if (!mds || !dds || !mds->Active() || !dds->Active() || masterRecord < 0 || masterRecord >= mds->RecordCount()) return out;
+    const QStringList mk = SplitFields(DataController.MasterKeyFieldNames);
+    const QStringList dk = SplitFields(DataController.DetailKeyFieldNames);
+    if (mk.isEmpty() || mk.size() != dk.size()) return out;
+    std::vector<Variant> keys;
+    {
+        TDataSet::TRecordPeek peek(*mds, masterRecord + 1);
+        for (const QString& k : mk) keys.push_back(mds->FieldByName(k).Value());
+    }
+    std::vector<TField*> dfields;
+    for (const QString& k : dk) dfields.push_back(&dds->FieldByName(k));
+    for (int r = 0; r < dds->RecordCount(); ++r) {
+        TDataSet::TRecordPeek peek(*dds, r + 1);
+        bool match = true;
+        for (size_t i = 0; i < keys.size() && match; ++i) match = dfields[i]->Value() == keys[i];
+        if (match) out.push_back(r);
+    }
+    return out;
+}
+
+void TcxCustomGridTableView::Validate(TcxGridColumn* c, Variant& v)
+{
+    if (!c->Properties.OnValidate) return;
+    QString err;
+    bool error = false;
+    c->Properties.OnValidate(c, v, err, error);
+    if (error) {
+        MessageDlg(err.isEmpty() ? QStringLiteral("Valor inválido") : err, mtError, mbOK);
+        Abort();
+    }
+}
+
+void TcxCustomGridTableView::Write(int row, TcxGridColumn* c, const Variant& v)
+{
+    const auto& rows = RowRecords();
+    if (row < 0 || row >= static_cast<int>(rows.size())) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(row));
+    TDataSet* ds = DataController.DataSet();
+    TField* f = c->Field();
+    if (!ds || !f) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(c->DataBinding.FieldName));
+    FocusRowInternal(row, true);
+    ds->Edit();
+    f->Value(v);
+    if (c->Properties.ImmediatePost) ds->Post();
+    if (c->Properties.OnEditValueChanged) c->Properties.OnEditValueChanged(c);
+}
+
+void TcxCustomGridTableView::ToggleCheck(int row, TcxGridColumn* c)
+{
+    if (!c || c->Properties.Kind != ceCheckBox) return;
+    if (!OptionsData.Editing || !c->Options.Editing || c->Properties.ReadOnly) return;
+    const auto& rows = RowRecords();
+    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    const Variant cur = RecordValue(rows[static_cast<size_t>(row)], c);
+    Variant next = !cur.IsNullOrEmpty() && cur == c->Properties.ValueChecked ? c->Properties.ValueUnchecked : c->Properties.ValueChecked;
+    Validate(c, next);
+    Write(row, c, next);
+}
+
+void TcxCustomGridTableView::SetEditValue(int row, TcxGridColumn* c, const Variant& value)
+{
+    if (!OptionsData.Editing || !c->Options.Editing || c->Properties.ReadOnly)
+        throw EInvalidOperation(QStringLiteral("The column %1 cannot be edited").arg(c->Caption()));
+    Variant v = value;
+    Validate(c, v);
+    Write(row, c, v);
+}
+
+void TcxCustomGridTableView::ClickCell(int row, TcxGridColumn* c, TShiftState shift)
+{
+    const auto& rows = RowRecords();
+    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    const int rec = rows[static_cast<size_t>(row)];
+    const int anchorRow = Controller.FocusedRowIndex();
+    FocusRowInternal(row, true);
+    if (c && c->Options.Focusing) Controller.FocusedColumn(c);
+    if (OptionsSelection.MultiSelect && (shift & ssCtrl)) {
+        auto it = std::find(selected_.begin(), selected_.end(), rec);
+        if (it == selected_.end()) selected_.push_back(rec);
+        else selected_.erase(it);
+    } else if (OptionsSelection.MultiSelect && (shift & ssShift) && anchorRow >= 0) {
+        const int from = std::min(anchorRow, row), to = std::max(anchorRow, row);
+        for (int r = from; r <= to; ++r) {
+            const int x = RowRecords()[static_cast<size_t>(r)];
+            if (!RecordSelected(x)) selected_.push_back(x);
+        }
+    } else {
+        selected_ = {rec};
+    }
+    bool handled = false;
+    if (OnCellClick) OnCellClick(this, RecordObject(rec), c, shift, handled);
+    if (!handled && c && c->Properties.Kind == ceCheckBox) ToggleCheck(row, c);
+    Invalidate();
+}
+
+void TcxCustomGridTableView::DblClickCell(int row, TcxGridColumn* c)
+{
+    const auto& rows = RowRecords();
+    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    FocusRowInternal(row, true);
+    bool handled = false;
+    if (OnCellDblClick) OnCellDblClick(this, RecordObject(rows[static_cast<size_t>(row)]), c, 0, handled);
+    if (!handled && OnDblClick) OnDblClick(this);
+}
+
+void TcxCustomGridTableView::ClickHeader(TcxGridColumn* c, TShiftState shift)
+{
+    if (!c || !c->Options.Sorting) return;
+    const TcxDataSortOrder next = c->sortOrder_ == soAscending ? soDescending : soAscending;
+    if (!(shift & ssShift))
+        for (TcxGridColumn* o : columns_)
+            if (o != c) {
+                o->sortOrder_ = soNone;
+                o->sortIndex_ = -1;
+            }
+    if (c->sortIndex_ < 0) {
+        int n = 0;
+        for (TcxGridColumn* o : columns_)
+            if (o != c && o->sortOrder_ != soNone) ++n;
+        c->sortIndex_ = n;
+    }
+    c->sortOrder_ = next;
+    dirty_ = true;
+    Invalidate();
+    if (DataController.OnSortingChanged) DataController.OnSortingChanged(this);
+}
+
+void TcxCustomGridTableView::Draw(TCanvas& cv, const QRect& r, int rec, int rowNo, TcxGridColumn* col, bool selected, bool focused,
+                                  TCellStyle* style)
+{
+    cv.Font.Assign(TFont());
+    cv.Font.Color(clWindowText);
+    TColor base = Styles.Content != clDefault ? Styles.Content : clWindow;
+    if (rowNo % 2 == 0 && Styles.ContentEven != clDefault) base = Styles.ContentEven;
+    if (rowNo % 2 == 1 && Styles.ContentOdd != clDefault) base = Styles.ContentOdd;
+    if (col->ContentColor != clDefault) base = col->ContentColor;
+    cv.Brush.Color = base;
+    if (selected) {
+        cv.Brush.Color = Styles.Selection;
+        cv.Font.Color(Styles.SelectionText);
+    }
+    TDataSet* ds = DataController.DataSet();
+    if (!ds || !ds->Active() || rec < 0 || rec >= ds->RecordCount()) return;
+    TcxGridTableDataCellViewInfo info;
+    info.GridRecord = RecordObject(rec);
+    info.Item = col;
+    info.Value = RecordValue(rec, col);
+    info.Text = RecordText(rec, col);
+    info.Selected = selected;
+    info.Focused = focused;
+    info.Bounds = r;
+    TDataSet::TRecordPeek peek(*ds, rec + 1);
+    bool done = false;
+    if (OnCustomDrawCell) OnCustomDrawCell(this, cv, info, done);
+    if (!done && col->OnCustomDrawCell) col->OnCustomDrawCell(this, cv, info, done);
+    if (done) return;
+    if (style) {
+        style->FontColor = cv.Font.Color();
+        style->BrushColor = cv.Brush.Color;
+        style->FontStyle = cv.Font.Style();
+        style->DefaultDrawn = true;
+        style->Text = info.Text;
+    }
+    cv.FillRect(r);
+    if (col->Properties.Kind == ceCheckBox) {
+        if (cv.Painter) {
+            QStyleOptionButton o;
+            o.rect = QRect(r.center().x() - 7, r.center().y() - 7, 14, 14);
+            o.state = QStyle::State_Enabled | (!info.Value.IsNullOrEmpty() && info.Value == col->Properties.ValueChecked ? QStyle::State_On : QStyle::State_Off);
+            QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &o, cv.Painter);
+        }
+        return;
+    }
+    TAlignment a = col->Properties.Alignment;
+    if (a == taLeftJustify && col->Field() && col->Field()->IsNumeric()) a = taRightJustify;
+    cv.TextRect(r, info.Text, a);
+}
+
+void TcxCustomGridTableView::PaintCell(QPainter* p, const QRect& r, int rec, int rowNo, TcxGridColumn* c, bool selected, bool focused)
+{
+    TCanvas cv;
+    cv.Painter = p;
+    Guarded([&] { Draw(cv, r, rec, rowNo, c, selected, focused, nullptr); });
+}
+
+TCellStyle TcxCustomGridTableView::CellStyle(int row, TcxGridColumn* c)
+{
+    TCellStyle s;
+    const auto& rows = RowRecords();
+    if (row < 0 || row >= static_cast<int>(rows.size())) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(row));
+    const int rec = rows[static_cast<size_t>(row)];
+    const bool selected = RecordSelected(rec) || rec == focusedRecord_;
+    TCanvas cv;
+    Draw(cv, QRect(), rec, row, c, selected, selected && focusedColumn_ == c, &s);
+    return s;
+}
+
+// ---------------------------------------------------------------- banded
+
+TcxGridBand* TcxGridBandedTableView::Bands(int i) const
+{
+    if (i < 0 || i >= BandCount()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return bands_[static_cast<size_t>(i)].get();
+}
+
+TcxGridBand* TcxGridBandedTableView::AddBand(const QString& caption)
+{
+    bands_.push_back(std::make_unique<TcxGridBand>());
+    bands_.back()->Caption = caption;
+    bands_.back()->Index = BandCount() - 1;
+    Invalidate();
+    return bands_.back().get();
+}
+
+// ---------------------------------------------------------------- levels
+
+TcxGridLevel::TcxGridLevel(TComponent* owner) : TComponent(owner) {}
+
+TcxGridLevel::~TcxGridLevel()
+{
+    for (TcxGridLevel* l : levels_) l->parent_ = nullptr;
+    if (parent_) parent_->levels_.erase(std::remove(parent_->levels_.begin(), parent_->levels_.end(), this), parent_->levels_.end());
+    if (view_) {
+        view_->level_ = nullptr;
+        view_->grid_ = nullptr;
+    }
+}
+
+void TcxGridLevel::GridView(TcxCustomGridView* v)
+{
+    if (view_ && view_ != v) {
+        view_->level_ = nullptr;
+        view_->grid_ = nullptr;
+    }
+    view_ = v;
+    if (v) {
+        v->level_ = this;
+        v->grid_ = grid_;
+    }
+    if (grid_) grid_->LayoutChanged();
+}
+
+TcxGridLevel* TcxGridLevel::Add()
+{
+    auto* l = new TcxGridLevel(Owner() ? Owner() : (grid_ ? grid_->Owner() : nullptr));
+    l->grid_ = grid_;
+    l->parent_ = this;
+    levels_.push_back(l);
+    return l;
+}
+
+TcxGridLevel* TcxGridLevel::Items(int i) const
+{
+    if (i < 0 || i >= Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return levels_[static_cast<size_t>(i)];
+}
+
+// ---------------------------------------------------------------- grid widget
+
+class CxGridModel : public QAbstractItemModel {
+public:
+    explicit CxGridModel(TcxGrid* g) : grid_(g) {}
+    TcxCustomGridTableView* Master() const { return grid_->MainView(); }
+    TcxCustomGridTableView* Detail() const
+    {
+        TcxGridLevel* l = grid_->ActiveLevel();
+        return l && l->Count() ? dynamic_cast<TcxCustomGridTableView*>(l->Items(0)->GridView()) : nullptr;
+    }
+    QModelIndex index(int row, int col, const QModelIndex& parent = QModelIndex()) const override
+    {
+        if (!parent.isValid()) return createIndex(row, col, quintptr(0));
+        if (parent.internalId() != 0) return QModelIndex();
+        return createIndex(row, col, quintptr(parent.row() + 1));
+    }
+    QModelIndex parent(const QModelIndex& i) const override
+    {
+        if (!i.isValid() || i.internalId() == 0) return QModelIndex();
+        return createIndex(static_cast<int>(i.internalId()) - 1, 0, quintptr(0));
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        TcxCustomGridTableView* m = Master();
+        if (!m) return 0;
+        if (!parent.isValid()) return m->ViewData.RowCount();
+        if (parent.internalId() != 0) return 0;
+        TcxCustomGridTableView* d = Detail();
+        if (!d || parent.row() >= m->ViewData.RowCount()) return 0;
+        return static_cast<int>(d->DetailRecords(*m, m->RowRecords()[static_cast<size_t>(parent.row())]).size());
+    }
+    int columnCount(const QModelIndex& = QModelIndex()) const override
+    {
+        TcxCustomGridTableView* m = Master();
+        return m ? static_cast<int>(m->VisibleColumns().size()) : 0;
+    }
+    bool hasChildren(const QModelIndex& parent) const override
+    {
+        if (!parent.isValid()) return rowCount() > 0;
+        return parent.internalId() == 0 && Detail() && rowCount(parent) > 0;
+    }
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        if (role != Qt::DisplayRole) return QVariant();
+        TcxCustomGridTableView* m = Master();
+        if (!m) return QVariant();
+        if (i.internalId() == 0) {
+            auto vis = m->VisibleColumns();
+            if (i.column() >= static_cast<int>(vis.size()) || i.row() >= m->ViewData.RowCount()) return QVariant();
+            return m->RecordText(m->RowRecords()[static_cast<size_t>(i.row())], vis[static_cast<size_t>(i.column())]);
+        }
+        TcxCustomGridTableView* d = Detail();
+        if (!d) return QVariant();
+        const int masterRow = static_cast<int>(i.internalId()) - 1;
+        auto recs = d->DetailRecords(*m, m->RowRecords()[static_cast<size_t>(masterRow)]);
+        auto vis = d->VisibleColumns();
+        if (i.row() >= static_cast<int>(recs.size()) || i.column() >= static_cast<int>(vis.size())) return QVariant();
+        return d->RecordText(recs[static_cast<size_t>(i.row())], vis[static_cast<size_t>(i.column())]);
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        TcxCustomGridTableView* m = Master();
+        if (!m || o != Qt::Horizontal || role != Qt::DisplayRole) return QVariant();
+        auto vis = m->VisibleColumns();
+        return section < static_cast<int>(vis.size()) ? vis[static_cast<size_t>(section)]->Caption() : QVariant();
+    }
+    void Reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    TcxGrid* grid_;
+};
+
+namespace {
+class CxGridDelegate : public QStyledItemDelegate {
+public:
+    explicit CxGridDelegate(CxGridModel* m) : model_(m) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& i) const override
+    {
+        TcxCustomGridTableView* m = model_->Master();
+        if (!m) return;
+        if (i.internalId() == 0) {
+            auto vis = m->VisibleColumns();
+            if (i.column() >= static_cast<int>(vis.size()) || i.row() >= m->ViewData.RowCount()) return;
+            const int rec = m->RowRecords()[static_cast<size_t>(i.row())];
+            const bool sel = m->RecordSelected(rec) || rec == m->Controller.FocusedRecordIndex();
+            m->PaintCell(p, opt.rect, rec, i.row(), vis[static_cast<size_t>(i.column())], sel, sel && vis[static_cast<size_t>(i.column())]->Focused());
+            return;
+        }
+        TcxCustomGridTableView* d = model_->Detail();
+        if (!d) return;
+        const int masterRow = static_cast<int>(i.internalId()) - 1;
+        auto recs = d->DetailRecords(*m, m->RowRecords()[static_cast<size_t>(masterRow)]);
+        auto vis = d->VisibleColumns();
+        if (i.row() >= static_cast<int>(recs.size()) || i.column() >= static_cast<int>(vis.size())) return;
+        d->PaintCell(p, opt.rect, recs[static_cast<size_t>(i.row())], i.row(), vis[static_cast<size_t>(i.column())], false, false);
+    }
+
+private:
+    CxGridModel* model_;
+};
+
+// The strip above the columns that carries the band captions.
+class BandStrip : public QWidget {
+public:
+    explicit BandStrip(TcxGrid* g) : grid_(g) { setFixedHeight(20); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        auto* v = dynamic_cast<TcxGridBandedTableView*>(grid_->MainView());
+        if (!v) return;
+        QPainter p(this);
+        QHeaderView* h = grid_->Tree()->header();
+        const auto vis = v->VisibleColumns();
+        for (int b = 0; b < v->BandCount(); ++b) {
+            if (!v->Bands(b)->Visible) continue;
+            int x0 = -1, x1 = -1;
+            for (size_t i = 0; i < vis.size(); ++i)
+                if (vis[i]->Position.BandIndex == b) {
+                    const int x = h->sectionViewportPosition(static_cast<int>(i));
+                    if (x0 < 0) x0 = x;
+                    x1 = x + h->sectionSize(static_cast<int>(i));
+                }
+            if (x0 < 0) continue;
+            const QRect r(x0, 0, x1 - x0 - 1, height() - 1);
+            p.fillRect(r, palette().color(QPalette::Button));
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawRect(r);
+            p.setPen(palette().color(QPalette::ButtonText));
+            p.drawText(r, Qt::AlignCenter, v->Bands(b)->Caption);
+        }
+    }
+
+private:
+    TcxGrid* grid_;
+};
+
+// The footer with the summary texts under their columns.
+class FooterStrip : public QWidget {
+public:
+    explicit FooterStrip(TcxGrid* g) : grid_(g) { setFixedHeight(20); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        TcxCustomGridTableView* v = grid_->MainView();
+        if (!v) return;
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Button));
+        QHeaderView* h = grid_->Tree()->header();
+        for (int i = 0; i < v->DataController.Summary.Count(); ++i) {
+            TcxGridSummaryItem* it = v->DataController.Summary.FooterSummaryItems(i);
+            if (!it->Column) continue;
+            const int vi = it->Column->VisibleIndex();
+            if (vi < 0) continue;
+            QString text;
+            try {
+                text = v->DataController.Summary.FooterSummaryTexts(i);
+            } catch (const std::exception&) {
+                continue;
+            }
+            const QRect r(h->sectionViewportPosition(vi) + 2, 2, h->sectionSize(vi) - 6, height() - 4);
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawRect(r.adjusted(-1, -1, 1, 0));
+            p.setPen(palette().color(QPalette::ButtonText));
+            p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, text);
+        }
+    }
+
+private:
+    TcxGrid* grid_;
+};
+} // namespace
+
+TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, new QWidget), root_(nullptr)
+{
+    width_ = 250;
+    height_ = 200;
+    root_.grid_ = this;
+    auto* lay = new QVBoxLayout(widget_);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    bandStrip_ = new BandStrip(this);
+    tree_ = new QTreeView;
+    footer_ = new FooterStrip(this);
+    lay->addWidget(bandStrip_);
+    lay->addWidget(tree_, 1);
+    lay->addWidget(footer_);
+    bandStrip_->hide();
+    footer_->hide();
+    model_ = new CxGridModel(this);
+    tree_->setModel(model_);
+    tree_->setItemDelegate(new CxGridDelegate(model_));
+    tree_->setRootIsDecorated(false);
+    tree_->setUniformRowHeights(true);
+    tree_->setSelectionMode(QAbstractItemView::NoSelection);
+    tree_->setAllColumnsShowFocus(true);
+    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree_->header()->setSectionsClickable(true);
+    tree_->header()->setStretchLastSection(false);
+    tree_->setFocusPolicy(Qt::StrongFocus);
+    widget_->setFocusPolicy(Qt::NoFocus);
+    InstallFilter(tree_);
+    QObject::connect(tree_, &QTreeView::clicked, [this](const QModelIndex& i) {
+        TcxCustomGridTableView* v = MainView();
+        if (!v || i.internalId() != 0) return;
+        auto vis = v->VisibleColumns();
+        const auto mods = QGuiApplication::keyboardModifiers();
+        TShiftState s = 0;
+        if (mods & Qt::ControlModifier) s |= ssCtrl;
+        if (mods & Qt::ShiftModifier) s |= ssShift;
+        if (i.column() < static_cast<int>(vis.size())) Guarded([&] { v->ClickCell(i.row(), vis[static_cast<size_t>(i.column())], s); });
+    });
+    QObject::connect(tree_, &QTreeView::doubleClicked, [this](const QModelIndex& i) {
+        TcxCustomGridTableView* v = MainView();
+        if (!v || i.internalId() != 0) return;
+        auto vis = v->VisibleColumns();
+        if (i.column() < static_cast<int>(vis.size())) Guarded([&] { v->DblClickCell(i.row(), vis[static_cast<size_t>(i.column())]); });
+    });
+    QObject::connect(tree_->header(), &QHeaderView::sectionClicked, [this](int section) {
+        TcxCustomGridTableView* v = MainView();
+        if (!v) return;
+        auto vis = v->VisibleColumns();
+        const TShiftState s = (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) ? ssShift : 0;
+        if (section < static_cast<int>(vis.size())) Guarded([&] { v->ClickHeader(vis[static_cast<size_t>(section)], s); });
+    });
+    QObject::connect(tree_, &QTreeView::expanded, [this](const QModelIndex& i) {
+        if (!syncing_ && MainView()) MainView()->RowExpanded(i.row(), true);
+    });
+    QObject::connect(tree_, &QTreeView::collapsed, [this](const QModelIndex& i) {
+        if (!syncing_ && MainView()) MainView()->RowExpanded(i.row(), false);
+    });
+    QObject::connect(tree_->header(), &QHeaderView::sectionResized, [this](int, int, int) {
+        bandStrip_->update();
+        footer_->update();
+    });
+}
+
+TcxGrid::~TcxGrid()
+{
+    std::function<void(TcxGridLevel*)> detach = [&](TcxGridLevel* l) {
+        l->grid_ = nullptr;
+        if (l->view_) l->view_->grid_ = nullptr;
+        for (TcxGridLevel* c : l->levels_) detach(c);
+    };
+    detach(&root_);
+    tree_->setModel(nullptr);
+    delete model_;
+}
+
+QWidget* TcxGrid::FocusWidget() const { return tree_; }
+QTreeView* TcxGrid::Tree() const { return tree_; }
+
+TcxCustomGridTableView* TcxGrid::MainView() const
+{
+    if (root_.Count() == 0) return nullptr;
+    return dynamic_cast<TcxCustomGridTableView*>(root_.Items(0)->GridView());
+}
+
+void TcxGrid::BeginUpdate()
+{
+    if (TcxCustomGridTableView* v = MainView()) v->BeginUpdate();
+}
+
+void TcxGrid::EndUpdate()
+{
+    if (TcxCustomGridTableView* v = MainView()) v->EndUpdate();
+}
+
+void TcxGrid::LayoutChanged()
+{
+    if (!model_ || syncing_) return;
+    syncing_ = true;
+    model_->Reset();
+    TcxCustomGridTableView* v = MainView();
+    if (v) {
+        const auto vis = v->VisibleColumns();
+        for (size_t i = 0; i < vis.size(); ++i) tree_->setColumnWidth(static_cast<int>(i), vis[i]->Width());
+        tree_->setRootIsDecorated(model_->Detail() != nullptr);
+        for (int r = 0; r < v->ViewData.RowCount(); ++r)
+            if (v->RowExpanded(r)) tree_->expand(model_->index(r, 0));
+        const int fr = v->Controller.FocusedRowIndex();
+        if (fr >= 0) tree_->setCurrentIndex(model_->index(fr, 0));
+        auto* b = dynamic_cast<TcxGridBandedTableView*>(v);
+        bandStrip_->setVisible(b && b->BandCount() > 0 && b->OptionsView.BandHeaders);
+        footer_->setVisible(v->OptionsView.Footer);
+    }
+    syncing_ = false;
+    tree_->viewport()->update();
+    bandStrip_->update();
+    footer_->update();
+}

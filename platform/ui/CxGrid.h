@@ -1,0 +1,543 @@
+#pragma once
+// The table and banded grid views: columns bound to the fields of a data
+// controller's data source, the view's own filter and sort (rows in view order),
+// check-box columns that post at once, per-column validation, footer summaries,
+// custom cell drawing, alternate row colours, master/detail levels and the
+// focused record and column events.
+#include "platform/db/DataSet.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/Grids.h"
+#include <memory>
+#include <vector>
+
+class QTreeView;
+class TcxGrid;
+class TcxGridLevel;
+class TcxCustomGridTableView;
+class TcxGridColumn;
+class CxGridModel;
+
+enum TcxDataSortOrder { soNone, soAscending, soDescending };
+enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
+// The in-cell editor of a column.
+enum TcxColumnEditor { ceText, ceCheckBox, ceCurrency, ceCalc, ceSpin, ceDate, ceMemo, ceImageCombo };
+enum TcxFilterOperator { foEqual, foNotEqual, foLess, foLessEqual, foGreater, foGreaterEqual, foLike, foNotLike, foBetween, foInList };
+
+// One row of a view: the record it shows and its values by item (column) index.
+class TcxGridRecord {
+public:
+    int Index = 0;        // row index in the view
+    int RecordIndex = 0;  // record of the data controller (0-based, the dataset's order)
+    bool Expanded = false;
+    Variant Values(int itemIndex) const;
+    QString DisplayTexts(int itemIndex) const;
+    bool Focused() const;
+    bool Selected() const;
+    TcxCustomGridTableView* GridView = nullptr;
+};
+
+// What OnValidate of a column's editor properties receives.
+using TcxEditValidateEvent = std::function<void(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error)>;
+
+// The editor properties of a column.
+class TcxColumnProperties {
+public:
+    TcxColumnEditor Kind = ceText;
+    // Check boxes: the stored values of the two states; ImmediatePost writes at once.
+    Variant ValueChecked = Variant(1);
+    Variant ValueUnchecked = Variant(0);
+    bool ImmediatePost = false;
+    QString DisplayFormat;
+    bool ReadOnly = false;
+    TAlignment Alignment = taLeftJustify;
+    TcxEditValidateEvent OnValidate;
+    TNotifyEvent OnEditValueChanged;
+};
+
+struct TcxColumnOptions {
+    bool Editing = true;
+    bool Focusing = true;
+    bool Sorting = true;
+    bool Filtering = true;
+    bool Moving = true;
+};
+
+struct TcxDataBinding {
+    QString FieldName;
+};
+
+struct TcxBandedColumnPosition {
+    int BandIndex = -1;
+    int ColIndex = 0;
+    int RowIndex = 0;
+};
+
+class TcxGridTableDataCellViewInfo {
+public:
+    TcxGridRecord* GridRecord = nullptr;
+    TcxGridColumn* Item = nullptr;
+    Variant Value;
+    QString Text;
+    bool Selected = false;
+    bool Focused = false;
+    QRect Bounds;
+};
+
+using TcxGridTableDataCellCustomDrawEvent =
+    std::function<void(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo, bool& ADone)>;
+using TcxGridGetDisplayTextEvent = std::function<void(TcxGridColumn* Sender, TcxGridRecord* ARecord, QString& AText)>;
+using TcxGridFocusedRecordChangedEvent =
+    std::function<void(TcxCustomGridTableView* Sender, TcxGridRecord* APrevFocusedRecord, TcxGridRecord* AFocusedRecord, bool ANewItemRecordFocusingChanged)>;
+using TcxGridFocusedItemChangedEvent =
+    std::function<void(TcxCustomGridTableView* Sender, TcxGridColumn* APrevFocusedItem, TcxGridColumn* AFocusedItem)>;
+using TcxGridCellClickEvent =
+    std::function<void(TcxCustomGridTableView* Sender, TcxGridRecord* ARecord, TcxGridColumn* AItem, TShiftState AShift, bool& AHandled)>;
+
+class TcxCustomGridTableItem : public TComponent {
+    NF_CLASS(TcxCustomGridTableItem, TComponent)
+public:
+    using TComponent::TComponent;
+};
+
+class TcxGridColumn : public TcxCustomGridTableItem {
+    NF_CLASS(TcxGridColumn, TcxCustomGridTableItem)
+public:
+    explicit TcxGridColumn(TComponent* owner);
+    ~TcxGridColumn() override;
+    TcxCustomGridTableView* GridView() const { return view_; }
+    QString Caption() const { return caption_; }
+    void Caption(const QString& c);
+    bool Visible() const { return visible_; }
+    void Visible(bool v);
+    int Width() const { return width_; }
+    void Width(int w);
+    // Position among the view's columns (all of them, hidden ones included).
+    int Index() const;
+    // Position among the visible columns; -1 when hidden.
+    int VisibleIndex() const;
+    TcxDataSortOrder SortOrder() const { return sortOrder_; }
+    void SortOrder(TcxDataSortOrder s);
+    int SortIndex() const { return sortIndex_; }
+    void SortIndex(int i);
+    TcxDataBinding DataBinding;
+    TcxColumnProperties Properties;
+    TcxColumnOptions Options;
+    TcxBandedColumnPosition Position;
+    TColor ContentColor = clDefault; // Styles.Content of the column
+    // The bound field (nullptr when the data set is closed or has no such field).
+    TField* Field() const;
+    void Focused(bool f);
+    bool Focused() const;
+
+    TcxGridGetDisplayTextEvent OnGetDisplayText;
+    TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
+
+private:
+    friend class TcxCustomGridTableView;
+    TcxCustomGridTableView* view_ = nullptr;
+    QString caption_;
+    bool visible_ = true;
+    int width_ = 64;
+    TcxDataSortOrder sortOrder_ = soNone;
+    int sortIndex_ = -1;
+};
+
+class TcxGridDBColumn : public TcxGridColumn {
+    NF_CLASS(TcxGridDBColumn, TcxGridColumn)
+public:
+    using TcxGridColumn::TcxGridColumn;
+};
+
+class TcxGridBandedColumn : public TcxGridColumn {
+    NF_CLASS(TcxGridBandedColumn, TcxGridColumn)
+public:
+    using TcxGridColumn::TcxGridColumn;
+};
+
+class TcxGridDBBandedColumn : public TcxGridBandedColumn {
+    NF_CLASS(TcxGridDBBandedColumn, TcxGridBandedColumn)
+public:
+    using TcxGridBandedColumn::TcxGridBandedColumn;
+};
+
+class TcxGridBand {
+public:
+    QString Caption;
+    bool Visible = true;
+    int Width = 0; // 0: the width of its columns
+    int Index = 0;
+};
+
+class TcxGridSummaryItem {
+public:
+    TcxSummaryKind Kind = skSum;
+    TcxGridColumn* Column = nullptr; // where the footer shows it
+    QString FieldName;               // the field summed (the column's when empty)
+    QString Format;                  // FormatFloat mask; "" gives the plain number
+    int Index = 0;
+    // Receives the text before it is shown (AText may be changed).
+    std::function<void(TcxGridSummaryItem* Sender, const Variant& AValue, bool AIsFooter, QString& AText)> OnGetText;
+};
+
+class TcxDataSummary {
+public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    TcxGridSummaryItem* FooterSummaryItems(int i) const;
+    TcxGridSummaryItem* Add(TcxGridColumn* column, TcxSummaryKind kind, const QString& format = QString());
+    void Clear() { items_.clear(); }
+    // The value over the rows the view shows (Null when no row has a value; count: the rows).
+    Variant FooterSummaryValues(int i) const;
+    // The value as the footer shows it (format, then OnGetText).
+    QString FooterSummaryTexts(int i) const;
+
+private:
+    friend class TcxCustomGridTableView;
+    TcxCustomGridTableView* view_ = nullptr;
+    std::vector<std::unique_ptr<TcxGridSummaryItem>> items_;
+};
+
+// The view's own filter: conditions on columns, all of which a row must meet.
+class TcxDataFilter {
+public:
+    void AddItem(TcxGridColumn* column, TcxFilterOperator op, const Variant& value, const Variant& value2 = Variant());
+    void Clear();
+    bool Active() const { return active_; }
+    void Active(bool a);
+    int Count() const { return static_cast<int>(items_.size()); }
+    // Whether a record passes (values read through the view).
+    bool Accept(const TcxCustomGridTableView& view, int recordIndex) const;
+
+private:
+    friend class TcxCustomGridTableView;
+    struct Item {
+        TcxGridColumn* column;
+        TcxFilterOperator op;
+        Variant value, value2;
+    };
+    TcxCustomGridTableView* view_ = nullptr;
+    std::vector<Item> items_;
+    bool active_ = false;
+};
+
+class TcxGridDataController {
+public:
+    TDataSource* DataSource() const { return link_.DataSource(); }
+    void DataSource(TDataSource* ds);
+    TDataSet* DataSet() const { return link_.DataSet(); }
+    QString KeyFieldNames;
+    // Of a detail view: the master's and the detail's key fields that join them.
+    QString MasterKeyFieldNames;
+    QString DetailKeyFieldNames;
+    // Records of the data set, and those that pass the view's filter.
+    int RecordCount() const;
+    int FilteredRecordCount() const;
+    int FilteredRecordIndex(int i) const;
+    // A value and its text by record and item (column) index.
+    Variant Values(int recordIndex, int itemIndex) const;
+    QString DisplayTexts(int recordIndex, int itemIndex) const;
+    // Writes a value into a record (moves there, edits, posts).
+    void Values(int recordIndex, int itemIndex, const Variant& v);
+    int FocusedRecordIndex() const;
+    void FocusedRecordIndex(int r);
+    int FocusedRowIndex() const;
+    TcxGridColumn* GetItemByFieldName(const QString& fieldName) const;
+    TcxDataSummary Summary;
+    TcxDataFilter Filter;
+    // Groups.FullExpand(): expands every master row (details shown).
+    struct TGroups {
+        TcxGridDataController* dc = nullptr;
+        void FullExpand();
+        void FullCollapse();
+    } Groups;
+    void Post();
+    void Cancel();
+    TNotifyEvent OnSortingChanged;
+    TNotifyEvent OnFilterChanged;
+
+private:
+    friend class TcxCustomGridTableView;
+    TcxCustomGridTableView* view_ = nullptr;
+    TDataLink link_;
+};
+
+class TcxGridViewData {
+public:
+    int RowCount() const;
+    TcxGridRecord* Rows(int i) const;
+    int RecordCount() const { return RowCount(); }
+    TcxGridRecord* Records(int i) const { return Rows(i); }
+
+private:
+    friend class TcxCustomGridTableView;
+    TcxCustomGridTableView* view_ = nullptr;
+};
+
+class TcxGridController {
+public:
+    TcxGridRecord* FocusedRecord() const;
+    TcxGridRecord* FocusedRow() const { return FocusedRecord(); }
+    int FocusedRecordIndex() const;
+    int FocusedRowIndex() const;
+    // Focuses a row (the data set moves to its record).
+    void FocusedRowIndex(int row);
+    TcxGridColumn* FocusedColumn() const;
+    TcxGridColumn* FocusedItem() const { return FocusedColumn(); }
+    void FocusedColumn(TcxGridColumn* c);
+    void FocusedItem(TcxGridColumn* c) { FocusedColumn(c); }
+    // Selected rows, in the order they were selected.
+    int SelectedRecordCount() const;
+    TcxGridRecord* SelectedRecords(int i) const;
+    int SelectedRowCount() const { return SelectedRecordCount(); }
+    TcxGridRecord* SelectedRows(int i) const { return SelectedRecords(i); }
+    void SelectAll();
+    void ClearSelection();
+    void GoToFirst() { FocusedRowIndex(0); }
+    void GoToNext();
+
+private:
+    friend class TcxCustomGridTableView;
+    TcxCustomGridTableView* view_ = nullptr;
+};
+
+struct TcxGridTableViewStyles {
+    TColor Content = clDefault;
+    TColor ContentEven = clDefault;
+    TColor ContentOdd = clDefault;
+    TColor Selection = clHighlight;
+    TColor SelectionText = clHighlightText;
+};
+
+struct TcxGridTableOptionsView {
+    bool Footer = false;
+    bool GroupByBox = false;
+    bool ColumnAutoWidth = false;
+    bool Indicator = false;
+    bool BandHeaders = true;
+};
+
+struct TcxGridTableOptionsData {
+    bool Editing = true;
+    bool Inserting = false;
+    bool Deleting = false;
+};
+
+struct TcxGridTableOptionsSelection {
+    bool MultiSelect = false;
+    bool CellSelect = true;
+    bool HideFocusRect = false;
+};
+
+class TcxCustomGridView : public TComponent {
+    NF_CLASS(TcxCustomGridView, TComponent)
+public:
+    using TComponent::TComponent;
+    TcxGrid* Control() const { return grid_; }
+    TcxGridLevel* Level() const { return level_; }
+
+protected:
+    friend class TcxGridLevel;
+    friend class TcxGrid;
+    TcxGrid* grid_ = nullptr;
+    TcxGridLevel* level_ = nullptr;
+};
+
+class TcxCustomGridTableView : public TcxCustomGridView {
+    NF_CLASS(TcxCustomGridTableView, TcxCustomGridView)
+public:
+    explicit TcxCustomGridTableView(TComponent* owner);
+    ~TcxCustomGridTableView() override;
+
+    TcxGridDataController DataController;
+    TcxGridViewData ViewData;
+    TcxGridController Controller;
+    TcxGridTableViewStyles Styles;
+    TcxGridTableOptionsView OptionsView;
+    TcxGridTableOptionsData OptionsData;
+    TcxGridTableOptionsSelection OptionsSelection;
+
+    // Columns (the view's items), in their order.
+    int ColumnCount() const { return static_cast<int>(columns_.size()); }
+    TcxGridColumn* Columns(int i) const;
+    int ItemCount() const { return ColumnCount(); }
+    TcxGridColumn* Items(int i) const { return Columns(i); }
+    // Creates a column owned by the view's owner (its class follows the view's kind).
+    TcxGridColumn* CreateColumn();
+    TcxGridColumn* CreateColumn(const QString& name, const QString& fieldName, const QString& caption, int width = 64);
+    TcxGridColumn* GetColumnByFieldName(const QString& fieldName) const;
+    void AddColumn(TcxGridColumn* c);
+    void RemoveColumn(TcxGridColumn* c);
+
+    // Suspends the repainting and the re-sorting of the rows until EndUpdate.
+    void BeginUpdate();
+    void EndUpdate();
+    bool Updating() const { return lock_ > 0; }
+    // Re-reads the rows now.
+    void Refresh();
+
+    // The user's actions, as the mouse and keyboard do them.
+    void ClickCell(int row, TcxGridColumn* column, TShiftState shift = 0);
+    // A click on a check-box cell: the value flips (through validation; posted at once
+    // with ImmediatePost).
+    void ToggleCheck(int row, TcxGridColumn* column);
+    // Typing a value into a cell: validation, then the write (posted with ImmediatePost).
+    void SetEditValue(int row, TcxGridColumn* column, const Variant& value);
+    void ClickHeader(TcxGridColumn* column, TShiftState shift = 0);
+    void DblClickCell(int row, TcxGridColumn* column);
+
+    // Drawing of a cell (custom draw handlers included) without painting.
+    TCellStyle CellStyle(int row, TcxGridColumn* column);
+
+    TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
+    TcxGridFocusedRecordChangedEvent OnFocusedRecordChanged;
+    TcxGridFocusedItemChangedEvent OnFocusedItemChanged;
+    TcxGridCellClickEvent OnCellClick;
+    TcxGridCellClickEvent OnCellDblClick;
+    TNotifyEvent OnDblClick;
+    TKeyEvent OnKeyDown;
+
+    // Internal, for the grid's painting and models.
+    const std::vector<int>& RowRecords() const;
+    std::vector<TcxGridColumn*> VisibleColumns() const;
+    Variant RecordValue(int recordIndex, const TcxGridColumn* c) const;
+    QString RecordText(int recordIndex, const TcxGridColumn* c) const;
+    void PaintCell(QPainter* p, const QRect& r, int recordIndex, int rowNumber, TcxGridColumn* c, bool selected, bool focused);
+    bool RecordSelected(int recordIndex) const;
+    // Detail records (of this detail view) that belong to a master record.
+    std::vector<int> DetailRecords(const TcxCustomGridTableView& master, int masterRecord) const;
+    bool RowExpanded(int row) const;
+    void RowExpanded(int row, bool e);
+    void FullExpand();
+    void Invalidate();
+    void FocusRowInternal(int row, bool moveDataSet);
+    void Notification(TComponent* c, bool removing) override;
+
+protected:
+    friend class TcxGridColumn;
+    friend class TcxGridController;
+    friend class TcxGridDataController;
+    friend class TcxGridRecord;
+    friend class TcxDataFilter;
+    friend class TcxDataSummary;
+    friend class TcxGridViewData;
+    friend class TcxGridLevel;
+    friend class TcxGrid;
+    void Rebuild() const;
+    void DataChanged();
+    void Scrolled();
+    void Draw(TCanvas& c, const QRect& r, int recordIndex, int rowNumber, TcxGridColumn* col, bool selected, bool focused, TCellStyle* style);
+    TcxGridRecord* RecordObject(int recordIndex) const;
+    void Validate(TcxGridColumn* c, Variant& v);
+    void Write(int row, TcxGridColumn* c, const Variant& v);
+    virtual TcxGridColumn* NewColumn(TComponent* owner) { return new TcxGridDBColumn(owner); }
+
+    std::vector<TcxGridColumn*> columns_;
+    mutable std::vector<int> rows_;
+    mutable std::vector<std::unique_ptr<TcxGridRecord>> rowObjects_;
+    mutable bool dirty_ = true;
+    mutable bool built_ = false;
+    mutable int builtCount_ = -1;
+    mutable std::unique_ptr<TcxGridRecord> scratch_;
+    std::vector<int> selected_; // record indices, in selection order
+    std::vector<int> expanded_; // record indices of expanded master rows
+    int focusedRecord_ = -1;
+    TcxGridColumn* focusedColumn_ = nullptr;
+    int lock_ = 0;
+    bool syncing_ = false;
+};
+
+class TcxGridTableView : public TcxCustomGridTableView {
+    NF_CLASS(TcxGridTableView, TcxCustomGridTableView)
+public:
+    using TcxCustomGridTableView::TcxCustomGridTableView;
+};
+
+class TcxGridDBTableView : public TcxGridTableView {
+    NF_CLASS(TcxGridDBTableView, TcxGridTableView)
+public:
+    using TcxGridTableView::TcxGridTableView;
+};
+
+class TcxGridBandedTableView : public TcxGridTableView {
+    NF_CLASS(TcxGridBandedTableView, TcxGridTableView)
+public:
+    using TcxGridTableView::TcxGridTableView;
+    int BandCount() const { return static_cast<int>(bands_.size()); }
+    TcxGridBand* Bands(int i) const;
+    TcxGridBand* AddBand(const QString& caption);
+
+protected:
+    TcxGridColumn* NewColumn(TComponent* owner) override { return new TcxGridBandedColumn(owner); }
+    std::vector<std::unique_ptr<TcxGridBand>> bands_;
+};
+
+class TcxGridDBBandedTableView : public TcxGridBandedTableView {
+    NF_CLASS(TcxGridDBBandedTableView, TcxGridBandedTableView)
+public:
+    using TcxGridBandedTableView::TcxGridBandedTableView;
+
+protected:
+    TcxGridColumn* NewColumn(TComponent* owner) override { return new TcxGridDBBandedColumn(owner); }
+};
+
+class TcxGridLevel : public TComponent {
+    NF_CLASS(TcxGridLevel, TComponent)
+public:
+    explicit TcxGridLevel(TComponent* owner);
+    ~TcxGridLevel() override;
+    TcxCustomGridView* GridView() const { return view_; }
+    void GridView(TcxCustomGridView* v);
+    // A child level (a detail of this level's view).
+    TcxGridLevel* Add();
+    int Count() const { return static_cast<int>(levels_.size()); }
+    TcxGridLevel* Items(int i) const;
+    TcxGridLevel* Parent() const { return parent_; }
+    QString Caption;
+    bool Visible = true;
+
+private:
+    friend class TcxGrid;
+    TcxGrid* grid_ = nullptr;
+    TcxGridLevel* parent_ = nullptr;
+    TcxCustomGridView* view_ = nullptr;
+    std::vector<TcxGridLevel*> levels_;
+};
+
+class TcxCustomGrid : public TcxControl {
+    NF_CLASS(TcxCustomGrid, TcxControl)
+public:
+    using TcxControl::TcxControl;
+};
+
+class TcxGrid : public TcxCustomGrid {
+    NF_CLASS(TcxGrid, TcxCustomGrid)
+public:
+    explicit TcxGrid(TComponent* owner);
+    ~TcxGrid() override;
+    // The root's levels; Levels(0) is the one shown.
+    TcxGridLevel* Levels() { return &root_; }
+    TcxGridLevel* Levels(int i) { return root_.Items(i); }
+    TcxGridLevel* ActiveLevel() { return root_.Count() ? root_.Items(0) : nullptr; }
+    // The view shown (of the first level).
+    TcxCustomGridTableView* MainView() const;
+    TcxCustomGridTableView* FocusedView() const { return MainView(); }
+    void BeginUpdate();
+    void EndUpdate();
+    // Re-reads the shown views (after a layout change) and repaints.
+    void LayoutChanged();
+    QTreeView* Tree() const;
+    QWidget* FooterWidget() const { return footer_; }
+    QWidget* BandWidget() const { return bandStrip_; }
+
+protected:
+    QWidget* FocusWidget() const override;
+
+private:
+    friend class TcxCustomGridTableView;
+    friend class TcxGridLevel;
+    QWidget* bandStrip_ = nullptr;
+    QWidget* footer_ = nullptr;
+    QTreeView* tree_ = nullptr;
+    CxGridModel* model_ = nullptr;
+    TcxGridLevel root_;
+    bool syncing_ = false;
+};

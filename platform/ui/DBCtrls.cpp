@@ -1,0 +1,617 @@
+#include "platform/ui/DBCtrls.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include <QtWidgets/QPlainTextEdit>
+#include "platform/ui/Forms.h"
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTableView>
+
+namespace {
+void Guarded(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Application->HandleException(e);
+    }
+}
+
+bool CanEditField(const TControlFieldLink& b)
+{
+    TField* f = b.Field();
+    TDataSet* ds = b.link.DataSet();
+    return f && ds && !f->ReadOnly() && ds->CanModify();
+}
+
+// Enters edit state for a change the user is making; false (and a beep) when the
+// record cannot be edited.
+bool BeginChange(TControlFieldLink& b)
+{
+    if (!b.Field()) return true;
+    if (!CanEditField(b) || !b.link.Edit()) {
+        Beep();
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+// ---------------------------------------------------------------- TDBEdit
+
+TDBEdit::TDBEdit(TComponent* owner) : TCustomMaskEdit(owner)
+{
+    b_.link.OnDataChange = [this] { Load(); };
+    b_.link.OnEditingChange = [this] { Load(); };
+    b_.link.OnUpdateData = [this] {
+        if (TField* f = Field()) f->Text(Caption());
+    };
+}
+
+void TDBEdit::DataSource(TDataSource* ds) { b_.link.DataSource(ds); Load(); }
+void TDBEdit::DataField(const QString& f) { b_.link.FieldName(f); Load(); }
+
+bool TDBEdit::ReadOnly() const { return readOnly_ || (Field() && !CanEditField(b_)); }
+
+void TDBEdit::ReadOnly(bool r)
+{
+    readOnly_ = r;
+    Load();
+}
+
+void TDBEdit::Load()
+{
+    loading_ = true;
+    settingText_ = true;
+    TField* f = Field();
+    QString t;
+    if (f) t = Focused() && b_.link.Editing() ? f->Text() : f->DisplayText();
+    if (charCase_ == ecUpperCase) t = t.toUpper();
+    else if (charCase_ == ecLowerCase) t = t.toLower();
+    if (QLineEdit* le = lineEdit()) {
+        if (le->text() != t) le->setText(t); // the same text keeps the selection
+        if (le->isReadOnly() != ReadOnly()) le->setReadOnly(ReadOnly());
+        // Setting the length again would lose the selection.
+        if (f && f->Size() > 0 && f->DataType() == ftString && maxLength_ == 0 && le->maxLength() != f->Size()) le->setMaxLength(f->Size());
+    }
+    settingText_ = false;
+    loading_ = false;
+    modified_ = false;
+}
+
+void TDBEdit::KeyPress(QChar& key)
+{
+    TCustomMaskEdit::KeyPress(key);
+    if (key.isNull() || key.unicode() == 13 || key.unicode() == 27) return;
+    if (readOnly_ || !BeginChange(b_)) key = QChar();
+}
+
+void TDBEdit::Change()
+{
+    if (!loading_ && Field()) {
+        if (!b_.link.Editing()) {
+            // A change by code: enter edit state without losing the new text.
+            const QString typed = Caption();
+            if (!CanEditField(b_) || !b_.link.Edit()) {
+                Load();
+                return;
+            }
+            if (Caption() != typed) {
+                loading_ = true;
+                if (QLineEdit* le = lineEdit()) le->setText(typed);
+                loading_ = false;
+            }
+        }
+        b_.link.Modified(true);
+    }
+    TCustomMaskEdit::Change();
+}
+
+void TDBEdit::DoEnter()
+{
+    if (Field() && b_.link.Editing() && !b_.link.Modified()) {
+        loading_ = true;
+        settingText_ = true;
+        lineEdit()->setText(Field()->Text());
+        settingText_ = false;
+        loading_ = false;
+    }
+    TCustomMaskEdit::DoEnter();
+}
+
+void TDBEdit::DoExit()
+{
+    try {
+        b_.link.UpdateRecord();
+    } catch (...) {
+        SelectAll();
+        throw;
+    }
+    TCustomMaskEdit::DoExit();
+}
+
+// ---------------------------------------------------------------- TDBText
+
+TDBText::TDBText(TComponent* owner) : TCustomLabel(owner)
+{
+    autoSize_ = false;
+    b_.link.OnDataChange = [this] { Load(); };
+}
+
+void TDBText::DataSource(TDataSource* ds) { b_.link.DataSource(ds); Load(); }
+void TDBText::DataField(const QString& f) { b_.link.FieldName(f); Load(); }
+
+void TDBText::Load()
+{
+    TField* f = Field();
+    Caption(f ? f->DisplayText() : QString());
+}
+
+// ---------------------------------------------------------------- TDBMemo
+
+TDBMemo::TDBMemo(TComponent* owner) : TCustomMemo(owner)
+{
+    b_.link.OnDataChange = [this] { Load(); };
+    b_.link.OnUpdateData = [this] {
+        if (TField* f = Field()) f->AsString(Caption());
+    };
+}
+
+void TDBMemo::DataSource(TDataSource* ds) { b_.link.DataSource(ds); Load(); }
+void TDBMemo::DataField(const QString& f) { b_.link.FieldName(f); Load(); }
+
+void TDBMemo::Load()
+{
+    loading_ = true;
+    TField* f = Field();
+    const QString t = f ? f->AsString() : QString();
+    if (Caption() != QString(t).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n")))
+        TCustomMemo::Caption(t);
+    memo()->setReadOnly(readOnly_ || (f && !CanEditField(b_)));
+    loading_ = false;
+    modified_ = false;
+}
+
+void TDBMemo::KeyPress(QChar& key)
+{
+    if (key.isNull() || key.unicode() == 27) return;
+    if (readOnly_ || !BeginChange(b_)) key = QChar();
+}
+
+void TDBMemo::Change()
+{
+    if (!loading_ && Field()) {
+        if (!b_.link.Editing()) {
+            const QString typed = Caption();
+            if (!CanEditField(b_) || !b_.link.Edit()) {
+                Load();
+                return;
+            }
+            if (Caption() != typed) {
+                loading_ = true;
+                TCustomMemo::Caption(typed);
+                loading_ = false;
+            }
+        }
+        b_.link.Modified(true);
+    }
+    TCustomMemo::Change();
+}
+
+void TDBMemo::DoExit()
+{
+    b_.link.UpdateRecord();
+    TCustomMemo::DoExit();
+}
+
+// ---------------------------------------------------------------- TDBCheckBox
+
+TDBCheckBox::TDBCheckBox(TComponent* owner) : TCustomCheckBox(owner)
+{
+    b_.link.OnDataChange = [this] { Load(); };
+    b_.link.OnUpdateData = [this] {
+        TField* f = Field();
+        if (!f) return;
+        const bool on = state_ == cbChecked;
+        if (f->DataType() == ftBoolean) f->AsBoolean(on);
+        else f->Text((on ? ValueChecked : ValueUnchecked).section(QLatin1Char(';'), 0, 0));
+    };
+}
+
+void TDBCheckBox::DataSource(TDataSource* ds) { b_.link.DataSource(ds); Load(); }
+void TDBCheckBox::DataField(const QString& f) { b_.link.FieldName(f); Load(); }
+
+void TDBCheckBox::Load()
+{
+    loading_ = true;
+    TField* f = Field();
+    TCheckBoxState s = cbUnchecked;
+    if (f && !f->IsNull()) {
+        if (f->DataType() == ftBoolean) {
+            s = f->AsBoolean() ? cbChecked : cbUnchecked;
+        } else {
+            const QString t = f->Text();
+            auto in = [&t](const QString& list) {
+                for (const QString& v : list.split(QLatin1Char(';')))
+                    if (t.compare(v, Qt::CaseInsensitive) == 0) return true;
+                return false;
+            };
+            s = in(ValueChecked) ? cbChecked : in(ValueUnchecked) ? cbUnchecked : cbGrayed;
+        }
+    }
+    SetStateSilently(s);
+    loading_ = false;
+}
+
+void TDBCheckBox::StateChanged()
+{
+    if (loading_ || !Field()) return;
+    const TCheckBoxState wanted = state_;
+    if (!BeginChange(b_)) {
+        Load();
+        return;
+    }
+    SetStateSilently(wanted);
+    b_.link.Modified(true);
+    b_.link.UpdateRecord();
+}
+
+// ---------------------------------------------------------------- TDBRadioGroup
+
+TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TCustomRadioGroup(owner)
+{
+    b_.link.OnDataChange = [this] { Load(); };
+    b_.link.OnUpdateData = [this] {
+        if (TField* f = Field()) f->Text(Value());
+    };
+    values_.OnChange = [this] { Load(); };
+}
+
+void TDBRadioGroup::DataSource(TDataSource* ds) { b_.link.DataSource(ds); Load(); }
+void TDBRadioGroup::DataField(const QString& f) { b_.link.FieldName(f); Load(); }
+
+QString TDBRadioGroup::Value() const
+{
+    if (itemIndex_ < 0) return QString();
+    if (itemIndex_ < values_.Count()) return values_[itemIndex_];
+    return items_.Count() > itemIndex_ ? items_[itemIndex_] : QString();
+}
+
+void TDBRadioGroup::Load()
+{
+    loading_ = true;
+    int idx = -1;
+    if (TField* f = Field(); f && !f->IsNull()) {
+        const QString t = f->Text();
+        for (int i = 0; i < items_.Count(); ++i) {
+            const QString v = i < values_.Count() ? values_[i] : items_[i];
+            if (v.compare(t, Qt::CaseInsensitive) == 0) { idx = i; break; }
+        }
+    }
+    SetItemIndexSilently(idx);
+    loading_ = false;
+}
+
+void TDBRadioGroup::Changed()
+{
+    if (loading_ || !Field()) return;
+    const int wanted = itemIndex_;
+    if (!BeginChange(b_)) {
+        Load();
+        return;
+    }
+    SetItemIndexSilently(wanted);
+    b_.link.Modified(true);
+    b_.link.UpdateRecord();
+}
+
+// ---------------------------------------------------------------- TDBComboBox
+
+TDBComboBox::TDBComboBox(TComponent* owner) : TCustomComboBox(owner)
+{
+    b_.link.OnDataChange = [this] { Load(); };
+    b_.link.OnUpdateData = [this] {
+        if (TField* f = Field()) f->Text(Caption());
+    };
+}
+
+void TDBComboBox::DataSource(TDataSource* ds) { b_.link.DataSource(ds); Load(); }
+void TDBComboBox::DataField(const QString& f) { b_.link.FieldName(f); Load(); }
+
+void TDBComboBox::Load()
+{
+    loading_ = true;
+    TField* f = Field();
+    TCustomComboBox::Caption(f ? f->Text() : QString());
+    loading_ = false;
+}
+
+void TDBComboBox::Picked()
+{
+    if (loading_ || !Field()) return;
+    const QString wanted = Caption();
+    if (!BeginChange(b_)) {
+        Load();
+        return;
+    }
+    loading_ = true;
+    TCustomComboBox::Caption(wanted);
+    loading_ = false;
+    b_.link.Modified(true);
+    b_.link.UpdateRecord();
+}
+
+void TDBComboBox::DoExit()
+{
+    if (Field() && !loading_ && Caption() != Field()->Text() && style_ != csDropDownList) {
+        const QString typed = Caption();
+        if (BeginChange(b_)) {
+            loading_ = true;
+            TCustomComboBox::Caption(typed);
+            loading_ = false;
+            b_.link.Modified(true);
+        }
+    }
+    b_.link.UpdateRecord();
+    TCustomComboBox::DoExit();
+}
+
+// ---------------------------------------------------------------- TDBDateEdit
+
+TDBDateEdit::TDBDateEdit(TComponent* owner) : TCustomDateEdit(owner)
+{
+    b_.link.OnDataChange = [this] { Load(); };
+    b_.link.OnUpdateData = [this] {
+        TField* f = Field();
+        if (!f) return;
+        if (IsBlank()) f->Clear();
+        else f->AsDateTime(StrToDate(Caption().trimmed()));
+    };
+}
+
+void TDBDateEdit::DataSource(TDataSource* ds) { b_.link.DataSource(ds); Load(); }
+void TDBDateEdit::DataField(const QString& f) { b_.link.FieldName(f); Load(); }
+
+void TDBDateEdit::Load()
+{
+    loading_ = true;
+    settingText_ = true;
+    TField* f = Field();
+    const QString t = f && !f->IsNull() ? DateToStr(f->AsDateTime()) : QString();
+    if (lineEdit()->text() != t && !(t.isEmpty() && IsBlank())) lineEdit()->setText(t);
+    settingText_ = false;
+    loading_ = false;
+}
+
+void TDBDateEdit::KeyPress(QChar& key)
+{
+    if (key.isNull() || key.unicode() == 13 || key.unicode() == 27) return;
+    if (readOnly_ || !BeginChange(b_)) key = QChar();
+}
+
+void TDBDateEdit::Change()
+{
+    if (!loading_ && Field()) {
+        if (!b_.link.Editing()) {
+            const QString typed = Caption();
+            if (!CanEditField(b_) || !b_.link.Edit()) {
+                Load();
+                return;
+            }
+            loading_ = true;
+            lineEdit()->setText(typed);
+            loading_ = false;
+        }
+        b_.link.Modified(true);
+    }
+    TCustomDateEdit::Change();
+}
+
+void TDBDateEdit::DoExit()
+{
+    try {
+        TCustomDateEdit::DoExit(); // validates the date first
+    } catch (...) {
+        throw;
+    }
+    b_.link.UpdateRecord();
+}
+
+// ---------------------------------------------------------------- lookup lists
+
+TLookupList::TLookupList() : model_(new QStandardItemModel)
+{
+    link_.OnActiveChanged = [this] { Reload(); };
+    link_.OnDataSetChanged = [this] { Reload(); };
+    link_.OnRecordChanged = [this](TField*) { Reload(); };
+}
+
+TLookupList::~TLookupList() { delete model_; }
+
+void TLookupList::ListSource(TDataSource* ds)
+{
+    link_.DataSource(ds);
+    Reload();
+}
+
+void TLookupList::Reload()
+{
+    model_->clear();
+    keys_.clear();
+    TDataSet* ds = link_.DataSet();
+    if (ds && ds->Active() && !KeyField.isEmpty()) {
+        const QStringList names = ListField.isEmpty() ? QStringList{KeyField} : ListField.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        std::vector<TField*> cols;
+        for (const QString& n : names) cols.push_back(&ds->FieldByName(n.trimmed()));
+        TField& key = ds->FieldByName(KeyField);
+        model_->setColumnCount(static_cast<int>(cols.size()));
+        for (int r = 1; r <= ds->RecordCount(); ++r) {
+            TDataSet::TRecordPeek peek(*ds, r);
+            keys_.push_back(key.Value());
+            QList<QStandardItem*> row;
+            for (TField* c : cols) row << new QStandardItem(c->DisplayText());
+            model_->appendRow(row);
+        }
+    }
+    if (OnReloaded) OnReloaded();
+}
+
+int TLookupList::IndexOfKey(const Variant& key) const
+{
+    if (key.IsNullOrEmpty()) return -1;
+    for (size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == key) return static_cast<int>(i);
+    return -1;
+}
+
+Variant TLookupList::KeyAt(int row) const
+{
+    if (row < 0 || row >= RowCount()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(row));
+    return keys_[static_cast<size_t>(row)];
+}
+
+QString TLookupList::TextAt(int row, int column) const
+{
+    QStandardItem* it = model_->item(row, column);
+    return it ? it->text() : QString();
+}
+
+namespace {
+QComboBox* MakeLookupCombo(TLookupList& list)
+{
+    auto* c = new QComboBox;
+    c->setEditable(false);
+    auto* view = new QTableView;
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setShowGrid(false);
+    c->setModel(list.Model());
+    c->setView(view);
+    return c;
+}
+} // namespace
+
+// ---------------------------------------------------------------- TDBLookupComboBox
+
+TDBLookupComboBox::TDBLookupComboBox(TComponent* owner) : TDBLookupControl(owner, nullptr)
+{
+    widget_ = MakeLookupCombo(list_);
+    InstallFilter(widget_);
+    widget_->setFocusPolicy(Qt::StrongFocus);
+    width_ = 145;
+    list_.OnReloaded = [this] {
+        combo()->setModelColumn(std::clamp(list_.ListFieldIndex, 0, std::max(0, list_.Model()->columnCount() - 1)));
+        ShowKey();
+    };
+    QObject::connect(combo(), QOverload<int>::of(&QComboBox::activated), [this](int row) {
+        if (!loading_) Guarded([this, row] { SelectRow(row); });
+    });
+    b_.link.OnDataChange = [this] {
+        TField* f = Field();
+        key_ = f ? f->Value() : Variant(Null);
+        ShowKey();
+    };
+    b_.link.OnUpdateData = [this] {
+        if (TField* f = Field()) f->Value(key_);
+    };
+}
+
+QComboBox* TDBLookupComboBox::combo() const { return static_cast<QComboBox*>(widget_.data()); }
+
+void TDBLookupComboBox::DataSource(TDataSource* ds) { b_.link.DataSource(ds); }
+
+void TDBLookupComboBox::DataField(const QString& f)
+{
+    b_.link.FieldName(f);
+    if (TField* fl = Field()) key_ = fl->Value();
+    ShowKey();
+}
+
+void TDBLookupComboBox::KeyValue(const Variant& k)
+{
+    key_ = k;
+    ShowKey();
+}
+
+void TDBLookupComboBox::ShowKey()
+{
+    loading_ = true;
+    combo()->setCurrentIndex(list_.IndexOfKey(key_));
+    loading_ = false;
+}
+
+QString TDBLookupComboBox::Caption() const
+{
+    const int i = list_.IndexOfKey(key_);
+    return i < 0 ? QString() : list_.TextAt(i, list_.ListFieldIndex);
+}
+
+void TDBLookupComboBox::SelectRow(int row)
+{
+    if (readOnly_ || !enabled_) return;
+    const Variant k = list_.KeyAt(row);
+    if (Field()) {
+        if (!BeginChange(b_)) {
+            ShowKey();
+            return;
+        }
+        key_ = k;
+        b_.link.Modified(true);
+        b_.link.UpdateRecord();
+    } else {
+        key_ = k;
+    }
+    ShowKey();
+    Click();
+    if (OnCloseUp) OnCloseUp(this);
+}
+
+// ---------------------------------------------------------------- TcxLookupComboBox
+
+TcxCustomLookupComboBox::TcxCustomLookupComboBox(TComponent* owner) : TcxCustomEdit(owner, nullptr)
+{
+    widget_ = MakeLookupCombo(list_);
+    InstallFilter(widget_);
+    widget_->setFocusPolicy(Qt::StrongFocus);
+    width_ = 145;
+    list_.OnReloaded = [this] {
+        combo()->setModelColumn(std::clamp(list_.ListFieldIndex, 0, std::max(0, list_.Model()->columnCount() - 1)));
+        ShowKey();
+    };
+    QObject::connect(combo(), QOverload<int>::of(&QComboBox::activated), [this](int row) {
+        if (!loading_) Guarded([this, row] { SelectRow(row); });
+    });
+}
+
+QComboBox* TcxCustomLookupComboBox::combo() const { return static_cast<QComboBox*>(widget_.data()); }
+
+void TcxCustomLookupComboBox::ShowKey()
+{
+    loading_ = true;
+    combo()->setCurrentIndex(list_.IndexOfKey(key_));
+    loading_ = false;
+}
+
+void TcxCustomLookupComboBox::EditValue(const Variant& v)
+{
+    if (v == key_ && v.IsNull() == key_.IsNull()) return;
+    key_ = v;
+    ShowKey();
+    ValueChanged();
+}
+
+QString TcxCustomLookupComboBox::Caption() const
+{
+    const int i = list_.IndexOfKey(key_);
+    return i < 0 ? QString() : list_.TextAt(i, list_.ListFieldIndex);
+}
+
+void TcxCustomLookupComboBox::SelectRow(int row)
+{
+    if (readOnly_ || !enabled_) return;
+    EditValue(list_.KeyAt(row));
+    Click();
+}
