@@ -312,6 +312,30 @@ TEST(Banco237, Correspondente422UsaOAnoDoRelogio)
     EXPECT_EQ(livre27, "1234092712345678912345670");
 }
 
+TEST(Banco237, Correspondente320UsaAAgenciaDoCorrespondente)
+{
+    TgbTitulo t = TituloBanco("237");
+    t.Carteira = "09";
+    t.NossoNumero = "987654321";
+    EXPECT_EQ(t.DigitoNossoNumero(), "4");
+    t.Cedente.ContaBancaria.BancoCorrespondente = "320";
+    t.Cedente.ContaBancaria.CodigoAgenciaCorrespondente = "12";
+    EXPECT_EQ(t.DigitoNossoNumero(), "P");
+    t.NossoNumero = "123456780";
+    EXPECT_EQ(t.DigitoNossoNumero(), "7");
+}
+
+TEST(DigitoNossoNumero, LetrasSaoErroDeConversao)
+{
+    for (const char* banco : {"341", "001", "237", "104", "756"}) {
+        TgbTitulo t = TituloBanco(banco);
+        t.NossoNumero = "12A45";
+        EXPECT_THROW(t.CalcularDigitoNossoNumero(), EConvertError) << banco;
+        t.DataVencimento = EncodeDate(2026, 12, 21);
+        EXPECT_THROW(t.CodigoBarra(), EConvertError) << banco;
+    }
+}
+
 TEST(Banco237, RegraPadraoEAgenciaCodigo)
 {
     TgbTitulo t = TituloBanco("237");
