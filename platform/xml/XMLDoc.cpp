@@ -318,9 +318,7 @@ IXMLNodePtr TXMLNode::AddChild(const QString& tagName, const QString& nsURI, int
     if (index < -1 || index > static_cast<int>(kids.size())) ListIndexError(index);
     xmlNodePtr before = (index >= 0 && index < static_cast<int>(kids.size())) ? kids[index] : nullptr;
     xmlNodePtr e = doc_->NewElement(node_, tagName.toUtf8(), nsURI.toUtf8());
-    if (before) xmlAddPrevSibling(before, e);
-    else xmlAddChild(node_, e);
-    doc_->Changed(node_);
+    doc_->PlaceElement(node_, e, before);
     return doc_->Wrap(e)->shared_from_this();
 }
 
@@ -380,8 +378,7 @@ xmlNodePtr TXMLNode::ChildElement(const char* name, const char* nsURI) {
     if (!c) {
         if (!doc_->AutoCreate()) NotFound(name);
         c = doc_->NewElement(node_, QByteArray(name), ns ? QByteArray(reinterpret_cast<const char*>(ns)) : QByteArray());
-        xmlAddChild(node_, c);
-        doc_->Changed(node_);
+        doc_->PlaceElement(node_, c, nullptr);
     }
     return c;
 }
@@ -609,9 +606,7 @@ IXMLNodePtr TXMLNodeCollection::AddItem(int index) {
     if (index < -1 || index > static_cast<int>(kids.size())) ListIndexError(index);
     xmlNodePtr before = (index >= 0 && index < static_cast<int>(kids.size())) ? kids[index] : nullptr;
     xmlNodePtr e = doc_->NewElement(node_, itemTag_, itemNs_);
-    if (before) xmlAddPrevSibling(before, e);
-    else xmlAddChild(node_, e);
-    doc_->Changed(node_);
+    doc_->PlaceElement(node_, e, before);
     return doc_->Wrap(e)->shared_from_this();
 }
 
@@ -802,6 +797,51 @@ TXMLNode* TXMLDocument::Wrap(xmlNodePtr n) {
     objects_.push_back(obj);
     obj->AfterConstruction();
     return obj.get();
+}
+
+namespace {
+bool IsBlankText(xmlNodePtr n) {
+    if (!n || n->type != XML_TEXT_NODE) return false;
+    for (const xmlChar* c = n->content; c && *c; ++c)
+        if (!(*c == ' ' || *c == '\t' || *c == '\r' || *c == '\n')) return false;
+    return true;
+}
+
+xmlNodePtr Indentation(xmlDocPtr doc, int level) {
+    QByteArray text("\n");
+    text.append(QByteArray(level, '\t'));
+    return xmlNewDocTextLen(doc, X(text), text.size());
+}
+}  // namespace
+
+// Links n into parent's children before ref (at the end when ref is null). Unlike the
+// libxml2 insertion calls it never merges a text node into its neighbour.
+static void LinkChild(xmlNodePtr parent, xmlNodePtr n, xmlNodePtr ref) {
+    n->parent = parent;
+    n->next = ref;
+    n->prev = ref ? ref->prev : parent->last;
+    if (n->prev) n->prev->next = n;
+    else parent->children = n;
+    if (ref) ref->prev = n;
+    else parent->last = n;
+}
+
+void TXMLDocument::PlaceElement(xmlNodePtr parent, xmlNodePtr e, xmlNodePtr before) {
+    if (!(options_ & doNodeAutoIndent)) {
+        if (before) xmlAddPrevSibling(before, e);
+        else xmlAddChild(parent, e);
+        Changed(parent);
+        return;
+    }
+    // One line per element, one tab per level below the document element; the closing
+    // line of the parent stays last.
+    int level = 0;
+    for (xmlNodePtr p = parent; p && p->type == XML_ELEMENT_NODE; p = p->parent) ++level;
+    if (!before && IsBlankText(parent->last)) before = parent->last;
+    LinkChild(parent, Indentation(doc_, level), before);
+    LinkChild(parent, e, before);
+    if (!before) LinkChild(parent, Indentation(doc_, level - 1), nullptr);
+    Changed(parent);
 }
 
 void TXMLDocument::Changed(xmlNodePtr parent) {

@@ -73,8 +73,11 @@ enum TNodeType {
 
 // Document options. doNodeAutoCreate: a lookup by name of a missing element or
 // attribute creates it empty instead of failing with "Node "%s" not found".
+// doNodeAutoIndent: every element the DOM adds stands on a line of its own, indented
+// by one tab per level (the line breaks and tabs are text nodes, counted as children).
 enum TXMLDocOption : unsigned {
     doNodeAutoCreate = 1u << 0,
+    doNodeAutoIndent = 1u << 1,
 };
 using TXMLDocOptions = unsigned;
 
@@ -318,6 +321,7 @@ private:
     TXMLNode* Wrap(xmlNodePtr node);
     void Changed(xmlNodePtr parent);
     void SetElementText(xmlNodePtr element, const QString& text);
+    void PlaceElement(xmlNodePtr parent, xmlNodePtr element, xmlNodePtr before);
     void Unlink(xmlNodePtr node);
     xmlNodePtr NewElement(xmlNodePtr parent, const QByteArray& qname, const QByteArray& ns);
 

@@ -311,3 +311,19 @@ TEST(XMLDoc, AttributeAndTextNodesHaveNoChildrenOrAttributes) {
     EXPECT_EQ(root->AttributeNodes()[0]->Text(), QStringLiteral("1"));
     EXPECT_EQ(root->ChildNodes()[0]->Text(), QStringLiteral("t"));
 }
+
+TEST(XMLDoc, AutoIndentPutsEveryAddedElementOnItsOwnLine) {
+    TXMLDocument doc;
+    doc.SetOptions(doNodeAutoCreate | doNodeAutoIndent);
+    auto root = doc.AddChild(QStringLiteral("r"));
+    auto a = root->AddChild(QStringLiteral("a"));
+    a->SetChildText("x", QStringLiteral("1"));
+    root->ChildNode("b");
+    root->AddChild(QStringLiteral("first"), 0);
+    EXPECT_EQ(doc.SaveToXML(false), QStringLiteral("<r>\n\t<first/>\n\t<a>\n\t\t<x>1</x>\n\t</a>\n\t<b/>\n</r>\n"));
+    EXPECT_EQ(a->ChildText("x"), QStringLiteral("1"));
+    EXPECT_EQ(root->ChildNodes().Count(), 7);   // the line breaks are children too
+    TXMLDocument back;
+    back.LoadFromXML(doc.SaveToXML());
+    EXPECT_EQ(back.DocumentElement()->FindChild("a")->ChildText("x"), QStringLiteral("1"));
+}

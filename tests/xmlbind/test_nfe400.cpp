@@ -562,6 +562,26 @@ TEST(Nfe400Build, SettersInSchemaOrderGiveTheSchemaOrder) {
     EXPECT_EQ(r->Get_NFe()->Get_infNFe()->Get_emit()->Get_xNome(), QStringLiteral("FRIGORÍFICO & CIA"));
 }
 
+TEST(Nfe400Build, TheScreensSettingsIndentTheBuiltDocument) {
+    TXMLDocument doc;
+    doc.SetOptions(doNodeAutoCreate | doNodeAutoIndent);
+    auto inf = GetNfeProcDocumentV400(doc)->Get_NFe()->Get_infNFe();
+    inf->Get_ide()->Set_nNF(QStringLiteral("1"));
+    inf->Get_det()->Add()->Set_nItem(QStringLiteral("1"));
+    EXPECT_EQ(doc.SaveToXML(false),
+              QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\">\n\t<NFe>\n\t\t<infNFe>\n\t\t\t<ide>\n"
+                             "\t\t\t\t<nNF>1</nNF>\n\t\t\t</ide>\n\t\t\t<det nItem=\"1\"/>\n\t\t</infNFe>\n\t</NFe>\n</nfeProc>\n"));
+    auto first = inf->Get_det()->Insert(0);   // child position 0 is the first line break
+    first->Set_nItem(QStringLiteral("0"));
+    EXPECT_EQ(inf->Get_det()->Get_Item(0).get(), first.get());
+    EXPECT_EQ(inf->Get_det()->Get_Item(1)->Get_nItem(), QStringLiteral("1"));
+    TXMLDocument back;
+    back.LoadFromXML(doc.SaveToXML());
+    auto again = GetNfeProcDocumentV400(back)->Get_NFe()->Get_infNFe();
+    EXPECT_EQ(again->Get_ide()->Get_nNF(), QStringLiteral("1"));
+    EXPECT_EQ(again->Get_det()->Count(), 2);
+}
+
 TEST(Nfe400Build, SettersOutOfOrderGiveTheCallOrder) {
     TXMLDocument doc;
     auto ide = GetNfeProcDocumentV400(doc)->Get_NFe()->Get_infNFe()->Get_ide();
