@@ -1,5 +1,7 @@
 #include "platform/os/Serial.h"
+#include "platform/os/ComPortSetupDialog.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QMap>
 #include <QtSerialPort/QSerialPort>
 
@@ -158,7 +160,12 @@ int TComPort::WriteStr(const QString& text)
 
 void TComPort::SetSetupDialogHook(std::function<bool(TComPort&)> hook) { SetupHook() = std::move(hook); }
 
-bool TComPort::ShowSetupDialog() { return SetupHook() ? SetupHook()(*this) : false; }
+bool TComPort::ShowSetupDialog()
+{
+    if (SetupHook()) return SetupHook()(*this);
+    if (!QCoreApplication::instance() || !QCoreApplication::instance()->inherits("QApplication")) return false;
+    return ShowComPortSetupDialog(*this);
+}
 
 void TComPort::AddListener(void* owner, std::function<void(const QByteArray&)> listener)
 {

@@ -65,8 +65,8 @@ public:
     // Fires after Open and Close succeed (the indicator lights follow it).
     std::function<void(TComPort& sender, bool connected)> OnConnectionChange;
 
-    // The port settings dialog: the user-interface layer installs it. Without it
-    // ShowSetupDialog returns false and changes nothing.
+    // The port settings dialog (TComPortSetupDialog, modal). A hook set here takes its
+    // place (tests, another look); without a widget application it returns false.
     static void SetSetupDialogHook(std::function<bool(TComPort&)> hook);
     bool ShowSetupDialog();
 

@@ -1,5 +1,10 @@
 // Serial port and bar-code framing over a pseudo-terminal pair.
+#include "platform/os/ComPortSetupDialog.h"
 #include "platform/os/Serial.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -64,7 +69,56 @@ TEST(Serial, DevicePathsAndOpenErrors)
     EXPECT_FALSE(port.Connected());
     EXPECT_FALSE(changed);
     EXPECT_THROW(port.WriteStr("x"), EComPort);
-    EXPECT_FALSE(port.ShowSetupDialog());  // no dialog installed
+}
+
+TEST(Serial, SetupDialogShowsAndAppliesTheSettings)
+{
+    TComPort port;
+    port.Port = "COM2";
+    port.BaudRate = br9600;
+    port.StopBits = sbOne5StopBits;
+    TComPortSetupDialog dlg;
+    dlg.LoadFrom(port);
+    EXPECT_EQ(dlg.PortBox->currentText(), QStringLiteral("COM2"));
+    EXPECT_EQ(dlg.BaudBox->currentText(), QStringLiteral("9600"));
+    EXPECT_EQ(dlg.StopBitsBox->currentText(), QStringLiteral("1,5"));
+    dlg.PortBox->setCurrentText("/dev/ttyUSB0");
+    dlg.BaudBox->setCurrentIndex(dlg.BaudBox->findText("38400"));
+    dlg.ParityBox->setCurrentIndex(dlg.ParityBox->findText("Par"));
+    dlg.FlowBox->setCurrentIndex(dlg.FlowBox->findText("Hardware"));
+    dlg.ApplyTo(port);
+    EXPECT_EQ(port.Port, QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(port.BaudRate, br38400);
+    EXPECT_EQ(port.Parity.Bits, prEven);
+    EXPECT_EQ(port.FlowControl.FlowControl, fcHardware);
+    EXPECT_EQ(port.StopBits, sbOne5StopBits);
+
+    // Shown modally: OK applies, Cancel leaves the port alone.
+    // Answers the dialog once it is up (retrying for a while, so a slow start never
+    // leaves the test waiting on a modal window).
+    std::function<void(bool, int)> answer = [&answer](bool ok, int triesLeft) {
+        QTimer::singleShot(triesLeft == 100 ? 0 : 50, [ok, triesLeft, &answer] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) {
+                if (triesLeft > 0) answer(ok, triesLeft - 1);
+                return;
+            }
+            if (auto* c = d->findChild<QComboBox*>()) c->setCurrentText("COM7");
+            ok ? d->accept() : d->reject();
+        });
+    };
+    answer(false, 100);
+    EXPECT_FALSE(port.ShowSetupDialog());
+    EXPECT_EQ(port.Port, QStringLiteral("/dev/ttyUSB0"));
+    answer(true, 100);
+    EXPECT_TRUE(port.ShowSetupDialog());
+    EXPECT_EQ(port.Port, QStringLiteral("COM7"));
+
+    int calls = 0;
+    TComPort::SetSetupDialogHook([&](TComPort&) { return ++calls > 0; });
+    EXPECT_TRUE(port.ShowSetupDialog());
+    EXPECT_EQ(calls, 1);
+    TComPort::SetSetupDialogHook(nullptr);
 }
 
 TEST(Serial, PacketsEndAtCrLfAndAreDeliveredWhole)
