@@ -13,9 +13,17 @@ bool LetraOuDigitoSimples(QChar c)
 // The characters a bank field may carry as they are.
 bool Permitido(QChar c)
 {
-    if (c == QLatin1Char(' ') || LetraOuDigitoSimples(c)) return true;
-    static const QString sinais = QStringLiteral("`~'\"!@#$%^&*()_-+=|/\\{}[]:;,.<>");
-    return sinais.contains(c);
+    struct Tabela {
+        bool ok[128] = {};
+        Tabela()
+        {
+            for (const char* p = " `~'\"!@#$%^&*()_-+=|/\\{}[]:;,.<>"; *p; ++p) ok[static_cast<unsigned char>(*p)] = true;
+            for (int ch = '0'; ch <= '9'; ++ch) ok[ch] = true;
+            for (int ch = 'A'; ch <= 'Z'; ++ch) ok[ch] = ok[ch + 32] = true;
+        }
+    };
+    static const Tabela tabela;
+    return c.unicode() < 128 && tabela.ok[c.unicode()];
 }
 
 QChar Transliterar(QChar c)

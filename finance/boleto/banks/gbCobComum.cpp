@@ -45,7 +45,8 @@ QString TgbBancoBase::Num(const QString& valor, int w, const char* campo) const
     if (t.size() - i > w)
         throw Exception(QStringLiteral("O campo %1 (\"%2\") tem mais de %3 dígitos para o código de barras do banco %4")
                             .arg(QString::fromUtf8(campo), valor, QString::number(w), codigo_));
-    return N(t, w);
+    // t is already trimmed and upper-cased: only the zeros are missing.
+    return t.size() >= w ? t.right(w) : QString(w - t.size(), QLatin1Char('0')) + t;
 }
 
 bool TgbBancoBase::GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const
