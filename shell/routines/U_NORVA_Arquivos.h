@@ -21,6 +21,18 @@ QString LimpaLeituraCheque(const QString& texto);
 // The user's temporary folder, ending with a separator.
 QString PastaTemporaria();
 
+// False when the file does not exist; otherwise hands it to its program ("open")
+// and returns true (what the program then does is not followed).
+bool AbreArquivo(const QString& arquivo);
+// The same with "print", without a window.
+bool ImprimeArquivo(const QString& arquivo);
+// Joins the PDF documents, in list order, into the temporary folder + `nome` and
+// returns that path. A missing or damaged input raises EPdfMergeError naming it.
+QString JuntaArquivosPDF(const QStringList& arquivos, const QString& nome);
+// The merger needs no installation here: checks that it works and, when `mensagem`,
+// says so (or why not). True when it works.
+bool InstalaDLLsPDF(bool mensagem);
+
 // True when the shared library can be loaded.
 bool DLLDisponivel(const QString& biblioteca);
 // Runs nothing: this platform has no elevated start of a program. Returns false

@@ -2,7 +2,14 @@
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "PrintQt.h"
 #include <QtCore/QDir>
-#include <QtCore/QSysInfo>
+#include "platform/os/Files.h"
+#include "platform/os/PdfMerge.h"
+#include "platform/os/Shell.h"
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,7 +40,7 @@ TEST(Arquivos, NomesDeArquivoELeituraDeCheque)
 
 TEST(Arquivos, NomeEstacaoDaSessaoOuDoComputador)
 {
-    const QString computador = QSysInfo::machineHostName().toUpper();
+    const QString computador = ComputerName().toUpper();
     struct Caso { const char* cliente; bool usaCliente; };
     const Caso casos[] = {
         {"estacao07", true}, {"pc01", true}, {"Console", false}, {"MS Sans Serif", false},
@@ -62,4 +69,69 @@ TEST(Arquivos, BibliotecasENadaElevado)
     EXPECT_TRUE(RegistraDLL(QString(), S("libc.so.6"), true, true));
     dialogos.ExpectContaining(S("Atenção não foi possível registrar a DLL /nao/existe/libnada.so"));
     EXPECT_FALSE(RegistraDLL(QString(), S("/nao/existe/libnada.so"), true, true));
+}
+
+namespace {
+class RegistroDeComandos : public IShellRunner {
+public:
+    std::vector<TShellCommand> iniciados;
+    bool StartDetached(const TShellCommand& c) override { iniciados.push_back(c); return true; }
+    int RunAndWait(const TShellCommand& c, int, QString*) override { iniciados.push_back(c); return 0; }
+};
+
+void GeraPdf(const QString& caminho, int paginas)
+{
+    QPdfWriter escritor(caminho);
+    QPainter pintor(&escritor);
+    for (int i = 0; i < paginas; ++i) {
+        if (i) escritor.newPage();
+        pintor.drawText(100, 100, QStringLiteral("pagina %1").arg(i + 1));
+    }
+}
+} // namespace
+
+TEST(Arquivos, AbreEImprimeSoArquivosQueExistem)
+{
+    auto registro = std::make_shared<RegistroDeComandos>();
+    SetShellRunner(registro);
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(S("danfe 10.pdf"));
+    GeraPdf(arquivo, 1);
+
+    EXPECT_FALSE(AbreArquivo(pasta.filePath(S("nao existe.pdf"))));
+    EXPECT_FALSE(ImprimeArquivo(pasta.filePath(S("nao existe.pdf"))));
+    EXPECT_TRUE(registro->iniciados.empty());
+
+    EXPECT_TRUE(AbreArquivo(arquivo));
+    EXPECT_TRUE(ImprimeArquivo(arquivo));
+    ASSERT_EQ(registro->iniciados.size(), 2u);
+    EXPECT_EQ(registro->iniciados[0].Program, ShellOpenCommand(arquivo).Program);
+    EXPECT_TRUE(registro->iniciados[0].Arguments.contains(arquivo));
+    EXPECT_EQ(registro->iniciados[1].Program, ShellPrintCommand(arquivo).Program);
+    EXPECT_TRUE(registro->iniciados[1].Arguments.contains(arquivo));
+    SetShellRunner(nullptr);
+}
+
+TEST(Arquivos, JuntaPdfsNaPastaTemporaria)
+{
+    QTemporaryDir pasta;
+    const QString a = pasta.filePath(S("a.pdf")), b = pasta.filePath(S("b.pdf"));
+    GeraPdf(a, 2);
+    GeraPdf(b, 1);
+    const QString nome = S("juntos_%1.pdf").arg(QCoreApplication::applicationPid());
+    const QString destino = JuntaArquivosPDF({a, b}, nome);
+    EXPECT_EQ(destino, PastaTemporaria() + nome);
+    EXPECT_EQ(PdfPageCount(destino), 3);
+    QFile::remove(destino);
+    EXPECT_THROW(JuntaArquivosPDF({a, pasta.filePath(S("falta.pdf"))}, nome), EPdfMergeError);
+    EXPECT_FALSE(QFile::exists(destino)); // nothing half-written
+}
+
+TEST(Arquivos, JuncaoDePdfDisponivelSemInstalar)
+{
+    DialogScript dialogos;
+    EXPECT_TRUE(InstalaDLLsPDF(false));
+    EXPECT_TRUE(dialogos.Calls().empty());
+    dialogos.ExpectContaining(S("A junção de arquivos PDF está disponível"));
+    EXPECT_TRUE(InstalaDLLsPDF(true));
 }
