@@ -83,7 +83,7 @@ public:
     QString Accept = QStringLiteral("application/json, text/plain; q=0.9, text/html;q=0.8,");
     QString AcceptCharset = QStringLiteral("utf-8, *;q=0.8");
     QString ContentType;
-    QString UserAgent = QStringLiteral("Embarcadero RESTClient/1.0");
+    QString UserAgent = QStringLiteral("Faturamento RESTClient/1.0");
     bool HandleRedirects = true;
     bool RaiseExceptionOn500 = true;
     int ConnectTimeout = 0;  // 0: the HTTP client's defaults

@@ -150,7 +150,7 @@ TEST(Serial, PacketsEndAtCrLfAndAreDeliveredWhole)
     packet.OnPacket = [&](TComDataPacket&, const QString& p) { got << p.trimmed(); };
 
     pty.Send("  23793381286000782713695000063305975520000370000  \r");
-    pty.Send("\n8569000000");  // a second code arriving in pieces
+    pty.Send("\n8569000000");  // a second code split over two writes
     ASSERT_TRUE(PumpUntil([&] { return got.size() == 1; }));
     EXPECT_EQ(got[0], QStringLiteral("23793381286000782713695000063305975520000370000"));
     pty.Send("1234\r\n");
