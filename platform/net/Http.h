@@ -95,6 +95,7 @@ public:
     void SetText(const QString& text);  // replaces all lines (CRLF or LF separated)
     QString Values(const QString& name) const;  // case-insensitive; empty when absent
     void SetValues(const QString& name, const QString& value);  // empty value removes
+    void AddValue(const QString& name, const QString& value) { Add(name.trimmed() + QStringLiteral(": ") + value); }
     QString Names(int i) const;
     QString ValueFromIndex(int i) const;
     const QStringList& Lines() const { return lines_; }

@@ -198,6 +198,38 @@ TEST(Http, ErrorStatusRaisesWithCodeAndBody)
     EXPECT_EQ(http.ResponseCode(), 404);
 }
 
+TEST(Http, AuthenticationChallengeIsAnErrorNotAWait)
+{
+    HttpTestServer srv;
+    ASSERT_TRUE(srv.Listen());
+    srv.Handler = [](const HttpTestRequest& r) {
+        HttpTestResponse resp;
+        if (r.Header("authorization") != "Basic " + QByteArray("u:certa").toBase64()) {
+            resp.status = 401;
+            resp.reason = "Unauthorized";
+            resp.headers = {{"WWW-Authenticate", "Basic realm=\"manager\""}};
+            resp.body = "negado";
+        } else {
+            resp.body = "ok";
+        }
+        return resp;
+    };
+    TIdHTTP http;
+    http.Request.BasicAuthentication = true;
+    http.Request.Username = "u";
+    http.Request.Password = "errada";
+    try {
+        http.Get(srv.BaseUrl() + "/x");
+        FAIL() << "no exception";
+    } catch (const EIdHTTPProtocolException& e) {
+        EXPECT_EQ(e.ErrorCode(), 401);
+        EXPECT_EQ(e.ErrorMessage(), QStringLiteral("negado"));
+    }
+    EXPECT_EQ(srv.Requests.size(), 1);
+    http.Request.Password = "certa";
+    EXPECT_EQ(http.Get(srv.BaseUrl() + "/x"), QStringLiteral("ok"));
+}
+
 TEST(Http, RedirectsFollowedOnlyWhenAsked)
 {
     HttpTestServer other;
