@@ -145,10 +145,19 @@ TDataSet::TDataSet() : Fields(*this), d(std::make_unique<TDataSetPrivate>(this))
 
 TDataSet::~TDataSet()
 {
+    // Controls and detail queries see the dataset go away as a close.
+    d->state = dsInactive;
+    d->overrideBuf = nullptr;
+    d->overrideRec = nullptr;
     const std::vector<TDataSource*> sources = dataSources_;
-    for (TDataSource* s : sources)
-        s->dataSet_ = nullptr;
     dataSources_.clear();
+    for (TDataSource* s : sources) {
+        s->dataSet_ = nullptr;
+        try {
+            s->Notify(TDataSource::Ev::ActiveChanged, nullptr, 0);
+        } catch (...) {
+        }
+    }
     Fields.list_.clear();
 }
 

@@ -143,7 +143,7 @@ void TField::Value(const Variant& v)
     dataSet_->CheckActive();
     TDataSetPrivate& d = *dataSet_->d;
     const bool calcWrite = d.state == dsCalcFields && kind_ != fkData;
-    if (!calcWrite && d.state != dsEdit && d.state != dsInsert && d.state != dsFilter)
+    if (!calcWrite && d.state != dsEdit && d.state != dsInsert)
         dataSet_->DatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
     if (readOnly_ && !calcWrite)
         dataSet_->DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(DisplayLabel()));

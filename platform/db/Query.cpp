@@ -311,7 +311,7 @@ TStatement TQuery::BuildStatement(bool expectRows) const
     for (const QString& n : parsed.Names) {
         const TParam* p = Params.FindParam(n);
         TBoundValue b;
-        if (p && p->Bound()) {
+        if (p && (p->Bound() || p->ParamType() == ptOutput || p->ParamType() == ptResult)) {
             b = p->ToBoundValue();
         } else if (TField* f = (master && master->Active()) ? master->FindField(n) : nullptr) {
             TParam tmp(n);
@@ -411,12 +411,15 @@ void TUpdateSQL::Apply(TUpdateKind kind)
         TBoundValue b;
         b.Name = n;
         b.ParamType = ptInput;
-        TField* f = dataSet_->FindField(n);
+        // ":OLD_NAME" is the old value of NAME; a field really named OLD_... is the fallback.
+        TField* f = nullptr;
         bool old = false;
-        if (!f && n.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
+        if (n.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
             f = dataSet_->FindField(n.mid(4));
-            old = true;
+            old = f != nullptr;
         }
+        if (!f)
+            f = dataSet_->FindField(n);
         if (!f)
             throw EDatabaseError((dataSet_->Name().isEmpty() ? QString() : dataSet_->Name() + QStringLiteral(": "))
                                  + QStringLiteral("Field '%1' not found").arg(old ? n.mid(4) : n));

@@ -233,3 +233,37 @@ TEST(ScriptedTables, SessionRowsInValueOrderThenDeleted)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Scripted, BlockOutParameterThroughAQuery)
+{
+    ScopedScriptedDatabase db;
+    db->OnContaining(QStringLiteral("NORVA.PKG_NORVA.GET_EMPRESA")).Out(QStringLiteral("EMPRESA"), 3.0);
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("BEGIN :EMPRESA ::= NORVA.PKG_NORVA.GET_EMPRESA; END;"));
+    q.ParamByName(QStringLiteral("EMPRESA")).DataType(ftFloat);
+    q.ParamByName(QStringLiteral("EMPRESA")).ParamType(ptOutput);
+    q.ExecSQL();
+    EXPECT_DOUBLE_EQ(q.ParamByName(QStringLiteral("EMPRESA")).AsFloat(), 3.0);
+    EXPECT_EQ(q.ParamByName(QStringLiteral("EMPRESA")).DataType(), ftFloat);
+    EXPECT_EQ(db->LastStatement().Normalized, QStringLiteral("BEGIN :EMPRESA := NORVA.PKG_NORVA.GET_EMPRESA; END;"));
+}
+
+TEST(Scripted, LinksSeeADestroyedDatasetAsClosed)
+{
+    TDataSource ds;
+    TDataLink link;
+    link.DataSource(&ds);
+    {
+        TMemTable t;
+        t.FieldDefs.Add(QStringLiteral("A"), ftFloat);
+        t.CreateDataSet();
+        ds.DataSet(&t);
+        EXPECT_TRUE(link.Active());
+    }
+    EXPECT_EQ(ds.DataSet(), nullptr);
+    EXPECT_FALSE(link.Active());
+}
+
+} // namespace
