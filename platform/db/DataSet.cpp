@@ -269,7 +269,7 @@ void TDataSet::Open()
                 return true;
         return false;
     };
-    std::vector<TField*> defaults;
+    std::vector<TField*> byColumn;
     for (size_t c = 0; c < columns.size(); ++c) {
         QString name = columns[c].Name;
         const bool duplicate = nameUsed(name);
@@ -295,30 +295,30 @@ void TDataSet::Open()
             bound->slot_ = slot;
             if (bound->Size() == 0)
                 bound->Size(columns[c].Size);
+            byColumn.push_back(bound);
         } else {
             auto f = CreateFieldForType(columns[c].DataType, name, columns[c].Size);
             f->Precision(columns[c].Precision);
             f->Required(columns[c].Required);
             f->dataSet_ = this;
             f->slot_ = slot;
-            defaults.push_back(f.get());
+            byColumn.push_back(f.get());
             d->owned.push_back(std::move(f));
         }
         ++slot;
     }
-    // Persistent fields keep their declared order ahead of the default fields.
-    Fields.list_.clear();
+    // Fields in column order (a persistent field at its column's place), then the
+    // calculated and lookup fields in their declared order.
+    Fields.list_ = byColumn;
     bool hasCalc = false;
     for (size_t i = 0; i < persistentCount; ++i) {
         TField* f = d->owned[i].get();
         if (f->FieldKind() != fkData) {
             f->slot_ = slot++;
             hasCalc = true;
+            Fields.list_.push_back(f);
         }
-        Fields.list_.push_back(f);
     }
-    for (TField* f : defaults)
-        Fields.list_.push_back(f);
     d->slotCount = slot;
     d->hasCalc = hasCalc;
     d->columns = std::move(columns);

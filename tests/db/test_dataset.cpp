@@ -689,3 +689,40 @@ TEST(Queries, UniDirectionalReadsForwardOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Queries, PersistentFieldsBindByNameInColumnOrder)
+{
+    ScopedScriptedDatabase db;
+    db->On(QStringLiteral("SELECT A, B, C FROM T")).Returns({"A", "B", "C"}, {{1.0, 2.0, 3.0}});
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT A, B, C FROM T"));
+    TField& total = q.AddField(QStringLiteral("TOTAL"), ftFloat, fkCalculated);
+    TField& b = q.AddField(QStringLiteral("B"), ftFloat);
+    b.DisplayFormat(QStringLiteral("0.00"));
+    q.OnCalcFields = [](TDataSet* ds) {
+        ds->FieldByName(QStringLiteral("TOTAL")).AsFloat(ds->FieldByName(QStringLiteral("A")).AsFloat() + ds->FieldByName(QStringLiteral("C")).AsFloat());
+    };
+    EXPECT_EQ(&q.FieldByName(QStringLiteral("B")), &b) << "persistent fields exist while closed";
+    q.Open();
+    EXPECT_EQ(q.FieldNames().join(QLatin1Char(',')), QStringLiteral("A,B,C,TOTAL"));
+    EXPECT_EQ(&q.FieldByName(QStringLiteral("B")), &b);
+    EXPECT_EQ(b.DisplayText(), QStringLiteral("2,00"));
+    EXPECT_DOUBLE_EQ(total.AsFloat(), 4.0);
+    q.Close();
+    q.Open();
+    EXPECT_EQ(b.DisplayText(), QStringLiteral("2,00")) << "kept across Close";
+    // a persistent data field without its column is an error naming it
+    q.Close();
+    q.AddField(QStringLiteral("SUMIDA"), ftString);
+    try {
+        q.Open();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Field 'SUMIDA' not found"))) << e.what();
+    }
+    EXPECT_FALSE(q.Active());
+}
+
+} // namespace

@@ -10,7 +10,18 @@
 
 namespace {
 
-const char* kOdbcDriver = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+// The SQLite ODBC driver of the distribution, wherever its architecture folder is.
+QString OdbcDriverPath()
+{
+    const QDir lib(QStringLiteral("/usr/lib"));
+    for (const QString& arch : lib.entryList({QStringLiteral("*-linux-gnu*")}, QDir::Dirs)) {
+        const QString p = lib.filePath(arch + QStringLiteral("/odbc/libsqlite3odbc.so"));
+        if (QFile::exists(p))
+            return p;
+    }
+    const QString flat = QStringLiteral("/usr/lib/odbc/libsqlite3odbc.so");
+    return QFile::exists(flat) ? flat : QString();
+}
 
 class QtSqlDriver : public ::testing::TestWithParam<const char*> {
 protected:
@@ -20,7 +31,7 @@ protected:
         file_ = dir_.filePath(QStringLiteral("teste.db"));
         driver_ = QString::fromLatin1(GetParam());
         if (driver_ == QLatin1String("QODBC")) {
-            if (!QFile::exists(QString::fromLatin1(kOdbcDriver)))
+            if (OdbcDriverPath().isEmpty())
                 GTEST_SKIP() << "SQLite ODBC driver not installed";
             WriteOdbcConfig();
             server_ = QStringLiteral("nf_teste_%1").arg(++counter_);
@@ -43,7 +54,7 @@ protected:
         // One DSN per test, all in this test's own folder.
         QFile inst(dir_.filePath(QStringLiteral("odbcinst.ini")));
         ASSERT_TRUE(inst.open(QIODevice::WriteOnly));
-        inst.write(QStringLiteral("[SQLite3]\nDescription=SQLite3 ODBC\nDriver=%1\n").arg(QString::fromLatin1(kOdbcDriver)).toUtf8());
+        inst.write(QStringLiteral("[SQLite3]\nDescription=SQLite3 ODBC\nDriver=%1\n").arg(OdbcDriverPath()).toUtf8());
         inst.close();
         QFile ini(dir_.filePath(QStringLiteral("odbc.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
