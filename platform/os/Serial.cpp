@@ -44,6 +44,15 @@ TComPort::TComPort() = default;
 TComPort::~TComPort()
 {
     if (serial_ && serial_->isOpen()) serial_->close();
+    // Packets and lights attached to this port forget it.
+    const auto data = listeners_;
+    const auto conn = connListeners_;
+    listeners_.clear();
+    connListeners_.clear();
+    for (const auto& l : data)
+        if (l.gone) l.gone();
+    for (const auto& l : conn)
+        if (l.gone) l.gone();
 }
 
 void TComPort::SetPortMapping(const QString& name, const QString& device)
@@ -113,7 +122,7 @@ void TComPort::Open()
         fail(QStringLiteral("configuração não aceita (%1)").arg(why));
     }
     rx_.clear();
-    if (OnConnectionChange) OnConnectionChange(*this, true);
+    NotifyConnection(true);
 }
 
 void TComPort::Close()
@@ -122,7 +131,46 @@ void TComPort::Close()
     const bool was = serial_->isOpen();
     serial_->close();
     serial_.reset();
-    if (was && OnConnectionChange) OnConnectionChange(*this, false);
+    if (was) NotifyConnection(false);
+}
+
+void TComPort::NotifyConnection(bool on)
+{
+    if (OnConnectionChange) OnConnectionChange(*this, on);
+    const auto copy = connListeners_;
+    for (const auto& l : copy) l.fn(on);
+}
+
+void TComPort::AddConnectionListener(void* owner, std::function<void(bool)> listener, std::function<void()> onPortGone)
+{
+    RemoveConnectionListener(owner);
+    connListeners_.push_back({owner, std::move(listener), std::move(onPortGone)});
+}
+
+void TComPort::RemoveConnectionListener(void* owner)
+{
+    connListeners_.erase(std::remove_if(connListeners_.begin(), connListeners_.end(),
+                                        [owner](const ConnListener& l) { return l.owner == owner; }),
+                         connListeners_.end());
+}
+
+void TComLed::SetComPort(TComPort* port)
+{
+    if (port_) port_->RemoveConnectionListener(this);
+    port_ = port;
+    if (port_)
+        port_->AddConnectionListener(this, [this](bool on) { Set(on); }, [this] {
+            port_ = nullptr;
+            Set(false);
+        });
+    Set(port_ && port_->Connected());
+}
+
+void TComLed::Set(bool on)
+{
+    if (on == state_) return;
+    state_ = on;
+    if (OnChange) OnChange(*this, on);
 }
 
 void TComPort::OnReadyRead()
@@ -167,10 +215,10 @@ bool TComPort::ShowSetupDialog()
     return ShowComPortSetupDialog(*this);
 }
 
-void TComPort::AddListener(void* owner, std::function<void(const QByteArray&)> listener)
+void TComPort::AddListener(void* owner, std::function<void(const QByteArray&)> listener, std::function<void()> onPortGone)
 {
     RemoveListener(owner);
-    listeners_.push_back({owner, std::move(listener)});
+    listeners_.push_back({owner, std::move(listener), std::move(onPortGone)});
 }
 
 void TComPort::RemoveListener(void* owner)
@@ -183,7 +231,9 @@ void TComDataPacket::SetComPort(TComPort* port)
 {
     if (port_) port_->RemoveListener(this);
     port_ = port;
-    if (port_) port_->AddListener(this, [this](const QByteArray& d) { HandleData(QString::fromLatin1(d)); });
+    if (port_)
+        port_->AddListener(this, [this](const QByteArray& d) { HandleData(QString::fromLatin1(d)); },
+                           [this] { port_ = nullptr; });
 }
 
 void TComDataPacket::HandleData(const QString& data)
@@ -227,12 +277,16 @@ void TComDataPacket::HandleData(const QString& data)
     }
 }
 
-TBarcodeReader::TBarcodeReader(TComPort& port) : port_(port)
+TBarcodeReader::TBarcodeReader(TComPort& port) : port_(&port)
 {
-    port_.AddListener(this, [this](const QByteArray& d) { HandleData(QString::fromLatin1(d)); });
+    port_->AddListener(this, [this](const QByteArray& d) { HandleData(QString::fromLatin1(d)); },
+                       [this] { port_ = nullptr; });
 }
 
-TBarcodeReader::~TBarcodeReader() { port_.RemoveListener(this); }
+TBarcodeReader::~TBarcodeReader()
+{
+    if (port_) port_->RemoveListener(this);
+}
 
 void TBarcodeReader::HandleData(const QString& data)
 {

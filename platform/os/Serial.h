@@ -74,15 +74,23 @@ public:
     static QString DevicePath(const QString& port);
 
     // Packets attached to the port receive its data instead of the input buffer.
-    void AddListener(void* owner, std::function<void(const QByteArray&)> listener);
+    void AddListener(void* owner, std::function<void(const QByteArray&)> listener,
+                     std::function<void()> onPortGone = nullptr);
     void RemoveListener(void* owner);
+    // Indicator lights follow the connection state through these.
+    void AddConnectionListener(void* owner, std::function<void(bool connected)> listener,
+                               std::function<void()> onPortGone = nullptr);
+    void RemoveConnectionListener(void* owner);
 
 private:
     void OnReadyRead();
     std::unique_ptr<QSerialPort> serial_;
     QByteArray rx_;
-    struct Listener { void* owner; std::function<void(const QByteArray&)> fn; };
+    struct Listener { void* owner; std::function<void(const QByteArray&)> fn; std::function<void()> gone; };
     std::vector<Listener> listeners_;
+    struct ConnListener { void* owner; std::function<void(bool)> fn; std::function<void()> gone; };
+    std::vector<ConnListener> connListeners_;
+    void NotifyConnection(bool on);
 };
 
 // Frames the data of a port into packets: text after StartString (when set) up to
@@ -112,6 +120,29 @@ private:
     QString buffer_;
 };
 
+enum TComLedSignal { lsConn };
+
+// The connection light of a port, without its drawing: State() follows the port's
+// connection and OnChange fires on each change (the screen paints the light and
+// sets the label beside it).
+class TComLed {
+public:
+    TComLed() = default;
+    ~TComLed() { SetComPort(nullptr); }
+    TComLed(const TComLed&) = delete;
+    TComLed& operator=(const TComLed&) = delete;
+    void SetComPort(TComPort* port);
+    TComPort* ComPort() const { return port_; }
+    TComLedSignal LedSignal = lsConn;
+    bool State() const { return state_; }
+    std::function<void(TComLed& sender, bool state)> OnChange;
+
+private:
+    void Set(bool on);
+    TComPort* port_ = nullptr;
+    bool state_ = false;
+};
+
 // A bar-code reader on a serial port: each line the reader sends (ended by CR, LF or
 // CR LF), trimmed and not empty, is one code.
 class TBarcodeReader {
@@ -122,6 +153,6 @@ public:
     void HandleData(const QString& data);
 
 private:
-    TComPort& port_;
+    TComPort* port_;
     QString buffer_;
 };

@@ -8,6 +8,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -226,6 +227,39 @@ TEST(Serial, BarcodeReaderAcceptsAnyLineEnd)
     pty.Send(" 111 \r222\n\r\n333\r\n   \r\n44");
     ASSERT_TRUE(PumpUntil([&] { return codes.size() == 3; }));
     EXPECT_EQ(codes, (QStringList{"111", "222", "333"}));
+}
+
+TEST(Serial, LightsFollowTheConnection)
+{
+    Pty pty;
+    ASSERT_FALSE(pty.slave.isEmpty());
+    auto port = std::make_unique<TComPort>();
+    port->Port = pty.slave;
+    TComLed led1, led2;
+    QStringList captions;
+    auto caption = [&](TComLed&, bool on) { captions << (on ? "Leitor CodBar ativado" : "Leitor CodBar desativado"); };
+    led1.OnChange = caption;
+    led2.OnChange = caption;
+    led1.SetComPort(port.get());
+    led2.SetComPort(port.get());
+    EXPECT_FALSE(led1.State());
+    port->Open();
+    EXPECT_TRUE(led1.State());
+    EXPECT_TRUE(led2.State());
+    port->Close();
+    EXPECT_FALSE(led2.State());
+    EXPECT_EQ(captions.size(), 4);
+    EXPECT_EQ(captions.first(), QStringLiteral("Leitor CodBar ativado"));
+    EXPECT_EQ(captions.last(), QStringLiteral("Leitor CodBar desativado"));
+
+    // A light and a packet outlive their port safely.
+    port->Open();
+    TComDataPacket packet;
+    packet.SetComPort(port.get());
+    port.reset();
+    EXPECT_EQ(led1.ComPort(), nullptr);
+    EXPECT_FALSE(led1.State());
+    EXPECT_EQ(packet.ComPort(), nullptr);
 }
 
 TEST(Serial, PacketFramingRules)
