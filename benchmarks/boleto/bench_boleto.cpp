@@ -3,42 +3,38 @@
 // three fields of the line) as the floor underneath.
 #include "finance/boleto/gbCobranca.h"
 #include <benchmark/benchmark.h>
-#include <vector>
 
 namespace {
 
 constexpr int kTitulos = 1000000;
+const char* const kBancos[] = {"001", "237", "341", "104", "033", "748", "756", "399"};
 
-std::vector<TgbTitulo> Titulos(int n)
-{
-    static const char* const bancos[] = {"001", "237", "341", "104", "033", "748", "756", "399"};
-    std::vector<TgbTitulo> v(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        TgbTitulo& t = v[static_cast<size_t>(i)];
-        t.Cedente.ContaBancaria.Banco.Codigo(bancos[i % 8]);
-        t.Cedente.ContaBancaria.CodigoAgencia = "1234";
-        t.Cedente.ContaBancaria.NumeroConta = "12345";
-        t.Cedente.ContaBancaria.DigitoConta = "6";
-        t.Cedente.CodigoCedente = "54321";
-        t.Cedente.DigitoCodigoCedente = "8";
-        t.Carteira = "1";
-        t.NossoNumero = QString::number(1000000 + i % 8000000);
-        t.DataVencimento = EncodeDate(2026, 1, 1) + (i % 3000);
-        t.ValorDocumento = Currency::FromRaw(static_cast<int64_t>(i) * 137 % 1000000000);
-    }
-    return v;
-}
-
+// The screens reuse one boleto component for every title: fill it, read the bar code
+// and the line. Each of the 1,000,000 titles has its own bank, nosso número, due
+// date and value.
 void BM_CodigoBarraELinha(benchmark::State& state)
 {
-    std::vector<TgbTitulo> titulos = Titulos(kTitulos);
+    TgbTitulo t;
+    t.Cedente.ContaBancaria.CodigoAgencia = "1234";
+    t.Cedente.ContaBancaria.NumeroConta = "12345";
+    t.Cedente.ContaBancaria.DigitoConta = "6";
+    t.Cedente.CodigoCedente = "54321";
+    t.Cedente.DigitoCodigoCedente = "8";
+    t.Carteira = "1";
+    const TDateTime base = EncodeDate(2026, 1, 1);
+    int64_t caracteres = 0;
     for (auto _ : state) {
-        for (TgbTitulo& t : titulos) {
+        for (int i = 0; i < kTitulos; ++i) {
+            t.Cedente.ContaBancaria.Banco.Codigo(QLatin1String(kBancos[i % 8]));
+            t.NossoNumero = QString::number(1000000 + i);
+            t.DataVencimento = base + (i % 3000);
+            t.ValorDocumento = Currency::FromRaw(static_cast<int64_t>(i) * 137 % 1000000000);
             const TgbCobCodBar cb = t.CodigoBarra();
-            QString linha = cb.LinhaDigitavel();
-            benchmark::DoNotOptimize(linha);
+            const QString linha = cb.LinhaDigitavel();
+            caracteres += linha.size();
         }
     }
+    benchmark::DoNotOptimize(caracteres);
     state.SetItemsProcessed(state.iterations() * kTitulos);
 }
 BENCHMARK(BM_CodigoBarraELinha)->Unit(benchmark::kMillisecond)->Iterations(1);
