@@ -495,12 +495,18 @@ void TWinControl::DoExit()
     if (OnExit) OnExit(this);
 }
 
+QRect TWinControl::ClientRect() const
+{
+    QWidget* cw = ClientWidget();
+    return cw ? cw->contentsRect() : QRect();
+}
+
 void TWinControl::AlignControls()
 {
     QWidget* cw = ClientWidget();
     if (!cw || aligning_) return;
     aligning_ = true;
-    QRect r = cw->contentsRect();
+    QRect r = ClientRect();
     auto place = [](TControl* c, const QRect& g) {
         c->left_ = g.x();
         c->top_ = g.y();
@@ -580,12 +586,20 @@ bool TWinControl::WidgetEvent(QObject* watched, QEvent* e)
                 QKeyEvent again(QEvent::KeyPress, k.unicode() == 13 ? int(Qt::Key_Return) : int(Qt::Key_unknown),
                                 ke->modifiers(), QString(k));
                 g_resending = true;
-                QCoreApplication::sendEvent(watched, &again);
+                static_cast<QObject*>(watched)->event(&again);
                 g_resending = false;
                 stop = true;
             }
         });
-        return stop;
+        if (!stop) {
+            // The widget handles the key now; the event goes no further, so that the
+            // parents' controls do not run their key handlers for it a second time.
+            g_resending = true;
+            static_cast<QObject*>(watched)->event(e);
+            g_resending = false;
+        }
+        e->accept(); // an ignored key would travel on to the parents
+        return true;
     }
     default:
         break;

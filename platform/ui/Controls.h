@@ -191,6 +191,8 @@ public:
     virtual bool WantTabs() const { return false; }
     // Lays out the aligned children.
     virtual void AlignControls();
+    // The area the aligned children share.
+    virtual QRect ClientRect() const;
 
     bool WidgetEvent(QObject* watched, QEvent* e) override;
 

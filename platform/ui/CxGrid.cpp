@@ -1037,8 +1037,10 @@ public:
         const int masterRow = static_cast<int>(i.internalId()) - 1;
         auto recs = d->DetailRecords(*m, m->RowRecords()[static_cast<size_t>(masterRow)]);
         auto vis = d->VisibleColumns();
-        if (i.row() >= static_cast<int>(recs.size()) || i.column() >= static_cast<int>(vis.size())) return QVariant();
-        return d->RecordText(recs[static_cast<size_t>(i.row())], vis[static_cast<size_t>(i.column())]);
+        // Detail columns start in the master's second column (the first holds the expander).
+        const int c = i.column() - 1;
+        if (i.row() >= static_cast<int>(recs.size()) || c < 0 || c >= static_cast<int>(vis.size())) return QVariant();
+        return d->RecordText(recs[static_cast<size_t>(i.row())], vis[static_cast<size_t>(c)]);
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
@@ -1078,8 +1080,9 @@ public:
         const int masterRow = static_cast<int>(i.internalId()) - 1;
         auto recs = d->DetailRecords(*m, m->RowRecords()[static_cast<size_t>(masterRow)]);
         auto vis = d->VisibleColumns();
-        if (i.row() >= static_cast<int>(recs.size()) || i.column() >= static_cast<int>(vis.size())) return;
-        d->PaintCell(p, opt.rect, recs[static_cast<size_t>(i.row())], i.row(), vis[static_cast<size_t>(i.column())], false, false);
+        const int c = i.column() - 1;
+        if (i.row() >= static_cast<int>(recs.size()) || c < 0 || c >= static_cast<int>(vis.size())) return;
+        d->PaintCell(p, opt.rect, recs[static_cast<size_t>(i.row())], i.row(), vis[static_cast<size_t>(c)], false, false);
     }
 
 private:

@@ -168,6 +168,14 @@ void TForm::Menu(TMainMenu* m)
     widget_->layout()->setMenuBar(m ? m->MenuBar() : nullptr);
 }
 
+QRect TForm::ClientRect() const
+{
+    QRect r = TWinControl::ClientRect();
+    if (widget_ && widget_->layout() && widget_->layout()->menuBar())
+        r.setTop(r.top() + widget_->layout()->menuBar()->sizeHint().height());
+    return r;
+}
+
 void TForm::PlaceOnScreen()
 {
     if (!widget_) return;

@@ -105,6 +105,8 @@ public:
 
     bool WidgetEvent(QObject* watched, QEvent* e) override;
     void Notification(TComponent* c, bool removing) override;
+    // Below the main menu's bar.
+    QRect ClientRect() const override;
 
     // Internal: focus tracking from the controls' widgets.
     void ControlFocusIn(TWinControl* c);
