@@ -172,6 +172,10 @@ Variant FromQt(const QVariant& v, TFieldType colType)
         if (colType == ftMemo || colType == ftString)
             return Variant(QString::fromUtf8(v.toByteArray()));
         return Variant::Blob(v.toByteArray());
+    case QMetaType::QString:
+        if (colType != ftDateTime && colType != ftDate && colType != ftFloat && colType != ftBlob)
+            return Variant(*static_cast<const QString*>(v.constData()));
+        [[fallthrough]];
     default: {
         const QString s = v.toString();
         if (colType == ftDateTime || colType == ftDate) {

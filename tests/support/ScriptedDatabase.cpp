@@ -1229,6 +1229,7 @@ TExecResult ScriptedDatabase::Execute(const TStatement& st)
 ScopedScriptedDatabase::ScopedScriptedDatabase(const QString& name)
     : db_(std::make_shared<ScriptedDatabase>())
 {
+    previousCurrent_ = Current();
     Current() = db_;
     database_ = TDatabase::FindDatabase(name);
     if (database_) {
@@ -1254,5 +1255,5 @@ ScopedScriptedDatabase::~ScopedScriptedDatabase()
             database_->Handle(previous_);
     }
     if (Current().lock() == db_)
-        Current().reset();
+        Current() = previousCurrent_;
 }

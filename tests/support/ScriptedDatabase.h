@@ -256,4 +256,5 @@ private:
     TDatabase* database_ = nullptr;
     TDbHandle previous_;
     bool previousAttached_ = false;
+    std::weak_ptr<ScriptedDatabase> previousCurrent_;
 };
