@@ -707,13 +707,15 @@ TBookmark TDataSet::GetBookmark() const
     TRecordData* r = d->CurrentRecord();
     if (!Active() || !r)
         return {};
-    return TBookmark{r->id, d->generation};
+    return TBookmark{r->id, d->generation, d->cur + 1};
 }
 
 bool TDataSet::BookmarkValid(const TBookmark& b) const
 {
-    if (!Active() || b.IsNull() || b.Generation != d->generation)
+    if (!Active() || b.IsNull())
         return false;
+    if (b.Generation != d->generation)
+        return !d->uni && b.Position >= 1 && b.Position <= static_cast<int>(d->view.size());
     for (TRecordData* r : d->view)
         if (r->id == b.Record)
             return true;
@@ -726,12 +728,15 @@ void TDataSet::GotoBookmark(const TBookmark& b)
     CheckBidirectional();
     CheckBrowseMode();
     int at = -1;
-    if (!b.IsNull() && b.Generation == d->generation)
+    if (!b.IsNull() && b.Generation == d->generation) {
         for (size_t i = 0; i < d->view.size(); ++i)
             if (d->view[i]->id == b.Record) {
                 at = static_cast<int>(i);
                 break;
             }
+    } else if (!b.IsNull() && b.Position >= 1 && b.Position <= static_cast<int>(d->view.size())) {
+        at = b.Position - 1;
+    }
     if (at < 0)
         DatabaseError(QStringLiteral("Record not found"));
     Fire(BeforeScroll, this);

@@ -106,11 +106,13 @@ private:
     bool pending_ = false;
 };
 
-// A position in a dataset that survives scrolling, filtering and edits. Invalid after
-// the record is deleted or the dataset is closed and reopened.
+// A position in a dataset that survives scrolling, filtering and edits; invalid once its
+// record is deleted. After the dataset is closed and opened again it stands for the same
+// row number (as the server-side bookmarks did), valid while that many rows exist.
 struct TBookmark {
     uint64_t Record = 0;      // 0 = no bookmark
     uint64_t Generation = 0;  // which open of the dataset it came from
+    int Position = 0;         // 1-based row number when it was taken
     bool IsNull() const { return Record == 0; }
     friend bool operator==(const TBookmark&, const TBookmark&) = default;
 };

@@ -726,3 +726,41 @@ TEST(Queries, PersistentFieldsBindByNameInColumnOrder)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DataSetNavigation, ABookmarkStandsForItsRowNumberAfterAReopen)
+{
+    ScopedScriptedDatabase db;
+    db->On(QStringLiteral("SELECT N FROM T")).Returns({"N"}, {{1.0}, {2.0}, {3.0}}).Then().Returns({"N"}, {{1.0}});
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT N FROM T"));
+    q.Open();
+    q.RecNo(3);
+    const TBookmark b = q.GetBookmark();
+    q.Close();
+    q.Open(); // now only one row
+    EXPECT_FALSE(q.BookmarkValid(b));
+    EXPECT_THROW(q.GotoBookmark(b), EDatabaseError);
+    q.Close();
+    q.Open();
+    EXPECT_FALSE(q.BookmarkValid(b));
+    EXPECT_EQ(q.RecNo(), 1);
+}
+
+TEST(DataSetNavigation, ReopeningReturnsToTheSameRow)
+{
+    TMemTable t;
+    MakeTable(t);
+    t.KeepRowsOnClose = true;
+    t.RecNo(2);
+    TBookmark b = t.GetBookmark();
+    t.Close();
+    t.Open();
+    ASSERT_EQ(t.RecordCount(), 3);
+    ASSERT_TRUE(t.BookmarkValid(b));
+    t.GotoBookmark(b);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Bruno"));
+}
+
+} // namespace
