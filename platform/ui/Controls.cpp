@@ -562,6 +562,10 @@ bool TWinControl::WidgetEvent(QObject* watched, QEvent* e)
         bool stop = false;
         RunGuarded([&] {
             if (vk && form && form->IsShortCut(vk, shift, this)) { stop = true; return; }
+            // Enter and Esc go to the default and cancel buttons before any key handler
+            // sees them (unless the control keeps Enter), as the dialog keys did.
+            if ((vk == VK_RETURN && !WantReturnKey()) || vk == VK_ESCAPE)
+                if (form && !(shift & (ssCtrl | ssAlt)) && form->DialogKey(QChar(vk == VK_RETURN ? 13 : 27), this)) { stop = true; return; }
             Word key = vk;
             if (key && form && form->KeyPreview() && form->OnKeyDown) form->OnKeyDown(form, key, shift);
             if (vk && key == 0) { stop = true; return; }

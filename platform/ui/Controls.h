@@ -189,6 +189,8 @@ public:
     virtual void KeyPress(QChar& key) {}
     // Keys the control keeps for itself instead of moving the focus (Tab in a memo).
     virtual bool WantTabs() const { return false; }
+    // Whether Enter and Esc stay in the control (a memo's new line, a grid's editor).
+    virtual bool WantReturnKey() const { return false; }
     // Lays out the aligned children.
     virtual void AlignControls();
     // The area the aligned children share.

@@ -506,6 +506,7 @@ class TcxCustomGrid : public TcxControl {
     NF_CLASS(TcxCustomGrid, TcxControl)
 public:
     using TcxControl::TcxControl;
+    bool WantReturnKey() const override { return true; }
 };
 
 class TcxGrid : public TcxCustomGrid {

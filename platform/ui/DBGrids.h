@@ -102,6 +102,7 @@ class TCustomGrid : public TCustomControl {
     NF_CLASS(TCustomGrid, TCustomControl)
 public:
     using TCustomControl::TCustomControl;
+    bool WantReturnKey() const override { return true; }
 };
 
 class TCustomDBGrid : public TCustomGrid {

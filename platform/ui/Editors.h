@@ -296,6 +296,7 @@ public:
     Variant EditValue() const override { return Variant(Caption()); }
     void EditValue(const Variant& v) override { Caption(v.ToString()); }
     bool WantTabs() const override { return false; }
+    bool WantReturnKey() const override { return true; }
 
 private:
     TStrings lines_;

@@ -2,6 +2,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QPointer>
@@ -369,6 +370,11 @@ void TForm::FocusControl(TWinControl* c)
 
 void TForm::ControlFocusIn(TWinControl* c)
 {
+    if (refusing_) {
+        // The focus is on its way back to the control that refused to exit.
+        if (c == refusing_) refusing_ = nullptr;
+        return;
+    }
     activeControl_ = c;
     if (entered_ == c) return;
     if (entered_) ControlFocusOut(entered_);
@@ -387,6 +393,7 @@ void TForm::ControlFocusOut(TWinControl* c)
         // The control keeps the focus.
         entered_ = c;
         activeControl_ = c;
+        refusing_ = c;
         QPointer<QWidget> w = c->FocusWidget();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [w] {
@@ -424,6 +431,27 @@ void TForm::SelectNext(TWinControl* cur, bool goForward, bool checkTabStop)
     if (TWinControl* c = FindNextControl(cur, goForward, checkTabStop)) FocusControl(c);
 }
 
+bool TForm::DialogKey(QChar key, TWinControl* focused)
+{
+    if (key.unicode() != 13 && key.unicode() != 27) return false;
+    // A focused button takes Enter itself.
+    if (key.unicode() == 13 && focused && focused->InheritsFrom(QStringLiteral("TButton"))) {
+        focused->Click();
+        return true;
+    }
+    std::vector<TWinControl*> list;
+    GetTabOrderList(list);
+    for (TWinControl* w : list) {
+        auto* b = dynamic_cast<TButton*>(w);
+        if (!b || !b->CanFocus()) continue;
+        if ((key.unicode() == 13 && b->Default()) || (key.unicode() == 27 && b->Cancel())) {
+            b->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TForm::IsShortCut(Word key, TShiftState shift, TControl* c)
 {
     for (TControl* x = c; x; x = x->Parent())
@@ -438,6 +466,7 @@ void TForm::Notification(TComponent* c, bool removing)
     if (!removing) return;
     if (c == activeControl_) activeControl_ = nullptr;
     if (c == entered_) entered_ = nullptr;
+    if (c == refusing_) refusing_ = nullptr;
     if (c == menu_) menu_ = nullptr;
 }
 

@@ -100,6 +100,9 @@ public:
     void FocusControl(TWinControl* c);
     // Finds and runs a menu shortcut for a key typed in control c; true when one ran.
     bool IsShortCut(Word key, TShiftState shift, TControl* c);
+    // Enter presses the default button and Esc the cancel button (when the focused
+    // control does not keep the key); true when one was pressed.
+    bool DialogKey(QChar key, TWinControl* focused);
     // Whether the form is the active window.
     bool Active() const;
 
@@ -118,6 +121,7 @@ protected:
 
 private:
     TWinControl* entered_ = nullptr; // the control whose enter ran and exit did not
+    TWinControl* refusing_ = nullptr; // its exit refused a focus change made by the window system
     TWinControl* activeControl_ = nullptr;
     TMainMenu* menu_ = nullptr;
     bool keyPreview_ = false;

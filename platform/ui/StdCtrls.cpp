@@ -143,15 +143,12 @@ TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner, new QTool
     b->setAutoRaise(true);
     width_ = 23;
     height_ = 22;
-}
-
-bool TSpeedButton::WidgetEvent(QObject* watched, QEvent* e)
-{
-    // A click releases over the button: group handling first, then OnClick.
-    if (watched == widget_ && e->type() == QEvent::MouseButtonRelease && enabled_ && groupIndex_ != 0) {
-        if (!Down() || allowAllUp_) Down(!Down() || !allowAllUp_ ? true : false);
-    }
-    return TGraphicControl::WidgetEvent(watched, e);
+    // Buttons of one group on one parent are exclusive; without AllowAllUp one stays down.
+    QObject::connect(b, &QToolButton::toggled, [this](bool on) {
+        if (groupIndex_ == 0 || syncing_) return;
+        if (on) Down(true);
+        else if (!allowAllUp_) static_cast<QToolButton*>(widget_.data())->setChecked(true);
+    });
 }
 
 void TSpeedButton::Caption(const QString& c)
@@ -172,8 +169,11 @@ void TSpeedButton::Down(bool d)
     // Buttons of one group on one parent are exclusive.
     if (d && groupIndex_ != 0 && parent_) {
         for (int i = 0; i < parent_->ControlCount(); ++i)
-            if (auto* s = dynamic_cast<TSpeedButton*>(parent_->Controls(i)); s && s != this && s->groupIndex_ == groupIndex_)
+            if (auto* s = dynamic_cast<TSpeedButton*>(parent_->Controls(i)); s && s != this && s->groupIndex_ == groupIndex_) {
+                s->syncing_ = true;
                 static_cast<QToolButton*>(s->widget_.data())->setChecked(false);
+                s->syncing_ = false;
+            }
     }
 }
 

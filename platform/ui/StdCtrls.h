@@ -106,11 +106,11 @@ public:
     void AllowAllUp(bool a) { allowAllUp_ = a; }
     void Layout(TButtonLayout l);
     void Glyph(const QString& file);
-    bool WidgetEvent(QObject* watched, QEvent* e) override;
 
 private:
     int groupIndex_ = 0;
     bool allowAllUp_ = false;
+    bool syncing_ = false;
 };
 
 // The edit family.
@@ -202,6 +202,7 @@ public:
     void WantReturns(bool w) { wantReturns_ = w; }
     bool WantTabs() const override { return wantTabs_; }
     void WantTabs(bool w) { wantTabs_ = w; }
+    bool WantReturnKey() const override { return wantReturns_; }
     void ScrollBars(TScrollStyle s);
     void WordWrap(bool w);
 

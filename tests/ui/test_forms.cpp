@@ -6,6 +6,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/testing/GTest.h"
 #include "platform/core/Timer.h"
+#include <QtGui/QFocusEvent>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -177,7 +178,12 @@ TEST(Forms, EnterAsTabMovesToNextControlInTabOrder)
     f.Edit3->TabStop(false);
     SendKey(f.Edit1, VK_RETURN);
     EXPECT_EQ(f.ActiveControl(), f.B_OK);
-    SendKey(f.B_OK, VK_RETURN);
+    int pressed = 0;
+    f.B_OK->OnClick = [&](TObject*) { ++pressed; };
+    SendKey(f.B_OK, VK_RETURN); // a focused button takes Enter itself
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(f.ActiveControl(), f.B_OK);
+    SendKey(f.B_OK, VK_TAB);
     EXPECT_EQ(f.ActiveControl(), f.Edit2); // wraps round
     // Invisible and disabled controls are skipped.
     f.Edit1->Enabled(false);
@@ -351,4 +357,99 @@ TEST(Screen, HourglassGuardRestoresTheCursorAlsoOnExceptions)
     EXPECT_EQ(BeepCount(), beeps + 1);
     Clipboard()->AsText("0,01 R$");
     EXPECT_EQ(Clipboard()->AsText(), "0,01 R$");
+}
+
+TEST(Forms, EnterPressesTheDefaultButtonAndEscTheCancelButton)
+{
+    TF_Probe f;
+    auto* cancel = new TButton(&f);
+    cancel->Parent(&f);
+    cancel->Cancel(true);
+    cancel->ModalResult(mrCancel);
+    f.B_OK->Default(true);
+    auto* memo = new TMemo(&f);
+    memo->Parent(&f);
+    ModalScript modal;
+    modal.On("TF_Probe", [&](TForm&) {
+        f.Edit1->SetFocus();
+        SendKey(f.Edit1, VK_RETURN);
+        EXPECT_EQ(f.ModalResult(), mrOk) << "enter in an edit";
+        return mrNone;
+    });
+    EXPECT_EQ(f.ShowModal(), mrOk);
+    modal.On("TF_Probe", [&](TForm&) {
+        // Enter stays in a memo; Esc still cancels.
+        memo->SetFocus();
+        SendKey(memo, VK_RETURN);
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        SendKey(memo, VK_ESCAPE);
+        EXPECT_EQ(f.ModalResult(), mrCancel) << "esc in a memo";
+        return mrNone;
+    });
+    EXPECT_EQ(f.ShowModal(), mrCancel);
+}
+
+TEST(Forms, KeyDownHandlerTurnsF3IntoAButtonPressAndSwallowsTheKey)
+{
+    // The lookup convention: F3 in a field presses the field's lookup button.
+    TF_Probe f;
+    f.Show();
+    int lookups = 0;
+    auto* button = new TSpeedButton(&f);
+    button->Parent(&f);
+    button->OnClick = [&](TObject*) { ++lookups; };
+    f.Edit1->OnKeyDown = [&](TObject*, Word& key, TShiftState) {
+        if (key == VK_F3) {
+            key = 0;
+            button->Click();
+        }
+    };
+    int formSaw = 0;
+    f.KeyPreview(true);
+    f.OnKeyDown = [&](TObject*, Word& key, TShiftState) { if (key == VK_F3) ++formSaw; };
+    f.Edit1->SetFocus();
+    SendKey(f.Edit1, VK_F3);
+    EXPECT_EQ(lookups, 1);
+    EXPECT_EQ(formSaw, 1); // the form saw it first
+    f.OnKeyDown = [&](TObject*, Word& key, TShiftState) { key = 0; };
+    SendKey(f.Edit1, VK_F3);
+    EXPECT_EQ(lookups, 1); // swallowed by the form
+}
+
+TEST(Forms, AFocusChangeByTheWindowSystemRefusedByTheExitRunsTheExitOnce)
+{
+    TF_Probe f;
+    f.Show();
+    f.Edit1->SetFocus();
+    int exits = 0, enters = 0;
+    f.Edit1->OnExit = [&](TObject*) {
+        ++exits;
+        Abort();
+    };
+    f.Edit2->OnEnter = [&](TObject*) { ++enters; };
+    // A mouse click on Edit2: the window system moves the focus out and in.
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(f.Edit1->Widget(), &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(f.Edit2->Widget(), &in);
+    Application->ProcessMessages();
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(enters, 0);
+    EXPECT_EQ(f.ActiveControl(), f.Edit1);
+    f.Edit1->OnExit = nullptr;
+}
+
+TEST(Components, SpeedButtonsOfAGroupExcludeEachOther)
+{
+    TForm f;
+    auto* a = new TSpeedButton(&f);
+    auto* b = new TSpeedButton(&f);
+    a->Parent(&f);
+    b->Parent(&f);
+    a->GroupIndex(1);
+    b->GroupIndex(1);
+    a->Down(true);
+    b->Down(true);
+    EXPECT_FALSE(a->Down());
+    EXPECT_TRUE(b->Down());
 }
