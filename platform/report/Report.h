@@ -78,7 +78,8 @@ struct TRpFont {
     QColor Color = Qt::black;
 };
 
-enum TRpAlignment { taLeftJustify, taRightJustify, taCenter };
+#include "platform/core/Alignment.h"
+using TRpAlignment = TAlignment;
 
 struct TRpItem {
     enum Kind { Text, Line, Rect, Ellipse, Image } kind = Text;
