@@ -43,6 +43,11 @@ QString PastaTemporaria()
     return TempFolder();
 }
 
+QString PastaDadosComuns()
+{
+    return AppDataFolder();
+}
+
 bool DLLDisponivel(const QString& biblioteca)
 {
     return LibraryAvailable(biblioteca);

@@ -20,6 +20,8 @@ QString NomeEstacao();
 QString LimpaLeituraCheque(const QString& texto);
 // The user's temporary folder, ending with a separator.
 QString PastaTemporaria();
+// The machine's common application-data folder.
+QString PastaDadosComuns();
 
 // False when the file does not exist; otherwise hands it to its program ("open")
 // and returns true (what the program then does is not followed).

@@ -167,6 +167,12 @@ bool RegistroAlterado(const TQuery* consulta)
     return false;
 }
 
+void FechaConsultas(const std::vector<TDataSet*>& consultas)
+{
+    for (TDataSet* ds : consultas)
+        if (ds && ds->InheritsFrom(QStringLiteral("TQuery")) && ds->Active()) ds->Close();
+}
+
 void IniciaTransacaoFD(TFDConnection& conexao, const TDescritorTransacao& descritor)
 {
     conexao.TxOptions.Isolation = static_cast<TFDTxIsolation>(descritor.Isolamento);

@@ -5,6 +5,7 @@
 // and the URL encoder of the e-document web calls.
 #include "platform/core/Variant.h"
 #include <cstdint>
+#include <vector>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -45,6 +46,11 @@ void ReabreDataSet(TDataSet& dados);
 // True when the current record has changes not yet posted (false for no query, a
 // closed or an empty one).
 bool RegistroAlterado(const TQuery* consulta);
+
+// Closes every active query (TQuery or a class derived from it) among the datasets a
+// form holds; other datasets stay as they are. Forms hold their queries as members,
+// not as owned components, so the form hands them over.
+void FechaConsultas(const std::vector<TDataSet*>& consultas);
 
 // Transactions of the newer connections. The descriptor's third word is the isolation
 // level handed to the connection's transaction options; the first two are not used.

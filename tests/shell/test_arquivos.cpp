@@ -135,3 +135,9 @@ TEST(Arquivos, JuncaoDePdfDisponivelSemInstalar)
     dialogos.ExpectContaining(S("A junção de arquivos PDF está disponível"));
     EXPECT_TRUE(InstalaDLLsPDF(true));
 }
+
+TEST(Arquivos, PastaDeDadosComuns)
+{
+    EXPECT_EQ(PastaDadosComuns(), AppDataFolder());
+    EXPECT_FALSE(PastaDadosComuns().isEmpty());
+}

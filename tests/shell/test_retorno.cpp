@@ -1,4 +1,4 @@
-#include "shell/routines/U_NORVA_Retorno.h"
+#include "shell/routines/U_NORVA.h" // the whole set compiles together
 #include <gtest/gtest.h>
 
 TEST(RetornoEdoc, RegistroNovoVazio)

@@ -128,3 +128,25 @@ TEST(SqlDados, TransacoesDaConexaoNova)
     EXPECT_EQ(db->TransactionLog(), (QStringList{S("START"), S("COMMIT"), S("START"), S("ROLLBACK")}));
     conexao.Handle(TDbHandle());
 }
+
+#include "platform/db/MemTable.h"
+
+TEST(SqlDados, FechaConsultasSoFechaConsultasAbertas)
+{
+    ScopedScriptedDatabase db;
+    db->OnContaining("FROM NORVA_VEN.ROMANEIO").Returns({"X"}, {{1}});
+    TQuery q1(kDataBase), q2(kDataBase);
+    TFDQuery fd;
+    fd.DatabaseName(kDataBase);
+    for (TQuery* q : {&q1, &q2, static_cast<TQuery*>(&fd)}) q->SQL.Add(S("SELECT X FROM NORVA_VEN.ROMANEIO"));
+    q1.Open();
+    fd.Open();
+    TMemTable memoria;
+    memoria.FieldDefs.Add(S("X"), ftInteger);
+    memoria.CreateDataSet();
+    FechaConsultas({&q1, &q2, &fd, &memoria, nullptr});
+    EXPECT_FALSE(q1.Active());
+    EXPECT_FALSE(q2.Active());
+    EXPECT_FALSE(fd.Active()); // derived from the query class
+    EXPECT_TRUE(memoria.Active()); // not a query
+}
