@@ -5,9 +5,22 @@
 #include "PrintQt.h"
 #include <gtest/gtest.h>
 
+#include "platform/core/Registry.h"
+#include <QtCore/QTemporaryDir>
+
 namespace {
 QString S(const char* utf8) { return QString::fromUtf8(utf8); }
-}
+
+// An empty settings store for the test, so the built-in fixed key applies.
+class RegistroIsolado {
+public:
+    RegistroIsolado() { TRegistry::SetStorageFolder(pasta_.path()); }
+    ~RegistroIsolado() { TRegistry::SetStorageFolder(QString()); }
+    QString Pasta() const { return pasta_.path(); }
+private:
+    QTemporaryDir pasta_;
+};
+} // namespace
 
 TEST(CifraTexto, VaiEVoltaDeTextosAscii)
 {
@@ -27,6 +40,7 @@ TEST(CifraTexto, VaiEVoltaDeTextosAscii)
 
 TEST(CifraTexto, FormaConhecidaDoCifrado)
 {
+    RegistroIsolado registro;
     // Seed 0x10; 'A' (65): (65 + 16) mod 255 = 81, XOR the first key character 'N' (78) = 31.
     // 'B' (66): (66 + 31) mod 255 = 97, XOR the second key character '0' (48) = 81.
     EXPECT_EQ(CifraTexto(S("D"), S("101f51"), QString()), S("AB"));
@@ -65,6 +79,7 @@ TEST(CifraTexto, ModoDesconhecidoETextoInvalido)
 
 TEST(CifraTexto, ChaveFixaTemOValorPadraoDe47Caracteres)
 {
+    RegistroIsolado registro;
     const QString chave = ChaveFixaCifraTexto();
     EXPECT_EQ(chave.size(), 47);
     for (QChar c : chave) EXPECT_TRUE(c.unicode() > 32 && c.unicode() < 127);
@@ -78,8 +93,7 @@ TEST(CifraTexto, ChaveFixaTemOValorPadraoDe47Caracteres)
 
 TEST(CifraTexto, ChaveFixaVemDaConfiguracaoQuandoExiste)
 {
-    QTemporaryDir pasta;
-    TRegistry::SetStorageFolder(pasta.path());
+    RegistroIsolado registro;
     const QString cifrado = CifraTexto(S("E"), S("abc"), QString());
     {
         TRegistry r;
@@ -98,7 +112,6 @@ TEST(CifraTexto, ChaveFixaVemDaConfiguracaoQuandoExiste)
     }
     EXPECT_EQ(ChaveFixaCifraTexto().size(), 47);
     EXPECT_EQ(CifraTexto(S("D"), cifrado, QString()), S("abc"));
-    TRegistry::SetStorageFolder(QString());
 }
 
 namespace {
