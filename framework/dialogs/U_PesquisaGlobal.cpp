@@ -1,0 +1,545 @@
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Dialogs.h"
+
+TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
+
+namespace {
+const QString kWhere = QStringLiteral("/* Clausula WHERE */");
+const QString kOrder = QStringLiteral("/* Clausula ORDER BY */");
+
+int LastLineContaining(const TSQLStrings& sql, const QString& marker)
+{
+    for (int i = sql.Count() - 1; i >= 0; --i)
+        if (sql.Strings(i).contains(marker)) return i;
+    return -1;
+}
+
+QString Quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+TToolButton* ToolButton(TForm* f, TToolBar* bar, const QString& name, const QString& caption, int left)
+{
+    auto* b = new TToolButton(f);
+    b->Name(name);
+    b->Caption(caption);
+    b->Parent(bar);
+    b->SetBounds(left, 0, 70, 36);
+    return b;
+}
+} // namespace
+
+// ---------------------------------------------------------------- shared parts
+
+TF_PesquisaBase::TF_PesquisaBase(TApplication* app, const QString& name) : TForm(app)
+{
+    Name(name);
+    Caption(QStringLiteral("Pesquisa "));
+    Position(poScreenCenter);
+    SetBounds(0, 0, 640, 420);
+    KeyPreview(true);
+
+    Query = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+    Query->Name(QStringLiteral("Query"));
+    DataSource1 = std::make_unique<TDataSource>(Query.get());
+
+    ToolBar1 = new TToolBar(this);
+    ToolBar1->Name(QStringLiteral("ToolBar1"));
+    ToolBar1->Parent(this);
+    ToolBar1->Height(38);
+    ToolBar1->Align(alTop);
+    ToolBar1->ShowCaptions(true);
+    ToolBar1->ButtonWidth(70);
+    ToolBar1->ButtonHeight(36);
+    B_OK = ToolButton(this, ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), 0);
+    B_Cancela = ToolButton(this, ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), 70);
+    B_Tabela = ToolButton(this, ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), 140);
+    B_Tabela->Visible(false);
+    B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
+    B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
+
+    Panel1 = new TPanel(this);
+    Panel1->Name(QStringLiteral("Panel1"));
+    Panel1->Parent(this);
+    Panel1->Height(64);
+    Panel1->Align(alTop);
+    Panel1->Caption(QString());
+
+    Word_Search = new TEdit(this);
+    Word_Search->Name(QStringLiteral("Word_Search"));
+    Word_Search->Parent(Panel1);
+
+    DBGrid1 = new TDBGrid(this);
+    DBGrid1->Name(QStringLiteral("DBGrid1"));
+    DBGrid1->Parent(this);
+    DBGrid1->Align(alClient);
+    DBGrid1->ReadOnly(true);
+    DBGrid1->Options((DBGrid1->Options() & ~dgEditing) | dgRowSelect);
+    DBGrid1->DataSource(DataSource1.get());
+    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
+
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->Name(QStringLiteral("PopupMenu1"));
+    Pesquisar1 = PopupMenu1->AddItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"), QStringLiteral("F3"));
+    OK1 = PopupMenu1->AddItem(QStringLiteral("OK1"), QStringLiteral("OK"));
+    OK1->ShortCut(ShortCut(VK_RETURN, 0));
+    Cancela1 = PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"));
+    Cancela1->ShortCut(ShortCut(VK_ESCAPE, 0));
+    OK1->OnClick = [this](TObject*) { B_OK->Click(); };
+    Cancela1->OnClick = [this](TObject*) { B_Cancela->Click(); };
+
+    PopupMenu2 = new TPopupMenu(this);
+    PopupMenu2->Name(QStringLiteral("PopupMenu2"));
+    Localizar1 = PopupMenu2->AddItem(QStringLiteral("Localizar1"), QStringLiteral("&Localizar"));
+    Localizar1->ShortCut(ShortCut(VK_RETURN, 0));
+}
+
+TF_PesquisaBase::~TF_PesquisaBase()
+{
+    if (DBGrid1) DBGrid1->DataSource(nullptr);
+}
+
+Variant TF_PesquisaBase::ColumnValue(int position) const
+{
+    if (!Query->Active() || Query->IsEmpty() || position < 1 || position > Query->FieldCount()) return Variant(Null);
+    return Query->FieldByNumber(position).Value();
+}
+
+// ---------------------------------------------------------------- TF_PesquisaGlobal
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(TApplication* app) : TF_PesquisaBase(app, QStringLiteral("F_PesquisaGlobal"))
+{
+    Label1 = new TLabel(this);
+    Label1->Parent(Panel1);
+    Label1->Caption(QStringLiteral("Modo de Pesquisa:"));
+    Label1->SetBounds(8, 6, 110, 16);
+    Word_Search->Text(QStringLiteral("%"));
+    Word_Search->SetBounds(8, 32, 300, 22);
+    auto radio = [this](const QString& name, const QString& caption, const QString& hint, int left) {
+        auto* r = new TRadioButton(this);
+        r->Name(name);
+        r->Caption(caption);
+        r->Hint(hint);
+        r->Parent(Panel1);
+        r->SetBounds(left, 6, 110, 18);
+        return r;
+    };
+    RadioButton1 = radio(QStringLiteral("RadioButton1"), QStringLiteral("Conteúdo"),
+                         QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"), 120);
+    RadioButton2 = radio(QStringLiteral("RadioButton2"), QStringLiteral("Iniciado por"),
+                         QStringLiteral("Considera o início do campo para executar a pesquisa"), 230);
+    RadioButton3 = radio(QStringLiteral("RadioButton3"), QStringLiteral("Finalizado por"),
+                         QStringLiteral("Considera o final do campo para executar a pesquisa"), 340);
+    RadioButton1->Checked(true);
+    B_Pesquisa = new TButton(this);
+    B_Pesquisa->Name(QStringLiteral("B_Pesquisa"));
+    B_Pesquisa->Caption(QStringLiteral("&Pesquisar"));
+    B_Pesquisa->Parent(Panel1);
+    B_Pesquisa->SetBounds(316, 30, 90, 25);
+    B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
+    Pesquisar1->OnClick = [this](TObject*) { B_Pesquisa->Click(); };
+    Localizar1->OnClick = [this](TObject* s) { Pesquisar2Click(s); };
+    DBGrid1->PopupMenu(PopupMenu1);
+    Panel1->PopupMenu(PopupMenu2);
+    DBGrid1->OnTitleClick = [this](TColumn* c) { AlternaOrdemGridPorColuna(DBGrid1, c); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_PesquisaGlobal::FormShow(TObject*)
+{
+    Pesquisar1->Enabled(WordSearch);
+    Word_Search->Text(QString());
+    Query->Close();
+    if (WordSearch) {
+        Panel1->Visible(true);
+        ActiveControl(Word_Search);
+        B_PesquisaClick(nullptr); // sets the parameter and opens
+        return;
+    }
+    Panel1->Visible(false);
+    ActiveControl(DBGrid1);
+    Query->Open();
+}
+
+void TF_PesquisaGlobal::B_PesquisaClick(TObject*)
+{
+    TCursorGuard cursor;
+    const QString v = Word_Search->Text().trimmed().toUpper();
+    QString pattern;
+    if (RadioButton2->Checked()) pattern = v + QLatin1Char('%');
+    else if (RadioButton3->Checked()) pattern = QLatin1Char('%') + v;
+    else pattern = QLatin1Char('%') + v + QLatin1Char('%');
+    Query->Close();
+    Query->ParamByName(QStringLiteral("WordSearch")).AsString(pattern);
+    Query->Open();
+}
+
+void TF_PesquisaGlobal::Pesquisar2Click(TObject* s)
+{
+    B_PesquisaClick(s);
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
+
+Variant TF_PesquisaGlobal::Open()
+{
+    Variant result = Variant(Null);
+    try {
+        if (ShowModal() == mrOk) {
+            result = ColumnValue(ResultField);
+            Results.assign(static_cast<size_t>(Query->FieldCount()), Variant(Null));
+            for (int i = 1; i <= Query->FieldCount(); ++i) Results[static_cast<size_t>(i - 1)] = ColumnValue(i);
+        }
+    } catch (...) {
+        Query->Close();
+        throw;
+    }
+    Query->Close();
+    return result;
+}
+
+Variant TF_PesquisaGlobal::GetResults(int index) const
+{
+    if (index < 1 || index > static_cast<int>(Results.size())) return Variant(Null);
+    return Results[static_cast<size_t>(index - 1)];
+}
+
+// ---------------------------------------------------------------- filter lookups
+
+TF_PesquisaFiltro::TF_PesquisaFiltro(TApplication* app, const QString& name, const QStringList& operators)
+    : TF_PesquisaBase(app, name)
+{
+    ComboBox1 = new TComboBox(this);
+    ComboBox1->Name(QStringLiteral("ComboBox1"));
+    ComboBox1->Style(csDropDownList);
+    ComboBox1->Parent(Panel1);
+    ComboBox1->SetBounds(8, 6, 180, 22);
+    ComboBox2 = new TComboBox(this);
+    ComboBox2->Name(QStringLiteral("ComboBox2"));
+    ComboBox2->Style(csDropDownList);
+    ComboBox2->Parent(Panel1);
+    ComboBox2->SetBounds(196, 6, 100, 22);
+    ComboBox2->Items().Assign(operators);
+    Word_Search->SetBounds(8, 34, 288, 22);
+    auto radio = [this](const QString& name, const QString& caption, int left) {
+        auto* r = new TRadioButton(this);
+        r->Name(name);
+        r->Caption(caption);
+        r->Parent(Panel1);
+        r->SetBounds(left, 8, 100, 18);
+        return r;
+    };
+    RadioMaiuscula = radio(QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"), 304);
+    RadioMinuscula = radio(QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"), 404);
+    RadioIdentico = radio(QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"), 504);
+    RadioMaiuscula->Checked(true);
+    PopupMenu(PopupMenu1);
+    DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
+}
+
+void TF_PesquisaFiltro::BuildStatement(const QString& sql, const QString& orderField)
+{
+    Query->Close();
+    Query->SQL.Clear();
+    Query->SQL.Add(QStringLiteral("SELECT * FROM ("));
+    Query->SQL.Add(sql);
+    Query->SQL.Add(QStringLiteral(")"));
+    Query->SQL.Add(kWhere);
+    Query->SQL.Add(kOrder);
+    if (!orderField.trimmed().isEmpty()) Query->SQL.Add(QStringLiteral("ORDER BY ") + Quoted(orderField.trimmed()));
+}
+
+QString TF_PesquisaFiltro::Predicado(const QString& operador, const QString& valor, QString* bound) const
+{
+    const QString v = valor.trimmed();
+    const QString p = QLatin1Char(':') + ParametroPesquisa();
+    QString value = v, text;
+    if (operador == QLatin1String("Contendo")) {
+        value = QLatin1Char('%') + v + QLatin1Char('%');
+        text = QStringLiteral("LIKE ") + p;
+    } else if (operador == QLatin1String("Iniciado")) {
+        value = v + QLatin1Char('%');
+        text = QStringLiteral("LIKE ") + p;
+    } else if (operador == QLatin1String("Finalizado")) {
+        value = QLatin1Char('%') + v;
+        text = QStringLiteral("LIKE ") + p;
+    } else {
+        static const QStringList ops = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="),
+                                        QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
+        // An operator outside the list never reaches the statement's text.
+        const QString op = ops.contains(operador) ? operador : QStringLiteral("=");
+        text = op + QLatin1Char(' ') + p;
+    }
+    if (bound) *bound = value;
+    return text;
+}
+
+void TF_PesquisaFiltro::Pesquisar()
+{
+    TCursorGuard cursor;
+    int w = LastLineContaining(Query->SQL, kWhere);
+    const int o = LastLineContaining(Query->SQL, kOrder);
+    if (w < 0 || o < 0) throw EDatabaseError(QStringLiteral("A pesquisa não está aberta"));
+    for (int i = o - 1; i >= w; --i) Query->SQL.Delete(i);
+    QString column = Quoted(ComboBox1->Text());
+    QString typed = Word_Search->Text();
+    if (RadioMaiuscula->Checked()) {
+        column = QStringLiteral("Upper(") + column + QLatin1Char(')');
+        typed = typed.toUpper();
+    } else if (RadioMinuscula->Checked()) {
+        column = QStringLiteral("Lower(") + column + QLatin1Char(')');
+        typed = typed.toLower();
+    }
+    QString value;
+    const QString pred = Predicado(ComboBox2->Text(), typed, &value);
+    Query->SQL.Insert(w, kWhere);
+    Query->SQL.Insert(w + 1, QStringLiteral("WHERE ") + column + QLatin1Char(' ') + pred);
+    Query->Close();
+    Query->ParamByName(ParametroPesquisa()).AsString(value);
+    searchValueBound_ = true;
+    searchValue_ = value;
+    Query->Open();
+}
+
+void TF_PesquisaFiltro::DBGrid1TitleClick(TColumn* Column)
+{
+    if (!Column) return;
+    TCursorGuard cursor;
+    const int o = LastLineContaining(Query->SQL, kOrder);
+    if (o < 0) return;
+    while (Query->SQL.Count() > o) Query->SQL.Delete(Query->SQL.Count() - 1);
+    Query->SQL.Add(kOrder);
+    Query->SQL.Add(QStringLiteral("ORDER BY ") + Quoted(Column->FieldName()));
+    Query->Close();
+    if (TParam* p = Query->FindParam(ParametroPesquisa()); p && searchValueBound_) p->AsString(searchValue_);
+    Query->Open();
+}
+
+// ---------------------------------------------------------------- TF_PesquisaGlobal2
+
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(TApplication* app)
+    : TF_PesquisaFiltro(app, QStringLiteral("F_PesquisaGlobal2"),
+                        {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                         QStringLiteral(">="), QStringLiteral("<>")})
+{
+    B_Pesquisa = new TButton(this);
+    B_Pesquisa->Name(QStringLiteral("B_Pesquisa"));
+    B_Pesquisa->Caption(QStringLiteral("&Pesquisar"));
+    B_Pesquisa->Parent(Panel1);
+    B_Pesquisa->SetBounds(304, 32, 90, 25);
+    B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
+    Pesquisar1->OnClick = [this](TObject*) { B_Pesquisa->Click(); };
+    Localizar1->OnClick = [this](TObject*) {
+        Pesquisar();
+        if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+    };
+    Panel1->PopupMenu(PopupMenu2);
+    Word_Search->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+        if (key == VK_RETURN) {
+            key = 0;
+            Pesquisar();
+        }
+    };
+    DBGrid1->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+        if (key == VK_RETURN) {
+            key = 0;
+            B_OK->Click();
+        }
+    };
+    OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_PesquisaGlobal2::FormShow(TObject*)
+{
+    if (Word_Search->CanFocus()) ActiveControl(Word_Search);
+}
+
+Variant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style)
+{
+    searchValueBound_ = false;
+    BuildStatement(SQL, QString());
+    Variant result = Variant(Null);
+    try {
+        Query->Open();
+        const bool search = Style == pgWordSearch;
+        B_Pesquisa->Visible(search);
+        Panel1->Visible(search);
+        Pesquisar1->Enabled(search);
+        if (search) {
+            ComboBox1->Items().Assign(Query->FieldNames());
+            ComboBox1->ItemIndex(DefaultField - 1);
+            ComboBox2->ItemIndex(DefaultOperator - 1);
+        }
+        if (ShowModal() == mrOk) result = ColumnValue(ResultField);
+    } catch (...) {
+        Query->Close();
+        throw;
+    }
+    Query->Close();
+    return result;
+}
+
+// ---------------------------------------------------------------- TF_PesquisaGlobal5
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(TApplication* app)
+    : TF_PesquisaFiltro(app, QStringLiteral("F_PesquisaGlobal5"),
+                        {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                         QStringLiteral(">="), QStringLiteral("<>")})
+{
+    B_Localiza = new TButton(this);
+    B_Localiza->Name(QStringLiteral("B_Localiza"));
+    B_Localiza->Caption(QStringLiteral("&Localizar"));
+    B_Localiza->Hint(QStringLiteral("Localiza um registro"));
+    B_Localiza->Parent(Panel1);
+    B_Localiza->SetBounds(304, 32, 90, 25);
+    B_Localiza->Enabled(false);
+    B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+    Pesquisar1->Caption(QStringLiteral("&Localizar"));
+    Pesquisar1->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+    Localizar1->OnClick = [this](TObject* s) {
+        B_LocalizaClick(s);
+        if (ModalResult() == mrNone && DBGrid1->CanFocus()) DBGrid1->SetFocus();
+    };
+    Word_Search->PopupMenu(PopupMenu2);
+    Word_Search->OnChange = [this](TObject*) { B_Localiza->Enabled(!Word_Search->Text().isEmpty()); };
+    Word_Search->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+        if (key == VK_RETURN) {
+            key = 0;
+            B_LocalizaClick(nullptr);
+        }
+    };
+    Query->AfterOpen = [this](TDataSet*) { QueryAfterOpen(); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_PesquisaGlobal5::QueryAfterOpen()
+{
+    for (int i = 1; i <= Query->FieldCount(); ++i) {
+        TField& f = Query->FieldByNumber(i);
+        if (f.FieldName().toUpper() == QLatin1String("ROWID")) f.Visible(false);
+    }
+    for (int i = 0; i < DBGrid1->Columns.Count(); ++i)
+        if (DBGrid1->Columns[i]->FieldName().toUpper() == QLatin1String("ROWID")) DBGrid1->Columns[i]->Visible(false);
+}
+
+void TF_PesquisaGlobal5::FormShow(TObject*)
+{
+    if (focusSearch_ && Word_Search->CanFocus()) {
+        ActiveControl(Word_Search);
+        Word_Search->SelectAll();
+    } else if (DBGrid1->CanFocus()) {
+        ActiveControl(DBGrid1);
+    }
+}
+
+void TF_PesquisaGlobal5::B_LocalizaClick(TObject*)
+{
+    Pesquisar();
+    if (Query->IsEmpty()) return;
+    Query->First();
+    Query->Next();
+    if (!Query->Eof()) {
+        Query->First();
+        return;
+    }
+    B_OK->Click();
+}
+
+Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                                 pgStyle Style, const QString& OrderField)
+{
+    searchValueBound_ = false;
+    BuildStatement(SQL, OrderField);
+    Variant result = Variant(Null);
+    try {
+        Query->Open();
+        const bool search = Style == pgWordSearch;
+        B_Localiza->Visible(search);
+        Panel1->Visible(search);
+        Pesquisar1->Enabled(search);
+        focusSearch_ = search;
+        if (search) {
+            ComboBox1->Items().Assign(Query->FieldNames());
+            ComboBox1->ItemIndex(DefaultField - 1);
+            ComboBox2->ItemIndex(DefaultOperator - 1);
+            for (int i = ComboBox1->Items().Count() - 1; i >= 0; --i)
+                if (ComboBox1->Items()[i].toUpper() == QLatin1String("ROWID")) {
+                    const QString chosen = ComboBox1->Text();
+                    ComboBox1->Items().Delete(i);
+                    ComboBox1->ItemIndex(ComboBox1->Items().IndexOf(chosen));
+                }
+        }
+        if (ShowModal() == mrOk) result = ColumnValue(ResultField);
+    } catch (...) {
+        Query->Close();
+        throw;
+    }
+    Query->Close();
+    return result;
+}
+
+// ---------------------------------------------------------------- report lookup
+
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app) : TForm(app)
+{
+    Name(QStringLiteral("F_PesquisaGlobal5Report"));
+    Caption(QStringLiteral("Pesquisa "));
+    Position(poScreenCenter);
+    SetBounds(0, 0, 640, 420);
+}
+
+// ---------------------------------------------------------------- title ordering
+
+void AlternaOrdemGridPorColuna(TDBGrid* grid, TColumn* column)
+{
+    if (!grid || !column) return;
+    auto* q = dynamic_cast<TQuery*>(grid->DataSet());
+    if (!q) return;
+    TCursorGuard cursor;
+    const QString text = q->SQL.Text();
+    TParams saved;
+    saved = q->Params;
+    const QString lower = text.toLower();
+    const int w = lower.indexOf(QLatin1String("where"));
+    const int o = lower.indexOf(QLatin1String("order by"));
+    QString bodyEnd = text;
+    if (bodyEnd.endsWith(QLatin1String("\r\n"))) bodyEnd.chop(2);
+    else if (bodyEnd.endsWith(QLatin1Char('\n'))) bodyEnd.chop(1);
+    QString head, filter, oldOrder;
+    if (w >= 0) head = text.left(w);
+    else if (o >= 0) head = text.left(o);
+    else head = text;
+    if (w >= 0) {
+        const int from = w + 6;
+        const int to = o > w ? o : static_cast<int>(bodyEnd.size());
+        filter = from < to ? text.mid(from, to - from) : QString();
+    }
+    if (o >= 0) oldOrder = bodyEnd.mid(o + 9);
+    const QString field = Quoted(column->FieldName());
+    QString sql = head;
+    if (!filter.trimmed().isEmpty()) sql += QStringLiteral(" where ") + filter.trimmed();
+    const QString asc = QStringLiteral(" ASC /* ORDER ASC */");
+    const QString direction = text.contains(QStringLiteral(" order by ") + field + asc) ? QStringLiteral(" DESC /* ORDER DESC */") : asc;
+    if (oldOrder != field) sql += QStringLiteral(" order by ") + field + direction;
+    try {
+        q->Close();
+        q->SQL.Text(sql);
+        q->Params.AssignValues(saved);
+        q->Open();
+    } catch (const std::exception&) {
+        MessageDlg(QStringLiteral("Erro no filtro!"), mtError, mbOK);
+        q->Close();
+        q->SQL.Text(text);
+        q->Params.AssignValues(saved);
+        q->Open();
+    }
+}
+
+void PressionaBotaoPesquisaF3(Word& key, TControl* button)
+{
+    if (key != VK_F3 || !button) return;
+    button->Click();
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The global lookup dialogs, created once at load and kept until LibExit (the
+// report lookup until the application object goes). Each lists the rows of a query
+// on "Data_Base" in a read-only grid, narrows them by a search, orders them by a
+// title click and hands back one column of the chosen row.
+#include "platform/core/Variant.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include <memory>
+#include <vector>
+
+enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
+
+// What the lookups share: the query, the grid, the toolbar and the menus.
+class TF_PesquisaBase : public TForm {
+    NF_CLASS(TF_PesquisaBase, TForm)
+public:
+    TF_PesquisaBase(TApplication* app, const QString& name);
+    ~TF_PesquisaBase() override;
+
+    std::unique_ptr<TQuery> Query;
+    std::unique_ptr<TDataSource> DataSource1;
+    TDBGrid* DBGrid1 = nullptr;
+    TToolBar* ToolBar1 = nullptr;
+    TToolButton* B_OK = nullptr;
+    TToolButton* B_Cancela = nullptr;
+    TToolButton* B_Tabela = nullptr;
+    TPanel* Panel1 = nullptr;
+    TEdit* Word_Search = nullptr;
+    TPopupMenu* PopupMenu1 = nullptr;
+    TMenuItem* Pesquisar1 = nullptr;
+    TMenuItem* OK1 = nullptr;
+    TMenuItem* Cancela1 = nullptr;
+    TPopupMenu* PopupMenu2 = nullptr;
+    TMenuItem* Localizar1 = nullptr;
+
+    void B_OKClick(TObject* Sender) { ModalResult(mrOk); }
+    void B_CancelaClick(TObject* Sender) { ModalResult(mrCancel); }
+    void DBGrid1DblClick(TObject* Sender) { B_OK->Click(); }
+
+protected:
+    // Value of the 1-based column of the current row (Null when out of range or empty).
+    Variant ColumnValue(int position) const;
+};
+
+class TF_PesquisaGlobal : public TF_PesquisaBase {
+    NF_CLASS(TF_PesquisaGlobal, TF_PesquisaBase)
+public:
+    explicit TF_PesquisaGlobal(TApplication* app);
+
+    TLabel* Label1 = nullptr;
+    TRadioButton* RadioButton1 = nullptr;
+    TRadioButton* RadioButton2 = nullptr;
+    TRadioButton* RadioButton3 = nullptr;
+    TButton* B_Pesquisa = nullptr;
+
+    int ResultField = 1;
+    bool WordSearch = false;
+    std::vector<Variant> Results;
+
+    // Runs the caller's statement (with its WordSearch parameter when WordSearch is set).
+    Variant Open();
+    // Entry of Results counted from 1 (Null out of range).
+    Variant GetResults(int index) const;
+
+    void FormShow(TObject* Sender);
+    void B_PesquisaClick(TObject* Sender);
+    void Pesquisar2Click(TObject* Sender);
+};
+
+// The search of the two later generations: column list, operators, case choice.
+class TF_PesquisaFiltro : public TF_PesquisaBase {
+    NF_CLASS(TF_PesquisaFiltro, TF_PesquisaBase)
+public:
+    TF_PesquisaFiltro(TApplication* app, const QString& name, const QStringList& operators);
+
+    TComboBox* ComboBox1 = nullptr;
+    TComboBox* ComboBox2 = nullptr;
+    TRadioButton* RadioMaiuscula = nullptr;
+    TRadioButton* RadioMinuscula = nullptr;
+    TRadioButton* RadioIdentico = nullptr;
+
+    // The name of the bound search value in the statement.
+    static QString ParametroPesquisa() { return QStringLiteral("VALOR_PESQUISA"); }
+    // The comparison that follows the column expression; bound receives the value the
+    // parameter carries. The typed value never enters the statement's text.
+    QString Predicado(const QString& operador, const QString& valor, QString* bound = nullptr) const;
+    // Replaces the lines between the markers with the filter line and opens the query.
+    void Pesquisar();
+    void DBGrid1TitleClick(TColumn* Column);
+
+protected:
+    void BuildStatement(const QString& sql, const QString& orderField);
+    bool searchValueBound_ = false;
+    QString searchValue_;
+};
+
+class TF_PesquisaGlobal2 : public TF_PesquisaFiltro {
+    NF_CLASS(TF_PesquisaGlobal2, TF_PesquisaFiltro)
+public:
+    explicit TF_PesquisaGlobal2(TApplication* app);
+    TButton* B_Pesquisa = nullptr;
+    Variant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
+    void B_PesquisaClick(TObject* Sender) { Pesquisar(); }
+    void FormShow(TObject* Sender);
+};
+
+class TF_PesquisaGlobal5 : public TF_PesquisaFiltro {
+    NF_CLASS(TF_PesquisaGlobal5, TF_PesquisaFiltro)
+public:
+    explicit TF_PesquisaGlobal5(TApplication* app);
+    TButton* B_Localiza = nullptr;
+    Variant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+                 const QString& OrderField = QString());
+    void B_LocalizaClick(TObject* Sender);
+    void QueryAfterOpen();
+    void FormShow(TObject* Sender);
+
+private:
+    bool focusSearch_ = false;
+};
+
+class TF_PesquisaGlobal5Report : public TForm {
+    NF_CLASS(TF_PesquisaGlobal5Report, TForm)
+public:
+    explicit TF_PesquisaGlobal5Report(TApplication* app);
+};
+
+// Title-click ordering of any data grid over a query: ascending, then descending on
+// the next click of the same title; "Erro no filtro!" and the statement restored
+// when the ordered statement cannot open.
+void AlternaOrdemGridPorColuna(TDBGrid* grid, TColumn* column);
+
+// The key handler of a field with a lookup button: F3 presses the button.
+void PressionaBotaoPesquisaF3(Word& key, TControl* button);
+
+extern TF_PesquisaGlobal* F_PesquisaGlobal;
+extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
+extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
+extern TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report;
