@@ -132,11 +132,8 @@ bool ConsultaSefazHabilitada(const QString& processo, const Variant& empresa, do
         QStringLiteral("  FROM NORVA_VEN.PARAMETROS "),
         QStringLiteral(" WHERE CODIGO_EMPRESA = DECODE(NVL(:CODIGO_EMPRESA,0), 0, NORVA.PKG_NORVA.Get_Empresa, :CODIGO_EMPRESA)"),
     });
-    const bool semEmpresa = empresa.IsNullOrEmpty() || empresa.ToDouble() == 0;
-    if (semEmpresa)
-        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(0);
-    else
-        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(empresa.ToDouble());
+    // 0 (or null) stands for the session's company.
+    q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(empresa.IsNullOrEmpty() ? 0.0 : empresa.ToDouble());
     q->Open();
 
     struct Par { const char* chave; const char* processo; };
