@@ -14,7 +14,10 @@ HttpTestServer::HttpTestServer() = default;
 
 HttpTestServer::~HttpTestServer()
 {
+    // The sockets die with the server; they must not call back into this object.
+    for (QTcpSocket* s : buffers_.keys()) QObject::disconnect(s, nullptr, nullptr, nullptr);
     if (server_) server_->close();
+    server_.reset();
 }
 
 bool HttpTestServer::Listen()
@@ -56,6 +59,7 @@ void HttpTestServer::Accept()
         QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { OnData(s); });
         QObject::connect(s, &QTcpSocket::disconnected, s, [this, s] {
             buffers_.remove(s);
+            QObject::disconnect(s, nullptr, nullptr, nullptr);
             s->deleteLater();
         });
         if (s->bytesAvailable() > 0) OnData(s);

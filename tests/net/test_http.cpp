@@ -367,9 +367,9 @@ TEST(Http, LogsNeverCarrySecrets)
     const QString all = log.All();
     EXPECT_FALSE(all.isEmpty());
     EXPECT_EQ(own.join('\n'), all);
-    for (const char* secret : {"MinhaSenha1", "OutraSenha2", "TOKEN-XYZ", "NaUrl3", "T4", "segredo-do-servidor",
-                               QByteArray("u:OutraSenha2").toBase64().constData()})
-        EXPECT_FALSE(all.contains(QLatin1String(secret))) << secret;
+    const QStringList secrets{"MinhaSenha1", "OutraSenha2", "TOKEN-XYZ", "NaUrl3", "T4", "segredo-do-servidor",
+                              QString::fromLatin1(QByteArray("u:OutraSenha2").toBase64())};
+    for (const QString& secret : secrets) EXPECT_FALSE(all.contains(secret)) << qPrintable(secret);
     EXPECT_TRUE(all.contains("cnpj=1")) << all.toStdString();
     EXPECT_TRUE(all.contains("Cookie: ***")) << all.toStdString();
 }

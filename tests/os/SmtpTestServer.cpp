@@ -33,7 +33,14 @@ struct SmtpTestServer::Impl {
     SmtpServerSocket server;
     QList<Session*> sessions;
 
-    ~Impl() { qDeleteAll(sessions); }
+    ~Impl()
+    {
+        for (Session* s : sessions) {
+            QObject::disconnect(s->socket, nullptr, nullptr, nullptr);
+            delete s->socket;
+        }
+        qDeleteAll(sessions);
+    }
 
     QSslConfiguration Tls() const
     {
