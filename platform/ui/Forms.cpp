@@ -194,6 +194,11 @@ void TForm::PlaceOnScreen()
 void TForm::Show()
 {
     if (!widget_) return;
+    if (widget_->isVisible()) {
+        // Already on screen: brought to the front, no second OnShow.
+        widget_->activateWindow();
+        return;
+    }
     visible_ = true;
     if (OnShow) OnShow(this);
     if (!shownOnce_) PlaceOnScreen();

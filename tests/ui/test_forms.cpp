@@ -110,6 +110,7 @@ TEST(Forms, ShowAndLifecycleEventsRunInOrderAndCaFreeReleasesTheForm)
     f->OnClose = [&](TObject*, TCloseAction& a) { log.push_back("close"); a = caFree; };
     f->OnDestroy = [&](TObject*) { log.push_back("destroy"); };
     f->Show();
+    f->Show(); // already shown: no second OnShow
     EXPECT_TRUE(f->Widget()->isVisible());
     f->Close();
     EXPECT_EQ(log, (std::vector<QString>{"show", "activate", "close"})); // freed later
