@@ -1,0 +1,213 @@
+#include "framework/dialogs/U_RelatorioExportar.h"
+#include "platform/core/Format.h"
+#include "platform/os/Office.h"
+#include "platform/report/Spreadsheet.h"
+#include <QtCore/QFile>
+
+TF_RelatorioExportar* F_RelatorioExportar = nullptr;
+
+namespace {
+std::function<void(const QString&)>& PlanilhaHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+// Asks before an existing file is replaced; false when the user declines.
+bool PodeSobrescrever(const QString& caminho)
+{
+    if (!QFile::exists(caminho)) return true;
+    return MessageDlg(QStringLiteral("O Arquivo informado já existe. \r\nDeseja sobrescrever o arquivo existente?"),
+                      mtWarning, mbYes | mbNo) == mrYes;
+}
+
+bool Inteiro(TFieldType t) { return t == ftSmallint || t == ftInteger || t == ftWord || t == ftLargeint || t == ftAutoInc; }
+bool Real(TFieldType t) { return t == ftFloat || t == ftCurrency || t == ftBCD || t == ftFMTBcd; }
+bool Data(TFieldType t) { return t == ftDate || t == ftDateTime || t == ftTimeStamp || t == ftTime; }
+} // namespace
+
+void SetAbrePlanilhaHook(std::function<void(const QString&)> hook) { PlanilhaHook() = std::move(hook); }
+
+void AbrePlanilha(const QString& arquivo)
+{
+    try {
+        if (PlanilhaHook()) PlanilhaHook()(arquivo);
+        else OpenSpreadsheet(arquivo);
+    } catch (const std::exception&) {
+        MessageBox(QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum destes softwares estão instalado!"),
+                   QStringLiteral(".:: Advertência ::."), MB_ICONWARNING);
+    }
+}
+
+void exportar_excel2(TDataSet* Q_Registro, const QString& caminho)
+{
+    try {
+        if (!Q_Registro) throw Exception(QStringLiteral("Nenhuma consulta para exportar"));
+        TPlanilhaXlsx xls(caminho);
+        xls.AdicionaPlanilha(QStringLiteral("Relatório"));
+        const int n = Q_Registro->FieldCount();
+        for (int c = 0; c < n; ++c) xls.Texto(0, c, Q_Registro->FieldByNumber(c + 1).DisplayLabel());
+        Q_Registro->First();
+        int linha = 1;
+        while (!Q_Registro->Eof()) {
+            for (int c = 0; c < n; ++c) {
+                const TField& f = Q_Registro->FieldByNumber(c + 1);
+                const TFieldType t = f.DataType();
+                if (f.IsNull() && (Real(t) || Inteiro(t) || Data(t))) xls.Vazio(linha, c);
+                else if (Real(t)) xls.Numero(linha, c, f.AsFloat());
+                else if (Inteiro(t)) xls.Numero(linha, c, f.AsFloat(), QStringLiteral("0"));
+                else if (Data(t)) xls.Data(linha, c, f.AsDateTime(), t == ftDate ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:mm:ss"));
+                else xls.Texto(linha, c, f.DisplayText());
+            }
+            ++linha;
+            Q_Registro->Next();
+        }
+        xls.Save();
+        if (MessageBox(QStringLiteral("Exportação concluída! \r\nDeseja visualizar a planilha?"),
+                       QStringLiteral(".:: Processo Concluído ::."), MB_ICONQUESTION | MB_YESNO) == IDYES)
+            AbrePlanilha(caminho);
+    } catch (const std::exception&) {
+        MessageDlg(QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."),
+                   mtInformation, mbOK);
+    }
+}
+
+void exportar_pdf(TRpReport* ppRelatorio, const QString& caminho)
+{
+    if (!ppRelatorio) throw Exception(QStringLiteral("Nenhum relatório para exportar"));
+    if (!PodeSobrescrever(caminho)) return;
+    ppRelatorio->ShowPrintDialog = false;
+    ppRelatorio->ExportToPDF(caminho);
+    MessageDlg(QStringLiteral("Relatório exportado com sucesso"), mtInformation, mbOK);
+}
+
+void exportar_excel(TDataSet* Q_Registro, const QString& caminho, int NumeroTotalColunas)
+{
+    if (!Q_Registro) throw Exception(QStringLiteral("Nenhuma consulta para exportar"));
+    if (NumeroTotalColunas < 0 || NumeroTotalColunas > Q_Registro->FieldCount())
+        throw Exception(QStringLiteral("Número de colunas maior que o da consulta"));
+    if (!PodeSobrescrever(caminho)) return;
+    const int n = NumeroTotalColunas == 0 ? Q_Registro->FieldCount() : NumeroTotalColunas;
+    TPlanilhaXlsx xls(caminho);
+    xls.AdicionaPlanilha(QStringLiteral("Plan1"));
+    std::vector<int> largura(static_cast<size_t>(n), 8);
+    {
+        TCursorGuard cursor(crSQLWait);
+        Q_Registro->First();
+        int registro = 1;
+        while (!Q_Registro->Eof()) {
+            for (int c = 0; c < n; ++c) {
+                const TField& f = Q_Registro->FieldByNumber(c + 1);
+                int& w = largura[static_cast<size_t>(c)];
+                if (registro == 1) {
+                    if (w < f.DisplayLabel().size()) w = static_cast<int>(f.DisplayLabel().size()) + 3;
+                    xls.Texto(0, c, f.DisplayLabel());
+                }
+                const QString texto = f.AsString();
+                if (!f.IsNull() && w < texto.size()) w = static_cast<int>(texto.size()) + 10;
+                double numero = 0;
+                TDateTime data;
+                if (f.IsNull()) xls.Vazio(registro, c);
+                else if (TryStrToFloat(texto, numero)) xls.Numero(registro, c, numero);
+                else if (TryStrToDateTime(texto, data)) xls.Data(registro, c, data);
+                else xls.Texto(registro, c, texto);
+            }
+            ++registro;
+            Q_Registro->Next();
+        }
+    }
+    for (int c = 0; c < n; ++c) xls.LarguraColuna(c, largura[static_cast<size_t>(c)]);
+    xls.Save();
+    MessageDlg(QStringLiteral("Relatório exportado com sucesso"), mtInformation, mbOK);
+}
+
+void exportar_relatorio(TDataSet* Q_Registro, TRpReport* ppRelatorio, int NumeroTotalColunas)
+{
+    F_RelatorioExportar = new TF_RelatorioExportar(nullptr);
+    try {
+        F_RelatorioExportar->Q_Registro = Q_Registro;
+        F_RelatorioExportar->ppRelatorio = ppRelatorio;
+        F_RelatorioExportar->NumeroTotalColunas = NumeroTotalColunas;
+        F_RelatorioExportar->ShowModal();
+    } catch (...) {
+        FreeAndNil(F_RelatorioExportar);
+        throw;
+    }
+    FreeAndNil(F_RelatorioExportar);
+}
+
+TF_RelatorioExportar::TF_RelatorioExportar(TComponent* owner) : TForm(owner)
+{
+    Name(QStringLiteral("F_RelatorioExportar"));
+    Caption(QStringLiteral("Exportar"));
+    Position(poScreenCenter);
+    BorderStyle(bsDialog);
+    SetBounds(0, 0, 460, 170);
+    ToolBar1 = new TToolBar(this);
+    ToolBar1->Parent(this);
+    ToolBar1->Height(38);
+    ToolBar1->Align(alTop);
+    ToolBar1->ShowCaptions(true);
+    ToolBar1->ButtonHeight(36);
+    ToolBar1->ButtonWidth(70);
+    B_Localiza = new TToolButton(this);
+    B_Localiza->Name(QStringLiteral("B_Localiza"));
+    B_Localiza->Caption(QStringLiteral("&Salvar"));
+    B_Localiza->Hint(QStringLiteral("Salvar"));
+    B_Localiza->Parent(ToolBar1);
+    B_Localiza->SetBounds(0, 0, 70, 36);
+    B_Sair = new TToolButton(this);
+    B_Sair->Name(QStringLiteral("B_Sair"));
+    B_Sair->Caption(QStringLiteral("&Sair"));
+    B_Sair->Parent(ToolBar1);
+    B_Sair->SetBounds(70, 0, 70, 36);
+    B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+    B_Sair->OnClick = [this](TObject*) { Close(); };
+
+    LFormato = new TLabel(this);
+    LFormato->Parent(this);
+    LFormato->Caption(QStringLiteral("Formato"));
+    LFormato->SetBounds(12, 52, 60, 16);
+    cxComboFormaExportar = new TComboBox(this);
+    cxComboFormaExportar->Name(QStringLiteral("cxComboFormaExportar"));
+    cxComboFormaExportar->Parent(this);
+    cxComboFormaExportar->Style(csDropDownList);
+    cxComboFormaExportar->Items().Assign(QStringList{QStringLiteral("Excel"), QStringLiteral("PDF")});
+    cxComboFormaExportar->SetBounds(80, 48, 120, 22);
+    LCaminho = new TLabel(this);
+    LCaminho->Parent(this);
+    LCaminho->Caption(QStringLiteral("Caminho"));
+    LCaminho->SetBounds(12, 86, 60, 16);
+    caminho = new TEdit(this);
+    caminho->Name(QStringLiteral("caminho"));
+    caminho->Parent(this);
+    caminho->SetBounds(80, 82, 330, 22);
+    b_arquivo = new TButton(this);
+    b_arquivo->Name(QStringLiteral("b_arquivo"));
+    b_arquivo->Caption(QStringLiteral("..."));
+    b_arquivo->Parent(this);
+    b_arquivo->SetBounds(414, 81, 28, 24);
+    b_arquivo->OnClick = [this](TObject* s) { b_arquivoClick(s); };
+    SaveDialog1 = new TSaveDialog(this);
+    SaveDialog1->DefaultExt(QStringLiteral("xlsx"));
+    OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_RelatorioExportar::FormShow(TObject*) { cxComboFormaExportar->ItemIndex(0); }
+
+void TF_RelatorioExportar::b_arquivoClick(TObject*)
+{
+    if (SaveDialog1->Execute()) caminho->Text(SaveDialog1->FileName());
+}
+
+void TF_RelatorioExportar::B_LocalizaClick(TObject*)
+{
+    ActiveControl(nullptr);
+    if (caminho->Text().isEmpty()) {
+        MessageDlg(QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"), mtInformation, mbOK);
+        if (caminho->CanFocus()) caminho->SetFocus();
+        return;
+    }
+    if (cxComboFormaExportar->ItemIndex() == 1) exportar_pdf(ppRelatorio, caminho->Text() + QStringLiteral(".pdf"));
+    else exportar_excel2(Q_Registro, caminho->Text());
+}
