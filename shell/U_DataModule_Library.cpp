@@ -1,0 +1,126 @@
+#include "shell/U_DataModule_Library.h"
+#include "platform/core/Application.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Languages.h"
+#include "shell/ModuleSettings.h"
+#include <QtCore/QFileInfo>
+
+TDataModule_Library* DataModule_Library = nullptr;
+
+namespace {
+const TColor kGray = 0x808080;
+}
+
+QStringList TDataModule_Library::DesignTimeParams()
+{
+    return {QStringLiteral("SERVER NAME=") + ModuleSettings::ServerName(),
+            QStringLiteral("NET PROTOCOL=TNS"),
+            QStringLiteral("OPEN MODE=READ/WRITE"),
+            QStringLiteral("SCHEMA CACHE SIZE=8"),
+            QStringLiteral("LANGDRIVER=BLLT1PT0"),
+            QStringLiteral("SQLQRYMODE=SERVER"),
+            QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
+            QStringLiteral("SCHEMA CACHE TIME=-1"),
+            QStringLiteral("MAX ROWS=-1"),
+            QStringLiteral("BATCH COUNT=200"),
+            QStringLiteral("ENABLE SCHEMA CACHE=FALSE"),
+            QStringLiteral("SCHEMA CACHE DIR="),
+            QStringLiteral("ENABLE BCD=FALSE"),
+            QStringLiteral("ENABLE INTEGERS=FALSE"),
+            QStringLiteral("LIST SYNONYMS=NONE"),
+            QStringLiteral("ROWSET SIZE=20"),
+            QStringLiteral("BLOBS TO CACHE=6144"),
+            QStringLiteral("BLOB SIZE=8192"),
+            QStringLiteral("USER NAME=") + ModuleSettings::AdminUserName(),
+            QStringLiteral("PASSWORD=") + ModuleSettings::AdminPassword(),
+            QStringLiteral("DEFAULT COMPANY=1")};
+}
+
+TDataModule_Library::TDataModule_Library(TComponent* owner) : TComponent(owner)
+{
+    Name(QStringLiteral("DataModule_Library"));
+    siLangDispatcher_Main = new TsiLangDispatcher(this);
+    siLangDispatcher_Main->Name(QStringLiteral("siLangDispatcher_Main"));
+    siLangDispatcher_Main->LangNames = {QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")};
+    cxLocalizer = new TcxLocalizer(this);
+    cxLocalizer->Name(QStringLiteral("cxLocalizer"));
+    cxLocalizer->Active = false;
+
+    Database1 = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+    Database1->Name(QStringLiteral("Database1"));
+    Database1->DriverName(QStringLiteral("ORACLE"));
+    Database1->LoginPrompt(false);
+    Database1->Params = DesignTimeParams();
+    Database1->AfterConnect = [this](TDatabase* db) { Database1AfterConnect(db); };
+
+    auto style = [this](std::initializer_list<const char*> names, TcxStyle s) {
+        for (const char* n : names) Main_StyleRepository[QString::fromLatin1(n)] = s;
+    };
+    style({"cxStyle1", "cxStyle3", "cxStyle13"}, {clWhite, clBlack});
+    style({"cxStyle2"}, {15593713, clBlack});
+    style({"cxStyle4", "cxStyle9", "cxStyle12", "cxStyle16", "cxStyle19", "cxStyle21"}, {13160660, clBlack});
+    style({"cxStyle5", "cxStyle17"}, {kGray, 13160660});
+    style({"cxStyle6", "cxStyle18"}, {10841658, clWhite});
+    style({"cxStyle7"}, {12377822, clBlack, false});
+    style({"cxStyle8", "cxStyle11", "cxStyle20", "cxStyle23"}, {6956042, clWhite});
+    style({"cxStyle10", "cxStyle22"}, {clWhite, 6956042});
+    style({"cxStyle14"}, {13160660, clBlack, true, false});
+    style({"cxStyle15"}, {clWhite, clBlack, true, false});
+    const std::map<QString, QString> sheet = {
+        {QStringLiteral("Content"), QStringLiteral("cxStyle1")},     {QStringLiteral("ContentEven"), QStringLiteral("cxStyle2")},
+        {QStringLiteral("ContentOdd"), QStringLiteral("cxStyle3")},  {QStringLiteral("Inactive"), QStringLiteral("cxStyle8")},
+        {QStringLiteral("Selection"), QStringLiteral("cxStyle11")},  {QStringLiteral("Footer"), QStringLiteral("cxStyle4")},
+        {QStringLiteral("Group"), QStringLiteral("cxStyle5")},       {QStringLiteral("GroupByBox"), QStringLiteral("cxStyle6")},
+        {QStringLiteral("Header"), QStringLiteral("cxStyle7")},      {QStringLiteral("Indicator"), QStringLiteral("cxStyle9")},
+        {QStringLiteral("Preview"), QStringLiteral("cxStyle10")}};
+    Default = {QStringLiteral("Windows Standard"), sheet};
+    Default2 = {QStringLiteral("Windows Standard"), sheet};
+    Default2.Styles[QStringLiteral("BandHeader")] = QStringLiteral("cxStyle12");
+    imageListVeiculos = {256, 150, true};
+    ImageListCheckListVeiculos = {256, 150, true};
+    ImageListPneus = {48, 70, true};
+
+    DataModuleCreate();
+}
+
+TDataModule_Library::~TDataModule_Library()
+{
+    if (DataModule_Library == this) DataModule_Library = nullptr;
+}
+
+void TDataModule_Library::DataModuleCreate()
+{
+    const QString file = Application->ExePath() + QStringLiteral("traducaodevexpress.ini");
+    if (!QFileInfo::exists(file)) return; // the grids keep their built-in texts
+    cxLocalizer->LoadFromFile(file);
+    cxLocalizer->LanguageIndex(1);
+    cxLocalizer->Active = true;
+}
+
+void TDataModule_Library::Database1AfterConnect(TDatabase* Database)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    // The role password cannot be bound in SET ROLE; it comes from the deployment
+    // settings and the statement is never logged.
+    q.SQL.Add(QStringLiteral("SET ROLE NORVA_USER IDENTIFIED BY ") + ModuleSettings::RolePassword());
+    q.ExecSQL();
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("BEGIN NORVA.SET_NLS_PARAMETERS; END;"));
+    q.ExecSQL();
+    double empresa = 1;
+    const QString value = Database->Params.Values(QStringLiteral("DEFAULT COMPANY"));
+    if (!TryStrToFloat(value, empresa)) empresa = 1;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("BEGIN NORVA.PKG_NORVA.SET_EMPRESA(:empresa); END;"));
+    q.ParamByName(QStringLiteral("empresa")).AsFloat(empresa);
+    q.ExecSQL();
+}
+
+void TDataModule_Library::SetEmpresa(double empresa)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("BEGIN NORVA.PKG_NORVA.SET_EMPRESA(:empresa); END;"));
+    q.ParamByName(QStringLiteral("empresa")).AsFloat(empresa);
+    q.ExecSQL();
+}

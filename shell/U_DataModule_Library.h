@@ -1,0 +1,58 @@
+#pragma once
+// TDataModule_Library: the module's one data module. It owns Database1, through
+// which every query of the module reaches the shared connection ("Data_Base"), the
+// language dispatcher, the grid-text localizer, the grid style sheets and the shared
+// image lists. One instance, DataModule_Library, lives from load to LibExit.
+#include "platform/db/Database.h"
+#include "platform/ui/Component.h"
+#include "platform/ui/Types.h"
+#include <map>
+#include <memory>
+
+class TsiLangDispatcher;
+class TcxLocalizer;
+
+// A style of the style repository (colours as TColor values; a style may leave the
+// text colour or the font unset).
+struct TcxStyle {
+    TColor Color = clWhite;
+    TColor TextColor = clBlack;
+    bool HasTextColor = true;
+    bool HasFont = true;
+    QString FontName = QStringLiteral("Verdana");
+    int FontHeight = -11;
+};
+
+// A style sheet: which style each part of a grid view takes.
+struct TcxStyleSheet {
+    QString Caption;
+    std::map<QString, QString> Styles; // part ("Content", "ContentEven"...) -> style name
+};
+
+struct TImageList {
+    int Width = 16, Height = 16;
+    bool Transparent = false;
+};
+
+class TDataModule_Library : public TComponent {
+    NF_CLASS(TDataModule_Library, TComponent)
+public:
+    explicit TDataModule_Library(TComponent* owner = nullptr);
+    ~TDataModule_Library() override;
+
+    TsiLangDispatcher* siLangDispatcher_Main = nullptr;
+    std::unique_ptr<TDatabase> Database1;
+    TcxLocalizer* cxLocalizer = nullptr;
+    std::map<QString, TcxStyle> Main_StyleRepository;
+    TcxStyleSheet Default, Default2;
+    TImageList imageListVeiculos, ImageListCheckListVeiculos, ImageListPneus;
+
+    void DataModuleCreate();
+    void Database1AfterConnect(TDatabase* Database);
+    void SetEmpresa(double empresa);
+
+    // The design-time parameters of Database1 (before a host hands over its own).
+    static QStringList DesignTimeParams();
+};
+
+extern TDataModule_Library* DataModule_Library;

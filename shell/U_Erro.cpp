@@ -1,0 +1,126 @@
+#include "shell/U_Erro.h"
+#include "platform/db/Query.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/U_ProcessarContabilizacaoInconsistencia.h"
+
+TF_Erro* F_Erro = nullptr;
+
+TF_Erro::TF_Erro(TApplication* app) : TForm(app)
+{
+    Build();
+}
+
+TF_Erro::TF_Erro(TComponent* owner) : TForm(owner)
+{
+    Build();
+}
+
+void TF_Erro::Build()
+{
+    Name(QStringLiteral("F_Erro"));
+    Caption(QStringLiteral("Mensagem"));
+    BorderStyle(bsNone);
+    Position(poScreenCenter);
+    Color(clWhite);
+    SetBounds(0, 0, 420, 190);
+
+    Image1 = new TImage(this);
+    Image1->Name(QStringLiteral("Image1"));
+    Image1->Parent(this);
+    Image1->Align(alClient);
+    Image2 = new TImage(this);
+    Image2->Name(QStringLiteral("Image2"));
+    Image2->Parent(this);
+    Image2->SetBounds(12, 12, 48, 48);
+
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->Name(QStringLiteral("PopupMenu1"));
+    Copiarinformaestcnicas1 = PopupMenu1->AddItem(QStringLiteral("Copiarinformaestcnicas1"), QStringLiteral("Copiar informações técnicas"),
+                                                  QString(), [this](TObject* s) { Copiarinformaestcnicas1Click(s); });
+    Fechar1 = PopupMenu1->AddItem(QStringLiteral("Fechar1"), QStringLiteral("Fechar"), QStringLiteral("Enter"),
+                                  [this](TObject* s) { SpeedButton1Click(s); });
+
+    Memo1 = new TMemo(this);
+    Memo1->Name(QStringLiteral("Memo1"));
+    Memo1->Parent(this);
+    Memo1->SetBounds(72, 12, 336, 120);
+    Memo1->ReadOnly(true);
+    Memo1->Font().Color(clNavy);
+    Memo1->PopupMenu(PopupMenu1);
+
+    SpeedButton1 = new TSpeedButton(this);
+    SpeedButton1->Name(QStringLiteral("SpeedButton1"));
+    SpeedButton1->Parent(this);
+    SpeedButton1->SetBounds(170, 145, 80, 30);
+    SpeedButton1->Caption(QStringLiteral("&OK"));
+    SpeedButton1->Flat(true);
+    SpeedButton1->Font().Color(clNavy);
+    SpeedButton1->Font().Style(fsBold);
+    SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+}
+
+void TF_Erro::Translate(TObject* Sender, const Exception& E)
+{
+    const QString message = E.Message();
+    if (!message.contains(QLatin1String("CTB_ONLINE"))) {
+        sMensagemTecnica = message;
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("select norva.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+        q.Params[0].AsString(message);
+        q.Open();
+        Memo1->Text(q.FieldByName(QStringLiteral("mensagem")).AsString());
+        q.Close();
+        ShowModal();
+        return;
+    }
+
+    auto run = [](const QString& block) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(block);
+        q.ExecSQL();
+    };
+    run(QStringLiteral("BEGIN") + QStringLiteral("  NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;") + QStringLiteral("END;"));
+    TF_ProcessarContabilizacaoInconsistencia* form = nullptr;
+    auto clear = [&] {
+        if (form) form->Release();
+        run(QStringLiteral("BEGIN") + QStringLiteral("  NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;") +
+            QStringLiteral("  DELETE NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;") + QStringLiteral("END;"));
+    };
+    try {
+        form = new TF_ProcessarContabilizacaoInconsistencia(Application);
+        form->Q_Inconsistencia->Close();
+        form->Q_Inconsistencia->Open();
+        if (!form->Q_Inconsistencia->IsEmpty()) form->ShowModal();
+    } catch (...) {
+        clear();
+        throw;
+    }
+    clear();
+}
+
+void TF_Erro::SpeedButton1Click(TObject* Sender)
+{
+    ModalResult(mrOk);
+    if (!Modal()) Close();
+}
+
+void TF_Erro::Copiarinformaestcnicas1Click(TObject* Sender)
+{
+    const QStringList lines = {QStringLiteral("****** Mensagem Exibida ******"), Memo1->Text(), QString(),
+                               QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
+    QString text;
+    for (const QString& l : lines) text += l + QStringLiteral("\r\n");
+    Clipboard()->AsText(text);
+}
+
+QString TraduzMensagemErro(const QString& Texto)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("select norva.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual"));
+    q.ParamByName(QStringLiteral("mensagem")).AsString(Texto);
+    q.Open();
+    const QString m = q.FieldByName(QStringLiteral("mensagem")).AsString();
+    return m.trimmed().isEmpty() ? Texto : m;
+}

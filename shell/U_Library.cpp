@@ -1,0 +1,104 @@
+#include "shell/U_Library.h"
+#include "billing/U_Faturamento.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Application.h"
+#include "platform/core/Format.h"
+#include "platform/core/Clock.h"
+#include "platform/db/Db.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Languages.h"
+#include "shell/U_DataModule_Library.h"
+#include "shell/U_Erro.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+void InicializaBiblioteca()
+{
+    F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(Application);
+    F_Erro = new TF_Erro(Application);
+    DataModule_Library = new TDataModule_Library();
+    Application->Own(DataModule_Library, QStringLiteral("TDataModule_Library"));
+    DefaultFormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+}
+
+QString LeParametrosSessao()
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("select * from norva.norva_session where name like '*BDE*%' order by n_value"));
+    q.Open();
+    QStringList lines;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QString name = q.FieldByName(QStringLiteral("name")).AsString();
+        name.remove(QLatin1String(kHandOverPrefix));
+        lines << name + QLatin1Char('=') + q.FieldByName(QStringLiteral("c_value")).AsString();
+    }
+    q.Close();
+    TQuery del(QStringLiteral("Data_Base"));
+    del.SQL.Add(QStringLiteral("delete norva.norva_session where name like '*BDE*%'"));
+    del.ExecSQL();
+    QString text;
+    for (const QString& l : lines) text += l + QStringLiteral("\r\n");
+    return text;
+}
+
+void DBSync(void*, void* handle, void*)
+{
+    Application->OnException = [](const Exception& e) { F_Erro->Translate(nullptr, e); };
+    TDatabase& db = *DataModule_Library->Database1;
+    db.Close();
+    const TDbHandle host = handle ? *static_cast<TDbHandle*>(handle) : TDbHandle();
+    db.Handle(host);
+    const QString lines = LeParametrosSessao();
+    db.Handle(nullptr);
+    db.Params.Text(lines);
+    db.Handle(host);
+    int language = 1;
+    bool ok = false;
+    const int parsed = db.Params.Values(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    if (ok && parsed >= 1 && parsed <= 3) language = parsed;
+    DataModule_Library->siLangDispatcher_Main->ActiveLanguage(language);
+}
+
+void MostraFaturamento(TF_Faturamento* Form, bool Modal)
+{
+    const TDateTime servidor = DataServidor();
+    const TDateTime local = Now();
+    if (!Modal) {
+        Form->Show();
+        return;
+    }
+    if (servidor - 0.125 > local || servidor + 0.125 < local)
+        MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."), mtWarning, mbOK);
+    else
+        Form->ShowModal();
+    Form->Free();
+    F_Faturamento = nullptr;
+}
+
+void executa_faturamento(void*, unsigned char Modal)
+{
+    new TF_Faturamento(Application);
+    MostraFaturamento(F_Faturamento, Modal != 0);
+}
+
+void LibExit()
+{
+    auto freeForm = [](auto*& ref) {
+        auto* obj = ref;
+        ref = nullptr;
+        if (obj) obj->Free();
+    };
+    freeForm(F_PesquisaGlobal);
+    freeForm(F_PesquisaGlobal2);
+    freeForm(F_PesquisaGlobal5);
+    freeForm(F_Erro);
+    TDataModule_Library* dm = DataModule_Library;
+    DataModule_Library = nullptr;
+    if (dm) {
+        Application->RemoveComponent(dm);
+        delete dm;
+    }
+    Application->OnException = nullptr;
+}

@@ -1,0 +1,134 @@
+#include "shell/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/core/Format.h"
+#include "platform/db/Db.h"
+#include "platform/report/PPReport.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(TApplication* app) : TForm(app)
+{
+    Name(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+    Caption(QStringLiteral("Inconsistências Contábeis"));
+    Position(poScreenCenter);
+    SetBounds(0, 0, 900, 480);
+
+    auto* toolBar = new TPanel(this);
+    toolBar->Name(QStringLiteral("ToolBar1"));
+    toolBar->Parent(this);
+    toolBar->Align(alTop);
+    toolBar->Height(36);
+    B_Imprime = new TSpeedButton(this);
+    B_Imprime->Name(QStringLiteral("B_Imprime"));
+    B_Imprime->Parent(toolBar);
+    B_Imprime->SetBounds(4, 4, 90, 28);
+    B_Imprime->Caption(QStringLiteral("&Imprime"));
+    B_Imprime->Hint(QStringLiteral("Imprimir o relatório"));
+    B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
+
+    Q_Inconsistencia = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+    Q_Inconsistencia->Name(QStringLiteral("Q_Inconsistencia"));
+    Q_Inconsistencia->SQL.Add(QStringLiteral("SELECT I.*, SUBSTR(I.DESCRICAO_ERRO, 1, 250) DESCRICAO"));
+    Q_Inconsistencia->SQL.Add(QStringLiteral("FROM NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO I"));
+    Q_Inconsistencia->SQL.Add(QStringLiteral("ORDER BY I.DATA, I.ESPECIE"));
+    DS_Inconsistencia = std::make_unique<TDataSource>(Q_Inconsistencia.get());
+
+    cxGrid1 = new TcxGrid(this);
+    cxGrid1->Name(QStringLiteral("cxGrid1"));
+    cxGrid1->Parent(this);
+    cxGrid1->Align(alClient);
+    cxGrid1DBTableView1 = new TcxGridDBTableView(this);
+    cxGrid1DBTableView1->Name(QStringLiteral("cxGrid1DBTableView1"));
+    cxGrid1DBTableView1->DataController.DataSource(DS_Inconsistencia.get());
+    TcxGridColumn* empresa = nullptr;
+    const std::pair<const char*, const char*> columns[] = {{"CODIGO_EMPRESA", "Empresa"}, {"DATA", "Data"},
+                                                           {"CHAVE", "Chave"},           {"ESPECIE", "Espécie"},
+                                                           {"DOCUMENTO", "Documento"},   {"DESCRICAO", "Descrição"}};
+    for (const auto& [field, caption] : columns) {
+        TcxGridColumn* c = cxGrid1DBTableView1->CreateColumn(QStringLiteral("cxGrid1DBTableView1") + QLatin1String(field),
+                                                             QLatin1String(field), QString::fromUtf8(caption),
+                                                             QLatin1String(field) == QLatin1String("DESCRICAO") ? 380 : 90);
+        if (!empresa) empresa = c;
+    }
+    cxGrid1DBTableView1->OptionsView.Footer = true;
+    cxGrid1DBTableView1->DataController.Summary.Add(empresa, skCount, QStringLiteral("Total:,0"));
+    cxGrid1->Levels()->Add()->GridView(cxGrid1DBTableView1);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+    Q_Inconsistencia->Open();
+    DoCreate();
+}
+
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
+
+void TF_ProcessarContabilizacaoInconsistencia::FormCreate(TObject*)
+{
+    const Variant empresa = EmpresaAtual();
+    sEmpresaContabil = NomeEmpresa(empresa.IsNullOrEmpty() ? 0 : empresa.ToDouble()).toUpper();
+    sPeriodoContabil = DateToStr(DataServidor()) + QStringLiteral(" a ") + DateToStr(DataServidor());
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::FormShow(TObject*) {}
+
+void TF_ProcessarContabilizacaoInconsistencia::BuildReport()
+{
+    Relatorio = std::make_unique<TppReport>();
+    Relatorio->Page.PaperSize = A4;
+    Relatorio->SetDataSet(Q_Inconsistencia.get());
+    auto label = [](TRpBand* band, const QString& name, const QString& caption, double left, double top, double width) {
+        auto* l = band->Create<TRpLabel>(left, top, width, 5);
+        l->Name = name;
+        l->Caption = caption;
+        return l;
+    };
+    TRpBand* header = Relatorio->AddHeaderBand();
+    header->Height = 30;
+    label(header, QStringLiteral("ppTitulo"), QStringLiteral("Relação Inconsistências Contabilização"), 0, 0, 180)->Font.Bold = true;
+    label(header, QStringLiteral("ppLabelEmpresa"), QStringLiteral("Empresa:"), 0, 8, 20);
+    label(header, QStringLiteral("pplbEmpresa"), QString(), 22, 8, 150);
+    label(header, QStringLiteral("ppLabelPeriodo"), QStringLiteral("Período:"), 0, 14, 20);
+    label(header, QStringLiteral("pplbPeriodo"), QString(), 22, 14, 150);
+    const std::tuple<const char*, const char*, double, double> cols[] = {
+        {"Empresa", "CODIGO_EMPRESA", 0, 18}, {"Data", "DATA", 19, 22},        {"Chave", "CHAVE", 42, 30},
+        {"Espécie", "ESPECIE", 73, 20},       {"Documento", "DOCUMENTO", 94, 26}, {"Descrição", "DESCRICAO_ERRO", 121, 69}};
+    TRpBand* detail = Relatorio->AddDetailBand();
+    detail->Height = 6;
+    for (const auto& [caption, field, left, width] : cols) {
+        label(header, QStringLiteral("ppHead") + QLatin1String(field), QString::fromUtf8(caption), left, 22, width)->Font.Bold = true;
+        if (QLatin1String(field) == QLatin1String("DESCRICAO_ERRO")) {
+            auto* m = detail->Create<TRpDBMemo>(left, 0, width, 5);
+            m->DataField = QString::fromLatin1(field);
+        } else {
+            auto* t = detail->Create<TRpDBText>(left, 0, width, 5);
+            t->DataField = QString::fromLatin1(field);
+        }
+    }
+    TRpBand* footer = Relatorio->AddFooterBand();
+    footer->Height = 8;
+    label(footer, QStringLiteral("ppRodape"), QStringLiteral("Norva - Sistemas Corporativos - RB"), 0, 1, 80);
+    label(footer, QStringLiteral("ppEmissao"), QStringLiteral("Emissão:"), 100, 1, 16);
+    auto* date = footer->Create<TRpSysData>(117, 1, 30, 5);
+    date->Data = qrsDate;
+    label(footer, QStringLiteral("ppPagina"), QStringLiteral("Pag.:"), 160, 1, 10);
+    auto* page = footer->Create<TRpSysData>(171, 1, 15, 5);
+    page->Data = qrsPageNumber;
+    Relatorio->BeforePrint = [this](TRpReport* r, bool&) { RelatorioBeforePrint(nullptr); };
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint(TObject*)
+{
+    if (!Relatorio) return;
+    for (const auto& band : Relatorio->Bands()) {
+        if (auto* e = dynamic_cast<TRpLabel*>(band->FindPrintable(QStringLiteral("pplbEmpresa")))) e->Caption = sEmpresaContabil;
+        if (auto* p = dynamic_cast<TRpLabel*>(band->FindPrintable(QStringLiteral("pplbPeriodo")))) p->Caption = sPeriodoContabil;
+    }
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(TObject*)
+{
+    BuildReport();
+    Relatorio->DeviceType = QStringLiteral("Printer");
+    Relatorio->Print();
+}

@@ -1,0 +1,71 @@
+// The module as the host meets it: the built library loaded with dlopen over the
+// embedded database, and the host program itself.
+#include "host/HostOptions.h"
+#include "host/HostSession.h"
+#include "platform/db/Db.h"
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+int SessionRows(const TDbHandle& conn)
+{
+    TDatabase check(QStringLiteral("Check_Base"));
+    check.Handle(conn);
+    TQuery q(QStringLiteral("Check_Base"));
+    q.SQL.Add(QStringLiteral("select count(*) n from norva.norva_session where name like '*BDE*%'"));
+    q.Open();
+    const int n = q.FieldByName(QStringLiteral("n")).AsInteger();
+    q.Close();
+    check.Handle(nullptr);
+    return n;
+}
+
+TEST(ModuleLoad, HostContractOnTheEmbeddedDatabase)
+{
+    QTemporaryDir dir;
+    HostOptions o;
+    o.server = dir.filePath(QStringLiteral("demo.sqlite"));
+    o.user = QStringLiteral("NORVA");
+    TDbHandle conn = OpenHostConnection(o);
+    WriteHandOverRows(conn, o);
+    ASSERT_GT(SessionRows(conn), 0);
+
+    ModuleLibrary module(QStringLiteral(NF_MODULE_PATH));
+    module.DBSync(conn);
+    EXPECT_EQ(SessionRows(conn), 0); // each hand-over is read once
+
+    module.ExecutaFaturamento(false);
+    QWidget* billing = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QStringLiteral("Faturamento de Saída")) billing = w;
+    ASSERT_NE(billing, nullptr);
+    billing->close();
+    module.LibExit();
+}
+
+TEST(ModuleLoad, HostProgramShowsTheBillingScreen)
+{
+    QTemporaryDir dir;
+    const QString shots = QString::fromLocal8Bit(qgetenv("NF_BUILD_DIR")) + QStringLiteral("/screenshots");
+    QDir().mkpath(shots);
+    const QString png = shots + QStringLiteral("/host_billing_screen.png");
+    QFile::remove(png);
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    host.setProcessEnvironment(env);
+    host.start(QStringLiteral(NF_HOST_PATH), {QStringLiteral("--server"), dir.filePath(QStringLiteral("demo.sqlite")),
+                                              QStringLiteral("--module"), QStringLiteral(NF_MODULE_PATH),
+                                              QStringLiteral("--screenshot"), png, QStringLiteral("--close-after"), QStringLiteral("800")});
+    ASSERT_TRUE(host.waitForFinished(60000)) << "the host did not finish";
+    EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFileInfo(png).size() > 0) << png.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+// The module's start-up, host exports and exception dialog, linked into the test
+// with the scripted database behind "Data_Base".
+#include "billing/U_Faturamento.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/ui/Languages.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "shell/U_DataModule_Library.h"
+#include "shell/U_Erro.h"
+#include "shell/U_Library.h"
+#include "support/ScriptedDatabase.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// Loads the module's objects for one test and frees them after, as a host would.
+class Module : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InicializaBiblioteca();
+        db_ = std::make_unique<ScopedScriptedDatabase>();
+    }
+    void TearDown() override
+    {
+        db_.reset();
+        if (DataModule_Library) LibExit();
+        Application->DestroyComponents();
+        F_PesquisaGlobal5Report = nullptr;
+        F_Faturamento = nullptr;
+        Application->OnException = nullptr;
+    }
+    ScriptedDatabase& Db() { return db_->db(); }
+    void Session(const QString& name, const Variant& value, double order)
+    {
+        Db().Table(QStringLiteral("NORVA.NORVA_SESSION"))
+            .Insert({{QStringLiteral("name"), Variant(name)}, {QStringLiteral("c_value"), value}, {QStringLiteral("n_value"), Variant(order)}});
+    }
+    void Sync()
+    {
+        TDbHandle handle = db_->Handle();
+        DBSync(nullptr, &handle, nullptr);
+    }
+    std::unique_ptr<ScopedScriptedDatabase> db_;
+};
+
+TEST_F(Module, DBSyncTurnsTheHandOverRowsIntoParametersAndDeletesThemWithoutCommitting)
+{
+    Session(QStringLiteral("*BDE*USER NAME"), Variant(QStringLiteral("JOAO")), 2);
+    Session(QStringLiteral("*BDE*SERVER NAME"), Variant(Null), 1);
+    Session(QStringLiteral("*BDE*LANGUAGE"), Variant(QStringLiteral("2")), 3);
+    Session(QStringLiteral("*BDE*LANGUAGE"), Variant(QStringLiteral("3")), 4);
+    Session(QStringLiteral("OUTRA_SESSAO"), Variant(QStringLiteral("fica")), 5);
+    Db().StartTransaction(tiReadCommitted); // the host's own transaction: the module must not commit it
+    Sync();
+    EXPECT_EQ(DataModule_Library->Database1->Params.Lines(),
+              (QStringList{QStringLiteral("SERVER NAME="), QStringLiteral("USER NAME=JOAO"), QStringLiteral("LANGUAGE=2"),
+                           QStringLiteral("LANGUAGE=3")}));
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 2); // the first LANGUAGE line
+    ASSERT_NE(Db().Find(QStringLiteral("delete norva.norva_session where name like '*bde*%'")), nullptr);
+    EXPECT_FALSE(Db().TransactionLog().contains(QStringLiteral("COMMIT")));
+    EXPECT_TRUE(Db().InTransaction());
+    ASSERT_EQ(Db().Table(QStringLiteral("NORVA.NORVA_SESSION")).Count(), 1);
+    EXPECT_EQ(Db().Table(QStringLiteral("NORVA.NORVA_SESSION")).Value(0, QStringLiteral("name")).ToString(), QStringLiteral("OUTRA_SESSAO"));
+    Db().Rollback();
+}
+
+TEST_F(Module, LanguageParameterChoosesTheDispatchersLanguage)
+{
+    const std::pair<Variant, int> cases[] = {{Variant(QStringLiteral("2")), 2}, {Variant(QStringLiteral("3")), 3},
+                                             {Variant(QStringLiteral("1")), 1}, {Variant(QStringLiteral("x")), 1},
+                                             {Variant(QStringLiteral("9")), 1}, {Variant(), 1}};
+    for (const auto& [value, expected] : cases) {
+        Db().Table(QStringLiteral("NORVA.NORVA_SESSION")).Clear();
+        if (!value.IsEmpty()) Session(QStringLiteral("*BDE*LANGUAGE"), value, 1);
+        DataModule_Library->siLangDispatcher_Main->ActiveLanguage(3);
+        Sync();
+        EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), expected) << value.ToString().toStdString();
+    }
+    EXPECT_TRUE(DataModule_Library->Database1->Params.Lines().isEmpty()); // no rows: an empty parameter list
+}
+
+TEST_F(Module, ModalBillingScreenChecksTheServerClockExactlyToAnEighthOfADay)
+{
+    auto clock = std::make_shared<FakeClock>(TDateTime(46372.5));
+    ScopedClock scoped(clock);
+    Sync();
+    const double second = 1.0 / 86400.0;
+    struct Case {
+        double offset;
+        bool opens;
+    };
+    const Case cases[] = {{0.125, true}, {-0.125, true}, {0.125 + second, false}, {-0.125 - second, false}, {0, true}};
+    for (const Case& c : cases) {
+        Db().SetSysdate(TDateTime(46372.5 + c.offset));
+        DialogScript dialogs;
+        ModalScript modal;
+        if (c.opens) modal.On(QStringLiteral("TF_Faturamento"), [](TForm&) { return mrOk; });
+        else dialogs.Expect(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        executa_faturamento(nullptr, 1);
+        EXPECT_EQ(F_Faturamento, nullptr) << c.offset; // freed after the modal showing in both cases
+        EXPECT_EQ(modal.Shown().size(), c.opens ? 1 : 0) << c.offset;
+    }
+}
+
+TEST_F(Module, NonModalBillingScreenNeverRefusesAndStaysAlive)
+{
+    auto clock = std::make_shared<FakeClock>(TDateTime(46372.5));
+    ScopedClock scoped(clock);
+    Sync();
+    Db().SetSysdate(TDateTime(46380.0)); // days apart
+    DialogScript dialogs;                // no dialog may appear
+    executa_faturamento(nullptr, 0);
+    ASSERT_NE(F_Faturamento, nullptr);
+    EXPECT_TRUE(F_Faturamento->Widget()->isVisible());
+    EXPECT_EQ(F_Faturamento->Caption(), QStringLiteral("Faturamento de Saída"));
+    EXPECT_NE(Db().Find(QStringLiteral("sysdate")), nullptr); // the server time is read all the same
+    F_Faturamento->Hide();
+}
+
+TEST_F(Module, LibExitFreesItsObjectsAndLeavesTheReportLookup)
+{
+    ASSERT_NE(F_Erro, nullptr);
+    ASSERT_NE(F_PesquisaGlobal, nullptr);
+    TF_PesquisaGlobal5Report* report = F_PesquisaGlobal5Report;
+    db_.reset();
+    LibExit();
+    EXPECT_EQ(F_PesquisaGlobal, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal2, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal5, nullptr);
+    EXPECT_EQ(F_Erro, nullptr);
+    EXPECT_EQ(DataModule_Library, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal5Report, report);
+    EXPECT_TRUE(Application->Owns(report));
+}
+
+TEST_F(Module, TranslateShowsTheDatabasesTextAndKeepsTheTechnicalOne)
+{
+    Sync();
+    Db().On(QStringLiteral("select norva.pkg_erro.mensagem_erro(:1) mensagem from dual"))
+        .Returns({"MENSAGEM"}, {{Variant(QStringLiteral("O romaneio já foi faturado."))}});
+    ModalScript modal;
+    QString shown;
+    modal.On(QStringLiteral("TF_Erro"), [&](TForm& f) {
+        shown = static_cast<TF_Erro&>(f).Memo1->Text();
+        static_cast<TF_Erro&>(f).SpeedButton1->Click();
+        return mrOk;
+    });
+    Application->HandleException(EDatabaseError(QStringLiteral("ORA-20001: ROMANEIO_FATURADO")));
+    EXPECT_EQ(shown.trimmed(), QStringLiteral("O romaneio já foi faturado."));
+    EXPECT_EQ(F_Erro->sMensagemTecnica, QStringLiteral("ORA-20001: ROMANEIO_FATURADO"));
+    EXPECT_EQ(Db().Find(QStringLiteral("mensagem_erro"))->Param(QStringLiteral("1")), Variant(QStringLiteral("ORA-20001: ROMANEIO_FATURADO")));
+
+    F_Erro->Copiarinformaestcnicas1Click(nullptr);
+    EXPECT_EQ(Clipboard()->AsText(), QStringLiteral("****** Mensagem Exibida ******\r\n") + F_Erro->Memo1->Text() +
+                                         QStringLiteral("\r\n\r\n****** Mensagem Técnica ******\r\nORA-20001: ROMANEIO_FATURADO\r\n"));
+}
+
+TEST_F(Module, AbortShowsNothing)
+{
+    Sync();
+    ModalScript modal; // any modal form would be unexpected
+    Application->HandleException(EAbort());
+    EXPECT_TRUE(modal.Shown().isEmpty());
+    EXPECT_TRUE(Db().Executed().empty() || !Db().Find(QStringLiteral("mensagem_erro")));
+}
+
+TEST_F(Module, AccountingErrorsAreRecordedListedAndClearedWithoutTheErrorDialog)
+{
+    Sync();
+    F_Erro->sMensagemTecnica = QStringLiteral("erro anterior");
+    Db().OnContaining(QStringLiteral("PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia")).Affects(0);
+    Db().OnContaining(QStringLiteral("FROM NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO I"))
+        .Returns({"CODIGO_EMPRESA", "DATA", "CHAVE", "ESPECIE", "DOCUMENTO", "DESCRICAO_ERRO", "DESCRICAO"},
+                 {{Variant(1), Variant(TDateTime(46372.0)), Variant(QStringLiteral("NF 10")), Variant(QStringLiteral("NF")),
+                   Variant(QStringLiteral("10")), Variant(QStringLiteral("Conta não encontrada")), Variant(QStringLiteral("Conta não encontrada"))}});
+    Db().OnContaining(QStringLiteral("PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia")).Affects(1);
+    Db().OnContaining(QStringLiteral("Get_Empresa")).Returns({"EMPRESA"}, {{Variant(1)}});
+    Db().OnContaining(QStringLiteral("FROM NORVA_FIS.EMPRESA")).Returns({"NOME"}, {{Variant(QStringLiteral("Frigorífico Demo"))}});
+    ModalScript modal;
+    modal.On(QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"), [](TForm&) { return mrOk; });
+    Application->HandleException(Exception(QStringLiteral("ORA-20999: CTB_ONLINE conta 3.1.1 sem saldo")));
+    EXPECT_EQ(modal.Shown(), QStringList{QStringLiteral("TF_ProcessarContabilizacaoInconsistencia")});
+    const auto* clear = Db().Find(QStringLiteral("zera_inconsistencia"));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_TRUE(clear->SQL.contains(QLatin1String("DELETE NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;")));
+    EXPECT_LT(Db().Find(QStringLiteral("grava_inconsistencia"))->Index, clear->Index);
+    EXPECT_EQ(F_Erro->sMensagemTecnica, QStringLiteral("erro anterior"));
+    EXPECT_EQ(Db().Find(QStringLiteral("mensagem_erro")), nullptr);
+}
+
+TEST_F(Module, AccountingMarkerIsCaseSensitive)
+{
+    Sync();
+    Db().On(QStringLiteral("select norva.pkg_erro.mensagem_erro(:1) mensagem from dual")).Returns({"MENSAGEM"}, {{Variant(QStringLiteral("x"))}});
+    ModalScript modal;
+    modal.On(QStringLiteral("TF_Erro"), [](TForm&) { return mrOk; });
+    Application->HandleException(Exception(QStringLiteral("ctb_online em minúsculas")));
+    EXPECT_EQ(modal.Shown(), QStringList{QStringLiteral("TF_Erro")});
+    EXPECT_EQ(Db().Find(QStringLiteral("grava_inconsistencia")), nullptr);
+}
+
+TEST_F(Module, TraduzMensagemErroFallsBackToTheTextForABlankAnswer)
+{
+    Sync();
+    Db().On(QStringLiteral("select norva.pkg_erro.MENSAGEM_PKG(:mensagem) mensagem from dual"))
+        .Returns({"MENSAGEM"}, {{Variant(QStringLiteral("   "))}})
+        .Then()
+        .Returns({"MENSAGEM"}, {{Variant(QStringLiteral("Cliente bloqueado."))}});
+    EXPECT_EQ(TraduzMensagemErro(QStringLiteral("ORA-20010: X")), QStringLiteral("ORA-20010: X"));
+    EXPECT_EQ(TraduzMensagemErro(QStringLiteral("ORA-20010: X")), QStringLiteral("Cliente bloqueado."));
+}
+
+} // namespace
