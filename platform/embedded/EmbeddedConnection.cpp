@@ -3,6 +3,7 @@
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
+#include <QtCore/QRegularExpression>
 #include <sqlite3.h>
 
 namespace {
@@ -205,6 +206,14 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
     const QString sql = statement.ServerSQL.isEmpty() ? statement.SQL : statement.ServerSQL;
     EmbeddedSql::BoundValues values = Bound(statement);
     TExecResult result;
+
+    // The application role is an Oracle session matter; the embedded database has one
+    // user class and accepts it as given.
+    static const QRegularExpression setRole(QStringLiteral("^\\s*SET\\s+ROLE\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (setRole.match(sql).hasMatch()) {
+        result.RowsAffected = 0;
+        return result;
+    }
 
     if (OracleDialect::IsPlsqlBlock(sql)) {
         // Oracle runs a block as one statement: a failure leaves none of its work.

@@ -110,6 +110,13 @@ TEST_F(EmbeddedDatabase, BlockThatCommitsSurvivesTheCallersRollback)
     EXPECT_EQ(Nome(2), QStringLiteral("BRUNO"));
 }
 
+TEST_F(EmbeddedDatabase, TheApplicationRoleIsAcceptedAsGiven)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SET ROLE NORVA_USER IDENTIFIED BY qualquer"));
+    EXPECT_NO_THROW(q.ExecSQL());
+}
+
 TEST_F(EmbeddedDatabase, UnsupportedConstructIsAClearErrorAndRunsNothing)
 {
     TQuery q(QStringLiteral("Data_Base"));
