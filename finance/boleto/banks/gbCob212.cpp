@@ -5,30 +5,9 @@ using namespace gbcob;
 
 namespace {
 
-class TgbBanco212 final : public TgbBancoBase {
+class TgbBanco212 final : public TgbBancoFamilia246 {
 public:
-    TgbBanco212() : TgbBancoBase("212", Arquivos::Erro) {}
-
-    QString GetNomeBanco() const override { return QStringLiteral(" Banco Original S/A"); }
-
-    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override { return DigitoFamilia246(Valores(t)); }
-
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
-    {
-        return CampoLivreFamilia246(*this, Valores(t));
-    }
-
-    void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,
-                        QString& especie, QString& uso) const override
-    {
-        const Valores v(t);
-        const QString dv = CalcularDigitoNossoNumero(t);
-        agCod = N(v.Ag, 5) + QLatin1Char('/') + N(v.Ced, 8) + v.DCed;
-        nossoNumero = N(v.Ag, 4) + N(v.DAg, 1) + QLatin1Char('/') + N(v.Cart, 3) + QLatin1Char('/') + N(v.NN, 10) + QLatin1Char('-') + dv;
-        carteira = N(v.Cart, 3);
-        especie = QStringLiteral("DM");
-        uso = Trim(v.Uso);
-    }
+    TgbBanco212() : TgbBancoFamilia246("212", Arquivos::Erro, QStringLiteral(" Banco Original S/A")) {}
 };
 
 } // namespace

@@ -5,18 +5,9 @@ using namespace gbcob;
 
 namespace {
 
-class TgbBanco224 final : public TgbBancoBase {
+class TgbBanco224 final : public TgbBancoFamilia246 {
 public:
-    TgbBanco224() : TgbBancoBase("224", Arquivos::Falso) {}
-
-    QString GetNomeBanco() const override { return QStringLiteral("BANCO FIBRA"); }
-
-    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override { return DigitoFamilia246(Valores(t)); }
-
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
-    {
-        return CampoLivreFamilia246(*this, Valores(t));
-    }
+    TgbBanco224() : TgbBancoFamilia246("224", Arquivos::Falso, QStringLiteral("BANCO FIBRA")) {}
 
     void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,
                         QString& especie, QString& uso) const override

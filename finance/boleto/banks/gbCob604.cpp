@@ -5,18 +5,9 @@ using namespace gbcob;
 
 namespace {
 
-class TgbBanco604 final : public TgbBancoBase {
+class TgbBanco604 final : public TgbBancoFamilia246 {
 public:
-    TgbBanco604() : TgbBancoBase("604", Arquivos::Erro, true) {}
-
-    QString GetNomeBanco() const override { return QStringLiteral("BANCO INDUSTRIAL DO BRASIL"); }
-
-    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override { return DigitoFamilia246(Valores(t)); }
-
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
-    {
-        return CampoLivreFamilia246(*this, Valores(t));
-    }
+    TgbBanco604() : TgbBancoFamilia246("604", Arquivos::Erro, QStringLiteral("BANCO INDUSTRIAL DO BRASIL"), true) {}
 
     void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,
                         QString& especie, QString& uso) const override

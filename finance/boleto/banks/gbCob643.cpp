@@ -5,18 +5,9 @@ using namespace gbcob;
 
 namespace {
 
-class TgbBanco643 final : public TgbBancoBase {
+class TgbBanco643 final : public TgbBancoFamilia246 {
 public:
-    TgbBanco643() : TgbBancoBase("643", Arquivos::Erro) {}
-
-    QString GetNomeBanco() const override { return QStringLiteral("Banco Pine S/A"); }
-
-    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override { return DigitoFamilia246(Valores(t)); }
-
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
-    {
-        return CampoLivreFamilia246(*this, Valores(t));
-    }
+    TgbBanco643() : TgbBancoFamilia246("643", Arquivos::Erro, QStringLiteral("Banco Pine S/A")) {}
 
     void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,
                         QString& especie, QString& uso) const override

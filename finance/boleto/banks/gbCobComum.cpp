@@ -111,4 +111,16 @@ QString EspecieCaixa(TEspecieDocumento e)
     }
 }
 
+void TgbBancoFamilia246::FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,
+                                        QString& especie, QString& uso) const
+{
+    const Valores v(t);
+    const QString dv = CalcularDigitoNossoNumero(t);
+    agCod = N(v.Ag, 5) + QLatin1Char('/') + N(v.Ced, 8) + v.DCed;
+    nossoNumero = N(v.Ag, 4) + N(v.DAg, 1) + QLatin1Char('/') + N(v.Cart, 3) + QLatin1Char('/') + N(v.NN, 10) + QLatin1Char('-') + dv;
+    carteira = N(v.Cart, 3);
+    especie = QStringLiteral("DM");
+    uso = Trim(v.Uso);
+}
+
 } // namespace gbcob

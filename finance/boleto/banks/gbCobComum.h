@@ -71,6 +71,24 @@ private:
 QString DigitoFamilia246(const Valores& v);
 QString CampoLivreFamilia246(const TgbBancoBase& banco, const Valores& v);
 
+// The rules of that family, with the boleto layout of bank 246; banks that print their
+// fields otherwise override FormatarBoleto.
+class TgbBancoFamilia246 : public TgbBancoBase {
+public:
+    QString GetNomeBanco() const override { return nome_; }
+    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override { return DigitoFamilia246(Valores(t)); }
+    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override { return CampoLivreFamilia246(*this, Valores(t)); }
+    void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira, QString& especie,
+                        QString& uso) const override;
+
+protected:
+    TgbBancoFamilia246(const char* codigo, Arquivos arquivos, const QString& nome, bool RetornoComTextoRemessa = false)
+        : TgbBancoBase(codigo, arquivos, RetornoComTextoRemessa), nome_(nome) {}
+
+private:
+    QString nome_;
+};
+
 // The species text of the banks that map every document species (104).
 QString EspecieCaixa(TEspecieDocumento e);
 
