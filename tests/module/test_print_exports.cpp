@@ -59,3 +59,17 @@ TEST(PrintExports, ExportsWithoutTheirEditionRaiseAnErrorNamingIt)
     std::printf("print exports still without their edition: %zu of %zu\n", pending.size(), PrintExports().size());
     for (const auto& p : pending) std::printf("  %s\n", p.c_str());
 }
+
+TEST(PrintExports, ScreensFindAConfiguredNameOnlyWhenItMatchesExactly)
+{
+    Module m;
+    ASSERT_NE(m.handle, nullptr) << dlerror();
+    // The look-up the printing screens use, as the loaded module runs it on itself.
+    auto lookup = reinterpret_cast<void* (*)(const QString&)>(dlsym(m.handle, "_Z23ProcuraExportacaoModuloRK7QString"));
+    ASSERT_NE(lookup, nullptr);
+    EXPECT_EQ(lookup(QStringLiteral("ex_impressao_duplicata_gramolt")), dlsym(m.handle, "ex_impressao_duplicata_gramolt"));
+    EXPECT_NE(lookup(QStringLiteral("ex_ImpressaoNotaSaidaRudelvaNovo")), nullptr);
+    EXPECT_EQ(lookup(QStringLiteral("EX_IMPRESSAO_DUPLICATA_GRAMOLT")), nullptr);
+    EXPECT_EQ(lookup(QStringLiteral("ex_impressao_nao_existe")), nullptr);
+    EXPECT_EQ(lookup(QString()), nullptr);
+}
