@@ -6,4 +6,4 @@ bash "$ROOT/scripts/deps.sh"
 nf_configure
 cmake --build "$BUILD_DIR" -j "$JOBS"
 cd "$BUILD_DIR"
-ctest --output-on-failure -j "$JOBS" --timeout 600
+ctest --output-on-failure -j "$JOBS" --timeout 180
