@@ -1,0 +1,162 @@
+#include "framework/bases/C_BaseTela.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Editors.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <memory>
+
+const char* const kSQLDireitosTela =
+    "SELECT NVL(norva.pkg_norva.get_NO_INSERT,0) NO_INSERT, NVL(norva.pkg_norva.get_NO_UPDATE,0) NO_UPDATE, "
+    "NVL(norva.pkg_norva.get_NO_DELETE,0) NO_DELETE from DUAL";
+
+namespace {
+bool EhMemo(const TWinControl* c)
+{
+    return c && (c->InheritsFrom(QStringLiteral("TCustomMemo")) || c->InheritsFrom(QStringLiteral("TcxCustomMemo")));
+}
+} // namespace
+
+void AplicaRegraEnter(TForm& form, QChar& Key, const TRegraEnter& regra)
+{
+    if (Key.unicode() != 13) return;
+    TWinControl* atual = form.ActiveControl();
+    if (regra.ColunasGrade && atual && atual->InheritsFrom(QStringLiteral("TDBGrid"))) {
+        auto* grade = static_cast<TDBGrid*>(atual);
+        const int colunas = grade->Columns.Count();
+        if (colunas > 0) grade->SelectedIndex(grade->SelectedIndex() < colunas - 1 ? grade->SelectedIndex() + 1 : 0);
+        return; // the key goes on to the grid
+    }
+    if (regra.ExcetuaMemo && EhMemo(atual)) return; // a new line in the memo
+    Key = QChar();
+    if (regra.SoComFoco) {
+        if (!atual) return;
+        try {
+            form.SelectNext(atual, true, true);
+        } catch (...) {
+            // The move is a convenience; a control that refuses the focus keeps it.
+        }
+        return;
+    }
+    form.SelectNext(atual, true, true);
+}
+
+TBarraFerramentas MontaBarraFerramentas(TForm& form)
+{
+    TBarraFerramentas b;
+    b.Panel_ToolBar = new TPanel(&form);
+    b.Panel_ToolBar->Name(QStringLiteral("Panel_ToolBar"));
+    b.Panel_ToolBar->Parent(&form);
+    b.Panel_ToolBar->Align(alTop);
+    b.Panel_ToolBar->Height(37);
+    b.Panel_ToolBar->Color(clWhite);
+    b.Panel_ToolBar->BevelOuter(bvNone);
+    b.Panel_ToolBar->Caption(QString());
+
+    b.Bevel_Panel = new TBevel(&form);
+    b.Bevel_Panel->Name(QStringLiteral("Bevel_Panel"));
+    b.Bevel_Panel->Parent(b.Panel_ToolBar);
+    b.Bevel_Panel->Align(alBottom);
+    b.Bevel_Panel->Height(3);
+    b.Bevel_Panel->Shape(bsBottomLine);
+
+    b.Panel_TopToolBar = new TPanel(&form);
+    b.Panel_TopToolBar->Name(QStringLiteral("Panel_TopToolBar"));
+    b.Panel_TopToolBar->Parent(b.Panel_ToolBar);
+    b.Panel_TopToolBar->Align(alTop);
+    b.Panel_TopToolBar->Height(5);
+    b.Panel_TopToolBar->Color(clWhite);
+    b.Panel_TopToolBar->BevelOuter(bvNone);
+    b.Panel_TopToolBar->Caption(QString());
+
+    b.ToolBar1 = new TToolBar(&form);
+    b.ToolBar1->Name(QStringLiteral("ToolBar1"));
+    b.ToolBar1->Parent(b.Panel_ToolBar);
+    b.ToolBar1->Align(alTop);
+    b.ToolBar1->Height(30);
+    b.ToolBar1->ButtonHeight(26);
+    b.ToolBar1->Color(clWhite);
+    b.ToolBar1->ShowCaptions(true);
+    return b;
+}
+
+void AplicaModeloTela(TForm& form)
+{
+    form.Caption(QStringLiteral("<Inserir um Título>"));
+    form.Position(poScreenCenter);
+    form.BorderStyle(bsSingle);
+    form.Font().Name(QStringLiteral("MS Sans Serif"));
+    form.Font().Size(8);
+}
+
+TSpeedButton* CriaBotaoBarra(TForm& form, TToolBar* barra, const QString& nome, const QString& caption,
+                             const QString& hint)
+{
+    auto* b = new TSpeedButton(&form);
+    b->Name(nome);
+    b->Parent(barra);
+    b->Caption(caption);
+    b->Hint(hint);
+    b->ShowHint(true);
+    b->Flat(true);
+    b->SetBounds(barra->ControlCount() * 60, 0, 58, 26);
+    return b;
+}
+
+TMenuItem* CriaItemMenu(TForm& form, TPopupMenu* menu, const QString& nome, const QString& caption,
+                        const QString& atalho)
+{
+    auto* i = new TMenuItem(&form);
+    i->Name(nome);
+    i->Caption(caption);
+    if (!atalho.isEmpty()) i->ShortCut(atalho);
+    menu->Items()->Add(i);
+    return i;
+}
+
+TDireitosTela LeDireitosTela()
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Add(QString::fromUtf8(kSQLDireitosTela));
+    q->Open();
+    TDireitosTela d;
+    d.NO_Insert = q->FieldByName(QStringLiteral("NO_INSERT")).AsFloat() == 1;
+    d.NO_Update = q->FieldByName(QStringLiteral("NO_UPDATE")).AsFloat() == 1;
+    d.NO_Delete = q->FieldByName(QStringLiteral("NO_DELETE")).AsFloat() == 1;
+    q->Close();
+    return d;
+}
+
+QString AspasCampo(const QString& nomeCampo)
+{
+    QString n = nomeCampo;
+    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+bool EmEdicao(const TDataSet* dados)
+{
+    return dados && (dados->State() == dsEdit || dados->State() == dsInsert);
+}
+
+void OrdenaLinhasSQL(TQuery& consulta, const QString& linhaOrdem, bool whereSoSemMarcaNoTexto)
+{
+    static const QString kOrdem = QStringLiteral("/* Clausula ORDER BY */");
+    static const QString kWhere = QStringLiteral("/* Clausula WHERE */");
+    QStringList linhas = consulta.SQL.Lines();
+    int marca = -1;
+    for (int i = linhas.size() - 1; i > 0; --i)
+        if (linhas[i].contains(kOrdem)) {
+            marca = i;
+            break;
+        }
+    if (marca > 0) {
+        while (linhas.size() > marca) linhas.removeLast();
+        if (whereSoSemMarcaNoTexto && !linhas.join(QLatin1Char('\n')).contains(kWhere)) linhas << kWhere;
+    } else if (!whereSoSemMarcaNoTexto || !linhas.join(QLatin1Char('\n')).contains(kWhere)) {
+        linhas << kWhere;
+    }
+    linhas << kOrdem << linhaOrdem;
+    consulta.Close();
+    consulta.SQL.Assign(linhas);
+    consulta.Open();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// What every base screen of the framework shares: the tool-bar layout, the small
+// factories the base forms build their buttons and menu items with, the Enter rule
+// of the keyboard and the reading of the user's screen rights.
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+
+class TDataSet;
+class TQuery;
+
+// How one base form applies the Enter rule.
+struct TRegraEnter {
+    bool ExcetuaMemo = false;     // Enter reaches a focused memo and starts a new line
+    bool ColunasGrade = true;     // in a data grid Enter moves to the next column (wrapping)
+    bool SoComFoco = false;       // move only when some control has the focus; ignore a failed move
+};
+
+// The Enter rule: Key other than Enter is left alone; in a data grid the selected
+// column moves one to the right (the last wraps to the first) and the key goes on to
+// the grid; otherwise (memos excepted when the variant says so) the key is swallowed
+// and the focus moves to the next control in tab order.
+void AplicaRegraEnter(TForm& form, QChar& Key, const TRegraEnter& regra);
+
+// The tool bar all base forms share: Panel_ToolBar (top, 37 px, white, no bevel) with
+// Bevel_Panel (bottom line), Panel_TopToolBar (top, 5 px) and ToolBar1 (30 px,
+// buttons 26 px high, white).
+struct TBarraFerramentas {
+    TPanel* Panel_ToolBar = nullptr;
+    TBevel* Bevel_Panel = nullptr;
+    TPanel* Panel_TopToolBar = nullptr;
+    TToolBar* ToolBar1 = nullptr;
+};
+TBarraFerramentas MontaBarraFerramentas(TForm& form);
+// The template look: caption "<Inserir um Título>", centred, single border, "MS Sans Serif" 8.
+void AplicaModeloTela(TForm& form);
+
+// A speed button of the tool bar, placed after the ones already there.
+TSpeedButton* CriaBotaoBarra(TForm& form, TToolBar* barra, const QString& nome, const QString& caption,
+                             const QString& hint);
+// A menu item appended to a pop-up menu.
+TMenuItem* CriaItemMenu(TForm& form, TPopupMenu* menu, const QString& nome, const QString& caption,
+                        const QString& atalho);
+
+// The user's prohibitions for screens, read by a query of its own on "Data_Base"
+// (freed also when it fails; the failure propagates).
+struct TDireitosTela {
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+};
+extern const char* const kSQLDireitosTela;
+TDireitosTela LeDireitosTela();
+
+// A field name as an SQL identifier: in double quotes, inner double quotes doubled.
+QString AspasCampo(const QString& nomeCampo);
+// True while the dataset is being edited or inserted into.
+bool EmEdicao(const TDataSet* dados);
+
+// Orders a query by editing its SQL lines: the last line holding "/* Clausula ORDER BY */"
+// (not the first line) and every line after it go; then "/* Clausula ORDER BY */" and
+// `linhaOrdem` are appended and the query reopened. When no marker was found, the line
+// "/* Clausula WHERE */" is appended first (whereSoSemMarcaNoTexto false), or only when
+// the SQL holds no "/* Clausula WHERE */" anywhere (whereSoSemMarcaNoTexto true).
+void OrdenaLinhasSQL(TQuery& consulta, const QString& linhaOrdem, bool whereSoSemMarcaNoTexto);

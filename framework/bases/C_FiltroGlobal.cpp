@@ -1,0 +1,263 @@
+#include "framework/bases/C_FiltroGlobal.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+template <typename T> T* Cria(TForm* f, TWinControl* pai, const QString& nome, int l, int t, int w, int h)
+{
+    auto* c = new T(f);
+    c->Name(nome);
+    c->Parent(pai);
+    c->SetBounds(l, t, w, h);
+    return c;
+}
+QString Aspas(const QString& v)
+{
+    QString s = v;
+    s.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+} // namespace
+
+TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner)
+{
+    Name(QStringLiteral("F_FiltroGlobal"));
+    AplicaModeloTela(*this);
+    Caption(QStringLiteral("Filtro"));
+    SetBounds(0, 0, 560, 380);
+    const TBarraFerramentas b = MontaBarraFerramentas(*this);
+    Panel_ToolBar = b.Panel_ToolBar;
+    ToolBar1 = b.ToolBar1;
+    B_OK = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
+    B_Cancela = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
+    Query1 = std::make_unique<TQuery>(kDataBase);
+
+    PageControl1 = Cria<TPageControl>(this, this, QStringLiteral("PageControl1"), 0, 40, 560, 340);
+    PageControl1->Align(alClient);
+    TabSheet1 = new TTabSheet(this);
+    TabSheet1->Name(QStringLiteral("TabSheet1"));
+    TabSheet1->PageControl(PageControl1);
+    TabSheet1->Caption(QString::fromUtf8("Critério de Seleção"));
+    TabSheet2 = new TTabSheet(this);
+    TabSheet2->Name(QStringLiteral("TabSheet2"));
+    TabSheet2->PageControl(PageControl1);
+    TabSheet2->Caption(QString::fromUtf8("Classificação"));
+
+    ListFieldWhere = Cria<TListBox>(this, TabSheet1, QStringLiteral("ListFieldWhere"), 8, 20, 160, 250);
+    ListFieldWhere->Sorted(true);
+    GroupBox1 = Cria<TGroupBox>(this, TabSheet1, QStringLiteral("GroupBox1"), 176, 4, 370, 110);
+    GroupBox1->Caption(QStringLiteral("Operadores"));
+    int n = 0;
+    auto op = [&](const char* nome, const char* caption, const char* hint, std::function<QString()> trecho) {
+        auto* sb = Cria<TSpeedButton>(this, GroupBox1, QString::fromLatin1(nome), 6 + (n % 7) * 52, 18 + (n / 7) * 40, 50, 34);
+        ++n;
+        sb->Caption(QString::fromUtf8(caption));
+        sb->Hint(QString::fromUtf8(hint));
+        sb->OnClick = [this, trecho](TObject*) { Acrescenta(trecho()); };
+        return sb;
+    };
+    SpeedButton3 = op("SpeedButton3", "=", "Igual", [this] { return Expressao(QStringLiteral("Valor igual a"), QStringLiteral("=")); });
+    SpeedButton6 = op("SpeedButton6", "<>", "Diferente", [this] { return Expressao(QStringLiteral("Diferente de"), QStringLiteral("<>")); });
+    SpeedButton14 = op("SpeedButton14", "<", "Menor", [this] { return Expressao(QStringLiteral("Menor que"), QStringLiteral("<")); });
+    SpeedButton16 = op("SpeedButton16", ">", "Maior", [this] { return Expressao(QStringLiteral("Maior que"), QStringLiteral(">")); });
+    SpeedButton13 = op("SpeedButton13", "<=", "Menor ou Igual", [this] { return Expressao(QStringLiteral("Menor ou igual a"), QStringLiteral("<=")); });
+    SpeedButton15 = op("SpeedButton15", ">=", "Maior ou Igual", [this] { return Expressao(QStringLiteral("Maior ou igual a"), QStringLiteral(">=")); });
+    SpeedButton9 = op("SpeedButton9", "E", "", [] { return QStringLiteral(" AND "); });
+    SpeedButton8 = op("SpeedButton8", "OU", "", [] { return QStringLiteral(" OR "); });
+    SpeedButton4 = op("SpeedButton4", "(", "Abre Parênteses", [] { return QStringLiteral(" ( "); });
+    SpeedButton5 = op("SpeedButton5", ")", "Fecha Parênteses", [] { return QStringLiteral(" ) "); });
+    SpeedButton7 = op("SpeedButton7", "Iniciado por", "", [this] { return ExpressaoLike(1); });
+    SpeedButton11 = op("SpeedButton11", "Contendo", "", [this] { return ExpressaoLike(2); });
+    SpeedButton10 = op("SpeedButton10", "Finalizado por", "", [this] { return ExpressaoLike(3); });
+    SpeedButton12 = op("SpeedButton12", "Período", "", [this] { Periodo(); return QString(); });
+
+    MemoWhere = Cria<TMemo>(this, TabSheet1, QStringLiteral("MemoWhere"), 176, 120, 370, 120);
+    B_Limpar = Cria<TButton>(this, TabSheet1, QStringLiteral("B_Limpar"), 176, 246, 80, 25);
+    B_Limpar->Caption(QStringLiteral("&Limpar"));
+    B_Limpar->OnClick = [this](TObject*) { MemoWhere->Lines().Clear(); };
+    B_Restaurar = Cria<TButton>(this, TabSheet1, QStringLiteral("B_Restaurar"), 262, 246, 80, 25);
+    B_Restaurar->Caption(QStringLiteral("&Restaurar"));
+    B_Restaurar->OnClick = [this](TObject*) { MemoWhere->Text(StrWhere); };
+
+    ListFieldOrder = Cria<TListBox>(this, TabSheet2, QStringLiteral("ListFieldOrder"), 8, 20, 180, 250);
+    ListFieldOrder->Sorted(true);
+    B_adiciona = Cria<TButton>(this, TabSheet2, QStringLiteral("B_adiciona"), 196, 60, 100, 25);
+    B_adiciona->Caption(QStringLiteral("&Adiciona >>"));
+    B_Remove = Cria<TButton>(this, TabSheet2, QStringLiteral("B_Remove"), 196, 92, 100, 25);
+    B_Remove->Caption(QStringLiteral("<< &Remove"));
+    ckDesc = Cria<TCheckBox>(this, TabSheet2, QStringLiteral("ckDesc"), 196, 124, 100, 20);
+    ckDesc->Caption(QStringLiteral("Decrescente"));
+    ListFieldOrderSelect = Cria<TListBox>(this, TabSheet2, QStringLiteral("ListFieldOrderSelect"), 304, 20, 180, 250);
+
+    B_adiciona->OnClick = [this](TObject* s) { B_adicionaClick(s); };
+    B_Remove->OnClick = [this](TObject* s) { B_RemoveClick(s); };
+    ListFieldOrder->OnDblClick = [this](TObject* s) { B_adicionaClick(s); };
+    ListFieldOrderSelect->OnDblClick = [this](TObject* s) { B_RemoveClick(s); };
+    B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
+    B_Cancela->OnClick = [this](TObject*) { ModalResult(mrCancel); };
+}
+
+TF_FiltroGlobal::~TF_FiltroGlobal() = default;
+
+void TF_FiltroGlobal::Acrescenta(const QString& trecho)
+{
+    if (trecho.isEmpty()) return;
+    MemoWhere->Text(MemoWhere->Text() + trecho);
+}
+
+QString TF_FiltroGlobal::CampoSelecionado() const
+{
+    const int i = ListFieldWhere->ItemIndex();
+    return i >= 0 ? ListFieldWhere->Items()[i] : QString();
+}
+
+QString TF_FiltroGlobal::FormataValor(const QString& valor)
+{
+    TField* campo = MTable ? MTable->FindField(CampoSelecionado()) : nullptr;
+    const QString classe = campo ? QString::fromLatin1(campo->ClassName()) : QString();
+    if (classe == QLatin1String("TStringField")) return Aspas(valor);
+    if (classe == QLatin1String("TDateTimeField")) {
+        TDateTime d;
+        if (!TryStrToDate(valor.trimmed(), d)) {
+            MessageDlg(QString::fromUtf8("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"), mtError, mbOK, 0);
+            Abort();
+        }
+        return QStringLiteral("TO_DATE('") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), d) + QStringLiteral("', 'DD-MM-YYYY')");
+    }
+    return valor;
+}
+
+QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operador)
+{
+    const QString valor = InputBox(titulo, titulo, QString());
+    if (CampoSelecionado().isEmpty()) {
+        MessageDlg(QString::fromUtf8("Selecione um campo disponível!"), mtError, mbOK, 0);
+        return QString();
+    }
+    if (valor.isEmpty()) return QString();
+    return QStringLiteral(" ") + AspasCampo(CampoSelecionado()) + QStringLiteral(" ") + operador.trimmed() +
+           QStringLiteral(" ") + FormataValor(valor);
+}
+
+QString TF_FiltroGlobal::ExpressaoLike(int opcao)
+{
+    if (CampoSelecionado().isEmpty()) throw Exception(QStringLiteral("Nenhum campo foi selecionado !"));
+    const QString titulo = opcao == 1 ? QStringLiteral("Iniciado por") : opcao == 2 ? QStringLiteral("Contendo")
+                                                                                     : QStringLiteral("Finalizado por");
+    const QString valor = InputBox(titulo, titulo, QString()).trimmed();
+    if (valor.isEmpty()) return QString();
+    const QString padrao = opcao == 1 ? valor + QLatin1Char('%')
+                           : opcao == 2 ? QLatin1Char('%') + valor + QLatin1Char('%')
+                                        : QLatin1Char('%') + valor;
+    return QStringLiteral(" ") + AspasCampo(CampoSelecionado()) + QStringLiteral(" like ") + Aspas(padrao);
+}
+
+void TF_FiltroGlobal::Periodo()
+{
+    if (CampoSelecionado().isEmpty()) {
+        MessageDlg(QString::fromUtf8("Selecione um campo disponível!"), mtError, mbOK, 0);
+        return;
+    }
+    const QString inicial = FormataValor(InputBox(QStringLiteral("Valor Inicial"), QStringLiteral("Valor Inicial"), QString()));
+    const QString final_ = FormataValor(InputBox(QStringLiteral("Valor Final"), QStringLiteral("Valor Final"), QString()));
+    Acrescenta(QStringLiteral(" ") + AspasCampo(CampoSelecionado()) + QStringLiteral(" BETWEEN ") + inicial +
+               QStringLiteral(" AND ") + final_);
+}
+
+void TF_FiltroGlobal::B_adicionaClick(TObject*)
+{
+    const int i = ListFieldOrder->ItemIndex();
+    if (i < 0) return;
+    const QString campo = ListFieldOrder->Items()[i];
+    ListFieldOrderSelect->Items().Add(ckDesc->Checked() ? campo + QStringLiteral(" desc") : campo);
+    ListFieldOrder->Items().Delete(i);
+}
+
+void TF_FiltroGlobal::B_RemoveClick(TObject*)
+{
+    const int i = ListFieldOrderSelect->ItemIndex();
+    if (i < 0) return;
+    QString campo = ListFieldOrderSelect->Items()[i];
+    if (campo.endsWith(QStringLiteral(" desc"), Qt::CaseInsensitive)) campo.chop(5);
+    ListFieldOrder->Items().Add(campo);
+    ListFieldOrderSelect->Items().Delete(i);
+}
+
+QString TF_FiltroGlobal::Filtro(TQuery& MainTable, bool Oculto)
+{
+    MTable = &MainTable;
+    ParametersValues.clear();
+    for (int i = 0; i < MainTable.ParamCount(); ++i) {
+        const TParam& p = MainTable.Params[i];
+        ParametersValues.push_back({p.Value(), p.Name(), p.DataType()});
+    }
+    ParametersCount = static_cast<int>(ParametersValues.size());
+
+    const QStringList campos = MainTable.FieldNames();
+    ListFieldWhere->Items().Clear();
+    ListFieldOrder->Items().Clear();
+    const TStrings& escolhidos = ListFieldOrderSelect->Items();
+    for (const QString& c : campos) {
+        ListFieldWhere->Items().Add(c);
+        if (escolhidos.IndexOf(c) < 0 && escolhidos.IndexOf(c + QStringLiteral(" desc")) < 0) ListFieldOrder->Items().Add(c);
+    }
+    StrWhere = MemoWhere->Text();
+
+    if (Oculto) {
+        try {
+            B_OKClick(nullptr);
+        } catch (const EAbort&) {
+            // The failure was shown; the query keeps its statement.
+        }
+        // A criterion the test rejected must not reach the screen's query.
+        return testeFalhou_ ? MainTable.SQL.Text() : ResultCommand;
+    }
+    return ShowModal() == mrOk ? ResultCommand : MainTable.SQL.Text();
+}
+
+void TF_FiltroGlobal::B_OKClick(TObject*)
+{
+    testeFalhou_ = false;
+    const QString memo = MemoWhere->Text();
+    const bool temMemo = !memo.trimmed().isEmpty(), temExtra = !CONDICAO_EXTRA.trimmed().isEmpty();
+    QString c;
+    if (temMemo && temExtra) c = QStringLiteral("(") + memo + QStringLiteral(") AND (") + CONDICAO_EXTRA + QStringLiteral(")");
+    else if (temMemo) c = QStringLiteral("(") + memo + QStringLiteral(")");
+    else if (temExtra) c = QStringLiteral("(") + CONDICAO_EXTRA + QStringLiteral(")");
+
+    QString o;
+    if (ListFieldOrderSelect->Items().Count() > 0) {
+        o = ListFieldOrderSelect->Items().CommaText().trimmed();
+        o.replace(QStringLiteral(" desc\""), QStringLiteral("\" desc"), Qt::CaseInsensitive);
+    }
+    const QString base = QStringLiteral("SELECT * FROM ( ") + SQL_MAINTABLE + QStringLiteral(") X");
+    const QString where = c.isEmpty() ? QString() : QStringLiteral(" where ") + c.trimmed();
+    const QString ordem = o.isEmpty() ? QString() : QStringLiteral("/* Clausula ORDER BY */") + QStringLiteral(" order by ") + o;
+    ResultCommand = base + where + ordem;
+    const QString teste = base + (c.isEmpty() ? QStringLiteral(" where 1 = 0") : where + QStringLiteral(" and 1 = 0")) + ordem;
+
+    try {
+        Query1->Close();
+        Query1->SQL.Text(teste);
+        for (const TParametroFiltro& p : ParametersValues) {
+            if (TParam* alvo = Query1->FindParam(p.Nome)) {
+                alvo->Value(p.Valor);
+                alvo->DataType(p.Tipo);
+            }
+        }
+        Query1->Open();
+        Query1->Close();
+    } catch (const std::exception& e) {
+        Query1->Close();
+        testeFalhou_ = true;
+        MessageDlg(QString::fromUtf8("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") +
+                       QString::fromUtf8(e.what()),
+                   mtError, mbOK, 0);
+        Abort();
+    }
+    ModalResult(mrOk);
+}

@@ -1,0 +1,55 @@
+#include "framework/bases/C_Form.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+TF_Single_Form::TF_Single_Form(TComponent* owner) : TF_Global_Form(owner)
+{
+    Name(QStringLiteral("F_Single_Form"));
+    BorderStyle(bsSizeable);
+    KeyPreview(true);
+    B_Sair = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                            QStringLiteral("Cerra la pantalla"));
+    PopupMenu3 = new TPopupMenu(this);
+    PopupMenu3->Name(QStringLiteral("PopupMenu3"));
+    Sair1 = CriaItemMenu(*this, PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Salir"), QStringLiteral("Esc"));
+    PopupMenu(PopupMenu3);
+
+    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
+    Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnDestroy = [this](TObject* s) { FormDestroy(s); };
+    OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
+}
+
+// The destroy handler runs while this part of the form still exists.
+TF_Single_Form::~TF_Single_Form() { BeforeDestruction(); }
+
+void TF_Single_Form::B_SairClick(TObject* Sender)
+{
+    TF_Global_Form::B_SairClick(Sender);
+}
+
+void TF_Single_Form::Sair1Click(TObject*)
+{
+    B_Sair->Click();
+}
+
+void TF_Single_Form::FormCreate(TObject*)
+{
+    Application->ProcessMessages();
+}
+
+void TF_Single_Form::FormShow(TObject*)
+{
+    FormularioAtual = Name();
+}
+
+void TF_Single_Form::FormDestroy(TObject*)
+{
+    FormularioAtual.clear();
+}
+
+void TF_Single_Form::FormKeyPress(TObject*, QChar& Key)
+{
+    AplicaRegraEnter(*this, Key, TRegraEnter{false, true, false});
+}

@@ -1,0 +1,57 @@
+#include "framework/bases/C_Form5.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+TF_Single_Form5::TF_Single_Form5(TComponent* owner) : TF_Global_Form5(owner)
+{
+    Name(QStringLiteral("F_Single_Form5"));
+    BorderStyle(bsSizeable);
+    KeyPreview(true);
+    Font().Color(clBlack);
+    B_Sair = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                            QStringLiteral("Fechar a tela"));
+    B_Sair->Layout(blGlyphTop);
+    PopupMenu3 = new TPopupMenu(this);
+    PopupMenu3->Name(QStringLiteral("PopupMenu3"));
+    Sair1 = CriaItemMenu(*this, PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Esc"));
+    PopupMenu(PopupMenu3);
+
+    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
+    Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnDestroy = [this](TObject* s) { FormDestroy(s); };
+    OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
+}
+
+// The destroy handler runs while this part of the form still exists.
+TF_Single_Form5::~TF_Single_Form5() { BeforeDestruction(); }
+
+void TF_Single_Form5::B_SairClick(TObject*)
+{
+    Close();
+}
+
+void TF_Single_Form5::Sair1Click(TObject*)
+{
+    B_Sair->Click();
+}
+
+void TF_Single_Form5::FormCreate(TObject*)
+{
+    Application->ProcessMessages();
+}
+
+void TF_Single_Form5::FormShow(TObject*)
+{
+    FormularioAtual = Name();
+}
+
+void TF_Single_Form5::FormDestroy(TObject*)
+{
+    FormularioAtual.clear();
+}
+
+void TF_Single_Form5::FormKeyPress(TObject*, QChar& Key)
+{
+    AplicaRegraEnter(*this, Key, TRegraEnter{true, true, false});
+}

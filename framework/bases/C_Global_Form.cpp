@@ -1,0 +1,17 @@
+#include "framework/bases/C_Global_Form.h"
+
+TF_Global_Form::TF_Global_Form(TComponent* owner) : TForm(owner)
+{
+    Name(QStringLiteral("F_Global_Form"));
+    AplicaModeloTela(*this);
+    const TBarraFerramentas b = MontaBarraFerramentas(*this);
+    Panel_ToolBar = b.Panel_ToolBar;
+    Bevel_Panel = b.Bevel_Panel;
+    Panel_TopToolBar = b.Panel_TopToolBar;
+    ToolBar1 = b.ToolBar1;
+}
+
+void TF_Global_Form::B_SairClick(TObject*)
+{
+    Close();
+}

@@ -1,0 +1,49 @@
+#include "framework/bases/C_Global_Form7.h"
+#include "platform/db/DataSet.h"
+
+TCF_Global_Form7::TCF_Global_Form7(TComponent* owner) : TForm(owner)
+{
+    Name(QStringLiteral("CF_Global_Form7"));
+    AplicaModeloTela(*this);
+    const TBarraFerramentas b = MontaBarraFerramentas(*this);
+    Panel_ToolBar = b.Panel_ToolBar;
+    Bevel_Panel = b.Bevel_Panel;
+    Panel_TopToolBar = b.Panel_TopToolBar;
+    ToolBar1 = b.ToolBar1;
+    Template_Separator1 = new TToolButton(this);
+    Template_Separator1->Name(QStringLiteral("Template_Separator1"));
+    Template_Separator1->Parent(ToolBar1);
+    Template_Separator1->Style(tbsSeparator);
+    KeyPreview(true);
+    OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
+}
+
+void TCF_Global_Form7::FormKeyPress(TObject*, QChar& Key)
+{
+    AplicaRegraEnter(*this, Key, TRegraEnter{false, true, false});
+}
+
+void TCF_Global_Form7::SetFlagField(TDataSet& DataSet, const QStringList& Field, TProviderFlags Flags)
+{
+    for (const QString& nome : Field) {
+        TField* f = DataSet.FindField(nome.trimmed());
+        if (!f) continue;
+        f->ProviderFlags(Flags);
+        f->Required(false);
+    }
+}
+
+void TCF_Global_Form7::SetFlagKey(TDataSet& DataSet, const QStringList& Keys)
+{
+    QStringList chaves;
+    for (const QString& k : Keys) chaves << k.trimmed().toUpper();
+    for (TField* f : DataSet.Fields) {
+        if (chaves.contains(f->FieldName().toUpper())) {
+            f->ProviderFlags(TProviderFlags{pfInUpdate, pfInWhere, pfInKey});
+        } else {
+            TProviderFlags fl = f->ProviderFlags();
+            fl.Exclude(pfInWhere);
+            f->ProviderFlags(fl);
+        }
+    }
+}
