@@ -483,12 +483,222 @@ Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defaul
 
 // ---------------------------------------------------------------- report lookup
 
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app) : TForm(app)
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app)
+    : TF_PesquisaFiltro(app, QStringLiteral("F_PesquisaGlobal5Report"),
+                        {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+                         QStringLiteral(">="), QStringLiteral("<>")})
 {
-    Name(QStringLiteral("F_PesquisaGlobal5Report"));
-    Caption(QStringLiteral("Pesquisa "));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 640, 420);
+    // SEL is edited in the fetched rows only: the update statements are comments.
+    UPD_Query = std::make_unique<TUpdateSQL>();
+    UPD_Query->ModifySQL.Text(QStringLiteral("/* SEL fica apenas nas linhas lidas */"));
+    UPD_Query->InsertSQL.Text(QStringLiteral("/* */"));
+    UPD_Query->DeleteSQL.Text(QStringLiteral("/* */"));
+    Query->CachedUpdates(true);
+    Query->UpdateObject(UPD_Query.get());
+    DBGrid1->ReadOnly(true);
+
+    B_Localiza = new TButton(this);
+    B_Localiza->Name(QStringLiteral("B_Localiza"));
+    B_Localiza->Caption(QStringLiteral("&Localizar"));
+    B_Localiza->Hint(QStringLiteral("Localiza um registro"));
+    B_Localiza->Parent(Panel1);
+    B_Localiza->SetBounds(304, 32, 90, 25);
+    B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+    Pesquisar1->Caption(QStringLiteral("&Localizar"));
+    Pesquisar1->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+    Localizar1->OnClick = [this](TObject* s) {
+        B_LocalizaClick(s);
+        if (ModalResult() == mrNone && DBGrid1->CanFocus()) DBGrid1->SetFocus();
+    };
+    Word_Search->PopupMenu(PopupMenu2);
+
+    pnlAtivo = new TPanel(this);
+    pnlAtivo->Parent(this);
+    pnlAtivo->Caption(QString());
+    pnlAtivo->Height(28);
+    pnlAtivo->Align(alTop);
+    chkAtivos = new TCheckBox(this);
+    chkAtivos->Name(QStringLiteral("chkAtivos"));
+    chkAtivos->Caption(QStringLiteral("Ativos"));
+    chkAtivos->Parent(pnlAtivo);
+    chkAtivos->SetBounds(8, 5, 80, 18);
+    chkInativos = new TCheckBox(this);
+    chkInativos->Name(QStringLiteral("chkInativos"));
+    chkInativos->Caption(QStringLiteral("Inativos"));
+    chkInativos->Parent(pnlAtivo);
+    chkInativos->SetBounds(96, 5, 80, 18);
+    chkAtivos->OnClick = [this](TObject* s) { if (!quiet_) B_LocalizaClick(s); };
+    chkInativos->OnClick = [this](TObject* s) { if (!quiet_) B_LocalizaClick(s); };
+
+    pnlMultiplasSelecao = new TPanel(this);
+    pnlMultiplasSelecao->Parent(this);
+    pnlMultiplasSelecao->Caption(QString());
+    pnlMultiplasSelecao->Height(30);
+    pnlMultiplasSelecao->Align(alBottom);
+    auto botao = [this](const QString& name, const QString& hint, int left) {
+        auto* b = new TButton(this);
+        b->Name(name);
+        b->Caption(hint);
+        b->Hint(hint);
+        b->Parent(pnlMultiplasSelecao);
+        b->SetBounds(left, 3, 120, 24);
+        return b;
+    };
+    b_SelecionarTodos = botao(QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"), 8);
+    b_DesmarcarTodos = botao(QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"), 132);
+    b_InverterSelecao = botao(QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"), 256);
+    b_SelecionarTodos->OnClick = [this](TObject*) { Marca(1); };
+    b_DesmarcarTodos->OnClick = [this](TObject*) { Marca(0); };
+    b_InverterSelecao->OnClick = [this](TObject*) { Marca(-1); };
+    DBGrid1->OnDblClick = [this](TObject* s) { cxGrid1DBTableView1DblClick(s); };
+    Word_Search->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+        if (key == VK_RETURN) {
+            key = 0;
+            B_LocalizaClick(nullptr);
+            if (ModalResult() == mrNone && DBGrid1->CanFocus()) DBGrid1->SetFocus();
+        }
+    };
+    Query->AfterOpen = [this](TDataSet*) {
+        const QString ativo = parametrosPesquisa.nomeCampoAtivo.toUpper();
+        for (int i = 1; i <= Query->FieldCount(); ++i) {
+            TField& f = Query->FieldByNumber(i);
+            if (!ativo.isEmpty() && f.FieldName().toUpper() == ativo) f.Visible(false);
+            if (f.FieldName().toUpper() == QLatin1String("SEL")) f.DisplayLabel(QString());
+        }
+    };
+    OnShow = [this](TObject*) {
+        if (Word_Search->CanFocus()) {
+            ActiveControl(Word_Search);
+            Word_Search->SelectAll();
+        }
+        quiet_ = true;
+        chkInativos->Checked(false);
+        chkAtivos->Checked(true);
+        quiet_ = false;
+        B_LocalizaClick(nullptr);
+    };
+    OnClose = [this](TObject*, TCloseAction&) {
+        if (ModalResult() != mrOk) ResetParametros();
+    };
+}
+
+TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() { Query->UpdateObject(nullptr); }
+
+void TF_PesquisaGlobal5Report::MontaSql()
+{
+    Query->Close();
+    Query->SQL.Clear();
+    Query->SQL.Add(QStringLiteral("SELECT T.*  FROM ("));
+    Query->SQL.Add(parametrosPesquisa.Sql);
+    Query->SQL.Add(QStringLiteral(") T "));
+    Query->SQL.Add(kWhere);
+    Query->SQL.Add(kOrder);
+}
+
+void TF_PesquisaGlobal5Report::B_LocalizaClick(TObject*)
+{
+    if (statusShown_ && !chkAtivos->Checked() && !chkInativos->Checked()) {
+        MessageDlg(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"), mtInformation, mbOK);
+        return;
+    }
+    MontaSql();
+    if (statusShown_) {
+        const QString col = QStringLiteral("T.") + Quoted(parametrosPesquisa.nomeCampoAtivo);
+        QString linha;
+        if (chkAtivos->Checked() && !chkInativos->Checked()) linha = QStringLiteral("AND ") + col + QStringLiteral(" = 1");
+        else if (chkInativos->Checked() && !chkAtivos->Checked()) linha = QStringLiteral("AND ") + col + QStringLiteral(" = 0");
+        Query->SQL.Add(linha);
+    }
+    Pesquisar();
+    if (Query->IsEmpty()) return;
+    Query->First();
+    Query->Next();
+    if (!Query->Eof()) {
+        Query->First();
+        return;
+    }
+    B_OK->Click();
+}
+
+void TF_PesquisaGlobal5Report::Marca(int modo)
+{
+    if (!Query->Active() || Query->IsEmpty() || !Query->FindField(QStringLiteral("SEL"))) return;
+    const int atual = Query->RecNo();
+    for (Query->First(); !Query->Eof(); Query->Next()) {
+        TField& sel = Query->FieldByName(QStringLiteral("SEL"));
+        const int v = sel.IsNull() ? 0 : sel.AsInteger();
+        Query->Edit();
+        sel.Value(modo == 1 ? 1 : modo == 0 ? 0 : (v == 0 ? 1 : 0));
+        Query->Post();
+    }
+    Query->RecNo(atual);
+}
+
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(TObject*)
+{
+    if (!Query->Active() || Query->IsEmpty()) return;
+    if (parametrosPesquisa.utilizaMultiplasSelecao && Query->FindField(QStringLiteral("SEL"))) {
+        Query->Edit();
+        Query->FieldByName(QStringLiteral("SEL")).Value(1);
+        Query->Post();
+    }
+    B_OK->Click();
+}
+
+QStringList TF_PesquisaGlobal5Report::Resultado()
+{
+    QStringList out;
+    const int rf = parametrosPesquisa.ResultField.IsNullOrEmpty() ? 1 : static_cast<int>(parametrosPesquisa.ResultField.ToDouble());
+    if (parametrosPesquisa.utilizaMultiplasSelecao) {
+        // Counted from 0 with SEL first: the rf-th column after SEL.
+        if (rf < 0 || rf >= Query->FieldCount()) return out;
+        if (Query->RecordCount() == 1) {
+            Query->First();
+            out << Query->FieldByNumber(rf + 1).AsString();
+            return out;
+        }
+        for (Query->First(); !Query->Eof(); Query->Next())
+            if (Query->FieldByName(QStringLiteral("SEL")).AsString() == QLatin1String("1"))
+                out << Query->FieldByNumber(rf + 1).AsString();
+        return out;
+    }
+    if (rf >= 1 && rf <= Query->FieldCount() && !Query->IsEmpty()) out << Query->FieldByNumber(rf).AsString();
+    return out;
+}
+
+std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open()
+{
+    std::unique_ptr<QStringList> result;
+    try {
+        searchValueBound_ = false;
+        const bool multi = parametrosPesquisa.utilizaMultiplasSelecao;
+        pnlMultiplasSelecao->Visible(multi);
+        if (parametrosPesquisa.nomeCampoAtivo.isEmpty() && parametrosPesquisa.Sql.toUpper().contains(QLatin1String("ATIVO")))
+            parametrosPesquisa.nomeCampoAtivo = QStringLiteral("ATIVO");
+        parametrosPesquisa.nomeCampoAtivo = parametrosPesquisa.nomeCampoAtivo.toUpper();
+        statusShown_ = !parametrosPesquisa.nomeCampoAtivo.isEmpty();
+        pnlAtivo->Visible(statusShown_);
+        MontaSql();
+        Query->Open();
+        B_Localiza->Visible(true);
+        Panel1->Visible(true);
+        Pesquisar1->Enabled(true);
+        QStringList nomes = Query->FieldNames();
+        for (int i = nomes.size() - 1; i >= 0; --i)
+            if (nomes[i].toUpper() == parametrosPesquisa.nomeCampoAtivo) nomes.removeAt(i);
+        for (int i = nomes.size() - 1; i >= 0; --i)
+            if (nomes[i].toUpper() == QLatin1String("SEL")) nomes.removeAt(i);
+        ComboBox1->Items().Assign(nomes);
+        ComboBox1->ItemIndex(static_cast<int>(parametrosPesquisa.DefaultField.ToDouble()) - 1);
+        ComboBox2->ItemIndex(static_cast<int>(parametrosPesquisa.DefaultOperator.ToDouble()) - 1);
+        if (ShowModal() == mrOk) result = std::make_unique<QStringList>(Resultado());
+    } catch (const std::exception&) {
+        // not shown: the settings are reset and what was gathered is returned
+    }
+    ResetParametros();
+    Query->Close();
+    return result;
 }
 
 // ---------------------------------------------------------------- title ordering

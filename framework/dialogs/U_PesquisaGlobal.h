@@ -124,10 +124,48 @@ private:
     bool focusSearch_ = false;
 };
 
-class TF_PesquisaGlobal5Report : public TForm {
-    NF_CLASS(TF_PesquisaGlobal5Report, TForm)
+// Settings of the multiple-selection lookup; reset after every use.
+struct TParametrosPesquisa {
+    QString Sql;
+    Variant ResultField = 1;
+    Variant DefaultField = 2;
+    Variant DefaultOperator = 3;
+    QString nomeCampoAtivo;
+    pgStyle Style = pgWordSearch;
+    bool utilizaMultiplasSelecao = false;
+};
+
+// The lookup with a status filter (active / inactive) and optional multiple selection
+// through a column SEL; returns the chosen values as texts.
+class TF_PesquisaGlobal5Report : public TF_PesquisaFiltro {
+    NF_CLASS(TF_PesquisaGlobal5Report, TF_PesquisaFiltro)
 public:
     explicit TF_PesquisaGlobal5Report(TApplication* app);
+    ~TF_PesquisaGlobal5Report() override;
+
+    TParametrosPesquisa parametrosPesquisa;
+    std::unique_ptr<TUpdateSQL> UPD_Query;
+    TButton* B_Localiza = nullptr;
+    TPanel* pnlAtivo = nullptr;
+    TCheckBox* chkAtivos = nullptr;
+    TCheckBox* chkInativos = nullptr;
+    TPanel* pnlMultiplasSelecao = nullptr;
+    TButton* b_SelecionarTodos = nullptr;
+    TButton* b_DesmarcarTodos = nullptr;
+    TButton* b_InverterSelecao = nullptr;
+
+    // The chosen values (the caller owns the list); nullptr when cancelled.
+    std::unique_ptr<QStringList> Open();
+    void ResetParametros() { parametrosPesquisa = TParametrosPesquisa(); }
+    void B_LocalizaClick(TObject*);
+    void Marca(int modo); // 1 tick all, 0 clear all, -1 invert
+    void cxGrid1DBTableView1DblClick(TObject*);
+
+private:
+    void MontaSql();
+    QStringList Resultado();
+    bool statusShown_ = false;
+    bool quiet_ = false;
 };
 
 // Title-click ordering of any data grid over a query: ascending, then descending on

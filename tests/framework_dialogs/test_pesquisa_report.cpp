@@ -1,0 +1,101 @@
+// The multiple-selection lookup: settings reset after use, the status filter found by
+// name, ticked rows returned as texts, the single-row rule and cancelling.
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Application.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/ScriptedDatabase.h"
+#include <gtest/gtest.h>
+
+namespace {
+struct Report5 : ::testing::Test {
+    void SetUp() override { f = new TF_PesquisaGlobal5Report(Application); }
+    void TearDown() override { f->Free(); }
+    ScopedScriptedDatabase db;
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_PesquisaGlobal5Report* f = nullptr;
+};
+const ScriptRows kEmitentes = {{0, 11, QStringLiteral("ALFA"), 1}, {0, 12, QStringLiteral("BETA"), 1}, {0, 13, QStringLiteral("GAMA"), 1}};
+} // namespace
+
+TEST_F(Report5, OnlySqlGivesSingleSelectionOfTheFirstColumn)
+{
+    db->OnContaining("FROM NORVA_FIS.EMITENTE").Returns({"CODIGO", "NOME"}, {{11, QStringLiteral("ALFA")}, {12, QStringLiteral("BETA")}});
+    f->parametrosPesquisa.Sql = QStringLiteral("SELECT CODIGO, NOME FROM NORVA_FIS.EMITENTE");
+    modal.On("TF_PesquisaGlobal5Report", [&](TForm&) {
+        EXPECT_FALSE(f->pnlAtivo->Visible());
+        EXPECT_FALSE(f->pnlMultiplasSelecao->Visible());
+        EXPECT_EQ(f->ComboBox1->Text(), QStringLiteral("NOME"));
+        EXPECT_EQ(f->ComboBox2->Text(), QStringLiteral("Contendo"));
+        EXPECT_EQ(f->ModalResult(), mrNone); // two rows: stays open
+        f->Query->Last();
+        return mrOk;
+    });
+    auto r = f->Open();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, QStringList{QStringLiteral("12")});
+    const QString sql = db->FindLast("FROM NORVA_FIS.EMITENTE")->SQL;
+    EXPECT_TRUE(sql.startsWith(QStringLiteral("SELECT T.*  FROM (")));
+    EXPECT_TRUE(sql.contains(QStringLiteral("WHERE Upper(\"NOME\") LIKE :VALOR_PESQUISA")));
+    EXPECT_TRUE(f->parametrosPesquisa.Sql.isEmpty()); // reset after use
+}
+
+TEST_F(Report5, StatusFilterAndTickedRows)
+{
+    db->OnContaining("FROM NORVA_FIS.EMITENTE").Returns({"SEL", "CODIGO", "NOME", "ATIVO"}, kEmitentes);
+    f->parametrosPesquisa.Sql = QStringLiteral("SELECT 0 SEL, CODIGO, NOME, ATIVO FROM NORVA_FIS.EMITENTE");
+    f->parametrosPesquisa.utilizaMultiplasSelecao = true;
+    modal.On("TF_PesquisaGlobal5Report", [&](TForm&) {
+        EXPECT_TRUE(f->pnlAtivo->Visible());
+        EXPECT_TRUE(f->chkAtivos->Checked());
+        EXPECT_EQ(f->ComboBox1->Items().List(), (QStringList{"CODIGO", "NOME"}));
+        EXPECT_TRUE(db->FindLast("FROM NORVA_FIS.EMITENTE")->SQL.trimmed().endsWith(QStringLiteral("AND T.\"ATIVO\" = 1")));
+        f->chkInativos->Checked(true); // both: no status line
+        EXPECT_FALSE(db->FindLast("FROM NORVA_FIS.EMITENTE")->SQL.contains(QStringLiteral("T.\"ATIVO\"")));
+        f->chkAtivos->Checked(false);
+        EXPECT_TRUE(db->FindLast("FROM NORVA_FIS.EMITENTE")->SQL.trimmed().endsWith(QStringLiteral("AND T.\"ATIVO\" = 0")));
+        const int antes = db->Count("FROM NORVA_FIS.EMITENTE");
+        dialogs.Expect(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
+        f->chkInativos->Checked(false);
+        EXPECT_EQ(db->Count("FROM NORVA_FIS.EMITENTE"), antes); // nothing searched
+        f->Query->RecNo(2);
+        f->b_SelecionarTodos->Click();
+        f->b_InverterSelecao->Click(); // all clear again
+        EXPECT_EQ(f->Query->RecNo(), 2);
+        f->Query->RecNo(3);
+        f->DBGrid1->DblClick(); // ticks the row and confirms
+        return mrNone;
+    });
+    auto r = f->Open();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, QStringList{QStringLiteral("13")});
+    EXPECT_FALSE(f->parametrosPesquisa.utilizaMultiplasSelecao);
+}
+
+TEST_F(Report5, NoneTickedGivesAnEmptyListAndCancelGivesNone)
+{
+    db->OnContaining("FROM NORVA_FIS.EMITENTE").Returns({"SEL", "CODIGO", "NOME"}, {{0, 11, QStringLiteral("ALFA")}, {0, 12, QStringLiteral("BETA")}});
+    f->parametrosPesquisa.Sql = QStringLiteral("SELECT 0 SEL, CODIGO, NOME FROM NORVA_FIS.EMITENTE");
+    f->parametrosPesquisa.utilizaMultiplasSelecao = true;
+    modal.On("TF_PesquisaGlobal5Report", [&](TForm&) { return mrOk; });
+    auto r = f->Open();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->isEmpty());
+    f->parametrosPesquisa.Sql = QStringLiteral("SELECT 0 SEL, CODIGO, NOME FROM NORVA_FIS.EMITENTE");
+    modal.On("TF_PesquisaGlobal5Report", [&](TForm&) { return mrCancel; });
+    EXPECT_FALSE(f->Open());
+}
+
+TEST_F(Report5, OneRowAtShowClosesAtOnce)
+{
+    db->OnContaining("FROM NORVA_FIS.EMITENTE").Returns({"CODIGO", "NOME"}, {{11, QStringLiteral("ALFA")}});
+    f->parametrosPesquisa.Sql = QStringLiteral("SELECT CODIGO, NOME FROM NORVA_FIS.EMITENTE");
+    f->parametrosPesquisa.ResultField = 2;
+    modal.On("TF_PesquisaGlobal5Report", [&](TForm&) {
+        EXPECT_EQ(f->ModalResult(), mrOk);
+        return mrNone;
+    });
+    auto r = f->Open();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, QStringList{QStringLiteral("ALFA")});
+}
