@@ -136,73 +136,59 @@ void exportar_relatorio(TDataSet* Q_Registro, TRpReport* ppRelatorio, int Numero
     FreeAndNil(F_RelatorioExportar);
 }
 
-TF_RelatorioExportar::TF_RelatorioExportar(TComponent* owner) : TForm(owner)
+TF_RelatorioExportar::TF_RelatorioExportar(TComponent* owner) : TF_Consult_Form5(owner)
 {
     Name(QStringLiteral("F_RelatorioExportar"));
     Caption(QStringLiteral("Exportar"));
     Position(poScreenCenter);
-    BorderStyle(bsDialog);
-    SetBounds(0, 0, 460, 170);
-    ToolBar1 = new TToolBar(this);
-    ToolBar1->Parent(this);
-    ToolBar1->Height(38);
-    ToolBar1->Align(alTop);
-    ToolBar1->ShowCaptions(true);
-    ToolBar1->ButtonHeight(36);
-    ToolBar1->ButtonWidth(70);
-    B_Localiza = new TToolButton(this);
-    B_Localiza->Name(QStringLiteral("B_Localiza"));
+    SetBounds(0, 0, 470, 190);
     B_Localiza->Caption(QStringLiteral("&Salvar"));
     B_Localiza->Hint(QStringLiteral("Salvar"));
-    B_Localiza->Parent(ToolBar1);
-    B_Localiza->SetBounds(0, 0, 70, 36);
-    B_Sair = new TToolButton(this);
-    B_Sair->Name(QStringLiteral("B_Sair"));
-    B_Sair->Caption(QStringLiteral("&Sair"));
-    B_Sair->Parent(ToolBar1);
-    B_Sair->SetBounds(70, 0, 70, 36);
-    B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
-    B_Sair->OnClick = [this](TObject*) { Close(); };
+    b_detalhe->Visible(false);
+    b_imprime->Visible(false);
 
     LFormato = new TLabel(this);
     LFormato->Parent(this);
     LFormato->Caption(QStringLiteral("Formato"));
-    LFormato->SetBounds(12, 52, 60, 16);
+    LFormato->SetBounds(12, 72, 60, 16);
     cxComboFormaExportar = new TComboBox(this);
     cxComboFormaExportar->Name(QStringLiteral("cxComboFormaExportar"));
     cxComboFormaExportar->Parent(this);
     cxComboFormaExportar->Style(csDropDownList);
     cxComboFormaExportar->Items().Assign(QStringList{QStringLiteral("Excel"), QStringLiteral("PDF")});
-    cxComboFormaExportar->SetBounds(80, 48, 120, 22);
+    cxComboFormaExportar->SetBounds(80, 68, 120, 22);
     LCaminho = new TLabel(this);
     LCaminho->Parent(this);
     LCaminho->Caption(QStringLiteral("Caminho"));
-    LCaminho->SetBounds(12, 86, 60, 16);
+    LCaminho->SetBounds(12, 106, 60, 16);
     caminho = new TEdit(this);
     caminho->Name(QStringLiteral("caminho"));
     caminho->Parent(this);
-    caminho->SetBounds(80, 82, 330, 22);
+    caminho->SetBounds(80, 102, 330, 22);
     b_arquivo = new TButton(this);
     b_arquivo->Name(QStringLiteral("b_arquivo"));
     b_arquivo->Caption(QStringLiteral("..."));
     b_arquivo->Parent(this);
-    b_arquivo->SetBounds(414, 81, 28, 24);
+    b_arquivo->SetBounds(414, 101, 28, 24);
     b_arquivo->OnClick = [this](TObject* s) { b_arquivoClick(s); };
     SaveDialog1 = new TSaveDialog(this);
     SaveDialog1->DefaultExt(QStringLiteral("xlsx"));
-    OnShow = [this](TObject* s) { FormShow(s); };
 }
 
-void TF_RelatorioExportar::FormShow(TObject*) { cxComboFormaExportar->ItemIndex(0); }
+void TF_RelatorioExportar::FormShow(TObject* Sender)
+{
+    TF_Consult_Form5::FormShow(Sender);
+    cxComboFormaExportar->ItemIndex(0);
+}
 
 void TF_RelatorioExportar::b_arquivoClick(TObject*)
 {
     if (SaveDialog1->Execute()) caminho->Text(SaveDialog1->FileName());
 }
 
-void TF_RelatorioExportar::B_LocalizaClick(TObject*)
+void TF_RelatorioExportar::B_LocalizaClick(TObject* Sender)
 {
-    ActiveControl(nullptr);
+    TF_Consult_Form5::B_LocalizaClick(Sender);
     if (caminho->Text().isEmpty()) {
         MessageDlg(QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"), mtInformation, mbOK);
         if (caminho->CanFocus()) caminho->SetFocus();

@@ -3,6 +3,7 @@
 // report to a PDF file, and the small "Exportar" dialog in which the user picks one
 // of the two and the path. After a spreadsheet export the file may be opened in the
 // office suite.
+#include "framework/dialogs/C_Consult_Form.h"
 #include "platform/db/DataSet.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
@@ -26,8 +27,8 @@ void exportar_relatorio(TDataSet* Q_Registro, TRpReport* ppRelatorio, int Numero
 // How AbrePlanilha opens the file (the office suite by default; tests replace it).
 void SetAbrePlanilhaHook(std::function<void(const QString&)> hook);
 
-class TF_RelatorioExportar : public TForm {
-    NF_CLASS(TF_RelatorioExportar, TForm)
+class TF_RelatorioExportar : public TF_Consult_Form5 {
+    NF_CLASS(TF_RelatorioExportar, TF_Consult_Form5)
 public:
     explicit TF_RelatorioExportar(TComponent* owner = nullptr);
 
@@ -35,9 +36,6 @@ public:
     TRpReport* ppRelatorio = nullptr;
     int NumeroTotalColunas = 0; // handed over; not used by this dialog
 
-    TToolBar* ToolBar1 = nullptr;
-    TToolButton* B_Localiza = nullptr;
-    TToolButton* B_Sair = nullptr;
     TLabel* LFormato = nullptr;
     TComboBox* cxComboFormaExportar = nullptr;
     TLabel* LCaminho = nullptr;
@@ -45,9 +43,9 @@ public:
     TButton* b_arquivo = nullptr;
     TSaveDialog* SaveDialog1 = nullptr;
 
-    void FormShow(TObject*);
+    void FormShow(TObject*) override;
     void b_arquivoClick(TObject*);
-    void B_LocalizaClick(TObject*);
+    void B_LocalizaClick(TObject*) override;
 };
 
 extern TF_RelatorioExportar* F_RelatorioExportar;
