@@ -1,4 +1,5 @@
 #include "framework/dialogs/U_Notify.h"
+#include "framework/bases/C_BaseTela.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
@@ -65,59 +66,40 @@ TLabel* Rotulo(TForm* f, const QString& caption, int l, int t)
 }
 } // namespace
 
-TF_Notify::TF_Notify(TComponent* owner) : TForm(owner)
+TF_Notify::TF_Notify(TComponent* owner) : TF_Single_Form5(owner)
 {
     Name(QStringLiteral("F_Notify"));
     Caption(QStringLiteral("Notificação"));
     Position(poScreenCenter);
-    SetBounds(0, 0, 760, 640);
+    SetBounds(0, 0, 760, 660);
     if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
-
-    ToolBar1 = new TToolBar(this);
-    ToolBar1->Parent(this);
-    ToolBar1->Height(38);
-    ToolBar1->Align(alTop);
-    ToolBar1->ShowCaptions(true);
-    ToolBar1->ButtonHeight(36);
-    ToolBar1->ButtonWidth(70);
-    btnEnviar = new TToolButton(this);
-    btnEnviar->Name(QStringLiteral("btnEnviar"));
-    btnEnviar->Caption(QStringLiteral("&Enviar"));
-    btnEnviar->Hint(QStringLiteral("Enviar Notificação"));
-    btnEnviar->Parent(ToolBar1);
-    btnEnviar->SetBounds(0, 0, 70, 36);
-    B_Sair = new TToolButton(this);
-    B_Sair->Name(QStringLiteral("B_Sair"));
-    B_Sair->Caption(QStringLiteral("&Sair"));
-    B_Sair->Parent(ToolBar1);
-    B_Sair->SetBounds(70, 0, 70, 36);
+    btnEnviar = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("btnEnviar"), QStringLiteral("&Enviar"), QStringLiteral("Enviar Notificação"));
     btnEnviar->OnClick = [this](TObject* s) { btnEnviarClick(s); };
-    B_Sair->OnClick = [this](TObject*) { Close(); };
 
-    Rotulo(this, QStringLiteral("Remetente"), 12, 48);
+    Rotulo(this, QStringLiteral("Remetente"), 12, 64);
     cmbRemetente = new TComboBox(this);
     cmbRemetente->Name(QStringLiteral("cmbRemetente"));
     cmbRemetente->Parent(this);
     cmbRemetente->Style(csDropDownList);
-    cmbRemetente->SetBounds(12, 66, 360, 22);
-    Rotulo(this, QStringLiteral("Assunto"), 12, 94);
+    cmbRemetente->SetBounds(12, 82, 360, 22);
+    Rotulo(this, QStringLiteral("Assunto"), 12, 110);
     edtAssunto = new TEdit(this);
     edtAssunto->Name(QStringLiteral("edtAssunto"));
     edtAssunto->Parent(this);
-    edtAssunto->SetBounds(12, 112, 690, 22);
-    btnLocalizarAssunto = Botao(this, this, QStringLiteral("btnLocalizarAssunto"), QStringLiteral("..."), 706, 111, 30);
+    edtAssunto->SetBounds(12, 128, 690, 22);
+    btnLocalizarAssunto = Botao(this, this, QStringLiteral("btnLocalizarAssunto"), QStringLiteral("..."), 706, 127, 30);
     btnLocalizarAssunto->Hint(QStringLiteral("Selecionar o Assunto"));
     btnLocalizarAssunto->OnClick = [this](TObject* s) { btnLocalizarAssuntoClick(s); };
-    Rotulo(this, QStringLiteral("Mensagem"), 12, 140);
+    Rotulo(this, QStringLiteral("Mensagem"), 12, 156);
     meMensagens = new TMemo(this);
     meMensagens->Name(QStringLiteral("meMensagens"));
     meMensagens->Parent(this);
-    meMensagens->SetBounds(12, 158, 724, 248);
+    meMensagens->SetBounds(12, 174, 724, 248);
 
     gbDestinatarios = new TGroupBox(this);
     gbDestinatarios->Parent(this);
     gbDestinatarios->Caption(QStringLiteral("Destinatários"));
-    gbDestinatarios->SetBounds(12, 412, 724, 120);
+    gbDestinatarios->SetBounds(12, 428, 724, 120);
     qryDestinatario = std::make_unique<TMemTable>();
     qryDestinatario->AddField(QStringLiteral("SELECIONADO"), ftInteger);
     qryDestinatario->AddField(QStringLiteral("ID_ENTIDADE"), ftFloat);
@@ -131,6 +113,10 @@ TF_Notify::TF_Notify(TComponent* owner) : TForm(owner)
     grdDestinatario->Parent(gbDestinatarios);
     grdDestinatario->SetBounds(8, 18, 560, 94);
     grdDestinatario->DataSource(dsDestinatario.get());
+    grdDestinatario->Columns.Add(QStringLiteral("SELECIONADO"), QString(), 24);
+    grdDestinatario->Columns.Add(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"), 70);
+    grdDestinatario->Columns.Add(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 240);
+    grdDestinatario->Columns.Add(QStringLiteral("EMAIL"), QStringLiteral("e-mail"), 200);
     btnEmailDestinatario = Botao(this, gbDestinatarios, QStringLiteral("btnEmailDestinatario"), QStringLiteral("e-mail..."), 576, 18, 140);
     b_SelecionarTodos = Botao(this, gbDestinatarios, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"), 576, 44, 140);
     b_DesmarcarTodos = Botao(this, gbDestinatarios, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"), 576, 68, 140);
@@ -142,7 +128,7 @@ TF_Notify::TF_Notify(TComponent* owner) : TForm(owner)
     pnlAnexo = new TPanel(this);
     pnlAnexo->Parent(this);
     pnlAnexo->Caption(QString());
-    pnlAnexo->SetBounds(12, 536, 724, 96);
+    pnlAnexo->SetBounds(12, 552, 724, 96);
     lvAnexos = new TListView(this);
     lvAnexos->Name(QStringLiteral("lvAnexos"));
     lvAnexos->Parent(pnlAnexo);
@@ -163,10 +149,13 @@ TF_Notify::TF_Notify(TComponent* owner) : TForm(owner)
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->Filter(QStringLiteral("*.*"));
 
-    OnShow = [this](TObject*) {
-        lvAnexos->ClearItems();
-        for (auto& [nome, a] : listaAnexos) lvAnexos->AddItem(nome, {a->tamanhoArquivo.ToString()});
-    };
+}
+
+void TF_Notify::FormShow(TObject* Sender)
+{
+    TF_Single_Form5::FormShow(Sender);
+    lvAnexos->ClearItems();
+    for (auto& [nome, a] : listaAnexos) lvAnexos->AddItem(nome, {a->tamanhoArquivo.ToString()});
 }
 
 TF_Notify::~TF_Notify()

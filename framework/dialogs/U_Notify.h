@@ -3,6 +3,7 @@
 // NORVA.NOTIFICACAO_ANEXO) with ENVIADO = 0, for a sending service outside the
 // module; and the composer TF_Notify in which the user picks the sender, writes the
 // subject and the message, ticks recipients and attaches files.
+#include "framework/bases/C_Form5.h"
 #include "platform/core/Variant.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
@@ -61,15 +62,13 @@ using TListaNotificacoes = std::vector<TNotificacoes*>;
 // The caller's recipients: ID_ENTIDADE as text with its entity (the caller's).
 using TListaEntidades = std::vector<std::pair<QString, TEntidade*>>;
 
-class TF_Notify : public TForm {
-    NF_CLASS(TF_Notify, TForm)
+class TF_Notify : public TF_Single_Form5 {
+    NF_CLASS(TF_Notify, TF_Single_Form5)
 public:
     explicit TF_Notify(TComponent* owner = nullptr);
     ~TF_Notify() override;
 
-    TToolBar* ToolBar1 = nullptr;
-    TToolButton* btnEnviar = nullptr;
-    TToolButton* B_Sair = nullptr;
+    TSpeedButton* btnEnviar = nullptr;
     TComboBox* cmbRemetente = nullptr;
     TEdit* edtAssunto = nullptr;
     TButton* btnLocalizarAssunto = nullptr;
@@ -106,6 +105,7 @@ public:
     static qint64 TamanhoArquivoBytes(const QString& arquivo);
     static bool EmailValido(const QString& email);
 
+    void FormShow(TObject* Sender) override;
     void btnEnviarClick(TObject*);
     void btnAnexarArquivoClick(TObject*);
     void btnRemoverAnexoClick(TObject*);

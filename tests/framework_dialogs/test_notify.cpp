@@ -3,6 +3,7 @@
 #include "framework/dialogs/U_Notify.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/ScriptedDatabase.h"
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -139,6 +140,14 @@ TEST(Notify, ComposerWritesNotificationsAndAttachments)
 
     f.edtAssunto->Text(QStringLiteral("Cobrança <empresa>"));
     f.meMensagens->Text(QStringLiteral("Seguem: <LISTA_ANEXO>"));
+    f.Hide();
+    f.Show(); // the attachment rows come at show
+    EXPECT_EQ(f.lvAnexos->ItemCount(), 2);
+    {
+        const QString dirShots = qEnvironmentVariable("NF_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/screenshots");
+        QDir().mkpath(dirShots);
+        EXPECT_TRUE(f.Widget()->grab().toImage().save(dirShots + QStringLiteral("/notify.png")));
+    }
 
     // The second recipient has no address: the check names it and nothing is written;
     // the composer stays open with the typed text.
