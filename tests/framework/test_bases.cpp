@@ -183,3 +183,36 @@ TEST(BaseScreens, SetFlagKeyAndSetFlagField)
     EXPECT_FALSE(t.FieldByName("NOME").Required());
     EXPECT_TRUE(t.FieldByName("EMPRESA").ProviderFlags() == chave);
 }
+
+#include "framework/bases/C_Filter.h"
+
+TEST(BaseScreens, PromptBasesFollowTheirEnterVariantsAndTFilter5WritesTheEditBeforeOk)
+{
+    Probe<TFilter> f;
+    f.Show();
+    f.Memo1->SetFocus();
+    SendKey(f.Memo1, VK_RETURN);
+    EXPECT_EQ(f.ActiveControl(), f.Memo1); // memos excepted
+    Probe<TFilter5> f5;
+    f5.Show();
+    f5.Memo1->SetFocus();
+    SendKey(f5.Memo1, VK_RETURN);
+    EXPECT_EQ(f5.ActiveControl(), f5.Grid1); // not excepted
+    f5.Hide();
+
+    ModalScript modal;
+    int saidas = 0;
+    f5.Edit2->OnExit = [&](TObject*) { ++saidas; };
+    modal.On("F_Probe", [&](TForm&) {
+        f5.Edit2->SetFocus();
+        f5.SpeedButton2->Click();
+        EXPECT_EQ(saidas, 1); // the edit's exit ran before the prompt ended
+        return mrNone;
+    });
+    EXPECT_EQ(f5.ShowModal(), mrOk);
+    modal.On("F_Probe", [&](TForm&) {
+        f5.SpeedButton1->Click();
+        return mrNone;
+    });
+    EXPECT_EQ(f5.ShowModal(), mrCancel);
+}
