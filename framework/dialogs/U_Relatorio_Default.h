@@ -6,6 +6,8 @@
 #include "platform/report/Report.h"
 
 class TDBGrid;
+class TcxGridTableView;
+class TcxGridBandedTableView;
 
 class TF_Relatorio_Default {
 public:
@@ -44,4 +46,25 @@ public:
     // Builds the listing from the grid's visible columns: portrait while the columns
     // fit, then landscape once, then columns that still do not fit are left out.
     void CriaRelatorio(TDBGrid* Grid);
+};
+
+// The "5" base report: prints an empty report too (title "Visualização") and has a
+// second line above the footer texts.
+class TF_Relatorio_Default5 : public TF_Relatorio_Default {
+public:
+    TF_Relatorio_Default5();
+    TRpShape* ShapeRodape = nullptr;
+};
+
+class TF_Listagem5 : public TF_Relatorio_Default5 {
+public:
+    TF_Listagem5();
+    TRpBand* ColumnHeaderBand1 = nullptr;
+    TRpBand* DetailBand1 = nullptr;
+    // Every column of a data grid; numbers right-justified.
+    void CriaRelatorio(TDBGrid* Grid);
+    // Every column of a grid table view; texts, numbers and dates right-justified.
+    void CriaRelatorio(TcxGridTableView* View);
+    // The visible columns of a banded view, aligned as the table view.
+    void CriaRelatorio(TcxGridBandedTableView* View);
 };

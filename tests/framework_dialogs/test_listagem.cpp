@@ -26,6 +26,12 @@ struct Listagem : ::testing::Test {
         for (const auto& p : l.DetailBand1->Printables()) out << static_cast<TRpDBText*>(p.get())->DataField;
         return out;
     }
+    QStringList Campos5(const TF_Listagem5& l) const
+    {
+        QStringList out;
+        for (const auto& p : l.DetailBand1->Printables()) out << static_cast<TRpDBText*>(p.get())->DataField;
+        return out;
+    }
     TMemTable t;
     TDataSource ds;
     TForm form;
@@ -88,4 +94,18 @@ TEST_F(Listagem, NoDataSetGivesAnEmptyListingAndTheLogoIsReadOnce)
     l.CarregaLogo();
     EXPECT_EQ(l.LogosLidos(), 1);
     EXPECT_FALSE(l.QRImage1->Picture.isNull());
+}
+
+TEST_F(Listagem, Listagem5TakesEveryColumnAndAlignsNumbersRight)
+{
+    grid->Columns.Add(QStringLiteral("C1"), QStringLiteral("Código"), 100);
+    grid->Columns.Add(QStringLiteral("VALOR"), QStringLiteral("Valor"), 100)->Visible(false);
+    TF_Listagem5 l;
+    l.CriaRelatorio(grid);
+    EXPECT_EQ(Campos5(l), (QStringList{"C1", "VALOR"}));
+    EXPECT_EQ(l.DetailBand1->Printables()[0]->Alignment, taLeftJustify);
+    EXPECT_EQ(l.DetailBand1->Printables()[1]->Alignment, taRightJustify);
+    EXPECT_EQ(l.ColumnHeaderBand1->Printables()[1]->Alignment, taRightJustify);
+    EXPECT_TRUE(l.QuickRep.PrintIfEmpty);
+    EXPECT_EQ(l.QuickRep.ReportTitle, QStringLiteral("Visualização"));
 }
