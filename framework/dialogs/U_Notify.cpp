@@ -121,6 +121,7 @@ TF_Notify::TF_Notify(TComponent* owner) : TF_Single_Form5(owner)
     b_SelecionarTodos = Botao(this, gbDestinatarios, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"), 576, 44, 140);
     b_DesmarcarTodos = Botao(this, gbDestinatarios, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"), 576, 68, 140);
     b_InverterSelecao = Botao(this, gbDestinatarios, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"), 576, 92, 140);
+    btnEmailDestinatario->OnClick = [this](TObject* s) { btnEmailDestinatarioClick(s); };
     b_SelecionarTodos->OnClick = [this](TObject*) { Marca(1); };
     b_DesmarcarTodos->OnClick = [this](TObject*) { Marca(0); };
     b_InverterSelecao->OnClick = [this](TObject*) { Marca(-1); };
@@ -504,6 +505,30 @@ void TF_Notify::btnEnviarClick(TObject*)
     Close();
 }
 
+void TF_Notify::btnEmailDestinatarioClick(TObject*)
+{
+    TDataSet& d = *qryDestinatario;
+    d.CheckBrowseMode();
+    if (d.IsEmpty()) return;
+    const QString tipo = TipoEmailProcesso();
+    QString sql = QStringLiteral(
+        "SELECT EE.EMAIL \"Email\", DECODE(NVL(EE.TIPO_MAIL,'PE'),'FI','Financeiro','FA','Faturamento','CO','Comercial',"
+        "'EX','Exportação','PE','Pessoal','CP','Compras','Transferencia de Arquivos') \"Tipo de Email\" "
+        "FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_VEN.ENTIDADE E "
+        "WHERE EE.ID_ENTIDADE = E.ID_ENTIDADE AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE");
+    F_PesquisaGlobal2->Vincula(QStringLiteral("CODIGO_ENTIDADE"), d.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsString());
+    if (!tipo.isEmpty()) {
+        sql += QStringLiteral(" AND NVL(EE.TIPO_MAIL,'PE') <> :TIPO_MAIL");
+        F_PesquisaGlobal2->Vincula(QStringLiteral("TIPO_MAIL"), tipo);
+    }
+    const Variant email = F_PesquisaGlobal2->Open(sql, 1, 2, 3, pgWordSearch);
+    if (email.IsNullOrEmpty()) return;
+    const QString atual = d.FieldByName(QStringLiteral("EMAIL")).AsString();
+    d.Edit();
+    d.FieldValues(QStringLiteral("EMAIL"), atual.isEmpty() ? email.ToString() : atual + QLatin1Char(';') + email.ToString());
+    d.Post();
+}
+
 void TF_Notify::Marca(int modo)
 {
     TDataSet& d = *qryDestinatario;
@@ -520,9 +545,10 @@ void TF_Notify::Marca(int modo)
 
 void TF_Notify::btnLocalizarAssuntoClick(TObject*)
 {
+    F_PesquisaGlobal2->Vincula(QStringLiteral("ID_PROCESSO_NOTIFICACAO"), idProcesso);
     const Variant id = F_PesquisaGlobal2->Open(
         QStringLiteral("SELECT ID_AUTO_TEXTO \"Código\", ASSUNTO \"Assunto\", MENSAGEM \"Mensagem\" FROM NORVA.AUTO_TEXTO "
-                       "WHERE ID_PROCESSO_NOTIFICACAO = ") + FloatToStr(idProcesso),
+                       "WHERE ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO_NOTIFICACAO"),
         1, 2, 3, pgWordSearch);
     if (id.IsNullOrEmpty()) return;
     const QString cond = QStringLiteral("ID_PROCESSO_NOTIFICACAO = ") + FloatToStr(idProcesso);

@@ -110,6 +110,7 @@ public:
     void btnAnexarArquivoClick(TObject*);
     void btnRemoverAnexoClick(TObject*);
     void btnLocalizarAssuntoClick(TObject*);
+    void btnEmailDestinatarioClick(TObject*);
     void Marca(int modo); // 1 tick all, 0 clear all, -1 invert
 
 private:

@@ -248,6 +248,9 @@ void TF_PesquisaFiltro::BuildStatement(const QString& sql, const QString& orderF
     Query->SQL.Add(kWhere);
     Query->SQL.Add(kOrder);
     if (!orderField.trimmed().isEmpty()) Query->SQL.Add(QStringLiteral("ORDER BY ") + Quoted(orderField.trimmed()));
+    // Later changes of the statement keep the values of same-named parameters.
+    for (const auto& [nome, valor] : vinculos_) Query->ParamByName(nome).Value(valor);
+    vinculos_.clear();
 }
 
 QString TF_PesquisaFiltro::Predicado(const QString& operador, const QString& valor, QString* bound) const

@@ -89,6 +89,9 @@ public:
     // The comparison that follows the column expression; bound receives the value the
     // parameter carries. The typed value never enters the statement's text.
     QString Predicado(const QString& operador, const QString& valor, QString* bound = nullptr) const;
+    // A value for a parameter of the caller's statement in the next Open (the caller's
+    // own criteria travel bound, as the search value does); forgotten after that Open.
+    void Vincula(const QString& nome, const Variant& valor) { vinculos_.emplace_back(nome, valor); }
     // Replaces the lines between the markers with the filter line and opens the query.
     void Pesquisar();
     void DBGrid1TitleClick(TColumn* Column);
@@ -97,6 +100,7 @@ protected:
     void BuildStatement(const QString& sql, const QString& orderField);
     bool searchValueBound_ = false;
     QString searchValue_;
+    std::vector<std::pair<QString, Variant>> vinculos_;
 };
 
 class TF_PesquisaGlobal2 : public TF_PesquisaFiltro {

@@ -220,3 +220,28 @@ TEST(Notify, FailedInsertIsReportedAndTheNextNotificationFollows)
     EXPECT_EQ(db->Count("INSERT INTO NORVA.NOTIFICACAO_ANEXO"), 0);
     EXPECT_EQ(db->FindAll("INSERT INTO NORVA.NOTIFICACAO (").size(), 2u);
 }
+
+TEST(Notify, AddressLookupAppendsTheChosenAddressWithBoundCriteria)
+{
+    ScopedScriptedDatabase db;
+    ModalScript modal;
+    db->OnContaining("FROM NORVA.PROCESSO_NOTIFICACAO").Returns({"REMETENTE_DEFAULT", "ORDEM"}, {{QStringLiteral("a@norva.com.br"), 1}});
+    db->OnContaining("FROM NORVA_VEN.ENTIDADE E, NORVA_VEN.ENTIDADE_EMAIL EE")
+        .Returns({"CODIGO_ENTIDADE", "NOME", "EMAIL", "TIPO_MAIL"}, {{QStringLiteral("C10"), QStringLiteral("ACME"), QStringLiteral("fin@acme.com.br"), QStringLiteral("FI")}});
+    db->OnContaining("FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_VEN.ENTIDADE E")
+        .Returns({"Email", "Tipo de Email"}, {{QStringLiteral("vendas@acme.com.br"), QStringLiteral("Comercial")}, {QStringLiteral("x@acme.com.br"), QStringLiteral("Pessoal")}});
+    TEntidade e;
+    e.idEntidade = 10;
+    TListaEntidades lista{{QStringLiteral("10"), &e}};
+    TF_Notify f;
+    f.gerenciarNotificacoes(1, QStringLiteral("NORVA_FIN.TITULO_RECEBER"), lista, 1, false);
+    EXPECT_EQ(f.meMensagens->Height(), 378);
+    modal.On("TF_PesquisaGlobal2", [&](TForm&) { return mrOk; });
+    f.btnEmailDestinatarioClick(nullptr);
+    EXPECT_EQ(f.qryDestinatario->FieldByName(QStringLiteral("EMAIL")).AsString(), QStringLiteral("fin@acme.com.br;vendas@acme.com.br"));
+    const ExecutedStatement* st = db->FindLast("FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_VEN.ENTIDADE E");
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(st->Param(QStringLiteral("CODIGO_ENTIDADE")), Variant(QStringLiteral("C10")));
+    EXPECT_EQ(st->Param(QStringLiteral("TIPO_MAIL")), Variant(QStringLiteral("FI")));
+    EXPECT_FALSE(st->SQL.contains(QStringLiteral("C10")));
+}
