@@ -1,0 +1,205 @@
+#include "framework/bases/C_EntryGrid5.h"
+#include "framework/bases/C_FiltroGlobal2.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/MemTable.h"
+#include "platform/db/Query.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/DBGrids.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+// Rows of one criteria table appended to another, field by field by position.
+void CopiaCriterios(TDataSet& origem, TMemTable& destino)
+{
+    destino.Close();
+    destino.Open();
+    destino.EmptyTable();
+    for (origem.First(); !origem.Eof(); origem.Next()) {
+        destino.Append();
+        for (int i = 0; i < origem.FieldCount() && i < destino.FieldCount(); ++i)
+            destino.Fields[i].Value(origem.Fields[i].Value());
+        destino.Post();
+    }
+}
+} // namespace
+
+TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner)
+{
+    Name(QStringLiteral("F_EntryGrid5"));
+    AplicaModeloTela(*this);
+    BorderStyle(bsSizeable);
+    KeyPreview(true);
+    const TBarraFerramentas b = MontaBarraFerramentas(*this);
+    Panel_ToolBar = b.Panel_ToolBar;
+    Bevel_Panel = b.Bevel_Panel;
+    Panel_TopToolBar = b.Panel_TopToolBar;
+    ToolBar1 = b.ToolBar1;
+    B_Novo = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
+    B_Altera = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Altera"), QStringLiteral("&Altera"), QStringLiteral("Altera o registro corrente"));
+    B_Exclui = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"), QStringLiteral("Exclui o registro corrente"));
+    B_Filtro = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"));
+    B_Localiza = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"), QStringLiteral("Localiza um registro"));
+    B_Print = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Print"), QStringLiteral("&Imprime"), QString::fromUtf8("Imprime relatório de conferência"));
+    B_Pesquisa_Principal = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Pesquisa_Principal"), QStringLiteral("&Pesquisa"), QString());
+    B_Pesquisa_Principal->Visible(false);
+    B_Sair = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
+
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->Name(QStringLiteral("PopupMenu1"));
+    Novo1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"));
+    Altera1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"), QStringLiteral("Alt+Enter"));
+    Exclui1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QStringLiteral("Ctrl+Del"));
+    Filtro1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QStringLiteral("Ctrl+F"));
+    Imprime1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QStringLiteral("Ctrl+P"));
+    Sair1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Alt+F4"));
+    PopupMenu(PopupMenu1);
+
+    siLang1 = new TsiLang(this);
+    siLang1->Name(QStringLiteral("siLang1"));
+    siLang1->AddString(QStringLiteral("IDS_0"), {QStringLiteral("Listagem "), QStringLiteral("Listado"), QStringLiteral("Report")});
+
+    UPD_MainTable = std::make_unique<TUpdateSQL>();
+    MainTable = std::make_unique<TQuery>(kDataBase);
+    MainTable->Name(QStringLiteral("MainTable"));
+    MainTable->CachedUpdates(true);
+    MainTable->UpdateObject(UPD_MainTable.get());
+    MainTable->AfterOpen = [this](TDataSet*) { Ativa_Desativa_Botoes(); };
+    MainTable->AfterPost = [this](TDataSet*) { Ativa_Desativa_Botoes(); };
+    MainTable->AfterDelete = [this](TDataSet*) { Ativa_Desativa_Botoes(); };
+    DS_MainTable = std::make_unique<TDataSource>(MainTable.get());
+    Q_Criterio_Filtro2 = CriaTabelaCriterios();
+
+    B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
+    B_Altera->OnClick = [this](TObject* s) { B_AlteraClick(s); };
+    B_Exclui->OnClick = [this](TObject* s) { B_ExcluiClick(s); };
+    B_Filtro->OnClick = [this](TObject* s) { B_FiltroClick(s); };
+    B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
+    B_Print->OnClick = [this](TObject* s) { B_PrintClick(s); };
+    B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
+    Novo1->OnClick = [this](TObject*) { B_Novo->Click(); };
+    Altera1->OnClick = [this](TObject*) { B_Altera->Click(); };
+    Exclui1->OnClick = [this](TObject*) { B_Exclui->Click(); };
+    Filtro1->OnClick = [this](TObject*) { B_Filtro->Click(); };
+    Imprime1->OnClick = [this](TObject*) { B_Print->Click(); };
+    Sair1->OnClick = [this](TObject*) { B_Sair->Click(); };
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    OnDestroy = [this](TObject* s) { FormDestroy(s); };
+    OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
+}
+
+// The destroy handler runs while this part of the form still exists.
+TF_EntryGrid5::~TF_EntryGrid5()
+{
+    BeforeDestruction();
+    MainTable->AfterOpen = nullptr;
+    MainTable->AfterPost = nullptr;
+    MainTable->AfterDelete = nullptr;
+}
+
+void TF_EntryGrid5::FormCreate(TObject*)
+{
+    TelaNavegacaoCriada = true;
+}
+
+void TF_EntryGrid5::FormShow(TObject*)
+{
+    FormularioAtual = Name();
+    Q_Criterio_Filtro2->Open();
+    Application->ProcessMessages();
+    const TDireitosTela d = LeDireitosTela();
+    NO_Insert = d.NO_Insert;
+    NO_Update = d.NO_Update;
+    NO_Delete = d.NO_Delete;
+    MainTable->Open();
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::FormClose(TObject*, TCloseAction&)
+{
+    Q_Criterio_Filtro2->Close();
+}
+
+void TF_EntryGrid5::FormDestroy(TObject*)
+{
+    MainTable->Close();
+}
+
+void TF_EntryGrid5::FormKeyPress(TObject*, QChar& Key)
+{
+    AplicaRegraEnter(*this, Key, TRegraEnter{false, true, false});
+}
+
+void TF_EntryGrid5::Ativa_Desativa_Botoes()
+{
+    B_Novo->Enabled(!NO_Insert);
+    const bool temLinha = MainTable->Active() && !MainTable->IsEmpty();
+    if (B_Altera->Visible()) B_Altera->Enabled(temLinha);
+    if (B_Print->Visible()) B_Print->Enabled(temLinha);
+    if (B_Exclui->Visible()) B_Exclui->Enabled(temLinha && !NO_Delete);
+    Novo1->Enabled(B_Novo->Enabled());
+    Altera1->Enabled(B_Altera->Enabled());
+    Exclui1->Enabled(B_Exclui->Enabled());
+    Imprime1->Enabled(B_Print->Enabled());
+}
+
+void TF_EntryGrid5::B_FiltroClick(TObject*)
+{
+    F_FiltroGlobal2 = new TF_FiltroGlobal2(this);
+    auto libera = [this] { FreeAndNil(F_FiltroGlobal2); };
+    try {
+        CopiaCriterios(*Q_Criterio_Filtro2, *F_FiltroGlobal2->Q_Criterio);
+        F_FiltroGlobal2->Filtro(*MainTable);
+        if (F_FiltroGlobal2->OK) CopiaCriterios(*F_FiltroGlobal2->Q_Criterio, *Q_Criterio_Filtro2);
+    } catch (...) {
+        libera();
+        throw;
+    }
+    libera();
+}
+
+void TF_EntryGrid5::B_LocalizaClick(TObject*)
+{
+    ActiveControl(nullptr);
+}
+
+void TF_EntryGrid5::B_SairClick(TObject*)
+{
+    Close();
+}
+
+void TF_EntryGrid5::B_PrintClick(TObject*)
+{
+    TPedidoListagem pedido;
+    pedido.Tela = this;
+    pedido.Titulo = siLang1->GetText(QStringLiteral("IDS_0")) + Caption();
+    pedido.Geracao = 5;
+    if (Grid) pedido.Grid = Grid;
+    else if (cxGridTV) pedido.cxGridTV = cxGridTV;
+    else if (cxGridBandTV) pedido.cxGridBandTV = cxGridBandTV;
+    else return;
+    if (!ImprimeListagemGrade) throw Exception(QString::fromUtf8("Relatório de listagem não disponível."));
+    ImprimeListagemGrade(pedido);
+}
+
+void TF_EntryGrid5::CliqueTitulo(TColumn* Column)
+{
+    if (!Column || !Column->Grid()) return;
+    auto* q = dynamic_cast<TQuery*>(Column->Grid()->DataSet());
+    if (!q) return;
+    TCursorGuard ampulheta;
+    OrdenaLinhasSQL(*q, QStringLiteral("ORDER BY ") + AspasCampo(Column->FieldName()), true);
+}
+
+void TF_EntryGrid5::CliqueTituloCxGrid(TcxGridTableView* pGrid, TcxGridColumn* Column)
+{
+    if (!pGrid || !Column) return;
+    auto* view = dynamic_cast<TcxCustomGridTableView*>(FindComponent(pGrid->Name()));
+    if (!view) view = pGrid;
+    auto* q = dynamic_cast<TQuery*>(view->DataController.DataSet());
+    if (!q) return;
+    TCursorGuard ampulheta;
+    const QString direcao = Column->SortOrder() == soAscending ? QStringLiteral("DESC") : QStringLiteral("ASC");
+    OrdenaLinhasSQL(*q, QStringLiteral("ORDER BY ") + AspasCampo(Column->DataBinding.FieldName) + QStringLiteral(" ") + direcao, true);
+}
