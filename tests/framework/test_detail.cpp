@@ -347,3 +347,19 @@ TEST(EditBase, FailedRightsQueryKeepsTheEditorClosed)
     EXPECT_THROW(f.NovoRegistro(*s.q), EDatabaseError);
     EXPECT_TRUE(modal.Shown().isEmpty());
 }
+
+#include "framework/bases/C_DetailGrid7.h"
+
+TEST(EditBase, Generation7MenuClicksTheDescendantsSaveAndNewRerunsTheShowHandler)
+{
+    TCF_DetailGrid7 f;
+    int gravou = 0, mostrou = 0;
+    f.B_Grava->OnClick = [&](TObject*) { ++gravou; };
+    f.OnShow = [&](TObject*) { ++mostrou; };
+    f.Grava1->Click();
+    EXPECT_EQ(gravou, 1);
+    f.Novo1->Click();
+    EXPECT_EQ(mostrou, 1);
+    f.Sair1->Click(); // no handler in the base
+    EXPECT_EQ(gravou, 1);
+}
