@@ -346,3 +346,26 @@ TEST(BrowseBase, ListingGoesToTheRegisteredReportWithTheScreensTitle)
     EXPECT_EQ(pedidos.size(), 1u);
     ImprimeListagemGrade = nullptr;
 }
+
+TEST(BrowseBase, AtualizaValueFieldsRereadsTheCurrentRowAndLeavesNothingPending)
+{
+    CidadesScript s;
+    TF_Cidades f;
+    f.Show();
+    ASSERT_TRUE(f.Q_Cidade.Locate("CODIGO", Variant(2.0)));
+    s.db->OnContaining("WHERE CODIGO = :pChaveUnica")
+        .Returns({Col("CODIGO", ftFloat), Col("NOME", ftString, 40), Col("UF", ftString, 2)}, {{2.0, "LONDRINA NOVA", "PR"}})
+        .Then()
+        .ReturnsNothing({Col("CODIGO", ftFloat), Col("NOME", ftString, 40), Col("UF", ftString, 2)});
+    s.db->On("UPDATE DUAL SET DUMMY = DUMMY").Affects(1);
+    f.AtualizaValueFields("CODIGO");
+    EXPECT_EQ(f.Q_Cidade.FieldByName("NOME").AsString(), "LONDRINA NOVA");
+    EXPECT_EQ(s.db->Find("WHERE CODIGO = :pChaveUnica")->Param("pChaveUnica"), Variant(2.0));
+    EXPECT_FALSE(f.Q_Cidade.UpdatesPending());
+    EXPECT_EQ(f.Upd.ModifySQL.Text(), "UPDATE NORVA.CIDADE SET NOME = :NOME, UF = :UF WHERE CODIGO = :OLD_CODIGO\r\n");
+    EXPECT_EQ(s.db->Count("UPDATE NORVA.CIDADE"), 0);
+    // A key that finds no row changes nothing.
+    f.AtualizaValueFields("CODIGO");
+    EXPECT_EQ(f.Q_Cidade.FieldByName("NOME").AsString(), "LONDRINA NOVA");
+    EXPECT_EQ(s.db->Count("UPDATE DUAL"), 1);
+}
