@@ -165,7 +165,11 @@ void TSpeedButton::Down(bool d)
 {
     auto* b = static_cast<QToolButton*>(widget_.data());
     b->setCheckable(true);
+    // Our own change must not come back through the toggled handler.
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
     b->setChecked(d);
+    syncing_ = wasSyncing;
     // Buttons of one group on one parent are exclusive.
     if (d && groupIndex_ != 0 && parent_) {
         for (int i = 0; i < parent_->ControlCount(); ++i)
