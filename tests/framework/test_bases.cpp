@@ -216,3 +216,33 @@ TEST(BaseScreens, PromptBasesFollowTheirEnterVariantsAndTFilter5WritesTheEditBef
     });
     EXPECT_EQ(f5.ShowModal(), mrCancel);
 }
+
+#include "framework/bases/C_EntryGrid2.h"
+#include "framework/bases/C_EntryGrid5.h"
+#include "platform/db/Query.h"
+#include "support/ScriptedDatabase.h"
+
+TEST(BaseScreens, OlderBrowseScreensLeaveTheGridOnEnterAndNewerOnesWalkItsColumns)
+{
+    ScopedScriptedDatabase db;
+    db->On(QString::fromUtf8(kSQLDireitosTela))
+        .Returns({Col("NO_INSERT", ftFloat), Col("NO_UPDATE", ftFloat), Col("NO_DELETE", ftFloat)}, {{0.0, 0.0, 0.0}});
+    Probe<TF_EntryGrid2> f2;
+    f2.Show();
+    f2.Grid1->SetFocus();
+    SendKey(f2.Grid1, VK_RETURN);
+    EXPECT_EQ(f2.Grid1->SelectedIndex(), 0);
+    EXPECT_EQ(f2.ActiveControl(), f2.Edit2);
+
+    db->OnContaining("SELECT 1").Returns({Col("X", ftFloat)}, {{1.0}});
+    Probe<TF_EntryGrid5> f5;
+    f5.MainTable->SQL.Add("SELECT 1 X FROM DUAL");
+    f5.Show();
+    f5.Grid1->SetFocus();
+    SendKey(f5.Grid1, VK_RETURN);
+    EXPECT_EQ(f5.Grid1->SelectedIndex(), 1);
+    EXPECT_EQ(f5.ActiveControl(), f5.Grid1);
+    f5.Memo1->SetFocus();
+    SendKey(f5.Memo1, VK_RETURN);
+    EXPECT_EQ(f5.ActiveControl(), f5.Grid1); // memos not excepted
+}
