@@ -1,6 +1,8 @@
 #include "shell/U_Library.h"
 #include "billing/U_Faturamento.h"
+#include "framework/bases/C_EntryGrid2.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/dialogs/U_Relatorio_Default.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/core/Clock.h"
@@ -11,8 +13,30 @@
 #include "shell/U_Erro.h"
 #include "shell/routines/U_NORVA_BD.h"
 
+// The browse screens print their grids through the listing reports.
+void ImprimeListagem(const TPedidoListagem& p)
+{
+    auto show = [&](auto& listagem) {
+        listagem.QRLabel1->Caption = p.Titulo;
+        listagem.QuickRep.Preview();
+    };
+    if (p.Geracao == 2 && p.Grid) {
+        TF_Listagem listagem;
+        listagem.CriaRelatorio(p.Grid);
+        show(listagem);
+        return;
+    }
+    TF_Listagem5 listagem;
+    if (p.Grid) listagem.CriaRelatorio(p.Grid);
+    else if (p.cxGridTV) listagem.CriaRelatorio(p.cxGridTV);
+    else if (p.cxGridBandTV) listagem.CriaRelatorio(p.cxGridBandTV);
+    else return;
+    show(listagem);
+}
+
 void InicializaBiblioteca()
 {
+    ImprimeListagemGrade = ImprimeListagem;
     F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
     F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);

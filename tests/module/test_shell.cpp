@@ -1,6 +1,10 @@
 // The module's start-up, host exports and exception dialog, linked into the test
 // with the scripted database behind "Data_Base".
 #include "billing/U_Faturamento.h"
+#include "framework/bases/C_EntryGrid2.h"
+#include "platform/db/Db.h"
+#include "platform/report/Report.h"
+#include "platform/ui/DBGrids.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
@@ -211,6 +215,41 @@ TEST_F(Module, TraduzMensagemErroFallsBackToTheTextForABlankAnswer)
         .Returns({"MENSAGEM"}, {{Variant(QStringLiteral("Cliente bloqueado."))}});
     EXPECT_EQ(TraduzMensagemErro(QStringLiteral("ORA-20010: X")), QStringLiteral("ORA-20010: X"));
     EXPECT_EQ(TraduzMensagemErro(QStringLiteral("ORA-20010: X")), QStringLiteral("Cliente bloqueado."));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Module, BrowseScreensPrintTheirGridsThroughTheListingReport)
+{
+    ASSERT_TRUE(static_cast<bool>(ImprimeListagemGrade));
+    Db().OnContaining(QStringLiteral("LOGOTIPO")).ReturnsNothing({"LOGOTIPO"});
+    TMemTable tabela;
+    tabela.FieldDefs.Add(QStringLiteral("NOME"), ftString, 40);
+    tabela.CreateDataSet();
+    tabela.AppendRecord({Variant(QStringLiteral("Chapecó"))});
+    TDataSource ds(&tabela);
+    TForm tela(static_cast<TComponent*>(nullptr));
+    auto* grid = new TDBGrid(&tela);
+    grid->Parent(&tela);
+    grid->DataSource(&ds);
+    grid->Columns.Add(QStringLiteral("NOME"), QStringLiteral("Cidade"), 120);
+    QString titulo;
+    int paginas = 0;
+    TRpReport::SetPreviewHook([&](TRpReport& r) {
+        paginas = r.Prepare();
+        for (const auto& band : r.Bands())
+            if (auto* l = dynamic_cast<TRpLabel*>(band->FindPrintable(QStringLiteral("QRLabel1")))) titulo = l->Caption;
+    });
+    TPedidoListagem pedido;
+    pedido.Tela = &tela;
+    pedido.Grid = grid;
+    pedido.Titulo = QStringLiteral("Listagem Cidades");
+    ImprimeListagemGrade(pedido);
+    TRpReport::SetPreviewHook(nullptr);
+    EXPECT_EQ(paginas, 1);
+    EXPECT_EQ(titulo, QStringLiteral("Listagem Cidades"));
 }
 
 } // namespace
