@@ -386,11 +386,19 @@ Variant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int Defaul
 
 // ---------------------------------------------------------------- TF_PesquisaGlobal5
 
+namespace {
+// The comparisons the "5" lookups offer, in the order of their operator box.
+QStringList Operadores5()
+{
+    return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+            QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
+            QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
+}
+} // namespace
+
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(TApplication* app)
     : TF_PesquisaFiltro(app, QStringLiteral("F_PesquisaGlobal5"),
-                        {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                         QStringLiteral(">="), QStringLiteral("<>")})
+                        Operadores5())
 {
     B_Localiza = new TButton(this);
     B_Localiza->Name(QStringLiteral("B_Localiza"));
@@ -488,9 +496,7 @@ Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defaul
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app)
     : TF_PesquisaFiltro(app, QStringLiteral("F_PesquisaGlobal5Report"),
-                        {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                         QStringLiteral(">="), QStringLiteral("<>")})
+                        Operadores5())
 {
     // SEL is edited in the fetched rows only: the update statements are comments.
     UPD_Query = std::make_unique<TUpdateSQL>();
