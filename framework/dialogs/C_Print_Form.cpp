@@ -1,4 +1,5 @@
 #include "framework/dialogs/C_Print_Form.h"
+#include "framework/dialogs/DialogToolBar.h"
 #include "framework/dialogs/U_Preview.h"
 #include "shell/routines/U_NORVA_BD.h"
 
@@ -16,13 +17,7 @@ TF_Print_Form::TF_Print_Form(TComponent* owner) : TForm(owner)
     ToolBar1->ButtonHeight(36);
     ToolBar1->ButtonWidth(70);
     auto tool = [this](const QString& name, const QString& caption, const QString& hint, int left) {
-        auto* b = new TToolButton(this);
-        b->Name(name);
-        b->Caption(caption);
-        b->Hint(hint);
-        b->Parent(ToolBar1);
-        b->SetBounds(left, 0, 70, 36);
-        return b;
+        return CriaBotaoFerramenta(*this, ToolBar1, name, caption, hint, left, 70);
     };
     B_Visualiza = tool(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"), QStringLiteral("Exibe o relatório no vídeo"), 0);
     B_Imprime = tool(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprime o relatório"), 70);

@@ -1,4 +1,5 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/dialogs/DialogToolBar.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 
@@ -22,12 +23,7 @@ QString Quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Ch
 
 TToolButton* ToolButton(TForm* f, TToolBar* bar, const QString& name, const QString& caption, int left)
 {
-    auto* b = new TToolButton(f);
-    b->Name(name);
-    b->Caption(caption);
-    b->Parent(bar);
-    b->SetBounds(left, 0, 70, 36);
-    return b;
+    return CriaBotaoFerramenta(*f, bar, name, caption, QString(), left, 70);
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "framework/dialogs/U_Preview.h"
+#include "framework/dialogs/DialogToolBar.h"
 #include <QtWidgets/QScrollBar>
 
 TF_Preview* F_Preview = nullptr;
@@ -18,14 +19,7 @@ TF_Preview::TF_Preview(TComponent* owner) : TForm(owner)
     ToolBar1->ButtonHeight(36);
     ToolBar1->ButtonWidth(64);
     auto tool = [this](const QString& name, const QString& caption, const QString& hint, int left) {
-        auto* b = new TToolButton(this);
-        b->Name(name);
-        b->Caption(caption);
-        b->Hint(hint);
-        b->ShowHint(true);
-        b->Parent(ToolBar1);
-        b->SetBounds(left, 0, 64, 36);
-        return b;
+        return CriaBotaoFerramenta(*this, ToolBar1, name, caption, hint, left, 64, true);
     };
     B_Sair = tool(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"), 0);
     B_Imprime = tool(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"), 64);
