@@ -840,36 +840,16 @@ void TDataSet::Edit()
 
 void TDataSet::Insert()
 {
-    CheckActive();
-    CheckBidirectional();
-    CheckBrowseMode();
-    CheckModify(*this);
-    Fire(BeforeInsert, this);
-    Fire(BeforeScroll, this);
-    d->insertPos = d->view.empty() ? -1 : std::max(d->cur, 0);
-    d->savedCur = d->cur;
-    d->editBuf.assign(d->slotCount, Variant(Null));
-    d->editOld.assign(d->slotCount, Variant(Null));
-    d->blobModified.assign(d->slotCount, false);
-    d->state = dsInsert;
-    d->modified = false;
-    try {
-        d->Recalc(d->editBuf);
-        Fire(OnNewRecord, this);
-    } catch (...) {
-        d->state = dsBrowse;
-        d->editBuf.clear();
-        d->cur = d->savedCur;
-        d->Notify(evState);
-        throw;
-    }
-    d->modified = false;
-    d->Notify(evState);
-    Fire(AfterInsert, this);
-    Fire(AfterScroll, this);
+    BeginInsert(false);
 }
 
 void TDataSet::Append()
+{
+    BeginInsert(true);
+}
+
+// Insert puts the new record before the current one, Append after the last.
+void TDataSet::BeginInsert(bool atEnd)
 {
     CheckActive();
     CheckBidirectional();
@@ -877,7 +857,7 @@ void TDataSet::Append()
     CheckModify(*this);
     Fire(BeforeInsert, this);
     Fire(BeforeScroll, this);
-    d->insertPos = -1;
+    d->insertPos = atEnd || d->view.empty() ? -1 : std::max(d->cur, 0);
     d->savedCur = d->cur;
     d->editBuf.assign(d->slotCount, Variant(Null));
     d->editOld.assign(d->slotCount, Variant(Null));
@@ -895,7 +875,7 @@ void TDataSet::Append()
         throw;
     }
     d->modified = false;
-    d->eof = true;
+    if (atEnd) d->eof = true;
     d->Notify(evState);
     Fire(AfterInsert, this);
     Fire(AfterScroll, this);

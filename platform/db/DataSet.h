@@ -194,6 +194,7 @@ protected:
     [[noreturn]] void DatabaseError(const QString& message) const; // prefixed with the name when set
 
 private:
+    void BeginInsert(bool atEnd);
     friend class TField;
     friend class TFields;
     friend class TDataSource;
