@@ -1,14 +1,478 @@
 #pragma once
-// TF_Faturamento: the outgoing-billing screen, "Faturamento de Saída", the module's
-// hub that executa_faturamento opens.
-#include "platform/ui/Forms.h"
+// TF_Faturamento: the outgoing-billing screen, "Faturamento de Saída", the module's hub
+// that executa_faturamento opens. It lists, for one company and one period, the load
+// lists to bill, their MDF-e and the issued invoices, and carries every action on them.
+//
+// The form is one class; its code is spread over several units by subject:
+//   U_Faturamento.cpp             the form itself, start-up, company/tab/period, searches
+//   U_Faturamento_Painel.cpp      dashboard, auto-search timer, billing-date control
+//   U_Faturamento_Selecao.cpp     select / clear / invert of the grids, row colours, footers
+//   U_Faturamento_Faturar.cpp     the billing action and the billing run
+//   U_Faturamento_PosFaturar.cpp  the follow-ups of the billing run
+//   U_Faturamento_Fechamento.cpp  closing and freight of a load list, remarks panel
+//   U_Faturamento_Romaneio.cpp    the rules of a load-list post, display formats
+#include "framework/bases/C_Form.h"
+#include "platform/core/Timer.h"
+#include "platform/db/Db.h"
+#include "platform/db/MemTable.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include <memory>
 
-class TF_Faturamento : public TForm {
-    NF_CLASS(TF_Faturamento, TForm)
+class TRDprint;
+class TgbTitulo;
+class TppReport;
+class TSelectFolderDialog;
+
+class TF_Faturamento : public TF_Single_Form {
+    NF_CLASS(TF_Faturamento, TF_Single_Form)
 public:
     explicit TF_Faturamento(TApplication* app);
     ~TF_Faturamento() override;
+
+    // ---------------------------------------------------------------- tabs
+    TPageControl* pgcPrincipal = nullptr;
+    TTabSheet* tbsExpedicao = nullptr;
+    TTabSheet* tbsRomaneio = nullptr;
+    TTabSheet* tbsFaturamento = nullptr;
+    TTabSheet* tbsMDFe = nullptr;
+    TTabSheet* tbsConsulta = nullptr;
+
+    // ---------------------------------------------------------------- top panel
+    TPanel* pnlTopoPrincipalFaturamento = nullptr;
+    TcxLookupComboBox* combo_empresas = nullptr;
+    TPanel* pnl_dataFaturamentoOriginal = nullptr;
+    TLabel* lblDataFaturamento = nullptr;             // "Data Faturamento"
+    TDateEdit* AdrockDateTimeEdit3 = nullptr;
+    TPanel* pnl_DataFaturamento = nullptr;
+    TLabel* lblDataFaturamentoNew = nullptr;
+    TDateEdit* AdrockDateTimeEdit3_new = nullptr;
+    TcxButton* btn_abrir = nullptr;
+    TcxButton* btn_Fechar = nullptr;
+    TcxButton* btnAtualizar = nullptr;
+    TPanel* pnl_EtiquetaSituacaoFat = nullptr;
+    TLabel* lblAbertura = nullptr;                    // "Abertura:"
+    TLabel* lblFechamento = nullptr;                  // "Fechamento:"
+    TDBText* DBTXT_UsuarioAbertura = nullptr;
+    TDBText* DBTXT_UsuarioFechamento = nullptr;
+
+    // Dashboard: eight count panels, each with its caption label and its text.
+    TPanel* pnlDashBoard = nullptr;
+    TPanel* pnl_faturados = nullptr;
+    TPanel* pnl_autorizadas = nullptr;
+    TPanel* pnl_digitacao = nullptr;
+    TPanel* pnl_processamento = nullptr;
+    TPanel* pnl_contingencia = nullptr;
+    TPanel* pnl_anteriores = nullptr;
+    TPanel* pnl_Denegadas = nullptr;
+    TPanel* pnl_Canceladas = nullptr;
+    TLabel* lbl_faturados = nullptr;
+    TLabel* lbl_autorizadas = nullptr;
+    TLabel* lbl_digitacao = nullptr;
+    TLabel* lbl_processamento = nullptr;
+    TLabel* lbl_contingencia = nullptr;
+    TLabel* lbl_anteriores = nullptr;
+    TLabel* lbl_Denegadas = nullptr;
+    TLabel* lbl_Canceladas = nullptr;
+    TDBText* DBTXT_Faturadas = nullptr;
+    TDBText* DBTXT_Autorizadas = nullptr;
+    TDBText* DBTXT_Digitacao = nullptr;
+    TDBText* DBTXT_Processamento = nullptr;
+    TDBText* DBTXT_Contingencia = nullptr;
+    TDBText* DBTXT_Anteriores = nullptr;
+    TDBText* DBTXT_Denegadas = nullptr;
+    TDBText* DBTXT_Canceladas = nullptr;
+
+    // ---------------------------------------------------------------- tool bar
+    TSpeedButton* B_Localiza = nullptr;
+    TSpeedButton* b_ordem_entrega = nullptr;
+    TSpeedButton* SpeedButton2 = nullptr;             // "Seleciona &Todos" (hidden)
+    TSpeedButton* b_frete = nullptr;                  // "Fre&te" (hidden)
+    TSpeedButton* b_distribuir = nullptr;             // "Dis&tribuir" (hidden)
+
+    // ---------------------------------------------------------------- Expedição tab
+    TEdit* edtPedidoExpedicao = nullptr;
+    TcxButton* btnLocalizaPedidos = nullptr;
+    TcxButton* btnConcluirExpedicao = nullptr;
+    TcxButton* btnEditarPedido = nullptr;
+    TcxGrid* grdPedidoExpedicao = nullptr;
+    TcxGridDBTableView* viewPedidoExpedicao = nullptr;
+    TcxGridColumn* viewPedidoExpedicaoQUANTIDADE_EXPEDIDO = nullptr;
+    TcxGridColumn* viewPedidoExpedicaoPESO_EXPEDIDO = nullptr;
+
+    // ---------------------------------------------------------------- Romaneio tab
+    TPanel* pnlBackgroudPedidoRomaneio = nullptr;
+    TPanel* pnlRomaneioPedidosExpedido = nullptr;
+    TEdit* edtRomaneio = nullptr;
+    TcxGrid* grdPedidosExpedidos = nullptr;
+    TcxGridDBTableView* viewPedidosExpedidos = nullptr;
+    TcxGridColumn* viewPedidosExpedidosSELECIONA = nullptr;
+    TcxGridColumn* viewPedidosExpedidosNOME_CLIENTE = nullptr;
+    TcxGrid* grdRomaneio = nullptr;
+    TcxGridDBTableView* viewRomaneio = nullptr;
+    TcxGridColumn* viewRomaneioSELECIONA = nullptr;
+    TcxGridColumn* viewRomaneioNOME_CLIENTE = nullptr;
+    TcxGridColumn* viewRomaneioPESO_TOTAL_PEDIDO = nullptr;
+    TcxGridColumn* viewRomaneioSEQUENCIAL_PEDIDO = nullptr;
+    TcxGridColumn* viewRomaneioVALOR_TOTAL = nullptr;
+    TSpeedButton* SpeedButton4 = nullptr;             // available orders: all
+    TSpeedButton* SpeedButton5 = nullptr;             //                   none
+    TSpeedButton* SpeedButton6 = nullptr;             //                   invert
+    TSpeedButton* SpeedButton3 = nullptr;             // orders of the load list: all
+    TSpeedButton* SpeedButton7 = nullptr;             //                          none
+    TSpeedButton* SpeedButton8 = nullptr;             //                          invert
+    TPageControl* pgcRomaneio = nullptr;
+    TTabSheet* tbsDadosRomaneio = nullptr;
+    TTabSheet* tbsDadosTransporte = nullptr;
+
+    // ---------------------------------------------------------------- Faturamento tab
+    TcxComboBox* ComboPeriodo = nullptr;
+    TPanel* pnData = nullptr;
+    TcxDateEdit* DataInicial = nullptr;
+    TcxDateEdit* DataFinal = nullptr;
+    TcxCheckBox* cbPendentes = nullptr;
+    TcxCheckBox* cbAptosFaturar = nullptr;
+    TcxCheckBox* cbFaturados = nullptr;
+    TcxCheckBox* cbAutorizados = nullptr;
+    TPanel* pnlBotoesFuncoes = nullptr;
+    TcxButton* b_Pedidos = nullptr;
+    TcxButton* b_fechamento = nullptr;
+    TcxButton* b_faturar = nullptr;
+    TcxButton* b_eDoc = nullptr;
+    TcxButton* b_Agrupar = nullptr;
+    TcxButton* b_MultiCTe = nullptr;
+    TcxButton* b_Monitoramento = nullptr;
+    TcxGrid* cxGrid1 = nullptr;
+    TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
+    TcxGridColumn* cxRomaneio = nullptr;              // SELECAO_EDOC
+    TcxGridColumn* Romaneio = nullptr;                // SEQUENCIAL_ROMANEIO
+    TcxGridColumn* RomaneioMestre = nullptr;
+    TcxGridColumn* cxTransbordo = nullptr;
+    TcxGridColumn* PlacaVeiculo = nullptr;
+    TcxGridColumn* Data = nullptr;
+    TcxGridColumn* DataFaturamento = nullptr;
+    TcxGridColumn* Pedido = nullptr;
+    TcxGridColumn* NotasFiscais = nullptr;
+    TcxGridColumn* NotasImpressas = nullptr;
+    TcxGridColumn* cxGrid1DBTVMultiCTe = nullptr;
+    TcxGridColumn* Monitoramento = nullptr;
+    TcxGridColumn* cxGrid1DBTableCTes = nullptr;
+    TcxGridColumn* cxGrid1DBTableCTesAutorizados = nullptr;
+    TcxGridColumn* Boletos = nullptr;
+    TcxGridColumn* Duplicatas = nullptr;
+    TcxGridColumn* RegiaoVenda = nullptr;
+    TcxGridColumn* Observacoes = nullptr;
+    TcxGridColumn* SEQUENCIAL_TRANSPORTADORA = nullptr;
+    TcxGridColumn* cxGrid1DBTableView1RAZAO_SOCIAL = nullptr;
+    TcxGridColumn* GERA_MDFE_AUTOMATICO = nullptr;
+    TcxGridColumn* TIPO_ROMANEIO = nullptr;
+    TcxGridColumn* LIBERADO = nullptr;
+    TcxGridColumn* cxGrid1DBTableLocal_Expedicao = nullptr;
+    TcxGridColumn* cxGrid1DBTableView1CODIGO_MODALIDADE_FRETE = nullptr;
+    TcxGridColumn* CodigoVeiculo = nullptr;
+    TcxGridColumn* CODIGO_MOTORISTA = nullptr;
+    TcxGridColumn* ID_MDFE = nullptr;
+    TcxGridColumn* RM = nullptr;
+    TSpeedButton* b_SelecionarTodos = nullptr;
+    TSpeedButton* b_DesmarcarTodos = nullptr;
+    TSpeedButton* b_InverterSelecao = nullptr;
+    TLabel* LblMensagem = nullptr;
+    TGroupBox* gpbObservacoesFaturamento = nullptr;   // "Observações p/ faturamento"
+    TcxGrid* cxGrid2 = nullptr;
+    TcxGridDBTableView* cxGrid2DBTableView1 = nullptr;
+
+    // ---------------------------------------------------------------- MDFe tab
+    TcxComboBox* comboPeriodoMDfe = nullptr;
+    TPanel* pnDataMDFe = nullptr;
+    TcxDateEdit* DataIniMDFe = nullptr;
+    TcxDateEdit* DataFimMDFe = nullptr;
+    TcxCheckBox* cbSemMDFe = nullptr;
+    TcxCheckBox* cbMDFeAbertos = nullptr;
+    TcxCheckBox* cbMDFeEmitidos = nullptr;
+    TcxCheckBox* cbMDFeDenegados = nullptr;
+    TcxCheckBox* cbMDFeEncerrados = nullptr;
+    TcxCheckBox* cbMDFeCancelados = nullptr;
+    TcxButton* btnGerarMDFe = nullptr;
+    TcxButton* b_eDocMDFe = nullptr;
+    TcxGrid* grdMDFe = nullptr;
+    TcxGridDBTableView* grdMDFeDBTableView1 = nullptr;
+    TcxGridColumn* DBTVSelecao = nullptr;
+    TcxGridColumn* DBTVSequencialRomaneio = nullptr;
+    TcxGridColumn* DBTVChave = nullptr;               // ID_MDFE (hidden)
+    TcxGridColumn* DBTVSituacao_MDFE = nullptr;       // SITUACAO_MDFE (hidden)
+    TSpeedButton* SpeedButton11 = nullptr;            // all
+    TSpeedButton* SpeedButton10 = nullptr;            // none
+    TSpeedButton* SpeedButton9 = nullptr;             // invert
+
+    // ---------------------------------------------------------------- Consulta tab
+    TcxDateEdit* dtInicialConsulta = nullptr;
+    TcxDateEdit* dtFinalConsulta = nullptr;
+    TcxCheckBox* cbAutorizadasConsulta = nullptr;
+    TcxCheckBox* cbCanceladasConsulta = nullptr;
+    TcxCheckBox* cbDenegadasConsulta = nullptr;
+    TcxButton* btnXMLConsulta = nullptr;
+    TcxButton* cxButton7 = nullptr;                   // "Danfe"
+    TcxGrid* gridConsulta = nullptr;
+    TcxGridDBTableView* cxDBTConsulta = nullptr;
+    TcxGridColumn* cxConsulta = nullptr;              // SELECAO_EDOC
+    TcxGridColumn* SequencialNotaSaidaConsulta = nullptr;
+    TcxGridColumn* idNotaFiscalConsulta = nullptr;
+    TSpeedButton* btnSelecionarTodosConsulta = nullptr;
+    TSpeedButton* btnDesmarcarTodosConsulta = nullptr;
+    TSpeedButton* btnInverterSelecaoConsulta = nullptr;
+    TSelectFolderDialog* siSelecionaPasta = nullptr;
+
+    // ---------------------------------------------------------------- menus
+    TMenuItem* Faturar1 = nullptr;
+    TMenuItem* Pedido1 = nullptr;
+    TMenuItem* eDoc1 = nullptr;
+    TMenuItem* Fechamento1 = nullptr;
+    TMenuItem* Frete1 = nullptr;
+    TMenuItem* ExecutaConsulta1 = nullptr;
+    TPopupMenu* PopupMenu1 = nullptr;
+    TMenuItem* Imprime1 = nullptr;
+    TMenuItem* Detalhes1 = nullptr;
+    TMenuItem* SelecionarTodos1 = nullptr;
+    TMenuItem* Distribuir = nullptr;
+
+    // ---------------------------------------------------------------- timers
+    TTimer Timer1;
+    TTimer TMR_Painel;
+
+    // ---------------------------------------------------------------- non-visual
+    std::unique_ptr<TRDprint> RDprint;
+    std::unique_ptr<TgbTitulo> gbBoleto;
+
+    // Queries (all on "Data_Base"), their data sources and update objects.
+    TQuery Q_Empresa{QStringLiteral("Data_Base")};
+    TDataSource DS_Empresa;
+    TQuery Q_Parametros{QStringLiteral("Data_Base")};
+    TQuery Q_Romaneio{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_Romaneio;
+    TDataSource DS_Romaneio;
+    TQuery Q_ObservacaoFaturamento{QStringLiteral("Data_Base")};
+    TDataSource DS_ObservacaoFaturamento;
+    TQuery Q_MDFe{QStringLiteral("Data_Base")};
+    TUpdateSQL UPD_MDFe;
+    TDataSource DS_MDFe;
+    TQuery Q_ConsultaNFe{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_ConsultaNFe;
+    TDataSource DS_ConsultaNFe;
+    TQuery Q_Painel{QStringLiteral("Data_Base")};
+    TDataSource DS_Painel;
+    TQuery Q_ControleDataFaturamento{QStringLiteral("Data_Base")};
+    TDataSource DS_ControleDataFaturamento;
+    TQuery Q_ParametrosNFe{QStringLiteral("Data_Base")};
+    // boleto printing
+    TQuery Q_Impressao_Boleto{QStringLiteral("Data_Base")};
+    TQuery Q_Impressao_Boleto_Laser{QStringLiteral("Data_Base")};
+    TQuery Q_Imp_Boletos_Laser_Marchant{QStringLiteral("Data_Base")};
+    TQuery Q_DadosCedente{QStringLiteral("Data_Base")};
+    TQuery Q_AgenciaBoleto{QStringLiteral("Data_Base")};
+    TQuery Q_Observacao_Banco{QStringLiteral("Data_Base")};
+    TQuery Q_ParametrosFinanceiro{QStringLiteral("Data_Base")};
+    // shipping and load lists
+    TQuery Q_Pedido{QStringLiteral("Data_Base")};
+    TQuery Q_Item_Pedido{QStringLiteral("Data_Base")};
+    TDataSource DS_Item_Pedido;
+    TQuery Q_PedidosExpedidos{QStringLiteral("Data_Base")};
+    TDataSource DS_PedidosExpedidos;
+    TQuery Q_ModalidadePadrao{QStringLiteral("Data_Base")};
+    TQuery Q_UF{QStringLiteral("Data_Base")};
+    TQuery Q_RomaneiosNaoFaturados{QStringLiteral("Data_Base")};
+    TQuery Q_BuscaRomaneio{QStringLiteral("Data_Base")};
+    TQuery Q_BuscaPedidosRomaneio{QStringLiteral("Data_Base")};
+    TQuery Q_AtualizaRomaneio{QStringLiteral("Data_Base")};
+    TQuery Q_Inverte_Ordem{QStringLiteral("Data_Base")};
+    TQuery Q_VerificaPermissao{QStringLiteral("Data_Base")};
+    TQuery Q_Ordem_Carregamento{QStringLiteral("Data_Base")};
+    TMemTable Q_Pedido_RomaneioTMP;
+    TDataSource DS_Pedido_RomaneioTMP;
+    TMemTable Q_RomaneioTMP;
+    TMemTable Q_AgruparRomaneios;
+    // weighing and load-list checks of the billing run
+    TQuery Q_Pesagem{QStringLiteral("Data_Base")};
+    TQuery Q_PesoRomaneios{QStringLiteral("Data_Base")};
+    TQuery Q_PesoTipoFrota{QStringLiteral("Data_Base")};
+    TQuery Q_ValidaRomaneio{QStringLiteral("Data_Base")};
+    // billing run and follow-ups
+    TQuery Q_Romaneio_Pendente{QStringLiteral("Data_Base")};
+    TQuery Q_ContaTipoParametroCR{QStringLiteral("Data_Base")};
+    TQuery Q_Distribuicao{QStringLiteral("Data_Base")};
+    TQuery Q_Atualiza_Nr_Titulo{QStringLiteral("Data_Base")};
+    TQuery Q_Atualiza_Nr_Titulo_Marchant{QStringLiteral("Data_Base")};
+    TQuery Q_ItemPedidoExportacao{QStringLiteral("Data_Base")};
+    TQuery Q_ValidaPedidoSemLeitor{QStringLiteral("Data_Base")};
+    TQuery Q_Documentos_Financeiros{QStringLiteral("Data_Base")};
+    TQuery Q_Notas{QStringLiteral("Data_Base")};
+    TQuery Q_Log_Norva{QStringLiteral("Data_Base")};
+    TQuery Q_RomaneioMestre{QStringLiteral("Data_Base")};
+
+    // ---------------------------------------------------------------- state fields
+    QString PedidosExpedidosSQL, sql_impressao_boleto, sql_impressao_boleto_laser, sql_imp_boleto_laser_marchant;
+    QString calculo_faturamento, Metodo_Faturamento, Calculo_Mora, forma_faturamento;
+    double Utiliza_Liberacao_Romaneio = 0;
+    double utiliza_pedido_balcao = 0;
+    QString vRamoAtividade;
+    double empresa = 0;
+    int parametroControleDataFaturamento = 0;
+    int exibindoNotasPaineis = 0;
+    bool ProcessoSimplificadoExpedicaoManual = false;
+    int vTimerAtivo = 0;
+    int ObservacaoValorAbatimento = 0;
+    double sequencial_conta = 0;
+    bool distribuido = false, frete = false, grava_romaneio = false, GravandoFreteRomaneio = false;
+    double transp_conhecimento_tr = 0, sequencial_pedido = 0;
+    QString pedidoMarchant, clausula_in, sequencial_romaneio;
+    int qtde_marchant = 0, codigo_empresa = 0, ordem = 0, ordem_carregamento = 0, count = 0;
+    QString usuarioInclusaoRomaneio;
+    TDateTime dataInclusaoRomaneio;
+    double vCodigoVeiculoOld = 0;
+
+    // ---------------------------------------------------------------- form and search
+    void FormCreate(TObject* Sender) override;
+    void FormShow(TObject* Sender) override;
+    void FormDestroy(TObject* Sender) override;
+    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void FormResize(TObject* Sender);
+    void combo_empresasCloseUp(TObject* Sender);
+    void Q_EmpresaAfterScroll(TDataSet* DataSet);
+    void b_executaClick(TObject* Sender);
+    void ComboPeriodoCloseUp(TObject* Sender);
+    void comboPeriodoMDfeCloseUp(TObject* Sender);
+    void pgcPrincipalChange(TObject* Sender);
+    void cxGrid1DBTableView1FocusedRecordChanged(TObject* Sender);
+    void AtualizaBotoesRomaneio();
+    void AdrockDateTimeEdit2Exit(TObject* Sender);
+    void CheckBox2Click(TObject* Sender);
+    void CheckBox3Click(TObject* Sender);
+    void CheckBox4Click(TObject* Sender);
+    void Faturar1Click(TObject* Sender);
+    void Imprime1Click(TObject* Sender);
+    void Pedido1Click(TObject* Sender);
+    void eDoc1Click(TObject* Sender);
+    void Fechamento1Click(TObject* Sender);
+    void Frete1Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void Q_ConsultaNFeBeforeOpen(TDataSet* DataSet);
+    // The billing date of a company: norva_ven.pkg_nota_saida.data_faturamento.
+    Variant LeDataFaturamento(double codigoEmpresa);
+    // The date of the billing run: AdrockDateTimeEdit3_new under the billing-date
+    // control, else AdrockDateTimeEdit3.
+    TDateTime DataFaturamentoEscolhida() const;
+    // The company box's key (0 = "<Todas>").
+    double EmpresaSelecionada() const;
+    // The shipping tabs' routines that the tab change and the search call.
+    void CarregaPedidosExpedidos();
+    void HabilitaEdicaoRomaneio(bool habilita);
+
+    // ---------------------------------------------------------------- dashboard, timer, date control
+    void AtualizaPainel();
+    void ExibeDocumentosPainel(const QString& codigo);
+    void DBTXT_FaturadasClick(TObject* Sender);
+    void DBTXT_AutorizadasClick(TObject* Sender);
+    void DBTXT_DigitacaoClick(TObject* Sender);
+    void DBTXT_ProcessamentoClick(TObject* Sender);
+    void DBTXT_ContingenciaClick(TObject* Sender);
+    void DBTXT_AnterioresClick(TObject* Sender);
+    void DBTXT_DenegadasClick(TObject* Sender);
+    void DBTXT_CanceladasClick(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
+    void Q_PainelBeforeOpen(TDataSet* DataSet);
+    void CarregaControleDataFaturamento();
+    void Q_ControleDataFaturamentoBeforeOpen(TDataSet* DataSet);
+    void AdrockDateTimeEdit3_newPropertiesChange(TObject* Sender);
+    void AdrockDateTimeEdit3_newExit(TObject* Sender);
+    void btnAtualizarClick(TObject* Sender);
+    void btn_abrirClick(TObject* Sender);
+    void btn_FecharClick(TObject* Sender);
+
+    // ---------------------------------------------------------------- selections and drawing
+    void MarcaRomaneios(int valor);
+    void InverteSelecaoRomaneios();
+    void MarcaMDFe(int valor);
+    void InverteSelecaoMDFe();
+    void MarcaNotasConsulta(int valor);
+    void InverteSelecaoConsulta();
+    void MarcaPedidosExpedidos(int valor);
+    void InverteSelecaoPedidosExpedidos();
+    void MarcaPedidosRomaneio(int valor);
+    void InverteSelecaoPedidosRomaneio();
+    void cxGrid1DBTableView1CustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas,
+                                           TcxGridTableDataCellViewInfo& AViewInfo, bool& ADone);
+    void grdMDFeDBTableView1CustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas,
+                                           TcxGridTableDataCellViewInfo& AViewInfo, bool& ADone);
+    void viewPedidoExpedicaoCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas,
+                                           TcxGridTableDataCellViewInfo& AViewInfo, bool& ADone);
+    void viewRomaneioFooterTexts();
+
+    // ---------------------------------------------------------------- billing a load list
+    void b_faturarClick(TObject* Sender);
+    void faturar();
+    void faturamentoAntecipado();
+    int UtilizaICMSSTRet(double ARomaneio);
+    bool VerificaICMSRetido(double ASequencial);
+    bool ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa);
+    double RetornaMaterial(double ASequencial);
+    void GeraLogNorva(double sequencial);
+    int QtdRomaneiosSelecionados();
+    // The number of the selected load list (the last selected row wins), 0 when none.
+    double RomaneioSelecionado();
+    void AtualizaRomaneios(double romaneio);
+
+    // ---------------------------------------------------------------- follow-ups of the billing run
+    void GeraBoletosRomaneio(bool somenteLinhaDigitavel, double romaneio);
+    bool ContasHomologadasBoleto();
+    bool GeraMDFeAutomatico(double codigoEmpresa);
+    void EnviaReclassificacaoWebhook(const QString& romaneio, const QString& operacao);
+    bool PossuiReclassificacao(double romaneio);
+    void GravaDiferencaPeso(double diferenca, double idPesagem);
+    void GeraArquivosExportacaoPedido(double romaneio);
+    QString DiretorioTemporario();
+    void LimpaEnvioArquivoFaturamento(double romaneio);
+
+    // ---------------------------------------------------------------- closing and freight
+    void b_fechamentoClick(TObject* Sender);
+    void b_freteClick(TObject* Sender);
+    bool RomaneioOrdemTransferenciaAbate(double sequencial_romaneio);
+    bool cobrarFreteCliente(double sequencialRomaneio);
+    void Q_ObservacaoFaturamentoAfterOpen(TDataSet* DataSet);
+
+    // ---------------------------------------------------------------- load-list post rules
+    void Q_RomaneioBeforePost(TDataSet* DataSet);
+    void Q_RomaneioAfterPost(TDataSet* DataSet);
+    void Q_RomaneioAfterOpen(TDataSet* DataSet);
+    void cxRomaneioPropertiesEditValueChanged(TObject* Sender);
+    bool TransportadoraTerceira(double transportadora);
+    void Q_PesagemAfterOpen(TDataSet* DataSet);
+    void Q_PesoRomaneiosAfterOpen(TDataSet* DataSet);
+    void Q_PesoTipoFrotaAfterOpen(TDataSet* DataSet);
+
+private:
+    // Each unit builds the components it owns; the constructor calls them in order.
+    void CriaTopo();                 // U_Faturamento.cpp
+    void CriaAbas();                 // U_Faturamento.cpp
+    void CriaConsultas();            // U_Faturamento.cpp: the search queries and their SQL
+    void CriaPainel();               // U_Faturamento_Painel.cpp: dashboard, date control
+    void CriaSelecao();              // U_Faturamento_Selecao.cpp: selection buttons, drawing
+    void CriaConsultasFaturar();     // U_Faturamento_Faturar.cpp: queries of the billing run
+    void CriaConsultasPosFaturar();  // U_Faturamento_PosFaturar.cpp: queries of the follow-ups
+    void CriaFechamento();           // U_Faturamento_Fechamento.cpp
+    void CriaRegrasRomaneio();       // U_Faturamento_Romaneio.cpp: post rules, formats
+
+    // ---- extra members of each unit go below its own marker, one block per unit.
+    // [U_Faturamento.cpp]
+    // [U_Faturamento_Painel.cpp]
+    // [U_Faturamento_Selecao.cpp]
+    // [U_Faturamento_Faturar.cpp]
+    // [U_Faturamento_PosFaturar.cpp]
+    // [U_Faturamento_Fechamento.cpp]
+    // [U_Faturamento_Romaneio.cpp]
 };
 
-// Set while the screen is being created, so its own creation code may use it.
+// The screen's global instance (set while it lives).
 extern TF_Faturamento* F_Faturamento;

@@ -1,7 +1,11 @@
 #include "framework/bases/C_Form.h"
 #include "shell/routines/U_NORVA_BD.h"
 
-TF_Single_Form::TF_Single_Form(TComponent* owner) : TF_Global_Form(owner)
+TF_Single_Form::TF_Single_Form(TComponent* owner) : TF_Global_Form(owner) { Monta(); }
+
+TF_Single_Form::TF_Single_Form(TApplication* app) : TF_Global_Form(app) { Monta(); }
+
+void TF_Single_Form::Monta()
 {
     Name(QStringLiteral("F_Single_Form"));
     BorderStyle(bsSizeable);

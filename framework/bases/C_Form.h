@@ -8,6 +8,7 @@ class TF_Single_Form : public TF_Global_Form {
     NF_CLASS(TF_Single_Form, TF_Global_Form)
 public:
     explicit TF_Single_Form(TComponent* owner = nullptr);
+    explicit TF_Single_Form(TApplication* app);
     ~TF_Single_Form() override;
 
     TSpeedButton* B_Sair;
@@ -21,4 +22,7 @@ public:
     virtual void FormShow(TObject* Sender);     // FormularioAtual := Name
     virtual void FormDestroy(TObject* Sender);  // FormularioAtual := ''
     virtual void FormKeyPress(TObject* Sender, QChar& Key);
+
+private:
+    void Monta();
 };

@@ -6,6 +6,8 @@ class TF_Global_Form : public TForm {
     NF_CLASS(TF_Global_Form, TForm)
 public:
     explicit TF_Global_Form(TComponent* owner = nullptr);
+    // A screen owned by the application object.
+    explicit TF_Global_Form(TApplication* app);
 
     TPanel* Panel_ToolBar;
     TBevel* Bevel_Panel;
@@ -14,4 +16,7 @@ public:
 
     // Closes the form (a modal one ends with the cancel result).
     virtual void B_SairClick(TObject* Sender);
+
+private:
+    void Monta();
 };

@@ -5,6 +5,7 @@
 // past the page are clipped; a later write wins per cell.
 #include "platform/core/Exceptions.h"
 #include "platform/print/PrintJob.h"
+#include "platform/ui/Types.h"
 #include <functional>
 #include <memory>
 
@@ -13,7 +14,9 @@ enum TBotaoPreview { Ativo, Inativo, Invisivel };
 // forms carry) or sent as they are (ComAcento, Latin-1 bytes).
 enum TAcentuacao { Transliterate, SemAcento, ComAcento };
 enum TModeloImpressora { Epson, ModeloPersonalizado, Grafico };
-enum TCor { clNone, clBlack };
+// The colour argument of the print calls: the screens' colour type, so a unit that
+// prints and draws sees one clBlack (dot-matrix output ignores it).
+using TCor = TColor;
 
 struct TOpcoesPreview {
     bool Preview = false;
