@@ -470,6 +470,17 @@ private:
     // [U_Faturamento_Selecao.cpp]
     // [U_Faturamento_Faturar.cpp]
     // [U_Faturamento_PosFaturar.cpp]
+public:
+    // Boletos and digitable lines of the new titles, when the company and load list call for them.
+    void GeraBoletosFaturamento(double romaneio);
+    // Renumbers the load list's receivable titles after their invoice numbers (Q_Atualiza_Nr_Titulo).
+    void AtualizaNumeroTitulos(double romaneio);
+    // Meat branch only: the invoices of a butcher distribution (automatic, or asked and keyed by hand).
+    void GeraNotasMarchant(double romaneio);
+    // The MDF-e of the load list, when the company's own carrier generates them automatically.
+    void GeraMDFeFaturamento(double romaneio);
+    // Every follow-up above, then the reclassification webhook ("I"), in the billing run's order.
+    void ExecutaPosFaturamento(double romaneio);
     // [U_Faturamento_Fechamento.cpp]
     // [U_Faturamento_Romaneio.cpp]
 };

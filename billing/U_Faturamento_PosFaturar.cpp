@@ -47,3 +47,8 @@ void TF_Faturamento::LimpaEnvioArquivoFaturamento(double romaneio)
 
 }
 
+void TF_Faturamento::GeraBoletosFaturamento(double) {}
+void TF_Faturamento::AtualizaNumeroTitulos(double) {}
+void TF_Faturamento::GeraNotasMarchant(double) {}
+void TF_Faturamento::GeraMDFeFaturamento(double) {}
+void TF_Faturamento::ExecutaPosFaturamento(double) {}
