@@ -1,0 +1,21 @@
+#include "edoc/manager/U_eDoc.h"
+
+TF_eDoc* F_eDoc = nullptr;
+
+TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form(owner) { Monta(); }
+
+TF_eDoc::TF_eDoc(TApplication* app) : TF_Single_Form(app) { Monta(); }
+
+TF_eDoc::~TF_eDoc()
+{
+    BeforeDestruction();
+    if (F_eDoc == this) F_eDoc = nullptr;
+}
+
+void TF_eDoc::Monta()
+{
+    Name(QStringLiteral("F_eDoc"));
+    Caption(QStringLiteral("eDoc"));
+    SetBounds(0, 0, 1024, 700);
+    DoCreate();
+}
