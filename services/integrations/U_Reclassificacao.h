@@ -1,0 +1,41 @@
+#pragma once
+// TReclassificacao: the webhook client that tells the outside service registered as
+// API "VantorelWebhooks", resource "Reclassificacao", about a product reclassification:
+// a head (company, date, document) and its items (product and stock location before
+// and after, quantity, weight) read from the database for a document id and type, sent
+// as JSON with one POST to the API's base address + the resource path, with the API's
+// Basic credentials. Every call is recorded in NORVA_MAT.INTEGRACAO_LOG (the request
+// and reply bodies, never a credential). Callers create it, call Post_Reclassificacao
+// once and free it.
+#include "platform/ui/Component.h"
+#include <QtCore/QString>
+#include <memory>
+
+class TQuery;
+
+class TReclassificacao : public TComponent {
+    NF_CLASS(TReclassificacao, TComponent)
+public:
+    explicit TReclassificacao(TComponent* owner = nullptr);
+    ~TReclassificacao() override;
+
+    // AId_Reclassificacao: the document id as text (for "FAT", the load list);
+    // AOperacao: the business operation letter ("I", "U", "D"); AJsonRetorno: "N" to
+    // get only the reply's status; ATipoReclassificacao: "FAT" (goods shipped on a load
+    // list). Result: "OK" when posted, when the resource is not enabled or when no
+    // head exists for the id; otherwise the text of the failure.
+    void Post_Reclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao, QString& Result,
+                              const QString& AJsonRetorno, const QString& ATipoReclassificacao);
+
+    // The head and the items of the last call (left open until the module is freed).
+    std::unique_ptr<TQuery> Q_Reclassificacao;
+    std::unique_ptr<TQuery> Q_ItemReclassificacao;
+
+    // Milliseconds of the webhook call (0: the HTTP client's defaults).
+    int ConnectTimeout = 15000;
+    int ReadTimeout = 30000;
+
+private:
+    QString Envia(const QString& id, const QString& operacao, const QString& corpo, const QString& jsonRetorno,
+                  double idRecurso, const QString& caminho);
+};
