@@ -1,99 +1,446 @@
+// The billing screen's dashboard of the day's invoices, the auto-search timer and the
+// billing-date control (open / close a company's billing date).
 #include "billing/U_Faturamento.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include "shipping/U_DocumentosInconsistentes.h"
+#include <memory>
 
-void TF_Faturamento::CriaPainel() {}
+namespace {
+
+// One dashboard panel: where it goes, what it counts and which documents it lists.
+struct PainelDashboard {
+    TPanel* TF_Faturamento::*panel;
+    TLabel* TF_Faturamento::*label;
+    TDBText* TF_Faturamento::*texto;
+    void (TF_Faturamento::*clique)(TObject*);
+    const char* nomePanel;
+    const char* nomeLabel;
+    const char* nomeTexto;
+    const char* titulo;
+    const char* campo;
+    const char* hint;
+};
+
+const PainelDashboard kPaineis[] = {
+    {&TF_Faturamento::pnl_faturados, &TF_Faturamento::lbl_faturados, &TF_Faturamento::DBTXT_Faturadas,
+     &TF_Faturamento::DBTXT_FaturadasClick, "pnl_faturados", "lbl_faturados", "DBTXT_Faturadas", "Faturadas",
+     "QTD_FATURADA", "Clique aqui para visualizar as notas Faturadas"},
+    {&TF_Faturamento::pnl_autorizadas, &TF_Faturamento::lbl_autorizadas, &TF_Faturamento::DBTXT_Autorizadas,
+     &TF_Faturamento::DBTXT_AutorizadasClick, "pnl_autorizadas", "lbl_autorizadas", "DBTXT_Autorizadas", "Autorizadas",
+     "QTD_AUTORIZADA", "Clique aqui para visualizar as notas Autorizadas"},
+    {&TF_Faturamento::pnl_digitacao, &TF_Faturamento::lbl_digitacao, &TF_Faturamento::DBTXT_Digitacao,
+     &TF_Faturamento::DBTXT_DigitacaoClick, "pnl_digitacao", "lbl_digitacao", "DBTXT_Digitacao", "Digitação",
+     "QTD_DIGITACAO", "Clique aqui para visualizar as notas em Digitação"},
+    {&TF_Faturamento::pnl_processamento, &TF_Faturamento::lbl_processamento, &TF_Faturamento::DBTXT_Processamento,
+     &TF_Faturamento::DBTXT_ProcessamentoClick, "pnl_processamento", "lbl_processamento", "DBTXT_Processamento",
+     "Processamento", "QTD_PROCESSAMENTO", "Clique aqui para visualizar as notas em Processamento"},
+    {&TF_Faturamento::pnl_contingencia, &TF_Faturamento::lbl_contingencia, &TF_Faturamento::DBTXT_Contingencia,
+     &TF_Faturamento::DBTXT_ContingenciaClick, "pnl_contingencia", "lbl_contingencia", "DBTXT_Contingencia",
+     "Contingências", "QTD_CONTINGENCIA", "Clique aqui para visualizar as notas em Contingência"},
+    {&TF_Faturamento::pnl_anteriores, &TF_Faturamento::lbl_anteriores, &TF_Faturamento::DBTXT_Anteriores,
+     &TF_Faturamento::DBTXT_AnterioresClick, "pnl_anteriores", "lbl_anteriores", "DBTXT_Anteriores", "Anteriores",
+     "QTD_ANTERIORES", "Clique aqui para visualizar as Contingências Anteriores"},
+    {&TF_Faturamento::pnl_Denegadas, &TF_Faturamento::lbl_Denegadas, &TF_Faturamento::DBTXT_Denegadas,
+     &TF_Faturamento::DBTXT_DenegadasClick, "pnl_Denegadas", "lbl_Denegadas", "DBTXT_Denegadas", "Denegadas",
+     "QTD_DENEGADA", "Clique aqui para visualizar as notas Denegadas"},
+    {&TF_Faturamento::pnl_Canceladas, &TF_Faturamento::lbl_Canceladas, &TF_Faturamento::DBTXT_Canceladas,
+     &TF_Faturamento::DBTXT_CanceladasClick, "pnl_Canceladas", "lbl_Canceladas", "DBTXT_Canceladas", "Canceladas",
+     "QTD_CANCELADA", "Clique aqui para visualizar as notas Canceladas"},
+};
+
+// Every count is over the company's billed invoices (origin 'A') with their e-document
+// and order; the date is the one typed in the billing-date control.
+const char* const kSQLPainel[] = {
+    "SELECT NVL(SUM(CASE WHEN PE.SITUACAO = 'F' AND NF.FORMA_EMISSAO = 1 AND NS.DATA_SAIDA = :DATA_FATURAMENTO THEN 1 END), 0) QTD_FATURADA,",
+    "       NVL(SUM(CASE WHEN NF.SITUACAO = 'A' AND NF.FORMA_EMISSAO = 1 AND NS.DATA_SAIDA = :DATA_FATURAMENTO THEN 1 END), 0) QTD_AUTORIZADA,",
+    "       NVL(SUM(CASE WHEN NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO = 1 AND NS.DATA_SAIDA = :DATA_FATURAMENTO THEN 1 END), 0) QTD_DIGITACAO,",
+    "       NVL(SUM(CASE WHEN NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO = 1 AND NS.DATA_SAIDA = :DATA_FATURAMENTO THEN 1 END), 0) QTD_PROCESSAMENTO,",
+    "       NVL(SUM(CASE WHEN NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO IN (2, 3, 4, 5) AND NS.DATA_SAIDA = :DATA_FATURAMENTO THEN 1 END), 0) QTD_CONTINGENCIA,",
+    "       NVL(SUM(CASE WHEN NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO IN (2, 3, 4, 5) AND NS.DATA_SAIDA < :DATA_FATURAMENTO THEN 1 END), 0) QTD_ANTERIORES,",
+    "       NVL(SUM(CASE WHEN NF.SITUACAO = 'G' AND NF.FORMA_EMISSAO = 1 AND NS.DATA_SAIDA = :DATA_FATURAMENTO THEN 1 END), 0) QTD_DENEGADA,",
+    "       NVL(SUM(CASE WHEN NF.SITUACAO = 'C' AND NS.DATA_SAIDA = :DATA_FATURAMENTO THEN 1 END), 0) QTD_CANCELADA,",
+    "       USER USUARIO_CONECTADO",
+    "  FROM NORVA_MAT.NOTA_SAIDA NS,",
+    "       NORVA_NFE.NOTA_FISCAL NF,",
+    "       NORVA_VEN.PEDIDO PE",
+    " WHERE NS.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+    "   AND NS.ORIGEM = 'A'",
+    "   AND NF.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+    "   AND PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO",
+};
+
+const char* const kSQLControleDataFaturamento[] = {
+    "SELECT CDF.ID_CONTROLE_DATA_FATURAMENTO,",
+    "       CDF.CODIGO_EMPRESA,",
+    "       CDF.DATA_FATURAMENTO,",
+    "       CDF.USUARIO_ABERTURA,",
+    "       CDF.DATA_ABERTURA,",
+    "       CDF.USUARIO_FECHAMENTO,",
+    "       CDF.DATA_FECHAMENTO,",
+    "       CDF.SITUACAO,",
+    "       CDF.USUARIO_ABERTURA || ' ' || TO_CHAR(CDF.DATA_ABERTURA, 'DD/MM/YYYY HH24:MI:SS') DESC_ABERTURA,",
+    "       CDF.USUARIO_FECHAMENTO || ' ' || TO_CHAR(CDF.DATA_FECHAMENTO, 'DD/MM/YYYY HH24:MI:SS') DESC_FECHAMENTO",
+    "  FROM NORVA_FIS.CONTROLE_DATA_FATURAMENTO CDF",
+    " WHERE CDF.DATA_FATURAMENTO = :DATA_FATURAMENTO",
+    "   AND CDF.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+};
+
+const char* const kSQLNotasContingencia[] = {
+    "SELECT NVL(SUM(1), 0) NOTA_CONTINGENCIA",
+    "  FROM NORVA_MAT.NOTA_SAIDA NS,",
+    "       NORVA_NFE.NOTA_FISCAL NF",
+    " WHERE NF.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+    "   AND NF.SITUACAO = 'P'",
+    "   AND NF.FORMA_EMISSAO IN (2, 3, 4, 5)",
+    "   AND NS.ORIGEM = 'A'",
+    "   AND NS.DATA_SAIDA = :DATA_FATURAMENTO",
+    "   AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+};
+
+template <size_t N> void PoeSQL(TQuery& q, const char* const (&linhas)[N])
+{
+    q.SQL.Clear();
+    for (const char* l : linhas) q.SQL.Add(QString::fromUtf8(l));
+}
+
+// The criteria of the document list that each dashboard panel switches on.
+QStringList CriteriosDoPainel(const QString& codigo)
+{
+    const QString dataSaida = QStringLiteral("CRITERIO-DATA-SAIDA");
+    const QString normal = QStringLiteral("CRITERIO-EMISSAO-NORMAL");
+    const QString contingencia = QStringLiteral("CRITERIO-CONTINGENCIA");
+    const QString emissaoContingencia = QStringLiteral("CRITERIO-EMISSAO-CONTINGENCIA");
+    const QString processamento = QStringLiteral("CRITERIO-PROCESSAMENTO");
+    if (codigo == QLatin1String("F")) return {dataSaida, normal};
+    if (codigo == QLatin1String("A")) return {dataSaida, normal, QStringLiteral("CRITERIO-AUTORIZADO")};
+    if (codigo == QLatin1String("DI")) return {dataSaida, normal, QStringLiteral("CRITERIO-DIGITACAO")};
+    if (codigo == QLatin1String("P")) return {dataSaida, normal, processamento};
+    if (codigo == QLatin1String("CO")) return {dataSaida, contingencia, emissaoContingencia, processamento};
+    if (codigo == QLatin1String("COA"))
+        return {QStringLiteral("CRITERIO-CONTINGENCIA-ANTERIORES"), contingencia, emissaoContingencia, processamento};
+    if (codigo == QLatin1String("D")) return {dataSaida, normal, QStringLiteral("CRITERIO-DENEGADO")};
+    if (codigo == QLatin1String("C")) return {dataSaida, normal, QStringLiteral("CRITERIO-CANCELADA")};
+    return {};
+}
+
+// A parameter that the switched-off criteria may have hidden.
+TParam* ParametroPresente(TQuery& q, const QString& nome) { return q.FindParam(nome); }
+
+// Runs one of the billing-date packages for the company and the date.
+void ExecutaPacoteDataFaturamento(const QString& procedimento, double empresa, TDateTime data)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("BEGIN "));
+    q.SQL.Add(QStringLiteral(" NORVA_MAT.PKG_NOTA_SAIDA.") + procedimento + QStringLiteral("(:CODIGO_EMPRESA, :DATA_FATURAMENTO); "));
+    q.SQL.Add(QStringLiteral("END;"));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(empresa);
+    q.ParamByName(QStringLiteral("DATA_FATURAMENTO")).AsDate(data);
+    q.ExecSQL();
+}
+
+} // namespace
+
+void TF_Faturamento::CriaPainel()
+{
+    // ---- dashboard
+    pnlDashBoard = new TPanel(this);
+    pnlDashBoard->Name(QStringLiteral("pnlDashBoard"));
+    pnlDashBoard->Parent(pnlTopoPrincipalFaturamento);
+    pnlDashBoard->BevelOuter(bvNone);
+    pnlDashBoard->Caption(QString());
+    pnlDashBoard->Align(alRight);
+    pnlDashBoard->Width(8 * 92 + 4);
+
+    Q_Painel.Name(QStringLiteral("Q_Painel"));
+    PoeSQL(Q_Painel, kSQLPainel);
+    Q_Painel.BeforeOpen = [this](TDataSet* ds) { Q_PainelBeforeOpen(ds); };
+    DS_Painel.Name(QStringLiteral("DS_Painel"));
+    DS_Painel.DataSet(&Q_Painel);
+
+    int left = 2;
+    for (const PainelDashboard& p : kPaineis) {
+        auto* panel = new TPanel(this);
+        panel->Name(QLatin1String(p.nomePanel));
+        panel->Parent(pnlDashBoard);
+        panel->SetBounds(left, 4, 88, 58);
+        panel->Caption(QString());
+        panel->Hint(QString::fromUtf8(p.hint));
+        panel->ShowHint(true);
+        panel->Cursor(crHandPoint);
+        auto* label = new TLabel(this);
+        label->Name(QLatin1String(p.nomeLabel));
+        label->Parent(panel);
+        label->SetBounds(4, 4, 80, 14);
+        label->Alignment(taCenter);
+        label->Caption(QString::fromUtf8(p.titulo));
+        auto* texto = new TDBText(this);
+        texto->Name(QLatin1String(p.nomeTexto));
+        texto->Parent(panel);
+        texto->SetBounds(4, 22, 80, 30);
+        texto->Alignment(taCenter);
+        texto->Font().Size(16);
+        texto->Font().Style(fsBold);
+        texto->Hint(QString::fromUtf8(p.hint));
+        texto->ShowHint(true);
+        texto->Cursor(crHandPoint);
+        texto->DataSource(&DS_Painel);
+        texto->DataField(QLatin1String(p.campo));
+        const auto clique = p.clique;
+        panel->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
+        texto->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
+        this->*p.panel = panel;
+        this->*p.label = label;
+        this->*p.texto = texto;
+        left += 92;
+    }
+
+    // ---- billing-date control
+    pnl_DataFaturamento = new TPanel(this);
+    pnl_DataFaturamento->Name(QStringLiteral("pnl_DataFaturamento"));
+    pnl_DataFaturamento->Parent(pnlTopoPrincipalFaturamento);
+    pnl_DataFaturamento->BevelOuter(bvNone);
+    pnl_DataFaturamento->Caption(QString());
+    pnl_DataFaturamento->SetBounds(4, 64, 560, 62);
+
+    lblDataFaturamentoNew = new TLabel(this);
+    lblDataFaturamentoNew->Name(QStringLiteral("lblDataFaturamentoNew"));
+    lblDataFaturamentoNew->Parent(pnl_DataFaturamento);
+    lblDataFaturamentoNew->SetBounds(4, 2, 100, 14);
+    lblDataFaturamentoNew->Caption(QStringLiteral("Data Faturamento"));
+
+    AdrockDateTimeEdit3_new = new TDateEdit(this);
+    AdrockDateTimeEdit3_new->Name(QStringLiteral("AdrockDateTimeEdit3_new"));
+    AdrockDateTimeEdit3_new->Parent(pnl_DataFaturamento);
+    AdrockDateTimeEdit3_new->SetBounds(4, 18, 100, 21);
+    AdrockDateTimeEdit3_new->OnChange = [this](TObject* s) { AdrockDateTimeEdit3_newPropertiesChange(s); };
+    AdrockDateTimeEdit3_new->OnExit = [this](TObject* s) { AdrockDateTimeEdit3_newExit(s); };
+    lblDataFaturamentoNew->FocusControl(AdrockDateTimeEdit3_new);
+
+    auto botao = [this](TcxButton*& b, const char* nome, const char* caption, const char* hint, int x,
+                        void (TF_Faturamento::*clique)(TObject*)) {
+        b = new TcxButton(this);
+        b->Name(QLatin1String(nome));
+        b->Parent(pnl_DataFaturamento);
+        b->SetBounds(x, 16, 72, 25);
+        b->Caption(QString::fromUtf8(caption));
+        b->Hint(QString::fromUtf8(hint));
+        b->ShowHint(true);
+        b->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
+    };
+    botao(btn_abrir, "btn_abrir", "Abrir", "Abrir Data Faturamento", 110, &TF_Faturamento::btn_abrirClick);
+    botao(btn_Fechar, "btn_Fechar", "Fechar", "Fechar Data Faturamento", 186, &TF_Faturamento::btn_FecharClick);
+    botao(btnAtualizar, "btnAtualizar", "Atualizar", "Atualiza Controle Data Faturamento", 262,
+          &TF_Faturamento::btnAtualizarClick);
+    btn_Fechar->Enabled(false);
+
+    pnl_EtiquetaSituacaoFat = new TPanel(this);
+    pnl_EtiquetaSituacaoFat->Name(QStringLiteral("pnl_EtiquetaSituacaoFat"));
+    pnl_EtiquetaSituacaoFat->Parent(pnl_DataFaturamento);
+    pnl_EtiquetaSituacaoFat->SetBounds(340, 16, 90, 25);
+    pnl_EtiquetaSituacaoFat->BevelOuter(bvNone);
+    pnl_EtiquetaSituacaoFat->Font().Color(clWhite);
+    pnl_EtiquetaSituacaoFat->Font().Style(fsBold);
+    pnl_EtiquetaSituacaoFat->Caption(QString());
+    pnl_EtiquetaSituacaoFat->Visible(false);
+
+    Q_ControleDataFaturamento.Name(QStringLiteral("Q_ControleDataFaturamento"));
+    Q_ControleDataFaturamento.CachedUpdates(true);
+    PoeSQL(Q_ControleDataFaturamento, kSQLControleDataFaturamento);
+    Q_ControleDataFaturamento.BeforeOpen = [this](TDataSet* ds) { Q_ControleDataFaturamentoBeforeOpen(ds); };
+    DS_ControleDataFaturamento.Name(QStringLiteral("DS_ControleDataFaturamento"));
+    DS_ControleDataFaturamento.DataSet(&Q_ControleDataFaturamento);
+
+    auto usuario = [this](TLabel*& rotulo, TDBText*& texto, const char* nomeRotulo, const char* caption,
+                          const char* nomeTexto, const char* campo, int top) {
+        rotulo = new TLabel(this);
+        rotulo->Name(QLatin1String(nomeRotulo));
+        rotulo->Parent(pnl_DataFaturamento);
+        rotulo->SetBounds(4, top, 70, 14);
+        rotulo->Caption(QString::fromUtf8(caption));
+        texto = new TDBText(this);
+        texto->Name(QLatin1String(nomeTexto));
+        texto->Parent(pnl_DataFaturamento);
+        texto->SetBounds(76, top, 300, 14);
+        texto->DataSource(&DS_ControleDataFaturamento);
+        texto->DataField(QLatin1String(campo));
+    };
+    usuario(lblAbertura, DBTXT_UsuarioAbertura, "lblAbertura", "Abertura:", "DBTXT_UsuarioAbertura", "DESC_ABERTURA", 43);
+    usuario(lblFechamento, DBTXT_UsuarioFechamento, "lblFechamento", "Fechamento:", "DBTXT_UsuarioFechamento",
+            "DESC_FECHAMENTO", 43);
+    lblFechamento->Left(380);
+    DBTXT_UsuarioFechamento->SetBounds(452, 43, 300, 14);
+
+    // The dashboard's own timer is never switched on: the search, the date edit and
+    // the actions refresh the counts instead.
+    TMR_Painel.Interval(60000);
+    TMR_Painel.Enabled(false);
+}
 
 void TF_Faturamento::AtualizaPainel()
 {
+    Q_Painel.Close();
+    Q_Painel.Open();
+}
 
+void TF_Faturamento::Q_PainelBeforeOpen(TDataSet*)
+{
+    Q_Painel.ParamByName(QStringLiteral("DATA_FATURAMENTO")).AsDate(AdrockDateTimeEdit3_new->Date());
+    Q_Painel.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(EmpresaSelecionada());
 }
 
 void TF_Faturamento::ExibeDocumentosPainel(const QString& codigo)
 {
-
+    auto documentos = std::make_unique<TF_DocumentosInconsistentes>(nullptr);
+    TQuery& q = *documentos->Q_DocumentosInconsistentes;
+    q.Close();
+    HabilitaTrechosSQL(q, TF_DocumentosInconsistentes::Criterios(), false);
+    const QStringList criterios = CriteriosDoPainel(codigo);
+    if (!criterios.isEmpty()) HabilitaTrechosSQL(q, criterios, true);
+    if (TParam* p = ParametroPresente(q, QStringLiteral("DATA_FATURAMENTO"))) p->AsDate(AdrockDateTimeEdit3_new->Date());
+    if (TParam* p = ParametroPresente(q, QStringLiteral("CODIGO_EMPRESA"))) p->AsFloat(EmpresaSelecionada());
+    q.Open();
+    if (q.IsEmpty()) {
+        MessageDlg(QStringLiteral("Sem dados para exibir!"), mtInformation, mbOK);
+        Abort();
+    }
+    documentos->ShowModal();
 }
 
-void TF_Faturamento::DBTXT_FaturadasClick(TObject* Sender)
+void TF_Faturamento::DBTXT_FaturadasClick(TObject*) { ExibeDocumentosPainel(QStringLiteral("F")); }
+
+void TF_Faturamento::DBTXT_AutorizadasClick(TObject*) { ExibeDocumentosPainel(QStringLiteral("A")); }
+
+void TF_Faturamento::DBTXT_DigitacaoClick(TObject*) { ExibeDocumentosPainel(QStringLiteral("DI")); }
+
+void TF_Faturamento::DBTXT_ProcessamentoClick(TObject*) { ExibeDocumentosPainel(QStringLiteral("P")); }
+
+void TF_Faturamento::DBTXT_ContingenciaClick(TObject*) { ExibeDocumentosPainel(QStringLiteral("CO")); }
+
+void TF_Faturamento::DBTXT_AnterioresClick(TObject*) { ExibeDocumentosPainel(QStringLiteral("COA")); }
+
+void TF_Faturamento::DBTXT_DenegadasClick(TObject*) { ExibeDocumentosPainel(QStringLiteral("D")); }
+
+void TF_Faturamento::DBTXT_CanceladasClick(TObject*) { ExibeDocumentosPainel(QStringLiteral("C")); }
+
+void TF_Faturamento::Timer1Timer(TObject*)
 {
+    if (Q_Romaneio.Active() && !Q_Romaneio.IsEmpty()) {
+        empresa = Q_Romaneio.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    } else {
+        const double chave = EmpresaSelecionada();
+        const Variant atual = chave != 0 ? Variant(chave) : EmpresaAtual();
+        empresa = atual.IsNullOrEmpty() ? 0 : atual.ToDouble();
+    }
+    vTimerAtivo = 1;
 
-}
+    const QString ramo = vRamoAtividade.toUpper();
+    if ((ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP")) && exibindoNotasPaineis == 0)
+        b_executaClick(nullptr);
 
-void TF_Faturamento::DBTXT_AutorizadasClick(TObject* Sender)
-{
-
-}
-
-void TF_Faturamento::DBTXT_DigitacaoClick(TObject* Sender)
-{
-
-}
-
-void TF_Faturamento::DBTXT_ProcessamentoClick(TObject* Sender)
-{
-
-}
-
-void TF_Faturamento::DBTXT_ContingenciaClick(TObject* Sender)
-{
-
-}
-
-void TF_Faturamento::DBTXT_AnterioresClick(TObject* Sender)
-{
-
-}
-
-void TF_Faturamento::DBTXT_DenegadasClick(TObject* Sender)
-{
-
-}
-
-void TF_Faturamento::DBTXT_CanceladasClick(TObject* Sender)
-{
-
-}
-
-void TF_Faturamento::Timer1Timer(TObject* Sender)
-{
-
-}
-
-void TF_Faturamento::Q_PainelBeforeOpen(TDataSet* DataSet)
-{
-
+    double empresaLista = 0;
+    if (Q_Empresa.Active() && !Q_Empresa.IsEmpty())
+        empresaLista = Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    const Variant data = LeDataFaturamento(empresaLista);
+    AdrockDateTimeEdit3->Date(data.IsNullOrEmpty() ? TDateTime(0) : data.ToDateTime());
 }
 
 void TF_Faturamento::CarregaControleDataFaturamento()
 {
-
+    Q_ControleDataFaturamento.Close();
+    Q_ControleDataFaturamento.Open();
+    const QString situacao = Q_ControleDataFaturamento.IsEmpty()
+                                 ? QString()
+                                 : Q_ControleDataFaturamento.FieldByName(QStringLiteral("SITUACAO")).AsString();
+    if (situacao == QLatin1String("A")) {
+        pnl_EtiquetaSituacaoFat->Visible(true);
+        pnl_EtiquetaSituacaoFat->Color(clGreen);
+        pnl_EtiquetaSituacaoFat->Caption(QStringLiteral("ABERTO"));
+        btn_abrir->Enabled(false);
+        btn_Fechar->Enabled(true);
+    } else if (situacao == QLatin1String("F")) {
+        pnl_EtiquetaSituacaoFat->Visible(true);
+        pnl_EtiquetaSituacaoFat->Color(clGray);
+        pnl_EtiquetaSituacaoFat->Caption(QStringLiteral("FECHADO"));
+        btn_abrir->Enabled(true);
+        btn_Fechar->Enabled(false);
+    } else {
+        // Never opened, pending or unknown: it can only be opened.
+        pnl_EtiquetaSituacaoFat->Visible(false);
+        btn_abrir->Enabled(true);
+        btn_Fechar->Enabled(false);
+    }
 }
 
-void TF_Faturamento::Q_ControleDataFaturamentoBeforeOpen(TDataSet* DataSet)
+void TF_Faturamento::Q_ControleDataFaturamentoBeforeOpen(TDataSet*)
 {
-
+    Q_ControleDataFaturamento.ParamByName(QStringLiteral("DATA_FATURAMENTO")).AsDate(AdrockDateTimeEdit3_new->Date());
+    Q_ControleDataFaturamento.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(EmpresaSelecionada());
 }
 
-void TF_Faturamento::AdrockDateTimeEdit3_newPropertiesChange(TObject* Sender)
+void TF_Faturamento::AdrockDateTimeEdit3_newPropertiesChange(TObject*)
 {
-
+    // A date half typed is no value yet: wait for the whole date (or a cleared box).
+    if (!AdrockDateTimeEdit3_new->IsBlank() && AdrockDateTimeEdit3_new->Date().Days() == 0) return;
+    AtualizaPainel();
+    CarregaControleDataFaturamento();
 }
 
-void TF_Faturamento::AdrockDateTimeEdit3_newExit(TObject* Sender)
+void TF_Faturamento::AdrockDateTimeEdit3_newExit(TObject*)
 {
-
+    AtualizaPainel();
+    CarregaControleDataFaturamento();
 }
 
-void TF_Faturamento::btnAtualizarClick(TObject* Sender)
+void TF_Faturamento::btnAtualizarClick(TObject*) { AtualizaPainel(); }
+
+void TF_Faturamento::btn_abrirClick(TObject*)
 {
-
+    if (MessageDlg(QStringLiteral("Deseja Abrir o Faturamento do dia ") + AdrockDateTimeEdit3_new->Text() + QStringLiteral("?"),
+                   mtConfirmation, mbYesNo) != mrYes)
+        return;
+    CarregaControleDataFaturamento();
+    AtualizaPainel();
+    try {
+        ExecutaPacoteDataFaturamento(QStringLiteral("ABRIR_DATA_FATURAMENTO"), EmpresaSelecionada(),
+                                     AdrockDateTimeEdit3_new->Date());
+        CarregaControleDataFaturamento();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        MessageDlg(QStringLiteral("Erro: ") + e.Message(), mtInformation, mbOK);
+    }
 }
 
-void TF_Faturamento::btn_abrirClick(TObject* Sender)
+void TF_Faturamento::btn_FecharClick(TObject*)
 {
+    if (MessageDlg(QStringLiteral("Deseja Fechar o Faturamento do dia ") + AdrockDateTimeEdit3_new->Text() + QStringLiteral("?"),
+                   mtConfirmation, mbYesNo) != mrYes)
+        return;
+    CarregaControleDataFaturamento();
+    AtualizaPainel();
 
+    {
+        TQuery contingencia(QStringLiteral("Data_Base"));
+        PoeSQL(contingencia, kSQLNotasContingencia);
+        contingencia.ParamByName(QStringLiteral("DATA_FATURAMENTO")).AsDate(AdrockDateTimeEdit3_new->Date());
+        contingencia.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(EmpresaSelecionada());
+        contingencia.Open();
+        if (contingencia.FieldByName(QStringLiteral("NOTA_CONTINGENCIA")).AsFloat() > 0 &&
+            MessageDlg(QStringLiteral("Encontramos notas em contingência que não foram transmitidas ainda. Deseja continuar?"),
+                       mtConfirmation, mbYesNo) != mrYes)
+            Abort();
+    }
+
+    try {
+        ExecutaPacoteDataFaturamento(QStringLiteral("FECHAR_DATA_FATURAMENTO"), EmpresaSelecionada(),
+                                     AdrockDateTimeEdit3_new->Date());
+        CarregaControleDataFaturamento();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        MessageDlg(QStringLiteral("Erro: ") + e.Message(), mtInformation, mbOK);
+    }
 }
-
-void TF_Faturamento::btn_FecharClick(TObject* Sender)
-{
-
-}
-
