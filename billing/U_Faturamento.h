@@ -483,6 +483,12 @@ public:
     void ExecutaPosFaturamento(double romaneio);
     // [U_Faturamento_Fechamento.cpp]
     // [U_Faturamento_Romaneio.cpp]
+private:
+    // SELECAO_EDOC and NUMERO_LACRE of the Q_Romaneio row as they were when its current
+    // edit began (the cached original would still show a selection posted earlier).
+    Variant selecaoAntesEdicao_, lacreAntesEdicao_;
+    bool valoresAntesEdicao_ = false;
+    Variant ValorAntesEdicao(const QString& campo) const;
 };
 
 // The screen's global instance (set while it lives).

@@ -1,29 +1,190 @@
+// Closing and freight of a load list: both open the load-list detail editor on the
+// current row of Q_Romaneio, telling it through `frete` / `grava_romaneio` how it works,
+// and bring the screen up to date afterwards. Also the remarks panel of the orders.
 #include "billing/U_Faturamento.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 
-void TF_Faturamento::CriaFechamento() {}
-
-void TF_Faturamento::b_fechamentoClick(TObject* Sender)
+namespace {
+// A numeric column of the company's parameters; 0 when the query is closed, has no
+// row or the value is empty.
+double Parametro(TQuery& q, const char* campo)
 {
-
+    if (!q.Active() || q.IsEmpty()) return 0;
+    TField* f = q.FindField(QString::fromLatin1(campo));
+    return f ? f->AsFloat() : 0;
 }
 
-void TF_Faturamento::b_freteClick(TObject* Sender)
+// Whether an item of the load list, or of a load list under it, still has a weight or a
+// quantity (the billing buttons depend on it).
+bool RomaneioPossuiQuantidades(double romaneio)
 {
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral(" SELECT 1 FROM norva_ven.item_pedido ip,"));
+    q.SQL.Add(QStringLiteral("norva_ven.pedido p, norva_ven.romaneio ro"));
+    q.SQL.Add(QStringLiteral("WHERE ip.sequencial_pedido = p.sequencial_pedido"));
+    q.SQL.Add(QStringLiteral("AND ((ip.quantidade_peso > 0) or (ip.quantidade_expedido > 0) or (ip.quantidade_faturar > 0))"));
+    q.SQL.Add(QStringLiteral("AND p.sequencial_romaneio = ro.sequencial_romaneio"));
+    q.SQL.Add(QStringLiteral("AND nvl(ro.sequencial_romaneio_mestre,ro.sequencial_romaneio) = :sequencial_romaneio"));
+    q.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(romaneio);
+    q.Open();
+    const bool possui = !q.IsEmpty();
+    q.Close();
+    return possui;
+}
 
+// The detail editor lives only around one modal edit; the global is cleared as it is
+// released so that the post rules never reach a released editor.
+void LiberaDetalheRomaneio()
+{
+    TF_Faturamento_Detalhe_Romaneio* editor = F_Faturamento_Detalhe_Romaneio;
+    F_Faturamento_Detalhe_Romaneio = nullptr;
+    if (editor) editor->Release();
+}
+
+void EditaRomaneio(TF_Faturamento& tela, const std::function<void()>& depois)
+{
+    LiberaDetalheRomaneio();
+    F_Faturamento_Detalhe_Romaneio = new TF_Faturamento_Detalhe_Romaneio(&tela, &tela);
+    try {
+        F_Faturamento_Detalhe_Romaneio->AlteraRegistro(tela.Q_Romaneio);
+        if (depois) depois();
+    } catch (...) {
+        LiberaDetalheRomaneio();
+        throw;
+    }
+    LiberaDetalheRomaneio();
+}
+} // namespace
+
+void TF_Faturamento::CriaFechamento()
+{
+    // The billing remarks of the current load list's orders follow the load-list grid.
+    if (Q_ObservacaoFaturamento.SQL.Text().trimmed().isEmpty()) {
+        Q_ObservacaoFaturamento.SQL.Add(QStringLiteral("SELECT  P.NUMERO_PEDIDO,"));
+        Q_ObservacaoFaturamento.SQL.Add(QStringLiteral("SUBSTR(P.OBSERVACAO_NOTA,1,1024) OBSERVACAO_NOTA"));
+        Q_ObservacaoFaturamento.SQL.Add(QStringLiteral("FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO R"));
+        Q_ObservacaoFaturamento.SQL.Add(QStringLiteral("WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"));
+        Q_ObservacaoFaturamento.SQL.Add(QStringLiteral("AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
+        Q_ObservacaoFaturamento.SQL.Add(QStringLiteral("AND P.OBSERVACAO_NOTA IS NOT NULL"));
+    }
+    if (!Q_ObservacaoFaturamento.DataSource()) Q_ObservacaoFaturamento.DataSource(&DS_Romaneio);
+    Q_ObservacaoFaturamento.AfterOpen = [this](TDataSet* ds) { Q_ObservacaoFaturamentoAfterOpen(ds); };
+}
+
+void TF_Faturamento::b_fechamentoClick(TObject*)
+{
+    const int n = QtdRomaneiosSelecionados();
+    if (n == 0) {
+        MessageDlg(QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), mtWarning, mbOK);
+        Abort();
+    }
+    if (n > 1) {
+        MessageDlg(QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar o Fechamento ."), mtWarning, mbOK);
+        Abort();
+    }
+
+    // The selected row: its number, its shipping place and its freight modality.
+    double romaneio = 0;
+    QString localExpedicao;
+    int modalidade = 0;
+    if (cxGrid1DBTableView1) {
+        const int selecao = cxRomaneio ? cxRomaneio->Index() : -1;
+        const int numero = Romaneio ? Romaneio->Index() : -1;
+        const int local = cxGrid1DBTableLocal_Expedicao ? cxGrid1DBTableLocal_Expedicao->Index() : -1;
+        const int frete = cxGrid1DBTableView1CODIGO_MODALIDADE_FRETE ? cxGrid1DBTableView1CODIGO_MODALIDADE_FRETE->Index() : -1;
+        TcxGridViewData& linhas = cxGrid1DBTableView1->ViewData;
+        for (int i = 0; selecao >= 0 && numero >= 0 && i < linhas.RowCount(); ++i) {
+            TcxGridRecord* r = linhas.Rows(i);
+            const Variant v = r->Values(selecao);
+            if (v.IsNullOrEmpty() || !v.IsNumeric() || v.ToDouble() != 1) continue;
+            romaneio = StrToFloatDef(r->DisplayTexts(numero).trimmed(), 0);
+            localExpedicao = local >= 0 ? r->DisplayTexts(local).trimmed() : QString();
+            modalidade = frete >= 0 ? StrToIntDef(r->DisplayTexts(frete).trimmed(), 0) : 0;
+        }
+    }
+    if (!Q_Romaneio.Active() || !Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(romaneio))) return;
+
+    if (RomaneioOrdemTransferenciaAbate(romaneio)) return;
+
+    if (forma_faturamento == QLatin1String("R") && localExpedicao == QLatin1String("L")) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral(" SELECT * "));
+        q.SQL.Add(QStringLiteral("FROM norva_ven.item_pedido i,"));
+        q.SQL.Add(QStringLiteral("norva_ven.pedido p"));
+        q.SQL.Add(QStringLiteral("WHERE i.sequencial_pedido = p.sequencial_pedido"));
+        q.SQL.Add(QStringLiteral("AND p.sequencial_romaneio = :sequencial_romaneio"));
+        q.SQL.Add(QStringLiteral("AND i.expedido = 0"));
+        q.SQL.Add(QStringLiteral("AND i.modo_embarque = 'L'"));
+        q.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(romaneio);
+        q.Open();
+        const bool pendentes = !q.IsEmpty();
+        q.Close();
+        if (pendentes) {
+            MessageDlg(QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
+                       mtError, mbOK);
+            Abort();
+        }
+    }
+
+    frete = Q_Parametros.Active() && Parametro(Q_Parametros, "FECHAMENTO_FRETE_FATURAMENTO") == 1 &&
+            (modalidade == 0 || (modalidade == 3 && cobrarFreteCliente(romaneio)));
+    Timer1.Enabled(false);
+    if (frete) grava_romaneio = false;
+
+    EditaRomaneio(*this, [&] { AtualizaRomaneios(romaneio); });
+
+    if (RomaneioPossuiQuantidades(romaneio)) AtualizaBotoesRomaneio();
+    if (Parametro(Q_Parametros, "PESQUISA_AUTOMATICA_ROMANEIO") == 1) Timer1.Enabled(true);
+}
+
+void TF_Faturamento::b_freteClick(TObject*)
+{
+    frete = true;
+    grava_romaneio = false;
+    Timer1.Enabled(false);
+
+    EditaRomaneio(*this, nullptr);
+
+    const double romaneio =
+        Q_Romaneio.Active() && !Q_Romaneio.IsEmpty() ? Q_Romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat() : 0;
+    const bool possui = RomaneioPossuiQuantidades(romaneio);
+    if (b_faturar) b_faturar->Enabled(possui);
+    if (Faturar1) Faturar1->Enabled(possui);
+
+    if (Parametro(Q_Parametros, "PESQUISA_AUTOMATICA_ROMANEIO") == 1) Timer1.Enabled(true);
+    frete = false;
 }
 
 bool TF_Faturamento::RomaneioOrdemTransferenciaAbate(double sequencial_romaneio)
 {
-    return false;
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral(" select 1 existe "));
+    q.SQL.Add(QStringLiteral("from norva_pcp.ordem_transferencia ot"));
+    q.SQL.Add(QStringLiteral("where ot.transf_romaneio = :sequencial_romaneio"));
+    q.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(sequencial_romaneio);
+    q.Open();
+    const bool existe = !q.IsEmpty();
+    q.Close();
+    if (existe)
+        MessageDlg(QStringLiteral("Operação Não Permitida, Romaneio Fechado Automaticamente através do processo Ordem de "
+                                  "Transferência Abate"),
+                   mtInformation, mbOK);
+    return existe;
 }
 
 bool TF_Faturamento::cobrarFreteCliente(double sequencialRomaneio)
 {
-    return false;
+    const Variant v = BuscaValor(QStringLiteral("NORVA_VEN.PEDIDO"), QStringLiteral("MAX(NVL(COBRAR_FRETE_VENDA, 0))"),
+                                 QStringLiteral("SEQUENCIAL_ROMANEIO"), QString(), Variant(sequencialRomaneio));
+    if (v.IsNullOrEmpty()) return false;
+    return v.IsNumeric() ? v.ToDouble() > 0 : StrToFloatDef(v.ToString(), 0) > 0;
 }
 
 void TF_Faturamento::Q_ObservacaoFaturamentoAfterOpen(TDataSet* DataSet)
 {
-
+    if (gpbObservacoesFaturamento) gpbObservacoesFaturamento->Visible(DataSet && !DataSet->IsEmpty());
 }
-
