@@ -245,7 +245,7 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
     const QByteArray u = translated.toUtf8();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_, u.constData(), static_cast<int>(u.size()), &st, nullptr) != SQLITE_OK)
-        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db_)));
+        EmbeddedSql::RaisePrepareError(db_);
     struct Finalizer {
         sqlite3_stmt* s;
         ~Finalizer() { sqlite3_finalize(s); }

@@ -236,6 +236,10 @@ void RewriteNames(Nodes& v)
             out.push_back(Raw(QStringLiteral("nf_user()")));
             continue;
         }
+        if (!afterDot && IsKw(n, "UID") && !(i + 1 < v.size() && v[i + 1].k == K::Dot)) {
+            out.push_back(Raw(QStringLiteral("nf_uid()")));
+            continue;
+        }
         if (IsKw(n, "MINUS")) {
             out.push_back(Ident(QStringLiteral("EXCEPT")));
             continue;

@@ -76,8 +76,7 @@ struct Statement {
 void Prepare(sqlite3* db, const QString& sql, const BoundValues& values, Statement& s)
 {
     const QByteArray u = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &s.st, nullptr) != SQLITE_OK)
-        throw EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    if (sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &s.st, nullptr) != SQLITE_OK) RaisePrepareError(db);
     const int n = sqlite3_bind_parameter_count(s.st);
     for (int i = 1; i <= n; ++i) {
         const char* raw = sqlite3_bind_parameter_name(s.st, i);
@@ -418,7 +417,8 @@ private:
         case Stmt::Call: {
             const auto it = Procedures().find(s.name);
             if (it == Procedures().end())
-                throw EDatabaseError(QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(s.name));
+                throw EUnsupportedStatement(
+                    QStringLiteral("PLS-00201: identifier '%1' must be declared (the embedded stand-in has no such procedure)").arg(s.name));
             ProcedureCall call;
             call.db = db_;
             call.bound = &bound_;
@@ -551,6 +551,28 @@ private:
 };
 
 } // namespace
+
+void RaisePrepareError(sqlite3* db)
+{
+    const QString m = QString::fromUtf8(sqlite3_errmsg(db));
+    static const struct {
+        const char* prefix;
+        const char* text;
+    } gaps[] = {
+        {"no such table: ", "the stand-in has no table %1"},
+        {"no such column: ", "the stand-in has no column %1"},
+        {"no such function: ", "the function %1 is not supported"},
+        {"wrong number of arguments to function ", "the function %1 with this number of arguments is not supported"},
+    };
+    for (const auto& g : gaps) {
+        if (m.startsWith(QLatin1String(g.prefix)))
+            throw EUnsupportedStatement(QStringLiteral("Embedded database: %1; the statement was not run.")
+                                            .arg(QString::fromLatin1(g.text).arg(m.mid(static_cast<int>(qstrlen(g.prefix))))));
+    }
+    if (m.contains(QLatin1String("syntax error")) || m.startsWith(QLatin1String("near ")))
+        throw EUnsupportedStatement(QStringLiteral("Embedded database: the statement as translated cannot be read (%1); the statement was not run.").arg(m));
+    throw EDatabaseError(m);
+}
 
 void ProcedureCall::SetOut(size_t index, const Variant& value)
 {

@@ -54,6 +54,11 @@ BlockResult RunBlock(sqlite3* db, const QString& block, BoundValues& bound, cons
 // Statement helpers shared with the driver: prepare an Oracle statement translated
 // to SQLite and bind the named values (case-insensitive); a bind variable without a
 // value raises "ORA-01008: not all variables bound".
+// Raises the error of a statement SQLite could not prepare: a table, column or
+// function the stand-in lacks, or text SQLite cannot read, is the adapter's
+// EUnsupportedStatement naming it; anything else an EDatabaseError.
+[[noreturn]] void RaisePrepareError(sqlite3* db);
+
 void ExecSql(sqlite3* db, const QString& sqliteSql, const BoundValues& values, int* changes = nullptr);
 std::vector<QMap<QString, Variant>> QuerySql(sqlite3* db, const QString& sqliteSql, const BoundValues& values);
 

@@ -349,6 +349,17 @@ void RegisterOracleFunctions(sqlite3* db)
     }, false);
     Define(db, QStringLiteral("nf_user"), 0, [](sqlite3*, const std::vector<Variant>&) { return Variant(Session().user.toUpper()); }, false);
 
+    // Oracle's UID: a number of the user; here the user's row in the stand-in's users.
+    Define(db, QStringLiteral("nf_uid"), 0, [](sqlite3* h, const std::vector<Variant>&) -> Variant {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, "SELECT rowid FROM NF_USERS WHERE USERNAME = ?1", -1, &st, nullptr) != SQLITE_OK) return Variant(0);
+        const QByteArray u = Session().user.toUpper().toUtf8();
+        sqlite3_bind_text(st, 1, u.constData(), -1, SQLITE_TRANSIENT);
+        const Variant r = sqlite3_step(st) == SQLITE_ROW ? Variant(static_cast<long long>(sqlite3_column_int64(st, 0))) : Variant(0);
+        sqlite3_finalize(st);
+        return r;
+    }, false);
+
     auto sequence = [](bool next) {
         return [next](sqlite3* h, const std::vector<Variant>& a) -> Variant {
             const QByteArray name = Text(a[0]).toUpper().toUtf8();

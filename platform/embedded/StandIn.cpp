@@ -4,6 +4,7 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
+#include "platform/embedded/StandInPackages.h"
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -129,6 +130,7 @@ void RegisterRoutines(sqlite3* db)
                         const QString t = a[0].ToString();
                         return t.contains(QLatin1String("ORA-20")) ? Variant(UserText(t)) : Variant(Null);
                     });
+    RegisterPackageFunctions(db);
 }
 
 void RegisterProcedures()
@@ -144,6 +146,7 @@ void RegisterProcedures()
     RegisterProcedure(QStringLiteral("NORVA.PKG_RPL.DISABLE_REPLICATION_MODE"), [](ProcedureCall&) {});
     RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"), [](ProcedureCall&) {});
     RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"), [](ProcedureCall&) {});
+    RegisterPackageProcedures();
 }
 
 bool Authenticate(sqlite3* db, const QString& user, const QString& password, QString& reason)

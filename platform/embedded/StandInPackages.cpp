@@ -1,0 +1,553 @@
+#include "platform/embedded/StandInPackages.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/core/Exceptions.h"
+#include "platform/embedded/OracleDialect.h"
+#include "platform/embedded/PlsqlRunner.h"
+#include "platform/embedded/SqliteFunctions.h"
+#include <cmath>
+#include <sqlite3.h>
+
+namespace StandIn {
+
+namespace {
+
+using EmbeddedSql::BoundValues;
+using EmbeddedSql::ProcedureCall;
+using Row = QMap<QString, Variant>;
+
+std::vector<Row> Q(sqlite3* db, const QString& oracleSql, const BoundValues& values = {})
+{
+    return EmbeddedSql::QuerySql(db, OracleDialect::ToSqlite(oracleSql), values);
+}
+
+void X(sqlite3* db, const QString& oracleSql, const BoundValues& values = {})
+{
+    EmbeddedSql::ExecSql(db, OracleDialect::ToSqlite(oracleSql), values);
+}
+
+double Num(const Row& r, const char* column)
+{
+    const Variant v = r.value(QString::fromLatin1(column));
+    if (v.IsNullOrEmpty()) return 0;
+    try { return v.ToDouble(); } catch (const EConvertError&) { return 0; }
+}
+
+QString Txt(const Row& r, const char* column)
+{
+    const Variant v = r.value(QString::fromLatin1(column));
+    return v.IsNullOrEmpty() ? QString() : v.ToString();
+}
+
+qint64 NextVal(sqlite3* db, const char* sequence)
+{
+    const auto rows = Q(db, QStringLiteral("SELECT %1.NEXTVAL N FROM DUAL").arg(QLatin1String(sequence)));
+    return static_cast<qint64>(Num(rows.front(), "N"));
+}
+
+[[noreturn]] void Refuse(const QString& text)
+{
+    throw EDatabaseError(QStringLiteral("ORA-20001: ") + text);
+}
+
+QString DateText(double days) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), TDateTime(days)); }
+
+Variant Arg(const ProcedureCall& c, size_t i) { return i < c.args.size() ? c.args[i] : Variant(Null); }
+
+double ArgNum(const ProcedureCall& c, size_t i, const char* what)
+{
+    const Variant v = Arg(c, i);
+    if (v.IsNullOrEmpty()) Refuse(QStringLiteral("%1 não informado.").arg(QLatin1String(what)));
+    try { return v.ToDouble(); } catch (const EConvertError&) {
+        throw EDatabaseError(QStringLiteral("ORA-06502: PL/SQL: numeric or value error (%1 '%2')").arg(QLatin1String(what), v.ToString()));
+    }
+}
+
+void ArgCount(const ProcedureCall& c, size_t least, size_t most, const char* name)
+{
+    if (c.args.size() < least || c.args.size() > most)
+        throw EDatabaseError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'").arg(QLatin1String(name)));
+}
+
+QString Digits(const QString& s)
+{
+    QString out;
+    for (QChar ch : s)
+        if (ch.isDigit()) out += ch;
+    return out;
+}
+
+double Round2(double v) { return std::round(v * 100.0) / 100.0; }
+
+// ---------------------------------------------------------------- functions
+
+QString SituacaoDescricao(const QString& situacao, const QString& tipo)
+{
+    const QString t = tipo.trimmed().toUpper();
+    const QString s = situacao.trimmed().toUpper();
+    if (t == QLatin1String("NF")) { // the electronic document
+        if (s == QLatin1String("D")) return QStringLiteral("Digitação");
+        if (s == QLatin1String("P")) return QStringLiteral("Em Processamento");
+        if (s == QLatin1String("A")) return QStringLiteral("Autorizada");
+        if (s == QLatin1String("C")) return QStringLiteral("Cancelada");
+        if (s == QLatin1String("G")) return QStringLiteral("Denegada");
+        if (s == QLatin1String("I")) return QStringLiteral("Inutilizada");
+        if (s == QLatin1String("R")) return QStringLiteral("Rejeitada");
+    } else { // the outgoing invoice
+        if (s == QLatin1String("G")) return QStringLiteral("Gerada");
+        if (s == QLatin1String("I")) return QStringLiteral("Impressa");
+        if (s == QLatin1String("C")) return QStringLiteral("Cancelada");
+        if (s == QLatin1String("R")) return QStringLiteral("Denegada");
+        if (s == QLatin1String("P")) return QStringLiteral("Pendente");
+        if (s == QLatin1String("D")) return QStringLiteral("Divergente");
+    }
+    return situacao;
+}
+
+QString FormaEmissaoDescricao(int forma)
+{
+    switch (forma) {
+    case 1: return QStringLiteral("Normal");
+    case 2: return QStringLiteral("Contingência FS-IA");
+    case 3: return QStringLiteral("Contingência SCAN");
+    case 4: return QStringLiteral("Contingência EPEC");
+    case 5: return QStringLiteral("Contingência FS-DA");
+    case 6: return QStringLiteral("Contingência SVC-AN");
+    case 7: return QStringLiteral("Contingência SVC-RS");
+    case 9: return QStringLiteral("Contingência off-line NFC-e");
+    default: return QString();
+    }
+}
+
+Variant Text1(const std::vector<Variant>& a, size_t i) { return i < a.size() ? a[i] : Variant(Null); }
+
+// ---------------------------------------------------------------- invoices
+
+struct Company {
+    double code = 0;
+    QString cnpj, uf;
+    int ufCode = 0;
+    int series = 1;
+};
+
+Company LoadCompany(sqlite3* db, double code)
+{
+    const auto rows = Q(db, QStringLiteral("SELECT E.CGC, E.UF, EST.CODIGO_IBGE, P.SERIE_NOTA_SAIDA "
+                                           "FROM NORVA_FIS.EMPRESA E, NORVA_MAT.ESTADO EST, NORVA_VEN.PARAMETROS P "
+                                           "WHERE EST.UF(+) = E.UF AND P.CODIGO_EMPRESA(+) = E.CODIGO_EMPRESA "
+                                           "AND E.CODIGO_EMPRESA = :E"),
+                        {{QStringLiteral("E"), Variant(code)}});
+    if (rows.empty()) Refuse(QStringLiteral("Empresa %1 não cadastrada.").arg(code));
+    Company c;
+    c.code = code;
+    c.cnpj = Digits(Txt(rows[0], "CGC"));
+    c.uf = Txt(rows[0], "UF");
+    c.ufCode = static_cast<int>(Num(rows[0], "CODIGO_IBGE"));
+    c.series = Num(rows[0], "SERIE_NOTA_SAIDA") > 0 ? static_cast<int>(Num(rows[0], "SERIE_NOTA_SAIDA")) : 1;
+    return c;
+}
+
+struct InvoiceItem {
+    double itemPedido = 0, produto = 0, quantidade = 0, unitario = 0;
+};
+
+// One outgoing invoice with its electronic document, items and one receivable title
+// (due in 28 days) linked to the order and to the invoice.
+double CreateInvoice(sqlite3* db, const Company& company, double romaneio, double pedido, double cliente, double categoria,
+                     double especie, double banco, double transportadora, double dataSaida,
+                     const std::vector<InvoiceItem>& items)
+{
+    double total = 0, peso = 0;
+    for (const InvoiceItem& i : items) {
+        total += Round2(i.quantidade * i.unitario);
+        peso += i.quantidade;
+    }
+    total = Round2(total);
+    const qint64 seq = NextVal(db, "NORVA_MAT.SQ_NOTA_SAIDA");
+    const qint64 numero = NextVal(db, "NORVA_MAT.SQ_NUMERO_NOTA_SAIDA");
+    const qint64 idNf = NextVal(db, "NORVA_NFE.SQ_NOTA_FISCAL");
+    const auto cat = Q(db, QStringLiteral("SELECT NVL(MODELO_DOCUMENTO, '55') MODELO FROM NORVA_VEN.CATEGORIA_PEDIDO "
+                                          "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C"),
+                       {{QStringLiteral("C"), Variant(categoria)}});
+    const QString modelo = cat.empty() ? QStringLiteral("55") : Txt(cat[0], "MODELO");
+    const QString chave = AccessKey(company.ufCode, dataSaida, company.cnpj, modelo, company.series, numero, 1,
+                                    10000000 + (idNf % 10000000));
+    auto num = [](double v) { return v == 0 ? Variant(Null) : Variant(v); };
+    X(db, QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, EMITENTE, MODELO, SERIE, NUMERO, "
+                         "DATA_EMISSAO, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO, VALOR_TOTAL, USUARIO_CRIACAO, DATA_CRIACAO) "
+                         "VALUES (:ID, :E, 0, :MODELO, :SERIE, :NUMERO, SYSDATE, 'D', 1, :CHAVE, :TOTAL, USER, SYSDATE)"),
+      {{QStringLiteral("ID"), Variant(idNf)}, {QStringLiteral("E"), Variant(company.code)}, {QStringLiteral("MODELO"), Variant(modelo)},
+       {QStringLiteral("SERIE"), Variant(company.series)}, {QStringLiteral("NUMERO"), Variant(numero)},
+       {QStringLiteral("CHAVE"), Variant(chave)}, {QStringLiteral("TOTAL"), Variant(total)}});
+    X(db, QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, "
+                         "SEQUENCIAL_ROMANEIO, CODIGO_CLIENTE, ID_NOTA_FISCAL, DATA_EMISSAO, DATA_SAIDA, SITUACAO, ORIGEM, "
+                         "VALOR_PRODUTOS, VALOR_TOTAL, PESO_BRUTO, PESO_LIQUIDO, SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, "
+                         "SEQUENCIAL_TRANSPORTADORA, USUARIO_CRIACAO, DATA_CRIACAO) "
+                         "VALUES (:SEQ, :NUMERO, :SERIE, :E, :PEDIDO, :ROMANEIO, :CLIENTE, :ID, SYSDATE, :DATA, 'G', 'A', "
+                         ":TOTAL, :TOTAL, :PESO, :PESO, :CATEGORIA, :ESPECIE, :TRANSPORTADORA, USER, SYSDATE)"),
+      {{QStringLiteral("SEQ"), Variant(seq)}, {QStringLiteral("NUMERO"), Variant(numero)}, {QStringLiteral("SERIE"), Variant(company.series)},
+       {QStringLiteral("E"), Variant(company.code)}, {QStringLiteral("PEDIDO"), Variant(pedido)}, {QStringLiteral("ROMANEIO"), Variant(romaneio)},
+       {QStringLiteral("CLIENTE"), Variant(cliente)}, {QStringLiteral("ID"), Variant(idNf)}, {QStringLiteral("DATA"), Variant(dataSaida)},
+       {QStringLiteral("TOTAL"), Variant(total)}, {QStringLiteral("PESO"), Variant(peso)}, {QStringLiteral("CATEGORIA"), num(categoria)},
+       {QStringLiteral("ESPECIE"), num(especie)}, {QStringLiteral("TRANSPORTADORA"), num(transportadora)}});
+    for (const InvoiceItem& i : items) {
+        const BoundValues v{{QStringLiteral("ITEM"), Variant(NextVal(db, "NORVA_MAT.SQ_ITEM_NOTA_SAIDA"))},
+                            {QStringLiteral("NF_ITEM"), Variant(NextVal(db, "NORVA_NFE.SQ_ITEM_NOTA"))},
+                            {QStringLiteral("SEQ"), Variant(seq)}, {QStringLiteral("ID"), Variant(idNf)},
+                            {QStringLiteral("ITEM_PEDIDO"), num(i.itemPedido)}, {QStringLiteral("PRODUTO"), Variant(i.produto)},
+                            {QStringLiteral("QTD"), Variant(i.quantidade)}, {QStringLiteral("UNITARIO"), Variant(i.unitario)},
+                            {QStringLiteral("TOTAL"), Variant(Round2(i.quantidade * i.unitario))}};
+        X(db, QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, "
+                             "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) "
+                             "VALUES (:ITEM, :SEQ, :ITEM_PEDIDO, :PRODUTO, :QTD, :UNITARIO, :TOTAL)"), v);
+        X(db, QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL) "
+                             "VALUES (:NF_ITEM, :ID, :PRODUTO, :QTD, :TOTAL)"), v);
+    }
+    const qint64 titulo = NextVal(db, "NORVA_FIN.SQ_TITULO_RECEBER");
+    const auto conta = Q(db, QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE FROM NORVA_FIN.BANCO WHERE CODIGO_BANCO = :B"),
+                         {{QStringLiteral("B"), Variant(banco)}});
+    X(db, QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
+                         "PARCELA, VALOR, VALOR_ICMSST_ANTECIPADO, DATA_EMISSAO, DATA_VENCIMENTO, ID_ESPECIE_COBRANCA, CODIGO_BANCO, "
+                         "SEQUENCIAL_CONTA_CORRENTE, SITUACAO, USUARIO_CRIACAO, DATA_CRIACAO) "
+                         "VALUES (:T, :E, :CLIENTE, :NUMERO, 1, :TOTAL, 0, :DATA, :DATA + 28, :ESPECIE, :BANCO, :CONTA, 'A', USER, SYSDATE)"),
+      {{QStringLiteral("T"), Variant(titulo)}, {QStringLiteral("E"), Variant(company.code)}, {QStringLiteral("CLIENTE"), Variant(cliente)},
+       {QStringLiteral("NUMERO"), Variant(QStringLiteral("%1-1").arg(numero))}, {QStringLiteral("TOTAL"), Variant(total)},
+       {QStringLiteral("DATA"), Variant(std::floor(dataSaida))}, {QStringLiteral("ESPECIE"), num(especie)},
+       {QStringLiteral("BANCO"), num(banco)},
+       {QStringLiteral("CONTA"), conta.empty() ? Variant(Null) : conta[0].value(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))}});
+    X(db, QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
+                         "SEQUENCIAL_NOTA_SAIDA) VALUES (:T, :PEDIDO, :SEQ)"),
+      {{QStringLiteral("T"), Variant(titulo)}, {QStringLiteral("PEDIDO"), num(pedido)}, {QStringLiteral("SEQ"), Variant(seq)}});
+    return static_cast<double>(seq);
+}
+
+bool ControlsBillingDate(sqlite3* db, double company)
+{
+    const auto p = Q(db, QStringLiteral("SELECT NVL(ATIVAR_CONTROLE_DT_FATURAMENTO, 0) C FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :E"),
+                     {{QStringLiteral("E"), Variant(company)}});
+    return !p.empty() && Num(p[0], "C") == 1;
+}
+
+QString DateSituation(sqlite3* db, double company, double date)
+{
+    const auto r = Q(db, QStringLiteral("SELECT SITUACAO FROM NORVA_FIS.CONTROLE_DATA_FATURAMENTO "
+                                        "WHERE CODIGO_EMPRESA = :E AND TRUNC(DATA_FATURAMENTO) = :D"),
+                     {{QStringLiteral("E"), Variant(company)}, {QStringLiteral("D"), Variant(std::floor(date))}});
+    return r.empty() ? QString() : Txt(r[0], "SITUACAO");
+}
+
+// NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(romaneio [, data]): one invoice per approved
+// order of the load list that has items to bill; orders and items become 'F'.
+void Faturamento(ProcedureCall& c)
+{
+    ArgCount(c, 1, 2, "FATURAMENTO");
+    const double romaneio = ArgNum(c, 0, "Romaneio");
+    const auto ro = Q(c.db, QStringLiteral("SELECT CODIGO_EMPRESA, SITUACAO, SEQUENCIAL_TRANSPORTADORA FROM NORVA_VEN.ROMANEIO "
+                                           "WHERE SEQUENCIAL_ROMANEIO = :R"),
+                      {{QStringLiteral("R"), Variant(romaneio)}});
+    if (ro.empty()) Refuse(QStringLiteral("Romaneio %1 não encontrado.").arg(romaneio));
+    if (Txt(ro[0], "SITUACAO") == QLatin1String("C")) Refuse(QStringLiteral("Romaneio %1 está cancelado.").arg(romaneio));
+    const Company company = LoadCompany(c.db, Num(ro[0], "CODIGO_EMPRESA"));
+    const Variant dataArg = Arg(c, 1);
+    const double data = dataArg.IsNullOrEmpty() ? BillingDate(c.db, company.code) : std::floor(dataArg.ToDouble());
+    if (ControlsBillingDate(c.db, company.code) && DateSituation(c.db, company.code, data) != QLatin1String("A"))
+        Refuse(QStringLiteral("A data de faturamento %1 não está aberta.").arg(DateText(data)));
+
+    const BoundValues r{{QStringLiteral("R"), Variant(romaneio)}};
+    const auto pedidos = Q(c.db, QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_CLIENTE, P.SEQUENCIAL_CATEGORIA_PEDIDO, "
+                                                "P.ID_ESPECIE_COBRANCA, P.CODIGO_BANCO FROM NORVA_VEN.PEDIDO P "
+                                                "WHERE P.SEQUENCIAL_ROMANEIO = :R AND P.SITUACAO NOT IN ('C', 'F', 'E') "
+                                                "AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
+                                                "AND I.QUANTIDADE_FATURAR > 0) ORDER BY P.SEQUENCIAL_PEDIDO"), r);
+    if (pedidos.empty()) {
+        const auto situacoes = Q(c.db, QStringLiteral("SELECT SUM(DECODE(SITUACAO, 'F', 1, 0)) F, SUM(DECODE(SITUACAO, 'C', 0, 1)) N "
+                                                      "FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R"), r);
+        if (Num(situacoes[0], "F") > 0) Refuse(QStringLiteral("Romaneio %1 já faturado.").arg(romaneio));
+        if (Num(situacoes[0], "N") > 0)
+            Refuse(QStringLiteral("Romaneio %1 não possui pedidos aprovados com itens a faturar.").arg(romaneio));
+        return; // a master without orders of its own
+    }
+    for (const Row& p : pedidos) {
+        const double pedido = Num(p, "SEQUENCIAL_PEDIDO");
+        const BoundValues pv{{QStringLiteral("P"), Variant(pedido)}};
+        std::vector<InvoiceItem> items;
+        for (const Row& i : Q(c.db, QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE_FATURAR, VALOR_UNITARIO "
+                                                   "FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P AND QUANTIDADE_FATURAR > 0 "
+                                                   "ORDER BY SEQUENCIAL_ITEM_PEDIDO"), pv))
+            items.push_back({Num(i, "SEQUENCIAL_ITEM_PEDIDO"), Num(i, "SEQUENCIAL_PRODUTO"), Num(i, "QUANTIDADE_FATURAR"), Num(i, "VALOR_UNITARIO")});
+        CreateInvoice(c.db, company, romaneio, pedido, Num(p, "CODIGO_CLIENTE"), Num(p, "SEQUENCIAL_CATEGORIA_PEDIDO"),
+                      Num(p, "ID_ESPECIE_COBRANCA"), Num(p, "CODIGO_BANCO"), Num(ro[0], "SEQUENCIAL_TRANSPORTADORA"), data, items);
+        X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'F', QUANTIDADE_FATURADA = QUANTIDADE_FATURAR "
+                               "WHERE SEQUENCIAL_PEDIDO = :P AND QUANTIDADE_FATURAR > 0"), pv);
+        X(c.db, QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = :P"), pv);
+    }
+}
+
+// NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(romaneio, nota): the container orders
+// of the load list are billed by an invoice issued beforehand.
+void FaturamentoAntecipado(ProcedureCall& c)
+{
+    ArgCount(c, 2, 2, "FATURAMENTO_ANTECIPADO");
+    const double romaneio = ArgNum(c, 0, "Romaneio");
+    const double nota = ArgNum(c, 1, "Nota Fiscal Antecipada");
+    const BoundValues v{{QStringLiteral("R"), Variant(romaneio)}, {QStringLiteral("N"), Variant(nota)}};
+    const auto ns = Q(c.db, QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"), v);
+    if (ns.empty()) Refuse(QStringLiteral("Nota Fiscal Antecipada %1 não encontrada.").arg(nota));
+    if (Txt(ns[0], "SITUACAO") == QLatin1String("C")) Refuse(QStringLiteral("Nota Fiscal Antecipada %1 está cancelada.").arg(nota));
+    const QString pedidos = QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO P, NORVA_VEN.CONTAINER C "
+                                           "WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :R "
+                                           "AND NVL(C.FATURAMENTO_ANTECIPADO, 0) <> 0 AND P.SITUACAO NOT IN ('C', 'F')");
+    if (Q(c.db, pedidos, v).empty()) Refuse(QStringLiteral("Romaneio %1 não possui pedidos de faturamento antecipado a faturar.").arg(romaneio));
+    X(c.db, QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = NVL(SEQUENCIAL_ROMANEIO, :R) WHERE SEQUENCIAL_NOTA_SAIDA = :N"), v);
+    X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'F', QUANTIDADE_FATURADA = QUANTIDADE_FATURAR "
+                           "WHERE SEQUENCIAL_PEDIDO IN (") + pedidos + QStringLiteral(")"), v);
+    X(c.db, QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO IN (") + pedidos + QStringLiteral(")"), v);
+}
+
+// NORVA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_MARCHANT(romaneio, data): one invoice per butcher
+// distribution (with items) of the load list's orders not yet invoiced.
+void GeraNotaMarchant(ProcedureCall& c)
+{
+    ArgCount(c, 1, 2, "GERA_NOTA_MARCHANT");
+    const double romaneio = ArgNum(c, 0, "Romaneio");
+    const auto ro = Q(c.db, QStringLiteral("SELECT CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R"),
+                      {{QStringLiteral("R"), Variant(romaneio)}});
+    if (ro.empty()) Refuse(QStringLiteral("Romaneio %1 não encontrado.").arg(romaneio));
+    const Company company = LoadCompany(c.db, Num(ro[0], "CODIGO_EMPRESA"));
+    const Variant dataArg = Arg(c, 1);
+    const double data = dataArg.IsNullOrEmpty() ? BillingDate(c.db, company.code) : std::floor(dataArg.ToDouble());
+    const auto distribuicoes = Q(c.db, QStringLiteral(
+        "SELECT D.ID_DISTRIBUICAO_MARCHANT, D.SEQUENCIAL_PEDIDO, D.CODIGO_CLIENTE, P.SEQUENCIAL_CATEGORIA_PEDIDO, "
+        "P.ID_ESPECIE_COBRANCA, P.CODIGO_BANCO FROM NORVA_VEN.DISTRIBUICAO_MARCHANT D, NORVA_VEN.PEDIDO P "
+        "WHERE P.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :R AND NVL(D.SITUACAO, 'A') <> 'F' "
+        "AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_DISTRIBUICAO_MARCHANT I WHERE I.ID_DISTRIBUICAO_MARCHANT = D.ID_DISTRIBUICAO_MARCHANT) "
+        "ORDER BY D.ID_DISTRIBUICAO_MARCHANT"), {{QStringLiteral("R"), Variant(romaneio)}});
+    for (const Row& d : distribuicoes) {
+        const BoundValues dv{{QStringLiteral("D"), d.value(QStringLiteral("ID_DISTRIBUICAO_MARCHANT"))}};
+        std::vector<InvoiceItem> items;
+        for (const Row& i : Q(c.db, QStringLiteral("SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL FROM NORVA_VEN.ITEM_DISTRIBUICAO_MARCHANT "
+                                                   "WHERE ID_DISTRIBUICAO_MARCHANT = :D"), dv)) {
+            const double q = Num(i, "QUANTIDADE");
+            items.push_back({0, Num(i, "SEQUENCIAL_PRODUTO"), q, q > 0 ? Num(i, "VALOR_TOTAL") / q : 0});
+        }
+        CreateInvoice(c.db, company, romaneio, Num(d, "SEQUENCIAL_PEDIDO"), Num(d, "CODIGO_CLIENTE"), Num(d, "SEQUENCIAL_CATEGORIA_PEDIDO"),
+                      Num(d, "ID_ESPECIE_COBRANCA"), Num(d, "CODIGO_BANCO"), Num(ro[0], "SEQUENCIAL_TRANSPORTADORA"), data, items);
+        X(c.db, QStringLiteral("UPDATE NORVA_VEN.DISTRIBUICAO_MARCHANT SET SITUACAO = 'F' WHERE ID_DISTRIBUICAO_MARCHANT = :D"), dv);
+    }
+}
+
+// NORVA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO / FECHAR_DATA_FATURAMENTO.
+void AbrirDataFaturamento(ProcedureCall& c)
+{
+    ArgCount(c, 2, 2, "ABRIR_DATA_FATURAMENTO");
+    const double empresa = Arg(c, 0).IsNullOrEmpty() ? 0 : Arg(c, 0).ToDouble();
+    if (empresa <= 0) Refuse(QStringLiteral("Selecione uma empresa para abrir a data de faturamento."));
+    const double data = std::floor(ArgNum(c, 1, "Data de faturamento"));
+    const BoundValues v{{QStringLiteral("E"), Variant(empresa)}, {QStringLiteral("D"), Variant(data)}};
+    if (DateSituation(c.db, empresa, data) == QLatin1String("A"))
+        Refuse(QStringLiteral("A data de faturamento %1 já está aberta.").arg(DateText(data)));
+    const auto outra = Q(c.db, QStringLiteral("SELECT DATA_FATURAMENTO FROM NORVA_FIS.CONTROLE_DATA_FATURAMENTO "
+                                              "WHERE CODIGO_EMPRESA = :E AND SITUACAO = 'A' AND TRUNC(DATA_FATURAMENTO) <> :D"), v);
+    if (!outra.empty())
+        Refuse(QStringLiteral("A data de faturamento %1 ainda está aberta. Feche-a antes de abrir outra.")
+                   .arg(DateText(outra[0].value(QStringLiteral("DATA_FATURAMENTO")).ToDouble())));
+    if (DateSituation(c.db, empresa, data).isEmpty()) {
+        BoundValues ins = v;
+        ins.insert(QStringLiteral("ID"), Variant(NextVal(c.db, "NORVA_FIS.SQ_CONTROLE_DATA_FATURAMENTO")));
+        X(c.db, QStringLiteral("INSERT INTO NORVA_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA, "
+                               "DATA_FATURAMENTO, USUARIO_ABERTURA, DATA_ABERTURA, SITUACAO) VALUES (:ID, :E, :D, USER, SYSDATE, 'A')"), ins);
+    } else {
+        X(c.db, QStringLiteral("UPDATE NORVA_FIS.CONTROLE_DATA_FATURAMENTO SET SITUACAO = 'A', USUARIO_ABERTURA = USER, DATA_ABERTURA = SYSDATE, "
+                               "USUARIO_FECHAMENTO = NULL, DATA_FECHAMENTO = NULL WHERE CODIGO_EMPRESA = :E AND TRUNC(DATA_FATURAMENTO) = :D"), v);
+    }
+}
+
+void FecharDataFaturamento(ProcedureCall& c)
+{
+    ArgCount(c, 2, 2, "FECHAR_DATA_FATURAMENTO");
+    const double empresa = Arg(c, 0).IsNullOrEmpty() ? 0 : Arg(c, 0).ToDouble();
+    if (empresa <= 0) Refuse(QStringLiteral("Selecione uma empresa para fechar a data de faturamento."));
+    const double data = std::floor(ArgNum(c, 1, "Data de faturamento"));
+    const QString situacao = DateSituation(c.db, empresa, data);
+    if (situacao == QLatin1String("F")) Refuse(QStringLiteral("A data de faturamento %1 já está fechada.").arg(DateText(data)));
+    if (situacao != QLatin1String("A")) Refuse(QStringLiteral("A data de faturamento %1 não foi aberta.").arg(DateText(data)));
+    X(c.db, QStringLiteral("UPDATE NORVA_FIS.CONTROLE_DATA_FATURAMENTO SET SITUACAO = 'F', USUARIO_FECHAMENTO = USER, DATA_FECHAMENTO = SYSDATE "
+                           "WHERE CODIGO_EMPRESA = :E AND TRUNC(DATA_FATURAMENTO) = :D"),
+      {{QStringLiteral("E"), Variant(empresa)}, {QStringLiteral("D"), Variant(data)}});
+}
+
+// NORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(romaneio, flag): an open MDF-e of the load
+// list's invoices, numbered, when it has none yet.
+void FaturarMdfeRomaneio(ProcedureCall& c)
+{
+    ArgCount(c, 1, 2, "FATURAR_MDFE_ROMANEIO");
+    const double romaneio = ArgNum(c, 0, "Romaneio");
+    const BoundValues r{{QStringLiteral("R"), Variant(romaneio)}};
+    const auto ro = Q(c.db, QStringLiteral("SELECT CODIGO_EMPRESA, PLACA FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R"), r);
+    if (ro.empty()) Refuse(QStringLiteral("Romaneio %1 não encontrado.").arg(romaneio));
+    if (!Q(c.db, QStringLiteral("SELECT 1 FROM NORVA_FIS.V_MDFE WHERE SEQUENCIAL_ROMANEIO = :R AND NVL(SITUACAO_MDFE, 'D') NOT IN ('C', 'G')"), r).empty())
+        return;
+    const auto notas = Q(c.db, QStringLiteral("SELECT COUNT(*) N, SUM(NS.VALOR_TOTAL) VALOR, SUM(NS.PESO_BRUTO) PESO, MIN(CL.UF) UF "
+                                              "FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE CL WHERE CL.CODIGO_CLIENTE(+) = NS.CODIGO_CLIENTE "
+                                              "AND NS.SEQUENCIAL_ROMANEIO = :R AND NS.SITUACAO <> 'C'"), r);
+    if (Num(notas[0], "N") == 0) Refuse(QStringLiteral("Romaneio %1 não possui notas fiscais para o MDF-e.").arg(romaneio));
+    const Company company = LoadCompany(c.db, Num(ro[0], "CODIGO_EMPRESA"));
+    X(c.db, QStringLiteral("INSERT INTO NORVA_FIS.V_MDFE (ID_MDFE, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, SITUACAO_MDFE, SITUACAO_FECHAMENTO, "
+                           "EMITENTE, VALOR_TOTAL, PESO_TOTAL, MODELO, SERIE, NUMERO_MDFE, DATA_EMISSAO, DATA_CRIACAO, USUARIO_CRIACAO, "
+                           "FORMA_EMISSAO, UF_CARREGAMENTO, UF_DESCARREGAMENTO, PLACA, TIPO_TRANSPORTADOR) "
+                           "VALUES (:ID, :E, :R, 'D', 'A', 0, :VALOR, :PESO, '58', 1, :NUMERO, SYSDATE, SYSDATE, USER, 1, :UF_C, :UF_D, :PLACA, 'NS')"),
+      {{QStringLiteral("ID"), Variant(NextVal(c.db, "NORVA_FIS.SQ_MDFE"))}, {QStringLiteral("E"), Variant(company.code)},
+       {QStringLiteral("R"), Variant(romaneio)}, {QStringLiteral("VALOR"), notas[0].value(QStringLiteral("VALOR"))},
+       {QStringLiteral("PESO"), notas[0].value(QStringLiteral("PESO"))}, {QStringLiteral("NUMERO"), Variant(NextVal(c.db, "NORVA_FIS.SQ_NUMERO_MDFE"))},
+       {QStringLiteral("UF_C"), Variant(company.uf)}, {QStringLiteral("UF_D"), notas[0].value(QStringLiteral("UF"))},
+       {QStringLiteral("PLACA"), ro[0].value(QStringLiteral("PLACA"))}});
+}
+
+// NORVA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(romaneio, empresa): the digitable
+// lines of each invoice's titles go into its electronic document.
+void AtualizaLinhaDigitavel(ProcedureCall& c)
+{
+    ArgCount(c, 2, 2, "ATUALIZA_LINHA_DIGITAVEL");
+    const BoundValues v{{QStringLiteral("R"), Variant(ArgNum(c, 0, "Romaneio"))}, {QStringLiteral("E"), Variant(ArgNum(c, 1, "Empresa"))}};
+    const auto notas = Q(c.db, QStringLiteral("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ROMANEIO RO "
+                                              "WHERE NS.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO AND NS.CODIGO_EMPRESA = :E "
+                                              "AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :R AND NS.ID_NOTA_FISCAL IS NOT NULL"), v);
+    for (const Row& n : notas) {
+        QStringList linhas;
+        for (const Row& t : Q(c.db, QStringLiteral("SELECT T.LINHA_DIGITAVEL FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT "
+                                                   "WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND RT.SEQUENCIAL_NOTA_SAIDA = :S "
+                                                   "AND T.LINHA_DIGITAVEL IS NOT NULL ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER"),
+                              {{QStringLiteral("S"), n.value(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))}}))
+            linhas << Txt(t, "LINHA_DIGITAVEL");
+        if (linhas.isEmpty()) continue;
+        X(c.db, QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET LINHA_DIGITAVEL = :L WHERE ID_NOTA_FISCAL = :ID"),
+          {{QStringLiteral("L"), Variant(linhas.join(QLatin1String(" / ")))}, {QStringLiteral("ID"), n.value(QStringLiteral("ID_NOTA_FISCAL"))}});
+    }
+}
+
+void RaiseApplicationError(ProcedureCall& c)
+{
+    ArgCount(c, 2, 3, "RAISE_APPLICATION_ERROR");
+    const int code = static_cast<int>(ArgNum(c, 0, "Código"));
+    if (code > -20000 || code < -20999)
+        throw EDatabaseError(QStringLiteral("ORA-21000: error number argument to raise_application_error of %1 is out of range").arg(code));
+    throw EDatabaseError(QStringLiteral("ORA-%1: %2").arg(-code).arg(Arg(c, 1).IsNullOrEmpty() ? QString() : Arg(c, 1).ToString()));
+}
+
+} // namespace
+
+QString AccessKey(int ufCode, double issueDate, const QString& cnpj, const QString& model, int series, qint64 number,
+                  int emissionForm, qint64 code)
+{
+    int y, m, d;
+    DecodeDate(TDateTime(issueDate), y, m, d);
+    QString key = QStringLiteral("%1%2%3").arg(ufCode, 2, 10, QLatin1Char('0')).arg(y % 100, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0'));
+    key += Digits(cnpj).rightJustified(14, QLatin1Char('0')).right(14);
+    key += Digits(model).rightJustified(2, QLatin1Char('0')).right(2);
+    key += QStringLiteral("%1").arg(series, 3, 10, QLatin1Char('0')).right(3);
+    key += QStringLiteral("%1").arg(number, 9, 10, QLatin1Char('0')).right(9);
+    key += QString::number(emissionForm % 10);
+    key += QStringLiteral("%1").arg(code, 8, 10, QLatin1Char('0')).right(8);
+    int sum = 0, weight = 2;
+    for (int i = key.size() - 1; i >= 0; --i) {
+        sum += key[i].digitValue() * weight;
+        weight = weight == 9 ? 2 : weight + 1;
+    }
+    const int rest = sum % 11;
+    return key + QString::number(rest < 2 ? 0 : 11 - rest);
+}
+
+double BillingDate(sqlite3* db, double company)
+{
+    const double today = EmbeddedSql::Session().sysdate ? std::floor(EmbeddedSql::Session().sysdate())
+                                                        : TDateTime::FromQDate(QDate::currentDate()).value;
+    if (!ControlsBillingDate(db, company)) return today;
+    const auto open = Q(db, QStringLiteral("SELECT MAX(TRUNC(DATA_FATURAMENTO)) D FROM NORVA_FIS.CONTROLE_DATA_FATURAMENTO "
+                                           "WHERE CODIGO_EMPRESA = :E AND SITUACAO = 'A'"),
+                        {{QStringLiteral("E"), Variant(company)}});
+    const Variant d = open.front().value(QStringLiteral("D"));
+    return d.IsNullOrEmpty() ? today : d.ToDouble();
+}
+
+void RegisterPackageFunctions(sqlite3* db)
+{
+    using EmbeddedSql::RegisterRoutine;
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        return Variant(BillingDate(h, a[0].ToDouble()));
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_NFE.DESCRICAO_SITUACAO"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        return Variant(SituacaoDescricao(a[0].ToString(), a[1].IsNullOrEmpty() ? QString() : a[1].ToString()));
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_NFE.DESCRICAO_FORMA_EMISSAO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const QString d = FormaEmissaoDescricao(static_cast<int>(a[0].ToDouble()));
+        return d.isEmpty() ? Variant(Null) : Variant(d);
+    });
+    // The position of a text inside another; past the end when it is absent, so that
+    // SUBSTR(x, NORVA.POS(x, '-')) is the tail from the mark, or NULL without one.
+    RegisterRoutine(db, QStringLiteral("NORVA.POS"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const QString s = a[0].ToString();
+        const QString sub = a[1].IsNullOrEmpty() ? QString() : a[1].ToString();
+        const int p = sub.isEmpty() ? -1 : s.indexOf(sub);
+        return Variant(p < 0 ? s.size() + 1 : p + 1);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA.SO_NUMERO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        const QString d = Digits(Text1(a, 0).IsNullOrEmpty() ? QString() : a[0].ToString());
+        return d.isEmpty() ? Variant(Null) : Variant(d);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA.SO_CARACTER"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        QString out;
+        for (QChar ch : a[0].ToString())
+            if (!ch.isDigit()) out += ch;
+        return out.isEmpty() ? Variant(Null) : Variant(out);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA.RETIRA_ESPACOS_ENTER"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const QString s = a[0].ToString().simplified();
+        return s.isEmpty() ? Variant(Null) : Variant(s);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA.FORMATA_CNPJ"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const QString d = Digits(a[0].ToString());
+        if (d.size() == 14)
+            return Variant(QStringLiteral("%1.%2.%3/%4-%5").arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2)));
+        if (d.size() == 11) return Variant(QStringLiteral("%1.%2.%3-%4").arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2)));
+        return a[0];
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FRO.DESCRICAO_EQUIPAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const auto rows = Q(h, QStringLiteral("SELECT DESCRICAO, PLACA FROM NORVA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = :C"),
+                            {{QStringLiteral("C"), a[0]}});
+        if (rows.empty()) return Variant(Null);
+        const QString placa = Txt(rows[0], "PLACA");
+        return Variant(placa.isEmpty() ? Txt(rows[0], "DESCRICAO") : Txt(rows[0], "DESCRICAO") + QStringLiteral(" - ") + placa);
+    });
+    // What is left of a CT-e order: its value less the CT-e issued under it.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const auto rows = Q(h, QStringLiteral("SELECT NVL(CP.VALOR_PEDIDO, 0) - NVL((SELECT SUM(C.VALOR_TOTAL) FROM NORVA_FIS.CTE C "
+                                              "WHERE C.ID_CTE_PEDIDO = CP.ID_CTE_PEDIDO AND NVL(C.SITUACAO, 'D') <> 'C'), 0) SALDO "
+                                              "FROM NORVA_FIS.CTE_PEDIDO CP WHERE CP.ID_CTE_PEDIDO = :C"),
+                            {{QStringLiteral("C"), a[0]}});
+        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("SALDO"));
+    });
+}
+
+void RegisterPackageProcedures()
+{
+    using EmbeddedSql::RegisterProcedure;
+    RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), Faturamento);
+    RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO"), FaturamentoAntecipado);
+    RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_MARCHANT"), GeraNotaMarchant);
+    RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO"), AbrirDataFaturamento);
+    RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO"), FecharDataFaturamento);
+    RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO"), FaturarMdfeRomaneio);
+    RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL"), AtualizaLinhaDigitavel);
+    RegisterProcedure(QStringLiteral("RAISE_APPLICATION_ERROR"), RaiseApplicationError);
+}
+
+} // namespace StandIn

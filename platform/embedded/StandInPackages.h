@@ -1,0 +1,31 @@
+#pragma once
+// The suite's packages and functions that the billing screen calls, as stand-ins of
+// the embedded database. Each does the least that the module's following statements
+// rely on (the rows they read back); anything they refuse is an "ORA-20001" error as
+// the suite's packages raise it.
+#include <QtCore/QString>
+
+struct sqlite3;
+
+namespace StandIn {
+
+// The SQL functions (per connection): NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO,
+// NORVA_NFE.DESCRICAO_SITUACAO, NORVA_NFE.DESCRICAO_FORMA_EMISSAO, NORVA.POS,
+// NORVA.SO_CARACTER, NORVA.SO_NUMERO, NORVA_FRO.DESCRICAO_EQUIPAMENTO,
+// NORVA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE and the small text helpers.
+void RegisterPackageFunctions(sqlite3* db);
+
+// The procedures (process-wide): the billing package, the billing-date control,
+// MDF-e at billing, digitable lines, butcher distribution, anticipated billing and
+// RAISE_APPLICATION_ERROR.
+void RegisterPackageProcedures();
+
+// The billing date of a company: the open date of the billing-date control when the
+// company uses it (the latest one open), else today (days since 1899-12-30).
+double BillingDate(sqlite3* db, double company);
+
+// The NF-e access key of an invoice: 43 digits and the modulo-11 check digit.
+QString AccessKey(int ufCode, double issueDate, const QString& cnpj, const QString& model, int series, qint64 number,
+                  int emissionForm, qint64 code);
+
+} // namespace StandIn
