@@ -11,8 +11,8 @@ namespace {
 // the count the user clicked (the rest stay as comments, parameters included).
 const char* const kSQL[] = {
     "SELECT X.*",
-    "  FROM (SELECT NVL(NF.MODELO_DOCUMENTO, CP.MODELO_DOCUMENTO) MODELO_DOCUMENTO,",
-    "               NS.ESPECIE,",
+    "  FROM (SELECT NVL(NF.MODELO, CP.MODELO_DOCUMENTO) MODELO_DOCUMENTO,",
+    "               DECODE(NVL(NF.MODELO, CP.MODELO_DOCUMENTO), '65', 'NFCE', 'NFE') ESPECIE,",
     "               NS.SERIE,",
     "               NS.NOTA_SAIDA,",
     "               RO.SEQUENCIAL_ROMANEIO,",
@@ -35,7 +35,7 @@ const char* const kSQL[] = {
     "         WHERE NS.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO",
     "           AND NS.ORIGEM = 'A'",
     "           AND NS.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-    "           AND NF.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+    "           AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL",
     "           AND PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO",
     "           AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",
     "           AND CL.CODIGO_CLIENTE(+) = PE.CODIGO_CLIENTE",
