@@ -1,0 +1,210 @@
+#include "shipping/U_FaturamentoAntecipadoContainer.h"
+#include "billing/U_Faturamento.h"
+#include "framework/bases/C_BaseTela.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <memory>
+
+namespace {
+// The invoices of the load list's clients that may carry the advance billing: issued
+// (or keyed in contingency), not yet tied to a billed order, and whose order has no
+// container of its own.
+QStringList NotasCandidatas()
+{
+    return {
+        QStringLiteral("SELECT NS.NOTA_SAIDA, NS.DATA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA"),
+        QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF"),
+        QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL"),
+        QStringLiteral("   AND (NF.SITUACAO = 'A' OR (NF.SITUACAO = 'D' AND NVL(NF.FORMA_EMISSAO, 1) <> 1))"),
+        QStringLiteral("   AND NS.CODIGO_CLIENTE IN (SELECT P.CODIGO_CLIENTE FROM NORVA_VEN.PEDIDO P"),
+        QStringLiteral("                              WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)"),
+        QStringLiteral("   AND NS.SEQUENCIAL_PEDIDO_FATURADO IS NULL"),
+        QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.CONTAINER C WHERE C.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)"),
+    };
+}
+
+bool DataPreenchida(const TMaskEdit* e, TDateTime& data) { return TryStrToDate(e->Text().trimmed(), data); }
+} // namespace
+
+TF_FaturamentoAntecipadoContainer::TF_FaturamentoAntecipadoContainer(TComponent* owner) : TF_Single_Form5(owner)
+{
+    Name(QStringLiteral("F_FaturamentoAntecipadoContainer"));
+    Caption(QStringLiteral("Faturamento Antecipado"));
+    BorderStyle(bsDialog);
+    Position(poScreenCenter);
+    SetBounds(0, 0, 499, 208 + 40);
+
+    B_Confirma = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Confirma"), QStringLiteral("&Confirmar"),
+                                QStringLiteral("Confirmar Faturamento Antecipado"));
+    B_Confirma->OnClick = [this](TObject* s) { B_ConfirmaClick(s); };
+
+    lblEmpresa = new TLabel(this);
+    lblEmpresa->Parent(this);
+    lblEmpresa->Caption(QStringLiteral("Empresa"));
+    lblEmpresa->SetBounds(16, 56, 80, 16);
+    txtEmpresa = new TDBText(this);
+    txtEmpresa->Name(QStringLiteral("txtEmpresa"));
+    txtEmpresa->Parent(this);
+    txtEmpresa->SetBounds(100, 56, 380, 16);
+    txtEmpresa->Font().Color(clNavy);
+    txtEmpresa->Font().Style(fsBold);
+    if (F_Faturamento) {
+        txtEmpresa->DataSource(&F_Faturamento->DS_Empresa);
+        txtEmpresa->DataField(QStringLiteral("RAZAO_SOCIAL"));
+    }
+
+    lblNotaFiscal = new TLabel(this);
+    lblNotaFiscal->Parent(this);
+    lblNotaFiscal->Caption(QStringLiteral("Nota Fiscal"));
+    lblNotaFiscal->SetBounds(16, 88, 80, 16);
+    edtNotaFiscal = new TEdit(this);
+    edtNotaFiscal->Name(QStringLiteral("edtNotaFiscal"));
+    edtNotaFiscal->Parent(this);
+    edtNotaFiscal->SetBounds(100, 84, 100, 22);
+    edtNotaFiscal->OnExit = [this](TObject* s) { edtNotaFiscalExit(s); };
+    edtNotaFiscal->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edtNotaFiscalKeyDown(s, k, sh); };
+    btnNotaFiscal = new TButton(this);
+    btnNotaFiscal->Name(QStringLiteral("btnNotaFiscal"));
+    btnNotaFiscal->Parent(this);
+    btnNotaFiscal->Caption(QStringLiteral("..."));
+    btnNotaFiscal->SetBounds(204, 84, 24, 22);
+    btnNotaFiscal->TabStop(false);
+    btnNotaFiscal->OnClick = [this](TObject* s) { btnNotaFiscalClick(s); };
+    txtNotaFiscal = new TLabel(this);
+    txtNotaFiscal->Name(QStringLiteral("txtNotaFiscal"));
+    txtNotaFiscal->Parent(this);
+    txtNotaFiscal->SetBounds(236, 88, 240, 16);
+
+    ckbPeriodo = new TCheckBox(this);
+    ckbPeriodo->Name(QStringLiteral("ckbPeriodo"));
+    ckbPeriodo->Parent(this);
+    ckbPeriodo->Caption(QStringLiteral("Período"));
+    ckbPeriodo->SetBounds(16, 124, 80, 18);
+    edtDataInicial = new TMaskEdit(this);
+    edtDataInicial->Name(QStringLiteral("edtDataInicial"));
+    edtDataInicial->Parent(this);
+    edtDataInicial->EditMask(QStringLiteral("!99/99/9999;1;_"));
+    edtDataInicial->SetBounds(100, 122, 90, 22);
+    edtDataFinal = new TMaskEdit(this);
+    edtDataFinal->Name(QStringLiteral("edtDataFinal"));
+    edtDataFinal->Parent(this);
+    edtDataFinal->EditMask(QStringLiteral("!99/99/9999;1;_"));
+    edtDataFinal->SetBounds(200, 122, 90, 22);
+    ckbPeriodo->Checked(true);
+    ckbPeriodo->OnClick = [this](TObject* s) { ckbPeriodoClick(s); };
+    DoCreate();
+}
+
+TF_FaturamentoAntecipadoContainer::~TF_FaturamentoAntecipadoContainer() { BeforeDestruction(); }
+
+double TF_FaturamentoAntecipadoContainer::RomaneioAtual() const
+{
+    if (!F_Faturamento || !F_Faturamento->Q_Romaneio.Active() || F_Faturamento->Q_Romaneio.IsEmpty()) return 0;
+    return F_Faturamento->Q_Romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat();
+}
+
+void TF_FaturamentoAntecipadoContainer::FormShow(TObject* Sender)
+{
+    TF_Single_Form5::FormShow(Sender);
+    SequencialNotaFiscalAntecipada = 0;
+}
+
+void TF_FaturamentoAntecipadoContainer::B_SairClick(TObject* Sender)
+{
+    SequencialNotaFiscalAntecipada = 0;
+    TF_Single_Form5::B_SairClick(Sender);
+}
+
+void TF_FaturamentoAntecipadoContainer::B_ConfirmaClick(TObject*) { ModalResult(mrOk); }
+
+void TF_FaturamentoAntecipadoContainer::ckbPeriodoClick(TObject*)
+{
+    const bool periodo = ckbPeriodo->Checked();
+    for (TMaskEdit* e : {edtDataInicial, edtDataFinal}) {
+        e->ReadOnly(!periodo);
+        e->Color(periodo ? clWindow : clBtnFace);
+        if (!periodo) e->Text(QString());
+    }
+}
+
+void TF_FaturamentoAntecipadoContainer::edtNotaFiscalKeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key == VK_F3 && btnNotaFiscal->Enabled()) {
+        Key = 0;
+        btnNotaFiscal->Click();
+    }
+}
+
+void TF_FaturamentoAntecipadoContainer::btnNotaFiscalClick(TObject*)
+{
+    TDateTime inicial, final_;
+    const bool temInicial = DataPreenchida(edtDataInicial, inicial);
+    const bool temFinal = DataPreenchida(edtDataFinal, final_);
+    if (ckbPeriodo->Checked() && (!temInicial || !temFinal)) {
+        MessageDlg(QStringLiteral("ATENÇÃO! É necessário preencher a Data Inicial e a Data Final. Por favor verifique."), mtWarning, mbOK);
+        if (edtDataInicial->CanFocus()) edtDataInicial->SetFocus();
+        return;
+    }
+    QStringList sql = NotasCandidatas();
+    if (temInicial && temFinal)
+        sql << QStringLiteral("   AND NS.DATA_SAIDA BETWEEN :DATA_INICIAL AND :DATA_FINAL");
+    sql << QStringLiteral(" ORDER BY NS.DATA_SAIDA DESC, NS.NOTA_SAIDA DESC");
+
+    std::unique_ptr<TF_PesquisaGlobal5> propria;
+    TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
+    if (!pesquisa) {
+        propria.reset(new TF_PesquisaGlobal5(nullptr));
+        pesquisa = propria.get();
+    }
+    pesquisa->Vincula(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(RomaneioAtual()));
+    if (temInicial && temFinal) {
+        pesquisa->Vincula(QStringLiteral("DATA_INICIAL"), Variant(inicial.DatePart()));
+        pesquisa->Vincula(QStringLiteral("DATA_FINAL"), Variant(final_.DatePart()));
+    }
+    const Variant escolhida = pesquisa->Open(QStringLiteral("SELECT NOTA_SAIDA, DATA_SAIDA, SEQUENCIAL_NOTA_SAIDA FROM (") +
+                                                 sql.join(QLatin1Char('\n')) + QStringLiteral(")"),
+                                             3, 1, 1, pgWordSearch);
+    if (escolhida.IsNullOrEmpty()) return;
+    SequencialNotaFiscalAntecipada = escolhida.ToDouble();
+    pesquisando_ = true;
+    try {
+        LocalizaNota(true, SequencialNotaFiscalAntecipada);
+    } catch (...) {
+        pesquisando_ = false;
+        throw;
+    }
+    pesquisando_ = false;
+}
+
+void TF_FaturamentoAntecipadoContainer::edtNotaFiscalExit(TObject*)
+{
+    if (pesquisando_) return;
+    bool ok = false;
+    const double numero = edtNotaFiscal->Text().trimmed().toDouble(&ok);
+    LocalizaNota(false, ok ? numero : -1);
+}
+
+void TF_FaturamentoAntecipadoContainer::LocalizaNota(bool porChave, double valor)
+{
+    TQuery q(kDataBase);
+    q.SQL.AddStrings(NotasCandidatas());
+    q.SQL.Add(porChave ? QStringLiteral("   AND NS.SEQUENCIAL_NOTA_SAIDA = :VALOR") : QStringLiteral("   AND NS.NOTA_SAIDA = :VALOR"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(RomaneioAtual());
+    q.ParamByName(QStringLiteral("VALOR")).AsFloat(valor);
+    q.Open();
+    if (q.IsEmpty()) {
+        SequencialNotaFiscalAntecipada = 0;
+        edtNotaFiscal->Text(QString());
+        txtNotaFiscal->Caption(QString());
+        MessageDlg(QStringLiteral("ATENÇÃO! Nota Fiscal não localizada. Por favor verifique."), mtWarning, mbOK);
+        return;
+    }
+    edtNotaFiscal->Text(q.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString());
+    SequencialNotaFiscalAntecipada = q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat();
+    txtNotaFiscal->Caption(q.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() + QStringLiteral("-") +
+                           q.FieldByName(QStringLiteral("DATA_SAIDA")).AsString());
+}

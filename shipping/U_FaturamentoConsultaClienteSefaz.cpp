@@ -1,0 +1,339 @@
+#include "shipping/U_FaturamentoConsultaClienteSefaz.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shipping/U_ExpedicaoLogin.h"
+#include <QtCore/QDate>
+#include <QtCore/QRegularExpression>
+#include <memory>
+
+namespace {
+const QString kBorda = QStringLiteral("+--------+-------------------------------+-----------------+------------+");
+const QString kTitulo = QStringLiteral("| PEDIDO | CLIENTE                       | SITUAÇÃO SEFAZ  |  BLOQUEADO |");
+const QString kConsultaAutomatica = QStringLiteral("Consulta Automática Sefaz");
+const QString kSemConexao = QStringLiteral(
+    "Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na Internet.");
+
+std::unique_ptr<TQuery> Consulta(const QStringList& linhas)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.AddStrings(linhas);
+    return q;
+}
+
+QString Codigo(double v) { return QString::number(static_cast<qlonglong>(v)); }
+} // namespace
+
+TF_FaturamentoConsultaClienteSefaz::TF_FaturamentoConsultaClienteSefaz(TComponent* owner) : TF_Single_Form5(owner)
+{
+    Name(QStringLiteral("F_FaturamentoConsultaClienteSefaz"));
+    Caption(QStringLiteral("Consulta Cliente Sefaz"));
+    BorderStyle(bsDialog);
+    Position(poScreenCenter);
+    SetBounds(0, 0, 547, 253 + 40);
+
+    pnlTop = new TPanel(this);
+    pnlTop->Name(QStringLiteral("pnlTop"));
+    pnlTop->Parent(this);
+    pnlTop->Align(alTop);
+    pnlTop->Height(44);
+    pnlTop->Caption(QString());
+    lblConsultandoRomaneio = new TLabel(this);
+    lblConsultandoRomaneio->Name(QStringLiteral("lblConsultandoRomaneio"));
+    lblConsultandoRomaneio->Parent(pnlTop);
+    lblConsultandoRomaneio->SetBounds(15, 4, 400, 16);
+    lblConsultandoRomaneio->Font().Color(clNavy);
+    lblConsultandoRomaneio->Font().Style(fsBold);
+    lblConsultandoRomaneio->Caption(QStringLiteral("Consultando Romaneio..."));
+    lblProgresso = new TLabel(this);
+    lblProgresso->Name(QStringLiteral("lblProgresso"));
+    lblProgresso->Parent(pnlTop);
+    lblProgresso->SetBounds(15, 24, 400, 16);
+
+    pnlCenter = new TPanel(this);
+    pnlCenter->Name(QStringLiteral("pnlCenter"));
+    pnlCenter->Parent(this);
+    pnlCenter->Align(alClient);
+    pnlCenter->BorderWidth(15);
+    pnlCenter->Caption(QString());
+    redtResultado = new TMemo(this);
+    redtResultado->Name(QStringLiteral("redtResultado"));
+    redtResultado->Parent(pnlCenter);
+    redtResultado->Align(alClient);
+    redtResultado->ReadOnly(true);
+    redtResultado->ScrollBars(ssVertical);
+    redtResultado->Font().Name(QStringLiteral("Lucida Console"));
+    redtResultado->Font().Size(9); // 12 pixels high
+    redtResultado->Font().Color(clBlack);
+
+    // No taxpayer service is wired into this build: every legal entity is reported as
+    // not reached.
+    ConsultaCNPJ = [](const QString&, const QString&, double, QString& xml) {
+        xml.clear();
+        return 9;
+    };
+
+    OnActivate = [this](TObject*) { executaConsultaSefaz(); };
+    DoCreate();
+}
+
+TF_FaturamentoConsultaClienteSefaz::~TF_FaturamentoConsultaClienteSefaz() { BeforeDestruction(); }
+
+void TF_FaturamentoConsultaClienteSefaz::FormShow(TObject* Sender)
+{
+    TF_Single_Form5::FormShow(Sender);
+    limparResultado();
+    consultaExecutada_ = false;
+    // The check runs once the window is up; a later activation (after a dialog over
+    // it) does not run it again.
+    executaConsultaSefaz();
+}
+
+void TF_FaturamentoConsultaClienteSefaz::gerenciaConsultaClienteSefaz(double romaneio)
+{
+    romaneioConsulta = romaneio;
+    if (possuiPedidosConsultar(romaneio)) {
+        ShowModal();
+        return;
+    }
+    bloqueado = false;
+    qtdeNaoConsultado = 0;
+}
+
+bool TF_FaturamentoConsultaClienteSefaz::possuiPedidosConsultar(double romaneio)
+{
+    auto q = Consulta({QStringLiteral("SELECT SUM(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1)) QTDE"),
+                       QStringLiteral("  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.CATEGORIA_PEDIDO CP"),
+                       QStringLiteral(" WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO"),
+                       QStringLiteral("   AND PD.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO")});
+    q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
+    q->Open();
+    return !q->IsEmpty() && q->FieldByName(QStringLiteral("QTDE")).AsFloat() > 0;
+}
+
+void TF_FaturamentoConsultaClienteSefaz::executaConsultaSefaz()
+{
+    if (consultaExecutada_) return;
+    consultaExecutada_ = true;
+    consultarClientesRomaneio(romaneioConsulta);
+}
+
+void TF_FaturamentoConsultaClienteSefaz::limparResultado()
+{
+    progressoPosicao = 0;
+    progressoMaximo = 0;
+    lblProgresso->Caption(QString());
+    lblConsultandoRomaneio->Caption(QString());
+    redtResultado->Lines().Clear();
+    coresResultado.clear();
+}
+
+void TF_FaturamentoConsultaClienteSefaz::adicionarLinhaResultado(const QString& texto, TColor cor)
+{
+    redtResultado->Lines().Add(texto);
+    coresResultado.push_back(cor);
+}
+
+QString TF_FaturamentoConsultaClienteSefaz::situacaoBloqueioCliente(double cliente)
+{
+    auto q = Consulta({QStringLiteral("SELECT /*PRG# 9001*/ H.TIPO"),
+                       QStringLiteral("  FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H"),
+                       QStringLiteral(" WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE"),
+                       QStringLiteral(" ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC")});
+    q->ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(cliente);
+    q->Open();
+    if (q->IsEmpty()) return QStringLiteral("N");
+    return q->FieldByName(QStringLiteral("TIPO")).AsString();
+}
+
+void TF_FaturamentoConsultaClienteSefaz::consultarClientesRomaneio(double romaneio)
+{
+    bloqueado = false;
+    qtdeNaoConsultado = 0;
+    sMsg.clear();
+
+    auto q = Consulta({
+        QStringLiteral("SELECT /*PRG #9001*/ X.*, COUNT(1) OVER() TOTAL FROM ("),
+        QStringLiteral("SELECT PD.SEQUENCIAL_PEDIDO, 1 TIPO_CONSULTA, PD.CODIGO_EMPRESA, CL.CODIGO_CLIENTE, CL.CGC, CL.UF,"),
+        QStringLiteral("       SUBSTR(RPAD(nvl(CL.NOME_FANTAZIA, ' '), 22, ' '), 1, 22) NOME_FANTASIA, CL.TIPO_PESSOA"),
+        QStringLiteral("  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ROMANEIO RO, NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.CLIENTE CL"),
+        QStringLiteral(" WHERE RO.SEQUENCIAL_ROMANEIO = PD.SEQUENCIAL_ROMANEIO"),
+        QStringLiteral("   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO"),
+        QStringLiteral("   AND CL.CODIGO_CLIENTE = PD.CODIGO_CLIENTE"),
+        QStringLiteral("   AND NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1"),
+        QStringLiteral("   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT PD.SEQUENCIAL_PEDIDO, 2 TIPO_CONSULTA, PD.CODIGO_EMPRESA, CL.CODIGO_CLIENTE, CL.CGC, CL.UF,"),
+        QStringLiteral("       SUBSTR(RPAD(nvl(CL.NOME_FANTAZIA, ' '), 22, ' '), 1, 22) NOME_FANTASIA, CL.TIPO_PESSOA"),
+        QStringLiteral("  FROM NORVA_VEN.PEDIDO PD, NORVA_VEN.ROMANEIO RO, NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIN.CLIENTE CL"),
+        QStringLiteral(" WHERE RO.SEQUENCIAL_ROMANEIO = PD.SEQUENCIAL_ROMANEIO"),
+        QStringLiteral("   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO"),
+        QStringLiteral("   AND PD.CODIGO_CLIENTE_REMESSA IS NOT NULL"),
+        QStringLiteral("   AND CL.CODIGO_CLIENTE = PD.CODIGO_CLIENTE_REMESSA"),
+        QStringLiteral("   AND NVL(CP.GERAR_NOTA_REMESSA, 1) = 1"),
+        QStringLiteral("   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO"),
+        QStringLiteral(") X"),
+        QStringLiteral(" ORDER BY X.SEQUENCIAL_PEDIDO, X.TIPO_CONSULTA"),
+    });
+    q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
+    q->Open();
+    if (q->IsEmpty()) {
+        redtResultado->Lines().Text(QStringLiteral("NÃO EXISTEM PEDIDOS PARA CONSULTAR"));
+        coresResultado.assign(1, clBlack);
+        return;
+    }
+
+    progressoMaximo = q->RecordCount();
+    lblConsultandoRomaneio->Caption(QStringLiteral("Consultando o Romaneio... ") + Codigo(romaneio));
+    adicionarLinhaResultado(kBorda, clBlack);
+    adicionarLinhaResultado(kTitulo, clBlack);
+    adicionarLinhaResultado(kBorda, clBlack);
+
+    const auto blocked = [this](double cliente) {
+        bloqueado = true;
+        if (!sMsg.isEmpty()) sMsg += QLatin1Char('\r');
+        sMsg += Codigo(cliente);
+    };
+
+    for (q->First(); !q->Eof(); q->Next()) {
+        ++progressoPosicao;
+        lblProgresso->Caption(QStringLiteral("%1 / %2").arg(progressoPosicao).arg(progressoMaximo));
+        const double pedido = q->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
+        const int tipo = q->FieldByName(QStringLiteral("TIPO_CONSULTA")).AsInteger();
+        const double cliente = q->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat();
+        const QString cgc = q->FieldByName(QStringLiteral("CGC")).AsString();
+        const QString prefixo = QStringLiteral("|") + QString::asprintf("%8lld", static_cast<long long>(pedido)) +
+                                QStringLiteral("|") + QString::asprintf("%8lld", static_cast<long long>(cliente)) +
+                                QStringLiteral("-") + q->FieldByName(QStringLiteral("NOME_FANTASIA")).AsString() +
+                                QStringLiteral("|");
+
+        // A client already blocked is reported without asking again or writing anything.
+        if (situacaoBloqueioCliente(cliente) == QLatin1String("B")) {
+            adicionarLinhaResultado(prefixo + QStringLiteral(" NAO CONSULTADO  |     SIM    |"), clRed);
+            blocked(cliente);
+            continue;
+        }
+        if (q->FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() != QLatin1String("J")) {
+            atualizarSituacaoSefazPedido(QStringLiteral("H"), tipo, pedido);
+            adicionarLinhaResultado(prefixo + QStringLiteral(" HABILITADO      |     NAO    |"), clGreen);
+            continue;
+        }
+        try {
+            QString xml;
+            const int resultado = ConsultaCNPJ ? ConsultaCNPJ(cgc, q->FieldByName(QStringLiteral("UF")).AsString(),
+                                                              q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), xml)
+                                               : 9;
+            const QStringList resposta = xml.isEmpty() ? QStringList() : xml.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+            switch (resultado) {
+            case 0:
+                gravarOcorrenciaCliente(cgc, kConsultaAutomatica, QStringLiteral("Z"), resposta, cliente);
+                atualizarSituacaoSefazPedido(QStringLiteral("H"), tipo, pedido);
+                adicionarLinhaResultado(prefixo + QStringLiteral(" HABILITADO      |     NÃO    |"), clGreen);
+                break;
+            case 1:
+                gravarOcorrenciaCliente(cgc, kConsultaAutomatica, QStringLiteral("Z"), resposta, cliente);
+                gravarBloqueioCliente(cliente);
+                atualizarSituacaoSefazPedido(QStringLiteral("B"), tipo, pedido);
+                adicionarLinhaResultado(prefixo + QStringLiteral(" BLOQUEADO       |     SIM    |"), clRed);
+                blocked(cliente);
+                break;
+            case 2:
+                gravarOcorrenciaCliente(cgc, kConsultaAutomatica, QStringLiteral("Z"), resposta, cliente);
+                atualizarSituacaoSefazPedido(QStringLiteral("H"), tipo, pedido);
+                adicionarLinhaResultado(prefixo + QStringLiteral("UF sem Webservice|     NÃO    |"), clGreen);
+                break;
+            case -1:
+                gravarOcorrenciaCliente(cgc, kConsultaAutomatica, QStringLiteral("Z"), resposta, cliente);
+                atualizarSituacaoSefazPedido(QStringLiteral("H"), tipo, pedido);
+                adicionarLinhaResultado(prefixo + QStringLiteral(" ISENTO          |     NÃO    |"), clGreen);
+                break;
+            default:
+                gravarOcorrenciaCliente(cgc, kSemConexao, QStringLiteral("Z"), resposta, cliente);
+                atualizarSituacaoSefazPedido(QStringLiteral("N"), tipo, pedido);
+                adicionarLinhaResultado(prefixo + QStringLiteral(" NAO CONSULTADO  |     NÃO    |"), clBlack);
+                qtdeNaoConsultado += 1;
+                break;
+            }
+        } catch (const std::exception&) {
+            adicionarLinhaResultado(QStringLiteral("***ERRO NA CONSULTA A SEFAZ***"), clRed);
+        }
+    }
+    adicionarLinhaResultado(kBorda, clBlack);
+}
+
+void TF_FaturamentoConsultaClienteSefaz::gravarOcorrenciaCliente(const QString& cgc, const QString& historico,
+                                                                 const QString& tipoConsulta, const QStringList& resposta,
+                                                                 double cliente)
+{
+    auto q = Consulta({
+        QStringLiteral("INSERT /*PRG #9001*/ INTO NORVA_FIN.OCORRENCIA_CLIENTE"),
+        QStringLiteral("  (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA, TIPO_OCORRENCIA,"),
+        QStringLiteral("   HISTORICO, DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO)"),
+        QStringLiteral("VALUES (NORVA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, :TIPO_CONSULTA, 0,"),
+        QStringLiteral("   :HISTORICO, SYSDATE, USER, :NOME_ARQUIVO, :ARQUIVO)"),
+    });
+    q->ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(cliente);
+    q->ParamByName(QStringLiteral("TIPO_CONSULTA")).AsString(tipoConsulta);
+    q->ParamByName(QStringLiteral("HISTORICO")).AsString(historico);
+    const QString texto = resposta.join(QStringLiteral("\r\n"));
+    if (!texto.isEmpty()) {
+        q->ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(cgc + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) +
+                                                                QStringLiteral(".xml"));
+        q->ParamByName(QStringLiteral("ARQUIVO")).AsMemo(texto);
+    } else {
+        q->ParamByName(QStringLiteral("NOME_ARQUIVO")).DataType(ftString);
+        q->ParamByName(QStringLiteral("NOME_ARQUIVO")).Clear();
+        q->ParamByName(QStringLiteral("ARQUIVO")).DataType(ftMemo);
+        q->ParamByName(QStringLiteral("ARQUIVO")).Clear();
+    }
+    q->ExecSQL();
+}
+
+void TF_FaturamentoConsultaClienteSefaz::gravarBloqueioCliente(double cliente)
+{
+    auto q = Consulta({
+        QStringLiteral("INSERT /*PRG #9001*/ INTO NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE"),
+        QStringLiteral("  (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)"),
+        QStringLiteral("VALUES (NORVA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE, 'NEGATIVADO - INATIVO NA SEFAZ', 'B',"),
+        QStringLiteral("   :CODIGO_CLIENTE, USER, 7)"),
+    });
+    q->ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(cliente);
+    q->ExecSQL();
+}
+
+void TF_FaturamentoConsultaClienteSefaz::atualizarSituacaoSefazPedido(const QString& situacao, int tipo, double pedido)
+{
+    auto q = Consulta({
+        QStringLiteral("UPDATE /*PRG #9001*/ NORVA_VEN.PEDIDO"),
+        QStringLiteral("   SET SITUACAO_SEFAZ_FATURAMENTO = DECODE(:TIPO, 1, :SITUACAO, SITUACAO_SEFAZ_FATURAMENTO),"),
+        QStringLiteral("       SITUACAO_SEFAZ_REMESSA = DECODE(:TIPO, 2, :SITUACAO, SITUACAO_SEFAZ_REMESSA)"),
+        QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :PEDIDO"),
+    });
+    q->ParamByName(QStringLiteral("TIPO")).AsInteger(tipo);
+    q->ParamByName(QStringLiteral("SITUACAO")).AsString(situacao);
+    q->ParamByName(QStringLiteral("PEDIDO")).AsFloat(pedido);
+    q->ExecSQL();
+}
+
+bool TF_FaturamentoConsultaClienteSefaz::validarPedidosSemConsulta()
+{
+    auto q = Consulta({QStringLiteral("SELECT libera_pedido_sem_sintegra"),
+                       QStringLiteral("  FROM NORVA_RH.FUNCIONARIO"),
+                       QStringLiteral(" WHERE username =  trim(user)")});
+    q->Open();
+    const bool direito = !q->IsEmpty() && q->FieldByName(QStringLiteral("libera_pedido_sem_sintegra")).AsFloat() == 1;
+    if (!direito) {
+        MessageDlg(QStringLiteral("Usuário sem permissão para Liberar Romaneio"), mtWarning, mbOK);
+        Abort();
+    }
+    bool conectou = false;
+    try {
+        auto login = std::make_unique<TF_ExpedicaoLogin>(this);
+        login->ShowModal();
+        conectou = login->Conectou;
+    } catch (const std::exception&) {
+        Abort();
+    }
+    return conectou;
+}

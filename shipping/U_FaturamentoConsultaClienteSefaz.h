@@ -1,0 +1,66 @@
+#pragma once
+// TF_FaturamentoConsultaClienteSefaz: before a load list is billed, the clients of its
+// orders (and of the load lists merged under it) are checked against their state tax
+// registration. What was found is recorded per client and per order, blocked clients
+// are reported, and the caller learns whether one is blocked and how many orders could
+// not be consulted. A user with the right may then release the load list after a
+// re-login.
+#include "framework/bases/C_Form5.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include <functional>
+#include <vector>
+
+class TF_FaturamentoConsultaClienteSefaz : public TF_Single_Form5 {
+    NF_CLASS(TF_FaturamentoConsultaClienteSefaz, TF_Single_Form5)
+public:
+    explicit TF_FaturamentoConsultaClienteSefaz(TComponent* owner = nullptr);
+    ~TF_FaturamentoConsultaClienteSefaz() override;
+
+    // Results, read by the caller after gerenciaConsultaClienteSefaz.
+    double romaneioConsulta = 0;
+    bool bloqueado = false;
+    QString sMsg;                 // codes of the blocked clients, one per line (CR)
+    double qtdeNaoConsultado = 0; // rows whose client could not be consulted
+
+    TPanel* pnlTop = nullptr;
+    TLabel* lblConsultandoRomaneio = nullptr;
+    TLabel* lblProgresso = nullptr;     // "n / total" of the rows consulted
+    TPanel* pnlCenter = nullptr;
+    TMemo* redtResultado = nullptr;
+    // The colour of each line of redtResultado (green enabled, red blocked, black otherwise).
+    std::vector<TColor> coresResultado;
+    int progressoMaximo = 0;
+    int progressoPosicao = 0;
+
+    // The taxpayer query of the state registration: CNPJ, state, company -> 0 enabled,
+    // 1 not enabled, 2 state without the service, -1 exempt, 9 (or any other value) not
+    // reached; xml receives the reply text. There is no taxpayer service in this build:
+    // until one is plugged in every legal-entity client is reported as not consulted,
+    // so the caller offers the release of the load list.
+    std::function<int(const QString& cnpj, const QString& uf, double codigoEmpresa, QString& xml)> ConsultaCNPJ;
+
+    // Runs the check of a load list: shows the window when its orders need one, else
+    // leaves bloqueado false and qtdeNaoConsultado 0.
+    void gerenciaConsultaClienteSefaz(double romaneio);
+    // The check of romaneioConsulta (run once per showing of the window).
+    void executaConsultaSefaz();
+    // The release of a load list with orders not consulted: needs the right
+    // LIBERA_PEDIDO_SEM_SINTEGRA (else warning and silent abort) and a re-login.
+    bool validarPedidosSemConsulta();
+
+    void FormShow(TObject* Sender) override;
+
+    void consultarClientesRomaneio(double romaneio);
+    void limparResultado();
+    void adicionarLinhaResultado(const QString& texto, TColor cor);
+    QString situacaoBloqueioCliente(double cliente);
+    bool possuiPedidosConsultar(double romaneio);
+    void gravarOcorrenciaCliente(const QString& cgc, const QString& historico, const QString& tipoConsulta,
+                                 const QStringList& resposta, double cliente);
+    void gravarBloqueioCliente(double cliente);
+    void atualizarSituacaoSefazPedido(const QString& situacao, int tipo, double pedido);
+
+private:
+    bool consultaExecutada_ = false;
+};

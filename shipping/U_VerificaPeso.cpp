@@ -1,0 +1,356 @@
+#include "shipping/U_VerificaPeso.h"
+#include "billing/U_Faturamento.h"
+#include "framework/bases/C_BaseTela.h"
+#include "framework/dialogs/U_Verifica_Senha.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <cmath>
+
+TF_VerificaPeso* F_VerificaPeso = nullptr;
+
+namespace {
+TLabel* Rotulo(TForm* form, TWinControl* parent, const QString& caption, int x, int y)
+{
+    auto* l = new TLabel(form);
+    l->Parent(parent);
+    l->Caption(caption);
+    l->SetBounds(x, y, 90, 16);
+    return l;
+}
+
+TDBText* Campo(TForm* form, TWinControl* parent, const QString& name, const QString& caption, int x, int y,
+               TDataSource* ds, const QString& field)
+{
+    Rotulo(form, parent, caption, x, y);
+    auto* t = new TDBText(form);
+    t->Name(name);
+    t->Parent(parent);
+    t->SetBounds(x, y + 16, 100, 16);
+    t->Alignment(taRightJustify);
+    t->DataSource(ds);
+    t->DataField(field);
+    return t;
+}
+
+TGroupBox* Grupo(TForm* form, const QString& name, const QString& caption, int y, int h)
+{
+    auto* g = new TGroupBox(form);
+    g->Name(name);
+    g->Parent(form);
+    g->Caption(caption);
+    g->SetBounds(8, y, 650, h);
+    return g;
+}
+
+double Numero(TDataSet& ds, const QString& campo)
+{
+    if (!ds.Active() || ds.IsEmpty()) return 0;
+    TField* f = ds.FindField(campo);
+    return f && !f->IsNull() ? f->AsFloat() : 0;
+}
+} // namespace
+
+// ---------------------------------------------------------------- weight verification
+
+TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form5(owner)
+{
+    Name(QStringLiteral("F_VerificaPeso"));
+    Caption(QStringLiteral("Verificação de Pesos"));
+    BorderStyle(bsDialog);
+    Position(poScreenCenter);
+    SetBounds(0, 0, 670, 470);
+
+    DsPesagem = std::make_unique<TDataSource>();
+    DsPesagem->Name(QStringLiteral("DsPesagem"));
+    DsPesoRomaneios = std::make_unique<TDataSource>();
+    DsPesoRomaneios->Name(QStringLiteral("DsPesoRomaneios"));
+    if (F_Faturamento) {
+        DsPesagem->DataSet(&F_Faturamento->Q_Pesagem);
+        DsPesoRomaneios->DataSet(&F_Faturamento->Q_PesoRomaneios);
+    }
+
+    btnLiberarDivergencia = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("btnLiberarDivergencia"),
+                                           QStringLiteral("Liberar Divergência"), QStringLiteral("Liberar Divergência"));
+    btnLiberarDivergencia->OnClick = [this](TObject* s) { btnLiberarDivergenciaClick(s); };
+
+    TDataSource* p = DsPesagem.get();
+    TDataSource* r = DsPesoRomaneios.get();
+    gbPesagem = Grupo(this, QStringLiteral("gbPesagem"), QStringLiteral("Pesagem"), 50, 60);
+    txtPesagem = Campo(this, gbPesagem, QStringLiteral("txtPesagem"), QStringLiteral("Pesagem"), 8, 16, p, QStringLiteral("PESAGEM"));
+    txtPesagem->Width(250);
+    txtPesoLiquidoPesagem = Campo(this, gbPesagem, QStringLiteral("txtPesoLiquidoPesagem"), QStringLiteral("Peso Líquido"), 300, 16, p,
+                                  QStringLiteral("PESO_LIQUIDO_PESAGEM"));
+    txtPesoLiquidoPesagem->Font().Color(clNavy);
+    txtPesoLiquidoPesagem->Font().Style(fsBold);
+    txtTaraPesagem = Campo(this, gbPesagem, QStringLiteral("txtTaraPesagem"), QStringLiteral("Tara"), 420, 16, p, QStringLiteral("TARA_PESAGEM"));
+    txtPesoBrutoPesagem = Campo(this, gbPesagem, QStringLiteral("txtPesoBrutoPesagem"), QStringLiteral("Peso Bruto"), 540, 16, p,
+                                QStringLiteral("PESO_BRUTO_PESAGEM"));
+
+    gbRomaneio = Grupo(this, QStringLiteral("gbRomaneio"), QStringLiteral("Romaneio a Faturar"), 115, 60);
+    txtRomaneio = Campo(this, gbRomaneio, QStringLiteral("txtRomaneio"), QStringLiteral("Romaneio"), 8, 16, p, QStringLiteral("ROMANEIO"));
+    txtPesoGanchos = Campo(this, gbRomaneio, QStringLiteral("txtPesoGanchos"), QStringLiteral("Peso Ganchos"), 115, 16, p,
+                           QStringLiteral("QUANTIDADE_GANCHO"));
+    txtPesoPallet = Campo(this, gbRomaneio, QStringLiteral("txtPesoPallet"), QStringLiteral("Peso Pallet"), 222, 16, p,
+                          QStringLiteral("QUANTIDADE_PALLET"));
+    txtPesoLiquidoRomaneio = Campo(this, gbRomaneio, QStringLiteral("txtPesoLiquidoRomaneio"), QStringLiteral("Peso Líquido"), 329, 16, p,
+                                   QStringLiteral("PESO_LIQUIDO_ROMANEIO"));
+    txtQtdeCaixasRomaneio = Campo(this, gbRomaneio, QStringLiteral("txtQtdeCaixasRomaneio"), QStringLiteral("Qtde. Caixas"), 436, 16, p,
+                                  QStringLiteral("QTDE_CAIXAS_ROMANEIO"));
+    txtPesoBrutoRomaneio = Campo(this, gbRomaneio, QStringLiteral("txtPesoBrutoRomaneio"), QStringLiteral("Peso Bruto"), 543, 16, p,
+                                 QStringLiteral("PESO_BRUTO_ROMANEIO"));
+
+    gbMesmaPesagem = Grupo(this, QStringLiteral("gbMesmaPesagem"), QStringLiteral("Romaneios da Mesma Pesagem"), 180, 100);
+    txtPesoTotalGancho = Campo(this, gbMesmaPesagem, QStringLiteral("txtPesoTotalGancho"), QStringLiteral("Peso Ganchos"), 8, 16, r,
+                               QStringLiteral("PESO_TOTAL_GANCHO"));
+    txtPesoTotalPallet = Campo(this, gbMesmaPesagem, QStringLiteral("txtPesoTotalPallet"), QStringLiteral("Peso Pallet"), 115, 16, r,
+                               QStringLiteral("PESO_TOTAL_PALLET"));
+    txtQuantidadePeso = Campo(this, gbMesmaPesagem, QStringLiteral("txtQuantidadePeso"), QStringLiteral("Peso Líquido"), 222, 16, r,
+                              QStringLiteral("QUANTIDADE_PESO"));
+    txtQuantidadeExpedido = Campo(this, gbMesmaPesagem, QStringLiteral("txtQuantidadeExpedido"), QStringLiteral("Qtde. Caixas"), 329, 16, r,
+                                  QStringLiteral("QUANTIDADE_EXPEDIDO"));
+    txtPesoTotalExpedido = Campo(this, gbMesmaPesagem, QStringLiteral("txtPesoTotalExpedido"), QStringLiteral("Peso Bruto"), 436, 16, r,
+                                 QStringLiteral("PESO_TOTAL_EXPEDIDO"));
+    txtPesoTotalExpedido->Font().Color(clNavy);
+    txtPesoTotalExpedido->Font().Style(fsBold);
+    txtRomaneiosPesagem = Campo(this, gbMesmaPesagem, QStringLiteral("txtRomaneiosPesagem"), QStringLiteral("Romaneios"), 8, 56, r,
+                                QStringLiteral("ROMANEIO"));
+    txtRomaneiosPesagem->Width(620);
+    txtRomaneiosPesagem->Alignment(taLeftJustify);
+
+    gbDiferenca = Grupo(this, QStringLiteral("gbDiferenca"), QStringLiteral("Diferença"), 285, 60);
+    lblDiferencaTexto = Rotulo(this, gbDiferenca, QStringLiteral("(Peso Líquido da Pesagem - Peso Bruto dos Romaneios)"), 8, 24);
+    lblDiferencaTexto->Width(330);
+    lbl_dif_peso_bruto = new TLabel(this);
+    lbl_dif_peso_bruto->Name(QStringLiteral("lbl_dif_peso_bruto"));
+    lbl_dif_peso_bruto->Parent(gbDiferenca);
+    lbl_dif_peso_bruto->SetBounds(400, 24, 200, 16);
+    lbl_dif_peso_bruto->Alignment(taRightJustify);
+    lbl_dif_peso_bruto->Font().Color(clRed);
+    lbl_dif_peso_bruto->Font().Style(fsBold);
+
+    gbDiferencaLocalEmbarque = Grupo(this, QStringLiteral("gbDiferencaLocalEmbarque"), QStringLiteral("Diferença"), 350, 80);
+    txtDiferencaCaixaria = Campo(this, gbDiferencaLocalEmbarque, QStringLiteral("txtDiferencaCaixaria"), QStringLiteral("Caixaria"), 8, 16, p,
+                                 QStringLiteral("DIFERENCA_PESO_CAIXARIA"));
+    txtDiferencaTendal = Campo(this, gbDiferencaLocalEmbarque, QStringLiteral("txtDiferencaTendal"), QStringLiteral("Tendal"), 160, 16, p,
+                               QStringLiteral("DIFERENCA_PESO_TENDAL"));
+    txtDiferencaTotal = Campo(this, gbDiferencaLocalEmbarque, QStringLiteral("txtDiferencaTotal"), QStringLiteral("Total"), 312, 16, p,
+                              QStringLiteral("DIFERENCA_PESO"));
+    for (int i = 0; i < 3; ++i) Rotulo(this, gbDiferencaLocalEmbarque, QStringLiteral("kg"), 112 + 152 * i, 32)->Width(20);
+
+    OnClose = [](TObject*, TCloseAction&) {
+        // The billing screen's weighing queries are read only while this window is up.
+        if (F_Faturamento) {
+            F_Faturamento->Q_Pesagem.Close();
+            F_Faturamento->Q_PesoRomaneios.Close();
+        }
+    };
+    DoCreate();
+}
+
+TF_VerificaPeso::~TF_VerificaPeso() { BeforeDestruction(); }
+
+void TF_VerificaPeso::FormShow(TObject* Sender)
+{
+    TF_Single_Form5::FormShow(Sender);
+    diferenca = 0;
+    bool localEmbarque = false;
+    if (F_Faturamento) {
+        diferenca = Numero(F_Faturamento->Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM")) -
+                    Numero(F_Faturamento->Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
+        localEmbarque = Numero(F_Faturamento->Q_Pesagem, QStringLiteral("PESAGEM_LOCAL_EMBARQUE")) == 1;
+    }
+    lbl_dif_peso_bruto->Caption(FormatFloat(QStringLiteral("###,###,##0.000"), diferenca));
+    const bool mudou = gbDiferenca->Visible() == localEmbarque || gbDiferencaLocalEmbarque->Visible() != localEmbarque;
+    gbDiferencaLocalEmbarque->Visible(localEmbarque);
+    gbDiferenca->Visible(!localEmbarque);
+    if (mudou) {
+        // Only one of the two difference groups shows; the window shrinks by the other.
+        gbDiferencaLocalEmbarque->Top(gbDiferenca->Top());
+        Height(470 - (localEmbarque ? gbDiferenca->Height() : gbDiferencaLocalEmbarque->Height()));
+    }
+}
+
+void TF_VerificaPeso::btnLiberarDivergenciaClick(TObject*)
+{
+    if (!F_Faturamento) return;
+    auto login = std::make_unique<TF_Verifica_Senha>(this);
+    login->ShowModal();
+    if (!login->Conectou) return;
+    const QString usuario = login->Usuario->Text().trimmed();
+
+    TQuery Q_Funcionario(kDataBase);
+    Q_Funcionario.SQL.Add(QStringLiteral("SELECT F.LIBERA_CARREGAMENTO_DIVERGENTE"));
+    Q_Funcionario.SQL.Add(QStringLiteral("  FROM NORVA_RH.FUNCIONARIO F"));
+    Q_Funcionario.SQL.Add(QStringLiteral(" WHERE F.USERNAME = :USERNAME"));
+    Q_Funcionario.ParamByName(QStringLiteral("USERNAME")).AsString(usuario);
+    Q_Funcionario.Open();
+    if (Numero(Q_Funcionario, QStringLiteral("LIBERA_CARREGAMENTO_DIVERGENTE")) != 1) {
+        MessageDlg(QStringLiteral("Usuário sem permissão para Liberar Divergência de Peso!"), mtWarning, mbOK);
+        Abort();
+    }
+
+    TF_Faturamento& fat = *F_Faturamento;
+    const double idPesagem = Numero(fat.Q_Pesagem, QStringLiteral("ID_PESAGEM"));
+    fat.Q_PesoRomaneios.Close();
+    fat.Q_PesoRomaneios.ParamByName(QStringLiteral("ID_PESAGEM")).AsFloat(idPesagem);
+    fat.Q_PesoRomaneios.Open();
+    fat.Q_PesoTipoFrota.Close();
+    fat.Q_PesoTipoFrota.ParamByName(QStringLiteral("ID_PESAGEM")).AsFloat(idPesagem);
+    fat.Q_PesoTipoFrota.Open();
+
+    auto justificativa = std::make_unique<TF_PesagemJustificativaDivergenciaCarregamento>(this);
+    TDadosJustificativa& d = justificativa->dadosJustificativa;
+    d.codigoEmpresa = Numero(fat.Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
+    d.tipo = QLatin1Char('P');
+    d.idPesagem = idPesagem;
+    d.pesagem1 = Numero(fat.Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM"));
+    d.pesagem2 = Numero(fat.Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
+    d.diferenca = diferenca;
+    d.romaneio = fat.Q_PesoRomaneios.IsEmpty() ? QString() : fat.Q_PesoRomaneios.FieldByName(QStringLiteral("ROMANEIO")).AsString();
+    if (!fat.Q_PesoTipoFrota.IsEmpty()) {
+        d.limiteMaior = Numero(fat.Q_PesoTipoFrota, QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO"));
+        d.limiteMenor = Numero(fat.Q_PesoTipoFrota, QStringLiteral("PESO_MINIMO_FROTA_BALANCAO"));
+    } else {
+        d.limiteMaior = Numero(fat.Q_Parametros, QStringLiteral("PESO_MAXIMO_BALANCAO"));
+        d.limiteMenor = Numero(fat.Q_Parametros, QStringLiteral("PESO_MINIMO_BALANCAO"));
+    }
+    d.usuario = usuario;
+    d.strMensagem = QStringLiteral("\"Diferença de peso maior que o limite permitido\"");
+    if (justificativa->ShowModal() == mrOk) ModalResult(mrOk);
+}
+
+// ---------------------------------------------------------------- justification
+
+TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenciaCarregamento(TComponent* owner)
+    : TF_Single_Form5(owner)
+{
+    Name(QStringLiteral("F_PesagemJustificativaDivergenciaCarregamento"));
+    Caption(QStringLiteral("Justificativa Diferença de Peso"));
+    Position(poScreenCenter);
+    SetBounds(0, 0, 709, 379 + 40);
+
+    btnGravar = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("btnGravar"), QStringLiteral("&Gravar"),
+                               QStringLiteral("Gravar Justificativa"));
+    btnGravar->OnClick = [this](TObject* s) { btnGravarClick(s); };
+
+    pnlMensagemSuperior = new TPanel(this);
+    pnlMensagemSuperior->Name(QStringLiteral("pnlMensagemSuperior"));
+    pnlMensagemSuperior->Parent(this);
+    pnlMensagemSuperior->SetBounds(8, 50, 690, 30);
+    pnlMensagemSuperior->Font().Style(fsBold);
+    pnlGrade = new TPanel(this);
+    pnlGrade->Name(QStringLiteral("pnlGrade"));
+    pnlGrade->Parent(this);
+    pnlGrade->SetBounds(8, 86, 690, 60);
+    pnlGrade->Caption(QString());
+    for (int i = 0; i < 5; ++i) {
+        pnlCol[i] = new TPanel(this);
+        pnlCol[i]->Name(QStringLiteral("pnlCol%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        pnlCol[i]->Parent(pnlGrade);
+        pnlCol[i]->Color(clHighlight);
+        pnlCol[i]->Font().Color(clWhite);
+        pnlCol[i]->Font().Style(fsBold);
+        pnlLin[i] = new TPanel(this);
+        pnlLin[i]->Name(QStringLiteral("pnlLin%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        pnlLin[i]->Parent(pnlGrade);
+        pnlLin[i]->Font().Color(clNavy);
+        pnlLin[i]->Font().Style(fsBold);
+    }
+    lblJustifique = new TLabel(this);
+    lblJustifique->Parent(this);
+    lblJustifique->Caption(QStringLiteral("Justifique a diferença para continuar!"));
+    lblJustifique->SetBounds(8, 156, 400, 16);
+    lblJustificativa = new TLabel(this);
+    lblJustificativa->Parent(this);
+    lblJustificativa->Caption(QStringLiteral("Justificativa"));
+    lblJustificativa->SetBounds(8, 178, 100, 16);
+    memoJustificativa = new TMemo(this);
+    memoJustificativa->Name(QStringLiteral("memoJustificativa"));
+    memoJustificativa->Parent(this);
+    memoJustificativa->SetBounds(8, 196, 690, 170);
+    memoJustificativa->MaxLength(1020);
+
+    OnResize = [this](TObject*) { ajustarGrade(); };
+    DoCreate();
+    ajustarGrade();
+}
+
+TF_PesagemJustificativaDivergenciaCarregamento::~TF_PesagemJustificativaDivergenciaCarregamento() { BeforeDestruction(); }
+
+void TF_PesagemJustificativaDivergenciaCarregamento::FormShow(TObject* Sender)
+{
+    TF_Single_Form5::FormShow(Sender);
+    exibirDados();
+    ActiveControl(memoJustificativa);
+}
+
+void TF_PesagemJustificativaDivergenciaCarregamento::ajustarGrade()
+{
+    const int largura = pnlGrade->Width();
+    const int coluna = static_cast<int>(std::lround(largura / 5.0));
+    const int altura = pnlGrade->Height() / 2;
+    for (int i = 0; i < 5; ++i) {
+        const int w = i < 4 ? coluna : largura - 4 * coluna;
+        pnlCol[i]->SetBounds(i * coluna, 0, w, altura);
+        pnlLin[i]->SetBounds(i * coluna, altura, w, pnlGrade->Height() - altura);
+    }
+}
+
+void TF_PesagemJustificativaDivergenciaCarregamento::exibirDados()
+{
+    const TDadosJustificativa& d = dadosJustificativa;
+    pnlMensagemSuperior->Caption(d.strMensagem);
+    const QString titulos[5] = {QStringLiteral("Pesagem Caminhão"), QStringLiteral("Peso Carregamento"), QStringLiteral("Diferença"),
+                                QStringLiteral("Limite Maior"), QStringLiteral("Limite Menor")};
+    const QString valores[5] = {FormatFloat(QStringLiteral("###,###,##0"), d.pesagem1),
+                                FormatFloat(QStringLiteral("###,###,##0.000"), d.pesagem2),
+                                FormatFloat(QStringLiteral("###,###,##0.000"), d.diferenca),
+                                FormatFloat(QStringLiteral("###,###,##0"), d.limiteMaior),
+                                FormatFloat(QStringLiteral("###,###,##0"), d.limiteMenor)};
+    for (int i = 0; i < 5; ++i) {
+        pnlCol[i]->Caption(titulos[i]);
+        pnlLin[i]->Caption(valores[i] + QStringLiteral(" Kg"));
+    }
+}
+
+void TF_PesagemJustificativaDivergenciaCarregamento::validarJustificativa()
+{
+    if (memoJustificativa->Text().trimmed().length() < 10) {
+        MessageDlg(QStringLiteral("A justificativa deverá conter pelo menos 10 (Dez) caracteres!"), mtWarning, mbOK);
+        if (memoJustificativa->CanFocus()) memoJustificativa->SetFocus();
+        Abort();
+    }
+}
+
+void TF_PesagemJustificativaDivergenciaCarregamento::gravarJustificativa()
+{
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("UPDATE /*PRG#8978*/ NORVA_VEN.ROMANEIO SET"));
+    q.SQL.Add(QStringLiteral("       DATA_LIBERACAO_PESO = SYSDATE,"));
+    q.SQL.Add(QStringLiteral("       USUARIO_LIBERACAO_PESO = :USUARIO,"));
+    q.SQL.Add(QStringLiteral("       JUSTIFICATIVA_LIBERACAO_PESO = :JUSTIFICATIVA"));
+    q.SQL.Add(QStringLiteral(" WHERE ID_PESAGEM = :ID_PESAGEM"));
+    q.ParamByName(QStringLiteral("USUARIO")).AsString(dadosJustificativa.usuario);
+    q.ParamByName(QStringLiteral("JUSTIFICATIVA")).AsString(memoJustificativa->Text());
+    q.ParamByName(QStringLiteral("ID_PESAGEM")).AsFloat(dadosJustificativa.idPesagem);
+    try {
+        q.ExecSQL();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MessageDlg(QStringLiteral("Operação Cancelada! Erro ao gravar justificativa. ") + QLatin1Char('\r') + QString::fromUtf8(e.what()),
+                   mtError, mbOK);
+        Abort();
+    }
+    dadosJustificativa.strJustificativa = memoJustificativa->Text().trimmed();
+    ModalResult(mrOk);
+}
+
+void TF_PesagemJustificativaDivergenciaCarregamento::btnGravarClick(TObject*)
+{
+    validarJustificativa();
+    gravarJustificativa();
+}
