@@ -292,6 +292,16 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
     return result;
 }
 
+QStringList TEmbeddedConnection::Check(const QString& sql) const
+{
+    if (!db_) return {QStringLiteral("Embedded database: not connected.")};
+    static const QRegularExpression setRole(QStringLiteral("^\\s*SET\\s+ROLE\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (setRole.match(sql).hasMatch()) return {};
+    QString server = sql;
+    server.replace(QLatin1String("::"), QLatin1String(":"));
+    return EmbeddedSql::CheckStatement(db_, server);
+}
+
 void TEmbeddedConnection::StartTransaction(TTransIsolation)
 {
     if (!db_) throw EDatabaseError(QStringLiteral("Embedded database: not connected."));

@@ -9,6 +9,7 @@
 // Outside an explicit transaction each statement and each block commits by itself;
 // a failing block leaves nothing of its own work behind.
 #include "platform/db/Driver.h"
+#include <QtCore/QStringList>
 #include <functional>
 
 struct sqlite3;
@@ -31,6 +32,10 @@ public:
     QString UserName() const override { return userName_; }
 
     sqlite3* Handle() const { return db_; }
+    // What would keep a statement (as a dataset holds it, "::" for ":") from running
+    // here: one line per construct, table, column or procedure the embedded database
+    // lacks; empty when it would run. Nothing is executed.
+    QStringList Check(const QString& sql) const;
 
     // Runs on every new connection after the Oracle functions are in place: the
     // stand-in creates its schema, loads its data and registers its routines here.

@@ -550,7 +550,148 @@ private:
     std::exception_ptr current_;
 };
 
+// Walks a parsed block as the interpreter would, preparing instead of running.
+class Checker {
+public:
+    Checker(sqlite3* db, const QStringList& locals) : db_(db)
+    {
+        for (const QString& l : locals) locals_ << l;
+    }
+    QStringList problems;
+
+    void Run(const std::vector<Stmt>& stmts)
+    {
+        for (const Stmt& s : stmts) Run(s);
+    }
+
+private:
+    void Run(const Stmt& s)
+    {
+        switch (s.type) {
+        case Stmt::Nothing:
+        case Stmt::Commit:
+        case Stmt::Raise: return;
+        case Stmt::Sql: Prepare(s.text); return;
+        case Stmt::SelectInto:
+            Prepare(s.text);
+            for (const QString& v : s.into)
+                if (!locals_.contains(v)) problems << QStringLiteral("SELECT INTO the undeclared variable %1").arg(v);
+            return;
+        case Stmt::Assign:
+            if (!locals_.contains(s.name)) problems << QStringLiteral("an assignment to the undeclared variable %1").arg(s.name);
+            Expression(s.text);
+            return;
+        case Stmt::Call:
+            if (!HasProcedure(s.name))
+                problems << QStringLiteral("PLS-00201: identifier '%1' must be declared (the embedded stand-in has no such procedure)").arg(s.name);
+            for (const QString& a : s.args) Expression(a);
+            return;
+        case Stmt::For: {
+            const QStringList columns = Prepare(s.text);
+            const auto saved = records_.value(s.name);
+            const bool had = records_.contains(s.name);
+            records_[s.name] = columns;
+            Run(s.body);
+            if (had) records_[s.name] = saved;
+            else records_.remove(s.name);
+            return;
+        }
+        case Stmt::If:
+            for (const auto& [cond, body] : s.branches) {
+                const QString c = cond.simplified().toUpper().remove(QLatin1Char(' '));
+                if (!cond.isEmpty() && c != QLatin1String("SQL%NOTFOUND") && c != QLatin1String("SQL%FOUND"))
+                    Expression(QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(cond));
+                Run(body);
+            }
+            return;
+        case Stmt::Block:
+            Run(s.body);
+            Run(s.handler);
+            return;
+        }
+    }
+
+    void Expression(const QString& expr)
+    {
+        const Nodes t = Tokenize(expr);
+        std::vector<const Node*> sig;
+        for (const Node& n : t)
+            if (Sig(n)) sig.push_back(&n);
+        if (sig.size() == 1 && sig[0]->k == K::Param) return;
+        Prepare(QStringLiteral("SELECT ") + expr + QStringLiteral(" FROM DUAL"));
+    }
+
+    // Prepares a statement; returns its result columns (upper case).
+    QStringList Prepare(const QString& text)
+    {
+        QStringList columns;
+        try {
+            const QString sql = OracleDialect::ToSqlite(Substitute(text));
+            const QByteArray u = sql.toUtf8();
+            Statement st;
+            if (sqlite3_prepare_v2(db_, u.constData(), static_cast<int>(u.size()), &st.st, nullptr) != SQLITE_OK) RaisePrepareError(db_);
+            for (int i = 0; i < sqlite3_column_count(st.st); ++i) columns << QString::fromUtf8(sqlite3_column_name(st.st, i)).toUpper();
+        } catch (const EUnsupportedStatement& e) {
+            problems << e.Message();
+        } catch (const EDatabaseError& e) {
+            problems << e.Message();
+        }
+        return columns;
+    }
+
+    QString Substitute(const QString& text)
+    {
+        const Nodes t = Tokenize(text);
+        QString out;
+        for (size_t i = 0; i < t.size(); ++i) {
+            const Node& n = t[i];
+            const bool afterDot = i > 0 && t[i - 1].k == K::Dot;
+            if (n.k == K::Ident && !afterDot) {
+                const QString up = n.text.toUpper();
+                if (records_.contains(up) && i + 2 < t.size() && t[i + 1].k == K::Dot && t[i + 2].k == K::Ident) {
+                    const QString col = t[i + 2].text.toUpper();
+                    if (!records_[up].contains(col)) problems << QStringLiteral("PLS-00302: component '%1' must be declared").arg(col);
+                    out += QStringLiteral(":NF_R_%1_%2").arg(up, col);
+                    i += 2;
+                    continue;
+                }
+                if (locals_.contains(up) && !(i + 1 < t.size() && t[i + 1].k == K::Dot)) {
+                    out += QStringLiteral(":NF_L_") + up;
+                    continue;
+                }
+            }
+            out += n.text;
+        }
+        return out;
+    }
+
+    sqlite3* db_;
+    QStringList locals_;
+    QMap<QString, QStringList> records_;
+};
+
 } // namespace
+
+QStringList CheckStatement(sqlite3* db, const QString& sql)
+{
+    try {
+        if (!OracleDialect::IsPlsqlBlock(sql)) {
+            const QString translated = OracleDialect::ToSqlite(sql);
+            const QByteArray u = translated.toUtf8();
+            Statement st;
+            if (sqlite3_prepare_v2(db, u.constData(), static_cast<int>(u.size()), &st.st, nullptr) != SQLITE_OK) RaisePrepareError(db);
+            return {};
+        }
+        QStringList locals;
+        Parser parser(sql);
+        const Stmt top = parser.ParseTop(locals);
+        Checker checker(db, locals);
+        checker.Run(std::vector<Stmt>{top});
+        return checker.problems;
+    } catch (const EDatabaseError& e) {
+        return {e.Message()};
+    }
+}
 
 void RaisePrepareError(sqlite3* db)
 {

@@ -51,6 +51,12 @@ struct BlockResult {
 // has been committed through `commit`.
 BlockResult RunBlock(sqlite3* db, const QString& block, BoundValues& bound, const std::function<void()>& commit);
 
+// Checks a statement or a block without running it: the text is translated, every
+// SQL statement in it prepared on the database (records and variables of a block
+// standing in as bind variables) and every procedure called looked up. Returns one
+// line per problem, naming it; empty when it would run.
+QStringList CheckStatement(sqlite3* db, const QString& sql);
+
 // Statement helpers shared with the driver: prepare an Oracle statement translated
 // to SQLite and bind the named values (case-insensitive); a bind variable without a
 // value raises "ORA-01008: not all variables bound".

@@ -1,7 +1,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Db.h"
+#include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/SqliteFunctions.h"
 #include "platform/embedded/StandIn.h"
+#include "platform/embedded/StandInPackages.h"
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -25,9 +27,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
+        EmbeddedSql::Session().sysdate = [hoje = kHoje] { return hoje + 10.5 / 24; };
         StandIn::Install();
         db_ = Open(QStringLiteral("NORVA"), QString());
     }
+    void TearDown() override
+    {
+        db_.reset();
+        EmbeddedSql::Session().sysdate = nullptr;
+    }
+    const double kHoje = EncodeDate(2026, 12, 16).value;
     std::unique_ptr<TDatabase> Open(const QString& user, const QString& password, const QString& name = QStringLiteral("Data_Base"))
     {
         auto db = std::make_unique<TDatabase>(name);
@@ -46,9 +55,191 @@ protected:
         q.Open();
         return q.Fields[0].Value();
     }
+    int Count(const QString& sql, double key)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.Params[0].AsFloat(key);
+        q.Open();
+        return q.Fields[0].AsInteger();
+    }
+    void Run(const QString& block, const std::vector<std::pair<QString, Variant>>& params)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(block);
+        for (const auto& [name, value] : params) {
+            if (value.VarType() == varDate) q.ParamByName(name).AsDateTime(value.ToDateTime());
+            else q.ParamByName(name).AsFloat(value.ToDouble());
+        }
+        q.ExecSQL();
+    }
+    QString RunError(const QString& block, const std::vector<std::pair<QString, Variant>>& params)
+    {
+        try {
+            Run(block, params);
+        } catch (const EDatabaseError& e) {
+            return e.Message();
+        }
+        return QString();
+    }
     QTemporaryDir dir_;
     std::unique_ptr<TDatabase> db_;
 };
+
+const QString kInvoices = QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R");
+const QString kFaturamentoMestre = QStringLiteral(
+    "BEGIN \nFOR REG IN ( SELECT R.SEQUENCIAL_ROMANEIO \nFROM NORVA_VEN.ROMANEIO R \nWHERE R.SEQUENCIAL_ROMANEIO = :seq_romaneio \n"
+    "OR R.SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio ) LOOP \nNORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(REG.SEQUENCIAL_ROMANEIO, :data); \n"
+    "END LOOP;\nEND;");
+
+TEST_F(StandInDatabase, BillingWritesInvoicesDocumentsTitlesAndBilledOrders)
+{
+    Run(QStringLiteral("BEGIN /*PRG# 4405*/ \n NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); \nEND;"),
+        {{QStringLiteral("seq_romaneio"), Variant(1101.0)}});
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT NS.NOTA_SAIDA, NS.SITUACAO, NS.ORIGEM, NS.DATA_SAIDA, NS.VALOR_TOTAL, NF.CHAVE_ACESSO, NF.SITUACAO NF_SITUACAO,"));
+    q.SQL.Add(QStringLiteral(" NF.FORMA_EMISSAO, T.NUMERO_TITULO, T.VALOR, T.DATA_VENCIMENTO, P.SITUACAO PEDIDO, I.SITUACAO ITEM, I.QUANTIDADE_FATURADA"));
+    q.SQL.Add(QStringLiteral("FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,"));
+    q.SQL.Add(QStringLiteral(" NORVA_FIN.TITULO_RECEBER T, NORVA_VEN.PEDIDO P, NORVA_VEN.ITEM_PEDIDO I"));
+    q.SQL.Add(QStringLiteral("WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"));
+    q.SQL.Add(QStringLiteral(" AND RT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER"));
+    q.SQL.Add(QStringLiteral(" AND P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND NS.SEQUENCIAL_ROMANEIO = 1101"));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger(), 1501);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SITUACAO")).AsString(), QStringLiteral("G"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("ORIGEM")).AsString(), QStringLiteral("A"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_SAIDA")).AsDateTime(), TDateTime(kHoje)); // no billing-date control at company 2
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), 1887.0);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NF_SITUACAO")).AsString(), QStringLiteral("D"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger(), 1);
+    const QString chave = q.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
+    ASSERT_EQ(chave.size(), 44) << chave.toStdString();
+    EXPECT_TRUE(chave.startsWith(QStringLiteral("312612225558880001045500100000150")));
+    EXPECT_EQ(StandIn::AccessKey(31, kHoje, chave.mid(6, 14), QStringLiteral("55"), 1, 1501, 1, chave.mid(35, 8).toLongLong()), chave);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("1501-1"));
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR")).AsFloat(), 1887.0);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(), TDateTime(kHoje + 28));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("PEDIDO")).AsString(), QStringLiteral("F"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("ITEM")).AsString(), QStringLiteral("F"));
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("QUANTIDADE_FATURADA")).AsFloat(), 30.0);
+
+    // Billing it again is refused and writes nothing.
+    EXPECT_TRUE(RunError(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); END;"),
+                         {{QStringLiteral("seq_romaneio"), Variant(1101.0)}})
+                    .contains(QStringLiteral("ORA-20001: Romaneio 1101 já faturado.")));
+    EXPECT_EQ(Count(kInvoices, 1101), 1);
+}
+
+TEST_F(StandInDatabase, MeatBranchBillingNeedsTheOpenBillingDate)
+{
+    // Tomorrow is not open: nothing of the block stays.
+    EXPECT_TRUE(RunError(kFaturamentoMestre, {{QStringLiteral("seq_romaneio"), Variant(1001.0)}, {QStringLiteral("data"), Variant(TDateTime(kHoje + 1))}})
+                    .contains(QStringLiteral("A data de faturamento 17/12/2026 não está aberta.")));
+    EXPECT_EQ(Count(kInvoices, 1001), 0);
+    Run(kFaturamentoMestre, {{QStringLiteral("seq_romaneio"), Variant(1001.0)}, {QStringLiteral("data"), Variant(TDateTime(kHoje))}});
+    EXPECT_EQ(Count(kInvoices, 1001), 2);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO = 'F'"), 1001), 2);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_MAT.NOTA_SAIDA NS "
+                                   "WHERE NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND NS.SEQUENCIAL_ROMANEIO = :R"), 1001), 2);
+    // A load list whose orders are still pending (no seal, situation kept) bills only approved orders.
+    EXPECT_EQ(Count(kInvoices, 1002), 0);
+}
+
+TEST_F(StandInDatabase, BillingDateControlOpensOneDateAtATimeAndRefusesByError)
+{
+    const QString abrir = QStringLiteral("BEGIN \n NORVA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO(:CODIGO_EMPRESA, :DATA_FATURAMENTO); \nEND;");
+    const QString fechar = QStringLiteral("BEGIN \n NORVA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO(:CODIGO_EMPRESA, :DATA_FATURAMENTO); \nEND;");
+    auto params = [](double empresa, double dia) {
+        return std::vector<std::pair<QString, Variant>>{{QStringLiteral("CODIGO_EMPRESA"), Variant(empresa)},
+                                                        {QStringLiteral("DATA_FATURAMENTO"), Variant(TDateTime(dia))}};
+    };
+    const struct {
+        const QString* block;
+        double empresa, dia;
+        const char* error; // empty: accepted
+    } steps[] = {
+        {&abrir, 1, kHoje, "já está aberta"},
+        {&abrir, 1, kHoje + 1, "A data de faturamento 16/12/2026 ainda está aberta"},
+        {&abrir, 0, kHoje + 1, "Selecione uma empresa"},
+        {&fechar, 1, kHoje + 1, "não foi aberta"},
+        {&fechar, 1, kHoje, ""},
+        {&fechar, 1, kHoje, "já está fechada"},
+        {&abrir, 1, kHoje + 1, ""},
+    };
+    for (const auto& s : steps) {
+        const QString error = RunError(*s.block, params(s.empresa, s.dia));
+        if (*s.error) EXPECT_TRUE(error.contains(QString::fromUtf8(s.error))) << error.toStdString() << " / " << s.error;
+        else EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    }
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT /*PRG# 4405*/ norva_ven.pkg_nota_saida.data_faturamento(:codigo_empresa) data_faturamento FROM dual"));
+    q.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(1);
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("data_faturamento")).AsDateTime(), TDateTime(kHoje + 1));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.CONTROLE_DATA_FATURAMENTO WHERE CODIGO_EMPRESA = :E AND SITUACAO = 'A' "
+                                   "AND USUARIO_ABERTURA = 'NORVA'"), 1), 1);
+}
+
+TEST_F(StandInDatabase, MdfeAtBillingNeedsTheLoadListsInvoices)
+{
+    const QString mdfe = QStringLiteral("BEGIN  \n NORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1); \nEND;");
+    EXPECT_TRUE(RunError(mdfe, {{QStringLiteral("seq_romaneio"), Variant(1101.0)}}).contains(QStringLiteral("não possui notas fiscais")));
+    Run(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio); END;"), {{QStringLiteral("seq_romaneio"), Variant(1101.0)}});
+    Run(mdfe, {{QStringLiteral("seq_romaneio"), Variant(1101.0)}});
+    Run(mdfe, {{QStringLiteral("seq_romaneio"), Variant(1101.0)}}); // one MDF-e per load list
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.V_MDFE WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO_MDFE = 'D' "
+                                   "AND NUMERO_MDFE IS NOT NULL AND VALOR_TOTAL = 1887"), 1101), 1);
+}
+
+TEST_F(StandInDatabase, SuiteFunctionsAnswerFromSql)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"TO_CHAR(1501)||SUBSTR('1500-1',NORVA.POS('1500-1','-'),LENGTH('1500-1'))", "1501-1"},
+        {"NVL(SUBSTR('1500',NORVA.POS('1500','-'),LENGTH('1500')), 'nulo')", "nulo"},
+        {"TRIM(REPLACE(NORVA.SO_CARACTER('ICMS Antecipado / 1500-1'),'-',''))", "ICMS Antecipado /"},
+        {"norva.so_numero('11.444.777/0001-61')", "11444777000161"},
+        {"NORVA_NFE.DESCRICAO_SITUACAO('A', 'NF')", "Autorizada"},
+        {"NORVA_NFE.DESCRICAO_SITUACAO('I', 'NS')", "Impressa"},
+        {"NORVA_NFE.DESCRICAO_FORMA_EMISSAO(1)", "Normal"},
+        {"substr(norva_fro.descricao_equipamento(1),1,30)", "CAMINHAO BAU REFRIGERADO VW 24"},
+        {"NORVA.FORMATA_CNPJ('11444777000161')", "11.444.777/0001-61"},
+    };
+    for (const auto& [expr, expected] : cases) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("SELECT %1 R FROM DUAL").arg(QString::fromUtf8(expr)));
+        q.Open();
+        EXPECT_EQ(q.FieldByName(QStringLiteral("R")).AsString(), QString::fromUtf8(expected)) << expr;
+    }
+}
+
+TEST_F(StandInDatabase, CheckNamesWhatWouldNotRunWithoutRunningIt)
+{
+    auto* conn = dynamic_cast<TEmbeddedConnection*>(db_->Handle().get());
+    ASSERT_NE(conn, nullptr);
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT R.SEQUENCIAL_ROMANEIO FROM NORVA_VEN.ROMANEIO R WHERE ROWNUM = 1", ""},
+        {"UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'X' WHERE SEQUENCIAL_PEDIDO = :P", ""},
+        {"SELECT X FROM NORVA_VEN.NAO_EXISTE", "the stand-in has no table NORVA_VEN.NAO_EXISTE"},
+        {"SELECT R.NAO_EXISTE FROM NORVA_VEN.ROMANEIO R", "the stand-in has no column R.NAO_EXISTE"},
+        {"SELECT LISTAGG(RAZAO_SOCIAL, ',') FROM NORVA_FIS.EMPRESA", "the function LISTAGG is not supported"},
+        {"SELECT A FROM NORVA_FIS.EMPRESA START WITH A = 1 CONNECT BY PRIOR A = B", "CONNECT BY"},
+        {"BEGIN FOR REG IN (SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO) LOOP "
+         "UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = REG.SEQUENCIAL_PEDIDO; END LOOP; END;", ""},
+        {"BEGIN FOR REG IN (SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO) LOOP "
+         "NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(REG.NAO_EXISTE); END LOOP; END;", "PLS-00302: component 'NAO_EXISTE'"},
+        {"BEGIN NORVA_VEN.PKG_X.NAO_EXISTE(:A); END;", "PLS-00201: identifier 'NORVA_VEN.PKG_X.NAO_EXISTE'"},
+        {"DECLARE v NUMBER; BEGIN v ::= NVL(:A, 0) + 1; END;", ""},
+        {"BEGIN LOOP NULL; END LOOP; END;", "LOOP is not supported"},
+    };
+    for (const auto& [sql, problem] : cases) {
+        const QStringList problems = conn->Check(QString::fromUtf8(sql));
+        if (!*problem) EXPECT_TRUE(problems.isEmpty()) << sql << ": " << problems.join(QLatin1String(" | ")).toStdString();
+        else EXPECT_TRUE(problems.join(QLatin1Char('\n')).contains(QString::fromUtf8(problem)))
+                 << sql << ": " << problems.join(QLatin1String(" | ")).toStdString();
+    }
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SITUACAO = 'F' AND SEQUENCIAL_PEDIDO > :P"), 2000), 0);
+}
 
 TEST_F(StandInDatabase, NewFileGetsTheSchemaAndTheSessionCompanyRoundTrips)
 {
