@@ -151,8 +151,8 @@ void TF_Faturamento::CriaPainel()
     pnlDashBoard->Parent(pnlTopoPrincipalFaturamento);
     pnlDashBoard->BevelOuter(bvNone);
     pnlDashBoard->Caption(QString());
-    pnlDashBoard->Align(alRight);
-    pnlDashBoard->Width(8 * 92 + 4);
+    // Beside the company box and the plain date panel.
+    pnlDashBoard->SetBounds(560, 2, 8 * 80 + 4, 62);
 
     Q_Painel.Name(QStringLiteral("Q_Painel"));
     PoeSQL(Q_Painel, kSQLPainel);
@@ -165,7 +165,7 @@ void TF_Faturamento::CriaPainel()
         auto* panel = new TPanel(this);
         panel->Name(QLatin1String(p.nomePanel));
         panel->Parent(pnlDashBoard);
-        panel->SetBounds(left, 4, 88, 58);
+        panel->SetBounds(left, 2, 76, 58);
         panel->Caption(QString());
         panel->Hint(QString::fromUtf8(p.hint));
         panel->ShowHint(true);
@@ -173,13 +173,13 @@ void TF_Faturamento::CriaPainel()
         auto* label = new TLabel(this);
         label->Name(QLatin1String(p.nomeLabel));
         label->Parent(panel);
-        label->SetBounds(4, 4, 80, 14);
+        label->SetBounds(2, 4, 72, 14);
         label->Alignment(taCenter);
         label->Caption(QString::fromUtf8(p.titulo));
         auto* texto = new TDBText(this);
         texto->Name(QLatin1String(p.nomeTexto));
         texto->Parent(panel);
-        texto->SetBounds(4, 22, 80, 30);
+        texto->SetBounds(2, 22, 72, 30);
         texto->Alignment(taCenter);
         texto->Font().Size(16);
         texto->Font().Style(fsBold);
@@ -194,7 +194,7 @@ void TF_Faturamento::CriaPainel()
         this->*p.panel = panel;
         this->*p.label = label;
         this->*p.texto = texto;
-        left += 92;
+        left += 80;
     }
 
     // ---- billing-date control

@@ -77,8 +77,11 @@ void GravaSelecao(TDataSet& dados, const QString& campoChave, const QString& cam
     for (const Variant& chave : chaves) {
         if (chave.IsNullOrEmpty() || !dados.Locate(campoChave, chave)) continue;
         TField& selecao = dados.FieldByName(campoSelecao);
-        const std::optional<int> valor = novo(selecao.Value());
-        if (!valor) continue;
+        const Variant atual = selecao.Value();
+        const std::optional<int> valor = novo(atual);
+        // A row that already holds the value is not posted again: a post of an unchanged
+        // load list would be judged by the load-list rules as an edit.
+        if (!valor || (!atual.IsNullOrEmpty() && atual.ToString().trimmed() == QString::number(*valor))) continue;
         dados.Edit();
         selecao.AsInteger(*valor);
         dados.Post();
