@@ -12,6 +12,9 @@
 
 namespace {
 
+// A fragment as the scripted database normalises statement texts.
+QString N(const char* s) { return ScriptedDatabase::Normalize(QString::fromUtf8(s)); }
+
 class PosFaturar : public ::testing::Test {
 protected:
     ScopedScriptedDatabase db;
@@ -23,8 +26,11 @@ protected:
     {
         // The screen's own start-up is not under test here.
         db->AllowUnmatched(true);
+        db->OnContaining(QStringLiteral("PERMISSAO_EMPRESA"))
+            .Returns({"CODIGO_EMPRESA", "RAZAO_SOCIAL", "CODIGO_PAIS"}, {{Variant(3.0), Variant("(03) EMPRESA"), Variant(55.0)}});
         f = std::make_unique<TF_Faturamento>(Application);
         db->AllowUnmatched(false);
+        db->ClearRules();
         db->ClearLog();
     }
     void TearDown() override
@@ -209,7 +215,7 @@ TEST_F(PosFaturar, SemTitulosAsContasNaoSaoHomologadas)
     Contas({});
     EXPECT_FALSE(f->ContasHomologadasBoleto());
     EXPECT_TRUE(db->Find(QStringLiteral("SELECT DISTINCT tr.id_especie_cobranca"))
-                    ->Normalized.contains(QStringLiteral("and n.id_nota_fiscal in (select numero from norva.clausula_in where chave = 7)")));
+                    ->Normalized.contains(N("and n.id_nota_fiscal in (select numero from norva.clausula_in where chave = 7)")));
 }
 
 // ---------------------------------------------------------------- title numbers
@@ -222,16 +228,16 @@ TEST_F(PosFaturar, NumeroDoTituloComPrefixoDoICMSAntecipado)
     ASSERT_NE(st, nullptr);
     EXPECT_EQ(st->Param(QStringLiteral("ROMANEIO")), Variant(77.0));
     const QString n = st->Normalized;
-    EXPECT_TRUE(n.contains(QStringLiteral("case when valor = valor_icmsst_antecipado then 'icms antecipado / ' end || "
+    EXPECT_TRUE(n.contains(N("case when valor = valor_icmsst_antecipado then 'icms antecipado / ' end || "
                                           "to_char(reg.nota_saida)||substr(t.numero_titulo,norva.pos(t.numero_titulo,'-'),length(t.numero_titulo)) novo_numero")));
     // The load list and those under it, invoices not printed, production only, with
     // fiscal value, without an NF-e text file; only a changed number is written.
-    EXPECT_TRUE(n.contains(QStringLiteral("r.sequencial_romaneio_mestre = :romaneio")));
-    EXPECT_TRUE(n.contains(QStringLiteral("nvl(ns.situacao, ' ') <> 'i'")));
-    EXPECT_TRUE(n.contains(QStringLiteral("pa.identificacao_ambiente_nfe = 1")));
-    EXPECT_TRUE(n.contains(QStringLiteral("nvl(cp.gera_doc_sem_validade_fiscal, 0) = 0")));
-    EXPECT_TRUE(n.contains(QStringLiteral("not exists (select 1 from norva_mat.arquivo_texto_nfe at")));
-    EXPECT_TRUE(n.contains(QStringLiteral("if nvl(tit.numero_titulo, ' ') <> nvl(tit.novo_numero, ' ') then")));
+    EXPECT_TRUE(n.contains(N("r.sequencial_romaneio_mestre = :romaneio")));
+    EXPECT_TRUE(n.contains(N("nvl(ns.situacao, ' ') <> 'i'")));
+    EXPECT_TRUE(n.contains(N("pa.identificacao_ambiente_nfe = 1")));
+    EXPECT_TRUE(n.contains(N("nvl(cp.gera_doc_sem_validade_fiscal, 0) = 0")));
+    EXPECT_TRUE(n.contains(N("not exists (select 1 from norva_mat.arquivo_texto_nfe at")));
+    EXPECT_TRUE(n.contains(N("if nvl(tit.numero_titulo, ' ') <> nvl(tit.novo_numero, ' ') then")));
 }
 
 // ---------------------------------------------------------------- butcher distribution
@@ -258,8 +264,8 @@ TEST_F(PosFaturar, DistribuicaoAutomaticaGeraAsNotasDoMarchantNaData)
     ASSERT_NE(renumera, nullptr);
     EXPECT_GT(renumera->Index, gera->Index);
     EXPECT_EQ(renumera->Param(QStringLiteral("ROMANEIO")), Variant(77.0));
-    EXPECT_TRUE(renumera->Normalized.contains(QStringLiteral("and rownum = 1 order by ns.nota_saida")));
-    EXPECT_TRUE(renumera->Normalized.contains(QStringLiteral("nvl(substr(t.numero_titulo,norva.pos(t.numero_titulo,'-'),length(t.numero_titulo)), '-' || rownum)")));
+    EXPECT_TRUE(renumera->Normalized.contains(N("and rownum = 1 order by ns.nota_saida")));
+    EXPECT_TRUE(renumera->Normalized.contains(N("nvl(substr(t.numero_titulo,norva.pos(t.numero_titulo,'-'),length(t.numero_titulo)), '-' || rownum)")));
 }
 
 struct CasoDistribui {
@@ -363,9 +369,9 @@ TEST_P(MDFeFaturamento, BlocoConformeRamoETransportadora)
     }
     ASSERT_NE(bloco, nullptr);
     EXPECT_EQ(bloco->Param(QStringLiteral("seq_romaneio")), Variant(77.0));
-    EXPECT_EQ(bloco->Normalized.contains(QStringLiteral("or r.sequencial_romaneio_mestre = :seq_romaneio ) loop")), c.loop == 1);
-    EXPECT_EQ(bloco->Normalized.contains(QStringLiteral("faturar_mdfe_romaneio(reg.sequencial_romaneio, 1)")), c.loop == 1);
-    EXPECT_EQ(bloco->Normalized.contains(QStringLiteral("faturar_mdfe_romaneio(:seq_romaneio, 1)")), c.loop == 0);
+    EXPECT_EQ(bloco->Normalized.contains(N("or r.sequencial_romaneio_mestre = :seq_romaneio ) loop")), c.loop == 1);
+    EXPECT_EQ(bloco->Normalized.contains(N("faturar_mdfe_romaneio(reg.sequencial_romaneio, 1)")), c.loop == 1);
+    EXPECT_EQ(bloco->Normalized.contains(N("faturar_mdfe_romaneio(:seq_romaneio, 1)")), c.loop == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faturamento, MDFeFaturamento,
@@ -433,7 +439,7 @@ TEST_F(PosFaturar, DiferencaDePesoComitaSozinha)
     EXPECT_TRUE(st->Committed());
     EXPECT_EQ(st->Param(QStringLiteral("DIFERENCA_PESO")), Variant(-12.5));
     EXPECT_EQ(st->Param(QStringLiteral("ID_PESAGEM")), Variant(900.0));
-    EXPECT_TRUE(st->Normalized.contains(QStringLiteral("where id_pesagem = :id_pesagem and data_liberacao_peso is null; commit;")));
+    EXPECT_TRUE(st->Normalized.contains(N("where id_pesagem = :id_pesagem and data_liberacao_peso is null; commit;")));
 }
 
 TEST_F(PosFaturar, ExportacaoDePedidoComComandoDesconhecidoAvisaPorLinhaESegue)
@@ -462,7 +468,7 @@ TEST_F(PosFaturar, LimpezaDosArquivosNaoEnviadosForaDeTransacao)
     EXPECT_FALSE(st->InTransaction);
     EXPECT_TRUE(st->Committed());
     EXPECT_EQ(st->Param(QStringLiteral("SEQUENCIAL_ROMANEIO")), Variant(77.0));
-    EXPECT_TRUE(st->Normalized.contains(QStringLiteral("and af.situacao_envio = 0")));
+    EXPECT_TRUE(st->Normalized.contains(N("and af.situacao_envio = 0")));
 }
 
 } // namespace
