@@ -1,8 +1,495 @@
 #include "billing/U_Faturamento.h"
+#include "billing/U_Nota_Faturada.h"
 #include "finance/boleto/gbCobranca.h"
+#include "platform/core/Exceptions.h"
 #include "platform/print/RDprint.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Tela.h"
+#include "shipping/U_Faturamento_Impressao_Parametros.h"
 
 TF_Faturamento* F_Faturamento = nullptr;
+
+namespace {
+
+// ---------------------------------------------------------------- building the form
+
+template <typename T> T* Cria(TForm* f, TWinControl* pai, const QString& nome, int l, int t, int w, int h)
+{
+    auto* c = new T(f);
+    c->Name(nome);
+    c->Parent(pai);
+    c->SetBounds(l, t, w, h);
+    return c;
+}
+
+TLabel* Rotulo(TForm* f, TWinControl* pai, const QString& nome, const QString& caption, int l, int t, int w = 90)
+{
+    auto* r = Cria<TLabel>(f, pai, nome, l, t, w, 15);
+    r->Caption(caption);
+    return r;
+}
+
+TPanel* Painel(TForm* f, TWinControl* pai, const QString& nome, TAlign align, int tamanho)
+{
+    auto* p = Cria<TPanel>(f, pai, nome, 0, 0, tamanho, tamanho);
+    p->Align(align);
+    if (align == alTop || align == alBottom) p->Height(tamanho);
+    if (align == alLeft || align == alRight) p->Width(tamanho);
+    p->BevelOuter(bvNone);
+    return p;
+}
+
+TcxButton* Botao(TForm* f, TWinControl* pai, const QString& nome, const QString& caption, int l, int t, int w = 96)
+{
+    auto* b = Cria<TcxButton>(f, pai, nome, l, t, w, 28);
+    b->Caption(caption);
+    b->TabStop(true);
+    return b;
+}
+
+TSpeedButton* BotaoSelecao(TForm* f, TWinControl* pai, const QString& nome, const QString& caption,
+                           const QString& hint, int t)
+{
+    auto* b = Cria<TSpeedButton>(f, pai, nome, 2, t, 28, 26);
+    b->Caption(caption);
+    b->Hint(hint);
+    b->ShowHint(true);
+    b->Flat(true);
+    return b;
+}
+
+TcxCheckBox* Marca(TForm* f, TWinControl* pai, const QString& nome, const QString& caption, int l, int t, int w = 110)
+{
+    auto* c = Cria<TcxCheckBox>(f, pai, nome, l, t, w, 19);
+    c->Caption(caption);
+    c->TabStop(true);
+    return c;
+}
+
+TcxDateEdit* CampoData(TForm* f, TWinControl* pai, const QString& nome, int l, int t)
+{
+    auto* d = Cria<TcxDateEdit>(f, pai, nome, l, t, 100, 21);
+    d->TabStop(true);
+    return d;
+}
+
+TcxComboBox* Periodo(TForm* f, TWinControl* pai, const QString& nome, int l, int t)
+{
+    auto* c = Cria<TcxComboBox>(f, pai, nome, l, t, 160, 21);
+    c->DropDownListStyle(true);
+    c->Items().Assign(QStringList{QStringLiteral("Hoje"), QStringLiteral("Ontem"), QStringLiteral("Esta Semana"),
+                                  QStringLiteral("Semana Passada"), QStringLiteral("Este Mês"),
+                                  QStringLiteral("Mês Passado"), QStringLiteral("Periodo Personalizado")});
+    c->ItemIndex(0);
+    c->TabStop(true);
+    return c;
+}
+
+TcxGridColumn* Coluna(TcxGridDBTableView* v, const QString& nome, const QString& campo, const QString& caption,
+                      int largura, bool visivel = true)
+{
+    TcxGridColumn* c = v->CreateColumn(nome, campo, caption, largura);
+    c->Visible(visivel);
+    c->Options.Editing = false;
+    return c;
+}
+
+// A selection column: a check box on the field, written to the row at once.
+TcxGridColumn* ColunaSelecao(TcxGridDBTableView* v, const QString& nome, const QString& campo)
+{
+    TcxGridColumn* c = v->CreateColumn(nome, campo, QString(), 24);
+    c->Properties.Kind = ceCheckBox;
+    c->Properties.ValueChecked = 1;
+    c->Properties.ValueUnchecked = 0;
+    c->Properties.ImmediatePost = true;
+    c->Options.Sorting = false;
+    c->Options.Filtering = false;
+    return c;
+}
+
+TcxGridDBTableView* Visao(TForm* f, TcxGrid* grade, const QString& nome, TDataSource* dados)
+{
+    auto* v = new TcxGridDBTableView(f);
+    v->Name(nome);
+    v->DataController.DataSource(dados);
+    v->OptionsView.GroupByBox = false;
+    v->OptionsView.Indicator = true;
+    grade->Levels()->Add()->GridView(v);
+    return v;
+}
+
+TMenuItem* Item(TForm* f, TMenu* menu, const QString& nome, const QString& caption, const QString& atalho)
+{
+    auto* i = new TMenuItem(f);
+    i->Name(nome);
+    i->Caption(caption);
+    if (!atalho.isEmpty()) i->ShortCut(atalho);
+    menu->Items()->Add(i);
+    return i;
+}
+
+// ---------------------------------------------------------------- the search's SQL
+
+// The counts of the orders of each main load list (a load list under a main one counts
+// for the main one), over the load lists that `criterio` chooses (alias RO).
+QString AgregadoRomaneios(const QString& criterio)
+{
+    return QStringLiteral(
+               "SELECT PO.SEQUENCIAL_ROMANEIO_AGRUPADO,\n"
+               "       SUM(DECODE(PO.TIPO_ESPECIE, 'CA', 1, 0)) QUANTIDADE_DUPLICATAS,\n"
+               "       SUM(DECODE(PO.TIPO_ESPECIE, 'CO', 1, 0)) QUANTIDADE_BOLETOS,\n"
+               "       SUM(CASE WHEN PO.SITUACAO = 'F' THEN PO.QTD_FATURADO ELSE 0 END) PEDIDOS_FATURADOS,\n"
+               "       SUM(CASE WHEN NVL(PO.SITUACAO, ' ') <> 'C' THEN 1 ELSE 0 END) PEDIDOS,\n"
+               "       SUM(PO.DESPESA_ADICIONAL) DESPESA_ADICIONAL_PEDIDO,\n"
+               "       SUM(PO.QTD_NOTAS) NOTAS_FISCAIS,\n"
+               "       SUM(PO.QTD_IMPRESSAS) NOTAS_IMPRESSAS,\n"
+               "       MAX(PO.OBRIGA_CONFERENCIA_PESAGEM) OBRIGA_CONFERENCIA_PESAGEM\n"
+               "  FROM (SELECT NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) SEQUENCIAL_ROMANEIO_AGRUPADO,\n"
+               "               EC.TIPO TIPO_ESPECIE, P.SITUACAO, P.DESPESA_ADICIONAL,\n"
+               "               NVL(CP.OBRIGA_CONFERENCIA_PESAGEM, 0) OBRIGA_CONFERENCIA_PESAGEM,\n"
+               "               CASE WHEN NVL(P.REENTREGA, 0) = 0 THEN 1\n"
+               "                    ELSE (SELECT COUNT(*) FROM NORVA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"
+               "                           WHERE CE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+               "                             AND CE.SEQUENCIAL_ROMANEIO_REENTREGA = RO.SEQUENCIAL_ROMANEIO\n"
+               "                             AND CE.SITUACAO = 'F') END QTD_FATURADO,\n"
+               "               CASE WHEN NVL(P.REENTREGA, 0) = 0 THEN\n"
+               "                         (SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA NS\n"
+               "                           WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = P.SEQUENCIAL_PEDIDO\n"
+               "                             AND NVL(NS.ORIGEM, ' ') <> 'M')\n"
+               "                    ELSE (SELECT COUNT(*) FROM NORVA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"
+               "                           WHERE CE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+               "                             AND CE.SEQUENCIAL_ROMANEIO_REENTREGA = RO.SEQUENCIAL_ROMANEIO\n"
+               "                             AND CE.SITUACAO = 'F') END QTD_NOTAS,\n"
+               "               CASE WHEN NVL(P.REENTREGA, 0) = 0 THEN\n"
+               "                         (SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA NS\n"
+               "                           WHERE NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) = P.SEQUENCIAL_PEDIDO\n"
+               "                             AND NVL(NS.ORIGEM, ' ') <> 'M'\n"
+               "                             AND (NS.SITUACAO IN ('C', 'R', 'I')\n"
+               "                                  OR (NS.SITUACAO = 'G' AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) <> 0)))\n"
+               "                    ELSE (SELECT COUNT(*) FROM NORVA_VEN.CONTROLE_PEDIDO_ENTREGAS CE\n"
+               "                           WHERE CE.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+               "                             AND CE.SEQUENCIAL_ROMANEIO_REENTREGA = RO.SEQUENCIAL_ROMANEIO\n"
+               "                             AND CE.SITUACAO = 'F') END QTD_IMPRESSAS\n"
+               "          FROM NORVA_VEN.ROMANEIO RO\n"
+               "          JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+               "          LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+               "          LEFT JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+               "         WHERE ") +
+           criterio +
+           QStringLiteral("\n"
+                          "           AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO IP\n"
+                          "                        WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                          "                          AND IP.QUANTIDADE_FATURAR > 0)) PO\n"
+                          " GROUP BY PO.SEQUENCIAL_ROMANEIO_AGRUPADO");
+}
+
+QString SQLRomaneio()
+{
+    return QStringLiteral(
+               "SELECT /*PRG# 4405*/ Z.*\n"
+               "  FROM (SELECT Y.*,\n"
+               "               NVL(Y.POSSUI_ROMANEIO_TRANSBORDO, 0) POSSUI_TRANSBORDO,\n"
+               "               0 SELECAO_EDOC,\n"
+               "               NVL(Y.VALOR_FRETE, 0) * NVL(Y.CAPACIDADE_CARGA, 0) + NVL(Y.DESPESA_ADICIONAL_PEDIDO, 0) TOTAL_FRETE_ROMANEIO,\n"
+               "               DECODE(Y.MULTI_CTE, 'I', 'Integrado', 'Pendente') SITUACAO_MULTI_CTE,\n"
+               "               CASE WHEN (Y.PEDIDOS_FATURADOS < Y.PEDIDOS AND Y.PLACA IS NOT NULL AND Y.UF_PLACA IS NOT NULL\n"
+               "                          AND Y.NUMERO_LACRE IS NOT NULL)\n"
+               "                      OR (Y.USUARIO_LIBERACAO_FATURAMENTO IS NOT NULL AND Y.DATA_FATURAMENTO IS NULL) THEN 'A'\n"
+               "                    WHEN Y.PEDIDOS_FATURADOS < Y.PEDIDOS AND Y.CODIGO_MODALIDADE_FRETE = 9\n"
+               "                         AND Y.NUMERO_LACRE IS NOT NULL THEN 'A'\n"
+               "                    WHEN Y.PEDIDOS_FATURADOS < Y.PEDIDOS\n"
+               "                         AND (Y.PLACA IS NULL OR Y.UF_PLACA IS NULL OR Y.NUMERO_LACRE IS NULL) THEN 'P'\n"
+               "                    WHEN Y.NOTAS_IMPRESSAS < Y.NOTAS_FISCAIS THEN 'F'\n"
+               "                    WHEN Y.NOTAS_IMPRESSAS > 0 AND Y.NOTAS_IMPRESSAS >= Y.NOTAS_FISCAIS THEN 'I'\n"
+               "                    WHEN Y.PEDIDOS_FATURADOS >= Y.PEDIDOS THEN 'F'\n"
+               "                    ELSE 'P' END TIPO_ROMANEIO\n"
+               "          FROM (SELECT R.*,\n"
+               "                       AG.QUANTIDADE_DUPLICATAS, AG.QUANTIDADE_BOLETOS, AG.PEDIDOS_FATURADOS, AG.PEDIDOS,\n"
+               "                       AG.DESPESA_ADICIONAL_PEDIDO, AG.NOTAS_FISCAIS, AG.NOTAS_IMPRESSAS,\n"
+               "                       AG.OBRIGA_CONFERENCIA_PESAGEM,\n"
+               "                       TRIM(PE.PLACA) || ' - ' || TO_CHAR(PE.DATA_TARA, 'DD/MM/YYYY HH24:mi:ss') DESCRICAO_PESAGEM,\n"
+               "                       RV.DESCRICAO DESCRICAO_REGIAO_VENDA,\n"
+               "                       T.RAZAO_SOCIAL,\n"
+               "                       E.RAMO_ATIVIDADE,\n"
+               "                       E.CEP PRODUTO_PREDOMINANTE_CEP,\n"
+               "                       MO.NOME MOTORISTA_NOME, EN.NOME ENTREGADOR_NOME, EN2.NOME ENTREGADOR_NOME2,\n"
+               "                       SUBSTR(NORVA_FRO.DESCRICAO_EQUIPAMENTO(R.CODIGO_VEICULO), 1, 100) VEICULO_DESCRICAO,\n"
+               "                       SE.CODIGO_SETOR_ENTREGA, SE.DESCRICAO DESCRICAO_SETOR_ENTREGA,\n"
+               "                       AE.ID_ARMAZEM_EXPORTACAO || ' - ' || AE.NOME DESC_ARMAZEM,\n"
+               "                       NE.NOTA_ENTRADA, NE.DATA_EMISSAO,\n"
+               "                       (SELECT MAX(CN.FORMA_FATURAMENTO) FROM NORVA.CONFIG_NORVA CN) FORMA_FATURAMENTO,\n"
+               "                       PR.CODIGO_PRODUTO, PR.DESCRICAO DESC_PRODUTO,\n"
+               "                       PA.ATIVAR_CONTROLE_PALLET,\n"
+               "                       (SELECT MAX(MD.ID_MDFE) FROM NORVA_FIS.V_MDFE MD\n"
+               "                         WHERE MD.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) ID_MDFE,\n"
+               "                       CASE WHEN E.RAMO_ATIVIDADE = 'AGRI' THEN\n"
+               "                                 (SELECT MAX(C.RAZAO_SOCIAL) FROM NORVA_VEN.PEDIDO PC, NORVA_FIN.CLIENTE C\n"
+               "                                   WHERE PC.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+               "                                     AND C.CODIGO_CLIENTE = PC.CODIGO_CLIENTE)\n"
+               "                            ELSE SUBSTR(R.OBSERVACOES, 1, 1024) END OBSERVACOES_ROMANEIO,\n"
+               "                       TRUNC(R.DATA) DATA_ROMANEIO,\n"
+               "                       (SELECT CASE WHEN COUNT(*) > 0 AND COUNT(*) = NVL(SUM(IM.INTEGRADO), 0) THEN 'I' ELSE 'P' END\n"
+               "                          FROM NORVA_VEN.ITEM_MULTICTE IM\n"
+               "                         WHERE IM.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) MULTI_CTE,\n"
+               "                       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO PM, NORVA_FIN.CLIENTE CM,\n"
+               "                               NORVA_FIN.REPRESENTANTE RM, NORVA_FIN.TIPO_COMISSAO TC\n"
+               "                         WHERE PM.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+               "                           AND CM.CODIGO_CLIENTE = PM.CODIGO_CLIENTE\n"
+               "                           AND RM.ID_ENTIDADE = CM.ID_ENTIDADE\n"
+               "                           AND TC.ID_TIPO_COMISSAO = RM.ID_TIPO_COMISSAO\n"
+               "                           AND TC.COMPOSICAO = 'R') MARCHANT,\n"
+               "                       NVL((SELECT EQ.CAPACIDADE_CARGA FROM NORVA_FRO.EQUIPAMENTO EQ\n"
+               "                             WHERE EQ.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO), 0) CAPACIDADE_CARGA,\n"
+               "                       CASE WHEN NVL(PA.ATIVAR_INTEGRACAO_MULTI_CTE, 0) = 1 THEN\n"
+               "                                 (SELECT COUNT(*) FROM NORVA_VEN.ITEM_MULTICTE IM\n"
+               "                                   WHERE IM.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+               "                                     AND IM.CHAVE_CTE IS NOT NULL)\n"
+               "                            WHEN NVL(T.GERAR_CONHECIMENTO_TRANSPORTE, 0) = 0 THEN 0\n"
+               "                            ELSE (SELECT COUNT(DISTINCT CT.ID_CTE)\n"
+               "                                    FROM NORVA_FIS.CTE CT, NORVA_FIS.CTE_VIAGEM CV,\n"
+               "                                         NORVA_FIS.CTE_VIAGEM_PEDIDO CVP, NORVA_MAT.NOTA_SAIDA NS\n"
+               "                                   WHERE CV.ID_CTE = CT.ID_CTE\n"
+               "                                     AND CVP.ID_CTE_VIAGEM = CV.ID_CTE_VIAGEM\n"
+               "                                     AND CVP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+               "                                     AND NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) END QTD_CTE,\n"
+               "                       CASE WHEN NVL(PA.ATIVAR_INTEGRACAO_MULTI_CTE, 0) = 1 THEN\n"
+               "                                 (SELECT COUNT(*) FROM NORVA_VEN.ITEM_MULTICTE IM\n"
+               "                                   WHERE IM.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+               "                                     AND IM.CHAVE_CTE IS NOT NULL AND IM.SITUACAO_CTE = 'A')\n"
+               "                            WHEN NVL(T.GERAR_CONHECIMENTO_TRANSPORTE, 0) = 0 THEN 0\n"
+               "                            ELSE (SELECT COUNT(DISTINCT CT.ID_CTE)\n"
+               "                                    FROM NORVA_FIS.CTE CT, NORVA_FIS.CTE_VIAGEM CV,\n"
+               "                                         NORVA_FIS.CTE_VIAGEM_PEDIDO CVP, NORVA_MAT.NOTA_SAIDA NS\n"
+               "                                   WHERE CV.ID_CTE = CT.ID_CTE\n"
+               "                                     AND CVP.ID_CTE_VIAGEM = CV.ID_CTE_VIAGEM\n"
+               "                                     AND CVP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+               "                                     AND NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+               "                                     AND CT.SITUACAO = 'A') END QTD_CTE_AUTORIZADOS,\n"
+               "                       (SELECT MAX(NS.DATA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA NS\n"
+               "                         WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) DATA_FATURAMENTO,\n"
+               "                       CASE WHEN R.SEQUENCIAL_TRANSPORTADORA IS NULL THEN ''\n"
+               "                            WHEN T.GERA_MDFE_AUTOMATICO = 1 THEN 'Sim'\n"
+               "                            ELSE 'Não' END GERA_MDFE_AUTOMATICO,\n"
+               "                       CASE WHEN EXISTS (SELECT 1 FROM NORVA_VEN.ROMANEIO RF\n"
+               "                                          WHERE RF.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO) THEN 1\n"
+               "                            ELSE 0 END RM,\n"
+               "                       CASE PA.LAYOUT_INTEGRACAO\n"
+               "                            WHEN 'P' THEN DECODE(R.STATUS_MONITORAMENTO, '0', 'Pendente', '1', 'Carregamento Confirmado',\n"
+               "                                                 '2', 'Viagem em Liberacao', '3', 'Viagem Liberada', 'Pendente')\n"
+               "                            WHEN 'T' THEN DECODE(R.STATUS_MONITORAMENTO, '0', 'Pendente', '1', 'Agendada',\n"
+               "                                                 '2', 'Efetivada', '3', 'Cancelada', 'Pendente')\n"
+               "                            WHEN 'X' THEN\n"
+               "                                 CASE WHEN NVL(R.ID_INTEGRACAO_RAVEX, 0) = 0 THEN 'Pendente'\n"
+               "                                      WHEN R.ID_INTEGRACAO_RAVEX > 0 AND R.ID_VIAGEM_MONITORAMENTO > 0\n"
+               "                                           AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.PEDIDO PX\n"
+               "                                                            WHERE PX.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+               "                                                              AND PX.ID_INTEGRACAO_RAVEX IS NULL\n"
+               "                                                              AND PX.ID_ENTREGA_MONITORAMENTO IS NULL)\n"
+               "                                           AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_SAIDA NX, NORVA_NFE.NOTA_FISCAL FX\n"
+               "                                                            WHERE NX.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+               "                                                              AND FX.ID_NOTA_FISCAL = NX.ID_NOTA_FISCAL\n"
+               "                                                              AND FX.ID_INTEGRACAO_MONITORAMENTO IS NULL)\n"
+               "                                           AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_SAIDA NX, NORVA_NFE.ITEM_NOTA IX\n"
+               "                                                            WHERE NX.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+               "                                                              AND IX.ID_NOTA_FISCAL = NX.ID_NOTA_FISCAL\n"
+               "                                                              AND IX.ID_INTEGRACAO_MONITORAMENTO IS NULL) THEN 'Enviada'\n"
+               "                                      ELSE 'Pendente' END\n"
+               "                            WHEN 'A' THEN DECODE(R.STATUS_MONITORAMENTO, '0', 'Pendente de envio',\n"
+               "                                                 '1', 'SMP inserida com sucesso', '7', 'SMP em processamento',\n"
+               "                                                 'Pendente de envio')\n"
+               "                            ELSE '' END MONITORAMENTO\n"
+               "                  FROM NORVA_VEN.ROMANEIO R\n"
+               "                  LEFT JOIN (") +
+           AgregadoRomaneios(QStringLiteral("RO.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL")) +
+           QStringLiteral(
+               ") AG ON AG.SEQUENCIAL_ROMANEIO_AGRUPADO = R.SEQUENCIAL_ROMANEIO\n"
+               "                  LEFT JOIN NORVA_PEC.PESAGEM PE ON PE.ID_PESAGEM = R.ID_PESAGEM\n"
+               "                  LEFT JOIN NORVA_VEN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA\n"
+               "                  LEFT JOIN NORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+               "                  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+               "                  LEFT JOIN NORVA_RH.FUNCIONARIO MO ON MO.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
+               "                  LEFT JOIN NORVA_RH.FUNCIONARIO EN ON EN.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR\n"
+               "                  LEFT JOIN NORVA_RH.FUNCIONARIO EN2 ON EN2.CODIGO_FUNCIONARIO = R.CODIGO_ENTREGADOR2\n"
+               "                  LEFT JOIN NORVA_VEN.SETOR_ENTREGA SE ON SE.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA\n"
+               "                  LEFT JOIN NORVA_VEN.ARMAZEM_EXPORTACAO AE ON AE.ID_ARMAZEM_EXPORTACAO = R.ID_ARMAZEM_EXPORTACAO\n"
+               "                  LEFT JOIN NORVA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = R.SEQUENCIAL_NOTA_ENTRADA\n"
+               "                  LEFT JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = R.SEQ_PRODUTO_PREDOMINANTE\n"
+               "                  LEFT JOIN NORVA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+               "                 WHERE R.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+               "                   AND NVL(R.SITUACAO, ' ') <> 'C'\n"
+               "                   AND NVL(R.TRANSBORDO_CARGA, 0) = 0\n"
+               "                   AND (R.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)\n"
+               "                   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.PEDIDO PD, NORVA_MAT.NOTA_SAIDA ND_NS,\n"
+               "                                          NORVA_MAT.NOTA_DEVOLUCAO ND\n"
+               "                                    WHERE PD.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+               "                                      AND ND_NS.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO\n"
+               "                                      AND ND.SEQUENCIAL_NOTA_SAIDA = ND_NS.SEQUENCIAL_NOTA_SAIDA)) Y\n"
+               "         WHERE Y.PEDIDOS > 0) Z\n"
+               " WHERE (:PENDENTES = 1 AND Z.TIPO_ROMANEIO = 'P')\n"
+               "    OR (:APTOS = 1 AND Z.TIPO_ROMANEIO = 'A')\n"
+               "    OR (:FATURADOS = 1 AND Z.TIPO_ROMANEIO = 'F')\n"
+               "    OR (:AURORIZADOS = 1 AND Z.TIPO_ROMANEIO = 'I')\n"
+               " ORDER BY Z.DATA, Z.SEQUENCIAL_ROMANEIO DESC");
+}
+
+QString SQLMDFe()
+{
+    QString veiculos;
+    for (int i = 1; i <= 4; ++i) {
+        const QString n = QString::number(i);
+        veiculos += QStringLiteral("       MD.DESCRICAO_VEICULO_%1, MD.PLACA_VEICULO_%1, MD.RENAVAM_VEICULO_%1, MD.PROPRIETARIO_VEICULO_%1,\n").arg(n);
+    }
+    return QStringLiteral(
+               "SELECT 0 SELECAO,\n"
+               "       ROM.SEQUENCIAL_ROMANEIO, MD.ID_MDFE, ROM.CODIGO_EMPRESA,\n"
+               "       MD.SITUACAO_MDFE, MD.SITUACAO_FECHAMENTO, MD.EMITENTE, MD.VALOR_TOTAL, MD.PESO_TOTAL,\n"
+               "       MD.MODELO, MD.SERIE, MD.NUMERO_MDFE, MD.DATA_EMISSAO, MD.DATA_CRIACAO, MD.USUARIO_CRIACAO,\n"
+               "       MD.FORMA_EMISSAO, MD.CHAVE_ACESSO, MD.UF_CARREGAMENTO, MD.UF_DESCARREGAMENTO,\n") +
+           veiculos +
+           QStringLiteral(
+               "       MD.CIOT, MD.RNTRC, MD.CEP_CARREGAMENTO, MD.CEP_DESCARREGAMENTO, MD.TIPO_CARGA,\n"
+               "       MD.PRODUTO_PREDOMINANTE, MD.CODIGO_NCM, MD.GTIN,\n"
+               "       CASE WHEN MD.ID_MDFE IS NULL THEN '' WHEN MD.SITUACAO_FECHAMENTO = 'A' THEN 'Aberto' ELSE 'Fechado' END DESC_SITUACAO,\n"
+               "       CASE WHEN MD.ID_MDFE IS NULL THEN '' ELSE 'MDF' END ESPECIE,\n"
+               "       CASE WHEN MD.ID_MDFE IS NULL THEN '' WHEN MD.FORMA_EMISSAO = 1 THEN 'Normal' ELSE 'Contingência' END DESC_FORMA_EMISSAO,\n"
+               "       CASE WHEN MD.ID_MDFE IS NULL THEN '' WHEN MD.FORMA_EMISSAO = 1 THEN 'Normal' ELSE 'Contingência' END DESCRICAO_FORMA_EMISSAO,\n"
+               "       CASE WHEN MD.ID_MDFE IS NULL THEN ''\n"
+               "            ELSE DECODE(MD.SITUACAO_MDFE, 'D', 'Aberto', 'A', 'Emitido', 'G', 'Denegado', 'C', 'Cancelado',\n"
+               "                        'E', 'Encerrado', 'Aberto') END SITUACAO_DESCRICAO,\n"
+               "       DECODE(MD.TIPO_TRANSPORTADOR, 'NS', 'Não selecionado', 'ETC', 'ETC', 'TAC', 'TAC', 'CTC', 'CTC') DESC_TIPO_TRANSPORTADOR,\n"
+               "       NVL(MD.TIPO_TRANSPORTADOR, 'SC') TIPO_TRANSPORTADOR,\n"
+               "       ROM.DATA DATA_ROMANEIO,\n"
+               "       SUBSTR(ROM.OBSERVACOES, 1, 1024) OBS_ROMANEIO,\n"
+               "       T.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL, T.GERAR_CONHECIMENTO_TRANSPORTE,\n"
+               "       ROM.PLACA\n"
+               "  FROM NORVA_VEN.ROMANEIO ROM\n"
+               "  JOIN NORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = ROM.SEQUENCIAL_TRANSPORTADORA\n"
+               "  LEFT JOIN NORVA_FIS.V_MDFE MD ON MD.SEQUENCIAL_ROMANEIO = ROM.SEQUENCIAL_ROMANEIO\n"
+               " WHERE EXISTS (SELECT 1 FROM (") +
+           AgregadoRomaneios(QStringLiteral("TRUNC(RO.DATA) BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+                                            "           AND (RO.CODIGO_EMPRESA = :CODIGO_EMPRESA OR NVL(:CODIGO_EMPRESA, 0) = 0)")) +
+           QStringLiteral(
+               ") AG\n"
+               "                WHERE AG.SEQUENCIAL_ROMANEIO_AGRUPADO = ROM.SEQUENCIAL_ROMANEIO\n"
+               "                  AND AG.NOTAS_IMPRESSAS >= AG.NOTAS_FISCAIS)\n"
+               "   AND (ROM.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+               "        OR (NVL(:CODIGO_EMPRESA, 0) = 0 AND ROM.CODIGO_EMPRESA = MD.CODIGO_EMPRESA))\n"
+               "   AND TRUNC(ROM.DATA) BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+               "   AND ((:ABERTO = 1 AND NVL(MD.SITUACAO_MDFE, 'D') IN ('D', 'P') AND MD.NUMERO_MDFE IS NOT NULL)\n"
+               "     OR (:EMITIDO = 1 AND MD.SITUACAO_MDFE = 'A' AND MD.NUMERO_MDFE IS NOT NULL)\n"
+               "     OR (:DENEGADO = 1 AND MD.SITUACAO_MDFE = 'G' AND MD.NUMERO_MDFE IS NOT NULL)\n"
+               "     OR (:CANCELADO = 1 AND MD.SITUACAO_MDFE = 'C' AND MD.NUMERO_MDFE IS NOT NULL)\n"
+               "     OR (:ENCERRADO = 1 AND MD.SITUACAO_MDFE = 'E' AND MD.NUMERO_MDFE IS NOT NULL)\n"
+               "     OR (:SEM_MDFE = 1 AND MD.NUMERO_MDFE IS NULL))\n"
+               " ORDER BY ROM.DATA, ROM.SEQUENCIAL_ROMANEIO");
+}
+
+QString SQLConsultaNFe()
+{
+    return QStringLiteral(
+        "SELECT Q.*, 0 SELECAO_EDOC\n"
+        "  FROM (SELECT DECODE(NS.ORIGEM, 'M', 'Avulsa', 'Faturamento') DESC_ORIGEM,\n"
+        "               NS.ORIGEM, NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.SERIE, NS.ESPECIE, NS.CODIGO_EMPRESA,\n"
+        "               NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_PEDIDO, NS.DATA_EMISSAO, NS.DATA_SAIDA, NS.VALOR_PRODUTOS,\n"
+        "               NS.VALOR_TOTAL, NS.PESO_BRUTO, NS.PESO_LIQUIDO, NS.SITUACAO,\n"
+        "               NS.CODIGO_CLIENTE CODIGO_DESTINATARIO, C.RAZAO_SOCIAL, C.NOME_FANTASIA,\n"
+        "               NS.SEQUENCIAL_CATEGORIA_PEDIDO, CP.DESCRICAO DESCRICAO_CATEGORIA,\n"
+        "               NS.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA,\n"
+        "               NS.CODIGO_CONDICAO_PAGAMENTO, CPG.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,\n"
+        "               NS.ID_ESPECIE_COBRANCA, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,\n"
+        "               P.NUMERO_PEDIDO,\n"
+        "               NF.ID_NOTA_FISCAL, NF.CHAVE_ACESSO, NF.USUARIO_CRIACAO, NF.DATA_CRIACAO CRIACAO,\n"
+        "               NVL(NF.MODELO, CP.MODELO_DOCUMENTO) MODELO_DOCUMENTO,\n"
+        "               P.CODIGO_REPRESENTANTE CODIGO_AGENTE, RE.NOME NOME_AGENTE,\n"
+        "               NVL(NS.SITUACAO, CASE WHEN EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_SAIDA_DIVERGENCIA DV\n"
+        "                                                   WHERE DV.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)\n"
+        "                                     THEN 'D' ELSE 'P' END) SITUACAO_NOTA,\n"
+        "               CASE WHEN NF.ID_NOTA_FISCAL IS NOT NULL AND NF.EMITENTE = 0\n"
+        "                    THEN NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF')\n"
+        "                    ELSE NORVA_NFE.DESCRICAO_SITUACAO(NS.SITUACAO, 'NS') END DESC_SITUACAO,\n"
+        "               NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO) DESC_FORMA_EMISSAO\n"
+        "          FROM NORVA_MAT.NOTA_SAIDA NS\n"
+        "          LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+        "          LEFT JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "          LEFT JOIN NORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = NS.SEQUENCIAL_TRANSPORTADORA\n"
+        "          LEFT JOIN NORVA_FIN.CONDICAO_PAGAMENTO CPG ON CPG.CODIGO_CONDICAO_PAGAMENTO = NS.CODIGO_CONDICAO_PAGAMENTO\n"
+        "          LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = NS.ID_ESPECIE_COBRANCA\n"
+        "          LEFT JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+        "          LEFT JOIN NORVA_FIN.REPRESENTANTE RE ON RE.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
+        "          LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+        "         WHERE NS.CODIGO_EMPRESA = :EMPRESA\n"
+        "           AND TRUNC(NS.DATA_EMISSAO) BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+        "           AND NOT EXISTS (SELECT 1 FROM NORVA_MAT.NOTA_DEVOLUCAO NDV\n"
+        "                            WHERE NDV.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)\n"
+        "        UNION ALL\n"
+        "        SELECT 'Devolução' DESC_ORIGEM,\n"
+        "               'D' ORIGEM, ND.SEQUENCIAL_NOTA_DEVOLUCAO, ND.NOTA_DEVOLUCAO, ND.SERIE, ND.ESPECIE, ND.CODIGO_EMPRESA,\n"
+        "               NULL, NULL, ND.DATA_EMISSAO, ND.DATA_EMISSAO, NULL,\n"
+        "               ND.VALOR_TOTAL, NULL, NULL, ND.SITUACAO,\n"
+        "               ND.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, NULL,\n"
+        "               NULL, NULL,\n"
+        "               NULL, NULL,\n"
+        "               NULL, NULL,\n"
+        "               NULL, NULL,\n"
+        "               NULL,\n"
+        "               NF.ID_NOTA_FISCAL, NF.CHAVE_ACESSO, NF.USUARIO_CRIACAO, NF.DATA_CRIACAO,\n"
+        "               NF.MODELO,\n"
+        "               NULL, NULL,\n"
+        "               NVL(ND.SITUACAO, 'P'),\n"
+        "               CASE WHEN NF.ID_NOTA_FISCAL IS NOT NULL AND NF.EMITENTE = 0\n"
+        "                    THEN NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO, 'NF')\n"
+        "                    ELSE NORVA_NFE.DESCRICAO_SITUACAO(ND.SITUACAO, 'NS') END,\n"
+        "               NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO)\n"
+        "          FROM NORVA_MAT.NOTA_DEVOLUCAO ND\n"
+        "          LEFT JOIN NORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = ND.CODIGO_FORNECEDOR\n"
+        "          LEFT JOIN NORVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = ND.ID_NOTA_FISCAL\n"
+        "         WHERE ND.CODIGO_EMPRESA = :EMPRESA\n"
+        "           AND TRUNC(ND.DATA_EMISSAO) BETWEEN :DATA_INICIAL AND :DATA_FINAL) Q\n"
+        " WHERE Q.SITUACAO_NOTA IN (SELECT CARACTER FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+        "   AND Q.CHAVE_ACESSO IS NOT NULL\n"
+        " ORDER BY Q.DATA_EMISSAO DESC, Q.NOTA_SAIDA DESC");
+}
+
+// The columns of the load list that the screen and its editors change.
+const char* const kColunasEditaveisRomaneio[] = {
+    "PLACA", "UF_PLACA", "NUMERO_LACRE", "CODIGO_MODALIDADE_FRETE", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_MOTORISTA",
+    "CODIGO_ENTREGADOR", "CODIGO_ENTREGADOR2", "CODIGO_VEICULO", "FRETE", "VALOR_FRETE", "VALOR_FRETE_TABELA",
+    "DATA_FECHAMENTO_FRETE", "VALOR_DESCARGA", "VALOR_PEDAGIO", "VALOR_SEGURO", "DESPESA_ADICIONAL_FRETE",
+    "JUSTIFICATIVA_ALTERACAO_FRETE", "OBSERVACOES", "HORARIO_SAIDA", "HORARIO_SAIDA_REMESSA", "QUANTIDADE_PALLET",
+    "QUANTIDADE_GANCHO", "ID_CTE_PEDIDO", "SEQ_PRODUTO_PREDOMINANTE", "ID_SETOR_ENTREGA", "ID_ARMAZEM_EXPORTACAO",
+    "SEQUENCIAL_NOTA_ENTRADA", "ID_TIPO_OPERACAO_TRANSP", "LOCAL_EXPEDICAO", "SEQUENCIAL_REGIAO_VENDA",
+    "USUARIO_LIBERACAO_FATURAMENTO", "DATA_LIBERACAO_FATURAMENTO", "ID_PESAGEM", "DIFERENCA_PESO",
+    "USUARIO_LIBERACAO_PESO", "DATA_LIBERACAO_PESO", "JUSTIFICATIVA_LIBERACAO_PESO"};
+
+bool RamoFrigorifico(const QString& ramo)
+{
+    const QString r = ramo.trimmed().toUpper();
+    return r == QLatin1String("FRIG") || r == QLatin1String("SOAP");
+}
+
+// The first day of the week (Monday) of a date.
+TDateTime InicioSemana(TDateTime d)
+{
+    return d.DatePart() - (DayOfTheWeek(d) - 1);
+}
+
+// Focuses a control when it can take the focus; while the form is still being shown
+// the control becomes the one the form focuses when it appears.
+void Foca(TWinControl* c)
+{
+    if (!c || !c->CanFocus()) return;
+    TForm* f = c->ParentForm();
+    if (f && f->Widget() && !f->Widget()->isVisible())
+        f->ActiveControl(c);
+    else
+        c->SetFocus();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- construction
 
 TF_Faturamento::TF_Faturamento(TApplication* app) : TF_Single_Form(app)
 {
@@ -11,6 +498,8 @@ TF_Faturamento::TF_Faturamento(TApplication* app) : TF_Single_Form(app)
     Caption(QStringLiteral("Faturamento de Saída"));
     SetBounds(0, 0, 1024, 700);
     WindowState(wsMaximized);
+    RDprint = std::make_unique<TRDprint>();
+    gbBoleto = std::make_unique<TgbTitulo>();
     CriaTopo();
     CriaAbas();
     CriaConsultas();
@@ -29,159 +518,1097 @@ TF_Faturamento::~TF_Faturamento()
     if (F_Faturamento == this) F_Faturamento = nullptr;
 }
 
-void TF_Faturamento::CriaTopo() {}
+void TF_Faturamento::CriaTopo()
+{
+    // ---- tool bar: the base's exit button plus the screen's own; OrdenaBotoesBarra lays
+    // the visible ones out by their tags.
+    B_Localiza = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"),
+                                QStringLiteral("Localizar Romaneio"));
+    b_ordem_entrega = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_ordem_entrega"), QStringLiteral("&Ordem Entrega"),
+                                     QStringLiteral("Ordem de Entrega"));
+    b_ordem_entrega->Width(90);
+    SpeedButton2 = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("SpeedButton2"), QStringLiteral("Seleciona &Todos"),
+                                  QStringLiteral("Seleciona Todos"));
+    b_frete = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_frete"), QStringLiteral("Fre&te"), QStringLiteral("Frete"));
+    b_distribuir = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_distribuir"), QStringLiteral("Dis&tribuir"),
+                                  QStringLiteral("Distribuir"));
+    B_Localiza->Tag(0);
+    b_ordem_entrega->Tag(1);
+    SpeedButton2->Tag(2);
+    b_frete->Tag(3);
+    b_distribuir->Tag(4);
+    B_Sair->Tag(5);
+    SpeedButton2->Visible(false);
+    b_frete->Visible(false);
+    b_distribuir->Visible(false);
+    b_ordem_entrega->Visible(false);
+    OrdenaBotoesBarra(*ToolBar1);
 
-void TF_Faturamento::CriaAbas() {}
+    // ---- top panel: company, the plain billing date; the dashboard and the billing-date
+    // control are placed on it by their own unit.
+    pnlTopoPrincipalFaturamento = Painel(this, this, QStringLiteral("pnlTopoPrincipalFaturamento"), alTop, 68);
+    Rotulo(this, pnlTopoPrincipalFaturamento, QStringLiteral("lblEmpresa"), QStringLiteral("Empresa"), 8, 6);
+    combo_empresas = Cria<TcxLookupComboBox>(this, pnlTopoPrincipalFaturamento, QStringLiteral("combo_empresas"), 8, 22,
+                                             380, 21);
+    combo_empresas->TabStop(true);
+    pnl_dataFaturamentoOriginal = Cria<TPanel>(this, pnlTopoPrincipalFaturamento,
+                                               QStringLiteral("pnl_dataFaturamentoOriginal"), 400, 2, 150, 60);
+    pnl_dataFaturamentoOriginal->BevelOuter(bvNone);
+    lblDataFaturamento = Rotulo(this, pnl_dataFaturamentoOriginal, QStringLiteral("lblDataFaturamento"),
+                                QStringLiteral("Data Faturamento"), 4, 4, 120);
+    AdrockDateTimeEdit3 = Cria<TDateEdit>(this, pnl_dataFaturamentoOriginal, QStringLiteral("AdrockDateTimeEdit3"), 4, 20,
+                                          110, 21);
+    AdrockDateTimeEdit3->TabStop(true);
 
-void TF_Faturamento::CriaConsultas() {}
+    // ---- menus
+    Sair1->Caption(QStringLiteral("&Sair"));
+    PopupMenu3->Items()->Remove(Sair1);
+    Faturar1 = Item(this, PopupMenu3, QStringLiteral("Faturar1"), QStringLiteral("&Faturar"), QStringLiteral("Ctrl+F"));
+    Pedido1 = Item(this, PopupMenu3, QStringLiteral("Pedido1"), QStringLiteral("&Pedidos"), QStringLiteral("Ctrl+P"));
+    eDoc1 = Item(this, PopupMenu3, QStringLiteral("eDoc1"), QStringLiteral("e&Doc"), QStringLiteral("Ctrl+D"));
+    Fechamento1 = Item(this, PopupMenu3, QStringLiteral("Fechamento1"), QStringLiteral("F&echamento"), QStringLiteral("Ctrl+E"));
+    Frete1 = Item(this, PopupMenu3, QStringLiteral("Frete1"), QStringLiteral("Fre&te"), QStringLiteral("Ctrl+T"));
+    Frete1->Visible(false);
+    ExecutaConsulta1 = Item(this, PopupMenu3, QStringLiteral("ExecutaConsulta1"), QStringLiteral("Executa Consulta"),
+                            QStringLiteral("F9"));
+    PopupMenu3->Items()->Add(Sair1);
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->Name(QStringLiteral("PopupMenu1"));
+    Imprime1 = Item(this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Faturar"), QStringLiteral("Alt+F"));
+    Detalhes1 = Item(this, PopupMenu1, QStringLiteral("Detalhes1"), QStringLiteral("&Detalhes"), QStringLiteral("Alt+D"));
+    SelecionarTodos1 = Item(this, PopupMenu1, QStringLiteral("SelecionarTodos1"), QStringLiteral("Selecionar &Todos"),
+                            QStringLiteral("Alt+T"));
+    Distribuir = Item(this, PopupMenu1, QStringLiteral("Distribuir"), QStringLiteral("Distribuir"), QStringLiteral("Ctrl+D"));
+
+    // ---- timers (switched on by the start-up and the company change)
+    Timer1.Interval(60000);
+    Timer1.Enabled(false);
+    TMR_Painel.Interval(60000);
+    TMR_Painel.Enabled(false);
+
+    // ---- events of the frame
+    B_Localiza->OnClick = [this](TObject* s) { b_executaClick(s); };
+    SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+    b_frete->OnClick = [this](TObject* s) { b_freteClick(s); };
+    combo_empresas->OnCloseUp = [this](TObject* s) { combo_empresasCloseUp(s); };
+    // The company box moves the company list to the chosen company, as the list
+    // control of the original did; the list's scroll keeps the branch of activity.
+    combo_empresas->OnEditValueChanged = [this](TObject*) {
+        if (!Q_Empresa.Active()) return;
+        const Variant chave = combo_empresas->EditValue();
+        if (chave.IsNullOrEmpty()) return;
+        if (Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value() != chave)
+            Q_Empresa.Locate(QStringLiteral("CODIGO_EMPRESA"), chave);
+    };
+    Faturar1->OnClick = [this](TObject* s) { Faturar1Click(s); };
+    Pedido1->OnClick = [this](TObject* s) { Pedido1Click(s); };
+    eDoc1->OnClick = [this](TObject* s) { eDoc1Click(s); };
+    Fechamento1->OnClick = [this](TObject* s) { Fechamento1Click(s); };
+    Frete1->OnClick = [this](TObject* s) { Frete1Click(s); };
+    ExecutaConsulta1->OnClick = [this](TObject* s) { b_executaClick(s); };
+    Imprime1->OnClick = [this](TObject* s) { Imprime1Click(s); };
+    SelecionarTodos1->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+    Timer1.OnTimer = [this] { Timer1Timer(nullptr); };
+    OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+    OnResize = [this](TObject* s) { FormResize(s); };
+}
+
+void TF_Faturamento::CriaAbas()
+{
+    pgcPrincipal = Cria<TPageControl>(this, this, QStringLiteral("pgcPrincipal"), 0, 105, 1024, 560);
+    pgcPrincipal->Align(alClient);
+    auto aba = [this](const QString& nome, const QString& caption) {
+        auto* s = new TTabSheet(this);
+        s->Name(nome);
+        s->Caption(caption);
+        s->PageControl(pgcPrincipal);
+        return s;
+    };
+    tbsExpedicao = aba(QStringLiteral("tbsExpedicao"), QStringLiteral(" Expedição "));
+    tbsRomaneio = aba(QStringLiteral("tbsRomaneio"), QStringLiteral(" Romaneio "));
+    tbsFaturamento = aba(QStringLiteral("tbsFaturamento"), QStringLiteral(" Faturamento "));
+    tbsMDFe = aba(QStringLiteral("tbsMDFe"), QStringLiteral(" MDFe "));
+    tbsConsulta = aba(QStringLiteral("tbsConsulta"), QStringLiteral("Consulta"));
+
+    // ------------------------------------------------------------ Expedição
+    {
+        TPanel* topo = Painel(this, tbsExpedicao, QStringLiteral("pnlTopoExpedicao"), alTop, 44);
+        Rotulo(this, topo, QStringLiteral("lblPedidoExpedicao"), QStringLiteral("Pedido"), 8, 2);
+        edtPedidoExpedicao = Cria<TEdit>(this, topo, QStringLiteral("edtPedidoExpedicao"), 8, 18, 120, 21);
+        edtPedidoExpedicao->TabStop(true);
+        btnLocalizaPedidos = Botao(this, topo, QStringLiteral("btnLocalizaPedidos"), QStringLiteral("Localizar"), 136, 12);
+        btnEditarPedido = Botao(this, topo, QStringLiteral("btnEditarPedido"), QStringLiteral("Editar Pedido"), 240, 12, 110);
+        btnConcluirExpedicao = Botao(this, topo, QStringLiteral("btnConcluirExpedicao"), QStringLiteral("Concluir (F5)"), 358,
+                                     12, 110);
+        grdPedidoExpedicao = Cria<TcxGrid>(this, tbsExpedicao, QStringLiteral("grdPedidoExpedicao"), 0, 44, 800, 400);
+        grdPedidoExpedicao->Align(alClient);
+        DS_Item_Pedido.DataSet(&Q_Item_Pedido);
+        viewPedidoExpedicao = Visao(this, grdPedidoExpedicao, QStringLiteral("viewPedidoExpedicao"), &DS_Item_Pedido);
+        Coluna(viewPedidoExpedicao, QStringLiteral("viewPedidoExpedicaoCODIGO_PRODUTO"), QStringLiteral("CODIGO_PRODUTO"),
+               QStringLiteral("Produto"), 80);
+        Coluna(viewPedidoExpedicao, QStringLiteral("viewPedidoExpedicaoDESCRICAO"), QStringLiteral("DESCRICAO"),
+               QStringLiteral("Descrição"), 260);
+        Coluna(viewPedidoExpedicao, QStringLiteral("viewPedidoExpedicaoQUANTIDADE"), QStringLiteral("QUANTIDADE"),
+               QStringLiteral("Quantidade"), 90);
+        viewPedidoExpedicaoQUANTIDADE_EXPEDIDO =
+            Coluna(viewPedidoExpedicao, QStringLiteral("viewPedidoExpedicaoQUANTIDADE_EXPEDIDO"),
+                   QStringLiteral("QUANTIDADE_EXPEDIDO"), QStringLiteral("Qtde. Expedida"), 90);
+        viewPedidoExpedicaoPESO_EXPEDIDO = Coluna(viewPedidoExpedicao, QStringLiteral("viewPedidoExpedicaoPESO_EXPEDIDO"),
+                                                  QStringLiteral("PESO_EXPEDIDO"), QStringLiteral("Peso Expedido"), 90);
+        viewPedidoExpedicao->OnCustomDrawCell = [this](TcxCustomGridTableView* v, TCanvas& c,
+                                                       TcxGridTableDataCellViewInfo& i, bool& d) {
+            viewPedidoExpedicaoCustomDrawCell(v, c, i, d);
+        };
+    }
+
+    // ------------------------------------------------------------ Romaneio
+    {
+        TPanel* topo = Painel(this, tbsRomaneio, QStringLiteral("pnlTopoRomaneio"), alTop, 44);
+        Rotulo(this, topo, QStringLiteral("lblRomaneio"), QStringLiteral("Romaneio"), 8, 2);
+        edtRomaneio = Cria<TEdit>(this, topo, QStringLiteral("edtRomaneio"), 8, 18, 100, 21);
+        edtRomaneio->ReadOnly(true);
+        pgcRomaneio = Cria<TPageControl>(this, tbsRomaneio, QStringLiteral("pgcRomaneio"), 0, 0, 800, 150);
+        pgcRomaneio->Align(alBottom);
+        pgcRomaneio->Height(150);
+        tbsDadosRomaneio = new TTabSheet(this);
+        tbsDadosRomaneio->Name(QStringLiteral("tbsDadosRomaneio"));
+        tbsDadosRomaneio->Caption(QStringLiteral(" Romaneio "));
+        tbsDadosRomaneio->PageControl(pgcRomaneio);
+        tbsDadosTransporte = new TTabSheet(this);
+        tbsDadosTransporte->Name(QStringLiteral("tbsDadosTransporte"));
+        tbsDadosTransporte->Caption(QStringLiteral(" Transporte "));
+        tbsDadosTransporte->PageControl(pgcRomaneio);
+
+        pnlBackgroudPedidoRomaneio = Painel(this, tbsRomaneio, QStringLiteral("pnlBackgroudPedidoRomaneio"), alClient, 400);
+        pnlRomaneioPedidosExpedido = Painel(this, pnlBackgroudPedidoRomaneio, QStringLiteral("pnlRomaneioPedidosExpedido"),
+                                            alLeft, 500);
+        TPanel* selDisponiveis = Painel(this, pnlRomaneioPedidosExpedido, QStringLiteral("pnlSelecaoPedidosExpedidos"), alRight, 32);
+        SpeedButton4 = BotaoSelecao(this, selDisponiveis, QStringLiteral("SpeedButton4"), QStringLiteral("✓"),
+                                    QStringLiteral("Selecionar Todos"), 4);
+        SpeedButton5 = BotaoSelecao(this, selDisponiveis, QStringLiteral("SpeedButton5"), QStringLiteral("✗"),
+                                    QStringLiteral("Desmarcar Todos"), 32);
+        SpeedButton6 = BotaoSelecao(this, selDisponiveis, QStringLiteral("SpeedButton6"), QStringLiteral("⇄"),
+                                    QStringLiteral("Inverter Seleção"), 60);
+        grdPedidosExpedidos = Cria<TcxGrid>(this, pnlRomaneioPedidosExpedido, QStringLiteral("grdPedidosExpedidos"), 0, 0, 400, 300);
+        grdPedidosExpedidos->Align(alClient);
+        DS_PedidosExpedidos.DataSet(&Q_PedidosExpedidos);
+        viewPedidosExpedidos = Visao(this, grdPedidosExpedidos, QStringLiteral("viewPedidosExpedidos"), &DS_PedidosExpedidos);
+        viewPedidosExpedidosSELECIONA = ColunaSelecao(viewPedidosExpedidos, QStringLiteral("viewPedidosExpedidosSELECIONA"),
+                                                      QStringLiteral("SELECIONA"));
+        Coluna(viewPedidosExpedidos, QStringLiteral("viewPedidosExpedidosSEQUENCIAL_PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"),
+               QStringLiteral("Pedido"), 70);
+        viewPedidosExpedidosNOME_CLIENTE = Coluna(viewPedidosExpedidos, QStringLiteral("viewPedidosExpedidosNOME_CLIENTE"),
+                                                  QStringLiteral("NOME_CLIENTE"), QStringLiteral("Razão Social"), 220);
+
+        TPanel* selRomaneio = Painel(this, pnlBackgroudPedidoRomaneio, QStringLiteral("pnlSelecaoPedidosRomaneio"), alRight, 32);
+        SpeedButton3 = BotaoSelecao(this, selRomaneio, QStringLiteral("SpeedButton3"), QStringLiteral("✓"),
+                                    QStringLiteral("Selecionar Todos"), 4);
+        SpeedButton7 = BotaoSelecao(this, selRomaneio, QStringLiteral("SpeedButton7"), QStringLiteral("✗"),
+                                    QStringLiteral("Desmarcar Todos"), 32);
+        SpeedButton8 = BotaoSelecao(this, selRomaneio, QStringLiteral("SpeedButton8"), QStringLiteral("⇄"),
+                                    QStringLiteral("Inverter Seleção"), 60);
+        grdRomaneio = Cria<TcxGrid>(this, pnlBackgroudPedidoRomaneio, QStringLiteral("grdRomaneio"), 0, 0, 400, 300);
+        grdRomaneio->Align(alClient);
+        DS_Pedido_RomaneioTMP.DataSet(&Q_Pedido_RomaneioTMP);
+        viewRomaneio = Visao(this, grdRomaneio, QStringLiteral("viewRomaneio"), &DS_Pedido_RomaneioTMP);
+        viewRomaneioSELECIONA = ColunaSelecao(viewRomaneio, QStringLiteral("viewRomaneioSELECIONA"), QStringLiteral("SELECIONA"));
+        viewRomaneioSEQUENCIAL_PEDIDO = Coluna(viewRomaneio, QStringLiteral("viewRomaneioSEQUENCIAL_PEDIDO"),
+                                               QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("Pedido"), 70);
+        viewRomaneioNOME_CLIENTE = Coluna(viewRomaneio, QStringLiteral("viewRomaneioNOME_CLIENTE"), QStringLiteral("NOME_CLIENTE"),
+                                          QStringLiteral("Razão Social"), 200);
+        viewRomaneioPESO_TOTAL_PEDIDO = Coluna(viewRomaneio, QStringLiteral("viewRomaneioPESO_TOTAL_PEDIDO"),
+                                               QStringLiteral("PESO_TOTAL_PEDIDO"), QStringLiteral("Peso"), 80);
+        viewRomaneioVALOR_TOTAL = Coluna(viewRomaneio, QStringLiteral("viewRomaneioVALOR_TOTAL"), QStringLiteral("VALOR_TOTAL"),
+                                         QStringLiteral("Valor Total"), 90);
+        viewRomaneio->OptionsView.Footer = true;
+
+        SpeedButton4->OnClick = [this](TObject*) { MarcaPedidosExpedidos(1); };
+        SpeedButton5->OnClick = [this](TObject*) { MarcaPedidosExpedidos(0); };
+        SpeedButton6->OnClick = [this](TObject*) { InverteSelecaoPedidosExpedidos(); };
+        SpeedButton3->OnClick = [this](TObject*) { MarcaPedidosRomaneio(1); };
+        SpeedButton7->OnClick = [this](TObject*) { MarcaPedidosRomaneio(0); };
+        SpeedButton8->OnClick = [this](TObject*) { InverteSelecaoPedidosRomaneio(); };
+    }
+
+    // ------------------------------------------------------------ Faturamento
+    {
+        TPanel* filtros = Painel(this, tbsFaturamento, QStringLiteral("pnlFiltrosFaturamento"), alTop, 50);
+        Rotulo(this, filtros, QStringLiteral("lblPeriodo"), QStringLiteral("Período"), 8, 4);
+        ComboPeriodo = Periodo(this, filtros, QStringLiteral("ComboPeriodo"), 8, 20);
+        pnData = Cria<TPanel>(this, filtros, QStringLiteral("pnData"), 176, 2, 224, 44);
+        pnData->BevelOuter(bvNone);
+        Rotulo(this, pnData, QStringLiteral("lblDataInicial"), QStringLiteral("Data Inicial"), 4, 2);
+        DataInicial = CampoData(this, pnData, QStringLiteral("DataInicial"), 4, 18);
+        Rotulo(this, pnData, QStringLiteral("lblDataFinal"), QStringLiteral("Data Final"), 114, 2);
+        DataFinal = CampoData(this, pnData, QStringLiteral("DataFinal"), 114, 18);
+        pnData->Visible(false);
+        cbPendentes = Marca(this, filtros, QStringLiteral("cbPendentes"), QStringLiteral("Pendentes"), 410, 4, 100);
+        cbPendentes->Checked(true);
+        cbAptosFaturar = Marca(this, filtros, QStringLiteral("cbAptosFaturar"), QStringLiteral("Aptos a Faturar"), 410, 26, 120);
+        cbFaturados = Marca(this, filtros, QStringLiteral("cbFaturados"), QStringLiteral("Faturados"), 535, 4, 100);
+        cbAutorizados = Marca(this, filtros, QStringLiteral("cbAutorizados"), QStringLiteral("Autorizados"), 535, 26, 100);
+
+        pnlBotoesFuncoes = Painel(this, tbsFaturamento, QStringLiteral("pnlBotoesFuncoes"), alTop, 36);
+        b_Pedidos = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_Pedidos"), QStringLiteral("Pe&didos"), 8, 4);
+        b_fechamento = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_fechamento"), QStringLiteral("F&echamento"), 108, 4);
+        b_faturar = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_faturar"), QStringLiteral("&Faturar"), 208, 4);
+        b_faturar->Hint(QStringLiteral("Gerar Notas Fiscais para os Pedidos do Romaneio"));
+        b_faturar->ShowHint(true);
+        b_eDoc = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_eDoc"), QStringLiteral("&eDoc"), 308, 4);
+        b_Agrupar = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_Agrupar"), QStringLiteral("&Agrupar"), 408, 4);
+        b_Monitoramento = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_Monitoramento"), QStringLiteral("Monitoramento"), 508, 4, 110);
+        b_MultiCTe = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_MultiCTe"), QStringLiteral("&Multi CTe"), 900, 4);
+        b_Monitoramento->Visible(false);
+        b_MultiCTe->Visible(false);
+
+        gpbObservacoesFaturamento = Cria<TGroupBox>(this, tbsFaturamento, QStringLiteral("gpbObservacoesFaturamento"), 0, 0, 800, 110);
+        gpbObservacoesFaturamento->Caption(QStringLiteral("Observações p/ faturamento"));
+        gpbObservacoesFaturamento->Align(alBottom);
+        gpbObservacoesFaturamento->Height(110);
+        cxGrid2 = Cria<TcxGrid>(this, gpbObservacoesFaturamento, QStringLiteral("cxGrid2"), 0, 0, 800, 90);
+        cxGrid2->Align(alClient);
+        DS_ObservacaoFaturamento.DataSet(&Q_ObservacaoFaturamento);
+        cxGrid2DBTableView1 = Visao(this, cxGrid2, QStringLiteral("cxGrid2DBTableView1"), &DS_ObservacaoFaturamento);
+        Coluna(cxGrid2DBTableView1, QStringLiteral("cxGrid2DBTableView1NUMERO_PEDIDO"), QStringLiteral("NUMERO_PEDIDO"),
+               QStringLiteral("Número Pedido"), 100);
+        Coluna(cxGrid2DBTableView1, QStringLiteral("cxGrid2DBTableView1OBSERVACAO_NOTA"), QStringLiteral("OBSERVACAO_NOTA"),
+               QStringLiteral("Observação Nota"), 640);
+
+        TPanel* selecao = Painel(this, tbsFaturamento, QStringLiteral("pnlSelecaoRomaneios"), alRight, 32);
+        b_SelecionarTodos = BotaoSelecao(this, selecao, QStringLiteral("b_SelecionarTodos"), QStringLiteral("✓"),
+                                         QStringLiteral("Selecionar Todos"), 4);
+        b_DesmarcarTodos = BotaoSelecao(this, selecao, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("✗"),
+                                        QStringLiteral("Desmarcar Todos"), 32);
+        b_InverterSelecao = BotaoSelecao(this, selecao, QStringLiteral("b_InverterSelecao"), QStringLiteral("⇄"),
+                                         QStringLiteral("Inverter Seleção"), 60);
+        LblMensagem = Rotulo(this, selecao, QStringLiteral("LblMensagem"), QString(), 2, 92, 28);
+        LblMensagem->Visible(false);
+
+        cxGrid1 = Cria<TcxGrid>(this, tbsFaturamento, QStringLiteral("cxGrid1"), 0, 86, 800, 300);
+        cxGrid1->Align(alClient);
+        cxGrid1->TabStop(true);
+        DS_Romaneio.DataSet(&Q_Romaneio);
+        auto* v = cxGrid1DBTableView1 = Visao(this, cxGrid1, QStringLiteral("cxGrid1DBTableView1"), &DS_Romaneio);
+        v->DataController.KeyFieldNames = QStringLiteral("SEQUENCIAL_ROMANEIO");
+        cxRomaneio = ColunaSelecao(v, QStringLiteral("cxRomaneio"), QStringLiteral("SELECAO_EDOC"));
+        Romaneio = Coluna(v, QStringLiteral("Romaneio"), QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio"), 70);
+        RomaneioMestre = Coluna(v, QStringLiteral("RomaneioMestre"), QStringLiteral("SEQUENCIAL_ROMANEIO_MESTRE"),
+                                QStringLiteral("Rom. Mestre"), 75);
+        cxTransbordo = Coluna(v, QStringLiteral("cxTransbordo"), QStringLiteral("POSSUI_TRANSBORDO"), QStringLiteral("Transbordo"), 70);
+        cxTransbordo->Properties.Kind = ceCheckBox;
+        cxTransbordo->Properties.ReadOnly = true;
+        PlacaVeiculo = Coluna(v, QStringLiteral("PlacaVeiculo"), QStringLiteral("PLACA"), QStringLiteral("Placa"), 70);
+        Data = Coluna(v, QStringLiteral("Data"), QStringLiteral("DATA_ROMANEIO"), QStringLiteral("Data"), 80);
+        DataFaturamento = Coluna(v, QStringLiteral("DataFaturamento"), QStringLiteral("DATA_FATURAMENTO"),
+                                 QStringLiteral("Data Faturamento"), 100);
+        Pedido = Coluna(v, QStringLiteral("Pedido"), QStringLiteral("PEDIDOS"), QStringLiteral("Pedido"), 55);
+        NotasFiscais = Coluna(v, QStringLiteral("NotasFiscais"), QStringLiteral("NOTAS_FISCAIS"), QStringLiteral("Notas Fiscais"), 80);
+        NotasImpressas = Coluna(v, QStringLiteral("NotasImpressas"), QStringLiteral("NOTAS_IMPRESSAS"),
+                                QStringLiteral("Notas Autorizadas"), 100);
+        cxGrid1DBTVMultiCTe = Coluna(v, QStringLiteral("cxGrid1DBTVMultiCTe"), QStringLiteral("SITUACAO_MULTI_CTE"),
+                                     QStringLiteral("Multi CTe"), 70, false);
+        Monitoramento = Coluna(v, QStringLiteral("Monitoramento"), QStringLiteral("MONITORAMENTO"), QStringLiteral("Monitoramento"),
+                               130, false);
+        cxGrid1DBTableCTes = Coluna(v, QStringLiteral("cxGrid1DBTableCTes"), QStringLiteral("QTD_CTE"), QStringLiteral("CTes "), 45);
+        cxGrid1DBTableCTesAutorizados = Coluna(v, QStringLiteral("cxGrid1DBTableCTesAutorizados"),
+                                               QStringLiteral("QTD_CTE_AUTORIZADOS"), QStringLiteral("CTes Autorizados"), 95);
+        Boletos = Coluna(v, QStringLiteral("Boletos"), QStringLiteral("QUANTIDADE_BOLETOS"), QStringLiteral("Boletos"), 55);
+        Duplicatas = Coluna(v, QStringLiteral("Duplicatas"), QStringLiteral("QUANTIDADE_DUPLICATAS"), QStringLiteral("Duplicatas"), 65);
+        RegiaoVenda = Coluna(v, QStringLiteral("RegiaoVenda"), QStringLiteral("DESCRICAO_REGIAO_VENDA"),
+                             QStringLiteral("Região de Venda"), 120);
+        Observacoes = Coluna(v, QStringLiteral("Observacoes"), QStringLiteral("OBSERVACOES_ROMANEIO"),
+                             QStringLiteral("Observações"), 200);
+        SEQUENCIAL_TRANSPORTADORA = Coluna(v, QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
+                                           QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), QStringLiteral("Transportadora"), 90);
+        cxGrid1DBTableView1RAZAO_SOCIAL = Coluna(v, QStringLiteral("cxGrid1DBTableView1RAZAO_SOCIAL"),
+                                                 QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 200);
+        GERA_MDFE_AUTOMATICO = Coluna(v, QStringLiteral("GERA_MDFE_AUTOMATICO"), QStringLiteral("GERA_MDFE_AUTOMATICO"),
+                                      QStringLiteral("MDFe Automático"), 95);
+        TIPO_ROMANEIO = Coluna(v, QStringLiteral("TIPO_ROMANEIO"), QStringLiteral("TIPO_ROMANEIO"), QStringLiteral("Tipo"), 40, false);
+        LIBERADO = Coluna(v, QStringLiteral("LIBERADO"), QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO"),
+                          QStringLiteral("Liberado"), 80, false);
+        cxGrid1DBTableLocal_Expedicao = Coluna(v, QStringLiteral("cxGrid1DBTableLocal_Expedicao"), QStringLiteral("LOCAL_EXPEDICAO"),
+                                               QStringLiteral("Local Expedição"), 60, false);
+        cxGrid1DBTableView1CODIGO_MODALIDADE_FRETE =
+            Coluna(v, QStringLiteral("cxGrid1DBTableView1CODIGO_MODALIDADE_FRETE"), QStringLiteral("CODIGO_MODALIDADE_FRETE"),
+                   QStringLiteral("Modalidade Frete"), 60, false);
+        CodigoVeiculo = Coluna(v, QStringLiteral("CodigoVeiculo"), QStringLiteral("CODIGO_VEICULO"), QStringLiteral("Veículo"), 60, false);
+        CODIGO_MOTORISTA = Coluna(v, QStringLiteral("CODIGO_MOTORISTA"), QStringLiteral("CODIGO_MOTORISTA"),
+                                  QStringLiteral("Motorista"), 60, false);
+        ID_MDFE = Coluna(v, QStringLiteral("ID_MDFE"), QStringLiteral("ID_MDFE"), QStringLiteral("MDFe"), 60, false);
+        RM = Coluna(v, QStringLiteral("RM"), QStringLiteral("RM"), QStringLiteral("RM"), 30, false);
+        cxRomaneio->Options.Editing = true;
+        v->OptionsSelection.MultiSelect = false;
+
+        ComboPeriodo->OnCloseUp = [this](TObject* s) { ComboPeriodoCloseUp(s); };
+        for (TcxCheckBox* c : {cbPendentes, cbAptosFaturar, cbFaturados, cbAutorizados})
+            c->OnClick = [this](TObject* s) { b_executaClick(s); };
+        b_fechamento->OnClick = [this](TObject* s) { b_fechamentoClick(s); };
+        b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
+        b_SelecionarTodos->OnClick = [this](TObject*) { MarcaRomaneios(1); };
+        b_DesmarcarTodos->OnClick = [this](TObject*) { MarcaRomaneios(0); };
+        b_InverterSelecao->OnClick = [this](TObject*) { InverteSelecaoRomaneios(); };
+        v->OnCustomDrawCell = [this](TcxCustomGridTableView* s, TCanvas& c, TcxGridTableDataCellViewInfo& i, bool& d) {
+            cxGrid1DBTableView1CustomDrawCell(s, c, i, d);
+        };
+        v->OnFocusedRecordChanged = [this](TcxCustomGridTableView* s, TcxGridRecord*, TcxGridRecord*, bool) {
+            cxGrid1DBTableView1FocusedRecordChanged(s);
+        };
+    }
+
+    // ------------------------------------------------------------ MDFe
+    {
+        TPanel* filtros = Painel(this, tbsMDFe, QStringLiteral("pnlFiltrosMDFe"), alTop, 50);
+        Rotulo(this, filtros, QStringLiteral("lblPeriodoMDFe"), QStringLiteral("Período"), 8, 4);
+        comboPeriodoMDfe = Periodo(this, filtros, QStringLiteral("comboPeriodoMDfe"), 8, 20);
+        pnDataMDFe = Cria<TPanel>(this, filtros, QStringLiteral("pnDataMDFe"), 176, 2, 224, 44);
+        pnDataMDFe->BevelOuter(bvNone);
+        Rotulo(this, pnDataMDFe, QStringLiteral("lblDataIniMDFe"), QStringLiteral("Data Inicial"), 4, 2);
+        DataIniMDFe = CampoData(this, pnDataMDFe, QStringLiteral("DataIniMDFe"), 4, 18);
+        Rotulo(this, pnDataMDFe, QStringLiteral("lblDataFimMDFe"), QStringLiteral("Data Final"), 114, 2);
+        DataFimMDFe = CampoData(this, pnDataMDFe, QStringLiteral("DataFimMDFe"), 114, 18);
+        pnDataMDFe->Visible(false);
+        cbSemMDFe = Marca(this, filtros, QStringLiteral("cbSemMDFe"), QStringLiteral("Sem MDFe"), 410, 4, 90);
+        cbSemMDFe->Checked(true);
+        cbMDFeAbertos = Marca(this, filtros, QStringLiteral("cbMDFeAbertos"), QStringLiteral("Abertos"), 410, 26, 90);
+        cbMDFeEmitidos = Marca(this, filtros, QStringLiteral("cbMDFeEmitidos"), QStringLiteral("Emitidos"), 505, 4, 90);
+        cbMDFeDenegados = Marca(this, filtros, QStringLiteral("cbMDFeDenegados"), QStringLiteral("Denegados"), 505, 26, 90);
+        cbMDFeEncerrados = Marca(this, filtros, QStringLiteral("cbMDFeEncerrados"), QStringLiteral("Encerrados"), 600, 4, 90);
+        cbMDFeCancelados = Marca(this, filtros, QStringLiteral("cbMDFeCancelados"), QStringLiteral("Cancelados"), 600, 26, 90);
+        btnGerarMDFe = Botao(this, filtros, QStringLiteral("btnGerarMDFe"), QStringLiteral("&Gerar MDFe"), 700, 12, 100);
+        b_eDocMDFe = Botao(this, filtros, QStringLiteral("b_eDocMDFe"), QStringLiteral("e&Doc"), 806, 12, 80);
+
+        TPanel* selecao = Painel(this, tbsMDFe, QStringLiteral("pnlSelecaoMDFe"), alRight, 32);
+        SpeedButton11 = BotaoSelecao(this, selecao, QStringLiteral("SpeedButton11"), QStringLiteral("✓"),
+                                     QStringLiteral("Selecionar Todos"), 4);
+        SpeedButton10 = BotaoSelecao(this, selecao, QStringLiteral("SpeedButton10"), QStringLiteral("✗"),
+                                     QStringLiteral("Desmarcar Todos"), 32);
+        SpeedButton9 = BotaoSelecao(this, selecao, QStringLiteral("SpeedButton9"), QStringLiteral("⇄"),
+                                    QStringLiteral("Inverter Seleção"), 60);
+
+        grdMDFe = Cria<TcxGrid>(this, tbsMDFe, QStringLiteral("grdMDFe"), 0, 50, 800, 300);
+        grdMDFe->Align(alClient);
+        grdMDFe->TabStop(true);
+        DS_MDFe.DataSet(&Q_MDFe);
+        auto* v = grdMDFeDBTableView1 = Visao(this, grdMDFe, QStringLiteral("grdMDFeDBTableView1"), &DS_MDFe);
+        v->DataController.KeyFieldNames = QStringLiteral("SEQUENCIAL_ROMANEIO");
+        DBTVSelecao = ColunaSelecao(v, QStringLiteral("DBTVSelecao"), QStringLiteral("SELECAO"));
+        DBTVSequencialRomaneio = Coluna(v, QStringLiteral("DBTVSequencialRomaneio"), QStringLiteral("SEQUENCIAL_ROMANEIO"),
+                                        QStringLiteral("Romaneio"), 70);
+        Coluna(v, QStringLiteral("DBTVDataRomaneio"), QStringLiteral("DATA_ROMANEIO"), QStringLiteral("Data"), 80);
+        Coluna(v, QStringLiteral("DBTVObsRomaneio"), QStringLiteral("OBS_ROMANEIO"), QStringLiteral("Observações"), 180);
+        Coluna(v, QStringLiteral("DBTVTransportadora"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
+               QStringLiteral("Transportadora"), 90);
+        Coluna(v, QStringLiteral("DBTVRazaoSocial"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 180);
+        Coluna(v, QStringLiteral("DBTVPlaca"), QStringLiteral("PLACA"), QStringLiteral("Placa"), 70);
+        Coluna(v, QStringLiteral("DBTVSituacaoDescricao"), QStringLiteral("SITUACAO_DESCRICAO"), QStringLiteral("Situação MDFe"), 90);
+        DBTVChave = Coluna(v, QStringLiteral("DBTVChave"), QStringLiteral("ID_MDFE"), QStringLiteral("Chave"), 60, false);
+        Coluna(v, QStringLiteral("DBTVModelo"), QStringLiteral("MODELO"), QStringLiteral("Mod."), 40);
+        Coluna(v, QStringLiteral("DBTVEspecie"), QStringLiteral("ESPECIE"), QStringLiteral("Esp."), 40);
+        Coluna(v, QStringLiteral("DBTVNumeroMDFe"), QStringLiteral("NUMERO_MDFE"), QStringLiteral("Documento"), 75);
+        Coluna(v, QStringLiteral("DBTVSerie"), QStringLiteral("SERIE"), QStringLiteral("Série"), 40);
+        Coluna(v, QStringLiteral("DBTVModo"), QStringLiteral("DESC_FORMA_EMISSAO"), QStringLiteral("Modo"), 80);
+        Coluna(v, QStringLiteral("DBTVEmissao"), QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"), 110);
+        Coluna(v, QStringLiteral("DBTVEmitente"), QStringLiteral("EMITENTE"), QStringLiteral("Emitente"), 60);
+        Coluna(v, QStringLiteral("DBTVValorTotal"), QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total"), 90)
+            ->Properties.DisplayFormat = QStringLiteral(",0.00");
+        Coluna(v, QStringLiteral("DBTVPesoTotal"), QStringLiteral("PESO_TOTAL"), QStringLiteral("Peso Total"), 90)
+            ->Properties.DisplayFormat = QStringLiteral(",0.000");
+        DBTVSituacao_MDFE = Coluna(v, QStringLiteral("DBTVSituacao_MDFE"), QStringLiteral("SITUACAO_MDFE"),
+                                   QStringLiteral("Situação"), 40, false);
+        DBTVSelecao->Options.Editing = true;
+
+        comboPeriodoMDfe->OnCloseUp = [this](TObject* s) { comboPeriodoMDfeCloseUp(s); };
+        for (TcxCheckBox* c : {cbSemMDFe, cbMDFeAbertos, cbMDFeEmitidos, cbMDFeDenegados, cbMDFeEncerrados, cbMDFeCancelados})
+            c->OnClick = [this](TObject* s) { b_executaClick(s); };
+        SpeedButton11->OnClick = [this](TObject*) { MarcaMDFe(1); };
+        SpeedButton10->OnClick = [this](TObject*) { MarcaMDFe(0); };
+        SpeedButton9->OnClick = [this](TObject*) { InverteSelecaoMDFe(); };
+        v->OnCustomDrawCell = [this](TcxCustomGridTableView* s, TCanvas& c, TcxGridTableDataCellViewInfo& i, bool& d) {
+            grdMDFeDBTableView1CustomDrawCell(s, c, i, d);
+        };
+    }
+
+    // ------------------------------------------------------------ Consulta
+    {
+        TPanel* filtros = Painel(this, tbsConsulta, QStringLiteral("pnlFiltrosConsulta"), alTop, 50);
+        Rotulo(this, filtros, QStringLiteral("lblInicialConsulta"), QStringLiteral("Data Inicial"), 8, 4);
+        dtInicialConsulta = CampoData(this, filtros, QStringLiteral("dtInicialConsulta"), 8, 20);
+        Rotulo(this, filtros, QStringLiteral("lblFinalConsulta"), QStringLiteral("Data Final"), 118, 4);
+        dtFinalConsulta = CampoData(this, filtros, QStringLiteral("dtFinalConsulta"), 118, 20);
+        cbAutorizadasConsulta = Marca(this, filtros, QStringLiteral("cbAutorizadasConsulta"), QStringLiteral("Autorizadas"), 236, 4, 100);
+        cbAutorizadasConsulta->Checked(true);
+        cbCanceladasConsulta = Marca(this, filtros, QStringLiteral("cbCanceladasConsulta"), QStringLiteral("Canceladas"), 236, 26, 100);
+        cbDenegadasConsulta = Marca(this, filtros, QStringLiteral("cbDenegadasConsulta"), QStringLiteral("Denegadas"), 340, 4, 100);
+        btnXMLConsulta = Botao(this, filtros, QStringLiteral("btnXMLConsulta"), QStringLiteral("XML"), 450, 12, 80);
+        cxButton7 = Botao(this, filtros, QStringLiteral("cxButton7"), QStringLiteral("Danfe"), 536, 12, 80);
+
+        TPanel* selecao = Painel(this, tbsConsulta, QStringLiteral("pnlSelecaoConsulta"), alRight, 32);
+        btnSelecionarTodosConsulta = BotaoSelecao(this, selecao, QStringLiteral("btnSelecionarTodosConsulta"), QStringLiteral("✓"),
+                                                  QStringLiteral("Selecionar Todos"), 4);
+        btnDesmarcarTodosConsulta = BotaoSelecao(this, selecao, QStringLiteral("btnDesmarcarTodosConsulta"), QStringLiteral("✗"),
+                                                 QStringLiteral("Desmarcar Todos"), 32);
+        btnInverterSelecaoConsulta = BotaoSelecao(this, selecao, QStringLiteral("btnInverterSelecaoConsulta"),
+                                                  QStringLiteral("⇄"), QStringLiteral("Inverter Seleção"), 60);
+
+        gridConsulta = Cria<TcxGrid>(this, tbsConsulta, QStringLiteral("gridConsulta"), 0, 50, 800, 300);
+        gridConsulta->Align(alClient);
+        gridConsulta->TabStop(true);
+        DS_ConsultaNFe.DataSet(&Q_ConsultaNFe);
+        auto* v = cxDBTConsulta = Visao(this, gridConsulta, QStringLiteral("cxDBTConsulta"), &DS_ConsultaNFe);
+        v->DataController.KeyFieldNames = QStringLiteral("SEQUENCIAL_NOTA_SAIDA");
+        cxConsulta = ColunaSelecao(v, QStringLiteral("cxConsulta"), QStringLiteral("SELECAO_EDOC"));
+        Coluna(v, QStringLiteral("cxDBTConsultaDESC_ORIGEM"), QStringLiteral("DESC_ORIGEM"), QStringLiteral("Origem Doc."), 80);
+        Coluna(v, QStringLiteral("cxDBTConsultaSEQUENCIAL_ROMANEIO"), QStringLiteral("SEQUENCIAL_ROMANEIO"),
+               QStringLiteral("Romaneio"), 70);
+        Coluna(v, QStringLiteral("cxDBTConsultaMODELO"), QStringLiteral("MODELO_DOCUMENTO"), QStringLiteral("Modelo"), 50);
+        Coluna(v, QStringLiteral("cxDBTConsultaESPECIE"), QStringLiteral("ESPECIE"), QStringLiteral("Espécie"), 55);
+        Coluna(v, QStringLiteral("cxDBTConsultaSERIE"), QStringLiteral("SERIE"), QStringLiteral("Série"), 40);
+        Coluna(v, QStringLiteral("cxDBTConsultaNOTA_SAIDA"), QStringLiteral("NOTA_SAIDA"), QStringLiteral("Documento"), 75);
+        Coluna(v, QStringLiteral("cxDBTConsultaDESC_SITUACAO"), QStringLiteral("DESC_SITUACAO"), QStringLiteral("Situação"), 110);
+        Coluna(v, QStringLiteral("cxDBTConsultaDESC_FORMA_EMISSAO"), QStringLiteral("DESC_FORMA_EMISSAO"), QStringLiteral("Modo"), 80);
+        Coluna(v, QStringLiteral("cxDBTConsultaDESCRICAO_CATEGORIA"), QStringLiteral("DESCRICAO_CATEGORIA"),
+               QStringLiteral("Categoria"), 120);
+        Coluna(v, QStringLiteral("cxDBTConsultaCODIGO_DESTINATARIO"), QStringLiteral("CODIGO_DESTINATARIO"),
+               QStringLiteral("Destinatário"), 80);
+        Coluna(v, QStringLiteral("cxDBTConsultaRAZAO_SOCIAL"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 200);
+        Coluna(v, QStringLiteral("cxDBTConsultaDATA_EMISSAO"), QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"), 110);
+        Coluna(v, QStringLiteral("cxDBTConsultaDATA_SAIDA"), QStringLiteral("DATA_SAIDA"), QStringLiteral("Saída"), 110);
+        Coluna(v, QStringLiteral("cxDBTConsultaVALOR_TOTAL"), QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total"), 90)
+            ->Properties.DisplayFormat = QStringLiteral(",0.00");
+        Coluna(v, QStringLiteral("cxDBTConsultaCODIGO_AGENTE"), QStringLiteral("CODIGO_AGENTE"), QStringLiteral("Agente"), 60);
+        Coluna(v, QStringLiteral("cxDBTConsultaNOME_AGENTE"), QStringLiteral("NOME_AGENTE"), QStringLiteral("Nome"), 150);
+        Coluna(v, QStringLiteral("cxDBTConsultaCRIACAO"), QStringLiteral("CRIACAO"), QStringLiteral("Criação"), 110);
+        SequencialNotaSaidaConsulta = Coluna(v, QStringLiteral("SequencialNotaSaidaConsulta"),
+                                             QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), QStringLiteral("Sequencial"), 60, false);
+        idNotaFiscalConsulta = Coluna(v, QStringLiteral("idNotaFiscalConsulta"), QStringLiteral("ID_NOTA_FISCAL"),
+                                      QStringLiteral("Id Nota Fiscal"), 60, false);
+        cxConsulta->Options.Editing = true;
+        siSelecionaPasta = new TSelectFolderDialog(this);
+        siSelecionaPasta->Name(QStringLiteral("siSelecionaPasta"));
+
+        for (TcxCheckBox* c : {cbAutorizadasConsulta, cbCanceladasConsulta, cbDenegadasConsulta})
+            c->OnClick = [this](TObject* s) { b_executaClick(s); };
+        btnSelecionarTodosConsulta->OnClick = [this](TObject*) { MarcaNotasConsulta(1); };
+        btnDesmarcarTodosConsulta->OnClick = [this](TObject*) { MarcaNotasConsulta(0); };
+        btnInverterSelecaoConsulta->OnClick = [this](TObject*) { InverteSelecaoConsulta(); };
+    }
+
+    pgcPrincipal->ActivePage(tbsConsulta);
+    pgcPrincipal->OnChange = [this](TObject* s) { pgcPrincipalChange(s); };
+}
+
+void TF_Faturamento::CriaConsultas()
+{
+    Q_Empresa.Name(QStringLiteral("Q_Empresa"));
+    Q_Empresa.SQL.Text(QStringLiteral(
+        "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_PAIS\n"
+        "  FROM (SELECT E.CODIGO_EMPRESA,\n"
+        "               '(' || TO_CHAR(E.CODIGO_EMPRESA, 'FM09') || ') ' || E.RAZAO_SOCIAL RAZAO_SOCIAL,\n"
+        "               E.CODIGO_PAIS\n"
+        "          FROM NORVA_FIS.EMPRESA E\n"
+        "         WHERE NORVA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n"
+        "        UNION ALL\n"
+        "        SELECT 0, '<Todas>', 55 FROM DUAL)\n"
+        " ORDER BY RAZAO_SOCIAL"));
+    DS_Empresa.DataSet(&Q_Empresa);
+    combo_empresas->ListSource(&DS_Empresa);
+    combo_empresas->KeyFieldNames(QStringLiteral("CODIGO_EMPRESA"));
+    combo_empresas->ListFieldNames(QStringLiteral("RAZAO_SOCIAL"));
+    Q_Empresa.AfterScroll = [this](TDataSet* d) { Q_EmpresaAfterScroll(d); };
+
+    Q_Parametros.Name(QStringLiteral("Q_Parametros"));
+    Q_Parametros.SQL.Text(QStringLiteral(
+        "SELECT DISTRIBUICAO_MARCHANT, CONFERIR_PESAGEM, FECHAMENTO_EXPEDICAO, DESCONTO_ABATIMENTO_BOLETO,\n"
+        "       FECHAMENTO_FRETE_FATURAMENTO, CALCULA_FRETE_AUTOMATICO, PESO_MAXIMO_BALANCAO, PESO_MINIMO_BALANCAO,\n"
+        "       SOLICITA_PLACA_EXPEDICAO, DESABILITAR_PESAGEM_BALANCAO, PESQUISA_AUTOMATICA_ROMANEIO,\n"
+        "       INCLUIR_LINHA_DIGITAVEL_DANFE, ATIVAR_CONTROLE_DT_FATURAMENTO, DATA_INICIO_CONTROLE_FAT,\n"
+        "       NVL(EXPEDICAO_MANUAL_SIMPLIFICADA, 0) EXPEDICAO_MANUAL_SIMPLIFICADA,\n"
+        "       TIPO_NOME_CLIENTE,\n"
+        "       DECODE(TIPO_NOME_CLIENTE, 'R', 'Razão Social', 'Nome Fantasia') DESC_NOME_CLIENTE,\n"
+        "       NVL(VERSAO_XML_NFE, '3.10') VERSAO_XML_NFE,\n"
+        "       VALIDAR_TIPO_FRETE_ROMANEIO,\n"
+        "       NVL(HORA_SAIDA_FATURAMENTO, 0) HORA_SAIDA_FATURAMENTO,\n"
+        "       TIPO_CARGA, SEQ_PRODUTO_PREDOMINANTE,\n"
+        "       NVL(PREENCHER_CEP_AUTOMATICAMENTE, 0) PREENCHER_CEP_AUTOMATICAMENTE,\n"
+        "       NVL(ATIVAR_INTEGRACAO_MULTI_CTE, 0) ATIVAR_INTEGRACAO_MULTI_CTE,\n"
+        "       CONSISTE_EXPED_PESO_LIQUIDO,\n"
+        "       NVL(UTILIZA_MONITORAMENTO_VIAGEM, 0) UTILIZA_MONITORAMENTO_VIAGEM,\n"
+        "       LAYOUT_INTEGRACAO, ID_API_CARGA_PATHFIND, ID_API_CARGA_TRAFEGUS, ID_API_RAVEX, ID_EMPRESA_RAVEX,\n"
+        "       ID_EMBARCADOR_RAVEX\n"
+        "  FROM NORVA_VEN.PARAMETROS\n"
+        " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+
+    Q_Romaneio.Name(QStringLiteral("Q_Romaneio"));
+    Q_Romaneio.SQL.Text(SQLRomaneio());
+    Q_Romaneio.CachedUpdates(true);
+    Upd_Romaneio.Name(QStringLiteral("Upd_Romaneio"));
+    {
+        QStringList sets;
+        for (const char* c : kColunasEditaveisRomaneio)
+            sets << QStringLiteral("       %1 = :%1").arg(QLatin1String(c));
+        Upd_Romaneio.ModifySQL.Text(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO\n   SET ") + sets.join(QStringLiteral(",\n")).trimmed() +
+                                    QStringLiteral("\n WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
+        // Load lists are neither created nor removed from this list.
+        Upd_Romaneio.InsertSQL.Text(QStringLiteral("/* no insert from the billing list */"));
+        Upd_Romaneio.DeleteSQL.Text(QStringLiteral("/* no delete from the billing list */"));
+    }
+    Q_Romaneio.UpdateObject(&Upd_Romaneio);
+
+    Q_ObservacaoFaturamento.Name(QStringLiteral("Q_ObservacaoFaturamento"));
+    Q_ObservacaoFaturamento.SQL.Text(QStringLiteral(
+        "SELECT  P.NUMERO_PEDIDO,\n"
+        "SUBSTR(P.OBSERVACAO_NOTA,1,1024) OBSERVACAO_NOTA\n"
+        "  FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO R\n"
+        " WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+        "   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+        "   AND P.OBSERVACAO_NOTA IS NOT NULL\n"
+        " ORDER BY P.NUMERO_PEDIDO"));
+    Q_ObservacaoFaturamento.DataSource(&DS_Romaneio);
+    Q_ObservacaoFaturamento.AfterOpen = [this](TDataSet* d) { Q_ObservacaoFaturamentoAfterOpen(d); };
+
+    Q_MDFe.Name(QStringLiteral("Q_MDFe"));
+    Q_MDFe.SQL.Text(SQLMDFe());
+    Q_MDFe.CachedUpdates(true);
+    UPD_MDFe.Name(QStringLiteral("UPD_MDFe"));
+    // The selection column is the only change made on these rows: it stays on screen.
+    UPD_MDFe.ModifySQL.Text(QStringLiteral("/* selection only */"));
+    UPD_MDFe.InsertSQL.Text(QStringLiteral("/* selection only */"));
+    UPD_MDFe.DeleteSQL.Text(QStringLiteral("/* selection only */"));
+    Q_MDFe.UpdateObject(&UPD_MDFe);
+
+    Q_ConsultaNFe.Name(QStringLiteral("Q_ConsultaNFe"));
+    Q_ConsultaNFe.SQL.Text(SQLConsultaNFe());
+    Q_ConsultaNFe.CachedUpdates(true);
+    Upd_ConsultaNFe.Name(QStringLiteral("Upd_ConsultaNFe"));
+    Upd_ConsultaNFe.ModifySQL.Text(QStringLiteral("/* selection only */"));
+    Upd_ConsultaNFe.InsertSQL.Text(QStringLiteral("/* selection only */"));
+    Upd_ConsultaNFe.DeleteSQL.Text(QStringLiteral("/* selection only */"));
+    Q_ConsultaNFe.UpdateObject(&Upd_ConsultaNFe);
+    Q_ConsultaNFe.BeforeOpen = [this](TDataSet* d) { Q_ConsultaNFeBeforeOpen(d); };
+
+    Q_ParametrosNFe.Name(QStringLiteral("Q_ParametrosNFe"));
+    Q_ParametrosNFe.SQL.Text(QStringLiteral("SELECT * FROM NORVA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+}
+
+// ---------------------------------------------------------------- life of the form
 
 void TF_Faturamento::FormCreate(TObject* Sender)
 {
-
-}
-
-void TF_Faturamento::FormShow(TObject* Sender)
-{
-
+    TF_Single_Form::FormCreate(Sender);
+    Timer1.Enabled(false);
+    Q_Empresa.Open();
+    if (!F_Nota_Faturada) new TF_Nota_Faturada(Application);
+    if (!F_Faturamento_Impressao_Parametros) new TF_Faturamento_Impressao_Parametros(Application);
+    sql_impressao_boleto = Q_Impressao_Boleto.SQL.Text();
+    sql_imp_boleto_laser_marchant = Q_Imp_Boletos_Laser_Marchant.SQL.Text();
+    sql_impressao_boleto_laser = Q_Impressao_Boleto_Laser.SQL.Text();
+    PedidosExpedidosSQL = Q_PedidosExpedidos.SQL.Text();
+    exibindoNotasPaineis = 0;
+    Left((Screen->Width() - Width()) / 2);
+    Top((Screen->Height() - Height()) / 2);
 }
 
 void TF_Faturamento::FormDestroy(TObject* Sender)
 {
-
+    TF_Single_Form::FormDestroy(Sender);
+    Timer1.Enabled(false);
+    TMR_Painel.Enabled(false);
+    // Either may have gone already when the application freed its forms first.
+    if (F_Nota_Faturada) F_Nota_Faturada->Free();
+    if (F_Faturamento_Impressao_Parametros) F_Faturamento_Impressao_Parametros->Free();
 }
 
-void TF_Faturamento::FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift)
+void TF_Faturamento::FormShow(TObject* Sender)
 {
+    TF_Single_Form::FormShow(Sender);
+    calculo_faturamento = LeConfiguracao(QStringLiteral("calculo_faturamento")).ToString();
+    Metodo_Faturamento = LeConfiguracao(QStringLiteral("Calculo_Faturamento")).ToString();
+    Calculo_Mora = LeConfiguracao(QStringLiteral("calculo_mora")).ToString();
+    {
+        const Variant v = LeConfiguracao(QStringLiteral("Utiliza_Liberacao_Romaneio"));
+        Utiliza_Liberacao_Romaneio = v.IsNullOrEmpty() ? 0 : v.ToDouble();
+        const Variant b = LeConfiguracao(QStringLiteral("utiliza_pedido_balcao"));
+        utiliza_pedido_balcao = b.IsNullOrEmpty() ? 0 : b.ToDouble();
+    }
+    forma_faturamento = LeConfiguracao(QStringLiteral("forma_faturamento")).ToString();
 
+    const TDateTime hoje = DataServidor().DatePart();
+    DataInicial->Date(hoje - 1);
+    DataFinal->Date(hoje);
+
+    combo_empresas->EditValue(EmpresaAtual());
+
+    AbreParametros(CodigoEmpresaLista());
+    ProcessoSimplificadoExpedicaoManual = ParametroNumero(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")) == 1;
+    tbsExpedicao->TabVisible(ProcessoSimplificadoExpedicaoManual);
+    tbsRomaneio->TabVisible(ProcessoSimplificadoExpedicaoManual);
+
+    if (ProcessoSimplificadoExpedicaoManual) {
+        Timer1.Enabled(false);
+        pgcPrincipal->ActivePage(tbsExpedicao);
+        Foca(edtPedidoExpedicao);
+    } else {
+        pgcPrincipal->ActivePage(tbsFaturamento);
+        Foca(ComboPeriodo);
+        if (ParametroNumero(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")) == 1)
+            Timer1.Enabled(true);
+        else
+            b_executaClick(Sender);
+    }
+    pgcRomaneio->ActivePageIndex(0);
+
+    empresa = EmpresaDaBusca();
+    b_ordem_entrega->Visible(vRamoAtividade.toUpper() == QLatin1String("AGRI"));
+
+    parametroControleDataFaturamento = static_cast<int>(ParametroNumero(QStringLiteral("ATIVAR_CONTROLE_DT_FATURAMENTO")));
+    pnl_dataFaturamentoOriginal->Visible(parametroControleDataFaturamento == 0);
+    if (pnl_DataFaturamento) pnl_DataFaturamento->Visible(parametroControleDataFaturamento == 1);
+    pnlTopoPrincipalFaturamento->Height(parametroControleDataFaturamento != 0 ? 130 : 68);
+
+    const Variant dataFaturamento = LeDataFaturamento(CodigoEmpresaLista());
+    const TDateTime data = dataFaturamento.IsNullOrEmpty() ? TDateTime() : dataFaturamento.ToDateTime();
+    if (parametroControleDataFaturamento == 1) {
+        if (AdrockDateTimeEdit3_new) AdrockDateTimeEdit3_new->Date(data);
+        AtualizaPainel();
+        CarregaControleDataFaturamento();
+    } else {
+        AdrockDateTimeEdit3->Date(data);
+    }
+
+    AjustaMultiCTe();
+    OrdenaBotoesBarra(*ToolBar1);
+    if (!Q_Parametros.Active()) AbreParametros(CodigoEmpresaLista());
+    AjustaMonitoramento();
 }
 
-void TF_Faturamento::FormResize(TObject* Sender)
+void TF_Faturamento::FormKeyDown(TObject* Sender, Word& Key, TShiftState)
 {
+    if (Key == VK_F9)
+        b_executaClick(Sender);
+    else if (Key == VK_F5)
+        btnConcluirExpedicao->Click();
+}
 
+void TF_Faturamento::FormResize(TObject*)
+{
+    if (pgcPrincipal && pgcPrincipal->ActivePage() == tbsRomaneio)
+        pnlRomaneioPedidosExpedido->Width(pnlBackgroudPedidoRomaneio->Width() / 2);
+}
+
+// ---------------------------------------------------------------- company
+
+void TF_Faturamento::Q_EmpresaAfterScroll(TDataSet* DataSet)
+{
+    const double codigo = DataSet->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    if (codigo != 0) {
+        vRamoAtividade = RamoAtividadeEmpresa(codigo);
+    } else {
+        const Variant atual = EmpresaAtual();
+        vRamoAtividade = RamoAtividadeEmpresa(atual.IsNullOrEmpty() ? 0 : atual.ToDouble());
+    }
 }
 
 void TF_Faturamento::combo_empresasCloseUp(TObject* Sender)
 {
-
+    empresa = EmpresaDaBusca();
+    const Variant dataFaturamento = LeDataFaturamento(CodigoEmpresaLista());
+    const TDateTime data = dataFaturamento.IsNullOrEmpty() ? TDateTime() : dataFaturamento.ToDateTime();
+    if (parametroControleDataFaturamento == 1) {
+        if (AdrockDateTimeEdit3_new) AdrockDateTimeEdit3_new->Date(data);
+    } else {
+        AdrockDateTimeEdit3->Date(data);
+    }
+    AbreParametros(empresa);
+    ProcessoSimplificadoExpedicaoManual = ParametroNumero(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")) == 1;
+    AjustaMultiCTe();
+    if (ProcessoSimplificadoExpedicaoManual) {
+        Timer1.Enabled(false);
+        pgcPrincipal->ActivePage(tbsExpedicao);
+        Foca(edtPedidoExpedicao);
+    } else {
+        pgcPrincipal->ActivePage(tbsFaturamento);
+        Foca(ComboPeriodo);
+        b_executaClick(Sender);
+        if (ParametroNumero(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")) == 1) Timer1.Enabled(true);
+    }
+    AjustaMonitoramento();
 }
 
-void TF_Faturamento::Q_EmpresaAfterScroll(TDataSet* DataSet)
-{
-
-}
-
-void TF_Faturamento::b_executaClick(TObject* Sender)
-{
-
-}
+// ---------------------------------------------------------------- periods
 
 void TF_Faturamento::ComboPeriodoCloseUp(TObject* Sender)
 {
-
+    if (ComboPeriodo->ItemIndex() == 6) {
+        pnData->Visible(true);
+        Foca(DataInicial);
+    } else {
+        pnData->Visible(false);
+        Foca(ComboPeriodo);
+        b_executaClick(Sender);
+    }
 }
 
 void TF_Faturamento::comboPeriodoMDfeCloseUp(TObject* Sender)
 {
+    if (comboPeriodoMDfe->ItemIndex() == 6) {
+        pnDataMDFe->Visible(true);
+        Foca(DataIniMDFe);
+    } else {
+        pnDataMDFe->Visible(false);
+        Foca(comboPeriodoMDfe);
+        b_executaClick(Sender);
+    }
+}
 
+// ---------------------------------------------------------------- the search
+
+void TF_Faturamento::b_executaClick(TObject*)
+{
+    TTabSheet* aba = pgcPrincipal->ActivePage();
+    if (aba == tbsRomaneio) {
+        CarregaPedidosExpedidos();
+    } else if (aba == tbsFaturamento) {
+        BuscaRomaneios();
+    } else if (aba == tbsMDFe) {
+        BuscaMDFe();
+    } else if (aba == tbsConsulta) {
+        BuscaConsulta();
+    }
+}
+
+void TF_Faturamento::BuscaRomaneios()
+{
+    ActiveControl(nullptr);
+    Variant anterior;
+    if (Q_Romaneio.Active() && !Q_Romaneio.IsEmpty())
+        anterior = Q_Romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value();
+    Foca(cxGrid1);
+    if (ComboPeriodo->ItemIndex() == 6) ValidaPeriodoPersonalizado(DataInicial, DataFinal, Q_Romaneio);
+    empresa = EmpresaDaBusca();
+    Q_Romaneio.Close();
+    AplicaPeriodo(ComboPeriodo->ItemIndex(), DataInicial, DataFinal);
+    Q_Romaneio.ParamByName(QStringLiteral("DATA_INICIAL")).AsDateTime(DataInicial->Date().DatePart());
+    Q_Romaneio.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(DataFinal->Date().DatePart() + EncodeTime(23, 59, 59, 0).Days());
+    Q_Romaneio.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(EmpresaSelecionada());
+    Q_Romaneio.ParamByName(QStringLiteral("PENDENTES")).AsInteger(cbPendentes->Checked() ? 1 : 0);
+    Q_Romaneio.ParamByName(QStringLiteral("APTOS")).AsInteger(cbAptosFaturar->Checked() ? 1 : 0);
+    Q_Romaneio.ParamByName(QStringLiteral("FATURADOS")).AsInteger(cbFaturados->Checked() ? 1 : 0);
+    Q_Romaneio.ParamByName(QStringLiteral("AURORIZADOS")).AsInteger(cbAutorizados->Checked() ? 1 : 0);
+    Q_Romaneio.Open();
+    if (RamoFrigorifico(vRamoAtividade) && !anterior.IsNullOrEmpty())
+        Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), anterior);
+    Q_ObservacaoFaturamento.Close();
+    Q_ObservacaoFaturamento.Open();
+    AtualizaBotoesRomaneio();
+    if (parametroControleDataFaturamento == 1) AtualizaPainel();
+}
+
+void TF_Faturamento::BuscaMDFe()
+{
+    ActiveControl(nullptr);
+    Foca(grdMDFe);
+    if (comboPeriodoMDfe->ItemIndex() == 6) ValidaPeriodoPersonalizado(DataIniMDFe, DataFimMDFe, Q_MDFe);
+    empresa = EmpresaDaBusca();
+    Q_MDFe.Close();
+    AplicaPeriodo(comboPeriodoMDfe->ItemIndex(), DataIniMDFe, DataFimMDFe);
+    Q_MDFe.ParamByName(QStringLiteral("DATA_INICIAL")).AsDate(DataIniMDFe->Date());
+    Q_MDFe.ParamByName(QStringLiteral("DATA_FINAL")).AsDate(DataFimMDFe->Date());
+    Q_MDFe.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(EmpresaSelecionada());
+    Q_MDFe.ParamByName(QStringLiteral("SEM_MDFE")).AsInteger(cbSemMDFe->Checked() ? 1 : 0);
+    Q_MDFe.ParamByName(QStringLiteral("ABERTO")).AsInteger(cbMDFeAbertos->Checked() ? 1 : 0);
+    Q_MDFe.ParamByName(QStringLiteral("EMITIDO")).AsInteger(cbMDFeEmitidos->Checked() ? 1 : 0);
+    Q_MDFe.ParamByName(QStringLiteral("DENEGADO")).AsInteger(cbMDFeDenegados->Checked() ? 1 : 0);
+    Q_MDFe.ParamByName(QStringLiteral("CANCELADO")).AsInteger(cbMDFeCancelados->Checked() ? 1 : 0);
+    Q_MDFe.ParamByName(QStringLiteral("ENCERRADO")).AsInteger(cbMDFeEncerrados->Checked() ? 1 : 0);
+    Q_MDFe.Open();
+}
+
+void TF_Faturamento::BuscaConsulta()
+{
+    ActiveControl(nullptr);
+    Foca(gridConsulta);
+    if (dtInicialConsulta->EditValue().IsNullOrEmpty() || dtFinalConsulta->EditValue().IsNullOrEmpty()) {
+        const TDateTime hoje = DataServidor().DatePart();
+        if (dtInicialConsulta->EditValue().IsNullOrEmpty()) dtInicialConsulta->Date(hoje);
+        if (dtFinalConsulta->EditValue().IsNullOrEmpty()) dtFinalConsulta->Date(hoje);
+    }
+    ValidaPeriodoPersonalizado(dtInicialConsulta, dtFinalConsulta, Q_ConsultaNFe);
+    empresa = EmpresaDaBusca();
+    if (vTimerAtivo != 1) {
+        Q_ConsultaNFe.Close();
+        Q_ConsultaNFe.ParamByName(QStringLiteral("DATA_INICIAL")).AsDate(dtInicialConsulta->Date());
+        Q_ConsultaNFe.ParamByName(QStringLiteral("DATA_FINAL")).AsDate(dtFinalConsulta->Date());
+        Q_ConsultaNFe.ParamByName(QStringLiteral("EMPRESA")).AsFloat(EmpresaSelecionada());
+        Q_ConsultaNFe.Open();
+    }
+    vTimerAtivo = 0;
+}
+
+void TF_Faturamento::ValidaPeriodoPersonalizado(TcxDateEdit* inicial, TcxDateEdit* final_, TQuery& consulta)
+{
+    QString mensagem;
+    if (inicial->EditValue().IsNullOrEmpty() || final_->EditValue().IsNullOrEmpty())
+        mensagem = QStringLiteral("Data Inicial e Data Final não podem ser nulas !");
+    else if (final_->Date().DatePart() < inicial->Date().DatePart())
+        mensagem = QStringLiteral("Data inicial não pode ser maior que a final !");
+    if (mensagem.isEmpty()) return;
+    MessageDlg(mensagem, mtWarning, mbOK);
+    Foca(inicial);
+    consulta.Close();
+    Abort();
+}
+
+void TF_Faturamento::AplicaPeriodo(int indice, TcxDateEdit* inicial, TcxDateEdit* final_)
+{
+    if (indice < 0 || indice > 5) return;
+    const TDateTime d = DataServidor().DatePart();
+    TDateTime ini = d, fim = d;
+    switch (indice) {
+    case 1:
+        ini = fim = d - 1;
+        break;
+    case 2:
+        ini = InicioSemana(d);
+        break;
+    case 3:
+        ini = InicioSemana(InicioSemana(d) - 1);
+        fim = InicioSemana(d) - 1;
+        break;
+    case 4:
+        ini = PrimeiroDiaMes(d);
+        break;
+    case 5:
+        ini = PrimeiroDiaMes(PrimeiroDiaMes(d) - 1);
+        fim = PrimeiroDiaMes(d) - 1;
+        break;
+    default:
+        break;
+    }
+    inicial->Date(ini);
+    final_->Date(fim);
 }
 
 void TF_Faturamento::pgcPrincipalChange(TObject* Sender)
 {
-
+    TTabSheet* aba = pgcPrincipal->ActivePage();
+    if (aba == tbsFaturamento || aba == tbsMDFe || aba == tbsConsulta) {
+        b_executaClick(Sender);
+    } else if (aba == tbsRomaneio) {
+        pnlRomaneioPedidosExpedido->Width(pnlBackgroudPedidoRomaneio->Width() / 2);
+        edtRomaneio->Text(QStringLiteral("Novo"));
+        if (Q_Pedido_RomaneioTMP.Active()) {
+            Q_Pedido_RomaneioTMP.Close();
+            Q_Pedido_RomaneioTMP.Open();
+        }
+        CarregaPedidosExpedidos();
+        const QString nomeCliente = ParametroTexto(QStringLiteral("DESC_NOME_CLIENTE"));
+        viewPedidosExpedidosNOME_CLIENTE->Caption(nomeCliente);
+        viewRomaneioNOME_CLIENTE->Caption(nomeCliente);
+        Q_ModalidadePadrao.Close();
+        if (Q_ModalidadePadrao.HasParam(QStringLiteral("VERSAO_XML_NFE")))
+            Q_ModalidadePadrao.ParamByName(QStringLiteral("VERSAO_XML_NFE")).AsString(ParametroTexto(QStringLiteral("VERSAO_XML_NFE")));
+        if (!Q_ModalidadePadrao.SQL.Text().trimmed().isEmpty()) Q_ModalidadePadrao.Open();
+        for (TQuery* q : {&Q_UF, &Q_RomaneiosNaoFaturados}) {
+            q->Close();
+            if (!q->SQL.Text().trimmed().isEmpty()) q->Open();
+        }
+        HabilitaEdicaoRomaneio(Q_Pedido_RomaneioTMP.Active() && !Q_Pedido_RomaneioTMP.IsEmpty());
+    }
 }
 
-void TF_Faturamento::cxGrid1DBTableView1FocusedRecordChanged(TObject* Sender)
+void TF_Faturamento::cxGrid1DBTableView1FocusedRecordChanged(TObject*)
 {
-
+    AtualizaBotoesRomaneio();
 }
 
 void TF_Faturamento::AtualizaBotoesRomaneio()
 {
-
+    b_frete->Visible(false);
+    Frete1->Visible(false);
+    b_faturar->Caption(QStringLiteral("&Faturar"));
+    b_faturar->Hint(QStringLiteral("Gerar Notas Fiscais para os Pedidos do Romaneio"));
+    if (!Q_Romaneio.Active() || Q_Romaneio.IsEmpty()) return;
+    const double codigoEmpresa = Q_Romaneio.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    if (!RamoFrigorifico(RamoAtividadeEmpresa(codigoEmpresa))) return;
+    const bool distribuicao = Q_Romaneio.FieldByName(QStringLiteral("MARCHANT")).AsFloat() > 0 ||
+                              Q_Romaneio.FieldByName(QStringLiteral("DISTRIBUIR")).AsString() == QLatin1String("C");
+    if (distribuicao) {
+        const bool pendente = Q_Romaneio.FieldByName(QStringLiteral("TIPO_ROMANEIO")).AsString() == QLatin1String("P");
+        b_distribuir->Visible(pendente);
+        PopupMenu1->Items(3)->Enabled(pendente);
+    } else {
+        b_distribuir->Visible(false);
+        PopupMenu1->Items(3)->Enabled(false);
+    }
 }
 
-void TF_Faturamento::AdrockDateTimeEdit2Exit(TObject* Sender)
+void TF_Faturamento::AdrockDateTimeEdit2Exit(TObject*)
 {
-
+    empresa = EmpresaDaBusca();
 }
 
 void TF_Faturamento::CheckBox2Click(TObject* Sender)
 {
-
+    b_executaClick(Sender);
 }
 
 void TF_Faturamento::CheckBox3Click(TObject* Sender)
 {
-
+    b_executaClick(Sender);
 }
 
 void TF_Faturamento::CheckBox4Click(TObject* Sender)
 {
-
+    b_executaClick(Sender);
 }
 
-void TF_Faturamento::Faturar1Click(TObject* Sender)
+void TF_Faturamento::Faturar1Click(TObject*)
 {
-
+    b_faturar->Click();
 }
 
-void TF_Faturamento::Imprime1Click(TObject* Sender)
+void TF_Faturamento::Imprime1Click(TObject*)
 {
-
+    b_faturar->Click();
 }
 
-void TF_Faturamento::Pedido1Click(TObject* Sender)
+void TF_Faturamento::Pedido1Click(TObject*)
 {
-
+    b_Pedidos->Click();
 }
 
-void TF_Faturamento::eDoc1Click(TObject* Sender)
+void TF_Faturamento::eDoc1Click(TObject*)
 {
-
+    b_eDoc->Click();
 }
 
-void TF_Faturamento::Fechamento1Click(TObject* Sender)
+void TF_Faturamento::Fechamento1Click(TObject*)
 {
-
+    b_fechamento->Click();
 }
 
-void TF_Faturamento::Frete1Click(TObject* Sender)
+void TF_Faturamento::Frete1Click(TObject*)
 {
-
+    b_frete->Click();
 }
 
-void TF_Faturamento::SpeedButton2Click(TObject* Sender)
+void TF_Faturamento::SpeedButton2Click(TObject*)
 {
-
+    if (!Q_Romaneio.Active()) return;
+    cxGrid1DBTableView1->BeginUpdate();
+    try {
+        Q_Romaneio.First();
+        while (!Q_Romaneio.Eof()) Q_Romaneio.Next();
+    } catch (...) {
+        cxGrid1DBTableView1->EndUpdate();
+        throw;
+    }
+    cxGrid1DBTableView1->EndUpdate();
 }
 
-void TF_Faturamento::Q_ConsultaNFeBeforeOpen(TDataSet* DataSet)
+void TF_Faturamento::Q_ConsultaNFeBeforeOpen(TDataSet*)
 {
-
+    LimpaClausulaIn(0);
+    if (cbAutorizadasConsulta->Checked()) InsereClausulaIn(0, Variant(QStringLiteral("I")));
+    if (cbCanceladasConsulta->Checked()) InsereClausulaIn(0, Variant(QStringLiteral("C")));
+    if (cbDenegadasConsulta->Checked()) InsereClausulaIn(0, Variant(QStringLiteral("R")));
 }
+
+// ---------------------------------------------------------------- helpers
 
 Variant TF_Faturamento::LeDataFaturamento(double codigoEmpresa)
 {
-    return Variant();
+    TQuery q(kDataBase);
+    q.SQL.Text(QStringLiteral("SELECT /*PRG# 4405*/ norva_ven.pkg_nota_saida.data_faturamento(:codigo_empresa) "
+                              "data_faturamento FROM dual"));
+    q.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(codigoEmpresa);
+    q.Open();
+    if (q.IsEmpty()) return Null;
+    return q.FieldByName(QStringLiteral("data_faturamento")).Value();
 }
 
 TDateTime TF_Faturamento::DataFaturamentoEscolhida() const
 {
-    return {};
+    if (parametroControleDataFaturamento == 1 && AdrockDateTimeEdit3_new) return AdrockDateTimeEdit3_new->Date();
+    return AdrockDateTimeEdit3->Date();
 }
 
 double TF_Faturamento::EmpresaSelecionada() const
 {
-    return 0;
+    const Variant chave = combo_empresas->EditValue();
+    return chave.IsNullOrEmpty() ? 0 : chave.ToDouble();
 }
 
+double TF_Faturamento::EmpresaDaBusca() const
+{
+    const double chave = EmpresaSelecionada();
+    if (chave != 0) return chave;
+    const Variant atual = EmpresaAtual();
+    return atual.IsNullOrEmpty() ? 0 : atual.ToDouble();
+}
+
+double TF_Faturamento::CodigoEmpresaLista() const
+{
+    if (!Q_Empresa.Active() || Q_Empresa.IsEmpty()) return EmpresaSelecionada();
+    return Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+}
+
+void TF_Faturamento::AbreParametros(double codigoEmpresa)
+{
+    Q_Parametros.Close();
+    Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(codigoEmpresa);
+    Q_Parametros.Open();
+}
+
+double TF_Faturamento::ParametroNumero(const QString& campo) const
+{
+    // A company without a parameter row reads as 0.
+    if (!Q_Parametros.Active() || Q_Parametros.IsEmpty()) return 0;
+    const TField* f = Q_Parametros.FindField(campo);
+    if (!f || f->IsNull()) return 0;
+    return f->AsFloat();
+}
+
+QString TF_Faturamento::ParametroTexto(const QString& campo) const
+{
+    if (!Q_Parametros.Active() || Q_Parametros.IsEmpty()) return QString();
+    const TField* f = Q_Parametros.FindField(campo);
+    return f ? f->AsString() : QString();
+}
+
+void TF_Faturamento::AjustaMultiCTe()
+{
+    const bool multi = ParametroNumero(QStringLiteral("ATIVAR_INTEGRACAO_MULTI_CTE")) == 1;
+    b_MultiCTe->Visible(multi);
+    b_MultiCTe->Left(pnlBotoesFuncoes->Width() - b_MultiCTe->Width());
+    cxGrid1DBTVMultiCTe->Visible(multi);
+}
+
+void TF_Faturamento::AjustaMonitoramento()
+{
+    static const QStringList layouts = {QStringLiteral("P"), QStringLiteral("T"), QStringLiteral("R"), QStringLiteral("X"),
+                                        QStringLiteral("A")};
+    const bool monitora = ParametroNumero(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")) == 1 &&
+                          layouts.contains(ParametroTexto(QStringLiteral("LAYOUT_INTEGRACAO")).trimmed());
+    b_Monitoramento->Visible(monitora);
+    Monitoramento->Visible(monitora);
+}
+
+// The assembly of load lists on the Romaneio tab builds on these two; until it does,
+// they reload the available orders from their design-time statement and switch the
+// tab's editing controls.
 void TF_Faturamento::CarregaPedidosExpedidos()
 {
-
+    if (PedidosExpedidosSQL.trimmed().isEmpty()) return;
+    Q_PedidosExpedidos.Close();
+    Q_PedidosExpedidos.SQL.Text(PedidosExpedidosSQL);
+    Q_PedidosExpedidos.Open();
 }
 
 void TF_Faturamento::HabilitaEdicaoRomaneio(bool habilita)
 {
-
+    for (TControl* c : std::initializer_list<TControl*>{tbsDadosRomaneio, tbsDadosTransporte, SpeedButton3, SpeedButton7,
+                                                        SpeedButton8, grdRomaneio})
+        if (c) c->Enabled(habilita);
 }
-

@@ -466,6 +466,26 @@ private:
 
     // ---- extra members of each unit go below its own marker, one block per unit.
     // [U_Faturamento.cpp]
+public:
+    // The company a search works for: the company box's key, or the session's company
+    // for "<Todas>" (key 0).
+    double EmpresaDaBusca() const;
+    // CODIGO_EMPRESA of the current row of the company list.
+    double CodigoEmpresaLista() const;
+    // Reopens Q_Parametros for a company.
+    void AbreParametros(double codigoEmpresa);
+    // A column of Q_Parametros; 0 / empty when the company has no parameter row or the value is null.
+    double ParametroNumero(const QString& campo) const;
+    QString ParametroTexto(const QString& campo) const;
+
+private:
+    void BuscaRomaneios();
+    void BuscaMDFe();
+    void BuscaConsulta();
+    void ValidaPeriodoPersonalizado(TcxDateEdit* inicial, TcxDateEdit* final_, TQuery& consulta);
+    void AplicaPeriodo(int indice, TcxDateEdit* inicial, TcxDateEdit* final_);
+    void AjustaMultiCTe();
+    void AjustaMonitoramento();
     // [U_Faturamento_Painel.cpp]
     // [U_Faturamento_Selecao.cpp]
     // [U_Faturamento_Faturar.cpp]

@@ -614,4 +614,5 @@ void TcxCustomLookupComboBox::SelectRow(int row)
     if (readOnly_ || !enabled_) return;
     EditValue(list_.KeyAt(row));
     Click();
+    if (OnCloseUp) OnCloseUp(this);
 }

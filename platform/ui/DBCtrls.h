@@ -245,7 +245,10 @@ public:
     Variant EditValue() const override { return key_; }
     void EditValue(const Variant& v) override;
     QString Caption() const override;
+    // The user picks a row of the list: the key becomes the value; OnClick, OnCloseUp.
     void SelectRow(int row);
+    // The drop-down list closed on a choice of the user.
+    TNotifyEvent OnCloseUp;
 
 private:
     QComboBox* combo() const;

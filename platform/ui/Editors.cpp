@@ -432,6 +432,10 @@ TcxCustomComboBox::TcxCustomComboBox(TComponent* owner) : TcxCustomEdit(owner, n
         loading_ = false;
     };
     QObject::connect(combo(), &QComboBox::currentTextChanged, [this] { ValueChanged(); });
+    // A choice in the drop-down list closes it.
+    QObject::connect(combo(), QOverload<int>::of(&QComboBox::activated), [this](int) {
+        if (!loading_ && OnCloseUp) Guarded([this] { OnCloseUp(this); });
+    });
 }
 
 QComboBox* TcxCustomComboBox::combo() const { return static_cast<QComboBox*>(widget_.data()); }
@@ -447,6 +451,7 @@ void TcxCustomComboBox::SelectItem(int i)
 {
     ItemIndex(i);
     Click();
+    if (OnCloseUp) OnCloseUp(this);
 }
 
 QString TcxCustomComboBox::Caption() const { return combo()->currentText(); }

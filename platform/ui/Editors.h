@@ -273,7 +273,10 @@ public:
     Variant EditValue() const override;
     void EditValue(const Variant& v) override;
     void DropDownListStyle(bool list);
+    // The user picks an item (as a click in the list does): OnClick, then OnCloseUp.
     void SelectItem(int i);
+    // The drop-down list closed on a choice of the user.
+    TNotifyEvent OnCloseUp;
 
 private:
     QComboBox* combo() const;
