@@ -164,6 +164,10 @@ long PrevSig(const Nodes& v, long i)
 }
 
 Node Raw(const QString& text) { return Node{K::Raw, text, {}}; }
+
+struct Range {
+    size_t from = 0, to = 0;
+};
 Node Ident(const QString& text) { return Node{K::Ident, text, {}}; }
 Node EmptyGroup() { Node g; g.k = K::Group; return g; }
 
@@ -249,6 +253,83 @@ void RewriteNames(Nodes& v)
     v = std::move(out);
 }
 
+// ---------------------------------------------------------------- LISTAGG
+
+bool IsSubquery(const Node& g)
+{
+    if (g.k != K::Group) return false;
+    const size_t f = NextSig(g.kids, 0);
+    return f < g.kids.size() && IsKw(g.kids[f], "SELECT");
+}
+
+// Splits a group's contents at its top-level commas.
+std::vector<Range> Arguments(const Nodes& kids)
+{
+    std::vector<Range> out;
+    size_t start = 0;
+    for (size_t i = 0; i <= kids.size(); ++i) {
+        if (i == kids.size() || kids[i].k == K::Comma) {
+            out.push_back({start, i});
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+// LISTAGG(x [, sep]) WITHIN GROUP (ORDER BY k [ASC|DESC]) becomes the stand-in's
+// aggregate nf_listagg(x, sep, k, descending), which orders by k before joining.
+void RewriteListagg(Nodes& v)
+{
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (!IsKw(v[i], "LISTAGG")) continue;
+        const size_t args = NextSig(v, i + 1);
+        if (args >= v.size() || v[args].k != K::Group) continue;
+        const size_t within = NextSig(v, args + 1);
+        const size_t group = NextSig(v, within + 1);
+        const size_t order = NextSig(v, group + 1);
+        if (within >= v.size() || !IsKw(v[within], "WITHIN") || group >= v.size() || !IsKw(v[group], "GROUP") ||
+            order >= v.size() || v[order].k != K::Group)
+            Unsupported(QStringLiteral("LISTAGG without WITHIN GROUP (ORDER BY ...)"));
+        const size_t over = NextSig(v, order + 1);
+        if (over < v.size() && IsKw(v[over], "OVER")) Unsupported(QStringLiteral("LISTAGG ... OVER (...)"));
+        const Nodes& a = v[args].kids;
+        const size_t firstArg = NextSig(a, 0);
+        if (firstArg < a.size() && (IsKw(a[firstArg], "DISTINCT") || IsKw(a[firstArg], "ALL")))
+            Unsupported(QStringLiteral("LISTAGG(DISTINCT ...)"));
+        const std::vector<Range> parts = Arguments(a);
+        if (parts.size() > 2) Unsupported(QStringLiteral("LISTAGG ... ON OVERFLOW or with more than two arguments"));
+        // ORDER BY k [ASC|DESC]
+        const Nodes& o = v[order].kids;
+        size_t p = NextSig(o, 0);
+        if (p >= o.size() || !IsKw(o[p], "ORDER")) Unsupported(QStringLiteral("LISTAGG WITHIN GROUP without ORDER BY"));
+        p = NextSig(o, p + 1);
+        if (p >= o.size() || !IsKw(o[p], "BY")) Unsupported(QStringLiteral("LISTAGG WITHIN GROUP without ORDER BY"));
+        const std::vector<Range> keys = Arguments(Nodes(o.begin() + static_cast<long>(p) + 1, o.end()));
+        if (keys.size() != 1) Unsupported(QStringLiteral("LISTAGG ordered by more than one key"));
+        Nodes key(o.begin() + static_cast<long>(p) + 1, o.end());
+        bool descending = false;
+        long last = PrevSig(key, static_cast<long>(key.size()) - 1);
+        if (last >= 0 && (IsKw(key[static_cast<size_t>(last)], "ASC") || IsKw(key[static_cast<size_t>(last)], "DESC"))) {
+            descending = IsKw(key[static_cast<size_t>(last)], "DESC");
+            key.erase(key.begin() + last, key.end());
+        }
+        for (const Node& k : key)
+            if (IsKw(k, "NULLS")) Unsupported(QStringLiteral("LISTAGG ordered with NULLS FIRST/LAST"));
+        Node call;
+        call.k = K::Group;
+        call.kids = Nodes(a.begin() + static_cast<long>(parts[0].from), a.begin() + static_cast<long>(parts[0].to));
+        call.kids.push_back(Node{K::Comma, QStringLiteral(","), {}});
+        if (parts.size() == 2) call.kids.insert(call.kids.end(), a.begin() + static_cast<long>(parts[1].from), a.begin() + static_cast<long>(parts[1].to));
+        else call.kids.push_back(Raw(QStringLiteral("NULL")));
+        call.kids.push_back(Node{K::Comma, QStringLiteral(","), {}});
+        call.kids.insert(call.kids.end(), key.begin(), key.end());
+        call.kids.push_back(Raw(descending ? QStringLiteral(", 1") : QStringLiteral(", 0")));
+        v[i] = Ident(QStringLiteral("nf_listagg"));
+        v[args] = std::move(call);
+        v.erase(v.begin() + static_cast<long>(args) + 1, v.begin() + static_cast<long>(order) + 1);
+    }
+}
+
 // ---------------------------------------------------------------- concatenation
 
 // End (exclusive) of the operand that starts at i, or i when none starts there.
@@ -296,29 +377,28 @@ void RewriteConcat(Nodes& v)
             i = end;
             continue;
         }
-        // A chain: operand || operand || ...
-        QStringList operands;
+        // A chain: operand || operand || ... ; the operands stay nodes of this level.
         size_t cur = i, curEnd = end;
-        for (;;) {
-            const QString text = EmitRange(v, cur, curEnd);
-            operands << (v[cur].k == K::Str ? text : QStringLiteral("ifnull(%1,'')").arg(text));
+        out.push_back(Raw(QStringLiteral("nullif(")));
+        for (bool first = true;; first = false) {
+            if (!first) out.push_back(Raw(QStringLiteral(" || ")));
+            const bool literal = v[cur].k == K::Str;
+            if (!literal) out.push_back(Raw(QStringLiteral("ifnull(")));
+            for (size_t j = cur; j < curEnd; ++j) out.push_back(v[j]);
+            if (!literal) out.push_back(Raw(QStringLiteral(",'')")));
             op = NextSig(v, curEnd);
             if (op >= v.size() || !IsOp(v[op], "||")) break;
             cur = NextSig(v, op + 1);
             curEnd = OperandEnd(v, cur);
             if (curEnd == cur) Unsupported(QStringLiteral("a concatenation operand that is not a simple expression"));
         }
-        out.push_back(Raw(QStringLiteral("nullif(%1,'')").arg(operands.join(QLatin1String(" || ")))));
+        out.push_back(Raw(QStringLiteral(",'')")));
         i = curEnd;
     }
     v = std::move(out);
 }
 
 // ---------------------------------------------------------------- queries
-
-struct Range {
-    size_t from = 0, to = 0;
-};
 
 // Splits [from,to) at top-level AND, keeping BETWEEN x AND y together.
 std::vector<Range> Conjuncts(const Nodes& v, size_t from, size_t to)
@@ -359,8 +439,58 @@ QString Unquote(const QString& s)
 }
 
 // Rewrites one SELECT of a level: [from,to) starts at the SELECT keyword.
-Nodes ProcessSelect(const Nodes& v, size_t from, size_t to, bool compound)
+// ROWNUM inside the groups of [from,to) that are not subqueries of their own.
+bool NestedRownum(const Nodes& v, size_t from, size_t to)
 {
+    for (size_t i = from; i < to && i < v.size(); ++i) {
+        if (v[i].k != K::Group || IsSubquery(v[i])) continue;
+        for (const Node& k : v[i].kids)
+            if (IsKw(k, "ROWNUM")) return true;
+        if (NestedRownum(v[i].kids, 0, v[i].kids.size())) return true;
+    }
+    return false;
+}
+
+bool AnyRownum(const Nodes& v, size_t from, size_t to)
+{
+    for (size_t i = from; i < to && i < v.size(); ++i)
+        if (IsKw(v[i], "ROWNUM")) return true;
+    return NestedRownum(v, from, to);
+}
+
+// ROWNUM as a value of the select list: the row's number as rows come, before any
+// ordering, which is what row_number() over the unordered rows gives.
+void NumberRows(Nodes& v, size_t from, size_t to)
+{
+    for (size_t i = from; i < to && i < v.size(); ++i) {
+        if (IsKw(v[i], "ROWNUM")) v[i] = Raw(QStringLiteral("row_number() OVER ()"));
+        else if (v[i].k == K::Group && !IsSubquery(v[i])) NumberRows(v[i].kids, 0, v[i].kids.size());
+    }
+}
+
+// The names of the columns a select list gives; star is set for "*" or "x.*".
+QStringList SelectNames(const Nodes& v, size_t from, size_t to, bool& star)
+{
+    QStringList names;
+    star = false;
+    size_t start = from;
+    for (size_t i = from; i <= to; ++i) {
+        if (i < to && v[i].k != K::Comma) continue;
+        std::vector<const Node*> sig;
+        for (size_t j = start; j < i; ++j)
+            if (Sig(v[j])) sig.push_back(&v[j]);
+        start = i + 1;
+        if (sig.empty()) continue;
+        const Node* last = sig.back();
+        if (IsOp(*last, "*")) { star = true; continue; }
+        if (last->k == K::Ident || last->k == K::QIdent) names << Unquote(last->text).toUpper();
+    }
+    return names;
+}
+
+Nodes ProcessSelect(const Nodes& input, size_t from, size_t to, bool compound)
+{
+    Nodes v = input;
     // Clause keywords of this level.
     long fromKw = -1, whereKw = -1, clauseAfterWhere = -1, orderKw = -1, forKw = -1;
     for (size_t i = from; i < to; ++i) {
@@ -384,11 +514,22 @@ Nodes ProcessSelect(const Nodes& v, size_t from, size_t to, bool compound)
     size_t end = forKw >= 0 ? static_cast<size_t>(forKw) : to; // FOR UPDATE: one writer, nothing to lock
     if (clauseAfterWhere < 0 || clauseAfterWhere > static_cast<long>(end)) clauseAfterWhere = static_cast<long>(end);
 
-    // ROWNUM anywhere outside a WHERE conjunct of its own has no SQLite meaning.
-    for (size_t i = from; i < end; ++i) {
-        if (!IsKw(v[i], "ROWNUM")) continue;
-        if (whereKw < 0 || static_cast<long>(i) < whereKw || static_cast<long>(i) > clauseAfterWhere)
-            Unsupported(QStringLiteral("ROWNUM outside the WHERE clause"));
+    // ROWNUM in the select list numbers the rows; in a WHERE conjunct of its own it
+    // limits them; anywhere else it has no SQLite meaning.
+    const size_t listFrom = from + 1, listTo = fromKw >= 0 ? static_cast<size_t>(fromKw) : end;
+    bool numbered = false;
+    if (AnyRownum(v, listFrom, listTo)) {
+        for (size_t i = from; i < end; ++i)
+            if (IsKw(v[i], "GROUP") || IsKw(v[i], "DISTINCT") || IsKw(v[i], "UNIQUE"))
+                Unsupported(QStringLiteral("ROWNUM in the select list of a grouped or DISTINCT query"));
+        NumberRows(v, listFrom, listTo);
+        numbered = true;
+    }
+    for (size_t i = listTo; i < end; ++i) {
+        const bool inWhere = whereKw >= 0 && static_cast<long>(i) > whereKw && static_cast<long>(i) < clauseAfterWhere;
+        if (IsKw(v[i], "ROWNUM") && !inWhere) Unsupported(QStringLiteral("ROWNUM outside the WHERE clause and the select list"));
+        if (!inWhere && v[i].k == K::Group && !IsSubquery(v[i]) && NestedRownum(v, i, i + 1))
+            Unsupported(QStringLiteral("ROWNUM inside an expression outside the select list"));
     }
 
     if (whereKw < 0) {
@@ -403,6 +544,8 @@ Nodes ProcessSelect(const Nodes& v, size_t from, size_t to, bool compound)
 
     // ROWNUM limits.
     for (size_t c = 0; c < conj.size(); ++c) {
+        if (NestedRownum(v, conj[c].from, conj[c].to))
+            Unsupported(QStringLiteral("a ROWNUM condition other than ROWNUM <= n, ROWNUM < n or ROWNUM = 1"));
         if (!RangeHas(v, conj[c], "ROWNUM")) continue;
         std::vector<const Node*> sig;
         for (size_t i = conj[c].from; i < conj[c].to; ++i)
@@ -421,8 +564,7 @@ Nodes ProcessSelect(const Nodes& v, size_t from, size_t to, bool compound)
         if (!IsKw(*lhs, "ROWNUM") || (rhs->k != K::Num && rhs->k != K::Param))
             Unsupported(QStringLiteral("a ROWNUM condition other than ROWNUM <= n, ROWNUM < n or ROWNUM = 1"));
         if (compound) Unsupported(QStringLiteral("ROWNUM inside UNION, INTERSECT or MINUS"));
-        if (orderKw >= 0 && orderKw > whereKw)
-            Unsupported(QStringLiteral("ROWNUM together with ORDER BY in the same query"));
+        if (numbered) Unsupported(QStringLiteral("ROWNUM in the select list together with a ROWNUM limit"));
         if (!limit.isEmpty()) Unsupported(QStringLiteral("two ROWNUM conditions in one query"));
         if (opText == QLatin1String("<=")) limit = rhs->text;
         else if (opText == QLatin1String("<")) limit = rhs->k == K::Num ? QString::number(rhs->text.toLongLong() - 1) : rhs->text + QStringLiteral(" - 1");
@@ -503,6 +645,42 @@ Nodes ProcessSelect(const Nodes& v, size_t from, size_t to, bool compound)
         out.assign(v.begin() + static_cast<long>(from), v.begin() + static_cast<long>(end));
         return out;
     }
+    // Oracle takes the ROWNUM limit before it orders: the limited rows are ordered
+    // outside, by the columns the query gives.
+    const bool ordered = !limit.isEmpty() && orderKw > whereKw;
+    const size_t innerEnd = ordered ? static_cast<size_t>(orderKw) : end;
+    QString outerOrder;
+    if (ordered) {
+        bool star = false;
+        const QStringList names = SelectNames(v, listFrom, listTo, star);
+        size_t by = NextSig(v, static_cast<size_t>(orderKw) + 1);
+        if (by >= end || !IsKw(v[by], "BY")) Unsupported(QStringLiteral("ORDER without BY"));
+        QStringList terms;
+        size_t start = by + 1;
+        for (size_t i = by + 1; i <= end; ++i) {
+            if (i < end && v[i].k != K::Comma) continue;
+            std::vector<const Node*> sig;
+            for (size_t j = start; j < i; ++j)
+                if (Sig(v[j])) sig.push_back(&v[j]);
+            start = i + 1;
+            QString suffix;
+            while (!sig.empty() && (IsKw(*sig.back(), "ASC") || IsKw(*sig.back(), "DESC") || IsKw(*sig.back(), "FIRST") ||
+                                    IsKw(*sig.back(), "LAST") || IsKw(*sig.back(), "NULLS"))) {
+                suffix.prepend(QLatin1Char(' ') + sig.back()->text);
+                sig.pop_back();
+            }
+            QString column;
+            if (sig.size() == 1 && sig[0]->k == K::Num) column = sig[0]->text;
+            else if (sig.size() == 1 && (sig[0]->k == K::Ident || sig[0]->k == K::QIdent)) column = Unquote(sig[0]->text).toUpper();
+            else if (sig.size() == 3 && sig[1]->k == K::Dot && (sig[2]->k == K::Ident || sig[2]->k == K::QIdent))
+                column = Unquote(sig[2]->text).toUpper();
+            if (column.isEmpty() || (sig[0]->k != K::Num && !star && !names.contains(column)))
+                Unsupported(QStringLiteral("ROWNUM together with ORDER BY on something the query does not select"));
+            terms << column + suffix;
+        }
+        outerOrder = QStringLiteral(" ORDER BY ") + terms.join(QLatin1String(", "));
+        out.push_back(Raw(QStringLiteral("SELECT * FROM (")));
+    }
     const size_t headEnd = outers.empty() ? static_cast<size_t>(whereKw) : static_cast<size_t>(fromKw) + 1;
     for (size_t i = from; i < headEnd; ++i) out.push_back(v[i]);
     if (!outers.empty()) out.push_back(Raw(fromText));
@@ -510,8 +688,9 @@ Nodes ProcessSelect(const Nodes& v, size_t from, size_t to, bool compound)
     for (size_t c = 0; c < conj.size(); ++c)
         if (keep[c]) rest << Trimmed(v, conj[c]);
     if (!rest.isEmpty()) out.push_back(Raw(QStringLiteral("WHERE ") + rest.join(QLatin1String(" AND ")) + QLatin1Char(' ')));
-    for (size_t i = wTo; i < end; ++i) out.push_back(v[i]);
+    for (size_t i = wTo; i < innerEnd; ++i) out.push_back(v[i]);
     if (!limit.isEmpty()) out.push_back(Raw(QStringLiteral(" LIMIT ") + limit));
+    if (ordered) out.push_back(Raw(QStringLiteral(")") + outerOrder));
     return out;
 }
 
@@ -548,6 +727,7 @@ void ProcessLevel(Nodes& v)
     for (Node& n : v)
         if (n.k == K::Group) ProcessLevel(n.kids);
     RewriteNames(v);
+    RewriteListagg(v);
     RewriteConcat(v);
     ProcessQueries(v);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/embedded/OracleDialect.h"
 #include <QtCore/QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sqlite3.h>
@@ -235,6 +236,57 @@ QString NumberWithFormat(double d, const QString& fmtIn)
 
 int ClampDay(int y, int m, int d) { return std::min(d, DaysInMonth(y, m)); }
 
+// LISTAGG(value, separator) WITHIN GROUP (ORDER BY key [DESC]) as the translator
+// writes it: nf_listagg(value, separator, key, descending). Null values are left out;
+// null keys sort last ascending and first descending, as in Oracle.
+struct ListAgg {
+    std::vector<std::pair<Variant, QString>> rows;
+    QString separator;
+    bool descending = false;
+};
+
+void ListAggStep(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    auto** slot = static_cast<ListAgg**>(sqlite3_aggregate_context(ctx, sizeof(ListAgg*)));
+    if (!slot) { sqlite3_result_error_nomem(ctx); return; }
+    if (!*slot) {
+        *slot = new ListAgg;
+        (*slot)->separator = argc > 1 ? Text(FromSqlite(argv[1])) : QString();
+        (*slot)->descending = argc > 3 && sqlite3_value_int(argv[3]) != 0;
+    }
+    const Variant value = FromSqlite(argv[0]);
+    if (value.IsNullOrEmpty()) return;
+    (*slot)->rows.emplace_back(argc > 2 ? FromSqlite(argv[2]) : Variant(Null), OracleToChar(value, QString()));
+}
+
+void ListAggFinal(sqlite3_context* ctx)
+{
+    auto** slot = static_cast<ListAgg**>(sqlite3_aggregate_context(ctx, 0));
+    if (!slot || !*slot) { sqlite3_result_null(ctx); return; }
+    std::unique_ptr<ListAgg> agg(*slot);
+    *slot = nullptr;
+    const bool desc = agg->descending;
+    std::stable_sort(agg->rows.begin(), agg->rows.end(), [desc](const auto& a, const auto& b) {
+        const bool an = a.first.IsNullOrEmpty(), bn = b.first.IsNullOrEmpty();
+        if (an || bn) return desc ? (an && !bn) : (!an && bn);
+        bool less;
+        if (IsNumber(a.first) && IsNumber(b.first)) less = a.first.ToDouble() < b.first.ToDouble();
+        else less = a.first.ToString() < b.first.ToString();
+        if (desc) {
+            bool greater;
+            if (IsNumber(a.first) && IsNumber(b.first)) greater = a.first.ToDouble() > b.first.ToDouble();
+            else greater = a.first.ToString() > b.first.ToString();
+            return greater;
+        }
+        return less;
+    });
+    QStringList parts;
+    for (const auto& r : agg->rows) parts << r.second;
+    const QByteArray u = parts.join(agg->separator).toUtf8();
+    if (u.isEmpty()) sqlite3_result_null(ctx);
+    else sqlite3_result_text(ctx, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 QString OracleToChar(const Variant& value, const QString& format)
@@ -388,6 +440,11 @@ void RegisterOracleFunctions(sqlite3* db)
     };
     Define(db, QStringLiteral("nf_nextval"), 1, sequence(true), false);
     Define(db, QStringLiteral("nf_currval"), 1, sequence(false), false);
+
+    for (int argc : {3, 4}) {
+        if (sqlite3_create_function_v2(db, "nf_listagg", argc, SQLITE_UTF8, nullptr, nullptr, &ListAggStep, &ListAggFinal, nullptr) != SQLITE_OK)
+            throw EDatabaseError(QStringLiteral("Embedded database: cannot register the function nf_listagg: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+    }
 
     Define(db, QStringLiteral("nvl"), 2, [](sqlite3*, const std::vector<Variant>& a) { return a[0].IsNullOrEmpty() ? a[1] : a[0]; });
     Define(db, QStringLiteral("nvl2"), 3, [](sqlite3*, const std::vector<Variant>& a) { return a[0].IsNullOrEmpty() ? a[2] : a[1]; });

@@ -120,7 +120,7 @@ TEST_F(EmbeddedDatabase, TheApplicationRoleIsAcceptedAsGiven)
 TEST_F(EmbeddedDatabase, UnsupportedConstructIsAClearErrorAndRunsNothing)
 {
     TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("SELECT NOME FROM NORVA.CLIENTE WHERE ROWNUM <= 1 ORDER BY NOME"));
+    q.SQL.Add(QStringLiteral("SELECT NOME FROM NORVA.CLIENTE WHERE ROWNUM <= 1 ORDER BY UPPER(NOME)"));
     try {
         q.Open();
         FAIL();

@@ -52,13 +52,29 @@ INSTANTIATE_TEST_SUITE_P(Table, Dialect, ::testing::Values(
     Case{"SELECT 1 FROM DUAL WHERE X BETWEEN 1 AND 2 AND ROWNUM < 3", "SELECT 1 FROM DUAL WHERE X BETWEEN 1 AND 2 LIMIT 2"},
     Case{"SELECT (SELECT MAX(N) FROM T WHERE ROWNUM = 1) M FROM DUAL", "SELECT (SELECT MAX(N) FROM T LIMIT 1) M FROM DUAL"},
     Case{"SELECT 'it''s' X FROM DUAL", "SELECT 'it''s' X FROM DUAL"},
+    Case{"SELECT ROWNUM N, A FROM T", "SELECT row_number() OVER () N, A FROM T"},
+    Case{"SELECT T.X, NVL(T.Y, '-' || ROWNUM) Z FROM T", "SELECT T.X, NVL(T.Y, nullif('-' || ifnull(row_number() OVER (),''),'')) Z FROM T"},
+    Case{"SELECT A FROM T WHERE ROWNUM <= 5 ORDER BY A", "SELECT * FROM (SELECT A FROM T LIMIT 5) ORDER BY A"},
+    Case{"SELECT NS.A, NS.B FROM T NS WHERE NS.C = 1 AND ROWNUM = 1 ORDER BY NS.B DESC, 1",
+         "SELECT * FROM (SELECT NS.A, NS.B FROM T NS WHERE NS.C = 1 LIMIT 1) ORDER BY B DESC, 1"},
+    Case{"SELECT SUBSTR(LISTAGG(X.R, ', ') WITHIN GROUP (ORDER BY X.R), 1, 200) L FROM T X",
+         "SELECT SUBSTR(nf_listagg(X.R, ', ', X.R, 0), 1, 200) L FROM T X"},
+    Case{"SELECT LISTAGG(A) WITHIN GROUP (ORDER BY B DESC) L FROM T", "SELECT nf_listagg(A,NULL, B , 1) L FROM T"},
+    Case{"SELECT UID FROM DUAL", "SELECT nf_uid() FROM DUAL"},
     Case{"SELECT A FROM T -- SYSDATE in a comment\n WHERE X = 'SYSDATE'", "SELECT A FROM T -- SYSDATE in a comment\n WHERE X = 'SYSDATE'"}));
 
 TEST(DialectErrors, ConstructsWithoutAnExactMeaningAreRefusedByName)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"SELECT A FROM T WHERE ROWNUM <= 5 ORDER BY A", "ORDER BY"},
-        {"SELECT ROWNUM, A FROM T", "ROWNUM outside"},
+        {"SELECT A FROM T WHERE ROWNUM <= 5 ORDER BY UPPER(A)", "ORDER BY on something the query does not select"},
+        {"SELECT A FROM T ORDER BY ROWNUM", "ROWNUM outside"},
+        {"SELECT DISTINCT ROWNUM, A FROM T", "grouped or DISTINCT"},
+        {"SELECT ROWNUM, A FROM T WHERE ROWNUM < 3", "together with a ROWNUM limit"},
+        {"SELECT A FROM T WHERE (ROWNUM <= 5)", "a ROWNUM condition other than"},
+        {"SELECT A FROM T WHERE 'x' || ROWNUM = 'x1'", "a ROWNUM condition other than"},
+        {"SELECT LISTAGG(DISTINCT A, ',') WITHIN GROUP (ORDER BY A) FROM T", "LISTAGG(DISTINCT"},
+        {"SELECT LISTAGG(A, ',') FROM T", "LISTAGG without WITHIN GROUP"},
+        {"SELECT LISTAGG(A, ',') WITHIN GROUP (ORDER BY A, B) FROM T", "more than one key"},
         {"SELECT A FROM T A, U B WHERE A.ID = B.ID(+) OR A.X = 1", "OR"},
         {"SELECT A FROM T A JOIN V C ON C.ID = A.ID, U B WHERE A.ID = B.ID(+)", "JOIN"},
         {"SELECT A FROM T START WITH A = 1 CONNECT BY PRIOR A = B", "CONNECT BY"},
@@ -191,6 +207,29 @@ TEST_F(EmbeddedRun, RoutinesRegisteredByTheStandInAnswerFromSql)
     EXPECT_EQ(Rows("select norva.pkg_erro.mensagem_erro('x') mensagem from dual")[0][0], QStringLiteral("Traduzido: x"));
     QSqlQuery q(db_);
     EXPECT_FALSE(q.exec(OracleDialect::ToSqlite(QStringLiteral("select norva.pkg_erro.mensagem_erro('') from dual"))));
+}
+
+TEST_F(EmbeddedRun, ListaggJoinsInKeyOrderLeavingNullsOut)
+{
+    Exec("INSERT INTO \"NORVA_VEN.ITEM\" VALUES (3, 'B', 5), (2, 'A', NULL), (4, NULL, 7)");
+    const auto rows = Rows("SELECT LISTAGG(VALOR, ', ') WITHIN GROUP (ORDER BY SEQUENCIAL_PEDIDO DESC) V, "
+                           "LISTAGG(TIPO, '/') WITHIN GROUP (ORDER BY VALOR) T FROM NORVA_VEN.ITEM");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (QStringList{"7, 5, 10, 99", "B/C/X/A"})); // null values out; a null key sorts last
+}
+
+TEST_F(EmbeddedRun, RownumLimitIsTakenBeforeTheOrderingAndNumbersTheRows)
+{
+    Exec("INSERT INTO \"NORVA_VEN.PEDIDO\" VALUES (3, 'CAIO', 46373.0)");
+    const auto one = Rows("SELECT P.SEQUENCIAL_PEDIDO, P.CLIENTE FROM NORVA_VEN.PEDIDO P WHERE P.CLIENTE IS NOT NULL AND ROWNUM = 1 "
+                          "ORDER BY P.CLIENTE DESC");
+    ASSERT_EQ(one.size(), 1u); // one row, whichever comes first; then ordered
+    const auto numbered = Rows("SELECT SEQUENCIAL_PEDIDO, ROWNUM N FROM NORVA_VEN.PEDIDO ORDER BY SEQUENCIAL_PEDIDO");
+    ASSERT_EQ(numbered.size(), 3u);
+    QStringList ns;
+    for (const auto& r : numbered) ns << r[1];
+    ns.sort();
+    EXPECT_EQ(ns, (QStringList{"1", "2", "3"}));
 }
 
 TEST_F(EmbeddedRun, LimitFromRownumReturnsTheFirstRow)
