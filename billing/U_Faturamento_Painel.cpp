@@ -6,6 +6,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shipping/U_DocumentosInconsistentes.h"
+#include <QtCore/QRegularExpression>
 #include <memory>
 
 namespace {
@@ -382,8 +383,14 @@ void TF_Faturamento::Q_ControleDataFaturamentoBeforeOpen(TDataSet*)
 
 void TF_Faturamento::AdrockDateTimeEdit3_newPropertiesChange(TObject*)
 {
-    // A date half typed is no value yet: wait for the whole date (or a cleared box).
-    if (!AdrockDateTimeEdit3_new->IsBlank() && AdrockDateTimeEdit3_new->Date().Days() == 0) return;
+    // A date half typed ("13/05/2") is no value yet: wait for the whole date (or a
+    // cleared box).
+    if (!AdrockDateTimeEdit3_new->IsBlank()) {
+        static const QRegularExpression inteira(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+        if (!inteira.match(AdrockDateTimeEdit3_new->Text().trimmed()).hasMatch() ||
+            AdrockDateTimeEdit3_new->Date().Days() == 0)
+            return;
+    }
     AtualizaPainel();
     CarregaControleDataFaturamento();
 }
