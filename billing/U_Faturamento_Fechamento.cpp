@@ -36,13 +36,15 @@ bool RomaneioPossuiQuantidades(double romaneio)
     return possui;
 }
 
-// The detail editor lives only around one modal edit; the global is cleared as it is
-// released so that the post rules never reach a released editor.
+// The detail editor lives only around one modal edit; the global is cleared as it goes
+// so that the post rules never reach a released editor. Its modal loop is over here, so
+// it is freed at once: a deferred release would still hold its name on this screen when
+// the next closing creates the editor again.
 void LiberaDetalheRomaneio()
 {
     TF_Faturamento_Detalhe_Romaneio* editor = F_Faturamento_Detalhe_Romaneio;
     F_Faturamento_Detalhe_Romaneio = nullptr;
-    if (editor) editor->Release();
+    if (editor) editor->Free();
 }
 
 void EditaRomaneio(TF_Faturamento& tela, const std::function<void()>& depois)
@@ -62,16 +64,7 @@ void EditaRomaneio(TF_Faturamento& tela, const std::function<void()>& depois)
 
 void TF_Faturamento::CriaFechamento()
 {
-    // The billing remarks of the current load list's orders follow the load-list grid.
-    if (Q_ObservacaoFaturamento.SQL.Text().trimmed().isEmpty()) {
-        Q_ObservacaoFaturamento.SQL.Add(QStringLiteral("SELECT  P.NUMERO_PEDIDO,"));
-        Q_ObservacaoFaturamento.SQL.Add(QStringLiteral("SUBSTR(P.OBSERVACAO_NOTA,1,1024) OBSERVACAO_NOTA"));
-        Q_ObservacaoFaturamento.SQL.Add(QStringLiteral("FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO R"));
-        Q_ObservacaoFaturamento.SQL.Add(QStringLiteral("WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"));
-        Q_ObservacaoFaturamento.SQL.Add(QStringLiteral("AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"));
-        Q_ObservacaoFaturamento.SQL.Add(QStringLiteral("AND P.OBSERVACAO_NOTA IS NOT NULL"));
-    }
-    if (!Q_ObservacaoFaturamento.DataSource()) Q_ObservacaoFaturamento.DataSource(&DS_Romaneio);
+    // The remarks panel follows the billing remarks of the current load list's orders.
     Q_ObservacaoFaturamento.AfterOpen = [this](TDataSet* ds) { Q_ObservacaoFaturamentoAfterOpen(ds); };
 }
 
@@ -96,14 +89,16 @@ void TF_Faturamento::b_fechamentoClick(TObject*)
         const int numero = Romaneio ? Romaneio->Index() : -1;
         const int local = cxGrid1DBTableLocal_Expedicao ? cxGrid1DBTableLocal_Expedicao->Index() : -1;
         const int frete = cxGrid1DBTableView1CODIGO_MODALIDADE_FRETE ? cxGrid1DBTableView1CODIGO_MODALIDADE_FRETE->Index() : -1;
-        TcxGridViewData& linhas = cxGrid1DBTableView1->ViewData;
-        for (int i = 0; selecao >= 0 && numero >= 0 && i < linhas.RowCount(); ++i) {
-            TcxGridRecord* r = linhas.Rows(i);
-            const Variant v = r->Values(selecao);
+        TcxGridDataController& dc = cxGrid1DBTableView1->DataController;
+        for (int i = 0; selecao >= 0 && numero >= 0 && i < dc.FilteredRecordCount(); ++i) {
+            const int rec = dc.FilteredRecordIndex(i);
+            const Variant v = dc.Values(rec, selecao);
             if (v.IsNullOrEmpty() || !v.IsNumeric() || v.ToDouble() != 1) continue;
-            romaneio = StrToFloatDef(r->DisplayTexts(numero).trimmed(), 0);
-            localExpedicao = local >= 0 ? r->DisplayTexts(local).trimmed() : QString();
-            modalidade = frete >= 0 ? StrToIntDef(r->DisplayTexts(frete).trimmed(), 0) : 0;
+            // The key itself: its text may carry a display format.
+            const Variant chave = dc.Values(rec, numero);
+            romaneio = chave.IsNumeric() ? chave.ToDouble() : StrToFloatDef(dc.DisplayTexts(rec, numero).trimmed(), 0);
+            localExpedicao = local >= 0 ? dc.DisplayTexts(rec, local).trimmed() : QString();
+            modalidade = frete >= 0 ? StrToIntDef(dc.DisplayTexts(rec, frete).trimmed(), 0) : 0;
         }
     }
     if (!Q_Romaneio.Active() || !Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(romaneio))) return;

@@ -61,10 +61,10 @@ bool FretePorTransportadora(TDataSet& ds)
 
 bool TextoVazio(const Variant& v) { return v.IsNullOrEmpty() || v.ToString().trimmed().isEmpty(); }
 
-// Focuses an edit of the detail editor, when it can take the focus.
+// Focuses an edit of the detail editor, when it is on screen and can take the focus.
 void Foca(TWinControl* c)
 {
-    if (c && c->CanFocus()) c->SetFocus();
+    if (c && c->Showing() && c->CanFocus()) c->SetFocus();
 }
 
 // The entity behind a key of a table, 0 when there is none.
@@ -246,7 +246,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
         }
 
         // A carrier from outside the group that issues CT-e needs the CT-e order.
-        if (editor->TControl::Visible() && porTransportadora && !Nulo(r, "SEQUENCIAL_TRANSPORTADORA")) {
+        if (editor->Showing() && porTransportadora && !Nulo(r, "SEQUENCIAL_TRANSPORTADORA")) {
             if (TransportadoraTerceira(Numero(r, "SEQUENCIAL_TRANSPORTADORA")) && transp_conhecimento_tr == 1 &&
                 Nulo(r, "ID_CTE_PEDIDO")) {
                 MessageDlg(QStringLiteral("Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de "
