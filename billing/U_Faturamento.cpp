@@ -758,6 +758,8 @@ void TF_Faturamento::CriaAbas()
         b_Agrupar = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_Agrupar"), QStringLiteral("&Agrupar"), 408, 4);
         b_Monitoramento = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_Monitoramento"), QStringLiteral("Monitoramento"), 508, 4, 110);
         b_MultiCTe = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_MultiCTe"), QStringLiteral("&Multi CTe"), 900, 4);
+        // At the right end of the panel, also when the panel grows with the window.
+        b_MultiCTe->Align(alRight);
         b_Monitoramento->Visible(false);
         b_MultiCTe->Visible(false);
 
@@ -793,25 +795,25 @@ void TF_Faturamento::CriaAbas()
         cxRomaneio = ColunaSelecao(v, QStringLiteral("cxRomaneio"), QStringLiteral("SELECAO_EDOC"));
         Romaneio = Coluna(v, QStringLiteral("Romaneio"), QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio"), 70);
         RomaneioMestre = Coluna(v, QStringLiteral("RomaneioMestre"), QStringLiteral("SEQUENCIAL_ROMANEIO_MESTRE"),
-                                QStringLiteral("Rom. Mestre"), 75);
+                                QStringLiteral("Rom. Mestre"), 80);
         cxTransbordo = Coluna(v, QStringLiteral("cxTransbordo"), QStringLiteral("POSSUI_TRANSBORDO"), QStringLiteral("Transbordo"), 70);
         cxTransbordo->Properties.Kind = ceCheckBox;
         cxTransbordo->Properties.ReadOnly = true;
         PlacaVeiculo = Coluna(v, QStringLiteral("PlacaVeiculo"), QStringLiteral("PLACA"), QStringLiteral("Placa"), 70);
         Data = Coluna(v, QStringLiteral("Data"), QStringLiteral("DATA_ROMANEIO"), QStringLiteral("Data"), 80);
         DataFaturamento = Coluna(v, QStringLiteral("DataFaturamento"), QStringLiteral("DATA_FATURAMENTO"),
-                                 QStringLiteral("Data Faturamento"), 100);
+                                 QStringLiteral("Data Faturamento"), 120);
         Pedido = Coluna(v, QStringLiteral("Pedido"), QStringLiteral("PEDIDOS"), QStringLiteral("Pedido"), 55);
         NotasFiscais = Coluna(v, QStringLiteral("NotasFiscais"), QStringLiteral("NOTAS_FISCAIS"), QStringLiteral("Notas Fiscais"), 80);
         NotasImpressas = Coluna(v, QStringLiteral("NotasImpressas"), QStringLiteral("NOTAS_IMPRESSAS"),
-                                QStringLiteral("Notas Autorizadas"), 100);
+                                QStringLiteral("Notas Autorizadas"), 108);
         cxGrid1DBTVMultiCTe = Coluna(v, QStringLiteral("cxGrid1DBTVMultiCTe"), QStringLiteral("SITUACAO_MULTI_CTE"),
                                      QStringLiteral("Multi CTe"), 70, false);
         Monitoramento = Coluna(v, QStringLiteral("Monitoramento"), QStringLiteral("MONITORAMENTO"), QStringLiteral("Monitoramento"),
                                130, false);
         cxGrid1DBTableCTes = Coluna(v, QStringLiteral("cxGrid1DBTableCTes"), QStringLiteral("QTD_CTE"), QStringLiteral("CTes "), 45);
         cxGrid1DBTableCTesAutorizados = Coluna(v, QStringLiteral("cxGrid1DBTableCTesAutorizados"),
-                                               QStringLiteral("QTD_CTE_AUTORIZADOS"), QStringLiteral("CTes Autorizados"), 95);
+                                               QStringLiteral("QTD_CTE_AUTORIZADOS"), QStringLiteral("CTes Autorizados"), 102);
         Boletos = Coluna(v, QStringLiteral("Boletos"), QStringLiteral("QUANTIDADE_BOLETOS"), QStringLiteral("Boletos"), 55);
         Duplicatas = Coluna(v, QStringLiteral("Duplicatas"), QStringLiteral("QUANTIDADE_DUPLICATAS"), QStringLiteral("Duplicatas"), 65);
         RegiaoVenda = Coluna(v, QStringLiteral("RegiaoVenda"), QStringLiteral("DESCRICAO_REGIAO_VENDA"),
