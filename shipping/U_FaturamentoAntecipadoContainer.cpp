@@ -182,7 +182,8 @@ void TF_FaturamentoAntecipadoContainer::btnNotaFiscalClick(TObject*)
 
 void TF_FaturamentoAntecipadoContainer::edtNotaFiscalExit(TObject*)
 {
-    if (pesquisando_) return;
+    // Closing the window is no leaving of the field.
+    if (pesquisando_ || ModalResult() != mrNone) return;
     bool ok = false;
     const double numero = edtNotaFiscal->Text().trimmed().toDouble(&ok);
     LocalizaNota(false, ok ? numero : -1);

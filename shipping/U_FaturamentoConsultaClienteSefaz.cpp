@@ -205,7 +205,8 @@ void TF_FaturamentoConsultaClienteSefaz::consultarClientesRomaneio(double romane
         const QString cgc = q->FieldByName(QStringLiteral("CGC")).AsString();
         const QString prefixo = QStringLiteral("|") + QString::asprintf("%8lld", static_cast<long long>(pedido)) +
                                 QStringLiteral("|") + QString::asprintf("%8lld", static_cast<long long>(cliente)) +
-                                QStringLiteral("-") + q->FieldByName(QStringLiteral("NOME_FANTASIA")).AsString() +
+                                QStringLiteral("-") +
+                                q->FieldByName(QStringLiteral("NOME_FANTASIA")).AsString().leftJustified(22, QLatin1Char(' '), true) +
                                 QStringLiteral("|");
 
         // A client already blocked is reported without asking again or writing anything.

@@ -1,0 +1,448 @@
+// The screens the billing action opens: the SEFAZ check of the load list's clients with
+// its release and re-login, the weight verification with its justification, and the
+// choice of the invoice of an anticipated billing.
+#include "billing/U_Faturamento.h"
+#include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/testing/GTest.h"
+#include "shipping/U_ExpedicaoLogin.h"
+#include "shipping/U_FaturamentoAntecipadoContainer.h"
+#include "shipping/U_FaturamentoConsultaClienteSefaz.h"
+#include "shipping/U_VerificaPeso.h"
+#include "framework/dialogs/U_Verifica_Senha.h"
+#include "tests/billing/FaturamentoScript.h"
+#include "tests/core/qt_print.h"
+#include "tests/support/ScriptedDatabase.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// As the user's click: an abort ends the action silently.
+void Clica(TControl* c) { Application->Run([c] { c->Click(); }); }
+
+void SemSenhaNosComandos(ScriptedDatabase& db, const QString& senha)
+{
+    for (const auto& st : db.Executed()) {
+        EXPECT_FALSE(st.SQL.contains(senha, Qt::CaseInsensitive)) << st.SQL.toStdString();
+        for (const auto& p : st.Params) EXPECT_NE(p.Value.ToString().toLower(), senha.toLower());
+    }
+}
+
+// ---------------------------------------------------------------- SEFAZ check
+
+class ConsultaSefaz : public ::testing::Test {
+protected:
+    ScopedScriptedDatabase db;
+    DialogScript dialogs;
+    ModalScript modal;
+
+    void SetUp() override
+    {
+        db->OnContaining(QStringLiteral("SUM(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1)) QTDE")).Returns({"QTDE"}, {{Variant(2.0)}});
+        db->OnContaining(QStringLiteral("HISTORICO_BLOQUEIO_CLIENTE H")).ReturnsNothing({{"TIPO", ftString, 1}});
+        db->OnContaining(QStringLiteral("UPDATE /*PRG #9001*/ NORVA_VEN.PEDIDO")).Affects(1);
+        db->OnContaining(QStringLiteral("INTO NORVA_FIN.OCORRENCIA_CLIENTE")).Affects(1);
+        db->OnContaining(QStringLiteral("INTO NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE")).Affects(1);
+        modal.Always(QStringLiteral("TF_FaturamentoConsultaClienteSefaz"), [](TForm&) { return mrCancel; });
+    }
+    // (order, kind, client, CGC, person type)
+    void Linhas(ScriptRows rows)
+    {
+        ScriptRows linhas;
+        for (auto& r : rows)
+            linhas.push_back({r[0], r[1], Variant(3.0), r[2], r[3], Variant(QStringLiteral("SP")),
+                              Variant(QStringLiteral("CLIENTE ") + r[2].ToString().leftJustified(14, QLatin1Char(' '))), r[4],
+                              Variant(static_cast<int>(rows.size()))});
+        db->OnContaining(QStringLiteral("COUNT(1) OVER() TOTAL"))
+            .Returns({"SEQUENCIAL_PEDIDO", "TIPO_CONSULTA", "CODIGO_EMPRESA", "CODIGO_CLIENTE", {"CGC", ftString, 18}, {"UF", ftString, 2},
+                      {"NOME_FANTASIA", ftString, 22}, {"TIPO_PESSOA", ftString, 1}, "TOTAL"},
+                     std::move(linhas));
+    }
+};
+
+TEST_F(ConsultaSefaz, OrdersThatNeedNoConsultationShowNothing)
+{
+    for (const Variant& qtde : {Variant(0.0), Variant(Null)}) {
+        db->OnContaining(QStringLiteral("SUM(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1)) QTDE")).Returns({{"QTDE", ftFloat}}, {{qtde}});
+        TF_FaturamentoConsultaClienteSefaz f;
+        f.bloqueado = true;
+        f.qtdeNaoConsultado = 4;
+        f.gerenciaConsultaClienteSefaz(77);
+        EXPECT_EQ(f.romaneioConsulta, 77);
+        EXPECT_FALSE(f.bloqueado);
+        EXPECT_EQ(f.qtdeNaoConsultado, 0);
+    }
+    EXPECT_TRUE(modal.Shown().isEmpty());
+    EXPECT_DOUBLE_EQ(db->Find(QStringLiteral("QTDE"))->Param(QStringLiteral("SEQUENCIAL_ROMANEIO")).ToDouble(), 77.0);
+}
+
+TEST_F(ConsultaSefaz, EachAnswerIsRecordedAndShownOnItsLine)
+{
+    Linhas({{Variant(501.0), Variant(1), Variant(10.0), Variant(QStringLiteral("11")), Variant(QStringLiteral("F"))},
+            {Variant(502.0), Variant(1), Variant(20.0), Variant(QStringLiteral("20")), Variant(QStringLiteral("J"))},
+            {Variant(502.0), Variant(2), Variant(30.0), Variant(QStringLiteral("30")), Variant(QStringLiteral("J"))},
+            {Variant(503.0), Variant(1), Variant(40.0), Variant(QStringLiteral("40")), Variant(QStringLiteral("J"))},
+            {Variant(504.0), Variant(1), Variant(50.0), Variant(QStringLiteral("50")), Variant(QStringLiteral("J"))},
+            {Variant(505.0), Variant(1), Variant(60.0), Variant(QStringLiteral("60")), Variant(QStringLiteral("J"))}});
+    db->OnContaining(QStringLiteral("HISTORICO_BLOQUEIO_CLIENTE H"))
+        .WhenParam(QStringLiteral("CODIGO_CLIENTE"), Variant(60.0))
+        .Returns({{"TIPO", ftString, 1}}, {{Variant(QStringLiteral("B"))}});
+    TF_FaturamentoConsultaClienteSefaz f;
+    QStringList consultados;
+    f.ConsultaCNPJ = [&](const QString& cnpj, const QString& uf, double empresa, QString& xml) -> int {
+        consultados << cnpj;
+        EXPECT_EQ(uf, QStringLiteral("SP"));
+        EXPECT_EQ(empresa, 3);
+        if (cnpj == QLatin1String("20")) {
+            xml = QStringLiteral("<retConsCad>\n<cStat>111</cStat>\n</retConsCad>");
+            return 0;
+        }
+        if (cnpj == QLatin1String("30")) return 1;
+        if (cnpj == QLatin1String("40")) return 9;
+        throw Exception(QStringLiteral("timeout"));
+    };
+    f.gerenciaConsultaClienteSefaz(77);
+
+    // Natural persons and already blocked clients are never sent.
+    EXPECT_EQ(consultados, (QStringList{QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50")}));
+    EXPECT_TRUE(f.bloqueado);
+    EXPECT_EQ(f.sMsg, QStringLiteral("30\r60"));
+    EXPECT_EQ(f.qtdeNaoConsultado, 1);
+
+    const QStringList linhas = f.redtResultado->Lines().Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 10);
+    EXPECT_EQ(linhas[1], QStringLiteral("| PEDIDO | CLIENTE                       | SITUAÇÃO SEFAZ  |  BLOQUEADO |"));
+    EXPECT_EQ(linhas[3], QStringLiteral("|     501|      10-CLIENTE 10            | HABILITADO      |     NAO    |"));
+    EXPECT_EQ(linhas[4], QStringLiteral("|     502|      20-CLIENTE 20            | HABILITADO      |     NÃO    |"));
+    EXPECT_EQ(linhas[5], QStringLiteral("|     502|      30-CLIENTE 30            | BLOQUEADO       |     SIM    |"));
+    EXPECT_EQ(linhas[6], QStringLiteral("|     503|      40-CLIENTE 40            | NAO CONSULTADO  |     NÃO    |"));
+    EXPECT_EQ(linhas[7], QStringLiteral("***ERRO NA CONSULTA A SEFAZ***"));
+    EXPECT_EQ(linhas[8], QStringLiteral("|     505|      60-CLIENTE 60            | NAO CONSULTADO  |     SIM    |"));
+    EXPECT_EQ(linhas[9], linhas[0]);
+    ASSERT_EQ(f.coresResultado.size(), 10u);
+    EXPECT_EQ(f.coresResultado[3], clGreen);
+    EXPECT_EQ(f.coresResultado[5], clRed);
+    EXPECT_EQ(f.coresResultado[6], clBlack);
+    EXPECT_EQ(f.coresResultado[7], clRed);
+    EXPECT_EQ(f.coresResultado[8], clRed);
+
+    // The status of each order, in the column of the row's kind.
+    const auto updates = db->FindAll(QStringLiteral("UPDATE /*PRG #9001*/ NORVA_VEN.PEDIDO"));
+    ASSERT_EQ(updates.size(), 4u);
+    const std::vector<std::tuple<double, int, QString>> esperado = {
+        {501, 1, QStringLiteral("H")}, {502, 1, QStringLiteral("H")}, {502, 2, QStringLiteral("B")}, {503, 1, QStringLiteral("N")}};
+    for (size_t i = 0; i < updates.size(); ++i) {
+        EXPECT_DOUBLE_EQ(updates[i]->Param(QStringLiteral("PEDIDO")).ToDouble(), std::get<0>(esperado[i]));
+        EXPECT_EQ(updates[i]->Param(QStringLiteral("TIPO")).ToInt(), std::get<1>(esperado[i]));
+        EXPECT_EQ(updates[i]->Param(QStringLiteral("SITUACAO")).ToString(), std::get<2>(esperado[i]));
+    }
+    const auto ocorrencias = db->FindAll(QStringLiteral("INTO NORVA_FIN.OCORRENCIA_CLIENTE"));
+    ASSERT_EQ(ocorrencias.size(), 3u);
+    EXPECT_EQ(ocorrencias[0]->Param(QStringLiteral("HISTORICO")).ToString(), QStringLiteral("Consulta Automática Sefaz"));
+    EXPECT_EQ(ocorrencias[0]->Param(QStringLiteral("ARQUIVO")).ToString(),
+              QStringLiteral("<retConsCad>\r\n<cStat>111</cStat>\r\n</retConsCad>"));
+    EXPECT_TRUE(ocorrencias[0]->Param(QStringLiteral("NOME_ARQUIVO")).ToString().startsWith(QStringLiteral("20")));
+    EXPECT_TRUE(ocorrencias[1]->Param(QStringLiteral("ARQUIVO")).IsNullOrEmpty());
+    EXPECT_TRUE(ocorrencias[1]->Param(QStringLiteral("NOME_ARQUIVO")).IsNullOrEmpty());
+    EXPECT_TRUE(ocorrencias[2]->Param(QStringLiteral("HISTORICO")).ToString().startsWith(QStringLiteral("Não foi possível efetuar")));
+    const auto bloqueios = db->FindAll(QStringLiteral("INTO NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE"));
+    ASSERT_EQ(bloqueios.size(), 1u);
+    EXPECT_DOUBLE_EQ(bloqueios[0]->Param(QStringLiteral("CODIGO_CLIENTE")).ToDouble(), 30.0);
+}
+
+TEST_F(ConsultaSefaz, WithoutTheTaxpayerServiceLegalEntitiesAreLeftNotConsulted)
+{
+    Linhas({{Variant(501.0), Variant(1), Variant(20.0), Variant(QStringLiteral("20")), Variant(QStringLiteral("J"))}});
+    TF_FaturamentoConsultaClienteSefaz f;
+    f.gerenciaConsultaClienteSefaz(77);
+    EXPECT_FALSE(f.bloqueado);
+    EXPECT_EQ(f.qtdeNaoConsultado, 1);
+}
+
+TEST_F(ConsultaSefaz, NoRowToCheckSaysSo)
+{
+    Linhas({});
+    TF_FaturamentoConsultaClienteSefaz f;
+    f.gerenciaConsultaClienteSefaz(77);
+    EXPECT_EQ(f.redtResultado->Lines().Text().trimmed(), QStringLiteral("NÃO EXISTEM PEDIDOS PARA CONSULTAR"));
+    EXPECT_EQ(modal.Shown().size(), 1);
+}
+
+TEST_F(ConsultaSefaz, TheReleaseNeedsTheRightAndANewLogin)
+{
+    db->SetUser(QStringLiteral("OPERADOR"));
+    db->AddUser(QStringLiteral("OPERADOR"), QStringLiteral("certa"));
+    db->OnContaining(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL")).Returns({"DUMMY"}, {{Variant(QStringLiteral("X"))}});
+    TF_FaturamentoConsultaClienteSefaz f;
+
+    db->OnContaining(QStringLiteral("SELECT libera_pedido_sem_sintegra")).Returns({"libera_pedido_sem_sintegra"}, {{Variant(0.0)}});
+    dialogs.Expect(QStringLiteral("Usuário sem permissão para Liberar Romaneio"));
+    EXPECT_THROW(f.validarPedidosSemConsulta(), EAbort);
+    EXPECT_TRUE(modal.Shown().isEmpty());
+
+    db->OnContaining(QStringLiteral("SELECT libera_pedido_sem_sintegra")).Returns({"libera_pedido_sem_sintegra"}, {{Variant(1.0)}});
+    modal.On(QStringLiteral("TF_ExpedicaoLogin"), [](TForm&) { return mrCancel; });
+    EXPECT_FALSE(f.validarPedidosSemConsulta());
+
+    modal.On(QStringLiteral("TF_ExpedicaoLogin"), [](TForm& form) {
+        auto& login = static_cast<TF_ExpedicaoLogin&>(form);
+        EXPECT_EQ(login.Usuario->Text(), QStringLiteral("OPERADOR"));
+        login.Senha->Text(QStringLiteral("certa"));
+        login.B_OK->Click();
+        return mrNone;
+    });
+    EXPECT_TRUE(f.validarPedidosSemConsulta());
+    EXPECT_TRUE(db->Find(QStringLiteral("SELECT libera_pedido_sem_sintegra"))->Normalized.contains(QStringLiteral("trim(user)"), Qt::CaseInsensitive));
+    SemSenhaNosComandos(db.db(), QStringLiteral("certa"));
+}
+
+TEST_F(ConsultaSefaz, AWrongPasswordKeepsTheReLoginOpen)
+{
+    db->SetUser(QStringLiteral("OPERADOR"));
+    db->AddUser(QStringLiteral("OPERADOR"), QStringLiteral("certa"));
+    db->OnContaining(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL")).Returns({"DUMMY"}, {{Variant(QStringLiteral("X"))}});
+    TF_ExpedicaoLogin login;
+    modal.On(QStringLiteral("TF_ExpedicaoLogin"), [&](TForm&) {
+        EXPECT_FALSE(login.Conectou);
+        EXPECT_EQ(login.ActiveControl(), login.Senha);
+        login.Senha->Text(QStringLiteral("errada"));
+        login.B_OK->Click();
+        EXPECT_EQ(login.ModalResult(), mrNone);
+        EXPECT_FALSE(login.Conectou);
+        EXPECT_TRUE(login.Senha->Text().isEmpty()); // the password is not kept
+        login.Senha->Text(QStringLiteral("certa"));
+        login.B_OK->Click();
+        return mrNone;
+    });
+    dialogs.Expect(QStringLiteral("Senha e usuário não combinam !"));
+    EXPECT_EQ(login.ShowModal(), mrOk);
+    EXPECT_TRUE(login.Conectou);
+    EXPECT_TRUE(login.Senha->Text().isEmpty());
+    EXPECT_EQ(db->User(), QStringLiteral("OPERADOR")); // the main connection is untouched
+    SemSenhaNosComandos(db.db(), QStringLiteral("certa"));
+    SemSenhaNosComandos(db.db(), QStringLiteral("errada"));
+}
+
+// ---------------------------------------------------------------- weight verification
+
+class VerificaPeso : public ::testing::Test {
+protected:
+    FaturamentoScript s;
+    ScopedScriptedDatabase& db = s.db;
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento* fat = nullptr;
+
+    void SetUp() override
+    {
+        fat = &s.Cria();
+        Abre(fat->Q_Romaneio, QStringLiteral("ROMANEIO"), {"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA"}, {{Variant(77.0), Variant(3.0)}});
+        Abre(fat->Q_Parametros, QStringLiteral("PARAMETROS"), {"PESO_MAXIMO_BALANCAO", "PESO_MINIMO_BALANCAO"}, {{Variant(50.0), Variant(30.0)}});
+        Abre(fat->Q_Pesagem, QStringLiteral("PESAGEM"), {"ID_PESAGEM", "PESO_LIQUIDO_PESAGEM", "PESAGEM_LOCAL_EMBARQUE"},
+             {{Variant(900.0), Variant(8765.5), Variant(0)}});
+        // Opened, and reopened by the release, for the weighing.
+        fat->Q_PesoRomaneios.Close();
+        fat->Q_PesoRomaneios.SQL.Text(QStringLiteral("SELECT * FROM TESTE.PESOROMANEIOS WHERE ID_PESAGEM = :ID_PESAGEM"));
+        db->OnContaining(QStringLiteral("SELECT * FROM TESTE.PESOROMANEIOS WHERE"))
+            .Returns({"PESO_TOTAL_EXPEDIDO", {"ROMANEIO", ftString, 200}}, {{Variant(10000.0), Variant(QStringLiteral("77, 78"))}});
+        fat->Q_PesoRomaneios.ParamByName(QStringLiteral("ID_PESAGEM")).AsFloat(900);
+        fat->Q_PesoRomaneios.Open();
+        fat->Q_PesoTipoFrota.SQL.Text(QStringLiteral("SELECT * FROM TESTE.FROTA WHERE ID_PESAGEM = :ID_PESAGEM"));
+        db->OnContaining(QStringLiteral("SELECT * FROM TESTE.FROTA")).ReturnsNothing({"PESO_MAXIMO_FROTA_BALANCAO", "PESO_MINIMO_FROTA_BALANCAO"});
+        db->SetUser(QStringLiteral("OPERADOR"));
+        db->AddUser(QStringLiteral("SUPERVISOR"), QStringLiteral("segredo"));
+        db->OnContaining(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL")).Returns({"DUMMY"}, {{Variant(QStringLiteral("X"))}});
+        db->ClearLog();
+    }
+    void TearDown() override
+    {
+        db->AllowUnmatched(true);
+        s.Destroi();
+    }
+    void Abre(TQuery& q, const QString& nome, std::vector<Col> cols, ScriptRows rows)
+    {
+        db->AllowUnmatched(true);
+        q.Close();
+        q.SQL.Clear();
+        q.SQL.Add(QStringLiteral("SELECT * FROM TESTE.") + nome);
+        db->On(QStringLiteral("SELECT * FROM TESTE.") + nome).Returns(std::move(cols), std::move(rows));
+        q.Open();
+        db->AllowUnmatched(false);
+    }
+    void Login()
+    {
+        modal.On(QStringLiteral("TF_Verifica_Senha"), [](TForm& form) {
+            auto& l = static_cast<TF_Verifica_Senha&>(form);
+            l.Usuario->Text(QStringLiteral("SUPERVISOR"));
+            l.Senha->Text(QStringLiteral("segredo"));
+            l.B_OK->Click();
+            return mrNone;
+        });
+    }
+    void Direito(double valor)
+    {
+        db->OnContaining(QStringLiteral("SELECT F.LIBERA_CARREGAMENTO_DIVERGENTE"))
+            .Returns({"LIBERA_CARREGAMENTO_DIVERGENTE"}, {{Variant(valor)}});
+    }
+};
+
+TEST_F(VerificaPeso, ShowsTheNegativeDifferenceAndClosingWithoutReleaseIsNotOk)
+{
+    TF_VerificaPeso f(fat);
+    modal.On(QStringLiteral("TF_VerificaPeso"), [&](TForm&) {
+        EXPECT_EQ(f.lbl_dif_peso_bruto->Caption(), QStringLiteral("-1.234,500"));
+        EXPECT_DOUBLE_EQ(f.diferenca, -1234.5);
+        EXPECT_TRUE(f.gbDiferenca->Visible());
+        EXPECT_FALSE(f.gbDiferencaLocalEmbarque->Visible());
+        f.B_Sair->Click();
+        return mrNone;
+    });
+    EXPECT_NE(f.ShowModal(), mrOk);
+    EXPECT_FALSE(fat->Q_Pesagem.Active());
+    EXPECT_FALSE(fat->Q_PesoRomaneios.Active());
+}
+
+TEST_F(VerificaPeso, AUserWithoutTheRightCannotRelease)
+{
+    Login();
+    Direito(0);
+    TF_VerificaPeso f(fat);
+    modal.On(QStringLiteral("TF_VerificaPeso"), [&](TForm&) {
+        Clica(f.btnLiberarDivergencia);
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        return mrCancel;
+    });
+    dialogs.Expect(QStringLiteral("Usuário sem permissão para Liberar Divergência de Peso!"));
+    EXPECT_EQ(f.ShowModal(), mrCancel);
+    EXPECT_EQ(db->Find(QStringLiteral("LIBERA_CARREGAMENTO_DIVERGENTE"))->Param(QStringLiteral("USERNAME")),
+              Variant(QStringLiteral("SUPERVISOR")));
+    EXPECT_EQ(db->Count(QStringLiteral("UPDATE /*PRG#8978*/")), 0);
+}
+
+TEST_F(VerificaPeso, ARefusedLoginDoesNothing)
+{
+    modal.On(QStringLiteral("TF_Verifica_Senha"), [](TForm&) { return mrCancel; });
+    TF_VerificaPeso f(fat);
+    modal.On(QStringLiteral("TF_VerificaPeso"), [&](TForm&) {
+        Clica(f.btnLiberarDivergencia);
+        return mrCancel;
+    });
+    f.ShowModal();
+    EXPECT_EQ(db->Count(QStringLiteral("LIBERA_CARREGAMENTO_DIVERGENTE")), 0);
+}
+
+TEST_F(VerificaPeso, AJustifiedReleaseIsRecordedOnTheWeighingAndEndsWithOk)
+{
+    Login();
+    Direito(1);
+    db->OnContaining(QStringLiteral("UPDATE /*PRG#8978*/ NORVA_VEN.ROMANEIO")).Affects(2);
+    TF_VerificaPeso f(fat);
+    modal.On(QStringLiteral("TF_PesagemJustificativaDivergenciaCarregamento"), [](TForm& form) {
+        auto& j = static_cast<TF_PesagemJustificativaDivergenciaCarregamento&>(form);
+        EXPECT_EQ(j.pnlLin[0]->Caption(), QStringLiteral("8.766 Kg"));
+        EXPECT_EQ(j.pnlLin[2]->Caption(), QStringLiteral("-1.234,500 Kg"));
+        EXPECT_EQ(j.pnlLin[3]->Caption(), QStringLiteral("50 Kg")); // no fleet limits: the company's
+        EXPECT_EQ(j.pnlLin[4]->Caption(), QStringLiteral("30 Kg"));
+        EXPECT_EQ(j.dadosJustificativa.romaneio, QStringLiteral("77, 78"));
+        j.memoJustificativa->Text(QStringLiteral("   abc   "));
+        Clica(j.btnGravar);
+        EXPECT_EQ(j.ModalResult(), mrNone);
+        j.memoJustificativa->Text(QStringLiteral(" Balança 2 ok "));
+        Clica(j.btnGravar);
+        return mrNone;
+    });
+    modal.On(QStringLiteral("TF_VerificaPeso"), [&](TForm&) {
+        Clica(f.btnLiberarDivergencia);
+        return mrNone;
+    });
+    dialogs.Expect(QStringLiteral("A justificativa deverá conter pelo menos 10 (Dez) caracteres!"));
+    EXPECT_EQ(f.ShowModal(), mrOk);
+    const ExecutedStatement* st = db->Find(QStringLiteral("UPDATE /*PRG#8978*/ NORVA_VEN.ROMANEIO"));
+    ASSERT_TRUE(st);
+    EXPECT_EQ(st->Param(QStringLiteral("USUARIO")), Variant(QStringLiteral("SUPERVISOR")));
+    EXPECT_EQ(st->Param(QStringLiteral("JUSTIFICATIVA")), Variant(QStringLiteral(" Balança 2 ok ")));
+    EXPECT_DOUBLE_EQ(st->Param(QStringLiteral("ID_PESAGEM")).ToDouble(), 900.0);
+    EXPECT_TRUE(st->Normalized.contains(QStringLiteral("data_liberacao_peso = sysdate"), Qt::CaseInsensitive));
+    EXPECT_TRUE(st->Committed());
+    SemSenhaNosComandos(db.db(), QStringLiteral("segredo"));
+}
+
+TEST_F(VerificaPeso, AFailedSaveKeepsTheJustificationOpen)
+{
+    Login();
+    Direito(1);
+    db->OnContaining(QStringLiteral("UPDATE /*PRG#8978*/ NORVA_VEN.ROMANEIO")).Fails(QStringLiteral("ORA-00054: resource busy"));
+    TF_VerificaPeso f(fat);
+    modal.On(QStringLiteral("TF_PesagemJustificativaDivergenciaCarregamento"), [](TForm& form) {
+        auto& j = static_cast<TF_PesagemJustificativaDivergenciaCarregamento&>(form);
+        j.memoJustificativa->Text(QStringLiteral("Balança em manutenção"));
+        Clica(j.btnGravar);
+        EXPECT_EQ(j.ModalResult(), mrNone);
+        return mrCancel;
+    });
+    modal.On(QStringLiteral("TF_VerificaPeso"), [&](TForm&) {
+        Clica(f.btnLiberarDivergencia);
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        return mrCancel;
+    });
+    dialogs.ExpectContaining(QStringLiteral("Operação Cancelada! Erro ao gravar justificativa. \r"));
+    EXPECT_EQ(f.ShowModal(), mrCancel);
+}
+
+// ---------------------------------------------------------------- anticipated invoice
+
+class Antecipado : public VerificaPeso {};
+
+TEST_F(Antecipado, ATypedCandidateIsChosenAndAnUnknownOneClearsTheChoice)
+{
+    db->OnContaining(QStringLiteral("AND NS.NOTA_SAIDA = :VALOR"))
+        .WhenParam(QStringLiteral("VALOR"), Variant(1234.0))
+        .Returns({"NOTA_SAIDA", {"DATA_SAIDA", ftString, 10}, "SEQUENCIAL_NOTA_SAIDA"},
+                 {{Variant(1234.0), Variant(QStringLiteral("10/03/2026")), Variant(9876.0)}});
+    db->OnContaining(QStringLiteral("AND NS.NOTA_SAIDA = :VALOR"))
+        .WhenParam(QStringLiteral("VALOR"), Variant(1.0))
+        .ReturnsNothing({"NOTA_SAIDA", "DATA_SAIDA", "SEQUENCIAL_NOTA_SAIDA"});
+    TF_FaturamentoAntecipadoContainer f(fat);
+    modal.On(QStringLiteral("TF_FaturamentoAntecipadoContainer"), [&](TForm&) {
+        EXPECT_EQ(f.SequencialNotaFiscalAntecipada, 0);
+        f.edtNotaFiscal->Text(QStringLiteral("1234"));
+        f.edtNotaFiscalExit(f.edtNotaFiscal);
+        EXPECT_EQ(f.SequencialNotaFiscalAntecipada, 9876);
+        EXPECT_EQ(f.txtNotaFiscal->Caption(), QStringLiteral("1234-10/03/2026"));
+        f.edtNotaFiscal->Text(QStringLiteral("1"));
+        f.edtNotaFiscalExit(f.edtNotaFiscal);
+        EXPECT_EQ(f.SequencialNotaFiscalAntecipada, 0);
+        EXPECT_TRUE(f.edtNotaFiscal->Text().isEmpty());
+        EXPECT_TRUE(f.txtNotaFiscal->Caption().isEmpty());
+        f.edtNotaFiscal->Text(QStringLiteral("1234"));
+        f.edtNotaFiscalExit(f.edtNotaFiscal);
+        f.B_Confirma->Click();
+        return mrNone;
+    });
+    dialogs.Expect(QStringLiteral("ATENÇÃO! Nota Fiscal não localizada. Por favor verifique."));
+    EXPECT_EQ(f.ShowModal(), mrOk);
+    EXPECT_EQ(f.SequencialNotaFiscalAntecipada, 9876);
+    const ExecutedStatement* st = db->Find(QStringLiteral("AND NS.NOTA_SAIDA = :VALOR"));
+    EXPECT_DOUBLE_EQ(st->Param(QStringLiteral("SEQUENCIAL_ROMANEIO")).ToDouble(), 77.0);
+    EXPECT_TRUE(st->Normalized.contains(QStringLiteral("ns.sequencial_pedido_faturado is null"), Qt::CaseInsensitive));
+}
+
+TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
+{
+    // The focus may leave the empty number field on its way to the dates.
+    db->OnContaining(QStringLiteral("AND NS.NOTA_SAIDA = :VALOR")).ReturnsNothing({"NOTA_SAIDA", "DATA_SAIDA", "SEQUENCIAL_NOTA_SAIDA"});
+    dialogs.Allow(QStringLiteral("ATENÇÃO! Nota Fiscal não localizada. Por favor verifique."));
+    TF_FaturamentoAntecipadoContainer f(fat);
+    modal.On(QStringLiteral("TF_FaturamentoAntecipadoContainer"), [&](TForm&) {
+        EXPECT_TRUE(f.ckbPeriodo->Checked());
+        f.btnNotaFiscal->Click();
+        f.SequencialNotaFiscalAntecipada = 5;
+        f.B_Sair->Click();
+        return mrNone;
+    });
+    dialogs.Expect(QStringLiteral("ATENÇÃO! É necessário preencher a Data Inicial e a Data Final. Por favor verifique."));
+    EXPECT_NE(f.ShowModal(), mrOk);
+    EXPECT_EQ(f.SequencialNotaFiscalAntecipada, 0);
+}
+
+} // namespace
