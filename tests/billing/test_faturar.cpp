@@ -268,6 +268,86 @@ INSTANTIATE_TEST_SUITE_P(
                QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada!")}),
     [](const ::testing::TestParamInfo<Recusa>& i) { return std::string(i.param.nome); });
 
+// Refusals of the billing step itself, after the action's own checks.
+class FaturarRecusasEtapa : public Faturar, public ::testing::WithParamInterface<Recusa> {};
+
+TEST_P(FaturarRecusasEtapa, EachCheckOfTheBillingStepRefusesBeforeTheWeighing)
+{
+    const Recusa& r = GetParam();
+    Linha l;
+    Parametros p;
+    r.prepara(*this, l, p);
+    Params(p);
+    Romaneios({l});
+    f->Timer1.Enabled(true);
+    dialogs.Expect(r.mensagem);
+    Fatura();
+    EXPECT_EQ(Chamadas(), 0);
+    EXPECT_EQ(db->Count(kDiferencaPeso), 0);
+    EXPECT_FALSE(f->Timer1.Enabled()); // turned off by the step, left off by the refusal
+    EXPECT_EQ(db->Count(QStringLiteral("DELETE NORVA_VEN.ENVIO_ARQUIVO_FATURAMENTO")), 0);
+}
+
+void Exportado(Faturar& t, ScriptRows semLeitor)
+{
+    t.db->OnContaining(QStringLiteral("NORVA_VEN.ITEM_PEDIDO_EXPORTACAO"))
+        .Returns({"SEQUENCIAL_PEDIDO", "SEQUENCIAL_PRODUTO", {"DESCRICAO_PRODUTO", ftString, 60}, "QUANTIDADE_EXPORTADA"},
+                 {{Variant(501.0), Variant(10.0), Variant(QStringLiteral("ALCATRA")), Variant(120.5)}});
+    t.db->OnContaining(QStringLiteral("I.MODO_EMBARQUE = 'B'")).Returns({"SEQUENCIAL_ITEM_PEDIDO", "QUANTIDADE_PESO"}, std::move(semLeitor));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Etapa, FaturarRecusasEtapa,
+    ::testing::Values(
+        Recusa{"ProdutoExportadoAusente", [](Faturar& t, Linha&, Parametros&) { Exportado(t, {}); },
+               QStringLiteral("ATENÇÃO! Produto : ALCATRA, não encontrato para o Faturamento!")},
+        Recusa{"QuantidadeExportadaDiferente",
+               [](Faturar& t, Linha&, Parametros&) { Exportado(t, {{Variant(1.0), Variant(120.0)}, {Variant(2.0), Variant(0.5)}}); },
+               QStringLiteral("ATENÇÃO! O produto: ALCATRA, possui a quantidade a faturar de ( 120 ) e a quantidade exportada de ( 120,5 ) !")},
+        Recusa{"FreteSemValor",
+               [](Faturar& t, Linha&, Parametros& p) {
+                   p.fechamentoFrete = 1;
+                   t.db->OnContaining(QStringLiteral("WHERE R.FRETE = 'E'"))
+                       .Returns({"CODIGO_MODALIDADE_FRETE", {"data_fechamento_frete", ftDateTime}}, {{Variant(0.0), Variant(Null)}});
+               },
+               QStringLiteral("ATENÇÃO! Valor do Frete não informado no Romaneio.")},
+        Recusa{"FreteNaoFechado",
+               [](Faturar& t, Linha& l, Parametros& p) {
+                   p.fechamentoFrete = 1;
+                   l.modalidadeFrete = 0;
+                   t.db->OnContaining(QStringLiteral("WHERE R.FRETE = 'E'"))
+                       .ReturnsNothing({"CODIGO_MODALIDADE_FRETE", {"data_fechamento_frete", ftDateTime}});
+               },
+               QStringLiteral("ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o faturamento do Romaneio: 77")},
+        Recusa{"DistribuicaoAusente",
+               [](Faturar& t, Linha& l, Parametros& p) {
+                   p.distribuicao = QStringLiteral("A");
+                   l.distribuir = Variant(QStringLiteral("C"));
+                   t.Ramo(QStringLiteral("SOAP"));
+                   t.db->OnContaining(QStringLiteral("NORVA_VEN.DISTRIBUICAO_MARCHANT DM")).ReturnsNothing({"ID_DISTRIBUICAO_MARCHANT"});
+               },
+               QStringLiteral("É necessário fazer a distribuição! ")}),
+    [](const ::testing::TestParamInfo<Recusa>& i) { return std::string(i.param.nome); });
+
+TEST_F(Faturar, AClosedFreightAndADoneDistributionLetTheBillingGoOn)
+{
+    Parametros p;
+    p.fechamentoFrete = 1;
+    p.distribuicao = QStringLiteral("A");
+    Params(p);
+    Linha l;
+    l.modalidadeFrete = 0;
+    l.fechamentoFrete = Variant(EncodeDate(2026, 3, 13));
+    l.marchant = 2; // butcher orders call for the distribution whatever the branch
+    Romaneios({l});
+    db->OnContaining(QStringLiteral("WHERE R.FRETE = 'E'")).ReturnsNothing({"CODIGO_MODALIDADE_FRETE", {"data_fechamento_frete", ftDateTime}});
+    db->OnContaining(QStringLiteral("NORVA_VEN.DISTRIBUICAO_MARCHANT DM")).Returns({"ID_DISTRIBUICAO_MARCHANT"}, {{Variant(1.0)}});
+    dialogs.Expect(kConfirma, mrNo);
+    Fatura();
+    EXPECT_DOUBLE_EQ(db->Find(QStringLiteral("NORVA_VEN.DISTRIBUICAO_MARCHANT DM"))->Param(QStringLiteral("sequencial_romaneio")).ToDouble(), 77.0);
+    EXPECT_EQ(db->Count(kDiferencaPeso), 1);
+}
+
 TEST_F(Faturar, DepartureTimeIsNotAskedWhenTheCompanyDoesNotRequireIt)
 {
     Linha l;
