@@ -427,11 +427,10 @@ void TF_Faturamento::Q_RomaneioAfterOpen(TDataSet* DataSet)
     Formata(r, {"DESPESA_ADICIONAL_FRETE"}, QStringLiteral(",0.00"));
 
     // The parameters follow the company chosen in the company box ("<Todas>" has none).
-    const double codigoEmpresa =
-        Q_Empresa.Active() && !Q_Empresa.IsEmpty() ? Numero(Q_Empresa, "CODIGO_EMPRESA") : 0;
+    // A statement without the company parameter (or none at all) is opened as it is.
     Q_Parametros.Close();
     if (Q_Parametros.HasParam(QStringLiteral("CODIGO_EMPRESA")))
-        Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(codigoEmpresa);
+        Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresaLista());
     if (!Q_Parametros.SQL.Text().trimmed().isEmpty()) Q_Parametros.Open();
 
     if (!r.IsEmpty()) {

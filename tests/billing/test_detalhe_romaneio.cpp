@@ -116,6 +116,28 @@ TEST_F(Detalhe, ARefusedPostKeepsTheEditorOpenOnTheCTeOrder)
     EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
 }
 
+TEST_F(Detalhe, ASealRefusedForOpenOrdersFocusesTheSealEdit)
+{
+    s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 501.0}, {"NUMERO_LACRE", Variant(Null)}, {"CODIGO_MODALIDADE_FRETE", 9.0}}});
+    f->Q_Romaneio.Close();
+    f->Q_Romaneio.Open();
+    f->grava_romaneio = true;
+    db->OnContaining("COUNT(1) QTD_PEDIDOS").Returns({Col("QTD_PEDIDOS", ftFloat)}, {{1.0}});
+    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    dialogs.Expect(QStringLiteral("Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que não foram "
+                                  "encerrados na Expedição. Por favor, verifique!"));
+    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        ed.edtQuantidadePallet->SetFocus();
+        f->Q_Romaneio.FieldByName("NUMERO_LACRE").AsString(QStringLiteral("L-900"));
+        EXPECT_THROW(ed.B_Grava->Click(), EAbort);
+        EXPECT_EQ(ed.ActiveControl(), ed.DBEdit6);
+        return mrCancel;
+    });
+    ed.AlteraRegistro(f->Q_Romaneio);
+    EXPECT_EQ(db->Count("UPDATE NORVA_VEN.ROMANEIO"), 0);
+}
+
 TEST_F(Detalhe, AnEditorThatIsNotShownDoesNotAskForTheCTeOrder)
 {
     TransportadoraEmiteCTe();

@@ -513,6 +513,16 @@ TEST_F(Regras, AfterAPostOnlyARealEditMarksTheLoadListAsBeingStored)
     EXPECT_TRUE(f->grava_romaneio); // a selection leaves it
     f->cxRomaneioPropertiesEditValueChanged(nullptr);
     EXPECT_FALSE(f->grava_romaneio); // a selection box changed
+
+    // Ticking in the grid: the post is a selection and the box's change clears the flag.
+    f->grava_romaneio = true;
+    f->cxGrid1DBTableView1->ToggleCheck(0, f->cxRomaneio);
+    EXPECT_EQ(f->Q_Romaneio.FieldByName("SELECAO_EDOC").AsFloat(), 1.0);
+    EXPECT_FALSE(f->grava_romaneio);
+    f->grava_romaneio = true;
+    ASSERT_TRUE(f->cxConsulta->Properties.OnEditValueChanged);
+    f->cxConsulta->Properties.OnEditValueChanged(f->cxConsulta); // the Consulta grid's box
+    EXPECT_FALSE(f->grava_romaneio);
 }
 
 TEST_F(Regras, AfterOpenTheFormatsParametersAndButtonsFollowTheFirstRow)
