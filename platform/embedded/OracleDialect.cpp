@@ -767,8 +767,19 @@ QString ToSqlite(const QString& oracleSql)
     Nodes flat = Tokenize(oracleSql);
     size_t pos = 0;
     Nodes tree = BuildTree(flat, pos, false);
-    // Oracle's "DELETE table WHERE ..." has no FROM.
     const size_t first = NextSig(tree, 0);
+    // "DELETE FROM t a" and "UPDATE t a SET": SQLite wants the alias after AS.
+    if (first < tree.size() && (IsKw(tree[first], "DELETE") || IsKw(tree[first], "UPDATE"))) {
+        size_t name = NextSig(tree, first + 1);
+        if (name < tree.size() && IsKw(tree[name], "FROM")) name = NextSig(tree, name + 1);
+        size_t after = name + 1;
+        while (after + 1 < tree.size() && tree[after].k == K::Dot && (tree[after + 1].k == K::Ident || tree[after + 1].k == K::QIdent)) after += 2;
+        const size_t alias = NextSig(tree, after);
+        if (name < tree.size() && alias < tree.size() && (tree[alias].k == K::Ident || tree[alias].k == K::QIdent) &&
+            !IsKw(tree[alias], "WHERE") && !IsKw(tree[alias], "SET") && !IsKw(tree[alias], "AS") && !IsKw(tree[alias], "RETURNING"))
+            tree.insert(tree.begin() + static_cast<long>(alias), Raw(QStringLiteral("AS ")));
+    }
+    // Oracle's "DELETE table WHERE ..." has no FROM.
     if (first < tree.size() && IsKw(tree[first], "DELETE")) {
         const size_t second = NextSig(tree, first + 1);
         if (second < tree.size() && !IsKw(tree[second], "FROM")) tree.insert(tree.begin() + static_cast<long>(second), Raw(QStringLiteral("FROM ")));

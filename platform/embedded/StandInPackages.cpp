@@ -5,6 +5,7 @@
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -298,7 +299,10 @@ void FaturamentoAntecipado(ProcedureCall& c)
                                            "WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :R "
                                            "AND NVL(C.FATURAMENTO_ANTECIPADO, 0) <> 0 AND P.SITUACAO NOT IN ('C', 'F')");
     if (Q(c.db, pedidos, v).empty()) Refuse(QStringLiteral("Romaneio %1 não possui pedidos de faturamento antecipado a faturar.").arg(romaneio));
-    X(c.db, QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = NVL(SEQUENCIAL_ROMANEIO, :R) WHERE SEQUENCIAL_NOTA_SAIDA = :N"), v);
+    // The invoice is used up by the first order it bills.
+    X(c.db, QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = NVL(SEQUENCIAL_ROMANEIO, :R), "
+                           "SEQUENCIAL_PEDIDO_FATURADO = (") + QString(pedidos).replace(QLatin1String("SELECT P.SEQUENCIAL_PEDIDO"), QLatin1String("SELECT MIN(P.SEQUENCIAL_PEDIDO)")) +
+                               QStringLiteral(") WHERE SEQUENCIAL_NOTA_SAIDA = :N"), v);
     X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'F', QUANTIDADE_FATURADA = QUANTIDADE_FATURAR "
                            "WHERE SEQUENCIAL_PEDIDO IN (") + pedidos + QStringLiteral(")"), v);
     X(c.db, QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO IN (") + pedidos + QStringLiteral(")"), v);
@@ -425,6 +429,35 @@ void AtualizaLinhaDigitavel(ProcedureCall& c)
     }
 }
 
+// NORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(titulo): the title's nosso número, the
+// next of its bank ('B') or of its account, within the account's range.
+void GeraNossoNumero(ProcedureCall& c)
+{
+    ArgCount(c, 1, 1, "GERANOSSONUMERO");
+    const BoundValues t{{QStringLiteral("T"), Variant(ArgNum(c, 0, "Título"))}};
+    const auto rows = Q(c.db, QStringLiteral(
+        "SELECT TR.NUMERO_TITULO, TR.NUMERO_TITULO_BANCO, B.CODIGO_BANCO, NVL(B.TIPO_NUMERACAO_BOLETO, 'B') TIPO, "
+        "CC.SEQUENCIAL_CONTA_CORRENTE, DECODE(NVL(B.TIPO_NUMERACAO_BOLETO, 'B'), 'B', B.NUMERO_BOLETO, CC.NUMERO_BOLETO) ATUAL, "
+        "CC.NOSSO_NUMERO_INI, CC.NOSSO_NUMERO_FIM FROM NORVA_FIN.TITULO_RECEBER TR, NORVA_FIN.BANCO B, NORVA_FIN.CONTA_CORRENTE CC "
+        "WHERE B.CODIGO_BANCO = TR.CODIGO_BANCO "
+        "AND CC.SEQUENCIAL_CONTA_CORRENTE = NVL(TR.SEQ_CONTA_CORRESPONDENTE, NVL(TR.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)) "
+        "AND TR.SEQUENCIAL_TITULO_RECEBER = :T"), t);
+    if (rows.empty()) Refuse(QStringLiteral("Título %1 sem banco ou conta corrente para o nosso número.").arg(Arg(c, 0).ToString()));
+    const Row& r = rows[0];
+    if (!Txt(r, "NUMERO_TITULO_BANCO").isEmpty()) return;
+    const double inicio = Num(r, "NOSSO_NUMERO_INI");
+    const double atual = r.value(QStringLiteral("ATUAL")).IsNullOrEmpty() ? inicio - 1 : std::max(Num(r, "ATUAL"), inicio - 1);
+    const double proximo = atual + 1;
+    if (!r.value(QStringLiteral("NOSSO_NUMERO_FIM")).IsNullOrEmpty() && proximo > Num(r, "NOSSO_NUMERO_FIM"))
+        Refuse(QStringLiteral("A faixa de nosso-número acabou."));
+    const BoundValues v{{QStringLiteral("N"), Variant(proximo)}, {QStringLiteral("B"), r.value(QStringLiteral("CODIGO_BANCO"))},
+                        {QStringLiteral("C"), r.value(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))}, {QStringLiteral("T"), t.value(QStringLiteral("T"))},
+                        {QStringLiteral("NN"), Variant(QString::number(static_cast<qint64>(proximo)))}};
+    if (Txt(r, "TIPO") == QLatin1String("B")) X(c.db, QStringLiteral("UPDATE NORVA_FIN.BANCO SET NUMERO_BOLETO = :N WHERE CODIGO_BANCO = :B"), v);
+    else X(c.db, QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = :N WHERE SEQUENCIAL_CONTA_CORRENTE = :C"), v);
+    X(c.db, QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = :NN WHERE SEQUENCIAL_TITULO_RECEBER = :T"), v);
+}
+
 void RaiseApplicationError(ProcedureCall& c)
 {
     ArgCount(c, 2, 3, "RAISE_APPLICATION_ERROR");
@@ -547,6 +580,7 @@ void RegisterPackageProcedures()
     RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO"), FecharDataFaturamento);
     RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO"), FaturarMdfeRomaneio);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL"), AtualizaLinhaDigitavel);
+    RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO"), GeraNossoNumero);
     RegisterProcedure(QStringLiteral("RAISE_APPLICATION_ERROR"), RaiseApplicationError);
 }
 

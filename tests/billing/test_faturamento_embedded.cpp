@@ -1,0 +1,260 @@
+// The billing screen's main road on the embedded stand-in database with its demo data
+// (not the scripted database): start-up, search, billing of the demo load list, and
+// what the stand-in's billing package left behind. Every statement the screen runs is
+// recorded; a statement the embedded database cannot run (its own error,
+// EUnsupportedStatement) fails the test with the list of them.
+#include "billing/U_Faturamento.h"
+#include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/db/Db.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/OracleDialect.h"
+#include "platform/embedded/SqliteFunctions.h"
+#include "platform/embedded/StandIn.h"
+#include "platform/ui/testing/GTest.h"
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+#include <iostream>
+
+namespace {
+
+// The embedded connection with a log of every statement and how it ended.
+class RecordingConnection : public IDbConnection {
+public:
+    struct Entry {
+        QString sql;
+        QString error;
+        bool adapter = false; // failed with the embedded database's own error
+    };
+    explicit RecordingConnection(std::shared_ptr<TEmbeddedConnection> inner) : inner_(std::move(inner)) {}
+
+    QString DriverName() const override { return inner_->DriverName(); }
+    bool Connected() const override { return inner_->Connected(); }
+    void Connect(const TConnectParams& p) override { inner_->Connect(p); }
+    void Disconnect() override { inner_->Disconnect(); }
+    TExecResult Execute(const TStatement& s) override
+    {
+        try {
+            TExecResult r = inner_->Execute(s);
+            log.push_back({s.SQL, {}, false});
+            return r;
+        } catch (const EUnsupportedStatement& e) {
+            log.push_back({s.SQL, e.Message(), true});
+            throw;
+        } catch (const EDatabaseError& e) {
+            log.push_back({s.SQL, e.Message(), false});
+            throw;
+        }
+    }
+    void StartTransaction(TTransIsolation i) override { inner_->StartTransaction(i); }
+    void Commit() override { inner_->Commit(); }
+    void Rollback() override { inner_->Rollback(); }
+    bool InTransaction() const override { return inner_->InTransaction(); }
+    QString UserName() const override { return inner_->UserName(); }
+
+    TEmbeddedConnection& Inner() { return *inner_; }
+    // The statements that failed with the adapter's error, one text each.
+    QStringList AdapterFailures() const
+    {
+        QStringList out;
+        for (const Entry& e : log)
+            if (e.adapter) out << e.error + QStringLiteral("\n    ") + e.sql.simplified().left(400);
+        return out;
+    }
+    std::vector<Entry> log;
+
+private:
+    std::shared_ptr<TEmbeddedConnection> inner_;
+};
+
+QString Lines(const QStringList& l) { return l.isEmpty() ? QStringLiteral("(none)") : l.join(QLatin1String("\n  ")); }
+
+class EmbeddedBilling : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        agora_ = TDateTime(std::floor(TDateTime::FromQDateTime(QDateTime::currentDateTime()).value) + 10.5 / 24);
+        relogio_ = std::make_shared<FakeClock>(agora_);
+        escopo_ = std::make_unique<ScopedClock>(relogio_);
+        EmbeddedSql::Session().sysdate = [t = agora_.value] { return t; };
+        StandIn::Install();
+        auto inner = std::make_shared<TEmbeddedConnection>();
+        TConnectParams p;
+        p.DriverName = QStringLiteral("EMBEDDED");
+        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
+        p.UserName = QStringLiteral("NORVA");
+        inner->Connect(p);
+        conn_ = std::make_shared<RecordingConnection>(inner);
+        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+        db_->Handle(conn_);
+    }
+    void TearDown() override
+    {
+        tela_.reset();
+        db_.reset();
+        conn_.reset();
+        EmbeddedSql::Session().sysdate = nullptr;
+    }
+    TF_Faturamento& Tela()
+    {
+        if (!tela_) tela_ = std::make_unique<TF_Faturamento>(Application);
+        return *tela_;
+    }
+    double Numero(const QString& sql, double chave)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.Params[0].AsFloat(chave);
+        q.Open();
+        return q.Fields[0].AsFloat();
+    }
+    void ExpectNoAdapterFailure()
+    {
+        const QStringList falhas = conn_->AdapterFailures();
+        std::cout << "Statements the embedded database could not run:\n  " << Lines(falhas).toStdString() << "\n";
+        EXPECT_TRUE(falhas.isEmpty()) << Lines(falhas).toStdString();
+    }
+    // Goes to a load list of the grid; false when it is not listed.
+    bool VaiPara(double romaneio)
+    {
+        TF_Faturamento& f = Tela();
+        return f.Q_Romaneio.Active() && f.Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(romaneio));
+    }
+
+    QTemporaryDir dir_;
+    TDateTime agora_;
+    std::shared_ptr<FakeClock> relogio_;
+    std::unique_ptr<ScopedClock> escopo_;
+    std::shared_ptr<RecordingConnection> conn_;
+    std::unique_ptr<TDatabase> db_;
+    std::unique_ptr<TF_Faturamento> tela_;
+};
+
+// Every query of the screen as it stands after creation, checked without being run.
+TEST_F(EmbeddedBilling, EveryQueryOfTheScreenRunsOnTheStandIn)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    const std::pair<const char*, TQuery*> consultas[] = {
+        {"Q_Empresa", &f.Q_Empresa}, {"Q_Parametros", &f.Q_Parametros}, {"Q_Romaneio", &f.Q_Romaneio},
+        {"Q_ObservacaoFaturamento", &f.Q_ObservacaoFaturamento}, {"Q_MDFe", &f.Q_MDFe}, {"Q_ConsultaNFe", &f.Q_ConsultaNFe},
+        {"Q_Painel", &f.Q_Painel}, {"Q_ControleDataFaturamento", &f.Q_ControleDataFaturamento},
+        {"Q_ParametrosNFe", &f.Q_ParametrosNFe}, {"Q_Impressao_Boleto", &f.Q_Impressao_Boleto},
+        {"Q_Impressao_Boleto_Laser", &f.Q_Impressao_Boleto_Laser}, {"Q_Imp_Boletos_Laser_Marchant", &f.Q_Imp_Boletos_Laser_Marchant},
+        {"Q_DadosCedente", &f.Q_DadosCedente}, {"Q_AgenciaBoleto", &f.Q_AgenciaBoleto}, {"Q_Observacao_Banco", &f.Q_Observacao_Banco},
+        {"Q_ParametrosFinanceiro", &f.Q_ParametrosFinanceiro}, {"Q_Pedido", &f.Q_Pedido}, {"Q_Item_Pedido", &f.Q_Item_Pedido},
+        {"Q_PedidosExpedidos", &f.Q_PedidosExpedidos}, {"Q_ModalidadePadrao", &f.Q_ModalidadePadrao}, {"Q_UF", &f.Q_UF},
+        {"Q_RomaneiosNaoFaturados", &f.Q_RomaneiosNaoFaturados}, {"Q_BuscaRomaneio", &f.Q_BuscaRomaneio},
+        {"Q_BuscaPedidosRomaneio", &f.Q_BuscaPedidosRomaneio}, {"Q_AtualizaRomaneio", &f.Q_AtualizaRomaneio},
+        {"Q_Inverte_Ordem", &f.Q_Inverte_Ordem}, {"Q_VerificaPermissao", &f.Q_VerificaPermissao},
+        {"Q_Ordem_Carregamento", &f.Q_Ordem_Carregamento}, {"Q_Pesagem", &f.Q_Pesagem}, {"Q_PesoRomaneios", &f.Q_PesoRomaneios},
+        {"Q_PesoTipoFrota", &f.Q_PesoTipoFrota}, {"Q_ValidaRomaneio", &f.Q_ValidaRomaneio},
+        {"Q_Romaneio_Pendente", &f.Q_Romaneio_Pendente}, {"Q_ContaTipoParametroCR", &f.Q_ContaTipoParametroCR},
+        {"Q_Distribuicao", &f.Q_Distribuicao}, {"Q_Atualiza_Nr_Titulo", &f.Q_Atualiza_Nr_Titulo},
+        {"Q_Atualiza_Nr_Titulo_Marchant", &f.Q_Atualiza_Nr_Titulo_Marchant}, {"Q_ItemPedidoExportacao", &f.Q_ItemPedidoExportacao},
+        {"Q_ValidaPedidoSemLeitor", &f.Q_ValidaPedidoSemLeitor}, {"Q_Documentos_Financeiros", &f.Q_Documentos_Financeiros},
+        {"Q_Notas", &f.Q_Notas}, {"Q_Log_Norva", &f.Q_Log_Norva}, {"Q_RomaneioMestre", &f.Q_RomaneioMestre},
+    };
+    QStringList problemas;
+    int verificadas = 0;
+    for (const auto& [nome, q] : consultas) {
+        const QString sql = q->SQL.Text();
+        if (sql.trimmed().isEmpty()) continue;
+        ++verificadas;
+        for (const QString& p : conn_->Inner().Check(sql)) problemas << QStringLiteral("%1: %2").arg(QLatin1String(nome), p);
+    }
+    std::cout << verificadas << " queries checked; what the embedded database cannot run:\n  " << Lines(problemas).toStdString() << "\n";
+    EXPECT_GT(verificadas, 0);
+    EXPECT_TRUE(problemas.isEmpty()) << Lines(problemas).toStdString();
+}
+
+// Start-up and search list the demo load lists of today: the pending one by default,
+// the one apt to bill when asked for.
+TEST_F(EmbeddedBilling, StartUpListsTheDemoLoadLists)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    EXPECT_EQ(f.EmpresaSelecionada(), 1.0);
+    EXPECT_EQ(f.vRamoAtividade.toUpper(), QStringLiteral("FRIG"));
+    EXPECT_EQ(f.parametroControleDataFaturamento, 1);
+    EXPECT_EQ(f.AdrockDateTimeEdit3_new->Date(), agora_.DatePart());
+    ASSERT_TRUE(f.Q_Romaneio.Active());
+    ASSERT_TRUE(VaiPara(1002));
+    EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("TIPO_ROMANEIO")).AsString(), QStringLiteral("P"));
+    EXPECT_FALSE(VaiPara(1001)); // apt to bill is not asked for at start-up
+    EXPECT_EQ(f.Q_ControleDataFaturamento.FieldByName(QStringLiteral("SITUACAO")).AsString(), QStringLiteral("A"));
+
+    f.cbAptosFaturar->Checked(true);
+    f.b_executaClick(nullptr);
+    ASSERT_TRUE(VaiPara(1001));
+    EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("TIPO_ROMANEIO")).AsString(), QStringLiteral("A"));
+    EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("PEDIDOS")).AsInteger(), 2);
+    EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("NOTAS_FISCAIS")).AsInteger(), 0);
+    EXPECT_FALSE(VaiPara(1101)); // the second company's load list
+    ExpectNoAdapterFailure();
+}
+
+// The main road: search, select the demo load list, bill it, and find what the
+// stand-in's billing package wrote; after the reopen the load list is billed.
+TEST_F(EmbeddedBilling, BillsTheDemoLoadListIntoInvoicesAndTitles)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    f.cbAptosFaturar->Checked(true);
+    f.b_executaClick(nullptr);
+    ASSERT_TRUE(VaiPara(1001));
+    f.Q_Romaneio.Edit();
+    f.Q_Romaneio.FieldByName(QStringLiteral("SELECAO_EDOC")).AsInteger(1);
+    f.Q_Romaneio.Post();
+    ASSERT_EQ(f.QtdRomaneiosSelecionados(), 1);
+
+    dialogs.Expect(QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+    dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
+    f.b_faturar->Click();
+
+    EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R AND ORIGEM = 'A' AND SITUACAO = 'G'"), 1001), 2);
+    EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF "
+                                    "WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL AND LENGTH(NF.CHAVE_ACESSO) = 44 AND NS.SEQUENCIAL_ROMANEIO = :R"), 1001), 2);
+    EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_MAT.NOTA_SAIDA NS "
+                                    "WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA "
+                                    "AND RT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND T.VALOR = NS.VALOR_TOTAL AND NS.SEQUENCIAL_ROMANEIO = :R"), 1001), 2);
+    EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SITUACAO = 'F' AND SEQUENCIAL_ROMANEIO = :R"), 1001), 2);
+    EXPECT_EQ(Numero(QStringLiteral("SELECT SUM(VALOR_TOTAL) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"), 1001), 7548.00 + 4389.60);
+    EXPECT_FALSE(conn_->InTransaction()); // the billing run committed its transaction
+
+    // Reopened: the load list is billed, with its two invoices not yet authorised.
+    f.cbFaturados->Checked(true);
+    f.b_executaClick(nullptr);
+    ASSERT_TRUE(VaiPara(1001));
+    EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("TIPO_ROMANEIO")).AsString(), QStringLiteral("F"));
+    EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("NOTAS_FISCAIS")).AsInteger(), 2);
+    EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("NOTAS_IMPRESSAS")).AsInteger(), 0);
+    ExpectNoAdapterFailure();
+}
+
+// The other search tabs open on the stand-in: the authorised invoice of yesterday's
+// load list is in the consultation of issued invoices.
+TEST_F(EmbeddedBilling, MdfeAndConsultationTabsSearchTheStandIn)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    f.pgcPrincipal->SelectTab(f.tbsMDFe);
+    EXPECT_TRUE(f.Q_MDFe.Active());
+    f.dtInicialConsulta->Date(agora_.DatePart() - 7);
+    f.dtFinalConsulta->Date(agora_.DatePart());
+    f.cbAutorizadasConsulta->Checked(true);
+    f.pgcPrincipal->SelectTab(f.tbsConsulta);
+    ASSERT_TRUE(f.Q_ConsultaNFe.Active());
+    EXPECT_TRUE(f.Q_ConsultaNFe.Locate(QStringLiteral("NOTA_SAIDA"), Variant(1500.0)));
+    ExpectNoAdapterFailure();
+}
+
+} // namespace
