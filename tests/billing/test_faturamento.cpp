@@ -591,6 +591,12 @@ TEST(Faturamento, RomaneioTabPreparesTheAssembly)
     EXPECT_EQ(f.viewPedidosExpedidosNOME_CLIENTE->Caption(), "Nome Fantasia");
     EXPECT_EQ(f.viewRomaneioNOME_CLIENTE->Caption(), "Nome Fantasia");
     EXPECT_EQ(f.pnlRomaneioPedidosExpedido->Width(), f.pnlBackgroudPedidoRomaneio->Width() / 2);
+    // Resizing keeps the available orders on half of the tab.
+    f.WindowState(wsNormal);
+    f.SetBounds(0, 0, 1401, 800);
+    Application->ProcessMessages();
+    f.FormResize(&f);
+    EXPECT_EQ(f.pnlRomaneioPedidosExpedido->Width(), f.pnlBackgroudPedidoRomaneio->Width() / 2);
 }
 
 // ---------------------------------------------------------------- buttons of the current load list
