@@ -254,11 +254,28 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
     const int cols = sqlite3_column_count(st);
     auto cursor = std::make_unique<MaterialisedCursor>();
     std::vector<TFieldType> types(static_cast<size_t>(cols), ftUnknown);
+    std::vector<bool> dates;
+    bool datesRead = false;
     for (int i = 0; i < cols; ++i) {
         TColumnInfo c;
         c.Name = QString::fromUtf8(sqlite3_column_name(st, i)).toUpper();
         const char* decl = sqlite3_column_decltype(st, i);
         types[static_cast<size_t>(i)] = TypeOfDeclaration(decl);
+        if (!decl) {
+            // An expression: Oracle would type it by what it computes (TRUNC of a date is a date).
+            if (!datesRead) {
+                dates = OracleDialect::DateColumns(translated, [this](const QString& table) {
+                    std::vector<OracleDialect::ColumnKind> out;
+                    for (const auto& r : EmbeddedSql::QuerySql(db_, QStringLiteral("SELECT name, type FROM pragma_table_info(:T)"),
+                                                               {{QStringLiteral("T"), Variant(table)}}))
+                        out.push_back({r.value(QStringLiteral("NAME")).ToString().toUpper(),
+                                       TypeOfDeclaration(r.value(QStringLiteral("TYPE")).ToString().toLatin1().constData()) == ftDateTime});
+                    return out;
+                });
+                datesRead = true;
+            }
+            if (static_cast<size_t>(i) < dates.size() && dates[static_cast<size_t>(i)]) types[static_cast<size_t>(i)] = ftDateTime;
+        }
         c.Size = SizeOfDeclaration(decl);
         cursor->columns.push_back(c);
     }

@@ -1,6 +1,7 @@
 #include "platform/embedded/OracleDialect.h"
 #include "platform/embedded/SqlTokens.h"
 #include <QtCore/QRegularExpression>
+#include <map>
 #include <vector>
 
 namespace {
@@ -732,9 +733,220 @@ void ProcessLevel(Nodes& v)
     ProcessQueries(v);
 }
 
+// ---------------------------------------------------------------- result types
+
+class DateTyper {
+public:
+    using Columns = std::function<std::vector<OracleDialect::ColumnKind>(const QString&)>;
+    explicit DateTyper(const Columns& columns) : columns_(columns) {}
+
+    struct Source {
+        QString alias, table; // table: unquoted upper name; empty for a subquery
+        const Nodes* query = nullptr;
+    };
+
+    // The columns of the first SELECT of a level.
+    std::vector<OracleDialect::ColumnKind> Query(const Nodes& v, int depth = 0)
+    {
+        if (depth > 12) return {};
+        const size_t sel = NextSig(v, 0);
+        if (sel >= v.size() || !IsKw(v[sel], "SELECT")) {
+            // "(SELECT ...) UNION ..." or a parenthesised query
+            if (sel < v.size() && IsSubquery(v[sel])) return Query(v[sel].kids, depth + 1);
+            return {};
+        }
+        size_t fromKw = v.size(), end = v.size();
+        for (size_t i = sel + 1; i < v.size(); ++i) {
+            if (IsKw(v[i], "FROM") && fromKw == v.size()) fromKw = i;
+            if (IsKw(v[i], "UNION") || IsKw(v[i], "EXCEPT") || IsKw(v[i], "INTERSECT")) { end = i; break; }
+        }
+        if (fromKw > end) fromKw = end;
+        std::vector<Source> sources = Sources(v, fromKw, end);
+        std::vector<OracleDialect::ColumnKind> out;
+        size_t start = sel + 1;
+        const size_t first = NextSig(v, start);
+        if (first < fromKw && (IsKw(v[first], "DISTINCT") || IsKw(v[first], "ALL"))) start = first + 1;
+        for (size_t i = start; i <= fromKw; ++i) {
+            if (i < fromKw && v[i].k != K::Comma) continue;
+            Nodes item;
+            for (size_t j = start; j < i; ++j)
+                if (Sig(v[j])) item.push_back(v[j]);
+            start = i + 1;
+            if (item.empty()) continue;
+            if (IsOp(item.back(), "*")) {
+                const QString alias = item.size() >= 3 ? Unquote(item[0].text).toUpper() : QString();
+                for (const Source& src : sources)
+                    if (alias.isEmpty() || src.alias == alias)
+                        for (const auto& c : SourceColumns(src, depth)) out.push_back(c);
+                continue;
+            }
+            QString name;
+            Nodes expr = item;
+            const Node& last = item.back();
+            if (item.size() >= 2 && (last.k == K::Ident || last.k == K::QIdent) && item[item.size() - 2].k != K::Dot) {
+                name = Unquote(last.text).toUpper();
+                expr.pop_back();
+                if (!expr.empty() && IsKw(expr.back(), "AS")) expr.pop_back();
+            } else if (last.k == K::Ident || last.k == K::QIdent) {
+                name = Unquote(last.text).toUpper();
+            }
+            out.push_back({name, IsDate(expr, sources, depth)});
+        }
+        return out;
+    }
+
+private:
+    std::vector<Source> Sources(const Nodes& v, size_t fromKw, size_t end)
+    {
+        static const char* stops[] = {"WHERE", "GROUP", "ORDER", "HAVING", "LIMIT", "UNION", "EXCEPT", "INTERSECT",
+                                      "ON", "LEFT", "RIGHT", "INNER", "OUTER", "CROSS", "JOIN", "NATURAL", "USING", "AS"};
+        std::vector<Source> out;
+        bool expectSource = true;
+        for (size_t i = fromKw + 1; i < end; ++i) {
+            const Node& n = v[i];
+            if (!Sig(n)) continue;
+            if (n.k == K::Comma || IsKw(n, "JOIN")) { expectSource = true; continue; }
+            if (IsKw(n, "WHERE") || IsKw(n, "GROUP") || IsKw(n, "ORDER") || IsKw(n, "HAVING") || IsKw(n, "LIMIT")) break;
+            if (!expectSource) continue;
+            Source src;
+            if (IsSubquery(n)) src.query = &n.kids;
+            else if (n.k == K::QIdent || n.k == K::Ident) src.table = Unquote(n.text).toUpper();
+            else continue;
+            expectSource = false;
+            size_t a = NextSig(v, i + 1);
+            if (a < end && IsKw(v[a], "AS")) a = NextSig(v, a + 1);
+            bool stop = false;
+            if (a < end)
+                for (const char* s : stops)
+                    if (IsKw(v[a], s)) stop = true;
+            if (a < end && !stop && (v[a].k == K::Ident || v[a].k == K::QIdent)) {
+                src.alias = Unquote(v[a].text).toUpper();
+                i = a;
+            } else {
+                src.alias = src.table.section(QLatin1Char('.'), -1);
+            }
+            out.push_back(src);
+        }
+        return out;
+    }
+
+    std::vector<OracleDialect::ColumnKind> SourceColumns(const Source& s, int depth)
+    {
+        if (s.query) return Query(*s.query, depth + 1);
+        if (s.table.isEmpty()) return {};
+        auto it = cache_.find(s.table);
+        if (it == cache_.end()) it = cache_.emplace(s.table, columns_(s.table)).first;
+        return it->second;
+    }
+
+    bool ColumnIsDate(const QString& alias, const QString& column, const std::vector<Source>& sources, int depth)
+    {
+        for (const Source& s : sources) {
+            if (!alias.isEmpty() && s.alias != alias && s.table != alias) continue;
+            for (const auto& c : SourceColumns(s, depth))
+                if (c.name == column) return c.date;
+        }
+        return false;
+    }
+
+    // Splits at top-level commas.
+    static std::vector<Nodes> Args(const Nodes& kids)
+    {
+        std::vector<Nodes> out(1);
+        for (const Node& k : kids) {
+            if (k.k == K::Comma) { out.emplace_back(); continue; }
+            if (Sig(k)) out.back().push_back(k);
+        }
+        return out;
+    }
+
+    bool IsDate(Nodes e, const std::vector<Source>& sources, int depth)
+    {
+        while (e.size() == 1 && e[0].k == K::Group && !IsSubquery(e[0])) {
+            Nodes inner;
+            for (const Node& k : e[0].kids)
+                if (Sig(k)) inner.push_back(k);
+            e = inner;
+        }
+        if (e.empty()) return false;
+        if (e.size() == 1 && IsSubquery(e[0])) {
+            const auto cols = Query(e[0].kids, depth + 1);
+            return !cols.empty() && cols[0].date;
+        }
+        // date +/- days stays a date; date - date is a number
+        std::vector<Nodes> operands(1);
+        for (const Node& n : e) {
+            if ((IsOp(n, "+") || IsOp(n, "-")) && !operands.back().empty()) {
+                operands.emplace_back();
+                continue;
+            }
+            if (IsOp(n, "*") || IsOp(n, "/") || IsOp(n, "||")) return false;
+            operands.back().push_back(n);
+        }
+        if (operands.size() > 1) {
+            int dates = 0;
+            for (const Nodes& o : operands) dates += IsDate(o, sources, depth) ? 1 : 0;
+            return dates == 1 && IsDate(operands[0], sources, depth);
+        }
+        if (IsKw(e[0], "CASE")) {
+            for (size_t i = 0; i < e.size(); ++i) {
+                if (!IsKw(e[i], "THEN") && !IsKw(e[i], "ELSE")) continue;
+                Nodes branch;
+                for (size_t j = i + 1; j < e.size() && !IsKw(e[j], "WHEN") && !IsKw(e[j], "ELSE") && !IsKw(e[j], "END"); ++j)
+                    branch.push_back(e[j]);
+                if (IsKw(branch.empty() ? e[i] : branch[0], "NULL")) continue;
+                return IsDate(branch, sources, depth);
+            }
+            return false;
+        }
+        if (e.size() == 2 && (e[0].k == K::Ident || e[0].k == K::Raw) && e[1].k == K::Group) {
+            const QString f = e[0].text.toLower();
+            const std::vector<Nodes> a = Args(e[1].kids);
+            if (f == QLatin1String("nf_sysdate") || f == QLatin1String("add_months") || f == QLatin1String("last_day") ||
+                f == QLatin1String("to_date") || f == QLatin1String("next_day"))
+                return true;
+            if (f == QLatin1String("trunc") || f == QLatin1String("round") || f == QLatin1String("nvl") || f == QLatin1String("ifnull") ||
+                f == QLatin1String("coalesce") || f == QLatin1String("greatest") || f == QLatin1String("least") ||
+                f == QLatin1String("max") || f == QLatin1String("min") || f == QLatin1String("nullif"))
+                return !a.empty() && IsDate(a[0], sources, depth);
+            if (f == QLatin1String("nvl2")) return a.size() > 1 && IsDate(a[1], sources, depth);
+            if (f == QLatin1String("decode")) return a.size() > 2 && IsDate(a[2], sources, depth);
+            return false;
+        }
+        if (e.size() == 1 && e[0].k == K::Raw) {
+            const QString t = e[0].text.trimmed().toLower();
+            return t == QLatin1String("nf_sysdate()");
+        }
+        if (e.size() == 1 && (e[0].k == K::Ident || e[0].k == K::QIdent))
+            return ColumnIsDate(QString(), Unquote(e[0].text).toUpper(), sources, depth);
+        if (e.size() == 3 && e[1].k == K::Dot && (e[2].k == K::Ident || e[2].k == K::QIdent))
+            return ColumnIsDate(Unquote(e[0].text).toUpper(), Unquote(e[2].text).toUpper(), sources, depth);
+        return false;
+    }
+
+    const Columns& columns_;
+    std::map<QString, std::vector<OracleDialect::ColumnKind>> cache_;
+};
+
 } // namespace
 
 namespace OracleDialect {
+
+std::vector<bool> DateColumns(const QString& sqliteSql, const std::function<std::vector<ColumnKind>(const QString& table)>& columns)
+{
+    try {
+        const Nodes flat = Tokenize(sqliteSql);
+        size_t pos = 0;
+        const Nodes tree = BuildTree(flat, pos, false);
+        DateTyper typer(columns);
+        std::vector<bool> out;
+        for (const ColumnKind& c : typer.Query(tree)) out.push_back(c.date);
+        return out;
+    } catch (const EUnsupportedStatement&) {
+        return {};
+    }
+}
+
 
 bool IsSuiteSchema(const QString& identifier)
 {

@@ -22,6 +22,8 @@
 // arithmetic in days and comparisons work as in Oracle.
 #include "platform/core/Exceptions.h"
 #include <QtCore/QString>
+#include <functional>
+#include <vector>
 
 class EUnsupportedStatement : public EDatabaseError {
 public:
@@ -47,5 +49,17 @@ QString RoutineFunctionName(const QString& qualifiedName);
 
 // The SQLite table name of a schema-qualified table: "norva_ven.romaneio" -> "NORVA_VEN.ROMANEIO".
 QString TableName(const QString& qualifiedName);
+
+// Which result columns of a translated query hold dates: columns of DATE type, and
+// expressions Oracle types as DATE (TRUNC, NVL, MAX... of a date, date +/- days,
+// ADD_MONTHS, TO_DATE, SYSDATE, CASE of dates), followed through derived tables and
+// scalar subqueries down to the tables. `columns` gives a table's columns in order,
+// each with whether it is a DATE. Empty when the text is not a query it can read.
+struct ColumnKind {
+    QString name;
+    bool date = false;
+};
+std::vector<bool> DateColumns(const QString& sqliteSql,
+                              const std::function<std::vector<ColumnKind>(const QString& table)>& columns);
 
 } // namespace OracleDialect

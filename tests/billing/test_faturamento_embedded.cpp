@@ -185,6 +185,8 @@ TEST_F(EmbeddedBilling, StartUpListsTheDemoLoadLists)
     ASSERT_TRUE(f.Q_Romaneio.Active());
     ASSERT_TRUE(VaiPara(1002));
     EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("TIPO_ROMANEIO")).AsString(), QStringLiteral("P"));
+    EXPECT_STREQ(f.Q_Romaneio.FieldByName(QStringLiteral("DATA_ROMANEIO")).ClassName(), "TDateTimeField"); // TRUNC(R.DATA)
+    EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("DATA_ROMANEIO")).AsDateTime(), agora_.DatePart());
     EXPECT_FALSE(VaiPara(1001)); // apt to bill is not asked for at start-up
     EXPECT_EQ(f.Q_ControleDataFaturamento.FieldByName(QStringLiteral("SITUACAO")).AsString(), QStringLiteral("A"));
 

@@ -66,6 +66,25 @@ TEST_F(EmbeddedDatabase, QueriesGiveOracleTypesAndDates)
     EXPECT_EQ(q.FieldByName(QStringLiteral("USUARIO")).AsString(), QStringLiteral("DEMO"));
 }
 
+// Expressions keep Oracle's DATE type through derived tables and subqueries.
+TEST_F(EmbeddedDatabase, DateExpressionsGiveDateFields)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT Y.*, TRUNC(Y.DATA_CADASTRO) DIA, Y.DATA_CADASTRO - 1 ONTEM, Y.DATA_CADASTRO - Y.DATA_CADASTRO ZERO,"));
+    q.SQL.Add(QStringLiteral("       CASE WHEN Y.CODIGO = 1 THEN NULL ELSE ADD_MONTHS(Y.DATA_CADASTRO, 1) END MES, TRUNC(Y.CODIGO) CODIGO_T,"));
+    q.SQL.Add(QStringLiteral("       (SELECT MAX(C2.DATA_CADASTRO) FROM NORVA.CLIENTE C2) ULTIMO, NVL(Y.DATA_CADASTRO, SYSDATE) QUANDO"));
+    q.SQL.Add(QStringLiteral("  FROM (SELECT C.*, TRUNC(C.DATA_CADASTRO) + 2 DEPOIS FROM NORVA.CLIENTE C) Y WHERE Y.CODIGO = 1"));
+    q.Open();
+    const std::pair<const char*, const char*> kinds[] = {
+        {"DATA_CADASTRO", "TDateTimeField"}, {"DEPOIS", "TDateTimeField"}, {"DIA", "TDateTimeField"}, {"ONTEM", "TDateTimeField"},
+        {"ZERO", "TFloatField"}, {"MES", "TDateTimeField"}, {"CODIGO_T", "TFloatField"}, {"ULTIMO", "TDateTimeField"},
+        {"QUANDO", "TDateTimeField"}, {"NOME", "TStringField"},
+    };
+    for (const auto& [field, kind] : kinds) EXPECT_STREQ(q.FieldByName(QString::fromLatin1(field)).ClassName(), kind) << field;
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DIA")).AsDateTime(), TDateTime(46372.0));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("DEPOIS")).AsDateTime(), TDateTime(46374.0));
+}
+
 TEST_F(EmbeddedDatabase, EmptyStringIsStoredAsNull)
 {
     TQuery u(QStringLiteral("Data_Base"));
