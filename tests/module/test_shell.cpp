@@ -15,6 +15,7 @@
 #include "shell/U_Erro.h"
 #include "shell/U_Library.h"
 #include "support/ScriptedDatabase.h"
+#include "tests/billing/FaturamentoScript.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,9 +89,10 @@ TEST_F(Module, LanguageParameterChoosesTheDispatchersLanguage)
 
 TEST_F(Module, ModalBillingScreenChecksTheServerClockExactlyToAnEighthOfADay)
 {
-    auto clock = std::make_shared<FakeClock>(TDateTime(46372.5));
-    ScopedClock scoped(clock);
     Sync();
+    // The screen's own start-up statements are answered by the billing fixture, which
+    // takes "Data_Base" over from here on.
+    FaturamentoScript s(TDateTime(46372.5));
     const double second = 1.0 / 86400.0;
     struct Case {
         double offset;
@@ -98,7 +100,7 @@ TEST_F(Module, ModalBillingScreenChecksTheServerClockExactlyToAnEighthOfADay)
     };
     const Case cases[] = {{0.125, true}, {-0.125, true}, {0.125 + second, false}, {-0.125 - second, false}, {0, true}};
     for (const Case& c : cases) {
-        Db().SetSysdate(TDateTime(46372.5 + c.offset));
+        s.db->SetSysdate(TDateTime(46372.5 + c.offset));
         DialogScript dialogs;
         ModalScript modal;
         if (c.opens) modal.On(QStringLiteral("TF_Faturamento"), [](TForm&) { return mrOk; });
@@ -111,17 +113,17 @@ TEST_F(Module, ModalBillingScreenChecksTheServerClockExactlyToAnEighthOfADay)
 
 TEST_F(Module, NonModalBillingScreenNeverRefusesAndStaysAlive)
 {
-    auto clock = std::make_shared<FakeClock>(TDateTime(46372.5));
-    ScopedClock scoped(clock);
     Sync();
-    Db().SetSysdate(TDateTime(46380.0)); // days apart
-    DialogScript dialogs;                // no dialog may appear
+    FaturamentoScript s(TDateTime(46372.5));
+    s.db->SetSysdate(TDateTime(46380.0)); // days apart
+    DialogScript dialogs;                 // no dialog may appear
     executa_faturamento(nullptr, 0);
     ASSERT_NE(F_Faturamento, nullptr);
     EXPECT_TRUE(F_Faturamento->Widget()->isVisible());
     EXPECT_EQ(F_Faturamento->Caption(), QStringLiteral("Faturamento de Saída"));
-    EXPECT_NE(Db().Find(QStringLiteral("sysdate")), nullptr); // the server time is read all the same
+    EXPECT_NE(s.db->Find(QStringLiteral("sysdate")), nullptr); // the server time is read all the same
     F_Faturamento->Hide();
+    delete F_Faturamento; // the application would free it at its end; the fixture's database goes first
 }
 
 TEST_F(Module, LibExitFreesItsObjectsAndLeavesTheReportLookup)
