@@ -200,20 +200,63 @@ double SessionCompany(sqlite3* db)
     return it == Companies().end() ? 1.0 : it->second;
 }
 
+namespace {
+
+// What the demo database was built from: the schema and every data file. A file built
+// from other resources (an older release of the module) is built anew, since the
+// module's statements would otherwise meet tables of another shape.
+QString ResourceFingerprint()
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(ReadResource(QStringLiteral(":/standin/schema.sql")).toUtf8());
+    QDir dir(QStringLiteral(":/standin/data"));
+    for (const QString& file : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
+        h.addData(file.toUtf8());
+        h.addData(ReadResource(dir.filePath(file)).toUtf8());
+    }
+    return QString::fromLatin1(h.result().toHex());
+}
+
+QString StoredFingerprint(sqlite3* db)
+{
+    const auto cols = EmbeddedSql::QuerySql(
+        db, QStringLiteral("SELECT COUNT(*) N FROM pragma_table_info('NF_SCHEMA') WHERE UPPER(name) = 'FINGERPRINT'"), {});
+    if (cols.front().value(QStringLiteral("N")).ToInt() == 0) return QString();
+    const auto rows = EmbeddedSql::QuerySql(db, QStringLiteral("SELECT FINGERPRINT FROM NF_SCHEMA"), {});
+    return rows.empty() ? QString() : rows.front().value(QStringLiteral("FINGERPRINT")).ToString();
+}
+
+void DropEverything(sqlite3* db)
+{
+    const auto objects = EmbeddedSql::QuerySql(
+        db, QStringLiteral("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite_%'"), {});
+    for (const auto& o : objects) {
+        const QString kind = o.value(QStringLiteral("TYPE")).ToString().toUpper();
+        const QString name = o.value(QStringLiteral("NAME")).ToString().replace(QLatin1Char('"'), QLatin1String("\"\""));
+        Exec(db, QStringLiteral("DROP %1 IF EXISTS \"%2\"").arg(kind, name));
+    }
+}
+
+} // namespace
+
 void PrepareDatabase(sqlite3* db)
 {
+    const QString fingerprint = ResourceFingerprint();
     const auto existing = EmbeddedSql::QuerySql(
         db, QStringLiteral("SELECT COUNT(*) N FROM sqlite_master WHERE type = 'table' AND name = 'NF_SCHEMA'"), {});
-    if (existing.front().value(QStringLiteral("N")).ToInt() > 0) return;
+    const bool built = existing.front().value(QStringLiteral("N")).ToInt() > 0;
+    if (built && StoredFingerprint(db) == fingerprint) return;
     Exec(db, QStringLiteral("BEGIN"));
     try {
+        if (built) DropEverything(db);
         Exec(db, ReadResource(QStringLiteral(":/standin/schema.sql")));
         QDir dir(QStringLiteral(":/standin/data"));
         for (const QString& file : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
             const QString table = file.left(file.size() - 4);
             LoadTable(db, table, ReadResource(dir.filePath(file)));
         }
-        Exec(db, QStringLiteral("INSERT INTO NF_SCHEMA VALUES (1)"));
+        EmbeddedSql::ExecSql(db, QStringLiteral("INSERT INTO NF_SCHEMA (VERSION, FINGERPRINT) VALUES (1, :F)"),
+                             {{QStringLiteral("F"), Variant(fingerprint)}});
         Exec(db, QStringLiteral("COMMIT"));
     } catch (...) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -5,7 +5,9 @@
 #include "platform/embedded/StandIn.h"
 #include "platform/embedded/StandInPackages.h"
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QFile>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <cmath>
 
 namespace {
@@ -251,6 +253,32 @@ TEST_F(StandInDatabase, NewFileGetsTheSchemaAndTheSessionCompanyRoundTrips)
     b.ParamByName(QStringLiteral("empresa")).AsFloat(2);
     b.ExecSQL();
     EXPECT_EQ(Scalar(QStringLiteral("SELECT NORVA.PKG_NORVA.Get_Empresa FROM DUAL")).ToInt(), 2);
+}
+
+TEST_F(StandInDatabase, AFileOfAnotherReleaseIsBuiltAnewAndACurrentOneIsKept)
+{
+    // What the user did on a current file stays.
+    Run(QStringLiteral("BEGIN DELETE FROM NORVA.CLAUSULA_IN; INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:C, 7); END;"),
+        {{QStringLiteral("C"), Variant(42.0)}});
+    db_.reset();
+    db_ = Open(QStringLiteral("NORVA"), QString());
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE = :C"), 42), 1);
+    db_.reset();
+
+    // A file of an older release: the old marker table and a table of another shape.
+    const QString path = dir_.filePath(QStringLiteral("demo.sqlite"));
+    QFile::remove(path);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE NF_SCHEMA (VERSION INTEGER); INSERT INTO NF_SCHEMA VALUES (1);"
+                           "CREATE TABLE \"NORVA_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO NUMBER);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    db_ = Open(QStringLiteral("NORVA"), QString());
+    EXPECT_GT(Scalar(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ROMANEIO WHERE PLACA IS NOT NULL")).ToInt(), 0);
+    EXPECT_GT(Scalar(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.EMPRESA")).ToInt(), 1);
 }
 
 TEST_F(StandInDatabase, ServerErrorsTranslateToTheirText)
