@@ -64,6 +64,18 @@ Variant Param(const ExecutedStatement& st, const QString& nome)
 
 } // namespace
 
+void AbreComLinhas(ScriptedDatabase& db, TQuery& q, const QString& nome, std::vector<Col> cols, ScriptRows rows)
+{
+    const QString sql = QStringLiteral("SELECT * FROM TESTE.") + nome;
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.Add(sql);
+    db.On(sql).Key(nome).Returns(std::move(cols), std::move(rows));
+    db.AllowUnmatched(true);
+    q.Open();
+    db.AllowUnmatched(false);
+}
+
 TDateTime FaturamentoScript::DefaultAgora()
 {
     return EncodeDate(2026, 12, 16) + EncodeTime(10, 30, 0, 0).Days();

@@ -42,6 +42,11 @@
 // A row given by field name; the fields not named take the defaults.
 using CamposLinha = std::vector<std::pair<QString, Variant>>;
 
+// Opens one of the screen's queries on scripted rows: its statement becomes
+// "SELECT * FROM TESTE.<nome>", answered (on every reopen) by a rule keyed nome. What
+// the query's open handlers run meanwhile passes unanswered; the log is left as it is.
+void AbreComLinhas(ScriptedDatabase& db, TQuery& q, const QString& nome, std::vector<Col> cols, ScriptRows rows);
+
 class FaturamentoScript {
 public:
     struct Empresa {

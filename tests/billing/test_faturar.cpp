@@ -72,16 +72,10 @@ public:
         s.Destroi();
     }
 
-    // Opens one of the screen's queries on a scripted row set.
+    // Opens one of the screen's queries on a scripted row set; the log starts after it.
     void Abre(TQuery& q, const QString& nome, std::vector<Col> cols, ScriptRows rows)
     {
-        db->AllowUnmatched(true);
-        q.Close();
-        q.SQL.Clear();
-        q.SQL.Add(QStringLiteral("SELECT * FROM TESTE.") + nome);
-        db->On(QStringLiteral("SELECT * FROM TESTE.") + nome).Returns(std::move(cols), std::move(rows));
-        q.Open();
-        db->AllowUnmatched(false);
+        AbreComLinhas(db.db(), q, nome, std::move(cols), std::move(rows));
         db->ClearLog();
     }
     void Romaneios(const std::vector<Linha>& linhas)

@@ -7,6 +7,7 @@
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "platform/core/Application.h"
 #include "platform/ui/testing/GTest.h"
+#include "tests/billing/FaturamentoScript.h"
 #include "tests/support/ScriptedDatabase.h"
 #include <gtest/gtest.h>
 
@@ -39,16 +40,10 @@ protected:
         f.reset();
     }
 
-    // Opens one of the screen's queries on a scripted row set.
+    // Opens one of the screen's queries on a scripted row set; the log starts after it.
     void Abre(TQuery& q, const QString& nome, std::vector<Col> cols, ScriptRows rows)
     {
-        db->AllowUnmatched(true);
-        q.Close();
-        q.SQL.Clear();
-        q.SQL.Add(QStringLiteral("SELECT * FROM TESTE.") + nome);
-        db->On(QStringLiteral("SELECT * FROM TESTE.") + nome).Returns(std::move(cols), std::move(rows));
-        q.Open();
-        db->AllowUnmatched(false);
+        AbreComLinhas(db.db(), q, nome, std::move(cols), std::move(rows));
         db->ClearLog();
     }
     void Romaneio(double empresa, double boletos, double marchant = 0, const Variant& distribuir = Variant(Null))

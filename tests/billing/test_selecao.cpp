@@ -27,18 +27,6 @@ protected:
     }
     void TearDown() override { s.Destroi(); }
 
-    // Opens one of the screen's queries on scripted rows (each reopen gets them again).
-    void Abre(TQuery& q, const QString& nome, std::vector<Col> cols, ScriptRows rows)
-    {
-        q.Close();
-        q.SQL.Clear();
-        q.SQL.Add(QStringLiteral("SELECT * FROM TESTE.") + nome);
-        db->On(QStringLiteral("SELECT * FROM TESTE.") + nome).Key(nome).Returns(std::move(cols), std::move(rows));
-        db->AllowUnmatched(true);   // the screen's own open handlers are not under test
-        q.Open();
-        db->AllowUnmatched(false);
-    }
-
     // Load lists 101..105 with their state (the other columns of the search take the defaults).
     void Romaneios()
     {
@@ -49,33 +37,33 @@ protected:
                               {QStringLiteral("SELECAO_EDOC"), Variant(0)},
                               {QStringLiteral("TIPO_ROMANEIO"), Variant(tipos[i])}});
         ScriptAnswer a = FaturamentoScript::LinhasRomaneio(linhas);
-        Abre(f->Q_Romaneio, QStringLiteral("ROMANEIO"), a.Columns, a.Rows);
+        AbreComLinhas(db.db(), f->Q_Romaneio, QStringLiteral("ROMANEIO"), a.Columns, a.Rows);
     }
 
     void MDFes()
     {
-        Abre(f->Q_MDFe, QStringLiteral("MDFE"),
-             {"SELECAO", "SEQUENCIAL_ROMANEIO", {"ID_MDFE", ftFloat}, {"SITUACAO_MDFE", ftString, 1}},
-             {{0, 201.0, 11.0, QStringLiteral("D")},
-              {0, 202.0, 12.0, QStringLiteral("P")},
-              {0, 203.0, 13.0, QStringLiteral("A")},
-              {0, 204.0, 14.0, QStringLiteral("G")},
-              {0, 205.0, 15.0, QStringLiteral("C")},
-              {0, 206.0, 16.0, QStringLiteral("E")},
-              {0, 207.0, Variant(Null), Variant(Null)},
-              {0, 208.0, 18.0, QStringLiteral("X")}});
+        AbreComLinhas(db.db(), f->Q_MDFe, QStringLiteral("MDFE"),
+                      {"SELECAO", "SEQUENCIAL_ROMANEIO", {"ID_MDFE", ftFloat}, {"SITUACAO_MDFE", ftString, 1}},
+                      {{0, 201.0, 11.0, QStringLiteral("D")},
+                       {0, 202.0, 12.0, QStringLiteral("P")},
+                       {0, 203.0, 13.0, QStringLiteral("A")},
+                       {0, 204.0, 14.0, QStringLiteral("G")},
+                       {0, 205.0, 15.0, QStringLiteral("C")},
+                       {0, 206.0, 16.0, QStringLiteral("E")},
+                       {0, 207.0, Variant(Null), Variant(Null)},
+                       {0, 208.0, 18.0, QStringLiteral("X")}});
     }
 
     void Consulta()
     {
-        Abre(f->Q_ConsultaNFe, QStringLiteral("CONSULTA"), {"SELECAO_EDOC", "SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA", "ID_NOTA_FISCAL"},
-             {{0, 1.0, 501.0, 91.0}, {0, 2.0, 502.0, 92.0}, {0, 3.0, 503.0, 93.0}, {0, 4.0, 504.0, 94.0}});
+        AbreComLinhas(db.db(), f->Q_ConsultaNFe, QStringLiteral("CONSULTA"), {"SELECAO_EDOC", "SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA", "ID_NOTA_FISCAL"},
+                      {{0, 1.0, 501.0, 91.0}, {0, 2.0, 502.0, 92.0}, {0, 3.0, 503.0, 93.0}, {0, 4.0, 504.0, 94.0}});
     }
 
     void PedidosExpedidos()
     {
-        Abre(f->Q_PedidosExpedidos, QStringLiteral("PEDIDOS"), {"SELECIONA", "SEQUENCIAL_PEDIDO", "NUMERO_PEDIDO"},
-             {{0, 301.0, 1.0}, {0, 302.0, 2.0}, {0, 303.0, 3.0}, {0, 304.0, 4.0}});
+        AbreComLinhas(db.db(), f->Q_PedidosExpedidos, QStringLiteral("PEDIDOS"), {"SELECIONA", "SEQUENCIAL_PEDIDO", "NUMERO_PEDIDO"},
+                      {{0, 301.0, 1.0}, {0, 302.0, 2.0}, {0, 303.0, 3.0}, {0, 304.0, 4.0}});
         f->Q_PedidosExpedidos.CachedUpdates(true);
     }
 
@@ -177,9 +165,9 @@ TEST_F(Selecao, InvertLoadListsFlipsOnlyTheShownRowsAndKeepsTheCurrentOne)
 
 TEST_F(Selecao, EmptyGridsAreLeftAlone)
 {
-    Abre(f->Q_Romaneio, QStringLiteral("ROMANEIO"), {"SEQUENCIAL_ROMANEIO", "SELECAO_EDOC"}, {});
-    Abre(f->Q_MDFe, QStringLiteral("MDFE"), {"SELECAO", "SEQUENCIAL_ROMANEIO", "ID_MDFE", "SITUACAO_MDFE"}, {});
-    Abre(f->Q_ConsultaNFe, QStringLiteral("CONSULTA"), {"SELECAO_EDOC", "NOTA_SAIDA"}, {});
+    AbreComLinhas(db.db(), f->Q_Romaneio, QStringLiteral("ROMANEIO"), {"SEQUENCIAL_ROMANEIO", "SELECAO_EDOC"}, {});
+    AbreComLinhas(db.db(), f->Q_MDFe, QStringLiteral("MDFE"), {"SELECAO", "SEQUENCIAL_ROMANEIO", "ID_MDFE", "SITUACAO_MDFE"}, {});
+    AbreComLinhas(db.db(), f->Q_ConsultaNFe, QStringLiteral("CONSULTA"), {"SELECAO_EDOC", "NOTA_SAIDA"}, {});
     const int antes = db->Count(QStringLiteral("TESTE.ROMANEIO"));
     EXPECT_NO_THROW(f->InverteSelecaoRomaneios());
     EXPECT_NO_THROW(f->MarcaMDFe(1));
@@ -347,8 +335,8 @@ TEST_F(Selecao, MDFeRowsTakeTheColourOfTheirSituation)
 
 TEST_F(Selecao, ShippedQuantityAndWeightAreHighlighted)
 {
-    Abre(f->Q_Item_Pedido, QStringLiteral("ITEM_PEDIDO"), {"SEQUENCIAL_ITEM_PEDIDO", "QUANTIDADE_EXPEDIDO", "PESO_EXPEDIDO", "DESCRICAO"},
-         {{1.0, 2.0, 10.0, QStringLiteral("A")}, {2.0, 3.0, 20.0, QStringLiteral("B")}, {3.0, 4.0, 30.0, QStringLiteral("C")}});
+    AbreComLinhas(db.db(), f->Q_Item_Pedido, QStringLiteral("ITEM_PEDIDO"), {"SEQUENCIAL_ITEM_PEDIDO", "QUANTIDADE_EXPEDIDO", "PESO_EXPEDIDO", "DESCRICAO"},
+                  {{1.0, 2.0, 10.0, QStringLiteral("A")}, {2.0, 3.0, 20.0, QStringLiteral("B")}, {3.0, 4.0, 30.0, QStringLiteral("C")}});
     auto* v = f->viewPedidoExpedicao;
     v->Styles.ContentEven = clWindow;
     v->Styles.ContentOdd = ColorFromRGB(0xF4F4F4);

@@ -236,10 +236,10 @@ protected:
     void SetUp() override
     {
         fat = &s.Cria();
-        Abre(fat->Q_Romaneio, QStringLiteral("ROMANEIO"), {"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA"}, {{Variant(77.0), Variant(3.0)}});
-        Abre(fat->Q_Parametros, QStringLiteral("PARAMETROS"), {"PESO_MAXIMO_BALANCAO", "PESO_MINIMO_BALANCAO"}, {{Variant(50.0), Variant(30.0)}});
-        Abre(fat->Q_Pesagem, QStringLiteral("PESAGEM"), {"ID_PESAGEM", "PESO_LIQUIDO_PESAGEM", "PESAGEM_LOCAL_EMBARQUE"},
-             {{Variant(900.0), Variant(8765.5), Variant(0)}});
+        AbreComLinhas(db.db(), fat->Q_Romaneio, QStringLiteral("ROMANEIO"), {"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA"}, {{Variant(77.0), Variant(3.0)}});
+        AbreComLinhas(db.db(), fat->Q_Parametros, QStringLiteral("PARAMETROS"), {"PESO_MAXIMO_BALANCAO", "PESO_MINIMO_BALANCAO"}, {{Variant(50.0), Variant(30.0)}});
+        AbreComLinhas(db.db(), fat->Q_Pesagem, QStringLiteral("PESAGEM"), {"ID_PESAGEM", "PESO_LIQUIDO_PESAGEM", "PESAGEM_LOCAL_EMBARQUE"},
+                      {{Variant(900.0), Variant(8765.5), Variant(0)}});
         // Opened, and reopened by the release, for the weighing.
         fat->Q_PesoRomaneios.Close();
         fat->Q_PesoRomaneios.SQL.Text(QStringLiteral("SELECT * FROM TESTE.PESOROMANEIOS WHERE ID_PESAGEM = :ID_PESAGEM"));
@@ -258,16 +258,6 @@ protected:
     {
         db->AllowUnmatched(true);
         s.Destroi();
-    }
-    void Abre(TQuery& q, const QString& nome, std::vector<Col> cols, ScriptRows rows)
-    {
-        db->AllowUnmatched(true);
-        q.Close();
-        q.SQL.Clear();
-        q.SQL.Add(QStringLiteral("SELECT * FROM TESTE.") + nome);
-        db->On(QStringLiteral("SELECT * FROM TESTE.") + nome).Returns(std::move(cols), std::move(rows));
-        q.Open();
-        db->AllowUnmatched(false);
     }
     void Login()
     {
