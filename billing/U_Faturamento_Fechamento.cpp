@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
+#include <initializer_list>
 
 namespace {
 // A numeric column of the company's parameters; 0 when the query is closed, has no
@@ -18,22 +19,29 @@ double Parametro(TQuery& q, const char* campo)
     return f ? f->AsFloat() : 0;
 }
 
+// Whether a statement about one load list (bound as :sequencial_romaneio) finds a row.
+bool ExisteNoRomaneio(std::initializer_list<QString> linhas, double romaneio)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    for (const QString& l : linhas) q.SQL.Add(l);
+    q.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(romaneio);
+    q.Open();
+    const bool existe = !q.IsEmpty();
+    q.Close();
+    return existe;
+}
+
 // Whether an item of the load list, or of a load list under it, still has a weight or a
 // quantity (the billing buttons depend on it).
 bool RomaneioPossuiQuantidades(double romaneio)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral(" SELECT 1 FROM norva_ven.item_pedido ip,"));
-    q.SQL.Add(QStringLiteral("norva_ven.pedido p, norva_ven.romaneio ro"));
-    q.SQL.Add(QStringLiteral("WHERE ip.sequencial_pedido = p.sequencial_pedido"));
-    q.SQL.Add(QStringLiteral("AND ((ip.quantidade_peso > 0) or (ip.quantidade_expedido > 0) or (ip.quantidade_faturar > 0))"));
-    q.SQL.Add(QStringLiteral("AND p.sequencial_romaneio = ro.sequencial_romaneio"));
-    q.SQL.Add(QStringLiteral("AND nvl(ro.sequencial_romaneio_mestre,ro.sequencial_romaneio) = :sequencial_romaneio"));
-    q.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(romaneio);
-    q.Open();
-    const bool possui = !q.IsEmpty();
-    q.Close();
-    return possui;
+    return ExisteNoRomaneio(
+        {QStringLiteral(" SELECT 1 FROM norva_ven.item_pedido ip,"), QStringLiteral("norva_ven.pedido p, norva_ven.romaneio ro"),
+         QStringLiteral("WHERE ip.sequencial_pedido = p.sequencial_pedido"),
+         QStringLiteral("AND ((ip.quantidade_peso > 0) or (ip.quantidade_expedido > 0) or (ip.quantidade_faturar > 0))"),
+         QStringLiteral("AND p.sequencial_romaneio = ro.sequencial_romaneio"),
+         QStringLiteral("AND nvl(ro.sequencial_romaneio_mestre,ro.sequencial_romaneio) = :sequencial_romaneio")},
+        romaneio);
 }
 
 // The detail editor lives only around one modal edit; the global is cleared as it goes
@@ -106,18 +114,12 @@ void TF_Faturamento::b_fechamentoClick(TObject*)
     if (RomaneioOrdemTransferenciaAbate(romaneio)) return;
 
     if (forma_faturamento == QLatin1String("R") && localExpedicao == QLatin1String("L")) {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(QStringLiteral(" SELECT * "));
-        q.SQL.Add(QStringLiteral("FROM norva_ven.item_pedido i,"));
-        q.SQL.Add(QStringLiteral("norva_ven.pedido p"));
-        q.SQL.Add(QStringLiteral("WHERE i.sequencial_pedido = p.sequencial_pedido"));
-        q.SQL.Add(QStringLiteral("AND p.sequencial_romaneio = :sequencial_romaneio"));
-        q.SQL.Add(QStringLiteral("AND i.expedido = 0"));
-        q.SQL.Add(QStringLiteral("AND i.modo_embarque = 'L'"));
-        q.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(romaneio);
-        q.Open();
-        const bool pendentes = !q.IsEmpty();
-        q.Close();
+        const bool pendentes = ExisteNoRomaneio(
+            {QStringLiteral(" SELECT * "), QStringLiteral("FROM norva_ven.item_pedido i,"), QStringLiteral("norva_ven.pedido p"),
+             QStringLiteral("WHERE i.sequencial_pedido = p.sequencial_pedido"),
+             QStringLiteral("AND p.sequencial_romaneio = :sequencial_romaneio"), QStringLiteral("AND i.expedido = 0"),
+             QStringLiteral("AND i.modo_embarque = 'L'")},
+            romaneio);
         if (pendentes) {
             MessageDlg(QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
                        mtError, mbOK);
@@ -156,14 +158,9 @@ void TF_Faturamento::b_freteClick(TObject*)
 
 bool TF_Faturamento::RomaneioOrdemTransferenciaAbate(double sequencial_romaneio)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral(" select 1 existe "));
-    q.SQL.Add(QStringLiteral("from norva_pcp.ordem_transferencia ot"));
-    q.SQL.Add(QStringLiteral("where ot.transf_romaneio = :sequencial_romaneio"));
-    q.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(sequencial_romaneio);
-    q.Open();
-    const bool existe = !q.IsEmpty();
-    q.Close();
+    const bool existe = ExisteNoRomaneio({QStringLiteral(" select 1 existe "), QStringLiteral("from norva_pcp.ordem_transferencia ot"),
+                                          QStringLiteral("where ot.transf_romaneio = :sequencial_romaneio")},
+                                         sequencial_romaneio);
     if (existe)
         MessageDlg(QStringLiteral("Operação Não Permitida, Romaneio Fechado Automaticamente através do processo Ordem de "
                                   "Transferência Abate"),
