@@ -59,6 +59,13 @@ bool FretePorTransportadora(TDataSet& ds)
     return modalidade != 2 && modalidade != 9;
 }
 
+// A refused post: the message, then the abort that keeps the row in edit.
+[[noreturn]] void Recusa(const QString& mensagem, TMsgDlgType tipo)
+{
+    MessageDlg(mensagem, tipo, mbOK);
+    Abort();
+}
+
 bool TextoVazio(const Variant& v) { return v.IsNullOrEmpty() || v.ToString().trimmed().isEmpty(); }
 
 // Focuses an edit of the detail editor, when it is on screen and can take the focus.
@@ -77,10 +84,7 @@ double EntidadeDe(const QString& tabela, const QString& colunaChave, double chav
 
 void ExigeEntidadeAtiva(double entidade, const QString& mensagem)
 {
-    if (EntidadeAtiva(entidade) == 0) {
-        MessageDlg(mensagem, mtError, mbOK);
-        Abort();
-    }
+    if (EntidadeAtiva(entidade) == 0) Recusa(mensagem, mtError);
 }
 } // namespace
 
@@ -128,9 +132,8 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
 
     // 1. A seal typed while the freight is being closed needs the freight closed first.
     if (grava_romaneio && frete && lacreMudou && !TextoVazio(lacre) && Nulo(r, "USUARIO_LIBERACAO_FATURAMENTO")) {
-        MessageDlg(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"),
-                   mtWarning, mbOK);
-        Abort();
+        Recusa(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"),
+               mtWarning);
     }
 
     // 2. The transport operation type is kept only where the integration asks for it.
@@ -138,9 +141,8 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
         if (Parametro(Q_Parametros, "ATIVAR_INTEGRACAO_MULTI_CTE") == 1 ||
             TextoParametro(Q_Parametros, "LAYOUT_INTEGRACAO") == QLatin1String("A")) {
             if (Numero(r, "ID_TIPO_OPERACAO_TRANSP") <= 0) {
-                MessageDlg(QStringLiteral("Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique."),
-                           mtInformation, mbOK);
-                Abort();
+                Recusa(QStringLiteral("Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique."),
+                       mtInformation);
             }
         } else if (TField* f = Campo(r, "ID_TIPO_OPERACAO_TRANSP")) {
             f->Clear();
@@ -176,8 +178,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
             }
             // b. A carrier when the freight goes by one.
             if (porTransportadora && Nulo(r, "SEQUENCIAL_TRANSPORTADORA")) {
-                MessageDlg(QStringLiteral("É necessário selecionar a Transportadora !"), mtError, mbOK);
-                Abort();
+                Recusa(QStringLiteral("É necessário selecionar a Transportadora !"), mtError);
             }
             // c. Hooks only for bone-in meat, and not more than was loaded.
             const double ganchos = Numero(r, "QUANTIDADE_GANCHO");
@@ -210,20 +211,18 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
                 q.Open();
                 if (q.IsEmpty()) {
                     q.Close();
-                    MessageDlg(QStringLiteral("Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não "
-                                              "possui carregamento de carne com osso!"),
-                               mtError, mbOK);
-                    Abort();
+                    Recusa(QStringLiteral("Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não "
+                                          "possui carregamento de carne com osso!"),
+                           mtError);
                 }
                 q.First();
                 const double carga = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
                 q.Close();
                 if (std::fabs(ganchos) > carga) {
-                    MessageDlg(QStringLiteral("Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ "
-                                              "osso (") +
-                                   FormatFloat(QString(), std::fabs(carga)) + QStringLiteral(")!"),
-                               mtError, mbOK);
-                    Abort();
+                    Recusa(QStringLiteral("Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ "
+                                          "osso (") +
+                               FormatFloat(QString(), std::fabs(carga)) + QStringLiteral(")!"),
+                           mtError);
                 }
             }
             // d. A weighing when the company asks for the plate at shipping.
@@ -312,17 +311,15 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
         const bool pertence = !q.IsEmpty();
         q.Close();
         if (!pertence) {
-            MessageDlg(QStringLiteral("Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro "
-                                      "Romaneio! "),
-                       mtError, mbOK);
-            Abort();
+            Recusa(QStringLiteral("Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro "
+                                  "Romaneio! "),
+                   mtError);
         }
     }
 
     // 6. A changed freight needs its reason.
     if (GravandoFreteRomaneio && Texto(r, "JUSTIFICATIVA_ALTERACAO_FRETE").size() < 15) {
-        MessageDlg(QStringLiteral("É Necessário informar uma Justificativa maior que 15 caracteres"), mtWarning, mbOK);
-        Abort();
+        Recusa(QStringLiteral("É Necessário informar uma Justificativa maior que 15 caracteres"), mtWarning);
     }
 
     // 7. Carrier and crew must be active entities.
@@ -364,14 +361,12 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
         q.Open();
         if (q.IsEmpty()) {
             q.Close();
-            MessageDlg(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), mtWarning, mbOK);
-            Abort();
+            Recusa(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), mtWarning);
         }
         const QString situacao = q.FieldByName(QStringLiteral("ativo_inativo")).AsString().trimmed();
         q.Close();
         if (situacao != QLatin1String("A")) {
-            MessageDlg(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), mtWarning, mbOK);
-            Abort();
+            Recusa(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), mtWarning);
         }
     }
 
@@ -399,9 +394,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
             faltaPallet = Numero(q, "PALLETS") > 0 && Numero(q, "QTDE_CSO") > 0 && Numero(q, "QUANTIDADE_PALLET") == 0;
         q.Close();
         if (faltaPallet) {
-            MessageDlg(QStringLiteral("Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!"), mtInformation,
-                       mbOK);
-            Abort();
+            Recusa(QStringLiteral("Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!"), mtInformation);
         }
     }
 }
