@@ -44,6 +44,13 @@ bool RomaneioPossuiQuantidades(double romaneio)
         romaneio);
 }
 
+// A refused closing: the message, then the abort.
+[[noreturn]] void Recusa(const QString& mensagem, TMsgDlgType tipo)
+{
+    MessageDlg(mensagem, tipo, mbOK);
+    Abort();
+}
+
 // The detail editor lives only around one modal edit; the global is cleared as it goes
 // so that the post rules never reach a released editor. Its modal loop is over here, so
 // it is freed at once: a deferred release would still hold its name on this screen when
@@ -80,12 +87,10 @@ void TF_Faturamento::b_fechamentoClick(TObject*)
 {
     const int n = QtdRomaneiosSelecionados();
     if (n == 0) {
-        MessageDlg(QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), mtWarning, mbOK);
-        Abort();
+        Recusa(QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), mtWarning);
     }
     if (n > 1) {
-        MessageDlg(QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar o Fechamento ."), mtWarning, mbOK);
-        Abort();
+        Recusa(QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar o Fechamento ."), mtWarning);
     }
 
     // The selected row: its number, its shipping place and its freight modality.
@@ -121,9 +126,8 @@ void TF_Faturamento::b_fechamentoClick(TObject*)
              QStringLiteral("AND i.modo_embarque = 'L'")},
             romaneio);
         if (pendentes) {
-            MessageDlg(QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
-                       mtError, mbOK);
-            Abort();
+            Recusa(QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
+                   mtError);
         }
     }
 
