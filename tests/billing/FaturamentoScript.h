@@ -34,6 +34,7 @@
 #include "platform/core/Clock.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/ScriptedDatabase.h"
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <utility>
@@ -127,4 +128,15 @@ private:
     std::function<std::vector<CamposLinha>(const ExecutedStatement&)> romaneios_;
     std::vector<CamposLinha> mdfe_, consulta_;
     TF_Faturamento* tela_ = nullptr;
+};
+
+// The members every billing-screen fixture starts with: the scripted screen and its
+// database, the dialogs and modal forms the test answers, and the screen once created.
+class FaturamentoTeste : public ::testing::Test {
+public:
+    FaturamentoScript s;
+    ScopedScriptedDatabase& db = s.db;
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento* f = nullptr;
 };

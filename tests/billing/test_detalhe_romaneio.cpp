@@ -12,13 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Detalhe : ::testing::Test {
-    FaturamentoScript s;
-    ScopedScriptedDatabase& db = s.db;
-    DialogScript dialogs;
-    ModalScript modal;
-    TF_Faturamento* f = nullptr;
-
+struct Detalhe : FaturamentoTeste {
     void SetUp() override
     {
         db->SetUser(QStringLiteral("OPERADOR"));

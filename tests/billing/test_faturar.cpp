@@ -51,14 +51,8 @@ struct Parametros {
     double pesquisaAutomatica = 0;
 };
 
-class Faturar : public ::testing::Test {
+class Faturar : public FaturamentoTeste {
 public:
-    FaturamentoScript s;
-    ScopedScriptedDatabase& db = s.db;
-    DialogScript dialogs;
-    ModalScript modal;
-    TF_Faturamento* f = nullptr;
-
     void SetUp() override
     {
         f = &s.Cria();

@@ -49,13 +49,7 @@ const std::vector<std::pair<Col, Variant>> kRomaneio = {
     {Col("CAPACIDADE_CARGA", ftFloat), 0.0},
 };
 
-struct Regras : ::testing::Test {
-    FaturamentoScript s;
-    ScopedScriptedDatabase& db = s.db;
-    DialogScript dialogs;
-    ModalScript modal;
-    TF_Faturamento* f = nullptr;
-
+struct Regras : FaturamentoTeste {
     void SetUp() override
     {
         s.Parametro(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO"), 0);

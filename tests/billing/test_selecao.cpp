@@ -12,14 +12,8 @@
 
 namespace {
 
-class Selecao : public ::testing::Test {
+class Selecao : public FaturamentoTeste {
 protected:
-    FaturamentoScript s;            // answers the screen's own statements
-    ScopedScriptedDatabase& db = s.db;
-    DialogScript dialogs;
-    ModalScript modal;
-    TF_Faturamento* f = nullptr;
-
     void SetUp() override
     {
         f = &s.Cria();
