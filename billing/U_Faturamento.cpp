@@ -41,6 +41,15 @@ TPanel* Painel(TForm* f, TWinControl* pai, const QString& nome, TAlign align, in
     return p;
 }
 
+TTabSheet* Aba(TForm* f, TPageControl* paginas, const QString& nome, const QString& caption)
+{
+    auto* a = new TTabSheet(f);
+    a->Name(nome);
+    a->Caption(caption);
+    a->PageControl(paginas);
+    return a;
+}
+
 TcxButton* Botao(TForm* f, TWinControl* pai, const QString& nome, const QString& caption, int l, int t, int w = 96)
 {
     auto* b = Cria<TcxButton>(f, pai, nome, l, t, w, 28);
@@ -617,18 +626,11 @@ void TF_Faturamento::CriaAbas()
 {
     pgcPrincipal = Cria<TPageControl>(this, this, QStringLiteral("pgcPrincipal"), 0, 105, 1024, 560);
     pgcPrincipal->Align(alClient);
-    auto aba = [this](const QString& nome, const QString& caption) {
-        auto* s = new TTabSheet(this);
-        s->Name(nome);
-        s->Caption(caption);
-        s->PageControl(pgcPrincipal);
-        return s;
-    };
-    tbsExpedicao = aba(QStringLiteral("tbsExpedicao"), QStringLiteral(" Expedição "));
-    tbsRomaneio = aba(QStringLiteral("tbsRomaneio"), QStringLiteral(" Romaneio "));
-    tbsFaturamento = aba(QStringLiteral("tbsFaturamento"), QStringLiteral(" Faturamento "));
-    tbsMDFe = aba(QStringLiteral("tbsMDFe"), QStringLiteral(" MDFe "));
-    tbsConsulta = aba(QStringLiteral("tbsConsulta"), QStringLiteral("Consulta"));
+    tbsExpedicao = Aba(this, pgcPrincipal, QStringLiteral("tbsExpedicao"), QStringLiteral(" Expedição "));
+    tbsRomaneio = Aba(this, pgcPrincipal, QStringLiteral("tbsRomaneio"), QStringLiteral(" Romaneio "));
+    tbsFaturamento = Aba(this, pgcPrincipal, QStringLiteral("tbsFaturamento"), QStringLiteral(" Faturamento "));
+    tbsMDFe = Aba(this, pgcPrincipal, QStringLiteral("tbsMDFe"), QStringLiteral(" MDFe "));
+    tbsConsulta = Aba(this, pgcPrincipal, QStringLiteral("tbsConsulta"), QStringLiteral("Consulta"));
 
     // ------------------------------------------------------------ Expedição
     {
@@ -670,14 +672,8 @@ void TF_Faturamento::CriaAbas()
         pgcRomaneio = Cria<TPageControl>(this, tbsRomaneio, QStringLiteral("pgcRomaneio"), 0, 0, 800, 150);
         pgcRomaneio->Align(alBottom);
         pgcRomaneio->Height(150);
-        tbsDadosRomaneio = new TTabSheet(this);
-        tbsDadosRomaneio->Name(QStringLiteral("tbsDadosRomaneio"));
-        tbsDadosRomaneio->Caption(QStringLiteral(" Romaneio "));
-        tbsDadosRomaneio->PageControl(pgcRomaneio);
-        tbsDadosTransporte = new TTabSheet(this);
-        tbsDadosTransporte->Name(QStringLiteral("tbsDadosTransporte"));
-        tbsDadosTransporte->Caption(QStringLiteral(" Transporte "));
-        tbsDadosTransporte->PageControl(pgcRomaneio);
+        tbsDadosRomaneio = Aba(this, pgcRomaneio, QStringLiteral("tbsDadosRomaneio"), QStringLiteral(" Romaneio "));
+        tbsDadosTransporte = Aba(this, pgcRomaneio, QStringLiteral("tbsDadosTransporte"), QStringLiteral(" Transporte "));
 
         pnlBackgroudPedidoRomaneio = Painel(this, tbsRomaneio, QStringLiteral("pnlBackgroudPedidoRomaneio"), alClient, 400);
         pnlRomaneioPedidosExpedido = Painel(this, pnlBackgroudPedidoRomaneio, QStringLiteral("pnlRomaneioPedidosExpedido"),
