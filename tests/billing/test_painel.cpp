@@ -95,6 +95,15 @@ void PoeData(Tela& t, TDateTime d = kData())
     t.f.AdrockDateTimeEdit3_new->Date(d);
 }
 
+// The usual start of a test: the dashboard's counts, the date's control row in one
+// situation (empty: no row) and the date typed in the control edit.
+void ComData(Tela& t, const QString& situacao)
+{
+    PainelResponde(t.db.db(), Contagens());
+    ControleResponde(t.db.db(), situacao);
+    PoeData(t);
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ dashboard
@@ -102,9 +111,7 @@ void PoeData(Tela& t, TDateTime d = kData())
 TEST(Painel, CountsOfTheTypedDateAndTheChosenCompany)
 {
     Tela t;
-    PainelResponde(t.db.db(), Contagens());
-    ControleResponde(t.db.db(), QString());
-    PoeData(t);
+    ComData(t, QString());
     t.db->ClearLog();
     t.f.btnAtualizar->Click();
     ASSERT_EQ(t.db->Count(QStringLiteral("QTD_FATURADA,")), 1) << "Atualizar refreshes the dashboard only";
@@ -127,9 +134,7 @@ TEST(Painel, CountsOfTheTypedDateAndTheChosenCompany)
 TEST(Painel, CountsFollowTheNormalAndContingencyRulesOfTheStatement)
 {
     Tela t;
-    PainelResponde(t.db.db(), Contagens());
-    ControleResponde(t.db.db(), QString());
-    PoeData(t);
+    ComData(t, QString());
     const QString sql = ScriptedDatabase::Normalize(t.db->FindLast(QStringLiteral("QTD_FATURADA,"))->SQL).toLower();
     // Billed invoices: billed orders in normal form on the date, whatever the e-document says.
     EXPECT_TRUE(sql.contains(QStringLiteral("pe.situacao = 'f' and nf.forma_emissao = 1 and ns.data_saida = :data_faturamento then 1 end), 0) qtd_faturada")));
@@ -141,9 +146,7 @@ TEST(Painel, CountsFollowTheNormalAndContingencyRulesOfTheStatement)
 TEST(Painel, AFailingCountLeavesThePanelsEmpty)
 {
     Tela t;
-    PainelResponde(t.db.db(), Contagens());
-    ControleResponde(t.db.db(), QString());
-    PoeData(t);
+    ComData(t, QString());
     ASSERT_EQ(t.f.DBTXT_Faturadas->Caption(), QStringLiteral("3"));
     t.db->OnContaining(QStringLiteral("QTD_FATURADA,")).Fails(QStringLiteral("ORA-00942: table or view does not exist"));
     EXPECT_THROW(t.f.btnAtualizar->Click(), EDatabaseError);
@@ -238,9 +241,7 @@ TEST(Painel, EachPanelSwitchesOnItsOwnCriteria)
 TEST(Painel, APanelClickOpensTheListThroughThePanelToo)
 {
     Tela t;
-    PainelResponde(t.db.db(), Contagens());
-    ControleResponde(t.db.db(), QString());
-    PoeData(t);
+    ComData(t, QString());
     DocumentosRespondem(t.db.db(), UmDocumento());
     t.modal.On(QStringLiteral("TF_DocumentosInconsistentes"), [](TForm&) { return mrCancel; });
     t.f.pnl_Denegadas->Click();
@@ -252,9 +253,7 @@ TEST(Painel, APanelClickOpensTheListThroughThePanelToo)
 TEST(Painel, APanelWithoutDocumentsSaysSoAndShowsNoList)
 {
     Tela t;
-    PainelResponde(t.db.db(), Contagens());
-    ControleResponde(t.db.db(), QString());
-    PoeData(t);
+    ComData(t, QString());
     DocumentosRespondem(t.db.db(), {});
     t.dialogs.Expect(QStringLiteral("Sem dados para exibir!"));
     EXPECT_THROW(t.f.DBTXT_Canceladas->Click(), EAbort);
@@ -335,9 +334,7 @@ TEST(ControleDataFaturamento, TypingADateRefreshesOnlyOnceItIsWhole)
 TEST(ControleDataFaturamento, OpeningAsksThenRunsThePackageAndShowsTheNewState)
 {
     Tela t;
-    PainelResponde(t.db.db(), Contagens());
-    ControleResponde(t.db.db(), QStringLiteral("P"));
-    PoeData(t);
+    ComData(t, QStringLiteral("P"));
     // Pending when reloaded before the package, open after it.
     ControleResponde(t.db.db(), QStringList{QStringLiteral("P"), QStringLiteral("A")});
     t.db->OnContaining(QStringLiteral("ABRIR_DATA_FATURAMENTO")).Affects(1);
@@ -373,9 +370,7 @@ TEST(ControleDataFaturamento, OpeningAsksThenRunsThePackageAndShowsTheNewState)
 TEST(ControleDataFaturamento, APackageRefusalIsShownAndTheStateStays)
 {
     Tela t;
-    PainelResponde(t.db.db(), Contagens());
-    ControleResponde(t.db.db(), QStringLiteral("A"));
-    PoeData(t);
+    ComData(t, QStringLiteral("A"));
     t.db->OnContaining(QStringLiteral("ABRIR_DATA_FATURAMENTO")).Fails(QStringLiteral("ORA-20010: Data de faturamento já aberta"));
     t.dialogs.Expect(QStringLiteral("Deseja Abrir o Faturamento do dia 13/05/2024?"), mrYes);
     t.dialogs.Expect(QStringLiteral("Erro: ORA-20010: Data de faturamento já aberta"));
@@ -389,9 +384,7 @@ TEST(ControleDataFaturamento, APackageRefusalIsShownAndTheStateStays)
 TEST(ControleDataFaturamento, ClosingWithContingencyInvoicesAsksBeforeTheClose)
 {
     Tela t;
-    PainelResponde(t.db.db(), Contagens());
-    ControleResponde(t.db.db(), QStringLiteral("A"));
-    PoeData(t);
+    ComData(t, QStringLiteral("A"));
     t.db->OnContaining(QStringLiteral("NOTA_CONTINGENCIA")).Key(QStringLiteral("contingencia")).Returns({"NOTA_CONTINGENCIA"}, {{2}});
     // Open at each reload before the close, closed after it.
     ControleResponde(t.db.db(), QStringList{QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("F")});
@@ -435,9 +428,7 @@ TEST(ControleDataFaturamento, ClosingWithContingencyInvoicesAsksBeforeTheClose)
 TEST(ControleDataFaturamento, ClosingWithoutContingencyAsksOnceAndReportsARefusal)
 {
     Tela t;
-    PainelResponde(t.db.db(), Contagens());
-    ControleResponde(t.db.db(), QStringLiteral("A"));
-    PoeData(t);
+    ComData(t, QStringLiteral("A"));
     t.db->OnContaining(QStringLiteral("NOTA_CONTINGENCIA")).Returns({"NOTA_CONTINGENCIA"}, {{0}});
     t.db->OnContaining(QStringLiteral("FECHAR_DATA_FATURAMENTO")).Fails(QStringLiteral("ORA-20011: Existem notas pendentes"));
     t.dialogs.Expect(QStringLiteral("Deseja Fechar o Faturamento do dia 13/05/2024?"), mrYes);
