@@ -107,6 +107,27 @@ struct Regras : FaturamentoTeste {
         return ed;
     }
     QString UltimaMensagem() const { return dialogs.Calls().empty() ? QString() : dialogs.Calls().back().text; }
+    // Posts the edited row. With a message the post is refused with it (a message of
+    // that type with an OK button, when a type is given) and the edit is cancelled;
+    // without one the post goes through.
+    void Grava(const char* mensagem, int tipo = -1)
+    {
+        if (!mensagem) {
+            f->Q_Romaneio.Post();
+            return;
+        }
+        dialogs.Expect(QString::fromUtf8(mensagem));
+        EXPECT_THROW(f->Q_Romaneio.Post(), EAbort);
+        if (tipo >= 0) {
+            if (dialogs.Calls().empty()) {
+                ADD_FAILURE() << "no message was shown";
+            } else {
+                EXPECT_EQ(dialogs.Calls().back().type, tipo);
+                EXPECT_EQ(dialogs.Calls().back().buttons, mbOK);
+            }
+        }
+        f->Q_Romaneio.Cancel();
+    }
 };
 } // namespace
 
@@ -238,13 +259,7 @@ TEST_F(Regras, HooksOnlyForBoneInMeatAndNotMoreThanLoaded)
         auto* ed = ComEditor();
         db->OnContaining("PR.TIPO_CLASSIFICACAO = 'CCO'").Returns({Col("QUANTIDADE", ftFloat)}, c.carga);
         Edita({{"QUANTIDADE_GANCHO", c.ganchos}});
-        if (c.mensagem) {
-            dialogs.Expect(QString::fromUtf8(c.mensagem));
-            EXPECT_THROW(f->Q_Romaneio.Post(), EAbort);
-            f->Q_Romaneio.Cancel();
-        } else {
-            f->Q_Romaneio.Post();
-        }
+        Grava(c.mensagem);
         const auto* st = db->FindLast("PR.TIPO_CLASSIFICACAO = 'CCO'");
         ASSERT_NE(st, nullptr);
         EXPECT_EQ(st->Param("SEQUENCIAL_ROMANEIO"), Variant(501.0));
@@ -283,16 +298,7 @@ TEST_F(Regras, TheCTeOrderMustExistBeTheCarriersOpenAndHaveABalance)
         db->OnContaining("from norva_fis.cte_pedido cp")
             .Returns({Col("SITUACAO", ftString, 1), Col("SEQUENCIAL_TRANSPORTADORA", ftFloat), Col("SALDO", ftFloat)}, c.linhas);
         Edita({{"NUMERO_LACRE", QStringLiteral("L-5")}});
-        if (c.mensagem) {
-            dialogs.Expect(QString::fromUtf8(c.mensagem));
-            EXPECT_THROW(f->Q_Romaneio.Post(), EAbort);
-            ASSERT_FALSE(dialogs.Calls().empty());
-            EXPECT_EQ(dialogs.Calls().back().type, int(c.tipo));
-            EXPECT_EQ(dialogs.Calls().back().buttons, mbOK);
-            f->Q_Romaneio.Cancel();
-        } else {
-            f->Q_Romaneio.Post();
-        }
+        Grava(c.mensagem, int(c.tipo));
         EXPECT_EQ(db->FindLast("norva_fis.cte_pedido")->Param("id_cte_pedido"), Variant(3001.0));
         delete ed;
     }
@@ -373,14 +379,7 @@ TEST_F(Regras, TheVehicleMustExistAndBeActive)
         db->OnContaining("norva_fro.descricao_equipamento(:codigo),1,30)")
             .Returns({Col("DESCRICAO", ftString, 30), Col("CAPACIDADE_CARGA", ftFloat), Col("ATIVO_INATIVO", ftString, 1)}, c.linhas);
         Edita({{"NUMERO_LACRE", QStringLiteral("L-1")}});
-        if (c.mensagem) {
-            dialogs.Expect(QString::fromUtf8(c.mensagem));
-            EXPECT_THROW(f->Q_Romaneio.Post(), EAbort);
-            EXPECT_EQ(dialogs.Calls().back().type, int(mtWarning));
-            f->Q_Romaneio.Cancel();
-        } else {
-            f->Q_Romaneio.Post();
-        }
+        Grava(c.mensagem, int(mtWarning));
         const auto* st = db->FindLast("norva_fro.descricao_equipamento(:codigo)");
         EXPECT_EQ(st->Param("codigo"), Variant(55));
         EXPECT_EQ(st->ParamType("codigo"), ftInteger);
@@ -436,14 +435,7 @@ TEST_F(Regras, CarrierAndCrewMustBeActiveEntities)
         SCOPED_TRACE(c.mensagem ? c.mensagem : "ativo");
         Abre(c.campos);
         Edita({{"NUMERO_LACRE", QStringLiteral("L-1")}});
-        if (c.mensagem) {
-            dialogs.Expect(QString::fromUtf8(c.mensagem));
-            EXPECT_THROW(f->Q_Romaneio.Post(), EAbort);
-            EXPECT_EQ(dialogs.Calls().back().type, int(mtError));
-            f->Q_Romaneio.Cancel();
-        } else {
-            f->Q_Romaneio.Post();
-        }
+        Grava(c.mensagem, int(mtError));
     }
     // An inactive carrier.
     Entidade(70, 0);
