@@ -188,14 +188,20 @@ protected:
             EXPECT_FALSE(l.contains(basic)) << l.toStdString();
         }
     }
+    // The reclassification of order 77 as the billing posts it; its result.
+    QString Posta()
+    {
+        TReclassificacao cliente(nullptr);
+        QString resultado;
+        cliente.Post_Reclassificacao(QStringLiteral("77"), QStringLiteral("I"), resultado, QStringLiteral("N"), QStringLiteral("FAT"));
+        return resultado;
+    }
 };
 
 TEST_F(Webhook, PostaAReclassificacaoComoOServidorRecebeu)
 {
     Responde(R"({"status":"OK","mensagem":"recebido"})");
-    TReclassificacao cliente(nullptr);
-    QString resultado;
-    cliente.Post_Reclassificacao(QStringLiteral("77"), QStringLiteral("I"), resultado, QStringLiteral("N"), QStringLiteral("FAT"));
+    const QString resultado = Posta();
     EXPECT_EQ(resultado, QStringLiteral("OK"));
 
     ASSERT_EQ(server.Requests.size(), 1);
@@ -243,9 +249,7 @@ TEST_F(Webhook, PostaAReclassificacaoComoOServidorRecebeu)
 TEST_F(Webhook, StatusDiferenteDeOKDevolveAMensagemERegistraDuasVezes)
 {
     Responde(R"({"status":"ERRO","message":"produto inválido"})");
-    TReclassificacao cliente(nullptr);
-    QString resultado;
-    cliente.Post_Reclassificacao(QStringLiteral("77"), QStringLiteral("I"), resultado, QStringLiteral("N"), QStringLiteral("FAT"));
+    const QString resultado = Posta();
     EXPECT_EQ(resultado, QStringLiteral("produto inválido"));
     const auto logs = db->FindAll(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG"));
     ASSERT_EQ(logs.size(), 2u);
@@ -266,9 +270,7 @@ TEST_F(Webhook, ServidorForaDoArRegistraConexaoRecusada)
     db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_API WHERE UPPER(NOME)"))
         .Returns({"ID_INTEGRACAO_API", "NOME", "URL", "USUARIO", "SENHA"},
                  {{Variant(1.0), Variant("VantorelWebhooks"), Variant(url), Variant("norva"), Variant("s3gredo")}});
-    TReclassificacao cliente(nullptr);
-    QString resultado;
-    cliente.Post_Reclassificacao(QStringLiteral("77"), QStringLiteral("I"), resultado, QStringLiteral("N"), QStringLiteral("FAT"));
+    const QString resultado = Posta();
     EXPECT_NE(resultado, QStringLiteral("OK"));
     const ExecutedStatement* log = db->Find(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG"));
     ASSERT_NE(log, nullptr);
@@ -279,9 +281,7 @@ TEST_F(Webhook, ServidorForaDoArRegistraConexaoRecusada)
 TEST_F(Webhook, SemItensNaoPostaEDizPorque)
 {
     db->OnContaining(QStringLiteral("\"codigo_produto_origem\"")).ReturnsNothing({"codigo_produto_origem"});
-    TReclassificacao cliente(nullptr);
-    QString resultado;
-    cliente.Post_Reclassificacao(QStringLiteral("77"), QStringLiteral("I"), resultado, QStringLiteral("N"), QStringLiteral("FAT"));
+    const QString resultado = Posta();
     EXPECT_EQ(resultado, QStringLiteral("Não foi encontrado o item para a Reclassificacao informada: 77"));
     EXPECT_TRUE(server.Requests.isEmpty());
 }
