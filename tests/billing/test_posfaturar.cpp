@@ -73,6 +73,15 @@ protected:
             .Returns({"CODIGO_EMPRESA", "SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA", "ID_NOTA_FISCAL"},
                      {{Variant(3.0), Variant(9002.0), Variant(1002.0), Variant(502.0)}});
     }
+    // A load list of company 3 that meets the three conditions of the boleto step, with
+    // its two invoices.
+    void BoletosAGerar()
+    {
+        Romaneio(3, 2);
+        Parametros(1);
+        ContasPMPA(0);
+        Notas();
+    }
     // The pairs (species, account, account text) of the titles under key 7.
     void Contas(ScriptRows pares)
     {
@@ -123,10 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Faturamento, CondicoesBoleto,
 
 TEST_F(PosFaturar, BoletosChavesPreenchidasDuranteAGeracaoEVaziasDepois)
 {
-    Romaneio(3, 2);
-    Parametros(1);
-    ContasPMPA(0);
-    Notas();
+    BoletosAGerar();
     Contas({{Variant(4.0), Variant(10.0), Variant("123-4")}});
     Homologada(10, true);
     std::vector<Variant> chave7, chave9;
@@ -163,10 +169,7 @@ TEST_F(PosFaturar, BoletosChavesPreenchidasDuranteAGeracaoEVaziasDepois)
 
 TEST_F(PosFaturar, LinhaDigitavelComitaOQueVeioAntesEOQueVemDepoisVoltaNoRollback)
 {
-    Romaneio(3, 2);
-    Parametros(1);
-    ContasPMPA(0);
-    Notas();
+    BoletosAGerar();
     Contas({});
     db->OnContaining(QStringLiteral("PKG_NOTA_SAIDA.FATURAMENTO")).Affects(1);
     db->OnContaining(QStringLiteral("atualiza_linha_digitavel")).Affects(0);
@@ -188,10 +191,7 @@ TEST_F(PosFaturar, LinhaDigitavelComitaOQueVeioAntesEOQueVemDepoisVoltaNoRollbac
 
 TEST_F(PosFaturar, SegundaContaNaoHomologadaAvisaENaoGeraNenhumBoleto)
 {
-    Romaneio(3, 2);
-    Parametros(1);
-    ContasPMPA(0);
-    Notas();
+    BoletosAGerar();
     Contas({{Variant(4.0), Variant(10.0), Variant("123-4")}, {Variant(4.0), Variant(20.0), Variant("555-6")}});
     Homologada(10, true);
     Homologada(20, false);
