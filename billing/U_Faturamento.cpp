@@ -472,12 +472,6 @@ const char* const kColunasEditaveisRomaneio[] = {
     "USUARIO_LIBERACAO_FATURAMENTO", "DATA_LIBERACAO_FATURAMENTO", "ID_PESAGEM", "DIFERENCA_PESO",
     "USUARIO_LIBERACAO_PESO", "DATA_LIBERACAO_PESO", "JUSTIFICATIVA_LIBERACAO_PESO"};
 
-bool RamoFrigorifico(const QString& ramo)
-{
-    const QString r = ramo.trimmed().toUpper();
-    return r == QLatin1String("FRIG") || r == QLatin1String("SOAP");
-}
-
 // The first day of the week (Monday) of a date.
 TDateTime InicioSemana(TDateTime d)
 {
@@ -1428,7 +1422,7 @@ void TF_Faturamento::AtualizaBotoesRomaneio()
     b_faturar->Hint(QStringLiteral("Gerar Notas Fiscais para os Pedidos do Romaneio"));
     if (!Q_Romaneio.Active() || Q_Romaneio.IsEmpty()) return;
     const double codigoEmpresa = Q_Romaneio.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
-    if (!RamoFrigorifico(RamoAtividadeEmpresa(codigoEmpresa))) return;
+    if (!EmpresaFrigorifico(codigoEmpresa)) return;
     const bool distribuicao = Q_Romaneio.FieldByName(QStringLiteral("MARCHANT")).AsFloat() > 0 ||
                               Q_Romaneio.FieldByName(QStringLiteral("DISTRIBUIR")).AsString() == QLatin1String("C");
     if (distribuicao) {
@@ -1609,4 +1603,15 @@ void TF_Faturamento::HabilitaEdicaoRomaneio(bool habilita)
     for (TControl* c : std::initializer_list<TControl*>{tbsDadosRomaneio, tbsDadosTransporte, SpeedButton3, SpeedButton7,
                                                         SpeedButton8, grdRomaneio})
         if (c) c->Enabled(habilita);
+}
+
+bool TF_Faturamento::RamoFrigorifico(const QString& ramo)
+{
+    const QString r = ramo.trimmed().toUpper();
+    return r == QLatin1String("FRIG") || r == QLatin1String("SOAP");
+}
+
+bool TF_Faturamento::EmpresaFrigorifico(double codigoEmpresa)
+{
+    return RamoFrigorifico(RamoAtividadeEmpresa(codigoEmpresa));
 }

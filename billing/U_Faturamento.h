@@ -477,6 +477,9 @@ public:
     // A column of Q_Parametros; 0 / empty when the company has no parameter row or the value is null.
     double ParametroNumero(const QString& campo) const;
     QString ParametroTexto(const QString& campo) const;
+    // The meat-packer branches ("FRIG", "SOAP"), which bill a master with its load lists.
+    static bool RamoFrigorifico(const QString& ramo);
+    static bool EmpresaFrigorifico(double codigoEmpresa);
 
 private:
     void BuscaRomaneios();

@@ -52,12 +52,6 @@ void Erro(const QString& texto)
     Abort();
 }
 
-bool RamoFrigorifico(double codigoEmpresa)
-{
-    const QString ramo = RamoAtividadeEmpresa(codigoEmpresa).trimmed().toUpper();
-    return ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP");
-}
-
 // The shared connection's database (the one every query of the screen runs on).
 TDatabase& BancoDados()
 {
@@ -267,7 +261,7 @@ void TF_Faturamento::b_faturarClick(TObject*)
 
     if (b_faturar && b_faturar->Caption() == kCaptionFaturar) {
         // Departure time typed in the load list.
-        if (Numero(Q_Parametros, QStringLiteral("HORA_SAIDA_FATURAMENTO")) == 1) {
+        if (ParametroNumero(QStringLiteral("HORA_SAIDA_FATURAMENTO")) == 1) {
             const QString saida = Texto(Q_Romaneio, QStringLiteral("HORARIO_SAIDA")).trimmed();
             if (saida.isEmpty() || saida == QLatin1String("0"))
                 Aviso(QStringLiteral("O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\"."));
@@ -365,7 +359,7 @@ void TF_Faturamento::b_faturarClick(TObject*)
         LimpaEnvioArquivoFaturamento(numero);
     }
 
-    if (Numero(Q_Parametros, QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")) == 1)
+    if (ParametroNumero(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")) == 1)
         Timer1.Enabled(true);
     else
         AtualizaRomaneios(numero);
@@ -380,7 +374,7 @@ void TF_Faturamento::faturar()
 
     const double numero = Numero(Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO"));
     const double empresaRomaneio = Numero(Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
-    const bool frigorifico = RamoFrigorifico(empresaRomaneio);
+    const bool frigorifico = EmpresaFrigorifico(empresaRomaneio);
 
     // Exported quantities must match what is to be billed.
     Q_ItemPedidoExportacao.Close();
@@ -406,7 +400,7 @@ void TF_Faturamento::faturar()
     }
 
     // Freight closed before billing.
-    if (Numero(Q_Parametros, QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1) {
+    if (ParametroNumero(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1) {
         auto q = Consulta({
             QStringLiteral("SELECT CODIGO_MODALIDADE_FRETE, data_fechamento_frete "),
             QStringLiteral("FROM NORVA_VEN.ROMANEIO R"),
@@ -425,7 +419,7 @@ void TF_Faturamento::faturar()
     }
 
     // Automatic butcher distribution already made.
-    if (Texto(Q_Parametros, QStringLiteral("DISTRIBUICAO_MARCHANT")) == QLatin1String("A") &&
+    if (ParametroTexto(QStringLiteral("DISTRIBUICAO_MARCHANT")) == QLatin1String("A") &&
         (Numero(Q_Romaneio, QStringLiteral("MARCHANT")) > 0 ||
          (Texto(Q_Romaneio, QStringLiteral("DISTRIBUIR")) == QLatin1String("C") && frigorifico))) {
         Q_Distribuicao.Close();
@@ -440,7 +434,7 @@ void TF_Faturamento::faturar()
     // Truck weighing.
     const TField* campoPesagem = Q_Romaneio.FindField(QStringLiteral("ID_PESAGEM"));
     const bool temPesagem = campoPesagem && !campoPesagem->IsNull();
-    if (Numero(Q_Parametros, QStringLiteral("DESABILITAR_PESAGEM_BALANCAO")) == 0) {
+    if (ParametroNumero(QStringLiteral("DESABILITAR_PESAGEM_BALANCAO")) == 0) {
         if (!temPesagem && Numero(Q_Romaneio, QStringLiteral("OBRIGA_CONFERENCIA_PESAGEM")) > 0)
             Erro(QStringLiteral("Atenção! Para este romaneio é obrigatório a pesagem do caminhão. Por favor, informe a pesagem para "
                                 "continuar com o faturamento!"));
@@ -466,8 +460,8 @@ void TF_Faturamento::faturar()
         Q_Pesagem.Close();
         Q_Pesagem.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(numero);
         Q_Pesagem.Open();
-        double maximo = Numero(Q_Parametros, QStringLiteral("PESO_MAXIMO_BALANCAO"));
-        double minimo = Numero(Q_Parametros, QStringLiteral("PESO_MINIMO_BALANCAO"));
+        double maximo = ParametroNumero(QStringLiteral("PESO_MAXIMO_BALANCAO"));
+        double minimo = ParametroNumero(QStringLiteral("PESO_MINIMO_BALANCAO"));
         const TField* idCampo = Q_Pesagem.IsEmpty() ? nullptr : Q_Pesagem.FindField(QStringLiteral("ID_PESAGEM"));
         const Variant idPesagem = idCampo && !idCampo->IsNull() ? idCampo->Value() : Variant(Null);
         Q_PesoRomaneios.Close();
@@ -541,7 +535,7 @@ void TF_Faturamento::faturar()
         if (!db.InTransaction()) db.StartTransaction();
 
         if (LblMensagem) {
-            LblMensagem->Visible(Numero(Q_Parametros, QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1);
+            LblMensagem->Visible(ParametroNumero(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1);
             LblMensagem->Caption(QStringLiteral("Gerando o Faturamento..."));
         }
         Application->ProcessMessages();

@@ -10,15 +10,6 @@
 #include <initializer_list>
 
 namespace {
-// A numeric column of the company's parameters; 0 when the query is closed, has no
-// row or the value is empty.
-double Parametro(TQuery& q, const char* campo)
-{
-    if (!q.Active() || q.IsEmpty()) return 0;
-    TField* f = q.FindField(QString::fromLatin1(campo));
-    return f ? f->AsFloat() : 0;
-}
-
 // Whether a statement about one load list (bound as :sequencial_romaneio) finds a row.
 bool ExisteNoRomaneio(std::initializer_list<QString> linhas, double romaneio)
 {
@@ -131,7 +122,7 @@ void TF_Faturamento::b_fechamentoClick(TObject*)
         }
     }
 
-    frete = Q_Parametros.Active() && Parametro(Q_Parametros, "FECHAMENTO_FRETE_FATURAMENTO") == 1 &&
+    frete = Q_Parametros.Active() && ParametroNumero(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1 &&
             (modalidade == 0 || (modalidade == 3 && cobrarFreteCliente(romaneio)));
     Timer1.Enabled(false);
     if (frete) grava_romaneio = false;
@@ -139,7 +130,7 @@ void TF_Faturamento::b_fechamentoClick(TObject*)
     EditaRomaneio(*this, [&] { AtualizaRomaneios(romaneio); });
 
     if (RomaneioPossuiQuantidades(romaneio)) AtualizaBotoesRomaneio();
-    if (Parametro(Q_Parametros, "PESQUISA_AUTOMATICA_ROMANEIO") == 1) Timer1.Enabled(true);
+    if (ParametroNumero(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")) == 1) Timer1.Enabled(true);
 }
 
 void TF_Faturamento::b_freteClick(TObject*)
@@ -156,7 +147,7 @@ void TF_Faturamento::b_freteClick(TObject*)
     if (b_faturar) b_faturar->Enabled(possui);
     if (Faturar1) Faturar1->Enabled(possui);
 
-    if (Parametro(Q_Parametros, "PESQUISA_AUTOMATICA_ROMANEIO") == 1) Timer1.Enabled(true);
+    if (ParametroNumero(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO")) == 1) Timer1.Enabled(true);
     frete = false;
 }
 

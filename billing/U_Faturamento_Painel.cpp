@@ -337,8 +337,7 @@ void TF_Faturamento::Timer1Timer(TObject*)
     }
     vTimerAtivo = 1;
 
-    const QString ramo = vRamoAtividade.toUpper();
-    if ((ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP")) && exibindoNotasPaineis == 0)
+    if (RamoFrigorifico(vRamoAtividade) && exibindoNotasPaineis == 0)
         b_executaClick(nullptr);
 
     double empresaLista = 0;

@@ -58,12 +58,6 @@ QString Texto(TDataSet& ds, const char* campo)
     return f ? f->AsString() : QString();
 }
 
-bool RamoFrigorifico(double codigoEmpresa)
-{
-    const QString ramo = RamoAtividadeEmpresa(codigoEmpresa).trimmed().toUpper();
-    return ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP");
-}
-
 } // namespace
 
 void TF_Faturamento::CriaConsultasPosFaturar()
@@ -218,7 +212,7 @@ void TF_Faturamento::GeraBoletosFaturamento(double romaneio)
     Q_ContaTipoParametroCR.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
     Q_ContaTipoParametroCR.Open();
     if (Numero(Q_ContaTipoParametroCR, "QUANTIDADE_CONTAS") > 0) return;
-    if (Numero(Q_Parametros, "INCLUIR_LINHA_DIGITAVEL_DANFE") != 1) return;
+    if (ParametroNumero(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) != 1) return;
     if (Numero(Q_Romaneio, "QUANTIDADE_BOLETOS") <= 0) return;
 
     if (LblMensagem) {
@@ -326,7 +320,7 @@ void TF_Faturamento::AtualizaNumeroTitulos(double romaneio)
 
 void TF_Faturamento::GeraNotasMarchant(double romaneio)
 {
-    if (!RamoFrigorifico(Numero(Q_Romaneio, "CODIGO_EMPRESA"))) return;
+    if (!EmpresaFrigorifico(Numero(Q_Romaneio, "CODIGO_EMPRESA"))) return;
     Q_ValidaRomaneio.Close();
     Q_ValidaRomaneio.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(romaneio);
     Q_ValidaRomaneio.Open();
@@ -334,7 +328,7 @@ void TF_Faturamento::GeraNotasMarchant(double romaneio)
                         Texto(Q_ValidaRomaneio, "distribuir") == QLatin1String("C");
     if (!aplica) return;
 
-    if (Texto(Q_Parametros, "DISTRIBUICAO_MARCHANT") == QLatin1String("A")) {
+    if (ParametroTexto(QStringLiteral("DISTRIBUICAO_MARCHANT")) == QLatin1String("A")) {
         distribuido = true;
         auto gera = Consulta({" BEGIN /*PRG# 4405*/ ",
                               " NORVA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_MARCHANT(:sequencial_romaneio, :data); ",
@@ -381,7 +375,7 @@ void TF_Faturamento::GeraMDFeFaturamento(double romaneio)
     const double empresaRomaneio = Numero(Q_Romaneio, "CODIGO_EMPRESA");
     if (!GeraMDFeAutomatico(empresaRomaneio)) return;
     std::unique_ptr<TQuery> mdfe;
-    if (RamoFrigorifico(empresaRomaneio))
+    if (EmpresaFrigorifico(empresaRomaneio))
         mdfe = Consulta({"BEGIN ",
                          "FOR REG IN ( SELECT R.SEQUENCIAL_ROMANEIO ",
                          "FROM NORVA_VEN.ROMANEIO R ",

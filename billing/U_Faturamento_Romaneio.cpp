@@ -33,18 +33,6 @@ bool Nulo(TDataSet& ds, const char* nome)
     return !f || f->IsNull() || f->AsString().trimmed().isEmpty();
 }
 
-double Parametro(TQuery& q, const char* campo)
-{
-    if (!q.Active() || q.IsEmpty()) return 0;
-    return Numero(q, campo);
-}
-
-QString TextoParametro(TQuery& q, const char* campo)
-{
-    if (!q.Active() || q.IsEmpty()) return QString();
-    return Texto(q, campo);
-}
-
 void Formata(TDataSet& ds, std::initializer_list<const char*> campos, const QString& formato)
 {
     for (const char* c : campos)
@@ -138,8 +126,8 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
 
     // 2. The transport operation type is kept only where the integration asks for it.
     if (editor && grava_romaneio) {
-        if (Parametro(Q_Parametros, "ATIVAR_INTEGRACAO_MULTI_CTE") == 1 ||
-            TextoParametro(Q_Parametros, "LAYOUT_INTEGRACAO") == QLatin1String("A")) {
+        if (ParametroNumero(QStringLiteral("ATIVAR_INTEGRACAO_MULTI_CTE")) == 1 ||
+            ParametroTexto(QStringLiteral("LAYOUT_INTEGRACAO")).trimmed() == QLatin1String("A")) {
             if (Numero(r, "ID_TIPO_OPERACAO_TRANSP") <= 0) {
                 Recusa(QStringLiteral("Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique."),
                        mtInformation);
@@ -226,7 +214,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
                 }
             }
             // d. A weighing when the company asks for the plate at shipping.
-            if (porTransportadora && Parametro(Q_Parametros, "SOLICITA_PLACA_EXPEDICAO") == 1 && Nulo(r, "ID_PESAGEM")) {
+            if (porTransportadora && ParametroNumero(QStringLiteral("SOLICITA_PLACA_EXPEDICAO")) == 1 && Nulo(r, "ID_PESAGEM")) {
                 MessageBox(QStringLiteral("É necessário informar uma pesagem para este romaneio."), QStringLiteral("Faturamento"),
                            MB_OK | MB_ICONERROR);
                 Abort();
