@@ -25,21 +25,6 @@ std::unique_ptr<TQuery> Consulta(const QStringList& linhas)
     return q;
 }
 
-// A numeric column of the current row; null (or no row) reads as 0.
-double Numero(const TDataSet& ds, const QString& campo)
-{
-    if (!ds.Active() || ds.IsEmpty()) return 0;
-    const TField* f = ds.FindField(campo);
-    return f && !f->IsNull() ? f->AsFloat() : 0;
-}
-
-QString Texto(const TDataSet& ds, const QString& campo)
-{
-    if (!ds.Active() || ds.IsEmpty()) return QString();
-    const TField* f = ds.FindField(campo);
-    return f ? f->AsString() : QString();
-}
-
 void Aviso(const QString& texto)
 {
     MessageDlg(texto, mtWarning, mbOK);
@@ -235,7 +220,7 @@ void TF_Faturamento::AtualizaRomaneios(double romaneio)
 {
     Q_Romaneio.DisableControls();
     try {
-        if (romaneio == 0) romaneio = Numero(Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO"));
+        if (romaneio == 0) romaneio = NumeroCampo(Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO"));
         Q_Romaneio.Close();
         Q_Romaneio.Open();
         if (!Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(romaneio))) Q_Romaneio.First();
@@ -262,28 +247,28 @@ void TF_Faturamento::b_faturarClick(TObject*)
     if (b_faturar && b_faturar->Caption() == kCaptionFaturar) {
         // Departure time typed in the load list.
         if (ParametroNumero(QStringLiteral("HORA_SAIDA_FATURAMENTO")) == 1) {
-            const QString saida = Texto(Q_Romaneio, QStringLiteral("HORARIO_SAIDA")).trimmed();
+            const QString saida = TextoCampo(Q_Romaneio, QStringLiteral("HORARIO_SAIDA")).trimmed();
             if (saida.isEmpty() || saida == QLatin1String("0"))
                 Aviso(QStringLiteral("O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\"."));
-            if (Numero(Q_Romaneio, QStringLiteral("EXPORTACAO")) == 1 &&
-                Texto(Q_Romaneio, QStringLiteral("HORARIO_SAIDA_REMESSA")).trimmed().isEmpty())
+            if (NumeroCampo(Q_Romaneio, QStringLiteral("EXPORTACAO")) == 1 &&
+                TextoCampo(Q_Romaneio, QStringLiteral("HORARIO_SAIDA_REMESSA")).trimmed().isEmpty())
                 Aviso(QStringLiteral("O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no Romaneio antes de faturar\"."));
         }
 
-        if (Texto(Q_Romaneio, QStringLiteral("TIPO_ROMANEIO")) != QLatin1String("A"))
+        if (TextoCampo(Q_Romaneio, QStringLiteral("TIPO_ROMANEIO")) != QLatin1String("A"))
             Aviso(QStringLiteral("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."));
 
         if (parametroControleDataFaturamento == 1) {
             Q_ControleDataFaturamento.Close();
             Q_ControleDataFaturamento.Open();
-            const QString situacao = Texto(Q_ControleDataFaturamento, QStringLiteral("SITUACAO")).trimmed();
+            const QString situacao = TextoCampo(Q_ControleDataFaturamento, QStringLiteral("SITUACAO")).trimmed();
             if (situacao.isEmpty() || situacao == QLatin1String("P"))
                 Aviso(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta!"));
             if (situacao == QLatin1String("F"))
                 Aviso(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada!"));
         }
 
-        const double empresaRomaneio = Numero(Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
+        const double empresaRomaneio = NumeroCampo(Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
         if (ConsultaSefazHabilitada(QStringLiteral("FATSAIDA"), Variant(empresaRomaneio), 0)) {
             auto q = Consulta({
                 QStringLiteral("SELECT SUM(DECODE(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ,0),0,0,1)) CONSULTA_SEFAZ,"),
@@ -295,7 +280,7 @@ void TF_Faturamento::b_faturarClick(TObject*)
             });
             q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
             q->Open();
-            if (Numero(*q, QStringLiteral("CONSULTA_SEFAZ")) > 0 || Numero(*q, QStringLiteral("GERAR_NOTA_REMESSA")) > 0) {
+            if (NumeroCampo(*q, QStringLiteral("CONSULTA_SEFAZ")) > 0 || NumeroCampo(*q, QStringLiteral("GERAR_NOTA_REMESSA")) > 0) {
                 auto sefaz = std::make_unique<TF_FaturamentoConsultaClienteSefaz>(nullptr);
                 sefaz->gerenciaConsultaClienteSefaz(numero);
                 if (sefaz->bloqueado)
@@ -331,7 +316,7 @@ void TF_Faturamento::b_faturarClick(TObject*)
             });
             q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
             q->Open();
-            antecipado = Numero(*q, QStringLiteral("FATURAMENTO_ANTECIPADO"));
+            antecipado = NumeroCampo(*q, QStringLiteral("FATURAMENTO_ANTECIPADO"));
         }
 
         if (UtilizaICMSSTRet(numero) > 0 && !VerificaICMSRetido(numero)) {
@@ -372,8 +357,8 @@ void TF_Faturamento::faturar()
     Timer1.Enabled(false);
     if (!b_faturar || b_faturar->Caption() != kCaptionFaturar) return;
 
-    const double numero = Numero(Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO"));
-    const double empresaRomaneio = Numero(Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
+    const double numero = NumeroCampo(Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    const double empresaRomaneio = NumeroCampo(Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
     const bool frigorifico = EmpresaFrigorifico(empresaRomaneio);
 
     // Exported quantities must match what is to be billed.
@@ -381,18 +366,18 @@ void TF_Faturamento::faturar()
     Q_ItemPedidoExportacao.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(numero);
     Q_ItemPedidoExportacao.Open();
     for (Q_ItemPedidoExportacao.First(); !Q_ItemPedidoExportacao.Eof(); Q_ItemPedidoExportacao.Next()) {
-        const QString produto = Texto(Q_ItemPedidoExportacao, QStringLiteral("DESCRICAO_PRODUTO"));
+        const QString produto = TextoCampo(Q_ItemPedidoExportacao, QStringLiteral("DESCRICAO_PRODUTO"));
         Q_ValidaPedidoSemLeitor.Close();
         Q_ValidaPedidoSemLeitor.ParamByName(QStringLiteral("sequencial_pedido"))
-            .AsFloat(Numero(Q_ItemPedidoExportacao, QStringLiteral("SEQUENCIAL_PEDIDO")));
+            .AsFloat(NumeroCampo(Q_ItemPedidoExportacao, QStringLiteral("SEQUENCIAL_PEDIDO")));
         Q_ValidaPedidoSemLeitor.ParamByName(QStringLiteral("sequencial_produto"))
-            .AsFloat(Numero(Q_ItemPedidoExportacao, QStringLiteral("SEQUENCIAL_PRODUTO")));
+            .AsFloat(NumeroCampo(Q_ItemPedidoExportacao, QStringLiteral("SEQUENCIAL_PRODUTO")));
         Q_ValidaPedidoSemLeitor.Open();
         if (Q_ValidaPedidoSemLeitor.IsEmpty())
             Aviso(QStringLiteral("ATENÇÃO! Produto : ") + produto + QStringLiteral(", não encontrato para o Faturamento!"));
         Q_ValidaPedidoSemLeitor.First();
-        const double aFaturar = Numero(Q_ValidaPedidoSemLeitor, QStringLiteral("QUANTIDADE_PESO"));
-        const double exportada = Numero(Q_ItemPedidoExportacao, QStringLiteral("QUANTIDADE_EXPORTADA"));
+        const double aFaturar = NumeroCampo(Q_ValidaPedidoSemLeitor, QStringLiteral("QUANTIDADE_PESO"));
+        const double exportada = NumeroCampo(Q_ItemPedidoExportacao, QStringLiteral("QUANTIDADE_EXPORTADA"));
         if (aFaturar != exportada)
             Aviso(QStringLiteral("ATENÇÃO! O produto: ") + produto + QStringLiteral(", possui a quantidade a faturar de ( ") +
                   FloatToStr(aFaturar) + QStringLiteral(" ) e a quantidade exportada de ( ") + FloatToStr(exportada) +
@@ -410,18 +395,18 @@ void TF_Faturamento::faturar()
         });
         q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
         q->Open();
-        if (!q->IsEmpty() && Numero(*q, QStringLiteral("CODIGO_MODALIDADE_FRETE")) == 0)
+        if (!q->IsEmpty() && NumeroCampo(*q, QStringLiteral("CODIGO_MODALIDADE_FRETE")) == 0)
             Aviso(QStringLiteral("ATENÇÃO! Valor do Frete não informado no Romaneio."));
         const TField* fechamento = Q_Romaneio.FindField(QStringLiteral("DATA_FECHAMENTO_FRETE"));
-        if (Numero(Q_Romaneio, QStringLiteral("CODIGO_MODALIDADE_FRETE")) == 0 && (!fechamento || fechamento->IsNull()))
+        if (NumeroCampo(Q_Romaneio, QStringLiteral("CODIGO_MODALIDADE_FRETE")) == 0 && (!fechamento || fechamento->IsNull()))
             Aviso(QStringLiteral("ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o faturamento do Romaneio: ") +
                   FloatToStr(numero));
     }
 
     // Automatic butcher distribution already made.
     if (ParametroTexto(QStringLiteral("DISTRIBUICAO_MARCHANT")) == QLatin1String("A") &&
-        (Numero(Q_Romaneio, QStringLiteral("MARCHANT")) > 0 ||
-         (Texto(Q_Romaneio, QStringLiteral("DISTRIBUIR")) == QLatin1String("C") && frigorifico))) {
+        (NumeroCampo(Q_Romaneio, QStringLiteral("MARCHANT")) > 0 ||
+         (TextoCampo(Q_Romaneio, QStringLiteral("DISTRIBUIR")) == QLatin1String("C") && frigorifico))) {
         Q_Distribuicao.Close();
         Q_Distribuicao.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(numero);
         Q_Distribuicao.Open();
@@ -435,7 +420,7 @@ void TF_Faturamento::faturar()
     const TField* campoPesagem = Q_Romaneio.FindField(QStringLiteral("ID_PESAGEM"));
     const bool temPesagem = campoPesagem && !campoPesagem->IsNull();
     if (ParametroNumero(QStringLiteral("DESABILITAR_PESAGEM_BALANCAO")) == 0) {
-        if (!temPesagem && Numero(Q_Romaneio, QStringLiteral("OBRIGA_CONFERENCIA_PESAGEM")) > 0)
+        if (!temPesagem && NumeroCampo(Q_Romaneio, QStringLiteral("OBRIGA_CONFERENCIA_PESAGEM")) > 0)
             Erro(QStringLiteral("Atenção! Para este romaneio é obrigatório a pesagem do caminhão. Por favor, informe a pesagem para "
                                 "continuar com o faturamento!"));
         if (temPesagem) {
@@ -478,14 +463,14 @@ void TF_Faturamento::faturar()
         Q_PesoRomaneios.Open();
         Q_PesoTipoFrota.Open();
         // The fleet type's tolerances replace the company's only when both are set.
-        const double maximoFrota = Numero(Q_PesoTipoFrota, QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO"));
-        const double minimoFrota = Numero(Q_PesoTipoFrota, QStringLiteral("PESO_MINIMO_FROTA_BALANCAO"));
+        const double maximoFrota = NumeroCampo(Q_PesoTipoFrota, QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO"));
+        const double minimoFrota = NumeroCampo(Q_PesoTipoFrota, QStringLiteral("PESO_MINIMO_FROTA_BALANCAO"));
         if (!Q_PesoTipoFrota.IsEmpty() && maximoFrota > 0 && minimoFrota > 0) {
             maximo = maximoFrota;
             minimo = minimoFrota;
         }
-        const double diferenca = Numero(Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM")) -
-                                 Numero(Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
+        const double diferenca = NumeroCampo(Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM")) -
+                                 NumeroCampo(Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
         const bool foraTolerancia = diferenca > maximo || diferenca < -minimo;
         GravaDiferencaPeso(foraTolerancia ? diferenca : 0, idPesagem.IsNullOrEmpty() ? 0 : idPesagem.ToDouble());
 
@@ -496,10 +481,10 @@ void TF_Faturamento::faturar()
         });
         q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
         q->Open();
-        if (!q->IsEmpty() && Numero(*q, QStringLiteral("DIFERENCA_PESO")) != 0 &&
+        if (!q->IsEmpty() && NumeroCampo(*q, QStringLiteral("DIFERENCA_PESO")) != 0 &&
             !q->FieldByName(QStringLiteral("ID_PESAGEM")).IsNull() &&
-            Texto(*q, QStringLiteral("USUARIO_LIBERACAO_PESO")).isEmpty() &&
-            Texto(*q, QStringLiteral("JUSTIFICATIVA_LIBERACAO_PESO")).isEmpty()) {
+            TextoCampo(*q, QStringLiteral("USUARIO_LIBERACAO_PESO")).isEmpty() &&
+            TextoCampo(*q, QStringLiteral("JUSTIFICATIVA_LIBERACAO_PESO")).isEmpty()) {
             F_VerificaPeso = new TF_VerificaPeso(this);
             TModalResult resultado = mrNone;
             try {
@@ -519,8 +504,8 @@ void TF_Faturamento::faturar()
     Q_Romaneio_Pendente.Close();
     Q_Romaneio_Pendente.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(numero);
     Q_Romaneio_Pendente.Open();
-    if (Numero(Q_Romaneio_Pendente, QStringLiteral("COUNT_TOTAL_PEDIDOS")) ==
-        Numero(Q_Romaneio_Pendente, QStringLiteral("COUNT_PEDIDOS_PENDENTES"))) {
+    if (NumeroCampo(Q_Romaneio_Pendente, QStringLiteral("COUNT_TOTAL_PEDIDOS")) ==
+        NumeroCampo(Q_Romaneio_Pendente, QStringLiteral("COUNT_PEDIDOS_PENDENTES"))) {
         MessageDlg(QStringLiteral("Todos os pedidos deste romaneio estão com a situação Pendente. ") + QStringLiteral("\r\n") +
                        QStringLiteral("Para faturar é necessário que haja pelo menos um pedido Aprovado."),
                    mtWarning, mbOK);
@@ -595,7 +580,7 @@ void TF_Faturamento::faturamentoAntecipado()
             QStringLiteral(" NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:SEQUENCIAL_ROMANEIO, :NOTA_ANTECIPADA); "),
             QStringLiteral("END;"),
         });
-        q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(Numero(Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO")));
+        q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroCampo(Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO")));
         q->ParamByName(QStringLiteral("NOTA_ANTECIPADA")).AsFloat(nota);
         q->ExecSQL();
     }
@@ -625,7 +610,7 @@ int TF_Faturamento::UtilizaICMSSTRet(double ARomaneio)
     q->Open();
     int n = 0;
     for (q->First(); !q->Eof(); q->Next())
-        if (Numero(*q, QStringLiteral("CALCULA_ICMSST_RETIDO_ANT")) == 1) ++n;
+        if (NumeroCampo(*q, QStringLiteral("CALCULA_ICMSST_RETIDO_ANT")) == 1) ++n;
     return n;
 }
 
@@ -642,8 +627,8 @@ bool TF_Faturamento::VerificaICMSRetido(double ASequencial)
     q->Open();
     const double empresaCombo = EmpresaSelecionada();
     for (q->First(); !q->Eof(); q->Next()) {
-        const double material = RetornaMaterial(Numero(*q, QStringLiteral("SEQUENCIAL_PRODUTO")));
-        if (!ExisteQtdSuficiente(Numero(*q, QStringLiteral("QUANTIDADE")), material, empresaCombo)) return false;
+        const double material = RetornaMaterial(NumeroCampo(*q, QStringLiteral("SEQUENCIAL_PRODUTO")));
+        if (!ExisteQtdSuficiente(NumeroCampo(*q, QStringLiteral("QUANTIDADE")), material, empresaCombo)) return false;
     }
     return true;
 }
@@ -664,7 +649,7 @@ bool TF_Faturamento::ExisteQtdSuficiente(double AQtd, double AMaterial, double A
     q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(AEmpresa);
     q->ParamByName(QStringLiteral("CODIGO_MATERIAL")).AsFloat(AMaterial);
     q->Open();
-    return !(Numero(*q, QStringLiteral("QUANTIDADE_TOTAL")) < AQtd);
+    return !(NumeroCampo(*q, QStringLiteral("QUANTIDADE_TOTAL")) < AQtd);
 }
 
 double TF_Faturamento::RetornaMaterial(double ASequencial)
@@ -673,7 +658,7 @@ double TF_Faturamento::RetornaMaterial(double ASequencial)
                                       "M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO")});
     q->ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat(ASequencial);
     q->Open();
-    return Numero(*q, QStringLiteral("CODIGO_MATERIAL"));
+    return NumeroCampo(*q, QStringLiteral("CODIGO_MATERIAL"));
 }
 
 void TF_Faturamento::GeraLogNorva(double sequencial)

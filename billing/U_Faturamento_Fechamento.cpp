@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Tela.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include <initializer_list>
 
@@ -33,13 +34,6 @@ bool RomaneioPossuiQuantidades(double romaneio)
          QStringLiteral("AND p.sequencial_romaneio = ro.sequencial_romaneio"),
          QStringLiteral("AND nvl(ro.sequencial_romaneio_mestre,ro.sequencial_romaneio) = :sequencial_romaneio")},
         romaneio);
-}
-
-// A refused closing: the message, then the abort.
-[[noreturn]] void Recusa(const QString& mensagem, TMsgDlgType tipo)
-{
-    MessageDlg(mensagem, tipo, mbOK);
-    Abort();
 }
 
 // The detail editor lives only around one modal edit; the global is cleared as it goes
@@ -78,10 +72,10 @@ void TF_Faturamento::b_fechamentoClick(TObject*)
 {
     const int n = QtdRomaneiosSelecionados();
     if (n == 0) {
-        Recusa(QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), mtWarning);
+        MensagemEAborta(QStringLiteral("Não foi selecionado um romaneio para realizar o Fechamento."), mtWarning);
     }
     if (n > 1) {
-        Recusa(QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar o Fechamento ."), mtWarning);
+        MensagemEAborta(QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar o Fechamento ."), mtWarning);
     }
 
     // The selected row: its number, its shipping place and its freight modality.
@@ -117,7 +111,7 @@ void TF_Faturamento::b_fechamentoClick(TObject*)
              QStringLiteral("AND i.modo_embarque = 'L'")},
             romaneio);
         if (pendentes) {
-            Recusa(QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
+            MensagemEAborta(QStringLiteral("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! "),
                    mtError);
         }
     }

@@ -44,20 +44,6 @@ std::unique_ptr<TQuery> Consulta(std::initializer_list<const char*> linhas)
     return q;
 }
 
-double Numero(TDataSet& ds, const char* campo)
-{
-    if (!ds.Active()) return 0;
-    TField* f = ds.FindField(QString::fromLatin1(campo));
-    return f && !f->IsNull() ? f->AsFloat() : 0;
-}
-
-QString Texto(TDataSet& ds, const char* campo)
-{
-    if (!ds.Active()) return {};
-    TField* f = ds.FindField(QString::fromLatin1(campo));
-    return f ? f->AsString() : QString();
-}
-
 } // namespace
 
 void TF_Faturamento::CriaConsultasPosFaturar()
@@ -211,9 +197,9 @@ void TF_Faturamento::GeraBoletosFaturamento(double romaneio)
     Q_ContaTipoParametroCR.Close();
     Q_ContaTipoParametroCR.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
     Q_ContaTipoParametroCR.Open();
-    if (Numero(Q_ContaTipoParametroCR, "QUANTIDADE_CONTAS") > 0) return;
+    if (NumeroCampo(Q_ContaTipoParametroCR, "QUANTIDADE_CONTAS") > 0) return;
     if (ParametroNumero(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) != 1) return;
-    if (Numero(Q_Romaneio, "QUANTIDADE_BOLETOS") <= 0) return;
+    if (NumeroCampo(Q_Romaneio, "QUANTIDADE_BOLETOS") <= 0) return;
 
     if (LblMensagem) {
         LblMensagem->Caption(QStringLiteral("Atualizando Linha Digitável..."));
@@ -231,7 +217,7 @@ void TF_Faturamento::GeraBoletosFaturamento(double romaneio)
                            "commit;",
                            "end;"});
     linha->ParamByName(QStringLiteral("p_sequencial_romaneio")).AsFloat(romaneio);
-    linha->ParamByName(QStringLiteral("p_codigo_empresa")).AsFloat(Numero(Q_Romaneio, "CODIGO_EMPRESA"));
+    linha->ParamByName(QStringLiteral("p_codigo_empresa")).AsFloat(NumeroCampo(Q_Romaneio, "CODIGO_EMPRESA"));
     linha->ExecSQL();
 }
 
@@ -320,12 +306,12 @@ void TF_Faturamento::AtualizaNumeroTitulos(double romaneio)
 
 void TF_Faturamento::GeraNotasMarchant(double romaneio)
 {
-    if (!EmpresaFrigorifico(Numero(Q_Romaneio, "CODIGO_EMPRESA"))) return;
+    if (!EmpresaFrigorifico(NumeroCampo(Q_Romaneio, "CODIGO_EMPRESA"))) return;
     Q_ValidaRomaneio.Close();
     Q_ValidaRomaneio.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(romaneio);
     Q_ValidaRomaneio.Open();
-    const bool aplica = Numero(Q_Romaneio, "MARCHANT") > 0 || Texto(Q_Romaneio, "DISTRIBUIR") == QLatin1String("C") ||
-                        Texto(Q_ValidaRomaneio, "distribuir") == QLatin1String("C");
+    const bool aplica = NumeroCampo(Q_Romaneio, "MARCHANT") > 0 || TextoCampo(Q_Romaneio, "DISTRIBUIR") == QLatin1String("C") ||
+                        TextoCampo(Q_ValidaRomaneio, "distribuir") == QLatin1String("C");
     if (!aplica) return;
 
     if (ParametroTexto(QStringLiteral("DISTRIBUICAO_MARCHANT")) == QLatin1String("A")) {
@@ -372,7 +358,7 @@ bool TF_Faturamento::GeraMDFeAutomatico(double codigoEmpresa)
 
 void TF_Faturamento::GeraMDFeFaturamento(double romaneio)
 {
-    const double empresaRomaneio = Numero(Q_Romaneio, "CODIGO_EMPRESA");
+    const double empresaRomaneio = NumeroCampo(Q_Romaneio, "CODIGO_EMPRESA");
     if (!GeraMDFeAutomatico(empresaRomaneio)) return;
     std::unique_ptr<TQuery> mdfe;
     if (EmpresaFrigorifico(empresaRomaneio))

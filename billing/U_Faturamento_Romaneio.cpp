@@ -7,6 +7,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Tela.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include <cmath>
@@ -14,18 +15,6 @@
 
 namespace {
 TField* Campo(TDataSet& ds, const char* nome) { return ds.FindField(QString::fromLatin1(nome)); }
-
-double Numero(TDataSet& ds, const char* nome)
-{
-    TField* f = Campo(ds, nome);
-    return f ? f->AsFloat() : 0;
-}
-
-QString Texto(TDataSet& ds, const char* nome)
-{
-    TField* f = Campo(ds, nome);
-    return f ? f->AsString().trimmed() : QString();
-}
 
 bool Nulo(TDataSet& ds, const char* nome)
 {
@@ -43,15 +32,8 @@ void Formata(TDataSet& ds, std::initializer_list<const char*> campos, const QStr
 // weighing and CT-e rules apply only then (2 = third party, 9 = no transport).
 bool FretePorTransportadora(TDataSet& ds)
 {
-    const int modalidade = static_cast<int>(Numero(ds, "CODIGO_MODALIDADE_FRETE"));
+    const int modalidade = static_cast<int>(NumeroCampo(ds, "CODIGO_MODALIDADE_FRETE"));
     return modalidade != 2 && modalidade != 9;
-}
-
-// A refused post: the message, then the abort that keeps the row in edit.
-[[noreturn]] void Recusa(const QString& mensagem, TMsgDlgType tipo)
-{
-    MessageDlg(mensagem, tipo, mbOK);
-    Abort();
 }
 
 bool TextoVazio(const Variant& v) { return v.IsNullOrEmpty() || v.ToString().trimmed().isEmpty(); }
@@ -72,7 +54,7 @@ double EntidadeDe(const QString& tabela, const QString& colunaChave, double chav
 
 void ExigeEntidadeAtiva(double entidade, const QString& mensagem)
 {
-    if (EntidadeAtiva(entidade) == 0) Recusa(mensagem, mtError);
+    if (EntidadeAtiva(entidade) == 0) MensagemEAborta(mensagem, mtError);
 }
 } // namespace
 
@@ -111,7 +93,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
 {
     TDataSet& r = DataSet ? *DataSet : static_cast<TDataSet&>(Q_Romaneio);
     TF_Faturamento_Detalhe_Romaneio* editor = F_Faturamento_Detalhe_Romaneio;
-    const double romaneio = Numero(r, "SEQUENCIAL_ROMANEIO");
+    const double romaneio = NumeroCampo(r, "SEQUENCIAL_ROMANEIO");
     const bool porTransportadora = FretePorTransportadora(r);
 
     const Variant lacreAntes = ValorAntesEdicao(QStringLiteral("NUMERO_LACRE"));
@@ -120,7 +102,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
 
     // 1. A seal typed while the freight is being closed needs the freight closed first.
     if (grava_romaneio && frete && lacreMudou && !TextoVazio(lacre) && Nulo(r, "USUARIO_LIBERACAO_FATURAMENTO")) {
-        Recusa(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"),
+        MensagemEAborta(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"),
                mtWarning);
     }
 
@@ -128,8 +110,8 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
     if (editor && grava_romaneio) {
         if (ParametroNumero(QStringLiteral("ATIVAR_INTEGRACAO_MULTI_CTE")) == 1 ||
             ParametroTexto(QStringLiteral("LAYOUT_INTEGRACAO")).trimmed() == QLatin1String("A")) {
-            if (Numero(r, "ID_TIPO_OPERACAO_TRANSP") <= 0) {
-                Recusa(QStringLiteral("Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique."),
+            if (NumeroCampo(r, "ID_TIPO_OPERACAO_TRANSP") <= 0) {
+                MensagemEAborta(QStringLiteral("Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique."),
                        mtInformation);
             }
         } else if (TField* f = Campo(r, "ID_TIPO_OPERACAO_TRANSP")) {
@@ -166,10 +148,10 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
             }
             // b. A carrier when the freight goes by one.
             if (porTransportadora && Nulo(r, "SEQUENCIAL_TRANSPORTADORA")) {
-                Recusa(QStringLiteral("É necessário selecionar a Transportadora !"), mtError);
+                MensagemEAborta(QStringLiteral("É necessário selecionar a Transportadora !"), mtError);
             }
             // c. Hooks only for bone-in meat, and not more than was loaded.
-            const double ganchos = Numero(r, "QUANTIDADE_GANCHO");
+            const double ganchos = NumeroCampo(r, "QUANTIDADE_GANCHO");
             if (ganchos != 0) {
                 TQuery q(kDataBase);
                 q.SQL.Add(QStringLiteral("SELECT SUM(IP.QUANTIDADE_EXPEDIDO) QUANTIDADE"));
@@ -199,7 +181,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
                 q.Open();
                 if (q.IsEmpty()) {
                     q.Close();
-                    Recusa(QStringLiteral("Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não "
+                    MensagemEAborta(QStringLiteral("Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não "
                                           "possui carregamento de carne com osso!"),
                            mtError);
                 }
@@ -207,7 +189,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
                 const double carga = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
                 q.Close();
                 if (std::fabs(ganchos) > carga) {
-                    Recusa(QStringLiteral("Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ "
+                    MensagemEAborta(QStringLiteral("Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ "
                                           "osso (") +
                                FormatFloat(QString(), std::fabs(carga)) + QStringLiteral(")!"),
                            mtError);
@@ -234,7 +216,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
 
         // A carrier from outside the group that issues CT-e needs the CT-e order.
         if (editor->Showing() && porTransportadora && !Nulo(r, "SEQUENCIAL_TRANSPORTADORA")) {
-            if (TransportadoraTerceira(Numero(r, "SEQUENCIAL_TRANSPORTADORA")) && transp_conhecimento_tr == 1 &&
+            if (TransportadoraTerceira(NumeroCampo(r, "SEQUENCIAL_TRANSPORTADORA")) && transp_conhecimento_tr == 1 &&
                 Nulo(r, "ID_CTE_PEDIDO")) {
                 MessageDlg(QStringLiteral("Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de "
                                           "Transporte.") +
@@ -254,7 +236,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
             q.SQL.Add(QStringLiteral("from norva_fis.cte_pedido cp, norva_ven.transportadora t"));
             q.SQL.Add(QStringLiteral(" where cp.id_emitente = t.id_entidade "));
             q.SQL.Add(QStringLiteral("   and cp.id_cte_pedido = :id_cte_pedido "));
-            q.ParamByName(QStringLiteral("id_cte_pedido")).AsFloat(Numero(r, "ID_CTE_PEDIDO"));
+            q.ParamByName(QStringLiteral("id_cte_pedido")).AsFloat(NumeroCampo(r, "ID_CTE_PEDIDO"));
             q.Open();
             auto recusa = [&](const QString& mensagem, TMsgDlgType tipo) {
                 q.Close();
@@ -264,7 +246,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
             };
             if (q.IsEmpty()) recusa(QStringLiteral("Atenção! Pedido CT-e não cadastrado."), mtInformation);
             q.First();
-            if (q.FieldByName(QStringLiteral("sequencial_transportadora")).AsFloat() != Numero(r, "SEQUENCIAL_TRANSPORTADORA"))
+            if (q.FieldByName(QStringLiteral("sequencial_transportadora")).AsFloat() != NumeroCampo(r, "SEQUENCIAL_TRANSPORTADORA"))
                 recusa(QStringLiteral("Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."),
                        mtConfirmation);
             const QString situacao = q.FieldByName(QStringLiteral("situacao")).AsString().trimmed();
@@ -279,7 +261,7 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
     }
 
     // 5. The return invoice of an export warehouse: its administrator's, and this load list's only.
-    if (Texto(r, "LOCAL_EXPEDICAO") == QLatin1String("A") && !Nulo(r, "SEQUENCIAL_NOTA_ENTRADA")) {
+    if (TextoCampo(r, "LOCAL_EXPEDICAO").trimmed() == QLatin1String("A") && !Nulo(r, "SEQUENCIAL_NOTA_ENTRADA")) {
         TQuery q(kDataBase);
         q.SQL.Add(QStringLiteral("SELECT NE.SEQUENCIAL_NOTA_ENTRADA"));
         q.SQL.Add(QStringLiteral("  FROM NORVA_MAT.NOTA_ENTRADA NE, NORVA_MAT.FORNECEDOR FO, NORVA_VEN.ENTIDADE EN,"));
@@ -293,28 +275,28 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
         q.SQL.Add(QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM norva_ven.romaneio r  "));
         q.SQL.Add(QStringLiteral("                  WHERE r.sequencial_nota_entrada = NE.SEQUENCIAL_NOTA_ENTRADA"));
         q.SQL.Add(QStringLiteral("                    AND r.sequencial_romaneio <> :SEQUENCIAL_ROMANEIO)"));
-        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(Numero(r, "SEQUENCIAL_NOTA_ENTRADA"));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(NumeroCampo(r, "SEQUENCIAL_NOTA_ENTRADA"));
         q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
         q.Open();
         const bool pertence = !q.IsEmpty();
         q.Close();
         if (!pertence) {
-            Recusa(QStringLiteral("Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro "
+            MensagemEAborta(QStringLiteral("Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro "
                                   "Romaneio! "),
                    mtError);
         }
     }
 
     // 6. A changed freight needs its reason.
-    if (GravandoFreteRomaneio && Texto(r, "JUSTIFICATIVA_ALTERACAO_FRETE").size() < 15) {
-        Recusa(QStringLiteral("É Necessário informar uma Justificativa maior que 15 caracteres"), mtWarning);
+    if (GravandoFreteRomaneio && TextoCampo(r, "JUSTIFICATIVA_ALTERACAO_FRETE").trimmed().size() < 15) {
+        MensagemEAborta(QStringLiteral("É Necessário informar uma Justificativa maior que 15 caracteres"), mtWarning);
     }
 
     // 7. Carrier and crew must be active entities.
     if (porTransportadora) {
-        if (Numero(r, "SEQUENCIAL_TRANSPORTADORA") > 0 && !Texto(r, "RAZAO_SOCIAL").isEmpty())
+        if (NumeroCampo(r, "SEQUENCIAL_TRANSPORTADORA") > 0 && !TextoCampo(r, "RAZAO_SOCIAL").trimmed().isEmpty())
             ExigeEntidadeAtiva(EntidadeDe(QStringLiteral("NORVA_VEN.transportadora"), QStringLiteral("Sequencial_Transportadora"),
-                                          Numero(r, "SEQUENCIAL_TRANSPORTADORA")),
+                                          NumeroCampo(r, "SEQUENCIAL_TRANSPORTADORA")),
                                QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o "
                                               "Cadastro de Entidades! "));
         struct Tripulante {
@@ -331,8 +313,8 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
              "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
         };
         for (const Tripulante& t : tripulacao) {
-            const double codigo = Numero(r, t.codigo);
-            if (codigo > 0 && !Texto(r, t.nome).isEmpty())
+            const double codigo = NumeroCampo(r, t.codigo);
+            if (codigo > 0 && !TextoCampo(r, t.nome).trimmed().isEmpty())
                 ExigeEntidadeAtiva(EntidadeDe(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("CODIGO_FUNCIONARIO"), codigo),
                                    QString::fromUtf8(t.mensagem));
         }
@@ -345,21 +327,21 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
                                  "e.ativo_inativo "));
         q.SQL.Add(QStringLiteral("  FROM NORVA_FRO.EQUIPAMENTO E"));
         q.SQL.Add(QStringLiteral(" WHERE E.CODIGO_EQUIPAMENTO = :codigo"));
-        q.ParamByName(QStringLiteral("codigo")).AsInteger(static_cast<int>(Numero(r, "CODIGO_VEICULO")));
+        q.ParamByName(QStringLiteral("codigo")).AsInteger(static_cast<int>(NumeroCampo(r, "CODIGO_VEICULO")));
         q.Open();
         if (q.IsEmpty()) {
             q.Close();
-            Recusa(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), mtWarning);
+            MensagemEAborta(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), mtWarning);
         }
         const QString situacao = q.FieldByName(QStringLiteral("ativo_inativo")).AsString().trimmed();
         q.Close();
         if (situacao != QLatin1String("A")) {
-            Recusa(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), mtWarning);
+            MensagemEAborta(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), mtWarning);
         }
     }
 
     // 9. Boneless loads on pallets need the pallets counted per order.
-    if (Numero(r, "ATIVAR_CONTROLE_PALLET") == 1) {
+    if (NumeroCampo(r, "ATIVAR_CONTROLE_PALLET") == 1) {
         TQuery q(kDataBase);
         q.SQL.Add(QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO,"));
         q.SQL.Add(QStringLiteral("       COUNT(DISTINCT DECODE(PR.TIPO_CLASSIFICACAO, 'CSO', LE.ID_PALLET_EXPEDICAO)) PALLETS,"));
@@ -379,10 +361,10 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet* DataSet)
         q.Open();
         bool faltaPallet = false;
         for (q.First(); !q.Eof() && !faltaPallet; q.Next())
-            faltaPallet = Numero(q, "PALLETS") > 0 && Numero(q, "QTDE_CSO") > 0 && Numero(q, "QUANTIDADE_PALLET") == 0;
+            faltaPallet = NumeroCampo(q, "PALLETS") > 0 && NumeroCampo(q, "QTDE_CSO") > 0 && NumeroCampo(q, "QUANTIDADE_PALLET") == 0;
         q.Close();
         if (faltaPallet) {
-            Recusa(QStringLiteral("Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!"), mtInformation);
+            MensagemEAborta(QStringLiteral("Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!"), mtInformation);
         }
     }
 }
@@ -416,11 +398,11 @@ void TF_Faturamento::Q_RomaneioAfterOpen(TDataSet* DataSet)
 
     if (!r.IsEmpty()) {
         if (b_ordem_entrega) b_ordem_entrega->Enabled(true);
-        if (!(Numero(r, "NOTAS_FISCAIS") > 0)) {
-            empresa = Numero(r, "CODIGO_EMPRESA");
+        if (!(NumeroCampo(r, "NOTAS_FISCAIS") > 0)) {
+            empresa = NumeroCampo(r, "CODIGO_EMPRESA");
             if (SpeedButton2) SpeedButton2->Enabled(true);
         } else if (SpeedButton2) {
-            SpeedButton2->Enabled(Numero(r, "NOTAS_IMPRESSAS") == 0);
+            SpeedButton2->Enabled(NumeroCampo(r, "NOTAS_IMPRESSAS") == 0);
         }
     } else {
         if (SpeedButton2) SpeedButton2->Enabled(false);

@@ -4,7 +4,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 bash "$ROOT/scripts/deps.sh"
 nf_configure
-cmake --build "$BUILD_DIR" -j "$JOBS"
+# Only what the host program needs: the module library and the host, not the tests.
+cmake --build "$BUILD_DIR" -j "$JOBS" --target norva_host
 if [ -x "$BUILD_DIR/host/norva_host" ]; then
   unset QT_QPA_PLATFORM_OVERRIDE
   [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && unset QT_QPA_PLATFORM

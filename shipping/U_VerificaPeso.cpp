@@ -45,12 +45,6 @@ TGroupBox* Grupo(TForm* form, const QString& name, const QString& caption, int y
     return g;
 }
 
-double Numero(TDataSet& ds, const QString& campo)
-{
-    if (!ds.Active() || ds.IsEmpty()) return 0;
-    TField* f = ds.FindField(campo);
-    return f && !f->IsNull() ? f->AsFloat() : 0;
-}
 } // namespace
 
 // ---------------------------------------------------------------- weight verification
@@ -158,9 +152,9 @@ void TF_VerificaPeso::FormShow(TObject* Sender)
     diferenca = 0;
     bool localEmbarque = false;
     if (F_Faturamento) {
-        diferenca = Numero(F_Faturamento->Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM")) -
-                    Numero(F_Faturamento->Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
-        localEmbarque = Numero(F_Faturamento->Q_Pesagem, QStringLiteral("PESAGEM_LOCAL_EMBARQUE")) == 1;
+        diferenca = NumeroCampo(F_Faturamento->Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM")) -
+                    NumeroCampo(F_Faturamento->Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
+        localEmbarque = NumeroCampo(F_Faturamento->Q_Pesagem, QStringLiteral("PESAGEM_LOCAL_EMBARQUE")) == 1;
     }
     lbl_dif_peso_bruto->Caption(FormatFloat(QStringLiteral("###,###,##0.000"), diferenca));
     const bool mudou = gbDiferenca->Visible() == localEmbarque || gbDiferencaLocalEmbarque->Visible() != localEmbarque;
@@ -187,13 +181,13 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(TObject*)
     Q_Funcionario.SQL.Add(QStringLiteral(" WHERE F.USERNAME = :USERNAME"));
     Q_Funcionario.ParamByName(QStringLiteral("USERNAME")).AsString(usuario);
     Q_Funcionario.Open();
-    if (Numero(Q_Funcionario, QStringLiteral("LIBERA_CARREGAMENTO_DIVERGENTE")) != 1) {
+    if (NumeroCampo(Q_Funcionario, QStringLiteral("LIBERA_CARREGAMENTO_DIVERGENTE")) != 1) {
         MessageDlg(QStringLiteral("Usuário sem permissão para Liberar Divergência de Peso!"), mtWarning, mbOK);
         Abort();
     }
 
     TF_Faturamento& fat = *F_Faturamento;
-    const double idPesagem = Numero(fat.Q_Pesagem, QStringLiteral("ID_PESAGEM"));
+    const double idPesagem = NumeroCampo(fat.Q_Pesagem, QStringLiteral("ID_PESAGEM"));
     fat.Q_PesoRomaneios.Close();
     fat.Q_PesoRomaneios.ParamByName(QStringLiteral("ID_PESAGEM")).AsFloat(idPesagem);
     fat.Q_PesoRomaneios.Open();
@@ -203,19 +197,19 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(TObject*)
 
     auto justificativa = std::make_unique<TF_PesagemJustificativaDivergenciaCarregamento>(this);
     TDadosJustificativa& d = justificativa->dadosJustificativa;
-    d.codigoEmpresa = Numero(fat.Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
+    d.codigoEmpresa = NumeroCampo(fat.Q_Romaneio, QStringLiteral("CODIGO_EMPRESA"));
     d.tipo = QLatin1Char('P');
     d.idPesagem = idPesagem;
-    d.pesagem1 = Numero(fat.Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM"));
-    d.pesagem2 = Numero(fat.Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
+    d.pesagem1 = NumeroCampo(fat.Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM"));
+    d.pesagem2 = NumeroCampo(fat.Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
     d.diferenca = diferenca;
     d.romaneio = fat.Q_PesoRomaneios.IsEmpty() ? QString() : fat.Q_PesoRomaneios.FieldByName(QStringLiteral("ROMANEIO")).AsString();
     if (!fat.Q_PesoTipoFrota.IsEmpty()) {
-        d.limiteMaior = Numero(fat.Q_PesoTipoFrota, QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO"));
-        d.limiteMenor = Numero(fat.Q_PesoTipoFrota, QStringLiteral("PESO_MINIMO_FROTA_BALANCAO"));
+        d.limiteMaior = NumeroCampo(fat.Q_PesoTipoFrota, QStringLiteral("PESO_MAXIMO_FROTA_BALANCAO"));
+        d.limiteMenor = NumeroCampo(fat.Q_PesoTipoFrota, QStringLiteral("PESO_MINIMO_FROTA_BALANCAO"));
     } else {
-        d.limiteMaior = Numero(fat.Q_Parametros, QStringLiteral("PESO_MAXIMO_BALANCAO"));
-        d.limiteMenor = Numero(fat.Q_Parametros, QStringLiteral("PESO_MINIMO_BALANCAO"));
+        d.limiteMaior = NumeroCampo(fat.Q_Parametros, QStringLiteral("PESO_MAXIMO_BALANCAO"));
+        d.limiteMenor = NumeroCampo(fat.Q_Parametros, QStringLiteral("PESO_MINIMO_BALANCAO"));
     }
     d.usuario = usuario;
     d.strMensagem = QStringLiteral("\"Diferença de peso maior que o limite permitido\"");

@@ -31,14 +31,14 @@ Registro& RegistroIniciado()
 // Registration at load time, before any screen can ask for a boleto.
 [[maybe_unused]] const bool registradoNaCarga = (RegistroIniciado(), true);
 
-struct Arquivos {
+struct ArquivosDoBanco {
     TgbGeradorRemessa gerar = nullptr;
     TgbLeitorRetorno ler = nullptr;
 };
 
-QHash<QString, Arquivos>& ArquivosPorBanco()
+QHash<QString, ArquivosDoBanco>& ArquivosPorBanco()
 {
-    static QHash<QString, Arquivos> a;
+    static QHash<QString, ArquivosDoBanco> a;
     return a;
 }
 
@@ -105,7 +105,7 @@ std::unique_ptr<TgbBancoRegras> RegrasDoBanco(const QString& CodigoBanco, const 
 
 void RegistrarArquivosBanco(const QString& CodigoBanco, TgbGeradorRemessa Gerar, TgbLeitorRetorno Ler)
 {
-    ArquivosPorBanco().insert(Codigo3(CodigoBanco), Arquivos{Gerar, Ler});
+    ArquivosPorBanco().insert(Codigo3(CodigoBanco), ArquivosDoBanco{Gerar, Ler});
 }
 
 TgbGeradorRemessa GeradorRemessaBanco(const QString& CodigoBanco)

@@ -136,15 +136,6 @@ QChar CharOf(const QKeyEvent* ke)
     return t.isEmpty() || !t.at(0).isPrint() ? QChar() : t.at(0);
 }
 
-void RunGuarded(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Application->HandleException(e);
-    }
-}
-
 // Forwards the events of a wrapped widget to its control, without moc.
 class ControlFilter : public QObject {
 public:
@@ -158,6 +149,15 @@ private:
 bool g_resending = false; // a re-sent character that the handlers already saw
 
 } // namespace
+
+void RunGuarded(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Application->HandleException(e);
+    }
+}
 
 // ---------------------------------------------------------------- TControl
 

@@ -220,6 +220,10 @@ public:
     using TWinControl::TWinControl;
 };
 
+// Runs a user event's handler; what it raises goes to the application's exception
+// handler, as an event of the original library did, instead of through Qt's loop.
+void RunGuarded(const std::function<void()>& fn);
+
 // Key codes between Qt and the virtual-key set.
 Word QtKeyToVK(int qtKey);
 int VKToQtKey(Word vk);

@@ -18,15 +18,6 @@
 #include <cmath>
 
 namespace {
-void Guarded(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Application->HandleException(e);
-    }
-}
-
 // Order of two values for the view's sort: Null first, numbers and dates by value,
 // text without regard to case.
 int CompareValues(const Variant& a, const Variant& b)
@@ -905,7 +896,7 @@ void TcxCustomGridTableView::PaintCell(QPainter* p, const QRect& r, int rec, int
 {
     TCanvas cv;
     cv.Painter = p;
-    Guarded([&] { Draw(cv, r, rec, rowNo, c, selected, focused, nullptr); });
+    RunGuarded([&] { Draw(cv, r, rec, rowNo, c, selected, focused, nullptr); });
 }
 
 TCellStyle TcxCustomGridTableView::CellStyle(int row, TcxGridColumn* c)
@@ -1199,20 +1190,20 @@ TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, new QWidget), root_(n
         TShiftState s = 0;
         if (mods & Qt::ControlModifier) s |= ssCtrl;
         if (mods & Qt::ShiftModifier) s |= ssShift;
-        if (i.column() < static_cast<int>(vis.size())) Guarded([&] { v->ClickCell(i.row(), vis[static_cast<size_t>(i.column())], s); });
+        if (i.column() < static_cast<int>(vis.size())) RunGuarded([&] { v->ClickCell(i.row(), vis[static_cast<size_t>(i.column())], s); });
     });
     QObject::connect(tree_, &QTreeView::doubleClicked, [this](const QModelIndex& i) {
         TcxCustomGridTableView* v = MainView();
         if (!v || i.internalId() != 0) return;
         auto vis = v->VisibleColumns();
-        if (i.column() < static_cast<int>(vis.size())) Guarded([&] { v->DblClickCell(i.row(), vis[static_cast<size_t>(i.column())]); });
+        if (i.column() < static_cast<int>(vis.size())) RunGuarded([&] { v->DblClickCell(i.row(), vis[static_cast<size_t>(i.column())]); });
     });
     QObject::connect(tree_->header(), &QHeaderView::sectionClicked, [this](int section) {
         TcxCustomGridTableView* v = MainView();
         if (!v) return;
         auto vis = v->VisibleColumns();
         const TShiftState s = (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) ? ssShift : 0;
-        if (section < static_cast<int>(vis.size())) Guarded([&] { v->ClickHeader(vis[static_cast<size_t>(section)], s); });
+        if (section < static_cast<int>(vis.size())) RunGuarded([&] { v->ClickHeader(vis[static_cast<size_t>(section)], s); });
     });
     QObject::connect(tree_, &QTreeView::expanded, [this](const QModelIndex& i) {
         if (!syncing_ && MainView()) MainView()->RowExpanded(i.row(), true);

@@ -10,15 +10,6 @@
 #include <QtWidgets/QTableView>
 
 namespace {
-void Guarded(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Application->HandleException(e);
-    }
-}
-
 bool CanEditField(const TControlFieldLink& b)
 {
     TField* f = b.Field();
@@ -507,7 +498,7 @@ TDBLookupComboBox::TDBLookupComboBox(TComponent* owner) : TDBLookupControl(owner
         ShowKey();
     };
     QObject::connect(combo(), QOverload<int>::of(&QComboBox::activated), [this](int row) {
-        if (!loading_) Guarded([this, row] { SelectRow(row); });
+        if (!loading_) RunGuarded([this, row] { SelectRow(row); });
     });
     b_.link.OnDataChange = [this] {
         TField* f = Field();
@@ -582,7 +573,7 @@ TcxCustomLookupComboBox::TcxCustomLookupComboBox(TComponent* owner) : TcxCustomE
         ShowKey();
     };
     QObject::connect(combo(), QOverload<int>::of(&QComboBox::activated), [this](int row) {
-        if (!loading_) Guarded([this, row] { SelectRow(row); });
+        if (!loading_) RunGuarded([this, row] { SelectRow(row); });
     });
 }
 

@@ -10,15 +10,6 @@
 #include <cmath>
 
 namespace {
-void Guarded(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Application->HandleException(e);
-    }
-}
-
 QString FixedText(double v, int decimals)
 {
     QString s = QString::number(v, 'f', std::max(0, decimals));
@@ -176,7 +167,7 @@ void TRxCustomNumEdit::DoExit()
 void TcxCustomEdit::ValueChanged()
 {
     if (loading_) return;
-    Guarded([this] {
+    RunGuarded([this] {
         if (OnChange) OnChange(this);
         if (OnEditValueChanged) OnEditValueChanged(this);
     });
@@ -386,7 +377,7 @@ TcxCustomCheckBox::TcxCustomCheckBox(TComponent* owner) : TcxCustomEdit(owner, n
         }
         checked_ = on;
         ValueChanged();
-        Guarded([this] { Click(); });
+        RunGuarded([this] { Click(); });
     });
 }
 
@@ -434,7 +425,7 @@ TcxCustomComboBox::TcxCustomComboBox(TComponent* owner) : TcxCustomEdit(owner, n
     QObject::connect(combo(), &QComboBox::currentTextChanged, [this] { ValueChanged(); });
     // A choice in the drop-down list closes it.
     QObject::connect(combo(), QOverload<int>::of(&QComboBox::activated), [this](int) {
-        if (!loading_ && OnCloseUp) Guarded([this] { OnCloseUp(this); });
+        if (!loading_ && OnCloseUp) RunGuarded([this] { OnCloseUp(this); });
     });
 }
 

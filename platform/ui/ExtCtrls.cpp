@@ -15,15 +15,6 @@
 #include <algorithm>
 
 namespace {
-void Guarded(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Application->HandleException(e);
-    }
-}
-
 // A frame that paints its caption, as a panel does.
 class PanelWidget : public QFrame {
 public:
@@ -248,7 +239,7 @@ TPageControl::TPageControl(TComponent* owner) : TWinControl(owner, new QTabWidge
         for (TTabSheet* s : pages_)
             if (s->Widget() == w && s != active_) {
                 // A user's click: it has already switched; go back when refused.
-                Guarded([this, s] { SelectTab(s); });
+                RunGuarded([this, s] { SelectTab(s); });
                 if (active_ != s) Sync();
                 return;
             }
@@ -408,17 +399,17 @@ TCustomListView::TCustomListView(TComponent* owner) : TWinControl(owner, new QTr
         const int i = tree()->indexOfTopLevelItem(it);
         if (i < 0 || i >= ItemCount()) return;
         items_[static_cast<size_t>(i)]->Checked = it->checkState(0) == Qt::Checked;
-        if (OnItemChecked) Guarded([this, i] { OnItemChecked(this, items_[static_cast<size_t>(i)]); });
+        if (OnItemChecked) RunGuarded([this, i] { OnItemChecked(this, items_[static_cast<size_t>(i)]); });
     });
     QObject::connect(t, &QTreeWidget::itemSelectionChanged, [this] {
         if (syncing_) return;
         ReadBack();
-        if (OnSelectItem) Guarded([this] {
+        if (OnSelectItem) RunGuarded([this] {
                 TListItem* s = Selected();
                 OnSelectItem(this, s, s != nullptr);
             });
     });
-    QObject::connect(t, &QTreeWidget::itemClicked, [this](QTreeWidgetItem*, int) { Guarded([this] { Click(); }); });
+    QObject::connect(t, &QTreeWidget::itemClicked, [this](QTreeWidgetItem*, int) { RunGuarded([this] { Click(); }); });
 }
 
 TCustomListView::~TCustomListView()
@@ -549,7 +540,7 @@ TDateTimePicker::TDateTimePicker(TComponent* owner) : TWinControl(owner, new QDa
     e->setDateTime(QDateTime::currentDateTime());
     QObject::connect(e, &QDateTimeEdit::dateTimeChanged, [this] {
         if (syncing_) return;
-        Guarded([this] {
+        RunGuarded([this] {
             if (OnChange) OnChange(this);
         });
     });

@@ -16,17 +16,6 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
 
-namespace {
-void Guarded(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Application->HandleException(e);
-    }
-}
-} // namespace
-
 QString StripHotKey(const QString& caption)
 {
     QString out;
@@ -95,7 +84,7 @@ TButton::TButton(TComponent* owner, QWidget* w) : TButtonControl(owner, w)
 void TButton::Wire()
 {
     if (auto* b = qobject_cast<QAbstractButton*>(widget_.data()))
-        QObject::connect(b, &QAbstractButton::clicked, [this] { Guarded([this] { Click(); }); });
+        QObject::connect(b, &QAbstractButton::clicked, [this] { RunGuarded([this] { Click(); }); });
 }
 
 void TButton::Caption(const QString& c)
@@ -213,7 +202,7 @@ void TCustomEdit::WireLineEdit(QLineEdit* le)
     QObject::connect(le, &QLineEdit::textChanged, [this] {
         if (quiet_) return;
         if (!settingText_) modified_ = true;
-        Guarded([this] { Change(); });
+        RunGuarded([this] { Change(); });
     });
 }
 
@@ -359,7 +348,7 @@ TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner, new QPlainTextE
         lines_.Text(memo()->toPlainText());
         syncing_ = false;
         if (!settingText_) modified_ = true;
-        Guarded([this] { Change(); });
+        RunGuarded([this] { Change(); });
     });
     lines_.OnChange = [this] {
         if (syncing_) return;
@@ -368,7 +357,7 @@ TCustomMemo::TCustomMemo(TComponent* owner) : TCustomEdit(owner, new QPlainTextE
         memo()->setPlainText(lines_.List().join(QLatin1Char('\n')));
         settingText_ = false;
         syncing_ = false;
-        Guarded([this] { Change(); });
+        RunGuarded([this] { Change(); });
     };
 }
 
@@ -422,7 +411,7 @@ TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner, new 
             return;
         }
         state_ = s == Qt::Checked ? cbChecked : s == Qt::PartiallyChecked ? cbGrayed : cbUnchecked;
-        Guarded([this] {
+        RunGuarded([this] {
             StateChanged();
             Click();
         });
@@ -469,7 +458,7 @@ TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner, new QRadio
     auto* b = static_cast<QRadioButton*>(widget_.data());
     b->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(b, &QRadioButton::toggled, [this](bool on) {
-        if (!syncing_ && on) Guarded([this] { Click(); });
+        if (!syncing_ && on) RunGuarded([this] { Click(); });
     });
 }
 
@@ -534,7 +523,7 @@ void TCustomRadioGroup::Rebuild()
                 syncing_ = false;
                 return;
             }
-            Guarded([this, i] { ItemIndex(i); });
+            RunGuarded([this, i] { ItemIndex(i); });
         });
         grid->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
         buttons_.push_back(b);
@@ -582,7 +571,7 @@ TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner, new QCo
     items_.OnChange = [this] { Reload(); };
     QObject::connect(c, QOverload<int>::of(&QComboBox::activated), [this](int i) {
         if (syncing_) return;
-        Guarded([this, i] {
+        RunGuarded([this, i] {
             (void)i;
             Picked();
             if (OnChange) OnChange(this);
@@ -592,7 +581,7 @@ TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner, new QCo
     });
     QObject::connect(c, &QComboBox::editTextChanged, [this](const QString&) {
         if (syncing_ || style_ == csDropDownList) return;
-        Guarded([this] {
+        RunGuarded([this] {
             if (OnChange) OnChange(this);
         });
     });
@@ -685,7 +674,7 @@ TCustomListBox::TCustomListBox(TComponent* owner) : TWinControl(owner, new QList
     width_ = 121;
     height_ = 97;
     items_.OnChange = [this] { Reload(); };
-    QObject::connect(list(), &QListWidget::itemClicked, [this](QListWidgetItem*) { Guarded([this] { Click(); }); });
+    QObject::connect(list(), &QListWidget::itemClicked, [this](QListWidgetItem*) { RunGuarded([this] { Click(); }); });
 }
 
 QListWidget* TCustomListBox::list() const { return static_cast<QListWidget*>(widget_.data()); }

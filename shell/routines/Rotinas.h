@@ -10,6 +10,9 @@
 #include <QtCore/QString>
 #include <cstdint>
 
+// The line break between the lines of a message that lists several faults.
+inline const QString kQuebra = QStringLiteral("\n");
+
 // ---- fixed width and trimming -------------------------------------------------------
 // The number of fill characters is computed from the length of the text before it is
 // trimmed, so a text with surrounding blanks comes out shorter than the width. Nothing

@@ -7,6 +7,22 @@ const QString kDataBase = QStringLiteral("Data_Base");
 bool TelaNavegacaoCriada = false;
 QString FormularioAtual;
 
+// ---- the current row ---------------------------------------------------------------
+
+double NumeroCampo(const TDataSet& ds, const QString& campo)
+{
+    if (!ds.Active() || ds.IsEmpty()) return 0;
+    const TField* f = ds.FindField(campo);
+    return f && !f->IsNull() ? f->AsFloat() : 0;
+}
+
+QString TextoCampo(const TDataSet& ds, const QString& campo)
+{
+    if (!ds.Active() || ds.IsEmpty()) return QString();
+    const TField* f = ds.FindField(campo);
+    return f ? f->AsString() : QString();
+}
+
 // ---- generic look-ups ---------------------------------------------------------------
 
 Variant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,

@@ -12,6 +12,7 @@
 #include <QtGui/QImage>
 #include <memory>
 
+class TDataSet;
 class TQuery;
 class TParams;
 
@@ -24,6 +25,12 @@ extern const QString kDataBase;
 extern bool TelaNavegacaoCriada;
 // Name of the screen shown last (kept by the screen bases).
 extern QString FormularioAtual;
+
+// ---- the current row ---------------------------------------------------------------
+// A column of the dataset's current row as the screens read it: a closed or empty
+// dataset, a missing column and a null value read as 0 (or the empty text).
+double NumeroCampo(const TDataSet& ds, const QString& campo);
+QString TextoCampo(const TDataSet& ds, const QString& campo);
 
 // ---- generic look-ups ---------------------------------------------------------------
 // The first column of the first row of `tabela` whose `colunaChave` equals `chave`

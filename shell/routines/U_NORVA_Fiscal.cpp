@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString kQuebra = QStringLiteral("\n");
-
 // The digits written as a number with `largura` digits, zeros on the left, cut to
 // `largura` from the end.
 QString DigitosComoNumero(const QString& texto, int largura)

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kQuebra = QStringLiteral("\n");
-
 // A number column as the screens read it: null reads as 0.
 double Numero(const TQuery& q, const char* campo)
 {

@@ -251,3 +251,9 @@ void HabilitaDiferimento(const QString& situacao, TDBEdit& campo, int diferiment
         campo.Color(clMenu);
     }
 }
+
+void MensagemEAborta(const QString& mensagem, TMsgDlgType tipo)
+{
+    MessageDlg(mensagem, tipo, mbOK);
+    Abort();
+}

@@ -2,12 +2,17 @@
 // Screen utilities: whole groups of controls switched between editing and read-only,
 // a control brought into view, tool-bar buttons ordered by their tags, a grid exported
 // to a spreadsheet, and the deferral field of the purchase-item screens.
+#include "platform/ui/Dialogs.h"
 #include <QtCore/QString>
 
 class TControl;
 class TWinControl;
 class TcxGrid;
 class TDBEdit;
+
+// A refusal: the message, then the silent abort that ends the handler (and keeps a
+// record in edit, or the focus where it was).
+[[noreturn]] void MensagemEAborta(const QString& mensagem, TMsgDlgType tipo);
 
 // Walk the container's controls, recursing into every child that holds controls.
 // Edits become read-only (disable) or writable (enable); buttons, radio groups, check

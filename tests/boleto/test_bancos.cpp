@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
 #include <gtest/gtest.h>
+#include "support/Utf8.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ struct Caso {
     const char* linha;
 };
 
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // Due 2026-12-21 (factor 1667 after the reset), value 1.234,56.
 const Caso kCasos[] = {

@@ -11,9 +11,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <gtest/gtest.h>
+#include "support/Utf8.h"
 
 namespace {
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 class VariavelAmbiente {
 public:

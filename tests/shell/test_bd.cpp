@@ -7,9 +7,9 @@
 #include "PrintQt.h"
 #include <QtCore/QBuffer>
 #include <gtest/gtest.h>
+#include "support/Utf8.h"
 
 namespace {
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QStringList Linhas(const ExecutedStatement& st)
 {

@@ -7,9 +7,9 @@
 
 #include "platform/core/Registry.h"
 #include <QtCore/QTemporaryDir>
+#include "support/Utf8.h"
 
 namespace {
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // An empty settings store for the test, so the built-in fixed key applies.
 class RegistroIsolado {

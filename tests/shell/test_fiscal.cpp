@@ -2,9 +2,9 @@
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include "PrintQt.h"
 #include <gtest/gtest.h>
+#include "support/Utf8.h"
 
 namespace {
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The check-digit example of the NF-e integration manual: state 52, April 2006,
 // issuer 33.009.911/0025-06, model 55, series 12, number 780.

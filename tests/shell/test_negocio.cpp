@@ -16,9 +16,9 @@ TEST(Negocio, ArredondaInteiroCortaEmDirecaoAoZero)
 #include "platform/ui/Forms.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/ScriptedDatabase.h"
+#include "support/Utf8.h"
 
 namespace {
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 const std::vector<Col> kColunasPesagem = {"TARA", "CANCELADO", "CONFERE_FATURAMENTO", "PESO_BRUTO",
                                           "DESABILITAR_PESAGEM_BALANCAO", "PERMITE_PESAGEM_MULT_ROMANEIO"};

@@ -4,17 +4,17 @@
 #include "support/ScriptedDatabase.h"
 #include "PrintQt.h"
 #include <gtest/gtest.h>
+#include "support/Utf8.h"
 
 namespace {
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
-struct Tela {
+struct TelaPreferencias {
     TPanel painel{nullptr};
     TCheckBox* cbPendentes;
     TCheckBox* cbFaturados;
     TCheckBox* cbInterno; // inside a group box inside the panel
     TEdit* edit;
-    Tela()
+    TelaPreferencias()
     {
         cbPendentes = Caixa(painel, "cbPendentes");
         cbFaturados = Caixa(painel, "cbFaturados");
@@ -46,7 +46,7 @@ TEST(Preferencias, VaiEVoltaDasCaixasDeSelecao)
 {
     ScopedScriptedDatabase db;
     db->OnContaining("UPDATE NORVA.PREFERENCIA_USUARIO").Affects(1);
-    Tela t;
+    TelaPreferencias t;
     t.cbPendentes->Checked(true);
     t.cbFaturados->Checked(false);
     t.cbInterno->Checked(true);
@@ -64,7 +64,7 @@ TEST(Preferencias, VaiEVoltaDasCaixasDeSelecao)
     EXPECT_TRUE(ini.contains(S("Checked=False")));
     EXPECT_FALSE(ini.contains(S("edtNumero")));
 
-    Tela outra;
+    TelaPreferencias outra;
     outra.cbPendentes->Checked(false);
     outra.cbFaturados->Checked(true);
     outra.cbInterno->Checked(false);
@@ -79,7 +79,7 @@ TEST(Preferencias, VaiEVoltaDasCaixasDeSelecao)
 TEST(Preferencias, SemLinhaOuValorInvalidoMantemOEstado)
 {
     ScopedScriptedDatabase db;
-    Tela t;
+    TelaPreferencias t;
     t.cbPendentes->Checked(true);
     t.cbFaturados->Checked(false);
     db->OnContaining("SELECT P.PREFERENCIA").ReturnsNothing({Col("PREFERENCIA", ftBlob)});

@@ -4,9 +4,9 @@
 #include <QtCore/QFileInfo>
 #include "PrintQt.h"
 #include <gtest/gtest.h>
+#include "support/Utf8.h"
 
 namespace {
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 }
 
 TEST(RotinasLarguraFixa, AlinhaEPreencheComoNaImpressaoMatricial)

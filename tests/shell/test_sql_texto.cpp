@@ -2,9 +2,9 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include "PrintQt.h"
 #include <gtest/gtest.h>
+#include "support/Utf8.h"
 
 namespace {
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 const char kSqlAtivo[] =
     "SELECT * FROM NORVA_VEN.ROMANEIO RO\n"

@@ -13,9 +13,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+#include "support/Utf8.h"
 
 namespace {
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 constexpr TColor clMenuSistema = static_cast<TColor>(0xFF000004);
 
 class TEditDerivado : public TEdit {

@@ -3,9 +3,9 @@
 #include "support/ScriptedDatabase.h"
 #include "PrintQt.h"
 #include <gtest/gtest.h>
+#include "support/Utf8.h"
 
 namespace {
-QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // An invoice of two items (50 and 150) with a discount of 10,00 and no expenses.
 TValoresICMSItemEntrada ItemTributado(double valor)

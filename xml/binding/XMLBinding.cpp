@@ -1,4 +1,5 @@
 #include "xml/binding/XMLBinding.h"
+#include <QtCore/QStringList>
 
 #include <cstring>
 
