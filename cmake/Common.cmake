@@ -162,6 +162,9 @@ function(nf_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NF_SOURCE_DIR=${PROJECT_SOURCE_DIR};NF_BUILD_DIR=${PROJECT_BINARY_DIR}"
+    # The discovery script flattens a list value, so each property carries one variable;
+    # the test mains choose the offscreen platform themselves.
+    PROPERTIES ENVIRONMENT "NF_BUILD_DIR=${PROJECT_BINARY_DIR}"
+               ENVIRONMENT_MODIFICATION "NF_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -3,12 +3,13 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <string>
+#include "support/Paths.h"
 
 namespace {
 
 TEST(ModuloCompartilhado, RegistraOs28BancosAoCarregar)
 {
-    void* h = dlopen(BOLETO_MODULO_PATH, RTLD_NOW | RTLD_LOCAL);
+    void* h = dlopen(BuildPath(QStringLiteral(BOLETO_MODULO_PATH)).toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(h, nullptr) << dlerror();
     auto classes = reinterpret_cast<int (*)()>(dlsym(h, "boleto_classes_registradas"));
     auto linha = reinterpret_cast<const char* (*)()>(dlsym(h, "boleto_linha_itau"));

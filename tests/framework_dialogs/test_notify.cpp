@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+#include "support/Paths.h"
 
 namespace {
 QString Escreve(const QTemporaryDir& dir, const QString& nome, const QByteArray& bytes)
@@ -144,8 +145,7 @@ TEST(Notify, ComposerWritesNotificationsAndAttachments)
     f.Show(); // the attachment rows come at show
     EXPECT_EQ(f.lvAnexos->ItemCount(), 2);
     {
-        const QString dirShots = qEnvironmentVariable("NF_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/screenshots");
-        QDir().mkpath(dirShots);
+        const QString dirShots = PastaTelas();
         EXPECT_TRUE(f.Widget()->grab().toImage().save(dirShots + QStringLiteral("/notify.png")));
     }
 

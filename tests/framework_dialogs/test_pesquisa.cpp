@@ -6,6 +6,7 @@
 #include "support/ScriptedDatabase.h"
 #include <QtCore/QDir>
 #include <gtest/gtest.h>
+#include "support/Paths.h"
 
 namespace {
 const QString kClientes = QStringLiteral("SELECT CODIGO \"Código\", NOME \"Nome\", ROWID FROM NORVA_VEN.CLIENTE");
@@ -252,7 +253,6 @@ TEST_F(Lookup, LookupDialogScreenshot)
     });
     f->Open(kClientes, 1, 2, 3, pgWordSearch);
     ASSERT_FALSE(shot.isNull());
-    const QString dir = qEnvironmentVariable("NF_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/screenshots");
-    QDir().mkpath(dir);
+    const QString dir = PastaTelas();
     EXPECT_TRUE(shot.save(dir + QStringLiteral("/pesquisa_global5.png")));
 }

@@ -5,6 +5,7 @@
 #include <QtCore/QDir>
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
+#include "support/Paths.h"
 
 namespace {
 struct Relatorio {
@@ -80,8 +81,7 @@ TEST(Preview, PagesZoomPrintAndClose)
         EXPECT_EQ(printed, 1);
         form.Widget()->resize(900, 640);
         const QImage shot = form.Widget()->grab().toImage();
-        const QString dir = qEnvironmentVariable("NF_BUILD_DIR", QDir::currentPath()) + QStringLiteral("/screenshots");
-        QDir().mkpath(dir);
+        const QString dir = PastaTelas();
         EXPECT_TRUE(shot.save(dir + QStringLiteral("/preview.png")));
         SendKey(f.NumEdit1, VK_ESCAPE); // Esc closes
         EXPECT_NE(f.ModalResult(), mrNone);

@@ -10,6 +10,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
+#include "support/Paths.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(ModuleLoad, HostContractOnTheEmbeddedDatabase)
     WriteHandOverRows(conn, o);
     ASSERT_GT(SessionRows(conn), 0);
 
-    ModuleLibrary module(QStringLiteral(NF_MODULE_PATH));
+    ModuleLibrary module(BuildPath(QStringLiteral(NF_MODULE_PATH)));
     module.DBSync(conn);
     EXPECT_EQ(SessionRows(conn), 0); // each hand-over is read once
 
@@ -52,16 +53,15 @@ TEST(ModuleLoad, HostContractOnTheEmbeddedDatabase)
 TEST(ModuleLoad, HostProgramShowsTheBillingScreen)
 {
     QTemporaryDir dir;
-    const QString shots = QString::fromLocal8Bit(qgetenv("NF_BUILD_DIR")) + QStringLiteral("/screenshots");
-    QDir().mkpath(shots);
+    const QString shots = PastaTelas();
     const QString png = shots + QStringLiteral("/host_billing_screen.png");
     QFile::remove(png);
     QProcess host;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     host.setProcessEnvironment(env);
-    host.start(QStringLiteral(NF_HOST_PATH), {QStringLiteral("--server"), dir.filePath(QStringLiteral("demo.sqlite")),
-                                              QStringLiteral("--module"), QStringLiteral(NF_MODULE_PATH),
+    host.start(BuildPath(QStringLiteral(NF_HOST_PATH)), {QStringLiteral("--server"), dir.filePath(QStringLiteral("demo.sqlite")),
+                                              QStringLiteral("--module"), BuildPath(QStringLiteral(NF_MODULE_PATH)),
                                               QStringLiteral("--screenshot"), png, QStringLiteral("--close-after"), QStringLiteral("800")});
     ASSERT_TRUE(host.waitForFinished(60000)) << "the host did not finish";
     EXPECT_EQ(host.exitCode(), 0) << host.readAllStandardError().toStdString();

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <set>
+#include "support/Paths.h"
 
 namespace {
 struct Module {
-    void* handle = dlopen(NF_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(BuildPath(QStringLiteral(NF_MODULE_PATH)).toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     ~Module() { if (handle) dlclose(handle); }
 };
 }

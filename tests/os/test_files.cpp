@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+#include "support/Paths.h"
 
 namespace {
 class RecordingRunner : public IShellRunner {
@@ -186,7 +187,7 @@ TEST(Shell, DefaultRunnerRunsAndTimesOut)
 
 TEST(DynLib, LoadsAndFindsSymbols)
 {
-    const QString path = QStringLiteral(NF_TEST_DYNLIB);
+    const QString path = BuildPath(QStringLiteral(NF_TEST_DYNLIB));
     TDynLib lib;
     ASSERT_TRUE(lib.Load(path)) << qPrintable(lib.ErrorText());
     auto soma = lib.Function<int (*)(int, int)>("nf_fixture_soma");

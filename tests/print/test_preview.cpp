@@ -7,16 +7,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 #include <gtest/gtest.h>
+#include "support/Paths.h"
 
 namespace {
-QString pastaTelas()
-{
-    QString base = qEnvironmentVariable("NF_BUILD_DIR");
-    if (base.isEmpty()) base = QDir::currentPath();
-    const QString d = base + QStringLiteral("/screenshots");
-    QDir().mkpath(d);
-    return d;
-}
 
 TPrintJob trabalhoDeDuasPaginas(TRDprint& rd)
 {
@@ -62,7 +55,7 @@ TEST(RDPreview, ShowsPagesAndHonoursThePrintButtonState)
     w.Primeira();
     w.SetZoom(1.25);
 
-    const QString png = pastaTelas() + QStringLiteral("/rdprint_preview.png");
+    const QString png = PastaTelas() + QStringLiteral("/rdprint_preview.png");
     const QImage shot = w.grab().toImage();
     ASSERT_TRUE(shot.save(png));
     // The page is drawn: some dark pixels on the white paper.
@@ -71,7 +64,7 @@ TEST(RDPreview, ShowsPagesAndHonoursThePrintButtonState)
     for (int y = 0; y < pag.height(); ++y)
         for (int x = 0; x < pag.width(); ++x) escuros += qGray(pag.pixel(x, y)) < 100;
     EXPECT_GT(escuros, 200);
-    ASSERT_TRUE(pag.save(pastaTelas() + QStringLiteral("/rdprint_pagina.png")));
+    ASSERT_TRUE(pag.save(PastaTelas() + QStringLiteral("/rdprint_pagina.png")));
 
     TOpcoesPreview ativo;
     TRDPreviewWindow w2(&rd, job, ativo);

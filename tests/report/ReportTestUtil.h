@@ -2,15 +2,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QString>
+#include "support/Paths.h"
 
-inline QString PastaTelas()
-{
-    QString base = qEnvironmentVariable("NF_BUILD_DIR");
-    if (base.isEmpty()) base = QDir::currentPath();
-    const QString d = base + QStringLiteral("/screenshots");
-    QDir().mkpath(d);
-    return d;
-}
 
 // Runs a tool and returns its standard output; empty with ok=false on failure.
 inline QByteArray Executa(const QString& prog, const QStringList& args, bool* ok = nullptr)

@@ -8,6 +8,7 @@
 #include <QtWidgets/QApplication>
 #include "platform/core/Format.h"
 #include <gtest/gtest.h>
+#include "support/Paths.h"
 
 namespace {
 struct TestScreen : ::testing::Test {
@@ -299,8 +300,7 @@ TEST_F(TestScreen, LanguagesFollowTheDispatcher)
 
 TEST(Localizer, ReadsTheSectionOfTheLanguageAndAMissingFileIsNoError)
 {
-    const QString dir = qEnvironmentVariable("NF_BUILD_DIR", "/tmp");
-    const QString path = dir + "/traducaodevexpress.ini";
+    const QString path = BuildPath("traducaodevexpress.ini");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("[PTB]\nscxGridGroupByBoxCaption=Arraste aqui\nscxGridFilterIsEmpty=<Filtro vazio>\n[ESP]\nscxGridGroupByBoxCaption=Arrastre aqui\n");
@@ -313,7 +313,7 @@ TEST(Localizer, ReadsTheSectionOfTheLanguageAndAMissingFileIsNoError)
     EXPECT_EQ(loc.Translate("SCXGRIDGROUPBYBOXCAPTION"), "Arrastre aqui");
     EXPECT_EQ(loc.Translate("scxGridFilterIsEmpty", "default"), "default");
     TcxLocalizer none;
-    EXPECT_NO_THROW(none.LoadFromFile(dir + "/does-not-exist.ini"));
+    EXPECT_NO_THROW(none.LoadFromFile(BuildPath("does-not-exist.ini")));
     EXPECT_EQ(none.Translate("scxGridGroupByBoxCaption", "Drag here"), "Drag here");
     EXPECT_EQ(none.Count(), 0);
     QFile::remove(path);

@@ -10,6 +10,7 @@
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeView>
 #include <gtest/gtest.h>
+#include "support/Paths.h"
 
 namespace {
 struct Grids : ::testing::Test {
@@ -396,8 +397,7 @@ TEST_F(Grids, MultiSelectKeepsTheOrderOfTheClicks)
 
 TEST_F(Grids, RenderedWindowIsSavedForPeopleToLookAt)
 {
-    const QString dir = qEnvironmentVariable("NF_BUILD_DIR", QDir::tempPath()) + "/screenshots";
-    QDir().mkpath(dir);
+    const QString dir = PastaTelas();
     f->viewRomaneio->DataController.Summary.Add(f->colPeso, skSum, "###,###,##0.000")->OnGetText =
         [](TcxGridSummaryItem*, const Variant&, bool, QString& t) {
             if (!t.isEmpty()) t += " KG";

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <set>
+#include "support/Paths.h"
 
 using namespace procNFe_v400;
 
@@ -17,7 +18,7 @@ namespace {
 const QString kNfeNs = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
 const QString kDsig = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
 
-QString FixturePath(const char* name) { return QStringLiteral(NF_XMLBIND_FIXTURES "/") + QLatin1String(name); }
+QString FixturePath(const char* name) { return SourcePath(QStringLiteral("tests/xmlbind/fixtures/") + QLatin1String(name)); }
 
 template <class F>
 QString MessageOf(F&& f) {
