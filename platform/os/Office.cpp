@@ -1,5 +1,6 @@
 #include "platform/os/Office.h"
 #include "platform/os/Files.h"
+#include "platform/os/Printers.h"
 #include "platform/os/Shell.h"
 
 #include <QtCore/QDir>
@@ -7,6 +8,8 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
+
+#include <unistd.h>
 
 namespace {
 QString& ProgramSetting()
@@ -25,8 +28,7 @@ QString Require()
 // A profile of our own, so a LibreOffice the user has open does not swallow the call.
 QString ProfileArg()
 {
-    const QString dir = TempFolder() + QStringLiteral("nf-libreoffice-perfil");
-    return QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir).toString();
+    return QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(OfficeProfileFolder()).toString();
 }
 
 QString XmlEscape(const QString& s)
@@ -44,6 +46,23 @@ void RequireFile(const QString& path)
     if (!FileExists(path)) throw EOfficeError(QStringLiteral("Arquivo não encontrado: %1").arg(path));
 }
 }  // namespace
+
+QString OfficeProfileFolder()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.cache");
+    const QString dir = base + QStringLiteral("/norva/libreoffice-perfil");
+    const QFileInfo fi(dir);
+    if (fi.isSymLink() || (fi.exists() && !fi.isDir()))
+        throw EOfficeError(QStringLiteral("A pasta de perfil do LibreOffice não é uma pasta comum: %1").arg(dir));
+    if (!fi.exists() && !QDir().mkpath(dir))
+        throw EOfficeError(QStringLiteral("Não foi possível criar a pasta de perfil do LibreOffice: %1").arg(dir));
+    if (QFileInfo(dir).ownerId() != uint(::getuid()))
+        throw EOfficeError(QStringLiteral("A pasta de perfil do LibreOffice pertence a outro usuário: %1").arg(dir));
+    // Only the user: the profile keeps recent documents and runs its own macros.
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return dir;
+}
 
 QString OfficeMissingMessage()
 {
@@ -101,19 +120,18 @@ void OpenOfficeDocument(const QString& path)
         throw EOfficeError(QStringLiteral("Não foi possível abrir o documento no LibreOffice: %1").arg(path));
 }
 
-void PrintOfficeDocument(const QString& path, const QString& printer)
+void PrintOfficeDocument(const QString& path, const QString& printer, int copies)
 {
-    const QString p = Require();
     RequireFile(path);
-    QStringList args{ProfileArg(), QStringLiteral("--headless"), QStringLiteral("--norestore")};
-    if (printer.trimmed().isEmpty())
-        args << QStringLiteral("-p");
-    else
-        args << QStringLiteral("-pt") << printer.trimmed();
-    args << ToLocalPath(path);
-    QString out;
-    if (ShellRunner().RunAndWait({p, args}, 180000, &out) != 0)
-        throw EOfficeError(QStringLiteral("O LibreOffice não conseguiu imprimir %1: %2").arg(path, out.trimmed()));
+    if (ExtractFileExt(path).toLower() == QLatin1String(".pdf")) {
+        PrinterService().PrintFile({path, printer, copies, QString(), ExtractFileName(path)});
+        return;
+    }
+    Require();
+    QTemporaryDir work;
+    if (!work.isValid()) throw EOfficeError(QStringLiteral("Não foi possível criar uma pasta temporária."));
+    const QString pdf = ConvertOfficeDocument(path, QStringLiteral("pdf"), work.path());
+    PrinterService().PrintFile({pdf, printer, copies, QString(), ExtractFileName(path)});
 }
 
 QString ConvertOfficeDocument(const QString& input, const QString& format, const QString& outDir, int timeoutMs)
@@ -140,25 +158,36 @@ QString ConvertOfficeDocument(const QString& input, const QString& format, const
     return target;
 }
 
-QString FillFlatOdt(const QString& fodtText, const QList<QPair<QString, QString>>& values)
+QString FillFlatOdt(const QString& fodtText, const QList<QPair<QString, QString>>& pairs)
 {
     QString t = fodtText;
-    for (const auto& v : values) {
-        const QString placeholder = QStringLiteral("&lt;&lt;") + XmlEscape(v.first.toUpper()) + QStringLiteral("&gt;&gt;");
-        t.replace(placeholder, XmlEscape(v.second));
+    for (const auto& p : pairs) {
+        if (p.first.isEmpty()) continue;
+        t.replace(XmlEscape(p.first), XmlEscape(p.second));
     }
     return t;
 }
 
+QList<QPair<QString, QString>> OfficePlaceholders(const QList<QPair<QString, QString>>& values)
+{
+    QList<QPair<QString, QString>> pairs;
+    for (const auto& v : values) pairs.append({QStringLiteral("<<") + v.first.toUpper() + QStringLiteral(">>"), v.second});
+    return pairs;
+}
+
 void FillOfficeTemplate(const QString& templatePath, const QList<QPair<QString, QString>>& values, const QString& outputPath)
 {
-    RequireFile(templatePath);
+    FillOfficeTemplate(templatePath, outputPath, TOfficeFill{OfficePlaceholders(values), QString(), 0});
+}
+
+namespace {
+void FillIntoOutput(const QString& templatePath, const QList<QPair<QString, QString>>& pairs, const QString& outputPath)
+{
     const QString inExt = ExtractFileExt(templatePath).toLower();
     const QString outExt = ExtractFileExt(outputPath).toLower();
-    if (outExt.isEmpty()) throw EOfficeError(QStringLiteral("O arquivo de saída precisa de uma extensão: %1").arg(outputPath));
     if (inExt == QLatin1String(".fodt") && outExt == QLatin1String(".fodt")) {
         const QString text = QString::fromUtf8(ReadFileBytes(templatePath));
-        WriteFileAtomic(outputPath, FillFlatOdt(text, values).toUtf8());
+        WriteFileAtomic(outputPath, FillFlatOdt(text, pairs).toUtf8());
         return;
     }
     Require();
@@ -169,11 +198,22 @@ void FillOfficeTemplate(const QString& templatePath, const QList<QPair<QString, 
     QString flat = ToLocalPath(templatePath);
     if (inExt != QLatin1String(".fodt")) flat = ConvertOfficeDocument(templatePath, QStringLiteral("fodt"), work.filePath(QStringLiteral("modelo")));
     const QString filled = work.filePath(QStringLiteral("preenchido/") + QFileInfo(ToLocalPath(outputPath)).completeBaseName() + QStringLiteral(".fodt"));
-    WriteFileAtomic(filled, FillFlatOdt(QString::fromUtf8(ReadFileBytes(flat)), values).toUtf8());
+    WriteFileAtomic(filled, FillFlatOdt(QString::fromUtf8(ReadFileBytes(flat)), pairs).toUtf8());
     if (outExt == QLatin1String(".fodt")) {
         WriteFileAtomic(outputPath, ReadFileBytes(filled));
         return;
     }
     const QString converted = ConvertOfficeDocument(filled, outExt.mid(1), work.filePath(QStringLiteral("saida")));
     WriteFileAtomic(outputPath, ReadFileBytes(converted));
+}
+}  // namespace
+
+void FillOfficeTemplate(const QString& templatePath, const QString& outputPath, const TOfficeFill& fill)
+{
+    RequireFile(templatePath);
+    if (ExtractFileExt(outputPath).isEmpty())
+        throw EOfficeError(QStringLiteral("O arquivo de saída precisa de uma extensão: %1").arg(outputPath));
+    if (fill.Copies < 0) throw EOfficeError(QStringLiteral("Número de cópias inválido: %1").arg(fill.Copies));
+    FillIntoOutput(templatePath, fill.Replace, outputPath);
+    if (fill.Copies > 0) PrintOfficeDocument(outputPath, fill.Printer, fill.Copies);
 }

@@ -2,8 +2,14 @@
 #include "platform/os/Files.h"
 #include "platform/os/Office.h"
 #include "platform/os/PdfMerge.h"
+#include "platform/os/Printers.h"
+#include "platform/os/Shell.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,4 +84,113 @@ TEST(Office, LibreOfficeConvertsAndFillsWhenInstalled)
     }
     FillOfficeTemplate(tpl, {{"CLIENTE", "Frigorífico Teste"}, {"VALOR", "10,00"}}, out);
     EXPECT_EQ(PdfPageCount(out), 1);
+}
+
+namespace {
+// Stands in for soffice: "--convert-to FMT --outdir DIR SRC" writes DIR/name.FMT with
+// the source's bytes behind a mark, and every command line is kept.
+class FakeSofficeRunner : public IShellRunner {
+public:
+    std::vector<TShellCommand> Ran;
+    bool StartDetached(const TShellCommand& c) override
+    {
+        Ran.push_back(c);
+        return true;
+    }
+    int RunAndWait(const TShellCommand& c, int, QString*) override
+    {
+        Ran.push_back(c);
+        const int conv = int(c.Arguments.indexOf("--convert-to"));
+        const int out = int(c.Arguments.indexOf("--outdir"));
+        if (conv < 0 || out < 0) return 0;
+        const QString src = c.Arguments.last();
+        const QString target = QDir(c.Arguments[out + 1]).filePath(QFileInfo(src).completeBaseName() + "." + c.Arguments[conv + 1]);
+        WriteFileAtomic(target, "%PDF-1.4 convertido\n" + ReadFileBytes(src));
+        return 0;
+    }
+};
+
+struct FakeSofficeScope {
+    std::shared_ptr<FakeSofficeRunner> runner = std::make_shared<FakeSofficeRunner>();
+    OfficeProgramScope program{"/bin/true"};  // an executable that stands for soffice
+    FakeSofficeScope() { SetShellRunner(runner); }
+    ~FakeSofficeScope() { SetShellRunner(nullptr); }
+};
+}  // namespace
+
+TEST(Office, FreePairsReplaceAnyTextInOrder)
+{
+    QTemporaryDir dir;
+    const QString tpl = dir.filePath("termo.fodt"), out = dir.filePath("termo-ok.fodt");
+    WriteFileAtomic(tpl, "<text:p>Eu, [NOME], CPF 000.000.000-00, declaro &amp; assino. &lt;&lt;CLIENTE&gt;&gt;</text:p>");
+    TOfficeFill fill;
+    fill.Replace = {{"[NOME]", "José & Filhos"}, {"000.000.000-00", "123.456.789-09"}, {"& assino", "e assino"},
+                    {"<<CLIENTE>>", "<sem cliente>"}, {"", "ignorado"}};
+    FillOfficeTemplate(tpl, out, fill);
+    EXPECT_EQ(QString::fromUtf8(ReadFileBytes(out)),
+              "<text:p>Eu, José &amp; Filhos, CPF 123.456.789-09, declaro e assino. &lt;sem cliente&gt;</text:p>");
+    fill.Copies = -1;
+    EXPECT_THROW(FillOfficeTemplate(tpl, out, fill), EOfficeError);
+}
+
+TEST(Office, FilledDocumentIsPrintedOnTheNamedPrinterWithItsCopies)
+{
+    FakeSofficeScope soffice;
+    ScopedPrinterService printers;
+    printers->Installed = {"HP", "Epson_LX300"};
+    printers->Default = "HP";
+    QTemporaryDir dir;
+    const QString tpl = dir.filePath("modelo.fodt"), out = dir.filePath("contrato.fodt");
+    WriteFileAtomic(tpl, kFodt);
+    struct Case {
+        QString printer;
+        int copies;
+        QString expectedPrinter;
+    };
+    const Case cases[] = {{"Epson_LX300", 3, "Epson_LX300"}, {"", 2, "HP"}, {"Epson_LX300", 0, ""}};
+    for (const Case& c : cases) {
+        printers->Jobs.clear();
+        FillOfficeTemplate(tpl, out, TOfficeFill{OfficePlaceholders({{"CLIENTE", "Açougue Central"}}), c.printer, c.copies});
+        EXPECT_TRUE(QString::fromUtf8(ReadFileBytes(out)).contains("Contrato de Açougue Central"));
+        if (c.copies == 0) {
+            EXPECT_TRUE(printers->Jobs.empty());
+            continue;
+        }
+        ASSERT_EQ(printers->Jobs.size(), 1u) << c.copies;
+        EXPECT_EQ(printers->Jobs[0].Job.Printer, c.expectedPrinter);
+        EXPECT_EQ(printers->Jobs[0].Job.Copies, c.copies);
+        EXPECT_TRUE(printers->Jobs[0].Bytes.startsWith("%PDF"));
+        EXPECT_TRUE(printers->Jobs[0].Bytes.contains("Contrato de Açougue Central"));  // the filled text went out
+    }
+    // An unknown printer is refused, never printed elsewhere.
+    EXPECT_THROW(FillOfficeTemplate(tpl, out, TOfficeFill{{}, "Outra", 1}), EPrinterError);
+}
+
+TEST(Office, ProfileIsAPrivateFolderOfTheUserNotASharedTemporaryOne)
+{
+    FakeSofficeScope soffice;
+    QTemporaryDir dir;
+    WriteFileAtomic(dir.filePath("a.csv"), "x");
+    ConvertOfficeDocument(dir.filePath("a.csv"), "pdf", dir.filePath("saida"));
+    ASSERT_FALSE(soffice.runner->Ran.empty());
+    QString env;
+    for (const QString& a : soffice.runner->Ran.back().Arguments)
+        if (a.startsWith("-env:UserInstallation=")) env = a;
+    ASSERT_FALSE(env.isEmpty());
+    const QString folder = QUrl(env.mid(QString("-env:UserInstallation=").size())).toLocalFile();
+    EXPECT_EQ(folder, OfficeProfileFolder());
+    // Not in the machine's shared temporary folder, where another user could have made it first.
+    EXPECT_FALSE(QDir::cleanPath(folder).startsWith(QDir::cleanPath(QDir::tempPath()) + "/")) << folder.toStdString();
+    EXPECT_FALSE(QDir::cleanPath(folder).startsWith(QDir::cleanPath(TempFolder()))) << folder.toStdString();
+    const QFileInfo fi(folder);
+    EXPECT_TRUE(fi.isDir());
+    EXPECT_EQ(fi.ownerId(), uint(::getuid()));
+    EXPECT_EQ(fi.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                  QFileDevice::WriteOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
+    // A folder left open to others is closed again before use.
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                      QFileDevice::ExeOther | QFileDevice::WriteOther);
+    OfficeProfileFolder();
+    EXPECT_FALSE(QFileInfo(folder).permissions() & QFileDevice::WriteOther);
 }

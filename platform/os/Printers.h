@@ -1,0 +1,140 @@
+#pragma once
+// The printers of the workstation, in place of the Windows printer list and spooler:
+// installed names in the system's order, the default one, the printer chosen for
+// reports and the one chosen for component printing (the e-document and boleto
+// components print on their own), custom paper forms, the count of queued jobs and
+// the submission of a finished file (PDF) with its copies.
+//
+// The system service runs the CUPS programs (lpstat, lp) through the shell runner:
+// arguments as a list, never a shell, every call bounded in time. Tests replace the
+// service with TPrinterServiceDouble.
+#include "platform/core/Exceptions.h"
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <map>
+#include <memory>
+#include <vector>
+
+class EPrinterError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EPrinterError"; }
+};
+
+// A paper form defined on a printer (SetCustomForm), in millimetres.
+struct TPaperForm {
+    QString Name;
+    double WidthMm = 0;
+    double HeightMm = 0;
+    // The CUPS media name of the form ("Custom.180x180mm").
+    QString Media() const;
+};
+
+struct TPrintFileJob {
+    QString FilePath;  // a finished document (PDF) the queue accepts as it is
+    QString Printer;   // empty: the current printer
+    int Copies = 1;
+    QString Media;     // empty: the printer's selected form, else its default paper
+    QString Title;
+};
+
+class IPrinterService {
+public:
+    virtual ~IPrinterService() = default;
+
+    // ---- what the system answers (each call bounded in time) ----
+    // Installed printers in the system's order; empty when there is none.
+    virtual QStringList Printers() = 0;
+    // The system's default printer; empty when there is none.
+    virtual QString DefaultPrinter() = 0;
+    // Jobs waiting in the printer's queue; 0 when the queue cannot be read.
+    virtual int QueuedJobs(const QString& printer) = 0;
+    // Hands the file to the printer's queue; raises EPrinterError when the queue refuses it.
+    virtual void SubmitFile(const TPrintFileJob& job) = 0;
+
+    // ---- choices kept by the program ----
+    // The printer reports use: the chosen one, else the default; empty without printers.
+    QString CurrentPrinter();
+    // Chooses by name (as listed) or by index in Printers(); -1 goes back to the default.
+    void SelectPrinter(const QString& name);
+    void SelectPrinterIndex(int index);
+    int PrinterIndex();  // of the current printer in Printers(); -1 without printers
+    // The printer the outside components print on (empty: the current printer).
+    QString ComponentPrinter();
+    void SelectComponentPrinter(const QString& name);
+
+    // Defines the paper form on the current printer and selects it: a form of the same
+    // name is replaced (one form per name). Sizes in centimetres. Nothing when no
+    // printer is installed.
+    void SetCustomForm(const QString& formName, int ax, int ay);
+    std::vector<TPaperForm> Forms(const QString& printer) const;
+    // The form selected on the printer; Name empty when none.
+    TPaperForm SelectedForm(const QString& printer) const;
+
+    // Submits a file: printer resolved (current when empty, must be installed), copies
+    // at least 1, the printer's selected form when the job names no media.
+    void PrintFile(TPrintFileJob job);
+
+private:
+    QString chosen_;
+    QString component_;
+    std::map<QString, std::vector<TPaperForm>> forms_;
+    std::map<QString, QString> selectedForm_;
+};
+
+// A printer name as CUPS accepts it: printable, without spaces, "/", "#" or a
+// leading "-" (so that it never reads as an option). Raises EPrinterError otherwise.
+void CheckPrinterName(const QString& name);
+
+// The service in use (the CUPS programs by default). Null restores the default.
+IPrinterService& PrinterService();
+void SetPrinterService(std::shared_ptr<IPrinterService> service);
+
+// The command lines the system service runs (for messages and tests).
+struct TShellCommand;
+TShellCommand PrinterListCommand();
+TShellCommand DefaultPrinterCommand();
+TShellCommand QueuedJobsCommand(const QString& printer);
+TShellCommand SubmitFileCommand(const TPrintFileJob& job);
+// Reading their answers.
+QStringList ParsePrinterList(const QString& output);
+QString ParseDefaultPrinter(const QString& output, const QStringList& installed);
+int ParseQueuedJobs(const QString& output);
+
+// A printer service for tests: installed printers and the default are set by the
+// test, queued jobs are counted down by QueuedJobs calls, and every submitted job is
+// kept with its file's bytes.
+class TPrinterServiceDouble : public IPrinterService {
+public:
+    struct TJob {
+        TPrintFileJob Job;
+        QByteArray Bytes;
+    };
+    QStringList Installed;
+    QString Default;
+    // Per printer: how many jobs QueuedJobs reports, one less on each call.
+    std::map<QString, int> Queue;
+    std::vector<TJob> Jobs;
+    // When set, SubmitFile refuses with this message.
+    QString RefuseWith;
+
+    QStringList Printers() override { return Installed; }
+    QString DefaultPrinter() override { return Default; }
+    int QueuedJobs(const QString& printer) override;
+    void SubmitFile(const TPrintFileJob& job) override;
+};
+
+// Installs a double for the scope of a test and restores the system service after.
+class ScopedPrinterService {
+public:
+    ScopedPrinterService();
+    ~ScopedPrinterService();
+    ScopedPrinterService(const ScopedPrinterService&) = delete;
+    ScopedPrinterService& operator=(const ScopedPrinterService&) = delete;
+    TPrinterServiceDouble& operator*() const { return *double_; }
+    TPrinterServiceDouble* operator->() const { return double_.get(); }
+
+private:
+    std::shared_ptr<TPrinterServiceDouble> double_;
+};
