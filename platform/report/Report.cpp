@@ -5,6 +5,8 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
+#include <QtGui/QTextLayout>
+#include <functional>
 #include <set>
 
 // ---- measuring -----------------------------------------------------------------
@@ -12,6 +14,14 @@
 namespace {
 constexpr double kMedidaDpi = 720;
 const QString kTokenPaginas = QStringLiteral("\x01PAGINAS\x01");
+// The page's number is known only when the page is done: the caller may restart the
+// count while the page is being laid out.
+const QString kTokenPagina = QStringLiteral("\x01PAGINA\x01");
+
+QString ParaMedir(const QString& s)
+{
+    return QString(s).replace(kTokenPaginas, QStringLiteral("9999")).replace(kTokenPagina, QStringLiteral("9999"));
+}
 
 const QImage& dispositivoMedida()
 {
@@ -60,6 +70,37 @@ int qtAlign(TRpAlignment a)
     }
 }
 } // namespace
+
+QStringList RpWrapText(const TRpFont& font, const QString& text, double widthMm)
+{
+    QStringList out;
+    const double largura = widthMm / 25.4 * kMedidaDpi;
+    for (const QString& par : text.split(QLatin1Char('\n'))) {
+        if (par.isEmpty()) {
+            out << QString();
+            continue;
+        }
+        // The same device and wrap rule as the printed text, so the lines are the ones
+        // that come out on paper.
+        QTextLayout lay(par, qfont(font), &dispositivoMedida());
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::WordWrap);
+        lay.setTextOption(opt);
+        lay.beginLayout();
+        for (QTextLine l = lay.createLine(); l.isValid(); l = lay.createLine()) {
+            l.setLineWidth(largura);
+            QString t = par.mid(l.textStart(), l.textLength());
+            while (!t.isEmpty() && t.back().isSpace()) t.chop(1);
+            out << t;
+        }
+        lay.endLayout();
+    }
+    return out;
+}
+
+double RpTextWidth(const TRpFont& font, const QString& text) { return larguraTexto(font, text); }
+
+QStringList TRpPrintable::WrapText(const QString& text) const { return RpWrapText(Font, text, Width); }
 
 QStringList TRpPage::Texts() const
 {
@@ -118,11 +159,11 @@ void TRpPrintable::EmitText(TRpContext& ctx, double bandTop, const QString& orig
     const double x0 = ctx.report->Page.LeftMargin;
     QRectF r(x0 + Left, bandTop + Top, Width, altura >= 0 ? altura : Height);
     if (AutoSize && !WordWrap) {
-        const double w = larguraTexto(Font, QString(texto).replace(kTokenPaginas, QStringLiteral("9999"))) + 0.3;
+        const double w = larguraTexto(Font, ParaMedir(texto)) + 0.3;
         if (Alignment == taRightJustify) r.setLeft(r.right() - w);
         else if (Alignment == taCenter) r = QRectF(r.center().x() - w / 2, r.top(), w, r.height());
         else r.setWidth(w);
-        r.setHeight(std::max(Height, alturaTexto(Font, QString(texto).replace(kTokenPaginas, QStringLiteral("9")), w, false)));
+        r.setHeight(std::max(Height, alturaTexto(Font, ParaMedir(texto), w, false)));
     }
     if (!Transparent && Color.isValid()) {
         TRpItem bg;
@@ -333,9 +374,9 @@ QString TRpSysData::PrintText(TRpContext& ctx) const
     case qrsDate: v = DateToStr(agora); break;
     case qrsTime: v = TimeToStr(agora); break;
     case qrsDateTime: v = DateToStr(agora) + QLatin1Char(' ') + TimeToStr(agora); break;
-    case qrsPageNumber: v = QString::number(ctx.pageNo); break;
+    case qrsPageNumber: v = kTokenPagina; break;
     case qrsPageCount: v = kTokenPaginas; break;
-    case qrsPageNoDesc: v = QStringLiteral("Página %1 de %2").arg(ctx.pageNo).arg(kTokenPaginas); break;
+    case qrsPageNoDesc: v = QStringLiteral("Página %1 de %2").arg(kTokenPagina, kTokenPaginas); break;
     case qrsReportTitle: v = ctx.report->ReportTitle; break;
     case qrsDetailNo: v = QString::number(ctx.detailNo); break;
     }
@@ -457,6 +498,68 @@ TRpBand* TRpReport::FindBand(const QString& name) const
     return nullptr;
 }
 
+void TRpReport::AdoptLayout(TRpReport& from)
+{
+    bands_ = std::move(from.bands_);
+    from.bands_.clear();
+    for (const auto& b : bands_) b->report_ = this;
+    Name = from.Name;
+    ReportTitle = from.ReportTitle;
+    DataPipelineName = from.DataPipelineName;
+    PrintIfEmpty = from.PrintIfEmpty;
+    PageHeaderOnFirstPage = from.PageHeaderOnFirstPage;
+    PageFooterOnLastPage = from.PageFooterOnLastPage;
+    Page = from.Page;
+    pages_.clear();
+    prepared_ = false;
+}
+
+void TRpReport::AddPipeline(const QString& name, std::shared_ptr<TRpDataSource> src)
+{
+    if (name.trimmed().isEmpty()) throw EReportError(QStringLiteral("Pipeline sem nome."));
+    RemovePipeline(name);
+    pipelines_.emplace_back(name, std::move(src));
+}
+
+void TRpReport::AddPipeline(const QString& name, TDataSet* ds) { AddPipeline(name, RpDataSet(ds)); }
+
+void TRpReport::RemovePipeline(const QString& name)
+{
+    std::erase_if(pipelines_, [&](const auto& p) { return p.first.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+TRpDataSource* TRpReport::Pipeline(const QString& name) const
+{
+    for (const auto& p : pipelines_)
+        if (p.first.compare(name, Qt::CaseInsensitive) == 0) return p.second.get();
+    return nullptr;
+}
+
+QStringList TRpReport::PipelineNames() const
+{
+    QStringList n;
+    for (const auto& p : pipelines_) n << p.first;
+    return n;
+}
+
+void TRpReport::BindPipelines()
+{
+    auto liga = [this](const QString& nome) -> TRpDataSource* {
+        TRpDataSource* d = Pipeline(nome);
+        if (!d)
+            throw EReportError(QStringLiteral("O relatório \"%1\" usa o pipeline \"%2\", que não foi criado.").arg(Name, nome));
+        return d;
+    };
+    if (!DataPipelineName.isEmpty()) DataSet = liga(DataPipelineName);
+    for (const auto& b : bands_) {
+        if (b->BandType == rbSubDetail) {
+            auto* s = static_cast<TRpSubDetail*>(b.get());
+            if (!s->DataPipelineName.isEmpty()) s->DataSet = liga(s->DataPipelineName);
+        }
+        for (const auto& p : b->Printables()) p->BindPipeline(liga);
+    }
+}
+
 const TRpPage& TRpReport::PageAt(int pagina) const
 {
     if (pagina < 1 || pagina > PageCount())
@@ -509,12 +612,13 @@ public:
                 if (nivel >= 0)
                     for (size_t g = size_t(nivel); g < groups_.size(); ++g) {
                         if (groups_[g]->ForceNewPage && corpo_ > 0) newPage();
+                        if (groups_[g]->ResetPageNo && i > 0) r_.ResetPageNo();
                         place(groups_[g], true, ds);
                         aberto_[g] = true;
                     }
                 acumula(nullptr, ds);
                 ++ctx_.detailNo;
-                place(detail_, true, ds);
+                placeCopies(detail_, ds);
                 subDetalhes();
                 const int fim = i + 1 == n ? 0 : primeiraDiferenca(chaves[i], chaves[i + 1]);
                 if (fim >= 0)
@@ -525,14 +629,16 @@ public:
                 ds->Next();
             }
         } else {
-            place(detail_, true, nullptr);
+            placeCopies(detail_, nullptr);
             subDetalhes();
         }
         place(summary_, true, ds);
         endPage(true);
-        for (TRpPage& p : r_.pages_)
-            for (TRpItem& it : p.Items)
-                if (it.kind == TRpItem::Text) it.text.replace(kTokenPaginas, QString::number(r_.pages_.size()));
+        numeros_.push_back(r_.pageNo_);
+        for (size_t i = 0; i < r_.pages_.size(); ++i)
+            for (TRpItem& it : r_.pages_[i].Items)
+                if (it.kind == TRpItem::Text)
+                    it.text.replace(kTokenPaginas, QString::number(r_.pages_.size())).replace(kTokenPagina, QString::number(numeros_[i]));
     }
 
 private:
@@ -600,7 +706,7 @@ private:
             if (tem) {
                 while (!sd->Eof()) {
                     acumula(s, sd);
-                    place(s, true, sd);
+                    placeCopies(s, sd);
                     sd->Next();
                 }
             } else {
@@ -612,15 +718,52 @@ private:
 
     double footerReserve() const { return pageFooter_ ? pageFooter_->Height : 0; }
 
-    double altura(TRpBand* b)
+    bool cabe(TRpBand* b, double h) const
+    {
+        return !b->ForceNewPage && y_ + h <= r_.Page.Length() - r_.Page.BottomMargin - footerReserve() + 1e-6;
+    }
+
+    // How far each printable moves down on this record: the growth of the printables
+    // it shifts relative to, along the chain (a cycle or another band's printable
+    // moves nothing).
+    using TDeslocamentos = std::map<const TRpPrintable*, double>;
+    TDeslocamentos deslocamentos(TRpBand* b)
+    {
+        TDeslocamentos d;
+        std::function<double(const TRpPrintable*, int)> desl = [&](const TRpPrintable* p, int nivel) -> double {
+            const TRpPrintable* rel = p->ShiftRelativeTo;
+            if (!rel || rel->Parent() != b || nivel > 64) return 0;
+            auto it = d.find(p);
+            if (it != d.end()) return it->second;
+            const double cresce = rel->Enabled ? std::max(0.0, rel->PrintHeight(ctx_) - rel->Height) : 0;
+            const double v = desl(rel, nivel + 1) + cresce;
+            d[p] = v;
+            return v;
+        };
+        for (const auto& p : b->Printables()) d[p.get()] = desl(p.get(), 0);
+        return d;
+    }
+
+    double altura(TRpBand* b, const TDeslocamentos& desl)
     {
         double h = b->Height;
         for (const auto& p : b->Printables())
-            if (p->Enabled) h = std::max(h, p->Top + p->PrintHeight(ctx_));
+            if (p->Enabled) h = std::max(h, p->Top + desl.at(p.get()) + p->PrintHeight(ctx_));
         return h;
     }
 
-    void emite(TRpBand* b, double top, double h)
+    void placeCopies(TRpBand* b, TRpDataSource* data)
+    {
+        if (!b) return;
+        const int n = std::max(1, b->BandsPerRecord);
+        for (int k = 1; k <= n; ++k) {
+            b->recordPrintNo_ = k;
+            place(b, true, data);
+        }
+        b->recordPrintNo_ = 1;
+    }
+
+    void emite(TRpBand* b, double top, double h, const TDeslocamentos& desl)
     {
         const double x0 = r_.Page.LeftMargin;
         const QRectF area(x0, top, r_.UsableWidth(), h);
@@ -639,7 +782,7 @@ private:
             ctx_.page->Items.push_back(fr);
         }
         for (const auto& p : b->Printables())
-            if (p->Enabled) p->Emit(ctx_, top);
+            if (p->Enabled) p->Emit(ctx_, top + desl.at(p.get()));
     }
 
     bool place(TRpBand* b, bool mayBreak, TRpDataSource* data)
@@ -647,23 +790,28 @@ private:
         if (!b || !b->Enabled) return false;
         ctx_.data = data;
         ctx_.band = b;
+        // A band about to start a new page shows that page's count in its event.
+        const int contagem = b->count_;
+        if (mayBreak && corpo_ > 0 && !cabe(b, altura(b, deslocamentos(b)))) b->count_ = 0;
         bool imprime = true;
         if (b->BeforePrint) b->BeforePrint(b, imprime);
+        b->count_ = contagem;
         if (!imprime) {
             if (b->AfterPrint) b->AfterPrint(b, false);
             return false;
         }
         ctx_.data = data;
         ctx_.band = b;
-        const double h = altura(b);
-        if (mayBreak && corpo_ > 0 &&
-            (b->ForceNewPage || y_ + h > r_.Page.Length() - r_.Page.BottomMargin - footerReserve() + 1e-6)) {
+        const TDeslocamentos desl = deslocamentos(b);
+        const double h = altura(b, desl);
+        if (mayBreak && corpo_ > 0 && !cabe(b, h)) {
             newPage();
             ctx_.data = data;
             ctx_.band = b;
         }
-        emite(b, y_, h);
+        emite(b, y_, h, desl);
         y_ += h;
+        ++b->count_;
         if (mayBreak) ++corpo_;
         for (const auto& p : b->Printables())
             if (p->ResetsAfterPrint()) p->ResetValue();
@@ -674,17 +822,21 @@ private:
 
     void startPage()
     {
+        if (!r_.pages_.empty()) numeros_.push_back(r_.pageNo_);
         TRpPage p;
         p.Width = r_.Page.Width();
         p.Height = r_.Page.Length();
         r_.pages_.push_back(std::move(p));
         ctx_.page = &r_.pages_.back();
-        ctx_.pageNo = int(r_.pages_.size());
+        for (const auto& b : r_.bands_) b->count_ = 0;
+        r_.absolutePageNo_ = int(r_.pages_.size());
+        ++r_.pageNo_;
+        ctx_.pageNo = r_.pageNo_;
         y_ = r_.Page.TopMargin;
         corpo_ = 0;
         TRpDataSource* d = r_.DataSet;
-        if (pageHeader_ && (ctx_.pageNo > 1 || r_.PageHeaderOnFirstPage)) place(pageHeader_, false, d);
-        if (ctx_.pageNo == 1 && title_) place(title_, false, d);
+        if (pageHeader_ && (r_.absolutePageNo_ > 1 || r_.PageHeaderOnFirstPage)) place(pageHeader_, false, d);
+        if (r_.absolutePageNo_ == 1 && title_) place(title_, false, d);
         if (colHeader_) place(colHeader_, false, d);
         // A group still running when the page turns repeats its header when asked.
         for (size_t g = 0; g < groups_.size(); ++g)
@@ -714,6 +866,7 @@ private:
     std::vector<TRpSubDetail*> subs_;
     std::map<TRpBand*, TRpSubDetail*> dono_;
     std::vector<bool> aberto_; // group headers printed and their footers not yet
+    std::vector<int> numeros_; // the number each finished page carries
     TRpBand *title_ = nullptr, *pageHeader_ = nullptr, *pageFooter_ = nullptr, *colHeader_ = nullptr,
             *detail_ = nullptr, *summary_ = nullptr;
 };
@@ -723,6 +876,8 @@ int TRpReport::Prepare()
     printTime_ = TDateTime::FromQDateTime(QDateTime::currentDateTime());
     pages_.clear();
     prepared_ = false;
+    pageNo_ = absolutePageNo_ = 0;
+    BindPipelines();
     bool imprime = true;
     if (BeforePrint) BeforePrint(this, imprime);
     if (imprime) TRpEngine(*this).Run();

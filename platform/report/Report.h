@@ -124,11 +124,16 @@ public:
     bool WordWrap = false;
     bool Frame = false;
     int Tag = 0;
+    // Moves down as much as this printable (a stretching memo above it) grows on the
+    // record; chains follow each other.
+    TRpPrintable* ShiftRelativeTo = nullptr;
     // Text printables: the text about to print, which the handler may change.
     std::function<void(TRpPrintable* Sender, QString& Value)> OnPrint;
 
     TRpBand* Parent() const { return parent_; }
     double Right() const { return Left + Width; }
+    // The text broken into the lines this printable prints at its font and width.
+    QStringList WrapText(const QString& text) const;
     // The printable's height on this record (memos that stretch grow).
     virtual double PrintHeight(TRpContext&) const { return Height; }
     virtual void Emit(TRpContext& ctx, double bandTop);
@@ -136,6 +141,8 @@ public:
     virtual void Accumulate(TRpContext&) {}
     virtual void ResetValue() {}
     virtual bool ResetsAfterPrint() const { return false; }
+    // Printables with their own data pipeline name resolve it here.
+    virtual void BindPipeline(const std::function<TRpDataSource*(const QString&)>&) {}
 
 protected:
     virtual QString PrintText(TRpContext&) const { return QString(); }
@@ -161,6 +168,11 @@ QString RpFormatValue(const Variant& v, const QString& displayFormat);
 class TRpDBText : public TRpPrintable {
 public:
     TRpDataSource* DataSet = nullptr; // null: the band's data
+    QString DataPipelineName;         // set: DataSet is bound by name when the report prepares
+    void BindPipeline(const std::function<TRpDataSource*(const QString&)>& liga) override
+    {
+        if (!DataPipelineName.isEmpty()) DataSet = liga(DataPipelineName);
+    }
     QString DataField;
     QString DisplayFormat;
 
@@ -177,7 +189,12 @@ public:
     QString Mask;
     bool ResetAfterPrint = false;
     TRpDataSource* DataSet = nullptr;
+    QString DataPipelineName;
     std::function<void(TRpExpr* Sender, Variant& Value)> OnCalc;
+    void BindPipeline(const std::function<TRpDataSource*(const QString&)>& liga) override
+    {
+        if (!DataPipelineName.isEmpty()) DataSet = liga(DataPipelineName);
+    }
 
     Variant Value(TRpContext& ctx) const;
     void Accumulate(TRpContext& ctx) override;
@@ -207,6 +224,11 @@ protected:
 class TRpDBMemo : public TRpMemo {
 public:
     TRpDataSource* DataSet = nullptr;
+    QString DataPipelineName;
+    void BindPipeline(const std::function<TRpDataSource*(const QString&)>& liga) override
+    {
+        if (!DataPipelineName.isEmpty()) DataSet = liga(DataPipelineName);
+    }
     QString DataField;
 
 protected:
@@ -272,11 +294,19 @@ public:
     QColor Color;      // invalid: no background
     bool Frame = false; // a rectangle around the band
     bool ForceNewPage = false;
+    // Detail and sub-detail bands: how many times the band prints for each record
+    // (copies of a document on one page: "1ª Via", "2ª Via").
+    int BandsPerRecord = 1;
     TRpBand* ChildBand = nullptr; // printed right after this band
     std::function<void(TRpBand* Sender, bool& PrintBand)> BeforePrint;
     std::function<void(TRpBand* Sender, bool BandPrinted)> AfterPrint;
 
     TRpReport* Report() const { return report_; }
+    // While the report prepares: how many times this band has printed on the current
+    // page (in BeforePrint, before this print), and which of its BandsPerRecord
+    // prints of the current record this is (from 1).
+    int Count() const { return count_; }
+    int RecordPrintNo() const { return recordPrintNo_; }
     // The band's width: the report's printable width.
     double Width() const;
 
@@ -310,7 +340,11 @@ public:
     virtual TRpDataSource* Data() const;
 
 private:
+    friend class TRpEngine;
+    friend class TRpReport;
     std::vector<std::unique_ptr<TRpPrintable>> printables_;
+    int count_ = 0;
+    int recordPrintNo_ = 1;
 };
 
 // A group header: breaks when Expression (a field name) changes, or when OnGetKey's
@@ -322,6 +356,8 @@ public:
     std::function<Variant()> OnGetKey;
     TRpBand* FooterBand = nullptr;
     bool ReprintOnNewPage = false;
+    // A new key numbers its page 1 again (with ForceNewPage, the group's first page).
+    bool ResetPageNo = false;
 };
 
 // Rows of its own dataset printed after each record of the report's dataset (or
@@ -334,6 +370,7 @@ public:
     std::shared_ptr<TRpDataSource> OwnedDataSet;
     TRpBand* HeaderBand = nullptr;
     TRpBand* FooterBand = nullptr;
+    QString DataPipelineName;
     bool PrintIfEmpty = false; // one empty line when the dataset has no row
     // No dataset at all: the band prints once.
     TRpDataSource* Data() const override;
@@ -373,12 +410,40 @@ public:
     QString Name;
     TRpPageSetup Page;
     TRpDataSource* DataSet = nullptr;
+    QString DataPipelineName; // set: DataSet is bound by name when the report prepares
     QString ReportTitle;
     bool PrintIfEmpty = true;
     bool PageHeaderOnFirstPage = true;
     bool PageFooterOnLastPage = true;
     std::function<void(TRpReport* Sender, bool& PrintReport)> BeforePrint;
     std::function<void(TRpReport* Sender)> AfterPrint;
+
+    // Pipelines: data sources under the names stored templates refer to
+    // ("RBpp_NotaFiscal"), created at run time. Adding a name again replaces it.
+    void AddPipeline(const QString& name, std::shared_ptr<TRpDataSource> src);
+    void AddPipeline(const QString& name, TDataSet* ds);
+    void RemovePipeline(const QString& name);
+    TRpDataSource* Pipeline(const QString& name) const; // null when there is none
+    QStringList PipelineNames() const;
+    // Binds every DataPipelineName of the report and its printables to its pipeline;
+    // a name without a pipeline raises EReportError naming it. Prepare calls it.
+    void BindPipelines();
+
+    // Printing without a dialog: on PrinterName (else PrinterIndex in the printer
+    // service's list, else its current printer), Copies times.
+    QString PrinterName;
+    int PrinterIndex = -1;
+    int Copies = 1;
+    // The printer a print without a dialog goes to (raises when it cannot be found).
+    QString TargetPrinter() const;
+
+    // Page numbers while preparing: ResetPageNo (from a band's event) makes the page
+    // being laid out number 1, and the count goes on from there; the page numbers
+    // printed on that page (its header too) show the new number. AbsolutePageNo never
+    // restarts.
+    int PageNo() const { return pageNo_; }
+    int AbsolutePageNo() const { return absolutePageNo_; }
+    void ResetPageNo() { pageNo_ = 1; }
 
     // The report keeps the wrapper; the dataset stays the caller's.
     void SetDataSet(TDataSet* ds);
@@ -393,6 +458,10 @@ public:
     TRpBand* FindBand(const QString& name) const;
     const std::vector<std::unique_ptr<TRpBand>>& Bands() const { return bands_; }
     double UsableWidth() const { return Page.Width() - Page.LeftMargin - Page.RightMargin; }
+
+    // Takes the layout of another report (a loaded template): its page, bands, names
+    // and pipeline names; events, data, pipelines and printer choices stay this one's.
+    void AdoptLayout(TRpReport& from);
 
     // Lays out the pages (again). Returns the page count; 0 when nothing prints.
     int Prepare();
@@ -425,8 +494,17 @@ private:
     std::vector<std::unique_ptr<TRpBand>> bands_;
     std::shared_ptr<TRpDataSource> ownedData_;
     std::vector<TRpPage> pages_;
+    std::vector<std::pair<QString, std::shared_ptr<TRpDataSource>>> pipelines_;
     bool prepared_ = false;
     TDateTime printTime_;
+    int pageNo_ = 0, absolutePageNo_ = 0;
+    void PrintWithoutDialog();
 };
+
+// Text broken into lines at a font and a width in millimetres, as the engine wraps it
+// when it prints (at word boundaries; a word wider than the line stays whole).
+QStringList RpWrapText(const TRpFont& font, const QString& text, double widthMm);
+// The width in millimetres of one line of text at a font.
+double RpTextWidth(const TRpFont& font, const QString& text);
 
 QString RpFormatMask(double v, const QString& mask);

@@ -1,4 +1,6 @@
 #include "platform/report/Viewer.h"
+#include "platform/os/Printers.h"
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
@@ -53,13 +55,58 @@ void TRpReport::Print()
         return;
     }
     if (!prepared_) Prepare();
-    QPrinter printer(QPrinter::HighResolution);
-    if (ShowPrintDialog && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (pages_.empty()) return;
+    const bool escolhida = !PrinterName.trimmed().isEmpty() || PrinterIndex >= 0;
+    if (!escolhida && ShowPrintDialog && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QPrinter printer(QPrinter::HighResolution);
         QPrintDialog d(&printer, QApplication::activeWindow());
         d.setMinMax(1, std::max(1, PageCount()));
         if (d.exec() != QDialog::Accepted) return;
+        Print(&printer);
+        return;
     }
-    Print(&printer);
+    PrintWithoutDialog();
+}
+
+QString TRpReport::TargetPrinter() const
+{
+    IPrinterService& ps = PrinterService();
+    const QString nome = PrinterName.trimmed();
+    if (!nome.isEmpty()) {
+        if (!ps.Printers().contains(nome)) throw EReportError(QStringLiteral("A impressora \"%1\" não está instalada.").arg(nome));
+        return nome;
+    }
+    if (PrinterIndex >= 0) {
+        const QStringList todas = ps.Printers();
+        if (PrinterIndex >= todas.size())
+            throw EReportError(QStringLiteral("Índice de impressora inválido: %1 (há %2 impressora(s) instalada(s)).").arg(PrinterIndex).arg(todas.size()));
+        return todas[PrinterIndex];
+    }
+    const QString atual = ps.CurrentPrinter();
+    if (atual.isEmpty()) throw EReportError(QStringLiteral("Nenhuma impressora instalada nesta estação."));
+    return atual;
+}
+
+// The pages go to the queue as a PDF of their own paper, so what prints is what the
+// viewer and the PDF export show.
+void TRpReport::PrintWithoutDialog()
+{
+    const QString impressora = TargetPrinter();
+    QTemporaryDir pasta;
+    if (!pasta.isValid()) throw EReportError(QStringLiteral("Não foi possível criar uma pasta temporária para a impressão."));
+    const QString pdf = pasta.filePath(QStringLiteral("relatorio.pdf"));
+    ExportToPDF(pdf);
+    QString papel;
+    switch (Page.PaperSize) {
+    case A4: papel = QStringLiteral("A4"); break;
+    case Letter: papel = QStringLiteral("Letter"); break;
+    case Custom: papel = TPaperForm{QString(), Page.PaperWidth, Page.PaperLength}.Media(); break;
+    }
+    try {
+        PrinterService().PrintFile({pdf, impressora, std::max(1, Copies), papel, ReportTitle.isEmpty() ? Name : ReportTitle});
+    } catch (const EPrinterError& e) {
+        throw EReportError(e.Message());
+    }
 }
 
 void TRpReport::Preview()
