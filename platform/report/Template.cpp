@@ -271,18 +271,15 @@ QByteArray RpSaveTemplate(const TRpReport& r)
         o["printables"] = itens;
         bands.append(o);
     }
-    QJsonObject doc{{"format", kFormatoModelo}, {"version", kRpTemplateVersion}, {"name", r.Name},
+    const QJsonObject doc{{"name", r.Name},
                     {"title", r.ReportTitle}, {"pipeline", r.DataPipelineName}, {"printIfEmpty", r.PrintIfEmpty},
                     {"pageHeaderOnFirstPage", r.PageHeaderOnFirstPage}, {"pageFooterOnLastPage", r.PageFooterOnLastPage},
                     {"page", page}, {"bands", bands}};
     // The format's name and version lead the text, so a reader knows what it holds
     // before it parses the rest (Qt writes members in key order otherwise).
-    QByteArray corpo = QJsonDocument(doc).toJson(QJsonDocument::Indented);
     const QByteArray cabeca = QByteArray("{\n    \"format\": \"") + kFormatoModelo.toUtf8() + "\",\n    \"version\": " +
                               QByteArray::number(kRpTemplateVersion) + ",\n";
-    doc.remove("format");
-    doc.remove("version");
-    corpo = QJsonDocument(doc).toJson(QJsonDocument::Indented);
+    const QByteArray corpo = QJsonDocument(doc).toJson(QJsonDocument::Indented);
     return cabeca + corpo.mid(corpo.indexOf('\n') + 1);
 }
 
