@@ -2,7 +2,9 @@
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QThread>
 
 namespace {
 // The spooler answers the listing calls at once; a stopped CUPS must not hold the screen.
@@ -151,6 +153,17 @@ TPaperForm IPrinterService::SelectedForm(const QString& printer) const
     for (const TPaperForm& f : Forms(printer))
         if (f.Name == sel->second) return f;
     return {};
+}
+
+bool IPrinterService::WaitForEmptyQueue(const QString& printer, int timeoutMs, int stepMs)
+{
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        if (QueuedJobs(printer) <= 0) return true;
+        if (t.elapsed() >= timeoutMs) return false;
+        QThread::msleep(ulong(std::max(0, stepMs)));
+    }
 }
 
 void IPrinterService::PrintFile(TPrintFileJob job)

@@ -72,6 +72,10 @@ public:
     // The form selected on the printer; Name empty when none.
     TPaperForm SelectedForm(const QString& printer) const;
 
+    // Waits, checking every stepMs, until the printer's queue is empty; false when it is
+    // still busy after timeoutMs (a stopped printer must not hold the program forever).
+    bool WaitForEmptyQueue(const QString& printer, int timeoutMs, int stepMs = 500);
+
     // Submits a file: printer resolved (current when empty, must be installed), copies
     // at least 1, the printer's selected form when the job names no media.
     void PrintFile(TPrintFileJob job);

@@ -5,6 +5,7 @@
 #include "platform/os/Printers.h"
 #include "platform/os/Shell.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -195,4 +196,18 @@ TEST(Printers, DoubleCountsQueuedJobsDownAndKeepsWhatWasSubmitted)
     EXPECT_EQ(svc->Jobs[0].Bytes, QByteArray("%PDF-1.4 conteudo"));
     svc->RefuseWith = "fila parada";
     EXPECT_THROW(PrinterService().PrintFile({dir.filePath("a.pdf"), "HP", 1, QString(), QString()}), EPrinterError);
+}
+
+TEST(Printers, WaitingForTheQueueEndsWhenItEmptiesOrAtTheLimit)
+{
+    ScopedPrinterService svc;
+    svc->Installed = {"HP"};
+    svc->Queue["HP"] = 3;
+    EXPECT_TRUE(PrinterService().WaitForEmptyQueue("HP", 5000, 1));
+    EXPECT_EQ(svc->Queue["HP"], 0);
+    svc->Queue["HP"] = 1000000;  // a stopped printer
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(PrinterService().WaitForEmptyQueue("HP", 50, 5));
+    EXPECT_LT(t.elapsed(), 2000);
 }
