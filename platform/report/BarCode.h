@@ -44,3 +44,4 @@ public:
 
 using TQRBarCode = TRpBarCode;
 using TppBarCode = TRpBarCode;
+using TppDBBarCode = TRpBarCode;

@@ -29,6 +29,19 @@ void MontaLayoutNota(TppReport& rep)
     chave->Name = "Chave";
     chave->DataPipelineName = "RBpp_NotaFiscal";
     chave->DataField = "CHAVE_ACESSO";
+    TRpGroupBand* grupo = rep.AddGroup("DESCRICAO");
+    grupo->Name = "PorProduto";
+    grupo->ResetPageNo = true;
+    grupo->Create<TppDBText>(0, 0, 60, 5)->DataField = "DESCRICAO";
+    grupo->FooterBand->Name = "FimProduto";
+    grupo->FooterBand->Create<TppLabel>(0, 0, 60, 5)->Caption = "fim do produto";
+    TRpBand* filha = rep.AddChildBand(grupo->FooterBand);
+    filha->Name = "Filha";
+    filha->Create<TppLabel>(0, 0, 60, 5)->Caption = "faixa filha";
+    TRpSubDetail* sub = rep.AddSubDetail();
+    sub->Name = "Parcelas";
+    sub->DataPipelineName = "RBpp_Parcelas";
+    sub->Create<TppDBText>(10, 0, 40, 5)->DataField = "VENCIMENTO";
     TRpBand* det = rep.AddDetailBand();
     det->Name = "Itens";
     det->BandsPerRecord = 1;
@@ -64,6 +77,10 @@ void CriaPipelinesNota(TRpReport& rep)
     itens->AddRow({Variant("Alcatra"), Variant(100.0)});
     rep.AddPipeline("RBpp_NotaFiscal", nota);
     rep.AddPipeline("RBpp_ItemNota", itens);
+    auto parcelas = std::make_shared<TRpMemoryData>(QStringList{"VENCIMENTO"});
+    parcelas->AddRow({Variant("10/01/2027")});
+    parcelas->AddRow({Variant("10/02/2027")});
+    rep.AddPipeline("RBpp_Parcelas", parcelas);
 }
 
 std::vector<QStringList> TextosPaginas(const TRpReport& r)
@@ -103,6 +120,9 @@ TEST(ReportTemplate, SavedLayoutLoadsBackAndPrintsTheSameOverItsPipelines)
     EXPECT_EQ(TextosPaginas(lido), TextosPaginas(original));
     EXPECT_TRUE(lido.PageAt(1).Texts().contains("Carnes del Sur S.A."));
     EXPECT_TRUE(lido.PageAt(1).Texts().contains("1.334,50"));
+    EXPECT_EQ(lido.PageAt(1).Texts().count("fim do produto"), 2);  // group footer and its child, per product
+    EXPECT_EQ(lido.PageAt(1).Texts().count("faixa filha"), 2);
+    EXPECT_EQ(lido.PageAt(1).Texts().count("10/02/2027"), 2);       // the sub-detail over its own pipeline
     EXPECT_EQ(ContaItens(lido, TRpItem::Rect), ContaItens(original, TRpItem::Rect));  // the bars too
     EXPECT_EQ(ContaItens(lido, TRpItem::Line), 1);
     EXPECT_EQ(lido.Page.Width(), 180);
@@ -120,6 +140,7 @@ TEST(ReportTemplate, MissingPipelineAndBadTemplatesAreNamedInTheError)
     TppReport r;
     RpLoadTemplate(r, texto, "NOTA PARAGUAI");
     r.AddPipeline("RBpp_ItemNota", std::make_shared<TRpMemoryData>(QStringList{"DESCRICAO", "VALOR"}));
+    r.AddPipeline("RBpp_Parcelas", std::make_shared<TRpMemoryData>(QStringList{"VENCIMENTO"}));
     try {
         r.Prepare();
         FAIL() << "prepared without its invoice pipeline";
