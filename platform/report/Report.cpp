@@ -6,6 +6,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtGui/QTextLayout>
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -723,32 +724,45 @@ private:
         return !b->ForceNewPage && y_ + h <= r_.Page.Length() - r_.Page.BottomMargin - footerReserve() + 1e-6;
     }
 
-    // How far each printable moves down on this record: the growth of the printables
-    // it shifts relative to, along the chain (a cycle or another band's printable
-    // moves nothing).
-    using TDeslocamentos = std::map<const TRpPrintable*, double>;
+    // How far each printable moves down on this record (by its place in the band): the
+    // growth of the printables it shifts relative to, along the chain (a cycle or
+    // another band's printable moves nothing). Most bands shift nothing.
+    using TDeslocamentos = std::vector<double>;
     TDeslocamentos deslocamentos(TRpBand* b)
     {
-        TDeslocamentos d;
-        std::function<double(const TRpPrintable*, int)> desl = [&](const TRpPrintable* p, int nivel) -> double {
-            const TRpPrintable* rel = p->ShiftRelativeTo;
-            if (!rel || rel->Parent() != b || nivel > 64) return 0;
-            auto it = d.find(p);
-            if (it != d.end()) return it->second;
-            const double cresce = rel->Enabled ? std::max(0.0, rel->PrintHeight(ctx_) - rel->Height) : 0;
-            const double v = desl(rel, nivel + 1) + cresce;
-            d[p] = v;
+        const auto& itens = b->Printables();
+        TDeslocamentos d(itens.size(), 0.0);
+        const bool algum = std::any_of(itens.begin(), itens.end(), [](const auto& p) { return p->ShiftRelativeTo != nullptr; });
+        if (!algum) return d;
+        auto indice = [&](const TRpPrintable* p) -> int {
+            for (size_t i = 0; i < itens.size(); ++i)
+                if (itens[i].get() == p) return int(i);
+            return -1;
+        };
+        std::vector<int> feito(itens.size(), 0);
+        std::function<double(int, int)> desl = [&](int i, int nivel) -> double {
+            if (feito[size_t(i)]) return d[size_t(i)];
+            const TRpPrintable* rel = itens[size_t(i)]->ShiftRelativeTo;
+            const int r = rel ? indice(rel) : -1;
+            double v = 0;
+            if (r >= 0 && r != i && nivel < 64) {
+                const double cresce = rel->Enabled ? std::max(0.0, rel->PrintHeight(ctx_) - rel->Height) : 0;
+                v = desl(r, nivel + 1) + cresce;
+            }
+            feito[size_t(i)] = 1;
+            d[size_t(i)] = v;
             return v;
         };
-        for (const auto& p : b->Printables()) d[p.get()] = desl(p.get(), 0);
+        for (size_t i = 0; i < itens.size(); ++i) desl(int(i), 0);
         return d;
     }
 
     double altura(TRpBand* b, const TDeslocamentos& desl)
     {
         double h = b->Height;
-        for (const auto& p : b->Printables())
-            if (p->Enabled) h = std::max(h, p->Top + desl.at(p.get()) + p->PrintHeight(ctx_));
+        const auto& itens = b->Printables();
+        for (size_t i = 0; i < itens.size(); ++i)
+            if (itens[i]->Enabled) h = std::max(h, itens[i]->Top + desl[i] + itens[i]->PrintHeight(ctx_));
         return h;
     }
 
@@ -781,8 +795,9 @@ private:
             fr.r = area;
             ctx_.page->Items.push_back(fr);
         }
-        for (const auto& p : b->Printables())
-            if (p->Enabled) p->Emit(ctx_, top + desl.at(p.get()));
+        const auto& itens = b->Printables();
+        for (size_t i = 0; i < itens.size(); ++i)
+            if (itens[i]->Enabled) itens[i]->Emit(ctx_, top + desl[i]);
     }
 
     bool place(TRpBand* b, bool mayBreak, TRpDataSource* data)
