@@ -80,6 +80,20 @@ void SetPrinterService(std::shared_ptr<IPrinterService> service)
 
 // ---- choices --------------------------------------------------------------------
 
+QString IPrinterService::ResolvePrinterName(const QString& name)
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty()) return QString();
+    const QStringList all = Printers();
+    if (all.contains(n)) return n;
+    QString semBrancos = n;
+    semBrancos.replace(QLatin1Char(' '), QLatin1Char('_'));
+    for (const QString& candidato : {n, semBrancos})
+        for (const QString& p : all)
+            if (p.compare(candidato, Qt::CaseInsensitive) == 0) return p;
+    return QString();
+}
+
 QString IPrinterService::CurrentPrinter()
 {
     const QStringList all = Printers();
@@ -96,8 +110,9 @@ void IPrinterService::SelectPrinter(const QString& name)
         chosen_.clear();
         return;
     }
-    if (!Printers().contains(n)) throw EPrinterError(QStringLiteral("A impressora \"%1\" não está instalada.").arg(n));
-    chosen_ = n;
+    const QString instalada = ResolvePrinterName(n);
+    if (instalada.isEmpty()) throw EPrinterError(QStringLiteral("A impressora \"%1\" não está instalada.").arg(n));
+    chosen_ = instalada;
 }
 
 void IPrinterService::SelectPrinterIndex(int index)
@@ -123,9 +138,10 @@ QString IPrinterService::ComponentPrinter()
 void IPrinterService::SelectComponentPrinter(const QString& name)
 {
     const QString n = name.trimmed();
-    if (!n.isEmpty() && !Printers().contains(n))
+    const QString instalada = ResolvePrinterName(n);
+    if (!n.isEmpty() && instalada.isEmpty())
         throw EPrinterError(QStringLiteral("A impressora \"%1\" não está instalada.").arg(n));
-    component_ = n;
+    component_ = instalada;
 }
 
 void IPrinterService::SetCustomForm(const QString& formName, int ax, int ay)
@@ -169,12 +185,11 @@ bool IPrinterService::WaitForEmptyQueue(const QString& printer, int timeoutMs, i
 void IPrinterService::PrintFile(TPrintFileJob job)
 {
     if (!FileExists(job.FilePath)) throw EPrinterError(QStringLiteral("Arquivo para impressão não encontrado: %1").arg(job.FilePath));
-    job.Printer = job.Printer.trimmed();
-    if (job.Printer.isEmpty()) job.Printer = CurrentPrinter();
-    if (job.Printer.isEmpty()) throw EPrinterError(QStringLiteral("Nenhuma impressora instalada nesta estação."));
+    const QString pedida = job.Printer.trimmed();
+    job.Printer = pedida.isEmpty() ? CurrentPrinter() : ResolvePrinterName(pedida);
+    if (pedida.isEmpty() && job.Printer.isEmpty()) throw EPrinterError(QStringLiteral("Nenhuma impressora instalada nesta estação."));
+    if (job.Printer.isEmpty()) throw EPrinterError(QStringLiteral("A impressora \"%1\" não está instalada.").arg(pedida));
     CheckPrinterName(job.Printer);
-    if (!Printers().contains(job.Printer))
-        throw EPrinterError(QStringLiteral("A impressora \"%1\" não está instalada.").arg(job.Printer));
     job.Copies = std::max(1, job.Copies);
     if (job.Media.isEmpty()) {
         const TPaperForm f = SelectedForm(job.Printer);

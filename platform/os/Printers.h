@@ -53,6 +53,11 @@ public:
     // Hands the file to the printer's queue; raises EPrinterError when the queue refuses it.
     virtual void SubmitFile(const TPrintFileJob& job) = 0;
 
+    // The installed printer a stored name stands for: the same name, else the same
+    // ignoring case, else with its blanks as "_" (CUPS' form of a Windows printer name:
+    // "Epson LX-300" is the queue "Epson_LX-300"). Empty when none is installed.
+    QString ResolvePrinterName(const QString& name);
+
     // ---- choices kept by the program ----
     // The printer reports use: the chosen one, else the default; empty without printers.
     QString CurrentPrinter();

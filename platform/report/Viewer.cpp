@@ -73,8 +73,9 @@ QString TRpReport::TargetPrinter() const
     IPrinterService& ps = PrinterService();
     const QString nome = PrinterName.trimmed();
     if (!nome.isEmpty()) {
-        if (!ps.Printers().contains(nome)) throw EReportError(QStringLiteral("A impressora \"%1\" não está instalada.").arg(nome));
-        return nome;
+        const QString instalada = ps.ResolvePrinterName(nome);
+        if (instalada.isEmpty()) throw EReportError(QStringLiteral("A impressora \"%1\" não está instalada.").arg(nome));
+        return instalada;
     }
     if (PrinterIndex >= 0) {
         const QStringList todas = ps.Printers();

@@ -126,7 +126,7 @@ TEST(Printers, NamesThatCouldReadAsOptionsOrUnknownPrintersAreRefused)
     QTemporaryDir dir;
     const QString file = dir.filePath("a.pdf");
     WriteFileAtomic(file, "%PDF-1.4");
-    for (const char* bad : {"-oraw", "HP Escritorio", "a/b", "x#y", "Outra"})
+    for (const char* bad : {"-oraw", "HP Escritorio", "a/b", "x#y", "Outra", "-d"})
         EXPECT_THROW(PrinterService().PrintFile({file, bad, 1, QString(), QString()}), EPrinterError) << bad;
     EXPECT_THROW(PrinterService().PrintFile({dir.filePath("nao.pdf"), "HP", 1, QString(), QString()}), EPrinterError);
     EXPECT_THROW(PrinterService().SelectPrinter("Outra"), EPrinterError);
@@ -210,4 +210,24 @@ TEST(Printers, WaitingForTheQueueEndsWhenItEmptiesOrAtTheLimit)
     t.start();
     EXPECT_FALSE(PrinterService().WaitForEmptyQueue("HP", 50, 5));
     EXPECT_LT(t.elapsed(), 2000);
+}
+
+TEST(Printers, StoredWindowsNamesFindTheirQueue)
+{
+    ScopedPrinterService svc;
+    svc->Installed = {"Epson_LX-300", "HP"};
+    struct Case {
+        const char* guardado;
+        const char* fila;
+    };
+    const Case cases[] = {{"Epson_LX-300", "Epson_LX-300"}, {"  Epson LX-300 ", "Epson_LX-300"}, {"epson lx-300", "Epson_LX-300"},
+                          {"hp", "HP"}, {"Epson LX 300", ""}, {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(PrinterService().ResolvePrinterName(c.guardado), c.fila) << c.guardado;
+    QTemporaryDir dir;
+    WriteFileAtomic(dir.filePath("a.pdf"), "%PDF-1.4");
+    PrinterService().PrintFile({dir.filePath("a.pdf"), "Epson LX-300", 1, QString(), QString()});
+    ASSERT_EQ(svc->Jobs.size(), 1u);
+    EXPECT_EQ(svc->Jobs[0].Job.Printer, "Epson_LX-300");
+    PrinterService().SelectComponentPrinter("epson lx-300");
+    EXPECT_EQ(PrinterService().ComponentPrinter(), "Epson_LX-300");
 }
