@@ -290,7 +290,11 @@ TEST(ReportBarCode, AccessKeysDecodeBackFromThePageAndThePdf)
         const QString texto = QString::fromUtf8(Executa("pdftotext", {pdf, "-"}, &ok));
         EXPECT_TRUE(ok);
         EXPECT_TRUE(texto.contains(chave)) << texto.toStdString();
-        // The bars went into the PDF as drawn rectangles: its picture decodes the same.
+        // The bars went into the PDF as drawn rectangles, not as a picture, and its
+        // rendering decodes the same.
+        const QStringList imagens = QString::fromLatin1(Executa("pdfimages", {"-list", pdf}, &ok)).split('\n', Qt::SkipEmptyParts);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(imagens.size(), 2) << imagens.join('\n').toStdString();  // the list's two heading lines only
         const QString ppm = dir.filePath(QStringLiteral("pdf%1").arg(n));
         Executa("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, ppm}, &ok);
         ASSERT_TRUE(ok);
