@@ -79,7 +79,9 @@ TEST(Printers, SystemServiceAnswersNothingWhenCupsFailsOrHasNoPrinter)
         EXPECT_TRUE(PrinterService().Printers().isEmpty()) << c.what;
         EXPECT_TRUE(PrinterService().DefaultPrinter().isEmpty()) << c.what;
         EXPECT_TRUE(PrinterService().CurrentPrinter().isEmpty()) << c.what;
-        if (c.rc != 0) EXPECT_EQ(PrinterService().QueuedJobs("HP"), 0) << c.what;
+        if (c.rc != 0) {
+            EXPECT_EQ(PrinterService().QueuedJobs("HP"), 0) << c.what;
+        }
     }
 }
 

@@ -162,8 +162,11 @@ TEST(ReportStretch, LabelsBelowAStretchingMemoMoveDownWithIt)
         TRpContext ctx;
         ctx.report = &rep;
         const double cresce = memo->PrintHeight(ctx) - memo->Height;
-        if (linhas == 1) EXPECT_DOUBLE_EQ(cresce, 0);
-        else EXPECT_GT(cresce, 20);
+        if (linhas == 1) {
+            EXPECT_DOUBLE_EQ(cresce, 0);
+        } else {
+            EXPECT_GT(cresce, 20);
+        }
         EXPECT_NEAR(topo("Assinatura"), top0 + 10 + cresce, 1e-6) << linhas;
         EXPECT_NEAR(topo("Data"), top0 + 16 + cresce, 1e-6) << linhas;
         EXPECT_NEAR(topo("Fixo"), top0 + 10, 1e-6) << linhas;
@@ -192,8 +195,9 @@ TEST(ReportText, WrappedLinesFitTheWidthAtEachFont)
         for (int i = 0; i < linhas.size(); ++i) {
             EXPECT_LE(RpTextWidth(l.Font, linhas[i]), c.largura + 1e-6) << linhas[i].toStdString();
             // Each line is as full as it can be: the next word would not fit.
-            if (i + 1 < linhas.size())
+            if (i + 1 < linhas.size()) {
                 EXPECT_GT(RpTextWidth(l.Font, linhas[i] + " " + linhas[i + 1].section(' ', 0, 0)), c.largura) << linhas[i].toStdString();
+            }
         }
         contagem[{c.tamanho, c.largura}] = int(linhas.size());
     }

@@ -251,7 +251,9 @@ TEST(ReportTemplate, DesignerCloseAsksOnlyWhenChangedAndCancelKeepsItOpen)
         EXPECT_EQ(des.CloseQuery("NOTA PARAGUAI"), c.fecha) << c.resposta;
         EXPECT_EQ(gravou, c.gravacoes) << c.resposta;
         EXPECT_EQ(perguntou, c.perguntas) << c.resposta;
-        if (c.gravacoes) EXPECT_EQ(nomeGravado, "NOTA PARAGUAI");  // the description names an unnamed template
+        if (c.gravacoes) {
+            EXPECT_EQ(nomeGravado, "NOTA PARAGUAI");  // the description names an unnamed template
+        }
         EXPECT_EQ(des.Modified(), c.alterado && !c.fecha) << c.resposta;
     }
 }
