@@ -636,10 +636,15 @@ public:
         place(summary_, true, ds);
         endPage(true);
         numeros_.push_back(r_.pageNo_);
+        // A page count is that of the page's set: the pages from its last "1" up to the
+        // next one (the whole report when the count never restarts).
+        std::vector<int> totais(numeros_.size());
+        for (size_t i = numeros_.size(); i-- > 0;)
+            totais[i] = i + 1 < numeros_.size() && numeros_[i + 1] != 1 ? totais[i + 1] : numeros_[i];
         for (size_t i = 0; i < r_.pages_.size(); ++i)
             for (TRpItem& it : r_.pages_[i].Items)
                 if (it.kind == TRpItem::Text)
-                    it.text.replace(kTokenPaginas, QString::number(r_.pages_.size())).replace(kTokenPagina, QString::number(numeros_[i]));
+                    it.text.replace(kTokenPaginas, QString::number(totais[i])).replace(kTokenPagina, QString::number(numeros_[i]));
     }
 
 private:

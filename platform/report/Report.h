@@ -439,8 +439,8 @@ public:
 
     // Page numbers while preparing: ResetPageNo (from a band's event) makes the page
     // being laid out number 1, and the count goes on from there; the page numbers
-    // printed on that page (its header too) show the new number. AbsolutePageNo never
-    // restarts.
+    // printed on that page (its header too) show the new number, and page counts
+    // ("de N") count the pages of that set. AbsolutePageNo never restarts.
     int PageNo() const { return pageNo_; }
     int AbsolutePageNo() const { return absolutePageNo_; }
     void ResetPageNo() { pageNo_ = 1; }

@@ -127,7 +127,9 @@ TEST(ReportCopies, PageCounterRestartsWhereTheCallerResetsIt)
             for (const QString& t : p.Texts())
                 if (t.startsWith("Pag. ")) numeros << t;
         EXPECT_EQ(numeros, (QStringList{"Pag. 1", "Pag. 2", "Pag. 3", "Pag. 1", "Pag. 2"})) << peloGrupo;
-        EXPECT_TRUE(rep.PageAt(4).Texts().contains("Página 1 de 5")) << peloGrupo;
+        // "de N" counts the pages of the invoice's own set.
+        EXPECT_TRUE(rep.PageAt(3).Texts().contains("Página 3 de 3")) << peloGrupo;
+        EXPECT_TRUE(rep.PageAt(4).Texts().contains("Página 1 de 2")) << peloGrupo;
         EXPECT_EQ(vistos, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}, {4, 1}, {5, 2}})) << peloGrupo;
     }
 }
