@@ -34,6 +34,8 @@ const TComandosImpressora& TComandosImpressora::Epson()
         t.Comp15 = RDBytes(QStringLiteral("18 27 103"));
         t.Reset = RDBytes(QStringLiteral("27 80 18 20 27 53 27 70 27 45 48"));
         t.Inicializa = RDBytes(QStringLiteral("27 64"));
+        t.TabelaCaracteres = RDBytes(QStringLiteral("27 40 116 3 0 1 3 0 27 116 1"));
+        t.Tabela = tcPc850;
         return t;
     }();
     return c;
@@ -68,44 +70,36 @@ QByteArray TEscPRenderer::Estilo(TFonte f, TFonteTamanho padrao) const
     return out;
 }
 
-static char toPrinterByte(QChar ch)
-{
-    ushort u = ch.unicode();
-    if (u < 32) return ' ';
-    if (u < 256) return char(u);
-    return '?';
-}
-
-QByteArray TEscPRenderer::RenderPage(const TPrintPage& page) const
+QByteArray TEscPRenderer::RenderPage(const TPrintPage& page, TAcentuacao acentuacao) const
 {
     QByteArray out;
     const TFonteTamanho padrao = page.fontePadrao;
     const int wPadrao = RDLarguraCaractere(TFonte(), padrao);
-    TLPP atual = page.lpp;
-    out += atual == Oito ? cmd_.Avanco8 : cmd_.Avanco6;
+    const TTabelaCaracteres tabela = acentuacao == ComAcento ? cmd_.Tabela : tcPc850;
+    out += page.lpp == Oito ? cmd_.Avanco8 : cmd_.Avanco6;
     out += cmd_.TamanhoPagina;
     out += char(std::clamp(page.linhas, 1, 127));
     out += Pitch(padrao);
-    const int ultima = page.lines.empty() ? 0 : page.lines.rbegin()->first;
+    const int ultima = page.UltimaLinha();
     for (int r = 1; r <= ultima; ++r) {
         auto it = page.lines.find(r);
         if (it != page.lines.end() && !it->second.cells.empty()) {
             if (padrao == S05cpp && r > 1) out += Pitch(padrao); // one-line double width
-            int pos = 0; // 1/600 inch from the left edge
-            TFonte estilo;  // current: the page default
+            int pos = 0;   // 1/600 inch from the left edge, where the head stands
+            TFonte estilo; // current: the page default
             const auto& cells = it->second.cells;
             for (auto ci = cells.begin(); ci != cells.end();) {
-                const int col = ci->first;
                 const TFonte f = ci->second.fonte;
-                QByteArray texto;
-                int c = col;
+                const int alvo = ci->second.x;
+                // A run: cells of one style, each starting where the previous ends.
+                QString texto;
+                int fim = alvo;
                 auto cj = ci;
-                while (cj != cells.end() && cj->first == c && cj->second.fonte == f) {
-                    texto += toPrinterByte(cj->second.ch);
+                while (cj != cells.end() && cj->second.x == fim && cj->second.fonte == f) {
+                    texto += cj->second.ch;
+                    fim += cj->second.largura;
                     ++cj;
-                    ++c;
                 }
-                const int alvo = (col - 1) * wPadrao;
                 if (pos < alvo) {
                     if (!estilo.Empty()) {
                         out += cmd_.Reset + Pitch(padrao);
@@ -120,20 +114,13 @@ QByteArray TEscPRenderer::RenderPage(const TPrintPage& page) const
                     out += cmd_.Reset + Estilo(f, padrao);
                     estilo = f;
                 }
-                out += texto;
-                pos += int(texto.size()) * RDLarguraCaractere(f, padrao);
+                out += RDCodifica(texto, tabela);
+                pos += fim - alvo;
                 ci = cj;
             }
             if (!estilo.Empty()) out += cmd_.Reset + Pitch(padrao);
         }
-        if (r < ultima) {
-            const TLPP sp = page.EspacamentoApos(r);
-            if (sp != atual) {
-                out += sp == Oito ? cmd_.Avanco8 : cmd_.Avanco6;
-                atual = sp;
-            }
-            out += "\r\n";
-        }
+        if (r < ultima) out += "\r\n";
     }
     out += '\r';
     out += cmd_.SaltoPagina;
@@ -143,8 +130,9 @@ QByteArray TEscPRenderer::RenderPage(const TPrintPage& page) const
 QByteArray TEscPRenderer::Render(const TPrintJob& job) const
 {
     QByteArray out = cmd_.Inicializa;
+    if (job.acentuacao == ComAcento) out += cmd_.TabelaCaracteres;
     for (int copia = 0; copia < std::max(1, job.copias); ++copia)
-        for (const TPrintPage& p : job.paginas) out += RenderPage(p);
+        for (const TPrintPage& p : job.paginas) out += RenderPage(p, job.acentuacao);
     out += cmd_.Reset;
     return out;
 }

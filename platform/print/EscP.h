@@ -20,6 +20,12 @@ struct TComandosImpressora {
     QByteArray Comp15;       // 15 cpi: 18 27 103 (outside the form's table, standard ESC/P)
     QByteArray Reset;        // back to plain text: 27 80 18 20 27 53 27 70 27 45 48
     QByteArray Inicializa;   // 27 64
+    // Character table for accented text: ESC ( t assigns a ROM table to slot 1
+    // (27 40 116 3 0 1 d2 d3), ESC t 1 selects it (27 116 1). The Epson model of the
+    // forms carries code page 850 (d2 d3 = 3 0); a model with the Windows table
+    // names it here together with Tabela = tcCp1252.
+    QByteArray TabelaCaracteres; // 27 40 116 3 0 1 3 0 27 116 1
+    TTabelaCaracteres Tabela = tcPc850;
 
     static const TComandosImpressora& Epson();
 };
@@ -30,12 +36,14 @@ QByteArray RDBytes(const QString& codigos);
 class TEscPRenderer {
 public:
     explicit TEscPRenderer(const TComandosImpressora& cmd = TComandosImpressora::Epson()) : cmd_(cmd) {}
-    // The whole job, every copy: initialise; per page the spacing, the page length and the
-    // default pitch, then each row up to the last written one (CR LF between rows, the
-    // spacing command whenever it changes) and a form feed; the reset at the end.
-    // Characters are ASCII after transliteration; with acentos, Latin-1 ("?" beyond).
+    // The whole job, every copy: initialise (and, for accented text, the character
+    // table); per page the spacing, the page length and the default pitch, then each
+    // row up to the last written one, past the page length too (CR LF between rows)
+    // and a form feed; the reset at the end. Cells past the last column are printed as
+    // well: the carriage decides what fits. Characters are the bytes of the model's
+    // table (ASCII once transliterated).
     QByteArray Render(const TPrintJob& job) const;
-    QByteArray RenderPage(const TPrintPage& page) const;
+    QByteArray RenderPage(const TPrintPage& page, TAcentuacao acentuacao = Transliterate) const;
     // The command that selects a style set on a page of default pitch padrao.
     QByteArray Estilo(TFonte fonte, TFonteTamanho padrao) const;
     QByteArray Pitch(TFonteTamanho t) const;

@@ -6,6 +6,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
 
 namespace {
 int runProcess(const QString& programa, const QStringList& args, const QByteArray& entrada, QString& erro)
@@ -62,6 +63,22 @@ QStringList TPortService::PortasConfiguradas() const
     QStringList out;
     for (const QString& k : s.childKeys()) out << normalizaPorta(k);
     return out;
+}
+
+QString TPortService::PastaArquivos() const
+{
+    QSettings s(ConfigFile(), QSettings::IniFormat);
+    QString pasta = s.value(QStringLiteral("Arquivos/Pasta")).toString().trimmed();
+    if (pasta.isEmpty()) {
+        const QString base = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        pasta = (base.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share/norva") : base) + QStringLiteral("/impressao");
+    }
+    if (!QDir::isAbsolutePath(pasta))
+        throw EPrinterError(QStringLiteral("Pasta de arquivos de impressão inválida: \"%1\" (deve ser um caminho absoluto).").arg(pasta));
+    pasta = QDir::cleanPath(pasta);
+    if (!QDir().mkpath(pasta))
+        throw EPrinterError(QStringLiteral("Não foi possível criar a pasta de arquivos de impressão \"%1\".").arg(pasta));
+    return pasta;
 }
 
 TPortService::TDestino TPortService::Resolver(const QString& portaPedida) const

@@ -8,6 +8,9 @@
 //   LPT2=device:/dev/usb/lp0   existing device under /dev, written directly
 //   ARQ=file:/var/spool/nf/saida.prn
 // The file is $NF_PRINT_PORTS, else "impressoras.ini" beside the executable.
+// Text-file printing writes its files into one folder, section [Arquivos]:
+//   Pasta=/var/spool/nf/arquivos
+// else the user's own data folder ("impressao" under the application's local data).
 #include "platform/print/RDprint.h"
 #include <QtCore/QByteArray>
 #include <QtCore/QStringList>
@@ -26,6 +29,9 @@ public:
     void SetConfigFile(const QString& path);
     QString ConfigFile() const;
     QStringList PortasConfiguradas() const;
+    // The folder of the text files sent to the printer (created, private to the user).
+    // Raises EPrinterError when it cannot be made.
+    QString PastaArquivos() const;
 
     // Raises EPrinterError for an unknown port or a target the settings may not name.
     TDestino Resolver(const QString& porta) const;

@@ -1,4 +1,7 @@
 #include "platform/print/PrintJob.h"
+#include "platform/core/Codec.h"
+#include <QtCore/QHash>
+#include <algorithm>
 
 QString TFonte::ToString() const
 {
@@ -48,49 +51,244 @@ int RDLarguraCaractere(TFonte fonte, TFonteTamanho padrao)
     return w;
 }
 
+QString RDTranslitera(const QString& texto)
+{
+    static const QHash<QChar, QString> especiais = {
+        {QChar(0x00BA), QStringLiteral("o")},  {QChar(0x00AA), QStringLiteral("a")},
+        {QChar(0x00B0), QStringLiteral("o")},  {QChar(0x00DF), QStringLiteral("ss")},
+        {QChar(0x00C6), QStringLiteral("AE")}, {QChar(0x00E6), QStringLiteral("ae")},
+        {QChar(0x00D8), QStringLiteral("O")},  {QChar(0x00F8), QStringLiteral("o")},
+        {QChar(0x0152), QStringLiteral("OE")}, {QChar(0x0153), QStringLiteral("oe")},
+        {QChar(0x00D0), QStringLiteral("D")},  {QChar(0x00F0), QStringLiteral("d")},
+        {QChar(0x00DE), QStringLiteral("TH")}, {QChar(0x00FE), QStringLiteral("th")},
+        {QChar(0x2018), QStringLiteral("'")},  {QChar(0x2019), QStringLiteral("'")},
+        {QChar(0x201C), QStringLiteral("\"")}, {QChar(0x201D), QStringLiteral("\"")},
+        {QChar(0x2013), QStringLiteral("-")},  {QChar(0x2014), QStringLiteral("-")},
+        {QChar(0x2026), QStringLiteral("...")}, {QChar(0x00A0), QStringLiteral(" ")},
+        {QChar(0x00A7), QStringLiteral("S")},  {QChar(0x20AC), QStringLiteral("EUR")},
+        {QChar(0x00B2), QStringLiteral("2")},  {QChar(0x00B3), QStringLiteral("3")},
+        {QChar(0x00B9), QStringLiteral("1")},  {QChar(0x00B7), QStringLiteral(".")},
+        {QChar(0x00AB), QStringLiteral("\"")}, {QChar(0x00BB), QStringLiteral("\"")},
+        {QChar(0x00D7), QStringLiteral("x")},  {QChar(0x00F7), QStringLiteral("/")},
+        {QChar(0x00A3), QStringLiteral("L")},  {QChar(0x00A2), QStringLiteral("c")},
+        {QChar(0x00A5), QStringLiteral("Y")},  {QChar(0x00B5), QStringLiteral("u")},
+        {QChar(0x00BF), QStringLiteral("?")},  {QChar(0x00A1), QStringLiteral("!")},
+        {QChar(0x00AD), QStringLiteral("-")},  {QChar(0x2022), QStringLiteral("*")},
+    };
+    QString out;
+    out.reserve(texto.size());
+    for (QChar ch : texto) {
+        if (ch.unicode() < 128) {
+            out += ch;
+            continue;
+        }
+        auto it = especiais.find(ch);
+        if (it != especiais.end()) {
+            out += *it;
+            continue;
+        }
+        const QString d = QString(ch).normalized(QString::NormalizationForm_KD);
+        QString base;
+        for (QChar c : d)
+            if (c.unicode() >= 32 && c.unicode() < 128) base += c;
+        // No plain form at all: a blank keeps the columns of what follows.
+        out += base.isEmpty() ? QStringLiteral(" ") : base;
+    }
+    return out;
+}
+
+QByteArray RDCodifica(const QString& texto, TTabelaCaracteres tabela)
+{
+    QByteArray out;
+    out.reserve(texto.size());
+    for (QChar ch : texto) {
+        const char16_t u = ch.unicode();
+        if (u < 32 || u == 127) {
+            out += ' ';
+            continue;
+        }
+        const int b = tabela == tcCp1252 ? (Cp1252::CanEncode(u) ? uchar(Cp1252::EncodeChar(u)) : -1)
+                                         : Pc850::EncodeChar(u);
+        // The C1 controls that the Windows table keeps for round trips are not letters.
+        if (b >= 0 && !(u >= 0x80 && u < 0xA0)) {
+            out += char(b);
+            continue;
+        }
+        out += RDTranslitera(QString(ch)).toLatin1();
+    }
+    return out;
+}
+
+std::vector<TRDChamada> TPrintJob::Chamadas() const
+{
+    std::vector<TRDChamada> out;
+    for (const TPrintPage& p : paginas) out.insert(out.end(), p.chamadas.begin(), p.chamadas.end());
+    return out;
+}
+
+namespace {
+
+// The printed form of a call's text and the x where it starts (before the guard).
+struct RDTextoPosto {
+    QString texto;
+    long long x = 0;
+};
+
+int RDComprimentoLinha(const QString& t)
+{
+    // Alignment uses the longest line of the text (a one-line text: its length).
+    int maior = 0, atual = 0;
+    for (QChar c : t) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            maior = std::max(maior, atual);
+            atual = 0;
+        } else {
+            ++atual;
+        }
+    }
+    return std::max(maior, atual);
+}
+
+RDTextoPosto RDPosiciona(const TRDChamada& c, TAcentuacao acentuacao, int w0, int w)
+{
+    RDTextoPosto r;
+    switch (c.tipo) {
+    case tcLinhaH: {
+        const int a = std::min(c.coluna, c.colunaFinal), b = std::max(c.coluna, c.colunaFinal);
+        r.texto = QString(std::max(1, b - std::max(a, 1) + 1), QLatin1Char('-'));
+        r.x = (long long)(a - 1) * w0;
+        return r;
+    }
+    case tcImpD:
+        r.texto = acentuacao == ComAcento ? c.texto : RDTranslitera(c.texto);
+        r.x = (long long)c.coluna * w0 - (long long)RDComprimentoLinha(r.texto) * w;
+        return r;
+    case tcImpC:
+        r.texto = acentuacao == ComAcento ? c.texto : RDTranslitera(c.texto);
+        r.x = (long long)(c.coluna - 1) * w0 - (long long)(RDComprimentoLinha(r.texto) / 2) * w;
+        return r;
+    default:
+        r.texto = acentuacao == ComAcento ? c.texto : RDTranslitera(c.texto);
+        r.x = (long long)(c.coluna - 1) * w0;
+        return r;
+    }
+}
+
+void RDColoca(TPrintLine& line, const TPrintCell& cell)
+{
+    auto& cells = line.cells;
+    const int fim = cell.x + cell.largura;
+    // Cells never overlap, so their right edges grow with x: walk back from the first
+    // cell that starts at or after the new one's end.
+    auto it = cells.lower_bound(fim);
+    while (it != cells.begin()) {
+        auto prev = std::prev(it);
+        if (prev->second.x + prev->second.largura <= cell.x) break;
+        it = cells.erase(prev);
+    }
+    cells.emplace_hint(it, cell.x, cell);
+}
+
+// The text view of a row, one entry per character: the cell it shows (null for a
+// blank that fills a gap).
+struct RDVistaLinha {
+    QString texto;
+    std::vector<const TPrintCell*> celulas;
+};
+
+RDVistaLinha RDVista(const TPrintPage& page, int linha)
+{
+    RDVistaLinha v;
+    auto it = page.lines.find(linha);
+    if (it == page.lines.end()) return v;
+    const int w0 = RDLarguraCaractere(TFonte(), page.fontePadrao);
+    int pos = 0;
+    for (const auto& [x, cell] : it->second.cells) {
+        if (x > pos) {
+            // As the printer moves: blanks of the default pitch, the nearer count.
+            int n = (x - pos) / w0;
+            if ((x - pos) % w0 > w0 / 2) ++n;
+            v.texto += QString(n, QLatin1Char(' '));
+            v.celulas.insert(v.celulas.end(), size_t(n), nullptr);
+            pos += n * w0;
+        }
+        v.texto += cell.ch;
+        v.celulas.push_back(&cell);
+        pos += cell.largura;
+    }
+    return v;
+}
+
+} // namespace
+
+void RDMontaGrade(TPrintPage& page, TAcentuacao acentuacao)
+{
+    page.lines.clear();
+    const int w0 = RDLarguraCaractere(TFonte(), page.fontePadrao);
+    for (const TRDChamada& c : page.chamadas) {
+        const TFonte fonte = c.tipo == tcLinhaH ? TFonte() : c.fonte;
+        const int w = RDLarguraCaractere(fonte, page.fontePadrao);
+        const RDTextoPosto p = RDPosiciona(c, acentuacao, w0, w);
+        const int x0 = int(std::max<long long>(0, p.x)); // columns below 1 start at column 1
+        int x = x0;
+        int row = std::max(1, c.linha);
+        for (QChar ch : p.texto) {
+            if (ch == QLatin1Char('\r')) {
+                x = x0;
+                continue;
+            }
+            if (ch == QLatin1Char('\n')) {
+                ++row;
+                continue;
+            }
+            if (ch.unicode() < 32) ch = QLatin1Char(' '); // control characters never reach the printer
+            RDColoca(page.lines[row], TPrintCell{ch, fonte, x, w});
+            x += w;
+        }
+    }
+}
+
+QString TPrintPage::LinhaTexto(int linha) const { return RDVista(*this, linha).texto; }
+
 QString TPrintPage::Texto(int linha, int coluna, int n) const
 {
-    auto it = lines.find(linha);
-    if (it == lines.end()) return n < 0 ? QString() : QString(n, QLatin1Char(' '));
-    const auto& cells = it->second.cells;
-    int last = n < 0 ? (cells.empty() ? coluna - 1 : cells.rbegin()->first) : coluna + n - 1;
-    QString s;
-    for (int c = coluna; c <= last; ++c) {
-        auto ci = cells.find(c);
-        s += ci == cells.end() ? QChar(QLatin1Char(' ')) : ci->second.ch;
-    }
+    const QString t = LinhaTexto(linha);
+    const int from = std::max(0, coluna - 1);
+    QString s = from < t.size() ? t.mid(from, n < 0 ? -1 : n) : QString();
+    if (n >= 0 && s.size() < n) s += QString(n - s.size(), QLatin1Char(' '));
     return s;
 }
 
 TFonte TPrintPage::FonteEm(int linha, int coluna) const
 {
-    auto it = lines.find(linha);
-    if (it == lines.end()) return {};
-    auto ci = it->second.cells.find(coluna);
-    return ci == it->second.cells.end() ? TFonte() : ci->second.fonte;
+    const RDVistaLinha v = RDVista(*this, linha);
+    const size_t i = size_t(std::max(0, coluna - 1));
+    return i < v.celulas.size() && v.celulas[i] ? v.celulas[i]->fonte : TFonte();
 }
 
 bool TPrintPage::Escrita(int linha, int coluna) const
 {
-    auto it = lines.find(linha);
-    return it != lines.end() && it->second.cells.count(coluna);
+    const RDVistaLinha v = RDVista(*this, linha);
+    const size_t i = size_t(std::max(0, coluna - 1));
+    return i < v.celulas.size() && v.celulas[i];
 }
 
 QStringList TPrintPage::Linhas() const
 {
     QStringList out;
-    for (int r = 1; r <= linhas; ++r) {
-        QString s = Texto(r, 1);
+    const int n = std::max(linhas, UltimaLinha());
+    for (int r = 1; r <= n; ++r) {
+        QString s = LinhaTexto(r);
         while (s.endsWith(QLatin1Char(' '))) s.chop(1);
         out << s;
     }
     return out;
 }
 
-TLPP TPrintPage::EspacamentoApos(int linha) const
+int TPrintPage::LarguraEscrita() const
 {
-    auto it = lines.upper_bound(linha);
-    if (it == lines.begin()) return lpp;
-    --it;
-    return it->second.lpp;
+    int w = 0;
+    for (const auto& [r, l] : lines)
+        if (!l.cells.empty()) w = std::max(w, l.cells.rbegin()->second.x + l.cells.rbegin()->second.largura);
+    return w;
 }

@@ -18,19 +18,14 @@
 
 namespace {
 constexpr double kMargem = 0.25; // inch
-
-double alturaLinhas(const TPrintPage& page, int ate)
-{
-    double y = 0;
-    for (int r = 1; r < ate; ++r) y += 1.0 / RDLpi(page.EspacamentoApos(r));
-    return y;
-}
 } // namespace
 
 QSizeF RDTamanhoPaginaPolegadas(const TPrintPage& page)
 {
-    const double w = page.colunas * RDLarguraCaractere(TFonte(), page.fontePadrao) / 600.0;
-    const double h = alturaLinhas(page, page.linhas + 1);
+    // What was placed past the last column or row is shown past the form's edge.
+    const int largura = std::max(page.colunas * RDLarguraCaractere(TFonte(), page.fontePadrao), page.LarguraEscrita());
+    const double w = largura / 600.0;
+    const double h = std::max(page.linhas, page.UltimaLinha()) / RDLpi(page.lpp);
     return QSizeF(w + 2 * kMargem, h + 2 * kMargem);
 }
 
@@ -41,27 +36,27 @@ void RDDesenhaPagina(QPainter& p, const TPrintPage& page, double dpi)
     p.fillRect(QRectF(0, 0, in.width() * dpi, in.height() * dpi), Qt::white);
     p.setPen(QColor(200, 200, 200));
     p.drawRect(QRectF(0, 0, in.width() * dpi - 1, in.height() * dpi - 1));
+    // The form's own edge, when something lies past it.
+    const double formaW = page.colunas * RDLarguraCaractere(TFonte(), page.fontePadrao) / 600.0;
+    const double formaH = page.linhas / RDLpi(page.lpp);
+    if (formaW + 2 * kMargem < in.width() - 1e-9 || formaH + 2 * kMargem < in.height() - 1e-9) {
+        p.setPen(QPen(QColor(220, 80, 80), 1, Qt::DashLine));
+        p.drawRect(QRectF(kMargem * dpi, kMargem * dpi, formaW * dpi, formaH * dpi));
+    }
     p.setPen(Qt::black);
-    const int wPadrao = RDLarguraCaractere(TFonte(), page.fontePadrao);
+    const double alt = dpi / RDLpi(page.lpp);
     for (const auto& [r, line] : page.lines) {
-        const double topo = (kMargem + alturaLinhas(page, r)) * dpi;
-        const double alt = dpi / RDLpi(line.lpp);
-        double x = 0; // inch, after the last drawn character
-        int colAnterior = 0;
-        for (const auto& [c, cell] : line.cells) {
-            const int w = RDLarguraCaractere(cell.fonte, page.fontePadrao);
-            const double inicio = (c - 1) * wPadrao / 600.0;
-            // A cell right after the previous one follows it; after a gap, the column decides.
-            if (c != colAnterior + 1) x = std::max(x, inicio);
-            const double larg = w / 600.0;
+        const double topo = (kMargem + (r - 1) / RDLpi(page.lpp)) * dpi;
+        for (const auto& [x, cell] : line.cells) {
+            const double larg = cell.largura / 600.0;
             QFont f(QStringLiteral("Courier New"));
             f.setStyleHint(QFont::Monospace);
-            f.setPixelSize(std::max(1, int(std::min(larg / 0.6, 1.0 / RDLpi(line.lpp)) * dpi * 0.95)));
+            f.setPixelSize(std::max(1, int(std::min(larg / 0.6, 1.0 / RDLpi(page.lpp)) * dpi * 0.95)));
             f.setBold(cell.fonte.Contains(negrito));
             f.setItalic(cell.fonte.Contains(italico));
             f.setUnderline(cell.fonte.Contains(sublinhado));
             p.setFont(f);
-            const QRectF box((kMargem + x) * dpi, topo, larg * dpi, alt);
+            const QRectF box((kMargem + x / 600.0) * dpi, topo, larg * dpi, alt);
             if (cell.ch != QLatin1Char(' ')) {
                 QFontMetricsF fm(f);
                 const double adv = fm.horizontalAdvance(cell.ch);
@@ -71,8 +66,6 @@ void RDDesenhaPagina(QPainter& p, const TPrintPage& page, double dpi)
                 p.drawText(QPointF(0, (alt + fm.ascent() - fm.descent()) / 2), QString(cell.ch));
                 p.restore();
             }
-            x += larg;
-            colAnterior = c;
         }
     }
     p.restore();

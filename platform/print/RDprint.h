@@ -1,8 +1,10 @@
 #pragma once
-// TRDprint: the character-cell page of the dot-matrix printer. A job is opened by
-// Abrir, written cell by cell (Imp, ImpF, ImpD, ImpC, LinhaH), split by Novapagina
-// and handed whole to its output by Fechar: nothing leaves before Fechar. Positions
-// past the page are clipped; a later write wins per cell.
+// TRDprint: the page of the dot-matrix printer. A job is opened by Abrir, written by
+// placements (Imp, ImpF, ImpD, ImpC, LinhaH), split by Novapagina and handed whole to
+// its output by Fechar: nothing leaves before Fechar. Every placement is kept as a
+// TRDChamada, also past the page's last column or row (PrintJob.h gives the grid rule).
+// The page geometry, the accent mode and the preview option are read when Fechar
+// renders the job, so a form may set them after Abrir.
 #include "platform/core/Exceptions.h"
 #include "platform/print/PrintJob.h"
 #include "platform/ui/Types.h"
@@ -10,9 +12,6 @@
 #include <memory>
 
 enum TBotaoPreview { Ativo, Inativo, Invisivel };
-// Accented letters: printed as plain ASCII (Transliterate and SemAcento, the names the
-// forms carry) or sent as they are (ComAcento, Latin-1 bytes).
-enum TAcentuacao { Transliterate, SemAcento, ComAcento };
 enum TModeloImpressora { Epson, ModeloPersonalizado, Grafico };
 // The colour argument of the print calls: the screens' colour type, so a unit that
 // prints and draws sees one clBlack (dot-matrix output ignores it).
@@ -49,8 +48,7 @@ public:
     TRDprint(const TRDprint&) = delete;
     TRDprint& operator=(const TRDprint&) = delete;
 
-    // Page set-up: plain fields, read at every call, so they may change while a job
-    // is open (a new spacing applies to the lines written after it).
+    // Page set-up: plain fields, applied to every page of the job when Fechar renders it.
     int TamanhoQteLinhas = 66;
     int TamanhoQteColunas = 80;
     TLPP TamanhoQteLPP = Seis;
@@ -62,6 +60,8 @@ public:
     TModeloImpressora Impressora = Epson;
     int NumeroDeCopias = 1;
     QString TitulodoRelatorio;
+    // Free for the form's own use (some editions mark a run with it).
+    int Tag = 0;
     // Called when the user refuses the set-up dialog (the forms abort there).
     std::function<void(TRDprint& sender)> OnCancel;
 
@@ -86,8 +86,11 @@ public:
     bool Cancelado() const { return cancelado_; }
     // Page being written, from 1; 0 without a job.
     int PaginaAtual() const;
-    // The buffered job (pages written so far, the current one included).
+    // The buffered job (pages written so far, the current one included); its grid is
+    // built only when Fechar renders it.
     const TPrintJob& Trabalho() const { return job_; }
+    // Every placement of the open job, in order.
+    std::vector<TRDChamada> Chamadas() const { return job_.Chamadas(); }
 
     // Output of a job that is printed (default: ESC/P bytes through the port service).
     void SetSaida(std::shared_ptr<TRDSaida> saida) { saida_ = std::move(saida); }
@@ -106,16 +109,17 @@ public:
     void EnviarParaSaida(const TPrintJob& job);
 
 private:
-    void Escreve(int linha, int coluna, const QString& texto, TFonte fonte);
-    TPrintPage NovaPaginaVazia() const;
-    void FechaPaginaAtual();
+    void Registra(TTipoChamada tipo, int linha, int coluna, const QString& texto, TFonte fonte, int colunaFinal = 0);
+    void AplicaGeometria(TPrintJob& job) const;
     void Evento(const QString& nome);
 
     TPrintJob job_;
     bool aberto_ = false;
     bool cancelado_ = false;
+    int seq_ = 0;
     std::shared_ptr<TRDSaida> saida_;
 };
 
-// Accented and typographic characters to plain ASCII ("Ação" -> "Acao", "º" -> "o").
-QString RDTranslitera(const QString& texto);
+// The largest row or column a placement may name; beyond it the call is refused (no
+// continuous form is that large, and the renderers walk every row up to the last).
+constexpr int kRDPosicaoMaxima = 1000;

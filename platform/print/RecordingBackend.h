@@ -21,4 +21,6 @@ public:
     QString Texto(int pagina, int linha, int coluna, int n = -1) const;
     TFonte Fonte(int pagina, int linha, int coluna) const;
     QStringList PaginaComoTexto(int pagina) const;
+    // Every placement of the last printed job, in order.
+    std::vector<TRDChamada> Chamadas() const { return Ultimo().Chamadas(); }
 };

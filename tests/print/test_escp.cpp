@@ -120,18 +120,15 @@ TEST(EscP, LineSpacingAndPageLength)
                                    });
     EXPECT_EQ(TEscPRenderer().RenderPage(oito), kOito + B({27, 67, 72}) + k10 + "A" + kFim);
 
-    // Spacing changed between lines: the command goes out before the advance it governs.
-    const TPrintPage mista = pagina([](TRDprint& rd) {
+    // Set after Abrir, as the certificate forms do: the spacing and length of Fechar hold.
+    const TPrintPage depois = pagina([](TRDprint& rd) {
         rd.Imp(1, 1, QStringLiteral("A"));
-        rd.TamanhoQteLPP = Oito;
-        rd.Imp(2, 1, QStringLiteral("B"));
         rd.Imp(3, 1, QStringLiteral("C"));
-        rd.TamanhoQteLPP = Seis;
-        rd.Imp(5, 1, QStringLiteral("E"));
-        rd.Imp(6, 1, QStringLiteral("F"));
+        rd.TamanhoQteLPP = Oito;
+        rd.TamanhoQteLinhas = 64;
     });
-    EXPECT_EQ(TEscPRenderer().RenderPage(mista).toHex(' '),
-              (cabecalho10() + "A\r\nB" + kOito + "\r\nC\r\n\r\nE" + kSeis + "\r\nF" + kFim).toHex(' '));
+    EXPECT_EQ(TEscPRenderer().RenderPage(depois).toHex(' '),
+              (kOito + B({27, 67, 64}) + k10 + "A\r\n\r\nC" + kFim).toHex(' '));
 }
 
 TEST(EscP, ColumnsArePaddedInTheDefaultPitch)
@@ -162,9 +159,42 @@ TEST(EscP, WholeJobWithCopiesInitialisesAndResets)
     EXPECT_EQ(TEscPRenderer().Render(rec->Ultimo()), B({27, 64}) + pa + pb + pa + pb + kReset);
 }
 
-TEST(EscP, AccentsKeptGoOutAsLatin1)
+// Accented text goes out in the model's character table, selected once after the
+// initialisation (ESC ( t assigns code page 850 to table 1, ESC t 1 selects it); what the
+// table lacks is transliterated. Transliterated jobs need no table command.
+struct TabelaCaso {
+    TAcentuacao acentuacao;
+    QString texto;
+    QByteArray bytes;
+};
+
+TEST(EscP, AccentsGoOutInTheModelsCharacterTable)
 {
-    const TPrintPage p = pagina([](TRDprint& rd) { rd.Imp(1, 1, QStringLiteral("çã中")); },
+    const QByteArray tabela850 = B({27, 40, 116, 3, 0, 1, 3, 0, 27, 116, 1});
+    EXPECT_EQ(TComandosImpressora::Epson().TabelaCaracteres, tabela850);
+    EXPECT_EQ(TComandosImpressora::Epson().Tabela, tcPc850);
+    for (const TabelaCaso& c : {
+             TabelaCaso{ComAcento, QStringLiteral("çãÉ"), B({0x87, 0xC6, 0x90})},
+             TabelaCaso{ComAcento, QStringLiteral("ºª°"), B({0xA7, 0xA6, 0xF8})},
+             TabelaCaso{ComAcento, QStringLiteral("€中"), QByteArray("EUR ")}, // not in 850
+             TabelaCaso{Transliterate, QStringLiteral("Ação"), QByteArray("Acao")},
+         }) {
+        auto rec = std::make_shared<TRDGravador>();
+        TRDprint rd;
+        rd.SetSaida(rec);
+        rd.Acentuacao = c.acentuacao;
+        rd.Abrir();
+        rd.Imp(1, 1, c.texto);
+        rd.Fechar();
+        const QByteArray inicio = B({27, 64}) + (c.acentuacao == ComAcento ? tabela850 : QByteArray());
+        EXPECT_EQ(TEscPRenderer().Render(rec->Ultimo()).toHex(' '),
+                  (inicio + cabecalho10() + c.bytes + kFim + kReset).toHex(' '))
+            << c.texto.toStdString();
+    }
+    // A model with the Windows table prints the same letters at their Windows bytes.
+    TComandosImpressora windows = TComandosImpressora::Epson();
+    windows.Tabela = tcCp1252;
+    const TPrintPage p = pagina([](TRDprint& rd) { rd.Imp(1, 1, QStringLiteral("çã€")); },
                                 [](TRDprint& rd) { rd.Acentuacao = ComAcento; });
-    EXPECT_EQ(TEscPRenderer().RenderPage(p), cabecalho10() + B({0xE7, 0xE3}) + "?" + kFim);
+    EXPECT_EQ(TEscPRenderer(windows).RenderPage(p, ComAcento), cabecalho10() + B({0xE7, 0xE3, 0x80}) + kFim);
 }

@@ -2,6 +2,8 @@
 #include "platform/print/RDprint.h"
 #include "platform/print/TextPrint.h"
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,7 +34,9 @@ struct Portas : ::testing::Test {
                 "RUIM=device:/tmp/qualquer\n"
                 "FUGA=device:/dev/../etc/passwd\n"
                 "OPCAO=queue:-oinjetada\n"
-                "SEM=papel\n");
+                "SEM=papel\n"
+                "[Arquivos]\n"
+                "Pasta=" + dir.filePath(QStringLiteral("arquivos")).toUtf8() + "\n");
         f.close();
         TPortService::Instance().SetConfigFile(ini);
         TPortService::Instance().SetRunner([this](const QString& p, const QStringList& a, const QByteArray& d, QString& erro) {
@@ -132,21 +136,55 @@ TEST_F(Portas, UnknownPortRefusesTheJobAtFechar)
 
 TEST_F(Portas, TextFileBlocksCarryTheCondensedEscapesAndGoToThePort)
 {
-    const QString txt = dir.filePath(QStringLiteral("Dup.txt"));
     TArquivoImpressao f;
-    f.Abrir(txt);
+    f.Abrir(QStringLiteral("Dup.txt"));
     for (int dup = 0; dup < 2; ++dup) {
         f.LinhaBytes(TArquivoImpressao::CondensadoLiga());
-        f.Linha(QString(10, QLatin1Char(' ')) + QStringLiteral("DUPLICATA %1 São Paulo").arg(dup + 1));
+        f.Linha(QString(10, QLatin1Char(' ')) + QStringLiteral("DUPLICATA %1 São Paulo – 5€ 中").arg(dup + 1));
     }
     f.LinhaBytes(TArquivoImpressao::CondensadoDesliga());
     f.Enviar(QStringLiteral("ARQ"));
-    const QByteArray esperado = QByteArray("\x1b\x0f\r\n          DUPLICATA 1 S\xe3o Paulo\r\n"
-                                           "\x1b\x0f\r\n          DUPLICATA 2 S\xe3o Paulo\r\n"
+    // Windows-1252 bytes; the CJK letter it lacks becomes a blank, never "?".
+    const QByteArray esperado = QByteArray("\x1b\x0f\r\n          DUPLICATA 1 S\xe3o Paulo \x96 5\x80  \r\n"
+                                           "\x1b\x0f\r\n          DUPLICATA 2 S\xe3o Paulo \x96 5\x80  \r\n"
                                            "\x1b\x12\r\n");
-    EXPECT_EQ(lerSaida(), esperado);
+    EXPECT_EQ(lerSaida().toHex(' '), esperado.toHex(' '));
     EXPECT_THROW(f.Linha(QStringLiteral("fechado")), EInvalidOperation);
+}
 
-    TArquivoImpressao g;
-    EXPECT_THROW(g.Abrir(dir.filePath(QStringLiteral("nao/existe/Dup.txt"))), EPrinterError);
+TEST_F(Portas, TextFilesGoToTheConfiguredFolderUnderNamesOfTheirOwn)
+{
+    const QString pasta = dir.filePath(QStringLiteral("arquivos"));
+    EXPECT_EQ(TPortService::Instance().PastaArquivos(), pasta);
+    TArquivoImpressao a, b;
+    a.Abrir(QStringLiteral("Dup.txt"));
+    b.Abrir(QStringLiteral("Dup.txt"));
+    EXPECT_NE(a.Caminho(), b.Caminho());
+    for (const QString& c : {a.Caminho(), b.Caminho()}) {
+        EXPECT_EQ(QFileInfo(c).absolutePath(), pasta) << c.toStdString();
+        EXPECT_TRUE(QFileInfo(c).fileName().startsWith(QLatin1String("Dup-"))) << c.toStdString();
+        EXPECT_TRUE(c.endsWith(QLatin1String(".txt")));
+    }
+    // A name is only a name: no folder of the caller's, no climbing out, no fixed path.
+    for (const QString& ruim : {QStringLiteral("C:\\Dup.txt"), QStringLiteral("../Dup.txt"), QStringLiteral("/tmp/Dup.txt"),
+                                QStringLiteral(""), QStringLiteral(".oculto")}) {
+        TArquivoImpressao c;
+        EXPECT_THROW(c.Abrir(ruim), EPrinterError) << ruim.toStdString();
+    }
+}
+
+TEST_F(Portas, AFileThatCannotBeWrittenSendsNothing)
+{
+    // The configured folder cannot be made (a file stands in its place).
+    QFile bloqueio(dir.filePath(QStringLiteral("bloqueio")));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    QSettings s(ini, QSettings::IniFormat);
+    s.setValue(QStringLiteral("Arquivos/Pasta"), dir.filePath(QStringLiteral("bloqueio/sub")));
+    s.sync();
+    TArquivoImpressao a;
+    EXPECT_THROW(a.Abrir(QStringLiteral("Nota.txt")), EPrinterError);
+    EXPECT_THROW(a.Enviar(QStringLiteral("ARQ")), EInvalidOperation);
+    EXPECT_TRUE(lerSaida().isEmpty());
+    EXPECT_TRUE(chamadas.empty());
 }

@@ -51,13 +51,16 @@ TEST_F(RDprintJob, TwoPageJobKeepsCellsStylesAndEvents)
     EXPECT_EQ(j.titulo, QStringLiteral("Notas"));
     ASSERT_EQ(rec->Paginas(), 2);
     EXPECT_EQ(rec->Texto(1, 1, 3, 9), QStringLiteral("PEDIDO 12"));
-    EXPECT_EQ(rec->Texto(1, 2, 13, 8), QStringLiteral("1.234,50"));
+    // "TOTAL" in 17 cpi is 175/600" wide: nine blanks of 10 cpi bring the head to the
+    // amount, which ends at column 20 (720/600" from the edge).
+    EXPECT_EQ(rec->Texto(1, 2, 15, 8), QStringLiteral("1.234,50"));
     EXPECT_EQ(rec->Fonte(1, 2, 1), TFonte({negrito, comp17}));
-    EXPECT_TRUE(rec->Fonte(1, 2, 13).Empty());
+    EXPECT_TRUE(rec->Fonte(1, 2, 15).Empty());
+    EXPECT_EQ(rec->Ultimo().paginas[0].lines.at(2).cells.rbegin()->second.x + 60, 20 * 60);
     const QStringList p1 = rec->PaginaComoTexto(1);
     ASSERT_EQ(p1.size(), 10);
     EXPECT_EQ(p1[0], QStringLiteral("  PEDIDO 12"));
-    EXPECT_EQ(p1[1], QStringLiteral("TOTAL       1.234,50"));
+    EXPECT_EQ(p1[1], QStringLiteral("TOTAL         1.234,50"));
     EXPECT_EQ(p1[2], QString(20, QLatin1Char('-')));
     EXPECT_EQ(p1[3], QString());
     EXPECT_EQ(rec->PaginaComoTexto(2)[0], QStringLiteral("Continua"));
@@ -76,43 +79,22 @@ TEST_F(RDprintJob, LaterWriteWinsPerCell)
     EXPECT_TRUE(rec->Fonte(1, 1, 5).Empty());
 }
 
-TEST_F(RDprintJob, PositionsPastThePageAreClipped)
+TEST_F(RDprintJob, AbsurdPositionsAreRefusedAndColumnsBelowOneStartAtOne)
 {
     rd.Abrir();
-    rd.Imp(0, 1, QStringLiteral("linha zero"));
-    rd.Imp(11, 1, QStringLiteral("depois da última"));
-    rd.Imp(-5, -5, QStringLiteral("x"));
-    rd.Imp(1, 18, QStringLiteral("ABCDEF"));  // only ABC fit: 18, 19, 20
-    rd.Imp(2, -2, QStringLiteral("ABCDEF"));  // columns -2..0 fall off the left
-    rd.Imp(3, INT_MAX, QStringLiteral("Z"));
-    rd.Imp(4, INT_MIN, QStringLiteral("Z"));
-    rd.ImpD(5, INT_MIN, QStringLiteral("Z"));
-    rd.ImpD(6, 3, QStringLiteral("12345"));  // right-aligned at 3: "345"
-    rd.Imp(INT_MAX, INT_MAX, QStringLiteral("Z"));
+    EXPECT_THROW(rd.Imp(INT_MAX, 1, QStringLiteral("Z")), EPrinterError);
+    EXPECT_THROW(rd.Imp(1, INT_MAX, QStringLiteral("Z")), EPrinterError);
+    EXPECT_THROW(rd.LinhaH(1, 1, kRDPosicaoMaxima + 1), EPrinterError);
+    rd.Imp(2, -2, QStringLiteral("ABCDEF"));   // kept whole from column 1
+    rd.ImpD(3, 3, QStringLiteral("12345"));    // an amount wider than its column: not cut
+    rd.ImpD(4, INT_MIN, QStringLiteral("Z"));
+    rd.Imp(0, 5, QStringLiteral("zero"));      // row 0 goes on row 1
     rd.Fechar();
-    const TPrintPage& p = rec->Ultimo().paginas[0];
-    EXPECT_EQ(p.lines.size(), 3u);
-    EXPECT_EQ(rec->Texto(1, 1, 18), QStringLiteral("ABC"));
-    EXPECT_FALSE(p.Escrita(1, 21));
-    EXPECT_EQ(rec->Texto(1, 2, 1), QStringLiteral("DEF"));
-    EXPECT_EQ(rec->Texto(1, 6, 1), QStringLiteral("345"));
-}
-
-TEST_F(RDprintJob, GeometryMayChangeWhileTheJobIsOpen)
-{
-    rd.Abrir();
-    rd.Imp(1, 1, QStringLiteral("seis"));
-    rd.TamanhoQteLPP = Oito;
-    rd.Imp(2, 1, QStringLiteral("oito"));
-    rd.TamanhoQteColunas = 30; // wider now
-    rd.Imp(3, 25, QStringLiteral("largo"));
-    rd.Fechar();
-    const TPrintPage& p = rec->Ultimo().paginas[0];
-    EXPECT_EQ(p.colunas, 30);
-    EXPECT_EQ(p.EspacamentoApos(1), Seis);
-    EXPECT_EQ(p.EspacamentoApos(2), Oito);
-    EXPECT_EQ(p.EspacamentoApos(5), Oito); // unwritten rows keep the spacing above them
-    EXPECT_EQ(rec->Texto(1, 3, 25), QStringLiteral("largo"));
+    EXPECT_EQ(rec->Chamadas().size(), 4u);
+    EXPECT_EQ(rec->Texto(1, 1, 5), QStringLiteral("zero"));
+    EXPECT_EQ(rec->Texto(1, 2, 1), QStringLiteral("ABCDEF"));
+    EXPECT_EQ(rec->Texto(1, 3, 1), QStringLiteral("12345"));
+    EXPECT_EQ(rec->Texto(1, 4, 1), QStringLiteral("Z"));
 }
 
 TEST_F(RDprintJob, AccentsAreTransliteratedUnlessKept)
@@ -134,7 +116,7 @@ TEST(RDTranslitera, MapsEveryPortugueseLetterToAscii)
     EXPECT_EQ(RDTranslitera(QStringLiteral("áàâãäéèêëíìîïóòôõöúùûüçñÁÀÂÃÉÊÍÓÔÕÚÜÇÑ")),
               QStringLiteral("aaaaaeeeeiiiiooooouuuucnAAAAEEIOOOUUCN"));
     EXPECT_EQ(RDTranslitera(QStringLiteral("1ª “aspas” – ok…")), QStringLiteral("1a \"aspas\" - ok..."));
-    EXPECT_EQ(RDTranslitera(QStringLiteral("中")), QStringLiteral("?"));
+    EXPECT_EQ(RDTranslitera(QStringLiteral("中x")), QStringLiteral(" x")); // never "?"
 }
 
 TEST_F(RDprintJob, AnOpenJobIsDiscardedByTheNextAbrirAndByTheDestructor)
