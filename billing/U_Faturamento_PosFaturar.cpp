@@ -11,7 +11,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "services/integrations/U_Reclassificacao.h"
-#include "shell/ModuleExports.h"
+#include "shell/EditionRegistry.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Boleto.h"
@@ -476,12 +476,13 @@ void TF_Faturamento::GeraArquivosExportacaoPedido(double romaneio)
     q->ParamByName(QStringLiteral("GERA_LOG")).AsInteger(1);
     q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
     q->Open();
-    using ExportacaoPedido = void (*)(void*);
     for (q->First(); !q->Eof(); q->Next()) {
         try {
-            void* rotina = LocalizaExportacao<ErroCarregandoDll>(q->FieldByName(QStringLiteral("COMANDO")).AsString().trimmed(),
-                                                                 QStringLiteral("Não foi possível gerar os arquivos de Exportação de Pedido!"));
-            reinterpret_cast<ExportacaoPedido>(rotina)(q.get());
+            // Only an order-export routine of the module's own table: a command naming
+            // anything else (another routine, a library function) is refused.
+            EditionRegistry::Call<ErroCarregandoDll, EditionKind::OrderExport>(
+                q->FieldByName(QStringLiteral("COMANDO")).AsString().trimmed(),
+                QStringLiteral("Não foi possível gerar os arquivos de Exportação de Pedido!"), static_cast<TDataSet*>(q.get()));
         } catch (const ErroCarregandoDll& e) {
             MessageDlg(e.Message(), mtError, mbOK);
         }

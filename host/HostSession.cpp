@@ -100,9 +100,17 @@ void ModuleLibrary::ExecutaFaturamento(bool modal)
 
 void ModuleLibrary::CallPrintExport(const QString& name)
 {
+    // Through the module's own export table only: a name that is not one of its print
+    // exports (a C library function, any other symbol of the process) is refused.
+    using LookupFn = void* (*)(const char*, int*);
     const QByteArray n = name.toLatin1();
-    using Fn = void (*)(void*, void*);
-    reinterpret_cast<Fn>(Symbol(n.constData()))(nullptr, nullptr);
+    int argCount = 0;
+    void* p = reinterpret_cast<LookupFn>(Symbol("faturamento_print_export"))(n.constData(), &argCount);
+    if (!p) throw Exception(QStringLiteral("The module %1 has no print export %2").arg(path_, name));
+    if (argCount == 1)
+        reinterpret_cast<void (*)(void*)>(p)(nullptr);
+    else
+        reinterpret_cast<void (*)(void*, void*)>(p)(nullptr, nullptr);
 }
 
 void ModuleLibrary::LibExit()

@@ -23,7 +23,8 @@ public:
 
     void DBSync(TDbHandle& connection);
     void ExecutaFaturamento(bool modal);
-    // Calls a print export by its exact name with no objects of the host's own.
+    // Calls a print export by its exact name with no objects of the host's own; raises
+    // Exception for a name that is not in the module's table of print exports.
     void CallPrintExport(const QString& name);
     void LibExit();
     QString Path() const { return path_; }

@@ -2,6 +2,62 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/QtSqlDriver.h"
 #include <QtCore/QHash>
+#include <QtCore/QRegularExpression>
+
+namespace {
+// The statement without its quoted texts and comments, so that a LOCK TABLE inside a
+// literal is not taken for one.
+QString DbCodigoSemTextos(const QString& sql)
+{
+    QString out;
+    out.reserve(sql.size());
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype fim = sql.indexOf(c, i + 1);
+            i = fim < 0 ? sql.size() : fim;
+            out += QLatin1Char(' ');
+        } else if (c == QLatin1Char('-') && i + 1 < sql.size() && sql.at(i + 1) == QLatin1Char('-')) {
+            const qsizetype fim = sql.indexOf(QLatin1Char('\n'), i);
+            i = fim < 0 ? sql.size() : fim;
+            out += QLatin1Char(' ');
+        } else if (c == QLatin1Char('/') && i + 1 < sql.size() && sql.at(i + 1) == QLatin1Char('*')) {
+            const qsizetype fim = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = fim < 0 ? sql.size() : fim + 1;
+            out += QLatin1Char(' ');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+} // namespace
+
+bool DbStatementLocksTable(const QString& sql)
+{
+    if (!sql.contains(QLatin1String("lock"), Qt::CaseInsensitive)) return false;
+    static const QRegularExpression lock(QStringLiteral("\\bLOCK\\s+TABLE\\b"), QRegularExpression::CaseInsensitiveOption);
+    return lock.match(DbCodigoSemTextos(sql)).hasMatch();
+}
+
+bool DbStatementOnlyLocksTables(const QString& sql)
+{
+    if (!DbStatementLocksTable(sql)) return false;
+    static const QRegularExpression lockStmt(QStringLiteral("^\\s*LOCK\\s+TABLE\\b[^;]*$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression begin(QStringLiteral("^\\s*BEGIN\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression end(QStringLiteral("\\bEND\\s*;?\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    QString code = DbCodigoSemTextos(sql).trimmed();
+    if (begin.match(code).hasMatch()) {
+        const QRegularExpressionMatch m = end.match(code);
+        if (!m.hasMatch()) return false;
+        code = code.mid(5, m.capturedStart() - 5);
+    }
+    for (const QString& part : code.split(QLatin1Char(';'))) {
+        if (part.trimmed().isEmpty()) continue;
+        if (!lockStmt.match(part).hasMatch()) return false;
+    }
+    return true;
+}
 
 const TBoundValue* TStatement::Param(const QString& name) const
 {

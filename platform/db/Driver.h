@@ -80,6 +80,18 @@ struct TConnectParams {
     QMap<QString, QString> Extra; // every other "NAME=value" line
 };
 
+// The transaction rule of a table lock, the same in every driver: a LOCK TABLE run
+// while no transaction is open starts one, so the lock lasts until the next commit or
+// rollback of the connection (under autocommit it would end with the statement itself).
+// A block that commits by itself inside a transaction leaves the transaction open
+// (InTransaction stays true, and the later Commit succeeds); Commit or Rollback with
+// none open raise EDatabaseError.
+// True when the statement takes a table lock (LOCK TABLE, bare or inside a block).
+bool DbStatementLocksTable(const QString& sql);
+// True when the statement does nothing else: bare LOCK TABLE statements, or a
+// BEGIN ... END block holding only those.
+bool DbStatementOnlyLocksTables(const QString& sql);
+
 class IDbConnection {
 public:
     virtual ~IDbConnection() = default;

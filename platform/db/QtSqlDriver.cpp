@@ -396,6 +396,26 @@ TExecResult TQtSqlConnection::Execute(const TStatement& st)
     if (!db.isOpen())
         throw EDatabaseError(QStringLiteral("Not connected to the database"));
     const bool sqlite = driver_ == QLatin1String("QSQLITE");
+    if (DbStatementLocksTable(st.SQL)) {
+        // The lock lasts to the next commit or rollback: it needs a transaction.
+        if (!inTransaction_) {
+            if (sqlite) {
+                // SQLite locks the whole file: an immediate transaction takes the write
+                // lock at once, which is what the exclusive table lock guards.
+                QSqlQuery b(db);
+                if (!b.exec(QStringLiteral("BEGIN IMMEDIATE")))
+                    Fail(b.lastError());
+            } else if (!db.transaction()) {
+                Fail(db.lastError());
+            }
+            inTransaction_ = true;
+        }
+        if (sqlite && DbStatementOnlyLocksTables(st.SQL)) {
+            TExecResult r;
+            r.RowsAffected = 0;
+            return r;
+        }
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
@@ -418,6 +438,22 @@ TExecResult TQtSqlConnection::Execute(const TStatement& st)
         if (!q.exec())
             Fail(q.lastError());
     }
+#ifdef NF_HAVE_SQLITE3
+    if (sqlite && inTransaction_) {
+        // A statement that committed by itself (SQLite's COMMIT, as an Oracle block's)
+        // leaves the connection in its transaction, as an Oracle session stays: the
+        // transaction is ended only by Commit or Rollback.
+        const QVariant h = db.driver()->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) {
+            sqlite3* handle = *static_cast<sqlite3* const*>(h.constData());
+            if (handle && sqlite3_get_autocommit(handle)) {
+                QSqlQuery b(db);
+                if (!b.exec(QStringLiteral("BEGIN")))
+                    Fail(b.lastError());
+            }
+        }
+    }
+#endif
     TExecResult r;
     if (q.isSelect()) {
         r.Cursor = std::make_unique<TQtCursor>(std::move(q), sqlite);
@@ -454,6 +490,8 @@ void TQtSqlConnection::StartTransaction(TTransIsolation isolation)
 
 void TQtSqlConnection::Commit()
 {
+    if (!inTransaction_)
+        throw EDatabaseError(QStringLiteral("No transaction is active"));
     QSqlDatabase db = Database();
     if (!db.commit())
         Fail(db.lastError());
@@ -462,6 +500,8 @@ void TQtSqlConnection::Commit()
 
 void TQtSqlConnection::Rollback()
 {
+    if (!inTransaction_)
+        throw EDatabaseError(QStringLiteral("No transaction is active"));
     QSqlDatabase db = Database();
     inTransaction_ = false;
     if (!db.rollback())

@@ -215,6 +215,19 @@ TExecResult TEmbeddedConnection::Execute(const TStatement& statement)
         return result;
     }
 
+    if (DbStatementLocksTable(sql)) {
+        // The lock lasts to the next commit or rollback: it needs a transaction. SQLite
+        // locks the whole file, and an immediate transaction takes that lock at once.
+        if (!inTransaction_) {
+            Raw("BEGIN IMMEDIATE");
+            inTransaction_ = true;
+        }
+        if (DbStatementOnlyLocksTables(sql)) {
+            result.RowsAffected = 0;
+            return result;
+        }
+    }
+
     if (OracleDialect::IsPlsqlBlock(sql)) {
         // Oracle runs a block as one statement: a failure leaves none of its work.
         Raw("SAVEPOINT NF_BLOCK");

@@ -217,6 +217,11 @@ private:
         Stmt s;
         const Node& first = t_[p_];
         if (IsKw(first, "NULL")) { ++p_; ExpectSemi(); return s; }
+        if (IsKw(first, "LOCK")) {
+            // The connection took the lock for the whole block before running it.
+            p_ = StatementEnd(p_) + 1;
+            return s;
+        }
         if (IsKw(first, "COMMIT")) {
             ++p_;
             if (AtKw("WORK")) ++p_;

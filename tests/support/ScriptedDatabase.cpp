@@ -1144,6 +1144,10 @@ bool ScriptedDatabase::TryBuiltIn(const TStatement& st, ExecutedStatement& rec, 
         answer = ScriptAnswer::MakeAffected(0);
         return true;
     }
+    if (DbStatementOnlyLocksTables(st.SQL)) {
+        answer = ScriptAnswer::MakeAffected(0);
+        return true;
+    }
     if (TryDual(st, answer))
         return true;
     bool changed = false;
@@ -1158,6 +1162,10 @@ TExecResult ScriptedDatabase::Execute(const TStatement& st)
     rec.Normalized = Normalize(st.SQL);
     rec.Params = st.Params;
     rec.IsQuery = st.ExpectRows;
+    if (connected_ && !inTransaction_ && DbStatementLocksTable(st.SQL)) {
+        // A lock holds to the next commit or rollback: it opens the transaction.
+        StartTransaction(tiReadCommitted);
+    }
     rec.InTransaction = inTransaction_;
     if (!connected_) {
         rec.State = CommitState::Failed;

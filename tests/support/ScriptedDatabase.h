@@ -21,7 +21,8 @@
 // Transactions: outside StartTransaction every statement commits at once; inside, it is
 // pending until Commit (committed) or Rollback (rolled back, table changes undone). A
 // PL/SQL block with a COMMIT of its own (or a rule marked CommitsItself) commits
-// everything pending, itself included.
+// everything pending, itself included, and leaves the transaction open. A LOCK TABLE
+// with no transaction open starts one ("START" in the log), as every driver does.
 #include "platform/db/Database.h"
 #include "platform/db/Driver.h"
 #include <QtCore/QRegularExpression>
