@@ -454,6 +454,21 @@ TEST_F(PosFaturar, ExportacaoDePedidoComComandoDesconhecidoAvisaPorLinhaESegue)
     EXPECT_TRUE(f->DiretorioTemporario().endsWith(QLatin1Char('/')));
 }
 
+// A command read from the database is looked up only among the module's order-export
+// routines: C library functions and exports of another kind are refused like an unknown
+// name (the symbol look-up before called abort() and system() with the query).
+TEST_F(PosFaturar, ExportacaoDePedidoSoChamaRotinasDeExportacaoDoModulo)
+{
+    ScriptRows linhas;
+    for (const char* comando : {"abort", "system", "exit", "ex_impressao_duplicata_gramolt", "ex_impressao_nota_avulsa_nesquilo"})
+        linhas.push_back({Variant(comando), Variant(1.0), Variant(3.0), Variant("/tmp/"), Variant("D"), Variant(1.0)});
+    db->OnContaining(QStringLiteral("SELECT AF.COMANDO"))
+        .Returns({"COMANDO", "SEQUENCIAL_PEDIDO", "CODIGO_EMPRESA", "DIRETORIO", "SITUACAO_NOTA", "GERA_LOG"}, linhas);
+    for (size_t i = 0; i < linhas.size(); ++i)
+        dialogs.Expect(QStringLiteral("Não foi possível gerar os arquivos de Exportação de Pedido!"));
+    f->GeraArquivosExportacaoPedido(77);
+}
+
 TEST_F(PosFaturar, LimpezaDosArquivosNaoEnviadosForaDeTransacao)
 {
     db->OnContaining(QStringLiteral("DELETE NORVA_VEN.ENVIO_ARQUIVO_FATURAMENTO")).Affects(3);

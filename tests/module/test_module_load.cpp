@@ -2,6 +2,7 @@
 // embedded database, and the host program itself.
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Db.h"
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -48,6 +49,29 @@ TEST(ModuleLoad, HostContractOnTheEmbeddedDatabase)
     ASSERT_NE(billing, nullptr);
     billing->close();
     module.LibExit();
+}
+
+// The host's --print goes through the module's own export table: a name of the C
+// library or of any other symbol is refused before anything is called (the plain
+// symbol look-up ran abort() here and ended the host).
+TEST(ModuleLoad, HostCallsOnlyThePrintExportsOfTheModulesTable)
+{
+    ModuleLibrary module(QStringLiteral(NF_MODULE_PATH));
+    for (const char* nome : {"abort", "system", "exit", "DBSync", "LibExit", "EX_IMPRESSAO_DUPLICATA_GRAMOLT"}) {
+        try {
+            module.CallPrintExport(QString::fromLatin1(nome));
+            ADD_FAILURE() << nome << " was called";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("has no print export"))) << e.what();
+        }
+    }
+    // A real export is reached; without the host's objects it refuses with its own error.
+    try {
+        module.CallPrintExport(QStringLiteral("ex_impressao_duplicata_gramolt"));
+        ADD_FAILURE() << "returned without its objects";
+    } catch (const Exception& e) {
+        EXPECT_FALSE(e.Message().contains(QStringLiteral("has no print export"))) << e.what();
+    }
 }
 
 TEST(ModuleLoad, HostProgramShowsTheBillingScreen)
