@@ -73,6 +73,12 @@ QByteArray TEscPRenderer::Estilo(TFonte f, TFonteTamanho padrao) const
 QByteArray TEscPRenderer::RenderPage(const TPrintPage& page, TAcentuacao acentuacao) const
 {
     QByteArray out;
+    RenderPageInto(out, page, acentuacao);
+    return out;
+}
+
+void TEscPRenderer::RenderPageInto(QByteArray& out, const TPrintPage& page, TAcentuacao acentuacao) const
+{
     const TFonteTamanho padrao = page.fontePadrao;
     const int wPadrao = RDLarguraCaractere(TFonte(), padrao);
     const TTabelaCaracteres tabela = acentuacao == ComAcento ? cmd_.Tabela : tcPc850;
@@ -89,34 +95,45 @@ QByteArray TEscPRenderer::RenderPage(const TPrintPage& page, TAcentuacao acentua
             TFonte estilo; // current: the page default
             const auto& cells = it->second.cells;
             for (auto ci = cells.begin(); ci != cells.end();) {
-                const TFonte f = ci->second.fonte;
-                const int alvo = ci->second.x;
-                // A run: cells of one style, each starting where the previous ends.
-                QString texto;
-                int fim = alvo;
-                auto cj = ci;
-                while (cj != cells.end() && cj->second.x == fim && cj->second.fonte == f) {
-                    texto += cj->second.ch;
-                    fim += cj->second.largura;
-                    ++cj;
-                }
+                const TFonte f = ci->fonte;
+                const int alvo = ci->x;
                 if (pos < alvo) {
                     if (!estilo.Empty()) {
-                        out += cmd_.Reset + Pitch(padrao);
+                        out += cmd_.Reset;
+                        out += Pitch(padrao);
                         estilo = TFonte();
                     }
                     int n = (alvo - pos) / wPadrao;
                     if ((alvo - pos) % wPadrao > wPadrao / 2) ++n;
-                    out += QByteArray(n, ' ');
+                    out.append(n, ' ');
                     pos += n * wPadrao;
                 }
                 if (!(f == estilo)) {
-                    out += cmd_.Reset + Estilo(f, padrao);
+                    out += cmd_.Reset;
+                    out += Estilo(f, padrao);
                     estilo = f;
                 }
-                out += RDCodifica(texto, tabela);
+                // A run: cells of one style, each starting where the previous ends.
+                int fim = alvo;
+                char run[256];
+                int n = 0;
+                for (; ci != cells.end() && ci->x == fim && ci->fonte == f; ++ci) {
+                    const char16_t u = ci->ch.unicode();
+                    if (n == int(sizeof run)) {
+                        out.append(run, n);
+                        n = 0;
+                    }
+                    if (u >= 32 && u < 127) {
+                        run[n++] = char(u);
+                    } else {
+                        out.append(run, n);
+                        n = 0;
+                        out += RDCodifica(QString(ci->ch), tabela);
+                    }
+                    fim += ci->largura;
+                }
+                out.append(run, n);
                 pos += fim - alvo;
-                ci = cj;
             }
             if (!estilo.Empty()) out += cmd_.Reset + Pitch(padrao);
         }
@@ -124,15 +141,17 @@ QByteArray TEscPRenderer::RenderPage(const TPrintPage& page, TAcentuacao acentua
     }
     out += '\r';
     out += cmd_.SaltoPagina;
-    return out;
 }
 
 QByteArray TEscPRenderer::Render(const TPrintJob& job) const
 {
-    QByteArray out = cmd_.Inicializa;
+    QByteArray out;
+    // About what a full form of text takes, so the bytes grow in a few steps.
+    out.reserve(qsizetype(job.paginas.size()) * std::max(1, job.copias) * 4096);
+    out += cmd_.Inicializa;
     if (job.acentuacao == ComAcento) out += cmd_.TabelaCaracteres;
     for (int copia = 0; copia < std::max(1, job.copias); ++copia)
-        for (const TPrintPage& p : job.paginas) out += RenderPage(p, job.acentuacao);
+        for (const TPrintPage& p : job.paginas) RenderPageInto(out, p, job.acentuacao);
     out += cmd_.Reset;
     return out;
 }

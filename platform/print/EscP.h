@@ -44,6 +44,7 @@ public:
     // table (ASCII once transliterated).
     QByteArray Render(const TPrintJob& job) const;
     QByteArray RenderPage(const TPrintPage& page, TAcentuacao acentuacao = Transliterate) const;
+    void RenderPageInto(QByteArray& out, const TPrintPage& page, TAcentuacao acentuacao = Transliterate) const;
     // The command that selects a style set on a page of default pitch padrao.
     QByteArray Estilo(TFonte fonte, TFonteTamanho padrao) const;
     QByteArray Pitch(TFonteTamanho t) const;

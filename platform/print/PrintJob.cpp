@@ -53,6 +53,13 @@ int RDLarguraCaractere(TFonte fonte, TFonteTamanho padrao)
 
 QString RDTranslitera(const QString& texto)
 {
+    bool ascii = true;
+    for (QChar ch : texto)
+        if (ch.unicode() >= 128) {
+            ascii = false;
+            break;
+        }
+    if (ascii) return texto;
     static const QHash<QChar, QString> especiais = {
         {QChar(0x00BA), QStringLiteral("o")},  {QChar(0x00AA), QStringLiteral("a")},
         {QChar(0x00B0), QStringLiteral("o")},  {QChar(0x00DF), QStringLiteral("ss")},
@@ -105,6 +112,10 @@ QByteArray RDCodifica(const QString& texto, TTabelaCaracteres tabela)
         const char16_t u = ch.unicode();
         if (u < 32 || u == 127) {
             out += ' ';
+            continue;
+        }
+        if (u < 128) {
+            out += char(u);
             continue;
         }
         const int b = tabela == tcCp1252 ? (Cp1252::CanEncode(u) ? uchar(Cp1252::EncodeChar(u)) : -1)
@@ -177,16 +188,22 @@ RDTextoPosto RDPosiciona(const TRDChamada& c, TAcentuacao acentuacao, int w0, in
 void RDColoca(TPrintLine& line, const TPrintCell& cell)
 {
     auto& cells = line.cells;
-    const int fim = cell.x + cell.largura;
-    // Cells never overlap, so their right edges grow with x: walk back from the first
-    // cell that starts at or after the new one's end.
-    auto it = cells.lower_bound(fim);
-    while (it != cells.begin()) {
-        auto prev = std::prev(it);
-        if (prev->second.x + prev->second.largura <= cell.x) break;
-        it = cells.erase(prev);
+    // Most placements go left to right: the new cell follows the last one.
+    if (cells.empty() || cells.back().x + cells.back().largura <= cell.x) {
+        cells.push_back(cell);
+        return;
     }
-    cells.emplace_hint(it, cell.x, cell);
+    const int fim = cell.x + cell.largura;
+    // Cells never overlap, so their right edges grow with x: the first cell that ends
+    // after the new one starts, and the first that starts at or after its end.
+    auto de = std::partition_point(cells.begin(), cells.end(), [&](const TPrintCell& c) { return c.x + c.largura <= cell.x; });
+    auto ate = std::partition_point(de, cells.end(), [&](const TPrintCell& c) { return c.x < fim; });
+    if (de == ate) {
+        cells.insert(de, cell);
+        return;
+    }
+    *de = cell;
+    cells.erase(de + 1, ate);
 }
 
 // The text view of a row, one entry per character: the cell it shows (null for a
@@ -203,7 +220,8 @@ RDVistaLinha RDVista(const TPrintPage& page, int linha)
     if (it == page.lines.end()) return v;
     const int w0 = RDLarguraCaractere(TFonte(), page.fontePadrao);
     int pos = 0;
-    for (const auto& [x, cell] : it->second.cells) {
+    for (const TPrintCell& cell : it->second.cells) {
+        const int x = cell.x;
         if (x > pos) {
             // As the printer moves: blanks of the default pitch, the nearer count.
             int n = (x - pos) / w0;
@@ -232,6 +250,7 @@ void RDMontaGrade(TPrintPage& page, TAcentuacao acentuacao)
         const int x0 = int(std::max<long long>(0, p.x)); // columns below 1 start at column 1
         int x = x0;
         int row = std::max(1, c.linha);
+        TPrintLine* line = nullptr;
         for (QChar ch : p.texto) {
             if (ch == QLatin1Char('\r')) {
                 x = x0;
@@ -239,10 +258,15 @@ void RDMontaGrade(TPrintPage& page, TAcentuacao acentuacao)
             }
             if (ch == QLatin1Char('\n')) {
                 ++row;
+                line = nullptr;
                 continue;
             }
             if (ch.unicode() < 32) ch = QLatin1Char(' '); // control characters never reach the printer
-            RDColoca(page.lines[row], TPrintCell{ch, fonte, x, w});
+            if (!line) {
+                line = &page.lines[row];
+                if (line->cells.empty()) line->cells.reserve(std::max<qsizetype>(16, p.texto.size()));
+            }
+            RDColoca(*line, TPrintCell{ch, fonte, x, w});
             x += w;
         }
     }
@@ -289,6 +313,6 @@ int TPrintPage::LarguraEscrita() const
 {
     int w = 0;
     for (const auto& [r, l] : lines)
-        if (!l.cells.empty()) w = std::max(w, l.cells.rbegin()->second.x + l.cells.rbegin()->second.largura);
+        if (!l.cells.empty()) w = std::max(w, l.cells.back().x + l.cells.back().largura);
     return w;
 }

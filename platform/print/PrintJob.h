@@ -91,7 +91,7 @@ struct TPrintCell {
 };
 
 struct TPrintLine {
-    std::map<int, TPrintCell> cells; // x -> cell, never overlapping
+    std::vector<TPrintCell> cells; // in x order, never overlapping
 };
 
 struct TPrintPage {

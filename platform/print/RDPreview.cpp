@@ -47,7 +47,8 @@ void RDDesenhaPagina(QPainter& p, const TPrintPage& page, double dpi)
     const double alt = dpi / RDLpi(page.lpp);
     for (const auto& [r, line] : page.lines) {
         const double topo = (kMargem + (r - 1) / RDLpi(page.lpp)) * dpi;
-        for (const auto& [x, cell] : line.cells) {
+        for (const TPrintCell& cell : line.cells) {
+            const int x = cell.x;
             const double larg = cell.largura / 600.0;
             QFont f(QStringLiteral("Courier New"));
             f.setStyleHint(QFont::Monospace);

@@ -21,7 +21,7 @@ struct Pagina : ::testing::Test {
     std::vector<std::pair<int, QChar>> Celulas(int linha, int pagina = 1) const
     {
         std::vector<std::pair<int, QChar>> out;
-        for (const auto& [x, c] : P(pagina).lines.at(linha).cells) out.emplace_back(x, c.ch);
+        for (const TPrintCell& c : P(pagina).lines.at(linha).cells) out.emplace_back(c.x, c.ch);
         return out;
     }
 };
@@ -118,8 +118,8 @@ TEST_F(Pagina, CondensedAtOneAndNormalAtFiftyOneAgreeEverywhere)
     rd.Fechar();
     const auto& cells = P().lines.at(12).cells;
     ASSERT_EQ(cells.size(), 44u);
-    EXPECT_EQ(cells.rbegin()->second.x - 3 * 60, 3000); // "5202" from 3000/600" = 5"
-    EXPECT_EQ(std::prev(cells.end(), 5)->second.x, 39 * 35);
+    EXPECT_EQ(cells.back().x - 3 * 60, 3000); // "5202" from 3000/600" = 5"
+    EXPECT_EQ(cells[39].x, 39 * 35);
     // Printer: 1400/600" of condensed text, then 27 blanks of 10 cpi (1620/600").
     const QByteArray bytes = TEscPRenderer().RenderPage(P());
     const QByteArray k17 = QByteArray("\x1b\x50\x1b\x0f", 4);

@@ -56,7 +56,7 @@ TEST_F(RDprintJob, TwoPageJobKeepsCellsStylesAndEvents)
     EXPECT_EQ(rec->Texto(1, 2, 15, 8), QStringLiteral("1.234,50"));
     EXPECT_EQ(rec->Fonte(1, 2, 1), TFonte({negrito, comp17}));
     EXPECT_TRUE(rec->Fonte(1, 2, 15).Empty());
-    EXPECT_EQ(rec->Ultimo().paginas[0].lines.at(2).cells.rbegin()->second.x + 60, 20 * 60);
+    EXPECT_EQ(rec->Ultimo().paginas[0].lines.at(2).cells.back().x + 60, 20 * 60);
     const QStringList p1 = rec->PaginaComoTexto(1);
     ASSERT_EQ(p1.size(), 10);
     EXPECT_EQ(p1[0], QStringLiteral("  PEDIDO 12"));
