@@ -19,6 +19,7 @@ const TComandosImpressora& TComandosImpressora::Epson()
 {
     static const TComandosImpressora c = [] {
         TComandosImpressora t;
+        t.Nome = QStringLiteral("Modelo Personalizado - (Epson)");
         t.Avanco8 = RDBytes(QStringLiteral("27 48"));
         t.Avanco6 = RDBytes(QStringLiteral("27 50"));
         t.SaltoPagina = RDBytes(QStringLiteral("12"));

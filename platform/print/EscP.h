@@ -5,6 +5,7 @@
 
 // The command set of the Epson model the forms are set up for, byte by byte.
 struct TComandosImpressora {
+    QString Nome;            // the model as the printer set-up lists it
     QByteArray Avanco8;      // eighth-inch line advance: 27 48
     QByteArray Avanco6;      // sixth-inch line advance: 27 50
     QByteArray SaltoPagina;  // form feed: 12

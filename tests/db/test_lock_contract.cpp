@@ -147,6 +147,19 @@ TEST_P(LockContract, ASelfCommittingBlockLeavesTheTransactionOpenAndTheLaterComm
     EXPECT_TRUE(Comitado(103));
 }
 
+// A lock inside a block that does more (SQLite has no blocks: only the other two).
+TEST_P(LockContract, ALockInsideALargerBlockStartsTheTransactionToo)
+{
+    if (driver_ == QLatin1String("QSQLITE")) GTEST_SKIP() << "SQLite runs no blocks";
+    Executa(QStringLiteral("BEGIN LOCK TABLE %1 IN EXCLUSIVE MODE; %2; END;").arg(tabela_, Grava(106)));
+    EXPECT_TRUE(Db().InTransaction());
+    EXPECT_FALSE(Comitado(106));
+    if (Arquivo()) EXPECT_FALSE(OutroPodeGravar());
+    Db().Rollback();
+    EXPECT_FALSE(Comitado(106));
+    if (Arquivo()) EXPECT_TRUE(OutroPodeGravar());
+}
+
 TEST_P(LockContract, CommitOrRollbackWithNoneOpenRaises)
 {
     IDbConnection& c = Db().Connection();

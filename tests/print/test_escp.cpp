@@ -55,6 +55,42 @@ TEST(EscP, CommandTableIsTheEpsonSetOfTheForms)
     EXPECT_THROW(RDBytes(QStringLiteral("27 x")), EPrinterError);
 }
 
+// Each sequence of the model, as the printer's ESC/P reference writes it: a mnemonic
+// and its ASCII characters. The reset is the cancel of every style, one by one.
+struct ReferenciaCaso {
+    const char* significado;
+    QByteArray TComandosImpressora::*comando;
+    QByteArray comoOManualEscreve;
+};
+
+TEST(EscP, EachCommandIsTheOneThePrintersReferenceNames)
+{
+    const QByteArray ESC("\x1b");
+    const ReferenciaCaso casos[] = {
+        {"ESC 0: line spacing 1/8 inch", &TComandosImpressora::Avanco8, ESC + "0"},
+        {"ESC 2: line spacing 1/6 inch", &TComandosImpressora::Avanco6, ESC + "2"},
+        {"FF: form feed", &TComandosImpressora::SaltoPagina, "\f"},
+        {"ESC C n: page length in lines (n follows)", &TComandosImpressora::TamanhoPagina, ESC + "C"},
+        {"ESC E: bold", &TComandosImpressora::Negrito, ESC + "E"},
+        {"ESC 4: italic", &TComandosImpressora::Italico, ESC + "4"},
+        {"ESC - 1: underline on", &TComandosImpressora::Sublinhado, ESC + "-1"},
+        {"ESC SO: double width for the line", &TComandosImpressora::Expandido, ESC + "\x0e"},
+        {"DC2 ESC P: condensed off, 10 cpi", &TComandosImpressora::Normal, "\x12" + ESC + "P"},
+        {"DC2 ESC M: condensed off, 12 cpi", &TComandosImpressora::Comp12, "\x12" + ESC + "M"},
+        {"ESC P ESC SI: 10 cpi condensed (17.14 cpi)", &TComandosImpressora::Comp17, ESC + "P" + ESC + "\x0f"},
+        {"ESC M ESC SI: 12 cpi condensed (20 cpi)", &TComandosImpressora::Comp20, ESC + "M" + ESC + "\x0f"},
+        {"DC2 ESC g: 15 cpi", &TComandosImpressora::Comp15, "\x12" + ESC + "g"},
+        {"ESC P DC2 DC4 ESC 5 ESC F ESC - 0: 10 cpi, condensed, double width, italic, bold, underline off",
+         &TComandosImpressora::Reset, ESC + "P\x12\x14" + ESC + "5" + ESC + "F" + ESC + "-0"},
+        {"ESC @: initialise", &TComandosImpressora::Inicializa, ESC + "@"},
+        {"ESC ( t 3 0 1 3 0, ESC t 1: code page 850 into table 1, then select table 1",
+         &TComandosImpressora::TabelaCaracteres, ESC + "(t" + QByteArray("\x03\x00\x01\x03\x00", 5) + ESC + "t\x01"},
+    };
+    const TComandosImpressora& t = TComandosImpressora::Epson();
+    for (const ReferenciaCaso& c : casos) EXPECT_EQ((t.*c.comando).toHex(' '), c.comoOManualEscreve.toHex(' ')) << c.significado;
+    EXPECT_EQ(t.Nome, QStringLiteral("Modelo Personalizado - (Epson)"));
+}
+
 struct EstiloCaso {
     const char* nome;
     TFonte fonte;

@@ -204,6 +204,28 @@ TEST_F(Pagina, GeometryChangedMidJobAppliesWhenFecharRenders)
     EXPECT_EQ(rec->trabalhos.size(), 1u);
 }
 
+// The set-up dialog may turn the preview off after the form asked for it (and the
+// form's Tag is its own to set).
+TEST_F(Pagina, SetupMayTurnThePreviewOff)
+{
+    int previews = 0;
+    rd.PreviewHook = [&](TRDprint&, const TPrintJob&) { ++previews; };
+    rd.SetupHook = [](TRDprint& r) {
+        r.OpcoesPreview.Preview = false;
+        return true;
+    };
+    rd.OpcoesPreview.Preview = true;
+    rd.Tag = 7;
+    rd.Abrir();
+    ASSERT_TRUE(rd.Setup());
+    rd.Imp(1, 1, QStringLiteral("X"));
+    rd.Tag = 0;
+    rd.Fechar();
+    EXPECT_EQ(previews, 0);
+    EXPECT_EQ(rec->trabalhos.size(), 1u);
+    EXPECT_EQ(rd.Tag, 0);
+}
+
 // A job left open (an edition that failed before Fechar) is thrown away by the next
 // Abrir: none of its placements reach the next job.
 TEST_F(Pagina, AJobLeftOpenIsDiscardedByTheNextAbrir)
