@@ -6,6 +6,8 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 struct Chamada {
@@ -171,6 +173,33 @@ TEST_F(Portas, TextFilesGoToTheConfiguredFolderUnderNamesOfTheirOwn)
         TArquivoImpressao c;
         EXPECT_THROW(c.Abrir(ruim), EPrinterError) << ruim.toStdString();
     }
+}
+
+// The disk refuses the file half-way (a file-size limit here): the write raises, and
+// the half-written form is not sent, now or on a second try.
+TEST_F(Portas, AWriteThatFailsHalfWaySendsNothing)
+{
+    TArquivoImpressao a;
+    a.Abrir(QStringLiteral("Dup.txt"));
+    const auto anterior = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit antes{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    rlimit pouco = antes;
+    pouco.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &pouco), 0);
+    bool falhou = false;
+    try {
+        for (int i = 0; i < 200; ++i) a.Linha(QStringLiteral("DUPLICATA %1 ").arg(i) + QString(60, QLatin1Char('x')));
+        a.Enviar(QStringLiteral("ARQ"));
+    } catch (const EPrinterError&) {
+        falhou = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, anterior);
+    EXPECT_TRUE(falhou);
+    EXPECT_THROW(a.Enviar(QStringLiteral("ARQ")), EPrinterError);
+    EXPECT_TRUE(lerSaida().isEmpty());
+    EXPECT_TRUE(chamadas.empty());
 }
 
 TEST_F(Portas, AFileThatCannotBeWrittenSendsNothing)
