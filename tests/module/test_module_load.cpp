@@ -56,7 +56,7 @@ TEST(ModuleLoad, HostContractOnTheEmbeddedDatabase)
 // symbol look-up ran abort() here and ended the host).
 TEST(ModuleLoad, HostCallsOnlyThePrintExportsOfTheModulesTable)
 {
-    ModuleLibrary module(QStringLiteral(NF_MODULE_PATH));
+    ModuleLibrary module(BuildPath(QStringLiteral(NF_MODULE_PATH)));
     for (const char* nome : {"abort", "system", "exit", "DBSync", "LibExit", "EX_IMPRESSAO_DUPLICATA_GRAMOLT"}) {
         try {
             module.CallPrintExport(QString::fromLatin1(nome));
