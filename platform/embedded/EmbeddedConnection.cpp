@@ -327,6 +327,8 @@ QStringList TEmbeddedConnection::Check(const QString& sql) const
     if (!db_) return {QStringLiteral("Embedded database: not connected.")};
     static const QRegularExpression setRole(QStringLiteral("^\\s*SET\\s+ROLE\\b"), QRegularExpression::CaseInsensitiveOption);
     if (setRole.match(sql).hasMatch()) return {};
+    // A table lock is the transaction Execute opens: nothing to prepare.
+    if (DbStatementOnlyLocksTables(sql)) return {};
     QString server = sql;
     server.replace(QLatin1String("::"), QLatin1String(":"));
     return EmbeddedSql::CheckStatement(db_, server);

@@ -124,6 +124,13 @@ TEST_P(LockContract, AutocommitOutsideATransaction)
 
 TEST_P(LockContract, LockStartsATransactionThatHoldsTheLockUntilCommit)
 {
+    if (driver_ == QLatin1String("EMBEDDED")) {
+        // The numbering statements of an edition prepare on the stand-in.
+        auto& e = dynamic_cast<TEmbeddedConnection&>(Db().Connection());
+        EXPECT_TRUE(e.Check(Trava()).isEmpty());
+        EXPECT_TRUE(e.Check(QStringLiteral("lock table %1 in exclusive mode").arg(tabela_)).isEmpty());
+        EXPECT_TRUE(e.Check(QStringLiteral("BEGIN LOCK TABLE %1 IN EXCLUSIVE MODE; %2; END;").arg(tabela_, Grava(1))).isEmpty());
+    }
     Executa(Trava());
     EXPECT_TRUE(Db().InTransaction());
     if (Arquivo()) EXPECT_FALSE(OutroPodeGravar()); // the next number is ours alone
