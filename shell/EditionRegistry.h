@@ -76,7 +76,7 @@ public:
     static const EditionEntry* Find(const QString& exportName, EditionKind kind);
     // The entry of that exact name, whatever its kind.
     static const EditionEntry* Find(const QString& exportName);
-    // Whether the edition behind an export is part of this build.
+    // Whether the edition behind an export is built into this module.
     static bool Available(const QString& editionName);
 
     // Calls the routine of the export; raises Erro(message) for an empty, unknown or
