@@ -167,7 +167,7 @@ RDTextoPosto RDPosiciona(const TRDChamada& c, TAcentuacao acentuacao, int w0, in
     case tcLinhaH: {
         const int a = std::min(c.coluna, c.colunaFinal), b = std::max(c.coluna, c.colunaFinal);
         r.texto = QString(std::max(1, b - std::max(a, 1) + 1), QLatin1Char('-'));
-        r.x = (long long)(a - 1) * w0;
+        r.x = ((long long)a - 1) * w0;
         return r;
     }
     case tcImpD:
@@ -176,11 +176,11 @@ RDTextoPosto RDPosiciona(const TRDChamada& c, TAcentuacao acentuacao, int w0, in
         return r;
     case tcImpC:
         r.texto = acentuacao == ComAcento ? c.texto : RDTranslitera(c.texto);
-        r.x = (long long)(c.coluna - 1) * w0 - (long long)(RDComprimentoLinha(r.texto) / 2) * w;
+        r.x = ((long long)c.coluna - 1) * w0 - (long long)(RDComprimentoLinha(r.texto) / 2) * w;
         return r;
     default:
         r.texto = acentuacao == ComAcento ? c.texto : RDTranslitera(c.texto);
-        r.x = (long long)(c.coluna - 1) * w0;
+        r.x = ((long long)c.coluna - 1) * w0;
         return r;
     }
 }

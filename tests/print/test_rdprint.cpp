@@ -89,8 +89,14 @@ TEST_F(RDprintJob, AbsurdPositionsAreRefusedAndColumnsBelowOneStartAtOne)
     rd.ImpD(3, 3, QStringLiteral("12345"));    // an amount wider than its column: not cut
     rd.ImpD(4, INT_MIN, QStringLiteral("Z"));
     rd.Imp(0, 5, QStringLiteral("zero"));      // row 0 goes on row 1
+    rd.Imp(5, INT_MIN, QStringLiteral("W"));
+    rd.ImpC(6, INT_MIN, QStringLiteral("V"));
+    rd.LinhaH(7, 3, -2);                        // reversed and below 1: columns 1 to 3
     rd.Fechar();
-    EXPECT_EQ(rec->Chamadas().size(), 4u);
+    EXPECT_EQ(rec->Chamadas().size(), 7u);
+    EXPECT_EQ(rec->Texto(1, 5, 1), QStringLiteral("W"));
+    EXPECT_EQ(rec->Texto(1, 6, 1), QStringLiteral("V"));
+    EXPECT_EQ(rec->PaginaComoTexto(1).at(6), QStringLiteral("---"));
     EXPECT_EQ(rec->Texto(1, 1, 5), QStringLiteral("zero"));
     EXPECT_EQ(rec->Texto(1, 2, 1), QStringLiteral("ABCDEF"));
     EXPECT_EQ(rec->Texto(1, 3, 1), QStringLiteral("12345"));
