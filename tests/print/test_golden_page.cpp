@@ -4,6 +4,7 @@
 #include "platform/print/RDPreview.h"
 #include "platform/print/RecordingBackend.h"
 #include <gtest/gtest.h>
+#include "support/Paths.h"
 
 namespace {
 struct Pagina : ::testing::Test {
@@ -66,6 +67,7 @@ TEST_F(Pagina, TextPastTheLastColumnAndLineIsKept)
     const QSizeF in = RDTamanhoPaginaPolegadas(P());
     EXPECT_NEAR(in.width(), (149 + 9) / 10.0 + 0.5, 1e-9);
     EXPECT_NEAR(in.height(), 95 / 6.0 + 0.5, 1e-9);
+    RDImagemPagina(P(), 48).save(PastaTelas() + QStringLiteral("/rdprint_past_the_form.png"));
 }
 
 // Mixed pitch: each text advances at its own pitch from x = (column - 1) / default cpi,
@@ -133,6 +135,7 @@ TEST_F(Pagina, CondensedAtOneAndNormalAtFiftyOneAgreeEverywhere)
     const int topo = int((0.25 + 11 / 6.0) * 96), base = int((0.25 + 12 / 6.0) * 96) - 1;
     EXPECT_GT(Tinta(img, QRect(QPoint(int(5.25 * 96), topo), QPoint(int(5.25 * 96) + 38, base))), 0);
     EXPECT_EQ(Tinta(img, QRect(QPoint(int((0.25 + 1400 / 600.0) * 96) + 2, topo), QPoint(int(5.25 * 96) - 2, base))), 0);
+    img.save(PastaTelas() + QStringLiteral("/rdprint_mixed_pitch.png"));
 }
 
 // CR LF inside one placement: LF goes to the next row, CR back to the call's column.
