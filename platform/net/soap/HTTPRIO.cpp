@@ -353,14 +353,25 @@ TSoapReply THTTPRIO::Execute(const TInvokableClassRegistry::Interface& i, const 
     if (OnAfterExecute) OnAfterExecute(method, body);
     Log(QStringLiteral("SOAP %1 <- HTTP %2 (%3 bytes)").arg(what).arg(status).arg(body.size()));
 
-    RioDocPtr doc = RioParse(body, http.Response.ContentType);
+    try {
+        return DecodeReply(i, method, body, http.Response.ContentType, status);
+    } catch (const ERemotableException&) {
+        Log(QStringLiteral("SOAP %1: falha SOAP").arg(what));
+        throw;
+    }
+}
+
+TSoapReply THTTPRIO::DecodeReply(const TInvokableClassRegistry::Interface& i, const QString& method,
+                                 const QByteArray& body, const QString& contentType, int httpStatus)
+{
+    const QString what = i.Name + QLatin1Char('.') + method;
+    const TMethodInfo* m = TInvokableClassRegistry::Method(i, method);
+    const QString wireName = m && !m->ExternalName.isEmpty() ? m->ExternalName : method;
+    RioDocPtr doc = RioParse(body, contentType);
     xmlNode* soapBody = RioBody(doc.get());
     if (!soapBody)
         throw ESOAPReplyNoBody(QStringLiteral("%1: a resposta não é um envelope SOAP com Body").arg(what), RioExcerpt(body));
-    if (xmlNode* fault = RioFault(soapBody)) {
-        Log(QStringLiteral("SOAP %1: falha SOAP").arg(what));
-        RioRaiseFault(doc.get(), fault, status);
-    }
+    if (xmlNode* fault = RioFault(soapBody)) RioRaiseFault(doc.get(), fault, httpStatus);
     xmlNode* wrapper = TSoapReader::FirstElement(soapBody);
     const QByteArray responseName = (wireName + QStringLiteral("Response")).toUtf8();
     const bool document = (i.Options & ioDocument) != 0;
@@ -370,7 +381,6 @@ TSoapReply THTTPRIO::Execute(const TInvokableClassRegistry::Interface& i, const 
                                   RioExcerpt(body));
     xmlNode* result = nullptr;
     if (document) {
-        const TMethodInfo* m = TInvokableClassRegistry::Method(i, method);
         const QByteArray returnName =
             (m && !m->ReturnName.isEmpty() ? m->ReturnName : wireName + QStringLiteral("Result")).toUtf8();
         result = RioChild(wrapper, returnName.constData());

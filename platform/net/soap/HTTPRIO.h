@@ -239,6 +239,10 @@ public:
     // else the converter's (envelope) and the web node's (transport) options.
     bool Soap12Envelope(const TInvokableClassRegistry::Interface& i) const;
     bool Soap12Transport(const TInvokableClassRegistry::Interface& i) const;
+    // Decodes the body of one reply of method (status 2xx or a fault): the result node,
+    // or the exception the reply calls for.
+    static TSoapReply DecodeReply(const TInvokableClassRegistry::Interface& i, const QString& method,
+                                  const QByteArray& body, const QString& contentType, int httpStatus);
 
 private:
     friend class TSoapCall;
