@@ -8,6 +8,7 @@
 #include "platform/net/soap/HTTPRIO.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
 
@@ -210,4 +211,25 @@ TEST(SoapErrors, LogCarriesNoSecretsOrBodies)
     EXPECT_FALSE(lines.filter(QStringLiteral("SiviraTeste.ImportarViagem")).isEmpty());
     for (const char* secret : {"tok-secreto", "pw-secreta", "pw-basic", "VIAGEM-CORPO", "usuario-ws"})
         EXPECT_TRUE(lines.filter(QString::fromLatin1(secret)).isEmpty()) << secret << " in " << lines.join('\n').toStdString();
+}
+
+// One call at a time: a second call on the same transport from inside the first one's
+// wait (a timer, a repaint) is refused instead of interleaving two messages.
+TEST(SoapErrors, SecondCallDuringACallIsRefused)
+{
+    SoapLoopback server;
+    server.Expect.action = kListarAction;
+    server.Answer.body = Envelope11("<ListarResponse xmlns=\"http://tempuri.org/\"/>");
+    auto proxy = GetCargaTesteService(false, server.Url());
+    QString refused;
+    QTimer::singleShot(0, [&] {
+        try {
+            proxy->Listar();
+        } catch (const ESOAPError& e) {
+            refused = e.Message();
+        }
+    });
+    EXPECT_FALSE(proxy->Listar());
+    EXPECT_TRUE(refused.contains(QLatin1String("em andamento"))) << refused.toStdString();
+    EXPECT_EQ(server.Requests().size(), 1);
 }

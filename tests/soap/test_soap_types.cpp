@@ -85,3 +85,20 @@ TEST(SoapTypes, MaskingHidesOnlyTheSecretTexts)
     };
     for (const Case& c : cases) EXPECT_EQ(MaskSoapSecrets(c.in), c.out) << c.in.constData();
 }
+
+// A record and its element class share one XML type: names resolve to the record, and
+// one XML name in two namespaces resolves to two different records.
+TEST(SoapTypes, OneXmlNameInSeveralNamespaces)
+{
+    RegisterTypes();
+    const QString docs = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Documentos");
+    const QString carga = QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga");
+    const TRemotableTypeRegistry& types = RemTypeRegistry();
+    EXPECT_EQ(types.ClassOf(docs, QStringLiteral("Protocolos")), &Protocolos3::StaticXSClass());
+    EXPECT_EQ(types.ClassOf(carga, QStringLiteral("Protocolos")), &Protocolos4::StaticXSClass());
+    EXPECT_EQ(types.ClassOf(carga, QStringLiteral("Protocolos2")), nullptr);
+    ASSERT_NE(types.ClassEntry(Protocolos2::StaticXSClass()), nullptr);
+    EXPECT_EQ(types.ClassEntry(Protocolos2::StaticXSClass())->XmlName, QStringLiteral("Protocolos"));
+    EXPECT_EQ(types.ItemName(Pessoa2::StaticXSClass(), "DadosBancarios"), QStringLiteral("DadosBancarios"));
+    EXPECT_EQ(types.ItemName(PessoaFisica2::StaticXSClass(), "DadosBancarios"), QStringLiteral("DadosBancarios"));
+}
