@@ -45,7 +45,7 @@ QString SoapCheckRequest(const HttpTestRequest& r, const SoapExpect& e)
         if (r.Header("soapaction") != '"' + e.action.toUtf8() + '"')
             return QStringLiteral("SOAPAction %1").arg(QString::fromLatin1(r.Header("soapaction")));
     } else {
-        const QByteArray want = "application/soap+xml; " + charset + "; action=\"" + e.action.toUtf8() + '"';
+        const QByteArray want = "application/soap+xml; " + charset + ";action=\"" + e.action.toUtf8() + '"';
         if (ct != want) return QStringLiteral("content type %1").arg(QString::fromLatin1(ct));
         if (r.Has("soapaction")) return QStringLiteral("SOAPAction header in SOAP 1.2");
     }

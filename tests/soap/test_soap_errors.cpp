@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace SoapTeste;
+// The tests live in the service's namespace instead of importing it, so that the
+// names stay out of the other files of the unity batch.
+namespace SoapTeste {
 
 namespace {
 
@@ -233,3 +235,5 @@ TEST(SoapErrors, SecondCallDuringACallIsRefused)
     EXPECT_TRUE(refused.contains(QLatin1String("em andamento"))) << refused.toStdString();
     EXPECT_EQ(server.Requests().size(), 1);
 }
+
+}  // namespace SoapTeste

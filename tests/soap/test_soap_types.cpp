@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace SoapTeste;
+// The tests live in the service's namespace instead of importing it, so that the
+// names stay out of the other files of the unity batch.
+namespace SoapTeste {
 
 TEST(SoapTypes, DecimalKeepsItsTextAndRefusesOthers)
 {
@@ -102,3 +104,5 @@ TEST(SoapTypes, OneXmlNameInSeveralNamespaces)
     EXPECT_EQ(types.ItemName(Pessoa2::StaticXSClass(), "DadosBancarios"), QStringLiteral("DadosBancarios"));
     EXPECT_EQ(types.ItemName(PessoaFisica2::StaticXSClass(), "DadosBancarios"), QStringLiteral("DadosBancarios"));
 }
+
+}  // namespace SoapTeste

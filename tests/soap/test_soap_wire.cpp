@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace SoapTeste;
+// The tests live in the service's namespace instead of importing it, so that the
+// names stay out of the other files of the unity batch.
+namespace SoapTeste {
 
 namespace {
 
@@ -453,3 +455,5 @@ TEST(SoapWire, GetterAddressesAndCallerTransport)
     EXPECT_EQ(rio->SOAPHeaders.Count(), 1);
     EXPECT_FALSE(rio->Converter.Options & soSOAP12);  // the registration fixes 1.1
 }
+
+}  // namespace SoapTeste

@@ -550,7 +550,7 @@ def gen_header(t, unit):
             w('};')
             w('')
     for i in t.interfaces:
-        w('class %s : public TSoapProxy {' % i.name)
+        w('class %s : public IInvokable {' % i.name)
         w('public:')
         w('    explicit %s(std::shared_ptr<THTTPRIO> rio);' % i.name)
         w('    // The service address used when a getter is given none (a setting).')
@@ -673,7 +673,7 @@ def gen_source(t, unit):
             w('std::unique_ptr<TRemotable> %s::Clone() const { return std::make_unique<%s>(*this); }' % (e, e))
         w('')
     for i in t.interfaces:
-        w('%s::%s(std::shared_ptr<THTTPRIO> rio) : TSoapProxy(std::move(rio), %s) {}' % (i.name, i.name, cstr(i.name)))
+        w('%s::%s(std::shared_ptr<THTTPRIO> rio) : IInvokable(std::move(rio), %s) {}' % (i.name, i.name, cstr(i.name)))
         w('QString& %s::DefaultAddress()' % i.name)
         w('{')
         w('    static QString address = %s;' % qstr(i.address))

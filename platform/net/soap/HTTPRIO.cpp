@@ -303,7 +303,7 @@ TSoapReply THTTPRIO::Execute(const TInvokableClassRegistry::Interface& i, const 
     QString contentType;
     if (transport12) {
         contentType = QStringLiteral("application/soap+xml; charset=") + charset;
-        if (!action.isEmpty()) contentType += QStringLiteral("; action=\"") + action + QLatin1Char('"');
+        if (!action.isEmpty()) contentType += QStringLiteral(";action=\"") + action + QLatin1Char('"');
     } else {
         contentType = QStringLiteral("text/xml; charset=") + charset;
         http.Request.CustomHeaders.SetValues(QStringLiteral("SOAPAction"), QLatin1Char('"') + action + QLatin1Char('"'));

@@ -253,12 +253,12 @@ private:
     bool busy_ = false;
 };
 
-// Base of the generated proxies: holds its transport (shared with the caller that
+// The invokable interface every generated proxy derives from: holds its transport (shared with the caller that
 // passed it in) and starts the calls of one interface.
-class TSoapProxy {
+class IInvokable {
 public:
-    TSoapProxy(std::shared_ptr<THTTPRIO> rio, const char* intf) : rio_(std::move(rio)), intf_(intf) {}
-    virtual ~TSoapProxy() = default;
+    IInvokable(std::shared_ptr<THTTPRIO> rio, const char* intf) : rio_(std::move(rio)), intf_(intf) {}
+    virtual ~IInvokable() = default;
     THTTPRIO& RIO() const { return *rio_; }
     const std::shared_ptr<THTTPRIO>& RIOPtr() const { return rio_; }
 
