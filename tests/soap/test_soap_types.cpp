@@ -105,4 +105,27 @@ TEST(SoapTypes, OneXmlNameInSeveralNamespaces)
     EXPECT_EQ(types.ItemName(PessoaFisica2::StaticXSClass(), "DadosBancarios"), QStringLiteral("DadosBancarios"));
 }
 
+// The bracketed text forms give the same entries as the structured ones.
+TEST(SoapTypes, RegistrationTextForms)
+{
+    TInvokableClassRegistry inv;
+    inv.RegisterInterface(QStringLiteral("IX"), QStringLiteral("http://tempuri.org/"), QStringLiteral("utf-8"));
+    inv.RegisterMethodInfo(QStringLiteral("IX"), QStringLiteral("Op"), QString(), QStringLiteral("[ReturnName=\"OpResult\"]"),
+                           IS_OPTN | IS_NLBL);
+    inv.RegisterParamInfo(QStringLiteral("IX"), QStringLiteral("Op"), QStringLiteral("ids"), QString(),
+                          QStringLiteral("[Namespace=\"urn:arrays\", ArrayItemName=\"int\"]"), IS_NLBL);
+    const auto* i = inv.Find(QStringLiteral("IX"));
+    ASSERT_NE(i, nullptr);
+    const TMethodInfo* m = TInvokableClassRegistry::Method(*i, QStringLiteral("Op"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->ReturnName, QStringLiteral("OpResult"));
+    EXPECT_TRUE(m->Optional && m->Nillable);
+    const TParamInfo* p = TInvokableClassRegistry::Param(*i, QStringLiteral("Op"), QStringLiteral("ids"));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Namespace, QStringLiteral("urn:arrays"));
+    EXPECT_EQ(p->ItemName, QStringLiteral("int"));
+    EXPECT_TRUE(p->Nillable);
+    EXPECT_EQ(TInvokableClassRegistry::ActionFor(*i, QStringLiteral("Op")), QString());
+}
+
 }  // namespace SoapTeste

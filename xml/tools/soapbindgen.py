@@ -27,7 +27,7 @@ indented lines belong to the statement above them):
           param <name> <type> [ns=<ns>] [items=<ItemName>] [nil] [external=<Name>]
 
 Member and parameter types: string int long short byte boolean double variant decimal
-dateTime base64, or the name of an enum, array or record of the table.
+dateTime base64 StreamBody (bytes as base64, like base64), or the name of an enum, array or record of the table.
 
 Member flags: opt -- the member has a presence flag that its setter raises and is
 written only while it is raised; nillable members (nil) are a property of the
@@ -61,10 +61,11 @@ PLAIN = {
     'decimal': ('std::optional<TXSDecimal>', 'const std::optional<TXSDecimal>&'),
     'dateTime': ('std::optional<TXSDateTime>', 'const std::optional<TXSDateTime>&'),
     'base64': ('QByteArray', 'const QByteArray&'),
+    'StreamBody': ('StreamBody', 'const StreamBody&'),
 }
 PLAIN_XML = {'string': 'string', 'int': 'int', 'long': 'long', 'short': 'short', 'byte': 'unsignedByte',
              'boolean': 'boolean', 'double': 'double', 'variant': 'anyType', 'decimal': 'decimal',
-             'dateTime': 'dateTime', 'base64': 'base64Binary'}
+             'dateTime': 'dateTime', 'base64': 'base64Binary', 'StreamBody': 'base64Binary'}
 
 CPP_RESERVED = set('''alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t
 char16_t char32_t class compl concept const consteval constexpr constinit const_cast continue co_await

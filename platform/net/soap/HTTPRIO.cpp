@@ -302,7 +302,8 @@ TSoapReply THTTPRIO::Execute(const TInvokableClassRegistry::Interface& i, const 
     http.Request.CustomHeaders.Clear();
     QString contentType;
     if (transport12) {
-        contentType = QStringLiteral("application/soap+xml; charset=") + charset;
+        contentType = RioIsLatin1(i.Encoding) ? QStringLiteral("application/soap+xml; charset=ISO-8859-1")
+                                              : QStringLiteral("application/soap+xml; charset=utf-8");
         if (!action.isEmpty()) contentType += QStringLiteral(";action=\"") + action + QLatin1Char('"');
     } else {
         contentType = QStringLiteral("text/xml; charset=") + charset;

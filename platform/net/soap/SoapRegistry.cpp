@@ -4,6 +4,14 @@
 
 namespace {
 QString SoapRegistryKey(const QString& a, const QString& b) { return a + QLatin1Char('\n') + b; }
+
+// The value of key in a bracketed registration text ([Key="value", Other="x"]).
+QString SoapRegistryTextValue(const QString& text, const char* key)
+{
+    const QRegularExpression re(QStringLiteral("%1\\s*=\\s*\"([^\"]*)\"").arg(QLatin1String(key)));
+    const QRegularExpressionMatch m = re.match(text);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
 }  // namespace
 
 // ---- types ----------------------------------------------------------------------------
@@ -32,12 +40,11 @@ void TRemotableTypeRegistry::RegisterXSInfo(const TXSArrayInfo& type, const QStr
 void TRemotableTypeRegistry::RegisterExternalPropName(const TXSClassInfo& cls, const QString& member,
                                                       const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("ArrayItemName\\s*=\\s*\"([^\"]*)\""));
-    const QRegularExpressionMatch m = re.match(text);
-    if (!m.hasMatch())
+    const QString item = SoapRegistryTextValue(text, "ArrayItemName");
+    if (item.isEmpty())
         throw EInvalidOperation(QStringLiteral("Nome externo de membro sem ArrayItemName: %1.%2 %3")
                                     .arg(QString::fromLatin1(cls.Name), member, text));
-    itemNames_.insert(SoapRegistryKey(QString::fromLatin1(cls.Name), member), m.captured(1));
+    itemNames_.insert(SoapRegistryKey(QString::fromLatin1(cls.Name), member), item);
 }
 
 const TRemotableTypeRegistry::Entry* TRemotableTypeRegistry::ClassEntry(const TXSClassInfo& cls) const
@@ -111,6 +118,29 @@ void TInvokableClassRegistry::RegisterParamInfo(const QString& intf, const QStri
                                                 const TParamInfo& info)
 {
     Ensure(intf).Params.insert(SoapRegistryKey(method, param), info);
+}
+
+void TInvokableClassRegistry::RegisterMethodInfo(const QString& intf, const QString& method, const QString& externalName,
+                                                 const QString& text, unsigned flags)
+{
+    TMethodInfo m;
+    m.ExternalName = externalName;
+    m.ReturnName = SoapRegistryTextValue(text, "ReturnName");
+    m.ReturnNamespace = SoapRegistryTextValue(text, "Namespace");
+    m.Optional = (flags & IS_OPTN) != 0;
+    m.Nillable = (flags & IS_NLBL) != 0;
+    RegisterMethodInfo(intf, method, m);
+}
+
+void TInvokableClassRegistry::RegisterParamInfo(const QString& intf, const QString& method, const QString& param,
+                                                const QString& externalName, const QString& text, unsigned flags)
+{
+    TParamInfo p;
+    p.ExternalName = externalName;
+    p.Namespace = SoapRegistryTextValue(text, "Namespace");
+    p.ItemName = SoapRegistryTextValue(text, "ArrayItemName");
+    p.Nillable = (flags & IS_NLBL) != 0;
+    RegisterParamInfo(intf, method, param, p);
 }
 
 const TInvokableClassRegistry::Interface* TInvokableClassRegistry::Find(const QString& intf) const

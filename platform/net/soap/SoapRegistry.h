@@ -56,6 +56,9 @@ enum TInvokeOption : unsigned {
 };
 using TInvokeOptions = unsigned;
 
+// Flags of the text forms of RegisterMethodInfo/RegisterParamInfo.
+enum TInfoFlag : unsigned { IS_OPTN = 0x1, IS_NLBL = 0x2 };
+
 struct TMethodInfo {
     QString ExternalName;     // the wire name of the operation when it differs
     QString ReturnName;       // element holding the result (document style)
@@ -90,6 +93,12 @@ public:
     void RegisterMethodInfo(const QString& intf, const QString& method, const TMethodInfo& info);
     void RegisterParamInfo(const QString& intf, const QString& method, const QString& param,
                            const TParamInfo& info);
+    // The same entries in their bracketed text form: "[ReturnName=\"AdicionarCargaResult\"]"
+    // for an operation, "[Namespace=\"...\", ArrayItemName=\"int\"]" for a parameter.
+    void RegisterMethodInfo(const QString& intf, const QString& method, const QString& externalName,
+                            const QString& text, unsigned flags);
+    void RegisterParamInfo(const QString& intf, const QString& method, const QString& param,
+                           const QString& externalName, const QString& text, unsigned flags);
 
     const Interface* Find(const QString& intf) const;
     // The action of one operation: the pattern with the operation's name in place.

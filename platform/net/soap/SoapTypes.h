@@ -67,6 +67,9 @@ private:
     bool hasMs_ = false;
 };
 
+// Bytes that travel as base64 text (message bodies such as an uploaded XML file).
+using StreamBody = QByteArray;
+
 // ---- descriptions -------------------------------------------------------------------
 
 class TRemotable;
