@@ -69,8 +69,12 @@ TEST(SoapTypes, RecordsAreValues)
     pf.Set_RG(QStringLiteral("9"));
     TBox<Pessoa2> box(std::unique_ptr<Pessoa2>(new PessoaFisica2(pf)));
     const TBox<Pessoa2> copy = box;
-    ASSERT_NE(dynamic_cast<PessoaFisica2*>(copy.get()), nullptr);
-    EXPECT_EQ(dynamic_cast<PessoaFisica2*>(copy.get())->Get_RG(), QStringLiteral("9"));
+    ASSERT_NE(dynamic_cast<const PessoaFisica2*>(copy.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<const PessoaFisica2*>(copy.get())->Get_RG(), QStringLiteral("9"));
+    // Handing a derived record to a setter keeps its class.
+    Todos2 t;
+    t.Set_Pessoa(pf);
+    ASSERT_NE(dynamic_cast<const PessoaFisica2*>(t.Get_Pessoa().get()), nullptr);
 }
 
 TEST(SoapTypes, MaskingHidesOnlyTheSecretTexts)

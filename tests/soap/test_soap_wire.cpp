@@ -255,7 +255,9 @@ TEST(SoapWire, UnknownEnumNameStaysUnsetAndEmptyArrayIsEmptyElement)
     SetNetLogHook([&](const QString& l) { log << l; });
     server.Answer.body = EnviarReply(
         "<a:Objeto xmlns:b=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga\">"
-        "<b:Situacao>cancelada</b:Situacao><b:Situacoes/></a:Objeto>");
+        "<b:Situacao>cancelada</b:Situacao><b:Situacoes><b:SituacaoCarga>Cancelada</b:SituacaoCarga>"
+        "<b:SituacaoCarga>Extraviada</b:SituacaoCarga><b:SituacaoCarga>AgNFe</b:SituacaoCarga></b:Situacoes>"
+        "<b:Nomes/></a:Objeto>");
     Todos2 todos;
     todos.Set_Codigos({});
     auto r = CargaProxy(server, rio)->Enviar(&todos, 1, SituacaoCarga::AgNFe, TXSDecimal());
@@ -263,10 +265,12 @@ TEST(SoapWire, UnknownEnumNameStaysUnsetAndEmptyArrayIsEmptyElement)
     EXPECT_EQ(XPathCount(server.LastBody(), "//carga:Codigos[not(node())]"), 1);
     ASSERT_TRUE(r && r->Get_Objeto());
     EXPECT_FALSE(r->Get_Objeto()->Situacao_Specified());
-    EXPECT_TRUE(r->Get_Objeto()->Situacoes_Specified());
-    EXPECT_TRUE(r->Get_Objeto()->Get_Situacoes().empty());
-    EXPECT_EQ(log.filter(QStringLiteral("SituacaoCarga")).size(), 1);
+    EXPECT_EQ(r->Get_Objeto()->Get_Situacoes(), (ArrayOfSituacaoCarga{SituacaoCarga::Cancelada, SituacaoCarga::AgNFe}));
+    EXPECT_TRUE(r->Get_Objeto()->Nomes_Specified());
+    EXPECT_TRUE(r->Get_Objeto()->Get_Nomes().empty());
+    EXPECT_EQ(log.filter(QStringLiteral("SituacaoCarga")).size(), 2);
     EXPECT_TRUE(log.filter(QStringLiteral("cancelada")).isEmpty());
+    EXPECT_TRUE(log.filter(QStringLiteral("Extraviada")).isEmpty());
 }
 
 // xsi:type picks a registered derived record; the XML type shared by a record and its
@@ -294,6 +298,18 @@ TEST(SoapWire, DerivedRecordsAndRecursiveBoxesAreRead)
     ASSERT_TRUE(titular);
     EXPECT_STREQ(titular->XSClass().Name, "Pessoa2");
     EXPECT_EQ(titular->Get_CPFCNPJ(), QStringLiteral("456"));
+
+    // Sending: a derived record in a member declared as its base names its type.
+    Todos2 todos;
+    PessoaFisica2 pf2;
+    pf2.Set_RG(QStringLiteral("77"));
+    todos.Set_Pessoa(pf2);
+    server.Answer.body = EnviarReply("");
+    CargaProxy(server)->Enviar(&todos, 1, SituacaoCarga::AgNFe, TXSDecimal());
+    const QByteArray sent = server.LastBody();
+    EXPECT_EQ(XPathTexts(sent, "//carga:Pessoa/pessoas:RG"), QStringList{"77"});
+    EXPECT_EQ(XPathTexts(sent, "substring-after(//carga:Pessoa/@xsi:type, ':')"), QStringList{"PessoaFisica"});
+    EXPECT_EQ(XPathCount(sent, "//pessoas:*[@xsi:type]"), 0);
 
     // A copy of the reply is a tree of its own, derived class included.
     Todos2 copy = *r->Get_Objeto();

@@ -131,8 +131,9 @@ class TBox {
 public:
     TBox() = default;
     TBox(std::nullptr_t) {}
-    TBox(const T& value) : p_(std::make_unique<T>(value)) {}
-    TBox(T&& value) : p_(std::make_unique<T>(std::move(value))) {}
+    // A copy of value, of its own class: a derived record stays derived.
+    template <class U, std::enable_if_t<std::is_base_of_v<T, std::decay_t<U>>, int> = 0>
+    TBox(U&& value) : p_(std::make_unique<std::decay_t<U>>(std::forward<U>(value))) {}
     explicit TBox(std::unique_ptr<T> p) : p_(std::move(p)) {}
     TBox(const TBox& o) : p_(o.p_ ? CloneOf(*o.p_) : nullptr) {}
     TBox(TBox&&) noexcept = default;
@@ -144,9 +145,12 @@ public:
     TBox& operator=(TBox&&) noexcept = default;
 
     explicit operator bool() const { return p_ != nullptr; }
-    T* get() const { return p_.get(); }
-    T* operator->() const { return p_.get(); }
-    T& operator*() const { return *p_; }
+    T* get() { return p_.get(); }
+    const T* get() const { return p_.get(); }
+    T* operator->() { return p_.get(); }
+    const T* operator->() const { return p_.get(); }
+    T& operator*() { return *p_; }
+    const T& operator*() const { return *p_; }
     void reset() { p_.reset(); }
     // The object, created empty when there is none yet.
     T& Ensure()

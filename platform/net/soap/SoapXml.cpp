@@ -310,7 +310,7 @@ void TSoapWriter::Enum(const char* name, int ordinal, const TXSEnumInfo& type)
     Close();
 }
 
-void TSoapWriter::Record(const char* name, const TRemotable* r, const QString& contentNs)
+void TSoapWriter::Record(const char* name, const TRemotable* r, const QString& contentNs, const TXSClassInfo* declared)
 {
     if (!r) {
         Nil(name);
@@ -323,6 +323,8 @@ void TSoapWriter::Record(const char* name, const TRemotable* r, const QString& c
         if (entry) Attr("xsi:type", DeclarePrefix(entry->Uri) + QLatin1Char(':') + entry->XmlName);
         memberNs_.clear();
     } else {
+        if (declared && &r->XSClass() != declared && entry)
+            Attr("xsi:type", DeclarePrefix(entry->Uri) + QLatin1Char(':') + entry->XmlName);
         memberNs_ = entry ? entry->Uri : contentNs;
     }
     r->SOAPWriteMembers(*this);

@@ -9,6 +9,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
 #include <cstring>
@@ -112,7 +113,7 @@ public:
     void Value(const char* name, const std::optional<TXSDecimal>& v);
     void Value(const char* name, const std::optional<TXSDateTime>& v);
     template <class T>
-    void Value(const char* name, const TBox<T>& v) { Record(name, v.get()); }
+    void Value(const char* name, const TBox<T>& v) { Record(name, v.get(), QString(), &T::StaticXSClass()); }
     template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
     void Value(const char* name, E v) { Enum(name, static_cast<int>(v), TXSEnumTraits<E>::Info()); }
     // An array member: itemName/itemNs empty take the registered ones.
@@ -126,7 +127,9 @@ public:
     }
 
     // A record (nil when r is null). contentNs empty takes the class's registered one.
-    void Record(const char* name, const TRemotable* r, const QString& contentNs = QString());
+    // An object of a class derived from the declared one carries its xsi:type.
+    void Record(const char* name, const TRemotable* r, const QString& contentNs = QString(),
+                const TXSClassInfo* declared = nullptr);
     void Enum(const char* name, int ordinal, const TXSEnumInfo& type);
     void Nil(const char* name);
 
@@ -230,9 +233,9 @@ public:
         out = TBox<T>(std::unique_ptr<T>(static_cast<T*>(made.release())));
         return true;
     }
-    // Every child element is one item, in document order. An item whose value cannot
-    // be stored (nil, unknown enumeration name) is kept at its type's empty value so
-    // that positions do not shift.
+    // Every child element is one item, in document order. A nil item is kept at its
+    // type's empty value so that positions do not shift; an enumeration name the type
+    // lacks is left out (and logged) rather than read as another member.
     template <class T>
     bool Read(_xmlNode* el, std::vector<T>& out)
     {
@@ -241,7 +244,10 @@ public:
         std::vector<T> items;
         for (_xmlNode* c = FirstElement(el); c; c = NextElement(c)) {
             items.emplace_back();
-            Read(c, items.back());
+            const bool stored = Read(c, items.back());
+            if constexpr (std::is_enum_v<T>) {
+                if (!stored && !IsNil(Deref(c))) items.pop_back();
+            }
         }
         out = std::move(items);
         return true;
