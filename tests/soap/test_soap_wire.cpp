@@ -410,6 +410,20 @@ TEST(SoapWire, RpcEncodedLatin1AndEncodedArrays)
     EXPECT_EQ(notas[0].Get_chave(), QStringLiteral("111"));
     EXPECT_EQ(notas[1].Get_situacao(), 101);
     EXPECT_TRUE(kvt.LastBody().contains("<limit xsi:type=\"xsd:int\">30</limit>"));
+
+    // Encoded struct and array parameters name their types.
+    kvt.Expect.action = QStringLiteral("urn:U_KVT-IKVT#Gravar");
+    kvt.Answer.body = Envelope11("<NS1:GravarResponse xmlns:NS1=\"urn:U_KVT-IKVT\"><return>3</return></NS1:GravarResponse>");
+    NFeStruct nota;
+    nota.Set_chave(QStringLiteral("352"));
+    EXPECT_EQ(proxy.Gravar(&nota, {QStringLiteral("a"), QStringLiteral("b")}), 3);
+    ASSERT_TRUE(kvt.Problems.isEmpty()) << kvt.Problems.join(QLatin1Char('\n')).toStdString();
+    const QByteArray g = kvt.LastBody();
+    EXPECT_EQ(XPathTexts(g, "substring-after(//nota/@xsi:type, ':')"), QStringList{"NFeStruct"});
+    EXPECT_EQ(XPathTexts(g, "//nota/chave"), QStringList{"352"});
+    EXPECT_EQ(XPathTexts(g, "//nota/situacao"), QStringList{"0"});
+    EXPECT_EQ(XPathTexts(g, "//chaves/@*[local-name()='arrayType']"), QStringList{"xsd:string[2]"});
+    EXPECT_EQ(XPathTexts(g, "//chaves/item"), (QStringList{"a", "b"}));
 }
 
 // The caller's header goes out with its own serialisation; the before-hook's rewrite
