@@ -211,6 +211,9 @@ TEST(SoapWire, EveryMemberKindRoundTrips)
     EXPECT_EQ(XPathTexts(sent, "//carga:Decimal"), QStringList{"752.6400000000"});
     EXPECT_EQ(XPathTexts(sent, "//carga:Data"), QStringList{"2024-05-01T10:30:00-03:00"});
     EXPECT_EQ(XPathTexts(sent, "//carga:Extra/@xsi:type"), QStringList{"xsd:long"});
+    // Every element names its namespace: no bare tag for a text rewrite to catch.
+    for (const char* bare : {"<Pessoa>", "<int>", "<Numero>", "<todos>", "<SituacaoCarga>"})
+        EXPECT_FALSE(sent.contains(bare)) << bare;
 
     // The server echoes the record back inside the reply envelope.
     const int from = sent.indexOf("<todos");

@@ -164,7 +164,11 @@ void TSoapWriter::Open(const char* name, const QString& ns)
     out_ += '<';
     out_ += name;
     const QString& current = DefaultNs();
-    if (&ns == &Inherit() || ns == current) {
+    // In document style every element names its namespace, also where it equals the
+    // enclosing one: no bare tag is ever written, so a text rewrite aimed at another
+    // runtime's unqualified tags finds nothing to change in these messages.
+    const bool declare = style_ == TSoapStyle::Document ? &ns != &Inherit() : (&ns != &Inherit() && ns != current);
+    if (!declare) {
         stack_.push_back(Frame{QByteArray(name), current});
     } else {
         out_ += " xmlns=\"";

@@ -84,7 +84,8 @@ public:
     QByteArray& Buffer() { return out_; }
 
     // Plain element building. An element opened with a namespace declares it as the
-    // default namespace when it differs from the one in force; Inherit keeps it.
+    // default namespace (in rpc style only when it differs from the one in force);
+    // Inherit keeps the one in force.
     static const QString& Inherit();
     void Open(const char* name, const QString& ns);
     void OpenPrefixed(const char* qname);  // "SOAP-ENV:Body": namespace unchanged
