@@ -14,6 +14,7 @@ const char* const kSoapTestNs[][2] = {
     {"tns", "http://tempuri.org/"},
     {"carga", "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga"},
     {"pessoas", "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas"},
+    {"fisica", "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas.Fisica"},
     {"enums", "http://schemas.datacontract.org/2004/07/Dominio.Enumeradores"},
     {"arrays", "http://schemas.microsoft.com/2003/10/Serialization/Arrays"},
     {"sgt", "http://schemas.datacontract.org/2004/07/SGT.WebService"},

@@ -42,6 +42,6 @@ QByteArray Envelope11(const QByteArray& bodyContent);
 QByteArray Envelope12(const QByteArray& bodyContent);
 
 // Texts of the nodes an XPath selects in xml. Prefixes: s11 s12 xsi tns carga pessoas
-// enums arrays sgt sivira (the namespaces of the test table).
+// fisica enums arrays sgt sivira (the namespaces of the test table).
 QStringList XPathTexts(const QByteArray& xml, const char* expr);
 int XPathCount(const QByteArray& xml, const char* expr);

@@ -284,8 +284,9 @@ TEST(SoapWire, DerivedRecordsAndRecursiveBoxesAreRead)
     server.Expect.action = kCargaAction;
     server.Answer.body = EnviarReply(
         "<a:Objeto xmlns:b=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga\" "
-        "xmlns:c=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas\">"
-        "<b:Pessoa i:type=\"c:PessoaFisica\"><c:CPFCNPJ>123</c:CPFCNPJ><c:RG>55</c:RG>"
+        "xmlns:c=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas\" "
+        "xmlns:f=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Pessoas.Fisica\">"
+        "<b:Pessoa i:type=\"f:PessoaFisica\"><c:CPFCNPJ>123</c:CPFCNPJ><f:RG>55</f:RG>"
         "<c:DadosBancarios><c:DadosBancarios><c:Agencia>0001</c:Agencia>"
         "<c:Titular i:type=\"c:Pessoa\"><c:CPFCNPJ>456</c:CPFCNPJ></c:Titular></c:DadosBancarios>"
         "</c:DadosBancarios></b:Pessoa></a:Objeto>");
@@ -306,11 +307,14 @@ TEST(SoapWire, DerivedRecordsAndRecursiveBoxesAreRead)
     Todos2 todos;
     PessoaFisica2 pf2;
     pf2.Set_RG(QStringLiteral("77"));
+    pf2.Set_CPFCNPJ(QStringLiteral("321"));
     todos.Set_Pessoa(pf2);
     server.Answer.body = EnviarReply("");
     CargaProxy(server)->Enviar(&todos, 1, SituacaoCarga::AgNFe, TXSDecimal());
     const QByteArray sent = server.LastBody();
-    EXPECT_EQ(XPathTexts(sent, "//carga:Pessoa/pessoas:RG"), QStringList{"77"});
+    EXPECT_EQ(XPathTexts(sent, "//carga:Pessoa/fisica:RG"), QStringList{"77"});
+    EXPECT_EQ(XPathTexts(sent, "//carga:Pessoa/pessoas:CPFCNPJ"), QStringList{"321"});
+    EXPECT_EQ(XPathTexts(sent, "name(//carga:Pessoa/*[1])"), QStringList{"CPFCNPJ"});
     EXPECT_EQ(XPathTexts(sent, "substring-after(//carga:Pessoa/@xsi:type, ':')"), QStringList{"PessoaFisica"});
     EXPECT_EQ(XPathCount(sent, "//pessoas:*[@xsi:type]"), 0);
 

@@ -633,7 +633,10 @@ def gen_source(t, unit):
         w('void %s::SOAPWriteMembers(TSoapWriter& w) const' % r.name)
         w('{')
         if r.base:
+            # Inherited members keep their declaring class's namespace.
+            w('    const QString own = w.EnterClassNs(%s::StaticXSClass());' % r.base)
             w('    %s::SOAPWriteMembers(w);' % r.base)
+            w('    w.SetMemberNs(own);')
         for m in r.members:
             if m.type in t.arrays:
                 call = 'w.Array(%s, F%s, %s_XSInfo, %s)' % (

@@ -336,6 +336,15 @@ void TSoapWriter::Record(const char* name, const TRemotable* r, const QString& c
     Close();
 }
 
+QString TSoapWriter::EnterClassNs(const TXSClassInfo& cls)
+{
+    QString saved = memberNs_;
+    if (style_ == TSoapStyle::Document) {
+        if (const auto* e = RemTypeRegistry().ClassEntry(cls)) memberNs_ = e->Uri;
+    }
+    return saved;
+}
+
 TSoapWriter::ArrayFrame TSoapWriter::BeginArray(const char* name, const TXSArrayInfo& type, int count,
                                                 const QString& itemName, const QString& itemNs, const char* xsdItemType)
 {

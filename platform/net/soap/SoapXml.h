@@ -98,6 +98,9 @@ public:
     // style; none in rpc style).
     const QString& MemberNs() const { return memberNs_; }
     void SetMemberNs(const QString& ns) { memberNs_ = ns; }
+    // Members declared by cls (a base class) go in cls's namespace; returns the
+    // namespace in force before, for SetMemberNs once they are written.
+    QString EnterClassNs(const TXSClassInfo& cls);
 
     // One member or parameter element with its value.
     void Value(const char* name, const QString& v);
