@@ -128,6 +128,20 @@ TEST(SoapErrors, MalformedRepliesRaiseTheirOwnErrors)
         "</ListarResult></ListarResponse>");
     const auto bad = ListarFails<ESOAPDomConvertError>(badValue);
     EXPECT_TRUE(bad.Message().contains(QLatin1String("CodigoMensagem"))) << bad.what();
+
+    // References that lead back to an enclosing record end in an error, not a crash.
+    SoapLoopback cycle;
+    cycle.Answer.body = Envelope11(
+        "<ListarResponse xmlns=\"http://tempuri.org/\"><ListarResult><Objeto><Pessoa href=\"#p\"/></Objeto></ListarResult>"
+        "</ListarResponse><Pessoa id=\"p\"><DadosBancarios><DadosBancarios><Titular href=\"#p\"/></DadosBancarios>"
+        "</DadosBancarios></Pessoa>");
+    ListarFails<ESOAPDomConvertError>(cycle);
+
+    SoapLoopback dangling;
+    dangling.Answer.body = Envelope11(
+        "<ListarResponse xmlns=\"http://tempuri.org/\"><ListarResult><Objeto><Pessoa href=\"#nada\"/></Objeto>"
+        "</ListarResult></ListarResponse>");
+    ListarFails<ESOAPDomConvertError>(dangling);
 }
 
 TEST(SoapErrors, TransportFailuresPassThroughDistinctly)

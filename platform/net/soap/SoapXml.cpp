@@ -407,6 +407,15 @@ bool TSoapReader::IsNil(xmlNode* node)
     return false;
 }
 
+TSoapReader::Nesting::Nesting(TSoapReader& r) : r_(r)
+{
+    if (++r_.depth_ > kMaxNesting) {
+        --r_.depth_;
+        throw ESOAPDomConvertError(QStringLiteral("A resposta aninha registros além de %1 níveis (referências circulares?)")
+                                       .arg(kMaxNesting));
+    }
+}
+
 QString TSoapReader::Text(xmlNode* node) { return QString::fromUtf8(SoapTextBytes(node)); }
 
 xmlNode* TSoapReader::Deref(xmlNode* node)

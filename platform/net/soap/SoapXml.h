@@ -224,6 +224,7 @@ public:
     {
         el = Deref(el);
         if (IsNil(el)) return false;
+        const Nesting nest(*this);
         out.SOAPRead(*this, el);
         return true;
     }
@@ -232,6 +233,7 @@ public:
     {
         el = Deref(el);
         if (IsNil(el)) return false;
+        const Nesting nest(*this);
         std::unique_ptr<TRemotable> made = CreateFor(el, T::StaticXSClass());
         made->SOAPRead(*this, el);
         out = TBox<T>(std::unique_ptr<T>(static_cast<T*>(made.release())));
@@ -258,6 +260,14 @@ public:
     }
 
 private:
+    // Records nested deeper than this are refused: references (href) of an encoded
+    // reply can point back at an enclosing record and would never end.
+    static constexpr int kMaxNesting = 256;
+    struct Nesting {
+        explicit Nesting(TSoapReader& r);
+        ~Nesting() { --r_.depth_; }
+        TSoapReader& r_;
+    };
     bool ReadEnum(_xmlNode* el, const TXSEnumInfo& type, int& out);
     // An object of base, or of the registered class derived from it that the element's
     // xsi:type names.
@@ -267,6 +277,7 @@ private:
     _xmlDoc* doc_;
     QHash<QByteArray, _xmlNode*> ids_;
     bool idsIndexed_ = false;
+    int depth_ = 0;
 };
 
 // Copies of request or reply texts that callers keep (integration logs) must not carry
