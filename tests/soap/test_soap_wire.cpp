@@ -393,6 +393,13 @@ TEST(SoapWire, RpcEncodedLatin1AndEncodedArrays)
     EXPECT_TRUE(sent.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
     EXPECT_TRUE(sent.contains("<usuario xsi:type=\"xsd:string\">usu\xE1rio</usuario>"));
     EXPECT_TRUE(sent.contains("&lt;CTe&gt;&#x20AC;&lt;/CTe&gt;"));
+
+    // A reply without an XML declaration is read in the charset of its content type.
+    server.Answer.body = QByteArray(
+        "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
+        "<NS1:averbaCTe20Response xmlns:NS1=\"urn:ATMWebSvr\"><return>Cora\xE7\xE3o</return></NS1:averbaCTe20Response>"
+        "</SOAP-ENV:Body></SOAP-ENV:Envelope>");
+    EXPECT_EQ(atm.averbaCTe20(QString(), QString(), QString()), QStringLiteral("Coração"));
     EXPECT_EQ(XPathTexts(sent, "/s11:Envelope/s11:Body/@s11:encodingStyle"),
               QStringList{"http://schemas.xmlsoap.org/soap/encoding/"});
     EXPECT_EQ(XPathCount(sent, "/s11:Envelope/s11:Body/*[local-name()='averbaCTe20' and namespace-uri()='urn:ATMWebSvr']/*"), 3);
