@@ -18,7 +18,10 @@ indented lines belong to the statement above them):
   array <Name> <item-type> <ns> [xml=<XmlName>]
 
   record <Name> <ns> [xml=<XmlName>] [element=<Class>] [base=<Record>] [always]
-      <member> <type> [opt] [nil] [nilunset] [items=<ItemName>]
+      <member> <type> [opt] [nil] [nilunset] [items=<ItemName> | items "<ItemName>"]
+                                      several members may share a line, separated by ';',
+                                      names may keep their backticks, so a member list
+                                      reads as written: `Objeto` `ArrayOfint` items "int" opt nil;
 
   interface <Name> <ns> style=document|rpc [soap=1.1|1.2] [encoding=<enc>]
             [action=<pattern>] [ops=N] [getter=<Name>] [address=<url>]
@@ -27,7 +30,9 @@ indented lines belong to the statement above them):
           param <name> <type> [ns=<ns>] [items=<ItemName>] [nil] [external=<Name>]
 
 Member and parameter types: string int long short byte boolean double variant decimal
-dateTime base64 StreamBody (bytes as base64, like base64), or the name of an enum, array or record of the table.
+dateTime base64 StreamBody (bytes as base64, like base64), or the name of an enum, array or
+record of the table; Integer Int64 Boolean Double Variant TXSDecimal TXSDateTime
+unsignedByte anyType are read as their plain names.
 
 Member flags: opt -- the member has a presence flag that its setter raises and is
 written only while it is raised; nillable members (nil) are a property of the
@@ -66,6 +71,10 @@ PLAIN = {
 PLAIN_XML = {'string': 'string', 'int': 'int', 'long': 'long', 'short': 'short', 'byte': 'unsignedByte',
              'boolean': 'boolean', 'double': 'double', 'variant': 'anyType', 'decimal': 'decimal',
              'dateTime': 'dateTime', 'base64': 'base64Binary', 'StreamBody': 'base64Binary'}
+
+# The names member lists also use for the plain types.
+TYPE_ALIASES = {'Integer': 'int', 'Int64': 'long', 'Boolean': 'boolean', 'Double': 'double', 'Variant': 'variant',
+                'TXSDecimal': 'decimal', 'TXSDateTime': 'dateTime', 'unsignedByte': 'byte', 'anyType': 'variant'}
 
 CPP_RESERVED = set('''alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t
 char16_t char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
@@ -126,6 +135,7 @@ class Op:
     def __init__(self, name, opts, where):
         self.name, self.where = name, where
         self.returns = opts.pop('returns', None)
+        self.returns = TYPE_ALIASES.get(self.returns, self.returns)
         self.return_name = opts.pop('return', None)
         self.retns = opts.pop('retns', None)
         self.opt = opts.pop('opt', False)
@@ -253,7 +263,8 @@ def parse(path):
                 opts, plain = parse_opts(words[4:], where)
                 if plain:
                     raise TableError('%s: unknown array flag(s) %s' % (where, ' '.join(plain)))
-                a = {'name': words[1], 'item': words[2], 'ns': words[3], 'xml': opts.pop('xml', words[1]), 'where': where}
+                a = {'name': words[1], 'item': TYPE_ALIASES.get(words[2], words[2]), 'ns': words[3],
+                     'xml': opts.pop('xml', words[1]), 'where': where}
                 if opts:
                     raise TableError('%s: unknown array option(s) %s' % (where, ', '.join(opts)))
                 add_type(t, 'array', a['name'], a, where)
@@ -277,18 +288,15 @@ def parse(path):
             raise TableError('%s: indented line outside a statement' % where)
         kind, obj = current
         if kind == 'enum':
-            obj['members'].extend(words)
+            obj['members'].extend(w.strip('`;,') for w in words if w.strip('`;,'))
         elif kind == 'record':
-            if len(words) < 2:
-                raise TableError('%s: a member needs a name and a type' % where)
-            opts, plain = parse_opts(words[2:], where)
-            flags = flag_opts(plain, {'opt', 'nil', 'nilunset'}, where)
-            items = opts.pop('items', None)
-            if opts:
-                raise TableError('%s: unknown member option(s) %s' % (where, ', '.join(opts)))
-            m = Member(words[0], words[1], flags, where)
-            m.items = items
-            obj.members.append(m)
+            for segment in raw.split('#')[0].split(';'):
+                try:
+                    seg = [w.strip('`') for w in split_words(segment)]
+                except TableError as e:
+                    raise TableError('%s: %s' % (where, e))
+                if seg:
+                    obj.members.append(parse_member(seg, where))
         elif kind == 'interface':
             if head == 'op' and len(words) >= 2:
                 opts, plain = parse_opts(words[2:], where)
@@ -300,11 +308,32 @@ def parse(path):
                     raise TableError('%s: param outside an operation' % where)
                 opts, plain = parse_opts(words[3:], where)
                 opts.update(flag_opts(plain, {'nil'}, where))
-                current_op.params.append(Param(words[1], words[2], opts, where))
+                current_op.params.append(Param(words[1], TYPE_ALIASES.get(words[2], words[2]), opts, where))
             else:
                 raise TableError('%s: expected op or param' % where)
     check(t)
     return t
+
+
+def parse_member(words, where):
+    if len(words) < 2:
+        raise TableError('%s: a member needs a name and a type' % where)
+    rest = list(words[2:])
+    items = None
+    if 'items' in rest:  # the word items followed by the item name
+        i = rest.index('items')
+        if i + 1 >= len(rest):
+            raise TableError('%s: items without an item name' % where)
+        items = rest[i + 1]
+        del rest[i:i + 2]
+    opts, plain = parse_opts(rest, where)
+    flags = flag_opts(plain, {'opt', 'nil', 'nilunset'}, where)
+    items = opts.pop('items', items)
+    if opts:
+        raise TableError('%s: unknown member option(s) %s' % (where, ', '.join(opts)))
+    m = Member(words[0], TYPE_ALIASES.get(words[1], words[1]), flags, where)
+    m.items = items
+    return m
 
 
 def add_type(t, kind, name, obj, where):
