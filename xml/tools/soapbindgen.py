@@ -1,0 +1,874 @@
+#!/usr/bin/env python3
+"""Generates the C++ of one SOAP service client from its .soap table.
+
+Usage: soapbindgen.py <table.soap> <out-dir> <unit>
+Writes <out-dir>/<unit>.h and <out-dir>/<unit>.cpp (C++ namespace <unit>), or only
+checks the table with --check. Exits with status 1 and a message naming file and line
+when the table is inconsistent.
+
+Table format (one statement per line; '#' at the start of a word starts a comment;
+indented lines belong to the statement above them):
+
+  namespace <alias> <uri>             a namespace the table refers to by alias
+  expect key=N ...                    totals the table must reach (keys below)
+
+  enum <Name> <ns> [xml=<XmlName>]
+      <member> <member> ...           wire names in ordinal order, exact case
+
+  array <Name> <item-type> <ns> [xml=<XmlName>]
+
+  record <Name> <ns> [xml=<XmlName>] [element=<Class>] [base=<Record>] [always]
+      <member> <type> [opt] [nil] [nilunset] [items=<ItemName> | items "<ItemName>"]
+                                      several members may share a line, separated by ';',
+                                      names may keep their backticks, so a member list
+                                      reads as written: `Objeto` `ArrayOfint` items "int" opt nil;
+
+  interface <Name> <ns> style=document|rpc [soap=1.1|1.2] [encoding=<enc>]
+            [action=<pattern>] [ops=N] [getter=<Name>] [address=<url>]
+            [wsdl=<suffix>] [service=<Name>] [port=<Name>]
+      op <Name> [returns=<type>] [return=<ReturnName>] [retns=<ns>] [opt] [nil]
+          param <name> <type> [ns=<ns>] [items=<ItemName>] [nil] [external=<Name>]
+
+Member and parameter types: string int long short byte boolean double variant decimal
+dateTime base64 StreamBody (bytes as base64, like base64), or the name of an enum, array or
+record of the table; Integer Int64 Boolean Double Variant TXSDecimal TXSDateTime
+unsignedByte anyType are read as their plain names.
+
+Member flags: opt -- the member has a presence flag that its setter raises and is
+written only while it is raised; nillable members (nil) are a property of the
+service's schema; nilunset -- an always-written member whose setter never ran goes out
+as xsi:nil; a member with neither opt nor nilunset (or of an `always` record) is always
+written. items names the item elements of an array member (default: the array's item
+type name). A record member is held by value in a box: it may hold nothing (written
+as xsi:nil), and a reply may put a registered derived record in it.
+
+soap= on an interface fixes the SOAP version whatever the transport is set to; without
+it the transport decides. A parameter with ns/items/nil/external gets an entry in the
+invocation registry; one without keeps the defaults.
+
+expect keys: records elements enums arrays members optional interfaces operations
+params xsclass (records + element classes) xsinfo (arrays + enums) propnames (array
+members with an item name).
+"""
+import os
+import re
+import sys
+
+PLAIN = {
+    'string': ('QString', 'const QString&'),
+    'int': ('int32_t', 'int32_t'),
+    'long': ('int64_t', 'int64_t'),
+    'short': ('int16_t', 'int16_t'),
+    'byte': ('uint8_t', 'uint8_t'),
+    'boolean': ('bool', 'bool'),
+    'double': ('double', 'double'),
+    'variant': ('QVariant', 'const QVariant&'),
+    'decimal': ('std::optional<TXSDecimal>', 'const std::optional<TXSDecimal>&'),
+    'dateTime': ('std::optional<TXSDateTime>', 'const std::optional<TXSDateTime>&'),
+    'base64': ('QByteArray', 'const QByteArray&'),
+    'StreamBody': ('StreamBody', 'const StreamBody&'),
+}
+PLAIN_XML = {'string': 'string', 'int': 'int', 'long': 'long', 'short': 'short', 'byte': 'unsignedByte',
+             'boolean': 'boolean', 'double': 'double', 'variant': 'anyType', 'decimal': 'decimal',
+             'dateTime': 'dateTime', 'base64': 'base64Binary', 'StreamBody': 'base64Binary'}
+
+# The names member lists also use for the plain types.
+TYPE_ALIASES = {'Integer': 'int', 'Int64': 'long', 'Boolean': 'boolean', 'Double': 'double', 'Variant': 'variant',
+                'TXSDecimal': 'decimal', 'TXSDateTime': 'dateTime', 'unsignedByte': 'byte', 'anyType': 'variant'}
+
+CPP_RESERVED = set('''alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t
+char16_t char32_t class compl concept const consteval constexpr constinit const_cast continue co_await
+co_return co_yield decltype default delete do double dynamic_cast else enum explicit export extern false
+float for friend goto if inline int long mutable namespace new noexcept not not_eq nullptr operator or
+or_eq private protected public register reinterpret_cast requires return short signed sizeof static
+static_assert static_cast struct switch template this thread_local throw true try typedef typeid typename
+union unsigned using virtual void volatile wchar_t while xor xor_eq
+NULL TRUE FALSE EOF DOMAIN OVERFLOW UNDERFLOW linux unix major minor stdin stdout stderr errno
+signals slots emit foreach forever'''.split())
+
+
+class TableError(Exception):
+    pass
+
+
+def cpp_ident(name):
+    s = re.sub(r'[^A-Za-z0-9_]', '_', name)
+    if not s or s[0].isdigit():
+        s = 'v' + s
+    if s in CPP_RESERVED:
+        s += '_'
+    return s
+
+
+class Member:
+    def __init__(self, name, type_, flags, where):
+        self.name, self.type, self.flags, self.where = name, type_, flags, where
+
+
+class Record:
+    def __init__(self, name, ns, opts, where):
+        self.name, self.ns, self.where = name, ns, where
+        self.xml = opts.pop('xml', name)
+        self.element = opts.pop('element', None)
+        self.base = opts.pop('base', None)
+        self.always = opts.pop('always', False)
+        self.members = []
+        if opts:
+            raise TableError('%s: unknown record option(s) %s' % (where, ', '.join(opts)))
+
+
+class Param:
+    def __init__(self, name, type_, opts, where):
+        self.name, self.type, self.where = name, type_, where
+        self.ns = opts.pop('ns', None)
+        self.items = opts.pop('items', None)
+        self.nil = opts.pop('nil', False)
+        self.external = opts.pop('external', None)
+        if opts:
+            raise TableError('%s: unknown parameter option(s) %s' % (where, ', '.join(opts)))
+
+    def registered(self):
+        return bool(self.ns or self.items or self.nil or self.external)
+
+
+class Op:
+    def __init__(self, name, opts, where):
+        self.name, self.where = name, where
+        self.returns = opts.pop('returns', None)
+        self.returns = TYPE_ALIASES.get(self.returns, self.returns)
+        self.return_name = opts.pop('return', None)
+        self.retns = opts.pop('retns', None)
+        self.opt = opts.pop('opt', False)
+        self.nil = opts.pop('nil', False)
+        self.external = opts.pop('external', None)
+        self.params = []
+        if opts:
+            raise TableError('%s: unknown operation option(s) %s' % (where, ', '.join(opts)))
+
+
+class Interface:
+    def __init__(self, name, ns, opts, where):
+        self.name, self.ns, self.where = name, ns, where
+        self.style = opts.pop('style', 'document')
+        self.soap = opts.pop('soap', None)
+        self.encoding = opts.pop('encoding', 'utf-8')
+        self.action = opts.pop('action', '')
+        self.ops_expected = opts.pop('ops', None)
+        self.getter = opts.pop('getter', None)
+        self.address = opts.pop('address', '')
+        self.wsdl = opts.pop('wsdl', '?wsdl')
+        self.service = opts.pop('service', '')
+        self.port = opts.pop('port', '')
+        self.ops = []
+        if self.style not in ('document', 'rpc'):
+            raise TableError('%s: style must be document or rpc' % where)
+        if self.soap not in (None, '1.1', '1.2'):
+            raise TableError('%s: soap must be 1.1 or 1.2' % where)
+        if opts:
+            raise TableError('%s: unknown interface option(s) %s' % (where, ', '.join(opts)))
+
+
+class Table:
+    def __init__(self):
+        self.namespaces = {}
+        self.expect = {}
+        self.enums = {}
+        self.arrays = {}
+        self.records = {}
+        self.order = []  # (kind, name) in table order
+        self.interfaces = []
+
+
+def split_words(line):
+    words, cur, quoted = [], '', False
+    for ch in line:
+        if ch == '"':
+            quoted = not quoted
+            continue
+        if ch.isspace() and not quoted:
+            if cur:
+                words.append(cur)
+                cur = ''
+            continue
+        cur += ch
+    if quoted:
+        raise TableError('unclosed quote')
+    if cur:
+        words.append(cur)
+    out = []
+    for w in words:
+        if w.startswith('#'):
+            break
+        out.append(w)
+    return out
+
+
+def parse_opts(words, where):
+    opts, plain = {}, []
+    for w in words:
+        if '=' in w:
+            k, v = w.split('=', 1)
+            opts[k] = v
+        else:
+            plain.append(w)
+    return opts, plain
+
+
+def flag_opts(plain, allowed, where):
+    opts = {}
+    for p in plain:
+        if p not in allowed:
+            raise TableError('%s: unknown flag %s' % (where, p))
+        opts[p] = True
+    return opts
+
+
+def parse(path):
+    t = Table()
+    current = None  # the statement that indented lines belong to
+    current_op = None
+    with open(path, encoding='utf-8') as f:
+        lines = f.read().split('\n')
+    for no, raw in enumerate(lines, 1):
+        where = '%s:%d' % (path, no)
+        try:
+            words = split_words(raw)
+        except TableError as e:
+            raise TableError('%s: %s' % (where, e))
+        if not words:
+            continue
+        indented = raw[0].isspace()
+        head = words[0]
+        if not indented:
+            current, current_op = None, None
+            if head == 'namespace' and len(words) == 3:
+                if words[1] in t.namespaces:
+                    raise TableError('%s: namespace %s declared twice' % (where, words[1]))
+                t.namespaces[words[1]] = words[2]
+            elif head == 'expect':
+                opts, plain = parse_opts(words[1:], where)
+                if plain:
+                    raise TableError('%s: expect takes key=N only' % where)
+                t.expect.update({k: int(v) for k, v in opts.items()})
+            elif head == 'enum' and len(words) >= 3:
+                opts, plain = parse_opts(words[3:], where)
+                if plain:
+                    raise TableError('%s: unknown enum flag(s) %s' % (where, ' '.join(plain)))
+                e = {'name': words[1], 'ns': words[2], 'xml': opts.pop('xml', words[1]), 'members': [], 'where': where}
+                if opts:
+                    raise TableError('%s: unknown enum option(s) %s' % (where, ', '.join(opts)))
+                add_type(t, 'enum', e['name'], e, where)
+                current = ('enum', e)
+            elif head == 'array' and len(words) >= 4:
+                opts, plain = parse_opts(words[4:], where)
+                if plain:
+                    raise TableError('%s: unknown array flag(s) %s' % (where, ' '.join(plain)))
+                a = {'name': words[1], 'item': TYPE_ALIASES.get(words[2], words[2]), 'ns': words[3],
+                     'xml': opts.pop('xml', words[1]), 'where': where}
+                if opts:
+                    raise TableError('%s: unknown array option(s) %s' % (where, ', '.join(opts)))
+                add_type(t, 'array', a['name'], a, where)
+            elif head == 'record' and len(words) >= 3:
+                opts, plain = parse_opts(words[3:], where)
+                opts.update(flag_opts(plain, {'always'}, where))
+                r = Record(words[1], words[2], opts, where)
+                add_type(t, 'record', r.name, r, where)
+                current = ('record', r)
+            elif head == 'interface' and len(words) >= 3:
+                opts, plain = parse_opts(words[3:], where)
+                if plain:
+                    raise TableError('%s: unknown interface flag(s) %s' % (where, ' '.join(plain)))
+                i = Interface(words[1], words[2], opts, where)
+                t.interfaces.append(i)
+                current = ('interface', i)
+            else:
+                raise TableError('%s: cannot read "%s"' % (where, raw.strip()))
+            continue
+        if current is None:
+            raise TableError('%s: indented line outside a statement' % where)
+        kind, obj = current
+        if kind == 'enum':
+            obj['members'].extend(w.strip('`;,') for w in words if w.strip('`;,'))
+        elif kind == 'record':
+            for segment in raw.split('#')[0].split(';'):
+                try:
+                    seg = [w.strip('`') for w in split_words(segment)]
+                except TableError as e:
+                    raise TableError('%s: %s' % (where, e))
+                if seg:
+                    obj.members.append(parse_member(seg, where))
+        elif kind == 'interface':
+            if head == 'op' and len(words) >= 2:
+                opts, plain = parse_opts(words[2:], where)
+                opts.update(flag_opts(plain, {'opt', 'nil'}, where))
+                current_op = Op(words[1], opts, where)
+                obj.ops.append(current_op)
+            elif head == 'param' and len(words) >= 3:
+                if current_op is None:
+                    raise TableError('%s: param outside an operation' % where)
+                opts, plain = parse_opts(words[3:], where)
+                opts.update(flag_opts(plain, {'nil'}, where))
+                current_op.params.append(Param(words[1], TYPE_ALIASES.get(words[2], words[2]), opts, where))
+            else:
+                raise TableError('%s: expected op or param' % where)
+    check(t)
+    return t
+
+
+def parse_member(words, where):
+    if len(words) < 2:
+        raise TableError('%s: a member needs a name and a type' % where)
+    rest = list(words[2:])
+    items = None
+    if 'items' in rest:  # the word items followed by the item name
+        i = rest.index('items')
+        if i + 1 >= len(rest):
+            raise TableError('%s: items without an item name' % where)
+        items = rest[i + 1]
+        del rest[i:i + 2]
+    opts, plain = parse_opts(rest, where)
+    flags = flag_opts(plain, {'opt', 'nil', 'nilunset'}, where)
+    items = opts.pop('items', items)
+    if opts:
+        raise TableError('%s: unknown member option(s) %s' % (where, ', '.join(opts)))
+    m = Member(words[0], TYPE_ALIASES.get(words[1], words[1]), flags, where)
+    m.items = items
+    return m
+
+
+def add_type(t, kind, name, obj, where):
+    if name in t.enums or name in t.arrays or name in t.records or name in PLAIN:
+        raise TableError('%s: type %s declared twice' % (where, name))
+    {'enum': t.enums, 'array': t.arrays, 'record': t.records}[kind][name] = obj
+    t.order.append((kind, name))
+
+
+def check_type(t, type_, where):
+    if type_ not in PLAIN and type_ not in t.enums and type_ not in t.arrays and type_ not in t.records:
+        raise TableError('%s: unknown type %s' % (where, type_))
+
+
+def check_ns(t, alias, where):
+    if alias not in t.namespaces:
+        raise TableError('%s: unknown namespace %s' % (where, alias))
+
+
+def check(t):
+    for e in t.enums.values():
+        check_ns(t, e['ns'], e['where'])
+        if not e['members']:
+            raise TableError('%s: enum %s has no members' % (e['where'], e['name']))
+        if len(set(e['members'])) != len(e['members']):
+            raise TableError('%s: enum %s repeats a member' % (e['where'], e['name']))
+        idents = [cpp_ident(m) for m in e['members']]
+        if len(set(idents)) != len(idents):
+            raise TableError('%s: enum %s has members that map to one C++ name' % (e['where'], e['name']))
+    for a in t.arrays.values():
+        check_ns(t, a['ns'], a['where'])
+        check_type(t, a['item'], a['where'])
+        if a['item'] in t.arrays:
+            raise TableError('%s: an array of arrays is not supported' % a['where'])
+        if a['item'] == 'boolean':
+            raise TableError('%s: an array of boolean is not supported' % a['where'])
+    classes = set()
+    for r in t.records.values():
+        check_ns(t, r.ns, r.where)
+        for cls in [r.name] + ([r.element] if r.element else []):
+            if cls in classes or (cls != r.name and cls in t.records) or cls in t.enums or cls in t.arrays:
+                raise TableError('%s: class name %s used twice' % (r.where, cls))
+            classes.add(cls)
+        if r.base and r.base not in t.records:
+            raise TableError('%s: base %s is not a record' % (r.where, r.base))
+        names = set()
+        for m in r.members:
+            check_type(t, m.type, m.where)
+            if m.name in names:
+                raise TableError('%s: member %s declared twice in %s' % (m.where, m.name, r.name))
+            names.add(m.name)
+            if m.items and m.type not in t.arrays:
+                raise TableError('%s: items= on a member that is no array' % m.where)
+            if m.flags.get('opt') and m.flags.get('nilunset'):
+                raise TableError('%s: a member is opt or nilunset, not both' % m.where)
+            if r.always and (m.flags.get('opt') or m.flags.get('nilunset')):
+                raise TableError('%s: members of an always-written record take no opt or nilunset' % m.where)
+    for r in t.records.values():  # bases without cycles
+        seen, b = set(), r
+        while b.base:
+            if b.name in seen:
+                raise TableError('%s: base classes of %s form a cycle' % (r.where, r.name))
+            seen.add(b.name)
+            b = t.records[b.base]
+    for i in t.interfaces:
+        check_ns(t, i.ns, i.where)
+        if i.ops_expected is not None and int(i.ops_expected) != len(i.ops):
+            raise TableError('%s: interface %s declares ops=%s but has %d operations'
+                             % (i.where, i.name, i.ops_expected, len(i.ops)))
+        names = set()
+        for o in i.ops:
+            if o.name in names:
+                raise TableError('%s: operation %s declared twice' % (o.where, o.name))
+            names.add(o.name)
+            if o.returns:
+                check_type(t, o.returns, o.where)
+            if o.retns:
+                check_ns(t, o.retns, o.where)
+            pnames = set()
+            for p in o.params:
+                check_type(t, p.type, p.where)
+                if p.ns:
+                    check_ns(t, p.ns, p.where)
+                if p.items and p.type not in t.arrays:
+                    raise TableError('%s: items= on a parameter that is no array' % p.where)
+                if p.name in pnames:
+                    raise TableError('%s: parameter %s declared twice' % (p.where, p.name))
+                pnames.add(p.name)
+    counts = totals(t)
+    for k, v in t.expect.items():
+        if k not in counts:
+            raise TableError('expect: unknown key %s (known: %s)' % (k, ' '.join(sorted(counts))))
+        if counts[k] != v:
+            raise TableError('expect %s=%d but the table has %d' % (k, v, counts[k]))
+
+
+def totals(t):
+    members = [m for r in t.records.values() for m in r.members]
+    return {
+        'records': len(t.records),
+        'elements': sum(1 for r in t.records.values() if r.element),
+        'enums': len(t.enums),
+        'arrays': len(t.arrays),
+        'members': len(members),
+        'optional': sum(1 for m in members if m.flags.get('opt')),
+        'interfaces': len(t.interfaces),
+        'operations': sum(len(i.ops) for i in t.interfaces),
+        'params': sum(1 for i in t.interfaces for o in i.ops for p in o.params if p.registered()),
+        'xsclass': len(t.records) + sum(1 for r in t.records.values() if r.element),
+        'xsinfo': len(t.arrays) + len(t.enums),
+        'propnames': sum(1 for m in members if m.type in t.arrays and m.items),
+    }
+
+
+# ---- C++ -------------------------------------------------------------------------------
+
+def cstr(s):
+    return '"' + s.replace('\\', '\\\\').replace('"', '\\"') + '"'
+
+
+def qstr(s):
+    return 'QStringLiteral(%s)' % cstr(s)
+
+
+def field_type(t, type_):
+    if type_ in PLAIN:
+        return PLAIN[type_][0]
+    if type_ in t.enums:
+        return type_
+    if type_ in t.arrays:
+        return type_  # an alias of std::vector
+    return 'TBox<%s>' % type_
+
+
+def item_type(t, type_):
+    if type_ in t.records:
+        return type_
+    return field_type(t, type_)
+
+
+def param_type(t, type_):
+    if type_ in PLAIN:
+        return PLAIN[type_][1]
+    if type_ in t.enums:
+        return type_
+    if type_ in t.arrays:
+        return 'const %s&' % type_
+    return 'const %s*' % type_
+
+
+def record_order(t):
+    """Records in table order, each after its base."""
+    done, out = set(), []
+
+    def visit(r):
+        if r.name in done:
+            return
+        if r.base:
+            visit(t.records[r.base])
+        done.add(r.name)
+        out.append(r)
+    for kind, name in t.order:
+        if kind == 'record':
+            visit(t.records[name])
+    return out
+
+
+def always_written(r, m):
+    return r.always or not (m.flags.get('opt') or m.flags.get('nilunset'))
+
+
+def gen_header(t, unit):
+    h = []
+    w = h.append
+    w('// Generated from its .soap table by xml/tools/soapbindgen.py. Do not edit.')
+    w('#pragma once')
+    w('#include "platform/net/soap/HTTPRIO.h"')
+    w('#include "platform/net/soap/SoapTypes.h"')
+    w('')
+    w('#include <memory>')
+    w('#include <optional>')
+    w('#include <vector>')
+    w('')
+    w('namespace %s {' % unit)
+    w('')
+    w('// Makes this unit\'s registrations (types and interfaces); runs once, at start-up.')
+    w('void RegisterTypes();')
+    w('')
+    for kind, name in t.order:
+        if kind == 'enum':
+            e = t.enums[name]
+            w('enum class %s { %s };' % (name, ', '.join(cpp_ident(m) for m in e['members'])))
+    w('')
+    for r in record_order(t):
+        w('class %s;' % r.name)
+        if r.element:
+            w('class %s;' % r.element)
+    w('')
+    for kind, name in t.order:
+        if kind == 'array':
+            a = t.arrays[name]
+            w('using %s = std::vector<%s>;' % (name, item_type(t, a['item'])))
+            w('extern const TXSArrayInfo %s_XSInfo;' % name)
+    w('')
+    for r in record_order(t):
+        base = r.base or 'TRemotable'
+        w('class %s : public %s {' % (r.name, base))
+        w('public:')
+        w('    %s() = default;' % r.name)
+        w('    ~%s() override;' % r.name)
+        w('    static const TXSClassInfo& StaticXSClass();')
+        w('    const TXSClassInfo& XSClass() const override;')
+        w('    std::unique_ptr<TRemotable> Clone() const override;')
+        w('    void SOAPWriteMembers(TSoapWriter& w) const override;')
+        w('')
+        for m in r.members:
+            ft = field_type(t, m.type)
+            flag = not always_written(r, m)
+            w('    const %s& Get_%s() const { return F%s; }' % (ft, m.name, m.name))
+            if flag:
+                w('    void Set_%s(%s v) { F%s = std::move(v); F%s_Specified = true; }' % (m.name, ft, m.name, m.name))
+                w('    bool %s_Specified() const { return F%s_Specified; }' % (m.name, m.name))
+            else:
+                w('    void Set_%s(%s v) { F%s = std::move(v); }' % (m.name, ft, m.name))
+        w('')
+        w('protected:')
+        w('    bool SOAPReadMember(TSoapReader& r, _xmlNode* child, const char* name) override;')
+        w('')
+        w('private:')
+        for m in r.members:
+            ft = field_type(t, m.type)
+            w('    %s F%s{};' % (ft, m.name))
+            if not always_written(r, m):
+                w('    bool F%s_Specified = false;' % m.name)
+        w('};')
+        w('')
+        if r.element:
+            w('// Element class of %s: the same XML type, registered after it.' % r.name)
+            w('class %s : public %s {' % (r.element, r.name))
+            w('public:')
+            w('    static const TXSClassInfo& StaticXSClass();')
+            w('    const TXSClassInfo& XSClass() const override;')
+            w('    std::unique_ptr<TRemotable> Clone() const override;')
+            w('};')
+            w('')
+    for i in t.interfaces:
+        w('class %s : public IInvokable {' % i.name)
+        w('public:')
+        w('    explicit %s(std::shared_ptr<THTTPRIO> rio);' % i.name)
+        w('    // The service address used when a getter is given none (a setting).')
+        w('    static QString& DefaultAddress();')
+        for o in i.ops:
+            w('    %s;' % op_signature(t, o, None))
+        w('};')
+        w('')
+        if i.getter:
+            w('// A proxy over rio (a new transport when none is given) aimed at Addr, or at the')
+            w('// default address when Addr is empty; UseWSDL keeps the description location,')
+            w('// service and port on the transport instead.')
+            w('std::shared_ptr<%s> %s(bool UseWSDL = false, const QString& Addr = QString(),'
+              ' std::shared_ptr<THTTPRIO> HTTPRIO = nullptr);' % (i.name, i.getter))
+            w('')
+    w('}  // namespace %s' % unit)
+    w('')
+    for kind, name in t.order:
+        if kind == 'enum':
+            w('template <>')
+            w('struct TXSEnumTraits<%s::%s> {' % (unit, name))
+            w('    static const TXSEnumInfo& Info();')
+            w('};')
+    w('')
+    return '\n'.join(h)
+
+
+def result_type(t, o):
+    if not o.returns:
+        return 'void'
+    if o.returns in t.records:
+        return 'TBox<%s>' % o.returns
+    return field_type(t, o.returns)
+
+
+def op_signature(t, o, cls):
+    params = ', '.join('%s %s' % (param_type(t, p.type), cpp_ident(p.name)) for p in o.params)
+    name = ('%s::%s' % (cls, o.name)) if cls else o.name
+    return '%s %s(%s)' % (result_type(t, o), name, params)
+
+
+def gen_source(t, unit):
+    c = []
+    w = c.append
+    w('// Generated from its .soap table by xml/tools/soapbindgen.py. Do not edit.')
+    w('#include "%s.h"' % unit)
+    w('')
+    w('#include <cstring>')
+    w('#include <mutex>')
+    w('')
+    w('namespace %s {' % unit)
+    w('')
+    for kind, name in t.order:
+        if kind == 'array':
+            a = t.arrays[name]
+            item_xml = t.records[a['item']].xml if a['item'] in t.records else (
+                t.enums[a['item']]['xml'] if a['item'] in t.enums else PLAIN_XML[a['item']])
+            w('const TXSArrayInfo %s_XSInfo{%s, %s};' % (name, cstr(name), cstr(item_xml)))
+    w('')
+    w('namespace {')
+    for kind, name in t.order:
+        if kind == 'enum':
+            e = t.enums[name]
+            w('const char* const %s_Names[] = {%s};' % (name, ', '.join(cstr(m) for m in e['members'])))
+            w('const TXSEnumInfo %s_Info{%s, %s_Names, %d};' % (name, cstr(name), name, len(e['members'])))
+    w('}  // namespace')
+    w('')
+    for r in record_order(t):
+        base_info = '&%s::StaticXSClass()' % r.base if r.base else 'nullptr'
+        w('%s::~%s() = default;' % (r.name, r.name))
+        w('const TXSClassInfo& %s::StaticXSClass()' % r.name)
+        w('{')
+        w('    static const TXSClassInfo info{%s, %s, []() -> std::unique_ptr<TRemotable> { return std::make_unique<%s>(); }};'
+          % (cstr(r.name), base_info, r.name))
+        w('    return info;')
+        w('}')
+        w('const TXSClassInfo& %s::XSClass() const { return StaticXSClass(); }' % r.name)
+        w('std::unique_ptr<TRemotable> %s::Clone() const { return std::make_unique<%s>(*this); }' % (r.name, r.name))
+        w('void %s::SOAPWriteMembers(TSoapWriter& w) const' % r.name)
+        w('{')
+        if r.base:
+            # Inherited members keep their declaring class's namespace.
+            w('    const QString own = w.EnterClassNs(%s::StaticXSClass());' % r.base)
+            w('    %s::SOAPWriteMembers(w);' % r.base)
+            w('    w.SetMemberNs(own);')
+        for m in r.members:
+            if m.type in t.arrays:
+                call = 'w.Array(%s, F%s, %s_XSInfo, %s)' % (
+                    cstr(m.name), m.name, m.type,
+                    'RemTypeRegistry().ItemName(StaticXSClass(), %s)' % cstr(m.name))
+            else:
+                call = 'w.Value(%s, F%s)' % (cstr(m.name), m.name)
+            if r.always or not (m.flags.get('opt') or m.flags.get('nilunset')):
+                w('    %s;' % call)
+            elif m.flags.get('opt'):
+                w('    if (F%s_Specified) %s;' % (m.name, call))
+            else:  # nilunset
+                w('    if (F%s_Specified) %s;' % (m.name, call))
+                w('    else w.Nil(%s);' % cstr(m.name))
+        w('}')
+        w('bool %s::SOAPReadMember(TSoapReader& r, _xmlNode* child, const char* name)' % r.name)
+        w('{')
+        for m in r.members:
+            if always_written(r, m):
+                w('    if (std::strcmp(name, %s) == 0) { r.Read(child, F%s); return true; }' % (cstr(m.name), m.name))
+            else:
+                w('    if (std::strcmp(name, %s) == 0) { if (r.Read(child, F%s)) F%s_Specified = true; return true; }'
+                  % (cstr(m.name), m.name, m.name))
+        if r.base:
+            w('    return %s::SOAPReadMember(r, child, name);' % r.base)
+        else:
+            w('    return false;')
+        w('}')
+        if r.element:
+            e = r.element
+            w('const TXSClassInfo& %s::StaticXSClass()' % e)
+            w('{')
+            w('    static const TXSClassInfo info{%s, &%s::StaticXSClass(), []() -> std::unique_ptr<TRemotable> { return std::make_unique<%s>(); }};'
+              % (cstr(e), r.name, e))
+            w('    return info;')
+            w('}')
+            w('const TXSClassInfo& %s::XSClass() const { return StaticXSClass(); }' % e)
+            w('std::unique_ptr<TRemotable> %s::Clone() const { return std::make_unique<%s>(*this); }' % (e, e))
+        w('')
+    for i in t.interfaces:
+        w('%s::%s(std::shared_ptr<THTTPRIO> rio) : IInvokable(std::move(rio), %s) {}' % (i.name, i.name, cstr(i.name)))
+        w('QString& %s::DefaultAddress()' % i.name)
+        w('{')
+        w('    static QString address = %s;' % qstr(i.address))
+        w('    return address;')
+        w('}')
+        for o in i.ops:
+            w(op_signature(t, o, i.name))
+            w('{')
+            w('    TSoapCall call = Call(%s);' % cstr(o.name))
+            for p in o.params:
+                arg = cpp_ident(p.name)
+                if p.type in t.arrays:
+                    w('    call.ArrayParam(%s, %s, %s_XSInfo);' % (cstr(p.name), arg, p.type))
+                elif p.type in t.records:
+                    w('    call.RecordParam(%s, %s);' % (cstr(p.name), arg))
+                else:
+                    w('    call.Param(%s, %s);' % (cstr(p.name), arg))
+            if o.returns:
+                w('    TSoapReply reply = call.Invoke();')
+                w('    return reply.Result<%s>();' % result_type(t, o))
+            else:
+                w('    call.Invoke();')
+            w('}')
+        if i.getter:
+            w('std::shared_ptr<%s> %s(bool UseWSDL, const QString& Addr, std::shared_ptr<THTTPRIO> HTTPRIO)'
+              % (i.name, i.getter))
+            w('{')
+            w('    RegisterTypes();')
+            w('    QString address = Addr;')
+            w('    if (address.isEmpty())')
+            w('        address = UseWSDL ? %s::DefaultAddress() + %s : %s::DefaultAddress();' % (i.name, qstr(i.wsdl), i.name))
+            w('    std::shared_ptr<THTTPRIO> rio = HTTPRIO ? std::move(HTTPRIO) : std::make_shared<THTTPRIO>();')
+            w('    rio->BindInterface(%s);' % qstr(i.name))
+            w('    if (UseWSDL) {')
+            w('        rio->WSDLLocation = address;')
+            w('        rio->Service = %s;' % qstr(i.service))
+            w('        rio->Port = %s;' % qstr(i.port))
+            w('    } else {')
+            w('        rio->URL = address;')
+            w('    }')
+            w('    return std::make_shared<%s>(std::move(rio));' % i.name)
+            w('}')
+        w('')
+    # registrations
+    w('void RegisterTypes()')
+    w('{')
+    w('    static std::once_flag once;')
+    w('    std::call_once(once, [] {')
+    w('        TRemotableTypeRegistry& types = RemTypeRegistry();')
+    for kind, name in t.order:
+        if kind == 'record':
+            r = t.records[name]
+            uri = qstr(t.namespaces[r.ns])
+            ext = qstr(r.xml) if r.xml != r.name else 'QString()'
+            w('        types.RegisterXSClass(%s::StaticXSClass(), %s, %s, %s);' % (r.name, uri, qstr(r.name), ext))
+            if r.element:
+                ext = qstr(r.xml) if r.xml != r.element else 'QString()'
+                w('        types.RegisterXSClass(%s::StaticXSClass(), %s, %s, %s);' % (r.element, uri, qstr(r.element), ext))
+            for m in r.members:
+                if m.type in t.arrays and m.items:
+                    w('        types.RegisterExternalPropName(%s::StaticXSClass(), %s, %s);'
+                      % (r.name, qstr(m.name), qstr('[ArrayItemName="%s"]' % m.items)))
+        elif kind == 'array':
+            a = t.arrays[name]
+            ext = qstr(a['xml']) if a['xml'] != name else 'QString()'
+            w('        types.RegisterXSInfo(%s_XSInfo, %s, %s, %s);' % (name, qstr(t.namespaces[a['ns']]), qstr(name), ext))
+        elif kind == 'enum':
+            e = t.enums[name]
+            ext = qstr(e['xml']) if e['xml'] != name else 'QString()'
+            w('        types.RegisterXSInfo(%s_Info, %s, %s, %s);' % (name, qstr(t.namespaces[e['ns']]), qstr(name), ext))
+    if t.interfaces:
+        w('        TInvokableClassRegistry& inv = InvRegistry();')
+    for i in t.interfaces:
+        w('        inv.RegisterInterface(%s, %s, %s);' % (qstr(i.name), qstr(t.namespaces[i.ns]), qstr(i.encoding)))
+        if i.action:
+            w('        inv.RegisterDefaultSOAPAction(%s, %s);' % (qstr(i.name), qstr(i.action)))
+        opts = []
+        if i.style == 'document':
+            opts.append('ioDocument')
+        if i.soap:
+            opts.append('ioForceVersion')
+            if i.soap == '1.2':
+                opts.append('ioSOAP12')
+        w('        inv.RegisterInvokeOptions(%s, %s);' % (qstr(i.name), ' | '.join(opts) if opts else 'ioDefault'))
+        for o in i.ops:
+            fields = []
+            if o.external:
+                fields.append('m.ExternalName = %s;' % qstr(o.external))
+            if o.return_name:
+                fields.append('m.ReturnName = %s;' % qstr(o.return_name))
+            if o.retns:
+                fields.append('m.ReturnNamespace = %s;' % qstr(t.namespaces[o.retns]))
+            if o.opt:
+                fields.append('m.Optional = true;')
+            if o.nil:
+                fields.append('m.Nillable = true;')
+            if fields:
+                w('        { TMethodInfo m; %s inv.RegisterMethodInfo(%s, %s, m); }'
+                  % (' '.join(fields), qstr(i.name), qstr(o.name)))
+            for p in o.params:
+                if not p.registered():
+                    continue
+                fields = []
+                if p.external:
+                    fields.append('p.ExternalName = %s;' % qstr(p.external))
+                if p.ns:
+                    fields.append('p.Namespace = %s;' % qstr(t.namespaces[p.ns]))
+                if p.items:
+                    fields.append('p.ItemName = %s;' % qstr(p.items))
+                if p.nil:
+                    fields.append('p.Nillable = true;')
+                w('        { TParamInfo p; %s inv.RegisterParamInfo(%s, %s, %s, p); }'
+                  % (' '.join(fields), qstr(i.name), qstr(o.name), qstr(p.name)))
+    w('    });')
+    w('}')
+    w('')
+    w('namespace {')
+    w('// Registered at start-up, before any caller can ask for a proxy.')
+    w('const bool %s_registered = (RegisterTypes(), true);' % unit)
+    w('}  // namespace')
+    w('')
+    w('}  // namespace %s' % unit)
+    w('')
+    for kind, name in t.order:
+        if kind == 'enum':
+            w('const TXSEnumInfo& TXSEnumTraits<%s::%s>::Info() { return %s::%s_Info; }' % (unit, name, unit, name))
+    w('')
+    return '\n'.join(c)
+
+
+def write_if_changed(path, text):
+    if os.path.exists(path):
+        with open(path, encoding='utf-8') as f:
+            if f.read() == text:
+                return
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write(text)
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] == '--check':
+        try:
+            t = parse(argv[2])
+        except TableError as e:
+            print('soapbindgen: %s' % e, file=sys.stderr)
+            return 1
+        print('soapbindgen: %s: %s' % (argv[2], ' '.join('%s=%d' % kv for kv in sorted(totals(t).items()))))
+        return 0
+    if len(argv) != 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    table, out_dir, unit = argv[1:]
+    try:
+        t = parse(table)
+    except TableError as e:
+        print('soapbindgen: %s' % e, file=sys.stderr)
+        return 1
+    os.makedirs(out_dir, exist_ok=True)
+    write_if_changed(os.path.join(out_dir, unit + '.h'), gen_header(t, unit))
+    write_if_changed(os.path.join(out_dir, unit + '.cpp'), gen_source(t, unit))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
