@@ -1,5 +1,7 @@
 #include "platform/core/Clock.h"
 
+#include <QtCore/QThread>
+
 namespace {
 std::shared_ptr<Clock>& Installed()
 {
@@ -38,3 +40,18 @@ ScopedClock::~ScopedClock()
 TDateTime Now() { return CurrentClock().Now(); }
 TDateTime Date() { return CurrentClock().Now().DatePart(); }
 TDateTime Time() { return TDateTime(CurrentClock().Now().TimePart()); }
+
+void SystemClock::Sleep(int ms)
+{
+    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void FakeClock::Sleep(int ms)
+{
+    if (ms < 0) ms = 0;
+    ++sleeps_;
+    sleptMs_ += ms;
+    AdvanceSeconds(ms / 1000.0);
+}
+
+void Sleep(int ms) { CurrentClock().Sleep(ms); }

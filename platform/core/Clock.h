@@ -9,12 +9,16 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual TDateTime Now() const = 0;
+    // Waits ms milliseconds. The system clock blocks the thread; a fake clock only
+    // moves its time on, so wait loops run at once in tests.
+    virtual void Sleep(int ms) = 0;
 };
 
 // The machine's local time.
 class SystemClock : public Clock {
 public:
     TDateTime Now() const override;
+    void Sleep(int ms) override;
 };
 
 // A clock that stands still until told otherwise.
@@ -25,9 +29,15 @@ public:
     void Set(TDateTime t) { now_ = t; }
     void AdvanceDays(double days) { now_ += days; }
     void AdvanceSeconds(double seconds) { now_ += seconds / 86400.0; }
+    void Sleep(int ms) override;
+    // Total milliseconds asked of Sleep and how many times it was called.
+    long long SleptMs() const { return sleptMs_; }
+    int Sleeps() const { return sleeps_; }
 
 private:
     TDateTime now_;
+    long long sleptMs_ = 0;
+    int sleeps_ = 0;
 };
 
 // The clock in use (the system clock unless one was installed).
@@ -50,3 +60,5 @@ private:
 TDateTime Now();   // date and time
 TDateTime Date();  // date only (midnight)
 TDateTime Time();  // time only (fraction of a day)
+// Waits through the current clock (the run-time library's Sleep).
+void Sleep(int ms);

@@ -131,6 +131,7 @@ QString TJSONNode::ToText() const
 {
     if (Obj) return Obj->ToString();
     if (Arr) return Arr->ToString();
+    if (!NumberText.isEmpty() && Scalar.isDouble()) return NumberText;
     return JSONToText(Scalar.isUndefined() ? QJsonValue() : Scalar);
 }
 
@@ -260,4 +261,313 @@ QJsonArray TJSONArray::Array() const
     QJsonArray a;
     for (const auto& n : items_) a.append(n.ToQJson());
     return a;
+}
+
+// ---- ordered parsing ----------------------------------------------------------------
+
+class TJSONOrderedParser {
+public:
+    explicit TJSONOrderedParser(const QString& text) : s_(text) {}
+
+    TJSONNode Document()
+    {
+        SkipBlanks();
+        if (i_ >= s_.size()) Fail(QStringLiteral("conteúdo vazio"));
+        TJSONNode n = Value(0);
+        SkipBlanks();
+        if (i_ < s_.size()) Fail(QStringLiteral("mais de um valor"));
+        return n;
+    }
+
+private:
+    static constexpr int kMaxDepth = 512;
+
+    [[noreturn]] void Fail(const QString& why) const
+    {
+        throw EJSONError(QStringLiteral("O conteúdo recebido não é um JSON válido (posição %1: %2): \"%3\"")
+                             .arg(i_)
+                             .arg(why)
+                             .arg(Excerpt(s_.toUtf8())));
+    }
+    void SkipBlanks()
+    {
+        while (i_ < s_.size() && (s_[i_] == u' ' || s_[i_] == u'\t' || s_[i_] == u'\n' || s_[i_] == u'\r')) ++i_;
+    }
+    void Expect(QChar c)
+    {
+        SkipBlanks();
+        if (i_ >= s_.size() || s_[i_] != c) Fail(QStringLiteral("esperado '%1'").arg(c));
+        ++i_;
+    }
+    bool Take(QChar c)
+    {
+        SkipBlanks();
+        if (i_ < s_.size() && s_[i_] == c) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    bool Word(const char* w)
+    {
+        const QLatin1String word(w);
+        if (QStringView(s_).mid(i_).startsWith(word)) {
+            i_ += word.size();
+            return true;
+        }
+        return false;
+    }
+
+    TJSONNode Value(int depth)
+    {
+        if (depth > kMaxDepth) Fail(QStringLiteral("aninhamento profundo demais"));
+        SkipBlanks();
+        if (i_ >= s_.size()) Fail(QStringLiteral("fim inesperado"));
+        const QChar c = s_[i_];
+        TJSONNode n;
+        if (c == u'{') {
+            ++i_;
+            n.Obj = std::make_shared<TJSONObject>();
+            if (Take(u'}')) return n;
+            do {
+                SkipBlanks();
+                if (i_ >= s_.size() || s_[i_] != u'"') Fail(QStringLiteral("esperado o nome de um membro"));
+                const QString name = String();
+                Expect(u':');
+                n.Obj->Set(name, Value(depth + 1));
+            } while (Take(u','));
+            Expect(u'}');
+        } else if (c == u'[') {
+            ++i_;
+            n.Arr = std::make_shared<TJSONArray>();
+            if (Take(u']')) return n;
+            do {
+                n.Arr->items_.append(Value(depth + 1));
+            } while (Take(u','));
+            Expect(u']');
+        } else if (c == u'"') {
+            n.Scalar = String();
+        } else if (Word("true")) {
+            n.Scalar = true;
+        } else if (Word("false")) {
+            n.Scalar = false;
+        } else if (Word("null")) {
+            n.Scalar = QJsonValue(QJsonValue::Null);
+        } else {
+            Number(n);
+        }
+        return n;
+    }
+
+    void Number(TJSONNode& n)
+    {
+        const int start = i_;
+        auto digits = [&] {
+            const int from = i_;
+            while (i_ < s_.size() && s_[i_] >= u'0' && s_[i_] <= u'9') ++i_;
+            return i_ - from;
+        };
+        if (i_ < s_.size() && s_[i_] == u'-') ++i_;
+        const int intStart = i_;
+        if (digits() == 0) Fail(QStringLiteral("valor inválido"));
+        if (s_[intStart] == u'0' && i_ - intStart > 1) Fail(QStringLiteral("número com zero à esquerda"));
+        if (i_ < s_.size() && s_[i_] == u'.') {
+            ++i_;
+            if (digits() == 0) Fail(QStringLiteral("número incompleto"));
+        }
+        if (i_ < s_.size() && (s_[i_] == u'e' || s_[i_] == u'E')) {
+            ++i_;
+            if (i_ < s_.size() && (s_[i_] == u'+' || s_[i_] == u'-')) ++i_;
+            if (digits() == 0) Fail(QStringLiteral("expoente incompleto"));
+        }
+        n.NumberText = s_.mid(start, i_ - start);
+        n.Scalar = n.NumberText.toDouble();
+    }
+
+    int Hex4()
+    {
+        if (i_ + 4 > s_.size()) Fail(QStringLiteral("escape \\u incompleto"));
+        bool ok = false;
+        const int v = s_.mid(i_, 4).toInt(&ok, 16);
+        if (!ok) Fail(QStringLiteral("escape \\u inválido"));
+        i_ += 4;
+        return v;
+    }
+
+    QString String()
+    {
+        ++i_;  // opening quote
+        QString out;
+        for (;;) {
+            if (i_ >= s_.size()) Fail(QStringLiteral("texto sem aspas de fechamento"));
+            const QChar c = s_[i_++];
+            if (c == u'"') return out;
+            if (c.unicode() < 0x20) Fail(QStringLiteral("caractere de controle em texto"));
+            if (c != u'\\') {
+                out += c;
+                continue;
+            }
+            if (i_ >= s_.size()) Fail(QStringLiteral("escape incompleto"));
+            const QChar e = s_[i_++];
+            switch (e.unicode()) {
+            case '"': out += u'"'; break;
+            case '\\': out += u'\\'; break;
+            case '/': out += u'/'; break;
+            case 'b': out += u'\b'; break;
+            case 'f': out += u'\f'; break;
+            case 'n': out += u'\n'; break;
+            case 'r': out += u'\r'; break;
+            case 't': out += u'\t'; break;
+            case 'u': out += QChar(static_cast<char16_t>(Hex4())); break;
+            default: Fail(QStringLiteral("escape inválido"));
+            }
+        }
+    }
+
+    const QString& s_;
+    int i_ = 0;
+};
+
+TJSONObject TJSONObject::Parse(const QString& text)
+{
+    TJSONNode n = TJSONOrderedParser(text).Document();
+    if (!n.Obj) throw EJSONError(QStringLiteral("O conteúdo recebido é JSON, mas não é um objeto: \"%1\"").arg(Excerpt(text.toUtf8())));
+    return *n.Obj;
+}
+
+TJSONArray TJSONArray::Parse(const QString& text)
+{
+    TJSONNode n = TJSONOrderedParser(text).Document();
+    if (!n.Arr) throw EJSONError(QStringLiteral("O conteúdo recebido é JSON, mas não é uma lista: \"%1\"").arg(Excerpt(text.toUtf8())));
+    return *n.Arr;
+}
+
+const TJSONObject* TJSONObject::GetObject(const QString& name) const
+{
+    const int i = IndexOf(name);
+    return i < 0 ? nullptr : pairs_[i].second.Obj.get();
+}
+
+const TJSONArray* TJSONObject::GetArray(const QString& name) const
+{
+    const int i = IndexOf(name);
+    return i < 0 ? nullptr : pairs_[i].second.Arr.get();
+}
+
+// ---- streaming writer ---------------------------------------------------------------
+
+void TJsonTextWriter::Raw(const QString& text) { out_ += text; }
+
+void TJsonTextWriter::NewLine(int depth)
+{
+    if (Formatting != TJsonFormatting::Indented) return;
+    out_ += LineBreak;
+    out_ += QString(depth * Indentation, QLatin1Char(' '));
+}
+
+void TJsonTextWriter::BeforeValue()
+{
+    if (stack_.isEmpty()) {
+        if (done_) throw EJSONError(QStringLiteral("Escrita JSON: o documento já foi concluído."));
+        return;
+    }
+    Level& top = stack_.last();
+    if (top.isObject) {
+        if (!top.nameWritten) throw EJSONError(QStringLiteral("Escrita JSON: valor sem nome de membro."));
+        top.nameWritten = false;
+        return;
+    }
+    if (top.count++ > 0) Raw(QStringLiteral(","));
+    NewLine(stack_.size());
+}
+
+void TJsonTextWriter::WritePropertyName(const QString& name)
+{
+    if (stack_.isEmpty() || !stack_.last().isObject || stack_.last().nameWritten)
+        throw EJSONError(QStringLiteral("Escrita JSON: nome de membro fora de um objeto: \"%1\".").arg(name));
+    Level& top = stack_.last();
+    if (top.count++ > 0) Raw(QStringLiteral(","));
+    NewLine(stack_.size());
+    Raw(JSONToText(QJsonValue(name)));
+    Raw(Formatting == TJsonFormatting::Indented ? QStringLiteral(": ") : QStringLiteral(":"));
+    top.nameWritten = true;
+}
+
+void TJsonTextWriter::WriteStartObject()
+{
+    BeforeValue();
+    Raw(QStringLiteral("{"));
+    stack_.append({true, 0, false});
+}
+
+void TJsonTextWriter::WriteStartArray()
+{
+    BeforeValue();
+    Raw(QStringLiteral("["));
+    stack_.append({false, 0, false});
+}
+
+void TJsonTextWriter::WriteEndObject()
+{
+    if (stack_.isEmpty() || !stack_.last().isObject || stack_.last().nameWritten)
+        throw EJSONError(QStringLiteral("Escrita JSON: fim de objeto sem objeto aberto."));
+    const bool empty = stack_.last().count == 0;
+    stack_.removeLast();
+    if (!empty) NewLine(stack_.size());
+    Raw(QStringLiteral("}"));
+    done_ = stack_.isEmpty();
+}
+
+void TJsonTextWriter::WriteEndArray()
+{
+    if (stack_.isEmpty() || stack_.last().isObject)
+        throw EJSONError(QStringLiteral("Escrita JSON: fim de lista sem lista aberta."));
+    const bool empty = stack_.last().count == 0;
+    stack_.removeLast();
+    if (!empty) NewLine(stack_.size());
+    Raw(QStringLiteral("]"));
+    done_ = stack_.isEmpty();
+}
+
+void TJsonTextWriter::WriteValue(const QString& value)
+{
+    BeforeValue();
+    Raw(JSONToText(QJsonValue(value)));
+    done_ = stack_.isEmpty();
+}
+
+void TJsonTextWriter::WriteValue(double value)
+{
+    BeforeValue();
+    Raw(JSONValueText(QJsonValue(value)));
+    done_ = stack_.isEmpty();
+}
+
+void TJsonTextWriter::WriteValue(int value) { WriteValue(qint64(value)); }
+
+void TJsonTextWriter::WriteValue(qint64 value)
+{
+    BeforeValue();
+    Raw(QString::number(value));
+    done_ = stack_.isEmpty();
+}
+
+void TJsonTextWriter::WriteValue(bool value)
+{
+    BeforeValue();
+    Raw(value ? QStringLiteral("true") : QStringLiteral("false"));
+    done_ = stack_.isEmpty();
+}
+
+void TJsonTextWriter::WriteNull()
+{
+    BeforeValue();
+    Raw(QStringLiteral("null"));
+    done_ = stack_.isEmpty();
+}
+
+QString TJsonTextWriter::ToString() const
+{
+    if (!stack_.isEmpty()) throw EJSONError(QStringLiteral("Escrita JSON: há objeto ou lista ainda aberto."));
+    return out_;
 }

@@ -48,6 +48,7 @@ class TJSONArray;
 // One member or item: a scalar, or a nested object or array kept in its own order.
 struct TJSONNode {
     QJsonValue Scalar;
+    QString NumberText;  // a parsed number as it was written, so it is written back the same
     std::shared_ptr<TJSONObject> Obj;
     std::shared_ptr<TJSONArray> Arr;
     QJsonValue ToQJson() const;
@@ -60,7 +61,10 @@ class TJSONObject {
 public:
     TJSONObject() = default;
     explicit TJSONObject(const QJsonObject& object);
-    static TJSONObject Parse(const QString& text) { return TJSONObject(ParseJSONObject(text)); }
+    // Keeps the members in the order of the text, nested ones included (not through
+    // QJsonObject, which sorts names); numbers keep their written form. EJSONError
+    // when the text is not a JSON object.
+    static TJSONObject Parse(const QString& text);
 
     TJSONObject& AddPair(const QString& name, const QString& value);
     TJSONObject& AddPair(const QString& name, const char* value) { return AddPair(name, QString::fromUtf8(value)); }
@@ -80,6 +84,9 @@ public:
     QJsonValue GetValue(const QString& name) const;
     QString GetString(const QString& name) const { return JSONValueText(GetValue(name)); }
     QJsonValue FindValue(const QString& path) const { return JSONFindPath(Object(), path); }
+    // Nested object or array kept in order; null when absent or of another kind.
+    const TJSONObject* GetObject(const QString& name) const;
+    const TJSONArray* GetArray(const QString& name) const;
 
     // Text with the characters as they are; ToJSON escapes non-ASCII as \uXXXX.
     QString ToString() const;
@@ -87,6 +94,7 @@ public:
     QJsonObject Object() const;
 
 private:
+    friend class TJSONOrderedParser;
     int IndexOf(const QString& name) const;
     TJSONObject& Set(const QString& name, TJSONNode node);
     QList<QPair<QString, TJSONNode>> pairs_;
@@ -96,14 +104,59 @@ class TJSONArray {
 public:
     TJSONArray() = default;
     explicit TJSONArray(const QJsonArray& array);
+    static TJSONArray Parse(const QString& text);  // ordered, like TJSONObject::Parse
     TJSONArray& Add(const QJsonValue& value);
     TJSONArray& Add(const TJSONObject& value);
     TJSONArray& Add(const TJSONArray& value);
     int Count() const { return int(items_.size()); }
     QJsonValue Items(int i) const { return items_.at(i).ToQJson(); }
+    const TJSONNode& Node(int i) const { return items_.at(i); }
     QString ToString() const;
     QJsonArray Array() const;
 
 private:
+    friend class TJSONOrderedParser;
     QList<TJSONNode> items_;
+};
+
+// Streaming writer (TJsonTextWriter): values written one after another into text.
+// Compact writes no blank at all; Indented puts every member and item on a line of
+// its own, two blanks per level, "name": value, and closes on a line of its own.
+// Misuse (a value where a name is due, an end that does not match) raises EJSONError.
+enum class TJsonFormatting { None, Indented };
+
+class TJsonTextWriter {
+public:
+    explicit TJsonTextWriter(TJsonFormatting formatting = TJsonFormatting::None) : Formatting(formatting) {}
+    TJsonFormatting Formatting;
+    int Indentation = 2;
+    QString LineBreak = QStringLiteral("\r\n");
+
+    void WriteStartObject();
+    void WriteEndObject();
+    void WriteStartArray();
+    void WriteEndArray();
+    void WritePropertyName(const QString& name);
+    void WriteValue(const QString& value);
+    void WriteValue(const char* value) { WriteValue(QString::fromUtf8(value)); }
+    void WriteValue(double value);
+    void WriteValue(int value);
+    void WriteValue(qint64 value);
+    void WriteValue(bool value);
+    void WriteNull();
+    // The text so far; EJSONError while an object or array is still open.
+    QString ToString() const;
+
+private:
+    void BeforeValue();
+    void Raw(const QString& text);
+    void NewLine(int depth);
+    struct Level {
+        bool isObject;
+        int count;
+        bool nameWritten;
+    };
+    QList<Level> stack_;
+    QString out_;
+    bool done_ = false;
 };

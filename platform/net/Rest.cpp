@@ -64,7 +64,6 @@ void TOAuth2Authenticator::Apply(TIdHTTPRequest& request) const
 void TRESTClient::ResetToDefaults()
 {
     BaseURL.clear();
-    Authenticator = nullptr;
     Accept = QStringLiteral("application/json, text/plain; q=0.9, text/html;q=0.8,");
     AcceptCharset = QStringLiteral("utf-8, *;q=0.8");
     ContentType.clear();
@@ -91,11 +90,15 @@ void TRESTRequest::ClearBody()
 
 void TRESTRequest::ResetToDefaults()
 {
-    Method = TRESTRequestMethod::rmGET;
+    const TRESTRequest fresh;
+    Method = fresh.Method;
     Resource.clear();
     ResourceSuffix.clear();
     Params.Clear();
-    Timeout = 0;
+    Timeout = fresh.Timeout;
+    Accept = fresh.Accept;
+    AcceptCharset = fresh.AcceptCharset;
+    HandleRedirects = fresh.HandleRedirects;
     ClearBody();
 }
 
@@ -146,10 +149,11 @@ void TRESTRequest::Execute()
         throw ERESTException(QStringLiteral("Endereço base do cliente REST não informado."), 0);
     TIdHTTP& http = Client->Http();
     http.Request.Clear();
-    http.Request.Accept = Client->Accept;
-    if (!Client->AcceptCharset.isEmpty()) http.Request.CustomHeaders.SetValues(QStringLiteral("Accept-Charset"), Client->AcceptCharset);
+    http.Request.Accept = Accept.isEmpty() ? Client->Accept : Accept;
+    const QString charset = AcceptCharset.isEmpty() ? Client->AcceptCharset : AcceptCharset;
+    if (!charset.isEmpty()) http.Request.CustomHeaders.SetValues(QStringLiteral("Accept-Charset"), charset);
     http.Request.UserAgent = Client->UserAgent;
-    http.HandleRedirects = Client->HandleRedirects;
+    http.HandleRedirects = Client->HandleRedirects && HandleRedirects;
     http.ConnectTimeout = Client->ConnectTimeout;
     http.ReadTimeout = Timeout > 0 ? Timeout : Client->ReadTimeout;
     http.SSLOptions = Client->SSLOptions;

@@ -91,7 +91,9 @@ public:
     TIdSSLOptions SSLOptions;
     TRESTRequestParameterList Params;  // sent with every request of this client
 
-    // Back to a fresh client: base address, authenticator, parameters and cookies cleared.
+    // Back to a fresh client: base address, parameters and cookies cleared, headers and
+    // redirects as new. The installed authenticator stays: modules reset the client
+    // before each call and authenticate through the component they wired once.
     void ResetToDefaults();
     TIdHTTP& Http() { return http_; }
 
@@ -124,7 +126,13 @@ public:
     QString Resource;
     QString ResourceSuffix;
     TRESTRequestParameterList Params;
-    int Timeout = 0;  // read time-out in ms for this request; 0: the client's
+    static constexpr int DefaultTimeout = 30000;
+    int Timeout = DefaultTimeout;  // read time-out in ms for this request; 0: the client's
+    // Sent in place of the client's when not empty.
+    QString Accept = QStringLiteral("application/json, text/plain; q=0.9, text/html;q=0.8,");
+    QString AcceptCharset = QStringLiteral("utf-8, *;q=0.8");
+    // Redirects are followed only when both the request and the client allow them.
+    bool HandleRedirects = true;
 
     TRESTRequestParameter& AddParameter(const QString& name, const QString& value,
                                         TRESTRequestParameterKind kind = TRESTRequestParameterKind::pkGETorPOST,
@@ -140,7 +148,8 @@ public:
     // The address the request goes to (secrets not masked: not for logs).
     QString FullResource() const;
     void Execute();
-    // Back to a fresh request: GET, no resource, no parameters, no body.
+    // Back to a fresh request: GET, 30 s, the default Accept and Accept-Charset,
+    // redirects followed, no resource, no parameters, no body.
     void ResetToDefaults();
 
 private:

@@ -115,18 +115,73 @@ TEST(Rest, ErrorStatusesFillTheResponse)
     EXPECT_EQ(response.Content, QStringLiteral("{\"message\":\"fora\"}"));
 }
 
-TEST(Rest, ResetClearsEverything)
+TEST(Rest, ClientResetKeepsTheAuthenticator)
 {
+    HttpTestServer srv;
+    ASSERT_TRUE(srv.Listen());
     TRESTClient client("http://127.0.0.1:1");
     THTTPBasicAuthenticator auth("u", "p");
     client.Authenticator = &auth;
     client.Params.AddItem("x", "1");
+    client.Accept = "text/xml";
     client.ResetToDefaults();
     EXPECT_TRUE(client.BaseURL.isEmpty());
-    EXPECT_EQ(client.Authenticator, nullptr);
     EXPECT_EQ(client.Params.Count(), 0);
-    TRESTRequest request(&client, nullptr);
-    EXPECT_THROW(request.Execute(), ERESTException);
+    TRESTResponse response;
+    TRESTRequest request(&client, &response);
+    EXPECT_THROW(request.Execute(), ERESTException);  // no base address after the reset
+
+    client.BaseURL = srv.BaseUrl();
+    request.Resource = "links";
+    request.Execute();
+    ASSERT_EQ(srv.Requests.size(), 1);
+    EXPECT_EQ(srv.Requests[0].Header("authorization"), "Basic " + QByteArray("u:p").toBase64());
+    EXPECT_EQ(srv.Requests[0].target, "/links");  // the client's old parameter is gone
+}
+
+TEST(Rest, RequestResetRestoresMethodTimeoutHeadersAndRedirects)
+{
+    HttpTestServer srv;
+    ASSERT_TRUE(srv.Listen());
+    srv.Handler = [](const HttpTestRequest& r) {
+        if (r.target == "/velho") {
+            HttpTestResponse moved;
+            moved.status = 302;
+            moved.reason = "Found";
+            moved.headers = {{"Location", "/novo"}};
+            return moved;
+        }
+        return JsonReply(200, "{\"status\":\"OK\"}");
+    };
+    TRESTClient client(srv.BaseUrl());
+    TRESTResponse response;
+    TRESTRequest request(&client, &response);
+    request.Method = TRESTRequestMethod::rmPOST;
+    request.Timeout = 5;
+    request.Accept = "text/plain";
+    request.AcceptCharset = "latin1";
+    request.HandleRedirects = false;
+    request.AddParameter("a", "1");
+    request.AddBody("{\"x\":1}");
+    request.ResetToDefaults();
+    EXPECT_EQ(request.Method, TRESTRequestMethod::rmGET);
+    EXPECT_EQ(request.Timeout, 30000);
+    EXPECT_EQ(request.Params.Count(), 0);
+
+    request.Resource = "velho";
+    request.Execute();
+    EXPECT_EQ(response.StatusCode, 200);
+    ASSERT_EQ(srv.Requests.size(), 2);
+    const HttpTestRequest& r = srv.Requests[1];
+    EXPECT_EQ(r.method, "GET");
+    EXPECT_EQ(r.target, "/novo");
+    EXPECT_TRUE(r.body.isEmpty());
+    EXPECT_EQ(r.Header("accept"), "application/json, text/plain; q=0.9, text/html;q=0.8,");
+    EXPECT_EQ(r.Header("accept-charset"), "utf-8, *;q=0.8");
+
+    request.HandleRedirects = false;
+    request.Execute();
+    EXPECT_EQ(response.StatusCode, 302);  // not followed: the reply is the redirect itself
 }
 
 TEST(Json, ParseErrorsAreClear)
@@ -177,4 +232,91 @@ TEST(Json, OrderedObjectsAndAsciiEscaping)
     root.AddPair("productId", "9");
     EXPECT_EQ(root.Count(), 4);
     EXPECT_EQ(root.GetString("productId"), QStringLiteral("9"));
+}
+
+TEST(Json, OrderedParseWritesTheTextBackUnchanged)
+{
+    // Names out of alphabetical order, nesting, numbers in their written form, escapes.
+    const QString texts[] = {
+        QStringLiteral("{\"$id\":\"1\",\"productId\":\"\",\"orders\":[{\"$id\":\"2\",\"payment\":{\"price\":10.50,\"status\":\"EXPIRED\"}}],\"a\":null}"),
+        QStringLiteral("{\"zeta\":true,\"alfa\":false,\"meio\":[3,1e3,-0.25,[]],\"vazio\":{}}"),
+        QStringLiteral("{\"texto\":\"aspas \\\" barra \\\\ linha\\n João\"}"),
+    };
+    for (const QString& text : texts) {
+        const TJSONObject o = TJSONObject::Parse(text);
+        EXPECT_EQ(o.ToString(), text);
+    }
+    const TJSONObject o = TJSONObject::Parse(texts[0]);
+    EXPECT_EQ(o.Names(0), QStringLiteral("$id"));
+    EXPECT_EQ(o.Names(2), QStringLiteral("orders"));
+    ASSERT_NE(o.GetArray("orders"), nullptr);
+    EXPECT_EQ(o.GetArray("orders")->Node(0).Obj->Names(1), QStringLiteral("payment"));
+    EXPECT_EQ(JSONValueText(o.FindValue("orders[0].payment.status")), QStringLiteral("EXPIRED"));
+    EXPECT_EQ(TJSONObject::Parse(QStringLiteral(" { \"b\" : 1 , \"a\" : 2 } ")).ToString(), QStringLiteral("{\"b\":1,\"a\":2}"));
+}
+
+TEST(Json, OrderedParseRefusesWhatIsNotAnObject)
+{
+    const QString bad[] = {
+        "", "[1,2]", "{\"a\":1,}", "{\"a\" 1}", "{\"a\":01}", "{\"a\":\"sem fim}", "{\"a\":1} {}", "{'a':1}",
+    };
+    for (const QString& text : bad) EXPECT_THROW(TJSONObject::Parse(text), EJSONError) << text.toStdString();
+    EXPECT_EQ(TJSONArray::Parse("[{\"b\":1,\"a\":2},\"x\"]").ToString(), QStringLiteral("[{\"b\":1,\"a\":2},\"x\"]"));
+}
+
+TEST(Json, IndentedWriterText)
+{
+    TJsonTextWriter w(TJsonFormatting::Indented);
+    w.LineBreak = "\n";
+    w.WriteStartObject();
+    w.WritePropertyName("viagem");
+    w.WriteStartArray();
+    w.WriteStartObject();
+    w.WritePropertyName("viag_ttra_codigo");
+    w.WriteValue("1");
+    w.WritePropertyName("valor");
+    w.WriteValue("1234,50");
+    w.WritePropertyName("vazia");
+    w.WriteStartArray();
+    w.WriteEndArray();
+    w.WritePropertyName("origem");
+    w.WriteStartObject();
+    w.WritePropertyName("cidade");
+    w.WriteValue("São Paulo");
+    w.WriteEndObject();
+    w.WriteEndObject();
+    w.WriteEndArray();
+    w.WriteEndObject();
+    EXPECT_EQ(w.ToString(), QStringLiteral("{\n"
+                                           "  \"viagem\": [\n"
+                                           "    {\n"
+                                           "      \"viag_ttra_codigo\": \"1\",\n"
+                                           "      \"valor\": \"1234,50\",\n"
+                                           "      \"vazia\": [],\n"
+                                           "      \"origem\": {\n"
+                                           "        \"cidade\": \"São Paulo\"\n"
+                                           "      }\n"
+                                           "    }\n"
+                                           "  ]\n"
+                                           "}"));
+}
+
+TEST(Json, CompactWriterAndMisuse)
+{
+    TJsonTextWriter w;
+    w.WriteStartObject();
+    w.WritePropertyName("a");
+    w.WriteValue(qint64(1));
+    w.WritePropertyName("b");
+    w.WriteStartArray();
+    w.WriteValue(true);
+    w.WriteNull();
+    w.WriteValue(2.5);
+    w.WriteEndArray();
+    EXPECT_THROW(w.ToString(), EJSONError);  // the object is still open
+    EXPECT_THROW(w.WriteValue("sem nome"), EJSONError);
+    EXPECT_THROW(w.WriteEndArray(), EJSONError);
+    w.WriteEndObject();
+    EXPECT_EQ(w.ToString(), QStringLiteral("{\"a\":1,\"b\":[true,null,2.5]}"));
+    EXPECT_THROW(w.WriteStartObject(), EJSONError);  // one document per writer
 }
