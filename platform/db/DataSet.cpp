@@ -414,6 +414,7 @@ void TDataSet::Close()
     d->cur = -1;
     d->bof = d->eof = true;
     d->filterExpr.reset();
+    d->sortFields.clear();
     // Default fields go; persistent fields stay (unbound).
     Fields.list_.clear();
     d->owned.erase(std::remove_if(d->owned.begin(), d->owned.end(), [](const std::unique_ptr<TField>& f) { return !f->persistent_; }), d->owned.end());
@@ -942,6 +943,8 @@ void TDataSet::Post()
     d->state = dsBrowse;
     d->modified = false;
     d->bof = d->eof = false;
+    if (!d->sortFields.isEmpty())
+        d->ApplySort(target);
     d->Notify(evState);
     d->Notify(evDataSet);
     Fire(AfterPost, this);
@@ -1338,5 +1341,87 @@ void TDataSet::ClearAllRecords()
     d->store.clear();
     d->cur = -1;
     d->bof = d->eof = true;
+    d->Notify(evDataSet);
+}
+
+// ---- kept order
+
+namespace {
+// Rank of a value's kind: Null and Empty first, then booleans, numbers, dates, text.
+int SortKindRank(const Variant& v)
+{
+    if (v.IsNullOrEmpty()) return 0;
+    switch (v.VarType()) {
+    case varBoolean: return 1;
+    case varDate: return 3;
+    case varString: case varUString: case varOleStr: return 4;
+    case varBlob: return 5;
+    default: return v.IsNumeric() ? 2 : 4;
+    }
+}
+
+int SortCompareValues(const Variant& a, const Variant& b, bool caseInsensitive)
+{
+    const int ra = SortKindRank(a), rb = SortKindRank(b);
+    if (ra != rb) return ra < rb ? -1 : 1;
+    switch (ra) {
+    case 0: return 0;
+    case 1: return int(a.ToBool()) - int(b.ToBool());
+    case 2: case 3: {
+        const double x = a.ToDouble(), y = b.ToDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case 5: {
+        const QByteArray x = a.ToBytes(), y = b.ToBytes();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    default: {
+        const int c = a.ToString().compare(b.ToString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    }
+}
+} // namespace
+
+void TDataSetPrivate::ApplySort(TRecordData* keep)
+{
+    std::vector<int> sortSlots;
+    for (const QString& name : sortFields) {
+        TField* f = q->FindField(name);
+        if (f && f->slot_ >= 0)
+            sortSlots.push_back(f->slot_);
+    }
+    if (sortSlots.empty())
+        return;
+    const bool ci = sortCaseInsensitive;
+    std::stable_sort(order.begin(), order.end(), [&](const TRecordData* a, const TRecordData* b) {
+        for (int s : sortSlots) {
+            const Variant& x = s < static_cast<int>(a->v.size()) ? a->v[s] : Variant();
+            const Variant& y = s < static_cast<int>(b->v.size()) ? b->v[s] : Variant();
+            if (const int c = SortCompareValues(x, y, ci))
+                return c < 0;
+        }
+        return false;
+    });
+    RebuildView(keep);
+}
+
+void TDataSet::SortRecordsOnFields(const QString& fieldNames, bool caseInsensitive)
+{
+    CheckActive();
+    CheckBrowseMode();
+    QStringList names;
+    for (const QString& part : fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString n = part.trimmed();
+        if (n.isEmpty())
+            continue;
+        FieldByName(n); // EDatabaseError for an unknown field
+        names << n;
+    }
+    d->sortFields = names;
+    d->sortCaseInsensitive = caseInsensitive;
+    if (names.isEmpty())
+        return;
+    d->ApplySort(d->CurrentRecord());
     d->Notify(evDataSet);
 }

@@ -188,6 +188,10 @@ protected:
     std::vector<std::vector<Variant>> SnapshotRows() const;
     // Drops every record at once, without events (memory tables' EmptyTable).
     void ClearAllRecords();
+    // Orders the records by the fields "A;B" (stable: ties keep their order; Null and
+    // empty first, false before true) and keeps that order for records posted later.
+    // An empty list stops keeping an order. EDatabaseError for an unknown field.
+    void SortRecordsOnFields(const QString& fieldNames, bool caseInsensitive);
     void CheckActive() const;         // EDatabaseError "Cannot perform this operation on a closed dataset"
     void CheckInactive() const;       // EDatabaseError "Cannot perform this operation on an open dataset"
     void CheckBidirectional() const;  // EDatabaseError on a unidirectional dataset

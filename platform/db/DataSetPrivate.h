@@ -93,6 +93,10 @@ struct TDataSetPrivate {
     int fetched = 0;
     bool UniAdvance();
     bool inCalc = false;
+    // Kept order (memory tables' SortOnFields): field names, applied again after each post.
+    QStringList sortFields;
+    bool sortCaseInsensitive = false;
+    void ApplySort(TRecordData* keep);
 
     // Helpers.
     TRecordData* NewRecord()

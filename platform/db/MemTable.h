@@ -27,6 +27,10 @@ public:
     // Copies the fields by name from the current record of `source` into this one
     // (edit or insert state).
     void CopyFieldsFrom(TDataSet& source);
+    // Orders the rows by the fields "A;B" and keeps that order for rows appended or
+    // changed afterwards; ties keep their order, Null and empty values and false come
+    // first. An empty list stops keeping an order.
+    void SortOnFields(const QString& fieldNames, bool caseInsensitive = false) { SortRecordsOnFields(fieldNames, caseInsensitive); }
     // Rows stay while the table is closed; Open shows them again.
     bool KeepRowsOnClose = false;
 
