@@ -1425,3 +1425,30 @@ void TDataSet::SortRecordsOnFields(const QString& fieldNames, bool caseInsensiti
     d->ApplySort(d->CurrentRecord());
     d->Notify(evDataSet);
 }
+
+// ---- re-read of one record
+
+bool TDataSet::RefreshRecordFrom(const TDataSet& source)
+{
+    CheckActive();
+    if (d->state == dsEdit || d->state == dsInsert)
+        DatabaseError(QStringLiteral("Cannot re-read a record that is being edited"));
+    TRecordData* r = d->CurrentRecord();
+    if (!r)
+        DatabaseError(QStringLiteral("No current record to re-read"));
+    if (!source.Active() || source.IsEmpty())
+        return false;
+    for (TField* f : Fields.list_) {
+        if (f->FieldKind() != fkData || f->slot_ < 0)
+            continue;
+        if (const TField* from = source.FindField(f->FieldName()))
+            r->v[f->slot_] = from->Value().IsEmpty() ? Variant(Null) : from->Value();
+    }
+    r->status = usUnmodified;
+    r->hasOrig = false;
+    r->orig.clear();
+    if (d->hasCalc)
+        d->Recalc(r->v);
+    d->Notify(evRecord);
+    return true;
+}

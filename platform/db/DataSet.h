@@ -93,6 +93,12 @@ public:
     void AppendRecord(const std::vector<Variant>& values);
     void InsertRecord(const std::vector<Variant>& values);
     void ClearFields();
+    // Puts the server's values into the current record without writing it: every field
+    // of `source`'s current record goes into the same-named data field here, and the
+    // record is clean afterwards (no pending update, old values equal to the new ones).
+    // Returns false, changing nothing, when `source` has no record. EDatabaseError while
+    // this record is being edited.
+    bool RefreshRecordFrom(const TDataSet& source);
     bool ReadOnly() const { return readOnly_; }
     void ReadOnly(bool r) { readOnly_ = r; }
 

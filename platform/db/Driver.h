@@ -26,6 +26,7 @@ struct TBoundValue {
     TFieldType DataType = ftUnknown;
     TParamType ParamType = ptInput;
     Variant Value;       // Null for a typed NULL
+    QString ListName;    // an item of this list parameter (TParam::AsList); empty otherwise
 };
 
 struct TStatement {
@@ -35,6 +36,7 @@ struct TStatement {
     std::vector<TBoundValue> Params;  // in order of first appearance
     std::vector<int> Placeholders;    // for each "?" in order, its index in Params
     bool ExpectRows = false;          // opened (Open) rather than executed (ExecSQL)
+    QString DataSetName;              // Name() of the dataset that sent it (may be empty)
 
     const TBoundValue* Param(const QString& name) const; // case-insensitive, nullptr when absent
 };

@@ -71,6 +71,7 @@ TParsedSQL ParseSQL(const QString& sql)
                 r.Names.append(name);
             }
             r.Placeholders.push_back(idx);
+            r.Spans.emplace_back(i, j - i);
             r.ServerSQL += QStringView(sql).mid(i, j - i);
             r.PositionalSQL += QLatin1Char('?');
             i = j;
@@ -109,6 +110,8 @@ static TFieldType TypeOfVariant(const Variant& v)
 
 void TParam::Set(const Variant& v, TFieldType t)
 {
+    isList_ = false;
+    list_.clear();
     value_ = v;
     dataType_ = t;
     bound_ = true;
@@ -116,14 +119,30 @@ void TParam::Set(const Variant& v, TFieldType t)
 
 void TParam::Value(const Variant& v)
 {
+    isList_ = false;
+    list_.clear();
     value_ = v;
     if (dataType_ == ftUnknown)
         dataType_ = TypeOfVariant(v);
     bound_ = true;
 }
 
+void TParam::AsList(const std::vector<Variant>& values, TFieldType type)
+{
+    list_ = values;
+    isList_ = true;
+    value_ = Variant(Null);
+    if (type != ftUnknown)
+        dataType_ = type;
+    else if (dataType_ == ftUnknown && !values.empty())
+        dataType_ = TypeOfVariant(values.front());
+    bound_ = true;
+}
+
 void TParam::Clear()
 {
+    isList_ = false;
+    list_.clear();
     value_ = Variant(Null);
     bound_ = true;
 }
@@ -137,6 +156,8 @@ void TParam::Assign(const TParam& other)
     paramType_ = other.paramType_;
     value_ = other.value_;
     bound_ = other.bound_;
+    isList_ = other.isList_;
+    list_ = other.list_;
 }
 
 void TParam::AssignField(const TField& field)
@@ -152,6 +173,8 @@ void TParam::AssignFieldValue(const TField& field, const Variant& value)
     dataType_ = t;
     value_ = value.IsEmpty() ? Variant(Null) : value;
     bound_ = true;
+    isList_ = false;
+    list_.clear();
 }
 
 TBoundValue TParam::ToBoundValue() const
@@ -254,4 +277,65 @@ void TParams::Rebuild(const QStringList& names)
         next.push_back(std::move(kept));
     }
     items_ = std::move(next);
+}
+
+// ---- list parameters
+
+TListExpansion ExpandListParams(const QString& sql, const TParams& params)
+{
+    TListExpansion out;
+    const TParsedSQL parsed = ParseSQL(sql);
+    bool any = false;
+    for (const QString& n : parsed.Names)
+        if (const TParam* p = params.FindParam(n); p && p->IsList())
+            any = true;
+    if (!any) {
+        out.SQL = sql;
+        return out;
+    }
+    QString text;
+    int at = 0;
+    QStringList emitted; // list names already given their items
+    for (size_t k = 0; k < parsed.Placeholders.size(); ++k) {
+        const QString& name = parsed.Names.at(parsed.Placeholders[k]);
+        const auto [start, length] = parsed.Spans[k];
+        text += QStringView(sql).mid(at, start - at);
+        at = start + length;
+        const TParam* p = params.FindParam(name);
+        if (!p || !p->IsList()) {
+            text += QStringView(sql).mid(start, length);
+            continue;
+        }
+        const auto& values = p->ListValues();
+        if (static_cast<int>(values.size()) > TParam::MaxListValues)
+            throw EDatabaseError(QStringLiteral("Parameter '%1': a list of %2 values; at most %3 fit in one list")
+                                     .arg(name).arg(values.size()).arg(TParam::MaxListValues));
+        if (values.empty()) {
+            text += QStringLiteral("NULL");
+            continue;
+        }
+        QStringList markers;
+        const bool first = !emitted.contains(name, Qt::CaseInsensitive);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const QString item = QStringLiteral("%1_%2").arg(name).arg(i + 1);
+            markers << QLatin1Char(':') + item;
+            if (!first)
+                continue;
+            if (parsed.Names.contains(item, Qt::CaseInsensitive) || params.FindParam(item))
+                throw EDatabaseError(QStringLiteral("Parameter '%1': the name '%2' of a list item is taken by another parameter").arg(name, item));
+            TBoundValue b;
+            b.Name = item;
+            b.ListName = name;
+            b.DataType = p->DataType();
+            b.ParamType = ptInput;
+            b.Value = values[i].IsEmpty() ? Variant(Null) : values[i];
+            out.Items.push_back(b);
+        }
+        if (first)
+            emitted << name;
+        text += markers.join(QStringLiteral(", "));
+    }
+    text += QStringView(sql).mid(at);
+    out.SQL = text;
+    return out;
 }

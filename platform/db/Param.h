@@ -20,6 +20,7 @@ struct TParsedSQL {
     std::vector<int> Placeholders; // each marker in order -> index in Names
     QString ServerSQL;            // "::" -> ":", markers kept as ":NAME"
     QString PositionalSQL;        // markers replaced by "?"
+    std::vector<std::pair<int, int>> Spans; // each marker's start and length in the text parsed
 };
 TParsedSQL ParseSQL(const QString& sql);
 
@@ -63,6 +64,14 @@ public:
     void AsMemo(const QString& v) { Set(v, ftMemo); }
     QByteArray AsBlob() const { return value_.ToBytes(); }
     void AsBlob(const QByteArray& v) { Set(Variant::Blob(v), ftBlob); }
+    // A list of values for "IN (:NAME)": at bind time the marker becomes one bound
+    // parameter per value (":NAME_1, :NAME_2..."), so no value enters the SQL text; an
+    // empty list becomes NULL and matches no row. More values than one Oracle list takes
+    // (MaxListValues) raise EDatabaseError when the statement is built.
+    static constexpr int MaxListValues = 1000;
+    void AsList(const std::vector<Variant>& values, TFieldType type = ftUnknown);
+    bool IsList() const { return isList_; }
+    const std::vector<Variant>& ListValues() const { return list_; }
     // Typed NULL: keeps DataType, marks the parameter bound.
     void Clear();
     void Assign(const TParam& other);
@@ -78,7 +87,11 @@ private:
     TParamType paramType_ = ptInput;
     Variant value_;
     bool bound_ = false;
+    bool isList_ = false;
+    std::vector<Variant> list_;
 };
+
+
 
 class TParams {
 public:
@@ -107,3 +120,13 @@ public:
 private:
     std::vector<std::unique_ptr<TParam>> items_;
 };
+
+// The statement text with every list parameter's markers spelled out, one marker per
+// value (see TParam::AsList), and the bound values of those markers. Texts without
+// list parameters come back as they are. EDatabaseError for a list too long, or when
+// an item's marker name is taken by another parameter.
+struct TListExpansion {
+    QString SQL;
+    std::vector<TBoundValue> Items;  // Name "NAME_i", ListName "NAME"
+};
+TListExpansion ExpandListParams(const QString& sql, const TParams& params);

@@ -194,6 +194,7 @@ TExecResult TDBDataSet::Run(const QString& sql, TParams& params, bool expectRows
     st.PositionalSQL = parsed.PositionalSQL;
     st.Placeholders = parsed.Placeholders;
     st.ExpectRows = expectRows;
+    st.DataSetName = Name();
     for (const QString& n : parsed.Names) {
         TParam* p = params.FindParam(n);
         if (!p || !p->Bound())
@@ -298,17 +299,26 @@ TStatement TQuery::BuildStatement(bool expectRows) const
     TStatement st;
     st.SQL = text;
     st.ExpectRows = expectRows;
+    st.DataSetName = Name();
     if (!ParamCheck) {
         st.ServerSQL = text;
         st.PositionalSQL = text;
         return st;
     }
-    const TParsedSQL parsed = ParseSQL(text);
+    // List parameters are spelled out first; the server sees the text with one marker per value.
+    const TListExpansion lists = ExpandListParams(text, Params);
+    const TParsedSQL parsed = ParseSQL(lists.SQL);
     st.ServerSQL = parsed.ServerSQL;
     st.PositionalSQL = parsed.PositionalSQL;
     st.Placeholders = parsed.Placeholders;
     TDataSet* master = masterLink_ && masterLink_->DataSource() ? masterLink_->DataSource()->DataSet() : nullptr;
     for (const QString& n : parsed.Names) {
+        const auto item = std::find_if(lists.Items.begin(), lists.Items.end(),
+                                       [&n](const TBoundValue& v) { return v.Name.compare(n, Qt::CaseInsensitive) == 0; });
+        if (item != lists.Items.end()) {
+            st.Params.push_back(*item);
+            continue;
+        }
         const TParam* p = Params.FindParam(n);
         TBoundValue b;
         if (p && (p->Bound() || p->ParamType() == ptOutput || p->ParamType() == ptResult)) {
@@ -407,6 +417,7 @@ void TUpdateSQL::Apply(TUpdateKind kind)
     st.ServerSQL = parsed.ServerSQL;
     st.PositionalSQL = parsed.PositionalSQL;
     st.Placeholders = parsed.Placeholders;
+    st.DataSetName = dataSet_->Name();
     for (const QString& n : parsed.Names) {
         TBoundValue b;
         b.Name = n;

@@ -446,6 +446,22 @@ ScriptAnswer ScriptAnswer::MakeError(const QString& text, int code)
 
 // ---- ExecutedStatement
 
+std::vector<Variant> ExecutedStatement::ParamList(const QString& name) const
+{
+    std::vector<Variant> out;
+    for (const TBoundValue& b : Params)
+        if (b.ListName.compare(name, Qt::CaseInsensitive) == 0)
+            out.push_back(b.Value);
+    return out;
+}
+
+bool ExecutedStatement::IsDdl() const
+{
+    static const QRegularExpression ddl(QStringLiteral("^(CREATE|DROP|ALTER|TRUNCATE|RENAME|GRANT|REVOKE|COMMENT)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return ddl.match(Normalized).hasMatch();
+}
+
 bool ExecutedStatement::HasParam(const QString& name) const
 {
     for (const TBoundValue& b : Params)
@@ -503,6 +519,8 @@ ScriptRule& ScriptRule::Then() { answers_.emplace_back(); return *this; }
 ScriptRule& ScriptRule::Do(std::function<ScriptAnswer(const ExecutedStatement&)> fn) { compute_ = std::move(fn); return *this; }
 ScriptRule& ScriptRule::OnCall(std::function<void(const ExecutedStatement&)> fn) { onCall_ = std::move(fn); return *this; }
 ScriptRule& ScriptRule::WhenParam(const QString& name, const Variant& value) { whenParams_.emplace_back(name, value); return *this; }
+ScriptRule& ScriptRule::WhenList(const QString& name, std::vector<Variant> values) { whenLists_.emplace_back(name, std::move(values)); return *this; }
+ScriptRule& ScriptRule::ForDataSet(const QString& dataSetName) { dataSet_ = dataSetName; return *this; }
 ScriptRule& ScriptRule::Times(int n) { times_ = n; return *this; }
 ScriptRule& ScriptRule::Key(const QString& key) { key_ = key; return *this; }
 ScriptRule& ScriptRule::CommitsItself(bool on) { commitsItself_ = on; return *this; }
@@ -520,6 +538,22 @@ bool ScriptRule::Matches(const ExecutedStatement& st) const
     }
     if (!hit)
         return false;
+    if (!dataSet_.isEmpty() && st.DataSetName.compare(dataSet_, Qt::CaseInsensitive) != 0)
+        return false;
+    for (const auto& [name, values] : whenLists_) {
+        const std::vector<Variant> got = st.ParamList(name);
+        if (got.size() != values.size())
+            return false;
+        for (size_t i = 0; i < got.size(); ++i) {
+            bool ok = false;
+            if (got[i].IsNullOrEmpty() || values[i].IsNullOrEmpty()) {
+                if (got[i].IsNullOrEmpty() != values[i].IsNullOrEmpty())
+                    return false;
+            } else if (CompareValues(got[i], values[i], ok) != 0 || !ok) {
+                return false;
+            }
+        }
+    }
     for (const auto& [name, value] : whenParams_) {
         const TBoundValue* found = nullptr;
         for (const TBoundValue& b : st.Params)
@@ -667,6 +701,20 @@ ScriptRule& ScriptedDatabase::OnRegex(const QString& pattern)
     return *rules_.back();
 }
 
+ScriptRule& ScriptedDatabase::OnDataSet(const QString& dataSetName)
+{
+    return OnMatch([](const ExecutedStatement&) { return true; }).ForDataSet(dataSetName);
+}
+
+std::vector<const ExecutedStatement*> ScriptedDatabase::ByDataSet(const QString& dataSetName) const
+{
+    std::vector<const ExecutedStatement*> out;
+    for (const auto& s : log_)
+        if (s.DataSetName.compare(dataSetName, Qt::CaseInsensitive) == 0)
+            out.push_back(&s);
+    return out;
+}
+
 ScriptRule& ScriptedDatabase::OnMatch(std::function<bool(const ExecutedStatement&)> predicate)
 {
     auto r = std::make_unique<ScriptRule>();
@@ -811,8 +859,12 @@ QString ScriptedDatabase::Describe() const
     QString out;
     for (const auto& s : log_) {
         out += QStringLiteral("#%1 [%2] %3").arg(s.Index).arg(QLatin1String(states[static_cast<int>(s.State)])).arg(s.Normalized);
+        if (!s.DataSetName.isEmpty())
+            out += QStringLiteral("  (%1)").arg(s.DataSetName);
         for (const TBoundValue& b : s.Params)
-            out += QStringLiteral("\n    :%1 = %2").arg(b.Name, b.Value.IsNullOrEmpty() ? QStringLiteral("NULL") : b.Value.ToString());
+            out += QStringLiteral("\n    :%1 = %2%3")
+                       .arg(b.Name, b.Value.IsNullOrEmpty() ? QStringLiteral("NULL") : b.Value.ToString(),
+                            b.ListName.isEmpty() ? QString() : QStringLiteral("   (item of list :%1)").arg(b.ListName));
         out += QLatin1Char('\n');
     }
     return out;
@@ -1159,6 +1211,8 @@ TExecResult ScriptedDatabase::Execute(const TStatement& st)
     ExecutedStatement rec;
     rec.Index = static_cast<int>(log_.size());
     rec.SQL = st.SQL;
+    rec.ServerSQL = st.ServerSQL.isEmpty() ? st.SQL : st.ServerSQL;
+    rec.DataSetName = st.DataSetName;
     rec.Normalized = Normalize(st.SQL);
     rec.Params = st.Params;
     rec.IsQuery = st.ExpectRows;
@@ -1175,7 +1229,8 @@ TExecResult ScriptedDatabase::Execute(const TStatement& st)
     }
     static const QRegularExpression ownCommit(QStringLiteral("\\bCOMMIT\\s*;"));
     const bool isBlock = rec.Normalized.startsWith(QLatin1String("BEGIN")) || rec.Normalized.startsWith(QLatin1String("DECLARE"));
-    rec.SelfCommitting = isBlock && ownCommit.match(rec.Normalized).hasMatch();
+    // DDL ends the session's transaction on Oracle, committing what was pending.
+    rec.SelfCommitting = (isBlock && ownCommit.match(rec.Normalized).hasMatch()) || rec.IsDdl();
 
     ScriptRule* rule = nullptr;
     for (auto it = rules_.rbegin(); it != rules_.rend(); ++it)
@@ -1207,8 +1262,10 @@ TExecResult ScriptedDatabase::Execute(const TStatement& st)
             log_.push_back(rec);
             std::string params;
             for (const TBoundValue& b : st.Params)
-                params += "\n    :" + b.Name.toStdString() + " = " + (b.Value.IsNullOrEmpty() ? std::string("NULL") : b.Value.ToString().toStdString());
-            ADD_FAILURE() << "Unscripted statement:\n" << st.SQL.toStdString() << params;
+                params += "\n    :" + b.Name.toStdString() + " = " + (b.Value.IsNullOrEmpty() ? std::string("NULL") : b.Value.ToString().toStdString())
+                          + (b.ListName.isEmpty() ? std::string() : "   (item of list :" + b.ListName.toStdString() + ")");
+            ADD_FAILURE() << "Unscripted statement" << (st.DataSetName.isEmpty() ? std::string() : " of " + st.DataSetName.toStdString()) << ":\n"
+                          << st.SQL.toStdString() << params;
             throw EDatabaseError(QStringLiteral("Scripted database: no answer for the statement: %1").arg(rec.Normalized));
         }
     }

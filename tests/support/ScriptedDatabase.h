@@ -21,8 +21,14 @@
 // Transactions: outside StartTransaction every statement commits at once; inside, it is
 // pending until Commit (committed) or Rollback (rolled back, table changes undone). A
 // PL/SQL block with a COMMIT of its own (or a rule marked CommitsItself) commits
-// everything pending, itself included, and leaves the transaction open. A LOCK TABLE
-// with no transaction open starts one ("START" in the log), as every driver does.
+// everything pending, itself included, and leaves the transaction open; so does DDL
+// (CREATE, DROP, ALTER, TRUNCATE...), as on Oracle. A LOCK TABLE with no transaction
+// open starts one ("START" in the log), as every driver does.
+//
+// Every statement carries the Name() of the dataset that sent it: ForDataSet narrows a
+// rule to one dataset ("Q_Romaneio opened with these values"), OnDataSet answers every
+// statement of it. List parameters (TParam::AsList) arrive as one bound item each;
+// ParamList gives them back as the list and WhenList matches on it.
 #include "platform/db/Database.h"
 #include "platform/db/Driver.h"
 #include <QtCore/QRegularExpression>
@@ -63,6 +69,8 @@ struct ScriptAnswer {
 struct ExecutedStatement {
     int Index = 0;                    // 0-based position in the log
     QString SQL;                      // as the dataset sent it
+    QString ServerSQL;                // as the server gets it (list parameters spelled out)
+    QString DataSetName;              // the dataset's Name(), empty when it has none
     QString Normalized;
     std::vector<TBoundValue> Params;
     QString RuleKey;                  // key of the rule that answered ("" for built-ins)
@@ -76,6 +84,9 @@ struct ExecutedStatement {
     // The bound value; ADD_FAILURE and Empty when there is no such parameter.
     Variant Param(const QString& name) const;
     TFieldType ParamType(const QString& name) const;
+    // The items bound for a list parameter, in order (empty for an empty list or none).
+    std::vector<Variant> ParamList(const QString& name) const;
+    bool IsDdl() const;
     bool Committed() const { return State == CommitState::Committed; }
     bool RolledBack() const { return State == CommitState::RolledBack; }
     bool Pending() const { return State == CommitState::Pending; }
@@ -97,6 +108,8 @@ public:
     ScriptRule& OnCall(std::function<void(const ExecutedStatement&)> fn);
     // Extra conditions.
     ScriptRule& WhenParam(const QString& name, const Variant& value);
+    ScriptRule& WhenList(const QString& name, std::vector<Variant> values);
+    ScriptRule& ForDataSet(const QString& dataSetName);  // case-insensitive
     ScriptRule& Times(int n);          // answers only the first n matching calls
     ScriptRule& Key(const QString& key);
     ScriptRule& CommitsItself(bool on = true);
@@ -111,6 +124,8 @@ private:
     QRegularExpression regex_;
     std::function<bool(const ExecutedStatement&)> predicate_;
     std::vector<std::pair<QString, Variant>> whenParams_;
+    std::vector<std::pair<QString, std::vector<Variant>>> whenLists_;
+    QString dataSet_;
     std::vector<ScriptAnswer> answers_;
     std::function<ScriptAnswer(const ExecutedStatement&)> compute_;
     std::function<void(const ExecutedStatement&)> onCall_;
@@ -155,6 +170,7 @@ public:
     ScriptRule& OnContaining(const QString& fragment);  // normalised substring
     ScriptRule& OnRegex(const QString& pattern);        // over the normalised text
     ScriptRule& OnMatch(std::function<bool(const ExecutedStatement&)> predicate);
+    ScriptRule& OnDataSet(const QString& dataSetName);   // any statement of that dataset
     ScriptRule& Rule(const QString& key);               // ADD_FAILURE when unknown
     void ClearRules();
     void AllowUnmatched(bool allow) { allowUnmatched_ = allow; }
@@ -189,6 +205,7 @@ public:
     std::vector<const ExecutedStatement*> FindAll(const QString& fragment) const;
     int Count(const QString& fragment) const;
     std::vector<const ExecutedStatement*> ByKey(const QString& key) const;
+    std::vector<const ExecutedStatement*> ByDataSet(const QString& dataSetName) const;
     void ClearLog() { log_.clear(); }
     // "START", "COMMIT", "ROLLBACK" in order.
     const QStringList& TransactionLog() const { return txLog_; }
