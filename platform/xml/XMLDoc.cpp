@@ -4,6 +4,8 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
 
 #include <QtCore/QFile>
 #include <cstring>
@@ -190,6 +192,87 @@ IXMLNodePtr TXMLNode::ParentNode() const {
     xmlNodePtr p = node_->parent;
     if (!p || p->type == XML_DOCUMENT_NODE || p->type == XML_HTML_DOCUMENT_NODE) return nullptr;
     return doc_->Wrap(p)->shared_from_this();
+}
+
+namespace {
+// libxml2 reports XPath errors by code only (no message text).
+struct XPathFirstError {
+    QString message;
+    static void Record(void* self, xmlErrorPtr e) {
+        auto* f = static_cast<XPathFirstError*>(self);
+        if (!f || !e || !f->message.isEmpty()) return;
+        static const char* const texts[] = {
+            "Ok", "Number encoding", "Unfinished literal", "Start of literal", "Expected $ for variable reference",
+            "Undefined variable", "Invalid predicate", "Invalid expression", "Missing closing curly brace",
+            "Unregistered function", "Invalid operand", "Invalid type", "Invalid number of arguments",
+            "Invalid context size", "Invalid context position", "Memory allocation error", "Syntax error",
+            "Resource error", "Sub resource error", "Undefined namespace prefix", "Encoding error",
+            "Char out of XML range"};
+        const int i = e->code - XML_XPATH_EXPRESSION_OK;
+        if (e->message)
+            f->message = QString::fromUtf8(e->message).trimmed();
+        else if (i >= 0 && i < static_cast<int>(sizeof texts / sizeof *texts))
+            f->message = QString::fromLatin1(texts[i]);
+        else
+            f->message = QStringLiteral("XPath error %1").arg(e->code);
+    }
+};
+}  // namespace
+
+IXMLNodePtr TXMLNode::NextSibling() const {
+    CheckAlive();
+    if (node_->type == XML_ATTRIBUTE_NODE || !node_->parent || node_->parent->type != XML_ELEMENT_NODE) return nullptr;
+    return node_->next ? doc_->Wrap(node_->next)->shared_from_this() : nullptr;
+}
+
+IXMLNodePtr TXMLNode::PreviousSibling() const {
+    CheckAlive();
+    if (node_->type == XML_ATTRIBUTE_NODE || !node_->parent || node_->parent->type != XML_ELEMENT_NODE) return nullptr;
+    return node_->prev ? doc_->Wrap(node_->prev)->shared_from_this() : nullptr;
+}
+
+std::vector<IXMLNodePtr> TXMLNode::SelectNodes(const QString& xpath, const TXPathNamespaces& namespaces) {
+    CheckAlive();
+    std::unique_ptr<xmlXPathContext, void (*)(xmlXPathContextPtr)> ctx(xmlXPathNewContext(node_->doc), xmlXPathFreeContext);
+    if (!ctx) throw EXMLDocError(QStringLiteral("XPath: não foi possível preparar a consulta."));
+    ctx->node = node_;
+    XPathFirstError first;  // reported in the exception, not on the console
+    ctx->error = &XPathFirstError::Record;
+    ctx->userData = &first;
+    // In-scope declarations first, so that the caller's own bindings win.
+    if (node_->type == XML_ELEMENT_NODE) {
+        if (xmlNsPtr* list = xmlGetNsList(node_->doc, node_)) {
+            for (xmlNsPtr* ns = list; *ns; ++ns)
+                if ((*ns)->prefix) xmlXPathRegisterNs(ctx.get(), (*ns)->prefix, (*ns)->href);
+            xmlFree(list);
+        }
+    }
+    for (const auto& [prefix, uri] : namespaces) {
+        const QByteArray p = prefix.toUtf8(), u = uri.toUtf8();
+        if (p.isEmpty() || xmlXPathRegisterNs(ctx.get(), X(p.constData()), X(u.constData())) != 0)
+            throw EXMLDocError(QStringLiteral("XPath: prefixo de namespace inválido: \"%1\".").arg(prefix));
+    }
+    const QByteArray expr = xpath.toUtf8();
+    std::unique_ptr<xmlXPathObject, void (*)(xmlXPathObjectPtr)> res(xmlXPathEvalExpression(X(expr.constData()), ctx.get()),
+                                                                     xmlXPathFreeObject);
+    if (!res)
+        throw EXMLDocError(QStringLiteral("XPath inválido: \"%1\" (%2).")
+                               .arg(xpath, first.message.isEmpty() ? QStringLiteral("expressão não reconhecida") : first.message));
+    if (res->type != XPATH_NODESET)
+        throw EXMLDocError(QStringLiteral("XPath \"%1\" não resulta em nós.").arg(xpath));
+    std::vector<IXMLNodePtr> out;
+    if (res->nodesetval)
+        for (int i = 0; i < res->nodesetval->nodeNr; ++i) {
+            xmlNodePtr n = res->nodesetval->nodeTab[i];
+            if (n->type == XML_NAMESPACE_DECL) continue;  // namespace nodes have no object
+            out.push_back(doc_->Wrap(n)->shared_from_this());
+        }
+    return out;
+}
+
+IXMLNodePtr TXMLNode::SelectNode(const QString& xpath, const TXPathNamespaces& namespaces) {
+    auto all = SelectNodes(xpath, namespaces);
+    return all.empty() ? nullptr : all.front();
 }
 
 // Text of an element: empty without children, the value of its one text or CDATA child,

@@ -142,6 +142,19 @@ public:
     QString Prefix() const;
     QString NamespaceURI() const;
     IXMLNodePtr ParentNode() const;            // nullptr for the document element
+    // The node after / before this one under the same parent (any kind, as ChildNodes
+    // lists them); nullptr at either end, for the document element and for attributes.
+    IXMLNodePtr NextSibling() const;
+    IXMLNodePtr PreviousSibling() const;
+
+    // XPath 1.0 from this node over libxml2's own engine. Prefixes in the expression
+    // ("//nfe:docZip") resolve through `namespaces` (prefix, URI) first, then through
+    // the prefixes declared in scope of this node; an element in a default namespace
+    // is reached only through a prefix bound to its URI. Nodes in document order; an
+    // expression that is not valid, or does not give nodes, raises EXMLDocError.
+    using TXPathNamespaces = std::vector<std::pair<QString, QString>>;
+    std::vector<IXMLNodePtr> SelectNodes(const QString& xpath, const TXPathNamespaces& namespaces = {});
+    IXMLNodePtr SelectNode(const QString& xpath, const TXPathNamespaces& namespaces = {});  // first or nullptr
 
     // Text of an element: empty without children, the value of its one text or CDATA
     // child, otherwise "Element "%s" does not contain a single text node". Text of an

@@ -327,3 +327,58 @@ TEST(XMLDoc, AutoIndentPutsEveryAddedElementOnItsOwnLine) {
     back.LoadFromXML(doc.SaveToXML());
     EXPECT_EQ(back.DocumentElement()->FindChild("a")->ChildText("x"), QStringLiteral("1"));
 }
+
+TEST(XMLSiblings, WalkBothWaysAndStopAtTheEnds) {
+    auto doc = Load("<nfeProc><NFe><det nItem=\"1\"/><det nItem=\"2\"/><!--c--><total/></NFe></nfeProc>");
+    IXMLNodePtr first = doc->DocumentElement()->ChildNodes().First()->ChildNodes().First();
+    QStringList forward;
+    for (IXMLNodePtr n = first; n; n = n->NextSibling()) forward << n->NodeName();
+    EXPECT_EQ(forward.join(' '), "det det #comment total");
+    IXMLNodePtr last = doc->DocumentElement()->ChildNodes().First()->ChildNodes().Last();
+    QStringList back;
+    for (IXMLNodePtr n = last; n; n = n->PreviousSibling()) back << n->NodeName();
+    EXPECT_EQ(back.join(' '), "total #comment det det");
+    EXPECT_EQ(first->NextSibling()->Attributes("nItem"), "2");
+    EXPECT_EQ(first->NextSibling()->PreviousSibling(), first);  // the same object
+    EXPECT_EQ(doc->DocumentElement()->NextSibling(), nullptr);
+    EXPECT_EQ(doc->DocumentElement()->PreviousSibling(), nullptr);
+    EXPECT_EQ(first->AttributeNodes().First()->NextSibling(), nullptr);
+}
+
+TEST(XMLXPath, PrefixedPathsOverDefaultAndPrefixedNamespaces) {
+    const QString reply =
+        "<retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><cStat>138</cStat>"
+        "<loteDistDFeInt><docZip NSU=\"1\" schema=\"resNFe_v1.01.xsd\">AAA</docZip>"
+        "<docZip NSU=\"2\" schema=\"procNFe_v4.00.xsd\">BBB</docZip></loteDistDFeInt>"
+        "<x:extra xmlns:x=\"urn:x\"><x:item>1</x:item></x:extra></retDistDFeInt>";
+    auto doc = Load(reply);
+    IXMLNodePtr root = doc->DocumentElement();
+    const TXMLNode::TXPathNamespaces nfe = {{"nfe", "http://www.portalfiscal.inf.br/nfe"}};
+    struct Case {
+        const char* xpath;
+        const char* found;  // NSU or text of the nodes, joined
+    } cases[] = {
+        {"//nfe:docZip", "1 2"},
+        {"//nfe:docZip[@schema='procNFe_v4.00.xsd']", "2"},
+        {"nfe:loteDistDFeInt/nfe:docZip[1]", "1"},
+        {"//docZip", ""},  // no prefix: not in the default namespace
+    };
+    for (const Case& c : cases) {
+        QStringList got;
+        for (const IXMLNodePtr& n : root->SelectNodes(QString::fromLatin1(c.xpath), nfe))
+            got << (n->HasAttribute("NSU") ? n->Attributes("NSU") : n->Text());
+        EXPECT_EQ(got.join(' '), QString::fromLatin1(c.found)) << c.xpath;
+    }
+    // "x" is declared below the root: from the root it must be given, below it is in scope.
+    EXPECT_TRUE(MessageOf([&] { root->SelectNodes("//x:item"); }).contains("Undefined namespace prefix")) << MessageOf([&] { root->SelectNodes("//x:item"); }).toStdString();
+    EXPECT_EQ(root->SelectNodes("//x:item", {{"x", "urn:x"}}).size(), 1u);
+    IXMLNodePtr extra = root->SelectNode("nfe:x-none", nfe);
+    EXPECT_EQ(extra, nullptr);
+    IXMLNodePtr inner = root->SelectNode("//*[local-name()='extra']");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->SelectNode("x:item")->Text(), "1");  // in scope at the context node
+    EXPECT_EQ(root->SelectNode("//nfe:cStat", nfe)->Text(), "138");
+    EXPECT_THROW(root->SelectNodes("//nfe:docZip[", nfe), EXMLDocError);
+    EXPECT_THROW(root->SelectNodes("count(//nfe:docZip)", nfe), EXMLDocError);
+    EXPECT_THROW(root->SelectNodes("//a", {{"", "urn:y"}}), EXMLDocError);
+}
