@@ -243,3 +243,14 @@ QString ExcludeTrailingPathDelimiter(const QString& path)
     while (p.size() > 1 && IsSep(p.back())) p.chop(1);
     return p;
 }
+
+QStringList FindFiles(const QString& folder, const QString& pattern)
+{
+    const QString p = pattern.trimmed().isEmpty() ? QStringLiteral("*") : pattern.trimmed();
+    if (p.contains(QLatin1Char('/')) || p.contains(QLatin1Char('\\')) || p.contains(QLatin1Char(':')))
+        throw EOSError(QStringLiteral("Padrão de arquivo inválido: \"%1\".").arg(pattern));
+    const QDir dir(ToLocalPath(folder));
+    if (!dir.exists())
+        return {};
+    return dir.entryList({p}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}

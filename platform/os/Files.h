@@ -12,6 +12,7 @@
 #include "platform/core/Exceptions.h"
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class EOSError : public Exception {
 public:
@@ -42,6 +43,11 @@ bool RenameFile(const QString& from, const QString& to);
 // failIfExists an existing target is kept and false returned.
 bool CopyFile(const QString& from, const QString& to, bool failIfExists = false);
 bool ForceDirectories(const QString& path);
+// The names (not the paths) of the files of `folder` whose names match `pattern`
+// ("*.xml", "NFe?*.xml": "*" and "?" wildcards, letter case ignored as on Windows),
+// in name order; empty when the folder does not exist. Folders are not listed. A
+// pattern that holds a path delimiter raises EOSError: it names files of this folder only.
+QStringList FindFiles(const QString& folder, const QString& pattern = QStringLiteral("*"));
 
 QByteArray ReadFileBytes(const QString& path);  // EOSError when it cannot be read
 // Writes through a temporary file renamed over the target: never half a file.

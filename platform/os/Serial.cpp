@@ -16,7 +16,122 @@ std::function<bool(TComPort&)>& SetupHook()
     static std::function<bool(TComPort&)> hook;
     return hook;
 }
+TSerialPortFactory& SerialFactory()
+{
+    static TSerialPortFactory factory;
+    return factory;
+}
+
+// The machine's serial ports through QtSerialPort.
+class TQtSerialDevice : public ISerialPort {
+public:
+    bool Open(const TSerialSettings& st, QString& error) override
+    {
+        port_.setPortName(st.Device);
+        QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] {
+            if (OnDataReady) OnDataReady();
+        });
+        if (!port_.open(QIODevice::ReadWrite)) {
+            error = port_.errorString();
+            return false;
+        }
+        bool ok = port_.setBaudRate(st.BaudRate);
+        ok = port_.setDataBits(st.DataBits == dbFive ? QSerialPort::Data5 : st.DataBits == dbSix ? QSerialPort::Data6
+                               : st.DataBits == dbSeven ? QSerialPort::Data7 : QSerialPort::Data8) && ok;
+        ok = port_.setStopBits(st.StopBits == sbOneStopBit ? QSerialPort::OneStop
+                               : st.StopBits == sbOne5StopBits ? QSerialPort::OneAndHalfStop : QSerialPort::TwoStop) && ok;
+        QSerialPort::Parity parity = QSerialPort::NoParity;
+        switch (st.Parity) {
+        case prNone: parity = QSerialPort::NoParity; break;
+        case prOdd: parity = QSerialPort::OddParity; break;
+        case prEven: parity = QSerialPort::EvenParity; break;
+        case prMark: parity = QSerialPort::MarkParity; break;
+        case prSpace: parity = QSerialPort::SpaceParity; break;
+        }
+        ok = port_.setParity(parity) && ok;
+        const QSerialPort::FlowControl flow = st.Flow == fcHardware   ? QSerialPort::HardwareControl
+                                              : st.Flow == fcSoftware ? QSerialPort::SoftwareControl
+                                                                      : QSerialPort::NoFlowControl;
+        ok = port_.setFlowControl(flow) && ok;
+        if (ok) {
+            // Line states: a pseudo-terminal has no modem lines, so refusals here are not errors.
+            port_.setDataTerminalReady(st.DTR);
+            if (flow != QSerialPort::HardwareControl) port_.setRequestToSend(st.RTS);
+            port_.clearError();
+        }
+        if (!ok) {
+            error = QStringLiteral("configuração não aceita (%1)").arg(port_.errorString());
+            port_.close();
+            return false;
+        }
+        return true;
+    }
+    void Close() override { port_.close(); }
+    bool IsOpen() const override { return port_.isOpen(); }
+    qint64 Write(const QByteArray& data) override
+    {
+        const qint64 n = port_.write(data);
+        port_.flush();
+        return n;
+    }
+    QByteArray ReadAll() override { return port_.readAll(); }
+
+private:
+    QSerialPort port_;
+};
 }  // namespace
+
+TSerialPortFactory TComPort::SetPortFactory(TSerialPortFactory factory)
+{
+    TSerialPortFactory previous = std::move(SerialFactory());
+    SerialFactory() = std::move(factory);
+    return previous;
+}
+
+bool TFakeSerialPort::Open(const TSerialSettings& settings, QString& error)
+{
+    ++Opens;
+    if (!FailOpenWith.isEmpty()) {
+        error = FailOpenWith;
+        return false;
+    }
+    settings_ = settings;
+    open_ = true;
+    return true;
+}
+
+qint64 TFakeSerialPort::Write(const QByteArray& data)
+{
+    if (!open_) return -1;
+    written_ += data;
+    return data.size();
+}
+
+QByteArray TFakeSerialPort::ReadAll()
+{
+    QByteArray d = pending_;
+    pending_.clear();
+    return d;
+}
+
+void TFakeSerialPort::Feed(const QByteArray& bytes)
+{
+    if (!open_) return;  // a closed port hears nothing
+    pending_ += bytes;
+    if (OnDataReady) OnDataReady();
+}
+
+ScopedFakeSerialPorts::ScopedFakeSerialPorts()
+{
+    previous_ = TComPort::SetPortFactory([this]() -> std::unique_ptr<ISerialPort> {
+        auto port = std::make_unique<TFakeSerialPort>();
+        port->FailOpenWith = FailOpenWith;
+        ports_.push_back(port.get());
+        return port;
+    });
+}
+
+ScopedFakeSerialPorts::~ScopedFakeSerialPorts() { TComPort::SetPortFactory(std::move(previous_)); }
 
 int BaudRateValue(TBaudRate rate)
 {
@@ -43,7 +158,7 @@ TComPort::TComPort() = default;
 
 TComPort::~TComPort()
 {
-    if (serial_ && serial_->isOpen()) serial_->close();
+    if (serial_ && serial_->IsOpen()) serial_->Close();
     // Packets and lights attached to this port forget it.
     const auto data = listeners_;
     const auto conn = connListeners_;
@@ -77,50 +192,42 @@ QString TComPort::DevicePath(const QString& port)
     return QStringLiteral("/dev/") + p;
 }
 
-bool TComPort::Connected() const { return serial_ && serial_->isOpen(); }
+bool TComPort::Connected() const { return serial_ && serial_->IsOpen(); }
+
+TSerialSettings TComPort::ResolvedSettings() const
+{
+    TSerialSettings st;
+    st.Device = DevicePath(Port);
+    st.BaudRate = BaudRate == brCustom ? CustomBaudRate : BaudRateValue(BaudRate);
+    st.DataBits = DataBits;
+    st.StopBits = StopBits;
+    st.Parity = Parity.Bits;
+    const TComFlowControl& f = FlowControl;
+    if (f.FlowControl == fcHardware || f.ControlRTS == rtsHandshake || f.OutCTSFlow)
+        st.Flow = fcHardware;
+    else if (f.FlowControl == fcSoftware || f.XonXoffIn || f.XonXoffOut)
+        st.Flow = fcSoftware;
+    else
+        st.Flow = fcNone;
+    st.DTR = f.ControlDTR == dtrEnable;
+    st.RTS = f.ControlRTS == rtsEnable;
+    return st;
+}
 
 void TComPort::Open()
 {
     if (Connected()) return;
-    const QString device = DevicePath(Port);
+    const TSerialSettings st = ResolvedSettings();
     auto fail = [&](const QString& why) {
-        throw EComPort(QStringLiteral("Não foi possível abrir a porta serial %1 (%2): %3").arg(Port, device, why));
+        throw EComPort(QStringLiteral("Não foi possível abrir a porta serial %1 (%2): %3").arg(Port, st.Device, why));
     };
     if (Port.trimmed().isEmpty()) fail(QStringLiteral("porta não informada"));
-    const int baud = BaudRate == brCustom ? CustomBaudRate : BaudRateValue(BaudRate);
-    if (baud <= 0) fail(QStringLiteral("velocidade inválida"));
-    serial_ = std::make_unique<QSerialPort>();
-    serial_->setPortName(device);
-    QObject::connect(serial_.get(), &QSerialPort::readyRead, serial_.get(), [this] { OnReadyRead(); });
-    if (!serial_->open(QIODevice::ReadWrite)) {
-        const QString why = serial_->errorString();
-        serial_.reset();
-        fail(why);
-    }
-    bool ok = serial_->setBaudRate(baud);
-    ok = serial_->setDataBits(DataBits == dbFive ? QSerialPort::Data5 : DataBits == dbSix ? QSerialPort::Data6
-                              : DataBits == dbSeven ? QSerialPort::Data7 : QSerialPort::Data8) && ok;
-    ok = serial_->setStopBits(StopBits == sbOneStopBit ? QSerialPort::OneStop
-                              : StopBits == sbOne5StopBits ? QSerialPort::OneAndHalfStop : QSerialPort::TwoStop) && ok;
-    QSerialPort::Parity parity = QSerialPort::NoParity;
-    switch (Parity.Bits) {
-    case prNone: parity = QSerialPort::NoParity; break;
-    case prOdd: parity = QSerialPort::OddParity; break;
-    case prEven: parity = QSerialPort::EvenParity; break;
-    case prMark: parity = QSerialPort::MarkParity; break;
-    case prSpace: parity = QSerialPort::SpaceParity; break;
-    }
-    ok = serial_->setParity(parity) && ok;
-    const QSerialPort::FlowControl flow = FlowControl.FlowControl == fcHardware ? QSerialPort::HardwareControl
-                                          : FlowControl.FlowControl == fcSoftware ? QSerialPort::SoftwareControl
-                                                                                  : QSerialPort::NoFlowControl;
-    ok = serial_->setFlowControl(flow) && ok;
-    if (!ok) {
-        const QString why = serial_->errorString();
-        serial_->close();
-        serial_.reset();
-        fail(QStringLiteral("configuração não aceita (%1)").arg(why));
-    }
+    if (st.BaudRate <= 0) fail(QStringLiteral("velocidade inválida"));
+    std::unique_ptr<ISerialPort> device = SerialFactory() ? SerialFactory()() : std::make_unique<TQtSerialDevice>();
+    device->OnDataReady = [this] { OnReadyRead(); };
+    QString why;
+    if (!device->Open(st, why)) fail(why);
+    serial_ = std::move(device);
     rx_.clear();
     NotifyConnection(true);
 }
@@ -128,8 +235,8 @@ void TComPort::Open()
 void TComPort::Close()
 {
     if (!serial_) return;
-    const bool was = serial_->isOpen();
-    serial_->close();
+    const bool was = serial_->IsOpen();
+    serial_->Close();
     serial_.reset();
     if (was) NotifyConnection(false);
 }
@@ -175,7 +282,7 @@ void TComLed::Set(bool on)
 
 void TComPort::OnReadyRead()
 {
-    const QByteArray data = serial_->readAll();
+    const QByteArray data = serial_->ReadAll();
     if (data.isEmpty()) return;
     if (listeners_.empty()) rx_ += data;
     if (OnRxChar) OnRxChar(*this, int(data.size()));
@@ -201,8 +308,7 @@ QByteArray TComPort::ReadAll()
 int TComPort::WriteStr(const QString& text)
 {
     if (!Connected()) throw EComPort(QStringLiteral("A porta serial %1 não está aberta.").arg(Port));
-    const qint64 n = serial_->write(text.toLatin1());
-    serial_->flush();
+    const qint64 n = serial_->Write(text.toLatin1());
     return int(n);
 }
 

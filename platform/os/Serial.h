@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-class QSerialPort;
+#include <vector>
 
 class EComPort : public Exception {
 public:
@@ -27,8 +27,85 @@ enum TFlowControl { fcHardware, fcSoftware, fcNone, fcCustom };
 struct TComParity {
     TParityBits Bits = prNone;
 };
+enum TDTRFlowControl { dtrDisable, dtrEnable, dtrHandshake };
+enum TRTSFlowControl { rtsDisable, rtsEnable, rtsHandshake, rtsToggle };
+
+// The lines are off unless told: readers that take power or a handshake from DTR or
+// RTS get them only when the station's settings ask for it.
 struct TComFlowControl {
     TFlowControl FlowControl = fcNone;
+    TDTRFlowControl ControlDTR = dtrDisable;
+    TRTSFlowControl ControlRTS = rtsDisable;
+    bool OutCTSFlow = false;   // with RTS handshake: hardware flow control
+    bool OutDSRFlow = false;
+    bool XonXoffIn = false;    // either: software flow control
+    bool XonXoffOut = false;
+};
+
+// What a device is opened with (resolved from TComPort's settings).
+struct TSerialSettings {
+    QString Device;
+    int BaudRate = 9600;
+    TDataBits DataBits = dbEight;
+    TStopBits StopBits = sbOneStopBit;
+    TParityBits Parity = prNone;
+    TFlowControl Flow = fcNone;  // fcNone, fcHardware or fcSoftware
+    bool DTR = false;            // line state after opening
+    bool RTS = false;            // ignored under hardware flow control
+};
+
+// The device under TComPort: the machine's serial ports, or a fake one in tests.
+class ISerialPort {
+public:
+    virtual ~ISerialPort() = default;
+    // Opens and configures the device; false with the reason in `error` when it cannot.
+    virtual bool Open(const TSerialSettings& settings, QString& error) = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+    virtual qint64 Write(const QByteArray& data) = 0;
+    virtual QByteArray ReadAll() = 0;
+    // Set by the port: called when received data waits for ReadAll.
+    std::function<void()> OnDataReady;
+};
+using TSerialPortFactory = std::function<std::unique_ptr<ISerialPort>()>;
+
+// A port that tests drive: Feed delivers bytes as if the device received them,
+// Written() holds what was sent, Settings() what it was opened with.
+class TFakeSerialPort : public ISerialPort {
+public:
+    bool Open(const TSerialSettings& settings, QString& error) override;
+    void Close() override { open_ = false; }
+    bool IsOpen() const override { return open_; }
+    qint64 Write(const QByteArray& data) override;
+    QByteArray ReadAll() override;
+    void Feed(const QByteArray& bytes);
+    const QByteArray& Written() const { return written_; }
+    const TSerialSettings& Settings() const { return settings_; }
+    QString FailOpenWith;  // not empty: Open fails with this reason
+    int Opens = 0;
+
+private:
+    bool open_ = false;
+    TSerialSettings settings_;
+    QByteArray pending_;
+    QByteArray written_;
+};
+
+// Makes every TComPort opened meanwhile use a fake port; Port(i) is the i-th made.
+class ScopedFakeSerialPorts {
+public:
+    ScopedFakeSerialPorts();
+    ~ScopedFakeSerialPorts();
+    ScopedFakeSerialPorts(const ScopedFakeSerialPorts&) = delete;
+    ScopedFakeSerialPorts& operator=(const ScopedFakeSerialPorts&) = delete;
+    int Count() const { return int(ports_.size()); }
+    TFakeSerialPort& Port(int i) { return *ports_.at(size_t(i)); }
+    TFakeSerialPort& Last() { return *ports_.back(); }
+    QString FailOpenWith;  // given to every port made
+
+private:
+    std::vector<TFakeSerialPort*> ports_;
+    TSerialPortFactory previous_;
 };
 
 int BaudRateValue(TBaudRate rate);  // bits per second; 0 for brCustom
@@ -72,6 +149,10 @@ public:
 
     static void SetPortMapping(const QString& name, const QString& device);  // empty device removes
     static QString DevicePath(const QString& port);
+    // Where ports come from (null: the machine's serial ports). Returns the previous one.
+    static TSerialPortFactory SetPortFactory(TSerialPortFactory factory);
+    // The settings Open applies (EComPort for an invalid speed).
+    TSerialSettings ResolvedSettings() const;
 
     // Packets attached to the port receive its data instead of the input buffer.
     void AddListener(void* owner, std::function<void(const QByteArray&)> listener,
@@ -84,7 +165,7 @@ public:
 
 private:
     void OnReadyRead();
-    std::unique_ptr<QSerialPort> serial_;
+    std::unique_ptr<ISerialPort> serial_;
     QByteArray rx_;
     struct Listener { void* owner; std::function<void(const QByteArray&)> fn; std::function<void()> gone; };
     std::vector<Listener> listeners_;

@@ -210,3 +210,32 @@ TEST(DynLib, LoadsAndFindsSymbols)
     EXPECT_EQ(missing.Symbol("Enviar"), nullptr);
     EXPECT_TRUE(TDynLib::Candidates("sendmail.dll").contains("libsendmail.so"));
 }
+
+TEST(Files, FindFilesByPatternIgnoresCaseAndFolders)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"b.xml", "A.XML", "c.xml.bak", "nota.txt", "NFe1.xml", ".oculto.xml"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("pasta.xml"));
+    SetDriveRoot('X', dir.path());
+    struct Case {
+        const char* pattern;
+        const char* names;
+    } cases[] = {
+        {"*.xml", ".oculto.xml A.XML b.xml NFe1.xml"},
+        {"nfe?.XML", "NFe1.xml"},
+        {"*", ".oculto.xml A.XML b.xml c.xml.bak NFe1.xml nota.txt"},
+        {"*.pdf", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FindFiles("X:\\", QString::fromLatin1(c.pattern)).join(' '), QString::fromLatin1(c.names)) << c.pattern;
+        EXPECT_EQ(FindFiles(dir.path(), QString::fromLatin1(c.pattern)).join(' '), QString::fromLatin1(c.names)) << c.pattern;
+    }
+    EXPECT_TRUE(FindFiles(dir.filePath("nao-existe"), "*.xml").isEmpty());
+    EXPECT_THROW(FindFiles(dir.path(), "../*.xml"), EOSError);
+    EXPECT_THROW(FindFiles(dir.path(), "..\\*.xml"), EOSError);
+    SetDriveRoot('X', QString());
+}

@@ -283,3 +283,93 @@ TEST(Serial, PacketFramingRules)
     fixed.HandleData("abcdefg");
     EXPECT_EQ(got, (QStringList{"abc", "def"}));
 }
+
+TEST(SerialFake, BytesFedReachTheReaderAndWritesAreKept)
+{
+    ScopedFakeSerialPorts fakes;
+    TComPort port;
+    port.Port = "COM2";
+    TBarcodeReader reader(port);
+    QStringList codes;
+    reader.OnCode = [&](const QString& c) { codes << c; };
+    port.Open();
+    ASSERT_EQ(fakes.Count(), 1);
+    TFakeSerialPort& dev = fakes.Last();
+    EXPECT_EQ(dev.Settings().Device, "/dev/ttyS1");
+    dev.Feed("  2379338128600078271369500006330597552000037000");
+    EXPECT_TRUE(codes.isEmpty());  // no line end yet
+    dev.Feed("0 \r\n8569");
+    dev.Feed("000000\r");
+    EXPECT_EQ(codes, QStringList({"23793381286000782713695000063305975520000370000", "8569000000"}));
+    EXPECT_EQ(port.WriteStr("AT\r"), 3);
+    EXPECT_EQ(dev.Written(), QByteArray("AT\r"));
+    port.Close();
+    dev.Feed("perdido\r");
+    EXPECT_EQ(codes.size(), 2);
+    EXPECT_THROW(port.WriteStr("x"), EComPort);
+}
+
+TEST(SerialFake, WithoutListenersDataWaitsAndOpenFailuresNameThePort)
+{
+    ScopedFakeSerialPorts fakes;
+    TComPort port;
+    port.Port = "COM3";
+    int rx = 0;
+    port.OnRxChar = [&](TComPort&, int n) { rx += n; };
+    port.Open();
+    fakes.Last().Feed("ABCDEF");
+    EXPECT_EQ(rx, 6);
+    QString part;
+    EXPECT_EQ(port.ReadStr(part, 4), 4);
+    EXPECT_EQ(part, "ABCD");
+    EXPECT_EQ(port.ReadAll(), QByteArray("EF"));
+    port.Close();
+
+    fakes.FailOpenWith = "Permission denied";
+    TComPort other;
+    other.Port = "COM4";
+    try {
+        other.Open();
+        FAIL() << "no error";
+    } catch (const EComPort& e) {
+        EXPECT_EQ(e.Message(), "Não foi possível abrir a porta serial COM4 (/dev/ttyS3): Permission denied");
+    }
+    EXPECT_FALSE(other.Connected());
+}
+
+TEST(SerialFake, LinesAreOffUnlessTheSettingsAskForThem)
+{
+    ScopedFakeSerialPorts fakes;
+    struct Case {
+        TDTRFlowControl dtr;
+        TRTSFlowControl rts;
+        bool ctsFlow, xon;
+        bool wantDtr, wantRts;
+        TFlowControl wantFlow;
+    } cases[] = {
+        {dtrDisable, rtsDisable, false, false, false, false, fcNone},
+        {dtrEnable, rtsEnable, false, false, true, true, fcNone},
+        {dtrDisable, rtsHandshake, true, false, false, false, fcHardware},  // the payables reader
+        {dtrDisable, rtsDisable, false, true, false, false, fcSoftware},
+    };
+    for (const Case& c : cases) {
+        TComPort port;
+        port.Port = "COM2";
+        port.BaudRate = br2400;
+        port.DataBits = dbSeven;
+        port.FlowControl.ControlDTR = c.dtr;
+        port.FlowControl.ControlRTS = c.rts;
+        port.FlowControl.OutCTSFlow = c.ctsFlow;
+        port.FlowControl.XonXoffIn = c.xon;
+        port.Open();
+        const TSerialSettings& st = fakes.Last().Settings();
+        EXPECT_EQ(st.DTR, c.wantDtr);
+        EXPECT_EQ(st.RTS, c.wantRts);
+        EXPECT_EQ(st.Flow, c.wantFlow);
+        EXPECT_EQ(st.BaudRate, 2400);
+        EXPECT_EQ(st.DataBits, dbSeven);
+    }
+    TComPort fresh;
+    EXPECT_EQ(fresh.FlowControl.ControlDTR, dtrDisable);
+    EXPECT_EQ(fresh.FlowControl.ControlRTS, rtsDisable);
+}
