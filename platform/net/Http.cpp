@@ -291,6 +291,7 @@ QByteArray TIdHTTP::Execute(const QString& method, const QString& url, const QBy
         throw EIdException(QStringLiteral("Endereço inválido para requisição HTTP: \"%1\"").arg(RedactUrl(target)));
 
     QByteArray verb = method.trimmed().toUpper().toLatin1();
+    if (ProtocolVersion == pv1_0) return ExecuteHttp10(verb, target, body, contentType);
     QByteArray payload = body;
     bool sendAuth = true;
     const int connectMs = ConnectTimeout > 0 ? ConnectTimeout : DefaultConnectTimeout;
@@ -309,78 +310,13 @@ QByteArray TIdHTTP::Execute(const QString& method, const QString& url, const QBy
         req.setTransferTimeout(0);
 
         QStringList logHeaders;
-        auto setHeader = [&](const QString& name, const QString& value) {
+        for (const auto& [name, value] : RequestHeaders(verb, payload, contentType, sendAuth, target)) {
             req.setRawHeader(name.toLatin1(), value.toUtf8());
             logHeaders << RedactHeader(name, value);
-        };
-        if (!Request.UserAgent.isEmpty()) setHeader(QStringLiteral("User-Agent"), Request.UserAgent);
-        if (!Request.Accept.isEmpty()) setHeader(QStringLiteral("Accept"), Request.Accept);
-        if (!Request.AcceptEncoding.isEmpty()) setHeader(QStringLiteral("Accept-Encoding"), Request.AcceptEncoding);
-        if (!Request.ContentLanguage.isEmpty()) setHeader(QStringLiteral("Content-Language"), Request.ContentLanguage);
-        const bool hasBody = !payload.isEmpty() || verb == "POST" || verb == "PUT" || verb == "PATCH";
-        if (hasBody) {
-            QString ct = contentType.isEmpty() ? Request.ContentType : contentType;
-            if (!Request.CharSet.isEmpty() && !ct.contains(QLatin1String("charset"), Qt::CaseInsensitive))
-                ct += QStringLiteral("; charset=") + Request.CharSet;
-            if (!ct.isEmpty()) setHeader(QStringLiteral("Content-Type"), ct);
-            if (!Request.ContentEncoding.isEmpty()) setHeader(QStringLiteral("Content-Encoding"), Request.ContentEncoding);
         }
-        if (sendAuth) {
-            if (Request.BasicAuthentication && !(Request.Username.isEmpty() && Request.Password.isEmpty())) {
-                const QByteArray cred = (Request.Username + QLatin1Char(':') + Request.Password).toUtf8().toBase64();
-                setHeader(QStringLiteral("Authorization"), QStringLiteral("Basic ") + QString::fromLatin1(cred));
-            } else if (!Request.BearerToken.isEmpty()) {
-                setHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + Request.BearerToken);
-            }
-        }
-        QString cookieLine;
-        for (int i = 0; i < Request.CustomHeaders.Count(); ++i) {
-            const QString name = Request.CustomHeaders.Names(i);
-            if (name.isEmpty()) continue;
-            if (!sendAuth && (IsSecretHeader(name))) continue;  // not to another host
-            if (name.compare(QLatin1String("Cookie"), Qt::CaseInsensitive) == 0) {
-                cookieLine = Request.CustomHeaders.ValueFromIndex(i);
-                continue;
-            }
-            setHeader(name, Request.CustomHeaders.ValueFromIndex(i));
-        }
-        if (AllowCookies) {
-            const QString jar = cookies_.CookieHeaderFor(target);
-            if (!jar.isEmpty()) {
-                if (!cookieLine.isEmpty() && !cookieLine.trimmed().endsWith(QLatin1Char(';'))) cookieLine += QLatin1Char(';');
-                cookieLine = cookieLine.isEmpty() ? jar : cookieLine + QLatin1Char(' ') + jar;
-            }
-        }
-        if (!cookieLine.isEmpty()) setHeader(QStringLiteral("Cookie"), cookieLine);
 
         const bool https = target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-        if (https) {
-            QSslConfiguration cfg = QSslConfiguration::defaultConfiguration();
-            if (!SSLOptions.CAFile.isEmpty()) {
-                const auto cas = QSslCertificate::fromPath(SSLOptions.CAFile, QSsl::Pem);
-                if (cas.isEmpty())
-                    throw EIdSSLError(QStringLiteral("Arquivo de certificados confiáveis inválido ou ausente: %1").arg(SSLOptions.CAFile));
-                cfg.addCaCertificates(cas);
-            }
-            if (!SSLOptions.CertFile.isEmpty()) {
-                const auto certs = QSslCertificate::fromPath(SSLOptions.CertFile, QSsl::Pem);
-                QFile kf(SSLOptions.KeyFile.isEmpty() ? SSLOptions.CertFile : SSLOptions.KeyFile);
-                if (certs.isEmpty() || !kf.open(QIODevice::ReadOnly))
-                    throw EIdSSLError(QStringLiteral("Certificado do cliente inválido ou ausente: %1").arg(SSLOptions.CertFile));
-                QSslKey key(&kf, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey, SSLOptions.KeyPassword.toUtf8());
-                if (key.isNull())
-                    throw EIdSSLError(QStringLiteral("Chave do certificado do cliente inválida: %1").arg(kf.fileName()));
-                cfg.setLocalCertificate(certs.first());
-                cfg.setPrivateKey(key);
-            }
-            if (!SSLOptions.VerifyPeer) {
-                cfg.setPeerVerifyMode(QSslSocket::VerifyNone);
-                Log(QStringLiteral("TLS: verificação do certificado do servidor DESLIGADA para %1 (configuração explícita)").arg(target.host()));
-            } else {
-                cfg.setPeerVerifyMode(QSslSocket::VerifyPeer);
-            }
-            req.setSslConfiguration(cfg);
-        }
+        if (https) req.setSslConfiguration(SslConfigurationFor(target));
 
         Log(QStringLiteral("HTTP %1 %2").arg(QString::fromLatin1(verb), RedactUrl(target)));
         for (const QString& h : logHeaders) Log(QStringLiteral("  ") + h);

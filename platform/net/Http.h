@@ -4,6 +4,7 @@
 // and headers, cookies kept between calls. Each call runs a local event loop until the
 // reply arrives or a time-out fires, so a dead server never holds a screen for long.
 // TLS certificates are verified unless a caller switches that off explicitly.
+#include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -14,6 +15,7 @@
 
 class QNetworkAccessManager;
 class QNetworkCookieJar;
+class QSslConfiguration;
 
 // ---- errors -------------------------------------------------------------------------
 
@@ -134,7 +136,17 @@ struct TIdSSLOptions {
     QString CertFile;
     QString KeyFile;
     QString KeyPassword;
+    // Or a PKCS#12 client certificate (the A1 certificate of the company), from a file
+    // or from bytes, with its password. The password is never logged nor put in errors.
+    QString PfxFile;
+    QByteArray PfxData;
+    QString PfxPassword;
 };
+
+// The expiry date and time (local) of a PKCS#12 certificate, from bytes or a file.
+// EIdSSLError when it cannot be read with that password (the password is not shown).
+TDateTime CertificateExpiry(const QByteArray& pfx, const QString& password);
+TDateTime CertificateExpiryFromFile(const QString& pfxFile, const QString& password);
 
 // ---- request and response ---------------------------------------------------------
 
@@ -168,6 +180,8 @@ struct TIdHTTPResponse {
 
 // ---- the client ---------------------------------------------------------------------
 
+enum TIdHTTPProtocolVersion { pv1_0, pv1_1 };
+
 class TIdHTTP {
 public:
     TIdHTTP();
@@ -184,6 +198,11 @@ public:
     int ReadTimeout = 0;
     static constexpr int DefaultConnectTimeout = 15000;
     static constexpr int DefaultReadTimeout = 60000;
+
+    // pv1_0 sends "HTTP/1.0" request lines on a connection of its own that the server
+    // closes after the reply (servers that refuse 1.1). Such requests do not follow
+    // redirects: a 3xx raises EIdHTTPProtocolException as with HandleRedirects off.
+    TIdHTTPProtocolVersion ProtocolVersion = pv1_1;
 
     bool HandleRedirects = false;  // a 3xx then raises EIdHTTPProtocolException
     int RedirectMaximum = 15;
@@ -223,6 +242,13 @@ public:
 private:
     QUrl ResolveUrl(const QString& url) const;
     void Log(const QString& line) const;
+    // Request headers in sending order (name, value), cookies of the jar included.
+    QList<QPair<QString, QString>> RequestHeaders(const QByteArray& verb, const QByteArray& payload,
+                                                  const QString& contentType, bool sendAuth, const QUrl& target) const;
+    // TLS settings for a request to target: trusted certificates, client certificate.
+    QSslConfiguration SslConfigurationFor(const QUrl& target) const;
+    QByteArray ExecuteHttp10(const QByteArray& verb, const QUrl& target, const QByteArray& payload,
+                             const QString& contentType);
     QNetworkAccessManager& Manager();
 
     std::unique_ptr<QNetworkAccessManager> manager_;

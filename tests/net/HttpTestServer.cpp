@@ -36,7 +36,14 @@ bool HttpTestServer::ListenTls(const QString& certPem, const QString& keyPem)
     if (certs.isEmpty() || !kf.open(QIODevice::ReadOnly)) return false;
     cfg.setLocalCertificate(certs.first());
     cfg.setPrivateKey(QSslKey(&kf, QSsl::Rsa, QSsl::Pem));
-    cfg.setPeerVerifyMode(QSslSocket::VerifyNone);
+    if (ClientCaPem.isEmpty()) {
+        cfg.setPeerVerifyMode(QSslSocket::VerifyNone);
+    } else {
+        const auto cas = QSslCertificate::fromPath(ClientCaPem, QSsl::Pem);
+        if (cas.isEmpty()) return false;
+        cfg.setCaCertificates(cas);
+        cfg.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    }
     ssl->setSslConfiguration(cfg);
     ssl->setHandshakeTimeout(3000);
     tls_ = true;
@@ -77,6 +84,9 @@ void HttpTestServer::OnData(QTcpSocket* s)
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
     req.method = first.value(0);
     req.target = first.value(1);
+    req.version = first.value(2);
+    if (auto* tls = qobject_cast<QSslSocket*>(s))
+        req.clientCertificateCN = tls->peerCertificate().subjectInfo(QSslCertificate::CommonName).value(0);
     for (int i = 1; i < lines.size(); ++i) {
         const QByteArray l = lines[i].trimmed();
         const int c = l.indexOf(':');

@@ -15,6 +15,8 @@ class QTcpSocket;
 struct HttpTestRequest {
     QByteArray method;
     QByteArray target;  // path and query as sent
+    QByteArray version;  // "HTTP/1.1", "HTTP/1.0"
+    QString clientCertificateCN;  // TLS with ClientCaPem: the client certificate's common name
     QMap<QByteArray, QByteArray> headers;  // lower-case names
     QByteArray body;
     QByteArray Header(const QByteArray& name) const { return headers.value(name.toLower()); }
@@ -37,6 +39,9 @@ public:
     bool Listen();
     // TLS with the given PEM certificate and key.
     bool ListenTls(const QString& certPem, const QString& keyPem);
+    // Set before ListenTls: the server then requires a client certificate issued by
+    // (or equal to) this PEM certificate, and drops clients without one.
+    QString ClientCaPem;
     quint16 Port() const;
     QString BaseUrl() const;  // "http://127.0.0.1:<port>" or "https://..."
 
