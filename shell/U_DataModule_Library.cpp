@@ -53,6 +53,8 @@ TDataModule_Library::TDataModule_Library(TComponent* owner) : TComponent(owner)
     Database1->LoginPrompt(false);
     Database1->Params = DesignTimeParams();
     Database1->AfterConnect = [this](TDatabase* db) { Database1AfterConnect(db); };
+    FDConnection1 = std::make_unique<TFDConnection>();
+    FDConnection1->Name(QStringLiteral("FDConnection1"));
 
     auto style = [this](std::initializer_list<const char*> names, TcxStyle s) {
         for (const char* n : names) Main_StyleRepository[QString::fromLatin1(n)] = s;
@@ -100,11 +102,20 @@ void TDataModule_Library::DataModuleCreate()
 
 void TDataModule_Library::Database1AfterConnect(TDatabase* Database)
 {
-    TQuery q(QStringLiteral("Data_Base"));
+    TQuery q;
+    q.Database(Database);
     // The role password cannot be bound in SET ROLE; it comes from the deployment
-    // settings and the statement is never logged.
-    q.SQL.Add(QStringLiteral("SET ROLE NORVA_USER IDENTIFIED BY ") + ModuleSettings::RolePassword());
-    q.ExecSQL();
+    // settings, and a refusal is reported without it.
+    const QString rolePassword = ModuleSettings::RolePassword();
+    q.SQL.Add(QStringLiteral("SET ROLE NORVA_USER IDENTIFIED BY ") + rolePassword);
+    try {
+        q.ExecSQL();
+    } catch (const EDatabaseError& e) {
+        QString text = e.Message();
+        if (!rolePassword.isEmpty())
+            text.replace(rolePassword, QStringLiteral("***"));
+        throw EDatabaseError(text, e.ErrorCode());
+    }
     q.SQL.Clear();
     q.SQL.Add(QStringLiteral("BEGIN NORVA.SET_NLS_PARAMETERS; END;"));
     q.ExecSQL();
@@ -115,6 +126,36 @@ void TDataModule_Library::Database1AfterConnect(TDatabase* Database)
     q.SQL.Add(QStringLiteral("BEGIN NORVA.PKG_NORVA.SET_EMPRESA(:empresa); END;"));
     q.ParamByName(QStringLiteral("empresa")).AsFloat(empresa);
     q.ExecSQL();
+}
+
+QStringList TDataModule_Library::ConnectionParams(const QStringList& extraParams) const
+{
+    const TSQLStrings& shared = Database1->Params;
+    auto value = [&shared](const char* name, const QString& setting) {
+        const QString v = shared.Values(QString::fromLatin1(name)).trimmed();
+        return v.isEmpty() ? setting : v;
+    };
+    QStringList lines{QStringLiteral("SERVER NAME=") + value("SERVER NAME", ModuleSettings::ServerName()),
+                      QStringLiteral("USER NAME=") + value("USER NAME", ModuleSettings::AdminUserName()),
+                      QStringLiteral("PASSWORD=") + value("PASSWORD", ModuleSettings::AdminPassword())};
+    const QString company = shared.Values(QStringLiteral("DEFAULT COMPANY"));
+    if (!company.isEmpty())
+        lines << QStringLiteral("DEFAULT COMPANY=") + company;
+    lines += extraParams;
+    return lines;
+}
+
+std::unique_ptr<TFDConnection> TDataModule_Library::NewConnectionFromParams(const QStringList& extraParams)
+{
+    auto c = std::make_unique<TFDConnection>();
+    c->LoginPrompt(false);
+    // The host's session tells which driver reaches the database (the embedded
+    // stand-in, ODBC...); without one, Database1's own.
+    const TDbHandle host = Database1->Handle();
+    c->DriverName(host ? host->DriverName() : Database1->DriverName());
+    c->Params = ConnectionParams(extraParams);
+    c->AfterConnect = [this](TDatabase* db) { Database1AfterConnect(db); };
+    return c;
 }
 
 void TDataModule_Library::SetEmpresa(double empresa)

@@ -42,13 +42,29 @@ public:
 
     TsiLangDispatcher* siLangDispatcher_Main = nullptr;
     std::unique_ptr<TDatabase> Database1;
+    // The library's FireDAC connection: the same host session as Database1 (attached
+    // with it by DBSync), for the queries that go through FireDAC.
+    std::unique_ptr<TFDConnection> FDConnection1;
     TcxLocalizer* cxLocalizer = nullptr;
     std::map<QString, TcxStyle> Main_StyleRepository;
     TcxStyleSheet Default, Default2;
     TImageList imageListVeiculos, ImageListCheckListVeiculos, ImageListPneus;
 
     void DataModuleCreate();
+    // The set-up of a connection after it connects (Database1 and the connections made
+    // from its parameters): the application role, the NLS parameters and the company
+    // of "DEFAULT COMPANY" (1 when absent or not a number), on that connection. The
+    // role password never reaches an error text.
     void Database1AfterConnect(TDatabase* Database);
+    // A connection of its own to the same database, not yet connected, without a login
+    // prompt: "SERVER NAME", "USER NAME", "PASSWORD" and "DEFAULT COMPANY" of Database1
+    // (server, user and password from the deployment settings where Database1 has none),
+    // then the extra lines ("BLOB SIZE=32768"); the same kind of driver as the host's
+    // session; Database1AfterConnect after each connect. Its parameters are secrets:
+    // they are never logged.
+    std::unique_ptr<TFDConnection> NewConnectionFromParams(const QStringList& extraParams = {});
+    // The parameter lines such a connection gets.
+    QStringList ConnectionParams(const QStringList& extraParams) const;
     void SetEmpresa(double empresa);
 
     // The design-time parameters of Database1 (before a host hands over its own).

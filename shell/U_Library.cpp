@@ -78,6 +78,9 @@ void DBSync(void*, void* handle, void*)
     db.Handle(nullptr);
     db.Params.Text(lines);
     db.Handle(host);
+    // The FireDAC connection works on the same session.
+    DataModule_Library->FDConnection1->Params = db.Params;
+    DataModule_Library->FDConnection1->Handle(host);
     int language = 1;
     bool ok = false;
     const int parsed = db.Params.Values(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);

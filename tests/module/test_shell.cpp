@@ -255,3 +255,86 @@ TEST_F(Module, BrowseScreensPrintTheirGridsThroughTheListingReport)
 }
 
 } // namespace
+
+// ---- the library's connections
+
+namespace {
+// Sets an environment variable for one test and puts the old value back.
+struct ScopedEnv {
+    QByteArray name, old;
+    bool had;
+    ScopedEnv(const char* n, const QByteArray& value) : name(n), old(qgetenv(n)), had(qEnvironmentVariableIsSet(n)) { qputenv(n, value); }
+    ~ScopedEnv() { had ? qputenv(name.constData(), old) : qunsetenv(name.constData()); }
+};
+} // namespace
+
+TEST_F(Module, FireDacConnectionWorksOnTheHostsSession)
+{
+    Sync();
+    TFDQuery q;
+    q.Connection(DataModule_Library->FDConnection1.get());
+    Db().OnContaining(QStringLiteral("FROM NORVA_PDV.PDV")).Returns({"N"}, {{2.0}});
+    q.Open(QStringLiteral("SELECT COUNT(*) N FROM NORVA_PDV.PDV"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("N")).AsInteger(), 2);
+    EXPECT_TRUE(DataModule_Library->FDConnection1->Attached());
+    EXPECT_TRUE(Db().Logins().empty());                        // no login of its own
+    EXPECT_EQ(Db().Count(QStringLiteral("SET ROLE")), 0);      // nor a set-up: the session has it
+}
+
+TEST_F(Module, ConnectionFromTheParametersLogsInWithTheSettingsAndSetsTheSessionUp)
+{
+    ScopedEnv password("NORVA_DB_PASSWORD", "adm1n99");
+    ScopedEnv role("NORVA_ROLE_PASSWORD", "ROLEPASS0123456789ABCDEFGHIJK");
+    Session(QStringLiteral("*BDE*USER NAME"), Variant(QStringLiteral("norva$admin")), 1);
+    Session(QStringLiteral("*BDE*SERVER NAME"), Variant(QStringLiteral("NORVA_PRD")), 2);
+    Session(QStringLiteral("*BDE*DEFAULT COMPANY"), Variant(QStringLiteral("5")), 3);
+    Session(QStringLiteral("*BDE*LANGUAGE"), Variant(QStringLiteral("1")), 4);
+    Sync();
+    Db().AddUser(QStringLiteral("norva$admin"), QStringLiteral("adm1n99"));
+    Db().OnContaining(QStringLiteral("SET ROLE NORVA_USER")).Affects(0);
+    Db().OnContaining(QStringLiteral("NORVA.SET_NLS_PARAMETERS")).Affects(0);
+    Db().OnContaining(QStringLiteral("NORVA.PKG_NORVA.SET_EMPRESA")).Affects(0);
+    std::unique_ptr<TFDConnection> c =
+        DataModule_Library->NewConnectionFromParams({QStringLiteral("BLOB SIZE=32768"), QStringLiteral("BLOBS TO CACHE=32768")});
+    EXPECT_EQ(c->Params.Lines(),
+              (QStringList{QStringLiteral("SERVER NAME=NORVA_PRD"), QStringLiteral("USER NAME=norva$admin"),
+                           QStringLiteral("PASSWORD=adm1n99"), QStringLiteral("DEFAULT COMPANY=5"),
+                           QStringLiteral("BLOB SIZE=32768"), QStringLiteral("BLOBS TO CACHE=32768")}));
+    EXPECT_FALSE(c->Connected());
+    c->Open();
+    EXPECT_FALSE(c->Attached());
+    ASSERT_EQ(Db().Logins().size(), 1u);
+    EXPECT_TRUE(Db().Logins()[0].second);
+    const ExecutedStatement* setRole = Db().Find(QStringLiteral("SET ROLE"));
+    ASSERT_NE(setRole, nullptr);
+    EXPECT_EQ(setRole->SQL, QStringLiteral("SET ROLE NORVA_USER IDENTIFIED BY ROLEPASS0123456789ABCDEFGHIJK"));
+    ASSERT_NE(Db().Find(QStringLiteral("NORVA.SET_NLS_PARAMETERS")), nullptr);
+    EXPECT_EQ(Db().FindLast(QStringLiteral("SET_EMPRESA"))->Param(QStringLiteral("empresa")), Variant(5.0));
+}
+
+TEST_F(Module, RefusedRoleOrLoginNeverShowsTheSecrets)
+{
+    ScopedEnv password("NORVA_DB_PASSWORD", "adm1n99");
+    ScopedEnv role("NORVA_ROLE_PASSWORD", "ROLEPASS0123456789ABCDEFGHIJK");
+    Sync();
+    Db().OnContaining(QStringLiteral("SET ROLE NORVA_USER"))
+        .Fails(QStringLiteral("ORA-01979: missing or invalid password for role 'NORVA_USER' (ROLEPASS0123456789ABCDEFGHIJK)"));
+    auto c = DataModule_Library->NewConnectionFromParams();
+    try {
+        c->Open();
+        FAIL() << "no error";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("ORA-01979"))) << e.what();
+        EXPECT_FALSE(e.Message().contains(QStringLiteral("ROLEPASS"))) << e.what();
+    }
+    EXPECT_FALSE(c->Connected());  // a failed set-up fails the login
+
+    Db().AddUser(QStringLiteral("norva$admin"), QStringLiteral("outra"));
+    auto refused = DataModule_Library->NewConnectionFromParams();
+    try {
+        refused->Open();
+        FAIL() << "no error";
+    } catch (const EDatabaseError& e) {
+        EXPECT_FALSE(e.Message().contains(QStringLiteral("adm1n99"))) << e.what();
+    }
+}
