@@ -41,7 +41,7 @@ TDateTime Now() { return CurrentClock().Now(); }
 TDateTime Date() { return CurrentClock().Now().DatePart(); }
 TDateTime Time() { return TDateTime(CurrentClock().Now().TimePart()); }
 
-void SystemClock::Sleep(int ms)
+void Clock::Sleep(int ms)
 {
     if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }

@@ -9,16 +9,15 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual TDateTime Now() const = 0;
-    // Waits ms milliseconds. The system clock blocks the thread; a fake clock only
-    // moves its time on, so wait loops run at once in tests.
-    virtual void Sleep(int ms) = 0;
+    // Waits ms milliseconds: the thread blocks (the default); a fake clock only moves
+    // its time on, so wait loops run at once in tests.
+    virtual void Sleep(int ms);
 };
 
 // The machine's local time.
 class SystemClock : public Clock {
 public:
     TDateTime Now() const override;
-    void Sleep(int ms) override;
 };
 
 // A clock that stands still until told otherwise.

@@ -201,7 +201,8 @@ public:
 
     // pv1_0 sends "HTTP/1.0" request lines on a connection of its own that the server
     // closes after the reply (servers that refuse 1.1). Such requests do not follow
-    // redirects: a 3xx raises EIdHTTPProtocolException as with HandleRedirects off.
+    // redirects (a 3xx raises EIdHTTPProtocolException as with HandleRedirects off) and
+    // do not go through ProxyServer (set, it is an error).
     TIdHTTPProtocolVersion ProtocolVersion = pv1_1;
 
     bool HandleRedirects = false;  // a 3xx then raises EIdHTTPProtocolException

@@ -121,13 +121,40 @@ void TFakeSerialPort::Feed(const QByteArray& bytes)
     if (OnDataReady) OnDataReady();
 }
 
+namespace {
+// What TComPort holds while a fake is open: the fake itself stays with the guard.
+class TFakeSerialLink : public ISerialPort {
+public:
+    explicit TFakeSerialLink(std::shared_ptr<TFakeSerialPort> fake) : fake_(std::move(fake)) {}
+    ~TFakeSerialLink() override
+    {
+        fake_->OnDataReady = nullptr;
+        fake_->Close();
+    }
+    bool Open(const TSerialSettings& settings, QString& error) override
+    {
+        fake_->OnDataReady = [this] {
+            if (OnDataReady) OnDataReady();
+        };
+        return fake_->Open(settings, error);
+    }
+    void Close() override { fake_->Close(); }
+    bool IsOpen() const override { return fake_->IsOpen(); }
+    qint64 Write(const QByteArray& data) override { return fake_->Write(data); }
+    QByteArray ReadAll() override { return fake_->ReadAll(); }
+
+private:
+    std::shared_ptr<TFakeSerialPort> fake_;
+};
+}  // namespace
+
 ScopedFakeSerialPorts::ScopedFakeSerialPorts()
 {
     previous_ = TComPort::SetPortFactory([this]() -> std::unique_ptr<ISerialPort> {
-        auto port = std::make_unique<TFakeSerialPort>();
-        port->FailOpenWith = FailOpenWith;
-        ports_.push_back(port.get());
-        return port;
+        auto fake = std::make_shared<TFakeSerialPort>();
+        fake->FailOpenWith = FailOpenWith;
+        ports_.push_back(fake);
+        return std::make_unique<TFakeSerialLink>(fake);
     });
 }
 

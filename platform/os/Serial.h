@@ -92,6 +92,7 @@ private:
 };
 
 // Makes every TComPort opened meanwhile use a fake port; Port(i) is the i-th made.
+// The fakes live as long as this guard, so tests can look at a port that was closed.
 class ScopedFakeSerialPorts {
 public:
     ScopedFakeSerialPorts();
@@ -104,7 +105,7 @@ public:
     QString FailOpenWith;  // given to every port made
 
 private:
-    std::vector<TFakeSerialPort*> ports_;
+    std::vector<std::shared_ptr<TFakeSerialPort>> ports_;
     TSerialPortFactory previous_;
 };
 
