@@ -5,6 +5,33 @@
 #include <QtCore/QRegularExpression>
 
 namespace {
+// JSON string literal of a text, escaped as Qt's own writer does (the quote, the
+// backslash, the short escapes and \u00XX for the other control characters; every
+// other character as it is), without building a document per string.
+void JsonAppendQuoted(QString& out, QStringView text)
+{
+    out += QLatin1Char('"');
+    qsizetype run = 0;  // start of the characters copied as they are
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= 0x20 && u != u'"' && u != u'\\') continue;
+        out += text.mid(run, i - run);
+        run = i + 1;
+        switch (u) {
+        case u'"': out += QLatin1String("\\\""); break;
+        case u'\\': out += QLatin1String("\\\\"); break;
+        case u'\b': out += QLatin1String("\\b"); break;
+        case u'\f': out += QLatin1String("\\f"); break;
+        case u'\n': out += QLatin1String("\\n"); break;
+        case u'\r': out += QLatin1String("\\r"); break;
+        case u'\t': out += QLatin1String("\\t"); break;
+        default: out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        }
+    }
+    out += text.mid(run);
+    out += QLatin1Char('"');
+}
+
 QString Excerpt(const QByteArray& utf8)
 {
     QString s = QString::fromUtf8(utf8.left(120)).simplified();
@@ -129,10 +156,25 @@ QJsonValue TJSONNode::ToQJson() const
 
 QString TJSONNode::ToText() const
 {
-    if (Obj) return Obj->ToString();
-    if (Arr) return Arr->ToString();
-    if (!NumberText.isEmpty() && Scalar.isDouble()) return NumberText;
-    return JSONToText(Scalar.isUndefined() ? QJsonValue() : Scalar);
+    QString out;
+    AppendText(out);
+    return out;
+}
+
+void TJSONNode::AppendText(QString& out) const
+{
+    if (Obj) return Obj->AppendText(out);
+    if (Arr) return Arr->AppendText(out);
+    if (!NumberText.isEmpty() && Scalar.isDouble()) {
+        out += NumberText;
+        return;
+    }
+    switch (Scalar.type()) {
+    case QJsonValue::String: JsonAppendQuoted(out, Scalar.toString()); break;
+    case QJsonValue::Bool: out += Scalar.toBool() ? QLatin1String("true") : QLatin1String("false"); break;
+    case QJsonValue::Null: case QJsonValue::Undefined: out += QLatin1String("null"); break;
+    default: out += JSONToText(Scalar);
+    }
 }
 
 namespace {
@@ -210,12 +252,21 @@ QJsonValue TJSONObject::GetValue(const QString& name) const
 
 QString TJSONObject::ToString() const
 {
-    QString s = QStringLiteral("{");
+    QString s;
+    AppendText(s);
+    return s;
+}
+
+void TJSONObject::AppendText(QString& out) const
+{
+    out += QLatin1Char('{');
     for (int i = 0; i < pairs_.size(); ++i) {
-        if (i) s += QLatin1Char(',');
-        s += JSONToText(QJsonValue(pairs_[i].first)) + QLatin1Char(':') + pairs_[i].second.ToText();
+        if (i) out += QLatin1Char(',');
+        JsonAppendQuoted(out, pairs_[i].first);
+        out += QLatin1Char(':');
+        pairs_[i].second.AppendText(out);
     }
-    return s + QLatin1Char('}');
+    out += QLatin1Char('}');
 }
 
 QJsonObject TJSONObject::Object() const
@@ -248,12 +299,19 @@ TJSONArray& TJSONArray::Add(const TJSONArray& value)
 
 QString TJSONArray::ToString() const
 {
-    QString s = QStringLiteral("[");
+    QString s;
+    AppendText(s);
+    return s;
+}
+
+void TJSONArray::AppendText(QString& out) const
+{
+    out += QLatin1Char('[');
     for (int i = 0; i < items_.size(); ++i) {
-        if (i) s += QLatin1Char(',');
-        s += items_[i].ToText();
+        if (i) out += QLatin1Char(',');
+        items_[i].AppendText(out);
     }
-    return s + QLatin1Char(']');
+    out += QLatin1Char(']');
 }
 
 QJsonArray TJSONArray::Array() const
@@ -398,15 +456,18 @@ private:
     {
         ++i_;  // opening quote
         QString out;
+        int run = i_;  // start of the characters taken as they are
         for (;;) {
             if (i_ >= s_.size()) Fail(QStringLiteral("texto sem aspas de fechamento"));
-            const QChar c = s_[i_++];
-            if (c == u'"') return out;
-            if (c.unicode() < 0x20) Fail(QStringLiteral("caractere de controle em texto"));
-            if (c != u'\\') {
-                out += c;
+            const QChar c = s_[i_];
+            if (c != u'"' && c != u'\\') {
+                if (c.unicode() < 0x20) Fail(QStringLiteral("caractere de controle em texto"));
+                ++i_;
                 continue;
             }
+            out += QStringView(s_).mid(run, i_ - run);
+            ++i_;
+            if (c == u'"') return out;
             if (i_ >= s_.size()) Fail(QStringLiteral("escape incompleto"));
             const QChar e = s_[i_++];
             switch (e.unicode()) {
@@ -421,6 +482,7 @@ private:
             case 'u': out += QChar(static_cast<char16_t>(Hex4())); break;
             default: Fail(QStringLiteral("escape inválido"));
             }
+            run = i_;
         }
     }
 
@@ -488,7 +550,7 @@ void TJsonTextWriter::WritePropertyName(const QString& name)
     Level& top = stack_.last();
     if (top.count++ > 0) Raw(QStringLiteral(","));
     NewLine(stack_.size());
-    Raw(JSONToText(QJsonValue(name)));
+    JsonAppendQuoted(out_, name);
     Raw(Formatting == TJsonFormatting::Indented ? QStringLiteral(": ") : QStringLiteral(":"));
     top.nameWritten = true;
 }
@@ -532,7 +594,7 @@ void TJsonTextWriter::WriteEndArray()
 void TJsonTextWriter::WriteValue(const QString& value)
 {
     BeforeValue();
-    Raw(JSONToText(QJsonValue(value)));
+    JsonAppendQuoted(out_, value);
     done_ = stack_.isEmpty();
 }
 

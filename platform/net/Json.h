@@ -53,6 +53,7 @@ struct TJSONNode {
     std::shared_ptr<TJSONArray> Arr;
     QJsonValue ToQJson() const;
     QString ToText() const;  // JSON text, members in insertion order
+    void AppendText(QString& out) const;
 };
 
 // Object whose members keep the order they were added in (peers that compare
@@ -90,6 +91,7 @@ public:
 
     // Text with the characters as they are; ToJSON escapes non-ASCII as \uXXXX.
     QString ToString() const;
+    void AppendText(QString& out) const;
     QString ToJSON() const { return JSONEscapeAscii(ToString()); }
     QJsonObject Object() const;
 
@@ -112,6 +114,7 @@ public:
     QJsonValue Items(int i) const { return items_.at(i).ToQJson(); }
     const TJSONNode& Node(int i) const { return items_.at(i); }
     QString ToString() const;
+    void AppendText(QString& out) const;
     QJsonArray Array() const;
 
 private:

@@ -2,6 +2,8 @@
 #include "HttpTestServer.h"
 #include "platform/net/Rest.h"
 
+#include <QtCore/QJsonDocument>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -319,4 +321,22 @@ TEST(Json, CompactWriterAndMisuse)
     w.WriteEndObject();
     EXPECT_EQ(w.ToString(), QStringLiteral("{\"a\":1,\"b\":[true,null,2.5]}"));
     EXPECT_THROW(w.WriteStartObject(), EJSONError);  // one document per writer
+}
+
+TEST(Json, TextsAreEscapedAsQtEscapesThem)
+{
+    QString all;
+    for (char16_t u = 1; u < 0xD800; ++u) all += QChar(u);
+    for (char16_t u = 0xE000; u < 0xFFFE; ++u) all += QChar(u);
+    all += QStringLiteral("😀");  // a pair above the basic plane
+    TJSONObject o;
+    o.AddPair(all, all);
+    const QString qt = QString::fromUtf8(QJsonDocument(QJsonObject{{all, all}}).toJson(QJsonDocument::Compact));
+    EXPECT_TRUE(o.ToString() == qt);
+    EXPECT_EQ(TJSONObject::Parse(qt).ToString(), qt);
+    TJsonTextWriter w;
+    w.WriteStartArray();
+    w.WriteValue(all);
+    w.WriteEndArray();
+    EXPECT_TRUE(w.ToString() == QString::fromUtf8(QJsonDocument(QJsonArray{all}).toJson(QJsonDocument::Compact)));
 }
