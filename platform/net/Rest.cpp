@@ -186,6 +186,9 @@ void TRESTRequest::Execute()
         bodyType = QStringLiteral("application/x-www-form-urlencoded");
     }
     if (bodyType.isEmpty()) bodyType = Client->ContentType.isEmpty() ? QStringLiteral("application/json") : Client->ContentType;
+    // GET and DELETE go without a body, as the component sends them: a look-up given
+    // "{}" as content still asks with the address alone.
+    if (Method == TRESTRequestMethod::rmGET || Method == TRESTRequestMethod::rmDELETE) body.clear();
 
     const QString url = FullResource();
     TRESTResponse local;

@@ -3,6 +3,8 @@
 // TRESTResponse and the authenticators), over TIdHTTP. A request is its resource
 // joined to the client's base address with "/", URL-segment parameters ("{id}")
 // filled in, query parameters appended, header parameters sent and a body.
+// GET and DELETE send no body (one given is dropped); body fields of other methods go
+// out as an application/x-www-form-urlencoded form when no body was given.
 // Error statuses do not raise: the response carries the status and the content,
 // except that statuses of 500 and above raise ERESTException while
 // RaiseExceptionOn500 is on (the default). Transport failures raise the HTTP

@@ -340,3 +340,28 @@ TEST(Json, TextsAreEscapedAsQtEscapesThem)
     w.WriteEndArray();
     EXPECT_TRUE(w.ToString() == QString::fromUtf8(QJsonDocument(QJsonArray{all}).toJson(QJsonDocument::Compact)));
 }
+
+TEST(Rest, GetAndDeleteSendNoBody)
+{
+    HttpTestServer srv;
+    ASSERT_TRUE(srv.Listen());
+    TRESTClient client(srv.BaseUrl());
+    TRESTResponse response;
+    TRESTRequest request(&client, &response);
+    for (TRESTRequestMethod m : {TRESTRequestMethod::rmGET, TRESTRequestMethod::rmDELETE, TRESTRequestMethod::rmPUT}) {
+        request.ResetToDefaults();
+        request.Method = m;
+        request.Resource = "veiculo";
+        request.AddBody("{}");
+        request.Execute();
+        const HttpTestRequest& r = srv.Requests.last();
+        EXPECT_EQ(r.method, RESTMethodName(m).toLatin1());
+        if (m == TRESTRequestMethod::rmPUT) {
+            EXPECT_EQ(r.body, "{}");
+            EXPECT_EQ(r.Header("content-type"), "application/json");
+        } else {
+            EXPECT_TRUE(r.body.isEmpty()) << r.method.constData();
+            EXPECT_FALSE(r.Has("content-type")) << r.method.constData();
+        }
+    }
+}
