@@ -199,6 +199,8 @@ TExecResult TDBDataSet::Run(const QString& sql, TParams& params, bool expectRows
         TParam* p = params.FindParam(n);
         if (!p || !p->Bound())
             DatabaseError(QStringLiteral("No value for parameter '%1'").arg(n));
+        if (p->IsList())
+            DatabaseError(QStringLiteral("Parameter '%1' holds a list of values; lists are bound in queries only").arg(n));
         TBoundValue b = p->ToBoundValue();
         b.Name = n;
         st.Params.push_back(b);

@@ -278,6 +278,11 @@ TEST(StoredFunctions, HashParametersAndTheResult)
     EXPECT_EQ(BoundNames(st), QStringList({"Result", "SEQUENCIAL_NOTA_ENTRADA#", "CODIGO_MATERIAL#"}));
     EXPECT_EQ(st.Param("CODIGO_MATERIAL#"), Variant(1234.0));
     EXPECT_EQ(ParseSQL(sp.CallText()).PositionalSQL, "BEGIN ? := NORVA_MAT.F_UNIDADE_COMPRA(?, ?); END;");
+    // A routine's argument is one value: a list is refused, not bound as NULL.
+    sp.ParamByName("CODIGO_MATERIAL#").AsList({1, 2});
+    const size_t ran = db->Executed().size();
+    EXPECT_THROW(sp.ExecProc(), EDatabaseError);
+    EXPECT_EQ(db->Executed().size(), ran);
 }
 
 TEST(RefreshRecord, TheServerValuesComeInAndTheRecordIsClean)
