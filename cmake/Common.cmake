@@ -156,7 +156,7 @@ function(nf_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   # A fixture in an anonymous namespace is file-local either way; in a unity batch GCC
   # warns about it only because the test file is no longer the main file.
-  target_compile_options(${name} PRIVATE -Wall -Wno-unused-parameter -Wno-subobject-linkage)
+  target_compile_options(${name} PRIVATE -Wall -Wno-unused-parameter $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   nf_unity(${name} ${A_SOURCES})
   include(GoogleTest)
   gtest_discover_tests(${name}
