@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config git mold time
+  build-essential clang cmake ninja-build ccache pkg-config git mold time
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql
   qt6-serialport-dev libqt6svg6
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -10,6 +10,14 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-10G}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 JOBS="${JOBS:-$(nproc)}"
 
+# clang compiles this tree in about half the time GCC takes (same libstdc++, same
+# warnings); CC/CXX choose another compiler.
+if [ -z "${CXX:-}" ] && command -v clang++ >/dev/null 2>&1; then
+  export CC=clang CXX=clang++
+fi
+
 nf_configure() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" >/dev/null
+  local dir="${1:-$BUILD_DIR}"
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" \
+    -DCMAKE_C_COMPILER="${CC:-cc}" -DCMAKE_CXX_COMPILER="${CXX:-c++}" >/dev/null
 }

@@ -538,6 +538,7 @@ def gen_header(t, unit):
             w('using %s = std::vector<%s>;' % (name, item_type(t, a['item'])))
             w('extern const TXSArrayInfo %s_XSInfo;' % name)
     w('')
+    deferred = []
     for r in record_order(t):
         base = r.base or 'TRemotable'
         w('class %s : public %s {' % (r.name, base))
@@ -553,11 +554,15 @@ def gen_header(t, unit):
             ft = field_type(t, m.type)
             flag = not always_written(r, m)
             w('    const %s& Get_%s() const { return F%s; }' % (ft, m.name, m.name))
-            if flag:
-                w('    void Set_%s(%s v) { F%s = std::move(v); F%s_Specified = true; }' % (m.name, ft, m.name, m.name))
-                w('    bool %s_Specified() const { return F%s_Specified; }' % (m.name, m.name))
+            body = '{ F%s = std::move(v);%s }' % (m.name, ' F%s_Specified = true;' % m.name if flag else '')
+            if m.type in t.arrays:
+                # The items may be records declared further down: defined after them all.
+                w('    void Set_%s(%s v);' % (m.name, ft))
+                deferred.append('inline void %s::Set_%s(%s v) %s' % (r.name, m.name, ft, body))
             else:
-                w('    void Set_%s(%s v) { F%s = std::move(v); }' % (m.name, ft, m.name))
+                w('    void Set_%s(%s v) %s' % (m.name, ft, body))
+            if flag:
+                w('    bool %s_Specified() const { return F%s_Specified; }' % (m.name, m.name))
         w('')
         w('protected:')
         w('    bool SOAPReadMember(TSoapReader& r, _xmlNode* child, const char* name) override;')
@@ -565,7 +570,10 @@ def gen_header(t, unit):
         w('private:')
         for m in r.members:
             ft = field_type(t, m.type)
-            w('    %s F%s{};' % (ft, m.name))
+            # An array of a record declared further down must not be built here: its
+            # item type is complete only in the generated source.
+            init = '' if m.type in t.arrays else '{}'
+            w('    %s F%s%s;' % (ft, m.name, init))
             if not always_written(r, m):
                 w('    bool F%s_Specified = false;' % m.name)
         w('};')
@@ -579,6 +587,10 @@ def gen_header(t, unit):
             w('    std::unique_ptr<TRemotable> Clone() const override;')
             w('};')
             w('')
+    for line in deferred:
+        w(line)
+    if deferred:
+        w('')
     for i in t.interfaces:
         w('class %s : public IInvokable {' % i.name)
         w('public:')
