@@ -42,10 +42,39 @@ QStringList SplitFields(const QString& s)
 
 // ---------------------------------------------------------------- records
 
-Variant TcxGridRecord::Values(int itemIndex) const { return GridView->RecordValue(RecordIndex, GridView->Columns(itemIndex)); }
-QString TcxGridRecord::DisplayTexts(int itemIndex) const { return GridView->RecordText(RecordIndex, GridView->Columns(itemIndex)); }
-bool TcxGridRecord::Focused() const { return GridView->focusedRecord_ == RecordIndex; }
-bool TcxGridRecord::Selected() const { return GridView->RecordSelected(RecordIndex); }
+// A group row reads no record: its values are Null and its cells have no text.
+Variant TcxGridRecord::Values(int itemIndex) const
+{
+    TcxGridColumn* c = GridView->Columns(itemIndex);
+    return IsData() ? GridView->RecordValue(RecordIndex, c) : Variant(Null);
+}
+
+QString TcxGridRecord::DisplayTexts(int itemIndex) const
+{
+    TcxGridColumn* c = GridView->Columns(itemIndex);
+    return IsData() ? GridView->RecordText(RecordIndex, c) : QString();
+}
+
+QString TcxGridRecord::GroupText() const
+{
+    if (IsData() || !GroupedColumn || GroupRecords.empty()) return QString();
+    QString text = GroupedColumn->Caption() + QStringLiteral(" : ") + GridView->RecordText(GroupRecords.front(), GroupedColumn);
+    if (GridView->OnGetGroupRowText) GridView->OnGetGroupRowText(GridView, const_cast<TcxGridRecord*>(this), text);
+    const TcxDataSummary& s = GridView->DataController.Summary;
+    QStringList sums;
+    for (int i = 0; i < s.GroupSummaryCount(); ++i)
+        if (const QString t = s.GroupSummaryTexts(this, i); !t.isEmpty()) sums << t;
+    if (!sums.isEmpty()) text += QStringLiteral(" (") + sums.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return text;
+}
+
+bool TcxGridRecord::Focused() const
+{
+    if (!IsData()) return GridView->focusedGroup_ == GroupKey;
+    return GridView->focusedGroup_.isEmpty() && GridView->focusedRecord_ == RecordIndex;
+}
+
+bool TcxGridRecord::Selected() const { return IsData() && GridView->RecordSelected(RecordIndex); }
 
 // ---------------------------------------------------------------- columns
 
@@ -105,6 +134,15 @@ void TcxGridColumn::SortOrder(TcxDataSortOrder s)
     }
 }
 
+void TcxGridColumn::GroupIndex(int i)
+{
+    groupIndex_ = i;
+    if (view_) {
+        view_->dirty_ = true;
+        view_->Invalidate();
+    }
+}
+
 void TcxGridColumn::SortIndex(int i)
 {
     sortIndex_ = i;
@@ -147,11 +185,28 @@ TcxGridSummaryItem* TcxDataSummary::Add(TcxGridColumn* column, TcxSummaryKind ki
     return it;
 }
 
-Variant TcxDataSummary::FooterSummaryValues(int i) const
+TcxGridSummaryItem* TcxDataSummary::DefaultGroupSummaryItems(int i) const
 {
-    TcxGridSummaryItem* it = FooterSummaryItems(i);
-    const auto& rows = view_->RowRecords();
-    if (it->Kind == skCount) return Variant(static_cast<int>(rows.size()));
+    if (i < 0 || i >= GroupSummaryCount()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return groupItems_[static_cast<size_t>(i)].get();
+}
+
+TcxGridSummaryItem* TcxDataSummary::AddGroupItem(TcxGridColumn* column, TcxSummaryKind kind, const QString& format)
+{
+    groupItems_.push_back(std::make_unique<TcxGridSummaryItem>());
+    TcxGridSummaryItem* it = groupItems_.back().get();
+    it->Column = column;
+    it->Kind = kind;
+    it->Format = format;
+    it->Index = GroupSummaryCount() - 1;
+    if (view_) view_->Invalidate();
+    return it;
+}
+
+// The summary of an item over some records (Null when none has a value; count: the records).
+Variant TcxDataSummary::ValueOver(const TcxGridSummaryItem* it, const std::vector<int>& records) const
+{
+    if (it->Kind == skCount) return Variant(static_cast<int>(records.size()));
     if (it->Kind == skNone) return Variant(Null);
     TDataSet* ds = view_->DataController.DataSet();
     const QString name = it->FieldName.isEmpty() && it->Column ? it->Column->DataBinding.FieldName : it->FieldName;
@@ -159,7 +214,7 @@ Variant TcxDataSummary::FooterSummaryValues(int i) const
     if (!f) return Variant(Null);
     double sum = 0, mn = 0, mx = 0;
     int n = 0;
-    for (int rec : rows) {
+    for (int rec : records) {
         TDataSet::TRecordPeek peek(*ds, rec + 1);
         if (f->IsNull()) continue;
         const double v = f->AsFloat();
@@ -179,18 +234,32 @@ Variant TcxDataSummary::FooterSummaryValues(int i) const
     }
 }
 
-QString TcxDataSummary::FooterSummaryTexts(int i) const
+QString TcxDataSummary::TextOf(TcxGridSummaryItem* it, const Variant& v, bool footer) const
 {
-    TcxGridSummaryItem* it = FooterSummaryItems(i);
-    const Variant v = FooterSummaryValues(i);
     QString text;
     if (!v.IsNullOrEmpty()) {
         if (!it->Format.isEmpty()) text = FormatFloat(it->Format, v.ToDouble());
         else if (it->Kind == skCount) text = QString::number(v.ToInt());
         else text = FloatToStr(v.ToDouble());
     }
-    if (it->OnGetText) it->OnGetText(it, v, true, text);
+    if (it->OnGetText) it->OnGetText(it, v, footer, text);
     return text;
+}
+
+Variant TcxDataSummary::FooterSummaryValues(int i) const { return ValueOver(FooterSummaryItems(i), view_->RowRecords()); }
+
+QString TcxDataSummary::FooterSummaryTexts(int i) const { return TextOf(FooterSummaryItems(i), FooterSummaryValues(i), true); }
+
+Variant TcxDataSummary::GroupSummaryValues(const TcxGridRecord* groupRow, int i) const
+{
+    TcxGridSummaryItem* it = DefaultGroupSummaryItems(i);
+    if (!groupRow || groupRow->IsData()) throw EInvalidOperation(QStringLiteral("A group summary needs a group row"));
+    return ValueOver(it, groupRow->GroupRecords);
+}
+
+QString TcxDataSummary::GroupSummaryTexts(const TcxGridRecord* groupRow, int i) const
+{
+    return TextOf(DefaultGroupSummaryItems(i), GroupSummaryValues(groupRow, i), false);
 }
 
 // ---------------------------------------------------------------- filter
@@ -315,9 +384,9 @@ int TcxGridDataController::FocusedRecordIndex() const { return view_->focusedRec
 
 void TcxGridDataController::FocusedRecordIndex(int r)
 {
-    const auto& rows = view_->RowRecords();
-    auto it = std::find(rows.begin(), rows.end(), r);
-    if (it != rows.end()) view_->FocusRowInternal(static_cast<int>(it - rows.begin()), true);
+    view_->RowRecords();
+    if (r >= 0 && r < static_cast<int>(view_->rowOfRecord_.size()) && view_->rowOfRecord_[static_cast<size_t>(r)] >= 0)
+        view_->FocusRowInternal(view_->rowOfRecord_[static_cast<size_t>(r)], true);
 }
 
 int TcxGridDataController::FocusedRowIndex() const { return view_->Controller.FocusedRowIndex(); }
@@ -329,6 +398,8 @@ void TcxGridDataController::TGroups::FullExpand() { dc->view_->FullExpand(); }
 void TcxGridDataController::TGroups::FullCollapse()
 {
     dc->view_->expanded_.clear();
+    dc->view_->expandedGroups_.clear();
+    dc->view_->dirty_ = true;
     dc->view_->Invalidate();
 }
 
@@ -344,13 +415,17 @@ void TcxGridDataController::Cancel()
 
 // ---------------------------------------------------------------- view data and controller
 
-int TcxGridViewData::RowCount() const { return static_cast<int>(view_->RowRecords().size()); }
+int TcxGridViewData::RowCount() const
+{
+    view_->RowRecords();
+    return static_cast<int>(view_->rowObjects_.size());
+}
 
 TcxGridRecord* TcxGridViewData::Rows(int i) const
 {
-    view_->RowRecords();
-    if (i < 0 || i >= static_cast<int>(view_->rowObjects_.size())) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
-    return view_->rowObjects_[static_cast<size_t>(i)].get();
+    TcxGridRecord* r = view_->RowAt(i);
+    if (!r) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return r;
 }
 
 TcxGridRecord* TcxGridController::FocusedRecord() const
@@ -359,13 +434,19 @@ TcxGridRecord* TcxGridController::FocusedRecord() const
     return row < 0 ? nullptr : view_->ViewData.Rows(row);
 }
 
-int TcxGridController::FocusedRecordIndex() const { return view_->focusedRecord_; }
+// A focused group row has no record.
+int TcxGridController::FocusedRecordIndex() const { return view_->focusedGroup_.isEmpty() ? view_->focusedRecord_ : -1; }
 
 int TcxGridController::FocusedRowIndex() const
 {
-    const auto& rows = view_->RowRecords();
-    auto it = std::find(rows.begin(), rows.end(), view_->focusedRecord_);
-    return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
+    view_->RowRecords();
+    if (!view_->focusedGroup_.isEmpty()) {
+        for (const auto& o : view_->rowObjects_)
+            if (!o->IsData() && o->GroupKey == view_->focusedGroup_) return o->Index;
+        return -1;
+    }
+    const int rec = view_->focusedRecord_;
+    return rec >= 0 && rec < static_cast<int>(view_->rowOfRecord_.size()) ? view_->rowOfRecord_[static_cast<size_t>(rec)] : -1;
 }
 
 void TcxGridController::FocusedRowIndex(int row) { view_->FocusRowInternal(row, true); }
@@ -422,6 +503,8 @@ TcxCustomGridTableView::TcxCustomGridTableView(TComponent* owner) : TcxCustomGri
     l.OnActiveChanged = [this] {
         selected_.clear();
         expanded_.clear();
+        expandedGroups_.clear();
+        focusedGroup_.clear();
         TDataSet* ds = DataController.DataSet();
         focusedRecord_ = ds && ds->Active() && !ds->IsEmpty() ? ds->RecNo() - 1 : -1;
         DataChanged();
@@ -544,20 +627,31 @@ void TcxCustomGridTableView::Scrolled()
     TDataSet* ds = DataController.DataSet();
     if (!ds || !ds->Active() || ds->IsEmpty()) return;
     const int rec = ds->RecNo() - 1;
-    if (rec == focusedRecord_) return;
-    const auto& rows = RowRecords();
-    auto it = std::find(rows.begin(), rows.end(), rec);
-    if (it == rows.end()) {
+    if (rec == focusedRecord_ && focusedGroup_.isEmpty()) return;
+    RowRecords();
+    const int row = rec < static_cast<int>(rowOfRecord_.size()) ? rowOfRecord_[static_cast<size_t>(rec)] : -1;
+    if (row < 0) {
+        // A record no row shows (filtered out, or under a closed group) keeps the focus.
         focusedRecord_ = rec;
+        focusedGroup_.clear();
         return;
     }
-    FocusRowInternal(static_cast<int>(it - rows.begin()), false);
+    FocusRowInternal(row, false);
 }
 
 const std::vector<int>& TcxCustomGridTableView::RowRecords() const
 {
     if (dirty_ || !built_) Rebuild();
     return rows_;
+}
+
+std::vector<TcxGridColumn*> TcxCustomGridTableView::GroupedColumns() const
+{
+    std::vector<TcxGridColumn*> g;
+    for (TcxGridColumn* c : columns_)
+        if (c->groupIndex_ >= 0) g.push_back(c);
+    std::stable_sort(g.begin(), g.end(), [](TcxGridColumn* a, TcxGridColumn* b) { return a->groupIndex_ < b->groupIndex_; });
+    return g;
 }
 
 void TcxCustomGridTableView::Rebuild() const
@@ -573,42 +667,99 @@ void TcxCustomGridTableView::Rebuild() const
     rows_.clear();
     for (int r = 0; r < n; ++r)
         if (!DataController.Filter.active_ || DataController.Filter.Accept(*this, r)) rows_.push_back(r);
+    // Grouped columns order first (ascending unless the column says otherwise), then the sorted ones.
+    const std::vector<TcxGridColumn*> grouped = GroupedColumns();
     std::vector<TcxGridColumn*> sorted;
     for (TcxGridColumn* c : columns_)
-        if (c->sortOrder_ != soNone) sorted.push_back(c);
+        if (c->sortOrder_ != soNone && c->groupIndex_ < 0) sorted.push_back(c);
     std::stable_sort(sorted.begin(), sorted.end(), [](TcxGridColumn* a, TcxGridColumn* b) { return a->sortIndex_ < b->sortIndex_; });
+    sorted.insert(sorted.begin(), grouped.begin(), grouped.end());
+    std::vector<std::vector<Variant>> keys(static_cast<size_t>(n));
     if (!sorted.empty()) {
-        std::vector<std::vector<Variant>> keys(static_cast<size_t>(n));
         for (int r : rows_)
             for (TcxGridColumn* c : sorted) keys[static_cast<size_t>(r)].push_back(RecordValue(r, c));
         std::stable_sort(rows_.begin(), rows_.end(), [&](int a, int b) {
             for (size_t k = 0; k < sorted.size(); ++k) {
                 const int c = CompareValues(keys[static_cast<size_t>(a)][k], keys[static_cast<size_t>(b)][k]);
-                if (c != 0) return sorted[k]->sortOrder_ == soAscending ? c < 0 : c > 0;
+                if (c != 0) return sorted[k]->sortOrder_ == soDescending ? c > 0 : c < 0;
             }
             return false;
         });
     }
     rowObjects_.clear();
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        auto o = std::make_unique<TcxGridRecord>();
-        o->Index = static_cast<int>(i);
-        o->RecordIndex = rows_[i];
-        o->GridView = const_cast<TcxCustomGridTableView*>(this);
-        o->Expanded = std::find(expanded_.begin(), expanded_.end(), rows_[i]) != expanded_.end();
-        rowObjects_.push_back(std::move(o));
-    }
+    rowOfRecord_.assign(static_cast<size_t>(n), -1);
+    if (grouped.empty())
+        for (int r : rows_) AddDataRow(r, 0);
+    else
+        BuildGroupRows(grouped, keys, 0, 0, rows_.size(), QString());
     dirty_ = false;
     built_ = true;
     builtCount_ = n;
 }
 
+void TcxCustomGridTableView::AddDataRow(int rec, int level) const
+{
+    auto o = std::make_unique<TcxGridRecord>();
+    o->Index = static_cast<int>(rowObjects_.size());
+    o->RecordIndex = rec;
+    o->Level = level;
+    o->GridView = const_cast<TcxCustomGridTableView*>(this);
+    o->Expanded = std::find(expanded_.begin(), expanded_.end(), rec) != expanded_.end();
+    rowOfRecord_[static_cast<size_t>(rec)] = o->Index;
+    rowObjects_.push_back(std::move(o));
+}
+
+// The group rows of one level over rows_[from, to): one per run of equal values of the
+// level's column; an open group shows the next level, or its records at the last one.
+void TcxCustomGridTableView::BuildGroupRows(const std::vector<TcxGridColumn*>& grouped, const std::vector<std::vector<Variant>>& keys, int level,
+                                            size_t from, size_t to, const QString& parentKey) const
+{
+    const auto key = [&](size_t i) -> const Variant& { return keys[static_cast<size_t>(rows_[i])][static_cast<size_t>(level)]; };
+    for (size_t i = from; i < to;) {
+        size_t j = i + 1;
+        while (j < to && CompareValues(key(j), key(i)) == 0) ++j;
+        auto g = std::make_unique<TcxGridRecord>();
+        g->Index = static_cast<int>(rowObjects_.size());
+        g->Kind = rkGroup;
+        g->Level = level;
+        g->GridView = const_cast<TcxCustomGridTableView*>(this);
+        g->GroupedColumn = grouped[static_cast<size_t>(level)];
+        g->GroupValue = key(i);
+        g->GroupRecords.assign(rows_.begin() + static_cast<std::ptrdiff_t>(i), rows_.begin() + static_cast<std::ptrdiff_t>(j));
+        g->GroupKey = parentKey + QChar(0x1E) + (key(i).IsNullOrEmpty() ? QString() : key(i).ToString());
+        g->Expanded = expandedGroups_.contains(g->GroupKey);
+        const bool open = g->Expanded;
+        const QString k = g->GroupKey;
+        rowObjects_.push_back(std::move(g));
+        if (open) {
+            if (level + 1 < static_cast<int>(grouped.size()))
+                BuildGroupRows(grouped, keys, level + 1, i, j, k);
+            else
+                for (size_t r = i; r < j; ++r) AddDataRow(rows_[r], level + 1);
+        }
+        i = j;
+    }
+}
+
+TcxGridRecord* TcxCustomGridTableView::RowAt(int row) const
+{
+    RowRecords();
+    return row >= 0 && row < static_cast<int>(rowObjects_.size()) ? rowObjects_[static_cast<size_t>(row)].get() : nullptr;
+}
+
+// The data row at a row index; a group row or an index out of range gives nullptr.
+TcxGridRecord* TcxCustomGridTableView::DataRow(int row) const
+{
+    TcxGridRecord* r = RowAt(row);
+    return r && r->IsData() ? r : nullptr;
+}
+
 TcxGridRecord* TcxCustomGridTableView::RecordObject(int recordIndex) const
 {
     RowRecords();
-    for (auto& o : rowObjects_)
-        if (o->RecordIndex == recordIndex) return o.get();
-    // A record the filter hides: a loose record object.
+    if (recordIndex >= 0 && recordIndex < static_cast<int>(rowOfRecord_.size()) && rowOfRecord_[static_cast<size_t>(recordIndex)] >= 0)
+        return rowObjects_[static_cast<size_t>(rowOfRecord_[static_cast<size_t>(recordIndex)])].get();
+    // A record no row shows (filtered out, under a closed group): a loose record object.
     scratch_ = std::make_unique<TcxGridRecord>();
     scratch_->Index = -1;
     scratch_->RecordIndex = recordIndex;
@@ -653,13 +804,25 @@ bool TcxCustomGridTableView::RecordSelected(int rec) const
 
 void TcxCustomGridTableView::FocusRowInternal(int row, bool moveDataSet)
 {
-    const auto& rows = RowRecords();
-    if (row < 0 || row >= static_cast<int>(rows.size())) return;
-    const int rec = rows[static_cast<size_t>(row)];
-    if (rec == focusedRecord_ && !moveDataSet) return;
+    TcxGridRecord* target = RowAt(row);
+    if (!target) return;
+    TcxGridRecord* prev = Controller.FocusedRecord();
+    if (!target->IsData()) {
+        // A group row takes the focus without moving the data set.
+        if (focusedGroup_ == target->GroupKey) return;
+        const QString key = target->GroupKey;
+        focusedGroup_ = key;
+        if (OnFocusedRecordChanged) OnFocusedRecordChanged(this, prev, target, true);
+        Invalidate();
+        return;
+    }
+    const int rec = target->RecordIndex;
+    const bool wasGroup = !focusedGroup_.isEmpty();
+    if (rec == focusedRecord_ && !wasGroup && !moveDataSet) return;
     const int prevRec = focusedRecord_;
-    TcxGridRecord* prev = prevRec >= 0 ? RecordObject(prevRec) : nullptr;
+    const QString prevGroup = focusedGroup_;
     focusedRecord_ = rec;
+    focusedGroup_.clear();
     if (moveDataSet) {
         TDataSet* ds = DataController.DataSet();
         if (ds && ds->Active() && ds->RecNo() != rec + 1) {
@@ -669,12 +832,13 @@ void TcxCustomGridTableView::FocusRowInternal(int row, bool moveDataSet)
             } catch (...) {
                 syncing_ = false;
                 focusedRecord_ = prevRec;
+                focusedGroup_ = prevGroup;
                 throw;
             }
             syncing_ = false;
         }
     }
-    if (prevRec != rec && OnFocusedRecordChanged) OnFocusedRecordChanged(this, prev, RecordObject(rec), true);
+    if ((prevRec != rec || wasGroup) && OnFocusedRecordChanged) OnFocusedRecordChanged(this, prev, RecordObject(rec), true);
     Invalidate();
 }
 
@@ -686,24 +850,55 @@ void TcxCustomGridTableView::Invalidate()
 
 bool TcxCustomGridTableView::RowExpanded(int row) const
 {
-    const auto& rows = RowRecords();
-    if (row < 0 || row >= static_cast<int>(rows.size())) return false;
-    return std::find(expanded_.begin(), expanded_.end(), rows[static_cast<size_t>(row)]) != expanded_.end();
+    TcxGridRecord* r = RowAt(row);
+    return r && r->Expanded;
 }
 
 void TcxCustomGridTableView::RowExpanded(int row, bool e)
 {
-    const auto& rows = RowRecords();
-    if (row < 0 || row >= static_cast<int>(rows.size())) return;
-    const int rec = rows[static_cast<size_t>(row)];
-    auto it = std::find(expanded_.begin(), expanded_.end(), rec);
-    if (e && it == expanded_.end()) expanded_.push_back(rec);
-    if (!e && it != expanded_.end()) expanded_.erase(it);
-    rowObjects_[static_cast<size_t>(row)]->Expanded = e;
+    TcxGridRecord* r = RowAt(row);
+    if (!r || r->Expanded == e) return;
+    if (r->IsData()) {
+        // A master row: its details show or hide; the rows stay.
+        const int rec = r->RecordIndex;
+        auto it = std::find(expanded_.begin(), expanded_.end(), rec);
+        if (e && it == expanded_.end()) expanded_.push_back(rec);
+        if (!e && it != expanded_.end()) expanded_.erase(it);
+        r->Expanded = e;
+        return;
+    }
+    const QString key = r->GroupKey;
+    if (e) expandedGroups_.insert(key);
+    else expandedGroups_.remove(key);
+    r->Expanded = e;
+    // The handler sees the row before the rows under it come or go.
+    if (e && OnGroupRowExpanded) OnGroupRowExpanded(this, r);
+    if (!e && OnGroupRowCollapsed) OnGroupRowCollapsed(this, r);
+    // Closing a group with the focus inside moves the focus to the group row.
+    const bool focusInside = !e && focusedGroup_.isEmpty() && Controller.FocusedRowIndex() > row &&
+                             std::find(r->GroupRecords.begin(), r->GroupRecords.end(), focusedRecord_) != r->GroupRecords.end();
+    dirty_ = true;
+    if (focusInside) {
+        const int prevRec = focusedRecord_;
+        focusedGroup_ = key;
+        if (OnFocusedRecordChanged) OnFocusedRecordChanged(this, RecordObject(prevRec), RowAt(row), true);
+    }
+    Invalidate();
 }
 
 void TcxCustomGridTableView::FullExpand()
 {
+    // Each pass opens the groups the previous one brought into view.
+    for (bool opened = true; opened;) {
+        opened = false;
+        RowRecords();
+        for (const auto& o : rowObjects_)
+            if (!o->IsData() && !expandedGroups_.contains(o->GroupKey)) {
+                expandedGroups_.insert(o->GroupKey);
+                opened = true;
+            }
+        if (opened) dirty_ = true;
+    }
     for (int r : RowRecords())
         if (std::find(expanded_.begin(), expanded_.end(), r) == expanded_.end()) expanded_.push_back(r);
     for (auto& o : rowObjects_) o->Expanded = true;
@@ -735,6 +930,22 @@ std::vector<int> TcxCustomGridTableView::DetailRecords(const TcxCustomGridTableV
     return out;
 }
 
+TcxGridRecord* TcxCustomGridTableView::DetailRow(const TcxCustomGridTableView& master, int masterRecord, int i) const
+{
+    const std::vector<int> recs = DetailRecords(master, masterRecord);
+    if (i < 0 || i >= static_cast<int>(recs.size())) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    auto o = std::make_unique<TcxGridRecord>();
+    o->Index = i;
+    o->RecordIndex = recs[static_cast<size_t>(i)];
+    o->Kind = rkDetail;
+    o->Level = 1;
+    o->GridView = const_cast<TcxCustomGridTableView*>(this);
+    // Kept for the handlers of one painting; a few hundred rows at most.
+    if (detailRows_.size() > 512) detailRows_.clear();
+    detailRows_.push_back(std::move(o));
+    return detailRows_.back().get();
+}
+
 void TcxCustomGridTableView::Validate(TcxGridColumn* c, Variant& v)
 {
     if (!c->Properties.OnValidate) return;
@@ -749,8 +960,8 @@ void TcxCustomGridTableView::Validate(TcxGridColumn* c, Variant& v)
 
 void TcxCustomGridTableView::Write(int row, TcxGridColumn* c, const Variant& v)
 {
-    const auto& rows = RowRecords();
-    if (row < 0 || row >= static_cast<int>(rows.size())) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(row));
+    if (!RowAt(row)) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(row));
+    if (!DataRow(row)) throw EInvalidOperation(QStringLiteral("A group row has no record to edit"));
     TDataSet* ds = DataController.DataSet();
     TField* f = c->Field();
     if (!ds || !f) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(c->DataBinding.FieldName));
@@ -765,9 +976,9 @@ void TcxCustomGridTableView::ToggleCheck(int row, TcxGridColumn* c)
 {
     if (!c || c->Properties.Kind != ceCheckBox) return;
     if (!OptionsData.Editing || !c->Options.Editing || c->Properties.ReadOnly) return;
-    const auto& rows = RowRecords();
-    if (row < 0 || row >= static_cast<int>(rows.size())) return;
-    const Variant cur = RecordValue(rows[static_cast<size_t>(row)], c);
+    TcxGridRecord* r = DataRow(row);
+    if (!r) return;
+    const Variant cur = RecordValue(r->RecordIndex, c);
     Variant next = !cur.IsNullOrEmpty() && cur == c->Properties.ValueChecked ? c->Properties.ValueUnchecked : c->Properties.ValueChecked;
     Validate(c, next);
     Write(row, c, next);
@@ -784,9 +995,15 @@ void TcxCustomGridTableView::SetEditValue(int row, TcxGridColumn* c, const Varia
 
 void TcxCustomGridTableView::ClickCell(int row, TcxGridColumn* c, TShiftState shift)
 {
-    const auto& rows = RowRecords();
-    if (row < 0 || row >= static_cast<int>(rows.size())) return;
-    const int rec = rows[static_cast<size_t>(row)];
+    TcxGridRecord* target = RowAt(row);
+    if (!target) return;
+    if (!target->IsData()) {
+        // A click on a group row focuses it and opens or closes it.
+        FocusRowInternal(row, true);
+        RowExpanded(row, !target->Expanded);
+        return;
+    }
+    const int rec = target->RecordIndex;
     const int anchorRow = Controller.FocusedRowIndex();
     FocusRowInternal(row, true);
     if (c && c->Options.Focusing) Controller.FocusedColumn(c);
@@ -795,11 +1012,10 @@ void TcxCustomGridTableView::ClickCell(int row, TcxGridColumn* c, TShiftState sh
         if (it == selected_.end()) selected_.push_back(rec);
         else selected_.erase(it);
     } else if (OptionsSelection.MultiSelect && (shift & ssShift) && anchorRow >= 0) {
+        // The range takes the data rows between the two; group rows select nothing.
         const int from = std::min(anchorRow, row), to = std::max(anchorRow, row);
-        for (int r = from; r <= to; ++r) {
-            const int x = RowRecords()[static_cast<size_t>(r)];
-            if (!RecordSelected(x)) selected_.push_back(x);
-        }
+        for (int r = from; r <= to; ++r)
+            if (TcxGridRecord* x = DataRow(r); x && !RecordSelected(x->RecordIndex)) selected_.push_back(x->RecordIndex);
     } else {
         selected_ = {rec};
     }
@@ -811,11 +1027,12 @@ void TcxCustomGridTableView::ClickCell(int row, TcxGridColumn* c, TShiftState sh
 
 void TcxCustomGridTableView::DblClickCell(int row, TcxGridColumn* c)
 {
-    const auto& rows = RowRecords();
-    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    TcxGridRecord* target = RowAt(row);
+    if (!target) return;
     FocusRowInternal(row, true);
+    if (!target->IsData()) return;
     bool handled = false;
-    if (OnCellDblClick) OnCellDblClick(this, RecordObject(rows[static_cast<size_t>(row)]), c, 0, handled);
+    if (OnCellDblClick) OnCellDblClick(this, RecordObject(target->RecordIndex), c, 0, handled);
     if (!handled && OnDblClick) OnDblClick(this);
 }
 
@@ -899,13 +1116,36 @@ void TcxCustomGridTableView::PaintCell(QPainter* p, const QRect& r, int rec, int
     RunGuarded([&] { Draw(cv, r, rec, rowNo, c, selected, focused, nullptr); });
 }
 
+void TcxCustomGridTableView::PaintGroupRow(QPainter* p, const QRect& r, int row)
+{
+    TcxGridRecord* g = RowAt(row);
+    if (!g || g->IsData()) return;
+    const QPalette pal = QApplication::palette();
+    const QRect area = r.adjusted(14 * g->Level, 0, 0, 0);
+    p->fillRect(r, pal.color(QPalette::Base));
+    p->fillRect(area, g->Focused() ? ToQColor(Styles.Selection) : pal.color(QPalette::Button));
+    const QRect box(area.left() + 3, area.center().y() - 4, 9, 9);
+    p->setPen(pal.color(QPalette::Mid));
+    p->drawRect(box);
+    p->setPen(pal.color(g->Focused() ? QPalette::HighlightedText : QPalette::ButtonText));
+    p->drawLine(box.left() + 2, box.center().y(), box.right() - 2, box.center().y());
+    if (!g->Expanded) p->drawLine(box.center().x(), box.top() + 2, box.center().x(), box.bottom() - 2);
+    QString text;
+    RunGuarded([&] { text = g->GroupText(); });
+    p->drawText(area.adjusted(18, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
 TCellStyle TcxCustomGridTableView::CellStyle(int row, TcxGridColumn* c)
 {
     TCellStyle s;
-    const auto& rows = RowRecords();
-    if (row < 0 || row >= static_cast<int>(rows.size())) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(row));
-    const int rec = rows[static_cast<size_t>(row)];
-    const bool selected = RecordSelected(rec) || rec == focusedRecord_;
+    TcxGridRecord* target = RowAt(row);
+    if (!target) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(row));
+    if (!target->IsData()) {
+        s.Text = target->GroupText();
+        return s;
+    }
+    const int rec = target->RecordIndex;
+    const bool selected = target->Selected() || target->Focused();
     TCanvas cv;
     Draw(cv, QRect(), rec, row, c, selected, selected && focusedColumn_ == c, &s);
     return s;
@@ -1000,8 +1240,9 @@ public:
         if (!parent.isValid()) return m->ViewData.RowCount();
         if (parent.internalId() != 0) return 0;
         TcxCustomGridTableView* d = Detail();
-        if (!d || parent.row() >= m->ViewData.RowCount()) return 0;
-        return static_cast<int>(d->DetailRecords(*m, m->RowRecords()[static_cast<size_t>(parent.row())]).size());
+        TcxGridRecord* r = m->RowAt(parent.row());
+        if (!d || !r || !r->IsData()) return 0;
+        return static_cast<int>(d->DetailRecords(*m, r->RecordIndex).size());
     }
     int columnCount(const QModelIndex& = QModelIndex()) const override
     {
@@ -1020,13 +1261,15 @@ public:
         if (!m) return QVariant();
         if (i.internalId() == 0) {
             auto vis = m->VisibleColumns();
-            if (i.column() >= static_cast<int>(vis.size()) || i.row() >= m->ViewData.RowCount()) return QVariant();
-            return m->RecordText(m->RowRecords()[static_cast<size_t>(i.row())], vis[static_cast<size_t>(i.column())]);
+            TcxGridRecord* r = m->RowAt(i.row());
+            if (i.column() >= static_cast<int>(vis.size()) || !r) return QVariant();
+            if (!r->IsData()) return i.column() == 0 ? r->GroupText() : QVariant();
+            return m->RecordText(r->RecordIndex, vis[static_cast<size_t>(i.column())]);
         }
         TcxCustomGridTableView* d = Detail();
-        if (!d) return QVariant();
-        const int masterRow = static_cast<int>(i.internalId()) - 1;
-        auto recs = d->DetailRecords(*m, m->RowRecords()[static_cast<size_t>(masterRow)]);
+        TcxGridRecord* master = m->RowAt(static_cast<int>(i.internalId()) - 1);
+        if (!d || !master || !master->IsData()) return QVariant();
+        auto recs = d->DetailRecords(*m, master->RecordIndex);
         auto vis = d->VisibleColumns();
         // Detail columns start in the master's second column (the first holds the expander).
         const int c = i.column() - 1;
@@ -1060,16 +1303,27 @@ public:
         if (!m) return;
         if (i.internalId() == 0) {
             auto vis = m->VisibleColumns();
-            if (i.column() >= static_cast<int>(vis.size()) || i.row() >= m->ViewData.RowCount()) return;
-            const int rec = m->RowRecords()[static_cast<size_t>(i.row())];
-            const bool sel = m->RecordSelected(rec) || rec == m->Controller.FocusedRecordIndex();
-            m->PaintCell(p, opt.rect, rec, i.row(), vis[static_cast<size_t>(i.column())], sel, sel && vis[static_cast<size_t>(i.column())]->Focused());
+            TcxGridRecord* r = m->RowAt(i.row());
+            if (i.column() >= static_cast<int>(vis.size()) || !r) return;
+            if (!r->IsData()) {
+                m->PaintGroupRow(p, opt.rect, i.row());
+                return;
+            }
+            const bool sel = r->Selected() || r->Focused();
+            QRect cell = opt.rect;
+            // Rows under groups are indented in the first column, as the group rows are.
+            if (i.column() == 0 && r->Level > 0) {
+                const QRect indent(cell.left(), cell.top(), 14 * r->Level, cell.height());
+                p->fillRect(indent, QApplication::palette().color(QPalette::Button));
+                cell.setLeft(indent.right() + 1);
+            }
+            m->PaintCell(p, cell, r->RecordIndex, i.row(), vis[static_cast<size_t>(i.column())], sel, sel && vis[static_cast<size_t>(i.column())]->Focused());
             return;
         }
         TcxCustomGridTableView* d = model_->Detail();
-        if (!d) return;
-        const int masterRow = static_cast<int>(i.internalId()) - 1;
-        auto recs = d->DetailRecords(*m, m->RowRecords()[static_cast<size_t>(masterRow)]);
+        TcxGridRecord* master = m->RowAt(static_cast<int>(i.internalId()) - 1);
+        if (!d || !master || !master->IsData()) return;
+        auto recs = d->DetailRecords(*m, master->RecordIndex);
         auto vis = d->VisibleColumns();
         const int c = i.column() - 1;
         if (i.row() >= static_cast<int>(recs.size()) || c < 0 || c >= static_cast<int>(vis.size())) return;
@@ -1258,8 +1512,12 @@ void TcxGrid::LayoutChanged()
         const auto vis = v->VisibleColumns();
         for (size_t i = 0; i < vis.size(); ++i) tree_->setColumnWidth(static_cast<int>(i), vis[i]->Width());
         tree_->setRootIsDecorated(model_->Detail() != nullptr);
-        for (int r = 0; r < v->ViewData.RowCount(); ++r)
-            if (v->RowExpanded(r)) tree_->expand(model_->index(r, 0));
+        for (int r = 0; r < v->ViewData.RowCount(); ++r) {
+            TcxGridRecord* row = v->ViewData.Rows(r);
+            // A group row is one cell across the columns; its records are rows of their own.
+            tree_->setFirstColumnSpanned(r, QModelIndex(), !row->IsData());
+            if (row->IsData() && row->Expanded) tree_->expand(model_->index(r, 0));
+        }
         const int fr = v->Controller.FocusedRowIndex();
         if (fr >= 0) tree_->setCurrentIndex(model_->index(fr, 0));
         auto* b = dynamic_cast<TcxGridBandedTableView*>(v);

@@ -7,6 +7,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/Grids.h"
+#include <QtCore/QSet>
 #include <memory>
 #include <vector>
 
@@ -23,14 +24,30 @@ enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
 enum TcxColumnEditor { ceText, ceCheckBox, ceCurrency, ceCalc, ceSpin, ceDate, ceMemo, ceImageCombo };
 enum TcxFilterOperator { foEqual, foNotEqual, foLess, foLessEqual, foGreater, foGreaterEqual, foLike, foNotLike, foBetween, foInList };
 
-// One row of a view: the record it shows and its values by item (column) index.
+// What a row of a view is: a record of the data controller, a group row over the
+// records that share the value of a grouped column, or a record of a detail view
+// shown under its master row.
+enum TcxGridRowKind { rkData, rkGroup, rkDetail };
+
+// One row of a view. Data rows show a record and read its values by item (column)
+// index; a group row reads no record (its values are Null) and carries its own text.
 class TcxGridRecord {
 public:
-    int Index = 0;        // row index in the view
-    int RecordIndex = 0;  // record of the data controller (0-based, the dataset's order)
+    int Index = 0;         // row index in the view (-1: a record no row shows)
+    int RecordIndex = -1;  // record of the data controller (0-based, the dataset's order); -1 on group rows
+    TcxGridRowKind Kind = rkData;
+    int Level = 0;         // depth: group rows from 0, data rows under n groups at n
     bool Expanded = false;
+    bool IsData() const { return Kind != rkGroup; }
+    // Group rows: the column grouped by, its value and the records under the group, in view order.
+    TcxGridColumn* GroupedColumn = nullptr;
+    Variant GroupValue;
+    std::vector<int> GroupRecords;
+    QString GroupKey; // the group's identity across re-reads (values of the enclosing groups and its own)
     Variant Values(int itemIndex) const;
     QString DisplayTexts(int itemIndex) const;
+    // The text a group row shows (the column's caption and value, then the group summaries).
+    QString GroupText() const;
     bool Focused() const;
     bool Selected() const;
     TcxCustomGridTableView* GridView = nullptr;
@@ -119,6 +136,9 @@ public:
     void SortOrder(TcxDataSortOrder s);
     int SortIndex() const { return sortIndex_; }
     void SortIndex(int i);
+    // Grouping: the column's place among the grouped columns (-1: not grouped).
+    int GroupIndex() const { return groupIndex_; }
+    void GroupIndex(int i);
     TcxDataBinding DataBinding;
     TcxColumnProperties Properties;
     TcxColumnOptions Options;
@@ -140,6 +160,7 @@ private:
     int width_ = 64;
     TcxDataSortOrder sortOrder_ = soNone;
     int sortIndex_ = -1;
+    int groupIndex_ = -1;
 };
 
 class TcxGridDBColumn : public TcxGridColumn {
@@ -189,11 +210,20 @@ public:
     Variant FooterSummaryValues(int i) const;
     // The value as the footer shows it (format, then OnGetText).
     QString FooterSummaryTexts(int i) const;
+    // Group summaries: shown in every group row, over the records of that group.
+    int GroupSummaryCount() const { return static_cast<int>(groupItems_.size()); }
+    TcxGridSummaryItem* DefaultGroupSummaryItems(int i) const;
+    TcxGridSummaryItem* AddGroupItem(TcxGridColumn* column, TcxSummaryKind kind, const QString& format = QString());
+    Variant GroupSummaryValues(const TcxGridRecord* groupRow, int i) const;
+    QString GroupSummaryTexts(const TcxGridRecord* groupRow, int i) const;
 
 private:
     friend class TcxCustomGridTableView;
+    Variant ValueOver(const TcxGridSummaryItem* it, const std::vector<int>& records) const;
+    QString TextOf(TcxGridSummaryItem* it, const Variant& v, bool footer) const;
     TcxCustomGridTableView* view_ = nullptr;
     std::vector<std::unique_ptr<TcxGridSummaryItem>> items_;
+    std::vector<std::unique_ptr<TcxGridSummaryItem>> groupItems_;
 };
 
 // The view's own filter: conditions on columns, all of which a row must meet.
@@ -243,7 +273,7 @@ public:
     TcxGridColumn* GetItemByFieldName(const QString& fieldName) const;
     TcxDataSummary Summary;
     TcxDataFilter Filter;
-    // Groups.FullExpand(): expands every master row (details shown).
+    // Groups.FullExpand(): opens every group row and every master row (details shown).
     struct TGroups {
         TcxGridDataController* dc = nullptr;
         void FullExpand();
@@ -388,6 +418,12 @@ public:
     TCellStyle CellStyle(int row, TcxGridColumn* column);
 
     TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
+    // Grouping: the grouped columns in grouping order, a group row's text, its opening and closing.
+    int GroupedColumnCount() const { return static_cast<int>(GroupedColumns().size()); }
+    std::vector<TcxGridColumn*> GroupedColumns() const;
+    std::function<void(TcxCustomGridTableView* Sender, TcxGridRecord* AGroupRow, QString& AText)> OnGetGroupRowText;
+    std::function<void(TcxCustomGridTableView* Sender, TcxGridRecord* AGroupRow)> OnGroupRowExpanded;
+    std::function<void(TcxCustomGridTableView* Sender, TcxGridRecord* AGroupRow)> OnGroupRowCollapsed;
     TcxGridFocusedRecordChangedEvent OnFocusedRecordChanged;
     TcxGridFocusedItemChangedEvent OnFocusedItemChanged;
     TcxGridCellClickEvent OnCellClick;
@@ -395,15 +431,25 @@ public:
     TNotifyEvent OnDblClick;
     TKeyEvent OnKeyDown;
 
+    // Opens or closes a row: a group row (its records shown or hidden) or a master row
+    // (its details shown or hidden), as the expand button does.
+    void ExpandRow(int row, bool expanded) { RowExpanded(row, expanded); }
+
     // Internal, for the grid's painting and models.
+    // The records of the view's data rows in view order, those under closed groups included.
     const std::vector<int>& RowRecords() const;
+    // The row at a view row index (nullptr out of range).
+    TcxGridRecord* RowAt(int row) const;
     std::vector<TcxGridColumn*> VisibleColumns() const;
     Variant RecordValue(int recordIndex, const TcxGridColumn* c) const;
     QString RecordText(int recordIndex, const TcxGridColumn* c) const;
     void PaintCell(QPainter* p, const QRect& r, int recordIndex, int rowNumber, TcxGridColumn* c, bool selected, bool focused);
+    void PaintGroupRow(QPainter* p, const QRect& r, int row);
     bool RecordSelected(int recordIndex) const;
     // Detail records (of this detail view) that belong to a master record.
     std::vector<int> DetailRecords(const TcxCustomGridTableView& master, int masterRecord) const;
+    // The rows (kind rkDetail) that show those records under their master row.
+    TcxGridRecord* DetailRow(const TcxCustomGridTableView& master, int masterRecord, int i) const;
     bool RowExpanded(int row) const;
     void RowExpanded(int row, bool e);
     void FullExpand();
@@ -426,20 +472,28 @@ protected:
     void Scrolled();
     void Draw(TCanvas& c, const QRect& r, int recordIndex, int rowNumber, TcxGridColumn* col, bool selected, bool focused, TCellStyle* style);
     TcxGridRecord* RecordObject(int recordIndex) const;
+    void BuildGroupRows(const std::vector<TcxGridColumn*>& grouped, const std::vector<std::vector<Variant>>& keys, int level, size_t from,
+                        size_t to, const QString& parentKey) const;
+    void AddDataRow(int recordIndex, int level) const;
+    TcxGridRecord* DataRow(int row) const;
     void Validate(TcxGridColumn* c, Variant& v);
     void Write(int row, TcxGridColumn* c, const Variant& v);
     virtual TcxGridColumn* NewColumn(TComponent* owner) { return new TcxGridDBColumn(owner); }
 
     std::vector<TcxGridColumn*> columns_;
-    mutable std::vector<int> rows_;
-    mutable std::vector<std::unique_ptr<TcxGridRecord>> rowObjects_;
+    mutable std::vector<int> rows_;                                   // data records in view order
+    mutable std::vector<std::unique_ptr<TcxGridRecord>> rowObjects_;  // the rows shown
+    mutable std::vector<int> rowOfRecord_;                            // row of each record, -1 when none shows it
+    mutable std::vector<std::unique_ptr<TcxGridRecord>> detailRows_;
     mutable bool dirty_ = true;
     mutable bool built_ = false;
     mutable int builtCount_ = -1;
     mutable std::unique_ptr<TcxGridRecord> scratch_;
     std::vector<int> selected_; // record indices, in selection order
     std::vector<int> expanded_; // record indices of expanded master rows
+    QSet<QString> expandedGroups_;
     int focusedRecord_ = -1;
+    QString focusedGroup_; // key of the focused group row; empty when a data row has the focus
     TcxGridColumn* focusedColumn_ = nullptr;
     int lock_ = 0;
     bool syncing_ = false;

@@ -1,0 +1,161 @@
+// Grouped views: group rows that read no record, group and footer sums over what the
+// filter lets through, walks in view order through closed groups, and the focus when
+// a group closes.
+#include "GridFixture.h"
+#include "platform/core/Exceptions.h"
+#include <QtWidgets/QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+struct GridGroups : ::testing::Test {
+    void SetUp() override
+    {
+        f = std::make_unique<TF_TestePedidos>();
+        f->Show();
+    }
+    TcxGridDBBandedTableView* v() { return f->view; }
+    std::unique_ptr<TF_TestePedidos> f;
+};
+} // namespace
+
+TEST_F(GridGroups, GroupRowsAreNeverReadAsRecords)
+{
+    f->colUF->GroupIndex(0);
+    // Closed groups: two group rows, no data rows; every record still in view order.
+    ASSERT_EQ(f->RowShape(), "GG");
+    EXPECT_EQ(v()->RowRecords(), (std::vector<int>{0, 2, 3, 1, 4}));
+    TcxGridRecord* pr = v()->ViewData.Rows(0);
+    EXPECT_FALSE(pr->IsData());
+    EXPECT_EQ(pr->RecordIndex, -1);
+    EXPECT_EQ(pr->GroupValue, Variant("PR"));
+    EXPECT_EQ(pr->GroupRecords, (std::vector<int>{0, 2, 3}));
+    for (TcxGridColumn* c : {f->colPedido, f->colUF, f->colValor}) {
+        EXPECT_TRUE(pr->Values(c->Index()).IsNull()) << c->Caption().toStdString();
+        EXPECT_EQ(pr->DisplayTexts(c->Index()), "");
+    }
+    // A click focuses and opens the group: the data set stays, nothing is selected.
+    v()->OptionsSelection.MultiSelect = true;
+    f->Q_Pedido->RecNo(2);
+    v()->ClickCell(0, f->colPedido);
+    EXPECT_EQ(v()->Controller.FocusedRowIndex(), 0);
+    EXPECT_EQ(v()->Controller.FocusedRecordIndex(), -1);
+    EXPECT_TRUE(v()->Controller.FocusedRecord()->Focused());
+    EXPECT_EQ(f->Q_Pedido->RecNo(), 2);
+    EXPECT_EQ(v()->Controller.SelectedRecordCount(), 0);
+    EXPECT_EQ(f->RowShape(), "GDDDG");
+    // A Shift range over a group row takes only the data rows.
+    v()->ClickCell(1, f->colPedido);
+    v()->ExpandRow(4, true);
+    v()->ClickCell(5, f->colPedido, ssShift);
+    std::vector<int> sel;
+    for (int i = 0; i < v()->Controller.SelectedRecordCount(); ++i) sel.push_back(v()->Controller.SelectedRecords(i)->RecordIndex);
+    EXPECT_EQ(sel, (std::vector<int>{0, 2, 3, 1}));
+    // Writing into a group row is refused; the records keep their values.
+    EXPECT_THROW(v()->SetEditValue(0, f->colValor, Variant(1.0)), EInvalidOperation);
+    EXPECT_DOUBLE_EQ(f->Q_Pedido->FieldByName("VALOR").AsFloat(), 250.0);
+    // The footer counts records, not rows.
+    v()->DataController.Summary.Add(f->colPedido, skCount);
+    EXPECT_EQ(v()->DataController.Summary.FooterSummaryTexts(0), "5");
+}
+
+TEST_F(GridGroups, GroupAndFooterSumsFollowTheFilter)
+{
+    f->colUF->GroupIndex(0);
+    auto& s = v()->DataController.Summary;
+    s.Add(f->colValor, skSum, ",0.00");
+    s.AddGroupItem(f->colValor, skSum, ",0.00");
+    s.AddGroupItem(f->colPedido, skCount)->OnGetText = [](TcxGridSummaryItem*, const Variant&, bool footer, QString& t) {
+        EXPECT_FALSE(footer);
+        t += " pedidos";
+    };
+    struct Case {
+        bool filtered;
+        const char* footer;
+        const char* pr;
+        const char* sc;
+    };
+    for (const Case& c : {Case{false, "430,00", "UF : PR (150,00, 3 pedidos)", "UF : SC (280,00, 2 pedidos)"},
+                          Case{true, "400,00", "UF : PR (150,00, 2 pedidos)", "UF : SC (250,00, 1 pedidos)"}}) {
+        v()->DataController.Filter.Clear();
+        if (c.filtered) v()->DataController.Filter.AddItem(f->colValor, foGreater, Variant(40.0));
+        v()->DataController.Filter.Active(c.filtered);
+        EXPECT_EQ(s.FooterSummaryTexts(0), c.footer);
+        ASSERT_EQ(f->RowShape(), "GG");
+        EXPECT_EQ(v()->ViewData.Rows(0)->GroupText(), c.pr);
+        EXPECT_EQ(v()->ViewData.Rows(1)->GroupText(), c.sc);
+    }
+    // A group summary needs a group row.
+    v()->ExpandRow(0, true);
+    EXPECT_THROW(s.GroupSummaryValues(v()->ViewData.Rows(1), 0), EInvalidOperation);
+    // The screen writes its own group text; the sums follow it.
+    v()->OnGetGroupRowText = [&](TcxCustomGridTableView*, TcxGridRecord* g, QString& t) {
+        t = "Pedido: " + g->GroupValue.ToString() + " - " + v()->DataController.DisplayTexts(g->GroupRecords.front(), f->colCliente->Index());
+    };
+    EXPECT_EQ(v()->ViewData.Rows(0)->GroupText(), "Pedido: PR - Açougue Boi (150,00, 2 pedidos)");
+    EXPECT_EQ(v()->CellStyle(0, f->colPedido).Text, v()->ViewData.Rows(0)->GroupText());
+}
+
+TEST_F(GridGroups, WalksInViewOrderReachRecordsUnderClosedGroups)
+{
+    f->colUF->GroupIndex(0);
+    f->colCliente->GroupIndex(1);
+    f->colValor->SortOrder(soDescending);
+    // PR: Açougue Boi (100, 50), Casa Carne (Null); SC: Mercado Sol (250, 30).
+    const std::vector<int> order{0, 2, 3, 1, 4};
+    EXPECT_EQ(v()->RowRecords(), order);
+    ASSERT_EQ(v()->DataController.FilteredRecordCount(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(v()->DataController.FilteredRecordIndex(i), order[static_cast<size_t>(i)]);
+    // One group open at the first level only: its sub-groups show, closed.
+    v()->ExpandRow(0, true);
+    EXPECT_EQ(f->RowShape(), "GGGG");
+    EXPECT_EQ(v()->ViewData.Rows(1)->Level, 1);
+    EXPECT_TRUE(f->ShownRecords().empty());
+    // Opening every group shows every record, in the same order, at the deepest level.
+    v()->DataController.Groups.FullExpand();
+    EXPECT_EQ(f->RowShape(), "GGDDGDGGDD");
+    EXPECT_EQ(f->ShownRecords(), order);
+    for (int i = 0; i < v()->ViewData.RowCount(); ++i)
+        if (v()->ViewData.Rows(i)->IsData()) EXPECT_EQ(v()->ViewData.Rows(i)->Level, 2);
+    // The tree on screen has the same rows, group rows spanning the columns.
+    QTreeView* t = f->grid->Tree();
+    ASSERT_EQ(t->model()->rowCount(), 10);
+    EXPECT_TRUE(t->isFirstColumnSpanned(0, QModelIndex()));
+    EXPECT_FALSE(t->isFirstColumnSpanned(2, QModelIndex()));
+    EXPECT_EQ(t->model()->data(t->model()->index(2, f->colPedido->VisibleIndex())).toString(), "501");
+    v()->DataController.Groups.FullCollapse();
+    EXPECT_EQ(f->RowShape(), "GG");
+}
+
+TEST_F(GridGroups, ClosingAGroupMovesTheFocusToItsRow)
+{
+    f->colUF->GroupIndex(0);
+    std::vector<QString> collapsed;
+    v()->OnGroupRowCollapsed = [&](TcxCustomGridTableView*, TcxGridRecord* g) { collapsed.push_back(g->GroupValue.ToString()); };
+    std::vector<std::pair<bool, bool>> moves; // (previous is data, current is data)
+    v()->DataController.Groups.FullExpand();
+    ASSERT_EQ(f->RowShape(), "GDDDGDD");
+    v()->Controller.FocusedRowIndex(6); // record 4, under SC
+    EXPECT_EQ(f->Q_Pedido->RecNo(), 5);
+    v()->OnFocusedRecordChanged = [&](TcxCustomGridTableView*, TcxGridRecord* p, TcxGridRecord* c, bool) {
+        moves.emplace_back(p && p->IsData(), c && c->IsData());
+    };
+    v()->ExpandRow(4, false);
+    EXPECT_EQ(collapsed, std::vector<QString>{"SC"});
+    EXPECT_EQ(v()->Controller.FocusedRowIndex(), 4);
+    EXPECT_FALSE(v()->Controller.FocusedRecord()->IsData());
+    EXPECT_EQ(f->Q_Pedido->RecNo(), 5); // the data set stays on the record
+    // Moving the data set to a record under the closed group: no row to focus, the group stays closed.
+    f->Q_Pedido->RecNo(2);
+    EXPECT_EQ(v()->Controller.FocusedRecordIndex(), 1);
+    EXPECT_EQ(v()->Controller.FocusedRowIndex(), -1);
+    EXPECT_EQ(f->RowShape(), "GDDDG");
+    // Closing an already closed group runs no handler.
+    v()->ExpandRow(4, false);
+    EXPECT_EQ(collapsed.size(), 1u);
+    // Focus onto a shown record again.
+    f->Q_Pedido->RecNo(3);
+    EXPECT_EQ(v()->Controller.FocusedRowIndex(), 2);
+    // Closing moved the focus from the record to the group row; the move onto a hidden
+    // record changed no row; the move back onto a shown one did.
+    EXPECT_EQ(moves, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
+}
