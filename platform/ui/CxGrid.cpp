@@ -5,7 +5,10 @@
 #include "platform/ui/Forms.h"
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QRegularExpression>
+#include <QtGui/QCursor>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
@@ -456,6 +459,8 @@ TcxGridColumn* TcxGridController::FocusedColumn() const { return view_->focusedC
 void TcxGridController::FocusedColumn(TcxGridColumn* c)
 {
     if (c == view_->focusedColumn_) return;
+    // Leaving the column posts its editor; a refused value keeps the focus there.
+    if (view_->edit_) view_->HideEdit(true);
     TcxGridColumn* prev = view_->focusedColumn_;
     view_->focusedColumn_ = c;
     if (view_->OnFocusedItemChanged) view_->OnFocusedItemChanged(view_, prev, c);
@@ -488,6 +493,16 @@ void TcxGridController::GoToNext()
     const int row = FocusedRowIndex();
     if (row + 1 < view_->ViewData.RowCount()) FocusedRowIndex(row + 1);
 }
+
+void TcxGridController::GoToPrev()
+{
+    const int row = FocusedRowIndex();
+    if (row > 0) FocusedRowIndex(row - 1);
+}
+
+bool TcxGridController::IsEditing() const { return view_->edit_ != nullptr; }
+TcxGridColumn* TcxGridController::EditingItem() const { return view_->edit_ ? view_->edit_->Column() : nullptr; }
+TcxGridInplaceEdit* TcxGridController::EditingEdit() const { return view_->edit_.get(); }
 
 // ---------------------------------------------------------------- view
 
@@ -785,8 +800,11 @@ QString TcxCustomGridTableView::RecordText(int rec, const TcxGridColumn* c) cons
     QString text;
     if (f) {
         TDataSet::TRecordPeek peek(*ds, rec + 1);
-        if (!c->Properties.DisplayFormat.isEmpty() && !f->IsNull() && f->IsNumeric())
-            text = FormatFloat(c->Properties.DisplayFormat, f->AsFloat());
+        const TcxColumnProperties* p = c->OnGetProperties ? CellProperties(rec, c) : &c->Properties;
+        if (p->Kind == ceLookupComboBox)
+            text = LookupText(p, f->Value());
+        else if (!p->DisplayFormat.isEmpty() && !f->IsNull() && f->IsNumeric())
+            text = FormatFloat(p->DisplayFormat, f->AsFloat());
         else
             text = f->DisplayText();
     }
@@ -806,6 +824,26 @@ void TcxCustomGridTableView::FocusRowInternal(int row, bool moveDataSet)
 {
     TcxGridRecord* target = RowAt(row);
     if (!target) return;
+    if (target != Controller.FocusedRecord()) {
+        if (!CanFocusRow(target)) return;
+        // Another row: the open editor posts first (a refused value keeps the focus).
+        if (edit_) {
+            const int rec = target->RecordIndex;
+            const QString key = target->GroupKey;
+            HideEdit(true);
+            // The write may have re-read the rows: find the target again.
+            RowRecords();
+            if (target->IsData()) {
+                if (rec < 0 || rec >= static_cast<int>(rowOfRecord_.size()) || rowOfRecord_[static_cast<size_t>(rec)] < 0) return;
+                target = rowObjects_[static_cast<size_t>(rowOfRecord_[static_cast<size_t>(rec)])].get();
+            } else {
+                auto it = std::find_if(rowObjects_.begin(), rowObjects_.end(), [&](const auto& o) { return !o->IsData() && o->GroupKey == key; });
+                if (it == rowObjects_.end()) return;
+                target = it->get();
+            }
+            row = target->Index;
+        }
+    }
     TcxGridRecord* prev = Controller.FocusedRecord();
     if (!target->IsData()) {
         // A group row takes the focus without moving the data set.
@@ -840,6 +878,13 @@ void TcxCustomGridTableView::FocusRowInternal(int row, bool moveDataSet)
     }
     if ((prevRec != rec || wasGroup) && OnFocusedRecordChanged) OnFocusedRecordChanged(this, prev, RecordObject(rec), true);
     Invalidate();
+}
+
+bool TcxCustomGridTableView::CanFocusRow(TcxGridRecord* r)
+{
+    bool allow = true;
+    if (OnCanFocusRecord) OnCanFocusRecord(this, r, allow);
+    return allow;
 }
 
 void TcxCustomGridTableView::Invalidate()
@@ -958,7 +1003,7 @@ void TcxCustomGridTableView::Validate(TcxGridColumn* c, Variant& v)
     }
 }
 
-void TcxCustomGridTableView::Write(int row, TcxGridColumn* c, const Variant& v)
+void TcxCustomGridTableView::Write(int row, TcxGridColumn* c, const Variant& v, bool asText)
 {
     if (!RowAt(row)) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(row));
     if (!DataRow(row)) throw EInvalidOperation(QStringLiteral("A group row has no record to edit"));
@@ -967,7 +1012,8 @@ void TcxCustomGridTableView::Write(int row, TcxGridColumn* c, const Variant& v)
     if (!ds || !f) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(c->DataBinding.FieldName));
     FocusRowInternal(row, true);
     ds->Edit();
-    f->Value(v);
+    if (asText) f->AsString(v.ToString());
+    else f->Value(v);
     if (c->Properties.ImmediatePost) ds->Post();
     if (c->Properties.OnEditValueChanged) c->Properties.OnEditValueChanged(c);
 }
@@ -1022,6 +1068,11 @@ void TcxCustomGridTableView::ClickCell(int row, TcxGridColumn* c, TShiftState sh
     bool handled = false;
     if (OnCellClick) OnCellClick(this, RecordObject(rec), c, shift, handled);
     if (!handled && c && c->Properties.Kind == ceCheckBox) ToggleCheck(row, c);
+    if (!handled && c) {
+        // A link starts when its cell has a value.
+        TcxColumnProperties* p = CellProperties(rec, c);
+        if (p->Kind == ceHyperLink && p->OnStartClick && !RecordValue(rec, c).ToString().isEmpty()) p->OnStartClick(c);
+    }
     Invalidate();
 }
 
@@ -1038,7 +1089,11 @@ void TcxCustomGridTableView::DblClickCell(int row, TcxGridColumn* c)
 
 void TcxCustomGridTableView::ClickHeader(TcxGridColumn* c, TShiftState shift)
 {
-    if (!c || !c->Options.Sorting) return;
+    if (!c) return;
+    if (!c->Options.Sorting) {
+        if (OnColumnHeaderClick) OnColumnHeaderClick(this, c);
+        return;
+    }
     const TcxDataSortOrder next = c->sortOrder_ == soAscending ? soDescending : soAscending;
     if (!(shift & ssShift))
         for (TcxGridColumn* o : columns_)
@@ -1055,6 +1110,7 @@ void TcxCustomGridTableView::ClickHeader(TcxGridColumn* c, TShiftState shift)
     c->sortOrder_ = next;
     dirty_ = true;
     Invalidate();
+    if (OnColumnHeaderClick) OnColumnHeaderClick(this, c);
     if (DataController.OnSortingChanged) DataController.OnSortingChanged(this);
 }
 
@@ -1083,6 +1139,11 @@ void TcxCustomGridTableView::Draw(TCanvas& cv, const QRect& r, int rec, int rowN
     info.Focused = focused;
     info.Bounds = r;
     TDataSet::TRecordPeek peek(*ds, rec + 1);
+    if (CellProperties(rec, col)->Kind == ceHyperLink) {
+        // Links are drawn as links; the draw handlers may still change that.
+        if (!selected) cv.Font.Color(clBlue);
+        cv.Font.Style(cv.Font.Style() | fsUnderline);
+    }
     bool done = false;
     if (OnCustomDrawCell) OnCustomDrawCell(this, cv, info, done);
     if (!done && col->OnCustomDrawCell) col->OnCustomDrawCell(this, cv, info, done);
@@ -1104,9 +1165,40 @@ void TcxCustomGridTableView::Draw(TCanvas& cv, const QRect& r, int rec, int rowN
         }
         return;
     }
-    TAlignment a = col->Properties.Alignment;
-    if (a == taLeftJustify && col->Field() && col->Field()->IsNumeric()) a = taRightJustify;
-    cv.TextRect(r, info.Text, a);
+    const TcxColumnProperties* props = CellProperties(rec, col);
+    QRect textRect = r;
+    // The buttons show on the focused cell, or on every row when the column says so.
+    if (HasButtons(props, col) && (col->Options.ShowEditButtons || (rec == focusedRecord_ && focusedGroup_.isEmpty() && focusedColumn_ == col))) {
+        int right = r.right();
+        for (auto b = props->Buttons.rbegin(); b != props->Buttons.rend(); ++b) {
+            if (!b->Visible) continue;
+            const QRect br(right - 15, r.top() + 1, 15, r.height() - 2);
+            if (cv.Painter) {
+                QStyleOptionButton o;
+                o.rect = br;
+                o.text = b->Caption.isEmpty() ? QStringLiteral("…") : b->Caption;
+                o.state = b->Enabled ? QStyle::State_Enabled | QStyle::State_Raised : QStyle::State_Raised;
+                QApplication::style()->drawControl(QStyle::CE_PushButton, &o, cv.Painter);
+            }
+            right -= 16;
+        }
+        textRect.setRight(right);
+    }
+    if (edit_ && edit_->record_ == rec && edit_->column_ == col) {
+        // The open editor: its text on the window colour, in a frame.
+        cv.Brush.Color = clWindow;
+        cv.Font.Color(clWindowText);
+        cv.FillRect(textRect);
+        if (cv.Painter) {
+            cv.Painter->setPen(ToQColor(clHighlight));
+            cv.Painter->drawRect(textRect.adjusted(0, 0, -1, -1));
+        }
+        cv.TextRect(textRect, edit_->text_, taLeftJustify);
+        return;
+    }
+    TAlignment a = props->Alignment;
+    if (a == taLeftJustify && col->Field() && col->Field()->IsNumeric() && props->Kind != ceLookupComboBox) a = taRightJustify;
+    cv.TextRect(textRect, info.Text, a);
 }
 
 void TcxCustomGridTableView::PaintCell(QPainter* p, const QRect& r, int rec, int rowNo, TcxGridColumn* c, bool selected, bool focused)
@@ -1149,6 +1241,298 @@ TCellStyle TcxCustomGridTableView::CellStyle(int row, TcxGridColumn* c)
     TCanvas cv;
     Draw(cv, QRect(), rec, row, c, selected, selected && focusedColumn_ == c, &s);
     return s;
+}
+
+// ---------------------------------------------------------------- editing
+
+void TcxGridInplaceEdit::EditValue(const Variant& v)
+{
+    value_ = v;
+    typed_ = false;
+    modified_ = true;
+    text_ = props_ && props_->Kind == ceLookupComboBox ? view_->LookupText(props_, v) : v.IsNullOrEmpty() ? QString() : v.ToString();
+    view_->Invalidate();
+}
+
+TcxColumnProperties* TcxCustomGridTableView::CellProperties(int rec, const TcxGridColumn* c) const
+{
+    auto* col = const_cast<TcxGridColumn*>(c);
+    TcxColumnProperties* p = &col->Properties;
+    if (c->OnGetProperties) {
+        c->OnGetProperties(col, RecordObject(rec), p);
+        if (!p) p = &col->Properties;
+    }
+    return p;
+}
+
+bool TcxCustomGridTableView::HasButtons(const TcxColumnProperties* p, const TcxGridColumn* c) const
+{
+    return p->Kind == ceButtonEdit || (p->Kind == ceMemo && c->Options.ShowEditButtons);
+}
+
+// The shown field of the list record whose key is the value ("" when none is).
+QString TcxCustomGridTableView::LookupText(const TcxColumnProperties* p, const Variant& key) const
+{
+    TDataSet* list = p->ListSource ? p->ListSource->DataSet() : nullptr;
+    if (!list || !list->Active() || key.IsNullOrEmpty()) return QString();
+    const QStringList shown = SplitFields(p->ListFieldNames);
+    TField* k = list->FindField(p->KeyFieldNames);
+    TField* t = shown.isEmpty() ? nullptr : list->FindField(shown.value(std::clamp(p->ListFieldIndex, 0, int(shown.size()) - 1)));
+    if (!k || !t) return QString();
+    for (int r = 0; r < list->RecordCount(); ++r) {
+        TDataSet::TRecordPeek peek(*list, r + 1);
+        if (CompareValues(k->Value(), key) == 0) return t->DisplayText();
+    }
+    return QString();
+}
+
+bool TcxCustomGridTableView::ShowEdit(int row, TcxGridColumn* c)
+{
+    if (!c || !c->Options.Focusing) return false;
+    TcxGridRecord* r = DataRow(row);
+    if (!r) return false;
+    if (edit_ && edit_->column_ == c && edit_->record_ == r->RecordIndex) return true;
+    const int rec = r->RecordIndex;
+    FocusRowInternal(row, true);
+    if (Controller.FocusedRecordIndex() != rec) return false; // the focus was refused
+    Controller.FocusedColumn(c);
+    if (edit_ || focusedColumn_ != c) return false;
+    if (!OptionsData.Editing || !c->Options.Editing) return false;
+    bool allow = true;
+    if (OnEditing) OnEditing(this, c, allow);
+    if (!allow) return false;
+    auto e = std::make_unique<TcxGridInplaceEdit>();
+    e->view_ = this;
+    e->column_ = c;
+    e->record_ = rec;
+    e->props_ = CellProperties(rec, c);
+    e->value_ = RecordValue(rec, c);
+    e->text_ = e->props_->Kind == ceLookupComboBox ? LookupText(e->props_, e->value_) : RecordText(rec, c);
+    e->readOnly_ = e->props_->ReadOnly;
+    TcxGridInplaceEdit* raw = e.get();
+    edit_ = std::move(e);
+    try {
+        if (OnInitEdit) OnInitEdit(this, c, raw);
+    } catch (const EAbort&) {
+        // The handler refused the edit: no editor, the value stays.
+        edit_.reset();
+        Invalidate();
+        return false;
+    }
+    Invalidate();
+    return true;
+}
+
+void TcxCustomGridTableView::HideEdit(bool accept)
+{
+    if (!edit_) return;
+    TcxGridInplaceEdit* e = edit_.get();
+    if (accept && e->modified_ && !e->readOnly_) {
+        Variant v = e->value_;
+        Validate(e->column_, v); // a refusal leaves the editor open with its text
+        const int row = e->record_ < static_cast<int>(rowOfRecord_.size()) ? rowOfRecord_[static_cast<size_t>(e->record_)] : -1;
+        std::unique_ptr<TcxGridInplaceEdit> closing = std::move(edit_);
+        try {
+            if (row >= 0) Write(row, closing->column_, v, closing->typed_);
+        } catch (...) {
+            edit_ = std::move(closing); // what was typed stays for the user to mend
+            throw;
+        }
+    } else {
+        edit_.reset();
+    }
+    Invalidate();
+}
+
+void TcxCustomGridTableView::ClickEditButton(int row, TcxGridColumn* c, int buttonIndex)
+{
+    TcxGridRecord* r = DataRow(row);
+    if (!r || !c || !c->Options.Focusing) return;
+    const int rec = r->RecordIndex;
+    TcxColumnProperties* p = CellProperties(rec, c);
+    if (!HasButtons(p, c) || buttonIndex < 0 || buttonIndex >= static_cast<int>(p->Buttons.size())) return;
+    const TcxEditButton& b = p->Buttons[static_cast<size_t>(buttonIndex)];
+    if (!b.Visible || !b.Enabled) return;
+    // The click opens the editor where the column can be edited; a read-only column's
+    // button works all the same, with the column as its sender.
+    ShowEdit(row, c);
+    if (Controller.FocusedRecordIndex() != rec) return;
+    if (focusedColumn_ != c) Controller.FocusedColumn(c);
+    if (focusedColumn_ != c) return;
+    TObject* sender = edit_ && edit_->column_ == c ? static_cast<TObject*>(edit_.get()) : static_cast<TObject*>(c);
+    if (p->OnButtonClick) p->OnButtonClick(sender, buttonIndex);
+}
+
+bool TcxCustomGridTableView::ChooseItem(int row, TcxGridColumn* c, int itemIndex)
+{
+    if (!ShowEdit(row, c)) return false;
+    TcxGridInplaceEdit* e = edit_.get();
+    if (e->readOnly_) {
+        HideEdit(false);
+        return false;
+    }
+    const TcxColumnProperties* p = e->props_;
+    Variant v;
+    if (p->Kind == ceLookupComboBox) {
+        TDataSet* list = p->ListSource ? p->ListSource->DataSet() : nullptr;
+        if (!list || !list->Active() || itemIndex < 0 || itemIndex >= list->RecordCount())
+            throw EListError(QStringLiteral("List index out of bounds (%1)").arg(itemIndex));
+        TDataSet::TRecordPeek peek(*list, itemIndex + 1);
+        v = list->FieldByName(p->KeyFieldNames).Value();
+    } else if (p->Kind == ceComboBox) {
+        if (itemIndex < 0 || itemIndex >= p->Items.size()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(itemIndex));
+        v = Variant(p->Items[itemIndex]);
+    } else {
+        HideEdit(false);
+        return false;
+    }
+    e->EditValue(v);
+    HideEdit(true);
+    return true;
+}
+
+// Typed text: a list editor picks the first entry its text begins with; others take the text.
+void TcxCustomGridTableView::EditTyped(const QString& text)
+{
+    TcxGridInplaceEdit* e = edit_.get();
+    const TcxColumnProperties* p = e->props_;
+    if (p->Kind == ceLookupComboBox) {
+        TDataSet* list = p->ListSource ? p->ListSource->DataSet() : nullptr;
+        const QStringList shown = SplitFields(p->ListFieldNames);
+        if (!list || !list->Active() || shown.isEmpty()) return;
+        for (int r = 0; r < list->RecordCount(); ++r) {
+            TDataSet::TRecordPeek peek(*list, r + 1);
+            if (list->FieldByName(shown.value(std::clamp(p->ListFieldIndex, 0, int(shown.size()) - 1))).DisplayText().startsWith(text, Qt::CaseInsensitive)) {
+                e->EditValue(list->FieldByName(p->KeyFieldNames).Value());
+                e->text_ = text;
+                return;
+            }
+        }
+        return;
+    }
+    if (p->Kind == ceComboBox && p->DropDownListStyle) {
+        for (const QString& it : p->Items)
+            if (it.startsWith(text, Qt::CaseInsensitive)) {
+                e->EditValue(Variant(it));
+                e->text_ = text;
+                return;
+            }
+        return;
+    }
+    e->value_ = Variant(text);
+    e->text_ = text;
+    e->typed_ = true;
+    e->modified_ = true;
+    Invalidate();
+}
+
+void TcxCustomGridTableView::PreviewEditKey(Word& key, TShiftState shift)
+{
+    if (!edit_) return;
+    editKeyPreviewed_ = true;
+    if (OnEditKeyDown) OnEditKeyDown(this, edit_->column_, edit_.get(), key, shift);
+}
+
+void TcxCustomGridTableView::KeyDown(Word& key, TShiftState shift)
+{
+    const bool previewed = std::exchange(editKeyPreviewed_, false);
+    if (edit_) {
+        TcxGridInplaceEdit* e = edit_.get();
+        if (OnEditKeyDown && !previewed) OnEditKeyDown(this, e->column_, e, key, shift);
+        if (key == 0 || !edit_) return;
+        e = edit_.get();
+        if (key == e->props_->ClickKey && shift == 0 && HasButtons(e->props_, e->column_)) {
+            const int row = Controller.FocusedRowIndex();
+            key = 0;
+            ClickEditButton(row, e->column_);
+        } else if (key == VK_RETURN) {
+            key = 0;
+            HideEdit(true);
+        } else if (key == VK_ESCAPE) {
+            key = 0;
+            HideEdit(false);
+        }
+        return;
+    }
+    if (OnKeyDown) OnKeyDown(this, key, shift);
+    if (key == 0) return;
+    const int row = Controller.FocusedRowIndex();
+    TcxGridColumn* c = focusedColumn_;
+    TcxGridRecord* r = DataRow(row);
+    if (r && c && key == CellProperties(r->RecordIndex, c)->ClickKey && shift == 0 && HasButtons(CellProperties(r->RecordIndex, c), c)) {
+        key = 0;
+        ClickEditButton(row, c);
+        return;
+    }
+    switch (key) {
+    case VK_F2:
+        if (r && c) ShowEdit(row, c);
+        key = 0;
+        break;
+    case VK_DOWN:
+        Controller.GoToNext();
+        key = 0;
+        break;
+    case VK_UP:
+        Controller.GoToPrev();
+        key = 0;
+        break;
+    case VK_LEFT:
+    case VK_RIGHT: {
+        // To the next focusable column that way.
+        const auto vis = VisibleColumns();
+        int i = c ? static_cast<int>(std::find(vis.begin(), vis.end(), c) - vis.begin()) : -1;
+        for (int step = key == VK_RIGHT ? 1 : -1, j = i + step; j >= 0 && j < static_cast<int>(vis.size()); j += step)
+            if (vis[static_cast<size_t>(j)]->Options.Focusing) {
+                Controller.FocusedColumn(vis[static_cast<size_t>(j)]);
+                break;
+            }
+        key = 0;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TcxCustomGridTableView::KeyPress(QChar ch)
+{
+    if (ch.isNull() || ch.unicode() == 13 || ch.unicode() == 27 || ch.unicode() == 9) return;
+    if (!edit_) {
+        // Typing into a cell opens its editor with what was typed.
+        const int row = Controller.FocusedRowIndex();
+        if (!focusedColumn_ || !ShowEdit(row, focusedColumn_)) return;
+    }
+    if (edit_->readOnly_ || edit_->props_->HideCursor) return;
+    QString text = edit_->typed_ || edit_->props_->Kind == ceLookupComboBox || edit_->props_->Kind == ceComboBox ? edit_->text_ : QString();
+    if (!edit_->modified_) text.clear(); // the first key replaces the shown text
+    if (ch.unicode() == 8) text.chop(1);
+    else if (ch.isPrint()) text += ch;
+    else return;
+    EditTyped(text);
+}
+
+QString TcxCustomGridTableView::CellHint(int row, TcxGridColumn* c)
+{
+    TcxGridRecord* r = DataRow(row);
+    if (!r || !c) return QString();
+    QString hint;
+    bool multiLine = false;
+    if (c->OnGetCellHint) c->OnGetCellHint(c, r, hint, multiLine);
+    return hint;
+}
+
+void TcxCustomGridTableView::ApplyBestFit(TcxGridColumn* column)
+{
+    const QFontMetrics fm(grid_ ? grid_->Tree()->font() : QApplication::font());
+    for (TcxGridColumn* c : VisibleColumns()) {
+        if (column && c != column) continue;
+        int w = fm.horizontalAdvance(c->Caption());
+        for (int rec : RowRecords()) w = std::max(w, fm.horizontalAdvance(RecordText(rec, c)));
+        if (HasButtons(&c->Properties, c)) w += 18;
+        c->width_ = w + 12;
+    }
+    Invalidate();
 }
 
 // ---------------------------------------------------------------- banded
@@ -1256,9 +1640,16 @@ public:
     }
     QVariant data(const QModelIndex& i, int role) const override
     {
-        if (role != Qt::DisplayRole) return QVariant();
         TcxCustomGridTableView* m = Master();
         if (!m) return QVariant();
+        if (role == Qt::ToolTipRole && i.internalId() == 0) {
+            auto vis = m->VisibleColumns();
+            if (i.column() >= static_cast<int>(vis.size())) return QVariant();
+            QString hint;
+            RunGuarded([&] { hint = m->CellHint(i.row(), vis[static_cast<size_t>(i.column())]); });
+            return hint.isEmpty() ? QVariant() : QVariant(hint);
+        }
+        if (role != Qt::DisplayRole) return QVariant();
         if (i.internalId() == 0) {
             auto vis = m->VisibleColumns();
             TcxGridRecord* r = m->RowAt(i.row());
@@ -1294,6 +1685,36 @@ private:
 };
 
 namespace {
+// The tree hands its keys to the view first (editor keys, the button's key, moves).
+class CxGridTree : public QTreeView {
+public:
+    explicit CxGridTree(TcxGrid* g) : grid_(g) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        TcxCustomGridTableView* v = grid_->MainView();
+        if (!v) return QTreeView::keyPressEvent(e);
+        Word key = QtKeyToVK(e->key());
+        TShiftState shift = 0;
+        if (e->modifiers() & Qt::ShiftModifier) shift |= ssShift;
+        if (e->modifiers() & Qt::ControlModifier) shift |= ssCtrl;
+        if (e->modifiers() & Qt::AltModifier) shift |= ssAlt;
+        const Word pressed = key;
+        if (key) RunGuarded([&] { v->KeyDown(key, shift); });
+        if (pressed && key == 0) return e->accept();
+        const QString text = e->text();
+        if (!text.isEmpty() && !(shift & (ssCtrl | ssAlt)) && (v->Controller.IsEditing() || text[0].isPrint())) {
+            RunGuarded([&] { v->KeyPress(text[0]); });
+            return e->accept();
+        }
+        QTreeView::keyPressEvent(e);
+    }
+
+private:
+    TcxGrid* grid_;
+};
+
 class CxGridDelegate : public QStyledItemDelegate {
 public:
     explicit CxGridDelegate(CxGridModel* m) : model_(m) {}
@@ -1416,7 +1837,7 @@ TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, new QWidget), root_(n
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);
     bandStrip_ = new BandStrip(this);
-    tree_ = new QTreeView;
+    tree_ = new CxGridTree(this);
     footer_ = new FooterStrip(this);
     lay->addWidget(bandStrip_);
     lay->addWidget(tree_, 1);
@@ -1444,7 +1865,20 @@ TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, new QWidget), root_(n
         TShiftState s = 0;
         if (mods & Qt::ControlModifier) s |= ssCtrl;
         if (mods & Qt::ShiftModifier) s |= ssShift;
-        if (i.column() < static_cast<int>(vis.size())) RunGuarded([&] { v->ClickCell(i.row(), vis[static_cast<size_t>(i.column())], s); });
+        if (i.column() >= static_cast<int>(vis.size())) return;
+        TcxGridColumn* c = vis[static_cast<size_t>(i.column())];
+        // A click on the button strip at the right of a cell clicks that button.
+        const QRect cell = tree_->visualRect(i);
+        const int x = tree_->viewport()->mapFromGlobal(QCursor::pos()).x();
+        const int fromRight = cell.right() - x;
+        RunGuarded([&] {
+            v->ClickCell(i.row(), c, s);
+            TcxGridRecord* r = v->RowAt(i.row());
+            if (!r || !r->IsData() || fromRight < 0) return;
+            const TcxColumnProperties* p = v->CellProperties(r->RecordIndex, c);
+            if ((p->Kind == ceButtonEdit || (p->Kind == ceMemo && c->Options.ShowEditButtons)) && fromRight < 16 * static_cast<int>(p->Buttons.size()))
+                v->ClickEditButton(i.row(), c, static_cast<int>(p->Buttons.size()) - 1 - fromRight / 16);
+        });
     });
     QObject::connect(tree_, &QTreeView::doubleClicked, [this](const QModelIndex& i) {
         TcxCustomGridTableView* v = MainView();
@@ -1484,6 +1918,39 @@ TcxGrid::~TcxGrid()
 }
 
 QWidget* TcxGrid::FocusWidget() const { return tree_; }
+
+bool TcxGrid::WidgetEvent(QObject* watched, QEvent* e)
+{
+    // Keys that reach the frame (no window focus yet) belong to the tree.
+    if (e->type() == QEvent::KeyPress && watched == widget_) {
+        QCoreApplication::sendEvent(tree_, e);
+        return true;
+    }
+    // An open editor's key handler runs before the form's (Enter consumed there is no
+    // form's Enter).
+    if (e->type() == QEvent::KeyPress && watched == tree_)
+        if (TcxCustomGridTableView* v = MainView(); v && v->Controller.IsEditing()) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            Word key = QtKeyToVK(ke->key());
+            TShiftState shift = 0;
+            if (ke->modifiers() & Qt::ShiftModifier) shift |= ssShift;
+            if (ke->modifiers() & Qt::ControlModifier) shift |= ssCtrl;
+            if (ke->modifiers() & Qt::AltModifier) shift |= ssAlt;
+            if (key) {
+                const Word pressed = key;
+                bool failed = true;
+                RunGuarded([&] {
+                    v->PreviewEditKey(key, shift);
+                    failed = false;
+                });
+                if (failed || (pressed && key == 0)) {
+                    e->accept();
+                    return true;
+                }
+            }
+        }
+    return TcxCustomGrid::WidgetEvent(watched, e);
+}
 QTreeView* TcxGrid::Tree() const { return tree_; }
 
 TcxCustomGridTableView* TcxGrid::MainView() const

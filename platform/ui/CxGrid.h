@@ -20,8 +20,10 @@ class CxGridModel;
 
 enum TcxDataSortOrder { soNone, soAscending, soDescending };
 enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
-// The in-cell editor of a column.
-enum TcxColumnEditor { ceText, ceCheckBox, ceCurrency, ceCalc, ceSpin, ceDate, ceMemo, ceImageCombo };
+// The in-cell editor of a column: ceButtonEdit has buttons (an ellipsis); a lookup
+// combo shows a list's text and writes its key; a combo box is a drop-down list of
+// item texts; a hyperlink starts something when clicked.
+enum TcxColumnEditor { ceText, ceCheckBox, ceCurrency, ceCalc, ceSpin, ceDate, ceMemo, ceImageCombo, ceButtonEdit, ceLookupComboBox, ceComboBox, ceHyperLink };
 enum TcxFilterOperator { foEqual, foNotEqual, foLess, foLessEqual, foGreater, foGreaterEqual, foLike, foNotLike, foBetween, foInList };
 
 // What a row of a view is: a record of the data controller, a group row over the
@@ -56,10 +58,38 @@ public:
 // What OnValidate of a column's editor properties receives.
 using TcxEditValidateEvent = std::function<void(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error)>;
 
-// The editor properties of a column.
+// A button of a button editor; an empty caption draws the ellipsis.
+struct TcxEditButton {
+    QString Caption;
+    QString Hint;
+    bool Visible = true;
+    bool Enabled = true;
+};
+
+using TcxEditButtonClickEvent = std::function<void(TObject* Sender, int AButtonIndex)>;
+
+// The editor properties of a column (or of an editor repository item a column's
+// OnGetProperties hands out for some records).
 class TcxColumnProperties {
 public:
     TcxColumnEditor Kind = ceText;
+    // Button editors (and a memo whose column always shows its buttons): the buttons,
+    // the key that clicks the first one, and HideCursor for a text nobody types into.
+    std::vector<TcxEditButton> Buttons{TcxEditButton{}};
+    Word ClickKey = VK_F3;
+    bool HideCursor = false;
+    TcxEditButtonClickEvent OnButtonClick;
+    // Lookup combos: the list, its key field and the fields shown (ListFieldIndex the one
+    // in the cell). The cell's field takes the key.
+    TDataSource* ListSource = nullptr;
+    QString KeyFieldNames;
+    QString ListFieldNames;
+    int ListFieldIndex = 0;
+    // Drop-down lists: the item texts; the cell's field takes the text.
+    QStringList Items;
+    bool DropDownListStyle = true;
+    // Hyperlinks: a click on a cell with a value.
+    TNotifyEvent OnStartClick;
     // Check boxes: the stored values of the two states; ImmediatePost writes at once.
     Variant ValueChecked = Variant(1);
     Variant ValueUnchecked = Variant(0);
@@ -71,9 +101,19 @@ public:
     TNotifyEvent OnEditValueChanged;
 };
 
+// An editor kept apart from the columns (an edit repository's item), which a column's
+// OnGetProperties hands out for the records that need it.
+class TcxEditRepositoryItem : public TComponent {
+    NF_CLASS(TcxEditRepositoryItem, TComponent)
+public:
+    using TComponent::TComponent;
+    TcxColumnProperties Properties;
+};
+
 struct TcxColumnOptions {
     bool Editing = true;
     bool Focusing = true;
+    bool ShowEditButtons = false; // the buttons shown on every row, not only on the focused cell
     bool Sorting = true;
     bool Filtering = true;
     bool Moving = true;
@@ -109,6 +149,45 @@ using TcxGridFocusedItemChangedEvent =
     std::function<void(TcxCustomGridTableView* Sender, TcxGridColumn* APrevFocusedItem, TcxGridColumn* AFocusedItem)>;
 using TcxGridCellClickEvent =
     std::function<void(TcxCustomGridTableView* Sender, TcxGridRecord* ARecord, TcxGridColumn* AItem, TShiftState AShift, bool& AHandled)>;
+using TcxGridGetPropertiesEvent = std::function<void(TcxGridColumn* Sender, TcxGridRecord* ARecord, TcxColumnProperties*& AProperties)>;
+using TcxGridGetCellHintEvent = std::function<void(TcxGridColumn* Sender, TcxGridRecord* ARecord, QString& AHintText, bool& AIsHintMultiLine)>;
+
+class TcxGridInplaceEdit;
+using TcxGridEditingEvent = std::function<void(TcxCustomGridTableView* Sender, TcxGridColumn* AItem, bool& AAllow)>;
+using TcxGridInitEditEvent = std::function<void(TcxCustomGridTableView* Sender, TcxGridColumn* AItem, TcxGridInplaceEdit* AEdit)>;
+using TcxGridEditKeyEvent =
+    std::function<void(TcxCustomGridTableView* Sender, TcxGridColumn* AItem, TcxGridInplaceEdit* AEdit, Word& Key, TShiftState Shift)>;
+using TcxGridCanFocusRecordEvent = std::function<void(TcxCustomGridTableView* Sender, TcxGridRecord* ARecord, bool& AAllow)>;
+using TcxGridColumnEvent = std::function<void(TcxCustomGridTableView* Sender, TcxGridColumn* AColumn)>;
+
+// The editor open in a cell: the value it holds until it is posted into the record
+// (Enter, another row or column) or dropped (Esc).
+class TcxGridInplaceEdit : public TObject {
+    NF_CLASS(TcxGridInplaceEdit, TObject)
+public:
+    TcxGridColumn* Column() const { return column_; }
+    int RecordIndex() const { return record_; }
+    TcxColumnProperties* Properties() const { return props_; }
+    Variant EditValue() const { return value_; }
+    void EditValue(const Variant& v);
+    // The text the editor shows (the list's text for a lookup).
+    QString Text() const { return text_; }
+    bool ReadOnly() const { return readOnly_; }
+    void ReadOnly(bool r) { readOnly_ = r; }
+    bool ModifiedAfterEnter() const { return modified_; }
+
+private:
+    friend class TcxCustomGridTableView;
+    TcxCustomGridTableView* view_ = nullptr;
+    TcxGridColumn* column_ = nullptr;
+    TcxColumnProperties* props_ = nullptr;
+    int record_ = -1;
+    Variant value_;
+    QString text_;
+    bool readOnly_ = false;
+    bool modified_ = false;
+    bool typed_ = false; // the value is text typed by the user, converted by the field
+};
 
 class TcxCustomGridTableItem : public TComponent {
     NF_CLASS(TcxCustomGridTableItem, TComponent)
@@ -151,6 +230,9 @@ public:
 
     TcxGridGetDisplayTextEvent OnGetDisplayText;
     TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
+    // The editor of one record (a repository item's properties, or the column's own).
+    TcxGridGetPropertiesEvent OnGetProperties;
+    TcxGridGetCellHintEvent OnGetCellHint;
 
 private:
     friend class TcxCustomGridTableView;
@@ -323,6 +405,11 @@ public:
     void ClearSelection();
     void GoToFirst() { FocusedRowIndex(0); }
     void GoToNext();
+    void GoToPrev();
+    // The editor open in the focused cell, if any.
+    bool IsEditing() const;
+    TcxGridColumn* EditingItem() const;
+    TcxGridInplaceEdit* EditingEdit() const;
 
 private:
     friend class TcxCustomGridTableView;
@@ -413,6 +500,27 @@ public:
     void SetEditValue(int row, TcxGridColumn* column, const Variant& value);
     void ClickHeader(TcxGridColumn* column, TShiftState shift = 0);
     void DblClickCell(int row, TcxGridColumn* column);
+    // Opens the cell's editor (as F2 or a click on the focused cell does): OnEditing may
+    // refuse, OnInitEdit may make it read-only or abort. Whether an editor is open.
+    bool ShowEdit(int row, TcxGridColumn* column);
+    // Closes the editor: accept posts its value (validation, then the write).
+    void HideEdit(bool accept);
+    // A click on a button of a cell's button editor (F3 on the focused cell does the same).
+    void ClickEditButton(int row, TcxGridColumn* column, int buttonIndex = 0);
+    // Picks an item of a cell's list (a lookup's list record or a drop-down's item) and
+    // posts it, as a click in the open list does. False when the cell takes no value.
+    bool ChooseItem(int row, TcxGridColumn* column, int itemIndex);
+    // The keys of the grid: with an editor open they go to it (OnEditKeyDown first).
+    void KeyDown(Word& key, TShiftState shift);
+    void KeyPress(QChar key);
+    // Internal: the open editor's OnEditKeyDown, before the form's key handlers see the key.
+    void PreviewEditKey(Word& key, TShiftState shift);
+    // The hint over a cell (OnGetCellHint).
+    QString CellHint(int row, TcxGridColumn* column);
+    // Widens the columns (one, or all shown) to their caption and texts.
+    void ApplyBestFit(TcxGridColumn* column = nullptr);
+    // The editor properties a record's cell uses (OnGetProperties, else the column's).
+    TcxColumnProperties* CellProperties(int recordIndex, const TcxGridColumn* column) const;
 
     // Drawing of a cell (custom draw handlers included) without painting.
     TCellStyle CellStyle(int row, TcxGridColumn* column);
@@ -430,6 +538,11 @@ public:
     TcxGridCellClickEvent OnCellDblClick;
     TNotifyEvent OnDblClick;
     TKeyEvent OnKeyDown;
+    TcxGridEditingEvent OnEditing;
+    TcxGridInitEditEvent OnInitEdit;
+    TcxGridEditKeyEvent OnEditKeyDown;
+    TcxGridCanFocusRecordEvent OnCanFocusRecord;
+    TcxGridColumnEvent OnColumnHeaderClick;
 
     // Opens or closes a row: a group row (its records shown or hidden) or a master row
     // (its details shown or hidden), as the expand button does.
@@ -467,6 +580,7 @@ protected:
     friend class TcxGridViewData;
     friend class TcxGridLevel;
     friend class TcxGrid;
+    friend class TcxGridInplaceEdit;
     void Rebuild() const;
     void DataChanged();
     void Scrolled();
@@ -477,7 +591,11 @@ protected:
     void AddDataRow(int recordIndex, int level) const;
     TcxGridRecord* DataRow(int row) const;
     void Validate(TcxGridColumn* c, Variant& v);
-    void Write(int row, TcxGridColumn* c, const Variant& v);
+    void Write(int row, TcxGridColumn* c, const Variant& v, bool asText = false);
+    bool HasButtons(const TcxColumnProperties* p, const TcxGridColumn* c) const;
+    QString LookupText(const TcxColumnProperties* p, const Variant& key) const;
+    bool CanFocusRow(TcxGridRecord* r);
+    void EditTyped(const QString& text);
     virtual TcxGridColumn* NewColumn(TComponent* owner) { return new TcxGridDBColumn(owner); }
 
     std::vector<TcxGridColumn*> columns_;
@@ -497,6 +615,8 @@ protected:
     TcxGridColumn* focusedColumn_ = nullptr;
     int lock_ = 0;
     bool syncing_ = false;
+    std::unique_ptr<TcxGridInplaceEdit> edit_;
+    bool editKeyPreviewed_ = false;
 };
 
 class TcxGridTableView : public TcxCustomGridTableView {
@@ -582,6 +702,8 @@ public:
     QTreeView* Tree() const;
     QWidget* FooterWidget() const { return footer_; }
     QWidget* BandWidget() const { return bandStrip_; }
+
+    bool WidgetEvent(QObject* watched, QEvent* e) override;
 
 protected:
     QWidget* FocusWidget() const override;
