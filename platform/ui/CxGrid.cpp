@@ -599,12 +599,18 @@ std::vector<TcxGridColumn*> TcxCustomGridTableView::VisibleColumns() const
     std::vector<TcxGridColumn*> v;
     for (TcxGridColumn* c : columns_)
         if (c->visible_) v.push_back(c);
-    // Banded views show their columns band by band.
+    // Banded views show their columns band by band: the bands fixed at the left first,
+    // those fixed at the right last.
     if (auto* b = dynamic_cast<const TcxGridBandedTableView*>(this); b && b->BandCount() > 0) {
-        std::stable_sort(v.begin(), v.end(), [](TcxGridColumn* x, TcxGridColumn* y) {
-            const int bx = x->Position.BandIndex < 0 ? 1 << 20 : x->Position.BandIndex;
-            const int by = y->Position.BandIndex < 0 ? 1 << 20 : y->Position.BandIndex;
-            return bx != by ? bx < by : x->Position.ColIndex < y->Position.ColIndex;
+        const auto place = [b](const TcxGridColumn* c) {
+            const int band = c->Position.BandIndex;
+            if (band < 0 || band >= b->BandCount()) return std::pair<int, int>(1, 1 << 20);
+            const TcxGridBandFixedKind k = b->Bands(band)->FixedKind;
+            return std::pair<int, int>(k == fkLeft ? 0 : k == fkRight ? 2 : 1, band);
+        };
+        std::stable_sort(v.begin(), v.end(), [&](TcxGridColumn* x, TcxGridColumn* y) {
+            const auto px = place(x), py = place(y);
+            return px != py ? px < py : x->Position.ColIndex < y->Position.ColIndex;
         });
         v.erase(std::remove_if(v.begin(), v.end(), [b](TcxGridColumn* c) {
                     return c->Position.BandIndex >= 0 && c->Position.BandIndex < b->BandCount() && !b->Bands(c->Position.BandIndex)->Visible;
@@ -1779,10 +1785,16 @@ protected:
                 }
             if (x0 < 0) continue;
             const QRect r(x0, 0, x1 - x0 - 1, height() - 1);
-            p.fillRect(r, palette().color(QPalette::Button));
-            p.setPen(palette().color(QPalette::Mid));
+            // Fixed bands are shaded and set apart by a heavier edge.
+            const bool fixed = v->Bands(b)->FixedKind != fkNone;
+            p.fillRect(r, palette().color(fixed ? QPalette::Midlight : QPalette::Button));
+            p.setPen(palette().color(fixed ? QPalette::Dark : QPalette::Mid));
             p.drawRect(r);
+            if (fixed) p.drawLine(v->Bands(b)->FixedKind == fkLeft ? r.topRight() : r.topLeft(), v->Bands(b)->FixedKind == fkLeft ? r.bottomRight() : r.bottomLeft());
             p.setPen(palette().color(QPalette::ButtonText));
+            QFont font = p.font();
+            font.setBold(fixed);
+            p.setFont(font);
             p.drawText(r, Qt::AlignCenter, v->Bands(b)->Caption);
         }
     }

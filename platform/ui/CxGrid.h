@@ -263,9 +263,13 @@ public:
     using TcxGridBandedColumn::TcxGridBandedColumn;
 };
 
+// A band kept at the left or right edge of the view, before or after the others.
+enum TcxGridBandFixedKind { fkNone, fkLeft, fkRight };
+
 class TcxGridBand {
 public:
     QString Caption;
+    TcxGridBandFixedKind FixedKind = fkNone;
     bool Visible = true;
     int Width = 0; // 0: the width of its columns
     int Index = 0;

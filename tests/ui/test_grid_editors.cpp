@@ -102,7 +102,7 @@ TEST_F(GridEditors, RefusedEditsKeepTheOldValue)
         SendText(f->grid, "7,5"); // typed into the open editor (or opening one)
         SendKey(f->grid, VK_RETURN);
         EXPECT_FALSE(v()->Controller.IsEditing());
-        EXPECT_EQ(Q().State(), dsEdit == Q().State() ? dsEdit : dsBrowse);
+        EXPECT_EQ(Q().State(), c.after != 100.0 ? dsEdit : dsBrowse); // no immediate post: an accepted value waits in the record
         if (Q().State() == dsEdit) Q().Post();
         EXPECT_DOUBLE_EQ(Field(0, "VALOR").ToDouble(), c.after);
         if (c.after != 100.0) {

@@ -3,6 +3,8 @@
 // a group closes.
 #include "GridFixture.h"
 #include "platform/core/Exceptions.h"
+#include <QtCore/QDir>
+#include <QtGui/QImage>
 #include <QtWidgets/QTreeView>
 #include <gtest/gtest.h>
 
@@ -158,4 +160,89 @@ TEST_F(GridGroups, ClosingAGroupMovesTheFocusToItsRow)
     // Closing moved the focus from the record to the group row; the move onto a hidden
     // record changed no row; the move back onto a shown one did.
     EXPECT_EQ(moves, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
+}
+
+TEST_F(GridGroups, FixedBandsKeepTheirColumnsAtTheEdges)
+{
+    TcxGridBand* pedido = v()->AddBand("Pedido");
+    TcxGridBand* cliente = v()->AddBand("Cliente");
+    TcxGridBand* valores = v()->AddBand("Valores");
+    struct Place {
+        TcxGridColumn* column;
+        int band, col;
+    };
+    for (const Place& p : {Place{f->colPedido, 0, 0}, Place{f->colSituacao, 0, 1}, Place{f->colCliente, 1, 0}, Place{f->colUF, 1, 1},
+                           Place{f->colObs, 1, 2}, Place{f->colValor, 2, 0}, Place{f->colFornecedor, 2, 1}}) {
+        p.column->Position.BandIndex = p.band;
+        p.column->Position.ColIndex = p.col;
+    }
+    using Cols = std::vector<TcxGridColumn*>;
+    struct Case {
+        TcxGridBandFixedKind first, last;
+        Cols order;
+    };
+    const Cols plain{f->colPedido, f->colSituacao, f->colCliente, f->colUF, f->colObs, f->colValor, f->colFornecedor};
+    const Cols swapped{f->colValor, f->colFornecedor, f->colCliente, f->colUF, f->colObs, f->colPedido, f->colSituacao};
+    for (const Case& c : {Case{fkNone, fkNone, plain}, Case{fkLeft, fkRight, plain}, Case{fkRight, fkLeft, swapped}}) {
+        pedido->FixedKind = c.first;
+        valores->FixedKind = c.last;
+        EXPECT_EQ(v()->VisibleColumns(), c.order);
+    }
+    // A band in the middle fixed left comes first; a hidden band takes its columns along.
+    pedido->FixedKind = fkNone;
+    valores->FixedKind = fkNone;
+    cliente->FixedKind = fkLeft;
+    EXPECT_EQ(v()->VisibleColumns().front(), f->colCliente);
+    cliente->Visible = false;
+    EXPECT_EQ(v()->VisibleColumns(), (Cols{f->colPedido, f->colSituacao, f->colValor, f->colFornecedor}));
+}
+
+TEST_F(GridGroups, GroupedBandedGridIsSavedForPeopleToLookAt)
+{
+    const QString dir = qEnvironmentVariable("NF_BUILD_DIR", QDir::tempPath()) + "/screenshots";
+    QDir().mkpath(dir);
+    TcxGridBand* pedido = v()->AddBand("Pedido");
+    v()->AddBand("Cliente");
+    TcxGridBand* valores = v()->AddBand("Valores");
+    pedido->FixedKind = fkLeft;
+    valores->FixedKind = fkRight;
+    f->colPedido->Position.BandIndex = 0;
+    f->colSituacao->Position.BandIndex = 0;
+    f->colSituacao->Position.ColIndex = 1;
+    f->colCliente->Position.BandIndex = 1;
+    f->colUF->Position.BandIndex = 1;
+    f->colUF->Position.ColIndex = 1;
+    f->colObs->Position.BandIndex = 1;
+    f->colObs->Position.ColIndex = 2;
+    f->colValor->Position.BandIndex = 2;
+    f->colFornecedor->Position.BandIndex = 2;
+    f->colFornecedor->Position.ColIndex = 1;
+    f->colFornecedor->Properties.Kind = ceButtonEdit;
+    f->colFornecedor->Options.ShowEditButtons = true;
+    f->colPedido->Width(90);
+    f->colUF->GroupIndex(0);
+    v()->OptionsView.Footer = true;
+    v()->DataController.Summary.Add(f->colValor, skSum, ",0.00");
+    v()->DataController.Summary.Add(f->colPedido, skCount)->OnGetText = [](TcxGridSummaryItem*, const Variant&, bool, QString& t) {
+        t += " pedidos";
+    };
+    v()->DataController.Summary.AddGroupItem(f->colValor, skSum, ",0.00");
+    v()->DataController.Groups.FullExpand();
+    f->level->Caption = "Pedidos";
+    f->grid->LayoutChanged();
+    v()->Controller.FocusedRowIndex(2);
+    Application->ProcessMessages();
+    EXPECT_TRUE(f->grid->BandWidget()->isVisible());
+    EXPECT_TRUE(f->grid->FooterWidget()->isVisible());
+    const QImage img = f->Widget()->grab().toImage();
+    ASSERT_FALSE(img.isNull());
+    // The group rows are drawn across the row: the first group row's middle pixel
+    // has the group row colour, unlike the data row under it.
+    QTreeView* t = f->grid->Tree();
+    const QRect groupRow = t->visualRect(t->model()->index(0, 0));
+    const QRect dataRow = t->visualRect(t->model()->index(1, 3));
+    const QPoint at = t->viewport()->mapTo(f->Widget(), QPoint(t->viewport()->width() / 2, groupRow.center().y()));
+    const QPoint below = t->viewport()->mapTo(f->Widget(), QPoint(dataRow.center().x(), dataRow.center().y()));
+    EXPECT_NE(img.pixel(at), img.pixel(below));
+    EXPECT_TRUE(img.save(dir + "/ui_grid_grouped_banded.png"));
 }
