@@ -342,6 +342,24 @@ void TcxGridDataController::DataSource(TDataSource* ds)
     }
 }
 
+QString TcxGridDataController::ServerSortText() const
+{
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*$"));
+    TDataSet* ds = DataSet();
+    std::vector<TcxGridColumn*> sorted;
+    for (TcxGridColumn* c : view_->columns_)
+        if (c->SortOrder() != soNone) sorted.push_back(c);
+    std::stable_sort(sorted.begin(), sorted.end(), [](TcxGridColumn* a, TcxGridColumn* b) { return a->SortIndex() < b->SortIndex(); });
+    QStringList parts;
+    for (TcxGridColumn* c : sorted) {
+        const QString name = c->DataBinding.FieldName.trimmed();
+        if (!plainName.match(name).hasMatch()) continue;
+        if (ds && ds->Active() && !ds->FindField(name)) continue;
+        parts << name + (c->SortOrder() == soAscending ? QStringLiteral(" ASC") : QStringLiteral(" DESC "));
+    }
+    return parts.join(QLatin1Char(','));
+}
+
 int TcxGridDataController::RecordCount() const
 {
     TDataSet* ds = DataSet();
@@ -490,12 +508,23 @@ void TcxGridController::ClearSelection()
 
 void TcxGridController::GoToNext()
 {
+    // In grid mode the data set moves, and the page with it.
+    if (TDataSet* ds = view_->DataController.DataSet(); view_->DataController.DataModeController.GridMode && ds && ds->Active()) {
+        if (view_->edit_) view_->HideEdit(true);
+        ds->Next();
+        return;
+    }
     const int row = FocusedRowIndex();
     if (row + 1 < view_->ViewData.RowCount()) FocusedRowIndex(row + 1);
 }
 
 void TcxGridController::GoToPrev()
 {
+    if (TDataSet* ds = view_->DataController.DataSet(); view_->DataController.DataModeController.GridMode && ds && ds->Active()) {
+        if (view_->edit_) view_->HideEdit(true);
+        ds->Prior();
+        return;
+    }
     const int row = FocusedRowIndex();
     if (row > 0) FocusedRowIndex(row - 1);
 }
@@ -522,6 +551,8 @@ TcxCustomGridTableView::TcxCustomGridTableView(TComponent* owner) : TcxCustomGri
         focusedGroup_.clear();
         TDataSet* ds = DataController.DataSet();
         focusedRecord_ = ds && ds->Active() && !ds->IsEmpty() ? ds->RecNo() - 1 : -1;
+        const int size = std::max(1, DataController.DataModeController.GridModeBufferCount);
+        pageStart_ = focusedRecord_ > 0 ? focusedRecord_ / size * size : 0;
         DataChanged();
     };
     l.OnDataSetChanged = [this] { DataChanged(); };
@@ -649,6 +680,14 @@ void TcxCustomGridTableView::Scrolled()
     if (!ds || !ds->Active() || ds->IsEmpty()) return;
     const int rec = ds->RecNo() - 1;
     if (rec == focusedRecord_ && focusedGroup_.isEmpty()) return;
+    if (DataController.DataModeController.GridMode) {
+        // The page that holds the current record.
+        const int size = std::max(1, DataController.DataModeController.GridModeBufferCount);
+        if (rec / size * size != pageStart_) {
+            pageStart_ = rec / size * size;
+            dirty_ = true;
+        }
+    }
     RowRecords();
     const int row = rec < static_cast<int>(rowOfRecord_.size()) ? rowOfRecord_[static_cast<size_t>(rec)] : -1;
     if (row < 0) {
@@ -662,7 +701,8 @@ void TcxCustomGridTableView::Scrolled()
 
 const std::vector<int>& TcxCustomGridTableView::RowRecords() const
 {
-    if (dirty_ || !built_) Rebuild();
+    const auto& mode = DataController.DataModeController;
+    if (dirty_ || !built_ || builtMode_ != (mode.GridMode ? std::max(1, mode.GridModeBufferCount) : 0)) Rebuild();
     return rows_;
 }
 
@@ -681,11 +721,27 @@ void TcxCustomGridTableView::Rebuild() const
     const int n = ds && ds->Active() ? ds->RecordCount() : 0;
     // While updates are suspended the order of the rows stays (a walk in view order
     // that edits a sorted column keeps its place), unless records came or went.
-    if (lock_ > 0 && built_ && n == builtCount_) {
+    const auto& mode = DataController.DataModeController;
+    const int builtMode = mode.GridMode ? std::max(1, mode.GridModeBufferCount) : 0;
+    if (lock_ > 0 && built_ && n == builtCount_ && builtMode == builtMode_) {
         dirty_ = false;
         return;
     }
+    builtMode_ = builtMode;
     rows_.clear();
+    if (DataController.DataModeController.GridMode) {
+        // One page of records, in the server's order; no local filter, sort or groups.
+        const int size = std::max(1, DataController.DataModeController.GridModeBufferCount);
+        const int start = std::clamp(pageStart_, 0, std::max(0, n - 1)) / size * size;
+        for (int r = start; r < std::min(n, start + size); ++r) rows_.push_back(r);
+        rowObjects_.clear();
+        rowOfRecord_.assign(static_cast<size_t>(n), -1);
+        for (int r : rows_) AddDataRow(r, 0);
+        dirty_ = false;
+        built_ = true;
+        builtCount_ = n;
+        return;
+    }
     for (int r = 0; r < n; ++r)
         if (!DataController.Filter.active_ || DataController.Filter.Accept(*this, r)) rows_.push_back(r);
     // Grouped columns order first (ascending unless the column says otherwise), then the sorted ones.
@@ -760,6 +816,16 @@ void TcxCustomGridTableView::BuildGroupRows(const std::vector<TcxGridColumn*>& g
         }
         i = j;
     }
+}
+
+QString TcxCustomGridTableView::NavigatorInfoText() const
+{
+    const int count = DataController.RecordCount();
+    const int current = count > 0 && focusedGroup_.isEmpty() && focusedRecord_ >= 0 ? focusedRecord_ + 1 : 0;
+    QString text = Navigator.InfoPanelDisplayMask;
+    text.replace(QStringLiteral("[RecordIndex]"), QString::number(current));
+    text.replace(QStringLiteral("[RecordCount]"), QString::number(count));
+    return text;
 }
 
 TcxGridRecord* TcxCustomGridTableView::RowAt(int row) const
@@ -1803,6 +1869,32 @@ private:
     TcxGrid* grid_;
 };
 
+// The navigator's info panel under the rows.
+class NavigatorStrip : public QWidget {
+public:
+    explicit NavigatorStrip(TcxGrid* g) : grid_(g) { setFixedHeight(20); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        TcxCustomGridTableView* v = grid_->MainView();
+        if (!v) return;
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Button));
+        if (!v->Navigator.InfoPanelVisible) return;
+        QString text;
+        RunGuarded([&] { text = v->NavigatorInfoText(); });
+        const QRect r(2, 2, std::min(width() - 4, fontMetrics().horizontalAdvance(text) + 16), height() - 4);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(r);
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(r, Qt::AlignCenter, text);
+    }
+
+private:
+    TcxGrid* grid_;
+};
+
 // The footer with the summary texts under their columns.
 class FooterStrip : public QWidget {
 public:
@@ -1851,11 +1943,14 @@ TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, new QWidget), root_(n
     bandStrip_ = new BandStrip(this);
     tree_ = new CxGridTree(this);
     footer_ = new FooterStrip(this);
+    navigator_ = new NavigatorStrip(this);
     lay->addWidget(bandStrip_);
     lay->addWidget(tree_, 1);
     lay->addWidget(footer_);
+    lay->addWidget(navigator_);
     bandStrip_->hide();
     footer_->hide();
+    navigator_->hide();
     model_ = new CxGridModel(this);
     tree_->setModel(model_);
     tree_->setItemDelegate(new CxGridDelegate(model_));
@@ -1991,20 +2086,25 @@ void TcxGrid::LayoutChanged()
         const auto vis = v->VisibleColumns();
         for (size_t i = 0; i < vis.size(); ++i) tree_->setColumnWidth(static_cast<int>(i), vis[i]->Width());
         tree_->setRootIsDecorated(model_->Detail() != nullptr);
-        for (int r = 0; r < v->ViewData.RowCount(); ++r) {
-            TcxGridRecord* row = v->ViewData.Rows(r);
-            // A group row is one cell across the columns; its records are rows of their own.
-            tree_->setFirstColumnSpanned(r, QModelIndex(), !row->IsData());
-            if (row->IsData() && row->Expanded) tree_->expand(model_->index(r, 0));
-        }
+        // A group row is one cell across the columns; its records are rows of their own.
+        const bool grouped = v->GroupedColumnCount() > 0;
+        const bool details = model_->Detail() != nullptr;
+        if (grouped || details)
+            for (int r = 0; r < v->ViewData.RowCount(); ++r) {
+                TcxGridRecord* row = v->ViewData.Rows(r);
+                if (grouped) tree_->setFirstColumnSpanned(r, QModelIndex(), !row->IsData());
+                if (details && row->IsData() && row->Expanded) tree_->expand(model_->index(r, 0));
+            }
         const int fr = v->Controller.FocusedRowIndex();
         if (fr >= 0) tree_->setCurrentIndex(model_->index(fr, 0));
         auto* b = dynamic_cast<TcxGridBandedTableView*>(v);
         bandStrip_->setVisible(b && b->BandCount() > 0 && b->OptionsView.BandHeaders);
         footer_->setVisible(v->OptionsView.Footer);
+        navigator_->setVisible(v->Navigator.Visible);
     }
     syncing_ = false;
     tree_->viewport()->update();
     bandStrip_->update();
     footer_->update();
+    navigator_->update();
 }

@@ -335,8 +335,20 @@ private:
     bool active_ = false;
 };
 
+// Grid mode: the view holds one page of the data set's records at a time (the page
+// of the current record) and leaves sorting to the server.
+struct TcxDataModeController {
+    bool GridMode = false;
+    int GridModeBufferCount = 100;
+};
+
 class TcxGridDataController {
 public:
+    TcxDataModeController DataModeController;
+    // The sorted columns as an ORDER BY list for the server, in sort priority: each field
+    // name followed by " ASC" or " DESC ", joined by ",". Only columns bound to a field of
+    // the data set by a plain name take part; no other text ever reaches the list.
+    QString ServerSortText() const;
     TDataSource* DataSource() const { return link_.DataSource(); }
     void DataSource(TDataSource* ds);
     TDataSet* DataSet() const { return link_.DataSet(); }
@@ -420,6 +432,13 @@ private:
     TcxCustomGridTableView* view_ = nullptr;
 };
 
+// The navigator under the rows; its info panel tells where the current record is.
+struct TcxGridNavigator {
+    bool Visible = false;
+    bool InfoPanelVisible = false;
+    QString InfoPanelDisplayMask = QStringLiteral("Registro [RecordIndex] de [RecordCount]");
+};
+
 struct TcxGridTableViewStyles {
     TColor Content = clDefault;
     TColor ContentEven = clDefault;
@@ -475,6 +494,11 @@ public:
     TcxGridTableOptionsView OptionsView;
     TcxGridTableOptionsData OptionsData;
     TcxGridTableOptionsSelection OptionsSelection;
+    TcxGridNavigator Navigator;
+    // The info panel's text for the current record.
+    QString NavigatorInfoText() const;
+    // In grid mode: the first record of the page the view holds.
+    int GridModePageStart() const { return pageStart_; }
 
     // Columns (the view's items), in their order.
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
@@ -610,6 +634,7 @@ protected:
     mutable bool dirty_ = true;
     mutable bool built_ = false;
     mutable int builtCount_ = -1;
+    mutable int builtMode_ = 0; // the page size the rows were read with in grid mode, 0 otherwise
     mutable std::unique_ptr<TcxGridRecord> scratch_;
     std::vector<int> selected_; // record indices, in selection order
     std::vector<int> expanded_; // record indices of expanded master rows
@@ -621,6 +646,7 @@ protected:
     bool syncing_ = false;
     std::unique_ptr<TcxGridInplaceEdit> edit_;
     bool editKeyPreviewed_ = false;
+    int pageStart_ = 0;
 };
 
 class TcxGridTableView : public TcxCustomGridTableView {
@@ -706,6 +732,7 @@ public:
     QTreeView* Tree() const;
     QWidget* FooterWidget() const { return footer_; }
     QWidget* BandWidget() const { return bandStrip_; }
+    QWidget* NavigatorWidget() const { return navigator_; }
 
     bool WidgetEvent(QObject* watched, QEvent* e) override;
 
@@ -717,6 +744,7 @@ private:
     friend class TcxGridLevel;
     QWidget* bandStrip_ = nullptr;
     QWidget* footer_ = nullptr;
+    QWidget* navigator_ = nullptr;
     QTreeView* tree_ = nullptr;
     CxGridModel* model_ = nullptr;
     TcxGridLevel root_;
