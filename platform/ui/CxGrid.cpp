@@ -49,6 +49,12 @@ QStringList SplitFields(const QString& s)
 Variant TcxGridRecord::Values(int itemIndex) const
 {
     TcxGridColumn* c = GridView->Columns(itemIndex);
+    if (Kind == rkNewItem) {
+        // The record being appended through the row, while there is one.
+        TDataSet* ds = GridView->DataController.DataSet();
+        TField* f = GridView->newItemFocused_ && ds && ds->State() == dsInsert ? c->Field() : nullptr;
+        return f ? f->Value() : Variant(Null);
+    }
     return IsData() ? GridView->RecordValue(RecordIndex, c) : Variant(Null);
 }
 
@@ -442,6 +448,8 @@ int TcxGridViewData::RowCount() const
     return static_cast<int>(view_->rowObjects_.size());
 }
 
+TcxGridRecord* TcxGridViewData::NewItemRecord() const { return view_->OptionsView.NewItemRow ? view_->newItem_.get() : nullptr; }
+
 TcxGridRecord* TcxGridViewData::Rows(int i) const
 {
     TcxGridRecord* r = view_->RowAt(i);
@@ -543,12 +551,18 @@ TcxCustomGridTableView::TcxCustomGridTableView(TComponent* owner) : TcxCustomGri
     DataController.Groups.dc = &DataController;
     ViewData.view_ = this;
     Controller.view_ = this;
+    newItem_ = std::make_unique<TcxGridRecord>();
+    newItem_->Index = -1;
+    newItem_->Kind = rkNewItem;
+    newItem_->GridView = this;
     auto& l = DataController.link_;
     l.OnActiveChanged = [this] {
         selected_.clear();
         expanded_.clear();
         expandedGroups_.clear();
         focusedGroup_.clear();
+        newItemFocused_ = false;
+        edit_.reset();
         TDataSet* ds = DataController.DataSet();
         focusedRecord_ = ds && ds->Active() && !ds->IsEmpty() ? ds->RecNo() - 1 : -1;
         const int size = std::max(1, DataController.DataModeController.GridModeBufferCount);
@@ -896,13 +910,15 @@ void TcxCustomGridTableView::FocusRowInternal(int row, bool moveDataSet)
 {
     TcxGridRecord* target = RowAt(row);
     if (!target) return;
-    if (target != Controller.FocusedRecord()) {
+    if (target != Controller.FocusedRecord() || newItemFocused_) {
         if (!CanFocusRow(target)) return;
-        // Another row: the open editor posts first (a refused value keeps the focus).
-        if (edit_) {
+        // Another row: the open editor posts first (a refused value keeps the focus), and
+        // a record typed into the new-item row is posted.
+        if (edit_ || newItemFocused_) {
             const int rec = target->RecordIndex;
             const QString key = target->GroupKey;
-            HideEdit(true);
+            if (newItemFocused_) LeaveNewItemRow(true);
+            else HideEdit(true);
             // The write may have re-read the rows: find the target again.
             RowRecords();
             if (target->IsData()) {
@@ -1299,6 +1315,34 @@ void TcxCustomGridTableView::PaintGroupRow(QPainter* p, const QRect& r, int row)
     p->drawText(area.adjusted(18, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
+void TcxCustomGridTableView::PaintNewItemCell(QPainter* p, const QRect& r, TcxGridColumn* c, bool first)
+{
+    const QPalette pal = QApplication::palette();
+    p->fillRect(r, newItemFocused_ ? pal.color(QPalette::Base) : pal.color(QPalette::AlternateBase));
+    p->setPen(pal.color(QPalette::Mid));
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+    if (!newItemFocused_) {
+        // The row's text, across the row from its first cell.
+        if (!first) return;
+        QFont italic = p->font();
+        italic.setItalic(true);
+        p->setFont(italic);
+        p->setPen(pal.color(QPalette::PlaceholderText));
+        p->drawText(r.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, OptionsView.NewItemRowInfoText);
+        return;
+    }
+    QString text;
+    if (edit_ && edit_->record_ == -2 && edit_->column_ == c) {
+        text = edit_->text_;
+        p->setPen(ToQColor(clHighlight));
+        p->drawRect(r.adjusted(0, 0, -1, -1));
+    } else if (TField* f = c->Field()) {
+        text = f->DisplayText();
+    }
+    p->setPen(pal.color(QPalette::Text));
+    p->drawText(r.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
 TCellStyle TcxCustomGridTableView::CellStyle(int row, TcxGridColumn* c)
 {
     TCellStyle s;
@@ -1369,17 +1413,26 @@ bool TcxCustomGridTableView::ShowEdit(int row, TcxGridColumn* c)
     if (Controller.FocusedRecordIndex() != rec) return false; // the focus was refused
     Controller.FocusedColumn(c);
     if (edit_ || focusedColumn_ != c) return false;
+    return OpenEditor(c, rec);
+}
+
+// Opens the editor of a cell of a record (-2: the record the new-item row appends).
+bool TcxCustomGridTableView::OpenEditor(TcxGridColumn* c, int rec)
+{
     if (!OptionsData.Editing || !c->Options.Editing) return false;
     bool allow = true;
     if (OnEditing) OnEditing(this, c, allow);
     if (!allow) return false;
+    const bool newItem = rec == -2;
     auto e = std::make_unique<TcxGridInplaceEdit>();
     e->view_ = this;
     e->column_ = c;
     e->record_ = rec;
-    e->props_ = CellProperties(rec, c);
-    e->value_ = RecordValue(rec, c);
-    e->text_ = e->props_->Kind == ceLookupComboBox ? LookupText(e->props_, e->value_) : RecordText(rec, c);
+    e->props_ = newItem ? &c->Properties : CellProperties(rec, c);
+    e->value_ = newItem ? newItem_->Values(c->Index()) : RecordValue(rec, c);
+    e->text_ = e->props_->Kind == ceLookupComboBox ? LookupText(e->props_, e->value_)
+               : newItem                           ? (e->value_.IsNullOrEmpty() ? QString() : c->Field()->DisplayText())
+                                                   : RecordText(rec, c);
     e->readOnly_ = e->props_->ReadOnly;
     TcxGridInplaceEdit* raw = e.get();
     edit_ = std::move(e);
@@ -1395,11 +1448,63 @@ bool TcxCustomGridTableView::ShowEdit(int row, TcxGridColumn* c)
     return true;
 }
 
+bool TcxCustomGridTableView::ClickNewItemRow(TcxGridColumn* c)
+{
+    TDataSet* ds = DataController.DataSet();
+    if (!OptionsView.NewItemRow || !OptionsData.Inserting || !OptionsData.Editing || !ds || !ds->Active()) return false;
+    if (edit_ && edit_->record_ != -2) HideEdit(true);
+    if (!newItemFocused_) {
+        ds->Append();
+        newItemFocused_ = true;
+    }
+    if (!c || !c->Options.Focusing) return true;
+    if (edit_ && edit_->column_ == c) return true;
+    if (edit_) HideEdit(true); // the previous cell of the row goes into the record
+    if (focusedColumn_ != c) {
+        TcxGridColumn* prev = focusedColumn_;
+        focusedColumn_ = c;
+        if (OnFocusedItemChanged) OnFocusedItemChanged(this, prev, c);
+    }
+    return OpenEditor(c, -2);
+}
+
+// The new-item row loses the focus: its record is posted (or dropped).
+void TcxCustomGridTableView::LeaveNewItemRow(bool post)
+{
+    if (!newItemFocused_) return;
+    TDataSet* ds = DataController.DataSet();
+    if (post) HideEdit(true);
+    else edit_.reset();
+    newItemFocused_ = false;
+    if (ds && ds->State() == dsInsert) {
+        if (post) {
+            try {
+                ds->Post();
+            } catch (...) {
+                newItemFocused_ = true; // the record stays in the row for the user to mend
+                throw;
+            }
+        } else {
+            ds->Cancel();
+        }
+    }
+    Invalidate();
+}
+
 void TcxCustomGridTableView::HideEdit(bool accept)
 {
     if (!edit_) return;
     TcxGridInplaceEdit* e = edit_.get();
-    if (accept && e->modified_ && !e->readOnly_) {
+    if (accept && e->modified_ && !e->readOnly_ && e->record_ == -2) {
+        // The new-item row: the value goes into the record being appended.
+        Variant v = e->value_;
+        Validate(e->column_, v);
+        TField* f = e->column_->Field();
+        if (!f) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(e->column_->DataBinding.FieldName));
+        if (e->typed_) f->AsString(v.ToString());
+        else f->Value(v);
+        edit_.reset();
+    } else if (accept && e->modified_ && !e->readOnly_) {
         Variant v = e->value_;
         Validate(e->column_, v); // a refusal leaves the editor open with its text
         const int row = e->record_ < static_cast<int>(rowOfRecord_.size()) ? rowOfRecord_[static_cast<size_t>(e->record_)] : -1;
@@ -1519,11 +1624,18 @@ void TcxCustomGridTableView::KeyDown(Word& key, TShiftState shift)
             ClickEditButton(row, e->column_);
         } else if (key == VK_RETURN) {
             key = 0;
-            HideEdit(true);
+            if (newItemFocused_) LeaveNewItemRow(true);
+            else HideEdit(true);
         } else if (key == VK_ESCAPE) {
             key = 0;
-            HideEdit(false);
+            if (newItemFocused_) LeaveNewItemRow(false);
+            else HideEdit(false);
         }
+        return;
+    }
+    if (newItemFocused_ && (key == VK_RETURN || key == VK_ESCAPE)) {
+        LeaveNewItemRow(key == VK_RETURN);
+        key = 0;
         return;
     }
     if (OnKeyDown) OnKeyDown(this, key, shift);
@@ -1572,8 +1684,12 @@ void TcxCustomGridTableView::KeyPress(QChar ch)
     if (ch.isNull() || ch.unicode() == 13 || ch.unicode() == 27 || ch.unicode() == 9) return;
     if (!edit_) {
         // Typing into a cell opens its editor with what was typed.
-        const int row = Controller.FocusedRowIndex();
-        if (!focusedColumn_ || !ShowEdit(row, focusedColumn_)) return;
+        if (newItemFocused_) {
+            if (!focusedColumn_ || !OpenEditor(focusedColumn_, -2)) return;
+        } else {
+            const int row = Controller.FocusedRowIndex();
+            if (!focusedColumn_ || !ShowEdit(row, focusedColumn_)) return;
+        }
     }
     if (edit_->readOnly_ || edit_->props_->HideCursor) return;
     QString text = edit_->typed_ || edit_->props_->Kind == ceLookupComboBox || edit_->props_->Kind == ceComboBox ? edit_->text_ : QString();
@@ -1673,6 +1789,12 @@ class CxGridModel : public QAbstractItemModel {
 public:
     explicit CxGridModel(TcxGrid* g) : grid_(g) {}
     TcxCustomGridTableView* Master() const { return grid_->MainView(); }
+    // The new-item row is the tree's first row: view rows sit one lower.
+    int Offset() const
+    {
+        TcxCustomGridTableView* m = Master();
+        return m && m->OptionsView.NewItemRow ? 1 : 0;
+    }
     TcxCustomGridTableView* Detail() const
     {
         TcxGridLevel* l = grid_->ActiveLevel();
@@ -1693,10 +1815,10 @@ public:
     {
         TcxCustomGridTableView* m = Master();
         if (!m) return 0;
-        if (!parent.isValid()) return m->ViewData.RowCount();
+        if (!parent.isValid()) return m->ViewData.RowCount() + Offset();
         if (parent.internalId() != 0) return 0;
         TcxCustomGridTableView* d = Detail();
-        TcxGridRecord* r = m->RowAt(parent.row());
+        TcxGridRecord* r = m->RowAt(parent.row() - Offset());
         if (!d || !r || !r->IsData()) return 0;
         return static_cast<int>(d->DetailRecords(*m, r->RecordIndex).size());
     }
@@ -1718,19 +1840,21 @@ public:
             auto vis = m->VisibleColumns();
             if (i.column() >= static_cast<int>(vis.size())) return QVariant();
             QString hint;
-            RunGuarded([&] { hint = m->CellHint(i.row(), vis[static_cast<size_t>(i.column())]); });
+            RunGuarded([&] { hint = m->CellHint(i.row() - Offset(), vis[static_cast<size_t>(i.column())]); });
             return hint.isEmpty() ? QVariant() : QVariant(hint);
         }
         if (role != Qt::DisplayRole) return QVariant();
         if (i.internalId() == 0) {
             auto vis = m->VisibleColumns();
-            TcxGridRecord* r = m->RowAt(i.row());
+            if (Offset() && i.row() == 0)
+                return m->NewItemRowFocused() || i.column() != 0 ? QVariant() : QVariant(m->OptionsView.NewItemRowInfoText);
+            TcxGridRecord* r = m->RowAt(i.row() - Offset());
             if (i.column() >= static_cast<int>(vis.size()) || !r) return QVariant();
             if (!r->IsData()) return i.column() == 0 ? r->GroupText() : QVariant();
             return m->RecordText(r->RecordIndex, vis[static_cast<size_t>(i.column())]);
         }
         TcxCustomGridTableView* d = Detail();
-        TcxGridRecord* master = m->RowAt(static_cast<int>(i.internalId()) - 1);
+        TcxGridRecord* master = m->RowAt(static_cast<int>(i.internalId()) - 1 - Offset());
         if (!d || !master || !master->IsData()) return QVariant();
         auto recs = d->DetailRecords(*m, master->RecordIndex);
         auto vis = d->VisibleColumns();
@@ -1796,10 +1920,17 @@ public:
         if (!m) return;
         if (i.internalId() == 0) {
             auto vis = m->VisibleColumns();
-            TcxGridRecord* r = m->RowAt(i.row());
-            if (i.column() >= static_cast<int>(vis.size()) || !r) return;
+            if (i.column() >= static_cast<int>(vis.size())) return;
+            const int off = model_->Offset();
+            if (off && i.row() == 0) {
+                // The info text runs on over the next cells, which then paint nothing over it.
+                if (m->NewItemRowFocused() || i.column() == 0) m->PaintNewItemCell(p, opt.rect, vis[static_cast<size_t>(i.column())], i.column() == 0);
+                return;
+            }
+            TcxGridRecord* r = m->RowAt(i.row() - off);
+            if (!r) return;
             if (!r->IsData()) {
-                m->PaintGroupRow(p, opt.rect, i.row());
+                m->PaintGroupRow(p, opt.rect, i.row() - off);
                 return;
             }
             const bool sel = r->Selected() || r->Focused();
@@ -1810,11 +1941,11 @@ public:
                 p->fillRect(indent, QApplication::palette().color(QPalette::Button));
                 cell.setLeft(indent.right() + 1);
             }
-            m->PaintCell(p, cell, r->RecordIndex, i.row(), vis[static_cast<size_t>(i.column())], sel, sel && vis[static_cast<size_t>(i.column())]->Focused());
+            m->PaintCell(p, cell, r->RecordIndex, i.row() - off, vis[static_cast<size_t>(i.column())], sel, sel && vis[static_cast<size_t>(i.column())]->Focused());
             return;
         }
         TcxCustomGridTableView* d = model_->Detail();
-        TcxGridRecord* master = m->RowAt(static_cast<int>(i.internalId()) - 1);
+        TcxGridRecord* master = m->RowAt(static_cast<int>(i.internalId()) - 1 - model_->Offset());
         if (!d || !master || !master->IsData()) return;
         auto recs = d->DetailRecords(*m, master->RecordIndex);
         auto vis = d->VisibleColumns();
@@ -1978,20 +2109,26 @@ TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, new QWidget), root_(n
         const QRect cell = tree_->visualRect(i);
         const int x = tree_->viewport()->mapFromGlobal(QCursor::pos()).x();
         const int fromRight = cell.right() - x;
+        const int row = i.row() - model_->Offset();
         RunGuarded([&] {
-            v->ClickCell(i.row(), c, s);
-            TcxGridRecord* r = v->RowAt(i.row());
+            if (row < 0) {
+                v->ClickNewItemRow(c);
+                return;
+            }
+            v->ClickCell(row, c, s);
+            TcxGridRecord* r = v->RowAt(row);
             if (!r || !r->IsData() || fromRight < 0) return;
             const TcxColumnProperties* p = v->CellProperties(r->RecordIndex, c);
             if ((p->Kind == ceButtonEdit || (p->Kind == ceMemo && c->Options.ShowEditButtons)) && fromRight < 16 * static_cast<int>(p->Buttons.size()))
-                v->ClickEditButton(i.row(), c, static_cast<int>(p->Buttons.size()) - 1 - fromRight / 16);
+                v->ClickEditButton(row, c, static_cast<int>(p->Buttons.size()) - 1 - fromRight / 16);
         });
     });
     QObject::connect(tree_, &QTreeView::doubleClicked, [this](const QModelIndex& i) {
         TcxCustomGridTableView* v = MainView();
         if (!v || i.internalId() != 0) return;
         auto vis = v->VisibleColumns();
-        if (i.column() < static_cast<int>(vis.size())) RunGuarded([&] { v->DblClickCell(i.row(), vis[static_cast<size_t>(i.column())]); });
+        const int row = i.row() - model_->Offset();
+        if (row >= 0 && i.column() < static_cast<int>(vis.size())) RunGuarded([&] { v->DblClickCell(row, vis[static_cast<size_t>(i.column())]); });
     });
     QObject::connect(tree_->header(), &QHeaderView::sectionClicked, [this](int section) {
         TcxCustomGridTableView* v = MainView();
@@ -2001,10 +2138,10 @@ TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, new QWidget), root_(n
         if (section < static_cast<int>(vis.size())) RunGuarded([&] { v->ClickHeader(vis[static_cast<size_t>(section)], s); });
     });
     QObject::connect(tree_, &QTreeView::expanded, [this](const QModelIndex& i) {
-        if (!syncing_ && MainView()) MainView()->RowExpanded(i.row(), true);
+        if (!syncing_ && MainView()) MainView()->RowExpanded(i.row() - model_->Offset(), true);
     });
     QObject::connect(tree_, &QTreeView::collapsed, [this](const QModelIndex& i) {
-        if (!syncing_ && MainView()) MainView()->RowExpanded(i.row(), false);
+        if (!syncing_ && MainView()) MainView()->RowExpanded(i.row() - model_->Offset(), false);
     });
     QObject::connect(tree_->header(), &QHeaderView::sectionResized, [this](int, int, int) {
         bandStrip_->update();
@@ -2089,14 +2226,16 @@ void TcxGrid::LayoutChanged()
         // A group row is one cell across the columns; its records are rows of their own.
         const bool grouped = v->GroupedColumnCount() > 0;
         const bool details = model_->Detail() != nullptr;
+        const int off = model_->Offset();
         if (grouped || details)
             for (int r = 0; r < v->ViewData.RowCount(); ++r) {
                 TcxGridRecord* row = v->ViewData.Rows(r);
-                if (grouped) tree_->setFirstColumnSpanned(r, QModelIndex(), !row->IsData());
-                if (details && row->IsData() && row->Expanded) tree_->expand(model_->index(r, 0));
+                if (grouped) tree_->setFirstColumnSpanned(r + off, QModelIndex(), !row->IsData());
+                if (details && row->IsData() && row->Expanded) tree_->expand(model_->index(r + off, 0));
             }
         const int fr = v->Controller.FocusedRowIndex();
-        if (fr >= 0) tree_->setCurrentIndex(model_->index(fr, 0));
+        if (v->NewItemRowFocused()) tree_->setCurrentIndex(model_->index(0, 0));
+        else if (fr >= 0) tree_->setCurrentIndex(model_->index(fr + off, 0));
         auto* b = dynamic_cast<TcxGridBandedTableView*>(v);
         bandStrip_->setVisible(b && b->BandCount() > 0 && b->OptionsView.BandHeaders);
         footer_->setVisible(v->OptionsView.Footer);

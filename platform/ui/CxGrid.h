@@ -29,7 +29,8 @@ enum TcxFilterOperator { foEqual, foNotEqual, foLess, foLessEqual, foGreater, fo
 // What a row of a view is: a record of the data controller, a group row over the
 // records that share the value of a grouped column, or a record of a detail view
 // shown under its master row.
-enum TcxGridRowKind { rkData, rkGroup, rkDetail };
+// The new-item row is the empty row above the others where a new record is typed.
+enum TcxGridRowKind { rkData, rkGroup, rkDetail, rkNewItem };
 
 // One row of a view. Data rows show a record and read its values by item (column)
 // index; a group row reads no record (its values are Null) and carries its own text.
@@ -40,7 +41,7 @@ public:
     TcxGridRowKind Kind = rkData;
     int Level = 0;         // depth: group rows from 0, data rows under n groups at n
     bool Expanded = false;
-    bool IsData() const { return Kind != rkGroup; }
+    bool IsData() const { return Kind == rkData || Kind == rkDetail; }
     // Group rows: the column grouped by, its value and the records under the group, in view order.
     TcxGridColumn* GroupedColumn = nullptr;
     Variant GroupValue;
@@ -392,6 +393,8 @@ class TcxGridViewData {
 public:
     int RowCount() const;
     TcxGridRecord* Rows(int i) const;
+    // The new-item row (not among Rows); nullptr when the view shows none.
+    TcxGridRecord* NewItemRecord() const;
     int RecordCount() const { return RowCount(); }
     TcxGridRecord* Records(int i) const { return Rows(i); }
 
@@ -449,6 +452,9 @@ struct TcxGridTableViewStyles {
 
 struct TcxGridTableOptionsView {
     bool Footer = false;
+    // The new-item row above the rows, with its text while nothing is typed into it.
+    bool NewItemRow = false;
+    QString NewItemRowInfoText = QStringLiteral("Clique aqui para incluir um novo registro");
     bool GroupByBox = false;
     bool ColumnAutoWidth = false;
     bool Indicator = false;
@@ -538,6 +544,10 @@ public:
     // Picks an item of a cell's list (a lookup's list record or a drop-down's item) and
     // posts it, as a click in the open list does. False when the cell takes no value.
     bool ChooseItem(int row, TcxGridColumn* column, int itemIndex);
+    // A click on the new-item row's cell: a record is appended (once) and the cell's editor
+    // opens on it. Enter posts the record; Esc drops it. False when the view takes no new rows.
+    bool ClickNewItemRow(TcxGridColumn* column);
+    bool NewItemRowFocused() const { return newItemFocused_; }
     // The keys of the grid: with an editor open they go to it (OnEditKeyDown first).
     void KeyDown(Word& key, TShiftState shift);
     void KeyPress(QChar key);
@@ -586,6 +596,7 @@ public:
     QString RecordText(int recordIndex, const TcxGridColumn* c) const;
     void PaintCell(QPainter* p, const QRect& r, int recordIndex, int rowNumber, TcxGridColumn* c, bool selected, bool focused);
     void PaintGroupRow(QPainter* p, const QRect& r, int row);
+    void PaintNewItemCell(QPainter* p, const QRect& r, TcxGridColumn* c, bool first);
     bool RecordSelected(int recordIndex) const;
     // Detail records (of this detail view) that belong to a master record.
     std::vector<int> DetailRecords(const TcxCustomGridTableView& master, int masterRecord) const;
@@ -623,6 +634,8 @@ protected:
     bool HasButtons(const TcxColumnProperties* p, const TcxGridColumn* c) const;
     QString LookupText(const TcxColumnProperties* p, const Variant& key) const;
     bool CanFocusRow(TcxGridRecord* r);
+    bool OpenEditor(TcxGridColumn* c, int recordIndex);
+    void LeaveNewItemRow(bool post);
     void EditTyped(const QString& text);
     virtual TcxGridColumn* NewColumn(TComponent* owner) { return new TcxGridDBColumn(owner); }
 
@@ -647,6 +660,8 @@ protected:
     std::unique_ptr<TcxGridInplaceEdit> edit_;
     bool editKeyPreviewed_ = false;
     int pageStart_ = 0;
+    bool newItemFocused_ = false;
+    std::unique_ptr<TcxGridRecord> newItem_;
 };
 
 class TcxGridTableView : public TcxCustomGridTableView {

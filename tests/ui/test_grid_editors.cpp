@@ -265,3 +265,52 @@ TEST_F(GridEditors, PerRecordEditorsLinksHintsAndFocusRules)
     v()->ApplyBestFit();
     EXPECT_GT(f->colCliente->Width(), f->colUF->Width());
 }
+
+TEST_F(GridEditors, NewItemRowAppendsWhatIsTypedIntoIt)
+{
+    v()->OptionsView.NewItemRow = true;
+    v()->OptionsData.Inserting = true;
+    f->grid->LayoutChanged();
+    QAbstractItemModel* m = f->grid->Tree()->model();
+    ASSERT_EQ(m->rowCount(), 6);
+    EXPECT_EQ(m->data(m->index(0, 0)).toString(), "Clique aqui para incluir um novo registro");
+    EXPECT_EQ(m->data(m->index(1, 0)).toString(), "501"); // the rows sit under it
+    EXPECT_EQ(v()->ViewData.RowCount(), 5);
+    // Two cells typed, Enter posts the record.
+    ASSERT_TRUE(v()->ClickNewItemRow(f->colPedido));
+    EXPECT_EQ(Q().State(), dsInsert);
+    SendText(f->grid, "506");
+    ASSERT_TRUE(v()->ClickNewItemRow(f->colCliente));
+    SendText(f->grid, "Casa Nova");
+    EXPECT_EQ(v()->ViewData.NewItemRecord()->Values(f->colPedido->Index()), Variant(506));
+    SendKey(f->grid, VK_RETURN);
+    EXPECT_EQ(Q().State(), dsBrowse);
+    ASSERT_EQ(Q().RecordCount(), 6);
+    EXPECT_EQ(Field(5, "PEDIDO"), Variant(506));
+    EXPECT_EQ(Field(5, "CLIENTE"), Variant("Casa Nova"));
+    EXPECT_FALSE(v()->NewItemRowFocused());
+    EXPECT_EQ(v()->ViewData.RowCount(), 6);
+    EXPECT_EQ(m->data(m->index(0, 0)).toString(), "Clique aqui para incluir um novo registro");
+    // Esc drops the new record; moving to another row posts it.
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+        int records;
+    };
+    for (const Case& c : {Case{"Esc", [&] { SendKey(f->grid, VK_ESCAPE); }, 6}, Case{"another row", [&] { v()->ClickCell(0, f->colPedido); }, 7}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(v()->ClickNewItemRow(f->colPedido));
+        SendText(f->grid, "507");
+        c.leave();
+        EXPECT_EQ(Q().State(), dsBrowse);
+        EXPECT_EQ(Q().RecordCount(), c.records);
+        EXPECT_FALSE(v()->NewItemRowFocused());
+    }
+    EXPECT_EQ(Field(6, "PEDIDO"), Variant(507));
+    // A view that takes no new records appends nothing.
+    v()->OptionsData.Inserting = false;
+    EXPECT_FALSE(v()->ClickNewItemRow(f->colPedido));
+    EXPECT_EQ(Q().State(), dsBrowse);
+    v()->OptionsView.NewItemRow = false;
+    EXPECT_EQ(v()->ViewData.NewItemRecord(), nullptr);
+}
