@@ -12,6 +12,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStyledItemDelegate>
@@ -1887,6 +1888,11 @@ public:
     explicit CxGridTree(TcxGrid* g) : grid_(g) {}
 
 protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QTreeView::resizeEvent(e);
+        grid_->PlaceFixedBands();
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         TcxCustomGridTableView* v = grid_->MainView();
@@ -1971,12 +1977,17 @@ protected:
         QPainter p(this);
         QHeaderView* h = grid_->Tree()->header();
         const auto vis = v->VisibleColumns();
-        for (int b = 0; b < v->BandCount(); ++b) {
+        // The fixed bands last, over any scrolled band that runs under them.
+        std::vector<int> order;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int b = 0; b < v->BandCount(); ++b)
+                if ((v->Bands(b)->FixedKind != fkNone) == (pass == 1)) order.push_back(b);
+        for (int b : order) {
             if (!v->Bands(b)->Visible) continue;
             int x0 = -1, x1 = -1;
             for (size_t i = 0; i < vis.size(); ++i)
                 if (vis[i]->Position.BandIndex == b) {
-                    const int x = h->sectionViewportPosition(static_cast<int>(i));
+                    const int x = grid_->ColumnViewportX(static_cast<int>(i));
                     if (x0 < 0) x0 = x;
                     x1 = x + h->sectionSize(static_cast<int>(i));
                 }
@@ -2050,7 +2061,7 @@ protected:
             } catch (const std::exception&) {
                 continue;
             }
-            const QRect r(h->sectionViewportPosition(vi) + 2, 2, h->sectionSize(vi) - 6, height() - 4);
+            const QRect r(grid_->ColumnViewportX(vi) + 2, 2, h->sectionSize(vi) - 6, height() - 4);
             p.setPen(palette().color(QPalette::Mid));
             p.drawRect(r.adjusted(-1, -1, 1, 0));
             p.setPen(palette().color(QPalette::ButtonText));
@@ -2095,41 +2106,31 @@ TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, new QWidget), root_(n
     tree_->setFocusPolicy(Qt::StrongFocus);
     widget_->setFocusPolicy(Qt::NoFocus);
     InstallFilter(tree_);
-    QObject::connect(tree_, &QTreeView::clicked, [this](const QModelIndex& i) {
-        TcxCustomGridTableView* v = MainView();
-        if (!v || i.internalId() != 0) return;
-        auto vis = v->VisibleColumns();
-        const auto mods = QGuiApplication::keyboardModifiers();
-        TShiftState s = 0;
-        if (mods & Qt::ControlModifier) s |= ssCtrl;
-        if (mods & Qt::ShiftModifier) s |= ssShift;
-        if (i.column() >= static_cast<int>(vis.size())) return;
-        TcxGridColumn* c = vis[static_cast<size_t>(i.column())];
-        // A click on the button strip at the right of a cell clicks that button.
-        const QRect cell = tree_->visualRect(i);
-        const int x = tree_->viewport()->mapFromGlobal(QCursor::pos()).x();
-        const int fromRight = cell.right() - x;
-        const int row = i.row() - model_->Offset();
-        RunGuarded([&] {
-            if (row < 0) {
-                v->ClickNewItemRow(c);
-                return;
-            }
-            v->ClickCell(row, c, s);
-            TcxGridRecord* r = v->RowAt(row);
-            if (!r || !r->IsData() || fromRight < 0) return;
-            const TcxColumnProperties* p = v->CellProperties(r->RecordIndex, c);
-            if ((p->Kind == ceButtonEdit || (p->Kind == ceMemo && c->Options.ShowEditButtons)) && fromRight < 16 * static_cast<int>(p->Buttons.size()))
-                v->ClickEditButton(row, c, static_cast<int>(p->Buttons.size()) - 1 - fromRight / 16);
-        });
-    });
-    QObject::connect(tree_, &QTreeView::doubleClicked, [this](const QModelIndex& i) {
-        TcxCustomGridTableView* v = MainView();
-        if (!v || i.internalId() != 0) return;
-        auto vis = v->VisibleColumns();
-        const int row = i.row() - model_->Offset();
-        if (row >= 0 && i.column() < static_cast<int>(vis.size())) RunGuarded([&] { v->DblClickCell(row, vis[static_cast<size_t>(i.column())]); });
-    });
+    // The fixed bands: views of the same rows over the tree's left and right edges.
+    for (QTreeView** fv : {&fixedLeft_, &fixedRight_}) {
+        auto* v = new QTreeView(tree_);
+        v->setModel(model_);
+        v->setItemDelegate(tree_->itemDelegate());
+        v->setRootIsDecorated(false);
+        v->setUniformRowHeights(true);
+        v->setSelectionMode(QAbstractItemView::NoSelection);
+        v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        v->setFocusPolicy(Qt::NoFocus);
+        v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        v->setFrameShape(QFrame::NoFrame);
+        v->header()->setSectionsClickable(true);
+        v->header()->setStretchLastSection(false);
+        v->hide();
+        QObject::connect(v, &QTreeView::clicked, [this, v](const QModelIndex& i) { CellClicked(i, v); });
+        QObject::connect(v, &QTreeView::doubleClicked, [this](const QModelIndex& i) { CellDblClicked(i); });
+        QObject::connect(v->verticalScrollBar(), &QScrollBar::valueChanged, tree_->verticalScrollBar(), &QScrollBar::setValue);
+        QObject::connect(tree_->verticalScrollBar(), &QScrollBar::valueChanged, v->verticalScrollBar(), &QScrollBar::setValue);
+        QObject::connect(v->header(), &QHeaderView::sectionClicked, [this](int section) { tree_->header()->sectionClicked(section); });
+        *fv = v;
+    }
+    QObject::connect(tree_, &QTreeView::clicked, [this](const QModelIndex& i) { CellClicked(i, tree_); });
+    QObject::connect(tree_, &QTreeView::doubleClicked, [this](const QModelIndex& i) { CellDblClicked(i); });
     QObject::connect(tree_->header(), &QHeaderView::sectionClicked, [this](int section) {
         TcxCustomGridTableView* v = MainView();
         if (!v) return;
@@ -2143,7 +2144,12 @@ TcxGrid::TcxGrid(TComponent* owner) : TcxCustomGrid(owner, new QWidget), root_(n
     QObject::connect(tree_, &QTreeView::collapsed, [this](const QModelIndex& i) {
         if (!syncing_ && MainView()) MainView()->RowExpanded(i.row() - model_->Offset(), false);
     });
+    QObject::connect(tree_->horizontalScrollBar(), &QScrollBar::valueChanged, [this](int) {
+        bandStrip_->update();
+        footer_->update();
+    });
     QObject::connect(tree_->header(), &QHeaderView::sectionResized, [this](int, int, int) {
+        PlaceFixedBands();
         bandStrip_->update();
         footer_->update();
     });
@@ -2162,6 +2168,94 @@ TcxGrid::~TcxGrid()
 }
 
 QWidget* TcxGrid::FocusWidget() const { return tree_; }
+
+void TcxGrid::CellClicked(const QModelIndex& i, QTreeView* from)
+{
+    TcxCustomGridTableView* v = MainView();
+    if (!v || i.internalId() != 0) return;
+    auto vis = v->VisibleColumns();
+    const auto mods = QGuiApplication::keyboardModifiers();
+    TShiftState s = 0;
+    if (mods & Qt::ControlModifier) s |= ssCtrl;
+    if (mods & Qt::ShiftModifier) s |= ssShift;
+    if (i.column() >= static_cast<int>(vis.size())) return;
+    TcxGridColumn* c = vis[static_cast<size_t>(i.column())];
+    // A click on the button strip at the right of a cell clicks that button.
+    const QRect cell = from->visualRect(i);
+    const int x = from->viewport()->mapFromGlobal(QCursor::pos()).x();
+    const int fromRight = cell.right() - x;
+    const int row = i.row() - model_->Offset();
+    RunGuarded([&] {
+        if (row < 0) {
+            v->ClickNewItemRow(c);
+            return;
+        }
+        v->ClickCell(row, c, s);
+        TcxGridRecord* r = v->RowAt(row);
+        if (!r || !r->IsData() || fromRight < 0) return;
+        const TcxColumnProperties* p = v->CellProperties(r->RecordIndex, c);
+        if ((p->Kind == ceButtonEdit || (p->Kind == ceMemo && c->Options.ShowEditButtons)) && fromRight < 16 * static_cast<int>(p->Buttons.size()))
+            v->ClickEditButton(row, c, static_cast<int>(p->Buttons.size()) - 1 - fromRight / 16);
+    });
+}
+
+void TcxGrid::CellDblClicked(const QModelIndex& i)
+{
+    TcxCustomGridTableView* v = MainView();
+    if (!v || i.internalId() != 0) return;
+    auto vis = v->VisibleColumns();
+    const int row = i.row() - model_->Offset();
+    if (row >= 0 && i.column() < static_cast<int>(vis.size())) RunGuarded([&] { v->DblClickCell(row, vis[static_cast<size_t>(i.column())]); });
+}
+
+QTreeView* TcxGrid::FixedLeftView() const { return nFixedLeft_ > 0 ? fixedLeft_ : nullptr; }
+QTreeView* TcxGrid::FixedRightView() const { return nFixedRight_ > 0 ? fixedRight_ : nullptr; }
+
+int TcxGrid::ColumnViewportX(int vi) const
+{
+    QHeaderView* h = tree_->header();
+    const int count = h->count();
+    if (vi < nFixedLeft_) return h->sectionPosition(vi);
+    if (vi >= count - nFixedRight_) {
+        int x = tree_->viewport()->width();
+        for (int i = vi; i < count; ++i) x -= h->sectionSize(i);
+        return x;
+    }
+    return h->sectionViewportPosition(vi);
+}
+
+// Lays the fixed views over the edges: each shows only its band's columns, at the
+// widths of the tree's, and scrolls down with it.
+void TcxGrid::PlaceFixedBands()
+{
+    QHeaderView* h = tree_->header();
+    const int count = h->count();
+    const QRect vp = tree_->viewport()->geometry();
+    const auto place = [&](QTreeView* v, int from, int to, bool left) {
+        if (from >= to) {
+            v->hide();
+            return;
+        }
+        int width = 0;
+        for (int c = 0; c < count; ++c) {
+            v->setColumnHidden(c, c < from || c >= to);
+            v->setColumnWidth(c, h->sectionSize(c));
+            if (c >= from && c < to) width += h->sectionSize(c);
+        }
+        // Nothing to pin when everything fits.
+        if (h->length() <= vp.width()) {
+            v->hide();
+            return;
+        }
+        v->setGeometry(left ? vp.left() : vp.right() + 1 - width, tree_->frameWidth(), width, vp.bottom() + 1 - tree_->frameWidth());
+        v->verticalScrollBar()->setValue(tree_->verticalScrollBar()->value());
+        v->show();
+        v->raise();
+        v->viewport()->update();
+    };
+    place(fixedLeft_, 0, nFixedLeft_, true);
+    place(fixedRight_, count - nFixedRight_, count, false);
+}
 
 bool TcxGrid::WidgetEvent(QObject* watched, QEvent* e)
 {
@@ -2237,6 +2331,24 @@ void TcxGrid::LayoutChanged()
         if (v->NewItemRowFocused()) tree_->setCurrentIndex(model_->index(0, 0));
         else if (fr >= 0) tree_->setCurrentIndex(model_->index(fr + off, 0));
         auto* b = dynamic_cast<TcxGridBandedTableView*>(v);
+        nFixedLeft_ = nFixedRight_ = 0;
+        if (b && b->BandCount() > 0) {
+            const auto fixedOf = [b](const TcxGridColumn* c) {
+                const int band = c->Position.BandIndex;
+                return band >= 0 && band < b->BandCount() ? b->Bands(band)->FixedKind : fkNone;
+            };
+            while (nFixedLeft_ < static_cast<int>(vis.size()) && fixedOf(vis[static_cast<size_t>(nFixedLeft_)]) == fkLeft) ++nFixedLeft_;
+            while (nFixedRight_ < static_cast<int>(vis.size()) - nFixedLeft_ && fixedOf(vis[vis.size() - 1 - static_cast<size_t>(nFixedRight_)]) == fkRight)
+                ++nFixedRight_;
+        }
+        for (QTreeView* fv : {fixedLeft_, fixedRight_}) {
+            if (fv == fixedLeft_ ? nFixedLeft_ == 0 : nFixedRight_ == 0) continue;
+            for (int r = 0; r < model_->rowCount(); ++r) {
+                fv->setFirstColumnSpanned(r, QModelIndex(), tree_->isFirstColumnSpanned(r, QModelIndex()));
+                if (tree_->isExpanded(model_->index(r, 0))) fv->expand(model_->index(r, 0));
+            }
+        }
+        PlaceFixedBands();
         bandStrip_->setVisible(b && b->BandCount() > 0 && b->OptionsView.BandHeaders);
         footer_->setVisible(v->OptionsView.Footer);
         navigator_->setVisible(v->Navigator.Visible);

@@ -748,6 +748,14 @@ public:
     QWidget* FooterWidget() const { return footer_; }
     QWidget* BandWidget() const { return bandStrip_; }
     QWidget* NavigatorWidget() const { return navigator_; }
+    // Where a shown column (index among the view's visible columns) starts in the
+    // tree's viewport: columns of fixed bands stay at the edges whatever the scrolling.
+    int ColumnViewportX(int visibleIndex) const;
+    // The views over the edges that show the fixed bands (nullptr while none is shown).
+    QTreeView* FixedLeftView() const;
+    QTreeView* FixedRightView() const;
+    // Internal: lays the fixed views over the edges again (after a resize or a layout change).
+    void PlaceFixedBands();
 
     bool WidgetEvent(QObject* watched, QEvent* e) override;
 
@@ -757,7 +765,12 @@ protected:
 private:
     friend class TcxCustomGridTableView;
     friend class TcxGridLevel;
+    void CellClicked(const QModelIndex& i, QTreeView* from);
+    void CellDblClicked(const QModelIndex& i);
     QWidget* bandStrip_ = nullptr;
+    QTreeView* fixedLeft_ = nullptr;
+    QTreeView* fixedRight_ = nullptr;
+    int nFixedLeft_ = 0, nFixedRight_ = 0;
     QWidget* footer_ = nullptr;
     QWidget* navigator_ = nullptr;
     QTreeView* tree_ = nullptr;

@@ -5,6 +5,8 @@
 #include "platform/core/Exceptions.h"
 #include <QtCore/QDir>
 #include <QtGui/QImage>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeView>
 #include <gtest/gtest.h>
 
@@ -195,6 +197,35 @@ TEST_F(GridGroups, FixedBandsKeepTheirColumnsAtTheEdges)
     EXPECT_EQ(v()->VisibleColumns().front(), f->colCliente);
     cliente->Visible = false;
     EXPECT_EQ(v()->VisibleColumns(), (Cols{f->colPedido, f->colSituacao, f->colValor, f->colFornecedor}));
+    // On a narrow grid scrolled to the right, the fixed bands stay at the edges.
+    cliente->Visible = true;
+    cliente->FixedKind = fkNone;
+    pedido->FixedKind = fkLeft;
+    valores->FixedKind = fkRight;
+    f->grid->Align(alNone);
+    f->grid->SetBounds(0, 0, 420, 300);
+    f->grid->LayoutChanged();
+    Application->ProcessMessages();
+    QTreeView* t = f->grid->Tree();
+    ASSERT_GT(t->header()->length(), t->viewport()->width());
+    t->horizontalScrollBar()->setValue(t->horizontalScrollBar()->maximum());
+    Application->ProcessMessages();
+    const int vw = t->viewport()->width();
+    EXPECT_EQ(f->grid->ColumnViewportX(0), 0);                                   // Pedido
+    EXPECT_EQ(f->grid->ColumnViewportX(1), f->colPedido->Width());               // Situação
+    EXPECT_LT(f->grid->ColumnViewportX(2), 0);                                   // Cliente scrolled away
+    EXPECT_EQ(f->grid->ColumnViewportX(6) + f->colFornecedor->Width(), vw);       // Fornecedor at the right edge
+    ASSERT_NE(f->grid->FixedLeftView(), nullptr);
+    ASSERT_NE(f->grid->FixedRightView(), nullptr);
+    EXPECT_TRUE(f->grid->FixedLeftView()->isVisible());
+    EXPECT_EQ(f->grid->FixedLeftView()->width(), f->colPedido->Width() + f->colSituacao->Width());
+    EXPECT_EQ(f->grid->FixedRightView()->geometry().right(), t->viewport()->geometry().right());
+    EXPECT_TRUE(f->grid->FixedLeftView()->isColumnHidden(2));
+    EXPECT_FALSE(f->grid->FixedRightView()->isColumnHidden(5));
+    // Wide enough for every column: nothing to pin.
+    f->grid->SetBounds(0, 0, 1400, 300);
+    Application->ProcessMessages();
+    EXPECT_FALSE(f->grid->FixedLeftView()->isVisible());
 }
 
 TEST_F(GridGroups, GroupedBandedGridIsSavedForPeopleToLookAt)
@@ -245,4 +276,12 @@ TEST_F(GridGroups, GroupedBandedGridIsSavedForPeopleToLookAt)
     const QPoint below = t->viewport()->mapTo(f->Widget(), QPoint(dataRow.center().x(), dataRow.center().y()));
     EXPECT_NE(img.pixel(at), img.pixel(below));
     EXPECT_TRUE(img.save(dir + "/ui_grid_grouped_banded.png"));
+    // Narrow and scrolled to the right: the fixed bands stay at the edges.
+    f->SetBounds(0, 0, 460, 300);
+    Application->ProcessMessages();
+    t->horizontalScrollBar()->setValue(t->horizontalScrollBar()->maximum());
+    Application->ProcessMessages();
+    ASSERT_NE(f->grid->FixedLeftView(), nullptr);
+    EXPECT_TRUE(f->grid->FixedLeftView()->isVisible());
+    EXPECT_TRUE(f->Widget()->grab().toImage().save(dir + "/ui_grid_grouped_banded_scrolled.png"));
 }
