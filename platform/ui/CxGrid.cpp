@@ -12,6 +12,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionButton>
@@ -1273,6 +1274,21 @@ void TcxCustomGridTableView::Draw(TCanvas& cv, const QRect& r, int rec, int rowN
         }
         textRect.setRight(right);
     }
+    if ((props->Kind == ceLookupComboBox || props->Kind == ceComboBox) && rec == focusedRecord_ && focusedGroup_.isEmpty() && focusedColumn_ == col) {
+        // The focused list cell shows its drop-down button.
+        const QRect br(r.right() - 15, r.top() + 1, 15, r.height() - 2);
+        if (cv.Painter) {
+            QStyleOptionButton o;
+            o.rect = br;
+            o.state = QStyle::State_Enabled | QStyle::State_Raised;
+            QApplication::style()->drawControl(QStyle::CE_PushButton, &o, cv.Painter);
+            QStyleOption a;
+            a.rect = br.adjusted(3, 4, -3, -4);
+            a.state = QStyle::State_Enabled;
+            QApplication::style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &a, cv.Painter);
+        }
+        textRect.setRight(br.left() - 1);
+    }
     if (edit_ && edit_->record_ == rec && edit_->column_ == col) {
         // The open editor: its text on the window colour, in a frame.
         cv.Brush.Color = clWindow;
@@ -1567,6 +1583,25 @@ bool TcxCustomGridTableView::ChooseItem(int row, TcxGridColumn* c, int itemIndex
     e->EditValue(v);
     HideEdit(true);
     return true;
+}
+
+QStringList TcxCustomGridTableView::ListItemTexts(int row, TcxGridColumn* c) const
+{
+    TcxGridRecord* r = DataRow(row);
+    if (!r || !c) return {};
+    const TcxColumnProperties* p = CellProperties(r->RecordIndex, c);
+    if (p->Kind == ceComboBox) return p->Items;
+    if (p->Kind != ceLookupComboBox) return {};
+    TDataSet* list = p->ListSource ? p->ListSource->DataSet() : nullptr;
+    const QStringList shown = SplitFields(p->ListFieldNames);
+    TField* t = list && list->Active() && !shown.isEmpty() ? list->FindField(shown.value(std::clamp(p->ListFieldIndex, 0, int(shown.size()) - 1))) : nullptr;
+    QStringList texts;
+    if (!t) return texts;
+    for (int i = 0; i < list->RecordCount(); ++i) {
+        TDataSet::TRecordPeek peek(*list, i + 1);
+        texts << t->DisplayText();
+    }
+    return texts;
 }
 
 // Typed text: a list editor picks the first entry its text begins with; others take the text.
@@ -2196,6 +2231,15 @@ void TcxGrid::CellClicked(const QModelIndex& i, QTreeView* from)
         const TcxColumnProperties* p = v->CellProperties(r->RecordIndex, c);
         if ((p->Kind == ceButtonEdit || (p->Kind == ceMemo && c->Options.ShowEditButtons)) && fromRight < 16 * static_cast<int>(p->Buttons.size()))
             v->ClickEditButton(row, c, static_cast<int>(p->Buttons.size()) - 1 - fromRight / 16);
+        if ((p->Kind == ceLookupComboBox || p->Kind == ceComboBox) && fromRight < 16) {
+            // The drop-down button: the list opens under the cell and a choice is posted.
+            const QStringList texts = v->ListItemTexts(row, c);
+            if (texts.isEmpty()) return;
+            QMenu menu(from);
+            for (int k = 0; k < texts.size(); ++k) menu.addAction(texts[k])->setData(k);
+            if (QAction* chosen = menu.exec(from->viewport()->mapToGlobal(cell.bottomLeft())))
+                v->ChooseItem(row, c, chosen->data().toInt());
+        }
     });
 }
 
@@ -2215,6 +2259,8 @@ int TcxGrid::ColumnViewportX(int vi) const
 {
     QHeaderView* h = tree_->header();
     const int count = h->count();
+    // Pinned only while the columns are wider than the grid (as the fixed views are).
+    if (h->length() <= tree_->viewport()->width()) return h->sectionViewportPosition(vi);
     if (vi < nFixedLeft_) return h->sectionPosition(vi);
     if (vi >= count - nFixedRight_) {
         int x = tree_->viewport()->width();

@@ -544,6 +544,9 @@ public:
     // Picks an item of a cell's list (a lookup's list record or a drop-down's item) and
     // posts it, as a click in the open list does. False when the cell takes no value.
     bool ChooseItem(int row, TcxGridColumn* column, int itemIndex);
+    // The texts of a cell's list, in ChooseItem's order (a lookup's shown field, a
+    // drop-down's items); empty for a cell without a list.
+    QStringList ListItemTexts(int row, TcxGridColumn* column) const;
     // A click on the new-item row's cell: a record is appended (once) and the cell's editor
     // opens on it. Enter posts the record; Esc drops it. False when the view takes no new rows.
     bool ClickNewItemRow(TcxGridColumn* column);

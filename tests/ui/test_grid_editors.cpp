@@ -140,6 +140,10 @@ TEST_F(GridEditors, ListsWriteTheKeyOrTheItemText)
     f->colUF->Properties.ImmediatePost = true;
     f->colSituacao->Properties.ImmediatePost = true;
     EXPECT_EQ(v()->ViewData.Rows(0)->DisplayTexts(f->colSituacao->Index()), "Aberto");
+    // The lists as they drop down, in ChooseItem's order; a text cell has none.
+    EXPECT_EQ(v()->ListItemTexts(0, f->colSituacao), (QStringList{"Aberto", "Pendente", "Faturado"}));
+    EXPECT_EQ(v()->ListItemTexts(0, f->colUF), (QStringList{"PR", "SC", "SP"}));
+    EXPECT_TRUE(v()->ListItemTexts(0, f->colCliente).isEmpty());
     EXPECT_EQ(v()->ViewData.Rows(1)->Values(f->colSituacao->Index()), Variant("F"));
     struct Case {
         const char* what;

@@ -226,6 +226,7 @@ TEST_F(GridGroups, FixedBandsKeepTheirColumnsAtTheEdges)
     f->grid->SetBounds(0, 0, 1400, 300);
     Application->ProcessMessages();
     EXPECT_FALSE(f->grid->FixedLeftView()->isVisible());
+    EXPECT_EQ(f->grid->ColumnViewportX(5), t->header()->sectionViewportPosition(5)); // Valor right after the others
 }
 
 TEST_F(GridGroups, GroupedBandedGridIsSavedForPeopleToLookAt)
@@ -251,6 +252,11 @@ TEST_F(GridGroups, GroupedBandedGridIsSavedForPeopleToLookAt)
     f->colFornecedor->Properties.Kind = ceButtonEdit;
     f->colFornecedor->Options.ShowEditButtons = true;
     f->colPedido->Width(90);
+    f->colSituacao->Properties.Kind = ceLookupComboBox;
+    f->colSituacao->Properties.ListSource = f->DS_Situacao.get();
+    f->colSituacao->Properties.KeyFieldNames = "CODIGO";
+    f->colSituacao->Properties.ListFieldNames = "DESCRICAO";
+    f->colObs->Properties.Kind = ceHyperLink;
     f->colUF->GroupIndex(0);
     v()->OptionsView.Footer = true;
     v()->DataController.Summary.Add(f->colValor, skSum, ",0.00");
@@ -262,6 +268,7 @@ TEST_F(GridGroups, GroupedBandedGridIsSavedForPeopleToLookAt)
     f->level->Caption = "Pedidos";
     f->grid->LayoutChanged();
     v()->Controller.FocusedRowIndex(2);
+    v()->Controller.FocusedColumn(f->colSituacao);
     Application->ProcessMessages();
     EXPECT_TRUE(f->grid->BandWidget()->isVisible());
     EXPECT_TRUE(f->grid->FooterWidget()->isVisible());
