@@ -913,7 +913,8 @@ void TcxCustomGridTableView::FocusRowInternal(int row, bool moveDataSet)
     TcxGridRecord* target = RowAt(row);
     if (!target) return;
     if (target != Controller.FocusedRecord() || newItemFocused_) {
-        if (!CanFocusRow(target)) return;
+        // The screen may refuse a row the user moves to; a move of the data set itself is followed.
+        if (moveDataSet && !CanFocusRow(target)) return;
         // Another row: the open editor posts first (a refused value keeps the focus), and
         // a record typed into the new-item row is posted.
         if (edit_ || newItemFocused_) {
@@ -1699,6 +1700,12 @@ void TcxCustomGridTableView::KeyDown(Word& key, TShiftState shift)
         break;
     case VK_LEFT:
     case VK_RIGHT: {
+        // On a group row: Right opens it, Left closes it.
+        if (TcxGridRecord* g = RowAt(row); g && !g->IsData()) {
+            RowExpanded(row, key == VK_RIGHT);
+            key = 0;
+            break;
+        }
         // To the next focusable column that way.
         const auto vis = VisibleColumns();
         int i = c ? static_cast<int>(std::find(vis.begin(), vis.end(), c) - vis.begin()) : -1;

@@ -254,6 +254,8 @@ TEST_F(GridEditors, PerRecordEditorsLinksHintsAndFocusRules)
     v()->ClickCell(3, f->colPedido);
     EXPECT_EQ(v()->Controller.FocusedRowIndex(), 2);
     EXPECT_EQ(Q().RecNo(), 3);
+    Q().RecNo(4); // the data set moving there itself is followed
+    EXPECT_EQ(v()->Controller.FocusedRowIndex(), 3);
     // Header clicks and best fit.
     std::vector<TcxGridColumn*> headers;
     v()->OnColumnHeaderClick = [&](TcxCustomGridTableView*, TcxGridColumn* c) { headers.push_back(c); };

@@ -153,15 +153,22 @@ TEST_F(GridGroups, ClosingAGroupMovesTheFocusToItsRow)
     EXPECT_EQ(v()->Controller.FocusedRecordIndex(), 1);
     EXPECT_EQ(v()->Controller.FocusedRowIndex(), -1);
     EXPECT_EQ(f->RowShape(), "GDDDG");
-    // Closing an already closed group runs no handler.
+    // Closing an already closed group runs no handler; the keys open and close the focused group.
     v()->ExpandRow(4, false);
     EXPECT_EQ(collapsed.size(), 1u);
+    v()->Controller.FocusedRowIndex(0);
+    SendKey(f->grid, VK_LEFT);
+    EXPECT_EQ(f->RowShape(), "GG");
+    EXPECT_EQ(collapsed, (std::vector<QString>{"SC", "PR"}));
+    SendKey(f->grid, VK_RIGHT);
+    EXPECT_EQ(f->RowShape(), "GDDDG");
     // Focus onto a shown record again.
     f->Q_Pedido->RecNo(3);
     EXPECT_EQ(v()->Controller.FocusedRowIndex(), 2);
     // Closing moved the focus from the record to the group row; the move onto a hidden
-    // record changed no row; the move back onto a shown one did.
-    EXPECT_EQ(moves, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
+    // record changed no row; focusing the first group row did (from no row), and so did
+    // the move back onto a shown record.
+    EXPECT_EQ(moves, (std::vector<std::pair<bool, bool>>{{true, false}, {false, false}, {false, true}}));
 }
 
 TEST_F(GridGroups, FixedBandsKeepTheirColumnsAtTheEdges)
