@@ -78,6 +78,16 @@ TEST_F(GridEditors, EllipsisRunsByClickAndByItsKeyOnAReadOnlyColumn)
     EXPECT_FALSE(v()->Controller.IsEditing());
     EXPECT_EQ(Q().FieldByName("FORNECEDOR").AsInteger(), 42);
     EXPECT_EQ(Q().RecNo(), 2);
+    // A read-only memo has its button only when the column always shows its buttons.
+    int memo = 0;
+    f->colObs->Properties.Kind = ceMemo;
+    f->colObs->Properties.ReadOnly = true;
+    f->colObs->Properties.OnButtonClick = [&](TObject*, int) { ++memo; };
+    v()->ClickEditButton(0, f->colObs);
+    f->colObs->Options.ShowEditButtons = true;
+    v()->ClickEditButton(0, f->colObs);
+    EXPECT_EQ(memo, 1);
+    EXPECT_EQ(Field(0, "OBS").ToString(), "entrega cedo");
 }
 
 TEST_F(GridEditors, RefusedEditsKeepTheOldValue)
@@ -111,6 +121,14 @@ TEST_F(GridEditors, RefusedEditsKeepTheOldValue)
             Q().Post();
         }
     }
+    // Leaving the column posts the editor.
+    v()->ShowEdit(0, f->colValor);
+    SendText(f->grid, "8");
+    v()->Controller.FocusedColumn(f->colCliente);
+    EXPECT_FALSE(v()->Controller.IsEditing());
+    EXPECT_DOUBLE_EQ(Q().FieldByName("VALOR").AsFloat(), 8.0);
+    Q().Cancel();
+    v()->Controller.FocusedColumn(f->colValor);
     // Esc drops the typed text.
     v()->OnEditing = nullptr;
     v()->OnInitEdit = nullptr;
