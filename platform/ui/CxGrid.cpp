@@ -1940,10 +1940,7 @@ protected:
         TcxCustomGridTableView* v = grid_->MainView();
         if (!v) return QTreeView::keyPressEvent(e);
         Word key = QtKeyToVK(e->key());
-        TShiftState shift = 0;
-        if (e->modifiers() & Qt::ShiftModifier) shift |= ssShift;
-        if (e->modifiers() & Qt::ControlModifier) shift |= ssCtrl;
-        if (e->modifiers() & Qt::AltModifier) shift |= ssAlt;
+        const TShiftState shift = GridShiftState(e->modifiers());
         const Word pressed = key;
         if (key) RunGuarded([&] { v->KeyDown(key, shift); });
         if (pressed && key == 0) return e->accept();
@@ -2216,10 +2213,7 @@ void TcxGrid::CellClicked(const QModelIndex& i, QTreeView* from)
     TcxCustomGridTableView* v = MainView();
     if (!v || i.internalId() != 0) return;
     auto vis = v->VisibleColumns();
-    const auto mods = QGuiApplication::keyboardModifiers();
-    TShiftState s = 0;
-    if (mods & Qt::ControlModifier) s |= ssCtrl;
-    if (mods & Qt::ShiftModifier) s |= ssShift;
+    const TShiftState s = GridShiftState(QGuiApplication::keyboardModifiers()) & (ssCtrl | ssShift);
     if (i.column() >= static_cast<int>(vis.size())) return;
     TcxGridColumn* c = vis[static_cast<size_t>(i.column())];
     // A click on the button strip at the right of a cell clicks that button.
@@ -2323,10 +2317,7 @@ bool TcxGrid::WidgetEvent(QObject* watched, QEvent* e)
         if (TcxCustomGridTableView* v = MainView(); v && v->Controller.IsEditing()) {
             auto* ke = static_cast<QKeyEvent*>(e);
             Word key = QtKeyToVK(ke->key());
-            TShiftState shift = 0;
-            if (ke->modifiers() & Qt::ShiftModifier) shift |= ssShift;
-            if (ke->modifiers() & Qt::ControlModifier) shift |= ssCtrl;
-            if (ke->modifiers() & Qt::AltModifier) shift |= ssAlt;
+            const TShiftState shift = GridShiftState(ke->modifiers());
             if (key) {
                 const Word pressed = key;
                 bool failed = true;

@@ -628,10 +628,7 @@ bool TDBGrid::WidgetEvent(QObject* watched, QEvent* e)
     if (e->type() == QEvent::MouseButtonRelease && watched == View()->viewport() && OnMouseUp) {
         auto* me = static_cast<QMouseEvent*>(e);
         const TMouseButton b = me->button() == Qt::RightButton ? mbRight : me->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
-        TShiftState s = 0;
-        if (me->modifiers() & Qt::ShiftModifier) s |= ssShift;
-        if (me->modifiers() & Qt::ControlModifier) s |= ssCtrl;
-        if (me->modifiers() & Qt::AltModifier) s |= ssAlt;
+        const TShiftState s = GridShiftState(me->modifiers());
         const QPoint p = View()->viewport()->mapTo(View(), me->position().toPoint());
         Guarded([&] { OnMouseUp(this, b, s, p.x(), p.y()); });
     }
