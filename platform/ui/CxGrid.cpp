@@ -1102,6 +1102,15 @@ void TcxCustomGridTableView::Write(int row, TcxGridColumn* c, const Variant& v, 
     TField* f = c->Field();
     if (!ds || !f) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(c->DataBinding.FieldName));
     FocusRowInternal(row, true);
+    StoreValue(c, v, asText);
+}
+
+// Writes into the data set's current record (typed text through the field's conversion).
+void TcxCustomGridTableView::StoreValue(TcxGridColumn* c, const Variant& v, bool asText)
+{
+    TDataSet* ds = DataController.DataSet();
+    TField* f = c->Field();
+    if (!ds || !f) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(c->DataBinding.FieldName));
     ds->Edit();
     if (asText) f->AsString(v.ToString());
     else f->Value(v);
@@ -1525,10 +1534,17 @@ void TcxCustomGridTableView::HideEdit(bool accept)
     } else if (accept && e->modified_ && !e->readOnly_) {
         Variant v = e->value_;
         Validate(e->column_, v); // a refusal leaves the editor open with its text
+        RowRecords(); // the rows as they are now (a filter may have changed them)
         const int row = e->record_ < static_cast<int>(rowOfRecord_.size()) ? rowOfRecord_[static_cast<size_t>(e->record_)] : -1;
         std::unique_ptr<TcxGridInplaceEdit> closing = std::move(edit_);
         try {
-            if (row >= 0) Write(row, closing->column_, v, closing->typed_);
+            if (row >= 0) {
+                Write(row, closing->column_, v, closing->typed_);
+            } else if (TDataSet* ds = DataController.DataSet()) {
+                // The record went out of sight meanwhile (a filter, a closed group): its value is written all the same.
+                if (ds->RecNo() != closing->record_ + 1) ds->RecNo(closing->record_ + 1);
+                StoreValue(closing->column_, v, closing->typed_);
+            }
         } catch (...) {
             edit_ = std::move(closing); // what was typed stays for the user to mend
             throw;

@@ -634,6 +634,7 @@ protected:
     TcxGridRecord* DataRow(int row) const;
     void Validate(TcxGridColumn* c, Variant& v);
     void Write(int row, TcxGridColumn* c, const Variant& v, bool asText = false);
+    void StoreValue(TcxGridColumn* c, const Variant& v, bool asText);
     bool HasButtons(const TcxColumnProperties* p, const TcxGridColumn* c) const;
     QString LookupText(const TcxColumnProperties* p, const Variant& key) const;
     bool CanFocusRow(TcxGridRecord* r);

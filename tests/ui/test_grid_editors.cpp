@@ -129,6 +129,18 @@ TEST_F(GridEditors, RefusedEditsKeepTheOldValue)
     EXPECT_DOUBLE_EQ(Q().FieldByName("VALOR").AsFloat(), 8.0);
     Q().Cancel();
     v()->Controller.FocusedColumn(f->colValor);
+    // A record that a filter hides while its editor is open still gets the value.
+    v()->ShowEdit(1, f->colValor);
+    SendText(f->grid, "9");
+    v()->DataController.Filter.AddItem(f->colUF, foEqual, "PR");
+    v()->DataController.Filter.Active(true);
+    SendKey(f->grid, VK_RETURN);
+    EXPECT_EQ(Q().RecNo(), 2); // its own record, not the one now in its row
+    EXPECT_DOUBLE_EQ(Q().FieldByName("VALOR").AsFloat(), 9.0);
+    Q().Post();
+    EXPECT_DOUBLE_EQ(Field(2, "VALOR").ToDouble(), 50.0);
+    v()->DataController.Filter.Active(false);
+    Q().First();
     // Esc drops the typed text.
     v()->OnEditing = nullptr;
     v()->OnInitEdit = nullptr;
