@@ -1111,11 +1111,13 @@ void TcxCustomGridTableView::StoreValue(TcxGridColumn* c, const Variant& v, bool
     TDataSet* ds = DataController.DataSet();
     TField* f = c->Field();
     if (!ds || !f) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(c->DataBinding.FieldName));
+    // The record's own editor (OnGetProperties) says whether the value posts at once.
+    TcxColumnProperties* p = CellProperties(ds->RecNo() - 1, c);
     ds->Edit();
     if (asText) f->AsString(v.ToString());
     else f->Value(v);
-    if (c->Properties.ImmediatePost) ds->Post();
-    if (c->Properties.OnEditValueChanged) c->Properties.OnEditValueChanged(c);
+    if (p->ImmediatePost) ds->Post();
+    if (p->OnEditValueChanged) p->OnEditValueChanged(c);
 }
 
 void TcxCustomGridTableView::ToggleCheck(int row, TcxGridColumn* c)

@@ -260,6 +260,17 @@ TEST_F(GridEditors, PerRecordEditorsLinksHintsAndFocusRules)
     };
     for (int row = 0; row < 4; ++row) v()->ClickEditButton(row, f->colCliente);
     EXPECT_EQ(clicked, (std::vector<int>{0, 2}));
+    // The record's editor decides whether a typed value posts at once.
+    historico.Properties.ImmediatePost = true;
+    for (const auto& [row, posted] : {std::pair{0, true}, std::pair{1, false}}) {
+        ASSERT_TRUE(v()->ShowEdit(row, f->colCliente));
+        SendText(f->grid, "Z");
+        SendKey(f->grid, VK_RETURN);
+        EXPECT_EQ(Q().State(), posted ? dsBrowse : dsEdit) << row;
+        EXPECT_EQ(Q().FieldByName("CLIENTE").AsString(), "Z");
+        Q().Cancel();
+    }
+    EXPECT_EQ(Field(1, "CLIENTE"), Variant("Mercado Sol"));
     EXPECT_EQ(v()->CellHint(0, f->colCliente), "Histórico de Manifesto");
     EXPECT_EQ(v()->CellHint(1, f->colCliente), "");
     QAbstractItemModel* m = f->grid->Tree()->model();
