@@ -795,7 +795,8 @@ void TcxCustomGridTableView::AddDataRow(int rec, int level) const
     auto o = std::make_unique<TcxGridRecord>();
     o->Index = static_cast<int>(rowObjects_.size());
     o->RecordIndex = rec;
-    o->Level = level;
+    o->Kind = IsDetailView() ? rkDetail : rkData;
+    o->Level = IsDetailView() ? 1 : level;
     o->GridView = const_cast<TcxCustomGridTableView*>(this);
     o->Expanded = std::find(expanded_.begin(), expanded_.end(), rec) != expanded_.end();
     rowOfRecord_[static_cast<size_t>(rec)] = o->Index;
@@ -1066,21 +1067,7 @@ std::vector<int> TcxCustomGridTableView::DetailRecords(const TcxCustomGridTableV
     return out;
 }
 
-TcxGridRecord* TcxCustomGridTableView::DetailRow(const TcxCustomGridTableView& master, int masterRecord, int i) const
-{
-    const std::vector<int> recs = DetailRecords(master, masterRecord);
-    if (i < 0 || i >= static_cast<int>(recs.size())) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
-    auto o = std::make_unique<TcxGridRecord>();
-    o->Index = i;
-    o->RecordIndex = recs[static_cast<size_t>(i)];
-    o->Kind = rkDetail;
-    o->Level = 1;
-    o->GridView = const_cast<TcxCustomGridTableView*>(this);
-    // Kept for the handlers of one painting; a few hundred rows at most.
-    if (detailRows_.size() > 512) detailRows_.clear();
-    detailRows_.push_back(std::move(o));
-    return detailRows_.back().get();
-}
+bool TcxCustomGridTableView::IsDetailView() const { return level_ && level_->Parent() && level_->Parent()->GridView(); }
 
 void TcxCustomGridTableView::Validate(TcxGridColumn* c, Variant& v)
 {
@@ -1825,6 +1812,8 @@ void TcxGridLevel::GridView(TcxCustomGridView* v)
     if (v) {
         v->level_ = this;
         v->grid_ = grid_;
+        // Its rows take the kind of the level (data, or details under a master).
+        if (auto* t = dynamic_cast<TcxCustomGridTableView*>(v)) t->dirty_ = true;
     }
     if (grid_) grid_->LayoutChanged();
 }

@@ -603,8 +603,8 @@ public:
     bool RecordSelected(int recordIndex) const;
     // Detail records (of this detail view) that belong to a master record.
     std::vector<int> DetailRecords(const TcxCustomGridTableView& master, int masterRecord) const;
-    // The rows (kind rkDetail) that show those records under their master row.
-    TcxGridRecord* DetailRow(const TcxCustomGridTableView& master, int masterRecord, int i) const;
+    // Whether the view is a detail level's (its rows are of kind rkDetail).
+    bool IsDetailView() const;
     bool RowExpanded(int row) const;
     void RowExpanded(int row, bool e);
     void FullExpand();
@@ -647,7 +647,6 @@ protected:
     mutable std::vector<int> rows_;                                   // data records in view order
     mutable std::vector<std::unique_ptr<TcxGridRecord>> rowObjects_;  // the rows shown
     mutable std::vector<int> rowOfRecord_;                            // row of each record, -1 when none shows it
-    mutable std::vector<std::unique_ptr<TcxGridRecord>> detailRows_;
     mutable bool dirty_ = true;
     mutable bool built_ = false;
     mutable int builtCount_ = -1;

@@ -2,6 +2,7 @@
 // filter lets through, walks in view order through closed groups, and the focus when
 // a group closes.
 #include "GridFixture.h"
+#include "TestForm.h"
 #include "platform/core/Exceptions.h"
 #include <QtCore/QDir>
 #include <QtGui/QImage>
@@ -9,6 +10,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeView>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 struct GridGroups : ::testing::Test {
@@ -298,4 +300,28 @@ TEST_F(GridGroups, GroupedBandedGridIsSavedForPeopleToLookAt)
     ASSERT_NE(f->grid->FixedLeftView(), nullptr);
     EXPECT_TRUE(f->grid->FixedLeftView()->isVisible());
     EXPECT_TRUE(f->Widget()->grab().toImage().save(dir + "/ui_grid_grouped_banded_scrolled.png"));
+}
+
+TEST(GridDetails, RowsOfADetailLevelAreDetailRows)
+{
+    TF_TesteTela t;
+    t.Show();
+    auto* master = t.viewRomaneio;
+    auto* detail = t.viewItem;
+    EXPECT_EQ(master->ViewData.Rows(0)->Kind, rkData);
+    ASSERT_EQ(detail->ViewData.RowCount(), 3);
+    TcxGridRecord* r = detail->ViewData.Rows(0);
+    EXPECT_EQ(r->Kind, rkDetail);
+    EXPECT_EQ(r->Level, 1);
+    EXPECT_TRUE(r->IsData()); // a record all the same: values, selection, sums
+    EXPECT_EQ(r->Values(t.colItemProduto->Index()), Variant("Costela"));
+    // The rows drawn under an expanded master reach the handlers as detail rows.
+    std::set<TcxGridRowKind> drawn;
+    detail->OnCustomDrawCell = [&](TcxCustomGridTableView*, TCanvas&, TcxGridTableDataCellViewInfo& info, bool&) {
+        drawn.insert(info.GridRecord->Kind);
+    };
+    master->DataController.Groups.FullExpand();
+    t.pgcPrincipal->ActivePage(t.tbsCx);
+    t.Widget()->grab();
+    EXPECT_EQ(drawn, std::set<TcxGridRowKind>{rkDetail});
 }
