@@ -48,7 +48,8 @@ std::vector<Variant> ValoresVisiveis(TcxCustomGridTableView& view, TcxGridColumn
     if (!coluna) return valores;
     const int linhas = view.ViewData.RowCount();
     valores.reserve(static_cast<size_t>(linhas));
-    for (int i = 0; i < linhas; ++i) valores.push_back(view.ViewData.Rows(i)->Values(coluna->Index()));
+    for (int i = 0; i < linhas; ++i)
+        if (TcxGridRecord* linha = view.ViewData.Rows(i); linha->IsData()) valores.push_back(linha->Values(coluna->Index()));
     return valores;
 }
 
@@ -58,7 +59,8 @@ std::vector<int> RegistrosVisiveis(TcxCustomGridTableView& view)
     std::vector<int> registros;
     const int linhas = view.ViewData.RowCount();
     registros.reserve(static_cast<size_t>(linhas));
-    for (int i = 0; i < linhas; ++i) registros.push_back(view.ViewData.Rows(i)->RecordIndex);
+    for (int i = 0; i < linhas; ++i)
+        if (TcxGridRecord* linha = view.ViewData.Rows(i); linha->IsData()) registros.push_back(linha->RecordIndex);
     return registros;
 }
 
@@ -230,6 +232,7 @@ void MarcaPedidos(TcxGridDBTableView* view, TcxGridColumn* colunaSelecao, TDataS
     const int linhas = view->ViewData.RowCount();
     for (int i = 0; i < linhas; ++i) {
         TcxGridRecord* linha = view->ViewData.Rows(i);
+        if (!linha->IsData()) continue; // a group row is no order
         const Variant mostrado = linha->Values(colunaSelecao->Index());
         if (valor) {
             const QString texto = mostrado.IsNullOrEmpty() ? QString() : mostrado.ToString().trimmed();

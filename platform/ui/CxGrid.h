@@ -7,6 +7,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/Grids.h"
+#include <QtCore/QSet>
 #include <memory>
 #include <vector>
 
@@ -19,18 +20,37 @@ class CxGridModel;
 
 enum TcxDataSortOrder { soNone, soAscending, soDescending };
 enum TcxSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
-// The in-cell editor of a column.
-enum TcxColumnEditor { ceText, ceCheckBox, ceCurrency, ceCalc, ceSpin, ceDate, ceMemo, ceImageCombo };
+// The in-cell editor of a column: ceButtonEdit has buttons (an ellipsis); a lookup
+// combo shows a list's text and writes its key; a combo box is a drop-down list of
+// item texts; a hyperlink starts something when clicked.
+enum TcxColumnEditor { ceText, ceCheckBox, ceCurrency, ceCalc, ceSpin, ceDate, ceMemo, ceImageCombo, ceButtonEdit, ceLookupComboBox, ceComboBox, ceHyperLink };
 enum TcxFilterOperator { foEqual, foNotEqual, foLess, foLessEqual, foGreater, foGreaterEqual, foLike, foNotLike, foBetween, foInList };
 
-// One row of a view: the record it shows and its values by item (column) index.
+// What a row of a view is: a record of the data controller, a group row over the
+// records that share the value of a grouped column, or a record of a detail view
+// shown under its master row.
+// The new-item row is the empty row above the others where a new record is typed.
+enum TcxGridRowKind { rkData, rkGroup, rkDetail, rkNewItem };
+
+// One row of a view. Data rows show a record and read its values by item (column)
+// index; a group row reads no record (its values are Null) and carries its own text.
 class TcxGridRecord {
 public:
-    int Index = 0;        // row index in the view
-    int RecordIndex = 0;  // record of the data controller (0-based, the dataset's order)
+    int Index = 0;         // row index in the view (-1: a record no row shows)
+    int RecordIndex = -1;  // record of the data controller (0-based, the dataset's order); -1 on group rows
+    TcxGridRowKind Kind = rkData;
+    int Level = 0;         // depth: group rows from 0, data rows under n groups at n
     bool Expanded = false;
+    bool IsData() const { return Kind == rkData || Kind == rkDetail; }
+    // Group rows: the column grouped by, its value and the records under the group, in view order.
+    TcxGridColumn* GroupedColumn = nullptr;
+    Variant GroupValue;
+    std::vector<int> GroupRecords;
+    QString GroupKey; // the group's identity across re-reads (values of the enclosing groups and its own)
     Variant Values(int itemIndex) const;
     QString DisplayTexts(int itemIndex) const;
+    // The text a group row shows (the column's caption and value, then the group summaries).
+    QString GroupText() const;
     bool Focused() const;
     bool Selected() const;
     TcxCustomGridTableView* GridView = nullptr;
@@ -39,10 +59,38 @@ public:
 // What OnValidate of a column's editor properties receives.
 using TcxEditValidateEvent = std::function<void(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error)>;
 
-// The editor properties of a column.
+// A button of a button editor; an empty caption draws the ellipsis.
+struct TcxEditButton {
+    QString Caption;
+    QString Hint;
+    bool Visible = true;
+    bool Enabled = true;
+};
+
+using TcxEditButtonClickEvent = std::function<void(TObject* Sender, int AButtonIndex)>;
+
+// The editor properties of a column (or of an editor repository item a column's
+// OnGetProperties hands out for some records).
 class TcxColumnProperties {
 public:
     TcxColumnEditor Kind = ceText;
+    // Button editors (and a memo whose column always shows its buttons): the buttons,
+    // the key that clicks the first one, and HideCursor for a text nobody types into.
+    std::vector<TcxEditButton> Buttons{TcxEditButton{}};
+    Word ClickKey = VK_F3;
+    bool HideCursor = false;
+    TcxEditButtonClickEvent OnButtonClick;
+    // Lookup combos: the list, its key field and the fields shown (ListFieldIndex the one
+    // in the cell). The cell's field takes the key.
+    TDataSource* ListSource = nullptr;
+    QString KeyFieldNames;
+    QString ListFieldNames;
+    int ListFieldIndex = 0;
+    // Drop-down lists: the item texts; the cell's field takes the text.
+    QStringList Items;
+    bool DropDownListStyle = true;
+    // Hyperlinks: a click on a cell with a value.
+    TNotifyEvent OnStartClick;
     // Check boxes: the stored values of the two states; ImmediatePost writes at once.
     Variant ValueChecked = Variant(1);
     Variant ValueUnchecked = Variant(0);
@@ -54,9 +102,19 @@ public:
     TNotifyEvent OnEditValueChanged;
 };
 
+// An editor kept apart from the columns (an edit repository's item), which a column's
+// OnGetProperties hands out for the records that need it.
+class TcxEditRepositoryItem : public TComponent {
+    NF_CLASS(TcxEditRepositoryItem, TComponent)
+public:
+    using TComponent::TComponent;
+    TcxColumnProperties Properties;
+};
+
 struct TcxColumnOptions {
     bool Editing = true;
     bool Focusing = true;
+    bool ShowEditButtons = false; // the buttons shown on every row, not only on the focused cell
     bool Sorting = true;
     bool Filtering = true;
     bool Moving = true;
@@ -92,6 +150,45 @@ using TcxGridFocusedItemChangedEvent =
     std::function<void(TcxCustomGridTableView* Sender, TcxGridColumn* APrevFocusedItem, TcxGridColumn* AFocusedItem)>;
 using TcxGridCellClickEvent =
     std::function<void(TcxCustomGridTableView* Sender, TcxGridRecord* ARecord, TcxGridColumn* AItem, TShiftState AShift, bool& AHandled)>;
+using TcxGridGetPropertiesEvent = std::function<void(TcxGridColumn* Sender, TcxGridRecord* ARecord, TcxColumnProperties*& AProperties)>;
+using TcxGridGetCellHintEvent = std::function<void(TcxGridColumn* Sender, TcxGridRecord* ARecord, QString& AHintText, bool& AIsHintMultiLine)>;
+
+class TcxGridInplaceEdit;
+using TcxGridEditingEvent = std::function<void(TcxCustomGridTableView* Sender, TcxGridColumn* AItem, bool& AAllow)>;
+using TcxGridInitEditEvent = std::function<void(TcxCustomGridTableView* Sender, TcxGridColumn* AItem, TcxGridInplaceEdit* AEdit)>;
+using TcxGridEditKeyEvent =
+    std::function<void(TcxCustomGridTableView* Sender, TcxGridColumn* AItem, TcxGridInplaceEdit* AEdit, Word& Key, TShiftState Shift)>;
+using TcxGridCanFocusRecordEvent = std::function<void(TcxCustomGridTableView* Sender, TcxGridRecord* ARecord, bool& AAllow)>;
+using TcxGridColumnEvent = std::function<void(TcxCustomGridTableView* Sender, TcxGridColumn* AColumn)>;
+
+// The editor open in a cell: the value it holds until it is posted into the record
+// (Enter, another row or column) or dropped (Esc).
+class TcxGridInplaceEdit : public TObject {
+    NF_CLASS(TcxGridInplaceEdit, TObject)
+public:
+    TcxGridColumn* Column() const { return column_; }
+    int RecordIndex() const { return record_; }
+    TcxColumnProperties* Properties() const { return props_; }
+    Variant EditValue() const { return value_; }
+    void EditValue(const Variant& v);
+    // The text the editor shows (the list's text for a lookup).
+    QString Text() const { return text_; }
+    bool ReadOnly() const { return readOnly_; }
+    void ReadOnly(bool r) { readOnly_ = r; }
+    bool ModifiedAfterEnter() const { return modified_; }
+
+private:
+    friend class TcxCustomGridTableView;
+    TcxCustomGridTableView* view_ = nullptr;
+    TcxGridColumn* column_ = nullptr;
+    TcxColumnProperties* props_ = nullptr;
+    int record_ = -1;
+    Variant value_;
+    QString text_;
+    bool readOnly_ = false;
+    bool modified_ = false;
+    bool typed_ = false; // the value is text typed by the user, converted by the field
+};
 
 class TcxCustomGridTableItem : public TComponent {
     NF_CLASS(TcxCustomGridTableItem, TComponent)
@@ -119,6 +216,9 @@ public:
     void SortOrder(TcxDataSortOrder s);
     int SortIndex() const { return sortIndex_; }
     void SortIndex(int i);
+    // Grouping: the column's place among the grouped columns (-1: not grouped).
+    int GroupIndex() const { return groupIndex_; }
+    void GroupIndex(int i);
     TcxDataBinding DataBinding;
     TcxColumnProperties Properties;
     TcxColumnOptions Options;
@@ -131,6 +231,9 @@ public:
 
     TcxGridGetDisplayTextEvent OnGetDisplayText;
     TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
+    // The editor of one record (a repository item's properties, or the column's own).
+    TcxGridGetPropertiesEvent OnGetProperties;
+    TcxGridGetCellHintEvent OnGetCellHint;
 
 private:
     friend class TcxCustomGridTableView;
@@ -140,6 +243,7 @@ private:
     int width_ = 64;
     TcxDataSortOrder sortOrder_ = soNone;
     int sortIndex_ = -1;
+    int groupIndex_ = -1;
 };
 
 class TcxGridDBColumn : public TcxGridColumn {
@@ -160,9 +264,13 @@ public:
     using TcxGridBandedColumn::TcxGridBandedColumn;
 };
 
+// A band kept at the left or right edge of the view, before or after the others.
+enum TcxGridBandFixedKind { fkNone, fkLeft, fkRight };
+
 class TcxGridBand {
 public:
     QString Caption;
+    TcxGridBandFixedKind FixedKind = fkNone;
     bool Visible = true;
     int Width = 0; // 0: the width of its columns
     int Index = 0;
@@ -189,11 +297,20 @@ public:
     Variant FooterSummaryValues(int i) const;
     // The value as the footer shows it (format, then OnGetText).
     QString FooterSummaryTexts(int i) const;
+    // Group summaries: shown in every group row, over the records of that group.
+    int GroupSummaryCount() const { return static_cast<int>(groupItems_.size()); }
+    TcxGridSummaryItem* DefaultGroupSummaryItems(int i) const;
+    TcxGridSummaryItem* AddGroupItem(TcxGridColumn* column, TcxSummaryKind kind, const QString& format = QString());
+    Variant GroupSummaryValues(const TcxGridRecord* groupRow, int i) const;
+    QString GroupSummaryTexts(const TcxGridRecord* groupRow, int i) const;
 
 private:
     friend class TcxCustomGridTableView;
+    Variant ValueOver(const TcxGridSummaryItem* it, const std::vector<int>& records) const;
+    QString TextOf(TcxGridSummaryItem* it, const Variant& v, bool footer) const;
     TcxCustomGridTableView* view_ = nullptr;
     std::vector<std::unique_ptr<TcxGridSummaryItem>> items_;
+    std::vector<std::unique_ptr<TcxGridSummaryItem>> groupItems_;
 };
 
 // The view's own filter: conditions on columns, all of which a row must meet.
@@ -219,8 +336,20 @@ private:
     bool active_ = false;
 };
 
+// Grid mode: the view holds one page of the data set's records at a time (the page
+// of the current record) and leaves sorting to the server.
+struct TcxDataModeController {
+    bool GridMode = false;
+    int GridModeBufferCount = 100;
+};
+
 class TcxGridDataController {
 public:
+    TcxDataModeController DataModeController;
+    // The sorted columns as an ORDER BY list for the server, in sort priority: each field
+    // name followed by " ASC" or " DESC ", joined by ",". Only columns bound to a field of
+    // the data set by a plain name take part; no other text ever reaches the list.
+    QString ServerSortText() const;
     TDataSource* DataSource() const { return link_.DataSource(); }
     void DataSource(TDataSource* ds);
     TDataSet* DataSet() const { return link_.DataSet(); }
@@ -243,7 +372,7 @@ public:
     TcxGridColumn* GetItemByFieldName(const QString& fieldName) const;
     TcxDataSummary Summary;
     TcxDataFilter Filter;
-    // Groups.FullExpand(): expands every master row (details shown).
+    // Groups.FullExpand(): opens every group row and every master row (details shown).
     struct TGroups {
         TcxGridDataController* dc = nullptr;
         void FullExpand();
@@ -264,6 +393,8 @@ class TcxGridViewData {
 public:
     int RowCount() const;
     TcxGridRecord* Rows(int i) const;
+    // The new-item row (not among Rows); nullptr when the view shows none.
+    TcxGridRecord* NewItemRecord() const;
     int RecordCount() const { return RowCount(); }
     TcxGridRecord* Records(int i) const { return Rows(i); }
 
@@ -293,10 +424,22 @@ public:
     void ClearSelection();
     void GoToFirst() { FocusedRowIndex(0); }
     void GoToNext();
+    void GoToPrev();
+    // The editor open in the focused cell, if any.
+    bool IsEditing() const;
+    TcxGridColumn* EditingItem() const;
+    TcxGridInplaceEdit* EditingEdit() const;
 
 private:
     friend class TcxCustomGridTableView;
     TcxCustomGridTableView* view_ = nullptr;
+};
+
+// The navigator under the rows; its info panel tells where the current record is.
+struct TcxGridNavigator {
+    bool Visible = false;
+    bool InfoPanelVisible = false;
+    QString InfoPanelDisplayMask = QStringLiteral("Registro [RecordIndex] de [RecordCount]");
 };
 
 struct TcxGridTableViewStyles {
@@ -309,6 +452,9 @@ struct TcxGridTableViewStyles {
 
 struct TcxGridTableOptionsView {
     bool Footer = false;
+    // The new-item row above the rows, with its text while nothing is typed into it.
+    bool NewItemRow = false;
+    QString NewItemRowInfoText = QStringLiteral("Clique aqui para incluir um novo registro");
     bool GroupByBox = false;
     bool ColumnAutoWidth = false;
     bool Indicator = false;
@@ -354,6 +500,11 @@ public:
     TcxGridTableOptionsView OptionsView;
     TcxGridTableOptionsData OptionsData;
     TcxGridTableOptionsSelection OptionsSelection;
+    TcxGridNavigator Navigator;
+    // The info panel's text for the current record.
+    QString NavigatorInfoText() const;
+    // In grid mode: the first record of the page the view holds.
+    int GridModePageStart() const { return pageStart_; }
 
     // Columns (the view's items), in their order.
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
@@ -383,27 +534,77 @@ public:
     void SetEditValue(int row, TcxGridColumn* column, const Variant& value);
     void ClickHeader(TcxGridColumn* column, TShiftState shift = 0);
     void DblClickCell(int row, TcxGridColumn* column);
+    // Opens the cell's editor (as F2 or a click on the focused cell does): OnEditing may
+    // refuse, OnInitEdit may make it read-only or abort. Whether an editor is open.
+    bool ShowEdit(int row, TcxGridColumn* column);
+    // Closes the editor: accept posts its value (validation, then the write).
+    void HideEdit(bool accept);
+    // A click on a button of a cell's button editor (F3 on the focused cell does the same).
+    void ClickEditButton(int row, TcxGridColumn* column, int buttonIndex = 0);
+    // Picks an item of a cell's list (a lookup's list record or a drop-down's item) and
+    // posts it, as a click in the open list does. False when the cell takes no value.
+    bool ChooseItem(int row, TcxGridColumn* column, int itemIndex);
+    // The texts of a cell's list, in ChooseItem's order (a lookup's shown field, a
+    // drop-down's items); empty for a cell without a list.
+    QStringList ListItemTexts(int row, TcxGridColumn* column) const;
+    // A click on the new-item row's cell: a record is appended (once) and the cell's editor
+    // opens on it. Enter posts the record; Esc drops it. False when the view takes no new rows.
+    bool ClickNewItemRow(TcxGridColumn* column);
+    bool NewItemRowFocused() const { return newItemFocused_; }
+    // The keys of the grid: with an editor open they go to it (OnEditKeyDown first).
+    void KeyDown(Word& key, TShiftState shift);
+    void KeyPress(QChar key);
+    // Internal: the open editor's OnEditKeyDown, before the form's key handlers see the key.
+    void PreviewEditKey(Word& key, TShiftState shift);
+    // The hint over a cell (OnGetCellHint).
+    QString CellHint(int row, TcxGridColumn* column);
+    // Widens the columns (one, or all shown) to their caption and texts.
+    void ApplyBestFit(TcxGridColumn* column = nullptr);
+    // The editor properties a record's cell uses (OnGetProperties, else the column's).
+    TcxColumnProperties* CellProperties(int recordIndex, const TcxGridColumn* column) const;
 
     // Drawing of a cell (custom draw handlers included) without painting.
     TCellStyle CellStyle(int row, TcxGridColumn* column);
 
     TcxGridTableDataCellCustomDrawEvent OnCustomDrawCell;
+    // Grouping: the grouped columns in grouping order, a group row's text, its opening and closing.
+    int GroupedColumnCount() const { return static_cast<int>(GroupedColumns().size()); }
+    std::vector<TcxGridColumn*> GroupedColumns() const;
+    std::function<void(TcxCustomGridTableView* Sender, TcxGridRecord* AGroupRow, QString& AText)> OnGetGroupRowText;
+    std::function<void(TcxCustomGridTableView* Sender, TcxGridRecord* AGroupRow)> OnGroupRowExpanded;
+    std::function<void(TcxCustomGridTableView* Sender, TcxGridRecord* AGroupRow)> OnGroupRowCollapsed;
     TcxGridFocusedRecordChangedEvent OnFocusedRecordChanged;
     TcxGridFocusedItemChangedEvent OnFocusedItemChanged;
     TcxGridCellClickEvent OnCellClick;
     TcxGridCellClickEvent OnCellDblClick;
     TNotifyEvent OnDblClick;
     TKeyEvent OnKeyDown;
+    TcxGridEditingEvent OnEditing;
+    TcxGridInitEditEvent OnInitEdit;
+    TcxGridEditKeyEvent OnEditKeyDown;
+    TcxGridCanFocusRecordEvent OnCanFocusRecord;
+    TcxGridColumnEvent OnColumnHeaderClick;
+
+    // Opens or closes a row: a group row (its records shown or hidden) or a master row
+    // (its details shown or hidden), as the expand button does.
+    void ExpandRow(int row, bool expanded) { RowExpanded(row, expanded); }
 
     // Internal, for the grid's painting and models.
+    // The records of the view's data rows in view order, those under closed groups included.
     const std::vector<int>& RowRecords() const;
+    // The row at a view row index (nullptr out of range).
+    TcxGridRecord* RowAt(int row) const;
     std::vector<TcxGridColumn*> VisibleColumns() const;
     Variant RecordValue(int recordIndex, const TcxGridColumn* c) const;
     QString RecordText(int recordIndex, const TcxGridColumn* c) const;
     void PaintCell(QPainter* p, const QRect& r, int recordIndex, int rowNumber, TcxGridColumn* c, bool selected, bool focused);
+    void PaintGroupRow(QPainter* p, const QRect& r, int row);
+    void PaintNewItemCell(QPainter* p, const QRect& r, TcxGridColumn* c, bool first);
     bool RecordSelected(int recordIndex) const;
     // Detail records (of this detail view) that belong to a master record.
     std::vector<int> DetailRecords(const TcxCustomGridTableView& master, int masterRecord) const;
+    // Whether the view is a detail level's (its rows are of kind rkDetail).
+    bool IsDetailView() const;
     bool RowExpanded(int row) const;
     void RowExpanded(int row, bool e);
     void FullExpand();
@@ -421,28 +622,49 @@ protected:
     friend class TcxGridViewData;
     friend class TcxGridLevel;
     friend class TcxGrid;
+    friend class TcxGridInplaceEdit;
     void Rebuild() const;
     void DataChanged();
     void Scrolled();
     void Draw(TCanvas& c, const QRect& r, int recordIndex, int rowNumber, TcxGridColumn* col, bool selected, bool focused, TCellStyle* style);
     TcxGridRecord* RecordObject(int recordIndex) const;
+    void BuildGroupRows(const std::vector<TcxGridColumn*>& grouped, const std::vector<std::vector<Variant>>& keys, int level, size_t from,
+                        size_t to, const QString& parentKey) const;
+    void AddDataRow(int recordIndex, int level) const;
+    TcxGridRecord* DataRow(int row) const;
     void Validate(TcxGridColumn* c, Variant& v);
-    void Write(int row, TcxGridColumn* c, const Variant& v);
+    void Write(int row, TcxGridColumn* c, const Variant& v, bool asText = false);
+    void StoreValue(TcxGridColumn* c, const Variant& v, bool asText);
+    bool HasButtons(const TcxColumnProperties* p, const TcxGridColumn* c) const;
+    QString LookupText(const TcxColumnProperties* p, const Variant& key) const;
+    bool CanFocusRow(TcxGridRecord* r);
+    bool OpenEditor(TcxGridColumn* c, int recordIndex);
+    void LeaveNewItemRow(bool post);
+    void EditTyped(const QString& text);
     virtual TcxGridColumn* NewColumn(TComponent* owner) { return new TcxGridDBColumn(owner); }
 
     std::vector<TcxGridColumn*> columns_;
-    mutable std::vector<int> rows_;
-    mutable std::vector<std::unique_ptr<TcxGridRecord>> rowObjects_;
+    mutable std::vector<int> rows_;                                   // data records in view order
+    mutable std::vector<std::unique_ptr<TcxGridRecord>> rowObjects_;  // the rows shown
+    mutable std::vector<int> rowOfRecord_;                            // row of each record, -1 when none shows it
     mutable bool dirty_ = true;
     mutable bool built_ = false;
     mutable int builtCount_ = -1;
+    mutable int builtMode_ = 0; // the page size the rows were read with in grid mode, 0 otherwise
     mutable std::unique_ptr<TcxGridRecord> scratch_;
     std::vector<int> selected_; // record indices, in selection order
     std::vector<int> expanded_; // record indices of expanded master rows
+    QSet<QString> expandedGroups_;
     int focusedRecord_ = -1;
+    QString focusedGroup_; // key of the focused group row; empty when a data row has the focus
     TcxGridColumn* focusedColumn_ = nullptr;
     int lock_ = 0;
     bool syncing_ = false;
+    std::unique_ptr<TcxGridInplaceEdit> edit_;
+    bool editKeyPreviewed_ = false;
+    int pageStart_ = 0;
+    bool newItemFocused_ = false;
+    std::unique_ptr<TcxGridRecord> newItem_;
 };
 
 class TcxGridTableView : public TcxCustomGridTableView {
@@ -528,6 +750,17 @@ public:
     QTreeView* Tree() const;
     QWidget* FooterWidget() const { return footer_; }
     QWidget* BandWidget() const { return bandStrip_; }
+    QWidget* NavigatorWidget() const { return navigator_; }
+    // Where a shown column (index among the view's visible columns) starts in the
+    // tree's viewport: columns of fixed bands stay at the edges whatever the scrolling.
+    int ColumnViewportX(int visibleIndex) const;
+    // The views over the edges that show the fixed bands (nullptr while none is shown).
+    QTreeView* FixedLeftView() const;
+    QTreeView* FixedRightView() const;
+    // Internal: lays the fixed views over the edges again (after a resize or a layout change).
+    void PlaceFixedBands();
+
+    bool WidgetEvent(QObject* watched, QEvent* e) override;
 
 protected:
     QWidget* FocusWidget() const override;
@@ -535,8 +768,14 @@ protected:
 private:
     friend class TcxCustomGridTableView;
     friend class TcxGridLevel;
+    void CellClicked(const QModelIndex& i, QTreeView* from);
+    void CellDblClicked(const QModelIndex& i);
     QWidget* bandStrip_ = nullptr;
+    QTreeView* fixedLeft_ = nullptr;
+    QTreeView* fixedRight_ = nullptr;
+    int nFixedLeft_ = 0, nFixedRight_ = 0;
     QWidget* footer_ = nullptr;
+    QWidget* navigator_ = nullptr;
     QTreeView* tree_ = nullptr;
     CxGridModel* model_ = nullptr;
     TcxGridLevel root_;

@@ -3,6 +3,7 @@
 #include "platform/ui/Forms.h"
 #include <QtCore/QAbstractTableModel>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStyledItemDelegate>
@@ -29,6 +30,18 @@ Qt::Alignment QtAlign(TAlignment a)
 void TCanvas::FillRect(const QRect& r)
 {
     if (Painter) Painter->fillRect(r, ToQColor(Brush.Color));
+}
+
+void TBitmap::LoadFromFile(const QString& file)
+{
+    QImage img;
+    if (!img.load(file)) throw Exception(QStringLiteral("Cannot open file \"%1\"").arg(file));
+    Image = img;
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& picture)
+{
+    if (Painter && !picture.Empty()) Painter->drawImage(QPoint(x, y), picture.Image);
 }
 
 void TCanvas::TextRect(const QRect& r, const QString& text, TAlignment alignment)
@@ -572,4 +585,52 @@ TCellStyle TDBGrid::CellStyle(int row, int col)
     if (current && col == selectedIndex_) st |= gdFocused;
     Draw(Canvas, QRect(), row, col, st, &s);
     return s;
+}
+
+// ---------------------------------------------------------------- mouse
+
+QRect TDBGrid::CellRect(int row, int col) const
+{
+    const auto vis = VisibleColumns();
+    auto it = std::find(vis.begin(), vis.end(), Columns.Items(col));
+    if (it == vis.end()) return QRect();
+    QTableView* v = View();
+    const QRect inViewport = v->visualRect(model_->index(row, static_cast<int>(it - vis.begin())));
+    if (!inViewport.isValid()) return QRect();
+    return inViewport.translated(v->viewport()->mapTo(v, QPoint(0, 0)));
+}
+
+TGridCoord TDBGrid::MouseCoord(int x, int y) const
+{
+    QTableView* v = View();
+    const QPoint inViewport = v->viewport()->mapFrom(v, QPoint(x, y));
+    TGridCoord g;
+    if (!v->rect().contains(x, y)) return g;
+    const int indicator = (options_ & dgIndicator) ? 1 : 0;
+    const int titles = (options_ & dgTitles) ? 1 : 0;
+    if (inViewport.x() < 0) g.X = indicator ? 0 : -1;
+    else if (const int c = v->columnAt(inViewport.x()); c >= 0) g.X = c + indicator;
+    if (inViewport.y() < 0) g.Y = titles ? 0 : -1;
+    else if (const int r = v->rowAt(inViewport.y()); r >= 0) g.Y = r + titles;
+    return g;
+}
+
+void TDBGrid::MouseUpCell(int row, int col, TMouseButton button, TShiftState shift)
+{
+    const QRect r = CellRect(row, col);
+    if (!r.isValid()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(row));
+    if (button == mbLeft) ClickCell(row, col, shift);
+    if (OnMouseUp) OnMouseUp(this, button, shift, r.center().x(), r.center().y());
+}
+
+bool TDBGrid::WidgetEvent(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && watched == View()->viewport() && OnMouseUp) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        const TMouseButton b = me->button() == Qt::RightButton ? mbRight : me->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
+        const TShiftState s = GridShiftState(me->modifiers());
+        const QPoint p = View()->viewport()->mapTo(View(), me->position().toPoint());
+        Guarded([&] { OnMouseUp(this, b, s, p.x(), p.y()); });
+    }
+    return TCustomDBGrid::WidgetEvent(watched, e);
 }

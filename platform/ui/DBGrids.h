@@ -152,6 +152,16 @@ public:
 
     TDBGridClickEvent OnTitleClick;
     TDBGridClickEvent OnCellClick;
+    TMouseEvent OnMouseUp;
+    // The grid cell under a point of the client area: X counts the indicator column and
+    // then the shown columns, Y the title row and then the rows; -1 outside.
+    TGridCoord MouseCoord(int x, int y) const;
+    // Where a cell (row 0-based, column index into Columns) lies in the client area.
+    QRect CellRect(int row, int col) const;
+    // A click on a cell ending with the button's release over it: the cell becomes
+    // current, then OnMouseUp runs with the cell's centre.
+    void MouseUpCell(int row, int col, TMouseButton button = mbLeft, TShiftState shift = 0);
+    bool WidgetEvent(QObject* watched, QEvent* e) override;
     TNotifyEvent OnColEnter;
     TNotifyEvent OnColExit;
 
