@@ -246,3 +246,17 @@ TEST(EdocFake, DistributionReplyPacksEachDocument)
     EXPECT_EQ(nfe.DescompactarXMLZip(zips[1]), xml2);
     EXPECT_EQ(ValoresFake(RespostaDistribuicao({}, "137", "Nenhum documento localizado"), "docZip"), QStringList());
 }
+
+// The fake's guard puts the previous implementation back: components made afterwards
+// refuse again, so no test leaves a made-up SEFAZ behind for the next one.
+TEST(EdocFake, GuardRestoresTheNotAvailableImplementation)
+{
+    {
+        ScopedEdocFake sefaz;
+        sefaz.Responde("StatusDoServicoMDFe", RespostaStatusServico(TDocumentoSefaz::dsMDFe));
+        TspdMDFe dentro;
+        EXPECT_EQ(ValoresFake(dentro.StatusDoServicoMDFe(), "cStat"), QStringList({"107"}));
+    }
+    TspdMDFe depois;
+    EXPECT_THROW(depois.StatusDoServicoMDFe(), EComponenteEdocIndisponivel);
+}
