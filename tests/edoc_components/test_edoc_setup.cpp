@@ -20,8 +20,8 @@ protected:
         Application->ExeName(pasta_.filePath("norva_host"));
         const std::vector<Col> colunas = {"UF", "CNPJ", "ARQUIVO_SERVIDORES_HOM", "ARQUIVO_SERVIDORES_PROD",
                                           "DIRETORIO_ESQUEMAS", "DIRETORIO_TEMPLATES", "DIRETORIO_LOG",
-                                          "DIRETORIO_XML_DEST", "TIPO_CERTIFICADO", "CaminhoCertificado",
-                                          "SenhaCertificado", "IDENTIFICACAO_AMBIENTE_NFE", "MENSAGEIRO",
+                                          "DIRETORIO_XML_DEST", "TIPO_CERTIFICADO", "CAMINHOCERTIFICADO",
+                                          "SENHACERTIFICADO", "IDENTIFICACAO_AMBIENTE_NFE", "MENSAGEIRO",
                                           "FUSO_HORARIO", "ARQUIVO_LOGO"};
         // Company 1: a packer in SP with a logo; company 2: a branch in MS without one.
         db_->OnContaining(kSqlParametrosEdoc)
