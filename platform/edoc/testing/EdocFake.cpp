@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include <QtCore/QDir>
+#include <algorithm>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
