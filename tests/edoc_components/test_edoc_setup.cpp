@@ -179,3 +179,20 @@ TEST_F(EdocSetupTest, TimeZoneOfAState)
     EXPECT_EQ(BuscaFusoHorarioUF("MS"), "-04:00");
     EXPECT_EQ(BuscaFusoHorarioUF("XX"), "");
 }
+
+// A component that cannot read its own ini file reaches the caller; nothing is set.
+TEST_F(EdocSetupTest, BadIniFileReachesTheCaller)
+{
+    GravaIni("cteConfig.ini", "[CTe]\nDiretorioXmlTomadorServico=/xml/cte\nModoOperacao=9\n");
+    TspdCTe cte;
+    carregarParametrosEdoc(1);
+    try {
+        configurarCTeNativo(cte);
+        FAIL() << "no exception";
+    } catch (const EspdComponentException& e) {
+        EXPECT_TRUE(e.Message().contains("ModoOperacao")) << e.what();
+        EXPECT_TRUE(e.Message().contains("cteConfig.ini")) << e.what();
+    }
+    EXPECT_EQ(cte.CNPJ, "");
+    EXPECT_EQ(cte.DiretorioXmlTomadorServico, "");
+}
