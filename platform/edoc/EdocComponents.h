@@ -102,7 +102,8 @@ public:
     // Reads the component's settings from an ini file (section [NFe], [CTe] or [MDFe]
     // by kind; see docs/architecture.md for the keys). A key that is absent leaves its
     // setting as it is; a value that cannot be read raises EspdComponentException naming
-    // the key. The certificate password is never read from the file.
+    // the key, and then no setting changes. The certificate password is never read from
+    // the file.
     void LoadConfig(const QString& aArquivoIni);
     // The expiry date of the certificate at CaminhoCertificado opened with
     // SenhaCertificado. EspdComponentException when it cannot be opened.
@@ -121,8 +122,9 @@ protected:
         void Texto(const QString& chave, QString& destino);
         std::optional<int> Inteiro(const QString& chave, int minimo, int maximo) const;
     };
-    // The ini section of the kind; the kind's own keys.
+    // The ini section of the kind.
     virtual QString SecaoIni() const = 0;
+    // Reads the kind's own keys (its mode, XML folder and logo).
     virtual void LoadConfigProprio(TLeituraIni& leitura);
 };
 
