@@ -2,6 +2,7 @@
 #include "platform/db/Db.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/SqliteFunctions.h"
+#include "platform/edoc/EdocSetup.h"
 #include "platform/embedded/StandIn.h"
 #include "platform/embedded/StandInPackages.h"
 #include <QtCore/QTemporaryDir>
@@ -299,3 +300,15 @@ TEST_F(StandInDatabase, OwnLoginChecksTheUserOfTheDemoData)
 }
 
 } // namespace
+
+TEST_F(StandInDatabase, EDocumentParametersOfTheCompanyAndTheStateTimeZone)
+{
+    carregarParametrosEdoc(1);
+    EXPECT_EQ(ParametrosEdoc().MENSAGEIRO, QStringLiteral("N"));
+    EXPECT_EQ(ParametrosEdoc().UF, QStringLiteral("SP"));
+    EXPECT_FALSE(ParametrosEdoc().CNPJ.isEmpty());
+    EXPECT_TRUE(ParametrosEdoc().SenhaCertificado.isEmpty());
+    EXPECT_EQ(BuscaFusoHorarioUF(QStringLiteral("GO")), QStringLiteral("-03:00"));
+    EXPECT_EQ(BuscaFusoHorarioUF(QStringLiteral("XX")), QString());
+    EXPECT_EQ(LeMensageiroEmpresa(99), QString());
+}
