@@ -64,12 +64,20 @@ void EscreveNota(TRDprint& rd, int nota)
         rd.Imp(73 + k, 2, QStringLiteral("NOTA FISCAL Nro. %1 EMITIDA EM: 10/12/2026").arg(500000 + nota * 4 + k));
 }
 
-void Prepara(TRDprint& rd)
+// The whole job: the geometry of the invoice form, then every page.
+void ImprimeNotas(TRDprint& rd, std::shared_ptr<SaidaArquivo> saida)
 {
+    rd.SetSaida(std::move(saida));
     rd.TamanhoQteLinhas = 96;
     rd.TamanhoQteColunas = 150;
     rd.TamanhoQteLPP = Oito;
     rd.FonteTamanhoPadrao = S20cpp;
+    rd.Abrir();
+    for (int n = 0; n < kPaginas; ++n) {
+        EscreveNota(rd, n);
+        if (n + 1 < kPaginas) rd.Novapagina();
+    }
+    rd.Fechar();
 }
 
 void BM_PaginasParaEscP(benchmark::State& state)
@@ -80,14 +88,7 @@ void BM_PaginasParaEscP(benchmark::State& state)
     for (auto _ : state) {
         f.seek(0);
         TRDprint rd;
-        rd.SetSaida(saida);
-        Prepara(rd);
-        rd.Abrir();
-        for (int n = 0; n < kPaginas; ++n) {
-            EscreveNota(rd, n);
-            if (n + 1 < kPaginas) rd.Novapagina();
-        }
-        rd.Fechar();
+        ImprimeNotas(rd, saida);
         f.flush();
     }
     state.SetItemsProcessed(state.iterations() * kPaginas);
@@ -105,15 +106,7 @@ void BM_GravaOsMesmosBytes(benchmark::State& state)
     std::vector<QByteArray> paginas;
     {
         TRDprint rd;
-        auto saida = std::make_shared<SaidaArquivo>(buf);
-        rd.SetSaida(saida);
-        Prepara(rd);
-        rd.Abrir();
-        for (int n = 0; n < kPaginas; ++n) {
-            EscreveNota(rd, n);
-            if (n + 1 < kPaginas) rd.Novapagina();
-        }
-        rd.Fechar();
+        ImprimeNotas(rd, std::make_shared<SaidaArquivo>(buf));
         // Split the rendered job at its form feeds, as the renderer wrote it page by page.
         const QByteArray& todo = buf.data();
         qsizetype inicio = 0;

@@ -178,40 +178,36 @@ bool TcxGridColumn::Focused() const { return view_ && view_->focusedColumn_ == t
 
 // ---------------------------------------------------------------- summary
 
-TcxGridSummaryItem* TcxDataSummary::FooterSummaryItems(int i) const
+TcxGridSummaryItem* TcxDataSummary::ItemAt(const ItemList& list, int i)
 {
-    if (i < 0 || i >= Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
-    return items_[static_cast<size_t>(i)].get();
+    if (i < 0 || i >= static_cast<int>(list.size())) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return list[static_cast<size_t>(i)].get();
 }
+
+TcxGridSummaryItem* TcxDataSummary::AddTo(ItemList& list, TcxGridColumn* column, TcxSummaryKind kind, const QString& format)
+{
+    list.push_back(std::make_unique<TcxGridSummaryItem>());
+    TcxGridSummaryItem* it = list.back().get();
+    it->Column = column;
+    it->Kind = kind;
+    it->Format = format;
+    it->Index = static_cast<int>(list.size()) - 1;
+    if (view_) view_->Invalidate();
+    return it;
+}
+
+TcxGridSummaryItem* TcxDataSummary::FooterSummaryItems(int i) const { return ItemAt(items_, i); }
 
 TcxGridSummaryItem* TcxDataSummary::Add(TcxGridColumn* column, TcxSummaryKind kind, const QString& format)
 {
-    items_.push_back(std::make_unique<TcxGridSummaryItem>());
-    TcxGridSummaryItem* it = items_.back().get();
-    it->Column = column;
-    it->Kind = kind;
-    it->Format = format;
-    it->Index = Count() - 1;
-    if (view_) view_->Invalidate();
-    return it;
+    return AddTo(items_, column, kind, format);
 }
 
-TcxGridSummaryItem* TcxDataSummary::DefaultGroupSummaryItems(int i) const
-{
-    if (i < 0 || i >= GroupSummaryCount()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
-    return groupItems_[static_cast<size_t>(i)].get();
-}
+TcxGridSummaryItem* TcxDataSummary::DefaultGroupSummaryItems(int i) const { return ItemAt(groupItems_, i); }
 
 TcxGridSummaryItem* TcxDataSummary::AddGroupItem(TcxGridColumn* column, TcxSummaryKind kind, const QString& format)
 {
-    groupItems_.push_back(std::make_unique<TcxGridSummaryItem>());
-    TcxGridSummaryItem* it = groupItems_.back().get();
-    it->Column = column;
-    it->Kind = kind;
-    it->Format = format;
-    it->Index = GroupSummaryCount() - 1;
-    if (view_) view_->Invalidate();
-    return it;
+    return AddTo(groupItems_, column, kind, format);
 }
 
 // The summary of an item over some records (Null when none has a value; count: the records).

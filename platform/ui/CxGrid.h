@@ -308,9 +308,12 @@ private:
     friend class TcxCustomGridTableView;
     Variant ValueOver(const TcxGridSummaryItem* it, const std::vector<int>& records) const;
     QString TextOf(TcxGridSummaryItem* it, const Variant& v, bool footer) const;
+    using ItemList = std::vector<std::unique_ptr<TcxGridSummaryItem>>;
+    static TcxGridSummaryItem* ItemAt(const ItemList& list, int i);
+    TcxGridSummaryItem* AddTo(ItemList& list, TcxGridColumn* column, TcxSummaryKind kind, const QString& format);
     TcxCustomGridTableView* view_ = nullptr;
-    std::vector<std::unique_ptr<TcxGridSummaryItem>> items_;
-    std::vector<std::unique_ptr<TcxGridSummaryItem>> groupItems_;
+    ItemList items_;
+    ItemList groupItems_;
 };
 
 // The view's own filter: conditions on columns, all of which a row must meet.
