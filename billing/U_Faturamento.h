@@ -21,6 +21,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "services/integrations/U_Reclassificacao.h"
 #include <memory>
 
 class TRDprint;
@@ -429,6 +430,9 @@ public:
     bool ContasHomologadasBoleto();
     bool GeraMDFeAutomatico(double codigoEmpresa);
     void EnviaReclassificacaoWebhook(const QString& romaneio, const QString& operacao);
+    // The webhook's call-log rows of the run, written again after the run's rollback.
+    std::vector<TRegistroIntegracao> registrosWebhook;
+    void RegravaLogWebhook();
     bool PossuiReclassificacao(double romaneio);
     void GravaDiferencaPeso(double diferenca, double idPesagem);
     void GeraArquivosExportacaoPedido(double romaneio);

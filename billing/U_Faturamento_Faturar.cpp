@@ -514,10 +514,13 @@ void TF_Faturamento::faturar()
 
     if (MessageDlg(QStringLiteral("Confirma a geração do Faturamento ?"), mtInformation, mbYesNo) != mrYes) return;
 
-    // The run: one transaction of the shared connection, rolled back on any error.
-    TDatabase& db = BancoDados();
+    // The run: one transaction of the shared connection, rolled back on any error; one
+    // the caller already opened is the caller's to end. While it is open, the screen
+    // repaints but takes no clicks or keys.
+    TExcludeUserInput semEntradaDoUsuario;
+    registrosWebhook.clear();
+    TOwnTransaction tx(BancoDados());
     try {
-        if (!db.InTransaction()) db.StartTransaction();
 
         if (LblMensagem) {
             LblMensagem->Visible(ParametroNumero(QStringLiteral("INCLUIR_LINHA_DIGITAVEL_DANFE")) == 1);
@@ -552,9 +555,11 @@ void TF_Faturamento::faturar()
         // Boletos, title numbers, butcher distribution, MDF-e and the webhook, in order.
         ExecutaPosFaturamento(numero);
 
-        if (db.InTransaction()) db.Commit();
+        tx.Commit();
     } catch (...) {
-        if (db.InTransaction()) db.Rollback();
+        const bool desfeita = tx.Owns();
+        tx.Rollback();
+        if (desfeita) RegravaLogWebhook();
         throw;
     }
 

@@ -17,6 +17,7 @@
 #include "shell/routines/U_NORVA_Boleto.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shipping/U_Gera_Nota_Saida.h"
+#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <initializer_list>
 
@@ -209,12 +210,11 @@ void TF_Faturamento::GeraBoletosFaturamento(double romaneio)
     }
     GeraBoletosRomaneio(true, romaneio);
 
-    // The package copies the titles' digitable lines to the e-documents; its own commit
-    // ends the connection's transaction here, with everything billed so far.
+    // The package copies the titles' digitable lines to the e-documents, inside the
+    // billing transaction: a later failure of the run takes them back with the invoices.
     auto linha = Consulta({"begin",
                            "norva_nfe.pkg_nota_fiscal.atualiza_linha_digitavel(:p_sequencial_romaneio, ",
                            ":p_codigo_empresa);",
-                           "commit;",
                            "end;"});
     linha->ParamByName(QStringLiteral("p_sequencial_romaneio")).AsFloat(romaneio);
     linha->ParamByName(QStringLiteral("p_codigo_empresa")).AsFloat(NumeroCampo(Q_Romaneio, "CODIGO_EMPRESA"));
@@ -413,13 +413,32 @@ void TF_Faturamento::EnviaReclassificacaoWebhook(const QString& romaneio, const 
         QString resultado;
         {
             TReclassificacao cliente(nullptr);
-            cliente.Post_Reclassificacao(romaneio, operacao, resultado, QStringLiteral("N"), QStringLiteral("FAT"));
+            try {
+                cliente.Post_Reclassificacao(romaneio, operacao, resultado, QStringLiteral("N"), QStringLiteral("FAT"));
+            } catch (...) {
+                registrosWebhook.insert(registrosWebhook.end(), cliente.Registros.begin(), cliente.Registros.end());
+                throw;
+            }
+            registrosWebhook.insert(registrosWebhook.end(), cliente.Registros.begin(), cliente.Registros.end());
         }
         if (resultado != QLatin1String("OK")) throw Exception(resultado);
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
         throw Exception(QStringLiteral("Erro ao comunicar com o WebHooks ") + QChar(13) + e.Message());
+    }
+}
+
+void TF_Faturamento::RegravaLogWebhook()
+{
+    // Called after the run's rollback, outside any transaction: each row commits by
+    // itself. A failure here (the connection lost) must not hide the run's own error.
+    const std::vector<TRegistroIntegracao> registros = std::move(registrosWebhook);
+    registrosWebhook.clear();
+    try {
+        for (const TRegistroIntegracao& r : registros) TReclassificacao::GravaRegistro(r);
+    } catch (const Exception& e) {
+        qWarning().noquote() << "webhook log not written:" << e.Message();
     }
 }
 
@@ -438,6 +457,9 @@ void TF_Faturamento::ExecutaPosFaturamento(double romaneio)
 
 void TF_Faturamento::GravaDiferencaPeso(double diferenca, double idPesagem)
 {
+    // Kept even when the billing is declined or fails: it is written before the run's
+    // transaction, in one of its own. Inside a caller's transaction it is the caller's
+    // to commit.
     auto q = Consulta({"BEGIN",
                        "UPDATE NORVA_VEN.ROMANEIO SET",
                        "DIFERENCA_PESO =  :DIFERENCA_PESO ,",
@@ -446,11 +468,12 @@ void TF_Faturamento::GravaDiferencaPeso(double diferenca, double idPesagem)
                        "JUSTIFICATIVA_LIBERACAO_PESO = NULL",
                        "WHERE ID_PESAGEM = :ID_PESAGEM",
                        "and DATA_LIBERACAO_PESO IS NULL;",
-                       "COMMIT;",
                        "END;"});
     q->ParamByName(QStringLiteral("DIFERENCA_PESO")).AsFloat(diferenca);
     q->ParamByName(QStringLiteral("ID_PESAGEM")).AsFloat(idPesagem);
+    TOwnTransaction tx(q->Database());
     q->ExecSQL();
+    tx.Commit();
 }
 
 void TF_Faturamento::GeraArquivosExportacaoPedido(double romaneio)

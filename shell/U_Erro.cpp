@@ -61,17 +61,27 @@ void TF_Erro::Build()
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
 }
 
+QString TF_Erro::MensagemTraduzida(const QString& message)
+{
+    // The translation needs the database; with the connection lost (often the very
+    // error being shown) the user gets the message as raised.
+    try {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("select norva.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+        q.Params[0].AsString(message);
+        q.Open();
+        return q.FieldByName(QStringLiteral("mensagem")).AsString();
+    } catch (const Exception&) {
+        return message;
+    }
+}
+
 void TF_Erro::Translate(TObject* Sender, const Exception& E)
 {
     const QString message = E.Message();
     if (!message.contains(QLatin1String("CTB_ONLINE"))) {
         sMensagemTecnica = message;
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(QStringLiteral("select norva.pkg_erro.mensagem_erro(:1) mensagem from dual"));
-        q.Params[0].AsString(message);
-        q.Open();
-        Memo1->Text(q.FieldByName(QStringLiteral("mensagem")).AsString());
-        q.Close();
+        Memo1->Text(MensagemTraduzida(message));
         ShowModal();
         return;
     }

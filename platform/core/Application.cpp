@@ -71,8 +71,15 @@ void TApplication::Dispatch(const Exception& e)
 {
     if (OnException) {
         const auto hook = OnException; // the hook may replace itself
-        hook(e);
-    } else if (ShowException) {
+        try {
+            hook(e);
+            return;
+        } catch (...) {
+            // The hook itself failed (its database gone, say): nothing may leave the
+            // event loop from here, and the user still sees the original message.
+        }
+    }
+    if (ShowException) {
         const auto show = ShowException;
         show(e);
     } else {
@@ -119,8 +126,13 @@ bool TApplication::Run(const std::function<void()>& work)
 
 void TApplication::ProcessMessages()
 {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    if (!QCoreApplication::instance()) return;
+    QCoreApplication::processEvents(excludeUserInput_ > 0 ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
 }
+
+TExcludeUserInput::TExcludeUserInput() { ++Application->excludeUserInput_; }
+
+TExcludeUserInput::~TExcludeUserInput() { --Application->excludeUserInput_; }
 
 QString TApplication::ExeName() const
 {

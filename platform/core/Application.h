@@ -46,7 +46,10 @@ public:
     bool Run(const std::function<void()>& work);
 
     // ---- events and life ----
+    // Runs the pending events; while a TExcludeUserInput is alive, clicks and keys wait
+    // (repaints and timers still run).
     void ProcessMessages();
+    bool UserInputExcluded() const { return excludeUserInput_ > 0; }
     bool Terminated() const { return terminated_; }
     void Terminate() { terminated_ = true; }
 
@@ -69,7 +72,19 @@ private:
     void Dispatch(const Exception& e);
     std::vector<Owned> owned_;
     bool terminated_ = false;
+    int excludeUserInput_ = 0;
     QString exeName_;
+    friend class TExcludeUserInput;
+};
+
+// While alive, ProcessMessages leaves the user's clicks and keys queued: a long run that
+// repaints its progress cannot be re-entered or changed under it by the user.
+class TExcludeUserInput {
+public:
+    TExcludeUserInput();
+    ~TExcludeUserInput();
+    TExcludeUserInput(const TExcludeUserInput&) = delete;
+    TExcludeUserInput& operator=(const TExcludeUserInput&) = delete;
 };
 
 // The process-wide application object.

@@ -1,7 +1,9 @@
 #include "platform/db/Database.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+#include <QtCore/QDebug>
 #include <QtCore/QHash>
+#include <algorithm>
 
 std::function<bool(TDatabase*, QString&, QString&)> TDatabase::LoginDialog;
 
@@ -181,12 +183,17 @@ void TDatabase::Commit()
     if (!InTransaction())
         throw EDatabaseError(QStringLiteral("No transaction is active"));
     handle_->Commit();
+    const std::vector<TDBDataSet*> caches = std::move(cachesAtCommit_);
+    cachesAtCommit_.clear();
+    for (TDBDataSet* ds : caches)
+        ds->CommitUpdates();
 }
 
 void TDatabase::Rollback()
 {
     if (!InTransaction())
         throw EDatabaseError(QStringLiteral("No transaction is active"));
+    cachesAtCommit_.clear();
     handle_->Rollback();
 }
 
@@ -208,9 +215,14 @@ void TDatabase::ApplyUpdates(const std::vector<TDBDataSet*>& dataSets)
             Rollback();
         throw;
     }
-    for (TDBDataSet* ds : dataSets)
-        if (ds)
+    for (TDBDataSet* ds : dataSets) {
+        if (!ds)
+            continue;
+        if (own)
             ds->CommitUpdates();
+        else if (std::find(cachesAtCommit_.begin(), cachesAtCommit_.end(), ds) == cachesAtCommit_.end())
+            cachesAtCommit_.push_back(ds);
+    }
 }
 
 int TDatabase::Execute(const QString& sql, TParams* params)
@@ -240,6 +252,43 @@ void TDatabase::Register(TDBDataSet* ds)
 void TDatabase::Unregister(TDBDataSet* ds)
 {
     dataSets_.erase(std::remove(dataSets_.begin(), dataSets_.end(), ds), dataSets_.end());
+    cachesAtCommit_.erase(std::remove(cachesAtCommit_.begin(), cachesAtCommit_.end(), ds), cachesAtCommit_.end());
+}
+
+// ---- TOwnTransaction
+
+TOwnTransaction::TOwnTransaction(TDatabase& db) : db_(db)
+{
+    if (!db_.InTransaction()) {
+        db_.StartTransaction();
+        owns_ = true;
+    }
+}
+
+TOwnTransaction::~TOwnTransaction() { Rollback(); }
+
+void TOwnTransaction::Commit()
+{
+    if (!owns_)
+        return;
+    if (db_.InTransaction())
+        db_.Commit();   // a failing commit leaves the transaction to the destructor's rollback
+    owns_ = false;
+}
+
+void TOwnTransaction::Rollback() noexcept
+{
+    if (!owns_)
+        return;
+    owns_ = false;
+    try {
+        if (db_.InTransaction())
+            db_.Rollback();
+    } catch (const Exception& e) {
+        qWarning().noquote() << "rollback failed:" << e.Message();
+    } catch (...) {
+        qWarning().noquote() << "rollback failed";
+    }
 }
 
 bool TDatabase::VerifyCredentials(const TDatabase& like, const QString& userName, const QString& password, QString* errorText)

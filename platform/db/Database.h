@@ -57,6 +57,8 @@ public:
 
     // Applies the cached updates of the datasets in one transaction, then commits
     // their caches; on failure rolls back (the caches stay pending) and raises again.
+    // Inside a transaction the caller opened, the caches are cleared only when that
+    // transaction commits (a rollback leaves them pending, to be applied again).
     void ApplyUpdates(const std::vector<TDBDataSet*>& dataSets);
     // Runs one statement; returns the rows affected.
     int Execute(const QString& sql, TParams* params = nullptr);
@@ -92,6 +94,31 @@ private:
     bool attached_ = false;
     TDbHandle handle_;
     std::vector<TDBDataSet*> dataSets_;
+    std::vector<TDBDataSet*> cachesAtCommit_;   // applied inside a caller's transaction
+};
+
+// The transaction rule in one place: a unit of work starts a transaction only when none
+// is open, and commits or rolls back only the one it started; inside a caller's
+// transaction it leaves both to the caller. A failing rollback never replaces the error
+// that caused it: Rollback() does not throw, and the destructor rolls back an own
+// transaction left unfinished (an exception passing through).
+//
+//   TOwnTransaction tx(db);
+//   ...work...
+//   tx.Commit();
+class TOwnTransaction {
+public:
+    explicit TOwnTransaction(TDatabase& db);
+    ~TOwnTransaction();
+    TOwnTransaction(const TOwnTransaction&) = delete;
+    TOwnTransaction& operator=(const TOwnTransaction&) = delete;
+    bool Owns() const { return owns_; }
+    void Commit();            // commits an own transaction; raises as Commit does
+    void Rollback() noexcept; // rolls back an own transaction; a failure is only logged
+
+private:
+    TDatabase& db_;
+    bool owns_ = false;
 };
 
 // FireDAC-like connection: the same database with FireDAC names and transaction options.

@@ -67,62 +67,6 @@ EstadoLog EstadoDoStatus(int status)
     return {QStringLiteral("ERRO DESCONHECIDO"), QStringLiteral("Integração com pendências"), 1};
 }
 
-// One row of NORVA_MAT.INTEGRACAO_LOG. Earlier pending rows of the same operation on
-// the same key are settled by this one; only a call that settled nothing moves the
-// resource's pointer and summary. A resource not in the registry is not logged.
-void GravaLog(double idRecurso, const QString& operacao, const QString& mensagem, const QString& retorno,
-              const QString& envio, const QString& chave, int status)
-{
-    if (idRecurso <= 0) return;
-    const EstadoLog estado = EstadoDoStatus(status);
-    const QString identificador = PalavraLog(operacao);
-    const double id = ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_INTEGRACAO_LOG"));
-
-    auto resolve = Consulta({QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_LOG"),
-                             QStringLiteral("   SET ID_RESOLVE_INTEGRACAO = :ID_INTEGRACAO_LOG,"),
-                             QStringLiteral("       RESOLVE_INTEGRACAO = 0"),
-                             QStringLiteral(" WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"),
-                             QStringLiteral("   AND ID_INTEGRACAO_LOG < :ID_INTEGRACAO_LOG"),
-                             QStringLiteral("   AND IDENTIFICADOR = :IDENTIFICADOR"),
-                             QStringLiteral("   AND CHAVE = :CHAVE"),
-                             QStringLiteral("   AND RESOLVE_INTEGRACAO = 1")});
-    resolve->ParamByName(QStringLiteral("ID_INTEGRACAO_LOG")).AsFloat(id);
-    resolve->ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat(idRecurso);
-    resolve->ParamByName(QStringLiteral("IDENTIFICADOR")).AsString(identificador);
-    resolve->ParamByName(QStringLiteral("CHAVE")).AsString(chave);
-    resolve->ExecSQL();
-    const bool resolveuPendentes = resolve->RowsAffected() > 0;
-
-    const TDateTime agora = Now();
-    auto insere = Consulta({QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG"),
-                            QStringLiteral("  (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR, CHAVE,"),
-                            QStringLiteral("   SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)"),
-                            QStringLiteral("VALUES"),
-                            QStringLiteral("  (:ID_INTEGRACAO_LOG, :ID_INTEGRACAO_RECURSO, :TIMESTAMP_LOG, :IDENTIFICADOR, :CHAVE,"),
-                            QStringLiteral("   :SITUACAO, :JSON_ENVIO, :JSON_RETORNO, :MENSAGEM_RETORNO, :RESOLVE_INTEGRACAO)")});
-    insere->ParamByName(QStringLiteral("ID_INTEGRACAO_LOG")).AsFloat(id);
-    insere->ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat(idRecurso);
-    insere->ParamByName(QStringLiteral("TIMESTAMP_LOG")).AsDateTime(agora);
-    insere->ParamByName(QStringLiteral("IDENTIFICADOR")).AsString(identificador);
-    insere->ParamByName(QStringLiteral("CHAVE")).AsString(chave);
-    insere->ParamByName(QStringLiteral("SITUACAO")).AsString(estado.situacao);
-    insere->ParamByName(QStringLiteral("JSON_ENVIO")).AsMemo(envio);
-    insere->ParamByName(QStringLiteral("JSON_RETORNO")).AsMemo(retorno);
-    insere->ParamByName(QStringLiteral("MENSAGEM_RETORNO")).AsString(mensagem.isEmpty() ? retorno : mensagem);
-    insere->ParamByName(QStringLiteral("RESOLVE_INTEGRACAO")).AsInteger(estado.resolve);
-    insere->ExecSQL();
-
-    if (resolveuPendentes) return;
-    auto recurso = Consulta({QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO"),
-                             QStringLiteral("   SET PONTEIRO_INTEGRACAO = :PONTEIRO_INTEGRACAO,"),
-                             QStringLiteral("       ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM"),
-                             QStringLiteral(" WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO")});
-    recurso->ParamByName(QStringLiteral("PONTEIRO_INTEGRACAO")).AsString(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), agora));
-    recurso->ParamByName(QStringLiteral("ULTIMA_MENSAGEM")).AsString(estado.resumo);
-    recurso->ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat(idRecurso);
-    recurso->ExecSQL();
-}
-
 // A record of the dataset as a JSON object: member names in lower case, dates as
 // "yyyy-mm-dd hh:nn:ss", numbers as numbers.
 TJSONObject RegistroParaObjeto(const TQuery& q)
@@ -224,6 +168,75 @@ TReclassificacao::TReclassificacao(TComponent* owner) : TComponent(owner)
 
 TReclassificacao::~TReclassificacao() = default;
 
+// One row of NORVA_MAT.INTEGRACAO_LOG. Earlier pending rows of the same operation on
+// the same key are settled by this one; only a call that settled nothing moves the
+// resource's pointer and summary. A resource not in the registry is not logged.
+void TReclassificacao::GravaRegistro(const TRegistroIntegracao& r)
+{
+    const double idRecurso = r.IdRecurso;
+    const QString& operacao = r.Operacao;
+    const QString& mensagem = r.Mensagem;
+    const QString& retorno = r.Retorno;
+    const QString& envio = r.Envio;
+    const QString& chave = r.Chave;
+    const int status = r.Status;
+    if (idRecurso <= 0) return;
+    const EstadoLog estado = EstadoDoStatus(status);
+    const QString identificador = PalavraLog(operacao);
+    const double id = ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_INTEGRACAO_LOG"));
+
+    auto resolve = Consulta({QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_LOG"),
+                             QStringLiteral("   SET ID_RESOLVE_INTEGRACAO = :ID_INTEGRACAO_LOG,"),
+                             QStringLiteral("       RESOLVE_INTEGRACAO = 0"),
+                             QStringLiteral(" WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"),
+                             QStringLiteral("   AND ID_INTEGRACAO_LOG < :ID_INTEGRACAO_LOG"),
+                             QStringLiteral("   AND IDENTIFICADOR = :IDENTIFICADOR"),
+                             QStringLiteral("   AND CHAVE = :CHAVE"),
+                             QStringLiteral("   AND RESOLVE_INTEGRACAO = 1")});
+    resolve->ParamByName(QStringLiteral("ID_INTEGRACAO_LOG")).AsFloat(id);
+    resolve->ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat(idRecurso);
+    resolve->ParamByName(QStringLiteral("IDENTIFICADOR")).AsString(identificador);
+    resolve->ParamByName(QStringLiteral("CHAVE")).AsString(chave);
+    resolve->ExecSQL();
+    const bool resolveuPendentes = resolve->RowsAffected() > 0;
+
+    const TDateTime agora = Now();
+    auto insere = Consulta({QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG"),
+                            QStringLiteral("  (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR, CHAVE,"),
+                            QStringLiteral("   SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)"),
+                            QStringLiteral("VALUES"),
+                            QStringLiteral("  (:ID_INTEGRACAO_LOG, :ID_INTEGRACAO_RECURSO, :TIMESTAMP_LOG, :IDENTIFICADOR, :CHAVE,"),
+                            QStringLiteral("   :SITUACAO, :JSON_ENVIO, :JSON_RETORNO, :MENSAGEM_RETORNO, :RESOLVE_INTEGRACAO)")});
+    insere->ParamByName(QStringLiteral("ID_INTEGRACAO_LOG")).AsFloat(id);
+    insere->ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat(idRecurso);
+    insere->ParamByName(QStringLiteral("TIMESTAMP_LOG")).AsDateTime(agora);
+    insere->ParamByName(QStringLiteral("IDENTIFICADOR")).AsString(identificador);
+    insere->ParamByName(QStringLiteral("CHAVE")).AsString(chave);
+    insere->ParamByName(QStringLiteral("SITUACAO")).AsString(estado.situacao);
+    insere->ParamByName(QStringLiteral("JSON_ENVIO")).AsMemo(envio);
+    insere->ParamByName(QStringLiteral("JSON_RETORNO")).AsMemo(retorno);
+    insere->ParamByName(QStringLiteral("MENSAGEM_RETORNO")).AsString(mensagem.isEmpty() ? retorno : mensagem);
+    insere->ParamByName(QStringLiteral("RESOLVE_INTEGRACAO")).AsInteger(estado.resolve);
+    insere->ExecSQL();
+
+    if (resolveuPendentes) return;
+    auto recurso = Consulta({QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO"),
+                             QStringLiteral("   SET PONTEIRO_INTEGRACAO = :PONTEIRO_INTEGRACAO,"),
+                             QStringLiteral("       ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM"),
+                             QStringLiteral(" WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO")});
+    recurso->ParamByName(QStringLiteral("PONTEIRO_INTEGRACAO")).AsString(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), agora));
+    recurso->ParamByName(QStringLiteral("ULTIMA_MENSAGEM")).AsString(estado.resumo);
+    recurso->ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat(idRecurso);
+    recurso->ExecSQL();
+}
+
+void TReclassificacao::Registra(const TRegistroIntegracao& registro)
+{
+    Registros.push_back(registro);
+    GravaRegistro(registro);
+}
+
+
 void TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao, QString& Result,
                                             const QString& AJsonRetorno, const QString& ATipoReclassificacao)
 {
@@ -316,7 +329,7 @@ QString TReclassificacao::Envia(const QString& id, const QString& operacao, cons
             http.Post(endereco, corpo.toUtf8());
         } catch (const EIdHTTPProtocolException& e) {
             const QString resposta = e.ErrorMessage();
-            GravaLog(idRecurso, operacao, QString(), QString(), corpo, id, e.ErrorCode());
+            Registra({idRecurso, operacao, QString(), QString(), corpo, id, e.ErrorCode()});
             if (e.ErrorCode() == 403 && resposta.trimmed().isEmpty())
                 return RetornaJsonErro(QStringLiteral("403 : Permissão negada"));
             return resposta;
@@ -326,7 +339,7 @@ QString TReclassificacao::Envia(const QString& id, const QString& operacao, cons
         if (!retorno.contains(QLatin1String("status")) || !retorno.contains(QLatin1String("message")))
             throw Exception(QStringLiteral("Atenção Json fora do padrão esperado pelo Vantorel ERP! Campos esperados: "
                                            "status e message, por favor verifique!"));
-        GravaLog(idRecurso, operacao, QString(), retorno, corpo, id, http.ResponseCode());
+        Registra({idRecurso, operacao, QString(), retorno, corpo, id, http.ResponseCode()});
         if (jsonRetorno != QLatin1String("N")) return retorno;
         const QJsonObject resposta = ParseJSONObject(retorno);
         if (!resposta.contains(QStringLiteral("status"))) return retorno;
@@ -340,7 +353,7 @@ QString TReclassificacao::Envia(const QString& id, const QString& operacao, cons
         const QString resultado = foraDoPadrao ? retorno : RetornaJsonErro(e.Message());
         const QString trecho = e.Message().trimmed().mid(15, 5);
         const int status = trecho == QLatin1String("10061") ? 10061 : 404;
-        GravaLog(idRecurso, operacao, foraDoPadrao ? e.Message() : resultado, resultado, corpo, id, status);
+        Registra({idRecurso, operacao, foraDoPadrao ? e.Message() : resultado, resultado, corpo, id, status});
         throw Exception(e.Message());
     }
 }

@@ -10,8 +10,16 @@
 #include "platform/ui/Component.h"
 #include <QtCore/QString>
 #include <memory>
+#include <vector>
 
 class TQuery;
+
+// One row of the call log as the client wrote it.
+struct TRegistroIntegracao {
+    double IdRecurso = 0;
+    QString Operacao, Mensagem, Retorno, Envio, Chave;
+    int Status = 0;
+};
 
 class TReclassificacao : public TComponent {
     NF_CLASS(TReclassificacao, TComponent)
@@ -35,7 +43,13 @@ public:
     int ConnectTimeout = 15000;
     int ReadTimeout = 30000;
 
+    // The log rows this client wrote. A failed call makes its caller roll back, and the
+    // rollback takes these rows with it: the caller writes them again after it.
+    std::vector<TRegistroIntegracao> Registros;
+    static void GravaRegistro(const TRegistroIntegracao& registro);
+
 private:
+    void Registra(const TRegistroIntegracao& registro);
     QString Envia(const QString& id, const QString& operacao, const QString& corpo, const QString& jsonRetorno,
                   double idRecurso, const QString& caminho);
 };

@@ -220,7 +220,6 @@ void GravaLogAuditoria(const QString& log, const QString& acao, const QString& t
         QStringLiteral(" begin"),
         QStringLiteral("  insert into NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
         QStringLiteral("    values (USER, sysdate, :form, :action, :log ); "),
-        QStringLiteral("  commit;"),
         QStringLiteral(" EXCEPTION WHEN others THEN"),
         QStringLiteral("   null;"),
         QStringLiteral(" end;"),
@@ -229,7 +228,11 @@ void GravaLogAuditoria(const QString& log, const QString& acao, const QString& t
     q->ParamByName(QStringLiteral("form")).AsString(tela);
     q->ParamByName(QStringLiteral("action")).AsString(acao);
     q->ParamByName(QStringLiteral("log")).AsString(log);
+    // The row commits by itself only when no transaction is open; inside the caller's it
+    // goes with the caller's work (committing there would commit that work too).
+    TOwnTransaction tx(q->Database());
     q->ExecSQL();
+    tx.Commit();
 }
 
 bool PermissaoAcao(const QString& acao, const QString& tela)

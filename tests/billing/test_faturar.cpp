@@ -12,6 +12,7 @@
 #include "shipping/U_Faturamento_Consulta_Pedidos.h"
 #include "tests/billing/FaturamentoScript.h"
 #include "tests/core/qt_print.h"
+#include "tests/net/HttpTestServer.h"
 #include "tests/support/ScriptedDatabase.h"
 #include <gtest/gtest.h>
 
@@ -628,7 +629,9 @@ TEST_F(Faturar, AFollowUpErrorRollsBackTheRunButKeepsTheWeightDifference)
     EXPECT_TRUE(pacote->RolledBack());
     EXPECT_TRUE(db->Find(kDiferencaPeso)->Committed());
     EXPECT_DOUBLE_EQ(db->Find(kDiferencaPeso)->Param(QStringLiteral("DIFERENCA_PESO")).ToDouble(), 100.0);
-    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START"), QStringLiteral("ROLLBACK")}));
+    // The weight difference in a transaction of its own, then the run's.
+    EXPECT_EQ(db->TransactionLog(),
+              (QStringList{QStringLiteral("START"), QStringLiteral("COMMIT"), QStringLiteral("START"), QStringLiteral("ROLLBACK")}));
     EXPECT_FALSE(db.Database().InTransaction());
     EXPECT_FALSE(dialogs.Messages().contains(kConcluido));
     EXPECT_EQ(db->Count(QStringLiteral("DELETE NORVA_VEN.ENVIO_ARQUIVO_FATURAMENTO")), 0);
@@ -641,17 +644,97 @@ TEST_F(Faturar, APackageErrorRollsBackAndIsShown)
     dialogs.ExpectContaining(QStringLiteral("ORA-20001: Romaneio bloqueado"));
     Fatura();
     EXPECT_EQ(db->Count(QStringLiteral("QUANTIDADE_CONTAS")), 0); // no follow-up ran
-    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START"), QStringLiteral("ROLLBACK")}));
+    EXPECT_EQ(db->TransactionLog(),
+              (QStringList{QStringLiteral("START"), QStringLiteral("COMMIT"), QStringLiteral("START"), QStringLiteral("ROLLBACK")}));
 }
 
-TEST_F(Faturar, ATransactionAlreadyOpenIsUsedAndCommitted)
+TEST_F(Faturar, AFailingRollbackDoesNotHideTheCause)
+{
+    db->OnContaining(kPacote).Fails(QStringLiteral("ORA-20001: Romaneio bloqueado"));
+    db->FailRollback(QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    dialogs.Expect(kConfirma, mrYes);
+    dialogs.ExpectContaining(QStringLiteral("ORA-20001: Romaneio bloqueado"));
+    Fatura();
+    EXPECT_FALSE(dialogs.Messages().join(QLatin1Char('|')).contains(QStringLiteral("ORA-03113")));
+}
+
+TEST_F(Faturar, ATransactionAlreadyOpenIsUsedAndLeftToItsOwner)
 {
     db.Database().StartTransaction();
     dialogs.Expect(kConfirma, mrYes);
     dialogs.Expect(kConcluido);
     Fatura();
-    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START"), QStringLiteral("COMMIT")}));
-    EXPECT_TRUE(db->Find(kPacote)->Committed());
+    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START")}));
+    EXPECT_TRUE(db.Database().InTransaction());
+    EXPECT_TRUE(db->Find(kPacote)->Pending());
+    EXPECT_TRUE(db->Find(kDiferencaPeso)->Pending());
+    db.Database().Rollback();
+}
+
+TEST_F(Faturar, AFailureInsideACallersTransactionIsLeftToItsOwner)
+{
+    db.Database().StartTransaction();
+    db->OnContaining(kPacote).Fails(QStringLiteral("ORA-20001: Romaneio bloqueado"));
+    dialogs.Expect(kConfirma, mrYes);
+    dialogs.ExpectContaining(QStringLiteral("ORA-20001: Romaneio bloqueado"));
+    Fatura();
+    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START")}));
+    EXPECT_TRUE(db.Database().InTransaction());
+    db.Database().Rollback();
+}
+
+TEST_F(Faturar, TheRunTakesNoUserInputWhileItsTransactionIsOpen)
+{
+    bool excluida = false;
+    db->OnContaining(kPacote).Affects(1).OnCall([&](const ExecutedStatement&) { excluida = Application->UserInputExcluded(); });
+    dialogs.Expect(kConfirma, mrYes);
+    dialogs.Expect(kConcluido);
+    Fatura();
+    EXPECT_TRUE(excluida);
+    EXPECT_FALSE(Application->UserInputExcluded());
+}
+
+TEST_F(Faturar, TheWebhookFailureLogSurvivesTheRollbackItCauses)
+{
+    HttpTestServer server;
+    ASSERT_TRUE(server.Listen());
+    server.Handler = [](const HttpTestRequest&) {
+        HttpTestResponse r;
+        r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+        r.body = R"({"status":"ERRO","message":"produto invalido"})";
+        return r;
+    };
+    db->SetSequence(QStringLiteral("NORVA_MAT.SQ_INTEGRACAO_LOG"), 40);
+    db->OnContaining(QStringLiteral("NORVA_FIS.TIPO_ITEM_EFD")).Returns({"QUANTIDADE"}, {{Variant(2.0)}});
+    db->OnContaining(QStringLiteral("from norva_mat.integracao_api ia")).Returns({"1"}, {{Variant(1.0)}});
+    db->OnContaining(QStringLiteral("'ROM' || RO.SEQUENCIAL_ROMANEIO"))
+        .Returns({"codigo_empresa", "data", "documento"}, {{Variant(3.0), Variant(EncodeDate(2026, 3, 2)), Variant("ROM77")}});
+    db->OnContaining(QStringLiteral("\"codigo_produto_origem\"")).Returns({"codigo_produto_origem", "quantidade"}, {{Variant("0101"), Variant(3.0)}});
+    db->OnContaining(QStringLiteral("SELECT IR.ID_INTEGRACAO_RECURSO, IR.STORED_PROCEDURE"))
+        .Returns({"ID_INTEGRACAO_RECURSO", "STORED_PROCEDURE"}, {{Variant(5.0), Variant("webhooks/reclassificacao")}});
+    db->OnContaining(QStringLiteral("FROM NORVA_MAT.INTEGRACAO_API WHERE UPPER(NOME)"))
+        .Returns({"ID_INTEGRACAO_API", "NOME", "URL", "USUARIO", "SENHA"},
+                 {{Variant(1.0), Variant("VantorelWebhooks"), Variant(server.BaseUrl() + "/"), Variant(""), Variant("")}});
+    db->OnContaining(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_LOG")).Affects(0);
+    db->OnContaining(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG")).Affects(1);
+    db->OnContaining(QStringLiteral("UPDATE NORVA_MAT.INTEGRACAO_RECURSO")).Affects(1);
+    dialogs.Expect(kConfirma, mrYes);
+    dialogs.ExpectContaining(QStringLiteral("produto invalido"));
+
+    Fatura();
+
+    EXPECT_TRUE(db->Find(kPacote)->RolledBack());
+    const auto logs = db->FindAll(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_LOG"));
+    ASSERT_EQ(logs.size(), 4u) << db->Describe().toStdString();   // two in the run, the same two after it
+    EXPECT_TRUE(logs[0]->RolledBack());
+    EXPECT_TRUE(logs[1]->RolledBack());
+    for (int i : {2, 3}) {
+        EXPECT_TRUE(logs[i]->Committed());
+        EXPECT_FALSE(logs[i]->InTransaction);
+        EXPECT_EQ(logs[i]->Param(QStringLiteral("SITUACAO")), logs[i - 2]->Param(QStringLiteral("SITUACAO")));
+        EXPECT_EQ(logs[i]->Param(QStringLiteral("JSON_RETORNO")), logs[i - 2]->Param(QStringLiteral("JSON_RETORNO")));
+    }
+    EXPECT_EQ(logs[3]->Param(QStringLiteral("SITUACAO")).ToString(), QStringLiteral("Integração Pendente (Cliente)"));
 }
 
 // ---------------------------------------------------------------- retained ICMS-ST
@@ -821,7 +904,9 @@ TEST_F(Faturar, TheUserSelectsBillsConfirmsAndSeesTheRunCommitted)
     ASSERT_TRUE(st);
     EXPECT_DOUBLE_EQ(st->Param(QStringLiteral("seq_romaneio")).ToDouble(), 77.0);
     EXPECT_TRUE(st->Committed());
-    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START"), QStringLiteral("COMMIT")}));
+    // The weight difference's own transaction, then the run's.
+    EXPECT_EQ(db->TransactionLog(),
+              (QStringList{QStringLiteral("START"), QStringLiteral("COMMIT"), QStringLiteral("START"), QStringLiteral("COMMIT")}));
     EXPECT_EQ(f->LblMensagem->Caption(), kConcluido);
     EXPECT_FALSE(f->LblMensagem->Visible());
     // Back on the billed load list after the grid was reloaded.

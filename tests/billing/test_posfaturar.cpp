@@ -167,7 +167,7 @@ TEST_F(PosFaturar, BoletosChavesPreenchidasDuranteAGeracaoEVaziasDepois)
     EXPECT_EQ(linha->Param(QStringLiteral("p_codigo_empresa")), Variant(3.0));
 }
 
-TEST_F(PosFaturar, LinhaDigitavelComitaOQueVeioAntesEOQueVemDepoisVoltaNoRollback)
+TEST_F(PosFaturar, LinhaDigitavelNaoComitaEVoltaNoRollbackComOQueVeioAntesEDepois)
 {
     BoletosAGerar();
     Contas({});
@@ -184,8 +184,9 @@ TEST_F(PosFaturar, LinhaDigitavelComitaOQueVeioAntesEOQueVemDepoisVoltaNoRollbac
     f->AtualizaNumeroTitulos(77);
     db.Database().Rollback();
 
-    EXPECT_TRUE(db->Find(QStringLiteral("PKG_NOTA_SAIDA.FATURAMENTO"))->Committed());
-    EXPECT_TRUE(db->Find(QStringLiteral("atualiza_linha_digitavel"))->Committed());
+    EXPECT_TRUE(db->Find(QStringLiteral("PKG_NOTA_SAIDA.FATURAMENTO"))->RolledBack());
+    EXPECT_TRUE(db->Find(QStringLiteral("atualiza_linha_digitavel"))->RolledBack());
+    EXPECT_FALSE(db->Find(QStringLiteral("atualiza_linha_digitavel"))->Normalized.contains(N("commit;")));
     EXPECT_TRUE(db->Find(QStringLiteral("NORVA_FIN.TITULO_RECEBER T,"))->RolledBack());
 }
 
@@ -423,18 +424,31 @@ TEST_F(PosFaturar, WebhookComErroLevantaAMensagemComACausa)
 
 // ---------------------------------------------------------------- around the billing transaction
 
-TEST_F(PosFaturar, DiferencaDePesoComitaSozinha)
+TEST_F(PosFaturar, DiferencaDePesoSemTransacaoAbertaComitaNaSuaPropria)
 {
     db->OnContaining(QStringLiteral("DIFERENCA_PESO =  :DIFERENCA_PESO")).Affects(2);
-    db.Database().StartTransaction();
     f->GravaDiferencaPeso(-12.5, 900);
-    db.Database().Rollback();
     const ExecutedStatement* st = db->Find(QStringLiteral("DIFERENCA_PESO ="));
     ASSERT_NE(st, nullptr);
+    EXPECT_TRUE(st->InTransaction);
     EXPECT_TRUE(st->Committed());
+    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START"), QStringLiteral("COMMIT")}));
     EXPECT_EQ(st->Param(QStringLiteral("DIFERENCA_PESO")), Variant(-12.5));
     EXPECT_EQ(st->Param(QStringLiteral("ID_PESAGEM")), Variant(900.0));
-    EXPECT_TRUE(st->Normalized.contains(N("where id_pesagem = :id_pesagem and data_liberacao_peso is null; commit;")));
+    EXPECT_TRUE(st->Normalized.contains(N("where id_pesagem = :id_pesagem and data_liberacao_peso is null; end;")));
+}
+
+TEST_F(PosFaturar, DiferencaDePesoNaoComitaATransacaoDoChamador)
+{
+    db->OnContaining(QStringLiteral("DIFERENCA_PESO =  :DIFERENCA_PESO")).Affects(2);
+    db->OnContaining(QStringLiteral("UPDATE NORVA_VEN.PEDIDO")).Affects(1);
+    db.Database().StartTransaction();
+    db.Database().Execute(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'F'"));
+    f->GravaDiferencaPeso(-12.5, 900);
+    EXPECT_TRUE(db.Database().InTransaction());
+    db.Database().Rollback();
+    EXPECT_TRUE(db->Find(QStringLiteral("UPDATE NORVA_VEN.PEDIDO"))->RolledBack());
+    EXPECT_TRUE(db->Find(QStringLiteral("DIFERENCA_PESO ="))->RolledBack());
 }
 
 TEST_F(PosFaturar, ExportacaoDePedidoComComandoDesconhecidoAvisaPorLinhaESegue)

@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Gating, GravaLogAuditoriaTest,
                                            CasoLog{Variant(0), "NORVA", true, false},
                                            CasoLog{Variant(0), "JOAO", false, false}));
 
-TEST(BancoDados, LogDeAuditoriaConfirmaOTrabalhoPendenteDaConexao)
+TEST(BancoDados, LogDeAuditoriaDentroDaTransacaoDoChamadorFicaComEla)
 {
     ScopedScriptedDatabase db;
     db->On("SELECT ativa_log_auditoria FROM NORVA.CONFIG_NORVA").Returns({"ATIVA_LOG_AUDITORIA"}, {{0}});
@@ -276,9 +276,26 @@ TEST(BancoDados, LogDeAuditoriaConfirmaOTrabalhoPendenteDaConexao)
     db.Database().Execute(S("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I'"));
     GravaLogAuditoria(S("impressa"), S("update"), S("F_Nota_Faturada"));
     TelaNavegacaoCriada = false;
-    EXPECT_TRUE(db->Find(S("UPDATE NORVA_MAT.NOTA_SAIDA"))->Committed());
+    // Nothing of the caller's work was committed under it: the caller's rollback takes both.
+    EXPECT_TRUE(db.Database().InTransaction());
+    EXPECT_FALSE(db->Find(S("insert into NORVA.LOG_NORVA"))->Normalized.contains(S("commit")));
+    db.Database().Rollback();
+    EXPECT_TRUE(db->Find(S("UPDATE NORVA_MAT.NOTA_SAIDA"))->RolledBack());
+    EXPECT_TRUE(db->Find(S("insert into NORVA.LOG_NORVA"))->RolledBack());
+}
+
+TEST(BancoDados, LogDeAuditoriaSemTransacaoAbertaComitaNaSuaPropria)
+{
+    ScopedScriptedDatabase db;
+    db->On("SELECT ativa_log_auditoria FROM NORVA.CONFIG_NORVA").Returns({"ATIVA_LOG_AUDITORIA"}, {{0}});
+    db->OnContaining("insert into NORVA.LOG_NORVA").Affects(1);
+    TelaNavegacaoCriada = true;
+    GravaLogAuditoria(S("impressa"), S("update"), S("F_Nota_Faturada"));
+    TelaNavegacaoCriada = false;
+    EXPECT_TRUE(db->Find(S("insert into NORVA.LOG_NORVA"))->InTransaction);
     EXPECT_TRUE(db->Find(S("insert into NORVA.LOG_NORVA"))->Committed());
-    if (db.Database().InTransaction()) db.Database().Rollback();
+    EXPECT_EQ(db->TransactionLog(), (QStringList{S("START"), S("COMMIT")}));
+    EXPECT_FALSE(db.Database().InTransaction());
 }
 
 TEST(BancoDados, PermissaoAcaoConcedeTudo)

@@ -2,6 +2,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -921,6 +922,8 @@ void ScriptedDatabase::Rollback()
     tables_ = snapshot_;
     inTransaction_ = false;
     txLog_.append(QStringLiteral("ROLLBACK"));
+    if (!rollbackError_.isEmpty())
+        throw EDatabaseError(std::exchange(rollbackError_, QString()));
 }
 
 bool ScriptedDatabase::TryDual(const TStatement& st, ScriptAnswer& answer)

@@ -174,6 +174,9 @@ public:
     ScriptRule& Rule(const QString& key);               // ADD_FAILURE when unknown
     void ClearRules();
     void AllowUnmatched(bool allow) { allowUnmatched_ = allow; }
+    // The next rollback raises this error after the server discarded the transaction
+    // (as when the connection drops under it).
+    void FailRollback(const QString& error) { rollbackError_ = error; }
 
     // ---- session facts
     void SetSysdate(TDateTime now) { sysdate_ = now; }
@@ -250,6 +253,7 @@ private:
     bool connected_ = true;
     bool inTransaction_ = false;
     bool allowUnmatched_ = false;
+    QString rollbackError_;
     TTransIsolation lastIsolation_ = tiReadCommitted;
 };
 
