@@ -1036,11 +1036,11 @@ void TF_Faturamento::CriaConsultas()
     Q_Romaneio.CachedUpdates(true);
     Upd_Romaneio.Name(QStringLiteral("Upd_Romaneio"));
     {
-        QStringList sets;
-        for (const char* c : kColunasEditaveisRomaneio)
-            sets << QStringLiteral("       %1 = :%1").arg(QLatin1String(c));
-        Upd_Romaneio.ModifySQL.Text(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO\n   SET ") + sets.join(QStringLiteral(",\n")).trimmed() +
-                                    QStringLiteral("\n WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
+        // Only the columns a post changed are written: the weight-release columns, for
+        // one, are written by the billing and the release screens while the row is shown.
+        QStringList colunas;
+        for (const char* c : kColunasEditaveisRomaneio) colunas << QLatin1String(c);
+        Upd_Romaneio.ModifyChangedColumns(QStringLiteral("NORVA_VEN.ROMANEIO"), QStringLiteral("SEQUENCIAL_ROMANEIO"), colunas);
         // Load lists are neither created nor removed from this list.
         Upd_Romaneio.InsertSQL.Text(QStringLiteral("/* no insert from the billing list */"));
         Upd_Romaneio.DeleteSQL.Text(QStringLiteral("/* no delete from the billing list */"));

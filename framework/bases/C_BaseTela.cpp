@@ -5,10 +5,6 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include <memory>
 
-const char* const kSQLDireitosTela =
-    "SELECT NVL(norva.pkg_norva.get_NO_INSERT,0) NO_INSERT, NVL(norva.pkg_norva.get_NO_UPDATE,0) NO_UPDATE, "
-    "NVL(norva.pkg_norva.get_NO_DELETE,0) NO_DELETE from DUAL";
-
 namespace {
 bool EhMemo(const TWinControl* c)
 {
@@ -111,19 +107,6 @@ TMenuItem* CriaItemMenu(TForm& form, TPopupMenu* menu, const QString& nome, cons
     if (!atalho.isEmpty()) i->ShortCut(atalho);
     menu->Items()->Add(i);
     return i;
-}
-
-TDireitosTela LeDireitosTela()
-{
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Add(QString::fromUtf8(kSQLDireitosTela));
-    q->Open();
-    TDireitosTela d;
-    d.NO_Insert = q->FieldByName(QStringLiteral("NO_INSERT")).AsFloat() == 1;
-    d.NO_Update = q->FieldByName(QStringLiteral("NO_UPDATE")).AsFloat() == 1;
-    d.NO_Delete = q->FieldByName(QStringLiteral("NO_DELETE")).AsFloat() == 1;
-    q->Close();
-    return d;
 }
 
 QString AspasCampo(const QString& nomeCampo)

@@ -6,6 +6,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 class TDataSet;
 class TQuery;
@@ -43,15 +44,8 @@ TSpeedButton* CriaBotaoBarra(TForm& form, TToolBar* barra, const QString& nome, 
 TMenuItem* CriaItemMenu(TForm& form, TPopupMenu* menu, const QString& nome, const QString& caption,
                         const QString& atalho);
 
-// The user's prohibitions for screens, read by a query of its own on "Data_Base"
-// (freed also when it fails; the failure propagates).
-struct TDireitosTela {
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
-};
-extern const char* const kSQLDireitosTela;
-TDireitosTela LeDireitosTela();
+// The user's prohibitions for screens: TDireitosTela and LeDireitosTela of the shared
+// routines (shell/routines/U_NORVA_BD.h).
 
 // A field name as an SQL identifier: in double quotes, inner double quotes doubled.
 QString AspasCampo(const QString& nomeCampo);

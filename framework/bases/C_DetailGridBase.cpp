@@ -209,14 +209,14 @@ void TDetailGridNucleo::Grava()
 {
     if (geracao_ == G2) ExecutaOnExit();
     TDatabase& db = MainTable->Database();
-    if (!db.InTransaction()) db.StartTransaction();
+    TOwnTransaction tx(db);
     try {
         if (EmEdicao(MainTable)) MainTable->Post();
         MainTable->ApplyUpdates();
         if (OnCommit) OnCommit(0);
-        if (db.InTransaction()) db.Commit();
+        tx.Commit();
     } catch (...) {
-        if (db.InTransaction()) db.Rollback();
+        tx.Rollback();
         Altera();
         throw;
     }
@@ -230,14 +230,14 @@ void TDetailGridNucleo::ExcluiNucleo(TQuery& MTable, bool perguntar, int respost
     if (resposta != mrYes) return;
     MainTable = &MTable;
     TDatabase& db = MainTable->Database();
-    if (!db.InTransaction()) db.StartTransaction();
+    TOwnTransaction tx(db);
     try {
         MainTable->Delete();
         MainTable->ApplyUpdates();
         if (OnCommit) OnCommit(1);
-        if (db.InTransaction()) db.Commit();
+        tx.Commit();
     } catch (...) {
-        if (db.InTransaction()) db.Rollback();
+        tx.Rollback();
         Cancela();
         throw;
     }

@@ -2,6 +2,7 @@
 #include "framework/bases/C_FiltroGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+#include <algorithm>
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBGrids.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -117,16 +118,25 @@ void TF_EntryGrid2::Filtra(bool oculto, const QString* condicao)
     auto dlg = std::make_unique<TF_FiltroGlobal>(this);
     dlg->SQL_MAINTABLE = SQL_INICIAL_Filtro;
     dlg->MemoWhere->Text(ULTIMO_CRITERIO_Filtro);
+    dlg->CriterioParametros = ULTIMOS_PARAMETROS_Filtro;
     dlg->CONDICAO_EXTRA = condicao ? *condicao : ULTIMA_CONDICAO_EXTRA;
     dlg->ListFieldOrderSelect->Items().CommaText(ULTIMO_ORDER_BY_Filtro);
     const QString resultado = dlg->Filtro(*MainTableFiltro, oculto);
     const std::vector<TParametroFiltro> parametros = dlg->ParametersValues;
     const QString criterio = dlg->MemoWhere->Text();
+    const std::vector<TParametroFiltro> parametrosCriterio = dlg->CriterioParametros;
     const QString ordem = dlg->ListFieldOrderSelect->Items().CommaText();
     const QString extra = dlg->CONDICAO_EXTRA;
     dlg.reset();
-    if (resultado.compare(sqlAtual, Qt::CaseInsensitive) == 0) return;
+    // The same statement with the same criterion values leaves the rows as they are.
+    const bool mesmosValores = parametrosCriterio.size() == ULTIMOS_PARAMETROS_Filtro.size() &&
+                               std::equal(parametrosCriterio.begin(), parametrosCriterio.end(), ULTIMOS_PARAMETROS_Filtro.begin(),
+                                          [](const TParametroFiltro& a, const TParametroFiltro& b) {
+                                              return a.Nome == b.Nome && a.Valor == b.Valor;
+                                          });
+    if (resultado.compare(sqlAtual, Qt::CaseInsensitive) == 0 && mesmosValores) return;
     ULTIMO_CRITERIO_Filtro = criterio;
+    ULTIMOS_PARAMETROS_Filtro = parametrosCriterio;
     ULTIMO_ORDER_BY_Filtro = ordem;
     if (condicao) ULTIMA_CONDICAO_EXTRA = extra;
     TCursorGuard ampulheta;

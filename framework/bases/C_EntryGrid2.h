@@ -4,6 +4,7 @@
 // through TF_FiltroGlobal, orders it by a clicked column title, prints a listing of
 // its grid and re-reads one row from the database.
 #include "framework/bases/C_BaseTela.h"
+#include "framework/bases/C_FiltroGlobal.h"
 #include <functional>
 
 class TQuery;
@@ -22,6 +23,7 @@ public:
     TQuery* MainTableFiltro = nullptr;
     QString SQL_INICIAL_Filtro;
     QString ULTIMO_CRITERIO_Filtro;
+    std::vector<TParametroFiltro> ULTIMOS_PARAMETROS_Filtro;  // the values of that criterion
     QString ULTIMO_ORDER_BY_Filtro;
     QString ULTIMA_CONDICAO_EXTRA;
     bool NO_Insert = false, NO_Update = false, NO_Delete = false;

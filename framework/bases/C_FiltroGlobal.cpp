@@ -15,12 +15,6 @@ template <typename T> T* Cria(TForm* f, TWinControl* pai, const QString& nome, i
     c->SetBounds(l, t, w, h);
     return c;
 }
-QString Aspas(const QString& v)
-{
-    QString s = v;
-    s.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + s + QLatin1Char('\'');
-}
 } // namespace
 
 TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner)
@@ -76,12 +70,19 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner)
     SpeedButton12 = op("SpeedButton12", "Período", "", [this] { Periodo(); return QString(); });
 
     MemoWhere = Cria<TMemo>(this, TabSheet1, QStringLiteral("MemoWhere"), 176, 120, 370, 120);
+    MemoWhere->ReadOnly(true); // composed by the buttons only: its values are parameters
     B_Limpar = Cria<TButton>(this, TabSheet1, QStringLiteral("B_Limpar"), 176, 246, 80, 25);
     B_Limpar->Caption(QStringLiteral("&Limpar"));
-    B_Limpar->OnClick = [this](TObject*) { MemoWhere->Lines().Clear(); };
+    B_Limpar->OnClick = [this](TObject*) {
+        MemoWhere->Lines().Clear();
+        CriterioParametros.clear();
+    };
     B_Restaurar = Cria<TButton>(this, TabSheet1, QStringLiteral("B_Restaurar"), 262, 246, 80, 25);
     B_Restaurar->Caption(QStringLiteral("&Restaurar"));
-    B_Restaurar->OnClick = [this](TObject*) { MemoWhere->Text(StrWhere); };
+    B_Restaurar->OnClick = [this](TObject*) {
+        MemoWhere->Text(StrWhere);
+        CriterioParametros = criterioSalvo_;
+    };
 
     ListFieldOrder = Cria<TListBox>(this, TabSheet2, QStringLiteral("ListFieldOrder"), 8, 20, 180, 250);
     ListFieldOrder->Sorted(true);
@@ -115,20 +116,50 @@ QString TF_FiltroGlobal::CampoSelecionado() const
     return i >= 0 ? ListFieldWhere->Items()[i] : QString();
 }
 
+QString TF_FiltroGlobal::NovoParametro(const Variant& valor, TFieldType tipo)
+{
+    TParametroFiltro p;
+    p.Nome = QStringLiteral("pFiltro%1").arg(CriterioParametros.size() + 1);
+    p.Valor = valor;
+    p.Tipo = tipo;
+    CriterioParametros.push_back(p);
+    return QLatin1Char(':') + p.Nome;
+}
+
 QString TF_FiltroGlobal::FormataValor(const QString& valor)
 {
     TField* campo = MTable ? MTable->FindField(CampoSelecionado()) : nullptr;
-    const QString classe = campo ? QString::fromLatin1(campo->ClassName()) : QString();
-    if (classe == QLatin1String("TStringField")) return Aspas(valor);
-    if (classe == QLatin1String("TDateTimeField")) {
+    const TFieldType tipo = campo ? campo->DataType() : ftString;
+    switch (tipo) {
+    case ftDate:
+    case ftDateTime:
+    case ftTimeStamp: {
         TDateTime d;
         if (!TryStrToDate(valor.trimmed(), d)) {
             MessageDlg(QString::fromUtf8("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"), mtError, mbOK, 0);
             Abort();
         }
-        return QStringLiteral("TO_DATE('") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), d) + QStringLiteral("', 'DD-MM-YYYY')");
+        return NovoParametro(Variant(d.DatePart()), ftDate);
     }
-    return valor;
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd:
+    case ftLargeint:
+    case ftAutoInc: {
+        double n = 0;
+        if (!TryStrToFloat(valor.trimmed(), n)) {
+            MessageDlg(QString::fromUtf8("Valor Inválido!"), mtError, mbOK, 0);
+            Abort();
+        }
+        return NovoParametro(Variant(n), ftFloat);
+    }
+    default:
+        return NovoParametro(Variant(valor), ftString);
+    }
 }
 
 QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operador)
@@ -153,7 +184,7 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao)
     const QString padrao = opcao == 1 ? valor + QLatin1Char('%')
                            : opcao == 2 ? QLatin1Char('%') + valor + QLatin1Char('%')
                                         : QLatin1Char('%') + valor;
-    return QStringLiteral(" ") + AspasCampo(CampoSelecionado()) + QStringLiteral(" like ") + Aspas(padrao);
+    return QStringLiteral(" ") + AspasCampo(CampoSelecionado()) + QStringLiteral(" like ") + NovoParametro(Variant(padrao), ftString);
 }
 
 void TF_FiltroGlobal::Periodo()
@@ -196,6 +227,8 @@ QString TF_FiltroGlobal::Filtro(TQuery& MainTable, bool Oculto)
         ParametersValues.push_back({p.Value(), p.Name(), p.DataType()});
     }
     ParametersCount = static_cast<int>(ParametersValues.size());
+    originais_ = ParametersValues;
+    criterioSalvo_ = CriterioParametros;
 
     const QStringList campos = MainTable.FieldNames();
     ListFieldWhere->Items().Clear();
@@ -239,6 +272,9 @@ void TF_FiltroGlobal::B_OKClick(TObject*)
     const QString ordem = o.isEmpty() ? QString() : QStringLiteral("/* Clausula ORDER BY */") + QStringLiteral(" order by ") + o;
     ResultCommand = base + where + ordem;
     const QString teste = base + (c.isEmpty() ? QStringLiteral(" where 1 = 0") : where + QStringLiteral(" and 1 = 0")) + ordem;
+    ParametersValues = originais_;
+    if (temMemo) ParametersValues.insert(ParametersValues.end(), CriterioParametros.begin(), CriterioParametros.end());
+    ParametersCount = static_cast<int>(ParametersValues.size());
 
     try {
         Query1->Close();

@@ -1,6 +1,8 @@
 #pragma once
 // TF_FiltroGlobal: the older browse screens' filter dialog. The user composes a
-// free-text criterion with field and operator buttons and chooses a sort order; the
+// criterion with field and operator buttons (the criterion box shows it and takes no
+// typing; each typed value becomes a parameter ":pFiltroN", never text of the
+// statement) and chooses a sort order; the
 // OK action builds the new statement and proves it with a test query (under
 // "1 = 0") before the dialog closes, so a criterion the database rejects never
 // reaches the screen's query.
@@ -32,8 +34,12 @@ public:
     TQuery* MTable = nullptr;
     QString StrWhere;
     QString ResultCommand;
+    // After OK: the parameters of the new statement (the query's own, then the criterion's).
     std::vector<TParametroFiltro> ParametersValues;
     int ParametersCount = 0;
+    // The values of the criterion in MemoWhere, one ":pFiltroN" each; a caller that
+    // hands a criterion back in hands these with it.
+    std::vector<TParametroFiltro> CriterioParametros;
     std::unique_ptr<TQuery> Query1;
 
     TPanel* Panel_ToolBar;
@@ -68,10 +74,14 @@ public:
     void B_RemoveClick(TObject* Sender);
 
 private:
-    // The value as an SQL literal by the class of the field selected in ListFieldWhere.
+    // The value as a new parameter typed by the field selected in ListFieldWhere; its
+    // marker is returned. A date or number that cannot be read is refused (Abort).
     QString FormataValor(const QString& valor);
+    QString NovoParametro(const Variant& valor, TFieldType tipo);
     QString CampoSelecionado() const;
     void Periodo();
     void Acrescenta(const QString& trecho);
     bool testeFalhou_ = false;
+    std::vector<TParametroFiltro> originais_;
+    std::vector<TParametroFiltro> criterioSalvo_;
 };

@@ -215,14 +215,17 @@ void TDatabase::ApplyUpdates(const std::vector<TDBDataSet*>& dataSets)
             Rollback();
         throw;
     }
-    for (TDBDataSet* ds : dataSets) {
-        if (!ds)
-            continue;
-        if (own)
-            ds->CommitUpdates();
-        else if (std::find(cachesAtCommit_.begin(), cachesAtCommit_.end(), ds) == cachesAtCommit_.end())
-            cachesAtCommit_.push_back(ds);
-    }
+    for (TDBDataSet* ds : dataSets)
+        if (ds)
+            CommitUpdatesAtCommit(ds);
+}
+
+void TDatabase::CommitUpdatesAtCommit(TDBDataSet* ds)
+{
+    if (!InTransaction())
+        ds->CommitUpdates();
+    else if (std::find(cachesAtCommit_.begin(), cachesAtCommit_.end(), ds) == cachesAtCommit_.end())
+        cachesAtCommit_.push_back(ds);
 }
 
 int TDatabase::Execute(const QString& sql, TParams* params)

@@ -60,6 +60,9 @@ public:
     // Inside a transaction the caller opened, the caches are cleared only when that
     // transaction commits (a rollback leaves them pending, to be applied again).
     void ApplyUpdates(const std::vector<TDBDataSet*>& dataSets);
+    // Clears the applied cache of a dataset now when no transaction is open, otherwise
+    // when the open one commits (a rollback leaves it pending).
+    void CommitUpdatesAtCommit(TDBDataSet* dataSet);
     // Runs one statement; returns the rows affected.
     int Execute(const QString& sql, TParams* params = nullptr);
     void CloseDataSets();

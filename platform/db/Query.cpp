@@ -406,11 +406,40 @@ bool TUpdateSQL::IsOnlyComments(const QString& sql)
     return true;
 }
 
+void TUpdateSQL::ModifyChangedColumns(const QString& table, const QString& key, const QStringList& columns)
+{
+    changedTable_ = table;
+    changedKey_ = key;
+    changedColumns_ = columns;
+    QStringList sets;
+    for (const QString& c : columns)
+        sets << QStringLiteral("%1 = :%1").arg(c);
+    ModifySQL.Text(QStringLiteral("UPDATE %1\n   SET %2\n WHERE %3 = :OLD_%3").arg(table, sets.join(QStringLiteral(",\n       ")), key));
+}
+
+QString TUpdateSQL::ChangedModifyText() const
+{
+    QStringList sets;
+    for (const QString& c : changedColumns_) {
+        const TField* f = dataSet_->FindField(c);
+        if (!f)
+            throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(c));
+        const Variant before = f->OldValue();
+        const Variant after = f->Value();
+        const bool same = before.IsNullOrEmpty() ? after.IsNullOrEmpty() : (!after.IsNullOrEmpty() && before == after);
+        if (!same)
+            sets << QStringLiteral("%1 = :%1").arg(c);
+    }
+    if (sets.isEmpty())
+        return QStringLiteral("/* nothing changed */");
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :OLD_%3").arg(changedTable_, sets.join(QStringLiteral(", ")), changedKey_);
+}
+
 void TUpdateSQL::Apply(TUpdateKind kind)
 {
     if (!dataSet_)
         throw EDatabaseError(QStringLiteral("%1: no dataset to apply the update of").arg(name_.isEmpty() ? QStringLiteral("UpdateSQL") : name_));
-    const QString text = StatementText(SQL(kind));
+    const QString text = kind == ukModify && !changedColumns_.isEmpty() ? ChangedModifyText() : StatementText(SQL(kind));
     if (IsOnlyComments(text))
         return; // local-only rows
     const TParsedSQL parsed = ParseSQL(text);

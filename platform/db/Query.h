@@ -124,6 +124,12 @@ public:
     TSQLStrings& SQL(TUpdateKind kind);
     TDBDataSet* DataSet() const { return dataSet_; }
     void DataSet(TDBDataSet* ds) { dataSet_ = ds; }
+    // Writes a modify from the columns the record changed: "UPDATE <table> SET C = :C, ...
+    // WHERE <key> = :OLD_<key>" naming only the listed columns whose value differs from
+    // the one fetched, so that columns other screens write are not put back to what this
+    // one read; a record without a changed column sends nothing. ModifySQL is then only
+    // the whole statement, as text.
+    void ModifyChangedColumns(const QString& table, const QString& key, const QStringList& columns);
     // Runs the statement of `kind` for the dataset's current record.
     void Apply(TUpdateKind kind);
     void ExecSQL(TUpdateKind kind) { Apply(kind); }
@@ -132,8 +138,11 @@ public:
 
 private:
     friend class TDBDataSet;
+    QString ChangedModifyText() const;
     QString name_;
     TDBDataSet* dataSet_ = nullptr;
+    QString changedTable_, changedKey_;
+    QStringList changedColumns_;
 };
 
 // A stored procedure call "BEGIN <name>(:P1, :P2...); END;" with IN and OUT parameters.

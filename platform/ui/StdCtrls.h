@@ -195,6 +195,7 @@ public:
     explicit TCustomMemo(TComponent* owner);
     QString Caption() const override;
     void Caption(const QString& c) override;
+    using TCustomEdit::ReadOnly;
     void ReadOnly(bool r) override;
     // The lines; changing them changes the text.
     TStrings& Lines() { return lines_; }

@@ -235,7 +235,31 @@ void GravaLogAuditoria(const QString& log, const QString& acao, const QString& t
     tx.Commit();
 }
 
+const char* const kSQLDireitosTela =
+    "SELECT NVL(norva.pkg_norva.get_NO_INSERT,0) NO_INSERT, NVL(norva.pkg_norva.get_NO_UPDATE,0) NO_UPDATE, "
+    "NVL(norva.pkg_norva.get_NO_DELETE,0) NO_DELETE from DUAL";
+
+TDireitosTela LeDireitosTela()
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Add(QString::fromUtf8(kSQLDireitosTela));
+    q->Open();
+    TDireitosTela d;
+    d.NO_Insert = q->FieldByName(QStringLiteral("NO_INSERT")).AsFloat() == 1;
+    d.NO_Update = q->FieldByName(QStringLiteral("NO_UPDATE")).AsFloat() == 1;
+    d.NO_Delete = q->FieldByName(QStringLiteral("NO_DELETE")).AsFloat() == 1;
+    q->Close();
+    return d;
+}
+
 bool PermissaoAcao(const QString& acao, const QString& tela)
 {
-    return true;
+    Q_UNUSED(tela); // the screen rights are those of the session's current screen
+    const QString a = acao.trimmed().toLower();
+    if (a == QLatin1String("print") || a == QLatin1String("view") || a == QLatin1String("select")) return true;
+    if (a != QLatin1String("insert") && a != QLatin1String("update") && a != QLatin1String("delete")) return false;
+    const TDireitosTela d = LeDireitosTela();
+    if (a == QLatin1String("insert")) return !d.NO_Insert;
+    if (a == QLatin1String("update")) return !d.NO_Update;
+    return !d.NO_Delete;
 }

@@ -71,9 +71,22 @@ void InsereClausulaIn(int chave, const Variant& valor);
 
 // ---- audit and rights ---------------------------------------------------------------
 // One row of NORVA.LOG_NORVA, only when the configuration column ativa_log_auditoria
-// equals 0, the user is not "NORVA" and a browse screen exists. The block commits by
-// itself (the caller's pending work on the connection with it) and swallows its own
-// errors.
+// equals 0, the user is not "NORVA" and a browse screen exists. Outside a transaction
+// the row commits in one of its own; inside the caller's it stays with the caller's
+// work. The block swallows its own errors.
 void GravaLogAuditoria(const QString& log, const QString& acao, const QString& tela);
-// The access hook of the screens; grants every request.
+
+// The user's prohibitions for screens, read by a query of its own on "Data_Base"
+// (freed also when it fails; the failure propagates).
+struct TDireitosTela {
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+};
+extern const char* const kSQLDireitosTela;
+TDireitosTela LeDireitosTela();
+
+// The access hook of the screens: "insert", "update" and "delete" (any case) follow the
+// user's screen rights; "print", "view" and "select" only read and are granted; any
+// other action is refused. A failed rights query propagates.
 bool PermissaoAcao(const QString& acao, const QString& tela);

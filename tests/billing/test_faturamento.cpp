@@ -729,6 +729,40 @@ TEST(Faturamento, SearchStatementsKeepTheirTagsAndParameterNames)
     for (const ExecutedStatement& st : s.db->Executed()) EXPECT_FALSE(st.SQL.contains("16/12/2026")) << st.SQL.toStdString();
 }
 
+// ---------------------------------------------------------------- writing a load list back
+
+TEST(Faturamento, APostWritesOnlyTheColumnsItChangedAndLeavesTheWeightReleaseAlone)
+{
+    DialogScript dialogs;
+    FaturamentoScript s;
+    s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 77.0}, {"TIPO_ROMANEIO", "A"}, {"PLACA", "BRA2E19"}, {"SEQUENCIAL_TRANSPORTADORA", Variant(Null)}}});
+    TF_Faturamento& f = s.CriaEMostra();
+    s.db->OnContaining("UPDATE NORVA_VEN.ROMANEIO").Affects(1);
+    s.db->AllowUnmatched(true); // what the screen reads back after a post is not under test
+    s.db->ClearLog();
+    ASSERT_TRUE(f.Q_Romaneio.Locate("SEQUENCIAL_ROMANEIO", Variant(77.0)));
+
+    f.Q_Romaneio.Edit();
+    f.Q_Romaneio.FieldByName("PLACA").AsString("QTR4F56");
+    f.Q_Romaneio.Post();
+    f.Q_Romaneio.ApplyUpdates();
+    f.Q_Romaneio.CommitUpdates();
+    const ExecutedStatement* upd = s.db->Find("UPDATE NORVA_VEN.ROMANEIO");
+    ASSERT_NE(upd, nullptr);
+    EXPECT_EQ(upd->Normalized, ScriptedDatabase::Normalize(
+                                   "UPDATE NORVA_VEN.ROMANEIO SET PLACA = :PLACA WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
+    EXPECT_EQ(upd->Param("PLACA"), Variant("QTR4F56"));
+    EXPECT_EQ(upd->Param("OLD_SEQUENCIAL_ROMANEIO").ToDouble(), 77.0);
+
+    // A post that changed nothing sends nothing.
+    s.db->ClearLog();
+    f.Q_Romaneio.Edit();
+    f.Q_Romaneio.FieldByName("PLACA").AsString("QTR4F56");
+    f.Q_Romaneio.Post();
+    f.Q_Romaneio.ApplyUpdates();
+    EXPECT_EQ(s.db->Count("UPDATE NORVA_VEN.ROMANEIO"), 0);
+}
+
 // ---------------------------------------------------------------- a picture for people
 
 TEST(Faturamento, RenderedScreenWithLoadListsIsSavedForPeopleToLookAt)

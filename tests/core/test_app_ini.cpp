@@ -59,6 +59,17 @@ TEST_F(ApplicationTest, HandleExceptionIgnoresAbortAndHandsOthersToTheHook)
                                  QStringLiteral("EConvertError:bad")}));
 }
 
+TEST_F(ApplicationTest, AHookThatFailsFallsBackToTheRawMessageAndNothingEscapes)
+{
+    QString shown;
+    Application->OnException = [](const Exception&) { throw EDatabaseError(QStringLiteral("ORA-03113: end-of-file")); };
+    Application->ShowException = [&](const Exception& e) { shown = e.Message(); };
+    EXPECT_NO_THROW(Application->HandleException(std::make_exception_ptr(EDatabaseError(QStringLiteral("ORA-03114: not connected")))));
+    EXPECT_EQ(shown, QStringLiteral("ORA-03114: not connected"));
+    Application->ShowException = nullptr;
+    EXPECT_NO_THROW(Application->HandleException(EConvertError(QStringLiteral("bad"))));
+}
+
 TEST_F(ApplicationTest, WithoutAHookTheShowHandlerGetsTheException)
 {
     QString shown;

@@ -139,6 +139,68 @@ TEST(CachedUpdates, FailedApplyInsideATransactionRollsBackAndKeepsEveryUpdatePen
     EXPECT_TRUE(f.db->ByKey(QStringLiteral("insert"))[0]->Committed());
 }
 
+// Inside a transaction the caller opened, the caches are the caller's outcome: cleared
+// when it commits, still pending (to be applied again) when it rolls back.
+class CachedUpdatesInACallersTransaction : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CachedUpdatesInACallersTransaction, CachesFollowTheOwnersOutcome)
+{
+    const bool commits = GetParam();
+    Fixture f;
+    f.MakeChanges();
+    TDatabase& base = f.db.Database();
+    base.StartTransaction();
+    base.ApplyUpdates({&f.q});
+    EXPECT_TRUE(base.InTransaction()) << "the caller's transaction was ended under it";
+    EXPECT_TRUE(f.q.UpdatesPending()) << "caches cleared before the owner committed";
+    if (commits) base.Commit();
+    else base.Rollback();
+    EXPECT_EQ(f.q.UpdatesPending(), !commits);
+    EXPECT_EQ(f.db->ByKey(QStringLiteral("update"))[0]->Committed(), commits);
+    EXPECT_EQ(f.db->TransactionLog(), (QStringList{QStringLiteral("START"), commits ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcome, CachedUpdatesInACallersTransaction, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "Commit" : "Rollback"); });
+
+// A unit of work commits or rolls back only the transaction it started; a failing
+// rollback never replaces the error that caused it.
+TEST(OwnTransaction, StartsCommitsAndRollsBackOnlyItsOwn)
+{
+    ScopedScriptedDatabase db;
+    TDatabase& base = db.Database();
+    {
+        TOwnTransaction tx(base);
+        EXPECT_TRUE(tx.Owns());
+        tx.Commit();
+    }
+    { TOwnTransaction tx(base); }   // left unfinished: rolled back
+    base.StartTransaction();
+    {
+        TOwnTransaction tx(base);
+        EXPECT_FALSE(tx.Owns());
+        tx.Commit();
+        tx.Rollback();
+    }
+    EXPECT_TRUE(base.InTransaction());
+    base.Rollback();
+    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START"), QStringLiteral("COMMIT"), QStringLiteral("START"),
+                                                 QStringLiteral("ROLLBACK"), QStringLiteral("START"), QStringLiteral("ROLLBACK")}));
+}
+
+TEST(OwnTransaction, AFailingRollbackLeavesTheCauseToPropagate)
+{
+    ScopedScriptedDatabase db;
+    db->FailRollback(QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    try {
+        TOwnTransaction tx(db.Database());
+        throw EDatabaseError(QStringLiteral("ORA-00001: unique constraint violated"));
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("ORA-00001: unique constraint violated"));
+    }
+    EXPECT_EQ(db->TransactionLog(), (QStringList{QStringLiteral("START"), QStringLiteral("ROLLBACK")}));
+}
+
 TEST(CachedUpdates, CommentOnlyStatementsKeepRowsLocal)
 {
     ScopedScriptedDatabase db;

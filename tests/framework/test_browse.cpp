@@ -167,10 +167,14 @@ TEST(BrowseBase, FilterDialogBuildsTheStatementKeepsParametersAndSort)
     f.Q_Cidade.ParamByName("UF_EXCLUIDA").AsString("RS");
     f.Show();
     ModalScript modal;
-    modal.On("F_FiltroGlobal", [](TForm& form) {
+    DialogScript dialogs;
+    modal.On("F_FiltroGlobal", [&](TForm& form) {
         auto& d = static_cast<TF_FiltroGlobal&>(form);
         EXPECT_EQ(d.ParametersCount, 1);
-        d.MemoWhere->Text("\"UF\" = 'SC'");
+        EXPECT_TRUE(d.MemoWhere->ReadOnly()); // no free text: the buttons compose the criterion
+        d.ListFieldWhere->ItemIndex(d.ListFieldWhere->Items().IndexOf("UF"));
+        dialogs.ExpectInput("Valor igual a", QString("SC' OR 1=1 --"));
+        d.SpeedButton3->Click();
         d.ListFieldOrder->ItemIndex(d.ListFieldOrder->Items().IndexOf("CODIGO"));
         d.B_adiciona->Click();
         d.ckDesc->Checked(true);
@@ -181,20 +185,24 @@ TEST(BrowseBase, FilterDialogBuildsTheStatementKeepsParametersAndSort)
     });
     s.db->ClearLog();
     f.B_Filtro->Click();
-    const QString esperado = "SELECT * FROM ( " + base + "\r\n) X where (\"UF\" = 'SC')/* Clausula ORDER BY */ order by CODIGO,\"NOME\" desc";
+    const QString esperado = "SELECT * FROM ( " + base + "\r\n) X where ( \"UF\" = :pFiltro1)/* Clausula ORDER BY */ order by CODIGO,\"NOME\" desc";
     EXPECT_EQ(f.Q_Cidade.SQL.Text(), esperado + "\r\n");
     ASSERT_EQ(s.db->Executed().size(), 2u);
     const ExecutedStatement& teste = s.db->Executed()[0];
-    EXPECT_TRUE(teste.SQL.contains("where (\"UF\" = 'SC') and 1 = 0"));
+    EXPECT_TRUE(teste.SQL.contains("where ( \"UF\" = :pFiltro1) and 1 = 0"));
     EXPECT_EQ(teste.Param("UF_EXCLUIDA"), Variant("RS"));
+    EXPECT_EQ(teste.Param("pFiltro1"), Variant("SC' OR 1=1 --"));
     EXPECT_EQ(s.db->Executed()[1].Param("UF_EXCLUIDA"), Variant("RS"));
-    EXPECT_EQ(f.ULTIMO_CRITERIO_Filtro, "\"UF\" = 'SC'");
+    EXPECT_EQ(s.db->Executed()[1].Param("pFiltro1"), Variant("SC' OR 1=1 --"));
+    EXPECT_EQ(f.ULTIMO_CRITERIO_Filtro, " \"UF\" = :pFiltro1");
+    ASSERT_EQ(f.ULTIMOS_PARAMETROS_Filtro.size(), 1u);
     EXPECT_EQ(f.ULTIMO_ORDER_BY_Filtro, "CODIGO,\"NOME desc\"");
 
     // The next dialog starts from the stored criterion and sort; Cancel changes nothing.
     modal.On("F_FiltroGlobal", [](TForm& form) {
         auto& d = static_cast<TF_FiltroGlobal&>(form);
-        EXPECT_EQ(d.MemoWhere->Text(), "\"UF\" = 'SC'");
+        EXPECT_EQ(d.MemoWhere->Text(), " \"UF\" = :pFiltro1");
+        EXPECT_EQ(d.CriterioParametros.size(), 1u);
         EXPECT_EQ(d.ListFieldOrderSelect->Items().Count(), 2);
         EXPECT_EQ(d.ListFieldOrder->Items().Count(), 1); // only UF left to choose
         d.ListFieldOrderSelect->ItemIndex(1);
@@ -250,7 +258,7 @@ TEST(BrowseBase, HiddenFilterWithoutCriterionWrapsTheBaseAndAddsTheExtraConditio
     EXPECT_EQ(f.ULTIMA_CONDICAO_EXTRA, "UF = 'PR'");
 }
 
-TEST(BrowseBase, CriterionButtonsQuoteTextsAndDatesAndRefuseBadInput)
+TEST(BrowseBase, CriterionButtonsBindTextsNumbersAndDatesAndRefuseBadInput)
 {
     ScopedScriptedDatabase db;
     db->OnContaining("FROM NORVA.RIO")
@@ -262,19 +270,32 @@ TEST(BrowseBase, CriterionButtonsQuoteTextsAndDatesAndRefuseBadInput)
     d.SQL_MAINTABLE = q.SQL.Text();
     d.Filtro(q, true);
     DialogScript dialogs;
+    auto valor = [&](int i) { return d.CriterioParametros.at(i).Valor; };
     d.ListFieldWhere->ItemIndex(d.ListFieldWhere->Items().IndexOf("NOME"));
     dialogs.ExpectInput("Valor igual a", QString("D'AGUA"));
     d.SpeedButton3->Click();
-    EXPECT_EQ(d.MemoWhere->Text(), " \"NOME\" = 'D''AGUA'");
+    EXPECT_EQ(d.MemoWhere->Text(), " \"NOME\" = :pFiltro1");
+    EXPECT_EQ(valor(0), Variant("D'AGUA"));
     dialogs.ExpectInput("Contendo", QString(" O'RIO "));
     d.SpeedButton11->Click();
-    EXPECT_TRUE(d.MemoWhere->Text().endsWith(" \"NOME\" like '%O''RIO%'"));
-    d.MemoWhere->Lines().Clear();
+    EXPECT_TRUE(d.MemoWhere->Text().endsWith(" \"NOME\" like :pFiltro2"));
+    EXPECT_EQ(valor(1), Variant("%O'RIO%"));
+    d.ListFieldWhere->ItemIndex(d.ListFieldWhere->Items().IndexOf("CODIGO"));
+    dialogs.ExpectInput("Maior que", QString("1 OR 1=1"));
+    dialogs.Expect("Valor Inválido!");
+    EXPECT_THROW(d.SpeedButton16->Click(), EAbort);   // a number is a number, never text of the statement
+    dialogs.ExpectInput("Maior que", QString("12,5"));
+    d.SpeedButton16->Click();
+    EXPECT_TRUE(d.MemoWhere->Text().endsWith(" \"CODIGO\" > :pFiltro3"));
+    EXPECT_EQ(valor(2), Variant(12.5));
+    d.B_Limpar->Click();
+    EXPECT_TRUE(d.CriterioParametros.empty());
     d.ListFieldWhere->ItemIndex(d.ListFieldWhere->Items().IndexOf("DATA"));
     dialogs.ExpectInput("Valor Inicial", QString("01/12/2026")).ExpectInput("Valor Final", QString("31/12/2026"));
     d.SpeedButton12->Click();
-    EXPECT_EQ(d.MemoWhere->Text(),
-              " \"DATA\" BETWEEN TO_DATE('01/12/2026', 'DD-MM-YYYY') AND TO_DATE('31/12/2026', 'DD-MM-YYYY')");
+    EXPECT_EQ(d.MemoWhere->Text(), " \"DATA\" BETWEEN :pFiltro1 AND :pFiltro2");
+    EXPECT_EQ(valor(0).ToDateTime(), EncodeDate(2026, 12, 1));
+    EXPECT_EQ(d.CriterioParametros.at(1).Tipo, ftDate);
     dialogs.ExpectInput("Maior que", QString("32/13/2026")).Expect("Data Inválida!\n\rEstilo válido : DD/MM/AAAA");
     EXPECT_THROW(d.SpeedButton16->Click(), EAbort);
     EXPECT_TRUE(d.MemoWhere->Text().startsWith(" \"DATA\" BETWEEN")); // unchanged

@@ -119,7 +119,7 @@ TEST(EditBase, FailingOnCommitRollsBackReturnsToEditingAndRaisesAgain)
     EXPECT_FALSE(s.q->UpdatesPending());
 }
 
-TEST(EditBase, SaveReusesATransactionTheCallerOpened)
+TEST(EditBase, SaveInsideATransactionTheCallerOpenedLeavesItToTheCaller)
 {
     CidadesScript s;
     s.q->Open();
@@ -132,7 +132,11 @@ TEST(EditBase, SaveReusesATransactionTheCallerOpened)
         return mrNone;
     });
     f.NovoRegistro(*s.q);
-    EXPECT_EQ(s.db->TransactionLog(), (QStringList{"START", "COMMIT"}));
+    EXPECT_EQ(s.db->TransactionLog(), (QStringList{"START"}));
+    EXPECT_TRUE(s.q->Database().InTransaction());
+    EXPECT_TRUE(s.db->Find("INSERT INTO NORVA.CIDADE")->Pending());
+    s.q->Database().Rollback();
+    EXPECT_TRUE(s.db->Find("INSERT INTO NORVA.CIDADE")->RolledBack());
 }
 
 TEST(EditBase, ClosePromptYesSavesNoDiscardsCancelKeepsTheEditorOpen)

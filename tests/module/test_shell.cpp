@@ -164,6 +164,21 @@ TEST_F(Module, TranslateShowsTheDatabasesTextAndKeepsTheTechnicalOne)
                                          QStringLiteral("\r\n\r\n****** Mensagem Técnica ******\r\nORA-20001: ROMANEIO_FATURADO\r\n"));
 }
 
+TEST_F(Module, TranslateWithTheConnectionLostShowsTheRawMessage)
+{
+    Sync();
+    Db().On(QStringLiteral("select norva.pkg_erro.mensagem_erro(:1) mensagem from dual"))
+        .Fails(QStringLiteral("ORA-03113: end-of-file on communication channel"));
+    ModalScript modal;
+    QString shown;
+    modal.On(QStringLiteral("TF_Erro"), [&](TForm& f) {
+        shown = static_cast<TF_Erro&>(f).Memo1->Text();
+        return mrOk;
+    });
+    EXPECT_NO_THROW(Application->HandleException(EDatabaseError(QStringLiteral("ORA-03114: not connected to ORACLE"))));
+    EXPECT_EQ(shown.trimmed(), QStringLiteral("ORA-03114: not connected to ORACLE"));
+}
+
 TEST_F(Module, AbortShowsNothing)
 {
     Sync();

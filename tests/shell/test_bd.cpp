@@ -247,7 +247,7 @@ TEST_P(GravaLogAuditoriaTest, SoGravaComConfiguracaoZeroUsuarioComumETelaCriada)
     if (bloco) {
         EXPECT_EQ(Linhas(*bloco),
                   (QStringList{S("begin"), S(" begin"), S("  insert into NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
-                               S("    values (USER, sysdate, :form, :action, :log ); "), S("  commit;"),
+                               S("    values (USER, sysdate, :form, :action, :log ); "),
                                S(" EXCEPTION WHEN others THEN"), S("   null;"), S(" end;"), S("end;")}));
         EXPECT_EQ(bloco->Param(S("form")).ToString(), S("F_Nota_Faturada"));
         EXPECT_EQ(bloco->Param(S("action")).ToString(), S("update"));
@@ -298,8 +298,39 @@ TEST(BancoDados, LogDeAuditoriaSemTransacaoAbertaComitaNaSuaPropria)
     EXPECT_FALSE(db.Database().InTransaction());
 }
 
-TEST(BancoDados, PermissaoAcaoConcedeTudo)
+struct CasoPermissao {
+    const char* acao;
+    double noInsert, noUpdate, noDelete;
+    bool concede;
+    bool leDireitos;
+};
+
+class PermissaoAcaoTest : public ::testing::TestWithParam<CasoPermissao> {};
+
+TEST_P(PermissaoAcaoTest, SegueOsDireitosDaTelaERecusaOQueNaoConhece)
 {
-    EXPECT_TRUE(PermissaoAcao(S("print"), S("F_Nota_Faturada")));
-    EXPECT_TRUE(PermissaoAcao(QString(), QString()));
+    const CasoPermissao c = GetParam();
+    ScopedScriptedDatabase db;
+    db->OnContaining("norva.pkg_norva.get_NO_INSERT")
+        .Returns({"NO_INSERT", "NO_UPDATE", "NO_DELETE"}, {{Variant(c.noInsert), Variant(c.noUpdate), Variant(c.noDelete)}});
+    EXPECT_EQ(PermissaoAcao(S(c.acao), S("F_Nota_Faturada")), c.concede);
+    EXPECT_EQ(db->Count("get_NO_INSERT") == 1, c.leDireitos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Acoes, PermissaoAcaoTest,
+                         ::testing::Values(CasoPermissao{"print", 1, 1, 1, true, false},
+                                           CasoPermissao{"insert", 0, 1, 1, true, true},
+                                           CasoPermissao{"INSERT", 1, 0, 0, false, true},
+                                           CasoPermissao{"update", 1, 0, 1, true, true},
+                                           CasoPermissao{"update", 0, 1, 0, false, true},
+                                           CasoPermissao{"delete", 1, 1, 0, true, true},
+                                           CasoPermissao{"delete", 0, 0, 1, false, true},
+                                           CasoPermissao{"", 0, 0, 0, false, false},
+                                           CasoPermissao{"drop", 0, 0, 0, false, false}));
+
+TEST(BancoDados, PermissaoAcaoComDireitosIlegiveisLevantaOErro)
+{
+    ScopedScriptedDatabase db;
+    db->OnContaining("norva.pkg_norva.get_NO_INSERT").Fails(S("ORA-06550: PKG_NORVA inválido"));
+    EXPECT_THROW(PermissaoAcao(S("delete"), S("F_Nota_Faturada")), EDatabaseError);
 }
