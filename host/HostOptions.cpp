@@ -1,4 +1,5 @@
 #include "host/HostOptions.h"
+#include "platform/core/IniFile.h"
 #include "platform/core/Exceptions.h"
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
@@ -48,6 +49,7 @@ HostOptions ParseHostOptions(const QStringList& arguments, const QString& defaul
         o.port = s.value(QStringLiteral("database/port"), -1).toInt();
         o.user = s.value(QStringLiteral("database/user")).toString();
         o.password = s.value(QStringLiteral("database/password")).toString();
+        if (!o.password.isEmpty()) WarnIfSecretFileReadableByOthers(ini);
         o.language = s.value(QStringLiteral("session/language"), 1).toInt();
         o.company = s.value(QStringLiteral("session/company"), 1).toDouble();
         o.modulePath = s.value(QStringLiteral("module/path")).toString();

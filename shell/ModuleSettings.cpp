@@ -1,5 +1,6 @@
 #include "shell/ModuleSettings.h"
 #include "platform/core/Application.h"
+#include "platform/core/IniFile.h"
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 
@@ -14,7 +15,10 @@ QString Value(const QString& key, const QString& def, const char* environmentNam
     const QString file = Application->ExePath() + QStringLiteral("faturamento.ini");
     if (QFileInfo::exists(file)) {
         QSettings s(file, QSettings::IniFormat);
-        if (s.contains(key)) return s.value(key).toString();
+        if (s.contains(key)) {
+            if (key.contains(QLatin1String("password"), Qt::CaseInsensitive)) WarnIfSecretFileReadableByOthers(file);
+            return s.value(key).toString();
+        }
     }
     return def;
 }

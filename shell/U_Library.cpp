@@ -1,4 +1,6 @@
 #include "shell/U_Library.h"
+#include "platform/os/Mail.h"
+#include "shell/ModuleSettings.h"
 #include "billing/U_Faturamento.h"
 #include "framework/bases/C_EntryGrid2.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
@@ -70,6 +72,9 @@ QString LeParametrosSessao()
 void DBSync(void*, void* handle, void*)
 {
     Application->OnException = [](const Exception& e) { F_Erro->Translate(nullptr, e); };
+    // Mail credentials go in clear only where the deployment says so.
+    SetEnviarAllowPlainAuth(ModuleSettings::Value(QStringLiteral("mail/AllowPlainAuth"), QStringLiteral("0"),
+                                                  "NORVA_MAIL_ALLOW_PLAIN_AUTH").trimmed() == QLatin1String("1"));
     TDatabase& db = *DataModule_Library->Database1;
     db.Close();
     const TDbHandle host = handle ? *static_cast<TDbHandle*>(handle) : TDbHandle();

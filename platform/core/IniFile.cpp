@@ -1,4 +1,6 @@
 #include "platform/core/IniFile.h"
+#include <QtCore/QDebug>
+#include <QtCore/QSet>
 #include "platform/core/Codec.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -112,10 +114,28 @@ double TIniFile::ReadFloat(const QString& section, const QString& ident, double 
     return StrToFloatDef(s, def);
 }
 
+namespace {
+// What a written line can hold and still read back as the same section, key and value:
+// a line break would start a new line (a forged key or section), "=" in a key would
+// split it elsewhere, "]" would end a section name early, and a key that begins as a
+// section or a comment would read back as one.
+void CheckIniText(const QString& section, const QString& key, const QString& value)
+{
+    auto quebra = [](const QString& t) { return t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')) || t.contains(QChar(0)); };
+    if (quebra(section) || quebra(key) || quebra(value))
+        throw EInvalidOperation(QStringLiteral("An ini section, key or value cannot hold a line break"));
+    if (section.contains(QLatin1Char(']')) || section.contains(QLatin1Char('[')))
+        throw EInvalidOperation(QStringLiteral("An ini section name cannot hold \"[\" or \"]\": %1").arg(section));
+    if (key.contains(QLatin1Char('=')) || key.startsWith(QLatin1Char('[')) || key.startsWith(QLatin1Char(';')))
+        throw EInvalidOperation(QStringLiteral("An ini key cannot hold \"=\" nor begin with \"[\" or \";\": %1").arg(key));
+}
+} // namespace
+
 void TIniFile::WriteString(const QString& section, const QString& ident, const QString& value)
 {
     const QString key = Trim(ident);
     if (key.isEmpty()) throw EInvalidOperation(QStringLiteral("An ini key cannot be empty"));
+    CheckIniText(section, key, value);
     Section* s = FindSection(section);
     if (!s) {
         sections_.push_back(Section{Trim(section), {}});
@@ -233,4 +253,23 @@ void TIniFile::UpdateFile()
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName_, f.errorString()));
     dirty_ = false;
+}
+
+bool FileReadableByOthers(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!fi.exists()) return false;
+    const QFileDevice::Permissions p = fi.permissions();
+    return (p & (QFileDevice::ReadGroup | QFileDevice::ReadOther)) != 0;
+}
+
+void WarnIfSecretFileReadableByOthers(const QString& path)
+{
+    static QSet<QString> warned;
+    if (!FileReadableByOthers(path)) return;
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (warned.contains(full)) return;
+    warned.insert(full);
+    qWarning().noquote() << QStringLiteral("%1 holds a password and can be read by other users: make it readable by its owner only (chmod 600)")
+                                .arg(full);
 }

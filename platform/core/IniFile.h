@@ -67,3 +67,10 @@ class TMemIniFile : public TIniFile {
 public:
     explicit TMemIniFile(const QString& fileName) : TIniFile(fileName, false) {}
 };
+
+// A settings file that holds a password must be readable by its owner only. True when
+// its group or other users may read it.
+bool FileReadableByOthers(const QString& path);
+// Warns once per file (qWarning, naming the file, never the secret) when a settings file
+// holding a password can be read by others.
+void WarnIfSecretFileReadableByOthers(const QString& path);

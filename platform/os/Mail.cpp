@@ -323,6 +323,9 @@ void TSmtpClient::Send(const TMailMessage& message)
             else if (offered.contains(QStringLiteral("LOGIN"))) method = TSmtpAuth::Login;
             else throw EMailError(QStringLiteral("O servidor de e-mail %1 não aceita autenticação por usuário e senha.").arg(Host));
         }
+        if (!tls && !AllowPlainAuth)
+            throw EMailError(QStringLiteral("O servidor de e-mail %1 não oferece conexão segura (STARTTLS): "
+                                            "a senha não é enviada sem ela.").arg(Host));
         if (!tls) conv.Record(QStringLiteral("Aviso: autenticação sem conexão segura em %1").arg(Host));
         int code;
         if (method == TSmtpAuth::Plain) {
@@ -369,6 +372,16 @@ namespace {
 QString Short(const QString& s) { return s.left(255); }
 }  // namespace
 
+namespace {
+bool& EnviarPlainAuth()
+{
+    static bool allow = false;
+    return allow;
+}
+} // namespace
+
+void SetEnviarAllowPlainAuth(bool allow) { EnviarPlainAuth() = allow; }
+
 int Enviar(const QString& popHost, int popPort, const QString& conta, const QString& senha,
            const QString& smtpHost, int smtpPort, const QString& usuario, const QString& senhaSmtp,
            const QString& remetente, const QString& nomeRemetente, const QString& destinatarios,
@@ -384,6 +397,7 @@ int Enviar(const QString& popHost, int popPort, const QString& conta, const QStr
     smtp.Port = smtpPort;
     smtp.Security = ssl != 0 ? (smtpPort == 465 ? TSmtpSecurity::ImplicitTls : TSmtpSecurity::StartTls)
                              : TSmtpSecurity::StartTlsIfAvailable;
+    smtp.AllowPlainAuth = EnviarPlainAuth();
     if (autenticacao != 0) {
         smtp.Username = Short(usuario).trimmed();
         smtp.Password = Short(senhaSmtp);

@@ -71,6 +71,9 @@ public:
     TSmtpAuth Auth = TSmtpAuth::Auto;
     int TimeoutMs = 30000;  // for each step of the conversation
     bool VerifyPeer = true;
+    // Credentials go only over TLS: without it the send is refused before AUTH, unless
+    // this is set (a server inside a trusted network that offers no STARTTLS).
+    bool AllowPlainAuth = false;
     QString CAFile;
     QString HeloName;  // default: this computer's name
 
@@ -103,3 +106,6 @@ int Enviar(const QString& popHost, int popPort, const QString& conta, const QStr
            const QString& tipoConteudo, int confirmacaoLeitura, int tentativas);
 // The last failure of Enviar (empty after a success).
 QString EnviarUltimoErro();
+// Whether Enviar may send its credentials without TLS (the deployment's setting
+// "mail/AllowPlainAuth"); off by default.
+void SetEnviarAllowPlainAuth(bool allow);

@@ -1,5 +1,6 @@
 #include "platform/os/Shell.h"
 #include "platform/os/Files.h"
+#include "platform/core/ChildProcess.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QUrl>
@@ -15,12 +16,20 @@ QString TShellCommand::ToString() const
 namespace {
 class ProcessRunner : public IShellRunner {
 public:
-    bool StartDetached(const TShellCommand& c) override { return QProcess::startDetached(c.Program, c.Arguments); }
+    bool StartDetached(const TShellCommand& c) override
+    {
+        QProcess p;
+        p.setProgram(c.Program);
+        p.setArguments(c.Arguments);
+        p.setProcessEnvironment(ChildProcessEnvironment());
+        return p.startDetached();
+    }
 
     int RunAndWait(const TShellCommand& c, int timeoutMs, QString* output) override
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setProcessEnvironment(ChildProcessEnvironment());
         p.start(c.Program, c.Arguments);
         if (!p.waitForStarted(10000)) return -1;
         if (!p.waitForFinished(timeoutMs > 0 ? timeoutMs : 60000)) {

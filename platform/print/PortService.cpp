@@ -1,4 +1,5 @@
 #include "platform/print/PortService.h"
+#include "platform/core/ChildProcess.h"
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -12,6 +13,7 @@ namespace {
 int runProcess(const QString& programa, const QStringList& args, const QByteArray& entrada, QString& erro)
 {
     QProcess p;
+    p.setProcessEnvironment(ChildProcessEnvironment());
     p.start(programa, args);
     if (!p.waitForStarted(10000)) {
         erro = QStringLiteral("não foi possível executar %1").arg(programa);

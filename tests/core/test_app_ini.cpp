@@ -1,4 +1,5 @@
 #include "platform/core/Application.h"
+#include "platform/core/ChildProcess.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Timer.h"
@@ -199,6 +200,87 @@ TEST(IniFile, MissingFileIsEmptyAndMemIniWaitsForUpdateFile)
     ini.DeleteKey(QStringLiteral("A"), QStringLiteral("B"));
     ini.UpdateFile();
     EXPECT_FALSE(TIniFile(path).ValueExists(QStringLiteral("A"), QStringLiteral("B")));
+}
+
+struct CasoIni {
+    const char* nome;
+    QString secao, chave, valor;
+};
+
+class IniRecusa : public ::testing::TestWithParam<CasoIni> {};
+
+TEST_P(IniRecusa, TextThatWouldReadBackAsAnotherLineIsRefusedAndNothingIsWritten)
+{
+    const CasoIni& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.ini"));
+    {
+        TIniFile ini(path);
+        ini.WriteString(QStringLiteral("banco"), QStringLiteral("usuario"), QStringLiteral("norva"));
+        EXPECT_THROW(ini.WriteString(c.secao, c.chave, c.valor), EInvalidOperation);
+    }
+    TIniFile lido(path);
+    TStringList secoes;
+    lido.ReadSections(secoes);
+    EXPECT_EQ(secoes.Count(), 1);
+    TStringList chaves;
+    lido.ReadSection(QStringLiteral("banco"), chaves);
+    EXPECT_EQ(chaves.Count(), 1);
+    EXPECT_FALSE(lido.ValueExists(QStringLiteral("banco"), QStringLiteral("admin")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Injecoes, IniRecusa,
+    ::testing::Values(CasoIni{"ValorComQuebra", "banco", "obs", "x\r\nadmin=1"}, CasoIni{"ValorComLF", "banco", "obs", "x\nadmin=1"},
+                      CasoIni{"ChaveComIgual", "banco", "admin=1;x", "y"}, CasoIni{"ChaveComQuebra", "banco", "a\nadmin", "1"},
+                      CasoIni{"ChaveDeSecao", "banco", "[outra]", "1"}, CasoIni{"ChaveDeComentario", "banco", ";admin", "1"},
+                      CasoIni{"SecaoComColchete", "banco]\nadmin=1\n[x", "k", "v"}, CasoIni{"SecaoComFecha", "a]b", "k", "v"}),
+    [](const ::testing::TestParamInfo<CasoIni>& i) { return std::string(i.param.nome); });
+
+TEST(IniFile, ValuesWithEqualsSignsAndBracketsReadBackWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.ini"));
+    TIniFile(path).WriteString(QStringLiteral("banco"), QStringLiteral("filtro"), QStringLiteral("a=b [c]"));
+    EXPECT_EQ(TIniFile(path).ReadString(QStringLiteral("banco"), QStringLiteral("filtro"), QString()), QStringLiteral("a=b [c]"));
+}
+
+TEST(IniFile, ASecretFileReadableByOthersIsWarnedAboutOnceWithoutTheSecret)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("faturamento.ini"));
+    TIniFile(path).WriteString(QStringLiteral("database"), QStringLiteral("Password"), QStringLiteral("s3gredo"));
+    static QStringList avisos;
+    avisos.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { avisos << m; });
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_FALSE(FileReadableByOthers(path));
+    WarnIfSecretFileReadableByOthers(path);
+    EXPECT_TRUE(avisos.isEmpty());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    EXPECT_TRUE(FileReadableByOthers(path));
+    WarnIfSecretFileReadableByOthers(path);
+    WarnIfSecretFileReadableByOthers(path);
+    qInstallMessageHandler(anterior);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains(QStringLiteral("faturamento.ini")));
+    EXPECT_FALSE(avisos[0].contains(QStringLiteral("s3gredo")));
+}
+
+TEST(ChildProcess, SecretVariablesStayInThisProcess)
+{
+    qputenv("NORVA_DB_PASSWORD", "s3gredo");
+    qputenv("NORVA_ROLE_PASSWORD", "r0le");
+    qputenv("NORVA_TESTE_COMUM", "visivel");
+    const QProcessEnvironment env = ChildProcessEnvironment();
+    qunsetenv("NORVA_DB_PASSWORD");
+    qunsetenv("NORVA_ROLE_PASSWORD");
+    qunsetenv("NORVA_TESTE_COMUM");
+    EXPECT_FALSE(env.contains(QStringLiteral("NORVA_DB_PASSWORD")));
+    EXPECT_FALSE(env.contains(QStringLiteral("NORVA_ROLE_PASSWORD")));
+    EXPECT_EQ(env.value(QStringLiteral("NORVA_TESTE_COMUM")), QStringLiteral("visivel"));
+    for (const char* n : {"SMTP_SENHA", "api_token", "MY_SECRET", "PGPASSWORD"}) EXPECT_TRUE(IsSecretEnvironmentVariable(QString::fromLatin1(n))) << n;
+    EXPECT_FALSE(IsSecretEnvironmentVariable(QStringLiteral("PATH")));
 }
 
 TEST(Registry, KeysAndValuesLiveInTheSettingsStore)

@@ -185,6 +185,18 @@ TEST(Shell, DefaultRunnerRunsAndTimesOut)
     EXPECT_FALSE(ShellRunner().StartDetached({"/nao/existe/programa", {}}));
 }
 
+TEST(Shell, ChildrenDoNotInheritThePasswordVariables)
+{
+    qputenv("NORVA_DB_PASSWORD", "s3gredo");
+    QString out;
+    const int rc = ShellRunner().RunAndWait({"sh", {"-c", "echo \"[$NORVA_DB_PASSWORD][$PATH]\""}}, 10000, &out);
+    qunsetenv("NORVA_DB_PASSWORD");
+    EXPECT_EQ(rc, 0);
+    EXPECT_FALSE(out.contains(QStringLiteral("s3gredo")));
+    EXPECT_TRUE(out.startsWith(QStringLiteral("[][")));
+    EXPECT_NE(out.trimmed(), QStringLiteral("[][]")); // the rest of the environment goes along
+}
+
 TEST(DynLib, LoadsAndFindsSymbols)
 {
     const QString path = BuildPath(QStringLiteral(NF_TEST_DYNLIB));

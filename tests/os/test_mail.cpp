@@ -146,6 +146,7 @@ TEST_F(Mail, RefusalsAreReportedClearly)
     smtp.Port = srv.Port();
     smtp.TimeoutMs = 5000;
     smtp.Security = TSmtpSecurity::None;
+    smtp.AllowPlainAuth = true; // the server's own refusals are under test here
 
     // Wrong password: the server's reply, not the password.
     smtp.Username = srv.user;
@@ -246,10 +247,51 @@ TEST_F(Mail, NoServerGivesAClearError)
     EXPECT_THROW(smtp.Send(Message()), EMailError);
 }
 
+TEST_F(Mail, CredentialsAreNotSentWithoutTlsUnlessAllowed)
+{
+    SmtpTestServer srv;   // offers no STARTTLS
+    ASSERT_TRUE(srv.Listen());
+    TSmtpClient smtp;
+    smtp.Host = "127.0.0.1";
+    smtp.Port = srv.Port();
+    smtp.TimeoutMs = 5000;
+    smtp.Username = srv.user;
+    smtp.Password = srv.password;
+    for (TSmtpSecurity sec : {TSmtpSecurity::None, TSmtpSecurity::StartTlsIfAvailable}) {
+        smtp.Security = sec;
+        try {
+            smtp.Send(Message());
+            FAIL() << "sent without TLS";
+        } catch (const EMailError& e) {
+            EXPECT_TRUE(e.Message().contains("STARTTLS")) << e.what();
+        }
+        EXPECT_TRUE(srv.authenticatedUsers.isEmpty());
+        EXPECT_FALSE(smtp.Transcript().join(QLatin1Char(10)).contains("C: AUTH"));
+    }
+    EXPECT_TRUE(srv.messages.isEmpty());
+    smtp.AllowPlainAuth = true;
+    smtp.Send(Message());
+    EXPECT_EQ(srv.authenticatedUsers, QStringList{srv.user});
+    // Without credentials there is nothing to protect: a plain send goes.
+    TSmtpClient anonimo;
+    anonimo.Host = "127.0.0.1";
+    anonimo.Port = srv.Port();
+    anonimo.Security = TSmtpSecurity::None;
+    anonimo.Send(Message());
+    EXPECT_EQ(srv.messages.size(), 2);
+}
+
 TEST_F(Mail, EnviarSendsFromTheCompanySettings)
 {
     SmtpTestServer srv;
     ASSERT_TRUE(srv.Listen());
+    // Without the deployment's consent the password does not go in clear.
+    EXPECT_EQ(Enviar("", 0, "", "", "127.0.0.1", srv.Port(), srv.user, srv.password, srv.user, "", "gerente@frigorifico.test;",
+                     "x", "", "y", 1, 0, "text/plain", 0, 1),
+              1);
+    EXPECT_TRUE(EnviarUltimoErro().contains("STARTTLS"));
+    EXPECT_TRUE(srv.messages.isEmpty());
+    SetEnviarAllowPlainAuth(true);
     QStringList log;
     SetMailLogHook([&](const QString& l) { log << l; });
     const QString longList = QString("gerente@frigorifico.test;") + QString(240, 'a') + "@frigorifico.test;";
@@ -269,6 +311,7 @@ TEST_F(Mail, EnviarSendsFromTheCompanySettings)
                            "gerente@frigorifico.test;", "x", "", "y", 1, 0, "text/plain", 0, 2);
     EXPECT_EQ(bad, 1);
     EXPECT_TRUE(EnviarUltimoErro().contains("autenticação"));
+    SetEnviarAllowPlainAuth(false);
 }
 
 TEST(MailMime, SplitAddressesAndPlainMessages)
