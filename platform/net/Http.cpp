@@ -2,6 +2,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <algorithm>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -298,6 +300,10 @@ QByteArray TIdHTTP::Execute(const QString& method, const QString& url, const QBy
     const int readMs = ReadTimeout > 0 ? ReadTimeout : DefaultReadTimeout;
     QNetworkAccessManager& nam = Manager();
     Response = TIdHTTPResponse();
+    const qint64 maxBytes = MaxResponseSize > 0 ? MaxResponseSize : DefaultMaxResponseSize;
+    const int deadlineMs = Deadline > 0 ? Deadline : DefaultDeadline;
+    QElapsedTimer elapsed;
+    elapsed.start();
 
     for (int hop = 0;; ++hop) {
         QNetworkRequest req(target);
@@ -335,6 +341,20 @@ QByteArray TIdHTTP::Execute(const QString& method, const QString& url, const QBy
         QEventLoop loop;
         QTimer timer;
         timer.setSingleShot(true);
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        bool pastDeadline = false;
+        bool tooLarge = false;
+        QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+            pastDeadline = true;
+            reply->abort();
+        });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+            if (received > maxBytes || total > maxBytes) {
+                tooLarge = true;
+                reply->abort();
+            }
+        });
         bool reading = false;
         bool timedOut = false;
         bool timedOutReading = false;
@@ -360,8 +380,18 @@ QByteArray TIdHTTP::Execute(const QString& method, const QString& url, const QBy
         });
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         timer.start(connectMs);
+        deadline.start(int(std::max<qint64>(1, deadlineMs - elapsed.elapsed())));
         if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
         timer.stop();
+        deadline.stop();
+        if (tooLarge) {
+            Log(QStringLiteral("HTTP %1 %2: resposta acima de %3 bytes").arg(QString::fromLatin1(verb), RedactUrl(target)).arg(maxBytes));
+            throw EIdException(QStringLiteral("A resposta de %1 excede o limite de %2 bytes.").arg(target.host()).arg(maxBytes));
+        }
+        if (pastDeadline && !timedOut) {
+            Log(QStringLiteral("HTTP %1 %2: prazo total esgotado").arg(QString::fromLatin1(verb), RedactUrl(target)));
+            throw EIdReadTimeout(QStringLiteral("Read timed out."));
+        }
 
         lastUrl_ = target;
         const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -430,6 +460,11 @@ QByteArray TIdHTTP::Execute(const QString& method, const QString& url, const QBy
                     throw EIdHTTPProtocolException(code, QStringLiteral("Limite de %1 redirecionamentos excedido").arg(RedirectMaximum),
                                                    ResponseBodyText());
                 const QUrl next = target.resolved(QUrl(location, QUrl::TolerantMode));
+                const QString nextScheme = next.scheme().toLower();
+                if (!next.isValid() || next.host().isEmpty() ||
+                    (nextScheme != QLatin1String("http") && nextScheme != QLatin1String("https")))
+                    throw EIdHTTPProtocolException(code, QStringLiteral("Redirecionamento recusado: %1").arg(RedactUrl(next)),
+                                                   ResponseBodyText());
                 if (target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
                     next.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
                     throw EIdHTTPProtocolException(code, QStringLiteral("Redirecionamento recusado: de HTTPS para %1").arg(RedactUrl(next)),

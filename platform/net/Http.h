@@ -205,6 +205,14 @@ public:
     // do not go through ProxyServer (set, it is an error).
     TIdHTTPProtocolVersion ProtocolVersion = pv1_1;
 
+    // The whole request, redirects included, ends by this many milliseconds (0: the
+    // default), however slowly a server keeps sending.
+    int Deadline = 0;
+    static constexpr int DefaultDeadline = 300000;
+    // A reply body larger than this many bytes is cut off and refused (0: the default).
+    qint64 MaxResponseSize = 0;
+    static constexpr qint64 DefaultMaxResponseSize = 64LL * 1024 * 1024;
+
     bool HandleRedirects = false;  // a 3xx then raises EIdHTTPProtocolException
     int RedirectMaximum = 15;
     bool AllowCookies = true;

@@ -8,7 +8,12 @@
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
+#include <QtCore/QTimer>
+#include <QtCore/QElapsedTimer>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -279,6 +284,76 @@ TEST(Http, RedirectsFollowedOnlyWhenAsked)
     EXPECT_FALSE(other.Requests[0].Has("cookie"));
     EXPECT_EQ(other.Requests[0].Header("cnpj"), "123");
     EXPECT_TRUE(srv.Requests.last().Has("authorization"));
+}
+
+TEST(Http, RedirectsGoOnlyToHttpOrHttps)
+{
+    HttpTestServer srv;
+    ASSERT_TRUE(srv.Listen());
+    for (const char* destino : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://127.0.0.1:70/_x", "data:text/plain,oi"}) {
+        SCOPED_TRACE(destino);
+        srv.Handler = [destino](const HttpTestRequest&) {
+            HttpTestResponse resp;
+            resp.status = 302;
+            resp.reason = "Found";
+            resp.headers = {{"Location", destino}};
+            return resp;
+        };
+        TIdHTTP http;
+        http.HandleRedirects = true;
+        try {
+            http.Get(srv.BaseUrl() + "/velho");
+            FAIL() << "followed";
+        } catch (const EIdHTTPProtocolException& e) {
+            EXPECT_EQ(e.ErrorCode(), 302);
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("Redirecionamento recusado"))) << e.what();
+        }
+    }
+}
+
+TEST(Http, AResponseAboveTheCapIsRefused)
+{
+    HttpTestServer srv;
+    ASSERT_TRUE(srv.Listen());
+    srv.Handler = [](const HttpTestRequest&) {
+        HttpTestResponse r;
+        r.body = QByteArray(200000, 'x');
+        return r;
+    };
+    TIdHTTP http;
+    EXPECT_EQ(http.Get(srv.BaseUrl() + "/grande").size(), 200000);   // under the default cap
+    http.MaxResponseSize = 100000;
+    try {
+        http.Get(srv.BaseUrl() + "/grande");
+        FAIL() << "accepted";
+    } catch (const EIdException& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("excede o limite de 100000 bytes"))) << e.what();
+    }
+    EXPECT_GT(TIdHTTP::DefaultMaxResponseSize, 0);
+}
+
+TEST(Http, AServerThatTricklesForeverMeetsTheDeadline)
+{
+    // Sends a byte every 50 ms, well inside the read time-out, and never ends.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    std::vector<std::unique_ptr<QTimer>> timers;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* s = server.nextPendingConnection();
+        s->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+        auto t = std::make_unique<QTimer>();
+        QObject::connect(t.get(), &QTimer::timeout, s, [s] { s->write("x"); });
+        t->start(50);
+        timers.push_back(std::move(t));
+    });
+    TIdHTTP http;
+    http.ReadTimeout = 2000;
+    http.Deadline = 500;
+    QElapsedTimer relogio;
+    relogio.start();
+    EXPECT_THROW(http.Get(QStringLiteral("http://127.0.0.1:%1/lento").arg(server.serverPort())), EIdReadTimeout);
+    EXPECT_LT(relogio.elapsed(), 1800);
+    EXPECT_GT(TIdHTTP::DefaultDeadline, 0);
 }
 
 TEST(Http, ServerThatNeverAnswersTimesOut)
