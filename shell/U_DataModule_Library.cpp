@@ -100,14 +100,23 @@ void TDataModule_Library::DataModuleCreate()
     cxLocalizer->Active = true;
 }
 
+QString TDataModule_Library::ComandoSetRole(const QString& senha)
+{
+    for (const QChar c : senha)
+        if (c == QLatin1Char('"') || c.category() == QChar::Other_Control)
+            throw EDatabaseError(QStringLiteral("The application role's password holds a character the database cannot take "
+                                                "(a double quote or a control character)"));
+    return QStringLiteral("SET ROLE NORVA_USER IDENTIFIED BY \"") + senha + QLatin1Char('"');
+}
+
 void TDataModule_Library::Database1AfterConnect(TDatabase* Database)
 {
     TQuery q;
     q.Database(Database);
     // The role password cannot be bound in SET ROLE; it comes from the deployment
-    // settings, and a refusal is reported without it.
+    // settings, quoted, and a refusal is reported without it.
     const QString rolePassword = ModuleSettings::RolePassword();
-    q.SQL.Add(QStringLiteral("SET ROLE NORVA_USER IDENTIFIED BY ") + rolePassword);
+    q.SQL.Add(ComandoSetRole(rolePassword));
     try {
         q.ExecSQL();
     } catch (const EDatabaseError& e) {

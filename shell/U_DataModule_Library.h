@@ -65,6 +65,11 @@ public:
     std::unique_ptr<TFDConnection> NewConnectionFromParams(const QStringList& extraParams = {});
     // The parameter lines such a connection gets.
     QStringList ConnectionParams(const QStringList& extraParams) const;
+    // "SET ROLE NORVA_USER IDENTIFIED BY "<password>"": the password cannot be bound
+    // there, so it goes as a quoted identifier; one that holds a double quote or a
+    // control character (which would end the quoting) is refused with
+    // EDatabaseError, and the password is never in the message.
+    static QString ComandoSetRole(const QString& senha);
     void SetEmpresa(double empresa);
 
     // The design-time parameters of Database1 (before a host hands over its own).

@@ -114,8 +114,43 @@ void ThroughTQuery(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// An IN list of 20,000 distinct parameters, each named twice in different case.
+const QString& ManyNames()
+{
+    static const QString sql = [] {
+        QStringList itens;
+        for (int i = 0; i < 20000; ++i) itens << QStringLiteral(":p%1, :P%1").arg(i);
+        return QStringLiteral("SELECT 1 FROM DUAL WHERE X IN (") + itens.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }();
+    return sql;
+}
+
+// Baseline: one pass over the same text, as any scanner of it must make.
+void RawScanManyNames(benchmark::State& state)
+{
+    const QString& sql = ManyNames();
+    for (auto _ : state) {
+        int colons = 0;
+        for (const QChar c : sql) colons += c == QLatin1Char(':');
+        benchmark::DoNotOptimize(colons);
+    }
+}
+
+void ParseSqlManyNames(benchmark::State& state)
+{
+    const QString& sql = ManyNames();
+    for (auto _ : state) {
+        TQuery q;
+        q.SQL.Text(sql);   // parses and builds the parameter list
+        if (q.ParamCount() != 20000) state.SkipWithError("wrong parameter count");
+        benchmark::DoNotOptimize(q.FindParam(QStringLiteral("P19999")));
+    }
+}
+
 } // namespace
 
+BENCHMARK(RawScanManyNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseSqlManyNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawQSqlQuery)->Unit(benchmark::kMillisecond);
 // Arg 0: the default dataset (every row kept, free navigation); 1: UniDirectional.
 BENCHMARK(ThroughTQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -551,7 +551,17 @@ void TF_Notify::btnLocalizarAssuntoClick(TObject*)
                        "WHERE ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO_NOTIFICACAO"),
         1, 2, 3, pgWordSearch);
     if (id.IsNullOrEmpty()) return;
-    const QString cond = QStringLiteral("ID_PROCESSO_NOTIFICACAO = ") + FloatToStr(idProcesso);
-    edtAssunto->Text(BuscaValor(QStringLiteral("NORVA.AUTO_TEXTO"), QStringLiteral("ASSUNTO"), QStringLiteral("ID_AUTO_TEXTO"), cond, id).ToString());
-    meMensagens->Lines().Add(BuscaValor(QStringLiteral("NORVA.AUTO_TEXTO"), QStringLiteral("MENSAGEM"), QStringLiteral("ID_AUTO_TEXTO"), cond, id).ToString());
+    CarregaAutoTexto(id);
+}
+
+void TF_Notify::CarregaAutoTexto(const Variant& id)
+{
+    TQuery q(kDataBase);
+    q.SQL.Text(QStringLiteral("SELECT ASSUNTO, MENSAGEM FROM NORVA.AUTO_TEXTO "
+                              "WHERE ID_AUTO_TEXTO = :ID_AUTO_TEXTO AND ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO_NOTIFICACAO"));
+    q.ParamByName(QStringLiteral("ID_AUTO_TEXTO")).AsFloat(id.ToDouble());
+    q.ParamByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).AsFloat(idProcesso);
+    q.Open();
+    edtAssunto->Text(q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("ASSUNTO")).AsString());
+    meMensagens->Lines().Add(q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("MENSAGEM")).AsString());
 }

@@ -110,6 +110,9 @@ public:
     void btnAnexarArquivoClick(TObject*);
     void btnRemoverAnexoClick(TObject*);
     void btnLocalizarAssuntoClick(TObject*);
+    // Fills the subject and adds the message of the automatic text `id` of the current
+    // process; both numbers are bound.
+    void CarregaAutoTexto(const Variant& id);
     void btnEmailDestinatarioClick(TObject*);
     void Marca(int modo); // 1 tick all, 0 clear all, -1 invert
 

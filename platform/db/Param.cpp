@@ -1,6 +1,7 @@
 #include "platform/db/Param.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Field.h"
+#include <QtCore/QHash>
 
 static bool IsNameChar(QChar c)
 {
@@ -14,6 +15,7 @@ TParsedSQL ParseSQL(const QString& sql)
     r.ServerSQL.reserve(n);
     r.PositionalSQL.reserve(n);
     auto put = [&r](QStringView s) { r.ServerSQL += s; r.PositionalSQL += s; };
+    QHash<QString, int> indexOf;
     int i = 0;
     while (i < n) {
         const QChar c = sql.at(i);
@@ -63,12 +65,16 @@ TParsedSQL ParseSQL(const QString& sql)
                 ++i;
                 continue;
             }
-            int idx = -1;
-            for (int k = 0; k < r.Names.size(); ++k)
-                if (r.Names.at(k).compare(name, Qt::CaseInsensitive) == 0) { idx = k; break; }
-            if (idx < 0) {
+            // Names are matched case-insensitively through a hash: a statement with
+            // thousands of parameters is parsed in linear time.
+            const auto found = indexOf.constFind(name.toCaseFolded());
+            int idx;
+            if (found != indexOf.cend()) {
+                idx = *found;
+            } else {
                 idx = r.Names.size();
                 r.Names.append(name);
+                indexOf.insert(name.toCaseFolded(), idx);
             }
             r.Placeholders.push_back(idx);
             r.Spans.emplace_back(i, j - i);
@@ -221,10 +227,29 @@ const TParam& TParams::operator[](int i) const
 
 TParam* TParams::FindParam(const QString& name)
 {
-    for (auto& p : items_)
-        if (p->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return p.get();
+    // The index is a hint: a parameter renamed since it was built is found by the scan,
+    // which then builds it anew.
+    const QString key = name.toCaseFolded();
+    const auto hit = index_.constFind(key);
+    if (hit != index_.cend() && *hit < static_cast<int>(items_.size()) &&
+        items_[*hit]->Name().compare(name, Qt::CaseInsensitive) == 0)
+        return items_[*hit].get();
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i]->Name().compare(name, Qt::CaseInsensitive) == 0) {
+            Reindex();
+            return items_[i].get();
+        }
     return nullptr;
+}
+
+void TParams::Reindex()
+{
+    index_.clear();
+    index_.reserve(static_cast<qsizetype>(items_.size()));
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const QString key = items_[i]->Name().toCaseFolded();
+        if (!index_.contains(key)) index_.insert(key, static_cast<int>(i));
+    }
 }
 
 const TParam* TParams::FindParam(const QString& name) const
@@ -247,6 +272,8 @@ const TParam& TParams::ParamByName(const QString& name) const
 TParam& TParams::CreateParam(TFieldType type, const QString& name, TParamType paramType)
 {
     items_.push_back(std::make_unique<TParam>(name, type, paramType));
+    const QString key = name.toCaseFolded();
+    if (!index_.contains(key)) index_.insert(key, static_cast<int>(items_.size()) - 1);
     return *items_.back();
 }
 
@@ -262,21 +289,25 @@ void TParams::AssignValues(const TParams& other)
 
 void TParams::Rebuild(const QStringList& names)
 {
+    QHash<QString, size_t> old;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const QString key = items_[i]->Name().toCaseFolded();
+        if (!old.contains(key)) old.insert(key, i);
+    }
     std::vector<std::unique_ptr<TParam>> next;
     next.reserve(names.size());
     for (const QString& n : names) {
         std::unique_ptr<TParam> kept;
-        for (auto& p : items_)
-            if (p && p->Name().compare(n, Qt::CaseInsensitive) == 0) {
-                kept = std::move(p);
-                break;
-            }
+        const auto it = old.constFind(n.toCaseFolded());
+        if (it != old.cend() && items_[*it])
+            kept = std::move(items_[*it]);
         if (!kept)
             kept = std::make_unique<TParam>(n);
         kept->Name(n);
         next.push_back(std::move(kept));
     }
     items_ = std::move(next);
+    Reindex();
 }
 
 // ---- list parameters

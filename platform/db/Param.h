@@ -9,6 +9,7 @@
 #include "platform/core/Variant.h"
 #include "platform/db/DbTypes.h"
 #include "platform/db/Driver.h"
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <memory>
 #include <vector>
@@ -111,14 +112,20 @@ public:
     bool Contains(const QString& name) const { return FindParam(name) != nullptr; }
     TParam& CreateParam(TFieldType type, const QString& name, TParamType paramType = ptInput);
     TParam& Add(const QString& name) { return CreateParam(ftUnknown, name); }
-    void Clear() { items_.clear(); }
+    void Clear()
+    {
+        items_.clear();
+        index_.clear();
+    }
     // Copies values and types of same-named parameters from another list.
     void AssignValues(const TParams& other);
     // Rebuilds the list from parsed names, keeping the values of same-named parameters.
     void Rebuild(const QStringList& names);
 
 private:
+    void Reindex();
     std::vector<std::unique_ptr<TParam>> items_;
+    QHash<QString, int> index_;   // case-folded name -> first position
 };
 
 // The statement text with every list parameter's markers spelled out, one marker per

@@ -62,26 +62,36 @@ QString UncRoot()
     return AppDataFolder() + QStringLiteral("/rede");
 }
 
+namespace {
+// The part of a mapped path under its root, with "." and ".." resolved inside it: a
+// ".." at the root stays at the root, so "C:\\..\\..\\etc" is still under C:'s folder.
+QString UnderRoot(const QString& root, QString rest)
+{
+    rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool trailing = rest.endsWith(QLatin1Char('/'));
+    QStringList kept;
+    for (const QString& part : rest.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".")) continue;
+        if (part == QLatin1String("..")) {
+            if (!kept.isEmpty()) kept.removeLast();
+            continue;
+        }
+        kept << part;
+    }
+    QString out = QDir::cleanPath(root);
+    if (!kept.isEmpty()) out += QLatin1Char('/') + kept.join(QLatin1Char('/'));
+    return trailing ? out + QLatin1Char('/') : out;
+}
+} // namespace
+
 QString ToLocalPath(const QString& path)
 {
     QString p = path;
     if (p.isEmpty()) return p;
-    if (p.size() >= 2 && p[0].isLetter() && p[0].unicode() < 128 && p[1] == QLatin1Char(':')) {
-        QString rest = p.mid(2);
-        rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const bool trailing = rest.endsWith(QLatin1Char('/'));
-        QString out = DriveRoot(p[0]);
-        if (!rest.isEmpty()) out += (rest.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + rest;
-        out = QDir::cleanPath(out);
-        return trailing ? out + QLatin1Char('/') : out;
-    }
-    if (p.startsWith(QLatin1String("\\\\"))) {
-        QString rest = p.mid(2);
-        rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const bool trailing = rest.endsWith(QLatin1Char('/'));
-        const QString out = QDir::cleanPath(UncRoot() + QLatin1Char('/') + rest);
-        return trailing ? out + QLatin1Char('/') : out;
-    }
+    if (p.size() >= 2 && p[0].isLetter() && p[0].unicode() < 128 && p[1] == QLatin1Char(':'))
+        return UnderRoot(DriveRoot(p[0]), p.mid(2));
+    if (p.startsWith(QLatin1String("\\\\")))
+        return UnderRoot(UncRoot(), p.mid(2));
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return p;
 }

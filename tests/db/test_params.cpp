@@ -63,6 +63,30 @@ TEST(Parser, PlaceholdersPointAtTheirParameter)
     EXPECT_EQ(p.Placeholders[2], 0);
 }
 
+TEST(Parser, TwentyThousandNamesEachFoundOnceWhateverTheirCase)
+{
+    QStringList itens;
+    for (int i = 0; i < 20000; ++i) itens << QStringLiteral(":p%1, :P%1").arg(i);
+    const QString sql = QStringLiteral("SELECT 1 FROM DUAL WHERE X IN (") + itens.join(QStringLiteral(", ")) + QLatin1Char(')');
+    const TParsedSQL p = ParseSQL(sql);
+    ASSERT_EQ(p.Names.size(), 20000);
+    ASSERT_EQ(p.Placeholders.size(), 40000u);
+    EXPECT_EQ(p.Placeholders[39999], 19999);
+    EXPECT_EQ(p.Placeholders[39998], 19999);
+    TQuery q;
+    q.SQL.Text(sql);
+    ASSERT_EQ(q.ParamCount(), 20000);
+    q.ParamByName(QStringLiteral("P12345")).AsInteger(7);
+    EXPECT_EQ(q.Params[12345].Value(), Variant(7));
+    // A renamed parameter is still found by its new name, never by the old one.
+    q.Params[3].Name(QStringLiteral("OUTRO"));
+    EXPECT_EQ(q.FindParam(QStringLiteral("outro")), &q.Params[3]);
+    EXPECT_EQ(q.FindParam(QStringLiteral("p3")), nullptr);
+    // Re-setting the text keeps the values of same-named parameters.
+    q.SQL.Text(sql + QStringLiteral(" AND Y = :p12345"));
+    EXPECT_EQ(q.ParamByName(QStringLiteral("p12345")).Value(), Variant(7));
+}
+
 TEST(QueryParams, SettingTheSqlReparsesAndKeepsSameNamedValues)
 {
     TQuery q;

@@ -69,6 +69,22 @@ TEST(Notify, PlaceholdersIgnoreCaseAndTheFirstTagWins)
               QStringLiteral("Prezado ACME, valor 1.234,50 (ACME)"));
 }
 
+TEST(Notify, AutomaticTextIsReadWithBothNumbersBound)
+{
+    ScopedScriptedDatabase db;
+    db->OnContaining("FROM NORVA.AUTO_TEXTO")
+        .Returns({Col("ASSUNTO", ftString, 100), Col("MENSAGEM", ftString, 400)}, {{Variant("Cobrança"), Variant("Prezado <EMPRESA>")}});
+    TF_Notify f;
+    f.idProcesso = 7;
+    f.CarregaAutoTexto(Variant(12.0));
+    const ExecutedStatement& st = db->LastStatement();
+    EXPECT_EQ(st.Param("ID_AUTO_TEXTO").ToDouble(), 12.0);
+    EXPECT_EQ(st.Param("ID_PROCESSO_NOTIFICACAO").ToDouble(), 7.0);
+    EXPECT_FALSE(st.SQL.contains(QStringLiteral("= 7")));
+    EXPECT_EQ(f.edtAssunto->Text(), QStringLiteral("Cobrança"));
+    EXPECT_EQ(f.meMensagens->Lines().Text().trimmed(), QStringLiteral("Prezado <EMPRESA>"));
+}
+
 TEST(Notify, SizeTexts)
 {
     QTemporaryDir dir;

@@ -179,6 +179,20 @@ TEST_F(Module, TranslateWithTheConnectionLostShowsTheRawMessage)
     EXPECT_EQ(shown.trimmed(), QStringLiteral("ORA-03114: not connected to ORACLE"));
 }
 
+TEST(ModuleRole, ThePasswordGoesQuotedAndWhatWouldEndTheQuotingIsRefused)
+{
+    EXPECT_EQ(TDataModule_Library::ComandoSetRole(QStringLiteral("s3gr edo;x")),
+              QStringLiteral("SET ROLE NORVA_USER IDENTIFIED BY \"s3gr edo;x\""));
+    for (const QString& ruim : {QStringLiteral("a\" OR x"), QStringLiteral("a\nb"), QStringLiteral("a\rSET ROLE ALL")}) {
+        try {
+            TDataModule_Library::ComandoSetRole(ruim);
+            ADD_FAILURE() << "accepted: " << ruim.toStdString();
+        } catch (const EDatabaseError& e) {
+            if (!ruim.isEmpty()) EXPECT_FALSE(e.Message().contains(ruim));
+        }
+    }
+}
+
 TEST_F(Module, AbortShowsNothing)
 {
     Sync();

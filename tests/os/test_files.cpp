@@ -77,6 +77,11 @@ TEST(Paths, WindowsPathsMapUnderTheirRoots)
     EXPECT_EQ(ToLocalPath("\\\\servidor\\xml\\a.xml"), QStringLiteral("/srv/rede/servidor/xml/a.xml"));
     EXPECT_EQ(ToLocalPath("/home/u/a.pdf"), QStringLiteral("/home/u/a.pdf"));
     EXPECT_EQ(ToLocalPath("pasta\\a.pdf"), QStringLiteral("pasta/a.pdf"));
+    // ".." never climbs out of the mapped root.
+    EXPECT_EQ(ToLocalPath("C:\\..\\..\\etc\\passwd"), QStringLiteral("/srv/unidade-c/etc/passwd"));
+    EXPECT_EQ(ToLocalPath("C:../../root/.ssh/"), QStringLiteral("/srv/unidade-c/root/.ssh/"));
+    EXPECT_EQ(ToLocalPath("\\\\servidor\\..\\..\\..\\etc\\shadow"), QStringLiteral("/srv/rede/etc/shadow"));
+    EXPECT_EQ(ToLocalPath("C:\\a\\.\\b\\..\\c.txt"), QStringLiteral("/srv/unidade-c/a/c.txt"));
     SetDriveRoot('C', QString());
     SetUncRoot(QString());
     EXPECT_TRUE(ToLocalPath("D:\\x").startsWith(AppDataFolder() + "/unidades/d")) << qPrintable(ToLocalPath("D:\\x"));
