@@ -249,6 +249,14 @@ void TIniFile::UpdateFile()
     const QFileInfo info(fileName_);
     QDir().mkpath(info.absolutePath());
     QSaveFile f(fileName_);
+    // A character the Windows code page cannot hold would be written as "?": such a
+    // file is written in UTF-8 (with its mark) instead, and reads back the same.
+    if (!utf8_)
+        for (const char32_t c : text.toUcs4())
+            if (!Cp1252::CanEncode(c)) {
+                utf8_ = true;
+                break;
+            }
     QByteArray bytes = utf8_ ? QByteArray("\xEF\xBB\xBF") + text.toUtf8() : Cp1252::Encode(text);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName_, f.errorString()));

@@ -245,6 +245,22 @@ TEST(IniFile, ValuesWithEqualsSignsAndBracketsReadBackWhole)
     EXPECT_EQ(TIniFile(path).ReadString(QStringLiteral("banco"), QStringLiteral("filtro"), QString()), QStringLiteral("a=b [c]"));
 }
 
+TEST(IniFile, AValueOutsideTheCodePageIsWrittenInUtf8AndReadsBackTheSame)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.ini"));
+    const QString latino = QStringLiteral("ação");
+    TIniFile(path).WriteString(QStringLiteral("a"), QStringLiteral("k"), latino);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().startsWith("\xEF\xBB\xBF")); // still the code page when it fits
+    f.close();
+    const QString fora = QStringLiteral("\u20BD \u4E2D \U0001F600 \uFFFD");
+    TIniFile(path).WriteString(QStringLiteral("a"), QStringLiteral("j"), fora);
+    EXPECT_EQ(TIniFile(path).ReadString(QStringLiteral("a"), QStringLiteral("j"), QString()), fora);
+    EXPECT_EQ(TIniFile(path).ReadString(QStringLiteral("a"), QStringLiteral("k"), QString()), latino);
+}
+
 TEST(IniFile, ASecretFileReadableByOthersIsWarnedAboutOnceWithoutTheSecret)
 {
     QTemporaryDir dir;
