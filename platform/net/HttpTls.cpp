@@ -246,6 +246,15 @@ QByteArray TIdHTTP::ExecuteHttp10(const QByteArray& verb, const QUrl& target, co
         timedOut = true;
         loop.quit();
     });
+    // The same total deadline and size cap as every other request.
+    const qint64 maxBytes = MaxResponseSize > 0 ? MaxResponseSize : DefaultMaxResponseSize;
+    bool pastDeadline = false, tooLarge = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        pastDeadline = true;
+        loop.quit();
+    });
     auto send = [&] {
         reading = true;
         timer.start(readMs);
@@ -262,6 +271,10 @@ QByteArray TIdHTTP::ExecuteHttp10(const QByteArray& verb, const QUrl& target, co
     }
     QObject::connect(socket.get(), &QTcpSocket::readyRead, &loop, [&] {
         received += socket->readAll();
+        if (received.size() > maxBytes + 65536) {   // the body, plus room for the headers
+            tooLarge = true;
+            loop.quit();
+        }
         timer.start(readMs);
     });
     QObject::connect(socket.get(), &QTcpSocket::disconnected, &loop, [&] {
@@ -276,14 +289,19 @@ QByteArray TIdHTTP::ExecuteHttp10(const QByteArray& verb, const QUrl& target, co
         loop.quit();
     });
     timer.start(connectMs);
+    deadline.start(Deadline > 0 ? Deadline : DefaultDeadline);
     if (ssl)
         ssl->connectToHostEncrypted(target.host(), port);
     else
         socket->connectToHost(target.host(), port);
     if (!finished && !failed) loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
+    deadline.stop();
     lastUrl_ = target;
     socket->abort();
+    if (tooLarge)
+        throw EIdException(QStringLiteral("A resposta de %1 excede o limite de %2 bytes.").arg(target.host()).arg(maxBytes));
+    if (pastDeadline && !timedOut) throw EIdReadTimeout(QStringLiteral("Read timed out."));
 
     if (timedOut) {
         Log(QStringLiteral("HTTP/1.0 %1 %2: tempo esgotado").arg(QString::fromLatin1(verb), RedactUrl(target)));

@@ -336,7 +336,7 @@ TEST_F(Module, ConnectionFromTheParametersLogsInWithTheSettingsAndSetsTheSession
     EXPECT_TRUE(Db().Logins()[0].second);
     const ExecutedStatement* setRole = Db().Find(QStringLiteral("SET ROLE"));
     ASSERT_NE(setRole, nullptr);
-    EXPECT_EQ(setRole->SQL, QStringLiteral("SET ROLE NORVA_USER IDENTIFIED BY ROLEPASS0123456789ABCDEFGHIJK"));
+    EXPECT_EQ(setRole->SQL, QStringLiteral("SET ROLE NORVA_USER IDENTIFIED BY \"ROLEPASS0123456789ABCDEFGHIJK\""));
     ASSERT_NE(Db().Find(QStringLiteral("NORVA.SET_NLS_PARAMETERS")), nullptr);
     EXPECT_EQ(Db().FindLast(QStringLiteral("SET_EMPRESA"))->Param(QStringLiteral("empresa")), Variant(5.0));
 }

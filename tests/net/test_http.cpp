@@ -320,14 +320,17 @@ TEST(Http, AResponseAboveTheCapIsRefused)
         r.body = QByteArray(200000, 'x');
         return r;
     };
-    TIdHTTP http;
-    EXPECT_EQ(http.Get(srv.BaseUrl() + "/grande").size(), 200000);   // under the default cap
-    http.MaxResponseSize = 100000;
-    try {
-        http.Get(srv.BaseUrl() + "/grande");
-        FAIL() << "accepted";
-    } catch (const EIdException& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("excede o limite de 100000 bytes"))) << e.what();
+    for (TIdHTTPProtocolVersion versao : {pv1_1, pv1_0}) {
+        TIdHTTP http;
+        http.ProtocolVersion = versao;
+        EXPECT_EQ(http.Get(srv.BaseUrl() + "/grande").size(), 200000);   // under the default cap
+        http.MaxResponseSize = 100000;
+        try {
+            http.Get(srv.BaseUrl() + "/grande");
+            ADD_FAILURE() << "accepted";
+        } catch (const EIdException& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("excede o limite de 100000 bytes"))) << e.what();
+        }
     }
     EXPECT_GT(TIdHTTP::DefaultMaxResponseSize, 0);
 }
@@ -346,13 +349,16 @@ TEST(Http, AServerThatTricklesForeverMeetsTheDeadline)
         t->start(50);
         timers.push_back(std::move(t));
     });
-    TIdHTTP http;
-    http.ReadTimeout = 2000;
-    http.Deadline = 500;
-    QElapsedTimer relogio;
-    relogio.start();
-    EXPECT_THROW(http.Get(QStringLiteral("http://127.0.0.1:%1/lento").arg(server.serverPort())), EIdReadTimeout);
-    EXPECT_LT(relogio.elapsed(), 1800);
+    for (TIdHTTPProtocolVersion versao : {pv1_1, pv1_0}) {
+        TIdHTTP http;
+        http.ProtocolVersion = versao;
+        http.ReadTimeout = 2000;
+        http.Deadline = 500;
+        QElapsedTimer relogio;
+        relogio.start();
+        EXPECT_THROW(http.Get(QStringLiteral("http://127.0.0.1:%1/lento").arg(server.serverPort())), EIdReadTimeout);
+        EXPECT_LT(relogio.elapsed(), 1800);
+    }
     EXPECT_GT(TIdHTTP::DefaultDeadline, 0);
 }
 
