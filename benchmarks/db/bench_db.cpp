@@ -2,6 +2,8 @@
 // QSqlQuery loop over the same SQLite file.
 #include "platform/db/Db.h"
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
@@ -125,14 +127,20 @@ const QString& ManyNames()
     return sql;
 }
 
-// Baseline: one pass over the same text, as any scanner of it must make.
+// Baseline: Qt's own tools doing the least a parser must: find every ":name" with a
+// regular expression and keep the distinct names, case folded, in a hash.
 void RawScanManyNames(benchmark::State& state)
 {
     const QString& sql = ManyNames();
+    static const QRegularExpression marker(QStringLiteral(":([A-Za-z0-9_$#]+)"));
     for (auto _ : state) {
-        int colons = 0;
-        for (const QChar c : sql) colons += c == QLatin1Char(':');
-        benchmark::DoNotOptimize(colons);
+        QHash<QString, int> names;
+        for (auto it = marker.globalMatch(sql); it.hasNext();) {
+            const QString n = it.next().captured(1).toCaseFolded();
+            if (!names.contains(n)) names.insert(n, static_cast<int>(names.size()));
+        }
+        if (names.size() != 20000) state.SkipWithError("wrong name count");
+        benchmark::DoNotOptimize(names);
     }
 }
 
