@@ -17,7 +17,7 @@ fi
 ALL_TARGETS=(fuzz_sql_params fuzz_float_format fuzz_ini_reader fuzz_nfe400_xml)
 if [ $# -gt 0 ]; then TARGETS=("$@"); else TARGETS=("${ALL_TARGETS[@]}"); fi
 FUZZ_DIR="${FUZZ_DIR:-$ROOT/build-fuzz}"
-FUZZ_JOBS="${FUZZ_JOBS:-3}"
+FUZZ_JOBS="${FUZZ_JOBS:-$JOBS}"
 SAN="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S "$ROOT" -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNF_FUZZ=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
