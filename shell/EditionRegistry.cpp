@@ -117,14 +117,6 @@ void EditionRegistry::EndOwnTransaction(bool commit)
 {
     TDatabase* db = TDatabase::FindDatabase(NomeBaseEdicoes());
     if (!db || !db->InTransaction()) return;
-    if (commit) {
-        db->Commit();
-        return;
-    }
-    // The routine's own failure is what the user must see: a failing rollback does not
-    // take its place.
-    try {
-        db->Rollback();
-    } catch (...) {
-    }
+    if (commit) db->Commit();
+    else RollbackKeepingCause(*db);
 }

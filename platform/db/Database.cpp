@@ -284,9 +284,14 @@ void TOwnTransaction::Rollback() noexcept
     if (!owns_)
         return;
     owns_ = false;
+    RollbackKeepingCause(db_);
+}
+
+void RollbackKeepingCause(TDatabase& db) noexcept
+{
     try {
-        if (db_.InTransaction())
-            db_.Rollback();
+        if (db.InTransaction())
+            db.Rollback();
     } catch (const Exception& e) {
         qWarning().noquote() << "rollback failed:" << e.Message();
     } catch (...) {

@@ -100,6 +100,10 @@ private:
     std::vector<TDBDataSet*> cachesAtCommit_;   // applied inside a caller's transaction
 };
 
+// Rolls back the open transaction, if any, without raising: a failure is only logged, so
+// the error that made the caller roll back stays the one the user sees.
+void RollbackKeepingCause(TDatabase& db) noexcept;
+
 // The transaction rule in one place: a unit of work starts a transaction only when none
 // is open, and commits or rolls back only the one it started; inside a caller's
 // transaction it leaves both to the caller. A failing rollback never replaces the error
