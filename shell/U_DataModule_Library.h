@@ -4,7 +4,7 @@
 // language dispatcher, the grid-text localizer, the grid style sheets and the shared
 // image lists. One instance, DataModule_Library, lives from load to LibExit.
 #include "platform/db/Database.h"
-#include "platform/ui/Component.h"
+#include "platform/core/Component.h"
 #include "platform/ui/Types.h"
 #include <map>
 #include <memory>

@@ -441,7 +441,7 @@ double TRpPageSetup::Length() const
     return Orientation == poPortrait ? l : w;
 }
 
-TRpReport::TRpReport() = default;
+TRpReport::TRpReport(TComponent* owner) : TComponent(owner) {}
 TRpReport::~TRpReport() = default;
 
 void TRpReport::SetDataSet(TDataSet* ds) { SetDataSource(ds ? RpDataSet(ds) : nullptr); }

@@ -1,7 +1,8 @@
 #pragma once
 // Controls: the visual components. Each wraps a real Qt widget; TWinControl is a
 // control that can hold other controls and take the focus.
-#include "platform/ui/Component.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Types.h"
 #include <QtCore/QPointer>
 #include <QtGui/QFont>
 #include <QtWidgets/QWidget>

@@ -3,7 +3,8 @@
 // folder dialogs. Screens call the free functions (MessageDlg, ShowMessage,
 // InputBox...) or Application->MessageBox; what shows them is the installed
 // service: real Qt dialogs in production, a script in tests.
-#include "platform/ui/Component.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Types.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 

@@ -1,8 +1,10 @@
 #pragma once
-// The component model: every screen object has an owner that frees it, a name,
-// a tag and a class name that code tests against, exactly or through its ancestry.
-#include "platform/ui/Types.h"
+// The component model: every screen object, dataset, data source, timer and report
+// has an owner that frees it, a name its owner finds it by, a tag and a class name
+// that code tests against, exactly or through its ancestry. A component without an
+// owner (a unique_ptr member, a local) is freed by whoever holds it.
 #include <QtCore/QString>
+#include <cstdint>
 #include <vector>
 
 // Declares a class's place in the class chain: ClassName() gives the exact name,
@@ -15,6 +17,20 @@ public:                                                                         
     bool InheritsFrom(const QString& n) const override                                    \
     {                                                                                     \
         return n.compare(QLatin1String(#Name), Qt::CaseInsensitive) == 0 || Parent::InheritsFrom(n); \
+    }                                                                                     \
+                                                                                          \
+private:
+
+// NF_CLASS for a class that also answers to one older name in InheritsFrom (a
+// dataset family renamed between library generations).
+#define NF_CLASS_AKA(Name, Parent, Alias)                                                 \
+public:                                                                                   \
+    static const char* StaticClassName() { return #Name; }                                \
+    QString ClassName() const override { return QStringLiteral(#Name); }                  \
+    bool InheritsFrom(const QString& n) const override                                    \
+    {                                                                                     \
+        return n.compare(QLatin1String(#Name), Qt::CaseInsensitive) == 0                  \
+            || n.compare(QLatin1String(Alias), Qt::CaseInsensitive) == 0 || Parent::InheritsFrom(n); \
     }                                                                                     \
                                                                                           \
 private:
@@ -49,6 +65,14 @@ public:
     // Owned component by name (case-insensitive); nullptr when there is none.
     TComponent* FindComponent(const QString& name) const;
     template <typename T> T* Find(const QString& name) const { return dynamic_cast<T*>(FindComponent(name)); }
+    // The owned components of class T, in creation order (a form's queries).
+    template <typename T> std::vector<T*> ComponentsOf() const
+    {
+        std::vector<T*> r;
+        for (TComponent* c : components_)
+            if (auto* t = dynamic_cast<T*>(c)) r.push_back(t);
+        return r;
+    }
     // Moves the component to another owner (nullptr: nobody frees it).
     void ChangeOwner(TComponent* owner);
     void InsertComponent(TComponent* c);

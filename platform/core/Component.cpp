@@ -1,4 +1,4 @@
-#include "platform/ui/Component.h"
+#include "platform/core/Component.h"
 #include "platform/core/Exceptions.h"
 #include <algorithm>
 
