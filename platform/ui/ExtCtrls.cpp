@@ -292,8 +292,11 @@ void TPageControl::ActivePage(TTabSheet* p)
     // Leaving a page takes the focus off its controls first.
     if (TForm* f = ParentForm(); f && active_ && f->ActiveControl() && active_->ContainsControl(f->ActiveControl()))
         f->ActiveControl(nullptr);
+    TTabSheet* old = active_;
     active_ = p;
     Sync();
+    if (old && old->OnHide) old->OnHide(old);
+    if (p && p->OnShow) p->OnShow(p);
 }
 
 int TPageControl::ActivePageIndex() const { return active_ ? active_->PageIndex() : -1; }

@@ -106,6 +106,9 @@ public:
     int PageIndex() const;
     // The sheet's index among the visible tabs; -1 when its tab is hidden.
     int TabIndex() const;
+    // The sheet becomes (or stops being) the page shown, by code or by the user.
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
 
 private:
     friend class TPageControl;

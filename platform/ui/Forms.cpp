@@ -328,6 +328,26 @@ void TForm::Release()
         Qt::QueuedConnection);
 }
 
+void TForm::PostClose()
+{
+    if (closePosted_) return;
+    closePosted_ = true;
+    TForm* self = this;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [self] {
+            if (LiveForms().count(self)) RunGuarded([self] { self->RunPostedClose(); });
+        },
+        Qt::QueuedConnection);
+}
+
+bool TForm::RunPostedClose()
+{
+    if (!closePosted_) return false;
+    closePosted_ = false;
+    Close();
+    return true;
+}
+
 bool TForm::Active() const { return widget_ && widget_->isActiveWindow(); }
 
 TWinControl* TForm::ActiveControl() const { return activeControl_; }
