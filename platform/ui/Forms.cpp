@@ -1,4 +1,5 @@
 #include "platform/ui/Forms.h"
+#include <QtWidgets/QToolTip>
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
@@ -649,3 +650,19 @@ TClipboard* Clipboard()
     static TClipboard c;
     return &c;
 }
+
+namespace {
+TShownHint& FormsLastHint()
+{
+    static TShownHint h;
+    return h;
+}
+} // namespace
+
+void ShowHintAt(const QPoint& screenPos, const QString& text)
+{
+    FormsLastHint() = TShownHint{screenPos, text};
+    QToolTip::showText(screenPos, text);
+}
+
+const TShownHint& LastHint() { return FormsLastHint(); }

@@ -182,6 +182,15 @@ private:
     TCursor previous_;
 };
 
+// Shows a hint at a screen position (the original's hint window activated by code);
+// LastHint tells tests what was shown where.
+struct TShownHint {
+    QPoint Pos;
+    QString Text;
+};
+void ShowHintAt(const QPoint& screenPos, const QString& text);
+const TShownHint& LastHint();
+
 // The system beep. Tests count the beeps through BeepCount().
 void Beep();
 int BeepCount();

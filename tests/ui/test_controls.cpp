@@ -198,3 +198,149 @@ TEST(Controls, ScriptNoticesACheckBoxItDoesNotExpectAndTheDefaultButton)
     EXPECT_TRUE(problems[0].contains(QStringLiteral("check box"))) << problems[0].toStdString();
     EXPECT_EQ(dialogs.Calls().back().defaultButton, mbNo);
 }
+
+#include "platform/db/MemTable.h"
+#include "platform/ui/DBCtrls.h"
+#include <QtCore/QBuffer>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+
+TEST(Controls, MouseDownUpMoveReachTheHandlersAndTheHitTestFindsTheControl)
+{
+    TForm f;
+    f.SetBounds(0, 0, 300, 200);
+    auto* painel = new TPanel(&f);
+    painel->Parent(&f);
+    painel->SetBounds(0, 0, 300, 200);
+    auto* a = new TLabel(&f);
+    a->Parent(painel);
+    a->SetBounds(10, 10, 50, 20);
+    auto* b = new TImage(&f);
+    b->Parent(painel);
+    b->SetBounds(40, 15, 50, 50); // over a's right side
+    f.Show();
+    QStringList log;
+    painel->OnMouseDown = [&](TObject*, TMouseButton bt, TShiftState s, int x, int y) {
+        log << QStringLiteral("down %1 %2 %3,%4").arg(bt).arg((s & ssShift) ? 1 : 0).arg(x).arg(y);
+        if (TControl* c = painel->ControlAtPos(QPoint(x, y))) log << c->ClassName();
+    };
+    painel->OnMouseMove = [&](TObject*, TShiftState s, int x, int y) { log << QStringLiteral("move %1 %2,%3").arg((s & ssLeft) ? 1 : 0).arg(x).arg(y); };
+    painel->OnMouseUp = [&](TObject*, TMouseButton bt, TShiftState, int x, int y) { log << QStringLiteral("up %1 %2,%3").arg(bt).arg(x).arg(y); };
+    QWidget* w = painel->Widget();
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(45, 20), w->mapToGlobal(QPointF(45, 20)), Qt::RightButton, Qt::RightButton, Qt::ShiftModifier);
+    QApplication::sendEvent(w, &down);
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 12), w->mapToGlobal(QPointF(20, 12)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(20, 12), w->mapToGlobal(QPointF(20, 12)), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &up);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("down 1 1 45,20"), QStringLiteral("TImage"), QStringLiteral("move 1 20,12"),
+                                QStringLiteral("up 0 20,12")}));
+    EXPECT_EQ(painel->ControlAtPos(QPoint(15, 12)), a);
+    EXPECT_EQ(painel->ControlAtPos(QPoint(200, 150)), nullptr);
+    b->Visible(false);
+    EXPECT_EQ(painel->ControlAtPos(QPoint(45, 20)), a);
+}
+
+TEST(Controls, SplitterResizesItsNeighbourNeverBelowTheMinimum)
+{
+    TForm f;
+    f.SetBounds(0, 0, 400, 200);
+    auto* esquerda = new TPanel(&f);
+    esquerda->Parent(&f);
+    esquerda->Align(alLeft);
+    esquerda->Width(150);
+    auto* barra = new TSplitter(&f);
+    barra->Parent(&f);
+    barra->Align(alLeft);
+    barra->Left(160);
+    barra->MinSize(40);
+    EXPECT_EQ(barra->MoveBy(30), esquerda);
+    EXPECT_EQ(esquerda->Width(), 180);
+    barra->MoveBy(-500);
+    EXPECT_EQ(esquerda->Width(), 40);
+}
+
+TEST(Controls, PicturesFromBytesInImagesImageListsAndBlobFields)
+{
+    QImage original(8, 6, QImage::Format_RGB32);
+    original.fill(QColor(0, 128, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    original.save(&buffer, "PNG");
+
+    TForm f;
+    auto* img = new TImage(&f);
+    img->LoadFromBytes(png);
+    EXPECT_EQ(img->Picture().size(), QSize(8, 6));
+    EXPECT_THROW(img->LoadFromBytes(QByteArray("nada")), Exception);
+
+    TImageList lista;
+    lista.AddFromBytes(png);
+    EXPECT_EQ(lista.GetImage(0).size(), QSize(16, 16));
+    EXPECT_EQ(lista.GetImage(0).pixelColor(3, 3), QColor(0, 128, 0));
+    EXPECT_THROW(lista.GetImage(1), EListError);
+
+    TMemTable t;
+    t.FieldDefs.Add(QStringLiteral("FOTO"), ftBlob);
+    t.CreateDataSet();
+    t.Append();
+    t.FieldByName(QStringLiteral("FOTO")).AsBytes(png);
+    t.Post();
+    t.Append();
+    t.FieldByName(QStringLiteral("FOTO")).AsBytes(QByteArray("corrompido"));
+    t.Post();
+    TDataSource ds(&t);
+    auto* foto = new TDBImage(&f);
+    foto->DataSource(&ds);
+    foto->DataField(QStringLiteral("FOTO"));
+    EXPECT_TRUE(foto->Empty()); // on the unreadable row
+    t.First();
+    EXPECT_EQ(foto->Picture().size(), QSize(8, 6));
+}
+
+TEST(Controls, DataAwareSpinAndTimeEditsShowAndWriteTheirFields)
+{
+    TMemTable t;
+    t.FieldDefs.Add(QStringLiteral("QTDE"), ftInteger);
+    t.FieldDefs.Add(QStringLiteral("HORA"), ftDateTime);
+    t.CreateDataSet();
+    t.Append();
+    t.FieldByName(QStringLiteral("QTDE")).AsInteger(3);
+    t.FieldByName(QStringLiteral("HORA")).AsDateTime(EncodeTime(10, 30, 0, 0));
+    t.Post();
+    TDataSource ds(&t);
+    TForm f;
+    auto* qtde = new TcxDBSpinEdit(&f);
+    qtde->Parent(&f);
+    qtde->DataSource(&ds);
+    qtde->DataField(QStringLiteral("QTDE"));
+    auto* hora = new TcxDBTimeEdit(&f);
+    hora->Parent(&f);
+    hora->DataSource(&ds);
+    hora->DataField(QStringLiteral("HORA"));
+    EXPECT_EQ(qtde->EditValue().ToInt(), 3);
+    EXPECT_NEAR(hora->Time().Days(), EncodeTime(10, 30, 0, 0).Days(), 1e-9);
+    EXPECT_EQ(t.State(), dsBrowse); // showing the field is no change
+
+    int changes = 0;
+    qtde->OnEditValueChanged = [&](TObject*) { ++changes; };
+    qtde->Step(2); // the user's arrows
+    EXPECT_EQ(t.State(), dsEdit);
+    hora->Time(EncodeTime(11, 15, 30, 0));
+    t.Post(); // the controls write before the post
+    EXPECT_EQ(t.FieldByName(QStringLiteral("QTDE")).AsInteger(), 5);
+    EXPECT_NEAR(t.FieldByName(QStringLiteral("HORA")).AsDateTime().TimePart(), EncodeTime(11, 15, 30, 0).Days(), 1e-6);
+    EXPECT_EQ(changes, 1);
+
+    t.ReadOnly(true);
+    qtde->Step(1); // refused: the field shows again
+    EXPECT_EQ(qtde->EditValue().ToInt(), 5);
+}
+
+TEST(Controls, HintShownAtAScreenPosition)
+{
+    ShowHintAt(QPoint(120, 340), QStringLiteral("Pedido bloqueado"));
+    EXPECT_EQ(LastHint().Pos, QPoint(120, 340));
+    EXPECT_EQ(LastHint().Text, QStringLiteral("Pedido bloqueado"));
+}
