@@ -6,7 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
 
-TF_Faturamento_Impressao_Parametros* F_Faturamento_Impressao_Parametros = nullptr;
+TFormSlot<TF_Faturamento_Impressao_Parametros> F_Faturamento_Impressao_Parametros;
 
 namespace {
 template <typename T> T* Cria(TForm* f, const char* nome, int l, int t, int w, int h)
@@ -91,7 +91,6 @@ TF_Faturamento_Impressao_Parametros::~TF_Faturamento_Impressao_Parametros()
 {
     BeforeDestruction();
     if (Application) Application->RemoveComponent(this);
-    if (F_Faturamento_Impressao_Parametros == this) F_Faturamento_Impressao_Parametros = nullptr;
 }
 
 void TF_Faturamento_Impressao_Parametros::MostraCamposBoleto(bool mostra)

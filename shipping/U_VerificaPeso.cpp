@@ -9,7 +9,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include <cmath>
 
-TF_VerificaPeso* F_VerificaPeso = nullptr;
+TFormSlot<TF_VerificaPeso> F_VerificaPeso;
 
 namespace {
 TLabel* Rotulo(TForm* form, TWinControl* parent, const QString& caption, int x, int y)

@@ -100,4 +100,4 @@ public:
 };
 
 // The window of the billing step that is showing (set by the caller).
-extern TF_VerificaPeso* F_VerificaPeso;
+extern TFormSlot<TF_VerificaPeso> F_VerificaPeso;

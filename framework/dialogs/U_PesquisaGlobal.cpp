@@ -3,10 +3,10 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 
-TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
-TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
-TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
-TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
+TFormSlot<TF_PesquisaGlobal> F_PesquisaGlobal;
+TFormSlot<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+TFormSlot<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+TFormSlot<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 
 namespace {
 const QString kWhere = QStringLiteral("/* Clausula WHERE */");

@@ -180,7 +180,7 @@ void AlternaOrdemGridPorColuna(TDBGrid* grid, TColumn* column);
 // The key handler of a field with a lookup button: F3 presses the button.
 void PressionaBotaoPesquisaF3(Word& key, TControl* button);
 
-extern TF_PesquisaGlobal* F_PesquisaGlobal;
-extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
-extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
-extern TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report;
+extern TFormSlot<TF_PesquisaGlobal> F_PesquisaGlobal;
+extern TFormSlot<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+extern TFormSlot<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+extern TFormSlot<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;

@@ -106,6 +106,9 @@ public:
     void Width(int w) { width_ = w; }
     int Height() const { return height_; }
     void Height(int h) { height_ = h; }
+    // The pictures' background colour is drawn as transparent.
+    bool Transparent() const { return transparent_; }
+    void Transparent(bool t) { transparent_ = t; }
     int Count() const { return static_cast<int>(images_.size()); }
     // Scaled to the list's size; returns the index.
     int Add(const QImage& image);
@@ -117,5 +120,6 @@ public:
 
 private:
     int width_ = 16, height_ = 16;
+    bool transparent_ = false;
     std::vector<QImage> images_;
 };

@@ -108,6 +108,8 @@ void TForm::BeforeDestruction()
     if (destroyRan_) return;
     destroyRan_ = true;
     if (OnDestroy) Guarded([this] { OnDestroy(this); });
+    // The shared slots forget the form before its controls go.
+    NotifyFreeWatchers();
 }
 
 void TForm::DoCreate()
