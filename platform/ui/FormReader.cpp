@@ -2,6 +2,8 @@
 #include "platform/core/Timer.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -388,6 +390,10 @@ TFormRegistry::TFormRegistry()
     RegisterClass<TMainMenu>();
     RegisterClass<TPopupMenu>();
     RegisterClass<TMenuItem>();
+    RegisterClass<TListView>();
+    RegisterClass<TDBGrid>();
+    RegisterClass<TOpenDialog>();
+    RegisterClass<TSaveDialog>();
 
     // Every component.
     Property<TComponent>(QStringLiteral("Tag"), [](TComponent& c, const V& v, Ctx& x) { c.Tag(x.Int(v)); });
@@ -452,6 +458,7 @@ TFormRegistry::TFormRegistry()
     Property<TImageList>(QStringLiteral("Height"), [](TImageList& l, const V& v, Ctx& x) { l.Height(x.Int(v)); });
     Property<TTimer>(QStringLiteral("Interval"), [](TTimer& t, const V& v, Ctx& x) { t.Interval(x.Int(v)); });
     Property<TTimer>(QStringLiteral("Enabled"), [](TTimer& t, const V& v, Ctx& x) { t.Enabled(x.Bool(v)); });
+    Property<TOpenDialog>(QStringLiteral("Filter"), [](TOpenDialog& d, const V& v, Ctx& x) { d.Filter(x.Text(v)); });
     Property<TMenuItem>(QStringLiteral("Caption"), [](TMenuItem& m, const V& v, Ctx& x) { m.Caption(x.Text(v)); });
     Property<TMenuItem>(QStringLiteral("ShortCut"), [](TMenuItem& m, const V& v, Ctx& x) { m.ShortCut(static_cast<TShortCut>(x.Int(v))); });
     // Data-aware controls: the data source is a component of the form (often one the
@@ -467,6 +474,10 @@ TFormRegistry::TFormRegistry()
             x.Defer([&c, field] { c.DataField(field); });
         });
     };
+    Property<TDBGrid>(QStringLiteral("DataSource"), [](TDBGrid& g, const V& v, Ctx& x) {
+        const QString name = v.s;
+        x.Defer([&g, &x, name] { g.DataSource(x.Component<TDataSource>(name)); });
+    });
     dataBinding(static_cast<TDBEdit*>(nullptr));
     dataBinding(static_cast<TDBText*>(nullptr));
     dataBinding(static_cast<TDBMemo*>(nullptr));

@@ -456,3 +456,26 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 }
 
 } // namespace
+
+#include "framework/dialogs/U_Notify.h"
+#include "platform/ui/FormReader.h"
+
+// Every form created from a description: a class, property or member name the reader
+// does not know fails here with the description's name and line.
+TEST(FormDescriptions, EveryDescribedFormIsCreated)
+{
+    ScopedScriptedDatabase db;
+    const std::vector<std::pair<const char*, std::function<TForm*()>>> formas = {
+        {"TF_FaturamentoConsultaClienteSefaz", [] { return new TF_FaturamentoConsultaClienteSefaz(nullptr); }},
+        {"TF_Notify", [] { return new TF_Notify(nullptr); }},
+    };
+    for (const auto& [classe, cria] : formas) {
+        try {
+            std::unique_ptr<TForm> f(cria());
+            EXPECT_EQ(f->ClassName(), QString::fromLatin1(classe));
+            EXPECT_GT(f->ComponentCount(), 3) << classe;
+        } catch (const EFormDescriptionError& e) {
+            ADD_FAILURE() << classe << ": " << e.Message().toStdString();
+        }
+    }
+}
