@@ -458,6 +458,8 @@ TFormRegistry::TFormRegistry()
     Property<TImageList>(QStringLiteral("Height"), [](TImageList& l, const V& v, Ctx& x) { l.Height(x.Int(v)); });
     Property<TTimer>(QStringLiteral("Interval"), [](TTimer& t, const V& v, Ctx& x) { t.Interval(x.Int(v)); });
     Property<TTimer>(QStringLiteral("Enabled"), [](TTimer& t, const V& v, Ctx& x) { t.Enabled(x.Bool(v)); });
+    Property<TRxCustomNumEdit>(QStringLiteral("DecimalPlaces"), [](TRxCustomNumEdit& e, const V& v, Ctx& x) { e.DecimalPlaces(x.Int(v)); });
+    Property<TRxCustomNumEdit>(QStringLiteral("DisplayFormat"), [](TRxCustomNumEdit& e, const V& v, Ctx& x) { e.DisplayFormat(x.Text(v)); });
     Property<TOpenDialog>(QStringLiteral("Filter"), [](TOpenDialog& d, const V& v, Ctx& x) { d.Filter(x.Text(v)); });
     Property<TMenuItem>(QStringLiteral("Caption"), [](TMenuItem& m, const V& v, Ctx& x) { m.Caption(x.Text(v)); });
     Property<TMenuItem>(QStringLiteral("ShortCut"), [](TMenuItem& m, const V& v, Ctx& x) { m.ShortCut(static_cast<TShortCut>(x.Int(v))); });

@@ -458,6 +458,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 } // namespace
 
 #include "framework/dialogs/U_Notify.h"
+#include "shipping/U_Faturamento_Impressao_Parametros.h"
 #include "platform/ui/FormReader.h"
 
 // Every form created from a description: a class, property or member name the reader
@@ -468,6 +469,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
     const std::vector<std::pair<const char*, std::function<TForm*()>>> formas = {
         {"TF_FaturamentoConsultaClienteSefaz", [] { return new TF_FaturamentoConsultaClienteSefaz(nullptr); }},
         {"TF_Notify", [] { return new TF_Notify(nullptr); }},
+        {"TF_Faturamento_Impressao_Parametros", [] { return new TF_Faturamento_Impressao_Parametros(nullptr); }},
     };
     for (const auto& [classe, cria] : formas) {
         try {
