@@ -223,6 +223,8 @@ const std::map<QString, int> kDfmCharCase{{QStringLiteral("ecNormal"), ecNormal}
     {QStringLiteral("ecLowerCase"), ecLowerCase}};
 const std::map<QString, int> kDfmBevels{{QStringLiteral("bvNone"), bvNone}, {QStringLiteral("bvLowered"), bvLowered},
     {QStringLiteral("bvRaised"), bvRaised}, {QStringLiteral("bvSpace"), bvSpace}};
+const std::map<QString, int> kDfmAlignment{{QStringLiteral("taLeftJustify"), taLeftJustify},
+    {QStringLiteral("taRightJustify"), taRightJustify}, {QStringLiteral("taCenter"), taCenter}};
 const std::map<QString, int> kDfmComboStyles{{QStringLiteral("csDropDown"), csDropDown}, {QStringLiteral("csSimple"), csSimple},
     {QStringLiteral("csDropDownList"), csDropDownList}, {QStringLiteral("csOwnerDrawFixed"), csOwnerDrawFixed},
     {QStringLiteral("csOwnerDrawVariable"), csOwnerDrawVariable}};
@@ -458,6 +460,7 @@ TFormRegistry::TFormRegistry()
     Property<TImageList>(QStringLiteral("Height"), [](TImageList& l, const V& v, Ctx& x) { l.Height(x.Int(v)); });
     Property<TTimer>(QStringLiteral("Interval"), [](TTimer& t, const V& v, Ctx& x) { t.Interval(x.Int(v)); });
     Property<TTimer>(QStringLiteral("Enabled"), [](TTimer& t, const V& v, Ctx& x) { t.Enabled(x.Bool(v)); });
+    Property<TCustomLabel>(QStringLiteral("Alignment"), [](TCustomLabel& l, const V& v, Ctx& x) { l.Alignment(static_cast<TAlignment>(x.Enum(v, kDfmAlignment))); });
     Property<TRxCustomNumEdit>(QStringLiteral("DecimalPlaces"), [](TRxCustomNumEdit& e, const V& v, Ctx& x) { e.DecimalPlaces(x.Int(v)); });
     Property<TRxCustomNumEdit>(QStringLiteral("DisplayFormat"), [](TRxCustomNumEdit& e, const V& v, Ctx& x) { e.DisplayFormat(x.Text(v)); });
     Property<TOpenDialog>(QStringLiteral("Filter"), [](TOpenDialog& d, const V& v, Ctx& x) { d.Filter(x.Text(v)); });

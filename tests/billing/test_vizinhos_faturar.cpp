@@ -470,6 +470,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_FaturamentoConsultaClienteSefaz", [] { return new TF_FaturamentoConsultaClienteSefaz(nullptr); }},
         {"TF_Notify", [] { return new TF_Notify(nullptr); }},
         {"TF_Faturamento_Impressao_Parametros", [] { return new TF_Faturamento_Impressao_Parametros(nullptr); }},
+        {"TF_VerificaPeso", [] { return new TF_VerificaPeso(nullptr); }},
     };
     for (const auto& [classe, cria] : formas) {
         try {
