@@ -453,6 +453,7 @@ TFormRegistry::TFormRegistry()
     Property<TCustomRadioGroup>(QStringLiteral("Columns"), [](TCustomRadioGroup& g, const V& v, Ctx& x) { g.Columns(x.Int(v)); });
     Property<TCustomComboBox>(QStringLiteral("Items.Strings"), [](TCustomComboBox& c, const V& v, Ctx& x) { c.Items().Assign(x.Strings(v)); });
     Property<TCustomComboBox>(QStringLiteral("Style"), [](TCustomComboBox& c, const V& v, Ctx& x) { c.Style(static_cast<TComboBoxStyle>(x.Enum(v, kDfmComboStyles))); });
+    Property<TCustomListBox>(QStringLiteral("Sorted"), [](TCustomListBox& c, const V& v, Ctx& x) { c.Sorted(x.Bool(v)); });
     Property<TCustomListBox>(QStringLiteral("Items.Strings"), [](TCustomListBox& c, const V& v, Ctx& x) { c.Items().Assign(x.Strings(v)); });
     Property<TTabSheet>(QStringLiteral("TabVisible"), [](TTabSheet& t, const V& v, Ctx& x) { t.TabVisible(x.Bool(v)); });
     Property<TSplitter>(QStringLiteral("MinSize"), [](TSplitter& s, const V& v, Ctx& x) { s.MinSize(x.Int(v)); });

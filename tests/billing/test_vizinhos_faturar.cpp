@@ -457,6 +457,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 
 } // namespace
 
+#include "framework/bases/C_FiltroGlobal.h"
 #include "framework/dialogs/U_Notify.h"
 #include "shipping/U_Faturamento_Impressao_Parametros.h"
 #include "platform/ui/FormReader.h"
@@ -471,6 +472,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Notify", [] { return new TF_Notify(nullptr); }},
         {"TF_Faturamento_Impressao_Parametros", [] { return new TF_Faturamento_Impressao_Parametros(nullptr); }},
         {"TF_VerificaPeso", [] { return new TF_VerificaPeso(nullptr); }},
+        {"TF_FiltroGlobal", [] { return new TF_FiltroGlobal(nullptr); }},
     };
     for (const auto& [classe, cria] : formas) {
         try {
