@@ -162,6 +162,16 @@ public:
     std::unique_ptr<QStringList> Open();
     void ResetParametros() { parametrosPesquisa = TParametrosPesquisa(); }
     void B_LocalizaClick(TObject*);
+    void Pesquisar1Click(TObject* Sender) { B_LocalizaClick(Sender); }
+    // F3 from the menu: the search, then the grid takes the focus.
+    void Localizar1Click(TObject* Sender);
+    // Enter in the search box: the search, then the grid takes the focus.
+    void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void chkAtivosClick(TObject* Sender);
+    void chkInativosClick(TObject* Sender) { chkAtivosClick(Sender); }
+    void b_SelecionarTodosClick(TObject*) { Marca(1); }
+    void b_DesmarcarTodosClick(TObject*) { Marca(0); }
+    void b_InverterSelecaoClick(TObject*) { Marca(-1); }
     void Marca(int modo); // 1 tick all, 0 clear all, -1 invert
     void cxGrid1DBTableView1DblClick(TObject*);
 
