@@ -13,7 +13,7 @@ public:
     using TForm::TForm;
 };
 
-const char* const kDescricao = R"(object F_Descrita: TF_Descrita
+const char* const kDescricaoLeitor = R"(object F_Descrita: TF_Descrita
   Caption = 'Descri'#231#227'o ' + 'lida'
   Width = 400
   Height = 300
@@ -52,7 +52,7 @@ const char* const kDescricao = R"(object F_Descrita: TF_Descrita
 end
 )";
 
-struct Erro {
+struct FormReaderCaso {
     const char* descricao;
     const char* mensagem; // part of the error
 };
@@ -73,7 +73,7 @@ TEST(FormReader, CreatesTheTreeBindsMembersAndTakesTheTabOrder)
     TDBEdit* edtB = nullptr;
     TRadioGroup* rgTipo = nullptr;
     TRichEdit* redtLog = nullptr;
-    TFormBuilder b(f, QString::fromLatin1(kDescricao), QStringLiteral("teste.dfm"));
+    TFormBuilder b(f, QString::fromLatin1(kDescricaoLeitor), QStringLiteral("teste.dfm"));
     b.Bind(QStringLiteral("pnlTop"), pnlTop)
         .Bind(QStringLiteral("edtA"), edtA)
         .Bind(QStringLiteral("edtB"), edtB)
@@ -102,7 +102,7 @@ TEST(FormReader, CreatesTheTreeBindsMembersAndTakesTheTabOrder)
 
 TEST(FormReader, UnknownClassPropertyValueOrMemberFailsWithTheName)
 {
-    const std::vector<Erro> casos = {
+    const std::vector<FormReaderCaso> casos = {
         {"object F_Descrita: TF_Descrita\n  object x: TNaoExiste\n  end\nend\n", "teste.dfm:2: unknown class TNaoExiste (x)"},
         {"object F_Descrita: TF_Descrita\n  object p: TPanel\n    Cor = clRed\n  end\nend\n", "teste.dfm:3: p (TPanel) has no property Cor"},
         {"object F_Descrita: TF_Descrita\n  object p: TPanel\n    Align = alMeio\n  end\nend\n", "teste.dfm:3: unknown value 'alMeio'"},
@@ -113,7 +113,7 @@ TEST(FormReader, UnknownClassPropertyValueOrMemberFailsWithTheName)
         {"object F_Descrita: TF_Descrita\n  Caption = 'aberto\nend\n", "teste.dfm:2: unterminated text"},
         {"object F_Descrita: TF_Descrita\n  object p: TPanel\nend\n", "a name was expected"},
     };
-    for (const Erro& c : casos) {
+    for (const FormReaderCaso& c : casos) {
         TF_Descrita f;
         try {
             TFormBuilder(f, QString::fromLatin1(c.descricao), QStringLiteral("teste.dfm"));
