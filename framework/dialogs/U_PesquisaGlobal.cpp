@@ -83,8 +83,8 @@ TF_PesquisaBase::TF_PesquisaBase(TApplication* app, const QString& name) : TForm
     OK1->ShortCut(ShortCut(VK_RETURN, 0));
     Cancela1 = PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"));
     Cancela1->ShortCut(ShortCut(VK_ESCAPE, 0));
-    OK1->OnClick = [this](TObject*) { B_OK->Click(); };
-    Cancela1->OnClick = [this](TObject*) { B_Cancela->Click(); };
+    OK1->OnClick = [this](TObject* s) { OK1Click(s); };
+    Cancela1->OnClick = [this](TObject* s) { Cancela1Click(s); };
 
     PopupMenu2 = new TPopupMenu(this);
     PopupMenu2->Name(QStringLiteral("PopupMenu2"));

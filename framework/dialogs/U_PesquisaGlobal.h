@@ -41,6 +41,9 @@ public:
     void B_OKClick(TObject* Sender) { ModalResult(mrOk); }
     void B_CancelaClick(TObject* Sender) { ModalResult(mrCancel); }
     void DBGrid1DblClick(TObject* Sender) { B_OK->Click(); }
+    // Enter and Esc through the pop-up menu's shortcuts.
+    void OK1Click(TObject*) { B_OK->Click(); }
+    void Cancela1Click(TObject*) { B_Cancela->Click(); }
 
 protected:
     // Value of the 1-based column of the current row (Null when out of range or empty).
