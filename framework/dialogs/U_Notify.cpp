@@ -86,11 +86,7 @@ TF_Notify::TF_Notify(TComponent* owner) : TF_Single_Form5(owner)
         .Bind(QStringLiteral("btnAnexarArquivo"), btnAnexarArquivo)
         .Bind(QStringLiteral("btnRemoverAnexo"), btnRemoverAnexo)
         .Bind(QStringLiteral("OpenDialog1"), OpenDialog1);
-    // The grid's and the list's columns.
-    grdDestinatario->Columns.Add(QStringLiteral("SELECIONADO"), QString(), 24);
-    grdDestinatario->Columns.Add(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"), 70);
-    grdDestinatario->Columns.Add(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 240);
-    grdDestinatario->Columns.Add(QStringLiteral("EMAIL"), QStringLiteral("e-mail"), 200);
+    // The list view's columns.
     lvAnexos->AddColumn(QStringLiteral("Arquivo"), 400);
     lvAnexos->AddColumn(QStringLiteral("Tamanho"), 120);
 

@@ -63,6 +63,26 @@ inherited F_Notify: TF_Notify
       Width = 560
       Height = 94
       DataSource = dsDestinatario
+      Columns = <
+        item
+          FieldName = 'SELECIONADO'
+          Width = 24
+        end
+        item
+          FieldName = 'CODIGO_CLIENTE'
+          Title.Caption = 'C'#243'digo'
+          Width = 70
+        end
+        item
+          FieldName = 'RAZAO_SOCIAL'
+          Title.Caption = 'Raz'#227'o Social'
+          Width = 240
+        end
+        item
+          FieldName = 'EMAIL'
+          Title.Caption = 'e-mail'
+          Width = 200
+        end>
     end
     object btnEmailDestinatario: TButton
       Left = 576

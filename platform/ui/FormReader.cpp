@@ -159,6 +159,28 @@ private:
             ++i_;
             return v;
         }
+        if (c == QLatin1Char('<')) {
+            ++i_;
+            v.kind = TDfmValue::Collection;
+            while (!Peek(QLatin1Char('>'))) {
+                const QString kw = Word();
+                if (kw.compare(QLatin1String("item"), Qt::CaseInsensitive) != 0) Fail(QStringLiteral("'item' was expected"));
+                std::vector<TDfmProperty> item;
+                for (;;) {
+                    const QString w = Word();
+                    if (w.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0) break;
+                    TDfmProperty p;
+                    p.name = w;
+                    p.line = line_;
+                    Expect(QLatin1Char('='));
+                    p.value = Value();
+                    item.push_back(std::move(p));
+                }
+                v.collection.push_back(std::move(item));
+            }
+            ++i_;
+            return v;
+        }
         if (c == QLatin1Char('(')) {
             ++i_;
             v.kind = TDfmValue::List;
@@ -262,6 +284,22 @@ QStringList TFormReadContext::Strings(const TDfmValue& v) const
 {
     if (v.kind != TDfmValue::List) Fail(QStringLiteral("a list of texts was expected"));
     return v.items;
+}
+
+std::vector<std::map<QString, TDfmValue>> TFormReadContext::Items(const TDfmValue& v, const QStringList& known) const
+{
+    if (v.kind != TDfmValue::Collection) Fail(QStringLiteral("a collection was expected"));
+    std::vector<std::map<QString, TDfmValue>> out;
+    for (const auto& item : v.collection) {
+        std::map<QString, TDfmValue> props;
+        for (const TDfmProperty& p : item) {
+            if (!known.contains(p.name, Qt::CaseInsensitive))
+                throw EFormDescriptionError(QStringLiteral("%1:%2: a collection item has no property %3").arg(source_).arg(p.line).arg(p.name));
+            props[p.name.toUpper()] = p.value;
+        }
+        out.push_back(std::move(props));
+    }
+    return out;
 }
 
 int TFormReadContext::Enum(const TDfmValue& v, const std::map<QString, int>& names) const
@@ -483,6 +521,16 @@ TFormRegistry::TFormRegistry()
     Property<TDBGrid>(QStringLiteral("DataSource"), [](TDBGrid& g, const V& v, Ctx& x) {
         const QString name = v.s;
         x.Defer([&g, &x, name] { g.DataSource(x.Component<TDataSource>(name)); });
+    });
+    Property<TDBGrid>(QStringLiteral("Columns"), [](TDBGrid& g, const V& v, Ctx& x) {
+        for (const auto& item : x.Items(v, {QStringLiteral("FieldName"), QStringLiteral("Title.Caption"), QStringLiteral("Width")})) {
+            const auto text = [&](const char* key) {
+                auto it = item.find(QString::fromLatin1(key));
+                return it == item.end() ? QString() : x.Text(it->second);
+            };
+            auto width = item.find(QStringLiteral("WIDTH"));
+            g.Columns.Add(text("FIELDNAME"), text("TITLE.CAPTION"), width == item.end() ? 64 : x.Int(width->second));
+        }
     });
     dataBinding(static_cast<TDBEdit*>(nullptr));
     dataBinding(static_cast<TDBText*>(nullptr));

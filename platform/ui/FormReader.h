@@ -27,13 +27,16 @@ public:
     using Exception::Exception;
 };
 
+struct TDfmProperty;
+
 struct TDfmValue {
-    enum Kind { Int, Float, String, Ident, Set, List };
+    enum Kind { Int, Float, String, Ident, Set, List, Collection };
     Kind kind = Int;
     qint64 i = 0;
     double f = 0;
     QString s;           // String, Ident
     QStringList items;   // Set (identifiers), List (strings)
+    std::vector<std::vector<TDfmProperty>> collection; // Collection: < item ... end ... >
 };
 
 struct TDfmProperty {
@@ -108,6 +111,9 @@ public:
     bool Bool(const TDfmValue& v) const;
     QString Text(const TDfmValue& v) const;
     QStringList Strings(const TDfmValue& v) const;
+    // The items of a collection, each as its properties by name; fails on a property
+    // outside `known`.
+    std::vector<std::map<QString, TDfmValue>> Items(const TDfmValue& v, const QStringList& known) const;
     int Enum(const TDfmValue& v, const std::map<QString, int>& names) const;
     unsigned SetOf(const TDfmValue& v, const std::map<QString, int>& names) const;
     TColor Color(const TDfmValue& v) const;

@@ -3,6 +3,7 @@
 #include "platform/db/MemTable.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/FormReader.h"
 #include <gtest/gtest.h>
 
@@ -146,4 +147,29 @@ TEST(FormReader, InheritedComponentsAreChangedNotCreated)
     EXPECT_THROW(TFormBuilder(g, QStringLiteral("object F_Descrita: TF_Descrita\n  inherited Nada: TPanel\n  end\nend\n"),
                               QStringLiteral("teste.dfm")),
                  EFormDescriptionError);
+}
+
+TEST(FormReader, GridColumnsComeFromTheCollectionAndAnUnknownItemPropertyFails)
+{
+    TF_Descrita f;
+    TFormBuilder b(f, QStringLiteral("object F_Descrita: TF_Descrita\n  object grd: TDBGrid\n    Columns = <\n      item\n"
+                                     "        FieldName = 'CODIGO'\n        Title.Caption = 'C'#243'digo'\n        Width = 70\n      end\n"
+                                     "      item\n        FieldName = 'NOME'\n      end>\n  end\nend\n"),
+                   QStringLiteral("teste.dfm"));
+    TDBGrid* grd = nullptr;
+    b.Bind(QStringLiteral("grd"), grd);
+    ASSERT_EQ(grd->Columns.Count(), 2);
+    EXPECT_EQ(grd->Columns[0]->FieldName(), QStringLiteral("CODIGO"));
+    EXPECT_EQ(grd->Columns[0]->Title.Caption, QStringLiteral("Código"));
+    EXPECT_EQ(grd->Columns[0]->Width(), 70);
+    EXPECT_EQ(grd->Columns[1]->FieldName(), QStringLiteral("NOME"));
+    TF_Descrita g;
+    try {
+        TFormBuilder(g, QStringLiteral("object F_Descrita: TF_Descrita\n  object grd: TDBGrid\n    Columns = <\n      item\n"
+                                       "        Cor = clRed\n      end>\n  end\nend\n"),
+                     QStringLiteral("teste.dfm"));
+        ADD_FAILURE() << "no error";
+    } catch (const EFormDescriptionError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("teste.dfm:5: a collection item has no property Cor"))) << e.Message().toStdString();
+    }
 }
