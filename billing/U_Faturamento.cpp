@@ -9,7 +9,7 @@
 #include "shell/routines/U_NORVA_Tela.h"
 #include "shipping/U_Faturamento_Impressao_Parametros.h"
 
-TF_Faturamento* F_Faturamento = nullptr;
+TFormSlot<TF_Faturamento> F_Faturamento;
 
 namespace {
 
@@ -518,7 +518,6 @@ TF_Faturamento::TF_Faturamento(TApplication* app) : TF_Single_Form(app)
 TF_Faturamento::~TF_Faturamento()
 {
     BeforeDestruction();
-    if (F_Faturamento == this) F_Faturamento = nullptr;
 }
 
 void TF_Faturamento::CriaTopo()

@@ -519,4 +519,4 @@ private:
 };
 
 // The screen's global instance (set while it lives).
-extern TF_Faturamento* F_Faturamento;
+extern TFormSlot<TF_Faturamento> F_Faturamento;

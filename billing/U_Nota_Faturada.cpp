@@ -1,7 +1,7 @@
 #include "billing/U_Nota_Faturada.h"
 #include "platform/core/Application.h"
 
-TF_Nota_Faturada* F_Nota_Faturada = nullptr;
+TFormSlot<TF_Nota_Faturada> F_Nota_Faturada;
 
 TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
 {
@@ -17,5 +17,4 @@ TF_Nota_Faturada::~TF_Nota_Faturada()
 {
     BeforeDestruction();
     if (Application) Application->RemoveComponent(this);
-    if (F_Nota_Faturada == this) F_Nota_Faturada = nullptr;
 }

@@ -16,4 +16,4 @@ public:
 };
 
 // The screen's single instance (set while it lives).
-extern TF_Nota_Faturada* F_Nota_Faturada;
+extern TFormSlot<TF_Nota_Faturada> F_Nota_Faturada;

@@ -1,4 +1,5 @@
 #include "shell/U_DataModule_Library.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -6,7 +7,7 @@
 #include "shell/ModuleSettings.h"
 #include <QtCore/QFileInfo>
 
-TDataModule_Library* DataModule_Library = nullptr;
+TFormSlot<TDataModule_Library> DataModule_Library;
 
 namespace {
 const TColor kGray = 0x808080;
@@ -79,16 +80,24 @@ TDataModule_Library::TDataModule_Library(TComponent* owner) : TComponent(owner)
     Default = {QStringLiteral("Windows Standard"), sheet};
     Default2 = {QStringLiteral("Windows Standard"), sheet};
     Default2.Styles[QStringLiteral("BandHeader")] = QStringLiteral("cxStyle12");
-    imageListVeiculos = {256, 150, true};
-    ImageListCheckListVeiculos = {256, 150, true};
-    ImageListPneus = {48, 70, true};
+    const auto imageList = [this](const char* name, int width, int height) {
+        auto* list = new TImageList(this);
+        list->Name(QString::fromLatin1(name));
+        list->Width(width);
+        list->Height(height);
+        list->Transparent(true);
+        return list;
+    };
+    imageListVeiculos = imageList("imageListVeiculos", 256, 150);
+    ImageListCheckListVeiculos = imageList("ImageListCheckListVeiculos", 256, 150);
+    ImageListPneus = imageList("ImageListPneus", 48, 70);
 
     DataModuleCreate();
 }
 
 TDataModule_Library::~TDataModule_Library()
 {
-    if (DataModule_Library == this) DataModule_Library = nullptr;
+    NotifyFreeWatchers(); // the shared slot forgets the module before its members go
 }
 
 void TDataModule_Library::DataModuleCreate()

@@ -4,13 +4,14 @@
 // language dispatcher, the grid-text localizer, the grid style sheets and the shared
 // image lists. One instance, DataModule_Library, lives from load to LibExit.
 #include "platform/db/Database.h"
-#include "platform/ui/Component.h"
+#include "platform/core/Component.h"
 #include "platform/ui/Types.h"
 #include <map>
 #include <memory>
 
 class TsiLangDispatcher;
 class TcxLocalizer;
+class TImageList;
 
 // A style of the style repository (colours as TColor values; a style may leave the
 // text colour or the font unset).
@@ -29,11 +30,6 @@ struct TcxStyleSheet {
     std::map<QString, QString> Styles; // part ("Content", "ContentEven"...) -> style name
 };
 
-struct TImageList {
-    int Width = 16, Height = 16;
-    bool Transparent = false;
-};
-
 class TDataModule_Library : public TComponent {
     NF_CLASS(TDataModule_Library, TComponent)
 public:
@@ -48,7 +44,10 @@ public:
     TcxLocalizer* cxLocalizer = nullptr;
     std::map<QString, TcxStyle> Main_StyleRepository;
     TcxStyleSheet Default, Default2;
-    TImageList imageListVeiculos, ImageListCheckListVeiculos, ImageListPneus;
+    // The shared picture lists (owned by the module).
+    TImageList* imageListVeiculos;
+    TImageList* ImageListCheckListVeiculos;
+    TImageList* ImageListPneus;
 
     void DataModuleCreate();
     // The set-up of a connection after it connects (Database1 and the connections made
@@ -76,4 +75,4 @@ public:
     static QStringList DesignTimeParams();
 };
 
-extern TDataModule_Library* DataModule_Library;
+extern TFormSlot<TDataModule_Library> DataModule_Library;

@@ -5,7 +5,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/U_ProcessarContabilizacaoInconsistencia.h"
 
-TF_Erro* F_Erro = nullptr;
+TFormSlot<TF_Erro> F_Erro;
 
 TF_Erro::TF_Erro(TApplication* app) : TForm(app)
 {

@@ -39,7 +39,7 @@ private:
     void Build();
 };
 
-extern TF_Erro* F_Erro;
+extern TFormSlot<TF_Erro> F_Erro;
 
 // The user's text for a database error text; the text itself when the database has
 // none for it.

@@ -45,7 +45,7 @@ void InicializaBiblioteca()
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(Application);
     F_Erro = new TF_Erro(Application);
     DataModule_Library = new TDataModule_Library();
-    Application->Own(DataModule_Library, QStringLiteral("TDataModule_Library"));
+    Application->Own(DataModule_Library.get(), QStringLiteral("TDataModule_Library"));
     DefaultFormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
 }
 
@@ -117,15 +117,10 @@ void executa_faturamento(void*, unsigned char Modal)
 
 void LibExit()
 {
-    auto freeForm = [](auto*& ref) {
-        auto* obj = ref;
-        ref = nullptr;
-        if (obj) obj->Free();
-    };
-    freeForm(F_PesquisaGlobal);
-    freeForm(F_PesquisaGlobal2);
-    freeForm(F_PesquisaGlobal5);
-    freeForm(F_Erro);
+    FreeAndNil(F_PesquisaGlobal);
+    FreeAndNil(F_PesquisaGlobal2);
+    FreeAndNil(F_PesquisaGlobal5);
+    FreeAndNil(F_Erro);
     TDataModule_Library* dm = DataModule_Library;
     DataModule_Library = nullptr;
     if (dm) {

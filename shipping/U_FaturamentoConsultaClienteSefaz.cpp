@@ -2,6 +2,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shipping/U_ExpedicaoLogin.h"
 #include <QtCore/QDate>
@@ -23,49 +24,20 @@ std::unique_ptr<TQuery> Consulta(const QStringList& linhas)
 }
 
 QString Codigo(double v) { return QString::number(static_cast<qlonglong>(v)); }
+
+const char* const kDescricaoConsultaClienteSefaz =
+#include "shipping/U_FaturamentoConsultaClienteSefaz.dfm.inc"
+    ;
 } // namespace
 
 TF_FaturamentoConsultaClienteSefaz::TF_FaturamentoConsultaClienteSefaz(TComponent* owner) : TF_Single_Form5(owner)
 {
-    Name(QStringLiteral("F_FaturamentoConsultaClienteSefaz"));
-    Caption(QStringLiteral("Consulta Cliente Sefaz"));
-    BorderStyle(bsDialog);
-    Position(poScreenCenter);
-    SetBounds(0, 0, 547, 253 + 40);
-
-    pnlTop = new TPanel(this);
-    pnlTop->Name(QStringLiteral("pnlTop"));
-    pnlTop->Parent(this);
-    pnlTop->Align(alTop);
-    pnlTop->Height(44);
-    pnlTop->Caption(QString());
-    lblConsultandoRomaneio = new TLabel(this);
-    lblConsultandoRomaneio->Name(QStringLiteral("lblConsultandoRomaneio"));
-    lblConsultandoRomaneio->Parent(pnlTop);
-    lblConsultandoRomaneio->SetBounds(15, 4, 400, 16);
-    lblConsultandoRomaneio->Font().Color(clNavy);
-    lblConsultandoRomaneio->Font().Style(fsBold);
-    lblConsultandoRomaneio->Caption(QStringLiteral("Consultando Romaneio..."));
-    lblProgresso = new TLabel(this);
-    lblProgresso->Name(QStringLiteral("lblProgresso"));
-    lblProgresso->Parent(pnlTop);
-    lblProgresso->SetBounds(15, 24, 400, 16);
-
-    pnlCenter = new TPanel(this);
-    pnlCenter->Name(QStringLiteral("pnlCenter"));
-    pnlCenter->Parent(this);
-    pnlCenter->Align(alClient);
-    pnlCenter->BorderWidth(15);
-    pnlCenter->Caption(QString());
-    redtResultado = new TMemo(this);
-    redtResultado->Name(QStringLiteral("redtResultado"));
-    redtResultado->Parent(pnlCenter);
-    redtResultado->Align(alClient);
-    redtResultado->ReadOnly(true);
-    redtResultado->ScrollBars(ssVertical);
-    redtResultado->Font().Name(QStringLiteral("Lucida Console"));
-    redtResultado->Font().Size(9); // 12 pixels high
-    redtResultado->Font().Color(clBlack);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoConsultaClienteSefaz), QStringLiteral("shipping/U_FaturamentoConsultaClienteSefaz.dfm"))
+        .Bind(QStringLiteral("pnlTop"), pnlTop)
+        .Bind(QStringLiteral("lblConsultandoRomaneio"), lblConsultandoRomaneio)
+        .Bind(QStringLiteral("barraProgressoConsulta"), barraProgressoConsulta)
+        .Bind(QStringLiteral("pnlCenter"), pnlCenter)
+        .Bind(QStringLiteral("redtResultado"), redtResultado);
 
     // No taxpayer service is wired into this build: every legal entity is reported as
     // not reached.
@@ -121,18 +93,17 @@ void TF_FaturamentoConsultaClienteSefaz::executaConsultaSefaz()
 
 void TF_FaturamentoConsultaClienteSefaz::limparResultado()
 {
-    progressoPosicao = 0;
-    progressoMaximo = 0;
-    lblProgresso->Caption(QString());
+    barraProgressoConsulta->Position(0);
     lblConsultandoRomaneio->Caption(QString());
     redtResultado->Lines().Clear();
-    coresResultado.clear();
 }
 
-void TF_FaturamentoConsultaClienteSefaz::adicionarLinhaResultado(const QString& texto, TColor cor)
+void TF_FaturamentoConsultaClienteSefaz::adicionarLinhaResultado(const QString& texto, TColor cor, TFontStyles estilo)
 {
+    redtResultado->SelStart(redtResultado->Caption().size());
+    redtResultado->SelAttributes().Color(cor);
+    redtResultado->SelAttributes().Style(estilo);
     redtResultado->Lines().Add(texto);
-    coresResultado.push_back(cor);
 }
 
 QString TF_FaturamentoConsultaClienteSefaz::situacaoBloqueioCliente(double cliente)
@@ -179,12 +150,11 @@ void TF_FaturamentoConsultaClienteSefaz::consultarClientesRomaneio(double romane
     q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
     q->Open();
     if (q->IsEmpty()) {
-        redtResultado->Lines().Text(QStringLiteral("NÃO EXISTEM PEDIDOS PARA CONSULTAR"));
-        coresResultado.assign(1, clBlack);
+        redtResultado->Text(QStringLiteral("NÃO EXISTEM PEDIDOS PARA CONSULTAR"));
         return;
     }
 
-    progressoMaximo = q->RecordCount();
+    barraProgressoConsulta->Max(q->RecordCount());
     lblConsultandoRomaneio->Caption(QStringLiteral("Consultando o Romaneio... ") + Codigo(romaneio));
     adicionarLinhaResultado(kBorda, clBlack);
     adicionarLinhaResultado(kTitulo, clBlack);
@@ -197,8 +167,7 @@ void TF_FaturamentoConsultaClienteSefaz::consultarClientesRomaneio(double romane
     };
 
     for (q->First(); !q->Eof(); q->Next()) {
-        ++progressoPosicao;
-        lblProgresso->Caption(QStringLiteral("%1 / %2").arg(progressoPosicao).arg(progressoMaximo));
+        barraProgressoConsulta->StepBy(1);
         const double pedido = q->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
         const int tipo = q->FieldByName(QStringLiteral("TIPO_CONSULTA")).AsInteger();
         const double cliente = q->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat();

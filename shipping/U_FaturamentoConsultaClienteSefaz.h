@@ -6,6 +6,7 @@
 // not be consulted. A user with the right may then release the load list after a
 // re-login.
 #include "framework/bases/C_Form5.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include <functional>
@@ -23,15 +24,12 @@ public:
     QString sMsg;                 // codes of the blocked clients, one per line (CR)
     double qtdeNaoConsultado = 0; // rows whose client could not be consulted
 
-    TPanel* pnlTop = nullptr;
-    TLabel* lblConsultandoRomaneio = nullptr;
-    TLabel* lblProgresso = nullptr;     // "n / total" of the rows consulted
-    TPanel* pnlCenter = nullptr;
-    TMemo* redtResultado = nullptr;
-    // The colour of each line of redtResultado (green enabled, red blocked, black otherwise).
-    std::vector<TColor> coresResultado;
-    int progressoMaximo = 0;
-    int progressoPosicao = 0;
+    TPanel* pnlTop;
+    TLabel* lblConsultandoRomaneio;
+    TProgressBar* barraProgressoConsulta; // the rows consulted so far
+    TPanel* pnlCenter;
+    // The result table, each line in its colour (green enabled, red blocked, black otherwise).
+    TRichEdit* redtResultado;
 
     // The taxpayer query of the state registration: CNPJ, state, company -> 0 enabled,
     // 1 not enabled, 2 state without the service, -1 exempt, 9 (or any other value) not
@@ -53,7 +51,7 @@ public:
 
     void consultarClientesRomaneio(double romaneio);
     void limparResultado();
-    void adicionarLinhaResultado(const QString& texto, TColor cor);
+    void adicionarLinhaResultado(const QString& texto, TColor cor, TFontStyles estilo = 0);
     QString situacaoBloqueioCliente(double cliente);
     bool possuiPedidosConsultar(double romaneio);
     void gravarOcorrenciaCliente(const QString& cgc, const QString& historico, const QString& tipoConsulta,

@@ -10,7 +10,7 @@
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include <memory>
 
-TF_Faturamento_Detalhe_Romaneio* F_Faturamento_Detalhe_Romaneio = nullptr;
+TFormSlot<TF_Faturamento_Detalhe_Romaneio> F_Faturamento_Detalhe_Romaneio;
 
 namespace {
 // The right of a confirmed user to change the freight of a sales load list; a user
@@ -118,7 +118,6 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
 
 TF_Faturamento_Detalhe_Romaneio::~TF_Faturamento_Detalhe_Romaneio()
 {
-    if (F_Faturamento_Detalhe_Romaneio == this) F_Faturamento_Detalhe_Romaneio = nullptr;
 }
 
 TDBEdit* TF_Faturamento_Detalhe_Romaneio::Campo(TWinControl* pai, const QString& nome, const QString& campo,

@@ -67,4 +67,4 @@ private:
 };
 
 // Set while the editor lives (from its creation to its release).
-extern TF_Faturamento_Detalhe_Romaneio* F_Faturamento_Detalhe_Romaneio;
+extern TFormSlot<TF_Faturamento_Detalhe_Romaneio> F_Faturamento_Detalhe_Romaneio;

@@ -4,35 +4,15 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 
-TF_Faturamento_Impressao_Parametros* F_Faturamento_Impressao_Parametros = nullptr;
+TFormSlot<TF_Faturamento_Impressao_Parametros> F_Faturamento_Impressao_Parametros;
 
 namespace {
-template <typename T> T* Cria(TForm* f, const char* nome, int l, int t, int w, int h)
-{
-    auto* c = new T(f);
-    c->Name(QString::fromLatin1(nome));
-    c->Parent(f);
-    c->SetBounds(l, t, w, h);
-    return c;
-}
-
-TLabel* Rotulo(TForm* f, const char* nome, const QString& caption, int l, int t)
-{
-    auto* r = Cria<TLabel>(f, nome, l, t, 150, 15);
-    r->Caption(caption);
-    return r;
-}
-
-TCurrencyEdit* Numero(TForm* f, const char* nome, int l, int t, int w)
-{
-    auto* e = Cria<TCurrencyEdit>(f, nome, l, t, w, 21);
-    e->DecimalPlaces(0);
-    e->DisplayFormat(QStringLiteral("0"));
-    e->TabStop(true);
-    return e;
-}
+const char* const kDescricaoImpressaoParametros =
+#include "shipping/U_Faturamento_Impressao_Parametros.dfm.inc"
+    ;
 
 void Recusa(const QString& mensagem, TWinControl* foco)
 {
@@ -44,40 +24,25 @@ void Recusa(const QString& mensagem, TWinControl* foco)
 
 TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TApplication* app) : TFilter(nullptr)
 {
-    Name(QStringLiteral("F_Faturamento_Impressao_Parametros"));
-    Caption(QStringLiteral("Impressão"));
-    SetBounds(0, 0, 360, 300);
     F_Faturamento_Impressao_Parametros = this;
     // The application frees the prompt at its end unless the billing screen did first.
     if (app) app->InsertComponent(this, [this] { Free(); }, ClassName());
-
-    Label1 = Rotulo(this, "Label1", QStringLiteral("Romaneio Inicial"), 12, 48);
-    Romaneio_Inicial = Numero(this, "Romaneio_Inicial", 12, 64, 100);
-    Label2 = Rotulo(this, "Label2", QStringLiteral("Romaneio Final"), 124, 48);
-    Romaneio_Final = Numero(this, "Romaneio_Final", 124, 64, 100);
-    Label7 = Rotulo(this, "Label7", QStringLiteral("Data Base"), 236, 48);
-    AdrockDateTimeEdit1 = Cria<TDateEdit>(this, "AdrockDateTimeEdit1", 236, 64, 100, 21);
-    AdrockDateTimeEdit1->TabStop(true);
-
-    Label6 = Rotulo(this, "Label6", QStringLiteral("Nro. 1º Boleto"), 12, 96);
-    boleto_1 = Numero(this, "boleto_1", 12, 112, 150);
-    Label3 = Rotulo(this, "Label3", QStringLiteral("Confirma Nro. 1º Boleto"), 176, 96);
-    boleto_2 = Numero(this, "boleto_2", 176, 112, 150);
-
-    Label4 = Rotulo(this, "Label4", QStringLiteral("Banco"), 12, 144);
-    CurrencyEdit1 = Numero(this, "CurrencyEdit1", 12, 160, 70);
-    b_banco = Cria<TSpeedButton>(this, "b_banco", 84, 160, 23, 21);
-    b_banco->Caption(QStringLiteral("..."));
-    b_banco->Hint(QStringLiteral("Pesquisa Bancos"));
-    b_banco->ShowHint(true);
-    Label5 = Rotulo(this, "Label5", QStringLiteral("<Todos>"), 114, 163);
-    Label5->Width(220);
-
-    rgTipoImpressao = Cria<TRadioGroup>(this, "rgTipoImpressao", 12, 192, 324, 48);
-    rgTipoImpressao->Caption(QStringLiteral("Tipo de Impressão"));
-    rgTipoImpressao->Columns(2);
-    rgTipoImpressao->Items().Assign(QStringList{QStringLiteral("&Matricial"), QStringLiteral("&Laser")});
-    rgTipoImpressao->ItemIndex(0);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoImpressaoParametros), QStringLiteral("shipping/U_Faturamento_Impressao_Parametros.dfm"))
+        .Bind(QStringLiteral("Label1"), Label1)
+        .Bind(QStringLiteral("Romaneio_Inicial"), Romaneio_Inicial)
+        .Bind(QStringLiteral("Label2"), Label2)
+        .Bind(QStringLiteral("Romaneio_Final"), Romaneio_Final)
+        .Bind(QStringLiteral("Label7"), Label7)
+        .Bind(QStringLiteral("AdrockDateTimeEdit1"), AdrockDateTimeEdit1)
+        .Bind(QStringLiteral("Label6"), Label6)
+        .Bind(QStringLiteral("boleto_1"), boleto_1)
+        .Bind(QStringLiteral("Label3"), Label3)
+        .Bind(QStringLiteral("boleto_2"), boleto_2)
+        .Bind(QStringLiteral("Label4"), Label4)
+        .Bind(QStringLiteral("CurrencyEdit1"), CurrencyEdit1)
+        .Bind(QStringLiteral("b_banco"), b_banco)
+        .Bind(QStringLiteral("Label5"), Label5)
+        .Bind(QStringLiteral("rgTipoImpressao"), rgTipoImpressao);
 
     rgTipoImpressao->OnClick = [this](TObject* s) { rgTipoImpressaoClick(s); };
     b_banco->OnClick = [this](TObject* s) { b_bancoClick(s); };
@@ -91,7 +56,6 @@ TF_Faturamento_Impressao_Parametros::~TF_Faturamento_Impressao_Parametros()
 {
     BeforeDestruction();
     if (Application) Application->RemoveComponent(this);
-    if (F_Faturamento_Impressao_Parametros == this) F_Faturamento_Impressao_Parametros = nullptr;
 }
 
 void TF_Faturamento_Impressao_Parametros::MostraCamposBoleto(bool mostra)

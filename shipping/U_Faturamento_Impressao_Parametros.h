@@ -51,4 +51,4 @@ public:
 };
 
 // The prompt's single instance (set while it lives).
-extern TF_Faturamento_Impressao_Parametros* F_Faturamento_Impressao_Parametros;
+extern TFormSlot<TF_Faturamento_Impressao_Parametros> F_Faturamento_Impressao_Parametros;

@@ -4,14 +4,13 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/StdCtrls.h"
 
-TF_Gera_Nota_Saida* F_Gera_Nota_Saida = nullptr;
+TFormSlot<TF_Gera_Nota_Saida> F_Gera_Nota_Saida;
 
 TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent* owner) : TF_Single_Form(owner) { Monta(); }
 
 TF_Gera_Nota_Saida::~TF_Gera_Nota_Saida()
 {
     BeforeDestruction();
-    if (F_Gera_Nota_Saida == this) F_Gera_Nota_Saida = nullptr;
 }
 
 void TF_Gera_Nota_Saida::Monta()

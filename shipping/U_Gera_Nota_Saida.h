@@ -32,4 +32,4 @@ private:
 };
 
 // Set while the screen lives; the billed-invoice screen tests it.
-extern TF_Gera_Nota_Saida* F_Gera_Nota_Saida;
+extern TFormSlot<TF_Gera_Nota_Saida> F_Gera_Nota_Saida;

@@ -6,60 +6,25 @@
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <cmath>
 
-TF_VerificaPeso* F_VerificaPeso = nullptr;
+TFormSlot<TF_VerificaPeso> F_VerificaPeso;
 
 namespace {
-TLabel* Rotulo(TForm* form, TWinControl* parent, const QString& caption, int x, int y)
-{
-    auto* l = new TLabel(form);
-    l->Parent(parent);
-    l->Caption(caption);
-    l->SetBounds(x, y, 90, 16);
-    return l;
-}
-
-TDBText* Campo(TForm* form, TWinControl* parent, const QString& name, const QString& caption, int x, int y,
-               TDataSource* ds, const QString& field)
-{
-    Rotulo(form, parent, caption, x, y);
-    auto* t = new TDBText(form);
-    t->Name(name);
-    t->Parent(parent);
-    t->SetBounds(x, y + 16, 100, 16);
-    t->Alignment(taRightJustify);
-    t->DataSource(ds);
-    t->DataField(field);
-    return t;
-}
-
-TGroupBox* Grupo(TForm* form, const QString& name, const QString& caption, int y, int h)
-{
-    auto* g = new TGroupBox(form);
-    g->Name(name);
-    g->Parent(form);
-    g->Caption(caption);
-    g->SetBounds(8, y, 650, h);
-    return g;
-}
-
+const char* const kDescricaoVerificaPeso =
+#include "shipping/U_VerificaPeso.dfm.inc"
+    ;
 } // namespace
 
 // ---------------------------------------------------------------- weight verification
 
 TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form5(owner)
 {
-    Name(QStringLiteral("F_VerificaPeso"));
-    Caption(QStringLiteral("Verificação de Pesos"));
-    BorderStyle(bsDialog);
-    Position(poScreenCenter);
-    SetBounds(0, 0, 670, 470);
-
-    DsPesagem = std::make_unique<TDataSource>();
+    DsPesagem = new TDataSource(this);
     DsPesagem->Name(QStringLiteral("DsPesagem"));
-    DsPesoRomaneios = std::make_unique<TDataSource>();
+    DsPesoRomaneios = new TDataSource(this);
     DsPesoRomaneios->Name(QStringLiteral("DsPesoRomaneios"));
     if (F_Faturamento) {
         DsPesagem->DataSet(&F_Faturamento->Q_Pesagem);
@@ -70,69 +35,33 @@ TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form5(owner)
                                            QStringLiteral("Liberar Divergência"), QStringLiteral("Liberar Divergência"));
     btnLiberarDivergencia->OnClick = [this](TObject* s) { btnLiberarDivergenciaClick(s); };
 
-    TDataSource* p = DsPesagem.get();
-    TDataSource* r = DsPesoRomaneios.get();
-    gbPesagem = Grupo(this, QStringLiteral("gbPesagem"), QStringLiteral("Pesagem"), 50, 60);
-    txtPesagem = Campo(this, gbPesagem, QStringLiteral("txtPesagem"), QStringLiteral("Pesagem"), 8, 16, p, QStringLiteral("PESAGEM"));
-    txtPesagem->Width(250);
-    txtPesoLiquidoPesagem = Campo(this, gbPesagem, QStringLiteral("txtPesoLiquidoPesagem"), QStringLiteral("Peso Líquido"), 300, 16, p,
-                                  QStringLiteral("PESO_LIQUIDO_PESAGEM"));
-    txtPesoLiquidoPesagem->Font().Color(clNavy);
-    txtPesoLiquidoPesagem->Font().Style(fsBold);
-    txtTaraPesagem = Campo(this, gbPesagem, QStringLiteral("txtTaraPesagem"), QStringLiteral("Tara"), 420, 16, p, QStringLiteral("TARA_PESAGEM"));
-    txtPesoBrutoPesagem = Campo(this, gbPesagem, QStringLiteral("txtPesoBrutoPesagem"), QStringLiteral("Peso Bruto"), 540, 16, p,
-                                QStringLiteral("PESO_BRUTO_PESAGEM"));
-
-    gbRomaneio = Grupo(this, QStringLiteral("gbRomaneio"), QStringLiteral("Romaneio a Faturar"), 115, 60);
-    txtRomaneio = Campo(this, gbRomaneio, QStringLiteral("txtRomaneio"), QStringLiteral("Romaneio"), 8, 16, p, QStringLiteral("ROMANEIO"));
-    txtPesoGanchos = Campo(this, gbRomaneio, QStringLiteral("txtPesoGanchos"), QStringLiteral("Peso Ganchos"), 115, 16, p,
-                           QStringLiteral("QUANTIDADE_GANCHO"));
-    txtPesoPallet = Campo(this, gbRomaneio, QStringLiteral("txtPesoPallet"), QStringLiteral("Peso Pallet"), 222, 16, p,
-                          QStringLiteral("QUANTIDADE_PALLET"));
-    txtPesoLiquidoRomaneio = Campo(this, gbRomaneio, QStringLiteral("txtPesoLiquidoRomaneio"), QStringLiteral("Peso Líquido"), 329, 16, p,
-                                   QStringLiteral("PESO_LIQUIDO_ROMANEIO"));
-    txtQtdeCaixasRomaneio = Campo(this, gbRomaneio, QStringLiteral("txtQtdeCaixasRomaneio"), QStringLiteral("Qtde. Caixas"), 436, 16, p,
-                                  QStringLiteral("QTDE_CAIXAS_ROMANEIO"));
-    txtPesoBrutoRomaneio = Campo(this, gbRomaneio, QStringLiteral("txtPesoBrutoRomaneio"), QStringLiteral("Peso Bruto"), 543, 16, p,
-                                 QStringLiteral("PESO_BRUTO_ROMANEIO"));
-
-    gbMesmaPesagem = Grupo(this, QStringLiteral("gbMesmaPesagem"), QStringLiteral("Romaneios da Mesma Pesagem"), 180, 100);
-    txtPesoTotalGancho = Campo(this, gbMesmaPesagem, QStringLiteral("txtPesoTotalGancho"), QStringLiteral("Peso Ganchos"), 8, 16, r,
-                               QStringLiteral("PESO_TOTAL_GANCHO"));
-    txtPesoTotalPallet = Campo(this, gbMesmaPesagem, QStringLiteral("txtPesoTotalPallet"), QStringLiteral("Peso Pallet"), 115, 16, r,
-                               QStringLiteral("PESO_TOTAL_PALLET"));
-    txtQuantidadePeso = Campo(this, gbMesmaPesagem, QStringLiteral("txtQuantidadePeso"), QStringLiteral("Peso Líquido"), 222, 16, r,
-                              QStringLiteral("QUANTIDADE_PESO"));
-    txtQuantidadeExpedido = Campo(this, gbMesmaPesagem, QStringLiteral("txtQuantidadeExpedido"), QStringLiteral("Qtde. Caixas"), 329, 16, r,
-                                  QStringLiteral("QUANTIDADE_EXPEDIDO"));
-    txtPesoTotalExpedido = Campo(this, gbMesmaPesagem, QStringLiteral("txtPesoTotalExpedido"), QStringLiteral("Peso Bruto"), 436, 16, r,
-                                 QStringLiteral("PESO_TOTAL_EXPEDIDO"));
-    txtPesoTotalExpedido->Font().Color(clNavy);
-    txtPesoTotalExpedido->Font().Style(fsBold);
-    txtRomaneiosPesagem = Campo(this, gbMesmaPesagem, QStringLiteral("txtRomaneiosPesagem"), QStringLiteral("Romaneios"), 8, 56, r,
-                                QStringLiteral("ROMANEIO"));
-    txtRomaneiosPesagem->Width(620);
-    txtRomaneiosPesagem->Alignment(taLeftJustify);
-
-    gbDiferenca = Grupo(this, QStringLiteral("gbDiferenca"), QStringLiteral("Diferença"), 285, 60);
-    lblDiferencaTexto = Rotulo(this, gbDiferenca, QStringLiteral("(Peso Líquido da Pesagem - Peso Bruto dos Romaneios)"), 8, 24);
-    lblDiferencaTexto->Width(330);
-    lbl_dif_peso_bruto = new TLabel(this);
-    lbl_dif_peso_bruto->Name(QStringLiteral("lbl_dif_peso_bruto"));
-    lbl_dif_peso_bruto->Parent(gbDiferenca);
-    lbl_dif_peso_bruto->SetBounds(400, 24, 200, 16);
-    lbl_dif_peso_bruto->Alignment(taRightJustify);
-    lbl_dif_peso_bruto->Font().Color(clRed);
-    lbl_dif_peso_bruto->Font().Style(fsBold);
-
-    gbDiferencaLocalEmbarque = Grupo(this, QStringLiteral("gbDiferencaLocalEmbarque"), QStringLiteral("Diferença"), 350, 80);
-    txtDiferencaCaixaria = Campo(this, gbDiferencaLocalEmbarque, QStringLiteral("txtDiferencaCaixaria"), QStringLiteral("Caixaria"), 8, 16, p,
-                                 QStringLiteral("DIFERENCA_PESO_CAIXARIA"));
-    txtDiferencaTendal = Campo(this, gbDiferencaLocalEmbarque, QStringLiteral("txtDiferencaTendal"), QStringLiteral("Tendal"), 160, 16, p,
-                               QStringLiteral("DIFERENCA_PESO_TENDAL"));
-    txtDiferencaTotal = Campo(this, gbDiferencaLocalEmbarque, QStringLiteral("txtDiferencaTotal"), QStringLiteral("Total"), 312, 16, p,
-                              QStringLiteral("DIFERENCA_PESO"));
-    for (int i = 0; i < 3; ++i) Rotulo(this, gbDiferencaLocalEmbarque, QStringLiteral("kg"), 112 + 152 * i, 32)->Width(20);
+    TFormBuilder b(*this, QString::fromUtf8(kDescricaoVerificaPeso), QStringLiteral("shipping/U_VerificaPeso.dfm"));
+    b.Bind(QStringLiteral("gbPesagem"), gbPesagem)
+        .Bind(QStringLiteral("txtPesagem"), txtPesagem)
+        .Bind(QStringLiteral("txtPesoLiquidoPesagem"), txtPesoLiquidoPesagem)
+        .Bind(QStringLiteral("txtTaraPesagem"), txtTaraPesagem)
+        .Bind(QStringLiteral("txtPesoBrutoPesagem"), txtPesoBrutoPesagem)
+        .Bind(QStringLiteral("gbRomaneio"), gbRomaneio)
+        .Bind(QStringLiteral("txtRomaneio"), txtRomaneio)
+        .Bind(QStringLiteral("txtPesoGanchos"), txtPesoGanchos)
+        .Bind(QStringLiteral("txtPesoPallet"), txtPesoPallet)
+        .Bind(QStringLiteral("txtPesoLiquidoRomaneio"), txtPesoLiquidoRomaneio)
+        .Bind(QStringLiteral("txtQtdeCaixasRomaneio"), txtQtdeCaixasRomaneio)
+        .Bind(QStringLiteral("txtPesoBrutoRomaneio"), txtPesoBrutoRomaneio)
+        .Bind(QStringLiteral("gbMesmaPesagem"), gbMesmaPesagem)
+        .Bind(QStringLiteral("txtPesoTotalGancho"), txtPesoTotalGancho)
+        .Bind(QStringLiteral("txtPesoTotalPallet"), txtPesoTotalPallet)
+        .Bind(QStringLiteral("txtQuantidadePeso"), txtQuantidadePeso)
+        .Bind(QStringLiteral("txtQuantidadeExpedido"), txtQuantidadeExpedido)
+        .Bind(QStringLiteral("txtPesoTotalExpedido"), txtPesoTotalExpedido)
+        .Bind(QStringLiteral("txtRomaneiosPesagem"), txtRomaneiosPesagem)
+        .Bind(QStringLiteral("gbDiferenca"), gbDiferenca)
+        .Bind(QStringLiteral("lblDiferencaTexto"), lblDiferencaTexto)
+        .Bind(QStringLiteral("lbl_dif_peso_bruto"), lbl_dif_peso_bruto)
+        .Bind(QStringLiteral("gbDiferencaLocalEmbarque"), gbDiferencaLocalEmbarque)
+        .Bind(QStringLiteral("txtDiferencaCaixaria"), txtDiferencaCaixaria)
+        .Bind(QStringLiteral("txtDiferencaTendal"), txtDiferencaTendal)
+        .Bind(QStringLiteral("txtDiferencaTotal"), txtDiferencaTotal);
 
     OnClose = [](TObject*, TCloseAction&) {
         // The billing screen's weighing queries are read only while this window is up.

@@ -61,8 +61,8 @@ public:
     ~TF_VerificaPeso() override;
 
     // Over the billing screen's Q_Pesagem and Q_PesoRomaneios.
-    std::unique_ptr<TDataSource> DsPesagem;
-    std::unique_ptr<TDataSource> DsPesoRomaneios;
+    TDataSource* DsPesagem;       // owned by the form, on the billing screen's weighing queries
+    TDataSource* DsPesoRomaneios;
 
     TSpeedButton* btnLiberarDivergencia = nullptr;
     TGroupBox* gbPesagem = nullptr;
@@ -100,4 +100,4 @@ public:
 };
 
 // The window of the billing step that is showing (set by the caller).
-extern TF_VerificaPeso* F_VerificaPeso;
+extern TFormSlot<TF_VerificaPeso> F_VerificaPeso;

@@ -1,6 +1,6 @@
 #include "edoc/manager/U_eDoc.h"
 
-TF_eDoc* F_eDoc = nullptr;
+TFormSlot<TF_eDoc> F_eDoc;
 
 TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form(owner) { Monta(); }
 
@@ -9,7 +9,6 @@ TF_eDoc::TF_eDoc(TApplication* app) : TF_Single_Form(app) { Monta(); }
 TF_eDoc::~TF_eDoc()
 {
     BeforeDestruction();
-    if (F_eDoc == this) F_eDoc = nullptr;
 }
 
 void TF_eDoc::Monta()

@@ -18,4 +18,4 @@ private:
 
 // The screen's global instance; the creator sets it and clears it when it releases
 // the screen (the destructor clears it too).
-extern TF_eDoc* F_eDoc;
+extern TFormSlot<TF_eDoc> F_eDoc;

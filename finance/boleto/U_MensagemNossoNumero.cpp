@@ -1,7 +1,7 @@
 #include "finance/boleto/U_MensagemNossoNumero.h"
 #include "platform/ui/StdCtrls.h"
 
-TF_MensagemNossoNumero* F_MensagemNossoNumero = nullptr;
+TFormSlot<TF_MensagemNossoNumero> F_MensagemNossoNumero;
 
 TF_MensagemNossoNumero::TF_MensagemNossoNumero(TApplication* app) : TForm(app) { Monta(); }
 
@@ -10,7 +10,6 @@ TF_MensagemNossoNumero::TF_MensagemNossoNumero(TComponent* owner) : TForm(owner)
 TF_MensagemNossoNumero::~TF_MensagemNossoNumero()
 {
     BeforeDestruction();
-    if (F_MensagemNossoNumero == this) F_MensagemNossoNumero = nullptr;
 }
 
 void TF_MensagemNossoNumero::Monta()

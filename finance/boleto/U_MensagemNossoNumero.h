@@ -27,4 +27,4 @@ private:
     void Monta();
 };
 
-extern TF_MensagemNossoNumero* F_MensagemNossoNumero;
+extern TFormSlot<TF_MensagemNossoNumero> F_MensagemNossoNumero;

@@ -9,7 +9,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 
-TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto = nullptr;
+TFormSlot<TF_eDocImpressaoBoleto> F_eDocImpressaoBoleto;
 
 namespace {
 
@@ -177,7 +177,6 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(TApplication* app) : TF_Single_Fo
 TF_eDocImpressaoBoleto::~TF_eDocImpressaoBoleto()
 {
     BeforeDestruction();
-    if (F_eDocImpressaoBoleto == this) F_eDocImpressaoBoleto = nullptr;
 }
 
 void TF_eDocImpressaoBoleto::Monta()

@@ -42,4 +42,4 @@ private:
     void Monta();
 };
 
-extern TF_eDocImpressaoBoleto* F_eDocImpressaoBoleto;
+extern TFormSlot<TF_eDocImpressaoBoleto> F_eDocImpressaoBoleto;

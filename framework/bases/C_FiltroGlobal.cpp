@@ -4,25 +4,18 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 namespace {
-template <typename T> T* Cria(TForm* f, TWinControl* pai, const QString& nome, int l, int t, int w, int h)
-{
-    auto* c = new T(f);
-    c->Name(nome);
-    c->Parent(pai);
-    c->SetBounds(l, t, w, h);
-    return c;
-}
+const char* const kDescricaoFiltroGlobal =
+#include "framework/bases/C_FiltroGlobal.dfm.inc"
+    ;
 } // namespace
 
 TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner)
 {
-    Name(QStringLiteral("F_FiltroGlobal"));
     AplicaModeloTela(*this);
-    Caption(QStringLiteral("Filtro"));
-    SetBounds(0, 0, 560, 380);
     const TBarraFerramentas b = MontaBarraFerramentas(*this);
     Panel_ToolBar = b.Panel_ToolBar;
     ToolBar1 = b.ToolBar1;
@@ -30,69 +23,60 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner)
     B_Cancela = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
     Query1 = std::make_unique<TQuery>(kDataBase);
 
-    PageControl1 = Cria<TPageControl>(this, this, QStringLiteral("PageControl1"), 0, 40, 560, 340);
-    PageControl1->Align(alClient);
-    TabSheet1 = new TTabSheet(this);
-    TabSheet1->Name(QStringLiteral("TabSheet1"));
-    TabSheet1->PageControl(PageControl1);
-    TabSheet1->Caption(QString::fromUtf8("Critério de Seleção"));
-    TabSheet2 = new TTabSheet(this);
-    TabSheet2->Name(QStringLiteral("TabSheet2"));
-    TabSheet2->PageControl(PageControl1);
-    TabSheet2->Caption(QString::fromUtf8("Classificação"));
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoFiltroGlobal), QStringLiteral("framework/bases/C_FiltroGlobal.dfm"))
+        .Bind(QStringLiteral("PageControl1"), PageControl1)
+        .Bind(QStringLiteral("TabSheet1"), TabSheet1)
+        .Bind(QStringLiteral("TabSheet2"), TabSheet2)
+        .Bind(QStringLiteral("ListFieldWhere"), ListFieldWhere)
+        .Bind(QStringLiteral("GroupBox1"), GroupBox1)
+        .Bind(QStringLiteral("SpeedButton3"), SpeedButton3)
+        .Bind(QStringLiteral("SpeedButton6"), SpeedButton6)
+        .Bind(QStringLiteral("SpeedButton14"), SpeedButton14)
+        .Bind(QStringLiteral("SpeedButton16"), SpeedButton16)
+        .Bind(QStringLiteral("SpeedButton13"), SpeedButton13)
+        .Bind(QStringLiteral("SpeedButton15"), SpeedButton15)
+        .Bind(QStringLiteral("SpeedButton9"), SpeedButton9)
+        .Bind(QStringLiteral("SpeedButton8"), SpeedButton8)
+        .Bind(QStringLiteral("SpeedButton4"), SpeedButton4)
+        .Bind(QStringLiteral("SpeedButton5"), SpeedButton5)
+        .Bind(QStringLiteral("SpeedButton7"), SpeedButton7)
+        .Bind(QStringLiteral("SpeedButton11"), SpeedButton11)
+        .Bind(QStringLiteral("SpeedButton10"), SpeedButton10)
+        .Bind(QStringLiteral("SpeedButton12"), SpeedButton12)
+        .Bind(QStringLiteral("MemoWhere"), MemoWhere)
+        .Bind(QStringLiteral("B_Limpar"), B_Limpar)
+        .Bind(QStringLiteral("B_Restaurar"), B_Restaurar)
+        .Bind(QStringLiteral("ListFieldOrder"), ListFieldOrder)
+        .Bind(QStringLiteral("B_adiciona"), B_adiciona)
+        .Bind(QStringLiteral("B_Remove"), B_Remove)
+        .Bind(QStringLiteral("ckDesc"), ckDesc)
+        .Bind(QStringLiteral("ListFieldOrderSelect"), ListFieldOrderSelect);
 
-    ListFieldWhere = Cria<TListBox>(this, TabSheet1, QStringLiteral("ListFieldWhere"), 8, 20, 160, 250);
-    ListFieldWhere->Sorted(true);
-    GroupBox1 = Cria<TGroupBox>(this, TabSheet1, QStringLiteral("GroupBox1"), 176, 4, 370, 110);
-    GroupBox1->Caption(QStringLiteral("Operadores"));
-    int n = 0;
-    auto op = [&](const char* nome, const char* caption, const char* hint, std::function<QString()> trecho) {
-        auto* sb = Cria<TSpeedButton>(this, GroupBox1, QString::fromLatin1(nome), 6 + (n % 7) * 52, 18 + (n / 7) * 40, 50, 34);
-        ++n;
-        sb->Caption(QString::fromUtf8(caption));
-        sb->Hint(QString::fromUtf8(hint));
+    const auto op = [this](TSpeedButton* sb, std::function<QString()> trecho) {
         sb->OnClick = [this, trecho](TObject*) { Acrescenta(trecho()); };
-        return sb;
     };
-    SpeedButton3 = op("SpeedButton3", "=", "Igual", [this] { return Expressao(QStringLiteral("Valor igual a"), QStringLiteral("=")); });
-    SpeedButton6 = op("SpeedButton6", "<>", "Diferente", [this] { return Expressao(QStringLiteral("Diferente de"), QStringLiteral("<>")); });
-    SpeedButton14 = op("SpeedButton14", "<", "Menor", [this] { return Expressao(QStringLiteral("Menor que"), QStringLiteral("<")); });
-    SpeedButton16 = op("SpeedButton16", ">", "Maior", [this] { return Expressao(QStringLiteral("Maior que"), QStringLiteral(">")); });
-    SpeedButton13 = op("SpeedButton13", "<=", "Menor ou Igual", [this] { return Expressao(QStringLiteral("Menor ou igual a"), QStringLiteral("<=")); });
-    SpeedButton15 = op("SpeedButton15", ">=", "Maior ou Igual", [this] { return Expressao(QStringLiteral("Maior ou igual a"), QStringLiteral(">=")); });
-    SpeedButton9 = op("SpeedButton9", "E", "", [] { return QStringLiteral(" AND "); });
-    SpeedButton8 = op("SpeedButton8", "OU", "", [] { return QStringLiteral(" OR "); });
-    SpeedButton4 = op("SpeedButton4", "(", "Abre Parênteses", [] { return QStringLiteral(" ( "); });
-    SpeedButton5 = op("SpeedButton5", ")", "Fecha Parênteses", [] { return QStringLiteral(" ) "); });
-    SpeedButton7 = op("SpeedButton7", "Iniciado por", "", [this] { return ExpressaoLike(1); });
-    SpeedButton11 = op("SpeedButton11", "Contendo", "", [this] { return ExpressaoLike(2); });
-    SpeedButton10 = op("SpeedButton10", "Finalizado por", "", [this] { return ExpressaoLike(3); });
-    SpeedButton12 = op("SpeedButton12", "Período", "", [this] { Periodo(); return QString(); });
-
-    MemoWhere = Cria<TMemo>(this, TabSheet1, QStringLiteral("MemoWhere"), 176, 120, 370, 120);
-    MemoWhere->ReadOnly(true); // composed by the buttons only: its values are parameters
-    B_Limpar = Cria<TButton>(this, TabSheet1, QStringLiteral("B_Limpar"), 176, 246, 80, 25);
-    B_Limpar->Caption(QStringLiteral("&Limpar"));
+    op(SpeedButton3, [this] { return Expressao(QStringLiteral("Valor igual a"), QStringLiteral("=")); });
+    op(SpeedButton6, [this] { return Expressao(QStringLiteral("Diferente de"), QStringLiteral("<>")); });
+    op(SpeedButton14, [this] { return Expressao(QStringLiteral("Menor que"), QStringLiteral("<")); });
+    op(SpeedButton16, [this] { return Expressao(QStringLiteral("Maior que"), QStringLiteral(">")); });
+    op(SpeedButton13, [this] { return Expressao(QStringLiteral("Menor ou igual a"), QStringLiteral("<=")); });
+    op(SpeedButton15, [this] { return Expressao(QStringLiteral("Maior ou igual a"), QStringLiteral(">=")); });
+    op(SpeedButton9, [] { return QStringLiteral(" AND "); });
+    op(SpeedButton8, [] { return QStringLiteral(" OR "); });
+    op(SpeedButton4, [] { return QStringLiteral(" ( "); });
+    op(SpeedButton5, [] { return QStringLiteral(" ) "); });
+    op(SpeedButton7, [this] { return ExpressaoLike(1); });
+    op(SpeedButton11, [this] { return ExpressaoLike(2); });
+    op(SpeedButton10, [this] { return ExpressaoLike(3); });
+    op(SpeedButton12, [this] { Periodo(); return QString(); });
     B_Limpar->OnClick = [this](TObject*) {
         MemoWhere->Lines().Clear();
         CriterioParametros.clear();
     };
-    B_Restaurar = Cria<TButton>(this, TabSheet1, QStringLiteral("B_Restaurar"), 262, 246, 80, 25);
-    B_Restaurar->Caption(QStringLiteral("&Restaurar"));
     B_Restaurar->OnClick = [this](TObject*) {
         MemoWhere->Text(StrWhere);
         CriterioParametros = criterioSalvo_;
     };
-
-    ListFieldOrder = Cria<TListBox>(this, TabSheet2, QStringLiteral("ListFieldOrder"), 8, 20, 180, 250);
-    ListFieldOrder->Sorted(true);
-    B_adiciona = Cria<TButton>(this, TabSheet2, QStringLiteral("B_adiciona"), 196, 60, 100, 25);
-    B_adiciona->Caption(QStringLiteral("&Adiciona >>"));
-    B_Remove = Cria<TButton>(this, TabSheet2, QStringLiteral("B_Remove"), 196, 92, 100, 25);
-    B_Remove->Caption(QStringLiteral("<< &Remove"));
-    ckDesc = Cria<TCheckBox>(this, TabSheet2, QStringLiteral("ckDesc"), 196, 124, 100, 20);
-    ckDesc->Caption(QStringLiteral("Decrescente"));
-    ListFieldOrderSelect = Cria<TListBox>(this, TabSheet2, QStringLiteral("ListFieldOrderSelect"), 304, 20, 180, 250);
 
     B_adiciona->OnClick = [this](TObject* s) { B_adicionaClick(s); };
     B_Remove->OnClick = [this](TObject* s) { B_RemoveClick(s); };

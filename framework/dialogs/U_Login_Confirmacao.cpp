@@ -3,7 +3,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
 
-TF_Login_Confirmacao* F_Login_Confirmacao = nullptr;
+TFormSlot<TF_Login_Confirmacao> F_Login_Confirmacao;
 
 TF_LoginBase::TF_LoginBase(TComponent* owner, const QString& name) : TForm(owner)
 {

@@ -52,4 +52,4 @@ protected:
     void Cancela() override;
 };
 
-extern TF_Login_Confirmacao* F_Login_Confirmacao;
+extern TFormSlot<TF_Login_Confirmacao> F_Login_Confirmacao;

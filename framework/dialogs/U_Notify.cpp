@@ -1,6 +1,7 @@
 #include "framework/dialogs/U_Notify.h"
 #include "framework/bases/C_BaseTela.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/ui/FormReader.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -47,99 +48,54 @@ TNotificacoes::~TNotificacoes()
 // ---------------------------------------------------------------- form
 
 namespace {
-TButton* Botao(TForm* f, TWinControl* parent, const QString& name, const QString& caption, int l, int t, int w)
-{
-    auto* b = new TButton(f);
-    b->Name(name);
-    b->Caption(caption);
-    b->Parent(parent);
-    b->SetBounds(l, t, w, 25);
-    return b;
-}
-TLabel* Rotulo(TForm* f, const QString& caption, int l, int t)
-{
-    auto* r = new TLabel(f);
-    r->Parent(f);
-    r->Caption(caption);
-    r->SetBounds(l, t, 80, 16);
-    return r;
-}
+const char* const kDescricaoNotify =
+#include "framework/dialogs/U_Notify.dfm.inc"
+    ;
 } // namespace
 
 TF_Notify::TF_Notify(TComponent* owner) : TF_Single_Form5(owner)
 {
-    Name(QStringLiteral("F_Notify"));
-    Caption(QStringLiteral("Notificação"));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 760, 660);
     if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
     btnEnviar = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("btnEnviar"), QStringLiteral("&Enviar"), QStringLiteral("Enviar Notificação"));
-    btnEnviar->OnClick = [this](TObject* s) { btnEnviarClick(s); };
 
-    Rotulo(this, QStringLiteral("Remetente"), 12, 64);
-    cmbRemetente = new TComboBox(this);
-    cmbRemetente->Name(QStringLiteral("cmbRemetente"));
-    cmbRemetente->Parent(this);
-    cmbRemetente->Style(csDropDownList);
-    cmbRemetente->SetBounds(12, 82, 360, 22);
-    Rotulo(this, QStringLiteral("Assunto"), 12, 110);
-    edtAssunto = new TEdit(this);
-    edtAssunto->Name(QStringLiteral("edtAssunto"));
-    edtAssunto->Parent(this);
-    edtAssunto->SetBounds(12, 128, 690, 22);
-    btnLocalizarAssunto = Botao(this, this, QStringLiteral("btnLocalizarAssunto"), QStringLiteral("..."), 706, 127, 30);
-    btnLocalizarAssunto->Hint(QStringLiteral("Selecionar o Assunto"));
-    btnLocalizarAssunto->OnClick = [this](TObject* s) { btnLocalizarAssuntoClick(s); };
-    Rotulo(this, QStringLiteral("Mensagem"), 12, 156);
-    meMensagens = new TMemo(this);
-    meMensagens->Name(QStringLiteral("meMensagens"));
-    meMensagens->Parent(this);
-    meMensagens->SetBounds(12, 174, 724, 248);
-
-    gbDestinatarios = new TGroupBox(this);
-    gbDestinatarios->Parent(this);
-    gbDestinatarios->Caption(QStringLiteral("Destinatários"));
-    gbDestinatarios->SetBounds(12, 428, 724, 120);
-    qryDestinatario = std::make_unique<TMemTable>();
+    qryDestinatario = new TMemTable(this);
+    qryDestinatario->Name(QStringLiteral("qryDestinatario"));
     qryDestinatario->AddField(QStringLiteral("SELECIONADO"), ftInteger);
     qryDestinatario->AddField(QStringLiteral("ID_ENTIDADE"), ftFloat);
     qryDestinatario->AddField(QStringLiteral("CODIGO_CLIENTE"), ftString, fkData, 20).DisplayLabel(QStringLiteral("Código"));
     qryDestinatario->AddField(QStringLiteral("RAZAO_SOCIAL"), ftString, fkData, 120).DisplayLabel(QStringLiteral("Razão Social"));
     qryDestinatario->AddField(QStringLiteral("EMAIL"), ftMemo).DisplayLabel(QStringLiteral("e-mail"));
     qryDestinatario->FieldByName(QStringLiteral("ID_ENTIDADE")).Visible(false);
-    dsDestinatario = std::make_unique<TDataSource>(qryDestinatario.get());
-    grdDestinatario = new TDBGrid(this);
-    grdDestinatario->Name(QStringLiteral("grdDestinatario"));
-    grdDestinatario->Parent(gbDestinatarios);
-    grdDestinatario->SetBounds(8, 18, 560, 94);
-    grdDestinatario->DataSource(dsDestinatario.get());
-    grdDestinatario->Columns.Add(QStringLiteral("SELECIONADO"), QString(), 24);
-    grdDestinatario->Columns.Add(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Código"), 70);
-    grdDestinatario->Columns.Add(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 240);
-    grdDestinatario->Columns.Add(QStringLiteral("EMAIL"), QStringLiteral("e-mail"), 200);
-    btnEmailDestinatario = Botao(this, gbDestinatarios, QStringLiteral("btnEmailDestinatario"), QStringLiteral("e-mail..."), 576, 18, 140);
-    b_SelecionarTodos = Botao(this, gbDestinatarios, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"), 576, 44, 140);
-    b_DesmarcarTodos = Botao(this, gbDestinatarios, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"), 576, 68, 140);
-    b_InverterSelecao = Botao(this, gbDestinatarios, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"), 576, 92, 140);
+    dsDestinatario = new TDataSource(this);
+    dsDestinatario->Name(QStringLiteral("dsDestinatario"));
+    dsDestinatario->DataSet(qryDestinatario);
+
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoNotify), QStringLiteral("framework/dialogs/U_Notify.dfm"))
+        .Bind(QStringLiteral("cmbRemetente"), cmbRemetente)
+        .Bind(QStringLiteral("edtAssunto"), edtAssunto)
+        .Bind(QStringLiteral("btnLocalizarAssunto"), btnLocalizarAssunto)
+        .Bind(QStringLiteral("meMensagens"), meMensagens)
+        .Bind(QStringLiteral("gbDestinatarios"), gbDestinatarios)
+        .Bind(QStringLiteral("grdDestinatario"), grdDestinatario)
+        .Bind(QStringLiteral("btnEmailDestinatario"), btnEmailDestinatario)
+        .Bind(QStringLiteral("b_SelecionarTodos"), b_SelecionarTodos)
+        .Bind(QStringLiteral("b_DesmarcarTodos"), b_DesmarcarTodos)
+        .Bind(QStringLiteral("b_InverterSelecao"), b_InverterSelecao)
+        .Bind(QStringLiteral("pnlAnexo"), pnlAnexo)
+        .Bind(QStringLiteral("lvAnexos"), lvAnexos)
+        .Bind(QStringLiteral("btnAnexarArquivo"), btnAnexarArquivo)
+        .Bind(QStringLiteral("btnRemoverAnexo"), btnRemoverAnexo)
+        .Bind(QStringLiteral("OpenDialog1"), OpenDialog1);
+    // The list view's columns.
+    lvAnexos->AddColumn(QStringLiteral("Arquivo"), 400);
+    lvAnexos->AddColumn(QStringLiteral("Tamanho"), 120);
+
+    btnEnviar->OnClick = [this](TObject* s) { btnEnviarClick(s); };
+    btnLocalizarAssunto->OnClick = [this](TObject* s) { btnLocalizarAssuntoClick(s); };
     btnEmailDestinatario->OnClick = [this](TObject* s) { btnEmailDestinatarioClick(s); };
     b_SelecionarTodos->OnClick = [this](TObject*) { Marca(1); };
     b_DesmarcarTodos->OnClick = [this](TObject*) { Marca(0); };
     b_InverterSelecao->OnClick = [this](TObject*) { Marca(-1); };
-
-    pnlAnexo = new TPanel(this);
-    pnlAnexo->Parent(this);
-    pnlAnexo->Caption(QString());
-    pnlAnexo->SetBounds(12, 552, 724, 96);
-    lvAnexos = new TListView(this);
-    lvAnexos->Name(QStringLiteral("lvAnexos"));
-    lvAnexos->Parent(pnlAnexo);
-    lvAnexos->SetBounds(4, 4, 560, 88);
-    lvAnexos->AddColumn(QStringLiteral("Arquivo"), 400);
-    lvAnexos->AddColumn(QStringLiteral("Tamanho"), 120);
-    btnAnexarArquivo = Botao(this, pnlAnexo, QStringLiteral("btnAnexarArquivo"), QStringLiteral("Anexar"), 572, 4, 140);
-    btnAnexarArquivo->Hint(QStringLiteral("Anexar Arquivo"));
-    btnRemoverAnexo = Botao(this, pnlAnexo, QStringLiteral("btnRemoverAnexo"), QStringLiteral("Remover"), 572, 32, 140);
-    btnRemoverAnexo->Hint(QStringLiteral("Remover Anexo"));
     btnAnexarArquivo->OnClick = [this](TObject* s) { btnAnexarArquivoClick(s); };
     btnRemoverAnexo->OnClick = [this](TObject* s) { btnRemoverAnexoClick(s); };
     lvAnexos->OnDblClick = [this](TObject*) {
@@ -147,9 +103,6 @@ TF_Notify::TF_Notify(TComponent* owner) : TF_Single_Form5(owner)
             for (auto& [nome, a] : listaAnexos)
                 if (nome == it->Caption) ShellOpenFile(a->caminhoArquivo.ToString());
     };
-    OpenDialog1 = new TOpenDialog(this);
-    OpenDialog1->Filter(QStringLiteral("*.*"));
-
 }
 
 void TF_Notify::FormShow(TObject* Sender)
@@ -161,7 +114,6 @@ void TF_Notify::FormShow(TObject* Sender)
 
 TF_Notify::~TF_Notify()
 {
-    if (grdDestinatario) grdDestinatario->DataSource(nullptr);
     for (auto& [nome, a] : listaAnexos) delete a;
 }
 

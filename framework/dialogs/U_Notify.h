@@ -68,24 +68,24 @@ public:
     explicit TF_Notify(TComponent* owner = nullptr);
     ~TF_Notify() override;
 
-    TSpeedButton* btnEnviar = nullptr;
-    TComboBox* cmbRemetente = nullptr;
-    TEdit* edtAssunto = nullptr;
-    TButton* btnLocalizarAssunto = nullptr;
-    TMemo* meMensagens = nullptr;
-    TGroupBox* gbDestinatarios = nullptr;
-    TDBGrid* grdDestinatario = nullptr;
-    TButton* btnEmailDestinatario = nullptr;
-    TButton* b_SelecionarTodos = nullptr;
-    TButton* b_DesmarcarTodos = nullptr;
-    TButton* b_InverterSelecao = nullptr;
-    TPanel* pnlAnexo = nullptr;
-    TListView* lvAnexos = nullptr;
-    TButton* btnAnexarArquivo = nullptr;
-    TButton* btnRemoverAnexo = nullptr;
-    TOpenDialog* OpenDialog1 = nullptr;
-    std::unique_ptr<TMemTable> qryDestinatario;
-    std::unique_ptr<TDataSource> dsDestinatario;
+    TSpeedButton* btnEnviar;
+    TComboBox* cmbRemetente;
+    TEdit* edtAssunto;
+    TButton* btnLocalizarAssunto;
+    TMemo* meMensagens;
+    TGroupBox* gbDestinatarios;
+    TDBGrid* grdDestinatario;
+    TButton* btnEmailDestinatario;
+    TButton* b_SelecionarTodos;
+    TButton* b_DesmarcarTodos;
+    TButton* b_InverterSelecao;
+    TPanel* pnlAnexo;
+    TListView* lvAnexos;
+    TButton* btnAnexarArquivo;
+    TButton* btnRemoverAnexo;
+    TOpenDialog* OpenDialog1;
+    TMemTable* qryDestinatario;   // owned by the form
+    TDataSource* dsDestinatario;
 
     double idProcesso = 0;
     double codigoEmpresa = 0;

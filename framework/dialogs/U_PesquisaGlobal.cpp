@@ -3,10 +3,10 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 
-TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
-TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
-TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
-TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
+TFormSlot<TF_PesquisaGlobal> F_PesquisaGlobal;
+TFormSlot<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+TFormSlot<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+TFormSlot<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
 
 namespace {
 const QString kWhere = QStringLiteral("/* Clausula WHERE */");
@@ -83,8 +83,8 @@ TF_PesquisaBase::TF_PesquisaBase(TApplication* app, const QString& name) : TForm
     OK1->ShortCut(ShortCut(VK_RETURN, 0));
     Cancela1 = PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"));
     Cancela1->ShortCut(ShortCut(VK_ESCAPE, 0));
-    OK1->OnClick = [this](TObject*) { B_OK->Click(); };
-    Cancela1->OnClick = [this](TObject*) { B_Cancela->Click(); };
+    OK1->OnClick = [this](TObject* s) { OK1Click(s); };
+    Cancela1->OnClick = [this](TObject* s) { Cancela1Click(s); };
 
     PopupMenu2 = new TPopupMenu(this);
     PopupMenu2->Name(QStringLiteral("PopupMenu2"));
@@ -511,11 +511,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app)
     B_Localiza->SetBounds(304, 32, 90, 25);
     B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
     Pesquisar1->Caption(QStringLiteral("&Localizar"));
-    Pesquisar1->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
-    Localizar1->OnClick = [this](TObject* s) {
-        B_LocalizaClick(s);
-        if (ModalResult() == mrNone && DBGrid1->CanFocus()) DBGrid1->SetFocus();
-    };
+    Pesquisar1->OnClick = [this](TObject* s) { Pesquisar1Click(s); };
+    Localizar1->OnClick = [this](TObject* s) { Localizar1Click(s); };
     Word_Search->PopupMenu(PopupMenu2);
 
     pnlAtivo = new TPanel(this);
@@ -533,8 +530,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app)
     chkInativos->Caption(QStringLiteral("Inativos"));
     chkInativos->Parent(pnlAtivo);
     chkInativos->SetBounds(96, 5, 80, 18);
-    chkAtivos->OnClick = [this](TObject* s) { if (!quiet_) B_LocalizaClick(s); };
-    chkInativos->OnClick = [this](TObject* s) { if (!quiet_) B_LocalizaClick(s); };
+    chkAtivos->OnClick = [this](TObject* s) { chkAtivosClick(s); };
+    chkInativos->OnClick = [this](TObject* s) { chkInativosClick(s); };
 
     pnlMultiplasSelecao = new TPanel(this);
     pnlMultiplasSelecao->Parent(this);
@@ -553,17 +550,11 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app)
     b_SelecionarTodos = botao(QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"), 8);
     b_DesmarcarTodos = botao(QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"), 132);
     b_InverterSelecao = botao(QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"), 256);
-    b_SelecionarTodos->OnClick = [this](TObject*) { Marca(1); };
-    b_DesmarcarTodos->OnClick = [this](TObject*) { Marca(0); };
-    b_InverterSelecao->OnClick = [this](TObject*) { Marca(-1); };
+    b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
+    b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
+    b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
     DBGrid1->OnDblClick = [this](TObject* s) { cxGrid1DBTableView1DblClick(s); };
-    Word_Search->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-        if (key == VK_RETURN) {
-            key = 0;
-            B_LocalizaClick(nullptr);
-            if (ModalResult() == mrNone && DBGrid1->CanFocus()) DBGrid1->SetFocus();
-        }
-    };
+    Word_Search->OnKeyDown = [this](TObject* s, Word& key, TShiftState sh) { Word_SearchKeyDown(s, key, sh); };
     Query->AfterOpen = [this](TDataSet*) {
         const QString ativo = parametrosPesquisa.nomeCampoAtivo.toUpper();
         for (int i = 1; i <= Query->FieldCount(); ++i) {
@@ -589,6 +580,25 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app)
 }
 
 TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() { Query->UpdateObject(nullptr); }
+
+void TF_PesquisaGlobal5Report::Localizar1Click(TObject* Sender)
+{
+    B_LocalizaClick(Sender);
+    if (ModalResult() == mrNone && DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
+
+void TF_PesquisaGlobal5Report::Word_SearchKeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key != VK_RETURN) return;
+    Key = 0;
+    Localizar1Click(nullptr);
+}
+
+void TF_PesquisaGlobal5Report::chkAtivosClick(TObject* Sender)
+{
+    // The boxes are set by code at show without a search of their own.
+    if (!quiet_) B_LocalizaClick(Sender);
+}
 
 void TF_PesquisaGlobal5Report::MontaSql()
 {

@@ -41,6 +41,9 @@ public:
     void B_OKClick(TObject* Sender) { ModalResult(mrOk); }
     void B_CancelaClick(TObject* Sender) { ModalResult(mrCancel); }
     void DBGrid1DblClick(TObject* Sender) { B_OK->Click(); }
+    // Enter and Esc through the pop-up menu's shortcuts.
+    void OK1Click(TObject*) { B_OK->Click(); }
+    void Cancela1Click(TObject*) { B_Cancela->Click(); }
 
 protected:
     // Value of the 1-based column of the current row (Null when out of range or empty).
@@ -162,6 +165,16 @@ public:
     std::unique_ptr<QStringList> Open();
     void ResetParametros() { parametrosPesquisa = TParametrosPesquisa(); }
     void B_LocalizaClick(TObject*);
+    void Pesquisar1Click(TObject* Sender) { B_LocalizaClick(Sender); }
+    // F3 from the menu: the search, then the grid takes the focus.
+    void Localizar1Click(TObject* Sender);
+    // Enter in the search box: the search, then the grid takes the focus.
+    void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void chkAtivosClick(TObject* Sender);
+    void chkInativosClick(TObject* Sender) { chkAtivosClick(Sender); }
+    void b_SelecionarTodosClick(TObject*) { Marca(1); }
+    void b_DesmarcarTodosClick(TObject*) { Marca(0); }
+    void b_InverterSelecaoClick(TObject*) { Marca(-1); }
     void Marca(int modo); // 1 tick all, 0 clear all, -1 invert
     void cxGrid1DBTableView1DblClick(TObject*);
 
@@ -180,7 +193,7 @@ void AlternaOrdemGridPorColuna(TDBGrid* grid, TColumn* column);
 // The key handler of a field with a lookup button: F3 presses the button.
 void PressionaBotaoPesquisaF3(Word& key, TControl* button);
 
-extern TF_PesquisaGlobal* F_PesquisaGlobal;
-extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
-extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
-extern TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report;
+extern TFormSlot<TF_PesquisaGlobal> F_PesquisaGlobal;
+extern TFormSlot<TF_PesquisaGlobal2> F_PesquisaGlobal2;
+extern TFormSlot<TF_PesquisaGlobal5> F_PesquisaGlobal5;
+extern TFormSlot<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;

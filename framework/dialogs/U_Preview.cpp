@@ -2,7 +2,7 @@
 #include "framework/dialogs/DialogToolBar.h"
 #include <QtWidgets/QScrollBar>
 
-TF_Preview* F_Preview = nullptr;
+TFormSlot<TF_Preview> F_Preview;
 
 TF_Preview::TF_Preview(TComponent* owner) : TForm(owner)
 {

@@ -53,4 +53,4 @@ private:
     void VaiParaPagina();
 };
 
-extern TF_Preview* F_Preview;
+extern TFormSlot<TF_Preview> F_Preview;

@@ -4,7 +4,7 @@
 #include "platform/report/Spreadsheet.h"
 #include <QtCore/QFile>
 
-TF_RelatorioExportar* F_RelatorioExportar = nullptr;
+TFormSlot<TF_RelatorioExportar> F_RelatorioExportar;
 
 namespace {
 std::function<void(const QString&)>& PlanilhaHook()

@@ -48,4 +48,4 @@ public:
     void B_LocalizaClick(TObject*) override;
 };
 
-extern TF_RelatorioExportar* F_RelatorioExportar;
+extern TFormSlot<TF_RelatorioExportar> F_RelatorioExportar;

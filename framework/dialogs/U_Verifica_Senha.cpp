@@ -1,7 +1,7 @@
 #include "framework/dialogs/U_Verifica_Senha.h"
 #include "shell/routines/U_NORVA_BD.h"
 
-TF_Verifica_Senha* F_Verifica_Senha = nullptr;
+TFormSlot<TF_Verifica_Senha> F_Verifica_Senha;
 
 TF_Verifica_Senha::TF_Verifica_Senha(TComponent* owner) : TF_LoginBase(owner, QStringLiteral("F_Verifica_Senha"))
 {

@@ -18,4 +18,4 @@ protected:
     void Confirma() override;
 };
 
-extern TF_Verifica_Senha* F_Verifica_Senha;
+extern TFormSlot<TF_Verifica_Senha> F_Verifica_Senha;

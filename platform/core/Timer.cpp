@@ -1,7 +1,7 @@
 #include "platform/core/Timer.h"
 #include <QtCore/QTimer>
 
-TTimer::TTimer() : timer_(std::make_unique<QTimer>())
+TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(std::make_unique<QTimer>())
 {
     QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
         if (!OnTimer) return;

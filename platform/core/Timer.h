@@ -1,17 +1,18 @@
 #pragma once
 // TTimer: a repeating timer with the original's Interval/Enabled/OnTimer. It ticks
 // while Enabled and Interval > 0, on the event loop of the thread that made it.
+// A component: a form's timer is owned by the form and stops when it is freed.
+#include "platform/core/Component.h"
 #include <functional>
 #include <memory>
 
 class QTimer;
 
-class TTimer {
+class TTimer : public TComponent {
+    NF_CLASS(TTimer, TComponent)
 public:
-    TTimer();
-    ~TTimer();
-    TTimer(const TTimer&) = delete;
-    TTimer& operator=(const TTimer&) = delete;
+    explicit TTimer(TComponent* owner = nullptr);
+    ~TTimer() override;
 
     int Interval() const { return interval_; }   // milliseconds, 1000 by default
     void Interval(int ms);

@@ -141,7 +141,7 @@ void TDataSetPrivate::Notify(int ev, TField* field, int distance)
 
 // ---------------------------------------------------------------------------------
 
-TDataSet::TDataSet() : Fields(*this), d(std::make_unique<TDataSetPrivate>(this)) {}
+TDataSet::TDataSet(TComponent* owner) : TComponent(owner), Fields(*this), d(std::make_unique<TDataSetPrivate>(this)) {}
 
 TDataSet::~TDataSet()
 {
@@ -161,16 +161,11 @@ TDataSet::~TDataSet()
     Fields.list_.clear();
 }
 
-bool TDataSet::InheritsFrom(const QString& className) const
-{
-    return className == QLatin1String("TDataSet") || className == QLatin1String(ClassName());
-}
-
 void TDataSet::DatabaseError(const QString& message) const
 {
-    if (name_.isEmpty())
+    if (Name().isEmpty())
         throw EDatabaseError(message);
-    throw EDatabaseError(name_ + QStringLiteral(": ") + message);
+    throw EDatabaseError(Name() + QStringLiteral(": ") + message);
 }
 
 void TDataSet::CheckActive() const

@@ -4,6 +4,7 @@
 // Edit/Insert/Append/Post/Cancel/Delete with the before/after events as re-assignable
 // slots. An Abort() (EAbort) inside a before-event leaves the state as it was.
 // TDataSource joins a dataset to data-aware controls (TDataLink) and detail queries.
+#include "platform/core/Component.h"
 #include "platform/core/Variant.h"
 #include "platform/db/DbTypes.h"
 #include "platform/db/Field.h"
@@ -24,18 +25,12 @@ using TDataSetNotifyEvent = std::function<void(TDataSet* DataSet)>;
 using TFilterRecordEvent = std::function<void(TDataSet* DataSet, bool& Accept)>;
 using TDataSetErrorEvent = std::function<void(TDataSet* DataSet, EDatabaseError& E, TDataAction& Action)>;
 
-class TDataSet {
+// A component: owned by its form (freed with it, found by name) or held by a member.
+class TDataSet : public TComponent {
+    NF_CLASS(TDataSet, TComponent)
 public:
-    TDataSet();
-    virtual ~TDataSet();
-    TDataSet(const TDataSet&) = delete;
-    TDataSet& operator=(const TDataSet&) = delete;
-
-    virtual const char* ClassName() const { return "TDataSet"; }
-    virtual bool InheritsFrom(const QString& className) const;
-    QString Name() const { return name_; }
-    void Name(const QString& n) { name_ = n; }
-    int Tag = 0;
+    explicit TDataSet(TComponent* owner = nullptr);
+    ~TDataSet() override;
 
     // Opening.
     void Open();
@@ -211,7 +206,6 @@ private:
     friend struct TDataSetPrivate;
     std::unique_ptr<TDataSetPrivate> d;
     std::vector<TDataSource*> dataSources_;
-    QString name_;
     QString filter_;
     bool filtered_ = false;
     TFilterOptions filterOptions_;
@@ -221,17 +215,14 @@ private:
 using TDataChangeEvent = std::function<void(TDataSource* Sender, TField* Field)>;
 using TDataSourceNotifyEvent = std::function<void(TDataSource* Sender)>;
 
-class TDataSource {
+// A component like the dataset: TDataSource(form) is owned by the form,
+// TDataSource(dataset) is an owner-less source of that dataset.
+class TDataSource : public TComponent {
+    NF_CLASS(TDataSource, TComponent)
 public:
-    TDataSource() = default;
+    explicit TDataSource(TComponent* owner = nullptr) : TComponent(owner) {}
     explicit TDataSource(TDataSet* ds) { DataSet(ds); }
-    ~TDataSource();
-    TDataSource(const TDataSource&) = delete;
-    TDataSource& operator=(const TDataSource&) = delete;
-
-    const char* ClassName() const { return "TDataSource"; }
-    QString Name() const { return name_; }
-    void Name(const QString& n) { name_ = n; }
+    ~TDataSource() override;
     TDataSet* DataSet() const { return dataSet_; }
     void DataSet(TDataSet* ds);
     TDataSetState State() const;
@@ -256,7 +247,6 @@ private:
     void Notify(Ev e, TField* field, int distance);
     TDataSet* dataSet_ = nullptr;
     std::vector<TDataLink*> links_;
-    QString name_;
     bool enabled_ = true;
     bool autoEdit_ = true;
     TDataSetState lastState_ = dsInactive;

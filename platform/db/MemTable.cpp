@@ -2,13 +2,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Driver.h"
 
-TMemTable::TMemTable() = default;
+TMemTable::TMemTable(TComponent* owner) : TDataSet(owner) {}
 TMemTable::~TMemTable() = default;
-
-bool TMemTable::InheritsFrom(const QString& className) const
-{
-    return className == QLatin1String("TMemTable") || TDataSet::InheritsFrom(className);
-}
 
 std::unique_ptr<IDbCursor> TMemTable::InternalOpenCursor()
 {

@@ -5,11 +5,10 @@
 #include "platform/db/DataSet.h"
 
 class TMemTable : public TDataSet {
+    NF_CLASS(TMemTable, TDataSet)
 public:
-    TMemTable();
+    explicit TMemTable(TComponent* owner = nullptr);
     ~TMemTable() override;
-    const char* ClassName() const override { return "TMemTable"; }
-    bool InheritsFrom(const QString& className) const override;
 
     // Builds the table from FieldDefs (or the persistent fields) and opens it empty.
     void CreateDataSet();
@@ -44,18 +43,18 @@ private:
 };
 
 class TRxMemoryData : public TMemTable {
+    NF_CLASS(TRxMemoryData, TMemTable)
 public:
-    const char* ClassName() const override { return "TRxMemoryData"; }
-    bool InheritsFrom(const QString& n) const override { return n == QLatin1String("TRxMemoryData") || TMemTable::InheritsFrom(n); }
+    explicit TRxMemoryData(TComponent* owner = nullptr) : TMemTable(owner) {}
 };
 class TClientDataSet : public TMemTable {
+    NF_CLASS(TClientDataSet, TMemTable)
 public:
-    const char* ClassName() const override { return "TClientDataSet"; }
-    bool InheritsFrom(const QString& n) const override { return n == QLatin1String("TClientDataSet") || TMemTable::InheritsFrom(n); }
+    explicit TClientDataSet(TComponent* owner = nullptr) : TMemTable(owner) {}
 };
 class TFDMemTable : public TMemTable {
+    NF_CLASS(TFDMemTable, TMemTable)
 public:
-    const char* ClassName() const override { return "TFDMemTable"; }
-    bool InheritsFrom(const QString& n) const override { return n == QLatin1String("TFDMemTable") || TMemTable::InheritsFrom(n); }
+    explicit TFDMemTable(TComponent* owner = nullptr) : TMemTable(owner) {}
     void CopyDataSet(TDataSet& source) { LoadFromDataSet(source); }
 };

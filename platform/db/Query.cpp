@@ -30,7 +30,7 @@ void ExecuteInto(TDBDataSet& ds, const TStatement& st, TExecResult& out)
 
 // ---- TDBDataSet
 
-TDBDataSet::TDBDataSet() = default;
+TDBDataSet::TDBDataSet(TComponent* owner) : TDataSet(owner) {}
 
 TDBDataSet::~TDBDataSet()
 {
@@ -38,11 +38,6 @@ TDBDataSet::~TDBDataSet()
         registeredWith_->Unregister(this);
     if (updateObject_ && updateObject_->dataSet_ == this)
         updateObject_->dataSet_ = nullptr;
-}
-
-bool TDBDataSet::InheritsFrom(const QString& className) const
-{
-    return className == QLatin1String("TDBDataSet") || className == QLatin1String("TBDEDataSet") || TDataSet::InheritsFrom(className);
 }
 
 void TDBDataSet::DatabaseName(const QString& n)
@@ -226,7 +221,7 @@ private:
 };
 } // namespace
 
-TQuery::TQuery()
+TQuery::TQuery(TComponent* owner) : TDBDataSet(owner)
 {
     SQL.OnChange = [this] { SQLChanged(); };
 }
@@ -234,11 +229,6 @@ TQuery::TQuery()
 TQuery::~TQuery()
 {
     masterLink_.reset();
-}
-
-bool TQuery::InheritsFrom(const QString& className) const
-{
-    return className == QLatin1String("TQuery") || TDBDataSet::InheritsFrom(className);
 }
 
 void TQuery::SQLChanged()
@@ -479,12 +469,7 @@ void TUpdateSQL::Apply(TUpdateKind kind)
 
 // ---- TStoredProc
 
-TStoredProc::TStoredProc() = default;
-
-bool TStoredProc::InheritsFrom(const QString& className) const
-{
-    return className == QLatin1String("TStoredProc") || TDBDataSet::InheritsFrom(className);
-}
+TStoredProc::TStoredProc(TComponent* owner) : TDBDataSet(owner) {}
 
 QString TStoredProc::CallText() const
 {
@@ -530,9 +515,4 @@ std::unique_ptr<IDbCursor> TStoredProc::InternalOpenCursor()
     if (!r.Cursor)
         DatabaseError(QStringLiteral("The procedure returned no result set"));
     return std::move(r.Cursor);
-}
-
-bool TFDQuery::InheritsFrom(const QString& className) const
-{
-    return className == QLatin1String("TFDQuery") || className == QLatin1String("TFDDataSet") || TQuery::InheritsFrom(className);
 }

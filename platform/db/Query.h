@@ -14,11 +14,10 @@ using TUpdateErrorEvent = std::function<void(TDataSet* DataSet, EDatabaseError& 
 
 // A dataset on a database: the database by name, cached updates and update objects.
 class TDBDataSet : public TDataSet {
+    NF_CLASS_AKA(TDBDataSet, TDataSet, "TBDEDataSet")
 public:
-    TDBDataSet();
+    explicit TDBDataSet(TComponent* owner = nullptr);
     ~TDBDataSet() override;
-    const char* ClassName() const override { return "TDBDataSet"; }
-    bool InheritsFrom(const QString& className) const override;
 
     QString DatabaseName() const { return databaseName_; }
     void DatabaseName(const QString& n);      // closed datasets only
@@ -58,12 +57,14 @@ private:
 };
 
 class TQuery : public TDBDataSet {
+    NF_CLASS(TQuery, TDBDataSet)
 public:
-    TQuery();
+    // TQuery(form) is owned by the form and found by its Name; TQuery("Data_Base")
+    // is an owner-less query on that database.
+    explicit TQuery(TComponent* owner = nullptr);
     explicit TQuery(const QString& databaseName) : TQuery() { DatabaseName(databaseName); }
+    TQuery(TComponent* owner, const QString& databaseName) : TQuery(owner) { DatabaseName(databaseName); }
     ~TQuery() override;
-    const char* ClassName() const override { return "TQuery"; }
-    bool InheritsFrom(const QString& className) const override;
 
     // Changing the SQL closes the query and parses its parameters again (values of
     // parameters that keep their names are kept).
@@ -147,11 +148,10 @@ private:
 
 // A stored procedure call "BEGIN <name>(:P1, :P2...); END;" with IN and OUT parameters.
 class TStoredProc : public TDBDataSet {
+    NF_CLASS(TStoredProc, TDBDataSet)
 public:
-    TStoredProc();
+    explicit TStoredProc(TComponent* owner = nullptr);
     explicit TStoredProc(const QString& databaseName) : TStoredProc() { DatabaseName(databaseName); }
-    const char* ClassName() const override { return "TStoredProc"; }
-    bool InheritsFrom(const QString& className) const override;
     QString StoredProcName() const { return procName_; }
     void StoredProcName(const QString& n) { procName_ = n; }
     TParams Params;                           // declared by the caller, in call order
@@ -170,10 +170,9 @@ private:
 
 // FireDAC-named query on a TFDConnection (or a database name).
 class TFDQuery : public TQuery {
+    NF_CLASS_AKA(TFDQuery, TQuery, "TFDDataSet")
 public:
-    TFDQuery() { CachedUpdates(false); }
-    const char* ClassName() const override { return "TFDQuery"; }
-    bool InheritsFrom(const QString& className) const override;
+    explicit TFDQuery(TComponent* owner = nullptr) : TQuery(owner) { CachedUpdates(false); }
     TFDConnection* Connection() const { return connection_; }
     void Connection(TFDConnection* c) { connection_ = c; Database(c); }
     void Open() { TQuery::Open(); }

@@ -5,7 +5,9 @@
 #include "platform/report/Report.h"
 
 class TppReport : public TRpReport {
+    NF_CLASS(TppReport, TRpReport)
 public:
+    explicit TppReport(TComponent* owner = nullptr) : TRpReport(owner) {}
     QString DeviceType = QStringLiteral("Screen");
     QString TextFileName;
     // Print by DeviceType.

@@ -441,7 +441,7 @@ double TRpPageSetup::Length() const
     return Orientation == poPortrait ? l : w;
 }
 
-TRpReport::TRpReport() = default;
+TRpReport::TRpReport(TComponent* owner) : TComponent(owner) {}
 TRpReport::~TRpReport() = default;
 
 void TRpReport::SetDataSet(TDataSet* ds) { SetDataSource(ds ? RpDataSet(ds) : nullptr); }
@@ -504,7 +504,7 @@ void TRpReport::AdoptLayout(TRpReport& from)
     bands_ = std::move(from.bands_);
     from.bands_.clear();
     for (const auto& b : bands_) b->report_ = this;
-    Name = from.Name;
+    Name(from.Name());
     ReportTitle = from.ReportTitle;
     DataPipelineName = from.DataPipelineName;
     PrintIfEmpty = from.PrintIfEmpty;
@@ -548,7 +548,7 @@ void TRpReport::BindPipelines()
     auto liga = [this](const QString& nome) -> TRpDataSource* {
         TRpDataSource* d = Pipeline(nome);
         if (!d)
-            throw EReportError(QStringLiteral("O relatório \"%1\" usa o pipeline \"%2\", que não foi criado.").arg(Name, nome));
+            throw EReportError(QStringLiteral("O relatório \"%1\" usa o pipeline \"%2\", que não foi criado.").arg(Name(), nome));
         return d;
     };
     if (!DataPipelineName.isEmpty()) DataSet = liga(DataPipelineName);

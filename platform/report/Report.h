@@ -9,6 +9,7 @@
 // Units: every position and size is in millimetres, from the band's top-left corner
 // (band tops from the page's top edge). RpPixels converts screen pixels at 96 per inch
 // (the forms' design unit, 0.2646 mm) to millimetres.
+#include "platform/core/Component.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Variant.h"
@@ -400,14 +401,12 @@ struct TRpContext {
     TRpBand* band = nullptr;
 };
 
-class TRpReport {
+// A component: a report owned by its form is freed with it and found by Name.
+class TRpReport : public TComponent {
+    NF_CLASS(TRpReport, TComponent)
 public:
-    TRpReport();
-    virtual ~TRpReport();
-    TRpReport(const TRpReport&) = delete;
-    TRpReport& operator=(const TRpReport&) = delete;
-
-    QString Name;
+    explicit TRpReport(TComponent* owner = nullptr);
+    ~TRpReport() override;
     TRpPageSetup Page;
     TRpDataSource* DataSet = nullptr;
     QString DataPipelineName; // set: DataSet is bound by name when the report prepares

@@ -271,7 +271,7 @@ QByteArray RpSaveTemplate(const TRpReport& r)
         o["printables"] = itens;
         bands.append(o);
     }
-    const QJsonObject doc{{"name", r.Name},
+    const QJsonObject doc{{"name", r.Name()},
                     {"title", r.ReportTitle}, {"pipeline", r.DataPipelineName}, {"printIfEmpty", r.PrintIfEmpty},
                     {"pageHeaderOnFirstPage", r.PageHeaderOnFirstPage}, {"pageFooterOnLastPage", r.PageFooterOnLastPage},
                     {"page", page}, {"bands", bands}};
@@ -301,7 +301,7 @@ void RpLoadTemplate(TRpReport& r, const QByteArray& text, const QString& nome)
     const QJsonArray bandas = doc.value("bands").toArray();
     // Everything is read before the report changes, so a bad template leaves it as it was.
     TRpReport novo;
-    novo.Name = doc.value("name").toString();
+    novo.Name(doc.value("name").toString());
     novo.ReportTitle = doc.value("title").toString();
     novo.DataPipelineName = doc.value("pipeline").toString();
     novo.PrintIfEmpty = doc.value("printIfEmpty").toBool(true);
@@ -410,12 +410,12 @@ bool TRpTemplateStore::Load(TRpReport& report, const QString& name) const
     q.Close();
     if (bytes.trimmed().isEmpty()) {
         TRpReport vazio;
-        vazio.Name = name;
+        vazio.Name(name);
         report.AdoptLayout(vazio);
         return false;
     }
     RpLoadTemplate(report, bytes, name);
-    if (report.Name.isEmpty()) report.Name = name;
+    if (report.Name().isEmpty()) report.Name(name);
     return true;
 }
 
@@ -435,7 +435,7 @@ bool TRpTemplateDesigner::CloseQuery(const QString& description)
 {
     if (!modified_) return true;
     if (TemplateName.isEmpty()) TemplateName = description;
-    if (report_.Name.isEmpty()) report_.Name = TemplateName;
+    if (report_.Name().isEmpty()) report_.Name(TemplateName);
     if (!Ask) throw EReportError(QStringLiteral("O editor do modelo \"%1\" não tem como perguntar se grava as alterações.").arg(TemplateName));
     const TRpCloseAnswer a = Ask(QStringLiteral("Deseja salvar as alterações?"));
     if (a == rcaCancel) return false;

@@ -104,7 +104,7 @@ void TRpReport::PrintWithoutDialog()
     case Custom: papel = TPaperForm{QString(), Page.PaperWidth, Page.PaperLength}.Media(); break;
     }
     try {
-        PrinterService().PrintFile({pdf, impressora, std::max(1, Copies), papel, ReportTitle.isEmpty() ? Name : ReportTitle});
+        PrinterService().PrintFile({pdf, impressora, std::max(1, Copies), papel, ReportTitle.isEmpty() ? Name() : ReportTitle});
     } catch (const EPrinterError& e) {
         throw EReportError(e.Message());
     }

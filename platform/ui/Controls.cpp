@@ -352,8 +352,39 @@ void TControl::Notification(TComponent* c, bool removing)
     if (removing && c == popupMenu_) popupMenu_ = nullptr;
 }
 
+void TControl::DispatchMouse(QObject* watched, QEvent* e)
+{
+    if (watched != widget_ || !enabled_) return;
+    const QEvent::Type t = e->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseMove) return;
+    const auto* m = static_cast<QMouseEvent*>(e);
+    const QPoint p = m->position().toPoint();
+    TShiftState shift = 0;
+    if (m->modifiers() & Qt::ShiftModifier) shift |= ssShift;
+    if (m->modifiers() & Qt::ControlModifier) shift |= ssCtrl;
+    if (m->modifiers() & Qt::AltModifier) shift |= ssAlt;
+    if (m->buttons() & Qt::LeftButton) shift |= ssLeft;
+    if (m->buttons() & Qt::RightButton) shift |= ssRight;
+    if (m->buttons() & Qt::MiddleButton) shift |= ssMiddle;
+    const TMouseButton b = m->button() == Qt::RightButton ? mbRight : m->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
+    if (t == QEvent::MouseButtonPress && OnMouseDown) RunGuarded([&] { OnMouseDown(this, b, shift, p.x(), p.y()); });
+    else if (t == QEvent::MouseButtonRelease && OnMouseUp) RunGuarded([&] { OnMouseUp(this, b, shift, p.x(), p.y()); });
+    else if (t == QEvent::MouseMove && OnMouseMove) RunGuarded([&] { OnMouseMove(this, shift, p.x(), p.y()); });
+}
+
+TControl* TWinControl::ControlAtPos(const QPoint& p, bool allowDisabled) const
+{
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        TControl* c = *it;
+        if (!c->Visible() || (!allowDisabled && !c->Enabled())) continue;
+        if (QRect(c->Left(), c->Top(), c->Width(), c->Height()).contains(p)) return c;
+    }
+    return nullptr;
+}
+
 bool TControl::WidgetEvent(QObject* watched, QEvent* e)
 {
+    DispatchMouse(watched, e);
     if (e->type() == QEvent::ContextMenu && popupMenu_ && watched == widget_) {
         popupMenu_->PopupComponent(this);
         popupMenu_->Popup(QCursor::pos().x(), QCursor::pos().y());
@@ -367,6 +398,7 @@ bool TGraphicControl::WidgetEvent(QObject* watched, QEvent* e)
     if (watched == widget_ && enabled_) {
         if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton
             && widget_->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+            DispatchMouse(watched, e);
             RunGuarded([this] { Click(); });
             return false;
         }

@@ -1,7 +1,8 @@
 #pragma once
 // Controls: the visual components. Each wraps a real Qt widget; TWinControl is a
 // control that can hold other controls and take the focus.
-#include "platform/ui/Component.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Types.h"
 #include <QtCore/QPointer>
 #include <QtGui/QFont>
 #include <QtWidgets/QWidget>
@@ -110,12 +111,17 @@ public:
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
 
     // Events of the wrapped widget; returns true to stop the event.
     virtual bool WidgetEvent(QObject* watched, QEvent* e);
     void Notification(TComponent* c, bool removing) override;
 
 protected:
+    // Runs the mouse handlers for a mouse event of the widget.
+    void DispatchMouse(QObject* watched, QEvent* e);
     // Writes the colour and font to the widget (controls with a special look override).
     virtual void ApplyStyle();
     void InstallFilter(QObject* target);
@@ -167,6 +173,9 @@ public:
     void TabOrder(int order);
     // Windowed descendants in tab order, depth first.
     void GetTabOrderList(std::vector<TWinControl*>& list) const;
+    // The visible child control under a point of the client area (the last placed
+    // wins where they overlap); nullptr when none.
+    TControl* ControlAtPos(const QPoint& p, bool allowDisabled = false) const;
 
     bool CanFocus() const override;
     bool Focused() const override;

@@ -17,9 +17,9 @@ bool CanEditField(const TControlFieldLink& b)
     return f && ds && !f->ReadOnly() && ds->CanModify();
 }
 
-// Enters edit state for a change the user is making; false (and a beep) when the
-// record cannot be edited.
-bool BeginChange(TControlFieldLink& b)
+} // namespace
+
+bool DataAwareBeginChange(TControlFieldLink& b)
 {
     if (!b.Field()) return true;
     if (!CanEditField(b) || !b.link.Edit()) {
@@ -28,11 +28,10 @@ bool BeginChange(TControlFieldLink& b)
     }
     return true;
 }
-} // namespace
 
 // ---------------------------------------------------------------- TDBEdit
 
-TDBEdit::TDBEdit(TComponent* owner) : TCustomMaskEdit(owner)
+TDBEdit::TDBEdit(TComponent* owner) : TDataAware(owner)
 {
     b_.link.OnDataChange = [this] { Load(); };
     b_.link.OnEditingChange = [this] { Load(); };
@@ -41,8 +40,6 @@ TDBEdit::TDBEdit(TComponent* owner) : TCustomMaskEdit(owner)
     };
 }
 
-void TDBEdit::DataSource(TDataSource* ds) { b_.link.DataSource(ds); Load(); }
-void TDBEdit::DataField(const QString& f) { b_.link.FieldName(f); Load(); }
 
 bool TDBEdit::ReadOnly() const { return readOnly_ || (Field() && !CanEditField(b_)); }
 
@@ -76,7 +73,7 @@ void TDBEdit::KeyPress(QChar& key)
 {
     TCustomMaskEdit::KeyPress(key);
     if (key.isNull() || key.unicode() == 13 || key.unicode() == 27) return;
-    if (readOnly_ || !BeginChange(b_)) key = QChar();
+    if (readOnly_ || !DataAwareBeginChange(b_)) key = QChar();
 }
 
 void TDBEdit::Change()
@@ -125,14 +122,12 @@ void TDBEdit::DoExit()
 
 // ---------------------------------------------------------------- TDBText
 
-TDBText::TDBText(TComponent* owner) : TCustomLabel(owner)
+TDBText::TDBText(TComponent* owner) : TDataAware(owner)
 {
     autoSize_ = false;
     b_.link.OnDataChange = [this] { Load(); };
 }
 
-void TDBText::DataSource(TDataSource* ds) { b_.link.DataSource(ds); Load(); }
-void TDBText::DataField(const QString& f) { b_.link.FieldName(f); Load(); }
 
 void TDBText::Load()
 {
@@ -142,7 +137,7 @@ void TDBText::Load()
 
 // ---------------------------------------------------------------- TDBMemo
 
-TDBMemo::TDBMemo(TComponent* owner) : TCustomMemo(owner)
+TDBMemo::TDBMemo(TComponent* owner) : TDataAware(owner)
 {
     b_.link.OnDataChange = [this] { Load(); };
     b_.link.OnUpdateData = [this] {
@@ -150,8 +145,6 @@ TDBMemo::TDBMemo(TComponent* owner) : TCustomMemo(owner)
     };
 }
 
-void TDBMemo::DataSource(TDataSource* ds) { b_.link.DataSource(ds); Load(); }
-void TDBMemo::DataField(const QString& f) { b_.link.FieldName(f); Load(); }
 
 void TDBMemo::Load()
 {
@@ -168,7 +161,7 @@ void TDBMemo::Load()
 void TDBMemo::KeyPress(QChar& key)
 {
     if (key.isNull() || key.unicode() == 27) return;
-    if (readOnly_ || !BeginChange(b_)) key = QChar();
+    if (readOnly_ || !DataAwareBeginChange(b_)) key = QChar();
 }
 
 void TDBMemo::Change()
@@ -199,7 +192,7 @@ void TDBMemo::DoExit()
 
 // ---------------------------------------------------------------- TDBCheckBox
 
-TDBCheckBox::TDBCheckBox(TComponent* owner) : TCustomCheckBox(owner)
+TDBCheckBox::TDBCheckBox(TComponent* owner) : TDataAware(owner)
 {
     b_.link.OnDataChange = [this] { Load(); };
     b_.link.OnUpdateData = [this] {
@@ -211,8 +204,6 @@ TDBCheckBox::TDBCheckBox(TComponent* owner) : TCustomCheckBox(owner)
     };
 }
 
-void TDBCheckBox::DataSource(TDataSource* ds) { b_.link.DataSource(ds); Load(); }
-void TDBCheckBox::DataField(const QString& f) { b_.link.FieldName(f); Load(); }
 
 void TDBCheckBox::Load()
 {
@@ -240,7 +231,7 @@ void TDBCheckBox::StateChanged()
 {
     if (loading_ || !Field()) return;
     const TCheckBoxState wanted = state_;
-    if (!BeginChange(b_)) {
+    if (!DataAwareBeginChange(b_)) {
         Load();
         return;
     }
@@ -251,7 +242,7 @@ void TDBCheckBox::StateChanged()
 
 // ---------------------------------------------------------------- TDBRadioGroup
 
-TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TCustomRadioGroup(owner)
+TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TDataAware(owner)
 {
     b_.link.OnDataChange = [this] { Load(); };
     b_.link.OnUpdateData = [this] {
@@ -260,8 +251,6 @@ TDBRadioGroup::TDBRadioGroup(TComponent* owner) : TCustomRadioGroup(owner)
     values_.OnChange = [this] { Load(); };
 }
 
-void TDBRadioGroup::DataSource(TDataSource* ds) { b_.link.DataSource(ds); Load(); }
-void TDBRadioGroup::DataField(const QString& f) { b_.link.FieldName(f); Load(); }
 
 QString TDBRadioGroup::Value() const
 {
@@ -289,7 +278,7 @@ void TDBRadioGroup::Changed()
 {
     if (loading_ || !Field()) return;
     const int wanted = itemIndex_;
-    if (!BeginChange(b_)) {
+    if (!DataAwareBeginChange(b_)) {
         Load();
         return;
     }
@@ -300,7 +289,7 @@ void TDBRadioGroup::Changed()
 
 // ---------------------------------------------------------------- TDBComboBox
 
-TDBComboBox::TDBComboBox(TComponent* owner) : TCustomComboBox(owner)
+TDBComboBox::TDBComboBox(TComponent* owner) : TDataAware(owner)
 {
     b_.link.OnDataChange = [this] { Load(); };
     b_.link.OnUpdateData = [this] {
@@ -308,8 +297,6 @@ TDBComboBox::TDBComboBox(TComponent* owner) : TCustomComboBox(owner)
     };
 }
 
-void TDBComboBox::DataSource(TDataSource* ds) { b_.link.DataSource(ds); Load(); }
-void TDBComboBox::DataField(const QString& f) { b_.link.FieldName(f); Load(); }
 
 void TDBComboBox::Load()
 {
@@ -323,7 +310,7 @@ void TDBComboBox::Picked()
 {
     if (loading_ || !Field()) return;
     const QString wanted = Caption();
-    if (!BeginChange(b_)) {
+    if (!DataAwareBeginChange(b_)) {
         Load();
         return;
     }
@@ -338,7 +325,7 @@ void TDBComboBox::DoExit()
 {
     if (Field() && !loading_ && Caption() != Field()->Text() && style_ != csDropDownList) {
         const QString typed = Caption();
-        if (BeginChange(b_)) {
+        if (DataAwareBeginChange(b_)) {
             loading_ = true;
             TCustomComboBox::Caption(typed);
             loading_ = false;
@@ -351,7 +338,7 @@ void TDBComboBox::DoExit()
 
 // ---------------------------------------------------------------- TDBDateEdit
 
-TDBDateEdit::TDBDateEdit(TComponent* owner) : TCustomDateEdit(owner)
+TDBDateEdit::TDBDateEdit(TComponent* owner) : TDataAware(owner)
 {
     b_.link.OnDataChange = [this] { Load(); };
     b_.link.OnUpdateData = [this] {
@@ -362,8 +349,6 @@ TDBDateEdit::TDBDateEdit(TComponent* owner) : TCustomDateEdit(owner)
     };
 }
 
-void TDBDateEdit::DataSource(TDataSource* ds) { b_.link.DataSource(ds); Load(); }
-void TDBDateEdit::DataField(const QString& f) { b_.link.FieldName(f); Load(); }
 
 void TDBDateEdit::Load()
 {
@@ -379,7 +364,7 @@ void TDBDateEdit::Load()
 void TDBDateEdit::KeyPress(QChar& key)
 {
     if (key.isNull() || key.unicode() == 13 || key.unicode() == 27) return;
-    if (readOnly_ || !BeginChange(b_)) key = QChar();
+    if (readOnly_ || !DataAwareBeginChange(b_)) key = QChar();
 }
 
 void TDBDateEdit::Change()
@@ -545,7 +530,7 @@ void TDBLookupComboBox::SelectRow(int row)
     if (readOnly_ || !enabled_) return;
     const Variant k = list_.KeyAt(row);
     if (Field()) {
-        if (!BeginChange(b_)) {
+        if (!DataAwareBeginChange(b_)) {
             ShowKey();
             return;
         }
@@ -606,4 +591,23 @@ void TcxCustomLookupComboBox::SelectRow(int row)
     EditValue(list_.KeyAt(row));
     Click();
     if (OnCloseUp) OnCloseUp(this);
+}
+
+// ---------------------------------------------------------------- TDBImage
+
+TDBImage::TDBImage(TComponent* owner) : TDataAware(owner)
+{
+    b_.link.OnDataChange = [this] { Load(); };
+}
+
+void TDBImage::Load()
+{
+    TField* f = Field();
+    const QByteArray bytes = f && !f->IsNull() ? f->AsBytes() : QByteArray();
+    try {
+        if (bytes.isEmpty()) Clear();
+        else LoadFromBytes(bytes);
+    } catch (const Exception&) {
+        Clear(); // a blob that is no picture shows nothing, as an empty one
+    }
 }

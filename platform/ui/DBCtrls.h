@@ -19,15 +19,34 @@ public:
     TFieldDataLink link;
 };
 
-class TDBEdit : public TCustomMaskEdit {
+// The binding every single-field control has: DataSource, DataField, Field, and
+// Load, which shows the field again whenever the binding changes.
+template <class Base> class TDataAware : public Base {
+public:
+    using Base::Base;
+    TDataSource* DataSource() const { return b_.DataSource(); }
+    void DataSource(TDataSource* ds)
+    {
+        b_.link.DataSource(ds);
+        Load();
+    }
+    QString DataField() const { return b_.DataField(); }
+    void DataField(const QString& f)
+    {
+        b_.link.FieldName(f);
+        Load();
+    }
+    TField* Field() const { return b_.Field(); }
+
+protected:
+    virtual void Load() = 0;
+    TControlFieldLink b_;
+};
+
+class TDBEdit : public TDataAware<TCustomMaskEdit> {
     NF_CLASS(TDBEdit, TCustomMaskEdit)
 public:
     explicit TDBEdit(TComponent* owner);
-    TDataSource* DataSource() const { return b_.DataSource(); }
-    void DataSource(TDataSource* ds);
-    QString DataField() const { return b_.DataField(); }
-    void DataField(const QString& f);
-    TField* Field() const { return b_.Field(); }
     // Read-only also when the field or the dataset cannot be changed.
     bool ReadOnly() const;
     void ReadOnly(bool r) override;
@@ -38,35 +57,23 @@ public:
 
 protected:
     void Change() override;
-    void Load();
-    TControlFieldLink b_;
+    void Load() override;
     bool loading_ = false;
 };
 
-class TDBText : public TCustomLabel {
+class TDBText : public TDataAware<TCustomLabel> {
     NF_CLASS(TDBText, TCustomLabel)
 public:
     explicit TDBText(TComponent* owner);
-    TDataSource* DataSource() const { return b_.DataSource(); }
-    void DataSource(TDataSource* ds);
-    QString DataField() const { return b_.DataField(); }
-    void DataField(const QString& f);
-    TField* Field() const { return b_.Field(); }
 
 private:
-    void Load();
-    TControlFieldLink b_;
+    void Load() override;
 };
 
-class TDBMemo : public TCustomMemo {
+class TDBMemo : public TDataAware<TCustomMemo> {
     NF_CLASS(TDBMemo, TCustomMemo)
 public:
     explicit TDBMemo(TComponent* owner);
-    TDataSource* DataSource() const { return b_.DataSource(); }
-    void DataSource(TDataSource* ds);
-    QString DataField() const { return b_.DataField(); }
-    void DataField(const QString& f);
-    TField* Field() const { return b_.Field(); }
     void KeyPress(QChar& key) override;
     void DoExit() override;
 
@@ -74,20 +81,14 @@ protected:
     void Change() override;
 
 private:
-    void Load();
-    TControlFieldLink b_;
+    void Load() override;
     bool loading_ = false;
 };
 
-class TDBCheckBox : public TCustomCheckBox {
+class TDBCheckBox : public TDataAware<TCustomCheckBox> {
     NF_CLASS(TDBCheckBox, TCustomCheckBox)
 public:
     explicit TDBCheckBox(TComponent* owner);
-    TDataSource* DataSource() const { return b_.DataSource(); }
-    void DataSource(TDataSource* ds);
-    QString DataField() const { return b_.DataField(); }
-    void DataField(const QString& f);
-    TField* Field() const { return b_.Field(); }
     // Texts the field holds when checked / unchecked; several may be given, separated
     // by ';' (the first is written). A boolean field is written as a boolean.
     QString ValueChecked = QStringLiteral("True");
@@ -97,20 +98,14 @@ protected:
     void StateChanged() override;
 
 private:
-    void Load();
-    TControlFieldLink b_;
+    void Load() override;
     bool loading_ = false;
 };
 
-class TDBRadioGroup : public TCustomRadioGroup {
+class TDBRadioGroup : public TDataAware<TCustomRadioGroup> {
     NF_CLASS(TDBRadioGroup, TCustomRadioGroup)
 public:
     explicit TDBRadioGroup(TComponent* owner);
-    TDataSource* DataSource() const { return b_.DataSource(); }
-    void DataSource(TDataSource* ds);
-    QString DataField() const { return b_.DataField(); }
-    void DataField(const QString& f);
-    TField* Field() const { return b_.Field(); }
     // The field value of each item (the captions when empty).
     TStrings& Values() { return values_; }
     QString Value() const;
@@ -119,39 +114,27 @@ protected:
     void Changed() override;
 
 private:
-    void Load();
-    TControlFieldLink b_;
+    void Load() override;
     TStrings values_;
     bool loading_ = false;
 };
 
-class TDBComboBox : public TCustomComboBox {
+class TDBComboBox : public TDataAware<TCustomComboBox> {
     NF_CLASS(TDBComboBox, TCustomComboBox)
 public:
     explicit TDBComboBox(TComponent* owner);
-    TDataSource* DataSource() const { return b_.DataSource(); }
-    void DataSource(TDataSource* ds);
-    QString DataField() const { return b_.DataField(); }
-    void DataField(const QString& f);
-    TField* Field() const { return b_.Field(); }
     void DoExit() override;
     void Picked() override;
 
 private:
-    void Load();
-    TControlFieldLink b_;
+    void Load() override;
     bool loading_ = false;
 };
 
-class TDBDateEdit : public TCustomDateEdit {
+class TDBDateEdit : public TDataAware<TCustomDateEdit> {
     NF_CLASS(TDBDateEdit, TCustomDateEdit)
 public:
     explicit TDBDateEdit(TComponent* owner);
-    TDataSource* DataSource() const { return b_.DataSource(); }
-    void DataSource(TDataSource* ds);
-    QString DataField() const { return b_.DataField(); }
-    void DataField(const QString& f);
-    TField* Field() const { return b_.Field(); }
     void KeyPress(QChar& key) override;
     void DoExit() override;
 
@@ -159,9 +142,84 @@ protected:
     void Change() override;
 
 private:
-    void Load();
-    TControlFieldLink b_;
+    void Load() override;
     bool loading_ = false;
+};
+
+// Enters edit state for a change the user is making in a data-aware control; false
+// (and a beep) when the record cannot be edited.
+bool DataAwareBeginChange(TControlFieldLink& b);
+
+// A cx editor bound to a field: it shows the field's value, a change by the user
+// puts the record in edit, and the value is written on exit and before a post.
+template <class Base> class TcxDBEditor : public TDataAware<Base> {
+public:
+    explicit TcxDBEditor(TComponent* owner) : TDataAware<Base>(owner)
+    {
+        this->b_.link.OnDataChange = [this] { Load(); };
+        this->b_.link.OnEditingChange = [this] { Load(); };
+        this->b_.link.OnUpdateData = [this] {
+            if (TField* f = this->Field()) f->Value(this->EditValue());
+        };
+    }
+    void DoExit() override
+    {
+        this->b_.link.UpdateRecord();
+        Base::DoExit();
+    }
+
+protected:
+    void Load() override
+    {
+        TField* f = this->Field();
+        this->loading_ = true;
+        this->EditValue(f ? f->Value() : Variant(Null));
+        this->loading_ = false;
+    }
+    void ValueChanged() override
+    {
+        if (!this->loading_ && this->Field()) {
+            // Entering edit shows the field again; the user's value goes back over it.
+            const Variant typed = this->EditValue();
+            if (!DataAwareBeginChange(this->b_)) {
+                Load();
+                return;
+            }
+            this->loading_ = true;
+            this->EditValue(typed);
+            this->loading_ = false;
+            this->b_.link.Modified(true);
+        }
+        Base::ValueChanged();
+    }
+};
+
+#define NF_CX_DB_EDITOR(Name, Base)                                                       \
+    class Name : public TcxDBEditor<Base> {                                               \
+        NF_CLASS(Name, Base)                                                              \
+    public:                                                                               \
+        using TcxDBEditor<Base>::TcxDBEditor;                                             \
+    };
+NF_CX_DB_EDITOR(TcxDBTextEdit, TcxTextEdit)
+NF_CX_DB_EDITOR(TcxDBMaskEdit, TcxMaskEdit)
+NF_CX_DB_EDITOR(TcxDBDateEdit, TcxDateEdit)
+NF_CX_DB_EDITOR(TcxDBTimeEdit, TcxTimeEdit)
+NF_CX_DB_EDITOR(TcxDBCurrencyEdit, TcxCurrencyEdit)
+NF_CX_DB_EDITOR(TcxDBCalcEdit, TcxCalcEdit)
+NF_CX_DB_EDITOR(TcxDBSpinEdit, TcxSpinEdit)
+NF_CX_DB_EDITOR(TcxDBCheckBox, TcxCheckBox)
+NF_CX_DB_EDITOR(TcxDBComboBox, TcxComboBox)
+NF_CX_DB_EDITOR(TcxDBMemo, TcxMemo)
+#undef NF_CX_DB_EDITOR
+
+// A picture from a blob field's bytes (empty when the field is null or unreadable).
+class TDBImage : public TDataAware<TImage> {
+    NF_CLASS(TDBImage, TImage)
+public:
+    explicit TDBImage(TComponent* owner);
+
+protected:
+    void Load() override;
 };
 
 // The rows of a lookup list: the key and the list columns of every row of the list

@@ -3,6 +3,7 @@
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMessageBox>
@@ -62,9 +63,20 @@ QString MsgDlgCaption(TMsgDlgType type)
 
 int QtDialogs::MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int)
 {
+    MessageDialogRequest r;
+    r.Text = msg;
+    r.Type = type;
+    r.Buttons = buttons;
+    return MessageDialog(r);
+}
+
+int QtDialogs::MessageDialog(MessageDialogRequest& r)
+{
+    const TMsgDlgType type = r.Type;
+    const TMsgDlgButtons buttons = r.Buttons;
     QMessageBox box(ActiveWindow());
-    box.setWindowTitle(MsgDlgCaption(type));
-    box.setText(msg);
+    box.setWindowTitle(r.Caption.isEmpty() ? MsgDlgCaption(type) : r.Caption);
+    box.setText(r.Text);
     box.setIcon(type == mtWarning ? QMessageBox::Warning : type == mtError ? QMessageBox::Critical
                 : type == mtInformation ? QMessageBox::Information : type == mtConfirmation ? QMessageBox::Question
                 : QMessageBox::NoIcon);
@@ -78,11 +90,24 @@ int QtDialogs::MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons b
     };
     std::vector<std::pair<QAbstractButton*, int>> made;
     for (const B& b : kButtons)
-        if (buttons & b.b) made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.result);
+        if (buttons & b.b) {
+            QPushButton* made1 = box.addButton(QString::fromUtf8(b.text), b.role);
+            made.emplace_back(made1, b.result);
+            if (r.DefaultButton == b.b) box.setDefaultButton(made1);
+        }
     if (made.empty()) made.emplace_back(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole), mrOk);
+    QCheckBox* check = nullptr;
+    if (!r.CheckBoxCaption.isEmpty()) {
+        // Placed where the screen asked, over the dialog's own layout, as the original did.
+        check = new QCheckBox(r.CheckBoxCaption, &box);
+        check->setChecked(r.Checked);
+        if (r.CheckBoxBounds.isValid()) check->setGeometry(r.CheckBoxBounds);
+    }
+    if (r.Height > 0) box.setMinimumHeight(r.Height);
     box.exec();
-    for (auto& [btn, r] : made)
-        if (box.clickedButton() == btn) return r;
+    if (check) r.Checked = check->isChecked();
+    for (auto& [btn, result] : made)
+        if (box.clickedButton() == btn) return result;
     return (buttons & mbCancel) ? mrCancel : (buttons & mbNo) ? mrNo : mrOk;
 }
 
@@ -195,6 +220,18 @@ int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int
 {
     return Dialogs::Current().MessageDlg(msg, type, buttons, helpCtx);
 }
+
+int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int, TMsgDlgButtons defaultButton)
+{
+    MessageDialogRequest r;
+    r.Text = msg;
+    r.Type = type;
+    r.Buttons = buttons;
+    r.DefaultButton = defaultButton;
+    return MessageDialog(r);
+}
+
+int MessageDialog(MessageDialogRequest& r) { return Dialogs::Current().MessageDialog(r); }
 
 void ShowMessage(const QString& msg)
 {

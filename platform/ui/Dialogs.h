@@ -3,7 +3,9 @@
 // folder dialogs. Screens call the free functions (MessageDlg, ShowMessage,
 // InputBox...) or Application->MessageBox; what shows them is the installed
 // service: real Qt dialogs in production, a script in tests.
-#include "platform/ui/Component.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Types.h"
+#include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -33,9 +35,25 @@ struct PrintDialogRequest {
     QString PrinterName;
 };
 
+// A message dialog with what screens set on it beyond the text: the button that
+// Enter presses, a caption and height of its own, a check box at a given place.
+struct MessageDialogRequest {
+    QString Text;
+    QString Caption;                  // empty: the kind's caption
+    TMsgDlgType Type = mtConfirmation;
+    TMsgDlgButtons Buttons = mbOK;
+    TMsgDlgButtons DefaultButton = 0; // one of Buttons; 0: the first one offered
+    int Height = 0;                   // client pixels; 0: what the text needs
+    QString CheckBoxCaption;          // empty: no check box
+    QRect CheckBoxBounds;             // in the dialog's client area
+    bool Checked = false;             // in: how the box starts; out: how the user left it
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
+    // Returns the modal result of the button pressed; Checked tells the box's state.
+    virtual int MessageDialog(MessageDialogRequest& r) = 0;
     // Returns the modal result of the button pressed (mrYes, mrNo, mrOk...).
     virtual int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx) = 0;
     // Returns IDOK, IDYES, IDNO, IDCANCEL...
@@ -56,6 +74,7 @@ public:
 // The production service over Qt's dialogs, with Portuguese captions and buttons.
 class QtDialogs : public Dialogs {
 public:
+    int MessageDialog(MessageDialogRequest& r) override;
     int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx) override;
     int MessageBox(const QString& text, const QString& caption, unsigned flags) override;
     void ShowMessage(const QString& msg) override;
@@ -67,6 +86,9 @@ public:
 };
 
 int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx = 0);
+// The same with the button Enter presses (mbNo for a question whose safe answer is No).
+int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx, TMsgDlgButtons defaultButton);
+int MessageDialog(MessageDialogRequest& r);
 void ShowMessage(const QString& msg);
 // The answer, or the default when cancelled.
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultValue);

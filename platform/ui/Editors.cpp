@@ -1,4 +1,5 @@
 #include "platform/ui/Editors.h"
+#include <QtWidgets/QDateTimeEdit>
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Forms.h"
@@ -171,6 +172,36 @@ void TcxCustomEdit::ValueChanged()
         if (OnChange) OnChange(this);
         if (OnEditValueChanged) OnEditValueChanged(this);
     });
+}
+
+TcxCustomTimeEdit::TcxCustomTimeEdit(TComponent* owner) : TcxCustomEdit(owner, new QTimeEdit)
+{
+    width_ = 121;
+    height_ = 21;
+    auto* t = static_cast<QTimeEdit*>(widget_.data());
+    t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    t->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(t, &QTimeEdit::timeChanged, [this](const QTime&) { ValueChanged(); });
+}
+
+TDateTime TcxCustomTimeEdit::Time() const
+{
+    const QTime t = static_cast<QTimeEdit*>(widget_.data())->time();
+    return EncodeTime(t.hour(), t.minute(), t.second(), 0);
+}
+
+void TcxCustomTimeEdit::Time(TDateTime d)
+{
+    const int secs = static_cast<int>(std::lround(d.TimePart() * 86400.0)) % 86400;
+    static_cast<QTimeEdit*>(widget_.data())->setTime(QTime(0, 0).addSecs(secs));
+}
+
+void TcxCustomTimeEdit::EditValue(const Variant& v) { Time(v.IsNullOrEmpty() ? TDateTime(0.0) : v.ToDateTime()); }
+
+void TcxCustomTimeEdit::ReadOnly(bool r)
+{
+    TcxCustomEdit::ReadOnly(r);
+    static_cast<QTimeEdit*>(widget_.data())->setReadOnly(r);
 }
 
 TcxCustomTextEdit::TcxCustomTextEdit(TComponent* owner) : TcxCustomEdit(owner, new QLineEdit)

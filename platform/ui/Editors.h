@@ -101,7 +101,8 @@ public:
     TNotifyEvent OnChange;
 
 protected:
-    void ValueChanged();
+    // The value changed (not while loading_): OnChange, OnEditValueChanged.
+    virtual void ValueChanged();
     bool readOnly_ = false;
     bool loading_ = false;
 };
@@ -160,6 +161,24 @@ class TcxDateEdit : public TcxCustomDateEdit {
     NF_CLASS(TcxDateEdit, TcxCustomDateEdit)
 public:
     using TcxCustomDateEdit::TcxCustomDateEdit;
+};
+
+// A time of day (hours, minutes, seconds); EditValue is the day fraction as a date-time.
+class TcxCustomTimeEdit : public TcxCustomEdit {
+    NF_CLASS(TcxCustomTimeEdit, TcxCustomEdit)
+public:
+    explicit TcxCustomTimeEdit(TComponent* owner);
+    TDateTime Time() const;
+    void Time(TDateTime t);          // the date part is ignored
+    Variant EditValue() const override { return Variant(Time()); }
+    void EditValue(const Variant& v) override;
+    void ReadOnly(bool r) override;
+};
+
+class TcxTimeEdit : public TcxCustomTimeEdit {
+    NF_CLASS(TcxTimeEdit, TcxCustomTimeEdit)
+public:
+    using TcxCustomTimeEdit::TcxCustomTimeEdit;
 };
 
 // Numeric cx editors: Value, decimals and display format.

@@ -2,6 +2,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QDateTimeEdit>
@@ -106,6 +107,80 @@ void TImage::LoadFromFile(const QString& file)
     QPixmap p;
     if (!p.load(file)) throw Exception(QStringLiteral("Cannot open file \"%1\".").arg(file));
     static_cast<QLabel*>(widget_.data())->setPixmap(p);
+}
+
+void TImage::LoadFromBytes(const QByteArray& bytes)
+{
+    QPixmap p;
+    if (!p.loadFromData(bytes)) throw Exception(QStringLiteral("Imagem inválida"));
+    static_cast<QLabel*>(widget_.data())->setPixmap(p);
+}
+
+QImage TImage::Picture() const { return static_cast<QLabel*>(widget_.data())->pixmap().toImage(); }
+
+void TImage::Clear() { static_cast<QLabel*>(widget_.data())->setPixmap(QPixmap()); }
+
+// ---------------------------------------------------------------- splitter
+
+TSplitter::TSplitter(TComponent* owner) : TGraphicControl(owner, new QWidget)
+{
+    widget_->setFocusPolicy(Qt::NoFocus);
+    width_ = 3;
+    height_ = 100;
+    align_ = alLeft;
+}
+
+TControl* TSplitter::Neighbour() const
+{
+    if (!parent_) return nullptr;
+    // The closest control of the same alignment that lies before the bar.
+    TControl* best = nullptr;
+    for (int i = 0; i < parent_->ControlCount(); ++i) {
+        TControl* c = parent_->Controls(i);
+        if (c == this || c->Align() != align_ || !c->Visible()) continue;
+        const bool before = align_ == alLeft ? c->Left() + c->Width() <= left_
+                          : align_ == alRight ? c->Left() >= left_ + width_
+                          : align_ == alTop ? c->Top() + c->Height() <= top_
+                          : align_ == alBottom ? c->Top() >= top_ + height_ : false;
+        if (!before) continue;
+        if (!best) { best = c; continue; }
+        const bool closer = align_ == alLeft ? c->Left() > best->Left() : align_ == alRight ? c->Left() < best->Left()
+                          : align_ == alTop ? c->Top() > best->Top() : c->Top() < best->Top();
+        if (closer) best = c;
+    }
+    return best;
+}
+
+TControl* TSplitter::MoveBy(int delta)
+{
+    TControl* n = Neighbour();
+    if (!n || delta == 0) return n;
+    const bool horizontal = align_ == alLeft || align_ == alRight;
+    // Dragging towards the neighbour shrinks it.
+    const int grow = (align_ == alLeft || align_ == alTop) ? delta : -delta;
+    const int size = std::max(minSize_, (horizontal ? n->Width() : n->Height()) + grow);
+    if (horizontal) n->Width(size);
+    else n->Height(size);
+    if (OnMoved) OnMoved(this);
+    return n;
+}
+
+bool TSplitter::WidgetEvent(QObject* watched, QEvent* e)
+{
+    const bool horizontal = align_ == alLeft || align_ == alRight;
+    if (e->type() == QEvent::MouseButtonPress) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        dragFrom_ = horizontal ? int(m->globalPosition().x()) : int(m->globalPosition().y());
+        return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease && dragFrom_ >= 0) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const int at = horizontal ? int(m->globalPosition().x()) : int(m->globalPosition().y());
+        RunGuarded([this, at] { MoveBy(at - dragFrom_); });
+        dragFrom_ = -1;
+        return true;
+    }
+    return TGraphicControl::WidgetEvent(watched, e);
 }
 
 void TImage::Stretch(bool s) { static_cast<QLabel*>(widget_.data())->setScaledContents(s); }
@@ -292,8 +367,11 @@ void TPageControl::ActivePage(TTabSheet* p)
     // Leaving a page takes the focus off its controls first.
     if (TForm* f = ParentForm(); f && active_ && f->ActiveControl() && active_->ContainsControl(f->ActiveControl()))
         f->ActiveControl(nullptr);
+    TTabSheet* old = active_;
     active_ = p;
     Sync();
+    if (old && old->OnHide) old->OnHide(old);
+    if (p && p->OnShow) p->OnShow(p);
 }
 
 int TPageControl::ActivePageIndex() const { return active_ ? active_->PageIndex() : -1; }

@@ -3,6 +3,7 @@
 // date-time picker.
 #include "platform/core/DateTime.h"
 #include "platform/ui/StdCtrls.h"
+#include <QtGui/QImage>
 
 class QTabWidget;
 class QStackedWidget;
@@ -57,9 +58,32 @@ public:
     explicit TImage(TComponent* owner);
     // Raises Exception when the file cannot be read as a picture.
     void LoadFromFile(const QString& file);
+    // A picture from its file bytes (PNG, BMP, JPEG, as a blob holds it); Exception when unreadable.
+    void LoadFromBytes(const QByteArray& bytes);
+    QImage Picture() const;
+    void Clear();
     void Stretch(bool s);
     void Center(bool c);
     bool Empty() const;
+};
+
+// A bar the user drags to resize the control aligned before it (on the same side).
+class TSplitter : public TGraphicControl {
+    NF_CLASS(TSplitter, TGraphicControl)
+public:
+    explicit TSplitter(TComponent* owner);
+    int MinSize() const { return minSize_; }
+    void MinSize(int m) { minSize_ = m; }
+    // Moves the bar by delta pixels as a drag would: the neighbour grows or shrinks,
+    // never below MinSize. Returns the neighbour resized (nullptr when none).
+    TControl* MoveBy(int delta);
+    TNotifyEvent OnMoved;
+    bool WidgetEvent(QObject* watched, QEvent* e) override;
+
+private:
+    TControl* Neighbour() const;
+    int minSize_ = 30;
+    int dragFrom_ = -1;
 };
 
 // A page of a notebook.
@@ -106,6 +130,9 @@ public:
     int PageIndex() const;
     // The sheet's index among the visible tabs; -1 when its tab is hidden.
     int TabIndex() const;
+    // The sheet becomes (or stops being) the page shown, by code or by the user.
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
 
 private:
     friend class TPageControl;

@@ -1,4 +1,5 @@
 #include "platform/ui/Forms.h"
+#include <QtWidgets/QToolTip>
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Menus.h"
@@ -107,6 +108,8 @@ void TForm::BeforeDestruction()
     if (destroyRan_) return;
     destroyRan_ = true;
     if (OnDestroy) Guarded([this] { OnDestroy(this); });
+    // The shared slots forget the form before its controls go.
+    NotifyFreeWatchers();
 }
 
 void TForm::DoCreate()
@@ -326,6 +329,26 @@ void TForm::Release()
             if (LiveForms().count(self)) self->Free();
         },
         Qt::QueuedConnection);
+}
+
+void TForm::PostClose()
+{
+    if (closePosted_) return;
+    closePosted_ = true;
+    TForm* self = this;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [self] {
+            if (LiveForms().count(self)) RunGuarded([self] { self->RunPostedClose(); });
+        },
+        Qt::QueuedConnection);
+}
+
+bool TForm::RunPostedClose()
+{
+    if (!closePosted_) return false;
+    closePosted_ = false;
+    Close();
+    return true;
 }
 
 bool TForm::Active() const { return widget_ && widget_->isActiveWindow(); }
@@ -629,3 +652,19 @@ TClipboard* Clipboard()
     static TClipboard c;
     return &c;
 }
+
+namespace {
+TShownHint& FormsLastHint()
+{
+    static TShownHint h;
+    return h;
+}
+} // namespace
+
+void ShowHintAt(const QPoint& screenPos, const QString& text)
+{
+    FormsLastHint() = TShownHint{screenPos, text};
+    QToolTip::showText(screenPos, text);
+}
+
+const TShownHint& LastHint() { return FormsLastHint(); }

@@ -69,6 +69,12 @@ public:
     void ModalResult(TModalResult r) { modalResult_ = r; }
     // Frees the form once pending events are processed.
     void Release();
+    // Posts a Close that runs once pending events are processed: from OnCreate or
+    // OnShow, it closes the form as soon as it is on screen (a modal one with mrCancel).
+    void PostClose();
+    bool ClosePosted() const { return closePosted_; }
+    // Runs a posted Close now (modal hosts, before the user acts); false when none was posted.
+    bool RunPostedClose();
     // Used by the modal hosts: runs the close protocol for the current result;
     // false (and the result back to mrNone) when the form refuses to close.
     bool CloseModalQuery();
@@ -129,6 +135,7 @@ private:
     bool shownOnce_ = false;
     bool closingByUs_ = false;
     bool released_ = false;
+    bool closePosted_ = false;
     bool destroyRan_ = false;
     bool ownedByApplication_ = false;
     bool activeNow_ = false;
@@ -174,6 +181,15 @@ public:
 private:
     TCursor previous_;
 };
+
+// Shows a hint at a screen position (the original's hint window activated by code);
+// LastHint tells tests what was shown where.
+struct TShownHint {
+    QPoint Pos;
+    QString Text;
+};
+void ShowHintAt(const QPoint& screenPos, const QString& text);
+const TShownHint& LastHint();
 
 // The system beep. Tests count the beeps through BeepCount().
 void Beep();

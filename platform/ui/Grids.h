@@ -60,9 +60,7 @@ inline TShiftState GridShiftState(Qt::KeyboardModifiers m)
     return s;
 }
 
-// The mouse button of a mouse event, and the event itself (X, Y in the control's client area).
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
-using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+// TMouseButton and TMouseEvent (X, Y in the control's client area) come from Types.h.
 
 // A cell of a grid by column and row, the fixed title row and indicator column counted.
 struct TGridCoord {

@@ -2,7 +2,8 @@
 // Languages: the dispatcher that holds the active language (1 Portuguese,
 // 2 Spanish, 3 English), the per-form string tables that follow it, and the
 // localizer of the grid and editor texts read from an ini file.
-#include "platform/ui/Component.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Types.h"
 #include <QtCore/QStringList>
 #include <array>
 #include <map>

@@ -3,7 +3,8 @@
 // Shortcuts are dispatched by the form (the focused control's pop-up menu, its
 // parents' and the form's, then the main menu), not by Qt, so that a disabled item
 // or a swapped handler behaves as the screen expects.
-#include "platform/ui/Component.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Types.h"
 #include <vector>
 
 class QAction;

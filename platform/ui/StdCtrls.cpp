@@ -14,7 +14,32 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QToolButton>
+#include <QtGui/QPainter>
+
+namespace {
+// The list of an owner-drawn combo: each item goes through the combo's OnDrawItem.
+class StdCtrlsOwnerDrawDelegate : public QStyledItemDelegate {
+public:
+    StdCtrlsOwnerDrawDelegate(TCustomComboBox* combo, QObject* parent) : QStyledItemDelegate(parent), combo_(combo) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!combo_->OnDrawItem) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        TOwnerDrawState state = 0;
+        if (option.state & QStyle::State_Selected) state |= odSelected;
+        if (option.state & QStyle::State_HasFocus) state |= odFocused;
+        if (!(option.state & QStyle::State_Enabled)) state |= odDisabled;
+        combo_->DrawItem(index.row(), *painter, option.rect, state);
+    }
+
+private:
+    TCustomComboBox* combo_;
+};
+} // namespace
 
 QString StripHotKey(const QString& caption)
 {
@@ -511,6 +536,7 @@ void TCustomRadioGroup::Rebuild()
     auto* grid = static_cast<QGridLayout*>(widget_->layout());
     for (QAbstractButton* b : buttons_) delete b;
     buttons_.clear();
+    itemEnabled_.resize(static_cast<size_t>(items_.Count()), true);
     const int rows = (items_.Count() + columns_ - 1) / std::max(1, columns_);
     for (int i = 0; i < items_.Count(); ++i) {
         auto* b = new QRadioButton(items_[i], widget_);
@@ -526,6 +552,7 @@ void TCustomRadioGroup::Rebuild()
             RunGuarded([this, i] { ItemIndex(i); });
         });
         grid->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);
+        b->setEnabled(itemEnabled_[static_cast<size_t>(i)]);
         buttons_.push_back(b);
     }
     if (itemIndex_ >= items_.Count()) itemIndex_ = -1;
@@ -550,6 +577,26 @@ void TCustomRadioGroup::ItemIndex(int i)
     SetItemIndexSilently(i);
     Changed();
     Click();
+}
+
+bool TCustomRadioGroup::ItemEnabled(int i) const
+{
+    if (i < 0 || i >= items_.Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return itemEnabled_[static_cast<size_t>(i)];
+}
+
+void TCustomRadioGroup::ItemEnabled(int i, bool enabled)
+{
+    if (i < 0 || i >= items_.Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    itemEnabled_[static_cast<size_t>(i)] = enabled;
+    buttons_[static_cast<size_t>(i)]->setEnabled(enabled);
+}
+
+void TCustomRadioGroup::ClickItem(int i)
+{
+    if (i < 0 || i >= items_.Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    // The widget refuses a disabled button's click; a read-only group puts the old choice back.
+    buttons_[static_cast<size_t>(i)]->click();
 }
 
 void TCustomRadioGroup::Columns(int c)
@@ -637,11 +684,29 @@ void TCustomComboBox::Caption(const QString& c)
     syncing_ = false;
 }
 
+void TCustomComboBox::DrawItem(int i, QPainter& painter, const QRect& rect, TOwnerDrawState state)
+{
+    canvas_.Painter = &painter;
+    canvas_.Font.Assign(Font());
+    canvas_.Brush.Color = (state & odSelected) ? clHighlight : clWindow;
+    canvas_.Font.Color((state & odSelected) ? clHighlightText : clWindowText);
+    try {
+        if (OnDrawItem) OnDrawItem(this, i, rect, state);
+    } catch (...) {
+        canvas_.Painter = nullptr;
+        throw;
+    }
+    canvas_.Painter = nullptr;
+}
+
 void TCustomComboBox::Style(TComboBoxStyle s)
 {
     style_ = s;
+    if ((s == csOwnerDrawFixed || s == csOwnerDrawVariable) && !dynamic_cast<StdCtrlsOwnerDrawDelegate*>(combo()->itemDelegate()))
+        combo()->setItemDelegate(new StdCtrlsOwnerDrawDelegate(this, combo()));
     const int i = combo()->currentIndex();
-    combo()->setEditable(s != csDropDownList);
+    // The owner-drawn styles show a list without an edit, as the drop-down list does.
+    combo()->setEditable(s == csDropDown || s == csSimple);
     if (QLineEdit* le = combo()->lineEdit()) InstallFilter(le);
     syncing_ = true;
     combo()->setCurrentIndex(i);

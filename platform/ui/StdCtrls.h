@@ -3,6 +3,7 @@
 // buttons and groups, combo and list boxes, group boxes.
 #include "platform/core/Variant.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/Strings.h"
 
 class QLineEdit;
@@ -292,6 +293,12 @@ public:
     void Columns(int c);
     bool ReadOnly() const { return readOnly_; }
     void ReadOnly(bool r) { readOnly_ = r; }
+    // A disabled item stays shown and refuses the user's click.
+    bool ItemEnabled(int i) const;
+    void ItemEnabled(int i, bool enabled);
+    // The user clicks an item (as the mouse does): refused when the group is read-only
+    // or the item disabled.
+    void ClickItem(int i);
 
 protected:
     virtual void Changed() {}
@@ -300,6 +307,7 @@ protected:
     void Rebuild();
     TStrings items_;
     std::vector<QAbstractButton*> buttons_;
+    std::vector<bool> itemEnabled_;
     int itemIndex_ = -1, columns_ = 1;
     bool syncing_ = false, readOnly_ = false;
 };
@@ -311,6 +319,9 @@ public:
 };
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+enum TOwnerDrawStateFlag : unsigned { odSelected = 1, odGrayed = 2, odDisabled = 4, odChecked = 8, odFocused = 16 };
+using TOwnerDrawState = unsigned;
+using TDrawItemEvent = std::function<void(TWinControl* Control, int Index, const QRect& Rect, TOwnerDrawState State)>;
 
 class TCustomComboBox : public TWinControl {
     NF_CLASS(TCustomComboBox, TWinControl)
@@ -338,10 +349,17 @@ public:
     TNotifyEvent OnSelect;
     TNotifyEvent OnCloseUp;
     TNotifyEvent OnDropDown;
+    // Owner-drawn styles: draws each item of the list on Canvas() (its brush and font
+    // preset for the item's state). Without a handler the item is drawn as usual.
+    TDrawItemEvent OnDrawItem;
+    TCanvas& Canvas() { return canvas_; }
+    // Draws item i as the list does, on the painter given (the list's own drawing).
+    void DrawItem(int i, QPainter& painter, const QRect& rect, TOwnerDrawState state);
     void KeyPress(QChar& key) override;
 
 protected:
     QComboBox* combo() const;
+    TCanvas canvas_;
     void Reload();
     TStrings items_;
     TComboBoxStyle style_ = csDropDown;

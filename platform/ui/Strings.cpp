@@ -1,37 +1,67 @@
 #include "platform/ui/Strings.h"
 #include "platform/core/Exceptions.h"
 
-const QString& TStrings::Strings(int i) const
+void TStrings::CheckIndex(int i) const
 {
     if (i < 0 || i >= Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+}
+
+const QString& TStrings::Strings(int i) const
+{
+    CheckIndex(i);
     return items_[i];
 }
 
 void TStrings::Strings(int i, const QString& s)
 {
-    if (i < 0 || i >= Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    CheckIndex(i);
     items_[i] = s;
     Changed();
 }
 
-int TStrings::Add(const QString& s)
+int TStrings::Add(const QString& s) { return AddObject(s, nullptr); }
+
+int TStrings::AddObject(const QString& s, TObject* o)
 {
     items_.append(s);
+    objects_.push_back(o);
     Changed();
     return Count() - 1;
+}
+
+TObject* TStrings::Objects(int i) const
+{
+    CheckIndex(i);
+    return objects_[static_cast<size_t>(i)];
+}
+
+void TStrings::Objects(int i, TObject* o)
+{
+    CheckIndex(i);
+    objects_[static_cast<size_t>(i)] = o;
+    Changed();
+}
+
+int TStrings::IndexOfObject(const TObject* o) const
+{
+    for (size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i] == o) return static_cast<int>(i);
+    return -1;
 }
 
 void TStrings::Insert(int i, const QString& s)
 {
     if (i < 0 || i > Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
     items_.insert(i, s);
+    objects_.insert(objects_.begin() + i, nullptr);
     Changed();
 }
 
 void TStrings::Delete(int i)
 {
-    if (i < 0 || i >= Count()) throw EListError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    CheckIndex(i);
     items_.removeAt(i);
+    objects_.erase(objects_.begin() + i);
     Changed();
 }
 
@@ -39,6 +69,7 @@ void TStrings::Clear()
 {
     if (items_.isEmpty()) return;
     items_.clear();
+    objects_.clear();
     Changed();
 }
 
@@ -52,6 +83,14 @@ int TStrings::IndexOf(const QString& s) const
 void TStrings::Assign(const QStringList& l)
 {
     items_ = l;
+    objects_.assign(static_cast<size_t>(l.size()), nullptr);
+    Changed();
+}
+
+void TStrings::Assign(const TStrings& s)
+{
+    items_ = s.items_;
+    objects_ = s.objects_;
     Changed();
 }
 

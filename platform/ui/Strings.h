@@ -1,9 +1,13 @@
 #pragma once
 // A list of strings as the controls hold them (memo lines, combo and list items,
-// radio group items), with Text, CommaText and name=value access.
+// radio group items), with Text, CommaText and name=value access. Each item may
+// carry an object the list does not own (AddObject/Objects): a combo's item marks.
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
+#include <vector>
+
+class TObject;
 
 class TStrings {
 public:
@@ -15,12 +19,18 @@ public:
     void Strings(int i, const QString& s);
     const QString& operator[](int i) const { return Strings(i); }
     int Add(const QString& s);
+    int AddObject(const QString& s, TObject* o);
+    // Raises EListError out of range; nullptr when the item has none.
+    TObject* Objects(int i) const;
+    void Objects(int i, TObject* o);
+    int IndexOfObject(const TObject* o) const;
     void Insert(int i, const QString& s);
     void Delete(int i);
     void Clear();
     int IndexOf(const QString& s) const; // case-insensitive, -1 when absent
     void Assign(const QStringList& l);
-    void Assign(const TStrings& s) { Assign(s.items_); }
+    // Copies the items with their objects.
+    void Assign(const TStrings& s);
     // Lines joined by CR LF, with a final line break (empty list: "").
     QString Text() const;
     void Text(const QString& t);
@@ -39,6 +49,8 @@ public:
 
 private:
     void Changed();
+    void CheckIndex(int i) const;
     QStringList items_;
+    std::vector<TObject*> objects_; // one per item
     int updating_ = 0;
 };

@@ -7,7 +7,8 @@
 // Basic credentials. Every call is recorded in NORVA_MAT.INTEGRACAO_LOG (the request
 // and reply bodies, never a credential). Callers create it, call Post_Reclassificacao
 // once and free it.
-#include "platform/ui/Component.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Types.h"
 #include <QtCore/QString>
 #include <memory>
 #include <vector>

@@ -167,10 +167,10 @@ bool RegistroAlterado(const TQuery* consulta)
     return false;
 }
 
-void FechaConsultas(const std::vector<TDataSet*>& consultas)
+void FechaConsultas(const TComponent& form)
 {
-    for (TDataSet* ds : consultas)
-        if (ds && ds->InheritsFrom(QStringLiteral("TQuery")) && ds->Active()) ds->Close();
+    for (TDataSet* ds : form.ComponentsOf<TDataSet>())
+        if (ds->InheritsFrom(QStringLiteral("TQuery")) && ds->Active()) ds->Close();
 }
 
 void IniciaTransacaoFD(TFDConnection& conexao, const TDescritorTransacao& descritor)

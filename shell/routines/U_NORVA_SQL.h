@@ -47,10 +47,10 @@ void ReabreDataSet(TDataSet& dados);
 // closed or an empty one).
 bool RegistroAlterado(const TQuery* consulta);
 
-// Closes every active query (TQuery or a class derived from it) among the datasets a
-// form holds; other datasets stay as they are. Forms hold their queries as members,
-// not as owned components, so the form hands them over.
-void FechaConsultas(const std::vector<TDataSet*>& consultas);
+// Closes every active query (TQuery or a class derived from it) the form owns, in
+// creation order; other datasets, and queries the form holds without owning, stay
+// as they are.
+void FechaConsultas(const TComponent& form);
 
 // Transactions of the newer connections. The descriptor's third word is the isolation
 // level handed to the connection's transaction options; the first two are not used.

@@ -13,6 +13,7 @@
 #include "tests/billing/FaturamentoScript.h"
 #include "tests/core/qt_print.h"
 #include "tests/support/ScriptedDatabase.h"
+#include <QtCore/QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,12 +120,31 @@ TEST_F(ConsultaSefaz, EachAnswerIsRecordedAndShownOnItsLine)
     EXPECT_EQ(linhas[7], QStringLiteral("***ERRO NA CONSULTA A SEFAZ***"));
     EXPECT_EQ(linhas[8], QStringLiteral("|     505|      60-CLIENTE 60            | NAO CONSULTADO  |     SIM    |"));
     EXPECT_EQ(linhas[9], linhas[0]);
-    ASSERT_EQ(f.coresResultado.size(), 10u);
-    EXPECT_EQ(f.coresResultado[3], clGreen);
-    EXPECT_EQ(f.coresResultado[5], clRed);
-    EXPECT_EQ(f.coresResultado[6], clBlack);
-    EXPECT_EQ(f.coresResultado[7], clRed);
-    EXPECT_EQ(f.coresResultado[8], clRed);
+    // Each line in its colour, kept by the rich-text control itself, and plain.
+    const TRtfText cores = f.redtResultado->Content();
+    ASSERT_EQ(cores.size(), 10u);
+    const std::vector<std::pair<size_t, TColor>> esperadas = {
+        {0, clBlack}, {1, clBlack}, {3, clGreen}, {4, clGreen}, {5, clRed}, {6, clBlack}, {7, clRed}, {8, clRed}, {9, clBlack}};
+    for (const auto& [linha, cor] : esperadas) {
+        ASSERT_EQ(cores[linha].size(), 1u) << linha;
+        EXPECT_EQ(cores[linha][0].Color, cor) << linha;
+        EXPECT_FALSE(cores[linha][0].Bold) << linha;
+    }
+    // The bar went through every row checked.
+    EXPECT_EQ(f.barraProgressoConsulta->Max(), 6);
+    EXPECT_EQ(f.barraProgressoConsulta->Position(), 6);
+    EXPECT_EQ(f.lblConsultandoRomaneio->Caption(), QStringLiteral("Consultando o Romaneio... 77"));
+
+    // A picture of the window as the check left it, for a person to look at.
+    const QImage tela = f.Widget()->grab().toImage();
+    ASSERT_FALSE(tela.isNull());
+    const QString nome = QStringLiteral("consulta_cliente_sefaz.png");
+    EXPECT_TRUE(tela.save(QDir::current().filePath(nome)));
+    const QString pasta = qEnvironmentVariable("NF_SCREENSHOT_DIR");
+    if (!pasta.isEmpty()) {
+        QDir().mkpath(pasta);
+        EXPECT_TRUE(tela.save(QDir(pasta).filePath(nome)));
+    }
 
     // The status of each order, in the column of the row's kind.
     const auto updates = db->FindAll(QStringLiteral("UPDATE /*PRG #9001*/ NORVA_VEN.PEDIDO"));
@@ -436,3 +456,31 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 }
 
 } // namespace
+
+#include "framework/bases/C_FiltroGlobal.h"
+#include "framework/dialogs/U_Notify.h"
+#include "shipping/U_Faturamento_Impressao_Parametros.h"
+#include "platform/ui/FormReader.h"
+
+// Every form created from a description: a class, property or member name the reader
+// does not know fails here with the description's name and line.
+TEST(FormDescriptions, EveryDescribedFormIsCreated)
+{
+    ScopedScriptedDatabase db;
+    const std::vector<std::pair<const char*, std::function<TForm*()>>> formas = {
+        {"TF_FaturamentoConsultaClienteSefaz", [] { return new TF_FaturamentoConsultaClienteSefaz(nullptr); }},
+        {"TF_Notify", [] { return new TF_Notify(nullptr); }},
+        {"TF_Faturamento_Impressao_Parametros", [] { return new TF_Faturamento_Impressao_Parametros(nullptr); }},
+        {"TF_VerificaPeso", [] { return new TF_VerificaPeso(nullptr); }},
+        {"TF_FiltroGlobal", [] { return new TF_FiltroGlobal(nullptr); }},
+    };
+    for (const auto& [classe, cria] : formas) {
+        try {
+            std::unique_ptr<TForm> f(cria());
+            EXPECT_EQ(f->ClassName(), QString::fromLatin1(classe));
+            EXPECT_GT(f->ComponentCount(), 3) << classe;
+        } catch (const EFormDescriptionError& e) {
+            ADD_FAILURE() << classe << ": " << e.Message().toStdString();
+        }
+    }
+}

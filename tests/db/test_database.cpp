@@ -144,7 +144,7 @@ TEST(Databases, FireDacConnectionIsolationAndQuery)
     q.Open(QStringLiteral("SELECT TOKEN FROM NORVA_MAT.INTEGRACAO_API"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("TOKEN")).AsString(), QStringLiteral("abc"));
     c.Commit();
-    EXPECT_STREQ(q.ClassName(), "TFDQuery");
+    EXPECT_EQ(q.ClassName(), QStringLiteral("TFDQuery"));
     EXPECT_TRUE(q.InheritsFrom(QStringLiteral("TQuery")));
     EXPECT_EQ(scope->User(), QStringLiteral("API"));
 }

@@ -609,7 +609,7 @@ TEST(MemoryTables, AppendCopiesFieldsByNameAndKeepsInsertionOrder)
     EXPECT_TRUE(dst.FieldByName(QStringLiteral("EXTRA")).IsNull());
     dst.Next();
     EXPECT_EQ(dst.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Ana"));
-    EXPECT_STREQ(dst.ClassName(), "TRxMemoryData");
+    EXPECT_EQ(dst.ClassName(), QStringLiteral("TRxMemoryData"));
     EXPECT_TRUE(dst.InheritsFrom(QStringLiteral("TMemTable")));
     dst.EmptyTable();
     EXPECT_TRUE(dst.IsEmpty());

@@ -2,12 +2,21 @@
 // events and Qt's locale services work as they do in the module. Programs the tests
 // start (the host, converters) get the offscreen platform unless the caller chose another.
 #include <QtCore/QCoreApplication>
+#include "platform/core/Component.h"
 #include <gtest/gtest.h>
+
+namespace {
+// A test that leaves a shared form instance behind does not hand it to the next one.
+class SlotReset : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { TSharedSlot::ResetAll(); }
+};
+} // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SlotReset);
     return RUN_ALL_TESTS();
 }

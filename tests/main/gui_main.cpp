@@ -1,12 +1,21 @@
 // Test entry point for suites with screens: a widget application on the offscreen
 // platform unless the caller chose another.
 #include <QtWidgets/QApplication>
+#include "platform/core/Component.h"
 #include <gtest/gtest.h>
+
+namespace {
+// A test that leaves a shared form instance behind does not hand it to the next one.
+class SlotReset : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { TSharedSlot::ResetAll(); }
+};
+} // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SlotReset);
     return RUN_ALL_TESTS();
 }

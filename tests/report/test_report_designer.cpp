@@ -11,7 +11,7 @@
 namespace {
 void MontaModeloDesigner(TppReport& rep)
 {
-    rep.Name = "RECIBO";
+    rep.Name("RECIBO");
     TRpBand* d = rep.AddDetailBand();
     d->Name = "Corpo";
     auto* l = d->Create<TppLabel>(10, 2, 60, 6);

@@ -14,7 +14,7 @@ namespace {
 // An invoice layout over the two pipelines the printing screens create.
 void MontaLayoutNota(TppReport& rep)
 {
-    rep.Name = "NOTA PARAGUAI";
+    rep.Name("NOTA PARAGUAI");
     rep.DataPipelineName = "RBpp_ItemNota";
     rep.Page.PaperSize = Custom;
     rep.Page.PaperWidth = rep.Page.PaperLength = 180;
@@ -207,7 +207,7 @@ TEST(ReportTemplate, StoreSavesIntoTheLayoutRowAndLoadsItBack)
     MontaLayoutNota(novo);
     EXPECT_FALSE(store.Load(novo, "NOTA NOVA"));  // a null template opens the designer empty
     EXPECT_TRUE(novo.Bands().empty());
-    EXPECT_EQ(novo.Name, "NOTA NOVA");
+    EXPECT_EQ(novo.Name(), "NOTA NOVA");
 
     TppReport velho;
     try {

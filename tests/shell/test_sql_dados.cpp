@@ -135,18 +135,43 @@ TEST(SqlDados, FechaConsultasSoFechaConsultasAbertas)
 {
     ScopedScriptedDatabase db;
     db->OnContaining("FROM NORVA_VEN.ROMANEIO").Returns({"X"}, {{1}});
-    TQuery q1(kDataBase), q2(kDataBase);
-    TFDQuery fd;
-    fd.DatabaseName(kDataBase);
-    for (TQuery* q : {&q1, &q2, static_cast<TQuery*>(&fd)}) q->SQL.Add(S("SELECT X FROM NORVA_VEN.ROMANEIO"));
-    q1.Open();
-    fd.Open();
-    TMemTable memoria;
-    memoria.FieldDefs.Add(S("X"), ftInteger);
-    memoria.CreateDataSet();
-    FechaConsultas({&q1, &q2, &fd, &memoria, nullptr});
-    EXPECT_FALSE(q1.Active());
-    EXPECT_FALSE(q2.Active());
-    EXPECT_FALSE(fd.Active()); // derived from the query class
-    EXPECT_TRUE(memoria.Active()); // not a query
+    TComponent form;
+    auto* q1 = new TQuery(&form, kDataBase);
+    auto* q2 = new TQuery(&form, kDataBase);
+    auto* fd = new TFDQuery(&form);
+    fd->DatabaseName(kDataBase);
+    TQuery alheia(kDataBase); // held by the form's code, not owned by it
+    for (TQuery* q : {q1, q2, static_cast<TQuery*>(fd), &alheia}) q->SQL.Add(S("SELECT X FROM NORVA_VEN.ROMANEIO"));
+    q1->Open();
+    fd->Open();
+    alheia.Open();
+    auto* memoria = new TMemTable(&form);
+    memoria->FieldDefs.Add(S("X"), ftInteger);
+    memoria->CreateDataSet();
+    FechaConsultas(form);
+    EXPECT_FALSE(q1->Active());
+    EXPECT_FALSE(q2->Active());
+    EXPECT_FALSE(fd->Active()); // derived from the query class
+    EXPECT_TRUE(memoria->Active()); // not a query
+    EXPECT_TRUE(alheia.Active());   // not the form's
+}
+
+TEST(SqlDados, ConsultasDoFormEncontradasPeloNomeELiberadasComEle)
+{
+    ScopedScriptedDatabase db;
+    auto form = std::make_unique<TComponent>();
+    const QStringList nomes{S("Q_Consulta1"), S("Q_Consulta2"), S("Q_Consulta3")};
+    for (const QString& nome : nomes) (new TQuery(form.get(), kDataBase))->Name(nome);
+    auto* fonte = new TDataSource(form.get());
+    fonte->Name(S("DS_Consulta2"));
+    fonte->DataSet(form->Find<TQuery>(S("q_consulta2")));
+    QStringList emOrdem;
+    for (TQuery* q : form->ComponentsOf<TQuery>()) emOrdem << q->Name();
+    EXPECT_EQ(emOrdem, nomes);
+    EXPECT_EQ(fonte->DataSet(), form->FindComponent(S("Q_Consulta2")));
+    EXPECT_THROW((new TQuery(form.get()))->Name(S("Q_CONSULTA1")), EInvalidOperation);
+    // An owner-less source outside the form sees the form's query freed with the form.
+    TDataSource externa(form->Find<TQuery>(S("Q_Consulta3")));
+    form.reset();
+    EXPECT_EQ(externa.DataSet(), nullptr);
 }

@@ -102,3 +102,51 @@ TEST(Components, ShortcutTextsRoundTrip)
     EXPECT_EQ(TextToShortCut("F3"), VK_F3);
     EXPECT_EQ(TextToShortCut("Bogus+"), 0);
 }
+
+namespace {
+class TF_Compartilhada : public TForm {
+    NF_CLASS(TF_Compartilhada, TForm)
+public:
+    using TForm::TForm;
+    int Valor = 7;
+};
+TFormSlot<TF_Compartilhada> F_Compartilhada;
+} // namespace
+
+TEST(Components, SharedSlotReadsLikeThePointerAndForgetsTheFreedForm)
+{
+    EXPECT_EQ(F_Compartilhada, nullptr);
+    F_Compartilhada = new TF_Compartilhada();
+    EXPECT_EQ(F_Compartilhada->Valor, 7);
+    TF_Compartilhada* p = F_Compartilhada;
+    EXPECT_TRUE(F_Compartilhada == p);
+    // The form's OnDestroy still finds it; its controls' destruction no longer does.
+    bool visto = false;
+    p->OnDestroy = [&](TObject*) { visto = F_Compartilhada == p; };
+    p->Free();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(F_Compartilhada, nullptr);
+
+    // Freed by its owner, or replaced by another form.
+    auto* dono = new TComponent;
+    F_Compartilhada = new TF_Compartilhada(dono);
+    auto* outra = new TF_Compartilhada();
+    TF_Compartilhada* primeira = F_Compartilhada;
+    F_Compartilhada = outra;
+    primeira->Free(); // no longer held: the slot keeps the other one
+    EXPECT_EQ(F_Compartilhada, outra);
+    FreeAndNil(F_Compartilhada);
+    EXPECT_EQ(F_Compartilhada, nullptr);
+    F_Compartilhada = new TF_Compartilhada(dono);
+    delete dono;
+    EXPECT_EQ(F_Compartilhada, nullptr);
+}
+
+TEST(Components, ResetBetweenTestsForgetsTheInstanceWithoutFreeingIt)
+{
+    TF_Compartilhada f;
+    F_Compartilhada = &f;
+    TSharedSlot::ResetAll();
+    EXPECT_EQ(F_Compartilhada, nullptr);
+    EXPECT_EQ(f.Valor, 7);
+}

@@ -1,6 +1,7 @@
 // The classic grid's cell pictures and mouse release: a picture drawn by the cell
 // handler shows in the rendered grid, and the release reports the cell under it.
 #include "TestForm.h"
+#include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QTableView>

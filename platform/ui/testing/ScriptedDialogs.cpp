@@ -58,6 +58,15 @@ ScriptedDialogs& ScriptedDialogs::Expect(const QString& text, int answer)
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::ExpectWithCheckBox(const QString& text, int answer, std::optional<bool> checked)
+{
+    Expectation e{Message, text, false, answer, std::nullopt, true};
+    e.withCheckBox = true;
+    e.checked = checked;
+    script_.push_back(e);
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::ExpectContaining(const QString& part, int answer)
 {
     script_.push_back(Expectation{Message, part, true, answer, std::nullopt, true});
@@ -154,9 +163,13 @@ std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::Take(Kind kind, con
     return std::nullopt;
 }
 
-int ScriptedDialogs::Answer(Call& c, const std::vector<int>& offered, int cautious)
+int ScriptedDialogs::Answer(Call& c, const std::vector<int>& offered, int cautious, std::optional<Expectation>* taken)
 {
     auto e = Take(Message, c.text, c.caption);
+    if (taken) *taken = e;
+    if (e && e->withCheckBox != !c.checkBox.isEmpty())
+        Report(QStringLiteral("The message \"%1\" %2").arg(c.text,
+               e->withCheckBox ? QStringLiteral("came without the expected check box") : QStringLiteral("has a check box the script does not answer")));
     if (!e) {
         c.expected = false;
         c.answer = cautious;
@@ -170,6 +183,27 @@ int ScriptedDialogs::Answer(Call& c, const std::vector<int>& offered, int cautio
     }
     calls_.push_back(c);
     return c.answer;
+}
+
+int ScriptedDialogs::MessageDialog(MessageDialogRequest& r)
+{
+    Call c;
+    c.kind = Message;
+    c.text = r.Text;
+    c.caption = r.Caption.isEmpty() ? MsgDlgCaption(r.Type) : r.Caption;
+    c.type = r.Type;
+    c.buttons = r.Buttons;
+    c.defaultButton = r.DefaultButton;
+    c.checkBox = r.CheckBoxCaption;
+    c.checkBoxBounds = r.CheckBoxBounds;
+    c.checkedShown = r.Checked;
+    const auto offered = OfferedByButtons(r.Buttons);
+    std::optional<Expectation> e;
+    // The call is recorded by Answer; the box's final state is known only after it.
+    const int answer = Answer(c, offered, Cautious(offered), &e);
+    if (e && e->checked && !r.CheckBoxCaption.isEmpty()) r.Checked = *e->checked;
+    calls_.back().checkedLeft = r.Checked;
+    return answer;
 }
 
 int ScriptedDialogs::MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int)

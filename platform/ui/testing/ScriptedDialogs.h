@@ -22,6 +22,11 @@ public:
         bool isMessageBox = false;
         int answer = 0;
         bool expected = true;
+        TMsgDlgButtons defaultButton = 0; // MessageDialog: the button Enter presses
+        QString checkBox;       // MessageDialog: the check box's caption
+        QRect checkBoxBounds;
+        bool checkedShown = false; // how the box started
+        bool checkedLeft = false;  // how the script left it
     };
 
     // Expectations are met in order. A message text matches exactly, or by part
@@ -29,6 +34,9 @@ public:
     // and an ID (IDYES...) for MessageBox: the numbers are the same.
     ScriptedDialogs& Expect(const QString& text, int answer = mrOk);
     ScriptedDialogs& ExpectContaining(const QString& part, int answer = mrOk);
+    // A message with a check box: the script answers the button and leaves the box
+    // as `checked` (nullopt: as it was shown). A message without a box fails it.
+    ScriptedDialogs& ExpectWithCheckBox(const QString& text, int answer, std::optional<bool> checked);
     // An input box whose prompt or caption contains part; nullopt cancels it.
     ScriptedDialogs& ExpectInput(const QString& part, std::optional<QString> answer);
     // File, print and folder dialogs; nullopt cancels.
@@ -51,6 +59,7 @@ public:
     // Receives the description of every fault (unexpected dialog, wrong answer, unmet expectation).
     std::function<void(const QString& problem)> OnUnexpected;
 
+    int MessageDialog(MessageDialogRequest& r) override;
     int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx) override;
     int MessageBox(const QString& text, const QString& caption, unsigned flags) override;
     void ShowMessage(const QString& msg) override;
@@ -68,12 +77,14 @@ private:
         int answer = mrOk;
         std::optional<QString> value;
         bool ok = true;
+        bool withCheckBox = false;
+        std::optional<bool> checked;
     };
     bool Matches(const Expectation& e, Kind kind, const QString& text, const QString& caption) const;
     // The expectation met by this dialog, removed from the script; nullopt when none.
     std::optional<Expectation> Take(Kind kind, const QString& text, const QString& caption);
     void Report(const QString& problem);
-    int Answer(Call& c, const std::vector<int>& offered, int cautious);
+    int Answer(Call& c, const std::vector<int>& offered, int cautious, std::optional<Expectation>* taken = nullptr);
 
     std::vector<Expectation> script_;
     std::vector<Expectation> allowed_;

@@ -38,6 +38,8 @@ bool ScriptedModalHost::NextStep(TForm& form, Step& step)
 TModalResult ScriptedModalHost::RunModal(TForm& form)
 {
     shown_ << form.ClassName();
+    // A close the form posted while being created or shown comes before the user acts.
+    if (form.RunPostedClose() && form.ModalResult() != mrNone && form.CloseModalQuery()) return form.EndModal();
     Step step;
     if (!NextStep(form, step)) {
         Report(QStringLiteral("Unexpected modal form %1 (%2)").arg(form.ClassName(), form.Name()));

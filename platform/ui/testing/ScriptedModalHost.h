@@ -1,6 +1,7 @@
 #pragma once
 // Test double of the ModalHost: a form shown modally is driven by a step the test
-// registered for its class name (or its Name). The step fills the form, presses its
+// registered for its class name (or its Name); a close the form posted while being
+// created or shown runs first, as the event loop would. The step fills the form, presses its
 // buttons and returns a modal result (or leaves the one a button set). A form that
 // refuses to close takes the next step registered for it. A modal form without a
 // step is reported through OnUnexpected and cancelled.

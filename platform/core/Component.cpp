@@ -1,4 +1,4 @@
-#include "platform/ui/Component.h"
+#include "platform/core/Component.h"
 #include "platform/core/Exceptions.h"
 #include <algorithm>
 
@@ -9,6 +9,7 @@ TComponent::TComponent(TComponent* owner)
 
 TComponent::~TComponent()
 {
+    NotifyFreeWatchers();
     destroying_ = true;
     DestroyComponents();
     if (owner_) owner_->RemoveComponent(this);
@@ -77,4 +78,58 @@ void TComponent::Name(const QString& n)
     if (n.compare(name_, Qt::CaseInsensitive) != 0 && owner_ && owner_->FindComponent(n))
         throw EInvalidOperation(QStringLiteral("A component named %1 already exists").arg(n));
     name_ = n;
+}
+
+void TComponent::AddFreeWatcher(TComponentWatcher* w)
+{
+    if (std::find(watchers_.begin(), watchers_.end(), w) == watchers_.end()) watchers_.push_back(w);
+}
+
+void TComponent::RemoveFreeWatcher(TComponentWatcher* w)
+{
+    watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), w), watchers_.end());
+}
+
+void TComponent::NotifyFreeWatchers()
+{
+    const std::vector<TComponentWatcher*> ws = std::move(watchers_);
+    watchers_.clear();
+    for (TComponentWatcher* w : ws) w->ComponentFreed(this);
+}
+
+// ---------------------------------------------------------------- shared slots
+
+namespace {
+std::vector<TSharedSlot*>& ComponentSlots()
+{
+    static std::vector<TSharedSlot*> registered;
+    return registered;
+}
+} // namespace
+
+TSharedSlot::TSharedSlot() { ComponentSlots().push_back(this); }
+
+TSharedSlot::~TSharedSlot()
+{
+    Hold(nullptr);
+    auto& registered = ComponentSlots();
+    registered.erase(std::remove(registered.begin(), registered.end(), this), registered.end());
+}
+
+void TSharedSlot::Hold(TComponent* c)
+{
+    if (c == held_) return;
+    if (held_) held_->RemoveFreeWatcher(this);
+    held_ = c;
+    if (held_) held_->AddFreeWatcher(this);
+}
+
+void TSharedSlot::ComponentFreed(TComponent* c)
+{
+    if (c == held_) held_ = nullptr;
+}
+
+void TSharedSlot::ResetAll()
+{
+    for (TSharedSlot* s : ComponentSlots()) s->Hold(nullptr);
 }

@@ -1,0 +1,175 @@
+// Form descriptions: the reader creates the tree, binds members by name, and fails
+// loudly on what it does not know.
+#include "platform/db/MemTable.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/FormReader.h"
+#include <gtest/gtest.h>
+
+namespace {
+class TF_Descrita : public TForm {
+    NF_CLASS(TF_Descrita, TForm)
+public:
+    using TForm::TForm;
+};
+
+const char* const kDescricaoLeitor = R"(object F_Descrita: TF_Descrita
+  Caption = 'Descri'#231#227'o ' + 'lida'
+  Width = 400
+  Height = 300
+  // the panel at the top, with its controls in a tab order of their own
+  object pnlTop: TPanel
+    Align = alTop
+    Height = 60
+    object edtC: TEdit
+      Left = 200
+      TabOrder = 0
+    end
+    object edtA: TEdit
+      Left = 8
+      TabOrder = 2
+    end
+    object edtB: TDBEdit
+      Left = 100
+      TabOrder = 1
+      DataSource = DS_Dados
+      DataField = 'NOME'
+      Font.Style = [fsBold, fsItalic]
+      Font.Color = clNavy
+    end
+  end
+  object rgTipo: TRadioGroup
+    Top = 70
+    Items.Strings = (
+      'Todos'
+      'Abertos')
+    ItemIndex = 1
+  end
+  object redtLog: TRichEdit
+    Align = alClient
+    ReadOnly = True
+  end
+end
+)";
+
+struct FormReaderCaso {
+    const char* descricao;
+    const char* mensagem; // part of the error
+};
+} // namespace
+
+TEST(FormReader, CreatesTheTreeBindsMembersAndTakesTheTabOrder)
+{
+    TMemTable dados;
+    dados.FieldDefs.Add(QStringLiteral("NOME"), ftString, 20);
+    dados.CreateDataSet();
+    dados.AppendRecord({Variant(QStringLiteral("Carga Norte"))});
+    TF_Descrita f;
+    auto* ds = new TDataSource(&f); // made by the unit before the description is read
+    ds->Name(QStringLiteral("DS_Dados"));
+    ds->DataSet(&dados);
+    TPanel* pnlTop = nullptr;
+    TEdit *edtA = nullptr, *edtC = nullptr;
+    TDBEdit* edtB = nullptr;
+    TRadioGroup* rgTipo = nullptr;
+    TRichEdit* redtLog = nullptr;
+    TFormBuilder b(f, QString::fromLatin1(kDescricaoLeitor), QStringLiteral("teste.dfm"));
+    b.Bind(QStringLiteral("pnlTop"), pnlTop)
+        .Bind(QStringLiteral("edtA"), edtA)
+        .Bind(QStringLiteral("edtB"), edtB)
+        .Bind(QStringLiteral("edtC"), edtC)
+        .Bind(QStringLiteral("rgTipo"), rgTipo)
+        .Bind(QStringLiteral("redtLog"), redtLog);
+    EXPECT_EQ(f.Name(), QStringLiteral("F_Descrita"));
+    EXPECT_EQ(f.Caption(), QStringLiteral("Descrição lida"));
+    EXPECT_EQ(b.Created().size(), 6u);
+    EXPECT_EQ(edtA->Parent(), pnlTop);
+    EXPECT_EQ(pnlTop->Align(), alTop);
+    EXPECT_EQ(edtB->Font().Style(), fsBold | fsItalic);
+    EXPECT_EQ(edtB->Font().Color(), clNavy);
+    EXPECT_EQ(edtB->DataSource(), ds);
+    EXPECT_EQ(edtB->Text(), QStringLiteral("Carga Norte"));
+    EXPECT_EQ(rgTipo->Items().Count(), 2);
+    EXPECT_EQ(rgTipo->ItemIndex(), 1);
+    EXPECT_TRUE(redtLog->ReadOnly());
+    std::vector<TWinControl*> ordem;
+    pnlTop->GetTabOrderList(ordem);
+    ASSERT_EQ(ordem.size(), 3u);
+    EXPECT_EQ(ordem[0], edtC);
+    EXPECT_EQ(ordem[1], edtB);
+    EXPECT_EQ(ordem[2], edtA);
+}
+
+TEST(FormReader, UnknownClassPropertyValueOrMemberFailsWithTheName)
+{
+    const std::vector<FormReaderCaso> casos = {
+        {"object F_Descrita: TF_Descrita\n  object x: TNaoExiste\n  end\nend\n", "teste.dfm:2: unknown class TNaoExiste (x)"},
+        {"object F_Descrita: TF_Descrita\n  object p: TPanel\n    Cor = clRed\n  end\nend\n", "teste.dfm:3: p (TPanel) has no property Cor"},
+        {"object F_Descrita: TF_Descrita\n  object p: TPanel\n    Align = alMeio\n  end\nend\n", "teste.dfm:3: unknown value 'alMeio'"},
+        {"object F_Descrita: TF_Descrita\n  Width = 'largo'\nend\n", "teste.dfm:2: a whole number was expected"},
+        {"object F_Outra: TF_Outra\nend\n", "the description is of TF_Outra"},
+        {"object F_Descrita: TF_Descrita\n  object e: TDBEdit\n    DataSource = DS_Nenhum\n  end\nend\n", "no component DS_Nenhum"},
+        {"object F_Descrita: TF_Descrita\n  object p: TPanel\n  end\n  object p: TPanel\n  end\nend\n", "teste.dfm:4: A component named p already exists"},
+        {"object F_Descrita: TF_Descrita\n  Caption = 'aberto\nend\n", "teste.dfm:2: unterminated text"},
+        {"object F_Descrita: TF_Descrita\n  object p: TPanel\nend\n", "a name was expected"},
+    };
+    for (const FormReaderCaso& c : casos) {
+        TF_Descrita f;
+        try {
+            TFormBuilder(f, QString::fromLatin1(c.descricao), QStringLiteral("teste.dfm"));
+            ADD_FAILURE() << "no error for: " << c.descricao;
+        } catch (const EFormDescriptionError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.mensagem))) << e.Message().toStdString();
+        }
+    }
+    TF_Descrita f;
+    TFormBuilder b(f, QStringLiteral("object F_Descrita: TF_Descrita\n  object p: TPanel\n  end\nend\n"), QStringLiteral("teste.dfm"));
+    TPanel* p = nullptr;
+    TLabel* semComponente = nullptr;
+    TEdit* outraClasse = nullptr;
+    b.Bind(QStringLiteral("p"), p);
+    EXPECT_THROW(b.Bind(QStringLiteral("lblTitulo"), semComponente), EFormDescriptionError);
+    EXPECT_THROW(b.Bind(QStringLiteral("p"), outraClasse), EFormDescriptionError);
+}
+
+TEST(FormReader, InheritedComponentsAreChangedNotCreated)
+{
+    TF_Descrita f;
+    auto* herdado = new TPanel(&f);
+    herdado->Name(QStringLiteral("Panel_ToolBar"));
+    herdado->Parent(&f);
+    TFormBuilder b(f, QStringLiteral("inherited F_Descrita: TF_Descrita\n  inherited Panel_ToolBar: TPanel\n    Height = 33\n  end\nend\n"),
+                   QStringLiteral("teste.dfm"));
+    EXPECT_EQ(herdado->Height(), 33);
+    EXPECT_TRUE(b.Created().empty());
+    TF_Descrita g;
+    EXPECT_THROW(TFormBuilder(g, QStringLiteral("object F_Descrita: TF_Descrita\n  inherited Nada: TPanel\n  end\nend\n"),
+                              QStringLiteral("teste.dfm")),
+                 EFormDescriptionError);
+}
+
+TEST(FormReader, GridColumnsComeFromTheCollectionAndAnUnknownItemPropertyFails)
+{
+    TF_Descrita f;
+    TFormBuilder b(f, QStringLiteral("object F_Descrita: TF_Descrita\n  object grd: TDBGrid\n    Columns = <\n      item\n"
+                                     "        FieldName = 'CODIGO'\n        Title.Caption = 'C'#243'digo'\n        Width = 70\n      end\n"
+                                     "      item\n        FieldName = 'NOME'\n      end>\n  end\nend\n"),
+                   QStringLiteral("teste.dfm"));
+    TDBGrid* grd = nullptr;
+    b.Bind(QStringLiteral("grd"), grd);
+    ASSERT_EQ(grd->Columns.Count(), 2);
+    EXPECT_EQ(grd->Columns[0]->FieldName(), QStringLiteral("CODIGO"));
+    EXPECT_EQ(grd->Columns[0]->Title.Caption, QStringLiteral("Código"));
+    EXPECT_EQ(grd->Columns[0]->Width(), 70);
+    EXPECT_EQ(grd->Columns[1]->FieldName(), QStringLiteral("NOME"));
+    TF_Descrita g;
+    try {
+        TFormBuilder(g, QStringLiteral("object F_Descrita: TF_Descrita\n  object grd: TDBGrid\n    Columns = <\n      item\n"
+                                       "        Cor = clRed\n      end>\n  end\nend\n"),
+                     QStringLiteral("teste.dfm"));
+        ADD_FAILURE() << "no error";
+    } catch (const EFormDescriptionError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("teste.dfm:5: a collection item has no property Cor"))) << e.Message().toStdString();
+    }
+}
