@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Timer.h"
 #include "platform/db/Query.h"
+#include "platform/net/Http.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -36,6 +37,9 @@ TF_eDoc::~TF_eDoc()
 
 void TF_eDoc::Monta()
 {
+    IdHTTP1 = std::make_unique<TIdHTTP>();
+    IdHTTP1->Request.ContentLanguage = QStringLiteral("pt-br");
+    IdHTTP1->Request.Accept = QStringLiteral("*/*");
     CriaConsultas();
     LeDescricao();
     TimerAtualizaStatus->OnTimer = [this] { TimerAtualizaStatusTimer(TimerAtualizaStatus); };
@@ -97,7 +101,20 @@ void TF_eDoc::CriaConsultas()
               " WHERE NE.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
               "   AND NE.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.VW_EMPRESAS_PERMITIDAS)"});
     consulta(Q_Parametros, "Q_Parametros",
-             {"SELECT * FROM NORVA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+             {"SELECT P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO, P.EDOC_SENHA, P.EDOC_DELIMITADOR,",
+              "       NORVA.SO_NUMERO(E.CGC) CNPJ, P.EDOC_SERIE_SCAN, P.VERSAO_CTE_MODAL, P.IMPRESSORAS_EDOC,",
+              "       P.EDOC_MOTIVOS_CONTINGENCIA,",
+              "       CASE WHEN E.UF IN ('AC', 'AL', 'AP', 'DF', 'ES', 'MG', 'PB', 'RJ', 'RN', 'RO', 'RR', 'RS', 'SC',",
+              "                          'SE', 'SP', 'TO') THEN 'SVC-AN' ELSE 'SVC-RS' END SVC,",
+              "       NVL(P.QTD_DIAS_NOTIFICACAO, 50) QTD_DIAS_NOTIFICACAO, E.CIDADE,",
+              "       NVL(PF.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO, P.CODIGO_EMPRESA,",
+              "       NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) IDENTIFICACAO_AMBIENTE_NFE, P.ID_CSRT_RESP_TECNICO,",
+              "       NVL(P.ENVIA_HASH_RESP_TECNICO, 0) ENVIA_HASH_RESP_TECNICO,",
+              "       NVL(P.ATIVA_CONTROLE_EPEC, 0) ATIVA_CONTROLE_EPEC, NVL(P.CONTROLE_EPEC_INTERVALO, 0) CONTROLE_EPEC_INTERVALO",
+              "  FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_FIN.PARAMETROS PF",
+              " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA",
+              "   AND PF.CODIGO_EMPRESA(+) = P.CODIGO_EMPRESA",
+              "   AND P.CODIGO_EMPRESA = :codigo_empresa"});
     consulta(Q_ParametrosVendas, "Q_ParametrosVendas",
              {"SELECT * FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
     consulta(Q_ControleDataFaturamento, "Q_ControleDataFaturamento",
@@ -261,6 +278,14 @@ void TF_eDoc::PreencheNFe(TNFe& resultado)
     resultado.descricao_situacao = Q_NFe->FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString();
 }
 
+// The manager settings and the contingency reasons of the documents' company.
+void TF_eDoc::LeConfiguracaoManager()
+{
+    setarParametrosEDoc();
+    TField* motivos = Q_Parametros->Active() ? Q_Parametros->FindField(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")) : nullptr;
+    carregarMotivosContingencia(motivos ? motivos->AsString() : QString());
+}
+
 static bool UtilizaNFeEDoc(TQuery& parametrosVendas)
 {
     TField* f = parametrosVendas.FindField(QStringLiteral("UTILIZA_NFE"));
@@ -318,6 +343,7 @@ TNFe TF_eDoc::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
             btnExporta->Left(169);
             btnExporta->Width(75);
             if (UtilizaNFeEDoc(*Q_ParametrosVendas)) {
+                setarParametrosEDoc();
                 Pnl_Impressao->Visible(false);
                 Height(531);
             }
@@ -326,6 +352,7 @@ TNFe TF_eDoc::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
             if (!UtilizaNFeEDoc(*Q_ParametrosVendas)) {
                 ModoPapel();
             } else {
+                LeConfiguracaoManager();
                 pnlVerificaCertificado->Visible(true);
                 Panel1->Visible(true);
                 Pnl_Impressao->Visible(false);
@@ -355,6 +382,7 @@ void TF_eDoc::gerenciarOrdemCompra(int32_t id_ordem_compra)
         MessageDlg(kSemDocumentoEDoc, mtWarning, TMsgDlgButtons(mbOK));
     } else {
         try {
+            LeConfiguracaoManager();
             ShowModal();
         } catch (...) {
             vSigSif = false;
@@ -381,6 +409,7 @@ void TF_eDoc::gerenciarRomaneio()
                 ModoPapel();
             } else {
                 pnlVerificaCertificado->Visible(true);
+                LeConfiguracaoManager();
                 Panel1->Visible(true);
                 Pnl_Impressao->Visible(false);
                 Height(600);

@@ -6,6 +6,9 @@
 // operations through F_eDoc. Besides the dispatcher, the billing screen's boleto step
 // creates it into F_eDoc, without showing it, for the duration of a boleto generation.
 #include "edoc/common/IImplementsEdoc.h"
+#include "platform/core/Variant.h"
+#include "shell/routines/U_NORVA_Retorno.h"
+#include <memory>
 #include "framework/bases/C_Form5.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -15,6 +18,7 @@ class TApplication;
 class TQuery;
 class TDataSource;
 class TTimer;
+class TIdHTTP;
 
 // An emission mode: 1 Normal, 4 EPEC, 5 FS-DA, 6 SVC-AN, 7 SVC-RS (CT-e also 8 SVC-SP).
 struct TFormaEmissao {
@@ -53,6 +57,24 @@ public:
     void carregarMotivosContingencia(const QString& motivos);
     // Raises (after its error box) when the load list's billing date refuses the command.
     void validarDataFaturamentoRomaneio();
+
+    // ---- the manager server (its address, cookie and replies)
+    // Reads the company's manager settings and prepares the client; a missing setting
+    // shows its message in an error box and goes no further (the screen stays usable).
+    void setarParametrosEDoc(const Variant& cnpj = Variant());
+    // ServerURL + path; the reply body. Transport errors raise.
+    QString ManagerGet(const QString& caminho);
+    // Form post of the "name=value" lines, empty values left out.
+    QString ManagerPost(const QString& caminho, const QStringList& campos);
+    // "name=" + the value percent-encoded: how a field or a query value is written.
+    static QString CampoManager(const QString& nome, const QString& valor);
+    void validaException(const QString& retorno);
+    bool validaExceptionSemRetornarExcecao(const QString& retorno) const;
+    void validarModo(const QString& retorno);
+    TRetornoManager lerRetornoManager(const QString& linha, double id);
+    QString consultarDescricaoSituacao(const QString& letra);
+    QString consultarNumeracaoAutomatica(const QString& tipo);
+    std::unique_ptr<TIdHTTP> IdHTTP1;
 
     // ---- selection buttons and timers
     void b_SelecionarTodosClick(TObject* Sender);
@@ -173,6 +195,7 @@ private:
     void MostraSoAba(TTabSheet* aba);
     void AbreParametros(const Variant& codigoEmpresa);
     void ModoPapel();
+    void LeConfiguracaoManager();
     void MarcaSelecao(TQuery& q, const QString& chave, int modo);
     TQuery* QuerySelecaoVisivel(QString& chave);
     void PreencheNFe(TNFe& resultado);

@@ -31,7 +31,12 @@ protected:
     void Pais(int codigo) { db_->OnContaining(kSqlPaisEDoc).Returns({Col("CODIGO_PAIS_EMPRESA", ftInteger)}, {{codigo}}); }
     void ParametrosVendas(const Variant& utilizaNfe)
     {
-        db_->OnContaining("FROM NORVA_NFE.PARAMETROS WHERE CODIGO_EMPRESA").Returns({Col("CODIGO_EMPRESA", ftFloat)}, {{1.0}});
+        db_->OnContaining("FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_FIN.PARAMETROS PF").Returns({Col("CODIGO_EMPRESA", ftFloat), Col("EDOC_HOST", ftString, 60), Col("EDOC_PORTA", ftString, 6),
+                      Col("EDOC_GRUPO", ftString, 30), Col("EDOC_USUARIO", ftString, 30), Col("EDOC_SENHA", ftString, 30),
+                      Col("EDOC_DELIMITADOR", ftString, 3), Col("CNPJ", ftString, 14),
+                      Col("EDOC_MOTIVOS_CONTINGENCIA", ftString, 400)},
+                     {{1.0, "gerenciador", "8080", "MATRIZ", "edoc", "segredo", "|", "12345678000199",
+                       "Falha SEFAZ;Sem internet"}});
         db_->OnContaining("FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA")
             .Returns({Col("UTILIZA_NFE", ftInteger), Col("UTILIZA_MONITORAMENTO_VIAGEM", ftInteger),
                       Col("INTEGRA_SAFE_TRACE", ftInteger)},
@@ -213,6 +218,8 @@ TEST_F(EdocManagerTest, LoadListShowsTheTabAndAlwaysEmptiesKey14)
         EXPECT_EQ(f.Height(), 600);
         EXPECT_TRUE(f.utilizaSistemaMonitoramento);
         EXPECT_EQ(f.queryDocumentoAtual(), f.Q_Romaneio);
+        EXPECT_EQ(f.ServerURL, "http://gerenciador:8080");  // the manager settings were read
+        EXPECT_EQ(f.ComboBoxMotivoContingencia->Items().Count(), 2);
         return mrCancel;
     });
     f.gerenciarRomaneio();
@@ -311,4 +318,23 @@ TEST_F(EdocManagerTest, SelectAllOnALongLoadListOffersTheFirstFifty)
         });
         f.gerenciarRomaneio();
     }
+}
+
+TEST_F(EdocManagerTest, AMissingManagerSettingIsShownAndTheScreenStillOpens)
+{
+    db_->OnContaining("FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_FIN.PARAMETROS PF")
+        .Returns({Col("CODIGO_EMPRESA", ftFloat), Col("EDOC_HOST", ftString, 60)}, {{1.0, Null}});
+    db_->OnContaining("FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA").Returns({Col("UTILIZA_NFE", ftInteger)}, {{1}});
+    Romaneio(NotasRomaneioEDoc(2));
+    dialogs_.Expect(QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r"
+                                   "Atenção! Host não configurado!"));
+    TF_eDoc f(kSemDonoEDoc);
+    bool mostrou = false;
+    modal_.On("TF_eDoc", [&](TForm&) {
+        mostrou = true;
+        return mrCancel;
+    });
+    f.gerenciarRomaneio();
+    EXPECT_TRUE(mostrou);
+    EXPECT_TRUE(f.ServerURL.isEmpty());
 }
