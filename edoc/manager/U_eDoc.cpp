@@ -46,6 +46,12 @@ void TF_eDoc::Monta()
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
     b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
     b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
+    TimerStandBy->OnTimer = [this] { TimerStandByTimer(TimerStandBy); };
+    btnAtualizaStatus->OnClick = [this](TObject* s) { atualizarStatusFacade(s); };
+    comboModo->OnCloseUp = [this](TObject* s) { comboModoCloseUp(s); };
+    btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
+    btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
+    btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
     DoCreate();
 }
 

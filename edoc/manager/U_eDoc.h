@@ -76,6 +76,39 @@ public:
     QString consultarNumeracaoAutomatica(const QString& tipo);
     std::unique_ptr<TIdHTTP> IdHTTP1;
 
+    // ---- emission modes, service status and the EPEC control
+    TFormaEmissao formaEmissaoSelecionada() const;
+    QString motivoContingenciaSelecionado() const;
+    void carregarModosNFe();
+    void carregarModosCTe();
+    TFormaEmissao obterFormaEmissaoCTe() const;
+    QString validarStatus(const QString& retorno);
+    void validarStatusCTe(const QString& retorno);
+    void alterarModoNFe(const QString& descricao);
+    void alterarModoCTe(const QString& modo);
+    void alterarModoFacade();
+    void comboModoCloseUp(TObject* Sender);
+    void atualizarStatusServicoNFe();
+    void consultarStatusCTe();
+    void atualizarStatusFacade(TObject* Sender);
+    bool verificarCertificadoVencido(const QString& retorno);
+    void verificarModoEmissao();
+    QString retornaModoCTe();
+    void TrataIndicadoresContingencia(int16_t Forma_Emissao);
+    void HabilitarControleContingenciaEPEC(bool Habilitar);
+    void TimerStandByTimer(TObject* Sender);
+    // The result of a sent or resolved document from its reply line (contingency
+    // acceptances by the mode description); failures raise the manager's warning.
+    void montarRetornoManager(double id, const QString& chave, TRetornoManager& retorno, bool reconsultar,
+                              const QString& formaEmissao, const QString& linha);
+    // The communication panel in place of the log and the mode group; empty hides it.
+    void exibirPainelComunicacao(const QString& texto);
+    // "Envia", "Resolve", "Cancela": the billing date first, then the manager's reachability.
+    void btnEnviaClick(TObject* Sender);
+    void btnResolveClick(TObject* Sender);
+    void btnCancelaClick(TObject* Sender);
+    void FormShow(TObject* Sender) override;
+
     // ---- selection buttons and timers
     void b_SelecionarTodosClick(TObject* Sender);
     void b_DesmarcarTodosClick(TObject* Sender);
@@ -196,6 +229,9 @@ private:
     void AbreParametros(const Variant& codigoEmpresa);
     void ModoPapel();
     void LeConfiguracaoManager();
+    TTabSheet* AbaVisivel() const;
+    void ExigeControleManager(const QString& evento);
+    int parametroInteiro(const char* coluna);
     void MarcaSelecao(TQuery& q, const QString& chave, int modo);
     TQuery* QuerySelecaoVisivel(QString& chave);
     void PreencheNFe(TNFe& resultado);
