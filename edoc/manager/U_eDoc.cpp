@@ -202,7 +202,7 @@ void TF_eDoc::LeDescricao()
         .Bind(QStringLiteral("CheckBoxUtilizarGerenciador"), CheckBoxUtilizarGerenciador)
         .Bind(QStringLiteral("ComboBoxImpressoras"), ComboBoxImpressoras)
         .Bind(QStringLiteral("pnlStatusComunicacaoManager"), pnlStatusComunicacaoManager)
-        .Bind(QStringLiteral("lblStatusComunicacaoManager"), lblStatusComunicacaoManager)
+        .Bind(QStringLiteral("MemoMensagemFalhaComunicacao"), MemoMensagemFalhaComunicacao)
         .Bind(QStringLiteral("Pnl_Impressao"), Pnl_Impressao)
         .Bind(QStringLiteral("btnImprimeNota"), btnImprimeNota)
         .Bind(QStringLiteral("BtnCancelaIntegral"), BtnCancelaIntegral)
@@ -211,6 +211,7 @@ void TF_eDoc::LeDescricao()
         .Bind(QStringLiteral("btnDocumentosImpressao"), btnDocumentosImpressao)
         .Bind(QStringLiteral("pnlVerificaCertificado"), pnlVerificaCertificado)
         .Bind(QStringLiteral("lblInfoCertificado"), lblInfoCertificado)
+        .Bind(QStringLiteral("lblInfoDataCertificado"), lblInfoDataCertificado)
         .Bind(QStringLiteral("TimerAtualizaStatus"), TimerAtualizaStatus)
         .Bind(QStringLiteral("TimerStandBy"), TimerStandBy);
     ComboBoxImpressoras->Items().Add(QStringLiteral("Impressora Padrão eDoc"));
@@ -288,6 +289,8 @@ void TF_eDoc::PreencheNFe(TNFe& resultado)
 void TF_eDoc::LeConfiguracaoManager()
 {
     setarParametrosEDoc();
+    // Without the settings there is no server to ask: their message was shown already.
+    if (!ServerURL.isEmpty()) VerificaVencimentoCertificado(QStringLiteral("nfe"));
     TField* motivos = Q_Parametros->Active() ? Q_Parametros->FindField(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")) : nullptr;
     carregarMotivosContingencia(motivos ? motivos->AsString() : QString());
 }

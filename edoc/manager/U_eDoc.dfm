@@ -380,12 +380,12 @@ inherited F_eDoc: TF_eDoc
       Width = 984
       Height = 140
       Visible = False
-      object lblStatusComunicacaoManager: TLabel
+      object MemoMensagemFalhaComunicacao: TMemo
         Left = 8
         Top = 8
-        Width = 960
-        Height = 16
-        Caption = ''
+        Width = 968
+        Height = 124
+        ReadOnly = True
       end
     end
   end
@@ -441,7 +441,14 @@ inherited F_eDoc: TF_eDoc
     object lblInfoCertificado: TLabel
       Left = 8
       Top = 4
-      Width = 900
+      Width = 600
+      Height = 16
+      Caption = ''
+    end
+    object lblInfoDataCertificado: TLabel
+      Left = 620
+      Top = 4
+      Width = 200
       Height = 16
       Caption = ''
     end

@@ -101,8 +101,25 @@ public:
     // acceptances by the mode description); failures raise the manager's warning.
     void montarRetornoManager(double id, const QString& chave, TRetornoManager& retorno, bool reconsultar,
                               const QString& formaEmissao, const QString& linha);
-    // The communication panel in place of the log and the mode group; empty hides it.
-    void exibirPainelComunicacao(const QString& texto);
+    // The communication panel in place of the log and the mode group.
+    void exibirPainelComunicacao(bool mostrar, const QString& texto);
+
+    // ---- certificate, technical notes and the small checks
+    void VerificaVencimentoCertificado(const QString& tipo);
+    bool verificaServicoParalisado(const QString& retorno);
+    static bool ufValida(const QString& uf);
+    void Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs);
+    void preencheTamanho(const QString& mascara, const Variant& valor, QString& resultado);
+    bool permiteContingenciaFSDA(const Variant& codigoEmpresa);
+    void desabilitaItemCombo(TComboBox* combo, int indice, bool desabilitar);
+    TDateTime buscaDataVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente,
+                                           double versao, const Variant& empresa);
+    TDateTime dataVigenciaNotaTecnica(const QString& codigo, double versao, double idDocumento);
+    bool notaTecnicaVigente(const QString& codigo, double versao, double idDocumento);
+    bool notaTecnica2021001Vigente(double idDocumento);
+    double documentoEmitidoForaSistema(double idCte);
+    static void validaSerieProdutorRural(int serie, bool pessoaFisica);
+    TLabel* lblInfoDataCertificado;
     // "Envia", "Resolve", "Cancela": the billing date first, then the manager's reachability.
     void btnEnviaClick(TObject* Sender);
     void btnResolveClick(TObject* Sender);
@@ -209,7 +226,7 @@ public:
     TCheckBox* CheckBoxUtilizarGerenciador;
     TComboBox* ComboBoxImpressoras;
     TPanel* pnlStatusComunicacaoManager;
-    TLabel* lblStatusComunicacaoManager;
+    TMemo* MemoMensagemFalhaComunicacao;
     TPanel* Pnl_Impressao;
     TButton* btnImprimeNota;
     TButton* BtnCancelaIntegral;

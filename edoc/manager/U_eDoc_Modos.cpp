@@ -234,6 +234,7 @@ void TF_eDoc::atualizarStatusServicoNFe()
     exibirLog(QStringLiteral("Consultando Status do Serviço..."), clBlack);
     const QString retorno = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfe/status"));
     if (verificarCertificadoVencido(retorno)) return;
+    btnAtualizaStatus->Enabled(false);  // hiding the panel freed the buttons; the throttle holds this one
     const int anterior = comboModo->ItemIndex();
     carregarModosNFe();
     comboModo->ItemIndex(anterior);
@@ -254,6 +255,7 @@ void TF_eDoc::consultarStatusCTe()
     exibirLog(QStringLiteral("Consultando Status do Serviço..."), clBlack);
     const QString retorno = ManagerGet(QStringLiteral("/ManagerAPIWeb/cte/status"));
     if (verificarCertificadoVencido(retorno)) return;
+    btnAtualizaStatus->Enabled(false);  // hiding the panel freed the buttons; the throttle holds this one
     validaException(retorno);
     validarStatusCTe(retorno);
     RichProgresso->Clear();
@@ -281,20 +283,13 @@ bool TF_eDoc::verificarCertificadoVencido(const QString& retorno)
 {
     const int p = retorno.toUpper().indexOf(QStringLiteral("CERTIFICADO VENCIDO EM"));
     if (p < 0) {
-        exibirPainelComunicacao(QString());
+        exibirPainelComunicacao(false, QString());
         return false;
     }
-    exibirPainelComunicacao(QStringLiteral("Atenção! ") + retorno.mid(p, 43));
+    exibirPainelComunicacao(true, QStringLiteral("Atenção! ") + retorno.mid(p, 43));
     return true;
 }
 
-void TF_eDoc::exibirPainelComunicacao(const QString& texto)
-{
-    lblStatusComunicacaoManager->Caption(texto);
-    pnlStatusComunicacaoManager->Visible(!texto.isEmpty());
-    GroupBoxProgresso->Visible(texto.isEmpty());
-    GroupBoxEdoc->Visible(texto.isEmpty());
-}
 
 QString TF_eDoc::retornaModoCTe()
 {
@@ -329,13 +324,13 @@ void TF_eDoc::verificarModoEmissao()
         else if (v == QStringLiteral("SVCAN") || v == QStringLiteral("SVCRS")) comboModo->ItemIndex(2);
         else if (v == QStringLiteral("EPEC")) comboModo->ItemIndex(3);
         GroupBoxMotivoContingencia->Visible(comboModo->ItemIndex() != 0);
-        exibirPainelComunicacao(QString());
+        exibirPainelComunicacao(false, QString());
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
         FSemControle = true;
         const auto* x = dynamic_cast<const Exception*>(&e);
-        exibirPainelComunicacao(QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [")
+        exibirPainelComunicacao(true, QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [")
                                 + (x ? x->Message() : QString::fromUtf8(e.what())) + QStringLiteral("]"));
     }
 }

@@ -35,12 +35,15 @@ protected:
                       Col("EDOC_GRUPO", ftString, 30), Col("EDOC_USUARIO", ftString, 30), Col("EDOC_SENHA", ftString, 30),
                       Col("EDOC_DELIMITADOR", ftString, 3), Col("CNPJ", ftString, 14),
                       Col("EDOC_MOTIVOS_CONTINGENCIA", ftString, 400)},
-                     {{1.0, "gerenciador", "8080", "MATRIZ", "edoc", "segredo", "|", "12345678000199",
+                     {{1.0, "127.0.0.1", "9", "MATRIZ", "edoc", "segredo", "|", "12345678000199",
                        "Falha SEFAZ;Sem internet"}});
         db_->OnContaining("FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA")
             .Returns({Col("UTILIZA_NFE", ftInteger), Col("UTILIZA_MONITORAMENTO_VIAGEM", ftInteger),
                       Col("INTEGRA_SAFE_TRACE", ftInteger)},
                      {{utilizaNfe, 1, 0}});
+        // Nobody listens on port 9: the certificate check reports it and the screen goes on.
+        if (!utilizaNfe.IsNullOrEmpty() && utilizaNfe.ToInt() == 1)
+            dialogs_.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"));
     }
     void Romaneio(ScriptRows linhas) { db_->OnContaining("WHERE CI.CHAVE = 14 AND NF.SEQUENCIAL_ROMANEIO").Returns(kColunasRomaneioEDoc, std::move(linhas)); }
     int Selecionadas(TQuery& q)
@@ -218,7 +221,7 @@ TEST_F(EdocManagerTest, LoadListShowsTheTabAndAlwaysEmptiesKey14)
         EXPECT_EQ(f.Height(), 600);
         EXPECT_TRUE(f.utilizaSistemaMonitoramento);
         EXPECT_EQ(f.queryDocumentoAtual(), f.Q_Romaneio);
-        EXPECT_EQ(f.ServerURL, "http://gerenciador:8080");  // the manager settings were read
+        EXPECT_EQ(f.ServerURL, "http://127.0.0.1:9");  // the manager settings were read
         EXPECT_EQ(f.ComboBoxMotivoContingencia->Items().Count(), 2);
         return mrCancel;
     });

@@ -188,7 +188,7 @@ TEST_F(EdocModosTest, AnUnreachableManagerShowsThePanelAndRefusesTheCommands)
     EXPECT_TRUE(f->FSemControle);
     EXPECT_TRUE(f->pnlStatusComunicacaoManager->Visible());
     EXPECT_FALSE(f->GroupBoxProgresso->Visible());
-    EXPECT_TRUE(f->lblStatusComunicacaoManager->Caption().startsWith(
+    EXPECT_TRUE(f->MemoMensagemFalhaComunicacao->Text().contains(
         QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [")));
     struct Caso {
         TButton* botao;
@@ -223,7 +223,7 @@ TEST_F(EdocModosTest, AnExpiredCertificateStopsTheStatusAndKeepsTheButtonDisable
     f->atualizarStatusFacade(f->btnAtualizaStatus);
     EXPECT_FALSE(f->btnAtualizaStatus->Enabled());
     EXPECT_FALSE(f->TimerAtualizaStatus->Enabled());
-    EXPECT_EQ(f->lblStatusComunicacaoManager->Caption(), "Atenção! Certificado vencido em 01/03/2026 - renove ");
+    EXPECT_EQ(f->MemoMensagemFalhaComunicacao->Text(), "\r\n\r\nAtenção! Certificado vencido em 01/03/2026 - renove ");
 }
 
 TEST_F(EdocModosTest, StatusIsThrottledAndSkippedAbroadOrInContingency)
