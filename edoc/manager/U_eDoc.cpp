@@ -49,6 +49,7 @@ void TF_eDoc::Monta()
     TimerStandBy->OnTimer = [this] { TimerStandByTimer(TimerStandBy); };
     btnAtualizaStatus->OnClick = [this](TObject* s) { atualizarStatusFacade(s); };
     comboModo->OnCloseUp = [this](TObject* s) { comboModoCloseUp(s); };
+    btnContingencia->OnClick = [this](TObject* s) { btnContingenciaClick(s); };
     btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
     btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };

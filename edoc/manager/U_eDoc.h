@@ -121,6 +121,7 @@ public:
     static void validaSerieProdutorRural(int serie, bool pessoaFisica);
     TLabel* lblInfoDataCertificado;
     // "Envia", "Resolve", "Cancela": the billing date first, then the manager's reachability.
+    void btnContingenciaClick(TObject* Sender);
     void btnEnviaClick(TObject* Sender);
     void btnResolveClick(TObject* Sender);
     void btnCancelaClick(TObject* Sender);

@@ -419,6 +419,17 @@ void TF_eDoc::ExigeControleManager(const QString& evento)
     Abort();
 }
 
+// The EPEC list form is not part of this screen yet: after its check it says so.
+void TF_eDoc::btnContingenciaClick(TObject*)
+{
+    if (formaEmissaoSelecionada().descricao.toUpper() != QStringLiteral("NORMAL")) {
+        MessageDlg(QStringLiteral("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"),
+                   mtWarning, mbOK);
+        Abort();
+    }
+    throw Exception(QStringLiteral("A lista de documentos em contingência EPEC não está disponível nesta tela."));
+}
+
 // The sending, resolving and cancelling commands themselves are not part of this
 // screen yet: after their checks they say so instead of doing nothing.
 void TF_eDoc::btnEnviaClick(TObject*)

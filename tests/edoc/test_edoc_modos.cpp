@@ -307,3 +307,14 @@ TEST_F(EdocModosTest, ContingencyAcceptancesByMode)
     TRetornoManager r;
     EXPECT_THROW(f->montarRetornoManager(9, chave, r, false, QString(), QStringLiteral("lixo")), Exception);
 }
+
+TEST_F(EdocModosTest, TheEpecListNeedsTheNormalMode)
+{
+    Parametros();
+    auto f = Tela();
+    f->comboModo->ItemIndex(2);
+    dialogs_.Expect(QStringLiteral("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"));
+    EXPECT_THROW(f->btnContingencia->OnClick(f->btnContingencia), EAbort);
+    f->comboModo->ItemIndex(0);
+    EXPECT_THROW(f->btnContingencia->OnClick(f->btnContingencia), Exception);  // the list itself is not here yet
+}
