@@ -87,7 +87,7 @@ TEST_F(EdocManagerTest, TheStatusTimerFreesTheButtonOnceAndStops)
     EXPECT_FALSE(f.TimerAtualizaStatus->Enabled());
 }
 
-TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroad)
+TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroadForErrorsOnly)
 {
     struct Caso {
         int pais;
@@ -99,8 +99,6 @@ TEST_F(EdocManagerTest, TheLogColoursBoldsAndWarnsAbroad)
         Pais(c.pais);
         TF_eDoc f(kSemDonoEDoc);
         if (c.aviso) {
-            dialogs_.Expect(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
-                            + QStringLiteral("Enviando lote"));
             dialogs_.Expect(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
                             + QStringLiteral("Rejeitada"));
         }
