@@ -27,6 +27,30 @@ struct TFormaEmissao {
     QString MotivoContingencia;
 };
 
+// The working records of one CT-e, MDF-e or coupon while its TX2 is built and sent.
+struct TCTe {
+    int32_t id_cte = 0;
+    QStringList CTe;
+    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao;
+};
+
+struct TMDFe {
+    int32_t id_mdfe = 0;
+    QStringList MDFe;
+    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao, retorno_completo;
+};
+
+// Which database access a coupon operation uses, and the document a coupon is issued as.
+enum TTipoConexao { tcBDE, tcDBE };
+enum TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
+
+struct TNFCe {
+    double id_NFCe = 0;  // ID_CUPOM
+    QStringList NFCe;
+    QString chave_acesso, situacao, descricao_situacao;
+    TTipoEnvioNFCe TipoEnvio = teNFCE;
+};
+
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
     NF_CLASS(TF_eDoc, TF_Single_Form5)
 public:
