@@ -1,20 +1,602 @@
 #include "edoc/manager/U_eDoc.h"
+#include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/core/Timer.h"
+#include "platform/db/Query.h"
+#include "platform/net/Http.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
 
 TFormSlot<TF_eDoc> F_eDoc;
 
-TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form(owner) { Monta(); }
+namespace {
+const char* const kDescricaoEDoc =
+#include "edoc/manager/U_eDoc.dfm.inc"
+    ;
+const QString kBaseEDoc = QStringLiteral("Data_Base");
+const QString kSemDocumentoEDoc = QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado");
+constexpr int kPaisComAvisoEDoc = 5860;
+} // namespace
 
-TF_eDoc::TF_eDoc(TApplication* app) : TF_Single_Form(app) { Monta(); }
+TF_eDoc::TF_eDoc(TComponent* owner) : TF_Single_Form5(owner) { Monta(); }
+
+TF_eDoc::TF_eDoc(TApplication* app) : TF_Single_Form5(nullptr)
+{
+    Monta();
+    if (app) app->InsertComponent(this, [this] { Free(); }, ClassName());
+}
 
 TF_eDoc::~TF_eDoc()
 {
+    if (Application) Application->RemoveComponent(this);
     BeforeDestruction();
 }
 
 void TF_eDoc::Monta()
 {
-    Name(QStringLiteral("F_eDoc"));
-    Caption(QStringLiteral("eDoc"));
-    SetBounds(0, 0, 1024, 700);
+    IdHTTP1 = std::make_unique<TIdHTTP>();
+    IdHTTP1->Request.ContentLanguage = QStringLiteral("pt-br");
+    IdHTTP1->Request.Accept = QStringLiteral("*/*");
+    CriaConsultas();
+    LeDescricao();
+    TimerAtualizaStatus->OnTimer = [this] { TimerAtualizaStatusTimer(TimerAtualizaStatus); };
+    b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
+    b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
+    b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
+    TimerStandBy->OnTimer = [this] { TimerStandByTimer(TimerStandBy); };
+    btnAtualizaStatus->OnClick = [this](TObject* s) { atualizarStatusFacade(s); };
+    comboModo->OnCloseUp = [this](TObject* s) { comboModoCloseUp(s); };
+    btnContingencia->OnClick = [this](TObject* s) { btnContingenciaClick(s); };
+    btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
+    btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
+    btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
     DoCreate();
+}
+
+void TF_eDoc::CriaConsultas()
+{
+    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
+        q = new TQuery(this, kBaseEDoc);
+        q->Name(QString::fromLatin1(nome));
+        for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
+    };
+    consulta(Q_NFe, "Q_NFe",
+             {"SELECT NF.*, DECODE(NF.TIPO_DOCUMENTO, 1, 'Saída', 'Entrada') TIPO,",
+              "       SUBSTR(DS.DESCRICAO, 1, 100) SITUACAO_NOTA, SUBSTR(DF.DESCRICAO, 1, 100) MODO,",
+              "       NF.PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_TEXTO,",
+              "       NF.PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(NF.DATA_CANCELAMENTO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_CANCELAMENTO_TEXTO",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.VW_NFE2 V,",
+              "       NORVA_NFE.DESCRICAO_SITUACAO DS, NORVA_NFE.DESCRICAO_FORMA_EMISSAO DF",
+              " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
+              "   AND V.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
+              "   AND (V.VISUALIZAR = 1 OR :CODIGO_PAIS_EMPRESA = 5860)",
+              "   AND DS.SITUACAO(+) = NF.SITUACAO",
+              "   AND DF.FORMA_EMISSAO(+) = NF.FORMA_EMISSAO"});
+    consulta(Q_Cte, "Q_Cte",
+             {"SELECT CASE WHEN C.MANUAL = 1 THEN 0 ELSE 1 END SEL, C.*",
+              "  FROM NORVA_FIS.CTE C, NORVA.CLAUSULA_IN CI",
+              " WHERE CI.CHAVE = 15 AND C.ID_CTE = CI.NUMERO AND C.FECHADO = 1"});
+    consulta(Q_NFSe, "Q_NFSe",
+             {"SELECT CASE WHEN NS.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NS.*",
+              "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA.CLAUSULA_IN CI",
+              " WHERE CI.CHAVE = :CHAVE AND NS.SEQUENCIAL_NOTA_SAIDA = CI.NUMERO"});
+    consulta(Q_Romaneio, "Q_Romaneio",
+             {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,",
+              "       NF.MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO NUMERO_DOCUMENTO, NF.SEQUENCIAL_ROMANEIO, NF.SITUACAO,",
+              "       NF.FORMA_EMISSAO, NF.SEQUENCIAL_PEDIDO, NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA, NF.VALOR_TOTAL,",
+              "       NF.USUARIO_CRIACAO, NF.CHAVE_ACESSO, NF.PESO_BRUTO",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA.CLAUSULA_IN CI",
+              " WHERE CI.CHAVE = 14 AND NF.SEQUENCIAL_ROMANEIO = CI.NUMERO",
+              " ORDER BY NF.NUMERO"});
+    consulta(Q_OrdemCompra, "Q_OrdemCompra",
+             {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.*, NF.NUMERO NUMERO_DOCUMENTO",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_PEC.ORDEM_COMPRA_GADO_NOTA OCN",
+              " WHERE OCN.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND NF.ID_NOTA_FISCAL = OCN.ID_NOTA_FISCAL",
+              " ORDER BY OCN.TIPO, NF.ID_NOTA_FISCAL"});
+    consulta(Q_Viagem, "Q_Viagem",
+             {"SELECT CASE WHEN C.MANUAL = 1 THEN 0 ELSE 1 END SEL, C.*",
+              "  FROM NORVA_FIS.CTE C, NORVA.CLAUSULA_IN CI",
+              " WHERE CI.CHAVE = 14 AND C.ID_VIAGEM = CI.NUMERO"});
+    consulta(Q_MDFe, "Q_MDFe",
+             {"SELECT 1 SEL, M.*", "  FROM NORVA_FIS.MDFE M, NORVA.CLAUSULA_IN CI",
+              " WHERE CI.CHAVE = 16 AND M.ID_MDFE = CI.NUMERO AND M.FECHADO = 1"});
+    consulta(Q_NotasDestinadas, "Q_NotasDestinadas",
+             {"SELECT NE.* FROM NORVA_MAT.NOTA_ENTRADA NE",
+              " WHERE NE.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
+              "   AND NE.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.VW_EMPRESAS_PERMITIDAS)"});
+    consulta(Q_Parametros, "Q_Parametros",
+             {"SELECT P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO, P.EDOC_SENHA, P.EDOC_DELIMITADOR,",
+              "       NORVA.SO_NUMERO(E.CGC) CNPJ, P.EDOC_SERIE_SCAN, P.VERSAO_CTE_MODAL, P.IMPRESSORAS_EDOC,",
+              "       P.EDOC_MOTIVOS_CONTINGENCIA,",
+              "       CASE WHEN E.UF IN ('AC', 'AL', 'AP', 'DF', 'ES', 'MG', 'PB', 'RJ', 'RN', 'RO', 'RR', 'RS', 'SC',",
+              "                          'SE', 'SP', 'TO') THEN 'SVC-AN' ELSE 'SVC-RS' END SVC,",
+              "       NVL(P.QTD_DIAS_NOTIFICACAO, 50) QTD_DIAS_NOTIFICACAO, E.CIDADE,",
+              "       NVL(PF.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO, P.CODIGO_EMPRESA,",
+              "       NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) IDENTIFICACAO_AMBIENTE_NFE, P.ID_CSRT_RESP_TECNICO,",
+              "       NVL(P.ENVIA_HASH_RESP_TECNICO, 0) ENVIA_HASH_RESP_TECNICO,",
+              "       NVL(P.ATIVA_CONTROLE_EPEC, 0) ATIVA_CONTROLE_EPEC, NVL(P.CONTROLE_EPEC_INTERVALO, 0) CONTROLE_EPEC_INTERVALO",
+              "  FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_FIN.PARAMETROS PF",
+              " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA",
+              "   AND PF.CODIGO_EMPRESA(+) = P.CODIGO_EMPRESA",
+              "   AND P.CODIGO_EMPRESA = :codigo_empresa"});
+    consulta(Q_ParametrosVendas, "Q_ParametrosVendas",
+             {"SELECT * FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"});
+    consulta(Q_ControleDataFaturamento, "Q_ControleDataFaturamento",
+             {"SELECT SITUACAO FROM NORVA_FIS.CONTROLE_DATA_FATURAMENTO",
+              " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND DATA_FATURAMENTO = :DATA_FATURAMENTO"});
+    consulta(Q_PlugBoleto, "Q_PlugBoleto",
+             {"SELECT CI.NUMERO SEQUENCIAL_ROMANEIO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 13"});
+    // The ticks of the lists are the user's selection on the screen, never written back.
+    for (TQuery* q : {Q_Cte, Q_NFSe, Q_Romaneio, Q_OrdemCompra, Q_Viagem, Q_MDFe}) q->CachedUpdates(true);
+    DS_NFe = new TDataSource(this);
+    DS_NFe->Name(QStringLiteral("DS_NFe"));
+    DS_NFe->DataSet(Q_NFe);
+    DS_Romaneio = new TDataSource(this);
+    DS_Romaneio->Name(QStringLiteral("DS_Romaneio"));
+    DS_Romaneio->DataSet(Q_Romaneio);
+    DS_OrdemCompra = new TDataSource(this);
+    DS_OrdemCompra->Name(QStringLiteral("DS_OrdemCompra"));
+    DS_OrdemCompra->DataSet(Q_OrdemCompra);
+}
+
+void TF_eDoc::LeDescricao()
+{
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoEDoc), QStringLiteral("edoc/manager/U_eDoc.dfm"))
+        .Bind(QStringLiteral("pnlAlerta"), pnlAlerta)
+        .Bind(QStringLiteral("lblTextoDocumentosPendentes"), lblTextoDocumentosPendentes)
+        .Bind(QStringLiteral("btnContingencia"), btnContingencia)
+        .Bind(QStringLiteral("PageControl1"), PageControl1)
+        .Bind(QStringLiteral("TabSheetNFe"), TabSheetNFe)
+        .Bind(QStringLiteral("TabSheetCTe"), TabSheetCTe)
+        .Bind(QStringLiteral("TabSheetNFSe"), TabSheetNFSe)
+        .Bind(QStringLiteral("TabSheetRomaneio"), TabSheetRomaneio)
+        .Bind(QStringLiteral("TabSheetOrdemCompra"), TabSheetOrdemCompra)
+        .Bind(QStringLiteral("TabSheetViagem"), TabSheetViagem)
+        .Bind(QStringLiteral("TabSheetMDFe"), TabSheetMDFe)
+        .Bind(QStringLiteral("TabSheetDFe"), TabSheetDFe)
+        .Bind(QStringLiteral("GroupBoxCancelamento"), GroupBoxCancelamento)
+        .Bind(QStringLiteral("btnAverbarSeguroCTe"), btnAverbarSeguroCTe)
+        .Bind(QStringLiteral("btnObservacoesRomaneio"), btnObservacoesRomaneio)
+        .Bind(QStringLiteral("btnDesfazerFaturamento"), btnDesfazerFaturamento)
+        .Bind(QStringLiteral("btnObservacoesOrdemCompra"), btnObservacoesOrdemCompra)
+        .Bind(QStringLiteral("btnDesfazerManifestacao"), btnDesfazerManifestacao)
+        .Bind(QStringLiteral("btnObservacoesViagem"), btnObservacoesViagem)
+        .Bind(QStringLiteral("btnAverbarSeguroViagem"), btnAverbarSeguroViagem)
+        .Bind(QStringLiteral("btnObservacoesMDFe"), btnObservacoesMDFe)
+        .Bind(QStringLiteral("btnInserirCondutor"), btnInserirCondutor)
+        .Bind(QStringLiteral("Panel4"), Panel4)
+        .Bind(QStringLiteral("b_SelecionarTodos"), b_SelecionarTodos)
+        .Bind(QStringLiteral("b_DesmarcarTodos"), b_DesmarcarTodos)
+        .Bind(QStringLiteral("b_InverterSelecao"), b_InverterSelecao)
+        .Bind(QStringLiteral("btnExportaRomaneioExcel"), btnExportaRomaneioExcel)
+        .Bind(QStringLiteral("Panel1"), Panel1)
+        .Bind(QStringLiteral("LblOperacoes"), LblOperacoes)
+        .Bind(QStringLiteral("LblDanfeDacte"), LblDanfeDacte)
+        .Bind(QStringLiteral("LblExtras"), LblExtras)
+        .Bind(QStringLiteral("btnEnvia"), btnEnvia)
+        .Bind(QStringLiteral("btnResolve"), btnResolve)
+        .Bind(QStringLiteral("btnCancela"), btnCancela)
+        .Bind(QStringLiteral("btnImprime"), btnImprime)
+        .Bind(QStringLiteral("btnPreview"), btnPreview)
+        .Bind(QStringLiteral("btnReenvia"), btnReenvia)
+        .Bind(QStringLiteral("btnExporta"), btnExporta)
+        .Bind(QStringLiteral("btnInutiliza"), btnInutiliza)
+        .Bind(QStringLiteral("btnDocumentos"), btnDocumentos)
+        .Bind(QStringLiteral("BtnCertificados"), BtnCertificados)
+        .Bind(QStringLiteral("btnComprovante"), btnComprovante)
+        .Bind(QStringLiteral("btnEncerra"), btnEncerra)
+        .Bind(QStringLiteral("BtnMonitoramento"), BtnMonitoramento)
+        .Bind(QStringLiteral("btnTermoCompromisso"), btnTermoCompromisso)
+        .Bind(QStringLiteral("GroupBoxProgresso"), GroupBoxProgresso)
+        .Bind(QStringLiteral("RichProgresso"), RichProgresso)
+        .Bind(QStringLiteral("GroupBoxEdoc"), GroupBoxEdoc)
+        .Bind(QStringLiteral("lblAmbiente"), lblAmbiente)
+        .Bind(QStringLiteral("lblSefaz"), lblSefaz)
+        .Bind(QStringLiteral("lblScan"), lblScan)
+        .Bind(QStringLiteral("comboModo"), comboModo)
+        .Bind(QStringLiteral("btnAtualizaStatus"), btnAtualizaStatus)
+        .Bind(QStringLiteral("GroupBoxMotivoContingencia"), GroupBoxMotivoContingencia)
+        .Bind(QStringLiteral("ComboBoxMotivoContingencia"), ComboBoxMotivoContingencia)
+        .Bind(QStringLiteral("CheckBoxUtilizarGerenciador"), CheckBoxUtilizarGerenciador)
+        .Bind(QStringLiteral("ComboBoxImpressoras"), ComboBoxImpressoras)
+        .Bind(QStringLiteral("pnlStatusComunicacaoManager"), pnlStatusComunicacaoManager)
+        .Bind(QStringLiteral("MemoMensagemFalhaComunicacao"), MemoMensagemFalhaComunicacao)
+        .Bind(QStringLiteral("Pnl_Impressao"), Pnl_Impressao)
+        .Bind(QStringLiteral("btnImprimeNota"), btnImprimeNota)
+        .Bind(QStringLiteral("BtnCancelaIntegral"), BtnCancelaIntegral)
+        .Bind(QStringLiteral("BtnCancelaFormulario"), BtnCancelaFormulario)
+        .Bind(QStringLiteral("btnComprovanteImpressao"), btnComprovanteImpressao)
+        .Bind(QStringLiteral("btnDocumentosImpressao"), btnDocumentosImpressao)
+        .Bind(QStringLiteral("pnlVerificaCertificado"), pnlVerificaCertificado)
+        .Bind(QStringLiteral("lblInfoCertificado"), lblInfoCertificado)
+        .Bind(QStringLiteral("lblInfoDataCertificado"), lblInfoDataCertificado)
+        .Bind(QStringLiteral("TimerAtualizaStatus"), TimerAtualizaStatus)
+        .Bind(QStringLiteral("TimerStandBy"), TimerStandBy);
+    ComboBoxImpressoras->Items().Add(QStringLiteral("Impressora Padrão eDoc"));
+}
+
+void TF_eDoc::FormCreate(TObject* Sender)
+{
+    TF_Single_Form5::FormCreate(Sender);
+    FSQLPlugBoleto = Q_PlugBoleto->SQL.Text();
+    FSemControle = false;
+    vParametroDataFaturamento = 0;
+    vDataFaturamento.clear();
+    vSigSif = false;
+    V_ExistGuiaRecolhimento = false;
+    TabSheetDFe->TabVisible(false);
+}
+
+// ---------------------------------------------------------------- the interface
+
+void TF_eDoc::parametroControleDataFaturamento(int32_t pParametroDataFaturamento, const QString& pDataFaturamento,
+                                               int32_t pCodigoEmpresa)
+{
+    vParametroDataFaturamento = pParametroDataFaturamento;
+    vDataFaturamento = pDataFaturamento;
+    vCodigoEmpresa = pCodigoEmpresa;
+}
+
+void TF_eDoc::fncSetIdentificador(const QString& pIdentificador) { vIdentificador = pIdentificador; }
+
+void TF_eDoc::fncSetEmitenteCTe(double) {}
+
+void TF_eDoc::parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
+
+void TF_eDoc::MostraSoAba(TTabSheet* aba)
+{
+    for (TTabSheet* t : {TabSheetNFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetOrdemCompra, TabSheetViagem,
+                         TabSheetMDFe, TabSheetDFe})
+        t->TabVisible(t == aba);
+    PageControl1->ActivePage(aba);
+}
+
+void TF_eDoc::AbreParametros(const Variant& codigoEmpresa)
+{
+    for (TQuery* q : {Q_Parametros, Q_ParametrosVendas}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(codigoEmpresa);
+        q->Open();
+    }
+    auto um = [this](const char* coluna) {
+        TField* f = Q_ParametrosVendas->FindField(QString::fromLatin1(coluna));
+        return f && !f->IsNull() && f->AsInteger() == 1;
+    };
+    utilizaSistemaMonitoramento = um("UTILIZA_MONITORAMENTO_VIAGEM");
+    utilizaIntegracaoSafeTrace = um("INTEGRA_SAFE_TRACE");
+}
+
+// Paper invoices: the command and certificate panels give way to the paper panel.
+void TF_eDoc::ModoPapel()
+{
+    Panel1->Visible(false);
+    pnlVerificaCertificado->Visible(false);
+    Pnl_Impressao->Visible(true);
+    Height(607 - Panel1->Height());
+    BtnCancelaFormulario->Enabled(false);
+}
+
+void TF_eDoc::PreencheNFe(TNFe& resultado)
+{
+    resultado.id_nota = Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+    resultado.situacao = Q_NFe->FieldByName(QStringLiteral("SITUACAO")).AsString();
+    resultado.descricao_situacao = Q_NFe->FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString();
+}
+
+// The manager settings and the contingency reasons of the documents' company.
+void TF_eDoc::LeConfiguracaoManager()
+{
+    setarParametrosEDoc();
+    // Without the settings there is no server to ask: their message was shown already.
+    if (!ServerURL.isEmpty()) VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    TField* motivos = Q_Parametros->Active() ? Q_Parametros->FindField(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")) : nullptr;
+    carregarMotivosContingencia(motivos ? motivos->AsString() : QString());
+}
+
+static bool UtilizaNFeEDoc(TQuery& parametrosVendas)
+{
+    TField* f = parametrosVendas.FindField(QStringLiteral("UTILIZA_NFE"));
+    return !parametrosVendas.IsEmpty() && f && !f->IsNull() && f->AsInteger() == 1;
+}
+
+TNFe TF_eDoc::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
+{
+    MostraSoAba(TabSheetNFe);
+    btnExportaRomaneioExcel->Visible(false);
+    Panel4->Visible(false);
+    btnComprovante->Visible(true);
+    Q_NFe->Close();
+    Q_NFe->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(id_nota_fiscal);
+    Q_NFe->ParamByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).Value(LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")));
+    Q_NFe->Open();
+    const bool dfe = vIdentificador == kIdentificadorNotaEntrada;
+    if (dfe) {
+        Q_NotasDestinadas->Close();
+        Q_NotasDestinadas->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(id_nota_fiscal);
+        Q_NotasDestinadas->Open();
+    }
+    const bool importada = dfe && !Q_NotasDestinadas->IsEmpty()
+                           && Q_NotasDestinadas->FieldByName(QStringLiteral("IMPORTADA")).AsInteger() == 1;
+    if (!importada && Q_NFe->IsEmpty()) {
+        MessageDlg(kSemDocumentoEDoc, mtWarning, TMsgDlgButtons(mbOK));
+        V_ExistGuiaRecolhimento = false;
+        return atual;
+    }
+    if (TQuery* doc = queryDocumentoAtual())
+        AbreParametros(doc->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
+    TNFe resultado = atual;
+    try {
+        if (importada) {
+            MostraSoAba(TabSheetDFe);
+            comboModo->Enabled(false);
+            Panel1->Visible(true);
+            for (TControl* c : std::initializer_list<TControl*>{pnlVerificaCertificado, Pnl_Impressao, GroupBoxCancelamento,
+                                                               GroupBoxEdoc, LblOperacoes, LblExtras, btnEnvia, btnResolve,
+                                                               btnCancela, btnReenvia, btnInutiliza, btnDocumentos,
+                                                               BtnCertificados, btnComprovante, btnEncerra,
+                                                               BtnMonitoramento, btnTermoCompromisso})
+                c->Visible(false);
+            const QString especie = Q_NotasDestinadas->FieldByName(QStringLiteral("ESPECIE")).AsString().toUpper();
+            if (especie == QStringLiteral("NFE")) {
+                LblDanfeDacte->Caption(QStringLiteral("DANFE"));
+                TabSheetDFe->Caption(QStringLiteral(" NFe "));
+            } else if (especie == QStringLiteral("CTE")) {
+                LblDanfeDacte->Caption(QStringLiteral("DACTE"));
+                TabSheetDFe->Caption(QStringLiteral(" CTe "));
+            }
+            LblDanfeDacte->Left(14);
+            btnImprime->Left(11);
+            btnPreview->Left(90);
+            btnExporta->Left(169);
+            btnExporta->Width(75);
+            if (UtilizaNFeEDoc(*Q_ParametrosVendas)) {
+                setarParametrosEDoc();
+                Pnl_Impressao->Visible(false);
+                Height(531);
+            }
+        } else {
+            GroupBoxCancelamento->Visible(Q_NFe->FieldByName(QStringLiteral("SITUACAO")).AsString() == QStringLiteral("C"));
+            if (!UtilizaNFeEDoc(*Q_ParametrosVendas)) {
+                ModoPapel();
+            } else {
+                LeConfiguracaoManager();
+                pnlVerificaCertificado->Visible(true);
+                Panel1->Visible(true);
+                Pnl_Impressao->Visible(false);
+                Height(605);
+            }
+        }
+        ShowModal();
+        if (!Q_NFe->IsEmpty()) PreencheNFe(resultado);
+    } catch (...) {
+        V_ExistGuiaRecolhimento = false;
+        throw;
+    }
+    V_ExistGuiaRecolhimento = false;
+    return resultado;
+}
+
+void TF_eDoc::gerenciarOrdemCompra(int32_t id_ordem_compra)
+{
+    MostraSoAba(TabSheetOrdemCompra);
+    btnExportaRomaneioExcel->Visible(false);
+    btnComprovante->Visible(false);
+    Q_OrdemCompra->Close();
+    Q_OrdemCompra->ParamByName(QStringLiteral("id_ordem_compra_gado")).AsFloat(id_ordem_compra);
+    Q_OrdemCompra->Open();
+    Panel4->Visible(true);
+    if (Q_OrdemCompra->IsEmpty()) {
+        MessageDlg(kSemDocumentoEDoc, mtWarning, TMsgDlgButtons(mbOK));
+    } else {
+        try {
+            LeConfiguracaoManager();
+            ShowModal();
+        } catch (...) {
+            vSigSif = false;
+            V_ExistGuiaRecolhimento = false;
+            throw;
+        }
+    }
+    vSigSif = false;
+    V_ExistGuiaRecolhimento = false;
+}
+
+void TF_eDoc::gerenciarRomaneio()
+{
+    try {
+        MostraSoAba(TabSheetRomaneio);
+        btnExportaRomaneioExcel->Visible(true);
+        btnComprovante->Visible(true);
+        Panel4->Visible(true);
+        Q_Romaneio->Close();
+        Q_Romaneio->Open();
+        if (!Q_Romaneio->IsEmpty()) {
+            AbreParametros(Q_Romaneio->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
+            if (!UtilizaNFeEDoc(*Q_ParametrosVendas)) {
+                ModoPapel();
+            } else {
+                pnlVerificaCertificado->Visible(true);
+                LeConfiguracaoManager();
+                Panel1->Visible(true);
+                Pnl_Impressao->Visible(false);
+                Height(600);
+            }
+        }
+        ShowModal();
+    } catch (...) {
+        LimpaClausulaIn(14);
+        FechaConsultas(*this);
+        throw;
+    }
+    LimpaClausulaIn(14);
+    FechaConsultas(*this);
+}
+
+// The CT-e, trips, MDF-e and NFS-e tabs are prepared by their own commands, which this
+// installation does not offer yet: refusing keeps a caller from believing they ran.
+void TF_eDoc::gerenciarCTe() { throw Exception(QStringLiteral("Gerenciamento de CTe não disponível nesta tela.")); }
+void TF_eDoc::gerenciarMDFe() { throw Exception(QStringLiteral("Gerenciamento de MDFe não disponível nesta tela.")); }
+void TF_eDoc::gerenciarViagem() { throw Exception(QStringLiteral("Gerenciamento de Viagens não disponível nesta tela.")); }
+void TF_eDoc::gerenciarNFSe(int32_t) { throw Exception(QStringLiteral("Gerenciamento de NFSe não disponível nesta tela.")); }
+TQuery* TF_eDoc::selecionarNFe() { throw Exception(QStringLiteral("Seleção de NFe não disponível nesta tela.")); }
+TQuery* TF_eDoc::selecionarCTe() { throw Exception(QStringLiteral("Seleção de CTe não disponível nesta tela.")); }
+
+// ---------------------------------------------------------------- shared operations
+
+void TF_eDoc::exibirLog(const QString& texto, TColor cor)
+{
+    RichProgresso->SelAttributes().Color(cor);
+    RichProgresso->SelAttributes().Style(cor == clBlack ? 0u : static_cast<TFontStyles>(fsBold));
+    RichProgresso->Lines().Add(texto);
+    if (RichProgresso->Showing() && RichProgresso->CanFocus()) RichProgresso->SetFocus();
+    const Variant pais = LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA"));
+    // Abroad the errors also come as a dialog; progress and success lines stay in the log
+    // only (a dialog per progress line would stop every send at each step).
+    if (cor == clRed && !texto.isEmpty() && !pais.IsNullOrEmpty() && pais.ToInt() == kPaisComAvisoEDoc)
+        MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
+                       + texto,
+                   mtWarning, TMsgDlgButtons(mbOK));
+    Application->ProcessMessages();
+}
+
+TQuery* TF_eDoc::queryDocumentoAtual()
+{
+    for (TQuery* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe, Q_MDFe})
+        if (q->Active() && !q->IsEmpty()) return q;
+    if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() && vIdentificador == kIdentificadorNotaEntrada)
+        return Q_NotasDestinadas;
+    return nullptr;
+}
+
+void TF_eDoc::habilitaBotoesOperacao(bool habilitado, bool auxiliar)
+{
+    for (TControl* b : std::initializer_list<TControl*>{btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia,
+                                                       btnExporta, btnInutiliza, btnEncerra, btnAtualizaStatus})
+        b->Enabled(habilitado);
+    for (TControl* b : std::initializer_list<TControl*>{btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso,
+                                                       btnObservacoesOrdemCompra, btnComprovante})
+        b->Enabled(habilitado || auxiliar);
+}
+
+void TF_eDoc::carregarMotivosContingencia(const QString& motivos)
+{
+    ComboBoxMotivoContingencia->Items().Clear();
+    for (const QString& m : motivos.split(QLatin1Char(';')))
+        if (!m.trimmed().isEmpty()) ComboBoxMotivoContingencia->Items().Add(m.trimmed());
+    ComboBoxMotivoContingencia->ItemIndex(-1);
+}
+
+void TF_eDoc::validarDataFaturamentoRomaneio()
+{
+    if (vParametroDataFaturamento != 1) return;
+    const TDateTime dataFaturamento = StrToDate(vDataFaturamento);
+    auto recusa = [](const QString& texto) {
+        MessageDlg(texto, mtError, TMsgDlgButtons(mbOK));
+        Abort();
+    };
+    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
+        if (Q_Romaneio->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() != 1) continue;
+        Q_ControleDataFaturamento->Close();
+        Q_ControleDataFaturamento->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(vCodigoEmpresa);
+        Q_ControleDataFaturamento->ParamByName(QStringLiteral("DATA_FATURAMENTO")).AsDateTime(dataFaturamento);
+        Q_ControleDataFaturamento->Open();
+        const QString situacao =
+            Q_ControleDataFaturamento->IsEmpty() ? QString()
+                                                 : Q_ControleDataFaturamento->FieldByName(QStringLiteral("SITUACAO")).AsString();
+        if (situacao.isEmpty() || situacao == QStringLiteral("P"))
+            recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
+        if (situacao == QStringLiteral("F"))
+            recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
+        const TDateTime movimento = Q_Romaneio->FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA")).AsDateTime().DatePart();
+        if (movimento < dataFaturamento.DatePart())
+            recusa(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento "
+                                  "escolhida na tela principal! (Data Saída Nota: ")
+                   + DateToStr(movimento) + QStringLiteral(" Data de Faturamento: ") + vDataFaturamento + QStringLiteral(")"));
+        if (movimento > dataFaturamento.DatePart())
+            recusa(QStringLiteral("A Data Movimento ") + DateToStr(movimento) + QStringLiteral(" maior que a Data do Faturamento ")
+                   + vDataFaturamento);
+    }
+}
+
+// ---------------------------------------------------------------- selection and timers
+
+// The query of the visible tab the selection buttons act on, and its key column.
+TQuery* TF_eDoc::QuerySelecaoVisivel(QString& chave)
+{
+    chave = QStringLiteral("NUMERO_DOCUMENTO");
+    if (TabSheetOrdemCompra->TabVisible()) return Q_OrdemCompra;
+    if (TabSheetRomaneio->TabVisible()) {
+        chave = QStringLiteral("ID_NOTA_FISCAL");
+        return Q_Romaneio;
+    }
+    if (TabSheetViagem->TabVisible()) return Q_Viagem;
+    if (TabSheetCTe->TabVisible()) return Q_Cte;
+    if (TabSheetMDFe->TabVisible()) return Q_MDFe;
+    return nullptr;
+}
+
+// modo: 1 select, 0 deselect, -1 invert; limited to the first `limite` rows when positive.
+void TF_eDoc::MarcaSelecao(TQuery& q, const QString& /*chave*/, int modo)
+{
+    q.DisableControls();
+    try {
+        for (q.First(); !q.Eof(); q.Next()) {
+            TField& sel = q.FieldByName(QStringLiteral("SEL"));
+            const int novo = modo >= 0 ? modo : (sel.AsInteger() == 1 ? 0 : 1);
+            q.Edit();
+            sel.AsInteger(novo);
+            q.Post();
+        }
+    } catch (...) {
+        q.EnableControls();
+        throw;
+    }
+    q.EnableControls();
+}
+
+void TF_eDoc::b_SelecionarTodosClick(TObject*)
+{
+    QString chave;
+    TQuery* q = QuerySelecaoVisivel(chave);
+    if (!q) return;
+    q->Close();
+    q->Open();
+    if (q == Q_Romaneio && q->RecordCount() > 50
+        && MessageDlg(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), mtConfirmation,
+                      mbYesNo) == mrYes) {
+        MarcaSelecao(*q, chave, 0);
+        int n = 0;
+        for (q->First(); !q->Eof() && n < 50; q->Next(), ++n) {
+            q->Edit();
+            q->FieldByName(QStringLiteral("SEL")).AsInteger(1);
+            q->Post();
+        }
+        return;
+    }
+    MarcaSelecao(*q, chave, 1);
+}
+
+void TF_eDoc::b_DesmarcarTodosClick(TObject*)
+{
+    QString chave;
+    TQuery* q = QuerySelecaoVisivel(chave);
+    if (!q) return;
+    q->Close();
+    q->Open();
+    MarcaSelecao(*q, chave, 0);
+}
+
+void TF_eDoc::b_InverterSelecaoClick(TObject*)
+{
+    QString chave;
+    if (TQuery* q = QuerySelecaoVisivel(chave)) MarcaSelecao(*q, chave, -1);
+}
+
+void TF_eDoc::TimerAtualizaStatusTimer(TObject*)
+{
+    btnAtualizaStatus->Enabled(true);
+    TimerAtualizaStatus->Enabled(false);
 }

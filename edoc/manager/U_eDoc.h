@@ -1,21 +1,283 @@
 #pragma once
 // TF_eDoc: the manager e-document screen, which sends, queries, cancels and prints the
-// documents through the outside e-document manager server. Besides the dispatcher,
-// the billing screen's boleto step creates it into F_eDoc, without showing it, for the
-// duration of a boleto generation: the generation looks at that global instance.
-#include "framework/bases/C_Form.h"
+// documents through the outside e-document manager server. The dispatcher creates it
+// (owner the application) into F_eDoc; an entry operation prepares one tab and shows
+// it modally; afterwards it stays alive, hidden, and other units reach its shared
+// operations through F_eDoc. Besides the dispatcher, the billing screen's boleto step
+// creates it into F_eDoc, without showing it, for the duration of a boleto generation.
+#include "edoc/common/IImplementsEdoc.h"
+#include "platform/core/Variant.h"
+#include "shell/routines/U_NORVA_Retorno.h"
+#include <memory>
+#include "framework/bases/C_Form5.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
 
-class TF_eDoc : public TF_Single_Form {
-    NF_CLASS(TF_eDoc, TF_Single_Form)
+class TApplication;
+class TQuery;
+class TDataSource;
+class TTimer;
+class TIdHTTP;
+
+// An emission mode: 1 Normal, 4 EPEC, 5 FS-DA, 6 SVC-AN, 7 SVC-RS (CT-e also 8 SVC-SP).
+struct TFormaEmissao {
+    int16_t codigo = 0;
+    QString descricao;
+    QString MotivoContingencia;
+};
+
+// The working records of one CT-e, MDF-e or coupon while its TX2 is built and sent.
+struct TCTe {
+    int32_t id_cte = 0;
+    QStringList CTe;
+    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao;
+};
+
+struct TMDFe {
+    int32_t id_mdfe = 0;
+    QStringList MDFe;
+    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao, retorno_completo;
+};
+
+// Which database access a coupon operation uses, and the document a coupon is issued as.
+enum TTipoConexao { tcBDE, tcDBE };
+enum TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
+
+struct TNFCe {
+    double id_NFCe = 0;  // ID_CUPOM
+    QStringList NFCe;
+    QString chave_acesso, situacao, descricao_situacao;
+    TTipoEnvioNFCe TipoEnvio = teNFCE;
+};
+
+class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
+    NF_CLASS(TF_eDoc, TF_Single_Form5)
 public:
     explicit TF_eDoc(TComponent* owner = nullptr);
     explicit TF_eDoc(TApplication* app);
     ~TF_eDoc() override;
 
+    // ---- the interface
+    void parametroControleDataFaturamento(int32_t pParametroDataFaturamento, const QString& pDataFaturamento,
+                                          int32_t pCodigoEmpresa) override;
+    void gerenciarRomaneio() override;
+    void gerenciarCTe() override;
+    void gerenciarMDFe() override;
+    void gerenciarViagem() override;
+    void gerenciarNFSe(int32_t chaveClausulaIn) override;
+    void gerenciarOrdemCompra(int32_t id_ordem_compra) override;
+    TNFe gerenciarNFe(int32_t id_nota_fiscal, TNFe atual = TNFe()) override;
+    void fncSetIdentificador(const QString& pIdentificador) override;
+    void fncSetEmitenteCTe(double pEmitente) override;
+    TQuery* selecionarNFe() override;
+    TQuery* selecionarCTe() override;
+    void parametroControleCTe(double vEmitente_CTe);
+
+    // ---- shared operations
+    void exibirLog(const QString& texto, TColor cor);
+    TQuery* queryDocumentoAtual();
+    void habilitaBotoesOperacao(bool habilitado, bool auxiliar);
+    void carregarMotivosContingencia(const QString& motivos);
+    // Raises (after its error box) when the load list's billing date refuses the command.
+    void validarDataFaturamentoRomaneio();
+
+    // ---- the manager server (its address, cookie and replies)
+    // Reads the company's manager settings and prepares the client; a missing setting
+    // shows its message in an error box and goes no further (the screen stays usable).
+    void setarParametrosEDoc(const Variant& cnpj = Variant());
+    // ServerURL + path; the reply body. Transport errors raise.
+    QString ManagerGet(const QString& caminho);
+    // Form post of the "name=value" lines, empty values left out.
+    QString ManagerPost(const QString& caminho, const QStringList& campos);
+    // "name=" + the value percent-encoded: how a field or a query value is written.
+    static QString CampoManager(const QString& nome, const QString& valor);
+    void validaException(const QString& retorno);
+    bool validaExceptionSemRetornarExcecao(const QString& retorno) const;
+    void validarModo(const QString& retorno);
+    TRetornoManager lerRetornoManager(const QString& linha, double id);
+    QString consultarDescricaoSituacao(const QString& letra);
+    QString consultarNumeracaoAutomatica(const QString& tipo);
+    std::unique_ptr<TIdHTTP> IdHTTP1;
+
+    // ---- emission modes, service status and the EPEC control
+    TFormaEmissao formaEmissaoSelecionada() const;
+    QString motivoContingenciaSelecionado() const;
+    void carregarModosNFe();
+    void carregarModosCTe();
+    TFormaEmissao obterFormaEmissaoCTe() const;
+    QString validarStatus(const QString& retorno);
+    void validarStatusCTe(const QString& retorno);
+    void alterarModoNFe(const QString& descricao);
+    void alterarModoCTe(const QString& modo);
+    void alterarModoFacade();
+    void comboModoCloseUp(TObject* Sender);
+    void atualizarStatusServicoNFe();
+    void consultarStatusCTe();
+    void atualizarStatusFacade(TObject* Sender);
+    bool verificarCertificadoVencido(const QString& retorno);
+    void verificarModoEmissao();
+    QString retornaModoCTe();
+    void TrataIndicadoresContingencia(int16_t Forma_Emissao);
+    void HabilitarControleContingenciaEPEC(bool Habilitar);
+    void TimerStandByTimer(TObject* Sender);
+    // The result of a sent or resolved document from its reply line (contingency
+    // acceptances by the mode description); failures raise the manager's warning.
+    void montarRetornoManager(double id, const QString& chave, TRetornoManager& retorno, bool reconsultar,
+                              const QString& formaEmissao, const QString& linha);
+    // The communication panel in place of the log and the mode group.
+    void exibirPainelComunicacao(bool mostrar, const QString& texto);
+
+    // ---- certificate, technical notes and the small checks
+    void VerificaVencimentoCertificado(const QString& tipo);
+    bool verificaServicoParalisado(const QString& retorno);
+    static bool ufValida(const QString& uf);
+    void Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs);
+    void preencheTamanho(const QString& mascara, const Variant& valor, QString& resultado);
+    bool permiteContingenciaFSDA(const Variant& codigoEmpresa);
+    void desabilitaItemCombo(TComboBox* combo, int indice, bool desabilitar);
+    TDateTime buscaDataVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente,
+                                           double versao, const Variant& empresa);
+    TDateTime dataVigenciaNotaTecnica(const QString& codigo, double versao, double idDocumento);
+    bool notaTecnicaVigente(const QString& codigo, double versao, double idDocumento);
+    bool notaTecnica2021001Vigente(double idDocumento);
+    double documentoEmitidoForaSistema(double idCte);
+    static void validaSerieProdutorRural(int serie, bool pessoaFisica);
+    TLabel* lblInfoDataCertificado;
+    // "Envia", "Resolve", "Cancela": the billing date first, then the manager's reachability.
+    void btnContingenciaClick(TObject* Sender);
+    void btnEnviaClick(TObject* Sender);
+    void btnResolveClick(TObject* Sender);
+    void btnCancelaClick(TObject* Sender);
+    void FormShow(TObject* Sender) override;
+
+    // ---- selection buttons and timers
+    void b_SelecionarTodosClick(TObject* Sender);
+    void b_DesmarcarTodosClick(TObject* Sender);
+    void b_InverterSelecaoClick(TObject* Sender);
+    void TimerAtualizaStatusTimer(TObject* Sender);
+
+    void FormCreate(TObject* Sender) override;
+
+    // ---- per-instance state
+    QString ServerURL;
+    QString delimitador;
+    bool FSemControle = false;
+    int32_t vParametroDataFaturamento = 0;
+    QString vDataFaturamento;
+    int32_t vCodigoEmpresa = 0;
+    QString vIdentificador;
+    double FEmitente_CTe = 0;
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
+    bool vPermiteContigenciaFSDA = true;
+    bool V_ExistGuiaRecolhimento = false;
+    bool vSigSif = false;
+    QString FSQLPlugBoleto;
+
+    // ---- queries (on "Data_Base")
+    TQuery* Q_NFe;
+    TQuery* Q_Cte;
+    TQuery* Q_NFSe;
+    TQuery* Q_Romaneio;
+    TQuery* Q_OrdemCompra;
+    TQuery* Q_Viagem;
+    TQuery* Q_MDFe;
+    TQuery* Q_NotasDestinadas;
+    TQuery* Q_Parametros;
+    TQuery* Q_ParametrosVendas;
+    TQuery* Q_ControleDataFaturamento;
+    TQuery* Q_PlugBoleto;
+    TDataSource* DS_NFe;
+    TDataSource* DS_Romaneio;
+    TDataSource* DS_OrdemCompra;
+
+    // ---- controls (the form description)
+    TPanel* pnlAlerta;
+    TLabel* lblTextoDocumentosPendentes;
+    TButton* btnContingencia;
+    TPageControl* PageControl1;
+    TTabSheet* TabSheetNFe;
+    TTabSheet* TabSheetCTe;
+    TTabSheet* TabSheetNFSe;
+    TTabSheet* TabSheetRomaneio;
+    TTabSheet* TabSheetOrdemCompra;
+    TTabSheet* TabSheetViagem;
+    TTabSheet* TabSheetMDFe;
+    TTabSheet* TabSheetDFe;
+    TGroupBox* GroupBoxCancelamento;
+    TButton* btnAverbarSeguroCTe;
+    TButton* btnObservacoesRomaneio;
+    TButton* btnDesfazerFaturamento;
+    TButton* btnObservacoesOrdemCompra;
+    TButton* btnDesfazerManifestacao;
+    TButton* btnObservacoesViagem;
+    TButton* btnAverbarSeguroViagem;
+    TButton* btnObservacoesMDFe;
+    TButton* btnInserirCondutor;
+    TPanel* Panel4;
+    TButton* b_SelecionarTodos;
+    TButton* b_DesmarcarTodos;
+    TButton* b_InverterSelecao;
+    TButton* btnExportaRomaneioExcel;
+    TPanel* Panel1;
+    TLabel* LblOperacoes;
+    TLabel* LblDanfeDacte;
+    TLabel* LblExtras;
+    TButton* btnEnvia;
+    TButton* btnResolve;
+    TButton* btnCancela;
+    TButton* btnImprime;
+    TButton* btnPreview;
+    TButton* btnReenvia;
+    TButton* btnExporta;
+    TButton* btnInutiliza;
+    TButton* btnDocumentos;
+    TButton* BtnCertificados;
+    TButton* btnComprovante;
+    TButton* btnEncerra;
+    TButton* BtnMonitoramento;
+    TButton* btnTermoCompromisso;
+    TGroupBox* GroupBoxProgresso;
+    TRichEdit* RichProgresso;
+    TGroupBox* GroupBoxEdoc;
+    TLabel* lblAmbiente;
+    TLabel* lblSefaz;
+    TLabel* lblScan;
+    TComboBox* comboModo;
+    TButton* btnAtualizaStatus;
+    TGroupBox* GroupBoxMotivoContingencia;
+    TComboBox* ComboBoxMotivoContingencia;
+    TCheckBox* CheckBoxUtilizarGerenciador;
+    TComboBox* ComboBoxImpressoras;
+    TPanel* pnlStatusComunicacaoManager;
+    TMemo* MemoMensagemFalhaComunicacao;
+    TPanel* Pnl_Impressao;
+    TButton* btnImprimeNota;
+    TButton* BtnCancelaIntegral;
+    TButton* BtnCancelaFormulario;
+    TButton* btnComprovanteImpressao;
+    TButton* btnDocumentosImpressao;
+    TPanel* pnlVerificaCertificado;
+    TLabel* lblInfoCertificado;
+    TTimer* TimerAtualizaStatus;
+    TTimer* TimerStandBy;
+
 private:
     void Monta();
+    void CriaConsultas();
+    void LeDescricao();
+    void MostraSoAba(TTabSheet* aba);
+    void AbreParametros(const Variant& codigoEmpresa);
+    void ModoPapel();
+    void LeConfiguracaoManager();
+    TTabSheet* AbaVisivel() const;
+    void ExigeControleManager(const QString& evento);
+    int parametroInteiro(const char* coluna);
+    void MarcaSelecao(TQuery& q, const QString& chave, int modo);
+    TQuery* QuerySelecaoVisivel(QString& chave);
+    void PreencheNFe(TNFe& resultado);
 };
 
-// The screen's global instance; the creator sets it and clears it when it releases
-// the screen (the destructor clears it too).
+// The screen's global instance; the creator sets it (the destructor clears it).
 extern TFormSlot<TF_eDoc> F_eDoc;

@@ -1,0 +1,51 @@
+#pragma once
+// The interface every e-document screen offers its callers, whichever screen the
+// company's parameters pick (the manager screen or the native one). A caller holds
+// the screen only through this interface and never frees it: the screens are owned
+// by the application and live on, hidden, after they close.
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <cstdint>
+
+class TQuery;
+
+// What gerenciarNFe gives back: the invoice and its situation after the screen closed.
+// NFe, chave_acesso and descricaoFormaEmissao only carry values while a TX2 is built.
+struct TNFe {
+    int32_t id_nota = 0;
+    QStringList NFe;
+    QString chave_acesso;
+    QString descricaoFormaEmissao;
+    QString situacao;
+    QString descricao_situacao;
+};
+
+// The caller's identifier of the purchase-invoice browser: with it gerenciarNFe shows
+// an imported purchase document read-only.
+inline const QString kIdentificadorNotaEntrada = QStringLiteral("Ex_F_Nota_Entrada_Novo");
+
+class IImplementsEdoc {
+public:
+    // 1 in pParametroDataFaturamento: sending, resolving and cancelling check the
+    // billing date ("dd/mm/yyyy") of every normal-mode invoice of the load list first.
+    virtual void parametroControleDataFaturamento(int32_t pParametroDataFaturamento, const QString& pDataFaturamento,
+                                                  int32_t pCodigoEmpresa) = 0;
+    // The load lists under NORVA.CLAUSULA_IN key 14; key 14 is emptied on return.
+    virtual void gerenciarRomaneio() = 0;
+    virtual void gerenciarCTe() = 0;                       // key 15
+    virtual void gerenciarMDFe() = 0;                      // key 16
+    virtual void gerenciarViagem() = 0;                    // key 14
+    virtual void gerenciarNFSe(int32_t chaveClausulaIn) = 0;
+    virtual void gerenciarOrdemCompra(int32_t id_ordem_compra) = 0;
+    // One invoice; without a row the record comes back as the caller passed it.
+    virtual TNFe gerenciarNFe(int32_t id_nota_fiscal, TNFe atual = TNFe()) = 0;
+    virtual void fncSetIdentificador(const QString& pIdentificador) = 0;
+    virtual void fncSetEmitenteCTe(double pEmitente) = 0;
+    // The documents selected on the visible tab, as an open query the screen owns.
+    virtual TQuery* selecionarNFe() = 0;
+    virtual TQuery* selecionarCTe() = 0;
+
+protected:
+    // Never freed through the interface.
+    ~IImplementsEdoc() = default;
+};

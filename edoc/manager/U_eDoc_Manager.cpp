@@ -1,0 +1,191 @@
+// How the screen talks to the e-document manager server: its settings and cookie,
+// requests and the reading of its replies.
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StringList.h"
+#include "platform/db/Query.h"
+#include "platform/net/Http.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "shell/routines/U_NORVA_SQL.h"
+
+namespace {
+
+// The checks of the manager settings, in the order they are made.
+struct TConfiguracaoManagerEDoc {
+    const char* coluna;
+    const char* mensagem;
+};
+const TConfiguracaoManagerEDoc kConfiguracoesManagerEDoc[] = {
+    {"EDOC_HOST", "Atenção! Host não configurado!"},
+    {"EDOC_PORTA", "Atenção! Porta não configurada!"},
+    {"EDOC_GRUPO", "Atenção! Grupo não configurado!"},
+    {"EDOC_USUARIO", "Atenção! Usuario não configurado!"},
+    {"EDOC_SENHA", "Atenção! Senha não configurada!"},
+    {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
+};
+
+// A host may carry its own scheme ("https://gerenciador"); without one it is plain HTTP.
+QString EnderecoManagerEDoc(const QString& host, const QString& porta)
+{
+    const QString h = host.trimmed();
+    const bool temEsquema = h.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive)
+                            || h.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+    return (temEsquema ? h : QStringLiteral("http://") + h) + QStringLiteral(":") + porta.trimmed();
+}
+
+QString MensagemErroEDoc(const std::exception& e)
+{
+    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+void TF_eDoc::setarParametrosEDoc(const Variant& cnpj)
+{
+    try {
+        Q_Parametros->Close();
+        TQuery* doc = queryDocumentoAtual();
+        Q_Parametros->ParamByName(QStringLiteral("codigo_empresa"))
+            .Value(doc ? doc->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant() : Variant());
+        Q_Parametros->Open();
+        for (const TConfiguracaoManagerEDoc& c : kConfiguracoesManagerEDoc) {
+            TField* f = Q_Parametros->FindField(QString::fromLatin1(c.coluna));
+            if (Q_Parametros->IsEmpty() || !f || f->IsNull()) throw Exception(QString::fromUtf8(c.mensagem));
+        }
+        auto texto = [this](const char* coluna) { return Q_Parametros->FieldByName(QString::fromLatin1(coluna)).AsString(); };
+        const QString cnpjEmpresa = cnpj.IsNullOrEmpty() ? texto("CNPJ") : cnpj.ToString();
+        ServerURL = EnderecoManagerEDoc(texto("EDOC_HOST"), texto("EDOC_PORTA"));
+        // Every value is percent-encoded so that a "&" or ";" in a password cannot
+        // end the cookie or add a field to it.
+        IdHTTP1->Request.CustomHeaders.Clear();
+        IdHTTP1->Request.CustomHeaders.Add(QStringLiteral("Cookie: ManagerAPIWeb=") + CampoManager(QStringLiteral("cnpj"), cnpjEmpresa)
+                                           + QStringLiteral("&") + CampoManager(QStringLiteral("grupo"), texto("EDOC_GRUPO"))
+                                           + QStringLiteral("&") + CampoManager(QStringLiteral("usuario"), texto("EDOC_USUARIO"))
+                                           + QStringLiteral("&") + CampoManager(QStringLiteral("senha"), texto("EDOC_SENHA"))
+                                           + QStringLiteral(";"));
+        delimitador = texto("EDOC_DELIMITADOR");
+    } catch (const std::exception& e) {
+        MessageBox(QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r")
+                       + MensagemErroEDoc(e),
+                   Caption(), MB_OK | MB_ICONERROR);
+    }
+}
+
+QString TF_eDoc::CampoManager(const QString& nome, const QString& valor) { return nome + QStringLiteral("=") + CodificaURL(valor); }
+
+QString TF_eDoc::ManagerGet(const QString& caminho) { return IdHTTP1->Get(ServerURL + caminho); }
+
+QString TF_eDoc::ManagerPost(const QString& caminho, const QStringList& campos)
+{
+    QStringList linhas;
+    for (const QString& c : campos)
+        if (!c.endsWith(QLatin1Char('='))) linhas << c;  // an empty field is left out
+    return IdHTTP1->Post(ServerURL + caminho, linhas);
+}
+
+bool TF_eDoc::validaExceptionSemRetornarExcecao(const QString& retorno) const
+{
+    return retorno.toUpper().contains(QStringLiteral("EXCEPTION"));
+}
+
+void TF_eDoc::validaException(const QString& retorno)
+{
+    if (!validaExceptionSemRetornarExcecao(retorno)) return;
+    QString resto = retorno;
+    const int primeiro = resto.indexOf(delimitador);
+    if (primeiro >= 0 && !delimitador.isEmpty()) resto = resto.mid(primeiro + delimitador.size());
+    const int segundo = delimitador.isEmpty() ? -1 : resto.indexOf(delimitador);
+    const QString nome = segundo >= 0 ? resto.left(segundo) : resto;
+    resto = segundo >= 0 ? resto.mid(segundo + delimitador.size()) : QString();
+    throw Exception(nome + QStringLiteral(" ") + resto);
+}
+
+void TF_eDoc::validarModo(const QString& retorno)
+{
+    const int p = retorno.indexOf(delimitador);
+    exibirLog((p >= 0 && !delimitador.isEmpty() ? retorno.mid(p + delimitador.size()) : retorno).trimmed(), clBlack);
+}
+
+QString TF_eDoc::consultarDescricaoSituacao(const QString& letra)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(:SITUACAO), 1, 100) DESCRICAO FROM DUAL"));
+    q.ParamByName(QStringLiteral("SITUACAO")).AsString(letra);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+}
+
+TRetornoManager TF_eDoc::lerRetornoManager(const QString& linha, double id)
+{
+    try {
+        if (delimitador.isEmpty()) throw Exception(QStringLiteral("Delimitador não configurado."));
+        const QStringList campos = linha.split(delimitador);
+        if (campos.size() < 12)
+            throw Exception(QStringLiteral("A resposta tem %1 campos; eram esperados ao menos 12.").arg(campos.size()));
+        TRetornoManager r;
+        r.id_documento = id;
+        const bool marcaEpec = linha.contains(QStringLiteral(" EPEC "));
+        r.protocolo = campos[0];
+        r.chaveAcesso = campos[1];
+        if (r.chaveAcesso.size() != 44)
+            throw Exception(QStringLiteral("Chave de acesso inválida: \"") + r.chaveAcesso + QStringLiteral("\"."));
+        r.digitoChaveAcesso = r.chaveAcesso.right(1);
+        r.formaEmissao = r.chaveAcesso.mid(34, 1);
+        r.modeloDocumento = r.chaveAcesso.mid(20, 2);
+        r.EPEC = r.modeloDocumento == QStringLiteral("55") && (marcaEpec || r.formaEmissao == QStringLiteral("4"));
+        r.codigoRetorno = campos[2];
+        r.descricaoRetorno = campos[3];
+        r.situacao = campos[4];
+        r.eMailEnviado = campos[5];
+        r.destinatariosEmail = campos[6];
+        r.dataCancelamento = campos[7];
+        r.dataAutorizacao = campos[8];
+        r.numero_documento = campos[9];
+        r.serie_documento = campos[10];
+        r.protocoloCancelamento = campos[11];
+        TTabSheet* aba = PageControl1->ActivePage();
+        if (aba == TabSheetMDFe) {
+            if (campos.size() > 12) r.dataEncerramento = campos[12];
+            if (campos.size() > 13) r.protocoloEncerramento = campos[13];
+        } else if (campos.size() > 12 && !campos[12].trimmed().isEmpty()) {
+            const QString fim = (aba == TabSheetCTe || aba == TabSheetViagem) ? QStringLiteral("</cteProc>")
+                                                                             : QStringLiteral("</nfeProc>");
+            // The XML field may itself hold the delimiter: it runs to the end of the line.
+            QString xml = QStringList(campos.mid(12)).join(delimitador).mid(9);
+            const int p = xml.indexOf(fim);
+            if (p >= 0) xml = xml.left(p + fim.size());
+            r.xmlDestinatario = xml;
+        }
+        const QString palavra = r.situacao.toUpper();
+        const bool autorizado = r.descricaoRetorno.toUpper().contains(QStringLiteral("AUTORIZADO")) || r.EPEC;
+        if (palavra == QStringLiteral("ENCERRADA")) r.situacao = QStringLiteral("E");
+        else if (palavra == QStringLiteral("AUTORIZADA")) r.situacao = QStringLiteral("A");
+        else if (palavra == QStringLiteral("CANCELADA")) r.situacao = QStringLiteral("C");
+        else if (palavra == QStringLiteral("DENEGADA")) r.situacao = QStringLiteral("G");
+        else if (palavra == QStringLiteral("REJEITADA")) r.situacao = autorizado ? QStringLiteral("P") : QStringLiteral("D");
+        else if (palavra == QStringLiteral("INUTILIZADA")) { if (!autorizado) r.situacao = QStringLiteral("D"); }
+        else if (palavra == QStringLiteral("RECEBIDA")) { if (autorizado) r.situacao = QStringLiteral("P"); }
+        const QString motivo = r.descricaoRetorno.toUpper();
+        for (const char* t : {"INDEVIDO", "EXISTE CT-E JA AUTORIZADO", "LOTE EM PROCESSAMENTO", "DUPLICIDADE"})
+            if (motivo.contains(QString::fromLatin1(t))) r.situacao = QStringLiteral("P");
+        if (motivo.contains(QStringLiteral("POSTERIOR A DATA/HORA")) && aba == TabSheetMDFe) r.situacao = QStringLiteral("P");
+        if (!r.situacao.isEmpty())
+            r.descricaoSituacao = aba == TabSheetNFSe ? r.situacao : consultarDescricaoSituacao(r.situacao);
+        return r;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r")
+                        + MensagemErroEDoc(e));
+    }
+}
+
+QString TF_eDoc::consultarNumeracaoAutomatica(const QString& tipo)
+{
+    static const QStringList tipos = {QStringLiteral("NFCE"), QStringLiteral("NFE"), QStringLiteral("CTE"), QStringLiteral("MDFE")};
+    if (!tipos.contains(tipo)) return QString();
+    const QString resposta = ManagerGet(QStringLiteral("/ManagerAPIWeb/") + tipo.toLower() + QStringLiteral("/modo?GetConfig=1"));
+    TStringList linhas;
+    linhas.Text(resposta);
+    return linhas.Values(QStringLiteral("NumeroAutomatico"));
+}

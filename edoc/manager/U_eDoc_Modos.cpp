@@ -1,0 +1,462 @@
+// Emission modes, the manager's service status and the EPEC stand-by control.
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/StringList.h"
+#include "platform/core/Timer.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+
+constexpr int kPaisSemStatusEDoc = 5860;
+
+// "|" and ";" become blanks, then trimmed: how every status text is cleaned.
+QString LimpaStatusEDoc(QString t)
+{
+    t.replace(QLatin1Char('|'), QLatin1Char(' ')).replace(QLatin1Char(';'), QLatin1Char(' '));
+    return t.trimmed();
+}
+
+// Drops the text up to and including the marker, and `salto` characters more.
+QString AposMarcadorEDoc(const QString& t, const QString& marcador, int salto = 0)
+{
+    const int p = t.indexOf(marcador);
+    return p < 0 ? t : t.mid(p + marcador.size() + salto);
+}
+
+QString AteMarcadorEDoc(const QString& t, const QString& marcador)
+{
+    const int p = t.indexOf(marcador);
+    return p < 0 ? t : t.left(p);
+}
+
+// The readings both status replies share: environment, then (after the caller's mode)
+// the contingency and the SEFAZ service texts.
+struct TStatusManagerEDoc {
+    QString ambiente, modo, scan, sefaz;
+};
+
+TStatusManagerEDoc LeStatusManagerEDoc(const QString& retorno)
+{
+    TStatusManagerEDoc s;
+    QString t = QString(retorno).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).trimmed();
+    t = AposMarcadorEDoc(t, QStringLiteral("AMBIENTE="));
+    s.ambiente = LimpaStatusEDoc(AteMarcadorEDoc(t, QStringLiteral("MODOATUAL")));
+    t = AposMarcadorEDoc(t, QStringLiteral("MODOATUAL="));
+    s.modo = t;
+    t = AposMarcadorEDoc(t, QStringLiteral("SCAN="), 4);
+    s.scan = LimpaStatusEDoc(AteMarcadorEDoc(t, QStringLiteral("NORMAL=")));
+    t = AposMarcadorEDoc(t, QStringLiteral("NORMAL="), 4);
+    s.sefaz = LimpaStatusEDoc(AteMarcadorEDoc(t, QStringLiteral("[Estatística]")));
+    return s;
+}
+
+} // namespace
+
+TTabSheet* TF_eDoc::AbaVisivel() const { return PageControl1->ActivePage(); }
+
+int TF_eDoc::parametroInteiro(const char* coluna)
+{
+    if (!Q_Parametros->Active()) setarParametrosEDoc();
+    TField* f = Q_Parametros->Active() ? Q_Parametros->FindField(QString::fromLatin1(coluna)) : nullptr;
+    return f && !f->IsNull() && !Q_Parametros->IsEmpty() ? f->AsInteger() : 0;
+}
+
+TFormaEmissao TF_eDoc::formaEmissaoSelecionada() const
+{
+    TFormaEmissao f;
+    const QString texto = comboModo->Text();
+    if (comboModo->ItemIndex() == 1) f = {5, QStringLiteral("FS-DA"), {}};
+    else if (texto == QStringLiteral("SVC-AN")) f = {6, texto, {}};
+    else if (texto == QStringLiteral("SVC-RS")) f = {7, texto, {}};
+    else if (texto == QStringLiteral("EPEC")) f = {4, texto, {}};
+    else f = {1, QStringLiteral("Normal"), {}};
+    f.MotivoContingencia = motivoContingenciaSelecionado();
+    return f;
+}
+
+QString TF_eDoc::motivoContingenciaSelecionado() const { return ComboBoxMotivoContingencia->Text(); }
+
+void TF_eDoc::carregarModosCTe()
+{
+    comboModo->Items().Clear();
+    for (const char* m : {"Normal", "FS-DA", "SVC-RS", "SVC-SP"}) comboModo->Items().Add(QString::fromLatin1(m));
+}
+
+void TF_eDoc::carregarModosNFe()
+{
+    comboModo->Items().Clear();
+    comboModo->Items().Add(QStringLiteral("Normal"));
+    comboModo->Items().Add(QStringLiteral("FS-DA"));
+    setarParametrosEDoc();
+    TField* svc = Q_Parametros->Active() && !Q_Parametros->IsEmpty() ? Q_Parametros->FindField(QStringLiteral("SVC")) : nullptr;
+    comboModo->Items().Add(svc ? svc->AsString() : QStringLiteral("SVC-RS"));
+    comboModo->Items().Add(QStringLiteral("EPEC"));
+}
+
+TFormaEmissao TF_eDoc::obterFormaEmissaoCTe() const
+{
+    switch (comboModo->ItemIndex()) {
+    case 1: return {5, QStringLiteral("FS-DA"), motivoContingenciaSelecionado()};
+    case 2: return {7, QStringLiteral("SVC-RS"), motivoContingenciaSelecionado()};
+    case 3: return {8, QStringLiteral("SVC-SP"), motivoContingenciaSelecionado()};
+    default: return {1, QStringLiteral("Normal"), motivoContingenciaSelecionado()};
+    }
+}
+
+QString TF_eDoc::validarStatus(const QString& retorno)
+{
+    const TStatusManagerEDoc s = LeStatusManagerEDoc(retorno);
+    lblAmbiente->Caption(s.ambiente);
+    const QString modo = LimpaStatusEDoc(AteMarcadorEDoc(s.modo, QStringLiteral("SCAN=")));
+    const QString m = modo.toUpper();
+    if (m == QStringLiteral("NORMAL")) comboModo->ItemIndex(0);
+    else if (m == QStringLiteral("FSDA") || m == QStringLiteral("FS")) comboModo->ItemIndex(1);
+    else if (m == QStringLiteral("SVCAN") || m == QStringLiteral("SVCRS")) comboModo->ItemIndex(2);
+    else if (m == QStringLiteral("EPEC")) comboModo->ItemIndex(3);
+    GroupBoxMotivoContingencia->Visible(comboModo->ItemIndex() != 0);
+    lblScan->Caption(s.scan);
+    lblSefaz->Caption(s.sefaz);
+    return modo;
+}
+
+void TF_eDoc::validarStatusCTe(const QString& retorno)
+{
+    const TStatusManagerEDoc s = LeStatusManagerEDoc(retorno);
+    lblAmbiente->Caption(s.ambiente);
+    const QString inicio = s.modo.left(10).toUpper();
+    QString palavra;
+    if (inicio.contains(QStringLiteral("NORMAL"))) palavra = s.modo.left(6).trimmed();
+    else if (inicio.contains(QStringLiteral("FSDA"))) palavra = s.modo.left(4).trimmed();
+    else if (inicio.contains(QStringLiteral("SVCRS")) || inicio.contains(QStringLiteral("SVCSP"))) palavra = s.modo.left(5).trimmed();
+    const QString p = palavra.toUpper();
+    if (p == QStringLiteral("NORMAL")) comboModo->ItemIndex(0);
+    else if (p == QStringLiteral("FSDA")) comboModo->ItemIndex(1);
+    else if (p == QStringLiteral("SVCRS")) comboModo->ItemIndex(2);
+    else if (p == QStringLiteral("SVCSP")) comboModo->ItemIndex(3);
+    GroupBoxMotivoContingencia->Visible(comboModo->ItemIndex() == 1);
+    lblScan->Caption(s.scan);
+    lblSefaz->Caption(s.sefaz);
+}
+
+void TF_eDoc::alterarModoNFe(const QString& descricao)
+{
+    QString nome = descricao;
+    if (descricao == QStringLiteral("FS-DA")) nome = QStringLiteral("FSDA");
+    else if (descricao == QStringLiteral("SVC-AN")) nome = QStringLiteral("SVCAN");
+    else if (descricao == QStringLiteral("SVC-RS")) nome = QStringLiteral("SVCRS");
+    try {
+        RichProgresso->Clear();
+        exibirLog(QStringLiteral("Solicitando alteração de modo ..."), clBlack);
+        const QString retorno = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfe/modo?") + CampoManager(QStringLiteral("Modo"), nome));
+        exibirLog(QStringLiteral("recuperando retorno ..."), clBlack);
+        validaException(retorno);
+        validarModo(retorno);
+        if (descricao.toUpper() != QStringLiteral("NORMAL")) {
+            GroupBoxMotivoContingencia->Visible(true);
+            MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + descricao
+                           + QStringLiteral("\rInforme o Motivo da Contingência."),
+                       mtInformation, mbOK);
+        } else {
+            GroupBoxMotivoContingencia->Visible(false);
+            MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para ") + descricao, mtInformation, mbOK);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        exibirLog(e.Message(), clRed);
+        MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") + e.Message(),
+                   mtError, mbOK);
+        atualizarStatusServicoNFe();
+    }
+}
+
+void TF_eDoc::alterarModoCTe(const QString& modo)
+{
+    try {
+        RichProgresso->Clear();
+        exibirLog(QStringLiteral("Solicitando alteração de modo ..."), clBlack);
+        const QString nome = QString(modo).remove(QLatin1Char('-')).trimmed();
+        const QString retorno = ManagerGet(QStringLiteral("/ManagerAPIWeb/cte/modo?") + CampoManager(QStringLiteral("Modo"), nome));
+        exibirLog(QStringLiteral("recuperando retorno ..."), clBlack);
+        validaException(retorno);
+        validarModo(retorno);
+        if (comboModo->ItemIndex() != 1) consultarStatusCTe();
+        if (modo.toUpper() != QStringLiteral("FS-DA")) {
+            GroupBoxMotivoContingencia->Visible(false);
+            MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para ") + modo, mtInformation, mbOK);
+        } else {
+            GroupBoxMotivoContingencia->Visible(true);
+            MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + modo
+                           + QStringLiteral("\rInforme o Motivo da Contingência."),
+                       mtInformation, mbOK);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") + e.Message(),
+                   mtError, mbOK);
+    }
+}
+
+void TF_eDoc::alterarModoFacade()
+{
+    TTabSheet* aba = AbaVisivel();
+    if (aba == TabSheetCTe || aba == TabSheetViagem) {
+        alterarModoCTe(obterFormaEmissaoCTe().descricao);
+        return;
+    }
+    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("Alteração de modo do MDFe não disponível nesta tela."));
+    alterarModoNFe(comboModo->Text());
+    HabilitarControleContingenciaEPEC(true);
+}
+
+void TF_eDoc::comboModoCloseUp(TObject*)
+{
+    if (!vPermiteContigenciaFSDA && comboModo->ItemIndex() == 1) {
+        comboModo->ItemIndex(0);
+        MessageDlg(QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."), mtWarning, mbOK);
+        return;
+    }
+    if (MessageDlg(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), mtConfirmation, mbYesNo) == mrYes)
+        alterarModoFacade();
+}
+
+void TF_eDoc::atualizarStatusServicoNFe()
+{
+    const Variant pais = LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA"));
+    if (!pais.IsNullOrEmpty() && pais.ToInt() == kPaisSemStatusEDoc) return;
+    if (!btnAtualizaStatus->Enabled()) return;
+    const int16_t forma = formaEmissaoSelecionada().codigo;
+    if (forma == 5 || forma == 4) return;
+    btnAtualizaStatus->Enabled(false);
+    exibirLog(QStringLiteral("Consultando Status do Serviço..."), clBlack);
+    const QString retorno = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfe/status"));
+    if (verificarCertificadoVencido(retorno)) return;
+    btnAtualizaStatus->Enabled(false);  // hiding the panel freed the buttons; the throttle holds this one
+    const int anterior = comboModo->ItemIndex();
+    carregarModosNFe();
+    comboModo->ItemIndex(anterior);
+    const QString modo = validarStatus(retorno);
+    if (modo.toUpper() != QStringLiteral("EPEC")) {
+        validaException(retorno);
+        TimerAtualizaStatus->Enabled(true);
+    } else {
+        TimerAtualizaStatus->Enabled(false);
+    }
+    RichProgresso->Clear();
+}
+
+void TF_eDoc::consultarStatusCTe()
+{
+    if (!btnAtualizaStatus->Enabled()) return;
+    btnAtualizaStatus->Enabled(false);
+    exibirLog(QStringLiteral("Consultando Status do Serviço..."), clBlack);
+    const QString retorno = ManagerGet(QStringLiteral("/ManagerAPIWeb/cte/status"));
+    if (verificarCertificadoVencido(retorno)) return;
+    btnAtualizaStatus->Enabled(false);  // hiding the panel freed the buttons; the throttle holds this one
+    validaException(retorno);
+    validarStatusCTe(retorno);
+    RichProgresso->Clear();
+    TimerAtualizaStatus->Enabled(true);
+}
+
+void TF_eDoc::atualizarStatusFacade(TObject*)
+{
+    const Variant pais = LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA"));
+    if (!pais.IsNullOrEmpty() && pais.ToInt() == kPaisSemStatusEDoc) return;
+    try {
+        TTabSheet* aba = AbaVisivel();
+        if (aba == TabSheetCTe || aba == TabSheetViagem) consultarStatusCTe();
+        else if (aba == TabSheetMDFe || aba == TabSheetNFSe)
+            throw Exception(QStringLiteral("Consulta de status deste documento não disponível nesta tela."));
+        else atualizarStatusServicoNFe();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        exibirLog(e.Message(), clRed);
+    }
+}
+
+bool TF_eDoc::verificarCertificadoVencido(const QString& retorno)
+{
+    const int p = retorno.toUpper().indexOf(QStringLiteral("CERTIFICADO VENCIDO EM"));
+    if (p < 0) {
+        exibirPainelComunicacao(false, QString());
+        return false;
+    }
+    exibirPainelComunicacao(true, QStringLiteral("Atenção! ") + retorno.mid(p, 43));
+    return true;
+}
+
+
+QString TF_eDoc::retornaModoCTe()
+{
+    const QString retorno = ManagerGet(QStringLiteral("/ManagerAPIWeb/cte/modo?getconfig"));
+    validaException(retorno);
+    const QString alto = retorno.toUpper();
+    if (!alto.contains(QStringLiteral("MODOOPERACAO=FSDA"))) return QStringLiteral("NORMAL");
+    const int p = alto.indexOf(QStringLiteral("AMBIENTE="));
+    lblAmbiente->Caption(p >= 0 && retorno.mid(p + 9, 1) == QStringLiteral("2") ? QStringLiteral("Homologação")
+                                                                               : QStringLiteral("Produção"));
+    comboModo->ItemIndex(1);
+    GroupBoxMotivoContingencia->Visible(true);
+    return QStringLiteral("CONTINGENCIA");
+}
+
+void TF_eDoc::verificarModoEmissao()
+{
+    try {
+        TTabSheet* aba = AbaVisivel();
+        QString valor;
+        if (aba == TabSheetCTe || aba == TabSheetViagem) {
+            valor = retornaModoCTe();
+        } else {
+            TStringList linhas;
+            linhas.Text(ManagerGet(aba == TabSheetMDFe ? QStringLiteral("/ManagerAPIWeb/mdfe/modo?getconfig")
+                                                       : QStringLiteral("/ManagerAPIWeb/nfe/modo?getconfig")));
+            valor = linhas.Values(QStringLiteral("ModoOperacao"));
+        }
+        const QString v = valor.trimmed().toUpper();
+        if (v == QStringLiteral("NORMAL")) comboModo->ItemIndex(0);
+        else if (v == QStringLiteral("FSDA") || v == QStringLiteral("FS")) comboModo->ItemIndex(1);
+        else if (v == QStringLiteral("SVCAN") || v == QStringLiteral("SVCRS")) comboModo->ItemIndex(2);
+        else if (v == QStringLiteral("EPEC")) comboModo->ItemIndex(3);
+        GroupBoxMotivoContingencia->Visible(comboModo->ItemIndex() != 0);
+        exibirPainelComunicacao(false, QString());
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        FSemControle = true;
+        const auto* x = dynamic_cast<const Exception*>(&e);
+        exibirPainelComunicacao(true, QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [")
+                                + (x ? x->Message() : QString::fromUtf8(e.what())) + QStringLiteral("]"));
+    }
+}
+
+void TF_eDoc::TrataIndicadoresContingencia(int16_t Forma_Emissao)
+{
+    if (Forma_Emissao != 1 || parametroInteiro("ATIVA_CONTROLE_EPEC") != 1) return;
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_NFE.NOTA_FISCAL NF"));
+    q.SQL.Add(QStringLiteral(" WHERE NF.CODIGO_EMPRESA = :CODIGO_EMPRESA AND SUBSTR(NF.CHAVE_ACESSO, 21, 2) = '55'"));
+    q.SQL.Add(QStringLiteral("   AND NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO = '4'"));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
+    q.Open();
+    const int qtde = q.FieldByName(QStringLiteral("QTDE")).AsInteger();
+    lblTextoDocumentosPendentes->Caption(
+        QStringLiteral("Documentos em Contingência não Autorizados: %s (Transmitir)").replace(QStringLiteral("%s"), QString::number(qtde)));
+    pnlAlerta->Visible(qtde > 0);
+    pnlAlerta->Enabled(qtde > 0);
+}
+
+void TF_eDoc::HabilitarControleContingenciaEPEC(bool Habilitar)
+{
+    if (parametroInteiro("ATIVA_CONTROLE_EPEC") != 1) {
+        TimerStandBy->Enabled(false);
+        return;
+    }
+    const int intervalo = parametroInteiro("CONTROLE_EPEC_INTERVALO");
+    if (intervalo == 0) {
+        TimerStandBy->Enabled(false);
+        MessageDlg(QStringLiteral("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!"),
+                   mtWarning, mbOK);
+        Abort();
+    }
+    TimerStandBy->Interval(intervalo * 60000);
+    TimerStandBy->Enabled(Habilitar);
+}
+
+void TF_eDoc::TimerStandByTimer(TObject*) { TrataIndicadoresContingencia(formaEmissaoSelecionada().codigo); }
+
+void TF_eDoc::montarRetornoManager(double id, const QString& chave, TRetornoManager& retorno, bool reconsultar,
+                                   const QString& formaEmissao, const QString& linha)
+{
+    try {
+        retorno.id_documento = id;
+        const QString alto = linha.toUpper();
+        const QString modo = formaEmissao.toUpper();
+        bool aceita = false;
+        if (modo == QStringLiteral("FS-DA")) aceita = alto.contains(QStringLiteral("REGISTRADA")) && alto.contains(QStringLiteral("999"));
+        else if (modo == QStringLiteral("CONTINGENCIA")) aceita = alto.contains(QStringLiteral("REGISTRADA"));
+        else if (modo == QStringLiteral("DPEC"))
+            aceita = alto.contains(QStringLiteral("DPEC")) && alto.contains(QStringLiteral("124")) && alto.contains(QStringLiteral("RECEBIDO"));
+        else if (modo == QStringLiteral("EPEC"))
+            aceita = alto.contains(QStringLiteral("EPEC")) && alto.contains(QStringLiteral("124"))
+                     && (alto.contains(QStringLiteral("RECEBIDO")) || alto.contains(QStringLiteral("ENVIAD")));
+        if (reconsultar)
+            throw Exception(QStringLiteral("A nova consulta do documento ") + chave + QStringLiteral(" não está disponível nesta tela."));
+        const TRetornoManager lido = lerRetornoManager(linha, id);
+        QStringList* xml = retorno.XML;
+        const QString recibo = retorno.recibo;
+        retorno = lido;
+        retorno.XML = xml;
+        retorno.recibo = recibo;
+        if (retorno.EPEC && retorno.codigoRetorno == QStringLiteral("468"))
+            retorno.descricaoRetorno += QStringLiteral("\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e "
+                                                       "Realize a Trasmissão da NFe Novamente.");
+        if (aceita) {
+            retorno.codigoRetorno = (modo == QStringLiteral("FS-DA") || modo == QStringLiteral("CONTINGENCIA")) ? QStringLiteral("999")
+                                                                                                              : QStringLiteral("124");
+            retorno.situacao = QStringLiteral("P");
+            retorno.descricaoSituacao = QStringLiteral("Processamento");
+            retorno.descricaoRetorno = modo == QStringLiteral("CONTINGENCIA") ? QStringLiteral("MDFe emitido em Contingência")
+                                                                             : QStringLiteral("NFe emitida em Contingência ") + formaEmissao;
+            retorno.descricaoFormaEmissao = formaEmissao;
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! \r") + e.Message());
+    }
+}
+
+void TF_eDoc::ExigeControleManager(const QString& evento)
+{
+    if (!FSemControle) return;
+    MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado ") + evento + QStringLiteral("\"! Processo sem Controle."), mtWarning, mbOK);
+    Abort();
+}
+
+// The EPEC list form is not part of this screen yet: after its check it says so.
+void TF_eDoc::btnContingenciaClick(TObject*)
+{
+    if (formaEmissaoSelecionada().descricao.toUpper() != QStringLiteral("NORMAL")) {
+        MessageDlg(QStringLiteral("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"),
+                   mtWarning, mbOK);
+        Abort();
+    }
+    throw Exception(QStringLiteral("A lista de documentos em contingência EPEC não está disponível nesta tela."));
+}
+
+// The sending, resolving and cancelling commands themselves are not part of this
+// screen yet: after their checks they say so instead of doing nothing.
+void TF_eDoc::btnEnviaClick(TObject*)
+{
+    validarDataFaturamentoRomaneio();
+    ExigeControleManager(QStringLiteral("o Envio do Documento Fiscal"));
+    throw Exception(QStringLiteral("O envio de documentos não está disponível nesta tela."));
+}
+
+void TF_eDoc::btnResolveClick(TObject*)
+{
+    validarDataFaturamentoRomaneio();
+    ExigeControleManager(QStringLiteral("o Evento de Resolver"));
+    throw Exception(QStringLiteral("O evento de resolver não está disponível nesta tela."));
+}
+
+void TF_eDoc::btnCancelaClick(TObject*)
+{
+    validarDataFaturamentoRomaneio();
+    ExigeControleManager(QStringLiteral("o Cancelamento do Documento Fiscal"));
+    throw Exception(QStringLiteral("O cancelamento de documentos não está disponível nesta tela."));
+}
+
+void TF_eDoc::FormShow(TObject* Sender)
+{
+    TF_Single_Form5::FormShow(Sender);
+    pnlAlerta->Visible(false);
+    pnlAlerta->Enabled(false);
+    verificarModoEmissao();
+}

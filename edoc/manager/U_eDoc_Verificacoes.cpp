@@ -1,0 +1,193 @@
+// The certificate's expiry, the communication panel, technical-note validity and the
+// small checks the document commands share.
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+const QString kDesabilitadoEDoc = QStringLiteral(" (Desabilitado)");
+}
+
+void TF_eDoc::exibirPainelComunicacao(bool mostrar, const QString& texto)
+{
+    if (texto.size() > 99) {
+        MemoMensagemFalhaComunicacao->Font().Size(8);
+        MemoMensagemFalhaComunicacao->Font().Style(0);
+        MemoMensagemFalhaComunicacao->Text(texto);
+    } else {
+        MemoMensagemFalhaComunicacao->Font().Size(12);
+        MemoMensagemFalhaComunicacao->Font().Style(fsBold);
+        MemoMensagemFalhaComunicacao->Text(texto.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + texto);
+    }
+    pnlStatusComunicacaoManager->Visible(mostrar);
+    habilitaBotoesOperacao(!mostrar, mostrar);
+    GroupBoxProgresso->Visible(!mostrar);
+    GroupBoxEdoc->Visible(!mostrar);
+}
+
+void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo)
+{
+    lblInfoCertificado->Caption(QString());
+    try {
+        auto texto = [this](const char* coluna) { return Q_Parametros->FieldByName(QString::fromLatin1(coluna)).AsString(); };
+        QString caminho = QStringLiteral("/ManagerAPIWeb/") + tipo + QStringLiteral("/modo?GETVENCIMENTOCERTIFICADO");
+        if (tipo == QStringLiteral("nfse")) caminho += QStringLiteral("&") + CampoManager(QStringLiteral("nomecidade"), texto("CIDADE"));
+        caminho += QStringLiteral("&") + CampoManager(QStringLiteral("Grupo"), texto("EDOC_GRUPO")) + QStringLiteral("&")
+                   + CampoManager(QStringLiteral("CNPJ"), texto("CNPJ"));
+        const QString retorno = ManagerGet(caminho).trimmed();
+        validaException(retorno);
+        if (retorno.isEmpty()) {
+            lblInfoCertificado->Caption(QStringLiteral("Data de Validade do Certificado não encontrada!"));
+            return;
+        }
+        lblInfoDataCertificado->Caption(retorno);
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("SELECT TRUNC(TO_DATE(:DATA_VENCIMENTO, 'dd/mm/yyyy hh24:mi:ss')) - TRUNC(SYSDATE) DIAS FROM DUAL"));
+        q.ParamByName(QStringLiteral("DATA_VENCIMENTO")).AsString(retorno);
+        q.Open();
+        const int dias = q.FieldByName(QStringLiteral("DIAS")).AsInteger();
+        TField* limiteCampo = Q_Parametros->FindField(QStringLiteral("QTD_DIAS_NOTIFICACAO"));
+        const int limite = limiteCampo && !limiteCampo->IsNull() ? limiteCampo->AsInteger() : 50;
+        QString mensagem;
+        if (dias > 0 && dias < limite)
+            mensagem = QStringLiteral("Faltam ") + QString::number(dias) + QStringLiteral(" Dia(s) para vencer o Certificado Digital!");
+        else if (dias == 0) mensagem = QStringLiteral("O Certificado Digital Vence Hoje!");
+        else if (dias < 0) mensagem = QStringLiteral("O Certificado Digital expirou!");
+        lblInfoCertificado->Caption(mensagem);
+        if (!mensagem.isEmpty()) lblInfoDataCertificado->Font().Color(clRed);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        MessageDlg(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r")
+                       + e.Message(),
+                   mtError, mbOK);
+    }
+}
+
+bool TF_eDoc::verificaServicoParalisado(const QString& retorno)
+{
+    const bool paralisado = retorno.toUpper().contains(QStringLiteral("PARALISADO"));
+    if (paralisado && retorno.contains(QStringLiteral("108"))) {
+        exibirLog(QStringLiteral("SEFAZ: Serviço paralizado Momentaneamente"), clRed);
+        return true;
+    }
+    if (paralisado && retorno.contains(QStringLiteral("109"))) {
+        exibirLog(QStringLiteral("SEFAZ: Serviço paralizado sem Previsão"), clRed);
+        return true;
+    }
+    return false;
+}
+
+// Only the 27 federative units: a position search over a run of codes also accepted
+// pieces such as "S", "SPM" or the island code "FN", which no document may carry.
+bool TF_eDoc::ufValida(const QString& uf)
+{
+    static const QStringList ufs = QStringLiteral("AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO")
+                                       .split(QLatin1Char(' '));
+    return uf.isEmpty() || ufs.contains(uf.toUpper());
+}
+
+void TF_eDoc::Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("BEGIN"));
+    q.SQL.Add(QStringLiteral("  INSERT INTO NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"));
+    q.SQL.Add(QStringLiteral("  VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO);"));
+    q.SQL.Add(QStringLiteral("  COMMIT;"));
+    q.SQL.Add(QStringLiteral("EXCEPTION WHEN OTHERS THEN NULL;"));
+    q.SQL.Add(QStringLiteral("END;"));
+    q.ParamByName(QStringLiteral("FORM")).AsString(form);
+    q.ParamByName(QStringLiteral("ACTION")).AsString(action);
+    q.ParamByName(QStringLiteral("OBSERVACAO")).AsString(obs);
+    q.ExecSQL();
+}
+
+void TF_eDoc::preencheTamanho(const QString& mascara, const Variant& valor, QString& resultado)
+{
+    if (mascara.isEmpty()) {
+        resultado.clear();
+        return;
+    }
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT RPAD(:VALOR, :TAMANHO) RESULTADO FROM DUAL"));
+    const QString texto = valor.IsNullOrEmpty() || valor.ToString().isEmpty() ? QStringLiteral(" ") : valor.ToString();
+    q.ParamByName(QStringLiteral("VALOR")).AsString(texto);
+    q.ParamByName(QStringLiteral("TAMANHO")).AsInteger(static_cast<int>(mascara.size()));
+    q.Open();
+    resultado = q.FieldByName(QStringLiteral("RESULTADO")).AsString();
+}
+
+bool TF_eDoc::permiteContingenciaFSDA(const Variant& codigoEmpresa)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT NVL(PERMITE_CONTIGENCIA_FSDA, 1) PERMITE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(codigoEmpresa);
+    q.Open();
+    return !q.IsEmpty() && q.FieldByName(QStringLiteral("PERMITE")).AsInteger() == 1;
+}
+
+void TF_eDoc::desabilitaItemCombo(TComboBox* combo, int indice, bool desabilitar)
+{
+    if (!combo || vPermiteContigenciaFSDA || !desabilitar || indice < 0 || indice >= combo->Items().Count()) return;
+    const QString texto = combo->Items().Strings(indice);
+    if (texto.endsWith(kDesabilitadoEDoc)) return;
+    const int selecionado = combo->ItemIndex();
+    combo->Items().Strings(indice, texto + kDesabilitadoEDoc);
+    combo->ItemIndex(selecionado);
+    if (selecionado == indice) combo->Tag(-1);
+}
+
+TDateTime TF_eDoc::buscaDataVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente,
+                                                double versao, const Variant& empresa)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT norva_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO, :AMBIENTE)"
+                             " AS DATA_VIGENCIA FROM DUAL"));
+    q.ParamByName(QStringLiteral("CODTECNICO")).AsString(codigo);
+    q.ParamByName(QStringLiteral("EMPRESA")).Value(empresa);
+    q.ParamByName(QStringLiteral("MODELO_DOCUMENTO")).AsString(modelo);
+    q.ParamByName(QStringLiteral("VERSAO")).AsFloat(versao);
+    q.ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
+    q.Open();
+    return q.FieldByName(QStringLiteral("DATA_VIGENCIA")).AsDateTime();
+}
+
+TDateTime TF_eDoc::dataVigenciaNotaTecnica(const QString& codigo, double versao, double idDocumento)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT CODIGO_EMPRESA, NVL(MODELO_CODIGO_DOCUMENTO, '58') MODELO FROM NORVA_FIS.MDFE WHERE ID_MDFE = :ID_MDFE"));
+    q.ParamByName(QStringLiteral("ID_MDFE")).AsFloat(idDocumento);
+    q.Open();
+    if (q.IsEmpty()) return StrToDate(QStringLiteral("01/01/2021"));
+    const QString ambiente = lblAmbiente->Caption().isEmpty() ? QStringLiteral("P") : lblAmbiente->Caption().left(1);
+    return buscaDataVigenciaNotaTecnica(codigo, q.FieldByName(QStringLiteral("MODELO")).AsString(), ambiente, versao,
+                                        q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
+}
+
+bool TF_eDoc::notaTecnicaVigente(const QString& codigo, double versao, double idDocumento)
+{
+    const TDateTime data = dataVigenciaNotaTecnica(codigo, versao, idDocumento);
+    return data > StrToDate(QStringLiteral("01/01/2021")) && data <= DataServidor();
+}
+
+bool TF_eDoc::notaTecnica2021001Vigente(double idDocumento) { return notaTecnicaVigente(QStringLiteral("2021.001"), 1.01, idDocumento); }
+
+double TF_eDoc::documentoEmitidoForaSistema(double idCte)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) FORA FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC"));
+    q.SQL.Add(QStringLiteral(" WHERE C.ID_CTE = :ID_CTE AND CC.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE"));
+    q.ParamByName(QStringLiteral("ID_CTE")).AsFloat(idCte);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("FORA")).AsFloat();
+}
+
+void TF_eDoc::validaSerieProdutorRural(int serie, bool pessoaFisica)
+{
+    if (pessoaFisica && (serie < 920 || serie > 969))
+        throw Exception(QStringLiteral("Atenção! Série ") + QString::number(serie)
+                        + QStringLiteral(" não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969"));
+}
