@@ -1,15 +1,223 @@
 #include "billing/U_Nota_Faturada.h"
+#include "billing/U_Faturamento.h"
+#include "framework/bases/C_BaseTela.h"
 #include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 TFormSlot<TF_Nota_Faturada> F_Nota_Faturada;
+
+namespace {
+const char* const kDescricaoNotaFaturada =
+#include "billing/U_Nota_Faturada.dfm.inc"
+    ;
+
+const QString kMascaraSelo = QStringLiteral("0000000 0");
+
+// The columns the update object writes besides the key and the number.
+const QStringList& ColunasGravadasNotaFaturada()
+{
+    static const QStringList c = {
+        QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("ESPECIE"),
+        QStringLiteral("SERIE"), QStringLiteral("DATA_SAIDA"), QStringLiteral("DATA_EMISSAO"),
+        QStringLiteral("TOTAL_PRODUTOS"), QStringLiteral("VALOR_TOTAL"), QStringLiteral("QUANTIDADE_VOLUMES"),
+        QStringLiteral("ESPECIE_VOLUMES"), QStringLiteral("MARCA"), QStringLiteral("SITUACAO"),
+        QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("PESO_LIQUIDO"), QStringLiteral("PESO_BRUTO"),
+        QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), QStringLiteral("TIPO_FRETE"),
+        QStringLiteral("FRETE"), QStringLiteral("OBSERVACOES"), QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"),
+        QStringLiteral("OBSERVACOES_CORPO"), QStringLiteral("SELO_FISCAL"), QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
+        QStringLiteral("ALIQUOTA_FRETE"), QStringLiteral("SELO_FISCAL_NUMERO"), QStringLiteral("SELO_FISCAL_DIGITO"),
+        QStringLiteral("SELO_FISCAL_SERIE")};
+    return c;
+}
+
+// The dates are stored without their time of day.
+QString ValorGravadoNotaFaturada(const QString& coluna)
+{
+    if (coluna.startsWith(QLatin1String("DATA_"))) return QStringLiteral("TRUNC(:%1)").arg(coluna);
+    return QLatin1Char(':') + coluna;
+}
+
+// A configuration value as a number; a missing one reads as 0.
+double NumeroConfiguracaoNotaFaturada(const char* coluna)
+{
+    const Variant v = LeConfiguracao(QString::fromUtf8(coluna));
+    return v.IsNullOrEmpty() ? 0 : v.ToDouble();
+}
+
+TQuery& NomeiaConsultaNotaFaturada(TQuery& q, const char* nome, std::initializer_list<const char*> linhas)
+{
+    q.Name(QString::fromUtf8(nome));
+    for (const char* l : linhas) q.SQL.Add(QString::fromUtf8(l));
+    return q;
+}
+} // namespace
+
+bool RamoFrigorifico(const QString& ramo)
+{
+    return ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP");
+}
+
+TSaidaRegrasLinha RegrasLinhaNotaFaturada(const TEntradaRegrasLinha& e)
+{
+    TSaidaRegrasLinha s;
+    const bool frig = RamoFrigorifico(e.ramo);
+    s.imprimeDuplicata = e.imprimeDuplicataAntes;
+    s.imprimeNota = true;
+    // 1
+    s.alterarObs = e.situacao == QLatin1String("G");
+    // 2
+    s.gradeEditavel = e.utilizaSeloFiscal == 1 && e.situacao != QLatin1String("I");
+    s.mascaraSelo = s.gradeEditavel;
+    // 3
+    s.desfazer = e.situacao != QLatin1String("I") && e.notaSaida == e.maiorNota;
+    // 4
+    if (e.freteVisivel) {
+        s.freteCaption = e.semCTRC ? QStringLiteral("Gerar CTRC") : QStringLiteral("CTRC");
+        s.freteHabilitado = !(e.situacao.startsWith(QLatin1Char('C')) || e.situacao.startsWith(QLatin1Char('R')));
+    }
+    // 5
+    s.adiciona = e.alterarNotaSaida == 1;
+    // 6
+    if (frig) {
+        s.liberarNotasDefinido = true;
+        s.liberarNotas = e.situacao == QLatin1String("I");
+    }
+    // 7
+    if (frig && e.distribuido) s.adiciona = false;
+    // 8
+    if (e.descricaoSituacao == QLatin1String("Cancelada") || e.descricaoSituacao == QLatin1String("Denegada")) {
+        s.cancelar = s.modifica = s.exclui = s.imprimeNota = s.notaFiscalMenu = false;
+    }
+    // 9
+    if (e.descricaoSituacao == QLatin1String("Impressa")) {
+        s.modifica = s.exclui = false;
+        s.cancelar = e.permiteCancelar;
+        s.notaFiscalMenu = true;
+        s.imprimeNota = e.controlaFormulario == 0;
+    }
+    // 10
+    if (e.descricaoSituacao == QLatin1String("Gerada")) {
+        s.imprimeNota = true;
+        s.cancelar = false;
+        if (e.alterarNotaSaida == 1) {
+            s.modifica = true;
+            s.exclui = !e.pedidoComCanceladas;
+            if (e.marchantOuDistribuicao && e.distribuidos == 0) s.adiciona = true;
+        } else {
+            s.modifica = s.exclui = false;
+        }
+    }
+    // 11
+    if (!frig) s.imprimeDuplicata = e.duplicata == QLatin1String("Sim");
+    // 12
+    if (e.vazio) s.imprimeNota = false;
+    // 13
+    if (e.ramo == QLatin1String("AGRI")) {
+        s.receituarioVisivel = !(e.situacao.startsWith(QLatin1Char('C')) || e.situacao.startsWith(QLatin1Char('R'))) &&
+                               e.operacaoPedido != QLatin1String("R");
+        s.receituarioTop = e.adicionaVisivel ? 120 : 31;
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------- creation
 
 TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
 {
     Name(QStringLiteral("F_Nota_Faturada"));
-    Caption(QStringLiteral("Notas Faturadas"));
     F_Nota_Faturada = this;
     // The application frees the screen at its end unless someone freed it first.
     if (app) app->InsertComponent(this, [this] { Free(); }, ClassName());
+
+    DS_Nota_Fiscal = new TDataSource(this);
+    DS_Nota_Fiscal->Name(QStringLiteral("DS_Nota_Fiscal"));
+    DS_Nota_Fiscal->DataSet(&Q_Nota_Fiscal);
+    DS_Peso_Romaneio = new TDataSource(this);
+    DS_Peso_Romaneio->Name(QStringLiteral("DS_Peso_Romaneio"));
+    DS_Peso_Romaneio->DataSet(&Q_Peso_Romaneio);
+    MontaConsultas();
+
+    B_Desfazer = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Desfazer"), QStringLiteral("&Desfazer"),
+                                QStringLiteral("Exclui as Notas Fiscais geradas e volta a situação do Pedido para Aprovado."));
+    B_Desfazer->Visible(false);
+    b_imprime_nota = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_imprime_nota"), QStringLiteral("&Nota Fiscal"), {});
+    b_imprime_boleto = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_imprime_boleto"), QStringLiteral("&Boleto"), {});
+    b_imprime_duplicata = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_imprime_duplicata"), QStringLiteral("&Duplicata"), {});
+    b_Selecionar = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_Selecionar"), QStringLiteral("Selecionar &Todos"), {});
+    b_volumes = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_volumes"), QStringLiteral("&Alterar Volumes"),
+                               QStringLiteral("Alterar volumes da nota"));
+    b_Exportacao_Frete = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_Exportacao_Frete"), QStringLiteral("Gerar CTRC"), {});
+    b_Exportacao_Frete->Visible(false);
+    SpeedButton2 = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("SpeedButton2"), QStringLiteral("Alterar Obs"),
+                                  QStringLiteral("Alterar Observação"));
+    SpeedButton1 = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("SpeedButton1"), QStringLiteral("Liberar Notas"), {});
+    SpeedButton1->Visible(false);
+    b_ordem_entrega = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_ordem_entrega"), QStringLiteral("&Ordem Entrega"), {});
+
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaFaturada), QStringLiteral("billing/U_Nota_Faturada.dfm"))
+        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
+        .Bind(QStringLiteral("Panel1"), Panel1)
+        .Bind(QStringLiteral("Panel2"), Panel2)
+        .Bind(QStringLiteral("pnlLegenda"), pnlLegenda)
+        .Bind(QStringLiteral("Label1"), Label1)
+        .Bind(QStringLiteral("Label2"), Label2)
+        .Bind(QStringLiteral("Label3"), Label3)
+        .Bind(QStringLiteral("Label4"), Label4)
+        .Bind(QStringLiteral("Label5"), Label5)
+        .Bind(QStringLiteral("DBText1"), DBText1)
+        .Bind(QStringLiteral("b_Adiciona"), b_Adiciona)
+        .Bind(QStringLiteral("b_modifica"), b_modifica)
+        .Bind(QStringLiteral("b_excluir"), b_excluir)
+        .Bind(QStringLiteral("b_Cancelar"), b_Cancelar)
+        .Bind(QStringLiteral("b_receituario"), b_receituario)
+        .Bind(QStringLiteral("PopupMenu2"), PopupMenu2)
+        .Bind(QStringLiteral("Adiciona1"), Adiciona1)
+        .Bind(QStringLiteral("Modifica1"), Modifica1)
+        .Bind(QStringLiteral("Exclui2"), Exclui2)
+        .Bind(QStringLiteral("Cancela1"), Cancela1)
+        .Bind(QStringLiteral("NotaFiscal1"), NotaFiscal1)
+        .Bind(QStringLiteral("Boleto1"), Boleto1)
+        .Bind(QStringLiteral("SelecionarTodos1"), SelecionarTodos1)
+        .Bind(QStringLiteral("Duplicata1"), Duplicata1)
+        .Bind(QStringLiteral("Legenda1"), Legenda1);
+    Caption(QStringLiteral("Notas Faturadas"));
+    DBGrid1->Options(DBGrid1->Options() | dgMultiSelect);
+
+    struct ColunaGrade { const char* campo; const char* titulo; int largura; bool soLeitura; };
+    static const ColunaGrade colunas[] = {
+        {"NUMERO_PEDIDO", "Pedido", 51, true},     {"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria", 52, false},
+        {"NOTA_SAIDA", "Nota Fiscal", 61, true},   {"CODIGO_CLIENTE", "Cliente", 60, true},
+        {"RAZAO_SOCIAL", "Razão Social", 192, true}, {"NOME_FANTAZIA", "Fantasia", 0, true},
+        {"VALOR_TOTAL", "Valor", 79, true},        {"DESCRICAO_SITUACAO", "Situação", 57, true},
+        {"BOLETO", "Boleto", 36, true},            {"DUPLICATA", "Duplicata", 51, true},
+        {"SELO_FISCAL_NUMERO", "Selo Fiscal", 70, false}, {"SELO_FISCAL_DIGITO", "Díg.", 29, false},
+        {"SELO_FISCAL_SERIE", "Serie", 64, false}, {"DATA_EMISSAO", "Emissão", 70, false},
+        {"DATA_SAIDA", "Saída", 70, false}};
+    for (const ColunaGrade& c : colunas) {
+        TColumn* col = DBGrid1->Columns.Add();
+        col->FieldName(QString::fromUtf8(c.campo));
+        col->Title.Caption = QString::fromUtf8(c.titulo);
+        col->Width(c.largura);
+        col->ReadOnly = c.soLeitura;
+    }
+
+    MainTable = &Q_Nota_Fiscal;
+    Grid = DBGrid1;
+    sql_impressao = Q_Imprime_Nota.SQL.Text();
+
+    Q_Nota_Fiscal.AfterScroll = [this](TDataSet*) { Q_Nota_FiscalAfterScroll(); };
+    Q_Nota_Fiscal.AfterInsert = [this](TDataSet*) { Q_Nota_FiscalAfterInsert(); };
+    Q_Nota_Fiscal.BeforePost = [this](TDataSet*) { Q_Nota_FiscalBeforePost(); };
+    B_Desfazer->OnClick = [this](TObject* s) { B_DesfazerClick(s); };
+    SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+    b_Selecionar->OnClick = [this](TObject* s) { b_SelecionarClick(s); };
+    LigaMenu();
     DoCreate();
 }
 
@@ -17,4 +225,559 @@ TF_Nota_Faturada::~TF_Nota_Faturada()
 {
     BeforeDestruction();
     if (Application) Application->RemoveComponent(this);
+}
+
+void TF_Nota_Faturada::LigaMenu()
+{
+    // Each item acts through its button, only while that button may be pressed.
+    auto pelo = [](TMenuItem* item, TSpeedButton* botao, bool precisaVisivel) {
+        item->OnClick = [botao, precisaVisivel](TObject*) {
+            if (botao->Enabled() && (!precisaVisivel || botao->Visible())) botao->Click();
+        };
+    };
+    pelo(Adiciona1, b_Adiciona, true);
+    pelo(Modifica1, b_modifica, true);
+    pelo(Exclui2, b_excluir, true);
+    pelo(Cancela1, b_Cancelar, false);
+    pelo(NotaFiscal1, b_imprime_nota, false);
+    pelo(Boleto1, b_imprime_boleto, false);
+    pelo(Duplicata1, b_imprime_duplicata, false);
+    SelecionarTodos1->OnClick = [this](TObject* s) { b_SelecionarClick(s); };
+    DBGrid1->OnDblClick = [this](TObject*) {
+        if (b_modifica->Enabled() && b_modifica->Visible()) b_modifica->Click();
+    };
+}
+
+void TF_Nota_Faturada::MontaConsultas()
+{
+    NomeiaConsultaNotaFaturada(Q_Nota_Fiscal, "Q_Nota_Fiscal", {
+        "SELECT X.* FROM (",
+        " SELECT DISTINCT P.NUMERO_PEDIDO, NVL(P.MERCADO, 'I') TIPO_MERCADO, NS.*,",
+        "   SUBSTR(NORVA_VEN.CODIGO_NATUREZA(NS.SEQUENCIAL_NOTA_SAIDA), 1, 20) CODIGO_NATUREZA_OPERACAO,",
+        "   SUBSTR(NORVA_VEN.DESCRICAO_NATUREZA(NS.SEQUENCIAL_NOTA_SAIDA), 1, 20) DESCRICAO_NATUREZA_OPERACAO,",
+        "   CP.DESCRICAO_CATEGORIA, CP.OPERACAO OPERACAO_PEDIDO, CP.SERIE_CATEGORIA, CP.ESPECIE_CATEGORIA,",
+        "   CP.GERA_DOC_SEM_VALIDADE_FISCAL,",
+        "   T.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA, C.RAZAO_SOCIAL, C.NOME_FANTAZIA,",
+        "   DECODE(NS.SITUACAO, 'G', 'Gerada', 'I', 'Impressa', 'C', 'Cancelada', 'R', 'Denegada', '') DESCRICAO_SITUACAO,",
+        "   DECODE(EC.TIPO, 'CO', 'Sim', 'Não') BOLETO,",
+        "   DECODE(EC.TIPO, 'CA', 'Sim', 'Não') DUPLICATA,",
+        "   COUNT(*) OVER () LINHA,",
+        "   MAX(NS.NOTA_SAIDA) OVER () MAIOR_NOTA,",
+        "   F.ALTERAR_NOTA_SAIDA,",
+        "   PA.CODIGO_PAIS, NORVA.SO_NUMERO(E.CGC) CNPJ, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.SIF,",
+        "   (SELECT COUNT(1) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT",
+        "     WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+        "       AND RT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO) EXISTE_TITULO",
+        "  FROM NORVA_MAT.NOTA_SAIDA NS",
+        "  JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
+        "  LEFT JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO",
+        "  LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA",
+        "  LEFT JOIN NORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = NS.SEQUENCIAL_TRANSPORTADORA",
+        "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE",
+        "  LEFT JOIN NORVA_RH.FUNCIONARIO F ON F.USERNAME = USER",
+        "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA",
+        "  LEFT JOIN NORVA_FIS.PAIS PA ON PA.ID_PAIS = E.ID_PAIS",
+        " WHERE NS.SEQUENCIAL_ROMANEIO = :romaneio",
+        "   AND NS.SEQUENCIAL_ROMANEIO > 0",
+        "   AND NS.SEQUENCIAL_NOTA_SAIDA > 0",
+        "   AND NVL(NS.ORIGEM, ' ') <> 'M'",
+        ") X",
+        "/* Clausula WHERE */",
+        "/* Clausula ORDER BY */",
+        "ORDER BY X.NOTA_SAIDA"});
+    Q_Nota_Fiscal.CachedUpdates(true);
+    Upd_Nota_Fiscal.Name(QStringLiteral("Upd_Nota_Fiscal"));
+    {
+        QStringList sets, cols, vals;
+        for (const QString& c : ColunasGravadasNotaFaturada()) {
+            sets << QStringLiteral("  %1 = %2").arg(c, ValorGravadoNotaFaturada(c));
+            cols << c;
+            vals << ValorGravadoNotaFaturada(c);
+        }
+        Upd_Nota_Fiscal.ModifySQL.Add(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET"));
+        Upd_Nota_Fiscal.ModifySQL.Add(sets.join(QLatin1String(",\n")));
+        Upd_Nota_Fiscal.ModifySQL.Add(QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA"));
+        Upd_Nota_Fiscal.InsertSQL.Add(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, ") +
+                                      cols.join(QLatin1String(", ")) + QLatin1Char(')'));
+        Upd_Nota_Fiscal.InsertSQL.Add(QStringLiteral(" VALUES (:SEQUENCIAL_NOTA_SAIDA, :NOTA_SAIDA, ") +
+                                      vals.join(QLatin1String(", ")) + QLatin1Char(')'));
+        Upd_Nota_Fiscal.DeleteSQL.Add(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA"));
+    }
+    Q_Nota_Fiscal.UpdateObject(&Upd_Nota_Fiscal);
+
+    NomeiaConsultaNotaFaturada(Q_Total, "Q_Total", {
+        "SELECT NVL(SUM(NS.VALOR_TOTAL), 0) VALOR_TOTAL FROM NORVA_MAT.NOTA_SAIDA NS",
+        " WHERE NS.SEQUENCIAL_ROMANEIO = :romaneio",
+        "   AND NS.SITUACAO NOT IN ('C', 'R')",
+        "   AND NS.SEQUENCIAL_NOTA_SAIDA > 0"});
+    NomeiaConsultaNotaFaturada(Q_Peso_Romaneio, "Q_Peso_Romaneio", {
+        "SELECT NVL(SUM(I.PESO), 0) PESO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I, NORVA_MAT.NOTA_SAIDA NS",
+        " WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+        "   AND NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio",
+        "   AND NS.SITUACAO NOT IN ('C', 'R')"});
+    NomeiaConsultaNotaFaturada(Q_Parametros, "Q_Parametros", {
+        "SELECT IMPRIME_FRETE_NOTA, UTILIZA_SELO_FISCAL, PERCENTUAL_BASE, SERIE, IMPRIME_TIPO_NOTA, IMPRIME_IPI_NOTA,",
+        "       DESCONTO_FRETE_ITEM, CFOP_FRETE_DE, CFOP_FRETE_FE, FORNECEDOR_FRETE, TRAVAR_FAT_VALOR_DIVERGENTE",
+        "  FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa"});
+    NomeiaConsultaNotaFaturada(Q_Romaneio, "Q_Romaneio", {
+        "SELECT R.CODIGO_EMPRESA, R.SEQUENCIAL_ROMANEIO FROM NORVA_VEN.ROMANEIO R, NORVA_VEN.TRANSPORTADORA T",
+        " WHERE T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA",
+        "   AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio",
+        "   AND T.CGC IN (SELECT E.CGC FROM NORVA_FIS.EMPRESA E WHERE E.RAMO_ATIVIDADE = 'TRAN')"});
+    NomeiaConsultaNotaFaturada(Q_VerificaFreteCTRC, "Q_VerificaFreteCTRC", {
+        "SELECT NS.SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA NS",
+        " WHERE NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio",
+        "   AND NS.SITUACAO NOT IN ('C', 'R')",
+        "   AND NOT EXISTS (SELECT 1 FROM NORVA_PEC.FRETE_CTRC FC WHERE FC.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)"});
+    NomeiaConsultaNotaFaturada(Q_VerificaMarchant, "Q_VerificaMarchant", {
+        "SELECT COUNT(1) QUANTIDADE FROM NORVA_VEN.PEDIDO P, NORVA_FIN.REPRESENTANTE R",
+        " WHERE R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE",
+        "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
+        "   AND R.ID_TIPO_COMISSAO = 3"});
+    NomeiaConsultaNotaFaturada(Q_VerificaDistribuicao, "Q_VerificaDistribuicao", {
+        "SELECT COUNT(1) QUANTIDADE FROM NORVA_VEN.ROMANEIO R",
+        " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND R.DISTRIBUIR = 'C'"});
+    NomeiaConsultaNotaFaturada(Q_Distribuido, "Q_Distribuido", {
+        "SELECT COUNT(*) QUANTIDADE FROM NORVA_VEN.ITEM_PEDIDO_LOTE L, NORVA_VEN.ITEM_PEDIDO IP, NORVA_VEN.PEDIDO P",
+        " WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO",
+        "   AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO",
+        "   AND P.SEQUENCIAL_ROMANEIO = :sequencial_romaneio",
+        "   AND L.DISTRIBUIDO = 1",
+        "   AND L.ID_ITEM_SAIDA_PRODUTO IS NOT NULL"});
+    NomeiaConsultaNotaFaturada(Q_VerificaBExcluir, "Q_VerificaBExcluir", {
+        "SELECT NS.SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA NS",
+        " WHERE NS.SEQUENCIAL_PEDIDO = :sequencial_pedido AND NS.SITUACAO IN ('C', 'R')"});
+    Q_Imprime_Nota.Name(QStringLiteral("Q_Imprime_Nota"));
+    Q_Impressao_Duplicata.Name(QStringLiteral("Q_Impressao_Duplicata"));
+    Q_Impressao_Duplicata_MetodoC.Name(QStringLiteral("Q_Impressao_Duplicata_MetodoC"));
+    Q_DuplicataSemTitulo.Name(QStringLiteral("Q_DuplicataSemTitulo"));
+    Q_Duplicata_Marchant.Name(QStringLiteral("Q_Duplicata_Marchant"));
+}
+
+// ---------------------------------------------------------------- interfaces
+
+double TF_Nota_Faturada::Romaneio() const
+{
+    return F_Faturamento ? NumeroCampo(F_Faturamento->Q_Romaneio, QStringLiteral("sequencial_romaneio")) : 0;
+}
+
+void TF_Nota_Faturada::Ativa_Query(double Sequencial_Romaneio)
+{
+    const Variant chave = Q_Nota_Fiscal.Active() && !Q_Nota_Fiscal.IsEmpty()
+                              ? Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
+                              : Variant();
+    Q_Nota_Fiscal.Close();
+    Q_Nota_Fiscal.ParamByName(QStringLiteral("romaneio")).AsFloat(Sequencial_Romaneio);
+    Q_Nota_Fiscal.Open();
+    for (const char* c : {"VALOR_TOTAL", "FRETE", "QUANTIDADE_VOLUMES", "PESO_BRUTO", "PESO_LIQUIDO", "TOTAL_PRODUTOS"})
+        if (TField* f = Q_Nota_Fiscal.FindField(QString::fromUtf8(c))) f->DisplayFormat(QStringLiteral(",0.00"));
+    if (!chave.IsNull()) Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), chave);
+    Q_Total.Close();
+    Q_Total.ParamByName(QStringLiteral("romaneio")).AsFloat(Sequencial_Romaneio);
+    Q_Total.Open();
+}
+
+void TF_Nota_Faturada::CalculaPeso()
+{
+    Q_Peso_Romaneio.Close();
+    Q_Peso_Romaneio.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(Romaneio());
+    Q_Peso_Romaneio.Open();
+}
+
+void TF_Nota_Faturada::AtualizaTotais()
+{
+    Label3->Caption(QString::number(static_cast<long long>(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("LINHA")))));
+    Label4->Caption(FormatFloat(QStringLiteral("###,###,##0.00"), NumeroCampo(Q_Total, QStringLiteral("VALOR_TOTAL"))));
+}
+
+// ---------------------------------------------------------------- show
+
+void TF_Nota_Faturada::LeEstadoDaTela()
+{
+    const Variant empresa = EmpresaAtual();
+    auto par = [&](const char* coluna) {
+        const Variant v = BuscaValor(QStringLiteral("NORVA_VEN.PARAMETROS"), QString::fromUtf8(coluna),
+                                     QStringLiteral("CODIGO_EMPRESA"), {}, empresa);
+        return v.IsNull() ? 0 : static_cast<int>(v.ToDouble());
+    };
+    utiliza_nfe = par("UTILIZA_NFE");
+    tipo_ambiente = par("IDENTIFICACAO_AMBIENTE_NFE");
+    tipo_emissor = par("TIPO_EMISSOR");
+    novo_registro = 0;
+    controla_formulario = NumeroConfiguracaoNotaFaturada("controla_formulario");
+    forma_faturamento = LeConfiguracao(QStringLiteral("forma_faturamento")).ToString();
+}
+
+void TF_Nota_Faturada::AjustaBotaoFrete()
+{
+    Q_VerificaFreteCTRC.Close();
+    Q_VerificaFreteCTRC.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(Romaneio());
+    Q_VerificaFreteCTRC.Open();
+    b_Exportacao_Frete->Caption(Q_VerificaFreteCTRC.IsEmpty() ? QStringLiteral("CTRC") : QStringLiteral("Gerar CTRC"));
+}
+
+void TF_Nota_Faturada::EscolheSQLDuplicata(bool frigorifico)
+{
+    if (!frigorifico) {
+        sql_impressao_duplicata = Q_Impressao_Duplicata.SQL.Text();
+        return;
+    }
+    const TQuery& rom = F_Faturamento->Q_Romaneio;
+    const bool marchantOuDistribuicao = NumeroCampo(rom, QStringLiteral("marchant")) > 0 ||
+                                        TextoCampo(rom, QStringLiteral("distribuir")) == QLatin1String("C");
+    if (!marchantOuDistribuicao) {
+        sql_impressao_duplicata = Q_Impressao_Duplicata_MetodoC.SQL.Text();
+        if (!Q_Nota_Fiscal.IsEmpty()) {
+            Q_VerificaMarchant.Close();
+            Q_VerificaMarchant.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
+                .AsFloat(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_ROMANEIO")));
+            Q_VerificaMarchant.Open();
+            if (NumeroCampo(Q_VerificaMarchant, QStringLiteral("QUANTIDADE")) > 0)
+                sql_impressao_duplicata = Q_DuplicataSemTitulo.SQL.Text();
+        }
+        return;
+    }
+    sql_impressao_duplicata = Q_Duplicata_Marchant.SQL.Text();
+    Q_Distribuido.Close();
+    Q_Distribuido.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(Romaneio());
+    Q_Distribuido.Open();
+    if (NumeroCampo(Q_Distribuido, QStringLiteral("quantidade")) <= 0) {
+        const bool pode = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("alterar_nota_saida")) == 1;
+        b_Adiciona->Enabled(pode);
+        b_excluir->Enabled(pode);
+    }
+    // The invoice-generation screen of the shipping area may still delete distributed invoices.
+}
+
+void TF_Nota_Faturada::FormShow(TObject* Sender)
+{
+    const double romaneio = Romaneio();
+    // The base opens the main query: it needs the load list already.
+    Q_Nota_Fiscal.Close();
+    Q_Nota_Fiscal.ParamByName(QStringLiteral("romaneio")).AsFloat(romaneio);
+    TF_EntryGrid2::FormShow(Sender);
+    LeEstadoDaTela();
+    Caption(QStringLiteral("Notas Faturadas  -  Romaneio: ") + FormatFloat(QStringLiteral("0"), romaneio));
+
+    Q_Parametros.Close();
+    Q_Parametros.ParamByName(QStringLiteral("codigo_empresa"))
+        .AsFloat(F_Faturamento ? NumeroCampo(F_Faturamento->Q_Empresa, QStringLiteral("codigo_empresa")) : 0);
+    Q_Parametros.Open();
+    const bool selo = NumeroCampo(Q_Parametros, QStringLiteral("utiliza_selo_fiscal")) == 1;
+    DBGrid1->Columns[10]->Width(selo ? 70 : 0);
+
+    B_Desfazer->Visible(forma_faturamento == QLatin1String("P"));
+    const bool manual = NumeroConfiguracaoNotaFaturada("faturamento_manual") == 1;
+    for (TSpeedButton* b : {b_Adiciona, b_modifica, b_excluir}) b->Visible(manual);
+    for (TMenuItem* m : {Adiciona1, Modifica1, Exclui2}) m->Visible(manual);
+
+    Label3->Caption(QString());
+    Label4->Caption(QString());
+    Ativa_Query(romaneio);
+    Q_Nota_Fiscal.First();
+    if (selo)
+        if (TField* f = Q_Nota_Fiscal.FindField(QStringLiteral("SELO_FISCAL_NUMERO"))) f->EditMask(kMascaraSelo);
+    AtualizaTotais();
+
+    ramoPrimeiraNota_ = RamoAtividadeEmpresa(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("CODIGO_EMPRESA")));
+    const bool outr = ramoPrimeiraNota_ == QLatin1String("OUTR");
+    b_volumes->Visible(outr);
+    b_volumes->Width(outr ? 102 : 1);
+
+    Q_Romaneio.Close();
+    Q_Romaneio.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(romaneio);
+    Q_Romaneio.Open();
+    const bool frete = NumeroConfiguracaoNotaFaturada("EXPORTACAO_FRETE") == 1 || !Q_Romaneio.IsEmpty();
+    b_Exportacao_Frete->Visible(frete);
+    b_Exportacao_Frete->Width(frete ? 75 : 1);
+    if (frete) AjustaBotaoFrete();
+
+    Q_VerificaMarchant.Close();
+    Q_VerificaMarchant.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
+    Q_VerificaMarchant.Open();
+    Q_VerificaDistribuicao.Close();
+    Q_VerificaDistribuicao.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
+    Q_VerificaDistribuicao.Open();
+
+    const bool frig = RamoFrigorifico(ramoPrimeiraNota_);
+    if (!frig) {
+        DBGrid1->Columns[4]->Width(225);
+        DBGrid1->Columns[5]->Width(0);
+        SpeedButton1->Visible(false);
+    } else {
+        if (F_Faturamento && F_Faturamento->distribuido) b_Adiciona->Enabled(false);
+        DBGrid1->Columns[4]->Width(0);
+        DBGrid1->Columns[5]->Width(selo ? 192 : 225);
+        SpeedButton1->Visible(controla_formulario == 1 && !(utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1));
+    }
+    EscolheSQLDuplicata(frig && F_Faturamento);
+    CalculaPeso();
+
+    const Variant cancelar = BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("CANCELAR_PEDIDO"),
+                                        QStringLiteral("USERNAME"), {}, UsuarioAtual().trimmed());
+    Permite_Cancelar = !cancelar.IsNull() && cancelar.ToDouble() == 1;
+    b_Cancelar->Enabled(TextoCampo(Q_Nota_Fiscal, QStringLiteral("situacao")) == QLatin1String("I") && Permite_Cancelar);
+
+    const bool agri = ramoPrimeiraNota_ == QLatin1String("AGRI");
+    b_ordem_entrega->Visible(agri);
+    b_receituario->Visible(agri && TextoCampo(Q_Nota_Fiscal, QStringLiteral("Situacao")) == QLatin1String("I") &&
+                           TextoCampo(Q_Nota_Fiscal, QStringLiteral("Operacao_Pedido")) != QLatin1String("R"));
+    b_receituario->Top(b_Adiciona->Visible() ? 120 : 31);
+    Q_Nota_FiscalAfterScroll();
+}
+
+// ---------------------------------------------------------------- row change
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterScroll()
+{
+    if (!Q_Nota_Fiscal.Active() || Q_Nota_Fiscal.State() == dsInsert) return;
+    TEntradaRegrasLinha e;
+    e.vazio = Q_Nota_Fiscal.IsEmpty();
+    e.situacao = TextoCampo(Q_Nota_Fiscal, QStringLiteral("SITUACAO"));
+    e.descricaoSituacao = TextoCampo(Q_Nota_Fiscal, QStringLiteral("DESCRICAO_SITUACAO"));
+    e.ramo = RamoAtividadeEmpresa(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("CODIGO_EMPRESA")));
+    e.operacaoPedido = TextoCampo(Q_Nota_Fiscal, QStringLiteral("OPERACAO_PEDIDO"));
+    e.duplicata = TextoCampo(Q_Nota_Fiscal, QStringLiteral("DUPLICATA"));
+    e.notaSaida = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("NOTA_SAIDA"));
+    e.maiorNota = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("MAIOR_NOTA"));
+    e.alterarNotaSaida = static_cast<int>(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("ALTERAR_NOTA_SAIDA")));
+    e.utilizaSeloFiscal = static_cast<int>(NumeroCampo(Q_Parametros, QStringLiteral("UTILIZA_SELO_FISCAL")));
+    e.controlaFormulario = controla_formulario;
+    e.permiteCancelar = Permite_Cancelar;
+    e.distribuido = F_Faturamento && F_Faturamento->distribuido;
+    e.freteVisivel = b_Exportacao_Frete->Visible();
+    if (e.freteVisivel) {
+        AjustaBotaoFrete();
+        e.semCTRC = !Q_VerificaFreteCTRC.IsEmpty();
+    }
+    if (e.descricaoSituacao == QLatin1String("Gerada") && e.alterarNotaSaida == 1) {
+        Q_VerificaBExcluir.Close();
+        Q_VerificaBExcluir.ParamByName(QStringLiteral("sequencial_pedido"))
+            .AsFloat(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO")));
+        Q_VerificaBExcluir.Open();
+        e.pedidoComCanceladas = !Q_VerificaBExcluir.IsEmpty();
+    }
+    if (F_Faturamento) {
+        const TQuery& rom = F_Faturamento->Q_Romaneio;
+        e.marchantOuDistribuicao = NumeroCampo(rom, QStringLiteral("marchant")) > 0 ||
+                                   TextoCampo(rom, QStringLiteral("distribuir")) == QLatin1String("C");
+    }
+    e.distribuidos = Q_Distribuido.Active() ? NumeroCampo(Q_Distribuido, QStringLiteral("quantidade")) : 1;
+    e.adicionaVisivel = b_Adiciona->Visible();
+    e.imprimeDuplicataAntes = b_imprime_duplicata->Enabled();
+
+    const TSaidaRegrasLinha s = RegrasLinhaNotaFaturada(e);
+    SpeedButton2->Enabled(s.alterarObs);
+    DBGrid1->ReadOnly(!s.gradeEditavel);
+    if (s.mascaraSelo)
+        if (TField* f = Q_Nota_Fiscal.FindField(QStringLiteral("SELO_FISCAL_NUMERO"))) f->EditMask(kMascaraSelo);
+    B_Desfazer->Enabled(s.desfazer);
+    if (e.freteVisivel) {
+        b_Exportacao_Frete->Caption(s.freteCaption);
+        b_Exportacao_Frete->Enabled(s.freteHabilitado);
+    }
+    b_Adiciona->Enabled(s.adiciona);
+    if (s.liberarNotasDefinido) SpeedButton1->Enabled(s.liberarNotas);
+    b_Cancelar->Enabled(s.cancelar);
+    b_modifica->Enabled(s.modifica);
+    b_excluir->Enabled(s.exclui);
+    b_imprime_nota->Enabled(s.imprimeNota);
+    NotaFiscal1->Enabled(s.notaFiscalMenu);
+    b_imprime_duplicata->Enabled(s.imprimeDuplicata);
+    b_receituario->Visible(s.receituarioVisivel);
+    if (s.receituarioVisivel) b_receituario->Top(s.receituarioTop);
+}
+
+// ---------------------------------------------------------------- insert and post
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterInsert()
+{
+    // Rows are appended only through "&Adiciona".
+    if (novo_registro != 1) {
+        Q_Nota_Fiscal.Cancel();
+        Abort();
+    }
+    const TQuery& rom = F_Faturamento->Q_Romaneio;
+    auto campo = [this](const char* nome, const Variant& v) { Q_Nota_Fiscal.FieldValues(QString::fromUtf8(nome), v); };
+    const double hoje = std::floor(Now().value);
+    campo("SEQUENCIAL_NOTA_SAIDA", ProximoSequencial(QStringLiteral("norva_mat.sq_nota_saida")));
+    campo("SEQUENCIAL_ROMANEIO", NumeroCampo(rom, QStringLiteral("sequencial_romaneio")));
+    campo("CODIGO_EMPRESA", NumeroCampo(rom, QStringLiteral("codigo_empresa")));
+    campo("TIPO_FRETE", QStringLiteral("C"));
+    campo("ESPECIE", QStringLiteral("NF"));
+    campo("SERIE", TextoCampo(Q_Parametros, QStringLiteral("SERIE")));
+    campo("FRETE", 0.0);
+    campo("SITUACAO", QStringLiteral("G"));
+    campo("BOLETO", QStringLiteral("Não"));
+    campo("DUPLICATA", QStringLiteral("Não"));
+    Q_Nota_Fiscal.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(TDateTime(hoje));
+    Q_Nota_Fiscal.FieldByName(QStringLiteral("DATA_SAIDA")).AsDateTime(TDateTime(hoje));
+    campo("ALIQUOTA_FRETE", 0.0);
+    if (RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(rom, QStringLiteral("codigo_empresa"))))) NumeraNotaFrigorifico();
+    const bool selo = NumeroCampo(Q_Parametros, QStringLiteral("utiliza_selo_fiscal")) == 1;
+    DBGrid1->Columns[10]->Visible(selo);
+    if (selo) Q_Nota_Fiscal.FieldByName(QStringLiteral("SELO_FISCAL_NUMERO")).EditMask(kMascaraSelo);
+}
+
+void TF_Nota_Faturada::NumeraNotaFrigorifico()
+{
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral(" Select /*PRG#4492*/ max(Nota_Saida) + 1 Nota_Saida from norva_mat.nota_saida "));
+    // The series is bound, never pasted into the statement.
+    q.SQL.Add(QStringLiteral("  where serie = :serie "));
+    q.ParamByName(QStringLiteral("serie")).AsString(TextoCampo(Q_Parametros, QStringLiteral("SERIE")));
+    q.Open();
+    if (!q.IsEmpty()) {
+        const Variant v = q.FieldValues(QStringLiteral("Nota_Saida"));
+        Q_Nota_Fiscal.FieldValues(QStringLiteral("NOTA_SAIDA"), v.IsNull() ? Variant(1.0) : v);
+    }
+    const TQuery& rom = F_Faturamento->Q_Romaneio;
+    Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
+                              BuscaValor(QStringLiteral("norva_ven.parametros"), QStringLiteral("sequencial_transportadora"),
+                                         QStringLiteral("codigo_empresa"), {}, NumeroCampo(rom, QStringLiteral("codigo_empresa"))));
+    Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO"), 0.0);
+    Q_Nota_Fiscal.FieldValues(QStringLiteral("ESPECIE_VOLUMES"), QStringLiteral("CARNE BOVINA"));
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()
+{
+    // 1. boleto / duplicata from the order's collection species
+    const Variant tipo = BuscaValor(QStringLiteral("NORVA_VEN.Pedido P, NORVA_FIN.Especie_Cobranca E"), QStringLiteral("E.Tipo"),
+                                    QStringLiteral("P.Sequencial_Pedido"), QStringLiteral("E.id_especie_cobranca = P.id_especie_cobranca"),
+                                    Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO")));
+    const QString t = tipo.IsNull() ? QString() : tipo.ToString();
+    Q_Nota_Fiscal.FieldValues(QStringLiteral("BOLETO"), t == QLatin1String("CO") ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    Q_Nota_Fiscal.FieldValues(QStringLiteral("DUPLICATA"), t == QLatin1String("CA") ? QStringLiteral("Sim") : QStringLiteral("Não"));
+
+    // 2. a fiscal seal printed on another invoice
+    const Variant selo = Q_Nota_Fiscal.FieldValues(QStringLiteral("SELO_FISCAL"));
+    if (NumeroCampo(Q_Parametros, QStringLiteral("utiliza_selo_fiscal")) == 1 && Q_Nota_Fiscal.State() == dsEdit && !selo.IsNull()) {
+        TQuery q(kDataBase);
+        q.SQL.Add(QStringLiteral(" select /*PRG#4492*/ selo_fiscal from norva_mat.nota_saida "));
+        q.SQL.Add(QStringLiteral("   where selo_fiscal like :selo_fiscal "));
+        q.SQL.Add(QStringLiteral("     and situacao like 'I' "));
+        q.ParamByName(QStringLiteral("selo_fiscal")).AsString(selo.ToString());
+        q.Open();
+        if (!q.IsEmpty()) {
+            MessageDlg(QStringLiteral("Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! "),
+                       mtInformation, mbOK);
+            Abort();
+        }
+    }
+
+    // 4. the order must belong to the load list
+    const Variant pedido = Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO"));
+    if (!pedido.IsNull()) {
+        TQuery q(kDataBase);
+        q.SQL.Add(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO"));
+        q.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO"));
+        q.ParamByName(QStringLiteral("PEDIDO")).AsFloat(pedido.ToDouble());
+        q.ParamByName(QStringLiteral("ROMANEIO")).AsFloat(Romaneio());
+        q.Open();
+        if (q.IsEmpty()) {
+            MessageDlg(QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !"), mtInformation, mbOK);
+            Abort();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- undo, release, select
+
+void TF_Nota_Faturada::B_DesfazerClick(TObject*)
+{
+    if (MessageDlg(QStringLiteral("Deseja desfazer faturamento?"), mtConfirmation, mbYesNo) != mrYes) return;
+    TDatabase& db = Q_Nota_Fiscal.Database();
+    const bool iniciou = !db.InTransaction();
+    if (iniciou) db.StartTransaction();
+    try {
+        TQuery q(kDataBase);
+        q.SQL.Add(QStringLiteral("BEGIN "));
+        q.SQL.Add(QStringLiteral(" NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); "));
+        q.SQL.Add(QStringLiteral("END;"));
+        q.ParamByName(QStringLiteral("seq_romaneio")).AsFloat(Romaneio());
+        q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO")));
+        q.ExecSQL();
+        if (iniciou) db.Commit();
+    } catch (...) {
+        // Only the transaction this action started is ended here.
+        if (iniciou && db.InTransaction()) db.Rollback();
+        throw;
+    }
+    MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
+    Ativa_Query(Romaneio());
+    Q_Nota_Fiscal.Last();
+    Label3->Caption(QString::number(static_cast<long long>(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("linha")))));
+    Label4->Caption(FormatFloat(QStringLiteral("###,###,##0.00"), NumeroCampo(Q_Total, QStringLiteral("VALOR_TOTAL"))));
+}
+
+void TF_Nota_Faturada::SpeedButton1Click(TObject*)
+{
+    if (DBGrid1->SelectedRows.Count() == 0 || !DBGrid1->SelectedRows.CurrentRowSelected()) {
+        MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), mtInformation, mbOK);
+        DBGrid1->SetFocus();
+        Abort();
+    }
+    const Variant atual = Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+    LimpaClausulaIn(0);
+    for (int i = 0; i < DBGrid1->SelectedRows.Count(); ++i) {
+        Q_Nota_Fiscal.GotoBookmark(DBGrid1->SelectedRows.Items(i));
+        InsereClausulaIn(0, Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+    }
+    Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), atual);
+    if (MessageDlg(QStringLiteral("Deseja liberar as Notas Selecionadas para uma nova impressão? "), mtConfirmation, mbYesNo) != mrYes)
+        return;
+
+    // A number raised by 1000 that the series already holds would make two invoices
+    // share a number: refuse before changing anything.
+    TQuery choque(kDataBase);
+    choque.SQL.Add(QStringLiteral("SELECT N.NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA N, NORVA_MAT.NOTA_SAIDA L"));
+    choque.SQL.Add(QStringLiteral(" WHERE L.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
+    choque.SQL.Add(QStringLiteral("   AND N.SERIE = L.SERIE AND N.NOTA_SAIDA = L.NOTA_SAIDA + 1000"));
+    choque.Open();
+    if (!choque.IsEmpty()) {
+        MessageDlg(QStringLiteral("A nota %1 já existe na série: as notas selecionadas não foram liberadas.")
+                       .arg(FormatFloat(QStringLiteral("0"), NumeroCampo(choque, QStringLiteral("NOTA_SAIDA")))),
+                   mtWarning, mbOK);
+        Abort();
+    }
+
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral(" update norva_mat.nota_saida "));
+    q.SQL.Add(QStringLiteral("    set nota_saida = nota_saida + 1000, "));
+    q.SQL.Add(QStringLiteral("        situacao = 'G'             "));
+    q.SQL.Add(QStringLiteral("  where sequencial_nota_saida in (select numero from norva.clausula_in where chave = 0) "));
+    q.ExecSQL();
+    MessageDlg(QStringLiteral("Processo concluído com sucesso!"), mtInformation, mbOK);
+    Ativa_Query(Romaneio());
+}
+
+void TF_Nota_Faturada::SpeedButton2Click(TObject*) {}
+
+void TF_Nota_Faturada::b_SelecionarClick(TObject*)
+{
+    Q_Nota_Fiscal.DisableControls();
+    Q_Nota_Fiscal.First();
+    while (!Q_Nota_Fiscal.Eof()) {
+        DBGrid1->SelectedRows.CurrentRowSelected(true);
+        Q_Nota_Fiscal.Next();
+    }
+    Q_Nota_Fiscal.First();
+    Q_Nota_Fiscal.EnableControls();
+}
+
+void AtualizaObservacaoNotas(TF_Nota_Faturada& tela, const QString& texto, bool acrescentar)
+{
+    TQuery& q = tela.Q_Nota_Fiscal;
+    TQuery upd(kDataBase);
+    upd.SQL.Add(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :OBSERVACOES_CORPO"));
+    upd.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
+    for (int i = 0; i < tela.DBGrid1->SelectedRows.Count(); ++i) {
+        q.GotoBookmark(tela.DBGrid1->SelectedRows.Items(i));
+        // Printed invoices keep the remarks they were printed with.
+        if (TextoCampo(q, QStringLiteral("SITUACAO")) != QLatin1String("G")) continue;
+        const QString valor = acrescentar ? TextoCampo(q, QStringLiteral("OBSERVACOES_CORPO")) + QLatin1Char(' ') + texto : texto;
+        upd.ParamByName(QStringLiteral("OBSERVACOES_CORPO")).AsString(valor);
+        upd.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(NumeroCampo(q, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+        upd.ExecSQL();
+    }
 }

@@ -3,9 +3,67 @@
 // the load list current on the billing screen. One instance lives while the billing
 // screen does: the billing screen creates it (owned by the application) and frees it.
 // The duplicata printing and the print editions use the instance without showing it.
+//
+// The screen's controls are described in billing/U_Nota_Faturada.dfm; the queries are
+// members made by the constructor. Which buttons a row allows is decided by
+// RegrasLinhaNotaFaturada (a pure function over the row and the screen's state), so
+// the rules can be read and tested as one table.
 #include "framework/bases/C_EntryGrid2.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
 
 class TApplication;
+
+// What the row-change rules read: the current row and the screen's state.
+struct TEntradaRegrasLinha {
+    bool vazio = false;               // Q_Nota_Fiscal has no rows
+    QString situacao;                 // 'G', 'I', 'C', 'R'
+    QString descricaoSituacao;        // "Gerada", "Impressa", "Cancelada", "Denegada"
+    QString ramo;                     // branch of the invoice's company
+    QString operacaoPedido;
+    QString duplicata;                // "Sim" / "Não"
+    double notaSaida = 0, maiorNota = 0;
+    int alterarNotaSaida = 0;
+    int utilizaSeloFiscal = 0;
+    double controlaFormulario = 0;
+    bool permiteCancelar = false;
+    bool distribuido = false;         // the billing screen's distribution flag
+    bool freteVisivel = false;        // b_Exportacao_Frete is shown
+    bool semCTRC = false;             // Q_VerificaFreteCTRC found invoices without a freight bill
+    bool pedidoComCanceladas = false; // Q_VerificaBExcluir found a cancelled/denied invoice of the order
+    bool marchantOuDistribuicao = false;
+    double distribuidos = 0;          // Q_Distribuido.quantidade
+    bool adicionaVisivel = false;
+    // The states the rules leave alone keep the values they had.
+    bool imprimeDuplicataAntes = false;
+};
+
+// What they decide.
+struct TSaidaRegrasLinha {
+    bool alterarObs = false;          // SpeedButton2
+    bool gradeEditavel = false;
+    bool mascaraSelo = false;         // column 10's field gets "0000000 0"
+    bool desfazer = false;            // B_Desfazer
+    bool freteHabilitado = false;
+    QString freteCaption;             // empty when the button is not shown
+    bool adiciona = false;
+    bool liberarNotas = false;        // SpeedButton1 (packer branches; else unchanged)
+    bool liberarNotasDefinido = false;
+    bool cancelar = false, modifica = false, exclui = false, imprimeNota = false, notaFiscalMenu = true;
+    bool imprimeDuplicata = false;
+    bool receituarioVisivel = false;
+    int receituarioTop = 31;
+};
+
+// The thirteen row rules in order; a later rule overrides an earlier one.
+TSaidaRegrasLinha RegrasLinhaNotaFaturada(const TEntradaRegrasLinha& e);
+
+// "FRIG" and "SOAP" behave alike on this screen.
+bool RamoFrigorifico(const QString& ramo);
 
 class TF_Nota_Faturada : public TF_EntryGrid2 {
     NF_CLASS(TF_Nota_Faturada, TF_EntryGrid2)
@@ -13,7 +71,109 @@ public:
     // Owned by the application object (freed by it when nobody freed it before).
     explicit TF_Nota_Faturada(TApplication* app);
     ~TF_Nota_Faturada() override;
+
+    // ---- state ------------------------------------------------------------------
+    int utiliza_nfe = 0, tipo_ambiente = 0, tipo_emissor = 0;
+    int novo_registro = 0;
+    double controla_formulario = 0;
+    QString forma_faturamento;
+    double numero_nota = 0;
+    QString sql_impressao;
+    QString sql_impressao_duplicata;
+
+    // ---- queries ----------------------------------------------------------------
+    TQuery Q_Nota_Fiscal{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_Nota_Fiscal;
+    TDataSource* DS_Nota_Fiscal;
+    TQuery Q_Total{QStringLiteral("Data_Base")};
+    TQuery Q_Peso_Romaneio{QStringLiteral("Data_Base")};
+    TDataSource* DS_Peso_Romaneio;
+    TQuery Q_Parametros{QStringLiteral("Data_Base")};
+    TQuery Q_Romaneio{QStringLiteral("Data_Base")};
+    TQuery Q_VerificaFreteCTRC{QStringLiteral("Data_Base")};
+    TQuery Q_VerificaMarchant{QStringLiteral("Data_Base")};
+    TQuery Q_VerificaDistribuicao{QStringLiteral("Data_Base")};
+    TQuery Q_Distribuido{QStringLiteral("Data_Base")};
+    TQuery Q_VerificaBExcluir{QStringLiteral("Data_Base")};
+    TQuery Q_Imprime_Nota{QStringLiteral("Data_Base")};
+    TQuery Q_Impressao_Duplicata{QStringLiteral("Data_Base")};
+    TQuery Q_Impressao_Duplicata_MetodoC{QStringLiteral("Data_Base")};
+    TQuery Q_DuplicataSemTitulo{QStringLiteral("Data_Base")};
+    TQuery Q_Duplicata_Marchant{QStringLiteral("Data_Base")};
+
+    // ---- controls (from the description) ------------------------------------------
+    TDBGrid* DBGrid1 = nullptr;
+    TPanel* Panel1 = nullptr;       // bottom: count, value, weight
+    TPanel* Panel2 = nullptr;       // right: add, change, delete, cancel, prescriptions
+    TPanel* pnlLegenda = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TDBText* DBText1 = nullptr;
+    TSpeedButton* b_Adiciona = nullptr;
+    TSpeedButton* b_modifica = nullptr;
+    TSpeedButton* b_excluir = nullptr;
+    TSpeedButton* b_Cancelar = nullptr;
+    TSpeedButton* b_receituario = nullptr;
+    // tool bar
+    TSpeedButton* B_Desfazer = nullptr;
+    TSpeedButton* b_imprime_nota = nullptr;
+    TSpeedButton* b_imprime_boleto = nullptr;
+    TSpeedButton* b_imprime_duplicata = nullptr;
+    TSpeedButton* b_Selecionar = nullptr;
+    TSpeedButton* b_volumes = nullptr;
+    TSpeedButton* b_Exportacao_Frete = nullptr;
+    TSpeedButton* SpeedButton2 = nullptr;
+    TSpeedButton* SpeedButton1 = nullptr;
+    TSpeedButton* b_ordem_entrega = nullptr;
+    // the grid's pop-up menu
+    TPopupMenu* PopupMenu2 = nullptr;
+    TMenuItem* Adiciona1 = nullptr;
+    TMenuItem* Modifica1 = nullptr;
+    TMenuItem* Exclui2 = nullptr;
+    TMenuItem* Cancela1 = nullptr;
+    TMenuItem* NotaFiscal1 = nullptr;
+    TMenuItem* Boleto1 = nullptr;
+    TMenuItem* SelecionarTodos1 = nullptr;
+    TMenuItem* Duplicata1 = nullptr;
+    TMenuItem* Legenda1 = nullptr;
+
+    // ---- interfaces -------------------------------------------------------------
+    void Ativa_Query(double Sequencial_Romaneio);
+    void CalculaPeso();
+
+    void FormShow(TObject* Sender) override;
+    void Q_Nota_FiscalAfterScroll();
+    void Q_Nota_FiscalAfterInsert();
+    void Q_Nota_FiscalBeforePost();
+    void B_DesfazerClick(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void b_SelecionarClick(TObject* Sender);
+
+    // The load list of the billing screen (0 when there is none).
+    double Romaneio() const;
+    bool Permite_Cancelar_() const { return Permite_Cancelar; }
+
+private:
+    bool Permite_Cancelar = false;
+    QString ramoPrimeiraNota_;
+
+    void MontaConsultas();
+    void LigaMenu();
+    void LeEstadoDaTela();
+    void AjustaBotaoFrete();
+    void EscolheSQLDuplicata(bool frigorifico);
+    void AtualizaTotais();
+    void NumeraNotaFrigorifico();
 };
 
 // The screen's single instance (set while it lives).
 extern TFormSlot<TF_Nota_Faturada> F_Nota_Faturada;
+
+// TF_AtualizaObservacaoNota: the remarks of the selected generated invoices, replaced or
+// appended to.
+class TF_AtualizaObservacaoNota;
+void AtualizaObservacaoNotas(TF_Nota_Faturada& tela, const QString& texto, bool acrescentar);

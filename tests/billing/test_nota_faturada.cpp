@@ -1,0 +1,352 @@
+// The billed-invoice screen on the scripted database: the row rules as one table, the
+// insert guard and the packer defaults, the refusals before a post, undoing a billing,
+// releasing printed invoices and the remarks of the selected invoices.
+#include "billing/U_Nota_Faturada.h"
+#include "platform/core/Exceptions.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "tests/billing/FaturamentoScript.h"
+#include <QtGui/QImage>
+#include <QtCore/QDir>
+
+namespace {
+
+// ---------------------------------------------------------------- row rules as a table
+
+struct CasoRegra {
+    const char* nome;
+    TEntradaRegrasLinha e;
+    // expected
+    bool cancelar, modifica, exclui, imprimeNota, adiciona, desfazer, alterarObs;
+};
+
+TEntradaRegrasLinha Linha(const char* sit, const char* ramo, int alterar = 1)
+{
+    TEntradaRegrasLinha e;
+    e.situacao = QString::fromUtf8(sit);
+    static const std::map<QString, QString> descr = {{"G", "Gerada"}, {"I", "Impressa"}, {"C", "Cancelada"}, {"R", "Denegada"}};
+    e.descricaoSituacao = descr.at(e.situacao);
+    e.ramo = QString::fromUtf8(ramo);
+    e.alterarNotaSaida = alterar;
+    e.notaSaida = 10;
+    e.maiorNota = 10;
+    e.permiteCancelar = true;
+    return e;
+}
+
+template <class F>
+TEntradaRegrasLinha Com(TEntradaRegrasLinha e, F f)
+{
+    f(e);
+    return e;
+}
+
+} // namespace
+
+TEST(NotaFaturadaRegras, SituationBranchAndFlagsGiveTheButtons)
+{
+    const CasoRegra casos[] = {
+        //                                                         canc  mod   excl  impr  adic  desf  obs
+        {"generated, may change", Linha("G", "OUTR"), false, true, true, true, true, true, true},
+        {"generated, may not change", Linha("G", "OUTR", 0), false, false, false, true, false, true, true},
+        {"generated, order has a cancelled invoice", Com(Linha("G", "OUTR"), [](auto& e) { e.pedidoComCanceladas = true; }),
+         false, true, false, true, true, true, true},
+        {"generated, not the highest number", Com(Linha("G", "OUTR"), [](auto& e) { e.notaSaida = 9; }),
+         false, true, true, true, true, false, true},
+        {"printed, without form control", Linha("I", "OUTR"), true, false, false, true, true, false, false},
+        {"printed, form control reprints nothing", Com(Linha("I", "OUTR"), [](auto& e) { e.controlaFormulario = 1; }),
+         true, false, false, false, true, false, false},
+        {"printed, user may not cancel", Com(Linha("I", "OUTR"), [](auto& e) { e.permiteCancelar = false; }),
+         false, false, false, true, true, false, false},
+        {"cancelled", Linha("C", "OUTR"), false, false, false, false, true, true, false},
+        {"denied", Linha("R", "OUTR"), false, false, false, false, true, true, false},
+        {"packer, distributed load list adds nothing", Com(Linha("G", "FRIG"), [](auto& e) { e.distribuido = true; }),
+         false, true, true, true, false, true, true},
+        {"packer distribution without distributed lots adds again",
+         Com(Linha("G", "SOAP"), [](auto& e) { e.distribuido = true; e.marchantOuDistribuicao = true; e.distribuidos = 0; }),
+         false, true, true, true, true, true, true},
+        {"other branch ignores the distribution flag", Com(Linha("G", "AGRI"), [](auto& e) { e.distribuido = true; }),
+         false, true, true, true, true, true, true},
+        {"empty query prints nothing", Com(Linha("G", "OUTR"), [](auto& e) { e.vazio = true; }),
+         false, true, true, false, true, true, true},
+    };
+    for (const CasoRegra& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const TSaidaRegrasLinha s = RegrasLinhaNotaFaturada(c.e);
+        EXPECT_EQ(s.cancelar, c.cancelar);
+        EXPECT_EQ(s.modifica, c.modifica);
+        EXPECT_EQ(s.exclui, c.exclui);
+        EXPECT_EQ(s.imprimeNota, c.imprimeNota);
+        EXPECT_EQ(s.adiciona, c.adiciona);
+        EXPECT_EQ(s.desfazer, c.desfazer);
+        EXPECT_EQ(s.alterarObs, c.alterarObs);
+    }
+}
+
+TEST(NotaFaturadaRegras, BranchOnlyRulesTouchTheirOwnButtons)
+{
+    // "Liberar Notas" is decided only for packers, and then only on printed invoices.
+    EXPECT_FALSE(RegrasLinhaNotaFaturada(Linha("I", "OUTR")).liberarNotasDefinido);
+    EXPECT_TRUE(RegrasLinhaNotaFaturada(Linha("I", "FRIG")).liberarNotas);
+    EXPECT_FALSE(RegrasLinhaNotaFaturada(Linha("G", "FRIG")).liberarNotas);
+    // The duplicata button follows the row only outside the packer branches.
+    auto dup = [](const char* ramo, const char* duplicata, bool antes) {
+        auto e = Linha("G", ramo);
+        e.duplicata = QString::fromUtf8(duplicata);
+        e.imprimeDuplicataAntes = antes;
+        return RegrasLinhaNotaFaturada(e).imprimeDuplicata;
+    };
+    EXPECT_TRUE(dup("OUTR", "Sim", false));
+    EXPECT_FALSE(dup("OUTR", "Não", true));
+    EXPECT_TRUE(dup("FRIG", "Não", true));
+    // The freight-bill caption and its state.
+    auto frete = Com(Linha("G", "TRAN"), [](auto& e) { e.freteVisivel = true; e.semCTRC = true; });
+    EXPECT_EQ(RegrasLinhaNotaFaturada(frete).freteCaption, "Gerar CTRC");
+    frete.semCTRC = false;
+    EXPECT_EQ(RegrasLinhaNotaFaturada(frete).freteCaption, "CTRC");
+    EXPECT_TRUE(RegrasLinhaNotaFaturada(frete).freteHabilitado);
+    frete.situacao = "C";
+    EXPECT_FALSE(RegrasLinhaNotaFaturada(frete).freteHabilitado);
+    // Prescriptions: agricultural branch, not cancelled, not a return order.
+    auto agri = Linha("I", "AGRI");
+    EXPECT_TRUE(RegrasLinhaNotaFaturada(agri).receituarioVisivel);
+    EXPECT_EQ(RegrasLinhaNotaFaturada(agri).receituarioTop, 31);
+    agri.adicionaVisivel = true;
+    EXPECT_EQ(RegrasLinhaNotaFaturada(agri).receituarioTop, 120);
+    agri.operacaoPedido = "R";
+    EXPECT_FALSE(RegrasLinhaNotaFaturada(agri).receituarioVisivel);
+    EXPECT_FALSE(RegrasLinhaNotaFaturada(Linha("I", "OUTR")).receituarioVisivel);
+    // The grid is editable for the seal only on invoices not yet printed.
+    auto selo = Com(Linha("G", "OUTR"), [](auto& e) { e.utilizaSeloFiscal = 1; });
+    EXPECT_TRUE(RegrasLinhaNotaFaturada(selo).gradeEditavel);
+    selo.situacao = "I";
+    EXPECT_FALSE(RegrasLinhaNotaFaturada(selo).gradeEditavel);
+}
+
+// ---------------------------------------------------------------- the screen
+
+namespace {
+
+const std::vector<Col>& ColunasNotaFaturada()
+{
+    static const std::vector<Col> c = {
+        Col("SEQUENCIAL_NOTA_SAIDA", ftFloat), Col("NOTA_SAIDA", ftFloat), Col("SERIE", ftString, 3),
+        Col("SITUACAO", ftString, 1), Col("DESCRICAO_SITUACAO", ftString, 10), Col("SEQUENCIAL_PEDIDO", ftFloat),
+        Col("NUMERO_PEDIDO", ftFloat), Col("CODIGO_EMPRESA", ftFloat), Col("SEQUENCIAL_ROMANEIO", ftFloat),
+        Col("VALOR_TOTAL", ftFloat), Col("LINHA", ftFloat), Col("MAIOR_NOTA", ftFloat),
+        Col("ALTERAR_NOTA_SAIDA", ftFloat), Col("OBSERVACOES_CORPO", ftString, 400), Col("SELO_FISCAL", ftString, 20),
+        Col("SELO_FISCAL_NUMERO", ftString, 10), Col("BOLETO", ftString, 3), Col("DUPLICATA", ftString, 3),
+        Col("TIPO_FRETE", ftString, 1), Col("ESPECIE", ftString, 5), Col("FRETE", ftFloat), Col("DATA_EMISSAO", ftDateTime),
+        Col("DATA_SAIDA", ftDateTime), Col("ALIQUOTA_FRETE", ftFloat), Col("SEQUENCIAL_TRANSPORTADORA", ftFloat),
+        Col("ESPECIE_VOLUMES", ftString, 30), Col("OPERACAO_PEDIDO", ftString, 1), Col("RAZAO_SOCIAL", ftString, 60)};
+    return c;
+}
+
+// One invoice row: key, number, situation, remarks.
+std::vector<Variant> Nota(double seq, double numero, const char* sit, const Variant& obs = Variant())
+{
+    static const std::map<QString, QString> descr = {{"G", "Gerada"}, {"I", "Impressa"}, {"C", "Cancelada"}, {"R", "Denegada"}};
+    const QString s = QString::fromUtf8(sit);
+    return {seq, numero, QStringLiteral("1"), s, descr.at(s), seq * 10, seq, 2.0, 500.0, 100.0, 2.0, 124.0, 1.0, obs,
+            Variant(), Variant(), QStringLiteral("Não"), QStringLiteral("Não"), QStringLiteral("C"), QStringLiteral("NF"),
+            0.0, Variant(), Variant(), 0.0, Variant(), Variant(), QStringLiteral("V"), QStringLiteral("CLIENTE ") + s};
+}
+
+class NotaFaturada : public FaturamentoTeste {
+protected:
+    void SetUp() override
+    {
+        s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 500.0}, {"CODIGO_EMPRESA", 2.0}, {"TIPO_ROMANEIO", "F"}}});
+        f = &s.CriaEMostra();
+        ASSERT_NE(F_Nota_Faturada, nullptr);
+        n = F_Nota_Faturada;
+        db->OnDataSet(QStringLiteral("Q_Total")).Returns({Col("VALOR_TOTAL", ftFloat)}, {{200.0}});
+        db->OnDataSet(QStringLiteral("Q_VerificaBExcluir")).ReturnsNothing({Col("SEQUENCIAL_NOTA_SAIDA", ftFloat)});
+        Notas({Nota(1, 123, "I"), Nota(2, 124, "G")});
+    }
+    void Notas(ScriptRows rows) { db->OnDataSet(QStringLiteral("Q_Nota_Fiscal")).Returns(ColunasNotaFaturada(), std::move(rows)); }
+    void Abre() { n->Ativa_Query(500); }
+    TF_Nota_Faturada* n = nullptr;
+};
+
+} // namespace
+
+TEST_F(NotaFaturada, ActivatingReadsTheLoadListsInvoicesAndKeepsTheCurrentOne)
+{
+    Abre();
+    ASSERT_EQ(n->Q_Nota_Fiscal.RecordCount(), 2);
+    EXPECT_EQ(db->FindLast(QStringLiteral("FROM NORVA_MAT.NOTA_SAIDA NS"))->Param(QStringLiteral("romaneio")), Variant(500.0));
+    n->Q_Nota_Fiscal.Last();
+    n->Ativa_Query(500);
+    EXPECT_EQ(n->Q_Nota_Fiscal.FieldValues(QStringLiteral("NOTA_SAIDA")), Variant(124.0));
+    EXPECT_EQ(db->FindLast(QStringLiteral("NVL(SUM(NS.VALOR_TOTAL), 0)"))->Param(QStringLiteral("romaneio")), Variant(500.0));
+    // Row 2 is generated, the highest number, changeable: undo and change are offered.
+    EXPECT_TRUE(n->B_Desfazer->Enabled());
+    EXPECT_TRUE(n->b_modifica->Enabled());
+    n->Q_Nota_Fiscal.First();
+    EXPECT_FALSE(n->B_Desfazer->Enabled()); // printed
+    EXPECT_FALSE(n->b_modifica->Enabled());
+
+    // The show reads the company's e-invoice state, the rights and the load list's facts.
+    db->OnContaining(QStringLiteral("NO_INSERT")).Returns({"NO_INSERT", "NO_UPDATE", "NO_DELETE"}, {{0.0, 0.0, 0.0}});
+    db->OnContaining(QStringLiteral("FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :1")).ReturnsNothing({"VALOR"});
+    db->OnContaining(QStringLiteral("FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = :1")).Returns({"CANCELAR_PEDIDO"}, {{1.0}});
+    db->OnContaining(QStringLiteral("T.CGC IN (SELECT E.CGC")).ReturnsNothing({"CODIGO_EMPRESA", "SEQUENCIAL_ROMANEIO"});
+    for (const char* q : {"Q_VerificaMarchant", "Q_VerificaDistribuicao"})
+        db->OnDataSet(QString::fromUtf8(q)).Returns({Col("QUANTIDADE", ftFloat)}, {{0.0}});
+    db->OnDataSet(QStringLiteral("Q_Peso_Romaneio")).Returns({Col("PESO", ftFloat)}, {{1530.5}});
+    n->Show();
+    Application->ProcessMessages();
+    EXPECT_EQ(n->Caption(), "Notas Faturadas  -  Romaneio: 500");
+    EXPECT_EQ(n->Label3->Caption(), "2");
+    EXPECT_EQ(n->Label4->Caption(), "200,00");
+    EXPECT_TRUE(n->b_volumes->Visible()); // company 2 is of branch OUTR
+    EXPECT_FALSE(n->b_Exportacao_Frete->Visible());
+    EXPECT_FALSE(n->SpeedButton1->Visible());
+    n->DBGrid1->SelectedRows.CurrentRowSelected(true);
+    EXPECT_EQ(n->DBGrid1->CellText(1, 2), "124");
+    const QImage img = n->Widget()->grab().toImage();
+    ASSERT_FALSE(img.isNull());
+    const QString nome = QStringLiteral("nota_faturada.png");
+    EXPECT_TRUE(img.save(QDir::current().filePath(nome)));
+    const QString pasta = qEnvironmentVariable("NF_SCREENSHOT_DIR");
+    if (!pasta.isEmpty()) {
+        QDir().mkpath(pasta);
+        EXPECT_TRUE(img.save(QDir(pasta).filePath(nome)));
+    }
+    n->Close();
+}
+
+TEST_F(NotaFaturada, InsertWithoutAddAppendsNothing)
+{
+    Abre();
+    EXPECT_THROW(n->Q_Nota_Fiscal.Append(), EAbort);
+    EXPECT_EQ(n->Q_Nota_Fiscal.RecordCount(), 2);
+    EXPECT_EQ(n->Q_Nota_Fiscal.State(), dsBrowse);
+}
+
+TEST_F(NotaFaturada, APackerInvoiceAddedFromTheScreenTakesTheNextNumberOfItsSeries)
+{
+    s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 500.0}, {"CODIGO_EMPRESA", 1.0}}}); // company 1 is a packer
+    f->Q_Romaneio.Close();
+    f->Q_Romaneio.Open();
+    n->Q_Parametros.Close();
+    n->Q_Parametros.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(1);
+    n->Q_Parametros.Open();
+    const QString serie = TextoCampo(n->Q_Parametros, QStringLiteral("SERIE"));
+    db->OnContaining(QStringLiteral("max(Nota_Saida) + 1 Nota_Saida")).Returns({Col("NOTA_SAIDA", ftFloat)}, {{125.0}});
+    db->OnContaining(QStringLiteral("SELECT sequencial_transportadora FROM norva_ven.parametros"))
+        .Returns({Col("SEQUENCIAL_TRANSPORTADORA", ftFloat)}, {{77.0}});
+    Abre();
+    n->novo_registro = 1;
+    n->Q_Nota_Fiscal.Append();
+    TQuery& q = n->Q_Nota_Fiscal;
+    EXPECT_EQ(q.FieldValues(QStringLiteral("NOTA_SAIDA")), Variant(125.0));
+    EXPECT_GT(q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(), 0);
+    EXPECT_EQ(q.FieldValues(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")), Variant(77.0));
+    EXPECT_EQ(q.FieldValues(QStringLiteral("ESPECIE_VOLUMES")), Variant(QStringLiteral("CARNE BOVINA")));
+    EXPECT_EQ(q.FieldValues(QStringLiteral("SITUACAO")), Variant(QStringLiteral("G")));
+    EXPECT_EQ(q.FieldValues(QStringLiteral("SEQUENCIAL_ROMANEIO")), Variant(500.0));
+    const ExecutedStatement* max = db->FindLast(QStringLiteral("max(Nota_Saida) + 1"));
+    ASSERT_NE(max, nullptr);
+    EXPECT_EQ(max->Param(QStringLiteral("serie")), Variant(serie)); // bound, not pasted
+    q.Cancel();
+}
+
+TEST_F(NotaFaturada, PostRefusesAPrintedSealAndAnOrderOutsideTheLoadListKeepingTheRowInEdit)
+{
+    Abre();
+    n->Q_Parametros.Close();
+    db->OnDataSet(QStringLiteral("Q_Parametros")).Returns({Col("UTILIZA_SELO_FISCAL", ftFloat), Col("SERIE", ftString, 3)}, {{1.0, "1"}});
+    n->Q_Parametros.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(2);
+    n->Q_Parametros.Open();
+    db->OnContaining(QStringLiteral("E.Tipo")).ReturnsNothing({Col("TIPO", ftString, 2)});
+    db->OnContaining(QStringLiteral("where selo_fiscal like :selo_fiscal")).Returns({Col("SELO_FISCAL", ftString, 20)}, {{"1234567 8"}});
+    dialogs.Expect(QStringLiteral("Este número de Selo Fiscal já foi impresso em outra nota! Informe o número correto! "));
+    TQuery& q = n->Q_Nota_Fiscal;
+    q.Last();
+    q.Edit();
+    q.FieldValues(QStringLiteral("SELO_FISCAL"), QStringLiteral("1234567 8"));
+    EXPECT_THROW(q.Post(), EAbort);
+    EXPECT_EQ(q.State(), dsEdit);
+
+    // A seal free elsewhere, an order of another load list.
+    db->OnContaining(QStringLiteral("where selo_fiscal like :selo_fiscal")).ReturnsNothing({Col("SELO_FISCAL", ftString, 20)});
+    db->OnContaining(QStringLiteral("WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO"))
+        .ReturnsNothing({Col("SEQUENCIAL_PEDIDO", ftFloat)});
+    dialogs.Expect(QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !"));
+    EXPECT_THROW(q.Post(), EAbort);
+    EXPECT_EQ(q.State(), dsEdit);
+    const ExecutedStatement* pedido = db->FindLast(QStringLiteral(":PEDIDO AND SEQUENCIAL_ROMANEIO"));
+    EXPECT_EQ(pedido->Param(QStringLiteral("ROMANEIO")), Variant(500.0));
+    EXPECT_EQ(pedido->Param(QStringLiteral("PEDIDO")), Variant(20.0));
+    q.Cancel();
+}
+
+TEST_F(NotaFaturada, UndoBillingCommitsOnSuccessAndRollsBackOnAPackageError)
+{
+    Abre();
+    n->Q_Nota_Fiscal.Last();
+    db->OnContaining(QStringLiteral("DESFAZER_FATURAMENTO")).Fails(QStringLiteral("ORA-20001: Pedido faturado em outra carga"));
+    dialogs.Expect(QStringLiteral("Deseja desfazer faturamento?"), mrYes);
+    EXPECT_THROW(n->B_DesfazerClick(nullptr), EDatabaseError);
+    EXPECT_FALSE(n->Q_Nota_Fiscal.Database().InTransaction());
+    EXPECT_TRUE(db->TransactionLog().contains(QStringLiteral("ROLLBACK")));
+    EXPECT_FALSE(dialogs.Messages().contains(QStringLiteral("Processamento Concluído!")));
+
+    db->OnContaining(QStringLiteral("DESFAZER_FATURAMENTO")).Affects(1);
+    dialogs.Expect(QStringLiteral("Deseja desfazer faturamento?"), mrYes);
+    dialogs.Expect(QStringLiteral("Processamento Concluído!"));
+    n->B_DesfazerClick(nullptr);
+    const ExecutedStatement* bloco = db->FindLast(QStringLiteral("DESFAZER_FATURAMENTO"));
+    EXPECT_EQ(bloco->Param(QStringLiteral("seq_romaneio")), Variant(500.0));
+    EXPECT_EQ(bloco->Param(QStringLiteral("sequencial_pedido")), Variant(20.0));
+    EXPECT_TRUE(bloco->Committed());
+    EXPECT_EQ(n->Label4->Caption(), "200,00");
+
+    // No: nothing runs.
+    const int antes = db->Count(QStringLiteral("DESFAZER_FATURAMENTO"));
+    dialogs.Expect(QStringLiteral("Deseja desfazer faturamento?"), mrNo);
+    n->B_DesfazerClick(nullptr);
+    EXPECT_EQ(db->Count(QStringLiteral("DESFAZER_FATURAMENTO")), antes);
+}
+
+TEST_F(NotaFaturada, ReleasingNeedsASelectionAndRefusesANumberAlreadyHeld)
+{
+    Abre();
+    n->Widget()->show(); // the refusal puts the focus back on the grid
+    dialogs.Expect(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"));
+    EXPECT_THROW(n->SpeedButton1Click(nullptr), EAbort);
+    EXPECT_EQ(db->Count(QStringLiteral("set nota_saida = nota_saida + 1000")), 0);
+
+    n->DBGrid1->SelectedRows.CurrentRowSelected(true); // invoice 123
+    db->OnContaining(QStringLiteral("N.NOTA_SAIDA = L.NOTA_SAIDA + 1000")).Returns({Col("NOTA_SAIDA", ftFloat)}, {{1123.0}});
+    dialogs.Expect(QStringLiteral("Deseja liberar as Notas Selecionadas para uma nova impressão? "), mrYes);
+    dialogs.ExpectContaining(QStringLiteral("A nota 1123 já existe na série"));
+    EXPECT_THROW(n->SpeedButton1Click(nullptr), EAbort);
+    EXPECT_EQ(db->Count(QStringLiteral("set nota_saida = nota_saida + 1000")), 0);
+
+    db->OnContaining(QStringLiteral("N.NOTA_SAIDA = L.NOTA_SAIDA + 1000")).ReturnsNothing({Col("NOTA_SAIDA", ftFloat)});
+    db->OnContaining(QStringLiteral("set nota_saida = nota_saida + 1000")).Affects(1);
+    dialogs.Expect(QStringLiteral("Deseja liberar as Notas Selecionadas para uma nova impressão? "), mrYes);
+    dialogs.Expect(QStringLiteral("Processo concluído com sucesso!"));
+    n->SpeedButton1Click(nullptr);
+    ASSERT_EQ(db->Count(QStringLiteral("set nota_saida = nota_saida + 1000")), 1);
+    const ExecutedStatement* chave = db->FindLast(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN"));
+    ASSERT_NE(chave, nullptr);
+    EXPECT_EQ(chave->Param(QStringLiteral("DADOS")).ToDouble(), 1.0);
+}
+
+TEST_F(NotaFaturada, AppendedRemarksFollowABlankAndPrintedInvoicesAreSkipped)
+{
+    Notas({Nota(1, 123, "I", QStringLiteral("IMPRESSA")), Nota(2, 124, "G"), Nota(3, 125, "G", QStringLiteral("ENTREGAR"))});
+    Abre();
+    n->b_SelecionarClick(nullptr);
+    ASSERT_EQ(n->DBGrid1->SelectedRows.Count(), 3);
+    db->OnContaining(QStringLiteral("SET OBSERVACOES_CORPO = :OBSERVACOES_CORPO")).Affects(1);
+    AtualizaObservacaoNotas(*n, QStringLiteral("PORTARIA 2"), true);
+    const auto upd = db->FindAll(QStringLiteral("SET OBSERVACOES_CORPO = :OBSERVACOES_CORPO"));
+    ASSERT_EQ(upd.size(), 2u);
+    EXPECT_EQ(upd[0]->Param(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")), Variant(2.0));
+    EXPECT_EQ(upd[0]->Param(QStringLiteral("OBSERVACOES_CORPO")), Variant(QStringLiteral(" PORTARIA 2")));
+    EXPECT_EQ(upd[1]->Param(QStringLiteral("OBSERVACOES_CORPO")), Variant(QStringLiteral("ENTREGAR PORTARIA 2")));
+}
