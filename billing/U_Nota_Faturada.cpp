@@ -1,5 +1,6 @@
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Faturamento.h"
+#include "billing/U_Nota_Fiscal_Cancela.h"
 #include "framework/bases/C_BaseTela.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
@@ -216,6 +217,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
     Q_Nota_Fiscal.BeforePost = [this](TDataSet*) { Q_Nota_FiscalBeforePost(); };
     B_Desfazer->OnClick = [this](TObject* s) { B_DesfazerClick(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+    SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+    b_Cancelar->OnClick = [this](TObject* s) { b_CancelarClick(s); };
     b_Selecionar->OnClick = [this](TObject* s) { b_SelecionarClick(s); };
     LigaMenu();
     DoCreate();
@@ -751,7 +754,30 @@ void TF_Nota_Faturada::SpeedButton1Click(TObject*)
     Ativa_Query(Romaneio());
 }
 
-void TF_Nota_Faturada::SpeedButton2Click(TObject*) {}
+void TF_Nota_Faturada::SpeedButton2Click(TObject*)
+{
+    std::unique_ptr<TF_AtualizaObservacaoNota> dialogo(new TF_AtualizaObservacaoNota(nullptr));
+    dialogo->ShowModal();
+}
+
+void TF_Nota_Faturada::b_CancelarClick(TObject*)
+{
+    // NF-e in production with the own issuer are cancelled through that issuer only.
+    if (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1) {
+        MessageDlg(QStringLiteral("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Norva."), mtInformation, mbOK);
+        return;
+    }
+    GravaLogAuditoria(QStringLiteral("(Cancelamento) - Nota Saída: ") + TextoCampo(Q_Nota_Fiscal, QStringLiteral("NOTA_SAIDA")) +
+                          QStringLiteral(" - Usuário: ") + UsuarioAtual() + QStringLiteral(" - Data: ") +
+                          FormatDateTime(QStringLiteral("dd/mm/yyyy"), DataServidor()),
+                      QStringLiteral("update"), QStringLiteral("F_Nota_Faturada"));
+    {
+        std::unique_ptr<TF_Nota_Fiscal_Cancela> dialogo(new TF_Nota_Fiscal_Cancela(nullptr));
+        dialogo->ShowModal();
+    }
+    Ativa_Query(Romaneio());
+    CalculaPeso();
+}
 
 void TF_Nota_Faturada::b_SelecionarClick(TObject*)
 {

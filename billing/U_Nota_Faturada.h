@@ -151,6 +151,7 @@ public:
     void B_DesfazerClick(TObject* Sender);
     void SpeedButton1Click(TObject* Sender);
     void SpeedButton2Click(TObject* Sender);
+    void b_CancelarClick(TObject* Sender);
     void b_SelecionarClick(TObject* Sender);
 
     // The load list of the billing screen (0 when there is none).

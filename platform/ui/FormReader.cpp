@@ -486,6 +486,7 @@ TFormRegistry::TFormRegistry()
     Property<TProgressBar>(QStringLiteral("Max"), [](TProgressBar& b, const V& v, Ctx& x) { b.Max(x.Int(v)); });
     Property<TProgressBar>(QStringLiteral("Step"), [](TProgressBar& b, const V& v, Ctx& x) { b.Step(x.Int(v)); });
     Property<TCustomCheckBox>(QStringLiteral("Checked"), [](TCustomCheckBox& b, const V& v, Ctx& x) { b.Checked(x.Bool(v)); });
+    Property<TRadioButton>(QStringLiteral("Checked"), [](TRadioButton& b, const V& v, Ctx& x) { b.Checked(x.Bool(v)); });
     Property<TCustomRadioGroup>(QStringLiteral("Items.Strings"), [](TCustomRadioGroup& g, const V& v, Ctx& x) { g.Items().Assign(x.Strings(v)); });
     Property<TCustomRadioGroup>(QStringLiteral("ItemIndex"), [](TCustomRadioGroup& g, const V& v, Ctx& x) { g.ItemIndex(x.Int(v)); });
     Property<TCustomRadioGroup>(QStringLiteral("Columns"), [](TCustomRadioGroup& g, const V& v, Ctx& x) { g.Columns(x.Int(v)); });

@@ -350,3 +350,183 @@ TEST_F(NotaFaturada, AppendedRemarksFollowABlankAndPrintedInvoicesAreSkipped)
     EXPECT_EQ(upd[0]->Param(QStringLiteral("OBSERVACOES_CORPO")), Variant(QStringLiteral(" PORTARIA 2")));
     EXPECT_EQ(upd[1]->Param(QStringLiteral("OBSERVACOES_CORPO")), Variant(QStringLiteral("ENTREGAR PORTARIA 2")));
 }
+
+// ---------------------------------------------------------------- cancellation
+
+#include "billing/U_Nota_Fiscal_Cancela.h"
+
+namespace {
+
+struct CasoCancelamento {
+    const char* nome;
+    double empresa;          // 1: FRIG, 2: OUTR
+    const char* metodo;      // calculo_faturamento
+    double marchant;
+    bool outraNotaAberta;    // Q_Nota finds an invoice of the order not cancelled
+    bool reimprimir;
+    // expected
+    bool pacote, lotes, pedido;
+};
+
+class Cancelamento : public NotaFaturada {
+protected:
+    void Prepara(const CasoCancelamento& c)
+    {
+        s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 500.0}, {"CODIGO_EMPRESA", c.empresa}, {"MARCHANT", c.marchant}}});
+        f->Q_Romaneio.Close();
+        f->Q_Romaneio.Open();
+        s.Configuracao[QStringLiteral("CALCULO_FATURAMENTO")] = QString::fromUtf8(c.metodo);
+        auto linha = Nota(1, 123, "I");
+        linha[7] = c.empresa;
+        Notas({linha});
+        Abre();
+        db->OnContaining(QStringLiteral("set Observacoes_Livros_Fiscais = :mensagem")).Affects(1);
+        db->OnContaining(QStringLiteral("PKG_PEDIDO.CANCELAR_NOTA_SAIDA")).Affects(1);
+        db->OnContaining(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0")).Affects(1);
+        db->OnContaining(QStringLiteral("Update norva_ven.pedido")).Affects(1);
+        ScriptRows outras;
+        if (c.outraNotaAberta) outras.push_back({2.0});
+        db->OnDataSet(QStringLiteral("Q_Nota")).Returns({Col("SEQUENCIAL_NOTA_SAIDA", ftFloat)}, outras);
+        db->OnContaining(QStringLiteral("ativa_log_auditoria")).ReturnsNothing({"ATIVA_LOG_AUDITORIA"});
+        db->OnDataSet(QStringLiteral("Q_Peso_Romaneio")).Returns({Col("PESO", ftFloat)}, {{0.0}});
+    }
+    // Opens the dialog through the button and answers it with the reason and the box.
+    void Cancela(const QString& motivo, bool reimprimir, int resposta = mrYes)
+    {
+        modal.On(QStringLiteral("TF_Nota_Fiscal_Cancela"), [=](TForm& form) {
+            auto& d = static_cast<TF_Nota_Fiscal_Cancela&>(form);
+            d.Edit1->Text(motivo);
+            d.CheckBox1->Checked(reimprimir);
+            d.B_OK->Click();
+            return d.ModalResult();
+        });
+        dialogs.Expect(QStringLiteral("Confirma o cancelamento da Nota de Saida!"), resposta);
+    }
+};
+
+} // namespace
+
+TEST_F(Cancelamento, BranchMethodAndLoadListDecideWhatRuns)
+{
+    const CasoCancelamento casos[] = {
+        {"packer, the order has another open invoice", 1, "METODO_A", 0, true, false, true, false, false},
+        {"packer, last invoice of the order", 1, "METODO_A", 0, false, false, true, false, true},
+        {"packer butcher load list frees the lots", 1, "METODO_A", 7, false, false, true, true, true},
+        {"packer butcher load list keeps the lots for a reprint", 1, "METODO_A", 7, false, true, true, false, true},
+        {"other branch, method B goes through the package", 2, "METODO_B", 0, true, false, true, false, false},
+        {"other branch, other method: the order at once", 2, "METODO_A", 0, true, false, false, false, true},
+    };
+    for (const CasoCancelamento& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Prepara(c);
+        db->ClearLog();
+        Cancela(QStringLiteral("ERRO DE DIGITACAO"), c.reimprimir);
+        dialogs.Expect(QStringLiteral("Cancelamento Concluído!"));
+        n->b_CancelarClick(nullptr);
+        const ExecutedStatement* motivo = db->FindLast(QStringLiteral("set Observacoes_Livros_Fiscais"));
+        ASSERT_NE(motivo, nullptr);
+        EXPECT_EQ(motivo->Param(QStringLiteral("mensagem")), Variant(QStringLiteral("ERRO DE DIGITACAO")));
+        EXPECT_TRUE(motivo->Committed());
+        EXPECT_EQ(db->Count(QStringLiteral("PKG_PEDIDO.CANCELAR_NOTA_SAIDA")), c.pacote ? 1 : 0);
+        EXPECT_EQ(db->Count(QStringLiteral("SET DISTRIBUIDO = 0")), c.lotes ? 1 : 0);
+        EXPECT_EQ(db->Count(QStringLiteral("Update norva_ven.pedido")), c.pedido ? 1 : 0);
+        if (c.pacote)
+            EXPECT_EQ(db->FindLast(QStringLiteral("CANCELAR_NOTA_SAIDA"))->Param(QStringLiteral("REIMPRIMIR_NOTA")),
+                      Variant(c.reimprimir ? 1.0 : 0.0));
+        if (c.pedido) EXPECT_EQ(db->FindLast(QStringLiteral("Update norva_ven.pedido"))->Param(QStringLiteral("sequencial")), Variant(10.0));
+    }
+}
+
+TEST_F(Cancelamento, AFailingPackageUndoesTheReasonAndReportsNoSuccess)
+{
+    Prepara({"", 1, "METODO_A", 0, false, false, true, false, true});
+    db->OnContaining(QStringLiteral("PKG_PEDIDO.CANCELAR_NOTA_SAIDA")).Fails(QStringLiteral("ORA-20002: Nota com CT-e"));
+    modal.On(QStringLiteral("TF_Nota_Fiscal_Cancela"), [](TForm& form) {
+        auto& d = static_cast<TF_Nota_Fiscal_Cancela&>(form);
+        EXPECT_THROW(d.B_OK->Click(), EDatabaseError);
+        return mrCancel;
+    });
+    dialogs.Expect(QStringLiteral("Confirma o cancelamento da Nota de Saida!"), mrYes);
+    n->b_CancelarClick(nullptr);
+    EXPECT_TRUE(db->FindLast(QStringLiteral("set Observacoes_Livros_Fiscais"))->RolledBack());
+    EXPECT_EQ(db->Count(QStringLiteral("Update norva_ven.pedido")), 0);
+    EXPECT_FALSE(dialogs.Messages().contains(QStringLiteral("Cancelamento Concluído!")));
+    EXPECT_FALSE(n->Q_Nota_Fiscal.Database().InTransaction());
+}
+
+TEST_F(Cancelamento, NoToTheQuestionChangesNothingAndTheOwnIssuerIsRefusedFirst)
+{
+    Prepara({"", 1, "METODO_A", 0, false, false, true, false, true});
+    db->ClearLog();
+    modal.On(QStringLiteral("TF_Nota_Fiscal_Cancela"), [](TForm& form) {
+        auto& d = static_cast<TF_Nota_Fiscal_Cancela&>(form);
+        d.B_OK->Click();
+        EXPECT_EQ(d.ModalResult(), mrNone); // stays open
+        return mrCancel;
+    });
+    dialogs.Expect(QStringLiteral("Confirma o cancelamento da Nota de Saida!"), mrNo);
+    n->b_CancelarClick(nullptr);
+    EXPECT_EQ(db->Count(QStringLiteral("Observacoes_Livros_Fiscais")), 0);
+
+    n->utiliza_nfe = n->tipo_ambiente = n->tipo_emissor = 1;
+    db->ClearLog();
+    dialogs.Expect(QStringLiteral("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Norva."));
+    n->b_CancelarClick(nullptr);
+    EXPECT_EQ(db->Count(QStringLiteral("LOG_NORVA")), 0);
+    EXPECT_EQ(db->Count(QStringLiteral("ativa_log_auditoria")), 0);
+    EXPECT_EQ(modal.Shown().size(), 1); // only the first cancellation opened the dialog
+}
+
+TEST_F(Cancelamento, TheReprintBoxIsOfferedOnlyOutsideMethodsBAndH)
+{
+    for (const char* metodo : {"METODO_A", "METODO_B", "METODO_H"}) {
+        SCOPED_TRACE(metodo);
+        Prepara({"", 1, metodo, 0, false, false, true, false, true});
+        bool habilitada = false;
+        modal.On(QStringLiteral("TF_Nota_Fiscal_Cancela"), [&](TForm& form) {
+            habilitada = static_cast<TF_Nota_Fiscal_Cancela&>(form).CheckBox1->Enabled();
+            return mrCancel;
+        });
+        n->b_CancelarClick(nullptr);
+        EXPECT_EQ(habilitada, QString::fromUtf8(metodo) == QLatin1String("METODO_A"));
+    }
+}
+
+TEST_F(NotaFaturada, TheRemarksDialogStartsFromTheCurrentInvoiceAndWritesTheSelectedOnes)
+{
+    Notas({Nota(1, 123, "G", QStringLiteral("ENTREGAR CEDO"))});
+    Abre();
+    n->DBGrid1->SelectedRows.CurrentRowSelected(true);
+    db->OnContaining(QStringLiteral("SET OBSERVACOES_CORPO = :OBSERVACOES_CORPO")).Affects(1);
+    QString mostrado;
+    modal.On(QStringLiteral("TF_AtualizaObservacaoNota"), [&](TForm& form) {
+        auto& d = static_cast<TF_AtualizaObservacaoNota&>(form);
+        mostrado = d.Memo1->Text();
+        EXPECT_TRUE(d.RadioButton1->Checked()); // "Sobrepor" by default
+        d.Memo1->Text(QStringLiteral("NOVA"));
+        d.B_OK->Click();
+        return mrOk;
+    });
+    n->SpeedButton2->Click();
+    EXPECT_EQ(mostrado, "ENTREGAR CEDO");
+    EXPECT_EQ(db->FindLast(QStringLiteral("SET OBSERVACOES_CORPO"))->Param(QStringLiteral("OBSERVACOES_CORPO")),
+              Variant(QStringLiteral("NOVA")));
+}
+
+TEST_F(NotaFaturada, MenuItemsActOnlyThroughAnEnabledAndVisibleButton)
+{
+    Abre();
+    int modificou = 0;
+    n->b_modifica->OnClick = [&](TObject*) { ++modificou; };
+    n->Q_Nota_Fiscal.Last(); // generated: change enabled by the row rules
+    ASSERT_TRUE(n->b_modifica->Enabled());
+    n->b_modifica->Visible(false);
+    n->Modifica1->Click();
+    EXPECT_EQ(modificou, 0); // hidden (no manual billing)
+    n->b_modifica->Visible(true);
+    n->Modifica1->Click();
+    EXPECT_EQ(modificou, 1);
+    n->Q_Nota_Fiscal.First(); // printed: change disabled
+    n->Modifica1->Click();
+    EXPECT_EQ(modificou, 1);
+}

@@ -1,0 +1,158 @@
+#include "billing/U_Nota_Fiscal_Cancela.h"
+#include "billing/U_Faturamento.h"
+#include "billing/U_Nota_Faturada.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+const char* const kDescricaoNotaFiscalCancela =
+#include "billing/U_Nota_Fiscal_Cancela.dfm.inc"
+    ;
+const char* const kDescricaoAtualizaObservacaoNota =
+#include "billing/U_AtualizaObservacaoNota.dfm.inc"
+    ;
+
+// Runs one statement of lines with its values bound.
+void ExecutaCancelamentoNota(std::initializer_list<const char*> linhas,
+                             std::initializer_list<std::pair<const char*, Variant>> valores)
+{
+    TQuery q(kDataBase);
+    for (const char* l : linhas) q.SQL.Add(QString::fromUtf8(l));
+    for (const auto& [nome, valor] : valores) {
+        TParam& p = q.ParamByName(QString::fromUtf8(nome));
+        if (valor.IsString()) p.AsString(valor.ToString());
+        else p.AsFloat(valor.ToDouble());
+    }
+    q.ExecSQL();
+}
+} // namespace
+
+// ---------------------------------------------------------------- cancellation
+
+TF_Nota_Fiscal_Cancela::TF_Nota_Fiscal_Cancela(TComponent* owner) : TFilter(owner)
+{
+    Name(QStringLiteral("F_Nota_Fiscal_Cancela"));
+    Q_Nota.Name(QStringLiteral("Q_Nota"));
+    Q_Nota.SQL.Add(QStringLiteral("SELECT /*PRG# 4497*/ * FROM norva_mat.nota_saida"));
+    Q_Nota.SQL.Add(QStringLiteral("WHERE sequencial_pedido = :sequencial_pedido"));
+    Q_Nota.SQL.Add(QStringLiteral("  AND situacao <> 'C'"));
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaFiscalCancela), QStringLiteral("billing/U_Nota_Fiscal_Cancela.dfm"))
+        .Bind(QStringLiteral("Label1"), Label1)
+        .Bind(QStringLiteral("Edit1"), Edit1)
+        .Bind(QStringLiteral("CheckBox1"), CheckBox1);
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnClose = [](TObject*, TCloseAction&) {
+        if (F_Nota_Faturada) {
+            F_Nota_Faturada->Q_Nota_Fiscal.Close();
+            F_Nota_Faturada->Q_Nota_Fiscal.Open();
+        }
+    };
+    DoCreate();
+}
+
+TF_Nota_Fiscal_Cancela::~TF_Nota_Fiscal_Cancela() { BeforeDestruction(); }
+
+void TF_Nota_Fiscal_Cancela::FormShow(TObject*)
+{
+    const QString metodo = LeConfiguracao(QStringLiteral("calculo_faturamento")).ToString();
+    CheckBox1->Enabled(TextoCampo(F_Nota_Faturada->Q_Nota_Fiscal, QStringLiteral("situacao")) == QLatin1String("I") &&
+                       metodo != QLatin1String("METODO_B") && metodo != QLatin1String("METODO_H"));
+}
+
+void TF_Nota_Fiscal_Cancela::B_OKClick(TObject*)
+{
+    if (MessageDlg(QStringLiteral("Confirma o cancelamento da Nota de Saida!"), mtInformation, mbYesNo) != mrYes) return;
+    Cancela();
+    MessageDlg(QStringLiteral("Cancelamento Concluído!"), mtInformation, mbOK);
+    ModalResult(mrOk);
+}
+
+void TF_Nota_Fiscal_Cancela::Cancela()
+{
+    const TQuery& nota = F_Nota_Faturada->Q_Nota_Fiscal;
+    const double sequencial = NumeroCampo(nota, QStringLiteral("sequencial_nota_saida"));
+    const double pedido = NumeroCampo(nota, QStringLiteral("SEQUENCIAL_PEDIDO"));
+    const QString ramo = RamoAtividadeEmpresa(NumeroCampo(nota, QStringLiteral("codigo_empresa")));
+    const QString metodo = LeConfiguracao(QStringLiteral("calculo_faturamento")).ToString();
+    const TQuery& rom = F_Faturamento->Q_Romaneio;
+    const bool marchantOuDistribuicao = NumeroCampo(rom, QStringLiteral("marchant")) > 0 ||
+                                        TextoCampo(rom, QStringLiteral("distribuir")) == QLatin1String("C");
+    const bool pelaBase = RamoFrigorifico(ramo) || metodo == QLatin1String("METODO_B") || ramo == QLatin1String("AGRI");
+    const double reimprimir = CheckBox1->Checked() ? 1 : 0;
+
+    TDatabase& db = F_Nota_Faturada->Q_Nota_Fiscal.Database();
+    const bool iniciou = !db.InTransaction();
+    if (iniciou) db.StartTransaction();
+    try {
+        ExecutaCancelamentoNota({"Begin ", "Update /*PRG# 4497*/ norva_mat.nota_saida ",
+                                 "   set Observacoes_Livros_Fiscais = :mensagem ", " where sequencial_nota_saida = :sequencial ; ",
+                                 "End; "},
+                                {{"mensagem", Variant(Edit1->Text())}, {"sequencial", Variant(sequencial)}});
+        if (pelaBase) {
+            ExecutaCancelamentoNota({" BEGIN /*PRG# 4497*/ ",
+                                     " NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(:SEQUENCIAL_PEDIDO, :SEQUENCIAL_NOTA_SAIDA, :REIMPRIMIR_NOTA); ",
+                                     " END; "},
+                                    {{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"SEQUENCIAL_NOTA_SAIDA", Variant(sequencial)},
+                                     {"REIMPRIMIR_NOTA", Variant(reimprimir)}});
+            if (reimprimir == 0 && marchantOuDistribuicao) {
+                // The lots go back to the distribution; no commit of its own.
+                ExecutaCancelamentoNota({"BEGIN ",
+                                         " UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL ",
+                                         "  WHERE DISTRIBUIDO = 1 ",
+                                         "    AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I ",
+                                         "                                   WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA); ",
+                                         "END;"},
+                                        {{"SEQUENCIAL_NOTA_SAIDA", Variant(sequencial)}});
+            }
+        }
+        // The order is cancelled once all of its invoices are, unless nothing cancels
+        // invoices here (an ordinary load list outside the package's cases).
+        bool cancelaPedido = true;
+        if (marchantOuDistribuicao || pelaBase) {
+            Q_Nota.Close();
+            Q_Nota.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
+            Q_Nota.Open();
+            cancelaPedido = Q_Nota.IsEmpty();
+            Q_Nota.Close();
+        }
+        if (cancelaPedido)
+            ExecutaCancelamentoNota({"Begin /*PRG# 4497*/ ", "Update norva_ven.pedido ", "   set situacao = 'C', ",
+                                     "       reimprimir_nota = :parametro ", " where sequencial_pedido = :sequencial ; ", "End; "},
+                                    {{"parametro", Variant(reimprimir)}, {"sequencial", Variant(pedido)}});
+        if (iniciou) db.Commit();
+    } catch (...) {
+        if (iniciou && db.InTransaction()) db.Rollback();
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------- remarks
+
+TF_AtualizaObservacaoNota::TF_AtualizaObservacaoNota(TComponent* owner) : TFilter(owner)
+{
+    Name(QStringLiteral("F_AtualizaObservacaoNota"));
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoAtualizaObservacaoNota), QStringLiteral("billing/U_AtualizaObservacaoNota.dfm"))
+        .Bind(QStringLiteral("GroupBox1"), GroupBox1)
+        .Bind(QStringLiteral("Memo1"), Memo1)
+        .Bind(QStringLiteral("Label1"), Label1)
+        .Bind(QStringLiteral("RadioButton1"), RadioButton1)
+        .Bind(QStringLiteral("RadioButton2"), RadioButton2);
+    OnShow = [this](TObject* s) { FormShow(s); };
+    DoCreate();
+}
+
+TF_AtualizaObservacaoNota::~TF_AtualizaObservacaoNota() { BeforeDestruction(); }
+
+void TF_AtualizaObservacaoNota::FormShow(TObject*)
+{
+    const Variant obs = F_Nota_Faturada->Q_Nota_Fiscal.FieldValues(QStringLiteral("observacoes_corpo"));
+    if (!obs.IsNull()) Memo1->Text(obs.ToString());
+}
+
+void TF_AtualizaObservacaoNota::B_OKClick(TObject* Sender)
+{
+    AtualizaObservacaoNotas(*F_Nota_Faturada, Memo1->Text(), RadioButton2->Checked());
+    TFilter::B_OKClick(Sender);
+}
