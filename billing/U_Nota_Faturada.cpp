@@ -127,6 +127,23 @@ TSaidaRegrasLinha RegrasLinhaNotaFaturada(const TEntradaRegrasLinha& e)
     return s;
 }
 
+// ---------------------------------------------------------------- text routines
+
+QString TF_Nota_Faturada::RetRec(const QString& Rec, int QUANT)
+{
+    return QString(std::max<qsizetype>(0, QUANT - Rec.size()), QLatin1Char(' ')) + Rec;
+}
+
+QString TF_Nota_Faturada::RetZero(const QString& ZEROS, int QUANT)
+{
+    return QString(std::max<qsizetype>(0, QUANT - ZEROS.size()), QLatin1Char('0')) + ZEROS;
+}
+
+QString TF_Nota_Faturada::RetSpace(const QString& Space, int QUANT)
+{
+    return (Space + QString(std::max(0, QUANT), QLatin1Char(' '))).left(std::max(0, QUANT));
+}
+
 // ---------------------------------------------------------------- creation
 
 TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)

@@ -140,6 +140,14 @@ public:
     TMenuItem* Duplicata1 = nullptr;
     TMenuItem* Legenda1 = nullptr;
 
+    // ---- text routines of the print editions -----------------------------------------
+    // Rec right-aligned in QUANT characters (never cut).
+    static QString RetRec(const QString& Rec, int QUANT);
+    // ZEROS with leading zeros up to QUANT characters (never cut).
+    static QString RetZero(const QString& ZEROS, int QUANT);
+    // Space followed by blanks, cut to exactly QUANT characters.
+    static QString RetSpace(const QString& Space, int QUANT);
+
     // ---- interfaces -------------------------------------------------------------
     void Ativa_Query(double Sequencial_Romaneio);
     void CalculaPeso();

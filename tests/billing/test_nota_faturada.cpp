@@ -122,6 +122,22 @@ TEST(NotaFaturadaRegras, BranchOnlyRulesTouchTheirOwnButtons)
     EXPECT_FALSE(RegrasLinhaNotaFaturada(selo).gradeEditavel);
 }
 
+TEST(NotaFaturadaTextos, RetRecRetZeroAndRetSpacePadAndCut)
+{
+    struct Caso { QString (*f)(const QString&, int); const char* texto; int largura; const char* esperado; };
+    const Caso casos[] = {
+        {&TF_Nota_Faturada::RetRec, "123", 7, "    123"},
+        {&TF_Nota_Faturada::RetRec, "ABCDEFGH", 7, "ABCDEFGH"}, // longer: unchanged
+        {&TF_Nota_Faturada::RetRec, "", 3, "   "},
+        {&TF_Nota_Faturada::RetZero, "45", 5, "00045"},
+        {&TF_Nota_Faturada::RetZero, "123456", 5, "123456"},
+        {&TF_Nota_Faturada::RetSpace, "AB", 4, "AB  "},
+        {&TF_Nota_Faturada::RetSpace, "ABCDE", 4, "ABCD"},
+        {&TF_Nota_Faturada::RetSpace, "AB", 0, ""},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(c.f(QString::fromUtf8(c.texto), c.largura), QString::fromUtf8(c.esperado)) << c.texto << " " << c.largura;
+}
+
 // ---------------------------------------------------------------- the screen
 
 namespace {
