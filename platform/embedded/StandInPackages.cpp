@@ -559,6 +559,25 @@ void RegisterPackageFunctions(sqlite3* db)
         const QString placa = Txt(rows[0], "PLACA");
         return Variant(placa.isEmpty() ? Txt(rows[0], "DESCRICAO") : Txt(rows[0], "DESCRICAO") + QStringLiteral(" - ") + placa);
     });
+    // The stand-in's nature of operation of an invoice: a return category returns goods,
+    // everything else is a sale of own production.
+    auto naturezaNota = [](sqlite3* h, const Variant& nota, bool codigo) -> Variant {
+        if (nota.IsNullOrEmpty()) return Variant(Null);
+        const auto rows = Q(h, QStringLiteral("SELECT CP.OPERACAO FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP "
+                                              "WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO "
+                                              "AND NS.SEQUENCIAL_NOTA_SAIDA = :N"),
+                            {{QStringLiteral("N"), nota}});
+        if (rows.empty()) return Variant(Null);
+        const bool devolucao = Txt(rows[0], "OPERACAO") == QLatin1String("R");
+        if (codigo) return Variant(devolucao ? QStringLiteral("5.202") : QStringLiteral("5.101"));
+        return Variant(devolucao ? QStringLiteral("DEVOLUCAO DE COMPRA") : QStringLiteral("VENDA DE PRODUCAO DO ESTABELECIMENTO"));
+    };
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.CODIGO_NATUREZA"), 1, [naturezaNota](sqlite3* h, const std::vector<Variant>& a) {
+        return naturezaNota(h, a[0], true);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.DESCRICAO_NATUREZA"), 1, [naturezaNota](sqlite3* h, const std::vector<Variant>& a) {
+        return naturezaNota(h, a[0], false);
+    });
     // What is left of a CT-e order: its value less the CT-e issued under it.
     RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);

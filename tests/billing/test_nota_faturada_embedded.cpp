@@ -1,0 +1,57 @@
+// The statements of the billed-invoice screen and its dialogs, checked (prepared, not
+// run) on the embedded stand-in database.
+#include "billing/U_Faturamento.h"
+#include "billing/U_Nota_Faturada.h"
+#include "billing/U_Nota_Fiscal_Cancela.h"
+#include "platform/core/Application.h"
+#include "platform/db/Db.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/StandIn.h"
+#include "platform/ui/testing/GTest.h"
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    StandIn::Install();
+    auto conn = std::make_shared<TEmbeddedConnection>();
+    TConnectParams p;
+    p.DriverName = QStringLiteral("EMBEDDED");
+    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
+    p.UserName = QStringLiteral("NORVA");
+    conn->Connect(p);
+    TDatabase db(QStringLiteral("Data_Base"));
+    db.Handle(conn);
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Nota_Faturada n(nullptr);
+    TF_Nota_Fiscal_Cancela cancela(nullptr);
+
+    QStringList problemas;
+    auto confere = [&](const QString& nome, const QString& sql) {
+        for (const QString& e : conn->Check(sql)) problemas << nome + QStringLiteral(": ") + e;
+    };
+    const std::pair<const char*, TQuery*> consultas[] = {
+        {"Q_Nota_Fiscal", &n.Q_Nota_Fiscal}, {"Q_Total", &n.Q_Total}, {"Q_Peso_Romaneio", &n.Q_Peso_Romaneio},
+        {"Q_Parametros", &n.Q_Parametros}, {"Q_Romaneio", &n.Q_Romaneio}, {"Q_VerificaFreteCTRC", &n.Q_VerificaFreteCTRC},
+        {"Q_VerificaMarchant", &n.Q_VerificaMarchant}, {"Q_VerificaDistribuicao", &n.Q_VerificaDistribuicao},
+        {"Q_Distribuido", &n.Q_Distribuido}, {"Q_VerificaBExcluir", &n.Q_VerificaBExcluir}, {"Q_Nota", &cancela.Q_Nota}};
+    for (const auto& [nome, q] : consultas) confere(QString::fromUtf8(nome), q->SQL.Text());
+    for (TUpdateKind k : {ukModify, ukInsert, ukDelete}) confere(QStringLiteral("Upd_Nota_Fiscal"), n.Upd_Nota_Fiscal.SQL(k).Text());
+    // The statements the actions build on the spot.
+    const char* const avulsas[] = {
+        " Select /*PRG#4492*/ max(Nota_Saida) + 1 Nota_Saida from norva_mat.nota_saida \n  where serie = :serie ",
+        " select /*PRG#4492*/ selo_fiscal from norva_mat.nota_saida \n   where selo_fiscal like :selo_fiscal \n     and situacao like 'I' ",
+        "SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO\n WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO",
+        "SELECT N.NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA N, NORVA_MAT.NOTA_SAIDA L\n WHERE L.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)\n   AND N.SERIE = L.SERIE AND N.NOTA_SAIDA = L.NOTA_SAIDA + 1000",
+        " update norva_mat.nota_saida \n    set nota_saida = nota_saida + 1000, \n        situacao = 'G'             \n  where sequencial_nota_saida in (select numero from norva.clausula_in where chave = 0) ",
+        "UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :OBSERVACOES_CORPO\n WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+        "Begin \nUpdate /*PRG# 4497*/ norva_mat.nota_saida \n   set Observacoes_Livros_Fiscais = :mensagem \n where sequencial_nota_saida = :sequencial ; \nEnd; ",
+        "BEGIN \n UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL \n  WHERE DISTRIBUIDO = 1 \n    AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I \n                                   WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA); \nEND;",
+        "Begin /*PRG# 4497*/ \nUpdate norva_ven.pedido \n   set situacao = 'C', \n       reimprimir_nota = :parametro \n where sequencial_pedido = :sequencial ; \nEnd; ",
+    };
+    for (const char* sql : avulsas) confere(QStringLiteral("avulsa"), QString::fromUtf8(sql));
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
+}
