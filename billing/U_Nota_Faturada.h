@@ -80,6 +80,13 @@ public:
     double numero_nota = 0;
     QString sql_impressao;
     QString sql_impressao_duplicata;
+    // Printing state the print editions read and write.
+    QString clausula_in;              // keys of the invoices to print (non-packer branches)
+    double numero_nota_inicial = 0;   // first number confirmed by the user
+    double v_numero_aux = 0, v_aux = 0;
+    bool VerificouCondEspeciais = false;
+    QString CondEspeciais;
+    QString extenso, texto1, texto2, texto3;
 
     // ---- queries ----------------------------------------------------------------
     TQuery Q_Nota_Fiscal{QStringLiteral("Data_Base")};
