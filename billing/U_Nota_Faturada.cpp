@@ -2,6 +2,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "framework/bases/C_BaseTela.h"
+#include "framework/bases/C_DetailGrid2.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -236,6 +237,9 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     b_Cancelar->OnClick = [this](TObject* s) { b_CancelarClick(s); };
+    b_excluir->OnClick = [this](TObject* s) { b_excluirClick(s); };
+    Q_Nota_Fiscal.BeforeDelete = [this](TDataSet*) { Q_Nota_FiscalBeforeDelete(); };
+    Q_Nota_Fiscal.AfterDelete = [this](TDataSet*) { Q_Nota_FiscalAfterDelete(); };
     b_Selecionar->OnClick = [this](TObject* s) { b_SelecionarClick(s); };
     LigaMenu();
     DoCreate();
@@ -806,6 +810,66 @@ void TF_Nota_Faturada::b_SelecionarClick(TObject*)
     }
     Q_Nota_Fiscal.First();
     Q_Nota_Fiscal.EnableControls();
+}
+
+// ---------------------------------------------------------------- delete
+
+void TF_Nota_Faturada::b_excluirClick(TObject*)
+{
+    GravaLogAuditoria(QStringLiteral("(Exclusão) - Nota Saída: ") + TextoCampo(Q_Nota_Fiscal, QStringLiteral("NOTA_SAIDA")) +
+                          QStringLiteral(" - Usuário: ") + UsuarioAtual() + QStringLiteral(" - Data: ") +
+                          FormatDateTime(QStringLiteral("dd/mm/yyyy"), DataServidor()),
+                      QStringLiteral("delete"), QStringLiteral("F_Nota_Faturada"));
+    numero_nota = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+    // The record editor's delete: one transaction around the row's delete, the steps
+    // before and after it and the applied update.
+    {
+        TF_DetailGrid2 editor(nullptr);
+        editor.ExcluiRegistro(Q_Nota_Fiscal);
+    }
+    if (RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(F_Faturamento->Q_Romaneio, QStringLiteral("codigo_empresa")))) &&
+        F_Faturamento->distribuido)
+        b_Adiciona->Enabled(false);
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete()
+{
+    const TQuery& rom = F_Faturamento->Q_Romaneio;
+    if (!RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(rom, QStringLiteral("codigo_empresa"))))) return;
+    const double nota = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+    TQuery linhas(kDataBase);
+    linhas.SQL.Add(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_ROMANEIO"));
+    linhas.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
+    linhas.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroCampo(rom, QStringLiteral("sequencial_romaneio")));
+    linhas.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(nota);
+    linhas.ExecSQL();
+    TQuery titulos(kDataBase);
+    titulos.SQL.Add(QStringLiteral("BEGIN "));
+    titulos.SQL.Add(QStringLiteral(" FOR REG IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER "));
+    titulos.SQL.Add(QStringLiteral("              WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) LOOP "));
+    titulos.SQL.Add(QStringLiteral("   DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = REG.SEQUENCIAL_TITULO_RECEBER; "));
+    titulos.SQL.Add(QStringLiteral(" END LOOP; "));
+    titulos.SQL.Add(QStringLiteral("END;"));
+    titulos.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(nota);
+    titulos.ExecSQL();
+}
+
+void TF_Nota_Faturada::Q_Nota_FiscalAfterDelete()
+{
+    const TQuery& rom = F_Faturamento->Q_Romaneio;
+    if (!RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(rom, QStringLiteral("codigo_empresa"))))) return;
+    if (!(NumeroCampo(rom, QStringLiteral("marchant")) > 0 || TextoCampo(rom, QStringLiteral("distribuir")) == QLatin1String("C")))
+        return;
+    TQuery lotes(kDataBase);
+    lotes.SQL.Add(QStringLiteral("BEGIN "));
+    lotes.SQL.Add(QStringLiteral(" UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL "));
+    lotes.SQL.Add(QStringLiteral("  WHERE DISTRIBUIDO = 1 "));
+    lotes.SQL.Add(QStringLiteral("    AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I "));
+    lotes.SQL.Add(QStringLiteral("                                   WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA); "));
+    lotes.SQL.Add(QStringLiteral("END;"));
+    lotes.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(numero_nota);
+    lotes.ExecSQL();
 }
 
 void AtualizaObservacaoNotas(TF_Nota_Faturada& tela, const QString& texto, bool acrescentar)

@@ -167,6 +167,11 @@ public:
     void SpeedButton1Click(TObject* Sender);
     void SpeedButton2Click(TObject* Sender);
     void b_CancelarClick(TObject* Sender);
+    void b_excluirClick(TObject* Sender);
+    // Around the delete of an invoice, inside the delete's transaction (no commits of
+    // their own, so a failed delete keeps the titles, lines and lots).
+    void Q_Nota_FiscalBeforeDelete();
+    void Q_Nota_FiscalAfterDelete();
     void b_SelecionarClick(TObject* Sender);
 
     // The load list of the billing screen (0 when there is none).

@@ -546,3 +546,63 @@ TEST_F(NotaFaturada, MenuItemsActOnlyThroughAnEnabledAndVisibleButton)
     n->Modifica1->Click();
     EXPECT_EQ(modificou, 1);
 }
+
+// ---------------------------------------------------------------- delete
+
+namespace {
+class ExclusaoNota : public NotaFaturada {
+protected:
+    void Prepara(double marchant)
+    {
+        s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 500.0}, {"CODIGO_EMPRESA", 1.0}, {"MARCHANT", marchant}}}); // packer
+        f->Q_Romaneio.Close();
+        f->Q_Romaneio.Open();
+        Abre();
+        n->Q_Nota_Fiscal.Last();
+        db->OnContaining(QStringLiteral("ativa_log_auditoria")).ReturnsNothing({"ATIVA_LOG_AUDITORIA"});
+        db->OnDataSet(QStringLiteral("Q_Peso_Romaneio")).Returns({Col("PESO", ftFloat)}, {{0.0}});
+        db->OnContaining(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_ROMANEIO")).Affects(2);
+        db->OnContaining(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER")).Affects(1);
+        db->OnContaining(QStringLiteral("SET DISTRIBUIDO = 0")).Affects(3);
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+        db->ClearLog();
+    }
+};
+} // namespace
+
+TEST_F(ExclusaoNota, TitlesLinesAndLotsGoWithTheInvoiceInOneTransaction)
+{
+    Prepara(7); // butcher load list
+    db->OnContaining(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA")).Affects(1);
+    n->b_excluirClick(nullptr);
+    for (const char* st : {"DELETE FROM NORVA_VEN.ITEM_ROMANEIO", "DELETE FROM NORVA_FIN.TITULO_RECEBER", "SET DISTRIBUIDO = 0",
+                           "DELETE FROM NORVA_MAT.NOTA_SAIDA"}) {
+        const ExecutedStatement* e = db->FindLast(QString::fromUtf8(st));
+        ASSERT_NE(e, nullptr) << st;
+        EXPECT_TRUE(e->InTransaction) << st;
+        EXPECT_FALSE(e->SelfCommitting) << st;
+        EXPECT_TRUE(e->Committed()) << st;
+    }
+    EXPECT_EQ(db->FindLast(QStringLiteral("SET DISTRIBUIDO = 0"))->Param(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")), Variant(2.0));
+    EXPECT_EQ(n->Q_Nota_Fiscal.RecordCount(), 1);
+}
+
+TEST_F(ExclusaoNota, AFailedDeleteKeepsTheTitlesAndTheLots)
+{
+    Prepara(7);
+    db->OnContaining(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA")).Fails(QStringLiteral("ORA-02292: registro filho encontrado"));
+    EXPECT_THROW(n->b_excluirClick(nullptr), EDatabaseError);
+    EXPECT_TRUE(db->FindLast(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER"))->RolledBack());
+    EXPECT_TRUE(db->FindLast(QStringLiteral("SET DISTRIBUIDO = 0"))->RolledBack());
+    EXPECT_TRUE(db->FindLast(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_ROMANEIO"))->RolledBack());
+    EXPECT_FALSE(n->Q_Nota_Fiscal.Database().InTransaction());
+}
+
+TEST_F(ExclusaoNota, AnOrdinaryLoadListFreesNoLots)
+{
+    Prepara(0);
+    db->OnContaining(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA")).Affects(1);
+    n->b_excluirClick(nullptr);
+    EXPECT_EQ(db->Count(QStringLiteral("SET DISTRIBUIDO = 0")), 0);
+    EXPECT_EQ(db->Count(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER")), 1);
+}

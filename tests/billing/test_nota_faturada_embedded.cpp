@@ -50,6 +50,8 @@ TEST(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
         "UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :OBSERVACOES_CORPO\n WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
         "Begin \nUpdate /*PRG# 4497*/ norva_mat.nota_saida \n   set Observacoes_Livros_Fiscais = :mensagem \n where sequencial_nota_saida = :sequencial ; \nEnd; ",
         "BEGIN \n UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL \n  WHERE DISTRIBUIDO = 1 \n    AND ID_ITEM_SAIDA_PRODUTO IN (SELECT I.ID_ITEM_SAIDA_PRODUTO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I \n                                   WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA); \nEND;",
+        "DELETE FROM NORVA_VEN.ITEM_ROMANEIO\n WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+        "BEGIN \n FOR REG IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER \n              WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) LOOP \n   DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = REG.SEQUENCIAL_TITULO_RECEBER; \n END LOOP; \nEND;",
         "Begin /*PRG# 4497*/ \nUpdate norva_ven.pedido \n   set situacao = 'C', \n       reimprimir_nota = :parametro \n where sequencial_pedido = :sequencial ; \nEnd; ",
     };
     for (const char* sql : avulsas) confere(QStringLiteral("avulsa"), QString::fromUtf8(sql));
