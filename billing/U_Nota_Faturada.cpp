@@ -710,23 +710,16 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()
 void TF_Nota_Faturada::B_DesfazerClick(TObject*)
 {
     if (MessageDlg(QStringLiteral("Deseja desfazer faturamento?"), mtConfirmation, mbYesNo) != mrYes) return;
-    TDatabase& db = Q_Nota_Fiscal.Database();
-    const bool iniciou = !db.InTransaction();
-    if (iniciou) db.StartTransaction();
-    try {
-        TQuery q(kDataBase);
-        q.SQL.Add(QStringLiteral("BEGIN "));
-        q.SQL.Add(QStringLiteral(" NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); "));
-        q.SQL.Add(QStringLiteral("END;"));
-        q.ParamByName(QStringLiteral("seq_romaneio")).AsFloat(Romaneio());
-        q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO")));
-        q.ExecSQL();
-        if (iniciou) db.Commit();
-    } catch (...) {
-        // Only the transaction this action started is ended here.
-        if (iniciou && db.InTransaction()) db.Rollback();
-        throw;
-    }
+    // Only the transaction this action started is ended here; an error rolls it back.
+    TOwnTransaction tx(Q_Nota_Fiscal.Database());
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("BEGIN "));
+    q.SQL.Add(QStringLiteral(" NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); "));
+    q.SQL.Add(QStringLiteral("END;"));
+    q.ParamByName(QStringLiteral("seq_romaneio")).AsFloat(Romaneio());
+    q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    q.ExecSQL();
+    tx.Commit();
     MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
     Ativa_Query(Romaneio());
     Q_Nota_Fiscal.Last();

@@ -82,10 +82,8 @@ void TF_Nota_Fiscal_Cancela::Cancela()
     const bool pelaBase = RamoFrigorifico(ramo) || metodo == QLatin1String("METODO_B") || ramo == QLatin1String("AGRI");
     const double reimprimir = CheckBox1->Checked() ? 1 : 0;
 
-    TDatabase& db = F_Nota_Faturada->Q_Nota_Fiscal.Database();
-    const bool iniciou = !db.InTransaction();
-    if (iniciou) db.StartTransaction();
-    try {
+    TOwnTransaction tx(F_Nota_Faturada->Q_Nota_Fiscal.Database());
+    {
         ExecutaCancelamentoNota({"Begin ", "Update /*PRG# 4497*/ norva_mat.nota_saida ",
                                  "   set Observacoes_Livros_Fiscais = :mensagem ", " where sequencial_nota_saida = :sequencial ; ",
                                  "End; "},
@@ -121,11 +119,8 @@ void TF_Nota_Fiscal_Cancela::Cancela()
             ExecutaCancelamentoNota({"Begin /*PRG# 4497*/ ", "Update norva_ven.pedido ", "   set situacao = 'C', ",
                                      "       reimprimir_nota = :parametro ", " where sequencial_pedido = :sequencial ; ", "End; "},
                                     {{"parametro", Variant(reimprimir)}, {"sequencial", Variant(pedido)}});
-        if (iniciou) db.Commit();
-    } catch (...) {
-        if (iniciou && db.InTransaction()) db.Rollback();
-        throw;
     }
+    tx.Commit();
 }
 
 // ---------------------------------------------------------------- remarks
