@@ -371,6 +371,20 @@ void TF_Nota_Faturada::MontaConsultas()
     NomeiaConsultaNotaFaturada(Q_VerificaBExcluir, "Q_VerificaBExcluir", {
         "SELECT NS.SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA NS",
         " WHERE NS.SEQUENCIAL_PEDIDO = :sequencial_pedido AND NS.SITUACAO IN ('C', 'R')"});
+    NomeiaConsultaNotaFaturada(Q_Atualiza_Nota, "Q_Atualiza_Nota", {
+        "BEGIN",
+        "  UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota",
+        "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;",
+        "  UPDATE NORVA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;",
+        "  UPDATE NORVA_FIN.TITULO_RECEBER",
+        "     SET NUMERO_TITULO = TO_CHAR(:nota) || SUBSTR(NUMERO_TITULO, NORVA.POS(NUMERO_TITULO, '-'))",
+        "   WHERE NVL(TITULO_ADIANTAMENTO, 0) = 0",
+        "     AND SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R",
+        "                                        WHERE R.SEQUENCIAL_PEDIDO = :sequencial_pedido",
+        "                                          AND (R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
+        "                                               OR R.SEQUENCIAL_NOTA_SAIDA IS NULL));",
+        "  UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;",
+        "END;"});
     Q_Imprime_Nota.Name(QStringLiteral("Q_Imprime_Nota"));
     Q_Impressao_Duplicata.Name(QStringLiteral("Q_Impressao_Duplicata"));
     Q_Impressao_Duplicata_MetodoC.Name(QStringLiteral("Q_Impressao_Duplicata_MetodoC"));

@@ -107,6 +107,9 @@ public:
     TQuery Q_Impressao_Duplicata_MetodoC{QStringLiteral("Data_Base")};
     TQuery Q_DuplicataSemTitulo{QStringLiteral("Data_Base")};
     TQuery Q_Duplicata_Marchant{QStringLiteral("Data_Base")};
+    // Run by the editions after printing an invoice: marks it printed with its number,
+    // stamps the order and renumbers the order's titles ("123-2" becomes "456-2").
+    TQuery Q_Atualiza_Nota{QStringLiteral("Data_Base")};
 
     // ---- controls (from the description) ------------------------------------------
     TDBGrid* DBGrid1 = nullptr;

@@ -38,6 +38,7 @@ TEST(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
         {"Q_Parametros", &n.Q_Parametros}, {"Q_Romaneio", &n.Q_Romaneio}, {"Q_VerificaFreteCTRC", &n.Q_VerificaFreteCTRC},
         {"Q_VerificaMarchant", &n.Q_VerificaMarchant}, {"Q_VerificaDistribuicao", &n.Q_VerificaDistribuicao},
         {"Q_Distribuido", &n.Q_Distribuido}, {"Q_VerificaBExcluir", &n.Q_VerificaBExcluir}, {"Q_Nota", &cancela.Q_Nota}};
+    confere(QStringLiteral("Q_Atualiza_Nota"), n.Q_Atualiza_Nota.SQL.Text());
     for (const auto& [nome, q] : consultas) confere(QString::fromUtf8(nome), q->SQL.Text());
     for (TUpdateKind k : {ukModify, ukInsert, ukDelete}) confere(QStringLiteral("Upd_Nota_Fiscal"), n.Upd_Nota_Fiscal.SQL(k).Text());
     // The statements the actions build on the spot.
@@ -56,4 +57,53 @@ TEST(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
     };
     for (const char* sql : avulsas) confere(QStringLiteral("avulsa"), QString::fromUtf8(sql));
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
+}
+
+// The update the editions run after printing, on the stand-in's rows: invoice 123 printed
+// as 456 renumbers its title 123-2 as 456-2 and leaves an advance title alone.
+TEST(EmbeddedNotaFaturada, PrintingUpdateRenumbersTheOrdersTitles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    StandIn::Install();
+    auto conn = std::make_shared<TEmbeddedConnection>();
+    TConnectParams p;
+    p.DriverName = QStringLiteral("EMBEDDED");
+    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
+    p.UserName = QStringLiteral("NORVA");
+    conn->Connect(p);
+    TDatabase db(QStringLiteral("Data_Base"));
+    db.Handle(conn);
+    DialogScript dialogs;
+    ModalScript modal;
+    auto executa = [](const QString& sql) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(sql);
+        q.ExecSQL();
+    };
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, SITUACAO) VALUES (91001, 123, 2, 9, 92001, 'G')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO) VALUES (92001, 77)"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, TITULO_ADIANTAMENTO) VALUES (93001, '123-2', 0)"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, TITULO_ADIANTAMENTO) VALUES (93002, '123-A', 1)"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (93001, 92001, 91001)"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (93002, 92001, 91001)"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (9, 455)"));
+
+    TF_Nota_Faturada n(nullptr);
+    n.Q_Atualiza_Nota.ParamByName(QStringLiteral("nota")).AsInteger(456);
+    n.Q_Atualiza_Nota.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(91001);
+    n.Q_Atualiza_Nota.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(92001);
+    n.Q_Atualiza_Nota.ParamByName(QStringLiteral("empresa")).AsFloat(9);
+    n.Q_Atualiza_Nota.ExecSQL();
+
+    auto texto = [](const QString& sql) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(sql);
+        q.Open();
+        return q.Fields[0].AsString();
+    };
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 93001")), "456-2");
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 93002")), "123-A");
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 91001")), "I/456");
+    EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(SEQUENCIA_NOTA) FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 9")), "456");
 }
