@@ -181,6 +181,17 @@ protected:
     }
     void Notas(ScriptRows rows) { db->OnDataSet(QStringLiteral("Q_Nota_Fiscal")).Returns(ColunasNotaFaturada(), std::move(rows)); }
     void Abre() { n->Ativa_Query(500); }
+    // The show reads the company's e-invoice state, the rights and the load list's facts.
+    void RoteiroDaAbertura()
+    {
+        db->OnContaining(QStringLiteral("NO_INSERT")).Returns({"NO_INSERT", "NO_UPDATE", "NO_DELETE"}, {{0.0, 0.0, 0.0}});
+        db->OnContaining(QStringLiteral("FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :1")).ReturnsNothing({"VALOR"});
+        db->OnContaining(QStringLiteral("FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = :1")).Returns({"CANCELAR_PEDIDO"}, {{1.0}});
+        db->OnContaining(QStringLiteral("T.CGC IN (SELECT E.CGC")).ReturnsNothing({"CODIGO_EMPRESA", "SEQUENCIAL_ROMANEIO"});
+        for (const char* q : {"Q_VerificaMarchant", "Q_VerificaDistribuicao"})
+            db->OnDataSet(QString::fromUtf8(q)).Returns({Col("QUANTIDADE", ftFloat)}, {{0.0}});
+        db->OnDataSet(QStringLiteral("Q_Peso_Romaneio")).Returns({Col("PESO", ftFloat)}, {{1530.5}});
+    }
     TF_Nota_Faturada* n = nullptr;
 };
 
@@ -202,14 +213,7 @@ TEST_F(NotaFaturada, ActivatingReadsTheLoadListsInvoicesAndKeepsTheCurrentOne)
     EXPECT_FALSE(n->B_Desfazer->Enabled()); // printed
     EXPECT_FALSE(n->b_modifica->Enabled());
 
-    // The show reads the company's e-invoice state, the rights and the load list's facts.
-    db->OnContaining(QStringLiteral("NO_INSERT")).Returns({"NO_INSERT", "NO_UPDATE", "NO_DELETE"}, {{0.0, 0.0, 0.0}});
-    db->OnContaining(QStringLiteral("FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :1")).ReturnsNothing({"VALOR"});
-    db->OnContaining(QStringLiteral("FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = :1")).Returns({"CANCELAR_PEDIDO"}, {{1.0}});
-    db->OnContaining(QStringLiteral("T.CGC IN (SELECT E.CGC")).ReturnsNothing({"CODIGO_EMPRESA", "SEQUENCIAL_ROMANEIO"});
-    for (const char* q : {"Q_VerificaMarchant", "Q_VerificaDistribuicao"})
-        db->OnDataSet(QString::fromUtf8(q)).Returns({Col("QUANTIDADE", ftFloat)}, {{0.0}});
-    db->OnDataSet(QStringLiteral("Q_Peso_Romaneio")).Returns({Col("PESO", ftFloat)}, {{1530.5}});
+    RoteiroDaAbertura();
     n->Show();
     Application->ProcessMessages();
     EXPECT_EQ(n->Caption(), "Notas Faturadas  -  Romaneio: 500");
@@ -605,4 +609,21 @@ TEST_F(ExclusaoNota, AnOrdinaryLoadListFreesNoLots)
     n->b_excluirClick(nullptr);
     EXPECT_EQ(db->Count(QStringLiteral("SET DISTRIBUIDO = 0")), 0);
     EXPECT_EQ(db->Count(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER")), 1);
+}
+
+TEST_F(NotaFaturada, TheFreightBillButtonSaysGerarCTRCWhileAnInvoiceHasNone)
+{
+    RoteiroDaAbertura();
+    // The load list's carrier is a carrier company of the group: the button shows.
+    db->OnContaining(QStringLiteral("T.CGC IN (SELECT E.CGC")).Returns({"CODIGO_EMPRESA", "SEQUENCIAL_ROMANEIO"}, {{2.0, 500.0}});
+    db->OnDataSet(QStringLiteral("Q_VerificaFreteCTRC")).Returns({Col("SEQUENCIAL_NOTA_SAIDA", ftFloat)}, {{2.0}});
+    n->Show();
+    EXPECT_TRUE(n->b_Exportacao_Frete->Visible());
+    EXPECT_EQ(n->b_Exportacao_Frete->Caption(), "Gerar CTRC");
+    // Every invoice got its freight bill: the next row change shows "CTRC".
+    db->OnDataSet(QStringLiteral("Q_VerificaFreteCTRC")).ReturnsNothing({Col("SEQUENCIAL_NOTA_SAIDA", ftFloat)});
+    n->Q_Nota_Fiscal.Last();
+    EXPECT_EQ(n->b_Exportacao_Frete->Caption(), "CTRC");
+    EXPECT_TRUE(n->b_Exportacao_Frete->Enabled());
+    n->Close();
 }
