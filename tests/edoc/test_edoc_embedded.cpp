@@ -1,0 +1,115 @@
+// The manager screen on the embedded stand-in database with its demo data (not the
+// scripted database): every statement of the screen is checked there, and the billed
+// demo load list opens through the dispatcher.
+#include "edoc/common/IImplementsEdoc.h"
+#include "edoc/common/U_ControleTipoDocumento.h"
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/Application.h"
+#include "platform/db/Db.h"
+#include "platform/db/Query.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/SqliteFunctions.h"
+#include "platform/embedded/StandIn.h"
+#include "platform/ui/testing/GTest.h"
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+#include <iostream>
+
+namespace {
+
+class EmbeddedEdoc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        EmbeddedSql::Session().sysdate = [] { return EncodeDate(2026, 12, 16).value + 10.5 / 24; };
+        StandIn::Install();
+        conn_ = std::make_shared<TEmbeddedConnection>();
+        TConnectParams p;
+        p.DriverName = QStringLiteral("EMBEDDED");
+        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
+        p.UserName = QStringLiteral("NORVA");
+        conn_->Connect(p);
+        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+        db_->Handle(conn_);
+    }
+    void TearDown() override
+    {
+        db_.reset();
+        conn_.reset();
+        EmbeddedSql::Session().sysdate = nullptr;
+    }
+
+    QTemporaryDir dir_;
+    std::shared_ptr<TEmbeddedConnection> conn_;
+    std::unique_ptr<TDatabase> db_;
+};
+
+TEST_F(EmbeddedEdoc, EveryQueryOfTheScreenRunsOnTheStandIn)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc f(Application);
+    const std::pair<const char*, TQuery*> consultas[] = {
+        {"Q_NFe", f.Q_NFe}, {"Q_Cte", f.Q_Cte}, {"Q_NFSe", f.Q_NFSe}, {"Q_Romaneio", f.Q_Romaneio},
+        {"Q_OrdemCompra", f.Q_OrdemCompra}, {"Q_Viagem", f.Q_Viagem}, {"Q_MDFe", f.Q_MDFe},
+        {"Q_NotasDestinadas", f.Q_NotasDestinadas}, {"Q_Parametros", f.Q_Parametros},
+        {"Q_ParametrosVendas", f.Q_ParametrosVendas}, {"Q_ControleDataFaturamento", f.Q_ControleDataFaturamento},
+        {"Q_PlugBoleto", f.Q_PlugBoleto},
+    };
+    QStringList problemas;
+    for (const auto& [nome, q] : consultas)
+        for (const QString& p : conn_->Check(q->SQL.Text())) problemas << QStringLiteral("%1: %2").arg(QLatin1String(nome), p);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
+}
+
+// The billing screen hands the billed demo load list over under key 14; the demo company
+// is set to the manager (its messenger "M") and its manager, 127.0.0.1:9, does not answer.
+TEST_F(EmbeddedEdoc, TheBilledDemoLoadListOpensTheManagerScreenWithItsInvoices)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET MENSAGEIRO = 'M' WHERE CODIGO_EMPRESA = :E"));
+        q.ParamByName(QStringLiteral("E")).AsFloat(1);
+        q.ExecSQL();
+        TQuery c(QStringLiteral("Data_Base"));
+        c.SQL.Add(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, :R)"));
+        c.ParamByName(QStringLiteral("R")).AsFloat(1000);
+        c.ExecSQL();
+    }
+    dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"));
+    IImplementsEdoc* tela = nullptr;
+    obterGerenciadorEdoc(1, tela, 1);
+    ASSERT_NE(F_eDoc.get(), nullptr);
+    ASSERT_EQ(tela, static_cast<IImplementsEdoc*>(F_eDoc.get()));
+    TF_eDoc& f = *F_eDoc;
+    bool mostrou = false;
+    modal.On("TF_eDoc", [&](TForm&) {
+        mostrou = true;
+        EXPECT_TRUE(f.TabSheetRomaneio->TabVisible());
+        EXPECT_FALSE(f.TabSheetNFe->TabVisible());
+        EXPECT_EQ(f.Q_Romaneio->RecordCount(), 1);
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(), 7000.0);
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsFloat(), 1500.0);
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(), 1000.0);
+        EXPECT_TRUE(f.Panel1->Visible());
+        EXPECT_FALSE(f.Pnl_Impressao->Visible());
+        EXPECT_EQ(f.ComboBoxMotivoContingencia->Items().Count(), 2);
+        EXPECT_TRUE(f.FSemControle);
+        EXPECT_TRUE(f.pnlStatusComunicacaoManager->Visible());
+        EXPECT_TRUE(f.MemoMensagemFalhaComunicacao->Text().contains(QStringLiteral("Falha de comunicação com o Manager eDoc")))
+            << f.MemoMensagemFalhaComunicacao->Text().toStdString();
+        return mrCancel;
+    });
+    tela->gerenciarRomaneio();
+    EXPECT_TRUE(mostrou);
+    TQuery resto(QStringLiteral("Data_Base"));
+    resto.SQL.Add(QStringLiteral("SELECT COUNT(*) N FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
+    resto.Open();
+    EXPECT_EQ(resto.Fields[0].AsInteger(), 0);
+    FreeAndNil(F_eDoc);
+}
+
+} // namespace
