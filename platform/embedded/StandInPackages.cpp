@@ -175,11 +175,15 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
                                     10000000 + (idNf % 10000000));
     auto num = [](double v) { return v == 0 ? Variant(Null) : Variant(v); };
     X(db, QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, EMITENTE, MODELO, SERIE, NUMERO, "
-                         "DATA_EMISSAO, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO, VALOR_TOTAL, USUARIO_CRIACAO, DATA_CRIACAO) "
-                         "VALUES (:ID, :E, 0, :MODELO, :SERIE, :NUMERO, SYSDATE, 'D', 1, :CHAVE, :TOTAL, USER, SYSDATE)"),
+                         "DATA_EMISSAO, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO, VALOR_TOTAL, USUARIO_CRIACAO, DATA_CRIACAO, "
+                         "ESPECIE, TIPO_DOCUMENTO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DATA_SAIDA_ENTRADA, PESO_BRUTO) "
+                         "VALUES (:ID, :E, 0, :MODELO, :SERIE, :NUMERO, SYSDATE, 'D', 1, :CHAVE, :TOTAL, USER, SYSDATE, "
+                         "'NFE', 1, :ROMANEIO, :PEDIDO, :DATA, :PESO)"),
       {{QStringLiteral("ID"), Variant(idNf)}, {QStringLiteral("E"), Variant(company.code)}, {QStringLiteral("MODELO"), Variant(modelo)},
        {QStringLiteral("SERIE"), Variant(company.series)}, {QStringLiteral("NUMERO"), Variant(numero)},
-       {QStringLiteral("CHAVE"), Variant(chave)}, {QStringLiteral("TOTAL"), Variant(total)}});
+       {QStringLiteral("CHAVE"), Variant(chave)}, {QStringLiteral("TOTAL"), Variant(total)},
+       {QStringLiteral("ROMANEIO"), Variant(romaneio)}, {QStringLiteral("PEDIDO"), Variant(pedido)},
+       {QStringLiteral("DATA"), Variant(dataSaida)}, {QStringLiteral("PESO"), Variant(peso)}});
     X(db, QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, "
                          "SEQUENCIAL_ROMANEIO, CODIGO_CLIENTE, ID_NOTA_FISCAL, DATA_EMISSAO, DATA_SAIDA, SITUACAO, ORIGEM, "
                          "VALOR_PRODUTOS, VALOR_TOTAL, PESO_BRUTO, PESO_LIQUIDO, SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, "
@@ -512,6 +516,12 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_NFE.DESCRICAO_SITUACAO"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
         return Variant(SituacaoDescricao(a[0].ToString(), a[1].IsNullOrEmpty() ? QString() : a[1].ToString()));
+    });
+    // With one argument the situation is the electronic document's (the manager screen's form).
+    RegisterRoutine(db, QStringLiteral("NORVA_NFE.DESCRICAO_SITUACAO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const QString d = SituacaoDescricao(a[0].ToString(), QStringLiteral("NF"));
+        return d.isEmpty() ? Variant(Null) : Variant(d);
     });
     RegisterRoutine(db, QStringLiteral("NORVA_NFE.DESCRICAO_FORMA_EMISSAO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);

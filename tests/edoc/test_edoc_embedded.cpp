@@ -5,6 +5,7 @@
 #include "edoc/common/U_ControleTipoDocumento.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Application.h"
+#include "platform/core/Format.h"
 #include "platform/db/Db.h"
 #include "platform/db/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
@@ -110,6 +111,37 @@ TEST_F(EmbeddedEdoc, TheBilledDemoLoadListOpensTheManagerScreenWithItsInvoices)
     resto.Open();
     EXPECT_EQ(resto.Fields[0].AsInteger(), 0);
     FreeAndNil(F_eDoc);
+}
+
+// The screen's own small reads and writes, each run on the stand-in with a result that
+// shows it read the right row.
+TEST_F(EmbeddedEdoc, TheScreensSmallReadsAndWritesRunOnTheStandIn)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc f(Application);
+    auto executa = [](const QString& sql) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.ExecSQL();
+    };
+    executa(QStringLiteral("INSERT INTO NORVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA) VALUES (3, 'Avulso', 1)"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, ID_CATEGORIA_CTE) VALUES (41, 1, 'D', 3)"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET PERMITE_CONTIGENCIA_FSDA = 0 WHERE CODIGO_EMPRESA = 2"));
+    EXPECT_TRUE(f.permiteContingenciaFSDA(Variant(1.0)));
+    EXPECT_FALSE(f.permiteContingenciaFSDA(Variant(2.0)));
+    EXPECT_EQ(f.documentoEmitidoForaSistema(41), 1.0);
+    EXPECT_EQ(f.documentoEmitidoForaSistema(42), 0.0);
+    QString r;
+    f.preencheTamanho(QStringLiteral("XXXXX"), Variant(QStringLiteral("ab")), r);
+    EXPECT_EQ(r, QStringLiteral("ab   "));
+    EXPECT_EQ(f.consultarDescricaoSituacao(QStringLiteral("A")), QStringLiteral("Autorizada"));
+    EXPECT_EQ(f.dataVigenciaNotaTecnica(QStringLiteral("2021.001"), 1.01, 99), StrToDate(QStringLiteral("01/01/2021")));
+    f.Registra_Log_Retorno(QStringLiteral("TF_eDoc"), QStringLiteral("Envia"), QStringLiteral("retorno do manager"));
+    TQuery log(QStringLiteral("Data_Base"));
+    log.SQL.Add(QStringLiteral("SELECT COUNT(*) N FROM NORVA.LOG_NORVA WHERE FORM = 'TF_eDoc' AND ACTION = 'Envia' AND OBSERVACAO = 'retorno do manager'"));
+    log.Open();
+    EXPECT_EQ(log.Fields[0].AsInteger(), 1);
 }
 
 } // namespace
