@@ -1,4 +1,5 @@
 #include "edoc/manager/U_eDoc.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -42,6 +43,7 @@ void TF_eDoc::Monta()
     IdHTTP1->Request.Accept = QStringLiteral("*/*");
     CriaConsultas();
     LeDescricao();
+    CriaGradeRomaneio();
     TimerAtualizaStatus->OnTimer = [this] { TimerAtualizaStatusTimer(TimerAtualizaStatus); };
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
     b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
@@ -216,6 +218,47 @@ void TF_eDoc::LeDescricao()
         .Bind(QStringLiteral("TimerAtualizaStatus"), TimerAtualizaStatus)
         .Bind(QStringLiteral("TimerStandBy"), TimerStandBy);
     ComboBoxImpressoras->Items().Add(QStringLiteral("Impressora Padrão eDoc"));
+}
+
+// The load-list grid is made here: the form reader does not read grid views. Its
+// columns are the invoice fields the load-list query gives, read-only but the tick.
+void TF_eDoc::CriaGradeRomaneio()
+{
+    cxGridRomaneio = new TcxGrid(this);
+    cxGridRomaneio->Name(QStringLiteral("cxGridRomaneio"));
+    cxGridRomaneio->Parent(TabSheetRomaneio);
+    cxGridRomaneio->Left(8);
+    cxGridRomaneio->Top(6);
+    cxGridRomaneio->Width(880);
+    cxGridRomaneio->Height(158);
+    DBTVRomaneio = new TcxGridDBTableView(this);
+    DBTVRomaneio->Name(QStringLiteral("DBTVRomaneio"));
+    DBTVRomaneio->DataController.DataSource(DS_Romaneio);
+    DBTVRomaneio->OptionsView.GroupByBox = false;
+    struct ColunaRomaneioEDoc {
+        const char* campo;
+        const char* titulo;
+        int largura;
+    };
+    const ColunaRomaneioEDoc colunas[] = {
+        {"SEL", "", 24},          {"MODELO", "Mod", 35},          {"ESPECIE", "Esp", 40},
+        {"SERIE", "Série", 40},   {"NUMERO_DOCUMENTO", "Documento", 75}, {"SEQUENCIAL_ROMANEIO", "Romaneio", 70},
+        {"SITUACAO", "Situação", 60}, {"FORMA_EMISSAO", "Modo", 45}, {"SEQUENCIAL_PEDIDO", "Pedido", 65},
+        {"DATA_EMISSAO", "Emissão", 120}, {"DATA_SAIDA_ENTRADA", "Movimento", 80}, {"VALOR_TOTAL", "Valor Total", 85},
+        {"USUARIO_CRIACAO", "Usuário Criação", 95}, {"ID_NOTA_FISCAL", "ID", 60}, {"CHAVE_ACESSO", "Chave de Acesso", 290},
+        {"PESO_BRUTO", "Peso Bruto", 75}};
+    for (const ColunaRomaneioEDoc& c : colunas) {
+        TcxGridColumn* coluna = DBTVRomaneio->CreateColumn(QStringLiteral("DBTVRomaneio") + QLatin1String(c.campo),
+                                                          QLatin1String(c.campo), QString::fromUtf8(c.titulo), c.largura);
+        const bool selecao = QLatin1String(c.campo) == QLatin1String("SEL");
+        coluna->Options.Editing = selecao;
+        if (selecao) {
+            coluna->Properties.Kind = ceCheckBox;
+            coluna->Properties.ValueChecked = 1;
+            coluna->Properties.ValueUnchecked = 0;
+        }
+    }
+    cxGridRomaneio->Levels()->Add()->GridView(DBTVRomaneio);
 }
 
 void TF_eDoc::FormCreate(TObject* Sender)

@@ -16,6 +16,8 @@
 
 class TApplication;
 class TQuery;
+class TcxGrid;
+class TcxGridDBTableView;
 class TDataSource;
 class TTimer;
 class TIdHTTP;
@@ -191,6 +193,9 @@ public:
     TDataSource* DS_NFe;
     TDataSource* DS_Romaneio;
     TDataSource* DS_OrdemCompra;
+    // The load-list tab's grid over Q_Romaneio.
+    TcxGrid* cxGridRomaneio;
+    TcxGridDBTableView* DBTVRomaneio;
 
     // ---- controls (the form description)
     TPanel* pnlAlerta;
@@ -274,6 +279,7 @@ private:
     TTabSheet* AbaVisivel() const;
     void ExigeControleManager(const QString& evento);
     int parametroInteiro(const char* coluna);
+    void CriaGradeRomaneio();
     void MarcaSelecao(TQuery& q, const QString& chave, int modo);
     TQuery* QuerySelecaoVisivel(QString& chave);
     void PreencheNFe(TNFe& resultado);

@@ -11,7 +11,11 @@
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/SqliteFunctions.h"
 #include "platform/embedded/StandIn.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/testing/GTest.h"
+#include "support/Paths.h"
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -100,6 +104,11 @@ TEST_F(EmbeddedEdoc, TheBilledDemoLoadListOpensTheManagerScreenWithItsInvoices)
         EXPECT_EQ(f.ComboBoxMotivoContingencia->Items().Count(), 2);
         EXPECT_TRUE(f.FSemControle);
         EXPECT_TRUE(f.pnlStatusComunicacaoManager->Visible());
+        EXPECT_EQ(f.DBTVRomaneio->ViewData.RowCount(), 1);
+        Application->ProcessMessages();
+        const QImage img = f.Widget()->grab().toImage();
+        EXPECT_FALSE(img.isNull());
+        EXPECT_TRUE(img.save(PastaTelas() + QStringLiteral("/edoc_romaneio_demo.png")));
         EXPECT_TRUE(f.MemoMensagemFalhaComunicacao->Text().contains(QStringLiteral("Falha de comunicação com o Manager eDoc")))
             << f.MemoMensagemFalhaComunicacao->Text().toStdString();
         return mrCancel;
