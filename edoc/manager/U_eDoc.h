@@ -16,7 +16,6 @@
 
 class TApplication;
 class TQuery;
-class TcxGrid;
 class TcxGridDBTableView;
 class TDataSource;
 class TTimer;
@@ -193,9 +192,9 @@ public:
     TDataSource* DS_NFe;
     TDataSource* DS_Romaneio;
     TDataSource* DS_OrdemCompra;
-    // The load-list tab's grid over Q_Romaneio.
-    TcxGrid* cxGridRomaneio;
+    // The grids of the load-list and purchase-order tabs (views over DS_Romaneio, DS_OrdemCompra).
     TcxGridDBTableView* DBTVRomaneio;
+    TcxGridDBTableView* DBTVOrdemCompra;
 
     // ---- controls (the form description)
     TPanel* pnlAlerta;
@@ -279,7 +278,7 @@ private:
     TTabSheet* AbaVisivel() const;
     void ExigeControleManager(const QString& evento);
     int parametroInteiro(const char* coluna);
-    void CriaGradeRomaneio();
+    void CriaGradesDocumentos();
     void MarcaSelecao(TQuery& q, const QString& chave, int modo);
     TQuery* QuerySelecaoVisivel(QString& chave);
     void PreencheNFe(TNFe& resultado);

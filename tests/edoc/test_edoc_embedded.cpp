@@ -153,4 +153,33 @@ TEST_F(EmbeddedEdoc, TheScreensSmallReadsAndWritesRunOnTheStandIn)
     EXPECT_EQ(log.Fields[0].AsInteger(), 1);
 }
 
+// A cattle purchase order's invoices fill the purchase-order tab and its grid; an order
+// without invoices only warns.
+TEST_F(EmbeddedEdoc, APurchaseOrdersInvoicesFillItsTab)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO_NOTA (ID_ORDEM_COMPRA_GADO, ID_NOTA_FISCAL, TIPO) VALUES (31, 7000, 'P')"));
+    q.ExecSQL();
+    TF_eDoc f(Application);
+    dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"));
+    bool mostrou = false;
+    modal.On("TF_eDoc", [&](TForm&) {
+        mostrou = true;
+        EXPECT_TRUE(f.TabSheetOrdemCompra->TabVisible());
+        EXPECT_FALSE(f.TabSheetRomaneio->TabVisible());
+        EXPECT_EQ(f.DBTVOrdemCompra->ViewData.RowCount(), 1);
+        EXPECT_EQ(f.Q_OrdemCompra->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsFloat(), 1500.0);
+        return mrCancel;
+    });
+    f.gerenciarOrdemCompra(31);
+    EXPECT_TRUE(mostrou);
+
+    mostrou = false;
+    dialogs.ExpectContaining(QStringLiteral("Nenhum documento eletrônico"));
+    f.gerenciarOrdemCompra(32);
+    EXPECT_FALSE(mostrou);
+}
+
 } // namespace
