@@ -161,6 +161,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
     DS_Peso_Romaneio->Name(QStringLiteral("DS_Peso_Romaneio"));
     DS_Peso_Romaneio->DataSet(&Q_Peso_Romaneio);
     MontaConsultas();
+    PreparaImpressoras();
 
     B_Desfazer = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Desfazer"), QStringLiteral("&Desfazer"),
                                 QStringLiteral("Exclui as Notas Fiscais geradas e volta a situação do Pedido para Aprovado."));
@@ -272,6 +273,43 @@ void TF_Nota_Faturada::LigaMenu()
     };
 }
 
+// The design values of the six pages: lines, columns, lines per inch, pitch. The rest is
+// common to all: the Epson model (its command table is the custom Epson set), port
+// LPT1, accents transliterated, the system print manager, one copy, no preview.
+void TF_Nota_Faturada::PreparaImpressoras()
+{
+    struct DesenhoPagina { TRDprint* pagina; int linhas, colunas; TLPP lpp; TFonteTamanho cpp; };
+    const DesenhoPagina paginas[] = {
+        {&RDprint, 72, 170, Seis, S20cpp}, {&RDprint1, 64, 80, Oito, S17cpp},
+        {&RDPrintDup, 36, 80, Seis, S10cpp}, {&RDprint2, 66, 80, Seis, S12cpp},
+        {&RDprint3, 66, 80, Seis, S12cpp}, {&RDprint4, 66, 80, Seis, S10cpp}};
+    for (const DesenhoPagina& d : paginas) {
+        d.pagina->TamanhoQteLinhas = d.linhas;
+        d.pagina->TamanhoQteColunas = d.colunas;
+        d.pagina->TamanhoQteLPP = d.lpp;
+        d.pagina->FonteTamanhoPadrao = d.cpp;
+        d.pagina->Impressora = Epson;
+        d.pagina->PortaComunicacao = QStringLiteral("LPT1");
+        d.pagina->Acentuacao = Transliterate;
+        d.pagina->UsaGerenciadorImpr = true;
+        d.pagina->NumeroDeCopias = 1;
+        d.pagina->OpcoesPreview.Preview = false;
+    }
+    RDprint.OnCancel = [this](TRDprint& s) { RDprintCancel(s); };
+    PrintDialog1 = new TPrintDialog(this);
+    PrintDialog1->Name(QStringLiteral("PrintDialog1"));
+}
+
+void TF_Nota_Faturada::RDprintCancel(TRDprint&)
+{
+    Abort();
+}
+
+void TF_Nota_Faturada::pula_linha(TObject*)
+{
+    for (int i = 0; i < num; ++i) F.Linha();
+}
+
 void TF_Nota_Faturada::MontaConsultas()
 {
     NomeiaConsultaNotaFaturada(Q_Nota_Fiscal, "Q_Nota_Fiscal", {
@@ -371,6 +409,40 @@ void TF_Nota_Faturada::MontaConsultas()
     NomeiaConsultaNotaFaturada(Q_VerificaBExcluir, "Q_VerificaBExcluir", {
         "SELECT NS.SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA NS",
         " WHERE NS.SEQUENCIAL_PEDIDO = :sequencial_pedido AND NS.SITUACAO IN ('C', 'R')"});
+    NomeiaConsultaNotaFaturada(Q_Item_Nota_Frig, "Q_Item_Nota_Frig", {
+        "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (",
+        " SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, SUBSTR(P.DESCRICAO, 1, 50) DESCRICAO,",
+        "        (SELECT SUM(L.PESO) FROM NORVA_VEN.ITEM_SAIDA_PRODUTO L",
+        "          WHERE L.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) PESO_LIQUIDO,",
+        "        P.UNIDADE CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,",
+        "        ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2) TOTAL_ITEM, 0 DESCONTO_SUFRAMA, NULL OBSERVACAO_CORPO",
+        "   FROM NORVA_MAT.ITEM_NOTA_SAIDA I, NORVA_VEN.PRODUTO P",
+        "  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+        " UNION ALL",
+        " SELECT 2, NULL, NULL, CASE D.TIPO_DESCONTO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  ' ELSE 'DESCONTO CONCEDIDO.......:  ' END",
+        "        || TO_CHAR(D.PERCENTUAL, '990.00') || '%', NULL, NULL, NULL, NULL, D.VALOR, 0, NULL",
+        "   FROM NORVA_MAT.NOTA_SAIDA_DESCONTO D",
+        "  WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO_DESCONTO NOT IN ('ES', 'SF', 'IC', 'SP', 'SC')",
+        " UNION ALL",
+        " SELECT 3, NULL, NULL, 'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE, NULL, NULL, NULL, NULL, 0, 0, NULL",
+        "   FROM NORVA_MAT.NOTA_SAIDA N, NORVA_VEN.ROMANEIO R",
+        "  WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO",
+        "    AND R.NUMERO_LACRE IS NOT NULL AND R.NUMERO_LACRE <> '0'",
+        " UNION ALL",
+        " SELECT 3 + K.PARTE, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0,",
+        "        SUBSTR(N.OBSERVACOES_CORPO, (K.PARTE - 1) * 130 + 1, 130)",
+        "   FROM NORVA_MAT.NOTA_SAIDA N,",
+        "        (SELECT 1 PARTE FROM DUAL UNION ALL SELECT 2 FROM DUAL UNION ALL SELECT 3 FROM DUAL) K",
+        "  WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND LENGTH(N.OBSERVACOES_CORPO) > (K.PARTE - 1) * 130",
+        " UNION ALL",
+        " SELECT CASE D.TIPO_DESCONTO WHEN 'IC' THEN 11 WHEN 'SP' THEN 12 ELSE 13 END, NULL, NULL,",
+        "        CASE D.TIPO_DESCONTO WHEN 'IC' THEN 'ICMS DISPENSADO'",
+        "             WHEN 'SP' THEN 'Desconto Referente PIS Suframa: ' || REPLACE(TO_CHAR(D.PERCENTUAL, 'FM990D00'), '.', ',') || '%'",
+        "             ELSE 'Desconto Referente Cofins Suframa: ' || REPLACE(TO_CHAR(D.PERCENTUAL, 'FM990D00'), '.', ',') || '%' END,",
+        "        NULL, NULL, NULL, NULL, 0, 0, NULL",
+        "   FROM NORVA_MAT.NOTA_SAIDA_DESCONTO D",
+        "  WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO_DESCONTO IN ('IC', 'SP', 'SC')",
+        ") X ORDER BY X.CODIGO_PRODUTO, X.TIPO"});
     NomeiaConsultaNotaFaturada(Q_Atualiza_Nota, "Q_Atualiza_Nota", {
         "BEGIN",
         "  UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota",

@@ -11,6 +11,10 @@
 #include "framework/bases/C_EntryGrid2.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/print/Extenso.h"
+#include "platform/print/RDprint.h"
+#include "platform/print/TextPrint.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
@@ -87,6 +91,20 @@ public:
     bool VerificouCondEspeciais = false;
     QString CondEspeciais;
     QString extenso, texto1, texto2, texto3;
+    // The text file of the duplicata editions that print through a plain file, and the
+    // number of blank lines pula_linha writes into it.
+    TArquivoImpressao F;
+    int num = 0;
+    // Amounts in words (reais and centavos).
+    TExtenso Extenso1, Extenso2;
+    // The dot-matrix pages the editions print on; every edition sets its own lines,
+    // columns and pitch before opening. RDprint's cancel aborts the running action.
+    TRDprint RDprint, RDprint1, RDprint2, RDprint3, RDprint4, RDPrintDup;
+    TPrintDialog* PrintDialog1 = nullptr;
+    // Writes num blank lines to F (the argument is the caller's, not used).
+    void pula_linha(TObject* Sender);
+    // RDprint's cancel: the running print action ends silently.
+    void RDprintCancel(TRDprint& Sender);
 
     // ---- queries ----------------------------------------------------------------
     TQuery Q_Nota_Fiscal{QStringLiteral("Data_Base")};
@@ -110,6 +128,10 @@ public:
     // Run by the editions after printing an invoice: marks it printed with its number,
     // stamps the order and renumbers the order's titles ("123-2" becomes "456-2").
     TQuery Q_Atualiza_Nota{QStringLiteral("Data_Base")};
+    // Items and text lines of one invoice for the packer editions, by kind (TIPO): 1 item,
+    // 2 invoice discount, 3 seal, 4-6 the body remark in slices of 130, 11-13 the ICMS,
+    // PIS and Cofins SUFRAMA lines.
+    TQuery Q_Item_Nota_Frig{QStringLiteral("Data_Base")};
 
     // ---- controls (from the description) ------------------------------------------
     TDBGrid* DBGrid1 = nullptr;
@@ -192,6 +214,7 @@ private:
     void EscolheSQLDuplicata(bool frigorifico);
     void AtualizaTotais();
     void NumeraNotaFrigorifico();
+    void PreparaImpressoras();
 };
 
 // The screen's single instance (set while it lives).

@@ -627,3 +627,28 @@ TEST_F(NotaFaturada, TheFreightBillButtonSaysGerarCTRCWhileAnInvoiceHasNone)
     EXPECT_TRUE(n->b_Exportacao_Frete->Enabled());
     n->Close();
 }
+
+// The editions' plain-file duplicatas skip lines through pula_linha: exactly num blank
+// lines, nothing else; and a refused printer set-up on RDprint ends the action silently.
+TEST_F(NotaFaturada, PulaLinhaWritesNumBlankLinesAndARefusedSetupAborts)
+{
+    for (int num : {0, 3}) {
+        n->F.Abrir(QStringLiteral("Dup.txt"));
+        n->F.Linha(QStringLiteral("A"));
+        n->num = num;
+        n->pula_linha(nullptr);
+        n->F.Linha(QStringLiteral("B"));
+        n->F.Fechar();
+        QFile arq(n->F.Caminho());
+        ASSERT_TRUE(arq.open(QIODevice::ReadOnly));
+        EXPECT_EQ(arq.readAll(), QByteArray("A\r\n") + QByteArray("\r\n").repeated(num) + QByteArray("B\r\n")) << num;
+        arq.close();
+        arq.remove();
+    }
+    n->RDprint.SetupHook = [](TRDprint&) { return false; };
+    n->RDprint.Abrir();
+    EXPECT_THROW(n->RDprint.Setup(), EAbort);
+    n->RDprint.Abortar();
+    n->RDPrintDup.SetupHook = [](TRDprint&) { return false; };
+    EXPECT_FALSE(n->RDPrintDup.Setup()) << "only RDprint carries the cancel handler";
+}

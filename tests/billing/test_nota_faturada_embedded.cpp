@@ -9,6 +9,7 @@
 #include "platform/embedded/StandIn.h"
 #include "platform/ui/testing/GTest.h"
 #include <QtCore/QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
@@ -39,6 +40,7 @@ TEST(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
         {"Q_VerificaMarchant", &n.Q_VerificaMarchant}, {"Q_VerificaDistribuicao", &n.Q_VerificaDistribuicao},
         {"Q_Distribuido", &n.Q_Distribuido}, {"Q_VerificaBExcluir", &n.Q_VerificaBExcluir}, {"Q_Nota", &cancela.Q_Nota}};
     confere(QStringLiteral("Q_Atualiza_Nota"), n.Q_Atualiza_Nota.SQL.Text());
+    confere(QStringLiteral("Q_Item_Nota_Frig"), n.Q_Item_Nota_Frig.SQL.Text());
     for (const auto& [nome, q] : consultas) confere(QString::fromUtf8(nome), q->SQL.Text());
     for (TUpdateKind k : {ukModify, ukInsert, ukDelete}) confere(QStringLiteral("Upd_Nota_Fiscal"), n.Upd_Nota_Fiscal.SQL(k).Text());
     // The statements the actions build on the spot.
@@ -106,4 +108,55 @@ TEST(EmbeddedNotaFaturada, PrintingUpdateRenumbersTheOrdersTitles)
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 93002")), "123-A");
     EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 91001")), "I/456");
     EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(SEQUENCIA_NOTA) FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 9")), "456");
+}
+
+// The body remark is printed in slices of 130: 130 characters give one remark line
+// (kind 4), 131 give two (4 and 5); the item row and the seal stay in.
+TEST(EmbeddedNotaFaturada, BodyRemarkSlicesOf130GiveKinds4And5)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    StandIn::Install();
+    auto conn = std::make_shared<TEmbeddedConnection>();
+    TConnectParams p;
+    p.DriverName = QStringLiteral("EMBEDDED");
+    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
+    p.UserName = QStringLiteral("NORVA");
+    conn->Connect(p);
+    TDatabase db(QStringLiteral("Data_Base"));
+    db.Handle(conn);
+    DialogScript dialogs;
+    ModalScript modal;
+    auto executa = [](const QString& sql) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(sql);
+        q.ExecSQL();
+    };
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, NUMERO_LACRE) VALUES (94001, '0')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (95001, '100', 'CARNE')"));
+    TF_Nota_Faturada n(nullptr);
+    struct Caso { int tamanho; std::vector<int> tipos; };
+    const Caso casos[] = {{0, {1}}, {130, {1, 4}}, {131, {1, 4, 5}}, {261, {1, 4, 5, 6}}};
+    int seq = 96000;
+    for (const Caso& c : casos) {
+        ++seq;
+        executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO, OBSERVACOES_CORPO) VALUES (%1, 94001, '%2')")
+                    .arg(seq).arg(QString(c.tamanho, QLatin1Char('x'))));
+        executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES (%1, %1, 95001, 2, 10.005)").arg(seq));
+        n.Q_Item_Nota_Frig.Close();
+        n.Q_Item_Nota_Frig.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(seq);
+        n.Q_Item_Nota_Frig.Open();
+        std::vector<int> tipos;
+        QString remark;
+        for (; !n.Q_Item_Nota_Frig.Eof(); n.Q_Item_Nota_Frig.Next()) {
+            tipos.push_back(n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("TIPO")).AsInteger());
+            remark += n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("OBSERVACAO_CORPO")).AsString();
+        }
+        std::sort(tipos.begin(), tipos.end());
+        EXPECT_EQ(tipos, c.tipos) << c.tamanho;
+        EXPECT_EQ(remark.size(), c.tamanho) << "slices join to the whole remark";
+        n.Q_Item_Nota_Frig.First();
+        EXPECT_EQ(n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("QUANTIDADE_REGISTROS")).AsInteger(), int(c.tipos.size()));
+        EXPECT_DOUBLE_EQ(n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsFloat(), 20.01);
+    }
 }
