@@ -3,6 +3,7 @@
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "framework/bases/C_BaseTela.h"
 #include "framework/bases/C_DetailGrid2.h"
+#include "billing/U_Nota_Faturada_Volumes.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -228,6 +229,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
     }
 
     MainTable = &Q_Nota_Fiscal;
+    F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this, DS_Nota_Fiscal);
     Grid = DBGrid1;
     sql_impressao = Q_Imprime_Nota.SQL.Text();
 
@@ -239,6 +241,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     b_Cancelar->OnClick = [this](TObject* s) { b_CancelarClick(s); };
     b_excluir->OnClick = [this](TObject* s) { b_excluirClick(s); };
+    b_volumes->OnClick = [this](TObject* s) { b_volumesClick(s); };
     Q_Nota_Fiscal.BeforeDelete = [this](TDataSet*) { Q_Nota_FiscalBeforeDelete(); };
     Q_Nota_Fiscal.AfterDelete = [this](TDataSet*) { Q_Nota_FiscalAfterDelete(); };
     b_Selecionar->OnClick = [this](TObject* s) { b_SelecionarClick(s); };
@@ -892,6 +895,11 @@ void TF_Nota_Faturada::b_SelecionarClick(TObject*)
 }
 
 // ---------------------------------------------------------------- delete
+
+void TF_Nota_Faturada::b_volumesClick(TObject*)
+{
+    F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal);
+}
 
 void TF_Nota_Faturada::b_excluirClick(TObject*)
 {

@@ -21,6 +21,7 @@
 #include "platform/ui/StdCtrls.h"
 
 class TApplication;
+class TF_Nota_Faturada_Volumes;
 
 // What the row-change rules read: the current row and the screen's state.
 struct TEntradaRegrasLinha {
@@ -171,6 +172,8 @@ public:
     TMenuItem* SelecionarTodos1 = nullptr;
     TMenuItem* Duplicata1 = nullptr;
     TMenuItem* Legenda1 = nullptr;
+    // Owned by the screen.
+    TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes = nullptr;
 
     // ---- text routines of the print editions -----------------------------------------
     // Rec right-aligned in QUANT characters (never cut).
@@ -198,6 +201,8 @@ public:
     void Q_Nota_FiscalBeforeDelete();
     void Q_Nota_FiscalAfterDelete();
     void b_SelecionarClick(TObject* Sender);
+    // Opens the volumes editor in change mode on Q_Nota_Fiscal.
+    void b_volumesClick(TObject* Sender);
 
     // The load list of the billing screen (0 when there is none).
     double Romaneio() const;

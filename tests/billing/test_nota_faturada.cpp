@@ -2,6 +2,7 @@
 // insert guard and the packer defaults, the refusals before a post, undoing a billing,
 // releasing printed invoices and the remarks of the selected invoices.
 #include "billing/U_Nota_Faturada.h"
+#include "billing/U_Nota_Faturada_Volumes.h"
 #include "platform/core/Exceptions.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "tests/billing/FaturamentoScript.h"
@@ -153,7 +154,8 @@ const std::vector<Col>& ColunasNotaFaturada()
         Col("SELO_FISCAL_NUMERO", ftString, 10), Col("BOLETO", ftString, 3), Col("DUPLICATA", ftString, 3),
         Col("TIPO_FRETE", ftString, 1), Col("ESPECIE", ftString, 5), Col("FRETE", ftFloat), Col("DATA_EMISSAO", ftDateTime),
         Col("DATA_SAIDA", ftDateTime), Col("ALIQUOTA_FRETE", ftFloat), Col("SEQUENCIAL_TRANSPORTADORA", ftFloat),
-        Col("ESPECIE_VOLUMES", ftString, 30), Col("OPERACAO_PEDIDO", ftString, 1), Col("RAZAO_SOCIAL", ftString, 60)};
+        Col("ESPECIE_VOLUMES", ftString, 30), Col("OPERACAO_PEDIDO", ftString, 1), Col("RAZAO_SOCIAL", ftString, 60),
+        Col("QUANTIDADE_VOLUMES", ftFloat)};
     return c;
 }
 
@@ -164,7 +166,7 @@ std::vector<Variant> Nota(double seq, double numero, const char* sit, const Vari
     const QString s = QString::fromUtf8(sit);
     return {seq, numero, QStringLiteral("1"), s, descr.at(s), seq * 10, seq, 2.0, 500.0, 100.0, 2.0, 124.0, 1.0, obs,
             Variant(), Variant(), QStringLiteral("Não"), QStringLiteral("Não"), QStringLiteral("C"), QStringLiteral("NF"),
-            0.0, Variant(), Variant(), 0.0, Variant(), Variant(), QStringLiteral("V"), QStringLiteral("CLIENTE ") + s};
+            0.0, Variant(), Variant(), 0.0, Variant(), Variant(), QStringLiteral("V"), QStringLiteral("CLIENTE ") + s, 1.0};
 }
 
 class NotaFaturada : public FaturamentoTeste {
@@ -195,6 +197,19 @@ protected:
     TF_Nota_Faturada* n = nullptr;
 };
 
+// A picture of a screen with its rows, in the build dir and in NF_SCREENSHOT_DIR.
+void SalvaTelaNotaFaturada(TForm& tela, const QString& nome)
+{
+    const QImage img = tela.Widget()->grab().toImage();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_TRUE(img.save(QDir::current().filePath(nome)));
+    const QString pasta = qEnvironmentVariable("NF_SCREENSHOT_DIR");
+    if (!pasta.isEmpty()) {
+        QDir().mkpath(pasta);
+        EXPECT_TRUE(img.save(QDir(pasta).filePath(nome)));
+    }
+}
+
 } // namespace
 
 TEST_F(NotaFaturada, ActivatingReadsTheLoadListsInvoicesAndKeepsTheCurrentOne)
@@ -224,15 +239,7 @@ TEST_F(NotaFaturada, ActivatingReadsTheLoadListsInvoicesAndKeepsTheCurrentOne)
     EXPECT_FALSE(n->SpeedButton1->Visible());
     n->DBGrid1->SelectedRows.CurrentRowSelected(true);
     EXPECT_EQ(n->DBGrid1->CellText(1, 2), "124");
-    const QImage img = n->Widget()->grab().toImage();
-    ASSERT_FALSE(img.isNull());
-    const QString nome = QStringLiteral("nota_faturada.png");
-    EXPECT_TRUE(img.save(QDir::current().filePath(nome)));
-    const QString pasta = qEnvironmentVariable("NF_SCREENSHOT_DIR");
-    if (!pasta.isEmpty()) {
-        QDir().mkpath(pasta);
-        EXPECT_TRUE(img.save(QDir(pasta).filePath(nome)));
-    }
+    SalvaTelaNotaFaturada(*n, QStringLiteral("nota_faturada.png"));
     n->Close();
 }
 
@@ -651,4 +658,51 @@ TEST_F(NotaFaturada, PulaLinhaWritesNumBlankLinesAndARefusedSetupAborts)
     n->RDprint.Abortar();
     n->RDPrintDup.SetupHook = [](TRDprint&) { return false; };
     EXPECT_FALSE(n->RDPrintDup.Setup()) << "only RDprint carries the cancel handler";
+}
+
+// "&Alterar Volumes" edits the current invoice's volumes in its own grid and saves them
+// through the screen's update object; nothing new can be added there.
+TEST_F(NotaFaturada, VolumesAreChangedOnTheScreensRowsAndSavedThroughItsUpdate)
+{
+    // The update writes every column it keeps, so the rows carry them all.
+    std::vector<Col> colunasNota = ColunasNotaFaturada();
+    const char* const demais[] = {"TOTAL_PRODUTOS", "MARCA", "PESO_LIQUIDO", "PESO_BRUTO", "CODIGO_CLIENTE", "TIPO_FRETE",
+                                  "OBSERVACOES", "SEQUENCIAL_CATEGORIA_PEDIDO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
+                                  "SELO_FISCAL_DIGITO", "SELO_FISCAL_SERIE"};
+    for (const char* c : demais) {
+        bool tem = false;
+        for (const Col& k : colunasNota) tem = tem || k.Name == QString::fromUtf8(c);
+        if (!tem) colunasNota.push_back(Col(QString::fromUtf8(c), ftString, 30));
+    }
+    ScriptRows linhas = {Nota(1, 123, "I"), Nota(2, 124, "G")};
+    for (auto& l : linhas) l.resize(colunasNota.size());
+    db->OnDataSet(QStringLiteral("Q_Nota_Fiscal")).Returns(colunasNota, linhas);
+    Abre();
+    n->Q_Nota_Fiscal.Next();
+    db->OnContaining(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA")).Affects(1);
+    db->OnContaining(QStringLiteral("NO_INSERT")).Returns({"NO_INSERT", "NO_UPDATE", "NO_DELETE"}, {{0.0, 0.0, 0.0}});
+    db->OnContaining(QStringLiteral("E.Tipo")).ReturnsNothing({Col("TIPO", ftString, 2)});
+    db->OnContaining(QStringLiteral("WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO"))
+        .Returns({Col("SEQUENCIAL_PEDIDO", ftFloat)}, {{20.0}});
+    QStringList colunas;
+    bool novoVisivel = true;
+    modal.On(QStringLiteral("TF_Nota_Faturada_Volumes"), [&](TForm& form) {
+        auto& v = static_cast<TF_Nota_Faturada_Volumes&>(form);
+        for (int i = 0; i < v.DBGrid1->Columns.Count(); ++i)
+            colunas << v.DBGrid1->Columns[i]->FieldName() + (v.DBGrid1->Columns[i]->ReadOnly ? "" : "*");
+        novoVisivel = v.B_Novo->Visible();
+        EXPECT_EQ(v.MainTable, &n->Q_Nota_Fiscal);
+        EXPECT_EQ(v.DBGrid1->CellText(1, 1), "124") << "the screen's rows";
+        SalvaTelaNotaFaturada(v, QStringLiteral("nota_faturada_volumes.png"));
+        n->Q_Nota_Fiscal.FieldByName(QStringLiteral("QUANTIDADE_VOLUMES")).AsFloat(7);
+        v.B_Grava->Click();
+        return mrOk;
+    });
+    n->b_volumes->Click();
+    EXPECT_EQ(colunas, (QStringList{"NUMERO_PEDIDO", "NOTA_SAIDA", "RAZAO_SOCIAL", "QUANTIDADE_VOLUMES*"}));
+    EXPECT_FALSE(novoVisivel);
+    const auto* upd = db->FindLast(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA"));
+    ASSERT_NE(upd, nullptr);
+    EXPECT_EQ(upd->Param(QStringLiteral("QUANTIDADE_VOLUMES")), Variant(7.0));
+    EXPECT_EQ(upd->Param(QStringLiteral("OLD_SEQUENCIAL_NOTA_SAIDA")), Variant(2.0)) << "the current invoice, the second";
 }
