@@ -160,3 +160,50 @@ TEST(EmbeddedNotaFaturada, BodyRemarkSlicesOf130GiveKinds4And5)
         EXPECT_DOUBLE_EQ(n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsFloat(), 20.01);
     }
 }
+
+// The invoice's discounts and the load list's seal become their own text lines; the
+// special discount and the SUFRAMA ICMS value ('ES', 'SF') print none.
+TEST(EmbeddedNotaFaturada, DiscountsAndTheSealGiveTheirTextLines)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    StandIn::Install();
+    auto conn = std::make_shared<TEmbeddedConnection>();
+    TConnectParams p;
+    p.DriverName = QStringLiteral("EMBEDDED");
+    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
+    p.UserName = QStringLiteral("NORVA");
+    conn->Connect(p);
+    TDatabase db(QStringLiteral("Data_Base"));
+    db.Handle(conn);
+    DialogScript dialogs;
+    ModalScript modal;
+    auto executa = [](const QString& sql) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(sql);
+        q.ExecSQL();
+    };
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, NUMERO_LACRE) VALUES (94002, 'L-77')"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO) VALUES (97001, 94002)"));
+    const char* const descontos[][3] = {{"PR", "5", "10"}, {"CO", "2.5", "4"}, {"ES", "1", "99"}, {"SF", "1", "98"},
+                                        {"IC", "0", "3"}, {"SP", "1.65", "2"}, {"SC", "7.6", "1"}};
+    for (const auto& d : descontos)
+        executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (97001, '%1', %2, %3)")
+                    .arg(QString::fromUtf8(d[0]), QString::fromUtf8(d[1]), QString::fromUtf8(d[2])));
+    TF_Nota_Faturada n(nullptr);
+    n.Q_Item_Nota_Frig.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(97001);
+    n.Q_Item_Nota_Frig.Open();
+    QStringList linhas;
+    for (; !n.Q_Item_Nota_Frig.Eof(); n.Q_Item_Nota_Frig.Next())
+        linhas << n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("TIPO")).AsString() + QStringLiteral("|") +
+                      n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral("|") +
+                      n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("TOTAL_ITEM")).AsString();
+    linhas.sort();
+    // The stand-in's TO_CHAR writes the '.' of a format with the session's comma.
+    EXPECT_EQ(linhas, (QStringList{"11|ICMS DISPENSADO|0", "12|Desconto Referente PIS Suframa: 1,65%|0",
+                                   "13|Desconto Referente Cofins Suframa: 7,60%|0", "2|DESCONTO CONCEDIDO.......:     2,50%|4",
+                                   "2|DESCONTO PROMOCIONAL.....:     5,00%|10", "3|NUMERO DO LACRE..........:  L-77|0"}))
+        << linhas.join(QLatin1Char('\n')).toStdString();
+    n.Q_Item_Nota_Frig.First();
+    EXPECT_DOUBLE_EQ(n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsFloat(), 14.0);
+}
