@@ -130,8 +130,8 @@ public:
     // stamps the order and renumbers the order's titles ("123-2" becomes "456-2").
     TQuery Q_Atualiza_Nota{QStringLiteral("Data_Base")};
     // Items and text lines of one invoice for the packer editions, by kind (TIPO): 1 item,
-    // 2 invoice discount, 3 seal, 4-6 the body remark in slices of 130, 11-13 the ICMS,
-    // PIS and Cofins SUFRAMA lines.
+    // 2 invoice discount, 3 seal, 4-6 the body remark in slices of 130, 7-9 the delivery
+    // place, 10-13 the SUFRAMA lines (ICMS, dispensed ICMS, PIS, Cofins).
     TQuery Q_Item_Nota_Frig{QStringLiteral("Data_Base")};
 
     // ---- controls (from the description) ------------------------------------------

@@ -207,3 +207,58 @@ TEST(EmbeddedNotaFaturada, DiscountsAndTheSealGiveTheirTextLines)
     n.Q_Item_Nota_Frig.First();
     EXPECT_DOUBLE_EQ(n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsFloat(), 14.0);
 }
+
+// An order with a delivery place gives the company's note and the place's two lines; the
+// SUFRAMA ICMS discount prints only for a category that validates it and a client whose
+// registration is still valid at the emission.
+TEST(EmbeddedNotaFaturada, DeliveryPlaceAndSuframaLines)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    StandIn::Install();
+    auto conn = std::make_shared<TEmbeddedConnection>();
+    TConnectParams p;
+    p.DriverName = QStringLiteral("EMBEDDED");
+    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
+    p.UserName = QStringLiteral("NORVA");
+    conn->Connect(p);
+    TDatabase db(QStringLiteral("Data_Base"));
+    db.Handle(conn);
+    DialogScript dialogs;
+    ModalScript modal;
+    auto executa = [](const QString& sql) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(sql);
+        q.ExecSQL();
+    };
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, NOME, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, UF) VALUES (1, 'DEPOSITO', 'RUA A ', '10', 'CENTRO', 'MANAUS', '69000-000', 'AM')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, SEQUENCIAL_LOCAL_ENTREGA) VALUES (98001, 1)"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET OBSERVACAO_LOCAL_ENTREGA = 'ENTREGAR NO DEPOSITO' WHERE CODIGO_EMPRESA = 1"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, VALIDA_SUFRAMA) VALUES (98101, 1)"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, SUFRAMA, DATA_VALIDADE_SUFRAMA) VALUES (98201, '123456789', TO_DATE('2026-12-31', 'YYYY-MM-DD'))"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, SUFRAMA, DATA_VALIDADE_SUFRAMA) VALUES (98202, '123456789', TO_DATE('2026-01-31', 'YYYY-MM-DD'))"));
+    // 98301: valid registration, delivery place; 98302: registration expired before the emission.
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, DATA_EMISSAO) VALUES (98301, 1, 98001, 98101, 98201, TO_DATE('2026-06-01', 'YYYY-MM-DD'))"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, DATA_EMISSAO) VALUES (98302, 1, 98101, 98202, TO_DATE('2026-06-01', 'YYYY-MM-DD'))"));
+    for (int seq : {98301, 98302})
+        executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (%1, 'SF', 7, 12.5)").arg(seq));
+    TF_Nota_Faturada n(nullptr);
+    auto linhas = [&](int seq) {
+        n.Q_Item_Nota_Frig.Close();
+        n.Q_Item_Nota_Frig.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(seq);
+        n.Q_Item_Nota_Frig.Open();
+        QStringList l;
+        for (; !n.Q_Item_Nota_Frig.Eof(); n.Q_Item_Nota_Frig.Next())
+            l << n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("TIPO")).AsString() + QStringLiteral("|") +
+                     n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("DESCRICAO")).AsString() +
+                     n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("OBSERVACAO_CORPO")).AsString() + QStringLiteral("|") +
+                     n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("DESCONTO_SUFRAMA")).AsString();
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(linhas(98301), (QStringList{"10|Desconto Referente ICMS Suframa|12,5", "7|ENTREGAR NO DEPOSITO|0",
+                                          "8|Local de Entrega: DEPOSITO Endereco: RUA A 10|0",
+                                          "9|Bairro: CENTRO Cidade: MANAUS Cep: 69000-000 UF: AM|0"}))
+        << linhas(98301).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(linhas(98302).isEmpty()) << linhas(98302).join(QLatin1Char('\n')).toStdString();
+}
