@@ -219,11 +219,13 @@ QString NumberWithFormat(double d, const QString& fmtIn)
         const QChar c = intPart[i];
         if (c == QLatin1Char('0') || c == QLatin1Char('9')) {
             out.prepend(di >= 0 ? intDigits[di--] : QChar(QLatin1Char(' ')));
-        } else { // group separator
-            out.prepend(di >= 0 ? QChar(QLatin1Char('.')) : QChar(QLatin1Char(' ')));
+        } else { // group separator: G is the session's (Brazilian) one, ',' is written as it stands
+            const QChar sep = c.toUpper() == QLatin1Char('G') ? QLatin1Char('.') : c;
+            out.prepend(di >= 0 ? sep : QChar(QLatin1Char(' ')));
         }
     }
-    if (decPos >= 0) out += QLatin1Char(',') + fracDigits;
+    // D is the session's decimal comma; a '.' in the format is a period, as Oracle writes it.
+    if (decPos >= 0) out += (fmt[decPos].toUpper() == QLatin1Char('D') ? QLatin1Char(',') : QLatin1Char('.')) + fracDigits;
     out = out.trimmed();
     out.prepend(d < 0 && scaled != 0 ? QLatin1Char('-') : QLatin1Char(' '));
     if (fm) out = out.trimmed();

@@ -199,10 +199,9 @@ TEST(EmbeddedNotaFaturada, DiscountsAndTheSealGiveTheirTextLines)
                       n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("DESCRICAO")).AsString() + QStringLiteral("|") +
                       n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("TOTAL_ITEM")).AsString();
     linhas.sort();
-    // The stand-in's TO_CHAR writes the '.' of a format with the session's comma.
     EXPECT_EQ(linhas, (QStringList{"11|ICMS DISPENSADO|0", "12|Desconto Referente PIS Suframa: 1,65%|0",
-                                   "13|Desconto Referente Cofins Suframa: 7,60%|0", "2|DESCONTO CONCEDIDO.......:     2,50%|4",
-                                   "2|DESCONTO PROMOCIONAL.....:     5,00%|10", "3|NUMERO DO LACRE..........:  L-77|0"}))
+                                   "13|Desconto Referente Cofins Suframa: 7,60%|0", "2|DESCONTO CONCEDIDO.......:     2.50%|4",
+                                   "2|DESCONTO PROMOCIONAL.....:     5.00%|10", "3|NUMERO DO LACRE..........:  L-77|0"}))
         << linhas.join(QLatin1Char('\n')).toStdString();
     n.Q_Item_Nota_Frig.First();
     EXPECT_DOUBLE_EQ(n.Q_Item_Nota_Frig.FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsFloat(), 14.0);
