@@ -475,6 +475,10 @@ TFormRegistry::TFormRegistry()
     Property<TForm>(QStringLiteral("ClientHeight"), [](TForm& f, const V& v, Ctx& x) { f.Height(x.Int(v)); });
     Property<TForm>(QStringLiteral("BorderStyle"), [](TForm& f, const V& v, Ctx& x) { f.BorderStyle(static_cast<TFormBorderStyle>(x.Enum(v, kDfmBorderStyles))); });
     Property<TForm>(QStringLiteral("Position"), [](TForm& f, const V& v, Ctx& x) { f.Position(static_cast<TPosition>(x.Enum(v, kDfmPositions))); });
+    Property<TForm>(QStringLiteral("WindowState"), [](TForm& f, const V& v, Ctx& x) {
+        f.WindowState(static_cast<TWindowState>(
+            x.Enum(v, {{QStringLiteral("wsNormal"), wsNormal}, {QStringLiteral("wsMinimized"), wsMinimized}, {QStringLiteral("wsMaximized"), wsMaximized}})));
+    });
     Property<TForm>(QStringLiteral("KeyPreview"), [](TForm& f, const V& v, Ctx& x) { f.KeyPreview(x.Bool(v)); });
     // Panels, edits, lists.
     Property<TCustomPanel>(QStringLiteral("BorderWidth"), [](TCustomPanel& p, const V& v, Ctx& x) { p.BorderWidth(x.Int(v)); });
@@ -513,7 +517,9 @@ TFormRegistry::TFormRegistry()
     Property<TRxCustomNumEdit>(QStringLiteral("DisplayFormat"), [](TRxCustomNumEdit& e, const V& v, Ctx& x) { e.DisplayFormat(x.Text(v)); });
     Property<TOpenDialog>(QStringLiteral("Filter"), [](TOpenDialog& d, const V& v, Ctx& x) { d.Filter(x.Text(v)); });
     Property<TMenuItem>(QStringLiteral("Caption"), [](TMenuItem& m, const V& v, Ctx& x) { m.Caption(x.Text(v)); });
+    Property<TMenuItem>(QStringLiteral("Visible"), [](TMenuItem& m, const V& v, Ctx& x) { m.Visible(x.Bool(v)); });
     Property<TMenuItem>(QStringLiteral("ShortCut"), [](TMenuItem& m, const V& v, Ctx& x) { m.ShortCut(static_cast<TShortCut>(x.Int(v))); });
+    Property<TcxCustomCheckBox>(QStringLiteral("Checked"), [](TcxCustomCheckBox& b, const V& v, Ctx& x) { b.Checked(x.Bool(v)); });
     Property<TSpeedButton>(QStringLiteral("Flat"), [](TSpeedButton& b, const V& v, Ctx& x) { b.Flat(x.Bool(v)); });
     Property<TcxCustomComboBox>(QStringLiteral("Properties.Items.Strings"), [](TcxCustomComboBox& c, const V& v, Ctx& x) { c.Items().Assign(x.Strings(v)); });
     Property<TcxCustomComboBox>(QStringLiteral("Properties.DropDownListStyle"), [](TcxCustomComboBox& c, const V& v, Ctx& x) {
@@ -530,6 +536,9 @@ TFormRegistry::TFormRegistry()
         const QString name = v.s;
         x.Defer([&g, &x, name] { g.DataController.DataSource(x.Component<TDataSource>(name)); });
     });
+    Property<TcxCustomGridTableView>(QStringLiteral("DataController.KeyFieldNames"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.DataController.KeyFieldNames = x.Text(v); });
+    Property<TcxCustomGridTableView>(QStringLiteral("OptionsSelection.MultiSelect"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.OptionsSelection.MultiSelect = x.Bool(v); });
+    Property<TcxGridColumn>(QStringLiteral("Properties.ReadOnly"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ReadOnly = x.Bool(v); });
     Property<TcxCustomGridTableView>(QStringLiteral("OptionsView.GroupByBox"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.OptionsView.GroupByBox = x.Bool(v); });
     Property<TcxCustomGridTableView>(QStringLiteral("OptionsView.Indicator"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.OptionsView.Indicator = x.Bool(v); });
     Property<TcxCustomGridTableView>(QStringLiteral("OptionsView.Footer"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.OptionsView.Footer = x.Bool(v); });
@@ -611,10 +620,21 @@ TFormRegistry::TFormRegistry()
 
 // ---------------------------------------------------------------- builder
 
-TFormBuilder::TFormBuilder(TForm& form, const QString& description, const QString& source) : form_(form), source_(source)
+TComponent* TFormReadContext::Find(const QString& name) const
+{
+    if (TComponent* c = form_.FindComponent(name)) return c;
+    for (const auto& [n, c] : members_)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return c;
+    return nullptr;
+}
+
+TFormBuilder::TFormBuilder(TForm& form, const QString& description, const QString& source) : TFormBuilder(form, description, source, {}) {}
+
+TFormBuilder::TFormBuilder(TForm& form, const QString& description, const QString& source, Members members) : form_(form), source_(source)
 {
     const TDfmObject root = ParseFormDescription(description, source);
     TFormReadContext ctx(form, source);
+    ctx.members_ = std::move(members);
     ctx.line = root.line;
     if (!form.InheritsFrom(root.className))
         ctx.Fail(QStringLiteral("the description is of %1, the form is a %2").arg(root.className, form.ClassName()));

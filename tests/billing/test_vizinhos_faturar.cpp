@@ -467,12 +467,17 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 TEST(FormDescriptions, EveryDescribedFormIsCreated)
 {
     ScopedScriptedDatabase db;
+    // The billing screen opens its company list (and reads its settings) when created.
+    db->AllowUnmatched(true);
+    db->OnContaining(QStringLiteral("PERMISSAO_EMPRESA"))
+        .Returns({"CODIGO_EMPRESA", "RAZAO_SOCIAL", "CODIGO_PAIS"}, {{Variant(3.0), Variant("(03) EMPRESA"), Variant(55.0)}});
     const std::vector<std::pair<const char*, std::function<TForm*()>>> formas = {
         {"TF_FaturamentoConsultaClienteSefaz", [] { return new TF_FaturamentoConsultaClienteSefaz(nullptr); }},
         {"TF_Notify", [] { return new TF_Notify(nullptr); }},
         {"TF_Faturamento_Impressao_Parametros", [] { return new TF_Faturamento_Impressao_Parametros(nullptr); }},
         {"TF_VerificaPeso", [] { return new TF_VerificaPeso(nullptr); }},
         {"TF_FiltroGlobal", [] { return new TF_FiltroGlobal(nullptr); }},
+        {"TF_Faturamento", [] { return new TF_Faturamento(Application); }},
     };
     for (const auto& [classe, cria] : formas) {
         try {
