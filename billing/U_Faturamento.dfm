@@ -49,6 +49,363 @@ inherited F_Faturamento: TF_Faturamento
         TabStop = True
       end
     end
+    // the dashboard: a panel per count of the day's invoices, beside the company box
+    object pnlDashBoard: TPanel
+      Left = 560
+      Top = 2
+      Width = 644
+      Height = 62
+      BevelOuter = bvNone
+      Caption = ''
+      object pnl_faturados: TPanel
+        Left = 2
+        Top = 2
+        Width = 76
+        Height = 58
+        Caption = ''
+        Hint = 'Clique aqui para visualizar as notas Faturadas'
+        ShowHint = True
+        Cursor = crHandPoint
+        object lbl_faturados: TLabel
+          Left = 2
+          Top = 4
+          Width = 72
+          Height = 14
+          Alignment = taCenter
+          Caption = 'Faturadas'
+        end
+        object DBTXT_Faturadas: TDBText
+          Left = 2
+          Top = 22
+          Width = 72
+          Height = 30
+          Alignment = taCenter
+          Font.Size = 16
+          Font.Style = [fsBold]
+          Hint = 'Clique aqui para visualizar as notas Faturadas'
+          ShowHint = True
+          Cursor = crHandPoint
+          DataSource = DS_Painel
+          DataField = 'QTD_FATURADA'
+        end
+      end
+      object pnl_autorizadas: TPanel
+        Left = 82
+        Top = 2
+        Width = 76
+        Height = 58
+        Caption = ''
+        Hint = 'Clique aqui para visualizar as notas Autorizadas'
+        ShowHint = True
+        Cursor = crHandPoint
+        object lbl_autorizadas: TLabel
+          Left = 2
+          Top = 4
+          Width = 72
+          Height = 14
+          Alignment = taCenter
+          Caption = 'Autorizadas'
+        end
+        object DBTXT_Autorizadas: TDBText
+          Left = 2
+          Top = 22
+          Width = 72
+          Height = 30
+          Alignment = taCenter
+          Font.Size = 16
+          Font.Style = [fsBold]
+          Hint = 'Clique aqui para visualizar as notas Autorizadas'
+          ShowHint = True
+          Cursor = crHandPoint
+          DataSource = DS_Painel
+          DataField = 'QTD_AUTORIZADA'
+        end
+      end
+      object pnl_digitacao: TPanel
+        Left = 162
+        Top = 2
+        Width = 76
+        Height = 58
+        Caption = ''
+        Hint = 'Clique aqui para visualizar as notas em Digita'#231#227'o'
+        ShowHint = True
+        Cursor = crHandPoint
+        object lbl_digitacao: TLabel
+          Left = 2
+          Top = 4
+          Width = 72
+          Height = 14
+          Alignment = taCenter
+          Caption = 'Digita'#231#227'o'
+        end
+        object DBTXT_Digitacao: TDBText
+          Left = 2
+          Top = 22
+          Width = 72
+          Height = 30
+          Alignment = taCenter
+          Font.Size = 16
+          Font.Style = [fsBold]
+          Hint = 'Clique aqui para visualizar as notas em Digita'#231#227'o'
+          ShowHint = True
+          Cursor = crHandPoint
+          DataSource = DS_Painel
+          DataField = 'QTD_DIGITACAO'
+        end
+      end
+      object pnl_processamento: TPanel
+        Left = 242
+        Top = 2
+        Width = 76
+        Height = 58
+        Caption = ''
+        Hint = 'Clique aqui para visualizar as notas em Processamento'
+        ShowHint = True
+        Cursor = crHandPoint
+        object lbl_processamento: TLabel
+          Left = 2
+          Top = 4
+          Width = 72
+          Height = 14
+          Alignment = taCenter
+          Caption = 'Processamento'
+        end
+        object DBTXT_Processamento: TDBText
+          Left = 2
+          Top = 22
+          Width = 72
+          Height = 30
+          Alignment = taCenter
+          Font.Size = 16
+          Font.Style = [fsBold]
+          Hint = 'Clique aqui para visualizar as notas em Processamento'
+          ShowHint = True
+          Cursor = crHandPoint
+          DataSource = DS_Painel
+          DataField = 'QTD_PROCESSAMENTO'
+        end
+      end
+      object pnl_contingencia: TPanel
+        Left = 322
+        Top = 2
+        Width = 76
+        Height = 58
+        Caption = ''
+        Hint = 'Clique aqui para visualizar as notas em Conting'#234'ncia'
+        ShowHint = True
+        Cursor = crHandPoint
+        object lbl_contingencia: TLabel
+          Left = 2
+          Top = 4
+          Width = 72
+          Height = 14
+          Alignment = taCenter
+          Caption = 'Conting'#234'ncias'
+        end
+        object DBTXT_Contingencia: TDBText
+          Left = 2
+          Top = 22
+          Width = 72
+          Height = 30
+          Alignment = taCenter
+          Font.Size = 16
+          Font.Style = [fsBold]
+          Hint = 'Clique aqui para visualizar as notas em Conting'#234'ncia'
+          ShowHint = True
+          Cursor = crHandPoint
+          DataSource = DS_Painel
+          DataField = 'QTD_CONTINGENCIA'
+        end
+      end
+      object pnl_anteriores: TPanel
+        Left = 402
+        Top = 2
+        Width = 76
+        Height = 58
+        Caption = ''
+        Hint = 'Clique aqui para visualizar as Conting'#234'ncias Anteriores'
+        ShowHint = True
+        Cursor = crHandPoint
+        object lbl_anteriores: TLabel
+          Left = 2
+          Top = 4
+          Width = 72
+          Height = 14
+          Alignment = taCenter
+          Caption = 'Anteriores'
+        end
+        object DBTXT_Anteriores: TDBText
+          Left = 2
+          Top = 22
+          Width = 72
+          Height = 30
+          Alignment = taCenter
+          Font.Size = 16
+          Font.Style = [fsBold]
+          Hint = 'Clique aqui para visualizar as Conting'#234'ncias Anteriores'
+          ShowHint = True
+          Cursor = crHandPoint
+          DataSource = DS_Painel
+          DataField = 'QTD_ANTERIORES'
+        end
+      end
+      object pnl_Denegadas: TPanel
+        Left = 482
+        Top = 2
+        Width = 76
+        Height = 58
+        Caption = ''
+        Hint = 'Clique aqui para visualizar as notas Denegadas'
+        ShowHint = True
+        Cursor = crHandPoint
+        object lbl_Denegadas: TLabel
+          Left = 2
+          Top = 4
+          Width = 72
+          Height = 14
+          Alignment = taCenter
+          Caption = 'Denegadas'
+        end
+        object DBTXT_Denegadas: TDBText
+          Left = 2
+          Top = 22
+          Width = 72
+          Height = 30
+          Alignment = taCenter
+          Font.Size = 16
+          Font.Style = [fsBold]
+          Hint = 'Clique aqui para visualizar as notas Denegadas'
+          ShowHint = True
+          Cursor = crHandPoint
+          DataSource = DS_Painel
+          DataField = 'QTD_DENEGADA'
+        end
+      end
+      object pnl_Canceladas: TPanel
+        Left = 562
+        Top = 2
+        Width = 76
+        Height = 58
+        Caption = ''
+        Hint = 'Clique aqui para visualizar as notas Canceladas'
+        ShowHint = True
+        Cursor = crHandPoint
+        object lbl_Canceladas: TLabel
+          Left = 2
+          Top = 4
+          Width = 72
+          Height = 14
+          Alignment = taCenter
+          Caption = 'Canceladas'
+        end
+        object DBTXT_Canceladas: TDBText
+          Left = 2
+          Top = 22
+          Width = 72
+          Height = 30
+          Alignment = taCenter
+          Font.Size = 16
+          Font.Style = [fsBold]
+          Hint = 'Clique aqui para visualizar as notas Canceladas'
+          ShowHint = True
+          Cursor = crHandPoint
+          DataSource = DS_Painel
+          DataField = 'QTD_CANCELADA'
+        end
+      end
+    end
+    // the billing date opened and closed per company
+    object pnl_DataFaturamento: TPanel
+      Left = 4
+      Top = 64
+      Width = 560
+      Height = 62
+      BevelOuter = bvNone
+      Caption = ''
+      object lblDataFaturamentoNew: TLabel
+        Left = 4
+        Top = 2
+        Width = 100
+        Height = 14
+        Caption = 'Data Faturamento'
+        FocusControl = AdrockDateTimeEdit3_new
+      end
+      object AdrockDateTimeEdit3_new: TDateEdit
+        Left = 4
+        Top = 18
+        Width = 100
+        Height = 21
+      end
+      object btn_abrir: TcxButton
+        Left = 110
+        Top = 16
+        Width = 72
+        Height = 25
+        Caption = 'Abrir'
+        Hint = 'Abrir Data Faturamento'
+        ShowHint = True
+      end
+      object btn_Fechar: TcxButton
+        Left = 186
+        Top = 16
+        Width = 72
+        Height = 25
+        Caption = 'Fechar'
+        Hint = 'Fechar Data Faturamento'
+        ShowHint = True
+        Enabled = False
+      end
+      object btnAtualizar: TcxButton
+        Left = 262
+        Top = 16
+        Width = 72
+        Height = 25
+        Caption = 'Atualizar'
+        Hint = 'Atualiza Controle Data Faturamento'
+        ShowHint = True
+      end
+      object pnl_EtiquetaSituacaoFat: TPanel
+        Left = 340
+        Top = 16
+        Width = 90
+        Height = 25
+        BevelOuter = bvNone
+        Font.Color = clWhite
+        Font.Style = [fsBold]
+        Caption = ''
+        Visible = False
+      end
+      object lblAbertura: TLabel
+        Left = 4
+        Top = 43
+        Width = 70
+        Height = 14
+        Caption = 'Abertura:'
+      end
+      object DBTXT_UsuarioAbertura: TDBText
+        Left = 76
+        Top = 43
+        Width = 300
+        Height = 14
+        DataSource = DS_ControleDataFaturamento
+        DataField = 'DESC_ABERTURA'
+      end
+      object lblFechamento: TLabel
+        Left = 380
+        Top = 43
+        Width = 70
+        Height = 14
+        Caption = 'Fechamento:'
+      end
+      object DBTXT_UsuarioFechamento: TDBText
+        Left = 452
+        Top = 43
+        Width = 300
+        Height = 14
+        DataSource = DS_ControleDataFaturamento
+        DataField = 'DESC_FECHAMENTO'
+      end
+    end
   end
   inherited PopupMenu3: TPopupMenu
     inherited Sair1: TMenuItem

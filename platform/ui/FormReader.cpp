@@ -520,6 +520,15 @@ TFormRegistry::TFormRegistry()
     Property<TMenuItem>(QStringLiteral("Visible"), [](TMenuItem& m, const V& v, Ctx& x) { m.Visible(x.Bool(v)); });
     Property<TMenuItem>(QStringLiteral("ShortCut"), [](TMenuItem& m, const V& v, Ctx& x) { m.ShortCut(static_cast<TShortCut>(x.Int(v))); });
     Property<TcxCustomCheckBox>(QStringLiteral("Checked"), [](TcxCustomCheckBox& b, const V& v, Ctx& x) { b.Checked(x.Bool(v)); });
+    Property<TControl>(QStringLiteral("Cursor"), [](TControl& c, const V& v, Ctx& x) {
+        c.Cursor(static_cast<TCursor>(x.Enum(v, {{QStringLiteral("crDefault"), crDefault}, {QStringLiteral("crHandPoint"), crHandPoint},
+                                                 {QStringLiteral("crHourGlass"), crHourGlass}, {QStringLiteral("crNo"), crNo},
+                                                 {QStringLiteral("crSQLWait"), crSQLWait}})));
+    });
+    Property<TCustomLabel>(QStringLiteral("FocusControl"), [](TCustomLabel& l, const V& v, Ctx& x) {
+        const QString name = v.s;
+        x.Defer([&l, &x, name] { l.FocusControl(x.Component<TWinControl>(name)); });
+    });
     Property<TSpeedButton>(QStringLiteral("Flat"), [](TSpeedButton& b, const V& v, Ctx& x) { b.Flat(x.Bool(v)); });
     Property<TcxCustomComboBox>(QStringLiteral("Properties.Items.Strings"), [](TcxCustomComboBox& c, const V& v, Ctx& x) { c.Items().Assign(x.Strings(v)); });
     Property<TcxCustomComboBox>(QStringLiteral("Properties.DropDownListStyle"), [](TcxCustomComboBox& c, const V& v, Ctx& x) {
