@@ -478,6 +478,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_VerificaPeso", [] { return new TF_VerificaPeso(nullptr); }},
         {"TF_FiltroGlobal", [] { return new TF_FiltroGlobal(nullptr); }},
         {"TF_Faturamento", [] { return new TF_Faturamento(Application); }},
+        {"TF_PesagemJustificativaDivergenciaCarregamento", [] { return new TF_PesagemJustificativaDivergenciaCarregamento(nullptr); }},
     };
     for (const auto& [classe, cria] : formas) {
         try {
