@@ -436,6 +436,8 @@ TFormRegistry::TFormRegistry()
     RegisterClass<TOpenDialog>();
     RegisterClass<TSaveDialog>();
     RegisterClass<TcxLookupComboBox>();
+    RegisterClass<TToolBar>();
+    RegisterClass<TToolButton>();
     RegisterClass<TcxGrid>();
     RegisterClass<TcxGridDBTableView>();
     RegisterClass<TcxGridDBBandedTableView>();
@@ -529,6 +531,9 @@ TFormRegistry::TFormRegistry()
         const QString name = v.s;
         x.Defer([&l, &x, name] { l.FocusControl(x.Component<TWinControl>(name)); });
     });
+    Property<TToolBar>(QStringLiteral("ShowCaptions"), [](TToolBar& t, const V& v, Ctx& x) { t.ShowCaptions(x.Bool(v)); });
+    Property<TToolBar>(QStringLiteral("ButtonWidth"), [](TToolBar& t, const V& v, Ctx& x) { t.ButtonWidth(x.Int(v)); });
+    Property<TToolBar>(QStringLiteral("ButtonHeight"), [](TToolBar& t, const V& v, Ctx& x) { t.ButtonHeight(x.Int(v)); });
     Property<TSpeedButton>(QStringLiteral("Flat"), [](TSpeedButton& b, const V& v, Ctx& x) { b.Flat(x.Bool(v)); });
     Property<TcxCustomComboBox>(QStringLiteral("Properties.Items.Strings"), [](TcxCustomComboBox& c, const V& v, Ctx& x) { c.Items().Assign(x.Strings(v)); });
     Property<TcxCustomComboBox>(QStringLiteral("Properties.DropDownListStyle"), [](TcxCustomComboBox& c, const V& v, Ctx& x) {

@@ -458,6 +458,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 } // namespace
 
 #include "framework/bases/C_FiltroGlobal.h"
+#include "framework/dialogs/U_Login_Confirmacao.h"
 #include "framework/dialogs/U_Notify.h"
 #include "shipping/U_Faturamento_Impressao_Parametros.h"
 #include "platform/ui/FormReader.h"
@@ -478,6 +479,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_VerificaPeso", [] { return new TF_VerificaPeso(nullptr); }},
         {"TF_FiltroGlobal", [] { return new TF_FiltroGlobal(nullptr); }},
         {"TF_Faturamento", [] { return new TF_Faturamento(Application); }},
+        {"TF_Login_Confirmacao", [] { return new TF_Login_Confirmacao(nullptr); }},
         {"TF_PesagemJustificativaDivergenciaCarregamento", [] { return new TF_PesagemJustificativaDivergenciaCarregamento(nullptr); }},
     };
     for (const auto& [classe, cria] : formas) {
