@@ -534,6 +534,7 @@ TFormRegistry::TFormRegistry()
     Property<TToolBar>(QStringLiteral("ShowCaptions"), [](TToolBar& t, const V& v, Ctx& x) { t.ShowCaptions(x.Bool(v)); });
     Property<TToolBar>(QStringLiteral("ButtonWidth"), [](TToolBar& t, const V& v, Ctx& x) { t.ButtonWidth(x.Int(v)); });
     Property<TToolBar>(QStringLiteral("ButtonHeight"), [](TToolBar& t, const V& v, Ctx& x) { t.ButtonHeight(x.Int(v)); });
+    Property<TCustomLabel>(QStringLiteral("WordWrap"), [](TCustomLabel& l, const V& v, Ctx& x) { l.WordWrap(x.Bool(v)); });
     Property<TSpeedButton>(QStringLiteral("Flat"), [](TSpeedButton& b, const V& v, Ctx& x) { b.Flat(x.Bool(v)); });
     Property<TcxCustomComboBox>(QStringLiteral("Properties.Items.Strings"), [](TcxCustomComboBox& c, const V& v, Ctx& x) { c.Items().Assign(x.Strings(v)); });
     Property<TcxCustomComboBox>(QStringLiteral("Properties.DropDownListStyle"), [](TcxCustomComboBox& c, const V& v, Ctx& x) {
