@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
@@ -13,131 +14,9 @@ TFormSlot<TF_Faturamento> F_Faturamento;
 
 namespace {
 
-// ---------------------------------------------------------------- building the form
-
-template <typename T> T* Cria(TForm* f, TWinControl* pai, const QString& nome, int l, int t, int w, int h)
-{
-    auto* c = new T(f);
-    c->Name(nome);
-    c->Parent(pai);
-    c->SetBounds(l, t, w, h);
-    return c;
-}
-
-TLabel* Rotulo(TForm* f, TWinControl* pai, const QString& nome, const QString& caption, int l, int t, int w = 90)
-{
-    auto* r = Cria<TLabel>(f, pai, nome, l, t, w, 15);
-    r->Caption(caption);
-    return r;
-}
-
-TPanel* Painel(TForm* f, TWinControl* pai, const QString& nome, TAlign align, int tamanho)
-{
-    auto* p = Cria<TPanel>(f, pai, nome, 0, 0, tamanho, tamanho);
-    p->Align(align);
-    if (align == alTop || align == alBottom) p->Height(tamanho);
-    if (align == alLeft || align == alRight) p->Width(tamanho);
-    p->BevelOuter(bvNone);
-    return p;
-}
-
-TTabSheet* Aba(TForm* f, TPageControl* paginas, const QString& nome, const QString& caption)
-{
-    auto* a = new TTabSheet(f);
-    a->Name(nome);
-    a->Caption(caption);
-    a->PageControl(paginas);
-    return a;
-}
-
-TcxButton* Botao(TForm* f, TWinControl* pai, const QString& nome, const QString& caption, int l, int t, int w = 96)
-{
-    auto* b = Cria<TcxButton>(f, pai, nome, l, t, w, 28);
-    b->Caption(caption);
-    b->TabStop(true);
-    return b;
-}
-
-TSpeedButton* BotaoSelecao(TForm* f, TWinControl* pai, const QString& nome, const QString& caption,
-                           const QString& hint, int t)
-{
-    auto* b = Cria<TSpeedButton>(f, pai, nome, 2, t, 28, 26);
-    b->Caption(caption);
-    b->Hint(hint);
-    b->ShowHint(true);
-    b->Flat(true);
-    return b;
-}
-
-TcxCheckBox* Marca(TForm* f, TWinControl* pai, const QString& nome, const QString& caption, int l, int t, int w = 110)
-{
-    auto* c = Cria<TcxCheckBox>(f, pai, nome, l, t, w, 19);
-    c->Caption(caption);
-    c->TabStop(true);
-    return c;
-}
-
-TcxDateEdit* CampoData(TForm* f, TWinControl* pai, const QString& nome, int l, int t)
-{
-    auto* d = Cria<TcxDateEdit>(f, pai, nome, l, t, 100, 21);
-    d->TabStop(true);
-    return d;
-}
-
-TcxComboBox* Periodo(TForm* f, TWinControl* pai, const QString& nome, int l, int t)
-{
-    auto* c = Cria<TcxComboBox>(f, pai, nome, l, t, 160, 21);
-    c->DropDownListStyle(true);
-    c->Items().Assign(QStringList{QStringLiteral("Hoje"), QStringLiteral("Ontem"), QStringLiteral("Esta Semana"),
-                                  QStringLiteral("Semana Passada"), QStringLiteral("Este Mês"),
-                                  QStringLiteral("Mês Passado"), QStringLiteral("Periodo Personalizado")});
-    c->ItemIndex(0);
-    c->TabStop(true);
-    return c;
-}
-
-TcxGridColumn* Coluna(TcxGridDBTableView* v, const QString& nome, const QString& campo, const QString& caption,
-                      int largura, bool visivel = true)
-{
-    TcxGridColumn* c = v->CreateColumn(nome, campo, caption, largura);
-    c->Visible(visivel);
-    c->Options.Editing = false;
-    return c;
-}
-
-// A selection column: a check box on the field, written to the row at once.
-TcxGridColumn* ColunaSelecao(TcxGridDBTableView* v, const QString& nome, const QString& campo)
-{
-    TcxGridColumn* c = v->CreateColumn(nome, campo, QString(), 24);
-    c->Properties.Kind = ceCheckBox;
-    c->Properties.ValueChecked = 1;
-    c->Properties.ValueUnchecked = 0;
-    c->Properties.ImmediatePost = true;
-    c->Options.Sorting = false;
-    c->Options.Filtering = false;
-    return c;
-}
-
-TcxGridDBTableView* Visao(TForm* f, TcxGrid* grade, const QString& nome, TDataSource* dados)
-{
-    auto* v = new TcxGridDBTableView(f);
-    v->Name(nome);
-    v->DataController.DataSource(dados);
-    v->OptionsView.GroupByBox = false;
-    v->OptionsView.Indicator = true;
-    grade->Levels()->Add()->GridView(v);
-    return v;
-}
-
-TMenuItem* Item(TForm* f, TMenu* menu, const QString& nome, const QString& caption, const QString& atalho)
-{
-    auto* i = new TMenuItem(f);
-    i->Name(nome);
-    i->Caption(caption);
-    if (!atalho.isEmpty()) i->ShortCut(atalho);
-    menu->Items()->Add(i);
-    return i;
-}
+const char* const kDescricaoFaturamento =
+#include "billing/U_Faturamento.dfm.inc"
+    ;
 
 // ---------------------------------------------------------------- the search's SQL
 
@@ -497,14 +376,10 @@ void Foca(TWinControl* c)
 TF_Faturamento::TF_Faturamento(TApplication* app) : TF_Single_Form(app)
 {
     F_Faturamento = this;
-    Name(QStringLiteral("F_Faturamento"));
-    Caption(QStringLiteral("Faturamento de Saída"));
-    SetBounds(0, 0, 1024, 700);
-    WindowState(wsMaximized);
     RDprint = std::make_unique<TRDprint>();
     gbBoleto = std::make_unique<TgbTitulo>();
     CriaTopo();
-    CriaAbas();
+    LigaAbas();
     CriaConsultas();
     CriaPainel();
     CriaSelecao();
@@ -546,41 +421,201 @@ void TF_Faturamento::CriaTopo()
     b_ordem_entrega->Visible(false);
     OrdenaBotoesBarra(*ToolBar1);
 
-    // ---- top panel: company, the plain billing date; the dashboard and the billing-date
-    // control are placed on it by their own unit.
-    pnlTopoPrincipalFaturamento = Painel(this, this, QStringLiteral("pnlTopoPrincipalFaturamento"), alTop, 68);
-    Rotulo(this, pnlTopoPrincipalFaturamento, QStringLiteral("lblEmpresa"), QStringLiteral("Empresa"), 8, 6);
-    combo_empresas = Cria<TcxLookupComboBox>(this, pnlTopoPrincipalFaturamento, QStringLiteral("combo_empresas"), 8, 22,
-                                             380, 21);
-    combo_empresas->TabStop(true);
-    pnl_dataFaturamentoOriginal = Cria<TPanel>(this, pnlTopoPrincipalFaturamento,
-                                               QStringLiteral("pnl_dataFaturamentoOriginal"), 400, 2, 150, 60);
-    pnl_dataFaturamentoOriginal->BevelOuter(bvNone);
-    lblDataFaturamento = Rotulo(this, pnl_dataFaturamentoOriginal, QStringLiteral("lblDataFaturamento"),
-                                QStringLiteral("Data Faturamento"), 4, 4, 120);
-    AdrockDateTimeEdit3 = Cria<TDateEdit>(this, pnl_dataFaturamentoOriginal, QStringLiteral("AdrockDateTimeEdit3"), 4, 20,
-                                          110, 21);
-    AdrockDateTimeEdit3->TabStop(true);
-
-    // ---- menus
-    Sair1->Caption(QStringLiteral("&Sair"));
+    // ---- the rest of the tree comes from the form's description; the inherited menu keeps
+    // its exit item last.
     PopupMenu3->Items()->Remove(Sair1);
-    Faturar1 = Item(this, PopupMenu3, QStringLiteral("Faturar1"), QStringLiteral("&Faturar"), QStringLiteral("Ctrl+F"));
-    Pedido1 = Item(this, PopupMenu3, QStringLiteral("Pedido1"), QStringLiteral("&Pedidos"), QStringLiteral("Ctrl+P"));
-    eDoc1 = Item(this, PopupMenu3, QStringLiteral("eDoc1"), QStringLiteral("e&Doc"), QStringLiteral("Ctrl+D"));
-    Fechamento1 = Item(this, PopupMenu3, QStringLiteral("Fechamento1"), QStringLiteral("F&echamento"), QStringLiteral("Ctrl+E"));
-    Frete1 = Item(this, PopupMenu3, QStringLiteral("Frete1"), QStringLiteral("Fre&te"), QStringLiteral("Ctrl+T"));
-    Frete1->Visible(false);
-    ExecutaConsulta1 = Item(this, PopupMenu3, QStringLiteral("ExecutaConsulta1"), QStringLiteral("Executa Consulta"),
-                            QStringLiteral("F9"));
+    TFormBuilder b(*this, QString::fromUtf8(kDescricaoFaturamento), QStringLiteral("billing/U_Faturamento.dfm"),
+                   {
+                       {QStringLiteral("DS_Item_Pedido"), &DS_Item_Pedido},
+                       {QStringLiteral("DS_PedidosExpedidos"), &DS_PedidosExpedidos},
+                       {QStringLiteral("DS_Pedido_RomaneioTMP"), &DS_Pedido_RomaneioTMP},
+                       {QStringLiteral("DS_ObservacaoFaturamento"), &DS_ObservacaoFaturamento},
+                       {QStringLiteral("DS_Romaneio"), &DS_Romaneio},
+                       {QStringLiteral("DS_MDFe"), &DS_MDFe},
+                       {QStringLiteral("DS_ConsultaNFe"), &DS_ConsultaNFe},
+                       {QStringLiteral("DS_Painel"), &DS_Painel},
+                       {QStringLiteral("DS_ControleDataFaturamento"), &DS_ControleDataFaturamento}});
+    b
+        .Bind(QStringLiteral("pnlTopoPrincipalFaturamento"), pnlTopoPrincipalFaturamento)
+        .Bind(QStringLiteral("combo_empresas"), combo_empresas)
+        .Bind(QStringLiteral("pnl_dataFaturamentoOriginal"), pnl_dataFaturamentoOriginal)
+        .Bind(QStringLiteral("lblDataFaturamento"), lblDataFaturamento)
+        .Bind(QStringLiteral("AdrockDateTimeEdit3"), AdrockDateTimeEdit3)
+        .Bind(QStringLiteral("Faturar1"), Faturar1)
+        .Bind(QStringLiteral("Pedido1"), Pedido1)
+        .Bind(QStringLiteral("eDoc1"), eDoc1)
+        .Bind(QStringLiteral("Fechamento1"), Fechamento1)
+        .Bind(QStringLiteral("Frete1"), Frete1)
+        .Bind(QStringLiteral("ExecutaConsulta1"), ExecutaConsulta1)
+        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1)
+        .Bind(QStringLiteral("Imprime1"), Imprime1)
+        .Bind(QStringLiteral("Detalhes1"), Detalhes1)
+        .Bind(QStringLiteral("SelecionarTodos1"), SelecionarTodos1)
+        .Bind(QStringLiteral("Distribuir"), Distribuir)
+        .Bind(QStringLiteral("pnl_faturados"), pnl_faturados)
+        .Bind(QStringLiteral("lbl_faturados"), lbl_faturados)
+        .Bind(QStringLiteral("DBTXT_Faturadas"), DBTXT_Faturadas)
+        .Bind(QStringLiteral("pnl_autorizadas"), pnl_autorizadas)
+        .Bind(QStringLiteral("lbl_autorizadas"), lbl_autorizadas)
+        .Bind(QStringLiteral("DBTXT_Autorizadas"), DBTXT_Autorizadas)
+        .Bind(QStringLiteral("pnl_digitacao"), pnl_digitacao)
+        .Bind(QStringLiteral("lbl_digitacao"), lbl_digitacao)
+        .Bind(QStringLiteral("DBTXT_Digitacao"), DBTXT_Digitacao)
+        .Bind(QStringLiteral("pnl_processamento"), pnl_processamento)
+        .Bind(QStringLiteral("lbl_processamento"), lbl_processamento)
+        .Bind(QStringLiteral("DBTXT_Processamento"), DBTXT_Processamento)
+        .Bind(QStringLiteral("pnl_contingencia"), pnl_contingencia)
+        .Bind(QStringLiteral("lbl_contingencia"), lbl_contingencia)
+        .Bind(QStringLiteral("DBTXT_Contingencia"), DBTXT_Contingencia)
+        .Bind(QStringLiteral("pnl_anteriores"), pnl_anteriores)
+        .Bind(QStringLiteral("lbl_anteriores"), lbl_anteriores)
+        .Bind(QStringLiteral("DBTXT_Anteriores"), DBTXT_Anteriores)
+        .Bind(QStringLiteral("pnl_Denegadas"), pnl_Denegadas)
+        .Bind(QStringLiteral("lbl_Denegadas"), lbl_Denegadas)
+        .Bind(QStringLiteral("DBTXT_Denegadas"), DBTXT_Denegadas)
+        .Bind(QStringLiteral("pnl_Canceladas"), pnl_Canceladas)
+        .Bind(QStringLiteral("lbl_Canceladas"), lbl_Canceladas)
+        .Bind(QStringLiteral("DBTXT_Canceladas"), DBTXT_Canceladas)
+        .Bind(QStringLiteral("pnlDashBoard"), pnlDashBoard)
+        .Bind(QStringLiteral("pnl_DataFaturamento"), pnl_DataFaturamento)
+        .Bind(QStringLiteral("lblDataFaturamentoNew"), lblDataFaturamentoNew)
+        .Bind(QStringLiteral("AdrockDateTimeEdit3_new"), AdrockDateTimeEdit3_new)
+        .Bind(QStringLiteral("btn_abrir"), btn_abrir)
+        .Bind(QStringLiteral("btn_Fechar"), btn_Fechar)
+        .Bind(QStringLiteral("btnAtualizar"), btnAtualizar)
+        .Bind(QStringLiteral("pnl_EtiquetaSituacaoFat"), pnl_EtiquetaSituacaoFat)
+        .Bind(QStringLiteral("lblAbertura"), lblAbertura)
+        .Bind(QStringLiteral("DBTXT_UsuarioAbertura"), DBTXT_UsuarioAbertura)
+        .Bind(QStringLiteral("lblFechamento"), lblFechamento)
+        .Bind(QStringLiteral("DBTXT_UsuarioFechamento"), DBTXT_UsuarioFechamento)
+        .Bind(QStringLiteral("pgcPrincipal"), pgcPrincipal)
+        .Bind(QStringLiteral("tbsExpedicao"), tbsExpedicao)
+        .Bind(QStringLiteral("tbsRomaneio"), tbsRomaneio)
+        .Bind(QStringLiteral("tbsFaturamento"), tbsFaturamento)
+        .Bind(QStringLiteral("tbsMDFe"), tbsMDFe)
+        .Bind(QStringLiteral("tbsConsulta"), tbsConsulta)
+        .Bind(QStringLiteral("edtPedidoExpedicao"), edtPedidoExpedicao)
+        .Bind(QStringLiteral("btnLocalizaPedidos"), btnLocalizaPedidos)
+        .Bind(QStringLiteral("btnEditarPedido"), btnEditarPedido)
+        .Bind(QStringLiteral("btnConcluirExpedicao"), btnConcluirExpedicao)
+        .Bind(QStringLiteral("grdPedidoExpedicao"), grdPedidoExpedicao)
+        .Bind(QStringLiteral("viewPedidoExpedicao"), viewPedidoExpedicao)
+        .Bind(QStringLiteral("viewPedidoExpedicaoQUANTIDADE_EXPEDIDO"), viewPedidoExpedicaoQUANTIDADE_EXPEDIDO)
+        .Bind(QStringLiteral("viewPedidoExpedicaoPESO_EXPEDIDO"), viewPedidoExpedicaoPESO_EXPEDIDO)
+        .Bind(QStringLiteral("edtRomaneio"), edtRomaneio)
+        .Bind(QStringLiteral("pgcRomaneio"), pgcRomaneio)
+        .Bind(QStringLiteral("tbsDadosRomaneio"), tbsDadosRomaneio)
+        .Bind(QStringLiteral("tbsDadosTransporte"), tbsDadosTransporte)
+        .Bind(QStringLiteral("pnlBackgroudPedidoRomaneio"), pnlBackgroudPedidoRomaneio)
+        .Bind(QStringLiteral("pnlRomaneioPedidosExpedido"), pnlRomaneioPedidosExpedido)
+        .Bind(QStringLiteral("SpeedButton4"), SpeedButton4)
+        .Bind(QStringLiteral("SpeedButton5"), SpeedButton5)
+        .Bind(QStringLiteral("SpeedButton6"), SpeedButton6)
+        .Bind(QStringLiteral("grdPedidosExpedidos"), grdPedidosExpedidos)
+        .Bind(QStringLiteral("viewPedidosExpedidos"), viewPedidosExpedidos)
+        .Bind(QStringLiteral("viewPedidosExpedidosSELECIONA"), viewPedidosExpedidosSELECIONA)
+        .Bind(QStringLiteral("viewPedidosExpedidosNOME_CLIENTE"), viewPedidosExpedidosNOME_CLIENTE)
+        .Bind(QStringLiteral("SpeedButton3"), SpeedButton3)
+        .Bind(QStringLiteral("SpeedButton7"), SpeedButton7)
+        .Bind(QStringLiteral("SpeedButton8"), SpeedButton8)
+        .Bind(QStringLiteral("grdRomaneio"), grdRomaneio)
+        .Bind(QStringLiteral("viewRomaneio"), viewRomaneio)
+        .Bind(QStringLiteral("viewRomaneioSELECIONA"), viewRomaneioSELECIONA)
+        .Bind(QStringLiteral("viewRomaneioSEQUENCIAL_PEDIDO"), viewRomaneioSEQUENCIAL_PEDIDO)
+        .Bind(QStringLiteral("viewRomaneioNOME_CLIENTE"), viewRomaneioNOME_CLIENTE)
+        .Bind(QStringLiteral("viewRomaneioPESO_TOTAL_PEDIDO"), viewRomaneioPESO_TOTAL_PEDIDO)
+        .Bind(QStringLiteral("viewRomaneioVALOR_TOTAL"), viewRomaneioVALOR_TOTAL)
+        .Bind(QStringLiteral("ComboPeriodo"), ComboPeriodo)
+        .Bind(QStringLiteral("pnData"), pnData)
+        .Bind(QStringLiteral("DataInicial"), DataInicial)
+        .Bind(QStringLiteral("DataFinal"), DataFinal)
+        .Bind(QStringLiteral("cbPendentes"), cbPendentes)
+        .Bind(QStringLiteral("cbAptosFaturar"), cbAptosFaturar)
+        .Bind(QStringLiteral("cbFaturados"), cbFaturados)
+        .Bind(QStringLiteral("cbAutorizados"), cbAutorizados)
+        .Bind(QStringLiteral("pnlBotoesFuncoes"), pnlBotoesFuncoes)
+        .Bind(QStringLiteral("b_Pedidos"), b_Pedidos)
+        .Bind(QStringLiteral("b_fechamento"), b_fechamento)
+        .Bind(QStringLiteral("b_faturar"), b_faturar)
+        .Bind(QStringLiteral("b_eDoc"), b_eDoc)
+        .Bind(QStringLiteral("b_Agrupar"), b_Agrupar)
+        .Bind(QStringLiteral("b_Monitoramento"), b_Monitoramento)
+        .Bind(QStringLiteral("b_MultiCTe"), b_MultiCTe)
+        .Bind(QStringLiteral("gpbObservacoesFaturamento"), gpbObservacoesFaturamento)
+        .Bind(QStringLiteral("cxGrid2"), cxGrid2)
+        .Bind(QStringLiteral("cxGrid2DBTableView1"), cxGrid2DBTableView1)
+        .Bind(QStringLiteral("b_SelecionarTodos"), b_SelecionarTodos)
+        .Bind(QStringLiteral("b_DesmarcarTodos"), b_DesmarcarTodos)
+        .Bind(QStringLiteral("b_InverterSelecao"), b_InverterSelecao)
+        .Bind(QStringLiteral("LblMensagem"), LblMensagem)
+        .Bind(QStringLiteral("cxGrid1"), cxGrid1)
+        .Bind(QStringLiteral("cxGrid1DBTableView1"), cxGrid1DBTableView1)
+        .Bind(QStringLiteral("cxRomaneio"), cxRomaneio)
+        .Bind(QStringLiteral("Romaneio"), Romaneio)
+        .Bind(QStringLiteral("RomaneioMestre"), RomaneioMestre)
+        .Bind(QStringLiteral("cxTransbordo"), cxTransbordo)
+        .Bind(QStringLiteral("PlacaVeiculo"), PlacaVeiculo)
+        .Bind(QStringLiteral("Data"), Data)
+        .Bind(QStringLiteral("DataFaturamento"), DataFaturamento)
+        .Bind(QStringLiteral("Pedido"), Pedido)
+        .Bind(QStringLiteral("NotasFiscais"), NotasFiscais)
+        .Bind(QStringLiteral("NotasImpressas"), NotasImpressas)
+        .Bind(QStringLiteral("cxGrid1DBTVMultiCTe"), cxGrid1DBTVMultiCTe)
+        .Bind(QStringLiteral("Monitoramento"), Monitoramento)
+        .Bind(QStringLiteral("cxGrid1DBTableCTes"), cxGrid1DBTableCTes)
+        .Bind(QStringLiteral("cxGrid1DBTableCTesAutorizados"), cxGrid1DBTableCTesAutorizados)
+        .Bind(QStringLiteral("Boletos"), Boletos)
+        .Bind(QStringLiteral("Duplicatas"), Duplicatas)
+        .Bind(QStringLiteral("RegiaoVenda"), RegiaoVenda)
+        .Bind(QStringLiteral("Observacoes"), Observacoes)
+        .Bind(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), SEQUENCIAL_TRANSPORTADORA)
+        .Bind(QStringLiteral("cxGrid1DBTableView1RAZAO_SOCIAL"), cxGrid1DBTableView1RAZAO_SOCIAL)
+        .Bind(QStringLiteral("GERA_MDFE_AUTOMATICO"), GERA_MDFE_AUTOMATICO)
+        .Bind(QStringLiteral("TIPO_ROMANEIO"), TIPO_ROMANEIO)
+        .Bind(QStringLiteral("LIBERADO"), LIBERADO)
+        .Bind(QStringLiteral("cxGrid1DBTableLocal_Expedicao"), cxGrid1DBTableLocal_Expedicao)
+        .Bind(QStringLiteral("cxGrid1DBTableView1CODIGO_MODALIDADE_FRETE"), cxGrid1DBTableView1CODIGO_MODALIDADE_FRETE)
+        .Bind(QStringLiteral("CodigoVeiculo"), CodigoVeiculo)
+        .Bind(QStringLiteral("CODIGO_MOTORISTA"), CODIGO_MOTORISTA)
+        .Bind(QStringLiteral("ID_MDFE"), ID_MDFE)
+        .Bind(QStringLiteral("RM"), RM)
+        .Bind(QStringLiteral("comboPeriodoMDfe"), comboPeriodoMDfe)
+        .Bind(QStringLiteral("pnDataMDFe"), pnDataMDFe)
+        .Bind(QStringLiteral("DataIniMDFe"), DataIniMDFe)
+        .Bind(QStringLiteral("DataFimMDFe"), DataFimMDFe)
+        .Bind(QStringLiteral("cbSemMDFe"), cbSemMDFe)
+        .Bind(QStringLiteral("cbMDFeAbertos"), cbMDFeAbertos)
+        .Bind(QStringLiteral("cbMDFeEmitidos"), cbMDFeEmitidos)
+        .Bind(QStringLiteral("cbMDFeDenegados"), cbMDFeDenegados)
+        .Bind(QStringLiteral("cbMDFeEncerrados"), cbMDFeEncerrados)
+        .Bind(QStringLiteral("cbMDFeCancelados"), cbMDFeCancelados)
+        .Bind(QStringLiteral("btnGerarMDFe"), btnGerarMDFe)
+        .Bind(QStringLiteral("b_eDocMDFe"), b_eDocMDFe)
+        .Bind(QStringLiteral("SpeedButton11"), SpeedButton11)
+        .Bind(QStringLiteral("SpeedButton10"), SpeedButton10)
+        .Bind(QStringLiteral("SpeedButton9"), SpeedButton9)
+        .Bind(QStringLiteral("grdMDFe"), grdMDFe)
+        .Bind(QStringLiteral("grdMDFeDBTableView1"), grdMDFeDBTableView1)
+        .Bind(QStringLiteral("DBTVSelecao"), DBTVSelecao)
+        .Bind(QStringLiteral("DBTVSequencialRomaneio"), DBTVSequencialRomaneio)
+        .Bind(QStringLiteral("DBTVChave"), DBTVChave)
+        .Bind(QStringLiteral("DBTVSituacao_MDFE"), DBTVSituacao_MDFE)
+        .Bind(QStringLiteral("dtInicialConsulta"), dtInicialConsulta)
+        .Bind(QStringLiteral("dtFinalConsulta"), dtFinalConsulta)
+        .Bind(QStringLiteral("cbAutorizadasConsulta"), cbAutorizadasConsulta)
+        .Bind(QStringLiteral("cbCanceladasConsulta"), cbCanceladasConsulta)
+        .Bind(QStringLiteral("cbDenegadasConsulta"), cbDenegadasConsulta)
+        .Bind(QStringLiteral("btnXMLConsulta"), btnXMLConsulta)
+        .Bind(QStringLiteral("cxButton7"), cxButton7)
+        .Bind(QStringLiteral("btnSelecionarTodosConsulta"), btnSelecionarTodosConsulta)
+        .Bind(QStringLiteral("btnDesmarcarTodosConsulta"), btnDesmarcarTodosConsulta)
+        .Bind(QStringLiteral("btnInverterSelecaoConsulta"), btnInverterSelecaoConsulta)
+        .Bind(QStringLiteral("gridConsulta"), gridConsulta)
+        .Bind(QStringLiteral("cxDBTConsulta"), cxDBTConsulta)
+        .Bind(QStringLiteral("cxConsulta"), cxConsulta)
+        .Bind(QStringLiteral("SequencialNotaSaidaConsulta"), SequencialNotaSaidaConsulta)
+        .Bind(QStringLiteral("idNotaFiscalConsulta"), idNotaFiscalConsulta);
     PopupMenu3->Items()->Add(Sair1);
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->Name(QStringLiteral("PopupMenu1"));
-    Imprime1 = Item(this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Faturar"), QStringLiteral("Alt+F"));
-    Detalhes1 = Item(this, PopupMenu1, QStringLiteral("Detalhes1"), QStringLiteral("&Detalhes"), QStringLiteral("Alt+D"));
-    SelecionarTodos1 = Item(this, PopupMenu1, QStringLiteral("SelecionarTodos1"), QStringLiteral("Selecionar &Todos"),
-                            QStringLiteral("Alt+T"));
-    Distribuir = Item(this, PopupMenu1, QStringLiteral("Distribuir"), QStringLiteral("Distribuir"), QStringLiteral("Ctrl+D"));
 
     // ---- timers (switched on by the start-up and the company change)
     Timer1.Interval(60000);
@@ -615,376 +650,43 @@ void TF_Faturamento::CriaTopo()
     OnResize = [this](TObject* s) { FormResize(s); };
 }
 
-void TF_Faturamento::CriaAbas()
+void TF_Faturamento::LigaAbas()
 {
-    pgcPrincipal = Cria<TPageControl>(this, this, QStringLiteral("pgcPrincipal"), 0, 105, 1024, 560);
-    pgcPrincipal->Align(alClient);
-    tbsExpedicao = Aba(this, pgcPrincipal, QStringLiteral("tbsExpedicao"), QStringLiteral(" Expedição "));
-    tbsRomaneio = Aba(this, pgcPrincipal, QStringLiteral("tbsRomaneio"), QStringLiteral(" Romaneio "));
-    tbsFaturamento = Aba(this, pgcPrincipal, QStringLiteral("tbsFaturamento"), QStringLiteral(" Faturamento "));
-    tbsMDFe = Aba(this, pgcPrincipal, QStringLiteral("tbsMDFe"), QStringLiteral(" MDFe "));
-    tbsConsulta = Aba(this, pgcPrincipal, QStringLiteral("tbsConsulta"), QStringLiteral("Consulta"));
-
-    // ------------------------------------------------------------ Expedição
-    {
-        TPanel* topo = Painel(this, tbsExpedicao, QStringLiteral("pnlTopoExpedicao"), alTop, 44);
-        Rotulo(this, topo, QStringLiteral("lblPedidoExpedicao"), QStringLiteral("Pedido"), 8, 2);
-        edtPedidoExpedicao = Cria<TEdit>(this, topo, QStringLiteral("edtPedidoExpedicao"), 8, 18, 120, 21);
-        edtPedidoExpedicao->TabStop(true);
-        btnLocalizaPedidos = Botao(this, topo, QStringLiteral("btnLocalizaPedidos"), QStringLiteral("Localizar"), 136, 12);
-        btnEditarPedido = Botao(this, topo, QStringLiteral("btnEditarPedido"), QStringLiteral("Editar Pedido"), 240, 12, 110);
-        btnConcluirExpedicao = Botao(this, topo, QStringLiteral("btnConcluirExpedicao"), QStringLiteral("Concluir (F5)"), 358,
-                                     12, 110);
-        grdPedidoExpedicao = Cria<TcxGrid>(this, tbsExpedicao, QStringLiteral("grdPedidoExpedicao"), 0, 44, 800, 400);
-        grdPedidoExpedicao->Align(alClient);
-        DS_Item_Pedido.DataSet(&Q_Item_Pedido);
-        viewPedidoExpedicao = Visao(this, grdPedidoExpedicao, QStringLiteral("viewPedidoExpedicao"), &DS_Item_Pedido);
-        Coluna(viewPedidoExpedicao, QStringLiteral("viewPedidoExpedicaoCODIGO_PRODUTO"), QStringLiteral("CODIGO_PRODUTO"),
-               QStringLiteral("Produto"), 80);
-        Coluna(viewPedidoExpedicao, QStringLiteral("viewPedidoExpedicaoDESCRICAO"), QStringLiteral("DESCRICAO"),
-               QStringLiteral("Descrição"), 260);
-        Coluna(viewPedidoExpedicao, QStringLiteral("viewPedidoExpedicaoQUANTIDADE"), QStringLiteral("QUANTIDADE"),
-               QStringLiteral("Quantidade"), 90);
-        viewPedidoExpedicaoQUANTIDADE_EXPEDIDO =
-            Coluna(viewPedidoExpedicao, QStringLiteral("viewPedidoExpedicaoQUANTIDADE_EXPEDIDO"),
-                   QStringLiteral("QUANTIDADE_EXPEDIDO"), QStringLiteral("Qtde. Expedida"), 90);
-        viewPedidoExpedicaoPESO_EXPEDIDO = Coluna(viewPedidoExpedicao, QStringLiteral("viewPedidoExpedicaoPESO_EXPEDIDO"),
-                                                  QStringLiteral("PESO_EXPEDIDO"), QStringLiteral("Peso Expedido"), 90);
-        viewPedidoExpedicao->OnCustomDrawCell = [this](TcxCustomGridTableView* v, TCanvas& c,
-                                                       TcxGridTableDataCellViewInfo& i, bool& d) {
-            viewPedidoExpedicaoCustomDrawCell(v, c, i, d);
-        };
-    }
-
-    // ------------------------------------------------------------ Romaneio
-    {
-        TPanel* topo = Painel(this, tbsRomaneio, QStringLiteral("pnlTopoRomaneio"), alTop, 44);
-        Rotulo(this, topo, QStringLiteral("lblRomaneio"), QStringLiteral("Romaneio"), 8, 2);
-        edtRomaneio = Cria<TEdit>(this, topo, QStringLiteral("edtRomaneio"), 8, 18, 100, 21);
-        edtRomaneio->ReadOnly(true);
-        pgcRomaneio = Cria<TPageControl>(this, tbsRomaneio, QStringLiteral("pgcRomaneio"), 0, 0, 800, 150);
-        pgcRomaneio->Align(alBottom);
-        pgcRomaneio->Height(150);
-        tbsDadosRomaneio = Aba(this, pgcRomaneio, QStringLiteral("tbsDadosRomaneio"), QStringLiteral(" Romaneio "));
-        tbsDadosTransporte = Aba(this, pgcRomaneio, QStringLiteral("tbsDadosTransporte"), QStringLiteral(" Transporte "));
-
-        pnlBackgroudPedidoRomaneio = Painel(this, tbsRomaneio, QStringLiteral("pnlBackgroudPedidoRomaneio"), alClient, 400);
-        pnlRomaneioPedidosExpedido = Painel(this, pnlBackgroudPedidoRomaneio, QStringLiteral("pnlRomaneioPedidosExpedido"),
-                                            alLeft, 500);
-        TPanel* selDisponiveis = Painel(this, pnlRomaneioPedidosExpedido, QStringLiteral("pnlSelecaoPedidosExpedidos"), alRight, 32);
-        SpeedButton4 = BotaoSelecao(this, selDisponiveis, QStringLiteral("SpeedButton4"), QStringLiteral("✓"),
-                                    QStringLiteral("Selecionar Todos"), 4);
-        SpeedButton5 = BotaoSelecao(this, selDisponiveis, QStringLiteral("SpeedButton5"), QStringLiteral("✗"),
-                                    QStringLiteral("Desmarcar Todos"), 32);
-        SpeedButton6 = BotaoSelecao(this, selDisponiveis, QStringLiteral("SpeedButton6"), QStringLiteral("⇄"),
-                                    QStringLiteral("Inverter Seleção"), 60);
-        grdPedidosExpedidos = Cria<TcxGrid>(this, pnlRomaneioPedidosExpedido, QStringLiteral("grdPedidosExpedidos"), 0, 0, 400, 300);
-        grdPedidosExpedidos->Align(alClient);
-        DS_PedidosExpedidos.DataSet(&Q_PedidosExpedidos);
-        viewPedidosExpedidos = Visao(this, grdPedidosExpedidos, QStringLiteral("viewPedidosExpedidos"), &DS_PedidosExpedidos);
-        viewPedidosExpedidosSELECIONA = ColunaSelecao(viewPedidosExpedidos, QStringLiteral("viewPedidosExpedidosSELECIONA"),
-                                                      QStringLiteral("SELECIONA"));
-        Coluna(viewPedidosExpedidos, QStringLiteral("viewPedidosExpedidosSEQUENCIAL_PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"),
-               QStringLiteral("Pedido"), 70);
-        viewPedidosExpedidosNOME_CLIENTE = Coluna(viewPedidosExpedidos, QStringLiteral("viewPedidosExpedidosNOME_CLIENTE"),
-                                                  QStringLiteral("NOME_CLIENTE"), QStringLiteral("Razão Social"), 220);
-
-        TPanel* selRomaneio = Painel(this, pnlBackgroudPedidoRomaneio, QStringLiteral("pnlSelecaoPedidosRomaneio"), alRight, 32);
-        SpeedButton3 = BotaoSelecao(this, selRomaneio, QStringLiteral("SpeedButton3"), QStringLiteral("✓"),
-                                    QStringLiteral("Selecionar Todos"), 4);
-        SpeedButton7 = BotaoSelecao(this, selRomaneio, QStringLiteral("SpeedButton7"), QStringLiteral("✗"),
-                                    QStringLiteral("Desmarcar Todos"), 32);
-        SpeedButton8 = BotaoSelecao(this, selRomaneio, QStringLiteral("SpeedButton8"), QStringLiteral("⇄"),
-                                    QStringLiteral("Inverter Seleção"), 60);
-        grdRomaneio = Cria<TcxGrid>(this, pnlBackgroudPedidoRomaneio, QStringLiteral("grdRomaneio"), 0, 0, 400, 300);
-        grdRomaneio->Align(alClient);
-        DS_Pedido_RomaneioTMP.DataSet(&Q_Pedido_RomaneioTMP);
-        viewRomaneio = Visao(this, grdRomaneio, QStringLiteral("viewRomaneio"), &DS_Pedido_RomaneioTMP);
-        viewRomaneioSELECIONA = ColunaSelecao(viewRomaneio, QStringLiteral("viewRomaneioSELECIONA"), QStringLiteral("SELECIONA"));
-        viewRomaneioSEQUENCIAL_PEDIDO = Coluna(viewRomaneio, QStringLiteral("viewRomaneioSEQUENCIAL_PEDIDO"),
-                                               QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("Pedido"), 70);
-        viewRomaneioNOME_CLIENTE = Coluna(viewRomaneio, QStringLiteral("viewRomaneioNOME_CLIENTE"), QStringLiteral("NOME_CLIENTE"),
-                                          QStringLiteral("Razão Social"), 200);
-        viewRomaneioPESO_TOTAL_PEDIDO = Coluna(viewRomaneio, QStringLiteral("viewRomaneioPESO_TOTAL_PEDIDO"),
-                                               QStringLiteral("PESO_TOTAL_PEDIDO"), QStringLiteral("Peso"), 80);
-        viewRomaneioVALOR_TOTAL = Coluna(viewRomaneio, QStringLiteral("viewRomaneioVALOR_TOTAL"), QStringLiteral("VALOR_TOTAL"),
-                                         QStringLiteral("Valor Total"), 90);
-        viewRomaneio->OptionsView.Footer = true;
-
-        SpeedButton4->OnClick = [this](TObject*) { MarcaPedidosExpedidos(1); };
-        SpeedButton5->OnClick = [this](TObject*) { MarcaPedidosExpedidos(0); };
-        SpeedButton6->OnClick = [this](TObject*) { InverteSelecaoPedidosExpedidos(); };
-        SpeedButton3->OnClick = [this](TObject*) { MarcaPedidosRomaneio(1); };
-        SpeedButton7->OnClick = [this](TObject*) { MarcaPedidosRomaneio(0); };
-        SpeedButton8->OnClick = [this](TObject*) { InverteSelecaoPedidosRomaneio(); };
-    }
-
-    // ------------------------------------------------------------ Faturamento
-    {
-        TPanel* filtros = Painel(this, tbsFaturamento, QStringLiteral("pnlFiltrosFaturamento"), alTop, 50);
-        Rotulo(this, filtros, QStringLiteral("lblPeriodo"), QStringLiteral("Período"), 8, 4);
-        ComboPeriodo = Periodo(this, filtros, QStringLiteral("ComboPeriodo"), 8, 20);
-        pnData = Cria<TPanel>(this, filtros, QStringLiteral("pnData"), 176, 2, 224, 44);
-        pnData->BevelOuter(bvNone);
-        Rotulo(this, pnData, QStringLiteral("lblDataInicial"), QStringLiteral("Data Inicial"), 4, 2);
-        DataInicial = CampoData(this, pnData, QStringLiteral("DataInicial"), 4, 18);
-        Rotulo(this, pnData, QStringLiteral("lblDataFinal"), QStringLiteral("Data Final"), 114, 2);
-        DataFinal = CampoData(this, pnData, QStringLiteral("DataFinal"), 114, 18);
-        pnData->Visible(false);
-        cbPendentes = Marca(this, filtros, QStringLiteral("cbPendentes"), QStringLiteral("Pendentes"), 410, 4, 100);
-        cbPendentes->Checked(true);
-        cbAptosFaturar = Marca(this, filtros, QStringLiteral("cbAptosFaturar"), QStringLiteral("Aptos a Faturar"), 410, 26, 120);
-        cbFaturados = Marca(this, filtros, QStringLiteral("cbFaturados"), QStringLiteral("Faturados"), 535, 4, 100);
-        cbAutorizados = Marca(this, filtros, QStringLiteral("cbAutorizados"), QStringLiteral("Autorizados"), 535, 26, 100);
-
-        pnlBotoesFuncoes = Painel(this, tbsFaturamento, QStringLiteral("pnlBotoesFuncoes"), alTop, 36);
-        b_Pedidos = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_Pedidos"), QStringLiteral("Pe&didos"), 8, 4);
-        b_fechamento = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_fechamento"), QStringLiteral("F&echamento"), 108, 4);
-        b_faturar = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_faturar"), QStringLiteral("&Faturar"), 208, 4);
-        b_faturar->Hint(QStringLiteral("Gerar Notas Fiscais para os Pedidos do Romaneio"));
-        b_faturar->ShowHint(true);
-        b_eDoc = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_eDoc"), QStringLiteral("&eDoc"), 308, 4);
-        b_Agrupar = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_Agrupar"), QStringLiteral("&Agrupar"), 408, 4);
-        b_Monitoramento = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_Monitoramento"), QStringLiteral("Monitoramento"), 508, 4, 110);
-        b_MultiCTe = Botao(this, pnlBotoesFuncoes, QStringLiteral("b_MultiCTe"), QStringLiteral("&Multi CTe"), 900, 4);
-        // At the right end of the panel, also when the panel grows with the window.
-        b_MultiCTe->Align(alRight);
-        b_Monitoramento->Visible(false);
-        b_MultiCTe->Visible(false);
-
-        gpbObservacoesFaturamento = Cria<TGroupBox>(this, tbsFaturamento, QStringLiteral("gpbObservacoesFaturamento"), 0, 0, 800, 110);
-        gpbObservacoesFaturamento->Caption(QStringLiteral("Observações p/ faturamento"));
-        gpbObservacoesFaturamento->Align(alBottom);
-        gpbObservacoesFaturamento->Height(110);
-        cxGrid2 = Cria<TcxGrid>(this, gpbObservacoesFaturamento, QStringLiteral("cxGrid2"), 0, 0, 800, 90);
-        cxGrid2->Align(alClient);
-        DS_ObservacaoFaturamento.DataSet(&Q_ObservacaoFaturamento);
-        cxGrid2DBTableView1 = Visao(this, cxGrid2, QStringLiteral("cxGrid2DBTableView1"), &DS_ObservacaoFaturamento);
-        Coluna(cxGrid2DBTableView1, QStringLiteral("cxGrid2DBTableView1NUMERO_PEDIDO"), QStringLiteral("NUMERO_PEDIDO"),
-               QStringLiteral("Número Pedido"), 100);
-        Coluna(cxGrid2DBTableView1, QStringLiteral("cxGrid2DBTableView1OBSERVACAO_NOTA"), QStringLiteral("OBSERVACAO_NOTA"),
-               QStringLiteral("Observação Nota"), 640);
-
-        TPanel* selecao = Painel(this, tbsFaturamento, QStringLiteral("pnlSelecaoRomaneios"), alRight, 32);
-        b_SelecionarTodos = BotaoSelecao(this, selecao, QStringLiteral("b_SelecionarTodos"), QStringLiteral("✓"),
-                                         QStringLiteral("Selecionar Todos"), 4);
-        b_DesmarcarTodos = BotaoSelecao(this, selecao, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("✗"),
-                                        QStringLiteral("Desmarcar Todos"), 32);
-        b_InverterSelecao = BotaoSelecao(this, selecao, QStringLiteral("b_InverterSelecao"), QStringLiteral("⇄"),
-                                         QStringLiteral("Inverter Seleção"), 60);
-        LblMensagem = Rotulo(this, selecao, QStringLiteral("LblMensagem"), QString(), 2, 92, 28);
-        LblMensagem->Visible(false);
-
-        cxGrid1 = Cria<TcxGrid>(this, tbsFaturamento, QStringLiteral("cxGrid1"), 0, 86, 800, 300);
-        cxGrid1->Align(alClient);
-        cxGrid1->TabStop(true);
-        DS_Romaneio.DataSet(&Q_Romaneio);
-        auto* v = cxGrid1DBTableView1 = Visao(this, cxGrid1, QStringLiteral("cxGrid1DBTableView1"), &DS_Romaneio);
-        v->DataController.KeyFieldNames = QStringLiteral("SEQUENCIAL_ROMANEIO");
-        cxRomaneio = ColunaSelecao(v, QStringLiteral("cxRomaneio"), QStringLiteral("SELECAO_EDOC"));
-        Romaneio = Coluna(v, QStringLiteral("Romaneio"), QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio"), 70);
-        RomaneioMestre = Coluna(v, QStringLiteral("RomaneioMestre"), QStringLiteral("SEQUENCIAL_ROMANEIO_MESTRE"),
-                                QStringLiteral("Rom. Mestre"), 80);
-        cxTransbordo = Coluna(v, QStringLiteral("cxTransbordo"), QStringLiteral("POSSUI_TRANSBORDO"), QStringLiteral("Transbordo"), 70);
-        cxTransbordo->Properties.Kind = ceCheckBox;
-        cxTransbordo->Properties.ReadOnly = true;
-        PlacaVeiculo = Coluna(v, QStringLiteral("PlacaVeiculo"), QStringLiteral("PLACA"), QStringLiteral("Placa"), 70);
-        Data = Coluna(v, QStringLiteral("Data"), QStringLiteral("DATA_ROMANEIO"), QStringLiteral("Data"), 80);
-        DataFaturamento = Coluna(v, QStringLiteral("DataFaturamento"), QStringLiteral("DATA_FATURAMENTO"),
-                                 QStringLiteral("Data Faturamento"), 120);
-        Pedido = Coluna(v, QStringLiteral("Pedido"), QStringLiteral("PEDIDOS"), QStringLiteral("Pedido"), 55);
-        NotasFiscais = Coluna(v, QStringLiteral("NotasFiscais"), QStringLiteral("NOTAS_FISCAIS"), QStringLiteral("Notas Fiscais"), 80);
-        NotasImpressas = Coluna(v, QStringLiteral("NotasImpressas"), QStringLiteral("NOTAS_IMPRESSAS"),
-                                QStringLiteral("Notas Autorizadas"), 108);
-        cxGrid1DBTVMultiCTe = Coluna(v, QStringLiteral("cxGrid1DBTVMultiCTe"), QStringLiteral("SITUACAO_MULTI_CTE"),
-                                     QStringLiteral("Multi CTe"), 70, false);
-        Monitoramento = Coluna(v, QStringLiteral("Monitoramento"), QStringLiteral("MONITORAMENTO"), QStringLiteral("Monitoramento"),
-                               130, false);
-        cxGrid1DBTableCTes = Coluna(v, QStringLiteral("cxGrid1DBTableCTes"), QStringLiteral("QTD_CTE"), QStringLiteral("CTes "), 45);
-        cxGrid1DBTableCTesAutorizados = Coluna(v, QStringLiteral("cxGrid1DBTableCTesAutorizados"),
-                                               QStringLiteral("QTD_CTE_AUTORIZADOS"), QStringLiteral("CTes Autorizados"), 102);
-        Boletos = Coluna(v, QStringLiteral("Boletos"), QStringLiteral("QUANTIDADE_BOLETOS"), QStringLiteral("Boletos"), 55);
-        Duplicatas = Coluna(v, QStringLiteral("Duplicatas"), QStringLiteral("QUANTIDADE_DUPLICATAS"), QStringLiteral("Duplicatas"), 65);
-        RegiaoVenda = Coluna(v, QStringLiteral("RegiaoVenda"), QStringLiteral("DESCRICAO_REGIAO_VENDA"),
-                             QStringLiteral("Região de Venda"), 120);
-        Observacoes = Coluna(v, QStringLiteral("Observacoes"), QStringLiteral("OBSERVACOES_ROMANEIO"),
-                             QStringLiteral("Observações"), 200);
-        SEQUENCIAL_TRANSPORTADORA = Coluna(v, QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
-                                           QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), QStringLiteral("Transportadora"), 90);
-        cxGrid1DBTableView1RAZAO_SOCIAL = Coluna(v, QStringLiteral("cxGrid1DBTableView1RAZAO_SOCIAL"),
-                                                 QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 200);
-        GERA_MDFE_AUTOMATICO = Coluna(v, QStringLiteral("GERA_MDFE_AUTOMATICO"), QStringLiteral("GERA_MDFE_AUTOMATICO"),
-                                      QStringLiteral("MDFe Automático"), 95);
-        TIPO_ROMANEIO = Coluna(v, QStringLiteral("TIPO_ROMANEIO"), QStringLiteral("TIPO_ROMANEIO"), QStringLiteral("Tipo"), 40, false);
-        LIBERADO = Coluna(v, QStringLiteral("LIBERADO"), QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO"),
-                          QStringLiteral("Liberado"), 80, false);
-        cxGrid1DBTableLocal_Expedicao = Coluna(v, QStringLiteral("cxGrid1DBTableLocal_Expedicao"), QStringLiteral("LOCAL_EXPEDICAO"),
-                                               QStringLiteral("Local Expedição"), 60, false);
-        cxGrid1DBTableView1CODIGO_MODALIDADE_FRETE =
-            Coluna(v, QStringLiteral("cxGrid1DBTableView1CODIGO_MODALIDADE_FRETE"), QStringLiteral("CODIGO_MODALIDADE_FRETE"),
-                   QStringLiteral("Modalidade Frete"), 60, false);
-        CodigoVeiculo = Coluna(v, QStringLiteral("CodigoVeiculo"), QStringLiteral("CODIGO_VEICULO"), QStringLiteral("Veículo"), 60, false);
-        CODIGO_MOTORISTA = Coluna(v, QStringLiteral("CODIGO_MOTORISTA"), QStringLiteral("CODIGO_MOTORISTA"),
-                                  QStringLiteral("Motorista"), 60, false);
-        ID_MDFE = Coluna(v, QStringLiteral("ID_MDFE"), QStringLiteral("ID_MDFE"), QStringLiteral("MDFe"), 60, false);
-        RM = Coluna(v, QStringLiteral("RM"), QStringLiteral("RM"), QStringLiteral("RM"), 30, false);
-        cxRomaneio->Options.Editing = true;
-        v->OptionsSelection.MultiSelect = false;
-
-        ComboPeriodo->OnCloseUp = [this](TObject* s) { ComboPeriodoCloseUp(s); };
-        for (TcxCheckBox* c : {cbPendentes, cbAptosFaturar, cbFaturados, cbAutorizados})
-            c->OnClick = [this](TObject* s) { b_executaClick(s); };
-        b_fechamento->OnClick = [this](TObject* s) { b_fechamentoClick(s); };
-        b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
-        b_SelecionarTodos->OnClick = [this](TObject*) { MarcaRomaneios(1); };
-        b_DesmarcarTodos->OnClick = [this](TObject*) { MarcaRomaneios(0); };
-        b_InverterSelecao->OnClick = [this](TObject*) { InverteSelecaoRomaneios(); };
-        v->OnCustomDrawCell = [this](TcxCustomGridTableView* s, TCanvas& c, TcxGridTableDataCellViewInfo& i, bool& d) {
-            cxGrid1DBTableView1CustomDrawCell(s, c, i, d);
-        };
-        v->OnFocusedRecordChanged = [this](TcxCustomGridTableView* s, TcxGridRecord*, TcxGridRecord*, bool) {
-            cxGrid1DBTableView1FocusedRecordChanged(s);
-        };
-    }
-
-    // ------------------------------------------------------------ MDFe
-    {
-        TPanel* filtros = Painel(this, tbsMDFe, QStringLiteral("pnlFiltrosMDFe"), alTop, 50);
-        Rotulo(this, filtros, QStringLiteral("lblPeriodoMDFe"), QStringLiteral("Período"), 8, 4);
-        comboPeriodoMDfe = Periodo(this, filtros, QStringLiteral("comboPeriodoMDfe"), 8, 20);
-        pnDataMDFe = Cria<TPanel>(this, filtros, QStringLiteral("pnDataMDFe"), 176, 2, 224, 44);
-        pnDataMDFe->BevelOuter(bvNone);
-        Rotulo(this, pnDataMDFe, QStringLiteral("lblDataIniMDFe"), QStringLiteral("Data Inicial"), 4, 2);
-        DataIniMDFe = CampoData(this, pnDataMDFe, QStringLiteral("DataIniMDFe"), 4, 18);
-        Rotulo(this, pnDataMDFe, QStringLiteral("lblDataFimMDFe"), QStringLiteral("Data Final"), 114, 2);
-        DataFimMDFe = CampoData(this, pnDataMDFe, QStringLiteral("DataFimMDFe"), 114, 18);
-        pnDataMDFe->Visible(false);
-        cbSemMDFe = Marca(this, filtros, QStringLiteral("cbSemMDFe"), QStringLiteral("Sem MDFe"), 410, 4, 90);
-        cbSemMDFe->Checked(true);
-        cbMDFeAbertos = Marca(this, filtros, QStringLiteral("cbMDFeAbertos"), QStringLiteral("Abertos"), 410, 26, 90);
-        cbMDFeEmitidos = Marca(this, filtros, QStringLiteral("cbMDFeEmitidos"), QStringLiteral("Emitidos"), 505, 4, 90);
-        cbMDFeDenegados = Marca(this, filtros, QStringLiteral("cbMDFeDenegados"), QStringLiteral("Denegados"), 505, 26, 90);
-        cbMDFeEncerrados = Marca(this, filtros, QStringLiteral("cbMDFeEncerrados"), QStringLiteral("Encerrados"), 600, 4, 90);
-        cbMDFeCancelados = Marca(this, filtros, QStringLiteral("cbMDFeCancelados"), QStringLiteral("Cancelados"), 600, 26, 90);
-        btnGerarMDFe = Botao(this, filtros, QStringLiteral("btnGerarMDFe"), QStringLiteral("&Gerar MDFe"), 700, 12, 100);
-        b_eDocMDFe = Botao(this, filtros, QStringLiteral("b_eDocMDFe"), QStringLiteral("e&Doc"), 806, 12, 80);
-
-        TPanel* selecao = Painel(this, tbsMDFe, QStringLiteral("pnlSelecaoMDFe"), alRight, 32);
-        SpeedButton11 = BotaoSelecao(this, selecao, QStringLiteral("SpeedButton11"), QStringLiteral("✓"),
-                                     QStringLiteral("Selecionar Todos"), 4);
-        SpeedButton10 = BotaoSelecao(this, selecao, QStringLiteral("SpeedButton10"), QStringLiteral("✗"),
-                                     QStringLiteral("Desmarcar Todos"), 32);
-        SpeedButton9 = BotaoSelecao(this, selecao, QStringLiteral("SpeedButton9"), QStringLiteral("⇄"),
-                                    QStringLiteral("Inverter Seleção"), 60);
-
-        grdMDFe = Cria<TcxGrid>(this, tbsMDFe, QStringLiteral("grdMDFe"), 0, 50, 800, 300);
-        grdMDFe->Align(alClient);
-        grdMDFe->TabStop(true);
-        DS_MDFe.DataSet(&Q_MDFe);
-        auto* v = grdMDFeDBTableView1 = Visao(this, grdMDFe, QStringLiteral("grdMDFeDBTableView1"), &DS_MDFe);
-        v->DataController.KeyFieldNames = QStringLiteral("SEQUENCIAL_ROMANEIO");
-        DBTVSelecao = ColunaSelecao(v, QStringLiteral("DBTVSelecao"), QStringLiteral("SELECAO"));
-        DBTVSequencialRomaneio = Coluna(v, QStringLiteral("DBTVSequencialRomaneio"), QStringLiteral("SEQUENCIAL_ROMANEIO"),
-                                        QStringLiteral("Romaneio"), 70);
-        Coluna(v, QStringLiteral("DBTVDataRomaneio"), QStringLiteral("DATA_ROMANEIO"), QStringLiteral("Data"), 80);
-        Coluna(v, QStringLiteral("DBTVObsRomaneio"), QStringLiteral("OBS_ROMANEIO"), QStringLiteral("Observações"), 180);
-        Coluna(v, QStringLiteral("DBTVTransportadora"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
-               QStringLiteral("Transportadora"), 90);
-        Coluna(v, QStringLiteral("DBTVRazaoSocial"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 180);
-        Coluna(v, QStringLiteral("DBTVPlaca"), QStringLiteral("PLACA"), QStringLiteral("Placa"), 70);
-        Coluna(v, QStringLiteral("DBTVSituacaoDescricao"), QStringLiteral("SITUACAO_DESCRICAO"), QStringLiteral("Situação MDFe"), 90);
-        DBTVChave = Coluna(v, QStringLiteral("DBTVChave"), QStringLiteral("ID_MDFE"), QStringLiteral("Chave"), 60, false);
-        Coluna(v, QStringLiteral("DBTVModelo"), QStringLiteral("MODELO"), QStringLiteral("Mod."), 40);
-        Coluna(v, QStringLiteral("DBTVEspecie"), QStringLiteral("ESPECIE"), QStringLiteral("Esp."), 40);
-        Coluna(v, QStringLiteral("DBTVNumeroMDFe"), QStringLiteral("NUMERO_MDFE"), QStringLiteral("Documento"), 75);
-        Coluna(v, QStringLiteral("DBTVSerie"), QStringLiteral("SERIE"), QStringLiteral("Série"), 40);
-        Coluna(v, QStringLiteral("DBTVModo"), QStringLiteral("DESC_FORMA_EMISSAO"), QStringLiteral("Modo"), 80);
-        Coluna(v, QStringLiteral("DBTVEmissao"), QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"), 110);
-        Coluna(v, QStringLiteral("DBTVEmitente"), QStringLiteral("EMITENTE"), QStringLiteral("Emitente"), 60);
-        Coluna(v, QStringLiteral("DBTVValorTotal"), QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total"), 90)
-            ->Properties.DisplayFormat = QStringLiteral(",0.00");
-        Coluna(v, QStringLiteral("DBTVPesoTotal"), QStringLiteral("PESO_TOTAL"), QStringLiteral("Peso Total"), 90)
-            ->Properties.DisplayFormat = QStringLiteral(",0.000");
-        DBTVSituacao_MDFE = Coluna(v, QStringLiteral("DBTVSituacao_MDFE"), QStringLiteral("SITUACAO_MDFE"),
-                                   QStringLiteral("Situação"), 40, false);
-        DBTVSelecao->Options.Editing = true;
-
-        comboPeriodoMDfe->OnCloseUp = [this](TObject* s) { comboPeriodoMDfeCloseUp(s); };
-        for (TcxCheckBox* c : {cbSemMDFe, cbMDFeAbertos, cbMDFeEmitidos, cbMDFeDenegados, cbMDFeEncerrados, cbMDFeCancelados})
-            c->OnClick = [this](TObject* s) { b_executaClick(s); };
-        SpeedButton11->OnClick = [this](TObject*) { MarcaMDFe(1); };
-        SpeedButton10->OnClick = [this](TObject*) { MarcaMDFe(0); };
-        SpeedButton9->OnClick = [this](TObject*) { InverteSelecaoMDFe(); };
-        v->OnCustomDrawCell = [this](TcxCustomGridTableView* s, TCanvas& c, TcxGridTableDataCellViewInfo& i, bool& d) {
-            grdMDFeDBTableView1CustomDrawCell(s, c, i, d);
-        };
-    }
-
-    // ------------------------------------------------------------ Consulta
-    {
-        TPanel* filtros = Painel(this, tbsConsulta, QStringLiteral("pnlFiltrosConsulta"), alTop, 50);
-        Rotulo(this, filtros, QStringLiteral("lblInicialConsulta"), QStringLiteral("Data Inicial"), 8, 4);
-        dtInicialConsulta = CampoData(this, filtros, QStringLiteral("dtInicialConsulta"), 8, 20);
-        Rotulo(this, filtros, QStringLiteral("lblFinalConsulta"), QStringLiteral("Data Final"), 118, 4);
-        dtFinalConsulta = CampoData(this, filtros, QStringLiteral("dtFinalConsulta"), 118, 20);
-        cbAutorizadasConsulta = Marca(this, filtros, QStringLiteral("cbAutorizadasConsulta"), QStringLiteral("Autorizadas"), 236, 4, 100);
-        cbAutorizadasConsulta->Checked(true);
-        cbCanceladasConsulta = Marca(this, filtros, QStringLiteral("cbCanceladasConsulta"), QStringLiteral("Canceladas"), 236, 26, 100);
-        cbDenegadasConsulta = Marca(this, filtros, QStringLiteral("cbDenegadasConsulta"), QStringLiteral("Denegadas"), 340, 4, 100);
-        btnXMLConsulta = Botao(this, filtros, QStringLiteral("btnXMLConsulta"), QStringLiteral("XML"), 450, 12, 80);
-        cxButton7 = Botao(this, filtros, QStringLiteral("cxButton7"), QStringLiteral("Danfe"), 536, 12, 80);
-
-        TPanel* selecao = Painel(this, tbsConsulta, QStringLiteral("pnlSelecaoConsulta"), alRight, 32);
-        btnSelecionarTodosConsulta = BotaoSelecao(this, selecao, QStringLiteral("btnSelecionarTodosConsulta"), QStringLiteral("✓"),
-                                                  QStringLiteral("Selecionar Todos"), 4);
-        btnDesmarcarTodosConsulta = BotaoSelecao(this, selecao, QStringLiteral("btnDesmarcarTodosConsulta"), QStringLiteral("✗"),
-                                                 QStringLiteral("Desmarcar Todos"), 32);
-        btnInverterSelecaoConsulta = BotaoSelecao(this, selecao, QStringLiteral("btnInverterSelecaoConsulta"),
-                                                  QStringLiteral("⇄"), QStringLiteral("Inverter Seleção"), 60);
-
-        gridConsulta = Cria<TcxGrid>(this, tbsConsulta, QStringLiteral("gridConsulta"), 0, 50, 800, 300);
-        gridConsulta->Align(alClient);
-        gridConsulta->TabStop(true);
-        DS_ConsultaNFe.DataSet(&Q_ConsultaNFe);
-        auto* v = cxDBTConsulta = Visao(this, gridConsulta, QStringLiteral("cxDBTConsulta"), &DS_ConsultaNFe);
-        v->DataController.KeyFieldNames = QStringLiteral("SEQUENCIAL_NOTA_SAIDA");
-        cxConsulta = ColunaSelecao(v, QStringLiteral("cxConsulta"), QStringLiteral("SELECAO_EDOC"));
-        Coluna(v, QStringLiteral("cxDBTConsultaDESC_ORIGEM"), QStringLiteral("DESC_ORIGEM"), QStringLiteral("Origem Doc."), 80);
-        Coluna(v, QStringLiteral("cxDBTConsultaSEQUENCIAL_ROMANEIO"), QStringLiteral("SEQUENCIAL_ROMANEIO"),
-               QStringLiteral("Romaneio"), 70);
-        Coluna(v, QStringLiteral("cxDBTConsultaMODELO"), QStringLiteral("MODELO_DOCUMENTO"), QStringLiteral("Modelo"), 50);
-        Coluna(v, QStringLiteral("cxDBTConsultaESPECIE"), QStringLiteral("ESPECIE"), QStringLiteral("Espécie"), 55);
-        Coluna(v, QStringLiteral("cxDBTConsultaSERIE"), QStringLiteral("SERIE"), QStringLiteral("Série"), 40);
-        Coluna(v, QStringLiteral("cxDBTConsultaNOTA_SAIDA"), QStringLiteral("NOTA_SAIDA"), QStringLiteral("Documento"), 75);
-        Coluna(v, QStringLiteral("cxDBTConsultaDESC_SITUACAO"), QStringLiteral("DESC_SITUACAO"), QStringLiteral("Situação"), 110);
-        Coluna(v, QStringLiteral("cxDBTConsultaDESC_FORMA_EMISSAO"), QStringLiteral("DESC_FORMA_EMISSAO"), QStringLiteral("Modo"), 80);
-        Coluna(v, QStringLiteral("cxDBTConsultaDESCRICAO_CATEGORIA"), QStringLiteral("DESCRICAO_CATEGORIA"),
-               QStringLiteral("Categoria"), 120);
-        Coluna(v, QStringLiteral("cxDBTConsultaCODIGO_DESTINATARIO"), QStringLiteral("CODIGO_DESTINATARIO"),
-               QStringLiteral("Destinatário"), 80);
-        Coluna(v, QStringLiteral("cxDBTConsultaRAZAO_SOCIAL"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 200);
-        Coluna(v, QStringLiteral("cxDBTConsultaDATA_EMISSAO"), QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"), 110);
-        Coluna(v, QStringLiteral("cxDBTConsultaDATA_SAIDA"), QStringLiteral("DATA_SAIDA"), QStringLiteral("Saída"), 110);
-        Coluna(v, QStringLiteral("cxDBTConsultaVALOR_TOTAL"), QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor Total"), 90)
-            ->Properties.DisplayFormat = QStringLiteral(",0.00");
-        Coluna(v, QStringLiteral("cxDBTConsultaCODIGO_AGENTE"), QStringLiteral("CODIGO_AGENTE"), QStringLiteral("Agente"), 60);
-        Coluna(v, QStringLiteral("cxDBTConsultaNOME_AGENTE"), QStringLiteral("NOME_AGENTE"), QStringLiteral("Nome"), 150);
-        Coluna(v, QStringLiteral("cxDBTConsultaCRIACAO"), QStringLiteral("CRIACAO"), QStringLiteral("Criação"), 110);
-        SequencialNotaSaidaConsulta = Coluna(v, QStringLiteral("SequencialNotaSaidaConsulta"),
-                                             QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), QStringLiteral("Sequencial"), 60, false);
-        idNotaFiscalConsulta = Coluna(v, QStringLiteral("idNotaFiscalConsulta"), QStringLiteral("ID_NOTA_FISCAL"),
-                                      QStringLiteral("Id Nota Fiscal"), 60, false);
-        cxConsulta->Options.Editing = true;
-        siSelecionaPasta = new TSelectFolderDialog(this);
-        siSelecionaPasta->Name(QStringLiteral("siSelecionaPasta"));
-
-        for (TcxCheckBox* c : {cbAutorizadasConsulta, cbCanceladasConsulta, cbDenegadasConsulta})
-            c->OnClick = [this](TObject* s) { b_executaClick(s); };
-        btnSelecionarTodosConsulta->OnClick = [this](TObject*) { MarcaNotasConsulta(1); };
-        btnDesmarcarTodosConsulta->OnClick = [this](TObject*) { MarcaNotasConsulta(0); };
-        btnInverterSelecaoConsulta->OnClick = [this](TObject*) { InverteSelecaoConsulta(); };
-    }
-
+    DS_Item_Pedido.DataSet(&Q_Item_Pedido);
+    DS_PedidosExpedidos.DataSet(&Q_PedidosExpedidos);
+    DS_Pedido_RomaneioTMP.DataSet(&Q_Pedido_RomaneioTMP);
+    DS_ObservacaoFaturamento.DataSet(&Q_ObservacaoFaturamento);
+    DS_Romaneio.DataSet(&Q_Romaneio);
+    DS_MDFe.DataSet(&Q_MDFe);
+    DS_ConsultaNFe.DataSet(&Q_ConsultaNFe);
+    viewPedidoExpedicao->OnCustomDrawCell = [this](TcxCustomGridTableView* v, TCanvas& c, TcxGridTableDataCellViewInfo& i, bool& d) { viewPedidoExpedicaoCustomDrawCell(v, c, i, d); };
+    SpeedButton4->OnClick = [this](TObject*) { MarcaPedidosExpedidos(1); };
+    SpeedButton5->OnClick = [this](TObject*) { MarcaPedidosExpedidos(0); };
+    SpeedButton6->OnClick = [this](TObject*) { InverteSelecaoPedidosExpedidos(); };
+    SpeedButton3->OnClick = [this](TObject*) { MarcaPedidosRomaneio(1); };
+    SpeedButton7->OnClick = [this](TObject*) { MarcaPedidosRomaneio(0); };
+    SpeedButton8->OnClick = [this](TObject*) { InverteSelecaoPedidosRomaneio(); };
+    ComboPeriodo->OnCloseUp = [this](TObject* s) { ComboPeriodoCloseUp(s); };
+    for (TcxCheckBox* c : {cbPendentes, cbAptosFaturar, cbFaturados, cbAutorizados}) c->OnClick = [this](TObject* s) { b_executaClick(s); };
+    b_fechamento->OnClick = [this](TObject* s) { b_fechamentoClick(s); };
+    b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
+    b_SelecionarTodos->OnClick = [this](TObject*) { MarcaRomaneios(1); };
+    b_DesmarcarTodos->OnClick = [this](TObject*) { MarcaRomaneios(0); };
+    b_InverterSelecao->OnClick = [this](TObject*) { InverteSelecaoRomaneios(); };
+    cxGrid1DBTableView1->OnCustomDrawCell = [this](TcxCustomGridTableView* s, TCanvas& c, TcxGridTableDataCellViewInfo& i, bool& d) { cxGrid1DBTableView1CustomDrawCell(s, c, i, d); };
+    cxGrid1DBTableView1->OnFocusedRecordChanged = [this](TcxCustomGridTableView* s, TcxGridRecord*, TcxGridRecord*, bool) { cxGrid1DBTableView1FocusedRecordChanged(s); };
+    comboPeriodoMDfe->OnCloseUp = [this](TObject* s) { comboPeriodoMDfeCloseUp(s); };
+    for (TcxCheckBox* c : {cbSemMDFe, cbMDFeAbertos, cbMDFeEmitidos, cbMDFeDenegados, cbMDFeEncerrados, cbMDFeCancelados}) c->OnClick = [this](TObject* s) { b_executaClick(s); };
+    SpeedButton11->OnClick = [this](TObject*) { MarcaMDFe(1); };
+    SpeedButton10->OnClick = [this](TObject*) { MarcaMDFe(0); };
+    SpeedButton9->OnClick = [this](TObject*) { InverteSelecaoMDFe(); };
+    grdMDFeDBTableView1->OnCustomDrawCell = [this](TcxCustomGridTableView* s, TCanvas& c, TcxGridTableDataCellViewInfo& i, bool& d) { grdMDFeDBTableView1CustomDrawCell(s, c, i, d); };
+    siSelecionaPasta = new TSelectFolderDialog(this);
+    siSelecionaPasta->Name(QStringLiteral("siSelecionaPasta"));
+    for (TcxCheckBox* c : {cbAutorizadasConsulta, cbCanceladasConsulta, cbDenegadasConsulta}) c->OnClick = [this](TObject* s) { b_executaClick(s); };
+    btnSelecionarTodosConsulta->OnClick = [this](TObject*) { MarcaNotasConsulta(1); };
+    btnDesmarcarTodosConsulta->OnClick = [this](TObject*) { MarcaNotasConsulta(0); };
+    btnInverterSelecaoConsulta->OnClick = [this](TObject*) { InverteSelecaoConsulta(); };
     pgcPrincipal->ActivePage(tbsConsulta);
     pgcPrincipal->OnChange = [this](TObject* s) { pgcPrincipalChange(s); };
 }

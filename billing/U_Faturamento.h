@@ -459,7 +459,7 @@ public:
 private:
     // Each unit builds the components it owns; the constructor calls them in order.
     void CriaTopo();                 // U_Faturamento.cpp
-    void CriaAbas();                 // U_Faturamento.cpp
+    void LigaAbas();                 // U_Faturamento.cpp
     void CriaConsultas();            // U_Faturamento.cpp: the search queries and their SQL
     void CriaPainel();               // U_Faturamento_Painel.cpp: dashboard, date control
     void CriaSelecao();              // U_Faturamento_Selecao.cpp: selection buttons, drawing

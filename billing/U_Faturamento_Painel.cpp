@@ -11,45 +11,23 @@
 
 namespace {
 
-// One dashboard panel: where it goes, what it counts and which documents it lists.
+// One dashboard panel (the form's description lays them out): its panel and count
+// both list the documents it counts.
 struct PainelDashboard {
     TPanel* TF_Faturamento::*panel;
-    TLabel* TF_Faturamento::*label;
     TDBText* TF_Faturamento::*texto;
     void (TF_Faturamento::*clique)(TObject*);
-    const char* nomePanel;
-    const char* nomeLabel;
-    const char* nomeTexto;
-    const char* titulo;
-    const char* campo;
-    const char* hint;
 };
 
 const PainelDashboard kPaineis[] = {
-    {&TF_Faturamento::pnl_faturados, &TF_Faturamento::lbl_faturados, &TF_Faturamento::DBTXT_Faturadas,
-     &TF_Faturamento::DBTXT_FaturadasClick, "pnl_faturados", "lbl_faturados", "DBTXT_Faturadas", "Faturadas",
-     "QTD_FATURADA", "Clique aqui para visualizar as notas Faturadas"},
-    {&TF_Faturamento::pnl_autorizadas, &TF_Faturamento::lbl_autorizadas, &TF_Faturamento::DBTXT_Autorizadas,
-     &TF_Faturamento::DBTXT_AutorizadasClick, "pnl_autorizadas", "lbl_autorizadas", "DBTXT_Autorizadas", "Autorizadas",
-     "QTD_AUTORIZADA", "Clique aqui para visualizar as notas Autorizadas"},
-    {&TF_Faturamento::pnl_digitacao, &TF_Faturamento::lbl_digitacao, &TF_Faturamento::DBTXT_Digitacao,
-     &TF_Faturamento::DBTXT_DigitacaoClick, "pnl_digitacao", "lbl_digitacao", "DBTXT_Digitacao", "Digitação",
-     "QTD_DIGITACAO", "Clique aqui para visualizar as notas em Digitação"},
-    {&TF_Faturamento::pnl_processamento, &TF_Faturamento::lbl_processamento, &TF_Faturamento::DBTXT_Processamento,
-     &TF_Faturamento::DBTXT_ProcessamentoClick, "pnl_processamento", "lbl_processamento", "DBTXT_Processamento",
-     "Processamento", "QTD_PROCESSAMENTO", "Clique aqui para visualizar as notas em Processamento"},
-    {&TF_Faturamento::pnl_contingencia, &TF_Faturamento::lbl_contingencia, &TF_Faturamento::DBTXT_Contingencia,
-     &TF_Faturamento::DBTXT_ContingenciaClick, "pnl_contingencia", "lbl_contingencia", "DBTXT_Contingencia",
-     "Contingências", "QTD_CONTINGENCIA", "Clique aqui para visualizar as notas em Contingência"},
-    {&TF_Faturamento::pnl_anteriores, &TF_Faturamento::lbl_anteriores, &TF_Faturamento::DBTXT_Anteriores,
-     &TF_Faturamento::DBTXT_AnterioresClick, "pnl_anteriores", "lbl_anteriores", "DBTXT_Anteriores", "Anteriores",
-     "QTD_ANTERIORES", "Clique aqui para visualizar as Contingências Anteriores"},
-    {&TF_Faturamento::pnl_Denegadas, &TF_Faturamento::lbl_Denegadas, &TF_Faturamento::DBTXT_Denegadas,
-     &TF_Faturamento::DBTXT_DenegadasClick, "pnl_Denegadas", "lbl_Denegadas", "DBTXT_Denegadas", "Denegadas",
-     "QTD_DENEGADA", "Clique aqui para visualizar as notas Denegadas"},
-    {&TF_Faturamento::pnl_Canceladas, &TF_Faturamento::lbl_Canceladas, &TF_Faturamento::DBTXT_Canceladas,
-     &TF_Faturamento::DBTXT_CanceladasClick, "pnl_Canceladas", "lbl_Canceladas", "DBTXT_Canceladas", "Canceladas",
-     "QTD_CANCELADA", "Clique aqui para visualizar as notas Canceladas"},
+    {&TF_Faturamento::pnl_faturados, &TF_Faturamento::DBTXT_Faturadas, &TF_Faturamento::DBTXT_FaturadasClick},
+    {&TF_Faturamento::pnl_autorizadas, &TF_Faturamento::DBTXT_Autorizadas, &TF_Faturamento::DBTXT_AutorizadasClick},
+    {&TF_Faturamento::pnl_digitacao, &TF_Faturamento::DBTXT_Digitacao, &TF_Faturamento::DBTXT_DigitacaoClick},
+    {&TF_Faturamento::pnl_processamento, &TF_Faturamento::DBTXT_Processamento, &TF_Faturamento::DBTXT_ProcessamentoClick},
+    {&TF_Faturamento::pnl_contingencia, &TF_Faturamento::DBTXT_Contingencia, &TF_Faturamento::DBTXT_ContingenciaClick},
+    {&TF_Faturamento::pnl_anteriores, &TF_Faturamento::DBTXT_Anteriores, &TF_Faturamento::DBTXT_AnterioresClick},
+    {&TF_Faturamento::pnl_Denegadas, &TF_Faturamento::DBTXT_Denegadas, &TF_Faturamento::DBTXT_DenegadasClick},
+    {&TF_Faturamento::pnl_Canceladas, &TF_Faturamento::DBTXT_Canceladas, &TF_Faturamento::DBTXT_CanceladasClick},
 };
 
 // Every count is over the company's billed invoices (origin 'A') with their e-document
@@ -147,105 +125,23 @@ void ExecutaPacoteDataFaturamento(const QString& procedimento, double empresa, T
 void TF_Faturamento::CriaPainel()
 {
     // ---- dashboard
-    pnlDashBoard = new TPanel(this);
-    pnlDashBoard->Name(QStringLiteral("pnlDashBoard"));
-    pnlDashBoard->Parent(pnlTopoPrincipalFaturamento);
-    pnlDashBoard->BevelOuter(bvNone);
-    pnlDashBoard->Caption(QString());
-    // Beside the company box and the plain date panel.
-    pnlDashBoard->SetBounds(560, 2, 8 * 80 + 4, 62);
-
     Q_Painel.Name(QStringLiteral("Q_Painel"));
     PoeSQL(Q_Painel, kSQLPainel);
     Q_Painel.BeforeOpen = [this](TDataSet* ds) { Q_PainelBeforeOpen(ds); };
     DS_Painel.Name(QStringLiteral("DS_Painel"));
     DS_Painel.DataSet(&Q_Painel);
-
-    int left = 2;
     for (const PainelDashboard& p : kPaineis) {
-        auto* panel = new TPanel(this);
-        panel->Name(QLatin1String(p.nomePanel));
-        panel->Parent(pnlDashBoard);
-        panel->SetBounds(left, 2, 76, 58);
-        panel->Caption(QString());
-        panel->Hint(QString::fromUtf8(p.hint));
-        panel->ShowHint(true);
-        panel->Cursor(crHandPoint);
-        auto* label = new TLabel(this);
-        label->Name(QLatin1String(p.nomeLabel));
-        label->Parent(panel);
-        label->SetBounds(2, 4, 72, 14);
-        label->Alignment(taCenter);
-        label->Caption(QString::fromUtf8(p.titulo));
-        auto* texto = new TDBText(this);
-        texto->Name(QLatin1String(p.nomeTexto));
-        texto->Parent(panel);
-        texto->SetBounds(2, 22, 72, 30);
-        texto->Alignment(taCenter);
-        texto->Font().Size(16);
-        texto->Font().Style(fsBold);
-        texto->Hint(QString::fromUtf8(p.hint));
-        texto->ShowHint(true);
-        texto->Cursor(crHandPoint);
-        texto->DataSource(&DS_Painel);
-        texto->DataField(QLatin1String(p.campo));
         const auto clique = p.clique;
-        panel->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
-        texto->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
-        this->*p.panel = panel;
-        this->*p.label = label;
-        this->*p.texto = texto;
-        left += 80;
+        (this->*p.panel)->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
+        (this->*p.texto)->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
     }
 
     // ---- billing-date control
-    pnl_DataFaturamento = new TPanel(this);
-    pnl_DataFaturamento->Name(QStringLiteral("pnl_DataFaturamento"));
-    pnl_DataFaturamento->Parent(pnlTopoPrincipalFaturamento);
-    pnl_DataFaturamento->BevelOuter(bvNone);
-    pnl_DataFaturamento->Caption(QString());
-    pnl_DataFaturamento->SetBounds(4, 64, 560, 62);
-
-    lblDataFaturamentoNew = new TLabel(this);
-    lblDataFaturamentoNew->Name(QStringLiteral("lblDataFaturamentoNew"));
-    lblDataFaturamentoNew->Parent(pnl_DataFaturamento);
-    lblDataFaturamentoNew->SetBounds(4, 2, 100, 14);
-    lblDataFaturamentoNew->Caption(QStringLiteral("Data Faturamento"));
-
-    AdrockDateTimeEdit3_new = new TDateEdit(this);
-    AdrockDateTimeEdit3_new->Name(QStringLiteral("AdrockDateTimeEdit3_new"));
-    AdrockDateTimeEdit3_new->Parent(pnl_DataFaturamento);
-    AdrockDateTimeEdit3_new->SetBounds(4, 18, 100, 21);
     AdrockDateTimeEdit3_new->OnChange = [this](TObject* s) { AdrockDateTimeEdit3_newPropertiesChange(s); };
     AdrockDateTimeEdit3_new->OnExit = [this](TObject* s) { AdrockDateTimeEdit3_newExit(s); };
-    lblDataFaturamentoNew->FocusControl(AdrockDateTimeEdit3_new);
-
-    auto botao = [this](TcxButton*& b, const char* nome, const char* caption, const char* hint, int x,
-                        void (TF_Faturamento::*clique)(TObject*)) {
-        b = new TcxButton(this);
-        b->Name(QLatin1String(nome));
-        b->Parent(pnl_DataFaturamento);
-        b->SetBounds(x, 16, 72, 25);
-        b->Caption(QString::fromUtf8(caption));
-        b->Hint(QString::fromUtf8(hint));
-        b->ShowHint(true);
-        b->OnClick = [this, clique](TObject* s) { (this->*clique)(s); };
-    };
-    botao(btn_abrir, "btn_abrir", "Abrir", "Abrir Data Faturamento", 110, &TF_Faturamento::btn_abrirClick);
-    botao(btn_Fechar, "btn_Fechar", "Fechar", "Fechar Data Faturamento", 186, &TF_Faturamento::btn_FecharClick);
-    botao(btnAtualizar, "btnAtualizar", "Atualizar", "Atualiza Controle Data Faturamento", 262,
-          &TF_Faturamento::btnAtualizarClick);
-    btn_Fechar->Enabled(false);
-
-    pnl_EtiquetaSituacaoFat = new TPanel(this);
-    pnl_EtiquetaSituacaoFat->Name(QStringLiteral("pnl_EtiquetaSituacaoFat"));
-    pnl_EtiquetaSituacaoFat->Parent(pnl_DataFaturamento);
-    pnl_EtiquetaSituacaoFat->SetBounds(340, 16, 90, 25);
-    pnl_EtiquetaSituacaoFat->BevelOuter(bvNone);
-    pnl_EtiquetaSituacaoFat->Font().Color(clWhite);
-    pnl_EtiquetaSituacaoFat->Font().Style(fsBold);
-    pnl_EtiquetaSituacaoFat->Caption(QString());
-    pnl_EtiquetaSituacaoFat->Visible(false);
+    btn_abrir->OnClick = [this](TObject* s) { btn_abrirClick(s); };
+    btn_Fechar->OnClick = [this](TObject* s) { btn_FecharClick(s); };
+    btnAtualizar->OnClick = [this](TObject* s) { btnAtualizarClick(s); };
 
     Q_ControleDataFaturamento.Name(QStringLiteral("Q_ControleDataFaturamento"));
     Q_ControleDataFaturamento.CachedUpdates(true);
@@ -253,26 +149,6 @@ void TF_Faturamento::CriaPainel()
     Q_ControleDataFaturamento.BeforeOpen = [this](TDataSet* ds) { Q_ControleDataFaturamentoBeforeOpen(ds); };
     DS_ControleDataFaturamento.Name(QStringLiteral("DS_ControleDataFaturamento"));
     DS_ControleDataFaturamento.DataSet(&Q_ControleDataFaturamento);
-
-    auto usuario = [this](TLabel*& rotulo, TDBText*& texto, const char* nomeRotulo, const char* caption,
-                          const char* nomeTexto, const char* campo, int top) {
-        rotulo = new TLabel(this);
-        rotulo->Name(QLatin1String(nomeRotulo));
-        rotulo->Parent(pnl_DataFaturamento);
-        rotulo->SetBounds(4, top, 70, 14);
-        rotulo->Caption(QString::fromUtf8(caption));
-        texto = new TDBText(this);
-        texto->Name(QLatin1String(nomeTexto));
-        texto->Parent(pnl_DataFaturamento);
-        texto->SetBounds(76, top, 300, 14);
-        texto->DataSource(&DS_ControleDataFaturamento);
-        texto->DataField(QLatin1String(campo));
-    };
-    usuario(lblAbertura, DBTXT_UsuarioAbertura, "lblAbertura", "Abertura:", "DBTXT_UsuarioAbertura", "DESC_ABERTURA", 43);
-    usuario(lblFechamento, DBTXT_UsuarioFechamento, "lblFechamento", "Fechamento:", "DBTXT_UsuarioFechamento",
-            "DESC_FECHAMENTO", 43);
-    lblFechamento->Left(380);
-    DBTXT_UsuarioFechamento->SetBounds(452, 43, 300, 14);
 
     // The dashboard's own timer is never switched on: the search, the date edit and
     // the actions refresh the counts instead.

@@ -1,11 +1,18 @@
 #include "shell/U_Erro.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/FormReader.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/U_ProcessarContabilizacaoInconsistencia.h"
 
 TFormSlot<TF_Erro> F_Erro;
+
+namespace {
+const char* const kDescricaoErro =
+#include "shell/U_Erro.dfm.inc"
+    ;
+} // namespace
 
 TF_Erro::TF_Erro(TApplication* app) : TForm(app)
 {
@@ -19,45 +26,16 @@ TF_Erro::TF_Erro(TComponent* owner) : TForm(owner)
 
 void TF_Erro::Build()
 {
-    Name(QStringLiteral("F_Erro"));
-    Caption(QStringLiteral("Mensagem"));
-    BorderStyle(bsNone);
-    Position(poScreenCenter);
-    Color(clWhite);
-    SetBounds(0, 0, 420, 190);
-
-    Image1 = new TImage(this);
-    Image1->Name(QStringLiteral("Image1"));
-    Image1->Parent(this);
-    Image1->Align(alClient);
-    Image2 = new TImage(this);
-    Image2->Name(QStringLiteral("Image2"));
-    Image2->Parent(this);
-    Image2->SetBounds(12, 12, 48, 48);
-
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->Name(QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = PopupMenu1->AddItem(QStringLiteral("Copiarinformaestcnicas1"), QStringLiteral("Copiar informações técnicas"),
-                                                  QString(), [this](TObject* s) { Copiarinformaestcnicas1Click(s); });
-    Fechar1 = PopupMenu1->AddItem(QStringLiteral("Fechar1"), QStringLiteral("Fechar"), QStringLiteral("Enter"),
-                                  [this](TObject* s) { SpeedButton1Click(s); });
-
-    Memo1 = new TMemo(this);
-    Memo1->Name(QStringLiteral("Memo1"));
-    Memo1->Parent(this);
-    Memo1->SetBounds(72, 12, 336, 120);
-    Memo1->ReadOnly(true);
-    Memo1->Font().Color(clNavy);
-    Memo1->PopupMenu(PopupMenu1);
-
-    SpeedButton1 = new TSpeedButton(this);
-    SpeedButton1->Name(QStringLiteral("SpeedButton1"));
-    SpeedButton1->Parent(this);
-    SpeedButton1->SetBounds(170, 145, 80, 30);
-    SpeedButton1->Caption(QStringLiteral("&OK"));
-    SpeedButton1->Flat(true);
-    SpeedButton1->Font().Color(clNavy);
-    SpeedButton1->Font().Style(fsBold);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoErro), QStringLiteral("shell/U_Erro.dfm"))
+        .Bind(QStringLiteral("Image1"), Image1)
+        .Bind(QStringLiteral("Image2"), Image2)
+        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1)
+        .Bind(QStringLiteral("Copiarinformaestcnicas1"), Copiarinformaestcnicas1)
+        .Bind(QStringLiteral("Fechar1"), Fechar1)
+        .Bind(QStringLiteral("Memo1"), Memo1)
+        .Bind(QStringLiteral("SpeedButton1"), SpeedButton1);
+    Copiarinformaestcnicas1->OnClick = [this](TObject* s) { Copiarinformaestcnicas1Click(s); };
+    Fechar1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
 }
 

@@ -16,6 +16,9 @@ namespace {
 const char* const kDescricaoVerificaPeso =
 #include "shipping/U_VerificaPeso.dfm.inc"
     ;
+const char* const kDescricaoJustificativaPeso =
+#include "shipping/U_PesagemJustificativaDivergenciaCarregamento.dfm.inc"
+    ;
 } // namespace
 
 // ---------------------------------------------------------------- weight verification
@@ -150,51 +153,21 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(TObject*)
 TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenciaCarregamento(TComponent* owner)
     : TF_Single_Form5(owner)
 {
-    Name(QStringLiteral("F_PesagemJustificativaDivergenciaCarregamento"));
-    Caption(QStringLiteral("Justificativa Diferença de Peso"));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 709, 379 + 40);
-
     btnGravar = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("btnGravar"), QStringLiteral("&Gravar"),
                                QStringLiteral("Gravar Justificativa"));
     btnGravar->OnClick = [this](TObject* s) { btnGravarClick(s); };
 
-    pnlMensagemSuperior = new TPanel(this);
-    pnlMensagemSuperior->Name(QStringLiteral("pnlMensagemSuperior"));
-    pnlMensagemSuperior->Parent(this);
-    pnlMensagemSuperior->SetBounds(8, 50, 690, 30);
-    pnlMensagemSuperior->Font().Style(fsBold);
-    pnlGrade = new TPanel(this);
-    pnlGrade->Name(QStringLiteral("pnlGrade"));
-    pnlGrade->Parent(this);
-    pnlGrade->SetBounds(8, 86, 690, 60);
-    pnlGrade->Caption(QString());
+    TFormBuilder b(*this, QString::fromUtf8(kDescricaoJustificativaPeso),
+                   QStringLiteral("shipping/U_PesagemJustificativaDivergenciaCarregamento.dfm"));
+    b.Bind(QStringLiteral("pnlMensagemSuperior"), pnlMensagemSuperior)
+        .Bind(QStringLiteral("pnlGrade"), pnlGrade)
+        .Bind(QStringLiteral("lblJustifique"), lblJustifique)
+        .Bind(QStringLiteral("lblJustificativa"), lblJustificativa)
+        .Bind(QStringLiteral("memoJustificativa"), memoJustificativa);
     for (int i = 0; i < 5; ++i) {
-        pnlCol[i] = new TPanel(this);
-        pnlCol[i]->Name(QStringLiteral("pnlCol%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-        pnlCol[i]->Parent(pnlGrade);
-        pnlCol[i]->Color(clHighlight);
-        pnlCol[i]->Font().Color(clWhite);
-        pnlCol[i]->Font().Style(fsBold);
-        pnlLin[i] = new TPanel(this);
-        pnlLin[i]->Name(QStringLiteral("pnlLin%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-        pnlLin[i]->Parent(pnlGrade);
-        pnlLin[i]->Font().Color(clNavy);
-        pnlLin[i]->Font().Style(fsBold);
+        const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        b.Bind(QStringLiteral("pnlCol") + n, pnlCol[i]).Bind(QStringLiteral("pnlLin") + n, pnlLin[i]);
     }
-    lblJustifique = new TLabel(this);
-    lblJustifique->Parent(this);
-    lblJustifique->Caption(QStringLiteral("Justifique a diferença para continuar!"));
-    lblJustifique->SetBounds(8, 156, 400, 16);
-    lblJustificativa = new TLabel(this);
-    lblJustificativa->Parent(this);
-    lblJustificativa->Caption(QStringLiteral("Justificativa"));
-    lblJustificativa->SetBounds(8, 178, 100, 16);
-    memoJustificativa = new TMemo(this);
-    memoJustificativa->Name(QStringLiteral("memoJustificativa"));
-    memoJustificativa->Parent(this);
-    memoJustificativa->SetBounds(8, 196, 690, 170);
-    memoJustificativa->MaxLength(1020);
 
     OnResize = [this](TObject*) { ajustarGrade(); };
     DoCreate();

@@ -1,7 +1,14 @@
 #include "finance/boleto/U_MensagemNossoNumero.h"
+#include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 
 TFormSlot<TF_MensagemNossoNumero> F_MensagemNossoNumero;
+
+namespace {
+const char* const kDescricaoMensagemNossoNumero =
+#include "finance/boleto/U_MensagemNossoNumero.dfm.inc"
+    ;
+} // namespace
 
 TF_MensagemNossoNumero::TF_MensagemNossoNumero(TApplication* app) : TForm(app) { Monta(); }
 
@@ -14,21 +21,9 @@ TF_MensagemNossoNumero::~TF_MensagemNossoNumero()
 
 void TF_MensagemNossoNumero::Monta()
 {
-    Name(QStringLiteral("F_MensagemNossoNumero"));
-    Caption(QStringLiteral("Limite da Faixa de Nosso Número atingido ..."));
-    BorderStyle(bsDialog);
-    Position(poScreenCenter);
-    SetBounds(0, 0, 480, 200);
-    lblMensagem = new TLabel(this);
-    lblMensagem->Name(QStringLiteral("lblMensagem"));
-    lblMensagem->Parent(this);
-    lblMensagem->SetBounds(16, 16, 448, 120);
-    lblMensagem->WordWrap(true);
-    btnOK = new TButton(this);
-    btnOK->Name(QStringLiteral("btnOK"));
-    btnOK->Parent(this);
-    btnOK->Caption(QStringLiteral("&OK"));
-    btnOK->SetBounds(200, 150, 80, 25);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoMensagemNossoNumero), QStringLiteral("finance/boleto/U_MensagemNossoNumero.dfm"))
+        .Bind(QStringLiteral("lblMensagem"), lblMensagem)
+        .Bind(QStringLiteral("btnOK"), btnOK);
     btnOK->OnClick = Handler(this, &TF_MensagemNossoNumero::btnOKClick);
     DoCreate();
 }

@@ -1,63 +1,32 @@
 #include "framework/dialogs/U_Login_Confirmacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 TFormSlot<TF_Login_Confirmacao> F_Login_Confirmacao;
 
+namespace {
+const char* const kDescricaoLogin =
+#include "framework/dialogs/U_Login_Confirmacao.dfm.inc"
+    ;
+} // namespace
+
 TF_LoginBase::TF_LoginBase(TComponent* owner, const QString& name) : TForm(owner)
 {
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoLogin), QStringLiteral("framework/dialogs/U_Login_Confirmacao.dfm"))
+        .Bind(QStringLiteral("ToolBar1"), ToolBar1)
+        .Bind(QStringLiteral("B_OK"), B_OK)
+        .Bind(QStringLiteral("B_Cancela"), B_Cancela)
+        .Bind(QStringLiteral("Label1"), Label1)
+        .Bind(QStringLiteral("LUsuario"), LUsuario)
+        .Bind(QStringLiteral("Usuario"), Usuario)
+        .Bind(QStringLiteral("LSenha"), LSenha)
+        .Bind(QStringLiteral("Senha"), Senha);
+    // One description serves every login dialog; each keeps its own name.
     Name(name);
-    Caption(QStringLiteral("Login"));
-    Position(poScreenCenter);
-    BorderStyle(bsDialog);
-    SetBounds(0, 0, 300, 190);
-
-    ToolBar1 = new TToolBar(this);
-    ToolBar1->Parent(this);
-    ToolBar1->Height(38);
-    ToolBar1->Align(alTop);
-    ToolBar1->ShowCaptions(true);
-    ToolBar1->ButtonWidth(70);
-    ToolBar1->ButtonHeight(36);
-    B_OK = new TToolButton(this);
-    B_OK->Name(QStringLiteral("B_OK"));
-    B_OK->Caption(QStringLiteral("&OK"));
-    B_OK->Parent(ToolBar1);
-    B_OK->SetBounds(0, 0, 70, 36);
-    B_Cancela = new TToolButton(this);
-    B_Cancela->Name(QStringLiteral("B_Cancela"));
-    B_Cancela->Caption(QStringLiteral("&Cancela"));
-    B_Cancela->Parent(ToolBar1);
-    B_Cancela->SetBounds(70, 0, 70, 36);
     B_OK->OnClick = [this](TObject*) { Confirma(); };
     B_Cancela->OnClick = [this](TObject*) { Cancela(); };
-
-    Label1 = new TLabel(this);
-    Label1->Parent(this);
-    Label1->Caption(QStringLiteral("Digite o nome do usuário e a senha"));
-    Label1->SetBounds(16, 48, 260, 16);
-    LUsuario = new TLabel(this);
-    LUsuario->Parent(this);
-    LUsuario->Caption(QStringLiteral("Usuário"));
-    LUsuario->SetBounds(16, 76, 60, 16);
-    Usuario = new TEdit(this);
-    Usuario->Name(QStringLiteral("Usuario"));
-    Usuario->Parent(this);
-    Usuario->CharCase(ecUpperCase);
-    Usuario->SetBounds(80, 72, 190, 22);
-    LSenha = new TLabel(this);
-    LSenha->Parent(this);
-    LSenha->Caption(QStringLiteral("Senha"));
-    LSenha->SetBounds(16, 108, 60, 16);
-    Senha = new TEdit(this);
-    Senha->Name(QStringLiteral("Senha"));
-    Senha->Parent(this);
-    Senha->CharCase(ecLowerCase);
-    Senha->PasswordChar(QLatin1Char('*'));
-    Senha->SetBounds(80, 104, 190, 22);
-    LUsuario->FocusControl(Usuario);
-    LSenha->FocusControl(Senha);
 
     Query1 = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
     Query1->SQL.Text(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL"));

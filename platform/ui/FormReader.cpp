@@ -1,6 +1,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/core/Timer.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
@@ -434,6 +435,15 @@ TFormRegistry::TFormRegistry()
     RegisterClass<TDBGrid>();
     RegisterClass<TOpenDialog>();
     RegisterClass<TSaveDialog>();
+    RegisterClass<TcxLookupComboBox>();
+    RegisterClass<TToolBar>();
+    RegisterClass<TToolButton>();
+    RegisterClass<TcxGrid>();
+    RegisterClass<TcxGridDBTableView>();
+    RegisterClass<TcxGridDBBandedTableView>();
+    RegisterClass<TcxGridDBColumn>();
+    RegisterClass<TcxGridDBBandedColumn>();
+    // A level is made by the grid or level it sits in (ReadObject), never on its own.
 
     // Every component.
     Property<TComponent>(QStringLiteral("Tag"), [](TComponent& c, const V& v, Ctx& x) { c.Tag(x.Int(v)); });
@@ -467,6 +477,10 @@ TFormRegistry::TFormRegistry()
     Property<TForm>(QStringLiteral("ClientHeight"), [](TForm& f, const V& v, Ctx& x) { f.Height(x.Int(v)); });
     Property<TForm>(QStringLiteral("BorderStyle"), [](TForm& f, const V& v, Ctx& x) { f.BorderStyle(static_cast<TFormBorderStyle>(x.Enum(v, kDfmBorderStyles))); });
     Property<TForm>(QStringLiteral("Position"), [](TForm& f, const V& v, Ctx& x) { f.Position(static_cast<TPosition>(x.Enum(v, kDfmPositions))); });
+    Property<TForm>(QStringLiteral("WindowState"), [](TForm& f, const V& v, Ctx& x) {
+        f.WindowState(static_cast<TWindowState>(
+            x.Enum(v, {{QStringLiteral("wsNormal"), wsNormal}, {QStringLiteral("wsMinimized"), wsMinimized}, {QStringLiteral("wsMaximized"), wsMaximized}})));
+    });
     Property<TForm>(QStringLiteral("KeyPreview"), [](TForm& f, const V& v, Ctx& x) { f.KeyPreview(x.Bool(v)); });
     // Panels, edits, lists.
     Property<TCustomPanel>(QStringLiteral("BorderWidth"), [](TCustomPanel& p, const V& v, Ctx& x) { p.BorderWidth(x.Int(v)); });
@@ -505,7 +519,76 @@ TFormRegistry::TFormRegistry()
     Property<TRxCustomNumEdit>(QStringLiteral("DisplayFormat"), [](TRxCustomNumEdit& e, const V& v, Ctx& x) { e.DisplayFormat(x.Text(v)); });
     Property<TOpenDialog>(QStringLiteral("Filter"), [](TOpenDialog& d, const V& v, Ctx& x) { d.Filter(x.Text(v)); });
     Property<TMenuItem>(QStringLiteral("Caption"), [](TMenuItem& m, const V& v, Ctx& x) { m.Caption(x.Text(v)); });
+    Property<TMenuItem>(QStringLiteral("Visible"), [](TMenuItem& m, const V& v, Ctx& x) { m.Visible(x.Bool(v)); });
     Property<TMenuItem>(QStringLiteral("ShortCut"), [](TMenuItem& m, const V& v, Ctx& x) { m.ShortCut(static_cast<TShortCut>(x.Int(v))); });
+    Property<TcxCustomCheckBox>(QStringLiteral("Checked"), [](TcxCustomCheckBox& b, const V& v, Ctx& x) { b.Checked(x.Bool(v)); });
+    Property<TControl>(QStringLiteral("Cursor"), [](TControl& c, const V& v, Ctx& x) {
+        c.Cursor(static_cast<TCursor>(x.Enum(v, {{QStringLiteral("crDefault"), crDefault}, {QStringLiteral("crHandPoint"), crHandPoint},
+                                                 {QStringLiteral("crHourGlass"), crHourGlass}, {QStringLiteral("crNo"), crNo},
+                                                 {QStringLiteral("crSQLWait"), crSQLWait}})));
+    });
+    Property<TCustomLabel>(QStringLiteral("FocusControl"), [](TCustomLabel& l, const V& v, Ctx& x) {
+        const QString name = v.s;
+        x.Defer([&l, &x, name] { l.FocusControl(x.Component<TWinControl>(name)); });
+    });
+    Property<TToolBar>(QStringLiteral("ShowCaptions"), [](TToolBar& t, const V& v, Ctx& x) { t.ShowCaptions(x.Bool(v)); });
+    Property<TToolBar>(QStringLiteral("ButtonWidth"), [](TToolBar& t, const V& v, Ctx& x) { t.ButtonWidth(x.Int(v)); });
+    Property<TToolBar>(QStringLiteral("ButtonHeight"), [](TToolBar& t, const V& v, Ctx& x) { t.ButtonHeight(x.Int(v)); });
+    Property<TCustomLabel>(QStringLiteral("WordWrap"), [](TCustomLabel& l, const V& v, Ctx& x) { l.WordWrap(x.Bool(v)); });
+    Property<TSpeedButton>(QStringLiteral("Flat"), [](TSpeedButton& b, const V& v, Ctx& x) { b.Flat(x.Bool(v)); });
+    Property<TcxCustomComboBox>(QStringLiteral("Properties.Items.Strings"), [](TcxCustomComboBox& c, const V& v, Ctx& x) { c.Items().Assign(x.Strings(v)); });
+    Property<TcxCustomComboBox>(QStringLiteral("Properties.DropDownListStyle"), [](TcxCustomComboBox& c, const V& v, Ctx& x) {
+        c.DropDownListStyle(x.Enum(v, {{QStringLiteral("lsEditList"), 0}, {QStringLiteral("lsFixedList"), 1}}) == 1);
+    });
+    Property<TcxCustomComboBox>(QStringLiteral("ItemIndex"), [](TcxCustomComboBox& c, const V& v, Ctx& x) { c.ItemIndex(x.Int(v)); });
+    // cx grids: views hold their columns (nested in them); a level shows the view it names.
+    Property<TcxGridLevel>(QStringLiteral("GridView"), [](TcxGridLevel& l, const V& v, Ctx& x) {
+        const QString name = v.s;
+        x.Defer([&l, &x, name] { l.GridView(x.Component<TcxCustomGridView>(name)); });
+    });
+    Property<TcxGridLevel>(QStringLiteral("Caption"), [](TcxGridLevel& l, const V& v, Ctx& x) { l.Caption = x.Text(v); });
+    Property<TcxCustomGridTableView>(QStringLiteral("DataController.DataSource"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) {
+        const QString name = v.s;
+        x.Defer([&g, &x, name] { g.DataController.DataSource(x.Component<TDataSource>(name)); });
+    });
+    Property<TcxCustomGridTableView>(QStringLiteral("DataController.KeyFieldNames"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.DataController.KeyFieldNames = x.Text(v); });
+    Property<TcxCustomGridTableView>(QStringLiteral("OptionsSelection.MultiSelect"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.OptionsSelection.MultiSelect = x.Bool(v); });
+    Property<TcxGridColumn>(QStringLiteral("Properties.ReadOnly"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ReadOnly = x.Bool(v); });
+    Property<TcxCustomGridTableView>(QStringLiteral("OptionsView.GroupByBox"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.OptionsView.GroupByBox = x.Bool(v); });
+    Property<TcxCustomGridTableView>(QStringLiteral("OptionsView.Indicator"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.OptionsView.Indicator = x.Bool(v); });
+    Property<TcxCustomGridTableView>(QStringLiteral("OptionsView.Footer"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.OptionsView.Footer = x.Bool(v); });
+    Property<TcxCustomGridTableView>(QStringLiteral("OptionsView.ColumnAutoWidth"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.OptionsView.ColumnAutoWidth = x.Bool(v); });
+    Property<TcxCustomGridTableView>(QStringLiteral("OptionsData.Editing"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.OptionsData.Editing = x.Bool(v); });
+    Property<TcxGridColumn>(QStringLiteral("Caption"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Caption(x.Text(v)); });
+    Property<TcxGridColumn>(QStringLiteral("DataBinding.FieldName"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.DataBinding.FieldName = x.Text(v); });
+    Property<TcxGridColumn>(QStringLiteral("Width"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Width(x.Int(v)); });
+    Property<TcxGridColumn>(QStringLiteral("Visible"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Visible(x.Bool(v)); });
+    Property<TcxGridColumn>(QStringLiteral("Options.Editing"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Options.Editing = x.Bool(v); });
+    Property<TcxGridColumn>(QStringLiteral("Options.Sorting"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Options.Sorting = x.Bool(v); });
+    Property<TcxGridColumn>(QStringLiteral("Options.Filtering"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Options.Filtering = x.Bool(v); });
+    // The editor of the column, named by its properties' class as the form files do.
+    Property<TcxGridColumn>(QStringLiteral("PropertiesClassName"), [](TcxGridColumn& c, const V& v, Ctx& x) {
+        static const std::map<QString, int> kinds{{QStringLiteral("TcxTextEditProperties"), ceText},
+                                                  {QStringLiteral("TcxCheckBoxProperties"), ceCheckBox},
+                                                  {QStringLiteral("TcxCurrencyEditProperties"), ceCurrency},
+                                                  {QStringLiteral("TcxCalcEditProperties"), ceCalc},
+                                                  {QStringLiteral("TcxSpinEditProperties"), ceSpin},
+                                                  {QStringLiteral("TcxDateEditProperties"), ceDate},
+                                                  {QStringLiteral("TcxMemoProperties"), ceMemo},
+                                                  {QStringLiteral("TcxImageComboBoxProperties"), ceImageCombo},
+                                                  {QStringLiteral("TcxButtonEditProperties"), ceButtonEdit},
+                                                  {QStringLiteral("TcxLookupComboBoxProperties"), ceLookupComboBox},
+                                                  {QStringLiteral("TcxComboBoxProperties"), ceComboBox},
+                                                  {QStringLiteral("TcxHyperLinkEditProperties"), ceHyperLink}};
+        TDfmValue name = v;
+        name.kind = TDfmValue::Ident;
+        name.s = x.Text(v);
+        c.Properties.Kind = static_cast<TcxColumnEditor>(x.Enum(name, kinds));
+    });
+    Property<TcxGridColumn>(QStringLiteral("Properties.ValueChecked"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ValueChecked = Variant(x.Int(v)); });
+    Property<TcxGridColumn>(QStringLiteral("Properties.ValueUnchecked"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ValueUnchecked = Variant(x.Int(v)); });
+    Property<TcxGridColumn>(QStringLiteral("Properties.ImmediatePost"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ImmediatePost = x.Bool(v); });
+    Property<TcxGridColumn>(QStringLiteral("Properties.DisplayFormat"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.DisplayFormat = x.Text(v); });
     // Data-aware controls: the data source is a component of the form (often one the
     // unit made before reading the description).
     const auto dataBinding = [this](auto* tag) {
@@ -552,10 +635,21 @@ TFormRegistry::TFormRegistry()
 
 // ---------------------------------------------------------------- builder
 
-TFormBuilder::TFormBuilder(TForm& form, const QString& description, const QString& source) : form_(form), source_(source)
+TComponent* TFormReadContext::Find(const QString& name) const
+{
+    if (TComponent* c = form_.FindComponent(name)) return c;
+    for (const auto& [n, c] : members_)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return c;
+    return nullptr;
+}
+
+TFormBuilder::TFormBuilder(TForm& form, const QString& description, const QString& source) : TFormBuilder(form, description, source, {}) {}
+
+TFormBuilder::TFormBuilder(TForm& form, const QString& description, const QString& source, Members members) : form_(form), source_(source)
 {
     const TDfmObject root = ParseFormDescription(description, source);
     TFormReadContext ctx(form, source);
+    ctx.members_ = std::move(members);
     ctx.line = root.line;
     if (!form.InheritsFrom(root.className))
         ctx.Fail(QStringLiteral("the description is of %1, the form is a %2").arg(root.className, form.ClassName()));
@@ -588,8 +682,16 @@ void TFormBuilder::ReadObject(const TDfmObject& o, TComponent* parent, TFormRead
         if (!c) ctx.Fail(QStringLiteral("inherited %1 is not a component of the form").arg(o.name));
         if (!c->InheritsFrom(o.className)) ctx.Fail(QStringLiteral("inherited %1 is a %2, not a %3").arg(o.name, c->ClassName(), o.className));
     } else {
-        if (!TFormRegistry::Instance().HasClass(o.className)) ctx.Fail(QStringLiteral("unknown class %1 (%2)").arg(o.className, o.name));
-        c = TFormRegistry::Instance().Create(o.className, &form_);
+        if (o.className.compare(QStringLiteral("TcxGridLevel"), Qt::CaseInsensitive) == 0) {
+            // Levels belong to their grid's tree: the grid (or the master level) makes them.
+            if (auto* grid = dynamic_cast<TcxGrid*>(parent)) c = grid->Levels()->Add();
+            else if (auto* master = dynamic_cast<TcxGridLevel*>(parent)) c = master->Add();
+            else ctx.Fail(QStringLiteral("grid level %1 outside a grid").arg(o.name));
+            if (c->Owner() != &form_) form_.InsertComponent(c);
+        } else {
+            if (!TFormRegistry::Instance().HasClass(o.className)) ctx.Fail(QStringLiteral("unknown class %1 (%2)").arg(o.className, o.name));
+            c = TFormRegistry::Instance().Create(o.className, &form_);
+        }
         try {
             c->Name(o.name);
         } catch (const Exception& e) {
@@ -603,6 +705,12 @@ void TFormBuilder::ReadObject(const TDfmObject& o, TComponent* parent, TFormRead
             if (auto* menu = dynamic_cast<TMenu*>(parent)) menu->Items()->Add(item);
             else if (auto* up = dynamic_cast<TMenuItem*>(parent)) up->Add(item);
             else ctx.Fail(QStringLiteral("menu item %1 outside a menu").arg(o.name));
+        } else if (auto* column = dynamic_cast<TcxGridColumn*>(c)) {
+            auto* view = dynamic_cast<TcxCustomGridTableView*>(parent);
+            if (!view) ctx.Fail(QStringLiteral("grid column %1 outside a grid view").arg(o.name));
+            view->AddColumn(column);
+        } else if (dynamic_cast<TcxGridLevel*>(c) || dynamic_cast<TcxCustomGridView*>(c)) {
+            // A level is in its grid's tree already; a view is shown by the level naming it.
         } else if (auto* control = dynamic_cast<TControl*>(c)) {
             auto* host = dynamic_cast<TWinControl*>(parent);
             if (!host) ctx.Fail(QStringLiteral("control %1 inside %2, which holds no controls").arg(o.name, parent->Name()));

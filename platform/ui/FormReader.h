@@ -102,7 +102,7 @@ public:
     // A component of the form by name; fails when there is none or of another class.
     template <class T> T* Component(const QString& name)
     {
-        T* c = dynamic_cast<T*>(form_.FindComponent(name));
+        T* c = dynamic_cast<T*>(Find(name));
         if (!c) Fail(QStringLiteral("no component %1 of class %2").arg(name, QString::fromLatin1(T::StaticClassName())));
         return c;
     }
@@ -123,15 +123,22 @@ public:
 
 private:
     friend class TFormBuilder;
+    TComponent* Find(const QString& name) const;
     TForm& form_;
     QString source_;
     std::vector<std::function<void()>> deferred_;
+    // Components the form holds by value (not owned): referred to by name, never created.
+    std::vector<std::pair<QString, TComponent*>> members_;
 };
 
 class TFormBuilder {
 public:
     // Reads the description into the form: its root names the form and its class.
     TFormBuilder(TForm& form, const QString& description, const QString& source);
+    // Also: the data sources (and other components) the form holds by value, which the
+    // description refers to by these names.
+    using Members = std::vector<std::pair<QString, TComponent*>>;
+    TFormBuilder(TForm& form, const QString& description, const QString& source, Members members);
     // Binds a declared member to the component of that name; fails when there is
     // none or it is of another class.
     template <class T> TFormBuilder& Bind(const QString& name, T*& member)

@@ -458,6 +458,8 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 } // namespace
 
 #include "framework/bases/C_FiltroGlobal.h"
+#include "finance/boleto/U_MensagemNossoNumero.h"
+#include "framework/dialogs/U_Login_Confirmacao.h"
 #include "framework/dialogs/U_Notify.h"
 #include "shipping/U_Faturamento_Impressao_Parametros.h"
 #include "platform/ui/FormReader.h"
@@ -467,20 +469,34 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 TEST(FormDescriptions, EveryDescribedFormIsCreated)
 {
     ScopedScriptedDatabase db;
-    const std::vector<std::pair<const char*, std::function<TForm*()>>> formas = {
-        {"TF_FaturamentoConsultaClienteSefaz", [] { return new TF_FaturamentoConsultaClienteSefaz(nullptr); }},
-        {"TF_Notify", [] { return new TF_Notify(nullptr); }},
-        {"TF_Faturamento_Impressao_Parametros", [] { return new TF_Faturamento_Impressao_Parametros(nullptr); }},
-        {"TF_VerificaPeso", [] { return new TF_VerificaPeso(nullptr); }},
-        {"TF_FiltroGlobal", [] { return new TF_FiltroGlobal(nullptr); }},
+    // The billing screen opens its company list (and reads its settings) when created.
+    db->AllowUnmatched(true);
+    db->OnContaining(QStringLiteral("PERMISSAO_EMPRESA"))
+        .Returns({"CODIGO_EMPRESA", "RAZAO_SOCIAL", "CODIGO_PAIS"}, {{Variant(3.0), Variant("(03) EMPRESA"), Variant(55.0)}});
+    // Each form with the fewest components its description holds.
+    struct Forma {
+        const char* classe;
+        int minimo;
+        std::function<TForm*()> cria;
     };
-    for (const auto& [classe, cria] : formas) {
+    const std::vector<Forma> formas = {
+        {"TF_FaturamentoConsultaClienteSefaz", 4, [] { return new TF_FaturamentoConsultaClienteSefaz(nullptr); }},
+        {"TF_Notify", 4, [] { return new TF_Notify(nullptr); }},
+        {"TF_Faturamento_Impressao_Parametros", 4, [] { return new TF_Faturamento_Impressao_Parametros(nullptr); }},
+        {"TF_VerificaPeso", 4, [] { return new TF_VerificaPeso(nullptr); }},
+        {"TF_FiltroGlobal", 4, [] { return new TF_FiltroGlobal(nullptr); }},
+        {"TF_Faturamento", 4, [] { return new TF_Faturamento(Application); }},
+        {"TF_Login_Confirmacao", 4, [] { return new TF_Login_Confirmacao(nullptr); }},
+        {"TF_MensagemNossoNumero", 2, [] { return new TF_MensagemNossoNumero(static_cast<TComponent*>(nullptr)); }},
+        {"TF_PesagemJustificativaDivergenciaCarregamento", 4, [] { return new TF_PesagemJustificativaDivergenciaCarregamento(nullptr); }},
+    };
+    for (const Forma& forma : formas) {
         try {
-            std::unique_ptr<TForm> f(cria());
-            EXPECT_EQ(f->ClassName(), QString::fromLatin1(classe));
-            EXPECT_GT(f->ComponentCount(), 3) << classe;
+            std::unique_ptr<TForm> f(forma.cria());
+            EXPECT_EQ(f->ClassName(), QString::fromLatin1(forma.classe));
+            EXPECT_GE(f->ComponentCount(), forma.minimo) << forma.classe;
         } catch (const EFormDescriptionError& e) {
-            ADD_FAILURE() << classe << ": " << e.Message().toStdString();
+            ADD_FAILURE() << forma.classe << ": " << e.Message().toStdString();
         }
     }
 }

@@ -2,6 +2,7 @@
 // loudly on what it does not know.
 #include "platform/db/MemTable.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/FormReader.h"
@@ -171,5 +172,79 @@ TEST(FormReader, GridColumnsComeFromTheCollectionAndAnUnknownItemPropertyFails)
         ADD_FAILURE() << "no error";
     } catch (const EFormDescriptionError& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("teste.dfm:5: a collection item has no property Cor"))) << e.Message().toStdString();
+    }
+}
+
+TEST(FormReader, CxGridViewsHoldTheirColumnsAndLevelsShowTheirViews)
+{
+    TF_Descrita f;
+    auto* ds = new TDataSource(&f);
+    ds->Name(QStringLiteral("DS_Pedidos"));
+    TFormBuilder b(f, QStringLiteral(R"(object F_Descrita: TF_Descrita
+  object grd: TcxGrid
+    Align = alClient
+    object viewPedidos: TcxGridDBTableView
+      DataController.DataSource = DS_Pedidos
+      OptionsView.Footer = True
+      object viewPedidosSELECIONA: TcxGridDBColumn
+        DataBinding.FieldName = 'SELECIONA'
+        PropertiesClassName = 'TcxCheckBoxProperties'
+        Properties.ValueChecked = 1
+        Properties.ValueUnchecked = 0
+        Properties.ImmediatePost = True
+        Options.Sorting = False
+        Width = 24
+      end
+      object viewPedidosNOME: TcxGridDBColumn
+        Caption = 'Raz'#227'o Social'
+        DataBinding.FieldName = 'NOME'
+        Options.Editing = False
+        Visible = False
+      end
+    end
+    object grdLevel1: TcxGridLevel
+      GridView = viewPedidos
+    end
+  end
+end
+)"),
+                   QStringLiteral("teste.dfm"));
+    TcxGrid* grd = nullptr;
+    TcxGridDBTableView* view = nullptr;
+    TcxGridColumn* nome = nullptr;
+    b.Bind(QStringLiteral("grd"), grd).Bind(QStringLiteral("viewPedidos"), view).Bind(QStringLiteral("viewPedidosNOME"), nome);
+    EXPECT_EQ(grd->MainView(), view);
+    EXPECT_EQ(view->DataController.DataSource(), ds);
+    EXPECT_TRUE(view->OptionsView.Footer);
+    ASSERT_EQ(view->ColumnCount(), 2);
+    const TcxGridColumn* sel = view->Columns(0);
+    EXPECT_EQ(sel->Properties.Kind, ceCheckBox);
+    EXPECT_TRUE(sel->Properties.ImmediatePost);
+    EXPECT_FALSE(sel->Options.Sorting);
+    EXPECT_EQ(sel->Width(), 24);
+    EXPECT_EQ(view->Columns(1), nome);
+    EXPECT_EQ(nome->Caption(), QStringLiteral("Razão Social"));
+    EXPECT_EQ(nome->DataBinding.FieldName, QStringLiteral("NOME"));
+    EXPECT_FALSE(nome->Options.Editing);
+    EXPECT_FALSE(nome->Visible());
+    EXPECT_NE(f.FindComponent(QStringLiteral("grdLevel1")), nullptr);
+
+    const std::vector<FormReaderCaso> casos = {
+        {"object F_Descrita: TF_Descrita\n  object c: TcxGridDBColumn\n  end\nend\n", "teste.dfm:2: grid column c outside a grid view"},
+        {"object F_Descrita: TF_Descrita\n  object l: TcxGridLevel\n  end\nend\n", "teste.dfm:2: grid level l outside a grid"},
+        {"object F_Descrita: TF_Descrita\n  object g: TcxGrid\n    object l: TcxGridLevel\n      GridView = vNenhuma\n    end\n  end\nend\n",
+         "no component vNenhuma"},
+        {"object F_Descrita: TF_Descrita\n  object g: TcxGrid\n    object v: TcxGridDBTableView\n      object c: TcxGridDBColumn\n"
+         "        PropertiesClassName = 'TcxNada'\n      end\n    end\n  end\nend\n",
+         "teste.dfm:5: unknown value 'TcxNada'"},
+    };
+    for (const FormReaderCaso& c : casos) {
+        TF_Descrita g;
+        try {
+            TFormBuilder(g, QString::fromLatin1(c.descricao), QStringLiteral("teste.dfm"));
+            ADD_FAILURE() << "no error for: " << c.descricao;
+        } catch (const EFormDescriptionError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.mensagem))) << e.Message().toStdString();
+        }
     }
 }
