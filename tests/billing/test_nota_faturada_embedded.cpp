@@ -12,21 +12,40 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-TEST(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
-{
+namespace {
+
+// A fresh demo database on the stand-in for each test, with the dialogs and modal forms
+// scripted (an unexpected one fails the test).
+class EmbeddedNotaFaturada : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        StandIn::Install();
+        TConnectParams p;
+        p.DriverName = QStringLiteral("EMBEDDED");
+        p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
+        p.UserName = QStringLiteral("NORVA");
+        conn->Connect(p);
+        db.Handle(conn);
+    }
+    static void executa(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(sql);
+        q.ExecSQL();
+    }
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    StandIn::Install();
-    auto conn = std::make_shared<TEmbeddedConnection>();
-    TConnectParams p;
-    p.DriverName = QStringLiteral("EMBEDDED");
-    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-    p.UserName = QStringLiteral("NORVA");
-    conn->Connect(p);
-    TDatabase db(QStringLiteral("Data_Base"));
-    db.Handle(conn);
+    std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
+    TDatabase db{QStringLiteral("Data_Base")};
     DialogScript dialogs;
     ModalScript modal;
+};
+
+} // namespace
+
+TEST_F(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
+{
     TF_Nota_Faturada n(nullptr);
     TF_Nota_Fiscal_Cancela cancela(nullptr);
 
@@ -63,26 +82,8 @@ TEST(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
 
 // The update the editions run after printing, on the stand-in's rows: invoice 123 printed
 // as 456 renumbers its title 123-2 as 456-2 and leaves an advance title alone.
-TEST(EmbeddedNotaFaturada, PrintingUpdateRenumbersTheOrdersTitles)
+TEST_F(EmbeddedNotaFaturada, PrintingUpdateRenumbersTheOrdersTitles)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    StandIn::Install();
-    auto conn = std::make_shared<TEmbeddedConnection>();
-    TConnectParams p;
-    p.DriverName = QStringLiteral("EMBEDDED");
-    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-    p.UserName = QStringLiteral("NORVA");
-    conn->Connect(p);
-    TDatabase db(QStringLiteral("Data_Base"));
-    db.Handle(conn);
-    DialogScript dialogs;
-    ModalScript modal;
-    auto executa = [](const QString& sql) {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(sql);
-        q.ExecSQL();
-    };
     executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, SITUACAO) VALUES (91001, 123, 2, 9, 92001, 'G')"));
     executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO) VALUES (92001, 77)"));
     executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, TITULO_ADIANTAMENTO) VALUES (93001, '123-2', 0)"));
@@ -112,26 +113,8 @@ TEST(EmbeddedNotaFaturada, PrintingUpdateRenumbersTheOrdersTitles)
 
 // The body remark is printed in slices of 130: 130 characters give one remark line
 // (kind 4), 131 give two (4 and 5); the item row and the seal stay in.
-TEST(EmbeddedNotaFaturada, BodyRemarkSlicesOf130GiveKinds4And5)
+TEST_F(EmbeddedNotaFaturada, BodyRemarkSlicesOf130GiveKinds4And5)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    StandIn::Install();
-    auto conn = std::make_shared<TEmbeddedConnection>();
-    TConnectParams p;
-    p.DriverName = QStringLiteral("EMBEDDED");
-    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-    p.UserName = QStringLiteral("NORVA");
-    conn->Connect(p);
-    TDatabase db(QStringLiteral("Data_Base"));
-    db.Handle(conn);
-    DialogScript dialogs;
-    ModalScript modal;
-    auto executa = [](const QString& sql) {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(sql);
-        q.ExecSQL();
-    };
     executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, NUMERO_LACRE) VALUES (94001, '0')"));
     executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (95001, '100', 'CARNE')"));
     TF_Nota_Faturada n(nullptr);
@@ -163,26 +146,8 @@ TEST(EmbeddedNotaFaturada, BodyRemarkSlicesOf130GiveKinds4And5)
 
 // The invoice's discounts and the load list's seal become their own text lines; the
 // special discount and the SUFRAMA ICMS value ('ES', 'SF') print none.
-TEST(EmbeddedNotaFaturada, DiscountsAndTheSealGiveTheirTextLines)
+TEST_F(EmbeddedNotaFaturada, DiscountsAndTheSealGiveTheirTextLines)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    StandIn::Install();
-    auto conn = std::make_shared<TEmbeddedConnection>();
-    TConnectParams p;
-    p.DriverName = QStringLiteral("EMBEDDED");
-    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-    p.UserName = QStringLiteral("NORVA");
-    conn->Connect(p);
-    TDatabase db(QStringLiteral("Data_Base"));
-    db.Handle(conn);
-    DialogScript dialogs;
-    ModalScript modal;
-    auto executa = [](const QString& sql) {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(sql);
-        q.ExecSQL();
-    };
     executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, NUMERO_LACRE) VALUES (94002, 'L-77')"));
     executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO) VALUES (97001, 94002)"));
     const char* const descontos[][3] = {{"PR", "5", "10"}, {"CO", "2.5", "4"}, {"ES", "1", "99"}, {"SF", "1", "98"},
@@ -210,26 +175,8 @@ TEST(EmbeddedNotaFaturada, DiscountsAndTheSealGiveTheirTextLines)
 // An order with a delivery place gives the company's note and the place's two lines; the
 // SUFRAMA ICMS discount prints only for a category that validates it and a client whose
 // registration is still valid at the emission.
-TEST(EmbeddedNotaFaturada, DeliveryPlaceAndSuframaLines)
+TEST_F(EmbeddedNotaFaturada, DeliveryPlaceAndSuframaLines)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    StandIn::Install();
-    auto conn = std::make_shared<TEmbeddedConnection>();
-    TConnectParams p;
-    p.DriverName = QStringLiteral("EMBEDDED");
-    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-    p.UserName = QStringLiteral("NORVA");
-    conn->Connect(p);
-    TDatabase db(QStringLiteral("Data_Base"));
-    db.Handle(conn);
-    DialogScript dialogs;
-    ModalScript modal;
-    auto executa = [](const QString& sql) {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(sql);
-        q.ExecSQL();
-    };
     executa(QStringLiteral("INSERT INTO NORVA_VEN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, NOME, ENDERECO, NUMERO, BAIRRO, CIDADE, CEP, UF) VALUES (1, 'DEPOSITO', 'RUA A ', '10', 'CENTRO', 'MANAUS', '69000-000', 'AM')"));
     executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, SEQUENCIAL_LOCAL_ENTREGA) VALUES (98001, 1)"));
     executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET OBSERVACAO_LOCAL_ENTREGA = 'ENTREGAR NO DEPOSITO' WHERE CODIGO_EMPRESA = 1"));
