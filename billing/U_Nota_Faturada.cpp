@@ -1,6 +1,8 @@
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
+#include "billing/U_Nota_Faturada_CTRC.h"
+#include "billing/U_GerarFrete.h"
 #include "framework/bases/C_BaseTela.h"
 #include "framework/bases/C_DetailGrid2.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
@@ -240,6 +242,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     b_Cancelar->OnClick = [this](TObject* s) { b_CancelarClick(s); };
+    b_Exportacao_Frete->OnClick = [this](TObject* s) { b_Exportacao_FreteClick(s); };
     b_excluir->OnClick = [this](TObject* s) { b_excluirClick(s); };
     b_volumes->OnClick = [this](TObject* s) { b_volumesClick(s); };
     Q_Nota_Fiscal.BeforeDelete = [this](TDataSet*) { Q_Nota_FiscalBeforeDelete(); };
@@ -899,6 +902,21 @@ void TF_Nota_Faturada::b_CancelarClick(TObject*)
     }
     Ativa_Query(Romaneio());
     CalculaPeso();
+}
+
+void TF_Nota_Faturada::b_Exportacao_FreteClick(TObject*)
+{
+    if (DBGrid1->SelectedRows.Count() == 0) {
+        MessageDlg(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"), mtInformation, mbOK);
+        return;
+    }
+    if (b_Exportacao_Frete->Caption() == QLatin1String("Gerar CTRC")) {
+        TF_GerarFrete::Executa();
+    } else if (b_Exportacao_Frete->Visible()) {
+        std::unique_ptr<TF_Nota_Faturada_CTRC> dialogo(new TF_Nota_Faturada_CTRC(this));
+        dialogo->ShowModal();
+    }
+    if (b_Exportacao_Frete->Visible()) AjustaBotaoFrete();
 }
 
 void TF_Nota_Faturada::b_SelecionarClick(TObject*)

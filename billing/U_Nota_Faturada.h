@@ -195,6 +195,7 @@ public:
     void SpeedButton1Click(TObject* Sender);
     void SpeedButton2Click(TObject* Sender);
     void b_CancelarClick(TObject* Sender);
+    void b_Exportacao_FreteClick(TObject* Sender);
     void b_excluirClick(TObject* Sender);
     // Around the delete of an invoice, inside the delete's transaction (no commits of
     // their own, so a failed delete keeps the titles, lines and lots).

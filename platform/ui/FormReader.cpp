@@ -433,6 +433,7 @@ TFormRegistry::TFormRegistry()
     RegisterClass<TMenuItem>();
     RegisterClass<TListView>();
     RegisterClass<TDBGrid>();
+    RegisterClass<TDBLookupComboBox>();
     RegisterClass<TOpenDialog>();
     RegisterClass<TSaveDialog>();
     RegisterClass<TcxLookupComboBox>();

@@ -3,6 +3,10 @@
 // releasing printed invoices and the remarks of the selected invoices.
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
+#include "billing/U_Fretes_CTRC.h"
+#include "billing/U_GerarFrete.h"
+#include "billing/U_Nota_Faturada_CTRC.h"
+#include "tests/support/Paths.h"
 #include "platform/core/Exceptions.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "tests/billing/FaturamentoScript.h"
@@ -705,4 +709,160 @@ TEST_F(NotaFaturada, VolumesAreChangedOnTheScreensRowsAndSavedThroughItsUpdate)
     ASSERT_NE(upd, nullptr);
     EXPECT_EQ(upd->Param(QStringLiteral("QUANTIDADE_VOLUMES")), Variant(7.0));
     EXPECT_EQ(upd->Param(QStringLiteral("OLD_SEQUENCIAL_NOTA_SAIDA")), Variant(2.0)) << "the current invoice, the second";
+}
+
+// ---------------------------------------------------------------- freight bills
+
+namespace {
+// The show with the load list's carrier being a carrier company of the group; `semCTRC`
+// says whether some invoice still has no freight bill.
+void MostraComFreteNotaFaturada(ScopedScriptedDatabase& db, TF_Nota_Faturada* n, bool semCTRC)
+{
+    db->OnContaining(QStringLiteral("T.CGC IN (SELECT E.CGC")).Returns({"CODIGO_EMPRESA", "SEQUENCIAL_ROMANEIO"}, {{2.0, 500.0}});
+    if (semCTRC) db->OnDataSet(QStringLiteral("Q_VerificaFreteCTRC")).Returns({Col("SEQUENCIAL_NOTA_SAIDA", ftFloat)}, {{2.0}});
+    else db->OnDataSet(QStringLiteral("Q_VerificaFreteCTRC")).ReturnsNothing({Col("SEQUENCIAL_NOTA_SAIDA", ftFloat)});
+    n->Show();
+}
+} // namespace
+
+TEST_F(NotaFaturada, TheFreightBillButtonWantsASelectionThenOpensTheOptionsAndSetsTheCaptionAgain)
+{
+    RoteiroDaAbertura();
+    MostraComFreteNotaFaturada(db, n, false);
+    ASSERT_EQ(n->b_Exportacao_Frete->Caption(), "CTRC");
+    dialogs.Expect(QStringLiteral("ATENÇÃO: É necessário selecionar a(s) nota(s) !"));
+    n->b_Exportacao_Frete->Click();
+    EXPECT_TRUE(modal.Shown().empty());
+
+    n->DBGrid1->SelectedRows.CurrentRowSelected(true);
+    int item = -1;
+    QStringList itens;
+    modal.On(QStringLiteral("TF_Nota_Faturada_CTRC"), [&](TForm& form) {
+        auto& d = static_cast<TF_Nota_Faturada_CTRC&>(form);
+        item = d.cxRadioGroup1->ItemIndex();
+        for (int i = 0; i < d.cxRadioGroup1->Items().Count(); ++i) itens << d.cxRadioGroup1->Items()[i];
+        EXPECT_EQ(d.Caption(), "Opções");
+        return mrCancel;
+    });
+    // Meanwhile another invoice joined the load list without a bill: the caption follows.
+    db->OnDataSet(QStringLiteral("Q_VerificaFreteCTRC")).Returns({Col("SEQUENCIAL_NOTA_SAIDA", ftFloat)}, {{3.0}});
+    n->b_Exportacao_Frete->Click();
+    EXPECT_EQ(item, 0);
+    EXPECT_EQ(itens, QStringList({QStringLiteral("Editar CTRC"), QStringLiteral("Gerar CTRC")}));
+    EXPECT_EQ(n->b_Exportacao_Frete->Caption(), "Gerar CTRC");
+    n->Close();
+}
+
+TEST_F(NotaFaturada, GeneratingFreightBillsSendsTheSelectedInvoicesAndTheLoadListInOneCommit)
+{
+    RoteiroDaAbertura();
+    MostraComFreteNotaFaturada(db, n, true);
+    ASSERT_EQ(n->b_Exportacao_Frete->Caption(), "Gerar CTRC");
+    n->Q_Nota_Fiscal.First();
+    n->DBGrid1->SelectedRows.CurrentRowSelected(true); // invoice 1, order 10
+    n->Q_Nota_Fiscal.Last();
+    n->DBGrid1->SelectedRows.CurrentRowSelected(true); // invoice 2, order 20
+    db->OnDataSet(QStringLiteral("Q_ParametrosFrete")).Returns({Col("CALCULA_FRETE_AUTOMATICO", ftFloat)}, {{1.0}});
+    db->OnDataSet(QStringLiteral("Q_PesoNota")).Returns({Col("PESO", ftFloat), Col("ITENS", ftFloat)}, {{250.5, 3.0}});
+    db->OnContaining(QStringLiteral("PKG_FRETE_CTRC.GERAR_FRETE")).Affects(0);
+    QString peso, itens;
+    modal.On(QStringLiteral("TF_GerarFrete"), [&](TForm& form) {
+        auto& g = static_cast<TF_GerarFrete&>(form);
+        peso = g.l_Peso->Caption();
+        itens = g.l_Itens->Caption();
+        EXPECT_EQ(g.Caption(), "Gerar Frete");
+        db->ClearLog();
+        g.b_GerarFrete->Click();
+        return g.ModalResult();
+    });
+    db->OnDataSet(QStringLiteral("Q_VerificaFreteCTRC")).ReturnsNothing({Col("SEQUENCIAL_NOTA_SAIDA", ftFloat)});
+    n->b_Exportacao_Frete->Click();
+    EXPECT_EQ(peso, "501,000");
+    EXPECT_EQ(itens, "6");
+    const ExecutedStatement* gera = db->FindLast(QStringLiteral("PKG_FRETE_CTRC.GERAR_FRETE"));
+    ASSERT_NE(gera, nullptr);
+    EXPECT_EQ(gera->Param(QStringLiteral("sequencial_romaneio")), Variant(500.0));
+    EXPECT_TRUE(gera->Committed());
+    QStringList chave1;
+    for (const ExecutedStatement* e : db->FindAll(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")))
+        if (e->Param(QStringLiteral("CHAVE")) == Variant(1)) chave1 << e->Param(QStringLiteral("DADOS")).ToString();
+    EXPECT_EQ(chave1, QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(n->Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")), Variant(2.0)); // back on its row
+    EXPECT_EQ(n->b_Exportacao_Frete->Caption(), "CTRC");
+    n->Close();
+}
+
+TEST_F(NotaFaturada, AFailingFreightGenerationKeepsTheWindowOpenAndCommitsNothing)
+{
+    RoteiroDaAbertura();
+    MostraComFreteNotaFaturada(db, n, true);
+    n->DBGrid1->SelectedRows.CurrentRowSelected(true);
+    db->OnDataSet(QStringLiteral("Q_ParametrosFrete")).ReturnsNothing({Col("CALCULA_FRETE_AUTOMATICO", ftFloat)});
+    db->OnDataSet(QStringLiteral("Q_PesoNota")).Returns({Col("PESO", ftFloat), Col("ITENS", ftFloat)}, {{1.0, 1.0}});
+    db->OnContaining(QStringLiteral("PKG_FRETE_CTRC.GERAR_FRETE")).Fails(QStringLiteral("ORA-20010: Sem tabela de frete"));
+    modal.On(QStringLiteral("TF_GerarFrete"), [&](TForm& form) {
+        auto& g = static_cast<TF_GerarFrete&>(form);
+        EXPECT_THROW(g.b_GerarFrete->Click(), EDatabaseError);
+        EXPECT_EQ(g.ModalResult(), mrNone);
+        return mrCancel;
+    });
+    n->b_Exportacao_Frete->Click();
+    EXPECT_TRUE(db->FindLast(QStringLiteral("DELETE NORVA.CLAUSULA_IN"))->RolledBack());
+    EXPECT_FALSE(n->Q_Nota_Fiscal.Database().InTransaction());
+    // Without automatic freight the orders are not put under key 0.
+    EXPECT_EQ(db->Count(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")), 1);
+    n->Close();
+}
+
+TEST_F(NotaFaturada, EditarCTRCBrowsesTheLoadListsBillsFromTheFirstBillsDateToToday)
+{
+    Abre();
+    db->OnDataSet(QStringLiteral("Q_FreteCTRC"))
+        .Returns({Col("ID_FRETE_CTRC", ftFloat), Col("SITUACAO", ftString, 1), Col("NUMERO_CTRC", ftFloat),
+                  Col("CODIGO_EMPRESA", ftFloat), Col("DATA_EMISSAO", ftDateTime), Col("DATA_FECHAMENTO_FRETE", ftDateTime)},
+                 {{7.0, QStringLiteral("I"), 9001.0, 3.0, EncodeDate(2026, 12, 10), Variant()},
+                  {8.0, QStringLiteral("P"), 9002.0, 3.0, EncodeDate(2026, 12, 1), Variant()}});
+    db->OnDataSet(QStringLiteral("Q_Fretes"))
+        .Returns({Col("ID_FRETE_CTRC", ftFloat), Col("NUMERO_CTRC", ftFloat), Col("SITUACAO", ftString, 1),
+                  Col("CODIGO_EMPRESA", ftFloat), Col("DATA_EMISSAO", ftDateTime), Col("SEQUENCIAL_NOTA_SAIDA", ftFloat),
+                  Col("SEQUENCIAL_ROMANEIO", ftFloat), Col("NOTA_SAIDA", ftFloat)},
+                 {{7.0, 9001.0, QStringLiteral("I"), 3.0, EncodeDate(2026, 12, 10), 1.0, 500.0, 123.0},
+                  {8.0, 9002.0, QStringLiteral("P"), 3.0, EncodeDate(2026, 12, 1), 2.0, 500.0, 124.0}});
+    db->OnDataSet(QStringLiteral("Q_Empresas")).Returns({Col("CODIGO_EMPRESA", ftFloat), Col("RAZAO_SOCIAL", ftString, 60)},
+                                                       {{3.0, QStringLiteral("TRANSPORTES DO GRUPO")}});
+    db->OnContaining(QStringLiteral("NO_INSERT")).Returns({"NO_INSERT", "NO_UPDATE", "NO_DELETE"}, {{0.0, 0.0, 0.0}});
+    bool editar = false;
+    QString ultimaLinha;
+    TDateTime de, ate;
+    Variant empresa;
+    int linhas = 0;
+    modal.On(QStringLiteral("TF_Fretes_CTRC"), [&](TForm& form) {
+        auto& t = static_cast<TF_Fretes_CTRC&>(form);
+        editar = t.editar_frete;
+        ultimaLinha = t.MainTable->SQL[t.MainTable->SQL.Count() - 1];
+        de = t.AdrockDateTimeEdit1->Date();
+        ate = t.AdrockDateTimeEdit2->Date();
+        empresa = t.DBLookupComboBox1->KeyValue();
+        linhas = t.Q_Fretes.RecordCount();
+        EXPECT_TRUE(t.cbPendentes->Checked() && t.cbImpressos->Checked() && t.cbCancelados->Checked());
+        EXPECT_EQ(t.Caption(), "Conhecimento de Transportes Rodoviário de Cargas");
+        const QImage img = t.Widget()->grab().toImage();
+        EXPECT_FALSE(img.isNull());
+        EXPECT_TRUE(img.save(QDir(PastaTelas()).filePath(QStringLiteral("fretes_ctrc.png"))));
+        return mrCancel;
+    });
+    TF_Nota_Faturada_CTRC d(n);
+    d.SpeedButton2->Click();
+    EXPECT_TRUE(editar);
+    EXPECT_EQ(ultimaLinha, "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO ");
+    EXPECT_EQ(de, EncodeDate(2026, 12, 10)); // the first bill the query returns
+    EXPECT_EQ(ate, EncodeDate(2026, 12, 16));
+    EXPECT_EQ(empresa, Variant(3.0));
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(db->FindLast(QStringLiteral("FRETE_CTRC f"))->Param(QStringLiteral("sequencial_romaneio")), Variant(500.0));
+    const ExecutedStatement* fretes = db->FindLast(QStringLiteral("FROM NORVA_PEC.FRETE_CTRC F"));
+    ASSERT_NE(fretes, nullptr);
+    EXPECT_EQ(fretes->Param(QStringLiteral("SEQUENCIAL_ROMANEIO")), Variant(500.0));
+    EXPECT_EQ(fretes->Param(QStringLiteral("CANCELADOS")), Variant(QStringLiteral("C")));
+    EXPECT_EQ(fretes->Param(QStringLiteral("EMPRESA")), Variant(3.0));
 }

@@ -3,6 +3,9 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
+#include "billing/U_Fretes_CTRC.h"
+#include "billing/U_GerarFrete.h"
+#include "billing/U_Nota_Faturada_CTRC.h"
 #include "platform/core/Application.h"
 #include "platform/db/Db.h"
 #include "platform/embedded/EmbeddedConnection.h"
@@ -48,6 +51,9 @@ TEST_F(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
 {
     TF_Nota_Faturada n(nullptr);
     TF_Nota_Fiscal_Cancela cancela(nullptr);
+    TF_Nota_Faturada_CTRC opcoes(nullptr);
+    TF_GerarFrete gerar(nullptr);
+    TF_Fretes_CTRC fretes(nullptr);
 
     QStringList problemas;
     auto confere = [&](const QString& nome, const QString& sql) {
@@ -57,7 +63,11 @@ TEST_F(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
         {"Q_Nota_Fiscal", &n.Q_Nota_Fiscal}, {"Q_Total", &n.Q_Total}, {"Q_Peso_Romaneio", &n.Q_Peso_Romaneio},
         {"Q_Parametros", &n.Q_Parametros}, {"Q_Romaneio", &n.Q_Romaneio}, {"Q_VerificaFreteCTRC", &n.Q_VerificaFreteCTRC},
         {"Q_VerificaMarchant", &n.Q_VerificaMarchant}, {"Q_VerificaDistribuicao", &n.Q_VerificaDistribuicao},
-        {"Q_Distribuido", &n.Q_Distribuido}, {"Q_VerificaBExcluir", &n.Q_VerificaBExcluir}, {"Q_Nota", &cancela.Q_Nota}};
+        {"Q_Distribuido", &n.Q_Distribuido}, {"Q_VerificaBExcluir", &n.Q_VerificaBExcluir}, {"Q_Nota", &cancela.Q_Nota},
+        {"Q_FreteCTRC", &opcoes.Q_FreteCTRC}, {"Q_ParametrosFrete", &gerar.Q_ParametrosFrete}, {"Q_PesoNota", &gerar.Q_PesoNota},
+        {"Q_Fretes", &fretes.Q_Fretes}, {"Q_Empresas", &fretes.Q_Empresas}};
+    // The browser with the load-list line the options dialog adds to it.
+    confere(QStringLiteral("Q_Fretes + romaneio"), fretes.Q_Fretes.SQL.Text() + QStringLiteral("\nWHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "));
     confere(QStringLiteral("Q_Atualiza_Nota"), n.Q_Atualiza_Nota.SQL.Text());
     confere(QStringLiteral("Q_Item_Nota_Frig"), n.Q_Item_Nota_Frig.SQL.Text());
     for (const auto& [nome, q] : consultas) confere(QString::fromUtf8(nome), q->SQL.Text());
