@@ -243,6 +243,9 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     b_Cancelar->OnClick = [this](TObject* s) { b_CancelarClick(s); };
     b_Exportacao_Frete->OnClick = [this](TObject* s) { b_Exportacao_FreteClick(s); };
+    DBGrid1->OnDrawColumnCell = [this](TObject* s, const QRect& r, int c, TColumn* col, TGridDrawState st) {
+        DBGrid1DrawColumnCell(s, r, c, col, st);
+    };
     b_excluir->OnClick = [this](TObject* s) { b_excluirClick(s); };
     b_volumes->OnClick = [this](TObject* s) { b_volumesClick(s); };
     Q_Nota_Fiscal.BeforeDelete = [this](TDataSet*) { Q_Nota_FiscalBeforeDelete(); };
@@ -902,6 +905,22 @@ void TF_Nota_Faturada::b_CancelarClick(TObject*)
     }
     Ativa_Query(Romaneio());
     CalculaPeso();
+}
+
+void TF_Nota_Faturada::DBGrid1DrawColumnCell(TObject*, const QRect& Rect, int DataCol, TColumn* Column, TGridDrawState State)
+{
+    // The grid selects several rows, so its selected state is the row's mark.
+    const bool selecionada = State & gdSelected;
+    TColor cor = clBlack;
+    if (selecionada) cor = clWhite;
+    else {
+        const QString situacao = TextoCampo(Q_Nota_Fiscal, QStringLiteral("DESCRICAO_SITUACAO"));
+        if (situacao == QLatin1String("Cancelada")) cor = clGray;
+        else if (situacao == QLatin1String("Denegada")) cor = TColor(10853917);
+        else if (situacao == QLatin1String("Gerada")) cor = clGreen;
+    }
+    DBGrid1->Canvas.Font.Color(cor);
+    DBGrid1->DefaultDrawColumnCell(Rect, DataCol, Column, State);
 }
 
 void TF_Nota_Faturada::b_Exportacao_FreteClick(TObject*)

@@ -189,6 +189,8 @@ public:
 
     void FormShow(TObject* Sender) override;
     void Q_Nota_FiscalAfterScroll();
+    // Letters by the drawn row's situation; white on a selected row.
+    void DBGrid1DrawColumnCell(TObject* Sender, const QRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
     void Q_Nota_FiscalAfterInsert();
     void Q_Nota_FiscalBeforePost();
     void B_DesfazerClick(TObject* Sender);

@@ -866,3 +866,19 @@ TEST_F(NotaFaturada, EditarCTRCBrowsesTheLoadListsBillsFromTheFirstBillsDateToTo
     EXPECT_EQ(fretes->Param(QStringLiteral("CANCELADOS")), Variant(QStringLiteral("C")));
     EXPECT_EQ(fretes->Param(QStringLiteral("EMPRESA")), Variant(3.0));
 }
+
+TEST_F(NotaFaturada, GridLettersFollowTheSituationAndAMarkedRowIsWhite)
+{
+    Notas({Nota(1, 121, "G"), Nota(2, 122, "I"), Nota(3, 123, "C"), Nota(4, 124, "R")});
+    Abre();
+    const std::pair<int, TColor> casos[] = {{0, clGreen}, {1, clBlack}, {2, clGray}, {3, TColor(10853917)}};
+    for (const auto& [linha, cor] : casos) {
+        SCOPED_TRACE(linha);
+        const TCellStyle c = n->DBGrid1->CellStyle(linha, 1);
+        EXPECT_EQ(c.FontColor, cor);
+        EXPECT_TRUE(c.DefaultDrawn);
+    }
+    n->DBGrid1->ClickCell(2, 1, ssCtrl); // marks the cancelled invoice
+    EXPECT_EQ(n->DBGrid1->CellStyle(2, 1).FontColor, clWhite);
+    EXPECT_EQ(n->DBGrid1->CellStyle(3, 1).FontColor, TColor(10853917));
+}
