@@ -1,4 +1,5 @@
 #include "shipping/U_FaturamentoConsultaClienteSefaz.h"
+#include "edoc/common/U_SEFAZ.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -39,11 +40,8 @@ TF_FaturamentoConsultaClienteSefaz::TF_FaturamentoConsultaClienteSefaz(TComponen
         .Bind(QStringLiteral("pnlCenter"), pnlCenter)
         .Bind(QStringLiteral("redtResultado"), redtResultado);
 
-    // No taxpayer service is wired into this build: every legal entity is reported as
-    // not reached.
-    ConsultaCNPJ = [](const QString&, const QString&, double, QString& xml) {
-        xml.clear();
-        return 9;
+    ConsultaCNPJ = [this](const QString& cnpj, const QString& uf, double empresa, QString& xml) {
+        return consultarCadastroSefaz(cnpj, uf, empresa, xml);
     };
 
     OnActivate = [this](TObject*) { executaConsultaSefaz(); };
@@ -82,6 +80,16 @@ bool TF_FaturamentoConsultaClienteSefaz::possuiPedidosConsultar(double romaneio)
     q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
     q->Open();
     return !q->IsEmpty() && q->FieldByName(QStringLiteral("QTDE")).AsFloat() > 0;
+}
+
+int TF_FaturamentoConsultaClienteSefaz::consultarCadastroSefaz(const QString& cnpj, const QString& uf, double codigoEmpresa,
+                                                               QString& xml)
+{
+    if (!sefaz_) sefaz_ = new TF_SEFAZ(this);
+    const int resultado = sefaz_->ConsultaCNPJ(codigoEmpresa, cnpj, uf);
+    xml = sefaz_->XMLCadastro.XML;
+    if (resultado == -1 && sefaz_->XMLCadastro.SituacaoRetorno.isEmpty()) return 9;
+    return resultado;
 }
 
 void TF_FaturamentoConsultaClienteSefaz::executaConsultaSefaz()

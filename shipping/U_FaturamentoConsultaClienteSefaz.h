@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class TF_SEFAZ;
+
 class TF_FaturamentoConsultaClienteSefaz : public TF_Single_Form5 {
     NF_CLASS(TF_FaturamentoConsultaClienteSefaz, TF_Single_Form5)
 public:
@@ -33,10 +35,13 @@ public:
 
     // The taxpayer query of the state registration: CNPJ, state, company -> 0 enabled,
     // 1 not enabled, 2 state without the service, -1 exempt, 9 (or any other value) not
-    // reached; xml receives the reply text. There is no taxpayer service in this build:
-    // until one is plugged in every legal-entity client is reported as not consulted,
-    // so the caller offers the release of the load list.
+    // reached; xml receives the reply text. By default it is consultarCadastroSefaz.
     std::function<int(const QString& cnpj, const QString& uf, double codigoEmpresa, QString& xml)> ConsultaCNPJ;
+    // The registration query of the e-document manager (TF_SEFAZ, made once, owned by this
+    // window). When no reply came back at all (no e-document settings, server down, time-out)
+    // the client counts as not reached (9), so the load list is not released unchecked as
+    // an exempt client would be.
+    int consultarCadastroSefaz(const QString& cnpj, const QString& uf, double codigoEmpresa, QString& xml);
 
     // Runs the check of a load list: shows the window when its orders need one, else
     // leaves bloqueado false and qtdeNaoConsultado 0.
@@ -61,4 +66,5 @@ public:
 
 private:
     bool consultaExecutada_ = false;
+    TF_SEFAZ* sefaz_ = nullptr;
 };

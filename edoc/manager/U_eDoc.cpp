@@ -43,7 +43,6 @@ void TF_eDoc::Monta()
     IdHTTP1->Request.Accept = QStringLiteral("*/*");
     CriaConsultas();
     LeDescricao();
-    CriaGradesDocumentos();
     TimerAtualizaStatus->OnTimer = [this] { TimerAtualizaStatusTimer(TimerAtualizaStatus); };
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
     b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
@@ -216,62 +215,10 @@ void TF_eDoc::LeDescricao()
         .Bind(QStringLiteral("lblInfoCertificado"), lblInfoCertificado)
         .Bind(QStringLiteral("lblInfoDataCertificado"), lblInfoDataCertificado)
         .Bind(QStringLiteral("TimerAtualizaStatus"), TimerAtualizaStatus)
-        .Bind(QStringLiteral("TimerStandBy"), TimerStandBy);
+        .Bind(QStringLiteral("TimerStandBy"), TimerStandBy)
+        .Bind(QStringLiteral("DBTVRomaneio"), DBTVRomaneio)
+        .Bind(QStringLiteral("DBTVOrdemCompra"), DBTVOrdemCompra);
     ComboBoxImpressoras->Items().Add(QStringLiteral("Impressora Padrão eDoc"));
-}
-
-// The grids of the load-list and purchase-order tabs are made here: the form reader
-// does not read grid views. Their columns are the invoice fields the tab's query gives,
-// read-only but the tick.
-struct ColunaGradeEDoc {
-    const char* campo;
-    const char* titulo;
-    int largura;
-};
-
-static TcxGridDBTableView* CriaGradeEDoc(TF_eDoc& f, TTabSheet* aba, TDataSource* dados, const QString& grade,
-                                         const QString& visao, std::initializer_list<ColunaGradeEDoc> colunas)
-{
-    auto* g = new TcxGrid(&f);
-    g->Name(grade);
-    g->Parent(aba);
-    g->Left(8);
-    g->Top(6);
-    g->Width(880);
-    g->Height(158);
-    auto* v = new TcxGridDBTableView(&f);
-    v->Name(visao);
-    v->DataController.DataSource(dados);
-    v->OptionsView.GroupByBox = false;
-    for (const ColunaGradeEDoc& c : colunas) {
-        TcxGridColumn* coluna = v->CreateColumn(visao + QLatin1String(c.campo), QLatin1String(c.campo), QString::fromUtf8(c.titulo), c.largura);
-        const bool selecao = QLatin1String(c.campo) == QLatin1String("SEL");
-        coluna->Options.Editing = selecao;
-        if (selecao) {
-            coluna->Properties.Kind = ceCheckBox;
-            coluna->Properties.ValueChecked = 1;
-            coluna->Properties.ValueUnchecked = 0;
-        }
-    }
-    g->Levels()->Add()->GridView(v);
-    return v;
-}
-
-void TF_eDoc::CriaGradesDocumentos()
-{
-    DBTVRomaneio = CriaGradeEDoc(
-        *this, TabSheetRomaneio, DS_Romaneio, QStringLiteral("cxGridRomaneio"), QStringLiteral("DBTVRomaneio"),
-        {{"SEL", "", 24}, {"MODELO", "Mod", 35}, {"ESPECIE", "Esp", 40}, {"SERIE", "Série", 40},
-         {"NUMERO_DOCUMENTO", "Documento", 75}, {"SEQUENCIAL_ROMANEIO", "Romaneio", 70}, {"SITUACAO", "Situação", 60},
-         {"FORMA_EMISSAO", "Modo", 45}, {"SEQUENCIAL_PEDIDO", "Pedido", 65}, {"DATA_EMISSAO", "Emissão", 120},
-         {"DATA_SAIDA_ENTRADA", "Movimento", 80}, {"VALOR_TOTAL", "Valor Total", 85}, {"USUARIO_CRIACAO", "Usuário Criação", 95},
-         {"ID_NOTA_FISCAL", "ID", 60}, {"CHAVE_ACESSO", "Chave de Acesso", 290}, {"PESO_BRUTO", "Peso Bruto", 75}});
-    DBTVOrdemCompra = CriaGradeEDoc(
-        *this, TabSheetOrdemCompra, DS_OrdemCompra, QStringLiteral("cxGridOrdemCompra"), QStringLiteral("DBTVOrdemCompra"),
-        {{"SEL", "", 24}, {"MODELO", "Mod", 35}, {"ESPECIE", "Esp", 40}, {"SERIE", "Série", 40},
-         {"NUMERO_DOCUMENTO", "Documento", 75}, {"SITUACAO", "Situação", 60}, {"FORMA_EMISSAO", "Modo", 45},
-         {"DATA_EMISSAO", "Emissão", 120}, {"DATA_SAIDA_ENTRADA", "Movimento", 80}, {"VALOR_TOTAL", "Valor Total", 85},
-         {"USUARIO_CRIACAO", "Usuário Criação", 95}, {"ID_NOTA_FISCAL", "ID", 60}, {"CHAVE_ACESSO", "Chave Acesso", 290}});
 }
 
 void TF_eDoc::FormCreate(TObject* Sender)

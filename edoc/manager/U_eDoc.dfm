@@ -57,6 +57,117 @@ inherited F_eDoc: TF_eDoc
     end
     object TabSheetRomaneio: TTabSheet
       Caption = 'Romaneio'
+      object cxGridRomaneio: TcxGrid
+        Left = 8
+        Top = 6
+        Width = 880
+        Height = 158
+        object DBTVRomaneio: TcxGridDBTableView
+          DataController.DataSource = DS_Romaneio
+          OptionsView.GroupByBox = False
+          object DBTVRomaneioSEL: TcxGridDBColumn
+            Caption = ''
+            DataBinding.FieldName = 'SEL'
+            PropertiesClassName = 'TcxCheckBoxProperties'
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+            Width = 24
+          end
+          object DBTVRomaneioMODELO: TcxGridDBColumn
+            Caption = 'Mod'
+            DataBinding.FieldName = 'MODELO'
+            Width = 35
+            Options.Editing = False
+          end
+          object DBTVRomaneioESPECIE: TcxGridDBColumn
+            Caption = 'Esp'
+            DataBinding.FieldName = 'ESPECIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object DBTVRomaneioSERIE: TcxGridDBColumn
+            Caption = 'S'#233'rie'
+            DataBinding.FieldName = 'SERIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object DBTVRomaneioNUMERO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Documento'
+            DataBinding.FieldName = 'NUMERO_DOCUMENTO'
+            Width = 75
+            Options.Editing = False
+          end
+          object DBTVRomaneioSEQUENCIAL_ROMANEIO: TcxGridDBColumn
+            Caption = 'Romaneio'
+            DataBinding.FieldName = 'SEQUENCIAL_ROMANEIO'
+            Width = 70
+            Options.Editing = False
+          end
+          object DBTVRomaneioSITUACAO: TcxGridDBColumn
+            Caption = 'Situa'#231#227'o'
+            DataBinding.FieldName = 'SITUACAO'
+            Width = 60
+            Options.Editing = False
+          end
+          object DBTVRomaneioFORMA_EMISSAO: TcxGridDBColumn
+            Caption = 'Modo'
+            DataBinding.FieldName = 'FORMA_EMISSAO'
+            Width = 45
+            Options.Editing = False
+          end
+          object DBTVRomaneioSEQUENCIAL_PEDIDO: TcxGridDBColumn
+            Caption = 'Pedido'
+            DataBinding.FieldName = 'SEQUENCIAL_PEDIDO'
+            Width = 65
+            Options.Editing = False
+          end
+          object DBTVRomaneioDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emiss'#227'o'
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Width = 120
+            Options.Editing = False
+          end
+          object DBTVRomaneioDATA_SAIDA_ENTRADA: TcxGridDBColumn
+            Caption = 'Movimento'
+            DataBinding.FieldName = 'DATA_SAIDA_ENTRADA'
+            Width = 80
+            Options.Editing = False
+          end
+          object DBTVRomaneioVALOR_TOTAL: TcxGridDBColumn
+            Caption = 'Valor Total'
+            DataBinding.FieldName = 'VALOR_TOTAL'
+            Width = 85
+            Options.Editing = False
+          end
+          object DBTVRomaneioUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Width = 95
+            Options.Editing = False
+          end
+          object DBTVRomaneioID_NOTA_FISCAL: TcxGridDBColumn
+            Caption = 'ID'
+            DataBinding.FieldName = 'ID_NOTA_FISCAL'
+            Width = 60
+            Options.Editing = False
+          end
+          object DBTVRomaneioCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave de Acesso'
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Width = 290
+            Options.Editing = False
+          end
+          object DBTVRomaneioPESO_BRUTO: TcxGridDBColumn
+            Caption = 'Peso Bruto'
+            DataBinding.FieldName = 'PESO_BRUTO'
+            Width = 75
+            Options.Editing = False
+          end
+        end
+        object cxGridRomaneioLevel1: TcxGridLevel
+          GridView = DBTVRomaneio
+        end
+      end
       object btnObservacoesRomaneio: TButton
         Left = 8
         Top = 170
@@ -74,6 +185,99 @@ inherited F_eDoc: TF_eDoc
     end
     object TabSheetOrdemCompra: TTabSheet
       Caption = 'Ordem de Compra'
+      object cxGridOrdemCompra: TcxGrid
+        Left = 8
+        Top = 6
+        Width = 880
+        Height = 158
+        object DBTVOrdemCompra: TcxGridDBTableView
+          DataController.DataSource = DS_OrdemCompra
+          OptionsView.GroupByBox = False
+          object DBTVOrdemCompraSEL: TcxGridDBColumn
+            Caption = ''
+            DataBinding.FieldName = 'SEL'
+            PropertiesClassName = 'TcxCheckBoxProperties'
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+            Width = 24
+          end
+          object DBTVOrdemCompraMODELO: TcxGridDBColumn
+            Caption = 'Mod'
+            DataBinding.FieldName = 'MODELO'
+            Width = 35
+            Options.Editing = False
+          end
+          object DBTVOrdemCompraESPECIE: TcxGridDBColumn
+            Caption = 'Esp'
+            DataBinding.FieldName = 'ESPECIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object DBTVOrdemCompraSERIE: TcxGridDBColumn
+            Caption = 'S'#233'rie'
+            DataBinding.FieldName = 'SERIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object DBTVOrdemCompraNUMERO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Documento'
+            DataBinding.FieldName = 'NUMERO_DOCUMENTO'
+            Width = 75
+            Options.Editing = False
+          end
+          object DBTVOrdemCompraSITUACAO: TcxGridDBColumn
+            Caption = 'Situa'#231#227'o'
+            DataBinding.FieldName = 'SITUACAO'
+            Width = 60
+            Options.Editing = False
+          end
+          object DBTVOrdemCompraFORMA_EMISSAO: TcxGridDBColumn
+            Caption = 'Modo'
+            DataBinding.FieldName = 'FORMA_EMISSAO'
+            Width = 45
+            Options.Editing = False
+          end
+          object DBTVOrdemCompraDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emiss'#227'o'
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Width = 120
+            Options.Editing = False
+          end
+          object DBTVOrdemCompraDATA_SAIDA_ENTRADA: TcxGridDBColumn
+            Caption = 'Movimento'
+            DataBinding.FieldName = 'DATA_SAIDA_ENTRADA'
+            Width = 80
+            Options.Editing = False
+          end
+          object DBTVOrdemCompraVALOR_TOTAL: TcxGridDBColumn
+            Caption = 'Valor Total'
+            DataBinding.FieldName = 'VALOR_TOTAL'
+            Width = 85
+            Options.Editing = False
+          end
+          object DBTVOrdemCompraUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Width = 95
+            Options.Editing = False
+          end
+          object DBTVOrdemCompraID_NOTA_FISCAL: TcxGridDBColumn
+            Caption = 'ID'
+            DataBinding.FieldName = 'ID_NOTA_FISCAL'
+            Width = 60
+            Options.Editing = False
+          end
+          object DBTVOrdemCompraCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave Acesso'
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Width = 290
+            Options.Editing = False
+          end
+        end
+        object cxGridOrdemCompraLevel1: TcxGridLevel
+          GridView = DBTVOrdemCompra
+        end
+      end
       object btnObservacoesOrdemCompra: TButton
         Left = 8
         Top = 170

@@ -278,7 +278,6 @@ private:
     TTabSheet* AbaVisivel() const;
     void ExigeControleManager(const QString& evento);
     int parametroInteiro(const char* coluna);
-    void CriaGradesDocumentos();
     void MarcaSelecao(TQuery& q, const QString& chave, int modo);
     TQuery* QuerySelecaoVisivel(QString& chave);
     void PreencheNFe(TNFe& resultado);

@@ -392,6 +392,9 @@ protected:
         db->OnContaining(QStringLiteral("HISTORICO_BLOQUEIO_CLIENTE H")).ReturnsNothing({{"TIPO", ftString, 1}});
         db->OnContaining(QStringLiteral("UPDATE /*PRG #9001*/ NORVA_VEN.PEDIDO")).Affects(1);
         db->OnContaining(QStringLiteral("INTO NORVA_FIN.OCORRENCIA_CLIENTE")).Affects(1);
+        // The company has no e-document settings: the registration query gets no reply and
+        // every legal entity is left not consulted.
+        db->OnContaining(QStringLiteral("FROM NORVA_FIS.EMPRESA E, NORVA_NFE.PARAMETROS P")).ReturnsNothing({"CGC", "EDOC_HOST"});
         modal.Always(QStringLiteral("TF_FaturamentoConsultaClienteSefaz"), [](TForm&) { return mrCancel; });
     }
     // The clients to consult: (order, client, person type).

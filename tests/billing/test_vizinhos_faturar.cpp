@@ -12,6 +12,7 @@
 #include "framework/dialogs/U_Verifica_Senha.h"
 #include "tests/billing/FaturamentoScript.h"
 #include "tests/core/qt_print.h"
+#include "tests/net/HttpTestServer.h"
 #include "tests/support/ScriptedDatabase.h"
 #include <QtCore/QDir>
 #include <gtest/gtest.h>
@@ -170,13 +171,90 @@ TEST_F(ConsultaSefaz, EachAnswerIsRecordedAndShownOnItsLine)
     EXPECT_DOUBLE_EQ(bloqueios[0]->Param(QStringLiteral("CODIGO_CLIENTE")).ToDouble(), 30.0);
 }
 
-TEST_F(ConsultaSefaz, WithoutTheTaxpayerServiceLegalEntitiesAreLeftNotConsulted)
+// The real registration query through the e-document manager (a loopback fake of it):
+// what each kind of reply makes of a legal-entity client. Nothing that failed to come back
+// may pass as an enabled or exempt client.
+TEST_F(ConsultaSefaz, TheManagersRegistrationReplyDecidesTheLine)
 {
+    HttpTestServer manager;
+    ASSERT_TRUE(manager.Listen());
+    QString resposta;
+    manager.Handler = [&resposta](const HttpTestRequest& r) {
+        HttpTestResponse resp;
+        if (r.method != "GET" || r.target != "/ManagerAPIWeb/nfe/conscad?grupo=DEMO&cnpj=99888777000166&CNPJConsCad=20&UF=SP"
+            || r.Header("grupo") != "DEMO" || !r.Header("authorization").startsWith("Basic ") || resposta.isEmpty()) {
+            resp.status = 404;
+            return resp;
+        }
+        resp.body = resposta.toUtf8();
+        return resp;
+    };
+    const auto cadastro = [](const char* cStat, const char* cSit) {
+        return QStringLiteral("<retConsCad><infCons><cStat>%1</cStat><xMotivo>Consulta</xMotivo>"
+                              "<infCad><IE>1</IE><CNPJ>20</CNPJ><UF>SP</UF><cSit>%2</cSit><xNome>CLIENTE 20</xNome></infCad>"
+                              "</infCons></retConsCad>")
+            .arg(QString::fromLatin1(cStat), QString::fromLatin1(cSit));
+    };
+    struct Caso {
+        const char* nome;
+        bool comParametros;
+        QString resposta;
+        const char* linha;
+        const char* situacao;
+        int naoConsultados;
+        size_t bloqueios;
+    };
+    const std::vector<Caso> casos = {
+        {"enabled", true, cadastro("111", "1"), " HABILITADO      |     NÃO    |", "H", 0, 0},
+        {"not enabled", true, cadastro("111", "2"), " BLOQUEADO       |     SIM    |", "B", 0, 1},
+        {"other reply code", true, cadastro("259", ""), " ISENTO          |     NÃO    |", "H", 0, 0},
+        {"manager answers 404", true, QString(), " NAO CONSULTADO  |     NÃO    |", "N", 1, 0},
+        {"manager exception", true, QStringLiteral("EspdManNFeException: falha"), " NAO CONSULTADO  |     NÃO    |", "N", 1, 0},
+        {"no e-document settings", false, QString(), " NAO CONSULTADO  |     NÃO    |", "N", 1, 0},
+    };
     Linhas({{Variant(501.0), Variant(1), Variant(20.0), Variant(QStringLiteral("20")), Variant(QStringLiteral("J"))}});
-    TF_FaturamentoConsultaClienteSefaz f;
-    f.gerenciaConsultaClienteSefaz(77);
-    EXPECT_FALSE(f.bloqueado);
-    EXPECT_EQ(f.qtdeNaoConsultado, 1);
+    db->OnContaining(QStringLiteral("FROM NORVA.CACHE_CADASTRO WHERE CNPJ")).ReturnsNothing({{"XML", ftString, 4000}});
+    db->OnContaining(QStringLiteral("INSERT INTO NORVA.CACHE_CADASTRO")).Affects(1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db->ClearLog();
+        resposta = c.resposta;
+        const QStringList colunas = {QStringLiteral("CGC"), QStringLiteral("UF"), QStringLiteral("CODIGO_EMPRESA"),
+                                     QStringLiteral("EDOC_HOST"), QStringLiteral("EDOC_PORTA"), QStringLiteral("EDOC_GRUPO"),
+                                     QStringLiteral("EDOC_USUARIO"), QStringLiteral("EDOC_SENHA"), QStringLiteral("MENSAGEIRO"),
+                                     QStringLiteral("CAMINHO_CERTIFICADO"), QStringLiteral("SENHA_CERTIFICADO")};
+        ScriptRows parametros;
+        if (c.comParametros)
+            parametros.push_back({Variant(QStringLiteral("99888777000166")), Variant(QStringLiteral("MS")), Variant(3.0),
+                                  Variant(QStringLiteral("127.0.0.1")), Variant(QString::number(manager.Port())),
+                                  Variant(QStringLiteral("DEMO")), Variant(QStringLiteral("demo")), Variant(QStringLiteral("demo")),
+                                  Variant(QStringLiteral("M")), Variant(QString()), Variant(QString())});
+        db->OnContaining(QStringLiteral("FROM NORVA_FIS.EMPRESA E, NORVA_NFE.PARAMETROS P"))
+            .Returns({"CGC", "UF", {"CODIGO_EMPRESA", ftFloat}, "EDOC_HOST", "EDOC_PORTA", "EDOC_GRUPO", "EDOC_USUARIO",
+                      "EDOC_SENHA", "MENSAGEIRO", "CAMINHO_CERTIFICADO", "SENHA_CERTIFICADO"},
+                     std::move(parametros));
+
+        TF_FaturamentoConsultaClienteSefaz f;
+        f.gerenciaConsultaClienteSefaz(77);
+
+        const QStringList linhas = f.redtResultado->Lines().Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(linhas.size(), 5);
+        EXPECT_EQ(linhas[3], QStringLiteral("|     501|      20-CLIENTE 20            |") + QString::fromUtf8(c.linha));
+        EXPECT_EQ(f.qtdeNaoConsultado, c.naoConsultados);
+        EXPECT_EQ(f.bloqueado, c.bloqueios > 0);
+        const auto updates = db->FindAll(QStringLiteral("UPDATE /*PRG #9001*/ NORVA_VEN.PEDIDO"));
+        ASSERT_EQ(updates.size(), 1u);
+        EXPECT_EQ(updates[0]->Param(QStringLiteral("SITUACAO")).ToString(), QString::fromLatin1(c.situacao));
+        // The reply the manager gave is kept as the evidence of the check.
+        const auto ocorrencias = db->FindAll(QStringLiteral("INTO NORVA_FIN.OCORRENCIA_CLIENTE"));
+        ASSERT_EQ(ocorrencias.size(), 1u);
+        EXPECT_EQ(ocorrencias[0]->Param(QStringLiteral("ARQUIVO")).ToString(), c.resposta);
+        EXPECT_EQ(ocorrencias[0]->Param(QStringLiteral("HISTORICO")).ToString().startsWith(QStringLiteral("Não foi possível")),
+                  c.naoConsultados > 0);
+        EXPECT_EQ(db->FindAll(QStringLiteral("INTO NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE")).size(), c.bloqueios);
+    }
+    // Without settings nothing was asked; every other case asked once.
+    EXPECT_EQ(manager.Requests.size(), static_cast<qsizetype>(casos.size() - 1));
 }
 
 TEST_F(ConsultaSefaz, NoRowToCheckSaysSo)

@@ -1,6 +1,7 @@
 // The manager screen's frame: entry operations, log, buttons, billing-date control and
 // the selection buttons, over the scripted database and dialogs.
 #include "edoc/manager/U_eDoc.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/core/Format.h"
 #include "platform/core/Timer.h"
 #include "platform/db/Query.h"
@@ -76,6 +77,42 @@ TEST_F(EdocManagerTest, TheDescriptionMakesEveryNamedControlOnce)
     EXPECT_FALSE(f.TimerStandBy->Enabled());
     EXPECT_EQ(f.PageControl1->PageCount(), 8);
     EXPECT_EQ(f.FSQLPlugBoleto, f.Q_PlugBoleto->SQL.Text());
+}
+
+// The two document grids come from the description: each over its tab's data source, on
+// its tab, with the tick the only editable column.
+TEST_F(EdocManagerTest, TheLoadListAndPurchaseOrderGridsComeFromTheDescription)
+{
+    TF_eDoc f(kSemDonoEDoc);
+    struct Caso {
+        TcxGridDBTableView* visao;
+        TDataSource* dados;
+        TTabSheet* aba;
+        int colunas;
+        const char* campo;
+        const char* titulo;
+    };
+    for (const Caso& c : {Caso{f.DBTVRomaneio, f.DS_Romaneio, f.TabSheetRomaneio, 16, "SEQUENCIAL_ROMANEIO", "Romaneio"},
+                          Caso{f.DBTVOrdemCompra, f.DS_OrdemCompra, f.TabSheetOrdemCompra, 13, "CHAVE_ACESSO", "Chave Acesso"}}) {
+        ASSERT_NE(c.visao, nullptr);
+        SCOPED_TRACE(c.visao->Name().toStdString());
+        EXPECT_EQ(c.visao->DataController.DataSource(), c.dados);
+        ASSERT_NE(c.visao->Control(), nullptr);
+        EXPECT_EQ(c.visao->Control()->Parent(), c.aba);
+        EXPECT_FALSE(c.visao->OptionsView.GroupByBox);
+        ASSERT_EQ(c.visao->ColumnCount(), c.colunas);
+        TcxGridColumn* tick = c.visao->Columns(0);
+        EXPECT_EQ(tick->DataBinding.FieldName, "SEL");
+        EXPECT_EQ(tick->Properties.Kind, ceCheckBox);
+        EXPECT_EQ(tick->Properties.ValueChecked, Variant(1));
+        EXPECT_EQ(tick->Properties.ValueUnchecked, Variant(0));
+        EXPECT_TRUE(tick->Options.Editing);
+        for (int i = 1; i < c.visao->ColumnCount(); ++i) EXPECT_FALSE(c.visao->Columns(i)->Options.Editing) << i;
+        TcxGridColumn* col = c.visao->GetColumnByFieldName(QString::fromLatin1(c.campo));
+        ASSERT_NE(col, nullptr);
+        EXPECT_EQ(col->Caption(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(c.visao->Columns(3)->Caption(), "Série");  // accents read from the description
+    }
 }
 
 TEST_F(EdocManagerTest, TheStatusTimerFreesTheButtonOnceAndStops)
