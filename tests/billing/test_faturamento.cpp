@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include "support/SalvaTela.h"
 
 namespace {
 
@@ -795,11 +796,5 @@ TEST(Faturamento, RenderedScreenWithLoadListsIsSavedForPeopleToLookAt)
         for (int x = 0; x < img.width(); x += 5) cores.insert(img.pixel(x, y));
     EXPECT_GT(cores.size(), 5);
     EXPECT_EQ(f.cxGrid1DBTableView1->ViewData.RowCount(), 4);
-    const QString nome = QStringLiteral("faturamento_romaneios.png");
-    EXPECT_TRUE(img.save(QDir::current().filePath(nome)));
-    const QString pasta = qEnvironmentVariable("NF_SCREENSHOT_DIR");
-    if (!pasta.isEmpty()) {
-        QDir().mkpath(pasta);
-        EXPECT_TRUE(img.save(QDir(pasta).filePath(nome)));
-    }
+    EXPECT_TRUE(SalvaTela(img, QStringLiteral("faturamento_romaneios.png")));
 }

@@ -12,6 +12,7 @@
 #include "tests/billing/FaturamentoScript.h"
 #include <QtGui/QImage>
 #include <QtCore/QDir>
+#include "support/SalvaTela.h"
 
 namespace {
 
@@ -201,17 +202,12 @@ protected:
     TF_Nota_Faturada* n = nullptr;
 };
 
-// A picture of a screen with its rows, in the build dir and in NF_SCREENSHOT_DIR.
+// A picture of a screen with its rows, for a person to look at.
 void SalvaTelaNotaFaturada(TForm& tela, const QString& nome)
 {
     const QImage img = tela.Widget()->grab().toImage();
     ASSERT_FALSE(img.isNull());
-    EXPECT_TRUE(img.save(QDir::current().filePath(nome)));
-    const QString pasta = qEnvironmentVariable("NF_SCREENSHOT_DIR");
-    if (!pasta.isEmpty()) {
-        QDir().mkpath(pasta);
-        EXPECT_TRUE(img.save(QDir(pasta).filePath(nome)));
-    }
+    EXPECT_TRUE(SalvaTela(img, nome));
 }
 
 } // namespace

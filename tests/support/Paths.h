@@ -22,3 +22,4 @@ inline QString PastaTelas()
     QDir().mkpath(dir);
     return dir;
 }
+
