@@ -1,6 +1,5 @@
 #include "framework/dialogs/C_Print_Form.h"
 #include "framework/dialogs/DialogToolBar.h"
-#include "framework/dialogs/U_Preview.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 TF_Print_Form::TF_Print_Form(TComponent* owner) : TForm(owner)
@@ -29,10 +28,15 @@ TF_Print_Form::TF_Print_Form(TComponent* owner) : TForm(owner)
     PopupMenu1->AddItem(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QStringLiteral("Ctrl+P"));
     PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"))->ShortCut(ShortCut(VK_ESCAPE, 0));
     OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnShow = [this](TObject*) {
-        B_Imprime->Enabled(PermissaoAcao(QStringLiteral("print"), Name()));
-        B_Visualiza->Enabled(PermissaoAcao(QStringLiteral("print"), Name()));
-    };
+    B_Visualiza->OnClick = [this](TObject* s) { B_VisualizaClick(s); };
+    B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_Print_Form::FormShow(TObject*)
+{
+    B_Imprime->Enabled(PermissaoAcao(QStringLiteral("print"), Name()));
+    B_Visualiza->Enabled(PermissaoAcao(QStringLiteral("print"), Name()));
 }
 
 void TF_Print_Form::FormCreate(TObject*)
@@ -55,35 +59,4 @@ void TF_Print_Form::Guarda(TObject* Sender, const TNotifyEvent& evento)
         throw;
     }
     BotaoClicado = false;
-}
-
-TF_Print_Form5::TF_Print_Form5(TComponent* owner) : TF_Print_Form(owner)
-{
-    Name(QStringLiteral("F_Print_Form5"));
-    B_Visualiza->Hint(QStringLiteral("Exibir o relatório em vídeo"));
-    B_Imprime->Hint(QStringLiteral("Imprimir o relatório"));
-    B_Exportar = new TToolButton(this);
-    B_Exportar->Name(QStringLiteral("B_Exportar"));
-    B_Exportar->Caption(QStringLiteral("E&xportar"));
-    B_Exportar->Parent(ToolBar1);
-    B_Exportar->Visible(false);
-    B_Envia = new TToolButton(this);
-    B_Envia->Name(QStringLiteral("B_Envia"));
-    B_Envia->Caption(QStringLiteral("&Envia"));
-    B_Envia->Hint(QStringLiteral("Enviar E-mail"));
-    B_Envia->Parent(ToolBar1);
-    B_Envia->Visible(false);
-    OnShow = nullptr;
-}
-
-void TF_Print_Form5::Preview(TObject*, TRpReport* Report)
-{
-    F_Preview = new TF_Preview(nullptr);
-    try {
-        F_Preview->Execute(Report);
-    } catch (...) {
-        FreeAndNil(F_Preview);
-        throw;
-    }
-    FreeAndNil(F_Preview);
 }
