@@ -519,6 +519,7 @@ TFormRegistry::TFormRegistry()
     Property<TRxCustomNumEdit>(QStringLiteral("DecimalPlaces"), [](TRxCustomNumEdit& e, const V& v, Ctx& x) { e.DecimalPlaces(x.Int(v)); });
     Property<TRxCustomNumEdit>(QStringLiteral("DisplayFormat"), [](TRxCustomNumEdit& e, const V& v, Ctx& x) { e.DisplayFormat(x.Text(v)); });
     Property<TOpenDialog>(QStringLiteral("Filter"), [](TOpenDialog& d, const V& v, Ctx& x) { d.Filter(x.Text(v)); });
+    Property<TOpenDialog>(QStringLiteral("DefaultExt"), [](TOpenDialog& d, const V& v, Ctx& x) { d.DefaultExt(x.Text(v)); });
     Property<TMenuItem>(QStringLiteral("Caption"), [](TMenuItem& m, const V& v, Ctx& x) { m.Caption(x.Text(v)); });
     Property<TMenuItem>(QStringLiteral("Visible"), [](TMenuItem& m, const V& v, Ctx& x) { m.Visible(x.Bool(v)); });
     Property<TMenuItem>(QStringLiteral("ShortCut"), [](TMenuItem& m, const V& v, Ctx& x) { m.ShortCut(static_cast<TShortCut>(x.Int(v))); });
