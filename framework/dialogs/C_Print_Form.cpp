@@ -1,32 +1,23 @@
 #include "framework/dialogs/C_Print_Form.h"
-#include "framework/dialogs/DialogToolBar.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+const char* const kDescricaoPrintForm =
+#include "framework/dialogs/C_Print_Form.dfm.inc"
+    ;
+} // namespace
 
 TF_Print_Form::TF_Print_Form(TComponent* owner) : TForm(owner)
 {
-    Name(QStringLiteral("F_Print_Form"));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 480, 300);
-    KeyPreview(true);
-    ToolBar1 = new TToolBar(this);
-    ToolBar1->Parent(this);
-    ToolBar1->Height(38);
-    ToolBar1->Align(alTop);
-    ToolBar1->ShowCaptions(true);
-    ToolBar1->ButtonHeight(36);
-    ToolBar1->ButtonWidth(70);
-    auto tool = [this](const QString& name, const QString& caption, const QString& hint, int left) {
-        return CriaBotaoFerramenta(*this, ToolBar1, name, caption, hint, left, 70);
-    };
-    B_Visualiza = tool(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"), QStringLiteral("Exibe o relatório no vídeo"), 0);
-    B_Imprime = tool(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprime o relatório"), 70);
-    B_Sair = tool(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QString(), 140);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoPrintForm), QStringLiteral("framework/dialogs/C_Print_Form.dfm"))
+        .Bind(QStringLiteral("ToolBar1"), ToolBar1)
+        .Bind(QStringLiteral("B_Visualiza"), B_Visualiza)
+        .Bind(QStringLiteral("B_Imprime"), B_Imprime)
+        .Bind(QStringLiteral("B_Sair"), B_Sair)
+        .Bind(QStringLiteral("PrintDialog1"), PrintDialog1)
+        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1);
     B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
-    PrintDialog1 = new TPrintDialog(this);
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->AddItem(QStringLiteral("Visualiza1"), QStringLiteral("&Visualiza"), QStringLiteral("Ctrl+L"));
-    PopupMenu1->AddItem(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QStringLiteral("Ctrl+P"));
-    PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"))->ShortCut(ShortCut(VK_ESCAPE, 0));
     OnCreate = [this](TObject* s) { FormCreate(s); };
     B_Visualiza->OnClick = [this](TObject* s) { B_VisualizaClick(s); };
     B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };

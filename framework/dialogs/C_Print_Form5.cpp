@@ -1,22 +1,18 @@
 #include "framework/dialogs/C_Print_Form5.h"
 #include "framework/dialogs/U_Preview.h"
+#include "platform/ui/FormReader.h"
+
+namespace {
+const char* const kDescricaoPrintForm5 =
+#include "framework/dialogs/C_Print_Form5.dfm.inc"
+    ;
+} // namespace
 
 TF_Print_Form5::TF_Print_Form5(TComponent* owner) : TF_Print_Form(owner)
 {
-    Name(QStringLiteral("F_Print_Form5"));
-    B_Visualiza->Hint(QStringLiteral("Exibir o relatório em vídeo"));
-    B_Imprime->Hint(QStringLiteral("Imprimir o relatório"));
-    B_Exportar = new TToolButton(this);
-    B_Exportar->Name(QStringLiteral("B_Exportar"));
-    B_Exportar->Caption(QStringLiteral("E&xportar"));
-    B_Exportar->Parent(ToolBar1);
-    B_Exportar->Visible(false);
-    B_Envia = new TToolButton(this);
-    B_Envia->Name(QStringLiteral("B_Envia"));
-    B_Envia->Caption(QStringLiteral("&Envia"));
-    B_Envia->Hint(QStringLiteral("Enviar E-mail"));
-    B_Envia->Parent(ToolBar1);
-    B_Envia->Visible(false);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoPrintForm5), QStringLiteral("framework/dialogs/C_Print_Form5.dfm"))
+        .Bind(QStringLiteral("B_Exportar"), B_Exportar)
+        .Bind(QStringLiteral("B_Envia"), B_Envia);
     OnShow = [this](TObject* s) { FormShow(s); };
 }
 

@@ -436,6 +436,7 @@ TFormRegistry::TFormRegistry()
     RegisterClass<TDBLookupComboBox>();
     RegisterClass<TOpenDialog>();
     RegisterClass<TSaveDialog>();
+    RegisterClass<TPrintDialog>();
     RegisterClass<TcxLookupComboBox>();
     RegisterClass<TToolBar>();
     RegisterClass<TToolButton>();

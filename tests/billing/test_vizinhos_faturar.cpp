@@ -540,6 +540,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "framework/dialogs/U_Login_Confirmacao.h"
 #include "framework/dialogs/U_Notify.h"
 #include "framework/dialogs/U_RelatorioExportar.h"
+#include "framework/dialogs/C_Print_Form5.h"
 #include "shipping/U_Faturamento_Impressao_Parametros.h"
 #include "platform/ui/FormReader.h"
 
@@ -567,6 +568,8 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Faturamento", 4, [] { return new TF_Faturamento(Application); }},
         {"TF_Login_Confirmacao", 4, [] { return new TF_Login_Confirmacao(nullptr); }},
         {"TF_MensagemNossoNumero", 2, [] { return new TF_MensagemNossoNumero(static_cast<TComponent*>(nullptr)); }},
+        {"TF_Print_Form", 4, [] { return new TF_Print_Form(nullptr); }},
+        {"TF_Print_Form5", 4, [] { return new TF_Print_Form5(nullptr); }},
         {"TF_RelatorioExportar", 4, [] { return new TF_RelatorioExportar(nullptr); }},
         {"TF_PesagemJustificativaDivergenciaCarregamento", 4, [] { return new TF_PesagemJustificativaDivergenciaCarregamento(nullptr); }},
     };
