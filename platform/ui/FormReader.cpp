@@ -246,6 +246,9 @@ const std::map<QString, int> kDfmCharCase{{QStringLiteral("ecNormal"), ecNormal}
     {QStringLiteral("ecLowerCase"), ecLowerCase}};
 const std::map<QString, int> kDfmBevels{{QStringLiteral("bvNone"), bvNone}, {QStringLiteral("bvLowered"), bvLowered},
     {QStringLiteral("bvRaised"), bvRaised}, {QStringLiteral("bvSpace"), bvSpace}};
+const std::map<QString, int> kDfmBevelShapes{{QStringLiteral("bsBox"), bsBox}, {QStringLiteral("bsFrame"), bsFrame},
+    {QStringLiteral("bsTopLine"), bsTopLine}, {QStringLiteral("bsBottomLine"), bsBottomLine}, {QStringLiteral("bsLeftLine"), bsLeftLine},
+    {QStringLiteral("bsRightLine"), bsRightLine}, {QStringLiteral("bsSpacer"), bsSpacer}};
 const std::map<QString, int> kDfmAlignment{{QStringLiteral("taLeftJustify"), taLeftJustify},
     {QStringLiteral("taRightJustify"), taRightJustify}, {QStringLiteral("taCenter"), taCenter}};
 const std::map<QString, int> kDfmComboStyles{{QStringLiteral("csDropDown"), csDropDown}, {QStringLiteral("csSimple"), csSimple},
@@ -379,6 +382,7 @@ TFormRegistry::TFormRegistry()
     // Classes a description may create.
     RegisterClass<TPanel>();
     RegisterClass<TBevel>();
+    RegisterClass<TBevel>();
     RegisterClass<TImage>();
     RegisterClass<TSplitter>();
     RegisterClass<TLabel>();
@@ -485,6 +489,7 @@ TFormRegistry::TFormRegistry()
     });
     Property<TForm>(QStringLiteral("KeyPreview"), [](TForm& f, const V& v, Ctx& x) { f.KeyPreview(x.Bool(v)); });
     // Panels, edits, lists.
+    Property<TBevel>(QStringLiteral("Shape"), [](TBevel& b, const V& v, Ctx& x) { b.Shape(static_cast<TBevelShape>(x.Enum(v, kDfmBevelShapes))); });
     Property<TCustomPanel>(QStringLiteral("BorderWidth"), [](TCustomPanel& p, const V& v, Ctx& x) { p.BorderWidth(x.Int(v)); });
     Property<TCustomPanel>(QStringLiteral("BevelOuter"), [](TCustomPanel& p, const V& v, Ctx& x) { p.BevelOuter(static_cast<TPanelBevel>(x.Enum(v, kDfmBevels))); });
     Property<TCustomEdit>(QStringLiteral("ReadOnly"), [](TCustomEdit& e, const V& v, Ctx& x) { e.ReadOnly(x.Bool(v)); });
