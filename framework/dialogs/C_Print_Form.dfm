@@ -17,7 +17,7 @@ object F_Print_Form: TF_Print_Form
       Width = 70
       Height = 36
       Caption = '&Visualiza'
-      Hint = 'Exibe o relat'#243'rio no v'#237'deo'
+      Hint = 'Exibe o relatório no vídeo'
     end
     object B_Imprime: TToolButton
       Left = 70
@@ -25,7 +25,7 @@ object F_Print_Form: TF_Print_Form
       Width = 70
       Height = 36
       Caption = '&Imprime'
-      Hint = 'Imprime o relat'#243'rio'
+      Hint = 'Imprime o relatório'
     end
     object B_Sair: TToolButton
       Left = 140

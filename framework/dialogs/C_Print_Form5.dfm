@@ -1,10 +1,10 @@
 inherited F_Print_Form5: TF_Print_Form5
   inherited ToolBar1: TToolBar
     inherited B_Visualiza: TToolButton
-      Hint = 'Exibir o relat'#243'rio em v'#237'deo'
+      Hint = 'Exibir o relatório em vídeo'
     end
     inherited B_Imprime: TToolButton
-      Hint = 'Imprimir o relat'#243'rio'
+      Hint = 'Imprimir o relatório'
     end
     object B_Exportar: TToolButton
       Caption = 'E&xportar'

@@ -27,7 +27,7 @@ object F_Preview: TF_Preview
       Width = 64
       Height = 36
       Caption = '&Imprime'
-      Hint = 'Imprimir o relat'#243'rio'
+      Hint = 'Imprimir o relatório'
       ShowHint = True
     end
   end

@@ -94,3 +94,16 @@ TEST(PrintForm, AnOverriddenHandlerIsGuardedAndShowAppliesThePrintRight)
     f5.ToolButton6Click(&f5);
     EXPECT_FALSE(f5.Showing());
 }
+
+// The hints come from the prompts' descriptions, the "5" one replacing the base's.
+TEST(PrintForm, EachGenerationShowsItsOwnHints)
+{
+    TF_Print_Form f;
+    TF_Print_Form5 f5;
+    EXPECT_EQ(f.B_Visualiza->Hint(), QStringLiteral("Exibe o relatório no vídeo"));
+    EXPECT_EQ(f.B_Imprime->Hint(), QStringLiteral("Imprime o relatório"));
+    EXPECT_EQ(f5.B_Visualiza->Hint(), QStringLiteral("Exibir o relatório em vídeo"));
+    EXPECT_EQ(f5.B_Imprime->Hint(), QStringLiteral("Imprimir o relatório"));
+    EXPECT_EQ(f5.B_Envia->Hint(), QStringLiteral("Enviar E-mail"));
+    EXPECT_FALSE(f5.B_Exportar->Visible());
+}
