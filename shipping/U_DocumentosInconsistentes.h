@@ -5,7 +5,7 @@
 // DATA_FATURAMENTO, opens it and shows the form when it has rows. "Exibir Notas"
 // hands the load lists of the rows to the billing screen's search (key 99 of
 // NORVA.CLAUSULA_IN) and closes.
-#include "framework/dialogs/C_Consult_Form.h"
+#include "framework/dialogs/C_Consult_Form5.h"
 #include <memory>
 
 class TDataSource;

@@ -2,10 +2,15 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Editors.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <memory>
 
 namespace {
+const char* const kDescricaoBaseTela =
+#include "framework/bases/C_BaseTela.dfm.inc"
+    ;
+
 bool EhMemo(const TWinControl* c)
 {
     return c && (c->InheritsFrom(QStringLiteral("TCustomMemo")) || c->InheritsFrom(QStringLiteral("TcxCustomMemo")));
@@ -38,40 +43,15 @@ void AplicaRegraEnter(TForm& form, QChar& Key, const TRegraEnter& regra)
 
 TBarraFerramentas MontaBarraFerramentas(TForm& form)
 {
+    // One description serves every base; each base keeps the name it set.
+    const QString nome = form.Name();
     TBarraFerramentas b;
-    b.Panel_ToolBar = new TPanel(&form);
-    b.Panel_ToolBar->Name(QStringLiteral("Panel_ToolBar"));
-    b.Panel_ToolBar->Parent(&form);
-    b.Panel_ToolBar->Align(alTop);
-    b.Panel_ToolBar->Height(37);
-    b.Panel_ToolBar->Color(clWhite);
-    b.Panel_ToolBar->BevelOuter(bvNone);
-    b.Panel_ToolBar->Caption(QString());
-
-    b.Bevel_Panel = new TBevel(&form);
-    b.Bevel_Panel->Name(QStringLiteral("Bevel_Panel"));
-    b.Bevel_Panel->Parent(b.Panel_ToolBar);
-    b.Bevel_Panel->Align(alBottom);
-    b.Bevel_Panel->Height(3);
-    b.Bevel_Panel->Shape(bsBottomLine);
-
-    b.Panel_TopToolBar = new TPanel(&form);
-    b.Panel_TopToolBar->Name(QStringLiteral("Panel_TopToolBar"));
-    b.Panel_TopToolBar->Parent(b.Panel_ToolBar);
-    b.Panel_TopToolBar->Align(alTop);
-    b.Panel_TopToolBar->Height(5);
-    b.Panel_TopToolBar->Color(clWhite);
-    b.Panel_TopToolBar->BevelOuter(bvNone);
-    b.Panel_TopToolBar->Caption(QString());
-
-    b.ToolBar1 = new TToolBar(&form);
-    b.ToolBar1->Name(QStringLiteral("ToolBar1"));
-    b.ToolBar1->Parent(b.Panel_ToolBar);
-    b.ToolBar1->Align(alTop);
-    b.ToolBar1->Height(30);
-    b.ToolBar1->ButtonHeight(26);
-    b.ToolBar1->Color(clWhite);
-    b.ToolBar1->ShowCaptions(true);
+    TFormBuilder(form, QString::fromUtf8(kDescricaoBaseTela), QStringLiteral("framework/bases/C_BaseTela.dfm"))
+        .Bind(QStringLiteral("Panel_ToolBar"), b.Panel_ToolBar)
+        .Bind(QStringLiteral("Bevel_Panel"), b.Bevel_Panel)
+        .Bind(QStringLiteral("Panel_TopToolBar"), b.Panel_TopToolBar)
+        .Bind(QStringLiteral("ToolBar1"), b.ToolBar1);
+    form.Name(nome);
     return b;
 }
 

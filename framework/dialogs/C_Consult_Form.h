@@ -1,10 +1,7 @@
 #pragma once
-// Consultation screens: a plain screen with details, print and chart buttons; the
-// "5" generation also locates and orders its grid's query by a title click.
+// Consultation screen: a plain screen with details, print and chart buttons (the "5"
+// generation is C_Consult_Form5).
 #include "framework/bases/C_Form.h"
-#include "framework/bases/C_Form5.h"
-#include "platform/db/Query.h"
-#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 
 class TF_Consult_Form : public TF_Single_Form {
@@ -16,21 +13,4 @@ public:
     TSpeedButton* b_detalhe = nullptr;
     TSpeedButton* b_imprime = nullptr;
     TPrintDialog* PrintDialog1 = nullptr;
-};
-
-class TF_Consult_Form5 : public TF_Single_Form5 {
-    NF_CLASS(TF_Consult_Form5, TF_Single_Form5)
-public:
-    explicit TF_Consult_Form5(TComponent* owner = nullptr);
-    TSpeedButton* B_Localiza = nullptr;
-    TSpeedButton* b_detalhe = nullptr;
-    TSpeedButton* b_imprime = nullptr;
-    TSpeedButton* b_grafico = nullptr;
-    TPrintDialog* PrintDialog1 = nullptr;
-
-    // Takes the focus off the current control (an edit in progress reaches its field).
-    virtual void B_LocalizaClick(TObject* Sender);
-    // Orders the query by the clicked column: the ORDER BY marker line and what
-    // follows are replaced (or the markers appended) and the query reopens.
-    void CliqueTitulo(TQuery* Query, TColumn* Column);
 };

@@ -1,38 +1,33 @@
 #include "framework/dialogs/C_Print_Form.h"
-#include "framework/dialogs/DialogToolBar.h"
-#include "framework/dialogs/U_Preview.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+const char* const kDescricaoPrintForm =
+#include "framework/dialogs/C_Print_Form.dfm.inc"
+    ;
+} // namespace
 
 TF_Print_Form::TF_Print_Form(TComponent* owner) : TForm(owner)
 {
-    Name(QStringLiteral("F_Print_Form"));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 480, 300);
-    KeyPreview(true);
-    ToolBar1 = new TToolBar(this);
-    ToolBar1->Parent(this);
-    ToolBar1->Height(38);
-    ToolBar1->Align(alTop);
-    ToolBar1->ShowCaptions(true);
-    ToolBar1->ButtonHeight(36);
-    ToolBar1->ButtonWidth(70);
-    auto tool = [this](const QString& name, const QString& caption, const QString& hint, int left) {
-        return CriaBotaoFerramenta(*this, ToolBar1, name, caption, hint, left, 70);
-    };
-    B_Visualiza = tool(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"), QStringLiteral("Exibe o relatório no vídeo"), 0);
-    B_Imprime = tool(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprime o relatório"), 70);
-    B_Sair = tool(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QString(), 140);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoPrintForm), QStringLiteral("framework/dialogs/C_Print_Form.dfm"))
+        .Bind(QStringLiteral("ToolBar1"), ToolBar1)
+        .Bind(QStringLiteral("B_Visualiza"), B_Visualiza)
+        .Bind(QStringLiteral("B_Imprime"), B_Imprime)
+        .Bind(QStringLiteral("B_Sair"), B_Sair)
+        .Bind(QStringLiteral("PrintDialog1"), PrintDialog1)
+        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1);
     B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
-    PrintDialog1 = new TPrintDialog(this);
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->AddItem(QStringLiteral("Visualiza1"), QStringLiteral("&Visualiza"), QStringLiteral("Ctrl+L"));
-    PopupMenu1->AddItem(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QStringLiteral("Ctrl+P"));
-    PopupMenu1->AddItem(QStringLiteral("Sair1"), QStringLiteral("&Sair"))->ShortCut(ShortCut(VK_ESCAPE, 0));
     OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnShow = [this](TObject*) {
-        B_Imprime->Enabled(PermissaoAcao(QStringLiteral("print"), Name()));
-        B_Visualiza->Enabled(PermissaoAcao(QStringLiteral("print"), Name()));
-    };
+    B_Visualiza->OnClick = [this](TObject* s) { B_VisualizaClick(s); };
+    B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_Print_Form::FormShow(TObject*)
+{
+    B_Imprime->Enabled(PermissaoAcao(QStringLiteral("print"), Name()));
+    B_Visualiza->Enabled(PermissaoAcao(QStringLiteral("print"), Name()));
 }
 
 void TF_Print_Form::FormCreate(TObject*)
@@ -55,35 +50,4 @@ void TF_Print_Form::Guarda(TObject* Sender, const TNotifyEvent& evento)
         throw;
     }
     BotaoClicado = false;
-}
-
-TF_Print_Form5::TF_Print_Form5(TComponent* owner) : TF_Print_Form(owner)
-{
-    Name(QStringLiteral("F_Print_Form5"));
-    B_Visualiza->Hint(QStringLiteral("Exibir o relatório em vídeo"));
-    B_Imprime->Hint(QStringLiteral("Imprimir o relatório"));
-    B_Exportar = new TToolButton(this);
-    B_Exportar->Name(QStringLiteral("B_Exportar"));
-    B_Exportar->Caption(QStringLiteral("E&xportar"));
-    B_Exportar->Parent(ToolBar1);
-    B_Exportar->Visible(false);
-    B_Envia = new TToolButton(this);
-    B_Envia->Name(QStringLiteral("B_Envia"));
-    B_Envia->Caption(QStringLiteral("&Envia"));
-    B_Envia->Hint(QStringLiteral("Enviar E-mail"));
-    B_Envia->Parent(ToolBar1);
-    B_Envia->Visible(false);
-    OnShow = nullptr;
-}
-
-void TF_Print_Form5::Preview(TObject*, TRpReport* Report)
-{
-    F_Preview = new TF_Preview(nullptr);
-    try {
-        F_Preview->Execute(Report);
-    } catch (...) {
-        FreeAndNil(F_Preview);
-        throw;
-    }
-    FreeAndNil(F_Preview);
 }

@@ -1,6 +1,7 @@
 #include "framework/dialogs/NumEdit.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/ui/FormReader.h"
 #include "platform/ui/Forms.h"
 #include <QtGui/QPainter>
 #include <QtWidgets/QLineEdit>
@@ -219,4 +220,22 @@ void TNumEdit::DoExit()
     }
     Repaint();
     TWinControl::DoExit();
+}
+
+void RegistraNumEditDescricoes()
+{
+    // The reader lives below the framework, so the framework adds its own control once.
+    static const bool registrado = [] {
+        TFormRegistry& r = TFormRegistry::Instance();
+        r.RegisterClass<TNumEdit>();
+        r.Property<TNumEdit>(QStringLiteral("Decimals"), [](TNumEdit& e, const TDfmValue& v, TFormReadContext& x) { e.Decimals(x.Int(v)); });
+        static const std::map<QString, int> alinhamentos{{QStringLiteral("taLeftJustify"), taLeftJustify},
+                                                         {QStringLiteral("taRightJustify"), taRightJustify},
+                                                         {QStringLiteral("taCenter"), taCenter}};
+        r.Property<TNumEdit>(QStringLiteral("Alignment"), [](TNumEdit& e, const TDfmValue& v, TFormReadContext& x) {
+            e.Alignment(static_cast<TAlignment>(x.Enum(v, alinhamentos)));
+        });
+        return true;
+    }();
+    (void)registrado;
 }

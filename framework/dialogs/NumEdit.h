@@ -47,3 +47,6 @@ private:
     bool showSeparator_ = true;
     double minValue_ = 0, maxValue_ = 0;
 };
+
+// Lets form descriptions create TNumEdit (Decimals, Alignment); call before reading one.
+void RegistraNumEditDescricoes();

@@ -574,9 +574,12 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app)
         quiet_ = false;
         B_LocalizaClick(nullptr);
     };
-    OnClose = [this](TObject*, TCloseAction&) {
-        if (ModalResult() != mrOk) ResetParametros();
-    };
+    OnCloseQuery = [this](TObject* s, bool& podeFechar) { FormCloseQuery(s, podeFechar); };
+}
+
+void TF_PesquisaGlobal5Report::FormCloseQuery(TObject*, bool&)
+{
+    if (ModalResult() != mrOk) ResetParametros();
 }
 
 TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() { Query->UpdateObject(nullptr); }

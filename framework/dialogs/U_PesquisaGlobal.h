@@ -164,6 +164,8 @@ public:
     // The chosen values (the caller owns the list); nullptr when cancelled.
     std::unique_ptr<QStringList> Open();
     void ResetParametros() { parametrosPesquisa = TParametrosPesquisa(); }
+    // Closing without OK resets the settings (the dialog always lets itself close).
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
     void B_LocalizaClick(TObject*);
     void Pesquisar1Click(TObject* Sender) { B_LocalizaClick(Sender); }
     // F3 from the menu: the search, then the grid takes the focus.

@@ -1,5 +1,6 @@
 #include "framework/dialogs/U_RelatorioExportar.h"
 #include "platform/core/Format.h"
+#include "platform/ui/FormReader.h"
 #include "platform/os/Office.h"
 #include "platform/report/Spreadsheet.h"
 #include <QtCore/QFile>
@@ -136,43 +137,22 @@ void exportar_relatorio(TDataSet* Q_Registro, TRpReport* ppRelatorio, int Numero
     FreeAndNil(F_RelatorioExportar);
 }
 
+namespace {
+const char* const kDescricaoRelatorioExportar =
+#include "framework/dialogs/U_RelatorioExportar.dfm.inc"
+    ;
+} // namespace
+
 TF_RelatorioExportar::TF_RelatorioExportar(TComponent* owner) : TF_Consult_Form5(owner)
 {
-    Name(QStringLiteral("F_RelatorioExportar"));
-    Caption(QStringLiteral("Exportar"));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 470, 190);
-    B_Localiza->Caption(QStringLiteral("&Salvar"));
-    B_Localiza->Hint(QStringLiteral("Salvar"));
-    b_detalhe->Visible(false);
-    b_imprime->Visible(false);
-
-    LFormato = new TLabel(this);
-    LFormato->Parent(this);
-    LFormato->Caption(QStringLiteral("Formato"));
-    LFormato->SetBounds(12, 72, 60, 16);
-    cxComboFormaExportar = new TComboBox(this);
-    cxComboFormaExportar->Name(QStringLiteral("cxComboFormaExportar"));
-    cxComboFormaExportar->Parent(this);
-    cxComboFormaExportar->Style(csDropDownList);
-    cxComboFormaExportar->Items().Assign(QStringList{QStringLiteral("Excel"), QStringLiteral("PDF")});
-    cxComboFormaExportar->SetBounds(80, 68, 120, 22);
-    LCaminho = new TLabel(this);
-    LCaminho->Parent(this);
-    LCaminho->Caption(QStringLiteral("Caminho"));
-    LCaminho->SetBounds(12, 106, 60, 16);
-    caminho = new TEdit(this);
-    caminho->Name(QStringLiteral("caminho"));
-    caminho->Parent(this);
-    caminho->SetBounds(80, 102, 330, 22);
-    b_arquivo = new TButton(this);
-    b_arquivo->Name(QStringLiteral("b_arquivo"));
-    b_arquivo->Caption(QStringLiteral("..."));
-    b_arquivo->Parent(this);
-    b_arquivo->SetBounds(414, 101, 28, 24);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoRelatorioExportar), QStringLiteral("framework/dialogs/U_RelatorioExportar.dfm"))
+        .Bind(QStringLiteral("LFormato"), LFormato)
+        .Bind(QStringLiteral("cxComboFormaExportar"), cxComboFormaExportar)
+        .Bind(QStringLiteral("LCaminho"), LCaminho)
+        .Bind(QStringLiteral("caminho"), caminho)
+        .Bind(QStringLiteral("b_arquivo"), b_arquivo)
+        .Bind(QStringLiteral("SaveDialog1"), SaveDialog1);
     b_arquivo->OnClick = [this](TObject* s) { b_arquivoClick(s); };
-    SaveDialog1 = new TSaveDialog(this);
-    SaveDialog1->DefaultExt(QStringLiteral("xlsx"));
 }
 
 void TF_RelatorioExportar::FormShow(TObject* Sender)

@@ -3,7 +3,7 @@
 // report to a PDF file, and the small "Exportar" dialog in which the user picks one
 // of the two and the path. After a spreadsheet export the file may be opened in the
 // office suite.
-#include "framework/dialogs/C_Consult_Form.h"
+#include "framework/dialogs/C_Consult_Form5.h"
 #include "platform/db/DataSet.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"

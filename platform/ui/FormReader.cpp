@@ -246,6 +246,9 @@ const std::map<QString, int> kDfmCharCase{{QStringLiteral("ecNormal"), ecNormal}
     {QStringLiteral("ecLowerCase"), ecLowerCase}};
 const std::map<QString, int> kDfmBevels{{QStringLiteral("bvNone"), bvNone}, {QStringLiteral("bvLowered"), bvLowered},
     {QStringLiteral("bvRaised"), bvRaised}, {QStringLiteral("bvSpace"), bvSpace}};
+const std::map<QString, int> kDfmBevelShapes{{QStringLiteral("bsBox"), bsBox}, {QStringLiteral("bsFrame"), bsFrame},
+    {QStringLiteral("bsTopLine"), bsTopLine}, {QStringLiteral("bsBottomLine"), bsBottomLine}, {QStringLiteral("bsLeftLine"), bsLeftLine},
+    {QStringLiteral("bsRightLine"), bsRightLine}, {QStringLiteral("bsSpacer"), bsSpacer}};
 const std::map<QString, int> kDfmAlignment{{QStringLiteral("taLeftJustify"), taLeftJustify},
     {QStringLiteral("taRightJustify"), taRightJustify}, {QStringLiteral("taCenter"), taCenter}};
 const std::map<QString, int> kDfmComboStyles{{QStringLiteral("csDropDown"), csDropDown}, {QStringLiteral("csSimple"), csSimple},
@@ -379,6 +382,7 @@ TFormRegistry::TFormRegistry()
     // Classes a description may create.
     RegisterClass<TPanel>();
     RegisterClass<TBevel>();
+    RegisterClass<TBevel>();
     RegisterClass<TImage>();
     RegisterClass<TSplitter>();
     RegisterClass<TLabel>();
@@ -436,6 +440,7 @@ TFormRegistry::TFormRegistry()
     RegisterClass<TDBLookupComboBox>();
     RegisterClass<TOpenDialog>();
     RegisterClass<TSaveDialog>();
+    RegisterClass<TPrintDialog>();
     RegisterClass<TcxLookupComboBox>();
     RegisterClass<TToolBar>();
     RegisterClass<TToolButton>();
@@ -484,6 +489,7 @@ TFormRegistry::TFormRegistry()
     });
     Property<TForm>(QStringLiteral("KeyPreview"), [](TForm& f, const V& v, Ctx& x) { f.KeyPreview(x.Bool(v)); });
     // Panels, edits, lists.
+    Property<TBevel>(QStringLiteral("Shape"), [](TBevel& b, const V& v, Ctx& x) { b.Shape(static_cast<TBevelShape>(x.Enum(v, kDfmBevelShapes))); });
     Property<TCustomPanel>(QStringLiteral("BorderWidth"), [](TCustomPanel& p, const V& v, Ctx& x) { p.BorderWidth(x.Int(v)); });
     Property<TCustomPanel>(QStringLiteral("BevelOuter"), [](TCustomPanel& p, const V& v, Ctx& x) { p.BevelOuter(static_cast<TPanelBevel>(x.Enum(v, kDfmBevels))); });
     Property<TCustomEdit>(QStringLiteral("ReadOnly"), [](TCustomEdit& e, const V& v, Ctx& x) { e.ReadOnly(x.Bool(v)); });
@@ -519,6 +525,7 @@ TFormRegistry::TFormRegistry()
     Property<TRxCustomNumEdit>(QStringLiteral("DecimalPlaces"), [](TRxCustomNumEdit& e, const V& v, Ctx& x) { e.DecimalPlaces(x.Int(v)); });
     Property<TRxCustomNumEdit>(QStringLiteral("DisplayFormat"), [](TRxCustomNumEdit& e, const V& v, Ctx& x) { e.DisplayFormat(x.Text(v)); });
     Property<TOpenDialog>(QStringLiteral("Filter"), [](TOpenDialog& d, const V& v, Ctx& x) { d.Filter(x.Text(v)); });
+    Property<TOpenDialog>(QStringLiteral("DefaultExt"), [](TOpenDialog& d, const V& v, Ctx& x) { d.DefaultExt(x.Text(v)); });
     Property<TMenuItem>(QStringLiteral("Caption"), [](TMenuItem& m, const V& v, Ctx& x) { m.Caption(x.Text(v)); });
     Property<TMenuItem>(QStringLiteral("Visible"), [](TMenuItem& m, const V& v, Ctx& x) { m.Visible(x.Bool(v)); });
     Property<TMenuItem>(QStringLiteral("ShortCut"), [](TMenuItem& m, const V& v, Ctx& x) { m.ShortCut(static_cast<TShortCut>(x.Int(v))); });

@@ -539,6 +539,11 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "finance/boleto/U_MensagemNossoNumero.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
 #include "framework/dialogs/U_Notify.h"
+#include "framework/dialogs/U_RelatorioExportar.h"
+#include "framework/dialogs/C_Print_Form5.h"
+#include "framework/dialogs/U_Preview.h"
+#include "framework/bases/C_Global_Form5.h"
+#include "framework/bases/C_Global_Form7.h"
 #include "shipping/U_Faturamento_Impressao_Parametros.h"
 #include "platform/ui/FormReader.h"
 
@@ -566,6 +571,12 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Faturamento", 4, [] { return new TF_Faturamento(Application); }},
         {"TF_Login_Confirmacao", 4, [] { return new TF_Login_Confirmacao(nullptr); }},
         {"TF_MensagemNossoNumero", 2, [] { return new TF_MensagemNossoNumero(static_cast<TComponent*>(nullptr)); }},
+        {"TF_Global_Form5", 4, [] { return new TF_Global_Form5(static_cast<TComponent*>(nullptr)); }},
+        {"TCF_Global_Form7", 4, [] { return new TCF_Global_Form7(static_cast<TComponent*>(nullptr)); }},
+        {"TF_Preview", 4, [] { return new TF_Preview(nullptr); }},
+        {"TF_Print_Form", 4, [] { return new TF_Print_Form(nullptr); }},
+        {"TF_Print_Form5", 4, [] { return new TF_Print_Form5(nullptr); }},
+        {"TF_RelatorioExportar", 4, [] { return new TF_RelatorioExportar(nullptr); }},
         {"TF_PesagemJustificativaDivergenciaCarregamento", 4, [] { return new TF_PesagemJustificativaDivergenciaCarregamento(nullptr); }},
     };
     for (const Forma& forma : formas) {

@@ -1,6 +1,6 @@
 // Consultation screen: title ordering replaces the ORDER BY stretch or appends the
 // markers, and keeps the statement's parameters.
-#include "framework/dialogs/C_Consult_Form.h"
+#include "framework/dialogs/C_Consult_Form5.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/ScriptedDatabase.h"
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Listing layout built from a grid: portrait while the columns fit, landscape once,
 // then columns that still do not fit are left out; the logo is read once.
-#include "framework/dialogs/U_Relatorio_Default.h"
+#include "framework/dialogs/U_Listagem.h"
+#include "framework/dialogs/U_Listagem5.h"
 #include "platform/db/MemTable.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Forms.h"
@@ -108,4 +109,35 @@ TEST_F(Listagem, Listagem5TakesEveryColumnAndAlignsNumbersRight)
     EXPECT_EQ(l.ColumnHeaderBand1->Printables()[1]->Alignment, taRightJustify);
     EXPECT_TRUE(l.QuickRep.PrintIfEmpty);
     EXPECT_EQ(l.QuickRep.ReportTitle, QStringLiteral("Visualização"));
+}
+
+// Both generations read the logo from their before-print handlers when the report is
+// laid out; the "5" base runs two (the report's and the page header's) and a second
+// layout of the same instance, yet the logo is read once.
+TEST_F(Listagem, PreparingTheBaseReportsTwiceReadsTheLogoOnce)
+{
+    auto logo = [] { QImage i(4, 4, QImage::Format_RGB32); i.fill(Qt::blue); return i; };
+    TF_Relatorio_Default5 r5;
+    r5.LeLogotipo = logo;
+    r5.QuickRep.Prepare();
+    r5.QuickRep.Prepare();
+    EXPECT_EQ(r5.LogosLidos(), 1);
+    EXPECT_EQ(r5.QRImage1->Tag, 1);
+    EXPECT_FALSE(r5.QRImage1->Picture.isNull());
+
+    TF_Relatorio_Default5 semLogo; // a disabled image is never filled
+    semLogo.LeLogotipo = logo;
+    semLogo.QRImage1->Enabled = false;
+    bool imprime = true;
+    semLogo.QRBand2BeforePrint(semLogo.PageHeaderBand1, imprime);
+    semLogo.QuickRepBeforePrint(&semLogo.QuickRep, imprime);
+    EXPECT_EQ(semLogo.LogosLidos(), 0);
+    EXPECT_TRUE(semLogo.QRImage1->Picture.isNull());
+
+    TF_Relatorio_Default r; // a failing read leaves the report printable, tried once
+    r.LeLogotipo = []() -> QImage { throw Exception(QStringLiteral("sem logotipo")); };
+    r.F_Relatorio_DefaultBeforePrint(&r.QuickRep, imprime);
+    r.QuickRep.Prepare();
+    EXPECT_EQ(r.LogosLidos(), 1);
+    EXPECT_TRUE(r.QRImage1->Picture.isNull());
 }

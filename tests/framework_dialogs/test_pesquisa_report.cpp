@@ -99,3 +99,25 @@ TEST_F(Report5, OneRowAtShowClosesAtOnce)
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, QStringList{QStringLiteral("ALFA")});
 }
+
+// Closing asks the dialog first: without OK the caller's settings are dropped (the next
+// caller starts from the defaults), with OK they stay until the choice is read; the
+// dialog never refuses to close.
+TEST_F(Report5, ClosingWithoutOkResetsTheSettings)
+{
+    struct Caso {
+        TModalResult resultado;
+        bool mantem;
+    };
+    for (const Caso& c : {Caso{mrCancel, false}, Caso{mrNone, false}, Caso{mrOk, true}}) {
+        f->parametrosPesquisa.Sql = QStringLiteral("SELECT CODIGO FROM NORVA_FIS.EMITENTE");
+        f->parametrosPesquisa.utilizaMultiplasSelecao = true;
+        f->parametrosPesquisa.ResultField = 3;
+        f->ModalResult(c.resultado);
+        EXPECT_TRUE(f->CloseQuery()) << c.resultado;
+        EXPECT_EQ(f->parametrosPesquisa.Sql.isEmpty(), !c.mantem) << c.resultado;
+        EXPECT_EQ(f->parametrosPesquisa.utilizaMultiplasSelecao, c.mantem) << c.resultado;
+        EXPECT_EQ(f->parametrosPesquisa.ResultField.ToDouble(), c.mantem ? 3.0 : 1.0) << c.resultado;
+    }
+    f->ModalResult(mrNone);
+}

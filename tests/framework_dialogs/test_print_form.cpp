@@ -1,6 +1,6 @@
 // Report prompts: the click guard against a second click while a handler runs, the
 // flag cleared after a failure, and the preview freed after use.
-#include "framework/dialogs/C_Print_Form.h"
+#include "framework/dialogs/C_Print_Form5.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/ui/testing/GTest.h"
 #include <gtest/gtest.h>
@@ -52,4 +52,58 @@ TEST(PrintForm, PreviewIsFreedAfterUse)
     });
     f.Preview(&f, &r);
     EXPECT_EQ(F_Preview, nullptr);
+}
+
+namespace {
+// A prompt that overrides the base's handler instead of setting OnClick: the guard
+// covers it too.
+class TF_TesteImpressaoVirtual : public TF_Print_Form {
+public:
+    TF_TesteImpressaoVirtual() { DoCreate(); }
+    void B_VisualizaClick(TObject*) override
+    {
+        ++visualizou;
+        EXPECT_TRUE(BotaoClicado);
+        B_Visualiza->Click();
+    }
+    int visualizou = 0;
+};
+} // namespace
+
+TEST(PrintForm, AnOverriddenHandlerIsGuardedAndShowAppliesThePrintRight)
+{
+    TF_TesteImpressaoVirtual f;
+    f.B_Visualiza->Click();
+    EXPECT_EQ(f.visualizou, 1);
+    EXPECT_FALSE(f.BotaoClicado);
+    f.B_Imprime->Click(); // the base's own print handler does nothing
+    EXPECT_FALSE(f.BotaoClicado);
+
+    // The first prompt enables both buttons as the print right answers on show; the
+    // "5" prompt leaves them as its descendant set them.
+    f.B_Imprime->Enabled(false);
+    f.B_Visualiza->Enabled(false);
+    f.Show();
+    EXPECT_TRUE(f.B_Imprime->Enabled());
+    EXPECT_TRUE(f.B_Visualiza->Enabled());
+    TF_TesteImpressao f5;
+    f5.B_Imprime->Enabled(false);
+    f5.Show();
+    EXPECT_FALSE(f5.B_Imprime->Enabled());
+    EXPECT_TRUE(f5.Showing());
+    f5.ToolButton6Click(&f5);
+    EXPECT_FALSE(f5.Showing());
+}
+
+// The hints come from the prompts' descriptions, the "5" one replacing the base's.
+TEST(PrintForm, EachGenerationShowsItsOwnHints)
+{
+    TF_Print_Form f;
+    TF_Print_Form5 f5;
+    EXPECT_EQ(f.B_Visualiza->Hint(), QStringLiteral("Exibe o relatório no vídeo"));
+    EXPECT_EQ(f.B_Imprime->Hint(), QStringLiteral("Imprime o relatório"));
+    EXPECT_EQ(f5.B_Visualiza->Hint(), QStringLiteral("Exibir o relatório em vídeo"));
+    EXPECT_EQ(f5.B_Imprime->Hint(), QStringLiteral("Imprimir o relatório"));
+    EXPECT_EQ(f5.B_Envia->Hint(), QStringLiteral("Enviar E-mail"));
+    EXPECT_FALSE(f5.B_Exportar->Visible());
 }

@@ -1,0 +1,29 @@
+#include "framework/dialogs/C_Print_Form5.h"
+#include "framework/dialogs/U_Preview.h"
+#include "platform/ui/FormReader.h"
+
+namespace {
+const char* const kDescricaoPrintForm5 =
+#include "framework/dialogs/C_Print_Form5.dfm.inc"
+    ;
+} // namespace
+
+TF_Print_Form5::TF_Print_Form5(TComponent* owner) : TF_Print_Form(owner)
+{
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoPrintForm5), QStringLiteral("framework/dialogs/C_Print_Form5.dfm"))
+        .Bind(QStringLiteral("B_Exportar"), B_Exportar)
+        .Bind(QStringLiteral("B_Envia"), B_Envia);
+    OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_Print_Form5::Preview(TObject*, TRpReport* Report)
+{
+    F_Preview = new TF_Preview(nullptr);
+    try {
+        F_Preview->Execute(Report);
+    } catch (...) {
+        FreeAndNil(F_Preview);
+        throw;
+    }
+    FreeAndNil(F_Preview);
+}
