@@ -14,6 +14,7 @@
 #include "tests/core/qt_print.h"
 #include "tests/net/HttpTestServer.h"
 #include "tests/support/ScriptedDatabase.h"
+#include "support/SalvaTela.h"
 #include <QtCore/QDir>
 #include <gtest/gtest.h>
 
@@ -139,13 +140,7 @@ TEST_F(ConsultaSefaz, EachAnswerIsRecordedAndShownOnItsLine)
     // A picture of the window as the check left it, for a person to look at.
     const QImage tela = f.Widget()->grab().toImage();
     ASSERT_FALSE(tela.isNull());
-    const QString nome = QStringLiteral("consulta_cliente_sefaz.png");
-    EXPECT_TRUE(tela.save(QDir::current().filePath(nome)));
-    const QString pasta = qEnvironmentVariable("NF_SCREENSHOT_DIR");
-    if (!pasta.isEmpty()) {
-        QDir().mkpath(pasta);
-        EXPECT_TRUE(tela.save(QDir(pasta).filePath(nome)));
-    }
+    EXPECT_TRUE(SalvaTela(tela, QStringLiteral("consulta_cliente_sefaz.png")));
 
     // The status of each order, in the column of the row's kind.
     const auto updates = db->FindAll(QStringLiteral("UPDATE /*PRG #9001*/ NORVA_VEN.PEDIDO"));
@@ -546,6 +541,12 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "framework/bases/C_Global_Form7.h"
 #include "shipping/U_Faturamento_Impressao_Parametros.h"
 #include "platform/ui/FormReader.h"
+#include "billing/U_Fretes_CTRC.h"
+#include "billing/U_GerarFrete.h"
+#include "billing/U_Nota_Faturada.h"
+#include "billing/U_Nota_Faturada_CTRC.h"
+#include "billing/U_Nota_Fiscal_Cancela.h"
+#include "edoc/manager/U_eDoc.h"
 
 // Every form created from a description: a class, property or member name the reader
 // does not know fails here with the description's name and line.
@@ -578,6 +579,13 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Print_Form5", 4, [] { return new TF_Print_Form5(nullptr); }},
         {"TF_RelatorioExportar", 4, [] { return new TF_RelatorioExportar(nullptr); }},
         {"TF_PesagemJustificativaDivergenciaCarregamento", 4, [] { return new TF_PesagemJustificativaDivergenciaCarregamento(nullptr); }},
+        {"TF_Nota_Faturada", 4, [] { return new TF_Nota_Faturada(Application); }},
+        {"TF_Nota_Fiscal_Cancela", 4, [] { return new TF_Nota_Fiscal_Cancela(nullptr); }},
+        {"TF_AtualizaObservacaoNota", 4, [] { return new TF_AtualizaObservacaoNota(nullptr); }},
+        {"TF_Nota_Faturada_CTRC", 4, [] { return new TF_Nota_Faturada_CTRC(nullptr); }},
+        {"TF_GerarFrete", 4, [] { return new TF_GerarFrete(nullptr); }},
+        {"TF_Fretes_CTRC", 4, [] { return new TF_Fretes_CTRC(nullptr); }},
+        {"TF_eDoc", 4, [] { return new TF_eDoc(static_cast<TComponent*>(nullptr)); }},
     };
     for (const Forma& forma : formas) {
         try {
