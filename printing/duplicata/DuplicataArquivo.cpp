@@ -1,0 +1,51 @@
+#include "printing/duplicata/DuplicataArquivo.h"
+#include "billing/U_Nota_Faturada.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "printing/duplicata/ImpressaoDuplicata.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+void ImprimeDuplicatasEmArquivo(TF_Nota_Faturada& form, const TEdicaoArquivoDuplicata& edicao)
+{
+    TDatabase* db = TDatabase::FindDatabase(kDataBase);
+    if (!db) throw Exception(QStringLiteral("Banco de dados \"%1\" não encontrado.").arg(kDataBase));
+    TOwnTransaction tx(*db);
+    RenovaChaveZeroDuplicatas();
+    edicao.abreDuplicatas(form);
+
+    TQuery& q = form.Q_Impressao_Duplicata;
+    form.F.Abrir(QStringLiteral("Dup.txt"));
+    for (q.First(); !q.Eof(); q.Next()) {
+        ExtensoEmFatias(form, NumeroCampo(q, QStringLiteral("valor")), 90);
+        TBlocoDuplicata bloco;
+        edicao.monta(q, form, bloco);
+        form.F.LinhaBytes(TArquivoImpressao::CondensadoLiga());
+        for (int linha = 2; linha <= 36; ++linha) form.F.Linha(bloco[linha]);
+        if (edicao.marcaImpressa) MarcaDuplicataImpressa(NumeroCampo(q, QStringLiteral("sequencial_titulo_receber")));
+    }
+    form.F.LinhaBytes(TArquivoImpressao::CondensadoDesliga());
+    form.F.Enviar(kPortaDuplicata);
+    tx.Commit();
+}
+
+void AbreDuplicatasComMarchant(TF_Nota_Faturada& form)
+{
+    AbreDuplicatasChaveZero(form.Q_Impressao_Duplicata, form.sql_impressao_duplicata);
+    if (!form.Q_Impressao_Duplicata.IsEmpty()) return;
+    form.Q_VerificaMarchant.Close();
+    form.Q_VerificaMarchant.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
+        .AsFloat(NumeroCampo(form.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_ROMANEIO")));
+    form.Q_VerificaMarchant.Open();
+    if (NumeroCampo(form.Q_VerificaMarchant, QStringLiteral("QUANTIDADE")) <= 0) return;
+    form.sql_impressao_duplicata = form.Q_DuplicataSemTitulo.SQL.Text();
+    AbreDuplicatasChaveZero(form.Q_Impressao_Duplicata, form.sql_impressao_duplicata);
+}
+
+QString LinhaValoresDuplicata(const TDataSet& ds, int antes, int entreTituloEVencimento)
+{
+    return GeraEspacos(antes) + FormatFloat(QStringLiteral("000000"), NumeroCampo(ds, QStringLiteral("nota_saida"))) +
+           GeraEspacos(17) + FormatFloat(QStringLiteral("###,###,##0.00"), NumeroCampo(ds, QStringLiteral("valor"))) +
+           GeraEspacos(17) + TextoCampo(ds, QStringLiteral("numero_titulo")) + GeraEspacos(entreTituloEVencimento) +
+           TextoData(ds, QStringLiteral("data_vencimento"));
+}

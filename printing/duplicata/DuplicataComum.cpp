@@ -1,0 +1,98 @@
+#include "printing/duplicata/ImpressaoDuplicata.h"
+#include "billing/U_Nota_Faturada.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Fiscal.h"
+#include <vector>
+
+namespace {
+
+std::vector<double> NumerosDaChaveDuplicata(int chave)
+{
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = :CHAVE"));
+    q.ParamByName(QStringLiteral("CHAVE")).AsInteger(chave);
+    q.Open();
+    std::vector<double> r;
+    for (q.First(); !q.Eof(); q.Next()) r.push_back(q.FieldByName(QStringLiteral("NUMERO")).AsFloat());
+    return r;
+}
+
+void TrocaChaveDuplicata(int chave, const std::vector<double>& numeros)
+{
+    TQuery apaga(kDataBase);
+    apaga.SQL.Add(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = :CHAVE"));
+    apaga.ParamByName(QStringLiteral("CHAVE")).AsInteger(chave);
+    apaga.ExecSQL();
+    TQuery insere(kDataBase);
+    insere.SQL.Add(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:CHAVE, :NUMERO)"));
+    for (double n : numeros) {
+        insere.ParamByName(QStringLiteral("CHAVE")).AsInteger(chave);
+        insere.ParamByName(QStringLiteral("NUMERO")).AsFloat(n);
+        insere.ExecSQL();
+    }
+}
+
+} // namespace
+
+void RenovaChaveZeroDuplicatas() { TrocaChaveDuplicata(0, NumerosDaChaveDuplicata(1)); }
+
+void PreencheChaveTitulosDuplicatas()
+{
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("SELECT DISTINCT R.SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"));
+    q.SQL.Add(QStringLiteral(" WHERE R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)"));
+    q.Open();
+    std::vector<double> titulos;
+    for (q.First(); !q.Eof(); q.Next()) titulos.push_back(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat());
+    TrocaChaveDuplicata(2, titulos);
+}
+
+void MarcaDuplicataImpressa(double sequencialTituloReceber)
+{
+    if (sequencialTituloReceber <= 0) return;
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER tr"));
+    q.SQL.Add(QStringLiteral("SET tr.situacao_duplicata = 'I'"));
+    q.SQL.Add(QStringLiteral("WHERE tr.sequencial_titulo_receber = :p_sequencial_titulo_receber"));
+    q.SQL.Add(QStringLiteral("AND tr.situacao_duplicata = 'G'"));
+    q.ParamByName(QStringLiteral("p_sequencial_titulo_receber")).AsFloat(sequencialTituloReceber);
+    q.ExecSQL();
+}
+
+void ExtensoEmFatias(TF_Nota_Faturada& form, double valor, int largura, const QString& sufixo)
+{
+    form.Extenso1.Value = valor;
+    form.extenso = (form.Extenso1.Text() + sufixo).trimmed();
+    form.texto1 = form.extenso.mid(0, largura);
+    form.texto2 = form.extenso.mid(largura, largura);
+    form.texto3 = form.extenso.mid(2 * largura, largura);
+}
+
+QString MaiusculasAZ(const QString& texto)
+{
+    QString r = texto;
+    for (QChar& c : r)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+    return r;
+}
+
+QString TextoData(const TDataSet& ds, const QString& campo)
+{
+    const TField& f = ds.FieldByName(campo);
+    return f.IsNull() ? QString() : DateToStr(f.AsDateTime().DatePart());
+}
+
+QString MascaraCNPJ(QString& texto) { return FormataCNPJ(texto); }
+QString MascaraCPF(QString& texto) { return FormataCPF(texto); }
+
+void AbreDuplicatasChaveZero(TQuery& q, const QString& sql)
+{
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.Text(sql);
+    q.SQL.Add(QStringLiteral("and nf.sequencial_nota_saida in ( SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0) "));
+    q.SQL.Add(QStringLiteral("order by nf.nota_saida"));
+    q.Open();
+}

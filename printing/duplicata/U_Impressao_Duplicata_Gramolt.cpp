@@ -1,0 +1,33 @@
+// Gramolt's duplicata form, written to a text file.
+#include "billing/U_Nota_Faturada.h"
+#include "printing/duplicata/DuplicataArquivo.h"
+#include "printing/duplicata/ImpressaoDuplicata.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+
+void MontaDuplicataGramolt(const TDataSet& q, TF_Nota_Faturada& form, TBlocoDuplicata& b)
+{
+    auto campo = [&](const char* c) { return TextoCampo(q, QString::fromLatin1(c)); };
+    const QString margem = GeraEspacos(47);
+    b[6] = GeraEspacos(90) + TextoData(q, QStringLiteral("data_emissao"));
+    b[10] = LinhaValoresDuplicata(q, 38, 9);
+    b[17] = margem + campo("razao_social");
+    b[18] = margem + campo("endereco");
+    b[19] = margem + AparaEspacos(campo("descricao")) + GeraEspacos(54) + campo("uf");
+    b[20] = margem + campo("descricao") + QStringLiteral(" - ") + campo("uf") + GeraEspacos(43) + campo("cep");
+    b[21] = margem + campo("endereco");
+    b[22] = margem + campo("cgc") + GeraEspacos(43) + campo("inscricao_estadual");
+    b[25] = margem + MaiusculasAZ(form.texto1);
+    b[26] = margem + MaiusculasAZ(form.texto2);
+    b[27] = margem + MaiusculasAZ(form.texto3);
+}
+
+} // namespace
+
+void ImpressaoDuplicataGramolt(TF_Nota_Faturada*& form)
+{
+    if (!form) throw Exception(QStringLiteral("Tela de notas faturadas não informada."));
+    ImprimeDuplicatasEmArquivo(*form, {AbreDuplicatasComMarchant, MontaDuplicataGramolt, true});
+}
