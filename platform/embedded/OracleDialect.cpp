@@ -988,8 +988,26 @@ QString ToSqlite(const QString& oracleSql)
         while (after + 1 < tree.size() && tree[after].k == K::Dot && (tree[after + 1].k == K::Ident || tree[after + 1].k == K::QIdent)) after += 2;
         const size_t alias = NextSig(tree, after);
         if (name < tree.size() && alias < tree.size() && (tree[alias].k == K::Ident || tree[alias].k == K::QIdent) &&
-            !IsKw(tree[alias], "WHERE") && !IsKw(tree[alias], "SET") && !IsKw(tree[alias], "AS") && !IsKw(tree[alias], "RETURNING"))
+            !IsKw(tree[alias], "WHERE") && !IsKw(tree[alias], "SET") && !IsKw(tree[alias], "AS") && !IsKw(tree[alias], "RETURNING")) {
+            // "SET a.col = ...": SQLite names the assigned columns bare; the alias is the
+            // one table being updated, so the bare name means the same column.
+            if (IsKw(tree[first], "UPDATE")) {
+                const QString nomeAlias = tree[alias].text;
+                bool atribuicao = false;
+                for (size_t i = alias + 1; i < tree.size(); ++i) {
+                    if (IsKw(tree[i], "WHERE") || IsKw(tree[i], "RETURNING")) break;
+                    if (IsKw(tree[i], "SET") || tree[i].k == K::Comma) { atribuicao = true; continue; }
+                    if (!Sig(tree[i])) continue;
+                    if (atribuicao && tree[i].k == K::Ident && tree[i].text.compare(nomeAlias, Qt::CaseInsensitive) == 0 &&
+                        i + 1 < tree.size() && tree[i + 1].k == K::Dot) {
+                        tree.erase(tree.begin() + static_cast<long>(i), tree.begin() + static_cast<long>(i) + 2);
+                        --i;
+                    }
+                    atribuicao = false;
+                }
+            }
             tree.insert(tree.begin() + static_cast<long>(alias), Raw(QStringLiteral("AS ")));
+        }
     }
     // Oracle's "DELETE table WHERE ..." has no FROM.
     if (first < tree.size() && IsKw(tree[first], "DELETE")) {

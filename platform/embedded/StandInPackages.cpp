@@ -597,6 +597,15 @@ void RegisterPackageFunctions(sqlite3* db)
                             {{QStringLiteral("C"), a[0]}});
         return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("SALDO"));
     });
+    // ---- duplicata editions: the value of an index on a date, its latest rate on or
+    // before that day; null when the index has none.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.VALOR_INDICE"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty()) return Variant(Null);
+        const auto rows = Q(h, QStringLiteral("SELECT VALOR FROM NORVA_FIN.INDICE_VALOR WHERE CODIGO_INDICE = :I AND DATA <= :D "
+                                              "ORDER BY DATA DESC"),
+                            {{QStringLiteral("I"), a[0]}, {QStringLiteral("D"), a[1]}});
+        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("VALOR"));
+    });
 }
 
 void RegisterPackageProcedures()

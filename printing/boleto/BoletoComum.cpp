@@ -4,12 +4,14 @@
 #include "platform/db/Query.h"
 #include "platform/print/RDprint.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include <cmath>
 
 namespace {
 
 void GravaNumeroBoleto(TQuery& q, double numero, double titulo)
 {
-    q.ParamByName(QStringLiteral("numero_titulo_banco")).AsFloat(numero);
+    // The bank's number is a whole number: bound as one, so the text column holds "500".
+    q.ParamByName(QStringLiteral("numero_titulo_banco")).AsLargeInt(std::llround(numero));
     q.ParamByName(QStringLiteral("sequencial_titulo_receber")).AsFloat(titulo);
     q.ExecSQL();
 }

@@ -159,7 +159,7 @@ TEST_F(BoletoBancos, ThreeTitlesGetTheBankNumbersFromTheFirstOneInOrderAndCommit
         const auto n = Numeros();
         ASSERT_EQ(n.size(), 3u);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(n[i]->Param(QStringLiteral("numero_titulo_banco")), Variant(500.0 + i));
+            EXPECT_EQ(n[i]->Param(QStringLiteral("numero_titulo_banco")).ToDouble(), 500.0 + i);
             EXPECT_EQ(n[i]->Param(QStringLiteral("sequencial_titulo_receber")), Variant(8000.0 + i));
             EXPECT_TRUE(n[i]->Committed());
         }
