@@ -210,3 +210,36 @@ TEST_F(EdicoesEmbedded, AnUnknownExportIsRefusedWithTheCallersMessage)
         EXPECT_THROW(EditionRegistry::Call<EditionKind::BilledInvoiceForm>(QString::fromUtf8(nome), tela), EEdicaoNaoEncontrada)
             << nome;
 }
+
+TEST_F(EdicoesEmbedded, TheDotMatrixDuplicatasOfTheDemoInvoiceGoToThePreview)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 5000)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'DOLAR', '0.00')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (1, SYSDATE - 10, 2)"));
+    Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 1 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    TF_Nota_Faturada form(nullptr);
+    TF_Nota_Faturada* tela = &form;
+    std::vector<TPrintJob> previstas;
+    form.RDPrintDup.OpcoesPreview.Preview = true;
+    form.RDPrintDup.SetupHook = [](TRDprint&) { return true; };
+    form.RDPrintDup.PreviewHook = [&](TRDprint&, const TPrintJob& job) { previstas.push_back(job); };
+    auto celula = [&](int linha, int coluna) {
+        for (const TRDChamada& c : previstas.back().Chamadas())
+            if (c.linha == linha && c.coluna == coluna) return c.texto;
+        return QStringLiteral("<none>");
+    };
+
+    dialogs.ExpectInput(QStringLiteral("Condições Especiais"), QStringLiteral("5,00%"));
+    EditionRegistry::Call<EditionKind::BilledInvoiceForm>(QStringLiteral("ex_impressao_duplicata_rudelva"), tela);
+    ASSERT_EQ(previstas.size(), 1u);
+    EXPECT_EQ(celula(11, 29), "1500-1");
+    EXPECT_EQ(celula(11, 41), "  3.145,00");
+    EXPECT_EQ(celula(20, 39), "33.666.999/0001-27");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO_DUPLICATA FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "I");
+
+    EditionRegistry::Call<EditionKind::BilledInvoiceForm>(QStringLiteral("ex_impressao_duplicata_lisquena"), tela);
+    ASSERT_EQ(previstas.size(), 2u);
+    EXPECT_EQ(celula(12, 5), "  3.145,00");
+    EXPECT_EQ(celula(12, 30), "  6.290,00") << "the index of the issue date doubles the value";
+    EXPECT_EQ(celula(22, 27), "33.666.999/0001-27");
+}
