@@ -93,3 +93,16 @@ void ImprimeListaNotasBoleto(TRDprint& rd, int linha, double sequencialTituloRec
     rd.ImpF(linha, 1, lista.mid(0, 55), comp20);
     rd.ImpF(linha + 1, 1, lista.mid(55, 111), comp20);
 }
+
+void ImprimeSacadoBoleto(TRDprint& rd, const TDataSet& t, int linha, int coluna, TFonte fonte)
+{
+    auto campo = [&](const char* c) { return TextoCampo(t, QString::fromLatin1(c)); };
+    const QString linhas[] = {campo("RAZAO_SOCIAL") + QStringLiteral(" - ") + campo("CNPJ_CLIENTE"),
+                              campo("ENDERECO") + QStringLiteral(" - ") + campo("BAIRRO"),
+                              campo("CEP") + QStringLiteral(" - ") + campo("CIDADE") + QStringLiteral(" - ") + campo("UF")};
+    for (const QString& texto : linhas) {
+        if (fonte.Empty()) rd.Imp(linha, coluna, texto);
+        else rd.ImpF(linha, coluna, texto, fonte);
+        ++linha;
+    }
+}

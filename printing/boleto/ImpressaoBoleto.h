@@ -47,3 +47,6 @@ QString ListaNotasBoleto(double sequencialTituloReceber);
 // The list on its two lines (characters 1-55, then at most 111 more) in comp20.
 void ImprimeListaNotasBoleto(TRDprint& rd, int linha, double sequencialTituloReceber);
 const QStringList& SqlListaNotasBoleto();
+// The payer's three lines from linha on at coluna: "RAZAO_SOCIAL - CNPJ_CLIENTE",
+// "ENDERECO - BAIRRO", "CEP - CIDADE - UF" (an empty style set prints in the page's own).
+void ImprimeSacadoBoleto(TRDprint& rd, const TDataSet& t, int linha, int coluna, TFonte fonte);

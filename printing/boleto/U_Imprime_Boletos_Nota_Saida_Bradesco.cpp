@@ -29,9 +29,7 @@ void ImprimeBoletoBradesco(TRDprint& rd, const TDataSet& t, double numero)
         rd.Imp(13, 1, QStringLiteral("Taxa Adicional: ") +
                           FormatFloat(QStringLiteral("###,##0.00"), NumeroCampo(t, QStringLiteral("TAXA_ADICIONAL"))));
     rd.Imp(14, 1, campo("observacao_especie"));
-    rd.Imp(15, 5, campo("RAZAO_SOCIAL") + QStringLiteral(" - ") + campo("CNPJ_CLIENTE"));
-    rd.Imp(16, 5, campo("ENDERECO") + QStringLiteral(" - ") + campo("BAIRRO"));
-    rd.Imp(17, 5, campo("CEP") + QStringLiteral(" - ") + campo("CIDADE") + QStringLiteral(" - ") + campo("UF"));
+    ImprimeSacadoBoleto(rd, t, 15, 5, TFonte());
     ImpAteColuna(rd, 17, 77, campo("CODIGO_CLIENTE") + QLatin1Char('/') + campo("CODIGO_REPRESENTANTE"));
 }
 

@@ -19,9 +19,7 @@ void ImprimeBoletoCredinosp(TRDprint& rd, const TDataSet& t, double)
     rd.ImpF(12, 1, QStringLiteral("APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA"), comp12);
     rd.ImpF(13, 1, QStringLiteral("DE 5% AO MES"), comp12);
     ImprimeListaNotasBoleto(rd, 15, NumeroCampo(t, QStringLiteral("sequencial_titulo_receber")));
-    rd.ImpF(21, 3, campo("RAZAO_SOCIAL") + QStringLiteral(" - ") + campo("CNPJ_CLIENTE"), comp20);
-    rd.ImpF(22, 3, campo("ENDERECO") + QStringLiteral(" - ") + campo("BAIRRO"), comp20);
-    rd.ImpF(23, 3, campo("CEP") + QStringLiteral(" - ") + campo("CIDADE") + QStringLiteral(" - ") + campo("UF"), comp20);
+    ImprimeSacadoBoleto(rd, t, 21, 3, comp20);
 }
 
 } // namespace

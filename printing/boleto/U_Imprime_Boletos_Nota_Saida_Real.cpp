@@ -20,9 +20,7 @@ void ImprimeBoletoReal(TRDprint& rd, const TDataSet& t, double)
     rd.Imp(9, 1, QStringLiteral("APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA DE 5%"));
     rd.Imp(10, 1, QStringLiteral("AO MES"));
     ImprimeListaNotasBoleto(rd, 12, NumeroCampo(t, QStringLiteral("sequencial_titulo_receber")));
-    rd.ImpF(15, 5, campo("RAZAO_SOCIAL") + QStringLiteral(" - ") + campo("CNPJ_CLIENTE"), comp20);
-    rd.ImpF(16, 5, campo("ENDERECO") + QStringLiteral(" - ") + campo("BAIRRO"), comp20);
-    rd.ImpF(17, 5, campo("CEP") + QStringLiteral(" - ") + campo("CIDADE") + QStringLiteral(" - ") + campo("UF"), comp20);
+    ImprimeSacadoBoleto(rd, t, 15, 5, comp20);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "billing/U_Nota_Faturada.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
+#include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include <vector>
@@ -95,4 +96,16 @@ void AbreDuplicatasChaveZero(TQuery& q, const QString& sql)
     q.SQL.Add(QStringLiteral("and nf.sequencial_nota_saida in ( SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0) "));
     q.SQL.Add(QStringLiteral("order by nf.nota_saida"));
     q.Open();
+}
+
+TF_Nota_Faturada& FormularioDuplicata(TF_Nota_Faturada* form)
+{
+    if (!form) throw Exception(QStringLiteral("Tela de notas faturadas não informada."));
+    return *form;
+}
+
+QString DataPorExtensoDuplicata(const DataHoraDecomposta& d)
+{
+    return FormatFloat(QStringLiteral("00"), d.Dia) + QStringLiteral(" DE ") + NomeMes(d.Mes).toUpper() + QStringLiteral(" DE ") +
+           QString::number(d.Ano);
 }

@@ -43,6 +43,12 @@ void MarcaDuplicataImpressa(double sequencialTituloReceber);
 class TF_Nota_Faturada;
 void ExtensoEmFatias(TF_Nota_Faturada& form, double valor, int largura, const QString& sufixo = QString());
 
+// The form a duplicata export received; a clear error when the caller passed none.
+TF_Nota_Faturada& FormularioDuplicata(TF_Nota_Faturada* form);
+// "16 DE DEZEMBRO DE 2026": the day, the month's name upper-cased and the year.
+struct DataHoraDecomposta;
+QString DataPorExtensoDuplicata(const DataHoraDecomposta& d);
+
 // Only the letters a to z upper-cased; every other character as it is.
 QString MaiusculasAZ(const QString& texto);
 // A date column as "dd/mm/yyyy" (empty for null); any time part is left out.

@@ -27,6 +27,5 @@ void MontaDuplicataDremoca(const TDataSet& q, TF_Nota_Faturada& form, TBlocoDupl
 
 void ImpressaoDuplicataDremoca(TF_Nota_Faturada*& form)
 {
-    if (!form) throw Exception(QStringLiteral("Tela de notas faturadas não informada."));
-    ImprimeDuplicatasEmArquivo(*form, {AbreDuplicatasComMarchant, MontaDuplicataDremoca, true});
+    ImprimeDuplicatasEmArquivo(FormularioDuplicata(form), {AbreDuplicatasComMarchant, MontaDuplicataDremoca, true});
 }

@@ -28,6 +28,5 @@ void MontaDuplicataGramolt(const TDataSet& q, TF_Nota_Faturada& form, TBlocoDupl
 
 void ImpressaoDuplicataGramolt(TF_Nota_Faturada*& form)
 {
-    if (!form) throw Exception(QStringLiteral("Tela de notas faturadas não informada."));
-    ImprimeDuplicatasEmArquivo(*form, {AbreDuplicatasComMarchant, MontaDuplicataGramolt, true});
+    ImprimeDuplicatasEmArquivo(FormularioDuplicata(form), {AbreDuplicatasComMarchant, MontaDuplicataGramolt, true});
 }

@@ -89,7 +89,7 @@ void ImprimeCelulasLisquena(TF_Nota_Faturada& form, TRDprint& rd, const TDataSet
     const DataHoraDecomposta d = DecompoeDataHora(q.FieldByName(QStringLiteral("Data_Emissao")).AsDateTime());
     const QString dia = FormatFloat(QStringLiteral("00"), d.Dia);
     const QString ano = QString::number(d.Ano);
-    rd.Imp(7, 39, dia + QStringLiteral(" DE ") + NomeMes(d.Mes).toUpper() + QStringLiteral(" DE ") + ano);
+    rd.Imp(7, 39, DataPorExtensoDuplicata(d));
     rd.Imp(12, 3, QStringLiteral("R$"));
     rd.Imp(12, 5, AlinhaDireita(FormatFloat(QStringLiteral(",0.00"), NumeroOuLisquena(q, "valor_nota_saida", "valor")), 10));
     rd.Imp(12, 16, campo("nota_saida"));
@@ -126,8 +126,7 @@ void ImprimeCelulasLisquena(TF_Nota_Faturada& form, TRDprint& rd, const TDataSet
 
 void ImpressaoDuplicataLisquena(TF_Nota_Faturada*& formulario)
 {
-    if (!formulario) throw Exception(QStringLiteral("Tela de notas faturadas não informada."));
-    TF_Nota_Faturada& form = *formulario;
+    TF_Nota_Faturada& form = FormularioDuplicata(formulario);
     // The form's Lisquena duplicata query, by its name.
     TQuery q(kDataBase);
     q.Name(QStringLiteral("Q_Impressao_Duplicata_Lisquena"));

@@ -104,7 +104,7 @@ void ImprimeCelulasRudelva(TF_Nota_Faturada& form, TRDprint& rd, const TDataSet&
     const DataHoraDecomposta d = DecompoeDataHora(emissao);
     const QString mes = NomeMes(d.Mes).toUpper();
     const QString ano = QString::number(d.Ano);
-    rd.Imp(7, 56, FormatFloat(QStringLiteral("00"), d.Dia) + QStringLiteral(" DE ") + mes + QStringLiteral(" DE ") + ano);
+    rd.Imp(7, 56, DataPorExtensoDuplicata(d));
     rd.Imp(9, 7, mes);
     rd.Imp(9, 22, ano);
     rd.ImpF(11, 29, campo("numero_titulo"), comp17);
@@ -166,8 +166,7 @@ QString MarcaAcordoComercial(double titulo)
 
 void ImpressaoDuplicataRudelva(TF_Nota_Faturada*& formulario)
 {
-    if (!formulario) throw Exception(QStringLiteral("Tela de notas faturadas não informada."));
-    TF_Nota_Faturada& form = *formulario;
+    TF_Nota_Faturada& form = FormularioDuplicata(formulario);
     PerguntaCondicoesEspeciais(form);
     PreencheChaveTitulosDuplicatas();
 

@@ -86,6 +86,5 @@ void MontaDuplicataSabulino(const TDataSet& q, TF_Nota_Faturada& form, TBlocoDup
 
 void ImpressaoDuplicataSabulino(TF_Nota_Faturada*& form)
 {
-    if (!form) throw Exception(QStringLiteral("Tela de notas faturadas não informada."));
-    ImprimeDuplicatasEmArquivo(*form, {AbreDuplicatasSabulino, MontaDuplicataSabulino, false});
+    ImprimeDuplicatasEmArquivo(FormularioDuplicata(form), {AbreDuplicatasSabulino, MontaDuplicataSabulino, false});
 }
