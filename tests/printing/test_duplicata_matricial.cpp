@@ -232,3 +232,29 @@ TEST_F(DuplicataMatricial, LisquenaMultipliesTheValueAndItsWordsByTheIndexAndWri
     EXPECT_TRUE(Marcados().empty());
     EXPECT_EQ(db->Count(QStringLiteral("UPDATE")), 0);
 }
+
+TEST_F(DuplicataMatricial, LisquenaButcherRowsWithoutTitlesPrintTheirValueOnKeyZeroWithFactorOne)
+{
+    db->Table(QStringLiteral("NORVA.CLAUSULA_IN")).Insert({{"CHAVE", 0}, {"NUMERO", 4000.0}});
+    db->OnDataSet(QStringLiteral("Q_Impressao_Duplicata_Lisquena")).ReturnsNothing(ColunasLisquena());
+    db->OnDataSet(QStringLiteral("Q_VerificaMarchant")).Returns({Col("QUANTIDADE", ftFloat)}, {{1.0}});
+    form.Q_DuplicataSemTitulo.SQL.Text(QStringLiteral("select * from duplicatas_sem_titulo nf where 1 = 1"));
+    const TDateTime emissao = EncodeDate(2026, 12, 16);
+    db->OnContaining(QStringLiteral("duplicatas_sem_titulo"))
+        .Returns({Col("data_emissao", ftDateTime), Col("numero_titulo", ftString), Col("data_vencimento", ftDateTime),
+                  Col("desconto", ftFloat), Col("valor", ftFloat), Col("data_desconto", ftDateTime),
+                  Col("sequencial_nota_saida", ftFloat), Col("nota_saida", ftFloat),
+                  Col("razao_social", ftString), Col("endereco", ftString), Col("cep", ftString), Col("cgc", ftString),
+                  Col("inscricao_estadual", ftString), Col("descricao", ftString), Col("uf", ftString)},
+                 {{emissao, "1500", emissao + 28, 0.0, 3145.0, Variant(Null), 5000.0, 1500.0, "SUPERMERCADO BOA COMPRA LTDA",
+                   "AV PRESIDENTE VARGAS 2100", "14026-000", "33666999000127", "110111222113", "RIBEIRAO PRETO", "SP"}});
+    ImpressaoDuplicataLisquena(ptr);
+
+    EXPECT_EQ(db->ClausulaIn(0), std::vector<Variant>{Variant(5000.0)}) << "key 0 is this run's invoices";
+    ASSERT_EQ(rec->trabalhos.size(), 1u);
+    const QStringList cel = CelulasDoTrabalho(rec->trabalhos[0]);
+    for (const char* c : {"12,5,,  3.145,00", "12,30,,  3.145,00", "19,27,,AV PRESIDENTE VARGAS 2100", "21,63,comp17,14026-000",
+                          "22,27,comp17,33.666.999/0001-27"})
+        EXPECT_TRUE(cel.contains(QString::fromUtf8(c))) << c;
+    EXPECT_EQ(db->Count(QStringLiteral("norva_fin.valor_indice")), 0) << "no title, no index";
+}
