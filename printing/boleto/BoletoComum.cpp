@@ -31,19 +31,17 @@ void ImprimeBoletosTitulos(TDataSet* titulos, TRDprint* rd, const TEdicaoBoleto&
 {
     if (!titulos) throw Exception(QStringLiteral("Títulos dos boletos não informados."));
     if (!rd) throw Exception(QStringLiteral("Impressora dos boletos não informada."));
-    TDatabase* db = TDatabase::FindDatabase(kDataBase);
-    if (!db) throw Exception(QStringLiteral("Banco de dados \"%1\" não encontrado.").arg(kDataBase));
-    TOwnTransaction tx(*db);
+    TQuery grava(QStringLiteral("data_base"));
+    grava.SQL.Add(QStringLiteral("update NORVA_FIN.TITULO_RECEBER"));
+    grava.SQL.Add(QStringLiteral("set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'"));
+    grava.SQL.Add(QStringLiteral("where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));
+    TOwnTransaction tx(grava.Database());
 
     titulos->Open();
     titulos->First();
     double numero = NumeroCampo(*titulos, QStringLiteral("numero_primeiro_boleto"));
     DefinePaginaBoleto(*rd, edicao.pagina);
     rd->Abrir();
-    TQuery grava(QStringLiteral("data_base"));
-    grava.SQL.Add(QStringLiteral("update NORVA_FIN.TITULO_RECEBER"));
-    grava.SQL.Add(QStringLiteral("set NUMERO_TITULO_BANCO = :numero_titulo_banco, SITUACAO = 'I'"));
-    grava.SQL.Add(QStringLiteral("where SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"));
     while (!titulos->Eof()) {
         edicao.imprime(*rd, *titulos, numero);
         GravaNumeroBoleto(grava, numero, NumeroCampo(*titulos, QStringLiteral("sequencial_titulo_receber")));

@@ -8,13 +8,11 @@
 
 void ImprimeDuplicatasEmArquivo(TF_Nota_Faturada& form, const TEdicaoArquivoDuplicata& edicao)
 {
-    TDatabase* db = TDatabase::FindDatabase(kDataBase);
-    if (!db) throw Exception(QStringLiteral("Banco de dados \"%1\" não encontrado.").arg(kDataBase));
-    TOwnTransaction tx(*db);
+    TQuery& q = form.Q_Impressao_Duplicata;
+    TOwnTransaction tx(q.Database());
     RenovaChaveZeroDuplicatas();
     edicao.abreDuplicatas(form);
 
-    TQuery& q = form.Q_Impressao_Duplicata;
     form.F.Abrir(QStringLiteral("Dup.txt"));
     for (q.First(); !q.Eof(); q.Next()) {
         ExtensoEmFatias(form, NumeroCampo(q, QStringLiteral("valor")), 90);
