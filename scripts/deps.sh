@@ -12,7 +12,7 @@ PACKAGES=(
   libqpdf-dev libxlsxwriter-dev zlib1g-dev libjpeg-dev libzint-dev cups-client
   unixodbc unixodbc-dev libsqliteodbc sqlite3 libsqlite3-dev python3
   poppler-utils zbar-tools openssl
-  fonts-dejavu-core xauth xvfb
+  fonts-dejavu-core fonts-liberation xauth xvfb
 )
 
 missing=()

@@ -187,6 +187,48 @@ void TF_eDocImpressaoBoleto::Monta()
     DoCreate();
 }
 
+TgbTitulo TF_eDocImpressaoBoleto::TituloDoBoleto(const TQuery& titulo, const TQuery& cc, const QString& nossoNumero, TDateTime hoje)
+{
+    TgbTitulo t;
+    t.Cedente.ContaBancaria.Banco.Codigo(Numero(titulo.FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat()));
+    t.Cedente.ContaBancaria.CodigoAgencia = Texto(cc, "CODIGO_AGENCIA");
+    t.Cedente.ContaBancaria.DigitoAgencia = Texto(cc, "DIGITO_AGENCIA");
+    t.Cedente.ContaBancaria.NumeroConta = Texto(cc, "NUMERO_CONTA");
+    t.Cedente.ContaBancaria.DigitoConta = Texto(cc, "DIGITO_CONTA");
+    t.Cedente.CodigoCedente = Texto(cc, "CODIGO_CEDENTE");
+    t.Cedente.DigitoCodigoCedente = Texto(cc, "DIGITO_CEDENTE");
+    t.Cedente.CodigoConvenio = Texto(cc, "CODIGO_CONVENIO");
+    // Bank 1 takes its agreement from the nosso número, as the laser printing does.
+    if (t.Cedente.ContaBancaria.Banco.Codigo() == QLatin1String("001"))
+        t.Cedente.CodigoConvenio = nossoNumero.left(nossoNumero.size() == 17 ? 7 : 6);
+    t.Carteira = Texto(cc, "CARTEIRA");
+    t.NossoNumero = nossoNumero;
+    t.NumeroDocumento = Texto(titulo, "NUMERO_TITULO");
+    t.DataDocumento = hoje;
+    t.DataProcessamento = hoje;
+    t.DataVencimento = titulo.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime();
+    t.ValorDocumento = Currency::FromDouble(titulo.FieldByName(QStringLiteral("VALOR")).AsFloat());
+    return t;
+}
+
+TgbTitulo TF_eDocImpressaoBoleto::TituloGerado(double SequencialTituloReceber)
+{
+    auto titulo = TitulosDasNotas();
+    // The same title row, found by its key instead of through the invoices of key 7.
+    QString sql = titulo->SQL.Text();
+    sql.replace(QStringLiteral("N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 7)"),
+                QStringLiteral("TR.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"));
+    titulo->SQL.Text(sql);
+    titulo->ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(SequencialTituloReceber);
+    titulo->Open();
+    if (titulo->IsEmpty() || Texto(*titulo, "NUMERO_TITULO_BANCO").isEmpty())
+        throw Exception(QStringLiteral("O título %1 não tem boleto gerado.").arg(Numero(SequencialTituloReceber)));
+    auto cc = ContaDoTitulo(titulo->FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat(),
+                            titulo->FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat());
+    if (cc->IsEmpty()) throw Exception(QStringLiteral("A conta corrente do título %1 não foi encontrada.").arg(Numero(SequencialTituloReceber)));
+    return TituloDoBoleto(*titulo, *cc, Texto(*titulo, "NUMERO_TITULO_BANCO"), Date());
+}
+
 void TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel)
 {
     OperacaoGeracao = Operacao == opVisualizar ? QStringLiteral("I") : QStringLiteral("N");
@@ -222,25 +264,7 @@ void TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bo
         if (Texto(*titulos, "NUMERO_TITULO_BANCO").isEmpty()) VerificaFaixaNossoNumero(*cc, conta);
         const QString nossoNumero = NossoNumeroTitulo(*titulos);
 
-        TgbTitulo t;
-        t.Cedente.ContaBancaria.Banco.Codigo(Numero(banco));
-        t.Cedente.ContaBancaria.CodigoAgencia = Texto(*cc, "CODIGO_AGENCIA");
-        t.Cedente.ContaBancaria.DigitoAgencia = Texto(*cc, "DIGITO_AGENCIA");
-        t.Cedente.ContaBancaria.NumeroConta = Texto(*cc, "NUMERO_CONTA");
-        t.Cedente.ContaBancaria.DigitoConta = Texto(*cc, "DIGITO_CONTA");
-        t.Cedente.CodigoCedente = Texto(*cc, "CODIGO_CEDENTE");
-        t.Cedente.DigitoCodigoCedente = Texto(*cc, "DIGITO_CEDENTE");
-        t.Cedente.CodigoConvenio = Texto(*cc, "CODIGO_CONVENIO");
-        // Bank 1 takes its agreement from the nosso número, as the laser printing does.
-        if (t.Cedente.ContaBancaria.Banco.Codigo() == QLatin1String("001"))
-            t.Cedente.CodigoConvenio = nossoNumero.left(nossoNumero.size() == 17 ? 7 : 6);
-        t.Carteira = Texto(*cc, "CARTEIRA");
-        t.NossoNumero = nossoNumero;
-        t.NumeroDocumento = numero;
-        t.DataDocumento = hoje;
-        t.DataProcessamento = hoje;
-        t.DataVencimento = titulos->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime();
-        t.ValorDocumento = Currency::FromDouble(titulos->FieldByName(QStringLiteral("VALOR")).AsFloat());
+        TgbTitulo t = TituloDoBoleto(*titulos, *cc, nossoNumero, hoje);
         const TgbCobCodBar codigo = t.CodigoBarra();
 
         auto grava = Consulta({QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER"),

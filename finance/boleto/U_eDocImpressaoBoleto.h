@@ -8,8 +8,11 @@
 // three values that the later steps read: NUMERO_TITULO_BANCO (the nosso número, also
 // read by the laser printing), CODIGO_BARRAS (the 44 digits) and LINHA_DIGITAVEL (the
 // digitable line the DANFE shows, copied to the e-document by the database).
+#include "finance/boleto/gbCobranca.h"
 #include "framework/bases/C_Form.h"
 #include "platform/core/Variant.h"
+
+class TQuery;
 
 enum TOperacaoBoleto { opVisualizar, opImprimir, opEnviarEmail };
 
@@ -33,6 +36,12 @@ public:
     // exhausted range, a title not approved unless SomenteLinhaDigitavel) show their
     // message and abort. Enviar false sends nothing.
     void GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
+
+    // The boleto title as the generation fills it from a title row and its account.
+    static TgbTitulo TituloDoBoleto(const TQuery& titulo, const TQuery& cc, const QString& nossoNumero, TDateTime hoje);
+    // A title whose boleto was generated, filled again from the database (its stored
+    // nosso número); raises when it has none.
+    static TgbTitulo TituloGerado(double SequencialTituloReceber);
 
     // The operation letter and origin of the last generation: "I" for opVisualizar,
     // "N" otherwise; origin "A".

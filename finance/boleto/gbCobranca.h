@@ -18,6 +18,12 @@
 #include <vector>
 
 class QImage;
+class TRpReport;
+class TBoletoForm;
+class TBoleto;
+class TBoletoSemRegistro;
+class TBoleto104;
+class TBoleto021;
 
 enum TTipoInscricao { tiPessoaFisica, tiPessoaJuridica, tiOutro };
 enum TAceiteDocumento { adSim, adNao };
@@ -223,6 +229,36 @@ public:
 
     // The sum of three decimal texts in the current format, as text.
     static QString ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3);
+
+    // ---- the slip on paper (finance/boleto/forms, library fin_boleto_forms) ----
+    // Each call creates the form the bank and charge call for (bank 399 unregistered,
+    // 104, 021, else the general one), fills it and frees it; errors of the filling
+    // propagate and nothing is printed or saved.
+    void Visualizar();
+    void Imprimir();
+    // Writes the slip as a PDF into the user's private temporary folder and returns its
+    // path; MensagemInstrucao gets the printed instruction lines. Operacao "I..." also
+    // prints, "V..." also previews; OrigemGeracao other than "A" points the form at a
+    // PDF printer first.
+    QString GerarPDF(const QString& Operacao, const QString& OrigemGeracao, QStringList& MensagemInstrucao);
+    // "Tit" + nosso número + document number + the digits of the current date and time
+    // + ".pdf", with every character a file name cannot hold safely as "_".
+    QString NomeArquivoPDF() const;
+    static void GerarArquivoPDF(TBoletoForm& Boleto, const QString& Caminho, const QString& OrigemGeracao);
+    // A monochrome picture of page 1 of the slip (192 per inch), and of its
+    // compensation part.
+    QImage ImagemBoleto();
+    QImage ImagemFichaCompensacao();
+    // Makes the first installed printer whose name holds "PDF" the report's printer;
+    // without one the report's printer stays.
+    static void SelecionarImpressoraPDF(TRpReport& Report);
+
+    // The fillings of the forms; each raises "Nosso Número em branco ou Inválido (...)!"
+    // before touching the form.
+    void PreencherBoleto(TBoleto& Boleto);
+    void PreencherBoletoSemRegistro(TBoletoSemRegistro& Boleto);
+    void PreencherBoleto104(TBoleto104& Boleto);
+    void PreencherBoleto021(TBoleto021& Boleto);
 };
 
 // An owning list of titles, indexed from 0.

@@ -10,7 +10,13 @@
 #include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryFile>
 
+#include <QtCore/QDateTime>
+#include <cerrno>
+#include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QMap<QChar, QString>& DriveRoots()
@@ -263,4 +269,58 @@ QStringList FindFiles(const QString& folder, const QString& pattern)
     if (!dir.exists())
         return {};
     return dir.entryList({p}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+QString PrivateFolder(const QString& path)
+{
+    const QString dir = QDir::cleanPath(ToLocalPath(path));
+    const QFileInfo fi(dir);
+    if (fi.isSymLink() || (fi.exists() && !fi.isDir()))
+        throw EOSError(QStringLiteral("A pasta \"%1\" não é uma pasta comum.").arg(dir));
+    if (!fi.exists() && !QDir().mkpath(dir))
+        throw EOSError(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(dir));
+    if (QFileInfo(dir).ownerId() != uint(::getuid()))
+        throw EOSError(QStringLiteral("A pasta \"%1\" pertence a outro usuário.").arg(dir));
+    if (!QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        throw EOSError(QStringLiteral("Não foi possível proteger a pasta \"%1\".").arg(dir));
+    return dir + QLatin1Char('/');
+}
+
+QString PrivateTempFolder(const QString& name)
+{
+    return PrivateFolder(TempFolder() + name + QLatin1Char('-') + QString::number(::getuid()));
+}
+
+QString CreateExclusiveFile(const QString& folder, const QString& fileName)
+{
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) ||
+        fileName == QLatin1String(".") || fileName == QLatin1String(".."))
+        throw EOSError(QStringLiteral("Nome de arquivo inválido: \"%1\".").arg(fileName));
+    const QString dir = IncludeTrailingPathDelimiter(ToLocalPath(folder));
+    const int ponto = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString base = ponto > 0 ? fileName.left(ponto) : fileName;
+    const QString ext = ponto > 0 ? fileName.mid(ponto) : QString();
+    for (int n = 0; n < 1000; ++n) {
+        const QString path = dir + (n == 0 ? fileName : base + QLatin1Char('-') + QString::number(n) + ext);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        if (errno != EEXIST) throw EOSError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(path, QString::fromLocal8Bit(::strerror(errno))));
+    }
+    throw EOSError(QStringLiteral("Não foi possível criar um arquivo novo com o nome \"%1\" em \"%2\".").arg(fileName, dir));
+}
+
+int DeleteFilesOlderThan(const QString& folder, const QString& pattern, qint64 maxAgeSeconds)
+{
+    const QString dir = IncludeTrailingPathDelimiter(ToLocalPath(folder));
+    const QDateTime limite = QDateTime::currentDateTime().addSecs(-maxAgeSeconds);
+    int apagados = 0;
+    for (const QString& nome : FindFiles(dir, pattern)) {
+        const QFileInfo fi(dir + nome);
+        if (fi.isSymLink() || fi.lastModified() >= limite) continue;
+        if (QFile::remove(fi.filePath())) ++apagados;
+    }
+    return apagados;
 }

@@ -49,6 +49,20 @@ bool ForceDirectories(const QString& path);
 // pattern that holds a path delimiter raises EOSError: it names files of this folder only.
 QStringList FindFiles(const QString& folder, const QString& pattern = QStringLiteral("*"));
 
+// A folder only this user can enter (0700), created when missing and closed again when
+// it was left open. Refuses a link, a file or another user's folder (EOSError): nobody
+// else can plant or read what is written there. Returns the path with a trailing "/".
+QString PrivateFolder(const QString& path);
+// TempFolder() + name + "-" + the user's id, as PrivateFolder.
+QString PrivateTempFolder(const QString& name);
+// Creates a new, empty file that only this user can read and write (0600), never
+// opening one that exists: fileName, else fileName with "-1", "-2"... before its
+// extension. Returns its path; EOSError when the folder refuses it.
+QString CreateExclusiveFile(const QString& folder, const QString& fileName);
+// Deletes the files of folder whose names match pattern (as FindFiles) and that were
+// last modified more than maxAgeSeconds ago; returns how many went.
+int DeleteFilesOlderThan(const QString& folder, const QString& pattern, qint64 maxAgeSeconds);
+
 QByteArray ReadFileBytes(const QString& path);  // EOSError when it cannot be read
 // Writes through a temporary file renamed over the target: never half a file.
 void WriteFileAtomic(const QString& path, const QByteArray& data);

@@ -52,15 +52,12 @@ QString OfficeProfileFolder()
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.cache");
     const QString dir = base + QStringLiteral("/norva/libreoffice-perfil");
-    const QFileInfo fi(dir);
-    if (fi.isSymLink() || (fi.exists() && !fi.isDir()))
-        throw EOfficeError(QStringLiteral("A pasta de perfil do LibreOffice não é uma pasta comum: %1").arg(dir));
-    if (!fi.exists() && !QDir().mkpath(dir))
-        throw EOfficeError(QStringLiteral("Não foi possível criar a pasta de perfil do LibreOffice: %1").arg(dir));
-    if (QFileInfo(dir).ownerId() != uint(::getuid()))
-        throw EOfficeError(QStringLiteral("A pasta de perfil do LibreOffice pertence a outro usuário: %1").arg(dir));
     // Only the user: the profile keeps recent documents and runs its own macros.
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    try {
+        PrivateFolder(dir);
+    } catch (const EOSError& e) {
+        throw EOfficeError(QStringLiteral("Pasta de perfil do LibreOffice: %1").arg(e.Message()));
+    }
     return dir;
 }
 

@@ -401,6 +401,20 @@ void TRpBand::Remove(TRpPrintable* p)
     printables_.erase(it);
 }
 
+void TRpBand::BringToFront(TRpPrintable* p)
+{
+    auto it = std::find_if(printables_.begin(), printables_.end(), [p](const auto& u) { return u.get() == p; });
+    if (it == printables_.end()) throw EListError(QStringLiteral("O objeto não pertence à faixa %1.").arg(Name));
+    std::rotate(it, it + 1, printables_.end());
+}
+
+void TRpBand::SendToBack(TRpPrintable* p)
+{
+    auto it = std::find_if(printables_.begin(), printables_.end(), [p](const auto& u) { return u.get() == p; });
+    if (it == printables_.end()) throw EListError(QStringLiteral("O objeto não pertence à faixa %1.").arg(Name));
+    std::rotate(printables_.begin(), it, it + 1);
+}
+
 TRpPrintable* TRpBand::FindPrintable(const QString& name) const
 {
     for (const auto& p : printables_)
@@ -694,10 +708,17 @@ private:
         }
     }
 
+    bool encadeada(const TRpBand* b) const
+    {
+        for (const auto& x : r_.bands_)
+            if (x->ChildBand == b && x.get() != b) return true;
+        return false;
+    }
+
     void subDetalhes()
     {
         for (TRpSubDetail* s : subs_) {
-            if (!s->Enabled) continue;
+            if (!s->Enabled || encadeada(s)) continue;
             TRpDataSource* sd = s->Data();
             if (!sd) {
                 place(s->HeaderBand, true, nullptr);
@@ -828,6 +849,15 @@ private:
             newPage();
             ctx_.data = data;
             ctx_.band = b;
+        }
+        if (b->AlignToBottom) {
+            const double pe = r_.Page.Length() - r_.Page.BottomMargin - footerReserve() - h;
+            if (y_ > pe + 1e-6) {
+                newPage();
+                ctx_.data = data;
+                ctx_.band = b;
+            }
+            y_ = std::max(y_, pe);
         }
         emite(b, y_, h, desl);
         y_ += h;

@@ -295,10 +295,14 @@ public:
     QColor Color;      // invalid: no background
     bool Frame = false; // a rectangle around the band
     bool ForceNewPage = false;
+    // Printed at the foot of the page (above the page footer); a band that no longer
+    // fits above that spot goes to the foot of the next page.
+    bool AlignToBottom = false;
     // Detail and sub-detail bands: how many times the band prints for each record
     // (copies of a document on one page: "1ª Via", "2ª Via").
     int BandsPerRecord = 1;
-    TRpBand* ChildBand = nullptr; // printed right after this band
+    // Printed right after this band (a sub-detail chained here prints only there).
+    TRpBand* ChildBand = nullptr;
     std::function<void(TRpBand* Sender, bool& PrintBand)> BeforePrint;
     std::function<void(TRpBand* Sender, bool BandPrinted)> AfterPrint;
 
@@ -333,6 +337,9 @@ public:
     void Adopt(std::unique_ptr<TRpPrintable> p);
     // Removes and frees a printable of this band.
     void Remove(TRpPrintable* p);
+    // Drawing order: a printable drawn last lies on top of the others.
+    void BringToFront(TRpPrintable* p);
+    void SendToBack(TRpPrintable* p);
     const std::vector<std::unique_ptr<TRpPrintable>>& Printables() const { return printables_; }
     TRpPrintable* FindPrintable(const QString& name) const;
     double RightmostEdge() const;
