@@ -173,9 +173,10 @@ private:
             instrucoes_ << l;
         }
         if (Informado(t_.ValorMoraJuros)) {
-            QString l = QStringLiteral("Cobrar juros de ") + ValorInstrucao(t_.ValorMoraJuros) + QStringLiteral(" por dia de atraso");
-            if (Informada(t_.DataMoraJuros)) l += QStringLiteral(" para pagamento a partir de ") + Data(t_.DataMoraJuros);
-            instrucoes_ << l;
+            const QString juros = QStringLiteral("Cobrar juros de ") + ValorInstrucao(t_.ValorMoraJuros);
+            instrucoes_ << (Informada(t_.DataMoraJuros)
+                                ? juros + QStringLiteral(" por dia de atraso para pagamento a partir de ") + Data(t_.DataMoraJuros)
+                                : juros + QStringLiteral(" por dia de atraso"));
         }
     }
 
