@@ -54,11 +54,10 @@ void TF_Faturamento_Agrupar_Romaneios::Grava()
 double TF_Faturamento_Agrupar_Romaneios::RomaneioDestino()
 {
     TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT MIN(NUMERO) DESTINO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
+    q.SQL.Add(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14 ORDER BY NUMERO"));
     q.Open();
-    if (q.IsEmpty() || q.FieldByName(QStringLiteral("DESTINO")).IsNull())
-        throw Exception(QStringLiteral("Nenhum romaneio para agrupar."));
-    return q.FieldByName(QStringLiteral("DESTINO")).AsFloat();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("NUMERO")).IsNull()) throw Exception(QStringLiteral("Nenhum romaneio para agrupar."));
+    return q.FieldByName(QStringLiteral("NUMERO")).AsFloat();
 }
 
 void TF_Faturamento_Agrupar_Romaneios::MovePedidos(double destino)
