@@ -11,7 +11,9 @@
 #include "shipping/U_IntegracaoMonitoramentoViagens.h"
 #include "shipping/U_MultiCTe.h"
 #include "tests/billing/FaturamentoScript.h"
+#include "tests/support/SalvaTela.h"
 #include "tests/support/ScriptedDatabase.h"
+#include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -73,8 +75,9 @@ TEST_F(FaturamentoAcoes, GroupingHandsTheSelectedLoadListsToTheGroupingScreen)
     Mostra({Agrupavel(301), Agrupavel(302, 0), Agrupavel(303)});
     dialogs.Expect(kPerguntaAgrupar, mrYes);
     bool mostrou = false;
-    modal.On(QStringLiteral("TF_Faturamento_Agrupar_Romaneios"), [&](TForm&) {
+    modal.On(QStringLiteral("TF_Faturamento_Agrupar_Romaneios"), [&](TForm& tela) {
         mostrou = true;
+        EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("faturamento_agrupar_romaneios")));
         EXPECT_EQ(NumerosChave(db->ClausulaIn(14)), (std::vector<double>{301, 303}));
         std::vector<double> copias;
         for (f->Q_AgruparRomaneios.First(); !f->Q_AgruparRomaneios.Eof(); f->Q_AgruparRomaneios.Next())
@@ -278,6 +281,7 @@ TEST_F(FaturamentoAcoes, OrdersOfExactlyOneSelectedLoadList)
         EXPECT_TRUE(d.Q_Pedido.Active());
         EXPECT_EQ(d.Q_Pedido.RecordCount(), 1);
         EXPECT_EQ(d.Caption(), QStringLiteral("Detalhe do Romaneio"));
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("faturamento_detalhe_pedidos")));
         EXPECT_FALSE(f->Timer1.Enabled());
         return mrOk;
     });
