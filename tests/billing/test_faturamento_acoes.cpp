@@ -77,7 +77,7 @@ TEST_F(FaturamentoAcoes, GroupingHandsTheSelectedLoadListsToTheGroupingScreen)
     bool mostrou = false;
     modal.On(QStringLiteral("TF_Faturamento_Agrupar_Romaneios"), [&](TForm& tela) {
         mostrou = true;
-        EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("faturamento_agrupar_romaneios")));
+        EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("faturamento_agrupar_romaneios.png")));
         EXPECT_EQ(NumerosChave(db->ClausulaIn(14)), (std::vector<double>{301, 303}));
         std::vector<double> copias;
         for (f->Q_AgruparRomaneios.First(); !f->Q_AgruparRomaneios.Eof(); f->Q_AgruparRomaneios.Next())
@@ -281,7 +281,7 @@ TEST_F(FaturamentoAcoes, OrdersOfExactlyOneSelectedLoadList)
         EXPECT_TRUE(d.Q_Pedido.Active());
         EXPECT_EQ(d.Q_Pedido.RecordCount(), 1);
         EXPECT_EQ(d.Caption(), QStringLiteral("Detalhe do Romaneio"));
-        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("faturamento_detalhe_pedidos")));
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("faturamento_detalhe_pedidos.png")));
         EXPECT_FALSE(f->Timer1.Enabled());
         return mrOk;
     });

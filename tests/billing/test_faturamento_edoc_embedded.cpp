@@ -169,7 +169,7 @@ TEST_F(EmbeddedFaturamentoEdoc, GenerateMdfeRunsTheStandInsPackage)
     EXPECT_EQ(Valores(QStringLiteral("SELECT SITUACAO_MDFE FROM NORVA_FIS.V_MDFE WHERE SEQUENCIAL_ROMANEIO = 1000")), QStringList({QStringLiteral("D")}));
     ASSERT_TRUE(f.Q_MDFe.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1000.0)));
     EXPECT_FALSE(f.Q_MDFe.FieldByName(QStringLiteral("ID_MDFE")).IsNull());   // searched again
-    SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("faturamento_mdfe_gerado"));
+    EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("faturamento_mdfe_gerado.png")));
 }
 
 // The demo invoice's authorised XML, written under its access key.
