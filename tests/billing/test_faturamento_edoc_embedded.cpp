@@ -6,72 +6,35 @@
 #include "billing/U_Faturamento.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Application.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/db/Db.h"
-#include "platform/embedded/EmbeddedConnection.h"
-#include "platform/embedded/SqliteFunctions.h"
-#include "platform/embedded/StandIn.h"
 #include "platform/os/Files.h"
 #include "platform/ui/testing/GTest.h"
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
 #include "shipping/U_Faturamento_Detalhe.h"
+#include "tests/support/DemoEmbutido.h"
 #include "tests/support/SalvaTela.h"
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
-#include <cmath>
 
 namespace teste_faturamento_edoc_embedded {
 
 class EmbeddedFaturamentoEdoc : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        agora_ = TDateTime(std::floor(TDateTime::FromQDateTime(QDateTime::currentDateTime()).value) + 10.5 / 24);
-        relogio_ = std::make_shared<FakeClock>(agora_);
-        escopo_ = std::make_unique<ScopedClock>(relogio_);
-        EmbeddedSql::Session().sysdate = [t = agora_.value] { return t; };
-        StandIn::Install();
-        conn_ = std::make_shared<TEmbeddedConnection>();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn_->Connect(p);
-        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
-        db_->Handle(conn_);
-    }
     void TearDown() override
     {
         tela_.reset();
         if (F_eDoc) FreeAndNil(F_eDoc);
-        db_.reset();
-        conn_.reset();
-        EmbeddedSql::Session().sysdate = nullptr;
     }
     TF_Faturamento& Tela()
     {
         if (!tela_) tela_ = std::make_unique<TF_Faturamento>(Application);
         return *tela_;
     }
-    void Executa(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.ExecSQL();
-    }
-    QStringList Valores(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.Open();
-        QStringList v;
-        for (q.First(); !q.Eof(); q.Next()) v << q.Fields[0].AsString();
-        return v;
-    }
+    void Executa(const QString& sql) { demo_.Executa(sql); }
+    QStringList Valores(const QString& sql) { return demo_.Valores(sql); }
     // The Faturamento tab with billed and authorized load lists, the demo load list selected.
     void SelecionaRomaneioDemo(TF_Faturamento& f, double romaneio = 1000)
     {
@@ -90,12 +53,8 @@ protected:
         ASSERT_EQ(f.QtdRomaneiosSelecionados(), 1);
     }
 
-    QTemporaryDir dir_;
-    TDateTime agora_;
-    std::shared_ptr<FakeClock> relogio_;
-    std::unique_ptr<ScopedClock> escopo_;
-    std::shared_ptr<TEmbeddedConnection> conn_;
-    std::unique_ptr<TDatabase> db_;
+    DemoEmbutido demo_;
+    const TDateTime agora_ = demo_.Agora;
     std::unique_ptr<TF_Faturamento> tela_;
 };
 
@@ -110,7 +69,7 @@ TEST_F(EmbeddedFaturamentoEdoc, TheActionsQueriesPrepareOnTheStandIn)
     for (const auto& [nome, sql] : {std::pair{"Q_RomaneioMestre", f.Q_RomaneioMestre.SQL.Text()},
                                     std::pair{"Q_MDFe", f.Q_MDFe.SQL.Text()}, std::pair{"Q_Romaneio", f.Q_Romaneio.SQL.Text()},
                                     std::pair{"TF_Faturamento_Detalhe.Q_Pedido", detalhe.Q_Pedido.SQL.Text()}})
-        for (const QString& p : conn_->Check(sql)) problemas << QStringLiteral("%1: %2").arg(QLatin1String(nome), p);
+        for (const QString& p : demo_.Conexao->Check(sql)) problemas << QStringLiteral("%1: %2").arg(QLatin1String(nome), p);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
 }
 
@@ -219,7 +178,7 @@ TEST_F(EmbeddedFaturamentoEdoc, GroupingMovesTheOrdersAndInvoicesIntoTheLowestLo
     TF_Faturamento_Agrupar_Romaneios agrupar(&f);
     dialogs.Expect(QStringLiteral("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito."), mrYes);
     agrupar.Grava();
-    EXPECT_FALSE(conn_->InTransaction());
+    EXPECT_FALSE(demo_.Conexao->InTransaction());
     EXPECT_TRUE(Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1001")).isEmpty());
     EXPECT_EQ(Valores(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO_ANTERIOR FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO_ANTERIOR IS NOT NULL")),
               QStringList(pedidos1001.size(), QStringLiteral("1001")));
