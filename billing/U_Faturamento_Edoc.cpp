@@ -175,7 +175,9 @@ void TF_Faturamento::GeraMDFeRomaneio()
             QStringLiteral("where t.cgc = e.cgc"),
             QStringLiteral("and e.codigo_empresa = :codigo_empresa"),
         });
-        q.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(EmpresaSelecionada());
+        // Under "<Todas>" (key 0) no company would match: the load list's own company is the one.
+        const double empresa = EmpresaSelecionada() != 0 ? EmpresaSelecionada() : NumeroCampo(Q_MDFe, QStringLiteral("CODIGO_EMPRESA"));
+        q.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(empresa);
         q.Open();
         if (q.IsEmpty())
             Recusa(QStringLiteral("Não é possível gerar o MDFe porque a transportadora ") + QLatin1Char('"') +

@@ -326,6 +326,21 @@ TEST_F(FaturamentoEdoc, GenerationLooksForTheCompanysCarrierOnlyWhenTheCarrierIs
     }
 }
 
+TEST_F(FaturamentoEdoc, UnderAllCompaniesTheCarrierOfTheLoadListsCompanyIsLookedFor)
+{
+    CamposLinha linha = LinhaGeracao(201, 0);
+    linha.push_back({QStringLiteral("CODIGO_EMPRESA"), Variant(2.0)});
+    MostraMDFe({linha});
+    f->combo_empresas->EditValue(Variant(0.0));
+    db->OnContaining(kTransportadoraEmpresa).WhenParam(QStringLiteral("codigo_empresa"), Variant(2.0))
+        .Returns({"ID_ENTIDADE", "RAZAO_SOCIAL", "CGC"}, {{Variant(2.0), Variant(QStringLiteral("SERRA AZUL")), Variant(QStringLiteral("22.555.888/0001-04"))}});
+    db->OnContaining(kPacoteMDFe).Affects(1);
+    dialogs.Expect(QStringLiteral("Operação concluída."));
+    f->btnGerarMDFe->Click();
+    EXPECT_EQ(db->Find(kTransportadoraEmpresa)->Param(QStringLiteral("codigo_empresa")).ToDouble(), 2.0);
+    EXPECT_EQ(db->Count(kPacoteMDFe), 1);
+}
+
 TEST_F(FaturamentoEdoc, AFailingMdfePackageLeavesTheGridWorking)
 {
     MostraMDFe({LinhaGeracao(201, 1)});
