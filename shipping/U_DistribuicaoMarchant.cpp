@@ -1,5 +1,6 @@
 #include "shipping/U_DistribuicaoMarchant.h"
 #include "billing/U_Faturamento.h"
+#include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 
@@ -15,12 +16,16 @@ double RomaneioAtualDistribuicao()
     return NumeroCampo(F_Faturamento->Q_Romaneio, QStringLiteral("SEQUENCIAL_ROMANEIO"));
 }
 
-TLabel* RotuloRomaneioDistribuicao(TForm& form)
+const char* const kDescricaoDistribuicaoMarchant =
+#include "shipping/U_DistribuicaoMarchant.dfm.inc"
+    ;
+
+// Both distributions read the one description, then take their own names.
+TLabel* MontaTelaDistribuicao(TForm& form)
 {
-    auto* l = new TLabel(&form);
-    l->Name(QStringLiteral("lblRomaneio"));
-    l->Parent(&form);
-    l->SetBounds(12, 48, 400, 17);
+    TLabel* l = nullptr;
+    TFormBuilder(form, QString::fromUtf8(kDescricaoDistribuicaoMarchant), QStringLiteral("shipping/U_DistribuicaoMarchant.dfm"))
+        .Bind(QStringLiteral("lblRomaneio"), l);
     l->Caption(QStringLiteral("Romaneio: ") + QString::number(RomaneioAtualDistribuicao(), 'f', 0));
     return l;
 }
@@ -29,11 +34,7 @@ TLabel* RotuloRomaneioDistribuicao(TForm& form)
 
 TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TApplication* app) : TF_Single_Form(app)
 {
-    Name(QStringLiteral("F_DistribuicaoMarchant"));
-    Caption(QStringLiteral("Distribuição"));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 640, 360);
-    lblRomaneio = RotuloRomaneioDistribuicao(*this);
+    lblRomaneio = MontaTelaDistribuicao(*this);
     DoCreate();
 }
 
@@ -43,11 +44,8 @@ double TF_DistribuicaoMarchant::SequencialRomaneio() const { return RomaneioAtua
 
 TF_DistribuicaoMarchantPeso::TF_DistribuicaoMarchantPeso(TApplication* app) : TF_Single_Form(app)
 {
+    lblRomaneio = MontaTelaDistribuicao(*this);
     Name(QStringLiteral("F_DistribuicaoMarchantPeso"));
-    Caption(QStringLiteral("Distribuição"));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 640, 360);
-    lblRomaneio = RotuloRomaneioDistribuicao(*this);
     DoCreate();
 }
 

@@ -3,29 +3,26 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/FormReader.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
 
+namespace {
+const char* const kDescricaoAgruparRomaneios =
+#include "shipping/U_Faturamento_Agrupar_Romaneios.dfm.inc"
+    ;
+} // namespace
+
 TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TComponent* owner) : TF_DetailGrid5(owner)
 {
-    Name(QStringLiteral("F_Faturamento_Agrupar_Romaneios"));
-    Caption(QStringLiteral("Agrupar Romaneios"));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 760, 400);
+    // Nothing is typed here: the rows are the billing screen's candidates.
     B_Novo->Visible(false);
     Novo1->Visible(false);
     if (F_Faturamento) DS_AgruparRomaneios.DataSet(&F_Faturamento->Q_AgruparRomaneios);
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->Name(QStringLiteral("DBGrid1"));
-    DBGrid1->Parent(this);
-    DBGrid1->Align(alClient);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoAgruparRomaneios), QStringLiteral("shipping/U_Faturamento_Agrupar_Romaneios.dfm"),
+                 {{QStringLiteral("DS_AgruparRomaneios"), &DS_AgruparRomaneios}})
+        .Bind(QStringLiteral("DBGrid1"), DBGrid1);
     DBGrid1->ReadOnly(true);
-    DBGrid1->DataSource(&DS_AgruparRomaneios);
-    DBGrid1->Columns.Add(QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio"), 70);
-    DBGrid1->Columns.Add(QStringLiteral("DATA_ROMANEIO"), QStringLiteral("Data"), 80);
-    DBGrid1->Columns.Add(QStringLiteral("DATA_FATURAMENTO"), QStringLiteral("Data Faturamento"), 100);
-    DBGrid1->Columns.Add(QStringLiteral("PLACA"), QStringLiteral("Placa"), 70);
-    DBGrid1->Columns.Add(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Transportadora"), 200);
     DoCreate();
 }
 

@@ -1,26 +1,19 @@
 #include "shipping/U_IntegracaoMonitoramentoViagens.h"
+#include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
+
+namespace {
+const char* const kDescricaoMonitoramentoViagens =
+#include "shipping/U_IntegracaoMonitoramentoViagens.dfm.inc"
+    ;
+} // namespace
 
 TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(TApplication* app) : TF_Single_Form(app)
 {
-    Name(QStringLiteral("F_IntegracaoMonitoramentoViagens"));
-    Caption(QStringLiteral("Integração Monioramento de Viagem"));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 640, 360);
-    lblRomaneio = new TLabel(this);
-    lblRomaneio->Name(QStringLiteral("lblRomaneio"));
-    lblRomaneio->Parent(this);
-    lblRomaneio->SetBounds(12, 48, 400, 17);
-    btnCorrige = new TButton(this);
-    btnCorrige->Name(QStringLiteral("btnCorrige"));
-    btnCorrige->Parent(this);
-    btnCorrige->SetBounds(8, 300, 70, 25);
-    btnCorrige->Caption(QStringLiteral("Corrige"));
-    btnCancela = new TButton(this);
-    btnCancela->Name(QStringLiteral("btnCancela"));
-    btnCancela->Parent(this);
-    btnCancela->SetBounds(154, 300, 70, 25);
-    btnCancela->Caption(QStringLiteral("Cancela"));
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoMonitoramentoViagens), QStringLiteral("shipping/U_IntegracaoMonitoramentoViagens.dfm"))
+        .Bind(QStringLiteral("lblRomaneio"), lblRomaneio)
+        .Bind(QStringLiteral("btnCorrige"), btnCorrige)
+        .Bind(QStringLiteral("btnCancela"), btnCancela);
     btnCancela->OnClick = [this](TObject*) { ModalResult(mrCancel); };
     DoCreate();
 }

@@ -1,16 +1,17 @@
 #include "shipping/U_MultiCTe.h"
+#include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
+
+namespace {
+const char* const kDescricaoMultiCTe =
+#include "shipping/U_MultiCTe.dfm.inc"
+    ;
+} // namespace
 
 TF_MultiCTe::TF_MultiCTe(TComponent* owner) : TF_Single_Form(owner)
 {
-    Name(QStringLiteral("F_MultiCTe"));
-    Caption(QStringLiteral("Multi CTe"));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 640, 360);
-    lblRomaneio = new TLabel(this);
-    lblRomaneio->Name(QStringLiteral("lblRomaneio"));
-    lblRomaneio->Parent(this);
-    lblRomaneio->SetBounds(12, 48, 400, 17);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoMultiCTe), QStringLiteral("shipping/U_MultiCTe.dfm"))
+        .Bind(QStringLiteral("lblRomaneio"), lblRomaneio);
     DoCreate();
 }
 

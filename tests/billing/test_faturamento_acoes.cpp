@@ -275,7 +275,9 @@ TEST_F(FaturamentoAcoes, OrdersOfExactlyOneSelectedLoadList)
     Mostra({Agrupavel(301, 0), Agrupavel(302)});
     f->b_executaClick(nullptr);   // the automatic search has not ticked yet
     db->OnContaining(QStringLiteral("NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO"))
-        .Returns({"SEQUENCIAL_PEDIDO", "NUMERO_PEDIDO"}, {{Variant(4001.0), Variant(11.0)}});
+        .Returns({"SEQUENCIAL_PEDIDO", "NUMERO_PEDIDO", "CODIGO_CLIENTE", {"RAZAO_SOCIAL", ftString, 60}, "VALOR_TOTAL", {"SITUACAO", ftString, 1}},
+                 {{Variant(4001.0), Variant(11.0), Variant(101.0), Variant(QStringLiteral("ACOUGUE BOI GORDO LTDA")), Variant(3145.0),
+                   Variant(QStringLiteral("F"))}});
     modal.On(QStringLiteral("TF_Faturamento_Detalhe"), [&](TForm& tela) {
         auto& d = static_cast<TF_Faturamento_Detalhe&>(tela);
         EXPECT_TRUE(d.Q_Pedido.Active());
