@@ -11,7 +11,6 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QRegularExpression>
-#include <set>
 
 void TF_Faturamento::CriaEdoc()
 {
@@ -59,20 +58,19 @@ void TF_Faturamento::b_eDocClick(TObject*)
     if (QtdRomaneiosSelecionados() == 0) Recusa(QStringLiteral("Selecione um romaneio para continuar."));
     ColocaRomaneiosSelecionadosChave14();
 
-    IImplementsEdoc* tela = nullptr;
+    // The screen belongs to the application and is never freed here: the reference
+    // simply goes out of scope, also after an error.
     try {
+        IImplementsEdoc* tela = nullptr;
         ObtemGerenciadorEdoc(0, tela, CodigoEmpresaLista());
         if (parametroControleDataFaturamento == 1)
             tela->parametroControleDataFaturamento(1, DateToStr(AdrockDateTimeEdit3_new->Date()),
                                                    static_cast<int32_t>(EmpresaSelecionada()));
         tela->gerenciarRomaneio();
     } catch (...) {
-        // The screen belongs to the application; only the reference is let go.
-        tela = nullptr;
         AposTelaEdoc(true);
         throw;
     }
-    tela = nullptr;
     AposTelaEdoc(true);
 }
 
@@ -125,16 +123,14 @@ void TF_Faturamento::b_eDocMDFeClick(TObject*)
         InsereClausulaIn(16, Variant(chave.ToDouble()));
     }
 
-    IImplementsEdoc* tela = nullptr;
     try {
+        IImplementsEdoc* tela = nullptr;
         ObtemGerenciadorEdoc(2, tela, CodigoEmpresaLista());
         tela->gerenciarMDFe();
     } catch (...) {
-        tela = nullptr;
         AposTelaEdoc(false);
         throw;
     }
-    tela = nullptr;
     AposTelaEdoc(false);
 }
 
