@@ -17,9 +17,6 @@
 
 void TF_Faturamento::CriaAcoes()
 {
-    b_Agrupar->Hint(QStringLiteral("Agrupar romaneios faturados em único romaneio"));
-    b_Pedidos->Hint(QStringLiteral("Exibir Pedidos do Romaneio"));
-    b_MultiCTe->Hint(QStringLiteral("Abrir Gerenciador Multi CTe"));
     b_Agrupar->OnClick = [this](TObject* s) { b_AgruparClick(s); };
     b_distribuir->OnClick = [this](TObject* s) { b_distribuirClick(s); };
     Distribuir->OnClick = [this](TObject* s) { DistribuirClick(s); };

@@ -23,7 +23,6 @@ void TF_Faturamento::CriaEdoc()
         QStringLiteral("WHERE R.SEQUENCIAL_ROMANEIO_MESTRE IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14)"),
     });
 
-    b_eDoc->Hint(QStringLiteral("Abrir gerenciador eDoc"));
     b_eDoc->OnClick = [this](TObject* s) { b_eDocClick(s); };
     b_eDocMDFe->OnClick = [this](TObject* s) { b_eDocMDFeClick(s); };
     btnGerarMDFe->OnClick = [this](TObject* s) { btnGerarMDFeClick(s); };
