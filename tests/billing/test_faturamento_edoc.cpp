@@ -9,6 +9,7 @@
 #include "platform/edoc/testing/EdocFake.h"
 #include "platform/os/Files.h"
 #include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "tests/billing/FaturamentoScript.h"
 #include "tests/support/ScriptedDatabase.h"
 #include <QtCore/QDir>
@@ -126,6 +127,7 @@ TEST_F(FaturamentoEdoc, TwoSelectedLoadListsAndTheChildOfTheMasterGoUnderKey14)
 {
     filhos[101] = {103};
     Mostra({LinhaRomaneio(101, "F", 1), LinhaRomaneio(102, "I", 1), LinhaRomaneio(104, "A", 0)});
+    InsereClausulaIn(14, Variant(999.0));   // left by an earlier use of the key
     f->exibindoNotasPaineis = 1;
     const int buscas = s.ContaBuscas(FaturamentoScript::kSQLRomaneio);
     f->b_eDoc->Click();
@@ -135,7 +137,6 @@ TEST_F(FaturamentoEdoc, TwoSelectedLoadListsAndTheChildOfTheMasterGoUnderKey14)
     EXPECT_EQ(empresas, std::vector<double>{1});
     EXPECT_EQ(f->exibindoNotasPaineis, 0);
     EXPECT_EQ(s.ContaBuscas(FaturamentoScript::kSQLRomaneio), buscas + 1);         // reloaded afterwards
-    EXPECT_EQ(db->Count(QStringLiteral("DELETE NORVA.CLAUSULA_IN WHERE CHAVE = :Chave")), 1);
 }
 
 TEST_F(FaturamentoEdoc, ASelectedLoadListNotBilledNorAuthorizedOpensNoScreen)
@@ -215,6 +216,7 @@ TEST_F(FaturamentoEdoc, SelectedMdfeGoUnderKey16)
 {
     MostraMDFe({LinhaMDFe(201, Variant(11.0), 1), LinhaMDFe(202, Variant(12.0), 0), LinhaMDFe(203, Variant(13.0), 1)});
     EXPECT_EQ(f->QtdMDFeSelecionados(), 2);
+    InsereClausulaIn(16, Variant(99.0));   // left by an earlier use of the key
     f->exibindoNotasPaineis = 1;
     f->b_eDocMDFe->Click();
     EXPECT_EQ(tela.chamadas, QStringList({QStringLiteral("gerenciarMDFe")}));
