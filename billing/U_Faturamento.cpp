@@ -163,6 +163,7 @@ QString SQLRomaneio()
                "                       CASE WHEN EXISTS (SELECT 1 FROM NORVA_VEN.ROMANEIO RF\n"
                "                                          WHERE RF.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO) THEN 1\n"
                "                            ELSE 0 END RM,\n"
+               "                       R.PLACA PLACA_VEICULO,\n"
                "                       CASE PA.LAYOUT_INTEGRACAO\n"
                "                            WHEN 'P' THEN DECODE(R.STATUS_MONITORAMENTO, '0', 'Pendente', '1', 'Carregamento Confirmado',\n"
                "                                                 '2', 'Viagem em Liberacao', '3', 'Viagem Liberada', 'Pendente')\n"
@@ -251,6 +252,7 @@ QString SQLMDFe()
                "       ROM.DATA DATA_ROMANEIO,\n"
                "       SUBSTR(ROM.OBSERVACOES, 1, 1024) OBS_ROMANEIO,\n"
                "       T.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL, T.GERAR_CONHECIMENTO_TRANSPORTE,\n"
+               "       T.SEQUENCIAL_TRANSPORTADORA CODIGO_TRANSPORTADORA, T.RAZAO_SOCIAL NOME_TRANSPORTADORA,\n"
                "       ROM.PLACA\n"
                "  FROM NORVA_VEN.ROMANEIO ROM\n"
                "  JOIN NORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = ROM.SEQUENCIAL_TRANSPORTADORA\n"
@@ -387,6 +389,8 @@ TF_Faturamento::TF_Faturamento(TApplication* app) : TF_Single_Form(app)
     CriaConsultasPosFaturar();
     CriaFechamento();
     CriaRegrasRomaneio();
+    CriaEdoc();
+    CriaAcoes();
     DoCreate();
 }
 

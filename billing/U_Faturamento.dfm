@@ -890,6 +890,8 @@ inherited F_Faturamento: TF_Faturamento
           Width = 96
           Height = 28
           Caption = 'Pe&didos'
+          Hint = 'Exibir Pedidos do Romaneio'
+          ShowHint = True
           TabStop = True
         end
         object b_fechamento: TcxButton
@@ -916,6 +918,8 @@ inherited F_Faturamento: TF_Faturamento
           Width = 96
           Height = 28
           Caption = '&eDoc'
+          Hint = 'Abrir gerenciador eDoc'
+          ShowHint = True
           TabStop = True
         end
         object b_Agrupar: TcxButton
@@ -924,6 +928,8 @@ inherited F_Faturamento: TF_Faturamento
           Width = 96
           Height = 28
           Caption = '&Agrupar'
+          Hint = 'Agrupar romaneios faturados em único romaneio'
+          ShowHint = True
           TabStop = True
         end
         object b_Monitoramento: TcxButton
@@ -941,6 +947,8 @@ inherited F_Faturamento: TF_Faturamento
           Width = 96
           Height = 28
           Caption = '&Multi CTe'
+          Hint = 'Abrir Gerenciador Multi CTe'
+          ShowHint = True
           TabStop = True
           Align = alRight
           Visible = False

@@ -11,6 +11,8 @@
 //   U_Faturamento_PosFaturar.cpp  the follow-ups of the billing run
 //   U_Faturamento_Fechamento.cpp  closing and freight of a load list, remarks panel
 //   U_Faturamento_Romaneio.cpp    the rules of a load-list post, display formats
+//   U_Faturamento_Edoc.cpp        load lists and MDF-e to the e-document screens, exports
+//   U_Faturamento_Acoes.cpp       grouping, distribution, orders, monitoring, Multi CTe
 #include "framework/bases/C_Form.h"
 #include "platform/core/Timer.h"
 #include "platform/db/Db.h"
@@ -22,7 +24,11 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "services/integrations/U_Reclassificacao.h"
+#include "edoc/common/IImplementsEdoc.h"
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TRDprint;
 class TgbTitulo;
@@ -467,6 +473,8 @@ private:
     void CriaConsultasPosFaturar();  // U_Faturamento_PosFaturar.cpp: queries of the follow-ups
     void CriaFechamento();           // U_Faturamento_Fechamento.cpp
     void CriaRegrasRomaneio();       // U_Faturamento_Romaneio.cpp: post rules, formats
+    void CriaEdoc();                 // U_Faturamento_Edoc.cpp: e-document hand-over, exports
+    void CriaAcoes();                // U_Faturamento_Acoes.cpp: grouping, distribution, orders...
 
     // ---- extra members of each unit go below its own marker, one block per unit.
     // [U_Faturamento.cpp]
@@ -516,6 +524,50 @@ private:
     Variant selecaoAntesEdicao_, lacreAntesEdicao_;
     bool valoresAntesEdicao_ = false;
     Variant ValorAntesEdicao(const QString& campo) const;
+
+    // [U_Faturamento_Edoc.cpp]
+public:
+    void b_eDocClick(TObject* Sender);
+    void b_eDocMDFeClick(TObject* Sender);
+    void btnGerarMDFeClick(TObject* Sender);
+    // Rows of the MDF-e grid (as the view filters them) whose selection shows "1".
+    int QtdMDFeSelecionados();
+    void btnXMLConsultaClick(TObject* Sender);
+    void cxButton7Click(TObject* Sender);
+    // Rows of the issued-invoice grid (as the view filters them) whose selection shows "1".
+    int ContaNotasSelecionadas();
+    // 0: the authorised XML files; 1: the DANFE as PDF files; one per access key, into a
+    // folder the user picks.
+    void ExportaDocumentosConsulta(int modo);
+    // The dispatcher the e-document actions get their screen from (obterGerenciadorEdoc;
+    // tests hand in a screen of their own).
+    std::function<void(uint8_t, IImplementsEdoc*&, double)> ObtemGerenciadorEdoc;
+    // A warning followed by the silent abort.
+    static void Recusa(const QString& texto);
+    // The records of a view that pass its filter and whose selection cell reads "1", in view order.
+    static std::vector<int> RegistrosMarcados(TcxGridDBTableView& view, TcxGridColumn& selecao);
+
+private:
+    void ColocaRomaneiosSelecionadosChave14();
+    // What follows a visit to the e-document screen, also after its error.
+    void AposTelaEdoc(bool recarregaRomaneios);
+    // The MDF-e of Q_MDFe's current load list, after its checks.
+    void GeraMDFeRomaneio();
+
+    // [U_Faturamento_Acoes.cpp]
+public:
+    void b_AgruparClick(TObject* Sender);
+    void b_distribuirClick(TObject* Sender);
+    void DistribuirClick(TObject* Sender);
+    void b_PedidosClick(TObject* Sender);
+    void b_MonitoramentoClick(TObject* Sender);
+    void b_MultiCTeClick(TObject* Sender);
+
+private:
+    // Timer1 comes back only under the company's automatic search.
+    void RetomaPesquisaAutomatica();
+    // The checks of one load list to group, Q_Romaneio on it, against the first one's values.
+    void VerificaAgrupamento(const std::vector<QString>& referencia);
 };
 
 // The screen's global instance (set while it lives).

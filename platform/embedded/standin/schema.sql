@@ -353,3 +353,11 @@ CREATE TABLE "NORVA_FIN.INDICE" (CODIGO_INDICE NUMBER PRIMARY KEY, DESCRICAO VAR
 -- The rates behind NORVA_FIN.VALOR_INDICE (the stand-in's function reads the latest on or before the date).
 CREATE TABLE "NORVA_FIN.INDICE_VALOR" (CODIGO_INDICE NUMBER, DATA DATE, VALOR NUMBER(15,6));
 -- ---------------------------------------------------------------- end of the duplicata and boleto editions
+
+-- ---------------------------------------------------------------- grouping of load lists (billing screen)
+-- An order moved into another load list keeps the one it came from and gets a load order there.
+ALTER TABLE "NORVA_VEN.PEDIDO" ADD COLUMN SEQUENCIAL_ROMANEIO_ANTERIOR NUMBER;
+ALTER TABLE "NORVA_VEN.PEDIDO" ADD COLUMN ORDEM_CARREGAMENTO NUMBER;
+-- XML and DANFE export of issued invoices (billing screen): the authorised XML and the company's DANFE template.
+ALTER TABLE "NORVA_NFE.NOTA_FISCAL" ADD COLUMN ARQUIVO_NFE CLOB;
+ALTER TABLE "NORVA_NFE.PARAMETROS" ADD COLUMN ARQUIVO_RTM VARCHAR2(200);

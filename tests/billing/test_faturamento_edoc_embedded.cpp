@@ -1,0 +1,213 @@
+// The billing screen's e-document and load-list actions on the embedded stand-in
+// database with its demo data (not the scripted one): the billed demo load list goes
+// under key 14 to the screen the dispatcher gives for the demo company, "&Gerar MDFe"
+// runs the stand-in's MDF-e package, the demo invoice's XML is exported, and the
+// grouping, distribution and monitoring statements run there.
+#include "billing/U_Faturamento.h"
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/Application.h"
+#include "platform/core/Format.h"
+#include "platform/db/Db.h"
+#include "platform/os/Files.h"
+#include "platform/ui/testing/GTest.h"
+#include "shipping/U_Faturamento_Agrupar_Romaneios.h"
+#include "shipping/U_Faturamento_Detalhe.h"
+#include "tests/support/DemoEmbutido.h"
+#include "tests/support/SalvaTela.h"
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
+
+namespace teste_faturamento_edoc_embedded {
+
+class EmbeddedFaturamentoEdoc : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        tela_.reset();
+        if (F_eDoc) FreeAndNil(F_eDoc);
+    }
+    TF_Faturamento& Tela()
+    {
+        if (!tela_) tela_ = std::make_unique<TF_Faturamento>(Application);
+        return *tela_;
+    }
+    void Executa(const QString& sql) { demo_.Executa(sql); }
+    QStringList Valores(const QString& sql) { return demo_.Valores(sql); }
+    // The Faturamento tab with billed and authorized load lists, the demo load list selected.
+    void SelecionaRomaneioDemo(TF_Faturamento& f, double romaneio = 1000)
+    {
+        // Yesterday's and today's load lists (the personalised period).
+        f.ComboPeriodo->ItemIndex(6);
+        f.DataInicial->Date(agora_.DatePart() - 1);
+        f.DataFinal->Date(agora_.DatePart());
+        f.cbFaturados->Checked(true);
+        f.cbAutorizados->Checked(true);
+        f.cbAptosFaturar->Checked(true);
+        f.b_executaClick(nullptr);
+        ASSERT_TRUE(f.Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(romaneio)));
+        f.Q_Romaneio.Edit();
+        f.Q_Romaneio.FieldByName(QStringLiteral("SELECAO_EDOC")).AsInteger(1);
+        f.Q_Romaneio.Post();
+        ASSERT_EQ(f.QtdRomaneiosSelecionados(), 1);
+    }
+
+    DemoEmbutido demo_;
+    const TDateTime agora_ = demo_.Agora;
+    std::unique_ptr<TF_Faturamento> tela_;
+};
+
+// The statements the actions keep in their queries, prepared without running.
+TEST_F(EmbeddedFaturamentoEdoc, TheActionsQueriesPrepareOnTheStandIn)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    TF_Faturamento_Detalhe detalhe(&f);
+    QStringList problemas;
+    for (const auto& [nome, sql] : {std::pair{"Q_RomaneioMestre", f.Q_RomaneioMestre.SQL.Text()},
+                                    std::pair{"Q_MDFe", f.Q_MDFe.SQL.Text()}, std::pair{"Q_Romaneio", f.Q_Romaneio.SQL.Text()},
+                                    std::pair{"TF_Faturamento_Detalhe.Q_Pedido", detalhe.Q_Pedido.SQL.Text()}})
+        for (const QString& p : demo_.Conexao->Check(sql)) problemas << QStringLiteral("%1: %2").arg(QLatin1String(nome), p);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
+}
+
+// The main road's step: the billed demo load list to the e-document screen the
+// dispatcher gives for the demo company (here set to the manager screen).
+TEST_F(EmbeddedFaturamentoEdoc, TheBilledDemoLoadListOpensTheEdocScreenUnderKey14)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET MENSAGEIRO = 'M' WHERE CODIGO_EMPRESA = 1"));
+    TF_Faturamento& f = Tela();
+    f.Show();
+    SelecionaRomaneioDemo(f);
+    EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("TIPO_ROMANEIO")).AsString(), QStringLiteral("I"));
+    dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital."));
+    bool mostrou = false;
+    modal.On(QStringLiteral("TF_eDoc"), [&](TForm&) {
+        mostrou = true;
+        EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14")), QStringList({QStringLiteral("1000")}));
+        EXPECT_EQ(F_eDoc->Q_Romaneio->RecordCount(), 1);
+        EXPECT_EQ(F_eDoc->Q_Romaneio->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(), 7000.0);
+        EXPECT_EQ(F_eDoc->vDataFaturamento, DateToStr(agora_.DatePart()));   // the demo company controls its billing date
+        return mrCancel;
+    });
+    f.b_eDoc->Click();
+    EXPECT_TRUE(mostrou);
+    EXPECT_TRUE(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14")).isEmpty());
+    EXPECT_EQ(f.exibindoNotasPaineis, 0);
+    EXPECT_TRUE(f.Q_Romaneio.Active());
+}
+
+// "&Gerar MDFe" for the demo load list, whose carrier issues no transport documents: the
+// company's own carrier is found and the stand-in's package opens the MDF-e.
+TEST_F(EmbeddedFaturamentoEdoc, GenerateMdfeRunsTheStandInsPackage)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    f.comboPeriodoMDfe->ItemIndex(6);
+    f.DataIniMDFe->Date(agora_.DatePart() - 1);
+    f.DataFimMDFe->Date(agora_.DatePart());
+    f.cbSemMDFe->Checked(true);
+    f.cbMDFeAbertos->Checked(true);
+    f.pgcPrincipal->SelectTab(f.tbsMDFe);
+    f.b_executaClick(nullptr);
+    ASSERT_TRUE(f.Q_MDFe.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1000.0)));
+    EXPECT_TRUE(f.Q_MDFe.FieldByName(QStringLiteral("ID_MDFE")).IsNull());
+    EXPECT_EQ(f.Q_MDFe.FieldByName(QStringLiteral("NOME_TRANSPORTADORA")).AsString(), QStringLiteral("TRANSPORTES RODOFRIO LTDA"));
+    f.Q_MDFe.Edit();
+    f.Q_MDFe.FieldByName(QStringLiteral("SELECAO")).AsInteger(1);
+    f.Q_MDFe.Post();
+    ASSERT_EQ(f.QtdMDFeSelecionados(), 1);
+    dialogs.Expect(QStringLiteral("Operação concluída."));
+    f.btnGerarMDFe->Click();
+    EXPECT_EQ(Valores(QStringLiteral("SELECT SITUACAO_MDFE FROM NORVA_FIS.V_MDFE WHERE SEQUENCIAL_ROMANEIO = 1000")), QStringList({QStringLiteral("D")}));
+    ASSERT_TRUE(f.Q_MDFe.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1000.0)));
+    EXPECT_FALSE(f.Q_MDFe.FieldByName(QStringLiteral("ID_MDFE")).IsNull());   // searched again
+    EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("faturamento_mdfe_gerado.png")));
+}
+
+// The demo invoice's authorised XML, written under its access key.
+TEST_F(EmbeddedFaturamentoEdoc, TheDemoInvoicesXmlIsExportedUnderItsAccessKey)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = '<nfeProc versao=\"4.00\"/>' WHERE ID_NOTA_FISCAL = 7000"));
+    TF_Faturamento& f = Tela();
+    f.Show();
+    f.dtInicialConsulta->Date(agora_.DatePart() - 7);
+    f.dtFinalConsulta->Date(agora_.DatePart());
+    f.cbAutorizadasConsulta->Checked(true);
+    f.pgcPrincipal->SelectTab(f.tbsConsulta);
+    ASSERT_TRUE(f.Q_ConsultaNFe.Locate(QStringLiteral("NOTA_SAIDA"), Variant(1500.0)));
+    f.Q_ConsultaNFe.Edit();
+    f.Q_ConsultaNFe.FieldByName(QStringLiteral("SELECAO_EDOC")).AsInteger(1);
+    f.Q_ConsultaNFe.Post();
+    dialogs.ExpectFolder(pasta.path());
+    dialogs.Expect(QStringLiteral("XML(s) exportado(s) com sucesso!"));
+    f.btnXMLConsulta->Click();
+    const QString chave = QStringLiteral("35261211444777000161550010000015001100015003");
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList({chave + QStringLiteral(".xml")}));
+    EXPECT_EQ(ReadFileBytes(pasta.filePath(chave + QStringLiteral(".xml"))), QByteArray("<nfeProc versao=\"4.00\"/>"));
+}
+
+// The grouping screen's save on the stand-in: the orders of the other load list move
+// into the lowest-numbered one after the target's own, and so do its invoices.
+TEST_F(EmbeddedFaturamentoEdoc, GroupingMovesTheOrdersAndInvoicesIntoTheLowestLoadList)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    SelecionaRomaneioDemo(f);
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 4 WHERE SEQUENCIAL_ROMANEIO = 1000"));
+    const QStringList pedidos1001 = Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1001 ORDER BY 1"));
+    ASSERT_FALSE(pedidos1001.isEmpty());
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1001)"));
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+    f.Q_AgruparRomaneios.Close();
+    f.Q_AgruparRomaneios.CopyStructure(f.Q_Romaneio);
+    f.Q_AgruparRomaneios.CreateDataSet();
+    f.Q_AgruparRomaneios.AppendFrom(f.Q_Romaneio);
+    TF_Faturamento_Agrupar_Romaneios agrupar(&f);
+    dialogs.Expect(QStringLiteral("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito."), mrYes);
+    agrupar.Grava();
+    EXPECT_FALSE(demo_.Conexao->InTransaction());
+    EXPECT_TRUE(Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1001")).isEmpty());
+    EXPECT_EQ(Valores(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO_ANTERIOR FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO_ANTERIOR IS NOT NULL")),
+              QStringList(pedidos1001.size(), QStringLiteral("1001")));
+    const QStringList ordens = Valores(QStringLiteral("SELECT ORDEM_CARREGAMENTO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO_ANTERIOR = 1001 ORDER BY 1"));
+    // The target's own orders are billed, the moved ones are not: they count from 1.
+    EXPECT_EQ(ordens, QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_TRUE(Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1001")).isEmpty());
+}
+
+// The mark for distribution and the restart of monitoring write the load list on the stand-in.
+TEST_F(EmbeddedFaturamentoEdoc, DistributionMarkAndMonitoringRestartWriteTheLoadList)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T' WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'P' WHERE SEQUENCIAL_ROMANEIO = 1000"));
+    TF_Faturamento& f = Tela();
+    f.Show();
+    SelecionaRomaneioDemo(f);
+    f.DistribuirClick(nullptr);
+    EXPECT_EQ(Valores(QStringLiteral("SELECT DISTRIBUIR FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1000")), QStringList({QStringLiteral("C")}));
+
+    SelecionaRomaneioDemo(f);
+    modal.On(QStringLiteral("TF_IntegracaoMonitoramentoViagens"), [&](TForm&) {
+        EXPECT_EQ(Valores(QStringLiteral("SELECT STATUS_MONITORAMENTO FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1000")),
+                  QStringList({QStringLiteral("0")}));
+        return mrOk;
+    });
+    f.b_Monitoramento->Click();
+}
+
+} // namespace teste_faturamento_edoc_embedded

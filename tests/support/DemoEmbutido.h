@@ -1,0 +1,77 @@
+#pragma once
+// The embedded stand-in's demo database for a test, installed as "Data_Base": a fresh
+// demo file in a temporary folder, the workstation clock and the database's SYSDATE at
+// today 10:30 (the demo data's dates are relative to today). Removed with the object.
+//
+//   DemoEmbutido demo;                       // in the fixture
+//   TF_Faturamento f(Application);           // every query now runs on the demo data
+//   demo.Executa("UPDATE NORVA_NFE.PARAMETROS SET MENSAGEIRO = 'M' WHERE CODIGO_EMPRESA = 1");
+//   EXPECT_EQ(demo.Valores("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"), QStringList{"1000"});
+#include "platform/core/Clock.h"
+#include "platform/db/Db.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/SqliteFunctions.h"
+#include "platform/embedded/StandIn.h"
+#include <QtCore/QDateTime>
+#include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+class DemoEmbutido {
+public:
+    DemoEmbutido()
+    {
+        if (!dir_.isValid()) throw std::runtime_error("no temporary folder for the demo database");
+        Agora = TDateTime(std::floor(TDateTime::FromQDateTime(QDateTime::currentDateTime()).value) + 10.5 / 24);
+        relogio_ = std::make_shared<FakeClock>(Agora);
+        escopo_ = std::make_unique<ScopedClock>(relogio_);
+        EmbeddedSql::Session().sysdate = [t = Agora.value] { return t; };
+        StandIn::Install();
+        Conexao = std::make_shared<TEmbeddedConnection>();
+        TConnectParams p;
+        p.DriverName = QStringLiteral("EMBEDDED");
+        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
+        p.UserName = QStringLiteral("NORVA");
+        Conexao->Connect(p);
+        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+        db_->Handle(Conexao);
+    }
+    ~DemoEmbutido()
+    {
+        db_.reset();
+        Conexao.reset();
+        EmbeddedSql::Session().sysdate = nullptr;
+    }
+    DemoEmbutido(const DemoEmbutido&) = delete;
+    DemoEmbutido& operator=(const DemoEmbutido&) = delete;
+
+    TDateTime Hoje() const { return Agora.DatePart(); }
+
+    void Executa(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.ExecSQL();
+    }
+    // The first column of every row, as text.
+    QStringList Valores(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.Open();
+        QStringList v;
+        for (q.First(); !q.Eof(); q.Next()) v << q.Fields[0].AsString();
+        return v;
+    }
+
+    TDateTime Agora;
+    std::shared_ptr<TEmbeddedConnection> Conexao;
+
+private:
+    QTemporaryDir dir_;
+    std::shared_ptr<FakeClock> relogio_;
+    std::unique_ptr<ScopedClock> escopo_;
+    std::unique_ptr<TDatabase> db_;
+};
