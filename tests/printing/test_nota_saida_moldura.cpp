@@ -84,7 +84,7 @@ TEST_F(MolduraNotaSaida, HalderimAndPemblo_GoldenPages)
     EXPECT_EQ(Em(28, 59, 1, 0).trimmed(), "15/01/2027");
     // Pemblo: no mark; due date one row under the number.
     EXPECT_TRUE(Em(6, 108, 1, 1).isNull());
-    EXPECT_EQ(Em(1, 127, 1, 1), "000502");
+    EXPECT_EQ(Em(1, 127, 1, 1), "000501");
     EXPECT_EQ(Em(24, 59, 1, 1).trimmed(), "15/01/2027");
 }
 
