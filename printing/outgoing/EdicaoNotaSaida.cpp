@@ -361,13 +361,13 @@ void TEdicaoNotaSaida::AreaItens(const TLayoutItens& l)
             Imp(linha, l.unitario, TF_Nota_Faturada::RetRec(Valor2(campo("VALOR_UNITARIO").AsFloat()), 10));
             Imp(linha, l.total, TF_Nota_Faturada::RetRec(Valor2(campo("TOTAL_ITEM").AsFloat()), 10));
             if (!suframa_) Imp(linha, l.aliquota, FormatFloat(QStringLiteral("#0.0"), campo("ALIQUOTA_ICMS").AsFloat()));
-        } else if (campo("OBSERVACAO_CORPO").IsNull()) {
+        } else if (campo("observacao_corpo").IsNull()) {
             const QString descricao = campo("DESCRICAO").AsString();
             if (descricao != QLatin1String(".")) Imp(linha, l.descricao, descricao.left(40));
             const double total = campo("TOTAL_ITEM").AsFloat();
             if (total > 0) Imp(linha, l.totalDescricao, TF_Nota_Faturada::RetRec(Valor2(total), 10));
         } else {
-            ImprimeTextoLinhas(campo("OBSERVACAO_CORPO").AsString());
+            ImprimeTextoLinhas(campo("observacao_corpo").AsString());
             const double desconto = campo("DESCONTO_SUFRAMA").AsFloat();
             if (desconto != 0) Imp(linha, l.descontoSuframa, CompletaEspacos(Valor2(desconto), 10));
         }

@@ -52,8 +52,9 @@ void CabecalhoDremoca(TEdicaoNotaSaida& e)
 
 void ItensDremoca(TEdicaoNotaSaida& e)
 {
-    // Every billing method reads the per-product lines: the design item query has neither
-    // CODIGO_NCM nor TOTAL_PRODUTOS, and another edition's text may be left in it.
+    // "METODO_C" and "METODO_F" read the per-product lines, and so does every other billing
+    // method: the design item query has neither CODIGO_NCM nor TOTAL_PRODUTOS, and another
+    // edition's text may be left in it.
     e.AbreItens(e.m.Q_Item_Nota_MetodoC.SQL.Text());
     TQuery& q = e.m.Q_Item_Nota;
     auto campo = [&q](const char* n) -> const TField& { return q.FieldByName(QString::fromLatin1(n)); };

@@ -85,7 +85,7 @@ QString ValorSabulino(double v)
 
 void BlocoInferiorSabulino(TEdicaoNotaSaida& e)
 {
-    const double percentual = NumeroCampo(e.m.Q_Parametros, QStringLiteral("PERCENTUAL_BASE"));
+    const double percentual = NumeroCampo(e.m.Q_Parametros, QStringLiteral("percentual_base"));
     const bool imprimeFrete = NumeroCampo(e.m.Q_Parametros, QStringLiteral("imprime_frete_nota")) == 1;
     const double frete = e.Valor("frete");
     const double aliquotaFrete = NumeroCampo(e.m.Q_Frete, QStringLiteral("ALIQUOTA_ICMS"));

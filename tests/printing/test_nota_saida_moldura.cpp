@@ -338,3 +338,17 @@ TEST_F(MolduraNotaSaida, ImprimeObservacoesSlicesAndImprimeTextoLinhasBreaksAtCa
     EXPECT_EQ(Em(39, 20), longa.mid(266));
     EXPECT_EQ(Em(39, 20).size(), 34);
 }
+
+TEST_F(MolduraNotaSaida, CompanyWithoutSequenceRowIsAClearErrorWithNothingWritten)
+{
+    db->OnDataSet(QStringLiteral("Q_ProximaNota")).Returns({Col("PROXIMA_NOTA", ftFloat)}, {{Variant(Null)}});
+    try {
+        Imprime(&ImpressaoNotaSaidaHalderim);
+        ADD_FAILURE() << "printed without a number";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Não há sequência de notas de saída para a empresa 1.");
+    }
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_TRUE(Atualizacoes("Q_Atualiza_Titulo").empty());
+    EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_TravaSequenciaNota"))[0]->RolledBack());
+}
