@@ -38,6 +38,14 @@ void TEdicaoNotaSaida::ConcluiTrabalho(TOwnTransaction& tx)
     tx.Commit();
 }
 
+void TEdicaoNotaSaida::DesfazTrabalho(TOwnTransaction& tx, double numeroAntes) noexcept
+{
+    // The lock of the numbering goes with the rollback.
+    if (rd.Aberto()) rd.Abortar();
+    tx.Rollback();
+    m.tela.numero_nota_inicial = numeroAntes;
+}
+
 void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& porNota)
 {
     TQuery& q = m.Q_Imprime_Nota;
@@ -56,11 +64,7 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& por
             q.Next();
             ConcluiTrabalho(tx);
         } catch (...) {
-            // The job of the failing invoice is abandoned and its writing undone, the lock
-            // of its numbering with it.
-            if (rd.Aberto()) rd.Abortar();
-            tx.Rollback();
-            m.tela.numero_nota_inicial = numeroAntes;
+            DesfazTrabalho(tx, numeroAntes);
             throw;
         }
     }
@@ -92,9 +96,7 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoParaTodas(const std::function<void()>& p
         q.Close();
         ConcluiTrabalho(tx);
     } catch (...) {
-        if (rd.Aberto()) rd.Abortar();
-        tx.Rollback();
-        m.tela.numero_nota_inicial = numeroAntes;
+        DesfazTrabalho(tx, numeroAntes);
         throw;
     }
 }
@@ -375,7 +377,7 @@ void TEdicaoNotaSaida::AreaItens(const TLayoutItens& l)
     ++linha;
 }
 
-void TEdicaoNotaSaida::Observacoes()
+void TEdicaoNotaSaida::AbreObservacoes()
 {
     TQuery& q = m.Q_Observacao;
     q.Close();
@@ -385,7 +387,21 @@ void TEdicaoNotaSaida::Observacoes()
     q.SQL.Text(semMarchant ? m.Q_Observacao_MetodoC.SQL.Text() : m.Q_ObservacaoMarchant.SQL.Text());
     q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
     q.Open();
+}
+
+void TEdicaoNotaSaida::Observacoes()
+{
+    AbreObservacoes();
+    TQuery& q = m.Q_Observacao;
     for (q.First(); !q.Eof(); q.Next()) ImprimeObservacoes(q.FieldByName(QStringLiteral("OBSERVACAO")).AsString());
+}
+
+void TEdicaoNotaSaida::AbrePesoNota()
+{
+    TQuery& q = m.Q_PesoNota;
+    q.Close();
+    q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
+    q.Open();
 }
 
 void TEdicaoNotaSaida::LimiteItens(int limite)

@@ -152,8 +152,12 @@ public:
     // The text broken into lines of at most largura characters at blanks and tabs, never
     // inside single or double quotes; a longer word stays whole on a line of its own.
     static QStringList QuebraEmLinhas(const QString& texto, int largura);
-    // Q_Observacao from the load list's source, every row through ImprimeObservacoes.
+    // Q_Observacao with the load list's source (marchant or distribution, else by product
+    // ICMS group), opened for the invoice.
+    void AbreObservacoes();
+    // Every row of it through ImprimeObservacoes.
     void Observacoes();
+    void AbrePesoNota();
     // More lines than limite: the message and the silent abort.
     void LimiteItens(int limite);
     [[noreturn]] static void RecusaItens();
@@ -180,6 +184,8 @@ public:
 private:
     void AbreTrabalho(bool comSetup);
     void ConcluiTrabalho(TOwnTransaction& tx);
+    // After an error: the open job abandoned, its writing undone, the running number back.
+    void DesfazTrabalho(TOwnTransaction& tx, double numeroAntes) noexcept;
 
     TRotinasTextoNotaSaida rotinas_;
     TRegrasGravacao regras_;

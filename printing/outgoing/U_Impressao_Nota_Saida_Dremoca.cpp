@@ -120,14 +120,8 @@ void ObservacoesDremoca(TEdicaoNotaSaida& e, bool comDesconto)
         }
     };
     if (!e.Nulo("OBSERVACOES_CORPO")) fatias(e.Texto("OBSERVACOES_CORPO"), 150);
+    e.AbreObservacoes();
     TQuery& q = e.m.Q_Observacao;
-    q.Close();
-    q.SQL.Clear();
-    const bool semMarchant = NumeroCampo(e.m.Q_VerificaMarchant, QStringLiteral("quantidade")) <= 0 &&
-                             NumeroCampo(e.m.Q_VerificaDistribuicao, QStringLiteral("quantidade")) <= 0;
-    q.SQL.Text(semMarchant ? e.m.Q_Observacao_MetodoC.SQL.Text() : e.m.Q_ObservacaoMarchant.SQL.Text());
-    q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(e.Valor("sequencial_nota_saida"));
-    q.Open();
     for (q.First(); !q.Eof(); q.Next()) fatias(q.FieldByName(QStringLiteral("observacao")).AsString(), 139);
     // Lines past this point would print over the tax block.
     const int ultimaUsada = std::max(e.linha - 1, kPrimeiraLinhaItensDremoca + n - 1);
@@ -137,10 +131,7 @@ void ObservacoesDremoca(TEdicaoNotaSaida& e, bool comDesconto)
 void ConsultasCompanheirasDremoca(TEdicaoNotaSaida& e)
 {
     e.AbreParametrosEFrete();
-    TQuery& peso = e.m.Q_PesoNota;
-    peso.Close();
-    peso.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(e.Valor("sequencial_nota_saida"));
-    peso.Open();
+    e.AbrePesoNota();
     TQuery& empresa = e.m.Q_PesquisaEmpresa;
     empresa.Close();
     empresa.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(e.Valor("codigo_empresa"));

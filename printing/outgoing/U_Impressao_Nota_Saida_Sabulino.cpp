@@ -67,14 +67,8 @@ void ObservacoesSabulino(TEdicaoNotaSaida& e)
     };
     if (!e.Nulo("OBSERVACOES_CORPO")) imprime(e.Texto("OBSERVACOES_CORPO"));
     // The remarks source of the frame, without its slicing.
+    e.AbreObservacoes();
     TQuery& q = e.m.Q_Observacao;
-    q.Close();
-    q.SQL.Clear();
-    const bool semMarchant = NumeroCampo(e.m.Q_VerificaMarchant, QStringLiteral("quantidade")) <= 0 &&
-                             NumeroCampo(e.m.Q_VerificaDistribuicao, QStringLiteral("quantidade")) <= 0;
-    q.SQL.Text(semMarchant ? e.m.Q_Observacao_MetodoC.SQL.Text() : e.m.Q_ObservacaoMarchant.SQL.Text());
-    q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(e.Valor("sequencial_nota_saida"));
-    q.Open();
     for (q.First(); !q.Eof(); q.Next()) imprime(q.FieldByName(QStringLiteral("observacao")).AsString());
 }
 
@@ -156,10 +150,7 @@ void NotaSabulino(TEdicaoNotaSaida& e)
     ItensSabulino(e);
     ObservacoesSabulino(e);
     e.AbreParametrosEFrete();
-    TQuery& peso = e.m.Q_PesoNota;
-    peso.Close();
-    peso.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(e.Valor("sequencial_nota_saida"));
-    peso.Open();
+    e.AbrePesoNota();
     if (!e.Nulo("observacoes")) e.Imp(38, 40, e.Texto("observacoes"));
 
     TLayoutTotais totais;
@@ -177,7 +168,7 @@ void NotaSabulino(TEdicaoNotaSaida& e)
     e.Imp(49, 20, NumeroCampo(e.m.Q_Item_Nota, QStringLiteral("QUANTIDADE")) <= 1 ? e.Texto("especie_volumes")
                                                                                     : QStringLiteral("DIVERSOS"));
     e.Imp(49, 67, FormatFloat(QStringLiteral("###.000"), e.Valor("peso_bruto")));
-    e.Imp(49, 84, FormatFloat(QStringLiteral("###.000"), NumeroCampo(peso, QStringLiteral("peso_liquido"))));
+    e.Imp(49, 84, FormatFloat(QStringLiteral("###.000"), NumeroCampo(e.m.Q_PesoNota, QStringLiteral("peso_liquido"))));
     e.Imp(51, 20, QStringLiteral("Pedido No. - ") + e.Texto("Numero_Pedido"));
     BlocoInferiorSabulino(e);
     e.NumeroFormulario({61, 86}, TFonte());

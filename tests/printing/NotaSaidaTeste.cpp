@@ -1,6 +1,8 @@
 #include "tests/printing/NotaSaidaTeste.h"
 #include "platform/core/Application.h"
 #include "platform/core/DateTime.h"
+#include "support/Paths.h"
+#include <QtCore/QFile>
 
 namespace {
 
@@ -209,4 +211,40 @@ QStringList NotaSaidaTeste::Pagina(int pagina, int trabalho) const
 std::vector<const ExecutedStatement*> NotaSaidaTeste::Atualizacoes(const char* dataset) const
 {
     return const_cast<ScopedScriptedDatabase&>(db)->ByDataSet(QString::fromLatin1(dataset));
+}
+
+std::vector<double> NotaSaidaTeste::NumerosGravados(const char* bloco) const
+{
+    std::vector<double> r;
+    for (const ExecutedStatement* s : Atualizacoes(bloco)) r.push_back(s->Param(QStringLiteral("nota")).ToDouble());
+    return r;
+}
+
+void NotaSaidaTeste::NotasComLinhas(std::vector<int> linhas)
+{
+    Notas.clear();
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const double seq = double(i + 1);
+        Notas.push_back(NotaTeste{seq, 100 + seq});
+        Itens[seq].clear();
+        for (int k = 0; k < linhas[i]; ++k) Itens[seq].push_back(ItemProduto(k + 1, "PRODUTO", 1, 10, 10));
+        Remarks[seq].clear();
+    }
+}
+
+void NotaSaidaTeste::ComparaComOuro(const QString& nome, const QStringList& pagina)
+{
+    const QString caminho = SourcePath(QStringLiteral("tests/printing/golden/") + nome + QStringLiteral(".txt"));
+    const QString texto = pagina.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    QFile f(caminho);
+    if (qEnvironmentVariableIntValue("NF_ATUALIZA_OURO") == 1) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
+    const QStringList esperado = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    const QStringList obtido = texto.split(QLatin1Char('\n'));
+    for (int i = 0; i < std::max(esperado.size(), obtido.size()); ++i)
+        EXPECT_EQ(obtido.value(i).toStdString(), esperado.value(i).toStdString()) << nome.toStdString() << " row " << i + 1;
 }

@@ -50,6 +50,12 @@ protected:
     const TPrintJob& Trabalho(int trabalho) const;
     // Statements of the closing update blocks that ran, in order.
     std::vector<const ExecutedStatement*> Atualizacoes(const char* dataset) const;
+    // The form numbers those blocks stored, in order.
+    std::vector<double> NumerosGravados(const char* bloco) const;
+    // Invoices 1, 2... of n product lines each, numbered 101, 102..., without remarks.
+    void NotasComLinhas(std::vector<int> linhas);
+    // The page against tests/printing/golden/<nome>.txt; NF_ATUALIZA_OURO=1 writes it anew.
+    static void ComparaComOuro(const QString& nome, const QStringList& pagina);
 
     ScopedScriptedDatabase db;
     DialogScript dialogs;

@@ -3,27 +3,8 @@
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/ImpressaoNotaSaida.h"
 #include "tests/printing/NotaSaidaTeste.h"
-#include "support/Paths.h"
-#include <QtCore/QFile>
 
 namespace {
-
-void ComparaPaginaEdicaoNotaSaida(const QString& nome, const QStringList& pagina)
-{
-    const QString caminho = SourcePath(QStringLiteral("tests/printing/golden/") + nome + QStringLiteral(".txt"));
-    const QString texto = pagina.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    QFile f(caminho);
-    if (qEnvironmentVariableIntValue("NF_ATUALIZA_OURO") == 1) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(texto.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
-    const QStringList esperado = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    const QStringList obtido = texto.split(QLatin1Char('\n'));
-    for (int i = 0; i < std::max(esperado.size(), obtido.size()); ++i)
-        EXPECT_EQ(obtido.value(i).toStdString(), esperado.value(i).toStdString()) << nome.toStdString() << " row " << i + 1;
-}
 
 class EdicoesNotaSaida : public NotaSaidaTeste {
 protected:
@@ -48,23 +29,6 @@ protected:
             return ScriptAnswer::MakeRows({Col("RAMO_ATIVIDADE", ftString, 4)}, {{Ramo}});
         });
     }
-    void NotasComLinhas(std::vector<int> linhas)
-    {
-        Notas.clear();
-        for (size_t i = 0; i < linhas.size(); ++i) {
-            const double seq = double(i + 1);
-            Notas.push_back(NotaTeste{seq, 100 + seq});
-            Itens[seq].clear();
-            for (int k = 0; k < linhas[i]; ++k) Itens[seq].push_back(ItemProduto(k + 1, "PRODUTO", 1, 10, 10));
-            Remarks[seq].clear();
-        }
-    }
-    std::vector<double> NumerosGravados(const char* bloco) const
-    {
-        std::vector<double> r;
-        for (const ExecutedStatement* s : Atualizacoes(bloco)) r.push_back(s->Param(QStringLiteral("nota")).ToDouble());
-        return r;
-    }
     QString Ramo = QStringLiteral("FRIG");
 };
 
@@ -86,7 +50,7 @@ TEST_F(EdicoesNotaSaida, GoldenPagesOfParveloSabulinoAndDremoca)
         Sequencia = 500;
         if (c.dialogo) dialogs.ExpectPrint(true);
         Imprime(c.rotina);
-        ComparaPaginaEdicaoNotaSaida(QString::fromLatin1(c.nome), Pagina());
+        ComparaComOuro(QString::fromLatin1(c.nome), Pagina());
     }
 }
 
@@ -100,7 +64,7 @@ TEST_F(EdicoesNotaSaida, DremocaWithIpiIsTheGoldenPageOfTheOtherColumnSet)
     tela->Q_Parametros.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(1);
     tela->Q_Parametros.Open();
     Imprime(&ImpressaoNotaSaidaDremoca);
-    ComparaPaginaEdicaoNotaSaida(QStringLiteral("dremoca_ipi"), Pagina());
+    ComparaComOuro(QStringLiteral("dremoca_ipi"), Pagina());
 }
 
 // ---------------------------------------------------------------- Parvelo

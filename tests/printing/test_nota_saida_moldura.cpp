@@ -4,29 +4,8 @@
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/ImpressaoNotaSaida.h"
 #include "tests/printing/NotaSaidaTeste.h"
-#include "support/Paths.h"
-#include <QtCore/QFile>
 
 namespace {
-
-// The page against tests/printing/golden/<nome>.txt; NF_ATUALIZA_OURO=1 writes it anew.
-void ComparaComOuroNotaSaida(const QString& nome, const QStringList& pagina)
-{
-    const QString caminho = SourcePath(QStringLiteral("tests/printing/golden/") + nome + QStringLiteral(".txt"));
-    const QString texto = pagina.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    if (qEnvironmentVariableIntValue("NF_ATUALIZA_OURO") == 1) {
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(texto.toUtf8());
-        return;
-    }
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << caminho.toStdString();
-    const QStringList esperado = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    const QStringList obtido = texto.split(QLatin1Char('\n'));
-    for (int i = 0; i < std::max(esperado.size(), obtido.size()); ++i)
-        EXPECT_EQ(obtido.value(i).toStdString(), esperado.value(i).toStdString()) << nome.toStdString() << " row " << i + 1;
-}
 
 class MolduraNotaSaida : public NotaSaidaTeste {
 protected:
@@ -41,24 +20,6 @@ protected:
         Titulos[1] = {{QStringLiteral("100-1"), EncodeDate(2027, 1, 15), 525.0},
                       {QStringLiteral("100-2"), EncodeDate(2027, 2, 15), 525.0}};
         Remarks[1] = {QStringLiteral("ICMS DIFERIDO CONFORME REGULAMENTO")};
-    }
-    // Invoices of n lines each (product rows).
-    void NotasComLinhas(std::vector<int> linhas)
-    {
-        Notas.clear();
-        for (size_t i = 0; i < linhas.size(); ++i) {
-            const double seq = double(i + 1);
-            Notas.push_back(NotaTeste{seq, 100 + seq});
-            Itens[seq].clear();
-            for (int k = 0; k < linhas[i]; ++k) Itens[seq].push_back(ItemProduto(k + 1, "PRODUTO", 1, 10, 10));
-            Remarks[seq].clear();
-        }
-    }
-    std::vector<double> NumerosGravados(const char* bloco) const
-    {
-        std::vector<double> r;
-        for (const ExecutedStatement* s : Atualizacoes(bloco)) r.push_back(s->Param(QStringLiteral("nota")).ToDouble());
-        return r;
     }
 };
 
@@ -75,7 +36,7 @@ TEST_F(MolduraNotaSaida, HalderimAndPemblo_GoldenPages)
         Sequencia = 500;
         Imprime(c.rotina);
         ASSERT_EQ(gravador->trabalhos.size(), size_t(&c - casos + 1));
-        ComparaComOuroNotaSaida(QString::fromLatin1(c.nome), Pagina());
+        ComparaComOuro(QString::fromLatin1(c.nome), Pagina());
     }
     // Halderim: the mark, the number expanded, the instalments 2 rows apart.
     EXPECT_EQ(Em(6, 108, 1, 0), "XX");
