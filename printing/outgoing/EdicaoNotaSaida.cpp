@@ -404,9 +404,31 @@ void TEdicaoNotaSaida::AbrePesoNota()
     q.Open();
 }
 
-void TEdicaoNotaSaida::LimiteItens(int limite)
+int TEdicaoNotaSaida::ContaLinhasItens()
 {
-    if (contaItens > limite) RecusaItens();
+    int linhas = 0;
+    AbreItens(m.Q_Item_Nota_Frig.SQL.Text());
+    TQuery& itens = m.Q_Item_Nota;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        ++linhas;
+        const TField& corpo = itens.FieldByName(QStringLiteral("observacao_corpo"));
+        if (itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull() && !corpo.IsNull())
+            linhas += corpo.AsString().count(QLatin1Char('\r'));
+    }
+    if (rotinas_.larguraObservacao > 0) {
+        AbreObservacoes();
+        TQuery& obs = m.Q_Observacao;
+        for (obs.First(); !obs.Eof(); obs.Next()) {
+            const int n = JuntaLinhas(obs.FieldByName(QStringLiteral("OBSERVACAO")).AsString()).size();
+            linhas += std::min(3, (n + rotinas_.larguraObservacao - 1) / rotinas_.larguraObservacao);
+        }
+    }
+    return linhas;
+}
+
+void TEdicaoNotaSaida::LimiteItensAntesDeGravar(int limite)
+{
+    if (ContaLinhasItens() > limite) RecusaItens();
 }
 
 void TEdicaoNotaSaida::RecusaItens()

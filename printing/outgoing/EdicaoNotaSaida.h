@@ -158,8 +158,12 @@ public:
     // Every row of it through ImprimeObservacoes.
     void Observacoes();
     void AbrePesoNota();
-    // More lines than limite: the message and the silent abort.
-    void LimiteItens(int limite);
+    // The lines the item area and the remarks will take for this invoice, counted before
+    // anything is written for it (item rows, further lines of the body remarks, slices).
+    int ContaLinhasItens();
+    // More lines than limite on that count, before the title renumbering: the message
+    // and the silent abort.
+    void LimiteItensAntesDeGravar(int limite);
     [[noreturn]] static void RecusaItens();
     // Q_Parametros for the current company, Q_Frete for the item query's current freight type.
     void AbreParametrosEFrete();

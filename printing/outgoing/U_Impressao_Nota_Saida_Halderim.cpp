@@ -120,11 +120,12 @@ void ImprimeHalderimPemblo(TF_Nota_Faturada*& tela, const TFormularioHalderimPem
         e.Imp(f.uf.linha, f.uf.coluna, e.Texto("UF_CLIENTE"));
         e.Imp(f.inscricao.linha, f.inscricao.coluna, e.InscricaoDestinatario());
         e.AvaliaSuframa();
+        // A refused invoice leaves nothing written: the limit is checked before its titles.
+        e.LimiteItensAntesDeGravar(kLimiteItensHalderimPemblo);
         e.RenumeraTitulos();
         e.ImprimeParcelas(f.parcelas);
         e.AreaItens(f.itens);
         e.Observacoes();
-        e.LimiteItens(kLimiteItensHalderimPemblo);
         e.AbreParametrosEFrete();
         e.TotaisImpostos(f.totais);
         e.Transportadora(f.transporte);

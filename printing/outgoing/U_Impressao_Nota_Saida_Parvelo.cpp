@@ -83,11 +83,12 @@ void ImpressaoNotaSaidaParvelo(TF_Nota_Faturada*& tela)
         e.Imp(22, 97, e.Texto("UF_CLIENTE"));
         e.Imp(22, 104, e.InscricaoDestinatario());
         e.AvaliaSuframa();
+        // A refused invoice leaves nothing written: the limit is checked before its titles.
+        e.LimiteItensAntesDeGravar(kLimiteItensParvelo);
         e.RenumeraTitulos();
         e.ImprimeParcelas(parcelas);
         e.AreaItens(itens);
         e.Observacoes();
-        e.LimiteItens(kLimiteItensParvelo);
         e.AbreParametrosEFrete();
         e.TotaisImpostos(totais);
         MotoristaParvelo(e);

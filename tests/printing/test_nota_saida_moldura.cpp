@@ -150,10 +150,10 @@ TEST_F(MolduraNotaSaida, LimitRefusesTheInvoiceLeavingItUntouchedAfterTheEarlier
     ASSERT_EQ(gravador->trabalhos.size(), 1u);
     EXPECT_EQ(NumerosGravados("Q_Atualiza_NotaC"), (std::vector<double>{300}));
     EXPECT_TRUE(Atualizacoes("Q_Atualiza_NotaC")[0]->Committed());
-    // The refused invoice's title renumbering is undone with its job; the third is not read.
+    // The refused invoice's titles are not touched; the third invoice is not read.
     const auto titulos = Atualizacoes("Q_Atualiza_Titulo");
-    ASSERT_EQ(titulos.size(), 2u);
-    EXPECT_TRUE(titulos[1]->RolledBack());
+    ASSERT_EQ(titulos.size(), 1u);
+    EXPECT_EQ(titulos[0]->Param(QStringLiteral("sequencial_nota_saida")), Variant(1.0));
     EXPECT_EQ(tela->numero_nota_inicial, 301);
     EXPECT_EQ(db->TransactionLog().last(), QStringLiteral("ROLLBACK"));
     EXPECT_FALSE(tela->RDprint.Aberto());
@@ -312,4 +312,34 @@ TEST_F(MolduraNotaSaida, CompanyWithoutSequenceRowIsAClearErrorWithNothingWritte
     EXPECT_TRUE(gravador->trabalhos.empty());
     EXPECT_TRUE(Atualizacoes("Q_Atualiza_Titulo").empty());
     EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_TravaSequenciaNota"))[0]->RolledBack());
+}
+
+// The count taken before anything is written is the count the page then uses.
+TEST_F(MolduraNotaSaida, LinesCountedBeforeWritingAreTheLinesPrinted)
+{
+    struct Caso {
+        const char* nome;
+        ScriptRows itens;
+        QStringList observacoes;
+    } casos[] = {
+        {"items only", {ItemProduto(1, "A", 1, 1, 1), ItemDescricao("B", 0)}, {}},
+        {"body remark over three lines", {ItemProduto(1, "A", 1, 1, 1), ItemObservacao(QStringLiteral("L1\r\nL2\r\nL3"))}, {}},
+        {"remarks of 300, 134 and 133 characters", {ItemProduto(1, "A", 1, 1, 1)},
+         {QString(300, QLatin1Char('x')), QString(134, QLatin1Char('y')), QString(133, QLatin1Char('z'))}},
+        {"remark longer than three slices", {}, {QString(500, QLatin1Char('w'))}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Itens[1] = c.itens;
+        Remarks[1] = c.observacoes;
+        TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{133, 20, 20});
+        e.RecriaConsultaImpressao();
+        e.m.Q_Imprime_Nota.Open();
+        const int contadas = e.ContaLinhasItens();
+        e.rd.Abrir();
+        e.AreaItens(TLayoutItens{35});
+        e.Observacoes();
+        e.rd.Abortar();
+        EXPECT_EQ(contadas, e.contaItens);
+    }
 }
