@@ -5,6 +5,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include <algorithm>
 
 TEdicaoNotaSaida::TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRotinasTextoNotaSaida rotinas, TRegrasGravacao regras)
     : m(MembrosNotaSaida(*tela)), rd(tela->RDprint), rotinas_(rotinas), regras_(regras)
