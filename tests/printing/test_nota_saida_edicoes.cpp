@@ -103,14 +103,19 @@ TEST_F(EdicoesNotaSaida, ParveloSuframaExemptPrintsOrderAndSuframaOnRow76Without
 
 // ---------------------------------------------------------------- Sabulino
 
-TEST_F(EdicoesNotaSaida, SabulinoCancelledDialogChangesNothing)
+TEST_F(EdicoesNotaSaida, OneJobEditionsDoNothingWhenThePrintDialogIsCancelled)
 {
-    dialogs.ExpectPrint(false);
-    Imprime(&ImpressaoNotaSaidaSabulino);
-    EXPECT_TRUE(gravador->trabalhos.empty());
-    EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_Imprime_Nota")).empty());
-    EXPECT_TRUE(Atualizacoes("Q_Atualiza_Nota").empty());
-    EXPECT_EQ(tela->RDprint.TamanhoQteColunas, 170); // the page keeps the form's set-up
+    for (auto rotina : {&ImpressaoNotaSaidaSabulino, &ImpressaoNotaSaidaDremoca}) {
+        dialogs.ExpectPrint(false);
+        Imprime(rotina);
+        EXPECT_TRUE(gravador->trabalhos.empty());
+        EXPECT_FALSE(tela->RDprint.Aberto());
+        EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_Imprime_Nota")).empty());
+        EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_TravaSequenciaNota")).empty());
+        EXPECT_TRUE(Atualizacoes("Q_Atualiza_Nota").empty());
+        EXPECT_TRUE(Atualizacoes("Q_Atualiza_NotaC").empty());
+        EXPECT_EQ(tela->RDprint.TamanhoQteColunas, 170); // the page keeps the form's set-up
+    }
 }
 
 TEST_F(EdicoesNotaSaida, SabulinoOneJobNumbersEachInvoiceAndPreviewWritesNothing)
