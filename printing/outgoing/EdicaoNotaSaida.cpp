@@ -585,7 +585,8 @@ void TEdicaoNotaSaida::ListaNcm(const TLayoutAreaInferior& l)
 
 QString TEdicaoNotaSaida::CompletaEspacos(const QString& texto, int largura)
 {
-    return texto.size() >= largura ? texto : QString(largura - texto.size(), QLatin1Char(' ')) + texto;
+    // The units' own name for the screen's right alignment.
+    return TF_Nota_Faturada::RetRec(texto, largura);
 }
 
 void TEdicaoNotaSaida::ImprimeObservacoes(const QString& texto)
