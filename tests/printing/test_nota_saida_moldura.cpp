@@ -4,6 +4,9 @@
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/ImpressaoNotaSaida.h"
 #include "tests/printing/NotaSaidaTeste.h"
+#include "platform/print/RDPreview.h"
+#include <QtWidgets/QToolButton>
+#include "support/SalvaTela.h"
 
 namespace {
 
@@ -125,6 +128,13 @@ TEST_F(MolduraNotaSaida, PreviewWritesNothingAndShowsTheNumbersTheRenumberingWou
     EXPECT_EQ(tela->RDprint.OpcoesPreview.BotaoImprimir, Inativo);
     for (const char* bloco : {"Q_Atualiza_NotaC", "Q_Atualiza_Titulo", "Q_Atualiza_Nota"})
         EXPECT_TRUE(Atualizacoes(bloco).empty()) << bloco;
+    // The invoice's preview offers no print button; a picture of it for a person to read.
+    TRDPreviewWindow w(&tela->RDprint, previews[1], tela->RDprint.OpcoesPreview);
+    w.show();
+    EXPECT_FALSE(w.BotaoImprimir()->isEnabled());
+    EXPECT_FALSE(w.Imprimir());
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_TRUE(SalvaTela(w.grab().toImage(), QStringLiteral("nota_saida_halderim_preview.png")));
 }
 
 TEST_F(MolduraNotaSaida, RefusedSetUpEndsTheRunWithNothingWrittenOrPrinted)
