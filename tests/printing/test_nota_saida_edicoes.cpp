@@ -395,3 +395,20 @@ TEST_F(EdicoesNotaSaida, DremocaCompanySixBaseLineAndCompanySixtyOrder)
     EXPECT_EQ(Em(69, 115), "Pedido No. - 7001");
     EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_BaseIcmsEmpresa6"))[0]->SQL.contains(QStringLiteral("AND n.codigo_empresa        = 6")));
 }
+
+TEST_F(EdicoesNotaSaida, DremocaTransportServiceWithinTheStateAndFobFreight)
+{
+    Parametros["PERCENTUAL_BASE"] = 20.0;
+    Parametros["IMPRIME_FRETE_NOTA"] = 1.0;
+    // Within the company's state the base and retained ICMS rows are left out; on a FOB
+    // invoice of the screen the responsible firm is a single blank.
+    tela->Q_Nota_Fiscal.Close();
+    db->OnDataSet(QStringLiteral("Q_Nota_Fiscal")).Returns({Col("TIPO_FRETE", ftString, 1)}, {{QStringLiteral("F")}});
+    tela->Q_Nota_Fiscal.ParamByName(QStringLiteral("romaneio")).AsFloat(500);
+    tela->Q_Nota_Fiscal.Open();
+    dialogs.ExpectPrint(true);
+    Imprime(&ImpressaoNotaSaidaDremoca);
+    EXPECT_EQ(Em(58, 10), "VALOR DA PRESTACAO R$               50,00");
+    EXPECT_EQ(Em(59, 10), "RESPONSAVEL PELO ICMS -  ");
+    EXPECT_FALSE(Pagina().join(QLatin1Char('\n')).contains(QStringLiteral("BASE DE CALCULO")));
+}
