@@ -1,0 +1,623 @@
+#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Fiscal.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include <algorithm>
+
+TEdicaoNotaSaida::TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRotinasTextoNotaSaida rotinas, TRegrasGravacao regras)
+    : m(MembrosNotaSaida(*tela)), rd(tela->RDprint), rotinas_(rotinas), regras_(regras)
+{
+    metodoFaturamento = LeConfiguracao(QStringLiteral("calculo_faturamento")).ToString();
+}
+
+// ---------------------------------------------------------------- the run
+
+void TEdicaoNotaSaida::RecriaConsultaImpressao()
+{
+    TQuery& q = m.Q_Imprime_Nota;
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.Text(SqlImpressaoNotaSaida(m.tela));
+    q.SQL.Add(QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
+    q.SQL.Add(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+}
+
+void TEdicaoNotaSaida::AbreTrabalho(bool comSetup)
+{
+    rd.Abrir();
+    if (!comSetup) return;
+    rd.Setup(); // its answer is not consulted: a refusal ends the run through the form's cancel
+    rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? Inativo : Ativo;
+}
+
+void TEdicaoNotaSaida::ConcluiTrabalho(TOwnTransaction& tx)
+{
+    rd.Fechar();
+    tx.Commit();
+}
+
+void TEdicaoNotaSaida::DesfazTrabalho(TOwnTransaction& tx, double numeroAntes) noexcept
+{
+    // The lock of the numbering goes with the rollback.
+    if (rd.Aberto()) rd.Abortar();
+    tx.Rollback();
+    m.tela.numero_nota_inicial = numeroAntes;
+}
+
+void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& porNota)
+{
+    TQuery& q = m.Q_Imprime_Nota;
+    RecriaConsultaImpressao();
+    q.Open();
+    q.First();
+    while (!q.Eof()) {
+        const double numeroAntes = m.tela.numero_nota_inicial;
+        TOwnTransaction tx(q.Database());
+        try {
+            AbreTrabalho(true);
+            linha = 0;
+            contaItens = 0;
+            Numera();
+            porNota();
+            q.Next();
+            ConcluiTrabalho(tx);
+        } catch (...) {
+            DesfazTrabalho(tx, numeroAntes);
+            throw;
+        }
+    }
+    q.Close();
+}
+
+void TEdicaoNotaSaida::ExecutaUmTrabalhoParaTodas(const std::function<void()>& porNota,
+                                                  const std::function<void()>& preparaPagina)
+{
+    if (!m.PrintDialog1.Execute()) return;
+    if (preparaPagina) preparaPagina();
+    TQuery& q = m.Q_Imprime_Nota;
+    const double numeroAntes = m.tela.numero_nota_inicial;
+    // One job: its invoices are marked only when the job was closed.
+    TOwnTransaction tx(q.Database());
+    try {
+        AbreTrabalho(false);
+        RecriaConsultaImpressao();
+        q.Open();
+        q.First();
+        while (!q.Eof()) {
+            linha = 0;
+            contaItens = 0;
+            Numera();
+            porNota();
+            q.Next();
+            if (!q.Eof()) rd.Novapagina();
+        }
+        q.Close();
+        ConcluiTrabalho(tx);
+    } catch (...) {
+        DesfazTrabalho(tx, numeroAntes);
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------- numbering and updates
+
+bool TEdicaoNotaSaida::Reimpressao() const
+{
+    return Texto("SITUACAO") == QLatin1String("I");
+}
+
+void TEdicaoNotaSaida::Numera()
+{
+    if (Reimpressao() && !regras_.renumeraReimpressao) {
+        // A reprint shows the number its invoice and titles already carry.
+        numero_ = Valor("NOTA_SAIDA");
+        return;
+    }
+    TF_Nota_Faturada& tela = m.tela;
+    if (tela.controla_formulario == 0) {
+        {
+            TQuery trava(QStringLiteral("Data_Base"));
+            trava.Name(QStringLiteral("Q_TravaSequenciaNota"));
+            trava.SQL.Add(QStringLiteral("Begin "));
+            trava.SQL.Add(QStringLiteral("lock table norva_mat.nota_saida_sequencia in exclusive mode; "));
+            trava.SQL.Add(QStringLiteral("End; "));
+            trava.ExecSQL();
+        }
+        TQuery proxima(QStringLiteral("Data_Base"));
+        proxima.Name(QStringLiteral("Q_ProximaNota"));
+        proxima.SQL.Add(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota "));
+        proxima.SQL.Add(QStringLiteral("  from norva_mat.nota_saida_sequencia "));
+        proxima.SQL.Add(QStringLiteral(" where codigo_empresa = :empresa "));
+        proxima.ParamByName(QStringLiteral("empresa")).AsFloat(Valor("Codigo_Empresa"));
+        proxima.Open();
+        if (proxima.IsEmpty() || proxima.FieldByName(QStringLiteral("proxima_nota")).IsNull())
+            throw Exception(QStringLiteral("Não há sequência de notas de saída para a empresa %1.")
+                                .arg(Texto("Codigo_Empresa")));
+        tela.numero_nota_inicial = proxima.FieldByName(QStringLiteral("proxima_nota")).AsFloat();
+    }
+    numero_ = tela.numero_nota_inicial;
+}
+
+QString TEdicaoNotaSaida::NumeroFormatado() const
+{
+    return FormatFloat(QStringLiteral("000000"), numero_);
+}
+
+void TEdicaoNotaSaida::RenumeraTitulos()
+{
+    if (!Grava()) return;
+    TQuery& q = m.Q_Atualiza_Titulo;
+    q.Close();
+    q.ParamByName(QStringLiteral("nota")).AsFloat(numero_);
+    q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(Valor("sequencial_pedido"));
+    q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
+    q.ExecSQL();
+}
+
+void TEdicaoNotaSaida::AtualizaNotaC()
+{
+    if (!Grava()) return;
+    TQuery& q = m.Q_Atualiza_NotaC;
+    q.Close();
+    q.ParamByName(QStringLiteral("nota")).AsFloat(numero_);
+    q.ParamByName(QStringLiteral("empresa")).AsFloat(Valor("codigo_empresa"));
+    q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(Valor("sequencial_pedido"));
+    q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
+    q.ParamByName(QStringLiteral("serie")).AsString(Texto("serie_categoria"));
+    q.ParamByName(QStringLiteral("especie")).AsString(Texto("especie_categoria"));
+    q.ExecSQL();
+    if (m.tela.controla_formulario > 0) m.tela.numero_nota_inicial = m.tela.numero_nota_inicial + 1;
+}
+
+void TEdicaoNotaSaida::AtualizaNota()
+{
+    if (!Grava()) return;
+    TQuery& q = m.Q_Atualiza_Nota;
+    q.Close();
+    q.ParamByName(QStringLiteral("nota")).AsFloat(numero_);
+    q.ParamByName(QStringLiteral("empresa")).AsFloat(Valor("codigo_empresa"));
+    q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(Valor("sequencial_pedido"));
+    q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
+    q.ExecSQL();
+    if (m.tela.controla_formulario > 0) m.tela.numero_nota_inicial = m.tela.numero_nota_inicial + 1;
+}
+
+// ---------------------------------------------------------------- fields
+
+QString TEdicaoNotaSaida::Texto(const char* campo) const
+{
+    return m.Q_Imprime_Nota.FieldByName(QString::fromLatin1(campo)).AsString();
+}
+
+double TEdicaoNotaSaida::Valor(const char* campo) const
+{
+    return m.Q_Imprime_Nota.FieldByName(QString::fromLatin1(campo)).AsFloat();
+}
+
+bool TEdicaoNotaSaida::Nulo(const char* campo) const
+{
+    return m.Q_Imprime_Nota.FieldByName(QString::fromLatin1(campo)).IsNull();
+}
+
+QString TEdicaoNotaSaida::TextoData(const char* campo) const
+{
+    const TField& f = m.Q_Imprime_Nota.FieldByName(QString::fromLatin1(campo));
+    return f.IsNull() ? QString() : DateToStr(f.AsDateTime());
+}
+
+// ---------------------------------------------------------------- standard blocks
+
+void TEdicaoNotaSaida::NumeroFormulario(TPosicao p, TFonte fonte)
+{
+    if (fonte.Empty())
+        rd.Imp(p.linha, p.coluna, NumeroFormatado());
+    else
+        rd.ImpF(p.linha, p.coluna, NumeroFormatado(), fonte);
+}
+
+QString TEdicaoNotaSaida::CodigoNatureza(const QString& codigo)
+{
+    const QString t = codigo.trimmed();
+    if (t.isEmpty()) return QString();
+    return t.left(1) + QLatin1Char('.') + t.mid(1, 15);
+}
+
+void TEdicaoNotaSaida::NaturezaOperacao(TPosicao descricao, int largura, TPosicao codigo)
+{
+    Imp(descricao.linha, descricao.coluna, Texto("DESCRICAO_NATUREZA_OPERACAO").left(largura));
+    Imp(codigo.linha, codigo.coluna, CodigoNatureza(Texto("CODIGO_NATUREZA_OPERACAO")));
+}
+
+QString TEdicaoNotaSaida::DocumentoPessoa(const QString& numero, const QString& tipoPessoa, bool estrangeiro)
+{
+    if (estrangeiro && tipoPessoa == QLatin1String("E")) return QStringLiteral("00.000.000/0000-00");
+    bool temDigito = false;
+    for (QChar c : numero) temDigito = temDigito || c.isDigit();
+    if (!temDigito) return QString(); // a recipient without a number prints none
+    QString copia = numero;
+    return tipoPessoa == QLatin1String("J") ? FormataCNPJ(copia) : FormataCPF(copia);
+}
+
+QString TEdicaoNotaSaida::DocumentoDestinatario() const
+{
+    return DocumentoPessoa(Texto("CGC_CLIENTE"), Texto("tipo_pessoa"), true);
+}
+
+QString TEdicaoNotaSaida::InscricaoDestinatario() const
+{
+    return Texto("tipo_pessoa") == QLatin1String("E") ? QStringLiteral("ISENTO") : Texto("INSCRICAO_ESTADUAL_CLIENTE");
+}
+
+void TEdicaoNotaSaida::AvaliaSuframa()
+{
+    // Valid through the validity date itself.
+    suframa_ = Valor("VALIDA_SUFRAMA") != 0 && !Nulo("SUFRAMA") && !Nulo("DATA_VALIDADE_SUFRAMA") &&
+               m.Q_Imprime_Nota.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().DatePart() <=
+                   m.Q_Imprime_Nota.FieldByName(QStringLiteral("DATA_VALIDADE_SUFRAMA")).AsDateTime().DatePart();
+}
+
+QString TEdicaoNotaSaida::NumeroTituloRenumerado(double nota, const QString& antigo)
+{
+    // As the renumbering block writes it: the number, then the old one from its first "-".
+    const int traco = antigo.indexOf(QLatin1Char('-'));
+    return QString::number(static_cast<qint64>(nota)) + (traco >= 0 ? antigo.mid(traco) : antigo);
+}
+
+std::vector<TParcelaNotaSaida> TEdicaoNotaSaida::Parcelas()
+{
+    TQuery& q = m.Q_Fatura;
+    q.Close();
+    q.ParamByName(QStringLiteral("Sequencial_Nota_Saida")).AsFloat(Valor("sequencial_nota_saida"));
+    q.Open();
+    // A preview does not renumber: it shows the numbers the renumbering would give.
+    const bool mostraRenumerado = Preview() && (!Reimpressao() || regras_.renumeraReimpressao);
+    std::vector<TParcelaNotaSaida> r;
+    for (q.First(); !q.Eof() && r.size() < 4; q.Next()) {
+        TParcelaNotaSaida p;
+        const QString numero = q.FieldByName(QStringLiteral("numero_titulo")).AsString();
+        p.numero = mostraRenumerado ? NumeroTituloRenumerado(numero_, numero) : numero;
+        const TField& venc = q.FieldByName(QStringLiteral("data_vencimento"));
+        p.vencimento = venc.IsNull() ? QString() : DateToStr(venc.AsDateTime());
+        p.valor = Valor2(q.FieldByName(QStringLiteral("valor")).AsFloat());
+        r.push_back(p);
+    }
+    return r;
+}
+
+void TEdicaoNotaSaida::ImprimeParcelas(const TLayoutParcelas& l)
+{
+    const std::vector<TParcelaNotaSaida> ps = Parcelas();
+    for (size_t i = 0; i < ps.size(); ++i) {
+        const int c = l.colunas[i];
+        Imp(l.linhaNumero, c, AlinhaDireita(ps[i].numero, 20));
+        Imp(l.linhaNumero + l.deslocVencimento, c, AlinhaDireita(ps[i].vencimento, 20));
+        Imp(l.linhaNumero + l.deslocValor, c, AlinhaDireita(ps[i].valor, 20));
+    }
+}
+
+void TEdicaoNotaSaida::AbreItens(const QString& sql)
+{
+    TQuery& q = m.Q_Item_Nota;
+    q.Close();
+    q.SQL.Text(sql);
+    q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
+    q.Open();
+}
+
+QStringList TEdicaoNotaSaida::QuebraEmLinhas(const QString& texto, int largura)
+{
+    QStringList palavras;
+    QString atual;
+    QChar aspa;
+    for (QChar c : texto) {
+        if (aspa.isNull() && (c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
+            if (!atual.isEmpty()) palavras << atual;
+            atual.clear();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            if (aspa.isNull())
+                aspa = c;
+            else if (aspa == c)
+                aspa = QChar();
+        }
+        atual += c;
+    }
+    if (!atual.isEmpty()) palavras << atual;
+    QStringList linhas;
+    QString linhaAtual;
+    for (const QString& p : palavras) {
+        if (linhaAtual.isEmpty())
+            linhaAtual = p;
+        else if (linhaAtual.size() + 1 + p.size() <= largura)
+            linhaAtual += QLatin1Char(' ') + p;
+        else {
+            linhas << linhaAtual;
+            linhaAtual = p;
+        }
+    }
+    if (!linhaAtual.isEmpty()) linhas << linhaAtual;
+    return linhas;
+}
+
+void TEdicaoNotaSaida::AreaItens(const TLayoutItens& l)
+{
+    AbreItens(m.Q_Item_Nota_Frig.SQL.Text());
+    TQuery& q = m.Q_Item_Nota;
+    auto campo = [&q](const char* n) -> const TField& { return q.FieldByName(QString::fromLatin1(n)); };
+    linha = l.primeiraLinha - 1;
+    for (q.First(); !q.Eof(); q.Next()) {
+        ++linha;
+        ++contaItens;
+        if (!campo("CODIGO_PRODUTO").IsNull()) {
+            Imp(linha, l.codigo, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("#######"), campo("CODIGO_PRODUTO").AsFloat()), 7));
+            Imp(linha, l.descricao, campo("DESCRICAO").AsString().left(l.larguraDescricao));
+            const double quantidade = campo("QUANTIDADE").AsFloat();
+            if (quantidade != 0)
+                Imp(linha, l.quantidade, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("00#.###"), quantidade), 7));
+            Imp(linha, l.situacao, campo("CODIGO_SITUACAO_TRIBUTARIA").AsString());
+            Imp(linha, l.unidade, campo("CODIGO_UNIDADE_MEDIDA").AsString().left(3));
+            Imp(linha, l.peso, CompletaEspacos(FormatFloat(QStringLiteral("#####.00"), campo("PESO_LIQUIDO").AsFloat()), 7));
+            Imp(linha, l.unitario, TF_Nota_Faturada::RetRec(Valor2(campo("VALOR_UNITARIO").AsFloat()), 10));
+            Imp(linha, l.total, TF_Nota_Faturada::RetRec(Valor2(campo("TOTAL_ITEM").AsFloat()), 10));
+            if (!suframa_) Imp(linha, l.aliquota, FormatFloat(QStringLiteral("#0.0"), campo("ALIQUOTA_ICMS").AsFloat()));
+        } else if (campo("observacao_corpo").IsNull()) {
+            const QString descricao = campo("DESCRICAO").AsString();
+            if (descricao != QLatin1String(".")) Imp(linha, l.descricao, descricao.left(40));
+            const double total = campo("TOTAL_ITEM").AsFloat();
+            if (total > 0) Imp(linha, l.totalDescricao, TF_Nota_Faturada::RetRec(Valor2(total), 10));
+        } else {
+            ImprimeTextoLinhas(campo("observacao_corpo").AsString());
+            const double desconto = campo("DESCONTO_SUFRAMA").AsFloat();
+            if (desconto != 0) Imp(linha, l.descontoSuframa, CompletaEspacos(Valor2(desconto), 10));
+        }
+    }
+    ++linha;
+}
+
+void TEdicaoNotaSaida::AbreObservacoes()
+{
+    TQuery& q = m.Q_Observacao;
+    q.Close();
+    q.SQL.Clear();
+    const bool semMarchant = NumeroCampo(m.Q_VerificaMarchant, QStringLiteral("quantidade")) <= 0 &&
+                             NumeroCampo(m.Q_VerificaDistribuicao, QStringLiteral("quantidade")) <= 0;
+    q.SQL.Text(semMarchant ? m.Q_Observacao_MetodoC.SQL.Text() : m.Q_ObservacaoMarchant.SQL.Text());
+    q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
+    q.Open();
+}
+
+void TEdicaoNotaSaida::Observacoes()
+{
+    AbreObservacoes();
+    TQuery& q = m.Q_Observacao;
+    for (q.First(); !q.Eof(); q.Next()) ImprimeObservacoes(q.FieldByName(QStringLiteral("OBSERVACAO")).AsString());
+}
+
+void TEdicaoNotaSaida::AbrePesoNota()
+{
+    TQuery& q = m.Q_PesoNota;
+    q.Close();
+    q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
+    q.Open();
+}
+
+int TEdicaoNotaSaida::ContaLinhasItens()
+{
+    int linhas = 0;
+    AbreItens(m.Q_Item_Nota_Frig.SQL.Text());
+    TQuery& itens = m.Q_Item_Nota;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        ++linhas;
+        const TField& corpo = itens.FieldByName(QStringLiteral("observacao_corpo"));
+        if (itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull() && !corpo.IsNull())
+            linhas += corpo.AsString().count(QLatin1Char('\r'));
+    }
+    if (rotinas_.larguraObservacao > 0) {
+        AbreObservacoes();
+        TQuery& obs = m.Q_Observacao;
+        for (obs.First(); !obs.Eof(); obs.Next()) {
+            const int n = JuntaLinhas(obs.FieldByName(QStringLiteral("OBSERVACAO")).AsString()).size();
+            linhas += std::min(3, (n + rotinas_.larguraObservacao - 1) / rotinas_.larguraObservacao);
+        }
+    }
+    return linhas;
+}
+
+void TEdicaoNotaSaida::LimiteItensAntesDeGravar(int limite)
+{
+    if (ContaLinhasItens() > limite) RecusaItens();
+}
+
+void TEdicaoNotaSaida::RecusaItens()
+{
+    MessageDlg(QStringLiteral("A nota possui mais itens que o permitido!"), mtInformation, mbOK);
+    Abort();
+}
+
+void TEdicaoNotaSaida::AbreParametrosEFrete()
+{
+    m.Q_Parametros.Close();
+    m.Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(EmpresaAtual());
+    m.Q_Parametros.Open();
+    m.Q_Frete.Close();
+    m.Q_Frete.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
+    m.Q_Frete.ParamByName(QStringLiteral("TIPO_FRETE")).AsFloat(NumeroCampo(m.Q_Item_Nota, QStringLiteral("tipo_frete")));
+    m.Q_Frete.Open();
+}
+
+QString TEdicaoNotaSaida::ValorFrete() const
+{
+    if (NumeroCampo(m.Q_Parametros, QStringLiteral("imprime_frete_nota")) == 0 &&
+        NumeroCampo(m.Q_Frete, QStringLiteral("tipo_frete")) != 1)
+        return QStringLiteral("0,00");
+    return Valor2(Valor("frete"));
+}
+
+void TEdicaoNotaSaida::TotaisImpostos(const TLayoutTotais& l)
+{
+    const QString zero = QStringLiteral("0,00");
+    Imp(l.linha1, l.colunas[0], Valor2(Valor("BASE_ICMS")));
+    Imp(l.linha1, l.colunas[1], Valor2(Valor("IMPOSTO_ICMS")));
+    Imp(l.linha1, l.colunas[2], l.valoresSubstituicao ? Valor2(Valor("BASE_ICMS_SUBSTITUICAO")) : zero);
+    Imp(l.linha1, l.colunas[3], l.valoresSubstituicao ? Valor2(Valor("IMPOSTO_ICMS_SUBSTITUICAO")) : zero);
+    Imp(l.linha1, l.colunas[4], Valor2(Valor("total_produtos")));
+    Imp(l.linha2, l.colunas[0], ValorFrete());
+    Imp(l.linha2, l.colunas[1], zero);
+    Imp(l.linha2, l.colunas[2], Valor2(Valor("despesas_acessorias")));
+    Imp(l.linha2, l.colunas[3], Valor2(Valor("VALOR_TOTAL_IPI")));
+    Imp(l.linha2, l.colunas[4], Valor2(Valor("valor_total")));
+}
+
+void TEdicaoNotaSaida::Transportadora(const TLayoutTransporte& l)
+{
+    auto imp = [this](TPosicao p, const char* campo) {
+        if (p.Usada()) Imp(p.linha, p.coluna, Texto(campo));
+    };
+    imp(l.nome, "razao_social_transportadora");
+    imp(l.tipoFrete, "tipo_frete");
+    if (l.placa.Usada()) ImpF(l.placa.linha, l.placa.coluna, Texto("PLACA_VEICULO"), l.fontePlaca);
+    imp(l.cnpj, "cgc_transportadora");
+    imp(l.endereco, "endereco_transportadora");
+    imp(l.cidade, "cidade_transportadora");
+    imp(l.uf, "uf_transportadora");
+    imp(l.inscricao, "inscricao_estadual_transp");
+}
+
+void TEdicaoNotaSaida::Volumes(const TLayoutVolumes& l)
+{
+    if (l.quantidade.Usada() && Valor("quantidade_volumes") != 0)
+        Imp(l.quantidade.linha, l.quantidade.coluna, Texto("quantidade_volumes"));
+    if (l.especie.Usada()) Imp(l.especie.linha, l.especie.coluna, Texto("especie_volumes"));
+    if (l.marca.Usada()) Imp(l.marca.linha, l.marca.coluna, Texto("marca"));
+    if (l.bruto.Usada()) Imp(l.bruto.linha, l.bruto.coluna, FormatFloat(l.formatoPeso, Valor("peso_bruto")));
+    if (l.liquido.Usada()) Imp(l.liquido.linha, l.liquido.coluna, FormatFloat(l.formatoPeso, Valor("peso_liquido")));
+}
+
+void TEdicaoNotaSaida::AreaInferior(const TLayoutAreaInferior& l)
+{
+    if (suframa_ || Texto("UF_CLIENTE").trimmed().isEmpty()) return;
+    if (l.linhaCabecalhoResumo > 0 && NumeroCampo(m.Q_Parametros, QStringLiteral("PERCENTUAL_BASE")) == 0) ResumoIcms(l);
+    if (l.linhaCabecalhoPauta > 0) PautaFiscal(l);
+}
+
+void TEdicaoNotaSaida::ResumoIcms(const TLayoutAreaInferior& l)
+{
+    TQuery& q = m.Q_Resumo;
+    q.Close();
+    q.ParamByName(QStringLiteral("Sequencial_nota_saida")).AsFloat(Valor("sequencial_nota_saida"));
+    q.Open();
+    const QString fmt = QStringLiteral("#,###,##0.00");
+    int r = l.linhaCabecalhoResumo;
+    for (q.First(); !q.Eof(); q.Next()) {
+        Imp(l.linhaCabecalhoResumo, l.colunaCabecalhoResumo,
+            QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"));
+        ++r;
+        Imp(r, l.colunasResumo[0], AlinhaDireita(q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(), 7));
+        Imp(r, l.colunasResumo[1], AlinhaDireita(FormatFloat(fmt, q.FieldByName(QStringLiteral("BASE_CALCULO")).AsFloat()), 12));
+        Imp(r, l.colunasResumo[2], AlinhaEsquerda(q.FieldByName(QStringLiteral("OBSERVACAO")).AsString(), 22));
+        Imp(r, l.colunasResumo[3], AlinhaDireita(FormatFloat(fmt, q.FieldByName(QStringLiteral("IMPOSTO_DEBITADO")).AsFloat()), 12));
+        Imp(r, l.colunasResumo[4], FormatFloat(QStringLiteral("##0.00"), q.FieldByName(QStringLiteral("Aliquota")).AsFloat()));
+    }
+}
+
+void TEdicaoNotaSaida::PautaFiscal(const TLayoutAreaInferior& l)
+{
+    TQuery tabela(QStringLiteral("Data_Base"));
+    tabela.Name(QStringLiteral("Q_TabelaPauta"));
+    tabela.SQL.Add(QStringLiteral("SELECT /*PRG#7869*/ C.tabela_pauta  "));
+    tabela.SQL.Add(QStringLiteral("  FROM norva.config_norva C"));
+    tabela.Open();
+    const Variant pauta = tabela.IsEmpty() ? Variant() : tabela.FieldByName(QStringLiteral("tabela_pauta")).Value();
+    TQuery& itens = m.Q_Item_Nota;
+    TQuery& preco = m.Q_VerificaPauta;
+    constexpr int kMaximoPauta = 12;
+    int conta = 0;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        if (itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) continue;
+        preco.Close();
+        preco.ParamByName(QStringLiteral("Sequencial_Produto")).Value(itens.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value());
+        preco.ParamByName(QStringLiteral("Sequencial_Tabela_Preco")).Value(pauta);
+        preco.Open();
+        if (preco.IsEmpty()) continue;
+        const double valorPauta = preco.FieldByName(QStringLiteral("PRECO")).AsFloat();
+        if (valorPauta <= itens.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat()) continue;
+        if (++conta > kMaximoPauta) continue;
+        const int indice = conta - 1;
+        const int deslocamento = 24 * (indice / l.linhasPauta);
+        if (conta == 1) Imp(l.linhaCabecalhoPauta - 1, l.colunaPauta, QStringLiteral("Pauta Fiscal:"));
+        if (indice % l.linhasPauta == 0)
+            Imp(l.linhaCabecalhoPauta, l.colunaPauta + deslocamento, QStringLiteral("Produto   Valor Pauta"));
+        const int r = l.linhaCabecalhoPauta + 1 + indice % l.linhasPauta;
+        Imp(r, l.colunaPauta + deslocamento,
+            AlinhaDireita(FormatFloat(QStringLiteral("#######"), itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsFloat()), 7));
+        Imp(r, l.colunaPrecoPauta + deslocamento, AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), valorPauta), 12));
+    }
+}
+
+void TEdicaoNotaSaida::ListaNcm(const TLayoutAreaInferior& l)
+{
+    if (l.linhaNcm <= 0) return;
+    TQuery q(QStringLiteral("Data_Base"));
+    q.Name(QStringLiteral("Q_ClassificacaoNota"));
+    for (const char* s : {" SELECT /*PRG#7869*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
+                          "        CF.CODIGO_NCM Classificacao_Fiscal ",
+                          "   FROM Norva_Fis.Classificacao_Fiscal CF, ",
+                          "        NORVA_VEN.PRODUTO P, ",
+                          "        NORVA_VEN.ITEM_SAIDA_PRODUTO NS ",
+                          "  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ",
+                          "    AND P.Sequencial_Produto                = NS.Sequencial_Produto ",
+                          "    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA "})
+        q.SQL.Add(QString::fromLatin1(s));
+    q.ParamByName(QStringLiteral("SEQ_NOTA")).AsFloat(Valor("sequencial_nota_saida"));
+    q.Open();
+    int k = 0;
+    for (q.First(); !q.Eof() && k < 8; q.Next(), ++k)
+        Imp(l.linhaNcm + k / 4, l.colunasNcm[k % 4],
+            q.FieldByName(QStringLiteral("Codigo_Classificacao")).AsString() + QLatin1Char('-') +
+                q.FieldByName(QStringLiteral("Classificacao_Fiscal")).AsString());
+}
+
+// ---------------------------------------------------------------- text routines
+
+QString TEdicaoNotaSaida::CompletaEspacos(const QString& texto, int largura)
+{
+    // The units' own name for the screen's right alignment.
+    return TF_Nota_Faturada::RetRec(texto, largura);
+}
+
+void TEdicaoNotaSaida::ImprimeObservacoes(const QString& texto)
+{
+    if (rotinas_.larguraObservacao <= 0) return;
+    const QString t = JuntaLinhas(texto);
+    for (int i = 0; i < 3; ++i) {
+        const QString fatia = t.mid(i * rotinas_.larguraObservacao, rotinas_.larguraObservacao);
+        if (fatia.isEmpty()) continue;
+        if (rotinas_.fonteObservacao.Empty())
+            Imp(linha, rotinas_.colunaObservacao, fatia);
+        else
+            ImpF(linha, rotinas_.colunaObservacao, fatia, rotinas_.fonteObservacao);
+        ++linha;
+        ++contaItens;
+    }
+}
+
+void TEdicaoNotaSaida::ImprimeTextoLinhas(const QString& texto)
+{
+    const int c = rotinas_.colunaTextoLinhas;
+    if (!texto.contains(QLatin1Char('\r'))) {
+        Imp(linha, c, ConverteTextoASCII(texto));
+        return;
+    }
+    const QStringList linhas = SubstituiTexto(ConverteTextoASCII(texto), QStringLiteral("\n"), QString()).split(QLatin1Char('\r'));
+    for (int i = 0; i < linhas.size(); ++i) {
+        if (i > 0) {
+            ++linha;
+            ++contaItens;
+        }
+        Imp(linha, c, linhas[i]);
+    }
+}

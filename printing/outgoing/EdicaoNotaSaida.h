@@ -1,0 +1,198 @@
+#pragma once
+// What every outgoing-invoice edition shares: the selection's print query, the two ways
+// of running the print job, the form numbering under the sequence lock, the title
+// renumbering, the closing updates, the standard blocks of the page and the three text
+// routines, each edition giving only its places (a layout table) and its differences.
+//
+// Writing: the work of one job (the lock of the numbering, the title renumbering and the
+// closing update) is one transaction, committed only after the job was closed (printed
+// or shown), and rolled back on any error or refusal in between, so a refused or failing
+// invoice leaves nothing written and no lock outlives the run. A preview writes nothing,
+// and a reprint (an invoice already in "I") keeps its number and its titles, unless the
+// edition renumbers reprints (TRegrasGravacao).
+#include "printing/outgoing/ConsultasNotaSaida.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The text routines of an edition unit: slice width and column of ImprimeObservacoes,
+// column of ImprimeTextoLinhas (0: the unit has none).
+struct TRotinasTextoNotaSaida {
+    int larguraObservacao = 0;
+    int colunaObservacao = 0;
+    int colunaTextoLinhas = 0;
+    TFonte fonteObservacao = TFonte();
+};
+
+// Places of the standard blocks on one edition's form; a row of 0 leaves the field out.
+struct TPosicao {
+    int linha = 0, coluna = 0;
+    bool Usada() const { return linha > 0; }
+};
+
+struct TLayoutParcelas {
+    int linhaNumero = 0;   // number on this row
+    int deslocVencimento = 2, deslocValor = 3;
+    int colunas[4] = {59, 85, 113, 139};
+};
+
+// Columns of the item area (Q_Item_Nota_Frig rows).
+struct TLayoutItens {
+    int primeiraLinha = 0;
+    int codigo = 11, descricao = 20, quantidade = 79, situacao = 91, unidade = 99, peso = 109;
+    int unitario = 124, total = 145, totalDescricao = 145, descontoSuframa = 145, aliquota = 157;
+    int larguraDescricao = 45;
+};
+
+struct TLayoutTotais {
+    int linha1 = 0, linha2 = 0;
+    int colunas[5] = {23, 52, 83, 111, 141};
+    bool valoresSubstituicao = false; // ICMS-ST base and value printed, else "0,00"
+};
+
+struct TLayoutTransporte {
+    TPosicao nome, tipoFrete, placa, cnpj, endereco, cidade, uf, inscricao;
+    TFonte fontePlaca = comp12;
+};
+
+struct TLayoutVolumes {
+    TPosicao quantidade, especie, marca, bruto, liquido;
+    QString formatoPeso = QStringLiteral("###.00");
+};
+
+// Lower remarks area: ICMS summary, fiscal price list, NCM codes.
+struct TLayoutAreaInferior {
+    int linhaCabecalhoResumo = 0; // 0: no ICMS summary
+    int colunaCabecalhoResumo = 97;
+    int colunasResumo[5] = {98, 104, 117, 135, 152};
+    int linhaCabecalhoPauta = 0;  // 0: no fiscal price list
+    int colunaPauta = 12, colunaPrecoPauta = 21, linhasPauta = 6;
+    int linhaNcm = 0;             // 0: no NCM list
+    int colunasNcm[4] = {97, 113, 129, 145};
+};
+
+// A title row of Q_Fatura as the instalment block prints it.
+struct TParcelaNotaSaida {
+    QString numero, vencimento, valor;
+};
+
+class TEdicaoNotaSaida {
+public:
+    // Whether a preview or a reprint writes: the standard form writes neither.
+    struct TRegrasGravacao {
+        bool renumeraReimpressao = false; // an invoice in "I" takes a new number and is updated again
+    };
+
+    TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRotinasTextoNotaSaida rotinas, TRegrasGravacao regras);
+    TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRotinasTextoNotaSaida rotinas)
+        : TEdicaoNotaSaida(tela, rotinas, TRegrasGravacao{}) {}
+
+    TMembrosNotaSaida m;
+    TRDprint& rd;
+
+    // ---- the run ---------------------------------------------------------------------
+    // The configuration's billing method (calculo_faturamento).
+    QString metodoFaturamento;
+    // Way 1: a job per invoice (Abrir, Setup, the preview's print button), each closed
+    // after its invoice; porNota prints one invoice.
+    void ExecutaUmTrabalhoPorNota(const std::function<void()>& porNota);
+    // Way 2: the print dialog first (nothing at all when refused), then one job for all
+    // invoices, Novapagina between two; preparaPagina sets the page up once confirmed.
+    void ExecutaUmTrabalhoParaTodas(const std::function<void()>& porNota,
+                                    const std::function<void()>& preparaPagina = {});
+
+    // The print query rebuilt from the screen's text plus the selection and the order.
+    void RecriaConsultaImpressao();
+
+    // ---- per invoice -----------------------------------------------------------------
+    // The form number of the invoice (lock and Max + 1, or the running number); a reprint
+    // keeps its stored number unless the edition renumbers reprints.
+    void Numera();
+    double Numero() const { return numero_; }
+    QString NumeroFormatado() const;
+    bool Preview() const { return rd.OpcoesPreview.Preview; }
+    bool Reimpressao() const;
+    // Whether this invoice's closing update and title renumbering write.
+    bool Grava() const { return !Preview() && (!Reimpressao() || regras_.renumeraReimpressao); }
+    void RenumeraTitulos();
+    // Closing update with Q_Atualiza_NotaC (serie/especie of the category) or Q_Atualiza_Nota.
+    void AtualizaNotaC();
+    void AtualizaNota();
+
+    // ---- fields of the print query ------------------------------------------------------
+    QString Texto(const char* campo) const;
+    double Valor(const char* campo) const;
+    bool Nulo(const char* campo) const;
+    QString TextoData(const char* campo) const;
+    static QString Valor2(double v) { return FormatFloat(QStringLiteral("###,###,##0.00"), v); }
+
+    // ---- standard blocks ----------------------------------------------------------------
+    void Imp(int linha, int coluna, const QString& texto) { rd.Imp(linha, coluna, texto); }
+    void ImpF(int linha, int coluna, const QString& texto, TFonte fonte) { rd.ImpF(linha, coluna, texto, fonte); }
+    void NumeroFormulario(TPosicao p, TFonte fonte);
+    // Description cut to largura and the code as "5.101".
+    void NaturezaOperacao(TPosicao descricao, int largura, TPosicao codigo);
+    static QString CodigoNatureza(const QString& codigo);
+    // CNPJ/CPF by person kind; "00.000.000/0000-00" for a foreign client when estrangeiro.
+    static QString DocumentoPessoa(const QString& numero, const QString& tipoPessoa, bool estrangeiro);
+    QString DocumentoDestinatario() const;
+    QString InscricaoDestinatario() const;
+    void AvaliaSuframa();
+    bool SuframaValido() const { return suframa_; }
+    // The first four titles of Q_Fatura (a preview shows the numbers a renumbering gives).
+    std::vector<TParcelaNotaSaida> Parcelas();
+    void ImprimeParcelas(const TLayoutParcelas& l);
+    static QString NumeroTituloRenumerado(double nota, const QString& antigo);
+    // Q_Item_Nota with Q_Item_Nota_Frig's text, the rows by class from the area's first row.
+    void AreaItens(const TLayoutItens& l);
+    // Q_Item_Nota opened for the invoice with this text (never an earlier run's).
+    void AbreItens(const QString& sql);
+    // The text broken into lines of at most largura characters at blanks and tabs, never
+    // inside single or double quotes; a longer word stays whole on a line of its own.
+    static QStringList QuebraEmLinhas(const QString& texto, int largura);
+    // Q_Observacao with the load list's source (marchant or distribution, else by product
+    // ICMS group), opened for the invoice.
+    void AbreObservacoes();
+    // Every row of it through ImprimeObservacoes.
+    void Observacoes();
+    void AbrePesoNota();
+    // The lines the item area and the remarks will take for this invoice, counted before
+    // anything is written for it (item rows, further lines of the body remarks, slices).
+    int ContaLinhasItens();
+    // More lines than limite on that count, before the title renumbering: the message
+    // and the silent abort.
+    void LimiteItensAntesDeGravar(int limite);
+    [[noreturn]] static void RecusaItens();
+    // Q_Parametros for the current company, Q_Frete for the item query's current freight type.
+    void AbreParametrosEFrete();
+    QString ValorFrete() const;
+    void TotaisImpostos(const TLayoutTotais& l);
+    void Transportadora(const TLayoutTransporte& l);
+    void Volumes(const TLayoutVolumes& l);
+    void AreaInferior(const TLayoutAreaInferior& l);
+    void ResumoIcms(const TLayoutAreaInferior& l);
+    void PautaFiscal(const TLayoutAreaInferior& l);
+    void ListaNcm(const TLayoutAreaInferior& l);
+
+    // ---- the unit's text routines -------------------------------------------------------
+    static QString CompletaEspacos(const QString& texto, int largura);
+    void ImprimeObservacoes(const QString& texto);
+    void ImprimeTextoLinhas(const QString& texto);
+
+    // Running state of the invoice.
+    int linha = 0;
+    int contaItens = 0;
+
+private:
+    void AbreTrabalho(bool comSetup);
+    void ConcluiTrabalho(TOwnTransaction& tx);
+    // After an error: the open job abandoned, its writing undone, the running number back.
+    void DesfazTrabalho(TOwnTransaction& tx, double numeroAntes) noexcept;
+
+    TRotinasTextoNotaSaida rotinas_;
+    TRegrasGravacao regras_;
+    double numero_ = 0;
+    bool suframa_ = false;
+};

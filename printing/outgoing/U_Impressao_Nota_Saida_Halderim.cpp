@@ -1,0 +1,153 @@
+// The Halderim and Pemblo forms: 100 lines of 165 columns at 8 lines per inch, one job
+// per invoice. Both run the same steps; the table below holds where each form receives
+// its fields (the "XX" mark only on Halderim's).
+#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/outgoing/ImpressaoNotaSaida.h"
+
+namespace {
+
+struct TFormularioHalderimPemblo {
+    TPosicao marca, numero, natureza, codigoNatureza;
+    TPosicao nome, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf, inscricao;
+    TLayoutParcelas parcelas;
+    TLayoutItens itens;
+    TLayoutTotais totais;
+    TLayoutTransporte transporte;
+    TLayoutVolumes volumes;
+    TPosicao pedido, suframa;
+    TLayoutAreaInferior inferior;
+};
+
+TFormularioHalderimPemblo FormularioHalderim()
+{
+    TFormularioHalderimPemblo f;
+    f.marca = {6, 108};
+    f.numero = {4, 106};
+    f.natureza = {14, 12};
+    f.codigoNatureza = {14, 58};
+    f.nome = {18, 12};
+    f.documento = {18, 110};
+    f.emissao = {18, 149};
+    f.endereco = {21, 12};
+    f.bairro = {21, 86};
+    f.cep = {21, 120};
+    f.saida = {20, 149};
+    f.cidade = {23, 12};
+    f.fone = {23, 66};
+    f.uf = {23, 97};
+    f.inscricao = {23, 104};
+    f.parcelas.linhaNumero = 26;
+    f.parcelas.deslocVencimento = 2;
+    f.parcelas.deslocValor = 3;
+    f.itens.primeiraLinha = 35;
+    f.totais.linha1 = 61;
+    f.totais.linha2 = 64;
+    f.transporte = {{68, 12}, {68, 99}, {68, 104}, {68, 133}, {71, 12}, {71, 87}, {71, 127}, {71, 133}};
+    f.volumes.quantidade = {73, 15};
+    f.volumes.especie = {73, 28};
+    f.volumes.marca = {73, 59};
+    f.volumes.bruto = {73, 120};
+    f.volumes.liquido = {73, 141};
+    f.pedido = {75, 23};
+    f.suframa = {79, 12};
+    f.inferior.linhaCabecalhoResumo = 78;
+    f.inferior.linhaCabecalhoPauta = 79;
+    f.inferior.linhaNcm = 85;
+    return f;
+}
+
+TFormularioHalderimPemblo FormularioPemblo()
+{
+    TFormularioHalderimPemblo f;
+    f.numero = {1, 127};
+    f.natureza = {11, 12};
+    f.codigoNatureza = {11, 58};
+    f.nome = {15, 12};
+    f.documento = {15, 110};
+    f.emissao = {15, 149};
+    f.endereco = {18, 12};
+    f.bairro = {18, 86};
+    f.cep = {18, 120};
+    f.saida = {18, 149};
+    f.cidade = {20, 12};
+    f.fone = {20, 66};
+    f.uf = {20, 97};
+    f.inscricao = {20, 104};
+    f.parcelas.linhaNumero = 23;
+    f.parcelas.deslocVencimento = 1;
+    f.parcelas.deslocValor = 3;
+    f.itens.primeiraLinha = 32;
+    f.totais.linha1 = 58;
+    f.totais.linha2 = 61;
+    f.transporte = {{65, 12}, {65, 102}, {65, 107}, {65, 133}, {67, 12}, {67, 87}, {67, 127}, {67, 133}};
+    f.volumes.quantidade = {70, 15};
+    f.volumes.especie = {70, 28};
+    f.volumes.marca = {70, 59};
+    f.volumes.bruto = {70, 120};
+    f.volumes.liquido = {70, 141};
+    f.pedido = {71, 43};
+    f.suframa = {76, 12};
+    f.inferior.linhaCabecalhoResumo = 75;
+    f.inferior.linhaCabecalhoPauta = 76;
+    f.inferior.linhaNcm = 82;
+    return f;
+}
+
+constexpr int kLimiteItensHalderimPemblo = 20;
+
+void ImprimeHalderimPemblo(TF_Nota_Faturada*& tela, const TFormularioHalderimPemblo& f)
+{
+    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{133, 20, 20});
+    TRDprint& rd = e.rd;
+    rd.TamanhoQteLinhas = 100;
+    rd.TamanhoQteColunas = 165;
+    rd.TamanhoQteLPP = Oito;
+    rd.FonteTamanhoPadrao = S20cpp;
+    rd.UsaGerenciadorImpr = true;
+    e.ExecutaUmTrabalhoPorNota([&] {
+        if (f.marca.Usada()) e.Imp(f.marca.linha, f.marca.coluna, QStringLiteral("XX"));
+        e.NumeroFormulario(f.numero, expandido);
+        e.NaturezaOperacao(f.natureza, 40, f.codigoNatureza);
+        e.Imp(f.nome.linha, f.nome.coluna, e.Texto("NOME_CLIENTE"));
+        e.Imp(f.documento.linha, f.documento.coluna, e.DocumentoDestinatario());
+        e.Imp(f.emissao.linha, f.emissao.coluna, e.TextoData("DATA_EMISSAO"));
+        e.Imp(f.endereco.linha, f.endereco.coluna, e.Texto("ENDERECO_CLIENTE"));
+        e.Imp(f.bairro.linha, f.bairro.coluna, e.Texto("BAIRRO_CLIENTE"));
+        e.Imp(f.cep.linha, f.cep.coluna, e.Texto("CEP_CLIENTE"));
+        e.Imp(f.saida.linha, f.saida.coluna, e.TextoData("DATA_SAIDA"));
+        e.Imp(f.cidade.linha, f.cidade.coluna, e.Texto("CIDADE_CLIENTE"));
+        e.Imp(f.fone.linha, f.fone.coluna, e.Texto("FONE_CLIENTE"));
+        e.Imp(f.uf.linha, f.uf.coluna, e.Texto("UF_CLIENTE"));
+        e.Imp(f.inscricao.linha, f.inscricao.coluna, e.InscricaoDestinatario());
+        e.AvaliaSuframa();
+        // A refused invoice leaves nothing written: the limit is checked before its titles.
+        e.LimiteItensAntesDeGravar(kLimiteItensHalderimPemblo);
+        e.RenumeraTitulos();
+        e.ImprimeParcelas(f.parcelas);
+        e.AreaItens(f.itens);
+        e.Observacoes();
+        e.AbreParametrosEFrete();
+        e.TotaisImpostos(f.totais);
+        e.Transportadora(f.transporte);
+        e.Volumes(f.volumes);
+        e.Imp(f.pedido.linha, f.pedido.coluna, QStringLiteral("Pedido No. - ") + e.Texto("Numero_Pedido"));
+        if (e.SuframaValido())
+            e.Imp(f.suframa.linha, f.suframa.coluna, QStringLiteral("CADASTRO SUFRAMA Nº ") + e.Texto("SUFRAMA"));
+        else
+            e.AreaInferior(f.inferior);
+        e.ListaNcm(f.inferior);
+        e.AtualizaNotaC();
+    });
+}
+
+} // namespace
+
+void ImpressaoNotaSaidaHalderim(TF_Nota_Faturada*& tela)
+{
+    ImprimeHalderimPemblo(tela, FormularioHalderim());
+}
+
+void ImpressaoNotaSaidaPemblo(TF_Nota_Faturada*& tela)
+{
+    ImprimeHalderimPemblo(tela, FormularioPemblo());
+}

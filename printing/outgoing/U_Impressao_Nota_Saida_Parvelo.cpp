@@ -1,0 +1,103 @@
+// The Parvelo form: 100 lines of 165 columns, one job per invoice. Its transport block
+// names the load list's driver instead of the carrier, it prints the invoice's ICMS-ST
+// base and value, and it has neither an ICMS summary nor an NCM list.
+#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/outgoing/ImpressaoNotaSaida.h"
+
+namespace {
+
+constexpr int kLimiteItensParvelo = 20;
+
+// The driver of the invoice's load list: name and tax number, when the list has one.
+void MotoristaParvelo(TEdicaoNotaSaida& e)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.Name(QStringLiteral("Q_Motorista"));
+    for (const char* s : {" SELECT /*PRG#8163*/ R.SEQUENCIAL_ROMANEIO, ",
+                          "        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA, E.CPF_CNPJ, E.TIPO_ENTIDADE ",
+                          "   FROM NORVA_VEN.ROMANEIO R, ",
+                          "        NORVA_RH.FUNCIONARIO F,",
+                          "        NORVA_VEN.ENTIDADE E",
+                          "  WHERE R.CODIGO_MOTORISTA     = F.CODIGO_FUNCIONARIO ",
+                          "    AND R.SEQUENCIAL_ROMANEIO  = :SEQUENCIAL_ROMANEIO ",
+                          "    AND F.ID_ENTIDADE  = E.ID_ENTIDADE "})
+        q.SQL.Add(QString::fromLatin1(s));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(e.Valor("SEQUENCIAL_ROMANEIO"));
+    q.Open();
+    if (!q.IsEmpty()) {
+        e.Imp(67, 12, q.FieldByName(QStringLiteral("NOME_MOTORISTA")).AsString());
+        e.Imp(67, 133, TEdicaoNotaSaida::DocumentoPessoa(q.FieldByName(QStringLiteral("CPF_CNPJ")).AsString(),
+                                                         q.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString(), false));
+    }
+    e.Imp(67, 99, e.Texto("tipo_frete"));
+    e.ImpF(67, 104, e.Texto("PLACA_VEICULO"), comp12);
+}
+
+} // namespace
+
+void ImpressaoNotaSaidaParvelo(TF_Nota_Faturada*& tela)
+{
+    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{133, 20, 20});
+    TRDprint& rd = e.rd;
+    rd.TamanhoQteLinhas = 100;
+    rd.TamanhoQteColunas = 165;
+    rd.TamanhoQteLPP = Oito;
+    rd.FonteTamanhoPadrao = S20cpp;
+    rd.UsaGerenciadorImpr = true;
+
+    TLayoutParcelas parcelas;
+    parcelas.linhaNumero = 25;
+    parcelas.deslocVencimento = 2;
+    parcelas.deslocValor = 3;
+    TLayoutItens itens;
+    itens.primeiraLinha = 34;
+    itens.codigo = 10;
+    itens.unidade = 98;
+    itens.unitario = 115;
+    itens.total = 143;
+    itens.aliquota = 156;
+    TLayoutTotais totais;
+    totais.linha1 = 60;
+    totais.linha2 = 63;
+    totais.valoresSubstituicao = true;
+    TLayoutVolumes volumes;
+    volumes.quantidade = {72, 15};
+    volumes.especie = {72, 45};
+    volumes.bruto = {72, 125};
+    volumes.liquido = {72, 145};
+    TLayoutAreaInferior inferior;
+    inferior.linhaCabecalhoPauta = 79;
+
+    e.ExecutaUmTrabalhoPorNota([&] {
+        e.NumeroFormulario({7, 106}, expandido);
+        e.NaturezaOperacao({13, 12}, 40, {13, 58});
+        e.Imp(17, 12, e.Texto("NOME_CLIENTE"));
+        e.Imp(17, 110, e.DocumentoDestinatario());
+        e.Imp(17, 149, e.TextoData("DATA_EMISSAO"));
+        e.Imp(19, 12, e.Texto("ENDERECO_CLIENTE"));
+        e.Imp(19, 86, e.Texto("BAIRRO_CLIENTE"));
+        e.Imp(19, 120, e.Texto("CEP_CLIENTE"));
+        e.Imp(19, 149, e.TextoData("DATA_SAIDA"));
+        e.Imp(22, 12, e.Texto("CIDADE_CLIENTE"));
+        e.Imp(22, 66, e.Texto("FONE_CLIENTE"));
+        e.Imp(22, 97, e.Texto("UF_CLIENTE"));
+        e.Imp(22, 104, e.InscricaoDestinatario());
+        e.AvaliaSuframa();
+        // A refused invoice leaves nothing written: the limit is checked before its titles.
+        e.LimiteItensAntesDeGravar(kLimiteItensParvelo);
+        e.RenumeraTitulos();
+        e.ImprimeParcelas(parcelas);
+        e.AreaItens(itens);
+        e.Observacoes();
+        e.AbreParametrosEFrete();
+        e.TotaisImpostos(totais);
+        MotoristaParvelo(e);
+        e.Volumes(volumes);
+        e.Imp(76, 10, QStringLiteral("Pedido No. - ") + e.Texto("Numero_Pedido"));
+        if (e.SuframaValido())
+            e.Imp(76, 12, QStringLiteral("CADASTRO SUFRAMA Nº ") + e.Texto("SUFRAMA"));
+        else
+            e.AreaInferior(inferior); // the fiscal price list only: no ICMS summary here
+        e.AtualizaNotaC();
+    });
+}

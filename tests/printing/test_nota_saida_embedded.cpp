@@ -1,0 +1,172 @@
+// The outgoing-invoice editions on the embedded stand-in: every statement they send
+// prepares there, and the billed demo invoice prints through the configured edition,
+// first to the preview (nothing written), then to the printer, numbered from the
+// sequence table and marked printed.
+#include "billing/U_Nota_Faturada.h"
+#include "platform/db/Db.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/StandIn.h"
+#include "platform/print/RecordingBackend.h"
+#include "platform/ui/testing/GTest.h"
+#include "printing/outgoing/ConsultasNotaSaida.h"
+#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/outgoing/ImpressaoNotaSaida.h"
+#include "shell/EditionRegistry.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EmbeddedNotaSaida : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        StandIn::Install();
+        TConnectParams p;
+        p.DriverName = QStringLiteral("EMBEDDED");
+        p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
+        p.UserName = QStringLiteral("NORVA");
+        conn->Connect(p);
+        db.Handle(conn);
+        tela = new TF_Nota_Faturada(nullptr);
+        tela->RDprint.SetSaida(gravador);
+        tela->RDprint.SetupHook = [](TRDprint&) { return true; };
+        tela->RDprint.PreviewHook = [this](TRDprint&, const TPrintJob& j) { previews.push_back(j); };
+        // The billed demo invoice, as billing leaves it, selected by the print button.
+        executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+        executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0"));
+        executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5000)"));
+    }
+    void TearDown() override { delete tela; }
+    static void executa(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(sql);
+        q.ExecSQL();
+    }
+    static QString texto(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(sql);
+        q.Open();
+        return q.Fields[0].AsString();
+    }
+    QString Em(const TPrintJob& j, int linha, int coluna) const
+    {
+        QString r;
+        for (const TRDChamada& c : j.paginas.at(0).chamadas)
+            if (c.linha == linha && c.coluna == coluna) r = c.texto;
+        return r;
+    }
+    QTemporaryDir dir;
+    std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
+    TDatabase db{QStringLiteral("Data_Base")};
+    DialogScript dialogs;
+    TF_Nota_Faturada* tela = nullptr;
+    std::shared_ptr<TRDGravador> gravador = std::make_shared<TRDGravador>();
+    std::vector<TPrintJob> previews;
+};
+
+} // namespace
+
+TEST_F(EmbeddedNotaSaida, EveryQueryTheEditionsTakeFromTheScreenPrepares)
+{
+    TMembrosNotaSaida m = MembrosNotaSaida(*tela);
+    QStringList problemas;
+    const std::pair<const char*, TQuery*> consultas[] = {
+        {"Q_Item_Nota", &m.Q_Item_Nota}, {"Q_Item_Nota_Frig", &m.Q_Item_Nota_Frig},
+        {"Q_Item_Nota_MetodoC", &m.Q_Item_Nota_MetodoC}, {"Q_Fatura", &m.Q_Fatura},
+        {"Q_Atualiza_Titulo", &m.Q_Atualiza_Titulo}, {"Q_Atualiza_NotaC", &m.Q_Atualiza_NotaC},
+        {"Q_Atualiza_Nota", &m.Q_Atualiza_Nota}, {"Q_Observacao", &m.Q_Observacao},
+        {"Q_Observacao_MetodoC", &m.Q_Observacao_MetodoC}, {"Q_ObservacaoMarchant", &m.Q_ObservacaoMarchant},
+        {"Q_Parametros", &m.Q_Parametros}, {"Q_Frete", &m.Q_Frete}, {"Q_Resumo", &m.Q_Resumo},
+        {"Q_VerificaPauta", &m.Q_VerificaPauta}, {"Q_PesoNota", &m.Q_PesoNota}, {"Q_PesquisaEmpresa", &m.Q_PesquisaEmpresa}};
+    for (const auto& [nome, q] : consultas)
+        for (const QString& e : conn->Check(q->SQL.Text())) problemas << QString::fromLatin1(nome) + QStringLiteral(": ") + e;
+    // The print query as the editions rebuild it.
+    TF_Nota_Faturada* var = tela;
+    TEdicaoNotaSaida e(var, TRotinasTextoNotaSaida{});
+    e.RecriaConsultaImpressao();
+    for (const QString& x : conn->Check(m.Q_Imprime_Nota.SQL.Text())) problemas << QStringLiteral("Q_Imprime_Nota: ") + x;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every edition runs its whole road in preview on the demo invoice; the one that asks the
+// database for the printed state registration needs a function the stand-in lacks. The
+// packer forms read the item columns of the screen's Q_Item_Nota_Frig.
+TEST_F(EmbeddedNotaSaida, EachEditionRunsOnTheDemoInvoiceInPreview)
+{
+    const bool itensFrig = tela->Q_Item_Nota_Frig.SQL.Text().contains(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"));
+    tela->RDprint.OpcoesPreview.Preview = true;
+    struct Caso {
+        const char* nome;
+        void (*rotina)(TF_Nota_Faturada*&);
+        bool dialogo, frig;
+    } casos[] = {{"Dremoca", &ImpressaoNotaSaidaDremoca, true, false},
+                 {"Halderim", &ImpressaoNotaSaidaHalderim, false, true},
+                 {"Pemblo", &ImpressaoNotaSaidaPemblo, false, true},
+                 {"Parvelo", &ImpressaoNotaSaidaParvelo, false, true}};
+    size_t rodadas = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.frig && !itensFrig) {
+            std::printf("%s: the screen's Q_Item_Nota_Frig does not carry the item columns yet\n", c.nome);
+            continue;
+        }
+        if (c.dialogo) dialogs.ExpectPrint(true);
+        TF_Nota_Faturada* var = tela;
+        ASSERT_NO_THROW(c.rotina(var));
+        ASSERT_EQ(previews.size(), ++rodadas);
+    }
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "G");
+    EXPECT_FALSE(db.InTransaction());
+
+    dialogs.ExpectPrint(true);
+    TF_Nota_Faturada* var = tela;
+    try {
+        ImpressaoNotaSaidaSabulino(var);
+        ADD_FAILURE() << "the registration function ran on the stand-in";
+    } catch (const Exception& ex) {
+        EXPECT_TRUE(ex.Message().contains(QStringLiteral("FORMATA_RG_INSCRICAO"), Qt::CaseInsensitive)) << ex.what();
+    }
+    EXPECT_FALSE(db.InTransaction());
+}
+
+TEST_F(EmbeddedNotaSaida, DemoInvoicePrintsThroughTheConfiguredEditionNumberedFromTheSequence)
+{
+    const QString exportacao = LeConfiguracao(QStringLiteral("imprime_nota_saida")).ToString();
+    ASSERT_EQ(exportacao, "ex_impressao_nota_saida_dremoca");
+    TF_Nota_Faturada* var = tela;
+
+    // The preview shows the next number and writes nothing.
+    tela->RDprint.OpcoesPreview.Preview = true;
+    dialogs.ExpectPrint(true);
+    EditionRegistry::Call<EditionKind::BilledInvoiceForm>(exportacao, var);
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(Em(previews[0], 7, 148), "001501");
+    EXPECT_EQ(Em(previews[0], 68, 107), "001501");
+    EXPECT_EQ(Em(previews[0], 28, 15), "PICANHA BOVINA RESFRIADA");
+    EXPECT_EQ(Em(previews[0], 28, 60), "02013000");
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "G");
+    EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(SEQUENCIA_NOTA) FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), "1500");
+
+    // Printed: numbered, marked, its titles and the sequence carry the number.
+    tela->RDprint.OpcoesPreview.Preview = false;
+    dialogs.ExpectPrint(true);
+    EditionRegistry::Call<EditionKind::BilledInvoiceForm>(exportacao, var);
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(Em(gravador->Ultimo(), 7, 148), "001501");
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")),
+              "I/1501");
+    EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(SEQUENCIA_NOTA) FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), "1501");
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "1501-1");
+    EXPECT_FALSE(db.InTransaction());
+
+    // This form prints a reprint under the next number and updates it again.
+    dialogs.ExpectPrint(true);
+    EditionRegistry::Call<EditionKind::BilledInvoiceForm>(exportacao, var);
+    EXPECT_EQ(Em(gravador->Ultimo(), 7, 148), "001502");
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "1502-1");
+}
