@@ -42,6 +42,7 @@ void TF_eDoc::Monta()
     IdHTTP1->Request.ContentLanguage = QStringLiteral("pt-br");
     IdHTTP1->Request.Accept = QStringLiteral("*/*");
     CriaConsultas();
+    CriaConsultasEnvioNFe();
     LeDescricao();
     TimerAtualizaStatus->OnTimer = [this] { TimerAtualizaStatusTimer(TimerAtualizaStatus); };
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
@@ -54,6 +55,7 @@ void TF_eDoc::Monta()
     btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
     btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
+    btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesRomaneioClick(s); };
     DoCreate();
 }
 
@@ -444,7 +446,6 @@ void TF_eDoc::gerenciarCTe() { throw Exception(QStringLiteral("Gerenciamento de 
 void TF_eDoc::gerenciarMDFe() { throw Exception(QStringLiteral("Gerenciamento de MDFe não disponível nesta tela.")); }
 void TF_eDoc::gerenciarViagem() { throw Exception(QStringLiteral("Gerenciamento de Viagens não disponível nesta tela.")); }
 void TF_eDoc::gerenciarNFSe(int32_t) { throw Exception(QStringLiteral("Gerenciamento de NFSe não disponível nesta tela.")); }
-TQuery* TF_eDoc::selecionarNFe() { throw Exception(QStringLiteral("Seleção de NFe não disponível nesta tela.")); }
 TQuery* TF_eDoc::selecionarCTe() { throw Exception(QStringLiteral("Seleção de CTe não disponível nesta tela.")); }
 
 // ---------------------------------------------------------------- shared operations

@@ -430,22 +430,8 @@ void TF_eDoc::btnContingenciaClick(TObject*)
     throw Exception(QStringLiteral("A lista de documentos em contingência EPEC não está disponível nesta tela."));
 }
 
-// The sending, resolving and cancelling commands themselves are not part of this
-// screen yet: after their checks they say so instead of doing nothing.
-void TF_eDoc::btnEnviaClick(TObject*)
-{
-    validarDataFaturamentoRomaneio();
-    ExigeControleManager(QStringLiteral("o Envio do Documento Fiscal"));
-    throw Exception(QStringLiteral("O envio de documentos não está disponível nesta tela."));
-}
-
-void TF_eDoc::btnResolveClick(TObject*)
-{
-    validarDataFaturamentoRomaneio();
-    ExigeControleManager(QStringLiteral("o Evento de Resolver"));
-    throw Exception(QStringLiteral("O evento de resolver não está disponível nesta tela."));
-}
-
+// Cancelling is not part of this screen yet: after its checks it says so instead of
+// doing nothing.
 void TF_eDoc::btnCancelaClick(TObject*)
 {
     validarDataFaturamentoRomaneio();
