@@ -85,6 +85,8 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "UNION ALL",
               "SELECT 'mdf' TIPO, M.INFORMACAO_COMPLEMENTAR OBSERVACOES, M.ID_MDFE ID_NOTA_FISCAL FROM NORVA_FIS.MDFE M",
               " WHERE M.ID_MDFE = :id_nota_fiscal"});
+    // The selection takes the numbers the lot gives its rows in memory only.
+    Q_NFeSelecionada->CachedUpdates(true);
     // The remark is edited in memory; the remarks form writes it with its own statements.
     Q_Observacoes->CachedUpdates(true);
     DS_Observacoes = new TDataSource(this);
@@ -648,7 +650,8 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe)
     }
 
     gerarPagamentoTX2NFe(l, id);
-    AdicionaEmailsTX2NFe(l, id, Q_TagsNFe->FieldByName(QStringLiteral("nNF_B08")).AsString());
+    TField* numero = Q_TagsNFe->FindField(QStringLiteral("nNF_B08"));
+    AdicionaEmailsTX2NFe(l, id, numero ? numero->AsString() : QString());
     l << QStringLiteral("SALVAR");
     gravarTX2NFe(nfe);
 }
