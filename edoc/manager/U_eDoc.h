@@ -309,6 +309,8 @@ public:
     bool verificaSelecaoExportacao(TQuery* selecao);
     void exportarXml(const QString& chave, const QString& pasta, double id);
     void enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade);
+    // The recipient's cancellation XML of a key; empty when the manager has none or fails.
+    QString obterXmlCancelamentoDestinatario(const QString& chave);
     int qtdeReentregaSelecionada = 0;
     TQuery* Q_NFeSelecionada;
     TQuery* Q_Observacoes;

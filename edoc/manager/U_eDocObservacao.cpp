@@ -66,11 +66,12 @@ void TF_eDocObservacao::GravaUm(const QString& sql, const char* chave, const Var
 void TF_eDocObservacao::GravaSelecao(TQuery* Q_Notas, const QString& sql, const char* chave, const QString& documento)
 {
     Q_Notas->First();
+    const QString aviso = documento == QStringLiteral("CTe")
+                              ? QStringLiteral("Atenção! Existe mais de uma CTe selecionada. Esta observação será aplicada em todas CTe´s selecionadas.")
+                              : QStringLiteral("Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas NFe´s selecionadas.");
     if (Q_Notas->RecordCount() > 1
-        && MessageBox(QStringLiteral("Atenção! Existe mais de uma ") + documento
-                          + QStringLiteral(" selecionada. Esta observação será aplicada em todas ") + documento
-                          + QStringLiteral("´s selecionadas.\rCofirma a operação?"),
-                      QStringLiteral("Atenção"), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        && MessageBox(aviso + QStringLiteral("\rCofirma a operação?"), QStringLiteral("Atenção"),
+                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     TOwnTransaction tx(*_database);
     try {

@@ -18,12 +18,12 @@
 namespace {
 
 const QString kBaseEnvioNFe = QStringLiteral("Data_Base");
+// The filter's value follows the fixed part of the path; the key is percent-encoded (a key of
+// digits is unchanged) and the lot number is written in digits.
 const QString kCamposLoteNFe = QStringLiteral(
-    "/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
-    "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&");
+    "/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=");
 const QString kCamposChaveNFe = QStringLiteral(
-    "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,"
-    "dtAutorizacao,numero,serie,nprotcanc&");
+    "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=");
 
 QString MensagemEnvioNFe(const std::exception& e)
 {
@@ -286,7 +286,7 @@ TRetornoManager TF_eDoc::enviarLoteNFe(TQuery* selecao)
     validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/nfe/envia"), {CampoManager(QStringLiteral("arquivo"), textoTX2(lote))}));
     exibirLog(QStringLiteral("Processando retorno..."), clBlack);
     const QString retorno =
-        ManagerGet(kCamposLoteNFe + CampoManager(QStringLiteral("Filtro"), QStringLiteral("lote=") + QString::number(qint64(numeroLote))));
+        ManagerGet(kCamposLoteNFe + QString::number(qint64(numeroLote)));
     TRetornoManager ultimo;
     for (const QString& linha : LinhasRetornoNFe(retorno)) {
         const QStringList campos = linha.split(delimitador);
@@ -316,7 +316,7 @@ TRetornoManager TF_eDoc::reenviarNFe(double id, const QString& chave)
     validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/nfe/envia"), {CampoManager(QStringLiteral("arquivo"), textoTX2(lote))}));
     exibirLog(QStringLiteral("Processando retorno..."), clBlack);
     const QStringList linhas = LinhasRetornoNFe(
-        ManagerGet(kCamposLoteNFe + CampoManager(QStringLiteral("Filtro"), QStringLiteral("lote=") + QString::number(qint64(numeroLote)))));
+        ManagerGet(kCamposLoteNFe + QString::number(qint64(numeroLote))));
     TRetornoManager r;
     montarRetornoManager(id, chave, r, false, formaEmissaoSelecionada().descricao, linhas.value(0));
     tratarRetornoNFe(r, false);
@@ -326,7 +326,7 @@ TRetornoManager TF_eDoc::reenviarNFe(double id, const QString& chave)
 
 TRetornoManager TF_eDoc::consultarNFePorChave(const QString& chave, double id)
 {
-    const QString retorno = ManagerGet(kCamposChaveNFe + CampoManager(QStringLiteral("Filtro"), QStringLiteral("chave=") + chave));
+    const QString retorno = ManagerGet(kCamposChaveNFe + CodificaURL(chave));
     validaException(retorno);
     return lerRetornoManager(LinhasRetornoNFe(retorno).value(0), id);
 }
@@ -365,7 +365,7 @@ TRetornoManager TF_eDoc::consultarResolverNFe(double id, const QString& chave)
                 setarSituacaoNFeDigitacao(id);
                 throw;
             }
-            const QString novo = ManagerGet(kCamposChaveNFe + CampoManager(QStringLiteral("Filtro"), QStringLiteral("chave=") + chave));
+            const QString novo = ManagerGet(kCamposChaveNFe + CodificaURL(chave));
             validaException(novo);
             montarRetornoManager(id, chave, r, false, formaEmissaoSelecionada().descricao, LinhasRetornoNFe(novo).value(0));
         }
@@ -681,4 +681,23 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QS
         habilitaBotoesOperacao(true, false);
         exibirLog(MensagemEnvioNFe(e), clRed);
     }
+}
+
+QString TF_eDoc::obterXmlCancelamentoDestinatario(const QString& chave)
+{
+    QString xml;
+    try {
+        const QString retorno = ManagerGet(
+            QStringLiteral("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=") + CodificaURL(chave));
+        validaException(retorno);
+        const QString fim = QStringLiteral("</procCancNFe>");
+        const QString corpo = retorno.mid(9);
+        const int p = corpo.indexOf(fim);
+        xml = p >= 0 ? corpo.left(p + fim.size()) : corpo;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // No cancellation XML: the cancellation goes on without it.
+    }
+    return xml;
 }

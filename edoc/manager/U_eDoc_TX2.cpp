@@ -543,7 +543,8 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe)
         pv.Open();
         if (!pv.IsEmpty()) naoEnviaTransp = pv.FieldByName(QStringLiteral("NAO_ENVIA")).AsInteger();
     }
-    // The technician's hash goes only with a CSRT, the company's flag and the note in force.
+    // The technician's hash goes only with a CSRT, the company's flag (envia_hash_resp_tecnico)
+    // and the note in force.
     Variant hash;
     if (parametroInteiro("ENVIA_HASH_RESP_TECNICO") == 1) {
         TQuery ch(kBaseTX2NFe);
@@ -625,7 +626,7 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe)
             adicionarPartesTX2(l, QStringLiteral("ADI"), *Q_TagsNFeItemDIAdicoes);
             l << QStringLiteral("SALVARPARTE=DI");
         }
-        if (!Q_TagsNFeItemCredPresumido->IsEmpty()) adicionarParteTX2(l, QStringLiteral("I05G"), *Q_TagsNFeItemCredPresumido);
+        if (!Q_TagsNFeItemCredPresumido->IsEmpty()) adicionarBlocosTX2(l, QStringLiteral("INCLUIRPARTE=I05G"), QStringLiteral("SALVARPARTE=I05G"), *Q_TagsNFeItemCredPresumido);
         AbreTagNFe(Q_TagsNFeItemExportacao, "id_item_nota", item);
         if (!Q_TagsNFeItemExportacao->IsEmpty()) adicionarTags(l, *Q_TagsNFeItemExportacao);
 
@@ -637,7 +638,9 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe)
             for (Q_DetExportIndireta->First(); !Q_DetExportIndireta->Eof(); Q_DetExportIndireta->Next()) {
                 l << QStringLiteral("INCLUIRPARTE=detExport");
                 if (!drawback.isEmpty()) l << QStringLiteral("nDraw_I51=") + drawback;
-                adicionarParteTX2(l, QStringLiteral("ExportInd"), *Q_DetExportIndireta);
+                l << QStringLiteral("INCLUIRPARTE=ExportInd");
+                adicionarTags(l, *Q_DetExportIndireta);
+                l << QStringLiteral("SALVARPARTE=ExportInd");
                 l << QStringLiteral("SALVARPARTE=detExport");
             }
         } else if (!drawback.isEmpty()) {
@@ -645,7 +648,7 @@ void TF_eDoc::gerarTX2NFe(TNFe& nfe)
               << QStringLiteral("SALVARPARTE=detExport");
         }
         AbreTagNFe(Q_TagsNFeItemIndicadorOrigemCombustivel, "id_item_nota", item);
-        adicionarPartesTX2(l, QStringLiteral("LA18"), *Q_TagsNFeItemIndicadorOrigemCombustivel);
+        adicionarBlocosTX2(l, QStringLiteral("INCLUIRPARTE=LA18"), QStringLiteral("SALVARPARTE=LA18"), *Q_TagsNFeItemIndicadorOrigemCombustivel);
         l << QStringLiteral("SALVARITEM");
     }
 
@@ -702,6 +705,11 @@ void TF_eDoc::gerarPagamentoTX2NFe(QStringList& tx2, double idNota)
         Q_Parte_YB->ParamByName(QStringLiteral("ID_PERFIL")).AsString(buscarPerfilIntermediadorNFe(idNota));
         Q_Parte_YB->Open();
     };
+    auto adicionaYB = [&] {
+        tx2 << QStringLiteral("INCLUIRPARTE=YB");
+        adicionarTags(tx2, *Q_Parte_YB);
+        tx2 << QStringLiteral("SALVARPARTE=YB");
+    };
     // Means of payment 16 to 19 exist only from the note's date on: before it nothing is sent.
     auto recusaCodigosNovos = [&](TQuery* q, const char* coluna) {
         if (q->IsEmpty()) return;
@@ -723,7 +731,7 @@ void TF_eDoc::gerarPagamentoTX2NFe(QStringList& tx2, double idNota)
     if (!Q_TagsNFePagamentoCartao->IsEmpty()) {
         adicionarPartesTX2(tx2, QStringLiteral("YA"), *Q_TagsNFePagamentoCartao);
         if (enviou == QStringLiteral("1") && saida && hoje >= vigencia && !Q_Parte_YB->IsEmpty())
-            adicionarParteTX2(tx2, QStringLiteral("YB"), *Q_Parte_YB);
+            adicionaYB();
         return;
     }
     if (vigencia <= StrToDate(QStringLiteral("01/01/2021")) || DataServidor() < vigencia) {
@@ -734,5 +742,5 @@ void TF_eDoc::gerarPagamentoTX2NFe(QStringList& tx2, double idNota)
     recusaCodigosNovos(Q_ParteNFe, "TPAG_YA02");
     abreYB();
     adicionarPartesTX2(tx2, QStringLiteral("YA"), *Q_ParteNFe);
-    if (enviou == QStringLiteral("1") && saida && !Q_Parte_YB->IsEmpty()) adicionarParteTX2(tx2, QStringLiteral("YB"), *Q_Parte_YB);
+    if (enviou == QStringLiteral("1") && saida && !Q_Parte_YB->IsEmpty()) adicionaYB();
 }

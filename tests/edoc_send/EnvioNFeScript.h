@@ -20,10 +20,10 @@ inline const QString kChaveEpec = QStringLiteral("352603123456780001995500100000
 inline const QByteArray kCookieEnvio = "ManagerAPIWeb=cnpj=12345678000199&grupo=MATRIZ&usuario=edoc&senha=s3nha;";
 inline const QString kCamposLote = QStringLiteral(
     "/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
-    "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote%3D");
+    "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=");
 inline const QString kCamposChave = QStringLiteral(
     "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,"
-    "dtAutorizacao,numero,serie,nprotcanc&Filtro=chave%3D");
+    "dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=");
 
 // One reply line of the manager: protocol|key|code|reason|word|...|number|series|...
 inline QString LinhaManager(const QString& chave, const QString& palavra, const QString& motivo, const QString& xml = QString())

@@ -3,6 +3,8 @@
 #include "tests/edoc_send/EnvioNFeScript.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 using namespace envio_nfe_teste;
 
@@ -296,4 +298,34 @@ TEST_F(EnvioNFeTeste, TheReplyLogLines)
         f->exibirRetorno(r, "NFe");
         EXPECT_EQ(Log(*f).last(), QString::fromUtf8(c.linha));
     }
+}
+
+TEST_F(EnvioNFeTeste, TheRecipientsCancellationXml)
+{
+    const QString alvo = QStringLiteral("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=");
+    manager_.Responde("GET", alvo + kChaveA, "xmlcanc: <procCancNFe><x/></procCancNFe>resto");
+    manager_.Responde("GET", alvo + kChaveB, "EXCEPTION|EspdManNFeException|sem evento");
+    auto f = Tela({});
+    EXPECT_EQ(f->obterXmlCancelamentoDestinatario(kChaveA), "<procCancNFe><x/></procCancNFe>");
+    EXPECT_EQ(f->obterXmlCancelamentoDestinatario(kChaveB), "");
+    EXPECT_EQ(f->obterXmlCancelamentoDestinatario(kChaveEpec), "");  // 404
+}
+
+// The XML export: the selection check names the refused invoices; the file is the key's.
+TEST_F(EnvioNFeTeste, TheXmlExport)
+{
+    auto f = Tela({{10, kChaveA, QStringLiteral("A")}, {11, kChaveB, QStringLiteral("D")}, {12, kChaveB, QStringLiteral("P")}});
+    dialogs_.Expect(QStringLiteral("A(s) nota(s) 11,12 selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas "
+                                   "fiscais Autorizadas ou Canceladas! "));
+    EXPECT_FALSE(f->verificaSelecaoExportacao(f->Q_NFeSelecionada));
+    QTemporaryDir pasta;
+    manager_.Responde("GET", QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + kChaveA, "<nfeProc>a</nfeProc>");
+    f->exportarXml(kChaveA, pasta.path(), 10);
+    QFile salvo(pasta.filePath(kChaveA + ".xml"));
+    ASSERT_TRUE(salvo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(salvo.readAll(), "<nfeProc>a</nfeProc>");
+    // A key that is no key never names a file.
+    dialogs_.ExpectContaining(QStringLiteral("Problemas ao exportar XML!\r"));
+    EXPECT_THROW(f->exportarXml(QStringLiteral("../../etc/passwd"), pasta.path(), 10), Exception);
+    EXPECT_EQ(manager_.Pedidos("GET", "/ManagerAPIWeb/nfe/xml").size(), 1);
 }
