@@ -309,6 +309,11 @@ void TF_eDoc::verificarModoEmissao()
 {
     try {
         TTabSheet* aba = AbaVisivel();
+        // The modes must be in the combo before the manager's mode can be chosen in it.
+        if (comboModo->Items().Count() == 0) {
+            if (aba == TabSheetCTe || aba == TabSheetViagem) carregarModosCTe();
+            else carregarModosNFe();
+        }
         QString valor;
         if (aba == TabSheetCTe || aba == TabSheetViagem) {
             valor = retornaModoCTe();

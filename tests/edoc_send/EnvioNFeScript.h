@@ -67,7 +67,7 @@ public:
         server.Handler = [this](const HttpTestRequest& r) {
             HttpTestResponse resp;
             auto it = respostas.find({r.method, r.target});
-            if (r.Header("cookie") != kCookieEnvio || it == respostas.end() || it->second.empty()) {
+            if (r.Header("cookie") != cookie || it == respostas.end() || it->second.empty()) {
                 resp.status = 404;
                 resp.reason = "Not Found";
                 return resp;
@@ -111,6 +111,7 @@ public:
         return r;
     }
     HttpTestServer server;
+    QByteArray cookie = kCookieEnvio;
     std::map<std::pair<QByteArray, QByteArray>, std::vector<std::pair<int, QByteArray>>> respostas;
 };
 
