@@ -310,9 +310,16 @@ void TF_eDoc::verificarModoEmissao()
     try {
         TTabSheet* aba = AbaVisivel();
         // The modes must be in the combo before the manager's mode can be chosen in it.
+        // (from the settings already read: reading them again would repeat their messages).
         if (comboModo->Items().Count() == 0) {
-            if (aba == TabSheetCTe || aba == TabSheetViagem) carregarModosCTe();
-            else carregarModosNFe();
+            if (aba == TabSheetCTe || aba == TabSheetViagem) {
+                carregarModosCTe();
+            } else {
+                TField* svc = Q_Parametros->Active() && !Q_Parametros->IsEmpty() ? Q_Parametros->FindField(QStringLiteral("SVC")) : nullptr;
+                for (const QString& m : {QStringLiteral("Normal"), QStringLiteral("FS-DA"), svc ? svc->AsString() : QStringLiteral("SVC-RS"),
+                                         QStringLiteral("EPEC")})
+                    comboModo->Items().Add(m);
+            }
         }
         QString valor;
         if (aba == TabSheetCTe || aba == TabSheetViagem) {
