@@ -329,3 +329,34 @@ TEST_F(EnvioNFeTeste, TheXmlExport)
     EXPECT_THROW(f->exportarXml(QStringLiteral("../../etc/passwd"), pasta.path(), 10), Exception);
     EXPECT_EQ(manager_.Pedidos("GET", "/ManagerAPIWeb/nfe/xml").size(), 1);
 }
+
+// After a failed lot the load-list grid shows the same invoices ticked again.
+TEST_F(EnvioNFeTeste, AFailedLotMarksTheSelectionAgain)
+{
+    db_->OnContaining("WHERE CI.CHAVE = 14 AND NF.SEQUENCIAL_ROMANEIO")
+        .Returns({Col("SEL", ftInteger), Col("ID_NOTA_FISCAL", ftFloat), Col("CODIGO_EMPRESA", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger),
+                  Col("SERIE", ftInteger), Col("CHAVE_ACESSO", ftString, 44), Col("SITUACAO", ftString, 1)},
+                 {{0, 10.0, 1.0, 10, 1, kChaveA, "P"}, {0, 11.0, 1.0, 11, 1, kChaveB, "P"}, {0, 12.0, 1.0, 12, 1, kChaveB, "D"}});
+    manager_.Substitui("POST", "/ManagerAPIWeb/nfe/envia", "falhou", 500);
+    auto f = Tela({{10, kChaveA}, {11, kChaveB}});
+    f->Q_Romaneio->Open();
+    f->enviarNFeSelecionadas(f->Q_NFeSelecionada);
+    std::map<double, int> marcadas;
+    for (f->Q_Romaneio->First(); !f->Q_Romaneio->Eof(); f->Q_Romaneio->Next())
+        marcadas[f->Q_Romaneio->FieldByName("ID_NOTA_FISCAL").AsFloat()] = f->Q_Romaneio->FieldByName("SEL").AsInteger();
+    EXPECT_EQ(marcadas, (std::map<double, int>{{10.0, 1}, {11.0, 1}, {12.0, 0}}));
+    EXPECT_EQ(Passos(10).join(",").toStdString(), "forma=1,P,regra");
+}
+
+// A purchase order's selection with both an incoming and an outgoing invoice is refused
+// before anything changes.
+TEST_F(EnvioNFeTeste, APurchaseOrderSendsTheIncomingInvoiceFirst)
+{
+    auto f = Tela({{10, kChaveA, QStringLiteral("D"), 1, 0}, {11, kChaveB, QStringLiteral("D"), 1, 1}});
+    f->PageControl1->ActivePage(f->TabSheetOrdemCompra);
+    dialogs_.Expect(QStringLiteral("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!"));
+    f->enviarNFeSelecionadas(f->Q_NFeSelecionada);
+    EXPECT_TRUE(Passos(10).isEmpty());
+    EXPECT_TRUE(Passos(11).isEmpty());
+    EXPECT_TRUE(manager_.Pedidos("POST", "/ManagerAPIWeb/nfe/envia").isEmpty());
+}
