@@ -253,3 +253,31 @@ TEST_F(EnvioNFeTeste, NewPaymentCodesBeforeTheirDateStopTheInvoice)
                && l.endsWith(" para o ambiente de Produção.");
     })) << log.join("\n").toStdString();
 }
+
+// A card sale: its YA groups, then the intermediary's YB when the header says so; the
+// ordinary payment query is not asked.
+TEST_F(EnvioNFeTeste, ACardSaleGivesItsPaymentAndTheIntermediary)
+{
+    auto f = Tela({{10, kChaveA}});
+    db_->OnDataSet("Q_TagsNFe").Returns({Col("ID_A03", ftString, 47), Col("tpNF_B11", ftInteger), Col("indIntermed_B25c", ftInteger), Col("id_nota", ftFloat)},
+                                        {{"NFe" + kChaveA, 1, 1, 10.0}});
+    db_->OnDataSet("Q_TagsNFePagamentoCartao")
+        .Returns({Col("TPAG_YA02", ftString, 2), Col("TBAND_YA06", ftString, 2), Col("CHAVE", ftFloat)}, {{"03", "06", 10.0}});
+    db_->OnDataSet("Q_Parte_YB").Returns({Col("CNPJ_YB02", ftString, 14), Col("idCadIntTran_YB03", ftString, 20), Col("CHAVE", ftString, 4)},
+                                         {{"99888777000166", "LOJA-7", "FIXO"}});
+    TNFe nfe;
+    nfe.id_nota = 10;
+    f->gerarTX2NFe(nfe);
+    const QStringList l = nfe.NFe;
+    const int ya = l.indexOf("INCLUIRPARTE=YA");
+    ASSERT_GE(ya, 0);
+    EXPECT_EQ(l.mid(ya, 8), QStringList({"INCLUIRPARTE=YA", "TPAG_YA02=03", "TBAND_YA06=06", "SALVARPARTE=YA", "INCLUIRPARTE=YB",
+                                         "CNPJ_YB02=99888777000166", "idCadIntTran_YB03=LOJA-7", "SALVARPARTE=YB"}));
+    EXPECT_TRUE(l.contains("indIntermed_B25c=1"));
+    bool ordinaria = false;
+    for (const ExecutedStatement& st : db_->Executed()) ordinaria |= st.DataSetName == "Q_ParteNFe";
+    EXPECT_FALSE(ordinaria);
+    const ExecutedStatement* yb = Ultimo("FROM DUAL WHERE :ENVIOU_B25C");
+    ASSERT_NE(yb, nullptr);
+    EXPECT_EQ(yb->Param("ENVIOU_B25C"), Variant("1"));
+}
