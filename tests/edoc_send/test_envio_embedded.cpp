@@ -4,6 +4,8 @@
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/common/U_ControleTipoDocumento.h"
 #include "edoc/manager/U_eDoc.h"
+#include "edoc/manager/U_eDocObservacao.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/db/Db.h"
@@ -189,4 +191,71 @@ TEST_F(EnvioEmbedded, WithTheUnreachableManagerSendingRefusesAndChangesNothing)
     EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(), "D");
     EXPECT_TRUE(Valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).IsNullOrEmpty());
     FreeAndNil(F_eDoc);
+}
+
+// The statements the walk above does not reach run on the stand-in too: denial,
+// cancellation, typing and form steps, the incoming invoice's category check, the
+// technician's hash look-ups and the remarks writes.
+TEST_F(EnvioEmbedded, TheOtherStepsRunOnTheStandIn)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    DemoParaEnvio(QStringLiteral("127.0.0.1"), 9);
+    TF_eDoc f(Application);
+    f.Q_Romaneio->Open();
+    f.setarParametrosEDoc();
+    auto situacao = [] { return Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(); };
+    f.setarSituacaoNFeDenegada(7000);
+    EXPECT_EQ(situacao(), "G");
+    f.setarSituacaoNFeCancelada(7000, kChaveDemo, QStringLiteral("135260000077777"), QStringLiteral("17/12/2026 11:00:00"));
+    EXPECT_EQ(situacao(), "C");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT PROTOCOLO_CANCELAMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
+              "135260000077777");
+    f.setarSituacaoNFeDigitacao(7000);
+    EXPECT_EQ(situacao(), "D");
+    f.setarFormaEmissao(7000, 5, QStringLiteral("Falha de comunicação com a SEFAZ"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT FORMA_EMISSAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToInt(), 5);
+    EXPECT_THROW(f.validarRegraTransportadora(424242), Exception);  // no such invoice
+
+    // An incoming invoice of origin "ES" whose category does not move the stock.
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_NOTA_ENTRADA, DESCRICAO, ATUALIZA_ESTOQUE_ENTRADA)"
+                           " VALUES (4, 'DEVOLUCAO', 'N')"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 0, ORIGEM = 'ES', SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = 4"
+                           " WHERE ID_NOTA_FISCAL = 7000"));
+    TNFe nfe;
+    nfe.id_nota = 7000;
+    EXPECT_THROW(f.gerarTX2NFe(nfe), Exception);
+
+    // The technician's flag with a CSRT: the key and the note's date are read (the demo
+    // records no date, so no hash goes).
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET TIPO_DOCUMENTO = 1, ORIGEM = NULL WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1, ID_CSRT_RESP_TECNICO = 1 WHERE CODIGO_EMPRESA = 1"));
+    f.setarParametrosEDoc();
+    f.Q_Parametros->Close();
+    qputenv("NORVA_EDOC_CSRT", "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO");
+    TNFe comHash;
+    comHash.id_nota = 7000;
+    EXPECT_NO_THROW(f.gerarTX2NFe(comHash));
+    qunsetenv("NORVA_EDOC_CSRT");
+    EXPECT_FALSE(comHash.NFe.join("\n").contains("ZD09"));
+
+    // The remarks of the selected invoice.
+    Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1"));
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 7000)"));
+    f.Q_NFeSelecionada->Close();
+    f.Q_NFeSelecionada->Open();
+    ASSERT_EQ(f.Q_NFeSelecionada->RecordCount(), 1);
+    f.Q_Observacoes->Close();
+    f.Q_Observacoes->ParamByName("id_nota_fiscal").AsFloat(7000);
+    f.Q_Observacoes->Open();
+    ASSERT_EQ(f.Q_Observacoes->FieldByName("TIPO").AsString(), "ns");
+    TF_eDocObservacao o(&f);
+    o.prc_set_database(&f.Q_Observacoes->Database());
+    o.prc_set_dsObservacoes(f.DS_Observacoes);
+    o.prc_set_tipoObservacao(QStringLiteral("ns"));
+    o.prc_set_telaEdoc(&f);
+    o.DBMemo1->Text(QStringLiteral("Entregar na doca 3"));
+    o.gravarObservacaoSaida(f.Q_NFeSelecionada);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACOES_CORPO FROM NORVA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = 7000")).ToString(), "Entregar na doca 3");
+    o.gravarObservacaoEntrada(f.Q_NFeSelecionada);  // no incoming row: nothing changes, no error
 }
