@@ -49,13 +49,18 @@ void ExecutaPassoNFe(const QString& bloco, const std::vector<std::pair<QString, 
     q.SQL.Add(bloco);
     for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
     try {
-        TOwnTransaction tx(q.Database());
-        try {
+        if (!confirma) {
+            // A check: it runs in whatever transaction is open, and commits nothing.
             q.ExecSQL();
-            if (confirma) tx.Commit();
-        } catch (...) {
-            tx.Rollback();
-            throw;
+        } else {
+            TOwnTransaction tx(q.Database());
+            try {
+                q.ExecSQL();
+                tx.Commit();
+            } catch (...) {
+                tx.Rollback();
+                throw;
+            }
         }
     } catch (const EAbort&) {
         throw;
@@ -99,7 +104,8 @@ TQuery* TF_eDoc::selecionarNFe()
     } else if (aba == TabSheetNFSe) {
         if (Q_NFSe->Active() && !Q_NFSe->IsEmpty()) {
             InsereClausulaIn(1, Q_NFSe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsVariant());
-            InsereClausulaIn(10, Q_NFSe->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsVariant());
+            if (TField* titulo = Q_NFSe->FindField(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")))
+                InsereClausulaIn(10, titulo->AsVariant());
         }
     } else if (aba == TabSheetOrdemCompra) {
         marcados(DBTVOrdemCompra, false);

@@ -149,7 +149,7 @@ TEST_F(EnvioEmbedded, TheDemoLoadListIsSentAndAuthorised)
         EXPECT_NO_THROW(f.btnEnviaClick(f.btnEnvia));
         EXPECT_TRUE(f.btnEnvia->Enabled());
         Application->ProcessMessages();
-        SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("edoc_envio_demo_autorizada"));
+        EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("edoc_envio_demo_autorizada.png")));
         return mrCancel;
     });
     tela->gerenciarRomaneio();

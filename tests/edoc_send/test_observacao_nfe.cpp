@@ -3,6 +3,9 @@
 #include "edoc/manager/U_eDocObservacao.h"
 #include "tests/edoc_send/EnvioNFeScript.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/core/Application.h"
+#include "support/SalvaTela.h"
+#include <QtWidgets/QWidget>
 
 using namespace envio_nfe_teste;
 
@@ -47,6 +50,10 @@ TEST_F(EnvioNFeTeste, RemarksOpenForTypedOrWithACancelledOne)
                 EXPECT_EQ(o._tipoObservacao, "ns");
                 EXPECT_EQ(o.DBMemo1->Text(), "Entrega pela manhã");
                 EXPECT_EQ(o.DBMemo1->ReadOnly(), o._situacao == "C");
+                if (o._situacao == "C") {
+                    Application->ProcessMessages();
+                    EXPECT_TRUE(SalvaTela(o.Widget()->grab().toImage(), QStringLiteral("edoc_observacoes_cancelada.png")));
+                }
                 return mrCancel;
             });
             f->observacoes();
