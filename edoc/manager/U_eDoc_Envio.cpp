@@ -69,7 +69,7 @@ void ExecutaPassoNFe(const QString& bloco, const std::vector<std::pair<QString, 
     }
 }
 
-TQuery& SelecaoNaoNula(TQuery* q)
+TQuery& SelecaoNFeNaoNula(TQuery* q)
 {
     if (!q) throw Exception(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
     return *q;
@@ -157,7 +157,7 @@ void TF_eDoc::aplicarFormaEmissaoNFe(TNFe& nfe)
 
 void TF_eDoc::verificaSelecaoObservacoes(TQuery* selecao)
 {
-    TQuery& q = SelecaoNaoNula(selecao);
+    TQuery& q = SelecaoNFeNaoNula(selecao);
     int linhas = 0, naoDigitacao = 0, canceladas = 0;
     for (q.First(); !q.Eof(); q.Next()) {
         ++linhas;
@@ -257,7 +257,7 @@ void TF_eDoc::enviarNFeSelecionadas(TQuery* selecao)
 
 TRetornoManager TF_eDoc::enviarLoteNFe(TQuery* selecao)
 {
-    TQuery& sel = SelecaoNaoNula(selecao);
+    TQuery& sel = SelecaoNFeNaoNula(selecao);
     if (consultarNumeracaoAutomatica(QStringLiteral("NFE")) == QStringLiteral("1"))
         throw Exception(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa "
                                        "no ManagerEdoc."));
@@ -394,7 +394,7 @@ void TF_eDoc::resolverNFeFacade(TQuery* selecao)
         return;
     }
     if (!verificaSelecaoEnvio(QLatin1Char('R'))) return;
-    TQuery& sel = SelecaoNaoNula(selecao);
+    TQuery& sel = SelecaoNFeNaoNula(selecao);
     try {
         for (sel.First(); !sel.Eof(); sel.Next()) {
             const double id = sel.FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
@@ -583,7 +583,7 @@ void TF_eDoc::remarcarSelecionadas(TQuery* selecao)
 
 void TF_eDoc::atualizarNumeracaoGrid(TQuery* selecao)
 {
-    TQuery& sel = SelecaoNaoNula(selecao);
+    TQuery& sel = SelecaoNFeNaoNula(selecao);
     const Variant id = sel.FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant();
     TQuery q(kBaseEnvioNFe);
     q.SQL.Add(QStringLiteral("SELECT NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"));
@@ -612,7 +612,7 @@ void TF_eDoc::atualizarNumeracaoGrid(TQuery* selecao)
 
 bool TF_eDoc::verificaSelecaoExportacao(TQuery* selecao)
 {
-    TQuery& sel = SelecaoNaoNula(selecao);
+    TQuery& sel = SelecaoNFeNaoNula(selecao);
     if (sel.IsEmpty()) {
         MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), mtWarning, mbOK);
         return false;

@@ -21,7 +21,7 @@ using namespace envio_nfe_teste;
 
 namespace {
 
-const QString kChaveDemo = QStringLiteral("35261211444777000161550010000015001100015003");
+const QString kChaveDemoEnvio = QStringLiteral("35261211444777000161550010000015001100015003");
 
 class EnvioEmbedded : public ::testing::Test {
 protected:
@@ -106,10 +106,10 @@ TEST_F(EnvioEmbedded, TheDemoInvoiceBuildsItsText)
     TNFe nfe;
     nfe.id_nota = 7000;
     f.gerarTX2NFe(nfe);
-    EXPECT_EQ(nfe.chave_acesso, kChaveDemo);
+    EXPECT_EQ(nfe.chave_acesso, kChaveDemoEnvio);
     EXPECT_EQ(nfe.NFe.first(), "INCLUIR");
     EXPECT_EQ(nfe.NFe.last(), "SALVAR");
-    EXPECT_TRUE(nfe.NFe.contains("ID_A03=NFe" + kChaveDemo));
+    EXPECT_TRUE(nfe.NFe.contains("ID_A03=NFe" + kChaveDemoEnvio));
     // Field names as the database delivers unquoted aliases: in capitals.
     EXPECT_TRUE(nfe.NFe.contains("NATOP_B04=5101 VENDA DE PRODUCAO DO ESTABELECIMENTO")) << nfe.NFe.join("\n").toStdString();
     EXPECT_TRUE(nfe.NFe.contains("CNPJ_C02=11444777000161"));
@@ -132,10 +132,10 @@ TEST_F(EnvioEmbedded, TheDemoLoadListIsSentAndAuthorised)
     manager.cookie = "ManagerAPIWeb=cnpj=11444777000161&grupo=DEMO&usuario=demo&senha=demo;";
     manager.Responde("GET", "/ManagerAPIWeb/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=DEMO&CNPJ=11444777000161", "31/12/2030 23:59:59");
     manager.Responde("GET", "/ManagerAPIWeb/nfe/modo?getconfig", "ModoOperacao=NORMAL\r\n");
-    const QString xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe></nfeProc>").arg(kChaveDemo);
+    const QString xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\"/></NFe></nfeProc>").arg(kChaveDemoEnvio);
     for (int lote = 1; lote <= 3; ++lote)
         manager.Responde("GET", kCamposLote + QString::number(lote),
-                         LinhaManager(kChaveDemo, "AUTORIZADA", "Autorizado o uso da NF-e", xml).replace("|1|135260000088888", "|1|"));
+                         LinhaManager(kChaveDemoEnvio, "AUTORIZADA", "Autorizado o uso da NF-e", xml).replace("|1|135260000088888", "|1|"));
     DemoParaEnvio(QStringLiteral("127.0.0.1"), manager.server.Port());
     IImplementsEdoc* tela = nullptr;
     obterGerenciadorEdoc(1, tela, 1);
@@ -158,7 +158,7 @@ TEST_F(EnvioEmbedded, TheDemoLoadListIsSentAndAuthorised)
     ASSERT_EQ(envios.size(), 1);
     const QStringList lote = LinhasArquivo(envios[0].body);
     EXPECT_EQ(lote.mid(0, 3), QStringList({"NumLote=1", "Formato=tx2", "INCLUIR"}));
-    EXPECT_TRUE(lote.contains("ID_A03=NFe" + kChaveDemo));
+    EXPECT_TRUE(lote.contains("ID_A03=NFe" + kChaveDemoEnvio));
     EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(), "A");
     EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERO_PROTOCOLO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
               "135260000099999");
@@ -207,7 +207,7 @@ TEST_F(EnvioEmbedded, TheOtherStepsRunOnTheStandIn)
     auto situacao = [] { return Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(); };
     f.setarSituacaoNFeDenegada(7000);
     EXPECT_EQ(situacao(), "G");
-    f.setarSituacaoNFeCancelada(7000, kChaveDemo, QStringLiteral("135260000077777"), QStringLiteral("17/12/2026 11:00:00"));
+    f.setarSituacaoNFeCancelada(7000, kChaveDemoEnvio, QStringLiteral("135260000077777"), QStringLiteral("17/12/2026 11:00:00"));
     EXPECT_EQ(situacao(), "C");
     EXPECT_EQ(Valor(QStringLiteral("SELECT PROTOCOLO_CANCELAMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
               "135260000077777");

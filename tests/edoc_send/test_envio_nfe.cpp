@@ -10,7 +10,7 @@ using namespace envio_nfe_teste;
 
 namespace {
 
-struct CasoTransicao {
+struct CasoTransicaoNFe {
     const char* nome;
     QString chave;
     QString linha;            // the lot consultation's line for the invoice
@@ -25,7 +25,7 @@ struct CasoTransicao {
 TEST_F(EnvioNFeTeste, EachReplyLeadsToItsSituation)
 {
     const QString xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe/></nfeProc>");
-    const CasoTransicao casos[] = {
+    const CasoTransicaoNFe casos[] = {
         {"A with the recipient's XML", kChaveA, LinhaManager(kChaveA, "AUTORIZADA", "Autorizado o uso da NF-e", xml), {"A", "xml"}, 0, 1, false},
         {"A without XML", kChaveA, LinhaManager(kChaveA, "AUTORIZADA", "Autorizado o uso da NF-e"), {"A", "xml"}, 0, 1, true},
         {"G", kChaveA, LinhaManager(kChaveA, "DENEGADA", "Uso denegado"), {"G"}, 0, 1, false},
@@ -36,7 +36,7 @@ TEST_F(EnvioNFeTeste, EachReplyLeadsToItsSituation)
         // second reply, in process again, is not sent a third time.
         {"EPEC re-sent once", kChaveEpec, LinhaManager(kChaveEpec, "REJEITADA", "Rejeição"), {"P", "regra", "P", "P", "regra"}, 1, 2, false},
     };
-    for (const CasoTransicao& c : casos) {
+    for (const CasoTransicaoNFe& c : casos) {
         SCOPED_TRACE(c.nome);
         db_->ClearRules();
         manager_.Reinicia();

@@ -11,7 +11,7 @@ using namespace envio_nfe_teste;
 
 namespace {
 
-void ScriptObservacao(ScriptedDatabase& db, const char* tipo)
+void ScriptObservacaoNFe(ScriptedDatabase& db, const char* tipo)
 {
     db.OnDataSet("Q_Observacoes").Returns({Col("TIPO", ftString, 3), Col("OBSERVACOES", ftString, 200), Col("ID_NOTA_FISCAL", ftFloat)},
                                           {{tipo, "Entrega pela manhã", 10.0}});
@@ -38,7 +38,7 @@ TEST_F(EnvioNFeTeste, RemarksOpenForTypedOrWithACancelledOne)
         double id = 10;
         for (const char* s : c.situacoes) notas.push_back({id++, kChaveA, QString::fromLatin1(s)});
         auto f = Tela(notas);
-        ScriptObservacao(db_.db(), "ns");
+        ScriptObservacaoNFe(db_.db(), "ns");
         QString situacaoEntregue;
         if (c.recusa) {
             dialogs_.Expect(QString::fromUtf8(c.recusa));
@@ -72,7 +72,7 @@ TEST_F(EnvioNFeTeste, RemarksOfTheWholeSelectionInOneTransaction)
         db_->ClearRules();
         SetUp();
         auto f = Tela({{10, kChaveA}, {11, kChaveA}, {12, kChaveA}});
-        ScriptObservacao(db_.db(), "ns");
+        ScriptObservacaoNFe(db_.db(), "ns");
         db_->OnContaining("UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO").Affects(1);
         if (falhaNaTerceira)
             db_->OnContaining("UPDATE NORVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO").WhenParam("id_nota_fiscal", 12.0).Fails("ORA-00054: resource busy");
@@ -107,7 +107,7 @@ TEST_F(EnvioNFeTeste, RemarksOfTheWholeSelectionInOneTransaction)
 TEST_F(EnvioNFeTeste, RemarksAskForSeveralAndNoWritesNothing)
 {
     auto f = Tela({{10, kChaveA}, {11, kChaveA}});
-    ScriptObservacao(db_.db(), "ne");
+    ScriptObservacaoNFe(db_.db(), "ne");
     db_->OnContaining("UPDATE NORVA_MAT.NOTA_ENTRADA SET OBSERVACOES_ADICIONAIS").Affects(1);
     dialogs_.ExpectContaining(QStringLiteral("Atenção! Existe mais de uma NFe selecionada."), mrNo);
     modal_.On("TF_eDocObservacao", [&](TForm& form) {
