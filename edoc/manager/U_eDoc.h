@@ -348,6 +348,7 @@ public:
 
 private:
     void CriaConsultasEnvioNFe();
+    void PreencheModosNFe();
     void AbreTagNFe(TQuery* q, const char* parametro, double id);
     void Monta();
     void CriaConsultas();

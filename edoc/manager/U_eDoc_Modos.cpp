@@ -86,10 +86,16 @@ void TF_eDoc::carregarModosCTe()
 
 void TF_eDoc::carregarModosNFe()
 {
+    setarParametrosEDoc();
+    PreencheModosNFe();
+}
+
+// The NF-e modes from the settings already read (the SVC of the company's state).
+void TF_eDoc::PreencheModosNFe()
+{
     comboModo->Items().Clear();
     comboModo->Items().Add(QStringLiteral("Normal"));
     comboModo->Items().Add(QStringLiteral("FS-DA"));
-    setarParametrosEDoc();
     TField* svc = Q_Parametros->Active() && !Q_Parametros->IsEmpty() ? Q_Parametros->FindField(QStringLiteral("SVC")) : nullptr;
     comboModo->Items().Add(svc ? svc->AsString() : QStringLiteral("SVC-RS"));
     comboModo->Items().Add(QStringLiteral("EPEC"));
@@ -309,17 +315,11 @@ void TF_eDoc::verificarModoEmissao()
 {
     try {
         TTabSheet* aba = AbaVisivel();
-        // The modes must be in the combo before the manager's mode can be chosen in it.
+        // The modes must be in the combo before the manager's mode can be chosen in it
         // (from the settings already read: reading them again would repeat their messages).
         if (comboModo->Items().Count() == 0) {
-            if (aba == TabSheetCTe || aba == TabSheetViagem) {
-                carregarModosCTe();
-            } else {
-                TField* svc = Q_Parametros->Active() && !Q_Parametros->IsEmpty() ? Q_Parametros->FindField(QStringLiteral("SVC")) : nullptr;
-                for (const QString& m : {QStringLiteral("Normal"), QStringLiteral("FS-DA"), svc ? svc->AsString() : QStringLiteral("SVC-RS"),
-                                         QStringLiteral("EPEC")})
-                    comboModo->Items().Add(m);
-            }
+            if (aba == TabSheetCTe || aba == TabSheetViagem) carregarModosCTe();
+            else PreencheModosNFe();
         }
         QString valor;
         if (aba == TabSheetCTe || aba == TabSheetViagem) {
