@@ -42,6 +42,7 @@ void TF_eDoc::Monta()
     IdHTTP1->Request.ContentLanguage = QStringLiteral("pt-br");
     IdHTTP1->Request.Accept = QStringLiteral("*/*");
     CriaConsultas();
+    CriaConsultasEnvioNFe();
     LeDescricao();
     TimerAtualizaStatus->OnTimer = [this] { TimerAtualizaStatusTimer(TimerAtualizaStatus); };
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
@@ -54,6 +55,7 @@ void TF_eDoc::Monta()
     btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
     btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
+    btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesRomaneioClick(s); };
     DoCreate();
 }
 
@@ -86,14 +88,14 @@ void TF_eDoc::CriaConsultas()
               " WHERE CI.CHAVE = :CHAVE AND NS.SEQUENCIAL_NOTA_SAIDA = CI.NUMERO"});
     consulta(Q_Romaneio, "Q_Romaneio",
              {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,",
-              "       NF.MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO NUMERO_DOCUMENTO, NF.SEQUENCIAL_ROMANEIO, NF.SITUACAO,",
+              "       NF.MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO, NF.SEQUENCIAL_ROMANEIO, NF.SITUACAO,",
               "       NF.FORMA_EMISSAO, NF.SEQUENCIAL_PEDIDO, NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA, NF.VALOR_TOTAL,",
               "       NF.USUARIO_CRIACAO, NF.CHAVE_ACESSO, NF.PESO_BRUTO",
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA.CLAUSULA_IN CI",
               " WHERE CI.CHAVE = 14 AND NF.SEQUENCIAL_ROMANEIO = CI.NUMERO",
-              " ORDER BY NF.NUMERO"});
+              " ORDER BY NF.NUMERO_DOCUMENTO"});
     consulta(Q_OrdemCompra, "Q_OrdemCompra",
-             {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.*, NF.NUMERO NUMERO_DOCUMENTO",
+             {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.*",
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_PEC.ORDEM_COMPRA_GADO_NOTA OCN",
               " WHERE OCN.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND NF.ID_NOTA_FISCAL = OCN.ID_NOTA_FISCAL",
               " ORDER BY OCN.TIPO, NF.ID_NOTA_FISCAL"});
@@ -444,7 +446,6 @@ void TF_eDoc::gerenciarCTe() { throw Exception(QStringLiteral("Gerenciamento de 
 void TF_eDoc::gerenciarMDFe() { throw Exception(QStringLiteral("Gerenciamento de MDFe não disponível nesta tela.")); }
 void TF_eDoc::gerenciarViagem() { throw Exception(QStringLiteral("Gerenciamento de Viagens não disponível nesta tela.")); }
 void TF_eDoc::gerenciarNFSe(int32_t) { throw Exception(QStringLiteral("Gerenciamento de NFSe não disponível nesta tela.")); }
-TQuery* TF_eDoc::selecionarNFe() { throw Exception(QStringLiteral("Seleção de NFe não disponível nesta tela.")); }
 TQuery* TF_eDoc::selecionarCTe() { throw Exception(QStringLiteral("Seleção de CTe não disponível nesta tela.")); }
 
 // ---------------------------------------------------------------- shared operations

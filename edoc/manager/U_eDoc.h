@@ -267,7 +267,89 @@ public:
     TTimer* TimerAtualizaStatus;
     TTimer* TimerStandBy;
 
+    // ---- NF-e sending: the TX2 text, the lot, its replies, resolve, XML, e-mail, remarks
+    // (U_eDoc_TX2.cpp, U_eDoc_Envio.cpp)
+    void gerarTX2NFe(TNFe& nfe);
+    void gravarTX2NFe(const TNFe& nfe);
+    void gerarPagamentoTX2NFe(QStringList& tx2, double idNota);
+    QString buscarCNPJIntermediadorNFe(double idNota);
+    QString buscarPerfilIntermediadorNFe(double idNota);
+    QString modeloDocumentoNota(double idNota);
+    int tipoDocumentoNota(double idNota);
+    // The responsible technician's hash of one access key, from the CSRT kept as a secret
+    // setting; empty when no CSRT is set.
+    QString hashCSRTNFe(const QString& chave);
+    QString letraAmbiente() const;
+    bool verificaSelecaoEnvio(QChar operacao);
+    void observacoes();
+    void btnObservacoesRomaneioClick(TObject* Sender);
+    void verificaSelecaoObservacoes(TQuery* selecao);
+    void aplicarFormaEmissaoNFe(TNFe& nfe);
+    void enviarFacade();
+    void resolverFacade();
+    void enviarNFeSelecionadas(TQuery* selecao);
+    TRetornoManager enviarLoteNFe(TQuery* selecao);
+    TRetornoManager reenviarNFe(double id, const QString& chave);
+    TRetornoManager consultarNFePorChave(const QString& chave, double id);
+    TRetornoManager consultarResolverNFe(double id, const QString& chave);
+    void resolverNFeFacade(TQuery* selecao);
+    void descartarNFe(const QString& chave);
+    void tratarRetornoNFe(TRetornoManager& retorno, bool permiteReenvio);
+    void setarSituacaoNFeProcessamento(double id);
+    void setarSituacaoNFeAutorizada(const TRetornoManager& retorno);
+    void setarSituacaoNFeDigitacao(double id);
+    void setarSituacaoNFeDenegada(double id);
+    void setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data);
+    void validarRegraTransportadora(double id);
+    void setarFormaEmissao(double id, int forma, const QString& justificativa);
+    void gravarXmlNFe(const TRetornoManager& retorno);
+    void exibirRetorno(const TRetornoManager& retorno, const QString& tipo);
+    void remarcarSelecionadas(TQuery* selecao);
+    void atualizarNumeracaoGrid(TQuery* selecao);
+    bool verificaSelecaoExportacao(TQuery* selecao);
+    void exportarXml(const QString& chave, const QString& pasta, double id);
+    void enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade);
+    // The recipient's cancellation XML of a key; empty when the manager has none or fails.
+    QString obterXmlCancelamentoDestinatario(const QString& chave);
+    int qtdeReentregaSelecionada = 0;
+    TQuery* Q_NFeSelecionada;
+    TQuery* Q_Observacoes;
+    TDataSource* DS_Observacoes;
+    TQuery* Q_TagsNFe;
+    TQuery* Q_TagsNFeRefComplementoEntrada;
+    TQuery* Q_nfRef_Exportacao_indireta;
+    TQuery* Q_TagsNFeRefDevolucao;
+    TQuery* Q_TagsNFeRefEntradaDocumentos;
+    TQuery* Q_TagsNFeRefSaidaDocumentos;
+    TQuery* Q_TagsNFeRefECF;
+    TQuery* Q_TagsNFeRefCupom;
+    TQuery* Q_TagsNFeRefNotasProdutor;
+    TQuery* Q_TagsNFeRefDevolucaoExportIndireta;
+    TQuery* Q_TagsNFeFatura;
+    TQuery* Q_TagsNFeDuplicatas;
+    TQuery* Q_TagsNFeExportacao;
+    TQuery* Q_ObsCont;
+    TQuery* Q_TagsNFeAutorizaXML;
+    TQuery* Q_TagsNFeItem;
+    TQuery* Q_TagsNFeItemDI;
+    TQuery* Q_TagsNFeItemDIAdicoes;
+    TQuery* Q_TagsNFeItemCredPresumido;
+    TQuery* Q_TagsNFeItemExportacao;
+    TQuery* Q_DetExportIndireta;
+    TQuery* Q_buscaDrawBack;
+    TQuery* Q_TagsNFeItemIndicadorOrigemCombustivel;
+    TQuery* Q_existeCST900;
+    TQuery* Q_ExisteCST51;
+    TQuery* Q_ExisteCSTMonofasica;
+    TQuery* Q_TagsNFePagamentoCartao;
+    TQuery* Q_ParteNFe;
+    TQuery* Q_Parte_YB;
+    TQuery* Q_email;
+
 private:
+    void CriaConsultasEnvioNFe();
+    void PreencheModosNFe();
+    void AbreTagNFe(TQuery* q, const char* parametro, double id);
     void Monta();
     void CriaConsultas();
     void LeDescricao();

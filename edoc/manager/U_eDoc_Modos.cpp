@@ -86,10 +86,16 @@ void TF_eDoc::carregarModosCTe()
 
 void TF_eDoc::carregarModosNFe()
 {
+    setarParametrosEDoc();
+    PreencheModosNFe();
+}
+
+// The NF-e modes from the settings already read (the SVC of the company's state).
+void TF_eDoc::PreencheModosNFe()
+{
     comboModo->Items().Clear();
     comboModo->Items().Add(QStringLiteral("Normal"));
     comboModo->Items().Add(QStringLiteral("FS-DA"));
-    setarParametrosEDoc();
     TField* svc = Q_Parametros->Active() && !Q_Parametros->IsEmpty() ? Q_Parametros->FindField(QStringLiteral("SVC")) : nullptr;
     comboModo->Items().Add(svc ? svc->AsString() : QStringLiteral("SVC-RS"));
     comboModo->Items().Add(QStringLiteral("EPEC"));
@@ -309,6 +315,12 @@ void TF_eDoc::verificarModoEmissao()
 {
     try {
         TTabSheet* aba = AbaVisivel();
+        // The modes must be in the combo before the manager's mode can be chosen in it
+        // (from the settings already read: reading them again would repeat their messages).
+        if (comboModo->Items().Count() == 0) {
+            if (aba == TabSheetCTe || aba == TabSheetViagem) carregarModosCTe();
+            else PreencheModosNFe();
+        }
         QString valor;
         if (aba == TabSheetCTe || aba == TabSheetViagem) {
             valor = retornaModoCTe();
@@ -430,22 +442,8 @@ void TF_eDoc::btnContingenciaClick(TObject*)
     throw Exception(QStringLiteral("A lista de documentos em contingência EPEC não está disponível nesta tela."));
 }
 
-// The sending, resolving and cancelling commands themselves are not part of this
-// screen yet: after their checks they say so instead of doing nothing.
-void TF_eDoc::btnEnviaClick(TObject*)
-{
-    validarDataFaturamentoRomaneio();
-    ExigeControleManager(QStringLiteral("o Envio do Documento Fiscal"));
-    throw Exception(QStringLiteral("O envio de documentos não está disponível nesta tela."));
-}
-
-void TF_eDoc::btnResolveClick(TObject*)
-{
-    validarDataFaturamentoRomaneio();
-    ExigeControleManager(QStringLiteral("o Evento de Resolver"));
-    throw Exception(QStringLiteral("O evento de resolver não está disponível nesta tela."));
-}
-
+// Cancelling is not part of this screen yet: after its checks it says so instead of
+// doing nothing.
 void TF_eDoc::btnCancelaClick(TObject*)
 {
     validarDataFaturamentoRomaneio();

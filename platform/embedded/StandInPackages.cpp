@@ -174,7 +174,7 @@ double CreateInvoice(sqlite3* db, const Company& company, double romaneio, doubl
     const QString chave = AccessKey(company.ufCode, dataSaida, company.cnpj, modelo, company.series, numero, 1,
                                     10000000 + (idNf % 10000000));
     auto num = [](double v) { return v == 0 ? Variant(Null) : Variant(v); };
-    X(db, QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, EMITENTE, MODELO, SERIE, NUMERO, "
+    X(db, QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, EMITENTE, MODELO, SERIE, NUMERO_DOCUMENTO, "
                          "DATA_EMISSAO, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO, VALOR_TOTAL, USUARIO_CRIACAO, DATA_CRIACAO, "
                          "ESPECIE, TIPO_DOCUMENTO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, DATA_SAIDA_ENTRADA, PESO_BRUTO) "
                          "VALUES (:ID, :E, 0, :MODELO, :SERIE, :NUMERO, SYSDATE, 'D', 1, :CHAVE, :TOTAL, USER, SYSDATE, "
@@ -541,6 +541,11 @@ void RegisterPackageFunctions(sqlite3* db)
         const QString d = Digits(Text1(a, 0).IsNullOrEmpty() ? QString() : a[0].ToString());
         return d.isEmpty() ? Variant(Null) : Variant(d);
     });
+    // The dates from which technical notes apply: the demo records none, so no rule of a
+    // note applies there.
+    RegisterRoutine(db, QStringLiteral("NORVA_PDV.DATAVIGENCIANOTATECNICA"), 5, [](sqlite3*, const std::vector<Variant>&) -> Variant {
+        return Variant(Null);
+    });
     RegisterRoutine(db, QStringLiteral("NORVA.SO_CARACTER"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
         QString out;
@@ -608,6 +613,34 @@ void RegisterPackageFunctions(sqlite3* db)
     });
 }
 
+// ---- e-document screen: sending NF-e
+// NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(nota): the invoice is denied (G).
+void DenegarNFeFacade(ProcedureCall& c)
+{
+    ArgCount(c, 1, 1, "DENEGAR_NFE_FACADE");
+    X(c.db, QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'G' WHERE ID_NOTA_FISCAL = :ID"),
+      {{QStringLiteral("ID"), Variant(ArgNum(c, 0, "Nota Fiscal"))}});
+}
+
+// NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(nota): the carrier rules of the
+// suite; the demo has none, so it only refuses an invoice that does not exist.
+void ValidaRegraTransportadora(ProcedureCall& c)
+{
+    ArgCount(c, 1, 1, "VALIDAREGRATRANSPORTADORA");
+    if (Q(c.db, QStringLiteral("SELECT 1 X FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"),
+          {{QStringLiteral("ID"), Variant(ArgNum(c, 0, "Nota Fiscal"))}}).empty())
+        Refuse(QStringLiteral("Nota fiscal não encontrada"));
+}
+
+// NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(nota, forma, justificativa): the emission form.
+void SetarFormaEmissao(ProcedureCall& c)
+{
+    ArgCount(c, 3, 3, "SETARFORMAEMISSAO");
+    X(c.db, QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = :F WHERE ID_NOTA_FISCAL = :ID"),
+      {{QStringLiteral("F"), Variant(ArgNum(c, 1, "Forma de Emissão"))}, {QStringLiteral("ID"), Variant(ArgNum(c, 0, "Nota Fiscal"))}});
+}
+// ---- end of sending NF-e
+
 void RegisterPackageProcedures()
 {
     using EmbeddedSql::RegisterProcedure;
@@ -620,6 +653,9 @@ void RegisterPackageProcedures()
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL"), AtualizaLinhaDigitavel);
     RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO"), GeraNossoNumero);
     RegisterProcedure(QStringLiteral("RAISE_APPLICATION_ERROR"), RaiseApplicationError);
+    RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE"), DenegarNFeFacade);
+    RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA"), ValidaRegraTransportadora);
+    RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO"), SetarFormaEmissao);
 }
 
 } // namespace StandIn

@@ -1,0 +1,709 @@
+// Sending NF-e through the manager server: the selection and its checks, the lot, the
+// replies and the situations they lead to, resolve, discard, the XML, the e-mail and the
+// remarks command.
+#include "edoc/common/U_TX2.h"
+#include "edoc/manager/U_eDoc.h"
+#include "edoc/manager/U_eDocObservacao.h"
+#include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+
+namespace {
+
+const QString kBaseEnvioNFe = QStringLiteral("Data_Base");
+// The filter's value follows the fixed part of the path; the key is percent-encoded (a key of
+// digits is unchanged) and the lot number is written in digits.
+const QString kCamposLoteNFe = QStringLiteral(
+    "/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=");
+const QString kCamposChaveNFe = QStringLiteral(
+    "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=");
+
+QString MensagemEnvioNFe(const std::exception& e)
+{
+    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
+    return QString::fromUtf8(e.what());
+}
+
+// The reply's lines without the blank ones.
+QStringList LinhasRetornoNFe(const QString& retorno)
+{
+    QStringList linhas;
+    for (const QString& l : QString(retorno).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty()) linhas << l.trimmed();
+    return linhas;
+}
+
+// A situation step: one PL/SQL block on "Data_Base", committed at once by its own
+// transaction; a failure is raised with the step's text followed by the cause.
+void ExecutaPassoNFe(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha,
+                     bool confirma = true)
+{
+    TQuery q(kBaseEnvioNFe);
+    q.SQL.Add(bloco);
+    for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
+    try {
+        if (!confirma) {
+            // A check: it runs in whatever transaction is open, and commits nothing.
+            q.ExecSQL();
+        } else {
+            TOwnTransaction tx(q.Database());
+            try {
+                q.ExecSQL();
+                tx.Commit();
+            } catch (...) {
+                tx.Rollback();
+                throw;
+            }
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Exception(falha + MensagemEnvioNFe(e));
+    }
+}
+
+TQuery& SelecaoNFeNaoNula(TQuery* q)
+{
+    if (!q) throw Exception(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+    return *q;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the selection
+
+TQuery* TF_eDoc::selecionarNFe()
+{
+    LimpaClausulaIn(1);
+    LimpaClausulaIn(10);
+    TTabSheet* aba = AbaVisivel();
+    auto marcados = [this](TcxGridDBTableView* visao, bool contaReentrega) {
+        TcxGridDataController& dc = visao->DataController;
+        TcxGridColumn* sel = visao->GetColumnByFieldName(QStringLiteral("SEL"));
+        TcxGridColumn* id = visao->GetColumnByFieldName(QStringLiteral("ID_NOTA_FISCAL"));
+        TcxGridColumn* reentrega = visao->GetColumnByFieldName(QStringLiteral("REENTREGA"));
+        if (!sel || !id) return;
+        for (int i = 0; i < dc.FilteredRecordCount(); ++i) {
+            const int r = dc.FilteredRecordIndex(i);
+            if (dc.Values(r, sel->Index()).ToString() != QStringLiteral("1")) continue;
+            InsereClausulaIn(1, dc.Values(r, id->Index()));
+            if (contaReentrega && reentrega && dc.DisplayTexts(r, reentrega->Index()) == QStringLiteral("Sim"))
+                ++qtdeReentregaSelecionada;
+        }
+    };
+    qtdeReentregaSelecionada = 0;
+    if (aba == TabSheetNFe) {
+        if (Q_NFe->Active() && !Q_NFe->IsEmpty()) InsereClausulaIn(1, Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsVariant());
+    } else if (aba == TabSheetNFSe) {
+        if (Q_NFSe->Active() && !Q_NFSe->IsEmpty()) {
+            InsereClausulaIn(1, Q_NFSe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsVariant());
+            if (TField* titulo = Q_NFSe->FindField(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")))
+                InsereClausulaIn(10, titulo->AsVariant());
+        }
+    } else if (aba == TabSheetOrdemCompra) {
+        marcados(DBTVOrdemCompra, false);
+    } else if (aba == TabSheetRomaneio) {
+        marcados(DBTVRomaneio, true);
+    }
+    Q_NFeSelecionada->Close();
+    Q_NFeSelecionada->Open();
+    return Q_NFeSelecionada;
+}
+
+bool TF_eDoc::verificaSelecaoEnvio(QChar operacao)
+{
+    const bool envio = operacao == QLatin1Char('E');
+    bool permitido = true;
+    auto recusa = [&](const QString& texto) {
+        MessageDlg(texto, mtWarning, mbOK);
+        permitido = false;
+    };
+    if (!Q_NFeSelecionada->Active() || Q_NFeSelecionada->IsEmpty())
+        recusa(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+    if (envio && Q_NFeSelecionada->Active() && Q_NFeSelecionada->RecordCount() > 50) {
+        recusa(QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 NFe´s"));
+        return false;
+    }
+    TQuery q(kBaseEnvioNFe);
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_NFE.NOTA_FISCAL NF, NORVA.CLAUSULA_IN CI"));
+    q.SQL.Add(QStringLiteral(" WHERE CI.CHAVE = 1 AND NF.ID_NOTA_FISCAL = CI.NUMERO AND NVL(NF.SITUACAO, ' ') <> :SITUACAO"));
+    q.ParamByName(QStringLiteral("SITUACAO")).AsString(envio ? QStringLiteral("D") : QStringLiteral("P"));
+    q.Open();
+    if (q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0)
+        recusa(envio ? QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha NFe em "
+                                      "Processamento.")
+                     : QStringLiteral("Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão enviar caso tenha "
+                                      "NFe em Digitação."));
+    if (envio && formaEmissaoSelecionada().codigo != 1 && motivoContingenciaSelecionado().trimmed().isEmpty())
+        recusa(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
+    return permitido;
+}
+
+void TF_eDoc::aplicarFormaEmissaoNFe(TNFe& nfe)
+{
+    const TFormaEmissao modo = formaEmissaoSelecionada();
+    nfe.descricaoFormaEmissao = modo.descricao;
+    setarFormaEmissao(nfe.id_nota, modo.codigo, modo.MotivoContingencia);
+}
+
+// ---------------------------------------------------------------- remarks
+
+void TF_eDoc::verificaSelecaoObservacoes(TQuery* selecao)
+{
+    TQuery& q = SelecaoNFeNaoNula(selecao);
+    int linhas = 0, naoDigitacao = 0, canceladas = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        ++linhas;
+        const QString s = q.FieldByName(QStringLiteral("situacao")).AsString();
+        if (s != QStringLiteral("D")) ++naoDigitacao;
+        if (s == QStringLiteral("C")) ++canceladas;
+    }
+    if (linhas > 0 && (naoDigitacao == 0 || canceladas > 0)) return;
+    MessageDlg(linhas > 0 ? QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!")
+                          : QStringLiteral("Selecione uma nota para prosseguir!"),
+               mtWarning, mbOK);
+    Abort();
+}
+
+void TF_eDoc::observacoes()
+{
+    TQuery* selecao = selecionarNFe();
+    verificaSelecaoObservacoes(selecao);
+    selecao->First();
+    Q_Observacoes->Close();
+    Q_Observacoes->ParamByName(QStringLiteral("id_nota_fiscal")).Value(selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant());
+    Q_Observacoes->Open();
+    TF_eDocObservacao f(this);
+    f.prc_set_situacaoDocumento(selecao->FieldByName(QStringLiteral("situacao")).AsString());
+    f.prc_set_tipoObservacao(Q_Observacoes->IsEmpty() ? QString() : Q_Observacoes->FieldByName(QStringLiteral("TIPO")).AsString());
+    f.prc_set_database(&Q_Observacoes->Database());
+    f.prc_set_dsObservacoes(DS_Observacoes);
+    f.prc_set_telaEdoc(this);
+    f.ShowModal();
+}
+
+void TF_eDoc::btnObservacoesRomaneioClick(TObject*) { observacoes(); }
+
+// ---------------------------------------------------------------- the commands
+
+void TF_eDoc::enviarFacade()
+{
+    TTabSheet* aba = AbaVisivel();
+    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem || aba == TabSheetNFSe)
+        throw Exception(QStringLiteral("O envio deste documento não está disponível nesta tela."));
+    enviarNFeSelecionadas(selecionarNFe());
+}
+
+void TF_eDoc::resolverFacade()
+{
+    TTabSheet* aba = AbaVisivel();
+    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem || aba == TabSheetNFSe)
+        throw Exception(QStringLiteral("O evento de resolver deste documento não está disponível nesta tela."));
+    resolverNFeFacade(selecionarNFe());
+}
+
+void TF_eDoc::btnEnviaClick(TObject*)
+{
+    validarDataFaturamentoRomaneio();
+    ExigeControleManager(QStringLiteral("o Envio do Documento Fiscal"));
+    habilitaBotoesOperacao(false, false);
+    try {
+        enviarFacade();
+    } catch (...) {
+        habilitaBotoesOperacao(true, false);
+        throw;
+    }
+    habilitaBotoesOperacao(true, false);
+}
+
+void TF_eDoc::btnResolveClick(TObject*)
+{
+    validarDataFaturamentoRomaneio();
+    ExigeControleManager(QStringLiteral("o Evento de Resolver"));
+    habilitaBotoesOperacao(false, false);
+    try {
+        resolverFacade();
+    } catch (...) {
+        habilitaBotoesOperacao(true, false);
+        throw;
+    }
+    habilitaBotoesOperacao(true, false);
+}
+
+void TF_eDoc::enviarNFeSelecionadas(TQuery* selecao)
+{
+    if (!verificaSelecaoEnvio(QLatin1Char('E'))) return;
+    RichProgresso->Clear();
+    try {
+        enviarLoteNFe(selecao);
+        exibirLog(QString(), clBlack);
+        remarcarSelecionadas(selecao);
+    } catch (const EAbort&) {
+        // A refusal already told the user (a dialog or a red line): nothing more to say.
+        remarcarSelecionadas(selecao);
+    } catch (const std::exception& e) {
+        remarcarSelecionadas(selecao);
+        exibirLog(QString(), clRed);
+        exibirLog(MensagemEnvioNFe(e), clRed);
+    }
+}
+
+TRetornoManager TF_eDoc::enviarLoteNFe(TQuery* selecao)
+{
+    TQuery& sel = SelecaoNFeNaoNula(selecao);
+    if (consultarNumeracaoAutomatica(QStringLiteral("NFE")) == QStringLiteral("1"))
+        throw Exception(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa "
+                                       "no ManagerEdoc."));
+    if (AbaVisivel() == TabSheetOrdemCompra) {
+        bool saida = false, entrada = false;
+        for (sel.First(); !sel.Eof(); sel.Next())
+            (sel.FieldByName(QStringLiteral("tipo_documento")).AsInteger() == 1 ? saida : entrada) = true;
+        if (saida && entrada) {
+            MessageDlg(QStringLiteral("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!"), mtError,
+                       mbOK);
+            return TRetornoManager();
+        }
+    }
+    exibirLog(QStringLiteral("Montando lote de envio NFe..."), clBlack);
+    QStringList lote;
+    const double numeroLote = iniciarLoteTX2(lote);
+    const TFormaEmissao modo = formaEmissaoSelecionada();
+    for (sel.First(); !sel.Eof(); sel.Next()) {
+        TNFe nfe;
+        nfe.id_nota = sel.FieldByName(QStringLiteral("id_nota_fiscal")).AsInteger();
+        if (sel.FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 1) aplicarFormaEmissaoNFe(nfe);
+        setarSituacaoNFeProcessamento(nfe.id_nota);
+        validarRegraTransportadora(nfe.id_nota);
+        atualizarNumeracaoGrid(&sel);
+        gerarTX2NFe(nfe);
+        lote << nfe.NFe;
+        exibirLog(QStringLiteral("NFe ") + sel.FieldByName(QStringLiteral("numero_documento")).AsString()
+                      + QStringLiteral(" adicionado ao lote."),
+                  clBlack);
+    }
+    exibirLog(QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"), clBlack);
+    validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/nfe/envia"), {CampoManager(QStringLiteral("arquivo"), textoTX2(lote))}));
+    exibirLog(QStringLiteral("Processando retorno..."), clBlack);
+    const QString retorno =
+        ManagerGet(kCamposLoteNFe + QString::number(qint64(numeroLote)));
+    TRetornoManager ultimo;
+    for (const QString& linha : LinhasRetornoNFe(retorno)) {
+        const QStringList campos = linha.split(delimitador);
+        if (campos.size() < 2 || campos[1].trimmed().isEmpty()) continue;
+        const QString chave = campos[1].trimmed();
+        if (!sel.Locate(QStringLiteral("chave_acesso"), Variant(chave))) continue;  // not one of this lot
+        TRetornoManager r;
+        montarRetornoManager(sel.FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat(), chave, r, false, modo.descricao, linha);
+        tratarRetornoNFe(r, true);
+        exibirRetorno(r, QStringLiteral("NFe"));
+        ultimo = r;
+    }
+    return ultimo;
+}
+
+TRetornoManager TF_eDoc::reenviarNFe(double id, const QString& chave)
+{
+    exibirLog(QStringLiteral("Envio NFe..."), clBlack);
+    QStringList lote;
+    const double numeroLote = iniciarLoteTX2(lote);
+    setarSituacaoNFeProcessamento(id);
+    TNFe nfe;
+    nfe.id_nota = int32_t(id);
+    gerarTX2NFe(nfe);
+    lote << nfe.NFe << QStringLiteral("ignorarmodo=true");
+    exibirLog(QStringLiteral("Enviando NFe...aguardando retorno da SEFAZ"), clBlack);
+    validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/nfe/envia"), {CampoManager(QStringLiteral("arquivo"), textoTX2(lote))}));
+    exibirLog(QStringLiteral("Processando retorno..."), clBlack);
+    const QStringList linhas = LinhasRetornoNFe(
+        ManagerGet(kCamposLoteNFe + QString::number(qint64(numeroLote))));
+    TRetornoManager r;
+    montarRetornoManager(id, chave, r, false, formaEmissaoSelecionada().descricao, linhas.value(0));
+    tratarRetornoNFe(r, false);
+    exibirRetorno(r, QStringLiteral("NFe"));
+    return r;
+}
+
+TRetornoManager TF_eDoc::consultarNFePorChave(const QString& chave, double id)
+{
+    const QString retorno = ManagerGet(kCamposChaveNFe + CodificaURL(chave));
+    validaException(retorno);
+    return lerRetornoManager(LinhasRetornoNFe(retorno).value(0), id);
+}
+
+TRetornoManager TF_eDoc::consultarResolverNFe(double id, const QString& chave)
+{
+    TRetornoManager r;
+    try {
+        exibirLog(QStringLiteral("Consultando NFe ..."), clBlack);
+        r = consultarNFePorChave(chave, id);
+        const QString s = r.situacao.toUpper();
+        if (s == QStringLiteral("P") || s.isEmpty() || s == QStringLiteral("REGISTRADA") || s == QStringLiteral("ENVIADA")
+            || s == QStringLiteral("RECEBIDA")) {
+            exibirLog(QStringLiteral("Setando parâmetros ..."), clBlack);
+            const QStringList campos{CampoManager(QStringLiteral("chaveNota"), chave)};
+            exibirLog(QStringLiteral("Resolvendo NFe..."), clBlack);
+            try {
+                validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/nfe/resolve"), campos));
+            } catch (const EAbort&) {
+                throw;
+            } catch (const std::exception& e) {
+                const QString causa = MensagemEnvioNFe(e);
+                // An unknown handle or an expired certificate: the server holds nothing to discard.
+                const bool semDescarte = causa.contains(QStringLiteral("EspdManNFeHandleNotFoundException"))
+                                         || causa.toUpper().contains(QStringLiteral("CERTIFICADO VENCIDO"));
+                try {
+                    if (!semDescarte) {
+                        descartarNFe(chave);
+                        setarFormaEmissao(id, 1, motivoContingenciaSelecionado());
+                    }
+                } catch (const EAbort&) {
+                    throw;
+                } catch (const std::exception& d) {
+                    exibirLog(MensagemEnvioNFe(d), clRed);
+                }
+                setarSituacaoNFeDigitacao(id);
+                throw;
+            }
+            const QString novo = ManagerGet(kCamposChaveNFe + CodificaURL(chave));
+            validaException(novo);
+            montarRetornoManager(id, chave, r, false, formaEmissaoSelecionada().descricao, LinhasRetornoNFe(novo).value(0));
+        }
+        exibirLog(QStringLiteral("Processando retorno..."), clBlack);
+        tratarRetornoNFe(r, true);
+        exibirRetorno(r, QStringLiteral("NFe"));
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(MensagemEnvioNFe(e), clRed);
+    }
+    return r;
+}
+
+void TF_eDoc::resolverNFeFacade(TQuery* selecao)
+{
+    RichProgresso->Clear();
+    if (formaEmissaoSelecionada().codigo != 1) {
+        MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), mtWarning, mbOK);
+        return;
+    }
+    if (!verificaSelecaoEnvio(QLatin1Char('R'))) return;
+    TQuery& sel = SelecaoNFeNaoNula(selecao);
+    try {
+        for (sel.First(); !sel.Eof(); sel.Next()) {
+            const double id = sel.FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
+            const QString chave = sel.FieldByName(QStringLiteral("chave_acesso")).AsString().trimmed();
+            if (!chave.isEmpty()) {
+                consultarResolverNFe(id, chave);
+            } else {
+                exibirLog(QStringLiteral("Resolvendo NFe..."), clBlack);
+                setarSituacaoNFeDigitacao(id);
+                exibirLog(QStringLiteral("NFe Resolvida!!"), clBlack);
+            }
+            exibirLog(QString(), clBlack);
+        }
+        remarcarSelecionadas(&sel);
+    } catch (const EAbort&) {
+        remarcarSelecionadas(&sel);
+        throw;
+    } catch (const std::exception& e) {
+        remarcarSelecionadas(&sel);
+        exibirLog(MensagemEnvioNFe(e), clRed);
+    }
+}
+
+void TF_eDoc::descartarNFe(const QString& chave)
+{
+    try {
+        validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/nfe/descarta"), {CampoManager(QStringLiteral("chaveNota"), chave)}));
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Problemas ao descartar NFe do Manager e-Doc!") + MensagemEnvioNFe(e));
+    }
+}
+
+// The situation a reply leads to. A word this table does not name changes nothing.
+void TF_eDoc::tratarRetornoNFe(TRetornoManager& retorno, bool permiteReenvio)
+{
+    const double id = retorno.id_documento;
+    const QString s = retorno.situacao;
+    if (s == QStringLiteral("A")) {
+        setarSituacaoNFeAutorizada(retorno);
+        gravarXmlNFe(retorno);
+    } else if (s == QStringLiteral("G")) {
+        setarSituacaoNFeDenegada(id);
+    } else if (s == QStringLiteral("C")) {
+        setarSituacaoNFeCancelada(id, retorno.chaveAcesso, retorno.protocoloCancelamento, retorno.dataCancelamento);
+    } else if (s == QStringLiteral("P")) {
+        setarSituacaoNFeProcessamento(id);
+        validarRegraTransportadora(id);
+        if (retorno.EPEC && permiteReenvio) {
+            descartarNFe(retorno.chaveAcesso);
+            retorno = reenviarNFe(id, retorno.chaveAcesso);
+        }
+    } else if (s == QStringLiteral("D")) {
+        descartarNFe(retorno.chaveAcesso);
+        setarSituacaoNFeDigitacao(id);
+        setarFormaEmissao(id, 1, motivoContingenciaSelecionado());
+    }
+}
+
+// ---------------------------------------------------------------- database steps
+
+void TF_eDoc::setarSituacaoNFeProcessamento(double id)
+{
+    ExecutaPassoNFe(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER)"
+                                   " WHERE ID_NOTA_FISCAL = :id_nota; END;"),
+                    {{QStringLiteral("id_nota"), Variant(id)}}, QStringLiteral("Problemas ao setar a NFe em processamento\r"));
+}
+
+void TF_eDoc::setarSituacaoNFeAutorizada(const TRetornoManager& retorno)
+{
+    if (retorno.situacao != QStringLiteral("A")) return;
+    ExecutaPassoNFe(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A',"
+                                   " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
+                                   " NUMERO_PROTOCOLO = :protocolo WHERE ID_NOTA_FISCAL = :id_nota; END;"),
+                    {{QStringLiteral("data_autorizacao"), Variant(retorno.dataAutorizacao)},
+                     {QStringLiteral("protocolo"), Variant(retorno.protocolo)},
+                     {QStringLiteral("id_nota"), Variant(retorno.id_documento)}},
+                    QStringLiteral("Problemas ao setar a NFe para Autorizada\r"));
+}
+
+void TF_eDoc::setarSituacaoNFeDigitacao(double id)
+{
+    ExecutaPassoNFe(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :id_nota; END;"),
+                    {{QStringLiteral("id_nota"), Variant(id)}}, QStringLiteral("Problemas ao setar a NFe em digitação\r"));
+}
+
+void TF_eDoc::setarSituacaoNFeDenegada(double id)
+{
+    ExecutaPassoNFe(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:id_nota); END;"),
+                    {{QStringLiteral("id_nota"), Variant(id)}},
+                    QStringLiteral("Problemas ao setar a situação da NFe para Denegada!\r"));
+}
+
+// The recording of a cancellation the manager reports: situation, protocol and date.
+void TF_eDoc::setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data)
+{
+    ExecutaPassoNFe(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C', PROTOCOLO_CANCELAMENTO = :protocolo,"
+                                   " DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss')"
+                                   " WHERE ID_NOTA_FISCAL = :id_nota AND CHAVE_ACESSO = :chave; END;"),
+                    {{QStringLiteral("protocolo"), Variant(protocolo)}, {QStringLiteral("data_cancelamento"), Variant(data)},
+                     {QStringLiteral("id_nota"), Variant(id)}, {QStringLiteral("chave"), Variant(chave)}},
+                    QStringLiteral("Problemas ao setar a NFe para Cancelada\r"));
+}
+
+void TF_eDoc::validarRegraTransportadora(double id)
+{
+    ExecutaPassoNFe(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(:id_nota); END;"),
+                    {{QStringLiteral("id_nota"), Variant(id)}}, QStringLiteral("Problemas na Validação\r"), false);
+}
+
+void TF_eDoc::setarFormaEmissao(double id, int forma, const QString& justificativa)
+{
+    ExecutaPassoNFe(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:p_id_nota, :p_forma_emissao, :p_justificativa); END;"),
+                    {{QStringLiteral("p_id_nota"), Variant(id)},
+                     {QStringLiteral("p_forma_emissao"), Variant(forma)},
+                     {QStringLiteral("p_justificativa"), Variant(justificativa)}},
+                    QStringLiteral("Problemas ao setar a forma de Emissão para Contingência! "));
+}
+
+void TF_eDoc::gravarXmlNFe(const TRetornoManager& retorno)
+{
+    QString xml = retorno.xmlDestinatario;
+    if (xml.trimmed().isEmpty())
+        xml = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfe/xml?") + CampoManager(QStringLiteral("ChaveNota"), retorno.chaveAcesso));
+    // A manager error is no XML: the invoice keeps what it had.
+    if (validaExceptionSemRetornarExcecao(xml)) {
+        exibirLog(QStringLiteral("XML da NFe não disponível no Manager eDoc: ") + retorno.chaveAcesso, clBlack);
+        return;
+    }
+    TQuery q(kBaseEnvioNFe);
+    q.SQL.Add(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :xml WHERE ID_NOTA_FISCAL = :id_nota"));
+    q.ParamByName(QStringLiteral("xml")).AsMemo(xml);
+    q.ParamByName(QStringLiteral("id_nota")).AsFloat(retorno.id_documento);
+    TOwnTransaction tx(q.Database());
+    try {
+        q.ExecSQL();
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        throw;
+    }
+}
+
+// ---------------------------------------------------------------- log and grid
+
+void TF_eDoc::exibirRetorno(const TRetornoManager& retorno, const QString& tipo)
+{
+    const QString s = retorno.situacao;
+    const QString forma = retorno.descricaoFormaEmissao.toUpper();
+    const QString curta = tipo + QStringLiteral(": ") + retorno.numero_documento + QStringLiteral(" : ") + retorno.descricaoRetorno;
+    const QString longa = tipo + QStringLiteral(": ") + retorno.numero_documento + QStringLiteral(" : Código ")
+                          + retorno.codigoRetorno.trimmed() + QStringLiteral("  ") + retorno.descricaoRetorno;
+    const bool contingencia = s == QStringLiteral("P")
+                              && (forma == QStringLiteral("FS-DA") || forma == QStringLiteral("DPEC") || forma == QStringLiteral("SCAN")
+                                  || forma == QStringLiteral("EPEC"));
+    if (contingencia || s == QStringLiteral("C") || s == QStringLiteral("A")) exibirLog(curta, clGreen);
+    else if (s == QStringLiteral("P") || s == QStringLiteral("D") || s == QStringLiteral("G")) exibirLog(longa, clRed);
+    else exibirLog(longa, clBlack);
+}
+
+void TF_eDoc::remarcarSelecionadas(TQuery* selecao)
+{
+    try {
+        TQuery* doc = queryDocumentoAtual();
+        if (!doc || !selecao) return;
+        doc->Close();
+        doc->Open();
+        TField* sel = doc->FindField(QStringLiteral("SEL"));
+        for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+            if (!doc->Locate(QStringLiteral("ID_NOTA_FISCAL"), selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant())) continue;
+            if (sel) {
+                doc->Edit();
+                sel->AsInteger(1);
+                doc->Post();
+            }
+            TField* situacao = doc->FindField(QStringLiteral("SITUACAO"));
+            if (AbaVisivel() == TabSheetNFe && situacao && situacao->AsString() == QStringLiteral("C")) GroupBoxCancelamento->Visible(true);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(MensagemEnvioNFe(e), clBlack);
+    }
+}
+
+void TF_eDoc::atualizarNumeracaoGrid(TQuery* selecao)
+{
+    TQuery& sel = SelecaoNFeNaoNula(selecao);
+    const Variant id = sel.FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant();
+    TQuery q(kBaseEnvioNFe);
+    q.SQL.Add(QStringLiteral("SELECT NUMERO_DOCUMENTO, SERIE, CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"));
+    q.ParamByName(QStringLiteral("ID")).Value(id);
+    q.Open();
+    if (q.IsEmpty()) return;
+    auto copia = [&q](TDataSet& destino) {
+        destino.Edit();
+        destino.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger(q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger());
+        destino.FieldByName(QStringLiteral("SERIE")).AsInteger(q.FieldByName(QStringLiteral("SERIE")).AsInteger());
+        destino.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(q.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString());
+        destino.Post();
+    };
+    // Only the lists whose rows live in memory take the numbers; the database has them already.
+    TQuery* doc = queryDocumentoAtual();
+    if (doc && doc != &sel && doc->CachedUpdates()) {
+        const int marca = doc->RecNo();
+        if (doc->Locate(QStringLiteral("ID_NOTA_FISCAL"), id)) copia(*doc);
+        if (marca > 0) doc->RecNo(marca);
+    }
+    copia(sel);
+    Application->ProcessMessages();
+}
+
+// ---------------------------------------------------------------- XML and e-mail
+
+bool TF_eDoc::verificaSelecaoExportacao(TQuery* selecao)
+{
+    TQuery& sel = SelecaoNFeNaoNula(selecao);
+    if (sel.IsEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), mtWarning, mbOK);
+        return false;
+    }
+    QStringList recusadas;
+    for (sel.First(); !sel.Eof(); sel.Next()) {
+        const QString s = sel.FieldByName(QStringLiteral("situacao")).AsString();
+        if (s != QStringLiteral("A") && s != QStringLiteral("C")) recusadas << sel.FieldByName(QStringLiteral("numero_documento")).AsString();
+    }
+    if (recusadas.isEmpty()) return true;
+    MessageDlg(QStringLiteral("A(s) nota(s) ") + recusadas.join(QLatin1Char(','))
+                   + QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais "
+                                    "Autorizadas ou Canceladas! "),
+               mtWarning, mbOK);
+    return false;
+}
+
+void TF_eDoc::exportarXml(const QString& chave, const QString& pasta, double)
+{
+    try {
+        // The key names the file: only a key of digits may, so that no reply or row can
+        // lead the file out of the folder the user chose.
+        static const QRegularExpression soDigitos(QStringLiteral("^[0-9]{44}$"));
+        if (!soDigitos.match(chave).hasMatch()) throw Exception(QStringLiteral("Chave de acesso inválida: ") + chave);
+        exibirLog(QStringLiteral("Recuperando XML"), clBlack);
+        const QString xml = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfe/xml?") + CampoManager(QStringLiteral("ChaveNota"), chave));
+        validaException(xml);
+        QFile arquivo(QDir(pasta).filePath(chave + QStringLiteral(".xml")));
+        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo.fileName());
+        arquivo.write(xml.toUtf8());
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + MensagemEnvioNFe(e);
+        MessageDlg(texto, mtError, mbOK);
+        habilitaBotoesOperacao(true, false);
+        throw Exception(texto);
+    }
+}
+
+void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade)
+{
+    try {
+        exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
+        exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
+        Q_email->Close();
+        Q_email->ParamByName(QStringLiteral("ID_ENTIDADE")).AsFloat(entidade);
+        Q_email->Open();
+        if (Q_email->IsEmpty())
+            exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") + numero, clRed);
+        for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
+            const QStringList campos{
+                CampoManager(QStringLiteral("EmailDestinatario"), Q_email->FieldByName(QStringLiteral("EMAIL")).AsString()),
+                CampoManager(QStringLiteral("ChaveNota"), chave),
+                CampoManager(QStringLiteral("EmailCCo"), QString()),
+                CampoManager(QStringLiteral("EmailCC"), QString()),
+                CampoManager(QStringLiteral("Assunto"), QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero),
+                CampoManager(QStringLiteral("Texto"), QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica")),
+                CampoManager(QStringLiteral("AnexaPDF"), QStringLiteral("1"))};
+            exibirLog(QStringLiteral("Enviando email..."), clBlack);
+            const QString retorno = ManagerPost(QStringLiteral("/ManagerAPIWeb/nfe/email"), campos);
+            exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
+            validaException(retorno);
+            exibirLog(QString(retorno).remove(QStringLiteral("OK,")) + QStringLiteral("! Nota: ") + numero
+                          + QStringLiteral(" ! Destinatário :") + nome,
+                      clGreen);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        habilitaBotoesOperacao(true, false);
+        exibirLog(MensagemEnvioNFe(e), clRed);
+    }
+}
+
+QString TF_eDoc::obterXmlCancelamentoDestinatario(const QString& chave)
+{
+    QString xml;
+    try {
+        const QString retorno = ManagerGet(
+            QStringLiteral("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=") + CodificaURL(chave));
+        validaException(retorno);
+        const QString fim = QStringLiteral("</procCancNFe>");
+        const QString corpo = retorno.mid(9);
+        const int p = corpo.indexOf(fim);
+        xml = p >= 0 ? corpo.left(p + fim.size()) : corpo;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // No cancellation XML: the cancellation goes on without it.
+    }
+    return xml;
+}

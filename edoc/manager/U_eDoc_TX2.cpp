@@ -1,0 +1,749 @@
+// The NF-e's TX2 text: the tag queries of the screen (their column names are the TX2
+// field names, the last column the row's key) and the order in which their rows become
+// groups; the payment groups; the storage of the text in the invoice.
+#include "edoc/common/U_TX2.h"
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Compress.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/ModuleSettings.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QCryptographicHash>
+
+namespace {
+
+const QString kBaseTX2NFe = QStringLiteral("Data_Base");
+
+// One kind of referenced document: the query's name and the kind in the invoice's
+// reference rows. The order is the order of the Nref groups in the text.
+struct TReferenciaTX2NFe {
+    const char* consulta;
+    const char* tipo;
+};
+const TReferenciaTX2NFe kReferenciasTX2NFe[] = {
+    {"Q_TagsNFeRefComplementoEntrada", "CE"}, {"Q_nfRef_Exportacao_indireta", "EI"},
+    {"Q_TagsNFeRefDevolucao", "DV"},          {"Q_TagsNFeRefEntradaDocumentos", "ED"},
+    {"Q_TagsNFeRefSaidaDocumentos", "SD"},    {"Q_TagsNFeRefECF", "EC"},
+    {"Q_TagsNFeRefCupom", "CP"},              {"Q_TagsNFeRefNotasProdutor", "NP"},
+    {"Q_TagsNFeRefDevolucaoExportIndireta", "DE"},
+};
+
+// The fields of each kind of reference (layout BA): NF-e and coupons by key, producer
+// invoices by their data, ECF coupons by printer and counter.
+const char* SqlReferenciaTX2NFe(const QString& tipo)
+{
+    if (tipo == QStringLiteral("NP"))
+        return "SELECT R.CODIGO_UF cUF_BA10, R.ANO_MES AAMM_BA11,"
+               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(R.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(R.CPF_CNPJ) END CNPJ_BA13,"
+               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(R.CPF_CNPJ)) = 11 THEN NORVA.SO_NUMERO(R.CPF_CNPJ) END CPF_BA14,"
+               "       NVL(NORVA.SO_NUMERO(R.INSCRICAO_ESTADUAL), 'ISENTO') IE_BA15, R.MODELO mod_BA16, R.SERIE serie_BA17,"
+               "       R.NUMERO nNF_BA18, R.ID_NOTA_FISCAL_REFERENCIA id_nota";
+    if (tipo == QStringLiteral("EC"))
+        return "SELECT R.MODELO mod_BA21, R.NUMERO_ECF nECF_BA22, R.NUMERO nCOO_BA23, R.ID_NOTA_FISCAL_REFERENCIA id_nota";
+    return "SELECT R.CHAVE_ACESSO refNFe_BA02, R.ID_NOTA_FISCAL_REFERENCIA id_nota";
+}
+
+} // namespace
+
+void TF_eDoc::CriaConsultasEnvioNFe()
+{
+    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
+        q = new TQuery(this, kBaseTX2NFe);
+        q->Name(QString::fromLatin1(nome));
+        for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
+    };
+    consulta(Q_NFeSelecionada, "Q_NFeSelecionada",
+             {"SELECT NF.ID_NOTA_FISCAL id_nota_fiscal, NF.CODIGO_EMPRESA, NF.SERIE serie, NF.NUMERO_DOCUMENTO numero_documento,",
+              "       NF.SITUACAO situacao, NF.CHAVE_ACESSO chave_acesso, NF.FORMA_EMISSAO forma_emissao,",
+              "       NF.TIPO_DOCUMENTO tipo_documento, NF.ID_ENTIDADE_DEST id_entidade_dest, D.NOME nome_dest,",
+              "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) descricao_situacao,",
+              "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) descricao_forma_emissao,",
+              "       E.CIDADE cidade_empresa, NVL(P.NFE_TARJA_CANCELADA, 0) nfe_tarja_cancelada,",
+              "       NVL(P.IMPRIME_DOCUMENTO_PDF, 0) imprime_documento_pdf,",
+              "       DECODE(NVL(PE.REENTREGA, 0), 1, 'Sim', 'Não') Reentrega, NF.SEQUENCIAL_PEDIDO sequencial_pedido",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA.CLAUSULA_IN CI, NORVA_FIS.EMPRESA E, NORVA_NFE.PARAMETROS P,",
+              "       NORVA_VEN.PARAMETROS PV, NORVA_VEN.ENTIDADE D, NORVA_VEN.PEDIDO PE",
+              " WHERE CI.CHAVE = 1 AND NF.ID_NOTA_FISCAL = CI.NUMERO",
+              "   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA",
+              "   AND P.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA",
+              "   AND PV.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA",
+              "   AND D.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST",
+              "   AND PE.SEQUENCIAL_PEDIDO(+) = NF.SEQUENCIAL_PEDIDO",
+              " ORDER BY NF.NUMERO_DOCUMENTO"});
+    consulta(Q_Observacoes, "Q_Observacoes",
+             {"SELECT 'ne' TIPO, NE.OBSERVACOES_ADICIONAIS OBSERVACOES, NE.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_ENTRADA NE",
+              " WHERE NE.ID_NOTA_FISCAL = :id_nota_fiscal",
+              "UNION ALL",
+              "SELECT 'ns' TIPO, NS.OBSERVACOES_CORPO OBSERVACOES, NS.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA NS",
+              " WHERE NS.ID_NOTA_FISCAL = :id_nota_fiscal",
+              "UNION ALL",
+              "SELECT 'ct' TIPO, C.OBSERVACOES_GERAIS OBSERVACOES, C.ID_CTE ID_NOTA_FISCAL FROM NORVA_FIS.CTE C",
+              " WHERE C.ID_CTE = :id_nota_fiscal",
+              "UNION ALL",
+              "SELECT 'mdf' TIPO, M.INFORMACAO_COMPLEMENTAR OBSERVACOES, M.ID_MDFE ID_NOTA_FISCAL FROM NORVA_FIS.MDFE M",
+              " WHERE M.ID_MDFE = :id_nota_fiscal"});
+    // The selection takes the numbers the lot gives its rows in memory only.
+    Q_NFeSelecionada->CachedUpdates(true);
+    // The remark is edited in memory; the remarks form writes it with its own statements.
+    Q_Observacoes->CachedUpdates(true);
+    DS_Observacoes = new TDataSource(this);
+    DS_Observacoes->Name(QStringLiteral("DS_Observacoes"));
+    DS_Observacoes->DataSet(Q_Observacoes);
+
+    consulta(Q_TagsNFe, "Q_TagsNFe",
+             {"SELECT 'NFe' || NF.CHAVE_ACESSO ID_A03, P.VERSAO_XML versao_A02,",
+              "       SUBSTR(NF.CHAVE_ACESSO, 1, 2) cUF_B02, SUBSTR(NF.CHAVE_ACESSO, 36, 8) cNF_B03,",
+              "       SUBSTR(NF.NATUREZA_OPERACAO, 1, 60) natOp_B04, NVL(M.CODIGO, '55') mod_B06, NF.SERIE serie_B07,",
+              "       NF.NUMERO_DOCUMENTO nNF_B08,",
+              "       CASE WHEN SUBSTR(P.VERSAO_XML, 1, 1) = '3' THEN TO_CHAR(NF.DATA_EMISSAO, 'YYYY-MM-DD') END dEmi_B09,",
+              "       CASE WHEN SUBSTR(P.VERSAO_XML, 1, 1) <> '3' THEN TO_CHAR(NF.DATA_EMISSAO, 'YYYY-MM-DD') || 'T'",
+              "            || TO_CHAR(NF.DATA_EMISSAO, 'HH24:MI:SS') || NVL(ES.FUSO_HORARIO, '-03:00') END dhEmi_B09,",
+              "       NF.TIPO_DOCUMENTO tpNF_B11, DECODE(NF.UF_DEST, 'EX', 3, E.UF, 1, 2) idDest_B11a,",
+              "       NF.CODIGO_MUNICIPIO_EMITENTE cMunFG_B12, 1 tpImp_B21, NF.FORMA_EMISSAO tpEmis_B22,",
+              "       SUBSTR(NF.CHAVE_ACESSO, 44, 1) cDV_B23, NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) tpAmb_B24,",
+              "       NVL(NF.FINALIDADE_EMISSAO, 1) finNFe_B25, NVL(NF.CONSUMIDOR_FINAL, 0) indFinal_B25a,",
+              "       NVL(NF.INDICADOR_PRESENCA, 9) indPres_B25b, NF.INDICADOR_INTERMEDIADOR indIntermed_B25c,",
+              "       0 procEmi_B26, NVL(P.VERSAO_XML, '4.00') verProc_B27,",
+              "       LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0') CNPJ_C02, E.RAZAO_SOCIAL xNome_C03, E.NOME_FANTASIA xFant_C04,",
+              "       TRIM(E.ENDERECO) xLgr_C06, NVL(E.NUMERO, 'SN') nro_C07, E.BAIRRO xBairro_C09,",
+              "       NF.CODIGO_MUNICIPIO_EMITENTE cMun_C10, E.CIDADE xMun_C11, E.UF UF_C12, REPLACE(E.CEP, '-', '') CEP_C13,",
+              "       '1058' cPais_C14, 'BRASIL' xPais_C15, NVL(NORVA.SO_NUMERO(E.INSCRICAO_ESTADUAL), ' ') IE_C17,",
+              "       PV.REGIME_TRIBUTARIO CRT_C21,",
+              "       CASE WHEN LENGTH(NORVA.SO_NUMERO(D.CGC_CPF)) = 14 THEN NORVA.SO_NUMERO(D.CGC_CPF) END CNPJ_E02,",
+              "       CASE WHEN LENGTH(NORVA.SO_NUMERO(D.CGC_CPF)) = 11 THEN NORVA.SO_NUMERO(D.CGC_CPF) END CPF_E03,",
+              "       CASE WHEN :AMBIENTE = 'H' THEN 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'",
+              "            ELSE D.NOME END xNome_E04,",
+              "       TRIM(NF.ENDERECO_DEST) xLgr_E06, NVL(NF.NUMERO_ENDERECO_DEST, 'S/N') nro_E07, NF.BAIRRO_DEST xBairro_E09,",
+              "       NF.CODIGO_MUNICIPIO_DEST cMun_E10, NF.CIDADE_DEST xMun_E11, NF.UF_DEST UF_E12,",
+              "       REPLACE(NF.CEP_DEST, '-', '') CEP_E13, '1058' cPais_E14, 'BRASIL' xPais_E15,",
+              "       NVL(NF.INDICADOR_IE_DEST, 9) indIEDest_E16a, NORVA.SO_NUMERO(NF.INSCRICAO_ESTADUAL_DEST) IE_E17,",
+              "       CASE WHEN :existeCST900 = 1 OR NVL(PV.REGIME_TRIBUTARIO, 3) <> 1",
+              "            THEN TO_CHAR(NVL(NF.VALOR_BASE_ICMS, 0), 'FM999999999990.00') ELSE '0.00' END vBC_W03,",
+              "       TO_CHAR(NVL(NF.VALOR_ICMS, 0), 'FM999999999990.00') vICMS_W04,",
+              "       CASE WHEN :existeCST51 = 1 THEN TO_CHAR(NVL(NF.VALOR_ICMS_DIFERIDO, 0), 'FM999999999990.00') END vICMSDeson_W04a,",
+              "       CASE WHEN :existeCSTMonofasica = 1 THEN TO_CHAR(NVL(NF.VALOR_ICMS_MONOFASICO, 0), 'FM999999999990.00') END vICMSMono_W04f,",
+              "       TO_CHAR(NVL(NF.VALOR_PRODUTOS, 0), 'FM999999999990.00') vProd_W07,",
+              "       TO_CHAR(NVL(NF.VALOR_FRETE, 0), 'FM999999999990.00') vFrete_W08,",
+              "       TO_CHAR(NVL(NF.VALOR_SEGURO, 0), 'FM999999999990.00') vSeg_W09,",
+              "       TO_CHAR(NVL(NF.VALOR_DESCONTO, 0), 'FM999999999990.00') vDesc_W10,",
+              "       TO_CHAR(NVL(NF.VALOR_IPI, 0), 'FM999999999990.00') vIPI_W12,",
+              "       TO_CHAR(NVL(NF.VALOR_OUTRAS_DESPESAS, 0), 'FM999999999990.00') vOutro_W15,",
+              "       TO_CHAR(NVL(NF.VALOR_TOTAL, 0), 'FM999999999990.00') vNF_W16,",
+              "       NVL(NF.MODALIDADE_FRETE, 9) modFrete_X02, NORVA.SO_NUMERO(T.CGC) CNPJ_X04, T.RAZAO_SOCIAL xNome_X06,",
+              "       CASE WHEN NVL(:NAO_ENVIA_TRANSP, 0) = 0 OR NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE",
+              "            THEN NF.PLACA END placa_X19,",
+              "       CASE WHEN NVL(:NAO_ENVIA_TRANSP, 0) = 0 OR NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE",
+              "            THEN NF.UF_PLACA END UF_X20,",
+              "       NF.OBSERVACOES infCpl_Z03,",
+              "       P.CNPJ_RESP_TECNICO CNPJ_ZD02, P.NOME_RESP_TECNICO xContato_ZD04, P.EMAIL_RESP_TECNICO email_ZD05,",
+              "       P.FONE_RESP_TECNICO fone_ZD06,",
+              "       CASE WHEN :hashCSRT IS NOT NULL THEN P.ID_CSRT_RESP_TECNICO END idCSRT_ZD08,",
+              "       CASE WHEN :hashCSRT IS NOT NULL THEN :hashCSRT END hashCSRT_ZD09,",
+              "       :impressora_edoc impressora,",
+              "       NF.ID_NOTA_FISCAL id_nota",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS PV,",
+              "       NORVA_VEN.ENTIDADE D, NORVA_VEN.TRANSPORTADORA T, NORVA_FIS.MODELO_DOCUMENTO_EFD M, NORVA_MAT.ESTADO ES",
+              " WHERE NF.ID_NOTA_FISCAL = :id_nota",
+              "   AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA",
+              "   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA",
+              "   AND PV.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA",
+              "   AND D.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST",
+              "   AND T.SEQUENCIAL_TRANSPORTADORA(+) = NF.SEQUENCIAL_TRANSPORTADORA",
+              "   AND M.ID_MODELO_DOCUMENTO_EFD(+) = NF.ID_MODELO_DOCUMENTO_EFD",
+              "   AND ES.UF(+) = E.UF"});
+    for (const TReferenciaTX2NFe& r : kReferenciasTX2NFe) {
+        TQuery* q = new TQuery(this, kBaseTX2NFe);
+        q->Name(QString::fromLatin1(r.consulta));
+        q->SQL.Add(QString::fromLatin1(SqlReferenciaTX2NFe(QString::fromLatin1(r.tipo))));
+        q->SQL.Add(QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA R"));
+        q->SQL.Add(QStringLiteral(" WHERE R.ID_NOTA_FISCAL = :id_nota AND R.TIPO_REFERENCIA = '") + QString::fromLatin1(r.tipo)
+                   + QStringLiteral("'"));
+        q->SQL.Add(QStringLiteral(" ORDER BY R.ID_NOTA_FISCAL_REFERENCIA"));
+    }
+    Q_TagsNFeRefComplementoEntrada = static_cast<TQuery*>(FindComponent(QStringLiteral("Q_TagsNFeRefComplementoEntrada")));
+    Q_nfRef_Exportacao_indireta = static_cast<TQuery*>(FindComponent(QStringLiteral("Q_nfRef_Exportacao_indireta")));
+    Q_TagsNFeRefDevolucao = static_cast<TQuery*>(FindComponent(QStringLiteral("Q_TagsNFeRefDevolucao")));
+    Q_TagsNFeRefEntradaDocumentos = static_cast<TQuery*>(FindComponent(QStringLiteral("Q_TagsNFeRefEntradaDocumentos")));
+    Q_TagsNFeRefSaidaDocumentos = static_cast<TQuery*>(FindComponent(QStringLiteral("Q_TagsNFeRefSaidaDocumentos")));
+    Q_TagsNFeRefECF = static_cast<TQuery*>(FindComponent(QStringLiteral("Q_TagsNFeRefECF")));
+    Q_TagsNFeRefCupom = static_cast<TQuery*>(FindComponent(QStringLiteral("Q_TagsNFeRefCupom")));
+    Q_TagsNFeRefNotasProdutor = static_cast<TQuery*>(FindComponent(QStringLiteral("Q_TagsNFeRefNotasProdutor")));
+    Q_TagsNFeRefDevolucaoExportIndireta =
+        static_cast<TQuery*>(FindComponent(QStringLiteral("Q_TagsNFeRefDevolucaoExportIndireta")));
+
+    // The invoice and its instalments come from the receivable titles of its outgoing invoice.
+    consulta(Q_TagsNFeFatura, "Q_TagsNFeFatura",
+             {"SELECT NF.NUMERO_DOCUMENTO nFat_Y03, TO_CHAR(SUM(T.VALOR), 'FM999999999990.00') vOrig_Y04,",
+              "       '0.00' vDesc_Y05, TO_CHAR(SUM(T.VALOR), 'FM999999999990.00') vLiq_Y06, NF.ID_NOTA_FISCAL id_nota",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,",
+              "       NORVA_FIN.TITULO_RECEBER T",
+              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
+              "   AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+              "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER AND T.VALOR > 0",
+              "   AND NVL(:ambiente, 2) IN (1, 2)",
+              " GROUP BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL"});
+    consulta(Q_TagsNFeDuplicatas, "Q_TagsNFeDuplicatas",
+             {"SELECT LPAD((SELECT COUNT(*) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R2, NORVA_FIN.TITULO_RECEBER T2",
+              "              WHERE R2.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA",
+              "                AND T2.SEQUENCIAL_TITULO_RECEBER = R2.SEQUENCIAL_TITULO_RECEBER AND T2.VALOR > 0",
+              "                AND T2.SEQUENCIAL_TITULO_RECEBER <= T.SEQUENCIAL_TITULO_RECEBER), 3, '0') nDup_Y08,",
+              "       TO_CHAR(T.DATA_VENCIMENTO, 'YYYY-MM-DD') dVenc_Y09, TO_CHAR(T.VALOR, 'FM999999999990.00') vDup_Y10,",
+              "       T.SEQUENCIAL_TITULO_RECEBER id_titulo",
+              "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER T",
+              " WHERE NS.ID_NOTA_FISCAL = :id_nota AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+              "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER AND T.VALOR > 0",
+              " ORDER BY T.SEQUENCIAL_TITULO_RECEBER"});
+    consulta(Q_TagsNFeExportacao, "Q_TagsNFeExportacao",
+             {"SELECT X.UF_EMBARQUE UFSaidaPais_ZA02, X.LOCAL_EMBARQUE xLocExporta_ZA03, X.LOCAL_DESPACHO xLocDespacho_ZA04,",
+              "       X.ID_NOTA_FISCAL id_nota",
+              "  FROM NORVA_NFE.NOTA_FISCAL_EXPORTACAO X WHERE X.ID_NOTA_FISCAL = :id_nota"});
+    consulta(Q_ObsCont, "Q_ObsCont",
+             {"SELECT O.CAMPO xCampo_Z05, O.TEXTO xTexto_Z06, O.ID_NOTA_FISCAL id_nota",
+              "  FROM NORVA_NFE.NOTA_FISCAL_OBS_CONTRIBUINTE O WHERE O.ID_NOTA_FISCAL = :id_nota"});
+    consulta(Q_TagsNFeAutorizaXML, "Q_TagsNFeAutorizaXML",
+             {"SELECT CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CNPJ_GA02,",
+              "       CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 11 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CPF_GA03,",
+              "       A.ID_NOTA_FISCAL id_nota",
+              "  FROM NORVA_NFE.NOTA_FISCAL_AUTORIZA_XML A WHERE A.ID_NOTA_FISCAL = :id_nota",
+              " ORDER BY A.CPF_CNPJ"});
+    consulta(Q_TagsNFeItem, "Q_TagsNFeItem",
+             {"SELECT I.NUMERO_ITEM nItem_H02, PR.CODIGO_PRODUTO cProd_I02, NVL(PR.CODIGO_BARRA, 'SEM GTIN') cEAN_I03,",
+              "       CASE WHEN :MODELO_DOC = '65' AND :AMBIENTE = 'H' AND I.NUMERO_ITEM = 1",
+              "            THEN 'NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' ELSE PR.DESCRICAO END xProd_I04,",
+              "       LPAD(REPLACE(PR.CODIGO_NCM, '.', ''), 8, '0') NCM_I05, I.CFOP CFOP_I08, PR.UNIDADE uCom_I09,",
+              "       TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') qCom_I10,",
+              "       TO_CHAR(I.VALOR_UNITARIO, 'FM999999999990.0000000000') vUnCom_I10a,",
+              "       TO_CHAR(I.VALOR_TOTAL, 'FM999999999990.00') vProd_I11, NVL(PR.CODIGO_BARRA, 'SEM GTIN') cEANTrib_I12,",
+              "       PR.UNIDADE uTrib_I13, TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') qTrib_I14,",
+              "       TO_CHAR(I.VALOR_UNITARIO, 'FM999999999990.0000000000') vUnTrib_I14a, 1 indTot_I17b,",
+              "       SUBSTR(I.ICMS_CST, 1, 1) orig_N11,",
+              "       CASE WHEN NVL(PV.REGIME_TRIBUTARIO, 3) <> 1 THEN SUBSTR(I.ICMS_CST, 2, 2) END CST_N12,",
+              "       CASE WHEN NVL(PV.REGIME_TRIBUTARIO, 3) = 1 THEN I.ICMS_CST END CSOSN_N12a,",
+              "       TO_CHAR(NVL(I.BASE_ICMS, 0), 'FM999999999990.00') vBC_N15,",
+              "       TO_CHAR(NVL(I.ALIQUOTA_ICMS, 0), 'FM990.00') pICMS_N16,",
+              "       TO_CHAR(NVL(I.VALOR_ICMS, 0), 'FM999999999990.00') vICMS_N17,",
+              "       NVL(I.PIS_CST, '07') CST_Q06, NVL(I.COFINS_CST, '07') CST_S06,",
+              "       I.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PARAMETROS PV",
+              " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal",
+              "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
+              "   AND PV.CODIGO_EMPRESA(+) = :EMPRESA",
+              " ORDER BY I.NUMERO_ITEM"});
+    consulta(Q_TagsNFeItemDI, "Q_TagsNFeItemDI",
+             {"SELECT DI.NUMERO_DI nDI_I19, TO_CHAR(DI.DATA_DI, 'YYYY-MM-DD') dDI_I20, DI.LOCAL_DESEMBARACO xLocDesemb_I21,",
+              "       DI.UF_DESEMBARACO UFDesemb_I22, TO_CHAR(DI.DATA_DESEMBARACO, 'YYYY-MM-DD') dDesemb_I23,",
+              "       DI.VIA_TRANSPORTE tpViaTransp_I23a, DI.FORMA_INTERMEDIO tpIntermedio_I23c,",
+              "       DI.CODIGO_EXPORTADOR cExportador_I24, DI.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA_DI DI",
+              " WHERE DI.ID_ITEM_NOTA = :id_item_nota AND NVL(:MODELO_DOC, '55') = '55' AND :AMBIENTE IS NOT NULL"});
+    consulta(Q_TagsNFeItemDIAdicoes, "Q_TagsNFeItemDIAdicoes",
+             {"SELECT A.NUMERO_ADICAO nAdicao_I26, A.SEQUENCIA_ADICAO nSeqAdic_I27, A.CODIGO_FABRICANTE cFabricante_I28,",
+              "       TO_CHAR(A.VALOR_DESCONTO, 'FM999999999990.00') vDescDI_I29, A.NUMERO_DRAWBACK nDraw_I29a,",
+              "       A.ID_ITEM_NOTA_DI_ADICAO id_adicao",
+              "  FROM NORVA_NFE.ITEM_NOTA_DI_ADICAO A WHERE A.ID_ITEM_NOTA = :id_item_nota",
+              " ORDER BY A.NUMERO_ADICAO, A.SEQUENCIA_ADICAO"});
+    consulta(Q_TagsNFeItemCredPresumido, "Q_TagsNFeItemCredPresumido",
+             {"SELECT C.CODIGO_CREDITO cCredPresumido_I05h, TO_CHAR(C.PERCENTUAL, 'FM990.0000') pCredPresumido_I05i,",
+              "       TO_CHAR(C.VALOR, 'FM999999999990.00') vCredPresumido_I05j, C.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA_CRED_PRESUMIDO C",
+              " WHERE C.ID_ITEM_NOTA = :id_item_nota AND NVL(:MODELO_DOC, '55') = '55' AND :AMBIENTE IS NOT NULL"});
+    consulta(Q_TagsNFeItemExportacao, "Q_TagsNFeItemExportacao",
+             {"SELECT X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54, TO_CHAR(X.QUANTIDADE, 'FM999999999990.0000') qExport_I55,",
+              "       X.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA = :id_item_nota AND X.INDIRETA = 0"});
+    consulta(Q_DetExportIndireta, "Q_DetExportIndireta",
+             {"SELECT X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54, TO_CHAR(X.QUANTIDADE, 'FM999999999990.0000') qExport_I55,",
+              "       X.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA = :id_item_nota AND X.INDIRETA = 1",
+              " ORDER BY X.NUMERO_RE"});
+    consulta(Q_buscaDrawBack, "Q_buscaDrawBack",
+             {"SELECT NVL(I.NUMERO_DRAWNBACK, IP.NUMERO_DRAWNBACK) NUMERO_DRAWNBACK, I.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.ITEM_PEDIDO IP",
+              " WHERE I.ID_ITEM_NOTA = :id_item_nota AND IP.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO"});
+    consulta(Q_TagsNFeItemIndicadorOrigemCombustivel, "Q_TagsNFeItemIndicadorOrigemCombustivel",
+             {"SELECT C.INDICADOR_IMPORTACAO indImport_LA19, C.CODIGO_UF_ORIGEM cUFOrig_LA20,",
+              "       TO_CHAR(C.PERCENTUAL_ORIGEM, 'FM990.0000') pOrig_LA21, C.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA_ORIGEM_COMBUSTIVEL C WHERE C.ID_ITEM_NOTA = :id_item_nota",
+              " ORDER BY C.CODIGO_UF_ORIGEM"});
+    consulta(Q_existeCST900, "Q_existeCST900",
+             {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
+              "   AND SUBSTR(I.ICMS_CST, -3) = '900'"});
+    consulta(Q_ExisteCST51, "Q_ExisteCST51",
+             {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
+              "   AND I.ICMS_CST IN ('051', '151', '251')"});
+    consulta(Q_ExisteCSTMonofasica, "Q_ExisteCSTMonofasica",
+             {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
+              "   AND I.ICMS_CST IN ('002', '015', '053')"});
+
+    // Payment groups: a card sale (the order's charging species of type 'CT' and its latest
+    // card transaction), else the ordinary payment of the invoice.
+    consulta(Q_TagsNFePagamentoCartao, "Q_TagsNFePagamentoCartao",
+             {"SELECT NVL(NF.FORMA_PGTO_SEFAZ, '03') TPAG_YA02,",
+              "       CASE WHEN NVL(NF.FORMA_PGTO_SEFAZ, '03') = '99'",
+              "             AND TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.20, :AMBIENTE)",
+              "            THEN NF.DESC_MEIO_PAGAMENTO_SEFAZ END xPag_YA02a,",
+              "       TO_CHAR(NF.VALOR_TOTAL, 'FM999999999999990.00') VPAG_YA03,",
+              "       CASE WHEN NF.TIPO_DOCUMENTO = 0 THEN NULL ELSE '1' END TPINTEGRA_YA04A,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.10, :AMBIENTE)",
+              "            THEN CASE WHEN NF.TIPO_DOCUMENTO = 0 THEN NULL",
+              "                      WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED ELSE NORVA.SO_NUMERO(CC.CNPJ) END",
+              "            ELSE NORVA.SO_NUMERO(CC.CNPJ) END CNPJ_YA05,",
+              "       DECODE(UPPER(H.BANDEIRA), 'VISA', '01', 'MASTERCARD', '02', 'AMERICAN EXPRESS', '03', 'SOROCRED', '04',",
+              "              'DINERS CLUB', '05', 'ELO', '06', 'HIPERCARD', '07', 'AURA', '08', 'CABAL', '09', 'ALELO', '10',",
+              "              'BANES CARD', '11', 'CALCARD', '12', 'CREDZ', '13', 'DISCOVER', '14', 'GOODCARD', '15',",
+              "              'GREENCARD', '16', 'HIPER', '17', 'JCB', '18', 'MAIS', '19', 'MAXVAN', '20', 'POLICARD', '21',",
+              "              'REDECOMPRAS', '22', 'SODEXO', '23', 'VALECARD', '24', 'VEROCHEQUE', '25', 'VR', '26',",
+              "              'TICKET', '27', '99') TBAND_YA06,",
+              "       H.CODIGO_AUTORIZACAO CAUT_YA07, '0.00' VTROCO_YA09,",
+              "       CASE WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED END CNPJ_YB02,",
+              "       CASE WHEN :ENVIOU_B25C = '1' THEN CP.IDENTIFICACAO_PERFIL END idCadIntTran_YB02,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)",
+              "             AND LENGTH(NORVA.SO_NUMERO(CC.CNPJ)) > 11 THEN LPAD(NORVA.SO_NUMERO(CC.CNPJ), 14, '0') END CNPJPag_YA03c,",
+              "       NULL UFPag_YA03d,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)",
+              "            THEN CASE WHEN (SELECT CODIGO_PAIS_EMPRESA FROM NORVA.CONFIG_NORVA) = 5860 THEN NORVA.SO_NUMERO(E.CGC)",
+              "                      WHEN PV.TIPO_PESSOA = 'F' THEN NULL",
+              "                      ELSE LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0') END END CNPJReceb_YA07a,",
+              "       NF.ID_NOTA_FISCAL CHAVE",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE, NORVA_FIN.ESPECIE_COBRANCA EC,",
+              "       NORVA_FIN.CREDENCIADORA_CARTAO CC, NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H, NORVA_FIS.EMPRESA E,",
+              "       NORVA_VEN.PARAMETROS PV, NORVA_VEN.CATEGORIA_PEDIDO CP",
+              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO",
+              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.SEQUENCIAL_CATEGORIA_PEDIDO",
+              "   AND EC.ID_ESPECIE_COBRANCA = PE.ID_ESPECIE_COBRANCA AND EC.TIPO = 'CT'",
+              "   AND CC.ID_CREDENCIADORA_CARTAO = EC.TIPO_INTEGRACAO_API",
+              "   AND H.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO",
+              "   AND H.ID_HISTORICO_TRANSACAO_CARTAO = (SELECT MAX(H2.ID_HISTORICO_TRANSACAO_CARTAO)",
+              "                                            FROM NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H2",
+              "                                           WHERE H2.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO)",
+              "   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND PV.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA"});
+    consulta(Q_ParteNFe, "Q_ParteNFe",
+             {"SELECT X.TPAG_YA02,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.20, :AMBIENTE)",
+              "            THEN X.DESC_MEIO_PAGAMENTO_SEFAZ END XPAG_YA02A,",
+              "       CASE WHEN X.FINALIDADE_EMISSAO = 1 AND X.TPAG_YA02 <> '90'",
+              "            THEN TO_CHAR(X.VALOR_TOTAL, 'FM999999999999990.00') ELSE '0.00' END VPAG_YA03,",
+              "       CASE WHEN X.TIPO_DOCUMENTO = 0 THEN NULL",
+              "            WHEN X.FORMA_PGTO_SEFAZ IN ('03', '04') OR :ENVIOU_B25C = '1' THEN '1' END TPINTEGRA_YA04a,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.10, :AMBIENTE)",
+              "             AND X.TIPO_DOCUMENTO = 1 AND :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED END CNPJ_YA05,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)",
+              "             AND X.TPAG_YA02 = '15' AND LENGTH(NORVA.SO_NUMERO(X.CNPJ_AGENCIA)) > 11",
+              "            THEN LPAD(NORVA.SO_NUMERO(X.CNPJ_AGENCIA), 14, '0') END CNPJPag_YA03c,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)",
+              "             AND X.TPAG_YA02 = '15' AND LENGTH(NORVA.SO_NUMERO(X.CNPJ_AGENCIA)) > 11 THEN X.UF_AGENCIA END UFPag_YA03d,",
+              "       NULL CNPJReceb_YA07a, X.ID_NOTA_FISCAL",
+              "  FROM (SELECT NF.ID_NOTA_FISCAL, NF.TIPO_DOCUMENTO, NF.FORMA_PGTO_SEFAZ, NF.DESC_MEIO_PAGAMENTO_SEFAZ,",
+              "               NF.VALOR_TOTAL, NVL(NF.FINALIDADE_EMISSAO, 1) FINALIDADE_EMISSAO,",
+              "               CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) <> 1 THEN NVL(NF.FORMA_PGTO_SEFAZ, '90')",
+              "                    WHEN NF.TIPO_DOCUMENTO = 0 THEN NVL(NF.FORMA_PGTO_SEFAZ, '99')",
+              "                    ELSE NVL(NF.FORMA_PGTO_SEFAZ, NVL(DECODE(EC.TIPO, 'AV', '01', 'CH', '02', 'CA', '05', 'CO', '15', '99'),",
+              "                                                      '99')) END TPAG_YA02,",
+              "               (SELECT MAX(AG.CNPJ) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER T,",
+              "                       NORVA_FIN.CONTA_CORRENTE CO, NORVA_FIN.AGENCIA AG",
+              "                 WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+              "                   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER",
+              "                   AND CO.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE",
+              "                   AND AG.CODIGO_BANCO = CO.CODIGO_BANCO AND AG.CODIGO_AGENCIA = CO.CODIGO_AGENCIA",
+              "                   AND T.SEQUENCIAL_TITULO_RECEBER = (SELECT MIN(R3.SEQUENCIAL_TITULO_RECEBER)",
+              "                                                        FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R3",
+              "                                                       WHERE R3.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)) CNPJ_AGENCIA,",
+              "               (SELECT MAX(AG.UF) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER T,",
+              "                       NORVA_FIN.CONTA_CORRENTE CO, NORVA_FIN.AGENCIA AG",
+              "                 WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+              "                   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER",
+              "                   AND CO.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE",
+              "                   AND AG.CODIGO_BANCO = CO.CODIGO_BANCO AND AG.CODIGO_AGENCIA = CO.CODIGO_AGENCIA) UF_AGENCIA",
+              "          FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P, NORVA_MAT.NOTA_SAIDA NS,",
+              "               NORVA_FIN.ESPECIE_COBRANCA EC",
+              "         WHERE NF.ID_NOTA_FISCAL = :id_nota",
+              "           AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) <> '3'",
+              "           AND NS.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL",
+              "           AND EC.ID_ESPECIE_COBRANCA(+) = NS.ID_ESPECIE_COBRANCA) X"});
+    consulta(Q_Parte_YB, "Q_Parte_YB",
+             {"SELECT :CNPJ_INTERMED CNPJ_YB02, :ID_PERFIL idCadIntTran_YB03, 'FIXO' CHAVE FROM DUAL",
+              " WHERE :ENVIOU_B25C = '1' AND :CNPJ_INTERMED IS NOT NULL"});
+    consulta(Q_email, "Q_email",
+             {"SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE",
+              " WHERE EE.ID_ENTIDADE = :ID_ENTIDADE AND EE.TIPO = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"});
+}
+
+// ---------------------------------------------------------------- small look-ups
+
+QString TF_eDoc::modeloDocumentoNota(double idNota)
+{
+    TQuery q(kBaseTX2NFe);
+    q.SQL.Add(QStringLiteral("SELECT NVL(M.CODIGO,'55') CODIGO FROM NORVA_FIS.MODELO_DOCUMENTO_EFD M, NORVA_NFE.NOTA_FISCAL N"));
+    q.SQL.Add(QStringLiteral(" WHERE M.ID_MODELO_DOCUMENTO_EFD(+) = N.ID_MODELO_DOCUMENTO_EFD AND N.ID_NOTA_FISCAL = :NOTA"));
+    q.ParamByName(QStringLiteral("NOTA")).AsFloat(idNota);
+    q.Open();
+    return q.IsEmpty() ? QStringLiteral("55") : q.FieldByName(QStringLiteral("CODIGO")).AsString();
+}
+
+int TF_eDoc::tipoDocumentoNota(double idNota)
+{
+    TQuery q(kBaseTX2NFe);
+    q.SQL.Add(QStringLiteral("SELECT TIPO_DOCUMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA"));
+    q.ParamByName(QStringLiteral("NOTA")).AsFloat(idNota);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsInteger();
+}
+
+namespace {
+QString CampoCategoriaNFe(double idNota, const char* coluna)
+{
+    TQuery q(kBaseTX2NFe);
+    q.SQL.Add(QStringLiteral("SELECT CP.") + QString::fromLatin1(coluna)
+              + QStringLiteral(" VALOR FROM NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_NFE.NOTA_FISCAL NF"));
+    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :NOTA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.SEQUENCIAL_CATEGORIA_PEDIDO"));
+    q.ParamByName(QStringLiteral("NOTA")).AsFloat(idNota);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("VALOR")).AsString();
+}
+Variant CodigoEmpresaNFe(double idNota)
+{
+    TQuery q(kBaseTX2NFe);
+    q.SQL.Add(QStringLiteral("SELECT CODIGO_EMPRESA FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA"));
+    q.ParamByName(QStringLiteral("NOTA")).AsFloat(idNota);
+    q.Open();
+    return q.IsEmpty() ? Variant() : q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant();
+}
+} // namespace
+
+QString TF_eDoc::buscarCNPJIntermediadorNFe(double idNota) { return CampoCategoriaNFe(idNota, "CNPJ_INTERMEDIADOR"); }
+QString TF_eDoc::buscarPerfilIntermediadorNFe(double idNota) { return CampoCategoriaNFe(idNota, "IDENTIFICACAO_PERFIL"); }
+
+QString TF_eDoc::letraAmbiente() const
+{
+    const QString rotulo = lblAmbiente->Caption().trimmed();
+    return rotulo.isEmpty() ? QStringLiteral("P") : rotulo.left(1).toUpper();
+}
+
+// The published rule of the responsible technician: Base64 of the SHA-1 of the CSRT
+// followed by the access key. The CSRT is a secret of the installation, never logged.
+QString TF_eDoc::hashCSRTNFe(const QString& chave)
+{
+    const QString csrt = ModuleSettings::Value(QStringLiteral("edoc/CSRT"), QString(), "NORVA_EDOC_CSRT");
+    if (csrt.isEmpty() || chave.trimmed().isEmpty()) return QString();
+    return EncodeBase64(QCryptographicHash::hash((csrt + chave.trimmed()).toUtf8(), QCryptographicHash::Sha1));
+}
+
+void TF_eDoc::AbreTagNFe(TQuery* q, const char* parametro, double id)
+{
+    q->Close();
+    q->ParamByName(QString::fromLatin1(parametro)).AsFloat(id);
+    q->Open();
+}
+
+// ---------------------------------------------------------------- the NF-e's TX2
+
+namespace {
+
+bool ExisteItemCSTNFe(TQuery* q, double id)
+{
+    q->Close();
+    q->ParamByName(QStringLiteral("id_nota")).AsFloat(id);
+    q->Open();
+    return !q->IsEmpty() && !q->FieldByName(QStringLiteral("existe")).IsNull();
+}
+
+// The incoming invoice's entry category must name its reversal movement type when it
+// does not move the stock.
+void ValidaCategoriaEntradaNFe(TF_eDoc& tela, double id)
+{
+    tela.exibirLog(QStringLiteral("Validando Categoria da Nota de Entrada"), clBlack);
+    TQuery q(kBaseTX2NFe);
+    q.SQL.Add(QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA NUMERO, C.DESCRICAO"));
+    q.SQL.Add(QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.CATEGORIA_NOTA_ENTRADA C"));
+    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NF.ORIGEM = 'ES'"));
+    q.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA"));
+    q.SQL.Add(QStringLiteral("   AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N' AND C.TIPO_MOVIMENTACAO_CANCELAMENTO IS NULL"));
+    q.ParamByName(QStringLiteral("ID_NOTA")).AsFloat(id);
+    q.Open();
+    if (!q.IsEmpty())
+        throw Exception(QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
+                                       "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: ")
+                        + q.FieldByName(QStringLiteral("NUMERO")).AsString() + QStringLiteral("-")
+                        + q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    tela.exibirLog(QStringLiteral("Categoria da Nota de Entrada Validada!!"), clBlack);
+}
+
+QString TipoPessoaEmpresaNFe(TQuery& parametrosVendas)
+{
+    TField* f = parametrosVendas.Active() && !parametrosVendas.IsEmpty() ? parametrosVendas.FindField(QStringLiteral("TIPO_PESSOA"))
+                                                                         : nullptr;
+    return f ? f->AsString() : QString();
+}
+
+QStringList EmailsFaturamentoNFe(const QString& sql, double chave)
+{
+    QStringList enderecos;
+    TQuery q(kBaseTX2NFe);
+    q.SQL.Add(sql);
+    q.ParamByName(QStringLiteral("ID")).AsFloat(chave);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        if (!q.FieldByName(QStringLiteral("EMAIL")).AsString().trimmed().isEmpty())
+            enderecos << q.FieldByName(QStringLiteral("EMAIL")).AsString().trimmed();
+    return enderecos;
+}
+
+void AdicionaEmailsTX2NFe(QStringList& l, double id, const QString& numero)
+{
+    const QStringList destinatario = EmailsFaturamentoNFe(
+        QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.NOTA_FISCAL NF"
+                       " WHERE NF.ID_NOTA_FISCAL = :ID AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO = 'FA'"
+                       " ORDER BY EE.ID_ENTIDADE_EMAIL"),
+        id);
+    const QStringList transportadora = EmailsFaturamentoNFe(
+        QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_VEN.TRANSPORTADORA T, NORVA_NFE.NOTA_FISCAL NF"
+                       " WHERE NF.ID_NOTA_FISCAL = :ID AND T.SEQUENCIAL_TRANSPORTADORA = NF.SEQUENCIAL_TRANSPORTADORA"
+                       "   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"),
+        id);
+    if (destinatario.isEmpty() && transportadora.isEmpty()) return;
+    if (!destinatario.isEmpty() && !transportadora.isEmpty()) {
+        l << QStringLiteral("EmailDestinatario=") + destinatario.join(QLatin1Char(','));
+        l << QStringLiteral("EmailCCo=") + transportadora.join(QLatin1Char(','));
+    } else {
+        l << QStringLiteral("EmailDestinatario=") + (destinatario.isEmpty() ? transportadora : destinatario).join(QLatin1Char(','));
+    }
+    l << QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : ") + numero;
+    l << QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ");
+    l << QStringLiteral("AnexaPDF=1");
+}
+
+} // namespace
+
+void TF_eDoc::gerarTX2NFe(TNFe& nfe)
+{
+    const double id = nfe.id_nota;
+    nfe.NFe = QStringList();
+    QStringList& l = nfe.NFe;
+    l << QStringLiteral("INCLUIR");
+    const QString ambiente = letraAmbiente();
+
+    // The printer preference of the user: only when printing through the manager is on.
+    Variant impressora;
+    {
+        TQuery pref(kBaseTX2NFe);
+        pref.SQL.Add(QStringLiteral("SELECT UTILIZA_IMPRESSAO_EDOC, IMPRESSORA FROM NORVA.USUARIO_PREFERENCIAS WHERE USUARIO = USER"));
+        pref.Open();
+        if (!pref.IsEmpty()) {
+            const int utiliza = pref.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger();
+            if (utiliza != 0 && (utiliza != 1 || ComboBoxImpressoras->ItemIndex() > 0))
+                impressora = pref.FieldByName(QStringLiteral("IMPRESSORA")).AsVariant();
+        }
+    }
+    int naoEnviaTransp = 0;
+    {
+        TQuery pv(kBaseTX2NFe);
+        pv.SQL.Add(QStringLiteral("SELECT NVL(PV.NAO_ENVIAR_TRANSP_OP_INTERMUN, 0) NAO_ENVIA FROM NORVA_VEN.PARAMETROS PV,"
+                                  " NORVA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = :ID AND PV.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"));
+        pv.ParamByName(QStringLiteral("ID")).AsFloat(id);
+        pv.Open();
+        if (!pv.IsEmpty()) naoEnviaTransp = pv.FieldByName(QStringLiteral("NAO_ENVIA")).AsInteger();
+    }
+    // The technician's hash goes only with a CSRT, the company's flag (envia_hash_resp_tecnico)
+    // and the note in force.
+    Variant hash;
+    if (parametroInteiro("ENVIA_HASH_RESP_TECNICO") == 1) {
+        TQuery ch(kBaseTX2NFe);
+        ch.SQL.Add(QStringLiteral("SELECT CHAVE_ACESSO, CODIGO_EMPRESA FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"));
+        ch.ParamByName(QStringLiteral("ID")).AsFloat(id);
+        ch.Open();
+        const QString h = ch.IsEmpty() ? QString() : hashCSRTNFe(ch.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString());
+        if (!h.isEmpty()) {
+            const TDateTime vigencia = buscaDataVigenciaNotaTecnica(QStringLiteral("2020.005"), modeloDocumentoNota(id), ambiente, 1.00,
+                                                                     ch.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
+            if (vigencia.Days() > 0 && vigencia <= DataServidor()) hash = h;
+        }
+    }
+
+    Q_TagsNFe->Close();
+    Q_TagsNFe->ParamByName(QStringLiteral("id_nota")).AsFloat(id);
+    Q_TagsNFe->ParamByName(QStringLiteral("existeCST900")).AsInteger(ExisteItemCSTNFe(Q_existeCST900, id) ? 1 : 0);
+    Q_TagsNFe->ParamByName(QStringLiteral("existeCST51")).AsInteger(ExisteItemCSTNFe(Q_ExisteCST51, id) ? 1 : 0);
+    Q_TagsNFe->ParamByName(QStringLiteral("existeCSTMonofasica")).AsInteger(ExisteItemCSTNFe(Q_ExisteCSTMonofasica, id) ? 1 : 0);
+    Q_TagsNFe->ParamByName(QStringLiteral("impressora_edoc")).Value(impressora);
+    Q_TagsNFe->ParamByName(QStringLiteral("NAO_ENVIA_TRANSP")).AsInteger(naoEnviaTransp);
+    Q_TagsNFe->ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
+    Q_TagsNFe->ParamByName(QStringLiteral("hashCSRT")).Value(hash);
+    Q_TagsNFe->Open();
+    nfe.chave_acesso = Q_TagsNFe->IsEmpty() ? QString() : Q_TagsNFe->FieldByName(QStringLiteral("ID_A03")).AsString().mid(3, 44);
+    if (nfe.chave_acesso.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+
+    if (Q_TagsNFe->FieldByName(QStringLiteral("tpNF_B11")).AsString() == QStringLiteral("0")) ValidaCategoriaEntradaNFe(*this, id);
+    if (TipoPessoaEmpresaNFe(*Q_ParametrosVendas) == QStringLiteral("F"))
+        validaSerieProdutorRural(Q_TagsNFe->FieldByName(QStringLiteral("serie_B07")).AsInteger(), true);
+    adicionarTags(l, *Q_TagsNFe);
+
+    for (TQuery* q : {Q_TagsNFeRefComplementoEntrada, Q_nfRef_Exportacao_indireta, Q_TagsNFeRefDevolucao,
+                      Q_TagsNFeRefEntradaDocumentos, Q_TagsNFeRefSaidaDocumentos, Q_TagsNFeRefECF, Q_TagsNFeRefCupom,
+                      Q_TagsNFeRefNotasProdutor, Q_TagsNFeRefDevolucaoExportIndireta}) {
+        AbreTagNFe(q, "id_nota", id);
+        adicionarPartesTX2(l, QStringLiteral("Nref"), *q);
+    }
+
+    Q_TagsNFeFatura->Close();
+    Q_TagsNFeFatura->ParamByName(QStringLiteral("id_nota")).AsFloat(id);
+    Q_TagsNFeFatura->ParamByName(QStringLiteral("ambiente")).AsInteger(parametroInteiro("IDENTIFICACAO_AMBIENTE_NFE"));
+    Q_TagsNFeFatura->Open();
+    if (!Q_TagsNFeFatura->IsEmpty()) {
+        adicionarBlocosTX2(l, QStringLiteral("INCLUIRCOBRANCA"), QStringLiteral("SALVARCOBRANCA"), *Q_TagsNFeFatura);
+        AbreTagNFe(Q_TagsNFeDuplicatas, "id_nota", id);
+        adicionarBlocosTX2(l, QStringLiteral("INCLUIRCOBRANCA"), QStringLiteral("SALVARCOBRANCA"), *Q_TagsNFeDuplicatas);
+    }
+    for (TQuery* q : {Q_TagsNFeExportacao, Q_ObsCont}) {
+        AbreTagNFe(q, "id_nota", id);
+        if (!q->IsEmpty()) adicionarTags(l, *q);
+    }
+    AbreTagNFe(Q_TagsNFeAutorizaXML, "id_nota", id);
+    adicionarPartesTX2(l, QStringLiteral("AUTXML"), *Q_TagsNFeAutorizaXML);
+
+    const QString modelo = modeloDocumentoNota(id);
+    Q_TagsNFeItem->Close();
+    Q_TagsNFeItem->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id);
+    Q_TagsNFeItem->ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
+    Q_TagsNFeItem->ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
+    Q_TagsNFeItem->ParamByName(QStringLiteral("EMPRESA")).Value(CodigoEmpresaNFe(id));
+    Q_TagsNFeItem->Open();
+    for (Q_TagsNFeItem->First(); !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
+        const double item = Q_TagsNFeItem->FieldByName(QStringLiteral("id_item_nota")).AsFloat();
+        l << QStringLiteral("INCLUIRITEM");
+        adicionarTags(l, *Q_TagsNFeItem);
+        for (TQuery* q : {Q_TagsNFeItemDI, Q_TagsNFeItemCredPresumido}) {
+            q->Close();
+            q->ParamByName(QStringLiteral("id_item_nota")).AsFloat(item);
+            q->ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
+            q->ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
+            q->Open();
+        }
+        if (!Q_TagsNFeItemDI->IsEmpty()) {
+            l << QStringLiteral("INCLUIRPARTE=DI");
+            adicionarTags(l, *Q_TagsNFeItemDI);
+            AbreTagNFe(Q_TagsNFeItemDIAdicoes, "id_item_nota", item);
+            adicionarPartesTX2(l, QStringLiteral("ADI"), *Q_TagsNFeItemDIAdicoes);
+            l << QStringLiteral("SALVARPARTE=DI");
+        }
+        if (!Q_TagsNFeItemCredPresumido->IsEmpty()) adicionarBlocosTX2(l, QStringLiteral("INCLUIRPARTE=I05G"), QStringLiteral("SALVARPARTE=I05G"), *Q_TagsNFeItemCredPresumido);
+        AbreTagNFe(Q_TagsNFeItemExportacao, "id_item_nota", item);
+        if (!Q_TagsNFeItemExportacao->IsEmpty()) adicionarTags(l, *Q_TagsNFeItemExportacao);
+
+        AbreTagNFe(Q_buscaDrawBack, "id_item_nota", item);
+        const QString drawback =
+            Q_buscaDrawBack->IsEmpty() ? QString() : Q_buscaDrawBack->FieldByName(QStringLiteral("NUMERO_DRAWNBACK")).AsString().trimmed();
+        AbreTagNFe(Q_DetExportIndireta, "id_item_nota", item);
+        if (!Q_DetExportIndireta->IsEmpty()) {
+            for (Q_DetExportIndireta->First(); !Q_DetExportIndireta->Eof(); Q_DetExportIndireta->Next()) {
+                l << QStringLiteral("INCLUIRPARTE=detExport");
+                if (!drawback.isEmpty()) l << QStringLiteral("nDraw_I51=") + drawback;
+                l << QStringLiteral("INCLUIRPARTE=ExportInd");
+                adicionarTags(l, *Q_DetExportIndireta);
+                l << QStringLiteral("SALVARPARTE=ExportInd");
+                l << QStringLiteral("SALVARPARTE=detExport");
+            }
+        } else if (!drawback.isEmpty()) {
+            l << QStringLiteral("INCLUIRPARTE=detExport") << QStringLiteral("nDraw_I51=") + drawback
+              << QStringLiteral("SALVARPARTE=detExport");
+        }
+        AbreTagNFe(Q_TagsNFeItemIndicadorOrigemCombustivel, "id_item_nota", item);
+        adicionarBlocosTX2(l, QStringLiteral("INCLUIRPARTE=LA18"), QStringLiteral("SALVARPARTE=LA18"), *Q_TagsNFeItemIndicadorOrigemCombustivel);
+        l << QStringLiteral("SALVARITEM");
+    }
+
+    gerarPagamentoTX2NFe(l, id);
+    TField* numero = Q_TagsNFe->FindField(QStringLiteral("nNF_B08"));
+    AdicionaEmailsTX2NFe(l, id, numero ? numero->AsString() : QString());
+    l << QStringLiteral("SALVAR");
+    gravarTX2NFe(nfe);
+}
+
+void TF_eDoc::gravarTX2NFe(const TNFe& nfe)
+{
+    try {
+        TQuery q(kBaseTX2NFe);
+        q.SQL.Add(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :ARQUIVO_TX2 WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"));
+        q.ParamByName(QStringLiteral("ARQUIVO_TX2")).AsMemo(textoTX2(nfe.NFe));
+        q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(nfe.id_nota);
+        q.ExecSQL();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // The stored copy is for consultation only: the lot goes on without it.
+    }
+}
+
+// ---------------------------------------------------------------- payment groups
+
+void TF_eDoc::gerarPagamentoTX2NFe(QStringList& tx2, double idNota)
+{
+    QString enviou = valorCampoTX2(tx2, QStringLiteral("indIntermed_B25c")).trimmed() == QStringLiteral("1") ? QStringLiteral("1")
+                                                                                                          : QStringLiteral("0");
+    const QString ambiente = letraAmbiente();
+    const QString modelo = modeloDocumentoNota(idNota);
+    const Variant empresa = CodigoEmpresaNFe(idNota);
+    const TDateTime vigencia = buscaDataVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, ambiente, 1.00, empresa);
+    const TDateTime hoje = Date();
+    const bool saida = tipoDocumentoNota(idNota) == 1;
+    const QString cnpjIntermed = buscarCNPJIntermediadorNFe(idNota);
+
+    auto abre = [&](TQuery* q) {
+        q->Close();
+        q->ParamByName(QStringLiteral("id_nota")).AsFloat(idNota);
+        q->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(enviou);
+        q->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(cnpjIntermed);
+        q->ParamByName(QStringLiteral("EMPRESA")).Value(empresa);
+        q->ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
+        q->ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
+        q->Open();
+    };
+    auto abreYB = [&] {
+        Q_Parte_YB->Close();
+        Q_Parte_YB->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(enviou);
+        Q_Parte_YB->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(cnpjIntermed);
+        Q_Parte_YB->ParamByName(QStringLiteral("ID_PERFIL")).AsString(buscarPerfilIntermediadorNFe(idNota));
+        Q_Parte_YB->Open();
+    };
+    auto adicionaYB = [&] {
+        tx2 << QStringLiteral("INCLUIRPARTE=YB");
+        adicionarTags(tx2, *Q_Parte_YB);
+        tx2 << QStringLiteral("SALVARPARTE=YB");
+    };
+    // Means of payment 16 to 19 exist only from the note's date on: before it nothing is sent.
+    auto recusaCodigosNovos = [&](TQuery* q, const char* coluna) {
+        if (q->IsEmpty()) return;
+        q->First();
+        const int codigo = q->FieldByName(QString::fromLatin1(coluna)).AsString().toInt();
+        if (codigo < 16 || codigo > 19 || hoje >= vigencia) return;
+        exibirLog(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ")
+                      + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), vigencia) + QStringLiteral(" para o ambiente de ")
+                      + (ambiente == QStringLiteral("H") ? QStringLiteral("Homologação") : QStringLiteral("Produção"))
+                      + QStringLiteral("."),
+                  clRed);
+        setarSituacaoNFeDigitacao(idNota);
+        Abort();
+    };
+
+    abre(Q_TagsNFePagamentoCartao);
+    recusaCodigosNovos(Q_TagsNFePagamentoCartao, "TPAG_YA02");
+    abreYB();
+    if (!Q_TagsNFePagamentoCartao->IsEmpty()) {
+        adicionarPartesTX2(tx2, QStringLiteral("YA"), *Q_TagsNFePagamentoCartao);
+        if (enviou == QStringLiteral("1") && saida && hoje >= vigencia && !Q_Parte_YB->IsEmpty())
+            adicionaYB();
+        return;
+    }
+    if (vigencia <= StrToDate(QStringLiteral("01/01/2021")) || DataServidor() < vigencia) {
+        removerCampoTX2(tx2, QStringLiteral("indIntermed_B25c"));
+        enviou = QStringLiteral("0");
+    }
+    abre(Q_ParteNFe);
+    recusaCodigosNovos(Q_ParteNFe, "TPAG_YA02");
+    abreYB();
+    adicionarPartesTX2(tx2, QStringLiteral("YA"), *Q_ParteNFe);
+    if (enviou == QStringLiteral("1") && saida && !Q_Parte_YB->IsEmpty()) adicionaYB();
+}
