@@ -6,14 +6,8 @@ const char* const kLogos021[] = {"imgNomeBancoEntregaBanestes", "imgNomeBancoBan
 
 TBoleto021::TBoleto021() : TBoletoForm(QStringLiteral("Boleto021"))
 {
-    MontaComprovanteEntrega();
-    MontaFicha(QRSubDetail1, QString(), 0, true);
-    Rotulo(QRSubDetail1, QStringLiteral("lblReciboSacado"), 528, 12, 190, 14, 8, true, QStringLiteral("Recibo do Pagador"), taRightJustify);
-    Rotulo(QRSubDetail1, QStringLiteral("lblReciboPagador"), 528, 12, 190, 14, 8, true, QStringLiteral("Recibo do Pagador"), taRightJustify);
-    Label(QStringLiteral("txtLinhaDigitavel"))->Font.Size = 11;
-    MontaFicha(QRFichaRegistro, QStringLiteral("2"), -2, false);
-    Rotulo(QRFichaRegistro, QString(), 528, 12, 190, 14, 8, true, QStringLiteral("Ficha de Registro"), taRightJustify);
-    MontaFicha(bandDetalhe, QStringLiteral("3"), 0, true);
+    MontaPartes();
+    TitulosReciboPagador();
     MontaRodapes(0, 109.8, 13.0);
 
     // The bank's logo stands in every part; there is no name label.

@@ -18,11 +18,7 @@ TBoleto104::TBoleto104() : TBoletoForm(QStringLiteral("Boleto104"))
 {
     QRSubDetail1->Height = 103.2;
     bandDetalhe->Height = 100.5;
-    MontaComprovanteEntrega();
-    MontaFicha(QRSubDetail1, QString(), 0, true);
-    MontaFicha(QRFichaRegistro, QStringLiteral("2"), -2, false);
-    Rotulo(QRFichaRegistro, QString(), 528, 12, 190, 14, 8, true, QStringLiteral("Ficha de Registro"), taRightJustify);
-    MontaFicha(bandDetalhe, QStringLiteral("3"), 0, true);
+    MontaPartes();
 
     // The payer's receipt: the small title over the digitable line.
     Controle(QStringLiteral("txtLinhaDigitavel"))->Name = QStringLiteral("txtLinhaDigitavel4");

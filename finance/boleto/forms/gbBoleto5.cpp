@@ -52,14 +52,8 @@ const char* NomeLogoGeral(const TLogoGeral& l, TFaixaBoleto f)
 
 TBoleto::TBoleto() : TBoletoForm(QStringLiteral("Boleto"))
 {
-    MontaComprovanteEntrega();
-    MontaFicha(QRSubDetail1, QString(), 0, true);
-    Rotulo(QRSubDetail1, QStringLiteral("lblReciboSacado"), 528, 12, 190, 14, 8, true, QStringLiteral("Recibo do Pagador"), taRightJustify);
-    Rotulo(QRSubDetail1, QStringLiteral("lblReciboPagador"), 528, 12, 190, 14, 8, true, QStringLiteral("Recibo do Pagador"), taRightJustify);
-    Label(QStringLiteral("txtLinhaDigitavel"))->Font.Size = 11;
-    MontaFicha(QRFichaRegistro, QStringLiteral("2"), -2, false);
-    Rotulo(QRFichaRegistro, QString(), 528, 12, 190, 14, 8, true, QStringLiteral("Ficha de Registro"), taRightJustify);
-    MontaFicha(bandDetalhe, QStringLiteral("3"), 0, true);
+    MontaPartes();
+    TitulosReciboPagador();
     MontaRodapes(0, 109.8, 13.0);
     for (const TLogoGeral& l : kLogosGeral)
         for (TFaixaBoleto f : {fbEntrega, fbRecibo, fbRegistro, fbCompensacao})

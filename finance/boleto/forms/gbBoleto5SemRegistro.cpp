@@ -12,11 +12,7 @@ const char* const kLogosSemRegistro[][2] = {
 TBoletoSemRegistro::TBoletoSemRegistro() : TBoletoForm(QStringLiteral("BoletoSemRegistro"))
 {
     QRSubDetail1->Height = 102.7;
-    MontaComprovanteEntrega();
-    MontaFicha(QRSubDetail1, QString(), 0, true);
-    MontaFicha(QRFichaRegistro, QStringLiteral("2"), -2, false);
-    Rotulo(QRFichaRegistro, QString(), 528, 12, 190, 14, 8, true, QStringLiteral("Ficha de Registro"), taRightJustify);
-    MontaFicha(bandDetalhe, QStringLiteral("3"), 0, true);
+    MontaPartes();
 
     // The payer's receipt: no digitable line, the CNR title, the payee's address
     // under its name and the bank's box; the rows below move 30 units down.

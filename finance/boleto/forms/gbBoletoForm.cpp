@@ -372,6 +372,22 @@ void TBoletoForm::MontaRodapes(double barrasLeft, double barrasWidth, double bar
     bandDetalhe->BeforePrint = [this](TRpBand* b, bool& imprime) { bandDetalheBeforePrint(b, imprime); };
 }
 
+void TBoletoForm::MontaPartes()
+{
+    MontaComprovanteEntrega();
+    MontaFicha(QRSubDetail1, QString(), 0, true);
+    MontaFicha(QRFichaRegistro, QStringLiteral("2"), -2, false);
+    Rotulo(QRFichaRegistro, QString(), 528, 12, 190, 14, 8, true, QStringLiteral("Ficha de Registro"), taRightJustify);
+    MontaFicha(bandDetalhe, QStringLiteral("3"), 0, true);
+}
+
+void TBoletoForm::TitulosReciboPagador()
+{
+    Rotulo(QRSubDetail1, QStringLiteral("lblReciboSacado"), 528, 12, 190, 14, 8, true, QStringLiteral("Recibo do Pagador"), taRightJustify);
+    Rotulo(QRSubDetail1, QStringLiteral("lblReciboPagador"), 528, 12, 190, 14, 8, true, QStringLiteral("Recibo do Pagador"), taRightJustify);
+    Label(QStringLiteral("txtLinhaDigitavel"))->Font.Size = 11;
+}
+
 void TBoletoForm::OrganizaPaginas()
 {
     const bool quatro = QRBandComprovanteEntrega->Enabled && QRFichaRegistro->Enabled;

@@ -89,6 +89,11 @@ protected:
     // with the suffix ("", "2", "3"). The variant forms change it afterwards.
     void MontaFicha(TRpBand* banda, const QString& sufixo, double dy, bool avalista);
     void MontaComprovanteEntrega();
+    // The delivery receipt and the three slips on the general grid, with the
+    // registration slip's title.
+    void MontaPartes();
+    // The payer's receipt's two title labels, which the digitable line may replace.
+    void TitulosReciboPagador();
     // Under the grid: the payer's receipt's cheque note and cutting line (at its
     // band's foot), the registration slip's cutting line, the authentication
     // captions, and the compensation slip's bar picture in the box given (mm).
