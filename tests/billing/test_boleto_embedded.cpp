@@ -5,15 +5,11 @@
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "finance/boleto/forms/gbBoleto5.h"
 #include "platform/core/Application.h"
-#include "platform/core/Clock.h"
-#include "platform/db/Db.h"
-#include "platform/embedded/EmbeddedConnection.h"
-#include "platform/embedded/SqliteFunctions.h"
-#include "platform/embedded/StandIn.h"
 #include "platform/ui/testing/GTest.h"
+#include "support/DemoEmbutido.h"
 #include "support/SalvaTela.h"
+#include <QtCore/QDir>
 #include <QtCore/QProcess>
-#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,20 +25,7 @@ QByteArray Saida(const QString& prog, const QStringList& args)
 
 TEST(EmbeddedBoleto, TheBilledDemoTitlePrintsTheBoletoTheRunStored)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const TDateTime agora(std::floor(TDateTime::FromQDateTime(QDateTime::currentDateTime()).value) + 10.5 / 24);
-    ScopedClock relogio(std::make_shared<FakeClock>(agora));
-    EmbeddedSql::Session().sysdate = [t = agora.value] { return t; };
-    StandIn::Install();
-    auto conn = std::make_shared<TEmbeddedConnection>();
-    TConnectParams p;
-    p.DriverName = QStringLiteral("EMBEDDED");
-    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-    p.UserName = QStringLiteral("NORVA");
-    conn->Connect(p);
-    TDatabase db(QStringLiteral("Data_Base"));
-    db.Handle(conn);
+    DemoEmbutido demo;
     // The demo load list's orders are charged by boleto through bank 1's account, with
     // the agreement and nosso-número range a bank gives, homologated; the run then
     // generates the boletos.
@@ -53,13 +36,10 @@ TEST(EmbeddedBoleto, TheBilledDemoTitlePrintsTheBoletoTheRunStored)
              "CODIGO_CONVENIO = '123456', CARTEIRA = '18', NOSSO_NUMERO_INI = 12345600001, NOSSO_NUMERO_FIM = 12345699999 "
              "WHERE SEQUENCIAL_CONTA_CORRENTE = 1",
              "INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (2, 1)",
-             "UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2, CODIGO_BANCO = 1, SEQUENCIAL_CONTA_CORRENTE = 1 WHERE SEQUENCIAL_ROMANEIO = 1001"}) {
-        TQuery x(QStringLiteral("Data_Base"));
-        x.SQL.Text(QString::fromUtf8(sql));
-        x.ExecSQL();
-    }
+             "UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2, CODIGO_BANCO = 1, SEQUENCIAL_CONTA_CORRENTE = 1 WHERE SEQUENCIAL_ROMANEIO = 1001"}) demo.Executa(QString::fromUtf8(sql));
     const QByteArray tmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", dir.path().toLocal8Bit());
+    qputenv("TMPDIR", demo.Caminho(QStringLiteral("tmp")).toLocal8Bit());
+    QDir().mkpath(demo.Caminho(QStringLiteral("tmp")));
 
     {
         DialogScript dialogs;
@@ -103,14 +83,13 @@ TEST(EmbeddedBoleto, TheBilledDemoTitlePrintsTheBoletoTheRunStored)
 
     QStringList instrucoes;
     const QString pdf = t.GerarPDF(QStringLiteral("N"), QStringLiteral("A"), instrucoes);
-    const QString png = dir.filePath(QStringLiteral("ficha"));
+    const QString png = demo.Caminho(QStringLiteral("ficha"));
     Saida(QStringLiteral("pdftoppm"), {"-r", "200", "-y", "1496", "-H", "843", "-W", "1654", "-gray", "-png", "-singlefile", pdf, png});
     const QString lido = QString::fromUtf8(Saida(QStringLiteral("zbarimg"), {"--quiet", "--raw", "-Sdisable", "-Si25.enable", png + ".png"})).trimmed();
     EXPECT_EQ(lido, codigo);
     EXPECT_TRUE(QString::fromUtf8(Saida(QStringLiteral("pdftotext"), {pdf, "-"})).simplified().contains(linha.simplified()));
 
     qputenv("TMPDIR", tmp);
-    EmbeddedSql::Session().sysdate = nullptr;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "shell/EditionRegistry.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
+#include "support/DemoEmbutido.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,30 +48,16 @@ class EdicoesEmbedded : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        StandIn::Install();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn->Connect(p);
-        db.Handle(conn);
-        porta = dir.filePath(QStringLiteral("prn.out"));
-        const QString ini = dir.filePath(QStringLiteral("impressoras.ini"));
+        porta = demo.Caminho(QStringLiteral("prn.out"));
+        const QString ini = demo.Caminho(QStringLiteral("impressoras.ini"));
         QFile f(ini);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("[Portas]\nPRN=file:" + porta + "\n[Arquivos]\nPasta=" + dir.filePath(QStringLiteral("arquivos")) + "\n").toUtf8());
+        f.write(("[Portas]\nPRN=file:" + porta + "\n[Arquivos]\nPasta=" + demo.Caminho(QStringLiteral("arquivos")) + "\n").toUtf8());
         f.close();
         TPortService::Instance().SetConfigFile(ini);
     }
     void TearDown() override { TPortService::Instance().SetConfigFile(QString()); }
 
-    static void Executa(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(sql);
-        q.ExecSQL();
-    }
     static QString Valor(const QString& sql)
     {
         auto q = AbreConsulta(sql);
@@ -80,14 +66,12 @@ protected:
     QStringList Problemas(const QString& nome, const QString& sql)
     {
         QStringList r;
-        for (const QString& e : conn->Check(sql)) r << nome + QStringLiteral(": ") + e;
+        for (const QString& e : demo.Conexao->Check(sql)) r << nome + QStringLiteral(": ") + e;
         return r;
     }
 
-    QTemporaryDir dir;
+    DemoEmbutido demo;
     QString porta;
-    std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
-    TDatabase db{QStringLiteral("Data_Base")};
     DialogScript dialogs;
 };
 
@@ -121,15 +105,15 @@ TEST_F(EdicoesEmbedded, EveryStatementOfTheEditionsPreparesOnTheStandIn)
 TEST_F(EdicoesEmbedded, TheDemoInvoicesDuplicataGoesThroughTheConfiguredExportAndOnlyItsTitleTurnsPrinted)
 {
     // An invoice of an earlier job, still under key 0, with a generated title.
-    Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE, "
                            "DATA_EMISSAO, SITUACAO, VALOR_TOTAL) VALUES (4999, 1499, 1, 102, SYSDATE, 'I', 100)"));
-    Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
                            "VALOR, DATA_EMISSAO, DATA_VENCIMENTO, ID_ESPECIE_COBRANCA, SITUACAO_DUPLICATA) "
                            "VALUES (7999, 1, 102, '1499-1', 100, SYSDATE, SYSDATE + 30, 1, 'G')"));
-    Executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (7999, 4999)"));
-    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 4999)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) VALUES (7999, 4999)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 4999)"));
     // The duplicata command's selection: the demo billed invoice under key 1.
-    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 5000)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 5000)"));
 
     TF_Nota_Faturada form(nullptr);
     form.sql_impressao_duplicata = QString::fromUtf8(kSqlDuplicataDaTela);
@@ -149,7 +133,7 @@ TEST_F(EdicoesEmbedded, TheDemoInvoicesDuplicataGoesThroughTheConfiguredExportAn
     EXPECT_FALSE(bytes.contains("1499-1")) << "the earlier job's invoice is not printed";
     EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO_DUPLICATA FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "I");
     EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO_DUPLICATA FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 7999")), "G");
-    EXPECT_FALSE(db.InTransaction());
+    EXPECT_FALSE(demo.Banco().InTransaction());
 }
 
 TEST_F(EdicoesEmbedded, OnlyAGeneratedDuplicataIsMarkedPrinted)
@@ -161,7 +145,7 @@ TEST_F(EdicoesEmbedded, OnlyAGeneratedDuplicataIsMarkedPrinted)
     };
     const Caso casos[] = {{7001, "G", "I"}, {7002, "I", "I"}, {7003, "C", "C"}, {7004, nullptr, "<null>"}};
     for (const Caso& c : casos) {
-        Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SITUACAO_DUPLICATA) VALUES (%1, %2)")
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SITUACAO_DUPLICATA) VALUES (%1, %2)")
                     .arg(c.titulo)
                     .arg(c.antes ? QStringLiteral("'%1'").arg(QString::fromUtf8(c.antes)) : QStringLiteral("NULL")));
         MarcaDuplicataImpressa(c.titulo);
@@ -199,7 +183,7 @@ TEST_F(EdicoesEmbedded, TheDemoBoletoGoesThroughTheBanksExportToThePreviewAndGet
     EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERO_TITULO_BANCO || '/' || SITUACAO FROM NORVA_FIN.TITULO_RECEBER "
                                    "WHERE SEQUENCIAL_TITULO_RECEBER = 8000")),
               "500/I");
-    EXPECT_FALSE(db.InTransaction());
+    EXPECT_FALSE(demo.Banco().InTransaction());
 }
 
 TEST_F(EdicoesEmbedded, AnUnknownExportIsRefusedWithTheCallersMessage)
@@ -213,10 +197,10 @@ TEST_F(EdicoesEmbedded, AnUnknownExportIsRefusedWithTheCallersMessage)
 
 TEST_F(EdicoesEmbedded, TheDotMatrixDuplicatasOfTheDemoInvoiceGoToThePreview)
 {
-    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 5000)"));
-    Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'DOLAR', '0.00')"));
-    Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (1, SYSDATE - 10, 2)"));
-    Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 1 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 5000)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE (CODIGO_INDICE, DESCRICAO, MASCARA) VALUES (1, 'DOLAR', '0.00')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INDICE_VALOR (CODIGO_INDICE, DATA, VALOR) VALUES (1, SYSDATE - 10, 2)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 1 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
     TF_Nota_Faturada form(nullptr);
     TF_Nota_Faturada* tela = &form;
     std::vector<TPrintJob> previstas;

@@ -48,6 +48,9 @@ public:
     DemoEmbutido& operator=(const DemoEmbutido&) = delete;
 
     TDateTime Hoje() const { return Agora.DatePart(); }
+    TDatabase& Banco() { return *db_; }
+    // A path in the demo's own temporary folder (files a test writes beside the database).
+    QString Caminho(const QString& nome) const { return dir_.filePath(nome); }
 
     void Executa(const QString& sql)
     {
