@@ -1,0 +1,257 @@
+// The taxpayer registration query, the postal-code look-up and the manager screen's
+// remaining statements on the embedded stand-in (not the scripted database): the cache
+// of a day, the local city and postal-code tables, technical-note validity, certificate
+// days and the EPEC count.
+#include "edoc/common/U_SEFAZ.h"
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Db.h"
+#include "platform/db/Query.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/SqliteFunctions.h"
+#include "platform/embedded/StandIn.h"
+#include "platform/ui/testing/GTest.h"
+#include "services/cep/U_CEP.h"
+#include "tests/net/HttpTestServer.h"
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+double g_agoraCadastroEmbedded = 0;
+
+class CadastroEmbedded : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        g_agoraCadastroEmbedded = EncodeDate(2026, 12, 16).value + 10.5 / 24;
+        EmbeddedSql::Session().sysdate = [] { return g_agoraCadastroEmbedded; };
+        StandIn::Install();
+        conn_ = std::make_shared<TEmbeddedConnection>();
+        TConnectParams p;
+        p.DriverName = QStringLiteral("EMBEDDED");
+        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
+        p.UserName = QStringLiteral("NORVA");
+        conn_->Connect(p);
+        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+        db_->Handle(conn_);
+    }
+    void TearDown() override
+    {
+        db_.reset();
+        conn_.reset();
+        EmbeddedSql::Session().sysdate = nullptr;
+    }
+    static void Executa(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.ExecSQL();
+    }
+    static QString Valor(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.Open();
+        return q.IsEmpty() ? QStringLiteral("<none>") : q.Fields[0].AsString();
+    }
+    // The demo company 1 asks the test's manager.
+    void ManagerDaEmpresa(int porta, const char* mensageiro = "M")
+    {
+        Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET MENSAGEIRO = '%1', EDOC_HOST = '127.0.0.1', EDOC_PORTA = '%2' "
+                               "WHERE CODIGO_EMPRESA = 1")
+                    .arg(QLatin1String(mensageiro))
+                    .arg(porta));
+    }
+
+    QTemporaryDir dir_;
+    std::shared_ptr<TEmbeddedConnection> conn_;
+    std::unique_ptr<TDatabase> db_;
+};
+
+// The postal-code service of these tests: a few known addresses, or a failure.
+class ServicoCepEmbedded : public IServicoCep {
+public:
+    ServicoCepEmbedded() { anterior_ = IServicoCep::Install(this); }
+    ~ServicoCepEmbedded() override { IServicoCep::Install(anterior_); }
+    QList<TDadosCEP> ConsultaCep(const QString& oitoDigitos) override
+    {
+        pedidos << oitoDigitos;
+        if (falha) throw Exception(QStringLiteral("sem rede"));
+        auto endereco = [&](const char* ibge, const char* municipio) {
+            TDadosCEP d;
+            d.CodigoMunicipio = QString::fromLatin1(ibge);
+            d.CEP = oitoDigitos;
+            d.Endereco = QStringLiteral("Rua ") + oitoDigitos;
+            d.UF = QStringLiteral("MS");
+            d.Municipio = QString::fromUtf8(municipio);
+            d.Bairro = QStringLiteral("Centro");
+            return QList<TDadosCEP>{d};
+        };
+        if (oitoDigitos == QStringLiteral("79002000")) return endereco("5002704", "CAMPO GRANDE");    // city known
+        if (oitoDigitos == QStringLiteral("79800000")) return endereco("5003702", "DOURADOS");        // city new
+        if (oitoDigitos == QStringLiteral("79002100")) return endereco("5002704", "Campo Grande");    // another name
+        if (oitoDigitos == QStringLiteral("79400000")) return endereco("50X", "COXIM");               // code not a number
+        return {};
+    }
+    QStringList pedidos;
+    bool falha = false;
+
+private:
+    IServicoCep* anterior_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(CadastroEmbedded, ThePostalCodeLookUpFillsItsRecordAndTheLocalTables)
+{
+    ServicoCepEmbedded servico;
+    TF_CEP f(Application);
+    EXPECT_EQ(f.Caption(), "Pesquisa CEP");
+    struct Caso {
+        const char* cep;
+        int resultado;
+        bool pedido;       // the service was asked
+        const char* cidade; // Dados.Municipio
+        int cidades;       // rows of NORVA_FIN.CIDADE afterwards
+        int ceps;          // rows of NORVA_FIN.CEP afterwards
+    };
+    const Caso casos[] = {
+        {"79002000", -1, false, "", 2, 0},   // no hyphen
+        {"7900-2000", -1, false, "", 2, 0},  // hyphen elsewhere
+        {"", -1, false, "", 2, 0},
+        {"79999-999", -1, true, "", 2, 0},   // unknown to the service
+        {"79002-000", 0, true, "CAMPO GRANDE", 2, 1},
+        {"79002-000", 0, true, "CAMPO GRANDE", 2, 1},  // again: nothing added
+        {"79800-000", 0, true, "DOURADOS", 3, 2},
+        {"79002-100", 0, true, "Campo Grande", 4, 3},  // a name in other case is another city
+        {"79400-000", 9, true, "COXIM", 4, 3},         // the city's code is not a number
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cep);
+        servico.pedidos.clear();
+        EXPECT_EQ(f.Consulta(QString::fromLatin1(c.cep)), c.resultado);
+        EXPECT_EQ(!servico.pedidos.isEmpty(), c.pedido);
+        if (c.resultado != -1 || c.pedido) EXPECT_EQ(f.Dados.Municipio, QString::fromUtf8(c.cidade));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CIDADE")).toInt(), c.cidades);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CEP")).toInt(), c.ceps);
+    }
+    // The known city keeps its id; the new one takes the next of the sequence, as id and code.
+    EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGO_CIDADE FROM NORVA_FIN.CEP WHERE CEP = '79002-000'")), "1");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ID_CIDADE || '/' || CODIGO || '/' || CODIGO_MUNICIPIO_IBGE FROM NORVA_FIN.CIDADE "
+                                   "WHERE DESCRICAO = 'DOURADOS'")),
+              "101/101/5003702");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT LOGRADOURO || '/' || BAIRRO || '/' || CODIGO_CIDADE FROM NORVA_FIN.CEP WHERE CEP = '79800-000'")),
+              "Rua 79800000/Centro/101");
+    // A look-up that fails, and one whose service is down, report 9; a later unknown code starts empty.
+    servico.falha = true;
+    EXPECT_EQ(f.Consulta(QStringLiteral("79002-000")), 9);
+    servico.falha = false;
+    EXPECT_EQ(f.Consulta(QStringLiteral("79999-999")), -1);
+    EXPECT_TRUE(f.Dados.Endereco.isEmpty());
+    EXPECT_EQ(f.Dados.IDCidade, 0.0);
+}
+
+TEST_F(CadastroEmbedded, WithoutAPostalCodeServiceTheLookUpFails)
+{
+    TF_CEP f(Application);
+    EXPECT_EQ(f.Consulta(QStringLiteral("79002-000")), 9);
+}
+
+// The registration query on the stand-in: the company's settings, the reply kept a day in
+// the cache (its DATA from the database's clock), the city by its code and the "112" walk
+// that stops at the customer's own registration.
+TEST_F(CadastroEmbedded, TheRegistrationQueryKeepsItsReplyForADay)
+{
+    HttpTestServer server;
+    ASSERT_TRUE(server.Listen());
+    QString resposta;
+    server.Handler = [&](const HttpTestRequest& r) {
+        HttpTestResponse resp;
+        const QByteArray alvo = "/ManagerAPIWeb/nfe/conscad?grupo=DEMO&cnpj=11.444.777%2F0001-61&CNPJConsCad=33666999000127&UF=MS";
+        if (r.target != alvo || r.Header("grupo") != "DEMO") {
+            resp.status = 404;
+            return resp;
+        }
+        resp.body = resposta.toUtf8();
+        return resp;
+    };
+    ManagerDaEmpresa(server.Port());
+    auto bloco = [](const char* ie, const char* cSit, const char* nome) {
+        return QStringLiteral("<infCad><IE>%1</IE><CNPJ>33666999000127</CNPJ><UF>MS</UF><cSit>%2</cSit><xNome>%3</xNome>"
+                              "<ender><xLgr>Rua B</xLgr><nro>5</nro><xBairro>Centro</xBairro><cMun>5002704</cMun><xMun>-</xMun>"
+                              "<CEP>79002000</CEP></ender></infCad>")
+            .arg(QLatin1String(ie), QLatin1String(cSit), QLatin1String(nome));
+    };
+    resposta = QStringLiteral("<retConsCad><infCons><cStat>112</cStat><xMotivo>Varias ocorrencias</xMotivo>") + bloco("9", "2", "OUTRA")
+               + bloco("110111222113", "2", "BOA COMPRA") + bloco("7", "1", "TERCEIRA") + QStringLiteral("</infCons></retConsCad>");
+    TF_SEFAZ f(nullptr);
+    EXPECT_EQ(f.ConsultaCNPJ(1, QStringLiteral("33666999000127"), QStringLiteral("MS")), 1);
+    EXPECT_EQ(f.XMLCadastro.Nome, "BOA COMPRA");
+    EXPECT_EQ(f.XMLCadastro.Cidade, "CAMPO GRANDE");
+    EXPECT_EQ(server.Requests.size(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.CACHE_CADASTRO WHERE CNPJ = '33666999000127' AND UF = 'MS'")), "1");
+    // Within the day the cached reply answers.
+    g_agoraCadastroEmbedded += 23.0 / 24;
+    EXPECT_EQ(f.ConsultaCNPJ(1, QStringLiteral("33666999000127"), QStringLiteral("MS")), 1);
+    EXPECT_EQ(server.Requests.size(), 1);
+    // A day later the manager is asked again and the row replaced.
+    g_agoraCadastroEmbedded += 2.0 / 24;
+    resposta = QStringLiteral("<retConsCad><infCons><cStat>111</cStat><xMotivo>Uma</xMotivo>") + bloco("110111222113", "1", "BOA COMPRA")
+               + QStringLiteral("</infCons></retConsCad>");
+    EXPECT_EQ(f.ConsultaCNPJ(1, QStringLiteral("33666999000127"), QStringLiteral("MS")), 0);
+    EXPECT_EQ(server.Requests.size(), 2);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.CACHE_CADASTRO")), "1");
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT XML FROM NORVA.CACHE_CADASTRO")).contains(QStringLiteral("<cStat>111</cStat>")));
+}
+
+// Technical-note validity from the stand-in's function, the certificate's days from the
+// manager's date and the count of EPEC invoices not yet authorised.
+TEST_F(CadastroEmbedded, TheManagerScreensRemainingStatementsRunOnTheStandIn)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    HttpTestServer server;
+    ASSERT_TRUE(server.Listen());
+    server.Handler = [](const HttpTestRequest& r) {
+        HttpTestResponse resp;
+        if (r.target != "/ManagerAPIWeb/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=DEMO&CNPJ=11444777000161"
+            || r.Header("cookie") != "ManagerAPIWeb=cnpj=11444777000161&grupo=DEMO&usuario=demo&senha=demo;") {
+            resp.status = 404;
+            return resp;
+        }
+        resp.body = "15/01/2027 23:59:00";
+        return resp;
+    };
+    ManagerDaEmpresa(server.Port());
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, FECHADO) VALUES (5, 1, 'D', 1)"));
+    TF_eDoc f(Application);
+    f.Q_Romaneio->Open();
+    f.setarParametrosEDoc();
+
+    f.lblAmbiente->Caption(QStringLiteral("Homologação"));
+    EXPECT_EQ(f.dataVigenciaNotaTecnica(QStringLiteral("2021.001"), 1.01, 5), EncodeDate(2021, 6, 1));
+    EXPECT_TRUE(f.notaTecnica2021001Vigente(5));
+    EXPECT_FALSE(f.notaTecnicaVigente(QStringLiteral("2022.001"), 1, 5));    // from a later date on
+    EXPECT_FALSE(f.notaTecnicaVigente(QStringLiteral("2099.001"), 1, 5));    // unknown note
+    f.lblAmbiente->Caption(QString());                                       // production
+    EXPECT_EQ(f.dataVigenciaNotaTecnica(QStringLiteral("2021.001"), 1.01, 5), EncodeDate(2021, 7, 1));
+
+    f.VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    EXPECT_EQ(f.lblInfoCertificado->Caption(), "Faltam 30 Dia(s) para vencer o Certificado Digital!");
+
+    f.TrataIndicadoresContingencia(1);
+    EXPECT_FALSE(f.pnlAlerta->Visible());
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO) "
+                           "VALUES (7100, 1, 'P', 4, '35261211444777000161550010000015004000071001')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO) "
+                           "VALUES (7101, 1, 'P', 4, '35261211444777000161650010000015014000071011')"));  // NFC-e: not counted
+    f.TrataIndicadoresContingencia(1);
+    EXPECT_TRUE(f.pnlAlerta->Visible());
+    EXPECT_EQ(f.lblTextoDocumentosPendentes->Caption(), "Documentos em Contingência não Autorizados: 1 (Transmitir)");
+}
