@@ -132,17 +132,33 @@ void TF_eDoc::CriaConsultas()
               " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND DATA_FATURAMENTO = :DATA_FATURAMENTO"});
     consulta(Q_PlugBoleto, "Q_PlugBoleto",
              {"SELECT CI.NUMERO SEQUENCIAL_ROMANEIO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 13"});
+    consulta(Q_DanfeConferenciaItem, "Q_DanfeConferenciaItem",
+             {"SELECT I.NITEM_H02, I.CPROD_I02, I.XPROD_I04, I.INFADPROD_V01, I.NCM_I05, I.TAG_ICMS, I.CFOP_I08, I.UCOM_I09,",
+              "       I.QCOM_I10, I.VUNCOM_I10A, I.VPROD_I11, I.VBC_N15, I.PICMS_N16, I.VICMS_N17, I.PFCP_N17B, I.VFCP_N17C,",
+              "       I.PIPI_O13, I.VIPI_O14, NVL(P.CASA_DECIMAL_QUANTIDADE_NFE, 4) CASA_DECIMAL_QUANTIDADE_NFE",
+              "  FROM NORVA_NFE.VW_ITEM_NFE2 I, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P",
+              " WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL",
+              "   AND P.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA",
+              " ORDER BY I.NITEM_H02"});
+    consulta(Q_DanfeConferenciaFatura, "Q_DanfeConferenciaFatura",
+             {"SELECT F.NDUP, F.VDUP, TO_DATE(F.DVENC, 'YYYY-MM-DD') DATA_VENCIMENTO",
+              "  FROM NORVA_NFE.VW_FATURA2 F",
+              " WHERE F.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND F.VDUP > 0",
+              " ORDER BY F.NDUP"});
     // The ticks of the lists are the user's selection on the screen, never written back.
     for (TQuery* q : {Q_Cte, Q_NFSe, Q_Romaneio, Q_OrdemCompra, Q_Viagem, Q_MDFe}) q->CachedUpdates(true);
-    DS_NFe = new TDataSource(this);
-    DS_NFe->Name(QStringLiteral("DS_NFe"));
-    DS_NFe->DataSet(Q_NFe);
-    DS_Romaneio = new TDataSource(this);
-    DS_Romaneio->Name(QStringLiteral("DS_Romaneio"));
-    DS_Romaneio->DataSet(Q_Romaneio);
-    DS_OrdemCompra = new TDataSource(this);
-    DS_OrdemCompra->Name(QStringLiteral("DS_OrdemCompra"));
-    DS_OrdemCompra->DataSet(Q_OrdemCompra);
+    auto fonte = [this](TDataSource*& ds, const char* nome, TQuery* q) {
+        ds = new TDataSource(this);
+        ds->Name(QString::fromLatin1(nome));
+        ds->DataSet(q);
+    };
+    fonte(DS_NFe, "DS_NFe", Q_NFe);
+    fonte(DS_Romaneio, "DS_Romaneio", Q_Romaneio);
+    fonte(DS_OrdemCompra, "DS_OrdemCompra", Q_OrdemCompra);
+    fonte(DS_Cte, "DS_Cte", Q_Cte);
+    fonte(DS_NFSe, "DS_NFSe", Q_NFSe);
+    fonte(DS_Viagem, "DS_Viagem", Q_Viagem);
+    fonte(DS_MDFe, "DS_MDFe", Q_MDFe);
 }
 
 void TF_eDoc::LeDescricao()
@@ -219,7 +235,11 @@ void TF_eDoc::LeDescricao()
         .Bind(QStringLiteral("TimerAtualizaStatus"), TimerAtualizaStatus)
         .Bind(QStringLiteral("TimerStandBy"), TimerStandBy)
         .Bind(QStringLiteral("DBTVRomaneio"), DBTVRomaneio)
-        .Bind(QStringLiteral("DBTVOrdemCompra"), DBTVOrdemCompra);
+        .Bind(QStringLiteral("DBTVOrdemCompra"), DBTVOrdemCompra)
+        .Bind(QStringLiteral("cxGridDBTCTeAvulso"), cxGridDBTCTeAvulso)
+        .Bind(QStringLiteral("cxGridNFSeDBTb"), cxGridNFSeDBTb)
+        .Bind(QStringLiteral("cxGridDBTViagem"), cxGridDBTViagem)
+        .Bind(QStringLiteral("cxGridDBTVMDFe"), cxGridDBTVMDFe);
     ComboBoxImpressoras->Items().Add(QStringLiteral("Impressora Padrão eDoc"));
 }
 

@@ -44,6 +44,131 @@ inherited F_eDoc: TF_eDoc
     end
     object TabSheetCTe: TTabSheet
       Caption = 'CTe'
+      object cxGridCTeAvulso: TcxGrid
+        Left = 8
+        Top = 6
+        Width = 880
+        Height = 158
+        object cxGridDBTCTeAvulso: TcxGridDBTableView
+          DataController.DataSource = DS_Cte
+          OptionsView.GroupByBox = False
+          object cxGridDBTCTeAvulsoSEL: TcxGridDBColumn
+            Caption = ''
+            DataBinding.FieldName = 'SEL'
+            PropertiesClassName = 'TcxCheckBoxProperties'
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+            Width = 24
+          end
+          object cxGridDBTCTeAvulsoMODELO_DOCUMENTO_FISCAL: TcxGridDBColumn
+            Caption = 'Mod'
+            DataBinding.FieldName = 'MODELO_DOCUMENTO_FISCAL'
+            Width = 35
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoESPECIE: TcxGridDBColumn
+            Caption = 'Esp'
+            DataBinding.FieldName = 'ESPECIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoSERIE: TcxGridDBColumn
+            Caption = 'S'#233'rie'
+            DataBinding.FieldName = 'SERIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoNUMERO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Documento'
+            DataBinding.FieldName = 'NUMERO_DOCUMENTO'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoSITUACAO_NOTA: TcxGridDBColumn
+            Caption = 'Situa'#231#227'o'
+            DataBinding.FieldName = 'SITUACAO_NOTA'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoMODO: TcxGridDBColumn
+            Caption = 'Modo'
+            DataBinding.FieldName = 'MODO'
+            Width = 80
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoDESCRICAO_TIPO_CTE: TcxGridDBColumn
+            Caption = 'Tipo Cte'
+            DataBinding.FieldName = 'DESCRICAO_TIPO_CTE'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoNUMERO_AVERBACAO: TcxGridDBColumn
+            Caption = 'Averba'#231#227'o'
+            DataBinding.FieldName = 'NUMERO_AVERBACAO'
+            Width = 110
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoSITUACAO_AVERBACAO: TcxGridDBColumn
+            Caption = 'Sit'
+            DataBinding.FieldName = 'SITUACAO_AVERBACAO'
+            Width = 35
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoDESTINATARIO_ID_ENTIDADE: TcxGridDBColumn
+            Caption = 'Destinat'#225'rio'
+            DataBinding.FieldName = 'DESTINATARIO_ID_ENTIDADE'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoDESTINATARIO_RAZAO_SOCIAL: TcxGridDBColumn
+            Caption = 'Raz'#227'o Social'
+            DataBinding.FieldName = 'DESTINATARIO_RAZAO_SOCIAL'
+            Width = 200
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emiss'#227'o'
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoVALOR_PRESTACAO_SERVICO_TOTAL: TcxGridDBColumn
+            Caption = 'Valor Total'
+            DataBinding.FieldName = 'VALOR_PRESTACAO_SERVICO_TOTAL'
+            Width = 85
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoID_NOTA_FISCAL: TcxGridDBColumn
+            Caption = 'ID'
+            DataBinding.FieldName = 'ID_NOTA_FISCAL'
+            Visible = False
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoID_CTE: TcxGridDBColumn
+            Caption = 'ID_CTE'
+            DataBinding.FieldName = 'ID_CTE'
+            Visible = False
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave Acesso'
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Width = 290
+            Options.Editing = False
+          end
+        end
+        object cxGridCTeAvulsoLevel1: TcxGridLevel
+          GridView = cxGridDBTCTeAvulso
+        end
+      end
       object btnAverbarSeguroCTe: TButton
         Left = 8
         Top = 170
@@ -54,6 +179,106 @@ inherited F_eDoc: TF_eDoc
     end
     object TabSheetNFSe: TTabSheet
       Caption = 'NFSe'
+      object cxGridNFSe: TcxGrid
+        Left = 8
+        Top = 6
+        Width = 880
+        Height = 158
+        object cxGridNFSeDBTb: TcxGridDBTableView
+          DataController.DataSource = DS_NFSe
+          OptionsView.GroupByBox = False
+          object cxGridNFSeDBTbSEL: TcxGridDBColumn
+            Caption = ''
+            DataBinding.FieldName = 'SEL'
+            PropertiesClassName = 'TcxCheckBoxProperties'
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+            Width = 24
+          end
+          object cxGridNFSeDBTbMODELO: TcxGridDBColumn
+            Caption = 'Mod'
+            DataBinding.FieldName = 'MODELO'
+            Width = 35
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbESPECIE: TcxGridDBColumn
+            Caption = 'Esp'
+            DataBinding.FieldName = 'ESPECIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbSERIE: TcxGridDBColumn
+            Caption = 'S'#233'rie'
+            DataBinding.FieldName = 'SERIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbNUMERO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Documento'
+            DataBinding.FieldName = 'NUMERO_DOCUMENTO'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbSITUACAO_NOTA: TcxGridDBColumn
+            Caption = 'Situa'#231#227'o'
+            DataBinding.FieldName = 'SITUACAO_NOTA'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbMODO: TcxGridDBColumn
+            Caption = 'Modo'
+            DataBinding.FieldName = 'MODO'
+            Width = 80
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbCODIGO_ENTIDADE_DEST: TcxGridDBColumn
+            Caption = 'Destinat'#225'rio'
+            DataBinding.FieldName = 'CODIGO_ENTIDADE_DEST'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbNOME_DEST: TcxGridDBColumn
+            Caption = 'Raz'#227'o Social'
+            DataBinding.FieldName = 'NOME_DEST'
+            Width = 200
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emiss'#227'o'
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbVALOR_TOTAL: TcxGridDBColumn
+            Caption = 'Valor Total'
+            DataBinding.FieldName = 'VALOR_TOTAL'
+            Width = 85
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbID_NOTA_FISCAL: TcxGridDBColumn
+            Caption = 'ID'
+            DataBinding.FieldName = 'ID_NOTA_FISCAL'
+            Visible = False
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave Acesso'
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Width = 290
+            Options.Editing = False
+          end
+        end
+        object cxGridNFSeLevel1: TcxGridLevel
+          GridView = cxGridNFSeDBTb
+        end
+      end
     end
     object TabSheetRomaneio: TTabSheet
       Caption = 'Romaneio'
@@ -288,6 +513,137 @@ inherited F_eDoc: TF_eDoc
     end
     object TabSheetViagem: TTabSheet
       Caption = 'Viagem'
+      object cxGridViagem: TcxGrid
+        Left = 8
+        Top = 6
+        Width = 880
+        Height = 158
+        object cxGridDBTViagem: TcxGridDBTableView
+          DataController.DataSource = DS_Viagem
+          OptionsView.GroupByBox = False
+          object cxGridDBTViagemSEL: TcxGridDBColumn
+            Caption = ''
+            DataBinding.FieldName = 'SEL'
+            PropertiesClassName = 'TcxCheckBoxProperties'
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+            Width = 24
+          end
+          object cxGridDBTViagemMODELO_DOCUMENTO_FISCAL: TcxGridDBColumn
+            Caption = 'Mod'
+            DataBinding.FieldName = 'MODELO_DOCUMENTO_FISCAL'
+            Width = 35
+            Options.Editing = False
+          end
+          object cxGridDBTViagemESPECIE: TcxGridDBColumn
+            Caption = 'Esp'
+            DataBinding.FieldName = 'ESPECIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridDBTViagemSERIE: TcxGridDBColumn
+            Caption = 'S'#233'rie'
+            DataBinding.FieldName = 'SERIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridDBTViagemNUMERO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Documento'
+            DataBinding.FieldName = 'NUMERO_DOCUMENTO'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTViagemID_CTE_VIAGEM: TcxGridDBColumn
+            Caption = 'Viagem'
+            DataBinding.FieldName = 'ID_CTE_VIAGEM'
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTViagemSITUACAO: TcxGridDBColumn
+            Caption = 'Situa'#231#227'o'
+            DataBinding.FieldName = 'SITUACAO'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridDBTViagemMODO: TcxGridDBColumn
+            Caption = 'Modo'
+            DataBinding.FieldName = 'MODO'
+            Width = 80
+            Options.Editing = False
+          end
+          object cxGridDBTViagemID_CATEGORIA_CTE: TcxGridDBColumn
+            Caption = 'Cat'
+            DataBinding.FieldName = 'ID_CATEGORIA_CTE'
+            Width = 35
+            Options.Editing = False
+          end
+          object cxGridDBTViagemNUMERO_AVERBACAO: TcxGridDBColumn
+            Caption = 'Averba'#231#227'o'
+            DataBinding.FieldName = 'NUMERO_AVERBACAO'
+            Width = 110
+            Options.Editing = False
+          end
+          object cxGridDBTViagemSITUACAO_AVERBACAO: TcxGridDBColumn
+            Caption = 'Sit'
+            DataBinding.FieldName = 'SITUACAO_AVERBACAO'
+            Width = 35
+            Options.Editing = False
+          end
+          object cxGridDBTViagemDESTINATARIO_ID_ENTIDADE: TcxGridDBColumn
+            Caption = 'Destinat'#225'rio'
+            DataBinding.FieldName = 'DESTINATARIO_ID_ENTIDADE'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTViagemDESTINATARIO_RAZAO_SOCIAL: TcxGridDBColumn
+            Caption = 'Raz'#227'o Social'
+            DataBinding.FieldName = 'DESTINATARIO_RAZAO_SOCIAL'
+            Width = 200
+            Options.Editing = False
+          end
+          object cxGridDBTViagemDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emiss'#227'o'
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTViagemVALOR_PRESTACAO_SERVICO_TOTAL: TcxGridDBColumn
+            Caption = 'Valor Total'
+            DataBinding.FieldName = 'VALOR_PRESTACAO_SERVICO_TOTAL'
+            Width = 85
+            Options.Editing = False
+          end
+          object cxGridDBTViagemUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridDBTViagemID_NOTA_FISCAL: TcxGridDBColumn
+            Caption = 'ID'
+            DataBinding.FieldName = 'ID_NOTA_FISCAL'
+            Visible = False
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTViagemID_CTE: TcxGridDBColumn
+            Caption = 'ID_CTE'
+            DataBinding.FieldName = 'ID_CTE'
+            Visible = False
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTViagemCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave Acesso'
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Width = 290
+            Options.Editing = False
+          end
+        end
+        object cxGridViagemLevel1: TcxGridLevel
+          GridView = cxGridDBTViagem
+        end
+      end
       object btnDesfazerManifestacao: TButton
         Left = 8
         Top = 170
@@ -312,6 +668,137 @@ inherited F_eDoc: TF_eDoc
     end
     object TabSheetMDFe: TTabSheet
       Caption = 'MDFe'
+      object cxGridMDFe: TcxGrid
+        Left = 8
+        Top = 6
+        Width = 880
+        Height = 158
+        object cxGridDBTVMDFe: TcxGridDBTableView
+          DataController.DataSource = DS_MDFe
+          OptionsView.GroupByBox = False
+          object cxGridDBTVMDFeSEL: TcxGridDBColumn
+            Caption = ''
+            DataBinding.FieldName = 'SEL'
+            PropertiesClassName = 'TcxCheckBoxProperties'
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+            Width = 24
+          end
+          object cxGridDBTVMDFeMODELO_CODIGO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Mod'
+            DataBinding.FieldName = 'MODELO_CODIGO_DOCUMENTO'
+            Width = 35
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeESPECIE: TcxGridDBColumn
+            Caption = 'Esp'
+            DataBinding.FieldName = 'ESPECIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeSERIE: TcxGridDBColumn
+            Caption = 'S'#233'rie'
+            DataBinding.FieldName = 'SERIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeNUMERO_MDFE: TcxGridDBColumn
+            Caption = 'Documento'
+            DataBinding.FieldName = 'NUMERO_MDFE'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeID_MDFE: TcxGridDBColumn
+            Caption = 'MDFe'
+            DataBinding.FieldName = 'ID_MDFE'
+            Visible = False
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeDESCRICAO_SITUACAO: TcxGridDBColumn
+            Caption = 'Situa'#231#227'o'
+            DataBinding.FieldName = 'DESCRICAO_SITUACAO'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeMODO: TcxGridDBColumn
+            Caption = 'Modo'
+            DataBinding.FieldName = 'MODO'
+            Width = 80
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeDESCRICAO_TIPO_EMITENTE: TcxGridDBColumn
+            Caption = 'Tipo MDFe'
+            DataBinding.FieldName = 'DESCRICAO_TIPO_EMITENTE'
+            Width = 110
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeEMITENTE_ID_ENTIDADE: TcxGridDBColumn
+            Caption = 'Emitente'
+            DataBinding.FieldName = 'EMITENTE_ID_ENTIDADE'
+            Visible = False
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeEMITENTE_RAZAO_SOCIAL: TcxGridDBColumn
+            Caption = 'Emitente'
+            DataBinding.FieldName = 'EMITENTE_RAZAO_SOCIAL'
+            Width = 200
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeVEICULO1_PLACA: TcxGridDBColumn
+            Caption = 'Placa'
+            DataBinding.FieldName = 'VEICULO1_PLACA'
+            Width = 70
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emiss'#227'o'
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeTOTAL_VALOR_MERCADORIA_TRANSP: TcxGridDBColumn
+            Caption = 'Valor Carga'
+            DataBinding.FieldName = 'TOTAL_VALOR_MERCADORIA_TRANSP'
+            Width = 85
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeTOTAL_QUANTIDADE_DOC: TcxGridDBColumn
+            Caption = 'Qtd Doc.'
+            DataBinding.FieldName = 'TOTAL_QUANTIDADE_DOC'
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeUSUARIO_CANCELAMENTO: TcxGridDBColumn
+            Caption = 'Usu'#225'rio Cancelamento'
+            DataBinding.FieldName = 'USUARIO_CANCELAMENTO'
+            Width = 110
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeDATA_CANCELAMENTO: TcxGridDBColumn
+            Caption = 'Data Cancelamento'
+            DataBinding.FieldName = 'DATA_CANCELAMENTO'
+            Width = 100
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave Acesso'
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Width = 290
+            Options.Editing = False
+          end
+        end
+        object cxGridMDFeLevel1: TcxGridLevel
+          GridView = cxGridDBTVMDFe
+        end
+      end
       object btnObservacoesMDFe: TButton
         Left = 8
         Top = 170

@@ -189,12 +189,23 @@ public:
     TQuery* Q_ParametrosVendas;
     TQuery* Q_ControleDataFaturamento;
     TQuery* Q_PlugBoleto;
+    // The conference DANFE's items and instalments of one invoice (:ID_NOTA_FISCAL).
+    TQuery* Q_DanfeConferenciaItem;
+    TQuery* Q_DanfeConferenciaFatura;
     TDataSource* DS_NFe;
     TDataSource* DS_Romaneio;
     TDataSource* DS_OrdemCompra;
-    // The grids of the load-list and purchase-order tabs (views over DS_Romaneio, DS_OrdemCompra).
+    TDataSource* DS_Cte;
+    TDataSource* DS_NFSe;
+    TDataSource* DS_Viagem;
+    TDataSource* DS_MDFe;
+    // The grids of the document tabs (views over the data sources of their queries).
     TcxGridDBTableView* DBTVRomaneio;
     TcxGridDBTableView* DBTVOrdemCompra;
+    TcxGridDBTableView* cxGridDBTCTeAvulso;
+    TcxGridDBTableView* cxGridNFSeDBTb;
+    TcxGridDBTableView* cxGridDBTViagem;
+    TcxGridDBTableView* cxGridDBTVMDFe;
 
     // ---- controls (the form description)
     TPanel* pnlAlerta;

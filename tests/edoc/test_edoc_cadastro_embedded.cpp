@@ -255,3 +255,47 @@ TEST_F(CadastroEmbedded, TheManagerScreensRemainingStatementsRunOnTheStandIn)
     EXPECT_TRUE(f.pnlAlerta->Visible());
     EXPECT_EQ(f.lblTextoDocumentosPendentes->Caption(), "Documentos em Contingência não Autorizados: 1 (Transmitir)");
 }
+
+// The CT-e, trips, NFS-e and MDF-e grids show their queries' rows; the conference DANFE's
+// instalments leave out those without value and read the due date.
+TEST_F(CadastroEmbedded, TheOtherDocumentGridsShowTheirRows)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, MANUAL, FECHADO, ID_VIAGEM, MODELO_DOCUMENTO_FISCAL, "
+                           "ESPECIE, SERIE, NUMERO_DOCUMENTO, VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (61, 1, 'D', 0, 1, 900, '57', 'CTE', 1, 321, 850)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, MANUAL, FECHADO, ID_VIAGEM, NUMERO_DOCUMENTO) "
+                           "VALUES (62, 1, 'D', 1, 0, 900, 322)"));  // open: not on the CT-e tab
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, FECHADO, MODELO_CODIGO_DOCUMENTO, NUMERO_MDFE, "
+                           "VEICULO1_PLACA, TOTAL_QUANTIDADE_DOC) VALUES (71, 1, 'D', 1, '58', 45, 'ABC1D23', 3)"));
+    for (const auto& [chave, numero] : {std::pair{15, 61}, std::pair{15, 62}, std::pair{14, 900}, std::pair{16, 71}, std::pair{17, 5000}})
+        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (%1, %2)").arg(chave).arg(numero));
+    TF_eDoc f(Application);
+    f.Q_Cte->Open();
+    f.Q_Viagem->Open();
+    f.Q_MDFe->Open();
+    f.Q_NFSe->ParamByName(QStringLiteral("CHAVE")).AsInteger(17);
+    f.Q_NFSe->Open();
+    EXPECT_EQ(f.cxGridDBTCTeAvulso->ViewData.RowCount(), 1);
+    EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger(), 321);
+    EXPECT_EQ(f.Q_Cte->FieldByName(QStringLiteral("SEL")).AsInteger(), 1);
+    EXPECT_EQ(f.cxGridDBTViagem->ViewData.RowCount(), 2);  // both CT-e of the trip
+    EXPECT_EQ(f.cxGridDBTVMDFe->ViewData.RowCount(), 1);
+    EXPECT_EQ(f.Q_MDFe->FieldByName(QStringLiteral("VEICULO1_PLACA")).AsString(), "ABC1D23");
+    EXPECT_EQ(f.cxGridNFSeDBTb->ViewData.RowCount(), 1);  // the demo's outgoing invoice under the key
+    EXPECT_EQ(f.Q_NFSe->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger(), 1500);
+
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_FATURA2 (ID_NOTA_FISCAL, NDUP, VDUP, DVENC) VALUES (7000, '001', 600, '2027-01-13')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_FATURA2 (ID_NOTA_FISCAL, NDUP, VDUP, DVENC) VALUES (7000, '002', 0, '2027-02-13')"));
+    f.Q_DanfeConferenciaFatura->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(7000);
+    f.Q_DanfeConferenciaFatura->Open();
+    EXPECT_EQ(f.Q_DanfeConferenciaFatura->RecordCount(), 1);
+    EXPECT_EQ(f.Q_DanfeConferenciaFatura->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(), EncodeDate(2027, 1, 13));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_ITEM_NFE2 (ID_NOTA_FISCAL, NITEM_H02, CPROD_I02, XPROD_I04) VALUES (7000, 2, 'B', 'COSTELA')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_ITEM_NFE2 (ID_NOTA_FISCAL, NITEM_H02, CPROD_I02, XPROD_I04) VALUES (7000, 1, 'A', 'PICANHA')"));
+    f.Q_DanfeConferenciaItem->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(7000);
+    f.Q_DanfeConferenciaItem->Open();
+    EXPECT_EQ(f.Q_DanfeConferenciaItem->RecordCount(), 2);
+    EXPECT_EQ(f.Q_DanfeConferenciaItem->FieldByName(QStringLiteral("XPROD_I04")).AsString(), "PICANHA");
+    EXPECT_EQ(f.Q_DanfeConferenciaItem->FieldByName(QStringLiteral("CASA_DECIMAL_QUANTIDADE_NFE")).AsInteger(), 4);
+}
