@@ -344,7 +344,7 @@ TNFe TF_eDoc::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
         Q_NotasDestinadas->Open();
     }
     const bool importada = dfe && !Q_NotasDestinadas->IsEmpty()
-                           && Q_NotasDestinadas->FieldByName(QStringLiteral("IMPORTADA")).AsInteger() == 1;
+                           && Q_NotasDestinadas->FieldByName(QStringLiteral("Importada")).AsInteger() == 1;
     if (!importada && Q_NFe->IsEmpty()) {
         MessageDlg(kSemDocumentoEDoc, mtWarning, TMsgDlgButtons(mbOK));
         V_ExistGuiaRecolhimento = false;
@@ -393,6 +393,12 @@ TNFe TF_eDoc::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
                 Pnl_Impressao->Visible(false);
                 Height(605);
             }
+            TField* origem = Q_NFe->FindField(QStringLiteral("ORIGEM"));
+            if (origem && origem->AsString() == QStringLiteral("FE")) {
+                const Variant ordem = ordemCompraDaNotaAcerto(Q_NFe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA")).AsVariant());
+                if (!ordem.IsNullOrEmpty())
+                    V_ExistGuiaRecolhimento = existeGuiaRecolhimento(ordem, Q_NFe->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
+            }
         }
         ShowModal();
         if (!Q_NFe->IsEmpty()) PreencheNFe(resultado);
@@ -418,6 +424,9 @@ void TF_eDoc::gerenciarOrdemCompra(int32_t id_ordem_compra)
     } else {
         try {
             LeConfiguracaoManager();
+            vSigSif = ordemCompraComApuracaoSigSif(Variant(static_cast<double>(id_ordem_compra)));
+            V_ExistGuiaRecolhimento = existeGuiaRecolhimento(Variant(static_cast<double>(id_ordem_compra)),
+                                                             Q_OrdemCompra->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
             ShowModal();
         } catch (...) {
             vSigSif = false;

@@ -143,6 +143,12 @@ public:
     bool notaTecnicaVigente(const QString& codigo, double versao, double idDocumento);
     bool notaTecnica2021001Vigente(double idDocumento);
     double documentoEmitidoForaSistema(double idCte);
+    // A cattle purchase order: its settlement's order for an invoice ("FE"), whether the
+    // company asks for tax collection guides and the order has one, and whether it has
+    // slaughter lots in a closed SIG/SIF slaughter calculation.
+    Variant ordemCompraDaNotaAcerto(const Variant& sequencialNota);
+    bool existeGuiaRecolhimento(const Variant& idOrdemCompra, const Variant& codigoEmpresa);
+    bool ordemCompraComApuracaoSigSif(const Variant& idOrdemCompra);
     static void validaSerieProdutorRural(int serie, bool pessoaFisica);
     TLabel* lblInfoDataCertificado;
     // "Envia", "Resolve", "Cancela": the billing date first, then the manager's reachability.

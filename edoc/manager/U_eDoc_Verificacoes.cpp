@@ -123,7 +123,7 @@ void TF_eDoc::preencheTamanho(const QString& mascara, const Variant& valor, QStr
 bool TF_eDoc::permiteContingenciaFSDA(const Variant& codigoEmpresa)
 {
     TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("SELECT NVL(PERMITE_CONTIGENCIA_FSDA, 1) PERMITE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.SQL.Add(QStringLiteral("SELECT NVL(permite_contigencia_FSDA, 1) PERMITE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(codigoEmpresa);
     q.Open();
     return !q.IsEmpty() && q.FieldByName(QStringLiteral("PERMITE")).AsInteger() == 1;
@@ -183,6 +183,42 @@ double TF_eDoc::documentoEmitidoForaSistema(double idCte)
     q.ParamByName(QStringLiteral("ID_CTE")).AsFloat(idCte);
     q.Open();
     return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("FORA")).AsFloat();
+}
+
+Variant TF_eDoc::ordemCompraDaNotaAcerto(const Variant& sequencialNota)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT A.ID_ORDEM_COMPRA_GADO FROM NORVA_PEC.ACERTO_NOTA_FISCAL ANF, NORVA_PEC.ACERTO A"));
+    q.SQL.Add(QStringLiteral(" WHERE A.ID_ACERTO = ANF.ID_ACERTO AND ANF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).Value(sequencialNota);
+    q.Open();
+    return q.IsEmpty() ? Variant() : q.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).AsVariant();
+}
+
+bool TF_eDoc::existeGuiaRecolhimento(const Variant& idOrdemCompra, const Variant& codigoEmpresa)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO P, NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS G"));
+    q.SQL.Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND NVL(P.INFORMAR_GUIA_RECOLHIMENTO, 0) = 1"));
+    q.SQL.Add(QStringLiteral("   AND G.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(codigoEmpresa);
+    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value(idOrdemCompra);
+    q.Open();
+    return q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
+}
+
+bool TF_eDoc::ordemCompraComApuracaoSigSif(const Variant& idOrdemCompra)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_PEC.ACERTO A, NORVA_PEC.ACERTO_LOTE AL, NORVA_PEC.LOTE_ABATE LA,"));
+    q.SQL.Add(QStringLiteral("       NORVA_PCP.SIGSIF_APURACAO_ABATE S, NORVA_PCP.SIGSIF_APURACAO_ABATE_LOTE SL"));
+    q.SQL.Add(QStringLiteral(" WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND AL.ID_ACERTO = A.ID_ACERTO"));
+    q.SQL.Add(QStringLiteral("   AND LA.ID_LOTE_ABATE = AL.ID_LOTE_ABATE AND SL.ID_LOTE_ABATE = LA.ID_LOTE_ABATE"));
+    q.SQL.Add(QStringLiteral("   AND S.ID_SIGSIF_APURACAO_ABATE = SL.ID_SIGSIF_APURACAO_ABATE"));
+    q.SQL.Add(QStringLiteral("   AND S.FECHAMENTO_DATA IS NOT NULL AND NVL(S.SITUACAO, ' ') <> 'A'"));
+    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value(idOrdemCompra);
+    q.Open();
+    return q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
 }
 
 void TF_eDoc::validaSerieProdutorRural(int serie, bool pessoaFisica)

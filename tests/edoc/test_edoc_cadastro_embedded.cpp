@@ -299,3 +299,73 @@ TEST_F(CadastroEmbedded, TheOtherDocumentGridsShowTheirRows)
     EXPECT_EQ(f.Q_DanfeConferenciaItem->FieldByName(QStringLiteral("XPROD_I04")).AsString(), "PICANHA");
     EXPECT_EQ(f.Q_DanfeConferenciaItem->FieldByName(QStringLiteral("CASA_DECIMAL_QUANTIDADE_NFE")).AsInteger(), 4);
 }
+
+// A cattle purchase order: during the screen its SIG/SIF flag tells whether a lot of it is in
+// a closed SIG/SIF calculation (not in situation "A"), and the guide flag whether the company
+// asks for tax collection guides and the order has one; both are false again afterwards. An
+// invoice of a settlement ("FE") finds its order the same way.
+TEST_F(CadastroEmbedded, PurchaseOrderFlagsHoldWhileTheScreenIsShown)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO_NOTA (ID_ORDEM_COMPRA_GADO, ID_NOTA_FISCAL, TIPO) VALUES (31, 7000, 'P')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, CODIGO_EMPRESA, SITUACAO) VALUES (8, 31, 1, 'F')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (8, 4400)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) VALUES (8, 77)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA_ABATE) VALUES (77, 46000)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE_LOTE (ID_SIGSIF_APURACAO_ABATE, ID_LOTE_ABATE) VALUES (3, 77)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE (ID_SIGSIF_APURACAO_ABATE, SITUACAO) VALUES (3, 'F')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA, INFORMAR_GUIA_RECOLHIMENTO) VALUES (1, 1)"));
+    struct Caso {
+        const char* nome;
+        const char* mudanca;  // run before the screen opens
+        bool sigSif;
+        bool guia;
+    };
+    const Caso casos[] = {
+        {"calculation not closed, no guide", nullptr, false, false},
+        {"closed calculation", "UPDATE NORVA_PCP.SIGSIF_APURACAO_ABATE SET FECHAMENTO_DATA = 46001", true, false},
+        {"closed but in situation A", "UPDATE NORVA_PCP.SIGSIF_APURACAO_ABATE SET SITUACAO = 'A'", false, false},
+        {"closed without situation", "UPDATE NORVA_PCP.SIGSIF_APURACAO_ABATE SET SITUACAO = NULL", true, false},
+        {"with a guide", "INSERT INTO NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS (ID_ORDEM_COMPRA_GADO, NUMERO_GUIA) VALUES (31, 'G1')", true, true},
+        {"guides not asked for", "UPDATE NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET INFORMAR_GUIA_RECOLHIMENTO = 0", true, false},
+        {"lot of another order", "UPDATE NORVA_PEC.ACERTO_LOTE SET ID_ACERTO = 9", false, false},
+    };
+    TF_eDoc f(Application);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.mudanca) Executa(QString::fromLatin1(c.mudanca));
+        dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"));
+        bool mostrou = false;
+        modal.On("TF_eDoc", [&](TForm&) {
+            mostrou = true;
+            EXPECT_EQ(f.vSigSif, c.sigSif);
+            EXPECT_EQ(f.V_ExistGuiaRecolhimento, c.guia);
+            return mrCancel;
+        });
+        f.gerenciarOrdemCompra(31);
+        EXPECT_TRUE(mostrou);
+        EXPECT_FALSE(f.vSigSif);
+        EXPECT_FALSE(f.V_ExistGuiaRecolhimento);
+    }
+
+    // The invoice 7000 as the settlement's own invoice ("FE"): its order has the guide.
+    Executa(QStringLiteral("UPDATE NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET INFORMAR_GUIA_RECOLHIMENTO = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
+    for (const char* origem : {"FE", "FA"}) {
+        SCOPED_TRACE(origem);
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ORIGEM = '%1', SEQUENCIAL_NOTA = 4400 WHERE ID_NOTA_FISCAL = 7000")
+                    .arg(QLatin1String(origem)));
+        dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"));
+        bool mostrou = false;
+        modal.On("TF_eDoc", [&](TForm&) {
+            mostrou = true;
+            EXPECT_EQ(f.V_ExistGuiaRecolhimento, QLatin1String(origem) == QLatin1String("FE"));
+            return mrCancel;
+        });
+        f.gerenciarNFe(7000, TNFe());
+        EXPECT_TRUE(mostrou);
+        EXPECT_FALSE(f.V_ExistGuiaRecolhimento);
+    }
+}
