@@ -56,6 +56,7 @@ void TF_eDoc::Monta()
     btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
     btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesRomaneioClick(s); };
+    CopiarChaveAcesso1->OnClick = [this](TObject* s) { CopiarChaveAcesso1Click(s); };
     DoCreate();
 }
 
@@ -145,6 +146,10 @@ void TF_eDoc::CriaConsultas()
               "  FROM NORVA_NFE.VW_FATURA2 F",
               " WHERE F.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND F.VDUP > 0",
               " ORDER BY F.NDUP"});
+    for (TQuery* q : {Q_NFe, Q_OrdemCompra})
+        q->AfterOpen = [](TDataSet* ds) {
+            if (TField* valor = ds->FindField(QStringLiteral("VALOR_TOTAL"))) valor->DisplayFormat(QStringLiteral("#,0.00"));
+        };
     // The ticks of the lists are the user's selection on the screen, never written back.
     for (TQuery* q : {Q_Cte, Q_NFSe, Q_Romaneio, Q_OrdemCompra, Q_Viagem, Q_MDFe}) q->CachedUpdates(true);
     auto fonte = [this](TDataSource*& ds, const char* nome, TQuery* q) {
@@ -153,6 +158,7 @@ void TF_eDoc::CriaConsultas()
         ds->DataSet(q);
     };
     fonte(DS_NFe, "DS_NFe", Q_NFe);
+    fonte(DS_NotasDestinadas, "DS_NotasDestinadas", Q_NotasDestinadas);
     fonte(DS_Romaneio, "DS_Romaneio", Q_Romaneio);
     fonte(DS_OrdemCompra, "DS_OrdemCompra", Q_OrdemCompra);
     fonte(DS_Cte, "DS_Cte", Q_Cte);
@@ -236,6 +242,8 @@ void TF_eDoc::LeDescricao()
         .Bind(QStringLiteral("TimerStandBy"), TimerStandBy)
         .Bind(QStringLiteral("DBTVRomaneio"), DBTVRomaneio)
         .Bind(QStringLiteral("DBTVOrdemCompra"), DBTVOrdemCompra)
+        .Bind(QStringLiteral("PopupMenuChaveAcesso"), PopupMenuChaveAcesso)
+        .Bind(QStringLiteral("CopiarChaveAcesso1"), CopiarChaveAcesso1)
         .Bind(QStringLiteral("cxGridDBTCTeAvulso"), cxGridDBTCTeAvulso)
         .Bind(QStringLiteral("cxGridNFSeDBTb"), cxGridNFSeDBTb)
         .Bind(QStringLiteral("cxGridDBTViagem"), cxGridDBTViagem)
@@ -319,6 +327,11 @@ void TF_eDoc::LeConfiguracaoManager()
     if (!ServerURL.isEmpty()) VerificaVencimentoCertificado(QStringLiteral("nfe"));
     TField* motivos = Q_Parametros->Active() ? Q_Parametros->FindField(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")) : nullptr;
     carregarMotivosContingencia(motivos ? motivos->AsString() : QString());
+}
+
+void TF_eDoc::CopiarChaveAcesso1Click(TObject*)
+{
+    Clipboard()->AsText(Q_NFe->Active() ? Q_NFe->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString() : QString());
 }
 
 static bool UtilizaNFeEDoc(TQuery& parametrosVendas)

@@ -33,6 +33,198 @@ inherited F_eDoc: TF_eDoc
     Align = alTop
     object TabSheetNFe: TTabSheet
       Caption = 'NFe'
+      object LabelNFeID_NOTA_FISCAL: TLabel
+        Left = 8
+        Top = 8
+        Width = 80
+        Height = 14
+        Caption = 'ID'
+      end
+      object DBTextNFeID_NOTA_FISCAL: TDBText
+        Left = 8
+        Top = 22
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'ID_NOTA_FISCAL'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeTIPO: TLabel
+        Left = 8
+        Top = 42
+        Width = 80
+        Height = 14
+        Caption = 'Tipo'
+      end
+      object DBTextNFeTIPO: TDBText
+        Left = 8
+        Top = 56
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'TIPO'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeNUMERO: TLabel
+        Left = 8
+        Top = 76
+        Width = 80
+        Height = 14
+        Caption = 'Documento'
+      end
+      object DBTextNFeNUMERO: TDBText
+        Left = 8
+        Top = 90
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'NUMERO'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeID_ENTIDADE_DEST: TLabel
+        Left = 8
+        Top = 110
+        Width = 80
+        Height = 14
+        Caption = 'Entidade'
+      end
+      object DBTextNFeID_ENTIDADE_DEST: TDBText
+        Left = 8
+        Top = 124
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'ID_ENTIDADE_DEST'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeNOME_DEST: TLabel
+        Left = 348
+        Top = 8
+        Width = 200
+        Height = 14
+        Caption = 'Raz'#227'o Social'
+      end
+      object DBTextNFeNOME_DEST: TDBText
+        Left = 348
+        Top = 22
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'NOME_DEST'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeDATA_EMISSAO: TLabel
+        Left = 348
+        Top = 42
+        Width = 100
+        Height = 14
+        Caption = 'Data Emiss'#227'o'
+      end
+      object DBTextNFeDATA_EMISSAO: TDBText
+        Left = 348
+        Top = 56
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'DATA_EMISSAO'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeVALOR_TOTAL: TLabel
+        Left = 348
+        Top = 76
+        Width = 80
+        Height = 14
+        Caption = 'Valor'
+      end
+      object DBTextNFeVALOR_TOTAL: TDBText
+        Left = 348
+        Top = 90
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'VALOR_TOTAL'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeCHAVE_ACESSO: TLabel
+        Left = 348
+        Top = 110
+        Width = 120
+        Height = 14
+        Caption = 'Chave de Acesso'
+      end
+      object DBTextNFeCHAVE_ACESSO: TDBText
+        Left = 348
+        Top = 124
+        Width = 340
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'CHAVE_ACESSO'
+        PopupMenu = PopupMenuChaveAcesso
+      end
+      object LabelNFeSITUACAO_NOTA: TLabel
+        Left = 698
+        Top = 8
+        Width = 80
+        Height = 14
+        Caption = 'Situa'#231#227'o'
+      end
+      object DBTextNFeSITUACAO_NOTA: TDBText
+        Left = 698
+        Top = 22
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'SITUACAO_NOTA'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeMODO: TLabel
+        Left = 698
+        Top = 42
+        Width = 80
+        Height = 14
+        Caption = 'Modo'
+      end
+      object DBTextNFeMODO: TDBText
+        Left = 698
+        Top = 56
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'MODO'
+        Font.Style = [fsBold]
+      end
+      object LabelNFePROTOCOLO_TEXTO: TLabel
+        Left = 698
+        Top = 76
+        Width = 80
+        Height = 14
+        Caption = 'Protocolo'
+      end
+      object DBTextNFePROTOCOLO_TEXTO: TDBText
+        Left = 698
+        Top = 90
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'PROTOCOLO_TEXTO'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeUSUARIO_CRIACAO: TLabel
+        Left = 698
+        Top = 110
+        Width = 80
+        Height = 14
+        Caption = 'Feito por'
+      end
+      object DBTextNFeUSUARIO_CRIACAO: TDBText
+        Left = 698
+        Top = 124
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'USUARIO_CRIACAO'
+        Font.Style = [fsBold]
+      end
       object GroupBoxCancelamento: TGroupBox
         Left = 8
         Top = 150
@@ -40,6 +232,36 @@ inherited F_eDoc: TF_eDoc
         Height = 50
         Caption = 'Cancelamento'
         Visible = False
+        object LabelCancelamentoProtocolo: TLabel
+          Left = 8
+          Top = 16
+          Width = 80
+          Height = 14
+          Caption = 'Protocolo'
+        end
+        object DBTextCancelamentoProtocolo: TDBText
+          Left = 90
+          Top = 16
+          Width = 200
+          Height = 16
+          DataSource = DS_NFe
+          DataField = 'PROTOCOLO_CANCELAMENTO_TEXTO'
+        end
+        object LabelCancelamentoUsuario: TLabel
+          Left = 300
+          Top = 16
+          Width = 60
+          Height = 14
+          Caption = 'Usu'#225'rio'
+        end
+        object DBTextCancelamentoUsuario: TDBText
+          Left = 362
+          Top = 16
+          Width = 130
+          Height = 16
+          DataSource = DS_NFe
+          DataField = 'USUARIO_CANCELAMENTO'
+        end
       end
     end
     object TabSheetCTe: TTabSheet
@@ -816,6 +1038,70 @@ inherited F_eDoc: TF_eDoc
     end
     object TabSheetDFe: TTabSheet
       Caption = ' DFe '
+      object LabelDFeESPECIE: TLabel
+        Left = 8
+        Top = 8
+        Width = 80
+        Height = 14
+        Caption = 'Esp'#233'cie'
+      end
+      object DBTextDFeESPECIE: TDBText
+        Left = 8
+        Top = 22
+        Width = 290
+        Height = 16
+        DataSource = DS_NotasDestinadas
+        DataField = 'ESPECIE'
+        Font.Style = [fsBold]
+      end
+      object LabelDFeNOTA_ENTRADA: TLabel
+        Left = 8
+        Top = 42
+        Width = 80
+        Height = 14
+        Caption = 'Documento'
+      end
+      object DBTextDFeNOTA_ENTRADA: TDBText
+        Left = 8
+        Top = 56
+        Width = 290
+        Height = 16
+        DataSource = DS_NotasDestinadas
+        DataField = 'NOTA_ENTRADA'
+        Font.Style = [fsBold]
+      end
+      object LabelDFeDATA_EMISSAO: TLabel
+        Left = 8
+        Top = 76
+        Width = 100
+        Height = 14
+        Caption = 'Data Emiss'#227'o'
+      end
+      object DBTextDFeDATA_EMISSAO: TDBText
+        Left = 8
+        Top = 90
+        Width = 290
+        Height = 16
+        DataSource = DS_NotasDestinadas
+        DataField = 'DATA_EMISSAO'
+        Font.Style = [fsBold]
+      end
+      object LabelDFeCHAVE_ACESSO_NFE: TLabel
+        Left = 8
+        Top = 110
+        Width = 120
+        Height = 14
+        Caption = 'Chave de Acesso'
+      end
+      object DBTextDFeCHAVE_ACESSO_NFE: TDBText
+        Left = 8
+        Top = 124
+        Width = 340
+        Height = 16
+        DataSource = DS_NotasDestinadas
+        DataField = 'CHAVE_ACESSO_NFE'
+        PopupMenu = PopupMenuChaveAcesso
+      end
     end
   end
   object Panel4: TPanel
@@ -1150,5 +1436,10 @@ inherited F_eDoc: TF_eDoc
   end
   object TimerStandBy: TTimer
     Enabled = False
+  end
+  object PopupMenuChaveAcesso: TPopupMenu
+    object CopiarChaveAcesso1: TMenuItem
+      Caption = 'Copiar Chave Acesso'
+    end
   end
 end

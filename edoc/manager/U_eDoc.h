@@ -12,6 +12,7 @@
 #include "framework/bases/C_Form5.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 class TApplication;
@@ -201,6 +202,7 @@ public:
     TDataSource* DS_NFe;
     TDataSource* DS_Romaneio;
     TDataSource* DS_OrdemCompra;
+    TDataSource* DS_NotasDestinadas;
     TDataSource* DS_Cte;
     TDataSource* DS_NFSe;
     TDataSource* DS_Viagem;
@@ -214,6 +216,10 @@ public:
     TcxGridDBTableView* cxGridDBTVMDFe;
 
     // ---- controls (the form description)
+    // The access-key labels of the NF-e and DFe tabs offer "Copiar Chave Acesso".
+    TPopupMenu* PopupMenuChaveAcesso;
+    TMenuItem* CopiarChaveAcesso1;
+    void CopiarChaveAcesso1Click(TObject* Sender);
     TPanel* pnlAlerta;
     TLabel* lblTextoDocumentosPendentes;
     TButton* btnContingencia;

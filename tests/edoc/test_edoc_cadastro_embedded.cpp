@@ -13,7 +13,11 @@
 #include "platform/embedded/SqliteFunctions.h"
 #include "platform/embedded/StandIn.h"
 #include "platform/ui/testing/GTest.h"
+#include "platform/ui/DBCtrls.h"
 #include "services/cep/U_CEP.h"
+#include "support/SalvaTela.h"
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
 #include "tests/net/HttpTestServer.h"
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -368,4 +372,43 @@ TEST_F(CadastroEmbedded, PurchaseOrderFlagsHoldWhileTheScreenIsShown)
         EXPECT_TRUE(mostrou);
         EXPECT_FALSE(f.V_ExistGuiaRecolhimento);
     }
+}
+
+// The NF-e tab of the billed demo invoice: its data labels, the value as "#,0.00" and the
+// access key copied from the label's menu; the cancellation group only for situation C.
+TEST_F(CadastroEmbedded, TheInvoiceTabShowsTheDemoInvoice)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET NOME_DEST = 'SUPERMERCADO BOA COMPRA LTDA' WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.DESCRICAO_SITUACAO (SITUACAO, DESCRICAO) VALUES ('A', 'Autorizada')"));
+    TF_eDoc f(Application);
+    auto texto = [&f](const char* nome) {
+        TDBText* t = f.Find<TDBText>(QString::fromLatin1(nome));
+        return t ? t->Caption() : QStringLiteral("<no %1>").arg(QLatin1String(nome));
+    };
+    dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r"));
+    bool mostrou = false;
+    modal.On("TF_eDoc", [&](TForm&) {
+        mostrou = true;
+        EXPECT_EQ(texto("DBTextNFeNUMERO"), "1500");
+        EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayText(), "3.145,00");
+        EXPECT_EQ(texto("DBTextNFeNOME_DEST"), "SUPERMERCADO BOA COMPRA LTDA");
+        EXPECT_EQ(texto("DBTextNFeSITUACAO_NOTA"), "Autorizada");
+        EXPECT_EQ(texto("DBTextNFeTIPO"), "Saída");
+        EXPECT_FALSE(f.GroupBoxCancelamento->Visible());
+        TDBText* chave = f.Find<TDBText>(QStringLiteral("DBTextNFeCHAVE_ACESSO"));
+        EXPECT_EQ(chave ? chave->PopupMenu() : nullptr, f.PopupMenuChaveAcesso);
+        Clipboard()->Clear();
+        f.CopiarChaveAcesso1->Click();
+        EXPECT_EQ(Clipboard()->AsText(), "35261211444777000161550010000015001100015003");
+        Application->ProcessMessages();
+        EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("edoc_nfe_demo.png")));
+        return mrCancel;
+    });
+    const TNFe nfe = f.gerenciarNFe(7000, TNFe());
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(nfe.situacao, "A");
 }
