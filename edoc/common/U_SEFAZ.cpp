@@ -239,6 +239,21 @@ void TF_SEFAZ::LeBlocoCadastro(const QString& bloco, TXMLCadastro& c)
     c.CNAE = GetValueTag(QStringLiteral("CNAE"), infCad);
 }
 
+// The component takes its configuration from "nfeConfig.ini" beside the program, then the
+// company's own CNPJ, UF and certificate; without the file it keeps what it has.
+void TF_SEFAZ::ConfiguraNFeConsulta(TspdNFe& nfe, TDataSet& parametros)
+{
+    const QString ini = ArquivoConfiguracaoEdoc(QStringLiteral("nfeConfig.ini"));
+    if (!QFileInfo(ini).isFile()) return;
+    auto col = [&parametros](const char* n) { return parametros.FieldByName(QString::fromLatin1(n)).AsString(); };
+    nfe.AtualizarArquivoServidores = false;
+    nfe.LoadConfig(ini);
+    nfe.CNPJ = col("CGC");
+    nfe.UF = col("UF");
+    nfe.CaminhoCertificado = col("CAMINHO_CERTIFICADO");
+    nfe.SenhaCertificado = col("SENHA_CERTIFICADO");
+}
+
 void TF_SEFAZ::ConsultaCadastroContribuinte(const QString& CNPJ, const QString& UF, TXMLCadastro& c)
 {
     TQuery p(kBaseSefazCadastro);
@@ -285,14 +300,7 @@ void TF_SEFAZ::ConsultaCadastroContribuinte(const QString& CNPJ, const QString& 
                 TspdNFe nfe;
                 nfe.DiagnosticMode = false;
                 nfe.AtualizarArquivoServidores = false;
-                const QString ini = ArquivoConfiguracaoEdoc(QStringLiteral("nfeConfig.ini"));
-                if (QFileInfo(ini).isFile()) {
-                    nfe.LoadConfig(ini);
-                    nfe.CNPJ = col("CGC");
-                    nfe.UF = col("UF");
-                    nfe.CaminhoCertificado = col("CAMINHO_CERTIFICADO");
-                    nfe.SenhaCertificado = col("SENHA_CERTIFICADO");
-                }
+                ConfiguraNFeConsulta(nfe, p);
                 resposta = nfe.ConsultarCadastro(CNPJ, QStringLiteral("CNPJ"), UF);
             }
             if (resposta.size() <= kTamanhoCacheCadastro && !GetValueTag(QStringLiteral("cStat"), resposta).isEmpty()) {

@@ -10,6 +10,8 @@
 #include "platform/ui/StdCtrls.h"
 
 class TF_CEP;
+class TspdNFe;
+class TDataSet;
 
 enum TTipoDocumentoConsulta { tdCNPJ, tdIE, tdCPF };
 
@@ -34,6 +36,9 @@ public:
     static QString GetValueTag(const QString& sTag, const QString& sXML);
     static bool FindString(const QString& sSubString, const QString& sString) { return sString.contains(sSubString); }
     void ConsultaCadastroContribuinte(const QString& CNPJ, const QString& UF, TXMLCadastro& cadastro);
+    // Prepares the NF-e component of a query from "nfeConfig.ini" and the company's
+    // parameters (the row of the parameters query).
+    void ConfiguraNFeConsulta(TspdNFe& nfe, TDataSet& parametros);
 
     double _CodigoEmpresa = 0;
     TTipoDocumentoConsulta _TipoDocumento = tdCNPJ;

@@ -1,8 +1,12 @@
 // The taxpayer registration query: manager path, the one-day cache, the readings.
 #include "edoc/common/U_SEFAZ.h"
+#include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
+#include "platform/edoc/testing/EdocFake.h"
 #include "services/cep/U_CEP.h"
 #include "support/SalvaTela.h"
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 #include "platform/ui/testing/GTest.h"
@@ -349,4 +353,49 @@ TEST_F(EdocSefazTest, ConsultaNovoCNPJTakesTheChosenAddress)
         EXPECT_EQ(f.XMLCadastro.Cidade, QString::fromUtf8(c.cidade));
         EXPECT_EQ(f.XMLCadastro.UF, "MS");
     }
+}
+
+// A company without the manager ("N") asks the NF-e component: configured from
+// "nfeConfig.ini" and the company (its own UF, not the one asked) only when the file is
+// beside the program; the component's reply is read and kept like the manager's.
+TEST_F(EdocSefazTest, WithoutTheManagerTheComponentAnswers)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString exeAnterior = Application->ExeName();
+    Application->ExeName(pasta.filePath(QStringLiteral("norva_host")));
+    db_->ClearRules();  // the company works without the manager
+    db_->OnContaining("FROM NORVA_FIS.EMPRESA E, NORVA_NFE.PARAMETROS P")
+        .Returns({"CGC", "UF", Col("CODIGO_EMPRESA", ftFloat), "EDOC_HOST", "EDOC_PORTA", "EDOC_GRUPO", "EDOC_USUARIO",
+                  "EDOC_SENHA", "MENSAGEIRO", "CAMINHO_CERTIFICADO", "SENHA_CERTIFICADO"},
+                 {{"99888777000166", "SP", 1.0, "", "", "", "", "", "N", "/cert/a1.pfx", "s3cr3t"}});
+    db_->OnContaining("FROM NORVA.CACHE_CADASTRO WHERE CNPJ").ReturnsNothing({Col("XML", ftString, 4000)});
+    db_->OnContaining("INSERT INTO NORVA.CACHE_CADASTRO").Do([this](const ExecutedStatement&) {
+        ++gravacoes_;
+        return ScriptAnswer::MakeAffected(1);
+    });
+    for (bool comIni : {false, true}) {
+        SCOPED_TRACE(comIni ? "with nfeConfig.ini" : "without nfeConfig.ini");
+        if (comIni) {
+            QFile ini(pasta.filePath(QStringLiteral("nfeConfig.ini")));
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+            ini.write("[NFe]\nAmbiente=0\n");
+        }
+        ScopedEdocFake sefaz;
+        sefaz.Responde(QStringLiteral("ConsultarCadastro"), CadastroSefaz("111", BlocoSefaz("283000001", "1", "Componente")));
+        TF_SEFAZ f(kSemDonoSefaz);
+        EXPECT_EQ(f.ConsultaCNPJ(1, kCnpjSefaz, QStringLiteral("MS")), 0) << f.XMLCadastro.MotivoRetorno.toStdString();
+        EXPECT_EQ(f.XMLCadastro.Nome, "Componente");
+        const TChamadaEdoc* c = sefaz.Ultima(QStringLiteral("ConsultarCadastro"));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Argumento(QStringLiteral("aDocumento")), kCnpjSefaz);
+        EXPECT_EQ(c->Argumento(QStringLiteral("aTipoDocumento")), "CNPJ");
+        EXPECT_EQ(c->Argumento(QStringLiteral("aUF")), "MS");
+        EXPECT_EQ(c->Configuracao.contains(QStringLiteral("CNPJ=99888777000166;UF=SP;")), comIni) << c->Configuracao.toStdString();
+        EXPECT_EQ(c->Configuracao.contains(QStringLiteral("CaminhoCertificado=/cert/a1.pfx")), comIni);
+        EXPECT_FALSE(c->Configuracao.contains(QStringLiteral("s3cr3t")));
+    }
+    EXPECT_TRUE(server_.Requests.isEmpty());
+    EXPECT_EQ(gravacoes_, 2);
+    Application->ExeName(exeAnterior);
 }
