@@ -1,6 +1,7 @@
 #include "edoc/common/U_SEFAZ.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/edoc/EdocSetup.h"
 #include "platform/net/Http.h"
@@ -309,12 +310,13 @@ void TF_SEFAZ::ConsultaCadastroContribuinte(const QString& CNPJ, const QString& 
                 grava.SQL.Add(QStringLiteral("  DELETE NORVA.CACHE_CADASTRO WHERE DATA <= TRUNC(SYSDATE - 2);"));
                 grava.SQL.Add(QStringLiteral("  DELETE NORVA.CACHE_CADASTRO WHERE CNPJ = :CNPJ AND UF = :UF;"));
                 grava.SQL.Add(QStringLiteral("  INSERT INTO NORVA.CACHE_CADASTRO (CNPJ, UF, XML) VALUES (:CNPJ, :UF, :XML);"));
-                grava.SQL.Add(QStringLiteral("  COMMIT;"));
                 grava.SQL.Add(QStringLiteral("END;"));
                 grava.ParamByName(QStringLiteral("CNPJ")).AsString(CNPJ);
                 grava.ParamByName(QStringLiteral("UF")).AsString(UF);
                 grava.ParamByName(QStringLiteral("XML")).AsString(resposta);
+                TOwnTransaction tx(grava.Database());
                 grava.ExecSQL();
+                tx.Commit();
             }
         }
         c.XML = resposta;

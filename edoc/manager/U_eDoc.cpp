@@ -437,7 +437,7 @@ void TF_eDoc::gerenciarOrdemCompra(int32_t id_ordem_compra)
     } else {
         try {
             LeConfiguracaoManager();
-            vSigSif = ordemCompraComApuracaoSigSif(Variant(static_cast<double>(id_ordem_compra)));
+            vSigSif = ordemCompraGadoApurada(Variant(static_cast<double>(id_ordem_compra)));
             V_ExistGuiaRecolhimento = existeGuiaRecolhimento(Variant(static_cast<double>(id_ordem_compra)),
                                                              Q_OrdemCompra->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
             ShowModal();

@@ -149,7 +149,13 @@ public:
     // slaughter lots in a closed SIG/SIF slaughter calculation.
     Variant ordemCompraDaNotaAcerto(const Variant& sequencialNota);
     bool existeGuiaRecolhimento(const Variant& idOrdemCompra, const Variant& codigoEmpresa);
-    bool ordemCompraComApuracaoSigSif(const Variant& idOrdemCompra);
+    bool ordemCompraGadoApurada(const Variant& idOrdemCompra);
+    // Retained ICMS-ST when billing is undone: the units an outgoing invoice had used go
+    // back to the incoming items' balance; its control rows are deleted.
+    void devolveSaldoICMSSTRetido(const QString& sequencialNotaSaida);
+    void excluiControleICMSSTRetido(const QString& sequencialNotaSaida);
+    // Tells the manager whether the selected NF-e (key 1) print their taxable unit.
+    void informaUnidadeTributadaManager();
     static void validaSerieProdutorRural(int serie, bool pessoaFisica);
     TLabel* lblInfoDataCertificado;
     // "Envia", "Resolve", "Cancela": the billing date first, then the manager's reachability.

@@ -318,7 +318,7 @@ TEST_F(CadastroEmbedded, PurchaseOrderFlagsHoldWhileTheScreenIsShown)
     Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) VALUES (8, 77)"));
     Executa(QStringLiteral("INSERT INTO NORVA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA_ABATE) VALUES (77, 46000)"));
     Executa(QStringLiteral("INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE_LOTE (ID_SIGSIF_APURACAO_ABATE, ID_LOTE_ABATE) VALUES (3, 77)"));
-    Executa(QStringLiteral("INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE (ID_SIGSIF_APURACAO_ABATE, SITUACAO) VALUES (3, 'F')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE (ID_SIGSIF_APURACAO_ABATE, DATA_ABATE, SITUACAO) VALUES (3, 46000, 'F')"));
     Executa(QStringLiteral("INSERT INTO NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA, INFORMAR_GUIA_RECOLHIMENTO) VALUES (1, 1)"));
     struct Caso {
         const char* nome;
@@ -331,6 +331,8 @@ TEST_F(CadastroEmbedded, PurchaseOrderFlagsHoldWhileTheScreenIsShown)
         {"closed calculation", "UPDATE NORVA_PCP.SIGSIF_APURACAO_ABATE SET FECHAMENTO_DATA = 46001", true, false},
         {"closed but in situation A", "UPDATE NORVA_PCP.SIGSIF_APURACAO_ABATE SET SITUACAO = 'A'", false, false},
         {"closed without situation", "UPDATE NORVA_PCP.SIGSIF_APURACAO_ABATE SET SITUACAO = NULL", true, false},
+        {"another slaughter date", "UPDATE NORVA_PCP.SIGSIF_APURACAO_ABATE SET DATA_ABATE = 46002", false, false},
+        {"the lot's date again", "UPDATE NORVA_PCP.SIGSIF_APURACAO_ABATE SET DATA_ABATE = 46000.4", true, false},
         {"with a guide", "INSERT INTO NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS (ID_ORDEM_COMPRA_GADO, NUMERO_GUIA) VALUES (31, 'G1')", true, true},
         {"guides not asked for", "UPDATE NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO SET INFORMAR_GUIA_RECOLHIMENTO = 0", true, false},
         {"lot of another order", "UPDATE NORVA_PEC.ACERTO_LOTE SET ID_ACERTO = 9", false, false},
@@ -411,4 +413,84 @@ TEST_F(CadastroEmbedded, TheInvoiceTabShowsTheDemoInvoice)
     const TNFe nfe = f.gerenciarNFe(7000, TNFe());
     EXPECT_TRUE(mostrou);
     EXPECT_EQ(nfe.situacao, "A");
+}
+
+// Undoing an outgoing invoice's billing: the incoming item's balance (its quantity less what
+// the other outgoing invoices use) goes on the first of their control rows, then the
+// invoice's own control rows go; inside a caller's transaction nothing is committed.
+TEST_F(CadastroEmbedded, UndoingBillingGivesTheRetainedUnitsBack)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE) "
+                           "VALUES (1, 800, 10, 100)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE) "
+                           "VALUES (2, 800, 11, 5)"));
+    const char* controles[] = {
+        "(1, 5000, 800, 10, 30, 0)", "(2, 5001, 800, 10, 20, 0)", "(3, 5002, 800, 10, 10, 0)",  // material 10
+        "(4, 5000, 800, 11, 2, 0)", "(5, 5003, 800, 11, 5, 9)",                                    // material 11: all used
+    };
+    for (const char* c : controles)
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA, "
+                               "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES ")
+                + QLatin1String(c));
+    auto disponiveis = [](int id) {
+        return Valor(QStringLiteral("SELECT UNIDADES_DISPONIVEIS FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE ID_CONTROLE_ICMSST_RETIDO = %1").arg(id));
+    };
+    TF_eDoc f(Application);
+    db_->StartTransaction();  // the caller's
+    f.devolveSaldoICMSSTRetido(QStringLiteral("5000"));
+    EXPECT_EQ(disponiveis(2), "70");
+    db_->Rollback();
+    EXPECT_EQ(disponiveis(2), "0");
+
+    f.devolveSaldoICMSSTRetido(QStringLiteral("5000"));
+    EXPECT_EQ(disponiveis(2), "70");
+    EXPECT_EQ(disponiveis(3), "0");  // only the first of the others
+    EXPECT_EQ(disponiveis(5), "9");  // no balance left: untouched
+    f.excluiControleICMSSTRetido(QStringLiteral("5000"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "0");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO")), "3");
+    f.devolveSaldoICMSSTRetido(QStringLiteral("4999"));  // an invoice without control rows changes nothing
+    EXPECT_EQ(disponiveis(2), "70");
+
+    // The audit line inside a caller's transaction goes with it.
+    db_->StartTransaction();
+    f.Registra_Log_Retorno(QStringLiteral("TF_eDoc"), QStringLiteral("Desfaz"), QStringLiteral("x"));
+    db_->Rollback();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.LOG_NORVA WHERE ACTION = 'Desfaz'")), "0");
+}
+
+// The selected NF-e (key 1) print their taxable unit when an item's unit differs from it.
+TEST_F(CadastroEmbedded, TheManagerIsToldWhetherToPrintTheTaxableUnit)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    HttpTestServer server;
+    ASSERT_TRUE(server.Listen());
+    server.Handler = [](const HttpTestRequest& r) {
+        HttpTestResponse resp;
+        if (!r.target.startsWith("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=")
+            || r.Header("cookie") != "ManagerAPIWeb=cnpj=11444777000161&grupo=DEMO&usuario=demo&senha=demo;")
+            resp.status = 404;
+        else
+            resp.body = "OK";
+        return resp;
+    };
+    ManagerDaEmpresa(server.Port());
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 7000)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, UNIDADE_MEDIDA, UNIDADE_TRIBUTAVEL) VALUES (1, 7000, 'KG', 'KG')"));
+    TF_eDoc f(Application);
+    f.Q_Romaneio->Open();
+    f.setarParametrosEDoc();
+    f.informaUnidadeTributadaManager();
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, UNIDADE_MEDIDA, UNIDADE_TRIBUTAVEL) VALUES (2, 7000, 'CX', 'KG')"));
+    f.informaUnidadeTributadaManager();
+    Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1"));  // not selected: not counted
+    f.informaUnidadeTributadaManager();
+    ASSERT_EQ(server.Requests.size(), 3);
+    EXPECT_EQ(server.Requests[0].target, "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=0");
+    EXPECT_EQ(server.Requests[1].target, "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=1");
+    EXPECT_EQ(server.Requests[2].target, "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=0");
 }
