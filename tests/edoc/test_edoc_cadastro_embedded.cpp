@@ -124,15 +124,15 @@ TEST_F(CadastroEmbedded, ThePostalCodeLookUpFillsItsRecordAndTheLocalTables)
         int ceps;          // rows of NORVA_FIN.CEP afterwards
     };
     const Caso casos[] = {
-        {"79002000", -1, false, "", 2, 0},   // no hyphen
-        {"7900-2000", -1, false, "", 2, 0},  // hyphen elsewhere
-        {"", -1, false, "", 2, 0},
-        {"79999-999", -1, true, "", 2, 0},   // unknown to the service
-        {"79002-000", 0, true, "CAMPO GRANDE", 2, 1},
-        {"79002-000", 0, true, "CAMPO GRANDE", 2, 1},  // again: nothing added
-        {"79800-000", 0, true, "DOURADOS", 3, 2},
-        {"79002-100", 0, true, "Campo Grande", 4, 3},  // a name in other case is another city
-        {"79400-000", 9, true, "COXIM", 4, 3},         // the city's code is not a number
+        {"79002000", -1, false, "", 4, 0},   // no hyphen
+        {"7900-2000", -1, false, "", 4, 0},  // hyphen elsewhere
+        {"", -1, false, "", 4, 0},
+        {"79999-999", -1, true, "", 4, 0},   // unknown to the service
+        {"79002-000", 0, true, "CAMPO GRANDE", 4, 1},
+        {"79002-000", 0, true, "CAMPO GRANDE", 4, 1},  // again: nothing added
+        {"79800-000", 0, true, "DOURADOS", 5, 2},
+        {"79002-100", 0, true, "Campo Grande", 6, 3},  // a name in other case is another city
+        {"79400-000", 9, true, "COXIM", 6, 3},         // the city's code is not a number
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.cep);
