@@ -6,75 +6,30 @@
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/Format.h"
-#include "platform/db/Db.h"
-#include "platform/db/Query.h"
-#include "platform/embedded/EmbeddedConnection.h"
-#include "platform/embedded/SqliteFunctions.h"
-#include "platform/embedded/StandIn.h"
 #include "platform/ui/testing/GTest.h"
 #include "platform/ui/DBCtrls.h"
 #include "services/cep/U_CEP.h"
 #include "support/SalvaTela.h"
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
+#include "tests/edoc/EdocStandInFixture.h"
 #include "tests/net/HttpTestServer.h"
-#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-double g_agoraCadastroEmbedded = 0;
+using CadastroEmbedded = EdocStandInTest;
 
-class CadastroEmbedded : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        g_agoraCadastroEmbedded = EncodeDate(2026, 12, 16).value + 10.5 / 24;
-        EmbeddedSql::Session().sysdate = [] { return g_agoraCadastroEmbedded; };
-        StandIn::Install();
-        conn_ = std::make_shared<TEmbeddedConnection>();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn_->Connect(p);
-        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
-        db_->Handle(conn_);
-    }
-    void TearDown() override
-    {
-        db_.reset();
-        conn_.reset();
-        EmbeddedSql::Session().sysdate = nullptr;
-    }
-    static void Executa(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.ExecSQL();
-    }
-    static QString Valor(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(sql);
-        q.Open();
-        return q.IsEmpty() ? QStringLiteral("<none>") : q.Fields[0].AsString();
-    }
-    // The demo company 1 asks the test's manager.
-    void ManagerDaEmpresa(int porta, const char* mensageiro = "M")
-    {
-        Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET MENSAGEIRO = '%1', EDOC_HOST = '127.0.0.1', EDOC_PORTA = '%2' "
-                               "WHERE CODIGO_EMPRESA = 1")
-                    .arg(QLatin1String(mensageiro))
-                    .arg(porta));
-    }
+// The cookie the screen sends for the demo company 1 (settings "DEMO", "demo", "demo").
+const QByteArray kCookieDemoCadastro = "ManagerAPIWeb=cnpj=11444777000161&grupo=DEMO&usuario=demo&senha=demo;";
 
-    QTemporaryDir dir_;
-    std::shared_ptr<TEmbeddedConnection> conn_;
-    std::unique_ptr<TDatabase> db_;
-};
+// The screen over the demo load list 1000 (key 14), its manager settings read.
+void PreparaTelaDemoCadastro(TF_eDoc& f)
+{
+    EdocStandInTest::Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+    f.Q_Romaneio->Open();
+    f.setarParametrosEDoc();
+}
 
 // The postal-code service of these tests: a few known addresses, or a failure.
 class ServicoCepEmbedded : public IServicoCep {
@@ -199,11 +154,11 @@ TEST_F(CadastroEmbedded, TheRegistrationQueryKeepsItsReplyForADay)
     EXPECT_EQ(server.Requests.size(), 1);
     EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA.CACHE_CADASTRO WHERE CNPJ = '33666999000127' AND UF = 'MS'")), "1");
     // Within the day the cached reply answers.
-    g_agoraCadastroEmbedded += 23.0 / 24;
+    Agora += 23.0 / 24;
     EXPECT_EQ(f.ConsultaCNPJ(1, QStringLiteral("33666999000127"), QStringLiteral("MS")), 1);
     EXPECT_EQ(server.Requests.size(), 1);
     // A day later the manager is asked again and the row replaced.
-    g_agoraCadastroEmbedded += 2.0 / 24;
+    Agora += 2.0 / 24;
     resposta = QStringLiteral("<retConsCad><infCons><cStat>111</cStat><xMotivo>Uma</xMotivo>") + bloco("110111222113", "1", "BOA COMPRA")
                + QStringLiteral("</infCons></retConsCad>");
     EXPECT_EQ(f.ConsultaCNPJ(1, QStringLiteral("33666999000127"), QStringLiteral("MS")), 0);
@@ -223,7 +178,7 @@ TEST_F(CadastroEmbedded, TheManagerScreensRemainingStatementsRunOnTheStandIn)
     server.Handler = [](const HttpTestRequest& r) {
         HttpTestResponse resp;
         if (r.target != "/ManagerAPIWeb/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo=DEMO&CNPJ=11444777000161"
-            || r.Header("cookie") != "ManagerAPIWeb=cnpj=11444777000161&grupo=DEMO&usuario=demo&senha=demo;") {
+            || r.Header("cookie") != kCookieDemoCadastro) {
             resp.status = 404;
             return resp;
         }
@@ -232,11 +187,9 @@ TEST_F(CadastroEmbedded, TheManagerScreensRemainingStatementsRunOnTheStandIn)
     };
     ManagerDaEmpresa(server.Port());
     Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1"));
-    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, FECHADO) VALUES (5, 1, 'D', 1)"));
     TF_eDoc f(Application);
-    f.Q_Romaneio->Open();
-    f.setarParametrosEDoc();
+    PreparaTelaDemoCadastro(f);
 
     f.lblAmbiente->Caption(QStringLiteral("Homologação"));
     EXPECT_EQ(f.dataVigenciaNotaTecnica(QStringLiteral("2021.001"), 1.01, 5), EncodeDate(2021, 6, 1));
@@ -471,19 +424,17 @@ TEST_F(CadastroEmbedded, TheManagerIsToldWhetherToPrintTheTaxableUnit)
     server.Handler = [](const HttpTestRequest& r) {
         HttpTestResponse resp;
         if (!r.target.startsWith("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=")
-            || r.Header("cookie") != "ManagerAPIWeb=cnpj=11444777000161&grupo=DEMO&usuario=demo&senha=demo;")
+            || r.Header("cookie") != kCookieDemoCadastro)
             resp.status = 404;
         else
             resp.body = "OK";
         return resp;
     };
     ManagerDaEmpresa(server.Port());
-    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
     Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 7000)"));
     Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, UNIDADE_MEDIDA, UNIDADE_TRIBUTAVEL) VALUES (1, 7000, 'KG', 'KG')"));
     TF_eDoc f(Application);
-    f.Q_Romaneio->Open();
-    f.setarParametrosEDoc();
+    PreparaTelaDemoCadastro(f);
     f.informaUnidadeTributadaManager();
     Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, UNIDADE_MEDIDA, UNIDADE_TRIBUTAVEL) VALUES (2, 7000, 'CX', 'KG')"));
     f.informaUnidadeTributadaManager();
