@@ -84,8 +84,7 @@ void TF_SEFAZ::FormCreate(TObject* Sender)
 
 void TF_SEFAZ::FormDestroy(TObject* Sender)
 {
-    delete _F_CEP;  // the application forgets a form freed before it
-    _F_CEP = nullptr;
+    FreeAndNil(_F_CEP);
     TF_Single_Form5::FormDestroy(Sender);
 }
 

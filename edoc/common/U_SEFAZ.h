@@ -44,7 +44,9 @@ public:
     TTipoDocumentoConsulta _TipoDocumento = tdCNPJ;
     QString _Documento;
     int _Resultado = -1;
-    TF_CEP* _F_CEP = nullptr;  // owned by the application, made and freed with this form
+    // Owned by the application, made and freed with this form; the slot forgets it when the
+    // application frees it first (at the end of the program).
+    TFormSlot<TF_CEP> _F_CEP;
     int v_Height = 0;
     TXMLCadastro XMLCadastro;
 

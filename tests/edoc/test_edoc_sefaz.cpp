@@ -399,3 +399,22 @@ TEST_F(EdocSefazTest, WithoutTheManagerTheComponentAnswers)
     EXPECT_EQ(gravacoes_, 2);
     Application->ExeName(exeAnterior);
 }
+
+// The postal-code form belongs to the application: made with the query's form and freed with
+// it, or forgotten when the application frees it first.
+TEST_F(EdocSefazTest, ThePostalCodeFormLivesWithTheQueryForm)
+{
+    const int antes = Application->ComponentCount();
+    {
+        TF_SEFAZ f(kSemDonoSefaz);
+        ASSERT_NE(f._F_CEP.get(), nullptr);
+        EXPECT_TRUE(Application->Owns(f._F_CEP.get()));
+    }
+    EXPECT_EQ(Application->ComponentCount(), antes);
+    {
+        TF_SEFAZ f(kSemDonoSefaz);
+        f._F_CEP->Free();  // as the application does at its end
+        EXPECT_EQ(f._F_CEP.get(), nullptr);
+    }
+    EXPECT_EQ(Application->ComponentCount(), antes);
+}
