@@ -65,20 +65,20 @@ inherited F_eDoc: TF_eDoc
         DataField = 'TIPO'
         Font.Style = [fsBold]
       end
-      object LabelNFeNUMERO: TLabel
+      object LabelNFeNUMERO_DOCUMENTO: TLabel
         Left = 8
         Top = 76
         Width = 80
         Height = 14
         Caption = 'Documento'
       end
-      object DBTextNFeNUMERO: TDBText
+      object DBTextNFeNUMERO_DOCUMENTO: TDBText
         Left = 8
         Top = 90
         Width = 290
         Height = 16
         DataSource = DS_NFe
-        DataField = 'NUMERO'
+        DataField = 'NUMERO_DOCUMENTO'
         Font.Style = [fsBold]
       end
       object LabelNFeID_ENTIDADE_DEST: TLabel

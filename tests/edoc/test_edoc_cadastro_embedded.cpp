@@ -348,7 +348,7 @@ TEST_F(CadastroEmbedded, TheInvoiceTabShowsTheDemoInvoice)
     bool mostrou = false;
     modal.On("TF_eDoc", [&](TForm&) {
         mostrou = true;
-        EXPECT_EQ(texto("DBTextNFeNUMERO"), "1500");
+        EXPECT_EQ(texto("DBTextNFeNUMERO_DOCUMENTO"), "1500");
         EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayText(), "3.145,00");
         EXPECT_EQ(texto("DBTextNFeNOME_DEST"), "SUPERMERCADO BOA COMPRA LTDA");
         EXPECT_EQ(texto("DBTextNFeSITUACAO_NOTA"), "Autorizada");
