@@ -1,9 +1,13 @@
 #include "edoc/common/U_SEFAZ.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/edoc/EdocSetup.h"
 #include "platform/net/Http.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
+#include "services/cep/U_CEP.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
@@ -12,6 +16,10 @@
 TFormSlot<TF_SEFAZ> F_SEFAZ;
 
 namespace {
+
+const char* const kDescricaoSefaz =
+#include "edoc/common/U_SEFAZ.dfm.inc"
+    ;
 
 const QString kBaseSefazCadastro = QStringLiteral("Data_Base");
 constexpr int kTamanhoCacheCadastro = 4000;
@@ -46,63 +54,129 @@ QString ComHifenCep(const QString& cep) { return cep.isEmpty() ? cep : cep.left(
 
 TF_SEFAZ::TF_SEFAZ(TComponent* owner) : TF_Single_Form5(owner)
 {
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoSefaz), QStringLiteral("edoc/common/U_SEFAZ.dfm"))
+        .Bind(QStringLiteral("LTipoDocumento"), LTipoDocumento)
+        .Bind(QStringLiteral("edDocumento"), edDocumento)
+        .Bind(QStringLiteral("cmbUF"), cmbUF)
+        .Bind(QStringLiteral("LProgresso"), LProgresso)
+        .Bind(QStringLiteral("cxButton1"), cxButton1)
+        .Bind(QStringLiteral("Panel1"), Panel1)
+        .Bind(QStringLiteral("L_nome"), L_nome)
+        .Bind(QStringLiteral("R_endereco1"), R_endereco1)
+        .Bind(QStringLiteral("R_endereco2"), R_endereco2)
+        .Bind(QStringLiteral("L_cep"), L_cep)
+        .Bind(QStringLiteral("b_confirmar"), b_confirmar);
     Name(QStringLiteral("F_SEFAZ"));
-    Caption(QStringLiteral("Consulta Cadastro"));
-    auto rotulo = [this](TWinControl* pai, const char* nome, int l, int t, int w) {
-        auto* x = new TLabel(this);
-        x->Name(QString::fromLatin1(nome));
-        x->Parent(pai);
-        x->SetBounds(l, t, w, 16);
-        return x;
-    };
-    LTipoDocumento = rotulo(this, "LTipoDocumento", 8, 48, 80);
-    edDocumento = new TEdit(this);
-    edDocumento->Name(QStringLiteral("edDocumento"));
-    edDocumento->Parent(this);
-    edDocumento->SetBounds(90, 46, 160, 21);
-    edDocumento->ReadOnly(true);
-    cmbUF = new TComboBox(this);
-    cmbUF->Name(QStringLiteral("cmbUF"));
-    cmbUF->Parent(this);
-    cmbUF->SetBounds(260, 46, 60, 21);
-    cmbUF->Style(csDropDownList);
-    for (const QString& uf : QStringLiteral("AC AL AM AP BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN RO RR RS SC SE SP TO")
-                                 .split(QLatin1Char(' ')))
-        cmbUF->Items().Add(uf);
-    LProgresso = rotulo(this, "LProgresso", 8, 76, 500);
-    LProgresso->Font().Color(clBlue);
-    LProgresso->Caption(QStringLiteral("Selecione a UF do cadastro que deseja consultar e clique em \"Prosseguir\"."));
-    cxButton1 = new TButton(this);
-    cxButton1->Name(QStringLiteral("cxButton1"));
-    cxButton1->Parent(this);
-    cxButton1->SetBounds(330, 44, 90, 25);
-    cxButton1->Caption(QStringLiteral("&Prosseguir"));
-    Panel1 = new TPanel(this);
-    Panel1->Name(QStringLiteral("Panel1"));
-    Panel1->Parent(this);
-    Panel1->SetBounds(0, 100, 520, 120);
-    Panel1->Visible(false);
-    L_nome = rotulo(Panel1, "L_nome", 8, 8, 500);
-    R_endereco1 = new TRadioButton(this);
-    R_endereco1->Name(QStringLiteral("R_endereco1"));
-    R_endereco1->Parent(Panel1);
-    R_endereco1->SetBounds(8, 30, 500, 17);
-    R_endereco1->Checked(true);
-    R_endereco2 = new TRadioButton(this);
-    R_endereco2->Name(QStringLiteral("R_endereco2"));
-    R_endereco2->Parent(Panel1);
-    R_endereco2->SetBounds(8, 52, 500, 17);
-    L_cep = rotulo(Panel1, "L_cep", 8, 74, 200);
-    b_confirmar = new TButton(this);
-    b_confirmar->Name(QStringLiteral("b_confirmar"));
-    b_confirmar->Parent(Panel1);
-    b_confirmar->SetBounds(420, 88, 90, 25);
-    b_confirmar->Caption(QStringLiteral("C&onfirmar"));
-    SetBounds(0, 0, 530, 260);
+    cxButton1->OnClick = [this](TObject* s) { cxButton1Click(s); };
+    b_confirmar->OnClick = [this](TObject* s) { b_confirmarClick(s); };
+    cmbUF->OnKeyPress = [this](TObject* s, QChar& k) { cmbUFKeyPress(s, k); };
     DoCreate();
 }
 
 TF_SEFAZ::~TF_SEFAZ() { BeforeDestruction(); }
+
+void TF_SEFAZ::FormCreate(TObject* Sender)
+{
+    TF_Single_Form5::FormCreate(Sender);
+    v_Height = Height();
+    _F_CEP = new TF_CEP(Application);
+}
+
+void TF_SEFAZ::FormDestroy(TObject* Sender)
+{
+    FreeAndNil(_F_CEP);
+    TF_Single_Form5::FormDestroy(Sender);
+}
+
+void TF_SEFAZ::FormShow(TObject* Sender)
+{
+    TF_Single_Form5::FormShow(Sender);
+    LTipoDocumento->Caption(NomeDocumento());
+    edDocumento->Text(_Documento);
+    Height(v_Height - Panel1->Height());
+    Panel1->Visible(false);
+}
+
+int TF_SEFAZ::ConsultaNovoCNPJ(double CodigoEmpresa, const QString& CNPJ)
+{
+    _CodigoEmpresa = CodigoEmpresa;
+    _TipoDocumento = tdCNPJ;
+    _Documento = CNPJ;
+    ShowModal();
+    return _Resultado;
+}
+
+// Keys typed in the UF list are discarded: the state is only picked from the list.
+void TF_SEFAZ::cmbUFKeyPress(TObject*, QChar& Key) { Key = QChar(); }
+
+// The registration's postal code against the postal-code service; the second address is
+// offered only when the service found it.
+void TF_SEFAZ::ValidaCepCadastro()
+{
+    R_endereco1->Checked(true);
+    R_endereco2->Caption(QString());
+    R_endereco2->Enabled(false);
+    Progresso(QStringLiteral("Validando CEP..."));
+    if (XMLCadastro.CEP.isEmpty()) return;
+    switch (_F_CEP->Consulta(XMLCadastro.CEP)) {
+    case -1:
+        LProgresso->Caption(QStringLiteral("CEP não encontrado!"));
+        R_endereco2->Caption(QStringLiteral("CEP não encontrado!"));
+        _Resultado = 3;
+        break;
+    case 0: {
+        const TDadosCEP& d = _F_CEP->Dados;
+        LProgresso->Caption(QStringLiteral("Escolha o endereço e clique em \"Confirmar\"."));
+        R_endereco2->Caption(d.Endereco + QStringLiteral(" ") + d.Bairro + QStringLiteral(" ") + d.Municipio + QStringLiteral("-") + d.UF);
+        R_endereco2->Enabled(true);
+        _Resultado = 0;
+        break;
+    }
+    case 9:
+        LProgresso->Caption(QStringLiteral("Problema de comunicação com WebService CEP. Verifique sua conexão com a Internet e tente consultar novamente."));
+        _Resultado = 9;
+        break;
+    default: break;
+    }
+}
+
+void TF_SEFAZ::cxButton1Click(TObject*)
+{
+    _Resultado = ConsultaCNPJ(_CodigoEmpresa, _Documento, cmbUF->Text());
+    if (_Resultado == 0 || _Resultado == 1) ValidaCepCadastro();
+    switch (_Resultado) {
+    case 0:
+    case 1:
+    case 3:
+        Height(v_Height);
+        Panel1->Visible(true);
+        b_confirmar->Enabled(true);
+        break;
+    case -1:
+    case 2:
+    case 9:
+        if (MessageDlg(QStringLiteral("Deseja efetuar nova consulta?"), mtConfirmation, mbYesNo) == mrYes) {
+            cmbUF->SetFocus();
+            return;
+        }
+        ModalResult(mrCancel);
+        break;
+    default: break;
+    }
+}
+
+void TF_SEFAZ::b_confirmarClick(TObject*)
+{
+    if (R_endereco2->Checked()) {
+        const TDadosCEP& d = _F_CEP->Dados;
+        XMLCadastro.Endereco = d.Endereco;
+        XMLCadastro.Numero.clear();
+        XMLCadastro.Bairro = d.Bairro;
+        XMLCadastro.Cidade = d.Municipio;
+        XMLCadastro.UF = d.UF;
+    }
+    ModalResult(mrOk);
+}
 
 void TF_SEFAZ::Progresso(const QString& texto)
 {
@@ -165,6 +239,21 @@ void TF_SEFAZ::LeBlocoCadastro(const QString& bloco, TXMLCadastro& c)
     c.CNAE = GetValueTag(QStringLiteral("CNAE"), infCad);
 }
 
+// The component takes its configuration from "nfeConfig.ini" beside the program, then the
+// company's own CNPJ, UF and certificate; without the file it keeps what it has.
+void TF_SEFAZ::ConfiguraNFeConsulta(TspdNFe& nfe, TDataSet& parametros)
+{
+    const QString ini = ArquivoConfiguracaoEdoc(QStringLiteral("nfeConfig.ini"));
+    if (!QFileInfo(ini).isFile()) return;
+    auto col = [&parametros](const char* n) { return parametros.FieldByName(QString::fromLatin1(n)).AsString(); };
+    nfe.AtualizarArquivoServidores = false;
+    nfe.LoadConfig(ini);
+    nfe.CNPJ = col("CGC");
+    nfe.UF = col("UF");
+    nfe.CaminhoCertificado = col("CAMINHO_CERTIFICADO");
+    nfe.SenhaCertificado = col("SENHA_CERTIFICADO");
+}
+
 void TF_SEFAZ::ConsultaCadastroContribuinte(const QString& CNPJ, const QString& UF, TXMLCadastro& c)
 {
     TQuery p(kBaseSefazCadastro);
@@ -211,14 +300,7 @@ void TF_SEFAZ::ConsultaCadastroContribuinte(const QString& CNPJ, const QString& 
                 TspdNFe nfe;
                 nfe.DiagnosticMode = false;
                 nfe.AtualizarArquivoServidores = false;
-                const QString ini = ArquivoConfiguracaoEdoc(QStringLiteral("nfeConfig.ini"));
-                if (QFileInfo(ini).isFile()) {
-                    nfe.LoadConfig(ini);
-                    nfe.CNPJ = col("CGC");
-                    nfe.UF = col("UF");
-                    nfe.CaminhoCertificado = col("CAMINHO_CERTIFICADO");
-                    nfe.SenhaCertificado = col("SENHA_CERTIFICADO");
-                }
+                ConfiguraNFeConsulta(nfe, p);
                 resposta = nfe.ConsultarCadastro(CNPJ, QStringLiteral("CNPJ"), UF);
             }
             if (resposta.size() <= kTamanhoCacheCadastro && !GetValueTag(QStringLiteral("cStat"), resposta).isEmpty()) {
@@ -227,12 +309,13 @@ void TF_SEFAZ::ConsultaCadastroContribuinte(const QString& CNPJ, const QString& 
                 grava.SQL.Add(QStringLiteral("  DELETE NORVA.CACHE_CADASTRO WHERE DATA <= TRUNC(SYSDATE - 2);"));
                 grava.SQL.Add(QStringLiteral("  DELETE NORVA.CACHE_CADASTRO WHERE CNPJ = :CNPJ AND UF = :UF;"));
                 grava.SQL.Add(QStringLiteral("  INSERT INTO NORVA.CACHE_CADASTRO (CNPJ, UF, XML) VALUES (:CNPJ, :UF, :XML);"));
-                grava.SQL.Add(QStringLiteral("  COMMIT;"));
                 grava.SQL.Add(QStringLiteral("END;"));
                 grava.ParamByName(QStringLiteral("CNPJ")).AsString(CNPJ);
                 grava.ParamByName(QStringLiteral("UF")).AsString(UF);
                 grava.ParamByName(QStringLiteral("XML")).AsString(resposta);
+                TOwnTransaction tx(grava.Database());
                 grava.ExecSQL();
+                tx.Commit();
             }
         }
         c.XML = resposta;

@@ -56,6 +56,7 @@ void TF_eDoc::Monta()
     btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
     btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesRomaneioClick(s); };
+    CopiarChaveAcesso1->OnClick = [this](TObject* s) { CopiarChaveAcesso1Click(s); };
     DoCreate();
 }
 
@@ -111,16 +112,16 @@ void TF_eDoc::CriaConsultas()
               " WHERE NE.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
               "   AND NE.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM NORVA.VW_EMPRESAS_PERMITIDAS)"});
     consulta(Q_Parametros, "Q_Parametros",
-             {"SELECT P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO, P.EDOC_SENHA, P.EDOC_DELIMITADOR,",
-              "       NORVA.SO_NUMERO(E.CGC) CNPJ, P.EDOC_SERIE_SCAN, P.VERSAO_CTE_MODAL, P.IMPRESSORAS_EDOC,",
-              "       P.EDOC_MOTIVOS_CONTINGENCIA,",
+             {"SELECT P.edoc_host, P.edoc_porta, P.edoc_grupo, P.edoc_usuario, P.edoc_senha, P.edoc_delimitador,",
+              "       NORVA.SO_NUMERO(E.CGC) cnpj, P.edoc_serie_scan, P.versao_cte_modal, P.impressoras_edoc,",
+              "       P.edoc_motivos_contingencia,",
               "       CASE WHEN E.UF IN ('AC', 'AL', 'AP', 'DF', 'ES', 'MG', 'PB', 'RJ', 'RN', 'RO', 'RR', 'RS', 'SC',",
-              "                          'SE', 'SP', 'TO') THEN 'SVC-AN' ELSE 'SVC-RS' END SVC,",
-              "       NVL(P.QTD_DIAS_NOTIFICACAO, 50) QTD_DIAS_NOTIFICACAO, E.CIDADE,",
-              "       NVL(PF.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO, P.CODIGO_EMPRESA,",
-              "       NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) IDENTIFICACAO_AMBIENTE_NFE, P.ID_CSRT_RESP_TECNICO,",
-              "       NVL(P.ENVIA_HASH_RESP_TECNICO, 0) ENVIA_HASH_RESP_TECNICO,",
-              "       NVL(P.ATIVA_CONTROLE_EPEC, 0) ATIVA_CONTROLE_EPEC, NVL(P.CONTROLE_EPEC_INTERVALO, 0) CONTROLE_EPEC_INTERVALO",
+              "                          'SE', 'SP', 'TO') THEN 'SVC-AN' ELSE 'SVC-RS' END svc,",
+              "       NVL(P.qtd_dias_notificacao, 50) qtd_dias_notificacao, E.cidade,",
+              "       NVL(PF.enviar_email_boleto, 0) enviar_email_boleto, P.codigo_empresa,",
+              "       NVL(P.identificacao_ambiente_nfe, 2) identificacao_ambiente_nfe, P.id_csrt_resp_tecnico,",
+              "       NVL(P.envia_hash_resp_tecnico, 0) envia_hash_resp_tecnico,",
+              "       NVL(P.ativa_controle_epec, 0) ativa_controle_epec, NVL(P.controle_epec_intervalo, 0) controle_epec_intervalo",
               "  FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_FIN.PARAMETROS PF",
               " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA",
               "   AND PF.CODIGO_EMPRESA(+) = P.CODIGO_EMPRESA",
@@ -132,17 +133,38 @@ void TF_eDoc::CriaConsultas()
               " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND DATA_FATURAMENTO = :DATA_FATURAMENTO"});
     consulta(Q_PlugBoleto, "Q_PlugBoleto",
              {"SELECT CI.NUMERO SEQUENCIAL_ROMANEIO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 13"});
+    consulta(Q_DanfeConferenciaItem, "Q_DanfeConferenciaItem",
+             {"SELECT I.NITEM_H02, I.CPROD_I02, I.XPROD_I04, I.INFADPROD_V01, I.NCM_I05, I.TAG_ICMS, I.CFOP_I08, I.UCOM_I09,",
+              "       I.QCOM_I10, I.VUNCOM_I10A, I.VPROD_I11, I.VBC_N15, I.PICMS_N16, I.VICMS_N17, I.PFCP_N17B, I.VFCP_N17C,",
+              "       I.PIPI_O13, I.VIPI_O14, NVL(P.CASA_DECIMAL_QUANTIDADE_NFE, 4) CASA_DECIMAL_QUANTIDADE_NFE",
+              "  FROM NORVA_NFE.VW_ITEM_NFE2 I, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P",
+              " WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL",
+              "   AND P.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA",
+              " ORDER BY I.NITEM_H02"});
+    consulta(Q_DanfeConferenciaFatura, "Q_DanfeConferenciaFatura",
+             {"SELECT F.NDUP, F.VDUP, TO_DATE(F.DVENC, 'YYYY-MM-DD') DATA_VENCIMENTO",
+              "  FROM NORVA_NFE.VW_FATURA2 F",
+              " WHERE F.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND F.VDUP > 0",
+              " ORDER BY F.NDUP"});
+    for (TQuery* q : {Q_NFe, Q_OrdemCompra})
+        q->AfterOpen = [](TDataSet* ds) {
+            if (TField* valor = ds->FindField(QStringLiteral("VALOR_TOTAL"))) valor->DisplayFormat(QStringLiteral("#,0.00"));
+        };
     // The ticks of the lists are the user's selection on the screen, never written back.
     for (TQuery* q : {Q_Cte, Q_NFSe, Q_Romaneio, Q_OrdemCompra, Q_Viagem, Q_MDFe}) q->CachedUpdates(true);
-    DS_NFe = new TDataSource(this);
-    DS_NFe->Name(QStringLiteral("DS_NFe"));
-    DS_NFe->DataSet(Q_NFe);
-    DS_Romaneio = new TDataSource(this);
-    DS_Romaneio->Name(QStringLiteral("DS_Romaneio"));
-    DS_Romaneio->DataSet(Q_Romaneio);
-    DS_OrdemCompra = new TDataSource(this);
-    DS_OrdemCompra->Name(QStringLiteral("DS_OrdemCompra"));
-    DS_OrdemCompra->DataSet(Q_OrdemCompra);
+    auto fonte = [this](TDataSource*& ds, const char* nome, TQuery* q) {
+        ds = new TDataSource(this);
+        ds->Name(QString::fromLatin1(nome));
+        ds->DataSet(q);
+    };
+    fonte(DS_NFe, "DS_NFe", Q_NFe);
+    fonte(DS_NotasDestinadas, "DS_NotasDestinadas", Q_NotasDestinadas);
+    fonte(DS_Romaneio, "DS_Romaneio", Q_Romaneio);
+    fonte(DS_OrdemCompra, "DS_OrdemCompra", Q_OrdemCompra);
+    fonte(DS_Cte, "DS_Cte", Q_Cte);
+    fonte(DS_NFSe, "DS_NFSe", Q_NFSe);
+    fonte(DS_Viagem, "DS_Viagem", Q_Viagem);
+    fonte(DS_MDFe, "DS_MDFe", Q_MDFe);
 }
 
 void TF_eDoc::LeDescricao()
@@ -219,7 +241,13 @@ void TF_eDoc::LeDescricao()
         .Bind(QStringLiteral("TimerAtualizaStatus"), TimerAtualizaStatus)
         .Bind(QStringLiteral("TimerStandBy"), TimerStandBy)
         .Bind(QStringLiteral("DBTVRomaneio"), DBTVRomaneio)
-        .Bind(QStringLiteral("DBTVOrdemCompra"), DBTVOrdemCompra);
+        .Bind(QStringLiteral("DBTVOrdemCompra"), DBTVOrdemCompra)
+        .Bind(QStringLiteral("PopupMenuChaveAcesso"), PopupMenuChaveAcesso)
+        .Bind(QStringLiteral("CopiarChaveAcesso1"), CopiarChaveAcesso1)
+        .Bind(QStringLiteral("cxGridDBTCTeAvulso"), cxGridDBTCTeAvulso)
+        .Bind(QStringLiteral("cxGridNFSeDBTb"), cxGridNFSeDBTb)
+        .Bind(QStringLiteral("cxGridDBTViagem"), cxGridDBTViagem)
+        .Bind(QStringLiteral("cxGridDBTVMDFe"), cxGridDBTVMDFe);
     ComboBoxImpressoras->Items().Add(QStringLiteral("Impressora Padrão eDoc"));
 }
 
@@ -301,6 +329,11 @@ void TF_eDoc::LeConfiguracaoManager()
     carregarMotivosContingencia(motivos ? motivos->AsString() : QString());
 }
 
+void TF_eDoc::CopiarChaveAcesso1Click(TObject*)
+{
+    Clipboard()->AsText(Q_NFe->Active() ? Q_NFe->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString() : QString());
+}
+
 static bool UtilizaNFeEDoc(TQuery& parametrosVendas)
 {
     TField* f = parametrosVendas.FindField(QStringLiteral("UTILIZA_NFE"));
@@ -324,7 +357,7 @@ TNFe TF_eDoc::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
         Q_NotasDestinadas->Open();
     }
     const bool importada = dfe && !Q_NotasDestinadas->IsEmpty()
-                           && Q_NotasDestinadas->FieldByName(QStringLiteral("IMPORTADA")).AsInteger() == 1;
+                           && Q_NotasDestinadas->FieldByName(QStringLiteral("Importada")).AsInteger() == 1;
     if (!importada && Q_NFe->IsEmpty()) {
         MessageDlg(kSemDocumentoEDoc, mtWarning, TMsgDlgButtons(mbOK));
         V_ExistGuiaRecolhimento = false;
@@ -373,6 +406,12 @@ TNFe TF_eDoc::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
                 Pnl_Impressao->Visible(false);
                 Height(605);
             }
+            TField* origem = Q_NFe->FindField(QStringLiteral("ORIGEM"));
+            if (origem && origem->AsString() == QStringLiteral("FE")) {
+                const Variant ordem = ordemCompraDaNotaAcerto(Q_NFe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA")).AsVariant());
+                if (!ordem.IsNullOrEmpty())
+                    V_ExistGuiaRecolhimento = existeGuiaRecolhimento(ordem, Q_NFe->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
+            }
         }
         ShowModal();
         if (!Q_NFe->IsEmpty()) PreencheNFe(resultado);
@@ -398,6 +437,9 @@ void TF_eDoc::gerenciarOrdemCompra(int32_t id_ordem_compra)
     } else {
         try {
             LeConfiguracaoManager();
+            vSigSif = ordemCompraGadoApurada(Variant(static_cast<double>(id_ordem_compra)));
+            V_ExistGuiaRecolhimento = existeGuiaRecolhimento(Variant(static_cast<double>(id_ordem_compra)),
+                                                             Q_OrdemCompra->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
             ShowModal();
         } catch (...) {
             vSigSif = false;

@@ -33,6 +33,198 @@ inherited F_eDoc: TF_eDoc
     Align = alTop
     object TabSheetNFe: TTabSheet
       Caption = 'NFe'
+      object LabelNFeID_NOTA_FISCAL: TLabel
+        Left = 8
+        Top = 8
+        Width = 80
+        Height = 14
+        Caption = 'ID'
+      end
+      object DBTextNFeID_NOTA_FISCAL: TDBText
+        Left = 8
+        Top = 22
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'ID_NOTA_FISCAL'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeTIPO: TLabel
+        Left = 8
+        Top = 42
+        Width = 80
+        Height = 14
+        Caption = 'Tipo'
+      end
+      object DBTextNFeTIPO: TDBText
+        Left = 8
+        Top = 56
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'TIPO'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeNUMERO_DOCUMENTO: TLabel
+        Left = 8
+        Top = 76
+        Width = 80
+        Height = 14
+        Caption = 'Documento'
+      end
+      object DBTextNFeNUMERO_DOCUMENTO: TDBText
+        Left = 8
+        Top = 90
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'NUMERO_DOCUMENTO'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeID_ENTIDADE_DEST: TLabel
+        Left = 8
+        Top = 110
+        Width = 80
+        Height = 14
+        Caption = 'Entidade'
+      end
+      object DBTextNFeID_ENTIDADE_DEST: TDBText
+        Left = 8
+        Top = 124
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'ID_ENTIDADE_DEST'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeNOME_DEST: TLabel
+        Left = 348
+        Top = 8
+        Width = 200
+        Height = 14
+        Caption = 'Raz'#227'o Social'
+      end
+      object DBTextNFeNOME_DEST: TDBText
+        Left = 348
+        Top = 22
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'NOME_DEST'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeDATA_EMISSAO: TLabel
+        Left = 348
+        Top = 42
+        Width = 100
+        Height = 14
+        Caption = 'Data Emiss'#227'o'
+      end
+      object DBTextNFeDATA_EMISSAO: TDBText
+        Left = 348
+        Top = 56
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'DATA_EMISSAO'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeVALOR_TOTAL: TLabel
+        Left = 348
+        Top = 76
+        Width = 80
+        Height = 14
+        Caption = 'Valor'
+      end
+      object DBTextNFeVALOR_TOTAL: TDBText
+        Left = 348
+        Top = 90
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'VALOR_TOTAL'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeCHAVE_ACESSO: TLabel
+        Left = 348
+        Top = 110
+        Width = 120
+        Height = 14
+        Caption = 'Chave de Acesso'
+      end
+      object DBTextNFeCHAVE_ACESSO: TDBText
+        Left = 348
+        Top = 124
+        Width = 340
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'CHAVE_ACESSO'
+        PopupMenu = PopupMenuChaveAcesso
+      end
+      object LabelNFeSITUACAO_NOTA: TLabel
+        Left = 698
+        Top = 8
+        Width = 80
+        Height = 14
+        Caption = 'Situa'#231#227'o'
+      end
+      object DBTextNFeSITUACAO_NOTA: TDBText
+        Left = 698
+        Top = 22
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'SITUACAO_NOTA'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeMODO: TLabel
+        Left = 698
+        Top = 42
+        Width = 80
+        Height = 14
+        Caption = 'Modo'
+      end
+      object DBTextNFeMODO: TDBText
+        Left = 698
+        Top = 56
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'MODO'
+        Font.Style = [fsBold]
+      end
+      object LabelNFePROTOCOLO_TEXTO: TLabel
+        Left = 698
+        Top = 76
+        Width = 80
+        Height = 14
+        Caption = 'Protocolo'
+      end
+      object DBTextNFePROTOCOLO_TEXTO: TDBText
+        Left = 698
+        Top = 90
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'PROTOCOLO_TEXTO'
+        Font.Style = [fsBold]
+      end
+      object LabelNFeUSUARIO_CRIACAO: TLabel
+        Left = 698
+        Top = 110
+        Width = 80
+        Height = 14
+        Caption = 'Feito por'
+      end
+      object DBTextNFeUSUARIO_CRIACAO: TDBText
+        Left = 698
+        Top = 124
+        Width = 290
+        Height = 16
+        DataSource = DS_NFe
+        DataField = 'USUARIO_CRIACAO'
+        Font.Style = [fsBold]
+      end
       object GroupBoxCancelamento: TGroupBox
         Left = 8
         Top = 150
@@ -40,10 +232,165 @@ inherited F_eDoc: TF_eDoc
         Height = 50
         Caption = 'Cancelamento'
         Visible = False
+        object LabelCancelamentoProtocolo: TLabel
+          Left = 8
+          Top = 16
+          Width = 80
+          Height = 14
+          Caption = 'Protocolo'
+        end
+        object DBTextCancelamentoProtocolo: TDBText
+          Left = 90
+          Top = 16
+          Width = 200
+          Height = 16
+          DataSource = DS_NFe
+          DataField = 'PROTOCOLO_CANCELAMENTO_TEXTO'
+        end
+        object LabelCancelamentoUsuario: TLabel
+          Left = 300
+          Top = 16
+          Width = 60
+          Height = 14
+          Caption = 'Usu'#225'rio'
+        end
+        object DBTextCancelamentoUsuario: TDBText
+          Left = 362
+          Top = 16
+          Width = 130
+          Height = 16
+          DataSource = DS_NFe
+          DataField = 'USUARIO_CANCELAMENTO'
+        end
       end
     end
     object TabSheetCTe: TTabSheet
       Caption = 'CTe'
+      object cxGridCTeAvulso: TcxGrid
+        Left = 8
+        Top = 6
+        Width = 880
+        Height = 158
+        object cxGridDBTCTeAvulso: TcxGridDBTableView
+          DataController.DataSource = DS_Cte
+          OptionsView.GroupByBox = False
+          object cxGridDBTCTeAvulsoSEL: TcxGridDBColumn
+            Caption = ''
+            DataBinding.FieldName = 'SEL'
+            PropertiesClassName = 'TcxCheckBoxProperties'
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+            Width = 24
+          end
+          object cxGridDBTCTeAvulsoMODELO_DOCUMENTO_FISCAL: TcxGridDBColumn
+            Caption = 'Mod'
+            DataBinding.FieldName = 'MODELO_DOCUMENTO_FISCAL'
+            Width = 35
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoESPECIE: TcxGridDBColumn
+            Caption = 'Esp'
+            DataBinding.FieldName = 'ESPECIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoSERIE: TcxGridDBColumn
+            Caption = 'S'#233'rie'
+            DataBinding.FieldName = 'SERIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoNUMERO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Documento'
+            DataBinding.FieldName = 'NUMERO_DOCUMENTO'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoSITUACAO_NOTA: TcxGridDBColumn
+            Caption = 'Situa'#231#227'o'
+            DataBinding.FieldName = 'SITUACAO_NOTA'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoMODO: TcxGridDBColumn
+            Caption = 'Modo'
+            DataBinding.FieldName = 'MODO'
+            Width = 80
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoDESCRICAO_TIPO_CTE: TcxGridDBColumn
+            Caption = 'Tipo Cte'
+            DataBinding.FieldName = 'DESCRICAO_TIPO_CTE'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoNUMERO_AVERBACAO: TcxGridDBColumn
+            Caption = 'Averba'#231#227'o'
+            DataBinding.FieldName = 'NUMERO_AVERBACAO'
+            Width = 110
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoSITUACAO_AVERBACAO: TcxGridDBColumn
+            Caption = 'Sit'
+            DataBinding.FieldName = 'SITUACAO_AVERBACAO'
+            Width = 35
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoDESTINATARIO_ID_ENTIDADE: TcxGridDBColumn
+            Caption = 'Destinat'#225'rio'
+            DataBinding.FieldName = 'DESTINATARIO_ID_ENTIDADE'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoDESTINATARIO_RAZAO_SOCIAL: TcxGridDBColumn
+            Caption = 'Raz'#227'o Social'
+            DataBinding.FieldName = 'DESTINATARIO_RAZAO_SOCIAL'
+            Width = 200
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emiss'#227'o'
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoVALOR_PRESTACAO_SERVICO_TOTAL: TcxGridDBColumn
+            Caption = 'Valor Total'
+            DataBinding.FieldName = 'VALOR_PRESTACAO_SERVICO_TOTAL'
+            Width = 85
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoID_NOTA_FISCAL: TcxGridDBColumn
+            Caption = 'ID'
+            DataBinding.FieldName = 'ID_NOTA_FISCAL'
+            Visible = False
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoID_CTE: TcxGridDBColumn
+            Caption = 'ID_CTE'
+            DataBinding.FieldName = 'ID_CTE'
+            Visible = False
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTCTeAvulsoCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave Acesso'
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Width = 290
+            Options.Editing = False
+          end
+        end
+        object cxGridCTeAvulsoLevel1: TcxGridLevel
+          GridView = cxGridDBTCTeAvulso
+        end
+      end
       object btnAverbarSeguroCTe: TButton
         Left = 8
         Top = 170
@@ -54,6 +401,106 @@ inherited F_eDoc: TF_eDoc
     end
     object TabSheetNFSe: TTabSheet
       Caption = 'NFSe'
+      object cxGridNFSe: TcxGrid
+        Left = 8
+        Top = 6
+        Width = 880
+        Height = 158
+        object cxGridNFSeDBTb: TcxGridDBTableView
+          DataController.DataSource = DS_NFSe
+          OptionsView.GroupByBox = False
+          object cxGridNFSeDBTbSEL: TcxGridDBColumn
+            Caption = ''
+            DataBinding.FieldName = 'SEL'
+            PropertiesClassName = 'TcxCheckBoxProperties'
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+            Width = 24
+          end
+          object cxGridNFSeDBTbMODELO: TcxGridDBColumn
+            Caption = 'Mod'
+            DataBinding.FieldName = 'MODELO'
+            Width = 35
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbESPECIE: TcxGridDBColumn
+            Caption = 'Esp'
+            DataBinding.FieldName = 'ESPECIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbSERIE: TcxGridDBColumn
+            Caption = 'S'#233'rie'
+            DataBinding.FieldName = 'SERIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbNUMERO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Documento'
+            DataBinding.FieldName = 'NUMERO_DOCUMENTO'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbSITUACAO_NOTA: TcxGridDBColumn
+            Caption = 'Situa'#231#227'o'
+            DataBinding.FieldName = 'SITUACAO_NOTA'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbMODO: TcxGridDBColumn
+            Caption = 'Modo'
+            DataBinding.FieldName = 'MODO'
+            Width = 80
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbCODIGO_ENTIDADE_DEST: TcxGridDBColumn
+            Caption = 'Destinat'#225'rio'
+            DataBinding.FieldName = 'CODIGO_ENTIDADE_DEST'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbNOME_DEST: TcxGridDBColumn
+            Caption = 'Raz'#227'o Social'
+            DataBinding.FieldName = 'NOME_DEST'
+            Width = 200
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emiss'#227'o'
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbVALOR_TOTAL: TcxGridDBColumn
+            Caption = 'Valor Total'
+            DataBinding.FieldName = 'VALOR_TOTAL'
+            Width = 85
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbID_NOTA_FISCAL: TcxGridDBColumn
+            Caption = 'ID'
+            DataBinding.FieldName = 'ID_NOTA_FISCAL'
+            Visible = False
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridNFSeDBTbCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave Acesso'
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Width = 290
+            Options.Editing = False
+          end
+        end
+        object cxGridNFSeLevel1: TcxGridLevel
+          GridView = cxGridNFSeDBTb
+        end
+      end
     end
     object TabSheetRomaneio: TTabSheet
       Caption = 'Romaneio'
@@ -288,6 +735,137 @@ inherited F_eDoc: TF_eDoc
     end
     object TabSheetViagem: TTabSheet
       Caption = 'Viagem'
+      object cxGridViagem: TcxGrid
+        Left = 8
+        Top = 6
+        Width = 880
+        Height = 158
+        object cxGridDBTViagem: TcxGridDBTableView
+          DataController.DataSource = DS_Viagem
+          OptionsView.GroupByBox = False
+          object cxGridDBTViagemSEL: TcxGridDBColumn
+            Caption = ''
+            DataBinding.FieldName = 'SEL'
+            PropertiesClassName = 'TcxCheckBoxProperties'
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+            Width = 24
+          end
+          object cxGridDBTViagemMODELO_DOCUMENTO_FISCAL: TcxGridDBColumn
+            Caption = 'Mod'
+            DataBinding.FieldName = 'MODELO_DOCUMENTO_FISCAL'
+            Width = 35
+            Options.Editing = False
+          end
+          object cxGridDBTViagemESPECIE: TcxGridDBColumn
+            Caption = 'Esp'
+            DataBinding.FieldName = 'ESPECIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridDBTViagemSERIE: TcxGridDBColumn
+            Caption = 'S'#233'rie'
+            DataBinding.FieldName = 'SERIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridDBTViagemNUMERO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Documento'
+            DataBinding.FieldName = 'NUMERO_DOCUMENTO'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTViagemID_CTE_VIAGEM: TcxGridDBColumn
+            Caption = 'Viagem'
+            DataBinding.FieldName = 'ID_CTE_VIAGEM'
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTViagemSITUACAO: TcxGridDBColumn
+            Caption = 'Situa'#231#227'o'
+            DataBinding.FieldName = 'SITUACAO'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridDBTViagemMODO: TcxGridDBColumn
+            Caption = 'Modo'
+            DataBinding.FieldName = 'MODO'
+            Width = 80
+            Options.Editing = False
+          end
+          object cxGridDBTViagemID_CATEGORIA_CTE: TcxGridDBColumn
+            Caption = 'Cat'
+            DataBinding.FieldName = 'ID_CATEGORIA_CTE'
+            Width = 35
+            Options.Editing = False
+          end
+          object cxGridDBTViagemNUMERO_AVERBACAO: TcxGridDBColumn
+            Caption = 'Averba'#231#227'o'
+            DataBinding.FieldName = 'NUMERO_AVERBACAO'
+            Width = 110
+            Options.Editing = False
+          end
+          object cxGridDBTViagemSITUACAO_AVERBACAO: TcxGridDBColumn
+            Caption = 'Sit'
+            DataBinding.FieldName = 'SITUACAO_AVERBACAO'
+            Width = 35
+            Options.Editing = False
+          end
+          object cxGridDBTViagemDESTINATARIO_ID_ENTIDADE: TcxGridDBColumn
+            Caption = 'Destinat'#225'rio'
+            DataBinding.FieldName = 'DESTINATARIO_ID_ENTIDADE'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTViagemDESTINATARIO_RAZAO_SOCIAL: TcxGridDBColumn
+            Caption = 'Raz'#227'o Social'
+            DataBinding.FieldName = 'DESTINATARIO_RAZAO_SOCIAL'
+            Width = 200
+            Options.Editing = False
+          end
+          object cxGridDBTViagemDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emiss'#227'o'
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTViagemVALOR_PRESTACAO_SERVICO_TOTAL: TcxGridDBColumn
+            Caption = 'Valor Total'
+            DataBinding.FieldName = 'VALOR_PRESTACAO_SERVICO_TOTAL'
+            Width = 85
+            Options.Editing = False
+          end
+          object cxGridDBTViagemUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridDBTViagemID_NOTA_FISCAL: TcxGridDBColumn
+            Caption = 'ID'
+            DataBinding.FieldName = 'ID_NOTA_FISCAL'
+            Visible = False
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTViagemID_CTE: TcxGridDBColumn
+            Caption = 'ID_CTE'
+            DataBinding.FieldName = 'ID_CTE'
+            Visible = False
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTViagemCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave Acesso'
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Width = 290
+            Options.Editing = False
+          end
+        end
+        object cxGridViagemLevel1: TcxGridLevel
+          GridView = cxGridDBTViagem
+        end
+      end
       object btnDesfazerManifestacao: TButton
         Left = 8
         Top = 170
@@ -312,6 +890,137 @@ inherited F_eDoc: TF_eDoc
     end
     object TabSheetMDFe: TTabSheet
       Caption = 'MDFe'
+      object cxGridMDFe: TcxGrid
+        Left = 8
+        Top = 6
+        Width = 880
+        Height = 158
+        object cxGridDBTVMDFe: TcxGridDBTableView
+          DataController.DataSource = DS_MDFe
+          OptionsView.GroupByBox = False
+          object cxGridDBTVMDFeSEL: TcxGridDBColumn
+            Caption = ''
+            DataBinding.FieldName = 'SEL'
+            PropertiesClassName = 'TcxCheckBoxProperties'
+            Properties.ValueChecked = 1
+            Properties.ValueUnchecked = 0
+            Width = 24
+          end
+          object cxGridDBTVMDFeMODELO_CODIGO_DOCUMENTO: TcxGridDBColumn
+            Caption = 'Mod'
+            DataBinding.FieldName = 'MODELO_CODIGO_DOCUMENTO'
+            Width = 35
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeESPECIE: TcxGridDBColumn
+            Caption = 'Esp'
+            DataBinding.FieldName = 'ESPECIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeSERIE: TcxGridDBColumn
+            Caption = 'S'#233'rie'
+            DataBinding.FieldName = 'SERIE'
+            Width = 40
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeNUMERO_MDFE: TcxGridDBColumn
+            Caption = 'Documento'
+            DataBinding.FieldName = 'NUMERO_MDFE'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeID_MDFE: TcxGridDBColumn
+            Caption = 'MDFe'
+            DataBinding.FieldName = 'ID_MDFE'
+            Visible = False
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeDESCRICAO_SITUACAO: TcxGridDBColumn
+            Caption = 'Situa'#231#227'o'
+            DataBinding.FieldName = 'DESCRICAO_SITUACAO'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeMODO: TcxGridDBColumn
+            Caption = 'Modo'
+            DataBinding.FieldName = 'MODO'
+            Width = 80
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeDESCRICAO_TIPO_EMITENTE: TcxGridDBColumn
+            Caption = 'Tipo MDFe'
+            DataBinding.FieldName = 'DESCRICAO_TIPO_EMITENTE'
+            Width = 110
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeEMITENTE_ID_ENTIDADE: TcxGridDBColumn
+            Caption = 'Emitente'
+            DataBinding.FieldName = 'EMITENTE_ID_ENTIDADE'
+            Visible = False
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeEMITENTE_RAZAO_SOCIAL: TcxGridDBColumn
+            Caption = 'Emitente'
+            DataBinding.FieldName = 'EMITENTE_RAZAO_SOCIAL'
+            Width = 200
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeVEICULO1_PLACA: TcxGridDBColumn
+            Caption = 'Placa'
+            DataBinding.FieldName = 'VEICULO1_PLACA'
+            Width = 70
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeDATA_EMISSAO: TcxGridDBColumn
+            Caption = 'Emiss'#227'o'
+            DataBinding.FieldName = 'DATA_EMISSAO'
+            Width = 75
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeTOTAL_VALOR_MERCADORIA_TRANSP: TcxGridDBColumn
+            Caption = 'Valor Carga'
+            DataBinding.FieldName = 'TOTAL_VALOR_MERCADORIA_TRANSP'
+            Width = 85
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeUSUARIO_CRIACAO: TcxGridDBColumn
+            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            DataBinding.FieldName = 'USUARIO_CRIACAO'
+            Width = 90
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeTOTAL_QUANTIDADE_DOC: TcxGridDBColumn
+            Caption = 'Qtd Doc.'
+            DataBinding.FieldName = 'TOTAL_QUANTIDADE_DOC'
+            Width = 60
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeUSUARIO_CANCELAMENTO: TcxGridDBColumn
+            Caption = 'Usu'#225'rio Cancelamento'
+            DataBinding.FieldName = 'USUARIO_CANCELAMENTO'
+            Width = 110
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeDATA_CANCELAMENTO: TcxGridDBColumn
+            Caption = 'Data Cancelamento'
+            DataBinding.FieldName = 'DATA_CANCELAMENTO'
+            Width = 100
+            Options.Editing = False
+          end
+          object cxGridDBTVMDFeCHAVE_ACESSO: TcxGridDBColumn
+            Caption = 'Chave Acesso'
+            DataBinding.FieldName = 'CHAVE_ACESSO'
+            Width = 290
+            Options.Editing = False
+          end
+        end
+        object cxGridMDFeLevel1: TcxGridLevel
+          GridView = cxGridDBTVMDFe
+        end
+      end
       object btnObservacoesMDFe: TButton
         Left = 8
         Top = 170
@@ -329,6 +1038,70 @@ inherited F_eDoc: TF_eDoc
     end
     object TabSheetDFe: TTabSheet
       Caption = ' DFe '
+      object LabelDFeESPECIE: TLabel
+        Left = 8
+        Top = 8
+        Width = 80
+        Height = 14
+        Caption = 'Esp'#233'cie'
+      end
+      object DBTextDFeESPECIE: TDBText
+        Left = 8
+        Top = 22
+        Width = 290
+        Height = 16
+        DataSource = DS_NotasDestinadas
+        DataField = 'ESPECIE'
+        Font.Style = [fsBold]
+      end
+      object LabelDFeNOTA_ENTRADA: TLabel
+        Left = 8
+        Top = 42
+        Width = 80
+        Height = 14
+        Caption = 'Documento'
+      end
+      object DBTextDFeNOTA_ENTRADA: TDBText
+        Left = 8
+        Top = 56
+        Width = 290
+        Height = 16
+        DataSource = DS_NotasDestinadas
+        DataField = 'NOTA_ENTRADA'
+        Font.Style = [fsBold]
+      end
+      object LabelDFeDATA_EMISSAO: TLabel
+        Left = 8
+        Top = 76
+        Width = 100
+        Height = 14
+        Caption = 'Data Emiss'#227'o'
+      end
+      object DBTextDFeDATA_EMISSAO: TDBText
+        Left = 8
+        Top = 90
+        Width = 290
+        Height = 16
+        DataSource = DS_NotasDestinadas
+        DataField = 'DATA_EMISSAO'
+        Font.Style = [fsBold]
+      end
+      object LabelDFeCHAVE_ACESSO_NFE: TLabel
+        Left = 8
+        Top = 110
+        Width = 120
+        Height = 14
+        Caption = 'Chave de Acesso'
+      end
+      object DBTextDFeCHAVE_ACESSO_NFE: TDBText
+        Left = 8
+        Top = 124
+        Width = 340
+        Height = 16
+        DataSource = DS_NotasDestinadas
+        DataField = 'CHAVE_ACESSO_NFE'
+        PopupMenu = PopupMenuChaveAcesso
+      end
     end
   end
   object Panel4: TPanel
@@ -663,5 +1436,10 @@ inherited F_eDoc: TF_eDoc
   end
   object TimerStandBy: TTimer
     Enabled = False
+  end
+  object PopupMenuChaveAcesso: TPopupMenu
+    object CopiarChaveAcesso1: TMenuItem
+      Caption = 'Copiar Chave Acesso'
+    end
   end
 end

@@ -12,6 +12,7 @@
 #include "framework/bases/C_Form5.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 
 class TApplication;
@@ -143,6 +144,18 @@ public:
     bool notaTecnicaVigente(const QString& codigo, double versao, double idDocumento);
     bool notaTecnica2021001Vigente(double idDocumento);
     double documentoEmitidoForaSistema(double idCte);
+    // A cattle purchase order: its settlement's order for an invoice ("FE"), whether the
+    // company asks for tax collection guides and the order has one, and whether it has
+    // slaughter lots in a closed SIG/SIF slaughter calculation.
+    Variant ordemCompraDaNotaAcerto(const Variant& sequencialNota);
+    bool existeGuiaRecolhimento(const Variant& idOrdemCompra, const Variant& codigoEmpresa);
+    bool ordemCompraGadoApurada(const Variant& idOrdemCompra);
+    // Retained ICMS-ST when billing is undone: the units an outgoing invoice had used go
+    // back to the incoming items' balance; its control rows are deleted.
+    void devolveSaldoICMSSTRetido(const QString& sequencialNotaSaida);
+    void excluiControleICMSSTRetido(const QString& sequencialNotaSaida);
+    // Tells the manager whether the selected NF-e (key 1) print their taxable unit.
+    void informaUnidadeTributadaManager();
     static void validaSerieProdutorRural(int serie, bool pessoaFisica);
     TLabel* lblInfoDataCertificado;
     // "Envia", "Resolve", "Cancela": the billing date first, then the manager's reachability.
@@ -189,14 +202,30 @@ public:
     TQuery* Q_ParametrosVendas;
     TQuery* Q_ControleDataFaturamento;
     TQuery* Q_PlugBoleto;
+    // The conference DANFE's items and instalments of one invoice (:ID_NOTA_FISCAL).
+    TQuery* Q_DanfeConferenciaItem;
+    TQuery* Q_DanfeConferenciaFatura;
     TDataSource* DS_NFe;
     TDataSource* DS_Romaneio;
     TDataSource* DS_OrdemCompra;
-    // The grids of the load-list and purchase-order tabs (views over DS_Romaneio, DS_OrdemCompra).
+    TDataSource* DS_NotasDestinadas;
+    TDataSource* DS_Cte;
+    TDataSource* DS_NFSe;
+    TDataSource* DS_Viagem;
+    TDataSource* DS_MDFe;
+    // The grids of the document tabs (views over the data sources of their queries).
     TcxGridDBTableView* DBTVRomaneio;
     TcxGridDBTableView* DBTVOrdemCompra;
+    TcxGridDBTableView* cxGridDBTCTeAvulso;
+    TcxGridDBTableView* cxGridNFSeDBTb;
+    TcxGridDBTableView* cxGridDBTViagem;
+    TcxGridDBTableView* cxGridDBTVMDFe;
 
     // ---- controls (the form description)
+    // The access-key labels of the NF-e and DFe tabs offer "Copiar Chave Acesso".
+    TPopupMenu* PopupMenuChaveAcesso;
+    TMenuItem* CopiarChaveAcesso1;
+    void CopiarChaveAcesso1Click(TObject* Sender);
     TPanel* pnlAlerta;
     TLabel* lblTextoDocumentosPendentes;
     TButton* btnContingencia;

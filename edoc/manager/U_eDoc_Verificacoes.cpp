@@ -3,6 +3,7 @@
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -96,13 +97,16 @@ void TF_eDoc::Registra_Log_Retorno(const QString& form, const QString& action, c
     q.SQL.Add(QStringLiteral("BEGIN"));
     q.SQL.Add(QStringLiteral("  INSERT INTO NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"));
     q.SQL.Add(QStringLiteral("  VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO);"));
-    q.SQL.Add(QStringLiteral("  COMMIT;"));
     q.SQL.Add(QStringLiteral("EXCEPTION WHEN OTHERS THEN NULL;"));
     q.SQL.Add(QStringLiteral("END;"));
     q.ParamByName(QStringLiteral("FORM")).AsString(form);
     q.ParamByName(QStringLiteral("ACTION")).AsString(action);
     q.ParamByName(QStringLiteral("OBSERVACAO")).AsString(obs);
+    // The row commits by itself only outside a caller's transaction; inside one it goes
+    // with the caller's work.
+    TOwnTransaction tx(q.Database());
     q.ExecSQL();
+    tx.Commit();
 }
 
 void TF_eDoc::preencheTamanho(const QString& mascara, const Variant& valor, QString& resultado)
@@ -123,7 +127,7 @@ void TF_eDoc::preencheTamanho(const QString& mascara, const Variant& valor, QStr
 bool TF_eDoc::permiteContingenciaFSDA(const Variant& codigoEmpresa)
 {
     TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("SELECT NVL(PERMITE_CONTIGENCIA_FSDA, 1) PERMITE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.SQL.Add(QStringLiteral("SELECT NVL(permite_contigencia_FSDA, 1) PERMITE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(codigoEmpresa);
     q.Open();
     return !q.IsEmpty() && q.FieldByName(QStringLiteral("PERMITE")).AsInteger() == 1;
@@ -183,6 +187,104 @@ double TF_eDoc::documentoEmitidoForaSistema(double idCte)
     q.ParamByName(QStringLiteral("ID_CTE")).AsFloat(idCte);
     q.Open();
     return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("FORA")).AsFloat();
+}
+
+Variant TF_eDoc::ordemCompraDaNotaAcerto(const Variant& sequencialNota)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT A.ID_ORDEM_COMPRA_GADO FROM NORVA_PEC.ACERTO_NOTA_FISCAL ANF, NORVA_PEC.ACERTO A"));
+    q.SQL.Add(QStringLiteral(" WHERE A.ID_ACERTO = ANF.ID_ACERTO AND ANF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA")).Value(sequencialNota);
+    q.Open();
+    return q.IsEmpty() ? Variant() : q.FieldByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).AsVariant();
+}
+
+bool TF_eDoc::existeGuiaRecolhimento(const Variant& idOrdemCompra, const Variant& codigoEmpresa)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO P, NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS G"));
+    q.SQL.Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND NVL(P.INFORMAR_GUIA_RECOLHIMENTO, 0) = 1"));
+    q.SQL.Add(QStringLiteral("   AND G.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO"));
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(codigoEmpresa);
+    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value(idOrdemCompra);
+    q.Open();
+    return q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
+}
+
+bool TF_eDoc::ordemCompraGadoApurada(const Variant& idOrdemCompra)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_PEC.ACERTO A, NORVA_PEC.ACERTO_LOTE AL, NORVA_PEC.LOTE_ABATE LA,"));
+    q.SQL.Add(QStringLiteral("       NORVA_PCP.SIGSIF_APURACAO_ABATE S, NORVA_PCP.SIGSIF_APURACAO_ABATE_LOTE SL"));
+    q.SQL.Add(QStringLiteral(" WHERE A.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO AND AL.ID_ACERTO = A.ID_ACERTO"));
+    q.SQL.Add(QStringLiteral("   AND LA.ID_LOTE_ABATE = AL.ID_LOTE_ABATE AND SL.ID_LOTE_ABATE = LA.ID_LOTE_ABATE"));
+    q.SQL.Add(QStringLiteral("   AND S.ID_SIGSIF_APURACAO_ABATE = SL.ID_SIGSIF_APURACAO_ABATE AND TRUNC(S.DATA_ABATE) = TRUNC(LA.DATA_ABATE)"));
+    q.SQL.Add(QStringLiteral("   AND S.FECHAMENTO_DATA IS NOT NULL AND NVL(S.SITUACAO, ' ') <> 'A'"));
+    q.ParamByName(QStringLiteral("ID_ORDEM_COMPRA_GADO")).Value(idOrdemCompra);
+    q.Open();
+    return q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
+}
+
+void TF_eDoc::devolveSaldoICMSSTRetido(const QString& sequencialNotaSaida)
+{
+    TQuery controles(QStringLiteral("Data_Base"));
+    controles.SQL.Add(QStringLiteral("SELECT C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, I.QUANTIDADE"));
+    controles.SQL.Add(QStringLiteral("  FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO C, NORVA_MAT.ITEM_ENTRADA I"));
+    controles.SQL.Add(QStringLiteral(" WHERE C.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
+    controles.SQL.Add(QStringLiteral("   AND I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = C.CODIGO_MATERIAL"));
+    controles.SQL.Add(QStringLiteral(" ORDER BY C.ID_CONTROLE_ICMSST_RETIDO"));
+    controles.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString(sequencialNotaSaida);
+    controles.Open();
+    if (controles.IsEmpty() || controles.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull()) return;
+    // The balance of an incoming item is its quantity less what the other outgoing
+    // invoices still use; it is kept on the first of their control rows.
+    TQuery saldo(QStringLiteral("Data_Base"));
+    saldo.SQL.Add(QStringLiteral("SELECT MIN(C.ID_CONTROLE_ICMSST_RETIDO) ID_CONTROLE, NVL(SUM(C.UNIDADES_UTILIZADAS), 0) UTILIZADAS"));
+    saldo.SQL.Add(QStringLiteral("  FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO C"));
+    saldo.SQL.Add(QStringLiteral(" WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND C.CODIGO_MATERIAL = :CODIGO_MATERIAL"));
+    saldo.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA"));
+    TQuery grava(QStringLiteral("Data_Base"));
+    grava.SQL.Add(QStringLiteral("UPDATE NORVA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :UNIDADES_DISPONIVEIS"));
+    grava.SQL.Add(QStringLiteral(" WHERE ID_CONTROLE_ICMSST_RETIDO = :ID_CONTROLE_ICMSST_RETIDO"));
+    TOwnTransaction tx(grava.Database());
+    for (controles.First(); !controles.Eof(); controles.Next()) {
+        saldo.Close();
+        saldo.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(controles.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsVariant());
+        saldo.ParamByName(QStringLiteral("CODIGO_MATERIAL")).Value(controles.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsVariant());
+        saldo.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString(sequencialNotaSaida);
+        saldo.Open();
+        const double disponiveis = controles.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat()
+                                   - saldo.FieldByName(QStringLiteral("UTILIZADAS")).AsFloat();
+        if (disponiveis <= 0 || saldo.FieldByName(QStringLiteral("ID_CONTROLE")).IsNull()) continue;
+        grava.ParamByName(QStringLiteral("UNIDADES_DISPONIVEIS")).AsFloat(disponiveis);
+        grava.ParamByName(QStringLiteral("ID_CONTROLE_ICMSST_RETIDO")).Value(saldo.FieldByName(QStringLiteral("ID_CONTROLE")).AsVariant());
+        grava.ExecSQL();
+    }
+    tx.Commit();
+}
+
+void TF_eDoc::excluiControleICMSSTRetido(const QString& sequencialNotaSaida)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("DELETE FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString(sequencialNotaSaida);
+    TOwnTransaction tx(q.Database());
+    q.ExecSQL();
+    tx.Commit();
+}
+
+void TF_eDoc::informaUnidadeTributadaManager()
+{
+    bool unidadeTributada = NomeInstalacao() == QStringLiteral("OSTRANE");
+    if (!unidadeTributada) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_NFE.ITEM_NOTA I, NORVA.CLAUSULA_IN CI"));
+        q.SQL.Add(QStringLiteral(" WHERE CI.CHAVE = 1 AND I.ID_NOTA_FISCAL = CI.NUMERO AND I.UNIDADE_MEDIDA <> I.UNIDADE_TRIBUTAVEL"));
+        q.Open();
+        unidadeTributada = q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
+    }
+    validaException(ManagerGet(QStringLiteral("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=")
+                               + (unidadeTributada ? QStringLiteral("1") : QStringLiteral("0"))));
 }
 
 void TF_eDoc::validaSerieProdutorRural(int serie, bool pessoaFisica)

@@ -528,6 +528,17 @@ void RegisterPackageFunctions(sqlite3* db)
         const QString d = FormaEmissaoDescricao(static_cast<int>(a[0].ToDouble()));
         return d.isEmpty() ? Variant(Null) : Variant(d);
     });
+    // NORVA_PDV.DATAVIGENCIANOTATECNICA(note, company, model, version, environment): the
+    // date from which that version of a technical note applies, from the stand-in's table
+    // of validities; NULL when the note is not known there (never in force). The demo
+    // records MDF-e notes only, so no rule of an NF-e note applies there.
+    RegisterRoutine(db, QStringLiteral("NORVA_PDV.DATAVIGENCIANOTATECNICA"), 5, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        const auto r = Q(h, QStringLiteral("SELECT DATA_VIGENCIA FROM NORVA_PDV.VIGENCIA_NOTA_TECNICA WHERE CODIGO = :C "
+                                           "AND CODIGO_EMPRESA = :E AND MODELO = :M AND VERSAO = :V AND AMBIENTE = :A"),
+                         {{QStringLiteral("C"), a[0]}, {QStringLiteral("E"), a[1]}, {QStringLiteral("M"), a[2]},
+                          {QStringLiteral("V"), a[3]}, {QStringLiteral("A"), a[4]}});
+        return r.empty() ? Variant(Null) : r.front().value(QStringLiteral("DATA_VIGENCIA"));
+    });
     // The position of a text inside another; past the end when it is absent, so that
     // SUBSTR(x, NORVA.POS(x, '-')) is the tail from the mark, or NULL without one.
     RegisterRoutine(db, QStringLiteral("NORVA.POS"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
@@ -540,11 +551,6 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA.SO_NUMERO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         const QString d = Digits(Text1(a, 0).IsNullOrEmpty() ? QString() : a[0].ToString());
         return d.isEmpty() ? Variant(Null) : Variant(d);
-    });
-    // The dates from which technical notes apply: the demo records none, so no rule of a
-    // note applies there.
-    RegisterRoutine(db, QStringLiteral("NORVA_PDV.DATAVIGENCIANOTATECNICA"), 5, [](sqlite3*, const std::vector<Variant>&) -> Variant {
-        return Variant(Null);
     });
     RegisterRoutine(db, QStringLiteral("NORVA.SO_CARACTER"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);

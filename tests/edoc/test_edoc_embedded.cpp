@@ -13,6 +13,7 @@
 #include "platform/embedded/StandIn.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/testing/GTest.h"
+#include "tests/edoc/EdocStandInFixture.h"
 #include "support/Paths.h"
 #include <QtGui/QImage>
 #include <QtWidgets/QWidget>
@@ -22,33 +23,7 @@
 
 namespace {
 
-class EmbeddedEdoc : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        EmbeddedSql::Session().sysdate = [] { return EncodeDate(2026, 12, 16).value + 10.5 / 24; };
-        StandIn::Install();
-        conn_ = std::make_shared<TEmbeddedConnection>();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn_->Connect(p);
-        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
-        db_->Handle(conn_);
-    }
-    void TearDown() override
-    {
-        db_.reset();
-        conn_.reset();
-        EmbeddedSql::Session().sysdate = nullptr;
-    }
-
-    QTemporaryDir dir_;
-    std::shared_ptr<TEmbeddedConnection> conn_;
-    std::unique_ptr<TDatabase> db_;
-};
+using EmbeddedEdoc = EdocStandInTest;
 
 TEST_F(EmbeddedEdoc, EveryQueryOfTheScreenRunsOnTheStandIn)
 {

@@ -81,7 +81,7 @@ TEST_F(EdocManagerTest, TheDescriptionMakesEveryNamedControlOnce)
 
 // The two document grids come from the description: each over its tab's data source, on
 // its tab, with the tick the only editable column.
-TEST_F(EdocManagerTest, TheLoadListAndPurchaseOrderGridsComeFromTheDescription)
+TEST_F(EdocManagerTest, EveryDocumentGridComesFromTheDescription)
 {
     TF_eDoc f(kSemDonoEDoc);
     struct Caso {
@@ -91,9 +91,17 @@ TEST_F(EdocManagerTest, TheLoadListAndPurchaseOrderGridsComeFromTheDescription)
         int colunas;
         const char* campo;
         const char* titulo;
+        const char* oculto;  // a column kept for the commands but not shown
     };
-    for (const Caso& c : {Caso{f.DBTVRomaneio, f.DS_Romaneio, f.TabSheetRomaneio, 16, "SEQUENCIAL_ROMANEIO", "Romaneio"},
-                          Caso{f.DBTVOrdemCompra, f.DS_OrdemCompra, f.TabSheetOrdemCompra, 13, "CHAVE_ACESSO", "Chave Acesso"}}) {
+    const Caso casos[] = {
+        {f.DBTVRomaneio, f.DS_Romaneio, f.TabSheetRomaneio, 16, "SEQUENCIAL_ROMANEIO", "Romaneio", nullptr},
+        {f.DBTVOrdemCompra, f.DS_OrdemCompra, f.TabSheetOrdemCompra, 13, "CHAVE_ACESSO", "Chave Acesso", nullptr},
+        {f.cxGridDBTCTeAvulso, f.DS_Cte, f.TabSheetCTe, 18, "VALOR_PRESTACAO_SERVICO_TOTAL", "Valor Total", "ID_CTE"},
+        {f.cxGridNFSeDBTb, f.DS_NFSe, f.TabSheetNFSe, 14, "NOME_DEST", "Razão Social", "ID_NOTA_FISCAL"},
+        {f.cxGridDBTViagem, f.DS_Viagem, f.TabSheetViagem, 19, "ID_CTE_VIAGEM", "Viagem", "ID_CTE"},
+        {f.cxGridDBTVMDFe, f.DS_MDFe, f.TabSheetMDFe, 19, "TOTAL_QUANTIDADE_DOC", "Qtd Doc.", "EMITENTE_ID_ENTIDADE"},
+    };
+    for (const Caso& c : casos) {
         ASSERT_NE(c.visao, nullptr);
         SCOPED_TRACE(c.visao->Name().toStdString());
         EXPECT_EQ(c.visao->DataController.DataSource(), c.dados);
@@ -111,7 +119,13 @@ TEST_F(EdocManagerTest, TheLoadListAndPurchaseOrderGridsComeFromTheDescription)
         TcxGridColumn* col = c.visao->GetColumnByFieldName(QString::fromLatin1(c.campo));
         ASSERT_NE(col, nullptr);
         EXPECT_EQ(col->Caption(), QString::fromUtf8(c.titulo));
+        EXPECT_TRUE(col->Visible());
         EXPECT_EQ(c.visao->Columns(3)->Caption(), "Série");  // accents read from the description
+        if (c.oculto) {
+            TcxGridColumn* o = c.visao->GetColumnByFieldName(QString::fromLatin1(c.oculto));
+            ASSERT_NE(o, nullptr);
+            EXPECT_FALSE(o->Visible());
+        }
     }
 }
 

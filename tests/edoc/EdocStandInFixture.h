@@ -1,0 +1,68 @@
+#pragma once
+// The embedded stand-in with its demo data as "Data_Base" for the e-document tests: a
+// fresh database file per test, the database clock at 16/12/2026 10:30 (moved by setting
+// Agora), and small helpers to change and read rows.
+#include "platform/core/Format.h"
+#include "platform/db/Db.h"
+#include "platform/db/Query.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/SqliteFunctions.h"
+#include "platform/embedded/StandIn.h"
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class EdocStandInTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        Agora = EncodeDate(2026, 12, 16).value + 10.5 / 24;
+        EmbeddedSql::Session().sysdate = [] { return Agora; };
+        StandIn::Install();
+        conn_ = std::make_shared<TEmbeddedConnection>();
+        TConnectParams p;
+        p.DriverName = QStringLiteral("EMBEDDED");
+        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
+        p.UserName = QStringLiteral("NORVA");
+        conn_->Connect(p);
+        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+        db_->Handle(conn_);
+    }
+    void TearDown() override
+    {
+        db_.reset();
+        conn_.reset();
+        EmbeddedSql::Session().sysdate = nullptr;
+    }
+
+public:
+    static void Executa(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.ExecSQL();
+    }
+    // The first column of the first row as text; "<none>" without rows.
+    static QString Valor(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.Open();
+        return q.IsEmpty() ? QStringLiteral("<none>") : q.Fields[0].AsString();
+    }
+    // The demo company 1 asks the test's manager.
+    static void ManagerDaEmpresa(int porta, const char* mensageiro = "M")
+    {
+        Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET MENSAGEIRO = '%1', EDOC_HOST = '127.0.0.1', EDOC_PORTA = '%2' "
+                               "WHERE CODIGO_EMPRESA = 1")
+                    .arg(QLatin1String(mensageiro))
+                    .arg(porta));
+    }
+
+protected:
+    static inline double Agora = 0;  // the database clock
+    QTemporaryDir dir_;
+    std::shared_ptr<TEmbeddedConnection> conn_;
+    std::unique_ptr<TDatabase> db_;
+};
