@@ -6,6 +6,7 @@
 #include "framework/bases/C_BaseTela.h"
 #include "framework/bases/C_DetailGrid2.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
+#include "billing/U_Faturamento_Nota_Saida.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -232,12 +233,16 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
 
     MainTable = &Q_Nota_Fiscal;
     F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this, DS_Nota_Fiscal);
+    F_Faturamento_Nota_Saida = new TF_Faturamento_Nota_Saida(*this);
     Grid = DBGrid1;
     sql_impressao = Q_Imprime_Nota.SQL.Text();
 
     Q_Nota_Fiscal.AfterScroll = [this](TDataSet*) { Q_Nota_FiscalAfterScroll(); };
     Q_Nota_Fiscal.AfterInsert = [this](TDataSet*) { Q_Nota_FiscalAfterInsert(); };
     Q_Nota_Fiscal.BeforePost = [this](TDataSet*) { Q_Nota_FiscalBeforePost(); };
+    Q_Nota_Fiscal.AfterPost = [this](TDataSet*) { Q_Nota_FiscalAfterPost(); };
+    b_Adiciona->OnClick = [this](TObject* s) { b_AdicionaClick(s); };
+    b_modifica->OnClick = [this](TObject* s) { b_modificaClick(s); };
     B_Desfazer->OnClick = [this](TObject* s) { B_DesfazerClick(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
@@ -258,6 +263,9 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
 TF_Nota_Faturada::~TF_Nota_Faturada()
 {
     BeforeDestruction();
+    // The entry window is bound to Q_Nota_Fiscal: it goes before the queries do.
+    delete F_Faturamento_Nota_Saida;
+    F_Faturamento_Nota_Saida = nullptr;
     if (Application) Application->RemoveComponent(this);
 }
 
@@ -803,6 +811,9 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()
         }
     }
 
+    // 3. the payment condition keyed on the entry window
+    CondicaoPagamentoDoRepresentante();
+
     // 4. the order must belong to the load list
     const Variant pedido = Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO"));
     if (!pedido.IsNull()) {
@@ -817,6 +828,82 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()
             Abort();
         }
     }
+}
+
+// An order whose representative is the client's own entity and is paid by composition
+// ('R') takes the payment condition keyed on the entry window when the row has none.
+void TF_Nota_Faturada::CondicaoPagamentoDoRepresentante()
+{
+    const Variant condicao = Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
+    if (!condicao.IsNullOrEmpty() && condicao.ToDouble() != 0) return;
+    const QString codigo = F_Faturamento_Nota_Saida->Edit3->Text().trimmed();
+    if (codigo.isEmpty() || codigo == QLatin1String("0")) return;
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("SELECT R.CODIGO_REPRESENTANTE"));
+    q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO P, NORVA_FIN.REPRESENTANTE R, NORVA_FIN.CLIENTE C, NORVA_FIN.TIPO_COMISSAO T"));
+    q.SQL.Add(QStringLiteral(" WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+    q.SQL.Add(QStringLiteral("   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"));
+    q.SQL.Add(QStringLiteral("   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"));
+    q.SQL.Add(QStringLiteral("   AND R.ID_ENTIDADE = C.ID_ENTIDADE"));
+    q.SQL.Add(QStringLiteral("   AND T.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO"));
+    q.SQL.Add(QStringLiteral("   AND T.COMPOSICAO = 'R'"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    q.Open();
+    if (q.IsEmpty()) return;
+    Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
+                              BuscaValor(QStringLiteral("NORVA_VEN.Condicao_Pagamento"), QStringLiteral("Sequencial_Condicao_Pagamento"),
+                                         QStringLiteral("codigo_Condicao_Pagamento"), {}, codigo));
+}
+
+// The cached change is applied and committed by the record editor's save, after this
+// step: committing the cache here, before it was applied, would lose the change.
+void TF_Nota_Faturada::Q_Nota_FiscalAfterPost()
+{
+    GravaLogAuditoria(QStringLiteral("(Gravação) -  Nota Saída: ") + TextoCampo(Q_Nota_Fiscal, QStringLiteral("NOTA_SAIDA")) +
+                          QStringLiteral(" - Valor Total: ") + TextoCampo(Q_Nota_Fiscal, QStringLiteral("VALOR_TOTAL")) +
+                          QStringLiteral(" - Usuário: ") + UsuarioAtual() + QStringLiteral(" - Data: ") +
+                          FormatDateTime(QStringLiteral("dd/mm/yyyy"), DataServidor()),
+                      QStringLiteral("update"), QStringLiteral("F_Nota_Faturada"));
+    if (Q_Nota_Fiscal.FieldValues(QStringLiteral("Nota_Saida")).IsNullOrEmpty()) Q_Nota_Fiscal.Delete();
+}
+
+void TF_Nota_Faturada::b_AdicionaClick(TObject*)
+{
+    GravaLogAuditoria(QStringLiteral("(Inclusão) - Usuário: ") + UsuarioAtual() + QStringLiteral(" - Data: ") +
+                          FormatDateTime(QStringLiteral("dd/mm/yyyy"), DataServidor()),
+                      QStringLiteral("insert"), QStringLiteral("F_Nota_Faturada"));
+    novo_registro = 1;
+    try {
+        F_Faturamento_Nota_Saida->NovoRegistro(Q_Nota_Fiscal);
+    } catch (...) {
+        // Rows are appended only while the window is open.
+        novo_registro = 0;
+        throw;
+    }
+    novo_registro = 0;
+    Ativa_Query(Romaneio());
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::b_modificaClick(TObject*)
+{
+    GravaLogAuditoria(QStringLiteral("(Alteração) - Nota Saída: ") + TextoCampo(Q_Nota_Fiscal, QStringLiteral("NOTA_SAIDA")) +
+                          QStringLiteral(" - Valor Total: ") + TextoCampo(Q_Nota_Fiscal, QStringLiteral("VALOR_TOTAL")) +
+                          QStringLiteral(" - Usuário: ") + UsuarioAtual() + QStringLiteral(" - Data: ") +
+                          FormatDateTime(QStringLiteral("dd/mm/yyyy"), DataServidor()),
+                      QStringLiteral("update"), QStringLiteral("F_Nota_Faturada"));
+    F_Faturamento_Nota_Saida->AlteraRegistro(Q_Nota_Fiscal);
+    Ativa_Query(Romaneio());
+    AposEdicaoDaNota();
+}
+
+// After a change or a delete: a packer's distributed load list takes no new invoice.
+void TF_Nota_Faturada::AposEdicaoDaNota()
+{
+    if (RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(F_Faturamento->Q_Romaneio, QStringLiteral("codigo_empresa")))) &&
+        F_Faturamento->distribuido)
+        b_Adiciona->Enabled(false);
+    CalculaPeso();
 }
 
 // ---------------------------------------------------------------- undo, release, select
@@ -966,14 +1053,8 @@ void TF_Nota_Faturada::b_excluirClick(TObject*)
     numero_nota = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
     // The record editor's delete: one transaction around the row's delete, the steps
     // before and after it and the applied update.
-    {
-        TF_DetailGrid2 editor(nullptr);
-        editor.ExcluiRegistro(Q_Nota_Fiscal);
-    }
-    if (RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(F_Faturamento->Q_Romaneio, QStringLiteral("codigo_empresa")))) &&
-        F_Faturamento->distribuido)
-        b_Adiciona->Enabled(false);
-    CalculaPeso();
+    F_Faturamento_Nota_Saida->ExcluiRegistro(Q_Nota_Fiscal);
+    AposEdicaoDaNota();
 }
 
 void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete()

@@ -22,6 +22,7 @@
 
 class TApplication;
 class TF_Nota_Faturada_Volumes;
+class TF_Faturamento_Nota_Saida;
 
 // What the row-change rules read: the current row and the screen's state.
 struct TEntradaRegrasLinha {
@@ -174,6 +175,8 @@ public:
     TMenuItem* Legenda1 = nullptr;
     // Owned by the screen.
     TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes = nullptr;
+    // The record editor of one invoice: add, change and delete open it on Q_Nota_Fiscal.
+    TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida = nullptr;
 
     // ---- text routines of the print editions -----------------------------------------
     // Rec right-aligned in QUANT characters (never cut).
@@ -193,6 +196,10 @@ public:
     void DBGrid1DrawColumnCell(TObject* Sender, const QRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
     void Q_Nota_FiscalAfterInsert();
     void Q_Nota_FiscalBeforePost();
+    // The saved row's audit; a row saved without a number is deleted again.
+    void Q_Nota_FiscalAfterPost();
+    void b_AdicionaClick(TObject* Sender);
+    void b_modificaClick(TObject* Sender);
     void B_DesfazerClick(TObject* Sender);
     void SpeedButton1Click(TObject* Sender);
     void SpeedButton2Click(TObject* Sender);
@@ -222,6 +229,8 @@ private:
     void EscolheSQLDuplicata(bool frigorifico);
     void AtualizaTotais();
     void NumeraNotaFrigorifico();
+    void CondicaoPagamentoDoRepresentante();
+    void AposEdicaoDaNota();
     void PreparaImpressoras();
 };
 
