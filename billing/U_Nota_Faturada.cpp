@@ -56,13 +56,14 @@ double NumeroConfiguracaoNotaFaturada(const char* coluna)
     return v.IsNullOrEmpty() ? 0 : v.ToDouble();
 }
 
+} // namespace
+
 TQuery& NomeiaConsultaNotaFaturada(TQuery& q, const char* nome, std::initializer_list<const char*> linhas)
 {
     q.Name(QString::fromUtf8(nome));
     for (const char* l : linhas) q.SQL.Add(QString::fromUtf8(l));
     return q;
 }
-} // namespace
 
 bool RamoFrigorifico(const QString& ramo)
 {
@@ -493,11 +494,7 @@ void TF_Nota_Faturada::MontaConsultas()
         "                                               OR R.SEQUENCIAL_NOTA_SAIDA IS NULL));",
         "  UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;",
         "END;"});
-    Q_Imprime_Nota.Name(QStringLiteral("Q_Imprime_Nota"));
-    Q_Impressao_Duplicata.Name(QStringLiteral("Q_Impressao_Duplicata"));
-    Q_Impressao_Duplicata_MetodoC.Name(QStringLiteral("Q_Impressao_Duplicata_MetodoC"));
-    Q_DuplicataSemTitulo.Name(QStringLiteral("Q_DuplicataSemTitulo"));
-    Q_Duplicata_Marchant.Name(QStringLiteral("Q_Duplicata_Marchant"));
+    MontaConsultasImpressao();
 }
 
 // ---------------------------------------------------------------- interfaces

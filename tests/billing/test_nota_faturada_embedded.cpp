@@ -6,6 +6,7 @@
 #include "billing/U_Fretes_CTRC.h"
 #include "billing/U_GerarFrete.h"
 #include "billing/U_Nota_Faturada_CTRC.h"
+#include "billing/U_Faturamento_Nota_Saida.h"
 #include "platform/core/Application.h"
 #include "platform/db/Db.h"
 #include "platform/embedded/EmbeddedConnection.h"
@@ -87,6 +88,38 @@ TEST_F(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
         "Begin /*PRG# 4497*/ \nUpdate norva_ven.pedido \n   set situacao = 'C', \n       reimprimir_nota = :parametro \n where sequencial_pedido = :sequencial ; \nEnd; ",
     };
     for (const char* sql : avulsas) confere(QStringLiteral("avulsa"), QString::fromUtf8(sql));
+
+    // The print data, as the editions open it (the heads and duplicatas with a key filter).
+    const std::pair<const char*, TQuery*> impressao[] = {
+        {"Q_Item_Nota", &n.Q_Item_Nota}, {"Q_Item_Nota_MetodoC", &n.Q_Item_Nota_MetodoC}, {"Q_Nota_Farinha", &n.Q_Nota_Farinha},
+        {"Q_Fatura", &n.Q_Fatura}, {"Q_TituloNota", &n.Q_TituloNota}, {"Q_Observacao", &n.Q_Observacao},
+        {"Q_Observacao_MetodoC", &n.Q_Observacao_MetodoC}, {"Q_ObservacaoMarchant", &n.Q_ObservacaoMarchant},
+        {"Q_Resumo", &n.Q_Resumo}, {"Q_Frete", &n.Q_Frete}, {"Q_PesoNota", &n.Q_PesoNota},
+        {"Q_PesquisaEmpresa", &n.Q_PesquisaEmpresa}, {"Q_VerificaPauta", &n.Q_VerificaPauta},
+        {"Q_VerificaReducao", &n.Q_VerificaReducao}, {"Q_Atualiza_NotaC", &n.Q_Atualiza_NotaC},
+        {"Q_Atualiza_Titulo", &n.Q_Atualiza_Titulo}, {"Q_Impressao_Duplicata_Lisquena", &n.Q_Impressao_Duplicata_Lisquena}};
+    for (const auto& [nome, q] : impressao) confere(QString::fromUtf8(nome), q->SQL.Text());
+    const QString filtro = QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)");
+    confere(QStringLiteral("sql_impressao"), n.sql_impressao + filtro + QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+    for (TQuery* q : {&n.Q_Impressao_Duplicata, &n.Q_Impressao_Duplicata_MetodoC, &n.Q_Duplicata_Marchant, &n.Q_DuplicataSemTitulo})
+        confere(q->Name(), q->SQL.Text() + filtro);
+
+    // The entry window's statements and the payment condition before a post.
+    TF_Faturamento_Nota_Saida& entrada = *n.F_Faturamento_Nota_Saida;
+    confere(QStringLiteral("Q_ValidaPedido"), entrada.Q_ValidaPedido.SQL.Text());
+    const char* const entradaAvulsas[] = {
+        "SELECT P.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO, C.DESCRICAO\n  FROM NORVA_VEN.PEDIDO P, NORVA_VEN.CATEGORIA_PEDIDO C\n"
+        " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n   AND P.NUMERO_PEDIDO = :NUMERO_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+        "SELECT H.TIPO FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE\n ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC",
+        "SELECT COUNT(*) QUANTIDADE FROM NORVA_MAT.NOTA_SAIDA\n WHERE SERIE = :SERIE AND NOTA_SAIDA = :NOTA_SAIDA\n   AND SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA",
+        "SELECT R.CODIGO_REPRESENTANTE\n  FROM NORVA_VEN.PEDIDO P, NORVA_FIN.REPRESENTANTE R, NORVA_FIN.CLIENTE C, NORVA_FIN.TIPO_COMISSAO T\n"
+        " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+        "   AND R.ID_ENTIDADE = C.ID_ENTIDADE\n   AND T.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n   AND T.COMPOSICAO = 'R'",
+        "SELECT Sequencial_Condicao_Pagamento FROM NORVA_VEN.Condicao_Pagamento WHERE codigo_Condicao_Pagamento = :1",
+        "SELECT Codigo_Condicao_Pagamento FROM NORVA_VEN.CONDICAO_PAGAMENTO WHERE Sequencial_Condicao_Pagamento = :1",
+        "SELECT UTILIZA_SELO_FISCAL FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :1",
+    };
+    for (const char* sql : entradaAvulsas) confere(QStringLiteral("entrada"), QString::fromUtf8(sql));
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
 }
 
@@ -217,4 +250,126 @@ TEST_F(EmbeddedNotaFaturada, DeliveryPlaceAndSuframaLines)
                                           "9|Bairro: CENTRO Cidade: MANAUS Cep: 69000-000 UF: AM|0"}))
         << linhas(98301).join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(linhas(98302).isEmpty()) << linhas(98302).join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+// The first row of `q` after the edition's filter and order, as column -> text.
+QMap<QString, QString> LinhaImpressaNotaFaturada(TQuery& q, const QString& sql)
+{
+    q.Close();
+    q.SQL.Text(sql);
+    q.Open();
+    QMap<QString, QString> linha;
+    if (q.IsEmpty()) return linha;
+    for (int i = 0; i < q.FieldCount(); ++i) linha[q.Fields[i].FieldName().toUpper()] = q.Fields[i].AsString();
+    linha[QStringLiteral("#LINHAS")] = QString::number(q.RecordCount());
+    return linha;
+}
+} // namespace
+
+// The head of the demo billed invoice (5000, number 1500) as the editions open it: the
+// client, the carrier, the order, the nature of operation and the taxes of its tax line.
+// A client abroad prints no document or state; without a carrier the carrier is the
+// issuer itself; the methods billing the entity take the address from the entity.
+TEST_F(EmbeddedNotaFaturada, PrintHeadOfTheDemoInvoice)
+{
+    TF_Nota_Faturada n(nullptr);
+    executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5000)"));
+    const QString sql = n.sql_impressao +
+                        QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)") +
+                        QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+    QMap<QString, QString> l = LinhaImpressaNotaFaturada(n.Q_Imprime_Nota, sql);
+    ASSERT_EQ(l.value("#LINHAS"), "1");
+    EXPECT_EQ(l.value("NOTA_SAIDA"), "1500");
+    EXPECT_EQ(l.value("RAZAO_SOCIAL_CLIENTE"), "SUPERMERCADO BOA COMPRA LTDA");
+    EXPECT_EQ(l.value("NOME_CLIENTE"), "101 - SUPERMERCADO BOA COMPRA LTDA");
+    EXPECT_EQ(l.value("CGC_CLIENTE"), "33.666.999/0001-27");
+    EXPECT_EQ(l.value("UF_CLIENTE"), "SP");
+    EXPECT_EQ(l.value("RAZAO_SOCIAL_TRANSPORTADORA"), "TRANSPORTES RODOFRIO LTDA");
+    EXPECT_EQ(l.value("TIPO_FRETE"), "2");
+    EXPECT_EQ(l.value("NUMERO_PEDIDO"), "48210");
+    EXPECT_EQ(l.value("CODIGO_NATUREZA_OPERACAO"), "5.101");
+    EXPECT_EQ(l.value("BASE_ICMS"), "3145");
+    EXPECT_EQ(l.value("IMPOSTO_ICMS"), "377,4");
+    EXPECT_EQ(l.value("VALOR_TOTAL_IPI"), "0");
+    EXPECT_EQ(l.value("TIPO"), "CA");
+    EXPECT_EQ(l.value("HORA_SAIDA").size(), 8);
+    EXPECT_TRUE(l.contains("SEQUENCIAL_REGIAO_VENDA_1")) << "the order's region beside the client's";
+
+    struct Caso { const char* nome; const char* preparo; const char* coluna; const char* esperado; };
+    const Caso casos[] = {
+        {"client abroad", "UPDATE NORVA_FIN.CLIENTE SET UF = 'EX' WHERE CODIGO_CLIENTE = 101", "CGC_CLIENTE", ""},
+        {"client abroad: no state", "", "UF_CLIENTE", ""},
+        {"entity's document, digits only", "UPDATE NORVA.CONFIG_NORVA SET CALCULO_FATURAMENTO = 'METODO_C'", "CGC_CLIENTE",
+         "33666999000127"},
+        {"entity abroad", "UPDATE NORVA_VEN.ENTIDADE SET UF = 'EX' WHERE ID_ENTIDADE = 101", "CGC_CLIENTE", ""},
+        {"entity's city", "UPDATE NORVA_VEN.ENTIDADE SET UF = 'SP', CIDADE = 'FRANCA' WHERE ID_ENTIDADE = 101", "CIDADE_CLIENTE",
+         "FRANCA"},
+        {"entity's state", "", "UF_CLIENTE", "SP"},
+        {"CIF freight", "UPDATE NORVA_MAT.NOTA_SAIDA SET TIPO_FRETE = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = 5000", "TIPO_FRETE", "1"},
+        {"no carrier", "UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 5000",
+         "RAZAO_SOCIAL_TRANSPORTADORA", "O PROPRIO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.preparo) executa(QString::fromUtf8(c.preparo));
+        l = LinhaImpressaNotaFaturada(n.Q_Imprime_Nota, sql);
+        EXPECT_EQ(l.value(QString::fromUtf8(c.coluna)), QString::fromUtf8(c.esperado));
+    }
+}
+
+// The demo invoice's title, tax line and duplicata as the editions read them.
+TEST_F(EmbeddedNotaFaturada, TitlesTaxLinesAndDuplicataOfTheDemoInvoice)
+{
+    TF_Nota_Faturada n(nullptr);
+    auto abre = [](TQuery& q, const char* nome, const Variant& valor) {
+        q.Close();
+        q.ParamByName(QString::fromUtf8(nome)).AsFloat(valor.ToDouble());
+        q.Open();
+    };
+    abre(n.Q_Fatura, "sequencial_nota_saida", 5000.0);
+    ASSERT_EQ(n.Q_Fatura.RecordCount(), 1);
+    EXPECT_EQ(n.Q_Fatura.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), "1500-1");
+    EXPECT_DOUBLE_EQ(n.Q_Fatura.FieldByName(QStringLiteral("VALOR")).AsFloat(), 3145.0);
+    abre(n.Q_TituloNota, "SEQUENCIAL_NOTA_SAIDA", 5000.0);
+    ASSERT_EQ(n.Q_TituloNota.RecordCount(), 1);
+    EXPECT_EQ(n.Q_TituloNota.FieldByName(QStringLiteral("TOTAL_TITULOS")).AsInteger(), 1);
+    EXPECT_EQ(n.Q_TituloNota.FieldByName(QStringLiteral("VENCIMENTO")).AsString().size(), 10) << "a date as text";
+    executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET VENCIMENTO_NOTA = 'A' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"));
+    abre(n.Q_TituloNota, "SEQUENCIAL_NOTA_SAIDA", 5000.0);
+    EXPECT_EQ(n.Q_TituloNota.FieldByName(QStringLiteral("VENCIMENTO")).AsString(), "C/APRES.");
+    abre(n.Q_Resumo, "SEQUENCIAL_NOTA_SAIDA", 5000.0);
+    ASSERT_EQ(n.Q_Resumo.RecordCount(), 1);
+    EXPECT_EQ(n.Q_Resumo.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(), "5101");
+    EXPECT_DOUBLE_EQ(n.Q_Resumo.FieldByName(QStringLiteral("IMPOSTO_DEBITADO")).AsFloat(), 377.4);
+
+    // The carteira duplicata of the invoice; a boleto title gives none.
+    const QString filtro = QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (5000)");
+    QMap<QString, QString> d = LinhaImpressaNotaFaturada(n.Q_Impressao_Duplicata, n.Q_Impressao_Duplicata.SQL.Text() + filtro);
+    EXPECT_EQ(d.value("#LINHAS"), "1");
+    EXPECT_EQ(d.value("NUMERO_TITULO"), "1500-1");
+    EXPECT_EQ(d.value("RAZAO_SOCIAL"), "SUPERMERCADO BOA COMPRA LTDA");
+    executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    EXPECT_TRUE(LinhaImpressaNotaFaturada(n.Q_Impressao_Duplicata, n.Q_Impressao_Duplicata.SQL.Text() + filtro).isEmpty());
+    d = LinhaImpressaNotaFaturada(n.Q_Duplicata_Marchant, n.Q_Duplicata_Marchant.SQL.Text() + filtro);
+    EXPECT_EQ(d.value("NUMERO_TITULO"), "1500-1");
+    EXPECT_EQ(d.value("VALOR"), "3145");
+}
+
+// The freight package of the stand-in: one pending bill per invoice listed under key 1
+// of the load list; nothing left to bill is refused.
+TEST_F(EmbeddedNotaFaturada, FreightGenerationWritesOnePendingBillPerListedInvoice)
+{
+    executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 5000)"));
+    TF_GerarFrete gerar(nullptr);
+    gerar.Q_GeraFrete.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(1000);
+    gerar.Q_GeraFrete.ExecSQL();
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO, SITUACAO, CODIGO_EMPRESA FROM NORVA_PEC.FRETE_CTRC"));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger(), 5000);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SITUACAO")).AsString(), "P");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), 1);
+    EXPECT_THROW(gerar.Q_GeraFrete.ExecSQL(), EDatabaseError) << "the invoice already has its bill";
 }
