@@ -158,10 +158,10 @@ public:
     // the entity's current-account documents; and the title renumbering alone.
     TQuery Q_Atualiza_NotaC{QStringLiteral("Data_Base")};
     TQuery Q_Atualiza_Titulo{QStringLiteral("Data_Base")};
-    // Items and text lines of one invoice for the packer editions, by kind (TIPO): 1 item,
-    // 2 invoice discount, 3 seal, 4-6 the body remark in slices of 130, 7-9 the delivery
-    // place, 10-13 the SUFRAMA lines (ICMS, dispensed ICMS, PIS, Cofins).
+    // Items and text lines of one invoice for the packer editions, by kind (TIPO).
     TQuery Q_Item_Nota_Frig{QStringLiteral("Data_Base")};
+    TQuery Q_Item_Nota_Vistrano{QStringLiteral("Data_Base")};
+    TQuery Q_Item_Nota_Geral{QStringLiteral("Data_Base")};
 
     // ---- controls (from the description) ------------------------------------------
     TDBGrid* DBGrid1 = nullptr;

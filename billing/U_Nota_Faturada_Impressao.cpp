@@ -2,9 +2,181 @@
 // editions open, rebuild or run through the screen's instance. Which edition prints
 // which column where is the editions' business; these statements give the rows.
 #include "billing/U_Nota_Faturada.h"
+#include <map>
+
+namespace {
+
+// The packer editions' item lines come in three statements that share most of their
+// row kinds; they are written from one description so that the kinds stay alike.
+enum class TLinhasItensNota { Frig, Vistrano, Geral };
+
+// The columns of one kind of line; a column a kind does not name stays empty (its
+// amounts 0).
+using TValoresLinhaItem = std::map<QString, QString>;
+
+QStringList ColunasLinhasItensNota(TLinhasItensNota q)
+{
+    QStringList c = {QStringLiteral("TIPO"), QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("CODIGO_PRODUTO"),
+                     QStringLiteral("CODIGO_REPRESENTANTE"), QStringLiteral("TIPO_FRETE"), QStringLiteral("DESCRICAO"),
+                     QStringLiteral("PESO_LIQUIDO"), QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), QStringLiteral("CODIGO_UNIDADE_MEDIDA"),
+                     QStringLiteral("QUANTIDADE"), QStringLiteral("VALOR_UNITARIO"), QStringLiteral("TOTAL_ITEM"),
+                     QStringLiteral("DESCONTO_SUFRAMA"), QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("ALIQUOTA_IPI"),
+                     QStringLiteral("VALOR_IPI"), QStringLiteral("CODIGO_CLASSIFICACAO"), QStringLiteral("CLASSIFICACAO_FISCAL"),
+                     QStringLiteral("OBSERVACAO_CORPO"), QStringLiteral("TIPO_UNIDADE_MEDIDA")};
+    c << (q == TLinhasItensNota::Frig ? QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM") : QStringLiteral("CODIGO_NATUREZA_OPERACAO"));
+    return c;
+}
+
+QString RamoLinhasItensNota(TLinhasItensNota q, TValoresLinhaItem valores, const QString& origem)
+{
+    if (q != TLinhasItensNota::Frig && !valores.count(QStringLiteral("CODIGO_NATUREZA_OPERACAO")))
+        valores[QStringLiteral("CODIGO_NATUREZA_OPERACAO")] = QStringLiteral("NORVA_VEN.CODIGO_NATUREZA(:SEQUENCIAL_NOTA_SAIDA)");
+    QStringList campos;
+    for (const QString& c : ColunasLinhasItensNota(q)) {
+        auto it = valores.find(c);
+        const bool valor = c == QLatin1String("TOTAL_ITEM") || c == QLatin1String("DESCONTO_SUFRAMA");
+        campos << (it != valores.end() ? it->second : valor ? QStringLiteral("0") : QStringLiteral("NULL")) + QLatin1Char(' ') + c;
+    }
+    return QStringLiteral(" SELECT ") + campos.join(QStringLiteral(",\n        ")) + QLatin1Char('\n') + origem;
+}
+
+QString LinhasItensNota(TLinhasItensNota q)
+{
+    const bool frig = q == TLinhasItensNota::Frig;
+    const QString nota = QStringLiteral("N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
+    // An item is priced by quantity when its product is sold by unit ('U') or has no
+    // weight, by weight otherwise, after its own discount per cent.
+    const QString base = QStringLiteral("CASE WHEN P.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE ELSE NVL(I.PESO, I.QUANTIDADE) END");
+    const QString liquido = QStringLiteral("(I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100)");
+    const QString exportacao = frig ? QStringLiteral("P.DESCRICAO_EXPORTACAO") : QStringLiteral("NVL(P.DESCRICAO_EXPORTACAO, P.DESCRICAO)");
+    QStringList ramos;
+    ramos << RamoLinhasItensNota(q, {
+        {QStringLiteral("TIPO"), QStringLiteral("1")}, {QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("I.SEQUENCIAL_PRODUTO")},
+        {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("P.CODIGO_PRODUTO")},
+        {QStringLiteral("CODIGO_REPRESENTANTE"), QStringLiteral("PE.CODIGO_REPRESENTANTE")},
+        {QStringLiteral("TIPO_FRETE"), QStringLiteral("CASE WHEN P.TIPO_FRETE IS NULL OR P.TIPO_FRETE = 'C' THEN 1 WHEN P.TIPO_FRETE = 'F' THEN 2 ELSE 3 END")},
+        {QStringLiteral("DESCRICAO"), QStringLiteral("SUBSTR(CASE WHEN CL.UF = 'EX' THEN %1 ELSE P.DESCRICAO END, 1, 50)").arg(exportacao)},
+        {QStringLiteral("PESO_LIQUIDO"), QStringLiteral("(SELECT SUM(L.PESO) FROM NORVA_VEN.ITEM_SAIDA_PRODUTO L WHERE L.SEQUENCIAL_NOTA_SAIDA = "
+                                                      "I.SEQUENCIAL_NOTA_SAIDA AND L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)")},
+        {QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), QStringLiteral("G.CODIGO_SITUACAO_TRIBUTARIA")},
+        {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("NVL(I.CODIGO_UNIDADE_MEDIDA, NVL(P.UNIDADE_PESO, P.UNIDADE))")},
+        {QStringLiteral("QUANTIDADE"), QStringLiteral("I.QUANTIDADE")}, {QStringLiteral("VALOR_UNITARIO"), QStringLiteral("I.VALOR_UNITARIO")},
+        {QStringLiteral("TOTAL_ITEM"), QStringLiteral("ROUND(%1 * %2, 2)").arg(base, liquido)},
+        {QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("NVL(G.ALIQUOTA_ICMS, 0)")},
+        {QStringLiteral("ALIQUOTA_IPI"), QStringLiteral("NVL(P.ALIQUOTA_IPI, 0)")},
+        {QStringLiteral("VALOR_IPI"), QStringLiteral("ROUND(ROUND(%1 * %2, 2) * NVL(P.ALIQUOTA_IPI, 0) / 100, 2)").arg(base, liquido)},
+        {QStringLiteral("CODIGO_CLASSIFICACAO"), QStringLiteral("P.CODIGO_CLASSIFICACAO")},
+        {QStringLiteral("CLASSIFICACAO_FISCAL"), QStringLiteral("P.CLASSIFICACAO_FISCAL")},
+        {QStringLiteral("TIPO_UNIDADE_MEDIDA"), QStringLiteral("P.TIPO_UNIDADE_MEDIDA")},
+        {QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM"), QStringLiteral("P.UNIDADE")}},
+        QStringLiteral("   FROM NORVA_MAT.ITEM_NOTA_SAIDA I\n"
+                       "   JOIN NORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+                       "   JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                       "   LEFT JOIN NORVA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+                       "   LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+                       "   LEFT JOIN NORVA_MAT.ESTADO ES ON ES.UF = CL.UF\n"
+                       "   LEFT JOIN NORVA_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS\n"
+                       "        AND G.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO AND G.DESTINO = ES.CODIGO_REGIAO_UF\n"
+                       "  WHERE ") + nota);
+    // The invoice's discounts; the packer edition prints the SUFRAMA and dispensed ICMS
+    // ones in their own lines below.
+    ramos << RamoLinhasItensNota(q, {
+        {QStringLiteral("TIPO"), QStringLiteral("2")},
+        {QStringLiteral("DESCRICAO"), QStringLiteral("CASE D.TIPO_DESCONTO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  ' "
+                                                   "ELSE 'DESCONTO CONCEDIDO.......:  ' END || TO_CHAR(D.PERCENTUAL, '990.00') || '%'")},
+        {QStringLiteral("TOTAL_ITEM"), QStringLiteral("D.VALOR")}},
+        QStringLiteral("   FROM NORVA_MAT.NOTA_SAIDA_DESCONTO D\n  WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO_DESCONTO NOT IN (%1)")
+            .arg(frig ? QStringLiteral("'ES', 'SF', 'IC', 'SP', 'SC'") : QStringLiteral("'ES', 'SF'")));
+    ramos << RamoLinhasItensNota(q, {
+        {QStringLiteral("TIPO"), QStringLiteral("3")},
+        {QStringLiteral("DESCRICAO"), QStringLiteral("'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE")}},
+        QStringLiteral("   FROM NORVA_MAT.NOTA_SAIDA N\n   JOIN NORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
+                       "  WHERE ") + nota + QStringLiteral(" AND R.NUMERO_LACRE IS NOT NULL AND R.NUMERO_LACRE <> '0'"));
+    // The body remark in slices of 130, each only when the remark reaches it.
+    ramos << RamoLinhasItensNota(q, {
+        {QStringLiteral("TIPO"), QStringLiteral("3 + K.PARTE")},
+        {QStringLiteral("OBSERVACAO_CORPO"), QStringLiteral("SUBSTR(N.OBSERVACOES_CORPO, (K.PARTE - 1) * 130 + 1, 130)")}},
+        QStringLiteral("   FROM NORVA_MAT.NOTA_SAIDA N\n"
+                       "   CROSS JOIN (SELECT 1 PARTE FROM DUAL UNION ALL SELECT 2 FROM DUAL UNION ALL SELECT 3 FROM DUAL) K\n"
+                       "  WHERE ") + nota + QStringLiteral(" AND LENGTH(N.OBSERVACOES_CORPO) > (K.PARTE - 1) * 130"));
+    ramos << RamoLinhasItensNota(q, {
+        {QStringLiteral("TIPO"), QStringLiteral("7")},
+        {QStringLiteral("OBSERVACAO_CORPO"), QStringLiteral("SUBSTR(PR.OBSERVACAO_LOCAL_ENTREGA, 1, 80)")}},
+        QStringLiteral("   FROM NORVA_MAT.NOTA_SAIDA N\n   JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+                       "   JOIN NORVA_VEN.PARAMETROS PR ON PR.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+                       "  WHERE ") + nota + QStringLiteral(" AND P.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL"));
+    ramos << RamoLinhasItensNota(q, {
+        {QStringLiteral("TIPO"), QStringLiteral("7 + K.PARTE")},
+        {QStringLiteral("OBSERVACAO_CORPO"),
+         QStringLiteral("SUBSTR(CASE K.PARTE WHEN 1 THEN 'Local de Entrega: ' || L.NOME || ' Endereco: ' || L.ENDERECO || L.NUMERO "
+                        "ELSE 'Bairro: ' || L.BAIRRO || ' Cidade: ' || L.CIDADE || ' Cep: ' || L.CEP || ' UF: ' || L.UF END, 1, 130)")}},
+        QStringLiteral("   FROM NORVA_MAT.NOTA_SAIDA N\n   JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+                       "   JOIN NORVA_VEN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"
+                       "   CROSS JOIN (SELECT 1 PARTE FROM DUAL UNION ALL SELECT 2 FROM DUAL) K\n"
+                       "  WHERE ") + nota);
+    // The SUFRAMA discount of a category that validates it, for a client whose
+    // registration is valid at the emission.
+    const QString suframa = QStringLiteral(
+        "   FROM NORVA_MAT.NOTA_SAIDA N\n"
+        "   JOIN NORVA_MAT.NOTA_SAIDA_DESCONTO D ON D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND D.TIPO_DESCONTO = 'SF'\n"
+        "   JOIN NORVA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO AND C.VALIDA_SUFRAMA = 1\n"
+        "   JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND CL.SUFRAMA IS NOT NULL\n"
+        "        AND CL.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO\n"
+        "  WHERE ") + nota;
+    const QString percentual = QStringLiteral("REPLACE(TO_CHAR(D.PERCENTUAL, 'FM990D00'), '.', ',')");
+    if (frig) {
+        ramos << RamoLinhasItensNota(q, {
+            {QStringLiteral("TIPO"), QStringLiteral("10")},
+            {QStringLiteral("DESCRICAO"), QStringLiteral("'Desconto Referente ICMS Suframa'")},
+            {QStringLiteral("DESCONTO_SUFRAMA"), QStringLiteral("D.VALOR")}}, suframa);
+        ramos << RamoLinhasItensNota(q, {
+            {QStringLiteral("TIPO"), QStringLiteral("CASE D.TIPO_DESCONTO WHEN 'IC' THEN 11 WHEN 'SP' THEN 12 ELSE 13 END")},
+            {QStringLiteral("DESCRICAO"), QStringLiteral("CASE D.TIPO_DESCONTO WHEN 'IC' THEN 'ICMS DISPENSADO' "
+                                                       "WHEN 'SP' THEN 'Desconto Referente PIS Suframa: ' || %1 || '%' "
+                                                       "ELSE 'Desconto Referente Cofins Suframa: ' || %1 || '%' END").arg(percentual)}},
+            QStringLiteral("   FROM NORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
+                           "  WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO_DESCONTO IN ('IC', 'SP', 'SC')"));
+    } else {
+        ramos << RamoLinhasItensNota(q, {
+            {QStringLiteral("TIPO"), QStringLiteral("10")},
+            {QStringLiteral("DESCRICAO"), QStringLiteral("'Desconto de ' || %1 || '% (Art. 84 do anexo I do RICMS)'").arg(percentual)},
+            {QStringLiteral("DESCONTO_SUFRAMA"), QStringLiteral("D.VALOR")}}, suframa);
+        ramos << RamoLinhasItensNota(q, {
+            {QStringLiteral("TIPO"), QStringLiteral("11")},
+            {QStringLiteral("DESCRICAO"), QStringLiteral("'Cod. Suframa: ' || CL.SUFRAMA")}}, suframa);
+    }
+    if (q == TLinhasItensNota::Geral)
+        ramos << RamoLinhasItensNota(q, {
+            {QStringLiteral("TIPO"), QStringLiteral("12")},
+            {QStringLiteral("OBSERVACAO_CORPO"), QStringLiteral("SUBSTR(REPLACE(G.OBSERVACAO, CHR(13), ''), 1, 450)")}},
+            QStringLiteral("   FROM (SELECT DISTINCT G2.OBSERVACAO FROM NORVA_MAT.ITEM_NOTA_SAIDA I\n"
+                           "           JOIN NORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+                           "           JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                           "           JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+                           "           JOIN NORVA_MAT.ESTADO ES ON ES.UF = CL.UF\n"
+                           "           JOIN NORVA_VEN.ITEM_GRUPO_ICMS G2 ON G2.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS\n"
+                           "                AND G2.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO AND G2.DESTINO = ES.CODIGO_REGIAO_UF\n"
+                           "          WHERE ") + nota + QStringLiteral(" AND G2.OBSERVACAO IS NOT NULL) G"));
+    return QStringLiteral("SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n") +
+           ramos.join(QStringLiteral("\n UNION ALL\n")) + QStringLiteral("\n) X ORDER BY X.CODIGO_PRODUTO, X.TIPO");
+}
+
+} // namespace
 
 void TF_Nota_Faturada::MontaConsultasImpressao()
 {
+    // Items and text lines of the packer editions by kind (TIPO): 1 item, 2 invoice
+    // discount, 3 seal, 4-6 the body remark in slices of 130, 7-9 the delivery place,
+    // then the SUFRAMA lines (10-13 here; 10-11 in the other two), 12 the ICMS group
+    // remarks in the general one.
+    const std::pair<TQuery*, TLinhasItensNota> linhas[] = {{&Q_Item_Nota_Frig, TLinhasItensNota::Frig},
+                                                          {&Q_Item_Nota_Vistrano, TLinhasItensNota::Vistrano},
+                                                          {&Q_Item_Nota_Geral, TLinhasItensNota::Geral}};
+    for (const auto& [q, tipo] : linhas) q->SQL.Text(LinhasItensNota(tipo));
+    Q_Item_Nota_Frig.Name(QStringLiteral("Q_Item_Nota_Frig"));
+    Q_Item_Nota_Vistrano.Name(QStringLiteral("Q_Item_Nota_Vistrano"));
+    Q_Item_Nota_Geral.Name(QStringLiteral("Q_Item_Nota_Geral"));
+
     // The client's address comes from its entity for the methods that bill the entity
     // (C and F); a client abroad ('EX') prints no document, registration, phone, CEP or
     // state. The statement ends on its WHERE so that the editions can add their filter.

@@ -91,7 +91,7 @@ TEST_F(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
 
     // The print data, as the editions open it (the heads and duplicatas with a key filter).
     const std::pair<const char*, TQuery*> impressao[] = {
-        {"Q_Item_Nota", &n.Q_Item_Nota}, {"Q_Item_Nota_MetodoC", &n.Q_Item_Nota_MetodoC}, {"Q_Nota_Farinha", &n.Q_Nota_Farinha},
+        {"Q_Item_Nota", &n.Q_Item_Nota}, {"Q_Item_Nota_Vistrano", &n.Q_Item_Nota_Vistrano}, {"Q_Item_Nota_Geral", &n.Q_Item_Nota_Geral}, {"Q_Item_Nota_MetodoC", &n.Q_Item_Nota_MetodoC}, {"Q_Nota_Farinha", &n.Q_Nota_Farinha},
         {"Q_Fatura", &n.Q_Fatura}, {"Q_TituloNota", &n.Q_TituloNota}, {"Q_Observacao", &n.Q_Observacao},
         {"Q_Observacao_MetodoC", &n.Q_Observacao_MetodoC}, {"Q_ObservacaoMarchant", &n.Q_ObservacaoMarchant},
         {"Q_Resumo", &n.Q_Resumo}, {"Q_Frete", &n.Q_Frete}, {"Q_PesoNota", &n.Q_PesoNota},
@@ -372,4 +372,48 @@ TEST_F(EmbeddedNotaFaturada, FreightGenerationWritesOnePendingBillPerListedInvoi
     EXPECT_EQ(q.FieldByName(QStringLiteral("SITUACAO")).AsString(), "P");
     EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), 1);
     EXPECT_THROW(gerar.Q_GeraFrete.ExecSQL(), EDatabaseError) << "the invoice already has its bill";
+}
+
+// The other two packer statements: a SUFRAMA client gets the Art. 84 line with the rate
+// and its registration code, the dispensed ICMS stays a discount line, and the general
+// one adds the remark of the items' ICMS group (without its carriage return).
+TEST_F(EmbeddedNotaFaturada, VistranoAndGeralLinesForASuframaClient)
+{
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('AM', 'AMAZONAS', 'N')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, SEQUENCIAL_GRUPO_ICMS) VALUES (95002, '200', 'CARNE', 9)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, VALIDA_SUFRAMA) VALUES (98102, 1)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, OBSERVACAO) VALUES (9, 98102, 'N', 'ISENTO' || CHR(13) || ' ART. 84')"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, UF, SUFRAMA, DATA_VALIDADE_SUFRAMA) VALUES (98203, 'AM', '200400600', TO_DATE('2026-12-31', 'YYYY-MM-DD'))"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, DATA_EMISSAO) VALUES (98401, 1, 98102, 98203, TO_DATE('2026-06-01', 'YYYY-MM-DD'))"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES (98501, 98401, 95002, 1, 100)"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (98401, 'SF', 7, 7)"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (98401, 'IC', 0, 3)"));
+    TF_Nota_Faturada n(nullptr);
+    auto linhas = [&](TQuery& q) {
+        q.Close();
+        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(98401);
+        q.Open();
+        QStringList l;
+        for (; !q.Eof(); q.Next()) {
+            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(), "5.101");
+            l << q.FieldByName(QStringLiteral("TIPO")).AsString() + QStringLiteral("|") + q.FieldByName(QStringLiteral("DESCRICAO")).AsString() +
+                     q.FieldByName(QStringLiteral("OBSERVACAO_CORPO")).AsString();
+        }
+        l.sort();
+        return l;
+    };
+    QStringList vistrano = {"1|CARNE", "10|Desconto de 7,00% (Art. 84 do anexo I do RICMS)", "11|Cod. Suframa: 200400600",
+                            "2|DESCONTO CONCEDIDO.......:     0.00%"};
+    vistrano.sort();
+    EXPECT_EQ(linhas(n.Q_Item_Nota_Vistrano), vistrano) << linhas(n.Q_Item_Nota_Vistrano).join(QLatin1Char('\n')).toStdString();
+    QStringList geral = vistrano;
+    geral << "12|ISENTO ART. 84";
+    geral.sort();
+    EXPECT_EQ(linhas(n.Q_Item_Nota_Geral), geral) << linhas(n.Q_Item_Nota_Geral).join(QLatin1Char('\n')).toStdString();
+    // Only the packer statement carries the billing unit; the other two the nature code.
+    EXPECT_FALSE(n.Q_Item_Nota_Vistrano.FindField(QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM")));
+    n.Q_Item_Nota_Frig.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(98401);
+    n.Q_Item_Nota_Frig.Open();
+    EXPECT_TRUE(n.Q_Item_Nota_Frig.FindField(QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM")));
+    EXPECT_FALSE(n.Q_Item_Nota_Frig.FindField(QStringLiteral("CODIGO_NATUREZA_OPERACAO")));
 }
