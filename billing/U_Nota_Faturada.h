@@ -162,6 +162,10 @@ public:
     TQuery Q_Item_Nota_Frig{QStringLiteral("Data_Base")};
     TQuery Q_Item_Nota_Vistrano{QStringLiteral("Data_Base")};
     TQuery Q_Item_Nota_Geral{QStringLiteral("Data_Base")};
+    // Items at their discounted price with the discount and ICMS group lines (SEQ_NOTA).
+    TQuery Q_Item_Nota_Rudelva{QStringLiteral("Data_Base")};
+    // The remark lines of one invoice (SEQ_NOTA).
+    TQuery Q_Obs_Dranto{QStringLiteral("Data_Base")};
 
     // ---- controls (from the description) ------------------------------------------
     TDBGrid* DBGrid1 = nullptr;

@@ -91,7 +91,8 @@ TEST_F(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
 
     // The print data, as the editions open it (the heads and duplicatas with a key filter).
     const std::pair<const char*, TQuery*> impressao[] = {
-        {"Q_Item_Nota", &n.Q_Item_Nota}, {"Q_Item_Nota_Vistrano", &n.Q_Item_Nota_Vistrano}, {"Q_Item_Nota_Geral", &n.Q_Item_Nota_Geral}, {"Q_Item_Nota_MetodoC", &n.Q_Item_Nota_MetodoC}, {"Q_Nota_Farinha", &n.Q_Nota_Farinha},
+        {"Q_Item_Nota", &n.Q_Item_Nota}, {"Q_Item_Nota_Vistrano", &n.Q_Item_Nota_Vistrano}, {"Q_Item_Nota_Geral", &n.Q_Item_Nota_Geral},
+        {"Q_Item_Nota_Rudelva", &n.Q_Item_Nota_Rudelva}, {"Q_Obs_Dranto", &n.Q_Obs_Dranto}, {"Q_Item_Nota_MetodoC", &n.Q_Item_Nota_MetodoC}, {"Q_Nota_Farinha", &n.Q_Nota_Farinha},
         {"Q_Fatura", &n.Q_Fatura}, {"Q_TituloNota", &n.Q_TituloNota}, {"Q_Observacao", &n.Q_Observacao},
         {"Q_Observacao_MetodoC", &n.Q_Observacao_MetodoC}, {"Q_ObservacaoMarchant", &n.Q_ObservacaoMarchant},
         {"Q_Resumo", &n.Q_Resumo}, {"Q_Frete", &n.Q_Frete}, {"Q_PesoNota", &n.Q_PesoNota},
@@ -416,4 +417,43 @@ TEST_F(EmbeddedNotaFaturada, VistranoAndGeralLinesForASuframaClient)
     n.Q_Item_Nota_Frig.Open();
     EXPECT_TRUE(n.Q_Item_Nota_Frig.FindField(QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM")));
     EXPECT_FALSE(n.Q_Item_Nota_Frig.FindField(QStringLiteral("CODIGO_NATUREZA_OPERACAO")));
+}
+
+// The remark lines and the discounted items of one invoice: the ICMS group remark with
+// its code, the anticipated PIS/Cofins note and the substitution base of a product whose
+// ICMS is retained (10 x 9,00 net = 90,00 x 1.40 margin x 0.90 reduction = 113,40); the
+// discounts by name after the items.
+TEST_F(EmbeddedNotaFaturada, RemarkLinesAndDiscountedItems)
+{
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO) VALUES (7, 'G7')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, SEQUENCIAL_GRUPO_ICMS, SUBSTITUICAO_PIS_COFINS) VALUES (95003, '300', 'RACAO', 7, 1)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, OBSERVACAO, SUBSTITUICAO_TRIBUTARIA, MARGEM_LUCRO, REDUCAO_SUBSTITUICAO) SELECT 7, 98103, CODIGO_REGIAO_UF, 'DIFERIDO', 1, 40, 10 FROM NORVA_MAT.ESTADO WHERE UF = 'GO'"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, UF) VALUES (98204, 'GO')"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, OBSERVACOES) VALUES (98402, 98103, 98204, 'PEDIDO 55')"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, DESCONTO) VALUES (98502, 98402, 1, 95003, 10, 10, 10)"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (98402, 'TR', 1, 0.9)"));
+    TF_Nota_Faturada n(nullptr);
+    n.Q_Obs_Dranto.ParamByName(QStringLiteral("SEQ_NOTA")).AsFloat(98402);
+    n.Q_Obs_Dranto.Open();
+    QStringList obs;
+    for (; !n.Q_Obs_Dranto.Eof(); n.Q_Obs_Dranto.Next()) obs << n.Q_Obs_Dranto.FieldByName(QStringLiteral("OBSERVACAO")).AsString();
+    obs.sort();
+    EXPECT_EQ(obs, (QStringList{"(G7) DIFERIDO", "* Pis e Cofins recolhido antecipado conf. Lei 10.147/00", "PEDIDO 55",
+                                QStringLiteral("PRODUTO 300 ") + QStringLiteral("RACAO").leftJustified(35) +
+                                    QStringLiteral("  B.C.S.T.: 113,40")}))
+        << obs.join(QLatin1Char('\n')).toStdString();
+
+    n.Q_Item_Nota_Rudelva.ParamByName(QStringLiteral("SEQ_NOTA")).AsFloat(98402);
+    n.Q_Item_Nota_Rudelva.Open();
+    QStringList linhas;
+    for (; !n.Q_Item_Nota_Rudelva.Eof(); n.Q_Item_Nota_Rudelva.Next())
+        linhas << n.Q_Item_Nota_Rudelva.FieldByName(QStringLiteral("OBSERVACAO")).AsString() + QStringLiteral("|") +
+                      n.Q_Item_Nota_Rudelva.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsString() + QStringLiteral("|") +
+                      n.Q_Item_Nota_Rudelva.FieldByName(QStringLiteral("CODIGO_GRUPO")).AsString() + QStringLiteral("|") +
+                      n.Q_Item_Nota_Rudelva.FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsString();
+    ASSERT_EQ(linhas.size(), 3) << linhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(linhas[0], "|9|(G7)|90") << "the item first, at its discounted price";
+    QStringList resto = linhas.mid(1);
+    resto.sort();
+    EXPECT_EQ(resto, (QStringList{"(G7) DIFERIDO|||", "DESCONTO PROMOCIONAL **|||0,9"}));
 }
