@@ -164,6 +164,9 @@ public:
     TQuery Q_Item_Nota_Geral{QStringLiteral("Data_Base")};
     // Items at their discounted price with the discount and ICMS group lines (SEQ_NOTA).
     TQuery Q_Item_Nota_Rudelva{QStringLiteral("Data_Base")};
+    // Agricultural items with their retained ICMS-ST (VALOR_SUBSTITUICAO) and the text
+    // lines after them (SEQ_NOTA).
+    TQuery Q_Item_Pedido{QStringLiteral("Data_Base")};
     // The remark lines of one invoice (SEQ_NOTA).
     TQuery Q_Obs_Dranto{QStringLiteral("Data_Base")};
 

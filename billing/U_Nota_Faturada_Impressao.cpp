@@ -29,17 +29,119 @@ QStringList ColunasLinhasItensNota(TLinhasItensNota q)
     return c;
 }
 
+// One branch of a union of lines: the columns in order, each from `valores` or empty
+// (0 for the amounts named in `zeros`).
+QString RamoLinhasNota(const QStringList& colunas, const QStringList& zeros, const TValoresLinhaItem& valores, const QString& origem)
+{
+    QStringList campos;
+    for (const QString& c : colunas) {
+        auto it = valores.find(c);
+        campos << (it != valores.end() ? it->second : zeros.contains(c) ? QStringLiteral("0") : QStringLiteral("NULL")) + QLatin1Char(' ') + c;
+    }
+    return QStringLiteral(" SELECT ") + campos.join(QStringLiteral(",\n        ")) + QLatin1Char('\n') + origem;
+}
+
 QString RamoLinhasItensNota(TLinhasItensNota q, TValoresLinhaItem valores, const QString& origem)
 {
     if (q != TLinhasItensNota::Frig && !valores.count(QStringLiteral("CODIGO_NATUREZA_OPERACAO")))
         valores[QStringLiteral("CODIGO_NATUREZA_OPERACAO")] = QStringLiteral("NORVA_VEN.CODIGO_NATUREZA(:SEQUENCIAL_NOTA_SAIDA)");
-    QStringList campos;
-    for (const QString& c : ColunasLinhasItensNota(q)) {
-        auto it = valores.find(c);
-        const bool valor = c == QLatin1String("TOTAL_ITEM") || c == QLatin1String("DESCONTO_SUFRAMA");
-        campos << (it != valores.end() ? it->second : valor ? QStringLiteral("0") : QStringLiteral("NULL")) + QLatin1Char(' ') + c;
-    }
-    return QStringLiteral(" SELECT ") + campos.join(QStringLiteral(",\n        ")) + QLatin1Char('\n') + origem;
+    return RamoLinhasNota(ColunasLinhasItensNota(q), {QStringLiteral("TOTAL_ITEM"), QStringLiteral("DESCONTO_SUFRAMA")}, valores, origem);
+}
+
+// The agricultural items with their substitution data, then the invoice's discounts,
+// the ICMS group remarks, the invoice's remarks and the substitution base of each
+// product whose ICMS is retained; ORDEM keeps the parts in that order.
+QString LinhasItensPedido()
+{
+    const QStringList colunas = {
+        QStringLiteral("ORDEM"), QStringLiteral("OBSERVACAO"), QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), QStringLiteral("SEQUENCIAL_PRODUTO"),
+        QStringLiteral("QUANTIDADE"), QStringLiteral("VALOR_UNITARIO"), QStringLiteral("DESCONTO"), QStringLiteral("CODIGO_PRODUTO"),
+        QStringLiteral("NOME_PRODUTO"), QStringLiteral("DESCRICAO_EXPORTACAO"), QStringLiteral("CLASSIFICACAO_FISCAL"),
+        QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("SEQUENCIAL_GRUPO_ICMS"), QStringLiteral("ALIQUOTA_IPI"),
+        QStringLiteral("QUANTIDADE_CAIXA"), QStringLiteral("EMBALAGEM"), QStringLiteral("OBSERVACAO_PRODUTO"),
+        QStringLiteral("SUBSTITUICAO_TRIBUTARIA"), QStringLiteral("CODIGO_ICMS"), QStringLiteral("ALIQUOTA_ICMS"),
+        QStringLiteral("MARGEM_LUCRO"), QStringLiteral("REDUCAO_SUBSTITUICAO"), QStringLiteral("ANULACAO_PROPORCIONAL"),
+        QStringLiteral("ICMS_INTERNO"), QStringLiteral("PESO_LIQUIDO"), QStringLiteral("PESO_BRUTO"),
+        QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), QStringLiteral("SUBSTITUICAO_PIS_COFINS"), QStringLiteral("DESCONTA_DIFERENCA_ICMS"),
+        QStringLiteral("VALOR_TOTAL_PRODUTO"), QStringLiteral("NOME_GRUPO"), QStringLiteral("NOME_LINHA")};
+    const QString liquido = QStringLiteral("(I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100.0)");
+    // The ICMS row of the product for the order's category and the state of the rural
+    // property the goods go to, else the client's.
+    const QString itens = QStringLiteral(
+        "   FROM NORVA_MAT.ITEM_NOTA_SAIDA I\n"
+        "   JOIN NORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+        "   JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+        "   LEFT JOIN NORVA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+        "   LEFT JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+        "   LEFT JOIN NORVA_MAT.ESTADO ES ON ES.UF = NVL(PE.UF_PROPRIEDADE_RURAL, CL.UF)\n"
+        "   LEFT JOIN NORVA_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS\n"
+        "        AND G.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO AND G.DESTINO = ES.CODIGO_REGIAO_UF\n"
+        "   LEFT JOIN NORVA_VEN.GRUPO_ICMS GR ON GR.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS\n"
+        "   LEFT JOIN NORVA_VEN.EMBALAGEM E ON E.SEQUENCIAL_EMBALAGEM = P.SEQUENCIAL_EMBALAGEM\n"
+        "   LEFT JOIN NORVA_VEN.LINHA_PRODUTO LP ON LP.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA\n"
+        "  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA");
+    QStringList ramos;
+    ramos << RamoLinhasNota(colunas, {}, {
+        {QStringLiteral("ORDEM"), QStringLiteral("1")}, {QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), QStringLiteral("I.SEQUENCIAL_ITEM_NOTA_SAIDA")},
+        {QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("I.SEQUENCIAL_PRODUTO")}, {QStringLiteral("QUANTIDADE"), QStringLiteral("I.QUANTIDADE")},
+        {QStringLiteral("VALOR_UNITARIO"), QStringLiteral("I.VALOR_UNITARIO")}, {QStringLiteral("DESCONTO"), QStringLiteral("I.DESCONTO")},
+        {QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("P.CODIGO_PRODUTO")}, {QStringLiteral("NOME_PRODUTO"), QStringLiteral("P.DESCRICAO")},
+        {QStringLiteral("DESCRICAO_EXPORTACAO"), QStringLiteral("P.DESCRICAO_EXPORTACAO")},
+        {QStringLiteral("CLASSIFICACAO_FISCAL"), QStringLiteral("P.CLASSIFICACAO_FISCAL")},
+        {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("P.UNIDADE")},
+        {QStringLiteral("SEQUENCIAL_GRUPO_ICMS"), QStringLiteral("P.SEQUENCIAL_GRUPO_ICMS")},
+        {QStringLiteral("ALIQUOTA_IPI"), QStringLiteral("NVL(P.ALIQUOTA_IPI, 0)")},
+        {QStringLiteral("QUANTIDADE_CAIXA"), QStringLiteral("P.QUANTIDADE_CAIXA")}, {QStringLiteral("EMBALAGEM"), QStringLiteral("E.DESCRICAO")},
+        {QStringLiteral("OBSERVACAO_PRODUTO"), QStringLiteral("TRIM(P.OBSERVACAO || ' ' || I.LOTE_COMPRA)")},
+        {QStringLiteral("SUBSTITUICAO_TRIBUTARIA"), QStringLiteral("NVL(G.SUBSTITUICAO_TRIBUTARIA, 0)")},
+        {QStringLiteral("CODIGO_ICMS"), QStringLiteral("G.CODIGO_ICMS")}, {QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("NVL(G.ALIQUOTA_ICMS, 0)")},
+        {QStringLiteral("MARGEM_LUCRO"), QStringLiteral("G.MARGEM_LUCRO")}, {QStringLiteral("REDUCAO_SUBSTITUICAO"), QStringLiteral("G.REDUCAO_SUBSTITUICAO")},
+        {QStringLiteral("ANULACAO_PROPORCIONAL"), QStringLiteral("G.ANULACAO_PROPORCIONAL")},
+        {QStringLiteral("ICMS_INTERNO"), QStringLiteral("G.ICMS_INTERNO")}, {QStringLiteral("PESO_LIQUIDO"), QStringLiteral("I.PESO")},
+        {QStringLiteral("PESO_BRUTO"), QStringLiteral("NVL(I.PESO, 0) + I.QUANTIDADE * NVL(E.PESO, 0)")},
+        {QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"), QStringLiteral("G.CODIGO_SITUACAO_TRIBUTARIA")},
+        {QStringLiteral("SUBSTITUICAO_PIS_COFINS"), QStringLiteral("P.SUBSTITUICAO_PIS_COFINS")},
+        {QStringLiteral("DESCONTA_DIFERENCA_ICMS"), QStringLiteral("G.DESCONTA_DIFERENCA_ICMS")},
+        {QStringLiteral("VALOR_TOTAL_PRODUTO"), QStringLiteral("ROUND(I.QUANTIDADE * %1, 2)").arg(liquido)},
+        {QStringLiteral("NOME_GRUPO"), QStringLiteral("GR.DESCRICAO")}, {QStringLiteral("NOME_LINHA"), QStringLiteral("LP.DESCRICAO")}},
+        itens);
+    ramos << RamoLinhasNota(colunas, {}, {
+        {QStringLiteral("ORDEM"), QStringLiteral("2")},
+        {QStringLiteral("OBSERVACAO"), QStringLiteral("CASE D.TIPO_DESCONTO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' WHEN 'ES' THEN '(#) DESCONTO ESPECIAL' "
+                                                    "WHEN 'CO' THEN 'DESCONTO CONCEDIDO' ELSE 'DESCONTO PROMOCIONAL **' END")},
+        {QStringLiteral("DESCONTO"), QStringLiteral("D.PERCENTUAL")}, {QStringLiteral("VALOR_TOTAL_PRODUTO"), QStringLiteral("D.VALOR")}},
+        QStringLiteral("   FROM NORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
+                       "  WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND D.TIPO_DESCONTO IN ('PR', 'ES', 'CO', 'TR')"));
+    ramos << RamoLinhasNota(colunas, {}, {
+        {QStringLiteral("ORDEM"), QStringLiteral("3")},
+        {QStringLiteral("OBSERVACAO"), QStringLiteral("R.OBSERVACAO")}},
+        QStringLiteral("   FROM (SELECT DISTINCT '(' || GR.CODIGO_GRUPO || ') ' || G.OBSERVACAO OBSERVACAO\n") + itens +
+            QStringLiteral(" AND G.OBSERVACAO IS NOT NULL) R"));
+    ramos << RamoLinhasNota(colunas, {}, {
+        {QStringLiteral("ORDEM"), QStringLiteral("4")}, {QStringLiteral("OBSERVACAO"), QStringLiteral("N.OBSERVACOES")}},
+        QStringLiteral("   FROM NORVA_MAT.NOTA_SAIDA N\n  WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND N.OBSERVACOES IS NOT NULL"));
+    ramos << RamoLinhasNota(colunas, {}, {
+        {QStringLiteral("ORDEM"), QStringLiteral("5")},
+        {QStringLiteral("OBSERVACAO"), QStringLiteral("'PRODUTO ' || R.CODIGO_PRODUTO || ' ' || RPAD(SUBSTR(R.DESCRICAO, 1, 35), 35) || "
+                                                    "'  B.C.S.T.: ' || TO_CHAR(R.BASE, 'FM999G999G990D00')")}},
+        QStringLiteral("   FROM (SELECT P.CODIGO_PRODUTO, P.DESCRICAO,\n"
+                       "                ROUND(SUM(ROUND(I.QUANTIDADE * %1, 2) * (1 + NVL(G.MARGEM_LUCRO, 0) / 100.0)\n"
+                       "                          * (1 - NVL(G.REDUCAO_SUBSTITUICAO, 0) / 100.0)\n"
+                       "                          * (1 - NVL(G.ANULACAO_PROPORCIONAL, 0) / 100.0)), 2) BASE\n").arg(liquido) +
+            itens + QStringLiteral(" AND G.SUBSTITUICAO_TRIBUTARIA = 1\n  GROUP BY P.CODIGO_PRODUTO, P.DESCRICAO) R"));
+    QStringList externas = colunas.mid(1);
+    for (QString& c : externas) c.prepend(QStringLiteral("X."));
+    // The retained ICMS-ST of an item: its substitution base at the internal rate, less
+    // the item's own ICMS.
+    return QStringLiteral("SELECT ") + externas.join(QStringLiteral(", ")) +
+           QStringLiteral(",\n       CASE WHEN NVL(X.SUBSTITUICAO_TRIBUTARIA, 0) <> 1 THEN 0\n"
+                          "            ELSE ROUND(X.VALOR_TOTAL_PRODUTO * (1 + NVL(X.MARGEM_LUCRO, 0) / 100.0)\n"
+                          "                       * (1 - NVL(X.REDUCAO_SUBSTITUICAO, 0) / 100.0)\n"
+                          "                       * (1 - NVL(X.ANULACAO_PROPORCIONAL, 0) / 100.0) * NVL(X.ICMS_INTERNO, 0) / 100.0\n"
+                          "                       - X.VALOR_TOTAL_PRODUTO * NVL(X.ALIQUOTA_ICMS, 0) / 100.0, 2) END VALOR_SUBSTITUICAO\n"
+                          "  FROM (\n") +
+           ramos.join(QStringLiteral("\n UNION ALL\n")) +
+           QStringLiteral("\n) X ORDER BY X.ORDEM, X.CODIGO_UNIDADE_MEDIDA, X.NOME_LINHA, X.CODIGO_PRODUTO, X.OBSERVACAO");
 }
 
 QString LinhasItensNota(TLinhasItensNota q)
@@ -537,6 +639,8 @@ void TF_Nota_Faturada::MontaConsultasImpressao()
         "  JOIN NORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE",
         " WHERE NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)"});
     Q_Titulo_Observacao.Name(QStringLiteral("Q_Titulo_Observacao"));
+    Q_Item_Pedido.Name(QStringLiteral("Q_Item_Pedido"));
+    Q_Item_Pedido.SQL.Text(LinhasItensPedido());
 
     // Items at their discounted price, then the invoice's discounts by name, then the
     // remarks of the items' ICMS groups, each once; text lines sort after the items.

@@ -92,7 +92,8 @@ TEST_F(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
     // The print data, as the editions open it (the heads and duplicatas with a key filter).
     const std::pair<const char*, TQuery*> impressao[] = {
         {"Q_Item_Nota", &n.Q_Item_Nota}, {"Q_Item_Nota_Vistrano", &n.Q_Item_Nota_Vistrano}, {"Q_Item_Nota_Geral", &n.Q_Item_Nota_Geral},
-        {"Q_Item_Nota_Rudelva", &n.Q_Item_Nota_Rudelva}, {"Q_Obs_Dranto", &n.Q_Obs_Dranto}, {"Q_Item_Nota_MetodoC", &n.Q_Item_Nota_MetodoC}, {"Q_Nota_Farinha", &n.Q_Nota_Farinha},
+        {"Q_Item_Nota_Rudelva", &n.Q_Item_Nota_Rudelva}, {"Q_Obs_Dranto", &n.Q_Obs_Dranto},
+        {"Q_Item_Pedido", &n.Q_Item_Pedido}, {"Q_Item_Nota_MetodoC", &n.Q_Item_Nota_MetodoC}, {"Q_Nota_Farinha", &n.Q_Nota_Farinha},
         {"Q_Fatura", &n.Q_Fatura}, {"Q_TituloNota", &n.Q_TituloNota}, {"Q_Observacao", &n.Q_Observacao},
         {"Q_Observacao_MetodoC", &n.Q_Observacao_MetodoC}, {"Q_ObservacaoMarchant", &n.Q_ObservacaoMarchant},
         {"Q_Resumo", &n.Q_Resumo}, {"Q_Frete", &n.Q_Frete}, {"Q_PesoNota", &n.Q_PesoNota},
@@ -442,6 +443,22 @@ TEST_F(EmbeddedNotaFaturada, RemarkLinesAndDiscountedItems)
                                 QStringLiteral("PRODUTO 300 ") + QStringLiteral("RACAO").leftJustified(35) +
                                     QStringLiteral("  B.C.S.T.: 113,40")}))
         << obs.join(QLatin1Char('\n')).toStdString();
+
+    // The agricultural lines: the item with its retained ICMS-ST (113,40 at 17% = 19,28,
+    // less its own 12% of 90,00 = 10,80: 8,48), then the special discount's own name,
+    // the group remark, the invoice's remark and the substitution base.
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET ICMS_INTERNO = 17, ALIQUOTA_ICMS = 12 WHERE SEQUENCIAL_GRUPO_ICMS = 7"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (98402, 'ES', 2, 1.8)"));
+    n.Q_Item_Pedido.ParamByName(QStringLiteral("SEQ_NOTA")).AsFloat(98402);
+    n.Q_Item_Pedido.Open();
+    QStringList agro;
+    for (; !n.Q_Item_Pedido.Eof(); n.Q_Item_Pedido.Next())
+        agro << n.Q_Item_Pedido.FieldByName(QStringLiteral("OBSERVACAO")).AsString() + QStringLiteral("|") +
+                    n.Q_Item_Pedido.FieldByName(QStringLiteral("VALOR_SUBSTITUICAO")).AsString();
+    EXPECT_EQ(agro, (QStringList{"|8,48", "(#) DESCONTO ESPECIAL|0", "DESCONTO PROMOCIONAL **|0", "(G7) DIFERIDO|0", "PEDIDO 55|0",
+                                 QStringLiteral("PRODUTO 300 ") + QStringLiteral("RACAO").leftJustified(35) + QStringLiteral("  B.C.S.T.: 113,40|0")}))
+        << agro.join(QLatin1Char('\n')).toStdString();
+    executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA_DESCONTO WHERE TIPO_DESCONTO = 'ES'"));
 
     n.Q_Item_Nota_Rudelva.ParamByName(QStringLiteral("SEQ_NOTA")).AsFloat(98402);
     n.Q_Item_Nota_Rudelva.Open();
