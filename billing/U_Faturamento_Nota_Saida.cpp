@@ -84,13 +84,16 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada& tela) : T
 
 TF_Faturamento_Nota_Saida::~TF_Faturamento_Nota_Saida() { BeforeDestruction(); }
 
+std::vector<TControl*> TF_Faturamento_Nota_Saida::ControlesBloqueados() const
+{
+    return {DBEdit13, DBEdit14, Panel4, b_adiciona_item, b_modifica_item, b_exclui_item, DBEdit1, AdrockDBDateTimeEdit1,
+            AdrockDBDateTimeEdit2, DBEdit4, b_pedido, DBEdit5, b_cliente, DBEdit11, b_categoria, Panel5,
+            b_adiciona_desconto, b_modifica_desconto, b_exclui_desconto};
+}
+
 void TF_Faturamento_Nota_Saida::DesabilitaAlteracoes()
 {
-    for (TControl* c : std::initializer_list<TControl*>{
-             DBEdit13, DBEdit14, Panel4, b_adiciona_item, b_modifica_item, b_exclui_item, DBEdit1, AdrockDBDateTimeEdit1,
-             AdrockDBDateTimeEdit2, DBEdit4, b_pedido, DBEdit5, b_cliente, DBEdit11, b_categoria, Panel5,
-             b_adiciona_desconto, b_modifica_desconto, b_exclui_desconto})
-        c->Enabled(false);
+    for (TControl* c : ControlesBloqueados()) c->Enabled(false);
 }
 
 void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender)
@@ -142,8 +145,9 @@ void TF_Faturamento_Nota_Saida::LiberaEdicaoMarchant()
     }
     if (NumeroCampo(distribuido, QStringLiteral("quantidade")) <= 0) {
         HabilitaControles(*this, true);
-        Panel4->Enabled(false);
-        Panel5->Enabled(false);
+        // The shared routine makes edits writable; the read-only layout had disabled them.
+        for (TControl* c : ControlesBloqueados())
+            if (c != Panel4 && c != Panel5) c->Enabled(true);
     } else {
         B_Sair->Enabled(true);
     }

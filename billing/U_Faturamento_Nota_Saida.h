@@ -12,7 +12,9 @@
 // are not built here; their buttons stay disabled as the show leaves them.
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/Query.h"
+#include <vector>
 
+class TControl;
 class TDataSource;
 class TDBEdit;
 class TDBText;
@@ -102,6 +104,8 @@ public:
 
 private:
     TF_Nota_Faturada& tela_;
+    // What the read-only layout disables at every show.
+    std::vector<TControl*> ControlesBloqueados() const;
     double sequencialNovo_ = 0; // the invoice appended by the last new record
     void MostraCondicaoPagamento();
     void LiberaEdicaoMarchant();

@@ -769,11 +769,18 @@ protected:
     void SetUp() override
     {
         NotaFaturada::SetUp();
-        s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 500.0}, {"CODIGO_EMPRESA", 1.0}}});
+        s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 500.0}, {"CODIGO_EMPRESA", 1.0}, {"MARCHANT", Marchant()}}});
         f->Q_Romaneio.Close();
         f->Q_Romaneio.Open();
         Regras();
     }
+    virtual double Marchant() const { return 0; }
+};
+
+// A butcher's load list (its marchant set).
+class EntradaNotaMarchant : public EntradaNotaFrigorifico {
+protected:
+    double Marchant() const override { return 3; }
 };
 
 } // namespace
@@ -886,6 +893,75 @@ TEST_F(EntradaNota, ChangingShowsTheBilledLayoutAndTakesTheKeyedPaymentCondition
     EXPECT_EQ(upd->Param(QStringLiteral("OLD_SEQUENCIAL_NOTA_SAIDA")), Variant(2.0));
     EXPECT_EQ(db->FindLast(QStringLiteral("NORVA_FIN.TIPO_COMISSAO T"))->Param(QStringLiteral("SEQUENCIAL_PEDIDO")), Variant(20.0));
     EXPECT_EQ(db->FindLast(QStringLiteral("FROM NORVA_VEN.Condicao_Pagamento WHERE"))->Param(QStringLiteral("1")), Variant(QStringLiteral("7")));
+}
+
+// The order typed on a packer invoice must be of the load list; a new one brings its
+// category; going back to the order the invoice had repeats no look-up; no order frees
+// the category.
+TEST_F(EntradaNotaFrigorifico, TheOrderFieldChecksAndLooksUpTheOrder)
+{
+    Abre();
+    TQuery& q = n->Q_Nota_Fiscal;
+    q.Last();
+    q.Edit();
+    q.FieldValues(QStringLiteral("CODIGO_EMPRESA"), 1.0);
+    TF_Faturamento_Nota_Saida& j = *n->F_Faturamento_Nota_Saida;
+    j.Widget()->show(); // the refusal puts the focus back on the order
+    j.numero_pedido = QStringLiteral("2");
+    const QString busca = QStringLiteral("P.NUMERO_PEDIDO = :NUMERO_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    db->OnContaining(busca).Returns({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("SEQUENCIAL_CATEGORIA_PEDIDO", ftFloat),
+                                     Col("DESCRICAO", ftString, 60)}, {{700.0, 5.0, "VENDA"}});
+    db->OnDataSet(QStringLiteral("Q_ValidaPedido")).Returns({Col("SEQUENCIAL_PEDIDO", ftFloat)}, {{20.0}});
+
+    q.FieldValues(QStringLiteral("NUMERO_PEDIDO"), 2.0);
+    j.DBEdit4Exit(nullptr);
+    EXPECT_EQ(db->Count(busca), 0) << "the invoice's own order";
+
+    q.FieldValues(QStringLiteral("NUMERO_PEDIDO"), 77.0);
+    j.DBEdit4Exit(nullptr);
+    EXPECT_EQ(q.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO")), Variant(700.0));
+    EXPECT_EQ(q.FieldValues(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")), Variant(5.0));
+    EXPECT_EQ(q.FieldValues(QStringLiteral("DESCRICAO_CATEGORIA")), Variant(QStringLiteral("VENDA")));
+    EXPECT_FALSE(j.DBEdit11->Enabled());
+    const auto* valida = db->FindLast(QStringLiteral("AND P.NUMERO_PEDIDO = :PEDIDO"));
+    EXPECT_EQ(valida->Param(QStringLiteral("PEDIDO")), Variant(77.0));
+    EXPECT_EQ(valida->Param(QStringLiteral("ROMANEIO")), Variant(500.0));
+
+    db->OnDataSet(QStringLiteral("Q_ValidaPedido")).ReturnsNothing({Col("SEQUENCIAL_PEDIDO", ftFloat)});
+    q.FieldValues(QStringLiteral("NUMERO_PEDIDO"), 99.0);
+    dialogs.Expect(QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !!!"));
+    EXPECT_THROW(j.DBEdit4Exit(nullptr), EAbort);
+    EXPECT_EQ(q.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO")), Variant(700.0)) << "nothing taken from a refused order";
+
+    q.FieldValues(QStringLiteral("NUMERO_PEDIDO"), Variant());
+    j.DBEdit4Exit(nullptr);
+    EXPECT_EQ(q.FieldValues(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")), Variant(0.0));
+    EXPECT_TRUE(j.DBEdit11->Enabled());
+    q.Cancel();
+}
+
+// A butcher's load list with nothing distributed opens every field of the invoice, yet
+// the item and discount panels stay unavailable.
+TEST_F(EntradaNotaMarchant, AButchersLoadListWithNothingDistributedIsEditable)
+{
+    db->OnDataSet(QStringLiteral("Q_Distribuido")).Returns({Col("QUANTIDADE", ftFloat)}, {{0.0}});
+    Abre();
+    n->Q_Nota_Fiscal.Last();
+    bool numero = false, frete = false, pedido = false, painelItens = true, painelDescontos = true;
+    NaJanela([&](TF_Faturamento_Nota_Saida& j) {
+        numero = j.DBEdit1->Enabled();
+        frete = j.DBEdit13->Enabled();
+        pedido = j.b_pedido->Enabled();
+        painelItens = j.Panel4->Enabled();
+        painelDescontos = j.Panel5->Enabled();
+        j.B_Sair->Click();
+    });
+    n->b_modificaClick(nullptr);
+    EXPECT_TRUE(numero);
+    EXPECT_TRUE(frete);
+    EXPECT_TRUE(pedido);
+    EXPECT_FALSE(painelItens);
+    EXPECT_FALSE(painelDescontos);
 }
 
 // ---------------------------------------------------------------- freight bills
