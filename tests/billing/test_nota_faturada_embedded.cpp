@@ -122,6 +122,8 @@ TEST_F(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
         "SELECT UTILIZA_SELO_FISCAL FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :1",
     };
     for (const char* sql : entradaAvulsas) confere(QStringLiteral("entrada"), QString::fromUtf8(sql));
+    // The freight package the stand-in runs.
+    confere(QStringLiteral("Q_GeraFrete"), gerar.Q_GeraFrete.SQL.Text());
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
 }
 
