@@ -65,6 +65,13 @@ TQuery& NomeiaConsultaNotaFaturada(TQuery& q, const char* nome, std::initializer
     return q;
 }
 
+TQuery& NomeiaConsultaNotaFaturada(TQuery& q, const char* nome, const QStringList& linhas)
+{
+    q.Name(QString::fromUtf8(nome));
+    for (const QString& l : linhas) q.SQL.Add(l);
+    return q;
+}
+
 bool RamoFrigorifico(const QString& ramo)
 {
     return ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP");

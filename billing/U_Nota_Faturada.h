@@ -70,6 +70,8 @@ TSaidaRegrasLinha RegrasLinhaNotaFaturada(const TEntradaRegrasLinha& e);
 
 // Names the query and gives it its statement, one line per text.
 TQuery& NomeiaConsultaNotaFaturada(TQuery& q, const char* nome, std::initializer_list<const char*> linhas);
+// The same for a statement some of whose lines are composed.
+TQuery& NomeiaConsultaNotaFaturada(TQuery& q, const char* nome, const QStringList& linhas);
 
 // "FRIG" and "SOAP" behave alike on this screen.
 bool RamoFrigorifico(const QString& ramo);
