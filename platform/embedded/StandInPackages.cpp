@@ -693,6 +693,67 @@ void GerarFrete(ProcedureCall& c)
           {{QStringLiteral("ID"), Variant(NextVal(c.db, "NORVA_PEC.SQ_FRETE_CTRC"))}, {QStringLiteral("N"), n.value(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))},
            {QStringLiteral("R"), Variant(romaneio)}, {QStringLiteral("E"), n.value(QStringLiteral("CODIGO_EMPRESA"))}});
 }
+
+// The generated invoices ('G') of a load list, or of one of its orders, with everything
+// the billing wrote for them: items, electronic documents and receivable titles.
+void RemoveGeneratedInvoices(sqlite3* db, const BoundValues& v, const QString& invoices)
+{
+    X(db, QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER "
+                         "FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral("))"), v);
+    X(db, QStringLiteral("DELETE FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral(")"), v);
+    X(db, QStringLiteral("DELETE FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL IN (SELECT NS.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA NS "
+                         "WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral("))"), v);
+    X(db, QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (SELECT NS.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA NS "
+                         "WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral("))"), v);
+    X(db, QStringLiteral("DELETE FROM NORVA_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral(")"), v);
+    X(db, QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral(")"), v);
+}
+
+// NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(romaneio, pedido): the billing of the
+// load list is undone (of the order only, when one is given): its generated invoices go
+// and the orders and their items are approved again. A printed invoice stays billed and
+// is refused.
+void DesfazerFaturamento(ProcedureCall& c)
+{
+    ArgCount(c, 2, 2, "DESFAZER_FATURAMENTO");
+    const double romaneio = ArgNum(c, 0, "Romaneio");
+    const Variant pedido = Arg(c, 1);
+    const bool umPedido = !pedido.IsNullOrEmpty() && pedido.ToDouble() > 0;
+    const BoundValues v{{QStringLiteral("R"), Variant(romaneio)}, {QStringLiteral("P"), umPedido ? pedido : Variant(0.0)}};
+    const QString doPedido = QStringLiteral(" AND (:P = 0 OR NS.SEQUENCIAL_PEDIDO = :P)");
+    const auto impressas = Q(c.db, QStringLiteral("SELECT MIN(NS.NOTA_SAIDA) N FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = :R "
+                                                  "AND NS.SITUACAO = 'I'") + doPedido, v);
+    if (!impressas.empty() && !impressas[0].value(QStringLiteral("N")).IsNullOrEmpty())
+        Refuse(QStringLiteral("A nota %1 já foi impressa: o faturamento não pode ser desfeito.").arg(Num(impressas[0], "N")));
+    const QString geradas = QStringLiteral("SELECT NS.SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = :R "
+                                           "AND NS.SITUACAO = 'G'") + doPedido;
+    const auto pedidos = Q(c.db, QString(geradas).replace(QLatin1String("SELECT NS.SEQUENCIAL_NOTA_SAIDA"),
+                                                          QLatin1String("SELECT DISTINCT NS.SEQUENCIAL_PEDIDO")), v);
+    if (pedidos.empty()) Refuse(QStringLiteral("Romaneio %1 não possui notas geradas a desfazer.").arg(romaneio));
+    RemoveGeneratedInvoices(c.db, v, geradas);
+    for (const Row& p : pedidos) {
+        const BoundValues pv{{QStringLiteral("P"), p.value(QStringLiteral("SEQUENCIAL_PEDIDO"))}};
+        X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'A', QUANTIDADE_FATURADA = 0 "
+                               "WHERE SEQUENCIAL_PEDIDO = :P AND SITUACAO = 'F'"), pv);
+        X(c.db, QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = :P"), pv);
+    }
+}
+
+// NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(pedido, nota, reimprimir): the invoice and
+// its receivable titles are cancelled. What the order becomes (and whether it is printed
+// again) the cancellation dialog writes itself.
+void CancelarNotaSaida(ProcedureCall& c)
+{
+    ArgCount(c, 3, 3, "CANCELAR_NOTA_SAIDA");
+    const BoundValues v{{QStringLiteral("N"), Variant(ArgNum(c, 1, "Nota Fiscal"))}};
+    const auto nota = Q(c.db, QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"), v);
+    if (nota.empty()) Refuse(QStringLiteral("Nota Fiscal %1 não encontrada.").arg(ArgNum(c, 1, "Nota Fiscal")));
+    if (Txt(nota[0], "SITUACAO") == QLatin1String("C")) Refuse(QStringLiteral("Nota Fiscal %1 já está cancelada.").arg(ArgNum(c, 1, "Nota Fiscal")));
+    X(c.db, QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = :N"), v);
+    X(c.db, QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET SITUACAO = 'C' WHERE SEQUENCIAL_TITULO_RECEBER IN "
+                           "(SELECT R.SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R "
+                           "WHERE R.SEQUENCIAL_NOTA_SAIDA = :N)"), v);
+}
 } // namespace
 // ---------------------------------------------------------------- end of billed invoices
 
@@ -713,6 +774,8 @@ void RegisterPackageProcedures()
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO"), SetarFormaEmissao);
 
     RegisterProcedure(QStringLiteral("NORVA_PEC.PKG_FRETE_CTRC.GERAR_FRETE"), GerarFrete);
+    RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO"), DesfazerFaturamento);
+    RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA"), CancelarNotaSaida);
 }
 
 } // namespace StandIn

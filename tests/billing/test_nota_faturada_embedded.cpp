@@ -124,6 +124,9 @@ TEST_F(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
     for (const char* sql : entradaAvulsas) confere(QStringLiteral("entrada"), QString::fromUtf8(sql));
     // The freight package the stand-in runs.
     confere(QStringLiteral("Q_GeraFrete"), gerar.Q_GeraFrete.SQL.Text());
+    // The undo and cancellation packages the stand-in runs.
+    confere(QStringLiteral("desfazer"), QStringLiteral("BEGIN \n NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); \nEND;"));
+    confere(QStringLiteral("cancelar"), QStringLiteral("BEGIN NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(:SEQUENCIAL_PEDIDO, :SEQUENCIAL_NOTA_SAIDA, :REIMPRIMIR_NOTA); END;"));
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
 }
 
@@ -475,4 +478,45 @@ TEST_F(EmbeddedNotaFaturada, RemarkLinesAndDiscountedItems)
     QStringList resto = linhas.mid(1);
     resto.sort();
     EXPECT_EQ(resto, (QStringList{"(G7) DIFERIDO|||", "DESCONTO PROMOCIONAL **|||0,9"}));
+}
+
+// Undoing the billing of one order of a load list removes its generated invoice with its
+// items, document and titles and approves the order again; the other order's invoice
+// stays. A printed invoice is never undone; the cancellation marks the invoice and its
+// titles cancelled.
+TEST_F(EmbeddedNotaFaturada, UndoBillingAndCancellationPackagesOnTheStandIn)
+{
+    executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
+    auto numero = [](const QString& sql) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(sql);
+        q.Open();
+        return q.Fields[0].AsString();
+    };
+    ASSERT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1001 AND SITUACAO = 'G'")), "2");
+    const QString nota2001 = numero(QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 2001"));
+
+    // The block the billed-invoice screen's undo runs.
+    const QString desfaz = QStringLiteral("BEGIN \n NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); \nEND;");
+    auto desfazer = [&](double romaneio, double pedido) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(desfaz);
+        q.ParamByName(QStringLiteral("seq_romaneio")).AsFloat(romaneio);
+        q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
+        q.ExecSQL();
+    };
+    desfazer(1001, 2001);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 2001")), "0");
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ") + nota2001), "0");
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = 2001")), "0");
+    EXPECT_EQ(numero(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), "A");
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 2002 AND SITUACAO = 'G'")), "1");
+    EXPECT_THROW(desfazer(1001, 2001), EDatabaseError) << "nothing left to undo for the order";
+    EXPECT_THROW(desfazer(1000, 2000), EDatabaseError) << "the demo invoice is printed";
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "1");
+
+    executa(QStringLiteral("BEGIN NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(2000, 5000, 0); END;"));
+    EXPECT_EQ(numero(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "C");
+    EXPECT_EQ(numero(QStringLiteral("SELECT SITUACAO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "C");
+    EXPECT_THROW(executa(QStringLiteral("BEGIN NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(2000, 5000, 0); END;")), EDatabaseError);
 }
