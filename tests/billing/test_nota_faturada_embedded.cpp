@@ -103,8 +103,9 @@ TEST_F(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
     for (const auto& [nome, q] : impressao) confere(QString::fromUtf8(nome), q->SQL.Text());
     const QString filtro = QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)");
     confere(QStringLiteral("sql_impressao"), n.sql_impressao + filtro + QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+    // The duplicata editions' own filter and order on the invoice NF.
     for (TQuery* q : {&n.Q_Impressao_Duplicata, &n.Q_Impressao_Duplicata_MetodoC, &n.Q_Duplicata_Marchant, &n.Q_DuplicataSemTitulo})
-        confere(q->Name(), q->SQL.Text() + filtro);
+        confere(q->Name(), q->SQL.Text() + QStringLiteral("\nand nf.sequencial_nota_saida in ( SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0) \norder by nf.nota_saida"));
 
     // The entry window's statements and the payment condition before a post.
     TF_Faturamento_Nota_Saida& entrada = *n.F_Faturamento_Nota_Saida;
@@ -351,7 +352,7 @@ TEST_F(EmbeddedNotaFaturada, TitlesTaxLinesAndDuplicataOfTheDemoInvoice)
     EXPECT_DOUBLE_EQ(n.Q_Resumo.FieldByName(QStringLiteral("IMPOSTO_DEBITADO")).AsFloat(), 377.4);
 
     // The carteira duplicata of the invoice; a boleto title gives none.
-    const QString filtro = QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (5000)");
+    const QString filtro = QStringLiteral(" and nf.sequencial_nota_saida in (5000)");
     QMap<QString, QString> d = LinhaImpressaNotaFaturada(n.Q_Impressao_Duplicata, n.Q_Impressao_Duplicata.SQL.Text() + filtro);
     EXPECT_EQ(d.value("#LINHAS"), "1");
     EXPECT_EQ(d.value("NUMERO_TITULO"), "1500-1");
@@ -361,6 +362,26 @@ TEST_F(EmbeddedNotaFaturada, TitlesTaxLinesAndDuplicataOfTheDemoInvoice)
     d = LinhaImpressaNotaFaturada(n.Q_Duplicata_Marchant, n.Q_Duplicata_Marchant.SQL.Text() + filtro);
     EXPECT_EQ(d.value("NUMERO_TITULO"), "1500-1");
     EXPECT_EQ(d.value("VALOR"), "3145");
+
+    // Without titles: one duplicata per instalment of the order's payment condition, due
+    // at the emission plus its days; the head sums the days.
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.CONDICAO_PAGAMENTO (CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (3, '28/56 DIAS')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PARCELA_CONDICAO (CODIGO_CONDICAO_PAGAMENTO, PARCELA, QUANTIDADE_DIAS) VALUES (3, 1, 28)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PARCELA_CONDICAO (CODIGO_CONDICAO_PAGAMENTO, PARCELA, QUANTIDADE_DIAS) VALUES (3, 2, 56)"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_CONDICAO_PAGAMENTO = 3 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    n.Q_DuplicataSemTitulo.Close();
+    n.Q_DuplicataSemTitulo.SQL.Add(QStringLiteral("and nf.sequencial_nota_saida in (5000) order by 3"));
+    n.Q_DuplicataSemTitulo.Open();
+    ASSERT_EQ(n.Q_DuplicataSemTitulo.RecordCount(), 2);
+    const double emissao = n.Q_DuplicataSemTitulo.FieldByName(QStringLiteral("DATA_EMISSAO")).AsFloat();
+    EXPECT_DOUBLE_EQ(n.Q_DuplicataSemTitulo.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsFloat() - emissao, 28);
+    EXPECT_EQ(n.Q_DuplicataSemTitulo.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), "1500");
+    n.Q_DuplicataSemTitulo.Last();
+    EXPECT_DOUBLE_EQ(n.Q_DuplicataSemTitulo.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsFloat() - emissao, 56);
+    const QMap<QString, QString> cabeca = LinhaImpressaNotaFaturada(
+        n.Q_Imprime_Nota, n.sql_impressao + QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (5000) ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+    EXPECT_EQ(cabeca.value("DIAS"), "84");
+    EXPECT_EQ(cabeca.value("PRAZO_PAGAMENTO"), "28/56 DIAS");
 }
 
 // The freight package of the stand-in: one pending bill per invoice listed under key 1
