@@ -6,6 +6,7 @@
 #include "framework/bases/C_BaseTela.h"
 #include "framework/bases/C_DetailGrid2.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
+#include "billing/U_Faturamento_Nota_Saida.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -55,13 +56,21 @@ double NumeroConfiguracaoNotaFaturada(const char* coluna)
     return v.IsNullOrEmpty() ? 0 : v.ToDouble();
 }
 
+} // namespace
+
 TQuery& NomeiaConsultaNotaFaturada(TQuery& q, const char* nome, std::initializer_list<const char*> linhas)
 {
     q.Name(QString::fromUtf8(nome));
     for (const char* l : linhas) q.SQL.Add(QString::fromUtf8(l));
     return q;
 }
-} // namespace
+
+TQuery& NomeiaConsultaNotaFaturada(TQuery& q, const char* nome, const QStringList& linhas)
+{
+    q.Name(QString::fromUtf8(nome));
+    for (const QString& l : linhas) q.SQL.Add(l);
+    return q;
+}
 
 bool RamoFrigorifico(const QString& ramo)
 {
@@ -232,12 +241,16 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
 
     MainTable = &Q_Nota_Fiscal;
     F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this, DS_Nota_Fiscal);
+    F_Faturamento_Nota_Saida = new TF_Faturamento_Nota_Saida(*this);
     Grid = DBGrid1;
     sql_impressao = Q_Imprime_Nota.SQL.Text();
 
     Q_Nota_Fiscal.AfterScroll = [this](TDataSet*) { Q_Nota_FiscalAfterScroll(); };
     Q_Nota_Fiscal.AfterInsert = [this](TDataSet*) { Q_Nota_FiscalAfterInsert(); };
     Q_Nota_Fiscal.BeforePost = [this](TDataSet*) { Q_Nota_FiscalBeforePost(); };
+    Q_Nota_Fiscal.AfterPost = [this](TDataSet*) { Q_Nota_FiscalAfterPost(); };
+    b_Adiciona->OnClick = [this](TObject* s) { b_AdicionaClick(s); };
+    b_modifica->OnClick = [this](TObject* s) { b_modificaClick(s); };
     B_Desfazer->OnClick = [this](TObject* s) { B_DesfazerClick(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
@@ -258,6 +271,9 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
 TF_Nota_Faturada::~TF_Nota_Faturada()
 {
     BeforeDestruction();
+    // The entry window is bound to Q_Nota_Fiscal: it goes before the queries do.
+    delete F_Faturamento_Nota_Saida;
+    F_Faturamento_Nota_Saida = nullptr;
     if (Application) Application->RemoveComponent(this);
 }
 
@@ -418,59 +434,6 @@ void TF_Nota_Faturada::MontaConsultas()
     NomeiaConsultaNotaFaturada(Q_VerificaBExcluir, "Q_VerificaBExcluir", {
         "SELECT NS.SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA NS",
         " WHERE NS.SEQUENCIAL_PEDIDO = :sequencial_pedido AND NS.SITUACAO IN ('C', 'R')"});
-    NomeiaConsultaNotaFaturada(Q_Item_Nota_Frig, "Q_Item_Nota_Frig", {
-        "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (",
-        " SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, SUBSTR(P.DESCRICAO, 1, 50) DESCRICAO,",
-        "        (SELECT SUM(L.PESO) FROM NORVA_VEN.ITEM_SAIDA_PRODUTO L",
-        "          WHERE L.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) PESO_LIQUIDO,",
-        "        P.UNIDADE CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,",
-        "        ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2) TOTAL_ITEM, 0 DESCONTO_SUFRAMA, NULL OBSERVACAO_CORPO",
-        "   FROM NORVA_MAT.ITEM_NOTA_SAIDA I, NORVA_VEN.PRODUTO P",
-        "  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
-        " UNION ALL",
-        " SELECT 2, NULL, NULL, CASE D.TIPO_DESCONTO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  ' ELSE 'DESCONTO CONCEDIDO.......:  ' END",
-        "        || TO_CHAR(D.PERCENTUAL, '990.00') || '%', NULL, NULL, NULL, NULL, D.VALOR, 0, NULL",
-        "   FROM NORVA_MAT.NOTA_SAIDA_DESCONTO D",
-        "  WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO_DESCONTO NOT IN ('ES', 'SF', 'IC', 'SP', 'SC')",
-        " UNION ALL",
-        " SELECT 3, NULL, NULL, 'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE, NULL, NULL, NULL, NULL, 0, 0, NULL",
-        "   FROM NORVA_MAT.NOTA_SAIDA N, NORVA_VEN.ROMANEIO R",
-        "  WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO",
-        "    AND R.NUMERO_LACRE IS NOT NULL AND R.NUMERO_LACRE <> '0'",
-        " UNION ALL",
-        " SELECT 3 + K.PARTE, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0,",
-        "        SUBSTR(N.OBSERVACOES_CORPO, (K.PARTE - 1) * 130 + 1, 130)",
-        "   FROM NORVA_MAT.NOTA_SAIDA N,",
-        "        (SELECT 1 PARTE FROM DUAL UNION ALL SELECT 2 FROM DUAL UNION ALL SELECT 3 FROM DUAL) K",
-        "  WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND LENGTH(N.OBSERVACOES_CORPO) > (K.PARTE - 1) * 130",
-        " UNION ALL",
-        " SELECT 7, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, SUBSTR(PR.OBSERVACAO_LOCAL_ENTREGA, 1, 80)",
-        "   FROM NORVA_MAT.NOTA_SAIDA N, NORVA_VEN.PEDIDO P, NORVA_VEN.PARAMETROS PR",
-        "  WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
-        "    AND P.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL AND PR.CODIGO_EMPRESA = N.CODIGO_EMPRESA",
-        " UNION ALL",
-        " SELECT 7 + K.PARTE, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0,",
-        "        SUBSTR(CASE K.PARTE WHEN 1 THEN 'Local de Entrega: ' || L.NOME || ' Endereco: ' || L.ENDERECO || L.NUMERO",
-        "               ELSE 'Bairro: ' || L.BAIRRO || ' Cidade: ' || L.CIDADE || ' Cep: ' || L.CEP || ' UF: ' || L.UF END, 1, 130)",
-        "   FROM NORVA_MAT.NOTA_SAIDA N, NORVA_VEN.PEDIDO P, NORVA_VEN.LOCAL_ENTREGA L,",
-        "        (SELECT 1 PARTE FROM DUAL UNION ALL SELECT 2 FROM DUAL) K",
-        "  WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO",
-        "    AND L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA",
-        " UNION ALL",
-        " SELECT 10, NULL, NULL, 'Desconto Referente ICMS Suframa', NULL, NULL, NULL, NULL, 0, D.VALOR, NULL",
-        "   FROM NORVA_MAT.NOTA_SAIDA N, NORVA_MAT.NOTA_SAIDA_DESCONTO D, NORVA_VEN.CATEGORIA_PEDIDO C, NORVA_FIN.CLIENTE CL",
-        "  WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA",
-        "    AND D.TIPO_DESCONTO = 'SF' AND C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO AND C.VALIDA_SUFRAMA = 1",
-        "    AND CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND CL.SUFRAMA IS NOT NULL AND CL.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO",
-        " UNION ALL",
-        " SELECT CASE D.TIPO_DESCONTO WHEN 'IC' THEN 11 WHEN 'SP' THEN 12 ELSE 13 END, NULL, NULL,",
-        "        CASE D.TIPO_DESCONTO WHEN 'IC' THEN 'ICMS DISPENSADO'",
-        "             WHEN 'SP' THEN 'Desconto Referente PIS Suframa: ' || REPLACE(TO_CHAR(D.PERCENTUAL, 'FM990D00'), '.', ',') || '%'",
-        "             ELSE 'Desconto Referente Cofins Suframa: ' || REPLACE(TO_CHAR(D.PERCENTUAL, 'FM990D00'), '.', ',') || '%' END,",
-        "        NULL, NULL, NULL, NULL, 0, 0, NULL",
-        "   FROM NORVA_MAT.NOTA_SAIDA_DESCONTO D",
-        "  WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO_DESCONTO IN ('IC', 'SP', 'SC')",
-        ") X ORDER BY X.CODIGO_PRODUTO, X.TIPO"});
     NomeiaConsultaNotaFaturada(Q_Atualiza_Nota, "Q_Atualiza_Nota", {
         "BEGIN",
         "  UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota",
@@ -485,11 +448,7 @@ void TF_Nota_Faturada::MontaConsultas()
         "                                               OR R.SEQUENCIAL_NOTA_SAIDA IS NULL));",
         "  UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;",
         "END;"});
-    Q_Imprime_Nota.Name(QStringLiteral("Q_Imprime_Nota"));
-    Q_Impressao_Duplicata.Name(QStringLiteral("Q_Impressao_Duplicata"));
-    Q_Impressao_Duplicata_MetodoC.Name(QStringLiteral("Q_Impressao_Duplicata_MetodoC"));
-    Q_DuplicataSemTitulo.Name(QStringLiteral("Q_DuplicataSemTitulo"));
-    Q_Duplicata_Marchant.Name(QStringLiteral("Q_Duplicata_Marchant"));
+    MontaConsultasImpressao();
 }
 
 // ---------------------------------------------------------------- interfaces
@@ -803,6 +762,9 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()
         }
     }
 
+    // 3. the payment condition keyed on the entry window
+    CondicaoPagamentoDoRepresentante();
+
     // 4. the order must belong to the load list
     const Variant pedido = Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO"));
     if (!pedido.IsNull()) {
@@ -817,6 +779,82 @@ void TF_Nota_Faturada::Q_Nota_FiscalBeforePost()
             Abort();
         }
     }
+}
+
+// An order whose representative is the client's own entity and is paid by composition
+// ('R') takes the payment condition keyed on the entry window when the row has none.
+void TF_Nota_Faturada::CondicaoPagamentoDoRepresentante()
+{
+    const Variant condicao = Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
+    if (!condicao.IsNullOrEmpty() && condicao.ToDouble() != 0) return;
+    const QString codigo = F_Faturamento_Nota_Saida->Edit3->Text().trimmed();
+    if (codigo.isEmpty() || codigo == QLatin1String("0")) return;
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("SELECT R.CODIGO_REPRESENTANTE"));
+    q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO P, NORVA_FIN.REPRESENTANTE R, NORVA_FIN.CLIENTE C, NORVA_FIN.TIPO_COMISSAO T"));
+    q.SQL.Add(QStringLiteral(" WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+    q.SQL.Add(QStringLiteral("   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"));
+    q.SQL.Add(QStringLiteral("   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"));
+    q.SQL.Add(QStringLiteral("   AND R.ID_ENTIDADE = C.ID_ENTIDADE"));
+    q.SQL.Add(QStringLiteral("   AND T.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO"));
+    q.SQL.Add(QStringLiteral("   AND T.COMPOSICAO = 'R'"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    q.Open();
+    if (q.IsEmpty()) return;
+    Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
+                              BuscaValor(QStringLiteral("NORVA_VEN.Condicao_Pagamento"), QStringLiteral("Sequencial_Condicao_Pagamento"),
+                                         QStringLiteral("codigo_Condicao_Pagamento"), {}, codigo));
+}
+
+// The cached change is applied and committed by the record editor's save, after this
+// step: committing the cache here, before it was applied, would lose the change.
+void TF_Nota_Faturada::Q_Nota_FiscalAfterPost()
+{
+    GravaLogAuditoria(QStringLiteral("(Gravação) -  Nota Saída: ") + TextoCampo(Q_Nota_Fiscal, QStringLiteral("NOTA_SAIDA")) +
+                          QStringLiteral(" - Valor Total: ") + TextoCampo(Q_Nota_Fiscal, QStringLiteral("VALOR_TOTAL")) +
+                          QStringLiteral(" - Usuário: ") + UsuarioAtual() + QStringLiteral(" - Data: ") +
+                          FormatDateTime(QStringLiteral("dd/mm/yyyy"), DataServidor()),
+                      QStringLiteral("update"), QStringLiteral("F_Nota_Faturada"));
+    if (Q_Nota_Fiscal.FieldValues(QStringLiteral("Nota_Saida")).IsNullOrEmpty()) Q_Nota_Fiscal.Delete();
+}
+
+void TF_Nota_Faturada::b_AdicionaClick(TObject*)
+{
+    GravaLogAuditoria(QStringLiteral("(Inclusão) - Usuário: ") + UsuarioAtual() + QStringLiteral(" - Data: ") +
+                          FormatDateTime(QStringLiteral("dd/mm/yyyy"), DataServidor()),
+                      QStringLiteral("insert"), QStringLiteral("F_Nota_Faturada"));
+    novo_registro = 1;
+    try {
+        F_Faturamento_Nota_Saida->NovoRegistro(Q_Nota_Fiscal);
+    } catch (...) {
+        // Rows are appended only while the window is open.
+        novo_registro = 0;
+        throw;
+    }
+    novo_registro = 0;
+    Ativa_Query(Romaneio());
+    CalculaPeso();
+}
+
+void TF_Nota_Faturada::b_modificaClick(TObject*)
+{
+    GravaLogAuditoria(QStringLiteral("(Alteração) - Nota Saída: ") + TextoCampo(Q_Nota_Fiscal, QStringLiteral("NOTA_SAIDA")) +
+                          QStringLiteral(" - Valor Total: ") + TextoCampo(Q_Nota_Fiscal, QStringLiteral("VALOR_TOTAL")) +
+                          QStringLiteral(" - Usuário: ") + UsuarioAtual() + QStringLiteral(" - Data: ") +
+                          FormatDateTime(QStringLiteral("dd/mm/yyyy"), DataServidor()),
+                      QStringLiteral("update"), QStringLiteral("F_Nota_Faturada"));
+    F_Faturamento_Nota_Saida->AlteraRegistro(Q_Nota_Fiscal);
+    Ativa_Query(Romaneio());
+    AposEdicaoDaNota();
+}
+
+// After a change or a delete: a packer's distributed load list takes no new invoice.
+void TF_Nota_Faturada::AposEdicaoDaNota()
+{
+    if (RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(F_Faturamento->Q_Romaneio, QStringLiteral("codigo_empresa")))) &&
+        F_Faturamento->distribuido)
+        b_Adiciona->Enabled(false);
+    CalculaPeso();
 }
 
 // ---------------------------------------------------------------- undo, release, select
@@ -966,14 +1004,8 @@ void TF_Nota_Faturada::b_excluirClick(TObject*)
     numero_nota = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
     // The record editor's delete: one transaction around the row's delete, the steps
     // before and after it and the applied update.
-    {
-        TF_DetailGrid2 editor(nullptr);
-        editor.ExcluiRegistro(Q_Nota_Fiscal);
-    }
-    if (RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(F_Faturamento->Q_Romaneio, QStringLiteral("codigo_empresa")))) &&
-        F_Faturamento->distribuido)
-        b_Adiciona->Enabled(false);
-    CalculaPeso();
+    F_Faturamento_Nota_Saida->ExcluiRegistro(Q_Nota_Fiscal);
+    AposEdicaoDaNota();
 }
 
 void TF_Nota_Faturada::Q_Nota_FiscalBeforeDelete()

@@ -22,6 +22,7 @@
 
 class TApplication;
 class TF_Nota_Faturada_Volumes;
+class TF_Faturamento_Nota_Saida;
 
 // What the row-change rules read: the current row and the screen's state.
 struct TEntradaRegrasLinha {
@@ -66,6 +67,11 @@ struct TSaidaRegrasLinha {
 
 // The thirteen row rules in order; a later rule overrides an earlier one.
 TSaidaRegrasLinha RegrasLinhaNotaFaturada(const TEntradaRegrasLinha& e);
+
+// Names the query and gives it its statement, one line per text.
+TQuery& NomeiaConsultaNotaFaturada(TQuery& q, const char* nome, std::initializer_list<const char*> linhas);
+// The same for a statement some of whose lines are composed.
+TQuery& NomeiaConsultaNotaFaturada(TQuery& q, const char* nome, const QStringList& linhas);
 
 // "FRIG" and "SOAP" behave alike on this screen.
 bool RamoFrigorifico(const QString& ramo);
@@ -121,18 +127,50 @@ public:
     TQuery Q_VerificaDistribuicao{QStringLiteral("Data_Base")};
     TQuery Q_Distribuido{QStringLiteral("Data_Base")};
     TQuery Q_VerificaBExcluir{QStringLiteral("Data_Base")};
+    // The invoice heads. No parameter: an edition appends its key filter (key 0 of
+    // NORVA.CLAUSULA_IN or clausula_in) and " ORDER BY NOTA_SAIDA.NOTA_SAIDA".
     TQuery Q_Imprime_Nota{QStringLiteral("Data_Base")};
+    // Items of one invoice (SEQUENCIAL_NOTA_SAIDA / sequencial_nota_saida).
+    TQuery Q_Item_Nota{QStringLiteral("Data_Base")};
+    TQuery Q_Item_Nota_MetodoC{QStringLiteral("Data_Base")};
+    TQuery Q_Nota_Farinha{QStringLiteral("Data_Base")};
+    // Titles, remarks, tax lines, freight, weights and tax look-ups of one invoice.
+    TQuery Q_Fatura{QStringLiteral("Data_Base")};
+    TQuery Q_TituloNota{QStringLiteral("Data_Base")};
+    TQuery Q_Observacao{QStringLiteral("Data_Base")};
+    TQuery Q_Observacao_MetodoC{QStringLiteral("Data_Base")};
+    TQuery Q_ObservacaoMarchant{QStringLiteral("Data_Base")};
+    TQuery Q_Resumo{QStringLiteral("Data_Base")};
+    TQuery Q_Frete{QStringLiteral("Data_Base")};
+    TQuery Q_PesoNota{QStringLiteral("Data_Base")};
+    TQuery Q_PesquisaEmpresa{QStringLiteral("Data_Base")};
+    TQuery Q_VerificaPauta{QStringLiteral("Data_Base")};
+    TQuery Q_VerificaReducao{QStringLiteral("Data_Base")};
+    // Duplicatas: no parameter; an edition appends its own key filter and order.
     TQuery Q_Impressao_Duplicata{QStringLiteral("Data_Base")};
     TQuery Q_Impressao_Duplicata_MetodoC{QStringLiteral("Data_Base")};
     TQuery Q_DuplicataSemTitulo{QStringLiteral("Data_Base")};
     TQuery Q_Duplicata_Marchant{QStringLiteral("Data_Base")};
+    TQuery Q_Impressao_Duplicata_Lisquena{QStringLiteral("Data_Base")}; // invoices under key 1
+    TQuery Q_Titulo_Observacao{QStringLiteral("Data_Base")};            // filled by an edition
     // Run by the editions after printing an invoice: marks it printed with its number,
     // stamps the order and renumbers the order's titles ("123-2" becomes "456-2").
     TQuery Q_Atualiza_Nota{QStringLiteral("Data_Base")};
-    // Items and text lines of one invoice for the packer editions, by kind (TIPO): 1 item,
-    // 2 invoice discount, 3 seal, 4-6 the body remark in slices of 130, 7-9 the delivery
-    // place, 10-13 the SUFRAMA lines (ICMS, dispensed ICMS, PIS, Cofins).
+    // As Q_Atualiza_Nota with the series and species given, every title of the order and
+    // the entity's current-account documents; and the title renumbering alone.
+    TQuery Q_Atualiza_NotaC{QStringLiteral("Data_Base")};
+    TQuery Q_Atualiza_Titulo{QStringLiteral("Data_Base")};
+    // Items and text lines of one invoice for the packer editions, by kind (TIPO).
     TQuery Q_Item_Nota_Frig{QStringLiteral("Data_Base")};
+    TQuery Q_Item_Nota_Vistrano{QStringLiteral("Data_Base")};
+    TQuery Q_Item_Nota_Geral{QStringLiteral("Data_Base")};
+    // Items at their discounted price with the discount and ICMS group lines (SEQ_NOTA).
+    TQuery Q_Item_Nota_Rudelva{QStringLiteral("Data_Base")};
+    // Agricultural items with their retained ICMS-ST (VALOR_SUBSTITUICAO) and the text
+    // lines after them (SEQ_NOTA).
+    TQuery Q_Item_Pedido{QStringLiteral("Data_Base")};
+    // The remark lines of one invoice (SEQ_NOTA).
+    TQuery Q_Obs_Dranto{QStringLiteral("Data_Base")};
 
     // ---- controls (from the description) ------------------------------------------
     TDBGrid* DBGrid1 = nullptr;
@@ -174,6 +212,8 @@ public:
     TMenuItem* Legenda1 = nullptr;
     // Owned by the screen.
     TF_Nota_Faturada_Volumes* F_Nota_Faturada_Volumes = nullptr;
+    // The record editor of one invoice: add, change and delete open it on Q_Nota_Fiscal.
+    TF_Faturamento_Nota_Saida* F_Faturamento_Nota_Saida = nullptr;
 
     // ---- text routines of the print editions -----------------------------------------
     // Rec right-aligned in QUANT characters (never cut).
@@ -193,6 +233,10 @@ public:
     void DBGrid1DrawColumnCell(TObject* Sender, const QRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
     void Q_Nota_FiscalAfterInsert();
     void Q_Nota_FiscalBeforePost();
+    // The saved row's audit; a row saved without a number is deleted again.
+    void Q_Nota_FiscalAfterPost();
+    void b_AdicionaClick(TObject* Sender);
+    void b_modificaClick(TObject* Sender);
     void B_DesfazerClick(TObject* Sender);
     void SpeedButton1Click(TObject* Sender);
     void SpeedButton2Click(TObject* Sender);
@@ -216,12 +260,15 @@ private:
     QString ramoPrimeiraNota_;
 
     void MontaConsultas();
+    void MontaConsultasImpressao();
     void LigaMenu();
     void LeEstadoDaTela();
     void AjustaBotaoFrete();
     void EscolheSQLDuplicata(bool frigorifico);
     void AtualizaTotais();
     void NumeraNotaFrigorifico();
+    void CondicaoPagamentoDoRepresentante();
+    void AposEdicaoDaNota();
     void PreparaImpressoras();
 };
 

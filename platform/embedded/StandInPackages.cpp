@@ -506,8 +506,13 @@ double BillingDate(sqlite3* db, double company)
     return d.IsNullOrEmpty() ? today : d.ToDouble();
 }
 
+namespace {
+void RegisterInvoiceTaxFunctions(sqlite3* db);
+} // namespace
+
 void RegisterPackageFunctions(sqlite3* db)
 {
+    RegisterInvoiceTaxFunctions(db);
     using EmbeddedSql::RegisterRoutine;
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
@@ -647,6 +652,117 @@ void SetarFormaEmissao(ProcedureCall& c)
 }
 // ---- end of sending NF-e
 
+// ---------------------------------------------------------------- billed invoices: taxes and freight bills
+namespace {
+// The invoice's tax values as the print heads read them: the stand-in takes them from
+// the invoice's tax lines (NORVA_FIS.TRIBUTACAO_SAIDA: tax 1 ICMS, 2 IPI; taxation 1
+// taxed, 5 substitution), 0 when the invoice has none.
+void RegisterInvoiceTaxFunctions(sqlite3* db)
+{
+    using EmbeddedSql::RegisterRoutine;
+    struct TaxValue { const char* name; const char* column; int tax; int taxation; };
+    static const TaxValue values[] = {
+        {"NORVA_FIS.BASE_ICMS", "BASE_CALCULO", 1, 1},
+        {"NORVA_FIS.VALOR_ICMS", "IMPOSTO_DEBITADO", 1, 1},
+        {"NORVA_FIS.VALOR_IPI", "IMPOSTO_DEBITADO", 2, 0},
+        {"NORVA_FIS.BASE_ICMS_SUBSTITUICAO", "BASE_CALCULO", 1, 5},
+        {"NORVA_FIS.VALOR_ICMS_SUBSTITUICAO", "IMPOSTO_DEBITADO", 1, 5}};
+    for (const TaxValue& v : values) {
+        const QString sql = QStringLiteral("SELECT NVL(SUM(%1), 0) V FROM NORVA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N "
+                                           "AND CODIGO_TIPO_IMPOSTO = %2%3")
+                                .arg(QLatin1String(v.column)).arg(v.tax)
+                                .arg(v.taxation ? QStringLiteral(" AND CODIGO_TIPO_TRIBUTACAO = %1").arg(v.taxation) : QString());
+        RegisterRoutine(db, QLatin1String(v.name), 1, [sql](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+            if (a[0].IsNullOrEmpty()) return Variant(0.0);
+            return Q(h, sql, {{QStringLiteral("N"), a[0]}}).front().value(QStringLiteral("V"));
+        });
+    }
+}
+
+// NORVA_PEC.PKG_FRETE_CTRC.GERAR_FRETE(romaneio): one pending freight bill ('P') for each
+// invoice listed under key 1 of NORVA.CLAUSULA_IN that belongs to the load list, is not
+// cancelled or denied and has no bill yet. The freight value itself is the freight
+// module's; the stand-in writes the bill without it.
+void GerarFrete(ProcedureCall& c)
+{
+    ArgCount(c, 1, 1, "GERAR_FRETE");
+    const double romaneio = ArgNum(c, 0, "Romaneio");
+    const auto notas = Q(c.db, QStringLiteral("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.CODIGO_EMPRESA FROM NORVA_MAT.NOTA_SAIDA NS "
+                                              "WHERE NS.SEQUENCIAL_ROMANEIO = :R AND NVL(NS.SITUACAO, 'G') NOT IN ('C', 'R') "
+                                              "AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1) "
+                                              "AND NOT EXISTS (SELECT 1 FROM NORVA_PEC.FRETE_CTRC F WHERE F.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)"),
+                          {{QStringLiteral("R"), Variant(romaneio)}});
+    if (notas.empty()) Refuse(QStringLiteral("Nenhuma nota do romaneio %1 para gerar o frete.").arg(romaneio));
+    for (const Row& n : notas)
+        X(c.db, QStringLiteral("INSERT INTO NORVA_PEC.FRETE_CTRC (ID_FRETE_CTRC, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO, SITUACAO, "
+                               "CODIGO_EMPRESA, DATA_EMISSAO) VALUES (:ID, :N, :R, 'P', :E, SYSDATE)"),
+          {{QStringLiteral("ID"), Variant(NextVal(c.db, "NORVA_PEC.SQ_FRETE_CTRC"))}, {QStringLiteral("N"), n.value(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))},
+           {QStringLiteral("R"), Variant(romaneio)}, {QStringLiteral("E"), n.value(QStringLiteral("CODIGO_EMPRESA"))}});
+}
+
+// The generated invoices ('G') of a load list, or of one of its orders, with everything
+// the billing wrote for them: items, electronic documents and receivable titles.
+void RemoveGeneratedInvoices(sqlite3* db, const BoundValues& v, const QString& invoices)
+{
+    X(db, QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER "
+                         "FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral("))"), v);
+    X(db, QStringLiteral("DELETE FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral(")"), v);
+    X(db, QStringLiteral("DELETE FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL IN (SELECT NS.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA NS "
+                         "WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral("))"), v);
+    X(db, QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (SELECT NS.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA NS "
+                         "WHERE NS.SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral("))"), v);
+    X(db, QStringLiteral("DELETE FROM NORVA_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral(")"), v);
+    X(db, QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (") + invoices + QStringLiteral(")"), v);
+}
+
+// NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(romaneio, pedido): the billing of the
+// load list is undone (of the order only, when one is given): its generated invoices go
+// and the orders and their items are approved again. A printed invoice stays billed and
+// is refused.
+void DesfazerFaturamento(ProcedureCall& c)
+{
+    ArgCount(c, 2, 2, "DESFAZER_FATURAMENTO");
+    const double romaneio = ArgNum(c, 0, "Romaneio");
+    const Variant pedido = Arg(c, 1);
+    const bool umPedido = !pedido.IsNullOrEmpty() && pedido.ToDouble() > 0;
+    const BoundValues v{{QStringLiteral("R"), Variant(romaneio)}, {QStringLiteral("P"), umPedido ? pedido : Variant(0.0)}};
+    const QString doPedido = QStringLiteral(" AND (:P = 0 OR NS.SEQUENCIAL_PEDIDO = :P)");
+    const auto impressas = Q(c.db, QStringLiteral("SELECT MIN(NS.NOTA_SAIDA) N FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = :R "
+                                                  "AND NS.SITUACAO = 'I'") + doPedido, v);
+    if (!impressas.empty() && !impressas[0].value(QStringLiteral("N")).IsNullOrEmpty())
+        Refuse(QStringLiteral("A nota %1 já foi impressa: o faturamento não pode ser desfeito.").arg(Num(impressas[0], "N")));
+    const QString geradas = QStringLiteral("SELECT NS.SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = :R "
+                                           "AND NS.SITUACAO = 'G'") + doPedido;
+    const auto pedidos = Q(c.db, QString(geradas).replace(QLatin1String("SELECT NS.SEQUENCIAL_NOTA_SAIDA"),
+                                                          QLatin1String("SELECT DISTINCT NS.SEQUENCIAL_PEDIDO")), v);
+    if (pedidos.empty()) Refuse(QStringLiteral("Romaneio %1 não possui notas geradas a desfazer.").arg(romaneio));
+    RemoveGeneratedInvoices(c.db, v, geradas);
+    for (const Row& p : pedidos) {
+        const BoundValues pv{{QStringLiteral("P"), p.value(QStringLiteral("SEQUENCIAL_PEDIDO"))}};
+        X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'A', QUANTIDADE_FATURADA = 0 "
+                               "WHERE SEQUENCIAL_PEDIDO = :P AND SITUACAO = 'F'"), pv);
+        X(c.db, QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = :P"), pv);
+    }
+}
+
+// NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(pedido, nota, reimprimir): the invoice and
+// its receivable titles are cancelled. What the order becomes (and whether it is printed
+// again) the cancellation dialog writes itself.
+void CancelarNotaSaida(ProcedureCall& c)
+{
+    ArgCount(c, 3, 3, "CANCELAR_NOTA_SAIDA");
+    const BoundValues v{{QStringLiteral("N"), Variant(ArgNum(c, 1, "Nota Fiscal"))}};
+    const auto nota = Q(c.db, QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"), v);
+    if (nota.empty()) Refuse(QStringLiteral("Nota Fiscal %1 não encontrada.").arg(ArgNum(c, 1, "Nota Fiscal")));
+    if (Txt(nota[0], "SITUACAO") == QLatin1String("C")) Refuse(QStringLiteral("Nota Fiscal %1 já está cancelada.").arg(ArgNum(c, 1, "Nota Fiscal")));
+    X(c.db, QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = :N"), v);
+    X(c.db, QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET SITUACAO = 'C' WHERE SEQUENCIAL_TITULO_RECEBER IN "
+                           "(SELECT R.SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R "
+                           "WHERE R.SEQUENCIAL_NOTA_SAIDA = :N)"), v);
+}
+} // namespace
+// ---------------------------------------------------------------- end of billed invoices
+
 void RegisterPackageProcedures()
 {
     using EmbeddedSql::RegisterProcedure;
@@ -662,6 +778,10 @@ void RegisterPackageProcedures()
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE"), DenegarNFeFacade);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA"), ValidaRegraTransportadora);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO"), SetarFormaEmissao);
+
+    RegisterProcedure(QStringLiteral("NORVA_PEC.PKG_FRETE_CTRC.GERAR_FRETE"), GerarFrete);
+    RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO"), DesfazerFaturamento);
+    RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA"), CancelarNotaSaida);
 }
 
 } // namespace StandIn

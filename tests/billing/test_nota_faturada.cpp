@@ -3,6 +3,7 @@
 // releasing printed invoices and the remarks of the selected invoices.
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
+#include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Fretes_CTRC.h"
 #include "billing/U_GerarFrete.h"
 #include "billing/U_Nota_Faturada_CTRC.h"
@@ -160,7 +161,7 @@ const std::vector<Col>& ColunasNotaFaturada()
         Col("TIPO_FRETE", ftString, 1), Col("ESPECIE", ftString, 5), Col("FRETE", ftFloat), Col("DATA_EMISSAO", ftDateTime),
         Col("DATA_SAIDA", ftDateTime), Col("ALIQUOTA_FRETE", ftFloat), Col("SEQUENCIAL_TRANSPORTADORA", ftFloat),
         Col("ESPECIE_VOLUMES", ftString, 30), Col("OPERACAO_PEDIDO", ftString, 1), Col("RAZAO_SOCIAL", ftString, 60),
-        Col("QUANTIDADE_VOLUMES", ftFloat)};
+        Col("QUANTIDADE_VOLUMES", ftFloat), Col("SEQUENCIAL_CONDICAO_PAGAMENTO", ftFloat)};
     return c;
 }
 
@@ -171,7 +172,7 @@ std::vector<Variant> Nota(double seq, double numero, const char* sit, const Vari
     const QString s = QString::fromUtf8(sit);
     return {seq, numero, QStringLiteral("1"), s, descr.at(s), seq * 10, seq, 2.0, 500.0, 100.0, 2.0, 124.0, 1.0, obs,
             Variant(), Variant(), QStringLiteral("Não"), QStringLiteral("Não"), QStringLiteral("C"), QStringLiteral("NF"),
-            0.0, Variant(), Variant(), 0.0, Variant(), Variant(), QStringLiteral("V"), QStringLiteral("CLIENTE ") + s, 1.0};
+            0.0, Variant(), Variant(), 0.0, Variant(), Variant(), QStringLiteral("V"), QStringLiteral("CLIENTE ") + s, 1.0, Variant()};
 }
 
 class NotaFaturada : public FaturamentoTeste {
@@ -705,6 +706,262 @@ TEST_F(NotaFaturada, VolumesAreChangedOnTheScreensRowsAndSavedThroughItsUpdate)
     ASSERT_NE(upd, nullptr);
     EXPECT_EQ(upd->Param(QStringLiteral("QUANTIDADE_VOLUMES")), Variant(7.0));
     EXPECT_EQ(upd->Param(QStringLiteral("OLD_SEQUENCIAL_NOTA_SAIDA")), Variant(2.0)) << "the current invoice, the second";
+}
+
+// ---------------------------------------------------------------- add and change
+
+namespace {
+
+// Rows carrying every column the update writes and the entry window shows.
+std::vector<Col> ColunasEntradaNota()
+{
+    std::vector<Col> c = ColunasNotaFaturada();
+    const char* const demais[] = {"TOTAL_PRODUTOS", "MARCA", "PESO_LIQUIDO", "PESO_BRUTO", "CODIGO_CLIENTE", "OBSERVACOES",
+                                  "SEQUENCIAL_CATEGORIA_PEDIDO", "SEQUENCIAL_CONDICAO_PAGAMENTO", "SELO_FISCAL_DIGITO",
+                                  "SELO_FISCAL_SERIE", "DESCRICAO_CATEGORIA", "RAZAO_SOCIAL_TRANSPORTADORA"};
+    for (const char* nome : demais) {
+        bool tem = false;
+        for (const Col& k : c) tem = tem || k.Name == QString::fromUtf8(nome);
+        if (!tem) c.push_back(Col(QString::fromUtf8(nome), QString::fromUtf8(nome).startsWith("SEQUENCIAL") ? ftFloat : ftString, 30));
+    }
+    return c;
+}
+
+class EntradaNota : public NotaFaturada {
+protected:
+    void SetUp() override
+    {
+        NotaFaturada::SetUp();
+        Regras();
+    }
+    // Broad fragments ("E.Tipo") also match the billing screen's load-list search: a
+    // fixture that reads the load list again does it before these rules.
+    void Regras()
+    {
+        ScriptRows linhas = {Nota(1, 123, "I"), Nota(2, 124, "G")};
+        for (auto& l : linhas) l.resize(ColunasEntradaNota().size());
+        db->OnDataSet(QStringLiteral("Q_Nota_Fiscal")).Returns(ColunasEntradaNota(), linhas);
+        db->OnContaining(QStringLiteral("NO_INSERT")).Returns({"NO_INSERT", "NO_UPDATE", "NO_DELETE"}, {{0.0, 0.0, 0.0}});
+        db->OnContaining(QStringLiteral("E.Tipo")).ReturnsNothing({Col("TIPO", ftString, 2)});
+        db->OnContaining(QStringLiteral("WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO"))
+            .Returns({Col("SEQUENCIAL_PEDIDO", ftFloat)}, {{20.0}});
+        db->OnContaining(QStringLiteral("SELECT UTILIZA_SELO_FISCAL FROM NORVA_VEN.PARAMETROS")).ReturnsNothing({"VALOR"});
+        db->OnContaining(QStringLiteral("NORVA_FIN.TIPO_COMISSAO T")).ReturnsNothing({Col("CODIGO_REPRESENTANTE", ftFloat)});
+        db->OnContaining(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA")).Affects(1);
+        db->OnContaining(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA")).Affects(1);
+        db->OnDataSet(QStringLiteral("Q_Peso_Romaneio")).Returns({Col("PESO", ftFloat)}, {{0.0}});
+    }
+    // The entry window, as the screen's add or change shows it; `passo` plays the user.
+    void NaJanela(std::function<void(TF_Faturamento_Nota_Saida&)> passo)
+    {
+        modal.On(QStringLiteral("TF_Faturamento_Nota_Saida"), [this, passo](TForm& form) {
+            auto& j = static_cast<TF_Faturamento_Nota_Saida&>(form);
+            EXPECT_EQ(j.MainTable, &n->Q_Nota_Fiscal);
+            passo(j);
+            return mrOk;
+        });
+    }
+};
+
+// A packer's load list (company 1).
+class EntradaNotaFrigorifico : public EntradaNota {
+protected:
+    void SetUp() override
+    {
+        NotaFaturada::SetUp();
+        s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 500.0}, {"CODIGO_EMPRESA", 1.0}, {"MARCHANT", Marchant()}}});
+        f->Q_Romaneio.Close();
+        f->Q_Romaneio.Open();
+        Regras();
+    }
+    virtual double Marchant() const { return 0; }
+};
+
+// A butcher's load list (its marchant set).
+class EntradaNotaMarchant : public EntradaNotaFrigorifico {
+protected:
+    double Marchant() const override { return 3; }
+};
+
+} // namespace
+
+// "&Adiciona" appends through the entry window: the row takes the screen's defaults, is
+// inserted by the screen's update object and the screen reads its rows again. A row
+// saved without a number is deleted again, so nothing is inserted.
+TEST_F(EntradaNota, AddingSavesTheNewInvoiceUnlessItHasNoNumber)
+{
+    struct Caso { const char* nome; Variant numero; int inseridas; };
+    const Caso casos[] = {{"numbered", Variant(777.0), 1}, {"without a number", Variant(), 0}};
+    Abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int antes = db->Count(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA"));
+        const int leituras = db->Count(QStringLiteral("FROM NORVA_MAT.NOTA_SAIDA NS"));
+        int estado = -1, novo = -1;
+        NaJanela([&](TF_Faturamento_Nota_Saida& j) {
+            estado = n->Q_Nota_Fiscal.State();
+            novo = n->novo_registro;
+            EXPECT_EQ(n->Q_Nota_Fiscal.FieldValues(QStringLiteral("SITUACAO")), Variant(QStringLiteral("G")));
+            n->Q_Nota_Fiscal.FieldValues(QStringLiteral("NOTA_SAIDA"), c.numero);
+            j.B_Grava->Click();
+        });
+        n->b_AdicionaClick(nullptr);
+        EXPECT_EQ(estado, dsInsert);
+        EXPECT_EQ(novo, 1);
+        EXPECT_EQ(n->novo_registro, 0) << "appending ends with the window";
+        EXPECT_EQ(db->Count(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA")) - antes, c.inseridas);
+        EXPECT_GT(db->Count(QStringLiteral("FROM NORVA_MAT.NOTA_SAIDA NS")), leituras) << "rows read again";
+        if (c.inseridas) {
+            const auto* ins = db->FindLast(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA"));
+            EXPECT_EQ(ins->Param(QStringLiteral("NOTA_SAIDA")), Variant(777.0));
+            EXPECT_EQ(ins->Param(QStringLiteral("SEQUENCIAL_ROMANEIO")), Variant(500.0));
+            EXPECT_TRUE(ins->Committed());
+        }
+        EXPECT_EQ(n->Q_Nota_Fiscal.State(), dsBrowse);
+    }
+    EXPECT_THROW(n->Q_Nota_Fiscal.Append(), EAbort) << "no append once the window closed";
+}
+
+// The packer number is max + 1 of the series taken without a lock: when another invoice
+// holds it by the time of the save, the save is rolled back and the window stays open.
+TEST_F(EntradaNotaFrigorifico, APackerNumberTakenMeanwhileIsRefusedInsideTheSave)
+{
+    db->OnContaining(QStringLiteral("max(Nota_Saida) + 1 Nota_Saida")).Returns({Col("NOTA_SAIDA", ftFloat)}, {{125.0}});
+    db->OnContaining(QStringLiteral("SELECT sequencial_transportadora FROM norva_ven.parametros"))
+        .Returns({Col("SEQUENCIAL_TRANSPORTADORA", ftFloat)}, {{77.0}});
+    db->OnContaining(QStringLiteral("SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA"))
+        .Returns({Col("QUANTIDADE", ftFloat)}, {{1.0}});
+    Abre();
+    QString erro;
+    NaJanela([&](TF_Faturamento_Nota_Saida& j) {
+        n->Q_Nota_Fiscal.FieldValues(QStringLiteral("CODIGO_EMPRESA"), 1.0);
+        try {
+            j.B_Grava->Click();
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_TRUE(EmEdicao(&n->Q_Nota_Fiscal)) << "back in edit for another number";
+    });
+    // Leaving the window without saving drops the new invoice.
+    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    n->b_AdicionaClick(nullptr);
+    EXPECT_EQ(n->Q_Nota_Fiscal.RecordCount(), 2);
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("A nota 125 da série"))) << erro.toStdString();
+    const auto* ins = db->FindLast(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA"));
+    ASSERT_NE(ins, nullptr);
+    EXPECT_FALSE(ins->Committed());
+    EXPECT_TRUE(db->TransactionLog().contains(QStringLiteral("ROLLBACK")));
+    const auto* confere = db->FindLast(QStringLiteral("SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA"));
+    EXPECT_EQ(confere->Param(QStringLiteral("NOTA_SAIDA")), Variant(125.0));
+    EXPECT_FALSE(n->Q_Nota_Fiscal.Database().InTransaction());
+}
+
+// "&Modifica" opens the current invoice read-only where billing decided it; a company
+// without seals loses the seal line; the payment condition keyed on the window goes
+// into a row without one when the order's representative is the client's own entity.
+TEST_F(EntradaNota, ChangingShowsTheBilledLayoutAndTakesTheKeyedPaymentCondition)
+{
+    Abre();
+    n->Q_Nota_Fiscal.Last();
+    db->OnContaining(QStringLiteral("NORVA_FIN.TIPO_COMISSAO T")).Returns({Col("CODIGO_REPRESENTANTE", ftFloat)}, {{9.0}});
+    db->OnContaining(QStringLiteral("FROM NORVA_VEN.Condicao_Pagamento WHERE"))
+        .Returns({Col("SEQUENCIAL_CONDICAO_PAGAMENTO", ftFloat)}, {{33.0}});
+    int alturaDesenho = 0;
+    NaJanela([&](TF_Faturamento_Nota_Saida& j) {
+        EXPECT_EQ(j.Caption(), "Detalhes Nota Fiscal");
+        EXPECT_EQ(n->Q_Nota_Fiscal.State(), dsEdit);
+        for (TControl* c : std::initializer_list<TControl*>{j.DBEdit1, j.DBEdit4, j.DBEdit5, j.DBEdit11, j.DBEdit13, j.DBEdit14,
+                                                            j.AdrockDBDateTimeEdit1, j.b_adiciona_item, j.b_adiciona_desconto})
+            EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+        EXPECT_TRUE(j.DBEdit12->Enabled()) << "the carrier may change";
+        EXPECT_TRUE(j.DBEdit2->Enabled()) << "species of a company that is not a packer";
+        EXPECT_FALSE(j.DBEdit15->Visible());
+        EXPECT_EQ(j.Edit3->Text(), "0");
+        EXPECT_EQ(j.PageControl1->ActivePage(), j.TabSheet1);
+        EXPECT_EQ(j.numero_pedido, "2");
+        alturaDesenho = j.Panel1->Height();
+        SalvaTelaNotaFaturada(j, QStringLiteral("faturamento_nota_saida.png"));
+        j.Edit3->Text(QStringLiteral("7"));
+        j.B_Grava->Click();
+    });
+    n->b_modificaClick(nullptr);
+    EXPECT_EQ(n->F_Faturamento_Nota_Saida->Edit3->Text(), "0") << "the code does not outlive the window";
+    EXPECT_EQ(alturaDesenho, 176 - 22);
+    const auto* upd = db->FindLast(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA"));
+    ASSERT_NE(upd, nullptr);
+    EXPECT_EQ(upd->Param(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")), Variant(33.0));
+    EXPECT_EQ(upd->Param(QStringLiteral("OLD_SEQUENCIAL_NOTA_SAIDA")), Variant(2.0));
+    EXPECT_EQ(db->FindLast(QStringLiteral("NORVA_FIN.TIPO_COMISSAO T"))->Param(QStringLiteral("SEQUENCIAL_PEDIDO")), Variant(20.0));
+    EXPECT_EQ(db->FindLast(QStringLiteral("FROM NORVA_VEN.Condicao_Pagamento WHERE"))->Param(QStringLiteral("1")), Variant(QStringLiteral("7")));
+}
+
+// The order typed on a packer invoice must be of the load list; a new one brings its
+// category; going back to the order the invoice had repeats no look-up; no order frees
+// the category.
+TEST_F(EntradaNotaFrigorifico, TheOrderFieldChecksAndLooksUpTheOrder)
+{
+    Abre();
+    TQuery& q = n->Q_Nota_Fiscal;
+    q.Last();
+    q.Edit();
+    q.FieldValues(QStringLiteral("CODIGO_EMPRESA"), 1.0);
+    TF_Faturamento_Nota_Saida& j = *n->F_Faturamento_Nota_Saida;
+    j.Widget()->show(); // the refusal puts the focus back on the order
+    j.numero_pedido = QStringLiteral("2");
+    const QString busca = QStringLiteral("P.NUMERO_PEDIDO = :NUMERO_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    db->OnContaining(busca).Returns({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("SEQUENCIAL_CATEGORIA_PEDIDO", ftFloat),
+                                     Col("DESCRICAO", ftString, 60)}, {{700.0, 5.0, "VENDA"}});
+    db->OnDataSet(QStringLiteral("Q_ValidaPedido")).Returns({Col("SEQUENCIAL_PEDIDO", ftFloat)}, {{20.0}});
+
+    q.FieldValues(QStringLiteral("NUMERO_PEDIDO"), 2.0);
+    j.DBEdit4Exit(nullptr);
+    EXPECT_EQ(db->Count(busca), 0) << "the invoice's own order";
+
+    q.FieldValues(QStringLiteral("NUMERO_PEDIDO"), 77.0);
+    j.DBEdit4Exit(nullptr);
+    EXPECT_EQ(q.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO")), Variant(700.0));
+    EXPECT_EQ(q.FieldValues(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")), Variant(5.0));
+    EXPECT_EQ(q.FieldValues(QStringLiteral("DESCRICAO_CATEGORIA")), Variant(QStringLiteral("VENDA")));
+    EXPECT_FALSE(j.DBEdit11->Enabled());
+    const auto* valida = db->FindLast(QStringLiteral("AND P.NUMERO_PEDIDO = :PEDIDO"));
+    EXPECT_EQ(valida->Param(QStringLiteral("PEDIDO")), Variant(77.0));
+    EXPECT_EQ(valida->Param(QStringLiteral("ROMANEIO")), Variant(500.0));
+
+    db->OnDataSet(QStringLiteral("Q_ValidaPedido")).ReturnsNothing({Col("SEQUENCIAL_PEDIDO", ftFloat)});
+    q.FieldValues(QStringLiteral("NUMERO_PEDIDO"), 99.0);
+    dialogs.Expect(QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !!!"));
+    EXPECT_THROW(j.DBEdit4Exit(nullptr), EAbort);
+    EXPECT_EQ(q.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO")), Variant(700.0)) << "nothing taken from a refused order";
+
+    q.FieldValues(QStringLiteral("NUMERO_PEDIDO"), Variant());
+    j.DBEdit4Exit(nullptr);
+    EXPECT_EQ(q.FieldValues(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")), Variant(0.0));
+    EXPECT_TRUE(j.DBEdit11->Enabled());
+    q.Cancel();
+}
+
+// A butcher's load list with nothing distributed opens every field of the invoice, yet
+// the item and discount panels stay unavailable.
+TEST_F(EntradaNotaMarchant, AButchersLoadListWithNothingDistributedIsEditable)
+{
+    db->OnDataSet(QStringLiteral("Q_Distribuido")).Returns({Col("QUANTIDADE", ftFloat)}, {{0.0}});
+    Abre();
+    n->Q_Nota_Fiscal.Last();
+    bool numero = false, frete = false, pedido = false, painelItens = true, painelDescontos = true;
+    NaJanela([&](TF_Faturamento_Nota_Saida& j) {
+        numero = j.DBEdit1->Enabled();
+        frete = j.DBEdit13->Enabled();
+        pedido = j.b_pedido->Enabled();
+        painelItens = j.Panel4->Enabled();
+        painelDescontos = j.Panel5->Enabled();
+        j.B_Sair->Click();
+    });
+    n->b_modificaClick(nullptr);
+    EXPECT_TRUE(numero);
+    EXPECT_TRUE(frete);
+    EXPECT_TRUE(pedido);
+    EXPECT_FALSE(painelItens);
+    EXPECT_FALSE(painelDescontos);
 }
 
 // ---------------------------------------------------------------- freight bills

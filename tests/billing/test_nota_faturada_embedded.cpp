@@ -6,6 +6,7 @@
 #include "billing/U_Fretes_CTRC.h"
 #include "billing/U_GerarFrete.h"
 #include "billing/U_Nota_Faturada_CTRC.h"
+#include "billing/U_Faturamento_Nota_Saida.h"
 #include "platform/core/Application.h"
 #include "platform/db/Db.h"
 #include "platform/embedded/EmbeddedConnection.h"
@@ -87,6 +88,46 @@ TEST_F(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
         "Begin /*PRG# 4497*/ \nUpdate norva_ven.pedido \n   set situacao = 'C', \n       reimprimir_nota = :parametro \n where sequencial_pedido = :sequencial ; \nEnd; ",
     };
     for (const char* sql : avulsas) confere(QStringLiteral("avulsa"), QString::fromUtf8(sql));
+
+    // The print data, as the editions open it (the heads and duplicatas with a key filter).
+    const std::pair<const char*, TQuery*> impressao[] = {
+        {"Q_Item_Nota", &n.Q_Item_Nota}, {"Q_Item_Nota_Vistrano", &n.Q_Item_Nota_Vistrano}, {"Q_Item_Nota_Geral", &n.Q_Item_Nota_Geral},
+        {"Q_Item_Nota_Rudelva", &n.Q_Item_Nota_Rudelva}, {"Q_Obs_Dranto", &n.Q_Obs_Dranto},
+        {"Q_Item_Pedido", &n.Q_Item_Pedido}, {"Q_Item_Nota_MetodoC", &n.Q_Item_Nota_MetodoC}, {"Q_Nota_Farinha", &n.Q_Nota_Farinha},
+        {"Q_Fatura", &n.Q_Fatura}, {"Q_TituloNota", &n.Q_TituloNota}, {"Q_Observacao", &n.Q_Observacao},
+        {"Q_Observacao_MetodoC", &n.Q_Observacao_MetodoC}, {"Q_ObservacaoMarchant", &n.Q_ObservacaoMarchant},
+        {"Q_Resumo", &n.Q_Resumo}, {"Q_Frete", &n.Q_Frete}, {"Q_PesoNota", &n.Q_PesoNota},
+        {"Q_PesquisaEmpresa", &n.Q_PesquisaEmpresa}, {"Q_VerificaPauta", &n.Q_VerificaPauta},
+        {"Q_VerificaReducao", &n.Q_VerificaReducao}, {"Q_Atualiza_NotaC", &n.Q_Atualiza_NotaC},
+        {"Q_Atualiza_Titulo", &n.Q_Atualiza_Titulo}, {"Q_Impressao_Duplicata_Lisquena", &n.Q_Impressao_Duplicata_Lisquena}};
+    for (const auto& [nome, q] : impressao) confere(QString::fromUtf8(nome), q->SQL.Text());
+    const QString filtro = QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)");
+    confere(QStringLiteral("sql_impressao"), n.sql_impressao + filtro + QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+    // The duplicata editions' own filter and order on the invoice NF.
+    for (TQuery* q : {&n.Q_Impressao_Duplicata, &n.Q_Impressao_Duplicata_MetodoC, &n.Q_Duplicata_Marchant, &n.Q_DuplicataSemTitulo})
+        confere(q->Name(), q->SQL.Text() + QStringLiteral("\nand nf.sequencial_nota_saida in ( SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0) \norder by nf.nota_saida"));
+
+    // The entry window's statements and the payment condition before a post.
+    TF_Faturamento_Nota_Saida& entrada = *n.F_Faturamento_Nota_Saida;
+    confere(QStringLiteral("Q_ValidaPedido"), entrada.Q_ValidaPedido.SQL.Text());
+    const char* const entradaAvulsas[] = {
+        "SELECT P.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO, C.DESCRICAO\n  FROM NORVA_VEN.PEDIDO P, NORVA_VEN.CATEGORIA_PEDIDO C\n"
+        " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n   AND P.NUMERO_PEDIDO = :NUMERO_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+        "SELECT H.TIPO FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE\n ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC",
+        "SELECT COUNT(*) QUANTIDADE FROM NORVA_MAT.NOTA_SAIDA\n WHERE SERIE = :SERIE AND NOTA_SAIDA = :NOTA_SAIDA\n   AND SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA",
+        "SELECT R.CODIGO_REPRESENTANTE\n  FROM NORVA_VEN.PEDIDO P, NORVA_FIN.REPRESENTANTE R, NORVA_FIN.CLIENTE C, NORVA_FIN.TIPO_COMISSAO T\n"
+        " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+        "   AND R.ID_ENTIDADE = C.ID_ENTIDADE\n   AND T.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO\n   AND T.COMPOSICAO = 'R'",
+        "SELECT Sequencial_Condicao_Pagamento FROM NORVA_VEN.Condicao_Pagamento WHERE codigo_Condicao_Pagamento = :1",
+        "SELECT Codigo_Condicao_Pagamento FROM NORVA_VEN.CONDICAO_PAGAMENTO WHERE Sequencial_Condicao_Pagamento = :1",
+        "SELECT UTILIZA_SELO_FISCAL FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :1",
+    };
+    for (const char* sql : entradaAvulsas) confere(QStringLiteral("entrada"), QString::fromUtf8(sql));
+    // The freight package the stand-in runs.
+    confere(QStringLiteral("Q_GeraFrete"), gerar.Q_GeraFrete.SQL.Text());
+    // The undo and cancellation packages the stand-in runs.
+    confere(QStringLiteral("desfazer"), QStringLiteral("BEGIN \n NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); \nEND;"));
+    confere(QStringLiteral("cancelar"), QStringLiteral("BEGIN NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(:SEQUENCIAL_PEDIDO, :SEQUENCIAL_NOTA_SAIDA, :REIMPRIMIR_NOTA); END;"));
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
 }
 
@@ -217,4 +258,286 @@ TEST_F(EmbeddedNotaFaturada, DeliveryPlaceAndSuframaLines)
                                           "9|Bairro: CENTRO Cidade: MANAUS Cep: 69000-000 UF: AM|0"}))
         << linhas(98301).join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(linhas(98302).isEmpty()) << linhas(98302).join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+// The first row of `q` after the edition's filter and order, as column -> text.
+QMap<QString, QString> LinhaImpressaNotaFaturada(TQuery& q, const QString& sql)
+{
+    q.Close();
+    q.SQL.Text(sql);
+    q.Open();
+    QMap<QString, QString> linha;
+    if (q.IsEmpty()) return linha;
+    for (int i = 0; i < q.FieldCount(); ++i) linha[q.Fields[i].FieldName().toUpper()] = q.Fields[i].AsString();
+    linha[QStringLiteral("#LINHAS")] = QString::number(q.RecordCount());
+    return linha;
+}
+} // namespace
+
+// The head of the demo billed invoice (5000, number 1500) as the editions open it: the
+// client, the carrier, the order, the nature of operation and the taxes of its tax line.
+// A client abroad prints no document or state; without a carrier the carrier is the
+// issuer itself; the methods billing the entity take the address from the entity.
+TEST_F(EmbeddedNotaFaturada, PrintHeadOfTheDemoInvoice)
+{
+    TF_Nota_Faturada n(nullptr);
+    executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5000)"));
+    const QString sql = n.sql_impressao +
+                        QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)") +
+                        QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+    QMap<QString, QString> l = LinhaImpressaNotaFaturada(n.Q_Imprime_Nota, sql);
+    ASSERT_EQ(l.value("#LINHAS"), "1");
+    EXPECT_EQ(l.value("NOTA_SAIDA"), "1500");
+    EXPECT_EQ(l.value("RAZAO_SOCIAL_CLIENTE"), "SUPERMERCADO BOA COMPRA LTDA");
+    EXPECT_EQ(l.value("NOME_CLIENTE"), "101 - SUPERMERCADO BOA COMPRA LTDA");
+    EXPECT_EQ(l.value("CGC_CLIENTE"), "33.666.999/0001-27");
+    EXPECT_EQ(l.value("UF_CLIENTE"), "SP");
+    EXPECT_EQ(l.value("RAZAO_SOCIAL_TRANSPORTADORA"), "TRANSPORTES RODOFRIO LTDA");
+    EXPECT_EQ(l.value("TIPO_FRETE"), "2");
+    EXPECT_EQ(l.value("NUMERO_PEDIDO"), "48210");
+    EXPECT_EQ(l.value("CODIGO_NATUREZA_OPERACAO"), "5.101");
+    EXPECT_EQ(l.value("BASE_ICMS"), "3145");
+    EXPECT_EQ(l.value("IMPOSTO_ICMS"), "377,4");
+    EXPECT_EQ(l.value("VALOR_TOTAL_IPI"), "0");
+    EXPECT_EQ(l.value("TIPO"), "CA");
+    EXPECT_EQ(l.value("HORA_SAIDA").size(), 8);
+    EXPECT_TRUE(l.contains("SEQUENCIAL_REGIAO_VENDA_1")) << "the order's region beside the client's";
+
+    struct Caso { const char* nome; const char* preparo; const char* coluna; const char* esperado; };
+    const Caso casos[] = {
+        {"client abroad", "UPDATE NORVA_FIN.CLIENTE SET UF = 'EX' WHERE CODIGO_CLIENTE = 101", "CGC_CLIENTE", ""},
+        {"client abroad: no state", "", "UF_CLIENTE", ""},
+        {"entity's document, digits only", "UPDATE NORVA.CONFIG_NORVA SET CALCULO_FATURAMENTO = 'METODO_C'", "CGC_CLIENTE",
+         "33666999000127"},
+        {"entity abroad", "UPDATE NORVA_VEN.ENTIDADE SET UF = 'EX' WHERE ID_ENTIDADE = 101", "CGC_CLIENTE", ""},
+        {"entity's city", "UPDATE NORVA_VEN.ENTIDADE SET UF = 'SP', CIDADE = 'FRANCA' WHERE ID_ENTIDADE = 101", "CIDADE_CLIENTE",
+         "FRANCA"},
+        {"entity's state", "", "UF_CLIENTE", "SP"},
+        {"CIF freight", "UPDATE NORVA_MAT.NOTA_SAIDA SET TIPO_FRETE = 'C' WHERE SEQUENCIAL_NOTA_SAIDA = 5000", "TIPO_FRETE", "1"},
+        {"no carrier", "UPDATE NORVA_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 5000",
+         "RAZAO_SOCIAL_TRANSPORTADORA", "O PROPRIO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.preparo) executa(QString::fromUtf8(c.preparo));
+        l = LinhaImpressaNotaFaturada(n.Q_Imprime_Nota, sql);
+        EXPECT_EQ(l.value(QString::fromUtf8(c.coluna)), QString::fromUtf8(c.esperado));
+    }
+}
+
+// The demo invoice's title, tax line and duplicata as the editions read them.
+TEST_F(EmbeddedNotaFaturada, TitlesTaxLinesAndDuplicataOfTheDemoInvoice)
+{
+    TF_Nota_Faturada n(nullptr);
+    auto abre = [](TQuery& q, const char* nome, const Variant& valor) {
+        q.Close();
+        q.ParamByName(QString::fromUtf8(nome)).AsFloat(valor.ToDouble());
+        q.Open();
+    };
+    abre(n.Q_Fatura, "sequencial_nota_saida", 5000.0);
+    ASSERT_EQ(n.Q_Fatura.RecordCount(), 1);
+    EXPECT_EQ(n.Q_Fatura.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), "1500-1");
+    EXPECT_DOUBLE_EQ(n.Q_Fatura.FieldByName(QStringLiteral("VALOR")).AsFloat(), 3145.0);
+    abre(n.Q_TituloNota, "SEQUENCIAL_NOTA_SAIDA", 5000.0);
+    ASSERT_EQ(n.Q_TituloNota.RecordCount(), 1);
+    EXPECT_EQ(n.Q_TituloNota.FieldByName(QStringLiteral("TOTAL_TITULOS")).AsInteger(), 1);
+    EXPECT_EQ(n.Q_TituloNota.FieldByName(QStringLiteral("VENCIMENTO")).AsString().size(), 10) << "a date as text";
+    executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET VENCIMENTO_NOTA = 'A' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"));
+    abre(n.Q_TituloNota, "SEQUENCIAL_NOTA_SAIDA", 5000.0);
+    EXPECT_EQ(n.Q_TituloNota.FieldByName(QStringLiteral("VENCIMENTO")).AsString(), "C/APRES.");
+    abre(n.Q_Resumo, "SEQUENCIAL_NOTA_SAIDA", 5000.0);
+    ASSERT_EQ(n.Q_Resumo.RecordCount(), 1);
+    EXPECT_EQ(n.Q_Resumo.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(), "5101");
+    EXPECT_DOUBLE_EQ(n.Q_Resumo.FieldByName(QStringLiteral("IMPOSTO_DEBITADO")).AsFloat(), 377.4);
+
+    // The carteira duplicata of the invoice; a boleto title gives none.
+    const QString filtro = QStringLiteral(" and nf.sequencial_nota_saida in (5000)");
+    QMap<QString, QString> d = LinhaImpressaNotaFaturada(n.Q_Impressao_Duplicata, n.Q_Impressao_Duplicata.SQL.Text() + filtro);
+    EXPECT_EQ(d.value("#LINHAS"), "1");
+    EXPECT_EQ(d.value("NUMERO_TITULO"), "1500-1");
+    EXPECT_EQ(d.value("RAZAO_SOCIAL"), "SUPERMERCADO BOA COMPRA LTDA");
+    executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    EXPECT_TRUE(LinhaImpressaNotaFaturada(n.Q_Impressao_Duplicata, n.Q_Impressao_Duplicata.SQL.Text() + filtro).isEmpty());
+    d = LinhaImpressaNotaFaturada(n.Q_Duplicata_Marchant, n.Q_Duplicata_Marchant.SQL.Text() + filtro);
+    EXPECT_EQ(d.value("NUMERO_TITULO"), "1500-1");
+    EXPECT_EQ(d.value("VALOR"), "3145");
+
+    // Without titles: one duplicata per instalment of the order's payment condition, due
+    // at the emission plus its days; the head sums the days.
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.CONDICAO_PAGAMENTO (CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (3, '28/56 DIAS')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PARCELA_CONDICAO (CODIGO_CONDICAO_PAGAMENTO, PARCELA, QUANTIDADE_DIAS) VALUES (3, 1, 28)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PARCELA_CONDICAO (CODIGO_CONDICAO_PAGAMENTO, PARCELA, QUANTIDADE_DIAS) VALUES (3, 2, 56)"));
+    executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_CONDICAO_PAGAMENTO = 3 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    n.Q_DuplicataSemTitulo.Close();
+    n.Q_DuplicataSemTitulo.SQL.Add(QStringLiteral("and nf.sequencial_nota_saida in (5000) order by 3"));
+    n.Q_DuplicataSemTitulo.Open();
+    ASSERT_EQ(n.Q_DuplicataSemTitulo.RecordCount(), 2);
+    const double emissao = n.Q_DuplicataSemTitulo.FieldByName(QStringLiteral("DATA_EMISSAO")).AsFloat();
+    EXPECT_DOUBLE_EQ(n.Q_DuplicataSemTitulo.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsFloat() - emissao, 28);
+    EXPECT_EQ(n.Q_DuplicataSemTitulo.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), "1500");
+    n.Q_DuplicataSemTitulo.Last();
+    EXPECT_DOUBLE_EQ(n.Q_DuplicataSemTitulo.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsFloat() - emissao, 56);
+    const QMap<QString, QString> cabeca = LinhaImpressaNotaFaturada(
+        n.Q_Imprime_Nota, n.sql_impressao + QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (5000) ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+    EXPECT_EQ(cabeca.value("DIAS"), "84");
+    EXPECT_EQ(cabeca.value("PRAZO_PAGAMENTO"), "28/56 DIAS");
+}
+
+// The freight package of the stand-in: one pending bill per invoice listed under key 1
+// of the load list; nothing left to bill is refused.
+TEST_F(EmbeddedNotaFaturada, FreightGenerationWritesOnePendingBillPerListedInvoice)
+{
+    executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 5000)"));
+    TF_GerarFrete gerar(nullptr);
+    gerar.Q_GeraFrete.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(1000);
+    gerar.Q_GeraFrete.ExecSQL();
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO, SITUACAO, CODIGO_EMPRESA FROM NORVA_PEC.FRETE_CTRC"));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger(), 5000);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SITUACAO")).AsString(), "P");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), 1);
+    EXPECT_THROW(gerar.Q_GeraFrete.ExecSQL(), EDatabaseError) << "the invoice already has its bill";
+}
+
+// The other two packer statements: a SUFRAMA client gets the Art. 84 line with the rate
+// and its registration code, the dispensed ICMS stays a discount line, and the general
+// one adds the remark of the items' ICMS group (without its carriage return).
+TEST_F(EmbeddedNotaFaturada, VistranoAndGeralLinesForASuframaClient)
+{
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.ESTADO (UF, NOME, CODIGO_REGIAO_UF) VALUES ('AM', 'AMAZONAS', 'N')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, SEQUENCIAL_GRUPO_ICMS) VALUES (95002, '200', 'CARNE', 9)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, VALIDA_SUFRAMA) VALUES (98102, 1)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, OBSERVACAO) VALUES (9, 98102, 'N', 'ISENTO' || CHR(13) || ' ART. 84')"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, UF, SUFRAMA, DATA_VALIDADE_SUFRAMA) VALUES (98203, 'AM', '200400600', TO_DATE('2026-12-31', 'YYYY-MM-DD'))"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, DATA_EMISSAO) VALUES (98401, 1, 98102, 98203, TO_DATE('2026-06-01', 'YYYY-MM-DD'))"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO) VALUES (98501, 98401, 95002, 1, 100)"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (98401, 'SF', 7, 7)"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (98401, 'IC', 0, 3)"));
+    TF_Nota_Faturada n(nullptr);
+    auto linhas = [&](TQuery& q) {
+        q.Close();
+        q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(98401);
+        q.Open();
+        QStringList l;
+        for (; !q.Eof(); q.Next()) {
+            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(), "5.101");
+            l << q.FieldByName(QStringLiteral("TIPO")).AsString() + QStringLiteral("|") + q.FieldByName(QStringLiteral("DESCRICAO")).AsString() +
+                     q.FieldByName(QStringLiteral("OBSERVACAO_CORPO")).AsString();
+        }
+        l.sort();
+        return l;
+    };
+    QStringList vistrano = {"1|CARNE", "10|Desconto de 7,00% (Art. 84 do anexo I do RICMS)", "11|Cod. Suframa: 200400600",
+                            "2|DESCONTO CONCEDIDO.......:     0.00%"};
+    vistrano.sort();
+    EXPECT_EQ(linhas(n.Q_Item_Nota_Vistrano), vistrano) << linhas(n.Q_Item_Nota_Vistrano).join(QLatin1Char('\n')).toStdString();
+    QStringList geral = vistrano;
+    geral << "12|ISENTO ART. 84";
+    geral.sort();
+    EXPECT_EQ(linhas(n.Q_Item_Nota_Geral), geral) << linhas(n.Q_Item_Nota_Geral).join(QLatin1Char('\n')).toStdString();
+    // Only the packer statement carries the billing unit; the other two the nature code.
+    EXPECT_FALSE(n.Q_Item_Nota_Vistrano.FindField(QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM")));
+    n.Q_Item_Nota_Frig.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(98401);
+    n.Q_Item_Nota_Frig.Open();
+    EXPECT_TRUE(n.Q_Item_Nota_Frig.FindField(QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM")));
+    EXPECT_FALSE(n.Q_Item_Nota_Frig.FindField(QStringLiteral("CODIGO_NATUREZA_OPERACAO")));
+}
+
+// The remark lines and the discounted items of one invoice: the ICMS group remark with
+// its code, the anticipated PIS/Cofins note and the substitution base of a product whose
+// ICMS is retained (10 x 9,00 net = 90,00 x 1.40 margin x 0.90 reduction = 113,40); the
+// discounts by name after the items.
+TEST_F(EmbeddedNotaFaturada, RemarkLinesAndDiscountedItems)
+{
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, CODIGO_GRUPO) VALUES (7, 'G7')"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, SEQUENCIAL_GRUPO_ICMS, SUBSTITUICAO_PIS_COFINS) VALUES (95003, '300', 'RACAO', 7, 1)"));
+    executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, DESTINO, OBSERVACAO, SUBSTITUICAO_TRIBUTARIA, MARGEM_LUCRO, REDUCAO_SUBSTITUICAO) SELECT 7, 98103, CODIGO_REGIAO_UF, 'DIFERIDO', 1, 40, 10 FROM NORVA_MAT.ESTADO WHERE UF = 'GO'"));
+    executa(QStringLiteral("INSERT INTO NORVA_FIN.CLIENTE (CODIGO_CLIENTE, UF) VALUES (98204, 'GO')"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, OBSERVACOES) VALUES (98402, 98103, 98204, 'PEDIDO 55')"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, DESCONTO) VALUES (98502, 98402, 1, 95003, 10, 10, 10)"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (98402, 'TR', 1, 0.9)"));
+    TF_Nota_Faturada n(nullptr);
+    n.Q_Obs_Dranto.ParamByName(QStringLiteral("SEQ_NOTA")).AsFloat(98402);
+    n.Q_Obs_Dranto.Open();
+    QStringList obs;
+    for (; !n.Q_Obs_Dranto.Eof(); n.Q_Obs_Dranto.Next()) obs << n.Q_Obs_Dranto.FieldByName(QStringLiteral("OBSERVACAO")).AsString();
+    obs.sort();
+    EXPECT_EQ(obs, (QStringList{"(G7) DIFERIDO", "* Pis e Cofins recolhido antecipado conf. Lei 10.147/00", "PEDIDO 55",
+                                QStringLiteral("PRODUTO 300 ") + QStringLiteral("RACAO").leftJustified(35) +
+                                    QStringLiteral("  B.C.S.T.: 113,40")}))
+        << obs.join(QLatin1Char('\n')).toStdString();
+
+    // The agricultural lines: the item with its retained ICMS-ST (113,40 at 17% = 19,28,
+    // less its own 12% of 90,00 = 10,80: 8,48), then the special discount's own name,
+    // the group remark, the invoice's remark and the substitution base.
+    executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_GRUPO_ICMS SET ICMS_INTERNO = 17, ALIQUOTA_ICMS = 12 WHERE SEQUENCIAL_GRUPO_ICMS = 7"));
+    executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (98402, 'ES', 2, 1.8)"));
+    n.Q_Item_Pedido.ParamByName(QStringLiteral("SEQ_NOTA")).AsFloat(98402);
+    n.Q_Item_Pedido.Open();
+    QStringList agro;
+    for (; !n.Q_Item_Pedido.Eof(); n.Q_Item_Pedido.Next())
+        agro << n.Q_Item_Pedido.FieldByName(QStringLiteral("OBSERVACAO")).AsString() + QStringLiteral("|") +
+                    n.Q_Item_Pedido.FieldByName(QStringLiteral("VALOR_SUBSTITUICAO")).AsString();
+    EXPECT_EQ(agro, (QStringList{"|8,48", "(#) DESCONTO ESPECIAL|0", "DESCONTO PROMOCIONAL **|0", "(G7) DIFERIDO|0", "PEDIDO 55|0",
+                                 QStringLiteral("PRODUTO 300 ") + QStringLiteral("RACAO").leftJustified(35) + QStringLiteral("  B.C.S.T.: 113,40|0")}))
+        << agro.join(QLatin1Char('\n')).toStdString();
+    executa(QStringLiteral("DELETE FROM NORVA_MAT.NOTA_SAIDA_DESCONTO WHERE TIPO_DESCONTO = 'ES'"));
+
+    n.Q_Item_Nota_Rudelva.ParamByName(QStringLiteral("SEQ_NOTA")).AsFloat(98402);
+    n.Q_Item_Nota_Rudelva.Open();
+    QStringList linhas;
+    for (; !n.Q_Item_Nota_Rudelva.Eof(); n.Q_Item_Nota_Rudelva.Next())
+        linhas << n.Q_Item_Nota_Rudelva.FieldByName(QStringLiteral("OBSERVACAO")).AsString() + QStringLiteral("|") +
+                      n.Q_Item_Nota_Rudelva.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsString() + QStringLiteral("|") +
+                      n.Q_Item_Nota_Rudelva.FieldByName(QStringLiteral("CODIGO_GRUPO")).AsString() + QStringLiteral("|") +
+                      n.Q_Item_Nota_Rudelva.FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsString();
+    ASSERT_EQ(linhas.size(), 3) << linhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(linhas[0], "|9|(G7)|90") << "the item first, at its discounted price";
+    QStringList resto = linhas.mid(1);
+    resto.sort();
+    EXPECT_EQ(resto, (QStringList{"(G7) DIFERIDO|||", "DESCONTO PROMOCIONAL **|||0,9"}));
+}
+
+// Undoing the billing of one order of a load list removes its generated invoice with its
+// items, document and titles and approves the order again; the other order's invoice
+// stays. A printed invoice is never undone; the cancellation marks the invoice and its
+// titles cancelled.
+TEST_F(EmbeddedNotaFaturada, UndoBillingAndCancellationPackagesOnTheStandIn)
+{
+    executa(QStringLiteral("BEGIN NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1001); END;"));
+    auto numero = [](const QString& sql) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(sql);
+        q.Open();
+        return q.Fields[0].AsString();
+    };
+    ASSERT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 1001 AND SITUACAO = 'G'")), "2");
+    const QString nota2001 = numero(QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 2001"));
+
+    // The block the billed-invoice screen's undo runs.
+    const QString desfaz = QStringLiteral("BEGIN \n NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); \nEND;");
+    auto desfazer = [&](double romaneio, double pedido) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(desfaz);
+        q.ParamByName(QStringLiteral("seq_romaneio")).AsFloat(romaneio);
+        q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
+        q.ExecSQL();
+    };
+    desfazer(1001, 2001);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 2001")), "0");
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ") + nota2001), "0");
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = 2001")), "0");
+    EXPECT_EQ(numero(QStringLiteral("SELECT SITUACAO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), "A");
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 2002 AND SITUACAO = 'G'")), "1");
+    EXPECT_THROW(desfazer(1001, 2001), EDatabaseError) << "nothing left to undo for the order";
+    EXPECT_THROW(desfazer(1000, 2000), EDatabaseError) << "the demo invoice is printed";
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "1");
+
+    executa(QStringLiteral("BEGIN NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(2000, 5000, 0); END;"));
+    EXPECT_EQ(numero(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "C");
+    EXPECT_EQ(numero(QStringLiteral("SELECT SITUACAO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "C");
+    EXPECT_THROW(executa(QStringLiteral("BEGIN NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(2000, 5000, 0); END;")), EDatabaseError);
 }

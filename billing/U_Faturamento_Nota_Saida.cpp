@@ -1,0 +1,299 @@
+#include "billing/U_Faturamento_Nota_Saida.h"
+#include "billing/U_Faturamento.h"
+#include "billing/U_Nota_Faturada.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/FormReader.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Tela.h"
+
+namespace {
+const char* const kDescricaoFaturamentoNotaSaida =
+#include "billing/U_Faturamento_Nota_Saida.dfm.inc"
+    ;
+} // namespace
+
+TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada& tela) : TF_DetailGrid2(&tela), tela_(tela)
+{
+    Name(QStringLiteral("F_Faturamento_Nota_Saida"));
+    DS_Nota_Fiscal = new TDataSource(this);
+    DS_Nota_Fiscal->Name(QStringLiteral("DS_Nota_Fiscal"));
+    DS_Nota_Fiscal->DataSet(&tela.Q_Nota_Fiscal);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoFaturamentoNotaSaida), QStringLiteral("billing/U_Faturamento_Nota_Saida.dfm"))
+        .Bind(QStringLiteral("Panel1"), Panel1)
+        .Bind(QStringLiteral("DBEdit1"), DBEdit1)
+        .Bind(QStringLiteral("DBEdit2"), DBEdit2)
+        .Bind(QStringLiteral("DBEdit3"), DBEdit3)
+        .Bind(QStringLiteral("DBEdit4"), DBEdit4)
+        .Bind(QStringLiteral("b_pedido"), b_pedido)
+        .Bind(QStringLiteral("DBEdit5"), DBEdit5)
+        .Bind(QStringLiteral("b_cliente"), b_cliente)
+        .Bind(QStringLiteral("DBEdit11"), DBEdit11)
+        .Bind(QStringLiteral("b_categoria"), b_categoria)
+        .Bind(QStringLiteral("AdrockDBDateTimeEdit1"), AdrockDBDateTimeEdit1)
+        .Bind(QStringLiteral("AdrockDBDateTimeEdit2"), AdrockDBDateTimeEdit2)
+        .Bind(QStringLiteral("Label9"), Label9)
+        .Bind(QStringLiteral("Label10"), Label10)
+        .Bind(QStringLiteral("DBEdit15"), DBEdit15)
+        .Bind(QStringLiteral("DBEdit16"), DBEdit16)
+        .Bind(QStringLiteral("DBEdit17"), DBEdit17)
+        .Bind(QStringLiteral("PageControl1"), PageControl1)
+        .Bind(QStringLiteral("TabSheet1"), TabSheet1)
+        .Bind(QStringLiteral("TabSheet2"), TabSheet2)
+        .Bind(QStringLiteral("TabSheet3"), TabSheet3)
+        .Bind(QStringLiteral("TabSheet4"), TabSheet4)
+        .Bind(QStringLiteral("Panel4"), Panel4)
+        .Bind(QStringLiteral("b_adiciona_item"), b_adiciona_item)
+        .Bind(QStringLiteral("b_modifica_item"), b_modifica_item)
+        .Bind(QStringLiteral("b_exclui_item"), b_exclui_item)
+        .Bind(QStringLiteral("DBEdit12"), DBEdit12)
+        .Bind(QStringLiteral("b_transportadora"), b_transportadora)
+        .Bind(QStringLiteral("DBEdit13"), DBEdit13)
+        .Bind(QStringLiteral("DBEdit14"), DBEdit14)
+        .Bind(QStringLiteral("DBRadioGroup1"), DBRadioGroup1)
+        .Bind(QStringLiteral("Panel5"), Panel5)
+        .Bind(QStringLiteral("b_adiciona_desconto"), b_adiciona_desconto)
+        .Bind(QStringLiteral("b_modifica_desconto"), b_modifica_desconto)
+        .Bind(QStringLiteral("b_exclui_desconto"), b_exclui_desconto)
+        .Bind(QStringLiteral("Edit3"), Edit3)
+        .Bind(QStringLiteral("Label27"), Label27)
+        .Bind(QStringLiteral("Label28"), Label28);
+    DBRadioGroup1->Values().Assign(QStringList{QStringLiteral("C"), QStringLiteral("F")});
+
+    Q_ValidaPedido.Name(QStringLiteral("Q_ValidaPedido"));
+    Q_ValidaPedido.SQL.Add(QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO R"));
+    Q_ValidaPedido.SQL.Add(QStringLiteral(" WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"));
+    Q_ValidaPedido.SQL.Add(QStringLiteral("   AND P.NUMERO_PEDIDO = :PEDIDO"));
+    Q_ValidaPedido.SQL.Add(QStringLiteral("   AND R.SEQUENCIAL_ROMANEIO = :ROMANEIO"));
+
+    MainTable = &tela.Q_Nota_Fiscal;
+    DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
+    DBEdit5->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
+    DBEdit11->OnExit = [this](TObject* s) { DBEdit11Exit(s); };
+    DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
+    OnCommit = [this](uint8_t operacao) {
+        if (operacao == 0) ConfereNumeroNota();
+    };
+    DoCreate();
+}
+
+TF_Faturamento_Nota_Saida::~TF_Faturamento_Nota_Saida() { BeforeDestruction(); }
+
+std::vector<TControl*> TF_Faturamento_Nota_Saida::ControlesBloqueados() const
+{
+    return {DBEdit13, DBEdit14, Panel4, b_adiciona_item, b_modifica_item, b_exclui_item, DBEdit1, AdrockDBDateTimeEdit1,
+            AdrockDBDateTimeEdit2, DBEdit4, b_pedido, DBEdit5, b_cliente, DBEdit11, b_categoria, Panel5,
+            b_adiciona_desconto, b_modifica_desconto, b_exclui_desconto};
+}
+
+void TF_Faturamento_Nota_Saida::DesabilitaAlteracoes()
+{
+    for (TControl* c : ControlesBloqueados()) c->Enabled(false);
+}
+
+void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender)
+{
+    FirstTabField = DBEdit1;
+    DesabilitaAlteracoes();
+    TF_DetailGrid2::FormShow(Sender);
+    const Variant plano = LeConfiguracao(QStringLiteral("plano_contas_unificado"));
+    plano_contas_unificado = plano.IsNullOrEmpty() ? 0 : static_cast<int>(plano.ToDouble());
+    const TQuery& nota = tela_.Q_Nota_Fiscal;
+    const bool frigorifico = RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(nota, QStringLiteral("CODIGO_EMPRESA"))));
+    // Packer invoices take their species and series from billing.
+    DBEdit2->Enabled(!frigorifico);
+    DBEdit3->Enabled(!frigorifico);
+    MostraCondicaoPagamento();
+    numero_pedido = TextoCampo(nota, QStringLiteral("NUMERO_PEDIDO"));
+    PageControl1->ActivePage(TabSheet1);
+    LiberaEdicaoMarchant();
+    MostraSeloFiscal();
+}
+
+void TF_Faturamento_Nota_Saida::MostraCondicaoPagamento()
+{
+    const Variant condicao = tela_.Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
+    if (condicao.IsNullOrEmpty()) {
+        Edit3->Text(QStringLiteral("0"));
+        Label28->Caption(QString());
+        return;
+    }
+    const Variant codigo = BuscaValor(QStringLiteral("NORVA_VEN.CONDICAO_PAGAMENTO"), QStringLiteral("Codigo_Condicao_Pagamento"),
+                                      QStringLiteral("Sequencial_Condicao_Pagamento"), {}, condicao);
+    Edit3->Text(codigo.IsNullOrEmpty() ? QStringLiteral("0") : codigo.ToString());
+    const Variant descricao = BuscaValor(QStringLiteral("NORVA_VEN.CONDICAO_PAGAMENTO"), QStringLiteral("Descricao"),
+                                         QStringLiteral("Sequencial_Condicao_Pagamento"), {}, condicao);
+    Label28->Caption(descricao.IsNullOrEmpty() ? QString() : descricao.ToString());
+}
+
+// A butcher or distribution load list whose lots were not distributed yet may be
+// edited whole; the item and discount panels stay as the read-only layout left them.
+void TF_Faturamento_Nota_Saida::LiberaEdicaoMarchant()
+{
+    const TQuery& rom = F_Faturamento->Q_Romaneio;
+    if (!(NumeroCampo(rom, QStringLiteral("marchant")) > 0 || TextoCampo(rom, QStringLiteral("distribuir")) == QLatin1String("C")))
+        return;
+    TQuery& distribuido = tela_.Q_Distribuido;
+    if (!distribuido.Active()) {
+        distribuido.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(tela_.Romaneio());
+        distribuido.Open();
+    }
+    if (NumeroCampo(distribuido, QStringLiteral("quantidade")) <= 0) {
+        HabilitaControles(*this, true);
+        // The shared routine makes edits writable; the read-only layout had disabled them.
+        for (TControl* c : ControlesBloqueados())
+            if (c != Panel4 && c != Panel5) c->Enabled(true);
+    } else {
+        B_Sair->Enabled(true);
+    }
+}
+
+void TF_Faturamento_Nota_Saida::MostraSeloFiscal()
+{
+    const Variant selo = BuscaValor(QStringLiteral("NORVA_VEN.PARAMETROS"), QStringLiteral("UTILIZA_SELO_FISCAL"),
+                                    QStringLiteral("CODIGO_EMPRESA"), {},
+                                    tela_.Q_Nota_Fiscal.FieldValues(QStringLiteral("CODIGO_EMPRESA")));
+    const bool usa = !selo.IsNullOrEmpty() && selo.ToDouble() == 1;
+    const bool visivel = DBEdit15->Visible();
+    for (TControl* c : std::initializer_list<TControl*>{DBEdit15, DBEdit16, DBEdit17, Label9, Label10}) c->Visible(usa);
+    // The header keeps the seal's line only while the seal is shown.
+    if (visivel && !usa) Panel1->Height(Panel1->Height() - 22);
+    else if (!visivel && usa) Panel1->Height(Panel1->Height() + 22);
+}
+
+void TF_Faturamento_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action)
+{
+    TF_DetailGrid2::FormClose(Sender, Action);
+    if (Action == caNone) return;
+    tela_.novo_registro = 0;
+    // A later post from the screen's grid must not take this invoice's condition code.
+    Edit3->Text(QStringLiteral("0"));
+    TQuery& total = tela_.Q_Total;
+    total.Close();
+    total.ParamByName(QStringLiteral("romaneio")).AsFloat(NumeroCampo(tela_.Q_Nota_Fiscal, QStringLiteral("sequencial_romaneio")));
+    total.Open();
+    tela_.Label4->Caption(FormatFloat(QStringLiteral("###,###,##0.00"), NumeroCampo(total, QStringLiteral("valor_total"))));
+}
+
+// ---------------------------------------------------------------- field exits
+
+void TF_Faturamento_Nota_Saida::DBEdit4Exit(TObject*)
+{
+    TQuery& nota = tela_.Q_Nota_Fiscal;
+    const QString pedido = TextoCampo(nota, QStringLiteral("NUMERO_PEDIDO")).trimmed();
+    if (pedido.isEmpty()) {
+        nota.FieldValues(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), 0.0);
+        nota.FieldValues(QStringLiteral("DESCRICAO_CATEGORIA"), QString());
+        DBEdit11->Enabled(true);
+        b_categoria->Enabled(true);
+        return;
+    }
+    const TQuery& rom = F_Faturamento->Q_Romaneio;
+    if (RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(nota, QStringLiteral("CODIGO_EMPRESA"))))) {
+        Q_ValidaPedido.Close();
+        Q_ValidaPedido.ParamByName(QStringLiteral("PEDIDO")).AsFloat(pedido.toDouble());
+        Q_ValidaPedido.ParamByName(QStringLiteral("ROMANEIO")).AsFloat(NumeroCampo(rom, QStringLiteral("sequencial_romaneio")));
+        Q_ValidaPedido.Open();
+        if (Q_ValidaPedido.IsEmpty()) {
+            MessageDlg(QStringLiteral("O Pedido digitado não consta no Romaneio a ser Faturado !!!"), mtInformation, mbOK);
+            if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+            Abort();
+        }
+    }
+    // Going back to the order the invoice had repeats no look-up.
+    if (pedido == numero_pedido) return;
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("SELECT P.SEQUENCIAL_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO, C.DESCRICAO"));
+    q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PEDIDO P, NORVA_VEN.CATEGORIA_PEDIDO C"));
+    q.SQL.Add(QStringLiteral(" WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"));
+    q.SQL.Add(QStringLiteral("   AND P.NUMERO_PEDIDO = :NUMERO_PEDIDO AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.ParamByName(QStringLiteral("NUMERO_PEDIDO")).AsFloat(pedido.toDouble());
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(NumeroCampo(rom, QStringLiteral("codigo_empresa")));
+    q.Open();
+    const bool achou = !q.IsEmpty();
+    nota.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO"), achou ? q.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO")) : Variant(0.0));
+    nota.FieldValues(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"),
+                     achou ? q.FieldValues(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")) : Variant(0.0));
+    nota.FieldValues(QStringLiteral("DESCRICAO_CATEGORIA"), achou ? q.FieldValues(QStringLiteral("DESCRICAO")) : Variant(QString()));
+    DBEdit11->Enabled(!achou);
+    b_categoria->Enabled(!achou);
+}
+
+bool TF_Faturamento_Nota_Saida::ClienteBloqueado()
+{
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("SELECT H.TIPO FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H"));
+    q.SQL.Add(QStringLiteral(" WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE"));
+    q.SQL.Add(QStringLiteral(" ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC"));
+    q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(NumeroCampo(tela_.Q_Nota_Fiscal, QStringLiteral("CODIGO_CLIENTE")));
+    q.Open();
+    return !q.IsEmpty() && TextoCampo(q, QStringLiteral("TIPO")) == QLatin1String("B");
+}
+
+void TF_Faturamento_Nota_Saida::DBEdit5Exit(TObject*)
+{
+    if (ClienteBloqueado()) {
+        if (DBEdit5->CanFocus()) DBEdit5->SetFocus();
+        MensagemEAborta(QStringLiteral("Não é possível realizar esta operação com um cliente bloqueado !"), mtError);
+    }
+    TQuery& nota = tela_.Q_Nota_Fiscal;
+    nota.FieldValues(QStringLiteral("RAZAO_SOCIAL"),
+                     BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("Razao_Social"), QStringLiteral("Codigo_Cliente"), {},
+                                nota.FieldValues(QStringLiteral("CODIGO_CLIENTE"))));
+}
+
+void TF_Faturamento_Nota_Saida::DBEdit11Exit(TObject*)
+{
+    TQuery& nota = tela_.Q_Nota_Fiscal;
+    nota.FieldValues(QStringLiteral("DESCRICAO_CATEGORIA"),
+                     BuscaValor(QStringLiteral("NORVA_VEN.CATEGORIA_PEDIDO"), QStringLiteral("Descricao"),
+                                QStringLiteral("Sequencial_Categoria_Pedido"), {},
+                                nota.FieldValues(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))));
+}
+
+void TF_Faturamento_Nota_Saida::DBEdit12Exit(TObject*)
+{
+    TQuery& nota = tela_.Q_Nota_Fiscal;
+    nota.FieldValues(QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA"),
+                     BuscaValor(QStringLiteral("NORVA_VEN.TRANSPORTADORA"), QStringLiteral("Razao_Social"),
+                                QStringLiteral("Sequencial_Transportadora"), {},
+                                nota.FieldValues(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"))));
+}
+
+// ---------------------------------------------------------------- saving
+
+// The screen numbers a new packer invoice with max + 1 of its series when the row is
+// appended, without a lock; another invoice may have taken the number since. The check
+// runs after the row was written, inside the save's transaction, so a clash rolls the
+// save back and leaves the row in edit.
+void TF_Faturamento_Nota_Saida::Novo()
+{
+    TF_DetailGrid2::Novo();
+    sequencialNovo_ = NumeroCampo(tela_.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+}
+
+void TF_Faturamento_Nota_Saida::ConfereNumeroNota()
+{
+    const TQuery& nota = tela_.Q_Nota_Fiscal;
+    // Only a new invoice carries a number taken without a lock; one saved without a
+    // number was deleted again by the screen's after-post step.
+    if (tela_.novo_registro != 1 || NumeroCampo(nota, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")) != sequencialNovo_) return;
+    if (!RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(nota, QStringLiteral("CODIGO_EMPRESA"))))) return;
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) QUANTIDADE FROM NORVA_MAT.NOTA_SAIDA"));
+    q.SQL.Add(QStringLiteral(" WHERE SERIE = :SERIE AND NOTA_SAIDA = :NOTA_SAIDA"));
+    q.SQL.Add(QStringLiteral("   AND SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA"));
+    q.ParamByName(QStringLiteral("SERIE")).AsString(TextoCampo(nota, QStringLiteral("SERIE")));
+    q.ParamByName(QStringLiteral("NOTA_SAIDA")).AsFloat(NumeroCampo(nota, QStringLiteral("NOTA_SAIDA")));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(NumeroCampo(nota, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+    q.Open();
+    if (NumeroCampo(q, QStringLiteral("QUANTIDADE")) > 0)
+        throw Exception(QStringLiteral("A nota %1 da série %2 foi gravada por outro usuário: informe outro número.")
+                            .arg(FormatFloat(QStringLiteral("0"), NumeroCampo(nota, QStringLiteral("NOTA_SAIDA"))),
+                                 TextoCampo(nota, QStringLiteral("SERIE"))));
+}
