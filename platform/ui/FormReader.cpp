@@ -593,8 +593,10 @@ TFormRegistry::TFormRegistry()
         name.s = x.Text(v);
         c.Properties.Kind = static_cast<TcxColumnEditor>(x.Enum(name, kinds));
     });
-    Property<TcxGridColumn>(QStringLiteral("Properties.ValueChecked"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ValueChecked = Variant(x.Int(v)); });
-    Property<TcxGridColumn>(QStringLiteral("Properties.ValueUnchecked"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ValueUnchecked = Variant(x.Int(v)); });
+    // A check box's stored values: numbers, or texts as '1' / '0'.
+    const auto checkValue = [](const V& v, Ctx& x) { return v.kind == V::String ? Variant(x.Text(v)) : Variant(x.Int(v)); };
+    Property<TcxGridColumn>(QStringLiteral("Properties.ValueChecked"), [checkValue](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ValueChecked = checkValue(v, x); });
+    Property<TcxGridColumn>(QStringLiteral("Properties.ValueUnchecked"), [checkValue](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ValueUnchecked = checkValue(v, x); });
     Property<TcxGridColumn>(QStringLiteral("Properties.ImmediatePost"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ImmediatePost = x.Bool(v); });
     Property<TcxGridColumn>(QStringLiteral("Properties.DisplayFormat"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.DisplayFormat = x.Text(v); });
     // Data-aware controls: the data source is a component of the form (often one the
@@ -613,6 +615,18 @@ TFormRegistry::TFormRegistry()
     Property<TDBGrid>(QStringLiteral("DataSource"), [](TDBGrid& g, const V& v, Ctx& x) {
         const QString name = v.s;
         x.Defer([&g, &x, name] { g.DataSource(x.Component<TDataSource>(name)); });
+    });
+    Property<TDBGrid>(QStringLiteral("ReadOnly"), [](TDBGrid& g, const V& v, Ctx& x) { g.ReadOnly(x.Bool(v)); });
+    Property<TDBGrid>(QStringLiteral("Options"), [](TDBGrid& g, const V& v, Ctx& x) {
+        static const std::map<QString, int> options{
+            {QStringLiteral("dgEditing"), dgEditing}, {QStringLiteral("dgAlwaysShowEditor"), dgAlwaysShowEditor},
+            {QStringLiteral("dgTitles"), dgTitles}, {QStringLiteral("dgIndicator"), dgIndicator},
+            {QStringLiteral("dgColumnResize"), dgColumnResize}, {QStringLiteral("dgColLines"), dgColLines},
+            {QStringLiteral("dgRowLines"), dgRowLines}, {QStringLiteral("dgTabs"), dgTabs},
+            {QStringLiteral("dgRowSelect"), dgRowSelect}, {QStringLiteral("dgAlwaysShowSelection"), dgAlwaysShowSelection},
+            {QStringLiteral("dgConfirmDelete"), dgConfirmDelete}, {QStringLiteral("dgCancelOnExit"), dgCancelOnExit},
+            {QStringLiteral("dgMultiSelect"), dgMultiSelect}};
+        g.Options(x.SetOf(v, options));
     });
     Property<TDBGrid>(QStringLiteral("Columns"), [](TDBGrid& g, const V& v, Ctx& x) {
         for (const auto& item : x.Items(v, {QStringLiteral("FieldName"), QStringLiteral("Title.Caption"), QStringLiteral("Width")})) {

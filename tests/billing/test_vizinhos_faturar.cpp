@@ -547,6 +547,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "billing/U_Nota_Faturada_CTRC.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "edoc/manager/U_eDoc.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 
 // Every form created from a description: a class, property or member name the reader
 // does not know fails here with the description's name and line.
@@ -586,6 +587,10 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_GerarFrete", 4, [] { return new TF_GerarFrete(nullptr); }},
         {"TF_Fretes_CTRC", 4, [] { return new TF_Fretes_CTRC(nullptr); }},
         {"TF_eDoc", 4, [] { return new TF_eDoc(static_cast<TComponent*>(nullptr)); }},
+        {"TF_PesquisaGlobal", 4, [] { return new TF_PesquisaGlobal(nullptr); }},
+        {"TF_PesquisaGlobal2", 4, [] { return new TF_PesquisaGlobal2(nullptr); }},
+        {"TF_PesquisaGlobal5", 4, [] { return new TF_PesquisaGlobal5(nullptr); }},
+        {"TF_PesquisaGlobal5Report", 4, [] { return new TF_PesquisaGlobal5Report(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {
