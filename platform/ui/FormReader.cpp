@@ -544,6 +544,15 @@ TFormRegistry::TFormRegistry()
     Property<TToolBar>(QStringLiteral("ButtonHeight"), [](TToolBar& t, const V& v, Ctx& x) { t.ButtonHeight(x.Int(v)); });
     Property<TCustomLabel>(QStringLiteral("WordWrap"), [](TCustomLabel& l, const V& v, Ctx& x) { l.WordWrap(x.Bool(v)); });
     Property<TSpeedButton>(QStringLiteral("Flat"), [](TSpeedButton& b, const V& v, Ctx& x) { b.Flat(x.Bool(v)); });
+    Property<TSpeedButton>(QStringLiteral("Layout"), [](TSpeedButton& b, const V& v, Ctx& x) {
+        b.Layout(static_cast<TButtonLayout>(x.Enum(v, {{QStringLiteral("blGlyphLeft"), blGlyphLeft}, {QStringLiteral("blGlyphRight"), blGlyphRight},
+                                                       {QStringLiteral("blGlyphTop"), blGlyphTop}, {QStringLiteral("blGlyphBottom"), blGlyphBottom}})));
+    });
+    Property<TToolButton>(QStringLiteral("Style"), [](TToolButton& b, const V& v, Ctx& x) {
+        b.Style(static_cast<TToolButtonStyle>(x.Enum(v, {{QStringLiteral("tbsButton"), tbsButton}, {QStringLiteral("tbsCheck"), tbsCheck},
+                                                         {QStringLiteral("tbsDropDown"), tbsDropDown}, {QStringLiteral("tbsSeparator"), tbsSeparator},
+                                                         {QStringLiteral("tbsDivider"), tbsDivider}})));
+    });
     Property<TcxCustomComboBox>(QStringLiteral("Properties.Items.Strings"), [](TcxCustomComboBox& c, const V& v, Ctx& x) { c.Items().Assign(x.Strings(v)); });
     Property<TcxCustomComboBox>(QStringLiteral("Properties.DropDownListStyle"), [](TcxCustomComboBox& c, const V& v, Ctx& x) {
         c.DropDownListStyle(x.Enum(v, {{QStringLiteral("lsEditList"), 0}, {QStringLiteral("lsFixedList"), 1}}) == 1);

@@ -548,6 +548,11 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "edoc/manager/U_eDoc.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/bases/C_FiltroGlobal2.h"
+#include "framework/bases/C_Form.h"
+#include "framework/bases/C_Form5.h"
+#include "framework/dialogs/C_Consult_Form.h"
+#include "framework/dialogs/C_Consult_Form5.h"
 
 // Every form created from a description: a class, property or member name the reader
 // does not know fails here with the description's name and line.
@@ -591,6 +596,11 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_PesquisaGlobal2", 4, [] { return new TF_PesquisaGlobal2(nullptr); }},
         {"TF_PesquisaGlobal5", 4, [] { return new TF_PesquisaGlobal5(nullptr); }},
         {"TF_PesquisaGlobal5Report", 4, [] { return new TF_PesquisaGlobal5Report(nullptr); }},
+        {"TF_FiltroGlobal2", 4, [] { return new TF_FiltroGlobal2(nullptr); }},
+        {"TF_Single_Form", 4, [] { return new TF_Single_Form(static_cast<TComponent*>(nullptr)); }},
+        {"TF_Single_Form5", 4, [] { return new TF_Single_Form5(static_cast<TComponent*>(nullptr)); }},
+        {"TF_Consult_Form", 4, [] { return new TF_Consult_Form(nullptr); }},
+        {"TF_Consult_Form5", 4, [] { return new TF_Consult_Form5(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {
