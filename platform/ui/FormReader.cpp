@@ -499,6 +499,7 @@ TFormRegistry::TFormRegistry()
         const QString t = x.Text(v);
         e.PasswordChar(t.isEmpty() ? QChar() : t[0]);
     });
+    Property<TMaskEdit>(QStringLiteral("EditMask"), [](TMaskEdit& e, const V& v, Ctx& x) { e.EditMask(x.Text(v)); });
     Property<TCustomMemo>(QStringLiteral("ScrollBars"), [](TCustomMemo& m, const V& v, Ctx& x) { m.ScrollBars(static_cast<TScrollStyle>(x.Enum(v, kDfmScrollBars))); });
     Property<TCustomMemo>(QStringLiteral("Lines.Strings"), [](TCustomMemo& m, const V& v, Ctx& x) { m.Lines().Assign(x.Strings(v)); });
     Property<TRichEdit>(QStringLiteral("ReadOnly"), [](TRichEdit& m, const V& v, Ctx& x) { m.ReadOnly(x.Bool(v)); });

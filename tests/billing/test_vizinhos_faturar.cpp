@@ -544,6 +544,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "shipping/U_Faturamento_Consulta_Pedidos.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "shipping/U_Gera_Nota_Saida.h"
+#include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "platform/ui/FormReader.h"
 #include "billing/U_Fretes_CTRC.h"
 #include "billing/U_GerarFrete.h"
@@ -608,6 +609,8 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Faturamento_Detalhe_Romaneio_Frete", 4, [] { return new TF_Faturamento_Detalhe_Romaneio_Frete(nullptr); }},
         {"TF_Gera_Nota_Saida", 4, [] { return new TF_Gera_Nota_Saida(nullptr); }},
         {"TF_Faturamento_Consulta_Pedidos", 4, [] { return new TF_Faturamento_Consulta_Pedidos(nullptr); }},
+        {"TF_FaturamentoAntecipadoContainer", 4, [] { return new TF_FaturamentoAntecipadoContainer(nullptr); }},
+        {"TF_eDocImpressaoBoleto", 4, [] { return new TF_eDocImpressaoBoleto(static_cast<TComponent*>(nullptr)); }},
         {"TF_DocumentosInconsistentes", 4, [] { return new TF_DocumentosInconsistentes(nullptr); }},
     };
     for (const Forma& forma : formas) {
