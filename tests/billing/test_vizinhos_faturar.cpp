@@ -542,6 +542,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "shipping/U_Faturamento_Impressao_Parametros.h"
 #include "shipping/U_DocumentosInconsistentes.h"
 #include "shipping/U_Faturamento_Consulta_Pedidos.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "shipping/U_Gera_Nota_Saida.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
@@ -606,6 +607,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Single_Form5", 4, [] { return new TF_Single_Form5(static_cast<TComponent*>(nullptr)); }},
         {"TF_Consult_Form", 4, [] { return new TF_Consult_Form(nullptr); }},
         {"TF_Consult_Form5", 4, [] { return new TF_Consult_Form5(nullptr); }},
+        {"TF_Faturamento_Detalhe_Romaneio", 4, [] { return new TF_Faturamento_Detalhe_Romaneio(nullptr); }},
         {"TF_Faturamento_Detalhe_Romaneio_Frete", 4, [] { return new TF_Faturamento_Detalhe_Romaneio_Frete(nullptr); }},
         {"TF_Gera_Nota_Saida", 4, [] { return new TF_Gera_Nota_Saida(nullptr); }},
         {"TF_Faturamento_Consulta_Pedidos", 4, [] { return new TF_Faturamento_Consulta_Pedidos(nullptr); }},
