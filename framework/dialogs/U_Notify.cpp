@@ -56,7 +56,6 @@ const char* const kDescricaoNotify =
 TF_Notify::TF_Notify(TComponent* owner) : TF_Single_Form5(owner)
 {
     if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
-    btnEnviar = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("btnEnviar"), QStringLiteral("&Enviar"), QStringLiteral("Enviar Notificação"));
 
     qryDestinatario = new TMemTable(this);
     qryDestinatario->Name(QStringLiteral("qryDestinatario"));
@@ -71,6 +70,7 @@ TF_Notify::TF_Notify(TComponent* owner) : TF_Single_Form5(owner)
     dsDestinatario->DataSet(qryDestinatario);
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotify), QStringLiteral("framework/dialogs/U_Notify.dfm"))
+        .Bind(QStringLiteral("btnEnviar"), btnEnviar)
         .Bind(QStringLiteral("cmbRemetente"), cmbRemetente)
         .Bind(QStringLiteral("edtAssunto"), edtAssunto)
         .Bind(QStringLiteral("btnLocalizarAssunto"), btnLocalizarAssunto)

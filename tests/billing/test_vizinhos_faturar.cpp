@@ -555,6 +555,12 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "edoc/manager/U_eDoc.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/bases/C_FiltroGlobal2.h"
+#include "framework/bases/C_DetailGrid2.h"
+#include "framework/bases/C_DetailGrid5.h"
+#include "framework/bases/C_DetailGrid7.h"
+#include "framework/bases/C_EntryGrid2.h"
+#include "framework/bases/C_EntryGrid5.h"
+#include "framework/bases/C_Filter.h"
 #include "framework/bases/C_Form.h"
 #include "framework/bases/C_Form5.h"
 #include "framework/dialogs/C_Consult_Form.h"
@@ -605,6 +611,13 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_FiltroGlobal2", 4, [] { return new TF_FiltroGlobal2(nullptr); }},
         {"TF_Single_Form", 4, [] { return new TF_Single_Form(static_cast<TComponent*>(nullptr)); }},
         {"TF_Single_Form5", 4, [] { return new TF_Single_Form5(static_cast<TComponent*>(nullptr)); }},
+        {"TF_EntryGrid2", 4, [] { return new TF_EntryGrid2(nullptr); }},
+        {"TF_EntryGrid5", 4, [] { return new TF_EntryGrid5(nullptr); }},
+        {"TF_DetailGrid2", 4, [] { return new TF_DetailGrid2(nullptr); }},
+        {"TF_DetailGrid5", 4, [] { return new TF_DetailGrid5(nullptr); }},
+        {"TCF_DetailGrid7", 4, [] { return new TCF_DetailGrid7(nullptr); }},
+        {"TFilter", 4, [] { return new TFilter(nullptr); }},
+        {"TFilter5", 4, [] { return new TFilter5(nullptr); }},
         {"TF_Consult_Form", 4, [] { return new TF_Consult_Form(nullptr); }},
         {"TF_Consult_Form5", 4, [] { return new TF_Consult_Form5(nullptr); }},
         {"TF_Faturamento_Detalhe_Romaneio", 4, [] { return new TF_Faturamento_Detalhe_Romaneio(nullptr); }},
