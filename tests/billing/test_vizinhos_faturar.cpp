@@ -545,6 +545,8 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "shipping/U_Gera_Nota_Saida.h"
+#include "shell/U_Erro.h"
+#include "shell/U_ProcessarContabilizacaoInconsistencia.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "platform/ui/FormReader.h"
 #include "billing/U_Fretes_CTRC.h"
@@ -575,6 +577,9 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
     db->AllowUnmatched(true);
     db->OnContaining(QStringLiteral("PERMISSAO_EMPRESA"))
         .Returns({"CODIGO_EMPRESA", "RAZAO_SOCIAL", "CODIGO_PAIS"}, {{Variant(3.0), Variant("(03) EMPRESA"), Variant(55.0)}});
+    // The accounting-inconsistency list names the current company when created.
+    db->OnContaining(QStringLiteral("Get_Empresa")).Returns({"EMPRESA"}, {{Variant(1)}});
+    db->OnContaining(QStringLiteral("RAZAO_SOCIAL NOME from NORVA_FIS.EMPRESA")).Returns({"NOME"}, {{Variant(QStringLiteral("EMPRESA"))}});
     // Each form with the fewest components its description holds.
     struct Forma {
         const char* classe;
@@ -618,6 +623,8 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TCF_DetailGrid7", 4, [] { return new TCF_DetailGrid7(nullptr); }},
         {"TFilter", 4, [] { return new TFilter(nullptr); }},
         {"TFilter5", 4, [] { return new TFilter5(nullptr); }},
+        {"TF_Erro", 4, [] { return new TF_Erro(static_cast<TComponent*>(nullptr)); }},
+        {"TF_ProcessarContabilizacaoInconsistencia", 4, [] { return new TF_ProcessarContabilizacaoInconsistencia(Application); }},
         {"TF_Consult_Form", 4, [] { return new TF_Consult_Form(nullptr); }},
         {"TF_Consult_Form5", 4, [] { return new TF_Consult_Form5(nullptr); }},
         {"TF_Faturamento_Detalhe_Romaneio", 4, [] { return new TF_Faturamento_Detalhe_Romaneio(nullptr); }},
