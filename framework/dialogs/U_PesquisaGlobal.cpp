@@ -271,19 +271,23 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(TApplication* app) : TF_PesquisaFiltro(ap
         Pesquisar();
         if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
     };
-    Word_Search->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-        if (key == VK_RETURN) {
-            key = 0;
-            Pesquisar();
-        }
-    };
-    DBGrid1->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-        if (key == VK_RETURN) {
-            key = 0;
-            B_OK->Click();
-        }
-    };
+    Word_Search->OnKeyDown = [this](TObject* s, Word& key, TShiftState sh) { Word_SearchKeyDown(s, key, sh); };
+    DBGrid1->OnKeyDown = [this](TObject* s, Word& key, TShiftState sh) { DBGrid1KeyDown(s, key, sh); };
     OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_PesquisaGlobal2::Word_SearchKeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key != VK_RETURN) return;
+    Key = 0;
+    Pesquisar();
+}
+
+void TF_PesquisaGlobal2::DBGrid1KeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key != VK_RETURN) return;
+    Key = 0;
+    B_OK->Click();
 }
 
 void TF_PesquisaGlobal2::FormShow(TObject*)
@@ -331,14 +335,16 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(TApplication* app) : TF_PesquisaFiltro(ap
         if (ModalResult() == mrNone && DBGrid1->CanFocus()) DBGrid1->SetFocus();
     };
     Word_Search->OnChange = [this](TObject* s) { Word_SearchChange(s); };
-    Word_Search->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-        if (key == VK_RETURN) {
-            key = 0;
-            B_LocalizaClick(nullptr);
-        }
-    };
+    Word_Search->OnKeyDown = [this](TObject* s, Word& key, TShiftState sh) { Word_SearchKeyDown(s, key, sh); };
     Query->AfterOpen = [this](TDataSet*) { QueryAfterOpen(); };
     OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_PesquisaGlobal5::Word_SearchKeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key != VK_RETURN) return;
+    Key = 0;
+    B_LocalizaClick(nullptr);
 }
 
 void TF_PesquisaGlobal5::Word_SearchChange(TObject*) { B_Localiza->Enabled(!Word_Search->Text().isEmpty()); }

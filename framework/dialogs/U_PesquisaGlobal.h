@@ -121,6 +121,9 @@ public:
     TButton* B_Pesquisa = nullptr;
     Variant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
     void B_PesquisaClick(TObject* Sender) { Pesquisar(); }
+    // Enter in the search box searches; Enter in the grid confirms.
+    void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBGrid1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void FormShow(TObject* Sender);
 };
 
@@ -134,6 +137,8 @@ public:
     void B_LocalizaClick(TObject* Sender);
     // The search button is enabled while there is text to search.
     void Word_SearchChange(TObject* Sender);
+    // Enter in the search box searches.
+    void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void QueryAfterOpen();
     void FormShow(TObject* Sender);
 
