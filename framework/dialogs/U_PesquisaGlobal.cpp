@@ -456,14 +456,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app) : TF_Pesqu
         cxGrid1DBTableView1CustomDrawCell(v, c, i, d);
     };
     Word_Search->OnKeyDown = [this](TObject* s, Word& key, TShiftState sh) { Word_SearchKeyDown(s, key, sh); };
-    Query->AfterOpen = [this](TDataSet*) {
-        const QString ativo = parametrosPesquisa.nomeCampoAtivo.toUpper();
-        for (int i = 1; i <= Query->FieldCount(); ++i) {
-            TField& f = Query->FieldByNumber(i);
-            if (!ativo.isEmpty() && f.FieldName().toUpper() == ativo) f.Visible(false);
-            if (f.FieldName().toUpper() == QLatin1String("SEL")) f.DisplayLabel(QString());
-        }
-    };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnCloseQuery = [this](TObject* s, bool& podeFechar) { FormCloseQuery(s, podeFechar); };
 }
@@ -593,10 +585,16 @@ void TF_PesquisaGlobal5Report::LigaColunas(const QStringList& nomes, int restant
     const bool multi = parametrosPesquisa.utilizaMultiplasSelecao;
     std::vector<TcxGridDBColumn*> posicoes{grdColunSelecionado};
     posicoes.insert(posicoes.end(), colunasDados.begin(), colunasDados.end());
-    for (TcxGridDBColumn* c : posicoes) c->DataBinding.FieldName.clear();
+    for (TcxGridDBColumn* c : posicoes) {
+        c->DataBinding.FieldName.clear();
+        c->Caption(QString());
+    }
+    // A bound column is titled by its field, as a column without a caption of its own is.
     for (int i = 0; i < nomes.size(); ++i) {
         const int posicao = multi ? i : i + 1;
-        if (posicao < static_cast<int>(posicoes.size())) posicoes[static_cast<size_t>(posicao)]->DataBinding.FieldName = nomes[i];
+        if (posicao >= static_cast<int>(posicoes.size())) continue;
+        posicoes[static_cast<size_t>(posicao)]->DataBinding.FieldName = nomes[i];
+        posicoes[static_cast<size_t>(posicao)]->Caption(nomes[i]);
     }
     grdColunSelecionado->Visible(multi);
     if (multi) grdColunSelecionado->Caption(QString());

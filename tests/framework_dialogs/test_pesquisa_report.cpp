@@ -3,6 +3,7 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/ui/testing/GTest.h"
+#include "support/SalvaTela.h"
 #include "support/ScriptedDatabase.h"
 #include <gtest/gtest.h>
 
@@ -164,6 +165,8 @@ TEST_F(Report5, GridColumnsFollowTheStatementByPosition)
         modal.On("TF_PesquisaGlobal5Report", [&](TForm&) {
             EXPECT_EQ(CamposVisiveis(f->cxGrid1DBTableView1), c.visiveis) << c.campos.join(',').toStdString();
             EXPECT_EQ(f->cxGrid1DBTableView1->OptionsView.ColumnAutoWidth, c.larguraAutomatica) << c.campos.join(',').toStdString();
+            EXPECT_EQ(f->grdColunSelecionado->Caption(), QString()) << c.campos.join(',').toStdString();
+            EXPECT_EQ(f->colunasDados[0]->Caption(), c.multi ? c.campos[1] : c.campos[0]);
             EXPECT_FALSE(f->grdAtivo->Visible());
             EXPECT_EQ(f->grdAtivo->DataBinding.FieldName, c.campos.contains("ATIVO") ? QStringLiteral("ATIVO") : QString());
             return mrCancel;
@@ -199,4 +202,27 @@ TEST_F(Report5, RowsAreDrawnByTheirStatus)
         return mrCancel;
     });
     EXPECT_FALSE(f->Open());
+}
+
+// A picture of the multiple-selection lookup with ticked, active and inactive rows.
+TEST_F(Report5, MultipleSelectionScreenshot)
+{
+    db->OnContaining("FROM NORVA_FIS.EMITENTE")
+        .Returns({"SEL", "CODIGO", "NOME", "CIDADE", "ATIVO"},
+                 {{0, 11, QStringLiteral("ALFA CARNES LTDA"), QStringLiteral("CHAPECO"), 1},
+                  {0, 12, QStringLiteral("BETA ALIMENTOS SA"), QStringLiteral("CONCORDIA"), 1},
+                  {0, 13, QStringLiteral("GAMA FRIGORIFICO"), QStringLiteral("XANXERE"), 0}});
+    f->parametrosPesquisa.Sql = QStringLiteral("SELECT 0 SEL, CODIGO, NOME, CIDADE, ATIVO FROM NORVA_FIS.EMITENTE");
+    f->parametrosPesquisa.utilizaMultiplasSelecao = true;
+    QImage shot;
+    modal.On("TF_PesquisaGlobal5Report", [&](TForm& form) {
+        f->chkInativos->Checked(true);
+        f->cxGrid1DBTableView1->ToggleCheck(1, f->grdColunSelecionado);
+        EXPECT_EQ(f->Query->FieldByName(QStringLiteral("SEL")).AsString(), QStringLiteral("1"));
+        form.Widget()->resize(640, 420);
+        shot = form.Widget()->grab().toImage();
+        return mrCancel;
+    });
+    EXPECT_FALSE(f->Open());
+    EXPECT_TRUE(SalvaTela(shot, QStringLiteral("pesquisa_global5_report.png")));
 }
