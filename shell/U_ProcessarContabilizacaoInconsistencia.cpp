@@ -29,7 +29,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         .Bind(QStringLiteral("cxGrid1"), cxGrid1)
         .Bind(QStringLiteral("cxGrid1DBTableView1"), cxGrid1DBTableView1);
     B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
-    cxGrid1DBTableView1->DataController.Summary.Add(cxGrid1DBTableView1->Columns(0), skCount, QStringLiteral("Total:,0"));
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };

@@ -52,6 +52,12 @@ object F_ProcessarContabilizacaoInconsistencia: TF_ProcessarContabilizacaoIncons
         DataBinding.FieldName = 'DESCRICAO'
         Width = 380
       end
+      DataController.Summary.FooterSummaryItems = <
+        item
+          Kind = skCount
+          Column = cxGrid1DBTableView1CODIGO_EMPRESA
+          Format = 'Total:,0'
+        end>
     end
     object cxGrid1Level1: TcxGridLevel
       GridView = cxGrid1DBTableView1

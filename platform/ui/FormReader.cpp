@@ -569,6 +569,29 @@ TFormRegistry::TFormRegistry()
         const QString name = v.s;
         x.Defer([&g, &x, name] { g.DataController.DataSource(x.Component<TDataSource>(name)); });
     });
+    // Footer summaries: each names its column (resolved once the columns exist), its kind
+    // and its mask.
+    Property<TcxCustomGridTableView>(QStringLiteral("DataController.Summary.FooterSummaryItems"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) {
+        const auto items = x.Items(v, {QStringLiteral("Kind"), QStringLiteral("Column"), QStringLiteral("Format"), QStringLiteral("FieldName")});
+        const int line = x.line;
+        x.Defer([&g, &x, items, line] {
+            static const std::map<QString, int> kinds{{QStringLiteral("skNone"), skNone}, {QStringLiteral("skSum"), skSum},
+                                                      {QStringLiteral("skMin"), skMin},   {QStringLiteral("skMax"), skMax},
+                                                      {QStringLiteral("skCount"), skCount}, {QStringLiteral("skAverage"), skAverage}};
+            x.line = line;
+            for (const auto& item : items) {
+                const auto column = item.find(QStringLiteral("COLUMN"));
+                if (column == item.end() || column->second.kind != V::Ident) x.Fail(QStringLiteral("a footer summary names no column"));
+                const auto kind = item.find(QStringLiteral("KIND"));
+                const auto format = item.find(QStringLiteral("FORMAT"));
+                const auto field = item.find(QStringLiteral("FIELDNAME"));
+                TcxGridSummaryItem* s = g.DataController.Summary.Add(x.Component<TcxGridColumn>(column->second.s),
+                                                                     kind == item.end() ? skSum : static_cast<TcxSummaryKind>(x.Enum(kind->second, kinds)),
+                                                                     format == item.end() ? QString() : x.Text(format->second));
+                if (field != item.end()) s->FieldName = x.Text(field->second);
+            }
+        });
+    });
     Property<TcxCustomGridTableView>(QStringLiteral("DataController.KeyFieldNames"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.DataController.KeyFieldNames = x.Text(v); });
     Property<TcxCustomGridTableView>(QStringLiteral("OptionsSelection.MultiSelect"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.OptionsSelection.MultiSelect = x.Bool(v); });
     Property<TcxGridColumn>(QStringLiteral("Properties.ReadOnly"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ReadOnly = x.Bool(v); });

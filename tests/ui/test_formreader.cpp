@@ -201,6 +201,16 @@ TEST(FormReader, CxGridViewsHoldTheirColumnsAndLevelsShowTheirViews)
         Options.Editing = False
         Visible = False
       end
+      DataController.Summary.FooterSummaryItems = <
+        item
+          Kind = skCount
+          Column = viewPedidosNOME
+          Format = 'Total:,0'
+        end
+        item
+          Column = viewPedidosSELECIONA
+          FieldName = 'SELECIONA'
+        end>
     end
     object grdLevel1: TcxGridLevel
       GridView = viewPedidos
@@ -228,6 +238,15 @@ end
     EXPECT_FALSE(nome->Options.Editing);
     EXPECT_FALSE(nome->Visible());
     EXPECT_NE(f.FindComponent(QStringLiteral("grdLevel1")), nullptr);
+    ASSERT_EQ(view->DataController.Summary.Count(), 2);
+    const TcxGridSummaryItem* total = view->DataController.Summary.FooterSummaryItems(0);
+    EXPECT_EQ(total->Column, nome);
+    EXPECT_EQ(total->Kind, skCount);
+    EXPECT_EQ(total->Format, QStringLiteral("Total:,0"));
+    const TcxGridSummaryItem* soma = view->DataController.Summary.FooterSummaryItems(1);
+    EXPECT_EQ(soma->Column, sel);
+    EXPECT_EQ(soma->Kind, skSum);
+    EXPECT_EQ(soma->FieldName, QStringLiteral("SELECIONA"));
 
     const std::vector<FormReaderCaso> casos = {
         {"object F_Descrita: TF_Descrita\n  object c: TcxGridDBColumn\n  end\nend\n", "teste.dfm:2: grid column c outside a grid view"},
@@ -237,6 +256,12 @@ end
         {"object F_Descrita: TF_Descrita\n  object g: TcxGrid\n    object v: TcxGridDBTableView\n      object c: TcxGridDBColumn\n"
          "        PropertiesClassName = 'TcxNada'\n      end\n    end\n  end\nend\n",
          "teste.dfm:5: unknown value 'TcxNada'"},
+        {"object F_Descrita: TF_Descrita\n  object g: TcxGrid\n    object v: TcxGridDBTableView\n"
+         "      DataController.Summary.FooterSummaryItems = <\n        item\n          Kind = skCount\n        end>\n    end\n  end\nend\n",
+         "teste.dfm:4: a footer summary names no column"},
+        {"object F_Descrita: TF_Descrita\n  object g: TcxGrid\n    object v: TcxGridDBTableView\n"
+         "      DataController.Summary.FooterSummaryItems = <\n        item\n          Column = cNenhuma\n        end>\n    end\n  end\nend\n",
+         "no component cNenhuma"},
     };
     for (const FormReaderCaso& c : casos) {
         TF_Descrita g;
