@@ -86,9 +86,6 @@ TF_Notify::TF_Notify(TComponent* owner) : TF_Single_Form5(owner)
         .Bind(QStringLiteral("btnAnexarArquivo"), btnAnexarArquivo)
         .Bind(QStringLiteral("btnRemoverAnexo"), btnRemoverAnexo)
         .Bind(QStringLiteral("OpenDialog1"), OpenDialog1);
-    // The list view's columns.
-    lvAnexos->AddColumn(QStringLiteral("Arquivo"), 400);
-    lvAnexos->AddColumn(QStringLiteral("Tamanho"), 120);
 
     btnEnviar->OnClick = [this](TObject* s) { btnEnviarClick(s); };
     btnLocalizarAssunto->OnClick = [this](TObject* s) { btnLocalizarAssuntoClick(s); };

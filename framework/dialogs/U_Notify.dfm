@@ -136,6 +136,15 @@ inherited F_Notify: TF_Notify
       Top = 4
       Width = 560
       Height = 88
+      Columns = <
+        item
+          Caption = 'Arquivo'
+          Width = 400
+        end
+        item
+          Caption = 'Tamanho'
+          Width = 120
+        end>
     end
     object btnAnexarArquivo: TButton
       Left = 572

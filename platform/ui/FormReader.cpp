@@ -661,6 +661,14 @@ TFormRegistry::TFormRegistry()
             {QStringLiteral("dgMultiSelect"), dgMultiSelect}};
         g.Options(x.SetOf(v, options));
     });
+    // A list view's columns, as its collection lists them.
+    Property<TListView>(QStringLiteral("Columns"), [](TListView& l, const V& v, Ctx& x) {
+        for (const auto& item : x.Items(v, {QStringLiteral("Caption"), QStringLiteral("Width")})) {
+            auto caption = item.find(QStringLiteral("CAPTION"));
+            auto width = item.find(QStringLiteral("WIDTH"));
+            l.AddColumn(caption == item.end() ? QString() : x.Text(caption->second), width == item.end() ? 50 : x.Int(width->second));
+        }
+    });
     Property<TDBGrid>(QStringLiteral("Columns"), [](TDBGrid& g, const V& v, Ctx& x) {
         for (const auto& item : x.Items(v, {QStringLiteral("FieldName"), QStringLiteral("Title.Caption"), QStringLiteral("Width")})) {
             const auto text = [&](const char* key) {

@@ -164,6 +164,18 @@ TEST(FormReader, GridColumnsComeFromTheCollectionAndAnUnknownItemPropertyFails)
     EXPECT_EQ(grd->Columns[0]->Title.Caption, QStringLiteral("Código"));
     EXPECT_EQ(grd->Columns[0]->Width(), 70);
     EXPECT_EQ(grd->Columns[1]->FieldName(), QStringLiteral("NOME"));
+    // A list view's columns come from its collection the same way.
+    TF_Descrita h;
+    TFormBuilder lb(h, QStringLiteral("object F_Descrita: TF_Descrita\n  object lv: TListView\n    Columns = <\n      item\n"
+                                      "        Caption = 'Arquivo'\n        Width = 400\n      end\n      item\n        Caption = 'Tamanho'\n      end>\n  end\nend\n"),
+                    QStringLiteral("teste.dfm"));
+    TListView* lv = nullptr;
+    lb.Bind(QStringLiteral("lv"), lv);
+    ASSERT_EQ(lv->ColumnCount(), 2);
+    EXPECT_EQ(lv->Column(0).Caption, QStringLiteral("Arquivo"));
+    EXPECT_EQ(lv->Column(0).Width, 400);
+    EXPECT_EQ(lv->Column(1).Caption, QStringLiteral("Tamanho"));
+    EXPECT_EQ(lv->Column(1).Width, 50);
     TF_Descrita g;
     try {
         TFormBuilder(g, QStringLiteral("object F_Descrita: TF_Descrita\n  object grd: TDBGrid\n    Columns = <\n      item\n"
