@@ -5,28 +5,17 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+const char* const kDescricaoInconsistenciaContabil =
+#include "shell/U_ProcessarContabilizacaoInconsistencia.dfm.inc"
+    ;
+} // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(TApplication* app) : TForm(app)
 {
-    Name(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    Caption(QStringLiteral("Inconsistências Contábeis"));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 900, 480);
-
-    auto* toolBar = new TPanel(this);
-    toolBar->Name(QStringLiteral("ToolBar1"));
-    toolBar->Parent(this);
-    toolBar->Align(alTop);
-    toolBar->Height(36);
-    B_Imprime = new TSpeedButton(this);
-    B_Imprime->Name(QStringLiteral("B_Imprime"));
-    B_Imprime->Parent(toolBar);
-    B_Imprime->SetBounds(4, 4, 90, 28);
-    B_Imprime->Caption(QStringLiteral("&Imprime"));
-    B_Imprime->Hint(QStringLiteral("Imprimir o relatório"));
-    B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
-
     Q_Inconsistencia = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
     Q_Inconsistencia->Name(QStringLiteral("Q_Inconsistencia"));
     Q_Inconsistencia->SQL.Add(QStringLiteral("SELECT I.*, SUBSTR(I.DESCRICAO_ERRO, 1, 250) DESCRICAO"));
@@ -34,26 +23,12 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Q_Inconsistencia->SQL.Add(QStringLiteral("ORDER BY I.DATA, I.ESPECIE"));
     DS_Inconsistencia = std::make_unique<TDataSource>(Q_Inconsistencia.get());
 
-    cxGrid1 = new TcxGrid(this);
-    cxGrid1->Name(QStringLiteral("cxGrid1"));
-    cxGrid1->Parent(this);
-    cxGrid1->Align(alClient);
-    cxGrid1DBTableView1 = new TcxGridDBTableView(this);
-    cxGrid1DBTableView1->Name(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1DBTableView1->DataController.DataSource(DS_Inconsistencia.get());
-    TcxGridColumn* empresa = nullptr;
-    const std::pair<const char*, const char*> columns[] = {{"CODIGO_EMPRESA", "Empresa"}, {"DATA", "Data"},
-                                                           {"CHAVE", "Chave"},           {"ESPECIE", "Espécie"},
-                                                           {"DOCUMENTO", "Documento"},   {"DESCRICAO", "Descrição"}};
-    for (const auto& [field, caption] : columns) {
-        TcxGridColumn* c = cxGrid1DBTableView1->CreateColumn(QStringLiteral("cxGrid1DBTableView1") + QLatin1String(field),
-                                                             QLatin1String(field), QString::fromUtf8(caption),
-                                                             QLatin1String(field) == QLatin1String("DESCRICAO") ? 380 : 90);
-        if (!empresa) empresa = c;
-    }
-    cxGrid1DBTableView1->OptionsView.Footer = true;
-    cxGrid1DBTableView1->DataController.Summary.Add(empresa, skCount, QStringLiteral("Total:,0"));
-    cxGrid1->Levels()->Add()->GridView(cxGrid1DBTableView1);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoInconsistenciaContabil), QStringLiteral("shell/U_ProcessarContabilizacaoInconsistencia.dfm"),
+                 {{QStringLiteral("DS_Inconsistencia"), DS_Inconsistencia.get()}})
+        .Bind(QStringLiteral("B_Imprime"), B_Imprime)
+        .Bind(QStringLiteral("cxGrid1"), cxGrid1)
+        .Bind(QStringLiteral("cxGrid1DBTableView1"), cxGrid1DBTableView1);
+    B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };

@@ -2,10 +2,14 @@
 #include "billing/U_Faturamento.h"
 #include "platform/db/Db.h"
 #include "platform/ui/CxGrid.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <set>
 
 namespace {
+const char* const kDescricaoDocumentosInconsistentes =
+#include "shipping/U_DocumentosInconsistentes.dfm.inc"
+    ;
 
 // Each optional criterion is a named stretch; the dashboard switches on the ones of
 // the count the user clicked (the rest stay as comments, parameters included).
@@ -76,44 +80,15 @@ QStringList TF_DocumentosInconsistentes::Criterios()
 
 TF_DocumentosInconsistentes::TF_DocumentosInconsistentes(TComponent* owner) : TF_Consult_Form5(owner)
 {
-    Name(QStringLiteral("F_DocumentosInconsistentes"));
-    Caption(QStringLiteral("Documentos Inconsistentes"));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 960, 480);
-
-    B_Localiza->Caption(QStringLiteral("Exibir Notas"));
-    B_Localiza->Hint(QStringLiteral("Exibir as notas inconsistentes na tela principal"));
-    b_detalhe->Visible(false);
-    b_imprime->Visible(false);
-
     Q_DocumentosInconsistentes = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
     Q_DocumentosInconsistentes->Name(QStringLiteral("Q_DocumentosInconsistentes"));
     for (const char* linha : kSQL) Q_DocumentosInconsistentes->SQL.Add(QString::fromUtf8(linha));
     DS_DocumentosInconsistentes = std::make_unique<TDataSource>(Q_DocumentosInconsistentes.get());
 
-    cxGrid1 = new TcxGrid(this);
-    cxGrid1->Name(QStringLiteral("cxGrid1"));
-    cxGrid1->Parent(this);
-    cxGrid1->Align(alClient);
-    cxGrid1DBTableView1 = new TcxGridDBTableView(this);
-    cxGrid1DBTableView1->Name(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1DBTableView1->DataController.DataSource(DS_DocumentosInconsistentes.get());
-    cxGrid1DBTableView1->OptionsData.Editing = false;
-    struct Coluna {
-        const char* campo;
-        const char* titulo;
-        int largura;
-    };
-    const Coluna colunas[] = {{"MODELO_DOCUMENTO", "Modelo", 50},   {"ESPECIE", "Espécie", 55},
-                              {"SERIE", "Série", 45},               {"NOTA_SAIDA", "Documento", 80},
-                              {"SEQUENCIAL_ROMANEIO", "Romaneio", 75}, {"DESC_SITUACAO", "Situação", 110},
-                              {"DESC_FORMA_EMISSAO", "Modo", 90},   {"REENTREGA", "Reentrega", 65},
-                              {"CODIGO_DESTINATARIO", "Destinatário", 80}, {"NOME_DESTINATARIO", "Razão Social", 220},
-                              {"DATA_EMISSAO", "Emissão", 80}};
-    for (const Coluna& c : colunas)
-        cxGrid1DBTableView1->CreateColumn(QStringLiteral("cxGrid1DBTableView1") + QLatin1String(c.campo),
-                                          QLatin1String(c.campo), QString::fromUtf8(c.titulo), c.largura);
-    cxGrid1->Levels()->Add()->GridView(cxGrid1DBTableView1);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoDocumentosInconsistentes), QStringLiteral("shipping/U_DocumentosInconsistentes.dfm"),
+                 {{QStringLiteral("DS_DocumentosInconsistentes"), DS_DocumentosInconsistentes.get()}})
+        .Bind(QStringLiteral("cxGrid1"), cxGrid1)
+        .Bind(QStringLiteral("cxGrid1DBTableView1"), cxGrid1DBTableView1);
 
     DoCreate();
 }
@@ -122,7 +97,7 @@ TF_DocumentosInconsistentes::~TF_DocumentosInconsistentes()
 {
     BeforeDestruction();
     // The view goes with the form's components; it must not outlive its data source.
-    if (cxGrid1DBTableView1) cxGrid1DBTableView1->DataController.DataSource(nullptr);
+    cxGrid1DBTableView1->DataController.DataSource(nullptr);
 }
 
 void TF_DocumentosInconsistentes::B_LocalizaClick(TObject* Sender)

@@ -6,10 +6,15 @@
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <memory>
 
 namespace {
+const char* const kDescricaoFaturamentoAntecipado =
+#include "shipping/U_FaturamentoAntecipadoContainer.dfm.inc"
+    ;
+
 // The invoices of the load list's clients that may carry the advance billing: issued
 // (or keyed in contingency), not yet tied to a billed order, and whose order has no
 // container of its own.
@@ -32,69 +37,26 @@ bool DataPreenchida(const TMaskEdit* e, TDateTime& data) { return TryStrToDate(e
 
 TF_FaturamentoAntecipadoContainer::TF_FaturamentoAntecipadoContainer(TComponent* owner) : TF_Single_Form5(owner)
 {
-    Name(QStringLiteral("F_FaturamentoAntecipadoContainer"));
-    Caption(QStringLiteral("Faturamento Antecipado"));
-    BorderStyle(bsDialog);
-    Position(poScreenCenter);
-    SetBounds(0, 0, 499, 208 + 40);
-
-    B_Confirma = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Confirma"), QStringLiteral("&Confirmar"),
-                                QStringLiteral("Confirmar Faturamento Antecipado"));
-    B_Confirma->OnClick = [this](TObject* s) { B_ConfirmaClick(s); };
-
-    lblEmpresa = new TLabel(this);
-    lblEmpresa->Parent(this);
-    lblEmpresa->Caption(QStringLiteral("Empresa"));
-    lblEmpresa->SetBounds(16, 56, 80, 16);
-    txtEmpresa = new TDBText(this);
-    txtEmpresa->Name(QStringLiteral("txtEmpresa"));
-    txtEmpresa->Parent(this);
-    txtEmpresa->SetBounds(100, 56, 380, 16);
-    txtEmpresa->Font().Color(clNavy);
-    txtEmpresa->Font().Style(fsBold);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoFaturamentoAntecipado), QStringLiteral("shipping/U_FaturamentoAntecipadoContainer.dfm"))
+        .Bind(QStringLiteral("B_Confirma"), B_Confirma)
+        .Bind(QStringLiteral("lblEmpresa"), lblEmpresa)
+        .Bind(QStringLiteral("txtEmpresa"), txtEmpresa)
+        .Bind(QStringLiteral("lblNotaFiscal"), lblNotaFiscal)
+        .Bind(QStringLiteral("edtNotaFiscal"), edtNotaFiscal)
+        .Bind(QStringLiteral("btnNotaFiscal"), btnNotaFiscal)
+        .Bind(QStringLiteral("txtNotaFiscal"), txtNotaFiscal)
+        .Bind(QStringLiteral("ckbPeriodo"), ckbPeriodo)
+        .Bind(QStringLiteral("edtDataInicial"), edtDataInicial)
+        .Bind(QStringLiteral("edtDataFinal"), edtDataFinal);
+    // The company shown is the billing screen's.
     if (F_Faturamento) {
         txtEmpresa->DataSource(&F_Faturamento->DS_Empresa);
         txtEmpresa->DataField(QStringLiteral("RAZAO_SOCIAL"));
     }
-
-    lblNotaFiscal = new TLabel(this);
-    lblNotaFiscal->Parent(this);
-    lblNotaFiscal->Caption(QStringLiteral("Nota Fiscal"));
-    lblNotaFiscal->SetBounds(16, 88, 80, 16);
-    edtNotaFiscal = new TEdit(this);
-    edtNotaFiscal->Name(QStringLiteral("edtNotaFiscal"));
-    edtNotaFiscal->Parent(this);
-    edtNotaFiscal->SetBounds(100, 84, 100, 22);
+    B_Confirma->OnClick = [this](TObject* s) { B_ConfirmaClick(s); };
     edtNotaFiscal->OnExit = [this](TObject* s) { edtNotaFiscalExit(s); };
     edtNotaFiscal->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edtNotaFiscalKeyDown(s, k, sh); };
-    btnNotaFiscal = new TButton(this);
-    btnNotaFiscal->Name(QStringLiteral("btnNotaFiscal"));
-    btnNotaFiscal->Parent(this);
-    btnNotaFiscal->Caption(QStringLiteral("..."));
-    btnNotaFiscal->SetBounds(204, 84, 24, 22);
-    btnNotaFiscal->TabStop(false);
     btnNotaFiscal->OnClick = [this](TObject* s) { btnNotaFiscalClick(s); };
-    txtNotaFiscal = new TLabel(this);
-    txtNotaFiscal->Name(QStringLiteral("txtNotaFiscal"));
-    txtNotaFiscal->Parent(this);
-    txtNotaFiscal->SetBounds(236, 88, 240, 16);
-
-    ckbPeriodo = new TCheckBox(this);
-    ckbPeriodo->Name(QStringLiteral("ckbPeriodo"));
-    ckbPeriodo->Parent(this);
-    ckbPeriodo->Caption(QStringLiteral("Período"));
-    ckbPeriodo->SetBounds(16, 124, 80, 18);
-    edtDataInicial = new TMaskEdit(this);
-    edtDataInicial->Name(QStringLiteral("edtDataInicial"));
-    edtDataInicial->Parent(this);
-    edtDataInicial->EditMask(QStringLiteral("!99/99/9999;1;_"));
-    edtDataInicial->SetBounds(100, 122, 90, 22);
-    edtDataFinal = new TMaskEdit(this);
-    edtDataFinal->Name(QStringLiteral("edtDataFinal"));
-    edtDataFinal->Parent(this);
-    edtDataFinal->EditMask(QStringLiteral("!99/99/9999;1;_"));
-    edtDataFinal->SetBounds(200, 122, 90, 22);
-    ckbPeriodo->Checked(true);
     ckbPeriodo->OnClick = [this](TObject* s) { ckbPeriodoClick(s); };
     DoCreate();
 }

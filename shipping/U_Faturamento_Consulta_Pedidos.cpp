@@ -1,15 +1,17 @@
 #include "shipping/U_Faturamento_Consulta_Pedidos.h"
 #include "billing/U_Faturamento.h"
 #include "framework/bases/C_BaseTela.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+const char* const kDescricaoConsultaPedidos =
+#include "shipping/U_Faturamento_Consulta_Pedidos.dfm.inc"
+    ;
+} // namespace
 
 TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(TComponent* owner) : TF_Single_Form(owner)
 {
-    Name(QStringLiteral("F_Faturamento_Consulta_Pedidos"));
-    Caption(QStringLiteral("Pedidos"));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 760, 420);
-
     Q_Pedidos = std::make_unique<TQuery>(kDataBase);
     Q_Pedidos->Name(QStringLiteral("Q_Pedidos"));
     Q_Pedidos->SQL.AddStrings({
@@ -33,22 +35,10 @@ TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(TComponent* own
     DS_Pedidos = std::make_unique<TDataSource>(Q_Pedidos.get());
     DS_Pedidos->Name(QStringLiteral("DS_Pedidos"));
 
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->Name(QStringLiteral("DBGrid1"));
-    DBGrid1->Parent(this);
-    DBGrid1->Align(alClient);
-    DBGrid1->ReadOnly(true);
-    DBGrid1->DataSource(DS_Pedidos.get());
-    DBGrid1->Columns.Add(QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("Pedidos"), 70);
-    DBGrid1->Columns.Add(QStringLiteral("CATEGORIA"), QStringLiteral("Categoria"), 140);
-    DBGrid1->Columns.Add(QStringLiteral("CODIGO_CLIENTE"), QStringLiteral("Cliente"), 60);
-    DBGrid1->Columns.Add(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Razão Social"), 200);
-    DBGrid1->Columns.Add(QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão"), 80);
-    DBGrid1->Columns.Add(QStringLiteral("AGENTE"), QStringLiteral("Agente"), 140);
-    DBGrid1->Columns.Add(QStringLiteral("SITUACAO"), QStringLiteral("Situação"), 80);
-
-    b_faturar = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_faturar"), QStringLiteral("&Faturar"),
-                               QStringLiteral("Faturar Romaneio e gerar as Notas Fiscais"));
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoConsultaPedidos), QStringLiteral("shipping/U_Faturamento_Consulta_Pedidos.dfm"),
+                 {{QStringLiteral("DS_Pedidos"), DS_Pedidos.get()}})
+        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
+        .Bind(QStringLiteral("b_faturar"), b_faturar);
     b_faturar->OnClick = [this](TObject* s) { b_faturarClick(s); };
     DoCreate();
 }

@@ -59,11 +59,6 @@ public:
     // is back in edit mode afterwards.
     void b_AlterarFreteClick(TObject* Sender);
     void FormShow(TObject* Sender) override;
-
-private:
-    TDBEdit* Campo(TWinControl* pai, const QString& nome, const QString& campo, const QString& rotulo, int x, int y,
-                   int largura);
-    TDBText* Descricao(TWinControl* pai, const QString& nome, const QString& campo, int x, int y, int largura);
 };
 
 // Set while the editor lives (from its creation to its release).

@@ -2,7 +2,14 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Nota_Faturada.h"
 #include "platform/ui/DBGrids.h"
+#include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
+
+namespace {
+const char* const kDescricaoGeraNotaSaida =
+#include "shipping/U_Gera_Nota_Saida.dfm.inc"
+    ;
+} // namespace
 
 TFormSlot<TF_Gera_Nota_Saida> F_Gera_Nota_Saida;
 
@@ -16,9 +23,6 @@ TF_Gera_Nota_Saida::~TF_Gera_Nota_Saida()
 void TF_Gera_Nota_Saida::Monta()
 {
     F_Gera_Nota_Saida = this;
-    Name(QStringLiteral("F_Gera_Nota_Saida"));
-    Caption(QStringLiteral("Gera Nota Fiscal"));
-    SetBounds(0, 0, 800, 500);
     Q_NotaSaida.SQL.Add(QStringLiteral("SELECT NS.SEQUENCIAL_NOTA_SAIDA,"));
     Q_NotaSaida.SQL.Add(QStringLiteral("       NS.NOTA_SAIDA,"));
     Q_NotaSaida.SQL.Add(QStringLiteral("       NS.CODIGO_CLIENTE,"));
@@ -31,16 +35,10 @@ void TF_Gera_Nota_Saida::Monta()
     Q_NotaSaida.SQL.Add(QStringLiteral("   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO"));
     Q_NotaSaida.SQL.Add(QStringLiteral(" ORDER BY NS.NOTA_SAIDA"));
     DS_NotaSaida.DataSet(&Q_NotaSaida);
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->Name(QStringLiteral("DBGrid1"));
-    DBGrid1->Parent(this);
-    DBGrid1->SetBounds(8, 48, 780, 440);
-    DBGrid1->DataSource(&DS_NotaSaida);
-    b_detalhes = new TButton(this);
-    b_detalhes->Name(QStringLiteral("b_detalhes"));
-    b_detalhes->Parent(this);
-    b_detalhes->Caption(QStringLiteral("&Detalhes"));
-    b_detalhes->SetBounds(8, 8, 90, 30);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoGeraNotaSaida), QStringLiteral("shipping/U_Gera_Nota_Saida.dfm"),
+                 {{QStringLiteral("DS_NotaSaida"), &DS_NotaSaida}})
+        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
+        .Bind(QStringLiteral("b_detalhes"), b_detalhes);
     b_detalhes->OnClick = Handler(this, &TF_Gera_Nota_Saida::b_detalhesClick);
     DoCreate();
 }

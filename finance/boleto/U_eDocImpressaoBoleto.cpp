@@ -7,11 +7,15 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 TFormSlot<TF_eDocImpressaoBoleto> F_eDocImpressaoBoleto;
 
 namespace {
+const char* const kDescricaoImpressaoBoleto =
+#include "finance/boleto/U_eDocImpressaoBoleto.dfm.inc"
+    ;
 
 std::unique_ptr<TQuery> Consulta(std::initializer_list<QString> linhas)
 {
@@ -181,9 +185,7 @@ TF_eDocImpressaoBoleto::~TF_eDocImpressaoBoleto()
 
 void TF_eDocImpressaoBoleto::Monta()
 {
-    Name(QStringLiteral("F_eDocImpressaoBoleto"));
-    Caption(QStringLiteral("Impressão de Boletos"));
-    SetBounds(0, 0, 800, 500);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoImpressaoBoleto), QStringLiteral("finance/boleto/U_eDocImpressaoBoleto.dfm"));
     DoCreate();
 }
 

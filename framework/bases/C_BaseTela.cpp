@@ -44,13 +44,19 @@ void AplicaRegraEnter(TForm& form, QChar& Key, const TRegraEnter& regra)
 TBarraFerramentas MontaBarraFerramentas(TForm& form)
 {
     // One description serves every base; each base keeps the name it set.
-    const QString nome = form.Name();
     TBarraFerramentas b;
-    TFormBuilder(form, QString::fromUtf8(kDescricaoBaseTela), QStringLiteral("framework/bases/C_BaseTela.dfm"))
+    DescreveBase(form, kDescricaoBaseTela, QStringLiteral("framework/bases/C_BaseTela.dfm"))
         .Bind(QStringLiteral("Panel_ToolBar"), b.Panel_ToolBar)
         .Bind(QStringLiteral("Bevel_Panel"), b.Bevel_Panel)
         .Bind(QStringLiteral("Panel_TopToolBar"), b.Panel_TopToolBar)
         .Bind(QStringLiteral("ToolBar1"), b.ToolBar1);
+    return b;
+}
+
+TFormBuilder DescreveBase(TForm& form, const char* descricao, const QString& origem)
+{
+    const QString nome = form.Name();
+    TFormBuilder b(form, QString::fromUtf8(descricao), origem);
     form.Name(nome);
     return b;
 }

@@ -3,6 +3,7 @@
 // factories the base forms build their buttons and menu items with, the Enter rule
 // of the keyboard and the reading of the user's screen rights.
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/FormReader.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
@@ -34,6 +35,9 @@ struct TBarraFerramentas {
     TToolBar* ToolBar1 = nullptr;
 };
 TBarraFerramentas MontaBarraFerramentas(TForm& form);
+// Reads a base's own description (its tool-bar buttons, menus, panels) over what the
+// bases before it made; the form keeps the name it has.
+TFormBuilder DescreveBase(TForm& form, const char* descricao, const QString& origem);
 // The template look: caption "<Inserir um Título>", centred, single border, "MS Sans Serif" 8.
 void AplicaModeloTela(TForm& form);
 

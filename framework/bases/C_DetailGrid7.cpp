@@ -1,22 +1,26 @@
 #include "framework/bases/C_DetailGrid7.h"
 
+namespace {
+const char* const kDescricaoDetailGrid7 =
+#include "framework/bases/C_DetailGrid7.dfm.inc"
+    ;
+} // namespace
+
 TCF_DetailGrid7::TCF_DetailGrid7(TComponent* owner) : TCF_Global_Form7(owner)
 {
     Name(QStringLiteral("CF_DetailGrid7"));
-    B_Novo = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QString());
-    B_Grava = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QString());
-    B_Sair = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QString());
-    Detail_PopupMenu = new TPopupMenu(this);
-    Detail_PopupMenu->Name(QStringLiteral("Detail_PopupMenu"));
-    Novo1 = CriaItemMenu(*this, Detail_PopupMenu, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"));
-    Grava1 = CriaItemMenu(*this, Detail_PopupMenu, QStringLiteral("Grava1"), QStringLiteral("&Grava"), QStringLiteral("Ctrl+S"));
-    Sair1 = CriaItemMenu(*this, Detail_PopupMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Ctrl+F4"));
-    PopupMenu(Detail_PopupMenu);
-    Child_PopupMenu = new TPopupMenu(this);
-    Child_PopupMenu->Name(QStringLiteral("Child_PopupMenu"));
-    Adiciona1 = CriaItemMenu(*this, Child_PopupMenu, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QStringLiteral("Ctrl+Ins"));
-    Modifica1 = CriaItemMenu(*this, Child_PopupMenu, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), QStringLiteral("Ctrl+Enter"));
-    Exclui1 = CriaItemMenu(*this, Child_PopupMenu, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QStringLiteral("Ctrl+Del"));
+    DescreveBase(*this, kDescricaoDetailGrid7, QStringLiteral("framework/bases/C_DetailGrid7.dfm"))
+        .Bind(QStringLiteral("B_Novo"), B_Novo)
+        .Bind(QStringLiteral("B_Grava"), B_Grava)
+        .Bind(QStringLiteral("B_Sair"), B_Sair)
+        .Bind(QStringLiteral("Detail_PopupMenu"), Detail_PopupMenu)
+        .Bind(QStringLiteral("Novo1"), Novo1)
+        .Bind(QStringLiteral("Grava1"), Grava1)
+        .Bind(QStringLiteral("Sair1"), Sair1)
+        .Bind(QStringLiteral("Child_PopupMenu"), Child_PopupMenu)
+        .Bind(QStringLiteral("Adiciona1"), Adiciona1)
+        .Bind(QStringLiteral("Modifica1"), Modifica1)
+        .Bind(QStringLiteral("Exclui1"), Exclui1);
     B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
     B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
     Novo1->OnClick = [this](TObject* s) { B_Novo2Click(s); };

@@ -5,6 +5,15 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_SQL.h"
 
+namespace {
+const char* const kDescricaoDetailGrid2 =
+#include "framework/bases/C_DetailGrid2.dfm.inc"
+    ;
+const char* const kDescricaoDetailGrid5 =
+#include "framework/bases/C_DetailGrid5.dfm.inc"
+    ;
+} // namespace
+
 TDetailGridNucleo::TDetailGridNucleo(TComponent* owner, Geracao g) : TForm(owner), geracao_(g)
 {
     Name(g == G2 ? QStringLiteral("F_DetailGrid2") : QStringLiteral("F_DetailGrid5"));
@@ -15,27 +24,22 @@ TDetailGridNucleo::TDetailGridNucleo(TComponent* owner, Geracao g) : TForm(owner
     Bevel_Panel = b.Bevel_Panel;
     Panel_TopToolBar = b.Panel_TopToolBar;
     ToolBar1 = b.ToolBar1;
+    // Each generation has its own description: the hints and one shortcut differ.
     const bool g5 = g == G5;
-    B_Novo = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
-                            g5 ? QStringLiteral("Gravar e inserir um registro") : QStringLiteral("Grava e insere um novo registro"));
-    B_Grava = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
-                             g5 ? QStringLiteral("Gravar e fechar a tela") : QStringLiteral("Grava e fecha a tela"));
-    B_Sair = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                            g5 ? QStringLiteral("Fechar a tela") : QStringLiteral("Fecha a tela"));
-
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->Name(QStringLiteral("PopupMenu1"));
-    Novo1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"));
-    Grava1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"), QStringLiteral("Ctrl+S"));
-    N1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("N1"), QStringLiteral("-"), QString());
-    Sair1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Esc"));
-    PopupMenu(PopupMenu1);
-    PopupMenu2 = new TPopupMenu(this);
-    PopupMenu2->Name(QStringLiteral("PopupMenu2"));
-    Adiciona1 = CriaItemMenu(*this, PopupMenu2, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QStringLiteral("Ins"));
-    Modifica1 = CriaItemMenu(*this, PopupMenu2, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
-                             g5 ? QStringLiteral("Enter") : QStringLiteral("Alt+Enter"));
-    Exclui1 = CriaItemMenu(*this, PopupMenu2, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QStringLiteral("Ctrl+Del"));
+    DescreveBase(*this, g5 ? kDescricaoDetailGrid5 : kDescricaoDetailGrid2,
+                 g5 ? QStringLiteral("framework/bases/C_DetailGrid5.dfm") : QStringLiteral("framework/bases/C_DetailGrid2.dfm"))
+        .Bind(QStringLiteral("B_Novo"), B_Novo)
+        .Bind(QStringLiteral("B_Grava"), B_Grava)
+        .Bind(QStringLiteral("B_Sair"), B_Sair)
+        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1)
+        .Bind(QStringLiteral("Novo1"), Novo1)
+        .Bind(QStringLiteral("Grava1"), Grava1)
+        .Bind(QStringLiteral("N1"), N1)
+        .Bind(QStringLiteral("Sair1"), Sair1)
+        .Bind(QStringLiteral("PopupMenu2"), PopupMenu2)
+        .Bind(QStringLiteral("Adiciona1"), Adiciona1)
+        .Bind(QStringLiteral("Modifica1"), Modifica1)
+        .Bind(QStringLiteral("Exclui1"), Exclui1);
 
     siLang1 = new TsiLang(this);
     siLang1->Name(QStringLiteral("siLang1"));

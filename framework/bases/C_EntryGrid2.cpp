@@ -1,4 +1,5 @@
 #include "framework/bases/C_EntryGrid2.h"
+
 #include "framework/bases/C_FiltroGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -7,6 +8,12 @@
 #include "platform/ui/DBGrids.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <memory>
+
+namespace {
+const char* const kDescricaoEntryGrid2 =
+#include "framework/bases/C_EntryGrid2.dfm.inc"
+    ;
+} // namespace
 
 std::function<void(const TPedidoListagem&)> ImprimeListagemGrade;
 
@@ -21,24 +28,21 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent* owner) : TForm(owner)
     Bevel_Panel = b.Bevel_Panel;
     Panel_TopToolBar = b.Panel_TopToolBar;
     ToolBar1 = b.ToolBar1;
-    B_Novo = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
-    B_Altera = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Altera"), QStringLiteral("&Altera"), QStringLiteral("Altera o registro corrente"));
-    B_Exclui = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"), QStringLiteral("Exclui o registro corrente"));
-    B_Filtro = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"));
-    B_Print = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Print"), QStringLiteral("&Imprime"), QString::fromUtf8("Imprime relatório de conferência"));
-    B_Sair = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
-    B_Print->Enabled(false);
-
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->Name(QStringLiteral("PopupMenu1"));
-    Novo1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"));
-    Altera1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"), QStringLiteral("Alt+Enter"));
-    Exclui1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QStringLiteral("Ctrl+Del"));
-    Filtro1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QStringLiteral("Ctrl+F"));
-    Imprime1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QStringLiteral("Ctrl+P"));
-    Sair1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Alt+F4"));
-    Permissoes1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Permissoes1"), QString::fromUtf8("Permissões"), QString());
-    PopupMenu(PopupMenu1);
+    DescreveBase(*this, kDescricaoEntryGrid2, QStringLiteral("framework/bases/C_EntryGrid2.dfm"))
+        .Bind(QStringLiteral("B_Novo"), B_Novo)
+        .Bind(QStringLiteral("B_Altera"), B_Altera)
+        .Bind(QStringLiteral("B_Exclui"), B_Exclui)
+        .Bind(QStringLiteral("B_Filtro"), B_Filtro)
+        .Bind(QStringLiteral("B_Print"), B_Print)
+        .Bind(QStringLiteral("B_Sair"), B_Sair)
+        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1)
+        .Bind(QStringLiteral("Novo1"), Novo1)
+        .Bind(QStringLiteral("Altera1"), Altera1)
+        .Bind(QStringLiteral("Exclui1"), Exclui1)
+        .Bind(QStringLiteral("Filtro1"), Filtro1)
+        .Bind(QStringLiteral("Imprime1"), Imprime1)
+        .Bind(QStringLiteral("Sair1"), Sair1)
+        .Bind(QStringLiteral("Permissoes1"), Permissoes1);
 
     B_Novo->OnClick = [this](TObject* s) { B_NovoClick(s); };
     B_Altera->OnClick = [this](TObject* s) { B_AlteraClick(s); };

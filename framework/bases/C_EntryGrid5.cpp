@@ -8,6 +8,10 @@
 #include "shell/routines/U_NORVA_BD.h"
 
 namespace {
+const char* const kDescricaoEntryGrid5 =
+#include "framework/bases/C_EntryGrid5.dfm.inc"
+    ;
+
 // Rows of one criteria table appended to another, field by field by position.
 void CopiaCriterios(TDataSet& origem, TMemTable& destino)
 {
@@ -34,25 +38,22 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner) : TForm(owner)
     Bevel_Panel = b.Bevel_Panel;
     Panel_TopToolBar = b.Panel_TopToolBar;
     ToolBar1 = b.ToolBar1;
-    B_Novo = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"), QStringLiteral("Cria um novo registro"));
-    B_Altera = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Altera"), QStringLiteral("&Altera"), QStringLiteral("Altera o registro corrente"));
-    B_Exclui = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"), QStringLiteral("Exclui o registro corrente"));
-    B_Filtro = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"), QStringLiteral("Filtra os dados"));
-    B_Localiza = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"), QStringLiteral("Localiza um registro"));
-    B_Print = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Print"), QStringLiteral("&Imprime"), QString::fromUtf8("Imprime relatório de conferência"));
-    B_Pesquisa_Principal = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Pesquisa_Principal"), QStringLiteral("&Pesquisa"), QString());
-    B_Pesquisa_Principal->Visible(false);
-    B_Sair = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
-
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->Name(QStringLiteral("PopupMenu1"));
-    Novo1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QStringLiteral("Ins"));
-    Altera1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Altera1"), QStringLiteral("&Altera"), QStringLiteral("Alt+Enter"));
-    Exclui1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QStringLiteral("Ctrl+Del"));
-    Filtro1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QStringLiteral("Ctrl+F"));
-    Imprime1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QStringLiteral("Ctrl+P"));
-    Sair1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Alt+F4"));
-    PopupMenu(PopupMenu1);
+    DescreveBase(*this, kDescricaoEntryGrid5, QStringLiteral("framework/bases/C_EntryGrid5.dfm"))
+        .Bind(QStringLiteral("B_Novo"), B_Novo)
+        .Bind(QStringLiteral("B_Altera"), B_Altera)
+        .Bind(QStringLiteral("B_Exclui"), B_Exclui)
+        .Bind(QStringLiteral("B_Filtro"), B_Filtro)
+        .Bind(QStringLiteral("B_Localiza"), B_Localiza)
+        .Bind(QStringLiteral("B_Print"), B_Print)
+        .Bind(QStringLiteral("B_Pesquisa_Principal"), B_Pesquisa_Principal)
+        .Bind(QStringLiteral("B_Sair"), B_Sair)
+        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1)
+        .Bind(QStringLiteral("Novo1"), Novo1)
+        .Bind(QStringLiteral("Altera1"), Altera1)
+        .Bind(QStringLiteral("Exclui1"), Exclui1)
+        .Bind(QStringLiteral("Filtro1"), Filtro1)
+        .Bind(QStringLiteral("Imprime1"), Imprime1)
+        .Bind(QStringLiteral("Sair1"), Sair1);
 
     siLang1 = new TsiLang(this);
     siLang1->Name(QStringLiteral("siLang1"));

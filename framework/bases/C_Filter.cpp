@@ -1,5 +1,14 @@
 #include "framework/bases/C_Filter.h"
 
+namespace {
+const char* const kDescricaoFilter =
+#include "framework/bases/C_Filter.dfm.inc"
+    ;
+const char* const kDescricaoFilter5 =
+#include "framework/bases/C_Filter5.dfm.inc"
+    ;
+} // namespace
+
 TFilter::TFilter(TComponent* owner) : TForm(owner)
 {
     Name(QStringLiteral("Filter"));
@@ -8,8 +17,9 @@ TFilter::TFilter(TComponent* owner) : TForm(owner)
     const TBarraFerramentas b = MontaBarraFerramentas(*this);
     Panel_ToolBar = b.Panel_ToolBar;
     ToolBar1 = b.ToolBar1;
-    B_OK = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
-    B_Cancela = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
+    DescreveBase(*this, kDescricaoFilter, QStringLiteral("framework/bases/C_Filter.dfm"))
+        .Bind(QStringLiteral("B_OK"), B_OK)
+        .Bind(QStringLiteral("B_Cancela"), B_Cancela);
     B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
     OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
@@ -28,8 +38,9 @@ TFilter5::TFilter5(TComponent* owner) : TForm(owner)
     const TBarraFerramentas b = MontaBarraFerramentas(*this);
     Panel_ToolBar = b.Panel_ToolBar;
     ToolBar1 = b.ToolBar1;
-    SpeedButton2 = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("SpeedButton2"), QStringLiteral("&OK"), QString());
-    SpeedButton1 = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("SpeedButton1"), QStringLiteral("&Cancela"), QString());
+    DescreveBase(*this, kDescricaoFilter5, QStringLiteral("framework/bases/C_Filter5.dfm"))
+        .Bind(QStringLiteral("SpeedButton2"), SpeedButton2)
+        .Bind(QStringLiteral("SpeedButton1"), SpeedButton1);
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };

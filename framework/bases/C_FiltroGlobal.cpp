@@ -19,11 +19,11 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner)
     const TBarraFerramentas b = MontaBarraFerramentas(*this);
     Panel_ToolBar = b.Panel_ToolBar;
     ToolBar1 = b.ToolBar1;
-    B_OK = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
-    B_Cancela = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
     Query1 = std::make_unique<TQuery>(kDataBase);
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoFiltroGlobal), QStringLiteral("framework/bases/C_FiltroGlobal.dfm"))
+        .Bind(QStringLiteral("B_OK"), B_OK)
+        .Bind(QStringLiteral("B_Cancela"), B_Cancela)
         .Bind(QStringLiteral("PageControl1"), PageControl1)
         .Bind(QStringLiteral("TabSheet1"), TabSheet1)
         .Bind(QStringLiteral("TabSheet2"), TabSheet2)

@@ -4,7 +4,14 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+const char* const kDescricaoFiltroGlobal2 =
+#include "framework/bases/C_FiltroGlobal2.dfm.inc"
+    ;
+} // namespace
 
 std::unique_ptr<TMemTable> CriaTabelaCriterios()
 {
@@ -20,21 +27,10 @@ std::unique_ptr<TMemTable> CriaTabelaCriterios()
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner)
 {
-    Name(QStringLiteral("F_FiltroGlobal2"));
     AplicaModeloTela(*this);
-    Caption(QStringLiteral("Filtro"));
-    SetBounds(0, 0, 620, 320);
     const TBarraFerramentas b = MontaBarraFerramentas(*this);
     Panel_ToolBar = b.Panel_ToolBar;
     ToolBar1 = b.ToolBar1;
-    B_OK = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
-    B_Cancela = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
-    B_OK->OnClick = [this](TObject*) {
-        ActiveControl(nullptr);
-        if (EmEdicao(Q_Criterio.get())) Q_Criterio->Post();
-        ModalResult(mrOk);
-    };
-    B_Cancela->OnClick = [this](TObject*) { ModalResult(mrCancel); };
     QryTeste = std::make_unique<TQuery>(kDataBase);
 
     Q_Criterio = CriaTabelaCriterios();
@@ -51,16 +47,17 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner)
         if (op != QLatin1String("ENTRE")) Q_Criterio->FieldByName(QStringLiteral("VALOR2")).Clear();
     };
     DS_Criterio = std::make_unique<TDataSource>(Q_Criterio.get());
-    Grade_Criterio = new TDBGrid(this);
-    Grade_Criterio->Name(QStringLiteral("Grade_Criterio"));
-    Grade_Criterio->Parent(this);
-    Grade_Criterio->Align(alClient);
-    Grade_Criterio->DataSource(DS_Criterio.get());
-    Grade_Criterio->Columns.Add(QStringLiteral("CONECTOR"), QString::fromUtf8("Critério de Seleção"), 60);
-    Grade_Criterio->Columns.Add(QStringLiteral("CAMPO"), QStringLiteral("Campo"), 160);
-    Grade_Criterio->Columns.Add(QStringLiteral("OPERADOR"), QStringLiteral("Operador"), 100);
-    Grade_Criterio->Columns.Add(QStringLiteral("VALOR1"), QStringLiteral("Valor"), 120);
-    Grade_Criterio->Columns.Add(QStringLiteral("VALOR2"), QStringLiteral("Valor"), 120);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoFiltroGlobal2), QStringLiteral("framework/bases/C_FiltroGlobal2.dfm"),
+                 {{QStringLiteral("DS_Criterio"), DS_Criterio.get()}})
+        .Bind(QStringLiteral("B_OK"), B_OK)
+        .Bind(QStringLiteral("B_Cancela"), B_Cancela)
+        .Bind(QStringLiteral("Grade_Criterio"), Grade_Criterio);
+    B_OK->OnClick = [this](TObject*) {
+        ActiveControl(nullptr);
+        if (EmEdicao(Q_Criterio.get())) Q_Criterio->Post();
+        ModalResult(mrOk);
+    };
+    B_Cancela->OnClick = [this](TObject*) { ModalResult(mrCancel); };
 }
 
 TF_FiltroGlobal2::~TF_FiltroGlobal2()

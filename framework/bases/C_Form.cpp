@@ -1,6 +1,12 @@
 #include "framework/bases/C_Form.h"
 #include "shell/routines/U_NORVA_BD.h"
 
+namespace {
+const char* const kDescricaoSingleForm =
+#include "framework/bases/C_Form.dfm.inc"
+    ;
+} // namespace
+
 TF_Single_Form::TF_Single_Form(TComponent* owner) : TF_Global_Form(owner) { Monta(); }
 
 TF_Single_Form::TF_Single_Form(TApplication* app) : TF_Global_Form(app) { Monta(); }
@@ -10,12 +16,10 @@ void TF_Single_Form::Monta()
     Name(QStringLiteral("F_Single_Form"));
     BorderStyle(bsSizeable);
     KeyPreview(true);
-    B_Sair = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                            QStringLiteral("Cerra la pantalla"));
-    PopupMenu3 = new TPopupMenu(this);
-    PopupMenu3->Name(QStringLiteral("PopupMenu3"));
-    Sair1 = CriaItemMenu(*this, PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Salir"), QStringLiteral("Esc"));
-    PopupMenu(PopupMenu3);
+    DescreveBase(*this, kDescricaoSingleForm, QStringLiteral("framework/bases/C_Form.dfm"))
+        .Bind(QStringLiteral("B_Sair"), B_Sair)
+        .Bind(QStringLiteral("PopupMenu3"), PopupMenu3)
+        .Bind(QStringLiteral("Sair1"), Sair1);
 
     B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
     Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };

@@ -1,19 +1,22 @@
 #include "framework/bases/C_Form5.h"
 #include "shell/routines/U_NORVA_BD.h"
 
+namespace {
+const char* const kDescricaoSingleForm5 =
+#include "framework/bases/C_Form5.dfm.inc"
+    ;
+} // namespace
+
 TF_Single_Form5::TF_Single_Form5(TComponent* owner) : TF_Global_Form5(owner)
 {
     Name(QStringLiteral("F_Single_Form5"));
     BorderStyle(bsSizeable);
     KeyPreview(true);
     Font().Color(clBlack);
-    B_Sair = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                            QStringLiteral("Fechar a tela"));
-    B_Sair->Layout(blGlyphTop);
-    PopupMenu3 = new TPopupMenu(this);
-    PopupMenu3->Name(QStringLiteral("PopupMenu3"));
-    Sair1 = CriaItemMenu(*this, PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("Esc"));
-    PopupMenu(PopupMenu3);
+    DescreveBase(*this, kDescricaoSingleForm5, QStringLiteral("framework/bases/C_Form5.dfm"))
+        .Bind(QStringLiteral("B_Sair"), B_Sair)
+        .Bind(QStringLiteral("PopupMenu3"), PopupMenu3)
+        .Bind(QStringLiteral("Sair1"), Sair1);
 
     B_Sair->OnClick = [this](TObject* s) { B_SairClick(s); };
     Sair1->OnClick = [this](TObject* s) { Sair1Click(s); };

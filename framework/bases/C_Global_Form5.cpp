@@ -1,5 +1,11 @@
 #include "framework/bases/C_Global_Form5.h"
 
+namespace {
+const char* const kDescricaoGlobalForm5 =
+#include "framework/bases/C_Global_Form5.dfm.inc"
+    ;
+} // namespace
+
 TF_Global_Form5::TF_Global_Form5(TComponent* owner) : TForm(owner)
 {
     Name(QStringLiteral("F_Global_Form5"));
@@ -9,11 +15,6 @@ TF_Global_Form5::TF_Global_Form5(TComponent* owner) : TForm(owner)
     Bevel_Panel = b.Bevel_Panel;
     Panel_TopToolBar = b.Panel_TopToolBar;
     ToolBar1 = b.ToolBar1;
-    Panel_Separator_1 = new TPanel(this);
-    Panel_Separator_1->Name(QStringLiteral("Panel_Separator_1"));
-    Panel_Separator_1->Parent(this);
-    Panel_Separator_1->Align(alTop);
-    Panel_Separator_1->Height(1);
-    Panel_Separator_1->BevelOuter(bvNone);
-    Panel_Separator_1->Caption(QString());
+    DescreveBase(*this, kDescricaoGlobalForm5, QStringLiteral("framework/bases/C_Global_Form5.dfm"))
+        .Bind(QStringLiteral("Panel_Separator_1"), Panel_Separator_1);
 }

@@ -1,6 +1,12 @@
 #include "framework/bases/C_Global_Form7.h"
 #include "platform/db/DataSet.h"
 
+namespace {
+const char* const kDescricaoGlobalForm7 =
+#include "framework/bases/C_Global_Form7.dfm.inc"
+    ;
+} // namespace
+
 TCF_Global_Form7::TCF_Global_Form7(TComponent* owner) : TForm(owner)
 {
     Name(QStringLiteral("CF_Global_Form7"));
@@ -10,11 +16,8 @@ TCF_Global_Form7::TCF_Global_Form7(TComponent* owner) : TForm(owner)
     Bevel_Panel = b.Bevel_Panel;
     Panel_TopToolBar = b.Panel_TopToolBar;
     ToolBar1 = b.ToolBar1;
-    Template_Separator1 = new TToolButton(this);
-    Template_Separator1->Name(QStringLiteral("Template_Separator1"));
-    Template_Separator1->Parent(ToolBar1);
-    Template_Separator1->Style(tbsSeparator);
-    KeyPreview(true);
+    DescreveBase(*this, kDescricaoGlobalForm7, QStringLiteral("framework/bases/C_Global_Form7.dfm"))
+        .Bind(QStringLiteral("Template_Separator1"), Template_Separator1);
     OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
 }
 

@@ -1,13 +1,18 @@
 #include "framework/dialogs/C_Consult_Form.h"
 #include "framework/bases/C_BaseTela.h"
 
+namespace {
+const char* const kDescricaoConsultForm =
+#include "framework/dialogs/C_Consult_Form.dfm.inc"
+    ;
+} // namespace
+
 TF_Consult_Form::TF_Consult_Form(TComponent* owner) : TF_Single_Form(owner)
 {
-    b_legenda = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_legenda"), QStringLiteral("&Legenda"), QString());
-    b_legenda->Visible(false);
-    b_grafico = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_grafico"), QStringLiteral("&Gráfico"), QString());
-    b_grafico->Visible(false);
-    b_detalhe = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_detalhe"), QStringLiteral("&Detalhes"), QStringLiteral("Exibe detalhes"));
-    b_imprime = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprime os dados"));
-    PrintDialog1 = new TPrintDialog(this);
+    DescreveBase(*this, kDescricaoConsultForm, QStringLiteral("framework/dialogs/C_Consult_Form.dfm"))
+        .Bind(QStringLiteral("b_legenda"), b_legenda)
+        .Bind(QStringLiteral("b_grafico"), b_grafico)
+        .Bind(QStringLiteral("b_detalhe"), b_detalhe)
+        .Bind(QStringLiteral("b_imprime"), b_imprime)
+        .Bind(QStringLiteral("PrintDialog1"), PrintDialog1);
 }

@@ -1,14 +1,20 @@
 #include "framework/dialogs/C_Consult_Form5.h"
 #include "framework/bases/C_BaseTela.h"
 
+namespace {
+const char* const kDescricaoConsultForm5 =
+#include "framework/dialogs/C_Consult_Form5.dfm.inc"
+    ;
+} // namespace
+
 TF_Consult_Form5::TF_Consult_Form5(TComponent* owner) : TF_Single_Form5(owner)
 {
-    B_Localiza = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"), QStringLiteral("Localiza um registro"));
-    b_detalhe = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_detalhe"), QStringLiteral("&Detalhes"), QStringLiteral("Exibir detalhes do item selecionado"));
-    b_imprime = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprimir os dados da consulta"));
-    b_grafico = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_grafico"), QStringLiteral("&Gráfico"), QStringLiteral("Exibir o gráfico da consulta"));
-    b_grafico->Visible(false);
-    PrintDialog1 = new TPrintDialog(this);
+    DescreveBase(*this, kDescricaoConsultForm5, QStringLiteral("framework/dialogs/C_Consult_Form5.dfm"))
+        .Bind(QStringLiteral("B_Localiza"), B_Localiza)
+        .Bind(QStringLiteral("b_detalhe"), b_detalhe)
+        .Bind(QStringLiteral("b_imprime"), b_imprime)
+        .Bind(QStringLiteral("b_grafico"), b_grafico)
+        .Bind(QStringLiteral("PrintDialog1"), PrintDialog1);
     B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
 }
 

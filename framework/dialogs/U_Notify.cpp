@@ -56,7 +56,6 @@ const char* const kDescricaoNotify =
 TF_Notify::TF_Notify(TComponent* owner) : TF_Single_Form5(owner)
 {
     if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
-    btnEnviar = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("btnEnviar"), QStringLiteral("&Enviar"), QStringLiteral("Enviar Notificação"));
 
     qryDestinatario = new TMemTable(this);
     qryDestinatario->Name(QStringLiteral("qryDestinatario"));
@@ -71,6 +70,7 @@ TF_Notify::TF_Notify(TComponent* owner) : TF_Single_Form5(owner)
     dsDestinatario->DataSet(qryDestinatario);
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotify), QStringLiteral("framework/dialogs/U_Notify.dfm"))
+        .Bind(QStringLiteral("btnEnviar"), btnEnviar)
         .Bind(QStringLiteral("cmbRemetente"), cmbRemetente)
         .Bind(QStringLiteral("edtAssunto"), edtAssunto)
         .Bind(QStringLiteral("btnLocalizarAssunto"), btnLocalizarAssunto)
@@ -86,9 +86,6 @@ TF_Notify::TF_Notify(TComponent* owner) : TF_Single_Form5(owner)
         .Bind(QStringLiteral("btnAnexarArquivo"), btnAnexarArquivo)
         .Bind(QStringLiteral("btnRemoverAnexo"), btnRemoverAnexo)
         .Bind(QStringLiteral("OpenDialog1"), OpenDialog1);
-    // The list view's columns.
-    lvAnexos->AddColumn(QStringLiteral("Arquivo"), 400);
-    lvAnexos->AddColumn(QStringLiteral("Tamanho"), 120);
 
     btnEnviar->OnClick = [this](TObject* s) { btnEnviarClick(s); };
     btnLocalizarAssunto->OnClick = [this](TObject* s) { btnLocalizarAssuntoClick(s); };

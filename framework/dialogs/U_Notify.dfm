@@ -3,6 +3,18 @@ inherited F_Notify: TF_Notify
   Position = poScreenCenter
   Width = 760
   Height = 660
+  inherited ToolBar1: TToolBar
+    object btnEnviar: TSpeedButton
+      Left = 60
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = '&Enviar'
+      Hint = 'Enviar Notificação'
+      ShowHint = True
+      Flat = True
+    end
+  end
   object Label1: TLabel
     Left = 12
     Top = 64
@@ -124,6 +136,15 @@ inherited F_Notify: TF_Notify
       Top = 4
       Width = 560
       Height = 88
+      Columns = <
+        item
+          Caption = 'Arquivo'
+          Width = 400
+        end
+        item
+          Caption = 'Tamanho'
+          Width = 120
+        end>
     end
     object btnAnexarArquivo: TButton
       Left = 572

@@ -1,5 +1,4 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
-#include "framework/dialogs/DialogToolBar.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/Dialogs.h"
 
@@ -12,6 +11,25 @@ namespace {
 const QString kWhere = QStringLiteral("/* Clausula WHERE */");
 const QString kOrder = QStringLiteral("/* Clausula ORDER BY */");
 
+const char* const kDescricaoPesquisaBase =
+#include "framework/dialogs/U_PesquisaGlobalBase.dfm.inc"
+    ;
+const char* const kDescricaoPesquisaFiltro =
+#include "framework/dialogs/U_PesquisaGlobalFiltro.dfm.inc"
+    ;
+const char* const kDescricaoPesquisaGlobal =
+#include "framework/dialogs/U_PesquisaGlobal.dfm.inc"
+    ;
+const char* const kDescricaoPesquisaGlobal2 =
+#include "framework/dialogs/U_PesquisaGlobal2.dfm.inc"
+    ;
+const char* const kDescricaoPesquisaGlobal5 =
+#include "framework/dialogs/U_PesquisaGlobal5.dfm.inc"
+    ;
+const char* const kDescricaoPesquisaGlobal5Report =
+#include "framework/dialogs/U_PesquisaGlobal5Report.dfm.inc"
+    ;
+
 int LastLineContaining(const TSQLStrings& sql, const QString& marker)
 {
     for (int i = sql.Count() - 1; i >= 0; --i)
@@ -20,76 +38,43 @@ int LastLineContaining(const TSQLStrings& sql, const QString& marker)
 }
 
 QString Quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
-
-TToolButton* ToolButton(TForm* f, TToolBar* bar, const QString& name, const QString& caption, int left)
-{
-    return CriaBotaoFerramenta(*f, bar, name, caption, QString(), left, 70);
-}
 } // namespace
 
 // ---------------------------------------------------------------- shared parts
 
-TF_PesquisaBase::TF_PesquisaBase(TApplication* app, const QString& name) : TForm(app)
+TF_PesquisaBase::TF_PesquisaBase(TApplication* app) : TForm(app)
 {
-    Name(name);
-    Caption(QStringLiteral("Pesquisa "));
-    Position(poScreenCenter);
-    SetBounds(0, 0, 640, 420);
-    KeyPreview(true);
-
     Query = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
     Query->Name(QStringLiteral("Query"));
     DataSource1 = std::make_unique<TDataSource>(Query.get());
-
-    ToolBar1 = new TToolBar(this);
-    ToolBar1->Name(QStringLiteral("ToolBar1"));
-    ToolBar1->Parent(this);
-    ToolBar1->Height(38);
-    ToolBar1->Align(alTop);
-    ToolBar1->ShowCaptions(true);
-    ToolBar1->ButtonWidth(70);
-    ToolBar1->ButtonHeight(36);
-    B_OK = ToolButton(this, ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"), 0);
-    B_Cancela = ToolButton(this, ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), 70);
-    B_Tabela = ToolButton(this, ToolBar1, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), 140);
-    B_Tabela->Visible(false);
+    Descricao(kDescricaoPesquisaBase, QStringLiteral("framework/dialogs/U_PesquisaGlobalBase.dfm"))
+        .Bind(QStringLiteral("ToolBar1"), ToolBar1)
+        .Bind(QStringLiteral("B_OK"), B_OK)
+        .Bind(QStringLiteral("B_Cancela"), B_Cancela)
+        .Bind(QStringLiteral("B_Tabela"), B_Tabela)
+        .Bind(QStringLiteral("Panel1"), Panel1)
+        .Bind(QStringLiteral("Word_Search"), Word_Search)
+        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1)
+        .Bind(QStringLiteral("Pesquisar1"), Pesquisar1)
+        .Bind(QStringLiteral("OK1"), OK1)
+        .Bind(QStringLiteral("Cancela1"), Cancela1)
+        .Bind(QStringLiteral("PopupMenu2"), PopupMenu2)
+        .Bind(QStringLiteral("Localizar1"), Localizar1);
     B_OK->OnClick = [this](TObject* s) { B_OKClick(s); };
     B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
-
-    Panel1 = new TPanel(this);
-    Panel1->Name(QStringLiteral("Panel1"));
-    Panel1->Parent(this);
-    Panel1->Height(64);
-    Panel1->Align(alTop);
-    Panel1->Caption(QString());
-
-    Word_Search = new TEdit(this);
-    Word_Search->Name(QStringLiteral("Word_Search"));
-    Word_Search->Parent(Panel1);
-
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->Name(QStringLiteral("DBGrid1"));
-    DBGrid1->Parent(this);
-    DBGrid1->Align(alClient);
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Options((DBGrid1->Options() & ~dgEditing) | dgRowSelect);
-    DBGrid1->DataSource(DataSource1.get());
-    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
-
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->Name(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->AddItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"), QStringLiteral("F3"));
-    OK1 = PopupMenu1->AddItem(QStringLiteral("OK1"), QStringLiteral("OK"));
-    OK1->ShortCut(ShortCut(VK_RETURN, 0));
-    Cancela1 = PopupMenu1->AddItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"));
-    Cancela1->ShortCut(ShortCut(VK_ESCAPE, 0));
     OK1->OnClick = [this](TObject* s) { OK1Click(s); };
     Cancela1->OnClick = [this](TObject* s) { Cancela1Click(s); };
+}
 
-    PopupMenu2 = new TPopupMenu(this);
-    PopupMenu2->Name(QStringLiteral("PopupMenu2"));
-    Localizar1 = PopupMenu2->AddItem(QStringLiteral("Localizar1"), QStringLiteral("&Localizar"));
-    Localizar1->ShortCut(ShortCut(VK_RETURN, 0));
+TFormBuilder TF_PesquisaBase::Descricao(const char* text, const QString& source)
+{
+    return TFormBuilder(*this, QString::fromUtf8(text), source, {{QStringLiteral("DataSource1"), DataSource1.get()}});
+}
+
+void TF_PesquisaBase::LigaDBGrid1(TFormBuilder& b)
+{
+    b.Bind(QStringLiteral("DBGrid1"), DBGrid1);
+    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
 }
 
 TF_PesquisaBase::~TF_PesquisaBase()
@@ -105,40 +90,18 @@ Variant TF_PesquisaBase::ColumnValue(int position) const
 
 // ---------------------------------------------------------------- TF_PesquisaGlobal
 
-TF_PesquisaGlobal::TF_PesquisaGlobal(TApplication* app) : TF_PesquisaBase(app, QStringLiteral("F_PesquisaGlobal"))
+TF_PesquisaGlobal::TF_PesquisaGlobal(TApplication* app) : TF_PesquisaBase(app)
 {
-    Label1 = new TLabel(this);
-    Label1->Parent(Panel1);
-    Label1->Caption(QStringLiteral("Modo de Pesquisa:"));
-    Label1->SetBounds(8, 6, 110, 16);
-    Word_Search->Text(QStringLiteral("%"));
-    Word_Search->SetBounds(8, 32, 300, 22);
-    auto radio = [this](const QString& name, const QString& caption, const QString& hint, int left) {
-        auto* r = new TRadioButton(this);
-        r->Name(name);
-        r->Caption(caption);
-        r->Hint(hint);
-        r->Parent(Panel1);
-        r->SetBounds(left, 6, 110, 18);
-        return r;
-    };
-    RadioButton1 = radio(QStringLiteral("RadioButton1"), QStringLiteral("Conteúdo"),
-                         QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"), 120);
-    RadioButton2 = radio(QStringLiteral("RadioButton2"), QStringLiteral("Iniciado por"),
-                         QStringLiteral("Considera o início do campo para executar a pesquisa"), 230);
-    RadioButton3 = radio(QStringLiteral("RadioButton3"), QStringLiteral("Finalizado por"),
-                         QStringLiteral("Considera o final do campo para executar a pesquisa"), 340);
-    RadioButton1->Checked(true);
-    B_Pesquisa = new TButton(this);
-    B_Pesquisa->Name(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->Caption(QStringLiteral("&Pesquisar"));
-    B_Pesquisa->Parent(Panel1);
-    B_Pesquisa->SetBounds(316, 30, 90, 25);
+    TFormBuilder b = Descricao(kDescricaoPesquisaGlobal, QStringLiteral("framework/dialogs/U_PesquisaGlobal.dfm"));
+    b.Bind(QStringLiteral("Label1"), Label1)
+        .Bind(QStringLiteral("RadioButton1"), RadioButton1)
+        .Bind(QStringLiteral("RadioButton2"), RadioButton2)
+        .Bind(QStringLiteral("RadioButton3"), RadioButton3)
+        .Bind(QStringLiteral("B_Pesquisa"), B_Pesquisa);
+    LigaDBGrid1(b);
     B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
     Pesquisar1->OnClick = [this](TObject*) { B_Pesquisa->Click(); };
     Localizar1->OnClick = [this](TObject* s) { Pesquisar2Click(s); };
-    DBGrid1->PopupMenu(PopupMenu1);
-    Panel1->PopupMenu(PopupMenu2);
     DBGrid1->OnTitleClick = [this](TColumn* c) { AlternaOrdemGridPorColuna(DBGrid1, c); };
     OnShow = [this](TObject* s) { FormShow(s); };
 }
@@ -203,35 +166,14 @@ Variant TF_PesquisaGlobal::GetResults(int index) const
 
 // ---------------------------------------------------------------- filter lookups
 
-TF_PesquisaFiltro::TF_PesquisaFiltro(TApplication* app, const QString& name, const QStringList& operators)
-    : TF_PesquisaBase(app, name)
+TF_PesquisaFiltro::TF_PesquisaFiltro(TApplication* app) : TF_PesquisaBase(app)
 {
-    ComboBox1 = new TComboBox(this);
-    ComboBox1->Name(QStringLiteral("ComboBox1"));
-    ComboBox1->Style(csDropDownList);
-    ComboBox1->Parent(Panel1);
-    ComboBox1->SetBounds(8, 6, 180, 22);
-    ComboBox2 = new TComboBox(this);
-    ComboBox2->Name(QStringLiteral("ComboBox2"));
-    ComboBox2->Style(csDropDownList);
-    ComboBox2->Parent(Panel1);
-    ComboBox2->SetBounds(196, 6, 100, 22);
-    ComboBox2->Items().Assign(operators);
-    Word_Search->SetBounds(8, 34, 288, 22);
-    auto radio = [this](const QString& name, const QString& caption, int left) {
-        auto* r = new TRadioButton(this);
-        r->Name(name);
-        r->Caption(caption);
-        r->Parent(Panel1);
-        r->SetBounds(left, 8, 100, 18);
-        return r;
-    };
-    RadioMaiuscula = radio(QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"), 304);
-    RadioMinuscula = radio(QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"), 404);
-    RadioIdentico = radio(QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"), 504);
-    RadioMaiuscula->Checked(true);
-    PopupMenu(PopupMenu1);
-    DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
+    Descricao(kDescricaoPesquisaFiltro, QStringLiteral("framework/dialogs/U_PesquisaGlobalFiltro.dfm"))
+        .Bind(QStringLiteral("ComboBox1"), ComboBox1)
+        .Bind(QStringLiteral("ComboBox2"), ComboBox2)
+        .Bind(QStringLiteral("RadioMaiuscula"), RadioMaiuscula)
+        .Bind(QStringLiteral("RadioMinuscula"), RadioMinuscula)
+        .Bind(QStringLiteral("RadioIdentico"), RadioIdentico);
 }
 
 void TF_PesquisaFiltro::BuildStatement(const QString& sql, const QString& orderField)
@@ -317,37 +259,35 @@ void TF_PesquisaFiltro::DBGrid1TitleClick(TColumn* Column)
 
 // ---------------------------------------------------------------- TF_PesquisaGlobal2
 
-TF_PesquisaGlobal2::TF_PesquisaGlobal2(TApplication* app)
-    : TF_PesquisaFiltro(app, QStringLiteral("F_PesquisaGlobal2"),
-                        {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                         QStringLiteral(">="), QStringLiteral("<>")})
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(TApplication* app) : TF_PesquisaFiltro(app)
 {
-    B_Pesquisa = new TButton(this);
-    B_Pesquisa->Name(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->Caption(QStringLiteral("&Pesquisar"));
-    B_Pesquisa->Parent(Panel1);
-    B_Pesquisa->SetBounds(304, 32, 90, 25);
+    TFormBuilder b = Descricao(kDescricaoPesquisaGlobal2, QStringLiteral("framework/dialogs/U_PesquisaGlobal2.dfm"));
+    b.Bind(QStringLiteral("B_Pesquisa"), B_Pesquisa);
+    LigaDBGrid1(b);
+    DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
     B_Pesquisa->OnClick = [this](TObject* s) { B_PesquisaClick(s); };
     Pesquisar1->OnClick = [this](TObject*) { B_Pesquisa->Click(); };
     Localizar1->OnClick = [this](TObject*) {
         Pesquisar();
         if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
     };
-    Panel1->PopupMenu(PopupMenu2);
-    Word_Search->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-        if (key == VK_RETURN) {
-            key = 0;
-            Pesquisar();
-        }
-    };
-    DBGrid1->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-        if (key == VK_RETURN) {
-            key = 0;
-            B_OK->Click();
-        }
-    };
+    Word_Search->OnKeyDown = [this](TObject* s, Word& key, TShiftState sh) { Word_SearchKeyDown(s, key, sh); };
+    DBGrid1->OnKeyDown = [this](TObject* s, Word& key, TShiftState sh) { DBGrid1KeyDown(s, key, sh); };
     OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TF_PesquisaGlobal2::Word_SearchKeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key != VK_RETURN) return;
+    Key = 0;
+    Pesquisar();
+}
+
+void TF_PesquisaGlobal2::DBGrid1KeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key != VK_RETURN) return;
+    Key = 0;
+    B_OK->Click();
 }
 
 void TF_PesquisaGlobal2::FormShow(TObject*)
@@ -382,45 +322,32 @@ Variant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int Defaul
 
 // ---------------------------------------------------------------- TF_PesquisaGlobal5
 
-namespace {
-// The comparisons the "5" lookups offer, in the order of their operator box.
-QStringList Operadores5()
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(TApplication* app) : TF_PesquisaFiltro(app)
 {
-    return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-            QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
-            QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
-}
-} // namespace
-
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(TApplication* app)
-    : TF_PesquisaFiltro(app, QStringLiteral("F_PesquisaGlobal5"),
-                        Operadores5())
-{
-    B_Localiza = new TButton(this);
-    B_Localiza->Name(QStringLiteral("B_Localiza"));
-    B_Localiza->Caption(QStringLiteral("&Localizar"));
-    B_Localiza->Hint(QStringLiteral("Localiza um registro"));
-    B_Localiza->Parent(Panel1);
-    B_Localiza->SetBounds(304, 32, 90, 25);
-    B_Localiza->Enabled(false);
+    TFormBuilder b = Descricao(kDescricaoPesquisaGlobal5, QStringLiteral("framework/dialogs/U_PesquisaGlobal5.dfm"));
+    b.Bind(QStringLiteral("B_Localiza"), B_Localiza);
+    LigaDBGrid1(b);
+    DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
     B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
-    Pesquisar1->Caption(QStringLiteral("&Localizar"));
     Pesquisar1->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
     Localizar1->OnClick = [this](TObject* s) {
         B_LocalizaClick(s);
         if (ModalResult() == mrNone && DBGrid1->CanFocus()) DBGrid1->SetFocus();
     };
-    Word_Search->PopupMenu(PopupMenu2);
-    Word_Search->OnChange = [this](TObject*) { B_Localiza->Enabled(!Word_Search->Text().isEmpty()); };
-    Word_Search->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
-        if (key == VK_RETURN) {
-            key = 0;
-            B_LocalizaClick(nullptr);
-        }
-    };
+    Word_Search->OnChange = [this](TObject* s) { Word_SearchChange(s); };
+    Word_Search->OnKeyDown = [this](TObject* s, Word& key, TShiftState sh) { Word_SearchKeyDown(s, key, sh); };
     Query->AfterOpen = [this](TDataSet*) { QueryAfterOpen(); };
     OnShow = [this](TObject* s) { FormShow(s); };
 }
+
+void TF_PesquisaGlobal5::Word_SearchKeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key != VK_RETURN) return;
+    Key = 0;
+    B_LocalizaClick(nullptr);
+}
+
+void TF_PesquisaGlobal5::Word_SearchChange(TObject*) { B_Localiza->Enabled(!Word_Search->Text().isEmpty()); }
 
 void TF_PesquisaGlobal5::QueryAfterOpen()
 {
@@ -490,9 +417,7 @@ Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int Defaul
 
 // ---------------------------------------------------------------- report lookup
 
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app)
-    : TF_PesquisaFiltro(app, QStringLiteral("F_PesquisaGlobal5Report"),
-                        Operadores5())
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app) : TF_PesquisaFiltro(app)
 {
     // SEL is edited in the fetched rows only: the update statements are comments.
     UPD_Query = std::make_unique<TUpdateSQL>();
@@ -501,80 +426,51 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(TApplication* app)
     UPD_Query->DeleteSQL.Text(QStringLiteral("/* */"));
     Query->CachedUpdates(true);
     Query->UpdateObject(UPD_Query.get());
-    DBGrid1->ReadOnly(true);
 
-    B_Localiza = new TButton(this);
-    B_Localiza->Name(QStringLiteral("B_Localiza"));
-    B_Localiza->Caption(QStringLiteral("&Localizar"));
-    B_Localiza->Hint(QStringLiteral("Localiza um registro"));
-    B_Localiza->Parent(Panel1);
-    B_Localiza->SetBounds(304, 32, 90, 25);
+    TFormBuilder b = Descricao(kDescricaoPesquisaGlobal5Report, QStringLiteral("framework/dialogs/U_PesquisaGlobal5Report.dfm"));
+    b.Bind(QStringLiteral("B_Localiza"), B_Localiza)
+        .Bind(QStringLiteral("pnlAtivo"), pnlAtivo)
+        .Bind(QStringLiteral("chkAtivos"), chkAtivos)
+        .Bind(QStringLiteral("chkInativos"), chkInativos)
+        .Bind(QStringLiteral("pnlMultiplasSelecao"), pnlMultiplasSelecao)
+        .Bind(QStringLiteral("b_SelecionarTodos"), b_SelecionarTodos)
+        .Bind(QStringLiteral("b_DesmarcarTodos"), b_DesmarcarTodos)
+        .Bind(QStringLiteral("b_InverterSelecao"), b_InverterSelecao)
+        .Bind(QStringLiteral("cxGrid1"), cxGrid1)
+        .Bind(QStringLiteral("cxGrid1DBTableView1"), cxGrid1DBTableView1)
+        .Bind(QStringLiteral("grdColunSelecionado"), grdColunSelecionado)
+        .Bind(QStringLiteral("grdAtivo"), grdAtivo);
+    colunasDados.assign(9, nullptr);
+    for (int i = 0; i < 9; ++i) b.Bind(QStringLiteral("cxGrid1DBTableView1Column%1").arg(i + 2), colunasDados[static_cast<size_t>(i)]);
+
     B_Localiza->OnClick = [this](TObject* s) { B_LocalizaClick(s); };
-    Pesquisar1->Caption(QStringLiteral("&Localizar"));
     Pesquisar1->OnClick = [this](TObject* s) { Pesquisar1Click(s); };
     Localizar1->OnClick = [this](TObject* s) { Localizar1Click(s); };
-    Word_Search->PopupMenu(PopupMenu2);
-
-    pnlAtivo = new TPanel(this);
-    pnlAtivo->Parent(this);
-    pnlAtivo->Caption(QString());
-    pnlAtivo->Height(28);
-    pnlAtivo->Align(alTop);
-    chkAtivos = new TCheckBox(this);
-    chkAtivos->Name(QStringLiteral("chkAtivos"));
-    chkAtivos->Caption(QStringLiteral("Ativos"));
-    chkAtivos->Parent(pnlAtivo);
-    chkAtivos->SetBounds(8, 5, 80, 18);
-    chkInativos = new TCheckBox(this);
-    chkInativos->Name(QStringLiteral("chkInativos"));
-    chkInativos->Caption(QStringLiteral("Inativos"));
-    chkInativos->Parent(pnlAtivo);
-    chkInativos->SetBounds(96, 5, 80, 18);
     chkAtivos->OnClick = [this](TObject* s) { chkAtivosClick(s); };
     chkInativos->OnClick = [this](TObject* s) { chkInativosClick(s); };
-
-    pnlMultiplasSelecao = new TPanel(this);
-    pnlMultiplasSelecao->Parent(this);
-    pnlMultiplasSelecao->Caption(QString());
-    pnlMultiplasSelecao->Height(30);
-    pnlMultiplasSelecao->Align(alBottom);
-    auto botao = [this](const QString& name, const QString& hint, int left) {
-        auto* b = new TButton(this);
-        b->Name(name);
-        b->Caption(hint);
-        b->Hint(hint);
-        b->Parent(pnlMultiplasSelecao);
-        b->SetBounds(left, 3, 120, 24);
-        return b;
-    };
-    b_SelecionarTodos = botao(QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"), 8);
-    b_DesmarcarTodos = botao(QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"), 132);
-    b_InverterSelecao = botao(QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"), 256);
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
     b_DesmarcarTodos->OnClick = [this](TObject* s) { b_DesmarcarTodosClick(s); };
     b_InverterSelecao->OnClick = [this](TObject* s) { b_InverterSelecaoClick(s); };
-    DBGrid1->OnDblClick = [this](TObject* s) { cxGrid1DBTableView1DblClick(s); };
+    cxGrid1DBTableView1->OnDblClick = [this](TObject* s) { cxGrid1DBTableView1DblClick(s); };
+    cxGrid1DBTableView1->OnCustomDrawCell = [this](TcxCustomGridTableView* v, TCanvas& c, TcxGridTableDataCellViewInfo& i, bool& d) {
+        cxGrid1DBTableView1CustomDrawCell(v, c, i, d);
+    };
     Word_Search->OnKeyDown = [this](TObject* s, Word& key, TShiftState sh) { Word_SearchKeyDown(s, key, sh); };
-    Query->AfterOpen = [this](TDataSet*) {
-        const QString ativo = parametrosPesquisa.nomeCampoAtivo.toUpper();
-        for (int i = 1; i <= Query->FieldCount(); ++i) {
-            TField& f = Query->FieldByNumber(i);
-            if (!ativo.isEmpty() && f.FieldName().toUpper() == ativo) f.Visible(false);
-            if (f.FieldName().toUpper() == QLatin1String("SEL")) f.DisplayLabel(QString());
-        }
-    };
-    OnShow = [this](TObject*) {
-        if (Word_Search->CanFocus()) {
-            ActiveControl(Word_Search);
-            Word_Search->SelectAll();
-        }
-        quiet_ = true;
-        chkInativos->Checked(false);
-        chkAtivos->Checked(true);
-        quiet_ = false;
-        B_LocalizaClick(nullptr);
-    };
+    OnShow = [this](TObject* s) { FormShow(s); };
     OnCloseQuery = [this](TObject* s, bool& podeFechar) { FormCloseQuery(s, podeFechar); };
+}
+
+void TF_PesquisaGlobal5Report::FormShow(TObject*)
+{
+    if (Word_Search->CanFocus()) {
+        ActiveControl(Word_Search);
+        Word_Search->SelectAll();
+    }
+    quiet_ = true;
+    chkInativos->Checked(false);
+    chkAtivos->Checked(true);
+    quiet_ = false;
+    B_LocalizaClick(nullptr);
 }
 
 void TF_PesquisaGlobal5Report::FormCloseQuery(TObject*, bool&)
@@ -582,12 +478,16 @@ void TF_PesquisaGlobal5Report::FormCloseQuery(TObject*, bool&)
     if (ModalResult() != mrOk) ResetParametros();
 }
 
-TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() { Query->UpdateObject(nullptr); }
+TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report()
+{
+    cxGrid1DBTableView1->DataController.DataSource(nullptr);
+    Query->UpdateObject(nullptr);
+}
 
 void TF_PesquisaGlobal5Report::Localizar1Click(TObject* Sender)
 {
     B_LocalizaClick(Sender);
-    if (ModalResult() == mrNone && DBGrid1->CanFocus()) DBGrid1->SetFocus();
+    if (ModalResult() == mrNone && cxGrid1->CanFocus()) cxGrid1->SetFocus();
 }
 
 void TF_PesquisaGlobal5Report::Word_SearchKeyDown(TObject*, Word& Key, TShiftState)
@@ -664,6 +564,49 @@ void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(TObject*)
     B_OK->Click();
 }
 
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1CustomDrawCell(TcxCustomGridTableView*, TCanvas& ACanvas,
+                                                                  TcxGridTableDataCellViewInfo& AViewInfo, bool&)
+{
+    if (AViewInfo.Selected) {
+        ACanvas.Brush.Color = RGB(10, 36, 106);
+        ACanvas.Font.Color(clWhite);
+        return;
+    }
+    const Variant ativo = AViewInfo.GridRecord ? AViewInfo.GridRecord->Values(grdAtivo->Index()) : Variant(Null);
+    const bool ativoLido = !ativo.IsNullOrEmpty() && ativo.ToString() == QLatin1String("1");
+    ACanvas.Font.Color(ativoLido || !statusShown_ ? clBlack : clRed);
+}
+
+// Grid column i shows name i with multiple selection (SEL in the check column), name
+// i - 1 without; the columns no name reaches are hidden. Names past the ninth data
+// column are not shown: the grid holds nine.
+void TF_PesquisaGlobal5Report::LigaColunas(const QStringList& nomes, int restantes)
+{
+    const bool multi = parametrosPesquisa.utilizaMultiplasSelecao;
+    std::vector<TcxGridDBColumn*> posicoes{grdColunSelecionado};
+    posicoes.insert(posicoes.end(), colunasDados.begin(), colunasDados.end());
+    for (TcxGridDBColumn* c : posicoes) {
+        c->DataBinding.FieldName.clear();
+        c->Caption(QString());
+    }
+    // A bound column is titled by its field, as a column without a caption of its own is.
+    for (int i = 0; i < nomes.size(); ++i) {
+        const int posicao = multi ? i : i + 1;
+        if (posicao >= static_cast<int>(posicoes.size())) continue;
+        posicoes[static_cast<size_t>(posicao)]->DataBinding.FieldName = nomes[i];
+        posicoes[static_cast<size_t>(posicao)]->Caption(nomes[i]);
+    }
+    grdColunSelecionado->Visible(multi);
+    if (multi) grdColunSelecionado->Caption(QString());
+    const int primeiraOculta = multi ? restantes : restantes + 1;
+    for (int p = 1; p < static_cast<int>(posicoes.size()); ++p) posicoes[static_cast<size_t>(p)]->Visible(p < primeiraOculta);
+    grdAtivo->DataBinding.FieldName = parametrosPesquisa.nomeCampoAtivo;
+    grdAtivo->Visible(false);
+    cxGrid1DBTableView1->OptionsView.ColumnAutoWidth = restantes <= 3;
+    cxGrid1->LayoutChanged();
+    if (restantes > 3) cxGrid1DBTableView1->ApplyBestFit();
+}
+
 QStringList TF_PesquisaGlobal5Report::Resultado()
 {
     QStringList out;
@@ -702,9 +645,11 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open()
         B_Localiza->Visible(true);
         Panel1->Visible(true);
         Pesquisar1->Enabled(true);
-        QStringList nomes = Query->FieldNames();
+        const QStringList colunas = Query->FieldNames();
+        QStringList nomes = colunas;
         for (int i = nomes.size() - 1; i >= 0; --i)
             if (nomes[i].toUpper() == parametrosPesquisa.nomeCampoAtivo) nomes.removeAt(i);
+        LigaColunas(colunas, static_cast<int>(nomes.size()));
         for (int i = nomes.size() - 1; i >= 0; --i)
             if (nomes[i].toUpper() == QLatin1String("SEL")) nomes.removeAt(i);
         ComboBox1->Items().Assign(nomes);

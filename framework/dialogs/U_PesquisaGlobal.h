@@ -2,24 +2,28 @@
 // The global lookup dialogs, created once at load and kept until LibExit (the
 // report lookup until the application object goes). Each lists the rows of a query
 // on "Data_Base" in a read-only grid, narrows them by a search, orders them by a
-// title click and hands back one column of the chosen row.
+// title click and hands back one column of the chosen row. Each is read from its
+// description over the descriptions of the parts it shares.
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/FormReader.h"
 #include <memory>
 #include <vector>
 
 enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
 
-// What the lookups share: the query, the grid, the toolbar and the menus.
+// What the lookups share: the query, the toolbar, the search panel and the menus. The
+// grid is each lookup's own (a data grid, or a grid view in the report lookup).
 class TF_PesquisaBase : public TForm {
     NF_CLASS(TF_PesquisaBase, TForm)
 public:
-    TF_PesquisaBase(TApplication* app, const QString& name);
+    explicit TF_PesquisaBase(TApplication* app);
     ~TF_PesquisaBase() override;
 
     std::unique_ptr<TQuery> Query;
@@ -48,6 +52,10 @@ public:
 protected:
     // Value of the 1-based column of the current row (Null when out of range or empty).
     Variant ColumnValue(int position) const;
+    // Reads a lookup's description over the shared parts; it may name DataSource1.
+    TFormBuilder Descricao(const char* text, const QString& source);
+    // The data grid of the first generations: bound, double-click confirms.
+    void LigaDBGrid1(TFormBuilder& b);
 };
 
 class TF_PesquisaGlobal : public TF_PesquisaBase {
@@ -79,7 +87,7 @@ public:
 class TF_PesquisaFiltro : public TF_PesquisaBase {
     NF_CLASS(TF_PesquisaFiltro, TF_PesquisaBase)
 public:
-    TF_PesquisaFiltro(TApplication* app, const QString& name, const QStringList& operators);
+    explicit TF_PesquisaFiltro(TApplication* app);
 
     TComboBox* ComboBox1 = nullptr;
     TComboBox* ComboBox2 = nullptr;
@@ -113,6 +121,9 @@ public:
     TButton* B_Pesquisa = nullptr;
     Variant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
     void B_PesquisaClick(TObject* Sender) { Pesquisar(); }
+    // Enter in the search box searches; Enter in the grid confirms.
+    void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBGrid1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void FormShow(TObject* Sender);
 };
 
@@ -124,6 +135,10 @@ public:
     Variant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                  const QString& OrderField = QString());
     void B_LocalizaClick(TObject* Sender);
+    // The search button is enabled while there is text to search.
+    void Word_SearchChange(TObject* Sender);
+    // Enter in the search box searches.
+    void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void QueryAfterOpen();
     void FormShow(TObject* Sender);
 
@@ -160,12 +175,20 @@ public:
     TButton* b_SelecionarTodos = nullptr;
     TButton* b_DesmarcarTodos = nullptr;
     TButton* b_InverterSelecao = nullptr;
+    TcxGrid* cxGrid1 = nullptr;
+    TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
+    // The check column, nine data columns bound by position at Open, the status column.
+    TcxGridDBColumn* grdColunSelecionado = nullptr;
+    std::vector<TcxGridDBColumn*> colunasDados;
+    TcxGridDBColumn* grdAtivo = nullptr;
 
     // The chosen values (the caller owns the list); nullptr when cancelled.
     std::unique_ptr<QStringList> Open();
     void ResetParametros() { parametrosPesquisa = TParametrosPesquisa(); }
     // Closing without OK resets the settings (the dialog always lets itself close).
     void FormCloseQuery(TObject* Sender, bool& CanClose);
+    // The search box takes the focus, "Ativos" alone is ticked, the search runs once.
+    void FormShow(TObject* Sender);
     void B_LocalizaClick(TObject*);
     void Pesquisar1Click(TObject* Sender) { B_LocalizaClick(Sender); }
     // F3 from the menu: the search, then the grid takes the focus.
@@ -179,9 +202,14 @@ public:
     void b_InverterSelecaoClick(TObject*) { Marca(-1); }
     void Marca(int modo); // 1 tick all, 0 clear all, -1 invert
     void cxGrid1DBTableView1DblClick(TObject*);
+    // Selected row white on dark blue; others black when active, red when inactive
+    // and the status filter is shown.
+    void cxGrid1DBTableView1CustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas,
+                                           TcxGridTableDataCellViewInfo& AViewInfo, bool& ADone);
 
 private:
     void MontaSql();
+    void LigaColunas(const QStringList& nomes, int restantes);
     QStringList Resultado();
     bool statusShown_ = false;
     bool quiet_ = false;

@@ -499,6 +499,7 @@ TFormRegistry::TFormRegistry()
         const QString t = x.Text(v);
         e.PasswordChar(t.isEmpty() ? QChar() : t[0]);
     });
+    Property<TMaskEdit>(QStringLiteral("EditMask"), [](TMaskEdit& e, const V& v, Ctx& x) { e.EditMask(x.Text(v)); });
     Property<TCustomMemo>(QStringLiteral("ScrollBars"), [](TCustomMemo& m, const V& v, Ctx& x) { m.ScrollBars(static_cast<TScrollStyle>(x.Enum(v, kDfmScrollBars))); });
     Property<TCustomMemo>(QStringLiteral("Lines.Strings"), [](TCustomMemo& m, const V& v, Ctx& x) { m.Lines().Assign(x.Strings(v)); });
     Property<TRichEdit>(QStringLiteral("ReadOnly"), [](TRichEdit& m, const V& v, Ctx& x) { m.ReadOnly(x.Bool(v)); });
@@ -544,6 +545,15 @@ TFormRegistry::TFormRegistry()
     Property<TToolBar>(QStringLiteral("ButtonHeight"), [](TToolBar& t, const V& v, Ctx& x) { t.ButtonHeight(x.Int(v)); });
     Property<TCustomLabel>(QStringLiteral("WordWrap"), [](TCustomLabel& l, const V& v, Ctx& x) { l.WordWrap(x.Bool(v)); });
     Property<TSpeedButton>(QStringLiteral("Flat"), [](TSpeedButton& b, const V& v, Ctx& x) { b.Flat(x.Bool(v)); });
+    Property<TSpeedButton>(QStringLiteral("Layout"), [](TSpeedButton& b, const V& v, Ctx& x) {
+        b.Layout(static_cast<TButtonLayout>(x.Enum(v, {{QStringLiteral("blGlyphLeft"), blGlyphLeft}, {QStringLiteral("blGlyphRight"), blGlyphRight},
+                                                       {QStringLiteral("blGlyphTop"), blGlyphTop}, {QStringLiteral("blGlyphBottom"), blGlyphBottom}})));
+    });
+    Property<TToolButton>(QStringLiteral("Style"), [](TToolButton& b, const V& v, Ctx& x) {
+        b.Style(static_cast<TToolButtonStyle>(x.Enum(v, {{QStringLiteral("tbsButton"), tbsButton}, {QStringLiteral("tbsCheck"), tbsCheck},
+                                                         {QStringLiteral("tbsDropDown"), tbsDropDown}, {QStringLiteral("tbsSeparator"), tbsSeparator},
+                                                         {QStringLiteral("tbsDivider"), tbsDivider}})));
+    });
     Property<TcxCustomComboBox>(QStringLiteral("Properties.Items.Strings"), [](TcxCustomComboBox& c, const V& v, Ctx& x) { c.Items().Assign(x.Strings(v)); });
     Property<TcxCustomComboBox>(QStringLiteral("Properties.DropDownListStyle"), [](TcxCustomComboBox& c, const V& v, Ctx& x) {
         c.DropDownListStyle(x.Enum(v, {{QStringLiteral("lsEditList"), 0}, {QStringLiteral("lsFixedList"), 1}}) == 1);
@@ -558,6 +568,29 @@ TFormRegistry::TFormRegistry()
     Property<TcxCustomGridTableView>(QStringLiteral("DataController.DataSource"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) {
         const QString name = v.s;
         x.Defer([&g, &x, name] { g.DataController.DataSource(x.Component<TDataSource>(name)); });
+    });
+    // Footer summaries: each names its column (resolved once the columns exist), its kind
+    // and its mask.
+    Property<TcxCustomGridTableView>(QStringLiteral("DataController.Summary.FooterSummaryItems"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) {
+        const auto items = x.Items(v, {QStringLiteral("Kind"), QStringLiteral("Column"), QStringLiteral("Format"), QStringLiteral("FieldName")});
+        const int line = x.line;
+        x.Defer([&g, &x, items, line] {
+            static const std::map<QString, int> kinds{{QStringLiteral("skNone"), skNone}, {QStringLiteral("skSum"), skSum},
+                                                      {QStringLiteral("skMin"), skMin},   {QStringLiteral("skMax"), skMax},
+                                                      {QStringLiteral("skCount"), skCount}, {QStringLiteral("skAverage"), skAverage}};
+            x.line = line;
+            for (const auto& item : items) {
+                const auto column = item.find(QStringLiteral("COLUMN"));
+                if (column == item.end() || column->second.kind != V::Ident) x.Fail(QStringLiteral("a footer summary names no column"));
+                const auto kind = item.find(QStringLiteral("KIND"));
+                const auto format = item.find(QStringLiteral("FORMAT"));
+                const auto field = item.find(QStringLiteral("FIELDNAME"));
+                TcxGridSummaryItem* s = g.DataController.Summary.Add(x.Component<TcxGridColumn>(column->second.s),
+                                                                     kind == item.end() ? skSum : static_cast<TcxSummaryKind>(x.Enum(kind->second, kinds)),
+                                                                     format == item.end() ? QString() : x.Text(format->second));
+                if (field != item.end()) s->FieldName = x.Text(field->second);
+            }
+        });
     });
     Property<TcxCustomGridTableView>(QStringLiteral("DataController.KeyFieldNames"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.DataController.KeyFieldNames = x.Text(v); });
     Property<TcxCustomGridTableView>(QStringLiteral("OptionsSelection.MultiSelect"), [](TcxCustomGridTableView& g, const V& v, Ctx& x) { g.OptionsSelection.MultiSelect = x.Bool(v); });
@@ -593,8 +626,10 @@ TFormRegistry::TFormRegistry()
         name.s = x.Text(v);
         c.Properties.Kind = static_cast<TcxColumnEditor>(x.Enum(name, kinds));
     });
-    Property<TcxGridColumn>(QStringLiteral("Properties.ValueChecked"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ValueChecked = Variant(x.Int(v)); });
-    Property<TcxGridColumn>(QStringLiteral("Properties.ValueUnchecked"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ValueUnchecked = Variant(x.Int(v)); });
+    // A check box's stored values: numbers, or texts as '1' / '0'.
+    const auto checkValue = [](const V& v, Ctx& x) { return v.kind == V::String ? Variant(x.Text(v)) : Variant(x.Int(v)); };
+    Property<TcxGridColumn>(QStringLiteral("Properties.ValueChecked"), [checkValue](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ValueChecked = checkValue(v, x); });
+    Property<TcxGridColumn>(QStringLiteral("Properties.ValueUnchecked"), [checkValue](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ValueUnchecked = checkValue(v, x); });
     Property<TcxGridColumn>(QStringLiteral("Properties.ImmediatePost"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.ImmediatePost = x.Bool(v); });
     Property<TcxGridColumn>(QStringLiteral("Properties.DisplayFormat"), [](TcxGridColumn& c, const V& v, Ctx& x) { c.Properties.DisplayFormat = x.Text(v); });
     // Data-aware controls: the data source is a component of the form (often one the
@@ -613,6 +648,26 @@ TFormRegistry::TFormRegistry()
     Property<TDBGrid>(QStringLiteral("DataSource"), [](TDBGrid& g, const V& v, Ctx& x) {
         const QString name = v.s;
         x.Defer([&g, &x, name] { g.DataSource(x.Component<TDataSource>(name)); });
+    });
+    Property<TDBGrid>(QStringLiteral("ReadOnly"), [](TDBGrid& g, const V& v, Ctx& x) { g.ReadOnly(x.Bool(v)); });
+    Property<TDBGrid>(QStringLiteral("Options"), [](TDBGrid& g, const V& v, Ctx& x) {
+        static const std::map<QString, int> options{
+            {QStringLiteral("dgEditing"), dgEditing}, {QStringLiteral("dgAlwaysShowEditor"), dgAlwaysShowEditor},
+            {QStringLiteral("dgTitles"), dgTitles}, {QStringLiteral("dgIndicator"), dgIndicator},
+            {QStringLiteral("dgColumnResize"), dgColumnResize}, {QStringLiteral("dgColLines"), dgColLines},
+            {QStringLiteral("dgRowLines"), dgRowLines}, {QStringLiteral("dgTabs"), dgTabs},
+            {QStringLiteral("dgRowSelect"), dgRowSelect}, {QStringLiteral("dgAlwaysShowSelection"), dgAlwaysShowSelection},
+            {QStringLiteral("dgConfirmDelete"), dgConfirmDelete}, {QStringLiteral("dgCancelOnExit"), dgCancelOnExit},
+            {QStringLiteral("dgMultiSelect"), dgMultiSelect}};
+        g.Options(x.SetOf(v, options));
+    });
+    // A list view's columns, as its collection lists them.
+    Property<TListView>(QStringLiteral("Columns"), [](TListView& l, const V& v, Ctx& x) {
+        for (const auto& item : x.Items(v, {QStringLiteral("Caption"), QStringLiteral("Width")})) {
+            auto caption = item.find(QStringLiteral("CAPTION"));
+            auto width = item.find(QStringLiteral("WIDTH"));
+            l.AddColumn(caption == item.end() ? QString() : x.Text(caption->second), width == item.end() ? 50 : x.Int(width->second));
+        }
     });
     Property<TDBGrid>(QStringLiteral("Columns"), [](TDBGrid& g, const V& v, Ctx& x) {
         for (const auto& item : x.Items(v, {QStringLiteral("FieldName"), QStringLiteral("Title.Caption"), QStringLiteral("Width")})) {

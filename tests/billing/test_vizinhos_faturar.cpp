@@ -540,6 +540,14 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "framework/bases/C_Global_Form5.h"
 #include "framework/bases/C_Global_Form7.h"
 #include "shipping/U_Faturamento_Impressao_Parametros.h"
+#include "shipping/U_DocumentosInconsistentes.h"
+#include "shipping/U_Faturamento_Consulta_Pedidos.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "shipping/U_Gera_Nota_Saida.h"
+#include "shell/U_Erro.h"
+#include "shell/U_ProcessarContabilizacaoInconsistencia.h"
+#include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "platform/ui/FormReader.h"
 #include "billing/U_Fretes_CTRC.h"
 #include "billing/U_GerarFrete.h"
@@ -547,6 +555,18 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "billing/U_Nota_Faturada_CTRC.h"
 #include "billing/U_Nota_Fiscal_Cancela.h"
 #include "edoc/manager/U_eDoc.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/bases/C_FiltroGlobal2.h"
+#include "framework/bases/C_DetailGrid2.h"
+#include "framework/bases/C_DetailGrid5.h"
+#include "framework/bases/C_DetailGrid7.h"
+#include "framework/bases/C_EntryGrid2.h"
+#include "framework/bases/C_EntryGrid5.h"
+#include "framework/bases/C_Filter.h"
+#include "framework/bases/C_Form.h"
+#include "framework/bases/C_Form5.h"
+#include "framework/dialogs/C_Consult_Form.h"
+#include "framework/dialogs/C_Consult_Form5.h"
 
 // Every form created from a description: a class, property or member name the reader
 // does not know fails here with the description's name and line.
@@ -557,6 +577,9 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
     db->AllowUnmatched(true);
     db->OnContaining(QStringLiteral("PERMISSAO_EMPRESA"))
         .Returns({"CODIGO_EMPRESA", "RAZAO_SOCIAL", "CODIGO_PAIS"}, {{Variant(3.0), Variant("(03) EMPRESA"), Variant(55.0)}});
+    // The accounting-inconsistency list names the current company when created.
+    db->OnContaining(QStringLiteral("Get_Empresa")).Returns({"EMPRESA"}, {{Variant(1)}});
+    db->OnContaining(QStringLiteral("RAZAO_SOCIAL NOME from NORVA_FIS.EMPRESA")).Returns({"NOME"}, {{Variant(QStringLiteral("EMPRESA"))}});
     // Each form with the fewest components its description holds.
     struct Forma {
         const char* classe;
@@ -586,6 +609,31 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_GerarFrete", 4, [] { return new TF_GerarFrete(nullptr); }},
         {"TF_Fretes_CTRC", 4, [] { return new TF_Fretes_CTRC(nullptr); }},
         {"TF_eDoc", 4, [] { return new TF_eDoc(static_cast<TComponent*>(nullptr)); }},
+        {"TF_PesquisaGlobal", 4, [] { return new TF_PesquisaGlobal(nullptr); }},
+        {"TF_PesquisaGlobal2", 4, [] { return new TF_PesquisaGlobal2(nullptr); }},
+        {"TF_PesquisaGlobal5", 4, [] { return new TF_PesquisaGlobal5(nullptr); }},
+        {"TF_PesquisaGlobal5Report", 4, [] { return new TF_PesquisaGlobal5Report(nullptr); }},
+        {"TF_FiltroGlobal2", 4, [] { return new TF_FiltroGlobal2(nullptr); }},
+        {"TF_Single_Form", 4, [] { return new TF_Single_Form(static_cast<TComponent*>(nullptr)); }},
+        {"TF_Single_Form5", 4, [] { return new TF_Single_Form5(static_cast<TComponent*>(nullptr)); }},
+        {"TF_EntryGrid2", 4, [] { return new TF_EntryGrid2(nullptr); }},
+        {"TF_EntryGrid5", 4, [] { return new TF_EntryGrid5(nullptr); }},
+        {"TF_DetailGrid2", 4, [] { return new TF_DetailGrid2(nullptr); }},
+        {"TF_DetailGrid5", 4, [] { return new TF_DetailGrid5(nullptr); }},
+        {"TCF_DetailGrid7", 4, [] { return new TCF_DetailGrid7(nullptr); }},
+        {"TFilter", 4, [] { return new TFilter(nullptr); }},
+        {"TFilter5", 4, [] { return new TFilter5(nullptr); }},
+        {"TF_Erro", 4, [] { return new TF_Erro(static_cast<TComponent*>(nullptr)); }},
+        {"TF_ProcessarContabilizacaoInconsistencia", 4, [] { return new TF_ProcessarContabilizacaoInconsistencia(Application); }},
+        {"TF_Consult_Form", 4, [] { return new TF_Consult_Form(nullptr); }},
+        {"TF_Consult_Form5", 4, [] { return new TF_Consult_Form5(nullptr); }},
+        {"TF_Faturamento_Detalhe_Romaneio", 4, [] { return new TF_Faturamento_Detalhe_Romaneio(nullptr); }},
+        {"TF_Faturamento_Detalhe_Romaneio_Frete", 4, [] { return new TF_Faturamento_Detalhe_Romaneio_Frete(nullptr); }},
+        {"TF_Gera_Nota_Saida", 4, [] { return new TF_Gera_Nota_Saida(nullptr); }},
+        {"TF_Faturamento_Consulta_Pedidos", 4, [] { return new TF_Faturamento_Consulta_Pedidos(nullptr); }},
+        {"TF_FaturamentoAntecipadoContainer", 4, [] { return new TF_FaturamentoAntecipadoContainer(nullptr); }},
+        {"TF_eDocImpressaoBoleto", 4, [] { return new TF_eDocImpressaoBoleto(static_cast<TComponent*>(nullptr)); }},
+        {"TF_DocumentosInconsistentes", 4, [] { return new TF_DocumentosInconsistentes(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {

@@ -160,6 +160,32 @@ TEST_F(Lookup, Pesquisa2CaseOptionsAndTitleClickKeepsTheFilter)
     EXPECT_EQ(f->Open(kClientes, 2, 2, 1, pgWordSearch), Variant(QStringLiteral("JOAO ANTUNES")));
 }
 
+// Enter in the search box of the second generation runs the search (not OK); Enter in
+// the grid confirms the current row; other keys in either do neither.
+TEST_F(Lookup, Pesquisa2EnterSearchesInTheBoxAndConfirmsInTheGrid)
+{
+    db->OnContaining("FROM NORVA_VEN.CLIENTE").Do(Clientes);
+    Owned<TF_PesquisaGlobal2> f;
+    modal.On("TF_PesquisaGlobal2", [&](TForm&) {
+        f->ComboBox2->ItemIndex(0); // Contendo
+        f->Word_Search->Text(QStringLiteral("mar"));
+        const int antes = db->Count("FROM NORVA_VEN.CLIENTE");
+        Word outra = VK_F2;
+        f->Word_SearchKeyDown(f->Word_Search, outra, 0);
+        f->DBGrid1KeyDown(f->DBGrid1, outra, 0);
+        EXPECT_EQ(db->Count("FROM NORVA_VEN.CLIENTE"), antes);
+        EXPECT_EQ(f->ModalResult(), mrNone);
+        SendKey(f->Word_Search, VK_RETURN);
+        EXPECT_EQ(db->Count("FROM NORVA_VEN.CLIENTE"), antes + 1);
+        EXPECT_EQ(f->ModalResult(), mrNone);
+        EXPECT_EQ(f->Query->RecordCount(), 1);
+        SendKey(f->DBGrid1, VK_RETURN);
+        EXPECT_EQ(f->ModalResult(), mrOk);
+        return mrNone;
+    });
+    EXPECT_EQ(f->Open(kClientes, 2, 2, 1, pgWordSearch), Variant(QStringLiteral("MARIA")));
+}
+
 TEST_F(Lookup, Pesquisa5SingleStyleHidesTheSearch)
 {
     db->OnContaining("FROM NORVA_VEN.CLIENTE").Do(Clientes);

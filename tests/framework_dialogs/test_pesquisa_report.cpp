@@ -3,6 +3,7 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/ui/testing/GTest.h"
+#include "support/SalvaTela.h"
 #include "support/ScriptedDatabase.h"
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST_F(Report5, StatusFilterAndTickedRows)
         f->b_InverterSelecao->Click(); // all clear again
         EXPECT_EQ(f->Query->RecNo(), 2);
         f->Query->RecNo(3);
-        f->DBGrid1->DblClick(); // ticks the row and confirms
+        f->cxGrid1DBTableView1->DblClickCell(2, f->grdColunSelecionado); // ticks the row and confirms
         return mrNone;
     });
     auto r = f->Open();
@@ -120,4 +121,108 @@ TEST_F(Report5, ClosingWithoutOkResetsTheSettings)
         EXPECT_EQ(f->parametrosPesquisa.ResultField.ToDouble(), c.mantem ? 3.0 : 1.0) << c.resultado;
     }
     f->ModalResult(mrNone);
+}
+
+namespace {
+QStringList CamposVisiveis(TcxCustomGridTableView* v)
+{
+    QStringList out;
+    for (TcxGridColumn* c : v->VisibleColumns()) out << c->DataBinding.FieldName;
+    return out;
+}
+} // namespace
+
+// The grid binds the statement's columns by position: SEL in the check column with
+// multiple selection, the status column kept hidden, the columns no name reaches hidden,
+// at most nine data columns, and the widths shared only while three names or fewer show.
+TEST_F(Report5, GridColumnsFollowTheStatementByPosition)
+{
+    struct Caso {
+        bool multi;
+        QStringList campos;
+        QStringList visiveis;
+        bool larguraAutomatica;
+    };
+    QStringList doze;
+    for (int i = 1; i <= 12; ++i) doze << QStringLiteral("C%1").arg(i);
+    const std::vector<Caso> casos = {
+        {true, {"SEL", "CODIGO", "NOME", "ATIVO"}, {"SEL", "CODIGO", "NOME"}, true},
+        {false, {"CODIGO", "NOME", "ATIVO"}, {"CODIGO", "NOME"}, true},
+        {false, {"CODIGO", "NOME", "CIDADE", "UF"}, {"CODIGO", "NOME", "CIDADE", "UF"}, false},
+        {false, doze, doze.mid(0, 9), false},
+    };
+    for (const Caso& c : casos) {
+        ScriptRows linhas;
+        for (int r = 0; r < 2; ++r) {
+            std::vector<Variant> linha;
+            for (const QString& campo : c.campos)
+                linha.push_back(campo == QLatin1String("SEL") ? Variant(0) : campo == QLatin1String("ATIVO") ? Variant(1) : Variant(campo + QString::number(r)));
+            linhas.push_back(linha);
+        }
+        db->OnContaining("FROM NORVA_FIS.CIDADE").Returns(std::vector<Col>(c.campos.begin(), c.campos.end()), linhas);
+        f->parametrosPesquisa.Sql = QStringLiteral("SELECT ") + c.campos.join(QStringLiteral(", ")) + QStringLiteral(" FROM NORVA_FIS.CIDADE");
+        f->parametrosPesquisa.utilizaMultiplasSelecao = c.multi;
+        modal.On("TF_PesquisaGlobal5Report", [&](TForm&) {
+            EXPECT_EQ(CamposVisiveis(f->cxGrid1DBTableView1), c.visiveis) << c.campos.join(',').toStdString();
+            EXPECT_EQ(f->cxGrid1DBTableView1->OptionsView.ColumnAutoWidth, c.larguraAutomatica) << c.campos.join(',').toStdString();
+            EXPECT_EQ(f->grdColunSelecionado->Caption(), QString()) << c.campos.join(',').toStdString();
+            EXPECT_EQ(f->colunasDados[0]->Caption(), c.multi ? c.campos[1] : c.campos[0]);
+            EXPECT_FALSE(f->grdAtivo->Visible());
+            EXPECT_EQ(f->grdAtivo->DataBinding.FieldName, c.campos.contains("ATIVO") ? QStringLiteral("ATIVO") : QString());
+            return mrCancel;
+        });
+        EXPECT_FALSE(f->Open());
+    }
+}
+
+// Rows are drawn by their status: the selected row white on dark blue, an inactive row
+// red while the status filter is shown, black otherwise.
+TEST_F(Report5, RowsAreDrawnByTheirStatus)
+{
+    db->OnContaining("FROM NORVA_FIS.EMITENTE").Returns({"CODIGO", "NOME", "ATIVO"},
+                                                        {{11, QStringLiteral("ALFA"), 1}, {12, QStringLiteral("BETA"), 1}, {13, QStringLiteral("GAMA"), 0}});
+    f->parametrosPesquisa.Sql = QStringLiteral("SELECT CODIGO, NOME, ATIVO FROM NORVA_FIS.EMITENTE");
+    modal.On("TF_PesquisaGlobal5Report", [&](TForm&) {
+        f->chkInativos->Checked(true); // both: every row listed
+        TcxGridDBTableView* v = f->cxGrid1DBTableView1;
+        v->Controller.FocusedRowIndex(0);
+        TCellStyle selecionada = v->CellStyle(0, f->colunasDados[1]);
+        EXPECT_EQ(selecionada.BrushColor, RGB(10, 36, 106));
+        EXPECT_EQ(selecionada.FontColor, clWhite);
+        EXPECT_EQ(v->CellStyle(1, f->colunasDados[1]).FontColor, clBlack);
+        EXPECT_EQ(v->CellStyle(2, f->colunasDados[1]).FontColor, clRed);
+        return mrCancel;
+    });
+    EXPECT_FALSE(f->Open());
+    db->OnContaining("FROM NORVA_FIS.BANCO").Returns({"CODIGO", "NOME"}, {{1, QStringLiteral("A")}, {2, QStringLiteral("B")}});
+    f->parametrosPesquisa.Sql = QStringLiteral("SELECT CODIGO, NOME FROM NORVA_FIS.BANCO");
+    modal.On("TF_PesquisaGlobal5Report", [&](TForm&) {
+        f->cxGrid1DBTableView1->Controller.FocusedRowIndex(0);
+        EXPECT_EQ(f->cxGrid1DBTableView1->CellStyle(1, f->colunasDados[0]).FontColor, clBlack); // no status filter
+        return mrCancel;
+    });
+    EXPECT_FALSE(f->Open());
+}
+
+// A picture of the multiple-selection lookup with ticked, active and inactive rows.
+TEST_F(Report5, MultipleSelectionScreenshot)
+{
+    db->OnContaining("FROM NORVA_FIS.EMITENTE")
+        .Returns({"SEL", "CODIGO", "NOME", "CIDADE", "ATIVO"},
+                 {{0, 11, QStringLiteral("ALFA CARNES LTDA"), QStringLiteral("CHAPECO"), 1},
+                  {0, 12, QStringLiteral("BETA ALIMENTOS SA"), QStringLiteral("CONCORDIA"), 1},
+                  {0, 13, QStringLiteral("GAMA FRIGORIFICO"), QStringLiteral("XANXERE"), 0}});
+    f->parametrosPesquisa.Sql = QStringLiteral("SELECT 0 SEL, CODIGO, NOME, CIDADE, ATIVO FROM NORVA_FIS.EMITENTE");
+    f->parametrosPesquisa.utilizaMultiplasSelecao = true;
+    QImage shot;
+    modal.On("TF_PesquisaGlobal5Report", [&](TForm& form) {
+        f->chkInativos->Checked(true);
+        f->cxGrid1DBTableView1->ToggleCheck(1, f->grdColunSelecionado);
+        EXPECT_EQ(f->Query->FieldByName(QStringLiteral("SEL")).AsString(), QStringLiteral("1"));
+        form.Widget()->resize(640, 420);
+        shot = form.Widget()->grab().toImage();
+        return mrCancel;
+    });
+    EXPECT_FALSE(f->Open());
+    EXPECT_TRUE(SalvaTela(shot, QStringLiteral("pesquisa_global5_report.png")));
 }

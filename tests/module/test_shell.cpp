@@ -14,6 +14,8 @@
 #include "shell/U_DataModule_Library.h"
 #include "shell/U_Erro.h"
 #include "shell/U_Library.h"
+#include "shell/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/ui/CxGrid.h"
 #include "support/ScriptedDatabase.h"
 #include "tests/billing/FaturamentoScript.h"
 #include <gtest/gtest.h>
@@ -215,9 +217,14 @@ TEST_F(Module, AccountingErrorsAreRecordedListedAndClearedWithoutTheErrorDialog)
     Db().OnContaining(QStringLiteral("Get_Empresa")).Returns({"EMPRESA"}, {{Variant(1)}});
     Db().OnContaining(QStringLiteral("FROM NORVA_FIS.EMPRESA")).Returns({"NOME"}, {{Variant(QStringLiteral("Frigorífico Demo"))}});
     ModalScript modal;
-    modal.On(QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"), [](TForm&) { return mrOk; });
+    QString rodape;
+    modal.On(QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"), [&](TForm& f) {
+        rodape = static_cast<TF_ProcessarContabilizacaoInconsistencia&>(f).cxGrid1DBTableView1->DataController.Summary.FooterSummaryTexts(0);
+        return mrOk;
+    });
     Application->HandleException(Exception(QStringLiteral("ORA-20999: CTB_ONLINE conta 3.1.1 sem saldo")));
     EXPECT_EQ(modal.Shown(), QStringList{QStringLiteral("TF_ProcessarContabilizacaoInconsistencia")});
+    EXPECT_EQ(rodape, QStringLiteral("Total:1")); // the footer counts the listed rows
     const auto* clear = Db().Find(QStringLiteral("zera_inconsistencia"));
     ASSERT_NE(clear, nullptr);
     EXPECT_TRUE(clear->SQL.contains(QLatin1String("DELETE NORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;")));

@@ -164,6 +164,18 @@ TEST(FormReader, GridColumnsComeFromTheCollectionAndAnUnknownItemPropertyFails)
     EXPECT_EQ(grd->Columns[0]->Title.Caption, QStringLiteral("Código"));
     EXPECT_EQ(grd->Columns[0]->Width(), 70);
     EXPECT_EQ(grd->Columns[1]->FieldName(), QStringLiteral("NOME"));
+    // A list view's columns come from its collection the same way.
+    TF_Descrita h;
+    TFormBuilder lb(h, QStringLiteral("object F_Descrita: TF_Descrita\n  object lv: TListView\n    Columns = <\n      item\n"
+                                      "        Caption = 'Arquivo'\n        Width = 400\n      end\n      item\n        Caption = 'Tamanho'\n      end>\n  end\nend\n"),
+                    QStringLiteral("teste.dfm"));
+    TListView* lv = nullptr;
+    lb.Bind(QStringLiteral("lv"), lv);
+    ASSERT_EQ(lv->ColumnCount(), 2);
+    EXPECT_EQ(lv->Column(0).Caption, QStringLiteral("Arquivo"));
+    EXPECT_EQ(lv->Column(0).Width, 400);
+    EXPECT_EQ(lv->Column(1).Caption, QStringLiteral("Tamanho"));
+    EXPECT_EQ(lv->Column(1).Width, 50);
     TF_Descrita g;
     try {
         TFormBuilder(g, QStringLiteral("object F_Descrita: TF_Descrita\n  object grd: TDBGrid\n    Columns = <\n      item\n"
@@ -201,6 +213,16 @@ TEST(FormReader, CxGridViewsHoldTheirColumnsAndLevelsShowTheirViews)
         Options.Editing = False
         Visible = False
       end
+      DataController.Summary.FooterSummaryItems = <
+        item
+          Kind = skCount
+          Column = viewPedidosNOME
+          Format = 'Total:,0'
+        end
+        item
+          Column = viewPedidosSELECIONA
+          FieldName = 'SELECIONA'
+        end>
     end
     object grdLevel1: TcxGridLevel
       GridView = viewPedidos
@@ -228,6 +250,15 @@ end
     EXPECT_FALSE(nome->Options.Editing);
     EXPECT_FALSE(nome->Visible());
     EXPECT_NE(f.FindComponent(QStringLiteral("grdLevel1")), nullptr);
+    ASSERT_EQ(view->DataController.Summary.Count(), 2);
+    const TcxGridSummaryItem* total = view->DataController.Summary.FooterSummaryItems(0);
+    EXPECT_EQ(total->Column, nome);
+    EXPECT_EQ(total->Kind, skCount);
+    EXPECT_EQ(total->Format, QStringLiteral("Total:,0"));
+    const TcxGridSummaryItem* soma = view->DataController.Summary.FooterSummaryItems(1);
+    EXPECT_EQ(soma->Column, sel);
+    EXPECT_EQ(soma->Kind, skSum);
+    EXPECT_EQ(soma->FieldName, QStringLiteral("SELECIONA"));
 
     const std::vector<FormReaderCaso> casos = {
         {"object F_Descrita: TF_Descrita\n  object c: TcxGridDBColumn\n  end\nend\n", "teste.dfm:2: grid column c outside a grid view"},
@@ -237,6 +268,12 @@ end
         {"object F_Descrita: TF_Descrita\n  object g: TcxGrid\n    object v: TcxGridDBTableView\n      object c: TcxGridDBColumn\n"
          "        PropertiesClassName = 'TcxNada'\n      end\n    end\n  end\nend\n",
          "teste.dfm:5: unknown value 'TcxNada'"},
+        {"object F_Descrita: TF_Descrita\n  object g: TcxGrid\n    object v: TcxGridDBTableView\n"
+         "      DataController.Summary.FooterSummaryItems = <\n        item\n          Kind = skCount\n        end>\n    end\n  end\nend\n",
+         "teste.dfm:4: a footer summary names no column"},
+        {"object F_Descrita: TF_Descrita\n  object g: TcxGrid\n    object v: TcxGridDBTableView\n"
+         "      DataController.Summary.FooterSummaryItems = <\n        item\n          Column = cNenhuma\n        end>\n    end\n  end\nend\n",
+         "no component cNenhuma"},
     };
     for (const FormReaderCaso& c : casos) {
         TF_Descrita g;

@@ -1,0 +1,57 @@
+object F_FiltroGlobal2: TF_FiltroGlobal2
+  Caption = 'Filtro'
+  Left = 0
+  Top = 0
+  Width = 620
+  Height = 320
+  inherited ToolBar1: TToolBar
+    object B_OK: TSpeedButton
+      Left = 0
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = '&OK'
+      ShowHint = True
+      Flat = True
+    end
+    object B_Cancela: TSpeedButton
+      Left = 60
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = '&Cancela'
+      ShowHint = True
+      Flat = True
+    end
+  end
+  object Grade_Criterio: TDBGrid
+    Align = alClient
+    DataSource = DS_Criterio
+    Columns = <
+      item
+        FieldName = 'CONECTOR'
+        Title.Caption = 'Critério de Seleção'
+        Width = 60
+      end
+      item
+        FieldName = 'CAMPO'
+        Title.Caption = 'Campo'
+        Width = 160
+      end
+      item
+        FieldName = 'OPERADOR'
+        Title.Caption = 'Operador'
+        Width = 100
+      end
+      item
+        FieldName = 'VALOR1'
+        Title.Caption = 'Valor'
+        Width = 120
+      end
+      item
+        FieldName = 'VALOR2'
+        Title.Caption = 'Valor'
+        Width = 120
+      end>
+  end
+end
