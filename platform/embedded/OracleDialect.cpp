@@ -723,10 +723,19 @@ void ProcessQueries(Nodes& v)
     v = std::move(out);
 }
 
+// Oracle divides NUMBERs exactly (40 / 100 is 0.4); SQLite divides two integers as
+// integers. A factor of 1.0 before every division keeps Oracle's result.
+void RewriteDivision(Nodes& v)
+{
+    for (Node& n : v)
+        if (IsOp(n, "/")) n = Raw(QStringLiteral("* 1.0 /"));
+}
+
 void ProcessLevel(Nodes& v)
 {
     for (Node& n : v)
         if (n.k == K::Group) ProcessLevel(n.kids);
+    RewriteDivision(v);
     RewriteNames(v);
     RewriteListagg(v);
     RewriteConcat(v);

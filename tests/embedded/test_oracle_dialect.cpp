@@ -190,6 +190,13 @@ TEST_F(EmbeddedRun, OracleFunctionsKeepOracleMeaning)
     EXPECT_EQ(rows[0], (QStringList{"nulo", "tem", " 05", "05", "AB", "EF", "007", "4", "AÇÃO", "1.234,50"}));
 }
 
+TEST_F(EmbeddedRun, DivisionIsExactAsOraclesNumbers)
+{
+    const auto rows = Rows("SELECT 40 / 100, SEQUENCIAL_PEDIDO / 4, 7 - 10 / 4 * 2, (1 + 2) / 2 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (QStringList{"0.4", "0.25", "2", "1.5"}));
+}
+
 TEST_F(EmbeddedRun, SequencesAdvanceAndAnUnknownOneFailsLikeOracle)
 {
     EXPECT_EQ(Rows("SELECT NORVA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL")[0][0], QStringLiteral("101"));
