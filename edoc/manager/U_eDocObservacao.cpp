@@ -5,9 +5,14 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
 #include "platform/ui/Forms.h"
 
 namespace {
+const char* const kDescricaoEDocObservacao =
+#include "edoc/manager/U_eDocObservacao.dfm.inc"
+    ;
+
 QString MensagemObservacaoEDoc(const std::exception& e)
 {
     if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
@@ -17,21 +22,10 @@ QString MensagemObservacaoEDoc(const std::exception& e)
 
 TF_eDocObservacao::TF_eDocObservacao(TComponent* owner) : TF_DetailGrid5(owner)
 {
-    Name(QStringLiteral("F_eDocObservacao"));
-    Caption(QStringLiteral("Observações"));
-    Width(520);
-    Height(330);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoEDocObservacao), QStringLiteral("edoc/manager/U_eDocObservacao.dfm"))
+        .Bind(QStringLiteral("Label1"), Label1)
+        .Bind(QStringLiteral("DBMemo1"), DBMemo1);
     B_Novo->Visible(false);
-    Label1 = new TLabel(this);
-    Label1->Name(QStringLiteral("Label1"));
-    Label1->Parent(this);
-    Label1->Caption(QStringLiteral("Observações"));
-    Label1->SetBounds(8, 56, 80, 13);
-    DBMemo1 = new TDBMemo(this);
-    DBMemo1->Name(QStringLiteral("DBMemo1"));
-    DBMemo1->Parent(this);
-    DBMemo1->SetBounds(8, 72, 496, 210);
-    DBMemo1->DataField(QStringLiteral("OBSERVACOES"));
 }
 
 void TF_eDocObservacao::prc_set_dsObservacoes(TDataSource* p_dataSource)
@@ -73,10 +67,17 @@ void TF_eDocObservacao::GravaSelecao(TQuery* Q_Notas, const QString& sql, const 
         && MessageBox(aviso + QStringLiteral("\rCofirma a operação?"), QStringLiteral("Atenção"),
                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
-    TOwnTransaction tx(*_database);
-    try {
+    GravaEmTransacao([&] {
         for (Q_Notas->First(); !Q_Notas->Eof(); Q_Notas->Next())
             GravaUm(sql, chave, Q_Notas->FieldByName(QString::fromLatin1(chave)).AsVariant());
+    });
+}
+
+void TF_eDocObservacao::GravaEmTransacao(const std::function<void()>& grava)
+{
+    TOwnTransaction tx(*_database);
+    try {
+        grava();
         tx.Commit();
     } catch (const EAbort&) {
         tx.Rollback();
@@ -117,18 +118,10 @@ void TF_eDocObservacao::gravaObservacoes()
     } else if (_tipoObservacao == QStringLiteral("ct")) {
         gravarObservacaoCTe(_telaEdoc->selecionarCTe());
     } else if (_tipoObservacao == QStringLiteral("mdf")) {
-        TOwnTransaction tx(*_database);
-        try {
+        GravaEmTransacao([&] {
             GravaUm(QStringLiteral("BEGIN UPDATE NORVA_FIS.MDFE SET INFORMACAO_COMPLEMENTAR = :observacoes WHERE ID_MDFE = :id_mdfe; END;"),
                     "id_mdfe", _dataSource->DataSet()->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsVariant());
-            tx.Commit();
-        } catch (const EAbort&) {
-            tx.Rollback();
-            throw;
-        } catch (const std::exception& e) {
-            tx.Rollback();
-            MessageDlg(QStringLiteral("Problemas ao gravar Observações!\r") + MensagemObservacaoEDoc(e), mtError, mbOK);
-        }
+        });
     } else {
         gravarObservacaoSaida(_telaEdoc->selecionarNFe());
     }

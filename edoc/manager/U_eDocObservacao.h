@@ -6,6 +6,7 @@
 // one transaction.
 #include "framework/bases/C_DetailGrid5.h"
 #include "platform/ui/StdCtrls.h"
+#include <functional>
 
 class IImplementsEdoc;
 class TDatabase;
@@ -32,8 +33,8 @@ public:
     void FormShow(TObject* Sender) override;
     void B_GravaClick(TObject* Sender) override;
 
-    TLabel* Label1;
-    TDBMemo* DBMemo1;
+    TLabel* Label1 = nullptr;
+    TDBMemo* DBMemo1 = nullptr;
 
     QString _situacao;
     QString _tipoObservacao;
@@ -46,4 +47,7 @@ private:
     // one transaction; a failure writes nothing and is shown.
     void GravaSelecao(TQuery* Q_Notas, const QString& sql, const char* chave, const QString& documento);
     void GravaUm(const QString& sql, const char* chave, const Variant& valor);
+    // Runs the updates in one transaction of the screen's database: committed when all
+    // went through, rolled back and shown when one failed (an abort rolls back silently).
+    void GravaEmTransacao(const std::function<void()>& grava);
 };

@@ -670,13 +670,16 @@ TFormRegistry::TFormRegistry()
         }
     });
     Property<TDBGrid>(QStringLiteral("Columns"), [](TDBGrid& g, const V& v, Ctx& x) {
-        for (const auto& item : x.Items(v, {QStringLiteral("FieldName"), QStringLiteral("Title.Caption"), QStringLiteral("Width")})) {
+        for (const auto& item : x.Items(v, {QStringLiteral("FieldName"), QStringLiteral("Title.Caption"), QStringLiteral("Width"),
+                                            QStringLiteral("ReadOnly")})) {
             const auto text = [&](const char* key) {
                 auto it = item.find(QString::fromLatin1(key));
                 return it == item.end() ? QString() : x.Text(it->second);
             };
             auto width = item.find(QStringLiteral("WIDTH"));
-            g.Columns.Add(text("FIELDNAME"), text("TITLE.CAPTION"), width == item.end() ? 64 : x.Int(width->second));
+            TColumn* c = g.Columns.Add(text("FIELDNAME"), text("TITLE.CAPTION"), width == item.end() ? 64 : x.Int(width->second));
+            auto soLeitura = item.find(QStringLiteral("READONLY"));
+            if (soLeitura != item.end()) c->ReadOnly = x.Bool(soLeitura->second);
         }
     });
     dataBinding(static_cast<TDBEdit*>(nullptr));
