@@ -295,7 +295,10 @@ TStatusNFCe TF_eDoc_Nativo::ValidarStatusNFCe(const QString& retorno)
     t = apos(t, QStringLiteral("AMBIENTE="), 0);
     s.Ambiente = ate(t, QStringLiteral("MODOATUAL"));
     t = apos(t, QStringLiteral("MODOATUAL="), 0);
-    const QString modo = ate(t, QStringLiteral("NORMAL="));
+    // The mode runs to "NORMAL=", but the contingency status ("SCAN=") comes between
+    // them in the reply: the mode ends where that begins.
+    QString modo = ate(t, QStringLiteral("NORMAL="));
+    if (const int p = modo.indexOf(QStringLiteral("SCAN=")); p >= 0) modo = modo.left(p).trimmed();
     if (modo == QStringLiteral("Normal")) s.Modo = 0;
     else if (modo == QStringLiteral("FSDA") || modo == QStringLiteral("FS")) s.Modo = 1;
     else if (modo == QStringLiteral("DPEC")) s.Modo = 2;
