@@ -433,6 +433,16 @@ void AtualizaLinhaDigitavel(ProcedureCall& c)
     }
 }
 
+// NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(nota, forma, justificativa): the emission
+// mode of an electronic invoice before it is sent (the native e-document screen).
+void SetarFormaEmissao(ProcedureCall& c)
+{
+    ArgCount(c, 3, 3, "SETARFORMAEMISSAO");
+    X(c.db, QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = :F, JUSTIFICATIVA_CONTINGENCIA = :J WHERE ID_NOTA_FISCAL = :ID"),
+      {{QStringLiteral("F"), Variant(ArgNum(c, 1, "Forma"))}, {QStringLiteral("J"), c.args.size() > 2 ? c.args[2] : Variant(Null)},
+       {QStringLiteral("ID"), Variant(ArgNum(c, 0, "Nota"))}});
+}
+
 // NORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(titulo): the title's nosso número, the
 // next of its bank ('B') or of its account, within the account's range.
 void GeraNossoNumero(ProcedureCall& c)
@@ -604,6 +614,27 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.DESCRICAO_NATUREZA"), 1, [naturezaNota](sqlite3* h, const std::vector<Variant>& a) {
         return naturezaNota(h, a[0], false);
     });
+    // ---- native e-document screen: the descriptions of CT-e, MDF-e and coupon
+    // situations and modes, and the point of sale's digits.
+    for (const char* nome : {"NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO", "NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO", "NORVA_PDV.DESCRICAO_SITUACAO"})
+        RegisterRoutine(db, QString::fromLatin1(nome), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+            if (a[0].IsNullOrEmpty()) return Variant(Null);
+            const QString s = a[0].ToString().trimmed().toUpper();
+            if (s == QLatin1String("E")) return Variant(QStringLiteral("Encerrado"));
+            const QString d = SituacaoDescricao(s, QStringLiteral("NF"));
+            return d.isEmpty() ? Variant(Null) : Variant(d);
+        });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const int forma = static_cast<int>(a[0].ToDouble());
+        static const char* const nomes[] = {"", "Normal", "Contingência EPEC", "Contingência NFF", "", "Contingência FS-DA", "",
+                                            "Contingência SVC-RS", "Contingência SVC-SP"};
+        return forma > 0 && forma < 9 && *nomes[forma] ? Variant(QString::fromUtf8(nomes[forma])) : Variant(Null);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_PDV.SO_NUMERO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        const QString d = Digits(Text1(a, 0).IsNullOrEmpty() ? QString() : a[0].ToString());
+        return d.isEmpty() ? Variant(Null) : Variant(d);
+    });
     // What is left of a CT-e order: its value less the CT-e issued under it.
     RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
@@ -774,6 +805,7 @@ void RegisterPackageProcedures()
     RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO"), FaturarMdfeRomaneio);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL"), AtualizaLinhaDigitavel);
     RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO"), GeraNossoNumero);
+    RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO"), SetarFormaEmissao);
     RegisterProcedure(QStringLiteral("RAISE_APPLICATION_ERROR"), RaiseApplicationError);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE"), DenegarNFeFacade);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA"), ValidaRegraTransportadora);
