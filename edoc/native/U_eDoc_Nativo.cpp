@@ -91,7 +91,7 @@ void TF_eDoc_Nativo::CriaConsultas()
         for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
     };
     consulta(Q_NFe, "Q_NFe",
-             {"SELECT 1 SEL, NF.*, NF.NUMERO NUMERO_DOCUMENTO, V.CNPJ_EMIT, DECODE(NF.TIPO_DOCUMENTO, 1, 'Saída', 'Entrada') TIPO,",
+             {"SELECT 1 SEL, NF.*, NF.NUMERO NUMERO_DOCUMENTO, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
               "       NF.PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_TEXTO,",
@@ -102,7 +102,7 @@ void TF_eDoc_Nativo::CriaConsultas()
               "   AND V.VISUALIZAR = 1",
               "   AND NVL(:codigo_pais_empresa, 0) <> 5860",
               "UNION ALL",
-              "SELECT 1 SEL, NF.*, NF.NUMERO NUMERO_DOCUMENTO, V.CNPJ_EMIT, DECODE(NF.TIPO_DOCUMENTO, 1, 'Saída', 'Entrada') TIPO,",
+              "SELECT 1 SEL, NF.*, NF.NUMERO NUMERO_DOCUMENTO, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
               "       NF.PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_TEXTO,",
@@ -111,13 +111,15 @@ void TF_eDoc_Nativo::CriaConsultas()
               " WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal",
               "   AND V.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
               "   AND NVL(:codigo_pais_empresa, 0) = 5860"});
+    // The order shown is the remittance order of a "conta e ordem" sale when there is one.
     consulta(Q_Romaneio, "Q_Romaneio",
              {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,",
               "       NVL(NF.MODELO, CP.MODELO_DOCUMENTO) MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO NUMERO_DOCUMENTO,",
               "       NS.SEQUENCIAL_ROMANEIO, NF.SITUACAO, NF.FORMA_EMISSAO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
-              "       NS.SEQUENCIAL_PEDIDO, DECODE(NVL(PE.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA,",
+              "       NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) SEQUENCIAL_PEDIDO,",
+              "       DECODE(NVL(PE.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA,",
               "       NS.CODIGO_CLIENTE CODIGO_ENTIDADE_DEST, EN.NOME NOME_DEST, NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA,",
               "       NF.VALOR_TOTAL, EC.DESCRICAO ESPECIE_COBRANCA,",
               "       (SELECT MIN(TR.CODIGO_BANCO) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER TR",
@@ -146,6 +148,9 @@ void TF_eDoc_Nativo::CriaConsultas()
               "       NF.VALOR_TOTAL, NF.USUARIO_CRIACAO CRIACAO, NF.CHAVE_ACESSO",
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_PEC.ORDEM_COMPRA_GADO_NOTA OCN",
               " WHERE OCN.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND NF.ID_NOTA_FISCAL = OCN.ID_NOTA_FISCAL",
+              "   AND (NF.SITUACAO IN ('A', 'C', 'G')",
+              "        OR EXISTS (SELECT 1 FROM NORVA_PEC.ACERTO A WHERE A.ID_ORDEM_COMPRA_GADO = OCN.ID_ORDEM_COMPRA_GADO",
+              "                      AND A.encerrado = 1))",
               " ORDER BY OCN.TIPO, NF.ID_NOTA_FISCAL"});
     consulta(Q_Cte, "Q_Cte",
              {"SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END SEL, C.*,",
@@ -206,24 +211,27 @@ void TF_eDoc_Nativo::CriaConsultas()
     consulta(Q_NotasDestinadas, "Q_NotasDestinadas",
              {"SELECT 1 SEL, NE.ID_NOTA_FISCAL, NE.ESPECIE especie, NE.NOTA_ENTRADA nota_entrada, NE.CHAVE_ACESSO_NFE chave_acesso_nfe,",
               "       NE.CODIGO_FORNECEDOR codigo_cliente_fornecedor, EN.NOME nome_cliente_fornecedor, NE.DATA_EMISSAO data_emissao,",
-              "       NE.VALOR_TOTAL valor_total, NE.SITUACAO situacao, 'Importação DFe' modo, '-' protocolo,",
+              "       NE.VALOR_TOTAL valor_total,",
+              "       DECODE(NE.SITUACAO, 'A', 'Aberta', 'F', 'Fechada', 'C', 'Cancelada', 'R', 'Denegada', 'D', 'Divergencias',",
+              "              'V', 'Advertencias', 'O', 'Ag. Análise', 'L', 'Análisado', 'Desconhecida') situacao,",
+              "       'Importação DFe' modo, '-' protocolo,",
               "       NE.USUARIO_CRIACAO usuario, NE.IMPORTADA, NE.CODIGO_EMPRESA",
               "  FROM NORVA_MAT.NOTA_ENTRADA NE, NORVA_VEN.ENTIDADE EN",
               " WHERE NE.ID_NOTA_FISCAL = :id_nota_fiscal",
               "   AND NE.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM NORVA.VW_EMPRESAS_PERMITIDAS EP)",
               "   AND EN.ID_ENTIDADE(+) = NE.CODIGO_FORNECEDOR"});
     consulta(Q_Parametros, "Q_Parametros",
-             {"SELECT P.EDOC_USUARIO, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_SENHA, P.EDOC_SERIE_SCAN,",
-              "       P.EDOC_MOTIVOS_CONTINGENCIA, P.EDOC_DELIMITADOR, NORVA.SO_NUMERO(E.CGC) CNPJ, P.IMPRESSORAS_EDOC,",
-              "       P.VERSAO_CTE_MODAL,",
+             {"SELECT P.edoc_usuario, P.edoc_host, P.edoc_porta, P.edoc_grupo, P.edoc_senha, P.edoc_serie_scan,",
+              "       P.edoc_motivos_contingencia, P.edoc_delimitador, NORVA.SO_NUMERO(E.CGC) cnpj, P.impressoras_edoc,",
+              "       P.versao_cte_modal,",
               "       CASE WHEN E.UF IN ('AC', 'AL', 'AP', 'DF', 'ES', 'MG', 'PB', 'RJ', 'RN', 'RO', 'RR', 'RS', 'SC',",
-              "                          'SE', 'SP', 'TO') THEN 'SVC-AN' ELSE 'SVC-RS' END SVC,",
-              "       NVL(P.QTD_DIAS_NOTIFICACAO, 50) QTD_DIAS_NOTIFICACAO, E.CIDADE,",
-              "       NVL(PF.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO, P.CODIGO_EMPRESA,",
-              "       NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) IDENTIFICACAO_AMBIENTE_NFE, P.ID_CSRT_RESP_TECNICO,",
-              "       NVL(P.ENVIA_HASH_RESP_TECNICO, 0) ENVIA_HASH_RESP_TECNICO,",
-              "       NVL(P.ATIVA_CONTROLE_EPEC, 0) ATIVA_CONTROLE_EPEC, NVL(P.CONTROLE_EPEC_INTERVALO, 0) CONTROLE_EPEC_INTERVALO,",
-              "       P.ARQUIVO_LOGO, P.ARQUIVO_RTM",
+              "                          'SE', 'SP', 'TO') THEN 'SVC-AN' ELSE 'SVC-RS' END svc,",
+              "       NVL(P.qtd_dias_notificacao, 50) qtd_dias_notificacao, E.cidade,",
+              "       NVL(PF.enviar_email_boleto, 0) enviar_email_boleto, P.codigo_empresa,",
+              "       NVL(P.identificacao_ambiente_nfe, 2) identificacao_ambiente_nfe, P.id_csrt_resp_tecnico,",
+              "       NVL(P.envia_hash_resp_tecnico, 0) envia_hash_resp_tecnico,",
+              "       NVL(P.ativa_controle_epec, 0) ativa_controle_epec, NVL(P.controle_epec_intervalo, 0) controle_epec_intervalo,",
+              "       P.arquivo_logo, P.arquivo_rtm",
               "  FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_FIN.PARAMETROS PF",
               " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA",
               "   AND PF.CODIGO_EMPRESA(+) = P.CODIGO_EMPRESA",
@@ -236,24 +244,39 @@ void TF_eDoc_Nativo::CriaConsultas()
               "  FROM NORVA_VEN.PARAMETROS PV, NORVA_FIS.EMPRESA E",
               " WHERE PV.CODIGO_EMPRESA = :CODIGO_EMPRESA AND E.CODIGO_EMPRESA = PV.CODIGO_EMPRESA"});
     consulta(Q_UsuarioPreferencias, "Q_UsuarioPreferencias",
-             {"SELECT ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE",
+             {"SELECT id_usuario_preferencias, utiliza_impressao_edoc, impressora, id_entidade",
               "  FROM NORVA.USUARIO_PREFERENCIAS WHERE ID_ENTIDADE = :id_entidade"});
     consulta(Q_NFeSelecionada, "Q_NFeSelecionada",
-             {"SELECT NF.*, NF.NUMERO NUMERO_DOCUMENTO, E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE_EMPRESA",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_FIS.EMPRESA E",
+             {"SELECT NF.*, NF.NUMERO NUMERO_DOCUMENTO, E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE_EMPRESA,",
+              "       NVL(PV.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA, PV.imprime_documento_pdf,",
+              "       (SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO IP WHERE IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO",
+              "           AND IP.MODO_EMBARQUE = 'L') qtd_itens_leitor,",
+              "       DECODE(NVL(PE.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA, NS.SEQUENCIAL_PEDIDO,",
+              "       NF.arquivo_nfe, NF.arquivo_tx2, NF.numero_recibo",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS PV, NORVA_MAT.NOTA_SAIDA NS,",
+              "       NORVA_VEN.PEDIDO PE",
               " WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)",
-              "   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA",
+              "   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND PV.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA",
+              "   AND NS.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL AND PE.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO",
               " ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO"});
     consulta(Q_NFSeSelecionada, "Q_NFSeSelecionada",
              {"SELECT NF.*, NF.NUMERO NUMERO_DOCUMENTO FROM NORVA_NFE.NOTA_FISCAL NF",
               " WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)",
               " ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO"});
+    // The party that gets the CT-e by e-mail is the one of its tomador_papel: 0 sender,
+    // 1 dispatcher, 2 receiver, 3 addressee, 4 other.
     consulta(Q_CTeSelecionado, "Q_CTeSelecionado",
-             {"SELECT C.* FROM NORVA_FIS.CTE C",
+             {"SELECT C.*, DECODE(C.tomador_papel, 0, C.REMETENTE_ID_ENTIDADE, 1, C.EXPEDIDOR_ID_ENTIDADE, 2, C.RECEBEDOR_ID_ENTIDADE,",
+              "                    3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE) id_entidade_email,",
+              "       NVL(CC.documento_manual, 0) documento_manual, NVL(CC.documento_emitido_fora_sistema, 0) documento_emitido_fora_sistema,",
+              "       C.arquivo_cte",
+              "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC",
               " WHERE C.ID_CTE IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)",
+              "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE",
               " ORDER BY C.ID_CTE"});
     consulta(Q_MDFeSelecionado, "Q_MDFeSelecionado",
-             {"SELECT M.* FROM NORVA_FIS.MDFE M",
+             {"SELECT M.*, M.NUMERO_PROTOCOLO, TO_CHAR(M.DATA_AUTORIZACAO, 'YYYY-MM-DD\"T\"HH24:MI:SS') DATA_HORA_EVENTO, M.ARQUIVO_MDFE",
+              "  FROM NORVA_FIS.MDFE M",
               " WHERE M.ID_MDFE IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)",
               " ORDER BY M.ID_MDFE"});
     consulta(Q_VerificaFat_NFe_CTe, "Q_VerificaFat_NFe_CTe",
@@ -283,6 +306,11 @@ void TF_eDoc_Nativo::CriaConsultas()
                           "   AND VE.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
                           "   AND (PDV.SEQUENCIAL_PDV =:SEQUENCIAL_PDV OR :SEQUENCIAL_PDV = 0)"})
         Q_Parametros_NFCe_DBE->SQL.Add(QString::fromUtf8(l));
+    Q_Cancelamento_NFCe = new TFDQuery(this);
+    Q_Cancelamento_NFCe->Name(QStringLiteral("Q_Cancelamento_NFCe"));
+    Q_Cancelamento_NFCe->DatabaseName(kBaseEDocNativo);
+    Q_Cancelamento_NFCe->SQL.Add(QStringLiteral("SELECT CANCELAMENTO_DATA, SITUACAO, CANCELAMENTO_MOTIVO, NUMERO_CUPOM, DATA_EMISSAO, CHAVE_ACESSO, ID_CUPOM"));
+    Q_Cancelamento_NFCe->SQL.Add(QStringLiteral("  FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM"));
     // The marks of the lists are the user's selection on the screen; they are never written back.
     for (TQuery* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_ViagemCteNfe, Q_NFSe, Q_MDFe,
                       Q_MDFeRomaneioViagem, Q_NotasDestinadas})
@@ -385,7 +413,8 @@ void TF_eDoc_Nativo::LeDescricao()
         .Bind(QStringLiteral("lblTextoDocumentosPendentes"), lblTextoDocumentosPendentes)
         .Bind(QStringLiteral("btnContingencia"), btnContingencia)
         .Bind(QStringLiteral("TimerAtualizaStatus"), TimerAtualizaStatus)
-        .Bind(QStringLiteral("TimerStandBy"), TimerStandBy);
+        .Bind(QStringLiteral("TimerStandBy"), TimerStandBy)
+        .Bind(QStringLiteral("SalvarXMLDFe"), SalvarXMLDFe);
 }
 
 void TF_eDoc_Nativo::LigaEventos()
@@ -484,7 +513,8 @@ void TF_eDoc_Nativo::cmbImpressorasCloseUp(TObject*)
 
 QString TF_eDoc_Nativo::GetNomeDiretorioTemp() const
 {
-    // The shared temporary folder is readable by every user of the machine; this user's
+    // Where GetTempPathW's folder served before: the shared temporary folder is readable
+    // by every user of the machine, so this user's
     // printer choice and downloaded documents go into a folder only they can open.
     const QString pasta = QDir(QDir::tempPath()).filePath(QStringLiteral("norva-edoc-%1").arg(getuid()));
     QDir d;
@@ -624,7 +654,7 @@ void TF_eDoc_Nativo::PreparaGrupoEdoc(const QString& tipo)
 {
     abrirParametros();
     VerificaVencimentoCertificado(tipo);
-    carregarMotivosContingencia(TextoDoCampoNativo(*Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
+    carregarMotivosContingencia(TextoDoCampoNativo(*Q_Parametros, "edoc_motivos_contingencia"));
     TAmbiente ambiente = spdNFe->Ambiente;
     bool normal = true;
     if (tipo == QStringLiteral("cte")) {
@@ -854,7 +884,7 @@ void TF_eDoc_Nativo::gerenciarNFSe(int32_t chaveClausulaIn)
     }
     AbreParametrosEmpresa(Q_NFSe->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
     VerificaVencimentoCertificado(QStringLiteral("nfse"));
-    carregarMotivosContingencia(TextoDoCampoNativo(*Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
+    carregarMotivosContingencia(TextoDoCampoNativo(*Q_Parametros, "edoc_motivos_contingencia"));
     if (!UtilizaNFe()) {
         LayoutPapel();
     } else {
@@ -893,7 +923,7 @@ void TF_eDoc_Nativo::gerenciarOrdemCompra(int32_t id_ordem_compra)
                           "   AND LA.ID_LOTE_ABATE = SL.ID_LOTE_ABATE AND TRUNC(S.DATA_ABATE) = TRUNC(LA.DATA_ABATE)",
                           "   AND AL.ID_LOTE_ABATE = LA.ID_LOTE_ABATE AND A.ID_ACERTO = AL.ID_ACERTO",
                           "   AND A.ID_ORDEM_COMPRA_GADO = :ORDEM",
-                          "   AND S.FECHAMENTO_DATA IS NOT NULL AND S.SITUACAO <> 'A'"})
+                          "   AND S.fechamento_data IS NOT NULL AND S.SITUACAO <> 'A'"})
         sigsif.SQL.Add(QString::fromLatin1(l));
     sigsif.ParamByName(QStringLiteral("ORDEM")).AsFloat(id_ordem_compra);
     sigsif.Open();
@@ -950,8 +980,8 @@ void TF_eDoc_Nativo::Q_MDFeAfterOpen(TDataSet* DataSet)
 
 void TF_eDoc_Nativo::Q_ParametrosAfterOpen(TDataSet* DataSet)
 {
-    Caminho_Logo = TextoDoCampoNativo(*DataSet, "ARQUIVO_LOGO");
-    Caminho_RTM = TextoDoCampoNativo(*DataSet, "ARQUIVO_RTM");
+    Caminho_Logo = TextoDoCampoNativo(*DataSet, "arquivo_logo");
+    Caminho_RTM = TextoDoCampoNativo(*DataSet, "arquivo_rtm");
     if (Caminho_RTM.isEmpty()) Caminho_RTM = spdNFe->DiretorioTemplates + QStringLiteral("Danfe\\retrato.rtm");
 }
 
@@ -1065,7 +1095,7 @@ void TF_eDoc_Nativo::PageControl1Change(TObject*)
         PosicionaBotoesImpressao(QStringLiteral("DAMDFE"), 350);
         if (!Q_MDFe->IsEmpty()) {
             abrirParametros();
-            carregarMotivosContingencia(TextoDoCampoNativo(*Q_Parametros, "EDOC_MOTIVOS_CONTINGENCIA"));
+            carregarMotivosContingencia(TextoDoCampoNativo(*Q_Parametros, "edoc_motivos_contingencia"));
             carregarModosMDFe();
             comboModo->ItemIndex(0);
             GroupBoxMotivoContingencia->Visible(spdMDFe->ModoOperacao != TspdMDFe::moNormal);
@@ -1227,7 +1257,7 @@ void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& tipo)
         dias.ParamByName(QStringLiteral("VALIDADE")).AsDateTime(validade);
         dias.Open();
         const int n = dias.Fields[0].AsInteger();
-        const int aviso = ParametroInteiro("QTD_DIAS_NOTIFICACAO", 50);
+        const int aviso = ParametroInteiro("qtd_dias_notificacao", 50);
         QString texto;
         if (n < 0) texto = QStringLiteral("O Certificado Digital expirou!");
         else if (n == 0) texto = QStringLiteral("O Certificado Digital Vence Hoje!");

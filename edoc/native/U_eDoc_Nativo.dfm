@@ -18,7 +18,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Top = 7
         Width = 600
         Height = 13
-        Caption = 'Documentos em Conting'#234'ncia n'#227'o Autorizados: %s (Transmitir)'
+        Caption = 'Documentos em Contingência não Autorizados: %s (Transmitir)'
         Font.Color = clWhite
         Font.Style = [fsBold]
       end
@@ -28,7 +28,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Width = 100
         Height = 25
         Caption = 'Transmitir'
-        Hint = 'Visualizar e Transmitir Documentos EPEC n'#227'o Autorizados'
+        Hint = 'Visualizar e Transmitir Documentos EPEC não Autorizados'
         ShowHint = True
       end
     end
@@ -106,7 +106,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Top = 102
         Width = 100
         Height = 13
-        Caption = 'Raz'#227'o Social'
+        Caption = 'Razão Social'
       end
       object dbtNFeNOME_DEST: TDBText
         Left = 118
@@ -121,7 +121,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Top = 126
         Width = 100
         Height = 13
-        Caption = 'Data Emiss'#227'o'
+        Caption = 'Data Emissão'
       end
       object dbtNFeDATA_EMISSAO: TDBText
         Left = 118
@@ -166,7 +166,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Top = 54
         Width = 100
         Height = 13
-        Caption = 'Situa'#231#227'o'
+        Caption = 'Situação'
       end
       object dbtNFeSITUACAO_NOTA: TDBText
         Left = 598
@@ -291,7 +291,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridDBTCTeAvulsoSERIE: TcxGridDBColumn
-            Caption = 'S'#233'rie'
+            Caption = 'Série'
             DataBinding.FieldName = 'SERIE'
             Options.Editing = False
             Width = 80
@@ -303,7 +303,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridDBTCTeAvulsoSITUACAO_NOTA: TcxGridDBColumn
-            Caption = 'Situa'#231#227'o'
+            Caption = 'Situação'
             DataBinding.FieldName = 'SITUACAO_NOTA'
             Options.Editing = False
             Width = 80
@@ -321,7 +321,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridDBTCTeAvulsoNUMERO_AVERBACAO: TcxGridDBColumn
-            Caption = 'Averba'#231#227'o'
+            Caption = 'Averbação'
             DataBinding.FieldName = 'NUMERO_AVERBACAO'
             Options.Editing = False
             Width = 80
@@ -333,19 +333,19 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridDBTCTeAvulsoDESTINATARIO_ID_ENTIDADE: TcxGridDBColumn
-            Caption = 'Destinat'#225'rio'
+            Caption = 'Destinatário'
             DataBinding.FieldName = 'DESTINATARIO_ID_ENTIDADE'
             Options.Editing = False
             Width = 80
           end
           object cxGridDBTCTeAvulsoDESTINATARIO_RAZAO_SOCIAL: TcxGridDBColumn
-            Caption = 'Raz'#227'o Social'
+            Caption = 'Razão Social'
             DataBinding.FieldName = 'DESTINATARIO_RAZAO_SOCIAL'
             Options.Editing = False
             Width = 80
           end
           object cxGridDBTCTeAvulsoDATA_EMISSAO: TcxGridDBColumn
-            Caption = 'Emiss'#227'o'
+            Caption = 'Emissão'
             DataBinding.FieldName = 'DATA_EMISSAO'
             Options.Editing = False
             Width = 80
@@ -357,7 +357,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridDBTCTeAvulsoUSUARIO_CRIACAO: TcxGridDBColumn
-            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            Caption = 'Usuário Criação'
             DataBinding.FieldName = 'USUARIO_CRIACAO'
             Options.Editing = False
             Width = 80
@@ -426,7 +426,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridNFSeDBTbSERIE: TcxGridDBColumn
-            Caption = 'S'#233'rie'
+            Caption = 'Série'
             DataBinding.FieldName = 'SERIE'
             Options.Editing = False
             Width = 80
@@ -438,7 +438,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridNFSeDBTbSITUACAO_NOTA: TcxGridDBColumn
-            Caption = 'Situa'#231#227'o'
+            Caption = 'Situação'
             DataBinding.FieldName = 'SITUACAO_NOTA'
             Options.Editing = False
             Width = 80
@@ -450,19 +450,19 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridNFSeDBTbCODIGO_ENTIDADE_DEST: TcxGridDBColumn
-            Caption = 'Destinat'#225'rio'
+            Caption = 'Destinatário'
             DataBinding.FieldName = 'CODIGO_ENTIDADE_DEST'
             Options.Editing = False
             Width = 80
           end
           object cxGridNFSeDBTbNOME_DEST: TcxGridDBColumn
-            Caption = 'Raz'#227'o Social'
+            Caption = 'Razão Social'
             DataBinding.FieldName = 'NOME_DEST'
             Options.Editing = False
             Width = 80
           end
           object cxGridNFSeDBTbDATA_EMISSAO: TcxGridDBColumn
-            Caption = 'Emiss'#227'o'
+            Caption = 'Emissão'
             DataBinding.FieldName = 'DATA_EMISSAO'
             Options.Editing = False
             Width = 80
@@ -474,7 +474,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridNFSeDBTbUSUARIO_CRIACAO: TcxGridDBColumn
-            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            Caption = 'Usuário Criação'
             DataBinding.FieldName = 'USUARIO_CRIACAO'
             Options.Editing = False
             Width = 80
@@ -529,7 +529,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object DBTVRomaneioSERIE: TcxGridDBColumn
-            Caption = 'S'#233'rie'
+            Caption = 'Série'
             DataBinding.FieldName = 'SERIE'
             Options.Editing = False
             Width = 80
@@ -547,7 +547,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object DBTVRomaneioSITUACAO_NOTA: TcxGridDBColumn
-            Caption = 'Situa'#231#227'o'
+            Caption = 'Situação'
             DataBinding.FieldName = 'SITUACAO_NOTA'
             Options.Editing = False
             Width = 80
@@ -571,19 +571,19 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object DBTVRomaneioCODIGO_ENTIDADE_DEST: TcxGridDBColumn
-            Caption = 'Destinat'#225'rio'
+            Caption = 'Destinatário'
             DataBinding.FieldName = 'CODIGO_ENTIDADE_DEST'
             Options.Editing = False
             Width = 80
           end
           object DBTVRomaneioNOME_DEST: TcxGridDBColumn
-            Caption = 'Raz'#227'o Social'
+            Caption = 'Razão Social'
             DataBinding.FieldName = 'NOME_DEST'
             Options.Editing = False
             Width = 80
           end
           object DBTVRomaneioDATA_EMISSAO: TcxGridDBColumn
-            Caption = 'Emiss'#227'o'
+            Caption = 'Emissão'
             DataBinding.FieldName = 'DATA_EMISSAO'
             Options.Editing = False
             Width = 80
@@ -619,7 +619,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object DBTVRomaneioCRIACAO: TcxGridDBColumn
-            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            Caption = 'Usuário Criação'
             DataBinding.FieldName = 'CRIACAO'
             Options.Editing = False
             Width = 80
@@ -659,7 +659,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Top = 188
         Width = 100
         Height = 25
-        Caption = 'Observa'#231#245'es'
+        Caption = 'Observações'
       end
       object btnDesfazer: TButton
         Left = 112
@@ -706,7 +706,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object DBTVOrdemCompraSERIE: TcxGridDBColumn
-            Caption = 'S'#233'rie'
+            Caption = 'Série'
             DataBinding.FieldName = 'SERIE'
             Options.Editing = False
             Width = 80
@@ -718,7 +718,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object DBTVOrdemCompraSITUACAO_NOTA: TcxGridDBColumn
-            Caption = 'Situa'#231#227'o'
+            Caption = 'Situação'
             DataBinding.FieldName = 'SITUACAO_NOTA'
             Options.Editing = False
             Width = 80
@@ -742,13 +742,13 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object DBTVOrdemCompraNOME_DEST: TcxGridDBColumn
-            Caption = 'Raz'#227'o Social'
+            Caption = 'Razão Social'
             DataBinding.FieldName = 'NOME_DEST'
             Options.Editing = False
             Width = 80
           end
           object DBTVOrdemCompraDATA_EMISSAO: TcxGridDBColumn
-            Caption = 'Emiss'#227'o'
+            Caption = 'Emissão'
             DataBinding.FieldName = 'DATA_EMISSAO'
             Options.Editing = False
             Width = 80
@@ -766,7 +766,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object DBTVOrdemCompraCRIACAO: TcxGridDBColumn
-            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            Caption = 'Usuário Criação'
             DataBinding.FieldName = 'CRIACAO'
             Options.Editing = False
             Width = 80
@@ -793,7 +793,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Top = 188
         Width = 100
         Height = 25
-        Caption = 'Observa'#231#245'es'
+        Caption = 'Observações'
       end
     end
     object TabSheetViagem: TTabSheet
@@ -827,7 +827,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridDBTViagemSERIE: TcxGridDBColumn
-            Caption = 'S'#233'rie'
+            Caption = 'Série'
             DataBinding.FieldName = 'SERIE'
             Options.Editing = False
             Width = 80
@@ -845,7 +845,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridDBTViagemSITUACAO: TcxGridDBColumn
-            Caption = 'Situa'#231#227'o'
+            Caption = 'Situação'
             DataBinding.FieldName = 'SITUACAO'
             Options.Editing = False
             Width = 80
@@ -863,7 +863,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridDBTViagemNUMERO_AVERBACAO: TcxGridDBColumn
-            Caption = 'Averba'#231#227'o'
+            Caption = 'Averbação'
             DataBinding.FieldName = 'NUMERO_AVERBACAO'
             Options.Editing = False
             Width = 80
@@ -875,19 +875,19 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridDBTViagemDESTINATARIO_ID_ENTIDADE: TcxGridDBColumn
-            Caption = 'Destinat'#225'rio'
+            Caption = 'Destinatário'
             DataBinding.FieldName = 'DESTINATARIO_ID_ENTIDADE'
             Options.Editing = False
             Width = 80
           end
           object cxGridDBTViagemDESTINATARIO_RAZAO_SOCIAL: TcxGridDBColumn
-            Caption = 'Raz'#227'o Social'
+            Caption = 'Razão Social'
             DataBinding.FieldName = 'DESTINATARIO_RAZAO_SOCIAL'
             Options.Editing = False
             Width = 80
           end
           object cxGridDBTViagemDATA_EMISSAO: TcxGridDBColumn
-            Caption = 'Emiss'#227'o'
+            Caption = 'Emissão'
             DataBinding.FieldName = 'DATA_EMISSAO'
             Options.Editing = False
             Width = 80
@@ -899,7 +899,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridDBTViagemUSUARIO_CRIACAO: TcxGridDBColumn
-            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            Caption = 'Usuário Criação'
             DataBinding.FieldName = 'USUARIO_CRIACAO'
             Options.Editing = False
             Width = 80
@@ -941,7 +941,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Top = 188
         Width = 100
         Height = 25
-        Caption = 'Observa'#231#245'es'
+        Caption = 'Observações'
       end
       object btnAverbarSeguro: TButton
         Left = 246
@@ -982,7 +982,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridDBTVMDFeSERIE: TcxGridDBColumn
-            Caption = 'S'#233'rie'
+            Caption = 'Série'
             DataBinding.FieldName = 'SERIE'
             Options.Editing = False
             Width = 80
@@ -1001,7 +1001,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Visible = False
           end
           object cxGridDBTVMDFeDESCRICAO_SITUACAO: TcxGridDBColumn
-            Caption = 'Situa'#231#227'o'
+            Caption = 'Situação'
             DataBinding.FieldName = 'DESCRICAO_SITUACAO'
             Options.Editing = False
             Width = 80
@@ -1038,7 +1038,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridDBTVMDFeDATA_EMISSAO: TcxGridDBColumn
-            Caption = 'Emiss'#227'o'
+            Caption = 'Emissão'
             DataBinding.FieldName = 'DATA_EMISSAO'
             Options.Editing = False
             Width = 80
@@ -1050,7 +1050,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridDBTVMDFeUSUARIO_CRIACAO: TcxGridDBColumn
-            Caption = 'Usu'#225'rio Cria'#231#227'o'
+            Caption = 'Usuário Criação'
             DataBinding.FieldName = 'USUARIO_CRIACAO'
             Options.Editing = False
             Width = 80
@@ -1062,7 +1062,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
             Width = 80
           end
           object cxGridDBTVMDFeUSUARIO_CANCELAMENTO: TcxGridDBColumn
-            Caption = 'Usu'#225'rio Cancelamento'
+            Caption = 'Usuário Cancelamento'
             DataBinding.FieldName = 'USUARIO_CANCELAMENTO'
             Options.Editing = False
             Width = 80
@@ -1089,7 +1089,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Top = 188
         Width = 100
         Height = 25
-        Caption = 'Observa'#231#245'es'
+        Caption = 'Observações'
       end
       object btnInserirCondutor: TButton
         Left = 112
@@ -1166,7 +1166,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Top = 102
         Width = 100
         Height = 13
-        Caption = 'Raz'#227'o Social'
+        Caption = 'Razão Social'
       end
       object dbtDFecodigo_cliente_fornecedor: TDBText
         Left = 118
@@ -1181,7 +1181,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Top = 126
         Width = 100
         Height = 13
-        Caption = 'Data Emiss'#227'o'
+        Caption = 'Data Emissão'
       end
       object dbtDFenome_cliente_fornecedor: TDBText
         Left = 118
@@ -1226,7 +1226,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Top = 54
         Width = 100
         Height = 13
-        Caption = 'Situa'#231#227'o'
+        Caption = 'Situação'
       end
       object dbtDFesituacao: TDBText
         Left = 598
@@ -1308,7 +1308,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
       Top = 4
       Width = 110
       Height = 25
-      Caption = 'Inverter Sele'#231#227'o'
+      Caption = 'Inverter Seleção'
     end
     object btnExportaRomaneioExcel: TButton
       Left = 350
@@ -1347,7 +1347,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
       Top = 4
       Width = 80
       Height = 13
-      Caption = 'Opera'#231#245'es'
+      Caption = 'Operações'
     end
     object LblDanfeDacte: TLabel
       Left = 273
@@ -1512,7 +1512,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
           Top = 62
           Width = 100
           Height = 13
-          Caption = 'Situa'#231#227'o SEFAZ'
+          Caption = 'Situação SEFAZ'
         end
         object lblSefaz: TLabel
           Left = 110
@@ -1526,7 +1526,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
           Top = 80
           Width = 100
           Height = 13
-          Caption = 'Situa'#231#227'o SCAN'
+          Caption = 'Situação SCAN'
         end
         object lblScan: TLabel
           Left = 110
@@ -1541,7 +1541,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
           Width = 75
           Height = 25
           Caption = 'Atualiza'
-          Hint = 'Consulta e Atualiza Status Servi'#231'o'
+          Hint = 'Consulta e Atualiza Status Serviço'
           ShowHint = True
         end
         object GroupBoxMotivoContingencia: TGroupBox
@@ -1549,7 +1549,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
           Top = 98
           Width = 370
           Height = 44
-          Caption = 'Motivo Conting'#234'ncia'
+          Caption = 'Motivo Contingência'
           Visible = False
           object ComboBoxMotivoContingencia: TComboBox
             Left = 6
@@ -1614,7 +1614,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
       Top = 8
       Width = 75
       Height = 25
-      Caption = 'Formul'#225'rio'
+      Caption = 'Formulário'
     end
     object btnComprovantePy: TButton
       Left = 248
@@ -1652,5 +1652,9 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
   object TimerStandBy: TTimer
     Interval = 60000
     Enabled = False
+  end
+  object SalvarXMLDFe: TSaveDialog
+    DefaultExt = 'xml'
+    Filter = 'XML (*.xml)|*.xml'
   end
 end

@@ -1,5 +1,6 @@
 #pragma once
-// TF_eDoc_Nativo: the native e-document screen. Its NF-e, CT-e and MDF-e components work
+// TF_eDoc_Nativo: the native e-document screen (form resource TF_EDOC_NATIVO, described
+// in U_eDoc_Nativo.dfm). Its NF-e, CT-e and MDF-e components work
 // the documents in process; an outside manager server is reached over HTTP for what the
 // components do not do here (statuses and modes of the manager, coupon operations).
 //
@@ -30,6 +31,7 @@ class TTimer;
 class TIdHTTP;
 class TcxGridDBTableView;
 class TcxGrid;
+class TSaveDialog;
 
 // The status of service as the manager reports it.
 struct TStatusNFCe {
@@ -203,6 +205,10 @@ public:
     TStatusNFCe ValidarStatusNFCe(const QString& retorno);
     static QString extrairXMLCDATA(const QString& retorno);
     QString buscarDescricaoSituacaoNFCe(const QString& situacao);
+    // Cancels, at the manager, the coupon open in Q_Cancelamento_NFCe.
+    TRetornoManager cancelarNFCeManager(const QString& justificativa, bool nfe);
+    // A line of the coupon log (the point of sale's tape), when there is one.
+    void RegistrarLogNFCe(TMemo* mmFita, const QString& texto);
     std::unique_ptr<TIdHTTP> IdHTTP1;
 
     // ---- components
@@ -236,6 +242,9 @@ public:
     QString FMotivoContigenciaNFCe;
     TTipoConexao FtipoConexao = tcBDE;
     TOrigemEnvio_Log fOrigemEnvioNota = oeGerenciadoreDOC;
+    TMemo* FFitaCupom = nullptr;  // the point of sale's tape, when a coupon operation has one
+    int FcontrolaExibicaoMSGExpedicao = 0;
+    bool vExisteAutoTexto = false;
 
     // ---- queries (on "Data_Base")
     TQuery* Q_NFe;
@@ -259,6 +268,7 @@ public:
     TQuery* Q_VerificaFatVia_MDFe;
     TQuery* Q_ParametrosPlugBoleto;
     TFDQuery* Q_Parametros_NFCe_DBE;
+    TFDQuery* Q_Cancelamento_NFCe;  // the coupon being cancelled, by :P_ID_CUPOM
     TDataSource* DS_NFe;
     TDataSource* DS_NotasDestinadas;
     TDataSource* DS_Romaneio;
@@ -351,6 +361,7 @@ public:
     TButton* btnContingencia;
     TTimer* TimerAtualizaStatus;
     TTimer* TimerStandBy;
+    TSaveDialog* SalvarXMLDFe;
 
 private:
     void Monta();

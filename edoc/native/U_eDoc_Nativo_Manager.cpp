@@ -11,6 +11,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
@@ -30,9 +31,6 @@ const TConfiguracaoNFCeNativo kConfiguracoesNFCeNativo[] = {
     {"EDOC_SENHA", "Atenção! Senha não configurada!"},
     {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
 };
-
-const QString kCamposConsultaNativo =
-    QStringLiteral("nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario");
 
 // A host may carry its own scheme ("https://gerenciador"); without one it is plain HTTP.
 QString EnderecoManagerNativo(const QString& host, const QString& porta)
@@ -122,11 +120,10 @@ QString TF_eDoc_Nativo::ManagerPost(const QString& caminho, const std::vector<st
 
 void TF_eDoc_Nativo::consultarNFCeManager(const QString& chave, bool nfe, TRetornoManager& retorno, double idCupom)
 {
-    const QString visao = nfe ? QStringLiteral("TspdNFe") : QStringLiteral("TspdNFCe");
-    const QString resposta = ManagerGet(QStringLiteral("/ManagerAPIWeb/") + TipoCaminhoNativo(nfe) + QStringLiteral("/consulta?limite=1&Campos=")
-                                        + kCamposConsultaNativo + QStringLiteral("&Visao=") + visao
-                                        + QStringLiteral("&Filtro=chave=") + CodificaURL(chave));
-    lerRetornoConsultaManager(resposta, retorno, idCupom);
+    const QString caminho =
+        nfe ? QStringLiteral("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=chave=")
+            : QStringLiteral("/ManagerAPIWeb/nfce/consulta?limite=1&Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFCe&Filtro=chave=");
+    lerRetornoConsultaManager(ManagerGet(caminho + CodificaURL(chave)), retorno, idCupom);
     if (retorno.descricaoRetorno == QStringLiteral("100") || retorno.codigoRetorno == QStringLiteral("100")
         || retorno.codigoRetorno == QStringLiteral("150")) {
         if (nfe) retorno.descricaoRetorno = QStringLiteral("Autorizado o uso da NFe");
@@ -174,12 +171,35 @@ QString TF_eDoc_Nativo::inutilizarNFCeManager(const QString& serie, const QStrin
 
 QString TF_eDoc_Nativo::buscarXMLManager(const QString& chave, bool nfe)
 {
-    const QString visao = nfe ? QStringLiteral("TspdNFe") : QStringLiteral("TspdNFCe");
-    const QString resposta = ManagerGet(QStringLiteral("/ManagerAPIWeb/") + TipoCaminhoNativo(nfe) + QStringLiteral("/consulta?&Campos=xmldestinatario&Visao=")
-                                        + visao + QStringLiteral("&Filtro=chave=") + CodificaURL(chave)
-                                        + QStringLiteral("+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle%20desc"));
+    const QString caminho = nfe ? QStringLiteral("/ManagerAPIWeb/nfe/consulta?&Campos=xmldestinatario&Visao=TspdNFe&Filtro=chave=")
+                                : QStringLiteral("/ManagerAPIWeb/nfce/consulta?&Campos=xmldestinatario&Visao=TspdNFCe&Filtro=chave=");
+    const QString resposta =
+        ManagerGet(caminho + CodificaURL(chave) + QStringLiteral("+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle desc"));
     validaException(resposta);
     return extrairXMLCDATA(resposta);
+}
+
+TRetornoManager TF_eDoc_Nativo::cancelarNFCeManager(const QString& justificativa, bool nfe)
+{
+    if (!Q_Cancelamento_NFCe->Active() || Q_Cancelamento_NFCe->IsEmpty())
+        throw Exception(QStringLiteral("O cupom a cancelar não foi encontrado: nada foi enviado ao Manager e-Doc."));
+    auto parametro = [this](const char* coluna) {
+        return Q_Parametros_NFCe_DBE->Active() && !Q_Parametros_NFCe_DBE->IsEmpty()
+                   ? Q_Parametros_NFCe_DBE->FieldByName(QString::fromLatin1(coluna)).AsString()
+                   : QString();
+    };
+    const QString resposta = ManagerPost(nfe ? QStringLiteral("/ManagerAPIWeb/nfe/cancela") : QStringLiteral("/ManagerAPIWeb/nfce/cancela"),
+                                         {{QStringLiteral("ChaveNota"), Q_Cancelamento_NFCe->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString()},
+                                          {QStringLiteral("Justificativa"), justificativa},
+                                          {QStringLiteral("CNPJ"), parametro("CNPJ")},
+                                          {QStringLiteral("Grupo"), parametro("EDOC_GRUPO")}});
+    validaException(resposta);
+    return lerRetornoCancelamento(resposta);
+}
+
+void TF_eDoc_Nativo::RegistrarLogNFCe(TMemo* mmFita, const QString& texto)
+{
+    if (mmFita) mmFita->Lines().Add(texto);
 }
 
 TStatusNFCe TF_eDoc_Nativo::ConsultarStatusNFCe()

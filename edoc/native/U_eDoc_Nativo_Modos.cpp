@@ -151,7 +151,7 @@ QString TF_eDoc_Nativo::retornaMotivoContingencia() const { return ComboBoxMotiv
 bool TF_eDoc_Nativo::permiteContingenciaFSDA(const Variant& codigoEmpresa)
 {
     TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("SELECT NVL(PERMITE_CONTIGENCIA_FSDA, 1) PERMITE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.SQL.Add(QStringLiteral("SELECT NVL(permite_contigencia_FSDA, 1) PERMITE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(codigoEmpresa);
     q.Open();
     return q.IsEmpty() || q.Fields[0].AsInteger() == 1;
@@ -335,8 +335,8 @@ void TF_eDoc_Nativo::setarFormaEmissaoCTe(TCTe& cte)
         const bool contingencia = forma.codigo == 5;
         TQuery q(QStringLiteral("Data_Base"));
         q.SQL.Add(QStringLiteral("BEGIN"));
-        q.SQL.Add(QStringLiteral("  UPDATE NORVA_FIS.CTE SET FORMA_EMISSAO = :p_forma_emissao,"));
-        q.SQL.Add(QStringLiteral("         CONTINGENCIA_DATA = :p_data, CONTINGENCIA_JUSTIFICATIVA = :p_justificativa"));
+        q.SQL.Add(QStringLiteral("  UPDATE NORVA_FIS.CTE SET forma_emissao = :p_forma_emissao,"));
+        q.SQL.Add(QStringLiteral("         contingencia_data = :p_data, contingencia_justificativa = :p_justificativa"));
         q.SQL.Add(QStringLiteral("   WHERE ID_CTE = :p_id_cte;"));
         q.SQL.Add(QStringLiteral("  COMMIT;"));
         q.SQL.Add(QStringLiteral("END;"));
@@ -360,8 +360,8 @@ void TF_eDoc_Nativo::setarFormaEmissaoMDFe(TMDFe& mdfe)
         const bool contingencia = forma.codigo == 2;
         TQuery q(QStringLiteral("Data_Base"));
         q.SQL.Add(QStringLiteral("BEGIN"));
-        q.SQL.Add(QStringLiteral("  UPDATE NORVA_FIS.MDFE SET FORMA_EMISSAO = :p_forma_emissao,"));
-        q.SQL.Add(QStringLiteral("         CONTINGENCIA_DATA = :p_data, CONTINGENCIA_JUSTIFICATIVA = :p_justificativa"));
+        q.SQL.Add(QStringLiteral("  UPDATE NORVA_FIS.MDFE SET forma_emissao = :p_forma_emissao,"));
+        q.SQL.Add(QStringLiteral("         contingencia_data = :p_data, contingencia_justificativa = :p_justificativa"));
         q.SQL.Add(QStringLiteral("   WHERE ID_MDFE = :p_id_mdfe;"));
         q.SQL.Add(QStringLiteral("  COMMIT;"));
         q.SQL.Add(QStringLiteral("END;"));
@@ -498,11 +498,11 @@ void TF_eDoc_Nativo::atualizarStatusServico()
 void TF_eDoc_Nativo::HabilitarControleContingenciaEPEC(bool Habilitar)
 {
     if (!Q_Parametros->Active()) abrirParametros();
-    if (ParametroInteiro("ATIVA_CONTROLE_EPEC", 0) != 1) {
+    if (ParametroInteiro("ativa_controle_epec", 0) != 1) {
         TimerStandBy->Enabled(false);
         return;
     }
-    const int intervalo = ParametroInteiro("CONTROLE_EPEC_INTERVALO", 0);
+    const int intervalo = ParametroInteiro("controle_epec_intervalo", 0);
     if (intervalo == 0) {
         TimerStandBy->Enabled(false);
         MessageDlg(QStringLiteral("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!"),
@@ -516,12 +516,12 @@ void TF_eDoc_Nativo::HabilitarControleContingenciaEPEC(bool Habilitar)
 void TF_eDoc_Nativo::TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao)
 {
     if (!Q_Parametros->Active()) abrirParametros();
-    if (Forma_Emissao.codigo != 1 || ParametroInteiro("ATIVA_CONTROLE_EPEC", 0) != 1) return;
+    if (Forma_Emissao.codigo != 1 || ParametroInteiro("ativa_controle_epec", 0) != 1) return;
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Add(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_NFE.NOTA_FISCAL NF"));
     q.SQL.Add(QStringLiteral(" WHERE NF.CHAVE_ACESSO IS NOT NULL AND SUBSTR(NF.CHAVE_ACESSO, 21, 2) = '55'"));
     q.SQL.Add(QStringLiteral("   AND NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO = '4' AND NF.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Q_Parametros->FieldByName(QStringLiteral("codigo_empresa")).AsVariant());
     q.Open();
     const int n = q.Fields[0].AsInteger();
     lblTextoDocumentosPendentes->Caption(QStringLiteral("Documentos em Contingência não Autorizados: %1 (Transmitir)").arg(n));
@@ -589,14 +589,14 @@ QString TF_eDoc_Nativo::validarStatus(const QString& retorno)
 TStatusNFCe TF_eDoc_Nativo::ConsultarStatusNFe(TMemo* mmFita)
 {
     try {
-        if (mmFita) mmFita->Lines().Add(QStringLiteral("Consultando Status do Serviço..."));
+        RegistrarLogNFCe(mmFita, QStringLiteral("Consultando Status do Serviço..."));
         const QString retorno = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfe/status"));
         TStatusNFCe s;
         if (!verificarCertificadoVencido(retorno)) {
             validaException(retorno);
             s = ValidarStatusNFeParametros(retorno);
         }
-        if (mmFita) mmFita->Lines().Add(QStringLiteral("   ") + retorno);
+        RegistrarLogNFCe(mmFita, QStringLiteral("   ") + retorno);
         return s;
     } catch (const std::exception& e) {
         throw Exception(MensagemModoNativo(e));

@@ -73,7 +73,7 @@ protected:
         db_->OnContaining(QStringLiteral("FROM NORVA.USUARIO_PREFERENCIAS"))
             .ReturnsNothing({Col("ID_USUARIO_PREFERENCIAS", ftFloat), Col("UTILIZA_IMPRESSAO_EDOC", ftInteger),
                              Col("IMPRESSORA", ftString, 100), Col("ID_ENTIDADE", ftFloat)});
-        db_->OnContaining(QStringLiteral("SELECT NVL(PERMITE_CONTIGENCIA_FSDA, 1) PERMITE")).Do([this](const ExecutedStatement&) {
+        db_->OnContaining(QStringLiteral("SELECT NVL(permite_contigencia_FSDA, 1) PERMITE")).Do([this](const ExecutedStatement&) {
             return ScriptAnswer::MakeRows({Col("PERMITE", ftInteger)}, {{permiteFSDA_}});
         });
         db_->OnContaining(kSqlParametrosNativo).Do([this](const ExecutedStatement&) {

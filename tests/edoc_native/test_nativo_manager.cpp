@@ -355,3 +355,28 @@ TEST_F(NativoManager, ASituationThatCannotBeReadIsAWarningAndAnEmptyText)
     dialogs_.ExpectContaining(QStringLiteral("Ocorreu o seguinte erro ao buscar a situação da NFCe:ORA-00904"));
     EXPECT_TRUE(f->buscarDescricaoSituacaoNFCe(QStringLiteral("A")).isEmpty());
 }
+
+TEST_F(NativoManager, ACouponIsCancelledWithItsKeyAndTheJustificationEncoded)
+{
+    auto f = TelaConfigurada();
+    EXPECT_THROW(f->cancelarNFCeManager(QStringLiteral("Erro de digitação"), false), Exception);  // no coupon open
+    EXPECT_TRUE(server_.Requests.isEmpty());
+    db_->OnContaining(QStringLiteral("FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM"))
+        .Returns({Col("ID_CUPOM", ftFloat), Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44)}, {{12.0, "A", kChaveManager}});
+    f->Q_Cancelamento_NFCe->ParamByName(QStringLiteral("P_ID_CUPOM")).AsFloat(12);
+    f->Q_Cancelamento_NFCe->Open();
+    respostas_["POST /ManagerAPIWeb/nfce/cancela"] = QStringLiteral("135260000000077|135|Evento registrado e vinculado a NFC-e");
+    const TRetornoManager r = f->cancelarNFCeManager(QStringLiteral("Cliente desistiu & pediu=estorno"), false);
+    EXPECT_EQ(r.protocoloCancelamento, "135260000000077");
+    EXPECT_EQ(r.codigoRetorno, "135");
+    EXPECT_EQ(r.descricaoRetorno, "Evento registrado e vinculado a NFC-e");
+    ASSERT_EQ(server_.Requests.size(), 1);
+    EXPECT_EQ(server_.Requests[0].body, "ChaveNota=" + kChaveManager.toLatin1() + "&Justificativa=Cliente+desistiu+%26+pediu%3Destorno&CNPJ=&Grupo=");
+    respostas_["POST /ManagerAPIWeb/nfce/cancela"] = QStringLiteral("0|EspdManNFCeHandleNotFoundException|Documento não encontrado");
+    try {
+        f->cancelarNFCeManager(QStringLiteral("x"), false);
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "EspdManNFCeHandleNotFoundException Documento não encontrado");
+    }
+}

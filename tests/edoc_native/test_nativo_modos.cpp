@@ -187,8 +187,8 @@ TEST_F(NativoModos, FSDANotAllowedIsGreyAndRefusedAtCloseUp)
 TEST_F(NativoModos, TheModeIsWrittenIntoCTeAndMDFe)
 {
     auto f = TelaRomaneio();
-    db_->OnContaining(QStringLiteral("UPDATE NORVA_FIS.CTE SET FORMA_EMISSAO")).Affects(1).CommitsItself();
-    db_->OnContaining(QStringLiteral("UPDATE NORVA_FIS.MDFE SET FORMA_EMISSAO")).Fails(QStringLiteral("ORA-00942: table or view does not exist"), 942);
+    db_->OnContaining(QStringLiteral("UPDATE NORVA_FIS.CTE SET forma_emissao")).Affects(1).CommitsItself();
+    db_->OnContaining(QStringLiteral("UPDATE NORVA_FIS.MDFE SET forma_emissao")).Fails(QStringLiteral("ORA-00942: table or view does not exist"), 942);
     f->carregarModosCTe();
     f->ComboBoxMotivoContingencia->Items().Add(QStringLiteral("Sem internet"));
     f->ComboBoxMotivoContingencia->ItemIndex(0);
