@@ -11,7 +11,11 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "platform/ui/Menus.h"
 #include <QtCore/QDir>
+#include <QtGui/QClipboard>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <unistd.h>
@@ -414,7 +418,9 @@ void TF_eDoc_Nativo::LeDescricao()
         .Bind(QStringLiteral("btnContingencia"), btnContingencia)
         .Bind(QStringLiteral("TimerAtualizaStatus"), TimerAtualizaStatus)
         .Bind(QStringLiteral("TimerStandBy"), TimerStandBy)
-        .Bind(QStringLiteral("SalvarXMLDFe"), SalvarXMLDFe);
+        .Bind(QStringLiteral("SalvarXMLDFe"), SalvarXMLDFe)
+        .Bind(QStringLiteral("PopupMenuChaveAcesso"), PopupMenuChaveAcesso)
+        .Bind(QStringLiteral("CopiarChaveAcesso1"), CopiarChaveAcesso1);
 }
 
 void TF_eDoc_Nativo::LigaEventos()
@@ -433,6 +439,10 @@ void TF_eDoc_Nativo::LigaEventos()
     comboModo->OnCloseUp = [this](TObject* s) { comboModoCloseUp(s); };
     comboModo->OnDrawItem = [this](TWinControl* c, int i, const QRect& r, TOwnerDrawState st) { comboModoDrawItem(c, i, r, st); };
     btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
+    CopiarChaveAcesso1->OnClick = [this](TObject* s) { CopiarChaveAcesso1Click(s); };
+    for (const char* nome : {"dbtNFeCHAVE_ACESSO", "dbtDFechave_acesso_nfe"})
+        if (auto* c = dynamic_cast<TControl*>(FindComponent(QString::fromLatin1(nome))))
+            c->OnClick = [this](TObject* s) { ChaveAcessoClick(s); };
     btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
     Q_NFe->AfterOpen = [this](TDataSet* d) { Q_NFeAfterOpen(d); };
@@ -1525,6 +1535,21 @@ TQuery* TF_eDoc_Nativo::selecionarMDFe()
     GuardaSelecao(LinhasMarcadas(*cxGridDBTVMDFe, QStringLiteral("ID_MDFE")), 1);
     ReabreSelecao(*Q_MDFeSelecionado);
     return Q_MDFeSelecionado;
+}
+
+// ---------------------------------------------------------------- access key
+
+void TF_eDoc_Nativo::ChaveAcessoClick(TObject*)
+{
+    const QPoint p = QCursor::pos();
+    PopupMenuChaveAcesso->Popup(p.x(), p.y());
+}
+
+void TF_eDoc_Nativo::CopiarChaveAcesso1Click(TObject*)
+{
+    const bool dfe = PageControl1->ActivePage() == TabSheetDFe;
+    const QString chave = dfe ? TextoDoCampoNativo(*Q_NotasDestinadas, "chave_acesso_nfe") : TextoDoCampoNativo(*Q_NFe, "CHAVE_ACESSO");
+    QGuiApplication::clipboard()->setText(chave);
 }
 
 // ---------------------------------------------------------------- timers

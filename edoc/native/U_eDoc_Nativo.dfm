@@ -1653,6 +1653,11 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
     Interval = 60000
     Enabled = False
   end
+  object PopupMenuChaveAcesso: TPopupMenu
+    object CopiarChaveAcesso1: TMenuItem
+      Caption = 'Copiar Chave Acesso'
+    end
+  end
   object SalvarXMLDFe: TSaveDialog
     DefaultExt = 'xml'
     Filter = 'XML (*.xml)|*.xml'

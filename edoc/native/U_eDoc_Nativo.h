@@ -32,6 +32,8 @@ class TIdHTTP;
 class TcxGridDBTableView;
 class TcxGrid;
 class TSaveDialog;
+class TPopupMenu;
+class TMenuItem;
 
 // The status of service as the manager reports it.
 struct TStatusNFCe {
@@ -112,6 +114,9 @@ public:
     void b_InverterSelecaoClick(TObject* Sender);
     void TimerAtualizaStatusTimer(TObject* Sender);
     void TimerStandByTimer(TObject* Sender);
+    // The access key of the NF-e or DF-e tab: a click offers to copy it.
+    void ChaveAcessoClick(TObject* Sender);
+    void CopiarChaveAcesso1Click(TObject* Sender);
     void Q_NFeAfterOpen(TDataSet* DataSet);
     void Q_RomaneioAfterOpen(TDataSet* DataSet);
     void Q_CteAfterOpen(TDataSet* DataSet);
@@ -362,6 +367,8 @@ public:
     TTimer* TimerAtualizaStatus;
     TTimer* TimerStandBy;
     TSaveDialog* SalvarXMLDFe;
+    TPopupMenu* PopupMenuChaveAcesso;
+    TMenuItem* CopiarChaveAcesso1;
 
 private:
     void Monta();

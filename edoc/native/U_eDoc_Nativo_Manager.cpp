@@ -41,9 +41,6 @@ QString EnderecoManagerNativo(const QString& host, const QString& porta)
     return (temEsquema ? h : QStringLiteral("http://") + h) + QStringLiteral(":") + porta.trimmed();
 }
 
-// "nfce" or "nfe" in a path, by the NF-e flag.
-QString TipoCaminhoNativo(bool nfe) { return nfe ? QStringLiteral("nfe") : QStringLiteral("nfce"); }
-
 QString MensagemManagerNativo(const std::exception& e)
 {
     if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
@@ -135,21 +132,27 @@ void TF_eDoc_Nativo::consultarNFCeManager(const QString& chave, bool nfe, TRetor
 
 QString TF_eDoc_Nativo::enviarEmailManager(const QString& endereco, const QString& chave, bool nfe)
 {
-    return ManagerPost(QStringLiteral("/ManagerAPIWeb/") + TipoCaminhoNativo(nfe) + QStringLiteral("/email"),
+    return ManagerPost(nfe ? QStringLiteral("/ManagerAPIWeb/nfe/email") : QStringLiteral("/ManagerAPIWeb/nfce/email"),
                        {{QStringLiteral("EmailDestinatario"), endereco}, {QStringLiteral("ChaveNota"), chave}});
 }
 
 QString TF_eDoc_Nativo::descartarNFCeManager(const QString& chave, bool nfe)
 {
-    const QString resposta =
-        ManagerPost(QStringLiteral("/ManagerAPIWeb/") + TipoCaminhoNativo(nfe) + QStringLiteral("/descarta"), {{QStringLiteral("chaveNota"), chave}});
-    validaException(resposta);
-    return resposta;
+    try {
+        const QString resposta = ManagerPost(nfe ? QStringLiteral("/ManagerAPIWeb/nfe/descarta") : QStringLiteral("/ManagerAPIWeb/nfce/descarta"),
+                                             {{QStringLiteral("chaveNota"), chave}});
+        validaException(resposta);
+        return resposta;
+    } catch (const std::exception& e) {
+        RegistrarLogNFCe(FFitaCupom, QStringLiteral("   ") + MensagemManagerNativo(e));
+        throw Exception(QStringLiteral("Problemas ao descartar no Manager e-Doc! ") + MensagemManagerNativo(e));
+    }
 }
 
 QString TF_eDoc_Nativo::resolverNFCeManager(const QString& chave, bool nfe)
 {
-    return ManagerPost(QStringLiteral("/ManagerAPIWeb/") + TipoCaminhoNativo(nfe) + QStringLiteral("/resolve"), {{QStringLiteral("chaveNota"), chave}});
+    return ManagerPost(nfe ? QStringLiteral("/ManagerAPIWeb/nfe/resolve") : QStringLiteral("/ManagerAPIWeb/nfce/resolve"),
+                       {{QStringLiteral("chaveNota"), chave}});
 }
 
 QString TF_eDoc_Nativo::inutilizarNFCeManager(const QString& serie, const QString& numeroInicial, const QString& numeroFinal,
@@ -160,7 +163,7 @@ QString TF_eDoc_Nativo::inutilizarNFCeManager(const QString& serie, const QStrin
                              ? Q_Parametros_NFCe_DBE->FieldByName(QStringLiteral("CNPJ")).AsString()
                              : (Q_Parametros->Active() && !Q_Parametros->IsEmpty() ? Q_Parametros->FieldByName(QStringLiteral("CNPJ")).AsString()
                                                                                     : QString());
-    return ManagerPost(QStringLiteral("/ManagerAPIWeb/") + TipoCaminhoNativo(nfe) + QStringLiteral("/inutiliza"),
+    return ManagerPost(nfe ? QStringLiteral("/ManagerAPIWeb/nfe/inutiliza") : QStringLiteral("/ManagerAPIWeb/nfce/inutiliza"),
                        {{QStringLiteral("Ano"), ano},
                         {QStringLiteral("Serie"), serie},
                         {QStringLiteral("NFIni"), numeroInicial},

@@ -4,6 +4,7 @@
 #include "NativoTeste.h"
 #include <QtCore/QRegularExpression>
 #include "platform/net/Http.h"
+#include "platform/ui/StdCtrls.h"
 #include "tests/net/HttpTestServer.h"
 
 namespace {
@@ -379,4 +380,20 @@ TEST_F(NativoManager, ACouponIsCancelledWithItsKeyAndTheJustificationEncoded)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "EspdManNFCeHandleNotFoundException Documento não encontrado");
     }
+}
+
+TEST_F(NativoManager, AFailedDiscardIsLoggedOnTheTapeAndRaisedWithItsPrefix)
+{
+    auto f = TelaConfigurada();
+    TMemo fita(static_cast<TComponent*>(nullptr));
+    f->FFitaCupom = &fita;
+    try {
+        f->descartarNFCeManager(kChaveManager, false);  // the fake does not know it: 404
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Problemas ao descartar no Manager e-Doc! "))) << e.what();
+    }
+    ASSERT_EQ(fita.Lines().Count(), 1);
+    EXPECT_TRUE(fita.Lines()[0].startsWith(QStringLiteral("   ")));
+    EXPECT_EQ(server_.Requests.size(), 1);
 }

@@ -7,7 +7,10 @@
 #include "platform/ui/Rtf.h"
 #include "support/SalvaTela.h"
 #include <QtCore/QFileInfo>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QWidget>
+#include "platform/ui/Menus.h"
 
 namespace {
 
@@ -439,4 +442,19 @@ TEST_F(NativoTela, SendingIsNotPartOfThisScreenYet)
     EXPECT_THROW(f->btnResolveClick(f->btnResolve), Exception);
     EXPECT_THROW(f->btnCancelaClick(f->btnCancela), Exception);
     EXPECT_EQ(sefaz_.Chamadas().size(), 0u);
+}
+
+TEST_F(NativoTela, TheAccessKeyIsCopiedFromTheVisibleTab)
+{
+    db_->OnContaining(QStringLiteral("FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.VW_NFE2 V"))
+        .Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("CODIGO_EMPRESA", ftFloat), Col("CHAVE_ACESSO", ftString, 44)},
+                 {{5.0, 1.0, "35261211444777000161550010000015001100015003"}});
+    auto f = Tela();
+    f->Q_NFe->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(5);
+    f->Q_NFe->ParamByName(QStringLiteral("codigo_pais_empresa")).AsInteger(1058);
+    f->Q_NFe->Open();
+    f->PageControl1->ActivePage(f->TabSheetNFe);
+    EXPECT_EQ(f->CopiarChaveAcesso1->Caption(), "Copiar Chave Acesso");
+    f->CopiarChaveAcesso1->Click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "35261211444777000161550010000015001100015003");
 }
