@@ -5,6 +5,7 @@
 #include "platform/core/Timer.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Rtf.h"
+#include <functional>
 #include "support/SalvaTela.h"
 #include <QtCore/QFileInfo>
 #include <QtGui/QClipboard>
@@ -457,4 +458,108 @@ TEST_F(NativoTela, TheAccessKeyIsCopiedFromTheVisibleTab)
     EXPECT_EQ(f->CopiarChaveAcesso1->Caption(), "Copiar Chave Acesso");
     f->CopiarChaveAcesso1->Click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "35261211444777000161550010000015001100015003");
+}
+
+TEST_F(NativoTela, ScrollingToAnotherLoadListLinksItsTripAndManifestsOnce)
+{
+    ScriptRows linhas = NotasRomaneioNativo(3);
+    linhas[1][4] = 901.0;
+    linhas[2][4] = 901.0;
+    RomaneioCom(linhas);
+    auto f = Tela();
+    // The manifests of a load list (or its master) are asked with the same condition as
+    // their count; the count's rule comes last and so answers the count.
+    db_->OnContaining(QStringLiteral("WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio)"))
+        .Returns({Col("ID_MDFE", ftFloat), Col("NUMERO_MDFE", ftFloat), Col("SEL", ftInteger)}, {{9.0, 9.0, 1}});
+    int viagens = 0, manifestos = 0;
+    db_->OnContaining(QStringLiteral("SELECT MIN(CV.ID_CTE_VIAGEM) ID_CTE_VIAGEM")).Do([&](const ExecutedStatement& st) {
+        ++viagens;
+        const bool tem = st.Param(QStringLiteral("sequencial_romaneio")).ToInt() == 901;
+        return ScriptAnswer::MakeRows({Col("ID_CTE_VIAGEM", ftFloat)}, {{tem ? Variant(55.0) : Variant(Null)}});
+    });
+    db_->OnContaining(QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_FIS.MDFE M")).Do([&](const ExecutedStatement& st) {
+        ++manifestos;
+        return ScriptAnswer::MakeRows({Col("QTDE", ftInteger)}, {{st.Param(QStringLiteral("sequencial_romaneio")).ToInt() == 901 ? 1 : 0}});
+    });
+    db_->OnContaining(QStringLiteral("WHERE CV.SEQUENCIAL_ROMANEIO = :sequencial_romaneio"))
+        .Returns({Col("ID_CTE", ftFloat), Col("ID_NOTA_FISCAL", ftFloat), Col("ID_CTE_VIAGEM", ftFloat), Col("SEL", ftInteger)}, {{81.0, 81.0, 55.0, 1}});
+    MostraSoRomaneioTela(*f);
+    f->TabSheetViagem->TabVisible(false);
+    f->TabSheetMDFe->TabVisible(false);
+    f->v_sequencial_romaneio_selecionado = 900;
+    f->Q_RomaneioAfterScroll(f->Q_Romaneio);  // as the screen is prepared: the first list once
+    EXPECT_EQ(viagens, 1);
+    EXPECT_FALSE(f->TabSheetViagem->TabVisible());
+    f->Q_Romaneio->Next();
+    EXPECT_EQ(f->v_sequencial_romaneio_selecionado, 901);
+    EXPECT_EQ(f->v_id_viagem_romaneio, 55);
+    EXPECT_EQ(f->v_sequencial_romaneio_viagem, 901);
+    EXPECT_TRUE(f->TabSheetViagem->TabVisible());
+    EXPECT_TRUE(f->TabSheetMDFe->TabVisible());
+    EXPECT_TRUE(f->Q_Viagem->SQL.Text().contains(QStringLiteral("CV.SEQUENCIAL_ROMANEIO = :sequencial_romaneio")));
+    EXPECT_TRUE(f->Q_MDFe->SQL.Text().contains(QStringLiteral("SEQUENCIAL_ROMANEIO_MESTRE")));
+    const int depois = viagens;
+    f->Q_Romaneio->Next();  // the same load list: nothing asked again
+    EXPECT_EQ(viagens, depois);
+    EXPECT_EQ(manifestos, depois);
+    // The user's click on the trip tab reopens its CT-e for that load list.
+    f->PageControl1->ActivePage(f->TabSheetViagem);
+    f->PageControl1->OnChange(f->PageControl1);
+    EXPECT_TRUE(f->btnInutiliza->Visible());
+    EXPECT_FALSE(f->btnComprovante->Visible());
+    EXPECT_EQ(f->LblDanfeDacte->Caption(), "DACTE");
+    EXPECT_EQ(f->LblDanfeDacte->Left(), 273);
+    EXPECT_EQ(f->btnImprime->Left(), f->btnPreview->Left() + f->btnPreview->Width() + 5);
+    EXPECT_EQ(f->comboModo->Items().Count(), 5);  // the CT-e list
+}
+
+TEST_F(NativoTela, EmptyEntriesWarnWithTheirTextAndShowNothing)
+{
+    db_->OnContaining(QStringLiteral("FROM NORVA_FIS.CTE C")).ReturnsNothing({Col("ID_CTE", ftFloat), Col("SEL", ftInteger)});
+    db_->OnContaining(QStringLiteral("FROM NORVA_FIS.MDFE M")).ReturnsNothing({Col("ID_MDFE", ftFloat), Col("SEL", ftInteger)});
+    db_->OnContaining(QStringLiteral("FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ENTIDADE EN"))
+        .ReturnsNothing({Col("ID_NOTA_FISCAL", ftFloat), Col("SEL", ftInteger)});
+    db_->OnContaining(QStringLiteral("NORVA_PEC.ORDEM_COMPRA_GADO_NOTA OCN")).ReturnsNothing({Col("ID_NOTA_FISCAL", ftFloat), Col("SEL", ftInteger)});
+    auto f = Tela();
+    struct Caso {
+        const char* nome;
+        std::function<void()> entrada;
+        TTabSheet* aba;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"CTe", [&] { f->gerenciarCTe(); }, f->TabSheetCTe, "Nenhum documento eletrônico (Próprio) a ser gerenciado"},
+        {"Viagem", [&] { f->gerenciarViagem(); }, f->TabSheetViagem, "Nenhum documento eletrônico a ser gerenciado"},
+        {"MDFe", [&] { f->gerenciarMDFe(); }, f->TabSheetMDFe, "Nenhum documento eletrônico (Próprio) a ser gerenciado"},
+        {"NFSe", [&] { f->gerenciarNFSe(22); }, f->TabSheetNFSe, "Nenhum documento eletrônico (Próprio) a ser gerenciado"},
+        {"OrdemCompra", [&] { f->gerenciarOrdemCompra(31); }, f->TabSheetOrdemCompra, "Nenhum documento eletrônico (Próprio) a ser gerenciado"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogs_.Expect(QString::fromUtf8(c.aviso));
+        c.entrada();
+        EXPECT_TRUE(c.aba->TabVisible());
+        EXPECT_EQ(f->PageControl1->ActivePage(), c.aba);
+    }
+    EXPECT_EQ(f->LblDanfeDacte->Caption(), "DAMDFE");
+    EXPECT_TRUE(f->btnEncerra->Visible());
+    EXPECT_EQ(sefaz_.Chamadas().size(), 0u);  // no status asked for an empty tab
+}
+
+TEST_F(NativoTela, NFSeHasNoCertificateDateAndOnlyTheNormalModeAfterwards)
+{
+    db_->OnContaining(QStringLiteral("FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ENTIDADE EN"))
+        .Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("CODIGO_EMPRESA", ftFloat), Col("SEL", ftInteger)}, {{61.0, 1.0, 1}});
+    auto f = Tela();
+    modal_.On("TF_eDoc_Nativo", [&](TForm&) {
+        EXPECT_TRUE(f->TabSheetNFSe->TabVisible());
+        EXPECT_EQ(f->lblInfoCertificado->Caption(), "Data de Validade do Certificado não encontrada!");
+        EXPECT_FALSE(f->btnComprovante->Visible());
+        EXPECT_TRUE(f->Panel1->Visible());
+        return mrCancel;
+    });
+    f->gerenciarNFSe(22);
+    EXPECT_EQ(f->comboModo->Items().Text(), QStringLiteral("Normal\r\n"));
+    for (const ExecutedStatement& st : db_->Executed())
+        if (st.SQL.contains(QStringLiteral("CI.CHAVE = :chave"))) EXPECT_EQ(st.Param(QStringLiteral("chave")).ToInt(), 22);
 }
