@@ -393,7 +393,10 @@ private:
     void GuardaSelecao(const std::vector<Variant>& ids, int chave);
     void ReabreSelecao(TQuery& q);
     int ParametroInteiro(const char* coluna, int padrao);
-    void ModoComponenteParaGrupo(bool normal);
+    void InformaModoAlterado(bool normal, const QString& descricao);
+    void FalhaAlterarModo(const std::exception& e);
+    void GravaFormaEmissaoDocumento(const QString& bloco, const QString& parametroId, int32_t id, const TFormaEmissao& forma,
+                                    bool contingencia, const QString& prefixoFalha);
     QString TextoStatus(const std::function<QString()>& consulta, bool& emOperacao);
     void CaminhoRtm();
 };

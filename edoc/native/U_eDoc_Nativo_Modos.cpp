@@ -214,10 +214,21 @@ void TF_eDoc_Nativo::alterarModoEmissao()
     }
 }
 
-// The reason group and the information that follow every mode change.
-void TF_eDoc_Nativo::ModoComponenteParaGrupo(bool normal)
+// The information that follows every mode change, by the component's mode afterwards.
+void TF_eDoc_Nativo::InformaModoAlterado(bool normal, const QString& descricao)
 {
-    if (normal) MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Normal"), mtInformation, TMsgDlgButtons(mbOK));
+    if (normal)
+        MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Normal"), mtInformation, TMsgDlgButtons(mbOK));
+    else
+        MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + descricao
+                       + QStringLiteral("\rInforme o Motivo da Contingência."),
+                   mtInformation, TMsgDlgButtons(mbOK));
+}
+
+void TF_eDoc_Nativo::FalhaAlterarModo(const std::exception& e)
+{
+    MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") + MensagemModoNativo(e),
+               mtError, TMsgDlgButtons(mbOK));
 }
 
 void TF_eDoc_Nativo::alterarModoNFe(const QString& descricao)
@@ -236,14 +247,9 @@ void TF_eDoc_Nativo::alterarModoNFe(const QString& descricao)
         }
         const bool normal = spdNFe->ModoOperacao == TspdNFe::moNormal;
         GroupBoxMotivoContingencia->Visible(!normal);
-        if (!normal)
-            MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + descricao
-                           + QStringLiteral("\rInforme o Motivo da Contingência."),
-                       mtInformation, TMsgDlgButtons(mbOK));
-        ModoComponenteParaGrupo(normal);
+        InformaModoAlterado(normal, descricao);
     } catch (const std::exception& e) {
-        MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") + MensagemModoNativo(e),
-                   mtError, TMsgDlgButtons(mbOK));
+        FalhaAlterarModo(e);
     }
 }
 
@@ -267,14 +273,9 @@ void TF_eDoc_Nativo::alterarModoCTe(const QString& descricao)
         }
         const bool normal = spdCTe->ModoOperacao == TspdCTe::moNormal;
         GroupBoxMotivoContingencia->Visible(!normal && spdCTe->ModoOperacao != TspdCTe::moFSDA);
-        if (!normal)
-            MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + descricao
-                           + QStringLiteral("\rInforme o Motivo da Contingência."),
-                       mtInformation, TMsgDlgButtons(mbOK));
-        ModoComponenteParaGrupo(normal);
+        InformaModoAlterado(normal, descricao);
     } catch (const std::exception& e) {
-        MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") + MensagemModoNativo(e),
-                   mtError, TMsgDlgButtons(mbOK));
+        FalhaAlterarModo(e);
     }
 }
 
@@ -290,14 +291,9 @@ void TF_eDoc_Nativo::alterarModoMDFe(const QString& descricao)
         }
         const bool normal = spdMDFe->ModoOperacao == TspdMDFe::moNormal;
         GroupBoxMotivoContingencia->Visible(!normal);
-        if (!normal)
-            MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + descricao
-                           + QStringLiteral("\rInforme o Motivo da Contingência."),
-                       mtInformation, TMsgDlgButtons(mbOK));
-        ModoComponenteParaGrupo(normal);
+        InformaModoAlterado(normal, descricao);
     } catch (const std::exception& e) {
-        MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") + MensagemModoNativo(e),
-                   mtError, TMsgDlgButtons(mbOK));
+        FalhaAlterarModo(e);
     }
 }
 
@@ -327,54 +323,51 @@ void TF_eDoc_Nativo::setarFormaEmissaoNFe(int32_t id_nota, int16_t codigo)
     }
 }
 
-void TF_eDoc_Nativo::setarFormaEmissaoCTe(TCTe& cte)
+// The mode of one CT-e or MDF-e, its contingency date and reason only for the kind's
+// contingency code, in a block that commits on its own. `bloco` is one of the two fixed
+// statements below.
+void TF_eDoc_Nativo::GravaFormaEmissaoDocumento(const QString& bloco, const QString& parametroId, int32_t id,
+                                                const TFormaEmissao& forma, bool contingencia, const QString& prefixoFalha)
 {
-    const TFormaEmissao forma = retornaFormaEmissaoCTe();
-    cte.descricaoFormaEmissao = forma.descricao;
     try {
-        const bool contingencia = forma.codigo == 5;
         TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(QStringLiteral("BEGIN"));
-        q.SQL.Add(QStringLiteral("  UPDATE NORVA_FIS.CTE SET forma_emissao = :p_forma_emissao,"));
-        q.SQL.Add(QStringLiteral("         contingencia_data = :p_data, contingencia_justificativa = :p_justificativa"));
-        q.SQL.Add(QStringLiteral("   WHERE ID_CTE = :p_id_cte;"));
-        q.SQL.Add(QStringLiteral("  COMMIT;"));
-        q.SQL.Add(QStringLiteral("END;"));
+        q.SQL.Text(bloco);
         q.ParamByName(QStringLiteral("p_forma_emissao")).AsInteger(forma.codigo);
         if (contingencia) q.ParamByName(QStringLiteral("p_data")).AsDateTime(DataServidor());
         else q.ParamByName(QStringLiteral("p_data")).Value(Variant(Null));
         if (contingencia) q.ParamByName(QStringLiteral("p_justificativa")).AsString(retornaMotivoContingencia());
         else q.ParamByName(QStringLiteral("p_justificativa")).Value(Variant(Null));
-        q.ParamByName(QStringLiteral("p_id_cte")).AsInteger(cte.id_cte);
+        q.ParamByName(parametroId).AsInteger(id);
         q.ExecSQL();
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao setar a forma de Emissão do CTe! ") + MensagemModoNativo(e));
+        throw Exception(prefixoFalha + MensagemModoNativo(e));
     }
+}
+
+void TF_eDoc_Nativo::setarFormaEmissaoCTe(TCTe& cte)
+{
+    const TFormaEmissao forma = retornaFormaEmissaoCTe();
+    cte.descricaoFormaEmissao = forma.descricao;
+    GravaFormaEmissaoDocumento(QStringLiteral("BEGIN\n"
+                                              "  UPDATE NORVA_FIS.CTE SET forma_emissao = :p_forma_emissao,\n"
+                                              "         contingencia_data = :p_data, contingencia_justificativa = :p_justificativa\n"
+                                              "   WHERE ID_CTE = :p_id_cte;\n"
+                                              "  COMMIT;\n"
+                                              "END;"),
+                               QStringLiteral("p_id_cte"), cte.id_cte, forma, forma.codigo == 5, QStringLiteral("Problemas ao setar a forma de Emissão do CTe! "));
 }
 
 void TF_eDoc_Nativo::setarFormaEmissaoMDFe(TMDFe& mdfe)
 {
     const TFormaEmissao forma = retornaFormaEmissaoMDFe();
     mdfe.descricaoFormaEmissao = forma.descricao;
-    try {
-        const bool contingencia = forma.codigo == 2;
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(QStringLiteral("BEGIN"));
-        q.SQL.Add(QStringLiteral("  UPDATE NORVA_FIS.MDFE SET forma_emissao = :p_forma_emissao,"));
-        q.SQL.Add(QStringLiteral("         contingencia_data = :p_data, contingencia_justificativa = :p_justificativa"));
-        q.SQL.Add(QStringLiteral("   WHERE ID_MDFE = :p_id_mdfe;"));
-        q.SQL.Add(QStringLiteral("  COMMIT;"));
-        q.SQL.Add(QStringLiteral("END;"));
-        q.ParamByName(QStringLiteral("p_forma_emissao")).AsInteger(forma.codigo);
-        if (contingencia) q.ParamByName(QStringLiteral("p_data")).AsDateTime(DataServidor());
-        else q.ParamByName(QStringLiteral("p_data")).Value(Variant(Null));
-        if (contingencia) q.ParamByName(QStringLiteral("p_justificativa")).AsString(retornaMotivoContingencia());
-        else q.ParamByName(QStringLiteral("p_justificativa")).Value(Variant(Null));
-        q.ParamByName(QStringLiteral("p_id_mdfe")).AsInteger(mdfe.id_mdfe);
-        q.ExecSQL();
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao setar a forma de Emissão do MDFe! ") + MensagemModoNativo(e));
-    }
+    GravaFormaEmissaoDocumento(QStringLiteral("BEGIN\n"
+                                              "  UPDATE NORVA_FIS.MDFE SET forma_emissao = :p_forma_emissao,\n"
+                                              "         contingencia_data = :p_data, contingencia_justificativa = :p_justificativa\n"
+                                              "   WHERE ID_MDFE = :p_id_mdfe;\n"
+                                              "  COMMIT;\n"
+                                              "END;"),
+                               QStringLiteral("p_id_mdfe"), mdfe.id_mdfe, forma, forma.codigo == 2, QStringLiteral("Problemas ao setar a forma de Emissão do MDFe! "));
 }
 
 // ---------------------------------------------------------------- status of service
