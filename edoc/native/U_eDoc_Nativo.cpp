@@ -62,6 +62,7 @@ TF_eDoc_Nativo::~TF_eDoc_Nativo()
 {
     if (Application) Application->RemoveComponent(this);
     BeforeDestruction();
+    Q_UsuarioPreferencias->UpdateObject(nullptr);  // the update object goes before the query
 }
 
 void TF_eDoc_Nativo::Monta()
@@ -310,6 +311,17 @@ void TF_eDoc_Nativo::CriaConsultas()
                           "   AND VE.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
                           "   AND (PDV.SEQUENCIAL_PDV =:SEQUENCIAL_PDV OR :SEQUENCIAL_PDV = 0)"})
         Q_Parametros_NFCe_DBE->SQL.Add(QString::fromUtf8(l));
+    UpdUsuarioPreferencias = std::make_unique<TUpdateSQL>();
+    UpdUsuarioPreferencias->Name(QStringLiteral("UpdUsuarioPreferencias"));
+    UpdUsuarioPreferencias->ModifySQL.Text(QStringLiteral(
+        "UPDATE NORVA.USUARIO_PREFERENCIAS SET utiliza_impressao_edoc = :utiliza_impressao_edoc, impressora = :impressora\n"
+        " WHERE id_usuario_preferencias = :OLD_id_usuario_preferencias"));
+    UpdUsuarioPreferencias->InsertSQL.Text(QStringLiteral(
+        "INSERT INTO NORVA.USUARIO_PREFERENCIAS (id_usuario_preferencias, utiliza_impressao_edoc, impressora, id_entidade)\n"
+        "VALUES (:id_usuario_preferencias, :utiliza_impressao_edoc, :impressora, :id_entidade)"));
+    UpdUsuarioPreferencias->DeleteSQL.Text(QStringLiteral("/* the preferences are never deleted here */"));
+    Q_UsuarioPreferencias->CachedUpdates(true);
+    Q_UsuarioPreferencias->UpdateObject(UpdUsuarioPreferencias.get());
     Q_Cancelamento_NFCe = new TFDQuery(this);
     Q_Cancelamento_NFCe->Name(QStringLiteral("Q_Cancelamento_NFCe"));
     Q_Cancelamento_NFCe->DatabaseName(kBaseEDocNativo);
@@ -583,7 +595,8 @@ void TF_eDoc_Nativo::AbrePreferenciasUsuario()
 
 void TF_eDoc_Nativo::Q_UsuarioPreferenciasAfterInsert(TDataSet* DataSet)
 {
-    DataSet->FieldByName(QStringLiteral("ID_USUARIO_PREFERENCIAS")).AsFloat(ProximoSequencial(QStringLiteral("NORVA.SQ_USUARIO_PREFERENCIAS")));
+    DataSet->FieldByName(QStringLiteral("id_usuario_preferencias")).AsFloat(ProximoSequencial(QStringLiteral("NORVA.SQ_USUARIO_PREFERENCIAS")));
+    DataSet->FieldByName(QStringLiteral("id_entidade")).Value(Q_UsuarioPreferencias->ParamByName(QStringLiteral("id_entidade")).Value());
 }
 
 void TF_eDoc_Nativo::Q_UsuarioPreferenciasAfterPost(TDataSet*)

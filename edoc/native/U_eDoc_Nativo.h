@@ -25,6 +25,7 @@
 
 class TApplication;
 class TQuery;
+class TUpdateSQL;
 class TFDQuery;
 class TDataSource;
 class TTimer;
@@ -265,6 +266,7 @@ public:
     TQuery* Q_Parametros;
     TQuery* Q_ParametrosVendas;
     TQuery* Q_UsuarioPreferencias;
+    std::unique_ptr<TUpdateSQL> UpdUsuarioPreferencias;  // its writes: printing flag and printer
     TQuery* Q_NFeSelecionada;
     TQuery* Q_NFSeSelecionada;
     TQuery* Q_CTeSelecionado;

@@ -248,3 +248,32 @@ TEST_F(NativoEmbutido, APurchaseOrdersChecksRunOnTheStandIn)
     EXPECT_FALSE(f.V_ValidaSigSifApuracaoFechamentoAbate);  // cleared on return
     EXPECT_FALSE(f.V_ExistGuiaRecolhimento);
 }
+
+// The user's printing preferences: opened for the employee's entity when the screen is
+// shown, and a change posted is written at once.
+TEST_F(NativoEmbutido, TheUsersPreferencesAreWrittenWhenPosted)
+{
+    DialogScript dialogs;
+    Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 77 WHERE USERNAME = 'NORVA'"));
+    Executa(QStringLiteral("INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE) "
+                           "VALUES (3, 0, 'Expedicao', 77)"));
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.FormShow(&f);
+    ASSERT_EQ(f.Q_UsuarioPreferencias->RecordCount(), 1);
+    EXPECT_EQ(f.Q_UsuarioPreferencias->State(), dsEdit);
+    f.Q_UsuarioPreferencias->FieldByName(QStringLiteral("impressora")).AsString(QStringLiteral("Faturamento"));
+    f.Q_UsuarioPreferencias->FieldByName(QStringLiteral("utiliza_impressao_edoc")).AsInteger(1);
+    f.Q_UsuarioPreferencias->Post();
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM NORVA.USUARIO_PREFERENCIAS WHERE ID_USUARIO_PREFERENCIAS = 3 "
+                                   "AND IMPRESSORA = 'Faturamento' AND UTILIZA_IMPRESSAO_EDOC = 1")),
+              1);
+    // A user without a row gets one, its id from the sequence.
+    Executa(QStringLiteral("DELETE FROM NORVA.USUARIO_PREFERENCIAS"));
+    f.FormShow(&f);
+    f.Q_UsuarioPreferencias->Append();
+    f.Q_UsuarioPreferencias->FieldByName(QStringLiteral("impressora")).AsString(QStringLiteral("Expedicao"));
+    f.Q_UsuarioPreferencias->Post();
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM NORVA.USUARIO_PREFERENCIAS WHERE ID_ENTIDADE = 77 AND IMPRESSORA = 'Expedicao' "
+                                   "AND ID_USUARIO_PREFERENCIAS IS NOT NULL")),
+              1);
+}
