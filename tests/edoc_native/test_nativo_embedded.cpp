@@ -277,3 +277,40 @@ TEST_F(NativoEmbutido, TheUsersPreferencesAreWrittenWhenPosted)
                                    "AND ID_USUARIO_PREFERENCIAS IS NOT NULL")),
               1);
 }
+
+// An invoice of a cattle settlement ('FE') finds its order and the order's guides; the
+// MDF-e mode and the certificate's days left are written and counted by the database.
+TEST_F(NativoEmbutido, TheSettlementInvoiceTheManifestModeAndTheCertificateDaysRun)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ORIGEM = 'FE', SEQUENCIAL_NOTA = 610 WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO) VALUES (5, 31, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (5, 610)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA, INFORMAR_GUIA_RECOLHIMENTO) VALUES (1, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS (ID_ORDEM_COMPRA_GADO, NUMERO_GUIA) VALUES (31, 'G-1')"));
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital."));
+    bool guia = false;
+    modal.On("TF_eDoc_Nativo", [&](TForm&) {
+        guia = f.V_ExistGuiaRecolhimento;
+        return mrCancel;
+    });
+    EXPECT_EQ(f.gerenciarNFe(7000).id_nota, 7000);
+    EXPECT_TRUE(guia);
+    EXPECT_FALSE(f.V_ExistGuiaRecolhimento);  // cleared on return
+
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO) VALUES (8, 1, 'D', 1)"));
+    f.carregarMotivosContingencia(QStringLiteral("Sem sinal; Estrada sem cobertura"));
+    f.ComboBoxMotivoContingencia->ItemIndex(0);
+    f.carregarModosMDFe();
+    f.comboModo->ItemIndex(1);
+    TMDFe mdfe;
+    mdfe.id_mdfe = 8;
+    f.setarFormaEmissaoMDFe(mdfe);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.MDFE WHERE ID_MDFE = 8 AND FORMA_EMISSAO = 2 "
+                                   "AND CONTINGENCIA_JUSTIFICATIVA = 'Sem sinal'")),
+              1);
+    EXPECT_TRUE(conn_->Check(QStringLiteral("SELECT TRUNC(:VALIDADE) - TRUNC(SYSDATE) DIAS FROM DUAL")).isEmpty());
+}
