@@ -123,6 +123,11 @@ TEST_F(NativoEmbutido, TheBilledDemoLoadListOpensTheNativeScreenOnRomaneio)
         EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsFloat(), 1500.0);
         EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString(), "Autorizada");
         EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("SEL")).AsInteger(), 0);  // authorised: not marked
+        // The charge species and bank of the invoice's titles; the order is charged in carteira.
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("ESPECIE_COBRANCA")).AsString(), "CARTEIRA");
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("BANCO")).AsInteger(), 1);
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("DUPLICATA")).AsString(), "S");
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("REENTREGA")).AsString(), "Não");
         EXPECT_EQ(f.DBTVRomaneio->ViewData.RowCount(), 1);
         EXPECT_TRUE(f.Panel1->Visible());
         EXPECT_EQ(f.ComboBoxMotivoContingencia->Items().Count(), 2);
