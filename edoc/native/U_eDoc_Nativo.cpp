@@ -810,18 +810,24 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(int32_t id_nota_fiscal, TNFe atual)
     return resultado;
 }
 
+// Key 14 is emptied when the operation ends, also after a failure (whose error is the one
+// the caller sees); a failure to empty it after a normal end is reported.
 void TF_eDoc_Nativo::gerenciarRomaneio()
 {
-    struct TLimpaChave14 {
-        ~TLimpaChave14()
-        {
-            try {
-                LimpaClausulaIn(14);
-            } catch (...) {
-                // the screen's own failure, if any, is the one the caller sees
-            }
+    try {
+        MostraRomaneio();
+    } catch (...) {
+        try {
+            LimpaClausulaIn(14);
+        } catch (...) {
         }
-    } limpa;
+        throw;
+    }
+    LimpaClausulaIn(14);
+}
+
+void TF_eDoc_Nativo::MostraRomaneio()
+{
     for (TTabSheet* t : {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetOrdemCompra, TabSheetViagem, TabSheetNFe, TabSheetDFe})
         t->TabVisible(false);
     TabSheetRomaneio->TabVisible(true);

@@ -1357,7 +1357,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
       Caption = 'DANFE'
     end
     object Label17: TLabel
-      Left = 450
+      Left = 470
       Top = 4
       Width = 80
       Height = 13
@@ -1366,99 +1366,99 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
     object btnEnvia: TButton
       Left = 11
       Top = 20
-      Width = 75
+      Width = 85
       Height = 25
       Caption = 'Envia'
     end
     object btnResolve: TButton
-      Left = 90
+      Left = 100
       Top = 20
-      Width = 75
+      Width = 85
       Height = 25
       Caption = 'Resolve'
     end
     object btnCancela: TButton
-      Left = 169
+      Left = 189
       Top = 20
-      Width = 75
+      Width = 80
       Height = 25
       Caption = 'Cancela'
     end
     object btnEncerra: TButton
       Left = 11
       Top = 48
-      Width = 75
+      Width = 85
       Height = 25
       Caption = 'Encerra'
       Visible = False
     end
     object btnImprime: TButton
-      Left = 270
+      Left = 273
       Top = 20
-      Width = 75
+      Width = 85
       Height = 25
       Caption = 'Imprime'
     end
     object btnPreview: TButton
-      Left = 270
+      Left = 273
       Top = 48
-      Width = 75
+      Width = 85
       Height = 25
       Caption = 'Preview'
     end
     object btnComprovante: TButton
-      Left = 349
+      Left = 362
       Top = 20
-      Width = 75
+      Width = 95
       Height = 25
       Caption = 'Comprovantes'
     end
     object btnReenvia: TButton
-      Left = 450
+      Left = 470
       Top = 20
-      Width = 75
+      Width = 100
       Height = 25
       Caption = 'Reenvia Email'
     end
     object btnExporta: TButton
-      Left = 529
+      Left = 574
       Top = 20
-      Width = 75
+      Width = 100
       Height = 25
       Caption = 'Exporta XML'
     end
     object btnInutiliza: TButton
-      Left = 608
+      Left = 678
       Top = 20
-      Width = 75
+      Width = 100
       Height = 25
       Caption = 'Inutiliza'
     end
     object btnDocumentos: TButton
-      Left = 450
+      Left = 470
       Top = 48
-      Width = 75
+      Width = 100
       Height = 25
       Caption = 'Documentos'
     end
     object BtnCertificados: TButton
-      Left = 529
+      Left = 574
       Top = 48
-      Width = 75
+      Width = 100
       Height = 25
       Caption = 'Certificados'
     end
     object btnTermoCompromisso: TButton
-      Left = 608
+      Left = 678
       Top = 48
-      Width = 75
+      Width = 130
       Height = 25
       Caption = 'Termo Compromisso'
     end
     object BtnMonitoramento: TButton
-      Left = 687
+      Left = 812
       Top = 48
-      Width = 75
+      Width = 110
       Height = 25
       Caption = 'Monitoramento'
     end

@@ -380,6 +380,7 @@ private:
     void MostraSoAba(TTabSheet* aba);
     void AbreParametrosEmpresa(const Variant& codigoEmpresa);
     void LayoutPapel();
+    void MostraRomaneio();
     void PreparaGrupoEdoc(const QString& tipo);
     void LeArquivoConfiguracaoNFe();
     void LeImpressoraUsuario();

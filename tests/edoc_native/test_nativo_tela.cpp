@@ -563,3 +563,11 @@ TEST_F(NativoTela, NFSeHasNoCertificateDateAndOnlyTheNormalModeAfterwards)
     for (const ExecutedStatement& st : db_->Executed())
         if (st.SQL.contains(QStringLiteral("CI.CHAVE = :chave"))) EXPECT_EQ(st.Param(QStringLiteral("chave")).ToInt(), 22);
 }
+
+TEST_F(NativoTela, AFailingLoadListStillEmptiesKey14AndReportsItsError)
+{
+    db_->OnContaining(kSqlRomaneioNativo).Fails(QStringLiteral("ORA-00942: table or view does not exist"), 942);
+    auto f = Tela();
+    EXPECT_THROW(f->gerenciarRomaneio(), EDatabaseError);
+    EXPECT_EQ(ExecutadasTela(db_.db(), QStringLiteral("DELETE NORVA.CLAUSULA_IN")), 1);
+}
