@@ -13,11 +13,11 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* owner, const Varian
     Height(420);
     Q_Contingencia = new TQuery(this, QStringLiteral("Data_Base"));
     Q_Contingencia->Name(QStringLiteral("Q_Contingencia"));
-    for (const char* l : {"SELECT NF.ID_NOTA_FISCAL, NF.SERIE, NF.NUMERO, NF.DATA_EMISSAO, NF.CHAVE_ACESSO, NF.VALOR_TOTAL",
+    for (const char* l : {"SELECT NF.ID_NOTA_FISCAL, NF.SERIE, NF.NUMERO_DOCUMENTO, NF.DATA_EMISSAO, NF.CHAVE_ACESSO, NF.VALOR_TOTAL",
                           "  FROM NORVA_NFE.NOTA_FISCAL NF",
                           " WHERE NF.CHAVE_ACESSO IS NOT NULL AND SUBSTR(NF.CHAVE_ACESSO, 21, 2) = '55'",
                           "   AND NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO = '4' AND NF.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-                          " ORDER BY NF.DATA_EMISSAO, NF.NUMERO"})
+                          " ORDER BY NF.DATA_EMISSAO, NF.NUMERO_DOCUMENTO"})
         Q_Contingencia->SQL.Add(QString::fromLatin1(l));
     DS_Contingencia = new TDataSource(this);
     DS_Contingencia->Name(QStringLiteral("DS_Contingencia"));

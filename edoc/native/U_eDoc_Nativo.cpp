@@ -96,7 +96,7 @@ void TF_eDoc_Nativo::CriaConsultas()
         for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
     };
     consulta(Q_NFe, "Q_NFe",
-             {"SELECT 1 SEL, NF.*, NF.NUMERO NUMERO_DOCUMENTO, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
+             {"SELECT 1 SEL, NF.*, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
               "       NF.PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_TEXTO,",
@@ -107,7 +107,7 @@ void TF_eDoc_Nativo::CriaConsultas()
               "   AND V.VISUALIZAR = 1",
               "   AND NVL(:codigo_pais_empresa, 0) <> 5860",
               "UNION ALL",
-              "SELECT 1 SEL, NF.*, NF.NUMERO NUMERO_DOCUMENTO, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
+              "SELECT 1 SEL, NF.*, V.CNPJ_EMIT, DECODE(NF.tipo_documento, 1, 'Saída', 'Entrada') TIPO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
               "       NF.PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_TEXTO,",
@@ -119,7 +119,7 @@ void TF_eDoc_Nativo::CriaConsultas()
     // The order shown is the remittance order of a "conta e ordem" sale when there is one.
     consulta(Q_Romaneio, "Q_Romaneio",
              {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,",
-              "       NVL(NF.MODELO, CP.MODELO_DOCUMENTO) MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO NUMERO_DOCUMENTO,",
+              "       NVL(NF.MODELO, CP.MODELO_DOCUMENTO) MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO,",
               "       NS.SEQUENCIAL_ROMANEIO, NF.SITUACAO, NF.FORMA_EMISSAO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
@@ -156,10 +156,10 @@ void TF_eDoc_Nativo::CriaConsultas()
               "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
               "   AND EC.ID_ESPECIE_COBRANCA(+) = PE.ID_ESPECIE_COBRANCA",
               "   AND TP.SEQUENCIAL_TRANSPORTADORA(+) = NS.SEQUENCIAL_TRANSPORTADORA",
-              " ORDER BY NF.NUMERO"});
+              " ORDER BY NF.NUMERO_DOCUMENTO"});
     consulta(Q_OrdemCompra, "Q_OrdemCompra",
              {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, OCN.TIPO, NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,",
-              "       NF.MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO NUMERO_DOCUMENTO, NF.SITUACAO, NF.FORMA_EMISSAO,",
+              "       NF.MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO, NF.SITUACAO, NF.FORMA_EMISSAO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
               "       NF.ESPECIE CATEGORIA, NF.EMITENTE ID_ENTIDADE_DEST, NULL NOME_DEST, NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA,",
@@ -198,7 +198,7 @@ void TF_eDoc_Nativo::CriaConsultas()
               " ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_CTE"});
     consulta(Q_NFSe, "Q_NFSe",
              {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.*, NF.MODELO MODELO_DOCUMENTO_FISCAL,",
-              "       NF.NUMERO NUMERO_DOCUMENTO, NS.CODIGO_CLIENTE CODIGO_ENTIDADE_DEST, EN.NOME NOME_DEST,",
+              "       NS.CODIGO_CLIENTE CODIGO_ENTIDADE_DEST, EN.NOME NOME_DEST,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
               "       (SELECT MIN(RT.SEQUENCIAL_TITULO_RECEBER) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT",
@@ -206,7 +206,7 @@ void TF_eDoc_Nativo::CriaConsultas()
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ENTIDADE EN",
               " WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = :chave)",
               "   AND NS.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL AND EN.ID_ENTIDADE(+) = NS.CODIGO_CLIENTE",
-              " ORDER BY NF.ESPECIE, NF.SERIE, NF.NUMERO"});
+              " ORDER BY NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO"});
     consulta(Q_MDFe, "Q_MDFe",
              {"SELECT 1 SEL, M.*, M.ID_MDFE NUMERO_MDFE,",
               "       SUBSTR(NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO), 1, 100) DESCRICAO_SITUACAO,",
@@ -265,7 +265,7 @@ void TF_eDoc_Nativo::CriaConsultas()
              {"SELECT id_usuario_preferencias, utiliza_impressao_edoc, impressora, id_entidade",
               "  FROM NORVA.USUARIO_PREFERENCIAS WHERE ID_ENTIDADE = :id_entidade"});
     consulta(Q_NFeSelecionada, "Q_NFeSelecionada",
-             {"SELECT NF.*, NF.NUMERO NUMERO_DOCUMENTO, E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE_EMPRESA,",
+             {"SELECT NF.*, E.RAZAO_SOCIAL NOME_EMPRESA, E.CIDADE || ' - ' || E.UF CIDADE_EMPRESA,",
               "       NVL(PV.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA, PV.imprime_documento_pdf,",
               "       (SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO IP WHERE IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO",
               "           AND IP.MODO_EMBARQUE = 'L') qtd_itens_leitor,",
@@ -276,11 +276,11 @@ void TF_eDoc_Nativo::CriaConsultas()
               " WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)",
               "   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND PV.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA",
               "   AND NS.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL AND PE.SEQUENCIAL_PEDIDO(+) = NS.SEQUENCIAL_PEDIDO",
-              " ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO"});
+              " ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO_DOCUMENTO"});
     consulta(Q_NFSeSelecionada, "Q_NFSeSelecionada",
-             {"SELECT NF.*, NF.NUMERO NUMERO_DOCUMENTO FROM NORVA_NFE.NOTA_FISCAL NF",
+             {"SELECT NF.* FROM NORVA_NFE.NOTA_FISCAL NF",
               " WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)",
-              " ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO"});
+              " ORDER BY NF.DATA_CRIACAO, NF.SERIE, NF.ESPECIE, NF.NUMERO_DOCUMENTO"});
     // The party that gets the CT-e by e-mail is the one of its tomador_papel: 0 sender,
     // 1 dispatcher, 2 receiver, 3 addressee, 4 other.
     consulta(Q_CTeSelecionado, "Q_CTeSelecionado",

@@ -433,16 +433,6 @@ void AtualizaLinhaDigitavel(ProcedureCall& c)
     }
 }
 
-// NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(nota, forma, justificativa): the emission
-// mode of an electronic invoice before it is sent (the native e-document screen).
-void SetarFormaEmissao(ProcedureCall& c)
-{
-    ArgCount(c, 3, 3, "SETARFORMAEMISSAO");
-    X(c.db, QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = :F, JUSTIFICATIVA_CONTINGENCIA = :J WHERE ID_NOTA_FISCAL = :ID"),
-      {{QStringLiteral("F"), Variant(ArgNum(c, 1, "Forma"))}, {QStringLiteral("J"), c.args.size() > 2 ? c.args[2] : Variant(Null)},
-       {QStringLiteral("ID"), Variant(ArgNum(c, 0, "Nota"))}});
-}
-
 // NORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(titulo): the title's nosso número, the
 // next of its bank ('B') or of its account, within the account's range.
 void GeraNossoNumero(ProcedureCall& c)
@@ -805,7 +795,6 @@ void RegisterPackageProcedures()
     RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO"), FaturarMdfeRomaneio);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL"), AtualizaLinhaDigitavel);
     RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO"), GeraNossoNumero);
-    RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO"), SetarFormaEmissao);
     RegisterProcedure(QStringLiteral("RAISE_APPLICATION_ERROR"), RaiseApplicationError);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE"), DenegarNFeFacade);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA"), ValidaRegraTransportadora);

@@ -331,7 +331,7 @@ TEST_F(NativoModos, PendingEPECDocumentsAreShownOnlyInNormalMode)
     f->btnContingencia->Click();
     f->comboModo->ItemIndex(0);
     db_->OnContaining(QStringLiteral("ORDER BY NF.DATA_EMISSAO, NF.NUMERO"))
-        .Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("NUMERO", ftFloat), Col("CHAVE_ACESSO", ftString, 44)},
+        .Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("NUMERO_DOCUMENTO", ftFloat), Col("CHAVE_ACESSO", ftString, 44)},
                  {{7001.0, 1501.0, "35261211444777000161550010000015011400015013"}});
     bool mostrou = false;
     modal_.On("TF_eDocContingenciaEPEC", [&](TForm& form) {
