@@ -198,13 +198,13 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
         Height = 13
         Caption = 'Protocolo'
       end
-      object dbtNFePROTOCOLO: TDBText
+      object dbtNFePROTOCOLO_TEXTO: TDBText
         Left = 598
         Top = 102
         Width = 340
         Height = 17
         DataSource = DS_NFe
-        DataField = 'PROTOCOLO'
+        DataField = 'PROTOCOLO_TEXTO'
       end
       object lblNFe12: TLabel
         Left = 488
@@ -241,7 +241,7 @@ inherited F_eDoc_Nativo: TF_eDoc_Nativo
           Width = 300
           Height = 17
           DataSource = DS_NFe
-          DataField = 'PROTOCOLO_CANCELAMENTO'
+          DataField = 'PROTOCOLO_CANCELAMENTO_TEXTO'
         end
         object lblUsuarioCancelamento: TLabel
           Left = 400
