@@ -1,17 +1,51 @@
 #pragma once
-// TF_eDoc_Nativo: the native e-document screen, which works the documents in process
-// through the NF-e, CT-e and MDF-e components. The dispatcher creates it (owner the
-// application) for a company that does not use the manager server and sets its three
-// components up right after. Its document commands are not part of this installation
-// yet: every entry operation that would show documents refuses with a clear error
-// instead of pretending work was done.
+// TF_eDoc_Nativo: the native e-document screen (form resource TF_EDOC_NATIVO, described
+// in U_eDoc_Nativo.dfm). Its NF-e, CT-e and MDF-e components work
+// the documents in process; an outside manager server is reached over HTTP for what the
+// components do not do here (statuses and modes of the manager, coupon operations).
+//
+// The dispatcher creates it (owner the application) into F_eDoc_Nativo for a company
+// that does not use the manager server, sets its three components up, and the caller
+// fills NORVA.CLAUSULA_IN and calls one entry operation, which prepares one tab and
+// shows the screen modally. Closing only hides it.
+//
+// The units of the one class: U_eDoc_Nativo.cpp (creation, entry operations, tabs, log,
+// certificate, selection, timers), U_eDoc_Nativo_Modos.cpp (emission modes, service
+// status, EPEC control), U_eDoc_Nativo_Manager.cpp (the manager client and its replies).
 #include "edoc/common/IImplementsEdoc.h"
+#include "edoc/manager/U_eDoc.h"  // the working records TFormaEmissao, TCTe, TMDFe, TTipoConexao
 #include "framework/bases/C_Form5.h"
+#include "platform/core/Variant.h"
 #include "platform/edoc/EdocComponents.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_Retorno.h"
 #include <memory>
 
 class TApplication;
-class TRichEdit;
+class TQuery;
+class TUpdateSQL;
+class TFDQuery;
+class TDataSource;
+class TTimer;
+class TIdHTTP;
+class TcxGridDBTableView;
+class TcxGrid;
+class TSaveDialog;
+class TPopupMenu;
+class TMenuItem;
+
+// The status of service as the manager reports it.
+struct TStatusNFCe {
+    QString Ambiente;
+    QString SitScan;
+    QString SitSefaz;
+    int Modo = 0;
+};
+
+// Who sends a coupon: the point of sale, this screen or the sending thread.
+enum TOrigemEnvio_Log { oePDV = 0, oeGerenciadoreDOC = 1, oeThreadEnvio = 2 };
 
 class TF_eDoc_Nativo : public TF_Single_Form5, public IImplementsEdoc {
     NF_CLASS(TF_eDoc_Nativo, TF_Single_Form5)
@@ -20,19 +54,7 @@ public:
     explicit TF_eDoc_Nativo(TApplication* app);
     ~TF_eDoc_Nativo() override;
 
-    std::unique_ptr<TspdNFe> spdNFe;
-    std::unique_ptr<TspdCTe> spdCTe;
-    std::unique_ptr<TspdMDFe> spdMDFe;
-    TQuery* Q_NFeSelecionada;  // the NF-e under NORVA.CLAUSULA_IN key 1
-    TRichEdit* RichProgresso;  // the screen's log
-
-    // What the caller handed over.
-    int32_t vParametroDataFaturamento = 0;
-    QString vDataFaturamento;
-    int32_t vCodigoEmpresa = 0;
-    QString vIdentificador;
-    double FEmitente_CTe = 0;
-
+    // ---- the interface, in its slot order
     void parametroControleDataFaturamento(int32_t pParametroDataFaturamento, const QString& pDataFaturamento,
                                           int32_t pCodigoEmpresa) override;
     void gerenciarRomaneio() override;
@@ -47,9 +69,340 @@ public:
     TQuery* selecionarNFe() override;
     TQuery* selecionarCTe() override;
 
+    // ---- further public operations
+    void parametroControleCTe(double vEmitente_CTe);
+    TQuery* selecionarMDFe();
+    void exibirLog(const QString& texto, TColor cor);
+    void validaException(const QString& retorno);
+    bool validaExceptionSemRetornarExcecao(const QString& retorno) const;
+    void VerificaVencimentoCertificado(const QString& tipo);
+    // A folder of this user's own (mode 0700) under the system's temporary folder, with
+    // its trailing separator; empty when it cannot be made private.
+    QString GetNomeDiretorioTemp() const;
+    TDateTime fDataServidor();
+    TDateTime ServerDate();
+    void Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs);
+    TcxGridDBTableView* gridAtiva(TcxGridDBTableView* grid);
+    void habilitaEdoc_Nfe_Cte(int32_t sequencial_romaneio);
+    void habilitaEdocViagem(int32_t sequencial_romaneio, int32_t id_cte_viagem);
+
+    // ---- the screen's shared routines (used by every operation of the screen)
+    TQuery* retornaQueryDocumento();
+    void abrirParametros();
+    void habilitarBotoes(bool habilitar, bool excecao);
+    bool abaCTeAtiva() const;
+    bool abaNFSeAtiva() const;
+    bool abaMDFeAtiva() const;
+    void exibirRetornoDocumento(const TRetornoManager& retorno, const QString& texto);
+    void exibirPainelFalhaComunicacao(bool exibir, const QString& texto);
+    bool verificarCertificadoVencido(const QString& texto);
+    void atualizarSelecaoMDFe(const std::vector<double>& mdfes);
+
+    // ---- document actions built on this screen by the sending work; until then each
+    // refuses with a clear error (see the note in the .cpp)
+    void btnEnviaClick(TObject* Sender);
+    void btnResolveClick(TObject* Sender);
+    void btnCancelaClick(TObject* Sender);
+
+    // ---- events
+    void FormCreate(TObject* Sender) override;
+    void FormShow(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void PageControl1Change(TObject* Sender);
+    void cmbImpressorasCloseUp(TObject* Sender);
+    void b_SelecionarTodosClick(TObject* Sender);
+    void b_DesmarcarTodosClick(TObject* Sender);
+    void b_InverterSelecaoClick(TObject* Sender);
+    void TimerAtualizaStatusTimer(TObject* Sender);
+    void TimerStandByTimer(TObject* Sender);
+    // The access key of the NF-e or DF-e tab: a click offers to copy it.
+    void ChaveAcessoClick(TObject* Sender);
+    void CopiarChaveAcesso1Click(TObject* Sender);
+    void Q_NFeAfterOpen(TDataSet* DataSet);
+    void Q_RomaneioAfterOpen(TDataSet* DataSet);
+    void Q_CteAfterOpen(TDataSet* DataSet);
+    void Q_ViagemAfterOpen(TDataSet* DataSet);
+    void Q_NFSeAfterOpen(TDataSet* DataSet);
+    void Q_MDFeAfterOpen(TDataSet* DataSet);
+    void Q_ParametrosAfterOpen(TDataSet* DataSet);
+    void Q_RomaneioAfterScroll(TDataSet* DataSet);
+    void Q_ViagemAfterScroll(TDataSet* DataSet);
+    void Q_UsuarioPreferenciasAfterInsert(TDataSet* DataSet);
+    void Q_UsuarioPreferenciasAfterPost(TDataSet* DataSet);
+
+    // ---- selection members per tab
+    void marcarOrdemCompra(int marca);
+    void marcarRomaneio(int marca);
+    void marcarViagem(int marca);
+    void marcarCTe(int marca);
+    void marcarMDFe(int marca);
+    void inverterOrdemCompra();
+    void inverterRomaneio();
+    void inverterViagem();
+    void inverterCTe();
+    void inverterMDFe();
+    void selecionarNFeOrdemCompra();
+    void selecionarNFeRomaneio();
+
+    // ---- emission modes and contingency
+    void carregarMotivosContingencia(const QString& motivos);
+    void carregarModosNFe();
+    void carregarModosCTe();
+    void carregarModosMDFe();
+    void carregarModosNFSe();
+    TFormaEmissao retornaFormaEmissaoNFe() const;
+    TFormaEmissao retornaFormaEmissaoCTe() const;
+    TFormaEmissao retornaFormaEmissaoMDFe() const;
+    QString retornaMotivoContingencia() const;
+    void alterarModoEmissao();
+    void alterarModoNFe(const QString& descricao);
+    void alterarModoCTe(const QString& descricao);
+    void alterarModoMDFe(const QString& descricao);
+    void consultarStatusServicoNFe();
+    void consultarStatusServicoCTe();
+    void consultarStatusServicoMDFe();
+    void atualizarStatusServico();
+    void aplicarFormaEmissaoNFe(TNFe& nfe);
+    void setarFormaEmissaoNFe(int32_t id_nota, int16_t codigo);
+    void setarFormaEmissaoCTe(TCTe& cte);
+    void setarFormaEmissaoMDFe(TMDFe& mdfe);
+    void desabilitarItemCombo(TComboBox* combo, int indice, bool desabilitar);
+    bool permiteContingenciaFSDA(const Variant& codigoEmpresa);
+    void TrataIndicadoresContingencia(const TFormaEmissao& Forma_Emissao);
+    void HabilitarControleContingenciaEPEC(bool Habilitar);
+    void btnContingenciaClick(TObject* Sender);
+    void comboModoChange(TObject* Sender);
+    void comboModoCloseUp(TObject* Sender);
+    void comboModoDrawItem(TWinControl* Control, int Index, const QRect& Rect, TOwnerDrawState State);
+    void btnAtualizaStatusClick(TObject* Sender);
+    // Over the manager server.
+    TStatusNFCe ConsultarStatusNFe(TMemo* mmFita);
+    QString ConsultarStatusNFeParametros();
+    TStatusNFCe ValidarStatusNFeParametros(const QString& retorno);
+    QString validarStatus(const QString& retorno);
+    QString ConsultaFormaEmissaoNFE();
+    void AlterarModoNFeParametros(const QString& modo);
+    QString retornaModoCTe();
+    void validarModo(const QString& retorno);
+    QString retornaNumeroAutomatico(const QString& tipo);
+
+    // ---- the manager server
+    void setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                                 TOrigemEnvio_Log Origem_Envio_log);
+    // ServerURL + path (GET) or a form of "name=value" fields, each value percent-encoded.
+    // Before the set-up there is no server: both raise without sending anything.
+    QString ManagerGet(const QString& caminho);
+    QString ManagerPost(const QString& caminho, const std::vector<std::pair<QString, QString>>& campos);
+    static QString CampoManager(const QString& nome, const QString& valor);
+    void consultarNFCeManager(const QString& chave, bool nfe, TRetornoManager& retorno, double idCupom);
+    QString enviarEmailManager(const QString& endereco, const QString& chave, bool nfe);
+    QString descartarNFCeManager(const QString& chave, bool nfe);
+    QString resolverNFCeManager(const QString& chave, bool nfe);
+    QString inutilizarNFCeManager(const QString& serie, const QString& numeroInicial, const QString& numeroFinal,
+                                  const QString& justificativa, bool nfe);
+    QString buscarXMLManager(const QString& chave, bool nfe);
+    TStatusNFCe ConsultarStatusNFCe();
+    bool verificarManagerAtivoNFCe();
+    QString ConsultaFormaEmissaoNFCE();
+    void SetarModoManagerNFCe(const QString& modo);
+    void lerRetornoConsultaManager(const QString& retorno, TRetornoManager& registro, double idCupom);
+    TRetornoManager lerRetornoCancelamento(const QString& retorno);
+    TRetornoManager lerRetornoInutilizacao(const QString& retorno);
+    TStatusNFCe ValidarStatusNFCe(const QString& retorno);
+    static QString extrairXMLCDATA(const QString& retorno);
+    QString buscarDescricaoSituacaoNFCe(const QString& situacao);
+    // Cancels, at the manager, the coupon open in Q_Cancelamento_NFCe.
+    TRetornoManager cancelarNFCeManager(const QString& justificativa, bool nfe);
+    // A line of the coupon log (the point of sale's tape), when there is one.
+    void RegistrarLogNFCe(TMemo* mmFita, const QString& texto);
+    std::unique_ptr<TIdHTTP> IdHTTP1;
+
+    // ---- components
+    std::unique_ptr<TspdNFe> spdNFe;
+    std::unique_ptr<TspdCTe> spdCTe;
+    std::unique_ptr<TspdMDFe> spdMDFe;
+
+    // ---- state of the screen
+    QString vIdentificador;
+    int32_t vParametroDataFaturamento = 0;
+    QString vDataFaturamento;
+    int32_t vCodigoEmpresa = 0;
+    double FEmitente_CTe = 0;
+    QString vTipo;
+    QString delimitador;
+    QString ServerURL;
+    int FIntervaloConsultaSefaz = 5000;
+    int FNumeroTentativas = 2;
+    QString FNomeImpressora;
+    QString Caminho_Logo, Caminho_RTM;
+    QString FSQLPlugBoleto;
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
+    bool vPermiteContigenciaFSDA = true;
+    bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+    bool V_ExistGuiaRecolhimento = false;
+    int32_t v_id_viagem_romaneio = 0, v_sequencial_romaneio_viagem = 0;
+    int32_t v_sequencial_romaneio_selecionado = 0, v_sequencial_viagem_selecionada = 0;
+    int32_t V_QtdeReentradaSelecionado = 0;
+    double FFormaEmissaoNFCe = 0;
+    QString FMotivoContigenciaNFCe;
+    TTipoConexao FtipoConexao = tcBDE;
+    TOrigemEnvio_Log fOrigemEnvioNota = oeGerenciadoreDOC;
+    TMemo* FFitaCupom = nullptr;  // the point of sale's tape, when a coupon operation has one
+    int FcontrolaExibicaoMSGExpedicao = 0;
+    bool vExisteAutoTexto = false;
+
+    // ---- queries (on "Data_Base")
+    TQuery* Q_NFe;
+    TQuery* Q_Romaneio;
+    TQuery* Q_OrdemCompra;
+    TQuery* Q_Cte;
+    TQuery* Q_Viagem;
+    TQuery* Q_ViagemCteNfe;
+    TQuery* Q_NFSe;
+    TQuery* Q_MDFe;
+    TQuery* Q_MDFeRomaneioViagem;
+    TQuery* Q_NotasDestinadas;
+    TQuery* Q_Parametros;
+    TQuery* Q_ParametrosVendas;
+    TQuery* Q_UsuarioPreferencias;
+    std::unique_ptr<TUpdateSQL> UpdUsuarioPreferencias;  // its writes: printing flag and printer
+    TQuery* Q_NFeSelecionada;
+    TQuery* Q_NFSeSelecionada;
+    TQuery* Q_CTeSelecionado;
+    TQuery* Q_MDFeSelecionado;
+    TQuery* Q_VerificaFat_NFe_CTe;
+    TQuery* Q_VerificaFatVia_MDFe;
+    TQuery* Q_ParametrosPlugBoleto;
+    TFDQuery* Q_Parametros_NFCe_DBE;
+    TFDQuery* Q_Cancelamento_NFCe;  // the coupon being cancelled, by :P_ID_CUPOM
+    TDataSource* DS_NFe;
+    TDataSource* DS_NotasDestinadas;
+    TDataSource* DS_Romaneio;
+    TDataSource* DS_OrdemCompra;
+    TDataSource* DS_Cte;
+    TDataSource* DS_Viagem;
+    TDataSource* DS_NFSe;
+    TDataSource* DS_MDFe;
+    // The SQL texts of the trip and MDF-e queries as created, and the load-list ones
+    // that replace them when a load list is scrolled to.
+    QString FSQLViagem, FSQLMDFe;
+
+    // ---- controls (the form description)
+    TPageControl* PageControl1;
+    TTabSheet* TabSheetNFe;
+    TTabSheet* TabSheetCTe;
+    TTabSheet* TabSheetNFSe;
+    TTabSheet* TabSheetRomaneio;
+    TTabSheet* TabSheetOrdemCompra;
+    TTabSheet* TabSheetViagem;
+    TTabSheet* TabSheetMDFe;
+    TTabSheet* TabSheetDFe;
+    TGroupBox* GroupCancelamento;
+    TcxGridDBTableView* cxGridDBTCTeAvulso;
+    TcxGridDBTableView* cxGridNFSeDBTb;
+    TcxGridDBTableView* DBTVRomaneio;
+    TcxGridDBTableView* DBTVOrdemCompra;
+    TcxGridDBTableView* cxGridDBTViagem;
+    TcxGridDBTableView* cxGridDBTVMDFe;
+    TButton* btnObservacoesRomaneio;
+    TButton* btnDesfazer;
+    TButton* btnObservacoesCompraGado;
+    TButton* btnDesfazerFaturamentoCTe;
+    TButton* btnObservacoesViagem;
+    TButton* btnAverbarSeguro;
+    TButton* btnAverbarSeguroManual;
+    TButton* btnObservacaoMDFe;
+    TButton* btnInserirCondutor;
+    TPanel* Panel1;
+    TLabel* Label15;
+    TLabel* LblDanfeDacte;
+    TLabel* Label17;
+    TButton* btnEnvia;
+    TButton* btnResolve;
+    TButton* btnCancela;
+    TButton* btnEncerra;
+    TButton* btnImprime;
+    TButton* btnPreview;
+    TButton* btnComprovante;
+    TButton* btnReenvia;
+    TButton* btnExporta;
+    TButton* btnInutiliza;
+    TButton* btnDocumentos;
+    TButton* BtnCertificados;
+    TButton* btnTermoCompromisso;
+    TButton* BtnMonitoramento;
+    TPanel* pnlGerenciador;
+    TGroupBox* GroupBoxProgresso;
+    TRichEdit* RichProgresso;
+    TGroupBox* GroupBoxEdoc;
+    TLabel* lblAmbiente;
+    TComboBox* comboModo;
+    TLabel* lblSefaz;
+    TLabel* Label22;
+    TLabel* lblScan;
+    TButton* btnAtualizaStatus;
+    TGroupBox* GroupBoxMotivoContingencia;
+    TComboBox* ComboBoxMotivoContingencia;
+    TComboBox* cmbImpressoras;
+    TPanel* pnlStatusComunicacaoManager;
+    TMemo* MemoMensagemFalhaComunicacao;
+    TPanel* Panel4;
+    TButton* b_SelecionarTodos;
+    TButton* b_DesmarcarTodos;
+    TButton* b_InverterSelecao;
+    TButton* btnExportaRomaneioExcel;
+    TPanel* Pnl_Impressao;
+    TButton* btnImprimeNota;
+    TButton* BtnCancelaIntegral;
+    TButton* BtnCancelaFormulario;
+    TButton* btnComprovantePy;
+    TButton* btnDocumentosPy;
+    TLabel* lbdDataCertificado;
+    TLabel* lblInfoDataCertificado;
+    TPanel* pnlVerificaCertificado;
+    TLabel* lblInfoCertificado;
+    TPanel* pnlAlerta;
+    TPanel* pnlDocumentoContingencia;
+    TLabel* lblTextoDocumentosPendentes;
+    TButton* btnContingencia;
+    TTimer* TimerAtualizaStatus;
+    TTimer* TimerStandBy;
+    TSaveDialog* SalvarXMLDFe;
+    TPopupMenu* PopupMenuChaveAcesso;
+    TMenuItem* CopiarChaveAcesso1;
+
 private:
     void Monta();
-    [[noreturn]] void Indisponivel(const char* operacao) const;
+    void CriaConsultas();
+    void LeDescricao();
+    void LigaEventos();
+    void MostraSoAba(TTabSheet* aba);
+    void AbreParametrosEmpresa(const Variant& codigoEmpresa);
+    void LayoutPapel();
+    void MostraRomaneio();
+    void PreparaGrupoEdoc(const QString& tipo);
+    void LeArquivoConfiguracaoNFe();
+    void LeImpressoraUsuario();
+    void AbrePreferenciasUsuario();
+    void PosicionaBotoesImpressao(const QString& legenda, int coluna);
+    bool DocumentoImportado() const;
+    bool UtilizaNFe() const;
+    int CodigoPais();
+    // Marks of one tab: reopens its query (set) or not (invert), walks the view's rows in
+    // the order shown and writes SEL row by row, found by the key column.
+    void MarcaLinhas(TQuery& q, TcxGridDBTableView& view, const QString& chave, int marca, bool inverter, int limite = -1);
+    std::vector<Variant> LinhasMarcadas(TcxGridDBTableView& view, const QString& chave);
+    void GuardaSelecao(const std::vector<Variant>& ids, int chave);
+    void ReabreSelecao(TQuery& q);
+    int ParametroInteiro(const char* coluna, int padrao);
+    void InformaModoAlterado(bool normal, const QString& descricao);
+    void FalhaAlterarModo(const std::exception& e);
+    void GravaFormaEmissaoDocumento(const QString& bloco, const QString& parametroId, int32_t id, const TFormaEmissao& forma,
+                                    bool contingencia, const QString& prefixoFalha);
+    QString TextoStatus(const std::function<QString()>& consulta, bool& emOperacao);
+    void CaminhoRtm();
 };
 
+// The screen's global instance; the dispatcher sets it (the slot forgets a freed screen).
 extern TFormSlot<TF_eDoc_Nativo> F_eDoc_Nativo;

@@ -604,6 +604,27 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.DESCRICAO_NATUREZA"), 1, [naturezaNota](sqlite3* h, const std::vector<Variant>& a) {
         return naturezaNota(h, a[0], false);
     });
+    // ---- native e-document screen: the descriptions of CT-e, MDF-e and coupon
+    // situations and modes, and the point of sale's digits.
+    for (const char* nome : {"NORVA_FIS.PKG_CTE.DESCRICAO_SITUACAO", "NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO", "NORVA_PDV.DESCRICAO_SITUACAO"})
+        RegisterRoutine(db, QString::fromLatin1(nome), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+            if (a[0].IsNullOrEmpty()) return Variant(Null);
+            const QString s = a[0].ToString().trimmed().toUpper();
+            if (s == QLatin1String("E")) return Variant(QStringLiteral("Encerrado"));
+            const QString d = SituacaoDescricao(s, QStringLiteral("NF"));
+            return d.isEmpty() ? Variant(Null) : Variant(d);
+        });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CTE.DESCRICAO_FORMA_EMISSAO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const int forma = static_cast<int>(a[0].ToDouble());
+        static const char* const nomes[] = {"", "Normal", "Contingência EPEC", "Contingência NFF", "", "Contingência FS-DA", "",
+                                            "Contingência SVC-RS", "Contingência SVC-SP"};
+        return forma > 0 && forma < 9 && *nomes[forma] ? Variant(QString::fromUtf8(nomes[forma])) : Variant(Null);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_PDV.SO_NUMERO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        const QString d = Digits(Text1(a, 0).IsNullOrEmpty() ? QString() : a[0].ToString());
+        return d.isEmpty() ? Variant(Null) : Variant(d);
+    });
     // What is left of a CT-e order: its value less the CT-e issued under it.
     RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);

@@ -108,11 +108,15 @@ TEST_F(EdocDispatchTest, ADatabaseFailureCreatesNoScreen)
     EXPECT_EQ(Application->ComponentCount(), antes);
 }
 
-TEST_F(EdocDispatchTest, TheNativeScreenRefusesWhatItCannotDoYet)
+TEST_F(EdocDispatchTest, TheNativeScreenTakesTheBillingDateAndEmptiesKey14)
 {
     IImplementsEdoc* tela = nullptr;
     obterGerenciadorEdoc(0, tela, 5);
     tela->parametroControleDataFaturamento(1, QStringLiteral("10/03/2026"), 5);
     EXPECT_EQ(F_eDoc_Nativo->vDataFaturamento, "10/03/2026");
-    EXPECT_THROW(tela->gerenciarRomaneio(), Exception);
+    // Load lists without invoices: nothing is shown, and key 14 is emptied all the same.
+    db_->OnContaining("FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF").ReturnsNothing({Col("ID_NOTA_FISCAL", ftFloat)});
+    db_->OnContaining("DELETE NORVA.CLAUSULA_IN WHERE CHAVE = :Chave").WhenParam("Chave", 14).Affects(0);
+    tela->gerenciarRomaneio();
+    EXPECT_TRUE(db_->LastStatement().SQL.contains("DELETE NORVA.CLAUSULA_IN"));
 }

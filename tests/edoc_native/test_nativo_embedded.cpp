@@ -1,0 +1,321 @@
+// The native screen on the embedded stand-in database with its demo data (not the
+// scripted one): its statements are checked there, its small reads run, and the billed
+// demo load list of a company whose messenger is not "M" walks through the dispatcher
+// as the billing screen's "&eDoc" hands it over.
+#include "edoc/common/IImplementsEdoc.h"
+#include "edoc/common/U_ControleTipoDocumento.h"
+#include "edoc/native/U_eDocContingenciaEPEC.h"
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "platform/core/Application.h"
+#include "platform/core/Format.h"
+#include "platform/core/Timer.h"
+#include "platform/db/Db.h"
+#include "platform/db/Query.h"
+#include "platform/edoc/testing/EdocFake.h"
+#include "platform/edoc/testing/RespostasSefaz.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/SqliteFunctions.h"
+#include "platform/embedded/StandIn.h"
+#include "platform/os/Printers.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/SalvaTela.h"
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NativoEmbutido : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        exeAnterior_ = Application->ExeName();
+        Application->ExeName(dir_.filePath(QStringLiteral("norva_host")));
+        tmpAnterior_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", dir_.path().toLocal8Bit());
+        EmbeddedSql::Session().sysdate = [] { return EncodeDate(2026, 12, 16).value + 10.5 / 24; };
+        StandIn::Install();
+        conn_ = std::make_shared<TEmbeddedConnection>();
+        TConnectParams p;
+        p.DriverName = QStringLiteral("EMBEDDED");
+        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
+        p.UserName = QStringLiteral("NORVA");
+        conn_->Connect(p);
+        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+        db_->Handle(conn_);
+        sefaz_.Responde(QStringLiteral("StatusDoServico"), RespostaStatusServico(TDocumentoSefaz::dsNFe));
+    }
+    void TearDown() override
+    {
+        db_.reset();
+        conn_.reset();
+        EmbeddedSql::Session().sysdate = nullptr;
+        Application->ExeName(exeAnterior_);
+        if (tmpAnterior_.isNull()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", tmpAnterior_);
+    }
+    void Executa(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.ExecSQL();
+    }
+    void LimpaClausulaInEmbutido() { Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14")); }
+    int Conta(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.Open();
+        return q.Fields[0].AsInteger();
+    }
+
+    QTemporaryDir dir_;
+    QString exeAnterior_;
+    QByteArray tmpAnterior_;
+    std::shared_ptr<TEmbeddedConnection> conn_;
+    std::unique_ptr<TDatabase> db_;
+    ScopedEdocFake sefaz_;
+    ScopedPrinterService impressoras_;
+};
+
+} // namespace
+
+TEST_F(NativoEmbutido, TheScreensQueriesPrepareOnTheStandIn)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    TF_eDocContingenciaEPEC epec(&f, Variant(1));
+    std::vector<TQuery*> consultas = f.ComponentsOf<TQuery>();
+    consultas.push_back(epec.Q_Contingencia);
+    QStringList problemas;
+    for (TQuery* q : consultas)
+        for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
+    EXPECT_GE(consultas.size(), 22u);
+}
+
+// The billing screen's "&eDoc" on the billed demo load list: key 14 holds it, the
+// dispatcher picks the native screen (the demo company's messenger is "N") and the
+// load-list tab shows its invoice.
+TEST_F(NativoEmbutido, TheBilledDemoLoadListOpensTheNativeScreenOnRomaneio)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    LimpaClausulaInEmbutido();
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+    // The demo company's certificate file is not on this machine.
+    dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital."));
+    IImplementsEdoc* tela = nullptr;
+    obterGerenciadorEdoc(0, tela, 1);
+    ASSERT_NE(F_eDoc_Nativo.get(), nullptr);
+    ASSERT_EQ(tela, static_cast<IImplementsEdoc*>(F_eDoc_Nativo.get()));
+    TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+    bool mostrou = false;
+    modal.On("TF_eDoc_Nativo", [&](TForm&) {
+        mostrou = true;
+        EXPECT_TRUE(f.TabSheetRomaneio->TabVisible());
+        EXPECT_FALSE(f.TabSheetNFe->TabVisible());
+        EXPECT_EQ(f.Q_Romaneio->RecordCount(), 1);
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(), 7000.0);
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsFloat(), 1500.0);
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString(), "Autorizada");
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("SEL")).AsInteger(), 0);  // authorised: not marked
+        // The charge species and bank of the invoice's titles; the order is charged in carteira.
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("ESPECIE_COBRANCA")).AsString(), "CARTEIRA");
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("BANCO")).AsInteger(), 1);
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("DUPLICATA")).AsString(), "S");
+        EXPECT_EQ(f.Q_Romaneio->FieldByName(QStringLiteral("REENTREGA")).AsString(), "Não");
+        EXPECT_EQ(f.DBTVRomaneio->ViewData.RowCount(), 1);
+        EXPECT_TRUE(f.Panel1->Visible());
+        EXPECT_EQ(f.ComboBoxMotivoContingencia->Items().Count(), 2);
+        EXPECT_EQ(f.comboModo->Items().Count(), 4);
+        EXPECT_EQ(f.lblSefaz->Caption(), "Serviço em operação");
+        Application->ProcessMessages();
+        EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("edoc_nativo_romaneio_demo.png")));
+        return mrCancel;
+    });
+    tela->gerenciarRomaneio();
+    EXPECT_TRUE(mostrou);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) N FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14")), 0);
+    FreeAndNil(F_eDoc_Nativo);
+}
+
+// Outside country 5860 an invoice the view does not mark "visualizar" is not shown.
+TEST_F(NativoEmbutido, AnInvoiceNotToBeViewedIsShownOnlyAbroad)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 0)"));
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    dialogs.Expect(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"));
+    EXPECT_EQ(f.gerenciarNFe(7000).id_nota, 0);
+    Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CODIGO_PAIS_EMPRESA = 5860"));
+    dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+    dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital."));
+    modal.On("TF_eDoc_Nativo", [&](TForm&) {
+        EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("TIPO")).AsString(), "Saída");
+        EXPECT_EQ(f.Q_NFe->FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString(), "Autorizada");
+        return mrCancel;
+    });
+    const TNFe r = f.gerenciarNFe(7000);
+    EXPECT_EQ(r.id_nota, 7000);
+    EXPECT_EQ(r.situacao, "A");
+}
+
+// The screen's own small reads and writes, each with a result that shows it touched
+// the right row.
+TEST_F(NativoEmbutido, TheSmallReadsAndWritesRunOnTheStandIn)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET PERMITE_CONTIGENCIA_FSDA = 0 WHERE CODIGO_EMPRESA = 2"));
+    EXPECT_TRUE(f.permiteContingenciaFSDA(Variant(1.0)));
+    EXPECT_FALSE(f.permiteContingenciaFSDA(Variant(2.0)));
+
+    f.ComboBoxMotivoContingencia->Items().Add(QStringLiteral("Sem internet"));
+    f.ComboBoxMotivoContingencia->ItemIndex(0);
+    f.carregarModosNFe();
+    f.comboModo->ItemIndex(1);  // FS-DA
+    f.setarFormaEmissaoNFe(7000, 5);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT FORMA_EMISSAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")), 5);
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO) VALUES (41, 1, 'D', 1)"));
+    f.carregarModosCTe();
+    f.comboModo->ItemIndex(1);
+    TCTe cte;
+    cte.id_cte = 41;
+    f.setarFormaEmissaoCTe(cte);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.CTE WHERE ID_CTE = 41 AND FORMA_EMISSAO = 5 "
+                                   "AND CONTINGENCIA_DATA IS NOT NULL AND CONTINGENCIA_JUSTIFICATIVA = 'Sem internet'")),
+              1);
+
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO, CHAVE_ACESSO) "
+                           "VALUES (7100, 1, 'P', 4, '35261211444777000161550010000015024000015020')"));
+    f.Q_Parametros->ParamByName(QStringLiteral("codigo_empresa")).AsInteger(1);
+    f.Q_Parametros->Open();
+    f.carregarModosNFe();
+    f.comboModo->ItemIndex(0);
+    f.TrataIndicadoresContingencia(f.retornaFormaEmissaoNFe());
+    EXPECT_EQ(f.lblTextoDocumentosPendentes->Caption(), "Documentos em Contingência não Autorizados: 1 (Transmitir)");
+    f.HabilitarControleContingenciaEPEC(true);
+    EXPECT_EQ(f.TimerStandBy->Interval(), 300000);
+
+    f.Registra_Log_Retorno(QStringLiteral("TF_eDoc_Nativo"), QStringLiteral("Envia"), QStringLiteral("lote 15"));
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM NORVA.LOG_NORVA WHERE FORM = 'TF_eDoc_Nativo' AND ACTION = 'Envia' "
+                                   "AND OBSERVACAO = 'lote 15'")),
+              1);
+    EXPECT_EQ(DateToStr(f.ServerDate()), "16/12/2026");
+
+    f.setarParametrosEDocNFCe(1, tcBDE, 0, oeGerenciadoreDOC);
+    EXPECT_EQ(f.ServerURL, "http://127.0.0.1:9");
+    Executa(QStringLiteral("INSERT INTO NORVA_PDV.PARAMETROS (CODIGO_EMPRESA, EDOC_USUARIO, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, "
+                           "EDOC_SENHA, EDOC_DELIMITADOR) VALUES (1, 'caixa', 'pdv.local', '8081', 'LOJA', 'pw', ';')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PDV.EMPRESA (CODIGO_EMPRESA, CGC) VALUES (1, '11.444.777/0001-61')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA) VALUES (3, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PDV.PARAMETROS_VENDA (CODIGO_EMPRESA, SERIE) VALUES (1, 2)"));
+    f.setarParametrosEDocNFCe(1, tcDBE, 0, oePDV);
+    EXPECT_EQ(f.ServerURL, "http://pdv.local:8081");
+    EXPECT_EQ(f.Q_Parametros_NFCe_DBE->FieldByName(QStringLiteral("CNPJ")).AsString(), "11444777000161");
+    EXPECT_EQ(f.Q_Parametros_NFCe_DBE->FieldByName(QStringLiteral("TIPO_EMISSAO_CONTINGENCIA")).AsInteger(), 9);
+    EXPECT_EQ(f.buscarDescricaoSituacaoNFCe(QStringLiteral("C")), "Cancelada");
+}
+
+// A cattle order's invoices and its slaughter and guide checks.
+TEST_F(NativoEmbutido, APurchaseOrdersChecksRunOnTheStandIn)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ORDEM_COMPRA_GADO_NOTA (ID_ORDEM_COMPRA_GADO, ID_NOTA_FISCAL, TIPO) VALUES (31, 7000, 'P')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA, INFORMAR_GUIA_RECOLHIMENTO) VALUES (1, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS (ID_ORDEM_COMPRA_GADO, NUMERO_GUIA) VALUES (31, 'G-1')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO) VALUES (5, 31, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_LOTE (ID_ACERTO, ID_LOTE_ABATE) VALUES (5, 8)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA_ABATE) VALUES (8, TO_DATE('10/12/2026', 'dd/mm/yyyy'))"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE (ID_SIGSIF_APURACAO_ABATE, DATA_ABATE, FECHAMENTO_DATA, SITUACAO) "
+                           "VALUES (2, TO_DATE('10/12/2026', 'dd/mm/yyyy'), TO_DATE('11/12/2026', 'dd/mm/yyyy'), 'F')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PCP.SIGSIF_APURACAO_ABATE_LOTE (ID_SIGSIF_APURACAO_ABATE, ID_LOTE_ABATE) VALUES (2, 8)"));
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital."));
+    bool mostrou = false;
+    modal.On("TF_eDoc_Nativo", [&](TForm&) {
+        mostrou = true;
+        EXPECT_TRUE(f.TabSheetOrdemCompra->TabVisible());
+        EXPECT_EQ(f.DBTVOrdemCompra->ViewData.RowCount(), 1);
+        EXPECT_TRUE(f.V_ValidaSigSifApuracaoFechamentoAbate);
+        EXPECT_TRUE(f.V_ExistGuiaRecolhimento);
+        return mrCancel;
+    });
+    f.gerenciarOrdemCompra(31);
+    EXPECT_TRUE(mostrou);
+    EXPECT_FALSE(f.V_ValidaSigSifApuracaoFechamentoAbate);  // cleared on return
+    EXPECT_FALSE(f.V_ExistGuiaRecolhimento);
+}
+
+// The user's printing preferences: opened for the employee's entity when the screen is
+// shown, and a change posted is written at once.
+TEST_F(NativoEmbutido, TheUsersPreferencesAreWrittenWhenPosted)
+{
+    DialogScript dialogs;
+    Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 77 WHERE USERNAME = 'NORVA'"));
+    Executa(QStringLiteral("INSERT INTO NORVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE) "
+                           "VALUES (3, 0, 'Expedicao', 77)"));
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.FormShow(&f);
+    ASSERT_EQ(f.Q_UsuarioPreferencias->RecordCount(), 1);
+    EXPECT_EQ(f.Q_UsuarioPreferencias->State(), dsEdit);
+    f.Q_UsuarioPreferencias->FieldByName(QStringLiteral("impressora")).AsString(QStringLiteral("Faturamento"));
+    f.Q_UsuarioPreferencias->FieldByName(QStringLiteral("utiliza_impressao_edoc")).AsInteger(1);
+    f.Q_UsuarioPreferencias->Post();
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM NORVA.USUARIO_PREFERENCIAS WHERE ID_USUARIO_PREFERENCIAS = 3 "
+                                   "AND IMPRESSORA = 'Faturamento' AND UTILIZA_IMPRESSAO_EDOC = 1")),
+              1);
+    // A user without a row gets one, its id from the sequence.
+    Executa(QStringLiteral("DELETE FROM NORVA.USUARIO_PREFERENCIAS"));
+    f.FormShow(&f);
+    f.Q_UsuarioPreferencias->Append();
+    f.Q_UsuarioPreferencias->FieldByName(QStringLiteral("impressora")).AsString(QStringLiteral("Expedicao"));
+    f.Q_UsuarioPreferencias->Post();
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM NORVA.USUARIO_PREFERENCIAS WHERE ID_ENTIDADE = 77 AND IMPRESSORA = 'Expedicao' "
+                                   "AND ID_USUARIO_PREFERENCIAS IS NOT NULL")),
+              1);
+}
+
+// An invoice of a cattle settlement ('FE') finds its order and the order's guides; the
+// MDF-e mode and the certificate's days left are written and counted by the database.
+TEST_F(NativoEmbutido, TheSettlementInvoiceTheManifestModeAndTheCertificateDaysRun)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR) VALUES (7000, 1)"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ORIGEM = 'FE', SEQUENCIAL_NOTA = 610 WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO (ID_ACERTO, ID_ORDEM_COMPRA_GADO, ENCERRADO) VALUES (5, 31, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ACERTO_NOTA_FISCAL (ID_ACERTO, SEQUENCIAL_NOTA_ENTRADA) VALUES (5, 610)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.PARAMETRO_ORDEM_COMPRA_GADO (CODIGO_EMPRESA, INFORMAR_GUIA_RECOLHIMENTO) VALUES (1, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS (ID_ORDEM_COMPRA_GADO, NUMERO_GUIA) VALUES (31, 'G-1')"));
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital."));
+    bool guia = false;
+    modal.On("TF_eDoc_Nativo", [&](TForm&) {
+        guia = f.V_ExistGuiaRecolhimento;
+        return mrCancel;
+    });
+    EXPECT_EQ(f.gerenciarNFe(7000).id_nota, 7000);
+    EXPECT_TRUE(guia);
+    EXPECT_FALSE(f.V_ExistGuiaRecolhimento);  // cleared on return
+
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, FORMA_EMISSAO) VALUES (8, 1, 'D', 1)"));
+    f.carregarMotivosContingencia(QStringLiteral("Sem sinal; Estrada sem cobertura"));
+    f.ComboBoxMotivoContingencia->ItemIndex(0);
+    f.carregarModosMDFe();
+    f.comboModo->ItemIndex(1);
+    TMDFe mdfe;
+    mdfe.id_mdfe = 8;
+    f.setarFormaEmissaoMDFe(mdfe);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.MDFE WHERE ID_MDFE = 8 AND FORMA_EMISSAO = 2 "
+                                   "AND CONTINGENCIA_JUSTIFICATIVA = 'Sem sinal'")),
+              1);
+    EXPECT_TRUE(conn_->Check(QStringLiteral("SELECT TRUNC(:VALIDADE) - TRUNC(SYSDATE) DIAS FROM DUAL")).isEmpty());
+}
