@@ -2,6 +2,14 @@
 // its release and re-login, the weight verification with its justification, and the
 // choice of the invoice of an anticipated billing.
 #include "billing/U_Faturamento.h"
+#include "edoc/common/U_SEFAZ.h"
+#include "edoc/manager/U_eDocObservacao.h"
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "shipping/U_DistribuicaoMarchant.h"
+#include "shipping/U_Faturamento_Agrupar_Romaneios.h"
+#include "shipping/U_Faturamento_Detalhe.h"
+#include "shipping/U_IntegracaoMonitoramentoViagens.h"
+#include "shipping/U_MultiCTe.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/GTest.h"
@@ -634,6 +642,15 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_FaturamentoAntecipadoContainer", 4, [] { return new TF_FaturamentoAntecipadoContainer(nullptr); }},
         {"TF_eDocImpressaoBoleto", 4, [] { return new TF_eDocImpressaoBoleto(static_cast<TComponent*>(nullptr)); }},
         {"TF_DocumentosInconsistentes", 4, [] { return new TF_DocumentosInconsistentes(nullptr); }},
+        {"TF_Faturamento_Agrupar_Romaneios", 4, [] { return new TF_Faturamento_Agrupar_Romaneios(nullptr); }},
+        {"TF_Faturamento_Detalhe", 2, [] { return new TF_Faturamento_Detalhe(nullptr); }},
+        {"TF_MultiCTe", 2, [] { return new TF_MultiCTe(nullptr); }},
+        {"TF_DistribuicaoMarchant", 2, [] { return new TF_DistribuicaoMarchant(Application); }},
+        {"TF_DistribuicaoMarchantPeso", 2, [] { return new TF_DistribuicaoMarchantPeso(Application); }},
+        {"TF_IntegracaoMonitoramentoViagens", 2, [] { return new TF_IntegracaoMonitoramentoViagens(Application); }},
+        {"TF_SEFAZ", 4, [] { return new TF_SEFAZ(nullptr); }},
+        {"TF_eDocObservacao", 4, [] { return new TF_eDocObservacao(nullptr); }},
+        {"TF_eDoc_Nativo", 4, [] { return new TF_eDoc_Nativo(static_cast<TComponent*>(nullptr)); }},
     };
     for (const Forma& forma : formas) {
         try {
