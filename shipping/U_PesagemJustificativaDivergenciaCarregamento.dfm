@@ -5,6 +5,18 @@ inherited F_PesagemJustificativaDivergenciaCarregamento: TF_PesagemJustificativa
   Height = 419
   Caption = 'Justificativa Diferen'#231'a de Peso'
   Position = poScreenCenter
+  inherited ToolBar1: TToolBar
+    object btnGravar: TSpeedButton
+      Left = 60
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = '&Gravar'
+      Hint = 'Gravar Justificativa'
+      ShowHint = True
+      Flat = True
+    end
+  end
   object pnlMensagemSuperior: TPanel
     Left = 8
     Top = 50

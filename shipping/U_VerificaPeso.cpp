@@ -34,12 +34,9 @@ TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form5(owner)
         DsPesoRomaneios->DataSet(&F_Faturamento->Q_PesoRomaneios);
     }
 
-    btnLiberarDivergencia = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("btnLiberarDivergencia"),
-                                           QStringLiteral("Liberar Divergência"), QStringLiteral("Liberar Divergência"));
-    btnLiberarDivergencia->OnClick = [this](TObject* s) { btnLiberarDivergenciaClick(s); };
-
     TFormBuilder b(*this, QString::fromUtf8(kDescricaoVerificaPeso), QStringLiteral("shipping/U_VerificaPeso.dfm"));
-    b.Bind(QStringLiteral("gbPesagem"), gbPesagem)
+    b.Bind(QStringLiteral("btnLiberarDivergencia"), btnLiberarDivergencia)
+        .Bind(QStringLiteral("gbPesagem"), gbPesagem)
         .Bind(QStringLiteral("txtPesagem"), txtPesagem)
         .Bind(QStringLiteral("txtPesoLiquidoPesagem"), txtPesoLiquidoPesagem)
         .Bind(QStringLiteral("txtTaraPesagem"), txtTaraPesagem)
@@ -65,6 +62,7 @@ TF_VerificaPeso::TF_VerificaPeso(TComponent* owner) : TF_Single_Form5(owner)
         .Bind(QStringLiteral("txtDiferencaCaixaria"), txtDiferencaCaixaria)
         .Bind(QStringLiteral("txtDiferencaTendal"), txtDiferencaTendal)
         .Bind(QStringLiteral("txtDiferencaTotal"), txtDiferencaTotal);
+    btnLiberarDivergencia->OnClick = [this](TObject* s) { btnLiberarDivergenciaClick(s); };
 
     OnClose = [](TObject*, TCloseAction&) {
         // The billing screen's weighing queries are read only while this window is up.
@@ -153,13 +151,10 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(TObject*)
 TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenciaCarregamento(TComponent* owner)
     : TF_Single_Form5(owner)
 {
-    btnGravar = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("btnGravar"), QStringLiteral("&Gravar"),
-                               QStringLiteral("Gravar Justificativa"));
-    btnGravar->OnClick = [this](TObject* s) { btnGravarClick(s); };
-
     TFormBuilder b(*this, QString::fromUtf8(kDescricaoJustificativaPeso),
                    QStringLiteral("shipping/U_PesagemJustificativaDivergenciaCarregamento.dfm"));
-    b.Bind(QStringLiteral("pnlMensagemSuperior"), pnlMensagemSuperior)
+    b.Bind(QStringLiteral("btnGravar"), btnGravar)
+        .Bind(QStringLiteral("pnlMensagemSuperior"), pnlMensagemSuperior)
         .Bind(QStringLiteral("pnlGrade"), pnlGrade)
         .Bind(QStringLiteral("lblJustifique"), lblJustifique)
         .Bind(QStringLiteral("lblJustificativa"), lblJustificativa)
@@ -168,6 +163,7 @@ TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenc
         const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         b.Bind(QStringLiteral("pnlCol") + n, pnlCol[i]).Bind(QStringLiteral("pnlLin") + n, pnlLin[i]);
     }
+    btnGravar->OnClick = [this](TObject* s) { btnGravarClick(s); };
 
     OnResize = [this](TObject*) { ajustarGrade(); };
     DoCreate();

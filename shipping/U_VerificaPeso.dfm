@@ -4,6 +4,18 @@ inherited F_VerificaPeso: TF_VerificaPeso
   Position = poScreenCenter
   Width = 670
   Height = 470
+  inherited ToolBar1: TToolBar
+    object btnLiberarDivergencia: TSpeedButton
+      Left = 60
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = 'Liberar Diverg'#234'ncia'
+      Hint = 'Liberar Diverg'#234'ncia'
+      ShowHint = True
+      Flat = True
+    end
+  end
   object gbPesagem: TGroupBox
     Left = 8
     Top = 50
