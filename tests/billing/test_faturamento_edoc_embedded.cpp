@@ -5,6 +5,7 @@
 // grouping, distribution and monitoring statements run there.
 #include "billing/U_Faturamento.h"
 #include "edoc/manager/U_eDoc.h"
+#include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/db/Db.h"
@@ -99,6 +100,31 @@ TEST_F(EmbeddedFaturamentoEdoc, TheBilledDemoLoadListOpensTheEdocScreenUnderKey1
     EXPECT_TRUE(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14")).isEmpty());
     EXPECT_EQ(f.exibindoNotasPaineis, 0);
     EXPECT_TRUE(f.Q_Romaneio.Active());
+}
+
+// The demo company's messenger is not the manager's: "&eDoc" opens the native screen on
+// its Romaneio tab with the billed demo invoice, and key 14 is emptied after it.
+TEST_F(EmbeddedFaturamentoEdoc, TheBilledDemoLoadListOpensTheNativeScreenFromTheButton)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    SelecionaRomaneioDemo(f);
+    dialogs.ExpectContaining(QStringLiteral("Não foi possível localizar o certificado digital."));
+    bool mostrou = false;
+    modal.On(QStringLiteral("TF_eDoc_Nativo"), [&](TForm&) {
+        mostrou = true;
+        TF_eDoc_Nativo& n = *F_eDoc_Nativo;
+        EXPECT_TRUE(n.TabSheetRomaneio->TabVisible());
+        EXPECT_EQ(n.Q_Romaneio->RecordCount(), 1);
+        EXPECT_EQ(n.Q_Romaneio->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat(), 7000.0);
+        return mrCancel;
+    });
+    f.b_eDoc->Click();
+    EXPECT_TRUE(mostrou);
+    EXPECT_TRUE(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14")).isEmpty());
+    if (F_eDoc_Nativo) FreeAndNil(F_eDoc_Nativo);
 }
 
 // "&Gerar MDFe" for the demo load list, whose carrier issues no transport documents: the
