@@ -480,3 +480,10 @@ int TFieldDefs::IndexOf(const QString& name) const
             return static_cast<int>(i);
     return -1;
 }
+
+void TField::DisplayFormat(const QString& f)
+{
+    if (displayFormat_ == f) return;
+    displayFormat_ = f;
+    if (dataSet_ && dataSet_->Active()) dataSet_->DataEventChanged();
+}

@@ -88,7 +88,8 @@ public:
     int DisplayWidth() const { return displayWidth_ > 0 ? displayWidth_ : DefaultDisplayWidth(); }
     void DisplayWidth(int w) { displayWidth_ = w; }
     QString DisplayFormat() const { return displayFormat_; }
-    void DisplayFormat(const QString& f) { displayFormat_ = f; }
+    // A new format on an open dataset redraws the controls that show the field.
+    void DisplayFormat(const QString& f);
     QString EditFormat() const { return editFormat_; }
     void EditFormat(const QString& f) { editFormat_ = f; }
     QString EditMask() const { return editMask_; }

@@ -48,6 +48,16 @@ TEST_F(TestScreen, EditShowsTheFieldAndWritesBackOnlyWhenItLosesTheFocus)
     EXPECT_EQ(f->txtCodigo->Caption(), "102");
 }
 
+TEST_F(TestScreen, AFormatSetOnAnOpenDatasetRedrawsTheControlsThatShowTheField)
+{
+    Q().Edit();
+    Q().FieldByName("SEQUENCIAL_ROMANEIO").AsFloat(3145);
+    Q().Post();
+    EXPECT_EQ(f->txtCodigo->Caption(), "3145");
+    Q().FieldByName("SEQUENCIAL_ROMANEIO").DisplayFormat("#,0.00");
+    EXPECT_EQ(f->txtCodigo->Caption(), "3.145,00");
+}
+
 TEST_F(TestScreen, PostWritesTheTextOfTheFocusedEditFirst)
 {
     f->edtNome->SetFocus();
