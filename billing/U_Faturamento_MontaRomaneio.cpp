@@ -635,7 +635,7 @@ void TF_Faturamento::btnAdicionarClick(TObject*)
         Q_RomaneioTMP.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).Value(Q_PedidosExpedidos.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).Value());
         Q_RomaneioTMP.FieldByName(QStringLiteral("FRETE")).AsString(frete);
         const Variant objeto = ObjetoCustoPedido(static_cast<int>(NumeroCampo(Q_PedidosExpedidos, QStringLiteral("SEQUENCIAL_PEDIDO"))));
-        if (!objeto.IsNullOrEmpty()) Q_RomaneioTMP.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value(objeto);
+        if (!objeto.ToString().isEmpty()) Q_RomaneioTMP.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value(objeto);
         Q_RomaneioTMP.Post();
         lblNumeroRomaneio->Caption(QStringLiteral("&Romaneio  - ") + QString::number(chave, 'f', 0));
     }
