@@ -4,6 +4,7 @@
 // writes on an existing load list.
 #include "billing/U_Faturamento.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/billing/FaturamentoScript.h"
@@ -465,6 +466,214 @@ TEST_F(RomaneioExistente, RemovingDetachesAtOnce)
     EXPECT_TRUE(st->Committed());
     EXPECT_TRUE(Ordens().empty());
     EXPECT_FALSE(f->btnGravaRomaneio->Enabled()) << "a load list without orders cannot be stored";
+}
+
+// ---------------------------------------------------------------- transport data
+
+// Employees, entities and vehicles the exits read.
+class TransporteRomaneio : public MontaRomaneio {
+public:
+    struct Veiculo {
+        double codigo;
+        QString ativo;
+        Variant motorista, entregador;   // usual crew (Null: none)
+        QString placa;
+    };
+    std::vector<Veiculo> veiculos{{5, "A", Variant(21.0), Variant(22.0), "ABC1D23"},
+                                  {6, "A", Variant(21.0), Variant(Null), "DEF4G56"},
+                                  {7, "A", Variant(Null), Variant(Null), "GHI7J89"},
+                                  {8, "I", Variant(Null), Variant(Null), "JKL0M12"}};
+    std::map<double, QString> nomes{{21, "JOAO MOTORISTA"}, {22, "PEDRO ENTREGADOR"}, {23, "ANA INATIVA"}};
+    std::set<double> entidadesInativas{1023, 2009};
+
+    void SetUp() override
+    {
+        MontaRomaneio::SetUp();
+        db->OnContaining(QStringLiteral("SELECT NOME FROM NORVA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :1")).Do([this](const ExecutedStatement& st) {
+            ScriptRows r;
+            auto it = nomes.find(st.Param(QStringLiteral("1")).ToString().toDouble());
+            if (it != nomes.end()) r.push_back({it->second});
+            return ScriptAnswer::MakeRows({Col("NOME", ftString, 60)}, r);
+        });
+        db->OnContaining(QStringLiteral("SELECT ID_ENTIDADE FROM NORVA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = :1")).Do([](const ExecutedStatement& st) {
+            return ScriptAnswer::MakeRows({Col("ID_ENTIDADE", ftFloat)}, {{1000 + st.Param(QStringLiteral("1")).ToString().toDouble()}});
+        });
+        db->OnContaining(QStringLiteral(" select ativa ")).Do([this](const ExecutedStatement& st) {
+            const double e = st.Param(QStringLiteral("id_entidade")).ToDouble();
+            return ScriptAnswer::MakeRows({Col("ativa", ftFloat)}, {{entidadesInativas.count(e) ? 0.0 : 1.0}});
+        });
+        db->OnContaining(QStringLiteral("e.capacidade_carga, e.ativo_inativo")).Do([this](const ExecutedStatement& st) {
+            ScriptRows r;
+            for (const Veiculo& v : veiculos)
+                if (v.codigo == st.Param(QStringLiteral("codigo")).ToDouble()) r.push_back({QStringLiteral("TRUCK %1").arg(v.codigo), 12000.0, v.ativo});
+            return ScriptAnswer::MakeRows({Col("Descricao", ftString, 30), Col("capacidade_carga", ftFloat), Col("ativo_inativo", ftString, 1)}, r);
+        });
+        // Crew reads: with both, driver only, plate only.
+        db->OnContaining(QStringLiteral("FROM NORVA_VEN.PARAMETRO_EQUIPAMENTO pe")).Do([this](const ExecutedStatement& st) {
+            const bool soMotorista = !st.SQL.contains(QStringLiteral("CODIGO_ENTREGADOR"));
+            ScriptRows r;
+            for (const Veiculo& v : veiculos)
+                if (v.codigo == st.Param(QStringLiteral("codigo")).ToDouble() && !v.motorista.IsNull()) {
+                    if (soMotorista)
+                        r.push_back({v.motorista, nomes[v.motorista.ToDouble()], v.placa, QStringLiteral("SP"), 12000.0});
+                    else
+                        r.push_back({v.motorista, nomes[v.motorista.ToDouble()], v.entregador.IsNull() ? Variant(0.0) : v.entregador,
+                                     v.entregador.IsNull() ? Variant(Null) : Variant(nomes[v.entregador.ToDouble()]), v.placa,
+                                     QStringLiteral("SP"), 12000.0});
+                }
+            if (soMotorista)
+                return ScriptAnswer::MakeRows({Col("CODIGO_MOTORISTA", ftFloat), Col("MOTORISTA_NOME", ftString, 60), Col("PLACA", ftString, 8),
+                                               Col("uf_placa", ftString, 2), Col("CAPACIDADE_CARGA", ftFloat)},
+                                              r);
+            return ScriptAnswer::MakeRows({Col("CODIGO_MOTORISTA", ftFloat), Col("MOTORISTA_NOME", ftString, 60), Col("CODIGO_ENTREGADOR", ftFloat),
+                                           Col("ENTREGADOR_NOME", ftString, 60), Col("PLACA", ftString, 8), Col("uf_placa", ftString, 2),
+                                           Col("CAPACIDADE_CARGA", ftFloat)},
+                                          r);
+        });
+        db->OnContaining(QStringLiteral("nvl(e.placa_carreta,e.numero_placa)  PLACA, e.uf_placa")).Do([this](const ExecutedStatement& st) {
+            ScriptRows r;
+            for (const Veiculo& v : veiculos)
+                if (v.codigo == st.Param(QStringLiteral("codigo")).ToDouble()) r.push_back({v.placa, QStringLiteral("PR")});
+            return ScriptAnswer::MakeRows({Col("PLACA", ftString, 8), Col("uf_placa", ftString, 2)}, r);
+        });
+        db->OnContaining(QStringLiteral("t.gerar_conhecimento_transporte, t.id_entidade")).Do([](const ExecutedStatement& st) {
+            ScriptRows r;
+            const double t = st.Param(QStringLiteral("sequencial_transportadora")).ToDouble();
+            if (t == 9) r.push_back({QStringLiteral("TRANSPORTES UNIAO"), 0.0, 2009.0});
+            if (t == 4) r.push_back({QStringLiteral("RODOVIARIO SUL"), 0.0, 2004.0});
+            return ScriptAnswer::MakeRows({Col("razao_social", ftString, 60), Col("gerar_conhecimento_transporte", ftFloat), Col("id_entidade", ftFloat)}, r);
+        });
+    }
+    // A new load list with its header row in edit state.
+    void Cabecalho()
+    {
+        Entra();
+        Adiciona({11});
+        f->Q_RomaneioTMP.Edit();
+    }
+    QString Campo(const char* nome) { return f->Q_RomaneioTMP.FieldByName(QString::fromLatin1(nome)).AsString(); }
+    void Define(const char* nome, const Variant& v) { f->Q_RomaneioTMP.FieldByName(QString::fromLatin1(nome)).Value(v); }
+};
+
+TEST_F(TransporteRomaneio, LeavingTheVehicleProposesItsUsualCrewAndPlate)
+{
+    struct Caso {
+        const char* nome;
+        double veiculo;
+        const char* placaDigitada;
+        const char* motoristaDigitado;
+        const char* motorista;
+        const char* motoristaNome;
+        const char* entregador;
+        const char* entregadorNome;
+        const char* placa;
+    };
+    const Caso casos[] = {
+        {"driver and deliverer", 5, "", "", "21", "JOAO MOTORISTA", "22", "PEDRO ENTREGADOR", "ABC1D23"},
+        {"a typed plate is kept", 5, "XYZ9K88", "", "21", "JOAO MOTORISTA", "22", "PEDRO ENTREGADOR", "XYZ9K88"},
+        {"driver only", 6, "", "", "21", "JOAO MOTORISTA", "", "", "DEF4G56"},
+        {"no usual crew: the plate only", 7, "", "", "", "", "", "", "GHI7J89"},
+        {"a typed driver is never replaced", 5, "", "22", "22", "PEDRO ENTREGADOR", "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        s.Destroi();
+        Cabecalho();
+        Define("PLACA_VEICULO", *c.placaDigitada ? Variant(QString::fromLatin1(c.placaDigitada)) : Variant(Null));
+        if (*c.motoristaDigitado) {
+            Define("CODIGO_MOTORISTA", Variant(QString::fromLatin1(c.motoristaDigitado).toDouble()));
+            f->DBEdit8Exit(f->DBEdit8);
+        }
+        Define("CODIGO_VEICULO", Variant(c.veiculo));
+        f->DBEdit7Exit(f->DBEdit7);
+        EXPECT_EQ(Campo("VEICULO_DESCRICAO"), QStringLiteral("TRUCK %1").arg(c.veiculo));
+        EXPECT_EQ(Campo("CODIGO_MOTORISTA"), QString::fromLatin1(c.motorista));
+        EXPECT_EQ(Campo("MOTORISTA_NOME"), QString::fromLatin1(c.motoristaNome));
+        EXPECT_EQ(Campo("CODIGO_ENTREGADOR"), QString::fromLatin1(c.entregador));
+        EXPECT_EQ(Campo("ENTREGADOR_NOME"), QString::fromLatin1(c.entregadorNome));
+        EXPECT_EQ(Campo("PLACA_VEICULO"), QString::fromLatin1(c.placa));
+        EXPECT_EQ(f->vCodigoVeiculoOld, c.veiculo);
+    }
+}
+
+TEST_F(TransporteRomaneio, TheSameVehicleAgainSkipsItsChecksButStillProposesTheCrew)
+{
+    Cabecalho();
+    Define("CODIGO_VEICULO", Variant(5.0));
+    f->DBEdit7Exit(f->DBEdit7);
+    for (const char* c : {"CODIGO_MOTORISTA", "CODIGO_ENTREGADOR", "PLACA_VEICULO"}) Define(c, Variant(Null));
+    db->ClearLog();
+    f->DBEdit7Exit(f->DBEdit7);
+    EXPECT_EQ(db->Count(QStringLiteral("e.capacidade_carga, e.ativo_inativo")), 0);
+    EXPECT_EQ(Campo("CODIGO_MOTORISTA"), QStringLiteral("21"));
+    EXPECT_EQ(Campo("PLACA_VEICULO"), QStringLiteral("ABC1D23"));
+}
+
+TEST_F(TransporteRomaneio, AnInactiveOrUnknownEntityKeepsTheFocus)
+{
+    struct Caso {
+        const char* nome;
+        const char* campo;
+        Variant valor;
+        void (TF_Faturamento::*saida)(TObject*);
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"vehicle not found", "CODIGO_VEICULO", Variant(99.0), &TF_Faturamento::DBEdit7Exit, "Atenção! Veículo não localizado. Verifique!"},
+        {"inactive vehicle", "CODIGO_VEICULO", Variant(8.0), &TF_Faturamento::DBEdit7Exit,
+         "Atenção! Veículo encontra-se Inativo no sistema. Verifique!"},
+        {"inactive carrier", "SEQUENCIAL_TRANSPORTADORA", Variant(9.0), &TF_Faturamento::DBEdit2Exit,
+         "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+        {"inactive driver", "CODIGO_MOTORISTA", Variant(23.0), &TF_Faturamento::DBEdit8Exit,
+         "Atenção! Esse Motorista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+        {"inactive first deliverer", "CODIGO_ENTREGADOR", Variant(23.0), &TF_Faturamento::DBEdit9Exit,
+         "Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+        {"inactive second deliverer", "CODIGO_ENTREGADOR2", Variant(23.0), &TF_Faturamento::DBE_Entregador2Exit,
+         "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        s.Destroi();
+        Cabecalho();
+        Define(c.campo, c.valor);
+        dialogs.Expect(QString::fromUtf8(c.aviso));
+        EXPECT_THROW((f->*c.saida)(nullptr), EAbort);
+        EXPECT_EQ(f->Q_RomaneioTMP.FieldByName(QString::fromLatin1(c.campo)).Value(), c.valor) << "the wrong value stays to be corrected";
+    }
+}
+
+TEST_F(TransporteRomaneio, ClearingTheCarrierClearsTheFreightBillOrder)
+{
+    Cabecalho();
+    Define("SEQUENCIAL_TRANSPORTADORA", Variant(4.0));
+    f->DBEdit2Exit(f->DBEdit2);
+    EXPECT_EQ(Campo("RAZAO_SOCIAL"), QStringLiteral("RODOVIARIO SUL"));
+    EXPECT_EQ(f->DBText5->Caption(), QStringLiteral("RODOVIARIO SUL"));
+    Define("ID_CTE_PEDIDO", Variant(77.0));
+    Define("SEQUENCIAL_TRANSPORTADORA", Variant(Null));
+    f->DBEdit2Exit(f->DBEdit2);
+    EXPECT_EQ(Campo("RAZAO_SOCIAL"), QString());
+    EXPECT_TRUE(f->Q_RomaneioTMP.FieldByName(QStringLiteral("ID_CTE_PEDIDO")).IsNull());
+}
+
+TEST_F(TransporteRomaneio, F3InTheSecondDelivererOpensItsLookUp)
+{
+    Cabecalho();
+    f->Q_RomaneioTMP.Post();   // the button puts the row in edit mode itself
+    db->OnContaining(QStringLiteral("f.nome like :wordsearch"))
+        .Returns({Col("Nome", ftString, 60), Col("Código", ftFloat)}, {{QStringLiteral("PEDRO ENTREGADOR"), 22.0}});
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [](TForm& tela) {
+        auto& p = static_cast<TF_PesquisaGlobal&>(tela);
+        EXPECT_TRUE(p.Query->SQL.Text().contains(QStringLiteral("/*PRG#4407*/")));
+        if (!p.Query->Active()) p.Query->Open();
+        return mrOk;
+    });
+    Word tecla = 114;
+    f->DBE_Entregador2KeyDown(f->DBE_Entregador2, tecla, TShiftState());
+    EXPECT_EQ(Campo("CODIGO_ENTREGADOR2"), QStringLiteral("22"));
+    EXPECT_EQ(Campo("ENTREGADOR_NOME2"), QStringLiteral("PEDRO ENTREGADOR"));
+    EXPECT_EQ(f->DBText13->Caption(), QStringLiteral("PEDRO ENTREGADOR"));
+    EXPECT_TRUE(Campo("CODIGO_ENTREGADOR").isEmpty()) << "the first deliverer is another field";
 }
 
 } // namespace teste_monta_romaneio
