@@ -498,7 +498,7 @@ inherited F_Faturamento: TF_Faturamento
           Top = 12
           Width = 110
           Height = 28
-          Caption = 'Editar Pedido'
+          Caption = '&Editar Pedido'
           TabStop = True
         end
         object btnConcluirExpedicao: TcxButton

@@ -692,6 +692,9 @@ private:
     // The header row in edit or insert state (the look-ups force it).
     bool RomaneioTMPEditando() const;
     void EditaRomaneioTMP();
+    // One look-up button: the row in edit mode, the field focused, the chosen code written
+    // into the field's column and the field's exit run.
+    void PesquisaCampoRomaneio(TDBEdit* campo, const Variant& escolhido, void (TF_Faturamento::*saida)(TObject*));
     // The usual crew and plate of the vehicle, when driver and first deliverer are empty.
     void PropoeTripulacaoVeiculo(double veiculo);
     // Steps 5 to 10 of storing, inside the store's transaction.

@@ -12,17 +12,6 @@
 #include "shipping/U_DigitacaoPedido.h"
 #include <memory>
 
-namespace expedicao_pedido {
-
-TDatabase& BancoExpedicao()
-{
-    TDatabase* db = TDatabase::FindDatabase(kDataBase);
-    if (!db) throw EDatabaseError(QStringLiteral("Database '%1' not found").arg(kDataBase));
-    return *db;
-}
-
-} // namespace expedicao_pedido
-
 void TF_Faturamento::CriaExpedicao()
 {
     dbtDataPedidoExpedicao = Find<TDBText>(QStringLiteral("dbtDataPedidoExpedicao"));
@@ -163,9 +152,9 @@ void TF_Faturamento::Q_PedidoAfterScroll(TDataSet*)
 
 void TF_Faturamento::Q_Item_PedidoAfterOpen(TDataSet*)
 {
-    for (const char* c : {"QUANTIDADE_EXPEDIDO", "QUANTIDADE_UND_PEDIDO"})
+    for (const char* c : {"quantidade_expedido", "QUANTIDADE_UND_PEDIDO"})
         if (TField* f = Q_Item_Pedido.FindField(QString::fromLatin1(c))) f->DisplayFormat(QStringLiteral(",0.00"));
-    for (const char* c : {"QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO", "QUANTIDADE_QUILOS", "QUANTIDADE_QUILOS_BRUTO", "QUANTIDADE_PESO_PEDIDO"})
+    for (const char* c : {"quantidade_peso", "quantidade_peso_bruto", "quantidade_quilos", "quantidade_quilos_bruto", "QUANTIDADE_PESO_PEDIDO"})
         if (TField* f = Q_Item_Pedido.FindField(QString::fromLatin1(c))) f->DisplayFormat(QStringLiteral(",0.000"));
 }
 
@@ -190,7 +179,7 @@ void TF_Faturamento::Q_Item_PedidoBeforePost(TDataSet*)
 void TF_Faturamento::Q_Item_PedidoAfterPost(TDataSet*)
 {
     // Written and committed at once: the item is not shipped again until concluded.
-    expedicao_pedido::BancoExpedicao().ApplyUpdates({&Q_Item_Pedido});
+    Q_Item_Pedido.Database().ApplyUpdates({&Q_Item_Pedido});
 }
 
 // ---------------------------------------------------------------- concluding
@@ -198,7 +187,7 @@ void TF_Faturamento::Q_Item_PedidoAfterPost(TDataSet*)
 void TF_Faturamento::btnConcluirExpedicaoClick(TObject*)
 {
     if (MessageDlg(QStringLiteral("Deseja concluir a expedição do pedido?"), mtConfirmation, mbYesNo) != mrYes) return;
-    TOwnTransaction transacao(expedicao_pedido::BancoExpedicao());
+    TOwnTransaction transacao(Q_Item_Pedido.Database());
     try {
         TQuery q(kDataBase);
         q.SQL.Add(QStringLiteral(" UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1 "));

@@ -20,12 +20,6 @@ const QString kNovo = QStringLiteral("Novo");
 // The system's menu colour (clMenu), the colour of a control that cannot be edited here.
 constexpr TColor kCorMenu = static_cast<TColor>(0xFF000004);
 
-TDatabase& BancoRomaneio()
-{
-    TDatabase* db = TDatabase::FindDatabase(kDataBase);
-    if (!db) throw EDatabaseError(QStringLiteral("Database '%1' not found").arg(kDataBase));
-    return *db;
-}
 
 void NuloTipado(TParam& p, TFieldType tipo)
 {
@@ -775,7 +769,7 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*)
 
     Q_Pedido_RomaneioTMP.DisableControls();
     Q_RomaneioTMP.DisableControls();
-    TOwnTransaction transacao(monta_romaneio::BancoRomaneio());
+    TOwnTransaction transacao(Q_AtualizaRomaneio.Database());
     try {
         if (Q_RomaneioTMP.State() == dsEdit || Q_RomaneioTMP.State() == dsInsert) Q_RomaneioTMP.Post();
         sequencial_romaneio = TextoCampo(Q_RomaneioTMP, QStringLiteral("SEQUENCIAL_ROMANEIO"));

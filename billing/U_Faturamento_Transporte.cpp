@@ -89,18 +89,23 @@ QString SqlFuncionarios()
 
 // ---------------------------------------------------------------- look-up buttons
 
+void TF_Faturamento::PesquisaCampoRomaneio(TDBEdit* campo, const Variant& escolhido, void (TF_Faturamento::*saida)(TObject*))
+{
+    if (escolhido.IsNull()) return;
+    Q_RomaneioTMP.FieldByName(campo->DataField()).Value(escolhido);
+    (this->*saida)(campo);
+}
+
 void TF_Faturamento::b_transportadoraClick(TObject*)
 {
     EditaRomaneioTMP();
     FocaSePossivel(DBEdit2);
-    const Variant v = transporte_romaneio::PesquisaGlobal(QStringLiteral(
-        "SELECT /*PRG#4407*/ t.Razao_Social \"Razão Social\", t.Sequencial_Transportadora \"Código\"\n"
-        "  FROM NORVA_VEN.TRANSPORTADORA t, norva_ven.v_entidade e\n"
-        " WHERE t.id_entidade = e.id_entidade and t.razao_social like :wordsearch \n"
-        " ORDER BY t.Razao_Social"));
-    if (v.IsNull()) return;
-    Q_RomaneioTMP.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).Value(v);
-    DBEdit2Exit(DBEdit2);
+    PesquisaCampoRomaneio(DBEdit2, transporte_romaneio::PesquisaGlobal(QStringLiteral(
+                                       "SELECT /*PRG#4407*/ t.Razao_Social \"Razão Social\", t.Sequencial_Transportadora \"Código\"\n"
+                                       "  FROM NORVA_VEN.TRANSPORTADORA t, norva_ven.v_entidade e\n"
+                                       " WHERE t.id_entidade = e.id_entidade and t.razao_social like :wordsearch \n"
+                                       " ORDER BY t.Razao_Social")),
+                          &TF_Faturamento::DBEdit2Exit);
 }
 
 void TF_Faturamento::b_veiculoClick(TObject*)
@@ -108,50 +113,42 @@ void TF_Faturamento::b_veiculoClick(TObject*)
     EditaRomaneioTMP();
     FocaSePossivel(DBEdit7);
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
-    const Variant v = F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT DISTINCT /*PRG#4407*/ substr(norva_fro.descricao_equipamento(e.codigo_equipamento),1,30) \"Descrição\",\n"
-                       "       e.codigo_equipamento \"Código\",\n"
-                       "       replace(e.numero_placa, '-', ' ') \"Placa\",\n"
-                       "       f.nome \"Motorista\",\n"
-                       "       decode(e.condicao_equipamento, 'P', 'Próprio', 'Terceiro') \"Transporte\"\n"
-                       "  FROM NORVA_FRO.EQUIPAMENTO e\n"
-                       "  LEFT JOIN NORVA_VEN.PARAMETRO_EQUIPAMENTO pe ON pe.codigo_equipamento = e.codigo_equipamento\n"
-                       "  LEFT JOIN NORVA_RH.FUNCIONARIO f ON f.codigo_funcionario = pe.codigo_motorista\n"
-                       " WHERE e.ATIVO_INATIVO = 'A'"),
-        2, 1, 3, pgWordSearch);
-    if (v.IsNull()) return;
-    Q_RomaneioTMP.FieldByName(QStringLiteral("CODIGO_VEICULO")).Value(v);
-    DBEdit7Exit(DBEdit7);
+    PesquisaCampoRomaneio(
+        DBEdit7,
+        F_PesquisaGlobal5->Open(
+            QStringLiteral("SELECT DISTINCT /*PRG#4407*/ substr(norva_fro.descricao_equipamento(e.codigo_equipamento),1,30) \"Descrição\",\n"
+                           "       e.codigo_equipamento \"Código\",\n"
+                           "       replace(e.numero_placa, '-', ' ') \"Placa\",\n"
+                           "       f.nome \"Motorista\",\n"
+                           "       decode(e.condicao_equipamento, 'P', 'Próprio', 'Terceiro') \"Transporte\"\n"
+                           "  FROM NORVA_FRO.EQUIPAMENTO e\n"
+                           "  LEFT JOIN NORVA_VEN.PARAMETRO_EQUIPAMENTO pe ON pe.codigo_equipamento = e.codigo_equipamento\n"
+                           "  LEFT JOIN NORVA_RH.FUNCIONARIO f ON f.codigo_funcionario = pe.codigo_motorista\n"
+                           " WHERE e.ATIVO_INATIVO = 'A'"),
+            2, 1, 3, pgWordSearch),
+        &TF_Faturamento::DBEdit7Exit);
 }
 
 void TF_Faturamento::b_motoristaClick(TObject*)
 {
     EditaRomaneioTMP();
     FocaSePossivel(DBEdit8);
-    const Variant v = transporte_romaneio::PesquisaGlobal(transporte_romaneio::SqlFuncionarios());
-    if (v.IsNull()) return;
-    Q_RomaneioTMP.FieldByName(QStringLiteral("CODIGO_MOTORISTA")).Value(v);
-    DBEdit8Exit(DBEdit8);
+    PesquisaCampoRomaneio(DBEdit8, transporte_romaneio::PesquisaGlobal(transporte_romaneio::SqlFuncionarios()), &TF_Faturamento::DBEdit8Exit);
 }
 
 void TF_Faturamento::b_entregadorClick(TObject*)
 {
     EditaRomaneioTMP();
     FocaSePossivel(DBEdit9);
-    const Variant v = transporte_romaneio::PesquisaGlobal(transporte_romaneio::SqlFuncionarios());
-    if (v.IsNull()) return;
-    Q_RomaneioTMP.FieldByName(QStringLiteral("CODIGO_ENTREGADOR")).Value(v);
-    DBEdit9Exit(DBEdit9);
+    PesquisaCampoRomaneio(DBEdit9, transporte_romaneio::PesquisaGlobal(transporte_romaneio::SqlFuncionarios()), &TF_Faturamento::DBEdit9Exit);
 }
 
 void TF_Faturamento::b_entregador2Click(TObject*)
 {
     EditaRomaneioTMP();
     FocaSePossivel(DBE_Entregador2);
-    const Variant v = transporte_romaneio::PesquisaGlobal(transporte_romaneio::SqlFuncionarios());
-    if (v.IsNull()) return;
-    Q_RomaneioTMP.FieldByName(QStringLiteral("CODIGO_ENTREGADOR2")).Value(v);
-    DBE_Entregador2Exit(DBE_Entregador2);
+    PesquisaCampoRomaneio(DBE_Entregador2, transporte_romaneio::PesquisaGlobal(transporte_romaneio::SqlFuncionarios()),
+                          &TF_Faturamento::DBE_Entregador2Exit);
 }
 
 void TF_Faturamento::DBEdit2KeyDown(TObject*, Word& Key, TShiftState)
