@@ -692,8 +692,8 @@ private:
     // The header row in edit or insert state (the look-ups force it).
     bool RomaneioTMPEditando() const;
     void EditaRomaneioTMP();
-    // One look-up button: the row in edit mode, the field focused, the chosen code written
-    // into the field's column and the field's exit run.
+    // The end of a look-up button: the chosen code (Null when cancelled: nothing) written
+    // into the field's column, then the field's exit.
     void PesquisaCampoRomaneio(TDBEdit* campo, const Variant& escolhido, void (TF_Faturamento::*saida)(TObject*));
     // The usual crew and plate of the vehicle, when driver and first deliverer are empty.
     void PropoeTripulacaoVeiculo(double veiculo);
