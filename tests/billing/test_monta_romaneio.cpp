@@ -7,6 +7,7 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/GTest.h"
+#include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "tests/billing/FaturamentoScript.h"
 #include "tests/support/ScriptedDatabase.h"
 #include <gtest/gtest.h>
@@ -314,6 +315,42 @@ TEST_F(MontaRomaneio, AnOverdueClientWithoutAuthorisingLoginIsLeftOff)
     EXPECT_TRUE(db->FindLast(kInsereRomaneio)->Committed());
 }
 
+TEST_F(MontaRomaneio, AnOverdueClientGoesOnTheLoadListWithTheAuthorisingUser)
+{
+    db->AddUser(QStringLiteral("GERENTE"), QStringLiteral("segredo"));
+    db->OnContaining(QStringLiteral("/*PRG #4760*/ * FROM DUAL")).Returns({Col("DUMMY", ftString, 1)}, {{QStringLiteral("X")}});
+    for (double direito : {1.0, 0.0}) {
+        SCOPED_TRACE(direito);
+        s.Destroi();
+        disponiveis = {{11, 502}};
+        clientesVencidos = {502};
+        db->OnContaining(QStringLiteral("SELECT PERMITE_CLIENTE_DEV_ROMANEIO FROM NORVA_RH.FUNCIONARIO"))
+            .Returns({Col("PERMITE_CLIENTE_DEV_ROMANEIO", ftFloat)}, {{direito}});
+        Entra();
+        Adiciona({11});
+        dialogs.Expect(kPerguntaGrava, mrYes);
+        dialogs.ExpectContaining(QStringLiteral("possui título vencido desde "), IDYES);
+        if (direito != 1)
+            dialogs.Expect(QStringLiteral("O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!"));
+        modal.On(QStringLiteral("TF_Login_Confirmacao"), [](TForm& tela) {
+            auto& login = static_cast<TF_Login_Confirmacao&>(tela);
+            login.Usuario->Text(QStringLiteral("GERENTE"));
+            login.Senha->Text(QStringLiteral("segredo"));
+            login.B_OK->Click();
+            return mrNone;
+        });
+        f->btnGravaRomaneio->Click();
+        const auto vinculos = db->FindAll(kAtualizaPedido);
+        if (direito == 1) {
+            ASSERT_EQ(vinculos.size(), 1u);
+            EXPECT_EQ(vinculos[0]->Param(QStringLiteral("usuario_inclusao_romaneio")).ToString(), QStringLiteral("GERENTE"));
+            EXPECT_TRUE(vinculos[0]->Committed());
+        } else {
+            EXPECT_TRUE(vinculos.empty()) << "the order stays off the new load list";
+        }
+    }
+}
+
 TEST_F(MontaRomaneio, AFailedStoreRollsBackAndKeepsEditing)
 {
     struct Caso {
@@ -384,6 +421,59 @@ TEST_F(MontaRomaneio, NoOrdersToStoreIsRefused)
     dialogs.Expect(QStringLiteral("Não há pedidos selecionados."));
     EXPECT_THROW(f->btnGravaRomaneioClick(nullptr), EAbort);
     EXPECT_EQ(db->Count(kInsereRomaneio), 0);
+}
+
+TEST_F(MontaRomaneio, TheSefazCheckOfTheClientsCanRefuseTheStore)
+{
+    struct Caso {
+        const char* nome;
+        bool bloqueado;
+        double naoConsultados;
+        const char* mensagem;
+        int resposta;
+    };
+    const Caso casos[] = {
+        {"a blocked client", true, 0, "OPERAÇÃO NÃO PERMITIDA! O Romaneio (700) possui Cliente(s) Bloqueado(s). \rcliente 500", mrOk},
+        {"orders not consulted, not released", false, 2,
+         "Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Expedição?", mrNo},
+    };
+    bool dentro = false;
+    double chave = 0;
+    db->OnContaining(QStringLiteral("CONSULTAR_SEFAZ_FAT_SAIDA"))
+        .Returns({Col("CONSULTAR_SEFAZ_CADASTRO", ftFloat), Col("CONSULTAR_SEFAZ_PEDIDO", ftFloat), Col("CONSULTAR_SEFAZ_ROMANEIO", ftFloat),
+                  Col("CONSULTAR_SEFAZ_EXPEDICAO", ftFloat), Col("CONSULTAR_SEFAZ_FAT_SAIDA", ftFloat),
+                  Col("CONSULTAR_SEFAZ_OC_ORIGINACAO", ftFloat), Col("CONSULTAR_SEFAZ_FAT_ORIGINACAO", ftFloat)},
+                 {{0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0}});
+    db->OnContaining(QStringLiteral("select ignorar_consulta_sefaz")).Returns({Col("ignorar_consulta_sefaz", ftFloat)}, {{0.0}});
+    // The window sees the attached orders: it runs inside the store's transaction.
+    db->OnContaining(QStringLiteral("SUM(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ, 1)) QTDE")).Do([&](const ExecutedStatement& st) {
+        dentro = st.InTransaction && st.Param(QStringLiteral("SEQUENCIAL_ROMANEIO")).ToDouble() == chave;
+        return ScriptAnswer::MakeRows({Col("QTDE", ftFloat)}, {{1.0}});
+    });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        s.Destroi();
+        dentro = false;
+        Entra();
+        Adiciona({11});
+        chave = f->Q_RomaneioTMP.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat();
+        db->AllowUnmatched(true);   // the window's own consultation
+        modal.On(QStringLiteral("TF_ExpedicaoNovoConsultaClienteSefaz"), [&c](TForm& tela) {
+            auto& consulta = static_cast<TF_ExpedicaoNovoConsultaClienteSefaz&>(tela);
+            consulta.bloqueado = c.bloqueado;
+            consulta.sMsg = QStringLiteral("cliente 500");
+            consulta.qtdeNaoConsultado = c.naoConsultados;
+            return mrOk;
+        });
+        dialogs.Expect(kPerguntaGrava, mrYes);
+        dialogs.Expect(QString::fromUtf8(c.mensagem), c.resposta);
+        EXPECT_THROW(f->btnGravaRomaneio->Click(), EAbort);
+        db->AllowUnmatched(false);
+        EXPECT_TRUE(dentro);
+        EXPECT_TRUE(db->FindLast(kInsereRomaneio)->RolledBack());
+        EXPECT_TRUE(db->FindLast(kAtualizaPedido)->RolledBack());
+        EXPECT_TRUE(f->btnGravaRomaneio->Enabled());
+    }
 }
 
 // ---------------------------------------------------------------- an existing load list
