@@ -391,6 +391,9 @@ TF_Faturamento::TF_Faturamento(TApplication* app) : TF_Single_Form(app)
     CriaRegrasRomaneio();
     CriaEdoc();
     CriaAcoes();
+    CriaMontaRomaneio();
+    CriaTransporte();
+    CriaExpedicao();
     DoCreate();
 }
 
@@ -438,7 +441,9 @@ void TF_Faturamento::CriaTopo()
                        {QStringLiteral("DS_MDFe"), &DS_MDFe},
                        {QStringLiteral("DS_ConsultaNFe"), &DS_ConsultaNFe},
                        {QStringLiteral("DS_Painel"), &DS_Painel},
-                       {QStringLiteral("DS_ControleDataFaturamento"), &DS_ControleDataFaturamento}});
+                       {QStringLiteral("DS_ControleDataFaturamento"), &DS_ControleDataFaturamento},
+                       {QStringLiteral("DS_RomaneioTMP"), &DS_RomaneioTMP},
+                       {QStringLiteral("DS_Pedido"), &DS_Pedido}});
     b
         .Bind(QStringLiteral("pnlTopoPrincipalFaturamento"), pnlTopoPrincipalFaturamento)
         .Bind(QStringLiteral("combo_empresas"), combo_empresas)
@@ -1290,24 +1295,6 @@ void TF_Faturamento::AjustaMonitoramento()
                           layouts.contains(ParametroTexto(QStringLiteral("LAYOUT_INTEGRACAO")).trimmed());
     b_Monitoramento->Visible(monitora);
     Monitoramento->Visible(monitora);
-}
-
-// The assembly of load lists on the Romaneio tab builds on these two; until it does,
-// they reload the available orders from their design-time statement and switch the
-// tab's editing controls.
-void TF_Faturamento::CarregaPedidosExpedidos()
-{
-    if (PedidosExpedidosSQL.trimmed().isEmpty()) return;
-    Q_PedidosExpedidos.Close();
-    Q_PedidosExpedidos.SQL.Text(PedidosExpedidosSQL);
-    Q_PedidosExpedidos.Open();
-}
-
-void TF_Faturamento::HabilitaEdicaoRomaneio(bool habilita)
-{
-    for (TControl* c : std::initializer_list<TControl*>{tbsDadosRomaneio, tbsDadosTransporte, SpeedButton3, SpeedButton7,
-                                                        SpeedButton8, grdRomaneio})
-        if (c) c->Enabled(habilita);
 }
 
 bool TF_Faturamento::RamoFrigorifico(const QString& ramo)

@@ -498,7 +498,7 @@ inherited F_Faturamento: TF_Faturamento
           Top = 12
           Width = 110
           Height = 28
-          Caption = 'Editar Pedido'
+          Caption = '&Editar Pedido'
           TabStop = True
         end
         object btnConcluirExpedicao: TcxButton
@@ -506,8 +506,92 @@ inherited F_Faturamento: TF_Faturamento
           Top = 12
           Width = 110
           Height = 28
-          Caption = 'Concluir (F5)'
+          Caption = '&Concluir Expedi'#231#227'o'
           TabStop = True
+        end
+        object lblDataPedidoExpedicao: TLabel
+          Left = 480
+          Top = 2
+          Width = 40
+          Height = 15
+          Caption = 'Data'
+        end
+        object dbtDataPedidoExpedicao: TDBText
+          Left = 480
+          Top = 20
+          Width = 80
+          Height = 17
+          DataSource = DS_Pedido
+          DataField = 'DATA_EMISSAO'
+        end
+        object lblCategoriaPedidoExpedicao: TLabel
+          Left = 566
+          Top = 2
+          Width = 60
+          Height = 15
+          Caption = 'Categoria'
+        end
+        object dbtCodCategoriaPedidoExpedicao: TDBText
+          Left = 566
+          Top = 20
+          Width = 30
+          Height = 17
+          DataSource = DS_Pedido
+          DataField = 'SEQUENCIAL_CATEGORIA_PEDIDO'
+        end
+        object dbtDescCategoriaPedidoExpedicao: TDBText
+          Left = 600
+          Top = 20
+          Width = 120
+          Height = 17
+          DataSource = DS_Pedido
+          DataField = 'DESCRICAO_CATEGORIA'
+        end
+        object lblClientePedidoExpedicao: TLabel
+          Left = 726
+          Top = 2
+          Width = 60
+          Height = 15
+          Caption = 'Cliente'
+        end
+        object dbtCodClientePedidoExpedicao: TDBText
+          Left = 726
+          Top = 20
+          Width = 50
+          Height = 17
+          DataSource = DS_Pedido
+          DataField = 'CODIGO_CLIENTE'
+        end
+        object dbtDescClientePedidoExpedicao: TDBText
+          Left = 780
+          Top = 20
+          Width = 200
+          Height = 17
+          DataSource = DS_Pedido
+          DataField = 'NOME_CLIENTE'
+        end
+        object lblAgenteVendasPedidoExpedicao: TLabel
+          Left = 986
+          Top = 2
+          Width = 80
+          Height = 15
+          Caption = 'Agente Vendas'
+        end
+        object dbtCodAgenteVendasPedidoExpedicao: TDBText
+          Left = 986
+          Top = 20
+          Width = 40
+          Height = 17
+          DataSource = DS_Pedido
+          DataField = 'CODIGO_REPRESENTANTE'
+        end
+        object dbtDescAgenteVendasPedidoExpedicao: TDBText
+          Left = 1030
+          Top = 20
+          Width = 200
+          Height = 17
+          DataSource = DS_Pedido
+          DataField = 'RAZAO_SOCIAL_REPRESENTANTE'
         end
       end
       object grdPedidoExpedicao: TcxGrid
@@ -533,22 +617,26 @@ inherited F_Faturamento: TF_Faturamento
             Options.Editing = False
           end
           object viewPedidoExpedicaoQUANTIDADE: TcxGridDBColumn
-            Caption = 'Quantidade'
-            DataBinding.FieldName = 'QUANTIDADE'
+            Caption = 'Vendido: Quantidade'
+            DataBinding.FieldName = 'QUANTIDADE_UND_PEDIDO'
+            Width = 90
+            Options.Editing = False
+          end
+          object viewPedidoExpedicaoPESO_PEDIDO: TcxGridDBColumn
+            Caption = 'Vendido: Peso'
+            DataBinding.FieldName = 'QUANTIDADE_PESO_PEDIDO'
             Width = 90
             Options.Editing = False
           end
           object viewPedidoExpedicaoQUANTIDADE_EXPEDIDO: TcxGridDBColumn
-            Caption = 'Qtde. Expedida'
+            Caption = 'Expedido: Quantidade'
             DataBinding.FieldName = 'QUANTIDADE_EXPEDIDO'
             Width = 90
-            Options.Editing = False
           end
           object viewPedidoExpedicaoPESO_EXPEDIDO: TcxGridDBColumn
-            Caption = 'Peso Expedido'
-            DataBinding.FieldName = 'PESO_EXPEDIDO'
+            Caption = 'Expedido: Peso'
+            DataBinding.FieldName = 'QUANTIDADE_PESO'
             Width = 90
-            Options.Editing = False
           end
         end
         object grdPedidoExpedicaoLevel1: TcxGridLevel
@@ -565,12 +653,12 @@ inherited F_Faturamento: TF_Faturamento
         Height = 44
         Align = alTop
         BevelOuter = bvNone
-        object lblRomaneio: TLabel
+        object lblNumeroRomaneio: TLabel
           Left = 8
           Top = 2
-          Width = 90
+          Width = 160
           Height = 15
-          Caption = 'Romaneio'
+          Caption = '&Romaneio'
         end
         object edtRomaneio: TEdit
           Left = 8
@@ -578,6 +666,56 @@ inherited F_Faturamento: TF_Faturamento
           Width = 100
           Height = 21
           ReadOnly = True
+        end
+        object ComboRomaneio: TcxLookupComboBox
+          Left = 112
+          Top = 18
+          Width = 220
+          Height = 21
+        end
+        object btnAdicionar: TcxButton
+          Left = 340
+          Top = 12
+          Width = 90
+          Height = 28
+          Caption = 'Adicionar >>'
+        end
+        object btnRemover: TcxButton
+          Left = 434
+          Top = 12
+          Width = 90
+          Height = 28
+          Caption = '<< Remover'
+        end
+        object btnOrdemUp: TcxButton
+          Left = 528
+          Top = 12
+          Width = 40
+          Height = 28
+          Caption = #9650
+          Hint = 'Subir na ordem de entrega'
+        end
+        object btnOrdemDown: TcxButton
+          Left = 572
+          Top = 12
+          Width = 40
+          Height = 28
+          Caption = #9660
+          Hint = 'Descer na ordem de entrega'
+        end
+        object btnGravaRomaneio: TcxButton
+          Left = 620
+          Top = 12
+          Width = 90
+          Height = 28
+          Caption = '&Grava'
+        end
+        object btnCancelaRomaneio: TcxButton
+          Left = 714
+          Top = 12
+          Width = 90
+          Height = 28
+          Caption = '&Cancela'
         end
       end
       object pgcRomaneio: TPageControl
@@ -589,9 +727,269 @@ inherited F_Faturamento: TF_Faturamento
         Height = 150
         object tbsDadosRomaneio: TTabSheet
           Caption = ' Romaneio '
+          object lblDataRomaneio: TLabel
+            Left = 8
+            Top = 4
+            Width = 90
+            Height = 15
+            Caption = 'Data'
+          end
+          object deDataRomaneio: TcxDBDateEdit
+            Left = 8
+            Top = 20
+            Width = 110
+            Height = 21
+            DataSource = DS_RomaneioTMP
+            DataField = 'DATA'
+          end
+          object lblModalidadeFrete: TLabel
+            Left = 126
+            Top = 4
+            Width = 120
+            Height = 15
+            Caption = 'Modalidade Frete'
+          end
+          object dblkModalidadeFrete: TDBLookupComboBox
+            Left = 126
+            Top = 20
+            Width = 220
+            Height = 21
+          end
+          object lblDataSaida: TLabel
+            Left = 354
+            Top = 4
+            Width = 90
+            Height = 15
+            Caption = 'Data Sa'#237'da'
+          end
+          object deDataSaida: TcxDBDateEdit
+            Left = 354
+            Top = 20
+            Width = 110
+            Height = 21
+            DataSource = DS_RomaneioTMP
+            DataField = 'DATA_SAIDA'
+          end
+          object lblLacre: TLabel
+            Left = 472
+            Top = 4
+            Width = 90
+            Height = 15
+            Caption = 'Lacre'
+          end
+          object dbeLacre: TDBEdit
+            Left = 472
+            Top = 20
+            Width = 140
+            Height = 21
+            DataSource = DS_RomaneioTMP
+            DataField = 'NUMERO_LACRE'
+          end
+          object lblHorarioLacre: TLabel
+            Left = 620
+            Top = 4
+            Width = 90
+            Height = 15
+            Caption = 'Hor'#225'rio Lacre'
+          end
+          object teHorarioLacre: TcxDBTimeEdit
+            Left = 620
+            Top = 20
+            Width = 80
+            Height = 21
+            DataSource = DS_RomaneioTMP
+            DataField = 'HORARIO_LACRE'
+          end
+          object lblObservacoes: TLabel
+            Left = 8
+            Top = 46
+            Width = 90
+            Height = 15
+            Caption = 'Observa'#231#245'es'
+          end
+          object mmObservacoes: TDBMemo
+            Left = 8
+            Top = 62
+            Width = 692
+            Height = 50
+            DataSource = DS_RomaneioTMP
+            DataField = 'OBSERVACOES'
+          end
         end
         object tbsDadosTransporte: TTabSheet
           Caption = ' Transporte '
+          object lblPlaca: TLabel
+            Left = 8
+            Top = 4
+            Width = 120
+            Height = 15
+            Caption = 'Placa Ve'#237'culo / UF'
+          end
+          object DBEdit1: TDBEdit
+            Left = 8
+            Top = 20
+            Width = 90
+            Height = 21
+            CharCase = ecUpperCase
+            DataSource = DS_RomaneioTMP
+            DataField = 'PLACA_VEICULO'
+          end
+          object cmbUF: TDBLookupComboBox
+            Left = 102
+            Top = 20
+            Width = 50
+            Height = 21
+          end
+          object lblTransportadora: TLabel
+            Left = 160
+            Top = 4
+            Width = 120
+            Height = 15
+            Caption = 'Transportadora'
+          end
+          object DBEdit2: TDBEdit
+            Left = 160
+            Top = 20
+            Width = 70
+            Height = 21
+            DataSource = DS_RomaneioTMP
+            DataField = 'SEQUENCIAL_TRANSPORTADORA'
+          end
+          object b_transportadora: TSpeedButton
+            Left = 232
+            Top = 19
+            Width = 23
+            Height = 23
+            Caption = '...'
+          end
+          object DBText5: TDBText
+            Left = 260
+            Top = 22
+            Width = 240
+            Height = 17
+            DataSource = DS_RomaneioTMP
+            DataField = 'RAZAO_SOCIAL'
+          end
+          object lblVeiculo: TLabel
+            Left = 8
+            Top = 46
+            Width = 90
+            Height = 15
+            Caption = 'Ve'#237'culo'
+          end
+          object DBEdit7: TDBEdit
+            Left = 8
+            Top = 62
+            Width = 70
+            Height = 21
+            DataSource = DS_RomaneioTMP
+            DataField = 'CODIGO_VEICULO'
+          end
+          object b_veiculo: TSpeedButton
+            Left = 80
+            Top = 61
+            Width = 23
+            Height = 23
+            Caption = '...'
+          end
+          object DBText4: TDBText
+            Left = 108
+            Top = 64
+            Width = 240
+            Height = 17
+            DataSource = DS_RomaneioTMP
+            DataField = 'VEICULO_DESCRICAO'
+          end
+          object lblMotorista: TLabel
+            Left = 360
+            Top = 46
+            Width = 90
+            Height = 15
+            Caption = 'Motorista'
+          end
+          object DBEdit8: TDBEdit
+            Left = 360
+            Top = 62
+            Width = 70
+            Height = 21
+            DataSource = DS_RomaneioTMP
+            DataField = 'CODIGO_MOTORISTA'
+          end
+          object b_motorista: TSpeedButton
+            Left = 432
+            Top = 61
+            Width = 23
+            Height = 23
+            Caption = '...'
+          end
+          object DBText6: TDBText
+            Left = 460
+            Top = 64
+            Width = 240
+            Height = 17
+            DataSource = DS_RomaneioTMP
+            DataField = 'MOTORISTA_NOME'
+          end
+          object lblEntregador: TLabel
+            Left = 8
+            Top = 88
+            Width = 90
+            Height = 15
+            Caption = 'Entregador 1'
+          end
+          object DBEdit9: TDBEdit
+            Left = 8
+            Top = 104
+            Width = 70
+            Height = 21
+            DataSource = DS_RomaneioTMP
+            DataField = 'CODIGO_ENTREGADOR'
+          end
+          object b_entregador: TSpeedButton
+            Left = 80
+            Top = 103
+            Width = 23
+            Height = 23
+            Caption = '...'
+          end
+          object DBText10: TDBText
+            Left = 108
+            Top = 106
+            Width = 240
+            Height = 17
+            DataSource = DS_RomaneioTMP
+            DataField = 'ENTREGADOR_NOME'
+          end
+          object lblEntregador2: TLabel
+            Left = 360
+            Top = 88
+            Width = 90
+            Height = 15
+            Caption = 'Entregador 2'
+          end
+          object DBE_Entregador2: TDBEdit
+            Left = 360
+            Top = 104
+            Width = 70
+            Height = 21
+            DataSource = DS_RomaneioTMP
+            DataField = 'CODIGO_ENTREGADOR2'
+          end
+          object b_entregador2: TSpeedButton
+            Left = 432
+            Top = 103
+            Width = 23
+            Height = 23
+            Caption = '...'
+          end
+          object DBText13: TDBText
+            Left = 460
+            Top = 106
+            Width = 240
+            Height = 17
+            DataSource = DS_RomaneioTMP
+            DataField = 'ENTREGADOR_NOME2'
+          end
         end
       end
       object pnlBackgroudPedidoRomaneio: TPanel
@@ -678,6 +1076,16 @@ inherited F_Faturamento: TF_Faturamento
                 Width = 220
                 Options.Editing = False
               end
+              object viewPedidosExpedidosCOMPOSICAO: TcxGridDBColumn
+                DataBinding.FieldName = 'COMPOSICAO'
+                Visible = False
+                Options.Editing = False
+              end
+              object viewPedidosExpedidosQTDE_MARCHANT: TcxGridDBColumn
+                DataBinding.FieldName = 'QTDE_MARCHANT'
+                Visible = False
+                Options.Editing = False
+              end
             end
             object grdPedidosExpedidosLevel1: TcxGridLevel
               GridView = viewPedidosExpedidos
@@ -742,6 +1150,12 @@ inherited F_Faturamento: TF_Faturamento
               Properties.ImmediatePost = True
               Options.Sorting = False
               Options.Filtering = False
+            end
+            object viewRomaneioORDEM_CARREGAMENTO: TcxGridDBColumn
+              Caption = 'Ordem'
+              DataBinding.FieldName = 'ORDEM_CARREGAMENTO'
+              Width = 50
+              Options.Editing = False
             end
             object viewRomaneioSEQUENCIAL_PEDIDO: TcxGridDBColumn
               Caption = 'Pedido'

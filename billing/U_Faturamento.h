@@ -568,6 +568,140 @@ private:
     void RetomaPesquisaAutomatica();
     // The checks of one load list to group, Q_Romaneio on it, against the first one's values.
     void VerificaAgrupamento(const std::vector<QString>& referencia);
+
+    // [U_Faturamento_MontaRomaneio.cpp, U_Faturamento_Transporte.cpp, U_Faturamento_Expedicao.cpp]
+public:
+    // ---- Romaneio tab: the load list being assembled
+    TLabel* lblNumeroRomaneio = nullptr;
+    TcxLookupComboBox* ComboRomaneio = nullptr;
+    TcxButton* btnAdicionar = nullptr;
+    TcxButton* btnRemover = nullptr;
+    TcxButton* btnOrdemUp = nullptr;
+    TcxButton* btnOrdemDown = nullptr;
+    TcxButton* btnGravaRomaneio = nullptr;
+    TcxButton* btnCancelaRomaneio = nullptr;
+    TcxGridColumn* viewPedidosExpedidosSEQUENCIAL_PEDIDO = nullptr;
+    TcxGridColumn* viewPedidosExpedidosCOMPOSICAO = nullptr;
+    TcxGridColumn* viewPedidosExpedidosQTDE_MARCHANT = nullptr;
+    TcxGridColumn* viewRomaneioORDEM_CARREGAMENTO = nullptr;
+    // header (tbsDadosRomaneio)
+    TcxDBDateEdit* deDataRomaneio = nullptr;
+    TDBLookupComboBox* dblkModalidadeFrete = nullptr;
+    TcxDBDateEdit* deDataSaida = nullptr;
+    TDBEdit* dbeLacre = nullptr;
+    TcxDBTimeEdit* teHorarioLacre = nullptr;
+    TDBMemo* mmObservacoes = nullptr;
+    // transport (tbsDadosTransporte)
+    TDBEdit* DBEdit1 = nullptr;                       // plate
+    TDBLookupComboBox* cmbUF = nullptr;
+    TDBEdit* DBEdit2 = nullptr;                       // carrier
+    TSpeedButton* b_transportadora = nullptr;
+    TDBText* DBText5 = nullptr;
+    TDBEdit* DBEdit7 = nullptr;                       // vehicle
+    TSpeedButton* b_veiculo = nullptr;
+    TDBText* DBText4 = nullptr;
+    TDBEdit* DBEdit8 = nullptr;                       // driver
+    TSpeedButton* b_motorista = nullptr;
+    TDBText* DBText6 = nullptr;
+    TDBEdit* DBEdit9 = nullptr;                       // first deliverer
+    TSpeedButton* b_entregador = nullptr;
+    TDBText* DBText10 = nullptr;
+    TDBEdit* DBE_Entregador2 = nullptr;               // second deliverer
+    TSpeedButton* b_entregador2 = nullptr;
+    TDBText* DBText13 = nullptr;
+    TDataSource DS_RomaneioTMP;
+    TDataSource DS_ModalidadePadrao;
+    TDataSource DS_UF;
+    TDataSource DS_RomaneiosNaoFaturados;
+
+    void ComboRomaneioEnter(TObject* Sender);
+    void ComboRomaneioPropertiesCloseUp(TObject* Sender);
+    void Q_RomaneiosNaoFaturadosBeforeOpen(TDataSet* DataSet);
+    void Q_BuscaRomaneioBeforeOpen(TDataSet* DataSet);
+    void Q_BuscaPedidosRomaneioBeforeOpen(TDataSet* DataSet);
+    void Q_RomaneioTMPNewRecord(TDataSet* DataSet);
+    void Q_RomaneioTMPAfterEdit(TDataSet* DataSet);
+    void btnAdicionarClick(TObject* Sender);
+    void btnRemoverClick(TObject* Sender);
+    void btnOrdemUpClick(TObject* Sender);
+    void btnOrdemDownClick(TObject* Sender);
+    void btnGravaRomaneioClick(TObject* Sender);
+    void btnCancelaRomaneioClick(TObject* Sender);
+    int ContaPedidosSelecionados();
+    int ContaPedidosSelecionadosRomaneio();
+    Variant ObjetoCustoPedido(int pedido);
+    void RenumeraOrdemCarregamento();
+    void RemovePedidosSemChave();
+    QString ListaPedidosRomaneio();
+    void CarregaRomaneioSelecionado();
+    void CarregaPermissaoUsuario();
+    bool VerificaClienteInadimplente(double empresa, double cliente);
+    bool ValidaModalidadeFreteRomaneio(double romaneio);
+    // "Novo" in edtRomaneio: the load list is not in the database yet.
+    bool RomaneioNovo() const;
+    // The load list in memory has orders.
+    bool RomaneioTemPedidos() const;
+    // The reverse of the screen's delivery order, for companies that load the last stop first.
+    void InverteOrdemCarregamento();
+
+    // ---- transport data of the load list (U_Faturamento_Transporte.cpp)
+    void b_transportadoraClick(TObject* Sender);
+    void b_veiculoClick(TObject* Sender);
+    void b_motoristaClick(TObject* Sender);
+    void b_entregadorClick(TObject* Sender);
+    void b_entregador2Click(TObject* Sender);
+    void DBEdit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit7KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit8KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit9KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBE_Entregador2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit2Exit(TObject* Sender);
+    void DBEdit7Exit(TObject* Sender);
+    void DBEdit8Exit(TObject* Sender);
+    void DBEdit9Exit(TObject* Sender);
+    void DBE_Entregador2Exit(TObject* Sender);
+
+    // ---- Expedição tab: shipping of one order (U_Faturamento_Expedicao.cpp)
+    TDBText* dbtDataPedidoExpedicao = nullptr;
+    TDBText* dbtCodCategoriaPedidoExpedicao = nullptr;
+    TDBText* dbtDescCategoriaPedidoExpedicao = nullptr;
+    TDBText* dbtCodClientePedidoExpedicao = nullptr;
+    TDBText* dbtDescClientePedidoExpedicao = nullptr;
+    TDBText* dbtCodAgenteVendasPedidoExpedicao = nullptr;
+    TDBText* dbtDescAgenteVendasPedidoExpedicao = nullptr;
+    TDataSource DS_Pedido;
+    TUpdateSQL Upd_Item_Pedido;
+    void edtPedidoExpedicaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void btnLocalizaPedidosClick(TObject* Sender);
+    void Q_PedidoAfterScroll(TDataSet* DataSet);
+    void Q_Item_PedidoAfterOpen(TDataSet* DataSet);
+    void Q_Item_PedidoBeforePost(TDataSet* DataSet);
+    void Q_Item_PedidoAfterPost(TDataSet* DataSet);
+    void btnConcluirExpedicaoClick(TObject* Sender);
+    void btnEditarPedidoClick(TObject* Sender);
+    void FechaPedidoExpedicao();
+    // Focuses a control of the shipping tabs when it can take the focus.
+    static void FocaSePossivel(TWinControl* c);
+
+private:
+    void CriaMontaRomaneio();
+    void CriaTransporte();
+    void CriaExpedicao();
+    // The employee exits share their steps: name, then the active check.
+    void SaidaFuncionario(TDBEdit* campo, const QString& campoNome, TDBText* texto, const QString& papel);
+    // The header row in edit or insert state (the look-ups force it).
+    bool RomaneioTMPEditando() const;
+    void EditaRomaneioTMP();
+    // The end of a look-up button: the chosen code (Null when cancelled: nothing) written
+    // into the field's column, then the field's exit.
+    void PesquisaCampoRomaneio(TDBEdit* campo, const Variant& escolhido, void (TF_Faturamento::*saida)(TObject*));
+    // The usual crew and plate of the vehicle, when driver and first deliverer are empty.
+    void PropoeTripulacaoVeiculo(double veiculo);
+    // Steps 5 to 10 of storing, inside the store's transaction.
+    void GravaCabecalhoRomaneio();
+    void VinculaPedidosRomaneio();
+    void AtualizaRomaneioGravado();
+    void VoltaRomaneioNovo();
 };
 
 // The screen's global instance (set while it lives).

@@ -643,6 +643,32 @@ void RegisterPackageFunctions(sqlite3* db)
                             {{QStringLiteral("I"), a[0]}, {QStringLiteral("D"), a[1]}});
         return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("VALOR"));
     });
+    // ---- shipping and load-list assembly
+    // The client's name as the company shows it: the legal name when its sales parameters
+    // say 'R', else the trade name (the legal name when it has none).
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const auto rows = Q(h, QStringLiteral("SELECT C.RAZAO_SOCIAL, C.NOME_FANTAZIA, "
+                                              "(SELECT P.TIPO_NOME_CLIENTE FROM NORVA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :E) TIPO "
+                                              "FROM NORVA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = :C"),
+                            {{QStringLiteral("C"), a[0]}, {QStringLiteral("E"), a[1]}});
+        if (rows.empty()) return Variant(Null);
+        const QString fantasia = Txt(rows[0], "NOME_FANTAZIA");
+        if (Txt(rows[0], "TIPO") == QLatin1String("R") || fantasia.isEmpty()) return Variant(Txt(rows[0], "RAZAO_SOCIAL"));
+        return Variant(fantasia);
+    });
+    // The weight of an order: each item's weight, or its quantity times the product's net
+    // weight for unit items without one, or its quantity.
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.CALCULA_PESO_ITENS_PEDIDO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const auto rows = Q(h, QStringLiteral("SELECT SUM(CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO "
+                                              "WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * PR.PESO_LIQUIDO "
+                                              "ELSE I.QUANTIDADE END) PESO "
+                                              "FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR "
+                                              "WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO = :P"),
+                            {{QStringLiteral("P"), a[0]}});
+        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("PESO"));
+    });
 }
 
 // ---- e-document screen: sending NF-e

@@ -195,6 +195,16 @@ void FaturamentoScript::Instala()
     });
     db->OnContaining(kSQLMDFe).Do([this](const ExecutedStatement&) { return Linhas(ColunasMDFe(), mdfe_); });
     db->OnContaining(kSQLConsultaNFe).Do([this](const ExecutedStatement&) { return Linhas(ColunasConsultaNFe(), consulta_); });
+    // Entering the Romaneio tab: no shipped orders, modalities, states or load lists
+    // unless a test scripts them.
+    db->OnDataSet(QStringLiteral("Q_PedidosExpedidos"))
+        .ReturnsNothing({Col("SELECIONA", ftInteger), Col("SEQUENCIAL_PEDIDO", ftFloat), Col("NOME_CLIENTE", ftString, 60),
+                         Col("COMPOSICAO", ftString, 1), Col("QTDE_MARCHANT", ftFloat)});
+    db->OnDataSet(QStringLiteral("Q_ModalidadePadrao")).ReturnsNothing({Col("CODIGO_MODALIDADE_FRETE", ftFloat), Col("DESC_MODALIDADE", ftString, 120)});
+    db->OnDataSet(QStringLiteral("Q_UF")).ReturnsNothing({Col("UF", ftString, 2)});
+    db->OnDataSet(QStringLiteral("Q_RomaneiosNaoFaturados"))
+        .ReturnsNothing({Col("SEQUENCIAL_ROMANEIO", ftString, 40), Col("DATA_ROMANEIO", ftDateTime), Col("PEDIDOS", ftFloat),
+                         Col("OBSERVACOES", ftString, 400), Col("CODIGO_EMPRESA", ftFloat)});
 }
 
 // ---------------------------------------------------------------- rows
