@@ -404,29 +404,9 @@ TF_Faturamento::~TF_Faturamento()
 
 void TF_Faturamento::CriaTopo()
 {
-    // ---- tool bar: the base's exit button plus the screen's own; OrdenaBotoesBarra lays
-    // the visible ones out by their tags.
-    B_Localiza = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"),
-                                QStringLiteral("Localizar Romaneio"));
-    b_ordem_entrega = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_ordem_entrega"), QStringLiteral("&Ordem Entrega"),
-                                     QStringLiteral("Ordem de Entrega"));
-    b_ordem_entrega->Width(90);
-    SpeedButton2 = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("SpeedButton2"), QStringLiteral("Seleciona &Todos"),
-                                  QStringLiteral("Seleciona Todos"));
-    b_frete = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_frete"), QStringLiteral("Fre&te"), QStringLiteral("Frete"));
-    b_distribuir = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_distribuir"), QStringLiteral("Dis&tribuir"),
-                                  QStringLiteral("Distribuir"));
-    B_Localiza->Tag(0);
-    b_ordem_entrega->Tag(1);
-    SpeedButton2->Tag(2);
-    b_frete->Tag(3);
-    b_distribuir->Tag(4);
+    // ---- the tool bar's own buttons come with the description below (the base's exit
+    // button last); OrdenaBotoesBarra lays the visible ones out by their tags.
     B_Sair->Tag(5);
-    SpeedButton2->Visible(false);
-    b_frete->Visible(false);
-    b_distribuir->Visible(false);
-    b_ordem_entrega->Visible(false);
-    OrdenaBotoesBarra(*ToolBar1);
 
     // ---- the rest of the tree comes from the form's description; the inherited menu keeps
     // its exit item last.
@@ -445,6 +425,11 @@ void TF_Faturamento::CriaTopo()
                        {QStringLiteral("DS_RomaneioTMP"), &DS_RomaneioTMP},
                        {QStringLiteral("DS_Pedido"), &DS_Pedido}});
     b
+        .Bind(QStringLiteral("B_Localiza"), B_Localiza)
+        .Bind(QStringLiteral("b_ordem_entrega"), b_ordem_entrega)
+        .Bind(QStringLiteral("SpeedButton2"), SpeedButton2)
+        .Bind(QStringLiteral("b_frete"), b_frete)
+        .Bind(QStringLiteral("b_distribuir"), b_distribuir)
         .Bind(QStringLiteral("pnlTopoPrincipalFaturamento"), pnlTopoPrincipalFaturamento)
         .Bind(QStringLiteral("combo_empresas"), combo_empresas)
         .Bind(QStringLiteral("pnl_dataFaturamentoOriginal"), pnl_dataFaturamentoOriginal)
@@ -624,6 +609,7 @@ void TF_Faturamento::CriaTopo()
         .Bind(QStringLiteral("cxConsulta"), cxConsulta)
         .Bind(QStringLiteral("SequencialNotaSaidaConsulta"), SequencialNotaSaidaConsulta)
         .Bind(QStringLiteral("idNotaFiscalConsulta"), idNotaFiscalConsulta);
+    OrdenaBotoesBarra(*ToolBar1);
     PopupMenu3->Items()->Add(Sair1);
 
     // ---- timers (switched on by the start-up and the company change)

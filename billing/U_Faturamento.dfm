@@ -7,6 +7,67 @@ inherited F_Faturamento: TF_Faturamento
   WindowState = wsMaximized
   // company and the plain billing date; the dashboard and the billing-date control are
   // placed on this panel by their own unit
+  inherited ToolBar1: TToolBar
+    object B_Localiza: TSpeedButton
+      Left = 60
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = '&Localiza'
+      Hint = 'Localizar Romaneio'
+      ShowHint = True
+      Flat = True
+      Tag = 0
+    end
+    object b_ordem_entrega: TSpeedButton
+      Left = 120
+      Top = 0
+      Width = 90
+      Height = 26
+      Caption = '&Ordem Entrega'
+      Hint = 'Ordem de Entrega'
+      ShowHint = True
+      Flat = True
+      Tag = 1
+      Visible = False
+    end
+    object SpeedButton2: TSpeedButton
+      Left = 180
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = 'Seleciona &Todos'
+      Hint = 'Seleciona Todos'
+      ShowHint = True
+      Flat = True
+      Tag = 2
+      Visible = False
+    end
+    object b_frete: TSpeedButton
+      Left = 240
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = 'Fre&te'
+      Hint = 'Frete'
+      ShowHint = True
+      Flat = True
+      Tag = 3
+      Visible = False
+    end
+    object b_distribuir: TSpeedButton
+      Left = 300
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = 'Dis&tribuir'
+      Hint = 'Distribuir'
+      ShowHint = True
+      Flat = True
+      Tag = 4
+      Visible = False
+    end
+  end
   object pnlTopoPrincipalFaturamento: TPanel
     Left = 0
     Top = 0

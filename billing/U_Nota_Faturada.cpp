@@ -175,24 +175,17 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
     MontaConsultas();
     PreparaImpressoras();
 
-    B_Desfazer = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("B_Desfazer"), QStringLiteral("&Desfazer"),
-                                QStringLiteral("Exclui as Notas Fiscais geradas e volta a situação do Pedido para Aprovado."));
-    B_Desfazer->Visible(false);
-    b_imprime_nota = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_imprime_nota"), QStringLiteral("&Nota Fiscal"), {});
-    b_imprime_boleto = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_imprime_boleto"), QStringLiteral("&Boleto"), {});
-    b_imprime_duplicata = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_imprime_duplicata"), QStringLiteral("&Duplicata"), {});
-    b_Selecionar = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_Selecionar"), QStringLiteral("Selecionar &Todos"), {});
-    b_volumes = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_volumes"), QStringLiteral("&Alterar Volumes"),
-                               QStringLiteral("Alterar volumes da nota"));
-    b_Exportacao_Frete = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_Exportacao_Frete"), QStringLiteral("Gerar CTRC"), {});
-    b_Exportacao_Frete->Visible(false);
-    SpeedButton2 = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("SpeedButton2"), QStringLiteral("Alterar Obs"),
-                                  QStringLiteral("Alterar Observação"));
-    SpeedButton1 = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("SpeedButton1"), QStringLiteral("Liberar Notas"), {});
-    SpeedButton1->Visible(false);
-    b_ordem_entrega = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_ordem_entrega"), QStringLiteral("&Ordem Entrega"), {});
-
     TFormBuilder(*this, QString::fromUtf8(kDescricaoNotaFaturada), QStringLiteral("billing/U_Nota_Faturada.dfm"))
+        .Bind(QStringLiteral("B_Desfazer"), B_Desfazer)
+        .Bind(QStringLiteral("b_imprime_nota"), b_imprime_nota)
+        .Bind(QStringLiteral("b_imprime_boleto"), b_imprime_boleto)
+        .Bind(QStringLiteral("b_imprime_duplicata"), b_imprime_duplicata)
+        .Bind(QStringLiteral("b_Selecionar"), b_Selecionar)
+        .Bind(QStringLiteral("b_volumes"), b_volumes)
+        .Bind(QStringLiteral("b_Exportacao_Frete"), b_Exportacao_Frete)
+        .Bind(QStringLiteral("SpeedButton2"), SpeedButton2)
+        .Bind(QStringLiteral("SpeedButton1"), SpeedButton1)
+        .Bind(QStringLiteral("b_ordem_entrega"), b_ordem_entrega)
         .Bind(QStringLiteral("DBGrid1"), DBGrid1)
         .Bind(QStringLiteral("Panel1"), Panel1)
         .Bind(QStringLiteral("Panel2"), Panel2)

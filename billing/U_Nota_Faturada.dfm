@@ -2,6 +2,104 @@ inherited F_Nota_Faturada: TF_Nota_Faturada
   Caption = 'Notas Faturadas'
   Width = 980
   Height = 560
+  inherited ToolBar1: TToolBar
+    object B_Desfazer: TSpeedButton
+      Left = 360
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = '&Desfazer'
+      Hint = 'Exclui as Notas Fiscais geradas e volta a situa'#231#227'o do Pedido para Aprovado.'
+      ShowHint = True
+      Flat = True
+      Visible = False
+    end
+    object b_imprime_nota: TSpeedButton
+      Left = 420
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = '&Nota Fiscal'
+      ShowHint = True
+      Flat = True
+    end
+    object b_imprime_boleto: TSpeedButton
+      Left = 480
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = '&Boleto'
+      ShowHint = True
+      Flat = True
+    end
+    object b_imprime_duplicata: TSpeedButton
+      Left = 540
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = '&Duplicata'
+      ShowHint = True
+      Flat = True
+    end
+    object b_Selecionar: TSpeedButton
+      Left = 600
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = 'Selecionar &Todos'
+      ShowHint = True
+      Flat = True
+    end
+    object b_volumes: TSpeedButton
+      Left = 660
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = '&Alterar Volumes'
+      Hint = 'Alterar volumes da nota'
+      ShowHint = True
+      Flat = True
+    end
+    object b_Exportacao_Frete: TSpeedButton
+      Left = 720
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = 'Gerar CTRC'
+      ShowHint = True
+      Flat = True
+      Visible = False
+    end
+    object SpeedButton2: TSpeedButton
+      Left = 780
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = 'Alterar Obs'
+      Hint = 'Alterar Observa'#231#227'o'
+      ShowHint = True
+      Flat = True
+    end
+    object SpeedButton1: TSpeedButton
+      Left = 840
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = 'Liberar Notas'
+      ShowHint = True
+      Flat = True
+      Visible = False
+    end
+    object b_ordem_entrega: TSpeedButton
+      Left = 900
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = '&Ordem Entrega'
+      ShowHint = True
+      Flat = True
+    end
+  end
   object Panel2: TPanel
     Left = 880
     Top = 37
