@@ -1,6 +1,7 @@
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
+#include "shell/ModuleSettings.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Fiscal.h"
@@ -266,7 +267,7 @@ QString TEdicaoNotaSaida::NumeroTituloRenumerado(double nota, const QString& ant
     return QString::number(static_cast<qint64>(nota)) + (traco >= 0 ? antigo.mid(traco) : antigo);
 }
 
-std::vector<TParcelaNotaSaida> TEdicaoNotaSaida::Parcelas()
+std::vector<TParcelaNotaSaida> TEdicaoNotaSaida::Parcelas(size_t maximo)
 {
     TQuery& q = m.Q_Fatura;
     q.Close();
@@ -275,7 +276,7 @@ std::vector<TParcelaNotaSaida> TEdicaoNotaSaida::Parcelas()
     // A preview does not renumber: it shows the numbers the renumbering would give.
     const bool mostraRenumerado = Preview() && (!Reimpressao() || regras_.renumeraReimpressao);
     std::vector<TParcelaNotaSaida> r;
-    for (q.First(); !q.Eof() && r.size() < 4; q.Next()) {
+    for (q.First(); !q.Eof() && r.size() < maximo; q.Next()) {
         TParcelaNotaSaida p;
         const QString numero = q.FieldByName(QStringLiteral("numero_titulo")).AsString();
         p.numero = mostraRenumerado ? NumeroTituloRenumerado(numero_, numero) : numero;
@@ -360,13 +361,18 @@ void TEdicaoNotaSaida::AreaItens(const TLayoutItens& l)
                 Imp(linha, l.quantidade, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("00#.###"), quantidade), 7));
             Imp(linha, l.situacao, campo("CODIGO_SITUACAO_TRIBUTARIA").AsString());
             Imp(linha, l.unidade, campo("CODIGO_UNIDADE_MEDIDA").AsString().left(3));
-            Imp(linha, l.peso, CompletaEspacos(FormatFloat(QStringLiteral("#####.00"), campo("PESO_LIQUIDO").AsFloat()), 7));
+            if (l.classificacao > 0) Imp(linha, l.classificacao, TextoCampo(q, QStringLiteral("CODIGO_CLASSIFICACAO")).left(5));
+            if (l.quantidadeFaturada && !TextoCampo(q, QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM")).isEmpty())
+                Imp(linha, l.peso, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("00#.###"), quantidade), 7));
+            else
+                Imp(linha, l.peso, CompletaEspacos(FormatFloat(QStringLiteral("#####.00"), campo("PESO_LIQUIDO").AsFloat()), 7));
             Imp(linha, l.unitario, TF_Nota_Faturada::RetRec(Valor2(campo("VALOR_UNITARIO").AsFloat()), 10));
             Imp(linha, l.total, TF_Nota_Faturada::RetRec(Valor2(campo("TOTAL_ITEM").AsFloat()), 10));
             if (!suframa_) Imp(linha, l.aliquota, FormatFloat(QStringLiteral("#0.0"), campo("ALIQUOTA_ICMS").AsFloat()));
         } else if (campo("observacao_corpo").IsNull()) {
             const QString descricao = campo("DESCRICAO").AsString();
-            if (descricao != QLatin1String(".")) Imp(linha, l.descricao, descricao.left(40));
+            if (!l.omitePonto || descricao != QLatin1String("."))
+                Imp(linha, l.descricao, descricao.left(l.larguraOutraDescricao));
             const double total = campo("TOTAL_ITEM").AsFloat();
             if (total > 0) Imp(linha, l.totalDescricao, TF_Nota_Faturada::RetRec(Valor2(total), 10));
         } else {
@@ -427,9 +433,9 @@ int TEdicaoNotaSaida::ContaLinhasItens()
     return linhas;
 }
 
-void TEdicaoNotaSaida::LimiteItensAntesDeGravar(int limite)
+void TEdicaoNotaSaida::LimiteItensAntesDeGravar(int limite, int linhasExtras)
 {
-    if (ContaLinhasItens() > limite) RecusaItens();
+    if (ContaLinhasItens() + linhasExtras > limite) RecusaItens();
 }
 
 void TEdicaoNotaSaida::RecusaItens()
@@ -513,12 +519,13 @@ void TEdicaoNotaSaida::ResumoIcms(const TLayoutAreaInferior& l)
     const QString fmt = QStringLiteral("#,###,##0.00");
     int r = l.linhaCabecalhoResumo;
     for (q.First(); !q.Eof(); q.Next()) {
-        Imp(l.linhaCabecalhoResumo, l.colunaCabecalhoResumo,
-            QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"));
+        if (l.tituloResumo)
+            Imp(l.linhaCabecalhoResumo, l.colunaCabecalhoResumo,
+                QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"));
         ++r;
         Imp(r, l.colunasResumo[0], AlinhaDireita(q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(), 7));
         Imp(r, l.colunasResumo[1], AlinhaDireita(FormatFloat(fmt, q.FieldByName(QStringLiteral("BASE_CALCULO")).AsFloat()), 12));
-        Imp(r, l.colunasResumo[2], AlinhaEsquerda(q.FieldByName(QStringLiteral("OBSERVACAO")).AsString(), 22));
+        Imp(r, l.colunasResumo[2], AlinhaEsquerda(q.FieldByName(QStringLiteral("OBSERVACAO")).AsString(), l.larguraObservacaoResumo));
         Imp(r, l.colunasResumo[3], AlinhaDireita(FormatFloat(fmt, q.FieldByName(QStringLiteral("IMPOSTO_DEBITADO")).AsFloat()), 12));
         Imp(r, l.colunasResumo[4], FormatFloat(QStringLiteral("##0.00"), q.FieldByName(QStringLiteral("Aliquota")).AsFloat()));
     }
@@ -547,7 +554,7 @@ void TEdicaoNotaSaida::PautaFiscal(const TLayoutAreaInferior& l)
         if (valorPauta <= itens.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat()) continue;
         if (++conta > kMaximoPauta) continue;
         const int indice = conta - 1;
-        const int deslocamento = 24 * (indice / l.linhasPauta);
+        const int deslocamento = l.deslocPauta * (indice / l.linhasPauta);
         if (conta == 1) Imp(l.linhaCabecalhoPauta - 1, l.colunaPauta, QStringLiteral("Pauta Fiscal:"));
         if (indice % l.linhasPauta == 0)
             Imp(l.linhaCabecalhoPauta, l.colunaPauta + deslocamento, QStringLiteral("Produto   Valor Pauta"));
@@ -579,6 +586,44 @@ void TEdicaoNotaSaida::ListaNcm(const TLayoutAreaInferior& l)
         Imp(l.linhaNcm + k / 4, l.colunasNcm[k % 4],
             q.FieldByName(QStringLiteral("Codigo_Classificacao")).AsString() + QLatin1Char('-') +
                 q.FieldByName(QStringLiteral("Classificacao_Fiscal")).AsString());
+}
+
+QString TEdicaoNotaSaida::NomeMotorista()
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.Name(QStringLiteral("Q_MotoristaRomaneio"));
+    for (const char* s : {" SELECT /*PRG#7889*/ R.SEQUENCIAL_ROMANEIO, ",
+                          "        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ",
+                          "   FROM NORVA_VEN.ROMANEIO R, ",
+                          "        NORVA_RH.FUNCIONARIO F ",
+                          "  WHERE R.CODIGO_MOTORISTA    = F.CODIGO_FUNCIONARIO ",
+                          "    AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "})
+        q.SQL.Add(QString::fromLatin1(s));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(Valor("SEQUENCIAL_ROMANEIO"));
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NOME_MOTORISTA")).AsString();
+}
+
+QString TEdicaoNotaSaida::TextoProdutor() const
+{
+    const TQuery& nf = m.Q_Nota_Fiscal;
+    const QString sif = TextoCampo(nf, QStringLiteral("SIF"));
+    if (sif.isEmpty()) return QString();
+    const double empresa = NumeroCampo(nf, QStringLiteral("CODIGO_EMPRESA"));
+    QString produtor;
+    if (empresa == 2)
+        produtor = ModuleSettings::Value(QStringLiteral("impressao/ProdutorEmpresa2"), QString(), "NORVA_PRODUTOR_EMPRESA_2");
+    else if (empresa == 6)
+        produtor = ModuleSettings::Value(QStringLiteral("impressao/ProdutorEmpresa6"), QString(), "NORVA_PRODUTOR_EMPRESA_6");
+    else
+        produtor = TextoCampo(nf, QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
+    return JuntaLinhas(QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + sif);
+}
+
+QString TEdicaoNotaSaida::ClausulaFreteCif() const
+{
+    return QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
+           FormatFloat(QStringLiteral("#,###,##0.00"), Valor("FRETE"));
 }
 
 // ---------------------------------------------------------------- text routines

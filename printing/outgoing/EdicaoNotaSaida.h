@@ -44,6 +44,12 @@ struct TLayoutItens {
     int codigo = 11, descricao = 20, quantidade = 79, situacao = 91, unidade = 99, peso = 109;
     int unitario = 124, total = 145, totalDescricao = 145, descontoSuframa = 145, aliquota = 157;
     int larguraDescricao = 45;
+    int classificacao = 0;              // CODIGO_CLASSIFICACAO (first 5) on product lines; 0: not printed
+    int larguraOutraDescricao = 40;     // description of the lines that are not products
+    bool omitePonto = true;             // a description line of "." prints nothing
+    // A product sold by the unit (CODIGO_UNIDADE_MEDIDA_FATURAM not null) shows its quantity
+    // in the weight column instead of the net weight.
+    bool quantidadeFaturada = false;
 };
 
 struct TLayoutTotais {
@@ -69,6 +75,9 @@ struct TLayoutAreaInferior {
     int colunasResumo[5] = {98, 104, 117, 135, 152};
     int linhaCabecalhoPauta = 0;  // 0: no fiscal price list
     int colunaPauta = 12, colunaPrecoPauta = 21, linhasPauta = 6;
+    int deslocPauta = 24;             // columns between two column pairs of the price list
+    bool tituloResumo = true;         // the summary's heading line on its first row
+    int larguraObservacaoResumo = 22;
     int linhaNcm = 0;             // 0: no NCM list
     int colunasNcm[4] = {97, 113, 129, 145};
 };
@@ -141,8 +150,8 @@ public:
     QString InscricaoDestinatario() const;
     void AvaliaSuframa();
     bool SuframaValido() const { return suframa_; }
-    // The first four titles of Q_Fatura (a preview shows the numbers a renumbering gives).
-    std::vector<TParcelaNotaSaida> Parcelas();
+    // The first `maximo` titles of Q_Fatura (a preview shows the numbers a renumbering gives).
+    std::vector<TParcelaNotaSaida> Parcelas(size_t maximo = 4);
     void ImprimeParcelas(const TLayoutParcelas& l);
     static QString NumeroTituloRenumerado(double nota, const QString& antigo);
     // Q_Item_Nota with Q_Item_Nota_Frig's text, the rows by class from the area's first row.
@@ -163,7 +172,8 @@ public:
     int ContaLinhasItens();
     // More lines than limite on that count, before the title renumbering: the message
     // and the silent abort.
-    void LimiteItensAntesDeGravar(int limite);
+    // linhasExtras: lines the edition adds after the remarks (a freight clause).
+    void LimiteItensAntesDeGravar(int limite, int linhasExtras = 0);
     [[noreturn]] static void RecusaItens();
     // Q_Parametros for the current company, Q_Frete for the item query's current freight type.
     void AbreParametrosEFrete();
@@ -175,6 +185,14 @@ public:
     void ResumoIcms(const TLayoutAreaInferior& l);
     void PautaFiscal(const TLayoutAreaInferior& l);
     void ListaNcm(const TLayoutAreaInferior& l);
+    // The load list's driver (empty without one).
+    QString NomeMotorista();
+    // "MERCADORIA PRODUZIDA POR " + the producer + " SIF " + the SIF of the screen's current
+    // invoice, empty when it has no SIF. Companies 2 and 6 print the producer names of the
+    // settings impressao/ProdutorEmpresa2 and impressao/ProdutorEmpresa6.
+    QString TextoProdutor() const;
+    // The sentence of the CIF freight clause with the invoice's freight.
+    QString ClausulaFreteCif() const;
 
     // ---- the unit's text routines -------------------------------------------------------
     static QString CompletaEspacos(const QString& texto, int largura);

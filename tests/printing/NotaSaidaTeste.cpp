@@ -11,7 +11,8 @@ const std::vector<Col>& ColunasImpressaoNotaSaida()
     static const std::vector<Col> c = {
         Col("SEQUENCIAL_NOTA_SAIDA", ftFloat), Col("NOTA_SAIDA", ftFloat), Col("SEQUENCIAL_PEDIDO", ftFloat),
         Col("CODIGO_EMPRESA", ftFloat), Col("SITUACAO", ftString, 1), Col("ESPECIE", ftString, 5),
-        Col("DATA_EMISSAO", ftDateTime), Col("DATA_SAIDA", ftDateTime), Col("TOTAL_PRODUTOS", ftFloat),
+        Col("DATA_EMISSAO", ftDateTime), Col("DATA_SAIDA", ftDateTime), Col("HORA_SAIDA", ftString, 8),
+        Col("TOTAL_PRODUTOS", ftFloat),
         Col("VALOR_TOTAL", ftFloat), Col("OBSERVACOES", ftString, 2000), Col("OBSERVACOES_CORPO", ftString, 2000),
         Col("FRETE", ftFloat), Col("DESPESAS_ACESSORIAS", ftFloat), Col("QUANTIDADE_VOLUMES", ftFloat),
         Col("ESPECIE_VOLUMES", ftString, 30), Col("MARCA", ftString, 30), Col("PESO_BRUTO", ftFloat),
@@ -40,7 +41,7 @@ std::vector<Variant> LinhaImpressaoNotaSaida(const NotaTeste& n)
     std::map<QString, Variant> v = {
         {"SEQUENCIAL_NOTA_SAIDA", n.seq}, {"NOTA_SAIDA", n.nota}, {"SEQUENCIAL_PEDIDO", n.seq * 10},
         {"CODIGO_EMPRESA", n.empresa}, {"SITUACAO", n.situacao}, {"ESPECIE", "NF"}, {"DATA_EMISSAO", emissao},
-        {"DATA_SAIDA", emissao}, {"TOTAL_PRODUTOS", 1000.0}, {"VALOR_TOTAL", 1050.0}, {"FRETE", 50.0},
+        {"DATA_SAIDA", emissao}, {"HORA_SAIDA", "10:30:00"}, {"TOTAL_PRODUTOS", 1000.0}, {"VALOR_TOTAL", 1050.0}, {"FRETE", 50.0},
         {"DESPESAS_ACESSORIAS", 0.0}, {"QUANTIDADE_VOLUMES", 10.0}, {"ESPECIE_VOLUMES", "CAIXAS"}, {"MARCA", "NORVA"},
         {"PESO_BRUTO", 110.0}, {"PESO_LIQUIDO", 100.0}, {"TIPO_FRETE", "1"}, {"NOME_CLIENTE", "101 - FRIGOMAR LTDA"},
         {"NOME_ENTIDADE_CLIENTE", "FRIGOMAR LTDA"}, {"TIPO_PESSOA", "J"}, {"CGC_CLIENTE", "12345678000195"},
