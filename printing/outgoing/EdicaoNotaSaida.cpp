@@ -48,7 +48,8 @@ void TEdicaoNotaSaida::DesfazTrabalho(TOwnTransaction& tx, double numeroAntes) n
     m.tela.numero_nota_inicial = numeroAntes;
 }
 
-void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& porNota)
+void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& porNota,
+                                                const std::function<void()>& preparaNota)
 {
     TQuery& q = m.Q_Imprime_Nota;
     RecriaConsultaImpressao();
@@ -61,6 +62,7 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& por
             AbreTrabalho(true);
             linha = 0;
             contaItens = 0;
+            if (preparaNota) preparaNota();
             Numera();
             porNota();
             q.Next();
@@ -122,14 +124,17 @@ void TEdicaoNotaSaida::Numera()
         {
             TQuery trava(QStringLiteral("Data_Base"));
             trava.Name(QStringLiteral("Q_TravaSequenciaNota"));
-            trava.SQL.Add(QStringLiteral("Begin "));
+            trava.SQL.Add(etiquetaNumeracao.isEmpty() ? QStringLiteral("Begin ")
+                                                      : QStringLiteral("Begin /*PRG#%1*/").arg(etiquetaNumeracao));
             trava.SQL.Add(QStringLiteral("lock table norva_mat.nota_saida_sequencia in exclusive mode; "));
             trava.SQL.Add(QStringLiteral("End; "));
             trava.ExecSQL();
         }
         TQuery proxima(QStringLiteral("Data_Base"));
         proxima.Name(QStringLiteral("Q_ProximaNota"));
-        proxima.SQL.Add(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota "));
+        proxima.SQL.Add(etiquetaNumeracao.isEmpty()
+                            ? QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota ")
+                            : QStringLiteral("Select /*PRG#%1*/ Max(sequencia_nota) + 1 proxima_nota ").arg(etiquetaNumeracao));
         proxima.SQL.Add(QStringLiteral("  from norva_mat.nota_saida_sequencia "));
         proxima.SQL.Add(QStringLiteral(" where codigo_empresa = :empresa "));
         proxima.ParamByName(QStringLiteral("empresa")).AsFloat(Valor("Codigo_Empresa"));
@@ -535,14 +540,18 @@ void TEdicaoNotaSaida::PautaFiscal(const TLayoutAreaInferior& l)
 {
     TQuery tabela(QStringLiteral("Data_Base"));
     tabela.Name(QStringLiteral("Q_TabelaPauta"));
-    tabela.SQL.Add(QStringLiteral("SELECT /*PRG#7869*/ C.tabela_pauta  "));
+    tabela.SQL.Add(QStringLiteral("SELECT /*PRG#%1*/ C.tabela_pauta  ").arg(etiquetaConsultas));
     tabela.SQL.Add(QStringLiteral("  FROM norva.config_norva C"));
     tabela.Open();
     const Variant pauta = tabela.IsEmpty() ? Variant() : tabela.FieldByName(QStringLiteral("tabela_pauta")).Value();
     TQuery& itens = m.Q_Item_Nota;
     TQuery& preco = m.Q_VerificaPauta;
     constexpr int kMaximoPauta = 12;
-    int conta = 0;
+    const int inicio = l.linhaCabecalhoPauta;
+    const int fim = l.linhaFinalPauta > 0 ? l.linhaFinalPauta : inicio + l.linhasPauta;
+    const int retorno = l.linhaRetornoPauta > 0 ? l.linhaRetornoPauta : inicio;
+    int r = inicio, conta = 0, coluna = l.colunaPauta, colunaPreco = l.colunaPrecoPauta;
+    bool titulo = false;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         if (itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) continue;
         preco.Close();
@@ -552,16 +561,22 @@ void TEdicaoNotaSaida::PautaFiscal(const TLayoutAreaInferior& l)
         if (preco.IsEmpty()) continue;
         const double valorPauta = preco.FieldByName(QStringLiteral("PRECO")).AsFloat();
         if (valorPauta <= itens.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat()) continue;
-        if (++conta > kMaximoPauta) continue;
-        const int indice = conta - 1;
-        const int deslocamento = l.deslocPauta * (indice / l.linhasPauta);
-        if (conta == 1) Imp(l.linhaCabecalhoPauta - 1, l.colunaPauta, QStringLiteral("Pauta Fiscal:"));
-        if (indice % l.linhasPauta == 0)
-            Imp(l.linhaCabecalhoPauta, l.colunaPauta + deslocamento, QStringLiteral("Produto   Valor Pauta"));
-        const int r = l.linhaCabecalhoPauta + 1 + indice % l.linhasPauta;
-        Imp(r, l.colunaPauta + deslocamento,
+        ++conta;
+        if (r >= fim || conta > kMaximoPauta) continue;
+        if (r == inicio) {
+            if (!titulo) Imp(inicio - 1, l.colunaPauta, QStringLiteral("Pauta Fiscal:"));
+            titulo = true;
+            Imp(inicio, coluna, QStringLiteral("Produto   Valor Pauta"));
+        }
+        ++r;
+        Imp(r, coluna,
             AlinhaDireita(FormatFloat(QStringLiteral("#######"), itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsFloat()), 7));
-        Imp(r, l.colunaPrecoPauta + deslocamento, AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), valorPauta), 12));
+        Imp(r, colunaPreco, AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), valorPauta), 12));
+        if (r + 1 > fim) {
+            r = retorno;
+            coluna += l.deslocPauta;
+            colunaPreco += l.deslocPauta;
+        }
     }
 }
 
@@ -570,8 +585,8 @@ void TEdicaoNotaSaida::ListaNcm(const TLayoutAreaInferior& l)
     if (l.linhaNcm <= 0) return;
     TQuery q(QStringLiteral("Data_Base"));
     q.Name(QStringLiteral("Q_ClassificacaoNota"));
-    for (const char* s : {" SELECT /*PRG#7869*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
-                          "        CF.CODIGO_NCM Classificacao_Fiscal ",
+    q.SQL.Add(QStringLiteral(" SELECT /*PRG#%1*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ").arg(etiquetaConsultas));
+    for (const char* s : {"        CF.CODIGO_NCM Classificacao_Fiscal ",
                           "   FROM Norva_Fis.Classificacao_Fiscal CF, ",
                           "        NORVA_VEN.PRODUTO P, ",
                           "        NORVA_VEN.ITEM_SAIDA_PRODUTO NS ",
@@ -592,8 +607,8 @@ QString TEdicaoNotaSaida::NomeMotorista()
 {
     TQuery q(QStringLiteral("Data_Base"));
     q.Name(QStringLiteral("Q_MotoristaRomaneio"));
-    for (const char* s : {" SELECT /*PRG#7889*/ R.SEQUENCIAL_ROMANEIO, ",
-                          "        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ",
+    q.SQL.Add(QStringLiteral(" SELECT /*PRG#%1*/ R.SEQUENCIAL_ROMANEIO, ").arg(etiquetaConsultas));
+    for (const char* s : {"        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ",
                           "   FROM NORVA_VEN.ROMANEIO R, ",
                           "        NORVA_RH.FUNCIONARIO F ",
                           "  WHERE R.CODIGO_MOTORISTA    = F.CODIGO_FUNCIONARIO ",

@@ -76,6 +76,10 @@ struct TLayoutAreaInferior {
     int linhaCabecalhoPauta = 0;  // 0: no fiscal price list
     int colunaPauta = 12, colunaPrecoPauta = 21, linhasPauta = 6;
     int deslocPauta = 24;             // columns between two column pairs of the price list
+    // The price list's last row (0: header row + linhasPauta) and the row a new column pair
+    // starts from (0: the header row). A pair whose return row is above the header row is
+    // headed again when its entries reach that row, over what was printed there.
+    int linhaFinalPauta = 0, linhaRetornoPauta = 0;
     bool tituloResumo = true;         // the summary's heading line on its first row
     int larguraObservacaoResumo = 22;
     int linhaNcm = 0;             // 0: no NCM list
@@ -101,12 +105,21 @@ public:
     TMembrosNotaSaida m;
     TRDprint& rd;
 
+    // The change tags of the form's statements: the numbering block and its maximum (empty:
+    // none) and the reads of the price table, the NCM codes and the driver.
+    QString etiquetaNumeracao;
+    QString etiquetaConsultas = QStringLiteral("7869");
+    // An edition that serves several forms switches its text routines per invoice.
+    void Rotinas(const TRotinasTextoNotaSaida& r) { rotinas_ = r; }
+
     // ---- the run ---------------------------------------------------------------------
     // The configuration's billing method (calculo_faturamento).
     QString metodoFaturamento;
     // Way 1: a job per invoice (Abrir, Setup, the preview's print button), each closed
-    // after its invoice; porNota prints one invoice.
-    void ExecutaUmTrabalhoPorNota(const std::function<void()>& porNota);
+    // after its invoice; porNota prints one invoice; preparaNota, when given, runs before
+    // the invoice is numbered (an edition that picks the form per invoice sets it up there).
+    void ExecutaUmTrabalhoPorNota(const std::function<void()>& porNota,
+                                  const std::function<void()>& preparaNota = {});
     // Way 2: the print dialog first (nothing at all when refused), then one job for all
     // invoices, Novapagina between two; preparaPagina sets the page up once confirmed.
     void ExecutaUmTrabalhoParaTodas(const std::function<void()>& porNota,

@@ -4,6 +4,7 @@
 // codes, the driver and a second block (a receipt with the product lines) at its foot.
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/ImpressaoNotaSaida.h"
+#include "printing/outgoing/LayoutsMerovin.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 
@@ -165,31 +166,47 @@ void SegundoBlocoTresova(TEdicaoNotaSaida& e)
     }
 }
 
-} // namespace
-
-void ImpressaoNotaSaidaLayoutMerovinTresova(TF_Nota_Faturada*& tela)
+void PreparaTresova(TEdicaoNotaSaida& e)
 {
-    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{122, 16, 16});
     TRDprint& rd = e.rd;
     rd.TamanhoQteLinhas = 96;
     rd.TamanhoQteColunas = 150;
     rd.TamanhoQteLPP = Oito;
     rd.FonteTamanhoPadrao = S20cpp;
     rd.UsaGerenciadorImpr = true;
-    e.ExecutaUmTrabalhoPorNota([&] {
-        CabecalhoTresova(e);
-        e.AvaliaSuframa();
-        // A refused invoice leaves nothing written: the limit is checked on the count of its
-        // lines (the freight clause included) before its titles are renumbered.
-        e.LimiteItensAntesDeGravar(kLimiteItensTresova, e.Valor("FRETE") > 0 ? 1 : 0);
-        e.RenumeraTitulos();
-        ParcelasTresova(e);
-        e.AreaItens(ItensTresova());
-        RodapeCorpoTresova(e);
-        BlocosTresova(e);
-        ProdutorTresova(e);
-        AreaInferiorDaNotaTresova(e);
-        SegundoBlocoTresova(e);
-        e.AtualizaNotaC();
-    });
+    e.Rotinas(TRotinasTextoNotaSaida{122, 16, 16});
+    e.etiquetaNumeracao.clear();
+    e.etiquetaConsultas = QStringLiteral("7889");
+}
+
+void ImprimeNotaTresova(TEdicaoNotaSaida& e)
+{
+    CabecalhoTresova(e);
+    e.AvaliaSuframa();
+    // A refused invoice leaves nothing written: the limit is checked on the count of its
+    // lines (the freight clause included) before its titles are renumbered.
+    e.LimiteItensAntesDeGravar(kLimiteItensTresova, e.Valor("FRETE") > 0 ? 1 : 0);
+    e.RenumeraTitulos();
+    ParcelasTresova(e);
+    e.AreaItens(ItensTresova());
+    RodapeCorpoTresova(e);
+    BlocosTresova(e);
+    ProdutorTresova(e);
+    AreaInferiorDaNotaTresova(e);
+    SegundoBlocoTresova(e);
+    e.AtualizaNotaC();
+}
+
+} // namespace
+
+TLayoutNotaMerovin LayoutMerovinTresova()
+{
+    return {&PreparaTresova, &ImprimeNotaTresova};
+}
+
+void ImpressaoNotaSaidaLayoutMerovinTresova(TF_Nota_Faturada*& tela)
+{
+    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{122, 16, 16});
+    PreparaTresova(e);
+    e.ExecutaUmTrabalhoPorNota([&] { ImprimeNotaTresova(e); });
 }
