@@ -367,8 +367,12 @@ void TEdicaoNotaSaida::AreaItens(const TLayoutItens& l)
             Imp(linha, l.situacao, campo("CODIGO_SITUACAO_TRIBUTARIA").AsString());
             Imp(linha, l.unidade, campo("CODIGO_UNIDADE_MEDIDA").AsString().left(3));
             if (l.classificacao > 0) Imp(linha, l.classificacao, TextoCampo(q, QStringLiteral("CODIGO_CLASSIFICACAO")).left(5));
-            if (l.quantidadeFaturada && !TextoCampo(q, QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM")).isEmpty())
+            const bool porUnidade = l.vendaPorUnidade != TLayoutItens::TVendaPorUnidade::peso &&
+                                    !TextoCampo(q, QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM")).isEmpty();
+            if (porUnidade && l.vendaPorUnidade == TLayoutItens::TVendaPorUnidade::quantidadeNoPeso)
                 Imp(linha, l.peso, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("00#.###"), quantidade), 7));
+            else if (porUnidade)
+                Imp(linha, l.quantidade, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("00#.###"), quantidade), 7));
             else
                 Imp(linha, l.peso, CompletaEspacos(FormatFloat(QStringLiteral("#####.00"), campo("PESO_LIQUIDO").AsFloat()), 7));
             Imp(linha, l.unitario, TF_Nota_Faturada::RetRec(Valor2(campo("VALOR_UNITARIO").AsFloat()), 10));
@@ -619,7 +623,7 @@ QString TEdicaoNotaSaida::NomeMotorista()
     return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NOME_MOTORISTA")).AsString();
 }
 
-QString TEdicaoNotaSaida::TextoProdutor() const
+QString TEdicaoNotaSaida::TextoProdutor(bool junta) const
 {
     const TQuery& nf = m.Q_Nota_Fiscal;
     const QString sif = TextoCampo(nf, QStringLiteral("SIF"));
@@ -632,13 +636,40 @@ QString TEdicaoNotaSaida::TextoProdutor() const
         produtor = ModuleSettings::Value(QStringLiteral("impressao/ProdutorEmpresa6"), QString(), "NORVA_PRODUTOR_EMPRESA_6");
     else
         produtor = TextoCampo(nf, QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
-    return JuntaLinhas(QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + sif);
+    const QString texto = QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + sif;
+    return junta ? JuntaLinhas(texto) : texto;
 }
 
 QString TEdicaoNotaSaida::ClausulaFreteCif() const
 {
     return QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
            FormatFloat(QStringLiteral("#,###,##0.00"), Valor("FRETE"));
+}
+
+void TEdicaoNotaSaida::ObservacoesEClausulaFrete(int colunaFrete)
+{
+    Observacoes();
+    if (contaItens < 19) ++linha;
+    if (Valor("FRETE") > 0) {
+        ++contaItens;
+        Imp(linha, colunaFrete, ClausulaFreteCif());
+    }
+}
+
+void TEdicaoNotaSaida::ImprimeProdutorEmFatias(TPosicao p)
+{
+    const QString texto = TextoProdutor();
+    int r = p.linha;
+    for (int i = 0; i < 3; ++i) {
+        const QString fatia = texto.mid(i * 48, 48);
+        if (!fatia.isEmpty()) Imp(r++, p.coluna, fatia);
+    }
+}
+
+void TEdicaoNotaSaida::ImprimeMotorista(TPosicao p, int largura)
+{
+    const QString motorista = NomeMotorista();
+    if (!motorista.isEmpty()) Imp(p.linha, p.coluna, (QStringLiteral("Motorista: ") + motorista).left(largura));
 }
 
 // ---------------------------------------------------------------- text routines

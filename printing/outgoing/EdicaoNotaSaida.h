@@ -47,9 +47,11 @@ struct TLayoutItens {
     int classificacao = 0;              // CODIGO_CLASSIFICACAO (first 5) on product lines; 0: not printed
     int larguraOutraDescricao = 40;     // description of the lines that are not products
     bool omitePonto = true;             // a description line of "." prints nothing
-    // A product sold by the unit (CODIGO_UNIDADE_MEDIDA_FATURAM not null) shows its quantity
-    // in the weight column instead of the net weight.
-    bool quantidadeFaturada = false;
+    // A product sold by the unit (CODIGO_UNIDADE_MEDIDA_FATURAM not null): its net weight
+    // anyway, its quantity in the weight column, or its quantity in the quantity column
+    // (even a 0) with the weight column left blank.
+    enum class TVendaPorUnidade { peso, quantidadeNoPeso, quantidadeSemPeso };
+    TVendaPorUnidade vendaPorUnidade = TVendaPorUnidade::peso;
 };
 
 struct TLayoutTotais {
@@ -203,9 +205,17 @@ public:
     // "MERCADORIA PRODUZIDA POR " + the producer + " SIF " + the SIF of the screen's current
     // invoice, empty when it has no SIF. Companies 2 and 6 print the producer names of the
     // settings impressao/ProdutorEmpresa2 and impressao/ProdutorEmpresa6.
-    QString TextoProdutor() const;
+    // junta: its lines joined into one (JuntaLinhas), else as they stand.
+    QString TextoProdutor(bool junta = true) const;
     // The sentence of the CIF freight clause with the invoice's freight.
     QString ClausulaFreteCif() const;
+    // After the body: the remarks, one row kept free below a body of fewer than 19 lines,
+    // and the freight clause (counted as a line) at that column when there is freight.
+    void ObservacoesEClausulaFrete(int colunaFrete);
+    // The producer text in slices of 48 characters from that place, a row per slice.
+    void ImprimeProdutorEmFatias(TPosicao p);
+    // "Motorista: " + the driver, cut to largura, when the load list has one.
+    void ImprimeMotorista(TPosicao p, int largura);
 
     // ---- the unit's text routines -------------------------------------------------------
     static QString CompletaEspacos(const QString& texto, int largura);

@@ -14,6 +14,13 @@ struct TLayoutNotaMerovin {
 TLayoutNotaMerovin LayoutMerovinTresova();
 TLayoutNotaMerovin LayoutMerovinBrusvel();
 
+#include <cstddef>
+
+// The titles of the Tresova and Brusvel forms (at most `maximo`, five on Tresova).
+void ParcelasMerovin(TEdicaoNotaSaida& e, size_t maximo);
+// The second block's row of those forms: date, customer, total and the form number.
+void SegundoBlocoCabecalhoMerovin(TEdicaoNotaSaida& e, int linha);
+
 // Prints the selection, each invoice on the form of its company (4 Tresova, 5 Brusvel,
 // any other `propria`). When any invoice went to the Tresova or Brusvel form the call
 // ends with the silent abort, as the firm's delegated forms always did.

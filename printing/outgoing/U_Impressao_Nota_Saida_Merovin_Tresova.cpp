@@ -32,7 +32,7 @@ TLayoutItens ItensTresova()
     l.aliquota = 134;
     l.larguraOutraDescricao = 50;
     l.omitePonto = false;
-    l.quantidadeFaturada = true;
+    l.vendaPorUnidade = TLayoutItens::TVendaPorUnidade::quantidadeNoPeso;
     return l;
 }
 
@@ -74,10 +74,12 @@ void CabecalhoTresova(TEdicaoNotaSaida& e)
     e.Imp(15, 123, e.Texto("HORA_SAIDA"));
 }
 
-// Five titles: 1 and 2 on row 17, 3 and 4 on row 18, the fifth on the right of row 19.
-void ParcelasTresova(TEdicaoNotaSaida& e)
+} // namespace
+
+// Titles 1 and 2 on row 17, 3 and 4 on row 18, a fifth on the right of row 19.
+void ParcelasMerovin(TEdicaoNotaSaida& e, size_t maximo)
 {
-    const std::vector<TParcelaNotaSaida> ps = e.Parcelas(5);
+    const std::vector<TParcelaNotaSaida> ps = e.Parcelas(maximo);
     static const int linhas[5] = {17, 17, 18, 18, 19};
     for (size_t i = 0; i < ps.size(); ++i) {
         const bool direita = i % 2 == 1 || i == 4;
@@ -88,16 +90,15 @@ void ParcelasTresova(TEdicaoNotaSaida& e)
     }
 }
 
-// The remarks, the row kept free below a short body, and the freight clause.
-void RodapeCorpoTresova(TEdicaoNotaSaida& e)
+void SegundoBlocoCabecalhoMerovin(TEdicaoNotaSaida& e, int linha)
 {
-    e.Observacoes();
-    if (e.contaItens < 19) ++e.linha;
-    if (e.Valor("FRETE") > 0) {
-        ++e.contaItens;
-        e.Imp(e.linha, 16, e.ClausulaFreteCif());
-    }
+    e.Imp(linha, 20, e.TextoData("DATA_EMISSAO"));
+    e.Imp(linha, 36, (QStringLiteral("Cliente: ") + e.Texto("NOME_CLIENTE")).left(52));
+    e.Imp(linha, 90, QStringLiteral("Valor Total: ") + TEdicaoNotaSaida::Valor2(e.Valor("VALOR_TOTAL")));
+    e.NumeroFormulario({linha, 118}, expandido);
 }
+
+namespace {
 
 void BlocosTresova(TEdicaoNotaSaida& e)
 {
@@ -120,16 +121,6 @@ void BlocosTresova(TEdicaoNotaSaida& e)
     e.Imp(54, 30, QStringLiteral("Pedido No. - ") + e.Texto("NUMERO_PEDIDO"));
 }
 
-void ProdutorTresova(TEdicaoNotaSaida& e)
-{
-    const QString texto = e.TextoProdutor();
-    int r = 55;
-    for (int i = 0; i < 3; ++i) {
-        const QString fatia = texto.mid(i * 48, 48);
-        if (!fatia.isEmpty()) e.Imp(r++, 5, fatia);
-    }
-}
-
 void AreaInferiorDaNotaTresova(TEdicaoNotaSaida& e)
 {
     const TLayoutAreaInferior l = AreaInferiorTresova();
@@ -139,17 +130,13 @@ void AreaInferiorDaNotaTresova(TEdicaoNotaSaida& e)
         e.AreaInferior(l);
     }
     e.ListaNcm(l);
-    const QString motorista = e.NomeMotorista();
-    if (!motorista.isEmpty()) e.Imp(63, 5, (QStringLiteral("Motorista: ") + motorista).left(100));
+    e.ImprimeMotorista({63, 5}, 100);
 }
 
 // The receipt at the foot: date, customer, total and number, then the product lines.
 void SegundoBlocoTresova(TEdicaoNotaSaida& e)
 {
-    e.Imp(66, 20, e.TextoData("DATA_EMISSAO"));
-    e.Imp(66, 36, (QStringLiteral("Cliente: ") + e.Texto("NOME_CLIENTE")).left(52));
-    e.Imp(66, 90, QStringLiteral("Valor Total: ") + TEdicaoNotaSaida::Valor2(e.Valor("VALOR_TOTAL")));
-    e.NumeroFormulario({66, 118}, expandido);
+    SegundoBlocoCabecalhoMerovin(e, 66);
     e.Imp(70, 11, e.Texto("NOME_CLIENTE").left(52));
     e.Imp(70, 75, (e.Texto("SEQUENCIAL_ROMANEIO") + QLatin1Char('/') + e.NumeroFormatado()).left(52));
     e.Imp(70, 114, e.TextoData("DATA_EMISSAO"));
@@ -187,11 +174,11 @@ void ImprimeNotaTresova(TEdicaoNotaSaida& e)
     // lines (the freight clause included) before its titles are renumbered.
     e.LimiteItensAntesDeGravar(kLimiteItensTresova, e.Valor("FRETE") > 0 ? 1 : 0);
     e.RenumeraTitulos();
-    ParcelasTresova(e);
+    ParcelasMerovin(e, 5);
     e.AreaItens(ItensTresova());
-    RodapeCorpoTresova(e);
+    e.ObservacoesEClausulaFrete(16);
     BlocosTresova(e);
-    ProdutorTresova(e);
+    e.ImprimeProdutorEmFatias({55, 5});
     AreaInferiorDaNotaTresova(e);
     SegundoBlocoTresova(e);
     e.AtualizaNotaC();

@@ -234,3 +234,123 @@ TEST_F(MerovinNotaSaida, TresovaNoSelectionOpensNoJob)
     EXPECT_FALSE(tela->RDprint.Aberto());
     EXPECT_TRUE(Atualizacoes("Q_Atualiza_Titulo").empty());
 }
+
+// ---------------------------------------------------------------- Brusvel
+
+TEST_F(MerovinNotaSaida, BrusvelGoldenPageAndItsDifferences)
+{
+    Sequencia = 500;
+    Imprime(&ImpressaoNotaSaidaLayoutMerovinBrusvel);
+    ComparaComOuro(QStringLiteral("merovin_brusvel"), Pagina());
+    EXPECT_EQ(Em(2, 120), "000501");
+    EXPECT_EQ(Em(21, 6), "   1234");
+    EXPECT_EQ(Em(21, 118), " 10.746,45"); // product totals at 118
+    EXPECT_EQ(Em(23, 122), "     25,50"); // other lines' at 122
+    EXPECT_EQ(Em(17, 79), "100-2");
+    EXPECT_EQ(Em(18, 79), "100-4");
+    EXPECT_TRUE(Em(19, 79).isNull()); // four titles only
+    EXPECT_EQ(Em(64, 118), "000501");
+    EXPECT_TRUE(Em(72, 9).isNull()); // no second list of items
+    // Its statements carry the form's own change tag.
+    for (const char* ds : {"Q_TravaSequenciaNota", "Q_ProximaNota", "Q_TabelaPauta", "Q_ClassificacaoNota", "Q_MotoristaRomaneio"}) {
+        SCOPED_TRACE(ds);
+        const auto st = Atualizacoes(ds);
+        ASSERT_FALSE(st.empty());
+        EXPECT_TRUE(st[0]->SQL.contains(QStringLiteral("/*PRG#7926*/"))) << st[0]->SQL.toStdString();
+    }
+}
+
+TEST_F(MerovinNotaSaida, BrusvelPriceListHeadsLaterPairsOverTheirFourthEntry)
+{
+    ScriptRows itens;
+    for (int i = 1; i <= 13; ++i) itens.push_back(ItemProduto(i, "PRODUTO", 1, 10, 10));
+    Itens[1] = itens;
+    Remarks[1].clear();
+    db->OnDataSet(QStringLiteral("Q_VerificaPauta")).Returns({Col("PRECO", ftFloat)}, {{12.5}});
+    // The driver's row 61 would take the first entry's place (it prints later).
+    db->OnDataSet(QStringLiteral("Q_MotoristaRomaneio")).ReturnsNothing({Col("NOME_MOTORISTA", ftString, 60)});
+    Imprime(&ImpressaoNotaSaidaLayoutMerovinBrusvel);
+    EXPECT_EQ(Em(59, 5), "Pauta Fiscal:");
+    EXPECT_EQ(Em(60, 5), "Produto   Valor Pauta");
+    EXPECT_EQ(Em(61, 5), "      1");
+    EXPECT_EQ(Em(58, 32), "      2");
+    // The fourth entry of the pair lies under its heading; the fifth goes to row 61.
+    const QStringList pagina = Pagina();
+    EXPECT_EQ(pagina.value(59).mid(31, 21), "Produto   Valor Pauta");
+    EXPECT_EQ(Em(61, 32), "      5");
+    EXPECT_EQ(Em(58, 86), "     10");
+    EXPECT_EQ(Em(60, 86), "     12");
+    EXPECT_TRUE(Em(61, 86).isNull());
+}
+
+// ---------------------------------------------------------------- Merovin
+
+TEST_F(MerovinNotaSaida, MerovinOwnFormGoldenPageWithTheAmountInWords)
+{
+    Sequencia = 500;
+    Notas[0].empresa = 7;
+    Imprime(&ImpressaoNotaSaidaMerovin);
+    ComparaComOuro(QStringLiteral("merovin"), Pagina());
+    EXPECT_EQ(tela->extenso, "MIL E CINQUENTA REAIS");
+    EXPECT_EQ(Em(25, 14), "MIL E CINQUENTA REAIS");
+    EXPECT_EQ(Em(25, 101), "100-1");
+    EXPECT_EQ(Em(29, 101), "100-5");
+    EXPECT_TRUE(Em(30, 101).isNull());
+    EXPECT_EQ(Em(33, 1), "   1234");
+    EXPECT_EQ(Em(86, 104), "Valor Total: 1.050,00");
+}
+
+TEST_F(MerovinNotaSaida, MerovinLongWordsMoveTheTitlesDown)
+{
+    // 150 characters of words: rows 25 and 26, the first title on 26.
+    Notas[0].empresa = 7;
+    Notas[0].campos["VALOR_TOTAL"] = 777777.77;
+    Imprime(&ImpressaoNotaSaidaMerovin);
+    const int n = tela->extenso.size();
+    ASSERT_GT(n, 80);
+    ASSERT_LE(n, 160);
+    EXPECT_EQ(Em(25, 14), tela->extenso.left(80));
+    EXPECT_EQ(Em(26, 14), tela->extenso.mid(80));
+    EXPECT_EQ(Em(26, 101), "100-1");
+    EXPECT_EQ(Em(27, 101), "100-2");
+}
+
+TEST_F(MerovinNotaSaida, MerovinUnitSoldProductKeepsTheWeightColumnBlank)
+{
+    Notas[0].empresa = 7;
+    db->OnDataSet(QStringLiteral("Q_Item_Nota")).Do([](const ExecutedStatement&) {
+        std::vector<Col> cols = ColunasItemNota();
+        cols.push_back(Col("CODIGO_UNIDADE_MEDIDA_FATURAM", ftString, 6));
+        ScriptRows rows = {ItemProduto(5, "LINGUICA", 12, 6, 10)};
+        rows[0].push_back(QStringLiteral("UN"));
+        return ScriptAnswer::MakeRows(cols, rows);
+    });
+    Imprime(&ImpressaoNotaSaidaMerovin);
+    EXPECT_EQ(Em(33, 60), "    012");
+    EXPECT_TRUE(Em(33, 97).isNull());
+}
+
+TEST_F(MerovinNotaSaida, MerovinPrintsEachInvoiceOnTheFormOfItsOwnCompany)
+{
+    NotasComLinhas({1, 1, 1});
+    Notas[0].empresa = 4;
+    Notas[1].empresa = 5;
+    Notas[2].empresa = 7;
+    // The delegated forms end the call silently, after every invoice printed.
+    EXPECT_THROW(Imprime(&ImpressaoNotaSaidaMerovin), EAbort);
+    ASSERT_EQ(gravador->trabalhos.size(), 3u);
+    EXPECT_EQ(Em(3, 120, 1, 0), "000501");  // Tresova
+    EXPECT_EQ(Em(2, 120, 1, 1), "000502");  // Brusvel
+    EXPECT_EQ(Em(4, 98, 1, 2), "000503");   // the firm's own form
+    EXPECT_EQ(Trabalho(0).paginas.size(), 1u);
+    EXPECT_EQ(NumerosGravados("Q_Atualiza_NotaC"), (std::vector<double>{501, 502, 503}));
+    EXPECT_TRUE(Atualizacoes("Q_ProximaNota")[1]->SQL.contains(QStringLiteral("/*PRG#7926*/")));
+    EXPECT_FALSE(Atualizacoes("Q_ProximaNota")[2]->SQL.contains(QStringLiteral("/*PRG#")));
+
+    // Only companies of the firm's own form: no abort.
+    gravador->trabalhos.clear();
+    NotasComLinhas({1});
+    Notas[0].empresa = 7;
+    EXPECT_NO_THROW(Imprime(&ImpressaoNotaSaidaMerovin));
+    EXPECT_EQ(gravador->trabalhos.size(), 1u);
+}
