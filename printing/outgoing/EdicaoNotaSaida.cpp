@@ -508,8 +508,12 @@ void TEdicaoNotaSaida::Volumes(const TLayoutVolumes& l)
         Imp(l.quantidade.linha, l.quantidade.coluna, Texto("quantidade_volumes"));
     if (l.especie.Usada()) Imp(l.especie.linha, l.especie.coluna, Texto("especie_volumes"));
     if (l.marca.Usada()) Imp(l.marca.linha, l.marca.coluna, Texto("marca"));
-    if (l.bruto.Usada()) Imp(l.bruto.linha, l.bruto.coluna, FormatFloat(l.formatoPeso, Valor("peso_bruto")));
-    if (l.liquido.Usada()) Imp(l.liquido.linha, l.liquido.coluna, FormatFloat(l.formatoPeso, Valor("peso_liquido")));
+    auto peso = [&](const char* campo) {
+        const QString t = FormatFloat(l.formatoPeso, Valor(campo));
+        return l.larguraPeso > 0 ? AlinhaDireita(t, l.larguraPeso) : t;
+    };
+    if (l.bruto.Usada()) Imp(l.bruto.linha, l.bruto.coluna, peso("peso_bruto"));
+    if (l.liquido.Usada()) Imp(l.liquido.linha, l.liquido.coluna, peso("peso_liquido"));
 }
 
 void TEdicaoNotaSaida::AreaInferior(const TLayoutAreaInferior& l)
@@ -601,8 +605,8 @@ void TEdicaoNotaSaida::ListaNcm(const TLayoutAreaInferior& l)
     q.ParamByName(QStringLiteral("SEQ_NOTA")).AsFloat(Valor("sequencial_nota_saida"));
     q.Open();
     int k = 0;
-    for (q.First(); !q.Eof() && k < 8; q.Next(), ++k)
-        Imp(l.linhaNcm + k / 4, l.colunasNcm[k % 4],
+    for (q.First(); !q.Eof() && (l.maximoNcm <= 0 || k < l.maximoNcm); q.Next(), ++k)
+        Imp(l.linhaNcm + k / l.ncmPorLinha, l.colunasNcm[k % l.ncmPorLinha],
             q.FieldByName(QStringLiteral("Codigo_Classificacao")).AsString() + QLatin1Char('-') +
                 q.FieldByName(QStringLiteral("Classificacao_Fiscal")).AsString());
 }

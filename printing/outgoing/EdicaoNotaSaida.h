@@ -68,6 +68,7 @@ struct TLayoutTransporte {
 struct TLayoutVolumes {
     TPosicao quantidade, especie, marca, bruto, liquido;
     QString formatoPeso = QStringLiteral("###.00");
+    int larguraPeso = 0; // the weights right-aligned in that width (0: as formatted)
 };
 
 // Lower remarks area: ICMS summary, fiscal price list, NCM codes.
@@ -86,6 +87,8 @@ struct TLayoutAreaInferior {
     int larguraObservacaoResumo = 22;
     int linhaNcm = 0;             // 0: no NCM list
     int colunasNcm[4] = {97, 113, 129, 145};
+    int ncmPorLinha = 4;  // codes per row (the first columns of colunasNcm)
+    int maximoNcm = 8;    // 0: every code, row after row
 };
 
 // A title row of Q_Fatura as the instalment block prints it.

@@ -11,6 +11,8 @@ void ImpressaoNotaSaidaDremoca(TF_Nota_Faturada*& tela);
 void ImpressaoNotaSaidaLayoutMerovinTresova(TF_Nota_Faturada*& tela);
 void ImpressaoNotaSaidaLayoutMerovinBrusvel(TF_Nota_Faturada*& tela);
 void ImpressaoNotaSaidaMerovin(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaMerovinContinuo(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaMerovinWendaro(TF_Nota_Faturada*& tela);
 
 // The firm named on the Dremoca form after "RESPONSAVEL PELO ICMS - ": the configuration
 // column RESPONSAVEL_ICMS_DREMOCA of NORVA.CONFIG_NORVA when the table has it.

@@ -354,3 +354,95 @@ TEST_F(MerovinNotaSaida, MerovinPrintsEachInvoiceOnTheFormOfItsOwnCompany)
     EXPECT_NO_THROW(Imprime(&ImpressaoNotaSaidaMerovin));
     EXPECT_EQ(gravador->trabalhos.size(), 1u);
 }
+
+// ---------------------------------------------------------------- continuous forms
+
+TEST_F(MerovinNotaSaida, ContinuousFormGoldenPagesOverTwoPages)
+{
+    Sequencia = 500;
+    Notas[0].empresa = 7;
+    ScriptRows itens;
+    for (int i = 1; i <= 26; ++i) itens.push_back(ItemProduto(i, "PRODUTO", 1, 10, 10));
+    Itens[1] = itens;
+    Remarks[1].clear();
+    db->OnDataSet(QStringLiteral("Q_EmpresaNotaMerovin"))
+        .Returns({Col("CODIGO_EMPRESA", ftFloat), Col("UF", ftString, 2)}, {{7.0, QStringLiteral("SP")}});
+    Imprime(&ImpressaoNotaSaidaMerovinContinuo);
+    ASSERT_EQ(Trabalho(-1).paginas.size(), 2u);
+    ComparaComOuro(QStringLiteral("merovin_continuo_1"), Pagina(1));
+    ComparaComOuro(QStringLiteral("merovin_continuo_2"), Pagina(2));
+    // 25 lines on rows 28 to 52, the carried total of those 25 on row 53.
+    EXPECT_EQ(Em(52, 2, 1), "     25");
+    EXPECT_EQ(Em(53, 10, 1), "A TRANSPORTAR....           2.500,00");
+    EXPECT_EQ(Em(57, 19, 1), "********");
+    EXPECT_EQ(Em(65, 126, 1), "**");
+    EXPECT_EQ(Em(4, 147, 2), "000501");
+    EXPECT_EQ(Em(28, 10, 2), "DE TRANSPORTE....           2.500,00");
+    EXPECT_EQ(Em(29, 2, 2), "     26");
+    EXPECT_EQ(Em(57, 145, 2), "1.000,00");
+    EXPECT_EQ(NumerosGravados("Q_Atualiza_NotaC"), (std::vector<double>{501}));
+}
+
+TEST_F(MerovinNotaSaida, ContinuousFormsBreakAfterTheirPageCapacity)
+{
+    struct Caso {
+        const char* nome;
+        void (*rotina)(TF_Nota_Faturada*&);
+        int linhas;
+        size_t paginas;
+    } casos[] = {{"continuous 25", &ImpressaoNotaSaidaMerovinContinuo, 25, 1},
+                 {"continuous 26", &ImpressaoNotaSaidaMerovinContinuo, 26, 2},
+                 {"continuous 49", &ImpressaoNotaSaidaMerovinContinuo, 49, 2},
+                 {"continuous 50", &ImpressaoNotaSaidaMerovinContinuo, 50, 3},
+                 {"Wendaro 24", &ImpressaoNotaSaidaMerovinWendaro, 24, 1},
+                 {"Wendaro 25", &ImpressaoNotaSaidaMerovinWendaro, 25, 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        gravador->trabalhos.clear();
+        NotasComLinhas({c.linhas});
+        Notas[0].empresa = 7;
+        Notas[0].campos["FRETE"] = 0.0;
+        Imprime(c.rotina);
+        ASSERT_EQ(gravador->trabalhos.size(), 1u);
+        EXPECT_EQ(Trabalho(0).paginas.size(), c.paginas);
+    }
+}
+
+TEST_F(MerovinNotaSaida, ContinuousFormRemarksFreightInMsAndWords)
+{
+    Notas[0].empresa = 7;
+    Itens[1] = {ItemProduto(1, "PRODUTO", 1, 10, 10)};
+    Remarks[1] = {QString(300, QLatin1Char('R'))};
+    db->OnDataSet(QStringLiteral("Q_EmpresaNotaMerovin"))
+        .Returns({Col("CODIGO_EMPRESA", ftFloat), Col("UF", ftString, 2)}, {{7.0, QStringLiteral("MS")}});
+    Imprime(&ImpressaoNotaSaidaMerovinContinuo);
+    // 300 characters: 143, 143 and 14 on rows 29 to 31, then the freight of an MS company.
+    EXPECT_EQ(Em(29, 14).size(), 143);
+    EXPECT_EQ(Em(30, 14).size(), 143);
+    EXPECT_EQ(Em(31, 14).size(), 14);
+    EXPECT_EQ(Em(32, 11), "Base Cálculo FRETE:");
+    EXPECT_EQ(Em(32, 30), "    50,00");
+    EXPECT_EQ(Em(32, 58), "     6,00");
+    EXPECT_EQ(Em(32, 74), "12,00");
+    EXPECT_EQ(Em(20, 17), "MIL E CINQUENTA REAIS");
+    EXPECT_EQ(tela->extenso, "MIL E CINQUENTA REAIS");
+    // The company was read for this invoice.
+    EXPECT_EQ(Atualizacoes("Q_EmpresaNotaMerovin")[0]->Param(QStringLiteral("nota_saida")), Variant(1.0));
+}
+
+TEST_F(MerovinNotaSaida, WendaroNineTitlesAndOneNcmCodePerRow)
+{
+    Notas[0].empresa = 7;
+    Titulos[1].clear();
+    for (int i = 1; i <= 10; ++i) Titulos[1].push_back({QStringLiteral("100-%1").arg(i), EncodeDate(2027, 1, i), 10.0});
+    CodigosNcm(10);
+    Imprime(&ImpressaoNotaSaidaMerovinWendaro);
+    EXPECT_EQ(Em(22, 22), "100-1");
+    EXPECT_EQ(Em(25, 22), "100-4");
+    EXPECT_EQ(Em(22, 60), "100-5");
+    EXPECT_EQ(Em(26, 60), "100-9");
+    for (const TRDChamada& ch : Trabalho(0).paginas[0].chamadas) EXPECT_NE(ch.texto, QStringLiteral("100-10"));
+    EXPECT_EQ(Em(73, 3), "C1-02010001");
+    EXPECT_EQ(Em(82, 3), "C10-02010010");
+    EXPECT_EQ(Em(84, 2), "Cliente: 101 - FRIGOMAR LTDA");
+}
