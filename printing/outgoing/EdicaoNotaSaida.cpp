@@ -359,10 +359,10 @@ void TEdicaoNotaSaida::AreaItens(const TLayoutItens& l)
         ++linha;
         ++contaItens;
         if (!campo("CODIGO_PRODUTO").IsNull()) {
-            Imp(linha, l.codigo, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("#######"), campo("CODIGO_PRODUTO").AsFloat()), 7));
+            Imp(linha, l.codigo, TF_Nota_Faturada::RetRec(FormatFloat(QString(l.larguraCodigo, QLatin1Char('#')), campo("CODIGO_PRODUTO").AsFloat()), l.larguraCodigo));
             Imp(linha, l.descricao, campo("DESCRICAO").AsString().left(l.larguraDescricao));
             const double quantidade = campo("QUANTIDADE").AsFloat();
-            if (quantidade != 0)
+            if (l.quantidade > 0 && quantidade != 0)
                 Imp(linha, l.quantidade, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("00#.###"), quantidade), 7));
             Imp(linha, l.situacao, campo("CODIGO_SITUACAO_TRIBUTARIA").AsString());
             Imp(linha, l.unidade, campo("CODIGO_UNIDADE_MEDIDA").AsString().left(3));
@@ -650,10 +650,10 @@ QString TEdicaoNotaSaida::ClausulaFreteCif() const
            FormatFloat(QStringLiteral("#,###,##0.00"), Valor("FRETE"));
 }
 
-void TEdicaoNotaSaida::ObservacoesEClausulaFrete(int colunaFrete)
+void TEdicaoNotaSaida::ObservacoesEClausulaFrete(int colunaFrete, int linhaLivreAbaixoDe)
 {
     Observacoes();
-    if (contaItens < 19) ++linha;
+    if (contaItens < linhaLivreAbaixoDe) ++linha;
     if (Valor("FRETE") > 0) {
         ++contaItens;
         Imp(linha, colunaFrete, ClausulaFreteCif());

@@ -41,9 +41,11 @@ struct TLayoutParcelas {
 // Columns of the item area (Q_Item_Nota_Frig rows).
 struct TLayoutItens {
     int primeiraLinha = 0;
+    // A column of 0 leaves that field out.
     int codigo = 11, descricao = 20, quantidade = 79, situacao = 91, unidade = 99, peso = 109;
     int unitario = 124, total = 145, totalDescricao = 145, descontoSuframa = 145, aliquota = 157;
     int larguraDescricao = 45;
+    int larguraCodigo = 7;              // the product code right-aligned in that width
     int classificacao = 0;              // CODIGO_CLASSIFICACAO (first 5) on product lines; 0: not printed
     int larguraOutraDescricao = 40;     // description of the lines that are not products
     bool omitePonto = true;             // a description line of "." prints nothing
@@ -214,7 +216,7 @@ public:
     QString ClausulaFreteCif() const;
     // After the body: the remarks, one row kept free below a body of fewer than 19 lines,
     // and the freight clause (counted as a line) at that column when there is freight.
-    void ObservacoesEClausulaFrete(int colunaFrete);
+    void ObservacoesEClausulaFrete(int colunaFrete, int linhaLivreAbaixoDe = 19);
     // The producer text in slices of 48 characters from that place, a row per slice.
     void ImprimeProdutorEmFatias(TPosicao p);
     // "Motorista: " + the driver, cut to largura, when the load list has one.

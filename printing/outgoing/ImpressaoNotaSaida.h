@@ -13,6 +13,7 @@ void ImpressaoNotaSaidaLayoutMerovinBrusvel(TF_Nota_Faturada*& tela);
 void ImpressaoNotaSaidaMerovin(TF_Nota_Faturada*& tela);
 void ImpressaoNotaSaidaMerovinContinuo(TF_Nota_Faturada*& tela);
 void ImpressaoNotaSaidaMerovinWendaro(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaDovrena(TF_Nota_Faturada*& tela);
 
 // The firm named on the Dremoca form after "RESPONSAVEL PELO ICMS - ": the configuration
 // column RESPONSAVEL_ICMS_DREMOCA of NORVA.CONFIG_NORVA when the table has it.
