@@ -702,17 +702,21 @@ void TEdicaoNotaSaida::ImprimeObservacoes(const QString& texto)
 
 void TEdicaoNotaSaida::ImprimeTextoLinhas(const QString& texto)
 {
-    const int c = rotinas_.colunaTextoLinhas;
+    ImprimeTextoLinhas(rd, linha, contaItens, rotinas_.colunaTextoLinhas, texto);
+}
+
+void TEdicaoNotaSaida::ImprimeTextoLinhas(TRDprint& impressora, int& lin, int& conta, int c, const QString& texto)
+{
     if (!texto.contains(QLatin1Char('\r'))) {
-        Imp(linha, c, ConverteTextoASCII(texto));
+        impressora.Imp(lin, c, ConverteTextoASCII(texto));
         return;
     }
     const QStringList linhas = SubstituiTexto(ConverteTextoASCII(texto), QStringLiteral("\n"), QString()).split(QLatin1Char('\r'));
     for (int i = 0; i < linhas.size(); ++i) {
         if (i > 0) {
-            ++linha;
-            ++contaItens;
+            ++lin;
+            ++conta;
         }
-        Imp(linha, c, linhas[i]);
+        impressora.Imp(lin, c, linhas[i]);
     }
 }

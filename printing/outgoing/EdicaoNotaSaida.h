@@ -226,6 +226,9 @@ public:
     static QString CompletaEspacos(const QString& texto, int largura);
     void ImprimeObservacoes(const QString& texto);
     void ImprimeTextoLinhas(const QString& texto);
+    // The same on any printer: the pieces between carriage returns on successive rows from
+    // linha (line feeds removed, plain ASCII), linha and conta advanced once per return.
+    static void ImprimeTextoLinhas(TRDprint& rd, int& linha, int& conta, int coluna, const QString& texto);
 
     // Running state of the invoice.
     int linha = 0;

@@ -58,3 +58,101 @@ TEST_F(FormulariosNotaSaida, DovrenaTitlesFlowAlongTheRows)
     EXPECT_EQ(Em(19, 1), QStringLiteral("100-4XXX  15/04/2027  1.000,00"));
     EXPECT_EQ(Em(19, 41), QStringLiteral("100-5XXX  15/05/2027  1.000,00"));
 }
+
+// ---------------------------------------------------------------- Ulmatro
+
+namespace {
+
+class UlmatroNotaServico : public FormulariosNotaSaida {
+protected:
+    void SetUp() override
+    {
+        FormulariosNotaSaida::SetUp();
+        fonte.Nota.SQL.Text(QStringLiteral("SELECT * FROM NORVA_MAT.NOTA_SAIDA WHERE ORIGEM = 'S'"));
+        fonte.Itens.SQL.Text(QStringLiteral("SELECT * FROM NORVA_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"));
+        fonte.Impostos.SQL.Text(QStringLiteral("SELECT * FROM NORVA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"));
+        db->OnDataSet(QStringLiteral("Nota")).Do([this](const ExecutedStatement&) {
+            ScriptRows rows;
+            for (double seq : NotasServico)
+                rows.push_back({seq, 300 + seq, EncodeDate(2026, 12, 16), QStringLiteral("5933"), QStringLiteral("PRESTACAO DE SERVICO DE ABATE"),
+                                QStringLiteral("101 - FRIGOMAR LTDA"), QStringLiteral("RUA DAS FLORES, 10"), QStringLiteral("SAO PAULO"),
+                                QStringLiteral("SP"), QStringLiteral("J"), QStringLiteral("12345678000195"), QStringLiteral("123456789"),
+                                Corpo.isNull() ? Variant(Null) : Variant(Corpo), 1500.0});
+            return ScriptAnswer::MakeRows({Col("SEQUENCIAL_NOTA_SAIDA", ftFloat), Col("NOTA_SAIDA", ftFloat), Col("DATA_EMISSAO", ftDateTime),
+                                           Col("CODIGO_NATUREZA_OPERACAO", ftString, 10), Col("DESCRICAO_NATUREZA_OPERACAO", ftString, 60),
+                                           Col("NOME_CLIENTE", ftString, 80), Col("ENDERECO_CLIENTE", ftString, 60),
+                                           Col("CIDADE_CLIENTE", ftString, 40), Col("UF_CLIENTE", ftString, 2), Col("TIPO_PESSOA", ftString, 1),
+                                           Col("CNPJ_CLIENTE", ftString, 18), Col("INSCRICAO_ESTADUAL_CLIENTE", ftString, 20),
+                                           Col("OBSERVACOES_CORPO", ftString, 2000), Col("VALOR_TOTAL", ftFloat)},
+                                          rows);
+        });
+        db->OnDataSet(QStringLiteral("Itens")).Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows({Col("CODIGO_PRODUTO", ftFloat), Col("QUANTIDADE", ftFloat), Col("DESCRICAO", ftString, 400),
+                                           Col("VALOR_UNITARIO", ftFloat), Col("VALOR_TOTAL", ftFloat)},
+                                          ItensServico);
+        });
+        db->OnDataSet(QStringLiteral("Impostos"))
+            .Returns({Col("BASE_CALCULO", ftFloat), Col("ALIQUOTA", ftFloat), Col("IMPOSTO_DEBITADO", ftFloat)}, {{1500.0, 5.0, 75.0}});
+        db->OnDataSet(QStringLiteral("Q_AtualizaNotaFiscalServico")).Affects(1);
+        ItensServico = {{10.0, 2.0, QString(200, QLatin1Char('D')), 500.0, 1000.0}, {11.0, 0.0, QStringLiteral("DESOSSA"), 500.0, 500.0}};
+    }
+    void ImprimeServico() { ImpressaoNotaSaidaAvulsaServicoUlmatro(&fonte, &tela->RDprint); }
+
+    TFonteNotaServico fonte;
+    std::vector<double> NotasServico = {1};
+    ScriptRows ItensServico;
+    QString Corpo = QStringLiteral("SERVICO PRESTADO CONFORME CONTRATO");
+};
+
+} // namespace
+
+TEST_F(UlmatroNotaServico, GoldenPageAndItsRows)
+{
+    ImprimeServico();
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    ComparaComOuro(QStringLiteral("ulmatro"), Pagina());
+    // A 200-character description on three rows, its values on the third; a zero quantity.
+    EXPECT_EQ(Em(22, 31).size(), 84);
+    EXPECT_EQ(Em(24, 31).size(), 32);
+    EXPECT_EQ(Em(24, 150), "  1.000,00");
+    EXPECT_EQ(Em(22, 20), "    002");
+    EXPECT_TRUE(Em(25, 20).isNull());
+    EXPECT_EQ(Em(47, 2), "SERVICO PRESTADO CONFORME CONTRATO");
+    EXPECT_EQ(Em(54, 79), "     75,00");
+    EXPECT_EQ(Em(54, 150), "  1.500,00");
+    EXPECT_EQ(Em(18, 13), "12.345.678/0001-95");
+    // Printed: its electronic document marked, committed after the job.
+    const auto marcas = Atualizacoes("Q_AtualizaNotaFiscalServico");
+    ASSERT_EQ(marcas.size(), 1u);
+    EXPECT_TRUE(marcas[0]->Committed());
+    EXPECT_GT(marcas[0]->Index, db->ByDataSet(QStringLiteral("Impostos")).back()->Index);
+}
+
+TEST_F(UlmatroNotaServico, LongInvoiceRepeatsTheHeadAndPreviewMarksNothing)
+{
+    ItensServico.clear();
+    for (int i = 0; i < 30; ++i) ItensServico.push_back({double(i + 1), 1.0, QStringLiteral("SERVICO"), 10.0, 10.0});
+    NotasServico = {1, 2};
+    tela->RDprint.OpcoesPreview.Preview = true;
+    ImprimeServico();
+    ASSERT_EQ(previews.size(), 1u);
+    // 24 items on rows 22 to 45, the rest on a second page under the same head; the
+    // second invoice on its own page.
+    ASSERT_EQ(previews[0].paginas.size(), 4u);
+    EXPECT_EQ(Em(13, 140, 2), "301");
+    EXPECT_EQ(Em(22, 1, 2), "     25");
+    EXPECT_EQ(Em(13, 140, 3), "302");
+    EXPECT_TRUE(Atualizacoes("Q_AtualizaNotaFiscalServico").empty());
+}
+
+TEST_F(UlmatroNotaServico, EmptyRunAndMissingArguments)
+{
+    NotasServico.clear();
+    ImprimeServico();
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_TRUE(Atualizacoes("Q_AtualizaNotaFiscalServico").empty());
+    EXPECT_THROW(ImpressaoNotaSaidaAvulsaServicoUlmatro(nullptr, &tela->RDprint), Exception);
+    EXPECT_THROW(ImpressaoNotaSaidaAvulsaServicoUlmatro(&fonte, nullptr), Exception);
+    TComponent alheio;
+    EXPECT_THROW(ImpressaoNotaSaidaAvulsaServicoUlmatro(&alheio, &tela->RDprint), Exception);
+}
