@@ -7,9 +7,16 @@
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include <algorithm>
+#include <cmath>
 
 TEdicaoNotaSaida::TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRotinasTextoNotaSaida rotinas, TRegrasGravacao regras)
-    : m(MembrosNotaSaida(*tela)), rd(tela->RDprint), rotinas_(rotinas), regras_(regras)
+    : TEdicaoNotaSaida(tela, tela->RDprint, rotinas, regras)
+{
+}
+
+TEdicaoNotaSaida::TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRDprint& impressora, TRotinasTextoNotaSaida rotinas,
+                                   TRegrasGravacao regras)
+    : m(MembrosNotaSaida(*tela)), rd(impressora), rotinas_(rotinas), regras_(regras)
 {
     metodoFaturamento = LeConfiguracao(QStringLiteral("calculo_faturamento")).ToString();
 }
@@ -76,9 +83,9 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& por
 }
 
 void TEdicaoNotaSaida::ExecutaUmTrabalhoParaTodas(const std::function<void()>& porNota,
-                                                  const std::function<void()>& preparaPagina)
+                                                  const std::function<void()>& preparaPagina, bool comSetup)
 {
-    if (!m.PrintDialog1.Execute()) return;
+    if (!comSetup && !m.PrintDialog1.Execute()) return;
     if (preparaPagina) preparaPagina();
     TQuery& q = m.Q_Imprime_Nota;
     const double numeroAntes = m.tela.numero_nota_inicial;
@@ -86,6 +93,7 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoParaTodas(const std::function<void()>& p
     TOwnTransaction tx(q.Database());
     try {
         AbreTrabalho(false);
+        if (comSetup && !rd.Setup()) Abort();
         RecriaConsultaImpressao();
         q.Open();
         q.First();
@@ -143,6 +151,8 @@ void TEdicaoNotaSaida::Numera()
             throw Exception(QStringLiteral("Não há sequência de notas de saída para a empresa %1.")
                                 .arg(Texto("Codigo_Empresa")));
         tela.numero_nota_inicial = proxima.FieldByName(QStringLiteral("proxima_nota")).AsFloat();
+        const double n = tela.numero_nota_inicial;
+        if (regras_.evitaSeisZeros && n >= 1000000 && std::fmod(n, 1000000) == 0) tela.numero_nota_inicial = n + 1;
     }
     numero_ = tela.numero_nota_inicial;
 }
@@ -250,6 +260,18 @@ QString TEdicaoNotaSaida::DocumentoPessoa(const QString& numero, const QString& 
 QString TEdicaoNotaSaida::DocumentoDestinatario() const
 {
     return DocumentoPessoa(Texto("CGC_CLIENTE"), Texto("tipo_pessoa"), true);
+}
+
+QString TEdicaoNotaSaida::InscricaoFormatada() const
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.Name(QStringLiteral("Q_InscricaoEstadual"));
+    q.SQL.Add(QStringLiteral("Select norva.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "));
+    q.ParamByName(QStringLiteral("inscricao")).AsString(Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+    q.ParamByName(QStringLiteral("tipo_pessoa")).AsString(Texto("TIPO_PESSOA"));
+    q.ParamByName(QStringLiteral("uf")).AsString(Texto("UF_CLIENTE"));
+    q.Open();
+    return q.FieldByName(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")).AsString();
 }
 
 QString TEdicaoNotaSaida::InscricaoDestinatario() const

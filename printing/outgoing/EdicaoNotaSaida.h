@@ -103,11 +103,16 @@ public:
     // Whether a preview or a reprint writes: the standard form writes neither.
     struct TRegrasGravacao {
         bool renumeraReimpressao = false; // an invoice in "I" takes a new number and is updated again
+        // A number from the sequence whose last six digits are all 0 (a form of six cells
+        // would show 000000) takes the next one.
+        bool evitaSeisZeros = false;
     };
 
     TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRotinasTextoNotaSaida rotinas, TRegrasGravacao regras);
     TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRotinasTextoNotaSaida rotinas)
         : TEdicaoNotaSaida(tela, rotinas, TRegrasGravacao{}) {}
+    // On another printer component of the screen.
+    TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRDprint& impressora, TRotinasTextoNotaSaida rotinas, TRegrasGravacao regras);
 
     TMembrosNotaSaida m;
     TRDprint& rd;
@@ -129,8 +134,10 @@ public:
                                   const std::function<void()>& preparaNota = {});
     // Way 2: the print dialog first (nothing at all when refused), then one job for all
     // invoices, Novapagina between two; preparaPagina sets the page up once confirmed.
+    // comSetup: the component's set-up dialog instead of the print dialog, after Abrir; a
+    // refusal ends the run silently with nothing written.
     void ExecutaUmTrabalhoParaTodas(const std::function<void()>& porNota,
-                                    const std::function<void()>& preparaPagina = {});
+                                    const std::function<void()>& preparaPagina = {}, bool comSetup = false);
 
     // The print query rebuilt from the screen's text plus the selection and the order.
     void RecriaConsultaImpressao();
@@ -168,6 +175,8 @@ public:
     static QString DocumentoPessoa(const QString& numero, const QString& tipoPessoa, bool estrangeiro);
     QString DocumentoDestinatario() const;
     QString InscricaoDestinatario() const;
+    // The state registration as the database formats it for the person kind and state.
+    QString InscricaoFormatada() const;
     void AvaliaSuframa();
     bool SuframaValido() const { return suframa_; }
     // The first `maximo` titles of Q_Fatura (a preview shows the numbers a renumbering gives).

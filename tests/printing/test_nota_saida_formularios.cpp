@@ -156,3 +156,129 @@ TEST_F(UlmatroNotaServico, EmptyRunAndMissingArguments)
     TComponent alheio;
     EXPECT_THROW(ImpressaoNotaSaidaAvulsaServicoUlmatro(&alheio, &tela->RDprint), Exception);
 }
+
+// ---------------------------------------------------------------- Fenwulo
+
+namespace {
+
+class FenwuloNotaSaida : public FormulariosNotaSaida {
+protected:
+    void SetUp() override
+    {
+        FormulariosNotaSaida::SetUp();
+        db->OnDataSet(QStringLiteral("Q_InscricaoEstadual"))
+            .Returns({Col("INSCRICAO_ESTADUAL_CLIENTE", ftString, 20)}, {{QStringLiteral("123.456.789")}});
+        db->OnContaining(QStringLiteral("SELECT SYSDATE")).Returns({Col("Data", ftDateTime)}, {{EncodeDate(2026, 12, 16) + EncodeTime(14, 35, 0, 0).Days()}});
+        db->OnDataSet(QStringLiteral("Q_EspecieCobrancaPedido")).Returns({Col("SEQUENCIAL_PEDIDO", ftFloat)}, {{10.0}});
+        tela->controla_formulario = 0;
+    }
+    // Fenwulo asks the print dialog first; FenwuloNorte the component's set-up.
+    void ImprimeFenwulo(bool norte)
+    {
+        if (!norte) dialogs.ExpectPrint(true);
+        Imprime(norte ? &ImpressaoNotaSaidaFenwuloNorte : &ImpressaoNotaSaidaFenwulo);
+    }
+    const TPrintJob& TrabalhoDe(bool norte) const
+    {
+        const std::vector<TPrintJob>& todos = norte ? gravador->trabalhos : gravador4->trabalhos;
+        return todos.back();
+    }
+    QString EmDe(bool norte, int linha, int coluna) const
+    {
+        QString r;
+        for (const TRDChamada& c : TrabalhoDe(norte).paginas.at(0).chamadas)
+            if (c.linha == linha && c.coluna == coluna) r = c.texto;
+        return r;
+    }
+    void SetUpGravador4()
+    {
+        gravador4 = std::make_shared<TRDGravador>();
+        tela->RDprint4.SetSaida(gravador4);
+        tela->RDprint4.SetupHook = [](TRDprint&) { return true; };
+        tela->RDprint4.PreviewHook = [this](TRDprint&, const TPrintJob& j) { previews.push_back(j); };
+    }
+    std::shared_ptr<TRDGravador> gravador4;
+};
+
+} // namespace
+
+TEST_F(FenwuloNotaSaida, GoldenPagesOfBothForms)
+{
+    SetUpGravador4();
+    for (bool norte : {false, true}) {
+        SCOPED_TRACE(norte);
+        Sequencia = 500;
+        ImprimeFenwulo(norte);
+        ComparaComOuro(norte ? QStringLiteral("fenwulonorte") : QStringLiteral("fenwulo"), TrabalhoDe(norte).paginas.at(0).Linhas());
+        EXPECT_EQ(EmDe(norte, norte ? 2 : 3, 86), "000501");
+        EXPECT_EQ(EmDe(norte, 14, 86), "14:35");
+        EXPECT_EQ(EmDe(norte, norte ? 61 : 62, 54), "RG:");
+    }
+    EXPECT_EQ(gravador4->trabalhos.at(0).paginas.at(0).chamadas.at(0).fonte.Contains(normal), true);
+    EXPECT_EQ(NumerosGravados("Q_Atualiza_Nota"), (std::vector<double>{501, 501}));
+}
+
+TEST_F(FenwuloNotaSaida, FenwuloSkipsANumberEndingInSixZerosAndShowsItsLastSixDigits)
+{
+    SetUpGravador4();
+    Sequencia = 1999999;
+    ImprimeFenwulo(false);
+    EXPECT_EQ(NumerosGravados("Q_Atualiza_Nota"), (std::vector<double>{2000001}));
+    EXPECT_EQ(EmDe(false, 3, 86), "000001");
+    EXPECT_EQ(EmDe(false, 62, 86), "000001");
+    // FenwuloNorte keeps the number it takes.
+    Sequencia = 1999999;
+    ImprimeFenwulo(true);
+    EXPECT_EQ(NumerosGravados("Q_Atualiza_Nota").back(), 2000000);
+}
+
+TEST_F(FenwuloNotaSaida, RemarksRowByItemCountAndWrappedBodyRemark)
+{
+    SetUpGravador4();
+    struct Caso {
+        int itens, fenwulo, norte;
+    } casos[] = {{9, 35, 34}, {11, 36, 35}, {15, 37, 36}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.itens);
+        NotasComLinhas({c.itens});
+        Notas[0].campos["OBSERVACOES_CORPO"] = QString(130, QLatin1Char('A')).replace(60, 1, QLatin1Char(' ')).replace(121, 1, QLatin1Char(' '));
+        for (bool norte : {false, true}) {
+            ImprimeFenwulo(norte);
+            const int r = norte ? c.norte : c.fenwulo;
+            EXPECT_EQ(EmDe(norte, r, 11).size(), 60);
+            EXPECT_EQ(EmDe(norte, r + 1, 11).size(), 60);
+            EXPECT_EQ(EmDe(norte, r + 2, 11).size(), 8);
+        }
+    }
+}
+
+TEST_F(FenwuloNotaSaida, PreviewMarksNothingAndARefusedSetUpPrintsNothing)
+{
+    SetUpGravador4();
+    tela->RDprint4.OpcoesPreview.Preview = true;
+    ImprimeFenwulo(false);
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_TRUE(Atualizacoes("Q_Atualiza_Nota").empty());
+
+    db->ClearLog();
+    tela->RDprint.SetupHook = [](TRDprint&) { return false; };
+    EXPECT_THROW(ImprimeFenwulo(true), EAbort);
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_FALSE(tela->RDprint.Aberto());
+    EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_Imprime_Nota")).empty());
+}
+
+TEST_F(FenwuloNotaSaida, NorteDueDatesBelowThePlantLinesOrInTheirPlace)
+{
+    // Company 1 of category 215: no plant lines, the due dates on row 57.
+    Notas[0].campos = {{"CATEGORIA_PEDIDO_NOTA", 215.0}};
+    ImprimeFenwulo(true);
+    EXPECT_EQ(EmDe(true, 57, 1), "Venc. 15/01/2027  15/02/2027  ");
+    // Category 200: the plant lines on 56 and 57, the due dates on 55.
+    qputenv("NORVA_FENWULO_PLANTA1_LINHA1", "ABATIDO EM FRIGORIFICO FENWULO");
+    Notas[0].campos = {{"CATEGORIA_PEDIDO_NOTA", 200.0}};
+    ImprimeFenwulo(true);
+    qunsetenv("NORVA_FENWULO_PLANTA1_LINHA1");
+    EXPECT_EQ(EmDe(true, 55, 1), "Venc. 15/01/2027  15/02/2027  ");
+    EXPECT_EQ(EmDe(true, 56, 1), "ABATIDO EM FRIGORIFICO FENWULO");
+}
