@@ -58,6 +58,7 @@ void TEdicaoNotaSaida::DesfazTrabalho(TOwnTransaction& tx, double numeroAntes) n
 void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& porNota,
                                                 const std::function<void()>& preparaNota)
 {
+    if (dialogoAntesDaSelecao && !m.PrintDialog1.Execute()) return;
     TQuery& q = m.Q_Imprime_Nota;
     RecriaConsultaImpressao();
     q.Open();
@@ -66,7 +67,7 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& por
         const double numeroAntes = m.tela.numero_nota_inicial;
         TOwnTransaction tx(q.Database());
         try {
-            AbreTrabalho(true);
+            AbreTrabalho(!dialogoAntesDaSelecao);
             linha = 0;
             contaItens = 0;
             if (preparaNota) preparaNota();
@@ -122,6 +123,11 @@ bool TEdicaoNotaSaida::Reimpressao() const
 
 void TEdicaoNotaSaida::Numera()
 {
+    if (regras_.numeroProprio) {
+        numero_ = Valor("NOTA_SAIDA");
+        m.tela.numero_nota_inicial = numero_;
+        return;
+    }
     if (Reimpressao() && !regras_.renumeraReimpressao) {
         // A reprint shows the number its invoice and titles already carry.
         numero_ = Valor("NOTA_SAIDA");

@@ -106,6 +106,8 @@ public:
         // A number from the sequence whose last six digits are all 0 (a form of six cells
         // would show 000000) takes the next one.
         bool evitaSeisZeros = false;
+        // The form shows the invoice's own number: nothing is numbered.
+        bool numeroProprio = false;
     };
 
     TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRotinasTextoNotaSaida rotinas, TRegrasGravacao regras);
@@ -132,6 +134,9 @@ public:
     // the invoice is numbered (an edition that picks the form per invoice sets it up there).
     void ExecutaUmTrabalhoPorNota(const std::function<void()>& porNota,
                                   const std::function<void()>& preparaNota = {});
+    // Way 1 with the print dialog once before the selection is read (nothing at all when
+    // refused) and no set-up per job.
+    bool dialogoAntesDaSelecao = false;
     // Way 2: the print dialog first (nothing at all when refused), then one job for all
     // invoices, Novapagina between two; preparaPagina sets the page up once confirmed.
     // comSetup: the component's set-up dialog instead of the print dialog, after Abrir; a

@@ -282,3 +282,142 @@ TEST_F(FenwuloNotaSaida, NorteDueDatesBelowThePlantLinesOrInTheirPlace)
     EXPECT_EQ(EmDe(true, 55, 1), "Venc. 15/01/2027  15/02/2027  ");
     EXPECT_EQ(EmDe(true, 56, 1), "ABATIDO EM FRIGORIFICO FENWULO");
 }
+
+// ---------------------------------------------------------------- Gorlanta
+
+namespace {
+
+class GorlantaNotaSaida : public FormulariosNotaSaida {
+protected:
+    void SetUp() override
+    {
+        FormulariosNotaSaida::SetUp();
+        db->OnDataSet(QStringLiteral("Q_ParametrosSerieGorlanta"))
+            .Returns({Col("CONTROLA_NUMERACAO_NOTA", ftFloat), Col("SERIE", ftString, 3)}, {{1.0, QStringLiteral("2")}});
+        db->OnDataSet(QStringLiteral("Q_MarcaNotaGorlanta")).Affects(1);
+        db->OnDataSet(QStringLiteral("Q_ContratoGorlanta")).Returns({Col("NUMERO_CONTRATO", ftString, 20)}, {{QStringLiteral("CT-2026/44")}});
+        db->OnDataSet(QStringLiteral("Q_ObservacaoPedidoGorlanta"))
+            .Returns({Col("OBSERVACAO_NOTA", ftString, 400)}, {{QString(100, QLatin1Char('O')) + QStringLiteral("\r\nFIM")}});
+    }
+    void ImprimeGorlanta()
+    {
+        dialogs.ExpectPrint(true);
+        Imprime(&ImpressaoNotaSaidaGorlanta);
+    }
+};
+
+} // namespace
+
+TEST_F(GorlantaNotaSaida, GoldenSheetsOfAnInvoiceOfEighteenLines)
+{
+    NotasComLinhas({18});
+    ImprimeGorlanta();
+    ASSERT_EQ(Trabalho(-1).paginas.size(), 2u);
+    ComparaComOuro(QStringLiteral("gorlanta_1"), Pagina(1));
+    ComparaComOuro(QStringLiteral("gorlanta_2"), Pagina(2));
+    EXPECT_EQ(Em(3, 144, 1), "000101"); // its own number
+    EXPECT_EQ(Em(36, 28, 1), "A TRANSPORTAR....    1.700,00");
+    EXPECT_EQ(Em(59, 2, 1), "Folha 01 / 02 - Continua...");
+    EXPECT_EQ(Em(42, 12, 1), "******");
+    EXPECT_EQ(Em(19, 10, 2), "DE TRANSPORTE .....  1.700,00");
+    EXPECT_EQ(Em(20, 2, 2), "     18");
+    EXPECT_EQ(Em(11, 148, 2), "16/12/2026");
+    EXPECT_TRUE(Atualizacoes("Q_TravaSequenciaNota").empty());
+    const auto marcas = Atualizacoes("Q_MarcaNotaGorlanta");
+    ASSERT_EQ(marcas.size(), 1u);
+    EXPECT_EQ(marcas[0]->Param(QStringLiteral("serie")), Variant(QStringLiteral("2")));
+    EXPECT_TRUE(marcas[0]->Committed());
+}
+
+TEST_F(GorlantaNotaSaida, EachInvoiceCountsItsOwnSheetsAndPreviewMarksNothing)
+{
+    NotasComLinhas({18, 20});
+    tela->RDprint.OpcoesPreview.Preview = true;
+    ImprimeGorlanta();
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_EQ(Em(59, 2, 1, 1), "Folha 01 / 02 - Continua...");
+    EXPECT_EQ(Em(3, 144, 1, 1), "000102");
+    EXPECT_TRUE(Atualizacoes("Q_MarcaNotaGorlanta").empty());
+
+    db->ClearLog();
+    dialogs.ExpectPrint(false);
+    Imprime(&ImpressaoNotaSaidaGorlanta);
+    EXPECT_EQ(previews.size(), 2u);
+    EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_Imprime_Nota")).empty());
+}
+
+TEST_F(GorlantaNotaSaida, ForeignCustomerGetsTheContractAndRemarkElseTheSummary)
+{
+    Notas[0].campos = {{"UF_CLIENTE", ""}};
+    ImprimeGorlanta();
+    EXPECT_EQ(Em(52, 60), "CT-2026/44");
+    EXPECT_EQ(Em(54, 1), QString(79, QLatin1Char('O')));
+    EXPECT_EQ(Em(55, 1), QString(21, QLatin1Char('O')) + QStringLiteral(" FIM"));
+    EXPECT_TRUE(Em(54, 10).isNull());
+
+    Notas[0].campos.clear();
+    ImprimeGorlanta();
+    EXPECT_EQ(Em(54, 1), "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+    EXPECT_EQ(Em(55, 1), "   5101");
+    EXPECT_TRUE(Em(52, 60).isNull());
+}
+
+TEST_F(GorlantaNotaSaida, BodyRemarkWithTwoCarriageReturnsTakesThreeRows)
+{
+    Itens[1] = {ItemProduto(1, "PRODUTO", 1, 10, 10), ItemObservacao(QStringLiteral("UM\r\nDOIS\r\nTRES"))};
+    ImprimeGorlanta();
+    EXPECT_EQ(Em(19, 2), "      1");
+    EXPECT_EQ(Em(20, 1), "UM");
+    EXPECT_EQ(Em(21, 1), "DOIS");
+    EXPECT_EQ(Em(22, 1), "TRES");
+}
+
+// ---------------------------------------------------------------- limits and page breaks
+
+TEST_F(FormulariosNotaSaida, LineLimitsAndPageBreaksOfEveryForm)
+{
+    struct Caso {
+        const char* nome;
+        void (*rotina)(TF_Nota_Faturada*&);
+        int linhas;
+        int paginas; // 0: refused with the limit message
+        bool dialogo;
+        double empresa;
+    } casos[] = {
+        {"Tresova 20", &ImpressaoNotaSaidaLayoutMerovinTresova, 20, 1, false, 1},
+        {"Tresova 21", &ImpressaoNotaSaidaLayoutMerovinTresova, 21, 0, false, 1},
+        {"Brusvel 20", &ImpressaoNotaSaidaLayoutMerovinBrusvel, 20, 1, false, 1},
+        {"Brusvel 21", &ImpressaoNotaSaidaLayoutMerovinBrusvel, 21, 0, false, 1},
+        {"Merovin 20", &ImpressaoNotaSaidaMerovin, 20, 1, false, 7},
+        {"Merovin 21", &ImpressaoNotaSaidaMerovin, 21, 0, false, 7},
+        {"Dovrena 13", &ImpressaoNotaSaidaDovrena, 13, 1, false, 1},
+        {"Dovrena 14", &ImpressaoNotaSaidaDovrena, 14, 0, false, 1},
+        {"continuous 25", &ImpressaoNotaSaidaMerovinContinuo, 25, 1, false, 7},
+        {"continuous 26", &ImpressaoNotaSaidaMerovinContinuo, 26, 2, false, 7},
+        {"Wendaro 24", &ImpressaoNotaSaidaMerovinWendaro, 24, 1, false, 7},
+        {"Wendaro 25", &ImpressaoNotaSaidaMerovinWendaro, 25, 2, false, 7},
+        {"Gorlanta 17", &ImpressaoNotaSaidaGorlanta, 17, 1, true, 1},
+        {"Gorlanta 18", &ImpressaoNotaSaidaGorlanta, 18, 2, true, 1},
+        {"Gorlanta 35", &ImpressaoNotaSaidaGorlanta, 35, 3, true, 1},
+    };
+    db->OnDataSet(QStringLiteral("Q_ParametrosSerieGorlanta"))
+        .Returns({Col("CONTROLA_NUMERACAO_NOTA", ftFloat), Col("SERIE", ftString, 3)}, {{0.0, QStringLiteral("1")}});
+    db->OnDataSet(QStringLiteral("Q_MarcaNotaGorlanta")).Affects(1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        gravador->trabalhos.clear();
+        NotasComLinhas({c.linhas});
+        Notas[0].empresa = c.empresa;
+        Notas[0].campos["FRETE"] = 0.0;
+        if (c.dialogo) dialogs.ExpectPrint(true);
+        if (c.paginas == 0) {
+            dialogs.Expect(QStringLiteral("A nota possui mais itens que o permitido!"));
+            EXPECT_THROW(Imprime(c.rotina), EAbort);
+            EXPECT_TRUE(gravador->trabalhos.empty());
+            continue;
+        }
+        Imprime(c.rotina);
+        ASSERT_EQ(gravador->trabalhos.size(), 1u);
+        EXPECT_EQ(int(Trabalho(0).paginas.size()), c.paginas);
+    }
+}
