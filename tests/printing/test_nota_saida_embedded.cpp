@@ -220,3 +220,64 @@ TEST_F(EmbeddedNotaSaida, DemoInvoicePrintsThroughTheTresovaEdition)
     EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(SEQUENCIA_NOTA) FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), "1501");
     EXPECT_FALSE(db.InTransaction());
 }
+
+// The other forms of the family on the demo invoice: each runs its whole road in preview
+// (the two Fenwulo forms stop at the registration function the stand-in lacks); Gorlanta
+// also prints and marks it; the statements no demo row reaches are checked by text.
+TEST_F(EmbeddedNotaSaida, TheOtherFormsRunOnTheDemoInvoice)
+{
+    if (!tela->Q_Item_Nota_Frig.SQL.Text().contains(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")))
+        tela->Q_Item_Nota_Frig.SQL.Text(QStringLiteral("SELECT Y.*, '000' CODIGO_SITUACAO_TRIBUTARIA, 0 ALIQUOTA_ICMS FROM (") +
+                                        tela->Q_Item_Nota_Frig.SQL.Text() + QStringLiteral(") Y"));
+    tela->RDprint.OpcoesPreview.Preview = true;
+    struct Caso {
+        const char* nome;
+        void (*rotina)(TF_Nota_Faturada*&);
+        bool dialogo;
+    } casos[] = {{"Brusvel", &ImpressaoNotaSaidaLayoutMerovinBrusvel, false},
+                 {"Merovin", &ImpressaoNotaSaidaMerovin, false},
+                 {"continuous", &ImpressaoNotaSaidaMerovinContinuo, false},
+                 {"Wendaro", &ImpressaoNotaSaidaMerovinWendaro, false},
+                 {"Dovrena", &ImpressaoNotaSaidaDovrena, false},
+                 {"Gorlanta", &ImpressaoNotaSaidaGorlanta, true}};
+    size_t rodadas = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.dialogo) dialogs.ExpectPrint(true);
+        TF_Nota_Faturada* var = tela;
+        ASSERT_NO_THROW(c.rotina(var));
+        ASSERT_EQ(previews.size(), ++rodadas);
+    }
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "G");
+    for (auto rotina : {&ImpressaoNotaSaidaFenwulo, &ImpressaoNotaSaidaFenwuloNorte}) {
+        if (rotina == &ImpressaoNotaSaidaFenwulo) dialogs.ExpectPrint(true);
+        TF_Nota_Faturada* var = tela;
+        try {
+            rotina(var);
+            ADD_FAILURE() << "the registration function ran on the stand-in";
+        } catch (const Exception& ex) {
+            EXPECT_TRUE(ex.Message().contains(QStringLiteral("FORMATA_RG_INSCRICAO"), Qt::CaseInsensitive)) << ex.what();
+        }
+        EXPECT_FALSE(db.InTransaction());
+    }
+
+    // Gorlanta printed: marked 'I' with the series, committed.
+    tela->RDprint.OpcoesPreview.Preview = false;
+    dialogs.ExpectPrint(true);
+    TF_Nota_Faturada* var = tela;
+    ImpressaoNotaSaidaGorlanta(var);
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "I");
+    EXPECT_FALSE(db.InTransaction());
+
+    // Statements the demo rows do not reach.
+    QStringList problemas;
+    for (const char* sql : {"SELECT P.SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO P, NORVA_FIN.ESPECIE_COBRANCA E"
+                            " WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido"
+                            "   AND E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA AND E.TIPO = 'CO'",
+                            "SELECT P.OBSERVACAO_NOTA FROM NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido",
+                            "UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A'"
+                            " WHERE ID_NOTA_FISCAL = (SELECT NS.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA NS"
+                            "                          WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)"})
+        for (const QString& x : conn->Check(QString::fromLatin1(sql))) problemas << x;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}

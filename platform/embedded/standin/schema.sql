@@ -736,3 +736,6 @@ CREATE TABLE "NORVA_FIN.CHEQUE_PRE" (SEQUENCIAL_CHEQUE_PRE NUMBER PRIMARY KEY, C
 CREATE TABLE "NORVA_FIN.MOVIMENTO_CHEQUE_PRE" (SEQUENCIAL_CHEQUE_PRE NUMBER, TIPO NUMBER(2), ID_MOTIVO_DEVOLUCAO NUMBER);
 CREATE TABLE "NORVA_FIN.MOTIVO_DEVOLUCAO" (ID_MOTIVO_DEVOLUCAO NUMBER PRIMARY KEY, DESCRICAO VARCHAR2(60));
 -- ---------------------------------------------------------------- end of shipping and load-list assembly
+-- ---------------------------------------------------------------- outgoing-invoice forms (Gorlanta's marking)
+ALTER TABLE "NORVA_VEN.PARAMETROS" ADD COLUMN CONTROLA_NUMERACAO_NOTA NUMBER(1);
+-- ---------------------------------------------------------------- end of outgoing-invoice forms
