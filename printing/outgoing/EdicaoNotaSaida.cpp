@@ -23,11 +23,33 @@ TEdicaoNotaSaida::TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRDprint& impressora
 
 // ---------------------------------------------------------------- the run
 
+std::vector<double> TEdicaoNotaSaida::ChavesClausula() const
+{
+    std::vector<double> r;
+    for (const QString& parte : m.tela.clausula_in.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const double v = parte.trimmed().toDouble(&ok);
+        if (!ok) throw Exception(QStringLiteral("Nota inválida na seleção: %1").arg(parte.trimmed()));
+        r.push_back(v);
+    }
+    return r;
+}
+
 void TEdicaoNotaSaida::RecriaConsultaImpressao()
 {
     TQuery& q = m.Q_Imprime_Nota;
     q.Close();
     q.SQL.Clear();
+    if (!sqlImpressaoPropria.isEmpty()) {
+        const std::vector<double> chaves = ChavesClausula();
+        QStringList marcas;
+        for (size_t i = 0; i < chaves.size(); ++i) marcas << QStringLiteral(":chave%1").arg(i);
+        q.SQL.Text(sqlImpressaoPropria);
+        q.SQL.Add(QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        q.SQL.Add(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+        for (size_t i = 0; i < chaves.size(); ++i) q.ParamByName(QStringLiteral("chave%1").arg(i)).AsFloat(chaves[i]);
+        return;
+    }
     q.SQL.Text(SqlImpressaoNotaSaida(m.tela));
     q.SQL.Add(QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
     q.SQL.Add(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
@@ -84,9 +106,10 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& por
 }
 
 void TEdicaoNotaSaida::ExecutaUmTrabalhoParaTodas(const std::function<void()>& porNota,
-                                                  const std::function<void()>& preparaPagina, bool comSetup)
+                                                  const std::function<void()>& preparaPagina, TInicioTrabalho inicio)
 {
-    if (!comSetup && !m.PrintDialog1.Execute()) return;
+    if (!sqlImpressaoPropria.isEmpty() && ChavesClausula().empty()) return;
+    if (inicio == TInicioTrabalho::dialogo && !m.PrintDialog1.Execute()) return;
     if (preparaPagina) preparaPagina();
     TQuery& q = m.Q_Imprime_Nota;
     const double numeroAntes = m.tela.numero_nota_inicial;
@@ -94,7 +117,7 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoParaTodas(const std::function<void()>& p
     TOwnTransaction tx(q.Database());
     try {
         AbreTrabalho(false);
-        if (comSetup && !rd.Setup()) Abort();
+        if (inicio == TInicioTrabalho::setup && !rd.Setup()) Abort();
         RecriaConsultaImpressao();
         q.Open();
         q.First();

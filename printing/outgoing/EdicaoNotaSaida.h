@@ -139,13 +139,21 @@ public:
     bool dialogoAntesDaSelecao = false;
     // Way 2: the print dialog first (nothing at all when refused), then one job for all
     // invoices, Novapagina between two; preparaPagina sets the page up once confirmed.
-    // comSetup: the component's set-up dialog instead of the print dialog, after Abrir; a
-    // refusal ends the run silently with nothing written.
+    // How the one job starts: the print dialog first (nothing at all when refused), the
+    // component's set-up after Abrir (a refusal ends the run silently with nothing
+    // written), or neither.
+    enum class TInicioTrabalho { dialogo, setup, direto };
     void ExecutaUmTrabalhoParaTodas(const std::function<void()>& porNota,
-                                    const std::function<void()>& preparaPagina = {}, bool comSetup = false);
+                                    const std::function<void()>& preparaPagina = {},
+                                    TInicioTrabalho inicio = TInicioTrabalho::dialogo);
+    // An edition with a print statement of its own selects the screen's typed key list
+    // (clausula_in) with every key bound; an empty list prints nothing.
+    QString sqlImpressaoPropria;
 
     // The print query rebuilt from the screen's text plus the selection and the order.
     void RecriaConsultaImpressao();
+    // The keys of the screen's clausula_in (a part that is not a number is a clear error).
+    std::vector<double> ChavesClausula() const;
 
     // ---- per invoice -----------------------------------------------------------------
     // The form number of the invoice (lock and Max + 1, or the running number); a reprint

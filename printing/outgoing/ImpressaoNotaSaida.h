@@ -17,6 +17,8 @@ void ImpressaoNotaSaidaDovrena(TF_Nota_Faturada*& tela);
 void ImpressaoNotaSaidaFenwulo(TF_Nota_Faturada*& tela);
 void ImpressaoNotaSaidaFenwuloNorte(TF_Nota_Faturada*& tela);
 void ImpressaoNotaSaidaGorlanta(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaRudelva(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaRudelvaNovo(TF_Nota_Faturada*& tela);
 
 // The caller's object of a service invoice: the invoices (Nota), the items of one invoice
 // (Itens, parameter sequencial_nota_saida) and its tax line (Impostos, the same). Any

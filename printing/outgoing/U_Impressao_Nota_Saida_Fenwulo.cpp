@@ -295,7 +295,7 @@ void ImprimeFenwulo(TF_Nota_Faturada*& tela, const TFormularioFenwulo& f)
                                      e.rd.TamanhoQteColunas = f.norte ? 166 : 96;
                                      e.rd.FonteTamanhoPadrao = S12cpp;
                                  },
-                                 f.norte);
+                                 f.norte ? TEdicaoNotaSaida::TInicioTrabalho::setup : TEdicaoNotaSaida::TInicioTrabalho::dialogo);
 }
 
 } // namespace

@@ -31,7 +31,10 @@ const std::vector<Col>& ColunasImpressaoNotaSaida()
         Col("SERIE_CATEGORIA", ftString, 3), Col("ESPECIE_CATEGORIA", ftString, 5),
         Col("CODIGO_NATUREZA_OPERACAO", ftString, 20), Col("DESCRICAO_NATUREZA_OPERACAO", ftString, 60),
         Col("BASE_ICMS", ftFloat), Col("IMPOSTO_ICMS", ftFloat), Col("VALOR_TOTAL_IPI", ftFloat),
-        Col("BASE_ICMS_SUBSTITUICAO", ftFloat), Col("IMPOSTO_ICMS_SUBSTITUICAO", ftFloat)};
+        Col("BASE_ICMS_SUBSTITUICAO", ftFloat), Col("IMPOSTO_ICMS_SUBSTITUICAO", ftFloat),
+        Col("CODIGO_CLIENTE", ftFloat), Col("RAZAO_SOCIAL_CLIENTE", ftString, 60), Col("CNPJ_PR", ftString, 18),
+        Col("PEDIDO_CLIENTE", ftString, 20), Col("OBSERVACAO_NOTA", ftString, 400), Col("TIPO_TRANSPORTE", ftString, 2),
+        Col("REPRESENTANTE_FANTASIA", ftString, 60), Col("VALOR_ICMS_FRETE", ftFloat)};
     return c;
 }
 
@@ -56,7 +59,9 @@ std::vector<Variant> LinhaImpressaoNotaSaida(const NotaTeste& n)
         {"CALCULA_ICMS_SOBRE_FRETE", 0.0}, {"SERIE_CATEGORIA", "1"}, {"ESPECIE_CATEGORIA", "NF"},
         {"CODIGO_NATUREZA_OPERACAO", "5101"}, {"DESCRICAO_NATUREZA_OPERACAO", "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
         {"BASE_ICMS", 1000.0}, {"IMPOSTO_ICMS", 120.0}, {"VALOR_TOTAL_IPI", 0.0}, {"BASE_ICMS_SUBSTITUICAO", 0.0},
-        {"IMPOSTO_ICMS_SUBSTITUICAO", 0.0}};
+        {"IMPOSTO_ICMS_SUBSTITUICAO", 0.0},
+        {"CODIGO_CLIENTE", 101.0}, {"RAZAO_SOCIAL_CLIENTE", "FRIGOMAR LTDA"}, {"PEDIDO_CLIENTE", "PC-77"},
+        {"TIPO_TRANSPORTE", "TE"}, {"REPRESENTANTE_FANTASIA", "12-ZECA CARNES"}, {"VALOR_ICMS_FRETE", 0.0}};
     for (const auto& [k, x] : n.campos) v[k] = x;
     std::vector<Variant> r;
     for (const Col& c : ColunasImpressaoNotaSaida()) r.push_back(v.count(c.Name) ? v[c.Name] : Variant(Null));

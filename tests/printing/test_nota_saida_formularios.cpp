@@ -421,3 +421,158 @@ TEST_F(FormulariosNotaSaida, LineLimitsAndPageBreaksOfEveryForm)
         EXPECT_EQ(int(Trabalho(0).paginas.size()), c.paginas);
     }
 }
+
+// ---------------------------------------------------------------- Rudelva
+
+namespace {
+
+class RudelvaNotaSaida : public FormulariosNotaSaida {
+protected:
+    void SetUp() override
+    {
+        FormulariosNotaSaida::SetUp();
+        gravador1 = std::make_shared<TRDGravador>();
+        tela->RDprint1.SetSaida(gravador1);
+        tela->RDprint1.PreviewHook = [this](TRDprint&, const TPrintJob& j) { previews.push_back(j); };
+        tela->clausula_in = QStringLiteral("1");
+        tela->controla_formulario = 0;
+        db->OnDataSet(QStringLiteral("Q_Item_Nota_Rudelva")).Do([this](const ExecutedStatement& st) {
+            return ScriptAnswer::MakeRows(
+                {Col("TIPO", ftFloat), Col("ID_ITEM_SAIDA_PRODUTO", ftFloat), Col("CODIGO_GRUPO", ftString, 10),
+                 Col("CODIGO_PRODUTO", ftFloat), Col("NOME_PRODUTO", ftString, 60), Col("QUANTIDADE", ftFloat),
+                 Col("CODIGO_SITUACAO_TRIBUTARIA", ftString, 3), Col("CODIGO_UNIDADE_MEDIDA", ftString, 6), Col("PESO_LIQUIDO", ftFloat),
+                 Col("VALOR_UNITARIO", ftFloat), Col("VALOR_TOTAL_PRODUTO", ftFloat), Col("ALIQUOTA_ICMS", ftFloat),
+                 Col("ALIQUOTA_IPI", ftFloat), Col("VALOR_IPI", ftFloat), Col("OBSERVACAO", ftString, 400)},
+                Corpo[st.Param(QStringLiteral("SEQ_NOTA")).ToDouble()]);
+        });
+        db->OnDataSet(QStringLiteral("Q_TituloRudelva"))
+            .Returns({Col("NUMERO_TITULO", ftString, 30), Col("DATA_VENCIMENTO", ftDateTime), Col("DATA_VENCIMENTO_ORIGINAL", ftDateTime),
+                      Col("VALOR", ftFloat)},
+                     {{QStringLiteral("123-2"), EncodeDate(2027, 1, 15), EncodeDate(2027, 1, 10), 525.5}});
+        db->OnContaining(QStringLiteral("SELECT impressao_vencimento_fat FROM NORVA.CONFIG_NORVA"))
+            .Returns({Col("IMPRESSAO_VENCIMENTO_FAT", ftString, 1)}, {{QStringLiteral("N")}});
+        Corpo[1] = {Produto(1), Produto(2), Desconto(), Observacao()};
+    }
+    static ScriptRows::value_type Produto(int i)
+    {
+        return {1.0, double(i), QStringLiteral("(3)"), double(400 + i), QStringLiteral("COSTELA BOVINA"), 2.0, QStringLiteral("000"),
+                QStringLiteral("KG"), 20.5, 10.0, 205.0, 12.0, 5.0, 10.25, Variant(Null)};
+    }
+    static ScriptRows::value_type Desconto()
+    {
+        return {2.0, 0.0, Variant(Null), Variant(Null), QStringLiteral("DESCONTO PROMOCIONAL"), Variant(Null), Variant(Null),
+                Variant(Null), Variant(Null), Variant(Null), 15.0, Variant(Null), Variant(Null), Variant(Null), Variant(Null)};
+    }
+    static ScriptRows::value_type Observacao()
+    {
+        return {3.0, 0.0, Variant(Null), Variant(Null), Variant(Null), Variant(Null), Variant(Null), Variant(Null), Variant(Null),
+                Variant(Null), Variant(Null), Variant(Null), Variant(Null), Variant(Null), QStringLiteral("(3) ICMS DIFERIDO")};
+    }
+    QString Em1(int linha, int coluna, int pagina = 1) const
+    {
+        QString r;
+        for (const TRDChamada& c : gravador1->trabalhos.back().paginas.at(size_t(pagina - 1)).chamadas)
+            if (c.linha == linha && c.coluna == coluna) r = c.texto;
+        return r;
+    }
+    std::shared_ptr<TRDGravador> gravador1;
+    std::map<double, ScriptRows> Corpo;
+};
+
+} // namespace
+
+TEST_F(RudelvaNotaSaida, GoldenPagesOfBothLayouts)
+{
+    for (auto rotina : {&ImpressaoNotaSaidaRudelva, &ImpressaoNotaSaidaRudelvaNovo}) {
+        const bool novo = rotina == &ImpressaoNotaSaidaRudelvaNovo;
+        SCOPED_TRACE(novo);
+        Sequencia = 500;
+        Notas[0].situacao = QStringLiteral("G");
+        Imprime(rotina);
+        ComparaComOuro(novo ? QStringLiteral("rudelva_novo") : QStringLiteral("rudelva"), gravador1->trabalhos.back().paginas.at(0).Linhas());
+        EXPECT_EQ(Em1(3, 130), "501");
+        EXPECT_EQ(Em1(16, 45), "Titulo : 501-2  VENC : 15/01/2027 Valor : 525,5");
+        EXPECT_EQ(Em1(19, novo ? 111 : 122), "     205,00");
+        EXPECT_EQ(Em1(21, 101), "      15,00");
+        EXPECT_EQ(Em1(22, 24), "(3) ICMS DIFERIDO");
+        EXPECT_EQ(Em1(64, 124), "501");
+    }
+    EXPECT_EQ(Em1(19, 127), " 5%");
+    // Numbered and marked in the job's transaction, committed after it closed.
+    const auto marcas = Atualizacoes("Q_Atualiza_Nota");
+    ASSERT_EQ(marcas.size(), 2u);
+    EXPECT_TRUE(marcas[0]->Committed());
+}
+
+TEST_F(RudelvaNotaSaida, TwentyLinesThenNineteenBelowTheBroughtForwardTotal)
+{
+    ScriptRows corpo;
+    for (int i = 1; i <= 45; ++i) corpo.push_back(Produto(i));
+    Corpo[1] = corpo;
+    Imprime(&ImpressaoNotaSaidaRudelva);
+    const TPrintJob& j = gravador1->trabalhos.back();
+    ASSERT_EQ(j.paginas.size(), 3u);
+    // First form: 20 lines on rows 19 to 38, the carried total on 39 and the crossed-out foot.
+    EXPECT_EQ(Em1(38, 24, 1), "    420");
+    EXPECT_EQ(Em1(39, 32, 1), "A TRANSPORTAR....    4.100,00");
+    EXPECT_EQ(Em1(41, 24, 1), "******");
+    // Second form: the total brought forward on row 19, then 19 lines.
+    EXPECT_EQ(Em1(19, 32, 2), "DE TRANSPORTE .....  4.100,00");
+    EXPECT_EQ(Em1(20, 24, 2), "    421");
+    EXPECT_EQ(Em1(38, 24, 2), "    439");
+    EXPECT_EQ(Em1(39, 32, 2), "A TRANSPORTAR....    7.995,00");
+    EXPECT_EQ(Em1(20, 24, 3), "    440");
+    EXPECT_TRUE(Em1(16, 45, 2).isNull()); // the title line on the first form only
+}
+
+TEST_F(RudelvaNotaSaida, NumberingSkipsSixZerosTypedNumbersGoOnAndPreviewWritesNothing)
+{
+    Sequencia = 999999;
+    Imprime(&ImpressaoNotaSaidaRudelva);
+    EXPECT_EQ(NumerosGravados("Q_Atualiza_Nota"), (std::vector<double>{1000001}));
+    EXPECT_EQ(Em1(3, 130), "000001");
+
+    db->ClearLog();
+    NotasComLinhas({1, 1, 1});
+    Corpo[2] = Corpo[1];
+    Corpo[3] = Corpo[1];
+    tela->clausula_in = QStringLiteral("1,2,3");
+    tela->controla_formulario = 1;
+    tela->numero_nota_inicial = 1500;
+    Imprime(&ImpressaoNotaSaidaRudelva);
+    ASSERT_EQ(gravador1->trabalhos.back().paginas.size(), 3u);
+    EXPECT_EQ(Em1(3, 130, 1), "1500");
+    EXPECT_EQ(Em1(3, 130, 2), "1501");
+    EXPECT_EQ(Em1(3, 130, 3), "1502");
+    EXPECT_TRUE(Atualizacoes("Q_Atualiza_Nota").empty());
+    EXPECT_TRUE(Atualizacoes("Q_TravaSequenciaNota").empty());
+    // Every key bound, none pasted into the text.
+    const auto consultas = db->ByDataSet(QStringLiteral("Q_Imprime_Nota"));
+    ASSERT_EQ(consultas.size(), 1u);
+    EXPECT_EQ(consultas[0]->Param(QStringLiteral("chave2")), Variant(3.0));
+    EXPECT_FALSE(consultas[0]->SQL.contains(QStringLiteral("1,2,3")));
+
+    db->ClearLog();
+    tela->controla_formulario = 0;
+    tela->RDprint1.OpcoesPreview.Preview = true;
+    Imprime(&ImpressaoNotaSaidaRudelva);
+    EXPECT_EQ(previews.size(), 1u);
+    EXPECT_TRUE(Atualizacoes("Q_Atualiza_Nota").empty());
+}
+
+TEST_F(RudelvaNotaSaida, EmptyOrInvalidKeyListAndOwnTransport)
+{
+    tela->clausula_in.clear();
+    Imprime(&ImpressaoNotaSaidaRudelva);
+    EXPECT_TRUE(gravador1->trabalhos.empty());
+    EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_Imprime_Nota")).empty());
+    tela->clausula_in = QStringLiteral("1,X");
+    EXPECT_THROW(Imprime(&ImpressaoNotaSaidaRudelva), Exception);
+    EXPECT_FALSE(tela->RDprint1.Aberto());
+
+    tela->clausula_in = QStringLiteral("1");
+    Notas[0].campos = {{"TIPO_TRANSPORTE", "PR"}};
+    Imprime(&ImpressaoNotaSaidaRudelva);
+    EXPECT_EQ(Em1(44, 65), "CARGA PROPRIA");
+    EXPECT_TRUE(Em1(46, 91).isNull());
+}
