@@ -281,3 +281,23 @@ TEST_F(EmbeddedNotaSaida, TheOtherFormsRunOnTheDemoInvoice)
         for (const QString& x : conn->Check(QString::fromLatin1(sql))) problemas << x;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
+
+// The Rudelva forms select the typed key list with their own print statement and body.
+TEST_F(EmbeddedNotaSaida, RudelvaFormsRunOnTheDemoInvoiceInPreview)
+{
+    tela->RDprint1.SetSaida(gravador);
+    tela->RDprint1.PreviewHook = [this](TRDprint&, const TPrintJob& j) { previews.push_back(j); };
+    tela->RDprint1.OpcoesPreview.Preview = true;
+    tela->clausula_in = QStringLiteral("5000");
+    for (auto rotina : {&ImpressaoNotaSaidaRudelva, &ImpressaoNotaSaidaRudelvaNovo}) {
+        TF_Nota_Faturada* var = tela;
+        ASSERT_NO_THROW(rotina(var));
+    }
+    ASSERT_EQ(previews.size(), 2u);
+    QStringList corpo;
+    for (const TRDChamada& c : previews[0].paginas.at(0).chamadas)
+        if (c.coluna == 33) corpo << c.texto;
+    EXPECT_TRUE(corpo.join(QLatin1Char('|')).contains(QStringLiteral("PICANHA"))) << corpo.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "G");
+    EXPECT_FALSE(db.InTransaction());
+}

@@ -736,6 +736,10 @@ CREATE TABLE "NORVA_FIN.CHEQUE_PRE" (SEQUENCIAL_CHEQUE_PRE NUMBER PRIMARY KEY, C
 CREATE TABLE "NORVA_FIN.MOVIMENTO_CHEQUE_PRE" (SEQUENCIAL_CHEQUE_PRE NUMBER, TIPO NUMBER(2), ID_MOTIVO_DEVOLUCAO NUMBER);
 CREATE TABLE "NORVA_FIN.MOTIVO_DEVOLUCAO" (ID_MOTIVO_DEVOLUCAO NUMBER PRIMARY KEY, DESCRICAO VARCHAR2(60));
 -- ---------------------------------------------------------------- end of shipping and load-list assembly
--- ---------------------------------------------------------------- outgoing-invoice forms (Gorlanta's marking)
+-- ---------------------------------------------------------------- outgoing-invoice forms (Gorlanta, Rudelva)
 ALTER TABLE "NORVA_VEN.PARAMETROS" ADD COLUMN CONTROLA_NUMERACAO_NOTA NUMBER(1);
+ALTER TABLE "NORVA_MAT.NOTA_SAIDA" ADD COLUMN ID_PROPRIEDADE_RURAL NUMBER;
+ALTER TABLE "NORVA_COOP.PROPRIEDADE_RURAL" ADD COLUMN BAIRRO VARCHAR2(40);
+ALTER TABLE "NORVA_COOP.PROPRIEDADE_RURAL" ADD COLUMN FONE VARCHAR2(20);
+ALTER TABLE "NORVA_COOP.PROPRIEDADE_RURAL" ADD COLUMN CNPJ VARCHAR2(18);
 -- ---------------------------------------------------------------- end of outgoing-invoice forms
