@@ -115,10 +115,13 @@ struct DemoNotas {
     }
 };
 
+// Made on first use and destroyed by main while the application still exists.
+std::unique_ptr<DemoNotas> demoNotas;
+
 DemoNotas& Demo()
 {
-    static DemoNotas d;
-    return d;
+    if (!demoNotas) demoNotas = std::make_unique<DemoNotas>();
+    return *demoNotas;
 }
 
 void BM_NotasTresovaParaEscP(benchmark::State& state)
@@ -132,9 +135,11 @@ void BM_NotasTresovaParaEscP(benchmark::State& state)
         Demo().Imprime();
         f.flush();
     }
+    Demo().tela->RDprint.SetSaida(nullptr);
     state.SetItemsProcessed(state.iterations() * kNotas);
 }
-BENCHMARK(BM_NotasTresovaParaEscP)->Unit(benchmark::kMillisecond);
+// One run takes seconds (1,000 invoices and their queries): a single iteration.
+BENCHMARK(BM_NotasTresovaParaEscP)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same run's bytes, produced once outside the measure, written job by job.
 void BM_GravaOsMesmosBytesNotas(benchmark::State& state)
@@ -151,6 +156,7 @@ void BM_GravaOsMesmosBytesNotas(benchmark::State& state)
         for (const QByteArray& b : saida->guardados) f.write(b);
         f.flush();
     }
+    Demo().tela->RDprint.SetSaida(nullptr);
     state.SetItemsProcessed(state.iterations() * kNotas);
 }
 BENCHMARK(BM_GravaOsMesmosBytesNotas)->Unit(benchmark::kMillisecond);
@@ -164,5 +170,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    demoNotas.reset();
     return 0;
 }
