@@ -295,7 +295,7 @@ private:
         if (e_.Preview()) return;
         TQuery p(QStringLiteral("Data_Base"));
         p.Name(QStringLiteral("Q_ParametrosSerieGorlanta"));
-        p.SQL.Add(QStringLiteral("SELECT CONTROLA_NUMERACAO_NOTA, SERIE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"));
+        p.SQL.Add(QStringLiteral("SELECT controla_numeracao_nota, serie FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"));
         p.ParamByName(QStringLiteral("empresa")).AsFloat(e_.Valor("CODIGO_EMPRESA"));
         p.Open();
         const QString serie = NumeroCampo(p, QStringLiteral("CONTROLA_NUMERACAO_NOTA")) != 0 ? TextoCampo(p, QStringLiteral("SERIE"))

@@ -226,6 +226,19 @@ std::vector<double> NotaSaidaTeste::NumerosGravados(const char* bloco) const
     return r;
 }
 
+void NotaSaidaTeste::NotaExemplo(int titulos, double valor)
+{
+    Notas = {NotaTeste{1, 100}};
+    Itens[1] = {ItemProduto(1234, "PICANHA BOVINA RESFRIADA", 10, 250.5, 42.9), ItemProduto(77, "ALCATRA", 0, 100, 30),
+                ItemDescricao("DESCONTO PROMOCIONAL.....:    2.00%", 25.5), ItemObservacao(QStringLiteral("ENTREGAR NA DOCA 3"))};
+    Titulos[1].clear();
+    for (int i = 1; i <= titulos; ++i) Titulos[1].push_back({QStringLiteral("100-%1").arg(i), EncodeDate(2027, i, 15), valor});
+    Remarks[1] = {QStringLiteral("ICMS DIFERIDO CONFORME REGULAMENTO")};
+    db->OnDataSet(QStringLiteral("Q_MotoristaRomaneio"))
+        .Returns({Col("SEQUENCIAL_ROMANEIO", ftFloat), Col("CODIGO_MOTORISTA", ftFloat), Col("NOME_MOTORISTA", ftString, 60)},
+                 {{500.0, 9.0, QStringLiteral("JOAO DA SILVA")}});
+}
+
 void NotaSaidaTeste::NotasComLinhas(std::vector<int> linhas)
 {
     Notas.clear();

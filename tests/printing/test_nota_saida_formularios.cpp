@@ -12,17 +12,7 @@ protected:
     void SetUp() override
     {
         NotaSaidaTeste::SetUp();
-        Notas = {NotaTeste{1, 100}};
-        Itens[1] = {ItemProduto(1234, "PICANHA BOVINA RESFRIADA", 10, 250.5, 42.9),
-                    ItemProduto(77, "ALCATRA", 0, 100, 30),
-                    ItemDescricao("DESCONTO PROMOCIONAL.....:    2.00%", 25.5),
-                    ItemObservacao(QStringLiteral("ENTREGAR NA DOCA 3"))};
-        Titulos[1] = {{QStringLiteral("100-1"), EncodeDate(2027, 1, 15), 525.0},
-                      {QStringLiteral("100-2"), EncodeDate(2027, 2, 15), 525.0}};
-        Remarks[1] = {QStringLiteral("ICMS DIFERIDO CONFORME REGULAMENTO")};
-        db->OnDataSet(QStringLiteral("Q_MotoristaRomaneio"))
-            .Returns({Col("SEQUENCIAL_ROMANEIO", ftFloat), Col("CODIGO_MOTORISTA", ftFloat), Col("NOME_MOTORISTA", ftString, 60)},
-                     {{500.0, 9.0, QStringLiteral("JOAO DA SILVA")}});
+        NotaExemplo(2, 525.0);
     }
 };
 
