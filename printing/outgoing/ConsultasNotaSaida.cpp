@@ -192,6 +192,7 @@ TMembrosNotaSaida MembrosNotaSaida(TF_Nota_Faturada& tela)
             "  FROM NORVA_FIS.EMPRESA E, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE C",
             " WHERE E.CODIGO_EMPRESA = :codigo_empresa AND NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
             "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"}),
+        tela.Q_Item_Nota_Rudelva,
         desenho->SQL.Text(),
     };
 }

@@ -29,6 +29,8 @@ struct TMembrosNotaSaida {
     TQuery& Q_VerificaPauta;
     TQuery& Q_PesoNota;
     TQuery& Q_PesquisaEmpresa;
+    // The Rudelva body: product rows, then discount rows, then the ICMS groups' remarks.
+    TQuery& Q_Item_Nota_Rudelva;
     // The item query's text as the screen designed it, kept before any edition replaced it.
     QString sqlItemNotaDesenho;
 };

@@ -1,25 +1,55 @@
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
+#include "shell/ModuleSettings.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Fiscal.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include <algorithm>
+#include <cmath>
 
 TEdicaoNotaSaida::TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRotinasTextoNotaSaida rotinas, TRegrasGravacao regras)
-    : m(MembrosNotaSaida(*tela)), rd(tela->RDprint), rotinas_(rotinas), regras_(regras)
+    : TEdicaoNotaSaida(tela, tela->RDprint, rotinas, regras)
+{
+}
+
+TEdicaoNotaSaida::TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRDprint& impressora, TRotinasTextoNotaSaida rotinas,
+                                   TRegrasGravacao regras)
+    : m(MembrosNotaSaida(*tela)), rd(impressora), rotinas_(rotinas), regras_(regras)
 {
     metodoFaturamento = LeConfiguracao(QStringLiteral("calculo_faturamento")).ToString();
 }
 
 // ---------------------------------------------------------------- the run
 
+std::vector<double> TEdicaoNotaSaida::ChavesClausula() const
+{
+    std::vector<double> r;
+    for (const QString& parte : m.tela.clausula_in.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const double v = parte.trimmed().toDouble(&ok);
+        if (!ok) throw Exception(QStringLiteral("Nota inválida na seleção: %1").arg(parte.trimmed()));
+        r.push_back(v);
+    }
+    return r;
+}
+
 void TEdicaoNotaSaida::RecriaConsultaImpressao()
 {
     TQuery& q = m.Q_Imprime_Nota;
     q.Close();
     q.SQL.Clear();
+    if (!sqlImpressaoPropria.isEmpty()) {
+        const std::vector<double> chaves = ChavesClausula();
+        QStringList marcas;
+        for (size_t i = 0; i < chaves.size(); ++i) marcas << QStringLiteral(":chave%1").arg(i);
+        q.SQL.Text(sqlImpressaoPropria);
+        q.SQL.Add(QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        q.SQL.Add(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+        for (size_t i = 0; i < chaves.size(); ++i) q.ParamByName(QStringLiteral("chave%1").arg(i)).AsFloat(chaves[i]);
+        return;
+    }
     q.SQL.Text(SqlImpressaoNotaSaida(m.tela));
     q.SQL.Add(QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
     q.SQL.Add(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
@@ -47,8 +77,10 @@ void TEdicaoNotaSaida::DesfazTrabalho(TOwnTransaction& tx, double numeroAntes) n
     m.tela.numero_nota_inicial = numeroAntes;
 }
 
-void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& porNota)
+void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& porNota,
+                                                const std::function<void()>& preparaNota)
 {
+    if (dialogoAntesDaSelecao && !m.PrintDialog1.Execute()) return;
     TQuery& q = m.Q_Imprime_Nota;
     RecriaConsultaImpressao();
     q.Open();
@@ -57,9 +89,10 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& por
         const double numeroAntes = m.tela.numero_nota_inicial;
         TOwnTransaction tx(q.Database());
         try {
-            AbreTrabalho(true);
+            AbreTrabalho(!dialogoAntesDaSelecao);
             linha = 0;
             contaItens = 0;
+            if (preparaNota) preparaNota();
             Numera();
             porNota();
             q.Next();
@@ -73,9 +106,10 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoPorNota(const std::function<void()>& por
 }
 
 void TEdicaoNotaSaida::ExecutaUmTrabalhoParaTodas(const std::function<void()>& porNota,
-                                                  const std::function<void()>& preparaPagina)
+                                                  const std::function<void()>& preparaPagina, TInicioTrabalho inicio)
 {
-    if (!m.PrintDialog1.Execute()) return;
+    if (!sqlImpressaoPropria.isEmpty() && ChavesClausula().empty()) return;
+    if (inicio == TInicioTrabalho::dialogo && !m.PrintDialog1.Execute()) return;
     if (preparaPagina) preparaPagina();
     TQuery& q = m.Q_Imprime_Nota;
     const double numeroAntes = m.tela.numero_nota_inicial;
@@ -83,6 +117,7 @@ void TEdicaoNotaSaida::ExecutaUmTrabalhoParaTodas(const std::function<void()>& p
     TOwnTransaction tx(q.Database());
     try {
         AbreTrabalho(false);
+        if (inicio == TInicioTrabalho::setup && !rd.Setup()) Abort();
         RecriaConsultaImpressao();
         q.Open();
         q.First();
@@ -111,6 +146,11 @@ bool TEdicaoNotaSaida::Reimpressao() const
 
 void TEdicaoNotaSaida::Numera()
 {
+    if (regras_.numeroProprio) {
+        numero_ = Valor("NOTA_SAIDA");
+        m.tela.numero_nota_inicial = numero_;
+        return;
+    }
     if (Reimpressao() && !regras_.renumeraReimpressao) {
         // A reprint shows the number its invoice and titles already carry.
         numero_ = Valor("NOTA_SAIDA");
@@ -121,14 +161,17 @@ void TEdicaoNotaSaida::Numera()
         {
             TQuery trava(QStringLiteral("Data_Base"));
             trava.Name(QStringLiteral("Q_TravaSequenciaNota"));
-            trava.SQL.Add(QStringLiteral("Begin "));
+            trava.SQL.Add(etiquetaNumeracao.isEmpty() ? QStringLiteral("Begin ")
+                                                      : QStringLiteral("Begin /*PRG#%1*/").arg(etiquetaNumeracao));
             trava.SQL.Add(QStringLiteral("lock table norva_mat.nota_saida_sequencia in exclusive mode; "));
             trava.SQL.Add(QStringLiteral("End; "));
             trava.ExecSQL();
         }
         TQuery proxima(QStringLiteral("Data_Base"));
         proxima.Name(QStringLiteral("Q_ProximaNota"));
-        proxima.SQL.Add(QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota "));
+        proxima.SQL.Add(etiquetaNumeracao.isEmpty()
+                            ? QStringLiteral("Select Max(sequencia_nota) + 1 proxima_nota ")
+                            : QStringLiteral("Select /*PRG#%1*/ Max(sequencia_nota) + 1 proxima_nota ").arg(etiquetaNumeracao));
         proxima.SQL.Add(QStringLiteral("  from norva_mat.nota_saida_sequencia "));
         proxima.SQL.Add(QStringLiteral(" where codigo_empresa = :empresa "));
         proxima.ParamByName(QStringLiteral("empresa")).AsFloat(Valor("Codigo_Empresa"));
@@ -137,6 +180,8 @@ void TEdicaoNotaSaida::Numera()
             throw Exception(QStringLiteral("Não há sequência de notas de saída para a empresa %1.")
                                 .arg(Texto("Codigo_Empresa")));
         tela.numero_nota_inicial = proxima.FieldByName(QStringLiteral("proxima_nota")).AsFloat();
+        const double n = tela.numero_nota_inicial;
+        if (regras_.evitaSeisZeros && n >= 1000000 && std::fmod(n, 1000000) == 0) tela.numero_nota_inicial = n + 1;
     }
     numero_ = tela.numero_nota_inicial;
 }
@@ -246,6 +291,18 @@ QString TEdicaoNotaSaida::DocumentoDestinatario() const
     return DocumentoPessoa(Texto("CGC_CLIENTE"), Texto("tipo_pessoa"), true);
 }
 
+QString TEdicaoNotaSaida::InscricaoFormatada() const
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.Name(QStringLiteral("Q_InscricaoEstadual"));
+    q.SQL.Add(QStringLiteral("Select norva.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "));
+    q.ParamByName(QStringLiteral("inscricao")).AsString(Texto("INSCRICAO_ESTADUAL_CLIENTE"));
+    q.ParamByName(QStringLiteral("tipo_pessoa")).AsString(Texto("TIPO_PESSOA"));
+    q.ParamByName(QStringLiteral("uf")).AsString(Texto("UF_CLIENTE"));
+    q.Open();
+    return q.FieldByName(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")).AsString();
+}
+
 QString TEdicaoNotaSaida::InscricaoDestinatario() const
 {
     return Texto("tipo_pessoa") == QLatin1String("E") ? QStringLiteral("ISENTO") : Texto("INSCRICAO_ESTADUAL_CLIENTE");
@@ -266,7 +323,7 @@ QString TEdicaoNotaSaida::NumeroTituloRenumerado(double nota, const QString& ant
     return QString::number(static_cast<qint64>(nota)) + (traco >= 0 ? antigo.mid(traco) : antigo);
 }
 
-std::vector<TParcelaNotaSaida> TEdicaoNotaSaida::Parcelas()
+std::vector<TParcelaNotaSaida> TEdicaoNotaSaida::Parcelas(size_t maximo)
 {
     TQuery& q = m.Q_Fatura;
     q.Close();
@@ -275,7 +332,7 @@ std::vector<TParcelaNotaSaida> TEdicaoNotaSaida::Parcelas()
     // A preview does not renumber: it shows the numbers the renumbering would give.
     const bool mostraRenumerado = Preview() && (!Reimpressao() || regras_.renumeraReimpressao);
     std::vector<TParcelaNotaSaida> r;
-    for (q.First(); !q.Eof() && r.size() < 4; q.Next()) {
+    for (q.First(); !q.Eof() && r.size() < maximo; q.Next()) {
         TParcelaNotaSaida p;
         const QString numero = q.FieldByName(QStringLiteral("numero_titulo")).AsString();
         p.numero = mostraRenumerado ? NumeroTituloRenumerado(numero_, numero) : numero;
@@ -353,20 +410,29 @@ void TEdicaoNotaSaida::AreaItens(const TLayoutItens& l)
         ++linha;
         ++contaItens;
         if (!campo("CODIGO_PRODUTO").IsNull()) {
-            Imp(linha, l.codigo, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("#######"), campo("CODIGO_PRODUTO").AsFloat()), 7));
+            Imp(linha, l.codigo, TF_Nota_Faturada::RetRec(FormatFloat(QString(l.larguraCodigo, QLatin1Char('#')), campo("CODIGO_PRODUTO").AsFloat()), l.larguraCodigo));
             Imp(linha, l.descricao, campo("DESCRICAO").AsString().left(l.larguraDescricao));
             const double quantidade = campo("QUANTIDADE").AsFloat();
-            if (quantidade != 0)
+            if (l.quantidade > 0 && quantidade != 0)
                 Imp(linha, l.quantidade, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("00#.###"), quantidade), 7));
             Imp(linha, l.situacao, campo("CODIGO_SITUACAO_TRIBUTARIA").AsString());
             Imp(linha, l.unidade, campo("CODIGO_UNIDADE_MEDIDA").AsString().left(3));
-            Imp(linha, l.peso, CompletaEspacos(FormatFloat(QStringLiteral("#####.00"), campo("PESO_LIQUIDO").AsFloat()), 7));
+            if (l.classificacao > 0) Imp(linha, l.classificacao, TextoCampo(q, QStringLiteral("CODIGO_CLASSIFICACAO")).left(5));
+            const bool porUnidade = l.vendaPorUnidade != TLayoutItens::TVendaPorUnidade::peso &&
+                                    !TextoCampo(q, QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM")).isEmpty();
+            if (porUnidade && l.vendaPorUnidade == TLayoutItens::TVendaPorUnidade::quantidadeNoPeso)
+                Imp(linha, l.peso, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("00#.###"), quantidade), 7));
+            else if (porUnidade)
+                Imp(linha, l.quantidade, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("00#.###"), quantidade), 7));
+            else
+                Imp(linha, l.peso, CompletaEspacos(FormatFloat(QStringLiteral("#####.00"), campo("PESO_LIQUIDO").AsFloat()), 7));
             Imp(linha, l.unitario, TF_Nota_Faturada::RetRec(Valor2(campo("VALOR_UNITARIO").AsFloat()), 10));
             Imp(linha, l.total, TF_Nota_Faturada::RetRec(Valor2(campo("TOTAL_ITEM").AsFloat()), 10));
             if (!suframa_) Imp(linha, l.aliquota, FormatFloat(QStringLiteral("#0.0"), campo("ALIQUOTA_ICMS").AsFloat()));
         } else if (campo("observacao_corpo").IsNull()) {
             const QString descricao = campo("DESCRICAO").AsString();
-            if (descricao != QLatin1String(".")) Imp(linha, l.descricao, descricao.left(40));
+            if (!l.omitePonto || descricao != QLatin1String("."))
+                Imp(linha, l.descricao, descricao.left(l.larguraOutraDescricao));
             const double total = campo("TOTAL_ITEM").AsFloat();
             if (total > 0) Imp(linha, l.totalDescricao, TF_Nota_Faturada::RetRec(Valor2(total), 10));
         } else {
@@ -427,9 +493,9 @@ int TEdicaoNotaSaida::ContaLinhasItens()
     return linhas;
 }
 
-void TEdicaoNotaSaida::LimiteItensAntesDeGravar(int limite)
+void TEdicaoNotaSaida::LimiteItensAntesDeGravar(int limite, int linhasExtras)
 {
-    if (ContaLinhasItens() > limite) RecusaItens();
+    if (ContaLinhasItens() + linhasExtras > limite) RecusaItens();
 }
 
 void TEdicaoNotaSaida::RecusaItens()
@@ -493,8 +559,12 @@ void TEdicaoNotaSaida::Volumes(const TLayoutVolumes& l)
         Imp(l.quantidade.linha, l.quantidade.coluna, Texto("quantidade_volumes"));
     if (l.especie.Usada()) Imp(l.especie.linha, l.especie.coluna, Texto("especie_volumes"));
     if (l.marca.Usada()) Imp(l.marca.linha, l.marca.coluna, Texto("marca"));
-    if (l.bruto.Usada()) Imp(l.bruto.linha, l.bruto.coluna, FormatFloat(l.formatoPeso, Valor("peso_bruto")));
-    if (l.liquido.Usada()) Imp(l.liquido.linha, l.liquido.coluna, FormatFloat(l.formatoPeso, Valor("peso_liquido")));
+    auto peso = [&](const char* campo) {
+        const QString t = FormatFloat(l.formatoPeso, Valor(campo));
+        return l.larguraPeso > 0 ? AlinhaDireita(t, l.larguraPeso) : t;
+    };
+    if (l.bruto.Usada()) Imp(l.bruto.linha, l.bruto.coluna, peso("peso_bruto"));
+    if (l.liquido.Usada()) Imp(l.liquido.linha, l.liquido.coluna, peso("peso_liquido"));
 }
 
 void TEdicaoNotaSaida::AreaInferior(const TLayoutAreaInferior& l)
@@ -513,12 +583,13 @@ void TEdicaoNotaSaida::ResumoIcms(const TLayoutAreaInferior& l)
     const QString fmt = QStringLiteral("#,###,##0.00");
     int r = l.linhaCabecalhoResumo;
     for (q.First(); !q.Eof(); q.Next()) {
-        Imp(l.linhaCabecalhoResumo, l.colunaCabecalhoResumo,
-            QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"));
+        if (l.tituloResumo)
+            Imp(l.linhaCabecalhoResumo, l.colunaCabecalhoResumo,
+                QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota"));
         ++r;
         Imp(r, l.colunasResumo[0], AlinhaDireita(q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(), 7));
         Imp(r, l.colunasResumo[1], AlinhaDireita(FormatFloat(fmt, q.FieldByName(QStringLiteral("BASE_CALCULO")).AsFloat()), 12));
-        Imp(r, l.colunasResumo[2], AlinhaEsquerda(q.FieldByName(QStringLiteral("OBSERVACAO")).AsString(), 22));
+        Imp(r, l.colunasResumo[2], AlinhaEsquerda(q.FieldByName(QStringLiteral("OBSERVACAO")).AsString(), l.larguraObservacaoResumo));
         Imp(r, l.colunasResumo[3], AlinhaDireita(FormatFloat(fmt, q.FieldByName(QStringLiteral("IMPOSTO_DEBITADO")).AsFloat()), 12));
         Imp(r, l.colunasResumo[4], FormatFloat(QStringLiteral("##0.00"), q.FieldByName(QStringLiteral("Aliquota")).AsFloat()));
     }
@@ -528,14 +599,18 @@ void TEdicaoNotaSaida::PautaFiscal(const TLayoutAreaInferior& l)
 {
     TQuery tabela(QStringLiteral("Data_Base"));
     tabela.Name(QStringLiteral("Q_TabelaPauta"));
-    tabela.SQL.Add(QStringLiteral("SELECT /*PRG#7869*/ C.tabela_pauta  "));
+    tabela.SQL.Add(QStringLiteral("SELECT /*PRG#%1*/ C.tabela_pauta  ").arg(etiquetaConsultas));
     tabela.SQL.Add(QStringLiteral("  FROM norva.config_norva C"));
     tabela.Open();
     const Variant pauta = tabela.IsEmpty() ? Variant() : tabela.FieldByName(QStringLiteral("tabela_pauta")).Value();
     TQuery& itens = m.Q_Item_Nota;
     TQuery& preco = m.Q_VerificaPauta;
     constexpr int kMaximoPauta = 12;
-    int conta = 0;
+    const int inicio = l.linhaCabecalhoPauta;
+    const int fim = l.linhaFinalPauta > 0 ? l.linhaFinalPauta : inicio + l.linhasPauta;
+    const int retorno = l.linhaRetornoPauta > 0 ? l.linhaRetornoPauta : inicio;
+    int r = inicio, conta = 0, coluna = l.colunaPauta, colunaPreco = l.colunaPrecoPauta;
+    bool titulo = false;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         if (itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) continue;
         preco.Close();
@@ -545,16 +620,22 @@ void TEdicaoNotaSaida::PautaFiscal(const TLayoutAreaInferior& l)
         if (preco.IsEmpty()) continue;
         const double valorPauta = preco.FieldByName(QStringLiteral("PRECO")).AsFloat();
         if (valorPauta <= itens.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat()) continue;
-        if (++conta > kMaximoPauta) continue;
-        const int indice = conta - 1;
-        const int deslocamento = 24 * (indice / l.linhasPauta);
-        if (conta == 1) Imp(l.linhaCabecalhoPauta - 1, l.colunaPauta, QStringLiteral("Pauta Fiscal:"));
-        if (indice % l.linhasPauta == 0)
-            Imp(l.linhaCabecalhoPauta, l.colunaPauta + deslocamento, QStringLiteral("Produto   Valor Pauta"));
-        const int r = l.linhaCabecalhoPauta + 1 + indice % l.linhasPauta;
-        Imp(r, l.colunaPauta + deslocamento,
+        ++conta;
+        if (r >= fim || conta > kMaximoPauta) continue;
+        if (r == inicio) {
+            if (!titulo) Imp(inicio - 1, l.colunaPauta, QStringLiteral("Pauta Fiscal:"));
+            titulo = true;
+            Imp(inicio, coluna, QStringLiteral("Produto   Valor Pauta"));
+        }
+        ++r;
+        Imp(r, coluna,
             AlinhaDireita(FormatFloat(QStringLiteral("#######"), itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsFloat()), 7));
-        Imp(r, l.colunaPrecoPauta + deslocamento, AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), valorPauta), 12));
+        Imp(r, colunaPreco, AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), valorPauta), 12));
+        if (r + 1 > fim) {
+            r = retorno;
+            coluna += l.deslocPauta;
+            colunaPreco += l.deslocPauta;
+        }
     }
 }
 
@@ -563,8 +644,8 @@ void TEdicaoNotaSaida::ListaNcm(const TLayoutAreaInferior& l)
     if (l.linhaNcm <= 0) return;
     TQuery q(QStringLiteral("Data_Base"));
     q.Name(QStringLiteral("Q_ClassificacaoNota"));
-    for (const char* s : {" SELECT /*PRG#7869*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ",
-                          "        CF.CODIGO_NCM Classificacao_Fiscal ",
+    q.SQL.Add(QStringLiteral(" SELECT /*PRG#%1*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ").arg(etiquetaConsultas));
+    for (const char* s : {"        CF.CODIGO_NCM Classificacao_Fiscal ",
                           "   FROM Norva_Fis.Classificacao_Fiscal CF, ",
                           "        NORVA_VEN.PRODUTO P, ",
                           "        NORVA_VEN.ITEM_SAIDA_PRODUTO NS ",
@@ -575,10 +656,75 @@ void TEdicaoNotaSaida::ListaNcm(const TLayoutAreaInferior& l)
     q.ParamByName(QStringLiteral("SEQ_NOTA")).AsFloat(Valor("sequencial_nota_saida"));
     q.Open();
     int k = 0;
-    for (q.First(); !q.Eof() && k < 8; q.Next(), ++k)
-        Imp(l.linhaNcm + k / 4, l.colunasNcm[k % 4],
+    for (q.First(); !q.Eof() && (l.maximoNcm <= 0 || k < l.maximoNcm); q.Next(), ++k)
+        Imp(l.linhaNcm + k / l.ncmPorLinha, l.colunasNcm[k % l.ncmPorLinha],
             q.FieldByName(QStringLiteral("Codigo_Classificacao")).AsString() + QLatin1Char('-') +
                 q.FieldByName(QStringLiteral("Classificacao_Fiscal")).AsString());
+}
+
+QString TEdicaoNotaSaida::NomeMotorista()
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.Name(QStringLiteral("Q_MotoristaRomaneio"));
+    q.SQL.Add(QStringLiteral(" SELECT /*PRG#%1*/ R.SEQUENCIAL_ROMANEIO, ").arg(etiquetaConsultas));
+    for (const char* s : {"        R.CODIGO_MOTORISTA, F.NOME NOME_MOTORISTA ",
+                          "   FROM NORVA_VEN.ROMANEIO R, ",
+                          "        NORVA_RH.FUNCIONARIO F ",
+                          "  WHERE R.CODIGO_MOTORISTA    = F.CODIGO_FUNCIONARIO ",
+                          "    AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "})
+        q.SQL.Add(QString::fromLatin1(s));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(Valor("SEQUENCIAL_ROMANEIO"));
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("NOME_MOTORISTA")).AsString();
+}
+
+QString TEdicaoNotaSaida::TextoProdutor(bool junta) const
+{
+    const TQuery& nf = m.Q_Nota_Fiscal;
+    const QString sif = TextoCampo(nf, QStringLiteral("SIF"));
+    if (sif.isEmpty()) return QString();
+    const double empresa = NumeroCampo(nf, QStringLiteral("CODIGO_EMPRESA"));
+    QString produtor;
+    if (empresa == 2)
+        produtor = ModuleSettings::Value(QStringLiteral("impressao/ProdutorEmpresa2"), QString(), "NORVA_PRODUTOR_EMPRESA_2");
+    else if (empresa == 6)
+        produtor = ModuleSettings::Value(QStringLiteral("impressao/ProdutorEmpresa6"), QString(), "NORVA_PRODUTOR_EMPRESA_6");
+    else
+        produtor = TextoCampo(nf, QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
+    const QString texto = QStringLiteral("MERCADORIA PRODUZIDA POR ") + produtor + QStringLiteral(" SIF ") + sif;
+    return junta ? JuntaLinhas(texto) : texto;
+}
+
+QString TEdicaoNotaSaida::ClausulaFreteCif() const
+{
+    return QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
+           FormatFloat(QStringLiteral("#,###,##0.00"), Valor("FRETE"));
+}
+
+void TEdicaoNotaSaida::ObservacoesEClausulaFrete(int colunaFrete, int linhaLivreAbaixoDe)
+{
+    Observacoes();
+    if (contaItens < linhaLivreAbaixoDe) ++linha;
+    if (Valor("FRETE") > 0) {
+        ++contaItens;
+        Imp(linha, colunaFrete, ClausulaFreteCif());
+    }
+}
+
+void TEdicaoNotaSaida::ImprimeProdutorEmFatias(TPosicao p)
+{
+    const QString texto = TextoProdutor();
+    int r = p.linha;
+    for (int i = 0; i < 3; ++i) {
+        const QString fatia = texto.mid(i * 48, 48);
+        if (!fatia.isEmpty()) Imp(r++, p.coluna, fatia);
+    }
+}
+
+void TEdicaoNotaSaida::ImprimeMotorista(TPosicao p, int largura)
+{
+    const QString motorista = NomeMotorista();
+    if (!motorista.isEmpty()) Imp(p.linha, p.coluna, (QStringLiteral("Motorista: ") + motorista).left(largura));
 }
 
 // ---------------------------------------------------------------- text routines
@@ -607,17 +753,21 @@ void TEdicaoNotaSaida::ImprimeObservacoes(const QString& texto)
 
 void TEdicaoNotaSaida::ImprimeTextoLinhas(const QString& texto)
 {
-    const int c = rotinas_.colunaTextoLinhas;
+    ImprimeTextoLinhas(rd, linha, contaItens, rotinas_.colunaTextoLinhas, texto);
+}
+
+void TEdicaoNotaSaida::ImprimeTextoLinhas(TRDprint& impressora, int& lin, int& conta, int c, const QString& texto)
+{
     if (!texto.contains(QLatin1Char('\r'))) {
-        Imp(linha, c, ConverteTextoASCII(texto));
+        impressora.Imp(lin, c, ConverteTextoASCII(texto));
         return;
     }
     const QStringList linhas = SubstituiTexto(ConverteTextoASCII(texto), QStringLiteral("\n"), QString()).split(QLatin1Char('\r'));
     for (int i = 0; i < linhas.size(); ++i) {
         if (i > 0) {
-            ++linha;
-            ++contaItens;
+            ++lin;
+            ++conta;
         }
-        Imp(linha, c, linhas[i]);
+        impressora.Imp(lin, c, linhas[i]);
     }
 }

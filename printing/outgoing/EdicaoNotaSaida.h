@@ -41,9 +41,19 @@ struct TLayoutParcelas {
 // Columns of the item area (Q_Item_Nota_Frig rows).
 struct TLayoutItens {
     int primeiraLinha = 0;
+    // A column of 0 leaves that field out.
     int codigo = 11, descricao = 20, quantidade = 79, situacao = 91, unidade = 99, peso = 109;
     int unitario = 124, total = 145, totalDescricao = 145, descontoSuframa = 145, aliquota = 157;
     int larguraDescricao = 45;
+    int larguraCodigo = 7;              // the product code right-aligned in that width
+    int classificacao = 0;              // CODIGO_CLASSIFICACAO (first 5) on product lines; 0: not printed
+    int larguraOutraDescricao = 40;     // description of the lines that are not products
+    bool omitePonto = true;             // a description line of "." prints nothing
+    // A product sold by the unit (CODIGO_UNIDADE_MEDIDA_FATURAM not null): its net weight
+    // anyway, its quantity in the weight column, or its quantity in the quantity column
+    // (even a 0) with the weight column left blank.
+    enum class TVendaPorUnidade { peso, quantidadeNoPeso, quantidadeSemPeso };
+    TVendaPorUnidade vendaPorUnidade = TVendaPorUnidade::peso;
 };
 
 struct TLayoutTotais {
@@ -60,6 +70,7 @@ struct TLayoutTransporte {
 struct TLayoutVolumes {
     TPosicao quantidade, especie, marca, bruto, liquido;
     QString formatoPeso = QStringLiteral("###.00");
+    int larguraPeso = 0; // the weights right-aligned in that width (0: as formatted)
 };
 
 // Lower remarks area: ICMS summary, fiscal price list, NCM codes.
@@ -69,8 +80,17 @@ struct TLayoutAreaInferior {
     int colunasResumo[5] = {98, 104, 117, 135, 152};
     int linhaCabecalhoPauta = 0;  // 0: no fiscal price list
     int colunaPauta = 12, colunaPrecoPauta = 21, linhasPauta = 6;
+    int deslocPauta = 24;             // columns between two column pairs of the price list
+    // The price list's last row (0: header row + linhasPauta) and the row a new column pair
+    // starts from (0: the header row). A pair whose return row is above the header row is
+    // headed again when its entries reach that row, over what was printed there.
+    int linhaFinalPauta = 0, linhaRetornoPauta = 0;
+    bool tituloResumo = true;         // the summary's heading line on its first row
+    int larguraObservacaoResumo = 22;
     int linhaNcm = 0;             // 0: no NCM list
     int colunasNcm[4] = {97, 113, 129, 145};
+    int ncmPorLinha = 4;  // codes per row (the first columns of colunasNcm)
+    int maximoNcm = 8;    // 0: every code, row after row
 };
 
 // A title row of Q_Fatura as the instalment block prints it.
@@ -83,28 +103,57 @@ public:
     // Whether a preview or a reprint writes: the standard form writes neither.
     struct TRegrasGravacao {
         bool renumeraReimpressao = false; // an invoice in "I" takes a new number and is updated again
+        // A number from the sequence whose last six digits are all 0 (a form of six cells
+        // would show 000000) takes the next one.
+        bool evitaSeisZeros = false;
+        // The form shows the invoice's own number: nothing is numbered.
+        bool numeroProprio = false;
     };
 
     TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRotinasTextoNotaSaida rotinas, TRegrasGravacao regras);
     TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRotinasTextoNotaSaida rotinas)
         : TEdicaoNotaSaida(tela, rotinas, TRegrasGravacao{}) {}
+    // On another printer component of the screen.
+    TEdicaoNotaSaida(TF_Nota_Faturada*& tela, TRDprint& impressora, TRotinasTextoNotaSaida rotinas, TRegrasGravacao regras);
 
     TMembrosNotaSaida m;
     TRDprint& rd;
+
+    // The change tags of the form's statements: the numbering block and its maximum (empty:
+    // none) and the reads of the price table, the NCM codes and the driver.
+    QString etiquetaNumeracao;
+    QString etiquetaConsultas = QStringLiteral("7869");
+    // An edition that serves several forms switches its text routines per invoice.
+    void Rotinas(const TRotinasTextoNotaSaida& r) { rotinas_ = r; }
 
     // ---- the run ---------------------------------------------------------------------
     // The configuration's billing method (calculo_faturamento).
     QString metodoFaturamento;
     // Way 1: a job per invoice (Abrir, Setup, the preview's print button), each closed
-    // after its invoice; porNota prints one invoice.
-    void ExecutaUmTrabalhoPorNota(const std::function<void()>& porNota);
+    // after its invoice; porNota prints one invoice; preparaNota, when given, runs before
+    // the invoice is numbered (an edition that picks the form per invoice sets it up there).
+    void ExecutaUmTrabalhoPorNota(const std::function<void()>& porNota,
+                                  const std::function<void()>& preparaNota = {});
+    // Way 1 with the print dialog once before the selection is read (nothing at all when
+    // refused) and no set-up per job.
+    bool dialogoAntesDaSelecao = false;
     // Way 2: the print dialog first (nothing at all when refused), then one job for all
     // invoices, Novapagina between two; preparaPagina sets the page up once confirmed.
+    // How the one job starts: the print dialog first (nothing at all when refused), the
+    // component's set-up after Abrir (a refusal ends the run silently with nothing
+    // written), or neither.
+    enum class TInicioTrabalho { dialogo, setup, direto };
     void ExecutaUmTrabalhoParaTodas(const std::function<void()>& porNota,
-                                    const std::function<void()>& preparaPagina = {});
+                                    const std::function<void()>& preparaPagina = {},
+                                    TInicioTrabalho inicio = TInicioTrabalho::dialogo);
+    // An edition with a print statement of its own selects the screen's typed key list
+    // (clausula_in) with every key bound; an empty list prints nothing.
+    QString sqlImpressaoPropria;
 
     // The print query rebuilt from the screen's text plus the selection and the order.
     void RecriaConsultaImpressao();
+    // The keys of the screen's clausula_in (a part that is not a number is a clear error).
+    std::vector<double> ChavesClausula() const;
 
     // ---- per invoice -----------------------------------------------------------------
     // The form number of the invoice (lock and Max + 1, or the running number); a reprint
@@ -139,10 +188,12 @@ public:
     static QString DocumentoPessoa(const QString& numero, const QString& tipoPessoa, bool estrangeiro);
     QString DocumentoDestinatario() const;
     QString InscricaoDestinatario() const;
+    // The state registration as the database formats it for the person kind and state.
+    QString InscricaoFormatada() const;
     void AvaliaSuframa();
     bool SuframaValido() const { return suframa_; }
-    // The first four titles of Q_Fatura (a preview shows the numbers a renumbering gives).
-    std::vector<TParcelaNotaSaida> Parcelas();
+    // The first `maximo` titles of Q_Fatura (a preview shows the numbers a renumbering gives).
+    std::vector<TParcelaNotaSaida> Parcelas(size_t maximo = 4);
     void ImprimeParcelas(const TLayoutParcelas& l);
     static QString NumeroTituloRenumerado(double nota, const QString& antigo);
     // Q_Item_Nota with Q_Item_Nota_Frig's text, the rows by class from the area's first row.
@@ -163,7 +214,8 @@ public:
     int ContaLinhasItens();
     // More lines than limite on that count, before the title renumbering: the message
     // and the silent abort.
-    void LimiteItensAntesDeGravar(int limite);
+    // linhasExtras: lines the edition adds after the remarks (a freight clause).
+    void LimiteItensAntesDeGravar(int limite, int linhasExtras = 0);
     [[noreturn]] static void RecusaItens();
     // Q_Parametros for the current company, Q_Frete for the item query's current freight type.
     void AbreParametrosEFrete();
@@ -175,11 +227,30 @@ public:
     void ResumoIcms(const TLayoutAreaInferior& l);
     void PautaFiscal(const TLayoutAreaInferior& l);
     void ListaNcm(const TLayoutAreaInferior& l);
+    // The load list's driver (empty without one).
+    QString NomeMotorista();
+    // "MERCADORIA PRODUZIDA POR " + the producer + " SIF " + the SIF of the screen's current
+    // invoice, empty when it has no SIF. Companies 2 and 6 print the producer names of the
+    // settings impressao/ProdutorEmpresa2 and impressao/ProdutorEmpresa6.
+    // junta: its lines joined into one (JuntaLinhas), else as they stand.
+    QString TextoProdutor(bool junta = true) const;
+    // The sentence of the CIF freight clause with the invoice's freight.
+    QString ClausulaFreteCif() const;
+    // After the body: the remarks, one row kept free below a body of fewer than 19 lines,
+    // and the freight clause (counted as a line) at that column when there is freight.
+    void ObservacoesEClausulaFrete(int colunaFrete, int linhaLivreAbaixoDe = 19);
+    // The producer text in slices of 48 characters from that place, a row per slice.
+    void ImprimeProdutorEmFatias(TPosicao p);
+    // "Motorista: " + the driver, cut to largura, when the load list has one.
+    void ImprimeMotorista(TPosicao p, int largura);
 
     // ---- the unit's text routines -------------------------------------------------------
     static QString CompletaEspacos(const QString& texto, int largura);
     void ImprimeObservacoes(const QString& texto);
     void ImprimeTextoLinhas(const QString& texto);
+    // The same on any printer: the pieces between carriage returns on successive rows from
+    // linha (line feeds removed, plain ASCII), linha and conta advanced once per return.
+    static void ImprimeTextoLinhas(TRDprint& rd, int& linha, int& conta, int coluna, const QString& texto);
 
     // Running state of the invoice.
     int linha = 0;

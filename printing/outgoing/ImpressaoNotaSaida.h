@@ -8,6 +8,31 @@ void ImpressaoNotaSaidaPemblo(TF_Nota_Faturada*& tela);
 void ImpressaoNotaSaidaParvelo(TF_Nota_Faturada*& tela);
 void ImpressaoNotaSaidaSabulino(TF_Nota_Faturada*& tela);
 void ImpressaoNotaSaidaDremoca(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaLayoutMerovinTresova(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaLayoutMerovinBrusvel(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaMerovin(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaMerovinContinuo(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaMerovinWendaro(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaDovrena(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaFenwulo(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaFenwuloNorte(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaGorlanta(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaRudelva(TF_Nota_Faturada*& tela);
+void ImpressaoNotaSaidaRudelvaNovo(TF_Nota_Faturada*& tela);
+
+// The caller's object of a service invoice: the invoices (Nota), the items of one invoice
+// (Itens, parameter sequencial_nota_saida) and its tax line (Impostos, the same). Any
+// component whose children carry those names serves as well.
+#include "platform/db/Database.h"
+class TRDprint;
+class TFonteNotaServico : public TComponent {
+public:
+    explicit TFonteNotaServico(TComponent* owner = nullptr);
+    TQuery Nota{QStringLiteral("Data_Base")};
+    TQuery Itens{QStringLiteral("Data_Base")};
+    TQuery Impostos{QStringLiteral("Data_Base")};
+};
+void ImpressaoNotaSaidaAvulsaServicoUlmatro(TComponent* fonte, TRDprint* impressora);
 
 // The firm named on the Dremoca form after "RESPONSAVEL PELO ICMS - ": the configuration
 // column RESPONSAVEL_ICMS_DREMOCA of NORVA.CONFIG_NORVA when the table has it.

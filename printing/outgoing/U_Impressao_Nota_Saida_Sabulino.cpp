@@ -13,19 +13,6 @@ namespace {
 constexpr int kPrimeiraLinhaItensSabulino = 23;
 constexpr int kLarguraObservacaoSabulino = 61;
 
-// The state registration as the database writes it for the person kind and state.
-QString InscricaoSabulino(TEdicaoNotaSaida& e)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.Name(QStringLiteral("Q_InscricaoEstadual"));
-    q.SQL.Add(QStringLiteral("Select norva.formata_rg_inscricao(:inscricao, :tipo_pessoa, :uf ) INSCRICAO_ESTADUAL_CLIENTE From DUAL "));
-    q.ParamByName(QStringLiteral("inscricao")).AsString(e.Texto("INSCRICAO_ESTADUAL_CLIENTE"));
-    q.ParamByName(QStringLiteral("tipo_pessoa")).AsString(e.Texto("TIPO_PESSOA"));
-    q.ParamByName(QStringLiteral("uf")).AsString(e.Texto("UF_CLIENTE"));
-    q.Open();
-    return q.FieldByName(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")).AsString();
-}
-
 // Where the remarks start for a count of item lines: the form's rows, but never on a
 // row an item line already used.
 int LinhaObservacoesSabulino(int itens)
@@ -145,7 +132,7 @@ void NotaSabulino(TEdicaoNotaSaida& e)
     e.Imp(14, 2, e.Texto("CIDADE_CLIENTE"));
     e.Imp(14, 37, e.Texto("FONE_CLIENTE"));
     e.Imp(14, 57, e.Texto("UF_CLIENTE"));
-    e.Imp(14, 62, InscricaoSabulino(e));
+    e.Imp(14, 62, e.InscricaoFormatada());
     if (NumeroCampo(e.m.Q_Parametros, QStringLiteral("utiliza_selo_fiscal")) == 1)
         e.Imp(15, 10, QStringLiteral("ESTA NF ACOMPANHA SELO FISCAL N. ") + e.Texto("SELO_FISCAL"));
     ItensSabulino(e);

@@ -11,7 +11,8 @@ const std::vector<Col>& ColunasImpressaoNotaSaida()
     static const std::vector<Col> c = {
         Col("SEQUENCIAL_NOTA_SAIDA", ftFloat), Col("NOTA_SAIDA", ftFloat), Col("SEQUENCIAL_PEDIDO", ftFloat),
         Col("CODIGO_EMPRESA", ftFloat), Col("SITUACAO", ftString, 1), Col("ESPECIE", ftString, 5),
-        Col("DATA_EMISSAO", ftDateTime), Col("DATA_SAIDA", ftDateTime), Col("TOTAL_PRODUTOS", ftFloat),
+        Col("DATA_EMISSAO", ftDateTime), Col("DATA_SAIDA", ftDateTime), Col("HORA_SAIDA", ftString, 8),
+        Col("TOTAL_PRODUTOS", ftFloat),
         Col("VALOR_TOTAL", ftFloat), Col("OBSERVACOES", ftString, 2000), Col("OBSERVACOES_CORPO", ftString, 2000),
         Col("FRETE", ftFloat), Col("DESPESAS_ACESSORIAS", ftFloat), Col("QUANTIDADE_VOLUMES", ftFloat),
         Col("ESPECIE_VOLUMES", ftString, 30), Col("MARCA", ftString, 30), Col("PESO_BRUTO", ftFloat),
@@ -26,11 +27,14 @@ const std::vector<Col>& ColunasImpressaoNotaSaida()
         Col("CGC_TRANSPORTADORA", ftString, 18), Col("INSCRICAO_ESTADUAL_TRANSP", ftString, 20),
         Col("PLACA_VEICULO", ftString, 8), Col("SEQUENCIAL_ROMANEIO", ftFloat), Col("NUMERO_PEDIDO", ftFloat),
         Col("DATA_PEDIDO", ftDateTime), Col("DESCONTO_PROMOCIONAL", ftFloat), Col("SEQUENCIAL_REGIAO_VENDA", ftFloat),
-        Col("DESTACA_ICMS", ftFloat), Col("CATEGORIA_SEROSA", ftFloat), Col("CALCULA_ICMS_SOBRE_FRETE", ftFloat),
+        Col("DESTACA_ICMS", ftFloat), Col("CATEGORIA_SEROSA", ftFloat), Col("CATEGORIA_PEDIDO_NOTA", ftFloat), Col("CALCULA_ICMS_SOBRE_FRETE", ftFloat),
         Col("SERIE_CATEGORIA", ftString, 3), Col("ESPECIE_CATEGORIA", ftString, 5),
         Col("CODIGO_NATUREZA_OPERACAO", ftString, 20), Col("DESCRICAO_NATUREZA_OPERACAO", ftString, 60),
         Col("BASE_ICMS", ftFloat), Col("IMPOSTO_ICMS", ftFloat), Col("VALOR_TOTAL_IPI", ftFloat),
-        Col("BASE_ICMS_SUBSTITUICAO", ftFloat), Col("IMPOSTO_ICMS_SUBSTITUICAO", ftFloat)};
+        Col("BASE_ICMS_SUBSTITUICAO", ftFloat), Col("IMPOSTO_ICMS_SUBSTITUICAO", ftFloat),
+        Col("CODIGO_CLIENTE", ftFloat), Col("RAZAO_SOCIAL_CLIENTE", ftString, 60), Col("CNPJ_PR", ftString, 18),
+        Col("PEDIDO_CLIENTE", ftString, 20), Col("OBSERVACAO_NOTA", ftString, 400), Col("TIPO_TRANSPORTE", ftString, 2),
+        Col("REPRESENTANTE_FANTASIA", ftString, 60), Col("VALOR_ICMS_FRETE", ftFloat)};
     return c;
 }
 
@@ -40,7 +44,7 @@ std::vector<Variant> LinhaImpressaoNotaSaida(const NotaTeste& n)
     std::map<QString, Variant> v = {
         {"SEQUENCIAL_NOTA_SAIDA", n.seq}, {"NOTA_SAIDA", n.nota}, {"SEQUENCIAL_PEDIDO", n.seq * 10},
         {"CODIGO_EMPRESA", n.empresa}, {"SITUACAO", n.situacao}, {"ESPECIE", "NF"}, {"DATA_EMISSAO", emissao},
-        {"DATA_SAIDA", emissao}, {"TOTAL_PRODUTOS", 1000.0}, {"VALOR_TOTAL", 1050.0}, {"FRETE", 50.0},
+        {"DATA_SAIDA", emissao}, {"HORA_SAIDA", "10:30:00"}, {"TOTAL_PRODUTOS", 1000.0}, {"VALOR_TOTAL", 1050.0}, {"FRETE", 50.0},
         {"DESPESAS_ACESSORIAS", 0.0}, {"QUANTIDADE_VOLUMES", 10.0}, {"ESPECIE_VOLUMES", "CAIXAS"}, {"MARCA", "NORVA"},
         {"PESO_BRUTO", 110.0}, {"PESO_LIQUIDO", 100.0}, {"TIPO_FRETE", "1"}, {"NOME_CLIENTE", "101 - FRIGOMAR LTDA"},
         {"NOME_ENTIDADE_CLIENTE", "FRIGOMAR LTDA"}, {"TIPO_PESSOA", "J"}, {"CGC_CLIENTE", "12345678000195"},
@@ -51,11 +55,13 @@ std::vector<Variant> LinhaImpressaoNotaSaida(const NotaTeste& n)
         {"CIDADE_TRANSPORTADORA", "CAMPINAS"}, {"UF_TRANSPORTADORA", "SP"}, {"CGC_TRANSPORTADORA", "98.765.432/0001-10"},
         {"INSCRICAO_ESTADUAL_TRANSP", "987654321"}, {"PLACA_VEICULO", "ABC1D23"}, {"SEQUENCIAL_ROMANEIO", 500.0},
         {"NUMERO_PEDIDO", 7000 + n.seq}, {"DATA_PEDIDO", emissao - 2}, {"DESCONTO_PROMOCIONAL", 0.0},
-        {"SEQUENCIAL_REGIAO_VENDA", 3.0}, {"DESTACA_ICMS", 1.0}, {"CATEGORIA_SEROSA", 0.0},
+        {"SEQUENCIAL_REGIAO_VENDA", 3.0}, {"DESTACA_ICMS", 1.0}, {"CATEGORIA_SEROSA", 0.0}, {"CATEGORIA_PEDIDO_NOTA", 200.0},
         {"CALCULA_ICMS_SOBRE_FRETE", 0.0}, {"SERIE_CATEGORIA", "1"}, {"ESPECIE_CATEGORIA", "NF"},
         {"CODIGO_NATUREZA_OPERACAO", "5101"}, {"DESCRICAO_NATUREZA_OPERACAO", "VENDA DE PRODUCAO DO ESTABELECIMENTO"},
         {"BASE_ICMS", 1000.0}, {"IMPOSTO_ICMS", 120.0}, {"VALOR_TOTAL_IPI", 0.0}, {"BASE_ICMS_SUBSTITUICAO", 0.0},
-        {"IMPOSTO_ICMS_SUBSTITUICAO", 0.0}};
+        {"IMPOSTO_ICMS_SUBSTITUICAO", 0.0},
+        {"CODIGO_CLIENTE", 101.0}, {"RAZAO_SOCIAL_CLIENTE", "FRIGOMAR LTDA"}, {"PEDIDO_CLIENTE", "PC-77"},
+        {"TIPO_TRANSPORTE", "TE"}, {"REPRESENTANTE_FANTASIA", "12-ZECA CARNES"}, {"VALOR_ICMS_FRETE", 0.0}};
     for (const auto& [k, x] : n.campos) v[k] = x;
     std::vector<Variant> r;
     for (const Col& c : ColunasImpressaoNotaSaida()) r.push_back(v.count(c.Name) ? v[c.Name] : Variant(Null));
@@ -218,6 +224,19 @@ std::vector<double> NotaSaidaTeste::NumerosGravados(const char* bloco) const
     std::vector<double> r;
     for (const ExecutedStatement* s : Atualizacoes(bloco)) r.push_back(s->Param(QStringLiteral("nota")).ToDouble());
     return r;
+}
+
+void NotaSaidaTeste::NotaExemplo(int titulos, double valor)
+{
+    Notas = {NotaTeste{1, 100}};
+    Itens[1] = {ItemProduto(1234, "PICANHA BOVINA RESFRIADA", 10, 250.5, 42.9), ItemProduto(77, "ALCATRA", 0, 100, 30),
+                ItemDescricao("DESCONTO PROMOCIONAL.....:    2.00%", 25.5), ItemObservacao(QStringLiteral("ENTREGAR NA DOCA 3"))};
+    Titulos[1].clear();
+    for (int i = 1; i <= titulos; ++i) Titulos[1].push_back({QStringLiteral("100-%1").arg(i), EncodeDate(2027, i, 15), valor});
+    Remarks[1] = {QStringLiteral("ICMS DIFERIDO CONFORME REGULAMENTO")};
+    db->OnDataSet(QStringLiteral("Q_MotoristaRomaneio"))
+        .Returns({Col("SEQUENCIAL_ROMANEIO", ftFloat), Col("CODIGO_MOTORISTA", ftFloat), Col("NOME_MOTORISTA", ftString, 60)},
+                 {{500.0, 9.0, QStringLiteral("JOAO DA SILVA")}});
 }
 
 void NotaSaidaTeste::NotasComLinhas(std::vector<int> linhas)

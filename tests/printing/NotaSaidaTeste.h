@@ -52,6 +52,10 @@ protected:
     std::vector<const ExecutedStatement*> Atualizacoes(const char* dataset) const;
     // The form numbers those blocks stored, in order.
     std::vector<double> NumerosGravados(const char* bloco) const;
+    // The sample invoice 1 (number 100): two products, a discount line, a body remark, one
+    // remark, the given titles (100-1, 100-2... of `valor`, due on the 15th of months 1,
+    // 2...), and the load list's driver JOAO DA SILVA.
+    void NotaExemplo(int titulos, double valor);
     // Invoices 1, 2... of n product lines each, numbered 101, 102..., without remarks.
     void NotasComLinhas(std::vector<int> linhas);
     // The page against tests/printing/golden/<nome>.txt; NF_ATUALIZA_OURO=1 writes it anew.

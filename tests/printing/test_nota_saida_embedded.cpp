@@ -170,3 +170,134 @@ TEST_F(EmbeddedNotaSaida, DemoInvoicePrintsThroughTheConfiguredEditionNumberedFr
     EXPECT_EQ(Em(gravador->Ultimo(), 7, 148), "001502");
     EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "1502-1");
 }
+
+// The Merovin Tresova form configured as the demo's outgoing-invoice edition: every statement
+// of its own prepares, the demo invoice previews (nothing written) and then prints numbered
+// from the sequence table and marked.
+TEST_F(EmbeddedNotaSaida, DemoInvoicePrintsThroughTheTresovaEdition)
+{
+    TF_Nota_Faturada* var = tela;
+    {
+        TEdicaoNotaSaida e(var, TRotinasTextoNotaSaida{});
+        QStringList problemas;
+        e.RecriaConsultaImpressao();
+        e.m.Q_Imprime_Nota.Open();
+        ASSERT_FALSE(e.m.Q_Imprime_Nota.IsEmpty());
+        (void)e.NomeMotorista(); // Q_MotoristaRomaneio runs on the demo load list
+        for (const char* tabela : {"NORVA_RH.FUNCIONARIO", "NORVA_VEN.ROMANEIO"})
+            EXPECT_FALSE(texto(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabela))).isEmpty());
+        e.m.Q_Imprime_Nota.Close();
+    }
+    // While the screen's item text lacks the tax columns, the walk reads them as blanks.
+    if (!tela->Q_Item_Nota_Frig.SQL.Text().contains(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")))
+        tela->Q_Item_Nota_Frig.SQL.Text(QStringLiteral("SELECT Y.*, '000' CODIGO_SITUACAO_TRIBUTARIA, 0 ALIQUOTA_ICMS FROM (") +
+                                        tela->Q_Item_Nota_Frig.SQL.Text() + QStringLiteral(") Y"));
+    executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_merovin_tresova'"));
+    const QString exportacao = LeConfiguracao(QStringLiteral("imprime_nota_saida")).ToString();
+    ASSERT_EQ(exportacao, "ex_impressao_nota_saida_merovin_tresova");
+
+    tela->RDprint.OpcoesPreview.Preview = true;
+    EditionRegistry::Call<EditionKind::BilledInvoiceForm>(exportacao, var);
+    ASSERT_EQ(previews.size(), 1u);
+    EXPECT_EQ(Em(previews[0], 3, 120), "001501");
+    EXPECT_EQ(Em(previews[0], 66, 118), "001501");
+    QStringList corpo; // the body rows 22 to 41 at the description column
+    for (int r = 22; r <= 41; ++r) corpo << Em(previews[0], r, 16);
+    EXPECT_TRUE(corpo.contains(QStringLiteral("PICANHA BOVINA RESFRIADA"))) << corpo.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "G");
+    EXPECT_FALSE(db.InTransaction());
+
+    tela->RDprint.OpcoesPreview.Preview = false;
+    EditionRegistry::Call<EditionKind::BilledInvoiceForm>(exportacao, var);
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    EXPECT_EQ(Em(gravador->Ultimo(), 3, 120), "001501");
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")),
+              "I/1501");
+    EXPECT_EQ(texto(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")), "1501-1");
+    // A reprint keeps its number and writes nothing more.
+    EditionRegistry::Call<EditionKind::BilledInvoiceForm>(exportacao, var);
+    EXPECT_EQ(Em(gravador->Ultimo(), 3, 120), "001501");
+    EXPECT_EQ(texto(QStringLiteral("SELECT TO_CHAR(SEQUENCIA_NOTA) FROM NORVA_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1")), "1501");
+    EXPECT_FALSE(db.InTransaction());
+}
+
+// The other forms of the family on the demo invoice: each runs its whole road in preview
+// (the two Fenwulo forms stop at the registration function the stand-in lacks); Gorlanta
+// also prints and marks it; the statements no demo row reaches are checked by text.
+TEST_F(EmbeddedNotaSaida, TheOtherFormsRunOnTheDemoInvoice)
+{
+    if (!tela->Q_Item_Nota_Frig.SQL.Text().contains(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")))
+        tela->Q_Item_Nota_Frig.SQL.Text(QStringLiteral("SELECT Y.*, '000' CODIGO_SITUACAO_TRIBUTARIA, 0 ALIQUOTA_ICMS FROM (") +
+                                        tela->Q_Item_Nota_Frig.SQL.Text() + QStringLiteral(") Y"));
+    tela->RDprint.OpcoesPreview.Preview = true;
+    struct Caso {
+        const char* nome;
+        void (*rotina)(TF_Nota_Faturada*&);
+        bool dialogo;
+    } casos[] = {{"Brusvel", &ImpressaoNotaSaidaLayoutMerovinBrusvel, false},
+                 {"Merovin", &ImpressaoNotaSaidaMerovin, false},
+                 {"continuous", &ImpressaoNotaSaidaMerovinContinuo, false},
+                 {"Wendaro", &ImpressaoNotaSaidaMerovinWendaro, false},
+                 {"Dovrena", &ImpressaoNotaSaidaDovrena, false},
+                 {"Gorlanta", &ImpressaoNotaSaidaGorlanta, true}};
+    size_t rodadas = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.dialogo) dialogs.ExpectPrint(true);
+        TF_Nota_Faturada* var = tela;
+        ASSERT_NO_THROW(c.rotina(var));
+        ASSERT_EQ(previews.size(), ++rodadas);
+    }
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "G");
+    for (auto rotina : {&ImpressaoNotaSaidaFenwulo, &ImpressaoNotaSaidaFenwuloNorte}) {
+        if (rotina == &ImpressaoNotaSaidaFenwulo) dialogs.ExpectPrint(true);
+        TF_Nota_Faturada* var = tela;
+        try {
+            rotina(var);
+            ADD_FAILURE() << "the registration function ran on the stand-in";
+        } catch (const Exception& ex) {
+            EXPECT_TRUE(ex.Message().contains(QStringLiteral("FORMATA_RG_INSCRICAO"), Qt::CaseInsensitive)) << ex.what();
+        }
+        EXPECT_FALSE(db.InTransaction());
+    }
+
+    // Gorlanta printed: marked 'I' with the series, committed.
+    tela->RDprint.OpcoesPreview.Preview = false;
+    dialogs.ExpectPrint(true);
+    TF_Nota_Faturada* var = tela;
+    ImpressaoNotaSaidaGorlanta(var);
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "I");
+    EXPECT_FALSE(db.InTransaction());
+
+    // Statements the demo rows do not reach.
+    QStringList problemas;
+    for (const char* sql : {"SELECT P.SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO P, NORVA_FIN.ESPECIE_COBRANCA E"
+                            " WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido"
+                            "   AND E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA AND E.TIPO = 'CO'",
+                            "SELECT P.OBSERVACAO_NOTA FROM NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido",
+                            "UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A'"
+                            " WHERE ID_NOTA_FISCAL = (SELECT NS.ID_NOTA_FISCAL FROM NORVA_MAT.NOTA_SAIDA NS"
+                            "                          WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)"})
+        for (const QString& x : conn->Check(QString::fromLatin1(sql))) problemas << x;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The Rudelva forms select the typed key list with their own print statement and body.
+TEST_F(EmbeddedNotaSaida, RudelvaFormsRunOnTheDemoInvoiceInPreview)
+{
+    tela->RDprint1.SetSaida(gravador);
+    tela->RDprint1.PreviewHook = [this](TRDprint&, const TPrintJob& j) { previews.push_back(j); };
+    tela->RDprint1.OpcoesPreview.Preview = true;
+    tela->clausula_in = QStringLiteral("5000");
+    for (auto rotina : {&ImpressaoNotaSaidaRudelva, &ImpressaoNotaSaidaRudelvaNovo}) {
+        TF_Nota_Faturada* var = tela;
+        ASSERT_NO_THROW(rotina(var));
+    }
+    ASSERT_EQ(previews.size(), 2u);
+    QStringList corpo;
+    for (const TRDChamada& c : previews[0].paginas.at(0).chamadas)
+        if (c.coluna == 33) corpo << c.texto;
+    EXPECT_TRUE(corpo.join(QLatin1Char('|')).contains(QStringLiteral("PICANHA"))) << corpo.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "G");
+    EXPECT_FALSE(db.InTransaction());
+}

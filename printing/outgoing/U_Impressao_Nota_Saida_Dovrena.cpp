@@ -1,0 +1,116 @@
+// The Dovrena form: 66 lines of 160 columns at six lines per inch, one job per invoice.
+// Its titles flow along the rows as "number  due date  value" entries, and its body holds
+// 13 lines.
+#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/outgoing/ImpressaoNotaSaida.h"
+
+namespace {
+
+constexpr int kLimiteItensDovrena = 13;
+constexpr int kUltimaColunaParcelasDovrena = 146;
+
+void CabecalhoDovrena(TEdicaoNotaSaida& e)
+{
+    e.Imp(4, 96, QStringLiteral("XX"));
+    e.NumeroFormulario({4, 128}, expandido);
+    e.ImpF(9, 1, e.Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), comp17);
+    e.Imp(9, 52, TEdicaoNotaSaida::CodigoNatureza(e.Texto("CODIGO_NATUREZA_OPERACAO")));
+    e.Imp(12, 1, e.Texto("NOME_CLIENTE"));
+    e.Imp(12, 96, e.DocumentoDestinatario());
+    e.Imp(12, 138, e.TextoData("DATA_EMISSAO"));
+    e.Imp(14, 1, e.Texto("ENDERECO_CLIENTE"));
+    e.Imp(14, 83, e.Texto("BAIRRO_CLIENTE"));
+    e.Imp(14, 111, e.Texto("CEP_CLIENTE"));
+    e.Imp(14, 138, e.TextoData("DATA_SAIDA"));
+    e.Imp(16, 1, e.Texto("CIDADE_CLIENTE"));
+    e.Imp(16, 68, e.Texto("FONE_CLIENTE"));
+    e.Imp(16, 90, e.Texto("UF_CLIENTE"));
+    e.Imp(16, 96, e.InscricaoDestinatario());
+}
+
+// Every title as one entry from row 18, ten columns after the one before; an entry that
+// would pass column 146 starts the next row.
+void ParcelasDovrena(TEdicaoNotaSaida& e)
+{
+    int r = 18, c = 1;
+    bool primeira = true;
+    for (const TParcelaNotaSaida& p : e.Parcelas(size_t(-1))) {
+        const QString texto = p.numero + QStringLiteral("  ") + p.vencimento + QStringLiteral("  ") + p.valor;
+        if (!primeira && c + texto.size() > kUltimaColunaParcelasDovrena) {
+            ++r;
+            c = 1;
+        }
+        e.Imp(r, c, texto);
+        c += texto.size() + 10;
+        primeira = false;
+    }
+}
+
+TLayoutItens ItensDovrena()
+{
+    TLayoutItens l;
+    l.primeiraLinha = 22;
+    l.codigo = 1;
+    l.larguraCodigo = 5;
+    l.descricao = 9;
+    l.larguraDescricao = 40;
+    l.quantidade = 0;
+    l.classificacao = 76;
+    l.situacao = 84;
+    l.unidade = 93;
+    l.peso = 97;
+    l.unitario = 108;
+    l.total = 127;
+    l.totalDescricao = 135;
+    l.descontoSuframa = 135;
+    l.aliquota = 145;
+    l.larguraOutraDescricao = 40;
+    l.omitePonto = false;
+    return l;
+}
+
+void BlocosDovrena(TEdicaoNotaSaida& e)
+{
+    e.AbreParametrosEFrete();
+    TLayoutTotais totais;
+    totais.linha1 = 41;
+    totais.linha2 = 43;
+    const int colunas[5] = {19, 50, 85, 115, 140};
+    std::copy(std::begin(colunas), std::end(colunas), totais.colunas);
+    e.TotaisImpostos(totais);
+    TLayoutTransporte t{{46, 2}, {46, 73}, {46, 79}, {46, 105}, {48, 2}, {48, 70}, {48, 97}, {48, 105}, comp12};
+    e.Transportadora(t);
+    TLayoutVolumes v;
+    v.quantidade = {50, 11};
+    v.especie = {50, 20};
+    v.marca = {50, 51};
+    v.bruto = {50, 105};
+    v.liquido = {50, 138};
+    e.Volumes(v);
+    e.Imp(51, 23, QStringLiteral("Pedido No. - ") + e.Texto("NUMERO_PEDIDO"));
+}
+
+} // namespace
+
+void ImpressaoNotaSaidaDovrena(TF_Nota_Faturada*& tela)
+{
+    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{143, 11, 11});
+    TRDprint& rd = e.rd;
+    rd.TamanhoQteLinhas = 66;
+    rd.TamanhoQteColunas = 160;
+    rd.TamanhoQteLPP = Seis;
+    rd.FonteTamanhoPadrao = S20cpp;
+    rd.UsaGerenciadorImpr = true;
+    e.ExecutaUmTrabalhoPorNota([&] {
+        CabecalhoDovrena(e);
+        e.AvaliaSuframa();
+        // Checked before the titles are renumbered: a refused invoice leaves nothing written.
+        e.LimiteItensAntesDeGravar(kLimiteItensDovrena, e.Valor("FRETE") > 0 ? 1 : 0);
+        e.RenumeraTitulos();
+        ParcelasDovrena(e);
+        e.AreaItens(ItensDovrena());
+        e.ObservacoesEClausulaFrete(11, 12);
+        BlocosDovrena(e);
+        e.AtualizaNotaC();
+    });
+}

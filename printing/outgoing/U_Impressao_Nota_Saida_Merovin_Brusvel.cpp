@@ -1,0 +1,143 @@
+// The Merovin firm's Brusvel form: the Tresova form's size and rules with its own places,
+// four titles, a body from row 21 that shares rows 39 and 40 with the tax rows, a fiscal
+// price list whose later pairs are headed over their fourth entry (the form was laid out
+// that way: the last write wins on the page), and a second block of one row.
+#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/outgoing/ImpressaoNotaSaida.h"
+#include "printing/outgoing/LayoutsMerovin.h"
+
+namespace {
+
+constexpr int kLimiteItensBrusvel = 20;
+
+TLayoutItens ItensBrusvel()
+{
+    TLayoutItens l;
+    l.primeiraLinha = 21;
+    l.codigo = 6;
+    l.descricao = 16;
+    l.larguraDescricao = 40;
+    l.quantidade = 72;
+    l.situacao = 83;
+    l.unidade = 87;
+    l.peso = 91;
+    l.unitario = 100;
+    l.total = 118;
+    l.totalDescricao = 122;
+    l.descontoSuframa = 122;
+    l.aliquota = 133;
+    l.larguraOutraDescricao = 50;
+    l.omitePonto = false;
+    l.vendaPorUnidade = TLayoutItens::TVendaPorUnidade::quantidadeNoPeso;
+    return l;
+}
+
+TLayoutAreaInferior AreaInferiorBrusvel()
+{
+    TLayoutAreaInferior l;
+    l.linhaCabecalhoResumo = 50;
+    l.tituloResumo = false;
+    l.larguraObservacaoResumo = 18;
+    const int resumo[5] = {54, 63, 76, 95, 111};
+    std::copy(std::begin(resumo), std::end(resumo), l.colunasResumo);
+    l.linhaCabecalhoPauta = 60;
+    l.linhaFinalPauta = 61;
+    l.linhaRetornoPauta = 57;
+    l.colunaPauta = 5;
+    l.colunaPrecoPauta = 14;
+    l.deslocPauta = 27;
+    l.linhaNcm = 59;
+    const int ncm[4] = {54, 70, 86, 102};
+    std::copy(std::begin(ncm), std::end(ncm), l.colunasNcm);
+    return l;
+}
+
+void CabecalhoBrusvel(TEdicaoNotaSaida& e)
+{
+    e.Imp(2, 85, QStringLiteral("XX"));
+    e.NumeroFormulario({2, 120}, expandido);
+    e.NaturezaOperacao({7, 5}, 40, {7, 47});
+    e.Imp(10, 5, e.Texto("NOME_CLIENTE"));
+    e.Imp(11, 88, e.DocumentoDestinatario());
+    e.Imp(11, 123, e.TextoData("DATA_EMISSAO"));
+    e.Imp(12, 5, e.Texto("ENDERECO_CLIENTE"));
+    e.Imp(13, 81, e.Texto("BAIRRO_CLIENTE"));
+    e.Imp(13, 103, e.Texto("CEP_CLIENTE"));
+    e.Imp(13, 123, e.TextoData("DATA_SAIDA"));
+    e.Imp(14, 5, e.Texto("CIDADE_CLIENTE"));
+    e.Imp(15, 61, e.Texto("FONE_CLIENTE"));
+    e.Imp(15, 81, e.Texto("UF_CLIENTE"));
+    e.Imp(15, 92, e.InscricaoDestinatario());
+    e.Imp(15, 123, e.Texto("HORA_SAIDA"));
+}
+
+void BlocosBrusvel(TEdicaoNotaSaida& e)
+{
+    e.AbreParametrosEFrete();
+    TLayoutTotais totais;
+    totais.linha1 = 39;
+    totais.linha2 = 41;
+    const int colunas[5] = {21, 46, 75, 101, 126};
+    std::copy(std::begin(colunas), std::end(colunas), totais.colunas);
+    e.TotaisImpostos(totais);
+    TLayoutTransporte t{{45, 5}, {45, 89}, {45, 92}, {45, 120}, {46, 5}, {47, 74}, {47, 102}, {47, 120}, TFonte()};
+    e.Transportadora(t);
+    TLayoutVolumes v;
+    v.quantidade = {48, 11};
+    v.especie = {48, 32};
+    v.marca = {48, 52};
+    v.bruto = {49, 100};
+    v.liquido = {49, 120};
+    e.Volumes(v);
+    e.Imp(50, 30, QStringLiteral("Pedido No. - ") + e.Texto("NUMERO_PEDIDO"));
+}
+
+void PreparaBrusvel(TEdicaoNotaSaida& e)
+{
+    TRDprint& rd = e.rd;
+    rd.TamanhoQteLinhas = 96;
+    rd.TamanhoQteColunas = 150;
+    rd.TamanhoQteLPP = Oito;
+    rd.FonteTamanhoPadrao = S20cpp;
+    rd.UsaGerenciadorImpr = true;
+    e.Rotinas(TRotinasTextoNotaSaida{122, 16, 16});
+    e.etiquetaNumeracao = QStringLiteral("7926");
+    e.etiquetaConsultas = QStringLiteral("7926");
+}
+
+void ImprimeNotaBrusvel(TEdicaoNotaSaida& e)
+{
+    CabecalhoBrusvel(e);
+    e.AvaliaSuframa();
+    e.LimiteItensAntesDeGravar(kLimiteItensBrusvel, e.Valor("FRETE") > 0 ? 1 : 0);
+    e.RenumeraTitulos();
+    ParcelasMerovin(e, 4);
+    e.AreaItens(ItensBrusvel());
+    e.ObservacoesEClausulaFrete(16);
+    BlocosBrusvel(e);
+    e.ImprimeProdutorEmFatias({51, 5});
+    const TLayoutAreaInferior l = AreaInferiorBrusvel();
+    if (e.SuframaValido()) {
+        if (!e.Nulo("SUFRAMA")) e.Imp(55, 5, QStringLiteral("CADASTRO SUFRAMA Nº ") + e.Texto("SUFRAMA"));
+    } else {
+        e.AreaInferior(l);
+    }
+    e.ListaNcm(l);
+    e.ImprimeMotorista({61, 5}, 100);
+    SegundoBlocoCabecalhoMerovin(e, 64);
+    e.AtualizaNotaC();
+}
+
+} // namespace
+
+TLayoutNotaMerovin LayoutMerovinBrusvel()
+{
+    return {&PreparaBrusvel, &ImprimeNotaBrusvel};
+}
+
+void ImpressaoNotaSaidaLayoutMerovinBrusvel(TF_Nota_Faturada*& tela)
+{
+    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{122, 16, 16});
+    PreparaBrusvel(e);
+    e.ExecutaUmTrabalhoPorNota([&] { ImprimeNotaBrusvel(e); });
+}

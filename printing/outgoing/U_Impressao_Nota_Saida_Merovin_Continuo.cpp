@@ -1,0 +1,461 @@
+// The Merovin firm's continuous forms (the continuous form and the Wendaro plant's), 88
+// lines of 165 columns, whose body runs over as many pages as it needs: a full page closes
+// with the carried total and its total cells crossed out, the next repeats the head and
+// opens with the total brought forward. Invoices of companies 4 and 5 print on the
+// Tresova and Brusvel forms, as in the Merovin edition.
+#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/outgoing/ImpressaoNotaSaida.h"
+#include "printing/outgoing/LayoutsMerovin.h"
+#include "platform/print/Extenso.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
+
+namespace {
+
+struct TCelulaRiscada {
+    int linha, coluna;
+    const char* texto;
+};
+
+// Everything the two forms place differently.
+struct TFormularioContinuo {
+    bool continuo; // the continuous form: amount in words, freight line, price list
+    int capacidade;
+    TPosicao marca, numero1, numero2, natureza, cfop;
+    TFonte fonteNatureza;
+    TPosicao nome, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf, inscricao, hora;
+    // Body columns: code, description, quantity, classification, tax situation, unit,
+    // weight, unit price, total, rate, other line's value.
+    int cCodigo, cDescricao, cQuantidade, cClassificacao, cSituacao, cUnidade, cPeso, cUnitario, cTotal, cAliquota,
+        cValorOutra, cObservacao;
+    int linhaTotais1, linhaTotais2;
+    int colunasTotais[5];
+    TLayoutTransporte transporte;
+    TLayoutVolumes volumes;
+    TPosicao pedido, produtor, suframa, motorista, cliente, valorTotal;
+    TLayoutAreaInferior inferior;
+    std::vector<TCelulaRiscada> riscadas;
+};
+
+TLayoutAreaInferior InferiorContinuo()
+{
+    TLayoutAreaInferior l;
+    l.linhaCabecalhoResumo = 71;
+    l.tituloResumo = false;
+    const int resumo[5] = {87, 93, 110, 125, 143};
+    std::copy(std::begin(resumo), std::end(resumo), l.colunasResumo);
+    l.linhaCabecalhoPauta = 73;
+    l.linhaFinalPauta = 77;
+    l.colunaPauta = 3;
+    l.colunaPrecoPauta = 11;
+    l.deslocPauta = 24;
+    l.linhaNcm = 76;
+    const int ncm[4] = {88, 104, 120, 136};
+    std::copy(std::begin(ncm), std::end(ncm), l.colunasNcm);
+    l.maximoNcm = 0;
+    return l;
+}
+
+TLayoutAreaInferior InferiorWendaro()
+{
+    TLayoutAreaInferior l;
+    l.linhaCabecalhoResumo = 70;
+    l.tituloResumo = false;
+    const int resumo[5] = {3, 10, 26, 44, 60};
+    std::copy(std::begin(resumo), std::end(resumo), l.colunasResumo);
+    l.linhaCabecalhoPauta = 0;
+    l.linhaNcm = 73;
+    l.colunasNcm[0] = 3;
+    l.ncmPorLinha = 1;
+    l.maximoNcm = 0;
+    return l;
+}
+
+TLayoutVolumes VolumesContinuo(int linha, int c1, int c2, int c3, int c4, int c5)
+{
+    TLayoutVolumes v;
+    v.quantidade = {linha, c1};
+    v.especie = {linha, c2};
+    v.marca = {linha, c3};
+    v.bruto = {linha, c4};
+    v.liquido = {linha, c5};
+    v.larguraPeso = 10;
+    return v;
+}
+
+const TFormularioContinuo& FormularioContinuo()
+{
+    static const TFormularioContinuo f = [] {
+        TFormularioContinuo x{};
+        x.continuo = true;
+        x.capacidade = 25;
+        x.marca = {3, 102};
+        x.numero1 = {4, 147};
+        x.numero2 = {85, 147};
+        x.natureza = {10, 3};
+        x.fonteNatureza = comp17;
+        x.cfop = {10, 55};
+        x.nome = {13, 3};
+        x.documento = {13, 104};
+        x.emissao = {13, 150};
+        x.endereco = {15, 3};
+        x.bairro = {15, 90};
+        x.cep = {15, 119};
+        x.saida = {15, 150};
+        x.cidade = {17, 3};
+        x.fone = {17, 64};
+        x.uf = {17, 93};
+        x.inscricao = {17, 103};
+        x.hora = {17, 150};
+        x.cCodigo = 2; x.cDescricao = 14; x.cQuantidade = 61; x.cClassificacao = 71; x.cSituacao = 79;
+        x.cUnidade = 89; x.cPeso = 100; x.cUnitario = 120; x.cTotal = 140; x.cAliquota = 153;
+        x.cValorOutra = 140; x.cObservacao = 11;
+        x.linhaTotais1 = 57;
+        x.linhaTotais2 = 59;
+        const int t[5] = {19, 50, 85, 115, 145};
+        std::copy(std::begin(t), std::end(t), x.colunasTotais);
+        x.transporte = {{63, 3}, {63, 99}, {63, 107}, {63, 133}, {65, 3}, {65, 96}, {65, 126}, {65, 133}, comp12};
+        x.volumes = VolumesContinuo(67, 11, 23, 55, 125, 149);
+        x.pedido = {70, 23};
+        x.produtor = {71, 3};
+        x.suframa = {73, 3};
+        x.motorista = {78, 2};
+        x.cliente = {85, 40};
+        x.valorTotal = {85, 108};
+        x.inferior = InferiorContinuo();
+        x.riscadas = {{57, 19, "********"}, {57, 50, "********"}, {57, 85, "********"}, {57, 115, "********"},
+                      {57, 145, "********"}, {59, 19, "********"}, {59, 50, "********"}, {59, 85, "********"},
+                      {59, 115, "********"}, {59, 145, "********"}, {63, 2, "********"}, {63, 99, "*"},
+                      {63, 107, "********"}, {63, 133, "********"}, {65, 2, "********"}, {65, 96, "********"},
+                      {65, 126, "**"}, {65, 133, "********"}, {67, 5, "********"}, {67, 23, "********"},
+                      {67, 128, "********"}, {67, 151, "********"}};
+        return x;
+    }();
+    return f;
+}
+
+const TFormularioContinuo& FormularioWendaro()
+{
+    static const TFormularioContinuo f = [] {
+        TFormularioContinuo x{};
+        x.continuo = false;
+        x.capacidade = 24;
+        x.marca = {3, 104};
+        x.numero1 = {1, 147};
+        x.numero2 = {81, 147};
+        x.natureza = {9, 2};
+        x.fonteNatureza = comp20;
+        x.cfop = {9, 48};
+        x.nome = {13, 3};
+        x.documento = {13, 104};
+        x.emissao = {13, 150};
+        x.endereco = {16, 3};
+        x.bairro = {16, 90};
+        x.cep = {16, 119};
+        x.saida = {16, 150};
+        x.cidade = {19, 3};
+        x.fone = {19, 66};
+        x.uf = {19, 95};
+        x.inscricao = {19, 103};
+        x.hora = {19, 150};
+        x.cCodigo = 1; x.cDescricao = 10; x.cQuantidade = 53; x.cClassificacao = 64; x.cSituacao = 70;
+        x.cUnidade = 75; x.cPeso = 79; x.cUnitario = 88; x.cTotal = 110; x.cAliquota = 132;
+        x.cValorOutra = 140; x.cObservacao = 11;
+        x.linhaTotais1 = 53;
+        x.linhaTotais2 = 56;
+        const int t[5] = {18, 45, 80, 110, 145};
+        std::copy(std::begin(t), std::end(t), x.colunasTotais);
+        x.transporte = {{60, 3}, {60, 92}, {60, 98}, {60, 133}, {62, 3}, {62, 80}, {62, 119}, {62, 133}, comp12};
+        x.volumes = VolumesContinuo(65, 11, 23, 55, 117, 145);
+        x.pedido = {67, 23};
+        x.produtor = {68, 3};
+        x.suframa = {69, 3};
+        x.motorista = {76, 2};
+        x.cliente = {84, 2};
+        x.valorTotal = {84, 68};
+        x.inferior = InferiorWendaro();
+        x.riscadas = {{53, 18, "********"}, {53, 45, "********"}, {53, 80, "********"}, {53, 110, "********"},
+                      {53, 145, "********"}, {56, 19, "********"}, {56, 45, "********"}, {56, 80, "********"},
+                      {56, 110, "********"}, {56, 145, "********"}, {60, 2, "********"}, {60, 92, "*"},
+                      {60, 98, "********"}, {60, 133, "********"}, {62, 3, "********"}, {62, 80, "********"},
+                      {62, 119, "**"}, {62, 133, "********"}, {65, 5, "********"}, {65, 23, "********"},
+                      {65, 117, "********"}, {65, 145, "********"}};
+        return x;
+    }();
+    return f;
+}
+
+// One invoice over its pages: the head on every page, the body with its page breaks.
+class TNotaContinuo {
+public:
+    TNotaContinuo(TEdicaoNotaSaida& e, const TFormularioContinuo& f) : e_(e), f_(f) {}
+
+    void Imprime()
+    {
+        ImprimeCabecalhoNota();
+        e_.AvaliaSuframa();
+        e_.RenumeraTitulos();
+        if (f_.continuo) Extenso();
+        Parcelas();
+        Corpo();
+        Observacoes();
+        if (f_.continuo) LinhaFrete();
+        UltimaPagina();
+        e_.AtualizaNotaC();
+    }
+
+private:
+    void ImprimeCabecalhoNota()
+    {
+        e_.Imp(f_.marca.linha, f_.marca.coluna, QStringLiteral("XX"));
+        e_.NumeroFormulario(f_.numero1, expandido);
+        e_.NumeroFormulario(f_.numero2, expandido);
+        e_.ImpF(f_.natureza.linha, f_.natureza.coluna, e_.Texto("DESCRICAO_NATUREZA_OPERACAO").left(40), f_.fonteNatureza);
+        e_.Imp(f_.cfop.linha, f_.cfop.coluna, TEdicaoNotaSaida::CodigoNatureza(e_.Texto("CODIGO_NATUREZA_OPERACAO")));
+        auto imp = [this](TPosicao p, const QString& t) { e_.Imp(p.linha, p.coluna, t); };
+        imp(f_.nome, e_.Texto("NOME_CLIENTE"));
+        imp(f_.documento, e_.DocumentoDestinatario());
+        imp(f_.emissao, e_.TextoData("DATA_EMISSAO"));
+        imp(f_.endereco, e_.Texto("ENDERECO_CLIENTE"));
+        imp(f_.bairro, e_.Texto("BAIRRO_CLIENTE"));
+        imp(f_.cep, e_.Texto("CEP_CLIENTE"));
+        imp(f_.saida, e_.TextoData("DATA_SAIDA"));
+        imp(f_.cidade, e_.Texto("CIDADE_CLIENTE"));
+        imp(f_.fone, e_.Texto("FONE_CLIENTE"));
+        imp(f_.uf, e_.Texto("UF_CLIENTE"));
+        imp(f_.inscricao, e_.InscricaoDestinatario());
+        imp(f_.hora, e_.Texto("HORA_SAIDA"));
+        e_.linha = 27;
+        contaPagina_ = 0;
+    }
+
+    void ImprimeRodapeNota()
+    {
+        for (const TCelulaRiscada& c : f_.riscadas) e_.Imp(c.linha, c.coluna, QString::fromLatin1(c.texto));
+    }
+
+    QString Corrido() const { return FormatFloat(QStringLiteral("##,###,##0.00"), total_); }
+
+    void QuebraPaginaNota()
+    {
+        if (contaPagina_ <= f_.capacidade) return;
+        e_.Imp(e_.linha, 10, QStringLiteral("A TRANSPORTAR....           ") + Corrido());
+        ImprimeRodapeNota();
+        e_.rd.Novapagina();
+        ImprimeCabecalhoNota();
+        ++e_.linha;
+        e_.Imp(e_.linha, 10, QStringLiteral("DE TRANSPORTE....           ") + Corrido());
+        contaPagina_ = 2;
+        ++e_.linha;
+    }
+
+    void AvancaLinha()
+    {
+        ++e_.linha;
+        ++contaPagina_;
+        QuebraPaginaNota();
+    }
+
+    void Extenso()
+    {
+        TExtenso extenso;
+        extenso.Value = e_.Valor("VALOR_TOTAL");
+        QString& texto = e_.m.tela.extenso;
+        texto = extenso.Text().toUpper();
+        int r = 19;
+        QString resto = texto;
+        while (!resto.trimmed().isEmpty()) {
+            ++r;
+            e_.Imp(r, 17, ConverteTextoASCII(resto.left(80)));
+            resto = resto.mid(80);
+        }
+    }
+
+    void Parcelas()
+    {
+        const std::vector<TParcelaNotaSaida> ps = e_.Parcelas(f_.continuo ? 4 : 9);
+        for (size_t i = 0; i < ps.size(); ++i) {
+            int r, c1, c2, c3;
+            if (f_.continuo) {
+                r = 21 + int(i);
+                c1 = 107, c2 = 130, c3 = 149;
+            } else if (i < 4) {
+                r = 22 + int(i);
+                c1 = 22, c2 = 34, c3 = 50;
+            } else {
+                r = 22 + int(i) - 4;
+                c1 = 60, c2 = 75, c3 = 85;
+            }
+            e_.Imp(r, c1, ps[i].numero);
+            e_.Imp(r, c2, ps[i].vencimento);
+            e_.Imp(r, c3, AlinhaDireita(ps[i].valor, 10));
+        }
+    }
+
+    // A body remark: the first piece on the current row, each further one on a new row.
+    void ImprimeTextoLinhas(const QString& texto)
+    {
+        const QStringList pecas = SubstituiTexto(ConverteTextoASCII(texto), QStringLiteral("\n"), QString()).split(QLatin1Char('\r'));
+        for (int i = 0; i < pecas.size(); ++i) {
+            if (i > 0) AvancaLinha();
+            e_.Imp(e_.linha, f_.cObservacao, pecas[i]);
+        }
+    }
+
+    void Corpo()
+    {
+        e_.AbreItens(e_.m.Q_Item_Nota_Frig.SQL.Text());
+        TQuery& q = e_.m.Q_Item_Nota;
+        const QString m = QStringLiteral("###,###,##0.00");
+        auto money = [&](const char* campo) { return AlinhaDireita(FormatFloat(m, NumeroCampo(q, QString::fromLatin1(campo))), 10); };
+        e_.linha = 27;
+        contaPagina_ = 0;
+        total_ = 0;
+        for (q.First(); !q.Eof(); q.Next()) {
+            AvancaLinha();
+            const int r = e_.linha;
+            if (!q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) {
+                const double quantidade = NumeroCampo(q, QStringLiteral("QUANTIDADE"));
+                e_.Imp(r, f_.cCodigo, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("#######"), NumeroCampo(q, QStringLiteral("CODIGO_PRODUTO"))), 7));
+                e_.Imp(r, f_.cDescricao, TextoCampo(q, QStringLiteral("DESCRICAO")).left(40));
+                if (quantidade != 0) e_.Imp(r, f_.cQuantidade, AlinhaDireita(FormatFloat(QStringLiteral("00#.###"), quantidade), 8));
+                e_.Imp(r, f_.cClassificacao, TextoCampo(q, QStringLiteral("CODIGO_CLASSIFICACAO")).left(5));
+                e_.Imp(r, f_.cSituacao, TextoCampo(q, QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")));
+                e_.Imp(r, f_.cUnidade, TextoCampo(q, QStringLiteral("CODIGO_UNIDADE_MEDIDA")).left(3));
+                if (TextoCampo(q, QStringLiteral("CODIGO_UNIDADE_MEDIDA_FATURAM")).isEmpty())
+                    e_.Imp(r, f_.cPeso, AlinhaDireita(FormatFloat(QStringLiteral("#####.00"), NumeroCampo(q, QStringLiteral("PESO_LIQUIDO"))), 10));
+                else
+                    e_.Imp(r, f_.cPeso, AlinhaDireita(FormatFloat(QStringLiteral("00#.###"), quantidade), 8));
+                e_.Imp(r, f_.cUnitario, money("VALOR_UNITARIO"));
+                e_.Imp(r, f_.cTotal, money("TOTAL_ITEM"));
+                if (!e_.SuframaValido())
+                    e_.Imp(r, f_.cAliquota, FormatFloat(QStringLiteral("#0.0"), NumeroCampo(q, QStringLiteral("ALIQUOTA_ICMS"))));
+                total_ += NumeroCampo(q, QStringLiteral("TOTAL_ITEM"));
+            } else if (q.FieldByName(QStringLiteral("OBSERVACAO_CORPO")).IsNull()) {
+                e_.Imp(r, f_.cDescricao, TextoCampo(q, QStringLiteral("DESCRICAO")).left(50));
+                const double valor = NumeroCampo(q, QStringLiteral("TOTAL_ITEM"));
+                if (valor > 0) e_.Imp(r, f_.cValorOutra, money("TOTAL_ITEM"));
+                total_ += valor;
+            } else {
+                ImprimeTextoLinhas(TextoCampo(q, QStringLiteral("OBSERVACAO_CORPO")));
+                if (NumeroCampo(q, QStringLiteral("DESCONTO_SUFRAMA")) != 0) e_.Imp(r, f_.cValorOutra, money("DESCONTO_SUFRAMA"));
+            }
+        }
+    }
+
+    void Observacoes()
+    {
+        e_.AbreObservacoes();
+        TQuery& q = e_.m.Q_Observacao;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QString texto = JuntaLinhas(q.FieldByName(QStringLiteral("OBSERVACAO")).AsString());
+            while (!texto.isEmpty()) {
+                AvancaLinha();
+                e_.Imp(e_.linha, f_.cDescricao, texto.left(143));
+                texto = texto.mid(143);
+            }
+        }
+    }
+
+    // The state of the invoice's own company.
+    QString UfEmpresa()
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.Name(QStringLiteral("Q_EmpresaNotaMerovin"));
+        for (const char* s : {" SELECT /*PRG#6197*/ ns.codigo_empresa, e.uf", "   FROM norva_mat.nota_saida ns,",
+                              "        norva_fis.empresa e", "  WHERE ns.sequencial_nota_saida = :nota_saida",
+                              "   and  e.codigo_empresa = ns.codigo_empresa"})
+            q.SQL.Add(QString::fromLatin1(s));
+        q.ParamByName(QStringLiteral("nota_saida")).AsFloat(e_.Valor("SEQUENCIAL_NOTA_SAIDA"));
+        q.Open();
+        return TextoCampo(q, QStringLiteral("uf"));
+    }
+
+    void LinhaFrete()
+    {
+        if (e_.Valor("FRETE") <= 0) return;
+        e_.AbreParametrosEFrete();
+        AvancaLinha();
+        const int r = e_.linha;
+        if (UfEmpresa() != QLatin1String("MS")) {
+            e_.Imp(r, 11, e_.ClausulaFreteCif());
+            return;
+        }
+        const double frete = e_.Valor("FRETE");
+        const double aliquota = NumeroCampo(e_.m.Q_Frete, QStringLiteral("ALIQUOTA_ICMS"));
+        e_.Imp(r, 11, QStringLiteral("Base Cálculo FRETE:"));
+        e_.Imp(r, 30, AlinhaDireita(FormatFloat(QStringLiteral("#,###,##0.00"), frete), 9));
+        e_.Imp(r, 42, QStringLiteral("Valor ICMS Frete:"));
+        e_.Imp(r, 58, AlinhaDireita(FormatFloat(QStringLiteral("##,##0.00"), frete * aliquota / 100), 9));
+        e_.Imp(r, 67, QStringLiteral(" Aliq:"));
+        e_.Imp(r, 74, FormatFloat(QStringLiteral("##0.00"), aliquota));
+    }
+
+    void UltimaPagina()
+    {
+        e_.AbreParametrosEFrete();
+        TLayoutTotais t;
+        t.linha1 = f_.linhaTotais1;
+        t.linha2 = f_.linhaTotais2;
+        std::copy(std::begin(f_.colunasTotais), std::end(f_.colunasTotais), t.colunas);
+        t.valoresSubstituicao = true;
+        e_.TotaisImpostos(t);
+        e_.Transportadora(f_.transporte);
+        e_.Volumes(f_.volumes);
+        e_.Imp(f_.pedido.linha, f_.pedido.coluna, QStringLiteral("Pedido No. - ") + e_.Texto("NUMERO_PEDIDO"));
+        const QString produtor = e_.TextoProdutor(false);
+        if (!produtor.isEmpty()) e_.Imp(f_.produtor.linha, f_.produtor.coluna, produtor);
+        if (e_.SuframaValido()) {
+            if (!e_.Nulo("SUFRAMA"))
+                e_.Imp(f_.suframa.linha, f_.suframa.coluna, QStringLiteral("CADASTRO SUFRAMA Nº ") + e_.Texto("SUFRAMA"));
+        } else {
+            e_.AreaInferior(f_.inferior);
+        }
+        e_.ListaNcm(f_.inferior);
+        e_.ImprimeMotorista(f_.motorista, 80);
+        e_.Imp(f_.cliente.linha, f_.cliente.coluna, (QStringLiteral("Cliente: ") + e_.Texto("NOME_CLIENTE")).left(60));
+        e_.Imp(f_.valorTotal.linha, f_.valorTotal.coluna,
+               QStringLiteral("Valor Total: ") + TEdicaoNotaSaida::Valor2(e_.Valor("VALOR_TOTAL")));
+    }
+
+    TEdicaoNotaSaida& e_;
+    const TFormularioContinuo& f_;
+    int contaPagina_ = 0;
+    double total_ = 0;
+};
+
+void PreparaContinuoMerovin(TEdicaoNotaSaida& e)
+{
+    TRDprint& rd = e.rd;
+    rd.TamanhoQteLinhas = 88;
+    rd.TamanhoQteColunas = 165;
+    rd.TamanhoQteLPP = Oito;
+    rd.FonteTamanhoPadrao = S20cpp;
+    rd.UsaGerenciadorImpr = true;
+    e.Rotinas(TRotinasTextoNotaSaida{143, 11, 11});
+    e.etiquetaNumeracao.clear();
+    e.etiquetaConsultas = QStringLiteral("7780");
+}
+
+void ImprimeNotaContinuoMerovin(TEdicaoNotaSaida& e)
+{
+    TNotaContinuo(e, FormularioContinuo()).Imprime();
+}
+
+void ImprimeNotaWendaroMerovin(TEdicaoNotaSaida& e)
+{
+    TNotaContinuo(e, FormularioWendaro()).Imprime();
+}
+
+} // namespace
+
+void ImpressaoNotaSaidaMerovinContinuo(TF_Nota_Faturada*& tela)
+{
+    ExecutaEdicaoMerovin(tela, {&PreparaContinuoMerovin, &ImprimeNotaContinuoMerovin});
+}
+
+void ImpressaoNotaSaidaMerovinWendaro(TF_Nota_Faturada*& tela)
+{
+    ExecutaEdicaoMerovin(tela, {&PreparaContinuoMerovin, &ImprimeNotaWendaroMerovin});
+}

@@ -1,0 +1,199 @@
+// The Merovin firm's Tresova form: 96 lines of 150 columns at 8 lines per inch and 20
+// characters per inch, one job per invoice. Besides the invoice itself it carries five
+// instalments, the producer and SIF, the fiscal price list in three column pairs, the NCM
+// codes, the driver and a second block (a receipt with the product lines) at its foot.
+#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/outgoing/ImpressaoNotaSaida.h"
+#include "printing/outgoing/LayoutsMerovin.h"
+#include "shell/routines/Rotinas.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+
+// The body holds 20 lines, rows 22 to 41.
+constexpr int kLimiteItensTresova = 20;
+constexpr int kPrimeiraLinhaItensTresova = 22;
+
+TLayoutItens ItensTresova()
+{
+    TLayoutItens l;
+    l.primeiraLinha = kPrimeiraLinhaItensTresova;
+    l.codigo = 6;
+    l.descricao = 16;
+    l.larguraDescricao = 40;
+    l.quantidade = 68;
+    l.situacao = 78;
+    l.unidade = 82;
+    l.peso = 91;
+    l.unitario = 104;
+    l.total = 122;
+    l.totalDescricao = 122;
+    l.descontoSuframa = 122;
+    l.aliquota = 134;
+    l.larguraOutraDescricao = 50;
+    l.omitePonto = false;
+    l.vendaPorUnidade = TLayoutItens::TVendaPorUnidade::quantidadeNoPeso;
+    return l;
+}
+
+TLayoutAreaInferior AreaInferiorTresova()
+{
+    TLayoutAreaInferior l;
+    l.linhaCabecalhoResumo = 54;
+    l.tituloResumo = false;
+    l.larguraObservacaoResumo = 18;
+    const int resumo[5] = {54, 63, 76, 95, 111};
+    std::copy(std::begin(resumo), std::end(resumo), l.colunasResumo);
+    l.linhaCabecalhoPauta = 57;
+    l.colunaPauta = 5;
+    l.colunaPrecoPauta = 14;
+    l.linhasPauta = 4;
+    l.deslocPauta = 27;
+    l.linhaNcm = 62;
+    const int ncm[4] = {54, 70, 86, 102};
+    std::copy(std::begin(ncm), std::end(ncm), l.colunasNcm);
+    return l;
+}
+
+void CabecalhoTresova(TEdicaoNotaSaida& e)
+{
+    e.Imp(3, 87, QStringLiteral("XX"));
+    e.NumeroFormulario({3, 120}, expandido);
+    e.NaturezaOperacao({8, 5}, 40, {8, 48});
+    e.Imp(11, 5, e.Texto("NOME_CLIENTE"));
+    e.Imp(11, 92, e.DocumentoDestinatario());
+    e.Imp(11, 123, e.TextoData("DATA_EMISSAO"));
+    e.Imp(13, 5, e.Texto("ENDERECO_CLIENTE"));
+    e.Imp(13, 81, e.Texto("BAIRRO_CLIENTE"));
+    e.Imp(13, 104, e.Texto("CEP_CLIENTE"));
+    e.Imp(13, 123, e.TextoData("DATA_SAIDA"));
+    e.Imp(15, 5, e.Texto("CIDADE_CLIENTE"));
+    e.Imp(15, 61, e.Texto("FONE_CLIENTE"));
+    e.Imp(15, 83, e.Texto("UF_CLIENTE"));
+    e.Imp(15, 92, e.InscricaoDestinatario());
+    e.Imp(15, 123, e.Texto("HORA_SAIDA"));
+}
+
+} // namespace
+
+// Titles 1 and 2 on row 17, 3 and 4 on row 18, a fifth on the right of row 19.
+void ParcelasMerovin(TEdicaoNotaSaida& e, size_t maximo)
+{
+    const std::vector<TParcelaNotaSaida> ps = e.Parcelas(maximo);
+    static const int linhas[5] = {17, 17, 18, 18, 19};
+    for (size_t i = 0; i < ps.size(); ++i) {
+        const bool direita = i % 2 == 1 || i == 4;
+        const int l = linhas[i];
+        e.Imp(l, direita ? 79 : 12, ps[i].numero);
+        e.Imp(l, direita ? 104 : 38, ps[i].vencimento);
+        e.Imp(l, direita ? 123 : 57, AlinhaDireita(ps[i].valor, 10));
+    }
+}
+
+void SegundoBlocoCabecalhoMerovin(TEdicaoNotaSaida& e, int linha)
+{
+    e.Imp(linha, 20, e.TextoData("DATA_EMISSAO"));
+    e.Imp(linha, 36, (QStringLiteral("Cliente: ") + e.Texto("NOME_CLIENTE")).left(52));
+    e.Imp(linha, 90, QStringLiteral("Valor Total: ") + TEdicaoNotaSaida::Valor2(e.Valor("VALOR_TOTAL")));
+    e.NumeroFormulario({linha, 118}, expandido);
+}
+
+namespace {
+
+void BlocosTresova(TEdicaoNotaSaida& e)
+{
+    e.AbreParametrosEFrete();
+    TLayoutTotais totais;
+    totais.linha1 = 43;
+    totais.linha2 = 45;
+    const int colunas[5] = {21, 46, 75, 101, 126};
+    std::copy(std::begin(colunas), std::end(colunas), totais.colunas);
+    e.TotaisImpostos(totais);
+    TLayoutTransporte t{{48, 5}, {48, 89}, {48, 92}, {48, 120}, {50, 5}, {50, 74}, {50, 102}, {50, 120}, TFonte()};
+    e.Transportadora(t);
+    TLayoutVolumes v;
+    v.quantidade = {52, 11};
+    v.especie = {52, 32};
+    v.marca = {52, 52};
+    v.bruto = {52, 100};
+    v.liquido = {52, 120};
+    e.Volumes(v);
+    e.Imp(54, 30, QStringLiteral("Pedido No. - ") + e.Texto("NUMERO_PEDIDO"));
+}
+
+void AreaInferiorDaNotaTresova(TEdicaoNotaSaida& e)
+{
+    const TLayoutAreaInferior l = AreaInferiorTresova();
+    if (e.SuframaValido()) {
+        if (!e.Nulo("SUFRAMA")) e.Imp(55, 5, QStringLiteral("CADASTRO SUFRAMA Nº ") + e.Texto("SUFRAMA"));
+    } else {
+        e.AreaInferior(l);
+    }
+    e.ListaNcm(l);
+    e.ImprimeMotorista({63, 5}, 100);
+}
+
+// The receipt at the foot: date, customer, total and number, then the product lines.
+void SegundoBlocoTresova(TEdicaoNotaSaida& e)
+{
+    SegundoBlocoCabecalhoMerovin(e, 66);
+    e.Imp(70, 11, e.Texto("NOME_CLIENTE").left(52));
+    e.Imp(70, 75, (e.Texto("SEQUENCIAL_ROMANEIO") + QLatin1Char('/') + e.NumeroFormatado()).left(52));
+    e.Imp(70, 114, e.TextoData("DATA_EMISSAO"));
+    TQuery& q = e.m.Q_Item_Nota;
+    int r = 71;
+    for (q.First(); !q.Eof(); q.Next()) {
+        ++r;
+        if (q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) continue;
+        e.Imp(r, 9, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("#######"), NumeroCampo(q, QStringLiteral("CODIGO_PRODUTO"))), 7));
+        e.Imp(r, 17, TextoCampo(q, QStringLiteral("DESCRICAO")).left(70));
+        e.Imp(r, 101, TF_Nota_Faturada::RetRec(FormatFloat(QStringLiteral("#####.00"), NumeroCampo(q, QStringLiteral("PESO_LIQUIDO"))), 7));
+        e.Imp(r, 108, TF_Nota_Faturada::RetRec(TEdicaoNotaSaida::Valor2(NumeroCampo(q, QStringLiteral("VALOR_UNITARIO"))), 10));
+        e.Imp(r, 122, TF_Nota_Faturada::RetRec(TEdicaoNotaSaida::Valor2(NumeroCampo(q, QStringLiteral("TOTAL_ITEM"))), 10));
+    }
+}
+
+void PreparaTresova(TEdicaoNotaSaida& e)
+{
+    TRDprint& rd = e.rd;
+    rd.TamanhoQteLinhas = 96;
+    rd.TamanhoQteColunas = 150;
+    rd.TamanhoQteLPP = Oito;
+    rd.FonteTamanhoPadrao = S20cpp;
+    rd.UsaGerenciadorImpr = true;
+    e.Rotinas(TRotinasTextoNotaSaida{122, 16, 16});
+    e.etiquetaNumeracao.clear();
+    e.etiquetaConsultas = QStringLiteral("7889");
+}
+
+void ImprimeNotaTresova(TEdicaoNotaSaida& e)
+{
+    CabecalhoTresova(e);
+    e.AvaliaSuframa();
+    // A refused invoice leaves nothing written: the limit is checked on the count of its
+    // lines (the freight clause included) before its titles are renumbered.
+    e.LimiteItensAntesDeGravar(kLimiteItensTresova, e.Valor("FRETE") > 0 ? 1 : 0);
+    e.RenumeraTitulos();
+    ParcelasMerovin(e, 5);
+    e.AreaItens(ItensTresova());
+    e.ObservacoesEClausulaFrete(16);
+    BlocosTresova(e);
+    e.ImprimeProdutorEmFatias({55, 5});
+    AreaInferiorDaNotaTresova(e);
+    SegundoBlocoTresova(e);
+    e.AtualizaNotaC();
+}
+
+} // namespace
+
+TLayoutNotaMerovin LayoutMerovinTresova()
+{
+    return {&PreparaTresova, &ImprimeNotaTresova};
+}
+
+void ImpressaoNotaSaidaLayoutMerovinTresova(TF_Nota_Faturada*& tela)
+{
+    TEdicaoNotaSaida e(tela, TRotinasTextoNotaSaida{122, 16, 16});
+    PreparaTresova(e);
+    e.ExecutaUmTrabalhoPorNota([&] { ImprimeNotaTresova(e); });
+}
