@@ -1,7 +1,7 @@
 // Stored boletos of the worker (written with their title, written back to disk, opened,
 // merged and printed) and the e-mail notification that carries a boleto to its client.
-#include "edoc/manager/U_eDoc.h"
 #include "finance/boleto/U_BoletoConsulta_p.h"
+#include "finance/boleto/U_BoletoTelasEdoc.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "framework/dialogs/U_Notify.h"
 #include "platform/core/Clock.h"
@@ -28,11 +28,6 @@ QByteArray ConteudoArquivoBoleto(const QString& caminho)
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Não foi possível ler o boleto %1.").arg(caminho));
     return f.readAll();
-}
-
-void LogEdocBoleto(const QString& texto)
-{
-    if (F_eDoc) F_eDoc->exibirLog(texto, clRed);
 }
 
 } // namespace
@@ -193,7 +188,7 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
                                                            QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QString(), Variant(SequencialTitulo)));
     if (envia.IsNullOrEmpty() || envia.ToDouble() != 1) return true;
     if (qryDadosEmail.IsEmpty()) {
-        if (F_eDoc) {
+        if (TelaEdocBoletoExiste()) {
             LogEdocBoleto(QStringLiteral("Esta empresa não está com parâmetros de Notificação configurados."));
         } else {
             const QString msg = QStringLiteral("ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados.");
@@ -241,7 +236,7 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
         TF_Notify notifica(this);
         return notifica.notificar(TListaNotificacoes{n.get()});
     }
-    if (!gAvisoNotificacaoRegistrado && F_eDoc) {
+    if (!gAvisoNotificacaoRegistrado && TelaEdocBoletoExiste()) {
         auto nf = ConsultaBoleto({QStringLiteral("SELECT NF.NUMERO_DOCUMENTO, NF.SERIE"),
                                   QStringLiteral("  FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF"),
                                   QStringLiteral(" WHERE RT.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"),

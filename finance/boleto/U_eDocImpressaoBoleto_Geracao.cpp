@@ -1,8 +1,8 @@
 // The boleto generation of the worker: the run over the selected titles, the our-number
 // of each title, the filling, the homologation check, the PDF and its storing.
-#include "edoc/manager/U_eDoc.h"
 #include "finance/boleto/U_BoletoConsulta_p.h"
 #include "finance/boleto/U_BoletoObservacao.h"
+#include "finance/boleto/U_BoletoTelasEdoc.h"
 #include "finance/boleto/U_HomologacaoBoleto.h"
 #include "finance/boleto/U_MensagemNossoNumero.h"
 #include "finance/boleto/U_RelDivergenciaHomologacao.h"
@@ -16,16 +16,6 @@
 #include "shell/routines/U_NORVA_SQL.h"
 
 namespace {
-
-// The e-document screen a generation looks at: the manager's when it exists and shows,
-// (the native screen is looked at the same way once it is part of this installation).
-TF_eDoc* TelaEdocVisivel()
-{
-    TF_eDoc* t = F_eDoc.get();
-    return t && t->Showing() ? t : nullptr;
-}
-
-bool AbaVisivel(TF_eDoc* t, TTabSheet* aba) { return t && t->PageControl1->ActivePage() == aba; }
 
 QString NumeroTexto(double v) { return FloatToStr(v); }
 
@@ -74,8 +64,7 @@ bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bo
     QString operacao = QStringLiteral("N");
     if (Operacao == opVisualizar) {
         operacao = QStringLiteral("I");
-        TF_eDoc* t = TelaEdocVisivel();
-        if (AbaVisivel(t, t ? t->TabSheetNFSe : nullptr)) origem = QStringLiteral("M");
+        if (AlgumaTelaEdocMostraNFSe()) origem = QStringLiteral("M");
     }
     return GerarBoleto(origem, operacao, 0, TDateTime(std::floor(Now().value)), QString(), false, Enviar, SomenteLinhaDigitavel);
 }
@@ -86,8 +75,7 @@ void TF_eDocImpressaoBoleto::EscolheTextoBoleto(const QString& Origem)
     TQuery& q = Q_Impressao_Boleto_Laser;
     q.Close();
     q.SQL.Clear();
-    TF_eDoc* t = TelaEdocVisivel();
-    const bool avulso = t && (AbaVisivel(t, t->TabSheetNFe) || AbaVisivel(t, t->TabSheetNFSe));
+    const bool avulso = AbaEdocBoletoVisivel(TAbaEdocBoleto::NFe, true) || AbaEdocBoletoVisivel(TAbaEdocBoleto::NFSe, true);
     q.SQL.Text(avulso ? sql_boleto_avulso : sql_boleto_laser);
     HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
     if (Origem == QLatin1String("A")) {

@@ -1,9 +1,9 @@
 // The laser print of the worker and the print through an account's optional boleto
 // component: both hand a filled title to a printer without storing it.
-#include "edoc/manager/U_eDoc.h"
 #include "finance/boleto/ComponenteBoleto.h"
 #include "finance/boleto/U_BoletoConsulta_p.h"
 #include "finance/boleto/U_BoletoObservacao.h"
+#include "finance/boleto/U_BoletoTelasEdoc.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -17,8 +17,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(TObject*)
     TQuery& b = Q_Impressao_Boleto_Laser;
     b.Close();
     b.SQL.Clear();
-    TF_eDoc* t = F_eDoc.get();
-    const bool avulso = t && t->PageControl1->ActivePage() == t->TabSheetNFe;
+    const bool avulso = AbaEdocBoletoVisivel(TAbaEdocBoleto::NFe, false);
     b.SQL.Text(avulso ? sql_boleto_avulso : sql_boleto_laser);
     HabilitaTrechosSQL(b, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")}, false);
     HabilitaTrechosSQL(b, {QStringLiteral("CRITERIO-01")}, true);

@@ -3,6 +3,7 @@
 // print, each refusal with nothing written, the our-number inside a caller's transaction,
 // the optional component path and the homologation check with its divergences.
 #include "edoc/manager/U_eDoc.h"
+#include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/boleto/ComponenteBoleto.h"
 #include "finance/boleto/U_BoletoObservacao.h"
 #include "finance/boleto/U_HomologacaoBoleto.h"
@@ -478,6 +479,23 @@ TEST_F(GeracaoBoletoDemo, TextoPelasNotasPreparaEFaturamentoSemTitulosNaoRecusa)
     q.Open();
     EXPECT_EQ(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(), 8000.0);
     EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR")).AsFloat(), 3145.0);
+}
+
+TEST_F(GeracaoBoletoDemo, TelaNativaNaAbaNFSeGeraOsTitulosDaChave10)
+{
+    // Key 10 holds title 8000; no invoice is under key 9.
+    F_eDoc_Nativo = new TF_eDoc_Nativo(Application);
+    F_eDoc_Nativo->Show();
+    F_eDoc_Nativo->PageControl1->ActivePage(F_eDoc_Nativo->TabSheetNFSe);
+    tela->Faturamento = 1;
+    const bool r = tela->GerenciarGeracaoBoleto(opVisualizar, false, false);
+    F_eDoc_Nativo->PageControl1->ActivePage(F_eDoc_Nativo->TabSheetNFe);
+    const bool sql = tela->Q_Impressao_Boleto_Laser.SQL.Text().contains(QStringLiteral("NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RTN"));
+    delete F_eDoc_Nativo.get();
+    F_eDoc_Nativo = nullptr;
+    EXPECT_TRUE(r);
+    EXPECT_TRUE(sql) << "a showing e-document screen on its NFS-e tab reads the titles through their invoices";
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ORIGEM FROM NORVA_FIN.TITULO_RECEBER_BOLETO")), QStringList{QStringLiteral("M")});
 }
 
 } // namespace
