@@ -14,6 +14,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Boleto.h"
+#include "shell/routines/U_NORVA_SQL.h"
 #include "support/DemoEmbutido.h"
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
@@ -474,6 +475,7 @@ TEST_F(GeracaoBoletoDemo, TextoPelasNotasPreparaEFaturamentoSemTitulosNaoRecusa)
     demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 5000)"));
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Text(tela->sql_boleto_avulso);
+    HabilitaTrechosSQL(q, {QStringLiteral("TITULO")}, false);
     q.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(1);
     q.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(demo.Hoje());
     q.Open();
