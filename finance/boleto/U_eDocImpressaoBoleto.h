@@ -17,11 +17,14 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Query.h"
+#include "platform/report/PPReport.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <array>
+#include <memory>
 
 class TQuery;
 class IComponenteBoleto;
+
 
 enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
 
@@ -88,6 +91,11 @@ public:
     // The observation with the title's values (the current row of the boleto query).
     QString SubstituiVariaveisObservacao(const QString& texto, int gerarObsPadrao, int opcaoValor);
 
+    // ---- the standard duplicata report of the invoices under key 8 ----
+    std::unique_ptr<TppReport> ppRpDuplicata;
+    // Sets Q_Duplicata's statement and lays the report out over it (open the query to print).
+    void MontaRelatorioDuplicata();
+
     // ---- the optional boleto component of an account ----
     void ImprimeBoletoComponente();
     void ConfiguraContaComponente(IComponenteBoleto& cbx);
@@ -116,6 +124,7 @@ private:
     bool consultasPreparadas_ = false;
 
     void PreparaConsultas();
+    void PreparaDuplicata();
     void LeConfiguracaoBoleto();
     void EscolheTextoBoleto(const QString& Origem);
     void VerificaBancoEConta();

@@ -16,6 +16,7 @@
 #include "shell/routines/U_NORVA_Boleto.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "support/DemoEmbutido.h"
+#include "support/SalvaTela.h"
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <gtest/gtest.h>
@@ -498,6 +499,30 @@ TEST_F(GeracaoBoletoDemo, TelaNativaNaAbaNFSeGeraOsTitulosDaChave10)
     EXPECT_TRUE(r);
     EXPECT_TRUE(sql) << "a showing e-document screen on its NFS-e tab reads the titles through their invoices";
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ORIGEM FROM NORVA_FIN.TITULO_RECEBER_BOLETO")), QStringList{QStringLiteral("M")});
+}
+
+TEST_F(GeracaoBoletoDemo, DuplicataPadraoTemAsDuasViasDeCadaTitulo)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (8, 5000)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.VW_EMPRESAS_PERMITIDAS (CODIGO_EMPRESA) VALUES (1)"));
+    tela->MontaRelatorioDuplicata();
+    tela->Q_Duplicata.Open();
+    ASSERT_FALSE(tela->Q_Duplicata.IsEmpty());
+    EXPECT_EQ(tela->Q_Duplicata.FieldByName(QStringLiteral("NUMERO_DUPLICATA")).AsString(), QStringLiteral("1500-1"));
+    EXPECT_DOUBLE_EQ(tela->Q_Duplicata.FieldByName(QStringLiteral("VALOR_DUPLICATA")).AsFloat(), 3145.0);
+    tela->ppRpDuplicata->Prepare();
+    const QStringList textos = tela->ppRpDuplicata->Pages().front().Texts();
+    EXPECT_TRUE(textos.contains(QStringLiteral("1ª Via")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("2ª Via")));
+    EXPECT_EQ(textos.count(QStringLiteral("D U P L I C A T A")), 2);
+    EXPECT_TRUE(textos.contains(QStringLiteral("**três mil cento e quarenta e cinco reais**"))) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("3.145,00")));
+    SalvaTela(tela->ppRpDuplicata->PageImage(1, 96), QStringLiteral("duplicata_padrao_boleto.png"));
+    // Another company's invoice is not listed.
+    demo.Executa(QStringLiteral("DELETE FROM NORVA.VW_EMPRESAS_PERMITIDAS"));
+    tela->Q_Duplicata.Close();
+    tela->Q_Duplicata.Open();
+    EXPECT_TRUE(tela->Q_Duplicata.IsEmpty());
 }
 
 } // namespace
