@@ -422,9 +422,9 @@ void AtualizaLinhaDigitavel(ProcedureCall& c)
                                               "AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :R AND NS.ID_NOTA_FISCAL IS NOT NULL"), v);
     for (const Row& n : notas) {
         QStringList linhas;
-        for (const Row& t : Q(c.db, QStringLiteral("SELECT T.LINHA_DIGITAVEL FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT "
+        for (const Row& t : Q(c.db, QStringLiteral("SELECT T.LINHA_DIGITAVEL_BOLETO LINHA_DIGITAVEL FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT "
                                                    "WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND RT.SEQUENCIAL_NOTA_SAIDA = :S "
-                                                   "AND T.LINHA_DIGITAVEL IS NOT NULL ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER"),
+                                                   "AND T.LINHA_DIGITAVEL_BOLETO IS NOT NULL ORDER BY T.DATA_VENCIMENTO, T.SEQUENCIAL_TITULO_RECEBER"),
                               {{QStringLiteral("S"), n.value(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))}}))
             linhas << Txt(t, "LINHA_DIGITAVEL");
         if (linhas.isEmpty()) continue;
@@ -668,6 +668,19 @@ void RegisterPackageFunctions(sqlite3* db)
                                               "WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO = :P"),
                             {{QStringLiteral("P"), a[0]}});
         return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("PESO"));
+    });
+    // ---- boleto generation worker: the open and the updated value of a title (the demo
+    // charges neither interest nor fines, so both are the value not yet settled) and the
+    // payee code as the remittance writes it (the code with its digit).
+    for (const char* rotina : {"NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO", "NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"})
+        RegisterRoutine(db, QString::fromLatin1(rotina), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+            if (a[0].IsNullOrEmpty()) return Variant(Null);
+            const auto rows = Q(h, QStringLiteral("SELECT VALOR FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T AND DATA_BAIXA IS NULL"),
+                                {{QStringLiteral("T"), a[0]}});
+            return rows.empty() ? Variant(0.0) : rows[0].value(QStringLiteral("VALOR"));
+        });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        return a[1].IsNullOrEmpty() ? Variant(Null) : Variant(a[1].ToString().trimmed());
     });
 }
 

@@ -1,6 +1,7 @@
-// The boleto of a title the billing run generated on the embedded demo database: filled
-// again as the generation fills it, previewed and written as a PDF whose bar code and
-// digitable line are those the run stored on the title.
+// The boleto of a title the billing run generated on the embedded demo database: the run
+// stores one PDF per boleto title with its digitable line, which reaches the invoice's
+// electronic document; the stored PDF carries that line and the bar code the boleto of
+// the title is built with, and the title's boleto filled again shows the same line.
 #include "billing/U_Faturamento.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "finance/boleto/forms/gbBoleto5.h"
@@ -9,6 +10,7 @@
 #include "support/DemoEmbutido.h"
 #include "support/SalvaTela.h"
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <gtest/gtest.h>
 
@@ -53,24 +55,51 @@ TEST(EmbeddedBoleto, TheBilledDemoTitlePrintsTheBoletoTheRunStored)
         f.Q_Romaneio.FieldByName(QStringLiteral("SELECAO_EDOC")).AsInteger(1);
         f.Q_Romaneio.Post();
         dialogs.Expect(QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+        // The demo account is still in homologation: each boleto records its key.
+        dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
+        dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
         dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
         f.b_faturar->Click();
     }
 
     TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("SELECT T.SEQUENCIAL_TITULO_RECEBER, T.CODIGO_BARRAS, T.LINHA_DIGITAVEL"));
-    q.SQL.Add(QStringLiteral("  FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_MAT.NOTA_SAIDA NS"));
-    q.SQL.Add(QStringLiteral(" WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"));
+    q.SQL.Add(QStringLiteral("SELECT T.SEQUENCIAL_TITULO_RECEBER, T.LINHA_DIGITAVEL_BOLETO, B.BOLETO_IMPRESSO, B.NOME_ARQUIVO, NF.LINHA_DIGITAVEL NFE_LINHA"));
+    q.SQL.Add(QStringLiteral("  FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_MAT.NOTA_SAIDA NS,"));
+    q.SQL.Add(QStringLiteral("       NORVA_FIN.TITULO_RECEBER_BOLETO B, NORVA_NFE.NOTA_FISCAL NF"));
+    q.SQL.Add(QStringLiteral(" WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND B.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"));
     q.SQL.Add(QStringLiteral("   AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND NS.SEQUENCIAL_ROMANEIO = :R"));
-    q.SQL.Add(QStringLiteral("   AND T.LINHA_DIGITAVEL IS NOT NULL ORDER BY T.SEQUENCIAL_TITULO_RECEBER"));
+    q.SQL.Add(QStringLiteral("   AND NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL ORDER BY T.SEQUENCIAL_TITULO_RECEBER"));
     q.Params[0].AsFloat(1001);
     q.Open();
     ASSERT_FALSE(q.IsEmpty()) << "the billing run stored no boleto";
+    int boletos = 0;
+    for (q.First(); !q.Eof(); q.Next()) ++boletos;
+    TQuery titulos(QStringLiteral("Data_Base"));
+    titulos.SQL.Text(QStringLiteral("SELECT COUNT(*) N FROM NORVA_FIN.TITULO_RECEBER_BOLETO"));
+    titulos.Open();
+    EXPECT_EQ(titulos.FieldByName(QStringLiteral("N")).AsInteger(), boletos) << "one stored boleto per boleto title";
+    q.First();
     const double seq = q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat();
-    const QString codigo = q.FieldByName(QStringLiteral("CODIGO_BARRAS")).AsString();
-    const QString linha = q.FieldByName(QStringLiteral("LINHA_DIGITAVEL")).AsString();
+    const QString linha = q.FieldByName(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).AsString();
+    ASSERT_EQ(linha.size(), 54) << linha.toStdString();
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("NFE_LINHA")).AsString().contains(linha));
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString().startsWith(QStringLiteral("Tit")));
+    const QString pdf = demo.Caminho(QStringLiteral("armazenado.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(q.FieldByName(QStringLiteral("BOLETO_IMPRESSO")).AsBytes());
+    }
+    EXPECT_TRUE(QString::fromUtf8(Saida(QStringLiteral("pdftotext"), {pdf, "-"})).simplified().contains(linha.simplified()));
 
     TgbTitulo t = TF_eDocImpressaoBoleto::TituloGerado(seq);
+    const QString codigo = t.CodigoBarra().Codigo;
+    EXPECT_EQ(t.CodigoBarra().LinhaDigitavel(), linha);
+    const QString png = demo.Caminho(QStringLiteral("ficha"));
+    Saida(QStringLiteral("pdftoppm"), {"-r", "200", "-y", "1496", "-H", "843", "-W", "1654", "-gray", "-png", "-singlefile", pdf, png});
+    const QString lido = QString::fromUtf8(Saida(QStringLiteral("zbarimg"), {"--quiet", "--raw", "-Sdisable", "-Si25.enable", png + ".png"})).trimmed();
+    EXPECT_EQ(lido, codigo);
+
     QStringList vistos;
     TRpReport::SetPreviewHook([&](TRpReport& r) {
         r.Prepare();
@@ -80,14 +109,6 @@ TEST(EmbeddedBoleto, TheBilledDemoTitlePrintsTheBoletoTheRunStored)
     t.Visualizar();
     TRpReport::SetPreviewHook(nullptr);
     EXPECT_TRUE(vistos.contains(linha));
-
-    QStringList instrucoes;
-    const QString pdf = t.GerarPDF(QStringLiteral("N"), QStringLiteral("A"), instrucoes);
-    const QString png = demo.Caminho(QStringLiteral("ficha"));
-    Saida(QStringLiteral("pdftoppm"), {"-r", "200", "-y", "1496", "-H", "843", "-W", "1654", "-gray", "-png", "-singlefile", pdf, png});
-    const QString lido = QString::fromUtf8(Saida(QStringLiteral("zbarimg"), {"--quiet", "--raw", "-Sdisable", "-Si25.enable", png + ".png"})).trimmed();
-    EXPECT_EQ(lido, codigo);
-    EXPECT_TRUE(QString::fromUtf8(Saida(QStringLiteral("pdftotext"), {pdf, "-"})).simplified().contains(linha.simplified()));
 
     qputenv("TMPDIR", tmp);
 }

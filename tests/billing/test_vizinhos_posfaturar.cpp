@@ -1,10 +1,6 @@
-// The neighbours the billing follow-ups call, on their own: the boleto generation
-// (bar code and digitable line stored on the title, as the boleto core computes them;
-// its refusals) and the reclassification webhook against a loopback HTTP server (the
-// JSON it received, the credentials, the call log).
-#include "finance/boleto/U_MensagemNossoNumero.h"
-#include "finance/boleto/U_eDocImpressaoBoleto.h"
-#include "finance/boleto/gbCobranca.h"
+// The neighbours the billing follow-ups call, on their own: the reclassification webhook
+// against a loopback HTTP server (the JSON it received, the credentials, the call log).
+// The boleto generation the follow-ups call has its own tests with the boleto worker.
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/net/Http.h"
@@ -20,119 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// ---------------------------------------------------------------- boleto generation
-
-class GeracaoBoleto : public ::testing::Test {
-protected:
-    ScopedScriptedDatabase db;
-    DialogScript dialogs;
-    ModalScript modal;
-    std::unique_ptr<TF_eDocImpressaoBoleto> tela = std::make_unique<TF_eDocImpressaoBoleto>(static_cast<TComponent*>(nullptr));
-
-    void Titulo(const Variant& banco, const Variant& nossoNumero = Variant(Null))
-    {
-        db->OnContaining(QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA EC"))
-            .Returns({"SEQUENCIAL_TITULO_RECEBER", "NUMERO_TITULO", "DATA_VENCIMENTO", "VALOR", {"NUMERO_TITULO_BANCO", ftString, 20},
-                      {"CODIGO_BANCO", ftFloat}, "SITUACAO_APROVACAO", "SEQUENCIAL_CONTA_CORRENTE", "SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA"},
-                     {{Variant(1.0), Variant("1001-1"), Variant(EncodeDate(2026, 12, 21)), Variant(1234.56), nossoNumero, banco,
-                       Variant("P"), Variant(10.0), Variant(9001.0), Variant(1001.0)}});
-    }
-    void Conta(double numeroBoleto, double fim)
-    {
-        db->OnContaining(QStringLiteral("NORVA_FIN.AGENCIA AG"))
-            .Returns({"CODIGO_BANCO", "NOME_BANCO", "TIPO_NUMERACAO_BOLETO", "NUMERO_BOLETO", "NOME_CONTA", "NOSSO_NUMERO_INI",
-                      "NOSSO_NUMERO_FIM", "FLAG_MENSAGEM", "QUANTIDADE_RESTA_MSG", "CODIGO_AGENCIA", "DIGITO_AGENCIA", "NUMERO_CONTA",
-                      "DIGITO_CONTA", "CODIGO_CEDENTE", "DIGITO_CEDENTE", "CODIGO_CONVENIO", "CARTEIRA"},
-                     {{Variant(341.0), Variant("ITAU"), Variant("C"), Variant(numeroBoleto), Variant("12345-6(Cobranca)"), Variant(1.0),
-                       Variant(fim), Variant(0.0), Variant(0.0), Variant("0057"), Variant("5"), Variant("12345"), Variant("6"),
-                       Variant("54321"), Variant("8"), Variant("1234567"), Variant("110")}});
-    }
-};
-
-TEST_F(GeracaoBoleto, GravaCodigoDeBarrasELinhaDigitavelDoNucleoDeBoletos)
-{
-    Titulo(Variant(341.0));
-    Conta(10, 1000);
-    db->OnContaining(QStringLiteral("geranossonumero")).Affects(1);
-    db->OnContaining(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER")).Returns({"NUMERO_TITULO_BANCO"}, {{Variant("12345678")}});
-    db->OnContaining(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER")).Affects(1);
-    tela->Faturamento = 1;
-
-    // SomenteLinhaDigitavel: the title awaiting approval ("P") is generated all the same.
-    tela->GerenciarGeracaoBoleto(opVisualizar, false, true);
-
-    TgbTitulo esperado;
-    esperado.Cedente.ContaBancaria.Banco.Codigo("341");
-    esperado.Cedente.ContaBancaria.CodigoAgencia = "0057";
-    esperado.Cedente.ContaBancaria.DigitoAgencia = "5";
-    esperado.Cedente.ContaBancaria.NumeroConta = "12345";
-    esperado.Cedente.ContaBancaria.DigitoConta = "6";
-    esperado.Cedente.CodigoCedente = "54321";
-    esperado.Cedente.DigitoCodigoCedente = "8";
-    esperado.Cedente.CodigoConvenio = "1234567";
-    esperado.Carteira = "110";
-    esperado.NossoNumero = "12345678";
-    esperado.DataVencimento = EncodeDate(2026, 12, 21);
-    esperado.ValorDocumento = Currency::FromDouble(1234.56);
-    const TgbCobCodBar cb = esperado.CodigoBarra();
-
-    const ExecutedStatement* gera = db->Find(QStringLiteral("geranossonumero"));
-    ASSERT_NE(gera, nullptr);
-    EXPECT_EQ(gera->Param(QStringLiteral("p_sequencial_titulo_receber")), Variant(1.0));
-    const ExecutedStatement* grava = db->Find(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER"));
-    ASSERT_NE(grava, nullptr);
-    EXPECT_EQ(grava->Param(QStringLiteral("CODIGO_BARRAS")).ToString(), cb.Codigo);
-    EXPECT_EQ(grava->Param(QStringLiteral("LINHA_DIGITAVEL")).ToString(), cb.LinhaDigitavel());
-    EXPECT_EQ(grava->Param(QStringLiteral("CODIGO_BARRAS")).ToString().left(3), QStringLiteral("341"));
-    EXPECT_EQ(grava->Param(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")), Variant(1.0));
-    EXPECT_EQ(tela->OperacaoGeracao, QStringLiteral("I"));
-    EXPECT_EQ(tela->OrigemGeracao, QStringLiteral("A"));
-}
-
-TEST_F(GeracaoBoleto, TituloNaoAprovadoRecusadoForaDaLinhaDigitavel)
-{
-    Titulo(Variant(341.0));
-    dialogs.Expect(QStringLiteral("O título 1001-1 não está aprovado para a emissão do boleto!"));
-    tela->Faturamento = 1;
-    EXPECT_THROW(tela->GerenciarGeracaoBoleto(opVisualizar, false, false), EAbort);
-    EXPECT_EQ(db->Count(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER")), 0);
-}
-
-TEST_F(GeracaoBoleto, TituloSemBancoRecusado)
-{
-    Titulo(Variant(Null));
-    dialogs.Expect(QStringLiteral("O título 1001-1 não possui banco informado!"));
-    EXPECT_THROW(tela->GerenciarGeracaoBoleto(opVisualizar, false, true), EAbort);
-    EXPECT_EQ(db->Count(QStringLiteral("geranossonumero")), 0);
-}
-
-TEST_F(GeracaoBoleto, FaixaDeNossoNumeroEsgotadaMostraAJanelaERecusa)
-{
-    Titulo(Variant(341.0));
-    Conta(1000, 1000);
-    QString texto;
-    Variant conta;
-    modal.On(QStringLiteral("TF_MensagemNossoNumero"), [&](TForm& f) {
-        auto& m = static_cast<TF_MensagemNossoNumero&>(f);
-        texto = m.lblMensagem->Caption();
-        conta = m.SeqNumeroConta;
-        return mrOk;
-    });
-    EXPECT_THROW(tela->GerenciarGeracaoBoleto(opVisualizar, false, true), EAbort);
-    EXPECT_EQ(texto, QStringLiteral("A faixa de nosso-número da conta corrente 12345-6(Cobranca) acabou!\r"
-                                    "Nosso-Número:  Atual  -> 1001 Limite -> 1000\r"
-                                    "Entre em contato com o Banco ITAU, para obter uma nova faixa."));
-    EXPECT_EQ(conta.ToDouble(), 10.0);
-    EXPECT_EQ(db->Count(QStringLiteral("geranossonumero")), 0);
-    EXPECT_EQ(F_MensagemNossoNumero, nullptr);
-}
-
-TEST_F(GeracaoBoleto, EnviarNaoEhFingidoComoFeito)
-{
-    EXPECT_THROW(tela->GerenciarGeracaoBoleto(opVisualizar, true, true), Exception);
-    EXPECT_EQ(db->Count(QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA EC")), 0);
-}
 
 // ---------------------------------------------------------------- reclassification webhook
 

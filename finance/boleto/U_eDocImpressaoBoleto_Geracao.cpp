@@ -1,0 +1,399 @@
+// The boleto generation of the worker: the run over the selected titles, the our-number
+// of each title, the filling, the homologation check, the PDF and its storing.
+#include "finance/boleto/U_BoletoConsulta_p.h"
+#include "finance/boleto/U_BoletoObservacao.h"
+#include "finance/boleto/U_BoletoTelasEdoc.h"
+#include "finance/boleto/U_HomologacaoBoleto.h"
+#include "finance/boleto/U_MensagemNossoNumero.h"
+#include "finance/boleto/U_RelDivergenciaHomologacao.h"
+#include "finance/boleto/U_eDocImpressaoBoleto.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
+
+namespace {
+
+QString NumeroTexto(double v) { return FloatToStr(v); }
+
+// The account's range as the billing screen warns about it, before a number is taken.
+void AvisaFaixaNossoNumero(const TQuery& cc, double conta)
+{
+    if (cc.IsEmpty() || cc.FieldByName(QStringLiteral("NOSSO_NUMERO_FIM")).IsNull()) return;
+    const double fim = cc.FieldByName(QStringLiteral("NOSSO_NUMERO_FIM")).AsFloat();
+    const double atual = cc.FieldByName(QStringLiteral("NUMERO_BOLETO")).AsFloat();
+    const bool porBanco = cc.FieldByName(QStringLiteral("TIPO_NUMERACAO_BOLETO")).AsString().trimmed() == QLatin1String("B");
+    const QString nomeConta = cc.FieldByName(QStringLiteral("NOME_CONTA")).AsString().trimmed();
+    const QString linhas = QStringLiteral("\rNosso-Número:  Atual  -> ") + NumeroTexto(atual + 1) + QStringLiteral(" Limite -> ") +
+                           NumeroTexto(fim) + QStringLiteral("\rEntre em contato com o Banco ") +
+                           cc.FieldByName(QStringLiteral("NOME_BANCO")).AsString().trimmed() + QStringLiteral(", para obter uma nova faixa.");
+    QString texto;
+    if (fim < atual + 1)
+        texto = QStringLiteral("A faixa de nosso-número ") +
+                (porBanco ? QStringLiteral("acabou!") : QStringLiteral("da conta corrente ") + nomeConta + QStringLiteral(" acabou!")) + linhas;
+    else if (atual + cc.FieldByName(QStringLiteral("QUANTIDADE_RESTA_MSG")).AsFloat() >= fim &&
+             cc.FieldByName(QStringLiteral("FLAG_MENSAGEM")).AsFloat() == 1)
+        texto = QStringLiteral("A faixa de nosso-número atual ") +
+                (porBanco ? QStringLiteral("está acabando!!")
+                          : QStringLiteral("da conta corrente ") + nomeConta + QStringLiteral(" está acabando!!")) +
+                linhas;
+    if (texto.isEmpty()) return;
+    F_MensagemNossoNumero = new TF_MensagemNossoNumero(Application);
+    std::unique_ptr<TF_MensagemNossoNumero> f(F_MensagemNossoNumero.get());
+    f->lblMensagem->Caption(texto);
+    f->SeqNumeroConta = Variant(conta);
+    f->ShowModal();
+    F_MensagemNossoNumero = nullptr;
+}
+
+} // namespace
+
+void TF_eDocImpressaoBoleto::Reporta(const QString& mensagem)
+{
+    if (ImpressaoBoletoPelaTelaTituloReceber) throw Exception(mensagem);
+    MessageDlg(mensagem, mtError, mbOK);
+    Abort();
+}
+
+bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel)
+{
+    QString origem = QStringLiteral("A");
+    QString operacao = QStringLiteral("N");
+    if (Operacao == opVisualizar) {
+        operacao = QStringLiteral("I");
+        if (AlgumaTelaEdocMostraNFSe()) origem = QStringLiteral("M");
+    }
+    return GerarBoleto(origem, operacao, 0, TDateTime(std::floor(Now().value)), QString(), false, Enviar, SomenteLinhaDigitavel);
+}
+
+void TF_eDocImpressaoBoleto::EscolheTextoBoleto(const QString& Origem)
+{
+    PreparaConsultas();
+    TQuery& q = Q_Impressao_Boleto_Laser;
+    q.Close();
+    q.SQL.Clear();
+    const bool avulso = AbaEdocBoletoVisivel(TAbaEdocBoleto::NFe, true) || AbaEdocBoletoVisivel(TAbaEdocBoleto::NFSe, true);
+    q.SQL.Text(avulso ? sql_boleto_avulso : sql_boleto_laser);
+    HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01"), QStringLiteral("TITULO")}, false);
+    if (Origem == QLatin1String("T")) {
+        // One title by its key (a generated title filled again), without the key table.
+        HabilitaTrechosSQL(q, {QStringLiteral("TITULO")}, true);
+    } else if (Origem == QLatin1String("A")) {
+        HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-01")}, true);
+        q.SQL.Add(QStringLiteral(" ORDER BY t.nota_saida, t.sequencial_titulo_receber "));
+    } else {
+        HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-00")}, true);
+        q.SQL.Add(QStringLiteral(" ORDER BY t.sequencial_titulo_receber "));
+    }
+}
+
+void TF_eDocImpressaoBoleto::VerificaBancoEConta()
+{
+    const TQuery& b = Q_Impressao_Boleto_Laser;
+    if (b.FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull())
+        Reporta(QStringLiteral("O título referente a nota ") + b.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() +
+                QStringLiteral(" não esta relacionado a nenhum banco!"));
+    if (b.FieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT")).IsNull())
+        Reporta(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
+}
+
+void TF_eDocImpressaoBoleto::VerificaJuntadorPdf()
+{
+    if (DLLDisponivel(QStringLiteral("PDFSplitMerge.DLL")) && DLLDisponivel(QStringLiteral("pdfkit.dll"))) return;
+    // Here the merger is linked in: "installing" it only checks that it works.
+    bool ok = false;
+    try {
+        ok = InstalaDLLsPDF(false);
+    } catch (...) {
+        ok = false;
+    }
+    if (ok) return;
+    const QString msg = QStringLiteral("É necessário Registrar as Dlls PDFSplitMerge.DLL e pdfkit.dll! Por favor, contacte o Setor de T.I. ");
+    if (ImpressaoBoletoPelaTelaTituloReceber) throw Exception(msg);
+    MessageDlg(msg, mtError, mbOK);
+}
+
+void TF_eDocImpressaoBoleto::AbreParametrosDaExecucao()
+{
+    LeConfiguracaoBoleto();
+    const double empresa = Q_Impressao_Boleto_Laser.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
+    Q_ParametrosFinanceiro.Close();
+    Q_ParametrosFinanceiro.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(empresa);
+    Q_ParametrosFinanceiro.Open();
+    Q_Parametros.Close();
+    Q_Parametros.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(empresa);
+    Q_Parametros.Open();
+    Q_DadosCedente.Close();
+    Q_DadosCedente.ParamByName(QStringLiteral("EMPRESA")).AsFloat(Q_Impressao_Boleto_Laser.FieldByName(QStringLiteral("EMPRESA_LOCAL")).AsFloat());
+    Q_DadosCedente.Open();
+}
+
+QString TF_eDocImpressaoBoleto::GeraNossoNumeroTitulo()
+{
+    auto gera = ConsultaBoleto({QStringLiteral("begin"),
+                                QStringLiteral("  NORVA_FIN.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber);"),
+                                QStringLiteral("end;")});
+    gera->ParamByName(QStringLiteral("p_sequencial_titulo_receber")).AsFloat(Seq_Titulo);
+    // The number is taken inside the caller's transaction when there is one (billing's
+    // run stays whole); otherwise in one of its own, committed here.
+    TOwnTransaction tx(gera->Database());
+    try {
+        gera->ExecSQL();
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        throw;
+    }
+    return BuscaValor(QStringLiteral("NORVA_FIN.TITULO_RECEBER"), QStringLiteral("NUMERO_TITULO_BANCO"),
+                      QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QString(), Variant(Seq_Titulo))
+        .ToString()
+        .trimmed();
+}
+
+void TF_eDocImpressaoBoleto::VerificaFaixaDoTitulo()
+{
+    const TQuery& b = Q_Impressao_Boleto_Laser;
+    banco_NN = Banco_Correspondente.IsNullOrEmpty() ? Codigo_Banco : Banco_Correspondente.ToDouble();
+    sequencial_conta = Banco_Correspondente.IsNullOrEmpty() ? b.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).AsFloat()
+                                                            : conta_correspondente.ToDouble();
+    auto cc = ConsultaBoleto({
+        QStringLiteral("SELECT B.NOME NOME_BANCO, NVL(B.TIPO_NUMERACAO_BOLETO, 'B') TIPO_NUMERACAO_BOLETO,"),
+        QStringLiteral("       DECODE(NVL(B.TIPO_NUMERACAO_BOLETO, 'B'), 'B', NVL(B.NUMERO_BOLETO, 0), NVL(CC.NUMERO_BOLETO, 0)) NUMERO_BOLETO,"),
+        QStringLiteral("       CC.NUMERO_CONTA || '-' || CC.DIGITO || '(' || CC.NOME || ')' NOME_CONTA,"),
+        QStringLiteral("       CC.NOSSO_NUMERO_INI, CC.NOSSO_NUMERO_FIM, NVL(CC.FLAG_MENSAGEM, 0) FLAG_MENSAGEM,"),
+        QStringLiteral("       NVL(CC.QUANTIDADE_RESTA_MSG, 0) QUANTIDADE_RESTA_MSG"),
+        QStringLiteral("  FROM NORVA_FIN.BANCO B, NORVA_FIN.CONTA_CORRENTE CC"),
+        QStringLiteral(" WHERE B.CODIGO_BANCO = :CODIGO_BANCO AND CC.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE")});
+    cc->ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(banco_NN);
+    cc->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(sequencial_conta);
+    cc->Open();
+    AvisaFaixaNossoNumero(*cc, sequencial_conta);
+}
+
+void TF_eDocImpressaoBoleto::ReabreAgenciaBoleto()
+{
+    const TQuery& b = Q_Impressao_Boleto_Laser;
+    Q_AgenciaBoleto.Close();
+    Q_AgenciaBoleto.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(b.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).AsFloat());
+    Q_AgenciaBoleto.ParamByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).Value(b.FieldByName(QStringLiteral("SEQ_CONTA_CORRESPONDENTE")).Value());
+    Q_AgenciaBoleto.Open();
+}
+
+void TF_eDocImpressaoBoleto::CarregaCamposTitulo()
+{
+    const TQuery& b = Q_Impressao_Boleto_Laser;
+    auto numeroOuNulo = [&b](const char* coluna) {
+        const TField& f = b.FieldByName(QString::fromLatin1(coluna));
+        return f.IsNull() ? Variant(Null) : Variant(f.AsFloat());
+    };
+    Seq_Titulo = b.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat();
+    Codigo_Banco = b.FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat();
+    Banco_Correspondente = numeroOuNulo("BANCO_CORRESPONDENTE");
+    conta_correspondente = numeroOuNulo("SEQ_CONTA_CORRESPONDENTE");
+    ReabreAgenciaBoleto();
+}
+
+TEntradaBoleto TF_eDocImpressaoBoleto::EntradaDoTitulo(int OpcaoValor)
+{
+    TEntradaBoleto e;
+    e.Linha = TLinhaBoleto::De(Q_Impressao_Boleto_Laser);
+    e.Cedente = TLinhaBoleto::De(Q_DadosCedente);
+    e.Agencia = TLinhaBoleto::De(Q_AgenciaBoleto);
+    e.ParametrosFin = TLinhaBoleto::De(Q_ParametrosFinanceiro);
+    e.DescontoAbatimentoBoleto = !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO")).AsFloat() == 1;
+    e.MetodoFaturamento = Metodo_Faturamento;
+    e.CalculoMora = Calculo_Mora;
+    e.OpcaoValor = OpcaoValor;
+    e.NossoNumero = NumeroBoletoTitulo;
+    e.Agora = Now();
+    return e;
+}
+
+QString TF_eDocImpressaoBoleto::SubstituiVariaveisObservacao(const QString& texto, int gerarObsPadrao, int opcaoValor)
+{
+    bool abatimento = false, protesto = false;
+    const QString r = ::SubstituiVariaveisObservacao(texto, TLinhaBoleto::De(Q_Impressao_Boleto_Laser), gerarObsPadrao, opcaoValor,
+                                                     abatimento, protesto);
+    ObservacaoValorAbatimento = abatimento ? 1 : 0;
+    ObservacaoDiasProtesto = protesto ? 1 : 0;
+    return r;
+}
+
+TObservacaoBoleto TF_eDocImpressaoBoleto::ObservacaoDoTitulo(int OpcaoValor)
+{
+    const QString correspondente = gbBoleto.Cedente.ContaBancaria.BancoCorrespondente;
+    Q_Observacao_Banco.Close();
+    Q_Observacao_Banco.ParamByName(QStringLiteral("BANCO")).AsFloat(correspondente.isEmpty() ? Codigo_Banco : correspondente.toDouble());
+    Q_Observacao_Banco.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+        .AsFloat(Q_Impressao_Boleto_Laser.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).AsFloat());
+    Q_Observacao_Banco.Open();
+    TObservacaoBoleto obs;
+    if (!Q_Observacao_Banco.IsEmpty()) {
+        obs.Texto = Q_Observacao_Banco.FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).Value();
+        obs.GerarObsPadraoVariaveis = Q_Observacao_Banco.FieldByName(QStringLiteral("GERAR_OBS_PADRAO_VARIAVEIS")).AsInteger();
+    }
+    V_ObservacaoBoleto = obs.Texto.IsNullOrEmpty() ? QString() : obs.Texto.ToString();
+    obs.Substitui = [this, OpcaoValor](const QString& t, int gerar, bool& abatimento, bool& protesto) {
+        const QString r = SubstituiVariaveisObservacao(t, gerar, OpcaoValor);
+        abatimento = ObservacaoValorAbatimento == 1;
+        protesto = ObservacaoDiasProtesto == 1;
+        return r;
+    };
+    return obs;
+}
+
+QString TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoValor, const QString& Justificativa, bool envia,
+                                                 bool& resultado, bool& imprimeNoFim)
+{
+    TQuery& b = Q_Impressao_Boleto_Laser;
+    CarregaCamposTitulo();
+    VerificaFaixaDoTitulo();
+    NumeroBoletoTitulo = GeraNossoNumeroTitulo();
+    if (NumeroBoletoTitulo.isEmpty())
+        Reporta(QStringLiteral("Não foi possível gerar o nosso número do título ") + b.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString().trimmed() +
+                QStringLiteral("!"));
+
+    if (b.FieldByName(QStringLiteral("UTILIZA_COBREBEMX")).AsFloat() == 1) {
+        if (static_cast<int>(Codigo_Banco) == 104) NumeroBoletoTitulo.remove(0, 1);
+        ImprimeBoletoComponente();
+        Abort();
+    }
+
+    const TEntradaBoleto e = EntradaDoTitulo(OpcaoValor);
+    TTextosHomologacao textos;
+    PreencheBoleto(gbBoleto, e, TVarianteBoleto::Geracao, &textos);
+    V_DadosAgenciaBoleto = textos.DadosAgenciaBoleto;
+    V_PostoAgencia = textos.PostoAgencia;
+    bool abatimento = false, protesto = false;
+    const QString observacao = MontaInstrucoes(gbBoleto, e, TVarianteBoleto::Geracao, ObservacaoDoTitulo(OpcaoValor), abatimento, protesto);
+
+    const QString linhaDigitavel = gbBoleto.CodigoBarra().LinhaDigitavel();
+    const QString localPagamento = gbBoleto.LocalPagamento.left(70);
+    const std::array<QString, 8> linhas = LinhasInstrucao(observacao, gbBoleto.Instrucoes);
+
+    // Every boleto is checked: a homologated account whose parameters changed prints no
+    // boleto until the change is homologated again.
+    VDivergenciaHomologacao = false;
+    ValidaChaveHomologacao(*this);
+    if (ExisteDivergenciaHomologacao()) {
+        VDivergenciaHomologacao = true;
+        if (!ImpressaoBoletoPelaTelaTituloReceber) {
+            MessageDlg(QStringLiteral("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!"), mtError, mbOK);
+            TF_Rel_DivergenciaHomologacao rel(this);
+            rel.Pr_ImprimeDivergenciaHomologacao();
+        }
+        resultado = false;
+        imprimeNoFim = false;
+        return QString();
+    }
+
+    QStringList mensagem;
+    const QString caminho = gbBoleto.GerarPDF(QStringLiteral("X"), Origem, mensagem);
+    GravaBoletoGerado(caminho, Origem, mensagem, localPagamento, linhas, linhaDigitavel, Justificativa,
+                      b.FieldByName(QStringLiteral("VALOR")).AsFloat(), Seq_Titulo);
+    resultado = true;
+    if (Origem != QLatin1String("A")) {
+        GerarNotificacaoEnvioBoleto(Seq_Titulo, caminho, envia);
+    } else if (!GerarNotificacaoEnvioBoleto(Seq_Titulo, envia)) {
+        imprimeNoFim = false;
+        resultado = false;
+    }
+    return caminho;
+}
+
+bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor, TDateTime DataBase,
+                                         const QString& Justificativa, bool regerar, bool Enviar, bool SomenteLinhaDigitavel)
+{
+    bool resultado = true;
+    bool imprimeNoFim = false;
+    QStringList boletos;
+    VDivergenciaHomologacao = false;
+    EscolheTextoBoleto(Origem);
+    TQuery& b = Q_Impressao_Boleto_Laser;
+    b.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(DataBase);
+    b.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(OpcaoValor);
+    b.Open();
+    b.First();
+    if (b.IsEmpty()) {
+        // Billing asks after counting its boleto titles; none left open is nothing to do,
+        // and must not undo the billing run around it.
+        if (Faturamento == 1) return true;
+        Reporta(QStringLiteral("Não há boletos a serem impressos!"));
+    }
+    if (b.FieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).AsString().trimmed().isEmpty()) VerificaBancoEConta();
+    VerificaJuntadorPdf();
+    AbreParametrosDaExecucao();
+
+    for (; !b.Eof(); b.Next()) {
+        if (!SomenteLinhaDigitavel && b.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString().trimmed() != QLatin1String("A"))
+            Reporta(QStringLiteral("Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!"));
+        const double seq = b.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat();
+        bool lista = true;
+        bool envia = Enviar;
+        if (Origem == QLatin1String("A") && Enviar && b.FieldByName(QStringLiteral("NAO_EMITE_BOLETO_FATURAMENTO")).AsFloat() == 1) {
+            envia = false;
+            lista = false;
+        } else if (FEnviaBoletoApenasSeNaoExistir == 1) {
+            lista = imprimeNoFim = !ExisteBoletoGerado(seq);
+        } else {
+            imprimeNoFim = true;
+        }
+        V_DadosAgenciaBoleto.clear();
+        V_PostoAgencia.clear();
+        V_ObservacaoBoleto.clear();
+        if (!b.FieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).AsString().trimmed().isEmpty()) regerar = false;
+
+        QString caminho;
+        bool armazenado = false;
+        if (!regerar) {
+            caminho = carregarBoleto(seq);
+            if (!caminho.isEmpty()) {
+                armazenado = true;
+                if (Operacao == QLatin1String("N") && !GerarNotificacaoEnvioBoleto(seq, envia)) {
+                    imprimeNoFim = false;
+                    resultado = false;
+                }
+            }
+        }
+        if (regerar || !armazenado) {
+            try {
+                caminho = GeraBoletoTitulo(Origem, OpcaoValor, Justificativa, envia, resultado, imprimeNoFim);
+            } catch (...) {
+                resultado = false;
+                throw;
+            }
+        }
+        if (lista && !caminho.isEmpty()) boletos << caminho;
+    }
+    if (imprimeNoFim && Faturamento == 0) resultado = ImprimeBoletosGerados(boletos);
+    return resultado;
+}
+
+TgbTitulo TF_eDocImpressaoBoleto::TituloGerado(double SequencialTituloReceber)
+{
+    TF_eDocImpressaoBoleto tela(static_cast<TComponent*>(nullptr));
+    tela.EscolheTextoBoleto(QStringLiteral("T"));
+    TQuery& b = tela.Q_Impressao_Boleto_Laser;
+    b.ParamByName(QStringLiteral("DATA_BASE")).AsDateTime(TDateTime(std::floor(Now().value)));
+    b.ParamByName(QStringLiteral("OPCAO_VALOR")).AsInteger(0);
+    b.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(SequencialTituloReceber);
+    b.Open();
+    if (b.IsEmpty()) throw Exception(QStringLiteral("O título %1 não tem boleto.").arg(NumeroTexto(SequencialTituloReceber)));
+    tela.NumeroBoletoTitulo = BuscaValor(QStringLiteral("NORVA_FIN.TITULO_RECEBER"), QStringLiteral("NUMERO_TITULO_BANCO"),
+                                         QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QString(), Variant(SequencialTituloReceber))
+                                  .ToString()
+                                  .trimmed();
+    if (tela.NumeroBoletoTitulo.isEmpty())
+        throw Exception(QStringLiteral("O título %1 não tem boleto gerado.").arg(NumeroTexto(SequencialTituloReceber)));
+    tela.AbreParametrosDaExecucao();
+    tela.CarregaCamposTitulo();
+    const TEntradaBoleto e = tela.EntradaDoTitulo(0);
+    TgbTitulo t;
+    PreencheBoleto(t, e, TVarianteBoleto::Geracao, nullptr);
+    bool abatimento = false, protesto = false;
+    MontaInstrucoes(t, e, TVarianteBoleto::Geracao, tela.ObservacaoDoTitulo(0), abatimento, protesto);
+    return t;
+}
