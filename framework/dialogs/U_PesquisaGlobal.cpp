@@ -246,12 +246,15 @@ void TF_PesquisaFiltro::Pesquisar()
 void TF_PesquisaFiltro::DBGrid1TitleClick(TColumn* Column)
 {
     if (!Column) return;
+    // Changing the statement closes the query, and a grid without columns of its own
+    // makes them again from the fields: the clicked column is gone by then.
+    const QString campo = Column->FieldName();
     TCursorGuard cursor;
     const int o = LastLineContaining(Query->SQL, kOrder);
     if (o < 0) return;
     while (Query->SQL.Count() > o) Query->SQL.Delete(Query->SQL.Count() - 1);
     Query->SQL.Add(kOrder);
-    Query->SQL.Add(QStringLiteral("ORDER BY ") + Quoted(Column->FieldName()));
+    Query->SQL.Add(QStringLiteral("ORDER BY ") + Quoted(campo));
     Query->Close();
     if (TParam* p = Query->FindParam(ParametroPesquisa()); p && searchValueBound_) p->AsString(searchValue_);
     Query->Open();
