@@ -1116,12 +1116,13 @@ void TF_eDoc_Nativo::gerarTX2ExportacaoIndireta(QStringList& lista, double id_it
     TFechaConsultaTX2Nativo fechaDrawback{Q_buscaDrawBack};
     auto drawback = [&]() {
         AbreTagTX2Nativo(Q_buscaDrawBack, "id_item_nota", id_item_nota);
+        // A text without characters is the database's null.
         return Q_buscaDrawBack->IsEmpty() ? Variant() : Q_buscaDrawBack->FieldByName(QStringLiteral("numero_drawnback")).AsVariant();
     };
     AbreTagTX2Nativo(Q_DetExportIndireta, "id_item_nota", id_item_nota);
     if (Q_DetExportIndireta->IsEmpty()) {
         const Variant numero = drawback();
-        if (numero.IsNull()) return;
+        if (numero.IsNullOrEmpty()) return;
         lista << QStringLiteral("INCLUIRPARTE=detExport") << QStringLiteral("nDraw_I51=") + numero.ToString()
               << QStringLiteral("SALVARPARTE=detExport");
         return;
@@ -1129,7 +1130,7 @@ void TF_eDoc_Nativo::gerarTX2ExportacaoIndireta(QStringList& lista, double id_it
     for (Q_DetExportIndireta->First(); !Q_DetExportIndireta->Eof(); Q_DetExportIndireta->Next()) {
         lista << QStringLiteral("INCLUIRPARTE=detExport");
         const Variant numero = drawback();
-        if (!numero.IsNull()) lista << QStringLiteral("nDraw_I51=") + numero.ToString();
+        if (!numero.IsNullOrEmpty()) lista << QStringLiteral("nDraw_I51=") + numero.ToString();
         adicionarParteTX2(lista, QStringLiteral("ExportInd"), *Q_DetExportIndireta);
         lista << QStringLiteral("SALVARPARTE=detExport");
     }
