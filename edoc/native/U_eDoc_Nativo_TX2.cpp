@@ -882,12 +882,12 @@ void TF_eDoc_Nativo::buscarEmailsNota(double id_nota, QStringList& destinatario,
     TQuery q(kBaseTX2Nativo);
     q.SQL.Add(QStringLiteral("SELECT EE.EMAIL email, NF.NUMERO_DOCUMENTO numero_documento, 'D' destinatario"));
     q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.NOTA_FISCAL NF"));
-    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO_MAIL = 'FA'"));
+    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO = 'FA'"));
     q.SQL.Add(QStringLiteral("UNION ALL"));
     q.SQL.Add(QStringLiteral("SELECT EE.EMAIL email, NF.NUMERO_DOCUMENTO numero_documento, 'T' destinatario"));
     q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_VEN.TRANSPORTADORA T, NORVA_NFE.NOTA_FISCAL NF"));
     q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota AND T.SEQUENCIAL_TRANSPORTADORA = NF.SEQUENCIAL_TRANSPORTADORA"));
-    q.SQL.Add(QStringLiteral("   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO_MAIL = 'FA'"));
+    q.SQL.Add(QStringLiteral("   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO = 'FA'"));
     q.ParamByName(QStringLiteral("id_nota")).AsFloat(id_nota);
     q.Open();
     for (; !q.Eof(); q.Next()) {
