@@ -158,3 +158,70 @@ TEST_F(EnvioNativoEmbutido, TheTellingRulesOfTheTextOnVariationsOfTheDemo)
     EXPECT_TRUE(campo(l, "vFCPST_W06a").isNull());
     EXPECT_TRUE(campo(l, "vFCP_W04h").isNull());
 }
+
+// The billed demo load list through the dispatcher and "Envia" on the screen: with the
+// component this installation has, its "not available" error in red and the invoice
+// left in processing with its text stored; once more with a scripted SEFAZ, authorised.
+TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
+{
+    auto envia = [this](const QString& imagem) {
+        DialogScript dialogs;
+        ModalScript modal;
+        dialogs.Allow(QStringLiteral("Não foi possível localizar o certificado digital."));
+        dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+        Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
+        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+        IImplementsEdoc* tela = nullptr;
+        obterGerenciadorEdoc(0, tela, 1);
+        EXPECT_NE(F_eDoc_Nativo.get(), nullptr);
+        if (!F_eDoc_Nativo.get()) return QString();
+        TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+        QString log;
+        modal.On("TF_eDoc_Nativo", [&](TForm&) {
+            f.FIntervaloConsultaSefaz = 0;
+            f.b_SelecionarTodosClick(f.b_SelecionarTodos);
+            f.btnEnvia->Click();
+            log = f.RichProgresso->Lines().Text();
+            const TRtfText linhas = f.RichProgresso->Content();
+            for (int i = 0; i < f.RichProgresso->Lines().Count() && size_t(i) < linhas.size(); ++i)
+                if (f.RichProgresso->Lines()[i].contains(QStringLiteral("não está disponível")) && !linhas[size_t(i)].empty())
+                    EXPECT_EQ(linhas[size_t(i)][0].Color, clRed);
+            Application->ProcessMessages();
+            EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), imagem));
+            return mrCancel;
+        });
+        tela->gerenciarRomaneio();
+        FreeAndNil(F_eDoc_Nativo);
+        return log;
+    };
+    auto situacao = [] { return Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(); };
+
+    const QString instalado = envia(QStringLiteral("edoc_nativo_envio_indisponivel.png"));
+    EXPECT_TRUE(instalado.contains(QStringLiteral("não está disponível nesta instalação"))) << instalado.toStdString();
+    EXPECT_TRUE(instalado.contains(QStringLiteral("1500 adicionado ao lote."))) << instalado.toStdString();
+    EXPECT_EQ(situacao(), "P");
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000"))
+                    .ToString()
+                    .startsWith(QStringLiteral("INCLUIR\r\nVERSAO_A02=4.00")));
+
+    // The invoice left in processing goes back to typing for a new send (the resolve would
+    // consult SEFAZ, which the scripted one below answers).
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 7000"));
+    ScopedEdocFake sefaz;
+    const QString chave = QStringLiteral("35261211444777000161550010000015001100015003");
+    TProtocoloSefaz p;
+    p.chave = chave;
+    p.nProt = QStringLiteral("135260000999888");
+    sefaz.Responde(QStringLiteral("StatusDoServico"), RespostaStatusServico(TDocumentoSefaz::dsNFe));
+    sefaz.Responde(QStringLiteral("EnviarNF"), RespostaLoteRecebido(QStringLiteral("351000000000321")));
+    sefaz.Responde(QStringLiteral("ConsultarRecibo"), RespostaReciboProcessado(QStringLiteral("351000000000321"), {p}));
+    auto relogio = std::make_shared<FakeClock>(TDateTime(46372.5));
+    ScopedClock instalado2(relogio);
+    const QString autorizado = envia(QStringLiteral("edoc_nativo_envio_autorizado.png"));
+    EXPECT_EQ(situacao(), "A") << autorizado.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERO_PROTOCOLO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
+              "135260000999888");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERO_RECIBO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
+              "351000000000321");
+    EXPECT_EQ(relogio->SleptMs(), 5000);
+}
