@@ -744,7 +744,7 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "            THEN CASE WHEN NF.TIPO_DOCUMENTO = 0 THEN NULL",
               "                      WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED ELSE NORVA.SO_NUMERO(CC.CNPJ) END",
               "            ELSE NORVA.SO_NUMERO(CC.CNPJ) END CNPJ_YA05,",
-              "       DECODE(UPPER(H.BANDEIRA), 'VISA', '01', 'MASTERCARD', '02', 'AMERICAN EXPRESS', '03', 'SOROCRED', '04',",
+              "       DECODE(UPPER(H.BANDEIRA), 'VISA', '01', 'MASTERCARD', '02', 'AMERICAN EXPRESS', '03', 'AMEREICAN EXPRESS', '03', 'SOROCRED', '04',",
               "              'DINERS CLUB', '05', 'ELO', '06', 'HIPERCARD', '07', 'AURA', '08', 'CABAL', '09', 'ALELO', '10',",
               "              'BANES CARD', '11', 'CALCARD', '12', 'CREDZ', '13', 'DISCOVER', '14', 'GOODCARD', '15',",
               "              'GREENCARD', '16', 'HIPER', '17', 'JCB', '18', 'MAIS', '19', 'MAXVAN', '20', 'POLICARD', '21',",
