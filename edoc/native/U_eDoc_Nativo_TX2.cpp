@@ -1216,18 +1216,32 @@ void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
 
 // ---------------------------------------------------------------- e-mail lines
 
+namespace {
+
+// The addressee lines: both lists, the recipient's to "EmailDestinatario=" and the
+// carrier's to "EmailCCo="; only one, that one to "EmailDestinatario=". False when
+// there is no address at all.
+bool EnderecosEmailTX2Nativo(QStringList& lista, const QStringList& destinatario, const QStringList& transportadora,
+                             QChar separador)
+{
+    if (destinatario.isEmpty() && transportadora.isEmpty()) return false;
+    if (!destinatario.isEmpty() && !transportadora.isEmpty()) {
+        lista << QStringLiteral("EmailDestinatario=") + destinatario.join(separador);
+        lista << QStringLiteral("EmailCCo=") + transportadora.join(separador);
+    } else {
+        lista << QStringLiteral("EmailDestinatario=") + (destinatario.isEmpty() ? transportadora : destinatario).join(separador);
+    }
+    return true;
+}
+
+} // namespace
+
 void TF_eDoc_Nativo::gerarTX2EmailNFe(QStringList& lista, const TNFe& nfe)
 {
     QStringList destinatario, transportadora;
     QString numero;
     buscarEmailsNota(nfe.id_nota, destinatario, transportadora, numero);
-    if (destinatario.isEmpty() && transportadora.isEmpty()) return;
-    if (!destinatario.isEmpty() && !transportadora.isEmpty()) {
-        lista << QStringLiteral("EmailDestinatario=") + destinatario.join(QLatin1Char(','));
-        lista << QStringLiteral("EmailCCo=") + transportadora.join(QLatin1Char(','));
-    } else {
-        lista << QStringLiteral("EmailDestinatario=") + (destinatario.isEmpty() ? transportadora : destinatario).join(QLatin1Char(','));
-    }
+    if (!EnderecosEmailTX2Nativo(lista, destinatario, transportadora, QLatin1Char(','))) return;
     lista << QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : ") + numero;
     lista << QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ");
     lista << QStringLiteral("AnexaPDF=1");
@@ -1238,13 +1252,7 @@ void TF_eDoc_Nativo::gerarTX2EmailNFSe(QStringList& lista, double id_nota)
     QStringList destinatario, transportadora;
     QString numero;
     buscarEmailsNota(id_nota, destinatario, transportadora, numero);
-    if (destinatario.isEmpty() && transportadora.isEmpty()) return;
-    if (!destinatario.isEmpty() && !transportadora.isEmpty()) {
-        lista << QStringLiteral("EmailDestinatario=") + destinatario.join(QLatin1Char(';'));
-        lista << QStringLiteral("EmailCCo=") + transportadora.join(QLatin1Char(';'));
-    } else {
-        lista << QStringLiteral("EmailDestinatario=") + (destinatario.isEmpty() ? transportadora : destinatario).join(QLatin1Char(';'));
-    }
+    if (!EnderecosEmailTX2Nativo(lista, destinatario, transportadora, QLatin1Char(';'))) return;
     lista << QStringLiteral("Assunto=NOTA FISCAL DE SERVICO ELETRONICA : ") + numero;
     lista << QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ");
 }
