@@ -177,3 +177,34 @@ TEST_F(TX2Nativo, TheTechniciansHashFollowsThePublishedRuleAndNeedsTheSecret)
     EXPECT_EQ(db_->ByDataSet(QStringLiteral("Q_TagsNFe")).back()->Param(QStringLiteral("hashCSRT")).ToString(), esperado);
     EXPECT_FALSE(f->RichProgresso->Lines().Text().contains(QStringLiteral("G8063VRT")));
 }
+
+TEST_F(TX2Nativo, TheIntermediaryGroupGoesOnlyWithTheNoteInForceAndForOutgoingInvoices)
+{
+    struct Caso {
+        double servidor;  // the database server's day
+        int tipoDocumento;
+        bool mantemIndicador;
+        bool yb;
+    };
+    const double vigencia = 46380.0;  // after 01/01/2021
+    db_->OnContaining(QStringLiteral("norva_pdv.datavigencianotatecnica(:CODTECNICO"))
+        .Returns({Col("DATA_VIGENCIA", ftDateTime)}, {{TDateTime(vigencia)}});
+    db_->OnContaining(QStringLiteral("SELECT CP.CNPJ_INTERMEDIADOR VALOR")).Returns({Col("VALOR", ftString, 14)}, {{"22333444000155"}});
+    db_->OnDataSet(QStringLiteral("Q_ParteNFe"))
+        .Returns({Col("TPAG_YA02", ftString, 2), Col("CHAVE", ftFloat)}, {{"03", 7001.0}});
+    db_->OnDataSet(QStringLiteral("Q_Parte_YB"))
+        .Returns({Col("CNPJ_YB02", ftString, 14), Col("CHAVE", ftString, 4)}, {{"22333444000155", "FIXO"}});
+    for (const Caso& c : {Caso{vigencia - 1, 1, false, false}, Caso{vigencia, 1, true, true}, Caso{vigencia, 0, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.servidor << " " << c.tipoDocumento);
+        db_->SetSysdate(TDateTime(c.servidor));
+        db_->OnContaining(QStringLiteral("SELECT TIPO_DOCUMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA"))
+            .Returns({Col("TIPO_DOCUMENTO", ftInteger)}, {{c.tipoDocumento}});
+        auto f = TelaEnvio();
+        QStringList l{QStringLiteral("INCLUIR"), QStringLiteral("INDINTERMED_B25C=1")};
+        f->gerarTX2Pagamento(l, 7001);
+        EXPECT_EQ(l.contains(QStringLiteral("INDINTERMED_B25C=1")), c.mantemIndicador);
+        EXPECT_EQ(l.contains(QStringLiteral("INCLUIRPARTE=YB")), c.yb);
+        EXPECT_EQ(db_->ByDataSet(QStringLiteral("Q_ParteNFe")).back()->Param(QStringLiteral("ENVIOU_B25C")).ToString(),
+                  c.mantemIndicador ? "1" : "0");
+    }
+}
