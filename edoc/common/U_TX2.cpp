@@ -3,6 +3,9 @@
 #include "platform/db/Field.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "platform/core/Compress.h"
+#include "shell/ModuleSettings.h"
+#include <QtCore/QCryptographicHash>
 
 void adicionarTags(QStringList& lista, const TDataSet& q)
 {
@@ -77,4 +80,11 @@ QString valorCampoTX2(const QStringList& lista, const QString& campo)
     for (const QString& l : lista)
         if (LinhaDoCampoTX2(l, campo)) return l.mid(l.indexOf(QLatin1Char('=')) + 1);
     return QString();
+}
+
+QString hashCSRTResponsavelTecnico(const QString& chave)
+{
+    const QString csrt = ModuleSettings::Value(QStringLiteral("edoc/CSRT"), QString(), "NORVA_EDOC_CSRT");
+    if (csrt.isEmpty() || chave.trimmed().isEmpty()) return QString();
+    return EncodeBase64(QCryptographicHash::hash((csrt + chave.trimmed()).toUtf8(), QCryptographicHash::Sha1));
 }

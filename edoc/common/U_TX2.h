@@ -40,3 +40,8 @@ bool removerCampoTX2(QStringList& lista, const QString& campo);
 
 // The value of the first line named `campo` (without case), or a null string.
 QString valorCampoTX2(const QStringList& lista, const QString& campo);
+
+// The responsible technician's hash of one access key by the published rule: Base64 of the
+// SHA-1 of the CSRT code followed by the key. The CSRT is a secret of the installation
+// (setting "edoc/CSRT", NORVA_EDOC_CSRT), never logged; empty when none is set or no key.
+QString hashCSRTResponsavelTecnico(const QString& chave);

@@ -81,6 +81,7 @@ void TF_eDoc_Nativo::Monta()
     IdHTTP1->ConnectTimeout = TIdHTTP::DefaultConnectTimeout;
     IdHTTP1->ReadTimeout = TIdHTTP::DefaultReadTimeout;
     CriaConsultas();
+    CriaConsultasEnvioNFe();
     LeDescricao();
     LigaEventos();
     DoCreate();
@@ -1371,25 +1372,6 @@ void TF_eDoc_Nativo::atualizarSelecaoMDFe(const std::vector<double>& mdfes)
     } catch (const std::exception& e) {
         exibirLog(MensagemDaFalhaNativo(e), clBlack);
     }
-}
-
-// ---------------------------------------------------------------- actions not built here
-
-// Sending, resolving and cancelling are built on this screen by the sending work; until
-// then they refuse, so that nobody believes a document went to SEFAZ.
-void TF_eDoc_Nativo::btnEnviaClick(TObject*)
-{
-    throw Exception(QStringLiteral("O envio de documentos ainda não está disponível nesta tela."));
-}
-
-void TF_eDoc_Nativo::btnResolveClick(TObject*)
-{
-    throw Exception(QStringLiteral("A resolução de documentos ainda não está disponível nesta tela."));
-}
-
-void TF_eDoc_Nativo::btnCancelaClick(TObject*)
-{
-    throw Exception(QStringLiteral("O cancelamento de documentos ainda não está disponível nesta tela."));
 }
 
 // ---------------------------------------------------------------- selection

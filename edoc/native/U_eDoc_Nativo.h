@@ -25,6 +25,7 @@
 
 class TApplication;
 class TQuery;
+class TDataSet;
 class TUpdateSQL;
 class TFDQuery;
 class TDataSource;
@@ -103,6 +104,92 @@ public:
     void btnEnviaClick(TObject* Sender);
     void btnResolveClick(TObject* Sender);
     void btnCancelaClick(TObject* Sender);
+
+    // ---- sending NF-e: the TX2 text (U_eDoc_Nativo_TX2.cpp)
+    static void adicionarCamposTX2(QStringList& lista, const TDataSet& q);
+    void gerarTX2NFe(TNFe& nfe);
+    void gerarTX2NotasReferenciadas(QStringList& lista, double id_nota);
+    void gerarTX2Cobranca(QStringList& lista, double id_nota);
+    void gerarTX2Exportacao(QStringList& lista, double id_nota);
+    void gerarTX2ObservacaoContribuinte(QStringList& lista, double id_nota);
+    void gerarTX2AutorizacaoXML(QStringList& lista, double id_nota);
+    void gerarTX2ItensNFe(QStringList& lista, double id_nota);
+    void gerarTX2DeclaracaoImportacao(QStringList& lista, double id_item_nota, const QString& modelo, const QString& ambiente);
+    void gerarTX2AdicoesDI(QStringList& lista, double id_item_nota);
+    void gerarTX2CreditoPresumido(QStringList& lista, double id_item_nota, const QString& modelo, const QString& ambiente);
+    void gerarTX2ExportacaoItem(QStringList& lista, double id_item_nota);
+    void gerarTX2ExportacaoIndireta(QStringList& lista, double id_item_nota);
+    void gerarTX2OrigemCombustivel(QStringList& lista, double id_item_nota);
+    void gerarTX2Pagamento(QStringList& lista, double id_nota);
+    void gerarTX2EmailNFe(QStringList& lista, const TNFe& nfe);
+    void gerarTX2EmailNFSe(QStringList& lista, double id_nota);
+    void validarCategoriaNotaEntrada(int tipoDocumento, double id_nota);
+    void validarSeriePessoaFisica(int serie, bool pessoaFisica);
+    QString buscarModeloDocumento(double id_nota);
+    Variant buscarEmpresaNota(double id_nota);
+    int buscarTipoDocumento(double id_nota);
+    QString buscarCNPJIntermediador(double id_nota);
+    QString buscarPerfilIntermediador(double id_nota);
+    TDateTime buscarVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,
+                                        const Variant& empresa);
+    // The recipient's ('D') and the carrier's ('T') billing addresses and the invoice number.
+    void buscarEmailsNota(double id_nota, QStringList& destinatario, QStringList& transportadora, QString& numero);
+    void gravarArquivoTX2(const TNFe& nfe);
+    QString letraAmbienteNFe() const;
+
+    // ---- sending NF-e: batch, polling, results, states, resolve (U_eDoc_Nativo_Envio.cpp)
+    void processarEnvioNFe(TQuery* selecao);
+    bool validarAcaoNFe(QChar operacao);
+    void enviarLoteNFe(TQuery* selecao, TRetornoManager& retorno);
+    void enviarNFe(const QString& id, TRetornoManager& retorno);
+    void montarRetornoDocumento(const TRetornoManager& entrada, TRetornoManager& retorno, double id);
+    void tratarRetornoDocumento(double id, const TRetornoManager& entrada, TRetornoManager& retorno, const QString& modo);
+    void atualizarSituacaoNFe(const TRetornoManager& retorno, bool reenviaEPEC);
+    void setarNFeEmProcessamento(double id);
+    void setarNFeAutorizada(const QString& protocolo, const QString& dataAutorizacao, const QString& situacao, double id);
+    void setarXMLNFe(double id, const QStringList& xml);
+    void setarReciboNFe(double id, const QString& recibo);
+    void setarNFeEmDigitacao(double id);
+    void setarNFeDenegada(double id);
+    void setarNFeCancelada(double id, const QString& protocolo, const QString& data, const QString& xml);
+    void validarRegraTransportadora(double id);
+    void consultarNFe(const QString& chave, TRetornoManager& retorno, double id);
+    void resolverNFeFacade(TQuery* selecao);
+    void tratarResolucaoNFe(double id, const QString& chave, TRetornoManager& retorno, const TRetornoManager& consultado);
+    void atualizarNumeracaoNFe(TQuery* selecao);
+    QString buscarDescricaoSituacao(const QString& situacao);
+    void marcarSelecionados(TQuery* selecao);
+    QString descricaoModoEmissaoNFe() const;
+    // The authorised XML the component left in its recipient folder (UTF-8), or nothing.
+    QStringList lerXmlDestinatarioNFe(const QString& chave) const;
+
+    // ---- the panel's actions by tab (U_eDoc_Nativo_Acoes.cpp)
+    enum class TTipoDocumentoPainel { NFe, CTe, MDFe, NFSe };
+    TTipoDocumentoPainel tipoDocumentoAba() const;
+    void enviarFacade();
+    void resolverFacade();
+    void cancelarFacade();
+    // The billing-date check of the load list's normal-mode invoices; a refusal shows its
+    // error and aborts silently.
+    void verificaDataFaturamentoRomaneio();
+    void verificaDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, int32_t codigoEmpresa);
+    TTipoDocumentoPainel tipoDocumentoAbaPreview() const;
+    void inutilizarFacade();
+    // The other kinds' operations and the cancellation; each refuses with a clear error
+    // until its kind is built on this screen.
+    void processarEnvioMDFe(TQuery* selecao);
+    void gerenciaEnvioCTe(TQuery* selecao);
+    void processarEnvioNFSe(TQuery* selecao);
+    void processarResolucaoMDFe(TQuery* selecao);
+    void gerenciaResolveCTe(TQuery* selecao);
+    void processarResolucaoNFSe(TQuery* selecao);
+    void verificaSelecaoCancelamentoMDFe(TQuery* selecao);
+    void gerenciaCancelamentoMDFe(TQuery* selecao);
+    void verificaSelecaoCancelamentoCTe(TQuery* selecao);
+    void gerenciaCancelamentoCTe(TQuery* selecao);
+    void verificaSelecaoCancelamento(TQuery* selecao);
+    void gerenciaCancelamento(TQuery* selecao);
+    TQuery* selecionarNFSe();
 
     // ---- events
     void FormCreate(TObject* Sender) override;
@@ -274,6 +361,36 @@ public:
     TQuery* Q_VerificaFat_NFe_CTe;
     TQuery* Q_VerificaFatVia_MDFe;
     TQuery* Q_ParametrosPlugBoleto;
+    TQuery* Q_TagsNFe;
+    TQuery* Q_TagsNFeRefComplementoEntrada;
+    TQuery* Q_nfRef_Exportacao_indireta;
+    TQuery* Q_TagsNFeRefDevolucao;
+    TQuery* Q_TagsNFeRefEntradaDocumentos;
+    TQuery* Q_TagsNFeRefSaidaDocumentos;
+    TQuery* Q_TagsNFeRefECF;
+    TQuery* Q_TagsNFeRefCupom;
+    TQuery* Q_TagsNFeRefNotasProdutor;
+    TQuery* Q_TagsNFeRefDevolucaoExportIndireta;
+    TQuery* Q_TagsNFeFatura;
+    TQuery* Q_TagsNFeDuplicatas;
+    TQuery* Q_TagsNFeExportacao;
+    TQuery* Q_ObsCont;
+    TQuery* Q_TagsNFeAutorizaXML;
+    TQuery* Q_TagsNFeItem;
+    TQuery* Q_TagsNFeItemDI;
+    TQuery* Q_TagsNFeItemDIAdicoes;
+    TQuery* Q_TagsNFeItemCredPresumido;
+    TQuery* Q_TagsNFeItemExportacao;
+    TQuery* Q_DetExportIndireta;
+    TQuery* Q_buscaDrawBack;
+    TQuery* Q_TagsNFeItemIndicadorOrigemCombustivel;
+    TQuery* Q_existeCST900;
+    TQuery* Q_ExisteCST51;
+    TQuery* Q_ExisteCSTMonofasica;
+    TQuery* Q_TagsNFePagamentoCartao;
+    TQuery* Q_ParteNFe;
+    TQuery* Q_Parte_YB;
+    TQuery* Q_ValePallet;
     TFDQuery* Q_Parametros_NFCe_DBE;
     TFDQuery* Q_Cancelamento_NFCe;  // the coupon being cancelled, by :P_ID_CUPOM
     TDataSource* DS_NFe;
@@ -402,6 +519,7 @@ private:
                                     bool contingencia, const QString& prefixoFalha);
     QString TextoStatus(const std::function<QString()>& consulta, bool& emOperacao);
     void CaminhoRtm();
+    void CriaConsultasEnvioNFe();
 };
 
 // The screen's global instance; the dispatcher sets it (the slot forgets a freed screen).

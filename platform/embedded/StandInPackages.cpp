@@ -682,6 +682,15 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         return a[1].IsNullOrEmpty() ? Variant(Null) : Variant(a[1].ToString().trimmed());
     });
+    // ---- native screen, sending NF-e: the state of a vehicle by its plate (the fleet's
+    // equipment, the plate compared without separators); null when unknown.
+    RegisterRoutine(db, QStringLiteral("NORVA_FRO.PKG_EQUIPAMENTO.UF_PLACA"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const auto rows = Q(h, QStringLiteral("SELECT UF_PLACA FROM NORVA_FRO.EQUIPAMENTO "
+                                              "WHERE REPLACE(REPLACE(UPPER(PLACA), '-', ''), ' ', '') = :P"),
+                            {{QStringLiteral("P"), a[0]}});
+        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("UF_PLACA"));
+    });
 }
 
 // ---- e-document screen: sending NF-e

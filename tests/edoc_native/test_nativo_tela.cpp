@@ -436,15 +436,6 @@ TEST_F(NativoTela, TheStatusButtonComesBackAfterThreeMinutes)
     EXPECT_FALSE(f->TimerStandBy->Enabled());
 }
 
-TEST_F(NativoTela, SendingIsNotPartOfThisScreenYet)
-{
-    auto f = Tela();
-    EXPECT_THROW(f->btnEnviaClick(f->btnEnvia), Exception);
-    EXPECT_THROW(f->btnResolveClick(f->btnResolve), Exception);
-    EXPECT_THROW(f->btnCancelaClick(f->btnCancela), Exception);
-    EXPECT_EQ(sefaz_.Chamadas().size(), 0u);
-}
-
 TEST_F(NativoTela, TheAccessKeyIsCopiedFromTheVisibleTab)
 {
     db_->OnContaining(QStringLiteral("FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.VW_NFE2 V"))

@@ -1,0 +1,208 @@
+// The operations panel's send, resolve, cancel and void buttons: each routes to the kind
+// of document of the visible tab (MDF-e, CT-e, NFS-e, else NF-e), checks the billing
+// date where the load list controls it and keeps the buttons disabled while it works.
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+
+namespace {
+
+QString MensagemAcaoNativo(const std::exception& e)
+{
+    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
+    return QString::fromUtf8(e.what());
+}
+
+// Disables the panel's buttons for the lifetime of the guard.
+class TBotoesDesabilitadosNativo {
+public:
+    explicit TBotoesDesabilitadosNativo(TF_eDoc_Nativo& tela) : tela_(tela) { tela_.habilitarBotoes(false, false); }
+    ~TBotoesDesabilitadosNativo() { tela_.habilitarBotoes(true, false); }
+    TBotoesDesabilitadosNativo(const TBotoesDesabilitadosNativo&) = delete;
+    TBotoesDesabilitadosNativo& operator=(const TBotoesDesabilitadosNativo&) = delete;
+
+private:
+    TF_eDoc_Nativo& tela_;
+};
+
+[[noreturn]] void IndisponivelNativo(const QString& operacao)
+{
+    throw Exception(QStringLiteral("A operação ") + operacao + QStringLiteral(" ainda não está disponível nesta tela."));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the kind of the visible tab
+
+TF_eDoc_Nativo::TTipoDocumentoPainel TF_eDoc_Nativo::tipoDocumentoAba() const
+{
+    if (abaMDFeAtiva()) return TTipoDocumentoPainel::MDFe;
+    if (abaCTeAtiva()) return TTipoDocumentoPainel::CTe;
+    if (abaNFSeAtiva()) return TTipoDocumentoPainel::NFSe;
+    return TTipoDocumentoPainel::NFe;
+}
+
+TF_eDoc_Nativo::TTipoDocumentoPainel TF_eDoc_Nativo::tipoDocumentoAbaPreview() const
+{
+    if (abaCTeAtiva()) return TTipoDocumentoPainel::CTe;
+    if (abaMDFeAtiva()) return TTipoDocumentoPainel::MDFe;
+    if (abaNFSeAtiva()) return TTipoDocumentoPainel::NFSe;
+    return TTipoDocumentoPainel::NFe;
+}
+
+// ---------------------------------------------------------------- billing date
+
+void TF_eDoc_Nativo::verificaDataFaturamentoRomaneio()
+{
+    if (vParametroDataFaturamento != 1 || !Q_Romaneio->Active()) return;
+    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
+        if (Q_Romaneio->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() != 1) continue;
+        verificaDataFaturamento(vDataFaturamento, Q_Romaneio->FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA")).AsString(),
+                                vCodigoEmpresa);
+    }
+}
+
+void TF_eDoc_Nativo::verificaDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, int32_t codigoEmpresa)
+{
+    auto recusa = [](const QString& texto) {
+        MessageDlg(texto, mtError, mbOK);
+        Abort();
+    };
+    const TDateTime faturamento = StrToDate(dataFaturamento);
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT SITUACAO FROM NORVA_FIS.CONTROLE_DATA_FATURAMENTO"));
+    q.SQL.Add(QStringLiteral(" WHERE DATA_FATURAMENTO = :DATA_FATURAMENTO AND CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.ParamByName(QStringLiteral("DATA_FATURAMENTO")).AsDateTime(faturamento);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(codigoEmpresa);
+    q.Open();
+    const QString situacao = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("SITUACAO")).AsString();
+    if (situacao.isEmpty() || situacao == QStringLiteral("P"))
+        recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
+    if (situacao == QStringLiteral("F"))
+        recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
+    const TDateTime saida = StrToDate(dataSaida.left(10));
+    if (saida.DatePart() < faturamento.DatePart())
+        recusa(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+                              "principal! (Data Saída Nota: ")
+               + dataSaida + QStringLiteral(" Data de Faturamento: ") + dataFaturamento + QStringLiteral(")"));
+    if (saida.DatePart() > faturamento.DatePart())
+        recusa(QStringLiteral("A Data Movimento ") + dataSaida + QStringLiteral(" maior que a Data do Faturamento ") + dataFaturamento);
+}
+
+// ---------------------------------------------------------------- buttons
+
+void TF_eDoc_Nativo::btnEnviaClick(TObject*)
+{
+    verificaDataFaturamentoRomaneio();
+    TBotoesDesabilitadosNativo botoes(*this);
+    enviarFacade();
+}
+
+void TF_eDoc_Nativo::btnResolveClick(TObject*)
+{
+    verificaDataFaturamentoRomaneio();
+    TBotoesDesabilitadosNativo botoes(*this);
+    resolverFacade();
+}
+
+void TF_eDoc_Nativo::btnCancelaClick(TObject*)
+{
+    verificaDataFaturamentoRomaneio();
+    cancelarFacade();
+}
+
+// ---------------------------------------------------------------- facades
+
+void TF_eDoc_Nativo::enviarFacade()
+{
+    switch (tipoDocumentoAba()) {
+    case TTipoDocumentoPainel::MDFe: processarEnvioMDFe(selecionarMDFe()); break;
+    case TTipoDocumentoPainel::CTe: gerenciaEnvioCTe(selecionarCTe()); break;
+    case TTipoDocumentoPainel::NFSe: processarEnvioNFSe(selecionarNFSe()); break;
+    case TTipoDocumentoPainel::NFe: processarEnvioNFe(selecionarNFe()); break;
+    }
+}
+
+void TF_eDoc_Nativo::resolverFacade()
+{
+    switch (tipoDocumentoAba()) {
+    case TTipoDocumentoPainel::MDFe: processarResolucaoMDFe(selecionarMDFe()); break;
+    case TTipoDocumentoPainel::CTe: gerenciaResolveCTe(selecionarCTe()); break;
+    case TTipoDocumentoPainel::NFSe: processarResolucaoNFSe(selecionarNFSe()); break;
+    case TTipoDocumentoPainel::NFe: resolverNFeFacade(selecionarNFe()); break;
+    }
+}
+
+void TF_eDoc_Nativo::cancelarFacade()
+{
+    const TTipoDocumentoPainel tipo = tipoDocumentoAba();
+    TQuery* selecao = nullptr;
+    try {
+        if (tipo == TTipoDocumentoPainel::MDFe) {
+            selecao = selecionarMDFe();
+            verificaSelecaoCancelamentoMDFe(selecao);
+            if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
+            RichProgresso->Clear();
+            TBotoesDesabilitadosNativo botoes(*this);
+            gerenciaCancelamentoMDFe(selecao);
+        } else if (tipo == TTipoDocumentoPainel::CTe) {
+            selecao = selecionarCTe();
+            verificaSelecaoCancelamentoCTe(selecao);
+            if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
+            RichProgresso->Clear();
+            TBotoesDesabilitadosNativo botoes(*this);
+            gerenciaCancelamentoCTe(selecao);
+        } else {
+            selecao = selecionarNFe();
+            verificaSelecaoCancelamento(selecao);
+            if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
+            RichProgresso->Clear();
+            TBotoesDesabilitadosNativo botoes(*this);
+            gerenciaCancelamento(selecao);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        if (tipo == TTipoDocumentoPainel::MDFe) {
+            atualizarSelecaoMDFe({});
+        } else if (tipo == TTipoDocumentoPainel::NFe && selecao) {
+            marcarSelecionados(selecao);
+        }
+        exibirLog(QString(), clRed);
+        exibirLog(MensagemAcaoNativo(e), clRed);
+    }
+}
+
+void TF_eDoc_Nativo::inutilizarFacade()
+{
+    RichProgresso->Clear();
+    switch (tipoDocumentoAba()) {
+    case TTipoDocumentoPainel::MDFe: MessageDlg(QStringLiteral("Falta Desenvolver!"), mtWarning, mbOK); return;
+    case TTipoDocumentoPainel::CTe:
+        MessageDlg(QStringLiteral("A partir de 24/04/2023 para ambientes de homologação e 26/06/2023 para ambientes de produção o "
+                                  "serviço de Inutilização de CT-e será desativado pela SEFAZ conforme Norma Técnica 2023.001"),
+                   mtError, mbOK);
+        return;
+    default: IndisponivelNativo(QStringLiteral("de inutilização de numeração"));
+    }
+}
+
+// ---------------------------------------------------------------- other kinds
+
+void TF_eDoc_Nativo::processarEnvioMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de envio de MDF-e")); }
+void TF_eDoc_Nativo::gerenciaEnvioCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de envio de CT-e")); }
+void TF_eDoc_Nativo::processarEnvioNFSe(TQuery*) { IndisponivelNativo(QStringLiteral("de envio de NFS-e")); }
+void TF_eDoc_Nativo::processarResolucaoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de resolução de MDF-e")); }
+void TF_eDoc_Nativo::gerenciaResolveCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de resolução de CT-e")); }
+void TF_eDoc_Nativo::processarResolucaoNFSe(TQuery*) { IndisponivelNativo(QStringLiteral("de resolução de NFS-e")); }
+void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de MDF-e")); }
+void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de MDF-e")); }
+void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de CT-e")); }
+void TF_eDoc_Nativo::gerenciaCancelamentoCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de CT-e")); }
+void TF_eDoc_Nativo::verificaSelecaoCancelamento(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de NF-e")); }
+void TF_eDoc_Nativo::gerenciaCancelamento(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de NF-e")); }
+
+// The service invoices of the NFS-e tab: its current row, with the receivable title.
+TQuery* TF_eDoc_Nativo::selecionarNFSe() { return selecionarNFe(); }

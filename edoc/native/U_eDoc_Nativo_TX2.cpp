@@ -1,0 +1,1273 @@
+// The NF-e's TX2 text as the native screen writes it for the NF-e component: the tag
+// queries of the screen (their column names are the TX2 field names, the last column the
+// row's key, never written), the order of the groups, the checks made while building, and
+// the storage of the text in the invoice. The line writer is the shared one (U_TX2).
+#include "edoc/common/U_TX2.h"
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/Rotinas.h"
+
+namespace {
+
+const QString kBaseTX2Nativo = QStringLiteral("Data_Base");
+
+// One kind of referenced document: the query's name and the kind in the invoice's
+// reference rows. The order is the order of the Nref groups in the text.
+struct TReferenciaTX2Nativo {
+    const char* consulta;
+    const char* tipo;
+};
+const TReferenciaTX2Nativo kReferenciasTX2Nativo[] = {
+    {"Q_TagsNFeRefComplementoEntrada", "CE"}, {"Q_nfRef_Exportacao_indireta", "EI"},
+    {"Q_TagsNFeRefDevolucao", "DV"},          {"Q_TagsNFeRefEntradaDocumentos", "ED"},
+    {"Q_TagsNFeRefSaidaDocumentos", "SD"},    {"Q_TagsNFeRefECF", "EC"},
+    {"Q_TagsNFeRefCupom", "CP"},              {"Q_TagsNFeRefNotasProdutor", "NP"},
+    {"Q_TagsNFeRefDevolucaoExportIndireta", "DE"},
+};
+
+const char* SqlReferenciaTX2Nativo(const QString& tipo)
+{
+    if (tipo == QStringLiteral("NP"))
+        return "SELECT R.CODIGO_UF cUF_BA10, R.ANO_MES AAMM_BA11,"
+               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(R.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(R.CPF_CNPJ) END CNPJ_BA13,"
+               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(R.CPF_CNPJ)) = 11 THEN NORVA.SO_NUMERO(R.CPF_CNPJ) END CPF_BA14,"
+               "       NVL(NORVA.SO_NUMERO(R.INSCRICAO_ESTADUAL), 'ISENTO') IE_BA15, R.MODELO mod_BA16, R.SERIE serie_BA17,"
+               "       R.NUMERO nNF_BA18, R.ID_NOTA_FISCAL_REFERENCIA id_nota";
+    if (tipo == QStringLiteral("EC"))
+        return "SELECT R.MODELO mod_BA21, R.NUMERO_ECF nECF_BA22, R.NUMERO nCOO_BA23, R.ID_NOTA_FISCAL_REFERENCIA id_nota";
+    return "SELECT R.CHAVE_ACESSO refNFe_BA02, R.ID_NOTA_FISCAL_REFERENCIA id_nota";
+}
+
+// Closes a tag query when its builder ends, also on failure.
+struct TFechaConsultaTX2Nativo {
+    TQuery* q;
+    ~TFechaConsultaTX2Nativo() { q->Close(); }
+};
+
+void AbreTagTX2Nativo(TQuery* q, const char* parametro, double id)
+{
+    q->Close();
+    q->ParamByName(QString::fromLatin1(parametro)).AsFloat(id);
+    q->Open();
+}
+
+bool ExisteCSTTX2Nativo(TQuery* q, double id)
+{
+    AbreTagTX2Nativo(q, "id_nota", id);
+    TFechaConsultaTX2Nativo fecha{q};
+    return !q->IsEmpty() && !q->FieldByName(QStringLiteral("existe")).IsNull();
+}
+
+QString CampoCategoriaTX2Nativo(double idNota, const char* coluna)
+{
+    TQuery q(kBaseTX2Nativo);
+    q.SQL.Add(QStringLiteral("SELECT CP.") + QString::fromLatin1(coluna)
+              + QStringLiteral(" VALOR FROM NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_NFE.NOTA_FISCAL NF"));
+    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :NOTA AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NF.SEQUENCIAL_CATEGORIA_PEDIDO"));
+    q.ParamByName(QStringLiteral("NOTA")).AsFloat(idNota);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("VALOR")).AsString();
+}
+
+} // namespace
+
+void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
+{
+    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
+        q = new TQuery(this, kBaseTX2Nativo);
+        q->Name(QString::fromLatin1(nome));
+        for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
+    };
+    // One branch per layout generation: the first yields the rows of version 3.x, the
+    // second those of every other (4.00); the column names are the first branch's.
+    consulta(Q_TagsNFe, "Q_TagsNFe",
+             {
+              "SELECT P.VERSAO_XML versao_A02,",
+              "       'NFe' || NF.CHAVE_ACESSO ID_A03,",
+              "       SUBSTR(NF.CHAVE_ACESSO, 1, 2) cUF_B02,",
+              "       NVL(TO_CHAR(NF.SENHA_CHAVE_ACESSO), TO_CHAR(NF.ID_NOTA_FISCAL)) cNF_B03,",
+              "       SUBSTR(NF.NATUREZA_OPERACAO, 1, 60) natOp_B04,",
+              "       '0' indPag_B05,",
+              "       NVL(M.CODIGO, '55') mod_B06,",
+              "       NF.SERIE serie_B07,",
+              "       NF.NUMERO_DOCUMENTO nNF_B08,",
+              "       NULL dEmi_B09,",
+              "       TO_CHAR(NF.DATA_EMISSAO, 'YYYY-MM-DD') || 'T' || TO_CHAR(NF.DATA_EMISSAO, 'HH24:MI:SS') || NVL(ES.FUSO_HORARIO, '-03:00') dhEmi_B09,",
+              "       NULL dSaiEnt_B10,",
+              "       CASE WHEN NF.DATA_SAIDA_ENTRADA IS NOT NULL THEN TO_CHAR(NF.DATA_SAIDA_ENTRADA, 'YYYY-MM-DD') || 'T' || TO_CHAR(NF.DATA_SAIDA_ENTRADA, 'HH24:MI:SS') || NVL(ES.FUSO_HORARIO, '-03:00') END dhSaiEnt_B10,",
+              "       NULL hSaiEnt_B10a,",
+              "       NF.TIPO_DOCUMENTO tpNF_B11,",
+              "       NF.CODIGO_MUNICIPIO_EMITENTE cMunFG_B12,",
+              "       1 tpImp_B21,",
+              "       NF.FORMA_EMISSAO tpEmis_B22,",
+              "       SUBSTR(NF.CHAVE_ACESSO, 44, 1) cDV_B23,",
+              "       NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) tpAmb_B24,",
+              "       NVL(NF.FINALIDADE_EMISSAO, 1) finNFe_B25,",
+              "       CASE WHEN NVL(NF.CONSUMIDOR_FINAL, 0) = 1 OR NVL(NF.VALOR_ICMS_UF_DEST, 0) > 0 OR NF.INSCRICAO_ESTADUAL_DEST IS NULL OR NVL(NF.INDICADOR_IE_DEST, 9) IN (9, 2) THEN 1 ELSE 0 END indFinal_B25a,",
+              "       CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) IN (2, 3) THEN 0 ELSE 9 END indPres_B25b,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', NF.CODIGO_EMPRESA, NVL(M.CODIGO, '55'), 1.10, :AMBIENTE) THEN CASE WHEN (CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) IN (2, 3) THEN 0 ELSE 9 END) IN (1, 2, 3, 4, 9) THEN CASE WHEN NF.TIPO_DOCUMENTO = 1 THEN NVL(NF.INDICADOR_INTERMEDIADOR, 0) ELSE 0 END END WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', NF.CODIGO_EMPRESA, NVL(M.CODIGO, '55'), 1.00, :AMBIENTE) THEN CASE WHEN (CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) IN (2, 3) THEN 0 ELSE 9 END) IN (2, 3, 4, 9) THEN CASE WHEN NF.TIPO_DOCUMENTO = 1 THEN NVL(NF.INDICADOR_INTERMEDIADOR, 0) ELSE 0 END END END indIntermed_b25c,",
+              "       0 procEmi_B26,",
+              "       P.VERSAO_PROCEDIMENTO verProc_B27,",
+              "       NULL dhCont_B28,",
+              "       NULL xJust_B29,",
+              "       CASE WHEN NVL(PV.TIPO_PESSOA, 'J') <> 'F' THEN LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0') END CNPJ_C02,",
+              "       CASE WHEN PV.TIPO_PESSOA = 'F' THEN NORVA.SO_NUMERO(E.CGC) END CPF_C02a,",
+              "       E.RAZAO_SOCIAL xNome_C03,",
+              "       E.NOME_FANTASIA xFant_C04,",
+              "       TRIM(E.ENDERECO) xLgr_C06,",
+              "       NVL(E.NUMERO, 'SN') nro_C07,",
+              "       NULL xCpl_C08,",
+              "       E.BAIRRO xBairro_C09,",
+              "       NF.CODIGO_MUNICIPIO_EMITENTE cMun_C10,",
+              "       E.CIDADE xMun_C11,",
+              "       E.UF UF_C12,",
+              "       REPLACE(E.CEP, '-', '') CEP_C13,",
+              "       '1058' cPais_C14,",
+              "       'BRASIL' xPais_C15,",
+              "       NULL fone_C16,",
+              "       NVL(NORVA.SO_NUMERO(E.INSCRICAO_ESTADUAL), ' ') IE_C17,",
+              "       NULL IEST_C18,",
+              "       PV.REGIME_TRIBUTARIO CRT_C21,",
+              "       CASE WHEN NORVA.SO_NUMERO(D.CGC_CPF) IS NULL OR NVL(NF.UF_DEST, ' ') = 'EX' THEN ' ' WHEN LENGTH(NORVA.SO_NUMERO(D.CGC_CPF)) = 14 THEN NORVA.SO_NUMERO(D.CGC_CPF) END CNPJ_E02,",
+              "       CASE WHEN NOT NVL(NF.UF_DEST, ' ') = 'EX' AND LENGTH(NORVA.SO_NUMERO(D.CGC_CPF)) < 14 THEN NORVA.SO_NUMERO(D.CGC_CPF) END CPF_E03,",
+              "       CASE WHEN NVL(NF.UF_DEST, ' ') = 'EX' THEN NORVA.SO_NUMERO(D.CGC_CPF) END idEstrangeiro_E03a,",
+              "       CASE WHEN NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) = 2 THEN 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' ELSE D.NOME END xNome_E04,",
+              "       NVL(NF.INDICADOR_IE_DEST, 9) indIEDest_E16a,",
+              "       TRIM(NF.ENDERECO_DEST) xLgr_E06,",
+              "       NVL(NF.NUMERO_ENDERECO_DEST, 'S/N') nro_E07,",
+              "       NULL xCpl_E08,",
+              "       NF.BAIRRO_DEST xBairro_E09,",
+              "       NF.CODIGO_MUNICIPIO_DEST cMun_E10,",
+              "       NF.CIDADE_DEST xMun_E11,",
+              "       NF.UF_DEST UF_E12,",
+              "       REPLACE(NF.CEP_DEST, '-', '') CEP_E13,",
+              "       '1058' cPais_E14,",
+              "       'BRASIL' xPais_E15,",
+              "       NULL fone_E16,",
+              "       CASE WHEN NF.INSCRICAO_ESTADUAL_DEST IS NULL OR NVL(NF.INDICADOR_IE_DEST, 9) IN (9, 2) THEN NULL ELSE NORVA.SO_NUMERO(NF.INSCRICAO_ESTADUAL_DEST) END IE_E17,",
+              "       NULL ISUF_E18,",
+              "       SUBSTR(TRIM(C.EMAIL), 1, 60) email_E19,",
+              "       CASE WHEN NF.VALOR_BASE_ICMS IS NULL OR (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1 THEN '0' ELSE TO_CHAR(NF.VALOR_BASE_ICMS, 'FM999999999999990.00') END vBC_W03,",
+              "       CASE WHEN NF.VALOR_ICMS IS NULL OR (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1 THEN '0' ELSE TO_CHAR(NF.VALOR_ICMS, 'FM999999999999990.00') END vICMS_W04,",
+              "       CASE WHEN :existeCST51 = 1 THEN TO_CHAR(NVL(NF.VALOR_ICMS_DIFERIDO, 0), 'FM999999999999990.00') END vICMSDeson_W04a,",
+              "       '0' vBCST_W05,",
+              "       '0' vST_W06,",
+              "       NULL vFCPST_W06a,",
+              "       NULL vFCPSTRet_W06b,",
+              "       CASE WHEN :existeCSTMonofasica = 1 THEN '0' END qBCMono_W06b1,",
+              "       CASE WHEN :existeCSTMonofasica = 1 THEN NVL(TO_CHAR(NF.VALOR_ICMS_MONOFASICO, 'FM999999999999990.00'), '0') END vICMSMono_W06c,",
+              "       NULL qBCMonoReten_W06c1,",
+              "       NULL vICMSMonoReten_W06d,",
+              "       NULL qBCMonoRet_W06d1,",
+              "       NULL vICMSMonoRet_W06e,",
+              "       NVL(TO_CHAR(NF.VALOR_PRODUTOS, 'FM999999999999990.00'), '0') vProd_W07,",
+              "       NVL(TO_CHAR(NF.VALOR_FRETE, 'FM999999999999990.00'), '0') vFrete_W08,",
+              "       NVL(TO_CHAR(NF.VALOR_SEGURO, 'FM999999999999990.00'), '0') vSeg_W09,",
+              "       NVL(TO_CHAR(NF.VALOR_DESCONTO, 'FM999999999999990.00'), '0') vDesc_W10,",
+              "       '0' vII_W11,",
+              "       NVL(TO_CHAR(NF.VALOR_IPI, 'FM999999999999990.00'), '0') vIPI_W12,",
+              "       '0' vIPIDevol_W12a,",
+              "       '0' vPIS_W13,",
+              "       '0' vCOFINS_W14,",
+              "       NVL(TO_CHAR(NF.VALOR_OUTRAS_DESPESAS, 'FM999999999999990.00'), '0') vOutro_W15,",
+              "       NVL(TO_CHAR(NF.VALOR_TOTAL, 'FM999999999999990.00'), '0') vNF_W16,",
+              "       '0' vTotTrib_W16a,",
+              "       NVL(NF.MODALIDADE_FRETE, 9) modFrete_X02,",
+              "       CASE WHEN LENGTH(NORVA.SO_NUMERO(T.CGC)) = 14 THEN NORVA.SO_NUMERO(T.CGC) END CNPJ_X04,",
+              "       CASE WHEN LENGTH(NORVA.SO_NUMERO(T.CGC)) < 14 THEN NORVA.SO_NUMERO(T.CGC) END CPF_X05,",
+              "       CASE WHEN T.CGC IS NOT NULL THEN T.RAZAO_SOCIAL END xNome_X06,",
+              "       NULL IE_X07,",
+              "       NULL xEnder_X08,",
+              "       NULL xMun_X09,",
+              "       NULL UF_X10,",
+              "       CASE WHEN NVL(:NAO_ENVIA_TRANSP, 0) = 0 OR (NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE) THEN REPLACE(NF.PLACA, '-', '') END placa_X19,",
+              "       CASE WHEN (NVL(:NAO_ENVIA_TRANSP, 0) = 0 OR (NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE)) AND NF.PLACA IS NOT NULL THEN NF.UF_PLACA END UF_X20,",
+              "       NULL RNTC_X21,",
+              "       CASE WHEN NVL(:NAO_ENVIA_TRANSP, 0) = 0 OR (NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE) THEN (SELECT MAX(REPLACE(REPLACE(REPLACE(UPPER(NVL(R.PLACA_REBOQUE2, R.PLACA_REBOQUE)), '-', ''), ' ', ''), '.', '')) FROM NORVA_VEN.ROMANEIO R, NORVA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND R.SEQUENCIAL_ROMANEIO = NVL(DECODE(NVL(R.TRANSBORDO_CARGA, 0), 0, NULL, R.SEQUENCIAL_ROMANEIO_MESTRE), NS.SEQUENCIAL_ROMANEIO)) END placa_X23,",
+              "       CASE WHEN NVL(:NAO_ENVIA_TRANSP, 0) = 0 OR (NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE) THEN NORVA_FRO.PKG_EQUIPAMENTO.UF_PLACA((SELECT MAX(REPLACE(REPLACE(REPLACE(UPPER(NVL(R.PLACA_REBOQUE2, R.PLACA_REBOQUE)), '-', ''), ' ', ''), '.', '')) FROM NORVA_VEN.ROMANEIO R, NORVA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND R.SEQUENCIAL_ROMANEIO = NVL(DECODE(NVL(R.TRANSBORDO_CARGA, 0), 0, NULL, R.SEQUENCIAL_ROMANEIO_MESTRE), NS.SEQUENCIAL_ROMANEIO))) END UF_X24,",
+              "       NULL qVol_X27,",
+              "       NULL esp_X28,",
+              "       NULL marca_X29,",
+              "       NULL pesoL_X31,",
+              "       TO_CHAR(NF.PESO_BRUTO, 'FM999999999990.000') pesoB_X32,",
+              "       NULL nLacre_X34,",
+              "       NULL infAdFisco_Z02,",
+              "       NF.OBSERVACOES infCpl_Z03,",
+              "       :impressora_edoc impressora,",
+              "       CASE WHEN NF.UF_DEST = 'EX' THEN 3 WHEN NF.UF_DEST = E.UF THEN 1 ELSE 2 END idDest_B11a,",
+              "       NULL vFCPUFDest_W04c,",
+              "       NULL vICMSUFDest_W04e,",
+              "       NULL vICMSUFRemet_W04g,",
+              "       NULL vFCP_W04h,",
+              "       NULL vServ_X12,",
+              "       NULL vBCRet_X13,",
+              "       NULL pICMSRet_X14,",
+              "       NULL vICMSRet_X15,",
+              "       NULL CFOP_X16,",
+              "       NULL cMunFG_X17,",
+              "       NULL CNPJ_ZD02,",
+              "       NULL XCONTATO_ZD04,",
+              "       NULL EMAIL_ZD05,",
+              "       NULL FONE_ZD06,",
+              "       CASE WHEN NVL(P.ENVIA_HASH_RESP_TECNICO, 0) = 1 AND :hashCSRT IS NOT NULL AND TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.005', NF.CODIGO_EMPRESA, NVL(M.CODIGO, '55'), 1.20, :AMBIENTE) THEN P.ID_CSRT_RESP_TECNICO END idCSRT_ZD08,",
+              "       CASE WHEN NVL(P.ENVIA_HASH_RESP_TECNICO, 0) = 1 AND :hashCSRT IS NOT NULL AND TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.005', NF.CODIGO_EMPRESA, NVL(M.CODIGO, '55'), 1.20, :AMBIENTE) THEN :hashCSRT END hashCSRT_ZD09,",
+              "       -- Chave - Não gera tag - Sempre deixar na ultima coluna",
+              "       NF.ID_NOTA_FISCAL id_nota",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS PV,",
+              "       NORVA_VEN.ENTIDADE D, NORVA_VEN.TRANSPORTADORA T, NORVA_FIS.MODELO_DOCUMENTO_EFD M, NORVA_MAT.ESTADO ES, NORVA_FIN.CLIENTE C",
+              " WHERE NF.ID_NOTA_FISCAL = :id_nota",
+              "   AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA",
+              "   AND PV.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA AND D.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST",
+              "   AND T.SEQUENCIAL_TRANSPORTADORA(+) = NF.SEQUENCIAL_TRANSPORTADORA",
+              "   AND M.ID_MODELO_DOCUMENTO_EFD(+) = NF.ID_MODELO_DOCUMENTO_EFD AND ES.UF(+) = E.UF",
+              "   AND C.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST",
+              "   AND SUBSTR(P.VERSAO_XML, 1, 1) = '3'",
+              "UNION ALL",
+              "SELECT P.VERSAO_XML,",
+              "       'NFe' || NF.CHAVE_ACESSO,",
+              "       SUBSTR(NF.CHAVE_ACESSO, 1, 2),",
+              "       NVL(TO_CHAR(NF.SENHA_CHAVE_ACESSO), TO_CHAR(NF.ID_NOTA_FISCAL)),",
+              "       SUBSTR(NF.NATUREZA_OPERACAO, 1, 60),",
+              "       NULL,",
+              "       NVL(M.CODIGO, '55'),",
+              "       NF.SERIE,",
+              "       NF.NUMERO_DOCUMENTO,",
+              "       NULL,",
+              "       TO_CHAR(NF.DATA_EMISSAO, 'YYYY-MM-DD') || 'T' || TO_CHAR(NF.DATA_EMISSAO, 'HH24:MI:SS') || NVL(ES.FUSO_HORARIO, '-03:00'),",
+              "       NULL,",
+              "       CASE WHEN NF.DATA_SAIDA_ENTRADA IS NOT NULL THEN TO_CHAR(NF.DATA_SAIDA_ENTRADA, 'YYYY-MM-DD') || 'T' || TO_CHAR(NF.DATA_SAIDA_ENTRADA, 'HH24:MI:SS') || NVL(ES.FUSO_HORARIO, '-03:00') END,",
+              "       NULL,",
+              "       NF.TIPO_DOCUMENTO,",
+              "       NF.CODIGO_MUNICIPIO_EMITENTE,",
+              "       1,",
+              "       NF.FORMA_EMISSAO,",
+              "       SUBSTR(NF.CHAVE_ACESSO, 44, 1),",
+              "       NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2),",
+              "       NVL(NF.FINALIDADE_EMISSAO, 1),",
+              "       CASE WHEN NVL(NF.CONSUMIDOR_FINAL, 0) = 1 OR NVL(NF.VALOR_ICMS_UF_DEST, 0) > 0 OR NF.INSCRICAO_ESTADUAL_DEST IS NULL OR NVL(NF.INDICADOR_IE_DEST, 9) IN (9, 2) THEN 1 ELSE 0 END,",
+              "       CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) IN (2, 3) THEN 0 ELSE 9 END,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', NF.CODIGO_EMPRESA, NVL(M.CODIGO, '55'), 1.10, :AMBIENTE) THEN CASE WHEN (CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) IN (2, 3) THEN 0 ELSE 9 END) IN (1, 2, 3, 4, 9) THEN CASE WHEN NF.TIPO_DOCUMENTO = 1 THEN NVL(NF.INDICADOR_INTERMEDIADOR, 0) ELSE 0 END END WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', NF.CODIGO_EMPRESA, NVL(M.CODIGO, '55'), 1.00, :AMBIENTE) THEN CASE WHEN (CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) IN (2, 3) THEN 0 ELSE 9 END) IN (2, 3, 4, 9) THEN CASE WHEN NF.TIPO_DOCUMENTO = 1 THEN NVL(NF.INDICADOR_INTERMEDIADOR, 0) ELSE 0 END END END,",
+              "       0,",
+              "       P.VERSAO_PROCEDIMENTO,",
+              "       NULL,",
+              "       NULL,",
+              "       CASE WHEN NVL(PV.TIPO_PESSOA, 'J') <> 'F' THEN LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0') END,",
+              "       CASE WHEN PV.TIPO_PESSOA = 'F' THEN NORVA.SO_NUMERO(E.CGC) END,",
+              "       E.RAZAO_SOCIAL,",
+              "       E.NOME_FANTASIA,",
+              "       TRIM(E.ENDERECO),",
+              "       NVL(E.NUMERO, 'SN'),",
+              "       NULL,",
+              "       E.BAIRRO,",
+              "       NF.CODIGO_MUNICIPIO_EMITENTE,",
+              "       E.CIDADE,",
+              "       E.UF,",
+              "       REPLACE(E.CEP, '-', ''),",
+              "       '1058',",
+              "       'BRASIL',",
+              "       NULL,",
+              "       NVL(NORVA.SO_NUMERO(E.INSCRICAO_ESTADUAL), ' '),",
+              "       NULL,",
+              "       PV.REGIME_TRIBUTARIO,",
+              "       CASE WHEN NORVA.SO_NUMERO(D.CGC_CPF) IS NULL OR NVL(NF.UF_DEST, ' ') = 'EX' THEN ' ' WHEN LENGTH(NORVA.SO_NUMERO(D.CGC_CPF)) = 14 THEN NORVA.SO_NUMERO(D.CGC_CPF) END,",
+              "       CASE WHEN NOT NVL(NF.UF_DEST, ' ') = 'EX' AND LENGTH(NORVA.SO_NUMERO(D.CGC_CPF)) < 14 THEN NORVA.SO_NUMERO(D.CGC_CPF) END,",
+              "       CASE WHEN NVL(NF.UF_DEST, ' ') = 'EX' THEN NORVA.SO_NUMERO(D.CGC_CPF) END,",
+              "       CASE WHEN NVL(P.IDENTIFICACAO_AMBIENTE_NFE, 2) = 2 THEN 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' ELSE D.NOME END,",
+              "       NVL(NF.INDICADOR_IE_DEST, 9),",
+              "       TRIM(NF.ENDERECO_DEST),",
+              "       NVL(NF.NUMERO_ENDERECO_DEST, 'S/N'),",
+              "       NULL,",
+              "       NF.BAIRRO_DEST,",
+              "       NF.CODIGO_MUNICIPIO_DEST,",
+              "       NF.CIDADE_DEST,",
+              "       NF.UF_DEST,",
+              "       REPLACE(NF.CEP_DEST, '-', ''),",
+              "       '1058',",
+              "       'BRASIL',",
+              "       NULL,",
+              "       CASE WHEN NF.INSCRICAO_ESTADUAL_DEST IS NULL OR NVL(NF.INDICADOR_IE_DEST, 9) IN (9, 2) THEN NULL ELSE NORVA.SO_NUMERO(NF.INSCRICAO_ESTADUAL_DEST) END,",
+              "       NULL,",
+              "       SUBSTR(TRIM(C.EMAIL), 1, 60),",
+              "       CASE WHEN NF.VALOR_BASE_ICMS IS NULL OR (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1 THEN '0' ELSE TO_CHAR(NF.VALOR_BASE_ICMS, 'FM999999999999990.00') END,",
+              "       CASE WHEN NF.VALOR_ICMS IS NULL OR (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND :existeCST900 = 0) OR :existeCSTMonofasica = 1 THEN '0' ELSE TO_CHAR(NF.VALOR_ICMS - NVL(NF.VALOR_FCP, 0), 'FM999999999999990.00') END,",
+              "       CASE WHEN :existeCST51 = 1 THEN TO_CHAR(NVL(NF.VALOR_ICMS_DIFERIDO, 0), 'FM999999999999990.00') END,",
+              "       '0',",
+              "       TO_CHAR(NVL(NF.VALOR_ICMS_ST, 0) - NVL(NF.VALOR_FCPST, 0) - NVL(NF.VALOR_FCPSTRET, 0), 'FM999999999999990.00'),",
+              "       TO_CHAR(NVL(NF.VALOR_FCPST, 0), 'FM999999999999990.00'),",
+              "       TO_CHAR(NVL(NF.VALOR_FCPSTRET, 0), 'FM999999999999990.00'),",
+              "       CASE WHEN :existeCSTMonofasica = 1 THEN '0' END,",
+              "       CASE WHEN :existeCSTMonofasica = 1 THEN NVL(TO_CHAR(NF.VALOR_ICMS_MONOFASICO, 'FM999999999999990.00'), '0') END,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NVL(TO_CHAR(NF.VALOR_PRODUTOS, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VALOR_FRETE, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VALOR_SEGURO, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VALOR_DESCONTO, 'FM999999999999990.00'), '0'),",
+              "       '0',",
+              "       NVL(TO_CHAR(NF.VALOR_IPI, 'FM999999999999990.00'), '0'),",
+              "       '0',",
+              "       '0',",
+              "       '0',",
+              "       NVL(TO_CHAR(NF.VALOR_OUTRAS_DESPESAS, 'FM999999999999990.00'), '0'),",
+              "       NVL(TO_CHAR(NF.VALOR_TOTAL, 'FM999999999999990.00'), '0'),",
+              "       '0',",
+              "       NVL(NF.MODALIDADE_FRETE, 9),",
+              "       CASE WHEN LENGTH(NORVA.SO_NUMERO(T.CGC)) = 14 THEN NORVA.SO_NUMERO(T.CGC) END,",
+              "       CASE WHEN LENGTH(NORVA.SO_NUMERO(T.CGC)) < 14 THEN NORVA.SO_NUMERO(T.CGC) END,",
+              "       CASE WHEN T.CGC IS NOT NULL THEN T.RAZAO_SOCIAL END,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       CASE WHEN (NVL(:NAO_ENVIA_TRANSP, 0) = 0 AND (NVL(NF.UF_DEST, ' ') = 'EX' OR NF.UF_DEST = E.UF)) OR (NVL(:NAO_ENVIA_TRANSP, 0) = 1 AND NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE) THEN REPLACE(NF.PLACA, '-', '') END,",
+              "       CASE WHEN ((NVL(:NAO_ENVIA_TRANSP, 0) = 0 AND (NVL(NF.UF_DEST, ' ') = 'EX' OR NF.UF_DEST = E.UF)) OR (NVL(:NAO_ENVIA_TRANSP, 0) = 1 AND NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE)) AND NF.PLACA IS NOT NULL THEN NF.UF_PLACA END,",
+              "       NULL,",
+              "       CASE WHEN (NVL(:NAO_ENVIA_TRANSP, 0) = 0 AND (NVL(NF.UF_DEST, ' ') = 'EX' OR NF.UF_DEST = E.UF)) OR (NVL(:NAO_ENVIA_TRANSP, 0) = 1 AND NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE) THEN (SELECT MAX(REPLACE(REPLACE(REPLACE(UPPER(NVL(R.PLACA_REBOQUE2, R.PLACA_REBOQUE)), '-', ''), ' ', ''), '.', '')) FROM NORVA_VEN.ROMANEIO R, NORVA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND R.SEQUENCIAL_ROMANEIO = NVL(DECODE(NVL(R.TRANSBORDO_CARGA, 0), 0, NULL, R.SEQUENCIAL_ROMANEIO_MESTRE), NS.SEQUENCIAL_ROMANEIO)) END,",
+              "       CASE WHEN (NVL(:NAO_ENVIA_TRANSP, 0) = 0 AND (NVL(NF.UF_DEST, ' ') = 'EX' OR NF.UF_DEST = E.UF)) OR (NVL(:NAO_ENVIA_TRANSP, 0) = 1 AND NF.UF_DEST = E.UF AND NF.CODIGO_MUNICIPIO_DEST = NF.CODIGO_MUNICIPIO_EMITENTE) THEN NORVA_FRO.PKG_EQUIPAMENTO.UF_PLACA((SELECT MAX(REPLACE(REPLACE(REPLACE(UPPER(NVL(R.PLACA_REBOQUE2, R.PLACA_REBOQUE)), '-', ''), ' ', ''), '.', '')) FROM NORVA_VEN.ROMANEIO R, NORVA_MAT.NOTA_SAIDA NS WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND R.SEQUENCIAL_ROMANEIO = NVL(DECODE(NVL(R.TRANSBORDO_CARGA, 0), 0, NULL, R.SEQUENCIAL_ROMANEIO_MESTRE), NS.SEQUENCIAL_ROMANEIO))) END,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       TO_CHAR(NF.PESO_BRUTO, 'FM999999999990.000'),",
+              "       NULL,",
+              "       NULL,",
+              "       NF.OBSERVACOES,",
+              "       :impressora_edoc,",
+              "       CASE WHEN NF.UF_DEST = 'EX' THEN 3 WHEN NF.UF_DEST = E.UF THEN 1 ELSE 2 END,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       CASE WHEN NVL(NF.VALOR_ICMS_UF_DEST, 0) > 0 AND NVL(NF.CONSUMIDOR_FINAL, 0) = 1 AND NVL(NF.INDICADOR_IE_DEST, 9) = 9 AND NF.UF_DEST <> E.UF AND NF.UF_DEST <> 'EX' THEN '0' ELSE TO_CHAR(NVL(NF.VALOR_FCP, 0), 'FM999999999999990.00') END,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NF.REPONSAVEL_TECNICO_CNPJ,",
+              "       NF.REPONSAVEL_TECNICO_CONTATO,",
+              "       NF.REPONSAVEL_TECNICO_EMAIL,",
+              "       NF.REPONSAVEL_TECNICO_FONE,",
+              "       CASE WHEN NVL(P.ENVIA_HASH_RESP_TECNICO, 0) = 1 AND :hashCSRT IS NOT NULL AND TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.005', NF.CODIGO_EMPRESA, NVL(M.CODIGO, '55'), 1.20, :AMBIENTE) THEN P.ID_CSRT_RESP_TECNICO END,",
+              "       CASE WHEN NVL(P.ENVIA_HASH_RESP_TECNICO, 0) = 1 AND :hashCSRT IS NOT NULL AND TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.005', NF.CODIGO_EMPRESA, NVL(M.CODIGO, '55'), 1.20, :AMBIENTE) THEN :hashCSRT END,",
+              "       -- Chave - Não gera tag - Sempre deixar na ultima coluna",
+              "       NF.ID_NOTA_FISCAL",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS PV,",
+              "       NORVA_VEN.ENTIDADE D, NORVA_VEN.TRANSPORTADORA T, NORVA_FIS.MODELO_DOCUMENTO_EFD M, NORVA_MAT.ESTADO ES, NORVA_FIN.CLIENTE C",
+              " WHERE NF.ID_NOTA_FISCAL = :id_nota",
+              "   AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA",
+              "   AND PV.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA AND D.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST",
+              "   AND T.SEQUENCIAL_TRANSPORTADORA(+) = NF.SEQUENCIAL_TRANSPORTADORA",
+              "   AND M.ID_MODELO_DOCUMENTO_EFD(+) = NF.ID_MODELO_DOCUMENTO_EFD AND ES.UF(+) = E.UF",
+              "   AND C.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST",
+              "   AND NOT (SUBSTR(P.VERSAO_XML, 1, 1) = '3')",
+             });
+    for (const TReferenciaTX2Nativo& r : kReferenciasTX2Nativo) {
+        TQuery* q = new TQuery(this, kBaseTX2Nativo);
+        q->Name(QString::fromLatin1(r.consulta));
+        q->SQL.Add(QString::fromLatin1(SqlReferenciaTX2Nativo(QString::fromLatin1(r.tipo))));
+        q->SQL.Add(QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA R"));
+        q->SQL.Add(QStringLiteral(" WHERE R.ID_NOTA_FISCAL = :id_nota AND R.TIPO_REFERENCIA = '") + QString::fromLatin1(r.tipo)
+                   + QStringLiteral("'"));
+        q->SQL.Add(QStringLiteral(" ORDER BY R.ID_NOTA_FISCAL_REFERENCIA"));
+    }
+    auto achada = [this](const char* nome) { return static_cast<TQuery*>(FindComponent(QString::fromLatin1(nome))); };
+    Q_TagsNFeRefComplementoEntrada = achada("Q_TagsNFeRefComplementoEntrada");
+    Q_nfRef_Exportacao_indireta = achada("Q_nfRef_Exportacao_indireta");
+    Q_TagsNFeRefDevolucao = achada("Q_TagsNFeRefDevolucao");
+    Q_TagsNFeRefEntradaDocumentos = achada("Q_TagsNFeRefEntradaDocumentos");
+    Q_TagsNFeRefSaidaDocumentos = achada("Q_TagsNFeRefSaidaDocumentos");
+    Q_TagsNFeRefECF = achada("Q_TagsNFeRefECF");
+    Q_TagsNFeRefCupom = achada("Q_TagsNFeRefCupom");
+    Q_TagsNFeRefNotasProdutor = achada("Q_TagsNFeRefNotasProdutor");
+    Q_TagsNFeRefDevolucaoExportIndireta = achada("Q_TagsNFeRefDevolucaoExportIndireta");
+    consulta(Q_TagsNFeItem, "Q_TagsNFeItem",
+             {
+              "SELECT ROW_NUMBER() OVER (ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA) nItem_H02,",
+              "       PR.CODIGO_PRODUTO cProd_I02,",
+              "       NVL(PR.CODIGO_BARRA, ' ') cEAN_I03,",
+              "       NULL cBarra_I03a,",
+              "       PR.DESCRICAO xProd_I04,",
+              "       LPAD(REPLACE(PR.CODIGO_NCM, '.', ''), 8, '0') NCM_I05,",
+              "       NULL CEST_I05c,",
+              "       NULL indEscala_I05d,",
+              "       NULL CNPJFab_I05e,",
+              "       NULL cBenef_I05f,",
+              "       NULL EXTIPI_I06,",
+              "       I.CFOP CFOP_I08,",
+              "       I.UNIDADE_MEDIDA uCom_I09,",
+              "       TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') qCom_I10,",
+              "       TO_CHAR(I.VALOR_UNITARIO, 'FM999999999990.0000000000') vUnCom_I10a,",
+              "       TO_CHAR(I.VALOR_TOTAL, 'FM999999999999990.00') vProd_I11,",
+              "       NVL(PR.CODIGO_BARRA, ' ') cEANTrib_I12,",
+              "       NULL cBarraTrib_I71,",
+              "       I.UNIDADE_MEDIDA uTrib_I13,",
+              "       TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000') qTrib_I14,",
+              "       TO_CHAR(I.VALOR_UNITARIO, 'FM999999999990.0000000000') vUnTrib_I14a,",
+              "       NULL vFrete_I15,",
+              "       NULL vSeg_I16,",
+              "       NULL vDesc_I17,",
+              "       NULL vOutro_I17a,",
+              "       1 indTot_I17b,",
+              "       NULL pDevol_UA02,",
+              "       NULL vIPIDevol_UA04,",
+              "       NULL infAdProd_V01,",
+              "       CASE WHEN NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND I.ICMS_CST IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900') THEN '0' ELSE DECODE(SUBSTR(I.ICMS_CST, 1, 1), '9', '0', SUBSTR(I.ICMS_CST, 1, 1)) END orig_N11,",
+              "       CASE WHEN NOT (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND I.ICMS_CST IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900')) THEN SUBSTR(I.ICMS_CST, 2, 2) END CST_N12,",
+              "       CASE WHEN I.ICMS_CST NOT IN ('002', '015', '053', '061') AND SUBSTR(I.ICMS_CST, 2, 2) NOT IN ('30', '40', '41', '50', '60') THEN '3' END modBC_N13,",
+              "       CASE WHEN SUBSTR(I.ICMS_CST, 2, 2) IN ('00', '10', '20', '51', '70', '90') AND NOT (SUBSTR(I.ICMS_CST, 2, 2) = '51' AND NVL(I.BASE_ICMS, 0) = 0) THEN TO_CHAR(NVL(I.BASE_ICMS, 0), 'FM999999999999990.00') END vBC_N15,",
+              "       CASE WHEN SUBSTR(I.ICMS_CST, 2, 2) IN ('00', '10', '20', '51', '70', '90') AND NOT (SUBSTR(I.ICMS_CST, 2, 2) = '51' AND NVL(I.BASE_ICMS, 0) = 0) THEN TO_CHAR(NVL(I.ALIQUOTA_ICMS, 0), 'FM99990.0000') END pICMS_N16,",
+              "       CASE WHEN SUBSTR(I.ICMS_CST, 2, 2) IN ('00', '10', '20', '51', '70', '90') AND NOT (SUBSTR(I.ICMS_CST, 2, 2) = '51' AND NVL(I.BASE_ICMS, 0) = 0) THEN TO_CHAR(NVL(I.VALOR_ICMS, 0), 'FM999999999999990.00') END vICMS_N17,",
+              "       NULL vBCFCP_N17a,",
+              "       NULL pFCP_N17b,",
+              "       NULL vFCP_N17c,",
+              "       NULL vBCFCPST_N23a,",
+              "       NULL pFCPST_N23b,",
+              "       NULL vFCPST_N23d,",
+              "       NULL pST_N26a,",
+              "       NULL vICMSSubstituto_N26b,",
+              "       NULL vBCFCPSTRet_N27a,",
+              "       NULL pFCPSTRet_N27b,",
+              "       NULL vFCPSTRet_N27d,",
+              "       NULL vICMSDeson_N28a,",
+              "       NULL qBCMono_N37a,",
+              "       NULL adRemICMS_N38,",
+              "       NULL vICMSMono_N39,",
+              "       NULL modBCST_N18,",
+              "       NULL pMVAST_N19,",
+              "       NULL vBCST_N21,",
+              "       NULL pICMSST_N22,",
+              "       NULL vICMSST_N23,",
+              "       NULL qBCMonoReten_N39a,",
+              "       NULL adRemICMSReten_N40,",
+              "       NULL vICMSMonoReten_N41,",
+              "       NULL pRedAdRem_N47,",
+              "       NULL motRedAdRem_N48,",
+              "       NULL pRedBC_N14,",
+              "       NULL pRedBCST_N20,",
+              "       NULL motDesICMS_N28,",
+              "       NULL indDeduzDeson_N28b,",
+              "       NULL cBenefRBC_N14a,",
+              "       NULL VICMSOP_N16A,",
+              "       NULL PDIF_N16B,",
+              "       NULL VICMSDIF_N16C,",
+              "       NULL vICMSMonoOP_N41a,",
+              "       NULL pDif_n42,",
+              "       NULL vICMSMonoDif_N43,",
+              "       NULL vBCSTRet_N26,",
+              "       NULL vICMSSTRet_N27,",
+              "       NULL vBCSTDest_N31,",
+              "       NULL vICMSSTDest_N32,",
+              "       NULL vICMSDeson_N27a,",
+              "       NULL qBCMonoRet_N43a,",
+              "       NULL adRemICMSRet_N44,",
+              "       NULL vICMSMonoRet_N45,",
+              "       CASE WHEN I.ICMS_CST IN ('101', '102', '201', '202', '900') OR (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND I.ICMS_CST IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900')) THEN I.ICMS_CST END CSOSN_N12a,",
+              "       NULL pCredSN_N29,",
+              "       NULL vCredICMSSN_N30,",
+              "       NULL cEnq_O06,",
+              "       NULL CST_O09,",
+              "       NULL vBC_O10,",
+              "       NULL pIPI_O13,",
+              "       NULL vIPI_O14,",
+              "       NULL vBC_P02,",
+              "       NULL vDespAdu_P03,",
+              "       NULL vII_P04,",
+              "       NULL vIOF_P05,",
+              "       NVL(I.PIS_CST, '07') CST_Q06,",
+              "       NULL vBC_Q07,",
+              "       NULL pPis_Q08,",
+              "       NULL vPIS_Q09,",
+              "       NULL qBCProd_Q10,",
+              "       NULL vAliqProd_Q11,",
+              "       NVL(I.COFINS_CST, '07') CST_S06,",
+              "       NULL vBC_S07,",
+              "       NULL pcofins_S08,",
+              "       NULL vcofins_S11,",
+              "       NULL qBCProd_S09,",
+              "       NULL vAliqProd_S10,",
+              "       NULL cProdANP_L102,",
+              "       NULL UFCons_L120,",
+              "       NULL vTotTrib_M02,",
+              "       NULL UFCons_LA06,",
+              "       NULL cProdANP_LA02,",
+              "       NULL descANP_LA03,",
+              "       NULL pBio_LA17,",
+              "       NULL nRECOPI_LB01,",
+              "       NULL vBCUFDest_NA03,",
+              "       NULL vBCFCPUfDest_NA04,",
+              "       NULL pFCPUFDest_NA05,",
+              "       NULL pICMSUFDest_NA07,",
+              "       NULL pICMSInter_NA09,",
+              "       NULL pICMSInterPart_NA11,",
+              "       NULL vFCPUFDest_NA13,",
+              "       NULL vICMSUFDest_NA15,",
+              "       NULL vICMSUFRemet_NA17,",
+              "       NULL xPED_I30,",
+              "       NULL nItemPed_I31,",
+              "       NULL xPED_I60,",
+              "       NULL nItemPed_I61,",
+              "       -- Chave - Não gera tag - Sempre deixar na ultima coluna",
+              "       I.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PARAMETROS PV, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P",
+              " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL",
+              "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND PV.CODIGO_EMPRESA(+) = :EMPRESA",
+              "   AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA",
+              "   AND SUBSTR(P.VERSAO_XML, 1, 1) = '3'",
+              "UNION ALL",
+              "SELECT ROW_NUMBER() OVER (ORDER BY I.NUMERO_ITEM, I.ID_ITEM_NOTA),",
+              "       PR.CODIGO_PRODUTO,",
+              "       NVL(PR.CODIGO_BARRA, 'SEM GTIN'),",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.005', :EMPRESA, NVL(:MODELO_DOC, '55'), 1.00, :AMBIENTE) THEN PR.CODIGO_BARRA END,",
+              "       PR.DESCRICAO,",
+              "       LPAD(REPLACE(PR.CODIGO_NCM, '.', ''), 8, '0'),",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       I.CFOP,",
+              "       NVL(I.UNIDADE_TRIBUTAVEL, I.UNIDADE_MEDIDA),",
+              "       TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000'),",
+              "       TO_CHAR(I.VALOR_UNITARIO, 'FM999999999990.0000000000'),",
+              "       TO_CHAR(I.VALOR_TOTAL, 'FM999999999999990.00'),",
+              "       NVL(PR.CODIGO_BARRA, 'SEM GTIN'),",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.005', :EMPRESA, NVL(:MODELO_DOC, '55'), 1.00, :AMBIENTE) THEN PR.CODIGO_BARRA END,",
+              "       I.UNIDADE_MEDIDA,",
+              "       TO_CHAR(I.QUANTIDADE, 'FM999999999990.0000'),",
+              "       TO_CHAR(I.VALOR_UNITARIO, 'FM999999999990.0000000000'),",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       1,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       CASE WHEN NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND I.ICMS_CST IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900') THEN '0' ELSE DECODE(SUBSTR(I.ICMS_CST, 1, 1), '9', '0', SUBSTR(I.ICMS_CST, 1, 1)) END,",
+              "       CASE WHEN NOT (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND I.ICMS_CST IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900')) THEN SUBSTR(I.ICMS_CST, 2, 2) END,",
+              "       CASE WHEN I.ICMS_CST NOT IN ('002', '015', '053', '061') AND SUBSTR(I.ICMS_CST, 2, 2) NOT IN ('30', '40', '41', '50', '60') THEN '3' END,",
+              "       CASE WHEN SUBSTR(I.ICMS_CST, 2, 2) IN ('00', '10', '20', '51', '70', '90') AND NOT (SUBSTR(I.ICMS_CST, 2, 2) = '51' AND NVL(I.BASE_ICMS, 0) = 0) THEN TO_CHAR(NVL(I.BASE_ICMS, 0), 'FM999999999999990.00') END,",
+              "       CASE WHEN SUBSTR(I.ICMS_CST, 2, 2) IN ('00', '10', '20', '51', '70', '90') AND NOT (SUBSTR(I.ICMS_CST, 2, 2) = '51' AND NVL(I.BASE_ICMS, 0) = 0) THEN TO_CHAR(NVL(I.ALIQUOTA_ICMS, 0), 'FM99990.0000') END,",
+              "       CASE WHEN SUBSTR(I.ICMS_CST, 2, 2) IN ('00', '10', '20', '51', '70', '90') AND NOT (SUBSTR(I.ICMS_CST, 2, 2) = '51' AND NVL(I.BASE_ICMS, 0) = 0) THEN TO_CHAR(NVL(I.VALOR_ICMS, 0), 'FM999999999999990.00') END,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       CASE WHEN I.ICMS_CST IN ('101', '102', '201', '202', '900') OR (NVL(PV.REGIME_TRIBUTARIO, 3) = 1 AND I.ICMS_CST IN ('101', '102', '103', '201', '202', '203', '300', '400', '500', '900')) THEN I.ICMS_CST END,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NVL(I.PIS_CST, '07'),",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NVL(I.COFINS_CST, '07'),",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       NULL,",
+              "       -- Chave - Não gera tag - Sempre deixar na ultima coluna",
+              "       I.ID_ITEM_NOTA",
+              "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PARAMETROS PV, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P",
+              " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal AND NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL",
+              "   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND PV.CODIGO_EMPRESA(+) = :EMPRESA",
+              "   AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA",
+              "   AND NOT (SUBSTR(P.VERSAO_XML, 1, 1) = '3')",
+              " ORDER BY 1",
+             });
+    consulta(Q_TagsNFeFatura, "Q_TagsNFeFatura",
+             {"SELECT NF.NUMERO_DOCUMENTO nFat_Y03, TO_CHAR(SUM(T.VALOR), 'FM999999999990.00') vOrig_Y04,",
+              "       '0.00' vDesc_Y05, TO_CHAR(SUM(T.VALOR), 'FM999999999990.00') vLiq_Y06, NF.ID_NOTA_FISCAL id_nota",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,",
+              "       NORVA_FIN.TITULO_RECEBER T",
+              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL",
+              "   AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+              "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER AND T.VALOR > 0",
+              "   AND NVL(:ambiente, 2) IN (1, 2)",
+              " GROUP BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL"});
+    consulta(Q_TagsNFeDuplicatas, "Q_TagsNFeDuplicatas",
+             {"SELECT LPAD((SELECT COUNT(*) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R2, NORVA_FIN.TITULO_RECEBER T2",
+              "              WHERE R2.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA",
+              "                AND T2.SEQUENCIAL_TITULO_RECEBER = R2.SEQUENCIAL_TITULO_RECEBER AND T2.VALOR > 0",
+              "                AND T2.SEQUENCIAL_TITULO_RECEBER <= T.SEQUENCIAL_TITULO_RECEBER), 3, '0') nDup_Y08,",
+              "       TO_CHAR(T.DATA_VENCIMENTO, 'YYYY-MM-DD') dVenc_Y09, TO_CHAR(T.VALOR, 'FM999999999990.00') vDup_Y10,",
+              "       T.SEQUENCIAL_TITULO_RECEBER id_titulo",
+              "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER T",
+              " WHERE NS.ID_NOTA_FISCAL = :id_nota AND RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+              "   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER AND T.VALOR > 0",
+              " ORDER BY T.SEQUENCIAL_TITULO_RECEBER"});
+    consulta(Q_TagsNFeExportacao, "Q_TagsNFeExportacao",
+             {"SELECT X.UF_EMBARQUE UFSaidaPais_ZA02, X.LOCAL_EMBARQUE xLocExporta_ZA03, X.LOCAL_DESPACHO xLocDespacho_ZA04,",
+              "       X.ID_NOTA_FISCAL id_nota",
+              "  FROM NORVA_NFE.NOTA_FISCAL_EXPORTACAO X WHERE X.ID_NOTA_FISCAL = :id_nota"});
+    consulta(Q_ObsCont, "Q_ObsCont",
+             {"SELECT O.CAMPO xCampo_Z05, O.TEXTO xTexto_Z06, O.ID_NOTA_FISCAL id_nota",
+              "  FROM NORVA_NFE.NOTA_FISCAL_OBS_CONTRIBUINTE O WHERE O.ID_NOTA_FISCAL = :id_nota"});
+    consulta(Q_TagsNFeAutorizaXML, "Q_TagsNFeAutorizaXML",
+             {"SELECT CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CNPJ_GA02,",
+              "       CASE WHEN LENGTH(NORVA.SO_NUMERO(A.CPF_CNPJ)) = 11 THEN NORVA.SO_NUMERO(A.CPF_CNPJ) END CPF_GA03,",
+              "       A.ID_NOTA_FISCAL id_nota",
+              "  FROM NORVA_NFE.NOTA_FISCAL_AUTORIZA_XML A WHERE A.ID_NOTA_FISCAL = :id_nota",
+              " ORDER BY A.CPF_CNPJ"});
+    consulta(Q_TagsNFeItemDI, "Q_TagsNFeItemDI",
+             {"SELECT DI.NUMERO_DI nDI_I19, TO_CHAR(DI.DATA_DI, 'YYYY-MM-DD') dDI_I20, DI.LOCAL_DESEMBARACO xLocDesemb_I21,",
+              "       DI.UF_DESEMBARACO UFDesemb_I22, TO_CHAR(DI.DATA_DESEMBARACO, 'YYYY-MM-DD') dDesemb_I23,",
+              "       DI.VIA_TRANSPORTE tpViaTransp_I23a, DI.FORMA_INTERMEDIO tpIntermedio_I23c,",
+              "       DI.CODIGO_EXPORTADOR cExportador_I24, DI.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA_DI DI",
+              " WHERE DI.ID_ITEM_NOTA = :id_item_nota AND NVL(:MODELO_DOC, '55') = '55' AND :AMBIENTE IS NOT NULL"});
+    consulta(Q_TagsNFeItemDIAdicoes, "Q_TagsNFeItemDIAdicoes",
+             {"SELECT A.NUMERO_ADICAO nAdicao_I26, A.SEQUENCIA_ADICAO nSeqAdic_I27, A.CODIGO_FABRICANTE cFabricante_I28,",
+              "       TO_CHAR(A.VALOR_DESCONTO, 'FM999999999990.00') vDescDI_I29, A.NUMERO_DRAWBACK nDraw_I29a,",
+              "       A.ID_ITEM_NOTA_DI_ADICAO id_adicao",
+              "  FROM NORVA_NFE.ITEM_NOTA_DI_ADICAO A WHERE A.ID_ITEM_NOTA = :id_item_nota",
+              " ORDER BY A.NUMERO_ADICAO, A.SEQUENCIA_ADICAO"});
+    consulta(Q_TagsNFeItemCredPresumido, "Q_TagsNFeItemCredPresumido",
+             {"SELECT C.CODIGO_CREDITO cCredPresumido_I05h, TO_CHAR(C.PERCENTUAL, 'FM990.0000') pCredPresumido_I05i,",
+              "       TO_CHAR(C.VALOR, 'FM999999999990.00') vCredPresumido_I05j, C.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA_CRED_PRESUMIDO C",
+              " WHERE C.ID_ITEM_NOTA = :id_item_nota AND NVL(:MODELO_DOC, '55') = '55' AND :AMBIENTE IS NOT NULL"});
+    consulta(Q_TagsNFeItemExportacao, "Q_TagsNFeItemExportacao",
+             {"SELECT X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54, TO_CHAR(X.QUANTIDADE, 'FM999999999990.0000') qExport_I55,",
+              "       X.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA = :id_item_nota AND X.INDIRETA = 0"});
+    consulta(Q_DetExportIndireta, "Q_DetExportIndireta",
+             {"SELECT X.NUMERO_RE nRE_I53, X.CHAVE_NFE chNFe_I54, TO_CHAR(X.QUANTIDADE, 'FM999999999990.0000') qExport_I55,",
+              "       X.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA_EXPORTACAO X WHERE X.ID_ITEM_NOTA = :id_item_nota AND X.INDIRETA = 1",
+              " ORDER BY X.NUMERO_RE"});
+    consulta(Q_buscaDrawBack, "Q_buscaDrawBack",
+             {"SELECT NVL(I.NUMERO_DRAWNBACK, IP.NUMERO_DRAWNBACK) NUMERO_DRAWNBACK, I.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA I, NORVA_VEN.ITEM_PEDIDO IP",
+              " WHERE I.ID_ITEM_NOTA = :id_item_nota AND IP.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO"});
+    consulta(Q_TagsNFeItemIndicadorOrigemCombustivel, "Q_TagsNFeItemIndicadorOrigemCombustivel",
+             {"SELECT C.INDICADOR_IMPORTACAO indImport_LA19, C.CODIGO_UF_ORIGEM cUFOrig_LA20,",
+              "       TO_CHAR(C.PERCENTUAL_ORIGEM, 'FM990.0000') pOrig_LA21, C.ID_ITEM_NOTA id_item_nota",
+              "  FROM NORVA_NFE.ITEM_NOTA_ORIGEM_COMBUSTIVEL C WHERE C.ID_ITEM_NOTA = :id_item_nota",
+              " ORDER BY C.CODIGO_UF_ORIGEM"});
+    consulta(Q_existeCST900, "Q_existeCST900",
+             {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
+              "   AND SUBSTR(I.ICMS_CST, -3) = '900'"});
+    consulta(Q_ExisteCST51, "Q_ExisteCST51",
+             {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
+              "   AND I.ICMS_CST IN ('051', '151', '251')"});
+    consulta(Q_ExisteCSTMonofasica, "Q_ExisteCSTMonofasica",
+             {"SELECT MAX(1) existe FROM NORVA_NFE.ITEM_NOTA I WHERE I.ID_NOTA_FISCAL = :id_nota",
+              "   AND I.ICMS_CST IN ('002', '015', '053')"});
+    consulta(Q_TagsNFePagamentoCartao, "Q_TagsNFePagamentoCartao",
+             {"SELECT NVL(NF.FORMA_PGTO_SEFAZ, '03') TPAG_YA02,",
+              "       CASE WHEN NVL(NF.FORMA_PGTO_SEFAZ, '03') = '99'",
+              "             AND TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.20, :AMBIENTE)",
+              "            THEN NF.DESC_MEIO_PAGAMENTO_SEFAZ END xPag_YA02a,",
+              "       TO_CHAR(NF.VALOR_TOTAL, 'FM999999999999990.00') VPAG_YA03,",
+              "       CASE WHEN NF.TIPO_DOCUMENTO = 0 THEN NULL ELSE '1' END TPINTEGRA_YA04A,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.10, :AMBIENTE)",
+              "            THEN CASE WHEN NF.TIPO_DOCUMENTO = 0 THEN NULL",
+              "                      WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED ELSE NORVA.SO_NUMERO(CC.CNPJ) END",
+              "            ELSE NORVA.SO_NUMERO(CC.CNPJ) END CNPJ_YA05,",
+              "       DECODE(UPPER(H.BANDEIRA), 'VISA', '01', 'MASTERCARD', '02', 'AMERICAN EXPRESS', '03', 'AMEREICAN EXPRESS', '03', 'SOROCRED', '04',",
+              "              'DINERS CLUB', '05', 'ELO', '06', 'HIPERCARD', '07', 'AURA', '08', 'CABAL', '09', 'ALELO', '10',",
+              "              'BANES CARD', '11', 'CALCARD', '12', 'CREDZ', '13', 'DISCOVER', '14', 'GOODCARD', '15',",
+              "              'GREENCARD', '16', 'HIPER', '17', 'JCB', '18', 'MAIS', '19', 'MAXVAN', '20', 'POLICARD', '21',",
+              "              'REDECOMPRAS', '22', 'SODEXO', '23', 'VALECARD', '24', 'VEROCHEQUE', '25', 'VR', '26',",
+              "              'TICKET', '27', '99') TBAND_YA06,",
+              "       H.CODIGO_AUTORIZACAO CAUT_YA07, '0.00' VTROCO_YA09,",
+              "       CASE WHEN :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED END CNPJ_YB02,",
+              "       CASE WHEN :ENVIOU_B25C = '1' THEN CP.IDENTIFICACAO_PERFIL END idCadIntTran_YB02,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)",
+              "             AND LENGTH(NORVA.SO_NUMERO(CC.CNPJ)) > 11 THEN LPAD(NORVA.SO_NUMERO(CC.CNPJ), 14, '0') END CNPJPag_YA03c,",
+              "       NULL UFPag_YA03d,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)",
+              "            THEN CASE WHEN (SELECT CODIGO_PAIS_EMPRESA FROM NORVA.CONFIG_NORVA) = 5860 THEN NORVA.SO_NUMERO(E.CGC)",
+              "                      WHEN PV.TIPO_PESSOA = 'F' THEN NULL",
+              "                      ELSE LPAD(NORVA.SO_NUMERO(E.CGC), 14, '0') END END CNPJReceb_YA07a,",
+              "       NF.ID_NOTA_FISCAL CHAVE",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_VEN.PEDIDO PE, NORVA_FIN.ESPECIE_COBRANCA EC,",
+              "       NORVA_FIN.CREDENCIADORA_CARTAO CC, NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H, NORVA_FIS.EMPRESA E,",
+              "       NORVA_VEN.PARAMETROS PV, NORVA_VEN.CATEGORIA_PEDIDO CP",
+              " WHERE NF.ID_NOTA_FISCAL = :id_nota AND PE.SEQUENCIAL_PEDIDO = NF.SEQUENCIAL_PEDIDO",
+              "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = NF.SEQUENCIAL_CATEGORIA_PEDIDO",
+              "   AND EC.ID_ESPECIE_COBRANCA = PE.ID_ESPECIE_COBRANCA AND EC.TIPO = 'CT'",
+              "   AND CC.ID_CREDENCIADORA_CARTAO = EC.TIPO_INTEGRACAO_API",
+              "   AND H.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO",
+              "   AND H.ID_HISTORICO_TRANSACAO_CARTAO = (SELECT MAX(H2.ID_HISTORICO_TRANSACAO_CARTAO)",
+              "                                            FROM NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H2",
+              "                                           WHERE H2.SEQUENCIAL_PEDIDO = PE.SEQUENCIAL_PEDIDO)",
+              "   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND PV.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA"});
+    consulta(Q_ParteNFe, "Q_ParteNFe",
+             {"SELECT X.TPAG_YA02,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.20, :AMBIENTE)",
+              "            THEN X.DESC_MEIO_PAGAMENTO_SEFAZ END XPAG_YA02A,",
+              "       CASE WHEN X.FINALIDADE_EMISSAO = 1 AND X.TPAG_YA02 <> '90'",
+              "            THEN TO_CHAR(X.VALOR_TOTAL, 'FM999999999999990.00') ELSE '0.00' END VPAG_YA03,",
+              "       CASE WHEN X.TIPO_DOCUMENTO = 0 THEN NULL",
+              "            WHEN X.FORMA_PGTO_SEFAZ IN ('03', '04') OR :ENVIOU_B25C = '1' THEN '1' END TPINTEGRA_YA04a,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2020.006', :EMPRESA, :MODELO_DOC, 1.10, :AMBIENTE)",
+              "             AND X.TIPO_DOCUMENTO = 1 AND :ENVIOU_B25C = '1' THEN :CNPJ_INTERMED END CNPJ_YA05,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)",
+              "             AND X.TPAG_YA02 = '15' AND LENGTH(NORVA.SO_NUMERO(X.CNPJ_AGENCIA)) > 11",
+              "            THEN LPAD(NORVA.SO_NUMERO(X.CNPJ_AGENCIA), 14, '0') END CNPJPag_YA03c,",
+              "       CASE WHEN TRUNC(SYSDATE) >= NORVA_PDV.DATAVIGENCIANOTATECNICA('2023.004', :EMPRESA, :MODELO_DOC, 1.11, :AMBIENTE)",
+              "             AND X.TPAG_YA02 = '15' AND LENGTH(NORVA.SO_NUMERO(X.CNPJ_AGENCIA)) > 11 THEN X.UF_AGENCIA END UFPag_YA03d,",
+              "       NULL CNPJReceb_YA07a, X.ID_NOTA_FISCAL",
+              "  FROM (SELECT NF.ID_NOTA_FISCAL, NF.TIPO_DOCUMENTO, NF.FORMA_PGTO_SEFAZ, NF.DESC_MEIO_PAGAMENTO_SEFAZ,",
+              "               NF.VALOR_TOTAL, NVL(NF.FINALIDADE_EMISSAO, 1) FINALIDADE_EMISSAO,",
+              "               CASE WHEN NVL(NF.FINALIDADE_EMISSAO, 1) <> 1 THEN NVL(NF.FORMA_PGTO_SEFAZ, '90')",
+              "                    WHEN NF.TIPO_DOCUMENTO = 0 THEN NVL(NF.FORMA_PGTO_SEFAZ, '99')",
+              "                    ELSE NVL(NF.FORMA_PGTO_SEFAZ, NVL(DECODE(EC.TIPO, 'AV', '01', 'CH', '02', 'CA', '05', 'CO', '15', '99'),",
+              "                                                      '99')) END TPAG_YA02,",
+              "               (SELECT MAX(AG.CNPJ) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER T,",
+              "                       NORVA_FIN.CONTA_CORRENTE CO, NORVA_FIN.AGENCIA AG",
+              "                 WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+              "                   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER",
+              "                   AND CO.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE",
+              "                   AND AG.CODIGO_BANCO = CO.CODIGO_BANCO AND AG.CODIGO_AGENCIA = CO.CODIGO_AGENCIA",
+              "                   AND T.SEQUENCIAL_TITULO_RECEBER = (SELECT MIN(R3.SEQUENCIAL_TITULO_RECEBER)",
+              "                                                        FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R3",
+              "                                                       WHERE R3.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)) CNPJ_AGENCIA,",
+              "               (SELECT MAX(AG.UF) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, NORVA_FIN.TITULO_RECEBER T,",
+              "                       NORVA_FIN.CONTA_CORRENTE CO, NORVA_FIN.AGENCIA AG",
+              "                 WHERE RT.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA",
+              "                   AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER",
+              "                   AND CO.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE",
+              "                   AND AG.CODIGO_BANCO = CO.CODIGO_BANCO AND AG.CODIGO_AGENCIA = CO.CODIGO_AGENCIA) UF_AGENCIA",
+              "          FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P, NORVA_MAT.NOTA_SAIDA NS,",
+              "               NORVA_FIN.ESPECIE_COBRANCA EC",
+              "         WHERE NF.ID_NOTA_FISCAL = :id_nota",
+              "           AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND SUBSTR(NVL(P.VERSAO_XML, '4.00'), 1, 1) <> '3'",
+              "           AND NS.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL",
+              "           AND EC.ID_ESPECIE_COBRANCA(+) = NS.ID_ESPECIE_COBRANCA) X"});
+    consulta(Q_Parte_YB, "Q_Parte_YB",
+             {"SELECT :CNPJ_INTERMED CNPJ_YB02, :ID_PERFIL idCadIntTran_YB03, 'FIXO' CHAVE FROM DUAL",
+              " WHERE :ENVIOU_B25C = '1' AND :CNPJ_INTERMED IS NOT NULL"});
+}
+
+// ---------------------------------------------------------------- look-ups
+
+void TF_eDoc_Nativo::adicionarCamposTX2(QStringList& lista, const TDataSet& q) { adicionarTags(lista, q); }
+
+QString TF_eDoc_Nativo::letraAmbienteNFe() const
+{
+    const QString rotulo = lblAmbiente->Caption().trimmed();
+    return rotulo.isEmpty() ? QStringLiteral("P") : rotulo.left(1).toUpper();
+}
+
+QString TF_eDoc_Nativo::buscarModeloDocumento(double id_nota)
+{
+    TQuery q(kBaseTX2Nativo);
+    q.SQL.Add(QStringLiteral("SELECT NVL(M.CODIGO, '55') CODIGO FROM NORVA_FIS.MODELO_DOCUMENTO_EFD M, NORVA_NFE.NOTA_FISCAL N"));
+    q.SQL.Add(QStringLiteral(" WHERE M.ID_MODELO_DOCUMENTO_EFD(+) = N.ID_MODELO_DOCUMENTO_EFD AND N.ID_NOTA_FISCAL = :NOTA"));
+    q.ParamByName(QStringLiteral("NOTA")).AsFloat(id_nota);
+    q.Open();
+    return q.IsEmpty() ? QStringLiteral("55") : q.FieldByName(QStringLiteral("CODIGO")).AsString();
+}
+
+Variant TF_eDoc_Nativo::buscarEmpresaNota(double id_nota)
+{
+    TQuery q(kBaseTX2Nativo);
+    q.SQL.Add(QStringLiteral("SELECT CODIGO_EMPRESA FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA"));
+    q.ParamByName(QStringLiteral("NOTA")).AsFloat(id_nota);
+    q.Open();
+    return q.IsEmpty() ? Variant() : q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant();
+}
+
+int TF_eDoc_Nativo::buscarTipoDocumento(double id_nota)
+{
+    TQuery q(kBaseTX2Nativo);
+    q.SQL.Add(QStringLiteral("SELECT TIPO_DOCUMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA"));
+    q.ParamByName(QStringLiteral("NOTA")).AsFloat(id_nota);
+    q.Open();
+    return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsInteger();
+}
+
+QString TF_eDoc_Nativo::buscarCNPJIntermediador(double id_nota) { return CampoCategoriaTX2Nativo(id_nota, "CNPJ_INTERMEDIADOR"); }
+QString TF_eDoc_Nativo::buscarPerfilIntermediador(double id_nota) { return CampoCategoriaTX2Nativo(id_nota, "IDENTIFICACAO_PERFIL"); }
+
+TDateTime TF_eDoc_Nativo::buscarVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente,
+                                                    double versao, const Variant& empresa)
+{
+    TQuery q(kBaseTX2Nativo);
+    q.SQL.Add(QStringLiteral("SELECT norva_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO, :AMBIENTE)"
+                             " AS DATA_VIGENCIA FROM DUAL"));
+    q.ParamByName(QStringLiteral("CODTECNICO")).AsString(codigo);
+    q.ParamByName(QStringLiteral("EMPRESA")).Value(empresa);
+    q.ParamByName(QStringLiteral("MODELO_DOCUMENTO")).AsString(modelo.isEmpty() ? QStringLiteral("55") : modelo);
+    q.ParamByName(QStringLiteral("VERSAO")).AsFloat(versao);
+    q.ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
+    q.Open();
+    return q.IsEmpty() ? TDateTime() : q.FieldByName(QStringLiteral("DATA_VIGENCIA")).AsDateTime();
+}
+
+void TF_eDoc_Nativo::buscarEmailsNota(double id_nota, QStringList& destinatario, QStringList& transportadora, QString& numero)
+{
+    TQuery q(kBaseTX2Nativo);
+    q.SQL.Add(QStringLiteral("SELECT EE.EMAIL email, NF.NUMERO_DOCUMENTO numero_documento, 'D' destinatario"));
+    q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.NOTA_FISCAL NF"));
+    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO = 'FA'"));
+    q.SQL.Add(QStringLiteral("UNION ALL"));
+    q.SQL.Add(QStringLiteral("SELECT EE.EMAIL email, NF.NUMERO_DOCUMENTO numero_documento, 'T' destinatario"));
+    q.SQL.Add(QStringLiteral("  FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_VEN.TRANSPORTADORA T, NORVA_NFE.NOTA_FISCAL NF"));
+    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :id_nota AND T.SEQUENCIAL_TRANSPORTADORA = NF.SEQUENCIAL_TRANSPORTADORA"));
+    q.SQL.Add(QStringLiteral("   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO = 'FA'"));
+    q.ParamByName(QStringLiteral("id_nota")).AsFloat(id_nota);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        numero = q.FieldByName(QStringLiteral("numero_documento")).AsString();
+        const QString email = q.FieldByName(QStringLiteral("email")).AsString().trimmed();
+        if (email.isEmpty()) continue;
+        (q.FieldByName(QStringLiteral("destinatario")).AsString() == QStringLiteral("D") ? destinatario : transportadora) << email;
+    }
+}
+
+// ---------------------------------------------------------------- checks
+
+void TF_eDoc_Nativo::validarCategoriaNotaEntrada(int tipoDocumento, double id_nota)
+{
+    if (tipoDocumento != 0) return;
+    exibirLog(QStringLiteral("Validando Categoria da Nota de Entrada"), clBlack);
+    TQuery q(kBaseTX2Nativo);
+    q.SQL.Add(QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA NUMERO, C.DESCRICAO"));
+    q.SQL.Add(QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.CATEGORIA_NOTA_ENTRADA C"));
+    q.SQL.Add(QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :ID_NOTA AND NF.ORIGEM = 'ES'"));
+    q.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = NF.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA"));
+    q.SQL.Add(QStringLiteral("   AND C.ATUALIZA_ESTOQUE_ENTRADA = 'N' AND C.TIPO_MOVIMENTACAO_CANCELAMENTO IS NULL"));
+    q.ParamByName(QStringLiteral("ID_NOTA")).AsFloat(id_nota);
+    q.Open();
+    if (!q.IsEmpty())
+        throw Exception(QStringLiteral("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
+                                       "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: ")
+                        + q.FieldByName(QStringLiteral("NUMERO")).AsString() + QStringLiteral("-")
+                        + q.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    exibirLog(QStringLiteral("Categoria da Nota de Entrada Validada!!"), clBlack);
+}
+
+void TF_eDoc_Nativo::validarSeriePessoaFisica(int serie, bool pessoaFisica)
+{
+    if (pessoaFisica && (serie < 920 || serie > 969))
+        throw Exception(QStringLiteral("Atenção! Série ") + QString::number(serie)
+                        + QStringLiteral(" não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série "
+                                         "entre 920 e 969"));
+}
+
+// ---------------------------------------------------------------- the text of one NF-e
+
+void TF_eDoc_Nativo::gerarTX2NFe(TNFe& nfe)
+{
+    const double id = nfe.id_nota;
+    nfe.NFe = QStringList();
+    QStringList& l = nfe.NFe;
+    l << QStringLiteral("INCLUIR");
+
+    // The printer preference: only a value other than 0 and 1 prints through the component.
+    Variant impressora;
+    {
+        TQuery pref(kBaseTX2Nativo);
+        pref.SQL.Add(QStringLiteral("SELECT UTILIZA_IMPRESSAO_EDOC, IMPRESSORA FROM NORVA.USUARIO_PREFERENCIAS WHERE USUARIO = USER"));
+        pref.Open();
+        if (!pref.IsEmpty() && !pref.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).IsNull()) {
+            const int utiliza = pref.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger();
+            const QString nome = pref.FieldByName(QStringLiteral("IMPRESSORA")).AsString();
+            if (utiliza != 0 && utiliza != 1 && !nome.trimmed().isEmpty()) impressora = nome;
+        }
+    }
+    Q_ParametrosVendas->Close();
+    Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(Q_Parametros->Active() && !Q_Parametros->IsEmpty()
+                                                                            ? Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant()
+                                                                            : buscarEmpresaNota(id));
+    Q_ParametrosVendas->Open();
+    const int naoEnviaTransp = Q_ParametrosVendas->IsEmpty()
+                                   ? 0
+                                   : Q_ParametrosVendas->FieldByName(QStringLiteral("NAO_ENVIAR_TRANSP_OP_INTERMUN")).AsInteger();
+    const bool pessoaFisica = !Q_ParametrosVendas->IsEmpty()
+                              && Q_ParametrosVendas->FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() == QStringLiteral("F");
+    const QString hash = hashCSRTResponsavelTecnico(nfe.chave_acesso);
+
+    TFechaConsultaTX2Nativo fecha{Q_TagsNFe};
+    Q_TagsNFe->Close();
+    Q_TagsNFe->ParamByName(QStringLiteral("id_nota")).AsFloat(id);
+    Q_TagsNFe->ParamByName(QStringLiteral("existeCST900")).AsInteger(ExisteCSTTX2Nativo(Q_existeCST900, id) ? 1 : 0);
+    Q_TagsNFe->ParamByName(QStringLiteral("existeCST51")).AsInteger(ExisteCSTTX2Nativo(Q_ExisteCST51, id) ? 1 : 0);
+    Q_TagsNFe->ParamByName(QStringLiteral("impressora_edoc")).Value(impressora);
+    Q_TagsNFe->ParamByName(QStringLiteral("NAO_ENVIA_TRANSP")).AsInteger(naoEnviaTransp);
+    Q_TagsNFe->ParamByName(QStringLiteral("AMBIENTE")).AsString(letraAmbienteNFe());
+    Q_TagsNFe->ParamByName(QStringLiteral("hashCSRT")).Value(hash.isEmpty() ? Variant() : Variant(hash));
+    Q_TagsNFe->ParamByName(QStringLiteral("existeCSTMonofasica")).AsInteger(ExisteCSTTX2Nativo(Q_ExisteCSTMonofasica, id) ? 1 : 0);
+    Q_TagsNFe->Open();
+    nfe.chave_acesso = Q_TagsNFe->IsEmpty() ? QString() : Q_TagsNFe->FieldByName(QStringLiteral("ID_A03")).AsString().mid(3, 44);
+    if (nfe.chave_acesso.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+
+    for (Q_TagsNFe->First(); !Q_TagsNFe->Eof(); Q_TagsNFe->Next()) {
+        validarCategoriaNotaEntrada(Q_TagsNFe->FieldByName(QStringLiteral("tpNF_B11")).AsInteger(),
+                                    Q_TagsNFe->FieldByName(QStringLiteral("id_nota")).AsFloat());
+        validarSeriePessoaFisica(Q_TagsNFe->FieldByName(QStringLiteral("serie_B07")).AsInteger(), pessoaFisica);
+        adicionarCamposTX2(l, *Q_TagsNFe);
+        gerarTX2NotasReferenciadas(l, id);
+        gerarTX2Cobranca(l, id);
+        gerarTX2Exportacao(l, id);
+        gerarTX2ObservacaoContribuinte(l, id);
+        gerarTX2AutorizacaoXML(l, id);
+    }
+    gerarTX2ItensNFe(l, id);
+    gerarTX2Pagamento(l, id);
+    gerarTX2EmailNFe(l, nfe);
+    l << QStringLiteral("SALVAR");
+    gravarArquivoTX2(nfe);
+}
+
+void TF_eDoc_Nativo::gerarTX2NotasReferenciadas(QStringList& lista, double id_nota)
+{
+    for (TQuery* q : {Q_TagsNFeRefComplementoEntrada, Q_nfRef_Exportacao_indireta, Q_TagsNFeRefDevolucao,
+                      Q_TagsNFeRefEntradaDocumentos, Q_TagsNFeRefSaidaDocumentos, Q_TagsNFeRefECF, Q_TagsNFeRefCupom,
+                      Q_TagsNFeRefNotasProdutor, Q_TagsNFeRefDevolucaoExportIndireta}) {
+        TFechaConsultaTX2Nativo fecha{q};
+        AbreTagTX2Nativo(q, "id_nota", id_nota);
+        adicionarPartesTX2(lista, QStringLiteral("Nref"), *q);
+    }
+}
+
+void TF_eDoc_Nativo::gerarTX2Cobranca(QStringList& lista, double id_nota)
+{
+    TFechaConsultaTX2Nativo fechaFatura{Q_TagsNFeFatura};
+    TFechaConsultaTX2Nativo fechaDuplicatas{Q_TagsNFeDuplicatas};
+    Q_TagsNFeFatura->Close();
+    Q_TagsNFeFatura->ParamByName(QStringLiteral("id_nota")).AsFloat(id_nota);
+    Q_TagsNFeFatura->ParamByName(QStringLiteral("ambiente")).Value(
+        Q_Parametros->Active() && !Q_Parametros->IsEmpty() && Q_Parametros->FindField(QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE"))
+            ? Q_Parametros->FieldByName(QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE")).AsVariant()
+            : Variant());
+    Q_TagsNFeFatura->Open();
+    if (Q_TagsNFeFatura->IsEmpty()) return;
+    adicionarBlocosTX2(lista, QStringLiteral("INCLUIRCOBRANCA"), QStringLiteral("SALVARCOBRANCA"), *Q_TagsNFeFatura);
+    AbreTagTX2Nativo(Q_TagsNFeDuplicatas, "id_nota", id_nota);
+    adicionarBlocosTX2(lista, QStringLiteral("INCLUIRCOBRANCA"), QStringLiteral("SALVARCOBRANCA"), *Q_TagsNFeDuplicatas);
+}
+
+void TF_eDoc_Nativo::gerarTX2Exportacao(QStringList& lista, double id_nota)
+{
+    TFechaConsultaTX2Nativo fecha{Q_TagsNFeExportacao};
+    AbreTagTX2Nativo(Q_TagsNFeExportacao, "id_nota", id_nota);
+    if (!Q_TagsNFeExportacao->IsEmpty()) adicionarCamposTX2(lista, *Q_TagsNFeExportacao);
+}
+
+void TF_eDoc_Nativo::gerarTX2ObservacaoContribuinte(QStringList& lista, double id_nota)
+{
+    TFechaConsultaTX2Nativo fecha{Q_ObsCont};
+    AbreTagTX2Nativo(Q_ObsCont, "id_nota", id_nota);
+    if (!Q_ObsCont->IsEmpty()) adicionarCamposTX2(lista, *Q_ObsCont);
+}
+
+void TF_eDoc_Nativo::gerarTX2AutorizacaoXML(QStringList& lista, double id_nota)
+{
+    TFechaConsultaTX2Nativo fecha{Q_TagsNFeAutorizaXML};
+    AbreTagTX2Nativo(Q_TagsNFeAutorizaXML, "id_nota", id_nota);
+    adicionarPartesTX2(lista, QStringLiteral("AUTXML"), *Q_TagsNFeAutorizaXML);
+}
+
+void TF_eDoc_Nativo::gerarTX2ItensNFe(QStringList& lista, double id_nota)
+{
+    const QString modelo = buscarModeloDocumento(id_nota);
+    const QString ambiente = letraAmbienteNFe();
+    TFechaConsultaTX2Nativo fecha{Q_TagsNFeItem};
+    Q_TagsNFeItem->Close();
+    Q_TagsNFeItem->ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id_nota);
+    Q_TagsNFeItem->ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
+    Q_TagsNFeItem->ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
+    Q_TagsNFeItem->ParamByName(QStringLiteral("EMPRESA")).Value(buscarEmpresaNota(id_nota));
+    Q_TagsNFeItem->Open();
+    for (Q_TagsNFeItem->First(); !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
+        const double item = Q_TagsNFeItem->FieldByName(QStringLiteral("id_item_nota")).AsFloat();
+        lista << QStringLiteral("INCLUIRITEM");
+        adicionarCamposTX2(lista, *Q_TagsNFeItem);
+        gerarTX2DeclaracaoImportacao(lista, item, modelo, ambiente);
+        gerarTX2CreditoPresumido(lista, item, modelo, ambiente);
+        gerarTX2ExportacaoItem(lista, item);
+        gerarTX2ExportacaoIndireta(lista, item);
+        gerarTX2OrigemCombustivel(lista, item);
+        lista << QStringLiteral("SALVARITEM");
+    }
+}
+
+void TF_eDoc_Nativo::gerarTX2DeclaracaoImportacao(QStringList& lista, double id_item_nota, const QString& modelo,
+                                                 const QString& ambiente)
+{
+    TFechaConsultaTX2Nativo fecha{Q_TagsNFeItemDI};
+    Q_TagsNFeItemDI->Close();
+    Q_TagsNFeItemDI->ParamByName(QStringLiteral("id_item_nota")).AsFloat(id_item_nota);
+    Q_TagsNFeItemDI->ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
+    Q_TagsNFeItemDI->ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
+    Q_TagsNFeItemDI->Open();
+    if (Q_TagsNFeItemDI->IsEmpty()) return;
+    lista << QStringLiteral("INCLUIRPARTE=DI");
+    adicionarCamposTX2(lista, *Q_TagsNFeItemDI);
+    gerarTX2AdicoesDI(lista, id_item_nota);
+    lista << QStringLiteral("SALVARPARTE=DI");
+}
+
+void TF_eDoc_Nativo::gerarTX2AdicoesDI(QStringList& lista, double id_item_nota)
+{
+    TFechaConsultaTX2Nativo fecha{Q_TagsNFeItemDIAdicoes};
+    AbreTagTX2Nativo(Q_TagsNFeItemDIAdicoes, "id_item_nota", id_item_nota);
+    adicionarPartesTX2(lista, QStringLiteral("ADI"), *Q_TagsNFeItemDIAdicoes);
+}
+
+void TF_eDoc_Nativo::gerarTX2CreditoPresumido(QStringList& lista, double id_item_nota, const QString& modelo,
+                                             const QString& ambiente)
+{
+    TFechaConsultaTX2Nativo fecha{Q_TagsNFeItemCredPresumido};
+    Q_TagsNFeItemCredPresumido->Close();
+    Q_TagsNFeItemCredPresumido->ParamByName(QStringLiteral("id_item_nota")).AsFloat(id_item_nota);
+    Q_TagsNFeItemCredPresumido->ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
+    Q_TagsNFeItemCredPresumido->ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
+    Q_TagsNFeItemCredPresumido->Open();
+    if (!Q_TagsNFeItemCredPresumido->IsEmpty())
+        adicionarParteTX2(lista, QStringLiteral("I05G"), *Q_TagsNFeItemCredPresumido);
+}
+
+void TF_eDoc_Nativo::gerarTX2ExportacaoItem(QStringList& lista, double id_item_nota)
+{
+    TFechaConsultaTX2Nativo fecha{Q_TagsNFeItemExportacao};
+    AbreTagTX2Nativo(Q_TagsNFeItemExportacao, "id_item_nota", id_item_nota);
+    if (!Q_TagsNFeItemExportacao->IsEmpty()) adicionarCamposTX2(lista, *Q_TagsNFeItemExportacao);
+}
+
+void TF_eDoc_Nativo::gerarTX2ExportacaoIndireta(QStringList& lista, double id_item_nota)
+{
+    TFechaConsultaTX2Nativo fechaDetalhe{Q_DetExportIndireta};
+    TFechaConsultaTX2Nativo fechaDrawback{Q_buscaDrawBack};
+    auto drawback = [&]() {
+        AbreTagTX2Nativo(Q_buscaDrawBack, "id_item_nota", id_item_nota);
+        // A text without characters is the database's null.
+        return Q_buscaDrawBack->IsEmpty() ? Variant() : Q_buscaDrawBack->FieldByName(QStringLiteral("numero_drawnback")).AsVariant();
+    };
+    AbreTagTX2Nativo(Q_DetExportIndireta, "id_item_nota", id_item_nota);
+    if (Q_DetExportIndireta->IsEmpty()) {
+        const Variant numero = drawback();
+        if (numero.IsNullOrEmpty()) return;
+        lista << QStringLiteral("INCLUIRPARTE=detExport") << QStringLiteral("nDraw_I51=") + numero.ToString()
+              << QStringLiteral("SALVARPARTE=detExport");
+        return;
+    }
+    for (Q_DetExportIndireta->First(); !Q_DetExportIndireta->Eof(); Q_DetExportIndireta->Next()) {
+        lista << QStringLiteral("INCLUIRPARTE=detExport");
+        const Variant numero = drawback();
+        if (!numero.IsNullOrEmpty()) lista << QStringLiteral("nDraw_I51=") + numero.ToString();
+        adicionarParteTX2(lista, QStringLiteral("ExportInd"), *Q_DetExportIndireta);
+        lista << QStringLiteral("SALVARPARTE=detExport");
+    }
+}
+
+void TF_eDoc_Nativo::gerarTX2OrigemCombustivel(QStringList& lista, double id_item_nota)
+{
+    TFechaConsultaTX2Nativo fecha{Q_TagsNFeItemIndicadorOrigemCombustivel};
+    AbreTagTX2Nativo(Q_TagsNFeItemIndicadorOrigemCombustivel, "id_item_nota", id_item_nota);
+    adicionarPartesTX2(lista, QStringLiteral("LA18"), *Q_TagsNFeItemIndicadorOrigemCombustivel);
+}
+
+// ---------------------------------------------------------------- payment groups
+
+void TF_eDoc_Nativo::gerarTX2Pagamento(QStringList& lista, double id_nota)
+{
+    QString enviou = QStringLiteral("0");
+    // The intermediary indicator as the head wrote it (names compared without case).
+    if (valorCampoTX2(lista, QStringLiteral("indIntermed_B25c")).trimmed() == QStringLiteral("1")) enviou = QStringLiteral("1");
+    const QString ambiente = letraAmbienteNFe();
+    const QString modelo = buscarModeloDocumento(id_nota);
+    const Variant empresa = buscarEmpresaNota(id_nota);
+    const TDateTime vigencia = buscarVigenciaNotaTecnica(QStringLiteral("2020.006"), modelo, ambiente, 1.00, empresa);
+    const TDateTime hoje = Date();
+    const bool saida = buscarTipoDocumento(id_nota) == 1;
+    const QString cnpjIntermed = buscarCNPJIntermediador(id_nota);
+    TFechaConsultaTX2Nativo fechaCartao{Q_TagsNFePagamentoCartao};
+    TFechaConsultaTX2Nativo fechaParte{Q_ParteNFe};
+    TFechaConsultaTX2Nativo fechaYB{Q_Parte_YB};
+
+    auto abre = [&](TQuery* q) {
+        q->Close();
+        q->ParamByName(QStringLiteral("id_nota")).AsFloat(id_nota);
+        q->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(enviou);
+        q->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(cnpjIntermed);
+        q->ParamByName(QStringLiteral("EMPRESA")).Value(empresa);
+        q->ParamByName(QStringLiteral("MODELO_DOC")).AsString(modelo);
+        q->ParamByName(QStringLiteral("AMBIENTE")).AsString(ambiente);
+        q->Open();
+    };
+    auto abreYB = [&] {
+        Q_Parte_YB->Close();
+        Q_Parte_YB->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(enviou);
+        Q_Parte_YB->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(cnpjIntermed);
+        Q_Parte_YB->ParamByName(QStringLiteral("ID_PERFIL")).AsString(buscarPerfilIntermediador(id_nota));
+        Q_Parte_YB->Open();
+    };
+    // Means of payment 16 to 19 exist only from the note's date on: before it the invoice
+    // goes back to typing and nothing is sent.
+    auto recusaCodigosNovos = [&](TQuery* q) {
+        if (q->IsEmpty()) return;
+        q->First();
+        const int codigo = q->FieldByName(QStringLiteral("TPAG_YA02")).AsString().toInt();
+        if (codigo < 16 || codigo > 19 || hoje >= vigencia) return;
+        exibirLog(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ")
+                      + FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), vigencia) + QStringLiteral(" para o ambiente de ")
+                      + (ambiente == QStringLiteral("H") ? QStringLiteral("Homologação") : QStringLiteral("Produção"))
+                      + QStringLiteral("."),
+                  clRed);
+        setarNFeEmDigitacao(id_nota);
+        Abort();
+    };
+
+    abre(Q_TagsNFePagamentoCartao);
+    if (!Q_TagsNFePagamentoCartao->IsEmpty()) {
+        recusaCodigosNovos(Q_TagsNFePagamentoCartao);
+        abreYB();
+        adicionarPartesTX2(lista, QStringLiteral("YA"), *Q_TagsNFePagamentoCartao);
+        if (enviou == QStringLiteral("1") && saida && hoje >= vigencia && !Q_Parte_YB->IsEmpty())
+            adicionarParteTX2(lista, QStringLiteral("YB"), *Q_Parte_YB);
+        return;
+    }
+    if (!(vigencia > StrToDate(QStringLiteral("01/01/2021")) && DataServidor() >= vigencia)) {
+        removerCampoTX2(lista, QStringLiteral("indIntermed_B25c"));
+        enviou = QStringLiteral("0");
+    }
+    abre(Q_ParteNFe);
+    recusaCodigosNovos(Q_ParteNFe);
+    abreYB();
+    adicionarPartesTX2(lista, QStringLiteral("YA"), *Q_ParteNFe);
+    if (enviou == QStringLiteral("1") && saida && !Q_Parte_YB->IsEmpty()) adicionarParteTX2(lista, QStringLiteral("YB"), *Q_Parte_YB);
+}
+
+// ---------------------------------------------------------------- e-mail lines
+
+namespace {
+
+// The addressee lines: both lists, the recipient's to "EmailDestinatario=" and the
+// carrier's to "EmailCCo="; only one, that one to "EmailDestinatario=". False when
+// there is no address at all.
+bool EnderecosEmailTX2Nativo(QStringList& lista, const QStringList& destinatario, const QStringList& transportadora,
+                             QChar separador)
+{
+    if (destinatario.isEmpty() && transportadora.isEmpty()) return false;
+    if (!destinatario.isEmpty() && !transportadora.isEmpty()) {
+        lista << QStringLiteral("EmailDestinatario=") + destinatario.join(separador);
+        lista << QStringLiteral("EmailCCo=") + transportadora.join(separador);
+    } else {
+        lista << QStringLiteral("EmailDestinatario=") + (destinatario.isEmpty() ? transportadora : destinatario).join(separador);
+    }
+    return true;
+}
+
+} // namespace
+
+void TF_eDoc_Nativo::gerarTX2EmailNFe(QStringList& lista, const TNFe& nfe)
+{
+    QStringList destinatario, transportadora;
+    QString numero;
+    buscarEmailsNota(nfe.id_nota, destinatario, transportadora, numero);
+    if (!EnderecosEmailTX2Nativo(lista, destinatario, transportadora, QLatin1Char(','))) return;
+    lista << QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : ") + numero;
+    lista << QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ");
+    lista << QStringLiteral("AnexaPDF=1");
+}
+
+void TF_eDoc_Nativo::gerarTX2EmailNFSe(QStringList& lista, double id_nota)
+{
+    QStringList destinatario, transportadora;
+    QString numero;
+    buscarEmailsNota(id_nota, destinatario, transportadora, numero);
+    if (!EnderecosEmailTX2Nativo(lista, destinatario, transportadora, QLatin1Char(';'))) return;
+    lista << QStringLiteral("Assunto=NOTA FISCAL DE SERVICO ELETRONICA : ") + numero;
+    lista << QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ");
+}
+
+void TF_eDoc_Nativo::gravarArquivoTX2(const TNFe& nfe)
+{
+    try {
+        TQuery q(kBaseTX2Nativo);
+        q.SQL.Add(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET arquivo_tx2 = :tx2 WHERE ID_NOTA_FISCAL = :id_nota_fiscal"));
+        q.ParamByName(QStringLiteral("tx2")).AsMemo(textoTX2(nfe.NFe));
+        q.ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(nfe.id_nota);
+        q.ExecSQL();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // The stored copy is for consultation only: the text in the record is sent anyway.
+    }
+}

@@ -1,0 +1,227 @@
+// Sending NF-e on the native screen over the embedded stand-in with its demo data: the
+// demo invoice's TX2 text line for line, and the billed demo load list sent from the
+// screen with the component this installation has (not available) and with a scripted
+// SEFAZ (authorised).
+#include "edoc/common/IImplementsEdoc.h"
+#include "edoc/common/U_ControleTipoDocumento.h"
+#include "edoc/common/U_TX2.h"
+#include "edoc/native/U_eDoc_Nativo.h"
+#include "platform/core/Application.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/db/Db.h"
+#include "platform/db/Query.h"
+#include "platform/edoc/testing/EdocFake.h"
+#include "platform/edoc/testing/RespostasSefaz.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/SqliteFunctions.h"
+#include "platform/embedded/StandIn.h"
+#include "platform/os/Printers.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/Paths.h"
+#include "support/SalvaTela.h"
+#include <QtCore/QFile>
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EnvioNativoEmbutido : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        exeAnterior_ = Application->ExeName();
+        Application->ExeName(dir_.filePath(QStringLiteral("norva_host")));
+        tmpAnterior_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", dir_.path().toLocal8Bit());
+        EmbeddedSql::Session().sysdate = [] { return EncodeDate(2026, 12, 16).value + 10.5 / 24; };
+        StandIn::Install();
+        conn_ = std::make_shared<TEmbeddedConnection>();
+        TConnectParams p;
+        p.DriverName = QStringLiteral("EMBEDDED");
+        p.ServerName = dir_.filePath(QStringLiteral("demo.sqlite"));
+        p.UserName = QStringLiteral("NORVA");
+        conn_->Connect(p);
+        db_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+        db_->Handle(conn_);
+        // The demo invoice still in typing, on the billed demo load list.
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D', PROTOCOLO = NULL WHERE ID_NOTA_FISCAL = 7000"));
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_NFE = 1 WHERE CODIGO_EMPRESA = 1"));
+    }
+    void TearDown() override
+    {
+        db_.reset();
+        conn_.reset();
+        EmbeddedSql::Session().sysdate = nullptr;
+        Application->ExeName(exeAnterior_);
+        if (tmpAnterior_.isNull()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", tmpAnterior_);
+    }
+    static void Executa(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.ExecSQL();
+    }
+    static Variant Valor(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(sql);
+        q.Open();
+        return q.IsEmpty() ? Variant() : q.Fields[0].AsVariant();
+    }
+
+    QTemporaryDir dir_;
+    QString exeAnterior_;
+    QByteArray tmpAnterior_;
+    std::shared_ptr<TEmbeddedConnection> conn_;
+    std::unique_ptr<TDatabase> db_;
+    ScopedPrinterService impressoras_;
+};
+
+} // namespace
+
+// The demo invoice's text, built twice: the same every time and as the golden file.
+TEST_F(EnvioNativoEmbutido, TheDemoInvoiceGivesItsTextLineForLine)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.lblAmbiente->Caption(QStringLiteral("Homologação"));
+    TNFe nfe;
+    nfe.id_nota = 7000;
+    f.gerarTX2NFe(nfe);
+    QFile arquivo(SourcePath(QStringLiteral("tests/edoc_native/data/nfe_demo_nativo.tx2")));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QStringList esperado = QString::fromUtf8(arquivo.readAll()).trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(nfe.NFe.size(), esperado.size()) << nfe.NFe.join(QLatin1Char('\n')).toStdString();
+    for (int i = 0; i < esperado.size(); ++i) EXPECT_EQ(nfe.NFe[i].toStdString(), esperado[i].toStdString()) << "line " << i + 1;
+    EXPECT_EQ(nfe.chave_acesso, "35261211444777000161550010000015001100015003");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(), textoTX2(nfe.NFe));
+}
+
+// The rules that tell the text apart, each on a variation of the demo invoice.
+TEST_F(EnvioNativoEmbutido, TheTellingRulesOfTheTextOnVariationsOfTheDemo)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.lblAmbiente->Caption(QStringLiteral("Produção"));
+    auto texto = [&f] {
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        f.gerarTX2NFe(nfe);
+        return nfe.NFe;
+    };
+    auto campo = [](const QStringList& l, const char* nome) { return valorCampoTX2(l, QString::fromLatin1(nome)); };
+
+    // A foreign recipient: a blank CNPJ_E02, the document as the foreigner's id, destination 3.
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CGC_CPF) VALUES (9100, 'IMPORTADORA DEL SUR', 1, "
+                           "'AR30712345')"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET UF_DEST = 'EX', ID_ENTIDADE_DEST = 9100 WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1"));
+    QStringList l = texto();
+    EXPECT_TRUE(l.contains(QStringLiteral("CNPJ_E02=")));
+    EXPECT_EQ(campo(l, "idEstrangeiro_E03a"), "30712345");
+    EXPECT_TRUE(campo(l, "CPF_E03").isNull());
+    EXPECT_EQ(campo(l, "idDest_B11a"), "3");
+    // Production: the recipient's own name.
+    EXPECT_EQ(campo(l, "xNome_E04"), "IMPORTADORA DEL SUR");
+
+    // A domestic recipient with a registration that is not exempt, no final consumer.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET UF_DEST = 'SP', CONSUMIDOR_FINAL = 0, INDICADOR_IE_DEST = 1,"
+                           " INSCRICAO_ESTADUAL_DEST = '110.042.490.114', SENHA_CHAVE_ACESSO = 10001500 WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CGC_CPF = '123.456.789-09' WHERE ID_ENTIDADE = 9100"));
+    l = texto();
+    EXPECT_EQ(campo(l, "indFinal_B25a"), "0");
+    EXPECT_EQ(campo(l, "IE_E17"), "110042490114");
+    EXPECT_EQ(campo(l, "CPF_E03"), "12345678909");
+    EXPECT_TRUE(campo(l, "CNPJ_E02").isNull());
+    EXPECT_EQ(campo(l, "cNF_B03"), "10001500");
+    // The trailer plate of the load list, cleaned, with its state from the fleet.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET PLACA_REBOQUE = 'abc-1d23', PLACA_REBOQUE2 = NULL WHERE SEQUENCIAL_ROMANEIO = "
+                           "(SELECT SEQUENCIAL_ROMANEIO FROM NORVA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = 7000)"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET PLACA = 'XYZ-9876', UF_PLACA = 'SP' WHERE ID_NOTA_FISCAL = 7000"));
+    l = texto();
+    EXPECT_EQ(campo(l, "placa_X23"), "ABC1D23");
+    EXPECT_EQ(campo(l, "placa_X19"), "XYZ9876");
+    EXPECT_EQ(campo(l, "UF_X20"), "SP");
+
+    // Layout 3.x: the payment indicator, blank EANs and no FCP totals.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '3.10' WHERE CODIGO_EMPRESA = 1"));
+    l = texto();
+    EXPECT_EQ(campo(l, "versao_A02"), "3.10");
+    EXPECT_EQ(campo(l, "indPag_B05"), "0");
+    EXPECT_EQ(campo(l, "cEAN_I03"), "");
+    EXPECT_TRUE(campo(l, "vFCPST_W06a").isNull());
+    EXPECT_TRUE(campo(l, "vFCP_W04h").isNull());
+}
+
+// The billed demo load list through the dispatcher and "Envia" on the screen: with the
+// component this installation has, its "not available" error in red and the invoice
+// left in processing with its text stored; once more with a scripted SEFAZ, authorised.
+TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
+{
+    auto envia = [this](const QString& imagem) {
+        DialogScript dialogs;
+        ModalScript modal;
+        dialogs.Allow(QStringLiteral("Não foi possível localizar o certificado digital."));
+        dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+        Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
+        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+        IImplementsEdoc* tela = nullptr;
+        obterGerenciadorEdoc(0, tela, 1);
+        EXPECT_NE(F_eDoc_Nativo.get(), nullptr);
+        if (!F_eDoc_Nativo.get()) return QString();
+        TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+        QString log;
+        modal.On("TF_eDoc_Nativo", [&](TForm&) {
+            f.FIntervaloConsultaSefaz = 0;
+            f.b_SelecionarTodosClick(f.b_SelecionarTodos);
+            f.btnEnvia->Click();
+            log = f.RichProgresso->Lines().Text();
+            const TRtfText linhas = f.RichProgresso->Content();
+            for (int i = 0; i < f.RichProgresso->Lines().Count() && size_t(i) < linhas.size(); ++i)
+                if (f.RichProgresso->Lines()[i].contains(QStringLiteral("não está disponível")) && !linhas[size_t(i)].empty())
+                    EXPECT_EQ(linhas[size_t(i)][0].Color, clRed);
+            Application->ProcessMessages();
+            EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), imagem));
+            return mrCancel;
+        });
+        tela->gerenciarRomaneio();
+        FreeAndNil(F_eDoc_Nativo);
+        return log;
+    };
+    auto situacao = [] { return Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(); };
+
+    const QString instalado = envia(QStringLiteral("edoc_nativo_envio_indisponivel.png"));
+    EXPECT_TRUE(instalado.contains(QStringLiteral("não está disponível nesta instalação"))) << instalado.toStdString();
+    EXPECT_TRUE(instalado.contains(QStringLiteral("1500 adicionado ao lote."))) << instalado.toStdString();
+    EXPECT_EQ(situacao(), "P");
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000"))
+                    .ToString()
+                    .startsWith(QStringLiteral("INCLUIR\r\nVERSAO_A02=4.00")));
+
+    // The invoice left in processing goes back to typing for a new send (the resolve would
+    // consult SEFAZ, which the scripted one below answers).
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 7000"));
+    ScopedEdocFake sefaz;
+    const QString chave = QStringLiteral("35261211444777000161550010000015001100015003");
+    TProtocoloSefaz p;
+    p.chave = chave;
+    p.nProt = QStringLiteral("135260000999888");
+    sefaz.Responde(QStringLiteral("StatusDoServico"), RespostaStatusServico(TDocumentoSefaz::dsNFe));
+    sefaz.Responde(QStringLiteral("EnviarNF"), RespostaLoteRecebido(QStringLiteral("351000000000321")));
+    sefaz.Responde(QStringLiteral("ConsultarRecibo"), RespostaReciboProcessado(QStringLiteral("351000000000321"), {p}));
+    auto relogio = std::make_shared<FakeClock>(TDateTime(46372.5));
+    ScopedClock instalado2(relogio);
+    const QString autorizado = envia(QStringLiteral("edoc_nativo_envio_autorizado.png"));
+    EXPECT_EQ(situacao(), "A") << autorizado.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERO_PROTOCOLO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
+              "135260000999888");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERO_RECIBO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
+              "351000000000321");
+    EXPECT_EQ(relogio->SleptMs(), 5000);
+}
