@@ -1,0 +1,592 @@
+#include "orders/U_DigitacaoPedido.h"
+#include "edoc/common/U_SEFAZ.h"
+#include "orders/U_DigitacaoPedido_p.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
+#include "platform/db/Db.h"
+#include "platform/ui/FormReader.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_Negocio.h"
+
+using namespace pedido;
+
+TFormSlot<TF_DigitacaoPedido> F_DigitacaoPedido;
+
+namespace {
+const char* const kDescricaoDigitacaoPedido =
+#include "orders/U_DigitacaoPedido.dfm.inc"
+    ;
+
+// The order list: one row per order of the company, with the columns of the record.
+// The billing screen replaces the two markers with the conditions on one order.
+const char* const kListaPedidos = R"SQL(select /*PRG# 0263*/ X.*,
+       0 SELECIONA, 1 QTD_PEDIDOS, X.VALOR_TOTAL VALOR_TOTAL_GRID,
+       sum(X.VALOR_TOTAL) over () VALOR_TOTAL_GERAL,
+       sum(X.PESO) over () TOTAL_PESO,
+       count(1) over () TOTAL_PEDIDO,
+       :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV
+  from (select P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.DATA_EMISSAO,
+               P.SEQUENCIAL_CATEGORIA_PEDIDO, P.CODIGO_CLIENTE, P.SEQUENCIAL_TABELA_PRECO,
+               P.SEQUENCIAL_CONDICAO_PAGAMENTO, P.CODIGO_REPRESENTANTE, P.COMISSAO, P.DATA_CHEGADA,
+               P.SEQUENCIAL_COTA, P.SEQUENCIAL_REDESPACHO, P.DESCONTO_PROMOCIONAL,
+               P.DESCONTO_CONCEDIDO, P.DESCONTO_DUPLICATA, P.DESCONTO_ESPECIAL, P.PEDIDO_CLIENTE,
+               P.PREFERENCIA_FATURAMENTO, P.MERCADO, P.VALOR_FRETE, P.CODIGO_NATUREZA_OPERACAO,
+               P.CODIGO_NATUREZA_REMESSA, P.USUARIO_DIGITACAO, P.FORMA_PEDIDO, P.ID_ESPECIE_COBRANCA,
+               P.SITUACAO, P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_REGIAO_VENDA, P.DATA_CANCELAMENTO,
+               P.DATA_ENTREGA, P.TIPO_FRETE, P.SEQUENCIAL_LOCAL_ENTREGA, P.ID_SECAO_COMERCIAL,
+               P.PEDIDO_PLATAFORMA, P.ID_EQUIPE_VENDA, P.SITUACAO_SINTEGRA, P.SEQUENCIAL_PORTO,
+               P.CODIGO_CLIENTE_REMESSA, P.ORIGEM, P.CONDICAO_DESCONTO_VALOR,
+               P.CONDICAO_DESCONTO_ACRESCER, P.DATA_EMBARQUE, P.NUMERO_RESERVADO_NOTA,
+               P.SERIE_RESERVADO_NOTA, P.NOTA_DEVOLUCAO, P.OBS_CONT, P.QUANTIDADE_PREVISTA,
+               NVL(P.FECHADO, 0) FECHADO, P.DISTRIBUICAO_REDE, P.CODIGO_MODALIDADE_FRETE,
+               P.COBRAR_FRETE_VENDA, NVL(P.REENTREGA, 0) REENTREGA, P.SITUACAO_SEFAZ_REMESSA,
+               P.SEQUENCIAL_ROMANEIO, P.PERCENTUAL_FATURAMENTO, P.PERCENTUAL_RECEBIMENTO,
+               P.DATA_CRIACAO CRIACAO,
+               RV.DESCRICAO REGIAO_VENDA, RV.SEQUENCIAL_SETOR_VENDA,
+               EC.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, C.ID_ENTIDADE ID_ENTIDADE_CLIENTE,
+               C.CGC CGC_CLIENTE, C.UF, ES.CODIGO_REGIAO_UF,
+               ER.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE,
+               T.NUMERO_TABELA, CP.CODIGO_CONDICAO_PAGAMENTO,
+               ESP.TIPO_ESPECIE_COBRANCA, EV.CODIGO_EQUIPE_VENDA, EV.DESCRICAO DESCRICAO_EQUIPE_VENDA,
+               NVL((select sum(NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE,
+                          I.QUANTIDADE_PESO, I.PRECO_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE,
+                          I.PESO_MEDIO_ESTOQUE, PR.UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,
+                          0, 0, 0, 2))
+                      from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
+                     where I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+                       and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,
+               NVL((select sum(I.QUANTIDADE) from NORVA_VEN.ITEM_PEDIDO I
+                     where I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO), 0) PESO,
+               (select count(1) from NORVA_VEN.ITEM_PEDIDO I
+                 where I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QUANTIA_ITENS,
+               NVL((select sum(I.DESCONTO) from NORVA_VEN.ITEM_PEDIDO I
+                     where I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO), 0) DESCONTO_ITENS,
+               case when P.SITUACAO = 'C' then 'Cancelado'
+                    when P.SITUACAO = 'F' then 'Faturado'
+                    when P.SITUACAO = 'R' then 'Reprovado'
+                    when NVL(P.FECHADO, 0) = 0 or P.SITUACAO_SINTEGRA = 'N' then 'Incompleto'
+                    when P.SITUACAO = 'E' then 'Pendente'
+                    else 'Aprovado' end SITUACAO_PED
+          from NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE EC,
+               NORVA_FIN.REPRESENTANTE R, NORVA_VEN.ENTIDADE ER, NORVA_FIN.REGIAO_VENDA RV,
+               NORVA_MAT.ESTADO ES, NORVA_VEN.TABELA_PRECO T, NORVA_VEN.CONDICAO_PAGAMENTO CP,
+               NORVA_FIN.ESPECIE_COBRANCA ESP, NORVA_VEN.EQUIPE_VENDA EV
+         where P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           and C.CODIGO_CLIENTE(+) = P.CODIGO_CLIENTE
+           and EC.ID_ENTIDADE(+) = C.ID_ENTIDADE
+           and R.CODIGO_REPRESENTANTE(+) = P.CODIGO_REPRESENTANTE
+           and ER.ID_ENTIDADE(+) = R.ID_ENTIDADE
+           and RV.SEQUENCIAL_REGIAO_VENDA(+) = P.SEQUENCIAL_REGIAO_VENDA
+           and ES.UF(+) = C.UF
+           and T.SEQUENCIAL_TABELA_PRECO(+) = P.SEQUENCIAL_TABELA_PRECO
+           and CP.SEQUENCIAL_CONDICAO_PAGAMENTO(+) = P.SEQUENCIAL_CONDICAO_PAGAMENTO
+           and ESP.ID_ESPECIE_COBRANCA(+) = P.ID_ESPECIE_COBRANCA
+           and EV.ID_EQUIPE_VENDA(+) = P.ID_EQUIPE_VENDA
+           /*FILTRO_DATA*/
+           /*FILTRO_PEDIDO*/) X
+ where (:SOMENTE_AGUARDANDO_LIBERACAO <> 1)
+ order by X.SEQUENCIAL_PEDIDO)SQL";
+
+const char* const kInsertPedido = R"SQL(insert /*PRG# 0263*/ into NORVA_VEN.PEDIDO
+  (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, DATA_EMISSAO,
+   SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO,
+   CODIGO_REPRESENTANTE, DATA_CHEGADA, DESCONTO_PROMOCIONAL, DESCONTO_CONCEDIDO,
+   DESCONTO_DUPLICATA, DESCONTO_ESPECIAL, PEDIDO_CLIENTE, MERCADO,
+   VALOR_FRETE, USUARIO_DIGITACAO, FORMA_PEDIDO, ID_ESPECIE_COBRANCA,
+   SITUACAO, ORDEM_CARREGAMENTO, SEQUENCIAL_REGIAO_VENDA, DATA_CANCELAMENTO,
+   DATA_ENTREGA, TIPO_FRETE, SEQUENCIAL_LOCAL_ENTREGA, ID_SECAO_COMERCIAL,
+   PEDIDO_PLATAFORMA, ID_EQUIPE_VENDA, SITUACAO_SINTEGRA, SEQUENCIAL_PORTO,
+   CODIGO_CLIENTE_REMESSA, ORIGEM, CONDICAO_DESCONTO_VALOR, CONDICAO_DESCONTO_ACRESCER,
+   DATA_EMBARQUE, NUMERO_RESERVADO_NOTA, SERIE_RESERVADO_NOTA, NOTA_DEVOLUCAO,
+   OBS_CONT, QUANTIDADE_PREVISTA, FECHADO, DISTRIBUICAO_REDE,
+   CODIGO_MODALIDADE_FRETE, COBRAR_FRETE_VENDA, REENTREGA, SITUACAO_SEFAZ_REMESSA)
+values
+  (:SEQUENCIAL_PEDIDO, :NUMERO_PEDIDO, :CODIGO_EMPRESA, :DATA_EMISSAO,
+   :SEQUENCIAL_CATEGORIA_PEDIDO, :CODIGO_CLIENTE, :SEQUENCIAL_TABELA_PRECO, :SEQUENCIAL_CONDICAO_PAGAMENTO,
+   :CODIGO_REPRESENTANTE, :DATA_CHEGADA, NVL(:DESCONTO_PROMOCIONAL, 0), NVL(:DESCONTO_CONCEDIDO, 0),
+   NVL(:DESCONTO_DUPLICATA, 0), NVL(:DESCONTO_ESPECIAL, 0), NVL(:PEDIDO_CLIENTE, 'S/N'), :MERCADO,
+   NVL(:VALOR_FRETE, 0), :USUARIO_DIGITACAO, :FORMA_PEDIDO, :ID_ESPECIE_COBRANCA,
+   :SITUACAO, :ORDEM_CARREGAMENTO, :SEQUENCIAL_REGIAO_VENDA, :DATA_CANCELAMENTO,
+   :DATA_ENTREGA, :TIPO_FRETE, :SEQUENCIAL_LOCAL_ENTREGA, :ID_SECAO_COMERCIAL,
+   :PEDIDO_PLATAFORMA, :ID_EQUIPE_VENDA, :SITUACAO_SINTEGRA, :SEQUENCIAL_PORTO,
+   :CODIGO_CLIENTE_REMESSA, :ORIGEM, :CONDICAO_DESCONTO_VALOR, :CONDICAO_DESCONTO_ACRESCER,
+   :DATA_EMBARQUE, :NUMERO_RESERVADO_NOTA, :SERIE_RESERVADO_NOTA, :NOTA_DEVOLUCAO,
+   :OBS_CONT, :QUANTIDADE_PREVISTA, :FECHADO, :DISTRIBUICAO_REDE,
+   :CODIGO_MODALIDADE_FRETE, :COBRAR_FRETE_VENDA, NVL(:REENTREGA, 0), :SITUACAO_SEFAZ_REMESSA))SQL";
+const char* const kModifyPedido = R"SQL(update /*PRG# 0263*/ NORVA_VEN.PEDIDO
+set
+  DATA_EMISSAO = :DATA_EMISSAO,
+  SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO,
+  CODIGO_CLIENTE = :CODIGO_CLIENTE,
+  SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO,
+  SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO,
+  CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE,
+  COMISSAO = NVL(:COMISSAO, 0),
+  DATA_CHEGADA = :DATA_CHEGADA,
+  SEQUENCIAL_COTA = :SEQUENCIAL_COTA,
+  SEQUENCIAL_REDESPACHO = :SEQUENCIAL_REDESPACHO,
+  DESCONTO_PROMOCIONAL = NVL(:DESCONTO_PROMOCIONAL, 0),
+  DESCONTO_CONCEDIDO = NVL(:DESCONTO_CONCEDIDO, 0),
+  DESCONTO_DUPLICATA = NVL(:DESCONTO_DUPLICATA, 0),
+  DESCONTO_ESPECIAL = NVL(:DESCONTO_ESPECIAL, 0),
+  PEDIDO_CLIENTE = NVL(:PEDIDO_CLIENTE, 'S/N'),
+  PREFERENCIA_FATURAMENTO = :PREFERENCIA_FATURAMENTO,
+  MERCADO = NVL(:MERCADO, 'I'),
+  VALOR_FRETE = :VALOR_FRETE,
+  CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,
+  CODIGO_NATUREZA_REMESSA = :CODIGO_NATUREZA_REMESSA,
+  USUARIO_DIGITACAO = :USUARIO_DIGITACAO,
+  FORMA_PEDIDO = :FORMA_PEDIDO,
+  ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA,
+  ORDEM_CARREGAMENTO = :ORDEM_CARREGAMENTO,
+  SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA,
+  DATA_CANCELAMENTO = :DATA_CANCELAMENTO,
+  DATA_ENTREGA = :DATA_ENTREGA,
+  TIPO_FRETE = :TIPO_FRETE,
+  SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA,
+  ID_SECAO_COMERCIAL = :ID_SECAO_COMERCIAL,
+  PEDIDO_PLATAFORMA = NVL(:PEDIDO_PLATAFORMA, 0),
+  ID_EQUIPE_VENDA = :ID_EQUIPE_VENDA,
+  SITUACAO_SINTEGRA = :SITUACAO_SINTEGRA,
+  SEQUENCIAL_PORTO = :SEQUENCIAL_PORTO,
+  CODIGO_CLIENTE_REMESSA = :CODIGO_CLIENTE_REMESSA,
+  CONDICAO_DESCONTO_VALOR = :CONDICAO_DESCONTO_VALOR,
+  CONDICAO_DESCONTO_ACRESCER = :CONDICAO_DESCONTO_ACRESCER,
+  DATA_EMBARQUE = :DATA_EMBARQUE,
+  NUMERO_RESERVADO_NOTA = :NUMERO_RESERVADO_NOTA,
+  SERIE_RESERVADO_NOTA = :SERIE_RESERVADO_NOTA,
+  NOTA_DEVOLUCAO = :NOTA_DEVOLUCAO,
+  OBS_CONT = :OBS_CONT,
+  QUANTIDADE_PREVISTA = :QUANTIDADE_PREVISTA,
+  DISTRIBUICAO_REDE = :DISTRIBUICAO_REDE,
+  CODIGO_MODALIDADE_FRETE = :CODIGO_MODALIDADE_FRETE,
+  COBRAR_FRETE_VENDA = :COBRAR_FRETE_VENDA,
+  REENTREGA = NVL(:REENTREGA, 0),
+  SITUACAO_SEFAZ_REMESSA = :SITUACAO_SEFAZ_REMESSA
+where SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO)SQL";
+
+// Without an open detail screen the rules see no panel, no limits and no focus.
+class TDetalhePedidoAusente final : public IDetalhePedido {
+public:
+    bool NumeroReservadoVisivel() const override { return false; }
+    bool NotaDevolucaoVisivel() const override { return false; }
+    bool AbaExportacaoVisivel() const override { return false; }
+    int ItensPedido() const override { return 0; }
+    bool TabelaPrecoHabilitada() const override { return false; }
+    bool DataEntregaMarcada() const override { return false; }
+    bool GravandoPedido() const override { return false; }
+    int EspeciePagamentoCliente() const override { return 0; }
+    double PromocionalAte() const override { return 0; }
+    double EspecialAte() const override { return 0; }
+    double FinanceiroAte() const override { return 0; }
+    bool ModificaItem() const override { return false; }
+    void CategoriaOK(bool) override {}
+    Variant LocalEntrega() const override { return Null; }
+    bool UltrapassouLimiteCredito(bool, double) override { return false; }
+    bool UltrapassouLimitePedido(double) override { return false; }
+    bool ativaConsultaSEFAZ(double) override { return false; }
+    void MostraSituacaoSefaz(const QString&, bool) override {}
+    void MostraSituacaoSefazRemessa(bool) override {}
+    bool Foco(const QString&) override { return false; }
+    void MostraPagina(int) override {}
+    void HabilitaEspecieCobranca() override {}
+    void MarcaDataEntrega() override {}
+    void DesabilitaTabelaPreco() override {}
+    void CancelaEFecha() override {}
+};
+
+TDetalhePedidoAusente& DetalheAusente()
+{
+    static TDetalhePedidoAusente d;
+    return d;
+}
+} // namespace
+
+TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
+{
+    Name(QStringLiteral("F_DigitacaoPedido"));
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoDigitacaoPedido), QStringLiteral("orders/U_DigitacaoPedido.dfm"))
+        .Bind(QStringLiteral("lblEqpVenda"), lblEqpVenda)
+        .Bind(QStringLiteral("lbRegiaoVenda"), lbRegiaoVenda);
+
+    MainTable->SQL.Text(QString::fromUtf8(kListaPedidos));
+    UPD_MainTable->InsertSQL.Text(QString::fromUtf8(kInsertPedido));
+    UPD_MainTable->ModifySQL.Text(QString::fromUtf8(kModifyPedido));
+    UPD_MainTable->DeleteSQL.Text(QStringLiteral(
+        "delete /*PRG# 0263*/ from NORVA_VEN.PEDIDO where SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO"));
+    MainTable->AfterInsert = [this](TDataSet* d) { MainTableAfterInsert(d); };
+    MainTable->OnNewRecord = [this](TDataSet* d) { MainTableNewRecord(d); };
+    MainTable->BeforeEdit = [this](TDataSet* d) { MainTableBeforeEdit(d); };
+    MainTable->BeforePost = [this](TDataSet* d) { MainTableBeforePost(d); };
+    MainTable->AfterPost = [this](TDataSet* d) { MainTableAfterPost(d); };
+    MainTable->AfterCancel = [this](TDataSet* d) { MainTableAfterCancel(d); };
+    MainTable->BeforeDelete = [this](TDataSet* d) { MainTableBeforeDelete(d); };
+    MainTable->AfterOpen = [this](TDataSet* d) { MainTableAfterOpen(d); };
+    MainTable->AfterScroll = [this](TDataSet* d) { MainTableAfterScroll(d); };
+
+    UPD_Observacoes = std::make_unique<TUpdateSQL>();
+    UPD_Observacoes->ModifySQL.Text(QStringLiteral(
+        "update /*PRG# 0263*/ NORVA_VEN.PEDIDO set OBSERVACAO = :OBSERVACAO, OBSERVACAO_NOTA = :OBSERVACAO_NOTA,"
+        " OBSERVACAO_CORPO_NOTA = :OBSERVACAO_CORPO_NOTA, OBSERVACAO_CERTIFICADO = :OBSERVACAO_CERTIFICADO,"
+        " OBSERVACAO_FRETE = :OBSERVACAO_FRETE, OBSERVACAO_PEDIDO = :OBSERVACAO_PEDIDO,"
+        " OBSERVACAO_NOTA_REMESSA = :OBSERVACAO_NOTA_REMESSA"
+        " WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO"));
+    UPD_Observacoes->InsertSQL.Text(QStringLiteral(" "));
+    UPD_Observacoes->DeleteSQL.Text(QStringLiteral(" "));
+    Q_Observacoes = std::make_unique<TQuery>(kDataBase);
+    Q_Observacoes->Name(QStringLiteral("Q_Observacoes"));
+    Q_Observacoes->CachedUpdates(true);
+    Q_Observacoes->UpdateObject(UPD_Observacoes.get());
+    Q_Observacoes->SQL.Text(QStringLiteral(
+        "select /*PRG# 0263*/ OBSERVACAO, OBSERVACAO_NOTA, OBSERVACAO_CORPO_NOTA, OBSERVACAO_CERTIFICADO,"
+        " OBSERVACAO_FRETE, OBSERVACAO_PEDIDO, OBSERVACAO_NOTA_REMESSA, SEQUENCIAL_PEDIDO"
+        " from NORVA_VEN.PEDIDO where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"
+        " union all"
+        " select ' ', ' ', ' ', ' ', ' ', ' ', ' ', :SEQUENCIAL_PEDIDO from DUAL"
+        " where not exists (select 1 from NORVA_VEN.PEDIDO where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)"));
+    Q_Observacoes->AfterPost = [this](TDataSet* d) { Q_ObservacoesAfterPost(d); };
+    DS_Observacoes = std::make_unique<TDataSource>(Q_Observacoes.get());
+
+    Q_Empresa = std::make_unique<TQuery>(kDataBase);
+    Q_Empresa->Name(QStringLiteral("Q_Empresa"));
+    Q_Empresa->SQL.Text(QStringLiteral(
+        "select /*PRG# 0263*/ E.CODIGO_EMPRESA, P.CODIGO_MODALIDADE_FRETE codigo_modalidade_frete"
+        "  from NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS P"
+        " where P.CODIGO_EMPRESA = E.CODIGO_EMPRESA and E.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    Q_Parametros = std::make_unique<TQuery>(kDataBase);
+    Q_Parametros->Name(QStringLiteral("Q_Parametros"));
+    Q_Parametros->SQL.Text(QStringLiteral(
+        "select /*PRG# 0263*/ P.*, NVL(P.TIPO_DIAS_MAXIMO_ENTREGA, 'C') TIPO_DIAS_ENTREGA"
+        "  from NORVA_VEN.PARAMETROS P where P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    Q_VerificaPermissao = std::make_unique<TQuery>(kDataBase);
+    Q_VerificaPermissao->Name(QStringLiteral("Q_VerificaPermissao"));
+    Q_VerificaPermissao->SQL.Text(QStringLiteral(
+        "SELECT /*PRG# 0263*/ F.VISUALIZAR_PEDIDOS, F.VISUALIZA_PEDIDOS_USUARIO, F.ALTERAR_PEDIDOS,"
+        " F.ALTERA_PEDIDO_APROVADO, F.CANCELAR_PEDIDO, F.VISUALIZAR_REGIOES"
+        " FROM NORVA_RH.FUNCIONARIO F WHERE F.USERNAME LIKE :USUARIO"));
+    Q_EspecieCobranca = std::make_unique<TQuery>(kDataBase);
+    Q_EspecieCobranca->Name(QStringLiteral("Q_EspecieCobranca"));
+    Q_EspecieCobranca->SQL.Text(QStringLiteral(
+        "select /*PRG# 0263*/ r.id_especie_cobranca from norva_fin.regiao_especie_cobranca r"
+        " where r.sequencial_regiao_venda = :sequencial_regiao_venda"
+        " and (:id_especie_cobranca = 0 or r.id_especie_cobranca = :id_especie_cobranca)"));
+    Q_AcordoComercial = std::make_unique<TQuery>(kDataBase);
+    Q_AcordoComercial->Name(QStringLiteral("Q_AcordoComercial"));
+    Q_AcordoComercial->SQL.Text(QStringLiteral(
+        "select /*DB# 1325*/ * from ("
+        " select 0 rede, d.codigo_empresa, d.codigo_cliente, d.codigo_representante,"
+        "        d.sequencial_especie_cobranca, d.sequencial_condicao_pagamento,"
+        "        case when nvl(d.desconto_financeiro, 0) > 0 then nvl(d.desconto_financeiro, 0)"
+        "             else nvl(d.desconto_instrucao, 0) end condicao_desconto_valor,"
+        "        case when nvl(d.desconto_financeiro, 0) > 0 then d.desconto_financeiro_acrescido"
+        "             else d.desconto_instrucao_acrescido end condicao_desconto_acrescer"
+        "   from norva_ven.condicao_desconto d"
+        "  where (d.codigo_empresa is null or d.codigo_empresa = :codigo_empresa)"
+        "    and (d.codigo_cliente is null or d.codigo_cliente = :codigo_cliente)"
+        "    and (d.codigo_representante is null or d.codigo_representante = :codigo_representante)"
+        "    and (d.sequencial_especie_cobranca is null or d.sequencial_especie_cobranca = :seq_especie_cobranca)"
+        "    and (d.sequencial_condicao_pagamento is null or d.sequencial_condicao_pagamento = :seq_condicao_pagamento)"
+        "    and (:id_secao_comercial = 0 or nvl(d.id_secao_comercial, 0) = :id_secao_comercial)"
+        " union all"
+        " select 1 rede, d.codigo_empresa, d.codigo_cliente, d.codigo_representante,"
+        "        d.sequencial_especie_cobranca, d.sequencial_condicao_pagamento,"
+        "        case when nvl(d.desconto_financeiro, 0) > 0 then nvl(d.desconto_financeiro, 0)"
+        "             else nvl(d.desconto_instrucao, 0) end condicao_desconto_valor,"
+        "        case when nvl(d.desconto_financeiro, 0) > 0 then d.desconto_financeiro_acrescido"
+        "             else d.desconto_instrucao_acrescido end condicao_desconto_acrescer"
+        "   from norva_ven.condicao_desconto d, norva_fin.cliente m, norva_fin.cliente c"
+        "  where d.incluir_rede = 1"
+        "    and m.codigo_cliente = d.codigo_cliente"
+        "    and c.codigo_cliente = :codigo_cliente"
+        "    and m.cgc = c.cgc_matriz"
+        "    and (d.codigo_empresa is null or d.codigo_empresa = :codigo_empresa)"
+        "    and (d.codigo_representante is null or d.codigo_representante = :codigo_representante)"
+        "    and (d.sequencial_especie_cobranca is null or d.sequencial_especie_cobranca = :seq_especie_cobranca)"
+        "    and (d.sequencial_condicao_pagamento is null or d.sequencial_condicao_pagamento = :seq_condicao_pagamento)"
+        "    and (:id_secao_comercial = 0 or nvl(d.id_secao_comercial, 0) = :id_secao_comercial))"
+        " order by rede, codigo_empresa desc nulls first, codigo_cliente desc nulls first,"
+        " codigo_representante desc nulls first, sequencial_especie_cobranca desc nulls first,"
+        " sequencial_condicao_pagamento desc nulls first"));
+    Q_ItemPedido = std::make_unique<TQuery>(kDataBase);
+    Q_ItemPedido->Name(QStringLiteral("Q_ItemPedido"));
+    Q_ItemPedido->SQL.Text(QStringLiteral(
+        "select /*PRG# 0263*/ I.* from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PEDIDO P"
+        " where P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO and P.CODIGO_EMPRESA = :CODIGO_EMPRESA"
+        " order by I.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_ITEM_PEDIDO"));
+
+    F_SEFAZ = new TF_SEFAZ(this);
+    ConsultaCadastro = [this](const QString& cnpj, const QString& uf, double empresa, QString& xml) {
+        const int r = F_SEFAZ->ConsultaCNPJ(empresa, cnpj, uf);
+        xml = F_SEFAZ->XMLCadastro.XML;
+        return r;
+    };
+    DoCreate();
+}
+
+TF_DigitacaoPedido::~TF_DigitacaoPedido()
+{
+    BeforeDestruction();
+    MainTable->AfterInsert = nullptr;
+    MainTable->OnNewRecord = nullptr;
+    MainTable->BeforeEdit = nullptr;
+    MainTable->BeforePost = nullptr;
+    MainTable->AfterCancel = nullptr;
+    MainTable->BeforeDelete = nullptr;
+    MainTable->AfterScroll = nullptr;
+    Q_Observacoes->AfterPost = nullptr;
+}
+
+void TF_DigitacaoPedido::FormCreate(TObject* Sender)
+{
+    TF_EntryGrid5::FormCreate(Sender);
+    validarGravacaoPedido = true;
+    MainTableOriginal = MainTable->SQL.Text();
+    SqlItemPedido = Q_ItemPedido->SQL.Text();
+    if (CodigoEmpresa == 0) CodigoEmpresa = EmpresaAtual().IsNullOrEmpty() ? 0 : EmpresaAtual().ToDouble();
+    Data = DataServidor().DatePart();
+}
+
+IDetalhePedido& TF_DigitacaoPedido::DetalheAtual()
+{
+    return Detalhe ? *Detalhe : DetalheAusente();
+}
+
+void TF_DigitacaoPedido::AbreParametrosEmpresa()
+{
+    for (TQuery* q : {Q_Empresa.get(), Q_Parametros.get()}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
+        q->Open();
+    }
+    Q_VerificaPermissao->Close();
+    Q_VerificaPermissao->ParamByName(QStringLiteral("USUARIO")).AsString(UsuarioAtual());
+    Q_VerificaPermissao->Open();
+    vFiltro_digitacao_pedido = TextoCampo(*Q_Parametros, QStringLiteral("FILTRO_DIGITACAO_PEDIDO"));
+}
+
+// ---- operations of the search panel ---------------------------------------------------
+
+QString TF_DigitacaoPedido::EqpVenda() const
+{
+    return CampoPesquisa == QStringLiteral("Equipe de Venda") ? ValorPesquisa.trimmed() : QStringLiteral("0");
+}
+
+QString TF_DigitacaoPedido::RegVenda() const
+{
+    const QString v = ValorPesquisa.trimmed();
+    return CampoPesquisa == QString::fromUtf8("Região de Venda") && !v.isEmpty() ? v : QStringLiteral("0");
+}
+
+void TF_DigitacaoPedido::ajustaOrigemRefaturamento(TDataSet& DataSet)
+{
+    if (origem == QStringLiteral("BO")) DataSet.FieldByName(QStringLiteral("ORIGEM")).AsString(QStringLiteral("R"));
+}
+
+// ---- the record's events ----------------------------------------------------------------
+
+void TF_DigitacaoPedido::MainTableAfterInsert(TDataSet* DataSet)
+{
+    TDataSet& d = *DataSet;
+    CodigoIndicePreco = 0;
+    Log.clear();
+    if (!Q_Parametros->Active()) AbreParametrosEmpresa();
+
+    auto sq = Consulta(QStringLiteral("select /*PRG# 0263*/ sq_pedido from norva_ven.parametros\n"
+                                      "where codigo_empresa = :codigo_empresa"),
+                       {{"codigo_empresa", CodigoEmpresa}});
+    const QString sequencia = sq->IsEmpty() || sq->Fields[0].IsNull() ? QStringLiteral("Norva_Ven.SQ_Pedido")
+                                                                        : sq->Fields[0].AsString();
+    const double chave = ProximoSequencial(sequencia);
+    d.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(chave);
+    vExibirQtdeNegociadaMixProduto = false;
+    vQtdeNegociadaPorItem = false;
+
+    d.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
+    d.FieldByName(QStringLiteral("USUARIO_DIGITACAO")).AsString(UsuarioAtual());
+    int regiao = 0;
+    if (!TryStrToInt(RegVenda(), regiao))
+        throw EConvertError(QStringLiteral("'") + RegVenda() + QStringLiteral("' is not a valid integer value"));
+    d.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).AsInteger(regiao);
+
+    const QString equipe = EqpVenda().trimmed();
+    if (vFiltro_digitacao_pedido == QStringLiteral("E") && !equipe.isEmpty() && equipe != QStringLiteral("0")) {
+        d.FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).AsString(equipe);
+        d.FieldByName(QStringLiteral("ID_EQUIPE_VENDA"))
+            .Value(BuscaValor(QStringLiteral("NORVA_VEN.EQUIPE_VENDA"), QStringLiteral("ID_EQUIPE_VENDA"),
+                              QStringLiteral("CODIGO_EQUIPE_VENDA"), QString(), equipe));
+        d.FieldByName(QStringLiteral("DESCRICAO_EQUIPE_VENDA")).AsString(lblEqpVenda->Caption());
+    }
+
+    const TDateTime agora = DataServidor();
+    d.FieldByName(QStringLiteral("MERCADO")).AsString(QStringLiteral("I"));
+    d.FieldByName(QStringLiteral("SITUACAO")).AsString(QStringLiteral("A"));
+    d.FieldByName(QStringLiteral("DATA_CHEGADA")).AsDateTime(agora.DatePart());
+    d.FieldByName(QStringLiteral("CRIACAO")).AsDateTime(agora);
+    d.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(agora.DatePart().value >= Data.value ? agora.DatePart() : Data);
+
+    d.FieldByName(QStringLiteral("PERCENTUAL_FATURAMENTO")).AsString(QStringLiteral("0"));
+    d.FieldByName(QStringLiteral("PERCENTUAL_RECEBIMENTO")).AsString(QStringLiteral("0"));
+    d.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString(QString::number(chave, 'f', 0));
+    d.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsInteger(0);
+    d.FieldByName(QStringLiteral("REGIAO_VENDA")).AsString(lbRegiaoVenda->Caption());
+    d.FieldByName(QStringLiteral("TIPO_FRETE")).AsString(QStringLiteral("C"));
+    for (const char* c : {"DESCONTO_PROMOCIONAL", "DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA", "PEDIDO_PLATAFORMA",
+                          "VALOR_FRETE", "DISTRIBUICAO_REDE", "FECHADO"})
+        d.FieldByName(QString::fromLatin1(c)).AsInteger(0);
+    d.FieldByName(QStringLiteral("SITUACAO_PED")).AsString(QStringLiteral("Incompleto"));
+    d.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).Value(Q_Empresa->FieldByName(QStringLiteral("codigo_modalidade_frete")).Value());
+    d.FieldByName(QStringLiteral("COBRAR_FRETE_VENDA")).AsInteger(0);
+    d.FieldByName(QStringLiteral("REENTREGA")).AsInteger(0);
+    if (TField* f = d.FindField(QStringLiteral("DESCRICAO_CARTAO_SITUACAO")))
+        f->AsString(QString::fromUtf8("Aguardando geração do link."));
+
+    if (origem == QStringLiteral("BO") && CODIGO_CLIENTE_REFATURAMENTO > 0)
+        d.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).AsFloat(CODIGO_CLIENTE_REFATURAMENTO);
+    ajustaOrigemRefaturamento(d);
+
+    if (v_controla_numeracao_pedido == 1) {
+        const double id = ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_OCORRENCIA_PEDIDO"));
+        Executa(QStringLiteral("insert /*PRG# 0263*/ into norva_ven.ocorrencia_pedido\n"
+                               "(id_ocorrencia_pedido, sequencial_pedido, codigo_empresa, data_ult_alteracao,\n"
+                               " status_pedido, usuario_ult_alt_pedido, status_faturamento, data_pedido)\n"
+                               "values (:id_ocorrencia_pedido, :sequencial_pedido, :codigo_empresa, SysDate,\n"
+                               " 0, :usuario_ult_alt_pedido, 0, SysDate)"),
+                {{"id_ocorrencia_pedido", id}, {"sequencial_pedido", chave}, {"codigo_empresa", CodigoEmpresa},
+                 {"usuario_ult_alt_pedido", UsuarioAtual()}});
+    }
+    verificaPedidoPedentes();
+    verificaPedidoEntregaFutura();
+}
+
+void TF_DigitacaoPedido::MainTableNewRecord(TDataSet*)
+{
+    // The detail's agent field is enabled by the detail itself when it opens a new order.
+}
+
+void TF_DigitacaoPedido::MainTableBeforeEdit(TDataSet*)
+{
+    vSelecao = false;
+}
+
+void TF_DigitacaoPedido::MainTableBeforePost(TDataSet*)
+{
+    if (vSelecao || !validarGravacaoPedido) return;
+    if (!Q_Parametros->Active()) AbreParametrosEmpresa();
+    for (const TPassoGravacao& p : PassosGravacao()) (this->*p.executa)();
+}
+
+TDateTime TF_DigitacaoPedido::somaDiasUteis(int N, TDateTime D)
+{
+    for (int i = 0; i < N; ++i) {
+        auto q = Consulta(QStringLiteral("select norva_fin.pkg_financeiro.vencimento_prorrogado(:codigo_empresa, :data) data from dual"),
+                          {{"codigo_empresa", Variant(NumeroCampo(*MainTable, QStringLiteral("CODIGO_EMPRESA")))},
+                           {"data", Variant(IncDay(D, 1))}});
+        D = q->FieldByName(QStringLiteral("Data")).AsDateTime();
+    }
+    return D;
+}
+
+void TF_DigitacaoPedido::MainTableAfterPost(TDataSet*)
+{
+    if (!validarGravacaoPedido) return;
+    if (!vSelecao) {
+        Ativa_Desativa_Botoes();
+        IDetalhePedido& det = DetalheAtual();
+        det.DesabilitaTabelaPreco();
+        if (det.DataEntregaMarcada()) {
+            const int N = int(NumeroCampo(*Q_Parametros, QStringLiteral("dias_maximo_entrega")));
+            const bool uteis = TextoCampo(*Q_Parametros, QStringLiteral("TIPO_DIAS_ENTREGA")) == QStringLiteral("U");
+            const TDateTime emissao = MainTable->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
+            const TDateTime limite = uteis ? somaDiasUteis(N, emissao) : IncDay(emissao, N);
+            TField& entrega = MainTable->FieldByName(QStringLiteral("DATA_ENTREGA"));
+            // An empty delivery date counts as the earliest date: before any issue date.
+            const double dEntrega = entrega.IsNull() ? -1e9 : entrega.AsDateTime().value;
+            if (dEntrega > limite.value || emissao.value > dEntrega) {
+                vSelecao = false;
+                Recusa(QString::fromUtf8("Data de Entrega ultrapassou o limite permitido de ") + QString::number(N) +
+                           QStringLiteral(" dias") + (uteis ? QString::fromUtf8(" úteis") : QString()) +
+                           QString::fromUtf8("! Verificar o Parametro \"Dias Máximo Entrega\" nos cadastro de Parametro Comercial!"),
+                       mtError);
+            }
+        } else if (!det.Foco(QStringLiteral("DBEdit1")) && !det.Foco(QStringLiteral("dbEquipeVenda")) &&
+                   !det.Foco(QStringLiteral("Panel_AgenteCliente"))) {
+            det.Foco(QStringLiteral("PageControl1"));
+        }
+    }
+    vSelecao = false;
+    vValidouDuplicidadePedido = false;
+}
+
+void TF_DigitacaoPedido::MainTableAfterCancel(TDataSet*)
+{
+    if (Q_Observacoes->Active()) Q_Observacoes->CancelUpdates();
+}
+
+void TF_DigitacaoPedido::MainTableBeforeDelete(TDataSet*)
+{
+    Executa(QStringLiteral("delete from norva_mat.inutilizacao_nfe\nwhere sequencial_pedido = :sequencial_pedido"),
+            {{"sequencial_pedido", Variant(NumeroCampo(*MainTable, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+}
+
+void TF_DigitacaoPedido::MainTableAfterOpen(TDataSet*)
+{
+    Ativa_Desativa_Botoes();
+    if (TField* f = MainTable->FindField(QStringLiteral("DESCONTO_PROMOCIONAL"))) f->DisplayFormat(QStringLiteral(",0.000000"));
+    for (const char* c : {"DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA", "VALOR_FRETE"})
+        if (TField* f = MainTable->FindField(QString::fromLatin1(c))) f->DisplayFormat(QStringLiteral(",0.00"));
+    carregaItensPedidos();
+}
+
+void TF_DigitacaoPedido::carregaItensPedidos()
+{
+    Q_ItemPedido->Close();
+    Q_ItemPedido->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
+    Q_ItemPedido->Open();
+}
+
+void TF_DigitacaoPedido::Q_ObservacoesAfterPost(TDataSet*)
+{
+    Q_Observacoes->ApplyUpdates();
+    Q_Observacoes->CommitUpdates();
+}
+
+void TF_DigitacaoPedido::Registra_Log_Norva(QString& texto, const QString& Action, const QString& Form)
+{
+    const Variant ativa = LeConfiguracao(QStringLiteral("ativa_log_auditoria"));
+    if (ativa.IsNullOrEmpty() || ativa.ToDouble() != 0) return;
+    // The shared audit routine joins the caller's open work and never commits it.
+    GravaLogAuditoria(texto, Action, Form);
+    texto.clear();
+}
+
+// ---- reserved NF-e numbers --------------------------------------------------------------
+
+void TF_DigitacaoPedido::geraRegistroNumeroReservado()
+{
+    const double chave = NumeroCampo(*MainTable, QStringLiteral("SEQUENCIAL_PEDIDO"));
+    Executa(QStringLiteral("delete from norva_mat.inutilizacao_nfe\nwhere sequencial_pedido = :sequencial_pedido"),
+            {{"sequencial_pedido", chave}});
+    const double numero = NumeroCampo(*MainTable, QStringLiteral("NUMERO_RESERVADO_NOTA"));
+    if (numero == 0) return;
+    const QString serie = TextoCampo(*MainTable, QStringLiteral("SERIE_RESERVADO_NOTA"));
+    // A number inside another order's range is taken as well as its first number.
+    auto q = Consulta(QStringLiteral("select t.motivo existe\n"
+                                     "  from norva_mat.inutilizacao_nfe t\n"
+                                     " where t.serie   = :serie_reservada\n"
+                                     "   and :numero_reservado between t.numero_inicial and t.numero_final\n"
+                                     "   and t.sequencial_pedido <> :sequencial_pedido"),
+                      {{"serie_reservada", serie}, {"numero_reservado", numero}, {"sequencial_pedido", chave}});
+    if (!q->IsEmpty())
+        Recusa(QString::fromUtf8("Numeração de Nota Fiscal Reservada não permitida! ") + q->Fields[0].AsString() +
+                   QStringLiteral("! Verifique!"),
+               mtWarning);
+    const double id = ProximoSequencial(QStringLiteral("norva_mat.sq_inutilizacao_nfe"));
+    Executa(QStringLiteral("INSERT INTO norva_mat.inutilizacao_nfe(id_inutilizacao_nfe, serie, numero_inicial, numero_final,\n"
+                           " motivo, usuario_criacao, data_criacao, codigo_empresa, sequencial_pedido)\n"
+                           "values (:V_ID, :serie, :numero_documento, :numero_documento, :motivo, USER, SYSDATE,\n"
+                           " :codigo_empresa, :sequencial_pedido)"),
+            {{"V_ID", id}, {"serie", serie}, {"numero_documento", numero},
+             {"motivo", QString::fromUtf8("Numeração Reservada para o Pedido ") + QString::number(chave, 'f', 0)},
+             {"codigo_empresa", Variant(NumeroCampo(*MainTable, QStringLiteral("CODIGO_EMPRESA")))},
+             {"sequencial_pedido", chave}});
+}
