@@ -344,6 +344,13 @@ void TF_DigitacaoPedido::FormCreate(TObject* Sender)
     SqlItemPedido = Q_ItemPedido->SQL.Text();
     if (CodigoEmpresa == 0) CodigoEmpresa = EmpresaAtual().IsNullOrEmpty() ? 0 : EmpresaAtual().ToDouble();
     Data = DataServidor().DatePart();
+    // The list starts on today's orders of the company, without region or team narrowing.
+    MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
+    MainTable->ParamByName(QStringLiteral("DATA")).AsDateTime(Data);
+    MainTable->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(Data);
+    MainTable->ParamByName(QStringLiteral("REGIAO_VENDA")).AsString(QStringLiteral("0"));
+    MainTable->ParamByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).AsString(QStringLiteral("0"));
+    MainTable->ParamByName(QStringLiteral("SOMENTE_AGUARDANDO_LIBERACAO")).AsInteger(0);
 }
 
 IDetalhePedido& TF_DigitacaoPedido::DetalheAtual()
