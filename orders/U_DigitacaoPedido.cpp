@@ -393,7 +393,18 @@ void TF_DigitacaoPedido::ajustaOrigemRefaturamento(TDataSet& DataSet)
 
 void TF_DigitacaoPedido::MainTableAfterInsert(TDataSet* DataSet)
 {
-    TDataSet& d = *DataSet;
+    // A default that cannot be given (no sequence, a region that is not a number) leaves
+    // no half-made order behind.
+    try {
+        PreencheNovoPedido(*DataSet);
+    } catch (...) {
+        DataSet->Cancel();
+        throw;
+    }
+}
+
+void TF_DigitacaoPedido::PreencheNovoPedido(TDataSet& d)
+{
     CodigoIndicePreco = 0;
     Log.clear();
     if (!Q_Parametros->Active()) AbreParametrosEmpresa();

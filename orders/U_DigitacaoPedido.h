@@ -197,6 +197,7 @@ public:
     void ValidaCobrancaFrete();        // 48
 
 private:
+    void PreencheNovoPedido(TDataSet& d);
     bool retornoBeneficiamento_ = false; // set by step 24 for step 26
     Variant codigoTerceiro_, razaoTerceiro_; // first row of step 25
 };

@@ -44,6 +44,7 @@ std::vector<Col> PedidoTeste::ColunasPedido()
 
 void PedidoTeste::SetUp()
 {
+    db->ClearLog();
     db->SetSysdate(TDateTime(hoje.value + 10.5 / 24));
     pedido = {{"SEQUENCIAL_PEDIDO", 1001.0}, {"NUMERO_PEDIDO", "1001"}, {"CODIGO_EMPRESA", 1.0},
               {"DATA_EMISSAO", hoje}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 5.0}, {"CODIGO_CLIENTE", 10.0},
