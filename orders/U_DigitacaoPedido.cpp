@@ -47,7 +47,7 @@ const char* const kListaPedidos = R"SQL(select /*PRG# 0263*/ X.*,
                C.CGC CGC_CLIENTE, C.UF, ES.CODIGO_REGIAO_UF,
                ER.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE,
                T.NUMERO_TABELA, CP.CODIGO_CONDICAO_PAGAMENTO,
-               ESP.TIPO_ESPECIE_COBRANCA, EV.CODIGO_EQUIPE_VENDA, EV.DESCRICAO DESCRICAO_EQUIPE_VENDA,
+               ESP.TIPO TIPO_ESPECIE_COBRANCA, EV.CODIGO_EQUIPE_VENDA, EV.DESCRICAO DESCRICAO_EQUIPE_VENDA,
                NVL((select sum(NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE,
                           I.QUANTIDADE_PESO, I.PRECO_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE,
                           I.PESO_MEDIO_ESTOQUE, PR.UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,
@@ -250,7 +250,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
     Q_Empresa = std::make_unique<TQuery>(kDataBase);
     Q_Empresa->Name(QStringLiteral("Q_Empresa"));
     Q_Empresa->SQL.Text(QStringLiteral(
-        "select /*PRG# 0263*/ E.CODIGO_EMPRESA, P.CODIGO_MODALIDADE_FRETE codigo_modalidade_frete"
+        "select /*PRG# 0263*/ E.CODIGO_EMPRESA, P.FRETE_PADRAO codigo_modalidade_frete"
         "  from NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS P"
         " where P.CODIGO_EMPRESA = E.CODIGO_EMPRESA and E.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     Q_Parametros = std::make_unique<TQuery>(kDataBase);

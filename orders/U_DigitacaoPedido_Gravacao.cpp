@@ -92,7 +92,7 @@ void TF_DigitacaoPedido::ValidaGrupoIcmsItens()
     const double categoria = NumGravacao(t, "SEQUENCIAL_CATEGORIA_PEDIDO");
     const QString destino = TxtGravacao(t, "CODIGO_REGIAO_UF");
     auto itens = Consulta(QStringLiteral(
-        "select I.CODIGO_PRODUTO, I.SEQUENCIAL_PRODUTO, PR.DESCRICAO, G.CODIGO_GRUPO_ICMS\n"
+        "select PR.CODIGO_PRODUTO, I.SEQUENCIAL_PRODUTO, PR.DESCRICAO, G.CODIGO_GRUPO CODIGO_GRUPO_ICMS\n"
         "  from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR, NORVA_VEN.GRUPO_ICMS G\n"
         " where I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
         "   and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
@@ -154,7 +154,7 @@ void TF_DigitacaoPedido::ValidaEnderecoEntidade()
         " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
         "   and E.ID_ENTIDADE = C.ID_ENTIDADE\n"
         "   and CE.CEP(+) = E.CEP\n"
-        "   and CI.ID_CIDADE(+) = CE.CODIGO_CIDADE"),
+        "   and CI.CODIGO_CIDADE(+) = CE.CODIGO_CIDADE"),
         NumGravacao(t, "CODIGO_CLIENTE"),
         Txt("Verifique o cadastro de entidade!") + CR + Txt("CEP da entidade do cliente não informado!"),
         Txt("Cidade não informada para o CEP da entidade do cliente!"));
@@ -169,7 +169,7 @@ void TF_DigitacaoPedido::ValidaEnderecoCliente()
         "  from NORVA_FIN.CLIENTE C, NORVA_FIN.CEP CE, NORVA_FIN.CIDADE CI\n"
         " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
         "   and CE.CEP(+) = C.CEP\n"
-        "   and CI.ID_CIDADE(+) = CE.CODIGO_CIDADE"),
+        "   and CI.CODIGO_CIDADE(+) = CE.CODIGO_CIDADE"),
         NumGravacao(t, "CODIGO_CLIENTE"),
         Txt("Verifique o detalhe do cliente no cadastro de entidade!") + CR + Txt("CEP do cliente não informado!"),
         Txt("Cidade não informada para o CEP do cliente!"));
