@@ -24,24 +24,24 @@ const char* const kListaPedidos = R"SQL(select /*PRG# 0263*/ X.*,
        sum(X.VALOR_TOTAL) over () VALOR_TOTAL_GERAL,
        sum(X.PESO) over () TOTAL_PESO,
        count(1) over () TOTAL_PEDIDO,
-       :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV
-  from (select P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.DATA_EMISSAO,
-               P.SEQUENCIAL_CATEGORIA_PEDIDO, P.CODIGO_CLIENTE, P.SEQUENCIAL_TABELA_PRECO,
-               P.SEQUENCIAL_CONDICAO_PAGAMENTO, P.CODIGO_REPRESENTANTE, P.COMISSAO, P.DATA_CHEGADA,
-               P.SEQUENCIAL_COTA, P.SEQUENCIAL_REDESPACHO, P.DESCONTO_PROMOCIONAL,
-               P.DESCONTO_CONCEDIDO, P.DESCONTO_DUPLICATA, P.DESCONTO_ESPECIAL, P.PEDIDO_CLIENTE,
-               P.PREFERENCIA_FATURAMENTO, P.MERCADO, P.VALOR_FRETE, P.CODIGO_NATUREZA_OPERACAO,
-               P.CODIGO_NATUREZA_REMESSA, P.USUARIO_DIGITACAO, P.FORMA_PEDIDO, P.ID_ESPECIE_COBRANCA,
-               P.SITUACAO, P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_REGIAO_VENDA, P.DATA_CANCELAMENTO,
-               P.DATA_ENTREGA, P.TIPO_FRETE, P.SEQUENCIAL_LOCAL_ENTREGA, P.ID_SECAO_COMERCIAL,
-               P.PEDIDO_PLATAFORMA, P.ID_EQUIPE_VENDA, P.SITUACAO_SINTEGRA, P.SEQUENCIAL_PORTO,
-               P.CODIGO_CLIENTE_REMESSA, P.ORIGEM, P.CONDICAO_DESCONTO_VALOR,
-               P.CONDICAO_DESCONTO_ACRESCER, P.DATA_EMBARQUE, P.NUMERO_RESERVADO_NOTA,
-               P.SERIE_RESERVADO_NOTA, P.NOTA_DEVOLUCAO, P.OBS_CONT, P.QUANTIDADE_PREVISTA,
-               NVL(P.FECHADO, 0) FECHADO, P.DISTRIBUICAO_REDE, P.CODIGO_MODALIDADE_FRETE,
-               P.COBRAR_FRETE_VENDA, NVL(P.REENTREGA, 0) REENTREGA, P.SITUACAO_SEFAZ_REMESSA,
-               P.SEQUENCIAL_ROMANEIO, P.PERCENTUAL_FATURAMENTO, P.PERCENTUAL_RECEBIMENTO,
-               P.DATA_CRIACAO CRIACAO,
+       :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV, :CONSULTA CONSULTA
+  from (select PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.DATA_EMISSAO,
+               PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.CODIGO_CLIENTE, PEDIDO.SEQUENCIAL_TABELA_PRECO,
+               PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.COMISSAO, PEDIDO.DATA_CHEGADA,
+               PEDIDO.SEQUENCIAL_COTA, PEDIDO.SEQUENCIAL_REDESPACHO, PEDIDO.DESCONTO_PROMOCIONAL,
+               PEDIDO.DESCONTO_CONCEDIDO, PEDIDO.DESCONTO_DUPLICATA, PEDIDO.DESCONTO_ESPECIAL, PEDIDO.PEDIDO_CLIENTE,
+               PEDIDO.PREFERENCIA_FATURAMENTO, PEDIDO.MERCADO, PEDIDO.VALOR_FRETE, PEDIDO.CODIGO_NATUREZA_OPERACAO,
+               PEDIDO.CODIGO_NATUREZA_REMESSA, PEDIDO.USUARIO_DIGITACAO, PEDIDO.FORMA_PEDIDO, PEDIDO.ID_ESPECIE_COBRANCA,
+               PEDIDO.SITUACAO, PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.DATA_CANCELAMENTO,
+               PEDIDO.DATA_ENTREGA, PEDIDO.TIPO_FRETE, PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, PEDIDO.ID_SECAO_COMERCIAL,
+               PEDIDO.PEDIDO_PLATAFORMA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SITUACAO_SINTEGRA, PEDIDO.SEQUENCIAL_PORTO,
+               PEDIDO.CODIGO_CLIENTE_REMESSA, PEDIDO.ORIGEM, PEDIDO.CONDICAO_DESCONTO_VALOR,
+               PEDIDO.CONDICAO_DESCONTO_ACRESCER, PEDIDO.DATA_EMBARQUE, PEDIDO.NUMERO_RESERVADO_NOTA,
+               PEDIDO.SERIE_RESERVADO_NOTA, PEDIDO.NOTA_DEVOLUCAO, PEDIDO.OBS_CONT, PEDIDO.QUANTIDADE_PREVISTA,
+               NVL(PEDIDO.FECHADO, 0) FECHADO, PEDIDO.DISTRIBUICAO_REDE, PEDIDO.CODIGO_MODALIDADE_FRETE,
+               PEDIDO.COBRAR_FRETE_VENDA, NVL(PEDIDO.REENTREGA, 0) REENTREGA, PEDIDO.SITUACAO_SEFAZ_REMESSA,
+               PEDIDO.SEQUENCIAL_ROMANEIO, PEDIDO.PERCENTUAL_FATURAMENTO, PEDIDO.PERCENTUAL_RECEBIMENTO,
+               PEDIDO.DATA_CRIACAO CRIACAO,
                RV.DESCRICAO REGIAO_VENDA, RV.SEQUENCIAL_SETOR_VENDA,
                EC.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, C.ID_ENTIDADE ID_ENTIDADE_CLIENTE,
                C.CGC CGC_CLIENTE, C.UF, ES.CODIGO_REGIAO_UF,
@@ -53,35 +53,35 @@ const char* const kListaPedidos = R"SQL(select /*PRG# 0263*/ X.*,
                           I.PESO_MEDIO_ESTOQUE, PR.UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,
                           0, 0, 0, 2))
                       from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
-                     where I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+                     where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
                        and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,
                NVL((select sum(I.QUANTIDADE) from NORVA_VEN.ITEM_PEDIDO I
-                     where I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO), 0) PESO,
+                     where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) PESO,
                (select count(1) from NORVA_VEN.ITEM_PEDIDO I
-                 where I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QUANTIA_ITENS,
+                 where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) QUANTIA_ITENS,
                NVL((select sum(I.DESCONTO) from NORVA_VEN.ITEM_PEDIDO I
-                     where I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO), 0) DESCONTO_ITENS,
-               case when P.SITUACAO = 'C' then 'Cancelado'
-                    when P.SITUACAO = 'F' then 'Faturado'
-                    when P.SITUACAO = 'R' then 'Reprovado'
-                    when NVL(P.FECHADO, 0) = 0 or P.SITUACAO_SINTEGRA = 'N' then 'Incompleto'
-                    when P.SITUACAO = 'E' then 'Pendente'
+                     where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) DESCONTO_ITENS,
+               case when PEDIDO.SITUACAO = 'C' then 'Cancelado'
+                    when PEDIDO.SITUACAO = 'F' then 'Faturado'
+                    when PEDIDO.SITUACAO = 'R' then 'Reprovado'
+                    when NVL(PEDIDO.FECHADO, 0) = 0 or PEDIDO.SITUACAO_SINTEGRA = 'N' then 'Incompleto'
+                    when PEDIDO.SITUACAO = 'E' then 'Pendente'
                     else 'Aprovado' end SITUACAO_PED
-          from NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE EC,
+          from NORVA_VEN.PEDIDO PEDIDO, NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE EC,
                NORVA_FIN.REPRESENTANTE R, NORVA_VEN.ENTIDADE ER, NORVA_FIN.REGIAO_VENDA RV,
                NORVA_MAT.ESTADO ES, NORVA_VEN.TABELA_PRECO T, NORVA_VEN.CONDICAO_PAGAMENTO CP,
                NORVA_FIN.ESPECIE_COBRANCA ESP, NORVA_VEN.EQUIPE_VENDA EV
-         where P.CODIGO_EMPRESA = :CODIGO_EMPRESA
-           and C.CODIGO_CLIENTE(+) = P.CODIGO_CLIENTE
+         where PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           and C.CODIGO_CLIENTE(+) = PEDIDO.CODIGO_CLIENTE
            and EC.ID_ENTIDADE(+) = C.ID_ENTIDADE
-           and R.CODIGO_REPRESENTANTE(+) = P.CODIGO_REPRESENTANTE
+           and R.CODIGO_REPRESENTANTE(+) = PEDIDO.CODIGO_REPRESENTANTE
            and ER.ID_ENTIDADE(+) = R.ID_ENTIDADE
-           and RV.SEQUENCIAL_REGIAO_VENDA(+) = P.SEQUENCIAL_REGIAO_VENDA
+           and RV.SEQUENCIAL_REGIAO_VENDA(+) = PEDIDO.SEQUENCIAL_REGIAO_VENDA
            and ES.UF(+) = C.UF
-           and T.SEQUENCIAL_TABELA_PRECO(+) = P.SEQUENCIAL_TABELA_PRECO
-           and CP.SEQUENCIAL_CONDICAO_PAGAMENTO(+) = P.SEQUENCIAL_CONDICAO_PAGAMENTO
-           and ESP.ID_ESPECIE_COBRANCA(+) = P.ID_ESPECIE_COBRANCA
-           and EV.ID_EQUIPE_VENDA(+) = P.ID_EQUIPE_VENDA
+           and T.SEQUENCIAL_TABELA_PRECO(+) = PEDIDO.SEQUENCIAL_TABELA_PRECO
+           and CP.SEQUENCIAL_CONDICAO_PAGAMENTO(+) = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
+           and ESP.ID_ESPECIE_COBRANCA(+) = PEDIDO.ID_ESPECIE_COBRANCA
+           and EV.ID_EQUIPE_VENDA(+) = PEDIDO.ID_EQUIPE_VENDA
            /*FILTRO_DATA*/
            /*FILTRO_PEDIDO*/) X
  where (:SOMENTE_AGUARDANDO_LIBERACAO <> 1)
@@ -175,12 +175,12 @@ public:
     bool TabelaPrecoHabilitada() const override { return false; }
     bool DataEntregaMarcada() const override { return false; }
     bool GravandoPedido() const override { return false; }
-    int EspeciePagamentoCliente() const override { return 0; }
-    double PromocionalAte() const override { return 0; }
-    double EspecialAte() const override { return 0; }
-    double FinanceiroAte() const override { return 0; }
-    bool ModificaItem() const override { return false; }
-    void CategoriaOK(bool) override {}
+    int especie_pagamento_cliente() const override { return 0; }
+    double promocional_ate() const override { return 0; }
+    double especial_ate() const override { return 0; }
+    double financeiro_ate() const override { return 0; }
+    bool modifica_item() const override { return false; }
+    void Categoria_OK(bool) override {}
     Variant LocalEntrega() const override { return Null; }
     bool UltrapassouLimiteCredito(bool, double) override { return false; }
     bool UltrapassouLimitePedido(double) override { return false; }
@@ -351,6 +351,7 @@ void TF_DigitacaoPedido::FormCreate(TObject* Sender)
     MainTable->ParamByName(QStringLiteral("REGIAO_VENDA")).AsString(QStringLiteral("0"));
     MainTable->ParamByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).AsString(QStringLiteral("0"));
     MainTable->ParamByName(QStringLiteral("SOMENTE_AGUARDANDO_LIBERACAO")).AsInteger(0);
+    MainTable->ParamByName(QStringLiteral("CONSULTA")).AsInteger(0);
 }
 
 IDetalhePedido& TF_DigitacaoPedido::DetalheAtual()
