@@ -20,6 +20,28 @@ const char* const kDescricaoDigitacaoPedido =
 // The order list: one row per order of the company, with the columns of the record.
 // The billing screen replaces the two markers with the conditions on one order.
 const char* const kListaPedidos = R"SQL(select /*PRG# 0263*/ X.*,
+       case when X.FECHADO = 1 and X.SITUACAO = 'E' and X.QUANTIA_ITENS > 0 and X.PEDIDO_MIX in (0, 1)
+                 and (X.VALOR_TOTAL >= X.PEDIDO_MINIMO or X.CORTE_AUTOMATICO_PEDIDO = 1) then 'Pendente'
+            when X.SITUACAO not in ('C', 'F', 'R')
+                 and (X.FECHADO = 0 or X.QUANTIA_ITENS = 0
+                      or (X.ESPCOB_CLIENTE <> 1 and X.VALOR_TOTAL < X.PEDIDO_MINIMO and X.CORTE_AUTOMATICO_PEDIDO = 0)
+                      or X.SITUACAO_SINTEGRA = 'N') then 'Incompleto'
+            when X.SITUACAO = 'A' and X.QUANTIA_ITENS = X.COUNT_EXPEDIDO then 'Expedido'
+            when X.SITUACAO = 'A' and (X.QUANTIDADE_EXPEDIDO <> 0 or X.QUANTIDADE_PESO <> 0) then 'Em Expedição'
+            when X.SITUACAO = 'A' then 'Aprovado'
+            when X.SITUACAO = 'C' then 'Cancelado'
+            when X.SITUACAO = 'F' then 'Faturado'
+            when X.SITUACAO = 'R' then 'Reprovado' end SITUACAO_PED,
+       case when X.SITUACAO = 'C' then 'CA'
+            when X.QUANTIA_ITENS > 0 and X.VALOR_TOTAL >= X.PEDIDO_MINIMO then 'C' else 'E' end SITUACAO_PEDIDO,
+       case when X.SITUACAO = 'C' then 'CANCELADO'
+            when X.NOTA_SAIDA > 0 or X.V_PEDIDO_PLATAFORMA = 1 or (X.DESCONTO_ESPECIAL = 100 and X.SITUACAO = 'F') then 'FATURADO'
+            when X.SEQUENCIAL_ROMANEIO is null then 'ABERTO' else 'EXPEDIDO' end CONDICAO_PEDIDO,
+       case X.SITUACAO_SINTEGRA when 'N' then 'Não foi possível consultar...' when 'H' then 'HABILITADO'
+            when 'B' then 'NÃO HABILITADO - VENDA BLOQUEADA!' when 'F' then 'HABILITADO PELO USUÁRIO' end DESCRICAO_SITUACAO_SINTEGRA,
+       case X.SITUACAO_SEFAZ_REMESSA when 'N' then 'Não foi possível consultar...' when 'H' then 'HABILITADO'
+            when 'B' then 'NÃO HABILITADO - VENDA BLOQUEADA!' when 'F' then 'HABILITADO PELO USUÁRIO' end DESCR_SITUACAO_SEFAZ_REMESSA,
+       0 QTDE_AGUARDANDO_LIBERACAO,   -- no order waits for a price release here, so asking for them lists none
        0 SELECIONA, 1 QTD_PEDIDOS, X.VALOR_TOTAL VALOR_TOTAL_GRID,
        sum(X.VALOR_TOTAL) over () VALOR_TOTAL_GERAL,
        sum(X.PESO) over () TOTAL_PESO,
@@ -61,16 +83,49 @@ const char* const kListaPedidos = R"SQL(select /*PRG# 0263*/ X.*,
                  where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) QUANTIA_ITENS,
                NVL((select sum(I.DESCONTO) from NORVA_VEN.ITEM_PEDIDO I
                      where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) DESCONTO_ITENS,
-               case when PEDIDO.SITUACAO = 'C' then 'Cancelado'
-                    when PEDIDO.SITUACAO = 'F' then 'Faturado'
-                    when PEDIDO.SITUACAO = 'R' then 'Reprovado'
-                    when NVL(PEDIDO.FECHADO, 0) = 0 or PEDIDO.SITUACAO_SINTEGRA = 'N' then 'Incompleto'
-                    when PEDIDO.SITUACAO = 'E' then 'Pendente'
-                    else 'Aprovado' end SITUACAO_PED
+               NVL((select count(1) from NORVA_VEN.ITEM_PEDIDO I
+                     where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO and I.EXPEDIDO = 1), 0) COUNT_EXPEDIDO,
+               NVL((select sum(NVL(I.QUANTIDADE_PESO, 0)) from NORVA_VEN.ITEM_PEDIDO I
+                     where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_PESO,
+               NVL((select sum(NVL(I.QUANTIDADE_EXPEDIDO, 0)) from NORVA_VEN.ITEM_PEDIDO I
+                     where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_EXPEDIDO,
+               NVL((select count(1) from NORVA_VEN.ITEM_PEDIDO I
+                     where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO and I.MODO_EMBARQUE = 'B'), 0) MODO_EMBARQUE,
+               (select count(1) from NORVA_MAT.NOTA_SAIDA NS
+                 where NS.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
+               (select max(NS.NOTA_SAIDA) from NORVA_MAT.NOTA_SAIDA NS
+                 where NS.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) NR_NF,
+               (select max(NS.ESPECIE) from NORVA_MAT.NOTA_SAIDA NS
+                 where NS.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) ESPECIE,
+               (select max(NS.SERIE) from NORVA_MAT.NOTA_SAIDA NS
+                 where NS.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) SERIE,
+               (select count(1) from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE EK
+                 where EK.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE) ESPCOB_CLIENTE,
+               NVL((select max(ER2.PEDIDO_MINIMO) from NORVA_FIN.ESPECIE_COBRANCA_REPRES ER2
+                     where ER2.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+                       and ER2.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE), 0) PEDIDO_MINIMO,
+               case when NVL(PEDIDO.PEDIDO_PLATAFORMA, 0) = 1
+                         and exists (select 1 from NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO IDP
+                                      where IDP.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) then 1 else 0 end V_PEDIDO_PLATAFORMA,
+               case when NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) = 1 and T.TIPO_QTDE_NEGOCIADA = 'P' then 1 else 0 end PEDIDO_MIX,
+               NVL(PAR.CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO,
+               NVL(PEDIDO.DESCONTO_PROMOCIONAL, 0) + NVL(PEDIDO.DESCONTO_CONCEDIDO, 0) + NVL(PEDIDO.DESCONTO_DUPLICATA, 0)
+                 + NVL(PEDIDO.DESCONTO_ESPECIAL, 0) TOTAL_DESCONTOS,
+               EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
+               C.NOME_FANTAZIA NOME_FANTASIA_CLIENTE, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,
+               C.SEQUENCIAL_SITUACAO_CLIENTE, C.CGC_MATRIZ, C.CEP CLIENTE_CEP, C.UF CLIENTE_UF,
+               case when C.TIPO_PESSOA = 'F' then 'Física' else 'Jurídica' end TIPO_PESSOA,
+               T.DESCRICAO DESCRICAO_TABELA_PRECO, T.TIPO_PRECO, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA,
+               CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+               R.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE, R.NOME NOME_FANTASIA_REPRESENTANTE,
+               ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+               CAT.DESCRICAO DESCRICAO_CATEGORIA, CAT.SEQUENCIAL_CATEGORIA_PEDIDO || ' - ' || CAT.DESCRICAO DESCRICAO_CATEGORIA_GRID,
+               CAT.GERAR_NOTA_REMESSA, PO.DESCRICAO DESCRICAO_PORTO
           from NORVA_VEN.PEDIDO PEDIDO, NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE EC,
                NORVA_FIN.REPRESENTANTE R, NORVA_VEN.ENTIDADE ER, NORVA_FIN.REGIAO_VENDA RV,
                NORVA_MAT.ESTADO ES, NORVA_VEN.TABELA_PRECO T, NORVA_VEN.CONDICAO_PAGAMENTO CP,
-               NORVA_FIN.ESPECIE_COBRANCA ESP, NORVA_VEN.EQUIPE_VENDA EV
+               NORVA_FIN.ESPECIE_COBRANCA ESP, NORVA_VEN.EQUIPE_VENDA EV, NORVA_FIS.EMPRESA EMP,
+               NORVA_VEN.PARAMETROS PAR, NORVA_VEN.CATEGORIA_PEDIDO CAT, NORVA_VEN.PORTO PO
          where PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
            and C.CODIGO_CLIENTE(+) = PEDIDO.CODIGO_CLIENTE
            and EC.ID_ENTIDADE(+) = C.ID_ENTIDADE
@@ -82,6 +137,10 @@ const char* const kListaPedidos = R"SQL(select /*PRG# 0263*/ X.*,
            and CP.SEQUENCIAL_CONDICAO_PAGAMENTO(+) = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
            and ESP.ID_ESPECIE_COBRANCA(+) = PEDIDO.ID_ESPECIE_COBRANCA
            and EV.ID_EQUIPE_VENDA(+) = PEDIDO.ID_EQUIPE_VENDA
+           and EMP.CODIGO_EMPRESA(+) = PEDIDO.CODIGO_EMPRESA
+           and PAR.CODIGO_EMPRESA(+) = PEDIDO.CODIGO_EMPRESA
+           and CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
+           and PO.SEQUENCIAL_PORTO(+) = PEDIDO.SEQUENCIAL_PORTO
            /*FILTRO_DATA*/
            /*FILTRO_PEDIDO*/) X
  where (:SOMENTE_AGUARDANDO_LIBERACAO <> 1)
