@@ -395,13 +395,19 @@ TF_DigitacaoPedido::~TF_DigitacaoPedido()
     Q_Observacoes->AfterPost = nullptr;
 }
 
+void TF_DigitacaoPedido::FormShow(TObject* Sender)
+{
+    vTelaMostrada = true;
+    origem = QStringLiteral("CA");
+    TF_EntryGrid5::FormShow(Sender);
+}
+
 void TF_DigitacaoPedido::FormCreate(TObject* Sender)
 {
     TF_EntryGrid5::FormCreate(Sender);
     validarGravacaoPedido = true;
     MainTableOriginal = MainTable->SQL.Text();
     SqlItemPedido = Q_ItemPedido->SQL.Text();
-    if (CodigoEmpresa == 0) CodigoEmpresa = EmpresaAtual().IsNullOrEmpty() ? 0 : EmpresaAtual().ToDouble();
     Data = DataServidor().DatePart();
     // The list starts on today's orders of the company, without region or team narrowing.
     MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
@@ -608,6 +614,9 @@ void TF_DigitacaoPedido::MainTableBeforeDelete(TDataSet*)
 
 void TF_DigitacaoPedido::MainTableAfterOpen(TDataSet*)
 {
+    // Opened by another screen without the company combo: the company is the one it listed.
+    if (CodigoEmpresa == 0 && !MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).IsNull())
+        CodigoEmpresa = MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
     Ativa_Desativa_Botoes();
     if (TField* f = MainTable->FindField(QStringLiteral("DESCONTO_PROMOCIONAL"))) f->DisplayFormat(QStringLiteral(",0.000000"));
     for (const char* c : {"DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA", "VALOR_FRETE"})
@@ -617,6 +626,8 @@ void TF_DigitacaoPedido::MainTableAfterOpen(TDataSet*)
 
 void TF_DigitacaoPedido::carregaItensPedidos()
 {
+    // The items fill the grid's item level: a browser another screen opens hidden has none.
+    if (!vTelaMostrada) return;
     Q_ItemPedido->Close();
     Q_ItemPedido->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
     Q_ItemPedido->Open();

@@ -135,6 +135,8 @@ public:
     void Q_ObservacoesAfterPost(TDataSet* DataSet);
 
     void FormCreate(TObject* Sender) override;
+    void FormShow(TObject* Sender) override;
+    bool vTelaMostrada = false;   // FormShow ran: the browser is a screen, not another's record
 
     // The checks of a save, in their order; each refuses by exception.
     struct TPassoGravacao {
