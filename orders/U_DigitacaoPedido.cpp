@@ -331,38 +331,27 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
         " and (:id_especie_cobranca = 0 or r.id_especie_cobranca = :id_especie_cobranca)"));
     Q_AcordoComercial = std::make_unique<TQuery>(kDataBase);
     Q_AcordoComercial->Name(QStringLiteral("Q_AcordoComercial"));
+    // Own agreements (rede 0) and those of the customer's head office made for its network
+    // (rede 1), own first.
     Q_AcordoComercial->SQL.Text(QStringLiteral(
-        "select /*DB# 1325*/ * from ("
-        " select 0 rede, d.codigo_empresa, d.codigo_cliente, d.codigo_representante,"
-        "        d.sequencial_especie_cobranca, d.sequencial_condicao_pagamento,"
-        "        case when nvl(d.desconto_financeiro, 0) > 0 then nvl(d.desconto_financeiro, 0)"
-        "             else nvl(d.desconto_instrucao, 0) end condicao_desconto_valor,"
-        "        case when nvl(d.desconto_financeiro, 0) > 0 then d.desconto_financeiro_acrescido"
-        "             else d.desconto_instrucao_acrescido end condicao_desconto_acrescer"
-        "   from norva_ven.condicao_desconto d"
-        "  where (d.codigo_empresa is null or d.codigo_empresa = :codigo_empresa)"
-        "    and (d.codigo_cliente is null or d.codigo_cliente = :codigo_cliente)"
-        "    and (d.codigo_representante is null or d.codigo_representante = :codigo_representante)"
-        "    and (d.sequencial_especie_cobranca is null or d.sequencial_especie_cobranca = :seq_especie_cobranca)"
-        "    and (d.sequencial_condicao_pagamento is null or d.sequencial_condicao_pagamento = :seq_condicao_pagamento)"
-        "    and (:id_secao_comercial = 0 or nvl(d.id_secao_comercial, 0) = :id_secao_comercial)"
-        " union all"
-        " select 1 rede, d.codigo_empresa, d.codigo_cliente, d.codigo_representante,"
-        "        d.sequencial_especie_cobranca, d.sequencial_condicao_pagamento,"
-        "        case when nvl(d.desconto_financeiro, 0) > 0 then nvl(d.desconto_financeiro, 0)"
-        "             else nvl(d.desconto_instrucao, 0) end condicao_desconto_valor,"
-        "        case when nvl(d.desconto_financeiro, 0) > 0 then d.desconto_financeiro_acrescido"
-        "             else d.desconto_instrucao_acrescido end condicao_desconto_acrescer"
-        "   from norva_ven.condicao_desconto d, norva_fin.cliente m, norva_fin.cliente c"
-        "  where d.incluir_rede = 1"
-        "    and m.codigo_cliente = d.codigo_cliente"
-        "    and c.codigo_cliente = :codigo_cliente"
-        "    and m.cgc = c.cgc_matriz"
-        "    and (d.codigo_empresa is null or d.codigo_empresa = :codigo_empresa)"
-        "    and (d.codigo_representante is null or d.codigo_representante = :codigo_representante)"
-        "    and (d.sequencial_especie_cobranca is null or d.sequencial_especie_cobranca = :seq_especie_cobranca)"
-        "    and (d.sequencial_condicao_pagamento is null or d.sequencial_condicao_pagamento = :seq_condicao_pagamento)"
-        "    and (:id_secao_comercial = 0 or nvl(d.id_secao_comercial, 0) = :id_secao_comercial))"
+        "select /*DB# 1325*/ case when d.codigo_cliente is null or d.codigo_cliente = :codigo_cliente then 0 else 1 end rede,"
+        "       d.codigo_empresa, d.codigo_cliente, d.codigo_representante,"
+        "       d.sequencial_especie_cobranca, d.sequencial_condicao_pagamento,"
+        "       case when nvl(d.desconto_financeiro, 0) > 0 then nvl(d.desconto_financeiro, 0)"
+        "            else nvl(d.desconto_instrucao, 0) end condicao_desconto_valor,"
+        "       case when nvl(d.desconto_financeiro, 0) > 0 then d.desconto_financeiro_acrescido"
+        "            else d.desconto_instrucao_acrescido end condicao_desconto_acrescer"
+        "  from norva_ven.condicao_desconto d"
+        " where (d.codigo_empresa is null or d.codigo_empresa = :codigo_empresa)"
+        "   and (d.codigo_cliente is null or d.codigo_cliente = :codigo_cliente"
+        "        or (d.incluir_rede = 1 and d.codigo_cliente in (select m.codigo_cliente"
+        "                                                           from norva_fin.cliente m, norva_fin.cliente c"
+        "                                                          where c.codigo_cliente = :codigo_cliente"
+        "                                                            and m.cgc = c.cgc_matriz)))"
+        "   and (d.codigo_representante is null or d.codigo_representante = :codigo_representante)"
+        "   and (d.sequencial_especie_cobranca is null or d.sequencial_especie_cobranca = :seq_especie_cobranca)"
+        "   and (d.sequencial_condicao_pagamento is null or d.sequencial_condicao_pagamento = :seq_condicao_pagamento)"
+        "   and (:id_secao_comercial = 0 or nvl(d.id_secao_comercial, 0) = :id_secao_comercial)"
         " order by rede, codigo_empresa desc nulls first, codigo_cliente desc nulls first,"
         " codigo_representante desc nulls first, sequencial_especie_cobranca desc nulls first,"
         " sequencial_condicao_pagamento desc nulls first"));
@@ -608,8 +597,7 @@ void TF_DigitacaoPedido::MainTableAfterCancel(TDataSet*)
 
 void TF_DigitacaoPedido::MainTableBeforeDelete(TDataSet*)
 {
-    Executa(QStringLiteral("delete from norva_mat.inutilizacao_nfe\nwhere sequencial_pedido = :sequencial_pedido"),
-            {{"sequencial_pedido", Variant(NumeroCampo(*MainTable, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+    ApagaNumeroReservado();
 }
 
 void TF_DigitacaoPedido::MainTableAfterOpen(TDataSet*)
@@ -650,11 +638,17 @@ void TF_DigitacaoPedido::Registra_Log_Norva(QString& texto, const QString& Actio
 
 // ---- reserved NF-e numbers --------------------------------------------------------------
 
+// The current order's reservation rows go: before each rewrite and with the order.
+void TF_DigitacaoPedido::ApagaNumeroReservado()
+{
+    Executa(QStringLiteral("delete from norva_mat.inutilizacao_nfe\nwhere sequencial_pedido = :sequencial_pedido"),
+            {{"sequencial_pedido", Variant(NumeroCampo(*MainTable, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+}
+
 void TF_DigitacaoPedido::geraRegistroNumeroReservado()
 {
     const double chave = NumeroCampo(*MainTable, QStringLiteral("SEQUENCIAL_PEDIDO"));
-    Executa(QStringLiteral("delete from norva_mat.inutilizacao_nfe\nwhere sequencial_pedido = :sequencial_pedido"),
-            {{"sequencial_pedido", chave}});
+    ApagaNumeroReservado();
     const double numero = NumeroCampo(*MainTable, QStringLiteral("NUMERO_RESERVADO_NOTA"));
     if (numero == 0) return;
     const QString serie = TextoCampo(*MainTable, QStringLiteral("SERIE_RESERVADO_NOTA"));

@@ -200,6 +200,7 @@ public:
 
 private:
     void PreencheNovoPedido(TDataSet& d);
+    void ApagaNumeroReservado();
     bool retornoBeneficiamento_ = false; // set by step 24 for step 26
     Variant codigoTerceiro_, razaoTerceiro_; // first row of step 25
 };

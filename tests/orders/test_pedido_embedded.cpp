@@ -3,6 +3,7 @@
 // passing, and a new order saved after it.
 #include "orders/U_DigitacaoPedido.h"
 #include "framework/bases/C_DetailGrid5.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/testing/GTest.h"
@@ -89,4 +90,67 @@ TEST_F(PedidoEmbutido, TheDemoOrderIsChangedAndANewOneSavedThroughTheRecordEdito
                                           "SEQUENCIAL_CONDICAO_PAGAMENTO || '/' || USUARIO_DIGITACAO FROM NORVA_VEN.PEDIDO "
                                           "WHERE SEQUENCIAL_PEDIDO = 9001")),
               QStringList{QStringLiteral("9001/A/1/1/NORVA")});
+}
+
+namespace {
+// The demo order 2001 opened in the browser, as the billing screen narrows it.
+void AbrePedidoDemo(TF_DigitacaoPedido& f, TDateTime emissao)
+{
+    f.CodigoEmpresa = 1;
+    TQuery& t = *f.MainTable;
+    t.Close();
+    SubstituiTextoSQL(t, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+    t.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
+    t.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(2001);
+    t.ParamByName(QStringLiteral("DATA")).AsDateTime(emissao);
+    t.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(emissao);
+    t.Open();
+}
+} // namespace
+
+TEST_F(PedidoEmbutido, TheAgreementsOrderPutsOwnRowsFirstAndNullsBeforeValues)
+{
+    struct Caso {
+        const char* linhas;   // agreements of the demo: company, customer, network flag, financial discount
+        double desconto;
+    };
+    // The customer 101's head office is 102 (its CNPJ is 101's head-office CNPJ).
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC_MATRIZ = (SELECT CGC FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 102) "
+                                "WHERE CODIGO_CLIENTE = 101"));
+    const Caso casos[] = {
+        {"(1, 1, 101, 0, 2.0), (2, NULL, 102, 1, 7.0)", 2.0},        // own before network
+        {"(1, NULL, 102, 1, 7.0)", 7.0},                              // only the head office's
+        {"(1, 1, 101, 0, 2.0), (2, NULL, 101, 0, 3.0)", 3.0},        // a null company first
+        {"(1, 1, 102, 0, 9.0)", -1},                                  // another's own agreement: none
+    };
+    TF_DigitacaoPedido f(nullptr);
+    AbrePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.CONDICAO_DESCONTO"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                                    "INCLUIR_REDE, DESCONTO_FINANCEIRO) VALUES ") + QString::fromLatin1(c.linhas));
+        f.MainTable->Edit();
+        f.MainTable->FieldByName(QStringLiteral("ID_SECAO_COMERCIAL")).AsInteger(0);   // a change of the agreement's keys
+        f.DefineAcordoComercial();
+        TField& valor = f.MainTable->FieldByName(QStringLiteral("CONDICAO_DESCONTO_VALOR"));
+        if (c.desconto < 0) EXPECT_TRUE(valor.IsNull());
+        else EXPECT_DOUBLE_EQ(valor.AsFloat(), c.desconto);
+        f.MainTable->Cancel();
+    }
+}
+
+TEST_F(PedidoEmbutido, TheLatestBlockRowOfTheCustomerDecides)
+{
+    const QString d = QString::number(demo.Hoje().value - 1, 'f', 0);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, TIPO, CODIGO_CLIENTE) "
+                                "VALUES (1, %1 - 5, 'B', 101), (3, %1, 'L', 101), (2, %1, 'B', 101)").arg(d));
+    TF_DigitacaoPedido f(nullptr);
+    AbrePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
+    f.MainTable->Edit();
+    f.ValidaClienteBloqueado();   // same latest date: the higher id (3, released) decides
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, TIPO, CODIGO_CLIENTE) "
+                                "VALUES (4, %1, 'B', 101)").arg(d));
+    dialogs.Expect(QString::fromUtf8("Não é possível realizar esta operação com um Cliente Bloqueado!"));
+    EXPECT_THROW(f.ValidaClienteBloqueado(), EAbort);
 }
