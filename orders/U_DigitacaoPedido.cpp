@@ -7,6 +7,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_Negocio.h"
+#include "shell/routines/U_NORVA_SQL.h"
 
 using namespace pedido;
 
@@ -357,9 +358,19 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
         " sequencial_condicao_pagamento desc nulls first"));
     Q_ItemPedido = std::make_unique<TQuery>(kDataBase);
     Q_ItemPedido->Name(QStringLiteral("Q_ItemPedido"));
+    // The items of the listed orders; "/*FILTRO*/" becomes the condition on their keys.
     Q_ItemPedido->SQL.Text(QStringLiteral(
-        "select /*PRG# 0263*/ I.* from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PEDIDO P"
-        " where P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO and P.CODIGO_EMPRESA = :CODIGO_EMPRESA"
+        "select /*PRG# 0263*/ I.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO,\n"
+        "       case when PR.UNIDADE = 'U' then 'Und' else 'Peso' end UNIDADE, I.QUANTIDADE,\n"
+        "       case when I.EXPEDIDO = 1 and NVL(I.QUANTIDADE_PESO, 0) > 0 then I.QUANTIDADE_PESO else I.QUANTIDADE end PESO_LIQUIDO,\n"
+        "       I.PRECO_UNITARIO,\n"
+        "       NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE, I.QUANTIDADE_PESO, I.PRECO_UNITARIO,\n"
+        "         I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,\n"
+        "         0, :CODIGO_INDICE, 0, 2) VALOR_TOTAL\n"
+        "  from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PEDIDO P\n"
+        " where PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO and P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
+        "   and P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+        "   /*FILTRO*/\n"
         " order by I.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_ITEM_PEDIDO"));
 
     F_SEFAZ = new TF_SEFAZ(this);
@@ -617,8 +628,20 @@ void TF_DigitacaoPedido::carregaItensPedidos()
     // The items fill the grid's item level: a browser another screen opens hidden has none.
     if (!vTelaMostrada) return;
     Q_ItemPedido->Close();
-    Q_ItemPedido->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
+    if (MainTable->IsEmpty()) return;
+    // The listed orders' keys go under key 2 of the hand-over table, walking the list.
+    LimpaClausulaIn(2);
+    for (MainTable->First(); !MainTable->Eof(); MainTable->Next())
+        InsereClausulaIn(2, MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value());
+    MainTable->Last();
+    Q_ItemPedido->SQL.Text(SqlItemPedido);
+    SubstituiTextoSQL(*Q_ItemPedido, QStringLiteral("/*FILTRO*/"),
+                      QStringLiteral("AND I.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2)"));
+    // The current row is the last listed order: its company and currency index serve every item.
+    Q_ItemPedido->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(NumeroCampo(*MainTable, QStringLiteral("CODIGO_EMPRESA")));
+    Q_ItemPedido->ParamByName(QStringLiteral("CODIGO_INDICE")).AsFloat(NumeroCampo(*MainTable, QStringLiteral("CODIGO_INDICE")));
     Q_ItemPedido->Open();
+    MainTable->First();
 }
 
 void TF_DigitacaoPedido::Q_ObservacoesAfterPost(TDataSet*)

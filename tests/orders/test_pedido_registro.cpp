@@ -534,3 +534,30 @@ TEST_F(RegistroPedido, TheAuditRowIsWrittenOnlyWhenTheSwitchIsZero)
     ASSERT_NE(log, nullptr);
     EXPECT_FALSE(log->Normalized.contains(QStringLiteral("commit"), Qt::CaseInsensitive));
 }
+
+// ---- the item list of the listed orders -------------------------------------------------------
+
+TEST_F(RegistroPedido, AShownBrowserLoadsTheItemsOfEveryListedOrderAtOnce)
+{
+    Abre();
+    f->vTelaMostrada = true;
+    db->OnContaining(QStringLiteral("from norva_ven.item_pedido i, norva_ven.produto pr, norva_ven.pedido p"))
+        .ForDataSet(QStringLiteral("Q_ItemPedido")).ReturnsNothing({"SEQUENCIAL_PEDIDO"});
+    ScriptRows duas(2);
+    pedido[QStringLiteral("SEQUENCIAL_PEDIDO")] = 1001.0;
+    for (auto& linha : duas)
+        for (const Col& c : ColunasPedido()) {
+            auto it = pedido.find(c.Name);
+            linha.push_back(it == pedido.end() ? Variant(Null) : it->second);
+        }
+    duas[1][0] = 1002.0;
+    db->OnContaining(QStringLiteral("select /*prg# 0263*/ x.*")).ForDataSet(QStringLiteral("MainTable")).Returns(ColunasPedido(), duas);
+    f->MainTable->Close();
+    f->MainTable->Open();
+    EXPECT_EQ(db->Table(QStringLiteral("NORVA.CLAUSULA_IN")).Count(), 2);
+    const ExecutedStatement* itens = db->FindLast(QStringLiteral("from norva_ven.item_pedido i, norva_ven.produto pr"));
+    ASSERT_NE(itens, nullptr);
+    EXPECT_TRUE(itens->SQL.contains(QStringLiteral("AND I.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2)")));
+    EXPECT_EQ(itens->Param(QStringLiteral("CODIGO_EMPRESA")), Variant(1.0));
+    EXPECT_EQ(Campo("SEQUENCIAL_PEDIDO").AsInteger(), 1001);   // back on the first order
+}

@@ -49,6 +49,9 @@ TEST_F(PedidoNoStandIn, EveryStatementOfTheRecordPrepares)
     db->OnContaining(QStringLiteral("norva_ven.equipe_venda_usuario eu")).Returns({"ID_EQUIPE_VENDA", "DESCRICAO"}, {{4.0, "Sul"}});
     db->OnContaining(QStringLiteral("norva_ven.equipe_venda_membro m")).Returns({"codigo_representante"}, {{20.0}});
     Abre();
+    f->vTelaMostrada = true;   // the item list of a shown browser
+    f->MainTable->Close();
+    f->MainTable->Open();
     f->ConsultaCadastro = [](const QString&, const QString&, double, QString&) { return 1; };
     f->MainTable->Edit();
     Campo("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(6);
@@ -97,7 +100,9 @@ TEST_F(PedidoNoStandIn, EveryStatementOfTheRecordPrepares)
             problemas << pr + QStringLiteral("   <- ") + sql.simplified().left(90);
     std::cout << textos.size() << " statements checked; what the stand-in cannot run:\n  "
               << problemas.join(QStringLiteral("\n  ")).toStdString() << "\n";
-    EXPECT_GT(textos.size(), 60);
+    EXPECT_GT(textos.size(), 65);
+    EXPECT_TRUE(textos.filter(QStringLiteral("/*FILTRO*/")).isEmpty());
+    EXPECT_FALSE(textos.filter(QStringLiteral("NORVA.CLAUSULA_IN WHERE CHAVE = 2")).isEmpty());
     // The one statement the stand-in cannot read: its dialect takes a table name followed
     // at once by "(" for a routine call.
     ASSERT_EQ(problemas.size(), 1);
