@@ -1,23 +1,14 @@
 #pragma once
 // The sales-order screens as the billing screen's shipping tab opens them to change one
-// order: the browser TF_DigitacaoPedido ("Digitação Pedido Venda"), whose main statement
+// order: the browser TF_DigitacaoPedido ("Digitação Pedido Venda", orders/), whose main statement
 // the caller narrows through the markers "/*FILTRO_DATA*/" and "/*FILTRO_PEDIDO*/" and
 // opens without showing the browser, and the detail TF_DigitacaoPedidoDetalhe ("Detalhe
 // Pedido"), the modal editor of the browser's current order. An order opened from a load
 // list's shipping (FEdicaoDoRomaneio = 1) can be changed but no new order is started there.
 #include "framework/bases/C_DetailGrid5.h"
-#include "framework/bases/C_EntryGrid5.h"
+#include "orders/U_DigitacaoPedido.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
-
-class TF_DigitacaoPedido : public TF_EntryGrid5 {
-    NF_CLASS(TF_DigitacaoPedido, TF_EntryGrid5)
-public:
-    explicit TF_DigitacaoPedido(TComponent* owner = nullptr);
-    ~TF_DigitacaoPedido() override;
-    // Where the browser was opened from ("CA": the shipping of the billing screen).
-    QString origem;
-};
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
     NF_CLASS(TF_DigitacaoPedidoDetalhe, TF_DetailGrid5)

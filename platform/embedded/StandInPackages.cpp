@@ -510,9 +510,37 @@ namespace {
 void RegisterInvoiceTaxFunctions(sqlite3* db);
 } // namespace
 
+// ---- the sales-order browser's record: an item's value, the next working day of a
+// due date, and whether a collection kind may be used with a payment condition.
+void RegisterOrderFunctions(sqlite3* db)
+{
+    using EmbeddedSql::RegisterRoutine;
+    // calcular_valor_total(expedido, tipo unidade, peso pesado, preço, qtde expedida, qtde, ...):
+    // a shipped and weighed item is worth its weight, any other its quantity, at the unit price.
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL"), 14,
+                    [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+                        auto n = [&](int i) { return a[i].IsNullOrEmpty() ? 0.0 : a[i].ToDouble(); };
+                        const double base = n(0) == 1 && n(2) > 0 ? n(2) : n(5);
+                        return Variant(base * n(3));
+                    });
+    // vencimento_prorrogado(empresa, data): a Saturday or Sunday moves to the Monday.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_FINANCEIRO.VENCIMENTO_PRORROGADO"), 2,
+                    [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+                        if (a[1].IsNullOrEmpty()) return Variant(Null);
+                        TDateTime d(std::floor(a[1].ToDouble()));
+                        while (d.ToQDate().dayOfWeek() > 5) d = TDateTime(d.value + 1);
+                        return Variant(d);
+                    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA"), 2,
+                    [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+                        return Variant(a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty() ? 0 : 1);
+                    });
+}
+
 void RegisterPackageFunctions(sqlite3* db)
 {
     RegisterInvoiceTaxFunctions(db);
+    RegisterOrderFunctions(db);
     using EmbeddedSql::RegisterRoutine;
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);

@@ -1,0 +1,208 @@
+#pragma once
+// TF_DigitacaoPedido: the sales-order browser. Its MainTable is the order record
+// wherever an order is edited (the order detail screen, the billing screen's order
+// edit): the defaults of a new order, the ordered checks of every save, the screen
+// state after a save and the reserved NF-e number rows live in its record events.
+//
+// The billing screen creates the browser hidden: FormCreate runs and FormShow does
+// not, so everything the record needs is prepared by the constructor and FormCreate.
+#include "framework/bases/C_EntryGrid5.h"
+#include "platform/core/Variant.h"
+#include "platform/core/Component.h"
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TQuery;
+class TUpdateSQL;
+class TLabel;
+class TF_SEFAZ;
+
+// What the order's record rules read and set on the order detail screen. The detail
+// screen implements it over its controls; without a detail screen the browser uses
+// one that shows no panel and focuses nothing, so the rules run from any caller.
+class IDetalhePedido {
+public:
+    virtual ~IDetalhePedido() = default;
+    // Panels and tabs the category shows.
+    virtual bool NumeroReservadoVisivel() const = 0;   // pnlNumeroReservado
+    virtual bool NotaDevolucaoVisivel() const = 0;     // pnlNotaDevolucao
+    virtual bool AbaExportacaoVisivel() const = 0;     // Tab_Exp
+    virtual int ItensPedido() const = 0;               // rows of Q_Item_Pedido
+    virtual bool TabelaPrecoHabilitada() const = 0;    // B_TabelaPreco
+    virtual bool DataEntregaMarcada() const = 0;       // CheckBox1 "Data Entrega"
+    // State fields of the detail screen.
+    virtual bool GravandoPedido() const = 0;
+    virtual int especie_pagamento_cliente() const = 0;
+    virtual double promocional_ate() const = 0;
+    virtual double especial_ate() const = 0;
+    virtual double financeiro_ate() const = 0;
+    virtual bool modifica_item() const = 0;
+    virtual void Categoria_OK(bool ok) = 0;
+    // Key of the delivery place chosen in DBLookupComboBox2 (SEQUENCIAL_LOCAL_ENTREGA of
+    // the current row of Q_LocalEntrega); Null when the list has no key value.
+    virtual Variant LocalEntrega() const = 0;
+    // Routines of the detail screen.
+    virtual bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) = 0;
+    virtual bool UltrapassouLimitePedido(double valorPendente) = 0;
+    virtual bool ativaConsultaSEFAZ(double categoria) = 0;
+    // txtSituacaoConsultaSefaz shows `texto`; btnHabilitaPedido is enabled by `habilita`.
+    virtual void MostraSituacaoSefaz(const QString& texto, bool habilita) = 0;
+    virtual void MostraSituacaoSefazRemessa(bool bloqueado) = 0;
+    // Focus moves by control name (DBEdit1, DBEdit3, DBEdit11, DBEdit14, dbEquipeVenda,
+    // DBNotaDevolucao, AdrockDBDateTimeEdit1, Panel_AgenteCliente, PageControl1): only
+    // when the control can take the focus; false when it could not.
+    virtual bool Foco(const QString& controle) = 0;
+    virtual void MostraPagina(int indice) = 0;         // PageControl1
+    virtual void HabilitaEspecieCobranca() = 0;        // DBEdit11 enabled, clWhite
+    virtual void MarcaDataEntrega() = 0;               // CheckBox1 ticked
+    virtual void DesabilitaTabelaPreco() = 0;          // DBEdit5 and B_TabelaPreco
+    // TF_DetailGrid5::Cancela and close: the detail's edits are discarded.
+    virtual void CancelaEFecha() = 0;
+};
+
+class TF_DigitacaoPedido : public TF_EntryGrid5 {
+    NF_CLASS(TF_DigitacaoPedido, TF_EntryGrid5)
+public:
+    explicit TF_DigitacaoPedido(TComponent* owner = nullptr);
+    ~TF_DigitacaoPedido() override;
+
+    // ---- queries of the record
+    std::unique_ptr<TQuery> Q_Observacoes;
+    std::unique_ptr<TUpdateSQL> UPD_Observacoes;
+    std::unique_ptr<TDataSource> DS_Observacoes;
+    std::unique_ptr<TQuery> Q_Empresa;
+    std::unique_ptr<TQuery> Q_Parametros;
+    std::unique_ptr<TQuery> Q_VerificaPermissao;
+    std::unique_ptr<TQuery> Q_EspecieCobranca;
+    std::unique_ptr<TQuery> Q_AcordoComercial;
+    std::unique_ptr<TQuery> Q_ItemPedido;
+    TF_SEFAZ* F_SEFAZ = nullptr;
+    TLabel* lblEqpVenda = nullptr;
+    TLabel* lbRegiaoVenda = nullptr;
+
+    // ---- browser state the record reads
+    bool vSelecao = false;
+    bool vValidouDuplicidadePedido = false;
+    bool validarGravacaoPedido = false;
+    int v_controla_numeracao_pedido = 0;
+    QString vFiltro_digitacao_pedido;
+    QString origem;
+    double CODIGO_CLIENTE_REFATURAMENTO = 0;
+    double codigo_agente = 0;
+    bool vExibirQtdeNegociadaMixProduto = false;
+    bool vQtdeNegociadaPorItem = false;
+    double CodigoIndicePreco = 0; // the price index the item screens share
+    QString Log;
+    QString MainTableOriginal;
+    QString SqlItemPedido;
+    // The company combo's key and the search panel's field and value.
+    double CodigoEmpresa = 0;
+    TDateTime Data;
+    QString CampoPesquisa;
+    QString ValorPesquisa;
+    // The open detail screen's controls; nullptr: none open.
+    IDetalhePedido* Detalhe = nullptr;
+    // The registration query; by default ConsultaCNPJ of F_SEFAZ. Its reply XML goes to
+    // the occurrence row.
+    std::function<int(const QString& cnpj, const QString& uf, double empresa, QString& xml)> ConsultaCadastro;
+
+    // ---- operations other screens call
+    QString EqpVenda() const;
+    QString RegVenda() const;
+    void ajustaOrigemRefaturamento(TDataSet& DataSet);
+    void verificaPedidoPedentes();
+    void verificaPedidoEntregaFutura();
+    QString consultaSituacaoSEFAZCliente(double cliente, double empresa);
+    void ConsultaClienteNotaRemessaSituacaoSEFAZ();
+    void carregaItensPedidos();
+    void geraRegistroNumeroReservado();
+    TDateTime somaDiasUteis(int N, TDateTime D);
+    void Registra_Log_Norva(QString& Log, const QString& Action, const QString& Form);
+    // Reopens the company, parameters and rights queries for CodigoEmpresa.
+    void AbreParametrosEmpresa();
+
+    // ---- record events
+    void MainTableAfterInsert(TDataSet* DataSet);
+    void MainTableNewRecord(TDataSet* DataSet);
+    void MainTableBeforeEdit(TDataSet* DataSet);
+    void MainTableBeforePost(TDataSet* DataSet);
+    void MainTableAfterPost(TDataSet* DataSet);
+    void MainTableAfterCancel(TDataSet* DataSet);
+    void MainTableBeforeDelete(TDataSet* DataSet);
+    void MainTableAfterOpen(TDataSet* DataSet);
+    void MainTableAfterScroll(TDataSet*) {}
+    void Q_ObservacoesAfterPost(TDataSet* DataSet);
+
+    void FormCreate(TObject* Sender) override;
+    void FormShow(TObject* Sender) override;
+    bool vTelaMostrada = false;   // FormShow ran: the browser is a screen, not another's record
+
+    // The checks of a save, in their order; each refuses by exception.
+    struct TPassoGravacao {
+        int numero;
+        void (TF_DigitacaoPedido::*executa)();
+    };
+    static const std::vector<TPassoGravacao>& PassosGravacao();
+
+    // The detail in use: the open one or the empty stand-in.
+    IDetalhePedido& DetalheAtual();
+
+    // Steps of MainTableBeforePost (public for the table of steps).
+    void ValidaCategoria();            // 1
+    void DefineTipoFrete();            // 2
+    void ValidaGrupoIcmsItens();       // 3
+    void ValidaEnderecoEntidade();     // 4
+    void ValidaEnderecoCliente();      // 5
+    void DefineRegiaoVenda();          // 6
+    void ValidaNumeroReservado();      // 7
+    void ValidaRegiaoUsuario();        // 8
+    void ValidaEquipeVenda();          // 9
+    void DefineAgente();               // 10
+    void ValidaDuplicidadeEntrega();   // 11
+    void ValidaClienteBloqueado();     // 12
+    void ValidaClienteRemessaBloqueado(); // 13
+    void ValidaClienteRepresentante(); // 14
+    void DefineTabelaPreco();          // 15
+    void ValidaTabelaBloqueada();      // 16
+    void ValidaTabelaRepresentante();  // 17
+    void DefineCondicaoPagamento();    // 18
+    void ValidaCondicaoCliente();      // 19
+    void ValidaParcelasCondicao();     // 20
+    void ValidaCondicaoTabela();       // 21
+    void ValidaEspecieCobranca();      // 22
+    void ValidaRegrasRegiao();         // 23
+    void ValidaCategoriaPermitida();   // 24
+    void ValidaClienteAgenteEntidade(); // 25
+    void ValidaAlmoxarifadoTerceiro(); // 26
+    void ValidaCategoriaExpedicao();   // 27
+    void ValidaLimiteCredito();        // 28
+    void ValidaLimitePedido();         // 29
+    void ValidaDescontosMaximos();     // 30
+    void DefineLocalEntrega();         // 31
+    void ValidaSecaoComercial();       // 32
+    void ValidaSuframa();              // 33
+    void ValidaPedidoAgrupado();       // 34
+    void ValidaPedidoFaturado();       // 35
+    void ValidaPortoExportacao();      // 36
+    void AtualizaSefazCliente();       // 37
+    void AtualizaSefazRemessa();       // 38
+    void DefineOrigem();               // 39
+    void ValidaEquipeRefaturamento();  // 40
+    void DefineAcordoComercial();      // 41
+    void ValidaNotaDevolucao();        // 42
+    void DefineSetorVenda();           // 43
+    void RemoveDistribuicaoRede();     // 44
+    void ValidaDataEntregaObrigatoria(); // 45
+    void ValidaClienteAtivo();         // 46
+    void ValidaAgenteAtivo();          // 47
+    void ValidaCobrancaFrete();        // 48
+
+private:
+    void PreencheNovoPedido(TDataSet& d);
+    void ApagaNumeroReservado();
+    bool retornoBeneficiamento_ = false; // set by step 24 for step 26
+    Variant codigoTerceiro_, razaoTerceiro_; // first row of step 25
+};
+
+extern TFormSlot<TF_DigitacaoPedido> F_DigitacaoPedido;

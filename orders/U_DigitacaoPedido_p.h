@@ -1,0 +1,43 @@
+#pragma once
+// Small helpers the browser's units share: a query on "Data_Base" with bound values, a
+// refusal, and the current order's columns.
+#include "orders/U_DigitacaoPedido.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <initializer_list>
+#include <utility>
+
+namespace pedido {
+
+using TValores = std::initializer_list<std::pair<const char*, Variant>>;
+
+inline std::unique_ptr<TQuery> Prepara(const QString& texto, TValores valores)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Text(texto);
+    for (const auto& [nome, valor] : valores) q->ParamByName(QString::fromLatin1(nome)).Value(valor);
+    return q;
+}
+
+// Opened for its rows.
+inline std::unique_ptr<TQuery> Consulta(const QString& texto, TValores valores)
+{
+    auto q = Prepara(texto, valores);
+    q->Open();
+    return q;
+}
+
+inline void Executa(const QString& texto, TValores valores) { Prepara(texto, valores)->ExecSQL(); }
+
+// The message in a dialog of its kind, then a silent abort.
+[[noreturn]] inline void Recusa(const QString& mensagem, TMsgDlgType tipo)
+{
+    MessageDlg(mensagem, tipo, mbOK);
+    Abort();
+}
+
+inline QString Txt(const char* s) { return QString::fromUtf8(s); }
+
+} // namespace pedido

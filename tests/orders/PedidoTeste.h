@@ -1,0 +1,86 @@
+#pragma once
+// The order browser on the scripted database: one order of company 1 that passes every
+// check of a save, a detail screen stand-in whose controls the test sets, and the
+// record editor that saves it.
+#include "orders/U_DigitacaoPedido.h"
+#include "framework/bases/C_DetailGrid5.h"
+#include "platform/core/DateTime.h"
+#include "platform/db/Query.h"
+#include "platform/ui/testing/GTest.h"
+#include "tests/support/ScriptedDatabase.h"
+#include <gtest/gtest.h>
+#include <map>
+
+// The detail screen's controls as the record rules see them.
+class TDetalheTeste final : public IDetalhePedido {
+public:
+    bool numeroReservado = false, notaDevolucao = false, abaExportacao = false, tabelaPreco = false;
+    bool dataEntrega = false, gravando = false, modificaItem = false;
+    int itens = 0, especiePagamento = 0;
+    double promocional = 0, especial = 0, financeiro = 0;
+    Variant localEntrega = Null;
+    bool limiteCredito = false, limitePedido = false, consultaSefaz = false;
+    // What the rules did to the screen.
+    QString situacaoSefaz;
+    bool habilitaPedido = false, categoriaOK = true, cancelou = false, tabelaDesabilitada = false;
+    QStringList focos;
+    QStringList podeFocar{QStringLiteral("DBEdit1")};
+
+    bool NumeroReservadoVisivel() const override { return numeroReservado; }
+    bool NotaDevolucaoVisivel() const override { return notaDevolucao; }
+    bool AbaExportacaoVisivel() const override { return abaExportacao; }
+    int ItensPedido() const override { return itens; }
+    bool TabelaPrecoHabilitada() const override { return tabelaPreco; }
+    bool DataEntregaMarcada() const override { return dataEntrega; }
+    bool GravandoPedido() const override { return gravando; }
+    int especie_pagamento_cliente() const override { return especiePagamento; }
+    double promocional_ate() const override { return promocional; }
+    double especial_ate() const override { return especial; }
+    double financeiro_ate() const override { return financeiro; }
+    bool modifica_item() const override { return modificaItem; }
+    void Categoria_OK(bool ok) override { categoriaOK = ok; }
+    Variant LocalEntrega() const override { return localEntrega; }
+    bool UltrapassouLimiteCredito(bool, double) override { return limiteCredito; }
+    bool UltrapassouLimitePedido(double) override { return limitePedido; }
+    bool ativaConsultaSEFAZ(double) override { return consultaSefaz; }
+    void MostraSituacaoSefaz(const QString& t, bool h) override { situacaoSefaz = t; habilitaPedido = h; }
+    void MostraSituacaoSefazRemessa(bool) override {}
+    bool Foco(const QString& c) override
+    {
+        if (!podeFocar.contains(c)) return false;
+        focos << c;
+        return true;
+    }
+    void MostraPagina(int) override {}
+    void HabilitaEspecieCobranca() override {}
+    void MarcaDataEntrega() override { dataEntrega = true; }
+    void DesabilitaTabelaPreco() override { tabelaDesabilitada = true; }
+    void CancelaEFecha() override { cancelou = true; }
+};
+
+class PedidoTeste : public ::testing::Test {
+public:
+    ScopedScriptedDatabase db;
+    DialogScript dialogs;
+    TDetalheTeste detalhe;
+    std::unique_ptr<TF_DigitacaoPedido> f;
+    std::unique_ptr<TF_DetailGrid5> editor;
+    TDateTime hoje = EncodeDate(2026, 12, 17);   // a Thursday
+    // Values of the demo order; a test changes them before Abre.
+    std::map<QString, Variant> pedido;
+    std::map<QString, Variant> parametros;
+
+    void SetUp() override;
+    void TearDown() override;
+    // Scripts every check's statement so that it passes; a test's own rules come after.
+    void Roteiro();
+    // Scripts the order, the company's parameters and opens the order (Roteiro first
+    // when the test did not call it).
+    void Abre();
+    bool roteirizado = false;
+    // The record editor's save of the current edit; false when it was refused.
+    bool Grava();
+    TField& Campo(const char* nome) { return f->MainTable->FieldByName(QString::fromLatin1(nome)); }
+    // The order's columns as the list returns them, typed.
+    static std::vector<Col> ColunasPedido();
+};

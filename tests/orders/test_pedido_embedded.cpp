@@ -1,0 +1,156 @@
+// The main road on the embedded demo database: the billing screen's narrowing of the
+// browser to one demo order, its change saved through the record editor with every check
+// passing, and a new order saved after it.
+#include "orders/U_DigitacaoPedido.h"
+#include "framework/bases/C_DetailGrid5.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include "tests/support/DemoEmbutido.h"
+#include <gtest/gtest.h>
+
+namespace {
+// What the demo order 2001 and its customer need for the order record: its agent, price
+// table and payment condition, and the links the checks look for.
+const char* const kDadosPedidoDemo[] = {
+    "UPDATE NORVA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 20, SEQUENCIAL_TABELA_PRECO = 1, SEQUENCIAL_CONDICAO_PAGAMENTO = 1 "
+    "WHERE SEQUENCIAL_PEDIDO = 2001",
+    "UPDATE NORVA_VEN.ENTIDADE SET CODIGO_ENTIDADE = ID_ENTIDADE, CEP = '14026-000' WHERE ID_ENTIDADE IN (101, 102)",
+    "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CEP) VALUES (401, 401, 'JOAO VENDEDOR', 1, '14026-000')",
+    "INSERT INTO NORVA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (20, 'JOAO', 'JOAO VENDEDOR', 401)",
+    "UPDATE NORVA_FIN.CLIENTE SET SEQUENCIAL_REGIAO_VENDA = 1, SEQUENCIAL_SITUACAO_CLIENTE = 1 WHERE CODIGO_CLIENTE = 101",
+    "INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('14026-000', 'AVENIDA PRESIDENTE VARGAS', 3543402)",
+    "INSERT INTO NORVA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO, SEQUENCIAL_SETOR_VENDA) VALUES (1, 'RIBEIRAO PRETO', 3)",
+    "INSERT INTO NORVA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (101, 20)",
+    "INSERT INTO NORVA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, TIPO_PRECO, DESCRICAO) "
+    "VALUES (1, 'T1', 1, 'UN', 'TABELA BASE')",
+    "INSERT INTO NORVA_VEN.CONDICAO_PAGAMENTO (CODIGO_CONDICAO_PAGAMENTO, SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (30, 1, '30 DIAS')",
+    "INSERT INTO NORVA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA) VALUES (1, 1)",
+    "INSERT INTO NORVA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 1)",
+    "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA, PEDIDO_MINIMO) VALUES (20, 1, 0)",
+    "UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET PERMISSAO_EMPRESA = 0",
+    "INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE) VALUES (1, 20)",
+};
+} // namespace
+
+class PedidoEmbutido : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    void SetUp() override
+    {
+        for (const char* sql : kDadosPedidoDemo) demo.Executa(QString::fromUtf8(sql));
+    }
+};
+
+TEST_F(PedidoEmbutido, TheDemoOrderIsChangedAndANewOneSavedThroughTheRecordEditor)
+{
+    TF_DigitacaoPedido f(nullptr);
+    f.origem = QStringLiteral("CA");
+    f.CodigoEmpresa = 1;
+    TQuery& t = *f.MainTable;
+    // As the billing screen narrows it to one order.
+    t.Close();
+    SubstituiTextoSQL(t, QStringLiteral("/*FILTRO_DATA*/"), QStringLiteral(" AND PEDIDO.DATA_EMISSAO = :DATA "));
+    SubstituiTextoSQL(t, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+    for (const char* p : {"SOMENTE_AGUARDANDO_LIBERACAO", "CONSULTA"}) t.ParamByName(QString::fromLatin1(p)).AsInteger(0);
+    for (const char* p : {"REGIAO_VENDA", "CODIGO_EQUIPE_VENDA"}) t.ParamByName(QString::fromLatin1(p)).AsString(QStringLiteral("0"));
+    t.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
+    t.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(2001);
+    const TDateTime ontem(demo.Hoje().value - 1);
+    t.ParamByName(QStringLiteral("DATA")).AsDateTime(ontem);
+    t.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(ontem);
+    t.Open();
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("SITUACAO_PED")).AsString(), QStringLiteral("Incompleto"));
+    EXPECT_EQ(t.FieldByName(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")).AsInteger(), 401);
+
+    TF_DetailGrid5 editor(nullptr);
+    editor.MainTable = &t;
+    t.Edit();
+    t.FieldByName(QStringLiteral("PEDIDO_CLIENTE")).AsString(QStringLiteral("OC-77812"));
+    t.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).AsInteger(1);
+    editor.Grava();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT PEDIDO_CLIENTE || '/' || TIPO_FRETE || '/' || SEQUENCIAL_TABELA_PRECO FROM NORVA_VEN.PEDIDO "
+                                          "WHERE SEQUENCIAL_PEDIDO = 2001")),
+              QStringList{QStringLiteral("OC-77812/F/1")});
+
+    // A new order of the same customer.
+    t.Insert();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger(), 9001);
+    const std::pair<const char*, Variant> valores[] = {
+        {"CODIGO_CLIENTE", 101.0}, {"CODIGO_ENTIDADE_CLIENTE", 101.0}, {"CODIGO_REPRESENTANTE", 20.0},
+        {"CODIGO_ENTIDADE_REPRESENTANTE", 401.0}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 1.0}, {"ID_ESPECIE_COBRANCA", 1.0},
+        {"NUMERO_TABELA", "T1"}, {"CODIGO_CONDICAO_PAGAMENTO", "30"}};
+    for (const auto& [campo, valor] : valores) t.FieldByName(QString::fromLatin1(campo)).Value(valor);
+    editor.Grava();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO_PEDIDO || '/' || SITUACAO || '/' || SEQUENCIAL_REGIAO_VENDA || '/' || "
+                                          "SEQUENCIAL_CONDICAO_PAGAMENTO || '/' || USUARIO_DIGITACAO FROM NORVA_VEN.PEDIDO "
+                                          "WHERE SEQUENCIAL_PEDIDO = 9001")),
+              QStringList{QStringLiteral("9001/A/1/1/NORVA")});
+}
+
+namespace {
+// The demo order 2001 opened in the browser, as the billing screen narrows it.
+void AbrePedidoDemo(TF_DigitacaoPedido& f, TDateTime emissao)
+{
+    f.CodigoEmpresa = 1;
+    TQuery& t = *f.MainTable;
+    t.Close();
+    SubstituiTextoSQL(t, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+    t.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
+    t.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(2001);
+    t.ParamByName(QStringLiteral("DATA")).AsDateTime(emissao);
+    t.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(emissao);
+    t.Open();
+}
+} // namespace
+
+TEST_F(PedidoEmbutido, TheAgreementsOrderPutsOwnRowsFirstAndNullsBeforeValues)
+{
+    struct Caso {
+        const char* linhas;   // agreements of the demo: company, customer, network flag, financial discount
+        double desconto;
+    };
+    // The customer 101's head office is 102 (its CNPJ is 101's head-office CNPJ).
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CGC_MATRIZ = (SELECT CGC FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 102) "
+                                "WHERE CODIGO_CLIENTE = 101"));
+    const Caso casos[] = {
+        {"(1, 1, 101, 0, 2.0), (2, NULL, 102, 1, 7.0)", 2.0},        // own before network
+        {"(1, NULL, 102, 1, 7.0)", 7.0},                              // only the head office's
+        {"(1, 1, 101, 0, 2.0), (2, NULL, 101, 0, 3.0)", 3.0},        // a null company first
+        {"(1, 1, 102, 0, 9.0)", -1},                                  // another's own agreement: none
+    };
+    TF_DigitacaoPedido f(nullptr);
+    AbrePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.CONDICAO_DESCONTO"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                                    "INCLUIR_REDE, DESCONTO_FINANCEIRO) VALUES ") + QString::fromLatin1(c.linhas));
+        f.MainTable->Edit();
+        f.MainTable->FieldByName(QStringLiteral("ID_SECAO_COMERCIAL")).AsInteger(0);   // a change of the agreement's keys
+        f.DefineAcordoComercial();
+        TField& valor = f.MainTable->FieldByName(QStringLiteral("CONDICAO_DESCONTO_VALOR"));
+        if (c.desconto < 0) EXPECT_TRUE(valor.IsNull());
+        else EXPECT_DOUBLE_EQ(valor.AsFloat(), c.desconto);
+        f.MainTable->Cancel();
+    }
+}
+
+TEST_F(PedidoEmbutido, TheLatestBlockRowOfTheCustomerDecides)
+{
+    const QString d = QString::number(demo.Hoje().value - 1, 'f', 0);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, TIPO, CODIGO_CLIENTE) "
+                                "VALUES (1, %1 - 5, 'B', 101), (3, %1, 'L', 101), (2, %1, 'B', 101)").arg(d));
+    TF_DigitacaoPedido f(nullptr);
+    AbrePedidoDemo(f, TDateTime(demo.Hoje().value - 1));
+    f.MainTable->Edit();
+    f.ValidaClienteBloqueado();   // same latest date: the higher id (3, released) decides
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, TIPO, CODIGO_CLIENTE) "
+                                "VALUES (4, %1, 'B', 101)").arg(d));
+    dialogs.Expect(QString::fromUtf8("Não é possível realizar esta operação com um Cliente Bloqueado!"));
+    EXPECT_THROW(f.ValidaClienteBloqueado(), EAbort);
+}
