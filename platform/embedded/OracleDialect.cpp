@@ -211,7 +211,11 @@ void RewriteNames(Nodes& v)
                 parts << v[last + 2].text.toUpper();
                 last += 2;
             }
-            const bool callFollows = last + 1 < v.size() && v[last + 1].k == K::Group;
+            // "INSERT INTO schema.table(" names the table's columns, not a call.
+            size_t antes = out.size();
+            while (antes > 0 && !Sig(out[antes - 1])) --antes;
+            const bool tabelaDoInsert = antes > 0 && IsKw(out[antes - 1], "INTO");
+            const bool callFollows = !tabelaDoInsert && last + 1 < v.size() && v[last + 1].k == K::Group;
             if (parts.size() == 3 && (parts[2] == QLatin1String("NEXTVAL") || parts[2] == QLatin1String("CURRVAL"))) {
                 out.push_back(Raw(QStringLiteral("%1('%2.%3')")
                                       .arg(parts[2] == QLatin1String("NEXTVAL") ? QStringLiteral("nf_nextval")

@@ -197,6 +197,16 @@ TEST_F(EmbeddedRun, DivisionIsExactAsOraclesNumbers)
     EXPECT_EQ(rows[0], (QStringList{"0.4", "0.25", "2", "1.5"}));
 }
 
+TEST_F(EmbeddedRun, AnInsertsColumnListRightAfterTheTableIsNotACall)
+{
+    QSqlQuery q(db_);
+    const QString sql = OracleDialect::ToSqlite(QStringLiteral("INSERT INTO norva_ven.item(sequencial_pedido, tipo, valor) VALUES (3, 'Z', 5)"));
+    ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    EXPECT_EQ(Rows("SELECT VALOR FROM NORVA_VEN.ITEM WHERE SEQUENCIAL_PEDIDO = 3")[0][0], QStringLiteral("5"));
+    // A package routine after INTO's neighbours is still a call.
+    EXPECT_TRUE(OracleDialect::ToSqlite(QStringLiteral("SELECT NORVA_VEN.F(1) FROM DUAL")).contains(QStringLiteral("NORVA_VEN__F(")));
+}
+
 TEST_F(EmbeddedRun, SequencesAdvanceAndAnUnknownOneFailsLikeOracle)
 {
     EXPECT_EQ(Rows("SELECT NORVA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL")[0][0], QStringLiteral("101"));

@@ -103,8 +103,7 @@ TEST_F(PedidoNoStandIn, EveryStatementOfTheRecordPrepares)
     EXPECT_GT(textos.size(), 65);
     EXPECT_TRUE(textos.filter(QStringLiteral("/*FILTRO*/")).isEmpty());
     EXPECT_FALSE(textos.filter(QStringLiteral("NORVA.CLAUSULA_IN WHERE CHAVE = 2")).isEmpty());
-    // The one statement the stand-in cannot read: its dialect takes a table name followed
-    // at once by "(" for a routine call.
-    ASSERT_EQ(problemas.size(), 1);
-    EXPECT_TRUE(problemas[0].contains(QStringLiteral("NORVA_MAT__INUTILIZACAO_NFE")));
+    // Every statement prepares, the insert whose table name meets its column list with no
+    // blank ("inutilizacao_nfe(") included.
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QStringLiteral("\n")).toStdString();
 }
