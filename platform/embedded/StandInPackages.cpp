@@ -668,6 +668,7 @@ void RegisterPackageFunctions(sqlite3* db)
                                               "WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO = :P"),
                             {{QStringLiteral("P"), a[0]}});
         return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("PESO"));
+    });
     // ---- laser boletos of the billing screen: the demo titles have no payments, so
     // what is open of a title is its value; its instalment is its own column; a payee
     // code is printed as it is kept.
