@@ -18,6 +18,7 @@
 #include "shipping/U_Faturamento_Impressao_Parametros.h"
 #include "shipping/U_Gera_Nota_Saida.h"
 #include "shipping/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "billing/U_Ordem_Entrega.h"
 #include "tests/support/DemoEmbutido.h"
 #include "tests/support/SalvaTela.h"
 #include <QtWidgets/QWidget>
@@ -325,6 +326,7 @@ TEST_F(EmbeddedImpressao, TheRangeGuardReadsTheDemoAccountAndTheWindowsStatement
                             QStringLiteral("\nand nota_saida.sequencial_nota_saida in (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)"
                                            "\norder by titulo_receber.numero_titulo");
     for (const QString& e : demo_.Conexao->Check(boletos)) problemas << QStringLiteral("Q_Impressao_Boleto: ") + e;
+    for (const QString& e : demo_.Conexao->Check(SqlOrdemCarregamento())) problemas << QStringLiteral("Q_Ordem_Carregamento: ") + e;
     for (TQuery* q : {&f.Q_Impressao_Boleto_Laser, &f.Q_Imp_Boletos_Laser_Marchant, &f.Q_DadosCedente, &f.Q_AgenciaBoleto,
                       &f.Q_Observacao_Banco, &f.Q_ParametrosFinanceiro})
         for (const QString& e : demo_.Conexao->Check(q->SQL.Text() + (q == &f.Q_Impressao_Boleto_Laser || q == &f.Q_Imp_Boletos_Laser_Marchant

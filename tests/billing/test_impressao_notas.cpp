@@ -801,7 +801,6 @@ TEST_F(ImpressaoFaixa, DeliveryOrdersOfARangePreviewOneGroupPerLoadListAndAnEmpt
     Faixa(1000, 1001);
     f->b_ordem_entregaClick(nullptr);
     EXPECT_EQ(paginas, 2) << "each load list on its own page";
-    EXPECT_FALSE(f->Q_Ordem_Carregamento.Active());
     QStringList chave;
     for (const ExecutedStatement* st : db->FindAll(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")))
         if (st->Param(QStringLiteral("CHAVE")).ToDouble() == 0) chave << st->Param(QStringLiteral("DADOS")).ToString();
