@@ -394,6 +394,7 @@ TF_Faturamento::TF_Faturamento(TApplication* app) : TF_Single_Form(app)
     CriaMontaRomaneio();
     CriaTransporte();
     CriaExpedicao();
+    CriaImpressao();
     DoCreate();
 }
 

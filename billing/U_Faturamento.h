@@ -32,6 +32,7 @@
 
 class TRDprint;
 class TgbTitulo;
+class TF_Faturamento_Impressao_Parametros;
 class TppReport;
 class TSelectFolderDialog;
 
@@ -566,6 +567,27 @@ public:
 private:
     // Timer1 comes back only under the company's automatic search.
     void RetomaPesquisaAutomatica();
+
+    // [U_Faturamento_Impressao.cpp]
+public:
+    TSpeedButton* b_imprime_duplicata = nullptr;
+    TSpeedButton* b_imprime_boleto = nullptr;
+    void b_imprime_duplicataClick(TObject* Sender);
+    void b_imprime_boletoClick(TObject* Sender);
+    // Whether the account's nosso-número range is used up (its messages are shown).
+    bool AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente);
+    // The nosso número of the current laser title, generated and committed.
+    QString GeraNossoNumero();
+    // The delivery orders of a range of load lists.
+    void b_ordem_entregaClick(TObject* Sender);
+    bool logoOrdemEntrega = false;   // the logo is loaded once per screen
+
+private:
+    void CriaImpressao();
+    // The generated or printed invoices of the dialog's range, under key 1 (and in
+    // F_Nota_Faturada's clausula_in); false when there are none.
+    bool ColocaNotasFaixaChaveUm();
+    void ImprimeBoletosMatricial(TF_Faturamento_Impressao_Parametros& p);
     // The checks of one load list to group, Q_Romaneio on it, against the first one's values.
     void VerificaAgrupamento(const std::vector<QString>& referencia);
 

@@ -258,6 +258,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TApplication* app) : TF_EntryGrid2(nullptr)
     Q_Nota_Fiscal.AfterDelete = [this](TDataSet*) { Q_Nota_FiscalAfterDelete(); };
     b_Selecionar->OnClick = [this](TObject* s) { b_SelecionarClick(s); };
     LigaMenu();
+    LigaImpressao();
     DoCreate();
 }
 

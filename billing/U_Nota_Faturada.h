@@ -251,6 +251,22 @@ public:
     // Opens the volumes editor in change mode on Q_Nota_Fiscal.
     void b_volumesClick(TObject* Sender);
 
+    // [U_Nota_Faturada_Imprimir.cpp] the print buttons
+    void b_imprime_notaClick(TObject* Sender);
+    void b_imprime_duplicataClick(TObject* Sender);
+    void b_imprime_boletoClick(TObject* Sender);
+    // The A4 document of the fiscal-free categories under key 0, then their 'I' mark.
+    void ImprimeDocumentoSemValidadeFiscal();
+    void LigaImpressao();
+    // [U_Receituarios.cpp] agronomic prescriptions
+    void b_receituarioClick(TObject* Sender);
+    // Prints the prescriptions listed under key 0, one page each.
+    void Imprime_Receituario();
+    TRDprint RDReceituario;
+    // [U_Ordem_Entrega.cpp] the delivery order of the current invoice's load list
+    void b_ordem_entregaClick(TObject* Sender);
+    bool logoOrdemEntrega = false;   // the logo is loaded once per screen
+
     // The load list of the billing screen (0 when there is none).
     double Romaneio() const;
     bool Permite_Cancelar_() const { return Permite_Cancelar; }

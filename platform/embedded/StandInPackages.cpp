@@ -697,6 +697,31 @@ void RegisterPackageFunctions(sqlite3* db)
                             {{QStringLiteral("P"), a[0]}});
         return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("PESO"));
     });
+    // ---- laser boletos of the billing screen: the demo titles have no payments, so
+    // what is open of a title is its value; its instalment is its own column; a payee
+    // code is printed as it is kept.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const auto rows = Q(h, QStringLiteral("SELECT VALOR FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+                            {{QStringLiteral("T"), a[0]}});
+        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("VALOR"));
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PARCELA"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const auto rows = Q(h, QStringLiteral("SELECT PARCELA FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+                            {{QStringLiteral("T"), a[0]}});
+        return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("PARCELA"));
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        return a[1];
+    });
+    // The delivery order's volumes of an order item: its lots, as "<n> VOL".
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const auto rows = Q(h, QStringLiteral("SELECT COUNT(1) N FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = :I"),
+                            {{QStringLiteral("I"), a[0]}});
+        return Variant(QString::number(static_cast<qint64>(Num(rows[0], "N"))) + QStringLiteral(" VOL"));
+    });
     // ---- boleto generation worker: the open and the updated value of a title (the demo
     // charges neither interest nor fines, so both are the value not yet settled) and the
     // payee code as the remittance writes it (the code with its digit).
@@ -859,6 +884,17 @@ void CancelarNotaSaida(ProcedureCall& c)
 }
 } // namespace
 // ---------------------------------------------------------------- end of billed invoices
+// ---- printing from billed invoices
+// NORVA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(nota): the taxes of an invoice. The demo invoices
+// carry their tax values already, so the stand-in only refuses an unknown invoice.
+void Tributacao(ProcedureCall& c)
+{
+    ArgCount(c, 1, 1, "TRIBUTACAO");
+    if (Q(c.db, QStringLiteral("SELECT 1 X FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+          {{QStringLiteral("N"), Variant(ArgNum(c, 0, "Nota de Saída"))}}).empty())
+        Refuse(QStringLiteral("Nota de saída não encontrada"));
+}
+// ---- end of printing from billed invoices
 
 void RegisterPackageProcedures()
 {
@@ -879,6 +915,7 @@ void RegisterPackageProcedures()
     RegisterProcedure(QStringLiteral("NORVA_PEC.PKG_FRETE_CTRC.GERAR_FRETE"), GerarFrete);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO"), DesfazerFaturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA"), CancelarNotaSaida);
+    RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO"), Tributacao);
 }
 
 } // namespace StandIn

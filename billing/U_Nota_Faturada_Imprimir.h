@@ -1,0 +1,59 @@
+#pragma once
+// The print actions of the billed-invoice screen and of the billing screen's range
+// printing: the exception of the configured print exports, the route an invoice print
+// takes by the company's NF-e state, and the call of a configured export.
+#include "platform/core/Exceptions.h"
+#include "shell/EditionRegistry.h"
+#include <QtCore/QString>
+
+class TF_Nota_Faturada;
+
+namespace U_nota_faturada {
+// A configured print export that cannot be called (empty, unknown or of another kind);
+// raised with "erro tratado" and answered by the action's own message.
+class ErroCarregandoDll : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "ErroCarregandoDll"; }
+};
+} // namespace U_nota_faturada
+
+// What one selected invoice adds to the print, by the company's NF-e state and the
+// row's category.
+struct TRotaLinhaNota {
+    bool listaNFe = false;          // its key goes to the NF-e generation
+    bool semValidadeFiscal = false; // the A4 document without fiscal validity follows
+};
+TRotaLinhaNota RotaLinhaNota(int utiliza_nfe, int tipo_ambiente, int gera_doc_sem_validade_fiscal);
+
+// Which printings run: the NF-e generation, the configured dot-matrix edition, or both
+// (homologation).
+struct TRotaImpressaoNota {
+    bool geraNFe = false;
+    bool chamaEdicao = false;
+};
+TRotaImpressaoNota RotaImpressaoNota(int utiliza_nfe, int tipo_ambiente);
+
+// How many invoice keys one NF-e generation takes.
+constexpr int kMaximoNotasNFe = 200;
+
+// Calls the export named by the configuration column with the billed-invoice form;
+// an export that cannot be called shows mensagem (error, OK) and returns false. Any
+// other exception of the edition passes on.
+bool ChamaEdicaoConfigurada(const QString& colunaConfiguracao, const QString& mensagem, TF_Nota_Faturada*& tela);
+
+// The nosso-número range of an account, as read for the range guard.
+struct TDadosFaixaNossoNumero {
+    bool temFim = false;            // NOSSO_NUMERO_FIM is set
+    double fim = 0;
+    double numeroBoleto = 0;        // the last number used
+    QString tipoNumeracao;          // 'B' per bank, 'C' per account
+    QString nomeBanco, nomeConta;
+    double flagMensagem = 0;        // 1: warn before the end
+    double restaMensagem = 0;       // how many numbers before the end the warning starts
+};
+struct TFaixaNossoNumero {
+    bool acabou = false;            // the next number lies beyond the range
+    QString mensagem;               // empty: nothing to show
+};
+TFaixaNossoNumero AvaliaFaixaNossoNumero(const TDadosFaixaNossoNumero& d);

@@ -1,0 +1,30 @@
+#include "billing/U_Numero_Nota.h"
+#include "platform/ui/FormReader.h"
+
+namespace {
+const char* const kDescricaoNumeroNota =
+#include "billing/U_Numero_Nota.dfm.inc"
+    ;
+} // namespace
+
+TF_Numero_Nota::TF_Numero_Nota(TComponent* owner) : TFilter(owner)
+{
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoNumeroNota), QStringLiteral("billing/U_Numero_Nota.dfm"))
+        .Bind(QStringLiteral("Label1"), Label1)
+        .Bind(QStringLiteral("CurrencyEdit1"), CurrencyEdit1);
+    DoCreate();
+}
+
+TF_Numero_Nota::~TF_Numero_Nota() { BeforeDestruction(); }
+
+void TF_Numero_Nota::B_OKClick(TObject*)
+{
+    ok = true;
+    ModalResult(mrOk);
+}
+
+void TF_Numero_Nota::B_CancelaClick(TObject*)
+{
+    ok = false;
+    ModalResult(mrCancel);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The delivery order ("Ordem de Entrega") of the invoices listed under key 0: one page
+// group per load list with the products to hand over, the carrier, the driver and the
+// receipt declaration. The billing screen (a range of load lists) and the billed-invoice
+// screen (the current invoice's load list) print the same report.
+#include <QtCore/QString>
+
+class TQuery;
+
+// The delivery order statement (invoices of key 0), one row per item.
+QString SqlOrdemCarregamento();
+
+// The generated or printed invoices of a range of load lists under key 0 (the
+// statement's text tag differs by screen); false when there are none.
+bool ColocaNotasOrdemEntrega(const QString& marca, double romaneioInicial, double romaneioFinal);
+
+// Previews the report over the query (closed before and after); the company logo is
+// loaded once per screen (logoCarregado is the screen's mark), a failing logo ignored.
+void ImprimeOrdemEntrega(TQuery& Q_Ordem_Carregamento, bool& logoCarregado);

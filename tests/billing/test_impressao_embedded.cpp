@@ -1,0 +1,339 @@
+// Printing on the embedded demo database: the demo billed invoice opened by the
+// invoice-generation screen's "&Detalhes", its duplicata through the configured export,
+// the billing screen's range of load lists (duplicatas and dot-matrix boletos), and the
+// statements of the print windows on the stand-in.
+#include "billing/U_Faturamento.h"
+#include "billing/U_Nota_Faturada.h"
+#include "billing/U_Nota_Faturada_Imprimir.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "finance/boleto/U_MensagemNossoNumero.h"
+#include "platform/core/Application.h"
+#include "framework/dialogs/U_Preview.h"
+#include "finance/boleto/gbCobranca.h"
+#include "platform/report/Report.h"
+#include "platform/print/PortService.h"
+#include "platform/print/RDprint.h"
+#include "platform/print/RecordingBackend.h"
+#include "platform/ui/testing/GTest.h"
+#include "shipping/U_Faturamento_Impressao_Parametros.h"
+#include "shipping/U_Gera_Nota_Saida.h"
+#include "shipping/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "billing/U_Ordem_Entrega.h"
+#include "tests/support/DemoEmbutido.h"
+#include "tests/support/SalvaTela.h"
+#include <QtWidgets/QWidget>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace teste_impressao_embedded {
+
+// The billed-invoice form's duplicata statement for a company of another branch (the
+// titles of collection kind 'CA' of the invoices), as the form keeps it.
+const char* const kSqlDuplicataTela =
+    "select tit.sequencial_titulo_receber, tit.data_emissao, tit.numero_titulo,\n"
+    "       decode(c.impressao_vencimento_fat, 'O', tit.data_vencimento_original, tit.data_vencimento) data_vencimento,\n"
+    "       tit.desconto, tit.valor, tit.data_desconto, nf.sequencial_nota_saida, nf.nota_saida,\n"
+    "       cli.razao_social, cli.endereco ||' '|| cli.numero endereco, cli.cep, cli.cgc, cli.inscricao_estadual,\n"
+    "       cid.descricao, cid.uf\n"
+    "  from NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER r, NORVA_FIN.TITULO_RECEBER tit, NORVA_MAT.NOTA_SAIDA nf,\n"
+    "       NORVA_FIN.CLIENTE cli, NORVA_FIN.CIDADE cid, NORVA_FIN.ESPECIE_COBRANCA e, NORVA.CONFIG_NORVA c\n"
+    " where tit.sequencial_titulo_receber = r.sequencial_titulo_receber\n"
+    "   and nf.sequencial_nota_saida = r.sequencial_nota_saida\n"
+    "   and e.id_especie_cobranca = tit.id_especie_cobranca and e.tipo = 'CA'\n"
+    "   and cli.codigo_cliente = nf.codigo_cliente\n"
+    "   and cid.codigo_cidade (+) = cli.codigo_cidade";
+
+class EmbeddedImpressao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        porta_ = dir_.filePath(QStringLiteral("prn.out"));
+        const QString ini = dir_.filePath(QStringLiteral("impressoras.ini"));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[Portas]\nPRN=file:" + porta_ + "\n[Arquivos]\nPasta=" + dir_.filePath(QStringLiteral("arquivos")) + "\n").toUtf8());
+        f.close();
+        TPortService::Instance().SetConfigFile(ini);
+    }
+    void TearDown() override
+    {
+        tela_.reset();
+        TPortService::Instance().SetConfigFile(QString());
+    }
+    TF_Faturamento& Tela()
+    {
+        if (!tela_) tela_ = std::make_unique<TF_Faturamento>(Application);
+        return *tela_;
+    }
+    void SelecionaRomaneioDemo(TF_Faturamento& f)
+    {
+        f.ComboPeriodo->ItemIndex(6);
+        f.DataInicial->Date(demo_.Hoje() - 1);
+        f.DataFinal->Date(demo_.Hoje());
+        f.cbFaturados->Checked(true);
+        f.cbAutorizados->Checked(true);
+        f.cbAptosFaturar->Checked(true);
+        f.b_executaClick(nullptr);
+        ASSERT_TRUE(f.Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1000.0)));
+    }
+    QByteArray Porta() const
+    {
+        QFile f(porta_);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList Valores(const QString& sql) { return demo_.Valores(sql); }
+    // The range dialog answered with a range of load lists.
+    void Faixa(ModalScript& modal, double inicial, double final_, const char* metodo = "M", double banco = 0, double boleto = 0)
+    {
+        modal.On(QStringLiteral("TF_Faturamento_Impressao_Parametros"), [=](TForm& t) {
+            auto& p = static_cast<TF_Faturamento_Impressao_Parametros&>(t);
+            p.Romaneio_Inicial->Value(inicial);
+            p.Romaneio_Final->Value(final_);
+            p.Metodo_Impressao = QString::fromLatin1(metodo);
+            p.CurrencyEdit1->Value(banco);
+            p.boleto_1->Value(boleto);
+            p.AdrockDateTimeEdit1->Date(demo_.Hoje());
+            return mrOk;
+        });
+    }
+
+    DemoEmbutido demo_;
+    QTemporaryDir dir_;
+    QString porta_;
+    std::unique_ptr<TF_Faturamento> tela_;
+};
+
+TEST_F(EmbeddedImpressao, TheDemoInvoicesDuplicataFromTheDetailsFillsBothKeysAndMarksItsTitle)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    SelecionaRomaneioDemo(f);
+    TF_Gera_Nota_Saida gera(&f);
+    gera.Show();
+    ASSERT_FALSE(gera.Q_NotaSaida.IsEmpty());
+    bool mostrou = false;
+    modal.On(QStringLiteral("TF_Nota_Faturada"), [&](TForm& t) {
+        mostrou = true;
+        auto& n = static_cast<TF_Nota_Faturada&>(t);
+        EXPECT_TRUE(n.Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5000.0)));
+        n.DBGrid1->SelectedRows.CurrentRowSelected(true);
+        EXPECT_TRUE(n.b_imprime_duplicata->Enabled());
+        // The form's own duplicata statements are not written yet: the edition gets this one.
+        n.sql_impressao_duplicata = QString::fromUtf8(kSqlDuplicataTela);
+        n.b_imprime_duplicata->Click();
+        // Company 1 is a packer: the invoice goes under both keys, none in the text list.
+        EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1")), QStringList{"5000"});
+        EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0")), QStringList{"5000"});
+        EXPECT_TRUE(n.clausula_in.isEmpty());
+        return mrCancel;
+    });
+    gera.b_detalhes->Click();
+    ASSERT_TRUE(mostrou);
+    const QByteArray bytes = Porta();
+    EXPECT_TRUE(bytes.contains("1500-1")) << "the demo configuration's Gramolt duplicata reached the port";
+    EXPECT_TRUE(bytes.contains("SUPERMERCADO BOA COMPRA LTDA"));
+    EXPECT_EQ(Valores(QStringLiteral("SELECT SITUACAO_DUPLICATA FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")),
+              QStringList{"I"});
+}
+
+TEST_F(EmbeddedImpressao, TheBoletoWindowGetsTheLoadListsInvoicesAllSelectedWithTheFirstBank)
+{
+    // The demo title carries an index: the base date is offered.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 3 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    SelecionaRomaneioDemo(f);
+    F_Nota_Faturada->Ativa_Query(1000);
+    ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5000.0)));
+    bool mostrou = false;
+    modal.On(QStringLiteral("TF_Nota_Faturada_Detalhe_Impressao"), [&](TForm& t) {
+        mostrou = true;
+        auto& j = static_cast<TF_Nota_Faturada_Detalhe_Impressao&>(t);
+        EXPECT_EQ(j.Empresa, 1.0);
+        EXPECT_EQ(j.Q_Nota.RecordCount(), 1);
+        EXPECT_EQ(j.Banco, 1.0) << "the bank of the first invoice's titles";
+        EXPECT_EQ(j.DBGrid1->SelectedRows.Count(), 1);
+        EXPECT_TRUE(j.AdrockDateTimeEdit1->Enabled());
+        EXPECT_EQ(j.AdrockDateTimeEdit1->Date(), demo_.Hoje());
+        const QImage img = j.Widget()->grab().toImage();
+        EXPECT_FALSE(img.isNull());
+        EXPECT_TRUE(SalvaTela(img, QStringLiteral("nota_faturada_detalhe_impressao.png")));
+        return mrCancel;
+    });
+    F_Nota_Faturada->b_imprime_boleto->Click();
+    EXPECT_TRUE(mostrou);
+}
+
+TEST_F(EmbeddedImpressao, TheDemoInvoicePrintsThroughTheConfiguredOutgoingEditionFromItsButton)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    SelecionaRomaneioDemo(f);
+    TF_Nota_Faturada& n = *F_Nota_Faturada;
+    auto gravador = std::make_shared<TRDGravador>();
+    n.RDprint.SetSaida(gravador);
+    n.RDprint.SetupHook = [](TRDprint&) { return true; };
+    n.Ativa_Query(1000);
+    n.utiliza_nfe = 0;
+    n.tipo_ambiente = 0;
+    n.controla_formulario = 0;
+    ASSERT_TRUE(n.Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5000.0)));
+    n.DBGrid1->SelectedRows.CurrentRowSelected(true);
+    ASSERT_EQ(LeConfiguracao(QStringLiteral("imprime_nota_saida")).ToString(), "ex_impressao_nota_saida_dremoca");
+    dialogs.ExpectPrint(true);
+    n.b_imprime_nota->Click();
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0")), QStringList{"5000"});
+    EXPECT_EQ(gravador->trabalhos.size(), 1u) << "the Dremoca form printed";
+    EXPECT_EQ(Valores(QStringLiteral("SELECT SITUACAO || '/' || TO_CHAR(NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")),
+              QStringList{"I/1501"});
+    EXPECT_EQ(n.Q_Nota_Fiscal.RecordCount(), 1) << "the screen reloaded its invoices";
+}
+
+TEST_F(EmbeddedImpressao, TheFiscalFreeDocumentOfTheDemoInvoiceShowsItsTitleAndMarksItPrinted)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = "
+                                 "(SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000)"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5000)"));
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Nota_Faturada n(nullptr);
+    int paginas = 0;
+    modal.On(QStringLiteral("TF_Preview"), [&](TForm& t) {
+        paginas = static_cast<TF_Preview&>(t).ppViewer1->PageCount();
+        return mrCancel;
+    });
+    n.ImprimeDocumentoSemValidadeFiscal();
+    EXPECT_EQ(paginas, 1);
+    EXPECT_EQ(Valores(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), QStringList{"I"});
+}
+
+TEST_F(EmbeddedImpressao, TheBillingScreensRangePrintsTheDuplicatasOfItsLoadListsAndRefusesAnEmptyOne)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    Faixa(modal, 1, 5);
+    dialogs.Expect(QStringLiteral("Não há duplicatas a serem impressas !"));
+    EXPECT_THROW(f.b_imprime_duplicata->Click(), EAbort);
+    EXPECT_TRUE(Porta().isEmpty());
+
+    Faixa(modal, 1000, 1000);
+    F_Nota_Faturada->sql_impressao_duplicata = QString::fromUtf8(kSqlDuplicataTela);
+    f.b_imprime_duplicata->Click();
+    EXPECT_EQ(F_Nota_Faturada->clausula_in, "5000");
+    EXPECT_TRUE(Porta().contains("1500-1"));
+    EXPECT_EQ(Valores(QStringLiteral("SELECT SITUACAO_DUPLICATA FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")),
+              QStringList{"I"});
+}
+
+TEST_F(EmbeddedImpressao, DotMatrixBoletosOfTheRangeGoThroughTheBanksEditionAndTakeTheirBankNumbers)
+{
+    // The demo order and its title collected by boleto at bank 1.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    auto rec = std::make_shared<TRDGravador>();
+    f.RDprint->SetSaida(rec);
+    f.RDprint->SetupHook = [](TRDprint&) { return true; };
+
+    Faixa(modal, 1000, 1000, "M", 341, 700);
+    dialogs.Expect(QStringLiteral("Não há boletos a serem impressos para este banco!"));
+    EXPECT_THROW(f.b_imprime_boleto->Click(), EAbort);
+
+    Faixa(modal, 1000, 1000, "M", 0, 700);
+    f.b_imprime_boleto->Click();
+    EXPECT_FALSE(rec->Chamadas().empty()) << "the Banco do Brasil form printed";
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")),
+              QStringList{"700"});
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1")), QStringList{"5000"});
+
+    // A bank whose edition is not exported by the module: the box, nothing printed.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET PROCEDURE_IMPRIME_BOLETO = 'EX_IMPRIME_BOLETOS_NOTA_SAIDA_BANCO_DO_BRASIL' WHERE CODIGO_BANCO = 1"));
+    const size_t antes = rec->Chamadas().size();
+    Faixa(modal, 1000, 1000, "M", 1, 800);
+    dialogs.ExpectContaining(QStringLiteral("Não foi possível executar a impressão de boletos do banco"));
+    f.b_imprime_boleto->Click();
+    EXPECT_EQ(rec->Chamadas().size(), antes);
+}
+
+TEST_F(EmbeddedImpressao, LaserBoletosOfTheRangeTakeTheirNossoNumeroAndPrintOneSlipEach)
+{
+    // The demo title collected by boleto at bank 1, through account 1 of agency 3345.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_INI = 1, "
+                                 "NOSSO_NUMERO_FIM = 1000, NUMERO_BOLETO = 10, CODIGO_CEDENTE = '1234', CODIGO_EMPRESA_BANCO = '7654321' "
+                                 "WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (2, 1)"));
+    // Each slip sent to the printer is counted instead of printed.
+    int impressos = 0;
+    TRpReport::SetPrintHook([&](TRpReport&) { ++impressos; });
+    struct TRestauraImpressao { ~TRestauraImpressao() { TRpReport::SetPrintHook(nullptr); } } restaura;
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    Faixa(modal, 1000, 1000, "L", 1);
+    f.b_imprime_boleto->Click();
+    const QStringList nosso = Valores(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    ASSERT_EQ(nosso, QStringList{"11"}) << "the account's next number, committed";
+    EXPECT_EQ(f.gbBoleto->NossoNumero, "11");
+    EXPECT_EQ(f.gbBoleto->Cedente.ContaBancaria.Banco.Codigo(), "001");
+    EXPECT_EQ(f.gbBoleto->Cedente.ContaBancaria.CodigoAgencia, "3345");
+    EXPECT_EQ(f.gbBoleto->NumeroDocumento, "1500-1");
+    EXPECT_EQ(f.gbBoleto->Sacado.Nome, "SUPERMERCADO BOA COMPRA LTDA");
+    EXPECT_EQ(f.sequencial_conta, 1.0);
+    EXPECT_EQ(impressos, 1) << "one slip per title";
+}
+
+TEST_F(EmbeddedImpressao, TheRangeGuardReadsTheDemoAccountAndTheWindowsStatementsPrepare)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '0', 'CENTRO')"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET CODIGO_AGENCIA = '3345', NOME = 'COBRANCA', NOSSO_NUMERO_FIM = 100, "
+                                 "NUMERO_BOLETO = 100 WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1"));
+    QString texto;
+    modal.On(QStringLiteral("TF_MensagemNossoNumero"), [&](TForm& t) {
+        texto = static_cast<TF_MensagemNossoNumero&>(t).lblMensagem->Caption();
+        return mrOk;
+    });
+    EXPECT_TRUE(f.AcabouFaixaNN(Variant(1.0), Variant(1.0)));
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("A faixa de nosso-número da conta corrente 45120-7(COBRANCA) acabou!"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Atual  -> 101 Limite -> 100")));
+
+    TF_Nota_Faturada_Detalhe_Impressao janela(nullptr);
+    QStringList problemas;
+    for (TQuery* q : {&janela.Q_Nota, &janela.Q_NotaMarchant, &janela.Q_Indice})
+        for (const QString& e : demo_.Conexao->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + e;
+    const QString boletos = f.Q_Impressao_Boleto.SQL.Text() +
+                            QStringLiteral("\nand nota_saida.sequencial_nota_saida in (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)"
+                                           "\norder by titulo_receber.numero_titulo");
+    for (const QString& e : demo_.Conexao->Check(boletos)) problemas << QStringLiteral("Q_Impressao_Boleto: ") + e;
+    for (const QString& e : demo_.Conexao->Check(SqlOrdemCarregamento())) problemas << QStringLiteral("Q_Ordem_Carregamento: ") + e;
+    for (TQuery* q : {&f.Q_Impressao_Boleto_Laser, &f.Q_Imp_Boletos_Laser_Marchant, &f.Q_DadosCedente, &f.Q_AgenciaBoleto,
+                      &f.Q_Observacao_Banco, &f.Q_ParametrosFinanceiro})
+        for (const QString& e : demo_.Conexao->Check(q->SQL.Text() + (q == &f.Q_Impressao_Boleto_Laser || q == &f.Q_Imp_Boletos_Laser_Marchant
+                                                                         ? QStringLiteral("\n where t.sequencial_nota_saida in (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1) ")
+                                                                         : QString())))
+            problemas << q->Name() + QStringLiteral(": ") + e;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join('\n').toStdString();
+}
+
+} // namespace teste_impressao_embedded
