@@ -67,6 +67,28 @@ inherited F_Faturamento: TF_Faturamento
       Tag = 4
       Visible = False
     end
+    object b_imprime_duplicata: TSpeedButton
+      Left = 360
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = 'D&uplicatas'
+      Hint = 'Imprime as duplicatas de uma faixa de romaneios'
+      ShowHint = True
+      Flat = True
+      Tag = 6
+    end
+    object b_imprime_boleto: TSpeedButton
+      Left = 420
+      Top = 0
+      Width = 58
+      Height = 26
+      Caption = '&Boletos'
+      Hint = 'Imprime os boletos de uma faixa de romaneios'
+      ShowHint = True
+      Flat = True
+      Tag = 7
+    end
   end
   object pnlTopoPrincipalFaturamento: TPanel
     Left = 0

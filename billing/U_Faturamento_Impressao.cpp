@@ -141,10 +141,6 @@ QString TF_Faturamento::GeraNossoNumero()
 
 void TF_Faturamento::CriaImpressao()
 {
-    b_imprime_duplicata = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_imprime_duplicata"), QStringLiteral("D&uplicatas"),
-                                         QStringLiteral("Imprime as duplicatas de uma faixa de romaneios"));
-    b_imprime_boleto = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_imprime_boleto"), QStringLiteral("&Boletos"),
-                                      QStringLiteral("Imprime os boletos de uma faixa de romaneios"));
     b_imprime_duplicata->OnClick = [this](TObject* s) { b_imprime_duplicataClick(s); };
     b_imprime_boleto->OnClick = [this](TObject* s) { b_imprime_boletoClick(s); };
     MontaConsultasBoletoLaser(*this);

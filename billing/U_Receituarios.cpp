@@ -1,6 +1,7 @@
 // The agronomic prescriptions of the billed-invoice screen: their emission through the
 // database package, the selection window and the print on the pre-printed form.
 #include "billing/U_Receituarios.h"
+#include "platform/ui/FormReader.h"
 #include "billing/U_Nota_Faturada.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
@@ -126,6 +127,12 @@ void TF_Nota_Faturada::Imprime_Receituario()
 }
 
 namespace {
+const char* const kDescricaoReceituarios =
+#include "billing/U_Receituarios.dfm.inc"
+    ;
+} // namespace
+
+namespace {
 // The products of the current invoice whose order item has no crop.
 QString ProdutosSemCultura(double nota)
 {
@@ -226,38 +233,20 @@ void TF_Nota_Faturada::b_receituarioClick(TObject*)
 
 TF_Receituarios::TF_Receituarios(TComponent* owner) : TF_Single_Form(owner)
 {
-    Name(QStringLiteral("F_Receituarios"));
-    Caption(QStringLiteral("Receituarios"));
     Q_ReceituarioB.Name(QStringLiteral("Q_ReceituarioB"));
     Q_ReceituarioB.SQL.Text(SqlReceituarios(
         QStringLiteral(",\n       TO_CHAR(PU.CODIGO_PRODUTO, 'FM99999999') || ' - ' || PU.DESCRICAO PRODUTO, NS.SEQUENCIAL_NOTA_SAIDA"),
         QStringLiteral("   AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)")));
     DS_ReceituarioB = new TDataSource(this);
     DS_ReceituarioB->DataSet(&Q_ReceituarioB);
-    btSelecionaTodos = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("btSelecionaTodos"), QStringLiteral("&Selecionar Todos"), {});
-    b_imprimir = CriaBotaoBarra(*this, ToolBar1, QStringLiteral("b_imprimir"), QStringLiteral("&Imprimir"), {});
-    DBGrid1 = new TDBGrid(this);
-    DBGrid1->Name(QStringLiteral("DBGrid1"));
-    DBGrid1->Parent(this);
-    DBGrid1->Align(alClient);
-    DBGrid1->DataSource(DS_ReceituarioB);
-    DBGrid1->Options(DBGrid1->Options() | dgMultiSelect);
-    struct ColunaReceita { const char* campo; const char* titulo; int largura; };
-    static const ColunaReceita colunas[] = {{"NUMERO_RECEITA", "Receita", 53}, {"NOTA_SAIDA", "Nota", 71},
-                                            {"PRODUTO", "Produto", 203}, {"RAZAO_SOCIAL_CLIENTE", "Cliente", 237},
-                                            {"NOME_PROPRIEDADE", "Propriedade", 165}, {"DESCRICAO_CULTURA", "Cultura", 120},
-                                            {"DIAGNOSTICO", "Diagnóstico", 120}};
-    for (const ColunaReceita& c : colunas) {
-        TColumn* col = DBGrid1->Columns.Add();
-        col->FieldName(QString::fromUtf8(c.campo));
-        col->Title.Caption = QString::fromUtf8(c.titulo);
-        col->Width(c.largura);
-    }
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->Name(QStringLiteral("PopupMenu1"));
-    SelecionarTodos1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("SelecionarTodos1"), QStringLiteral("Selecionar Todos"), QStringLiteral("Ctrl+A"));
-    Imprimir1 = CriaItemMenu(*this, PopupMenu1, QStringLiteral("Imprimir1"), QStringLiteral("Imprimir"), QStringLiteral("Ctrl+P"));
-    DBGrid1->PopupMenu(PopupMenu1);
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoReceituarios), QStringLiteral("billing/U_Receituarios.dfm"),
+                 {{QStringLiteral("DS_ReceituarioB"), DS_ReceituarioB}})
+        .Bind(QStringLiteral("btSelecionaTodos"), btSelecionaTodos)
+        .Bind(QStringLiteral("b_imprimir"), b_imprimir)
+        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
+        .Bind(QStringLiteral("PopupMenu1"), PopupMenu1)
+        .Bind(QStringLiteral("SelecionarTodos1"), SelecionarTodos1)
+        .Bind(QStringLiteral("Imprimir1"), Imprimir1);
     btSelecionaTodos->OnClick = [this](TObject* s) { btSelecionaTodosClick(s); };
     b_imprimir->OnClick = [this](TObject* s) { b_imprimirClick(s); };
     Imprimir1->OnClick = [this](TObject* s) { b_imprimirClick(s); };
