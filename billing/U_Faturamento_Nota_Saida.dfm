@@ -1,7 +1,7 @@
 inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
   Caption = 'Detalhes Nota Fiscal'
   Width = 640
-  Height = 520
+  Height = 660
   object Panel1: TPanel
     Left = 0
     Top = 40
@@ -245,6 +245,60 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
           Caption = '&Exclui'
         end
       end
+      object DBGrid1: TDBGrid
+        Left = 4
+        Top = 4
+        Width = 530
+        Height = 118
+        DataSource = DS_Item_Saida
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'CODIGO_PRODUTO'
+            Title.Caption = 'Produto'
+            Width = 60
+          end
+          item
+            FieldName = 'DESCRICAO_PRODUTO'
+            Title.Caption = 'Descrição'
+            Width = 150
+          end
+          item
+            FieldName = 'QUANTIDADE'
+            Title.Caption = 'Qtde'
+            Width = 60
+          end
+          item
+            FieldName = 'PESO'
+            Title.Caption = 'Peso'
+            Width = 60
+          end
+          item
+            FieldName = 'CODIGO_UNIDADE_MEDIDA'
+            Title.Caption = 'Unidade'
+            Width = 45
+          end
+          item
+            FieldName = 'VALOR_UNITARIO'
+            Title.Caption = 'Valor Unitário'
+            Width = 70
+          end
+          item
+            FieldName = 'VALOR_UNITARIO_PAUTA'
+            Title.Caption = 'Valor Unit. Pauta'
+            Width = 70
+          end
+          item
+            FieldName = 'DESCONTO'
+            Title.Caption = 'Desc. (%)'
+            Width = 50
+          end
+          item
+            FieldName = 'VALOR_TOTAL'
+            Title.Caption = 'Valor Total'
+            Width = 80
+          end>
+      end
       object GroupBox1: TGroupBox
         Left = 4
         Top = 128
@@ -482,7 +536,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
           ReadOnly = True
           Text = '0,00'
         end
-        object Label24: TLabel
+        object Label32: TLabel
           Left = 224
           Top = 16
           Width = 80
@@ -527,7 +581,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
           Caption = 'E&xclui'
         end
       end
-      object Label25: TLabel
+      object Label33: TLabel
         Left = 4
         Top = 100
         Width = 140
@@ -567,36 +621,228 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
         DataSource = DS_Nota_Fiscal
         DataField = 'OBSERVACOES'
       end
+      object DBGrid3: TDBGrid
+        Left = 440
+        Top = 4
+        Width = 190
+        Height = 88
+        DataSource = DS_Desconto_Nota
+        ReadOnly = True
+        Enabled = False
+        Columns = <
+          item
+            FieldName = 'DESCRICAO_TIPO'
+            Title.Caption = 'Tipo'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+            Width = 80
+          end>
+      end
+      object DBGrid2: TDBGrid
+        Left = 4
+        Top = 222
+        Width = 560
+        Height = 90
+        DataSource = DS_Tributacao_Saida
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'TIPO_IMPOSTO'
+            Title.Caption = 'Imposto'
+            Width = 90
+          end
+          item
+            FieldName = 'TIPO_TRIBUTACAO'
+            Title.Caption = 'Tributação'
+            Width = 90
+          end
+          item
+            FieldName = 'CODIGO_NATUREZA_OPERACAO'
+            Title.Caption = 'Natureza Operação'
+            Width = 100
+          end
+          item
+            FieldName = 'BASE_CALCULO'
+            Title.Caption = 'Base Cálculo'
+            Width = 90
+          end
+          item
+            FieldName = 'ALIQUOTA'
+            Title.Caption = 'Alíquota'
+            Width = 70
+          end
+          item
+            FieldName = 'IMPOSTO_DEBITADO'
+            Title.Caption = 'Valor'
+            Width = 90
+          end>
+      end
+      object b_gerar: TSpeedButton
+        Left = 570
+        Top = 222
+        Width = 60
+        Height = 25
+        Caption = 'Gerar'
+      end
     end
     object TabSheet4: TTabSheet
-      Caption = 'T'#237't&ulos'
-      object Label27: TLabel
+      Caption = 'Tít&ulos'
+      object Label29: TLabel
         Left = 8
-        Top = 8
+        Top = 4
         Width = 140
         Height = 15
-        Caption = 'Condi'#231#227'o Pagamento'
+        Caption = 'Espécie Cobrança'
+      end
+      object Edit1: TEdit
+        Left = 8
+        Top = 20
+        Width = 80
+        Height = 21
+        Text = '0'
+      end
+      object b_especie_cobranca: TSpeedButton
+        Left = 90
+        Top = 19
+        Width = 23
+        Height = 22
+        Caption = '...'
+      end
+      object Label24: TLabel
+        Left = 118
+        Top = 24
+        Width = 300
+        Height = 15
+        Caption = ''
+      end
+      object Label30: TLabel
+        Left = 8
+        Top = 46
+        Width = 140
+        Height = 15
+        Caption = 'Agente Venda'
+      end
+      object Edit2: TEdit
+        Left = 8
+        Top = 62
+        Width = 80
+        Height = 21
+        Text = '0'
+      end
+      object b_agente: TSpeedButton
+        Left = 90
+        Top = 61
+        Width = 23
+        Height = 22
+        Caption = '...'
+      end
+      object Label25: TLabel
+        Left = 118
+        Top = 66
+        Width = 300
+        Height = 15
+        Caption = ''
+      end
+      object Label28: TLabel
+        Left = 8
+        Top = 88
+        Width = 140
+        Height = 15
+        Caption = 'Condição Pagamento'
       end
       object Edit3: TEdit
         Left = 8
-        Top = 24
+        Top = 104
         Width = 80
         Height = 21
         Text = '0'
       end
       object b_condicao: TSpeedButton
         Left = 90
-        Top = 23
+        Top = 103
         Width = 23
         Height = 22
         Caption = '...'
       end
-      object Label28: TLabel
+      object Label27: TLabel
         Left = 118
-        Top = 28
-        Width = 390
+        Top = 108
+        Width = 300
         Height = 15
         Caption = ''
+      end
+      object b_GerarTitulo: TSpeedButton
+        Left = 440
+        Top = 18
+        Width = 150
+        Height = 22
+        Caption = 'G&erar Títulos '
+      end
+      object b_adicionartitulo: TSpeedButton
+        Left = 440
+        Top = 46
+        Width = 150
+        Height = 22
+        Caption = 'Adiciona&r Títulos'
+      end
+      object b_modificartitulo: TSpeedButton
+        Left = 440
+        Top = 74
+        Width = 150
+        Height = 22
+        Caption = '&Modificar Títu&los'
+      end
+      object DBGrid4: TDBGrid
+        Left = 4
+        Top = 132
+        Width = 620
+        Height = 150
+        DataSource = DS_Titulos
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'CODIGO_BANCO'
+            Title.Caption = 'Banco'
+            Width = 50
+          end
+          item
+            FieldName = 'DATA_EMISSAO'
+            Title.Caption = 'Data Emissão'
+            Width = 80
+          end
+          item
+            FieldName = 'DATA_VENCIMENTO'
+            Title.Caption = 'Vencimento'
+            Width = 80
+          end
+          item
+            FieldName = 'NUMERO_TITULO'
+            Title.Caption = 'Número Título'
+            Width = 100
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+            Width = 80
+          end
+          item
+            FieldName = 'CODIGO_EMPENHO'
+            Title.Caption = 'Empenho'
+            Width = 70
+          end
+          item
+            FieldName = 'DATA_BAIXA'
+            Title.Caption = 'Data Baixa'
+            Width = 80
+          end
+          item
+            FieldName = 'VALOR_RECEBIDO'
+            Title.Caption = 'Valor Recebido'
+            Width = 80
+          end>
       end
     end
   end
