@@ -107,7 +107,7 @@ void TF_Faturamento_Nota_Saida_Item::Valor_Total()
 
 void TF_Faturamento_Nota_Saida_Item::Verifica_Pesagens()
 {
-    if (DBEdit1->Enabled() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    if (Widget()->isVisible() && DBEdit1->CanFocus()) DBEdit1->SetFocus();
     if (!Q_Item_Lote.Active() || Q_Item_Lote.IsEmpty()) return;
     TQuery& item = entrada_.Q_Item_Saida;
     TQuery q(kDataBase);
