@@ -8,6 +8,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/billing/EntradaNotaScript.h"
 #include "tests/billing/FaturamentoScript.h"
@@ -83,6 +84,13 @@ protected:
         item->Q_Item_Lote.Close();
         item->Q_Item_Lote.ParamByName(QStringLiteral("id_item_saida_produto")).AsFloat(9);
         item->Q_Item_Lote.Open();
+    }
+    // A picture of a window with its rows, for a person to look at.
+    static void Foto(TForm& janela, const char* nome)
+    {
+        const QImage img = janela.Widget()->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_TRUE(SalvaTela(img, QString::fromUtf8(nome)));
     }
     TF_Nota_Faturada* n = nullptr;
     TF_Faturamento_Nota_Saida* j = nullptr;
@@ -261,8 +269,10 @@ TEST_F(EntradaNotaListas, WeighingsAreCheckedByCountOrSumAgainstTheQuantity)
 TEST_F(EntradaNotaListas, TheNetWeightFollowsAChangedAndADeletedWeighing)
 {
     Prepara(2);
-    Itens({Item(9, 3, "P")});
+    Itens({Item(9, 3, "P"), Item(10, 5, "U")});
     Pesagens({10.0, 12.0});
+    Foto(*j, "faturamento_nota_saida_itens.png");
+    Foto(*item, "faturamento_nota_saida_item.png");
     db->OnContaining(QStringLiteral("UPDATE NORVA_VEN.ITEM_SAIDA_PRODUTO_LOTE")).Affects(1);
     db->OnContaining(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_SAIDA_PRODUTO_LOTE")).Affects(1);
     TQuery& nota = n->Q_Nota_Fiscal;
@@ -365,6 +375,8 @@ TEST_F(EntradaNotaListas, GeneratingTitlesChecksAgentSpeciesAndConditionInOrder)
     EXPECT_FALSE(j->Edit1->Enabled());
     EXPECT_EQ(j->Label24->Caption(), "BOLETO");
     EXPECT_EQ(j->Q_Titulos.FieldByName(QStringLiteral("VALOR")).DisplayText(), "1.000,00");
+    j->PageControl1->ActivePage(j->TabSheet4);
+    Foto(*j, "faturamento_nota_saida_titulos.png");
 }
 
 // A packer's title keyed by hand takes the whole invoice value and the number
