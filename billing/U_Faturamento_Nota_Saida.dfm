@@ -14,7 +14,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
       Top = 6
       Width = 80
       Height = 15
-      Caption = 'N'#250'mero'
+      Caption = 'Número'
     end
     object DBEdit1: TDBEdit
       Left = 8
@@ -29,7 +29,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
       Top = 6
       Width = 80
       Height = 15
-      Caption = 'Esp'#233'cie'
+      Caption = 'Espécie'
     end
     object DBEdit2: TDBEdit
       Left = 96
@@ -44,7 +44,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
       Top = 6
       Width = 80
       Height = 15
-      Caption = 'S'#233'rie'
+      Caption = 'Série'
     end
     object DBEdit3: TDBEdit
       Left = 152
@@ -81,7 +81,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
       Top = 6
       Width = 80
       Height = 15
-      Caption = 'Emiss'#227'o'
+      Caption = 'Emissão'
     end
     object AdrockDBDateTimeEdit1: TDBDateEdit
       Left = 312
@@ -96,7 +96,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
       Top = 6
       Width = 80
       Height = 15
-      Caption = 'Sa'#237'da'
+      Caption = 'Saída'
     end
     object AdrockDBDateTimeEdit2: TDBDateEdit
       Left = 416
@@ -196,7 +196,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
       Top = 132
       Width = 80
       Height = 15
-      Caption = 'S'#233'rie'
+      Caption = 'Série'
     end
     object DBEdit17: TDBEdit
       Left = 140
@@ -304,13 +304,13 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
         Top = 128
         Width = 600
         Height = 64
-        Caption = '&Caracter'#237'sticas dos Volumes'
+        Caption = '&Características dos Volumes'
         object Label11: TLabel
           Left = 8
           Top = 16
           Width = 80
           Height = 15
-          Caption = 'Esp'#233'cie'
+          Caption = 'Espécie'
         end
         object DBEdit6: TDBEdit
           Left = 8
@@ -357,7 +357,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
           Top = 16
           Width = 80
           Height = 15
-          Caption = 'Peso L'#237'quido'
+          Caption = 'Peso Líquido'
         end
         object DBEdit9: TDBEdit
           Left = 346
@@ -404,7 +404,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
         Top = 198
         Width = 140
         Height = 15
-        Caption = '&Observa'#231#227'o Corpo'
+        Caption = '&Observação Corpo'
       end
       object DBMemo1: TDBMemo
         Left = 124
@@ -467,7 +467,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
         Top = 52
         Width = 100
         Height = 15
-        Caption = 'Al'#237'quota Frete'
+        Caption = 'Alíquota Frete'
       end
       object DBEdit14: TDBEdit
         Left = 116
@@ -586,7 +586,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
         Top = 100
         Width = 140
         Height = 15
-        Caption = 'Natureza Opera'#231#227'o'
+        Caption = 'Natureza Operação'
       end
       object DBEdit21: TDBEdit
         Left = 4
@@ -611,7 +611,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
         Top = 142
         Width = 80
         Height = 15
-        Caption = '&Observa'#231#245'es'
+        Caption = '&Observações'
       end
       object DBMemo2: TDBMemo
         Left = 4

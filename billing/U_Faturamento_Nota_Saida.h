@@ -159,6 +159,14 @@ public:
     void b_GerarTituloClick(TObject* Sender);
     void b_adicionartituloClick(TObject* Sender);
     void b_modificartituloClick(TObject* Sender);
+    // ---- lookups ------------------------------------------------------------------
+    void b_pedidoClick(TObject* Sender);
+    void b_clienteClick(TObject* Sender);
+    void b_categoriaClick(TObject* Sender);
+    void b_transportadoraClick(TObject* Sender);
+    void b_especie_cobrancaClick(TObject* Sender);
+    void b_agenteClick(TObject* Sender);
+    void b_condicaoClick(TObject* Sender);
     void Edit1Exit(TObject* Sender);
     void Edit2Exit(TObject* Sender);
     void Edit3Exit(TObject* Sender);

@@ -5,6 +5,8 @@
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
 #include "billing/U_Nota_Faturada.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Application.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -255,6 +257,19 @@ void TF_Faturamento_Nota_Saida::LigaListas()
     b_adicionartitulo->OnClick = [this](TObject* s) { b_adicionartituloClick(s); };
     b_modificartitulo->OnClick = [this](TObject* s) { b_modificartituloClick(s); };
     DBGrid4->OnDblClick = [this](TObject* s) { b_modificartituloClick(s); };
+    b_pedido->OnClick = [this](TObject* s) { b_pedidoClick(s); };
+    b_cliente->OnClick = [this](TObject* s) { b_clienteClick(s); };
+    b_categoria->OnClick = [this](TObject* s) { b_categoriaClick(s); };
+    b_transportadora->OnClick = [this](TObject* s) { b_transportadoraClick(s); };
+    b_especie_cobranca->OnClick = [this](TObject* s) { b_especie_cobrancaClick(s); };
+    b_agente->OnClick = [this](TObject* s) { b_agenteClick(s); };
+    b_condicao->OnClick = [this](TObject* s) { b_condicaoClick(s); };
+    for (const auto& [campo, botao] : std::initializer_list<std::pair<TWinControl*, TSpeedButton*>>{
+             {DBEdit4, b_pedido}, {DBEdit5, b_cliente}, {DBEdit11, b_categoria}, {DBEdit12, b_transportadora},
+             {Edit1, b_especie_cobranca}, {Edit2, b_agente}, {Edit3, b_condicao}}) {
+        TSpeedButton* b = botao;
+        campo->OnKeyDown = [b](TObject*, Word& Key, TShiftState) { PressionaBotaoPesquisaF3(Key, b); };
+    }
     Edit1->OnExit = [this](TObject* s) { Edit1Exit(s); };
     Edit2->OnExit = [this](TObject* s) { Edit2Exit(s); };
     Edit3->OnExit = [this](TObject* s) { Edit3Exit(s); };
@@ -757,6 +772,127 @@ void TF_Faturamento_Nota_Saida::b_modificartituloClick(TObject*)
     tela->Free();
     MainTable = &tela_.Q_Nota_Fiscal;
     AbreTitulos();
+}
+
+// ---------------------------------------------------------------- lookups
+
+namespace {
+// The first generation's lookup over `sql` (its :WordSearch parameter takes the typed
+// words), returning the 1-based column `resultado`; Null when nothing was chosen.
+Variant PesquisaEntradaNota(const QString& sql, int resultado, const std::vector<std::pair<QString, Variant>>& valores = {})
+{
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
+    p.Query->Close();
+    p.Query->SQL.Text(sql);
+    for (const auto& [nome, valor] : valores) p.Query->ParamByName(nome).Value(valor);
+    p.ResultField = resultado;
+    p.WordSearch = true;
+    return p.Open();
+}
+// The later generation's lookup: word search on, the column and operator preselected.
+Variant PesquisaFiltroEntradaNota(const QString& sql, int resultado, int coluna, const std::vector<std::pair<QString, Variant>>& valores)
+{
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
+    for (const auto& [nome, valor] : valores) F_PesquisaGlobal2->Vincula(nome, valor);
+    return F_PesquisaGlobal2->Open(sql, resultado, coluna, 1, pgWordSearch);
+}
+} // namespace
+
+void TF_Faturamento_Nota_Saida::b_pedidoClick(TObject*)
+{
+    const Variant numero = PesquisaFiltroEntradaNota(
+        QStringLiteral("SELECT P.NUMERO_PEDIDO \"Número\", P.DATA_EMISSAO \"Data Emissão\", P.CODIGO_CLIENTE \"Cliente\","
+                       " C.RAZAO_SOCIAL \"Razão Social\" FROM NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C"
+                       " WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+        1, 3, {{QStringLiteral("ROMANEIO"), F_Faturamento->Q_Romaneio.FieldValues(QStringLiteral("sequencial_romaneio"))}});
+    if (numero.IsNullOrEmpty()) return;
+    tela_.Q_Nota_Fiscal.FieldValues(QStringLiteral("NUMERO_PEDIDO"), numero);
+    DBEdit4Exit(DBEdit4);
+}
+
+void TF_Faturamento_Nota_Saida::b_clienteClick(TObject*)
+{
+    QString sql = QStringLiteral(
+        "SELECT C.NOME_FANTAZIA \"Fantasia\", C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\" FROM NORVA_FIN.CLIENTE C"
+        " WHERE NOT EXISTS (SELECT 1 FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H.TIPO = 'B'"
+        " AND H.ID_HISTORICO_BLOQUEIO = (SELECT MAX(X.ID_HISTORICO_BLOQUEIO) FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE X"
+        " WHERE X.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND X.DATA = (SELECT MAX(Y.DATA) FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE Y"
+        " WHERE Y.CODIGO_CLIENTE = C.CODIGO_CLIENTE)))");
+    std::vector<std::pair<QString, Variant>> valores;
+    const double pedido = NumeroCampo(tela_.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO"));
+    // Outside method C only the customers the order's representative serves.
+    if (CalculoFaturamento() != QLatin1String("METODO_C") && pedido > 0) {
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM NORVA_FIN.CLIENTE_REPRESENTANTE CR, NORVA_VEN.PEDIDO P"
+                              " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND CR.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
+                              " AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE)");
+        valores.emplace_back(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido);
+    }
+    const Variant codigo = PesquisaFiltroEntradaNota(sql, 3, 1, valores);
+    if (codigo.IsNullOrEmpty()) return;
+    tela_.Q_Nota_Fiscal.FieldValues(QStringLiteral("CODIGO_CLIENTE"), codigo);
+    DBEdit5Exit(DBEdit5);
+}
+
+// Choosing a category goes straight on to adding an item.
+void TF_Faturamento_Nota_Saida::b_categoriaClick(TObject*)
+{
+    const Variant codigo = PesquisaEntradaNota(
+        QStringLiteral("SELECT DESCRICAO \"Descrição\", SEQUENCIAL_CATEGORIA_PEDIDO \"Código\" FROM NORVA_VEN.CATEGORIA_PEDIDO"
+                       " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO"),
+        2);
+    if (codigo.IsNullOrEmpty()) return;
+    tela_.Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), codigo);
+    DBEdit11Exit(DBEdit11);
+    b_adiciona_item->Click();
+}
+
+void TF_Faturamento_Nota_Saida::b_transportadoraClick(TObject*)
+{
+    const Variant codigo = PesquisaEntradaNota(
+        QStringLiteral("SELECT RAZAO_SOCIAL \"Razão Social\", SEQUENCIAL_TRANSPORTADORA \"Código\" FROM NORVA_VEN.TRANSPORTADORA"
+                       " WHERE UPPER(razao_social) LIKE :WordSearch ORDER BY RAZAO_SOCIAL"),
+        2);
+    if (codigo.IsNullOrEmpty()) return;
+    tela_.Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), codigo);
+    DBEdit12Exit(DBEdit12);
+}
+
+void TF_Faturamento_Nota_Saida::b_especie_cobrancaClick(TObject*)
+{
+    const Variant codigo = PesquisaEntradaNota(
+        QStringLiteral("SELECT DESCRICAO \"Descrição\", id_especie_cobranca \"Código\" FROM NORVA_FIN.ESPECIE_COBRANCA"
+                       " WHERE UPPER(DESCRICAO) LIKE :WordSearch ORDER BY DESCRICAO"),
+        2);
+    if (codigo.IsNullOrEmpty()) return;
+    Edit1->Text(FormatFloat(QStringLiteral("0"), codigo.ToDouble()));
+    Edit1Exit(Edit1);
+}
+
+void TF_Faturamento_Nota_Saida::b_agenteClick(TObject*)
+{
+    const Variant codigo = PesquisaEntradaNota(
+        QStringLiteral("SELECT RAZAO_SOCIAL \"Razão Social\", codigo_representante \"Código\" FROM NORVA_FIN.REPRESENTANTE"
+                       " WHERE UPPER(RAZAO_SOCIAL) LIKE :WordSearch ORDER BY RAZAO_SOCIAL"),
+        2);
+    if (codigo.IsNullOrEmpty()) return;
+    Edit2->Text(FormatFloat(QStringLiteral("0"), codigo.ToDouble()));
+    Edit2Exit(Edit2);
+}
+
+// Only the conditions allowed for the customer's situation are offered.
+void TF_Faturamento_Nota_Saida::b_condicaoClick(TObject*)
+{
+    const Variant codigo = PesquisaEntradaNota(
+        QStringLiteral("SELECT CP.DESCRICAO \"Descrição\", CP.Codigo_Condicao_Pagamento \"Código\" FROM NORVA_VEN.CONDICAO_PAGAMENTO CP"
+                       " WHERE UPPER(CP.DESCRICAO) LIKE :WordSearch AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO IN ("
+                       "SELECT CS.SEQUENCIAL_CONDICAO_PAGAMENTO FROM NORVA_FIN.CONDICAO_SITUACAO CS, NORVA_FIN.CLIENTE C"
+                       " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.Sequencial_Situacao_Cliente)"
+                       " ORDER BY CP.DESCRICAO"),
+        2, {{QStringLiteral("CODIGO_CLIENTE"), tela_.Q_Nota_Fiscal.FieldValues(QStringLiteral("CODIGO_CLIENTE"))}});
+    if (codigo.IsNullOrEmpty()) return;
+    Edit3->Text(codigo.ToString());
+    Edit3Exit(Edit3);
 }
 
 void TF_Faturamento_Nota_Saida::Edit1Exit(TObject*)

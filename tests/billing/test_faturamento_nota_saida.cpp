@@ -452,3 +452,29 @@ TEST(TituloReceberNovo, ABillingTitleIsRefusedOutsideTheInvoiceEntry)
     EXPECT_FALSE(TF_Titulo_Receber_Novo_Detalhe::titulo_devolucao()) << "no return wizard running";
     t.CancelUpdates();
 }
+
+// The condition lookup offers only the conditions of the customer's situation; a chosen
+// species fills its box and its description.
+TEST_F(EntradaNotaListas, TitleLookupsFillTheirBoxesAndTheConditionsFollowTheCustomer)
+{
+    Prepara(2);
+    db->OnContaining(QStringLiteral("FROM NORVA_FIN.ESPECIE_COBRANCA WHERE UPPER(DESCRICAO) LIKE :WordSearch"))
+        .Returns({Col("Descrição", ftString, 60), Col("Código", ftFloat)}, {{"BOLETO", 3.0}});
+    db->OnContaining(QStringLiteral("SELECT Descricao FROM NORVA_FIN.ESPECIE_COBRANCA")).Returns({"VALOR"}, {{"BOLETO"}});
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [](TForm&) { return mrOk; });
+    j->b_especie_cobrancaClick(nullptr);
+    EXPECT_EQ(j->Edit1->Text(), "3");
+    EXPECT_EQ(j->Label24->Caption(), "BOLETO");
+
+    db->OnContaining(QStringLiteral("FROM NORVA_VEN.CONDICAO_PAGAMENTO CP"))
+        .Returns({Col("Descrição", ftString, 60), Col("Código", ftFloat)}, {{"30 DIAS", 30.0}});
+    db->OnContaining(QStringLiteral("SELECT Descricao FROM NORVA_VEN.CONDICAO_PAGAMENTO")).Returns({"VALOR"}, {{"30 DIAS"}});
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [](TForm&) { return mrOk; });
+    j->b_condicaoClick(nullptr);
+    EXPECT_EQ(j->Edit3->Text(), "30");
+    EXPECT_EQ(j->Label27->Caption(), "30 DIAS");
+    const auto* lista = db->FindLast(QStringLiteral("FROM NORVA_VEN.CONDICAO_PAGAMENTO CP"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->Param(QStringLiteral("CODIGO_CLIENTE")), Variant(77.0));
+    EXPECT_TRUE(lista->SQL.contains(QStringLiteral("NORVA_FIN.CONDICAO_SITUACAO")));
+}
