@@ -801,6 +801,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
         Width = 620
         Height = 150
         DataSource = DS_Titulos
+        PopupMenu = PopupMenuTitulos
         ReadOnly = True
         Columns = <
           item
@@ -844,6 +845,20 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
             Width = 80
           end>
       end
+    end
+  end
+  object PopupMenuTitulos: TPopupMenu
+    object GerarTitulos1: TMenuItem
+      Caption = 'Gerar Títulos'
+      ShortCut = 16455
+    end
+    object AdicionarTitulos1: TMenuItem
+      Caption = 'Adicionar Títulos'
+      ShortCut = 45
+    end
+    object ModificarTitulos1: TMenuItem
+      Caption = 'Modificar Títulos'
+      ShortCut = 13
     end
   end
 end

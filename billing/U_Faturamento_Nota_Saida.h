@@ -32,6 +32,11 @@ class TTabSheet;
 class TSpeedButton;
 class TF_Nota_Faturada;
 
+// The lookup of the entry windows over `sql` (its :WordSearch parameter takes the typed
+// words; `valores` binds the others), returning the 1-based column `resultado`; Null
+// when nothing was chosen.
+Variant PesquisaEntradaNota(const QString& sql, int resultado, const std::vector<std::pair<QString, Variant>>& valores = {});
+
 class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
     NF_CLASS(TF_Faturamento_Nota_Saida, TF_DetailGrid2)
 public:

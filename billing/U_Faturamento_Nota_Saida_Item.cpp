@@ -1,6 +1,7 @@
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
 #include "billing/U_Nota_Faturada.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -73,6 +74,8 @@ TF_Faturamento_Nota_Saida_Item::TF_Faturamento_Nota_Saida_Item(TF_Faturamento_No
     for (TDBEdit* e : {DBEdit3, DBEdit4, DBEdit5}) e->OnExit = [this](TObject*) { Valor_Total(); };
     AdrockDBRadioGroup1->OnClick = [this](TObject*) { Valor_Total(); };
     DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
+    b_produto->OnClick = [this](TObject* s) { b_produtoClick(s); };
+    DBEdit1->OnKeyDown = [this](TObject*, Word& Key, TShiftState) { PressionaBotaoPesquisaF3(Key, b_produto); };
     b_adiciona_pesagem->OnClick = [this](TObject* s) { b_adiciona_pesagemClick(s); };
     b_modifica_pesagem->OnClick = [this](TObject* s) { b_modifica_pesagemClick(s); };
     b_exclui_pesagem->OnClick = [this](TObject* s) { b_exclui_pesagemClick(s); };
@@ -196,6 +199,28 @@ void TF_Faturamento_Nota_Saida_Item::DBEdit1Exit(TObject*)
     item.FieldValues(QStringLiteral("DESCRICAO_PRODUTO"),
                      BuscaValor(QStringLiteral("NORVA_VEN.PRODUTO"), QStringLiteral("Descricao"), QStringLiteral("Codigo_Produto"), {},
                                 item.FieldValues(QStringLiteral("CODIGO_PRODUTO"))));
+}
+
+// Outside method C an invoice with an order offers only the order's products.
+void TF_Faturamento_Nota_Saida_Item::b_produtoClick(TObject*)
+{
+    const double pedido = NumeroCampo(entrada_.tela().Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO"));
+    const bool doPedido = entrada_.CalculoFaturamento() != QLatin1String("METODO_C") && pedido > 0;
+    std::vector<std::pair<QString, Variant>> valores;
+    if (doPedido) valores.emplace_back(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido);
+    const Variant codigo = PesquisaEntradaNota(
+        QStringLiteral("SELECT P.DESCRICAO \"Descrição\", P.CODIGO_PRODUTO \"Código\" FROM NORVA_VEN.PRODUTO P"
+                       " WHERE UPPER(P.DESCRICAO) LIKE :WordSearch") +
+            (doPedido ? QStringLiteral(" AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO IP WHERE IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"
+                                       " AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)")
+                      : QString()) +
+            QStringLiteral(" ORDER BY P.DESCRICAO"),
+        2, valores);
+    if (codigo.IsNullOrEmpty()) return;
+    TQuery& item = entrada_.Q_Item_Saida;
+    if (!EmEdicao(&item)) item.Edit();
+    item.FieldValues(QStringLiteral("CODIGO_PRODUTO"), codigo);
+    DBEdit1Exit(DBEdit1);
 }
 
 // ---------------------------------------------------------------- weighings

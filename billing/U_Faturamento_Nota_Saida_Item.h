@@ -56,6 +56,7 @@ public:
     void FormShow(TObject* Sender) override;
     void FormClose(TObject* Sender, TCloseAction& Action) override;
     void DBEdit1Exit(TObject* Sender);
+    void b_produtoClick(TObject* Sender);
     void b_adiciona_pesagemClick(TObject* Sender);
     void b_modifica_pesagemClick(TObject* Sender);
     void b_exclui_pesagemClick(TObject* Sender);

@@ -257,6 +257,14 @@ void TF_Faturamento_Nota_Saida::LigaListas()
     b_adicionartitulo->OnClick = [this](TObject* s) { b_adicionartituloClick(s); };
     b_modificartitulo->OnClick = [this](TObject* s) { b_modificartituloClick(s); };
     DBGrid4->OnDblClick = [this](TObject* s) { b_modificartituloClick(s); };
+    // The titles grid's menu acts through its buttons, so a disabled one does nothing.
+    for (const auto& [nome, botao] : std::initializer_list<std::pair<const char*, TSpeedButton*>>{
+             {"GerarTitulos1", b_GerarTitulo}, {"AdicionarTitulos1", b_adicionartitulo}, {"ModificarTitulos1", b_modificartitulo}}) {
+        TSpeedButton* b = botao;
+        Find<TMenuItem>(QString::fromUtf8(nome))->OnClick = [b](TObject*) {
+            if (b->Enabled()) b->Click();
+        };
+    }
     b_pedido->OnClick = [this](TObject* s) { b_pedidoClick(s); };
     b_cliente->OnClick = [this](TObject* s) { b_clienteClick(s); };
     b_categoria->OnClick = [this](TObject* s) { b_categoriaClick(s); };
@@ -776,10 +784,7 @@ void TF_Faturamento_Nota_Saida::b_modificartituloClick(TObject*)
 
 // ---------------------------------------------------------------- lookups
 
-namespace {
-// The first generation's lookup over `sql` (its :WordSearch parameter takes the typed
-// words), returning the 1-based column `resultado`; Null when nothing was chosen.
-Variant PesquisaEntradaNota(const QString& sql, int resultado, const std::vector<std::pair<QString, Variant>>& valores = {})
+Variant PesquisaEntradaNota(const QString& sql, int resultado, const std::vector<std::pair<QString, Variant>>& valores)
 {
     if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
     TF_PesquisaGlobal& p = *F_PesquisaGlobal;
@@ -790,6 +795,8 @@ Variant PesquisaEntradaNota(const QString& sql, int resultado, const std::vector
     p.WordSearch = true;
     return p.Open();
 }
+
+namespace {
 // The later generation's lookup: word search on, the column and operator preselected.
 Variant PesquisaFiltroEntradaNota(const QString& sql, int resultado, int coluna, const std::vector<std::pair<QString, Variant>>& valores)
 {
