@@ -31,9 +31,9 @@ std::vector<Col> ColunasNotaListas()
 class EntradaNotaListas : public FaturamentoTeste {
 protected:
     // One invoice (key 2, number 124, value 1000, freight 50, net weight 100) of `empresa`.
-    void Prepara(double empresa)
+    void Prepara(double empresa, double marchant = 0)
     {
-        s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 500.0}, {"CODIGO_EMPRESA", empresa}, {"TIPO_ROMANEIO", "F"}}});
+        s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 500.0}, {"CODIGO_EMPRESA", empresa}, {"TIPO_ROMANEIO", "F"}, {"MARCHANT", marchant}}});
         f = &s.CriaEMostra();
         n = F_Nota_Faturada;
         db->OnDataSet(QStringLiteral("Q_Total")).Returns({Col("VALOR_TOTAL", ftFloat)}, {{200.0}});
@@ -478,3 +478,39 @@ TEST_F(EntradaNotaListas, TitleLookupsFillTheirBoxesAndTheConditionsFollowTheCus
     EXPECT_EQ(lista->Param(QStringLiteral("CODIGO_CLIENTE")), Variant(77.0));
     EXPECT_TRUE(lista->SQL.contains(QStringLiteral("NORVA_FIN.CONDICAO_SITUACAO")));
 }
+
+// Deleting an item of a packer's butcher load list frees the lots distributed into it,
+// in the delete's own transaction; an ordinary load list frees none.
+class ExclusaoItemNota : public EntradaNotaListas, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ExclusaoItemNota, ButchersLoadListsFreeTheDeletedItemsLotsWithTheDelete)
+{
+    const double marchant = GetParam();
+    Prepara(1, marchant);
+    n->Q_Nota_Fiscal.Edit();
+    Itens({Item(9, 3, "P")});
+    db->OnContaining(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_SAIDA_PRODUTO")).Affects(1);
+    db->OnContaining(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE")).Affects(2);
+    db->OnDataSet(QStringLiteral("Q_Totais_MetodoC"))
+        .Returns({Col("TOTAL_PRODUTOS", ftFloat), Col("TOTAL_DESCONTOS", ftFloat), Col("TOTAL_NOTA", ftFloat)}, {{0.0, 0.0, 0.0}});
+    db->OnContaining(QStringLiteral("FROM NORVA_FIS.TRIBUTACAO_SAIDA WHERE")).Returns({Col("IMPOSTO_DEBITADO", ftFloat)}, {{0.0}});
+    db->OnContaining(QStringLiteral("SELECT FRETE_VALOR_FIXO")).ReturnsNothing({"VALOR"});
+    dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+    j->B_ExcluiClick(nullptr);
+    EXPECT_EQ(j->item_saida, 9.0);
+    const auto* del = db->FindLast(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_SAIDA_PRODUTO"));
+    ASSERT_NE(del, nullptr);
+    EXPECT_TRUE(del->Committed());
+    const auto* lib = db->FindLast(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO_LOTE"));
+    if (marchant > 0) {
+        ASSERT_NE(lib, nullptr);
+        EXPECT_EQ(lib->Param(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")), Variant(9.0));
+        EXPECT_TRUE(lib->InTransaction) << "with the delete";
+        EXPECT_TRUE(lib->Committed());
+    } else {
+        EXPECT_EQ(lib, nullptr);
+    }
+    n->Q_Nota_Fiscal.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Marchant, ExclusaoItemNota, ::testing::Values(3.0, 0.0));
