@@ -227,6 +227,14 @@ void TF_Faturamento_Nota_Saida::LigaListas()
         Q_Item_Saida.FieldByName(QStringLiteral("DESCONTO")).DisplayFormat(QStringLiteral("0.00"));
         Q_Item_Saida.FieldByName(QStringLiteral("VALOR_UNITARIO_PAUTA")).DisplayFormat(QStringLiteral("0.000"));
     };
+    Q_Tributacao_Saida.AfterOpen = [this](TDataSet*) {
+        for (const char* c : {"BASE_CALCULO", "IMPOSTO_DEBITADO"}) Q_Tributacao_Saida.FieldByName(QString::fromUtf8(c)).DisplayFormat(QStringLiteral("0.00"));
+        Q_Tributacao_Saida.FieldByName(QStringLiteral("ALIQUOTA")).DisplayFormat(QStringLiteral("0.0000"));
+    };
+    Q_Desconto_Nota.AfterOpen = [this](TDataSet*) {
+        for (const char* c : {"VALOR", "VALOR_TOTAL"}) Q_Desconto_Nota.FieldByName(QString::fromUtf8(c)).DisplayFormat(QStringLiteral(",0.00"));
+        if (TField* p = Q_Desconto_Nota.FindField(QStringLiteral("PERCENTUAL"))) p->DisplayFormat(QStringLiteral("0.00"));
+    };
     Q_Desconto_Nota.AfterInsert = [this](TDataSet*) {
         Q_Desconto_Nota.FieldValues(QStringLiteral("ID_NOTA_SAIDA_DESCONTO"), ProximoSequencial(QStringLiteral("NORVA_MAT.SQ_NOTA_SAIDA_DESCONTO")));
         Q_Desconto_Nota.FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), tela_.Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));

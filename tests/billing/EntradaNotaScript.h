@@ -27,7 +27,7 @@ inline void RoteiroListasEntradaNota(ScriptedDatabase& db)
     db.OnDataSet(QStringLiteral("Q_Item_Saida")).ReturnsNothing(ColunasItensEntradaNota());
     db.OnDataSet(QStringLiteral("Q_Tributacao_Saida"))
         .ReturnsNothing({Col("SEQUENCIAL_NOTA_SAIDA", ftFloat), Col("CODIGO_TIPO_IMPOSTO", ftFloat), Col("CODIGO_TIPO_TRIBUTACAO", ftFloat),
-                         Col("IMPOSTO_DEBITADO", ftFloat), Col("TIPO_IMPOSTO", ftString, 40), Col("TIPO_TRIBUTACAO", ftString, 20)});
+                         Col("BASE_CALCULO", ftFloat), Col("ALIQUOTA", ftFloat), Col("IMPOSTO_DEBITADO", ftFloat), Col("TIPO_IMPOSTO", ftString, 40), Col("TIPO_TRIBUTACAO", ftString, 20)});
     db.OnDataSet(QStringLiteral("Q_Desconto_Nota"))
         .ReturnsNothing({Col("ID_NOTA_SAIDA_DESCONTO", ftFloat), Col("SEQUENCIAL_NOTA_SAIDA", ftFloat), Col("TIPO", ftString, 2),
                          Col("VALOR", ftFloat), Col("DESCRICAO_TIPO", ftString, 20), Col("VALOR_TOTAL", ftFloat)});
