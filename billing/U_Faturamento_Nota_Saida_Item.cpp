@@ -275,13 +275,8 @@ void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteBeforePost(TDataSet*)
 void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteAfterPost(TDataSet*)
 {
     TOwnTransaction tx(Q_Item_Lote.Database());
-    try {
-        Q_Item_Lote.ApplyUpdates();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
+    Q_Item_Lote.ApplyUpdates();
+    tx.Commit(); // on an error the guard rolls back
     Q_Item_Lote.CommitUpdates();
 }
 

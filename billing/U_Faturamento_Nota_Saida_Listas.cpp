@@ -525,14 +525,9 @@ void TF_Faturamento_Nota_Saida::CalculaPesoB()
     pesos.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat(chave);
     {
         TOwnTransaction tx(bloco.Database());
-        try {
-            bloco.ExecSQL();
-            pesos.Open();
-            tx.Commit();
-        } catch (...) {
-            tx.Rollback();
-            throw;
-        }
+        bloco.ExecSQL();
+        pesos.Open();
+        tx.Commit(); // on an error the guard rolls back
     }
     if (pesos.IsEmpty()) return;
     if (!EmEdicao(&nota)) nota.Edit();
@@ -559,14 +554,9 @@ void TF_Faturamento_Nota_Saida::b_gerarClick(TObject*)
     natureza.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(chave);
     {
         TOwnTransaction tx(bloco.Database());
-        try {
-            bloco.ExecSQL();
-            natureza.Open();
-            tx.Commit();
-        } catch (...) {
-            tx.Rollback();
-            throw;
-        }
+        bloco.ExecSQL();
+        natureza.Open();
+        tx.Commit(); // on an error the guard rolls back
     }
     Q_Tributacao_Saida.Close();
     Q_Tributacao_Saida.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(chave);
@@ -689,13 +679,8 @@ void TF_Faturamento_Nota_Saida::b_GerarTituloClick(TObject*)
     bloco.ParamByName(QStringLiteral("condicao")).Value(condicao);
     {
         TOwnTransaction tx(bloco.Database());
-        try {
-            bloco.ExecSQL();
-            tx.Commit();
-        } catch (...) {
-            tx.Rollback();
-            throw;
-        }
+        bloco.ExecSQL();
+        tx.Commit(); // on an error the guard rolls back
     }
     AbreTitulos();
 }
