@@ -621,11 +621,18 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
         DataSource = DS_Nota_Fiscal
         DataField = 'OBSERVACOES'
       end
-      object DBGrid3: TDBGrid
+      object Label34: TLabel
         Left = 440
         Top = 4
+        Width = 100
+        Height = 15
+        Caption = '&Descontos'
+      end
+      object DBGrid3: TDBGrid
+        Left = 440
+        Top = 20
         Width = 190
-        Height = 88
+        Height = 72
         DataSource = DS_Desconto_Nota
         ReadOnly = True
         Enabled = False
@@ -641,9 +648,16 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
             Width = 80
           end>
       end
+      object Label35: TLabel
+        Left = 4
+        Top = 224
+        Width = 200
+        Height = 15
+        Caption = '&Tributação de Impostos'
+      end
       object DBGrid2: TDBGrid
         Left = 4
-        Top = 222
+        Top = 240
         Width = 560
         Height = 90
         DataSource = DS_Tributacao_Saida
@@ -682,7 +696,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
       end
       object b_gerar: TSpeedButton
         Left = 570
-        Top = 222
+        Top = 240
         Width = 60
         Height = 25
         Caption = 'Gerar'
