@@ -1,10 +1,12 @@
 #include "billing/U_Faturamento_Nota_Saida.h"
+#include "billing/U_Faturamento_Nota_Saida_Item.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Nota_Faturada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
@@ -24,7 +26,12 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada& tela) : T
     DS_Nota_Fiscal = new TDataSource(this);
     DS_Nota_Fiscal->Name(QStringLiteral("DS_Nota_Fiscal"));
     DS_Nota_Fiscal->DataSet(&tela.Q_Nota_Fiscal);
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoFaturamentoNotaSaida), QStringLiteral("billing/U_Faturamento_Nota_Saida.dfm"))
+    MontaListas();
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoFaturamentoNotaSaida), QStringLiteral("billing/U_Faturamento_Nota_Saida.dfm"),
+                 {{QStringLiteral("DS_Item_Saida"), &DS_Item_Saida},
+                  {QStringLiteral("DS_Tributacao_Saida"), &DS_Tributacao_Saida},
+                  {QStringLiteral("DS_Desconto_Nota"), &DS_Desconto_Nota},
+                  {QStringLiteral("DS_Titulos"), &DS_Titulos}})
         .Bind(QStringLiteral("Panel1"), Panel1)
         .Bind(QStringLiteral("DBEdit1"), DBEdit1)
         .Bind(QStringLiteral("DBEdit2"), DBEdit2)
@@ -60,9 +67,24 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada& tela) : T
         .Bind(QStringLiteral("b_adiciona_desconto"), b_adiciona_desconto)
         .Bind(QStringLiteral("b_modifica_desconto"), b_modifica_desconto)
         .Bind(QStringLiteral("b_exclui_desconto"), b_exclui_desconto)
+        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
+        .Bind(QStringLiteral("DBGrid2"), DBGrid2)
+        .Bind(QStringLiteral("DBGrid3"), DBGrid3)
+        .Bind(QStringLiteral("DBGrid4"), DBGrid4)
+        .Bind(QStringLiteral("b_gerar"), b_gerar)
+        .Bind(QStringLiteral("Edit4"), Edit4)
+        .Bind(QStringLiteral("Edit1"), Edit1)
+        .Bind(QStringLiteral("b_especie_cobranca"), b_especie_cobranca)
+        .Bind(QStringLiteral("Label24"), Label24)
+        .Bind(QStringLiteral("Edit2"), Edit2)
+        .Bind(QStringLiteral("b_agente"), b_agente)
+        .Bind(QStringLiteral("Label25"), Label25)
         .Bind(QStringLiteral("Edit3"), Edit3)
+        .Bind(QStringLiteral("b_condicao"), b_condicao)
         .Bind(QStringLiteral("Label27"), Label27)
-        .Bind(QStringLiteral("Label28"), Label28);
+        .Bind(QStringLiteral("b_GerarTitulo"), b_GerarTitulo)
+        .Bind(QStringLiteral("b_adicionartitulo"), b_adicionartitulo)
+        .Bind(QStringLiteral("b_modificartitulo"), b_modificartitulo);
     DBRadioGroup1->Values().Assign(QStringList{QStringLiteral("C"), QStringLiteral("F")});
 
     Q_ValidaPedido.Name(QStringLiteral("Q_ValidaPedido"));
@@ -76,6 +98,8 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada& tela) : T
     DBEdit5->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
     DBEdit11->OnExit = [this](TObject* s) { DBEdit11Exit(s); };
     DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
+    LigaListas();
+    F_Faturamento_Nota_Saida_Item = new TF_Faturamento_Nota_Saida_Item(*this);
     OnCommit = [this](uint8_t operacao) {
         if (operacao == 0) ConfereNumeroNota();
     };
@@ -106,6 +130,9 @@ void TF_Faturamento_Nota_Saida::FormShow(TObject* Sender)
     const TQuery& nota = tela_.Q_Nota_Fiscal;
     const bool frigorifico = RamoFrigorifico(RamoAtividadeEmpresa(NumeroCampo(nota, QStringLiteral("CODIGO_EMPRESA"))));
     // Packer invoices take their species and series from billing.
+    // The titles grid's sixth column names the unified chart of accounts when it is used.
+    DBGrid4->Columns[5]->Title.Caption = plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
+    AbreListas();
     DBEdit2->Enabled(!frigorifico);
     DBEdit3->Enabled(!frigorifico);
     MostraCondicaoPagamento();
@@ -120,7 +147,7 @@ void TF_Faturamento_Nota_Saida::MostraCondicaoPagamento()
     const Variant condicao = tela_.Q_Nota_Fiscal.FieldValues(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
     if (condicao.IsNullOrEmpty()) {
         Edit3->Text(QStringLiteral("0"));
-        Label28->Caption(QString());
+        Label27->Caption(QString());
         return;
     }
     const Variant codigo = BuscaValor(QStringLiteral("NORVA_VEN.CONDICAO_PAGAMENTO"), QStringLiteral("Codigo_Condicao_Pagamento"),
@@ -128,7 +155,7 @@ void TF_Faturamento_Nota_Saida::MostraCondicaoPagamento()
     Edit3->Text(codigo.IsNullOrEmpty() ? QStringLiteral("0") : codigo.ToString());
     const Variant descricao = BuscaValor(QStringLiteral("NORVA_VEN.CONDICAO_PAGAMENTO"), QStringLiteral("Descricao"),
                                          QStringLiteral("Sequencial_Condicao_Pagamento"), {}, condicao);
-    Label28->Caption(descricao.IsNullOrEmpty() ? QString() : descricao.ToString());
+    Label27->Caption(descricao.IsNullOrEmpty() ? QString() : descricao.ToString());
 }
 
 // A butcher or distribution load list whose lots were not distributed yet may be
@@ -170,6 +197,11 @@ void TF_Faturamento_Nota_Saida::FormClose(TObject* Sender, TCloseAction& Action)
 {
     TF_DetailGrid2::FormClose(Sender, Action);
     if (Action == caNone) return;
+    // A discount still being keyed is written, and the invoice row with its totals.
+    if (EmEdicao(&Q_Desconto_Nota)) {
+        Q_Desconto_Nota.Post();
+        GravaNotaEmEdicao();
+    }
     tela_.novo_registro = 0;
     // A later post from the screen's grid must not take this invoice's condition code.
     Edit3->Text(QStringLiteral("0"));

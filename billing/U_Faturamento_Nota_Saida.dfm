@@ -1,7 +1,7 @@
 inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
   Caption = 'Detalhes Nota Fiscal'
   Width = 640
-  Height = 520
+  Height = 660
   object Panel1: TPanel
     Left = 0
     Top = 40
@@ -14,7 +14,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
       Top = 6
       Width = 80
       Height = 15
-      Caption = 'N'#250'mero'
+      Caption = 'Número'
     end
     object DBEdit1: TDBEdit
       Left = 8
@@ -29,7 +29,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
       Top = 6
       Width = 80
       Height = 15
-      Caption = 'Esp'#233'cie'
+      Caption = 'Espécie'
     end
     object DBEdit2: TDBEdit
       Left = 96
@@ -44,7 +44,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
       Top = 6
       Width = 80
       Height = 15
-      Caption = 'S'#233'rie'
+      Caption = 'Série'
     end
     object DBEdit3: TDBEdit
       Left = 152
@@ -81,7 +81,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
       Top = 6
       Width = 80
       Height = 15
-      Caption = 'Emiss'#227'o'
+      Caption = 'Emissão'
     end
     object AdrockDBDateTimeEdit1: TDBDateEdit
       Left = 312
@@ -96,7 +96,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
       Top = 6
       Width = 80
       Height = 15
-      Caption = 'Sa'#237'da'
+      Caption = 'Saída'
     end
     object AdrockDBDateTimeEdit2: TDBDateEdit
       Left = 416
@@ -196,7 +196,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
       Top = 132
       Width = 80
       Height = 15
-      Caption = 'S'#233'rie'
+      Caption = 'Série'
     end
     object DBEdit17: TDBEdit
       Left = 140
@@ -245,18 +245,72 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
           Caption = '&Exclui'
         end
       end
+      object DBGrid1: TDBGrid
+        Left = 4
+        Top = 4
+        Width = 530
+        Height = 118
+        DataSource = DS_Item_Saida
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'CODIGO_PRODUTO'
+            Title.Caption = 'Produto'
+            Width = 60
+          end
+          item
+            FieldName = 'DESCRICAO_PRODUTO'
+            Title.Caption = 'Descrição'
+            Width = 150
+          end
+          item
+            FieldName = 'QUANTIDADE'
+            Title.Caption = 'Qtde'
+            Width = 60
+          end
+          item
+            FieldName = 'PESO'
+            Title.Caption = 'Peso'
+            Width = 60
+          end
+          item
+            FieldName = 'CODIGO_UNIDADE_MEDIDA'
+            Title.Caption = 'Unidade'
+            Width = 45
+          end
+          item
+            FieldName = 'VALOR_UNITARIO'
+            Title.Caption = 'Valor Unitário'
+            Width = 70
+          end
+          item
+            FieldName = 'VALOR_UNITARIO_PAUTA'
+            Title.Caption = 'Valor Unit. Pauta'
+            Width = 70
+          end
+          item
+            FieldName = 'DESCONTO'
+            Title.Caption = 'Desc. (%)'
+            Width = 50
+          end
+          item
+            FieldName = 'VALOR_TOTAL'
+            Title.Caption = 'Valor Total'
+            Width = 80
+          end>
+      end
       object GroupBox1: TGroupBox
         Left = 4
         Top = 128
         Width = 600
         Height = 64
-        Caption = '&Caracter'#237'sticas dos Volumes'
+        Caption = '&Características dos Volumes'
         object Label11: TLabel
           Left = 8
           Top = 16
           Width = 80
           Height = 15
-          Caption = 'Esp'#233'cie'
+          Caption = 'Espécie'
         end
         object DBEdit6: TDBEdit
           Left = 8
@@ -303,7 +357,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
           Top = 16
           Width = 80
           Height = 15
-          Caption = 'Peso L'#237'quido'
+          Caption = 'Peso Líquido'
         end
         object DBEdit9: TDBEdit
           Left = 346
@@ -350,7 +404,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
         Top = 198
         Width = 140
         Height = 15
-        Caption = '&Observa'#231#227'o Corpo'
+        Caption = '&Observação Corpo'
       end
       object DBMemo1: TDBMemo
         Left = 124
@@ -413,7 +467,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
         Top = 52
         Width = 100
         Height = 15
-        Caption = 'Al'#237'quota Frete'
+        Caption = 'Alíquota Frete'
       end
       object DBEdit14: TDBEdit
         Left = 116
@@ -482,7 +536,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
           ReadOnly = True
           Text = '0,00'
         end
-        object Label24: TLabel
+        object Label32: TLabel
           Left = 224
           Top = 16
           Width = 80
@@ -527,12 +581,12 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
           Caption = 'E&xclui'
         end
       end
-      object Label25: TLabel
+      object Label33: TLabel
         Left = 4
         Top = 100
         Width = 140
         Height = 15
-        Caption = 'Natureza Opera'#231#227'o'
+        Caption = 'Natureza Operação'
       end
       object DBEdit21: TDBEdit
         Left = 4
@@ -557,7 +611,7 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
         Top = 142
         Width = 80
         Height = 15
-        Caption = '&Observa'#231#245'es'
+        Caption = '&Observações'
       end
       object DBMemo2: TDBMemo
         Left = 4
@@ -567,37 +621,258 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
         DataSource = DS_Nota_Fiscal
         DataField = 'OBSERVACOES'
       end
+      object Label34: TLabel
+        Left = 440
+        Top = 4
+        Width = 100
+        Height = 15
+        Caption = '&Descontos'
+      end
+      object DBGrid3: TDBGrid
+        Left = 440
+        Top = 20
+        Width = 190
+        Height = 72
+        DataSource = DS_Desconto_Nota
+        ReadOnly = True
+        Enabled = False
+        Columns = <
+          item
+            FieldName = 'DESCRICAO_TIPO'
+            Title.Caption = 'Tipo'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+            Width = 80
+          end>
+      end
+      object Label35: TLabel
+        Left = 4
+        Top = 224
+        Width = 200
+        Height = 15
+        Caption = '&Tributação de Impostos'
+      end
+      object DBGrid2: TDBGrid
+        Left = 4
+        Top = 240
+        Width = 560
+        Height = 90
+        DataSource = DS_Tributacao_Saida
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'TIPO_IMPOSTO'
+            Title.Caption = 'Imposto'
+            Width = 90
+          end
+          item
+            FieldName = 'TIPO_TRIBUTACAO'
+            Title.Caption = 'Tributação'
+            Width = 90
+          end
+          item
+            FieldName = 'CODIGO_NATUREZA_OPERACAO'
+            Title.Caption = 'Natureza Operação'
+            Width = 100
+          end
+          item
+            FieldName = 'BASE_CALCULO'
+            Title.Caption = 'Base Cálculo'
+            Width = 90
+          end
+          item
+            FieldName = 'ALIQUOTA'
+            Title.Caption = 'Alíquota'
+            Width = 70
+          end
+          item
+            FieldName = 'IMPOSTO_DEBITADO'
+            Title.Caption = 'Valor'
+            Width = 90
+          end>
+      end
+      object b_gerar: TSpeedButton
+        Left = 570
+        Top = 240
+        Width = 60
+        Height = 25
+        Caption = 'Gerar'
+      end
     end
     object TabSheet4: TTabSheet
-      Caption = 'T'#237't&ulos'
-      object Label27: TLabel
+      Caption = 'Tít&ulos'
+      object Label29: TLabel
         Left = 8
-        Top = 8
+        Top = 4
         Width = 140
         Height = 15
-        Caption = 'Condi'#231#227'o Pagamento'
+        Caption = 'Espécie Cobrança'
+      end
+      object Edit1: TEdit
+        Left = 8
+        Top = 20
+        Width = 80
+        Height = 21
+        Text = '0'
+      end
+      object b_especie_cobranca: TSpeedButton
+        Left = 90
+        Top = 19
+        Width = 23
+        Height = 22
+        Caption = '...'
+      end
+      object Label24: TLabel
+        Left = 118
+        Top = 24
+        Width = 300
+        Height = 15
+        Caption = ''
+      end
+      object Label30: TLabel
+        Left = 8
+        Top = 46
+        Width = 140
+        Height = 15
+        Caption = 'Agente Venda'
+      end
+      object Edit2: TEdit
+        Left = 8
+        Top = 62
+        Width = 80
+        Height = 21
+        Text = '0'
+      end
+      object b_agente: TSpeedButton
+        Left = 90
+        Top = 61
+        Width = 23
+        Height = 22
+        Caption = '...'
+      end
+      object Label25: TLabel
+        Left = 118
+        Top = 66
+        Width = 300
+        Height = 15
+        Caption = ''
+      end
+      object Label28: TLabel
+        Left = 8
+        Top = 88
+        Width = 140
+        Height = 15
+        Caption = 'Condição Pagamento'
       end
       object Edit3: TEdit
         Left = 8
-        Top = 24
+        Top = 104
         Width = 80
         Height = 21
         Text = '0'
       end
       object b_condicao: TSpeedButton
         Left = 90
-        Top = 23
+        Top = 103
         Width = 23
         Height = 22
         Caption = '...'
       end
-      object Label28: TLabel
+      object Label27: TLabel
         Left = 118
-        Top = 28
-        Width = 390
+        Top = 108
+        Width = 300
         Height = 15
         Caption = ''
       end
+      object b_GerarTitulo: TSpeedButton
+        Left = 440
+        Top = 18
+        Width = 150
+        Height = 22
+        Caption = 'G&erar Títulos '
+      end
+      object b_adicionartitulo: TSpeedButton
+        Left = 440
+        Top = 46
+        Width = 150
+        Height = 22
+        Caption = 'Adiciona&r Títulos'
+      end
+      object b_modificartitulo: TSpeedButton
+        Left = 440
+        Top = 74
+        Width = 150
+        Height = 22
+        Caption = '&Modificar Títu&los'
+      end
+      object DBGrid4: TDBGrid
+        Left = 4
+        Top = 132
+        Width = 620
+        Height = 150
+        DataSource = DS_Titulos
+        PopupMenu = PopupMenuTitulos
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'CODIGO_BANCO'
+            Title.Caption = 'Banco'
+            Width = 50
+          end
+          item
+            FieldName = 'DATA_EMISSAO'
+            Title.Caption = 'Data Emissão'
+            Width = 80
+          end
+          item
+            FieldName = 'DATA_VENCIMENTO'
+            Title.Caption = 'Vencimento'
+            Width = 80
+          end
+          item
+            FieldName = 'NUMERO_TITULO'
+            Title.Caption = 'Número Título'
+            Width = 100
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+            Width = 80
+          end
+          item
+            FieldName = 'CODIGO_EMPENHO'
+            Title.Caption = 'Empenho'
+            Width = 70
+          end
+          item
+            FieldName = 'DATA_BAIXA'
+            Title.Caption = 'Data Baixa'
+            Width = 80
+          end
+          item
+            FieldName = 'VALOR_RECEBIDO'
+            Title.Caption = 'Valor Recebido'
+            Width = 80
+          end>
+      end
+    end
+  end
+  object PopupMenuTitulos: TPopupMenu
+    object GerarTitulos1: TMenuItem
+      Caption = 'Gerar Títulos'
+      ShortCut = 16455
+    end
+    object AdicionarTitulos1: TMenuItem
+      Caption = 'Adicionar Títulos'
+      ShortCut = 45
+    end
+    object ModificarTitulos1: TMenuItem
+      Caption = 'Modificar Títulos'
+      ShortCut = 13
     end
   end
 end

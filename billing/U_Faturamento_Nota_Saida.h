@@ -6,12 +6,13 @@
 // that query, so the row's defaults, its checks before a post and its update statements
 // are the billed-invoice screen's; saving is the record editor's one transaction.
 //
-// This is the part the billed-invoice screen needs: the header, the transport, volumes
-// and remarks areas and the payment-condition box of the titles page. The item,
-// discount, tax and title lists of the invoice belong to the invoice-entry screens and
-// are not built here; their buttons stay disabled as the show leaves them.
+// Beside the invoice row the window keeps, for the same invoice, its items (edited one
+// at a time in TF_Faturamento_Nota_Saida_Item), its discounts, its tax lines, its totals
+// and its receivable titles. Items, weighings, discounts and titles are written by
+// their own actions while the window is open, apart from the invoice row's save.
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/Query.h"
+#include "platform/db/DataSet.h"
 #include <vector>
 
 class TControl;
@@ -19,6 +20,8 @@ class TDataSource;
 class TDBEdit;
 class TDBText;
 class TDBMemo;
+class TDBGrid;
+class TF_Faturamento_Nota_Saida_Item;
 class TDBRadioGroup;
 class TDBDateEdit;
 class TEdit;
@@ -29,12 +32,18 @@ class TTabSheet;
 class TSpeedButton;
 class TF_Nota_Faturada;
 
+// The lookup of the entry windows over `sql` (its :WordSearch parameter takes the typed
+// words; `valores` binds the others), returning the 1-based column `resultado`; Null
+// when nothing was chosen.
+Variant PesquisaEntradaNota(const QString& sql, int resultado, const std::vector<std::pair<QString, Variant>>& valores = {});
+
 class TF_Faturamento_Nota_Saida : public TF_DetailGrid2 {
     NF_CLASS(TF_Faturamento_Nota_Saida, TF_DetailGrid2)
 public:
     // `tela` is the owner: the billed-invoice screen whose rows this window edits.
     explicit TF_Faturamento_Nota_Saida(TF_Nota_Faturada& tela);
     ~TF_Faturamento_Nota_Saida() override;
+    TF_Nota_Faturada& tela() const { return tela_; }
 
     // ---- state ------------------------------------------------------------------
     QString numero_pedido;          // the order number the invoice had at show
@@ -81,17 +90,93 @@ public:
     TSpeedButton* b_adiciona_desconto = nullptr;
     TSpeedButton* b_modifica_desconto = nullptr;
     TSpeedButton* b_exclui_desconto = nullptr;
+    TDBGrid* DBGrid1 = nullptr;     // items
+    TDBGrid* DBGrid2 = nullptr;     // tax lines
+    TDBGrid* DBGrid3 = nullptr;     // discounts
+    TDBGrid* DBGrid4 = nullptr;     // titles
+    TSpeedButton* b_gerar = nullptr; // "Gerar" the tax lines
+    TEdit* Edit4 = nullptr;         // the discount total of "Totais Nota"
+    TEdit* Edit1 = nullptr;         // collection species (0 = none)
+    TSpeedButton* b_especie_cobranca = nullptr;
+    TLabel* Label24 = nullptr;      // the species' description
+    TEdit* Edit2 = nullptr;         // sales agent (0 = none)
+    TSpeedButton* b_agente = nullptr;
+    TLabel* Label25 = nullptr;      // the agent's name
     TEdit* Edit3 = nullptr;         // payment condition code ("0" = none)
-    TLabel* Label27 = nullptr;
-    TLabel* Label28 = nullptr;      // the condition's description
+    TSpeedButton* b_condicao = nullptr;
+    TLabel* Label27 = nullptr;      // the condition's description
+    TSpeedButton* b_GerarTitulo = nullptr;
+    TSpeedButton* b_adicionartitulo = nullptr;
+    TSpeedButton* b_modificartitulo = nullptr;
 
+    // ---- queries (parameter sequencial_nota_saida unless said otherwise) ------------
+    TQuery Q_Item_Saida{QStringLiteral("Data_Base")};
+    TQuery Q_Item_Saida_MetodoC{QStringLiteral("Data_Base")}; // its text replaces the items' for packers
+    TUpdateSQL Upd_Item_Saida;
+    TQuery Q_Tributacao_Saida{QStringLiteral("Data_Base")};
+    TQuery Q_Desconto_Nota{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_Desconto_Nota;
+    TQuery Q_Total_Desconto{QStringLiteral("Data_Base")};
+    TQuery Q_Totais{QStringLiteral("Data_Base")};
+    TQuery Q_Totais_MetodoC{QStringLiteral("Data_Base")};
+    TQuery Q_Titulos{QStringLiteral("Data_Base")};
+    TQuery Q_Titulos_MetodoC{QStringLiteral("Data_Base")};
     TQuery Q_ValidaPedido{QStringLiteral("Data_Base")};
+    TDataSource DS_Item_Saida;
+    TDataSource DS_Tributacao_Saida;
+    TDataSource DS_Desconto_Nota;
+    TDataSource DS_Titulos;
+
+    // The item window, made with this window and freed with it.
+    TF_Faturamento_Nota_Saida_Item* F_Faturamento_Nota_Saida_Item = nullptr;
 
     // ---- interfaces -------------------------------------------------------------
     // The read-only layout applied at every show.
     void DesabilitaAlteracoes();
     // True when the invoice's customer is blocked (its latest block history says "B").
     bool ClienteBloqueado();
+    // Recomputes the totals and writes them into the invoice row (left in edit).
+    void Atualiza_Totais();
+
+    // ---- items --------------------------------------------------------------------
+    void B_AdicionaClick(TObject* Sender);
+    void B_ModificaClick(TObject* Sender);
+    void B_ExcluiClick(TObject* Sender);
+    void Q_Item_SaidaAfterInsert(TDataSet* DataSet);
+    void Q_Item_SaidaBeforePost(TDataSet* DataSet);
+    void Q_Item_SaidaAfterPost(TDataSet* DataSet);
+    void Q_Item_SaidaAfterDelete(TDataSet* DataSet);
+    // Recomputes the invoice's weights (billing method B) and takes them into the row.
+    void CalculaPesoB();
+    // The billing method of the configuration ("METODO_B"...).
+    QString CalculoFaturamento() const;
+    bool EmpresaFrigorifico() const;
+
+    // ---- taxes and discounts --------------------------------------------------------
+    void b_gerarClick(TObject* Sender);
+    void b_adiciona_descontoClick(TObject* Sender);
+    void b_modifica_descontoClick(TObject* Sender);
+    void b_exclui_descontoClick(TObject* Sender);
+    void Q_Desconto_NotaBeforePost(TDataSet* DataSet);
+
+    // ---- titles -------------------------------------------------------------------
+    void ValorTituloGetText(TField* Sender, QString& Text, bool DisplayText);
+    void b_GerarTituloClick(TObject* Sender);
+    void b_adicionartituloClick(TObject* Sender);
+    void b_modificartituloClick(TObject* Sender);
+    // ---- lookups ------------------------------------------------------------------
+    void b_pedidoClick(TObject* Sender);
+    void b_clienteClick(TObject* Sender);
+    void b_categoriaClick(TObject* Sender);
+    void b_transportadoraClick(TObject* Sender);
+    void b_especie_cobrancaClick(TObject* Sender);
+    void b_agenteClick(TObject* Sender);
+    void b_condicaoClick(TObject* Sender);
+    void Edit1Exit(TObject* Sender);
+    void Edit2Exit(TObject* Sender);
+    void Edit3Exit(TObject* Sender);
+    // Opens the titles and enables their generation only while the invoice has none.
+    void AbreTitulos();
 
     // Appends the new invoice (the screen's after-insert step fills it) and keeps its key.
     void Novo() override;
@@ -110,6 +195,16 @@ private:
     void MostraCondicaoPagamento();
     void LiberaEdicaoMarchant();
     void MostraSeloFiscal();
+    void AbreListas();
+    void MontaListas();
+    void LigaListas();
+    TSQLStrings sqlItemSaida_, sqlTitulos_; // the statements as designed
+    // Saves an invoice row being inserted or edited and puts it back in edit.
+    void GravaNotaEmEdicao();
+    void AuditaItem(const QString& inicio, const QString& acao);
+    void LiberaLotesDoItem();
+    void PosicionaNoCampo(TWinControl* campo);
+    bool ChecaAgenteEspecie();
     // Inside the save transaction: a packer invoice number that another invoice of the
     // series took meanwhile is refused.
     void ConfereNumeroNota();

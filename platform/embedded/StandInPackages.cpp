@@ -508,6 +508,7 @@ double BillingDate(sqlite3* db, double company)
 
 namespace {
 void RegisterInvoiceTaxFunctions(sqlite3* db);
+void RegisterInvoiceEntryRoutines(sqlite3* db);
 } // namespace
 
 // ---- the sales-order browser's record: an item's value, the next working day of a
@@ -541,6 +542,7 @@ void RegisterPackageFunctions(sqlite3* db)
 {
     RegisterInvoiceTaxFunctions(db);
     RegisterOrderFunctions(db);
+    RegisterInvoiceEntryRoutines(db);
     using EmbeddedSql::RegisterRoutine;
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
@@ -917,5 +919,42 @@ void RegisterPackageProcedures()
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA"), CancelarNotaSaida);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO"), Tributacao);
 }
+
+// ---------------------------------------------------------------- invoice entry: titles and weights
+namespace {
+// NORVA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B(nota): the invoice's net and gross weights are
+// the sum of its items' weights (the stand-in keeps no tare).
+void CalculaPesoB(ProcedureCall& c)
+{
+    ArgCount(c, 1, 1, "CALCULA_PESO_B");
+    X(c.db, QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET PESO_LIQUIDO = (SELECT NVL(SUM(I.PESO), 0) FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I "
+                           "WHERE I.SEQUENCIAL_NOTA_SAIDA = :N), PESO_BRUTO = (SELECT NVL(SUM(I.PESO), 0) FROM NORVA_VEN.ITEM_SAIDA_PRODUTO I "
+                           "WHERE I.SEQUENCIAL_NOTA_SAIDA = :N) WHERE SEQUENCIAL_NOTA_SAIDA = :N"),
+      {{QStringLiteral("N"), Variant(ArgNum(c, 0, "Nota Fiscal"))}});
+}
+
+// The title functions the invoice entry's title list reads: the description is the
+// title's number, the representative's description its company name, the settlement
+// date the title's write-off date.
+void RegisterInvoiceEntryRoutines(sqlite3* db)
+{
+    using EmbeddedSql::RegisterRoutine;
+    struct Lookup { const char* name; const char* sql; };
+    static const Lookup lookups[] = {
+        {"NORVA_FIN.DESCRICAO_TITULO_RECEBER", "SELECT NUMERO_TITULO V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :N"},
+        {"NORVA_FIN.DESCRICAO_REPRESENTANTE", "SELECT RAZAO_SOCIAL V FROM NORVA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :N"},
+        {"NORVA_FIN.DATA_LIQUIDACAO", "SELECT DATA_BAIXA V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :N"}};
+    for (const Lookup& l : lookups) {
+        const QString sql = QString::fromUtf8(l.sql);
+        RegisterRoutine(db, QLatin1String(l.name), 1, [sql](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+            if (a[0].IsNullOrEmpty()) return Variant(Null);
+            const auto rows = Q(h, sql, {{QStringLiteral("N"), a[0]}});
+            return rows.empty() ? Variant(Null) : rows.front().value(QStringLiteral("V"));
+        });
+    }
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B"), CalculaPesoB);
+}
+} // namespace
+// ---------------------------------------------------------------- end of invoice entry
 
 } // namespace StandIn

@@ -1,6 +1,7 @@
 // The billed-invoice screen on the scripted database: the row rules as one table, the
 // insert guard and the packer defaults, the refusals before a post, undoing a billing,
 // releasing printed invoices and the remarks of the selected invoices.
+#include "tests/billing/EntradaNotaScript.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Faturada_Volumes.h"
 #include "billing/U_Faturamento_Nota_Saida.h"
@@ -750,6 +751,7 @@ protected:
         db->OnContaining(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA")).Affects(1);
         db->OnContaining(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA")).Affects(1);
         db->OnDataSet(QStringLiteral("Q_Peso_Romaneio")).Returns({Col("PESO", ftFloat)}, {{0.0}});
+        RoteiroListasEntradaNota(*db.operator->());
     }
     // The entry window, as the screen's add or change shows it; `passo` plays the user.
     void NaJanela(std::function<void(TF_Faturamento_Nota_Saida&)> passo)

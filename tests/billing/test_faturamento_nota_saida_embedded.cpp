@@ -1,0 +1,120 @@
+// The invoice entry window's lists on the embedded stand-in: every statement prepares,
+// and the totals and item amounts of the demo rows, with and without weighings.
+#include "billing/U_Faturamento.h"
+#include "billing/U_Faturamento_Nota_Saida.h"
+#include "billing/U_Faturamento_Nota_Saida_Item.h"
+#include "billing/U_Nota_Faturada.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "platform/db/Db.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/StandIn.h"
+#include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QTemporaryDir>
+#include <map>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EmbeddedEntradaNota : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        StandIn::Install();
+        TConnectParams p;
+        p.DriverName = QStringLiteral("EMBEDDED");
+        p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
+        p.UserName = QStringLiteral("NORVA");
+        conn->Connect(p);
+        db.Handle(conn);
+    }
+    static void Executa(const QString& sql)
+    {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(sql);
+        q.ExecSQL();
+    }
+    QTemporaryDir dir;
+    std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
+    TDatabase db{QStringLiteral("Data_Base")};
+    DialogScript dialogs;
+    ModalScript modal;
+};
+
+} // namespace
+
+TEST_F(EmbeddedEntradaNota, EveryStatementOfTheListsPreparesOnTheStandIn)
+{
+    TF_Nota_Faturada n(nullptr);
+    TF_Faturamento_Nota_Saida& e = *n.F_Faturamento_Nota_Saida;
+    TF_Faturamento_Nota_Saida_Item& i = *e.F_Faturamento_Nota_Saida_Item;
+    TF_Titulo_Receber_Novo titulos(nullptr);
+    QStringList problemas;
+    auto confere = [&](const QString& nome, const QString& sql) {
+        for (const QString& x : conn->Check(sql)) problemas << nome + QStringLiteral(": ") + x;
+    };
+    for (TQuery* q : {&e.Q_Item_Saida, &e.Q_Item_Saida_MetodoC, &e.Q_Tributacao_Saida, &e.Q_Desconto_Nota, &e.Q_Total_Desconto, &e.Q_Totais,
+                      &e.Q_Totais_MetodoC, &e.Q_Titulos, &e.Q_Titulos_MetodoC, &i.Q_Item_Lote, &titulos.Q_Empresa, &titulos.Q_Titulo_Receber})
+        confere(q->Name(), q->SQL.Text());
+    for (TUpdateKind k : {ukModify, ukInsert, ukDelete}) {
+        confere(QStringLiteral("Upd_Item_Saida"), e.Upd_Item_Saida.SQL(k).Text());
+        confere(QStringLiteral("Upd_Desconto_Nota"), e.Upd_Desconto_Nota.SQL(k).Text());
+        confere(QStringLiteral("Upd_Item_Lote"), i.Upd_Item_Lote.SQL(k).Text());
+        confere(QStringLiteral("Upd_Titulo_Receber"), titulos.Upd_Titulo_Receber.SQL(k).Text());
+    }
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
+}
+
+// The demo items: by weighings for a product sold by the kilo, by quantity otherwise,
+// by the product's gross weight when the item's own unit is "KG"; packers read the
+// item's own weight and leave the "ES" discounts out.
+TEST_F(EmbeddedEntradaNota, TotalsAndItemAmountsWithAndWithoutWeighings)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, PESO_BRUTO) VALUES (801, 'K1', 'CARNE KG', 'KG', 2.5)",
+             "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, PESO_BRUTO) VALUES (802, 'U1', 'CAIXA', 'UN', 1)",
+             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, DESCONTO, PESO, TIPO_UNIDADE_MEDIDA) VALUES (1, 9001, 801, 3, 10, 10, 9, 'P')",
+             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, DESCONTO, PESO, TIPO_UNIDADE_MEDIDA) VALUES (2, 9001, 802, 2, 10, 10, 7, 'P')",
+             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, DESCONTO, PESO, TIPO_UNIDADE_MEDIDA, CODIGO_UNIDADE_MEDIDA) VALUES (3, 9001, 801, 4, 10, 10, 1, 'P', 'KG')",
+             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, DESCONTO, PESO, TIPO_UNIDADE_MEDIDA) VALUES (4, 9001, 802, 5, 10, 10, 0, 'U')",
+             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, PESO) VALUES (11, 1, 4.2)",
+             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, PESO) VALUES (12, 1, 5.3)",
+             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, PESO) VALUES (21, 2, 7)",
+             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO_LOTE (ID_ITEM_SAIDA_PRODUTO_LOTE, ID_ITEM_SAIDA_PRODUTO, PESO) VALUES (31, 3, 1)",
+             "INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, SEQUENCIAL_NOTA_SAIDA, TIPO, VALOR) VALUES (1, 9001, 'PR', 10)",
+             "INSERT INTO NORVA_MAT.NOTA_SAIDA_DESCONTO (ID_NOTA_SAIDA_DESCONTO, SEQUENCIAL_NOTA_SAIDA, TIPO, VALOR) VALUES (2, 9001, 'ES', 6)"})
+        Executa(QString::fromUtf8(sql));
+    TF_Nota_Faturada n(nullptr);
+    TF_Faturamento_Nota_Saida& e = *n.F_Faturamento_Nota_Saida;
+    struct Caso { const char* nome; TQuery* q; double produtos, descontos, nota; };
+    const Caso casos[] = {{"as designed", &e.Q_Totais, 85.5 + 18 + 22.5 + 45, 16, 171 - 16 + 5 + 2},
+                          {"packers", &e.Q_Totais_MetodoC, 81 + 18 + 22.5 + 45, 10, 166.5 - 10 + 5 + 2 + 3}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.q->Close();
+        c.q->ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(9001);
+        c.q->ParamByName(QStringLiteral("valor_frete")).AsFloat(5);
+        c.q->ParamByName(QStringLiteral("Valor_IPI")).AsFloat(2);
+        if (c.q == &e.Q_Totais_MetodoC) c.q->ParamByName(QStringLiteral("ICMS_Substituicao")).AsFloat(3);
+        c.q->Open();
+        EXPECT_DOUBLE_EQ(NumeroCampo(*c.q, QStringLiteral("TOTAL_PRODUTOS")), c.produtos);
+        EXPECT_DOUBLE_EQ(NumeroCampo(*c.q, QStringLiteral("TOTAL_DESCONTOS")), c.descontos);
+        EXPECT_DOUBLE_EQ(NumeroCampo(*c.q, QStringLiteral("TOTAL_NOTA")), c.nota);
+    }
+    // The item list: a weighed item shows its weighed quantity.
+    TQuery& itens = e.Q_Item_Saida;
+    itens.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(9001);
+    itens.Open();
+    std::map<double, std::pair<double, double>> lidos;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        lidos[NumeroCampo(itens, QStringLiteral("ID_ITEM_SAIDA_PRODUTO"))] = {NumeroCampo(itens, QStringLiteral("QUANTIDADE")),
+                                                                               NumeroCampo(itens, QStringLiteral("VALOR_TOTAL"))};
+    ASSERT_EQ(lidos.size(), 4u);
+    EXPECT_DOUBLE_EQ(lidos[1].first, 9.5);
+    EXPECT_DOUBLE_EQ(lidos[1].second, 85.5);
+    EXPECT_DOUBLE_EQ(lidos[2].second, 18);
+    EXPECT_DOUBLE_EQ(lidos[3].second, 22.5);
+    EXPECT_DOUBLE_EQ(lidos[4].first, 5);
+    EXPECT_DOUBLE_EQ(lidos[4].second, 45);
+}
