@@ -199,7 +199,9 @@ void TF_Faturamento_Detalhe_Romaneio::GravaCampo(const char* campo, const Varian
 {
     TQuery& r = Romaneio();
     TField* f = r.FindField(QString::fromUtf8(campo));
-    if (!f) return;
+    // An unchanged value is not written: the row is not marked as changed for nothing.
+    if (!f || (f->IsNull() && valor.IsNullOrEmpty()) || (!f->IsNull() && !valor.IsNull() && f->AsString() == VarToStr(valor)))
+        return;
     if (r.State() == dsBrowse) r.Edit();
     f->Value(valor);
 }
@@ -280,6 +282,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
     // which come with their own unit; both stay hidden until then.
     TabSheet1->TabVisible(false);
     TabPedidoSemLeitorOUTR->TabVisible(false);
+    // Toll vouchers and freight payments likewise come with their own unit.
+    TabValePedagio->TabVisible(false);
+    TabPagamentoFrete->TabVisible(false);
 
     // 18, 19. Height, the transport page.
     AjustaAlturaJanela();
@@ -511,14 +516,16 @@ void TF_Faturamento_Detalhe_Romaneio::AjustaAlturaJanela()
     bool algumaPagina = false;
     for (int i = 0; i < PageControl1->PageCount(); ++i) algumaPagina = algumaPagina || PageControl1->Pages(i)->TabVisible();
     PageControl1->Visible(algumaPagina);
-    if (PageControl1->Visible()) {
-        Height(770);
-        return;
-    }
+    Height(AlturaJanela());
+}
+
+int TF_Faturamento_Detalhe_Romaneio::AlturaJanela() const
+{
+    if (PageControl1->Visible()) return 770;
     int altura = 460;
     if (Panel2->Visible()) altura += Panel2->Height();
     if (Panel5->Visible()) altura += Panel5->Height();
-    Height(altura);
+    return altura;
 }
 
 // ---- saving, closing, keys -------------------------------------------------------------

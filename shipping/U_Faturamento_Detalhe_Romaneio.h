@@ -160,6 +160,8 @@ public:
     void BloqueiaRomaneioEncerrado(const QString& lacre);
     void ConfiguraEdicaoCabecalho();
     void AjustaAlturaJanela();
+    // The height AjustaAlturaJanela gives (a maximised window keeps the screen's own).
+    int AlturaJanela() const;
     void ConfiguraTipoOperacao();
 
     // Pallets.
