@@ -658,7 +658,7 @@ void TF_Faturamento_Detalhe_Romaneio::edtPedidoCTeExit(TObject*)
     AbreDetalheRomaneio(q,
                         {"SELECT CP.SITUACAO, T.SEQUENCIAL_TRANSPORTADORA,",
                          "       NORVA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(CP.ID_CTE_PEDIDO) SALDO",
-                         "  FROM NORVA_FIS.CTE_PEDIDO CP", "  JOIN NORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = CP.ID_ENTIDADE_EMITENTE",
+                         "  FROM NORVA_FIS.CTE_PEDIDO CP", "  JOIN NORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = CP.ID_EMITENTE",
                          " WHERE CP.ID_CTE_PEDIDO = :ID_CTE_PEDIDO"},
                         {{"ID_CTE_PEDIDO", Variant(pedido)}});
     if (q.IsEmpty()) MensagemEAborta(QStringLiteral("Atenção! Pedido CT-e não cadastrado."), mtWarning);
@@ -799,7 +799,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TObject*)
 
 void TF_Faturamento_Detalhe_Romaneio::cmbUFExit(TObject*) { DBEdit1->EditMask(MascaraPlaca(TextoRomaneio("UF_PLACA"))); }
 
-QString TF_Faturamento_Detalhe_Romaneio::BuscaNCMProduto(double produto)
+QString TF_Faturamento_Detalhe_Romaneio::BuscaNCMProduto(const QString& produto)
 {
     TQuery q(QStringLiteral("Data_Base"));
     AbreDetalheRomaneio(q,
@@ -810,7 +810,7 @@ QString TF_Faturamento_Detalhe_Romaneio::BuscaNCMProduto(double produto)
     return CampoTextoDetalhe(q, "CODIGO_NCM");
 }
 
-QString TF_Faturamento_Detalhe_Romaneio::BuscaGTINProduto(double produto, double empresa)
+QString TF_Faturamento_Detalhe_Romaneio::BuscaGTINProduto(const QString& produto, double empresa)
 {
     // Only the material's own bar code here; the homologated EAN ranges are not read.
     (void)empresa;
@@ -827,7 +827,8 @@ QString TF_Faturamento_Detalhe_Romaneio::BuscaGTINProduto(double produto, double
 void TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit(TObject*)
 {
     if (DBEProdPredominante->Text().trimmed().isEmpty()) return;
-    const double produto = NumeroRomaneio("CODIGO_PRODUTO");
+    // The product code is text in the product table; it is bound as it was keyed.
+    const QString produto = TextoRomaneio("CODIGO_PRODUTO").trimmed();
     TQuery q(QStringLiteral("Data_Base"));
     AbreDetalheRomaneio(q,
                         {"SELECT P.DESCRICAO, P.SEQUENCIAL_PRODUTO", "  FROM NORVA_VEN.PRODUTO P",
@@ -841,7 +842,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit(TObject*)
         MensagemEAborta(QStringLiteral("Produto não encontrado. Por favor, verifique!"), mtError);
     }
     GravaCampo("DESC_PRODUTO", q.FieldByName(QStringLiteral("DESCRICAO")).Value());
-    GravaCampo("SQ_PRODUTO_PREDOMINANTE", q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value());
+    GravaCampo("SEQ_PRODUTO_PREDOMINANTE", q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value());
     lblNCM->Caption(BuscaNCMProduto(produto));
     lblGTIN->Caption(BuscaGTINProduto(produto, CampoNumeroDetalhe(Faturamento->Q_Empresa, "CODIGO_EMPRESA")));
 }
@@ -882,7 +883,7 @@ void TF_Faturamento_Detalhe_Romaneio::PreencheDadosTransporte()
                             {{"SEQUENCIAL_PRODUTO", Variant(produto)}});
         if (!q.IsEmpty()) {
             GravaCampo("CODIGO_PRODUTO", q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).Value());
-            GravaCampo("SQ_PRODUTO_PREDOMINANTE", Variant(produto));
+            GravaCampo("SEQ_PRODUTO_PREDOMINANTE", Variant(produto));
             DBEProdPredominanteExit(DBEProdPredominante);
         }
     }

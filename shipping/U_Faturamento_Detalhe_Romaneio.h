@@ -185,8 +185,8 @@ public:
     void DBE_CEPInicialExit(TObject* Sender);
     void DBE_CEPFinalExit(TObject* Sender);
     void PreencheDadosTransporte();
-    static QString BuscaNCMProduto(double produto);
-    static QString BuscaGTINProduto(double produto, double empresa);
+    static QString BuscaNCMProduto(const QString& produto);
+    static QString BuscaGTINProduto(const QString& produto, double empresa);
 
     // Posts a row being edited, asks a confirmed login and, for a user allowed to close
     // sales freight, edits the freight in TF_Faturamento_Detalhe_Romaneio_Frete; the row
