@@ -43,8 +43,9 @@ TEST_F(EmbeddedDetalheRomaneio, TheDemoLoadListIsEditedAndItsTransportHeaderSave
     f.cbAptosFaturar->Checked(true);
     f.b_executaClick(nullptr);
     ASSERT_TRUE(VaiPara(1001));
+    // The demo weighing is judged by the shared weighing check as the list opens; it only warns.
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
     dialogs.Expect(QStringLiteral("Atenção! Pedido CT-e não cadastrado."));
-    dialogs.Expect(QStringLiteral("CEP Inexistente. Por Favor, verifique!"));
     {
         TF_Faturamento_Detalhe_Romaneio ed(&f, &f);
         modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
@@ -67,9 +68,8 @@ TEST_F(EmbeddedDetalheRomaneio, TheDemoLoadListIsEditedAndItsTransportHeaderSave
             EXPECT_EQ(r.FieldByName(QStringLiteral("DESC_PRODUTO")).AsString(), QStringLiteral("PICANHA BOVINA RESFRIADA"));
             if (TField* cep = r.FindField(QStringLiteral("CEP_FINAL"))) {
                 cep->AsString(QStringLiteral("00000001"));
+                dialogs.Expect(QStringLiteral("CEP Inexistente. Por Favor, verifique!"));
                 EXPECT_THROW(ed.DBE_CEPFinalExit(ed.DBE_CEPFinal), EAbort);
-            } else {
-                dialogs.Clear(); // the billing screen's list does not carry the postal codes
             }
             ed.DBEdit15Exit(ed.DBEdit15);
             ed.DBEdit8Exit(ed.DBEdit8);
