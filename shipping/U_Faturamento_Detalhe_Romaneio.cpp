@@ -2,13 +2,19 @@
 #include "billing/U_Faturamento.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
 #include "platform/core/Exceptions.h"
-#include "platform/db/Query.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Editors.h"
-#include "platform/ui/StdCtrls.h"
-#include "shipping/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Negocio.h"
+#include "shell/routines/U_NORVA_Tela.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include <initializer_list>
 #include <memory>
 
 TFormSlot<TF_Faturamento_Detalhe_Romaneio> F_Faturamento_Detalhe_Romaneio;
@@ -17,6 +23,22 @@ namespace {
 const char* const kDescricaoDetalheRomaneio =
 #include "shipping/U_Faturamento_Detalhe_Romaneio.dfm.inc"
     ;
+
+// The menu colour of a locked header field (the window colour marks an editable one).
+constexpr TColor kCorBloqueadoDetalheRomaneio = static_cast<TColor>(0xFF000004);
+// The tag the seal lock stamps on what it disables, so that unlocking restores only those.
+constexpr int kMarcaRomaneioEncerrado = 99;
+
+// A statement of the editor, with its parameters bound by name, opened on `q`.
+void AbreDetalheRomaneio(TQuery& q, std::initializer_list<const char*> linhas,
+                         std::initializer_list<std::pair<const char*, Variant>> params = {})
+{
+    q.Close();
+    q.SQL.Clear();
+    for (const char* l : linhas) q.SQL.Add(QString::fromUtf8(l));
+    for (const auto& [nome, valor] : params) q.ParamByName(QString::fromUtf8(nome)).Value(valor);
+    q.Open();
+}
 
 // The right of a confirmed user to change the freight of a sales load list; a user
 // without an employee row, or with the column empty, has no right.
@@ -32,35 +54,95 @@ bool PermiteFechamentoFreteVenda(const QString& usuario)
     q.Close();
     return permite;
 }
+
+double CampoNumeroDetalhe(const TQuery& q, const char* campo) { return NumeroCampo(q, QString::fromUtf8(campo)); }
+QString CampoTextoDetalhe(const TQuery& q, const char* campo) { return TextoCampo(q, QString::fromUtf8(campo)); }
 } // namespace
 
 TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* owner, TF_Faturamento* faturamento)
     : TF_DetailGrid2(owner), Faturamento(faturamento ? faturamento : F_Faturamento)
 {
     TFormBuilder b(*this, QString::fromUtf8(kDescricaoDetalheRomaneio), QStringLiteral("shipping/U_Faturamento_Detalhe_Romaneio.dfm"));
-    b.Bind(QStringLiteral("gbRomaneio"), gbRomaneio)
-        .Bind(QStringLiteral("gbTransporte"), gbTransporte)
-        .Bind(QStringLiteral("gbFrete"), gbFrete)
+    b.Bind(QStringLiteral("btnImportarPesos"), btnImportarPesos)
+        .Bind(QStringLiteral("cbImportarPesos"), cbImportarPesos)
+        .Bind(QStringLiteral("btnCalcularFrete"), btnCalcularFrete)
+        .Bind(QStringLiteral("btnFecharFrete"), btnFecharFrete)
+        .Bind(QStringLiteral("btnEncerrar"), btnEncerrar)
+        .Bind(QStringLiteral("btnControlePallet"), btnControlePallet)
+        .Bind(QStringLiteral("pgc_dados_gerais"), pgc_dados_gerais)
+        .Bind(QStringLiteral("TabDadosGerais"), TabDadosGerais)
+        .Bind(QStringLiteral("TBS_frete"), TBS_frete)
+        .Bind(QStringLiteral("pnlDados"), pnlDados)
+        .Bind(QStringLiteral("Panel1"), Panel1)
+        .Bind(QStringLiteral("Panel2"), Panel2)
+        .Bind(QStringLiteral("Panel5"), Panel5)
+        .Bind(QStringLiteral("pnlSetorEntrega"), pnlSetorEntrega)
+        .Bind(QStringLiteral("gbSituacaoCliente"), gbSituacaoCliente)
+        .Bind(QStringLiteral("lblLimite"), lblLimite)
         .Bind(QStringLiteral("txtRomaneio"), txtRomaneio)
-        .Bind(QStringLiteral("DBEdit6"), DBEdit6)
-        .Bind(QStringLiteral("edtQuantidadeGancho"), edtQuantidadeGancho)
-        .Bind(QStringLiteral("edtQuantidadePallet"), edtQuantidadePallet)
-        .Bind(QStringLiteral("edtPesagem"), edtPesagem)
-        .Bind(QStringLiteral("txtPesagem"), txtPesagem)
-        .Bind(QStringLiteral("edtSetorEntrega"), edtSetorEntrega)
-        .Bind(QStringLiteral("txtSetorEntrega"), txtSetorEntrega)
-        .Bind(QStringLiteral("edtTransportadora"), edtTransportadora)
+        .Bind(QStringLiteral("DBEdit2"), DBEdit2)
+        .Bind(QStringLiteral("b_transportadora"), b_transportadora)
         .Bind(QStringLiteral("txtTransportadora"), txtTransportadora)
-        .Bind(QStringLiteral("edtVeiculo"), edtVeiculo)
-        .Bind(QStringLiteral("txtVeiculo"), txtVeiculo)
-        .Bind(QStringLiteral("edtMotorista"), edtMotorista)
-        .Bind(QStringLiteral("txtMotorista"), txtMotorista)
-        .Bind(QStringLiteral("edtEntregador"), edtEntregador)
-        .Bind(QStringLiteral("txtEntregador"), txtEntregador)
-        .Bind(QStringLiteral("edtEntregador2"), edtEntregador2)
-        .Bind(QStringLiteral("txtEntregador2"), txtEntregador2)
+        .Bind(QStringLiteral("lblPedidoCTe"), lblPedidoCTe)
         .Bind(QStringLiteral("edtPedidoCTe"), edtPedidoCTe)
-        .Bind(QStringLiteral("edtTipoOperacao"), edtTipoOperacao)
+        .Bind(QStringLiteral("btnPesquisaPedidoCTe"), btnPesquisaPedidoCTe)
+        .Bind(QStringLiteral("lblTipoOperacao"), lblTipoOperacao)
+        .Bind(QStringLiteral("cmbTipoOperacao"), cmbTipoOperacao)
+        .Bind(QStringLiteral("DBEdit7"), DBEdit7)
+        .Bind(QStringLiteral("b_veiculo"), b_veiculo)
+        .Bind(QStringLiteral("txtVeiculo"), txtVeiculo)
+        .Bind(QStringLiteral("DBEdit8"), DBEdit8)
+        .Bind(QStringLiteral("b_motorista"), b_motorista)
+        .Bind(QStringLiteral("txtMotorista"), txtMotorista)
+        .Bind(QStringLiteral("DBEdit9"), DBEdit9)
+        .Bind(QStringLiteral("b_entregador"), b_entregador)
+        .Bind(QStringLiteral("txtEntregador"), txtEntregador)
+        .Bind(QStringLiteral("DBE_Entregador2"), DBE_Entregador2)
+        .Bind(QStringLiteral("b_entregador2"), b_entregador2)
+        .Bind(QStringLiteral("txtEntregador2"), txtEntregador2)
+        .Bind(QStringLiteral("DBEdit13"), DBEdit13)
+        .Bind(QStringLiteral("btn_pesagem"), btn_pesagem)
+        .Bind(QStringLiteral("txtPesagem"), txtPesagem)
+        .Bind(QStringLiteral("DBEdit1"), DBEdit1)
+        .Bind(QStringLiteral("cmbUF"), cmbUF)
+        .Bind(QStringLiteral("DBEdit3"), DBEdit3)
+        .Bind(QStringLiteral("DBEdit10"), DBEdit10)
+        .Bind(QStringLiteral("DBEdit6"), DBEdit6)
+        .Bind(QStringLiteral("DBEdit11"), DBEdit11)
+        .Bind(QStringLiteral("DBEditCarregamento"), DBEditCarregamento)
+        .Bind(QStringLiteral("lblCarregamento"), lblCarregamento)
+        .Bind(QStringLiteral("DBEditSeloNumero"), DBEditSeloNumero)
+        .Bind(QStringLiteral("DBEditSeloDigito"), DBEditSeloDigito)
+        .Bind(QStringLiteral("DBEditSeloSerie"), DBEditSeloSerie)
+        .Bind(QStringLiteral("lblSeloFiscal"), lblSeloFiscal)
+        .Bind(QStringLiteral("DBEdit15"), DBEdit15)
+        .Bind(QStringLiteral("txtSetorEntrega"), txtSetorEntrega)
+        .Bind(QStringLiteral("DBEdit4"), DBEdit4)
+        .Bind(QStringLiteral("DBEdit5"), DBEdit5)
+        .Bind(QStringLiteral("DBEditContainer"), DBEditContainer)
+        .Bind(QStringLiteral("PageControl1"), PageControl1)
+        .Bind(QStringLiteral("TabSheet1"), TabSheet1)
+        .Bind(QStringLiteral("TabPedidoSemLeitorOUTR"), TabPedidoSemLeitorOUTR)
+        .Bind(QStringLiteral("TabSheet2"), TabSheet2)
+        .Bind(QStringLiteral("TabFreteAutomatico"), TabFreteAutomatico)
+        .Bind(QStringLiteral("TabCertificado"), TabCertificado)
+        .Bind(QStringLiteral("TabArmazem"), TabArmazem)
+        .Bind(QStringLiteral("TabArmazemPedidos"), TabArmazemPedidos)
+        .Bind(QStringLiteral("TabArmazemInconsistencias"), TabArmazemInconsistencias)
+        .Bind(QStringLiteral("TabTransporte"), TabTransporte)
+        .Bind(QStringLiteral("PageControlTransporte"), PageControlTransporte)
+        .Bind(QStringLiteral("TabValePedagio"), TabValePedagio)
+        .Bind(QStringLiteral("TabPagamentoFrete"), TabPagamentoFrete)
+        .Bind(QStringLiteral("TabRemessaFormacaoLote"), TabRemessaFormacaoLote)
+        .Bind(QStringLiteral("btnInserirRemessaFormacaoLote"), btnInserirRemessaFormacaoLote)
+        .Bind(QStringLiteral("btnExcluirRemessaFormacaoLote"), btnExcluirRemessaFormacaoLote)
+        .Bind(QStringLiteral("cmbTipoCarga"), cmbTipoCarga)
+        .Bind(QStringLiteral("DBEProdPredominante"), DBEProdPredominante)
+        .Bind(QStringLiteral("lblNCM"), lblNCM)
+        .Bind(QStringLiteral("lblGTIN"), lblGTIN)
+        .Bind(QStringLiteral("DBE_CEPInicial"), DBE_CEPInicial)
+        .Bind(QStringLiteral("DBE_CEPFinal"), DBE_CEPFinal)
+        .Bind(QStringLiteral("gbFrete"), gbFrete)
         .Bind(QStringLiteral("edtValorFrete"), edtValorFrete)
         .Bind(QStringLiteral("edtJustificativa"), edtJustificativa)
         .Bind(QStringLiteral("b_AlterarFrete"), b_AlterarFrete);
@@ -69,9 +151,28 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
     TDataSource* ds = Faturamento ? &Faturamento->DS_Romaneio : nullptr;
     for (TDBEdit* e : ComponentsOf<TDBEdit>()) e->DataSource(ds);
     for (TDBText* t : ComponentsOf<TDBText>()) t->DataSource(ds);
-    b_AlterarFrete->OnClick = [this](TObject* s) { b_AlterarFreteClick(s); };
+    cmbUF->DataSource(ds);
+    cmbTipoOperacao->DataSource(ds);
+    cmbTipoOperacao->DataField(QStringLiteral("ID_TIPO_OPERACAO_TRANSP"));
+    cmbTipoCarga->DataSource(ds);
+    cmbTipoCarga->DataField(QStringLiteral("TIPO_CARGA"));
 
-    FirstTabField = DBEdit6;
+    b_AlterarFrete->OnClick = [this](TObject* s) { b_AlterarFreteClick(s); };
+    DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
+    edtPedidoCTe->OnExit = [this](TObject* s) { edtPedidoCTeExit(s); };
+    DBEdit7->OnExit = [this](TObject* s) { DBEdit7Exit(s); };
+    DBEdit8->OnExit = [this](TObject* s) { DBEdit8Exit(s); };
+    DBEdit9->OnExit = [this](TObject* s) { DBEdit9Exit(s); };
+    DBE_Entregador2->OnExit = [this](TObject* s) { DBE_Entregador2Exit(s); };
+    DBEdit15->OnExit = [this](TObject* s) { DBEdit15Exit(s); };
+    DBEdit13->OnExit = [this](TObject* s) { DBEdit13Exit(s); };
+    cmbUF->OnExit = [this](TObject* s) { cmbUFExit(s); };
+    DBEProdPredominante->OnExit = [this](TObject* s) { DBEProdPredominanteExit(s); };
+    DBE_CEPInicial->OnExit = [this](TObject* s) { DBE_CEPInicialExit(s); };
+    DBE_CEPFinal->OnExit = [this](TObject* s) { DBE_CEPFinalExit(s); };
+    DBEdit5->OnKeyPress = [this](TObject* s, QChar& k) { DBEdit5KeyPress(s, k); };
+
+    FirstTabField = DBEdit2;
     F_Faturamento_Detalhe_Romaneio = this;
     DoCreate();
 }
@@ -80,12 +181,726 @@ TF_Faturamento_Detalhe_Romaneio::~TF_Faturamento_Detalhe_Romaneio()
 {
 }
 
+// ---- the load-list row ---------------------------------------------------------------
+
+TQuery& TF_Faturamento_Detalhe_Romaneio::Romaneio() const { return Faturamento->Q_Romaneio; }
+
+double TF_Faturamento_Detalhe_Romaneio::NumeroRomaneio(const char* campo) const
+{
+    return CampoNumeroDetalhe(Romaneio(), campo);
+}
+
+QString TF_Faturamento_Detalhe_Romaneio::TextoRomaneio(const char* campo) const
+{
+    return CampoTextoDetalhe(Romaneio(), campo);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::GravaCampo(const char* campo, const Variant& valor)
+{
+    TQuery& r = Romaneio();
+    TField* f = r.FindField(QString::fromUtf8(campo));
+    // An unchanged value is not written: the row is not marked as changed for nothing.
+    if (!f || (f->IsNull() && valor.IsNullOrEmpty()) || (!f->IsNull() && !valor.IsNull() && f->AsString() == VarToStr(valor)))
+        return;
+    if (r.State() == dsBrowse) r.Edit();
+    f->Value(valor);
+}
+
+double TF_Faturamento_Detalhe_Romaneio::ParametroEditor(const char* coluna) const
+{
+    return CampoNumeroDetalhe(Q_Parametros, coluna);
+}
+
+QString TF_Faturamento_Detalhe_Romaneio::ParametroEditorTexto(const char* coluna) const
+{
+    return CampoTextoDetalhe(Q_Parametros, coluna);
+}
+
+// ---- opening ---------------------------------------------------------------------------
+
 void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
 {
-    // In freight mode the freight of the load list is being closed.
-    Caption(Faturamento && Faturamento->frete ? QStringLiteral("Romaneio - Fechamento do Frete") : QStringLiteral("Romaneio"));
+    // 1. Plate mask, first pages, the values the exits compare against.
+    DBEdit1->EditMask(MascaraPlaca(TextoRomaneio("UF_PLACA")));
+    pgc_dados_gerais->ActivePage(TabDadosGerais);
+    PageControl1->ActivePageIndex(0);
+    vCodigoModalidadeFrete = static_cast<int>(NumeroRomaneio("CODIGO_MODALIDADE_FRETE"));
+    vCodigoVeiculoOld = NumeroRomaneio("CODIGO_VEICULO");
     TF_DetailGrid2::FormShow(Sender);
+
+    // 2. Header panels only while no invoice was issued for the list.
+    const bool semNotas = NumeroRomaneio("NOTAS_FISCAIS") <= 0;
+    Panel1->Enabled(semNotas);
+    Panel2->Enabled(semNotas);
+    Panel5->Enabled(semNotas);
+    vExecutouAtualizacaoLimiteCredCliente = false;
+
+    AbreConsultasAbertura();               // 3
+    ConfiguraMascarasExportacao();         // 4, 5
+    ConfiguraPesagem();                    // 6
+    ConfiguraModo();                       // 7
+    vMetodoExpedicao = VarToStr(LeConfiguracao(QStringLiteral("metodo_expedicao")));      // 8
+    vUtilizaReplicacaoDados = LeConfiguracao(QStringLiteral("utiliza_replicacao_dados"));
+    try {
+        vUtilizaLimiteCreditoRpl = BuscaValor(QStringLiteral("NORVA_VEN.PARAMETROS"), QStringLiteral("utiliza_limite_credito_rpl"),
+                                              QStringLiteral("CODIGO_EMPRESA"), QString(), EmpresaAtual());
+        if (vUtilizaLimiteCreditoRpl.IsNull()) vUtilizaLimiteCreditoRpl = Variant(0);
+    } catch (const EDatabaseError&) {
+        vUtilizaLimiteCreditoRpl = Variant(0);  // the one read whose failure is taken as "no"
+    }
+    btnImportarPesos->Visible(!Faturamento->frete);   // 9 (items come with their own unit)
+    cbImportarPesos->Visible(!Faturamento->frete);
+    ConfiguraContainer();                  // 10
+    ConfiguraCertificadosESelo();          // 11
+    DBEdit2Exit(DBEdit2);                  // 12
+
+    // 13. Warehouse shipping.
+    const QString local = TextoRomaneio("LOCAL_EXPEDICAO").trimmed();
+    TabArmazem->TabVisible(local == QLatin1String("A") || local == QLatin1String("M"));
+    // 14. A weighing asked for at shipping locks the weighing and the plate.
+    if (Faturamento->ParametroNumero(QStringLiteral("SOLICITA_PLACA_EXPEDICAO")) == 1 && NumeroRomaneio("ID_PESAGEM") > 0) {
+        TrancaPesagem(true);
+        DBEdit13->ReadOnly(true);
+        DBEdit13->Color(kCorBloqueadoDetalheRomaneio);
+        btn_pesagem->Enabled(false);
+    }
+    ConfiguraPermissoes();                 // 15
+
+    // 16. Modalities of the company's XML version; an empty modality takes the first.
+    const QString versao = ParametroEditorTexto("VERSAO_XML_NFE");
+    AbreDetalheRomaneio(Q_ModalidadePadrao,
+                        {"SELECT M.CODIGO_MODALIDADE_FRETE,",
+                         "       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) DESCRICAO",
+                         "  FROM NORVA_FIS.MODALIDADE_FRETE_NFE M",
+                         " WHERE (M.CODIGO_MODALIDADE_FRETE IN (0, 1, 2, 3, 4, 9) OR :PRIMEIRO_DIGITO_VERSAO > 3)",
+                         " ORDER BY M.CODIGO_MODALIDADE_FRETE"},
+                        {{"PRIMEIRO_DIGITO_VERSAO", Variant(versao.isEmpty() ? 3 : versao.left(1).toInt())}});
+    if (TField* m = Romaneio().FindField(QStringLiteral("CODIGO_MODALIDADE_FRETE")); m && m->IsNull() && !Q_ModalidadePadrao.IsEmpty())
+        GravaCampo("CODIGO_MODALIDADE_FRETE", Q_ModalidadePadrao.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).Value());
+
+    // 17. Orders without reader: their page (and the client situation) follow the items,
+    // which come with their own unit; both stay hidden until then.
+    TabSheet1->TabVisible(false);
+    TabPedidoSemLeitorOUTR->TabVisible(false);
+    // Toll vouchers and freight payments likewise come with their own unit.
+    TabValePedagio->TabVisible(false);
+    TabPagamentoFrete->TabVisible(false);
+
+    // 18, 19. Height, the transport page.
+    AjustaAlturaJanela();
+    if (TabTransporte->TabVisible()) {
+        if (!Q_TipoCarga.Active()) AbreDetalheRomaneio(Q_TipoCarga, {"SELECT * FROM NORVA_FIS.V_TIPO_CARGA"});
+        PreencheDadosTransporte();
+        PageControl1->ActivePage(TabTransporte);
+    }
+
+    // 20. Remittance batches (their page follows the categories of the orders) and the
+    // header lock; the carrier once more, with the focus.
+    TabRemessaFormacaoLote->TabVisible(false);
+    ConfiguraEdicaoCabecalho();
+    DBEdit2Exit(DBEdit2);
+    if (DBEdit2->CanFocus()) ActiveControl(DBEdit2);
+
+    // 21. Closing only before billing; the seal lock; the pallet button.
+    btnEncerrar->Enabled(Romaneio().FindField(QStringLiteral("DATA_FATURAMENTO")) == nullptr ||
+                         Romaneio().FieldByName(QStringLiteral("DATA_FATURAMENTO")).IsNull());
+    BloqueiaRomaneioEncerrado(TextoRomaneio("NUMERO_LACRE"));
+    btnControlePallet->Visible(NumeroRomaneio("ATIVAR_CONTROLE_PALLET") == 1);
 }
+
+void TF_Faturamento_Detalhe_Romaneio::AbreConsultasAbertura()
+{
+    AbreDetalheRomaneio(Q_Parametros,
+                        {"SELECT /* detalhe romaneio */ P.IMPORTA_PESOS_PEDIDO, P.FECHAMENTO_FRETE_FATURAMENTO,",
+                         "       P.CALCULA_FRETE_AUTOMATICO, P.VALIDAR_TIPO_FRETE_ROMANEIO, P.UTILIZA_CONTROLE_CSN,",
+                         "       PA.CODIGO_PAIS, P.UTILIZA_SELO_FISCAL, P.DESABILITAR_PESAGEM_BALANCAO,",
+                         "       P.RETENCAO_ICMS_FRETE, P.RETENCAO_ICMS_FRETE_ALIQUOTA, P.RETENCAO_ICMS_FRETE_CFOP,",
+                         "       P.INF_NUMERO_LOTE_PRODUTO, NVL(P.VERSAO_XML_NFE, '3.10') VERSAO_XML_NFE,",
+                         "       NVL(P.ATIVAR_INTEGRACAO_MULTI_CTE, 0) ATIVAR_INTEGRACAO_MULTI_CTE, P.LAYOUT_INTEGRACAO,",
+                         "       NVL(P.VALIDAR_FRETE_PREV_REALIZADO, 0) VALIDAR_FRETE_PREV_REALIZADO",
+                         "  FROM NORVA_VEN.PARAMETROS P",
+                         "  LEFT JOIN NORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
+                         "  LEFT JOIN NORVA_FIS.PAIS PA ON PA.CODIGO_PAIS = E.CODIGO_PAIS",
+                         " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"},
+                        {{"CODIGO_EMPRESA", Variant(NumeroRomaneio("CODIGO_EMPRESA"))}});
+    AbreDetalheRomaneio(Q_ParametrosExportacao,
+                        {"SELECT PE.MASCARA_CERTIFICADO_SANITARIO, PE.MASCARA_NUMERO_CONTAINER",
+                         "  FROM NORVA_VEN.PARAMETRO_EXPORTACAO PE", " WHERE PE.CODIGO_EMPRESA = :CODIGO_EMPRESA"},
+                        {{"CODIGO_EMPRESA", Variant(CampoNumeroDetalhe(Faturamento->Q_Empresa, "CODIGO_EMPRESA"))}});
+    AbreDetalheRomaneio(Q_Funcionario,
+                        {"SELECT /*PRG#4407*/ f.permite_fechamento_frete_venda", "  FROM NORVA_RH.FUNCIONARIO f",
+                         " WHERE f.username = user"});
+    // The truck's newest weighing of the day before and of the departure day.
+    const Variant saida = Romaneio().FindField(QStringLiteral("DATA_SAIDA"))
+                              ? Romaneio().FieldByName(QStringLiteral("DATA_SAIDA")).Value()
+                              : Variant(Null);
+    AbreDetalheRomaneio(Q_Pesagem,
+                        {"SELECT PS.PESO_LIQUIDO", "  FROM NORVA_PEC.PESAGEM PS",
+                         " WHERE PS.ID_PESAGEM = (SELECT MAX(P2.ID_PESAGEM) FROM NORVA_PEC.PESAGEM P2",
+                         "                         WHERE P2.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+                         "                           AND REPLACE(REPLACE(P2.PLACA, '-', ''), ' ', '') = :PLACA",
+                         "                           AND P2.PESO_BRUTO > 0",
+                         "                           AND TRUNC(P2.DATA_PESAGEM_BRUTO) BETWEEN TRUNC(:DATA_SAIDA) - 1 AND TRUNC(:DATA_SAIDA))"},
+                        {{"CODIGO_EMPRESA", Variant(NumeroRomaneio("CODIGO_EMPRESA"))},
+                         {"PLACA", Variant(TextoRomaneio("PLACA_VEICULO").remove(QLatin1Char('-')).remove(QLatin1Char(' ')))},
+                         {"DATA_SAIDA", saida}});
+    MASK_CNPJ = VarToStr(LeConfiguracao(QStringLiteral("MASCARA_CNPJ")));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::RetiraMascarasPlacas()
+{
+    DBEdit1->EditMask(QString());
+    DBEdit3->EditMask(QString());
+    DBEdit10->EditMask(QString());
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ConfiguraMascarasExportacao()
+{
+    v_pedido_exportacao = false;
+    if (ParametroEditor("CODIGO_PAIS") != 55) {
+        RetiraMascarasPlacas();
+        v_pedido_exportacao = true;
+    }
+    ConfiguraTipoOperacao();
+
+    AbreDetalheRomaneio(Q_Cliente,
+                        {"SELECT E.TIPO_ENTIDADE, C.TIPO_LIMITE_PEDIDO", "  FROM NORVA_VEN.PEDIDO P",
+                         "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = P.CODIGO_CLIENTE",
+                         "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE",
+                         " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"},
+                        {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
+    const QString limite = CampoTextoDetalhe(Q_Cliente, "TIPO_LIMITE_PEDIDO");
+    if (limite == QLatin1String("P")) lblLimite->Caption(QStringLiteral("Limite p/ Pedido"));
+    else if (limite == QLatin1String("D")) lblLimite->Caption(QStringLiteral("Limite p/ Dia"));
+    for (Q_Cliente.First(); !Q_Cliente.Eof(); Q_Cliente.Next()) {
+        if (CampoTextoDetalhe(Q_Cliente, "TIPO_ENTIDADE") == QLatin1String("E")) {
+            RetiraMascarasPlacas();
+            v_pedido_exportacao = true;
+        }
+    }
+    const QString mascaraContainer = CampoTextoDetalhe(Q_ParametrosExportacao, "MASCARA_NUMERO_CONTAINER");
+    if (!mascaraContainer.isEmpty()) DBEditContainer->EditMask(mascaraContainer);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ConfiguraTipoOperacao()
+{
+    const bool exibe = ParametroEditor("ATIVAR_INTEGRACAO_MULTI_CTE") == 1 ||
+                       ParametroEditorTexto("LAYOUT_INTEGRACAO").trimmed() == QLatin1String("A");
+    cmbTipoOperacao->Visible(exibe);
+    lblTipoOperacao->Visible(exibe);
+    if (exibe)
+        AbreDetalheRomaneio(Q_TIpoOperacaoTransportadora,
+                            {"SELECT T.ID_TIPO_OPERACAO_TRANSP,",
+                             "       T.CODIGO_INTEGRACAO_MULTI_CTE || ' - ' || T.DESCRICAO DESCRICAO",
+                             "  FROM NORVA_VEN.TIPO_OPERACAO_TRANSP T", " ORDER BY T.DESCRICAO"});
+}
+
+void TF_Faturamento_Detalhe_Romaneio::TrancaPesagem(bool tranca)
+{
+    DBEdit1->ReadOnly(tranca);
+    DBEdit1->Color(tranca ? kCorBloqueadoDetalheRomaneio : clWindow);
+    cmbUF->Enabled(!tranca);
+    cmbUF->Color(tranca ? kCorBloqueadoDetalheRomaneio : clWindow);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ConfiguraPesagem()
+{
+    if (NumeroRomaneio("ID_PESAGEM") <= 0) {
+        TrancaPesagem(false);
+        return;
+    }
+    TrancaPesagem(true);
+    if (TextoRomaneio("PLACA_VEICULO").trimmed().isEmpty()) DBEdit13Exit(DBEdit13);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ConfiguraModo()
+{
+    const bool modoFrete = Faturamento->frete;
+    btnImportarPesos->Visible(!modoFrete);
+    cbImportarPesos->Visible(!modoFrete);
+    Panel2->Visible(!modoFrete);
+    gbSituacaoCliente->Visible(!modoFrete);
+    TBS_frete->TabVisible(modoFrete);
+    btnCalcularFrete->Visible(modoFrete);
+    btnFecharFrete->Visible(modoFrete);
+    pnlSetorEntrega->Visible(modoFrete);
+    TabSheet2->TabVisible(modoFrete && ParametroEditor("CALCULA_FRETE_AUTOMATICO") != 1);
+    TabFreteAutomatico->TabVisible(modoFrete && ParametroEditor("CALCULA_FRETE_AUTOMATICO") == 1);
+    if (modoFrete) {
+        pgc_dados_gerais->ActivePage(TBS_frete);
+        vRamoAtividade.clear();
+    } else {
+        vRamoAtividade = RamoAtividadeEmpresa(NumeroRomaneio("CODIGO_EMPRESA"));
+    }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ConfiguraContainer()
+{
+    AbreDetalheRomaneio(Q_Container,
+                        {"SELECT C.SEQUENCIAL_PEDIDO, C.NUMERO_CONTAINER", "  FROM NORVA_VEN.CONTAINER C",
+                         "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = C.SEQUENCIAL_PEDIDO",
+                         " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"},
+                        {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
+    const bool paisContainer = VarToStr(LeConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA"))).trimmed() == QLatin1String("5860");
+    if (!Q_Container.IsEmpty() || paisContainer) {
+        Panel5->Visible(true);
+        Q_Container.First();
+        GravaCampo("NUMERO_CONTAINER", Q_Container.IsEmpty() ? Variant(Null) : Q_Container.FieldByName(QStringLiteral("NUMERO_CONTAINER")).Value());
+    } else {
+        Panel5->Visible(false);
+    }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ConfiguraCertificadosESelo()
+{
+    const bool csn = ParametroEditor("UTILIZA_CONTROLE_CSN") == 1 && !Faturamento->frete;
+    TabCertificado->TabVisible(csn);
+    DBEditCarregamento->Visible(csn);
+    lblCarregamento->Visible(csn);
+    const bool selo = ParametroEditor("UTILIZA_SELO_FISCAL") == 1;
+    DBEditSeloNumero->Visible(selo);
+    DBEditSeloDigito->Visible(selo);
+    DBEditSeloSerie->Visible(selo);
+    lblSeloFiscal->Visible(selo);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ConfiguraPermissoes()
+{
+    usuario = UsuarioAtual();
+    AbreDetalheRomaneio(Q_PermissaoFuncionario,
+                        {"SELECT F.PERMITE_INF_QTDE_GANCHOS_ROMAN, F.PERMITE_INF_QTDE_PALLET_ROMAN",
+                         "  FROM NORVA_RH.FUNCIONARIO F", " WHERE TRIM(F.USERNAME) = TRIM(:USUARIO)"},
+                        {{"USUARIO", Variant(usuario)}});
+    const bool ganchos = CampoNumeroDetalhe(Q_PermissaoFuncionario, "PERMITE_INF_QTDE_GANCHOS_ROMAN") != 0;
+    const bool pallets = CampoNumeroDetalhe(Q_PermissaoFuncionario, "PERMITE_INF_QTDE_PALLET_ROMAN") != 0;
+    DBEdit4->Enabled(ganchos);
+    DBEdit4->Color(ganchos ? clWindow : clBtnFace);
+    DBEdit5->Enabled(pallets);
+    DBEdit5->Color(pallets ? clWindow : clBtnFace);
+    AbreDetalheRomaneio(Q_UF, {"SELECT NULL UF FROM DUAL", "UNION ALL", "SELECT UF FROM (SELECT E.UF FROM NORVA_MAT.ESTADO E",
+                               " WHERE E.UF <> '.' ORDER BY E.UF)"});
+    cmbUF->Items().Clear();
+    for (Q_UF.First(); !Q_UF.Eof(); Q_UF.Next()) cmbUF->Items().Add(CampoTextoDetalhe(Q_UF, "UF"));
+}
+
+// ---- locks and layout ------------------------------------------------------------------
+
+void TF_Faturamento_Detalhe_Romaneio::BloqueiaRomaneioEncerrado(const QString& lacre)
+{
+    const bool encerrado = !lacre.trimmed().isEmpty();
+    for (TWinControl* c : std::initializer_list<TWinControl*>{pnlDados, TabSheet2, TabFreteAutomatico, TabCertificado, TabArmazem,
+                                                              TabArmazemPedidos, TabArmazemInconsistencias, TabRemessaFormacaoLote, gbFrete})
+        HabilitaControlesPorTag(*c, !encerrado, kMarcaRomaneioEncerrado);
+    btnEncerrar->Caption(encerrado ? QStringLiteral("&Reabrir Romaneio") : QStringLiteral("&Fechar Romaneio"));
+    btnFecharFrete->Enabled(!encerrado);
+    btnControlePallet->Enabled(!encerrado);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ConfiguraEdicaoCabecalho()
+{
+    const bool semNotas = NumeroRomaneio("NOTAS_FISCAIS") <= 0;
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* ctl = dynamic_cast<TControl*>(Components(i));
+        if (!ctl) continue;
+        TWinControl* pai = ctl->Parent();
+        if (pai != Panel1 && pai != Panel2 && pai != Panel5 && pai != pnlSetorEntrega && pai != pnlDados) continue;
+        if (dynamic_cast<TDBEdit*>(ctl) || dynamic_cast<TDBLookupComboBox*>(ctl) || dynamic_cast<TDBComboBox*>(ctl))
+            static_cast<TWinControl*>(ctl)->Color(semNotas ? clWindow : kCorBloqueadoDetalheRomaneio);
+        else if (dynamic_cast<TSpeedButton*>(ctl))
+            ctl->Enabled(semNotas);
+    }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AjustaAlturaJanela()
+{
+    bool algumaPagina = false;
+    for (int i = 0; i < PageControl1->PageCount(); ++i) algumaPagina = algumaPagina || PageControl1->Pages(i)->TabVisible();
+    PageControl1->Visible(algumaPagina);
+    Height(AlturaJanela());
+}
+
+int TF_Faturamento_Detalhe_Romaneio::AlturaJanela() const
+{
+    if (PageControl1->Visible()) return 770;
+    int altura = 460;
+    if (Panel2->Visible()) altura += Panel2->Height();
+    if (Panel5->Visible()) altura += Panel5->Height();
+    return altura;
+}
+
+// ---- saving, closing, keys -------------------------------------------------------------
+
+void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender)
+{
+    // 1. Trip monitoring needs a carrier and a driver for a routed list.
+    if (ParametroEditorTexto("LAYOUT_INTEGRACAO").trimmed() == QLatin1String("T") &&
+        !TextoRomaneio("POLYLINE_ROTEIRIZADOR").trimmed().isEmpty()) {
+        if (DBEdit2->Text().trimmed().isEmpty())
+            MensagemEAborta(QStringLiteral("Atenção! É Necessário selecionar a Transportadora para a utilização do Monitoramento de "
+                                           "Viagens Trafegus!"),
+                            mtWarning);
+        if (DBEdit8->Text().trimmed().isEmpty())
+            MensagemEAborta(QStringLiteral("Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de "
+                                           "Viagens Trafegus!"),
+                            mtWarning);
+    }
+    // 2. Freight by the issuer needs driver, vehicle and carrier.
+    const QChar digito = QString::number(vCodigoModalidadeFrete).at(0);
+    if (ParametroEditor("VALIDAR_TIPO_FRETE_ROMANEIO") == 1 && (digito == QLatin1Char('0') || digito == QLatin1Char('3'))) {
+        if (!(NumeroRomaneio("CODIGO_MOTORISTA") > 0 && NumeroRomaneio("CODIGO_VEICULO") > 0 &&
+              NumeroRomaneio("SEQUENCIAL_TRANSPORTADORA") > 0)) {
+            MessageBox(QStringLiteral("Atenção!\nO Frete deste Romaneio está configurado como \"Emitente \"\nNeste caso, os campos, "
+                                      "Motorista, Veículo e Transportadora são Obrigatórios. Verifique!"),
+                       QStringLiteral("Atenção"), MB_OK | MB_ICONWARNING);
+            Abort();
+        }
+    }
+    // 3. The billing screen's post rules judge this save.
+    Faturamento->grava_romaneio = true;
+    // 4-6. Certificates and items without reader come with their own unit; the base save.
+    TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& Action)
+{
+    TF_DetailGrid2::FormClose(Sender, Action);
+    if (Action == caNone) return;
+    DBEdit1->EditMask(QString());
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit5KeyPress(TObject*, QChar& Key)
+{
+    if (NumeroRomaneio("ATIVAR_CONTROLE_PALLET") != 1) return;
+    Key = QChar();
+    MessageDlg(QStringLiteral("Atenção! O controle de pallet está ativo, informe a quantidade de pallets clicando no botão Controle "
+                              "Pallet! "),
+               mtInformation, mbOK);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::prc_atualizaQtde(int quantidade) { GravaCampo("QUANTIDADE_PALLET", Variant(quantidade)); }
+
+// ---- transport header ------------------------------------------------------------------
+
+QString TF_Faturamento_Detalhe_Romaneio::MascaraPlaca(const QString& uf)
+{
+    static const QStringList ufs = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT", "MS", "MG", "PA",
+                                    "PB", "PR", "PE", "PI", "RJ", "RN", "RS", "RO", "RR", "SC", "SP", "SE", "TO"};
+    return ufs.contains(uf.trimmed()) ? QStringLiteral("lll 9a99") : QStringLiteral("lll9a99");
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ExibePedidoCTe(bool exibe)
+{
+    lblPedidoCTe->Visible(exibe);
+    edtPedidoCTe->Visible(exibe);
+    btnPesquisaPedidoCTe->Visible(exibe);
+}
+
+bool TF_Faturamento_Detalhe_Romaneio::TransportadoraGeraMDFe(double empresa, double transportadora)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    const auto gera = [&q] {
+        return !q.IsEmpty() && CampoNumeroDetalhe(q, "MDFE_GERAR") == 1 && CampoNumeroDetalhe(q, "GERA_MDFE_AUTOMATICO") == 1;
+    };
+    AbreDetalheRomaneio(q,
+                        {"SELECT NVL(T.MDFE_GERAR, 0) MDFE_GERAR, NVL(T.GERA_MDFE_AUTOMATICO, 0) GERA_MDFE_AUTOMATICO",
+                         "  FROM NORVA_VEN.TRANSPORTADORA T", " WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA"},
+                        {{"SEQUENCIAL_TRANSPORTADORA", Variant(transportadora)}});
+    if (gera()) return true;
+    if (empresa <= 0) return false;
+    // The company's own carrier (the one registered under the company's CNPJ).
+    AbreDetalheRomaneio(q,
+                        {"SELECT NVL(T.MDFE_GERAR, 0) MDFE_GERAR, NVL(T.GERA_MDFE_AUTOMATICO, 0) GERA_MDFE_AUTOMATICO",
+                         "  FROM NORVA_VEN.TRANSPORTADORA T", "  JOIN NORVA_FIS.EMPRESA E ON E.CGC = T.CGC",
+                         " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"},
+                        {{"CODIGO_EMPRESA", Variant(empresa)}});
+    return gera();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*)
+{
+    const double transportadora = NumeroRomaneio("SEQUENCIAL_TRANSPORTADORA");
+    bool encontrada = false;
+    if (transportadora > 0) {
+        TQuery q(QStringLiteral("Data_Base"));
+        AbreDetalheRomaneio(q,
+                            {"select t.razao_social, t.gerar_conhecimento_transporte, t.id_entidade",
+                             "  from norva_ven.transportadora t", " where t.sequencial_transportadora = :sequencial_transportadora"},
+                            {{"sequencial_transportadora", Variant(transportadora)}});
+        encontrada = !q.IsEmpty();
+        if (encontrada) {
+            if (TextoRomaneio("RAZAO_SOCIAL") != CampoTextoDetalhe(q, "RAZAO_SOCIAL"))
+                GravaCampo("RAZAO_SOCIAL", Variant(CampoTextoDetalhe(q, "RAZAO_SOCIAL")));
+            if (EntidadeAtiva(CampoNumeroDetalhe(q, "ID_ENTIDADE")) != 1)
+                MensagemEAborta(QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro "
+                                               "de Entidades! "),
+                                mtError);
+            ExibePedidoCTe(CampoNumeroDetalhe(q, "GERAR_CONHECIMENTO_TRANSPORTE") == 1);
+        }
+    }
+    if (!encontrada) {
+        if (!TextoRomaneio("RAZAO_SOCIAL").isEmpty()) GravaCampo("RAZAO_SOCIAL", Variant(Null));
+        if (NumeroRomaneio("ID_CTE_PEDIDO") > 0) GravaCampo("ID_CTE_PEDIDO", Variant(Null));
+        ExibePedidoCTe(false);
+    }
+    TabTransporte->TabVisible(encontrada && TransportadoraGeraMDFe(NumeroRomaneio("CODIGO_EMPRESA"), transportadora));
+    AjustaAlturaJanela();
+    if (TabTransporte->TabVisible()) {
+        if (!Q_TipoCarga.Active()) AbreDetalheRomaneio(Q_TipoCarga, {"SELECT * FROM NORVA_FIS.V_TIPO_CARGA"});
+        PreencheDadosTransporte();
+    }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::edtPedidoCTeExit(TObject*)
+{
+    const double pedido = NumeroRomaneio("ID_CTE_PEDIDO");
+    if (pedido <= 0) return;
+    TQuery q(QStringLiteral("Data_Base"));
+    AbreDetalheRomaneio(q,
+                        {"SELECT CP.SITUACAO, T.SEQUENCIAL_TRANSPORTADORA,",
+                         "       NORVA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE(CP.ID_CTE_PEDIDO) SALDO",
+                         "  FROM NORVA_FIS.CTE_PEDIDO CP", "  JOIN NORVA_VEN.TRANSPORTADORA T ON T.ID_ENTIDADE = CP.ID_EMITENTE",
+                         " WHERE CP.ID_CTE_PEDIDO = :ID_CTE_PEDIDO"},
+                        {{"ID_CTE_PEDIDO", Variant(pedido)}});
+    if (q.IsEmpty()) MensagemEAborta(QStringLiteral("Atenção! Pedido CT-e não cadastrado."), mtWarning);
+    if (CampoNumeroDetalhe(q, "SEQUENCIAL_TRANSPORTADORA") != NumeroRomaneio("SEQUENCIAL_TRANSPORTADORA"))
+        MensagemEAborta(QStringLiteral("Atenção! O emitente do Pedido CT-e é diferente da transportadora informada."), mtWarning);
+    const QString situacao = CampoTextoDetalhe(q, "SITUACAO").trimmed();
+    if (situacao == QLatin1String("F")) MensagemEAborta(QStringLiteral("Atenção! O Pedido CT-e informado já está Fechado."), mtWarning);
+    if (situacao == QLatin1String("C")) MensagemEAborta(QStringLiteral("Atenção! O Pedido CT-e informado foi Cancelado."), mtWarning);
+    if (CampoNumeroDetalhe(q, "SALDO") <= 0)
+        MensagemEAborta(QStringLiteral("Atenção! O Saldo do Pedido CT-e deve ser maior que zero."), mtWarning);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TObject*)
+{
+    if (DBEdit7->Text().trimmed().isEmpty()) {
+        if (!TextoRomaneio("VEICULO_DESCRICAO").isEmpty()) GravaCampo("VEICULO_DESCRICAO", Variant(Null));
+        return;
+    }
+    const double veiculo = NumeroRomaneio("CODIGO_VEICULO");
+    if (veiculo != vCodigoVeiculoOld) {
+        TQuery q(QStringLiteral("Data_Base"));
+        AbreDetalheRomaneio(q,
+                            {"SELECT SUBSTR(NORVA_FRO.DESCRICAO_EQUIPAMENTO(E.CODIGO_EQUIPAMENTO), 1, 30) DESCRICAO,",
+                             "       E.CAPACIDADE_CARGA, E.ATIVO_INATIVO", "  FROM NORVA_FRO.EQUIPAMENTO E",
+                             " WHERE E.CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO"},
+                            {{"CODIGO_EQUIPAMENTO", Variant(veiculo)}});
+        if (q.IsEmpty()) MensagemEAborta(QStringLiteral("Atenção! Veículo não localizado. Verifique!"), mtWarning);
+        if (CampoTextoDetalhe(q, "ATIVO_INATIVO").trimmed() != QLatin1String("A"))
+            MensagemEAborta(QStringLiteral("Atenção! Veículo encontra-se Inativo no sistema. Verifique!"), mtWarning);
+        vCodigoVeiculoOld = veiculo;
+        GravaCampo("VEICULO_DESCRICAO", Variant(CampoTextoDetalhe(q, "DESCRICAO")));
+        GravaCampo("CAPACIDADE_CARGA", q.FieldByName(QStringLiteral("CAPACIDADE_CARGA")).Value());
+        if (DBEdit8->CanFocus()) ActiveControl(DBEdit8);
+    }
+    // The vehicle's usual crew, only when none was keyed yet.
+    if (!DBEdit8->Text().trimmed().isEmpty() || !DBEdit9->Text().trimmed().isEmpty()) return;
+    TQuery q(QStringLiteral("Data_Base"));
+    AbreDetalheRomaneio(q,
+                        {"SELECT NVL(PE.CODIGO_MOTORISTA, 0) CODIGO_MOTORISTA, NVL(PE.CODIGO_ENTREGADOR, 0) CODIGO_ENTREGADOR,",
+                         "       M.NOME NOME_MOTORISTA, EN.NOME NOME_ENTREGADOR, nvl(e.placa_carreta,e.numero_placa) PLACA",
+                         "  FROM NORVA_FRO.EQUIPAMENTO e",
+                         "  LEFT JOIN NORVA_VEN.PARAMETRO_EQUIPAMENTO PE ON PE.CODIGO_EQUIPAMENTO = e.CODIGO_EQUIPAMENTO",
+                         "  LEFT JOIN NORVA_RH.FUNCIONARIO M ON M.CODIGO_FUNCIONARIO = PE.CODIGO_MOTORISTA",
+                         "  LEFT JOIN NORVA_RH.FUNCIONARIO EN ON EN.CODIGO_FUNCIONARIO = PE.CODIGO_ENTREGADOR",
+                         " WHERE e.CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO"},
+                        {{"CODIGO_EQUIPAMENTO", Variant(veiculo)}});
+    const double motorista = CampoNumeroDetalhe(q, "CODIGO_MOTORISTA");
+    const double entregador = CampoNumeroDetalhe(q, "CODIGO_ENTREGADOR");
+    if (motorista > 0 || entregador > 0) {
+        GravaCampo("CODIGO_MOTORISTA", motorista > 0 ? Variant(motorista) : Variant(Null));
+        DBEdit8Exit(DBEdit8);
+        if (motorista > 0 && entregador <= 0) {
+            GravaCampo("CODIGO_ENTREGADOR", Variant(Null));
+            GravaCampo("ENTREGADOR_NOME", Variant(Null));
+        } else {
+            GravaCampo("CODIGO_ENTREGADOR", Variant(entregador));
+            DBEdit9Exit(DBEdit9);
+        }
+    } else {
+        for (const char* c : {"CODIGO_MOTORISTA", "MOTORISTA_NOME", "CODIGO_ENTREGADOR", "ENTREGADOR_NOME"}) GravaCampo(c, Variant(Null));
+    }
+    if (TextoRomaneio("PLACA_VEICULO").trimmed().isEmpty() && !CampoTextoDetalhe(q, "PLACA").isEmpty())
+        GravaCampo("PLACA_VEICULO", Variant(CampoTextoDetalhe(q, "PLACA")));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::FuncionarioExit(TDBEdit* edit, const char* nomeCampo, const QString& inativo)
+{
+    const double codigo = NumeroCampo(Romaneio(), edit->DataField());
+    TQuery q(QStringLiteral("Data_Base"));
+    AbreDetalheRomaneio(q,
+                        {"SELECT F.NOME, F.ID_ENTIDADE", "  FROM NORVA_RH.FUNCIONARIO F",
+                         " WHERE F.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO"},
+                        {{"CODIGO_FUNCIONARIO", Variant(codigo)}});
+    const QString nome = CampoTextoDetalhe(q, "NOME");
+    if (TextoRomaneio(nomeCampo) != nome) GravaCampo(nomeCampo, nome.isEmpty() ? Variant(Null) : Variant(nome));
+    if (!nome.isEmpty() && EntidadeAtiva(CampoNumeroDetalhe(q, "ID_ENTIDADE")) != 1) MensagemEAborta(inativo, mtError);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit8Exit(TObject*)
+{
+    FuncionarioExit(DBEdit8, "MOTORISTA_NOME",
+                    QStringLiteral("Atenção! Esse Motorista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit9Exit(TObject*)
+{
+    FuncionarioExit(DBEdit9, "ENTREGADOR_NOME",
+                    QStringLiteral("Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBE_Entregador2Exit(TObject*)
+{
+    FuncionarioExit(DBE_Entregador2, "ENTREGADOR_NOME2",
+                    QStringLiteral("Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit(TObject*)
+{
+    TQuery& r = Romaneio();
+    if (r.State() != dsEdit && r.State() != dsInsert) return;
+    TQuery q(QStringLiteral("Data_Base"));
+    AbreDetalheRomaneio(q,
+                        {"SELECT S.ID_SETOR_ENTREGA, S.DESCRICAO", "  FROM NORVA_VEN.SETOR_ENTREGA S",
+                         " WHERE S.CODIGO_SETOR_ENTREGA = :CODIGO_SETOR_ENTREGA"},
+                        {{"CODIGO_SETOR_ENTREGA", Variant(NumeroRomaneio("CODIGO_SETOR_ENTREGA"))}});
+    GravaCampo("ID_SETOR_ENTREGA", q.IsEmpty() ? Variant(Null) : q.FieldByName(QStringLiteral("ID_SETOR_ENTREGA")).Value());
+    GravaCampo("DESCRICAO_SETOR_ENTREGA", q.IsEmpty() ? Variant(Null) : q.FieldByName(QStringLiteral("DESCRICAO")).Value());
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEdit13Exit(TObject*)
+{
+    const double pesagem = NumeroRomaneio("ID_PESAGEM");
+    if (pesagem <= 0) {
+        TrancaPesagem(false);
+        return;
+    }
+    QString motivos;
+    ValidaPesagemRomaneio(motivos, pesagem, NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
+    if (!motivos.trimmed().isEmpty()) {
+        // Only a warning: the user decides; the plate is left as it is.
+        MessageDlg(motivos, mtWarning, mbOK);
+        if (DBEdit13->CanFocus()) ActiveControl(DBEdit13);
+        return;
+    }
+    TQuery q(QStringLiteral("Data_Base"));
+    AbreDetalheRomaneio(q,
+                        {"SELECT PS.PLACA, PS.UF_PLACA", "  FROM NORVA_PEC.PESAGEM PS", " WHERE PS.ID_PESAGEM = :ID_PESAGEM",
+                         "   AND  nvl(cancelado,0)  = 0 "},
+                        {{"ID_PESAGEM", Variant(pesagem)}});
+    if (CampoTextoDetalhe(q, "PLACA").trimmed().isEmpty())
+        MensagemEAborta(QStringLiteral("Id da Pesagem não localizado! Verifique as Pesagens efetuadas no Balanção!"), mtWarning);
+    GravaCampo("PLACA_VEICULO", Variant(CampoTextoDetalhe(q, "PLACA")));
+    GravaCampo("UF_PLACA", Variant(CampoTextoDetalhe(q, "UF_PLACA")));
+    DBEdit1->ReadOnly(!TextoRomaneio("PLACA_VEICULO").trimmed().isEmpty());
+    cmbUF->Enabled(TextoRomaneio("UF_PLACA").trimmed().isEmpty());
+    DBEdit1->EditMask(MascaraPlaca(TextoRomaneio("UF_PLACA")));
+}
+
+void TF_Faturamento_Detalhe_Romaneio::cmbUFExit(TObject*) { DBEdit1->EditMask(MascaraPlaca(TextoRomaneio("UF_PLACA"))); }
+
+QString TF_Faturamento_Detalhe_Romaneio::BuscaNCMProduto(const QString& produto)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    AbreDetalheRomaneio(q,
+                        {"SELECT CF.CODIGO_NCM", "  FROM NORVA_VEN.PRODUTO P",
+                         "  JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL",
+                         " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO", "   AND P.ID_CLASSIFICACAO_FISCAL > 0"},
+                        {{"CODIGO_PRODUTO", Variant(produto)}});
+    return CampoTextoDetalhe(q, "CODIGO_NCM");
+}
+
+QString TF_Faturamento_Detalhe_Romaneio::BuscaGTINProduto(const QString& produto, double empresa)
+{
+    // Only the material's own bar code here; the homologated EAN ranges are not read.
+    (void)empresa;
+    TQuery q(QStringLiteral("Data_Base"));
+    AbreDetalheRomaneio(q,
+                        {"SELECT /*DB# 9944*/ M.CODIGO_BARRA", "  FROM NORVA_VEN.PRODUTO P",
+                         "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL",
+                         " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO", "   AND M.TIPO_MATERIAL = 'M'",
+                         "   AND NVL(M.PADRAO_CODIGO_BARRA, ' ') <> 'UI'"},
+                        {{"CODIGO_PRODUTO", Variant(produto)}});
+    return CampoTextoDetalhe(q, "CODIGO_BARRA");
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit(TObject*)
+{
+    if (DBEProdPredominante->Text().trimmed().isEmpty()) return;
+    // The product code is text in the product table; it is bound as it was keyed.
+    const QString produto = TextoRomaneio("CODIGO_PRODUTO").trimmed();
+    TQuery q(QStringLiteral("Data_Base"));
+    AbreDetalheRomaneio(q,
+                        {"SELECT P.DESCRICAO, P.SEQUENCIAL_PRODUTO", "  FROM NORVA_VEN.PRODUTO P",
+                         " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO"},
+                        {{"CODIGO_PRODUTO", Variant(produto)}});
+    if (q.IsEmpty()) {
+        GravaCampo("CODIGO_PRODUTO", Variant(Null));
+        GravaCampo("DESC_PRODUTO", Variant(Null));
+        lblNCM->Caption(QStringLiteral("-"));
+        lblGTIN->Caption(QString());
+        MensagemEAborta(QStringLiteral("Produto não encontrado. Por favor, verifique!"), mtError);
+    }
+    GravaCampo("DESC_PRODUTO", q.FieldByName(QStringLiteral("DESCRICAO")).Value());
+    GravaCampo("SEQ_PRODUTO_PREDOMINANTE", q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value());
+    lblNCM->Caption(BuscaNCMProduto(produto));
+    lblGTIN->Caption(BuscaGTINProduto(produto, CampoNumeroDetalhe(Faturamento->Q_Empresa, "CODIGO_EMPRESA")));
+}
+
+namespace {
+// A postal code keyed in a transport field must exist; an unknown one is cleared.
+void ValidaCEPDetalheRomaneio(TDBEdit& edit, const std::function<void()>& limpa)
+{
+    const QString cep = edit.Text().trimmed();
+    if (cep.isEmpty()) return;
+    TQuery q(QStringLiteral("Data_Base"));
+    AbreDetalheRomaneio(q, {"SELECT C.CEP", "  FROM NORVA_FIN.CEP C", " WHERE C.CEP = :CEP"}, {{"CEP", Variant(cep)}});
+    if (!q.IsEmpty()) return;
+    limpa();
+    MensagemEAborta(QStringLiteral("CEP Inexistente. Por Favor, verifique!"), mtError);
+}
+} // namespace
+
+void TF_Faturamento_Detalhe_Romaneio::DBE_CEPInicialExit(TObject*)
+{
+    ValidaCEPDetalheRomaneio(*DBE_CEPInicial, [this] { GravaCampo("CEP_INICIAL", Variant(Null)); });
+}
+
+void TF_Faturamento_Detalhe_Romaneio::DBE_CEPFinalExit(TObject*)
+{
+    ValidaCEPDetalheRomaneio(*DBE_CEPFinal, [this] { GravaCampo("CEP_FINAL", Variant(Null)); });
+}
+
+void TF_Faturamento_Detalhe_Romaneio::PreencheDadosTransporte()
+{
+    const QString tipoCarga = Faturamento->ParametroTexto(QStringLiteral("TIPO_CARGA")).trimmed();
+    if (!tipoCarga.isEmpty() && TextoRomaneio("TIPO_CARGA").trimmed().isEmpty()) GravaCampo("TIPO_CARGA", Variant(tipoCarga));
+    const double produto = Faturamento->ParametroNumero(QStringLiteral("SEQ_PRODUTO_PREDOMINANTE"));
+    if (produto > 0 && TextoRomaneio("CODIGO_PRODUTO").trimmed().isEmpty()) {
+        TQuery q(QStringLiteral("Data_Base"));
+        AbreDetalheRomaneio(q, {"SELECT P.CODIGO_PRODUTO, P.SEQUENCIAL_PRODUTO", "  FROM NORVA_VEN.PRODUTO P",
+                                " WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"},
+                            {{"SEQUENCIAL_PRODUTO", Variant(produto)}});
+        if (!q.IsEmpty()) {
+            GravaCampo("CODIGO_PRODUTO", q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).Value());
+            GravaCampo("SEQ_PRODUTO_PREDOMINANTE", Variant(produto));
+            DBEProdPredominanteExit(DBEProdPredominante);
+        }
+    }
+    if (Faturamento->ParametroNumero(QStringLiteral("PREENCHER_CEP_AUTOMATICAMENTE")) != 1) return;
+    if (TextoRomaneio("CEP_INICIAL").trimmed().isEmpty() && !TextoRomaneio("PRODUTO_PREDOMINANTE_CEP").trimmed().isEmpty())
+        GravaCampo("CEP_INICIAL", Variant(TextoRomaneio("PRODUTO_PREDOMINANTE_CEP")));
+    if (TextoRomaneio("CEP_FINAL").trimmed().isEmpty()) {
+        TQuery q(QStringLiteral("Data_Base"));
+        AbreDetalheRomaneio(q,
+                            {"SELECT C.CEP", "  FROM NORVA_VEN.PEDIDO P", "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE",
+                             " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO", " ORDER BY P.ORDEM_CARREGAMENTO"},
+                            {{"SEQUENCIAL_ROMANEIO", Variant(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))}});
+        if (!q.IsEmpty()) GravaCampo("CEP_FINAL", q.FieldByName(QStringLiteral("CEP")).Value());
+    }
+}
+
+// ---- freight value ---------------------------------------------------------------------
 
 void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(TObject*)
 {

@@ -1,14 +1,40 @@
 inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
-  Caption = 'Romaneio'
+  Caption = 'Detalhes Romaneio'
   Position = poScreenCenter
-  BorderStyle = bsDialog
+  WindowState = wsMaximized
+  KeyPreview = True
   Left = 0
   Top = 0
-  Width = 640
-  Height = 490
+  Width = 1024
+  Height = 770
   inherited ToolBar1: TToolBar
     inherited B_Novo: TSpeedButton
       Visible = False
+    end
+    object btnImportarPesos: TSpeedButton
+      Width = 110
+      Caption = 'Importar Pesos'
+      Tag = 1
+    end
+    object btnCalcularFrete: TSpeedButton
+      Width = 110
+      Caption = 'Calcular Frete'
+      Tag = 2
+    end
+    object btnFecharFrete: TSpeedButton
+      Width = 110
+      Caption = 'Fechar Frete'
+      Tag = 3
+    end
+    object btnEncerrar: TSpeedButton
+      Width = 130
+      Caption = '&Fechar Romaneio'
+      Tag = 4
+    end
+    object btnControlePallet: TSpeedButton
+      Width = 120
+      Caption = '&Controle Pallet'
+      Tag = 5
     end
   end
   inherited PopupMenu1: TPopupMenu
@@ -16,310 +42,778 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
       Visible = False
     end
   end
-  object gbRomaneio: TGroupBox
-    Left = 8
-    Top = 56
-    Width = 620
-    Height = 130
-    Caption = 'Romaneio'
-    object lblRomaneio: TLabel
-      Left = 12
-      Top = 20
-      Width = 90
-      Height = 16
-      Caption = 'Romaneio'
-    end
-    object txtRomaneio: TDBText
-      Left = 12
-      Top = 38
-      Width = 90
-      Height = 16
-      DataField = 'SEQUENCIAL_ROMANEIO'
-    end
-    object Label1: TLabel
-      Left = 110
-      Top = 20
-      Width = 140
-      Height = 16
-      Caption = 'Lacre'
-      FocusControl = DBEdit6
-    end
-    object DBEdit6: TDBEdit
-      Left = 110
-      Top = 38
-      Width = 140
-      Height = 21
-      DataField = 'NUMERO_LACRE'
-    end
-    object Label2: TLabel
-      Left = 258
-      Top = 20
-      Width = 90
-      Height = 16
-      Caption = 'Qtde. Ganchos'
-      FocusControl = edtQuantidadeGancho
-    end
-    object edtQuantidadeGancho: TDBEdit
-      Left = 258
-      Top = 38
-      Width = 90
-      Height = 21
-      DataField = 'QUANTIDADE_GANCHO'
-    end
-    object Label3: TLabel
-      Left = 356
-      Top = 20
-      Width = 90
-      Height = 16
-      Caption = 'Qtde. Pallets'
-      FocusControl = edtQuantidadePallet
-    end
-    object edtQuantidadePallet: TDBEdit
-      Left = 356
-      Top = 38
-      Width = 90
-      Height = 21
-      DataField = 'QUANTIDADE_PALLET'
-    end
-    object Label4: TLabel
-      Left = 12
-      Top = 70
-      Width = 90
-      Height = 16
-      Caption = 'Pesagem'
-      FocusControl = edtPesagem
-    end
-    object edtPesagem: TDBEdit
-      Left = 12
-      Top = 88
-      Width = 90
-      Height = 21
-      DataField = 'ID_PESAGEM'
-    end
-    object txtPesagem: TDBText
-      Left = 110
-      Top = 90
-      Width = 200
-      Height = 16
-      DataField = 'DESCRICAO_PESAGEM'
-    end
-    object Label5: TLabel
-      Left = 320
-      Top = 70
-      Width = 90
-      Height = 16
-      Caption = 'Setor Entrega'
-      FocusControl = edtSetorEntrega
-    end
-    object edtSetorEntrega: TDBEdit
-      Left = 320
-      Top = 88
-      Width = 90
-      Height = 21
-      DataField = 'CODIGO_SETOR_ENTREGA'
-    end
-    object txtSetorEntrega: TDBText
-      Left = 418
-      Top = 90
-      Width = 190
-      Height = 16
-      DataField = 'DESCRICAO_SETOR_ENTREGA'
-    end
+  object cbImportarPesos: TCheckBox
+    Left = 640
+    Top = 60
+    Width = 120
+    Height = 17
+    Caption = 'Importar Pesos'
   end
-  object gbTransporte: TGroupBox
-    Left = 8
-    Top = 192
-    Width = 620
-    Height = 196
-    Caption = 'Transporte'
-    object Label6: TLabel
-      Left = 12
-      Top = 20
-      Width = 90
-      Height = 16
-      Caption = 'Transportadora'
-      FocusControl = edtTransportadora
+  object pgc_dados_gerais: TPageControl
+    Left = 0
+    Top = 80
+    Width = 1016
+    Height = 660
+    object TabDadosGerais: TTabSheet
+      Caption = 'Dados Gerais'
+      object pnlDados: TPanel
+        Left = 0
+        Top = 0
+        Width = 1008
+        Height = 330
+        object Panel1: TPanel
+          Left = 0
+          Top = 0
+          Width = 850
+          Height = 270
+            object lblRomaneio: TLabel
+              Left = 8
+              Top = 4
+              Width = 90
+              Height = 16
+              Caption = 'Romaneio'
+            end
+            object txtRomaneio: TDBText
+              Left = 8
+              Top = 22
+              Width = 90
+              Height = 16
+              DataField = 'SEQUENCIAL_ROMANEIO'
+            end
+            object Label6: TLabel
+              Left = 106
+              Top = 4
+              Width = 90
+              Height = 16
+              Caption = 'Transportadora'
+              FocusControl = DBEdit2
+            end
+            object DBEdit2: TDBEdit
+              Left = 106
+              Top = 20
+              Width = 90
+              Height = 21
+              DataField = 'SEQUENCIAL_TRANSPORTADORA'
+            end
+            object b_transportadora: TSpeedButton
+              Left = 198
+              Top = 20
+              Width = 24
+              Height = 22
+              Caption = '...'
+            end
+            object txtTransportadora: TDBText
+              Left = 226
+              Top = 22
+              Width = 260
+              Height = 16
+              DataField = 'RAZAO_SOCIAL'
+            end
+            object lblPedidoCTe: TLabel
+              Left = 500
+              Top = 4
+              Width = 90
+              Height = 16
+              Caption = 'Pedido CT-e'
+              FocusControl = edtPedidoCTe
+            end
+            object edtPedidoCTe: TDBEdit
+              Left = 500
+              Top = 20
+              Width = 90
+              Height = 21
+              DataField = 'ID_CTE_PEDIDO'
+            end
+            object btnPesquisaPedidoCTe: TSpeedButton
+              Left = 592
+              Top = 20
+              Width = 24
+              Height = 22
+              Caption = '...'
+            end
+            object lblTipoOperacao: TLabel
+              Left = 630
+              Top = 4
+              Width = 120
+              Height = 16
+              Caption = 'Tipo Operação'
+            end
+            object cmbTipoOperacao: TDBLookupComboBox
+              Left = 630
+              Top = 20
+              Width = 200
+              Height = 21
+                  end
+            object Label7: TLabel
+              Left = 8
+              Top = 48
+              Width = 90
+              Height = 16
+              Caption = 'Veículo'
+              FocusControl = DBEdit7
+            end
+            object DBEdit7: TDBEdit
+              Left = 8
+              Top = 64
+              Width = 90
+              Height = 21
+              DataField = 'CODIGO_VEICULO'
+            end
+            object b_veiculo: TSpeedButton
+              Left = 100
+              Top = 64
+              Width = 24
+              Height = 22
+              Caption = '...'
+            end
+            object txtVeiculo: TDBText
+              Left = 128
+              Top = 66
+              Width = 240
+              Height = 16
+              DataField = 'VEICULO_DESCRICAO'
+            end
+            object Label8: TLabel
+              Left = 8
+              Top = 92
+              Width = 90
+              Height = 16
+              Caption = 'Motorista'
+              FocusControl = DBEdit8
+            end
+            object DBEdit8: TDBEdit
+              Left = 8
+              Top = 108
+              Width = 90
+              Height = 21
+              DataField = 'CODIGO_MOTORISTA'
+            end
+            object b_motorista: TSpeedButton
+              Left = 100
+              Top = 108
+              Width = 24
+              Height = 22
+              Caption = '...'
+            end
+            object txtMotorista: TDBText
+              Left = 128
+              Top = 110
+              Width = 240
+              Height = 16
+              DataField = 'MOTORISTA_NOME'
+            end
+            object Label9: TLabel
+              Left = 380
+              Top = 92
+              Width = 90
+              Height = 16
+              Caption = 'Entregador 1'
+              FocusControl = DBEdit9
+            end
+            object DBEdit9: TDBEdit
+              Left = 380
+              Top = 108
+              Width = 90
+              Height = 21
+              DataField = 'CODIGO_ENTREGADOR'
+            end
+            object b_entregador: TSpeedButton
+              Left = 472
+              Top = 108
+              Width = 24
+              Height = 22
+              Caption = '...'
+            end
+            object txtEntregador: TDBText
+              Left = 500
+              Top = 110
+              Width = 200
+              Height = 16
+              DataField = 'ENTREGADOR_NOME'
+            end
+            object Label10: TLabel
+              Left = 380
+              Top = 136
+              Width = 90
+              Height = 16
+              Caption = 'Entregador 2'
+              FocusControl = DBE_Entregador2
+            end
+            object DBE_Entregador2: TDBEdit
+              Left = 380
+              Top = 152
+              Width = 90
+              Height = 21
+              DataField = 'CODIGO_ENTREGADOR2'
+            end
+            object b_entregador2: TSpeedButton
+              Left = 472
+              Top = 152
+              Width = 24
+              Height = 22
+              Caption = '...'
+            end
+            object txtEntregador2: TDBText
+              Left = 500
+              Top = 154
+              Width = 200
+              Height = 16
+              DataField = 'ENTREGADOR_NOME2'
+            end
+            object Label4: TLabel
+              Left = 8
+              Top = 136
+              Width = 90
+              Height = 16
+              Caption = 'Pesagem'
+              FocusControl = DBEdit13
+            end
+            object DBEdit13: TDBEdit
+              Left = 8
+              Top = 152
+              Width = 90
+              Height = 21
+              DataField = 'ID_PESAGEM'
+            end
+            object btn_pesagem: TSpeedButton
+              Left = 100
+              Top = 152
+              Width = 24
+              Height = 22
+              Caption = '...'
+            end
+            object txtPesagem: TDBText
+              Left = 128
+              Top = 154
+              Width = 240
+              Height = 16
+              DataField = 'DESCRICAO_PESAGEM'
+            end
+            object lblPlaca: TLabel
+              Left = 8
+              Top = 180
+              Width = 90
+              Height = 16
+              Caption = 'Placa'
+              FocusControl = DBEdit1
+            end
+            object DBEdit1: TDBEdit
+              Left = 8
+              Top = 196
+              Width = 90
+              Height = 21
+              DataField = 'PLACA_VEICULO'
+            end
+            object lblUF: TLabel
+              Left = 106
+              Top = 180
+              Width = 50
+              Height = 16
+              Caption = 'UF'
+              FocusControl = cmbUF
+            end
+            object cmbUF: TDBComboBox
+              Left = 106
+              Top = 196
+              Width = 60
+              Height = 21
+              DataField = 'UF_PLACA'
+            end
+            object lblPlacaCarreta: TLabel
+              Left = 174
+              Top = 180
+              Width = 90
+              Height = 16
+              Caption = 'Placa Carreta'
+              FocusControl = DBEdit3
+            end
+            object DBEdit3: TDBEdit
+              Left = 174
+              Top = 196
+              Width = 90
+              Height = 21
+              DataField = 'PLACA_CARRETA'
+            end
+            object lblPlacaCarreta2: TLabel
+              Left = 272
+              Top = 180
+              Width = 90
+              Height = 16
+              Caption = 'Placa Carreta 2'
+              FocusControl = DBEdit10
+            end
+            object DBEdit10: TDBEdit
+              Left = 272
+              Top = 196
+              Width = 90
+              Height = 21
+              DataField = 'PLACA_CARRETA2'
+            end
+            object Label1: TLabel
+              Left = 380
+              Top = 180
+              Width = 140
+              Height = 16
+              Caption = 'Lacre'
+              FocusControl = DBEdit6
+            end
+            object DBEdit6: TDBEdit
+              Left = 380
+              Top = 196
+              Width = 140
+              Height = 21
+              DataField = 'NUMERO_LACRE'
+            end
+            object lblHorarioLacre: TLabel
+              Left = 528
+              Top = 180
+              Width = 80
+              Height = 16
+              Caption = 'Horário Lacre'
+              FocusControl = DBEdit11
+            end
+            object DBEdit11: TDBEdit
+              Left = 528
+              Top = 196
+              Width = 80
+              Height = 21
+              DataField = 'HORARIO_LACRE'
+            end
+            object lblCertificado: TLabel
+              Left = 616
+              Top = 180
+              Width = 100
+              Height = 16
+              Caption = 'Certificado'
+              FocusControl = DBEdit12
+            end
+            object DBEdit12: TDBEdit
+              Left = 616
+              Top = 196
+              Width = 100
+              Height = 21
+              DataField = 'NUMERO_CERTIFICADO'
+            end
+            object lblCarregamento: TLabel
+              Left = 724
+              Top = 180
+              Width = 100
+              Height = 16
+              Caption = 'Carregamento'
+              FocusControl = DBEditCarregamento
+            end
+            object DBEditCarregamento: TDBEdit
+              Left = 724
+              Top = 196
+              Width = 100
+              Height = 21
+              DataField = 'CARREGAMENTO'
+            end
+            object lblSeloFiscal: TLabel
+              Left = 8
+              Top = 224
+              Width = 100
+              Height = 16
+              Caption = 'Selo Fiscal'
+              FocusControl = DBEditSeloNumero
+            end
+            object DBEditSeloNumero: TDBEdit
+              Left = 8
+              Top = 240
+              Width = 100
+              Height = 21
+              DataField = 'SELO_FISCAL_NUMERO'
+            end
+            object DBEditSeloDigito: TDBEdit
+              Left = 116
+              Top = 240
+              Width = 40
+              Height = 21
+              DataField = 'SELO_FISCAL_DIGITO'
+            end
+            object DBEditSeloSerie: TDBEdit
+              Left = 164
+              Top = 240
+              Width = 60
+              Height = 21
+              DataField = 'SELO_FISCAL_SERIE'
+            end
+          object pnlSetorEntrega: TPanel
+            Left = 700
+            Top = 48
+            Width = 140
+            Height = 44
+                object Label5: TLabel
+                  Left = 0
+                  Top = 0
+                  Width = 90
+                  Height = 16
+                  Caption = 'Setor Entrega'
+                  FocusControl = DBEdit15
+                end
+                object DBEdit15: TDBEdit
+                  Left = 0
+                  Top = 18
+                  Width = 80
+                  Height = 21
+                  DataField = 'CODIGO_SETOR_ENTREGA'
+                end
+                object b_setor_entrega: TSpeedButton
+                  Left = 84
+                  Top = 18
+                  Width = 24
+                  Height = 22
+                  Caption = '...'
+                end
+                object txtSetorEntrega: TDBText
+                  Left = 0
+                  Top = 40
+                  Width = 130
+                  Height = 16
+                  DataField = 'DESCRICAO_SETOR_ENTREGA'
+                end
+          end
+        end
+        object Panel2: TPanel
+          Left = 0
+          Top = 270
+          Width = 400
+          Height = 60
+                object Label2: TLabel
+                  Left = 8
+                  Top = 4
+                  Width = 90
+                  Height = 16
+                  Caption = 'Qtde. Ganchos'
+                  FocusControl = DBEdit4
+                end
+                object DBEdit4: TDBEdit
+                  Left = 8
+                  Top = 20
+                  Width = 90
+                  Height = 21
+                  DataField = 'QUANTIDADE_GANCHO'
+                end
+                object Label3: TLabel
+                  Left = 106
+                  Top = 4
+                  Width = 90
+                  Height = 16
+                  Caption = 'Qtde. Pallets'
+                  FocusControl = DBEdit5
+                end
+                object DBEdit5: TDBEdit
+                  Left = 106
+                  Top = 20
+                  Width = 90
+                  Height = 21
+                  DataField = 'QUANTIDADE_PALLET'
+                end
+        end
+        object Panel5: TPanel
+          Left = 400
+          Top = 270
+          Width = 450
+          Height = 60
+                object lblContainer: TLabel
+                  Left = 8
+                  Top = 4
+                  Width = 120
+                  Height = 16
+                  Caption = 'Container'
+                  FocusControl = DBEditContainer
+                end
+                object DBEditContainer: TDBEdit
+                  Left = 8
+                  Top = 20
+                  Width = 120
+                  Height = 21
+                  DataField = 'NUMERO_CONTAINER'
+                end
+                object lblLacreAgencia: TLabel
+                  Left = 136
+                  Top = 4
+                  Width = 100
+                  Height = 16
+                  Caption = 'Lacre Agência'
+                  FocusControl = DBEditLacreAgencia
+                end
+                object DBEditLacreAgencia: TDBEdit
+                  Left = 136
+                  Top = 20
+                  Width = 100
+                  Height = 21
+                  DataField = 'NUMERO_LACRE_AGENCIA'
+                end
+                object lblLacreNavio: TLabel
+                  Left = 244
+                  Top = 4
+                  Width = 90
+                  Height = 16
+                  Caption = 'Lacre Navio'
+                  FocusControl = DBEditLacreNavio
+                end
+                object DBEditLacreNavio: TDBEdit
+                  Left = 244
+                  Top = 20
+                  Width = 90
+                  Height = 21
+                  DataField = 'LACRE_NAVIO'
+                end
+                object lblLacreInspecao: TLabel
+                  Left = 342
+                  Top = 4
+                  Width = 90
+                  Height = 16
+                  Caption = 'Lacre Inspeção'
+                  FocusControl = DBEditLacreInspecao
+                end
+                object DBEditLacreInspecao: TDBEdit
+                  Left = 342
+                  Top = 20
+                  Width = 90
+                  Height = 21
+                  DataField = 'LACRE_INSPECAO'
+                end
+        end
+        object gbSituacaoCliente: TGroupBox
+          Left = 856
+          Top = 0
+          Width = 150
+          Height = 120
+          Caption = 'Situação do Cliente '
+          object lblLimite: TLabel
+            Left = 8
+            Top = 20
+            Width = 130
+            Height = 16
+            Caption = 'Limite'
+          end
+        end
+      end
+      object PageControl1: TPageControl
+        Left = 0
+        Top = 336
+        Width = 1008
+        Height = 290
+        object TabSheet1: TTabSheet
+          Caption = 'Pedidos Sem Leitor'
+        end
+        object TabPedidoSemLeitorOUTR: TTabSheet
+          Caption = 'Pedido Sem Leitor'
+        end
+        object TabSheet2: TTabSheet
+          Caption = 'Fretes por Pedido'
+        end
+        object TabFreteAutomatico: TTabSheet
+          Caption = 'Fretes por Pedido'
+        end
+        object TabCertificado: TTabSheet
+          Caption = 'Certificado Sanitário Nacional'
+        end
+        object TabArmazem: TTabSheet
+          Caption = 'Expedição Armazém'
+          object PageControlArmazem: TPageControl
+            Left = 0
+            Top = 0
+            Width = 1000
+            Height = 260
+            object TabArmazemPedidos: TTabSheet
+              Caption = 'Pedidos'
+            end
+            object TabArmazemInconsistencias: TTabSheet
+              Caption = 'Inconsistências'
+            end
+          end
+        end
+        object TabTransporte: TTabSheet
+          Caption = 'Transporte'
+          object PageControlTransporte: TPageControl
+            Left = 0
+            Top = 0
+            Width = 1000
+            Height = 260
+            object TabProdutoPredominante: TTabSheet
+              Caption = 'Produto Predominante'
+                object lblTipoCarga: TLabel
+                  Left = 8
+                  Top = 4
+                  Width = 90
+                  Height = 16
+                  Caption = 'Tipo Carga'
+                end
+                object cmbTipoCarga: TDBLookupComboBox
+                  Left = 8
+                  Top = 20
+                  Width = 200
+                  Height = 21
+                          end
+                object lblProdPredominante: TLabel
+                  Left = 8
+                  Top = 48
+                  Width = 130
+                  Height = 16
+                  Caption = 'Produto Predominante'
+                  FocusControl = DBEProdPredominante
+                end
+                object DBEProdPredominante: TDBEdit
+                  Left = 8
+                  Top = 64
+                  Width = 90
+                  Height = 21
+                  DataField = 'CODIGO_PRODUTO'
+                end
+                object B_ProdPredominante: TSpeedButton
+                  Left = 100
+                  Top = 64
+                  Width = 24
+                  Height = 22
+                  Caption = '...'
+                end
+                object txtDescProduto: TDBText
+                  Left = 128
+                  Top = 66
+                  Width = 260
+                  Height = 16
+                  DataField = 'DESC_PRODUTO'
+                end
+                object lblNCM: TLabel
+                  Left = 400
+                  Top = 66
+                  Width = 100
+                  Height = 16
+                  Caption = '-'
+                end
+                object lblGTIN: TLabel
+                  Left = 510
+                  Top = 66
+                  Width = 140
+                  Height = 16
+                  Caption = ''
+                end
+                object lblCEPInicial: TLabel
+                  Left = 8
+                  Top = 92
+                  Width = 90
+                  Height = 16
+                  Caption = 'CEP Inicial'
+                  FocusControl = DBE_CEPInicial
+                end
+                object DBE_CEPInicial: TDBEdit
+                  Left = 8
+                  Top = 108
+                  Width = 90
+                  Height = 21
+                  DataField = 'CEP_INICIAL'
+                end
+                object B_CEPInicial: TSpeedButton
+                  Left = 100
+                  Top = 108
+                  Width = 24
+                  Height = 22
+                  Caption = '...'
+                end
+                object lblCEPFinal: TLabel
+                  Left = 140
+                  Top = 92
+                  Width = 90
+                  Height = 16
+                  Caption = 'CEP Final'
+                  FocusControl = DBE_CEPFinal
+                end
+                object DBE_CEPFinal: TDBEdit
+                  Left = 140
+                  Top = 108
+                  Width = 90
+                  Height = 21
+                  DataField = 'CEP_FINAL'
+                end
+                object B_CEPFinal: TSpeedButton
+                  Left = 232
+                  Top = 108
+                  Width = 24
+                  Height = 22
+                  Caption = '...'
+                end
+            end
+          end
+        end
+        object TabValePedagio: TTabSheet
+          Caption = 'Vale Pedágio'
+        end
+        object TabPagamentoFrete: TTabSheet
+          Caption = 'Pagamento Frete'
+        end
+        object TabRemessaFormacaoLote: TTabSheet
+          Caption = 'Remessa Formação Lote'
+          object btnInserirRemessaFormacaoLote: TSpeedButton
+            Left = 8
+            Top = 4
+            Width = 180
+            Height = 22
+            Caption = 'Inclui Remessa Formação Lote'
+          end
+          object btnExcluirRemessaFormacaoLote: TSpeedButton
+            Left = 196
+            Top = 4
+            Width = 180
+            Height = 22
+            Caption = 'Exclui Remessa Formação Lote'
+          end
+        end
+      end
     end
-    object edtTransportadora: TDBEdit
-      Left = 12
-      Top = 38
-      Width = 90
-      Height = 21
-      DataField = 'SEQUENCIAL_TRANSPORTADORA'
-    end
-    object txtTransportadora: TDBText
-      Left = 110
-      Top = 40
-      Width = 300
-      Height = 16
-      DataField = 'RAZAO_SOCIAL'
-    end
-    object Label7: TLabel
-      Left = 12
-      Top = 62
-      Width = 90
-      Height = 16
-      Caption = 'Veículo'
-      FocusControl = edtVeiculo
-    end
-    object edtVeiculo: TDBEdit
-      Left = 12
-      Top = 80
-      Width = 90
-      Height = 21
-      DataField = 'CODIGO_VEICULO'
-    end
-    object txtVeiculo: TDBText
-      Left = 110
-      Top = 82
-      Width = 300
-      Height = 16
-      DataField = 'VEICULO_DESCRICAO'
-    end
-    object Label8: TLabel
-      Left = 12
-      Top = 104
-      Width = 90
-      Height = 16
-      Caption = 'Motorista'
-      FocusControl = edtMotorista
-    end
-    object edtMotorista: TDBEdit
-      Left = 12
-      Top = 122
-      Width = 90
-      Height = 21
-      DataField = 'CODIGO_MOTORISTA'
-    end
-    object txtMotorista: TDBText
-      Left = 110
-      Top = 124
-      Width = 190
-      Height = 16
-      DataField = 'MOTORISTA_NOME'
-    end
-    object Label9: TLabel
-      Left = 310
-      Top = 104
-      Width = 90
-      Height = 16
-      Caption = 'Entregador 1'
-      FocusControl = edtEntregador
-    end
-    object edtEntregador: TDBEdit
-      Left = 310
-      Top = 122
-      Width = 90
-      Height = 21
-      DataField = 'CODIGO_ENTREGADOR'
-    end
-    object txtEntregador: TDBText
-      Left = 408
-      Top = 124
-      Width = 200
-      Height = 16
-      DataField = 'ENTREGADOR_NOME'
-    end
-    object Label10: TLabel
-      Left = 310
-      Top = 146
-      Width = 90
-      Height = 16
-      Caption = 'Entregador 2'
-      FocusControl = edtEntregador2
-    end
-    object edtEntregador2: TDBEdit
-      Left = 310
-      Top = 164
-      Width = 90
-      Height = 21
-      DataField = 'CODIGO_ENTREGADOR2'
-    end
-    object txtEntregador2: TDBText
-      Left = 408
-      Top = 166
-      Width = 200
-      Height = 16
-      DataField = 'ENTREGADOR_NOME2'
-    end
-    object Label11: TLabel
-      Left = 420
-      Top = 20
-      Width = 90
-      Height = 16
-      Caption = 'Pedido CT-e'
-      FocusControl = edtPedidoCTe
-    end
-    object edtPedidoCTe: TDBEdit
-      Left = 420
-      Top = 38
-      Width = 90
-      Height = 21
-      DataField = 'ID_CTE_PEDIDO'
-    end
-    object Label12: TLabel
-      Left = 518
-      Top = 20
-      Width = 90
-      Height = 16
-      Caption = 'Tipo Operação'
-      FocusControl = edtTipoOperacao
-    end
-    object edtTipoOperacao: TDBEdit
-      Left = 518
-      Top = 38
-      Width = 90
-      Height = 21
-      DataField = 'ID_TIPO_OPERACAO_TRANSP'
-    end
-  end
-  object gbFrete: TGroupBox
-    Left = 8
-    Top = 394
-    Width = 620
-    Height = 76
-    Caption = 'Frete'
-    object Label13: TLabel
-      Left = 12
-      Top = 20
-      Width = 110
-      Height = 16
-      Caption = 'Valor Frete'
-      FocusControl = edtValorFrete
-    end
-    object edtValorFrete: TDBEdit
-      Left = 12
-      Top = 38
-      Width = 110
-      Height = 21
-      DataField = 'VALOR_FRETE'
-      ReadOnly = True
-      TabStop = False
-    end
-    object Label14: TLabel
-      Left = 130
-      Top = 20
-      Width = 340
-      Height = 16
-      Caption = 'Justificativa'
-      FocusControl = edtJustificativa
-    end
-    object edtJustificativa: TDBEdit
-      Left = 130
-      Top = 38
-      Width = 340
-      Height = 21
-      DataField = 'JUSTIFICATIVA_ALTERACAO_FRETE'
-      ReadOnly = True
-      TabStop = False
-    end
-    object b_AlterarFrete: TcxButton
-      Left = 480
-      Top = 36
-      Width = 128
-      Height = 25
-      Caption = 'Alterar &Frete'
-      Hint = 'Alterar o valor do frete do romaneio'
+    object TBS_frete: TTabSheet
+      Caption = 'Frete'
+      object gbFrete: TGroupBox
+        Left = 8
+        Top = 8
+        Width = 620
+        Height = 76
+        Caption = 'Frete'
+        object Label13: TLabel
+          Left = 12
+          Top = 20
+          Width = 110
+          Height = 16
+          Caption = 'Valor Frete'
+          FocusControl = edtValorFrete
+        end
+        object edtValorFrete: TDBEdit
+          Left = 12
+          Top = 38
+          Width = 110
+          Height = 21
+          DataField = 'VALOR_FRETE'
+          ReadOnly = True
+          TabStop = False
+        end
+        object Label14: TLabel
+          Left = 130
+          Top = 20
+          Width = 340
+          Height = 16
+          Caption = 'Justificativa'
+          FocusControl = edtJustificativa
+        end
+        object edtJustificativa: TDBEdit
+          Left = 130
+          Top = 38
+          Width = 340
+          Height = 21
+          DataField = 'JUSTIFICATIVA_ALTERACAO_FRETE'
+          ReadOnly = True
+          TabStop = False
+        end
+        object b_AlterarFrete: TcxButton
+          Left = 480
+          Top = 36
+          Width = 128
+          Height = 25
+          Caption = 'Alterar &Frete'
+          Hint = 'Alterar o valor do frete do romaneio'
+        end
+      end
     end
   end
 end

@@ -1,19 +1,31 @@
 #pragma once
-// TF_Faturamento_Detalhe_Romaneio: the load-list detail editor. The billing screen
-// creates it into F_Faturamento_Detalhe_Romaneio around each closing or freight action
-// and edits the current row of its Q_Romaneio with AlteraRegistro; every edit is bound
-// to the billing screen's DS_Romaneio, so the screen's post rules judge what is typed
-// here and focus DBEdit6 (seal) or edtPedidoCTe (CT-e order) when they refuse.
+// TF_Faturamento_Detalhe_Romaneio: the load-list detail editor ("Detalhes Romaneio").
+// The billing screen creates it into F_Faturamento_Detalhe_Romaneio around each closing
+// or freight action and edits the current row of its Q_Romaneio with AlteraRegistro;
+// every edit is bound to the billing screen's DS_Romaneio, so the screen's post rules
+// judge what is typed here and focus DBEdit6 (seal) or edtPedidoCTe (CT-e order) when
+// they refuse. The mode is the billing screen's own state, read where it is needed:
+// `frete` (freight mode), `grava_romaneio` (a save is under way) and
+// `GravandoFreteRomaneio` (the freight value editor is open).
 // The freight value itself is changed only through b_AlterarFrete, by a user whose
 // confirmed login has the right to close sales freight.
 #include "framework/bases/C_DetailGrid2.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Types.h"
 
 class TF_Faturamento;
+class TCheckBox;
+class TDBComboBox;
 class TDBEdit;
+class TDBLookupComboBox;
 class TDBText;
 class TDataSource;
 class TGroupBox;
 class TLabel;
+class TPageControl;
+class TPanel;
+class TSpeedButton;
+class TTabSheet;
 class TcxButton;
 
 class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
@@ -25,40 +37,180 @@ public:
 
     TF_Faturamento* Faturamento = nullptr;
 
-    TGroupBox* gbRomaneio = nullptr;        // "Romaneio"
-    TDBText* txtRomaneio = nullptr;         // SEQUENCIAL_ROMANEIO
-    TDBEdit* DBEdit6 = nullptr;             // NUMERO_LACRE
-    TDBEdit* edtQuantidadeGancho = nullptr; // QUANTIDADE_GANCHO
-    TDBEdit* edtQuantidadePallet = nullptr; // QUANTIDADE_PALLET
-    TDBEdit* edtPesagem = nullptr;          // ID_PESAGEM
-    TDBText* txtPesagem = nullptr;          // DESCRICAO_PESAGEM
-    TDBEdit* edtSetorEntrega = nullptr;     // CODIGO_SETOR_ENTREGA
-    TDBText* txtSetorEntrega = nullptr;     // DESCRICAO_SETOR_ENTREGA
+    // Tool bar.
+    TSpeedButton* btnImportarPesos = nullptr;   // "Importar Pesos"
+    TCheckBox* cbImportarPesos = nullptr;
+    TSpeedButton* btnCalcularFrete = nullptr;   // "Calcular Frete"
+    TSpeedButton* btnFecharFrete = nullptr;     // "Fechar Frete"
+    TSpeedButton* btnEncerrar = nullptr;        // "&Fechar Romaneio" / "&Reabrir Romaneio"
+    TSpeedButton* btnControlePallet = nullptr;  // "&Controle Pallet"
 
-    TGroupBox* gbTransporte = nullptr;      // "Transporte"
-    TDBEdit* edtTransportadora = nullptr;   // SEQUENCIAL_TRANSPORTADORA
-    TDBText* txtTransportadora = nullptr;   // RAZAO_SOCIAL
-    TDBEdit* edtVeiculo = nullptr;          // CODIGO_VEICULO
-    TDBText* txtVeiculo = nullptr;          // VEICULO_DESCRICAO
-    TDBEdit* edtMotorista = nullptr;        // CODIGO_MOTORISTA
-    TDBText* txtMotorista = nullptr;        // MOTORISTA_NOME
-    TDBEdit* edtEntregador = nullptr;       // CODIGO_ENTREGADOR
-    TDBText* txtEntregador = nullptr;       // ENTREGADOR_NOME
-    TDBEdit* edtEntregador2 = nullptr;      // CODIGO_ENTREGADOR2
-    TDBText* txtEntregador2 = nullptr;      // ENTREGADOR_NOME2
-    TDBEdit* edtPedidoCTe = nullptr;        // ID_CTE_PEDIDO
-    TDBEdit* edtTipoOperacao = nullptr;     // ID_TIPO_OPERACAO_TRANSP
+    TPageControl* pgc_dados_gerais = nullptr;
+    TTabSheet* TabDadosGerais = nullptr;        // "Dados Gerais"
+    TTabSheet* TBS_frete = nullptr;             // "Frete"
+    TPanel* pnlDados = nullptr;                 // the data panel (locked by the seal)
+    TPanel* Panel1 = nullptr;                   // transport
+    TPanel* Panel2 = nullptr;                   // hooks and pallets
+    TPanel* Panel5 = nullptr;                   // export container and seals
+    TPanel* pnlSetorEntrega = nullptr;
+    TGroupBox* gbSituacaoCliente = nullptr;     // "Situação do Cliente "
+    TLabel* lblLimite = nullptr;
 
-    TGroupBox* gbFrete = nullptr;           // "Frete"
-    TDBEdit* edtValorFrete = nullptr;       // VALOR_FRETE (read-only here)
-    TDBEdit* edtJustificativa = nullptr;    // JUSTIFICATIVA_ALTERACAO_FRETE (read-only here)
-    TcxButton* b_AlterarFrete = nullptr;    // "Alterar &Frete"
+    TDBText* txtRomaneio = nullptr;             // SEQUENCIAL_ROMANEIO
+    TDBEdit* DBEdit2 = nullptr;                 // SEQUENCIAL_TRANSPORTADORA
+    TSpeedButton* b_transportadora = nullptr;
+    TDBText* txtTransportadora = nullptr;       // RAZAO_SOCIAL
+    TLabel* lblPedidoCTe = nullptr;
+    TDBEdit* edtPedidoCTe = nullptr;            // ID_CTE_PEDIDO
+    TSpeedButton* btnPesquisaPedidoCTe = nullptr;
+    TLabel* lblTipoOperacao = nullptr;
+    TDBLookupComboBox* cmbTipoOperacao = nullptr; // ID_TIPO_OPERACAO_TRANSP
+    TDBEdit* DBEdit7 = nullptr;                 // CODIGO_VEICULO
+    TSpeedButton* b_veiculo = nullptr;
+    TDBText* txtVeiculo = nullptr;              // VEICULO_DESCRICAO
+    TDBEdit* DBEdit8 = nullptr;                 // CODIGO_MOTORISTA
+    TSpeedButton* b_motorista = nullptr;
+    TDBText* txtMotorista = nullptr;
+    TDBEdit* DBEdit9 = nullptr;                 // CODIGO_ENTREGADOR
+    TSpeedButton* b_entregador = nullptr;
+    TDBText* txtEntregador = nullptr;
+    TDBEdit* DBE_Entregador2 = nullptr;         // CODIGO_ENTREGADOR2
+    TSpeedButton* b_entregador2 = nullptr;
+    TDBText* txtEntregador2 = nullptr;
+    TDBEdit* DBEdit13 = nullptr;                // ID_PESAGEM
+    TSpeedButton* btn_pesagem = nullptr;
+    TDBText* txtPesagem = nullptr;
+    TDBEdit* DBEdit1 = nullptr;                 // PLACA_VEICULO
+    TDBComboBox* cmbUF = nullptr;               // UF_PLACA
+    TDBEdit* DBEdit3 = nullptr;                 // PLACA_CARRETA
+    TDBEdit* DBEdit10 = nullptr;                // PLACA_CARRETA2
+    TDBEdit* DBEdit6 = nullptr;                 // NUMERO_LACRE
+    TDBEdit* DBEdit11 = nullptr;                // HORARIO_LACRE
+    TDBEdit* DBEditCarregamento = nullptr;      // CARREGAMENTO
+    TLabel* lblCarregamento = nullptr;
+    TDBEdit* DBEditSeloNumero = nullptr;
+    TDBEdit* DBEditSeloDigito = nullptr;
+    TDBEdit* DBEditSeloSerie = nullptr;
+    TLabel* lblSeloFiscal = nullptr;
+    TDBEdit* DBEdit15 = nullptr;                // CODIGO_SETOR_ENTREGA
+    TDBText* txtSetorEntrega = nullptr;
+    TDBEdit* DBEdit4 = nullptr;                 // QUANTIDADE_GANCHO
+    TDBEdit* DBEdit5 = nullptr;                 // QUANTIDADE_PALLET
+    TDBEdit* DBEditContainer = nullptr;         // NUMERO_CONTAINER
+
+    TPageControl* PageControl1 = nullptr;
+    TTabSheet* TabSheet1 = nullptr;             // "Pedidos Sem Leitor"
+    TTabSheet* TabPedidoSemLeitorOUTR = nullptr; // "Pedido Sem Leitor"
+    TTabSheet* TabSheet2 = nullptr;             // "Fretes por Pedido" (manual)
+    TTabSheet* TabFreteAutomatico = nullptr;    // "Fretes por Pedido" (automatic)
+    TTabSheet* TabCertificado = nullptr;        // "Certificado Sanitário Nacional"
+    TTabSheet* TabArmazem = nullptr;            // "Expedição Armazém"
+    TTabSheet* TabArmazemPedidos = nullptr;
+    TTabSheet* TabArmazemInconsistencias = nullptr;
+    TTabSheet* TabTransporte = nullptr;         // "Transporte"
+    TPageControl* PageControlTransporte = nullptr;
+    TTabSheet* TabValePedagio = nullptr;
+    TTabSheet* TabPagamentoFrete = nullptr;
+    TTabSheet* TabRemessaFormacaoLote = nullptr;
+    TSpeedButton* btnInserirRemessaFormacaoLote = nullptr;
+    TSpeedButton* btnExcluirRemessaFormacaoLote = nullptr;
+    TDBLookupComboBox* cmbTipoCarga = nullptr;  // TIPO_CARGA
+    TDBEdit* DBEProdPredominante = nullptr;     // CODIGO_PRODUTO
+    TLabel* lblNCM = nullptr;
+    TLabel* lblGTIN = nullptr;
+    TDBEdit* DBE_CEPInicial = nullptr;
+    TDBEdit* DBE_CEPFinal = nullptr;
+
+    TGroupBox* gbFrete = nullptr;               // "Frete"
+    TDBEdit* edtValorFrete = nullptr;           // VALOR_FRETE (read-only here)
+    TDBEdit* edtJustificativa = nullptr;        // JUSTIFICATIVA_ALTERACAO_FRETE (read-only here)
+    TcxButton* b_AlterarFrete = nullptr;        // "Alterar &Frete"
+
+    // The editor's own queries.
+    TQuery Q_Parametros{QStringLiteral("Data_Base")};
+    TQuery Q_ParametrosExportacao{QStringLiteral("Data_Base")};
+    TQuery Q_Funcionario{QStringLiteral("Data_Base")};
+    TQuery Q_PermissaoFuncionario{QStringLiteral("Data_Base")};
+    TQuery Q_Cliente{QStringLiteral("Data_Base")};
+    TQuery Q_Container{QStringLiteral("Data_Base")};
+    TQuery Q_Pesagem{QStringLiteral("Data_Base")};
+    TQuery Q_UF{QStringLiteral("Data_Base")};
+    TQuery Q_ModalidadePadrao{QStringLiteral("Data_Base")};
+    TQuery Q_TIpoOperacaoTransportadora{QStringLiteral("Data_Base")};
+    TQuery Q_TipoCarga{QStringLiteral("Data_Base")};
+
+    // Fields.
+    int vCodigoModalidadeFrete = 0;
+    double vCodigoVeiculoOld = 0;
+    bool v_pedido_exportacao = false;
+    QString vRamoAtividade;
+    QString vMetodoExpedicao;
+    Variant vUtilizaReplicacaoDados;
+    Variant vUtilizaLimiteCreditoRpl;
+    bool vExecutouAtualizacaoLimiteCredCliente = false;
+    QString MASK_CNPJ;
+    QString usuario;
+
+    // Opening, saving, closing, keys.
+    void FormShow(TObject* Sender) override;
+    void B_GravaClick(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+
+    // Locks and layout.
+    void BloqueiaRomaneioEncerrado(const QString& lacre);
+    void ConfiguraEdicaoCabecalho();
+    void AjustaAlturaJanela();
+    // The height AjustaAlturaJanela gives (a maximised window keeps the screen's own).
+    int AlturaJanela() const;
+    void ConfiguraTipoOperacao();
+
+    // Pallets.
+    void DBEdit5KeyPress(TObject* Sender, QChar& Key);
+    void prc_atualizaQtde(int quantidade);
+
+    // Transport header.
+    static QString MascaraPlaca(const QString& uf);
+    void ExibePedidoCTe(bool exibe);
+    static bool TransportadoraGeraMDFe(double empresa, double transportadora);
+    void DBEdit2Exit(TObject* Sender);
+    void edtPedidoCTeExit(TObject* Sender);
+    void DBEdit7Exit(TObject* Sender);
+    void DBEdit8Exit(TObject* Sender);
+    void DBEdit9Exit(TObject* Sender);
+    void DBE_Entregador2Exit(TObject* Sender);
+    void DBEdit15Exit(TObject* Sender);
+    void DBEdit13Exit(TObject* Sender);
+    void cmbUFExit(TObject* Sender);
+    void DBEProdPredominanteExit(TObject* Sender);
+    void DBE_CEPInicialExit(TObject* Sender);
+    void DBE_CEPFinalExit(TObject* Sender);
+    void PreencheDadosTransporte();
+    static QString BuscaNCMProduto(const QString& produto);
+    static QString BuscaGTINProduto(const QString& produto, double empresa);
 
     // Posts a row being edited, asks a confirmed login and, for a user allowed to close
     // sales freight, edits the freight in TF_Faturamento_Detalhe_Romaneio_Frete; the row
     // is back in edit mode afterwards.
     void b_AlterarFreteClick(TObject* Sender);
-    void FormShow(TObject* Sender) override;
+
+private:
+    TQuery& Romaneio() const;
+    double NumeroRomaneio(const char* campo) const;
+    QString TextoRomaneio(const char* campo) const;
+    void GravaCampo(const char* campo, const Variant& valor);
+    double ParametroEditor(const char* coluna) const;
+    QString ParametroEditorTexto(const char* coluna) const;
+    void AbreConsultasAbertura();
+    void ConfiguraMascarasExportacao();
+    void ConfiguraPesagem();
+    void ConfiguraModo();
+    void ConfiguraContainer();
+    void ConfiguraCertificadosESelo();
+    void ConfiguraPermissoes();
+    void ConfiguraPaginasTransporte();
+    void RetiraMascarasPlacas();
+    void TrancaPesagem(bool tranca);
+    void FuncionarioExit(TDBEdit* edit, const char* nomeCampo, const QString& inativo);
 };
 
 // Set while the editor lives (from its creation to its release).

@@ -1,6 +1,7 @@
 // The load-list detail editor: edits bound to the billing screen's load list, saving
 // through it, refusals of the screen's post rules that keep the editor open on the
 // focused field, and the freight change behind a confirmed login and its right.
+#include "DetalheRomaneioScript.h"
 #include "FaturamentoScript.h"
 #include "framework/bases/C_BaseTela.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
@@ -13,6 +14,7 @@
 
 namespace {
 struct Detalhe : FaturamentoTeste {
+    AberturaDetalhe abertura;
     void SetUp() override
     {
         db->SetUser(QStringLiteral("OPERADOR"));
@@ -33,6 +35,7 @@ struct Detalhe : FaturamentoTeste {
                       {"ID_PESAGEM", 900.0}, {"VALOR_FRETE", 1.5}}});
         f = &s.CriaEMostra();
         ASSERT_TRUE(f->Q_Romaneio.Active());
+        abertura.Instala(db);
     }
     void TearDown() override { s.Destroi(); }
 
@@ -41,6 +44,8 @@ struct Detalhe : FaturamentoTeste {
     {
         db->OnContaining("AND NOT EXISTS (SELECT 1 FROM NORVA_FIS.EMPRESA e").Returns({"1"}, {{1.0}});
         db->OnContaining("SELECT gerar_conhecimento_transporte").Returns({"GERAR_CONHECIMENTO_TRANSPORTE"}, {{1.0}});
+        abertura.GerarConhecimento = 1; // the editor shows the CT-e order for it
+        abertura.Instala(db);
     }
     void Login(bool confirma)
     {
@@ -71,7 +76,7 @@ TEST_F(Detalhe, EditsAreBoundToTheLoadListAndSavedThroughTheBillingScreen)
     EXPECT_TRUE(ed.edtValorFrete->ReadOnly()); // the freight goes through its own editor
     modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
         EXPECT_EQ(f->Q_Romaneio.State(), dsEdit);
-        EXPECT_EQ(ed.ActiveControl(), ed.DBEdit6);
+        EXPECT_EQ(ed.ActiveControl(), ed.DBEdit2); // the carrier is the first field
         EXPECT_EQ(ed.DBEdit6->Text(), QStringLiteral("L-100"));
         ed.DBEdit6->Text(QStringLiteral("L-777"));
         ed.B_Grava->Click();
@@ -88,6 +93,13 @@ TEST_F(Detalhe, EditsAreBoundToTheLoadListAndSavedThroughTheBillingScreen)
 
 TEST_F(Detalhe, ARefusedPostKeepsTheEditorOpenOnTheCTeOrder)
 {
+    // An open list (no seal yet): a sealed one has its data panel locked.
+    s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 501.0}, {"NUMERO_LACRE", Variant(Null)}, {"CODIGO_MODALIDADE_FRETE", 0.0},
+                  {"SEQUENCIAL_TRANSPORTADORA", 7.0}, {"RAZAO_SOCIAL", QStringLiteral("TRANSPORTES SUL")},
+                  {"ID_PESAGEM", 900.0}, {"PLACA_VEICULO", QStringLiteral("ABC1D23")}, {"VALOR_FRETE", 1.5}}});
+    f->Q_Romaneio.Close();
+    f->Q_Romaneio.Open();
+    db->OnContaining("COUNT(1) QTD_PEDIDOS").Returns({Col("QTD_PEDIDOS", ftFloat)}, {{0.0}});
     TransportadoraEmiteCTe();
     f->grava_romaneio = true;
     auto* ed = new TF_Faturamento_Detalhe_Romaneio(f, f);
@@ -105,7 +117,7 @@ TEST_F(Detalhe, ARefusedPostKeepsTheEditorOpenOnTheCTeOrder)
     });
     ed->AlteraRegistro(f->Q_Romaneio);
     EXPECT_EQ(db->Count("UPDATE NORVA_VEN.ROMANEIO"), 0);
-    EXPECT_EQ(f->Q_Romaneio.FieldByName("NUMERO_LACRE").AsString(), QStringLiteral("L-100"));
+    EXPECT_TRUE(f->Q_Romaneio.FieldByName("NUMERO_LACRE").IsNull());
     delete ed;
     EXPECT_EQ(F_Faturamento_Detalhe_Romaneio, nullptr);
 }
@@ -122,7 +134,7 @@ TEST_F(Detalhe, ASealRefusedForOpenOrdersFocusesTheSealEdit)
                                   "encerrados na Expedição. Por favor, verifique!"));
     dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
     modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
-        ed.edtQuantidadePallet->SetFocus();
+        ed.DBEdit3->SetFocus();
         f->Q_Romaneio.FieldByName("NUMERO_LACRE").AsString(QStringLiteral("L-900"));
         EXPECT_THROW(ed.B_Grava->Click(), EAbort);
         EXPECT_EQ(ed.ActiveControl(), ed.DBEdit6);

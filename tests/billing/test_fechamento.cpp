@@ -2,6 +2,7 @@
 // transfer order, items with reader still open, the freight flag by company parameter,
 // modality and the orders' freight charge, the detail editor opened on the load list,
 // the timer afterwards, the billing buttons after the freight and the remarks panel.
+#include "DetalheRomaneioScript.h"
 #include "FaturamentoScript.h"
 #include "framework/bases/C_BaseTela.h"
 #include "platform/core/Exceptions.h"
@@ -28,6 +29,7 @@ struct Fechamento : ::testing::Test {
         s.db->OnContaining(kOrdemTransferencia).ReturnsNothing({Col("EXISTE", ftFloat)});
         s.db->OnContaining(kQuantidades).Returns({Col("1", ftFloat)}, {{1.0}});
         CobraFrete(0);
+        AberturaDetalhe().Instala(s.db); // what the detail editor reads as it opens
     }
     void Romaneios(double modalidade = 0, const QString& local = QStringLiteral("F"))
     {
