@@ -1,5 +1,5 @@
 #include "printing/outgoing/ConsultasNotaSaida.h"
-#include <initializer_list>
+
 #include <type_traits>
 
 namespace {
@@ -13,58 +13,16 @@ template <class T> TQuery& ComoConsultaNotaSaida(T& membro)
         return membro;
 }
 
-// The editions' own query of that name, owned by the screen: made with its text on the
-// first run, found by name afterwards.
-TQuery& ConsultaPropriaNotaSaida(TF_Nota_Faturada& tela, const char* nome, std::initializer_list<const char*> linhas)
-{
-    const QString n = QString::fromLatin1(nome);
-    if (auto* q = dynamic_cast<TQuery*>(tela.FindComponent(n))) return *q;
-    auto* q = new TQuery(&tela, QStringLiteral("Data_Base"));
-    q->Name(n);
-    for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
-    return *q;
-}
-
-const char* const kSqlDesenhoItemNota[] = {
-    "SELECT P.CODIGO_PRODUTO, DECODE(NS.TIPO_FRETE, 'F', 2, 'S', 3, 1) TIPO_FRETE,",
-    "       SUBSTR(P.DESCRICAO, 1, 50) DESCRICAO,",
-    "       (SELECT SUM(L.PESO) FROM NORVA_VEN.ITEM_SAIDA_PRODUTO L",
-    "         WHERE L.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) PESO_LIQUIDO,",
-    "       G.CODIGO_SITUACAO_TRIBUTARIA, P.UNIDADE CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,",
-    "       ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2) TOTAL_ITEM, NVL(G.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS,",
-    "       NVL(I.VALOR_IPI, 0) VALOR_IPI, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI, P.CODIGO_NCM NBM, P.CODIGO_NCM,",
-    "       CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL",
-    "  FROM NORVA_MAT.ITEM_NOTA_SAIDA I",
-    "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-    "  JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
-    "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE",
-    "  LEFT JOIN NORVA_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS",
-    "        AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO AND G.DESTINO = C.UF",
-    "  LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL",
-    " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
-};
-
 } // namespace
-
-// The member of the screen when it has one of that name, else the editions' own query.
-#define NF_MEMBRO_NOTA_SAIDA(nome, ...)                                           \
-    [&](auto& t) -> TQuery& {                                                     \
-        if constexpr (requires { t.nome; })                                       \
-            return ComoConsultaNotaSaida(t.nome);                                 \
-        else                                                                      \
-            return ConsultaPropriaNotaSaida(t, #nome, __VA_ARGS__);               \
-    }(tela)
 
 TMembrosNotaSaida MembrosNotaSaida(TF_Nota_Faturada& tela)
 {
     // The design text of the item query is kept once, before any edition replaces it.
-    TQuery& itemNota = NF_MEMBRO_NOTA_SAIDA(Q_Item_Nota, {});
+    TQuery& itemNota = ComoConsultaNotaSaida(tela.Q_Item_Nota);
     TQuery* desenho = dynamic_cast<TQuery*>(tela.FindComponent(QStringLiteral("Q_Item_Nota_Desenho")));
     if (!desenho) {
         desenho = new TQuery(&tela, QStringLiteral("Data_Base"));
         desenho->Name(QStringLiteral("Q_Item_Nota_Desenho"));
-        if (itemNota.SQL.Text().trimmed().isEmpty())
-            for (const char* l : kSqlDesenhoItemNota) itemNota.SQL.Add(QString::fromUtf8(l));
         desenho->SQL.Text(itemNota.SQL.Text());
     }
 
@@ -76,128 +34,27 @@ TMembrosNotaSaida MembrosNotaSaida(TF_Nota_Faturada& tela)
         tela.Q_Imprime_Nota,
         itemNota,
         tela.Q_Item_Nota_Frig,
-        NF_MEMBRO_NOTA_SAIDA(Q_Item_Nota_MetodoC, {
-            "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (",
-            " SELECT P.CODIGO_PRODUTO, DECODE(NS.TIPO_FRETE, 'F', 2, 'S', 3, 1) TIPO_FRETE, SUBSTR(P.DESCRICAO, 1, 50) DESCRICAO,",
-            "        (SELECT SUM(L.PESO) FROM NORVA_VEN.ITEM_SAIDA_PRODUTO L",
-            "          WHERE L.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) PESO_LIQUIDO,",
-            "        G.CODIGO_SITUACAO_TRIBUTARIA, P.UNIDADE CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,",
-            "        ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2) TOTAL_ITEM, NVL(G.ALIQUOTA_ICMS, 0) ALIQUOTA_ICMS,",
-            "        P.CODIGO_NCM NBM, P.CODIGO_NCM, NVL(I.ALIQUOTA_IPI, 0) ALIQUOTA_IPI, NVL(I.VALOR_IPI, 0) VALOR_IPI,",
-            "        CF.CODIGO_CLASSIFICACAO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL",
-            "   FROM NORVA_MAT.ITEM_NOTA_SAIDA I",
-            "   JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-            "   JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
-            "   LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE",
-            "   LEFT JOIN NORVA_VEN.ITEM_GRUPO_ICMS G ON G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS",
-            "         AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO AND G.DESTINO = C.UF",
-            "   LEFT JOIN NORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL",
-            "  WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
-            ") X ORDER BY X.CODIGO_PRODUTO"}),
-        NF_MEMBRO_NOTA_SAIDA(Q_Fatura, {
-            "SELECT T.NUMERO_TITULO,",
-            "       DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', NVL(T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO), T.DATA_VENCIMENTO) DATA_VENCIMENTO,",
-            "       T.VALOR",
-            "  FROM NORVA_MAT.NOTA_SAIDA NS",
-            "  JOIN NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO",
-            "        AND (R.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA OR R.SEQUENCIAL_NOTA_SAIDA IS NULL)",
-            "  JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
-            "  LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA",
-            " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :Sequencial_Nota_Saida",
-            " ORDER BY T.NUMERO_TITULO"}),
-        NF_MEMBRO_NOTA_SAIDA(Q_Atualiza_Titulo, {
-            "BEGIN",
-            "  UPDATE NORVA_FIN.TITULO_RECEBER",
-            "     SET NUMERO_TITULO = TO_CHAR(:nota) || SUBSTR(NUMERO_TITULO, NORVA.POS(NUMERO_TITULO, '-'))",
-            "   WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R",
-            "                                        WHERE R.SEQUENCIAL_PEDIDO = :sequencial_pedido",
-            "                                          AND (R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
-            "                                               OR R.SEQUENCIAL_NOTA_SAIDA IS NULL));",
-            "END;"}),
-        NF_MEMBRO_NOTA_SAIDA(Q_Atualiza_NotaC, {
-            "BEGIN",
-            "  UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie, NOTA_SAIDA = :nota",
-            "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;",
-            "  UPDATE NORVA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;",
-            "  UPDATE NORVA_FIN.TITULO_RECEBER",
-            "     SET NUMERO_TITULO = TO_CHAR(:nota) || SUBSTR(NUMERO_TITULO, NORVA.POS(NUMERO_TITULO, '-'))",
-            "   WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R",
-            "                                        WHERE R.SEQUENCIAL_PEDIDO = :sequencial_pedido",
-            "                                          AND (R.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
-            "                                               OR R.SEQUENCIAL_NOTA_SAIDA IS NULL));",
-            "  UPDATE NORVA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;",
-            "  UPDATE NORVA_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)",
-            "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NVL(DOCUMENTO, ' ') <> TO_CHAR(:nota);",
-            "END;"}),
+        ComoConsultaNotaSaida(tela.Q_Item_Nota_MetodoC),
+        ComoConsultaNotaSaida(tela.Q_Fatura),
+        ComoConsultaNotaSaida(tela.Q_Atualiza_Titulo),
+        ComoConsultaNotaSaida(tela.Q_Atualiza_NotaC),
         tela.Q_Atualiza_Nota,
-        NF_MEMBRO_NOTA_SAIDA(Q_Observacao, {
-            "SELECT DISTINCT REPLACE(REPLACE(SUBSTR(G.OBSERVACAO, 1, 145), CHR(13), ''), CHR(10), '') OBSERVACAO",
-            "  FROM NORVA_MAT.ITEM_NOTA_SAIDA I, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.PRODUTO P, NORVA_FIN.CLIENTE C,",
-            "       NORVA_VEN.ITEM_GRUPO_ICMS G",
-            " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-            "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE",
-            "   AND G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
-            "   AND G.DESTINO = C.UF AND G.OBSERVACAO IS NOT NULL",
-            "UNION ALL",
-            "SELECT REPLACE(SUBSTR(NS.OBSERVACOES, 1, 145), CHR(13), '') FROM NORVA_MAT.NOTA_SAIDA NS",
-            " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NS.OBSERVACOES IS NOT NULL"}),
-        NF_MEMBRO_NOTA_SAIDA(Q_Observacao_MetodoC, {
-            "SELECT DISTINCT REPLACE(SUBSTR(G.OBSERVACAO, 1, 450), CHR(13), '') OBSERVACAO",
-            "  FROM NORVA_MAT.ITEM_NOTA_SAIDA I, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.PRODUTO P, NORVA_FIN.CLIENTE C,",
-            "       NORVA_VEN.ITEM_GRUPO_ICMS G",
-            " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-            "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE",
-            "   AND G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS AND G.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
-            "   AND G.DESTINO = C.UF AND G.OBSERVACAO IS NOT NULL"}),
-        NF_MEMBRO_NOTA_SAIDA(Q_ObservacaoMarchant, {
-            "SELECT DISTINCT REPLACE(SUBSTR(G.OBSERVACAO, 1, 145), CHR(13), '') OBSERVACAO",
-            "  FROM NORVA_MAT.ITEM_NOTA_SAIDA I, NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.PEDIDO PE, NORVA_VEN.PRODUTO P,",
-            "       NORVA_FIN.CLIENTE C, NORVA_VEN.ITEM_GRUPO_ICMS G",
-            " WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-            "   AND PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND C.CODIGO_CLIENTE = PE.CODIGO_CLIENTE",
-            "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO",
-            "   AND G.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS AND G.SEQUENCIAL_CATEGORIA_PEDIDO = PE.SEQUENCIAL_CATEGORIA_PEDIDO",
-            "   AND G.DESTINO = C.UF AND G.OBSERVACAO IS NOT NULL"}),
+        ComoConsultaNotaSaida(tela.Q_Observacao),
+        ComoConsultaNotaSaida(tela.Q_Observacao_MetodoC),
+        ComoConsultaNotaSaida(tela.Q_ObservacaoMarchant),
         tela.Q_VerificaMarchant,
         tela.Q_VerificaDistribuicao,
         tela.Q_Parametros,
-        NF_MEMBRO_NOTA_SAIDA(Q_Frete, {
-            "SELECT NS.CODIGO_CLIENTE, PF.FRETE, NS.ALIQUOTA_FRETE ALIQUOTA_ICMS, NVL(PF.TIPO_FRETE, 1) TIPO_FRETE",
-            "  FROM NORVA_MAT.NOTA_SAIDA NS",
-            "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE",
-            "  LEFT JOIN NORVA_PEC.PRECO_FRETE PF ON PF.CODIGO_EMPRESA = NS.CODIGO_EMPRESA AND PF.CIDADE = C.CIDADE",
-            "        AND PF.TIPO_FRETE = :tipo_frete",
-            " WHERE NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida"}),
-        NF_MEMBRO_NOTA_SAIDA(Q_Resumo, {
-            "SELECT DISTINCT TO_CHAR(T.CODIGO_NATUREZA_OPERACAO) CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO, T.ALIQUOTA,",
-            "       T.IMPOSTO_DEBITADO, SUBSTR(T.OBSERVACOES, 1, 20) OBSERVACAO, T.CONTADOR",
-            "  FROM NORVA_FIS.TRIBUTACAO_SAIDA T",
-            " WHERE T.SEQUENCIAL_NOTA_SAIDA = :Sequencial_nota_saida",
-            "   AND T.CODIGO_TIPO_IMPOSTO = 1 AND T.CODIGO_TIPO_TRIBUTACAO = 1",
-            " ORDER BY T.CONTADOR"}),
-        NF_MEMBRO_NOTA_SAIDA(Q_VerificaPauta, {
-            "SELECT T.PRECO FROM NORVA_VEN.ITEM_TABELA_PRECO T",
-            " WHERE T.SEQUENCIAL_PRODUTO = :Sequencial_Produto AND T.SEQUENCIAL_TABELA_PRECO = :Sequencial_Tabela_Preco",
-            "   AND T.PRECO > 0"}),
-        NF_MEMBRO_NOTA_SAIDA(Q_PesoNota, {
-            "SELECT NVL(SUM(X.PESO_ITEM), 0) PESO_LIQUIDO, NVL(SUM(X.PESO_ITEM + X.QUANTIDADE * NVL(E.PESO, 0)), 0) PESO_BRUTO",
-            "  FROM (SELECT I.SEQUENCIAL_PRODUTO, I.QUANTIDADE,",
-            "               (SELECT NVL(SUM(L.PESO), 0) FROM NORVA_VEN.ITEM_SAIDA_PRODUTO L",
-            "                 WHERE L.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA",
-            "                   AND L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) PESO_ITEM",
-            "          FROM NORVA_MAT.ITEM_NOTA_SAIDA I WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida) X",
-            "  LEFT JOIN NORVA_VEN.EMBALAGEM E ON E.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO"}),
-        NF_MEMBRO_NOTA_SAIDA(Q_PesquisaEmpresa, {
-            "SELECT E.CODIGO_EMPRESA, E.UF UF_EMPRESA, C.UF UF_NOTA",
-            "  FROM NORVA_FIS.EMPRESA E, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIN.CLIENTE C",
-            " WHERE E.CODIGO_EMPRESA = :codigo_empresa AND NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida",
-            "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"}),
+        ComoConsultaNotaSaida(tela.Q_Frete),
+        ComoConsultaNotaSaida(tela.Q_Resumo),
+        ComoConsultaNotaSaida(tela.Q_VerificaPauta),
+        ComoConsultaNotaSaida(tela.Q_PesoNota),
+        ComoConsultaNotaSaida(tela.Q_PesquisaEmpresa),
         tela.Q_Item_Nota_Rudelva,
         desenho->SQL.Text(),
     };
 }
 
-#undef NF_MEMBRO_NOTA_SAIDA
 
 QString SqlImpressaoNotaSaida(const TF_Nota_Faturada& tela)
 {
