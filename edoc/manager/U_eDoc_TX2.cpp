@@ -424,12 +424,7 @@ QString TF_eDoc::letraAmbiente() const
 
 // The published rule of the responsible technician: Base64 of the SHA-1 of the CSRT
 // followed by the access key. The CSRT is a secret of the installation, never logged.
-QString TF_eDoc::hashCSRTNFe(const QString& chave)
-{
-    const QString csrt = ModuleSettings::Value(QStringLiteral("edoc/CSRT"), QString(), "NORVA_EDOC_CSRT");
-    if (csrt.isEmpty() || chave.trimmed().isEmpty()) return QString();
-    return EncodeBase64(QCryptographicHash::hash((csrt + chave.trimmed()).toUtf8(), QCryptographicHash::Sha1));
-}
+QString TF_eDoc::hashCSRTNFe(const QString& chave) { return hashCSRTResponsavelTecnico(chave); }
 
 void TF_eDoc::AbreTagNFe(TQuery* q, const char* parametro, double id)
 {
