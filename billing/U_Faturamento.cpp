@@ -82,13 +82,13 @@ QString SQLRomaneio()
                "               0 SELECAO_EDOC,\n"
                "               NVL(Y.VALOR_FRETE, 0) * NVL(Y.CAPACIDADE_CARGA, 0) + NVL(Y.DESPESA_ADICIONAL_PEDIDO, 0) TOTAL_FRETE_ROMANEIO,\n"
                "               DECODE(Y.MULTI_CTE, 'I', 'Integrado', 'Pendente') SITUACAO_MULTI_CTE,\n"
-               "               CASE WHEN (Y.PEDIDOS_FATURADOS < Y.PEDIDOS AND Y.PLACA IS NOT NULL AND Y.UF_PLACA IS NOT NULL\n"
+               "               CASE WHEN (Y.PEDIDOS_FATURADOS < Y.PEDIDOS AND Y.PLACA_VEICULO IS NOT NULL AND Y.UF_PLACA IS NOT NULL\n"
                "                          AND Y.NUMERO_LACRE IS NOT NULL)\n"
                "                      OR (Y.USUARIO_LIBERACAO_FATURAMENTO IS NOT NULL AND Y.DATA_FATURAMENTO IS NULL) THEN 'A'\n"
                "                    WHEN Y.PEDIDOS_FATURADOS < Y.PEDIDOS AND Y.CODIGO_MODALIDADE_FRETE = 9\n"
                "                         AND Y.NUMERO_LACRE IS NOT NULL THEN 'A'\n"
                "                    WHEN Y.PEDIDOS_FATURADOS < Y.PEDIDOS\n"
-               "                         AND (Y.PLACA IS NULL OR Y.UF_PLACA IS NULL OR Y.NUMERO_LACRE IS NULL) THEN 'P'\n"
+               "                         AND (Y.PLACA_VEICULO IS NULL OR Y.UF_PLACA IS NULL OR Y.NUMERO_LACRE IS NULL) THEN 'P'\n"
                "                    WHEN Y.NOTAS_IMPRESSAS < Y.NOTAS_FISCAIS THEN 'F'\n"
                "                    WHEN Y.NOTAS_IMPRESSAS > 0 AND Y.NOTAS_IMPRESSAS >= Y.NOTAS_FISCAIS THEN 'I'\n"
                "                    WHEN Y.PEDIDOS_FATURADOS >= Y.PEDIDOS THEN 'F'\n"
@@ -163,7 +163,6 @@ QString SQLRomaneio()
                "                       CASE WHEN EXISTS (SELECT 1 FROM NORVA_VEN.ROMANEIO RF\n"
                "                                          WHERE RF.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO) THEN 1\n"
                "                            ELSE 0 END RM,\n"
-               "                       R.PLACA PLACA_VEICULO,\n"
                "                       CASE PA.LAYOUT_INTEGRACAO\n"
                "                            WHEN 'P' THEN DECODE(R.STATUS_MONITORAMENTO, '0', 'Pendente', '1', 'Carregamento Confirmado',\n"
                "                                                 '2', 'Viagem em Liberacao', '3', 'Viagem Liberada', 'Pendente')\n"
@@ -253,7 +252,7 @@ QString SQLMDFe()
                "       SUBSTR(ROM.OBSERVACOES, 1, 1024) OBS_ROMANEIO,\n"
                "       T.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL, T.GERAR_CONHECIMENTO_TRANSPORTE,\n"
                "       T.SEQUENCIAL_TRANSPORTADORA CODIGO_TRANSPORTADORA, T.RAZAO_SOCIAL NOME_TRANSPORTADORA,\n"
-               "       ROM.PLACA\n"
+               "       ROM.PLACA_VEICULO PLACA\n"
                "  FROM NORVA_VEN.ROMANEIO ROM\n"
                "  JOIN NORVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = ROM.SEQUENCIAL_TRANSPORTADORA\n"
                "  LEFT JOIN NORVA_FIS.V_MDFE MD ON MD.SEQUENCIAL_ROMANEIO = ROM.SEQUENCIAL_ROMANEIO\n"
@@ -344,7 +343,7 @@ QString SQLConsultaNFe()
 
 // The columns of the load list that the screen and its editors change.
 const char* const kColunasEditaveisRomaneio[] = {
-    "PLACA", "UF_PLACA", "NUMERO_LACRE", "CODIGO_MODALIDADE_FRETE", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_MOTORISTA",
+    "PLACA_VEICULO", "UF_PLACA", "NUMERO_LACRE", "CODIGO_MODALIDADE_FRETE", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_MOTORISTA",
     "CODIGO_ENTREGADOR", "CODIGO_ENTREGADOR2", "CODIGO_VEICULO", "FRETE", "VALOR_FRETE", "VALOR_FRETE_TABELA",
     "DATA_FECHAMENTO_FRETE", "VALOR_DESCARGA", "VALOR_PEDAGIO", "VALOR_SEGURO", "DESPESA_ADICIONAL_FRETE",
     "JUSTIFICATIVA_ALTERACAO_FRETE", "OBSERVACOES", "HORARIO_SAIDA", "HORARIO_SAIDA_REMESSA", "QUANTIDADE_PALLET",

@@ -1579,7 +1579,7 @@ inherited F_Faturamento: TF_Faturamento
           end
           object PlacaVeiculo: TcxGridDBColumn
             Caption = 'Placa'
-            DataBinding.FieldName = 'PLACA'
+            DataBinding.FieldName = 'PLACA_VEICULO'
             Width = 70
             Options.Editing = False
           end

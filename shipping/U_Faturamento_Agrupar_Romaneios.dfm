@@ -27,7 +27,7 @@ inherited F_Faturamento_Agrupar_Romaneios: TF_Faturamento_Agrupar_Romaneios
         Width = 100
       end
       item
-        FieldName = 'PLACA'
+        FieldName = 'PLACA_VEICULO'
         Title.Caption = 'Placa'
         Width = 70
       end

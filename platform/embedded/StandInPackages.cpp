@@ -391,7 +391,7 @@ void FaturarMdfeRomaneio(ProcedureCall& c)
     ArgCount(c, 1, 2, "FATURAR_MDFE_ROMANEIO");
     const double romaneio = ArgNum(c, 0, "Romaneio");
     const BoundValues r{{QStringLiteral("R"), Variant(romaneio)}};
-    const auto ro = Q(c.db, QStringLiteral("SELECT CODIGO_EMPRESA, PLACA FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R"), r);
+    const auto ro = Q(c.db, QStringLiteral("SELECT CODIGO_EMPRESA, PLACA_VEICULO PLACA FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R"), r);
     if (ro.empty()) Refuse(QStringLiteral("Romaneio %1 não encontrado.").arg(romaneio));
     if (!Q(c.db, QStringLiteral("SELECT 1 FROM NORVA_FIS.V_MDFE WHERE SEQUENCIAL_ROMANEIO = :R AND NVL(SITUACAO_MDFE, 'D') NOT IN ('C', 'G')"), r).empty())
         return;

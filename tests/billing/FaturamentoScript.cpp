@@ -221,7 +221,7 @@ const std::vector<std::pair<Col, Variant>>& FaturamentoScript::ColunasRomaneio()
         {Col("SITUACAO", ftString, 1), Nulo()},
         {Col("TRANSBORDO_CARGA", ftFloat), 0.0},
         {Col("POSSUI_ROMANEIO_TRANSBORDO", ftFloat), 0.0},
-        {Col("PLACA", ftString, 8), QStringLiteral("ABC1D23")},
+        {Col("PLACA_VEICULO", ftString, 8), QStringLiteral("ABC1D23")},
         {Col("UF_PLACA", ftString, 2), QStringLiteral("PR")},
         {Col("NUMERO_LACRE", ftString, 60), QStringLiteral("L-0001")},
         {Col("USUARIO_LIBERACAO_FATURAMENTO", ftString, 30), Nulo()},

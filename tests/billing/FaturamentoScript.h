@@ -24,7 +24,7 @@
 //   FaturamentoScript s;                                  // 16/12/2026 (a Wednesday) 10:30
 //   s.Parametro("PESQUISA_AUTOMATICA_ROMANEIO", 0);
 //   s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 101.0}, {"TIPO_ROMANEIO", "A"}},
-//                {{"SEQUENCIAL_ROMANEIO", 102.0}, {"PLACA", "ABC1D23"}}});
+//                {{"SEQUENCIAL_ROMANEIO", 102.0}, {"PLACA_VEICULO", "ABC1D23"}}});
 //   TF_Faturamento& f = s.CriaEMostra();                  // FormCreate + FormShow (one search)
 //   EXPECT_EQ(f.Q_Romaneio.RecordCount(), 2);
 //   auto* busca = s.db->FindLast("/*PRG# 4405*/ Z.*");     // the last Q_Romaneio statement

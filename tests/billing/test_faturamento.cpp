@@ -37,7 +37,7 @@ int LinhaEmpresa(TF_Faturamento& f, double codigo)
 std::vector<CamposLinha> TresRomaneios()
 {
     return {{{"SEQUENCIAL_ROMANEIO", 101.0}, {"TIPO_ROMANEIO", "A"}, {"PEDIDOS", 3.0}},
-            {{"SEQUENCIAL_ROMANEIO", 102.0}, {"TIPO_ROMANEIO", "P"}, {"PLACA", Variant(Null)}},
+            {{"SEQUENCIAL_ROMANEIO", 102.0}, {"TIPO_ROMANEIO", "P"}, {"PLACA_VEICULO", Variant(Null)}},
             {{"SEQUENCIAL_ROMANEIO", 103.0}, {"TIPO_ROMANEIO", "I"}, {"NOTAS_FISCAIS", 2.0}, {"NOTAS_IMPRESSAS", 2.0}}};
 }
 
@@ -736,7 +736,7 @@ TEST(Faturamento, APostWritesOnlyTheColumnsItChangedAndLeavesTheWeightReleaseAlo
 {
     DialogScript dialogs;
     FaturamentoScript s;
-    s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 77.0}, {"TIPO_ROMANEIO", "A"}, {"PLACA", "BRA2E19"}, {"SEQUENCIAL_TRANSPORTADORA", Variant(Null)}}});
+    s.Romaneios({{{"SEQUENCIAL_ROMANEIO", 77.0}, {"TIPO_ROMANEIO", "A"}, {"PLACA_VEICULO", "BRA2E19"}, {"SEQUENCIAL_TRANSPORTADORA", Variant(Null)}}});
     TF_Faturamento& f = s.CriaEMostra();
     s.db->OnContaining("UPDATE NORVA_VEN.ROMANEIO").Affects(1);
     s.db->AllowUnmatched(true); // what the screen reads back after a post is not under test
@@ -744,21 +744,21 @@ TEST(Faturamento, APostWritesOnlyTheColumnsItChangedAndLeavesTheWeightReleaseAlo
     ASSERT_TRUE(f.Q_Romaneio.Locate("SEQUENCIAL_ROMANEIO", Variant(77.0)));
 
     f.Q_Romaneio.Edit();
-    f.Q_Romaneio.FieldByName("PLACA").AsString("QTR4F56");
+    f.Q_Romaneio.FieldByName("PLACA_VEICULO").AsString("QTR4F56");
     f.Q_Romaneio.Post();
     f.Q_Romaneio.ApplyUpdates();
     f.Q_Romaneio.CommitUpdates();
     const ExecutedStatement* upd = s.db->Find("UPDATE NORVA_VEN.ROMANEIO");
     ASSERT_NE(upd, nullptr);
     EXPECT_EQ(upd->Normalized, ScriptedDatabase::Normalize(
-                                   "UPDATE NORVA_VEN.ROMANEIO SET PLACA = :PLACA WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
-    EXPECT_EQ(upd->Param("PLACA"), Variant("QTR4F56"));
+                                   "UPDATE NORVA_VEN.ROMANEIO SET PLACA_VEICULO = :PLACA_VEICULO WHERE SEQUENCIAL_ROMANEIO = :OLD_SEQUENCIAL_ROMANEIO"));
+    EXPECT_EQ(upd->Param("PLACA_VEICULO"), Variant("QTR4F56"));
     EXPECT_EQ(upd->Param("OLD_SEQUENCIAL_ROMANEIO").ToDouble(), 77.0);
 
     // A post that changed nothing sends nothing.
     s.db->ClearLog();
     f.Q_Romaneio.Edit();
-    f.Q_Romaneio.FieldByName("PLACA").AsString("QTR4F56");
+    f.Q_Romaneio.FieldByName("PLACA_VEICULO").AsString("QTR4F56");
     f.Q_Romaneio.Post();
     f.Q_Romaneio.ApplyUpdates();
     EXPECT_EQ(s.db->Count("UPDATE NORVA_VEN.ROMANEIO"), 0);
@@ -772,16 +772,16 @@ TEST(Faturamento, RenderedScreenWithLoadListsIsSavedForPeopleToLookAt)
     FaturamentoScript s;
     const TDateTime hoje = s.Hoje();
     s.Romaneios({
-        {{"SEQUENCIAL_ROMANEIO", 48211.0}, {"TIPO_ROMANEIO", "A"}, {"PEDIDOS", 6.0}, {"PLACA", "BRA2E19"},
+        {{"SEQUENCIAL_ROMANEIO", 48211.0}, {"TIPO_ROMANEIO", "A"}, {"PEDIDOS", 6.0}, {"PLACA_VEICULO", "BRA2E19"},
          {"OBSERVACOES_ROMANEIO", "Carga refrigerada - doca 3"}, {"QUANTIDADE_BOLETOS", 4.0}, {"QUANTIDADE_DUPLICATAS", 2.0},
          {"DESCRICAO_REGIAO_VENDA", "LITORAL"}},
         {{"SEQUENCIAL_ROMANEIO", 48210.0}, {"TIPO_ROMANEIO", "P"}, {"PEDIDOS", 3.0}, {"NUMERO_LACRE", Variant(Null)},
-         {"PLACA", "QTR4F56"}, {"OBSERVACOES_ROMANEIO", "Aguardando lacre"}, {"RAZAO_SOCIAL", "TRANSLOG CARGAS"}},
+         {"PLACA_VEICULO", "QTR4F56"}, {"OBSERVACOES_ROMANEIO", "Aguardando lacre"}, {"RAZAO_SOCIAL", "TRANSLOG CARGAS"}},
         {{"SEQUENCIAL_ROMANEIO", 48207.0}, {"TIPO_ROMANEIO", "F"}, {"PEDIDOS", 5.0}, {"PEDIDOS_FATURADOS", 5.0},
-         {"NOTAS_FISCAIS", 5.0}, {"NOTAS_IMPRESSAS", 3.0}, {"DATA_FATURAMENTO", Variant(hoje + 0.4)}, {"PLACA", "MNO7G89"}},
+         {"NOTAS_FISCAIS", 5.0}, {"NOTAS_IMPRESSAS", 3.0}, {"DATA_FATURAMENTO", Variant(hoje + 0.4)}, {"PLACA_VEICULO", "MNO7G89"}},
         {{"SEQUENCIAL_ROMANEIO", 48205.0}, {"TIPO_ROMANEIO", "I"}, {"PEDIDOS", 2.0}, {"PEDIDOS_FATURADOS", 2.0},
          {"NOTAS_FISCAIS", 2.0}, {"NOTAS_IMPRESSAS", 2.0}, {"QTD_CTE", 1.0}, {"QTD_CTE_AUTORIZADOS", 1.0},
-         {"DATA_FATURAMENTO", Variant(hoje + 0.35)}, {"GERA_MDFE_AUTOMATICO", "Sim"}, {"PLACA", "XYZ1A23"}},
+         {"DATA_FATURAMENTO", Variant(hoje + 0.35)}, {"GERA_MDFE_AUTOMATICO", "Sim"}, {"PLACA_VEICULO", "XYZ1A23"}},
     });
     s.Observacoes = {{Variant(91001.0), Variant("Cliente recebe até as 14h")}, {Variant(91002.0), Variant("Nota com pedido do cliente")}};
     TF_Faturamento& f = s.CriaEMostra();

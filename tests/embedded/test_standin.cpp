@@ -278,7 +278,7 @@ TEST_F(StandInDatabase, AFileOfAnotherReleaseIsBuiltAnewAndACurrentOneIsKept)
               SQLITE_OK);
     sqlite3_close(raw);
     db_ = Open(QStringLiteral("NORVA"), QString());
-    EXPECT_GT(Scalar(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ROMANEIO WHERE PLACA IS NOT NULL")).ToInt(), 0);
+    EXPECT_GT(Scalar(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ROMANEIO WHERE PLACA_VEICULO IS NOT NULL")).ToInt(), 0);
     EXPECT_GT(Scalar(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.EMPRESA")).ToInt(), 1);
 }
 
