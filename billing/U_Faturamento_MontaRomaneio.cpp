@@ -283,6 +283,8 @@ void TF_Faturamento::CriaMontaRomaneio()
     ComboRomaneio->ListSource(&DS_RomaneiosNaoFaturados);
     ComboRomaneio->KeyFieldNames(QStringLiteral("SEQUENCIAL_ROMANEIO"));
     ComboRomaneio->ListFieldNames(QStringLiteral("SEQUENCIAL_ROMANEIO;DATA_ROMANEIO;PEDIDOS;OBSERVACOES"));
+    ComboRomaneio->ListColumnCaptions({QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Qtde. Pedidos"),
+                                       QStringLiteral("Observação")});
 
     // ---- freight modalities and states of the header
     Q_ModalidadePadrao.Name(QStringLiteral("Q_ModalidadePadrao"));

@@ -423,6 +423,7 @@ void TLookupList::Reload()
         for (const QString& n : names) cols.push_back(&ds->FieldByName(n.trimmed()));
         TField& key = ds->FieldByName(KeyField);
         model_->setColumnCount(static_cast<int>(cols.size()));
+        if (!ListCaptions.isEmpty()) model_->setHorizontalHeaderLabels(ListCaptions);
         for (int r = 1; r <= ds->RecordCount(); ++r) {
             TDataSet::TRecordPeek peek(*ds, r);
             keys_.push_back(key.Value());
@@ -462,6 +463,9 @@ QComboBox* MakeLookupCombo(TLookupList& list)
     auto* view = new QTableView;
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
+    // Titled columns show their header; the titles come with the list's reload.
+    QObject::connect(list.Model(), &QAbstractItemModel::headerDataChanged, view,
+                     [view, &list] { view->horizontalHeader()->setVisible(!list.ListCaptions.isEmpty()); });
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setShowGrid(false);
     c->setModel(list.Model());

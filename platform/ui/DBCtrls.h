@@ -233,6 +233,8 @@ public:
     QString KeyField;
     // One or more fields, "A;B": the drop-down shows them as columns.
     QString ListField;
+    // Column titles of the drop-down, one per list field; none: the list shows no header.
+    QStringList ListCaptions;
     int ListFieldIndex = 0;
     void Reload();
     int RowCount() const { return static_cast<int>(keys_.size()); }
@@ -300,6 +302,7 @@ public:
     void ListSource(TDataSource* ds) { list_.ListSource(ds); }
     void KeyFieldNames(const QString& f) { list_.KeyField = f; list_.Reload(); }
     void ListFieldNames(const QString& f) { list_.ListField = f; list_.Reload(); }
+    void ListColumnCaptions(const QStringList& c) { list_.ListCaptions = c; list_.Reload(); }
     Variant EditValue() const override { return key_; }
     void EditValue(const Variant& v) override;
     QString Caption() const override;

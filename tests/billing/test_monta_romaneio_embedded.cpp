@@ -3,10 +3,12 @@
 // the delivery order reversed for a company that loads the last stop first, and the
 // load lists offered in their order.
 #include "billing/U_Faturamento.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/DemoEmbutido.h"
 #include "tests/support/SalvaTela.h"
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
@@ -91,6 +93,11 @@ TEST_F(EmbeddedMontaRomaneio, ALoadListIsAssembledAndStoredLastStopFirst)
     EXPECT_EQ(oferecidas.first(), QStringLiteral("Novo"));
     EXPECT_LT(oferecidas.indexOf(QStringLiteral("99")), oferecidas.indexOf(QStringLiteral("100")));
     EXPECT_GT(oferecidas.indexOf(QStringLiteral("99")), 0);
+    const QAbstractItemModel* lista = f.ComboRomaneio->Properties().Model();
+    QStringList titulos;
+    for (int c = 0; c < lista->columnCount(); ++c) titulos << lista->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Qtde. Pedidos"),
+                                    QStringLiteral("Observação")}));
 
     Marca(f.Q_PedidosExpedidos, 2502);
     Marca(f.Q_PedidosExpedidos, 2501);
@@ -147,6 +154,76 @@ TEST_F(EmbeddedMontaRomaneio, AnOrderIsShippedByHand)
     f.btnConcluirExpedicao->Click();
     EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT EXPEDIDO FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3501")),
               QStringList{QStringLiteral("1")});
+}
+
+// Each transport look-up runs its statement on the stand-in and brings back the row
+// the user picks: the code lands in the header and its exit fills the name.
+TEST_F(EmbeddedMontaRomaneio, TheTransportLookUpsRunOnTheStandInAndFillTheHeader)
+{
+    TF_Faturamento& f = Tela();
+    f.pgcPrincipal->SelectTab(f.tbsRomaneio);
+    Marca(f.Q_PedidosExpedidos, 2502);
+    f.btnAdicionar->Click();
+    ASSERT_EQ(f.Q_Pedido_RomaneioTMP.RecordCount(), 1);
+
+    struct Caso {
+        const char* nome;
+        void (TF_Faturamento::*tecla)(TObject*, Word&, TShiftState);
+        const char* campo;
+        double codigo;
+        const char* campoNome;
+        const char* nomeEsperado;
+        bool filtro5;   // the vehicle goes through the filtering look-up
+    };
+    // The vehicle first: with no crew keyed yet it brings its usual crew and plate.
+    const Caso casos[] = {
+        {"vehicle", &TF_Faturamento::DBEdit7KeyDown, "CODIGO_VEICULO", 1, "MOTORISTA_NOME", "JOAO MOTORISTA", true},
+        {"carrier", &TF_Faturamento::DBEdit2KeyDown, "SEQUENCIAL_TRANSPORTADORA", 1, "RAZAO_SOCIAL", "TRANSPORTES RODOFRIO LTDA", false},
+        {"driver", &TF_Faturamento::DBEdit8KeyDown, "CODIGO_MOTORISTA", 11, "MOTORISTA_NOME", "PEDRO ENTREGADOR", false},
+        {"first deliverer", &TF_Faturamento::DBEdit9KeyDown, "CODIGO_ENTREGADOR", 10, "ENTREGADOR_NOME", "JOAO MOTORISTA", false},
+        {"second deliverer", &TF_Faturamento::DBE_Entregador2KeyDown, "CODIGO_ENTREGADOR2", 11, "ENTREGADOR_NOME2", "PEDRO ENTREGADOR", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        int linhas = -1;
+        // The user searches with an empty word (every row) and picks the row of the
+        // wanted code, whatever column shows it.
+        const auto escolhe = [&](TF_PesquisaBase& p) {
+            EXPECT_TRUE(p.Query->SQL.Text().contains(QStringLiteral("/*PRG#4407*/")));
+            linhas = p.Query->RecordCount();
+            const auto temCodigo = [&] {
+                for (int i = 0; i < p.Query->FieldCount(); ++i)
+                    if (p.Query->Fields[i].AsString() == QString::number(c.codigo)) return true;
+                return false;
+            };
+            p.Query->First();
+            while (!p.Query->Eof() && !temCodigo()) p.Query->Next();
+            const bool achou = !p.Query->Eof();
+            EXPECT_TRUE(achou) << "the code is offered";
+            return achou ? mrOk : mrCancel;
+        };
+        if (c.filtro5)
+            modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& tela) {
+                auto& p = static_cast<TF_PesquisaGlobal5&>(tela);
+                p.Word_Search->Text(QString());
+                p.Pesquisar();
+                return escolhe(p);
+            });
+        else
+            modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& tela) {
+                auto& p = static_cast<TF_PesquisaGlobal&>(tela);
+                p.Word_Search->Text(QString());
+                p.B_Pesquisa->Click();
+                return escolhe(p);
+            });
+        Word f3 = 114;
+        (f.*c.tecla)(nullptr, f3, TShiftState());
+        EXPECT_GT(linhas, 0) << "the statement ran on the stand-in";
+        EXPECT_EQ(f.Q_RomaneioTMP.FieldByName(QString::fromLatin1(c.campo)).AsFloat(), c.codigo);
+        EXPECT_EQ(f.Q_RomaneioTMP.FieldByName(QString::fromLatin1(c.campoNome)).AsString(), QString::fromUtf8(c.nomeEsperado));
+        if (c.filtro5)
+            EXPECT_FALSE(f.Q_RomaneioTMP.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString().isEmpty()) << "the vehicle brings its plate";
+    }
 }
 
 } // namespace teste_monta_romaneio_embedded
