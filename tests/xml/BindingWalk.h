@@ -53,8 +53,13 @@ struct TCtePathCase {
 template <size_t N>
 void ExpectCtePaths(const TXMLBindingFamily& family, TXMLDocument& doc, const IXMLNodePtr& root, const TCtePathCase (&cases)[N]) {
     const QString before = doc.SaveToXML();
-    for (const TCtePathCase& c : cases)
-        EXPECT_EQ(ReadBindingPath(family, root, QString::fromLatin1(c.path)), QString::fromUtf8(c.expected)) << c.path;
+    for (const TCtePathCase& c : cases) {
+        try {
+            EXPECT_EQ(ReadBindingPath(family, root, QString::fromLatin1(c.path)), QString::fromUtf8(c.expected)) << c.path;
+        } catch (const Exception& e) {   // a missing member or class: report it and go on
+            ADD_FAILURE() << c.path << ": " << e.Message().toStdString();
+        }
+    }
     EXPECT_EQ(doc.SaveToXML(), before);
 }
 
