@@ -17,6 +17,10 @@ indentation marks members):
   iid <interface> <{GUID}>              a fixed interface identifier (others are derived)
   expect classes=N nodes=N lists=N sequences=N
   include <path>                        another table, relative to this file
+  base <path>                           the classes of an earlier version's table, before any
+                                        class of this one (its family, root, loader, iid and
+                                        expect lines stay its own)
+  drop <class> ...                      classes of the base that this version lacks
 
   node <class> <interface> <tags> [ops=N] [reads=N] [writes=N]
       attr <name>                       attribute, read and written as text
@@ -30,6 +34,10 @@ indentation marks members):
   seqtext <class> <interface> <tags> item=<item-tag> [ops=N]
       attr <name>                       sequence classes may have attributes
       items <item-tag>                  the place of the item read among the members
+
+In a table with a base, a block naming a class of the base replaces that class in its
+place; after=<class> on a block puts it behind that class instead (a new class, or one of
+the base that stands elsewhere in this version).
 
 ops counts the operations of the interface's own: two per attribute or text member, one
 per complex or repeated member, three for a list (Add, Insert, Get_Item), plus Add and
@@ -136,6 +144,10 @@ def parse(path, table, seen=None):
                 table.expect = {k: int(v) for k, v in opts.items()}
             elif word == "include" and len(args) == 1:
                 parse(os.path.join(os.path.dirname(path), args[0]), table, seen)
+            elif word == "base" and len(args) == 1:
+                take_base(table, os.path.join(os.path.dirname(path), args[0]), where, seen)
+            elif word == "drop" and args:
+                drop_classes(table, args, where)
             elif word in ("node", "seq", "seqtext") and len(args) == 3:
                 cur = Klass(word, args[0], args[1], args[2].split(","), where, opts)
                 if word in ("seq", "seqtext"):
@@ -148,15 +160,15 @@ def parse(path, table, seen=None):
                         cur.item_tag, cur.item_class = item.split(":", 1)
                     else:
                         cur.item_tag = item
-                add_class(table, cur)
+                place_class(table, cur)
             elif word == "list" and len(args) == 4:
                 k = Klass("list", args[0], args[1], [], where, opts)
                 k.item_tag, k.item_class = args[2], args[3]
-                add_class(table, k)
+                place_class(table, k)
             elif word == "textlist" and len(args) == 3:
                 k = Klass("textlist", args[0], args[1], [], where, opts)
                 k.item_tag = args[2]
-                add_class(table, k)
+                place_class(table, k)
             else:
                 raise TableError("%s: bad line: %s" % (where, line.strip()))
 
@@ -168,6 +180,51 @@ def add_class(table, k):
         raise TableError("%s: class %s must be TXML<type> implementing IXML<type>, not %s" % (k.where, k.name, k.iface))
     table.by_name[k.name] = k
     table.classes.append(k)
+
+
+def take_base(table, path, where, seen):
+    """Takes the namespaces and classes of an earlier version's table."""
+    if table.classes:
+        raise TableError("%s: base must come before the classes" % where)
+    base = Table()
+    parse(path, base, seen)
+    table.files += base.files
+    for alias, uri in base.namespaces.items():
+        table.namespaces.setdefault(alias, uri)
+    for k in base.classes:
+        k.inherited = True
+        table.by_name[k.name] = k
+        table.classes.append(k)
+
+
+def drop_classes(table, names, where):
+    for name in names:
+        k = table.by_name.get(name)
+        if k is None or not getattr(k, "inherited", False):
+            raise TableError("%s: drop %s, which the base does not declare" % (where, name))
+        table.classes.remove(k)
+        del table.by_name[name]
+
+
+def place_class(table, k):
+    """Adds a class; over a base, replaces the base's class of that name in its place,
+    and after=<class> puts the class behind that one."""
+    after = k.opts.pop("after", None)
+    old = table.by_name.get(k.name)
+    at = None
+    if old is not None and getattr(old, "inherited", False):
+        at = table.classes.index(old)
+        table.classes.remove(old)
+        del table.by_name[k.name]
+    add_class(table, k)
+    if after is not None:
+        anchor = table.by_name.get(after)
+        if anchor is None or anchor is k:
+            raise TableError("%s: after=%s names no other class declared before" % (k.where, after))
+        at = table.classes.index(anchor) + 1
+    if at is not None:
+        table.classes.remove(k)
+        table.classes.insert(at, k)
 
 
 def operations(k):
