@@ -66,3 +66,10 @@ QString ReadBindingPath(const TXMLBindingFamily& family, const IXMLNodePtr& from
     }
     throw EXMLDocError(QStringLiteral("\"%1\" ends at an element, not at a text").arg(path));
 }
+
+QString XMLNodeValueText(const TXMLNode& node) {
+    const QString text = node.NodeValue();
+    if (text.isEmpty())
+        throw EConvertError(QStringLiteral("Could not convert variant of type (Null) into type (OleStr)"));
+    return text;
+}

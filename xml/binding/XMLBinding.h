@@ -61,3 +61,9 @@ QString XMLClassName(const TXMLNode& node);
 // accessors: "NFe/infNFe/det[1]/prod/cProd", "protNFe/versao", "det[0]/prod/NVE[2]".
 // [i] picks an item of a repeated member (0-based).
 QString ReadBindingPath(const TXMLBindingFamily& family, const IXMLNodePtr& from, const QString& path);
+
+// The node value of an element, converted to text: the element's text, but an element
+// without text has a null node value, and converting null to text fails with
+// "Could not convert variant of type (Null) into type (OleStr)" (EConvertError). Text
+// lists that read their items by node value (read=value in the table) go through here.
+QString XMLNodeValueText(const TXMLNode& node);

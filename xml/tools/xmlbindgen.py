@@ -29,7 +29,7 @@ indentation marks members):
       list <tag> <list-class> <field>   repeated child, the collection kept in <field>
       textlist <tag> <list-class> <field>  repeated simple child (items are plain nodes)
   list <class> <interface> <item-tag> <item-class> [ops=N]
-  textlist <class> <interface> <item-tag> [ops=N]
+  textlist <class> <interface> <item-tag> [ops=N] [read=text|value]
   seq <class> <interface> <tags> item=<item-tag>:<item-class> [ops=N]
   seqtext <class> <interface> <tags> item=<item-tag> [ops=N]
       attr <name>                       sequence classes may have attributes
@@ -42,6 +42,10 @@ the base that stands elsewhere in this version).
 ops counts the operations of the interface's own: two per attribute or text member, one
 per complex or repeated member, three for a list (Add, Insert, Get_Item), plus Add and
 Insert for a sequence. reads and writes count the two halves separately.
+
+read= on a text list says how its items are read: by their text (the default, an empty
+element reads "") or by their node value, which is null for an element without text, so
+that reading such an item fails with the conversion error instead of giving "".
 """
 import os
 import re
@@ -277,6 +281,8 @@ def check(table):
             raise TableError("%s: sequence %s needs an items line" % (k.where, k.name))
         if k.kind in ("list", "seq") and (k.item_class not in table.by_name or table.by_name[k.item_class].kind not in ("node", "seq", "seqtext")):
             raise TableError("%s: item class %s of %s is not a node class" % (k.where, k.item_class, k.name))
+        if k.kind == "textlist":
+            textlist_read(k)
         total, reads, writes = operations(k)
         for key, got in (("ops", total), ("reads", reads), ("writes", writes)):
             if key in k.opts and int(k.opts[key]) != got:
@@ -292,6 +298,19 @@ def check(table):
             raise TableError("unknown expect key %s" % key)
         if counts[key] != want:
             raise TableError("the table has %d %s, %d expected" % (counts[key], key, want))
+
+
+def textlist_read(k):
+    how = k.opts.get("read", "text")
+    if how not in ("text", "value"):
+        raise TableError("%s: read=%s on %s, text or value expected" % (k.where, how, k.name))
+    return how
+
+
+def textlist_item_body(k):
+    if textlist_read(k) == "value":
+        return "return XMLNodeValueText(*Nodes(Index));"
+    return "return Nodes(Index)->Text();"
 
 
 def iid_of(table, iface):
@@ -370,7 +389,7 @@ def body(table, k, decl):
     if k.kind == "list" and name == "Get_Item":
         return "return XMLCast<%s>(Nodes(Index));" % item_iface(table, k)
     if k.kind == "textlist" and name == "Get_Item":
-        return "return Nodes(Index)->Text();"
+        return textlist_item_body(k)
     mname = name[4:]
     m = next(x for x in k.members if x.name == mname)
     if name.startswith("Set_"):
