@@ -4,6 +4,7 @@
 // proposes its usual crew and plate. Everything goes into the header row Q_RomaneioTMP
 // and reaches the database when the load list is stored.
 #include "billing/U_Faturamento.h"
+#include "billing/U_PesquisasTransporte.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
@@ -77,7 +78,9 @@ Variant PesquisaGlobal(const QString& sql)
     return F_PesquisaGlobal->Open();
 }
 
-QString SqlFuncionarios()
+} // namespace transporte_romaneio
+
+QString SqlPesquisaFuncionariosTransporte()
 {
     return QStringLiteral("SELECT /*PRG#4407*/ f.Nome \"Nome\", f.codigo_funcionario \"Código\"\n"
                           "  FROM NORVA_RH.FUNCIONARIO f, norva_ven.v_entidade e\n"
@@ -85,7 +88,18 @@ QString SqlFuncionarios()
                           " ORDER BY f.Nome");
 }
 
-} // namespace transporte_romaneio
+QString SqlPesquisaVeiculosTransporte()
+{
+    return QStringLiteral("SELECT DISTINCT /*PRG#4407*/ substr(norva_fro.descricao_equipamento(e.codigo_equipamento),1,30) \"Descrição\",\n"
+                          "       e.codigo_equipamento \"Código\",\n"
+                          "       replace(e.numero_placa, '-', ' ') \"Placa\",\n"
+                          "       f.nome \"Motorista\",\n"
+                          "       decode(e.condicao_equipamento, 'P', 'Próprio', 'Terceiro') \"Transporte\"\n"
+                          "  FROM NORVA_FRO.EQUIPAMENTO e\n"
+                          "  LEFT JOIN NORVA_VEN.PARAMETRO_EQUIPAMENTO pe ON pe.codigo_equipamento = e.codigo_equipamento\n"
+                          "  LEFT JOIN NORVA_RH.FUNCIONARIO f ON f.codigo_funcionario = pe.codigo_motorista\n"
+                          " WHERE e.ATIVO_INATIVO = 'A'");
+}
 
 // ---------------------------------------------------------------- look-up buttons
 
@@ -115,17 +129,7 @@ void TF_Faturamento::b_veiculoClick(TObject*)
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
     PesquisaCampoRomaneio(
         DBEdit7,
-        F_PesquisaGlobal5->Open(
-            QStringLiteral("SELECT DISTINCT /*PRG#4407*/ substr(norva_fro.descricao_equipamento(e.codigo_equipamento),1,30) \"Descrição\",\n"
-                           "       e.codigo_equipamento \"Código\",\n"
-                           "       replace(e.numero_placa, '-', ' ') \"Placa\",\n"
-                           "       f.nome \"Motorista\",\n"
-                           "       decode(e.condicao_equipamento, 'P', 'Próprio', 'Terceiro') \"Transporte\"\n"
-                           "  FROM NORVA_FRO.EQUIPAMENTO e\n"
-                           "  LEFT JOIN NORVA_VEN.PARAMETRO_EQUIPAMENTO pe ON pe.codigo_equipamento = e.codigo_equipamento\n"
-                           "  LEFT JOIN NORVA_RH.FUNCIONARIO f ON f.codigo_funcionario = pe.codigo_motorista\n"
-                           " WHERE e.ATIVO_INATIVO = 'A'"),
-            2, 1, 3, pgWordSearch),
+        F_PesquisaGlobal5->Open(SqlPesquisaVeiculosTransporte(), 2, 1, 3, pgWordSearch),
         &TF_Faturamento::DBEdit7Exit);
 }
 
@@ -133,21 +137,21 @@ void TF_Faturamento::b_motoristaClick(TObject*)
 {
     EditaRomaneioTMP();
     FocaSePossivel(DBEdit8);
-    PesquisaCampoRomaneio(DBEdit8, transporte_romaneio::PesquisaGlobal(transporte_romaneio::SqlFuncionarios()), &TF_Faturamento::DBEdit8Exit);
+    PesquisaCampoRomaneio(DBEdit8, transporte_romaneio::PesquisaGlobal(SqlPesquisaFuncionariosTransporte()), &TF_Faturamento::DBEdit8Exit);
 }
 
 void TF_Faturamento::b_entregadorClick(TObject*)
 {
     EditaRomaneioTMP();
     FocaSePossivel(DBEdit9);
-    PesquisaCampoRomaneio(DBEdit9, transporte_romaneio::PesquisaGlobal(transporte_romaneio::SqlFuncionarios()), &TF_Faturamento::DBEdit9Exit);
+    PesquisaCampoRomaneio(DBEdit9, transporte_romaneio::PesquisaGlobal(SqlPesquisaFuncionariosTransporte()), &TF_Faturamento::DBEdit9Exit);
 }
 
 void TF_Faturamento::b_entregador2Click(TObject*)
 {
     EditaRomaneioTMP();
     FocaSePossivel(DBE_Entregador2);
-    PesquisaCampoRomaneio(DBE_Entregador2, transporte_romaneio::PesquisaGlobal(transporte_romaneio::SqlFuncionarios()),
+    PesquisaCampoRomaneio(DBE_Entregador2, transporte_romaneio::PesquisaGlobal(SqlPesquisaFuncionariosTransporte()),
                           &TF_Faturamento::DBE_Entregador2Exit);
 }
 

@@ -171,6 +171,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
     DBE_CEPInicial->OnExit = [this](TObject* s) { DBE_CEPInicialExit(s); };
     DBE_CEPFinal->OnExit = [this](TObject* s) { DBE_CEPFinalExit(s); };
     DBEdit5->OnKeyPress = [this](TObject* s, QChar& k) { DBEdit5KeyPress(s, k); };
+    LigaPesquisas();
 
     FirstTabField = DBEdit2;
     F_Faturamento_Detalhe_Romaneio = this;
@@ -812,16 +813,45 @@ QString TF_Faturamento_Detalhe_Romaneio::BuscaNCMProduto(const QString& produto)
 
 QString TF_Faturamento_Detalhe_Romaneio::BuscaGTINProduto(const QString& produto, double empresa)
 {
-    // Only the material's own bar code here; the homologated EAN ranges are not read.
-    (void)empresa;
+    // The first of: the material's own bar code; the lowest of the company's EAN codes
+    // that lies inside a homologated range and has its standard's length, for the
+    // finished product of that code; the same for the raw-material product.
     TQuery q(QStringLiteral("Data_Base"));
-    AbreDetalheRomaneio(q,
-                        {"SELECT /*DB# 9944*/ M.CODIGO_BARRA", "  FROM NORVA_VEN.PRODUTO P",
-                         "  JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL",
-                         " WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO", "   AND M.TIPO_MATERIAL = 'M'",
-                         "   AND NVL(M.PADRAO_CODIGO_BARRA, ' ') <> 'UI'"},
-                        {{"CODIGO_PRODUTO", Variant(produto)}});
-    return CampoTextoDetalhe(q, "CODIGO_BARRA");
+    AbreDetalheRomaneio(
+        q,
+        {"SELECT /*DB# 9944*/ COALESCE(",
+         "         (SELECT MAX(M.CODIGO_BARRA)",
+         "            FROM NORVA_VEN.PRODUTO P",
+         "            JOIN NORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL",
+         "           WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO",
+         "             AND M.TIPO_MATERIAL = 'M'",
+         "             AND NVL(M.PADRAO_CODIGO_BARRA, ' ') <> 'UI'),",
+         "         (SELECT MIN(TRIM(PE.CODIGO_EAN))",
+         "            FROM NORVA_VEN.PRODUTO P",
+         "            JOIN NORVA_VEN.PRODUTO_EAN PE ON PE.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO",
+         "            JOIN NORVA_MAT.EAN_HOMOLOGADO H ON H.CODIGO_EMPRESA = PE.CODIGO_EMPRESA",
+         "           WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO",
+         "             AND P.NATUREZA = 'P'",
+         "             AND PE.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+         "             AND NVL(PE.PADRAO_CODIGO_BARRA, ' ') <> 'UI'",
+         "             AND LENGTH(TRIM(PE.CODIGO_EAN)) = H.TAMANHO_PADRAO",
+         "             AND TRIM(PE.CODIGO_EAN) BETWEEN H.PREFIXO_CONTRATO || LPAD(H.FAIXA_INICIAL, H.TAMANHO_PADRAO - LENGTH(H.PREFIXO_CONTRATO), '0')",
+         "                                         AND H.PREFIXO_CONTRATO || LPAD(H.FAIXA_FINAL, H.TAMANHO_PADRAO - LENGTH(H.PREFIXO_CONTRATO), '0')),",
+         "         (SELECT MIN(TRIM(PE.CODIGO_EAN))",
+         "            FROM NORVA_VEN.PRODUTO P",
+         "            LEFT JOIN NORVA_VEN.PRODUTO_EAN PE ON PE.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO",
+         "            JOIN NORVA_MAT.EAN_HOMOLOGADO H ON H.CODIGO_EMPRESA = PE.CODIGO_EMPRESA",
+         "           WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO",
+         "             AND P.NATUREZA = 'M'",
+         "             AND PE.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+         "             AND NVL(PE.PADRAO_CODIGO_BARRA, ' ') <> 'UI'",
+         "             AND LENGTH(TRIM(PE.CODIGO_EAN)) = H.TAMANHO_PADRAO",
+         "             AND TRIM(PE.CODIGO_EAN) BETWEEN H.PREFIXO_CONTRATO || LPAD(H.FAIXA_INICIAL, H.TAMANHO_PADRAO - LENGTH(H.PREFIXO_CONTRATO), '0')",
+         "                                         AND H.PREFIXO_CONTRATO || LPAD(H.FAIXA_FINAL, H.TAMANHO_PADRAO - LENGTH(H.PREFIXO_CONTRATO), '0'))",
+         "       ) CODIGO_GTIN",
+         "  FROM DUAL"},
+        {{"CODIGO_PRODUTO", Variant(produto)}, {"CODIGO_EMPRESA", Variant(empresa)}});
+    return CampoTextoDetalhe(q, "CODIGO_GTIN");
 }
 
 void TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit(TObject*)
@@ -842,7 +872,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEProdPredominanteExit(TObject*)
         MensagemEAborta(QStringLiteral("Produto não encontrado. Por favor, verifique!"), mtError);
     }
     GravaCampo("DESC_PRODUTO", q.FieldByName(QStringLiteral("DESCRICAO")).Value());
-    GravaCampo("SEQ_PRODUTO_PREDOMINANTE", q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value());
+    GravaCampo("SQ_PRODUTO_PREDOMINANTE", q.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value());
     lblNCM->Caption(BuscaNCMProduto(produto));
     lblGTIN->Caption(BuscaGTINProduto(produto, CampoNumeroDetalhe(Faturamento->Q_Empresa, "CODIGO_EMPRESA")));
 }
@@ -883,7 +913,7 @@ void TF_Faturamento_Detalhe_Romaneio::PreencheDadosTransporte()
                             {{"SEQUENCIAL_PRODUTO", Variant(produto)}});
         if (!q.IsEmpty()) {
             GravaCampo("CODIGO_PRODUTO", q.FieldByName(QStringLiteral("CODIGO_PRODUTO")).Value());
-            GravaCampo("SEQ_PRODUTO_PREDOMINANTE", Variant(produto));
+            GravaCampo("SQ_PRODUTO_PREDOMINANTE", Variant(produto));
             DBEProdPredominanteExit(DBEProdPredominante);
         }
     }

@@ -188,6 +188,22 @@ public:
     static QString BuscaNCMProduto(const QString& produto);
     static QString BuscaGTINProduto(const QString& produto, double empresa);
 
+    // Look-ups: the chosen value goes into the row and the field's exit runs.
+    void b_transportadoraClick(TObject* Sender);
+    void btnPesquisaPedidoCTeClick(TObject* Sender);
+    void b_veiculoClick(TObject* Sender);
+    void b_motoristaClick(TObject* Sender);
+    void b_entregadorClick(TObject* Sender);
+    void b_entregador2Click(TObject* Sender);
+    void b_setor_entregaClick(TObject* Sender);
+    void btn_pesagemClick(TObject* Sender);
+    void B_ProdPredominanteClick(TObject* Sender);
+    void B_CEPInicialClick(TObject* Sender);
+    void B_CEPFinalClick(TObject* Sender);
+    void PageControl1Change(TObject* Sender);
+    // The statement of the look-up behind a button (named as in the form).
+    static QString SqlPesquisaDetalheRomaneio(const char* botao);
+
     // Posts a row being edited, asks a confirmed login and, for a user allowed to close
     // sales freight, edits the freight in TF_Faturamento_Detalhe_Romaneio_Frete; the row
     // is back in edit mode afterwards.
@@ -211,6 +227,8 @@ private:
     void RetiraMascarasPlacas();
     void TrancaPesagem(bool tranca);
     void FuncionarioExit(TDBEdit* edit, const char* nomeCampo, const QString& inativo);
+    void LigaPesquisas();
+    void PesquisaCampoDetalheRomaneio(const char* botao);
 };
 
 // Set while the editor lives (from its creation to its release).

@@ -3,6 +3,7 @@
 #include "DetalheRomaneioScript.h"
 #include "FaturamentoScript.h"
 #include "framework/bases/C_BaseTela.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Editors.h"
@@ -457,4 +458,51 @@ TEST_F(AberturaRomaneio, UnderPalletControlTheQuantityComesOnlyFromTheCallback)
         EXPECT_EQ(f->Q_Romaneio.FieldByName("QUANTIDADE_PALLET").AsInteger(), 12);
     });
 }
+// F3 in each header field opens its own look-up; the chosen value goes into the row and
+// the field's exit runs. The second deliverer's F3 opens the second deliverer's look-up
+// (not the first one's), so a pick never lands in the other field.
+TEST_F(AberturaRomaneio, F3InEachFieldOpensItsOwnLookUpAndTheChoiceRunsTheExit)
+{
+    struct Caso {
+        const char* nome;
+        TDBEdit* TF_Faturamento_Detalhe_Romaneio::*edicao;
+        const char* dialogo;
+        const char* marca;      // a piece of the look-up's statement
+        const char* campo;
+        double escolhido;
+    };
+    const Caso casos[] = {
+        {"driver", &TF_Faturamento_Detalhe_Romaneio::DBEdit8, "TF_PesquisaGlobal", "f.nome like :wordsearch", "CODIGO_MOTORISTA", 41},
+        {"first deliverer", &TF_Faturamento_Detalhe_Romaneio::DBEdit9, "TF_PesquisaGlobal", "f.nome like :wordsearch", "CODIGO_ENTREGADOR", 42},
+        {"second deliverer", &TF_Faturamento_Detalhe_Romaneio::DBE_Entregador2, "TF_PesquisaGlobal", "f.nome like :wordsearch",
+         "CODIGO_ENTREGADOR2", 43},
+        {"sector", &TF_Faturamento_Detalhe_Romaneio::DBEdit15, "TF_PesquisaGlobal", "s.descricao LIKE :wordsearch", "CODIGO_SETOR_ENTREGA", 5},
+        {"weighing", &TF_Faturamento_Detalhe_Romaneio::DBEdit13, "TF_PesquisaGlobal5", "p.data_criacao >= :DATA_INICIAL", "ID_PESAGEM", 900},
+    };
+    TF_Faturamento_Detalhe_Romaneio ed(f, f);
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    Abre(ed, [&] {
+        // What the exits read afterwards is tested with each exit; here only the way in.
+        db->AllowUnmatched(true);
+        db->OnContaining("SELECT F.NOME, F.ID_ENTIDADE").Returns({"NOME", "ID_ENTIDADE"}, {{QStringLiteral("JOAO"), 90.0}});
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            db->OnContaining(QString::fromUtf8(c.marca))
+                .Returns({Col("A", ftString, 30), Col("B", ftFloat), Col("C", ftFloat)},
+                         {{QStringLiteral("ESCOLHA"), c.escolhido, c.escolhido}});
+            modal.On(QString::fromLatin1(c.dialogo), [&](TForm& tela) {
+                auto& p = static_cast<TF_PesquisaBase&>(tela);
+                EXPECT_TRUE(p.Query->SQL.Text().contains(QString::fromUtf8(c.marca))) << p.Query->SQL.Text().toStdString();
+                if (!p.Query->Active()) p.Query->Open();
+                return mrOk;
+            });
+            Word f3 = 114;
+            (ed.*c.edicao)->OnKeyDown(ed.*c.edicao, f3, TShiftState());
+            EXPECT_EQ(f->Q_Romaneio.FieldByName(QString::fromLatin1(c.campo)).AsFloat(), c.escolhido);
+        }
+        EXPECT_EQ(f->Q_Romaneio.FieldByName("CODIGO_ENTREGADOR").AsFloat(), 42.0) << "the second deliverer's pick left the first alone";
+    });
+}
+
 } // namespace

@@ -66,11 +66,12 @@ TEST_F(EmbeddedDetalheRomaneio, TheDemoLoadListIsEditedAndItsTransportHeaderSave
             r.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsFloat(10010);
             ed.DBEProdPredominanteExit(ed.DBEProdPredominante);
             EXPECT_EQ(r.FieldByName(QStringLiteral("DESC_PRODUTO")).AsString(), QStringLiteral("PICANHA BOVINA RESFRIADA"));
-            if (TField* cep = r.FindField(QStringLiteral("CEP_FINAL"))) {
-                cep->AsString(QStringLiteral("00000001"));
-                dialogs.Expect(QStringLiteral("CEP Inexistente. Por Favor, verifique!"));
-                EXPECT_THROW(ed.DBE_CEPFinalExit(ed.DBE_CEPFinal), EAbort);
-            }
+            r.FieldByName(QStringLiteral("CEP_FINAL")).AsString(QStringLiteral("00000001"));
+            dialogs.Expect(QStringLiteral("CEP Inexistente. Por Favor, verifique!"));
+            EXPECT_THROW(ed.DBE_CEPFinalExit(ed.DBE_CEPFinal), EAbort);
+            EXPECT_TRUE(r.FieldByName(QStringLiteral("CEP_FINAL")).AsString().isEmpty()) << "an unknown postal code is cleared";
+            r.FieldByName(QStringLiteral("PLACA_CARRETA")).AsString(QStringLiteral("RST4U56"));
+            r.FieldByName(QStringLiteral("CEP_INICIAL")).AsString(QStringLiteral("01310-100"));
             ed.DBEdit15Exit(ed.DBEdit15);
             ed.DBEdit8Exit(ed.DBEdit8);
             r.FieldByName(QStringLiteral("NUMERO_LACRE")).AsString(QStringLiteral("L-2026"));
@@ -85,6 +86,7 @@ TEST_F(EmbeddedDetalheRomaneio, TheDemoLoadListIsEditedAndItsTransportHeaderSave
     EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("NUMERO_LACRE")).AsString(), QStringLiteral("L-2026"));
     EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).AsFloat(), 1.0);
     EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("CODIGO_VEICULO")).AsFloat(), 2.0);
+    EXPECT_EQ(f.Q_Romaneio.FieldByName(QStringLiteral("PLACA_CARRETA")).AsString(), QStringLiteral("RST4U56")) << "the trailer plate is saved";
 
     // Freight mode on the same list: the freight page, no hooks and pallets.
     f.frete = true;
@@ -97,5 +99,59 @@ TEST_F(EmbeddedDetalheRomaneio, TheDemoLoadListIsEditedAndItsTransportHeaderSave
     });
     ed.AlteraRegistro(f.Q_Romaneio);
     f.frete = false;
+}
+// Every look-up statement of the transport header, and the product's GTIN read, prepare
+// on the stand-in.
+TEST_F(EmbeddedDetalheRomaneio, TheLookUpStatementsPrepareOnTheStandIn)
+{
+    QStringList problemas;
+    for (const char* botao : {"b_transportadora", "btnPesquisaPedidoCTe", "b_veiculo", "b_motorista", "b_entregador", "b_entregador2",
+                              "b_setor_entrega", "btn_pesagem", "B_ProdPredominante", "B_CEPInicial", "B_CEPFinal"})
+        for (const QString& p : demo_.Conexao->Check(TF_Faturamento_Detalhe_Romaneio::SqlPesquisaDetalheRomaneio(botao)))
+            problemas << QStringLiteral("%1: %2").arg(QLatin1String(botao), p);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The GTIN shown for the predominant product: the material's bar code first, then the
+// company's EAN inside a homologated range of its standard's length, the finished product
+// before the raw material's; other patterns, lengths and ranges are passed over.
+TEST_F(EmbeddedDetalheRomaneio, TheProductsGtinComesFromTheFirstSourceThatHasOne)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, NATUREZA) VALUES (9101, 'G1', 'COM MATERIAL', 'P')",
+             "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, NATUREZA) VALUES (9102, 'G2', 'ACABADO', 'P')",
+             "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, NATUREZA) VALUES (9103, 'G3', 'MATERIA', 'M')",
+             "INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, NATUREZA) VALUES (9104, 'G4', 'SEM FAIXA', 'P')",
+             "INSERT INTO NORVA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, TIPO_MATERIAL, PADRAO_CODIGO_BARRA, CODIGO_BARRA) "
+             "VALUES (9201, 'MAT', 'M', 'E3', '7891000000017')",
+             "UPDATE NORVA_VEN.PRODUTO SET CODIGO_MATERIAL = 9201 WHERE SEQUENCIAL_PRODUTO = 9101",
+             "INSERT INTO NORVA_MAT.EAN_HOMOLOGADO (CODIGO_EMPRESA, PREFIXO_CONTRATO, FAIXA_INICIAL, FAIXA_FINAL, TAMANHO_PADRAO) "
+             "VALUES (1, '7898888', 100000, 199999, 13)",
+             // G2: one code below the range, one of another length, one of the 'UI' pattern, and the good one.
+             "INSERT INTO NORVA_VEN.PRODUTO_EAN VALUES (9102, 1, '7898888099999', 'E3')",
+             "INSERT INTO NORVA_VEN.PRODUTO_EAN VALUES (9102, 1, '789888810000', 'E3')",
+             "INSERT INTO NORVA_VEN.PRODUTO_EAN VALUES (9102, 1, '7898888100001', 'UI')",
+             "INSERT INTO NORVA_VEN.PRODUTO_EAN VALUES (9102, 1, ' 7898888150002 ', 'E3')",
+             "INSERT INTO NORVA_VEN.PRODUTO_EAN VALUES (9102, 2, '7898888100003', 'E3')",
+             "INSERT INTO NORVA_VEN.PRODUTO_EAN VALUES (9103, 1, '7898888120004', 'E3')",
+             "INSERT INTO NORVA_VEN.PRODUTO_EAN VALUES (9104, 1, '7898888200005', 'E3')",
+         })
+        demo_.Executa(QString::fromUtf8(sql));
+    struct Caso {
+        const char* produto;
+        double empresa;
+        const char* gtin;
+    };
+    const Caso casos[] = {
+        {"G1", 1, "7891000000017"},  // the material's own bar code
+        {"G2", 1, "7898888150002"},  // the company's EAN in range, trimmed
+        {"G2", 2, ""},               // another company's EAN does not count
+        {"G3", 1, "7898888120004"},  // the raw-material product
+        {"G4", 1, ""},               // outside every range
+        {"NAO", 1, ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TF_Faturamento_Detalhe_Romaneio::BuscaGTINProduto(QString::fromLatin1(c.produto), c.empresa), QString::fromLatin1(c.gtin))
+            << c.produto << " / " << c.empresa;
 }
 } // namespace teste_detalhe_romaneio_embedded
