@@ -532,10 +532,10 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
     // trailers, then every detail as a segment T followed by its segment U.
     const int n = static_cast<int>(Retorno.size());
     ConferirComprimentos(Retorno, 240);
-    if (n < 4 || Posicao(Retorno.at(n - 2), 8) != QLatin1Char('5'))
-        RecusarLinha(n - 1, QStringLiteral("falta o registro trailer de lote (tipo 5)"));
     if (Posicao(Retorno.at(n - 1), 8) != QLatin1Char('9'))
         RecusarLinha(n, QStringLiteral("falta o registro trailer de arquivo (tipo 9)"));
+    if (n < 4 || Posicao(Retorno.at(n - 2), 8) != QLatin1Char('5'))
+        RecusarLinha(n - 1, QStringLiteral("falta o registro trailer de lote (tipo 5)"));
     ConferirRegistro(kCabecalhoArquivoRetorno240, 240, cabecalho, 1);
     ConferirRegistro(kCabecalhoLoteRetorno240, 240, Retorno.at(1), 2);
     for (int i = 2; i < n - 2; i += 2) {
