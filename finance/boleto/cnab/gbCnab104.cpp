@@ -2,6 +2,7 @@
 #include "finance/boleto/cnab/gbCnabBancos.h"
 #include "finance/boleto/cnab/gbCnabComum.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 
 namespace gbcnab {
 
@@ -192,8 +193,8 @@ const CampoRemessa kSegmentoP240[] = {
     {61, 2, T::Codigo, "emissão do boleto", [](const ContextoRemessa& c) -> Dado {
          const QString codigo = CodigoDoValor<TEmissaoBoleto>(kEmissaoBoleto104, c.titulo.EmissaoBoleto, "");
          if (codigo.isEmpty())
-             throw Exception(QStringLiteral("Identificação inválida de emissão de boleto em remessa - Nosso número: %1 / Seu número: %2")
-                                 .arg(c.titulo.NossoNumero, c.titulo.SeuNumero));
+             throw Exception(Format(QStringLiteral("Identificação inválida de emissão de boleto em remessa - Nosso número: %s / Seu número: %s"),
+                                    {c.titulo.NossoNumero, c.titulo.SeuNumero}));
          return codigo;
      }},
     {63, 11, T::N, "seu número", [](const ContextoRemessa& c) -> Dado { return c.titulo.SeuNumero; }},
@@ -436,9 +437,9 @@ void ConferirBanco104(const TgbTitulo& t, bool cnab240)
 {
     if (N3(t.Cedente.ContaBancaria.Banco.Codigo()) == QLatin1String("104")) return;
     if (cnab240)
-        throw Exception(QStringLiteral("O título (Nosso Número: %1) não pertence ao banco %2 (%3)")
-                            .arg(t.NossoNumero, QStringLiteral("104"), QString::fromUtf8(kNome104)));
-    throw Exception(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(QStringLiteral("104"), QString::fromUtf8(kNome104)));
+        throw Exception(Format(QStringLiteral("O título (Nosso Número: %s) não pertence ao banco %s (%s)"),
+                               {t.NossoNumero, QStringLiteral("104"), QString::fromUtf8(kNome104)}));
+    throw Exception(Format(QStringLiteral("Titulo não pertence ao banco %s - %s"), {QStringLiteral("104"), QString::fromUtf8(kNome104)}));
 }
 
 QChar Posicao(const QString& linha, int posicao)
@@ -506,7 +507,7 @@ bool TgbBanco104::LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const
         return LerRetornoCNAB400(ACobranca, Retorno);
     }
     ACobranca.LayoutArquivo = laOutro;
-    throw Exception(QStringLiteral("Tamanho de registro inválido: %1").arg(tamanho));
+    throw Exception(Format(QStringLiteral("Tamanho de registro inválido: %d"), {tamanho}));
 }
 
 bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno) const
@@ -516,13 +517,13 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
     const QString& cabecalho = Retorno.first();
     if (cabecalho.size() != 240) {
         ACobranca.LayoutArquivo = laOutro;
-        throw Exception(QStringLiteral("Tamanho de registro diferente de 240 bytes. Tamanho = %1 bytes").arg(cabecalho.size()));
+        throw Exception(Format(QStringLiteral("Tamanho de registro diferente de 240 bytes. Tamanho = %d bytes"), {static_cast<int>(cabecalho.size())}));
     }
     ACobranca.LayoutArquivo = laCNAB240;
     if (Posicao(cabecalho, 143) != QLatin1Char('2'))
         throw Exception(ACobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
     if (cabecalho.left(3) != QLatin1String("104"))
-        throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(QStringLiteral("104"), QString::fromUtf8(kNome104)));
+        throw Exception(Format(QStringLiteral("Este não é um retorno de cobrança do banco %s - %s"), {QStringLiteral("104"), QString::fromUtf8(kNome104)}));
     if (Posicao(cabecalho, 8) != QLatin1Char('0'))
         throw Exception(QStringLiteral("Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"));
     if (Retorno.size() < 2 || Retorno.at(1).mid(8, 3) != QLatin1String("T01"))
@@ -568,13 +569,13 @@ bool TgbBanco104::LerRetornoCNAB400(TgbCobranca& ACobranca, QStringList& Retorno
     const QString& cabecalho = Retorno.first();
     if (cabecalho.size() != 400) {
         ACobranca.LayoutArquivo = laOutro;
-        throw Exception(QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = %1 bytes").arg(cabecalho.size()));
+        throw Exception(Format(QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = %d bytes"), {static_cast<int>(cabecalho.size())}));
     }
     ACobranca.LayoutArquivo = laCNAB400;
     if (cabecalho.left(19) != QLatin1String("02RETORNO01COBRANCA"))
         throw Exception(ACobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB400"));
     if (cabecalho.mid(76, 3) != QLatin1String("104"))
-        throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(QStringLiteral("104"), QString::fromUtf8(kNome104)));
+        throw Exception(Format(QStringLiteral("Este não é um retorno de cobrança do banco %s - %s"), {QStringLiteral("104"), QString::fromUtf8(kNome104)}));
 
     LerRetorno400(ACobranca, Retorno, kCabecalhoRetorno400_104, kDetalheRetorno400_104, TgbTitulo());
     return true;

@@ -3,6 +3,7 @@
 #include "finance/boleto/cnab/gbCnabBancos.h"
 #include "finance/boleto/cnab/gbCnabComum.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 
 namespace gbcnab {
 
@@ -172,7 +173,7 @@ bool TgbBanco341::GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) con
     for (int i = 0; i < ACobranca.Titulos.Count(); ++i) {
         const TgbTitulo& t = ACobranca.Titulos.Items(i);
         if (N3(t.Cedente.ContaBancaria.Banco.Codigo()) != codigo_)
-            throw Exception(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(codigo_, nome_));
+            throw Exception(Format(QStringLiteral("Titulo não pertence ao banco %s - %s"), {codigo_, nome_}));
         ConferirContaDoCabecalho(primeiro, t);
         Remessa.append(MontarRegistro(kDetalhe341, 400, {ACobranca, t, i}));
     }
@@ -188,7 +189,7 @@ bool TgbBanco341::LerRetorno(TgbCobranca& ACobranca, QStringList& Retorno) const
     if (cabecalho.left(19) != QLatin1String("02RETORNO01COBRANCA"))
         throw Exception(ACobranca.NomeArquivo + QStringLiteral(" não é um arquivo de retorno de cobrança"));
     if (cabecalho.mid(76, 3) != codigo_)
-        throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(codigo_, nome_));
+        throw Exception(Format(QStringLiteral("Este não é um retorno de cobrança do banco %s - %s"), {codigo_, nome_}));
 
     TgbTitulo modelo;
     modelo.Sacado.TipoInscricao = tiOutro;

@@ -224,8 +224,8 @@ QString CodigoDaOcorrencia(std::span<const CodigoDe<TTipoOcorrencia>> Tabela, co
 {
     for (const CodigoDe<TTipoOcorrencia>& o : Tabela)
         if (o.valor == Titulo.TipoOcorrencia) return QString::fromLatin1(o.codigo);
-    throw Exception(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %1 / Seu número: %2")
-                        .arg(Titulo.NossoNumero, Titulo.SeuNumero));
+    throw Exception(Format(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s"),
+                           {Titulo.NossoNumero, Titulo.SeuNumero}));
 }
 
 void ConferirRetornoNaoVazio(const QStringList& Retorno)

@@ -31,60 +31,60 @@ namespace {
 const QString kErroClasseArquivos = QStringLiteral("Processamento de arquivos remessa / retorno para o banco %s não está disponível");
 
 const CodigoDe<TTipoOcorrencia> kLinhasOcorrencia[] = {
-    {toRemessaRegistrar, "Registrar o título no banco"},
-    {toRemessaBaixar, "Baixar o título no banco"},
-    {toRemessaDebitarEmConta, "Debitar em conta"},
-    {toRemessaConcederAbatimento, "Conceder abatimento"},
-    {toRemessaCancelarAbatimento, "Cancelar abatimento"},
-    {toRemessaConcederDesconto, "Conceder desconto"},
-    {toRemessaCancelarDesconto, "Cancelar desconto"},
-    {toRemessaAlterarVencimento, "Alterar vencimento"},
-    {toRemessaProtestar, "Protestar o título"},
-    {toRemessaCancelarInstrucaoProtesto, "Cancelar instrução de protesto"},
-    {toRemessaDispensarJuros, "Dispensar juros"},
-    {toRemessaAlterarNomeEnderecoSacado, "Alterar nome e endereço do sacado"},
-    {toRemessaOutrasOcorrencias, "Outras ocorrências de remessa"},
-    {toRetornoRegistroConfirmado, "Registro do título foi confirmado"},
-    {toRetornoRegistroRecusado, "Registro do título foi recusado"},
-    {toRetornoComandoRecusado, "Comando recusado"},
-    {toRetornoLiquidado, "O título foi liquidado"},
-    {toRetornoBaixado, "O título foi baixado"},
-    {toRetornoRecebimentoInstrucaoBaixar, "Recebimento de instrução para baixar título"},
-    {toRetornoBaixaOuLiquidacaoEstornada, "Baixa / liquidação estornada"},
-    {toRetornoTituloEmSer, "Título em ser"},
-    {toRetornoRecebimentoInstrucaoConcederAbatimento, "Recebimento de instrução para conceder abatimento"},
-    {toRetornoAbatimentoConcedido, "Abatimento concedido"},
-    {toRetornoRecebimentoInstrucaoCancelarAbatimento, "Recebimento de instrução para cancelar abatimento"},
-    {toRetornoAbatimentoCancelado, "Abatimento cancelado"},
-    {toRetornoRecebimentoInstrucaoConcederDesconto, "Recebimento de instrução para conceder desconto"},
-    {toRetornoDescontoConcedido, "Desconto concedido"},
-    {toRetornoRecebimentoInstrucaoCancelarDesconto, "Recebimento de instrução para cancelar desconto"},
-    {toRetornoDescontoCancelado, "Desconto cancelado"},
-    {toRetornoRecebimentoInstrucaoAlterarDados, "Recebimento de instrução para alterar dados"},
-    {toRetornoDadosAlterados, "Dados alterados"},
-    {toRetornoRecebimentoInstrucaoAlterarVencimento, "Recebimento de instrução para alterar vencimento"},
-    {toRetornoVencimentoAlterado, "Vencimento alterado"},
-    {toRetornoRecebimentoInstrucaoProtestar, "Recebimento de instrução para protestar título"},
-    {toRetornoProtestado, "Título protestado"},
-    {toRetornoRecebimentoInstrucaoSustarProtesto, "Recebimento de instrução para sustar protesto"},
-    {toRetornoProtestoSustado, "Protesto sustado"},
-    {toRetornoDebitoEmConta, "Debitado em conta"},
-    {toRetornoRecebimentoInstrucaoAlterarNomeSacado, "Recebimento de instrução para alterar nome do sacado"},
-    {toRetornoNomeSacadoAlterado, "Nome do sacado alterado"},
-    {toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, "Recebimento instrução para alterar endereço do sacado"},
-    {toRetornoEnderecoSacadoAlterado, "Endereço do sacado alterado"},
-    {toRetornoEncaminhadoACartorio, "Título encaminhado para cartório"},
-    {toRetornoRetiradoDeCartorio, "Título retirado do cartório"},
-    {toRetornoRecebimentoInstrucaoDispensarJuros, "Recebimento de instrucão para dispensar juros"},
-    {toRetornoJurosDispensados, "Juros dispensados"},
-    {toRetornoManutencaoTituloVencido, "Manutenção de título vencido"},
-    {toRetornoRecebimentoInstrucaoAlterarTipoCobranca, "Recebimento de instrução para alterar tipo de cobrança"},
-    {toRetornoTipoCobrancaAlterado, "Tipo de cobrança alterado"},
-    {toRetornoDespesasProtesto, "Despesas com protesto"},
-    {toRetornoDespesasSustacaoProtesto, "Despesas com sustação de protesto"},
-    {toRetornoProtestoOuSustacaoEstornado, "Protesto ou sustação estornado"},
-    {toRetornoDebitoTarifas, "Débito de tarifas"},
-    {toRetornoOutrasOcorrencias, "Outra ocorrência de retorno"},
+    {toRemessaRegistrar, "Tipo ocorrência  : Registrar o título no banco"},
+    {toRemessaBaixar, "Tipo ocorrência  : Baixar o título no banco"},
+    {toRemessaDebitarEmConta, "Tipo ocorrência  : Debitar em conta"},
+    {toRemessaConcederAbatimento, "Tipo ocorrência  : Conceder abatimento"},
+    {toRemessaCancelarAbatimento, "Tipo ocorrência  : Cancelar abatimento"},
+    {toRemessaConcederDesconto, "Tipo ocorrência  : Conceder desconto"},
+    {toRemessaCancelarDesconto, "Tipo ocorrência  : Cancelar desconto"},
+    {toRemessaAlterarVencimento, "Tipo ocorrência  : Alterar vencimento"},
+    {toRemessaProtestar, "Tipo ocorrência  : Protestar o título"},
+    {toRemessaCancelarInstrucaoProtesto, "Tipo ocorrência  : Cancelar instrução de protesto"},
+    {toRemessaDispensarJuros, "Tipo ocorrência  : Dispensar juros"},
+    {toRemessaAlterarNomeEnderecoSacado, "Tipo ocorrência  : Alterar nome e endereço do sacado"},
+    {toRemessaOutrasOcorrencias, "Tipo ocorrência  : Outras ocorrências de remessa"},
+    {toRetornoRegistroConfirmado, "Tipo ocorrência  : Registro do título foi confirmado"},
+    {toRetornoRegistroRecusado, "Tipo ocorrência  : Registro do título foi recusado"},
+    {toRetornoComandoRecusado, "Tipo ocorrência  : Comando recusado"},
+    {toRetornoLiquidado, "Tipo ocorrência  : O título foi liquidado"},
+    {toRetornoBaixado, "Tipo ocorrência  : O título foi baixado"},
+    {toRetornoRecebimentoInstrucaoBaixar, "Tipo ocorrência  : Recebimento de instrução para baixar título"},
+    {toRetornoBaixaOuLiquidacaoEstornada, "Tipo ocorrência  : Baixa / liquidação estornada"},
+    {toRetornoTituloEmSer, "Tipo ocorrência  : Título em ser"},
+    {toRetornoRecebimentoInstrucaoConcederAbatimento, "Tipo ocorrência  : Recebimento de instrução para conceder abatimento"},
+    {toRetornoAbatimentoConcedido, "Tipo ocorrência  : Abatimento concedido"},
+    {toRetornoRecebimentoInstrucaoCancelarAbatimento, "Tipo ocorrência  : Recebimento de instrução para cancelar abatimento"},
+    {toRetornoAbatimentoCancelado, "Tipo ocorrência  : Abatimento cancelado"},
+    {toRetornoRecebimentoInstrucaoConcederDesconto, "Tipo ocorrência  : Recebimento de instrução para conceder desconto"},
+    {toRetornoDescontoConcedido, "Tipo ocorrência  : Desconto concedido"},
+    {toRetornoRecebimentoInstrucaoCancelarDesconto, "Tipo ocorrência  : Recebimento de instrução para cancelar desconto"},
+    {toRetornoDescontoCancelado, "Tipo ocorrência  : Desconto cancelado"},
+    {toRetornoRecebimentoInstrucaoAlterarDados, "Tipo ocorrência  : Recebimento de instrução para alterar dados"},
+    {toRetornoDadosAlterados, "Tipo ocorrência  : Dados alterados"},
+    {toRetornoRecebimentoInstrucaoAlterarVencimento, "Tipo ocorrência  : Recebimento de instrução para alterar vencimento"},
+    {toRetornoVencimentoAlterado, "Tipo ocorrência  : Vencimento alterado"},
+    {toRetornoRecebimentoInstrucaoProtestar, "Tipo ocorrência  : Recebimento de instrução para protestar título"},
+    {toRetornoProtestado, "Tipo ocorrência  : Título protestado"},
+    {toRetornoRecebimentoInstrucaoSustarProtesto, "Tipo ocorrência  : Recebimento de instrução para sustar protesto"},
+    {toRetornoProtestoSustado, "Tipo ocorrência  : Protesto sustado"},
+    {toRetornoDebitoEmConta, "Tipo ocorrência  : Debitado em conta"},
+    {toRetornoRecebimentoInstrucaoAlterarNomeSacado, "Tipo ocorrência  : Recebimento de instrução para alterar nome do sacado"},
+    {toRetornoNomeSacadoAlterado, "Tipo ocorrência  : Nome do sacado alterado"},
+    {toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, "Tipo ocorrência  : Recebimento instrução para alterar endereço do sacado"},
+    {toRetornoEnderecoSacadoAlterado, "Tipo ocorrência  : Endereço do sacado alterado"},
+    {toRetornoEncaminhadoACartorio, "Tipo ocorrência  : Título encaminhado para cartório"},
+    {toRetornoRetiradoDeCartorio, "Tipo ocorrência  : Título retirado do cartório"},
+    {toRetornoRecebimentoInstrucaoDispensarJuros, "Tipo ocorrência  : Recebimento de instrucão para dispensar juros"},
+    {toRetornoJurosDispensados, "Tipo ocorrência  : Juros dispensados"},
+    {toRetornoManutencaoTituloVencido, "Tipo ocorrência  : Manutenção de título vencido"},
+    {toRetornoRecebimentoInstrucaoAlterarTipoCobranca, "Tipo ocorrência  : Recebimento de instrução para alterar tipo de cobrança"},
+    {toRetornoTipoCobrancaAlterado, "Tipo ocorrência  : Tipo de cobrança alterado"},
+    {toRetornoDespesasProtesto, "Tipo ocorrência  : Despesas com protesto"},
+    {toRetornoDespesasSustacaoProtesto, "Tipo ocorrência  : Despesas com sustação de protesto"},
+    {toRetornoProtestoOuSustacaoEstornado, "Tipo ocorrência  : Protesto ou sustação estornado"},
+    {toRetornoDebitoTarifas, "Tipo ocorrência  : Débito de tarifas"},
+    {toRetornoOutrasOcorrencias, "Tipo ocorrência  : Outra ocorrência de retorno"},
 };
 
 QString RelTexto(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -95,10 +95,9 @@ bool RelAcimaDeZero(Currency v) { return v > Currency(); }
 
 QString RelLinhaOcorrencia(TTipoOcorrencia t)
 {
-    QString texto = QStringLiteral("Outra ocorrência não identificada");
     for (const auto& o : kLinhasOcorrencia)
-        if (o.valor == t) texto = RelTexto(o.codigo);
-    return QStringLiteral("Tipo ocorrência  : ") + texto;
+        if (o.valor == t) return RelTexto(o.codigo);
+    return QStringLiteral("Tipo ocorrência  : Outra ocorrência não identificada");
 }
 
 // The identity, address, bank and (for the payee) payee-code lines of a party.
@@ -134,8 +133,11 @@ void RelBlocoPessoa(TStringList& r, const TgbPessoa& p, const TgbCedente* cedent
 
 void RelCabecalho(TStringList& r, const TgbCobranca& c)
 {
-    static const char* const kLayouts[] = {"CNAB240", "CNAB400", "Outro"};
-    static const char* const kMovimentos[] = {"Remessa", "Retorno", "Remessa - Teste", "Retorno - Teste", "Outro"};
+    static const char* const kLayouts[] = {"Layout do arquivo: CNAB240", "Layout do arquivo: CNAB400",
+                                           "Layout do arquivo: Outro"};
+    static const char* const kMovimentos[] = {"Tipo de movimento: Remessa", "Tipo de movimento: Retorno",
+                                              "Tipo de movimento: Remessa - Teste", "Tipo de movimento: Retorno - Teste",
+                                              "Tipo de movimento: Outro"};
     const QString regua(80, QLatin1Char('='));
     r.Add(regua);
     r.Add(QString());
@@ -143,9 +145,9 @@ void RelCabecalho(TStringList& r, const TgbCobranca& c)
     r.Add(QStringLiteral("Número do arquivo: ") + QString::number(c.NumeroArquivo));
     r.Add(QStringLiteral("Data do arquivo  : ") + DateTimeToStr(c.DataArquivo));
     const int layout = c.LayoutArquivo >= laCNAB240 && c.LayoutArquivo <= laOutro ? c.LayoutArquivo : laOutro;
-    r.Add(QStringLiteral("Layout do arquivo: ") + RelTexto(kLayouts[layout]));
+    r.Add(RelTexto(kLayouts[layout]));
     const int movimento = c.TipoMovimento >= tmRemessa && c.TipoMovimento <= tmOutro ? c.TipoMovimento : tmOutro;
-    r.Add(QStringLiteral("Tipo de movimento: ") + RelTexto(kMovimentos[movimento]));
+    r.Add(RelTexto(kMovimentos[movimento]));
     r.Add(QString());
     r.Add(regua);
 }
@@ -231,7 +233,7 @@ bool TgbCobranca::LerRetorno()
 {
     Titulos.Clear();
     if (!QFileInfo(NomeArquivo).isFile())
-        throw Exception(QStringLiteral("O arquivo %1 não foi localizado").arg(NomeArquivo));
+        throw Exception(Format(QStringLiteral("O arquivo %s não foi localizado"), {NomeArquivo}));
     TStringList arquivo;
     arquivo.LoadFromFile(NomeArquivo);
     QStringList linhas = arquivo.ToQStringList();
