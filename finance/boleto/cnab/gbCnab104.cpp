@@ -3,6 +3,7 @@
 #include "finance/boleto/cnab/gbCnabComum.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include <memory>
 
 namespace gbcnab {
 
@@ -553,11 +554,11 @@ bool TgbBanco104::LerRetornoCNAB240(TgbCobranca& ACobranca, QStringList& Retorno
     LerRegistro(kCabecalhoArquivoRetorno240, cabecalho, doCabecalho);
     LerRegistro(kCabecalhoLoteRetorno240, Retorno.at(1), doCabecalho);
     for (int i = 2; i < n - 2; i += 2) {
-        TgbTitulo titulo = modelo;
-        ContextoRetorno doDetalhe{ACobranca, titulo};
+        auto titulo = std::make_unique<TgbTitulo>(modelo);
+        ContextoRetorno doDetalhe{ACobranca, *titulo};
         LerRegistro(kSegmentoTRetorno240, Retorno.at(i), doDetalhe);
         LerRegistro(kSegmentoURetorno240, Retorno.at(i + 1), doDetalhe);
-        ACobranca.Titulos.Add(titulo);
+        ACobranca.Titulos.Insert(ACobranca.Titulos.Count(), std::move(titulo));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #include "finance/boleto/gbRotinas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include <memory>
 
 namespace gbcnab {
 
@@ -175,10 +176,10 @@ void LerRetorno400(TgbCobranca& ACobranca, const QStringList& Retorno, std::span
     LerRegistro(Cabecalho, Retorno.first(), doCabecalho);
     for (int i = 1; i < Retorno.size() - 1; ++i) {
         if (!detalhe(i)) continue;
-        TgbTitulo titulo = Modelo;
-        ContextoRetorno doDetalhe{ACobranca, titulo};
+        auto titulo = std::make_unique<TgbTitulo>(Modelo);
+        ContextoRetorno doDetalhe{ACobranca, *titulo};
         LerRegistro(Detalhe, Retorno.at(i), doDetalhe);
-        ACobranca.Titulos.Add(titulo);
+        ACobranca.Titulos.Insert(ACobranca.Titulos.Count(), std::move(titulo));
     }
 }
 
