@@ -228,7 +228,7 @@ TEST(CnabRemessa, RecusasNomeiamOTitulo)
          "Ocorrência inválida em remessa - Nosso número: 00000002 / Seu número: 1001"},
         {"104/240 debit", "104", laCNAB240, [](TgbTitulo&, TgbTitulo& b) { b.TipoOcorrencia = toRemessaDebitarEmConta; },
          "Ocorrência inválida em remessa - Nosso número: 00000002 / Seu número: 1001"},
-        {"104/240 issue", "104", laCNAB240, [](TgbTitulo&, TgbTitulo& b) { b.EmissaoBoleto = static_cast<TEmissaoBoleto>(9); },
+        {"104/240 slip issuer", "104", laCNAB240, [](TgbTitulo&, TgbTitulo& b) { b.EmissaoBoleto = static_cast<TEmissaoBoleto>(9); },
          "Identificação inválida de emissão de boleto em remessa - Nosso número: 00000002 / Seu número: 1001"},
         {"341 other bank", "341", laCNAB400, [](TgbTitulo&, TgbTitulo& b) { b.Cedente.ContaBancaria.Banco.Codigo("237"); },
          "Titulo não pertence ao banco 341 - Banco Itaú S.A."},
