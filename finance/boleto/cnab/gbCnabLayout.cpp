@@ -81,7 +81,9 @@ Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLi
 {
     Lido r;
     r.texto = linha.mid(campo.inicio - 1, campo.tamanho);
-    const QString aparado = r.texto.trimmed();
+    const bool aparar = campo.tipo == TipoLido::NumeroOuBrancos || campo.tipo == TipoLido::Inteiro
+                     || campo.tipo == TipoLido::ValorOuBrancos || campo.tipo == TipoLido::Data;
+    const QString aparado = aparar ? r.texto.trimmed() : QString();
     switch (campo.tipo) {
     case TipoLido::Texto: break;
     case TipoLido::Literal:
