@@ -231,6 +231,9 @@ int TgbTituloList::Add(const TgbTitulo& ATitulo)
 {
     auto copia = std::make_unique<TgbTitulo>();
     copia->Assign(ATitulo);
+    // Assign leaves the account's print setting with the target; a title in the list
+    // keeps its own, which the collection report reads.
+    copia->Cedente.ContaBancaria.ImprimirDigitoBoleto = ATitulo.Cedente.ContaBancaria.ImprimirDigitoBoleto;
     items_.push_back(std::move(copia));
     return Count() - 1;
 }

@@ -11,6 +11,7 @@
 #include "finance/boleto/gbRotinas.h"
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/StringList.h"
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <memory>
@@ -310,4 +311,18 @@ public:
     TLayoutArquivo LayoutArquivo = laCNAB400;
     TTipoMovimento TipoMovimento = tmRetorno;
     TgbTituloList Titulos;
+
+    // ---- the bank files (finance/boleto/cnab, library fin_boleto_cnab) ----
+    // The first title's bank writes the remittance; when it returns True the lines are
+    // saved to NomeArquivo (Windows-1252, CR LF after every line, no byte-order mark).
+    // A movement other than tmRemessa or tmRemessaTeste becomes tmRemessa. A writer
+    // that raises or returns False leaves the file untouched.
+    bool GerarRemessa();
+    // Reads NomeArquivo (a UTF-8 byte-order mark honoured, Windows-1252 otherwise;
+    // lines end at CR, LF or CR LF) into Titulos through the bank named by its header;
+    // the bank reader's result. False for a file of two lines or fewer.
+    bool LerRetorno();
+    // The plain-text collection report of the batch and its titles, 80 columns.
+    TStringList GerarRelatorio() const;
+    TStringList Relatorio() const;
 };

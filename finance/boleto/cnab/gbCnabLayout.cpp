@@ -1,0 +1,239 @@
+#include "finance/boleto/cnab/gbCnabLayout.h"
+#include "finance/boleto/gbRotinas.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include <memory>
+
+namespace gbcnab {
+
+namespace {
+
+QString CnabDataTexto(TDateTime d, int largura)
+{
+    int ano = 0, mes = 0, dia = 0;
+    DecodeDate(d, ano, mes, dia);
+    const QString a = largura == 6 ? QStringLiteral("%1").arg(ano % 100, 2, 10, QLatin1Char('0'))
+                                   : QStringLiteral("%1").arg(ano, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2").arg(dia, 2, 10, QLatin1Char('0')).arg(mes, 2, 10, QLatin1Char('0')) + a;
+}
+
+QString CnabHoraTexto(TDateTime d)
+{
+    int h = 0, m = 0, s = 0, ms = 0;
+    DecodeTime(d, h, m, s, ms);
+    return QStringLiteral("%1%2%3").arg(h, 2, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
+}
+
+QString CnabValorTexto(const ContextoRemessa& c, const CampoRemessa& campo, Currency v)
+{
+    const int64_t cents = Centavos(v);
+    int64_t limite = 1;
+    for (int i = 0; i < campo.tamanho; ++i) limite *= 10;
+    if (cents < 0 || cents >= limite)
+        RecusarTitulo(c.titulo, QStringLiteral("o valor %1 do campo %2 não cabe no arquivo remessa (de 0,00 a %3)")
+                                    .arg(FormatCurr(QStringLiteral("#,##0.00"), v), QString::fromUtf8(campo.texto),
+                                         FormatCurr(QStringLiteral("#,##0.00"), Currency::FromRaw((limite - 1) * 100))));
+    return QStringLiteral("%1").arg(cents, campo.tamanho, 10, QLatin1Char('0'));
+}
+
+QString CnabFormatarCampo(const CampoRemessa& campo, const ContextoRemessa& c)
+{
+    const int w = campo.tamanho;
+    switch (campo.tipo) {
+    case TipoCampo::Literal: return QString::fromUtf8(campo.texto);
+    case TipoCampo::Brancos: return QString(w, QLatin1Char(' '));
+    case TipoCampo::Zeros: return QString(w, QLatin1Char('0'));
+    default: break;
+    }
+    const Dado d = campo.fonte(c);
+    switch (campo.tipo) {
+    case TipoCampo::N: return FormatarCampo(d.texto, w, false, QLatin1Char('0'));
+    case TipoCampo::X: return FormatarCampo(d.texto, w, true, QLatin1Char(' '));
+    case TipoCampo::Z: return FormatarCampo(d.texto, w, true, QLatin1Char('0'));
+    case TipoCampo::B: return FormatarCampo(d.texto, w, false, QLatin1Char(' '));
+    case TipoCampo::Data: return CnabDataTexto(d.data, w);
+    case TipoCampo::DataOuZeros: return d.data.value == 0 ? QString(w, QLatin1Char('0')) : CnabDataTexto(d.data, w);
+    case TipoCampo::Hora: return CnabHoraTexto(d.data);
+    case TipoCampo::Valor: return CnabValorTexto(c, campo, d.valor);
+    case TipoCampo::Codigo: return d.texto;
+    default: return QString();
+    }
+}
+
+bool CnabSoDigitos(const QString& s)
+{
+    for (QChar ch : s)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+    return true;
+}
+
+[[noreturn]] void CnabCampoInvalido(const CampoRetorno& campo, int linha, const QString& valor, const char* esperado)
+{
+    RecusarLinha(linha, QStringLiteral("campo %1 (posições %2 a %3): \"%4\" não é %5")
+                            .arg(QString::fromUtf8(campo.nome))
+                            .arg(campo.inicio)
+                            .arg(campo.inicio + campo.tamanho - 1)
+                            .arg(valor, QString::fromUtf8(esperado)));
+}
+
+// The value of a field by its kind; raises, naming the line, when it does not hold one.
+Lido CnabConverter(const CampoRetorno& campo, const QString& linha, int numeroLinha)
+{
+    Lido r;
+    r.texto = linha.mid(campo.inicio - 1, campo.tamanho);
+    const bool aparar = campo.tipo == TipoLido::NumeroOuBrancos || campo.tipo == TipoLido::Inteiro
+                     || campo.tipo == TipoLido::ValorOuBrancos || campo.tipo == TipoLido::Data;
+    const QString aparado = aparar ? r.texto.trimmed() : QString();
+    switch (campo.tipo) {
+    case TipoLido::Texto: break;
+    case TipoLido::Literal:
+        if (r.texto != QString::fromUtf8(campo.nome))
+            RecusarLinha(numeroLinha, QStringLiteral("posições %1 a %2: \"%3\" em lugar de \"%4\"")
+                                          .arg(campo.inicio)
+                                          .arg(campo.inicio + campo.tamanho - 1)
+                                          .arg(r.texto, QString::fromUtf8(campo.nome)));
+        break;
+    case TipoLido::NumeroOuBrancos:
+        if (aparado.isEmpty()) { r.numero = -1; break; }
+        [[fallthrough]];
+    case TipoLido::Numero:
+        if (!CnabSoDigitos(r.texto)) CnabCampoInvalido(campo, numeroLinha, r.texto, "um número");
+        r.numero = r.texto.toInt();
+        break;
+    case TipoLido::Inteiro:
+        if (aparado.isEmpty() || aparado.size() > 9 || !CnabSoDigitos(aparado))
+            CnabCampoInvalido(campo, numeroLinha, r.texto, "um número");
+        r.numero = aparado.toInt();
+        break;
+    case TipoLido::ValorOuBrancos:
+        if (aparado.isEmpty()) break;
+        if (!CnabSoDigitos(aparado)) CnabCampoInvalido(campo, numeroLinha, r.texto, "um valor em centavos");
+        r.valor = Currency::FromRaw(aparado.toLongLong() * 100);
+        break;
+    case TipoLido::Valor:
+        if (!CnabSoDigitos(r.texto)) CnabCampoInvalido(campo, numeroLinha, r.texto, "um valor em centavos");
+        r.valor = Currency::FromRaw(r.texto.toLongLong() * 100);
+        break;
+    case TipoLido::Data:
+        if (aparado.isEmpty() || r.texto == QString(campo.tamanho, QLatin1Char('0'))) break;
+        if (!CnabSoDigitos(r.texto) || !DataDoArquivo(r.texto, r.data))
+            CnabCampoInvalido(campo, numeroLinha, r.texto, "uma data válida");
+        break;
+    }
+    return r;
+}
+
+} // namespace
+
+QString MontarRegistro(std::span<const CampoRemessa> Layout, int Comprimento, const ContextoRemessa& Contexto)
+{
+    QString registro;
+    registro.reserve(Comprimento);
+    for (const CampoRemessa& campo : Layout) {
+        if (campo.inicio != registro.size() + 1)
+            throw EInvalidOperation(QStringLiteral("Layout de registro com lacuna na posição %1").arg(registro.size() + 1));
+        const QString texto = CnabFormatarCampo(campo, Contexto);
+        if (texto.size() != campo.tamanho)
+            throw EInvalidOperation(QStringLiteral("Campo %1 (posição %2) com %3 caracteres em lugar de %4")
+                                        .arg(QString::fromUtf8(campo.texto)).arg(campo.inicio).arg(texto.size()).arg(campo.tamanho));
+        registro += texto;
+    }
+    if (registro.size() != Comprimento)
+        throw EInvalidOperation(QStringLiteral("Registro de %1 posições em lugar de %2").arg(registro.size()).arg(Comprimento));
+    return registro;
+}
+
+void ConferirRegistro(std::span<const CampoRetorno> Layout, int Comprimento, const QString& Linha, int NumeroLinha)
+{
+    if (Linha.size() != Comprimento)
+        RecusarLinha(NumeroLinha, QStringLiteral("o registro tem %1 caracteres, e não %2").arg(Linha.size()).arg(Comprimento));
+    for (const CampoRetorno& campo : Layout) (void)CnabConverter(campo, Linha, NumeroLinha);
+}
+
+void LerRegistro(std::span<const CampoRetorno> Layout, const QString& Linha, ContextoRetorno& Contexto)
+{
+    for (const CampoRetorno& campo : Layout)
+        if (campo.destino) campo.destino(Contexto, CnabConverter(campo, Linha, 0));
+}
+
+void ConferirComprimentos(const QStringList& Linhas, int Comprimento)
+{
+    for (int i = 0; i < Linhas.size(); ++i)
+        if (Linhas.at(i).size() != Comprimento)
+            RecusarLinha(i + 1, QStringLiteral("o registro tem %1 caracteres, e não %2").arg(Linhas.at(i).size()).arg(Comprimento));
+}
+
+void LerRetorno400(TgbCobranca& ACobranca, const QStringList& Retorno, std::span<const CampoRetorno> Cabecalho,
+                   std::span<const CampoRetorno> Detalhe, TgbTitulo Modelo)
+{
+    const auto detalhe = [&](int i) { return Retorno.at(i).startsWith(QLatin1Char('1')); };
+    ConferirComprimentos(Retorno, 400);
+    if (Retorno.size() < 2 || !Retorno.last().startsWith(QLatin1Char('9')))
+        RecusarLinha(static_cast<int>(Retorno.size()), QStringLiteral("falta o registro trailer (tipo 9) no fim do arquivo"));
+    ConferirRegistro(Cabecalho, 400, Retorno.first(), 1);
+    for (int i = 1; i < Retorno.size() - 1; ++i)
+        if (detalhe(i)) ConferirRegistro(Detalhe, 400, Retorno.at(i), i + 1);
+
+    ContextoRetorno doCabecalho{ACobranca, Modelo};
+    LerRegistro(Cabecalho, Retorno.first(), doCabecalho);
+    for (int i = 1; i < Retorno.size() - 1; ++i) {
+        if (!detalhe(i)) continue;
+        auto titulo = std::make_unique<TgbTitulo>(Modelo);
+        ContextoRetorno doDetalhe{ACobranca, *titulo};
+        LerRegistro(Detalhe, Retorno.at(i), doDetalhe);
+        ACobranca.Titulos.Insert(ACobranca.Titulos.Count(), std::move(titulo));
+    }
+}
+
+int64_t Centavos(Currency Valor)
+{
+    const int64_t raw = Valor.Raw(); // 1/10000
+    return raw >= 0 ? (raw + 50) / 100 : -((-raw + 50) / 100);
+}
+
+bool DataDoArquivo(const QString& Digitos, TDateTime& Data)
+{
+    const int dia = Digitos.mid(0, 2).toInt();
+    const int mes = Digitos.mid(2, 2).toInt();
+    int ano = Digitos.mid(4).toInt();
+    if (Digitos.size() == 6) ano += ano > 69 ? 1900 : 2000;
+    return TryEncodeDate(ano, mes, dia, Data);
+}
+
+void RecusarTitulo(const TgbTitulo& Titulo, const QString& Motivo)
+{
+    throw Exception(QStringLiteral("Título (Nosso número: %1 / Seu número: %2): %3")
+                        .arg(Titulo.NossoNumero, Titulo.SeuNumero, Motivo));
+}
+
+void RecusarLinha(int NumeroLinha, const QString& Motivo)
+{
+    throw Exception(QStringLiteral("Linha %1 do retorno: %2").arg(NumeroLinha).arg(Motivo));
+}
+
+void ConferirContaDoCabecalho(const TgbTitulo& Primeiro, const TgbTitulo& Titulo)
+{
+    const auto conta = [](const TgbContaBancaria& c) {
+        return c.CodigoAgencia.trimmed() + QLatin1Char('-') + c.DigitoAgencia.trimmed() + QLatin1Char('/')
+             + c.NumeroConta.trimmed() + QLatin1Char('-') + c.DigitoConta.trimmed();
+    };
+    const QString esperada = conta(Primeiro.Cedente.ContaBancaria);
+    const QString desta = conta(Titulo.Cedente.ContaBancaria);
+    if (desta != esperada)
+        RecusarTitulo(Titulo, QStringLiteral("a conta %1 não é a conta %2 do cabeçalho do arquivo remessa").arg(desta, esperada));
+}
+
+QString CodigoDaOcorrencia(std::span<const CodigoDe<TTipoOcorrencia>> Tabela, const TgbTitulo& Titulo)
+{
+    for (const CodigoDe<TTipoOcorrencia>& o : Tabela)
+        if (o.valor == Titulo.TipoOcorrencia) return QString::fromLatin1(o.codigo);
+    throw Exception(Format(QStringLiteral("Ocorrência inválida em remessa - Nosso número: %s / Seu número: %s"),
+                           {Titulo.NossoNumero, Titulo.SeuNumero}));
+}
+
+void ConferirRetornoNaoVazio(const QStringList& Retorno)
+{
+    if (Retorno.isEmpty()) throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+}
+
+} // namespace gbcnab
