@@ -748,7 +748,6 @@ def gen_header(t, unit):
             w('using %s = std::vector<%s>;' % (name, item_type(t, a['item'])))
             w('extern const TXSArrayInfo %s_XSInfo;' % name)
     w('')
-    deferred = []
     for r in record_order(t):
         base = r.base or 'TRemotable'
         w('class %s : public %s {' % (r.name, base))
@@ -765,10 +764,10 @@ def gen_header(t, unit):
             flag = not always_written(r, m)
             w('    const %s& Get_%s() const { return F%s; }' % (ft, m.name, m.name))
             body = '{ F%s = std::move(v);%s }' % (m.name, ' F%s_Specified = true;' % m.name if flag else '')
-            if m.type in t.arrays:
-                # The items may be records declared further down: defined after them all.
+            if out_of_line_setter(t, m):
+                # Defined with the record's code: their templates (boxes, vectors, optional
+                # values) are then instantiated there once, not in every includer.
                 w('    void Set_%s(%s v);' % (m.name, ft))
-                deferred.append('inline void %s::Set_%s(%s v) %s' % (r.name, m.name, ft, body))
             else:
                 w('    void Set_%s(%s v) %s' % (m.name, ft, body))
             if flag:
@@ -797,10 +796,6 @@ def gen_header(t, unit):
             w('    std::unique_ptr<TRemotable> Clone() const override;')
             w('};')
             w('')
-    for line in deferred:
-        w(line)
-    if deferred:
-        w('')
     for i in t.interfaces:
         w('class %s : public IInvokable {' % i.name)
         w('public:')
@@ -844,11 +839,20 @@ def op_signature(t, o, cls):
     return '%s %s(%s)' % (result_type(t, o), name, params)
 
 
+def out_of_line_setter(t, m):
+    return m.type in t.arrays or m.type in t.records or m.type in ('decimal', 'dateTime', 'variant')
+
+
 def record_defs(t, r):
     c = []
     w = c.append
     base_info = '&%s::StaticXSClass()' % r.base if r.base else 'nullptr'
     w('%s::~%s() = default;' % (r.name, r.name))
+    for m in r.members:
+        if out_of_line_setter(t, m):
+            flag = not always_written(r, m)
+            w('void %s::Set_%s(%s v) { F%s = std::move(v);%s }' % (
+                r.name, m.name, field_type(t, m.type), m.name, ' F%s_Specified = true;' % m.name if flag else ''))
     w('const TXSClassInfo& %s::StaticXSClass()' % r.name)
     w('{')
     w('    static const TXSClassInfo info{%s, %s, []() -> std::unique_ptr<TRemotable> { return std::make_unique<%s>(); }};'
