@@ -6,6 +6,7 @@
 #include "services/cargo/WSCargas.h"
 
 #include "platform/net/soap/SoapXml.h"
+#include "tests/shell/PrintQt.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the C++ of one SOAP service client from its .soap table.
 
-Usage: soapbindgen.py <table.soap> <out-dir> <unit>
+Usage: soapbindgen.py <table.soap> <out-dir> <unit> [--parts N]
 Writes <out-dir>/<unit>.h and <out-dir>/<unit>.cpp (C++ namespace <unit>), or only
 checks the table with --check. Exits with status 1 and a message naming file and line
 when the table is inconsistent.
@@ -42,13 +42,46 @@ written. items names the item elements of an array member (default: the array's 
 type name). A record member is held by value in a box: it may hold nothing (written
 as xsi:nil), and a reply may put a registered derived record in it.
 
+Shared contracts, for services of one platform that carry the same data contracts
+under class names of their own:
+
+  include <file.soap>                 reads another table here (path relative to this one)
+  setting <Name> <default>            a text that namespace URIs use as {Name}; the unit
+                                      gets Name() and SetName(v), which registers the
+                                      types of those namespaces again under the new URI
+  contract record <ns>:<Xml> [always] a record known by namespace and XML name; member
+      <member> <type> [flags]         types name other contracts as <ns>:<Xml>
+  contract array <ns>:<Xml> of <item> an array type; the item a plain type or <ns>:<Xml>
+  contract enum <ns>:<Xml>            an enumeration; members as for enum
+      <member> <member> ...
+  names record=R element=E array=A enum=N
+                                      how this unit names the contracts it includes,
+                                      {xml} standing for the XML name (default record
+                                      {xml}2, element {xml}, array and enum {xml})
+  name <ns>:<Xml> [record=R] [element=E] [array=A] [enum=N]
+                                      the names of one contract where the rule does not
+                                      fit (one XML name in several namespaces)
+
+  expect in <ns> key=N ...            totals of one namespace: records arrays enums and
+                                      the member keys below
+  expect for <Record>[,<Record>...] key=N ...
+                                      member totals of the records named
+
+Member keys (also for the whole table): members optional optional.nil always
+always.nil, per kind (string Integer Int64 Boolean Double Variant TXSDecimal TXSDateTime
+enumeration record array) <kind> <kind>.nil <kind>.optnil <kind>.optonly
+<kind>.alwaysnil <kind>.alwaysonly, and array.ofrecords.
+
+With --parts N after <unit> the records are spread over <unit>_1.cpp .. <unit>_<N-1>.cpp
+beside <unit>.cpp, so that a large service compiles in parallel.
+
 soap= on an interface fixes the SOAP version whatever the transport is set to; without
 it the transport decides. A parameter with ns/items/nil/external gets an entry in the
 invocation registry; one without keeps the defaults.
 
 expect keys: records elements enums arrays members optional interfaces operations
 params xsclass (records + element classes) xsinfo (arrays + enums) propnames (array
-members with an item name).
+members with an item name) entries (xsclass + xsinfo + propnames).
 """
 import os
 import re
