@@ -150,6 +150,66 @@ TEST(CargoContracts, WireOrderIsNameOrderWhateverTheSettingOrder)
     EXPECT_EQ(CargoDoc(CargoWritten(m)).Children(), (QStringList{"CPF", "Transportador", "tipoMotorista"}));
 }
 
+// The load as the shipper-load screen fills it: exactly the members set, in wire order,
+// the lists' items under their registered item names and in their records' namespaces.
+TEST(CargoContracts, LoadRecordWritesWhatWasSetInWireOrder)
+{
+    CargaIntegracao2 c;
+    Veiculo4 v;
+    v.Set_Placa(QStringLiteral("ABC1D23"));
+    v.Set_Ativo(true);
+    c.Set_Veiculo(v);
+    c.Set_TransportadoraEmitente(Empresa3());
+    c.Set_TipoTomador(TipoTomador::Remetente);
+    c.Set_TipoPagamento(TipoPagamento::Pago);
+    c.Set_TipoOperacao(TipoOperacao2());
+    c.Set_TipoCargaEmbarcador(TipoCargaEmbarcador2());
+    c.Set_Remetente(Pessoa2());
+    Produto3 produto;
+    produto.Set_CodigoProduto(QStringLiteral("P1"));
+    c.Set_Produtos({produto, produto, produto});
+    c.Set_PesoLiquido(TXSDecimal(QStringLiteral("10")));
+    c.Set_PesoBruto(TXSDecimal(QStringLiteral("11")));
+    c.Set_OrdemEntrega(1);
+    c.Set_NumeroPedidoEmbarcador(QStringLiteral("123"));
+    c.Set_NumeroCarga(QStringLiteral("123"));
+    Motorista6 m;
+    m.Set_Nome(QString::fromUtf8("Jo\xc3\xa3o"));
+    c.Set_Motoristas({m});
+    c.Set_ModeloVeicular(ModeloVeicular2());
+    c.Set_Filial(Filial4());
+    c.Set_FecharCargaAutomaticamente(true);
+    c.Set_Distancia(TXSDecimal(QStringLiteral("0")));
+    c.Set_Destinatario(Pessoa2());
+    const CargoDoc d(CargoWritten(c, "cargaIntegracao"));
+    EXPECT_EQ(d.Children(),
+              (QStringList{"Destinatario", "Distancia", "FecharCargaAutomaticamente", "Filial", "ModeloVeicular",
+                           "Motoristas", "NumeroCarga", "NumeroPedidoEmbarcador", "OrdemEntrega", "PesoBruto",
+                           "PesoLiquido", "Produtos", "Remetente", "TipoCargaEmbarcador", "TipoOperacao",
+                           "TipoPagamento", "TipoTomador", "TransportadoraEmitente", "Veiculo"}));
+    xmlNode* motoristas = d.Child("Motoristas");
+    EXPECT_EQ(CargoDoc::Names(motoristas), QStringList{"Motorista"});
+    xmlNode* motorista = TSoapReader::FirstElement(motoristas);
+    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(motorista->ns->href)),
+              QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Carga"));
+    EXPECT_EQ(CargoDoc::Names(d.Child("Produtos")), (QStringList{"Produto", "Produto", "Produto"}));
+    EXPECT_EQ(CargoDoc::Names(d.Child("Veiculo")), (QStringList{"Ativo", "Placa"}));
+    EXPECT_EQ(d.Ns("Veiculo"), kCargaNs);  // the member is the load's; its content the vehicle's
+    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(CargoDoc::Child(d.Child("Veiculo"), "Placa")->ns->href)),
+              QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Frota"));
+
+    // What the reply carried is back, with its flags; the rest stays unset.
+    const CargaIntegracao2 back = CargoRead<CargaIntegracao2>(CargoWritten(c));
+    ASSERT_EQ(back.Get_Motoristas().size(), 1u);
+    EXPECT_EQ(back.Get_Motoristas()[0].Get_Nome(), QStringLiteral("Jo\u00e3o"));
+    EXPECT_EQ(back.Get_Produtos().size(), 3u);
+    EXPECT_EQ(back.Get_TipoTomador(), TipoTomador::Remetente);
+    EXPECT_TRUE(back.Veiculo_Specified());
+    EXPECT_TRUE(back.Get_Veiculo()->Get_Ativo());
+    EXPECT_FALSE(back.Get_Veiculo()->Codigo_Specified());
+    EXPECT_FALSE(back.CTes_Specified());
+}
+
 // Never set: nothing; set to zero, false or empty: the element with that value; set to no
 // object: the element marked nil; an empty array: the element with no items.
 TEST(CargoContracts, UnsetZeroEmptyAndNoObjectEachHaveTheirForm)
