@@ -492,6 +492,47 @@ TEST(CargoContracts, ValuesKeepTheirFormBothWays)
     }
 }
 
+// Arrays of plain values and of an enumeration: items named by their type, in the
+// array type's namespace, read back in order.
+TEST(CargoContracts, PlainArraysNameTheirItemsByType)
+{
+    const QString arraysNs = QString::fromLatin1(soapns::SerializationArrays);
+    const QString enumNs =
+        QStringLiteral("http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.Enumeradores");
+    CTe4 cte;
+    cte.Set_ProtocolosDePedidos({7, 9});
+    CargaIntegracao2 carga;
+    carga.Set_DiasRestricaoEntrega({DiaSemana::Domingo, DiaSemana::Sabado});
+    carga.Set_Lacres({QStringLiteral("L1"), QString(), QStringLiteral("L3")});
+    struct Case {
+        QByteArray xml;
+        const char* member;
+        QStringList texts;
+        const char* item;
+        QString ns;
+    } cases[] = {
+        {CargoWritten(cte), "ProtocolosDePedidos", {"7", "9"}, "int", arraysNs},
+        {CargoWritten(carga), "DiasRestricaoEntrega", {"Domingo", "Sabado"}, "DiaSemana", enumNs},
+        {CargoWritten(carga), "Lacres", {"L1", "", "L3"}, "string", arraysNs},
+    };
+    for (const Case& k : cases) {
+        const CargoDoc d(k.xml);
+        xmlNode* el = d.Child(k.member);
+        ASSERT_NE(el, nullptr) << k.member;
+        QStringList texts;
+        for (xmlNode* i = TSoapReader::FirstElement(el); i; i = TSoapReader::NextElement(i)) {
+            EXPECT_STREQ(TSoapReader::LocalName(i), k.item) << k.member;
+            EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(i->ns->href)), k.ns) << k.member;
+            texts << TSoapReader::Text(i);
+        }
+        EXPECT_EQ(texts, k.texts) << k.member;
+    }
+    EXPECT_EQ(CargoRead<CTe4>(cases[0].xml).Get_ProtocolosDePedidos(), (std::vector<int32_t>{7, 9}));
+    const CargaIntegracao2 back = CargoRead<CargaIntegracao2>(cases[1].xml);
+    EXPECT_EQ(back.Get_DiasRestricaoEntrega(), (ArrayOfDiaSemana{DiaSemana::Domingo, DiaSemana::Sabado}));
+    EXPECT_EQ(back.Get_Lacres(), (ArrayOfstring{QStringLiteral("L1"), QString(), QStringLiteral("L3")}));
+}
+
 // Recursive contracts hold trees: a tractor with a trailer that has a trailer, a border
 // with its other side, a person whose bank account has a holder with a bank account.
 TEST(CargoContracts, RecursiveTreesTwoLevelsDeep)

@@ -990,14 +990,22 @@ def ns_of(t, kind, name):
             'enum': lambda: t.enums[name]['ns']}[kind]()
 
 
+def compile_weight(t, r):
+    """About what a record costs to compile: members that read and write through
+    templates (records, arrays, decimals, dates) weigh more than plain ones."""
+    heavy = sum(1 for m in r.members if m.type in t.records or m.type in t.arrays)
+    boxed = sum(1 for m in r.members if m.type in ('decimal', 'dateTime', 'variant'))
+    return 4 + len(r.members) + 3 * heavy + boxed
+
+
 def record_parts(t, parts):
-    """Records in declaration order cut into parts of about the same number of members."""
+    """Records in declaration order cut into parts of about the same compile weight."""
     recs = record_order(t)
-    total = sum(len(r.members) + 4 for r in recs)
+    total = sum(compile_weight(t, r) for r in recs)
     out, cur, size = [], [], 0
     for r in recs:
         cur.append(r)
-        size += len(r.members) + 4
+        size += compile_weight(t, r)
         if size >= total * (len(out) + 1) / parts and len(out) < parts - 1:
             out.append(cur)
             cur = []
