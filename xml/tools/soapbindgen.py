@@ -402,10 +402,10 @@ def parse_file(t, path, seen):
         if kind == 'contract':
             if obj.kind == 'array':
                 raise TableError('%s: an array contract has no members' % where)
-            kind, obj = obj.kind, obj  # enum members and record rows read as below
-            if kind == 'enum':
+            if obj.kind == 'enum':
                 obj.members.extend(w.strip('`;,') for w in words if w.strip('`;,'))
                 continue
+            kind = 'record'  # its rows read as a record's below
         if kind == 'enum':
             obj['members'].extend(w.strip('`;,') for w in words if w.strip('`;,'))
         elif kind == 'record':
