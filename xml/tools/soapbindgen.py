@@ -70,7 +70,8 @@ under class names of their own:
 Member keys (also for the whole table): members optional optional.nil always
 always.nil, per kind (string Integer Int64 Boolean Double Variant TXSDecimal TXSDateTime
 enumeration record array) <kind> <kind>.nil <kind>.optnil <kind>.optonly
-<kind>.alwaysnil <kind>.alwaysonly, and array.ofrecords.
+<kind>.alwaysnil <kind>.alwaysonly, array.ofrecords, and owners (records holding objects:
+records, decimals, dates or arrays of records).
 
 With --parts N after <unit> the records are spread over <unit>_1.cpp .. <unit>_<N-1>.cpp
 beside <unit>.cpp, so that a large service compiles in parallel.
@@ -638,11 +639,18 @@ def member_kind(t, m):
     return KIND_NAMES[m.type]
 
 
+def holds_objects(t, m):
+    """The member holds objects of its own: a record, a decimal, a date or records in an array."""
+    return (m.type in t.records or m.type in ('decimal', 'dateTime')
+            or (m.type in t.arrays and t.arrays[m.type]['item'] in t.records))
+
+
 def member_kinds(t, recs):
     """Members of recs counted in total and per kind: <kind>, <kind>.nil and the four
     columns <kind>.optnil .optonly .alwaysnil .alwaysonly; array.ofrecords counts the
-    arrays whose items are records."""
-    c = {'members': 0, 'optional': 0, 'optional.nil': 0, 'always': 0, 'always.nil': 0, 'array.ofrecords': 0}
+    arrays whose items are records, owners the records that hold objects of their own."""
+    c = {'members': 0, 'optional': 0, 'optional.nil': 0, 'always': 0, 'always.nil': 0, 'array.ofrecords': 0,
+         'owners': sum(1 for r in recs if any(holds_objects(t, m) for m in r.members))}
     for k in list(KIND_NAMES.values()) + ['record', 'array', 'enumeration']:
         for suffix in ('', '.nil', '.optnil', '.optonly', '.alwaysnil', '.alwaysonly'):
             c[k + suffix] = 0
