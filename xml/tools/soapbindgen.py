@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the C++ of one SOAP service client from its .soap table.
 
-Usage: soapbindgen.py <table.soap> <out-dir> <unit>
+Usage: soapbindgen.py <table.soap> <out-dir> <unit> [--parts N]
 Writes <out-dir>/<unit>.h and <out-dir>/<unit>.cpp (C++ namespace <unit>), or only
 checks the table with --check. Exits with status 1 and a message naming file and line
 when the table is inconsistent.
@@ -42,17 +42,52 @@ written. items names the item elements of an array member (default: the array's 
 type name). A record member is held by value in a box: it may hold nothing (written
 as xsi:nil), and a reply may put a registered derived record in it.
 
+Shared contracts, for services of one platform that carry the same data contracts
+under class names of their own:
+
+  include <file.soap>                 reads another table here (path relative to this one)
+  setting <Name> <default>            a text that namespace URIs use as {Name}; the unit
+                                      gets Name() and SetName(v), which registers the
+                                      types of those namespaces again under the new URI
+  contract record <ns>:<Xml> [always] a record known by namespace and XML name; member
+      <member> <type> [flags]         types name other contracts as <ns>:<Xml>
+  contract array <ns>:<Xml> of <item> an array type; the item a plain type or <ns>:<Xml>
+  contract enum <ns>:<Xml>            an enumeration; members as for enum
+      <member> <member> ...
+  names record=R element=E array=A enum=N
+                                      how this unit names the contracts it includes,
+                                      {xml} standing for the XML name (default record
+                                      {xml}2, element {xml}, array and enum {xml})
+  name <ns>:<Xml> [record=R] [element=E] [array=A] [enum=N]
+                                      the names of one contract where the rule does not
+                                      fit (one XML name in several namespaces)
+
+  expect in <ns> key=N ...            totals of one namespace: records arrays enums and
+                                      the member keys below
+  expect for <Record>[,<Record>...] key=N ...
+                                      member totals of the records named
+
+Member keys (also for the whole table): members optional optional.nil always
+always.nil, per kind (string Integer Int64 Boolean Double Variant TXSDecimal TXSDateTime
+enumeration record array) <kind> <kind>.nil <kind>.optnil <kind>.optonly
+<kind>.alwaysnil <kind>.alwaysonly, array.ofrecords, and owners (records holding objects:
+records, decimals, dates or arrays of records).
+
+With --parts N after <unit> the records are spread over <unit>_1.cpp .. <unit>_<N-1>.cpp
+beside <unit>.cpp, so that a large service compiles in parallel.
+
 soap= on an interface fixes the SOAP version whatever the transport is set to; without
 it the transport decides. A parameter with ns/items/nil/external gets an entry in the
 invocation registry; one without keeps the defaults.
 
 expect keys: records elements enums arrays members optional interfaces operations
 params xsclass (records + element classes) xsinfo (arrays + enums) propnames (array
-members with an item name).
+members with an item name) entries (xsclass + xsinfo + propnames).
 """
 import os
 import re
 import sys
+import unicodedata
 
 PLAIN = {
     'string': ('QString', 'const QString&'),
@@ -92,6 +127,8 @@ class TableError(Exception):
 
 
 def cpp_ident(name):
+    # Accented letters keep their base letter (Poupança -> Poupanca); the wire name is untouched.
+    name = ''.join(ch for ch in unicodedata.normalize('NFKD', name) if not unicodedata.combining(ch))
     s = re.sub(r'[^A-Za-z0-9_]', '_', name)
     if not s or s[0].isdigit():
         s = 'v' + s
@@ -177,6 +214,23 @@ class Table:
         self.records = {}
         self.order = []  # (kind, name) in table order
         self.interfaces = []
+        self.settings = {}  # name -> default text, for {name} in namespace URIs
+        self.contracts = {}  # 'ns:Xml' -> Contract, keyed by namespace and XML name
+        self.contract_order = []
+        self.name_rules = {'record': '{xml}2', 'element': '{xml}', 'array': '{xml}', 'enum': '{xml}'}
+        self.names = {}  # 'ns:Xml' -> {'record':..., 'element':..., 'array':..., 'enum':...}
+        self.scoped_expect = []  # ('in', alias, {key: N}, where) or ('for', [classes], {key: N}, where)
+
+
+class Contract:
+    """A record, array or enumeration known by namespace and XML name only; the unit
+    that includes it gives it its class name (names / name statements)."""
+    def __init__(self, kind, key, where):
+        self.kind, self.key, self.where = kind, key, where
+        self.ns, self.xml = key.split(':', 1)
+        self.members = []  # record: Member rows; enum: wire names
+        self.item = None  # array: item type (plain name or 'ns:Xml')
+        self.always = False
 
 
 def split_words(line):
@@ -225,10 +279,24 @@ def flag_opts(plain, allowed, where):
 
 def parse(path):
     t = Table()
+    parse_file(t, path, set())
+    resolve_contracts(t)
+    check(t)
+    return t
+
+
+def parse_file(t, path, seen):
+    path = os.path.normpath(path)
+    if path in seen:
+        raise TableError('%s: included twice' % path)
+    seen.add(path)
     current = None  # the statement that indented lines belong to
     current_op = None
-    with open(path, encoding='utf-8') as f:
-        lines = f.read().split('\n')
+    try:
+        with open(path, encoding='utf-8') as f:
+            lines = f.read().split('\n')
+    except OSError as e:
+        raise TableError('%s: %s' % (path, e.strerror))
     for no, raw in enumerate(lines, 1):
         where = '%s:%d' % (path, no)
         try:
@@ -245,11 +313,56 @@ def parse(path):
                 if words[1] in t.namespaces:
                     raise TableError('%s: namespace %s declared twice' % (where, words[1]))
                 t.namespaces[words[1]] = words[2]
+            elif head == 'expect' and len(words) >= 3 and words[1] in ('in', 'for'):
+                opts, plain = parse_opts(words[3:], where)
+                if plain:
+                    raise TableError('%s: expect %s takes key=N only' % (where, words[1]))
+                scope = words[2] if words[1] == 'in' else words[2].split(',')
+                t.scoped_expect.append((words[1], scope, {k: int(v) for k, v in opts.items()}, where))
             elif head == 'expect':
                 opts, plain = parse_opts(words[1:], where)
                 if plain:
                     raise TableError('%s: expect takes key=N only' % where)
                 t.expect.update({k: int(v) for k, v in opts.items()})
+            elif head == 'include' and len(words) == 2:
+                parse_file(t, os.path.join(os.path.dirname(path), words[1]), seen)
+            elif head == 'setting' and len(words) == 3:
+                if words[1] in t.settings:
+                    raise TableError('%s: setting %s declared twice' % (where, words[1]))
+                if not re.match(r'^[A-Za-z_][A-Za-z0-9_]*$', words[1]):
+                    raise TableError('%s: a setting is named like an identifier' % where)
+                t.settings[words[1]] = words[2]
+            elif head == 'contract' and len(words) >= 3 and words[1] in ('record', 'array', 'enum'):
+                key = words[2]
+                if ':' not in key:
+                    raise TableError('%s: a contract is named namespace:XmlName' % where)
+                if key in t.contracts and t.contracts[key].kind == words[1]:
+                    raise TableError('%s: contract %s %s declared twice' % (where, words[1], key))
+                c = Contract(words[1], key, where)
+                rest = words[3:]
+                if c.kind == 'record':
+                    c.always = flag_opts(rest, {'always'}, where).get('always', False)
+                elif c.kind == 'array':
+                    if len(rest) != 2 or rest[0] != 'of':
+                        raise TableError('%s: contract array <ns>:<Xml> of <item>' % where)
+                    c.item = TYPE_ALIASES.get(rest[1], rest[1])
+                elif rest:
+                    raise TableError('%s: unknown enum flag(s) %s' % (where, ' '.join(rest)))
+                t.contracts[c.kind + ' ' + key] = c
+                t.contract_order.append(c)
+                current = ('contract', c)
+            elif head == 'names':
+                opts, plain = parse_opts(words[1:], where)
+                if plain or set(opts) - set(t.name_rules):
+                    raise TableError('%s: names takes record= element= array= enum=' % where)
+                t.name_rules.update(opts)
+            elif head == 'name' and len(words) >= 3:
+                opts, plain = parse_opts(words[2:], where)
+                if plain or set(opts) - set(t.name_rules):
+                    raise TableError('%s: name takes record= element= array= enum=' % where)
+                if words[1] in t.names:
+                    raise TableError('%s: names for %s given twice' % (where, words[1]))
+                t.names[words[1]] = dict(opts, where=where)
             elif head == 'enum' and len(words) >= 3:
                 opts, plain = parse_opts(words[3:], where)
                 if plain:
@@ -287,6 +400,13 @@ def parse(path):
         if current is None:
             raise TableError('%s: indented line outside a statement' % where)
         kind, obj = current
+        if kind == 'contract':
+            if obj.kind == 'array':
+                raise TableError('%s: an array contract has no members' % where)
+            if obj.kind == 'enum':
+                obj.members.extend(w.strip('`;,') for w in words if w.strip('`;,'))
+                continue
+            kind = 'record'  # its rows read as a record's below
         if kind == 'enum':
             obj['members'].extend(w.strip('`;,') for w in words if w.strip('`;,'))
         elif kind == 'record':
@@ -311,8 +431,55 @@ def parse(path):
                 current_op.params.append(Param(words[1], TYPE_ALIASES.get(words[2], words[2]), opts, where))
             else:
                 raise TableError('%s: expected op or param' % where)
-    check(t)
-    return t
+
+
+def resolve_contracts(t):
+    """Gives every included contract its class name in this unit and turns it into a
+    record, array or enumeration of the table, member types renamed alike."""
+    if not t.contract_order:
+        if t.names:
+            raise TableError('%s: names given but no contract included' % next(iter(t.names.values()))['where'])
+        return
+    by_key = {}
+    for c in t.contract_order:
+        by_key.setdefault(c.key, []).append(c)
+    for key, given in t.names.items():
+        kinds = {c.kind for c in by_key.get(key, [])}
+        wanted = {'record' if k in ('record', 'element') else k for k in given if k != 'where'}
+        if not kinds or not wanted <= kinds:
+            raise TableError('%s: names for %s, which no included contract of that kind is' % (given['where'], key))
+    ref = {}  # ('record'|'array'|'enum', 'ns:Xml') -> class name
+
+    def name_of(c, role):
+        given = t.names.get(c.key, {})
+        return given.get(role, t.name_rules[role].replace('{xml}', c.xml))
+    for c in t.contract_order:
+        ref[(c.kind, c.key)] = name_of(c, c.kind)
+
+    def rename(type_, where):
+        if ':' not in type_:
+            return type_
+        hits = [ref[(k, type_)] for k in ('record', 'array', 'enum') if (k, type_) in ref]
+        if len(hits) != 1:
+            raise TableError('%s: %s type %s' % (where, 'no included contract is' if not hits else 'ambiguous', type_))
+        return hits[0]
+    for c in t.contract_order:
+        name = ref[(c.kind, c.key)]
+        if c.kind == 'enum':
+            add_type(t, 'enum', name, {'name': name, 'ns': c.ns, 'xml': c.xml, 'members': c.members,
+                                       'where': c.where}, c.where)
+        elif c.kind == 'array':
+            add_type(t, 'array', name, {'name': name, 'item': rename(c.item, c.where), 'ns': c.ns, 'xml': c.xml,
+                                        'where': c.where}, c.where)
+        else:
+            opts = {'xml': c.xml, 'element': name_of(c, 'element')}
+            if c.always:
+                opts['always'] = True
+            r = Record(name, c.ns, opts, c.where)
+            for m in c.members:
+                m.type = rename(m.type, m.where)
+            r.members = c.members
+            add_type(t, 'record', name, r, c.where)
 
 
 def parse_member(words, where):
@@ -353,7 +520,15 @@ def check_ns(t, alias, where):
         raise TableError('%s: unknown namespace %s' % (where, alias))
 
 
+def uri_settings(uri):
+    return re.findall(r'\{([A-Za-z_][A-Za-z0-9_]*)\}', uri)
+
+
 def check(t):
+    for alias, uri in t.namespaces.items():
+        for name in uri_settings(uri):
+            if name not in t.settings:
+                raise TableError('namespace %s: unknown setting {%s}' % (alias, name))
     for e in t.enums.values():
         check_ns(t, e['ns'], e['where'])
         if not e['members']:
@@ -423,16 +598,81 @@ def check(t):
                     raise TableError('%s: parameter %s declared twice' % (p.where, p.name))
                 pnames.add(p.name)
     counts = totals(t)
-    for k, v in t.expect.items():
+    check_expect(t.expect, counts, 'expect')
+    for scope_kind, scope, wanted, where in t.scoped_expect:
+        if scope_kind == 'in':
+            check_ns(t, scope, where)
+            recs = [r for r in t.records.values() if r.ns == scope]
+            counts = member_kinds(t, recs)
+            counts.update({'records': len(recs),
+                           'arrays': sum(1 for a in t.arrays.values() if a['ns'] == scope),
+                           'enums': sum(1 for e in t.enums.values() if e['ns'] == scope)})
+        else:
+            for name in scope:
+                if name not in t.records:
+                    raise TableError('%s: %s is no record' % (where, name))
+            counts = member_kinds(t, [t.records[n] for n in scope])
+        check_expect(wanted, counts, '%s: expect %s %s' % (where, scope_kind, scope if scope_kind == 'in' else ','.join(scope)))
+
+
+def check_expect(wanted, counts, label):
+    for k, v in wanted.items():
         if k not in counts:
-            raise TableError('expect: unknown key %s (known: %s)' % (k, ' '.join(sorted(counts))))
+            raise TableError('%s: unknown key %s (known: %s)' % (label, k, ' '.join(sorted(counts))))
         if counts[k] != v:
-            raise TableError('expect %s=%d but the table has %d' % (k, v, counts[k]))
+            raise TableError('%s %s=%d but the table has %d' % (label, k, v, counts[k]))
+
+
+# The kinds a member count is given by, under the names member lists use.
+KIND_NAMES = {'string': 'string', 'int': 'Integer', 'long': 'Int64', 'short': 'Short', 'byte': 'Byte',
+              'boolean': 'Boolean', 'double': 'Double', 'variant': 'Variant', 'decimal': 'TXSDecimal',
+              'dateTime': 'TXSDateTime', 'base64': 'Base64', 'StreamBody': 'Base64'}
+
+
+def member_kind(t, m):
+    if m.type in t.records:
+        return 'record'
+    if m.type in t.arrays:
+        return 'array'
+    if m.type in t.enums:
+        return 'enumeration'
+    return KIND_NAMES[m.type]
+
+
+def holds_objects(t, m):
+    """The member holds objects of its own: a record, a decimal, a date or records in an array."""
+    return (m.type in t.records or m.type in ('decimal', 'dateTime')
+            or (m.type in t.arrays and t.arrays[m.type]['item'] in t.records))
+
+
+def member_kinds(t, recs):
+    """Members of recs counted in total and per kind: <kind>, <kind>.nil and the four
+    columns <kind>.optnil .optonly .alwaysnil .alwaysonly; array.ofrecords counts the
+    arrays whose items are records, owners the records that hold objects of their own."""
+    c = {'members': 0, 'optional': 0, 'optional.nil': 0, 'always': 0, 'always.nil': 0, 'array.ofrecords': 0,
+         'owners': sum(1 for r in recs if any(holds_objects(t, m) for m in r.members))}
+    for k in list(KIND_NAMES.values()) + ['record', 'array', 'enumeration']:
+        for suffix in ('', '.nil', '.optnil', '.optonly', '.alwaysnil', '.alwaysonly'):
+            c[k + suffix] = 0
+    for r in recs:
+        for m in r.members:
+            k = member_kind(t, m)
+            nil = bool(m.flags.get('nil'))
+            opt = bool(m.flags.get('opt')) and not r.always
+            c['members'] += 1
+            c[k] += 1
+            c[k + '.nil'] += nil
+            c[k + ('.opt' if opt else '.always') + ('nil' if nil else 'only')] += 1
+            c['optional' if opt else 'always'] += 1
+            c[('optional' if opt else 'always') + '.nil'] += nil
+            if k == 'array' and t.arrays[m.type]['item'] in t.records:
+                c['array.ofrecords'] += 1
+    return c
 
 
 def totals(t):
     members = [m for r in t.records.values() for m in r.members]
-    return {
+    c = {
         'records': len(t.records),
         'elements': sum(1 for r in t.records.values() if r.element),
         'enums': len(t.enums),
@@ -446,6 +686,11 @@ def totals(t):
         'xsinfo': len(t.arrays) + len(t.enums),
         'propnames': sum(1 for m in members if m.type in t.arrays and m.items),
     }
+    c['entries'] = c['xsclass'] + c['xsinfo'] + c['propnames']
+    kinds = member_kinds(t, list(t.records.values()))
+    del kinds['members'], kinds['optional']
+    c.update(kinds)
+    return c
 
 
 # ---- C++ -------------------------------------------------------------------------------
@@ -522,6 +767,12 @@ def gen_header(t, unit):
     w('// Makes this unit\'s registrations (types and interfaces); runs once, at start-up.')
     w('void RegisterTypes();')
     w('')
+    for name, default in t.settings.items():
+        w('// A setting of namespace URIs (default "%s"). Set it at start-up, before any call:' % default)
+        w('// setting it registers the types of those namespaces again under the new URI.')
+        w('QString %s();' % name)
+        w('void Set%s(const QString& value);' % name)
+        w('')
     for kind, name in t.order:
         if kind == 'enum':
             e = t.enums[name]
@@ -538,7 +789,6 @@ def gen_header(t, unit):
             w('using %s = std::vector<%s>;' % (name, item_type(t, a['item'])))
             w('extern const TXSArrayInfo %s_XSInfo;' % name)
     w('')
-    deferred = []
     for r in record_order(t):
         base = r.base or 'TRemotable'
         w('class %s : public %s {' % (r.name, base))
@@ -555,10 +805,10 @@ def gen_header(t, unit):
             flag = not always_written(r, m)
             w('    const %s& Get_%s() const { return F%s; }' % (ft, m.name, m.name))
             body = '{ F%s = std::move(v);%s }' % (m.name, ' F%s_Specified = true;' % m.name if flag else '')
-            if m.type in t.arrays:
-                # The items may be records declared further down: defined after them all.
+            if out_of_line_setter(t, m):
+                # Defined with the record's code: their templates (boxes, vectors, optional
+                # values) are then instantiated there once, not in every includer.
                 w('    void Set_%s(%s v);' % (m.name, ft))
-                deferred.append('inline void %s::Set_%s(%s v) %s' % (r.name, m.name, ft, body))
             else:
                 w('    void Set_%s(%s v) %s' % (m.name, ft, body))
             if flag:
@@ -587,10 +837,6 @@ def gen_header(t, unit):
             w('    std::unique_ptr<TRemotable> Clone() const override;')
             w('};')
             w('')
-    for line in deferred:
-        w(line)
-    if deferred:
-        w('')
     for i in t.interfaces:
         w('class %s : public IInvokable {' % i.name)
         w('public:')
@@ -634,7 +880,175 @@ def op_signature(t, o, cls):
     return '%s %s(%s)' % (result_type(t, o), name, params)
 
 
-def gen_source(t, unit):
+def out_of_line_setter(t, m):
+    return m.type in t.arrays or m.type in t.records or m.type in ('decimal', 'dateTime', 'variant')
+
+
+def record_defs(t, r):
+    c = []
+    w = c.append
+    base_info = '&%s::StaticXSClass()' % r.base if r.base else 'nullptr'
+    w('%s::~%s() = default;' % (r.name, r.name))
+    for m in r.members:
+        if out_of_line_setter(t, m):
+            flag = not always_written(r, m)
+            w('void %s::Set_%s(%s v) { F%s = std::move(v);%s }' % (
+                r.name, m.name, field_type(t, m.type), m.name, ' F%s_Specified = true;' % m.name if flag else ''))
+    w('const TXSClassInfo& %s::StaticXSClass()' % r.name)
+    w('{')
+    w('    static const TXSClassInfo info{%s, %s, []() -> std::unique_ptr<TRemotable> { return std::make_unique<%s>(); }};'
+      % (cstr(r.name), base_info, r.name))
+    w('    return info;')
+    w('}')
+    w('const TXSClassInfo& %s::XSClass() const { return StaticXSClass(); }' % r.name)
+    w('std::unique_ptr<TRemotable> %s::Clone() const { return std::make_unique<%s>(*this); }' % (r.name, r.name))
+    w('void %s::SOAPWriteMembers(TSoapWriter& w) const' % r.name)
+    w('{')
+    if r.base:
+        # Inherited members keep their declaring class's namespace.
+        w('    const QString own = w.EnterClassNs(%s::StaticXSClass());' % r.base)
+        w('    %s::SOAPWriteMembers(w);' % r.base)
+        w('    w.SetMemberNs(own);')
+    for m in r.members:
+        if m.type in t.arrays:
+            call = 'w.Array(%s, F%s, %s_XSInfo, %s)' % (
+                cstr(m.name), m.name, m.type,
+                'RemTypeRegistry().ItemName(StaticXSClass(), %s)' % cstr(m.name))
+        else:
+            call = 'w.Value(%s, F%s)' % (cstr(m.name), m.name)
+        if r.always or not (m.flags.get('opt') or m.flags.get('nilunset')):
+            w('    %s;' % call)
+        elif m.flags.get('opt'):
+            w('    if (F%s_Specified) %s;' % (m.name, call))
+        else:  # nilunset
+            w('    if (F%s_Specified) %s;' % (m.name, call))
+            w('    else w.Nil(%s);' % cstr(m.name))
+    w('}')
+    w('bool %s::SOAPReadMember(TSoapReader& r, _xmlNode* child, const char* name)' % r.name)
+    w('{')
+    for m in r.members:
+        if always_written(r, m):
+            w('    if (std::strcmp(name, %s) == 0) { r.Read(child, F%s); return true; }' % (cstr(m.name), m.name))
+        else:
+            w('    if (std::strcmp(name, %s) == 0) { if (r.Read(child, F%s)) F%s_Specified = true; return true; }'
+              % (cstr(m.name), m.name, m.name))
+    if r.base:
+        w('    return %s::SOAPReadMember(r, child, name);' % r.base)
+    else:
+        w('    return false;')
+    w('}')
+    if r.element:
+        e = r.element
+        w('const TXSClassInfo& %s::StaticXSClass()' % e)
+        w('{')
+        w('    static const TXSClassInfo info{%s, &%s::StaticXSClass(), []() -> std::unique_ptr<TRemotable> { return std::make_unique<%s>(); }};'
+          % (cstr(e), r.name, e))
+        w('    return info;')
+        w('}')
+        w('const TXSClassInfo& %s::XSClass() const { return StaticXSClass(); }' % e)
+        w('std::unique_ptr<TRemotable> %s::Clone() const { return std::make_unique<%s>(*this); }' % (e, e))
+    w('')
+    return c
+
+
+def uri_expr(t, alias):
+    """The C++ text of a namespace URI; a {setting} in it is read when registering."""
+    uri = t.namespaces[alias]
+    parts = re.split(r'\{([A-Za-z_][A-Za-z0-9_]*)\}', uri)
+    if len(parts) == 1:
+        return qstr(uri)
+    out = []
+    for i, p in enumerate(parts):
+        if i % 2:
+            out.append('%s()' % p)
+        elif p:
+            out.append(qstr(p))
+    return '(' + ' + '.join(out) + ')'
+
+
+def reg_lines(t, kind, name):
+    """The registry entries of one record (with its element class and item names),
+    array or enumeration."""
+    out = []
+    if kind == 'record':
+        r = t.records[name]
+        uri = uri_expr(t, r.ns)
+        ext = qstr(r.xml) if r.xml != r.name else 'QString()'
+        out.append('types.RegisterXSClass(%s::StaticXSClass(), %s, %s, %s);' % (r.name, uri, qstr(r.name), ext))
+        if r.element:
+            ext = qstr(r.xml) if r.xml != r.element else 'QString()'
+            out.append('types.RegisterXSClass(%s::StaticXSClass(), %s, %s, %s);' % (r.element, uri, qstr(r.element), ext))
+        for m in r.members:
+            if m.type in t.arrays and m.items:
+                out.append('types.RegisterExternalPropName(%s::StaticXSClass(), %s, %s);'
+                           % (r.name, qstr(m.name), qstr('[ArrayItemName="%s"]' % m.items)))
+    elif kind == 'array':
+        a = t.arrays[name]
+        ext = qstr(a['xml']) if a['xml'] != name else 'QString()'
+        out.append('types.RegisterXSInfo(%s_XSInfo, %s, %s, %s);' % (name, uri_expr(t, a['ns']), qstr(name), ext))
+    elif kind == 'enum':
+        e = t.enums[name]
+        ext = qstr(e['xml']) if e['xml'] != name else 'QString()'
+        out.append('types.RegisterXSInfo(%s_Info, %s, %s, %s);' % (name, uri_expr(t, e['ns']), qstr(name), ext))
+    return out
+
+
+def ns_of(t, kind, name):
+    return {'record': lambda: t.records[name].ns, 'array': lambda: t.arrays[name]['ns'],
+            'enum': lambda: t.enums[name]['ns']}[kind]()
+
+
+def compile_weight(t, r):
+    """About what a record costs to compile: members that read and write through
+    templates (records, arrays, decimals, dates) weigh more than plain ones."""
+    heavy = sum(1 for m in r.members if m.type in t.records or m.type in t.arrays)
+    boxed = sum(1 for m in r.members if m.type in ('decimal', 'dateTime', 'variant'))
+    return 4 + len(r.members) + 3 * heavy + boxed
+
+
+def record_parts(t, parts):
+    """Records in declaration order cut into parts of about the same compile weight."""
+    recs = record_order(t)
+    total = sum(compile_weight(t, r) for r in recs)
+    out, cur, size = [], [], 0
+    for r in recs:
+        cur.append(r)
+        size += compile_weight(t, r)
+        if size >= total * (len(out) + 1) / parts and len(out) < parts - 1:
+            out.append(cur)
+            cur = []
+    out.append(cur)
+    return out
+
+
+def gen_part(t, unit, k, recs):
+    c = ['// Generated from its .soap table by xml/tools/soapbindgen.py. Do not edit.',
+         '#include "%s.h"' % unit, '', '#include <cstring>', '', 'namespace %s {' % unit, '']
+    for r in recs:
+        c.extend(record_defs(t, r))
+    c.append('void RegisterRecords%d(TRemotableTypeRegistry& types)' % k)
+    c.append('{')
+    for r in recs:
+        c.extend('    ' + line for line in reg_lines(t, 'record', r.name))
+    c.append('}')
+    c.append('')
+    c.append('}  // namespace %s' % unit)
+    c.append('')
+    return '\n'.join(c)
+
+
+def gen_sources(t, unit, parts):
+    """<unit>.cpp, and with parts > 1 the records spread over <unit>_1.cpp ..."""
+    if parts <= 1:
+        return {unit + '.cpp': gen_source(t, unit)}
+    chunks = record_parts(t, parts - 1)
+    out = {unit + '.cpp': gen_source(t, unit, len(chunks) + 1)}
+    for k, recs in enumerate(chunks, 1):
+        out['%s_%d.cpp' % (unit, k)] = gen_part(t, unit, k, recs)
+    return out
+
+
+def gen_source(t, unit, parts=1):
     c = []
     w = c.append
     w('// Generated from its .soap table by xml/tools/soapbindgen.py. Do not edit.')
@@ -660,63 +1074,22 @@ def gen_source(t, unit):
             w('const TXSEnumInfo %s_Info{%s, %s_Names, %d};' % (name, cstr(name), name, len(e['members'])))
     w('}  // namespace')
     w('')
-    for r in record_order(t):
-        base_info = '&%s::StaticXSClass()' % r.base if r.base else 'nullptr'
-        w('%s::~%s() = default;' % (r.name, r.name))
-        w('const TXSClassInfo& %s::StaticXSClass()' % r.name)
+    for k in range(1, parts if parts > 1 else 1):
+        w('void RegisterRecords%d(TRemotableTypeRegistry& types);  // in %s_%d.cpp' % (k, unit, k))
+    for name, default in t.settings.items():
+        w('namespace {')
+        w('QString& %s_Value()' % name)
         w('{')
-        w('    static const TXSClassInfo info{%s, %s, []() -> std::unique_ptr<TRemotable> { return std::make_unique<%s>(); }};'
-          % (cstr(r.name), base_info, r.name))
-        w('    return info;')
+        w('    static QString value = %s;' % qstr(default))
+        w('    return value;')
         w('}')
-        w('const TXSClassInfo& %s::XSClass() const { return StaticXSClass(); }' % r.name)
-        w('std::unique_ptr<TRemotable> %s::Clone() const { return std::make_unique<%s>(*this); }' % (r.name, r.name))
-        w('void %s::SOAPWriteMembers(TSoapWriter& w) const' % r.name)
-        w('{')
-        if r.base:
-            # Inherited members keep their declaring class's namespace.
-            w('    const QString own = w.EnterClassNs(%s::StaticXSClass());' % r.base)
-            w('    %s::SOAPWriteMembers(w);' % r.base)
-            w('    w.SetMemberNs(own);')
-        for m in r.members:
-            if m.type in t.arrays:
-                call = 'w.Array(%s, F%s, %s_XSInfo, %s)' % (
-                    cstr(m.name), m.name, m.type,
-                    'RemTypeRegistry().ItemName(StaticXSClass(), %s)' % cstr(m.name))
-            else:
-                call = 'w.Value(%s, F%s)' % (cstr(m.name), m.name)
-            if r.always or not (m.flags.get('opt') or m.flags.get('nilunset')):
-                w('    %s;' % call)
-            elif m.flags.get('opt'):
-                w('    if (F%s_Specified) %s;' % (m.name, call))
-            else:  # nilunset
-                w('    if (F%s_Specified) %s;' % (m.name, call))
-                w('    else w.Nil(%s);' % cstr(m.name))
-        w('}')
-        w('bool %s::SOAPReadMember(TSoapReader& r, _xmlNode* child, const char* name)' % r.name)
-        w('{')
-        for m in r.members:
-            if always_written(r, m):
-                w('    if (std::strcmp(name, %s) == 0) { r.Read(child, F%s); return true; }' % (cstr(m.name), m.name))
-            else:
-                w('    if (std::strcmp(name, %s) == 0) { if (r.Read(child, F%s)) F%s_Specified = true; return true; }'
-                  % (cstr(m.name), m.name, m.name))
-        if r.base:
-            w('    return %s::SOAPReadMember(r, child, name);' % r.base)
-        else:
-            w('    return false;')
-        w('}')
-        if r.element:
-            e = r.element
-            w('const TXSClassInfo& %s::StaticXSClass()' % e)
-            w('{')
-            w('    static const TXSClassInfo info{%s, &%s::StaticXSClass(), []() -> std::unique_ptr<TRemotable> { return std::make_unique<%s>(); }};'
-              % (cstr(e), r.name, e))
-            w('    return info;')
-            w('}')
-            w('const TXSClassInfo& %s::XSClass() const { return StaticXSClass(); }' % e)
-            w('std::unique_ptr<TRemotable> %s::Clone() const { return std::make_unique<%s>(*this); }' % (e, e))
+        w('}  // namespace')
+        w('QString %s() { return %s_Value(); }' % (name, name))
+    if parts > 1 or t.settings:
         w('')
+    if parts <= 1:
+        for r in record_order(t):
+            c.extend(record_defs(t, r))
     for i in t.interfaces:
         w('%s::%s(std::shared_ptr<THTTPRIO> rio) : IInvokable(std::move(rio), %s) {}' % (i.name, i.name, cstr(i.name)))
         w('QString& %s::DefaultAddress()' % i.name)
@@ -769,26 +1142,10 @@ def gen_source(t, unit):
     w('    std::call_once(once, [] {')
     w('        TRemotableTypeRegistry& types = RemTypeRegistry();')
     for kind, name in t.order:
-        if kind == 'record':
-            r = t.records[name]
-            uri = qstr(t.namespaces[r.ns])
-            ext = qstr(r.xml) if r.xml != r.name else 'QString()'
-            w('        types.RegisterXSClass(%s::StaticXSClass(), %s, %s, %s);' % (r.name, uri, qstr(r.name), ext))
-            if r.element:
-                ext = qstr(r.xml) if r.xml != r.element else 'QString()'
-                w('        types.RegisterXSClass(%s::StaticXSClass(), %s, %s, %s);' % (r.element, uri, qstr(r.element), ext))
-            for m in r.members:
-                if m.type in t.arrays and m.items:
-                    w('        types.RegisterExternalPropName(%s::StaticXSClass(), %s, %s);'
-                      % (r.name, qstr(m.name), qstr('[ArrayItemName="%s"]' % m.items)))
-        elif kind == 'array':
-            a = t.arrays[name]
-            ext = qstr(a['xml']) if a['xml'] != name else 'QString()'
-            w('        types.RegisterXSInfo(%s_XSInfo, %s, %s, %s);' % (name, qstr(t.namespaces[a['ns']]), qstr(name), ext))
-        elif kind == 'enum':
-            e = t.enums[name]
-            ext = qstr(e['xml']) if e['xml'] != name else 'QString()'
-            w('        types.RegisterXSInfo(%s_Info, %s, %s, %s);' % (name, qstr(t.namespaces[e['ns']]), qstr(name), ext))
+        if parts <= 1 or kind != 'record':
+            c.extend('        ' + line for line in reg_lines(t, kind, name))
+    for k in range(1, parts if parts > 1 else 1):
+        w('        RegisterRecords%d(types);' % k)
     if t.interfaces:
         w('        TInvokableClassRegistry& inv = InvRegistry();')
     for i in t.interfaces:
@@ -835,6 +1192,19 @@ def gen_source(t, unit):
     w('    });')
     w('}')
     w('')
+    for name in t.settings:
+        w('void Set%s(const QString& value)' % name)
+        w('{')
+        w('    RegisterTypes();')
+        w('    %s_Value() = value;' % name)
+        w('    TRemotableTypeRegistry& types = RemTypeRegistry();')
+        for kind, tname in t.order:
+            if name in uri_settings(t.namespaces[ns_of(t, kind, tname)]):
+                for line in reg_lines(t, kind, tname):
+                    if 'RegisterExternalPropName' not in line:
+                        w('    ' + line)
+        w('}')
+        w('')
     w('namespace {')
     w('// Registered at start-up, before any caller can ask for a proxy.')
     w('const bool %s_registered = (RegisterTypes(), true);' % unit)
@@ -865,8 +1235,12 @@ def main(argv):
         except TableError as e:
             print('soapbindgen: %s' % e, file=sys.stderr)
             return 1
-        print('soapbindgen: %s: %s' % (argv[2], ' '.join('%s=%d' % kv for kv in sorted(totals(t).items()))))
+        print('soapbindgen: %s: %s' % (argv[2], ' '.join('%s=%d' % kv for kv in sorted(totals(t).items()) if kv[1])))
         return 0
+    parts = 1
+    if len(argv) == 6 and argv[4] == '--parts' and argv[5].isdigit():
+        parts = int(argv[5])
+        argv = argv[:4]
     if len(argv) != 4:
         print(__doc__, file=sys.stderr)
         return 2
@@ -878,7 +1252,8 @@ def main(argv):
         return 1
     os.makedirs(out_dir, exist_ok=True)
     write_if_changed(os.path.join(out_dir, unit + '.h'), gen_header(t, unit))
-    write_if_changed(os.path.join(out_dir, unit + '.cpp'), gen_source(t, unit))
+    for name, text in gen_sources(t, unit, parts).items():
+        write_if_changed(os.path.join(out_dir, name), text)
     return 0
 
 
