@@ -98,4 +98,12 @@ inherited F_PesagemJustificativaDivergenciaCarregamento: TF_PesagemJustificativa
     Height = 170
     MaxLength = 1020
   end
+  // the notification's text, filled by the unit
+  object mmNotificacaoPeso: TMemo
+    Left = 8
+    Top = 196
+    Width = 200
+    Height = 40
+    Visible = False
+  end
 end
