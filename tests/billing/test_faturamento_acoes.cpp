@@ -151,6 +151,13 @@ TEST_F(FaturamentoAcoes, TheGroupingScreenSavesInOneTransactionOrNotAtAll)
             .Returns({"SEQUENCIAL_PEDIDO", {"SITUACAO", ftString, 1}, "CODIGO_EMPRESA"},
                      {{Variant(4001.0), Variant(QStringLiteral("F")), Variant(1.0)}, {Variant(4002.0), Variant(QStringLiteral("F")), Variant(1.0)}});
         db->OnContaining(QStringLiteral("UPDATE NORVA_VEN.PEDIDO")).Affects(1);
+        // The lowest load list the billing screen wrote under key 14.
+        db->OnContaining(QStringLiteral("SELECT MIN(NUMERO) RM FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14")).Do([this](const ExecutedStatement&) {
+            double menor = 0;
+            for (const Variant& v : db->ClausulaIn(14))
+                if (menor == 0 || v.ToDouble() < menor) menor = v.ToDouble();
+            return ScriptAnswer::MakeRows({Col("RM", ftFloat)}, {{Variant(menor)}});
+        });
         if (falha)
             db->OnContaining(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA")).Fails(QStringLiteral("ORA-00054: resource busy"));
         else

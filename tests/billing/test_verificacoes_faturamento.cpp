@@ -394,3 +394,93 @@ TEST_F(EmailLiberacaoPeso, NoSettingsNoRecipientOrAFailedWriteSendNothing)
 }
 
 } // namespace teste_verificacoes_faturamento
+
+// ---------------------------------------------------------------- orders of a load list
+
+#include "shipping/U_Faturamento_Detalhe.h"
+
+namespace teste_verificacoes_faturamento {
+
+class PedidosDoRomaneio : public ::testing::Test {
+protected:
+    ScopedScriptedDatabase db;
+    DialogScript dialogs;
+    ModalScript modal;
+
+    void SetUp() override
+    {
+        // (order, load list, situation, shipped)
+        db->OnContaining(QStringLiteral("AND RP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"))
+            .Returns({"SEQUENCIAL_ROMANEIO", "SEQUENCIAL_PEDIDO", "NUMERO_PEDIDO", "ORDEM_CARREGAMENTO", {"SITUACAO", ftString, 2}, "EXPEDIDO",
+                      {"SITUACAO_PEDIDO", ftString, 10}},
+                     {{Variant(500.0), Variant(1.0), Variant(11.0), Variant(1.0), Variant(QStringLiteral("E")), Variant(1.0), Variant(QStringLiteral("EXPEDIDO"))},
+                      {Variant(501.0), Variant(2.0), Variant(12.0), Variant(2.0), Variant(QStringLiteral("F")), Variant(1.0), Variant(QStringLiteral("FATURADO"))},
+                      {Variant(500.0), Variant(3.0), Variant(13.0), Variant(3.0), Variant(QStringLiteral("C")), Variant(1.0), Variant(QString())},
+                      {Variant(501.0), Variant(4.0), Variant(14.0), Variant(4.0), Variant(QStringLiteral("A")), Variant(0.0), Variant(QStringLiteral("ABERTO"))},
+                      {Variant(500.0), Variant(5.0), Variant(15.0), Variant(5.0), Variant(QStringLiteral("E")), Variant(1.0), Variant(QStringLiteral("EXPEDIDO"))}});
+        db->OnContaining(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET EXPEDIDO = 0")).Affects(1);
+    }
+    void Forma(const char* forma)
+    {
+        db->OnContaining(QStringLiteral("SELECT forma_faturamento FROM NORVA.CONFIG_NORVA"))
+            .Returns({{"forma_faturamento", ftString, 1}}, {{Variant(QString::fromLatin1(forma))}});
+    }
+    // Opens the list as the billing screen does and runs `passos` while it is shown.
+    void Mostra(const std::function<void(TF_Faturamento_Detalhe&)>& passos)
+    {
+        TF_Faturamento_Detalhe d(nullptr);
+        d.Q_Pedido.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(500);
+        d.Q_Pedido.Open();
+        modal.On(QStringLiteral("TF_Faturamento_Detalhe"), [&](TForm&) {
+            passos(d);
+            return mrCancel;
+        });
+        d.ShowModal();
+    }
+};
+
+TEST_F(PedidosDoRomaneio, TheReturnButtonFollowsTheBillingModeAndTheOrder)
+{
+    Forma("N");
+    Mostra([](TF_Faturamento_Detalhe& d) {
+        EXPECT_EQ(d.v_forma_faturamento, QStringLiteral("N"));
+        EXPECT_FALSE(d.b_volta_expedicao->Visible());
+    });
+    Forma("P");
+    Mostra([](TF_Faturamento_Detalhe& d) {
+        ASSERT_TRUE(d.b_volta_expedicao->Visible());
+        EXPECT_EQ(d.b_volta_expedicao->Caption(), QStringLiteral("&Voltar para Expedição"));
+        // Shipped, billed (enabled but refused on click), cancelled, not shipped, shipped.
+        const bool habilitado[] = {true, true, false, false, true};
+        d.Q_Pedido.First();
+        for (bool h : habilitado) {
+            EXPECT_EQ(d.b_volta_expedicao->Enabled(), h) << d.Q_Pedido.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger();
+            d.Q_Pedido.Next();
+        }
+    });
+}
+
+TEST_F(PedidosDoRomaneio, ABilledOrderIsRefusedAndAShippedOneGoesBackAndStaysCurrent)
+{
+    Forma("P");
+    Mostra([&](TF_Faturamento_Detalhe& d) {
+        ASSERT_TRUE(d.Q_Pedido.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(2.0)));
+        dialogs.Expect(QStringLiteral("ATENÇÃO: É necessário desfazer o faturamento deste pedido antes de voltar para expedição.!"));
+        EXPECT_THROW(d.b_volta_expedicao->Click(), EAbort);
+        EXPECT_EQ(dialogs.Calls().back().type, mtInformation);
+        EXPECT_EQ(db->Count(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET EXPEDIDO = 0")), 0);
+
+        const int aberturas = db->Count(QStringLiteral("AND RP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"));
+        // The last order: after the reopen the list is back on it, not on the first.
+        ASSERT_TRUE(d.Q_Pedido.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(5.0)));
+        d.b_volta_expedicao->Click();
+        const auto* st = db->Find(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET EXPEDIDO = 0"));
+        ASSERT_TRUE(st);
+        EXPECT_EQ(st->Param(QStringLiteral("SEQUENCIAL_PEDIDO")).ToDouble(), 5.0);
+        EXPECT_TRUE(st->Committed());
+        EXPECT_EQ(db->Count(QStringLiteral("AND RP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE")), aberturas + 1);
+        EXPECT_EQ(d.Q_Pedido.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(), 5.0);
+    });
+}
+
+} // namespace teste_verificacoes_faturamento
