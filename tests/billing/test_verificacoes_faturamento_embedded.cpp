@@ -197,4 +197,198 @@ TEST_F(VerificacoesEmbutidas, ALoadListWithABlockedClientIsRefused)
     EXPECT_EQ(Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.OCORRENCIA_CLIENTE")), QStringList{QStringLiteral("0")});
 }
 
+// The orders each check takes from the demo load list 1001, with 1002 merged under it:
+// billing takes the merged list and the remittance client by default; shipping only the
+// list's own orders, not an entity marked to be ignored, on a list shipped from 'M' only
+// the orders shipped from 'L', the remittance client only when the category asks.
+TEST_F(VerificacoesEmbutidas, EachCheckTakesItsOwnOrdersOfTheLoadList)
+{
+    ConsultaNoFaturamento();
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET SEQUENCIAL_ROMANEIO_MESTRE = 1001 WHERE SEQUENCIAL_ROMANEIO = 1002"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_CLIENTE_REMESSA = 103 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET GERAR_NOTA_REMESSA = NULL"));
+    struct Caso {
+        const char* nome;
+        bool expedicao;
+        const char* preparo; // nullptr: nothing
+        QStringList linhas;  // order-client of each row
+    };
+    const Caso casos[] = {
+        {"billing", false, nullptr, {"2001-101", "2001-103", "2002-102", "2003-103"}},
+        {"shipping", true, nullptr, {"2001-101", "2002-102"}},
+        {"shipping, entity ignored", true, "UPDATE NORVA_VEN.ENTIDADE SET IGNORAR_CONSULTA_SEFAZ = 1 WHERE ID_ENTIDADE = 102", {"2001-101"}},
+        {"shipping from M", true,
+         "UPDATE NORVA_VEN.ROMANEIO SET LOCAL_EXPEDICAO = 'M' WHERE SEQUENCIAL_ROMANEIO = 1001; "
+         "UPDATE NORVA_VEN.ENTIDADE SET IGNORAR_CONSULTA_SEFAZ = 0; "
+         "UPDATE NORVA_VEN.PEDIDO SET LOCAL_EXPEDICAO = 'L' WHERE SEQUENCIAL_PEDIDO = 2002",
+         {"2002-102"}},
+        {"shipping, remittance asked", true,
+         "UPDATE NORVA_VEN.ROMANEIO SET LOCAL_EXPEDICAO = 'N' WHERE SEQUENCIAL_ROMANEIO = 1001; "
+         "UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET GERAR_NOTA_REMESSA = 1",
+         {"2001-101", "2001-103", "2002-102"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.preparo)
+            for (const QString& sql : QString::fromLatin1(c.preparo).split(QStringLiteral("; "))) demo.Executa(sql);
+        std::unique_ptr<TF_FaturamentoConsultaClienteSefaz> f;
+        if (c.expedicao) f = std::make_unique<TF_ExpedicaoNovoConsultaClienteSefaz>();
+        else f = std::make_unique<TF_FaturamentoConsultaClienteSefaz>();
+        modal.On(f->ClassName(), [](TForm&) { return mrCancel; });
+        f->gerenciaConsultaClienteSefaz(1001);
+        QStringList linhas;
+        for (const QString& l : f->redtResultado->Lines().Text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            if (l.startsWith(QLatin1Char('|')) && !l.contains(QStringLiteral("PEDIDO")))
+                linhas << l.mid(1, 8).trimmed() + QLatin1Char('-') + l.mid(10, 8).trimmed();
+        EXPECT_EQ(linhas, c.linhas);
+        EXPECT_FALSE(f->bloqueado);
+        EXPECT_EQ(f->qtdeNaoConsultado, 0);
+    }
+    // Each check wrote its own status column.
+    EXPECT_EQ(Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO, SITUACAO_SEFAZ_FATURAMENTO, SITUACAO_SEFAZ_EXPEDICAO, SITUACAO_SEFAZ_REMESSA "
+                                     "FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2002, 2003) ORDER BY 1")),
+              (QStringList{QStringLiteral("2001|H|H|H"), QStringLiteral("2002|H|H|"), QStringLiteral("2003|H||")}));
+}
+
+// The orders of a master load list with the ones attached to it, each with its own load
+// list, its agent and the situation in words; one goes back to shipping.
+TEST_F(VerificacoesEmbutidas, TheOrdersOfAMasterLoadListAndTheReturnToShipping)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET SEQUENCIAL_ROMANEIO_MESTRE = 1001 WHERE SEQUENCIAL_ROMANEIO = 1002"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, RAZAO_SOCIAL) "
+                                "VALUES (7, 'CENTRO OESTE', 'REPRESENTACOES CENTRO OESTE LTDA')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 7 WHERE SEQUENCIAL_PEDIDO IN (2001, 2003)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET FORMA_FATURAMENTO = 'P'"));
+    TF_Faturamento_Detalhe d(nullptr);
+    d.Q_Pedido.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+    d.Q_Pedido.Open();
+    modal.On(QStringLiteral("TF_Faturamento_Detalhe"), [&](TForm&) {
+        QStringList linhas;
+        for (d.Q_Pedido.First(); !d.Q_Pedido.Eof(); d.Q_Pedido.Next())
+            linhas << d.Q_Pedido.FieldByName(QStringLiteral("sequencial_romaneio")).AsString() + QLatin1Char('|') +
+                          d.Q_Pedido.FieldByName(QStringLiteral("sequencial_pedido")).AsString() + QLatin1Char('|') +
+                          d.Q_Pedido.FieldByName(QStringLiteral("razao_social_representante")).AsString() + QLatin1Char('|') +
+                          d.Q_Pedido.FieldByName(QStringLiteral("SITUACAO_PEDIDO")).AsString();
+        // 2002 has no agent and is not listed.
+        EXPECT_EQ(linhas, (QStringList{QStringLiteral("1001|2001|REPRESENTACOES CENTRO OESTE LTDA|ABERTO"),
+                                       QStringLiteral("1002|2003|REPRESENTACOES CENTRO OESTE LTDA|ABERTO")}));
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("faturamento_detalhe_demo.png")));
+        EXPECT_TRUE(d.b_volta_expedicao->Visible());
+        EXPECT_TRUE(d.Q_Pedido.Locate(QStringLiteral("sequencial_pedido"), Variant(2003.0)));
+        EXPECT_TRUE(d.b_volta_expedicao->Enabled());
+        d.b_volta_expedicao->Click();
+        EXPECT_EQ(d.Q_Pedido.FieldByName(QStringLiteral("sequencial_pedido")).AsFloat(), 2003.0);
+        EXPECT_FALSE(d.b_volta_expedicao->Enabled());
+        return mrCancel;
+    });
+    d.ShowModal();
+    EXPECT_EQ(Valores(QStringLiteral("SELECT EXPEDIDO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2003")), QStringList{QStringLiteral("0")});
+}
+
+// The print prompt's base date follows the price tables of the range's orders.
+TEST_F(VerificacoesEmbutidas, TheBaseDateFollowsThePriceTablesOfTheRange)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, CODIGO_INDICE) "
+                                "VALUES (40, 'T-DOLAR', 1, 2)"));
+    TF_Faturamento_Impressao_Parametros p(nullptr);
+    p.Show();
+    const auto saida = [&](double de, double ate) {
+        p.Romaneio_Inicial->Value(de);
+        p.Romaneio_Final->Value(ate);
+        p.Romaneio_FinalExit(p.Romaneio_Final);
+        return p.AdrockDateTimeEdit1->Enabled();
+    };
+    EXPECT_FALSE(saida(1000, 1002));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_TABELA_PRECO = 40 WHERE SEQUENCIAL_PEDIDO = 2003"));
+    EXPECT_FALSE(saida(1000, 1001));
+    EXPECT_TRUE(saida(1001, 1002));
+    EXPECT_EQ(p.AdrockDateTimeEdit1->Date(), demo.Hoje());
+}
+
+// The dashboard's documents of yesterday's authorised invoice, every criterion set used.
+TEST_F(VerificacoesEmbutidas, TheInconsistentDocumentsRunWithEveryCriterionSet)
+{
+    const std::vector<QStringList> conjuntos = {
+        {}, {"CRITERIO-DATA-SAIDA", "CRITERIO-EMISSAO-NORMAL"},
+        {"CRITERIO-CONTINGENCIA-ANTERIORES", "CRITERIO-CONTINGENCIA", "CRITERIO-EMISSAO-CONTINGENCIA", "CRITERIO-PROCESSAMENTO"},
+        {"CRITERIO-FATURADO", "CRITERIO-FATURADO-02", "CRITERIO-AUTORIZADO", "CRITERIO-DIGITACAO", "CRITERIO-DENEGADO", "CRITERIO-CANCELADA"},
+    };
+    for (const QStringList& ligados : conjuntos) {
+        SCOPED_TRACE(ligados.join(QLatin1Char(',')).toStdString());
+        TF_DocumentosInconsistentes f;
+        TQuery& q = *f.Q_DocumentosInconsistentes;
+        HabilitaTrechosSQL(q, TF_DocumentosInconsistentes::Criterios(), false);
+        HabilitaTrechosSQL(q, ligados, true);
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
+        if (q.HasParam(QStringLiteral("DATA_FATURAMENTO"))) q.ParamByName(QStringLiteral("DATA_FATURAMENTO")).AsDateTime(demo.Hoje());
+        EXPECT_NO_THROW(q.Open());
+        if (ligados.isEmpty()) {
+            ASSERT_FALSE(q.IsEmpty());
+            EXPECT_EQ(q.FieldByName(QStringLiteral("sequencial_romaneio")).AsFloat(), 1000.0);
+            EXPECT_EQ(q.FieldByName(QStringLiteral("reentrega")).AsString(), QStringLiteral("Não"));
+            EXPECT_GE(q.FieldByName(QStringLiteral("notas_fiscais")).AsFloat(), 1.0);
+            EXPECT_FALSE(q.FieldByName(QStringLiteral("nome_dest")).AsString().isEmpty());
+        }
+    }
+}
+
+// The merge on the demo: the lowest load list takes the other's orders after its own and
+// its invoices, in one transaction.
+TEST_F(VerificacoesEmbutidas, TheMergeMovesOrdersAfterTheTargetsOwn)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 3 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1002)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1001)"));
+    tela = std::make_unique<TF_Faturamento>(Application);
+    tela->Show();
+    // The rows the billing screen hands over (their contents do not choose the target).
+    tela->Q_AgruparRomaneios.Close();
+    tela->Q_AgruparRomaneios.CopyStructure(tela->Q_Romaneio);
+    tela->Q_AgruparRomaneios.CreateDataSet();
+    tela->Q_AgruparRomaneios.AppendFrom(tela->Q_Romaneio);
+    {
+        TF_Faturamento_Agrupar_Romaneios g(tela.get());
+        dialogs.Expect(QStringLiteral("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito."), mrYes);
+        g.Grava();
+    }
+    EXPECT_EQ(Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SEQUENCIAL_ROMANEIO_ANTERIOR, ORDEM_CARREGAMENTO "
+                                     "FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2002, 2003) ORDER BY 1")),
+              (QStringList{QStringLiteral("2001|1001||3"), QStringLiteral("2002|1001||"), QStringLiteral("2003|1001|1002|4")}));
+    EXPECT_FALSE(demo.Banco().InTransaction());
+}
+
+// The release mail on the demo: the company's settings and the 'PE' addresses of the
+// superiors of the user who released.
+TEST_F(VerificacoesEmbutidas, TheReleaseMailGoesToTheSuperiorsOfTheReleasingUser)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET SMTP = 'smtp.frigovale.com.br', POP3 = 110, PORTA = 587, "
+                                "MAIL_FATURAMENTO_SAIDA = 'faturamento@frigovale.com.br', SENHA_FATURAMENTO = 'x9', "
+                                "POSSUI_CONEXAO_SEGURA_SSL = 1, UTILIZA_AUTENTICACAO_SERVIDOR = 1 WHERE CODIGO_EMPRESA = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 1 WHERE CODIGO_FUNCIONARIO = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_RH.FUNCIONARIO_SUBORDINADO (CODIGO_FUNCIONARIO, CODIGO_SUBORDINADO) VALUES (1, 2)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL) "
+                                "VALUES (1, 1, 'diretoria@frigovale.com.br', 'PE')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL) "
+                                "VALUES (2, 1, 'compras@frigovale.com.br', 'CO')"));
+    TF_PesagemJustificativaDivergenciaCarregamento j;
+    j.dadosJustificativa.codigoEmpresa = 1;
+    j.dadosJustificativa.idPesagem = 501;
+    j.dadosJustificativa.romaneio = QStringLiteral("1001");
+    j.dadosJustificativa.usuario = QStringLiteral("DEMO");
+    QString destinatarios;
+    int ssl = -1;
+    j.EnviarEmail = [&](const QString&, int, const QString&, const QString&, const QString&, int, const QString&, const QString&,
+                        const QString&, const QString&, const QString& para, const QString&, const QString&, const QString&, int,
+                        int seguro, const QString&, int, int) {
+        destinatarios = para;
+        ssl = seguro;
+        return 0;
+    };
+    j.memoJustificativa->Text(QStringLiteral("Balança reaferida"));
+    j.btnGravarClick(nullptr);
+    EXPECT_EQ(j.ModalResult(), mrOk);
+    EXPECT_EQ(destinatarios, QStringLiteral("diretoria@frigovale.com.br;"));
+    EXPECT_EQ(ssl, 1);
+}
+
 } // namespace teste_verificacoes_embedded
