@@ -44,6 +44,9 @@ QStringList TF_ExpedicaoNovoConsultaClienteSefaz::SqlPedidosConsultar() const
     };
 }
 
-QString TF_ExpedicaoNovoConsultaClienteSefaz::ColunaSituacaoSefaz() const { return QStringLiteral("SITUACAO_SEFAZ_EXPEDICAO"); }
+QString TF_ExpedicaoNovoConsultaClienteSefaz::SituacaoSefazDoPedido() const
+{
+    return QStringLiteral("SITUACAO_SEFAZ_EXPEDICAO = DECODE(:TIPO,1,:SITUACAO, SITUACAO_SEFAZ_EXPEDICAO),");
+}
 
 QString TF_ExpedicaoNovoConsultaClienteSefaz::LinhaPessoaFisica() const { return QStringLiteral(" HABILITADO      |     NÃO    |"); }

@@ -14,6 +14,6 @@ public:
 
 protected:
     QStringList SqlPedidosConsultar() const override;
-    QString ColunaSituacaoSefaz() const override;
+    QString SituacaoSefazDoPedido() const override;
     QString LinhaPessoaFisica() const override;
 };

@@ -1,12 +1,13 @@
 #include "shipping/U_FaturamentoConsultaClienteSefaz.h"
 #include "edoc/common/U_SEFAZ.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shipping/U_ExpedicaoLogin.h"
-#include <QtCore/QDate>
 #include <QtCore/QRegularExpression>
 #include <memory>
 
@@ -161,7 +162,10 @@ QStringList TF_FaturamentoConsultaClienteSefaz::SqlPedidosConsultar() const
     };
 }
 
-QString TF_FaturamentoConsultaClienteSefaz::ColunaSituacaoSefaz() const { return QStringLiteral("SITUACAO_SEFAZ_FATURAMENTO"); }
+QString TF_FaturamentoConsultaClienteSefaz::SituacaoSefazDoPedido() const
+{
+    return QStringLiteral("SITUACAO_SEFAZ_FATURAMENTO = DECODE(:TIPO,1,:SITUACAO, SITUACAO_SEFAZ_FATURAMENTO),");
+}
 
 QString TF_FaturamentoConsultaClienteSefaz::LinhaPessoaFisica() const { return QStringLiteral(" HABILITADO      |     NAO    |"); }
 
@@ -286,7 +290,7 @@ void TF_FaturamentoConsultaClienteSefaz::gravarOcorrenciaCliente(const QString& 
     q->ParamByName(QStringLiteral("HISTORICO")).AsString(historico);
     const QString texto = resposta.join(QStringLiteral("\r\n"));
     if (!texto.isEmpty()) {
-        q->ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(cgc + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) +
+        q->ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(cgc + FormatDateTime(QStringLiteral("DDMMYYYY"), Date()) +
                                                                 QStringLiteral(".xml"));
         q->ParamByName(QStringLiteral("ARQUIVO")).AsMemo(texto);
     } else {
@@ -314,10 +318,9 @@ void TF_FaturamentoConsultaClienteSefaz::atualizarSituacaoSefazPedido(const QStr
 {
     // Only the column of the row's kind changes: the order's own client (1) or the
     // remittance client (2).
-    const QString coluna = ColunaSituacaoSefaz();
     auto q = Consulta({
         QStringLiteral("UPDATE /*PRG #9001*/ NORVA_VEN.PEDIDO"),
-        QStringLiteral("   SET %1 = DECODE(:TIPO,1,:SITUACAO, %1),").arg(coluna),
+        QStringLiteral("   SET ") + SituacaoSefazDoPedido(),
         QStringLiteral("       SITUACAO_SEFAZ_REMESSA = DECODE(:TIPO,2,:SITUACAO, SITUACAO_SEFAZ_REMESSA)"),
         QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :PEDIDO"),
     });

@@ -64,10 +64,10 @@ public:
     void atualizarSituacaoSefazPedido(const QString& situacao, int tipo, double pedido);
 
 protected:
-    // What the shipping check does otherwise: the rows it checks, the order column that
-    // takes the status and the natural-person line.
+    // What the shipping check does otherwise: the rows it checks, the assignment of the
+    // order column that takes the status of a kind-1 row, and the natural-person line.
     virtual QStringList SqlPedidosConsultar() const;
-    virtual QString ColunaSituacaoSefaz() const;
+    virtual QString SituacaoSefazDoPedido() const;
     virtual QString LinhaPessoaFisica() const;
 
 private:
