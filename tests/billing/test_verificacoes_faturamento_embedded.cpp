@@ -12,6 +12,8 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shipping/U_DocumentosInconsistentes.h"
 #include "shipping/U_ExpedicaoLogin.h"
+#include "shipping/U_FaturamentoAntecipadoContainer.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "shipping/U_FaturamentoConsultaClienteSefaz.h"
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
@@ -389,6 +391,37 @@ TEST_F(VerificacoesEmbutidas, TheReleaseMailGoesToTheSuperiorsOfTheReleasingUser
     EXPECT_EQ(j.ModalResult(), mrOk);
     EXPECT_EQ(destinatarios, QStringLiteral("diretoria@frigovale.com.br;"));
     EXPECT_EQ(ssl, 1);
+}
+
+// The advance-billing look-up lists the candidates under "Nota Saída" and "Data Saída":
+// yesterday's authorised invoice of the demo load list's client.
+TEST_F(VerificacoesEmbutidas, TheAdvanceInvoiceLookUpListsItsCandidatesByNumberAndDate)
+{
+    TF_Faturamento& f = SelecionaDemo();
+    TF_FaturamentoAntecipadoContainer a(&f);
+    QStringList colunas;
+    int linhas = -1;
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm& form) {
+        auto& p = static_cast<TF_PesquisaGlobal5&>(form);
+        for (int i = 0; i < p.Query->FieldCount(); ++i) colunas << p.Query->Fields[i].FieldName();
+        linhas = p.Query->RecordCount();
+        return mrOk;
+    });
+    modal.On(QStringLiteral("TF_FaturamentoAntecipadoContainer"), [&](TForm&) {
+        a.ckbPeriodo->Checked(false);
+        a.ckbPeriodo->OnClick(a.ckbPeriodo);
+        a.btnNotaFiscal->Click();
+        return mrCancel;
+    });
+    a.ShowModal();
+    ASSERT_GE(colunas.size(), 2);
+    // (the stand-in gives quoted names back in upper case)
+    EXPECT_EQ(colunas[0].compare(QStringLiteral("Nota Saída"), Qt::CaseInsensitive), 0) << colunas[0].toStdString();
+    EXPECT_EQ(colunas[1].compare(QStringLiteral("Data Saída"), Qt::CaseInsensitive), 0) << colunas[1].toStdString();
+    EXPECT_GE(linhas, 1);
+    const QStringList esperado = Valores(QStringLiteral("SELECT NS.NOTA_SAIDA FROM NORVA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_ROMANEIO = 1000"));
+    ASSERT_FALSE(esperado.isEmpty());
+    EXPECT_TRUE(a.txtNotaFiscal->Caption().startsWith(esperado.first() + QLatin1Char('-'))) << a.txtNotaFiscal->Caption().toStdString();
 }
 
 } // namespace teste_verificacoes_embedded
