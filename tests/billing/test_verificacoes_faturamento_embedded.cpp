@@ -305,6 +305,20 @@ TEST_F(VerificacoesEmbutidas, TheBaseDateFollowsThePriceTablesOfTheRange)
     EXPECT_FALSE(saida(1000, 1001));
     EXPECT_TRUE(saida(1001, 1002));
     EXPECT_EQ(p.AdrockDateTimeEdit1->Date(), demo.Hoje());
+
+    // The bank look-up and the bank's name run on the stand-in too.
+    int bancos = -1;
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& form) {
+        auto& g = static_cast<TF_PesquisaGlobal&>(form);
+        bancos = g.Query->Active() ? g.Query->RecordCount() : -1;
+        return mrOk;
+    });
+    p.MostraCamposBoleto(true);
+    p.b_banco->Click();
+    EXPECT_GT(bancos, 0);
+    EXPECT_GT(p.CurrencyEdit1->Value(), 0);
+    EXPECT_NE(p.Label5->Caption(), QStringLiteral("<Todos>"));
+    EXPECT_FALSE(p.Label5->Caption().isEmpty());
 }
 
 // The dashboard's documents of yesterday's authorised invoice, every criterion set used.
