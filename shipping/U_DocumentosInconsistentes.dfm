@@ -23,12 +23,12 @@ inherited F_DocumentosInconsistentes: TF_DocumentosInconsistentes
       DataController.DataSource = DS_DocumentosInconsistentes
       OptionsData.Editing = False
       object cxGrid1DBTableView1MODELO_DOCUMENTO: TcxGridDBColumn
-        Caption = 'Modelo'
-        DataBinding.FieldName = 'MODELO_DOCUMENTO'
+        Caption = 'Mod'
+        DataBinding.FieldName = 'modelo'
         Width = 50
       end
       object cxGrid1DBTableView1ESPECIE: TcxGridDBColumn
-        Caption = 'Espécie'
+        Caption = 'Esp'
         DataBinding.FieldName = 'ESPECIE'
         Width = 55
       end
@@ -39,7 +39,7 @@ inherited F_DocumentosInconsistentes: TF_DocumentosInconsistentes
       end
       object cxGrid1DBTableView1NOTA_SAIDA: TcxGridDBColumn
         Caption = 'Documento'
-        DataBinding.FieldName = 'NOTA_SAIDA'
+        DataBinding.FieldName = 'numero_documento'
         Width = 80
       end
       object cxGrid1DBTableView1SEQUENCIAL_ROMANEIO: TcxGridDBColumn
@@ -49,12 +49,12 @@ inherited F_DocumentosInconsistentes: TF_DocumentosInconsistentes
       end
       object cxGrid1DBTableView1DESC_SITUACAO: TcxGridDBColumn
         Caption = 'Situação'
-        DataBinding.FieldName = 'DESC_SITUACAO'
+        DataBinding.FieldName = 'situacao_nota'
         Width = 110
       end
       object cxGrid1DBTableView1DESC_FORMA_EMISSAO: TcxGridDBColumn
         Caption = 'Modo'
-        DataBinding.FieldName = 'DESC_FORMA_EMISSAO'
+        DataBinding.FieldName = 'modo'
         Width = 90
       end
       object cxGrid1DBTableView1REENTREGA: TcxGridDBColumn
@@ -64,12 +64,12 @@ inherited F_DocumentosInconsistentes: TF_DocumentosInconsistentes
       end
       object cxGrid1DBTableView1CODIGO_DESTINATARIO: TcxGridDBColumn
         Caption = 'Destinatário'
-        DataBinding.FieldName = 'CODIGO_DESTINATARIO'
+        DataBinding.FieldName = 'codigo_entidade_dest'
         Width = 80
       end
       object cxGrid1DBTableView1NOME_DESTINATARIO: TcxGridDBColumn
         Caption = 'Razão Social'
-        DataBinding.FieldName = 'NOME_DESTINATARIO'
+        DataBinding.FieldName = 'nome_dest'
         Width = 220
       end
       object cxGrid1DBTableView1DATA_EMISSAO: TcxGridDBColumn

@@ -6,6 +6,7 @@ TF_ExpedicaoLogin::TF_ExpedicaoLogin(TComponent* owner) : TF_LoginBase(owner, QS
     Caption(QStringLiteral("Login"));
     LUsuario->Caption(QStringLiteral("&Usuário"));
     LSenha->Caption(QStringLiteral("&Senha"));
+    Label1->Caption(QStringLiteral("Digite o nome do usuário e a senha"));
     OnShow = [this](TObject*) {
         Conectou = false;
         Usuario->Text(UsuarioAtual());

@@ -1,7 +1,8 @@
 #pragma once
 // TF_ExpedicaoLogin: the re-login that confirms the release of a load list with orders
 // left without a SEFAZ consultation. The typed user and password are proved by a
-// separate login-only connection to the same server, closed at once; the password only
+// separate login-only connection to the same server, closed at once (rather than a
+// second named database keeping the password in its parameters); the password only
 // travels to that connection and is emptied from the box after each try.
 #include "framework/dialogs/U_Login_Confirmacao.h"
 

@@ -127,7 +127,7 @@ void TF_FaturamentoAntecipadoContainer::btnNotaFiscalClick(TObject*)
         pesquisa->Vincula(QStringLiteral("DATA_INICIAL"), Variant(inicial.DatePart()));
         pesquisa->Vincula(QStringLiteral("DATA_FINAL"), Variant(final_.DatePart()));
     }
-    const Variant escolhida = pesquisa->Open(QStringLiteral("SELECT NOTA_SAIDA, DATA_SAIDA, SEQUENCIAL_NOTA_SAIDA FROM (") +
+    const Variant escolhida = pesquisa->Open(QStringLiteral("SELECT NOTA_SAIDA \"Nota Saída\", DATA_SAIDA \"Data Saída\", SEQUENCIAL_NOTA_SAIDA FROM (") +
                                                  sql.join(QLatin1Char('\n')) + QStringLiteral(")"),
                                              3, 1, 1, pgWordSearch);
     if (escolhida.IsNullOrEmpty()) return;

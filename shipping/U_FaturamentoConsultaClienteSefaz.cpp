@@ -1,12 +1,13 @@
 #include "shipping/U_FaturamentoConsultaClienteSefaz.h"
 #include "edoc/common/U_SEFAZ.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shipping/U_ExpedicaoLogin.h"
-#include <QtCore/QDate>
 #include <QtCore/QRegularExpression>
 #include <memory>
 
@@ -40,25 +41,33 @@ TF_FaturamentoConsultaClienteSefaz::TF_FaturamentoConsultaClienteSefaz(TComponen
         .Bind(QStringLiteral("pnlCenter"), pnlCenter)
         .Bind(QStringLiteral("redtResultado"), redtResultado);
 
+    // The taxpayer query form lives as long as this window, as the unit's global instance.
+    F_SEFAZ = new TF_SEFAZ(this);
     ConsultaCNPJ = [this](const QString& cnpj, const QString& uf, double empresa, QString& xml) {
         return consultarCadastroSefaz(cnpj, uf, empresa, xml);
     };
 
-    OnActivate = [this](TObject*) { executaConsultaSefaz(); };
+    // A database error of the check reaches the error dialog with the window left open.
+    OnActivate = [this](TObject* s) { RunGuarded([this, s] { FormActivate(s); }); };
     DoCreate();
 }
 
-TF_FaturamentoConsultaClienteSefaz::~TF_FaturamentoConsultaClienteSefaz() { BeforeDestruction(); }
+TF_FaturamentoConsultaClienteSefaz::~TF_FaturamentoConsultaClienteSefaz()
+{
+    BeforeDestruction();
+    FreeAndNil(F_SEFAZ);
+}
 
 void TF_FaturamentoConsultaClienteSefaz::FormShow(TObject* Sender)
 {
     TF_Single_Form5::FormShow(Sender);
     limparResultado();
     consultaExecutada_ = false;
-    // The check runs once the window is up; a later activation (after a dialog over
-    // it) does not run it again.
-    executaConsultaSefaz();
 }
+
+// The check runs once the window is up; a later activation (after a dialog over it
+// closes) does not run it again.
+void TF_FaturamentoConsultaClienteSefaz::FormActivate(TObject*) { executaConsultaSefaz(); }
 
 void TF_FaturamentoConsultaClienteSefaz::gerenciaConsultaClienteSefaz(double romaneio)
 {
@@ -85,10 +94,8 @@ bool TF_FaturamentoConsultaClienteSefaz::possuiPedidosConsultar(double romaneio)
 int TF_FaturamentoConsultaClienteSefaz::consultarCadastroSefaz(const QString& cnpj, const QString& uf, double codigoEmpresa,
                                                                QString& xml)
 {
-    if (!sefaz_) sefaz_ = new TF_SEFAZ(this);
-    const int resultado = sefaz_->ConsultaCNPJ(codigoEmpresa, cnpj, uf);
-    xml = sefaz_->XMLCadastro.XML;
-    if (resultado == -1 && sefaz_->XMLCadastro.SituacaoRetorno.isEmpty()) return 9;
+    const int resultado = F_SEFAZ->ConsultaCNPJ(codigoEmpresa, cnpj, uf);
+    xml = F_SEFAZ->XMLCadastro.XML;
     return resultado;
 }
 
@@ -126,13 +133,11 @@ QString TF_FaturamentoConsultaClienteSefaz::situacaoBloqueioCliente(double clien
     return q->FieldByName(QStringLiteral("TIPO")).AsString();
 }
 
-void TF_FaturamentoConsultaClienteSefaz::consultarClientesRomaneio(double romaneio)
+// Billing: the orders of the load list and of every load list merged under it, the
+// remittance client counted by default.
+QStringList TF_FaturamentoConsultaClienteSefaz::SqlPedidosConsultar() const
 {
-    bloqueado = false;
-    qtdeNaoConsultado = 0;
-    sMsg.clear();
-
-    auto q = Consulta({
+    return {
         QStringLiteral("SELECT /*PRG #9001*/ X.*, COUNT(1) OVER() TOTAL FROM ("),
         QStringLiteral("SELECT PD.SEQUENCIAL_PEDIDO, 1 TIPO_CONSULTA, PD.CODIGO_EMPRESA, CL.CODIGO_CLIENTE, CL.CGC, CL.UF,"),
         QStringLiteral("       SUBSTR(RPAD(nvl(CL.NOME_FANTAZIA, ' '), 22, ' '), 1, 22) NOME_FANTASIA, CL.TIPO_PESSOA"),
@@ -154,7 +159,23 @@ void TF_FaturamentoConsultaClienteSefaz::consultarClientesRomaneio(double romane
         QStringLiteral("   AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO"),
         QStringLiteral(") X"),
         QStringLiteral(" ORDER BY X.SEQUENCIAL_PEDIDO, X.TIPO_CONSULTA"),
-    });
+    };
+}
+
+QString TF_FaturamentoConsultaClienteSefaz::SituacaoSefazDoPedido() const
+{
+    return QStringLiteral("SITUACAO_SEFAZ_FATURAMENTO = DECODE(:TIPO,1,:SITUACAO, SITUACAO_SEFAZ_FATURAMENTO),");
+}
+
+QString TF_FaturamentoConsultaClienteSefaz::LinhaPessoaFisica() const { return QStringLiteral(" HABILITADO      |     NAO    |"); }
+
+void TF_FaturamentoConsultaClienteSefaz::consultarClientesRomaneio(double romaneio)
+{
+    bloqueado = false;
+    qtdeNaoConsultado = 0;
+    sMsg.clear();
+
+    auto q = Consulta(SqlPedidosConsultar());
     q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
     q->Open();
     if (q->IsEmpty()) {
@@ -167,77 +188,90 @@ void TF_FaturamentoConsultaClienteSefaz::consultarClientesRomaneio(double romane
     adicionarLinhaResultado(kBorda, clBlack);
     adicionarLinhaResultado(kTitulo, clBlack);
     adicionarLinhaResultado(kBorda, clBlack);
-
-    const auto blocked = [this](double cliente) {
-        bloqueado = true;
-        if (!sMsg.isEmpty()) sMsg += QLatin1Char('\r');
-        sMsg += Codigo(cliente);
-    };
-
     for (q->First(); !q->Eof(); q->Next()) {
         barraProgressoConsulta->StepBy(1);
-        const double pedido = q->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
-        const int tipo = q->FieldByName(QStringLiteral("TIPO_CONSULTA")).AsInteger();
-        const double cliente = q->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat();
-        const QString cgc = q->FieldByName(QStringLiteral("CGC")).AsString();
-        const QString prefixo = QStringLiteral("|") + QString::asprintf("%8lld", static_cast<long long>(pedido)) +
-                                QStringLiteral("|") + QString::asprintf("%8lld", static_cast<long long>(cliente)) +
-                                QStringLiteral("-") +
-                                q->FieldByName(QStringLiteral("NOME_FANTASIA")).AsString().leftJustified(22, QLatin1Char(' '), true) +
-                                QStringLiteral("|");
-
-        // A client already blocked is reported without asking again or writing anything.
-        if (situacaoBloqueioCliente(cliente) == QLatin1String("B")) {
-            adicionarLinhaResultado(prefixo + QStringLiteral(" NAO CONSULTADO  |     SIM    |"), clRed);
-            blocked(cliente);
-            continue;
-        }
-        if (q->FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() != QLatin1String("J")) {
-            atualizarSituacaoSefazPedido(QStringLiteral("H"), tipo, pedido);
-            adicionarLinhaResultado(prefixo + QStringLiteral(" HABILITADO      |     NAO    |"), clGreen);
-            continue;
-        }
-        try {
-            QString xml;
-            const int resultado = ConsultaCNPJ ? ConsultaCNPJ(cgc, q->FieldByName(QStringLiteral("UF")).AsString(),
-                                                              q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), xml)
-                                               : 9;
-            const QStringList resposta = xml.isEmpty() ? QStringList() : xml.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-            switch (resultado) {
-            case 0:
-                gravarOcorrenciaCliente(cgc, kConsultaAutomatica, QStringLiteral("Z"), resposta, cliente);
-                atualizarSituacaoSefazPedido(QStringLiteral("H"), tipo, pedido);
-                adicionarLinhaResultado(prefixo + QStringLiteral(" HABILITADO      |     NÃO    |"), clGreen);
-                break;
-            case 1:
-                gravarOcorrenciaCliente(cgc, kConsultaAutomatica, QStringLiteral("Z"), resposta, cliente);
-                gravarBloqueioCliente(cliente);
-                atualizarSituacaoSefazPedido(QStringLiteral("B"), tipo, pedido);
-                adicionarLinhaResultado(prefixo + QStringLiteral(" BLOQUEADO       |     SIM    |"), clRed);
-                blocked(cliente);
-                break;
-            case 2:
-                gravarOcorrenciaCliente(cgc, kConsultaAutomatica, QStringLiteral("Z"), resposta, cliente);
-                atualizarSituacaoSefazPedido(QStringLiteral("H"), tipo, pedido);
-                adicionarLinhaResultado(prefixo + QStringLiteral("UF sem Webservice|     NÃO    |"), clGreen);
-                break;
-            case -1:
-                gravarOcorrenciaCliente(cgc, kConsultaAutomatica, QStringLiteral("Z"), resposta, cliente);
-                atualizarSituacaoSefazPedido(QStringLiteral("H"), tipo, pedido);
-                adicionarLinhaResultado(prefixo + QStringLiteral(" ISENTO          |     NÃO    |"), clGreen);
-                break;
-            default:
-                gravarOcorrenciaCliente(cgc, kSemConexao, QStringLiteral("Z"), resposta, cliente);
-                atualizarSituacaoSefazPedido(QStringLiteral("N"), tipo, pedido);
-                adicionarLinhaResultado(prefixo + QStringLiteral(" NAO CONSULTADO  |     NÃO    |"), clBlack);
-                qtdeNaoConsultado += 1;
-                break;
-            }
-        } catch (const std::exception&) {
-            adicionarLinhaResultado(QStringLiteral("***ERRO NA CONSULTA A SEFAZ***"), clRed);
-        }
+        AvaliaPedido(*q);
     }
     adicionarLinhaResultado(kBorda, clBlack);
+}
+
+void TF_FaturamentoConsultaClienteSefaz::RegistraBloqueado(double cliente)
+{
+    bloqueado = true;
+    if (!sMsg.isEmpty()) sMsg += QLatin1Char('\r');
+    sMsg += Codigo(cliente);
+}
+
+// One row: an already blocked client, a natural person, or the query of a legal entity.
+void TF_FaturamentoConsultaClienteSefaz::AvaliaPedido(TDataSet& linha)
+{
+    const double pedido = linha.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
+    const double cliente = linha.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat();
+    const QString prefixo = QStringLiteral("|") + QString::asprintf("%8lld", static_cast<long long>(pedido)) + QStringLiteral("|") +
+                            QString::asprintf("%8lld", static_cast<long long>(cliente)) + QStringLiteral("-") +
+                            linha.FieldByName(QStringLiteral("NOME_FANTASIA")).AsString().leftJustified(22, QLatin1Char(' '), true) +
+                            QStringLiteral("|");
+
+    // A client already blocked is reported without asking again or writing anything.
+    if (situacaoBloqueioCliente(cliente) == QLatin1String("B")) {
+        adicionarLinhaResultado(prefixo + QStringLiteral(" NAO CONSULTADO  |     SIM    |"), clRed);
+        RegistraBloqueado(cliente);
+        return;
+    }
+    if (linha.FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() != QLatin1String("J")) {
+        atualizarSituacaoSefazPedido(QStringLiteral("H"), linha.FieldByName(QStringLiteral("TIPO_CONSULTA")).AsInteger(), pedido);
+        adicionarLinhaResultado(prefixo + LinhaPessoaFisica(), clGreen);
+        return;
+    }
+    try {
+        ConsultaPessoaJuridica(linha, prefixo);
+    } catch (const std::exception&) {
+        adicionarLinhaResultado(QStringLiteral("***ERRO NA CONSULTA A SEFAZ***"), clRed);
+    }
+}
+
+namespace {
+// What each reply of the taxpayer query makes of a row; any code not listed is read as 9.
+struct TRespostaSefaz {
+    int codigo;
+    bool conexao;         // the occurrence tells the service could not be reached
+    const char* situacao; // the order's status
+    bool bloqueia;
+    const char* linha;
+    TColor cor;
+};
+const TRespostaSefaz kRespostasSefaz[] = {
+    {0, false, "H", false, " HABILITADO      |     NÃO    |", clGreen},
+    {1, false, "B", true, " BLOQUEADO       |     SIM    |", clRed},
+    {2, false, "H", false, "UF sem Webservice|     NÃO    |", clGreen},
+    {9, true, "N", false, " NAO CONSULTADO  |     NÃO    |", clBlack},
+    {-1, false, "H", false, " ISENTO          |     NÃO    |", clGreen},
+};
+const TRespostaSefaz& RespostaSefaz(int codigo)
+{
+    for (const TRespostaSefaz& r : kRespostasSefaz)
+        if (r.codigo == codigo) return r;
+    return kRespostasSefaz[3];
+}
+} // namespace
+
+void TF_FaturamentoConsultaClienteSefaz::ConsultaPessoaJuridica(TDataSet& linha, const QString& prefixo)
+{
+    const double pedido = linha.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
+    const int tipo = linha.FieldByName(QStringLiteral("TIPO_CONSULTA")).AsInteger();
+    const double cliente = linha.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat();
+    const QString cgc = linha.FieldByName(QStringLiteral("CGC")).AsString();
+    QString xml;
+    const int codigo = ConsultaCNPJ(cgc, linha.FieldByName(QStringLiteral("UF")).AsString(),
+                                    linha.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), xml);
+    const QStringList resposta = xml.isEmpty() ? QStringList() : xml.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const TRespostaSefaz& r = RespostaSefaz(codigo);
+    gravarOcorrenciaCliente(cgc, r.conexao ? kSemConexao : kConsultaAutomatica, QStringLiteral("Z"), resposta, cliente);
+    if (r.bloqueia) gravarBloqueioCliente(cliente);
+    atualizarSituacaoSefazPedido(QString::fromLatin1(r.situacao), tipo, pedido);
+    adicionarLinhaResultado(prefixo + QString::fromUtf8(r.linha), r.cor);
+    if (r.bloqueia) RegistraBloqueado(cliente);
+    if (r.conexao) qtdeNaoConsultado += 1;
 }
 
 void TF_FaturamentoConsultaClienteSefaz::gravarOcorrenciaCliente(const QString& cgc, const QString& historico,
@@ -256,7 +290,7 @@ void TF_FaturamentoConsultaClienteSefaz::gravarOcorrenciaCliente(const QString& 
     q->ParamByName(QStringLiteral("HISTORICO")).AsString(historico);
     const QString texto = resposta.join(QStringLiteral("\r\n"));
     if (!texto.isEmpty()) {
-        q->ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(cgc + QDate::currentDate().toString(QStringLiteral("ddMMyyyy")) +
+        q->ParamByName(QStringLiteral("NOME_ARQUIVO")).AsString(cgc + FormatDateTime(QStringLiteral("DDMMYYYY"), Date()) +
                                                                 QStringLiteral(".xml"));
         q->ParamByName(QStringLiteral("ARQUIVO")).AsMemo(texto);
     } else {
@@ -282,10 +316,12 @@ void TF_FaturamentoConsultaClienteSefaz::gravarBloqueioCliente(double cliente)
 
 void TF_FaturamentoConsultaClienteSefaz::atualizarSituacaoSefazPedido(const QString& situacao, int tipo, double pedido)
 {
+    // Only the column of the row's kind changes: the order's own client (1) or the
+    // remittance client (2).
     auto q = Consulta({
         QStringLiteral("UPDATE /*PRG #9001*/ NORVA_VEN.PEDIDO"),
-        QStringLiteral("   SET SITUACAO_SEFAZ_FATURAMENTO = DECODE(:TIPO, 1, :SITUACAO, SITUACAO_SEFAZ_FATURAMENTO),"),
-        QStringLiteral("       SITUACAO_SEFAZ_REMESSA = DECODE(:TIPO, 2, :SITUACAO, SITUACAO_SEFAZ_REMESSA)"),
+        QStringLiteral("   SET ") + SituacaoSefazDoPedido(),
+        QStringLiteral("       SITUACAO_SEFAZ_REMESSA = DECODE(:TIPO,2,:SITUACAO, SITUACAO_SEFAZ_REMESSA)"),
         QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :PEDIDO"),
     });
     q->ParamByName(QStringLiteral("TIPO")).AsInteger(tipo);
@@ -294,24 +330,40 @@ void TF_FaturamentoConsultaClienteSefaz::atualizarSituacaoSefazPedido(const QStr
     q->ExecSQL();
 }
 
-bool TF_FaturamentoConsultaClienteSefaz::validarPedidosSemConsulta()
+namespace {
+// The right to release orders not consulted; a user without a row has none.
+bool PodeLiberarSemConsulta(const QString& usuario)
 {
     auto q = Consulta({QStringLiteral("SELECT libera_pedido_sem_sintegra"),
                        QStringLiteral("  FROM NORVA_RH.FUNCIONARIO"),
-                       QStringLiteral(" WHERE username =  trim(user)")});
+                       usuario.isNull() ? QStringLiteral(" WHERE username =  trim(user)")
+                                        : QStringLiteral(" WHERE username = trim(:USERNAME)")});
+    if (!usuario.isNull()) q->ParamByName(QStringLiteral("USERNAME")).AsString(usuario.toUpper());
     q->Open();
-    const bool direito = !q->IsEmpty() && q->FieldByName(QStringLiteral("libera_pedido_sem_sintegra")).AsFloat() == 1;
-    if (!direito) {
-        MessageDlg(QStringLiteral("Usuário sem permissão para Liberar Romaneio"), mtWarning, mbOK);
-        Abort();
-    }
+    return !q->IsEmpty() && q->FieldByName(QStringLiteral("libera_pedido_sem_sintegra")).AsFloat() == 1;
+}
+
+void RecusaLiberacaoSemConsulta()
+{
+    MessageDlg(QStringLiteral("Usuário sem permissão para Liberar Romaneio"), mtWarning, mbOK);
+    Abort();
+}
+} // namespace
+
+bool TF_FaturamentoConsultaClienteSefaz::validarPedidosSemConsulta()
+{
+    if (!PodeLiberarSemConsulta(QString())) RecusaLiberacaoSemConsulta();
     bool conectou = false;
+    QString usuario;
     try {
         auto login = std::make_unique<TF_ExpedicaoLogin>(this);
         login->ShowModal();
         conectou = login->Conectou;
+        usuario = login->Usuario->Text().trimmed();
     } catch (const std::exception&) {
         Abort();
     }
+    // The release is signed by whoever logged in again, so that user needs the right too.
+    if (conectou && !PodeLiberarSemConsulta(usuario)) RecusaLiberacaoSemConsulta();
     return conectou;
 }

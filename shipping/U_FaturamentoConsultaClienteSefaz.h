@@ -37,10 +37,8 @@ public:
     // 1 not enabled, 2 state without the service, -1 exempt, 9 (or any other value) not
     // reached; xml receives the reply text. By default it is consultarCadastroSefaz.
     std::function<int(const QString& cnpj, const QString& uf, double codigoEmpresa, QString& xml)> ConsultaCNPJ;
-    // The registration query of the e-document manager (TF_SEFAZ, made once, owned by this
-    // window). When no reply came back at all (no e-document settings, server down, time-out)
-    // the client counts as not reached (9), so the load list is not released unchecked as
-    // an exempt client would be.
+    // The registration query of the e-document manager through F_SEFAZ, the taxpayer query
+    // form this window creates, owns and frees.
     int consultarCadastroSefaz(const QString& cnpj, const QString& uf, double codigoEmpresa, QString& xml);
 
     // Runs the check of a load list: shows the window when its orders need one, else
@@ -53,6 +51,7 @@ public:
     bool validarPedidosSemConsulta();
 
     void FormShow(TObject* Sender) override;
+    void FormActivate(TObject* Sender);
 
     void consultarClientesRomaneio(double romaneio);
     void limparResultado();
@@ -64,7 +63,16 @@ public:
     void gravarBloqueioCliente(double cliente);
     void atualizarSituacaoSefazPedido(const QString& situacao, int tipo, double pedido);
 
+protected:
+    // What the shipping check does otherwise: the rows it checks, the assignment of the
+    // order column that takes the status of a kind-1 row, and the natural-person line.
+    virtual QStringList SqlPedidosConsultar() const;
+    virtual QString SituacaoSefazDoPedido() const;
+    virtual QString LinhaPessoaFisica() const;
+
 private:
+    void AvaliaPedido(TDataSet& linha);
+    void ConsultaPessoaJuridica(TDataSet& linha, const QString& prefixo);
+    void RegistraBloqueado(double cliente);
     bool consultaExecutada_ = false;
-    TF_SEFAZ* sefaz_ = nullptr;
 };

@@ -37,24 +37,21 @@ void TF_Faturamento_Agrupar_Romaneios::Grava()
     TDatabase* db = TDatabase::FindDatabase(kDataBase);
     if (!db) throw EDatabaseError(QStringLiteral("Database '%1' not found").arg(kDataBase));
     TOwnTransaction tx(*db);
-    try {
-        const double destino = RomaneioDestino();
-        MovePedidos(destino);
-        MoveNotas(destino);
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
+    // Whatever fails, the guard rolls its own transaction back: nothing is half moved.
+    const double destino = RomaneioDestino();
+    MovePedidos(destino);
+    MoveNotas(destino);
+    tx.Commit();
+    Close();
 }
 
 double TF_Faturamento_Agrupar_Romaneios::RomaneioDestino()
 {
     TQuery q(kDataBase);
-    q.SQL.Add(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14 ORDER BY NUMERO"));
+    q.SQL.Add(QStringLiteral(" SELECT MIN(NUMERO) RM FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14 "));
     q.Open();
-    if (q.IsEmpty() || q.FieldByName(QStringLiteral("NUMERO")).IsNull()) throw Exception(QStringLiteral("Nenhum romaneio para agrupar."));
-    return q.FieldByName(QStringLiteral("NUMERO")).AsFloat();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("RM")).IsNull()) throw Exception(QStringLiteral("Nenhum romaneio para agrupar."));
+    return q.FieldByName(QStringLiteral("RM")).AsFloat();
 }
 
 void TF_Faturamento_Agrupar_Romaneios::MovePedidos(double destino)
@@ -73,7 +70,7 @@ void TF_Faturamento_Agrupar_Romaneios::MovePedidos(double destino)
     move.SQL.AddStrings({
         QStringLiteral("UPDATE NORVA_VEN.PEDIDO"),
         QStringLiteral("   SET SEQUENCIAL_ROMANEIO_ANTERIOR = SEQUENCIAL_ROMANEIO,"),
-        QStringLiteral("       ORDEM_CARREGAMENTO = (SELECT NVL(MAX(D.ORDEM_CARREGAMENTO), 0) + 1"),
+        QStringLiteral("       ORDEM_CARREGAMENTO = (SELECT NVL(MAX(NVL(D.ORDEM_CARREGAMENTO, 0)) + 1, 1)"),
         QStringLiteral("                               FROM NORVA_VEN.PEDIDO D"),
         QStringLiteral("                              WHERE D.SEQUENCIAL_ROMANEIO = :DESTINO"),
         QStringLiteral("                                AND NVL(D.SITUACAO, ' ') = NVL(:SITUACAO, ' ')"),
@@ -94,7 +91,7 @@ void TF_Faturamento_Agrupar_Romaneios::MoveNotas(double destino)
 {
     TQuery notas(kDataBase);
     notas.SQL.AddStrings({
-        QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA"),
+        QStringLiteral(" update NORVA_MAT.NOTA_SAIDA "),
         QStringLiteral("   SET SEQUENCIAL_ROMANEIO = :DESTINO"),
         QStringLiteral(" WHERE SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14)"),
         QStringLiteral("   AND SEQUENCIAL_ROMANEIO <> :DESTINO"),

@@ -1,6 +1,8 @@
 #pragma once
-// TF_Faturamento_Detalhe: "Detalhe do Romaneio", the orders of a load list. The caller
-// closes Q_Pedido, sets its parameter SEQUENCIAL_ROMANEIO, opens it and shows the form.
+// TF_Faturamento_Detalhe: "Detalhe do Romaneio", the orders of a load list and of the
+// load lists attached to it. The caller closes Q_Pedido, sets its parameter
+// SEQUENCIAL_ROMANEIO, opens it and shows the form. Where orders are billed one by one
+// (forma_faturamento 'P') a shipped, unbilled order can be sent back to shipping.
 #include "framework/bases/C_Form.h"
 #include "platform/db/Db.h"
 
@@ -15,4 +17,11 @@ public:
     TQuery Q_Pedido{QStringLiteral("Data_Base")};
     TDataSource DS_Pedido;
     TDBGrid* DBGrid1 = nullptr;
+    TSpeedButton* b_volta_expedicao = nullptr; // "&Voltar para Expedição"
+
+    QString v_forma_faturamento;
+
+    void FormShow(TObject* Sender) override;
+    void Q_PedidoAfterScroll(TDataSet* DataSet);
+    void b_volta_expedicaoClick(TObject* Sender);
 };

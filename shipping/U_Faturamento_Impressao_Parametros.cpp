@@ -14,9 +14,9 @@ const char* const kDescricaoImpressaoParametros =
 #include "shipping/U_Faturamento_Impressao_Parametros.dfm.inc"
     ;
 
-void Recusa(const QString& mensagem, TWinControl* foco)
+void Recusa(const QString& mensagem, TWinControl* foco, TMsgDlgType tipo = mtError)
 {
-    MessageDlg(mensagem, mtWarning, mbOK);
+    MessageDlg(mensagem, tipo, mbOK);
     if (foco && foco->CanFocus()) foco->SetFocus();
     Abort();
 }
@@ -48,6 +48,7 @@ TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TApplic
     b_banco->OnClick = [this](TObject* s) { b_bancoClick(s); };
     CurrencyEdit1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { CurrencyEdit1KeyDown(s, k, sh); };
     CurrencyEdit1->OnExit = [this](TObject* s) { CurrencyEdit1Exit(s); };
+    Romaneio_Final->OnExit = [this](TObject* s) { Romaneio_FinalExit(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     DoCreate();
 }
@@ -108,7 +109,7 @@ void TF_Faturamento_Impressao_Parametros::B_OKClick(TObject*)
             if (boleto_1->Value() != boleto_2->Value()) {
                 boleto_1->Value(0);
                 boleto_2->Value(0);
-                Recusa(QStringLiteral("Número do boleto não confere! Digite novamente!"), boleto_1);
+                Recusa(QStringLiteral("Número do boleto não confere! Digite novamente!"), boleto_1, mtWarning);
             }
         } else if (CurrencyEdit1->Value() == 0) {
             Recusa(QStringLiteral("Na Impressão a Laser não é permitido o banco 0!"), CurrencyEdit1);
@@ -125,12 +126,34 @@ void TF_Faturamento_Impressao_Parametros::B_CancelaClick(TObject*)
 
 void TF_Faturamento_Impressao_Parametros::b_bancoClick(TObject*)
 {
-    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
-    const Variant codigo = F_PesquisaGlobal2->Open(
-        QStringLiteral("SELECT CODIGO_BANCO \"Código\", NOME \"Nome\" FROM NORVA_FIN.BANCO"), 1, 2, 3, pgWordSearch);
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    F_PesquisaGlobal->Query->Close();
+    F_PesquisaGlobal->Query->SQL.Text(QStringLiteral("SELECT Codigo_Banco \"Código\", Nome \"Nome\" FROM NORVA_FIN.Banco\n"
+                                                     " WHERE nome like :wordsearch \n"
+                                                     " ORDER BY Nome"));
+    F_PesquisaGlobal->ResultField = 1;
+    F_PesquisaGlobal->WordSearch = true;
+    const Variant codigo = F_PesquisaGlobal->Open();
     if (codigo.IsNullOrEmpty()) return;
     CurrencyEdit1->Value(codigo.ToDouble());
     CurrencyEdit1Exit(CurrencyEdit1);
+}
+
+// Any order of the range priced by a table on another index asks for the base date of
+// that index; otherwise there is no base date to give.
+void TF_Faturamento_Impressao_Parametros::Romaneio_FinalExit(TObject*)
+{
+    TQuery q(kDataBase);
+    q.SQL.Add(QStringLiteral("SELECT 1 FROM norva_ven.tabela_preco t, norva_ven.pedido p "));
+    q.SQL.Add(QStringLiteral(" WHERE t.sequencial_tabela_preco = p.sequencial_tabela_preco "));
+    q.SQL.Add(QStringLiteral("   AND t.codigo_indice <> 1 "));
+    q.SQL.Add(QStringLiteral("   AND p.sequencial_romaneio BETWEEN :romaneio_inicial AND :romaneio_final "));
+    q.ParamByName(QStringLiteral("romaneio_inicial")).AsFloat(Romaneio_Inicial->Value());
+    q.ParamByName(QStringLiteral("romaneio_final")).AsFloat(Romaneio_Final->Value());
+    q.Open();
+    const bool outroIndice = !q.IsEmpty();
+    AdrockDateTimeEdit1->Enabled(outroIndice);
+    if (outroIndice) AdrockDateTimeEdit1->Date(DataServidor().DatePart());
 }
 
 void TF_Faturamento_Impressao_Parametros::CurrencyEdit1KeyDown(TObject*, Word& Key, TShiftState)

@@ -48,6 +48,7 @@ public:
     void b_bancoClick(TObject* Sender);
     void CurrencyEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void CurrencyEdit1Exit(TObject* Sender);
+    void Romaneio_FinalExit(TObject* Sender);
 };
 
 // The prompt's single instance (set while it lives).

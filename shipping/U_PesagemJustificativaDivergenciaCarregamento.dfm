@@ -3,7 +3,7 @@ inherited F_PesagemJustificativaDivergenciaCarregamento: TF_PesagemJustificativa
   Top = 0
   Width = 709
   Height = 419
-  Caption = 'Justificativa Diferen'#231'a de Peso'
+  Caption = 'Justificativa Diferença de Peso'
   Position = poScreenCenter
   inherited ToolBar1: TToolBar
     object btnGravar: TSpeedButton
@@ -82,7 +82,7 @@ inherited F_PesagemJustificativaDivergenciaCarregamento: TF_PesagemJustificativa
     Top = 156
     Width = 400
     Height = 16
-    Caption = 'Justifique a diferen'#231'a para continuar!'
+    Caption = 'Justifique a diferença para continuar!'
   end
   object lblJustificativa: TLabel
     Left = 8
@@ -97,5 +97,13 @@ inherited F_PesagemJustificativaDivergenciaCarregamento: TF_PesagemJustificativa
     Width = 690
     Height = 170
     MaxLength = 1020
+  end
+  // the notification's text, filled by the unit
+  object mmNotificacaoPeso: TMemo
+    Left = 8
+    Top = 196
+    Width = 200
+    Height = 40
+    Visible = False
   end
 end

@@ -5,9 +5,11 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
+#include "platform/os/Mail.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QRegularExpression>
 #include <cmath>
 
 TFormSlot<TF_VerificaPeso> F_VerificaPeso;
@@ -158,7 +160,23 @@ TF_PesagemJustificativaDivergenciaCarregamento::TF_PesagemJustificativaDivergenc
         .Bind(QStringLiteral("pnlGrade"), pnlGrade)
         .Bind(QStringLiteral("lblJustifique"), lblJustifique)
         .Bind(QStringLiteral("lblJustificativa"), lblJustificativa)
-        .Bind(QStringLiteral("memoJustificativa"), memoJustificativa);
+        .Bind(QStringLiteral("memoJustificativa"), memoJustificativa)
+        .Bind(QStringLiteral("mmNotificacaoPeso"), mmNotificacaoPeso);
+    mmNotificacaoPeso->Lines().Text(QStringLiteral(
+        "Em :DATA o usuário :USUARIO, liberou para faturamento o romaneio :ROMANEIO que apresenta uma diferença de pesagem no "
+        "Balanção de :DIFERENCA kg. \n"
+        "\n"
+        "Peso Balanção:     :BALANCAO kg \n"
+        "Peso Carregamento: :CARREGAMENTO kg \n"
+        "\n"
+        "Justificativa da liberação: :JUSTIFICATIVA\n"
+        "\n"
+        "Para maiores detalhes sobre as diferenças apresentadas, utilizar o  \"Relatório de Divergências Balanção X Carregamento\""));
+    EnviarEmail = [](const QString& a1, int a2, const QString& a3, const QString& a4, const QString& a5, int a6, const QString& a7,
+                     const QString& a8, const QString& a9, const QString& a10, const QString& a11, const QString& a12,
+                     const QString& a13, const QString& a14, int a15, int a16, const QString& a17, int a18, int a19) {
+        return Enviar(a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19);
+    };
     for (int i = 0; i < 5; ++i) {
         const QString n = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         b.Bind(QStringLiteral("pnlCol") + n, pnlCol[i]).Bind(QStringLiteral("pnlLin") + n, pnlLin[i]);
@@ -245,4 +263,101 @@ void TF_PesagemJustificativaDivergenciaCarregamento::btnGravarClick(TObject*)
 {
     validarJustificativa();
     gravarJustificativa();
+    // The release is saved: a mail that cannot be gathered leaves it as it is.
+    try {
+        enviarEmail();
+    } catch (const EAbort&) {
+    }
+}
+
+namespace {
+// A number as the suite's mails write it with an Oracle mask of `inteiros` nines, the
+// decimal comma and `decimais` nines: right-aligned, a place for the sign, no grouping.
+QString MascaraNumeroEmailPeso(double valor, int inteiros, int decimais)
+{
+    // Halves away from zero, as the database rounds.
+    const double escala = std::pow(10.0, decimais);
+    QString texto = QString::number(std::round(std::fabs(valor) * escala) / escala, 'f', decimais);
+    if (decimais > 0 && texto.startsWith(QLatin1String("0."))) texto.remove(0, 1);
+    texto.replace(QLatin1Char('.'), QLatin1Char(','));
+    texto.prepend(valor < 0 && std::round(std::fabs(valor) * escala) != 0 ? QLatin1Char('-') : QLatin1Char(' '));
+    return texto.rightJustified(inteiros + (decimais > 0 ? decimais + 1 : 0) + 1, QLatin1Char(' '));
+}
+
+// Short texts of the mail library hold at most 255 characters.
+QString TextoCurtoEmailPeso(const QString& texto) { return texto.left(255); }
+} // namespace
+
+QString TF_PesagemJustificativaDivergenciaCarregamento::CorpoNotificacao(TDateTime data) const
+{
+    const TDadosJustificativa& d = dadosJustificativa;
+    const QHash<QString, QString> valores = {
+        {QStringLiteral("DATA"), data.ToQDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))},
+        {QStringLiteral("USUARIO"), d.usuario},
+        {QStringLiteral("ROMANEIO"), d.romaneio},
+        {QStringLiteral("DIFERENCA"), MascaraNumeroEmailPeso(d.diferenca, 6, 3)},
+        {QStringLiteral("BALANCAO"), MascaraNumeroEmailPeso(d.pesagem1, 6, 0)},
+        {QStringLiteral("CARREGAMENTO"), MascaraNumeroEmailPeso(d.pesagem2, 6, 3)},
+        {QStringLiteral("JUSTIFICATIVA"), d.strJustificativa},
+    };
+    // One pass over the template: a value that holds a name is never read again.
+    static const QRegularExpression nome(QStringLiteral(":(DATA|USUARIO|ROMANEIO|DIFERENCA|BALANCAO|CARREGAMENTO|JUSTIFICATIVA)\\b"));
+    const QString modelo = mmNotificacaoPeso->Lines().List().join(QLatin1Char('\r'));
+    QString corpo;
+    qsizetype de = 0;
+    for (auto it = nome.globalMatch(modelo); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        corpo += modelo.mid(de, m.capturedStart() - de) + valores.value(m.captured(1));
+        de = m.capturedEnd();
+    }
+    return corpo + modelo.mid(de);
+}
+
+TEmailLiberacaoPeso TF_PesagemJustificativaDivergenciaCarregamento::montarEmail()
+{
+    TEmailLiberacaoPeso e;
+    TQuery empresa(kDataBase);
+    empresa.SQL.Add(QStringLiteral("SELECT E.smtp, E.pop3, E.mail_faturamento_saida, E.senha_faturamento, E.porta,"));
+    empresa.SQL.Add(QStringLiteral("       E.possui_conexao_segura_ssl, E.utiliza_autenticacao_servidor"));
+    empresa.SQL.Add(QStringLiteral("  FROM NORVA_FIS.EMPRESA E"));
+    empresa.SQL.Add(QStringLiteral(" WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    empresa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(dadosJustificativa.codigoEmpresa);
+    empresa.Open();
+    if (empresa.IsEmpty()) Abort();
+    e.smtp = TextoCampo(empresa, QStringLiteral("smtp"));
+    e.pop3 = static_cast<int>(NumeroCampo(empresa, QStringLiteral("pop3")));
+    e.conta = TextoCampo(empresa, QStringLiteral("mail_faturamento_saida"));
+    e.senha = TextoCampo(empresa, QStringLiteral("senha_faturamento"));
+    e.porta = static_cast<int>(NumeroCampo(empresa, QStringLiteral("porta")));
+    e.ssl = static_cast<int>(NumeroCampo(empresa, QStringLiteral("possui_conexao_segura_ssl")));
+    e.autenticacao = static_cast<int>(NumeroCampo(empresa, QStringLiteral("utiliza_autenticacao_servidor")));
+
+    TQuery superiores(kDataBase);
+    superiores.SQL.Add(QStringLiteral("SELECT EM.email"));
+    superiores.SQL.Add(QStringLiteral("  FROM NORVA_VEN.ENTIDADE_EMAIL EM, NORVA_RH.FUNCIONARIO S, NORVA_RH.FUNCIONARIO_SUBORDINADO FS,"));
+    superiores.SQL.Add(QStringLiteral("       NORVA_RH.FUNCIONARIO U"));
+    superiores.SQL.Add(QStringLiteral(" WHERE U.username = trim(:usuario)"));
+    superiores.SQL.Add(QStringLiteral("   AND FS.codigo_subordinado = U.codigo_funcionario"));
+    superiores.SQL.Add(QStringLiteral("   AND S.codigo_funcionario = FS.codigo_funcionario"));
+    superiores.SQL.Add(QStringLiteral("   AND EM.id_entidade = S.id_entidade"));
+    superiores.SQL.Add(QStringLiteral("   AND EM.tipo_mail = 'PE'"));
+    superiores.ParamByName(QStringLiteral("usuario")).AsString(dadosJustificativa.usuario);
+    superiores.Open();
+    if (superiores.IsEmpty()) Abort();
+    for (superiores.First(); !superiores.Eof(); superiores.Next())
+        e.destinatarios += TextoCampo(superiores, QStringLiteral("email")) + QLatin1Char(';');
+
+    dadosJustificativa.strJustificativa = memoJustificativa->Text().trimmed();
+    e.corpo = CorpoNotificacao(DataServidor());
+    e.assunto = QStringLiteral("Liberação Romaneio ") + dadosJustificativa.romaneio + QStringLiteral(" com divergência de peso");
+    return e;
+}
+
+void TF_PesagemJustificativaDivergenciaCarregamento::enviarEmail()
+{
+    const TEmailLiberacaoPeso e = montarEmail();
+    const auto curto = TextoCurtoEmailPeso;
+    EnviarEmail(curto(e.smtp), e.pop3, curto(e.conta), curto(e.senha), curto(e.smtp), e.porta, curto(e.conta), curto(e.senha),
+                curto(e.conta), QString(), curto(e.destinatarios), curto(e.assunto), QString(), e.corpo, e.autenticacao, e.ssl,
+                QStringLiteral("text/plain"), 0, 1);
 }

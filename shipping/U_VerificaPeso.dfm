@@ -1,5 +1,5 @@
 inherited F_VerificaPeso: TF_VerificaPeso
-  Caption = 'Verifica'#231#227'o de Pesos'
+  Caption = 'Verificação de Pesos'
   BorderStyle = bsDialog
   Position = poScreenCenter
   Width = 670
@@ -10,8 +10,8 @@ inherited F_VerificaPeso: TF_VerificaPeso
       Top = 0
       Width = 58
       Height = 26
-      Caption = 'Liberar Diverg'#234'ncia'
-      Hint = 'Liberar Diverg'#234'ncia'
+      Caption = 'Liberar Divergência'
+      Hint = 'Liberar Divergência'
       ShowHint = True
       Flat = True
     end
@@ -43,7 +43,7 @@ inherited F_VerificaPeso: TF_VerificaPeso
       Top = 16
       Width = 90
       Height = 16
-      Caption = 'Peso L'#237'quido'
+      Caption = 'Peso Líquido'
     end
     object txtPesoLiquidoPesagem: TDBText
       Left = 300
@@ -148,7 +148,7 @@ inherited F_VerificaPeso: TF_VerificaPeso
       Top = 16
       Width = 90
       Height = 16
-      Caption = 'Peso L'#237'quido'
+      Caption = 'Peso Líquido'
     end
     object txtPesoLiquidoRomaneio: TDBText
       Left = 329
@@ -235,7 +235,7 @@ inherited F_VerificaPeso: TF_VerificaPeso
       Top = 16
       Width = 90
       Height = 16
-      Caption = 'Peso L'#237'quido'
+      Caption = 'Peso Líquido'
     end
     object txtQuantidadePeso: TDBText
       Left = 222
@@ -302,13 +302,13 @@ inherited F_VerificaPeso: TF_VerificaPeso
     Top = 285
     Width = 650
     Height = 60
-    Caption = 'Diferen'#231'a'
+    Caption = 'Diferença'
     object lblDiferencaTexto: TLabel
       Left = 8
       Top = 24
       Width = 330
       Height = 16
-      Caption = '(Peso L'#237'quido da Pesagem - Peso Bruto dos Romaneios)'
+      Caption = '(Peso Líquido da Pesagem - Peso Bruto dos Romaneios)'
     end
     object lbl_dif_peso_bruto: TLabel
       Left = 400
@@ -325,7 +325,7 @@ inherited F_VerificaPeso: TF_VerificaPeso
     Top = 350
     Width = 650
     Height = 80
-    Caption = 'Diferen'#231'a'
+    Caption = 'Diferença'
     object Label17: TLabel
       Left = 8
       Top = 16

@@ -12,6 +12,8 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/core/DateTime.h"
+#include <functional>
 #include <memory>
 
 struct TDadosJustificativa {
@@ -27,6 +29,20 @@ struct TDadosJustificativa {
     QString strMensagem;
     QString usuario;                 // the releasing user
     QString strJustificativa;
+};
+
+// The notification of a release as montarEmail gathers it for enviarEmail.
+struct TEmailLiberacaoPeso {
+    QString smtp;          // the company's mail host (also used as the POP host)
+    int pop3 = 0;
+    QString conta;         // mail_faturamento_saida
+    QString senha;         // senha_faturamento: only handed to the mail client
+    int porta = 0;
+    int ssl = 0;           // possui_conexao_segura_ssl
+    int autenticacao = 0;  // utiliza_autenticacao_servidor
+    QString destinatarios; // each address followed by ";"
+    QString assunto;
+    QString corpo;
 };
 
 class TF_PesagemJustificativaDivergenciaCarregamento : public TF_Single_Form5 {
@@ -45,6 +61,17 @@ public:
     TLabel* lblJustifique = nullptr;
     TLabel* lblJustificativa = nullptr;
     TMemo* memoJustificativa = nullptr;
+    // Hidden: the notification's text, one line per line of the mail, with the values
+    // named :DATA, :USUARIO, :ROMANEIO, :DIFERENCA, :BALANCAO, :CARREGAMENTO and
+    // :JUSTIFICATIVA.
+    TMemo* mmNotificacaoPeso = nullptr;
+
+    // The mail library's entry point (Enviar of platform/os by default), replaceable
+    // for a test.
+    std::function<int(const QString&, int, const QString&, const QString&, const QString&, int, const QString&, const QString&,
+                      const QString&, const QString&, const QString&, const QString&, const QString&, const QString&, int, int,
+                      const QString&, int, int)>
+        EnviarEmail;
 
     void FormShow(TObject* Sender) override;
     void btnGravarClick(TObject* Sender);
@@ -52,6 +79,13 @@ public:
     void exibirDados();
     void validarJustificativa();
     void gravarJustificativa();
+    // The mail of the release; a silent abort when the company has no mail settings or
+    // the user no superior with a 'PE' address.
+    TEmailLiberacaoPeso montarEmail();
+    void enviarEmail();
+    // The notification's text from mmNotificacaoPeso, the values in the masks the
+    // suite's mails use.
+    QString CorpoNotificacao(TDateTime data) const;
 };
 
 class TF_VerificaPeso : public TF_Single_Form5 {

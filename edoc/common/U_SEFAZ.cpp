@@ -362,7 +362,12 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QStr
         XMLCadastro.SituacaoRetorno = c.SituacaoRetorno;
         XMLCadastro.MotivoRetorno = c.MotivoRetorno;
         Progresso(QStringLiteral("Retorno: ") + c.SituacaoRetorno + QStringLiteral(" - ") + c.MotivoRetorno);
-        if (c.SituacaoRetorno == QStringLiteral("111")) {
+        if (c.SituacaoRetorno.isEmpty()) {
+            // No reply code at all: the service was not reached (no settings, no
+            // connection, the manager's own failure), which callers count as not
+            // consulted rather than as an exempt registration.
+            resultado = 9;
+        } else if (c.SituacaoRetorno == QStringLiteral("111")) {
             TXMLCadastro r = c;
             r.XML = XMLCadastro.XML;
             r.CEP = ComHifenCep(c.CEP);
@@ -406,7 +411,7 @@ int TF_SEFAZ::ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QStr
     } catch (const std::exception&) {
         XMLCadastro.SituacaoRetorno.clear();
         Progresso(QStringLiteral("Conexão com eDoc falhou"));
-        resultado = -1;
+        resultado = 9;
     }
     _Resultado = resultado;
     return resultado;

@@ -26,7 +26,8 @@ public:
     explicit TF_SEFAZ(TComponent* owner = nullptr);
     ~TF_SEFAZ() override;
 
-    // 0 registration enabled, 1 found but not enabled, -1 nothing usable.
+    // 0 registration enabled, 1 found but not enabled, -1 a reply without a usable
+    // registration, 9 no reply at all (the query failed or the service was not reached).
     int ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QString& UF);
     // Shows the form modally; 0/1 as above, 3 postal code unknown, 9 postal-code service
     // unreachable, -1 nothing usable (or the user gave up).

@@ -18,9 +18,9 @@ inline void EmpresasRespondem(ScriptedDatabase& db)
                                                                          {0, QStringLiteral("<Todas>"), 55}});
 }
 
-const std::vector<Col> kColunas = {"MODELO_DOCUMENTO", "ESPECIE", "SERIE", "NOTA_SAIDA", "SEQUENCIAL_ROMANEIO",
-                                   "DESC_SITUACAO", "DESC_FORMA_EMISSAO", "REENTREGA", "CODIGO_DESTINATARIO",
-                                   "NOME_DESTINATARIO", "DATA_EMISSAO", "NOTAS_FISCAIS", "NOTAS_IMPRESSAS",
+const std::vector<Col> kColunas = {"MODELO", "ESPECIE", "SERIE", "NUMERO_DOCUMENTO", "SEQUENCIAL_ROMANEIO",
+                                   "SITUACAO_NOTA", "MODO", "REENTREGA", "CODIGO_ENTIDADE_DEST",
+                                   "NOME_DEST", "DATA_EMISSAO", "NOTAS_FISCAIS", "NOTAS_IMPRESSAS",
                                    {"MENOR_DATA", ftDateTime}, {"MAIOR_DATA", ftDateTime}};
 
 ScriptRows Linhas(TDateTime menor, TDateTime maior)
@@ -74,7 +74,7 @@ TEST_F(DocumentosInconsistentes, EveryCriterionIsANamedStretchThatCanBeSwitchedO
     EXPECT_FALSE(q.HasParam(QStringLiteral("DATA_FATURAMENTO")));
     HabilitaTrechosSQL(q, {QStringLiteral("CRITERIO-CONTINGENCIA-ANTERIORES")}, true);
     EXPECT_TRUE(q.HasParam(QStringLiteral("DATA_FATURAMENTO")));
-    EXPECT_TRUE(q.SQL.Text().contains(QStringLiteral("AND NS.DATA_SAIDA < :DATA_FATURAMENTO")));
+    EXPECT_TRUE(q.SQL.Text().contains(QStringLiteral("AND n.data_saida < :data_faturamento")));
     EXPECT_TRUE(q.SQL.Text().contains(QStringLiteral("/*CRITERIO-CONTINGENCIA(R)")));
     // Switched back on, the statement is the original again.
     HabilitaTrechosSQL(q, TF_DocumentosInconsistentes::Criterios(), true);

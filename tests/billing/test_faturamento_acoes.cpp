@@ -151,6 +151,13 @@ TEST_F(FaturamentoAcoes, TheGroupingScreenSavesInOneTransactionOrNotAtAll)
             .Returns({"SEQUENCIAL_PEDIDO", {"SITUACAO", ftString, 1}, "CODIGO_EMPRESA"},
                      {{Variant(4001.0), Variant(QStringLiteral("F")), Variant(1.0)}, {Variant(4002.0), Variant(QStringLiteral("F")), Variant(1.0)}});
         db->OnContaining(QStringLiteral("UPDATE NORVA_VEN.PEDIDO")).Affects(1);
+        // The lowest load list the billing screen wrote under key 14.
+        db->OnContaining(QStringLiteral("SELECT MIN(NUMERO) RM FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14")).Do([this](const ExecutedStatement&) {
+            double menor = 0;
+            for (const Variant& v : db->ClausulaIn(14))
+                if (menor == 0 || v.ToDouble() < menor) menor = v.ToDouble();
+            return ScriptAnswer::MakeRows({Col("RM", ftFloat)}, {{Variant(menor)}});
+        });
         if (falha)
             db->OnContaining(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA")).Fails(QStringLiteral("ORA-00054: resource busy"));
         else
@@ -275,9 +282,12 @@ TEST_F(FaturamentoAcoes, OrdersOfExactlyOneSelectedLoadList)
     Mostra({Agrupavel(301, 0), Agrupavel(302)});
     f->b_executaClick(nullptr);   // the automatic search has not ticked yet
     db->OnContaining(QStringLiteral("NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO"))
-        .Returns({"SEQUENCIAL_PEDIDO", "NUMERO_PEDIDO", "CODIGO_CLIENTE", {"RAZAO_SOCIAL", ftString, 60}, "VALOR_TOTAL", {"SITUACAO", ftString, 1}},
-                 {{Variant(4001.0), Variant(11.0), Variant(101.0), Variant(QStringLiteral("ACOUGUE BOI GORDO LTDA")), Variant(3145.0),
-                   Variant(QStringLiteral("F"))}});
+        .Returns({"SEQUENCIAL_ROMANEIO", "SEQUENCIAL_PEDIDO", "NUMERO_PEDIDO", "ORDEM_CARREGAMENTO", "CODIGO_CLIENTE",
+                  {"RAZAO_SOCIAL_CLIENTE", ftString, 60}, "CODIGO_REPRESENTANTE", {"RAZAO_SOCIAL_REPRESENTANTE", ftString, 60},
+                  {"SITUACAO", ftString, 2}, "EXPEDIDO", {"SITUACAO_PEDIDO", ftString, 10}},
+                 {{Variant(302.0), Variant(4001.0), Variant(11.0), Variant(1.0), Variant(101.0), Variant(QStringLiteral("ACOUGUE BOI GORDO LTDA")),
+                   Variant(7.0), Variant(QStringLiteral("REPRESENTACOES CENTRO OESTE")), Variant(QStringLiteral("F")), Variant(1.0),
+                   Variant(QStringLiteral("FATURADO"))}});
     modal.On(QStringLiteral("TF_Faturamento_Detalhe"), [&](TForm& tela) {
         auto& d = static_cast<TF_Faturamento_Detalhe&>(tela);
         EXPECT_TRUE(d.Q_Pedido.Active());
@@ -288,7 +298,7 @@ TEST_F(FaturamentoAcoes, OrdersOfExactlyOneSelectedLoadList)
         return mrOk;
     });
     f->Pedido1->Click();
-    EXPECT_EQ(db->Find(QStringLiteral(":SEQUENCIAL_ROMANEIO ORDER BY P.NUMERO_PEDIDO"))->Param(QStringLiteral("SEQUENCIAL_ROMANEIO")).ToDouble(), 302.0);
+    EXPECT_EQ(db->Find(QStringLiteral(":SEQUENCIAL_ROMANEIO AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"))->Param(QStringLiteral("SEQUENCIAL_ROMANEIO")).ToDouble(), 302.0);
     EXPECT_TRUE(f->Timer1.Enabled());
 }
 

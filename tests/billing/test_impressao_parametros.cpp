@@ -90,7 +90,7 @@ TEST_F(ImpressaoParametros, OkChecksTheRangeTheBoletoNumberAndTheBank)
         if (c.mensagem) {
             dialogs.Expect(QString::fromUtf8(c.mensagem));
             EXPECT_THROW(dlg->B_OK->Click(), EAbort);
-            EXPECT_EQ(dialogs.Calls().back().type, mtWarning);
+            EXPECT_EQ(dialogs.Calls().back().type, mtError);
             EXPECT_EQ(dlg->ModalResult(), mrNone);
         } else {
             dlg->B_OK->Click();
@@ -109,6 +109,31 @@ TEST_F(ImpressaoParametros, DifferentBoletoNumbersAreClearedForANewTry)
     EXPECT_EQ(dlg->boleto_1->Value(), 0);
     EXPECT_EQ(dlg->boleto_2->Value(), 0);
     EXPECT_EQ(dlg->ActiveControl(), dlg->boleto_1);
+    EXPECT_EQ(dialogs.Calls().back().type, mtWarning);
+}
+
+// Leaving the final load list: a range with an order priced on another index than 1
+// asks for the base date (today's server date), else the date is not asked.
+TEST_F(ImpressaoParametros, TheBaseDateIsAskedOnlyForOrdersPricedOnAnotherIndex)
+{
+    db->SetSysdate(TDateTime::FromQDateTime(QDateTime(QDate(2026, 12, 16), QTime(15, 45))));
+    for (const bool outroIndice : {true, false}) {
+        SCOPED_TRACE(outroIndice);
+        ScriptRows linhas;
+        if (outroIndice) linhas.push_back({Variant(1.0)});
+        db->OnContaining("AND T.CODIGO_INDICE <> 1").Returns({Col("1", ftFloat)}, linhas);
+        dlg->AdrockDateTimeEdit1->Date(TDateTime());
+        dlg->Romaneio_Inicial->Value(1000);
+        dlg->Romaneio_Final->Value(1002);
+        dlg->Romaneio_Final->SetFocus();
+        dlg->Romaneio_Inicial->SetFocus();
+        const auto* st = db->FindLast("AND T.CODIGO_INDICE <> 1");
+        ASSERT_TRUE(st);
+        EXPECT_EQ(st->Param("romaneio_inicial").ToDouble(), 1000);
+        EXPECT_EQ(st->Param("romaneio_final").ToDouble(), 1002);
+        EXPECT_EQ(dlg->AdrockDateTimeEdit1->Enabled(), outroIndice);
+        if (outroIndice) EXPECT_EQ(dlg->AdrockDateTimeEdit1->Date(), TDateTime::FromQDateTime(QDateTime(QDate(2026, 12, 16), QTime(0, 0))));
+    }
 }
 
 TEST_F(ImpressaoParametros, BoletoFieldsFollowTheDocumentKind)
@@ -148,7 +173,7 @@ TEST_F(ImpressaoParametros, ModalOkAndCancel)
 
 TEST_F(ImpressaoParametros, F3LooksTheBankUpAndLeavingTheFieldShowsItsName)
 {
-    db->OnContaining("SELECT CODIGO_BANCO \"Código\", NOME \"Nome\" FROM NORVA_FIN.BANCO")
+    db->OnContaining("FROM NORVA_FIN.BANCO WHERE NOME LIKE :WORDSEARCH")
         .Returns({Col("Código", ftFloat), Col("Nome", ftString, 60)}, {{1.0, "BANCO DO BRASIL"}, {237.0, "BRADESCO"}});
     db->OnContaining("SELECT NOME FROM NORVA_FIN.BANCO WHERE CODIGO_BANCO = :CODIGO_BANCO")
         .Do([](const ExecutedStatement& st) {
@@ -156,8 +181,8 @@ TEST_F(ImpressaoParametros, F3LooksTheBankUpAndLeavingTheFieldShowsItsName)
             if (st.Param("CODIGO_BANCO").ToDouble() == 237) rows.push_back({Variant("BRADESCO")});
             return ScriptAnswer::MakeRows({Col("NOME", ftString, 60)}, rows);
         });
-    modal.On("TF_PesquisaGlobal2", [](TForm& f) {
-        auto& p = static_cast<TF_PesquisaGlobal2&>(f);
+    modal.On("TF_PesquisaGlobal", [](TForm& f) {
+        auto& p = static_cast<TF_PesquisaGlobal&>(f);
         p.Query->Locate("Código", Variant(237.0));
         return mrOk;
     });

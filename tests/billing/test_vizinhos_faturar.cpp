@@ -353,6 +353,8 @@ protected:
         db->SetUser(QStringLiteral("OPERADOR"));
         db->AddUser(QStringLiteral("SUPERVISOR"), QStringLiteral("segredo"));
         db->OnContaining(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL")).Returns({"DUMMY"}, {{Variant(QStringLiteral("X"))}});
+        // No mail settings unless a test gives them: the release is not mailed.
+        db->OnContaining(QStringLiteral("E.mail_faturamento_saida")).ReturnsNothing({"smtp"});
         db->ClearLog();
     }
     void TearDown() override

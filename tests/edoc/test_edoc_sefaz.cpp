@@ -133,28 +133,30 @@ TEST_F(EdocSefazTest, SeveralRegistrationsStopAtTheCustomersNumber)
     EXPECT_EQ(f.L_nome->Caption(), "Segundo");
 }
 
-TEST_F(EdocSefazTest, UnusableRepliesGiveMinusOneAndNeverRaise)
+TEST_F(EdocSefazTest, UnusableRepliesGiveMinusOneFailuresNineAndNeverRaise)
 {
     struct Caso {
         QString resposta;
+        int resultado;
         const char* motivo;  // nullptr: not checked
     };
     const Caso casos[] = {
-        {CadastroSefaz("112", QString()), nullptr},  // several, but no block at all
-        {CadastroSefaz("259", QString()), nullptr},
-        {QStringLiteral("EXCEPTION|EspdManNFeException|CNPJ invalido;"), "CNPJ invalido"},
+        {CadastroSefaz("112", QString()), -1, nullptr},  // several, but no block at all
+        {CadastroSefaz("259", QString()), -1, nullptr},
+        // The manager's own failure is no reply of the state: not consulted.
+        {QStringLiteral("EXCEPTION|EspdManNFeException|CNPJ invalido;"), 9, "CNPJ invalido"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.resposta.toStdString());
         resposta_ = c.resposta;
         cache_.clear();
         TF_SEFAZ f(kSemDonoSefaz);
-        EXPECT_EQ(f.ConsultaCNPJ(1, kCnpjSefaz, QStringLiteral("MS")), -1);
+        EXPECT_EQ(f.ConsultaCNPJ(1, kCnpjSefaz, QStringLiteral("MS")), c.resultado);
         if (c.motivo) EXPECT_EQ(f.XMLCadastro.MotivoRetorno, c.motivo);
     }
-    // An unknown request (the fake answers 404): the client's error is the reason.
+    // An unknown request (the fake answers 404): no reply, the client's error is the reason.
     TF_SEFAZ f(kSemDonoSefaz);
-    EXPECT_EQ(f.ConsultaCNPJ(1, kCnpjSefaz, QStringLiteral("SP")), -1);
+    EXPECT_EQ(f.ConsultaCNPJ(1, kCnpjSefaz, QStringLiteral("SP")), 9);
     EXPECT_FALSE(f.XMLCadastro.MotivoRetorno.isEmpty());
 }
 
@@ -163,7 +165,7 @@ TEST_F(EdocSefazTest, WithoutParametersNothingIsAsked)
     db_->ClearRules();
     db_->OnContaining("FROM NORVA_FIS.EMPRESA E, NORVA_NFE.PARAMETROS P").ReturnsNothing({"CGC"});
     TF_SEFAZ f(kSemDonoSefaz);
-    EXPECT_EQ(f.ConsultaCNPJ(1, kCnpjSefaz, QStringLiteral("MS")), -1);
+    EXPECT_EQ(f.ConsultaCNPJ(1, kCnpjSefaz, QStringLiteral("MS")), 9);
     EXPECT_EQ(f.XMLCadastro.MotivoRetorno, "Parametros NFE não configurado para a empresa");
     EXPECT_TRUE(server_.Requests.isEmpty());
 }
