@@ -178,7 +178,7 @@ void TEmbeddedConnection::Connect(const TConnectParams& params)
     userName_ = params.UserName.toUpper();
     try {
         EmbeddedSql::RegisterOracleFunctions(db_);
-        EmbeddedSql::Session().user = userName_;
+        EmbeddedSql::ConnectionUser(db_, userName_);
         if (OnConnected()) OnConnected()(*this);
         if (Authenticate()) {
             QString reason;
@@ -196,6 +196,7 @@ void TEmbeddedConnection::Disconnect()
     if (!db_) return;
     if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     inTransaction_ = false;
+    EmbeddedSql::ForgetConnectionUser(db_);
     sqlite3_close_v2(db_);
     db_ = nullptr;
 }

@@ -5,7 +5,9 @@
 #include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <sqlite3.h>
 
 namespace EmbeddedSql {
@@ -14,6 +16,40 @@ SessionEnvironment& Session()
 {
     static SessionEnvironment env;
     return env;
+}
+
+namespace {
+struct UsuariosConexoesEmbutidas {
+    std::mutex lock;
+    std::map<sqlite3*, QString> users;
+};
+UsuariosConexoesEmbutidas& UsuariosConexoes()
+{
+    static UsuariosConexoesEmbutidas u;
+    return u;
+}
+} // namespace
+
+void ConnectionUser(sqlite3* db, const QString& user)
+{
+    UsuariosConexoesEmbutidas& u = UsuariosConexoes();
+    std::lock_guard<std::mutex> g(u.lock);
+    u.users[db] = user.toUpper();
+}
+
+void ForgetConnectionUser(sqlite3* db)
+{
+    UsuariosConexoesEmbutidas& u = UsuariosConexoes();
+    std::lock_guard<std::mutex> g(u.lock);
+    u.users.erase(db);
+}
+
+QString UserOf(sqlite3* db)
+{
+    UsuariosConexoesEmbutidas& u = UsuariosConexoes();
+    std::lock_guard<std::mutex> g(u.lock);
+    const auto it = u.users.find(db);
+    return it != u.users.end() ? it->second : Session().user.toUpper();
 }
 
 namespace {
@@ -401,13 +437,13 @@ void RegisterOracleFunctions(sqlite3* db)
         if (Session().sysdate) return Variant(Session().sysdate());
         return Variant(TDateTime::FromQDateTime(QDateTime::currentDateTime()).value);
     }, false);
-    Define(db, QStringLiteral("nf_user"), 0, [](sqlite3*, const std::vector<Variant>&) { return Variant(Session().user.toUpper()); }, false);
+    Define(db, QStringLiteral("nf_user"), 0, [](sqlite3* h, const std::vector<Variant>&) { return Variant(UserOf(h)); }, false);
 
     // Oracle's UID: a number of the user; here the user's row in the stand-in's users.
     Define(db, QStringLiteral("nf_uid"), 0, [](sqlite3* h, const std::vector<Variant>&) -> Variant {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(h, "SELECT rowid FROM NF_USERS WHERE USERNAME = ?1", -1, &st, nullptr) != SQLITE_OK) return Variant(0);
-        const QByteArray u = Session().user.toUpper().toUtf8();
+        const QByteArray u = UserOf(h).toUtf8();
         sqlite3_bind_text(st, 1, u.constData(), -1, SQLITE_TRANSIENT);
         const Variant r = sqlite3_step(st) == SQLITE_ROW ? Variant(static_cast<long long>(sqlite3_column_int64(st, 0))) : Variant(0);
         sqlite3_finalize(st);

@@ -23,6 +23,13 @@ struct SessionEnvironment {
 };
 SessionEnvironment& Session();
 
+// The user a connection logged in as. USER and UID answer it on that connection, so a
+// second connection (a login check, say) never changes what the first one sees; a
+// handle without a user of its own answers Session().user.
+void ConnectionUser(sqlite3* db, const QString& user);
+void ForgetConnectionUser(sqlite3* db);
+QString UserOf(sqlite3* db);
+
 // The table that holds the sequences: NAME (upper case, "SCHEMA.SQ_X"), VALUE, STEP.
 inline constexpr const char* kSequenceTable = "NF_SEQUENCES";
 

@@ -150,3 +150,29 @@ TEST_F(EmbeddedDatabase, UnsupportedConstructIsAClearErrorAndRunsNothing)
 }
 
 } // namespace
+
+namespace {
+// A second connection (a login check of another user, say) leaves the first one's USER
+// as it was: each connection answers the user it logged in as.
+TEST_F(EmbeddedDatabase, EachConnectionAnswersItsOwnUser)
+{
+    const auto usuario = [](const QString& banco) {
+        TQuery q(banco);
+        q.SQL.Add(QStringLiteral("SELECT USER U FROM DUAL"));
+        q.Open();
+        return q.FieldByName(QStringLiteral("U")).AsString();
+    };
+    EXPECT_EQ(usuario(QStringLiteral("Data_Base")), QStringLiteral("DEMO"));
+    {
+        TDatabase outro(QStringLiteral("Outro_Banco"));
+        outro.DriverName(QStringLiteral("EMBEDDED"));
+        outro.LoginPrompt(false);
+        outro.Params.Add(QStringLiteral("SERVER NAME=:memory:"));
+        outro.Params.Add(QStringLiteral("USER NAME=gerente"));
+        outro.Open();
+        EXPECT_EQ(usuario(QStringLiteral("Outro_Banco")), QStringLiteral("GERENTE"));
+        EXPECT_EQ(usuario(QStringLiteral("Data_Base")), QStringLiteral("DEMO")) << "the other login changed this connection's user";
+    }
+    EXPECT_EQ(usuario(QStringLiteral("Data_Base")), QStringLiteral("DEMO"));
+}
+} // namespace
