@@ -3,6 +3,7 @@
 // printing: the exception of the configured print exports, the route an invoice print
 // takes by the company's NF-e state, and the call of a configured export.
 #include "platform/core/Exceptions.h"
+#include "finance/boleto/U_MensagemNossoNumero.h"
 #include "shell/EditionRegistry.h"
 #include <QtCore/QString>
 
@@ -41,19 +42,3 @@ constexpr int kMaximoNotasNFe = 200;
 // an export that cannot be called shows mensagem (error, OK) and returns false. Any
 // other exception of the edition passes on.
 bool ChamaEdicaoConfigurada(const QString& colunaConfiguracao, const QString& mensagem, TF_Nota_Faturada*& tela);
-
-// The nosso-número range of an account, as read for the range guard.
-struct TDadosFaixaNossoNumero {
-    bool temFim = false;            // NOSSO_NUMERO_FIM is set
-    double fim = 0;
-    double numeroBoleto = 0;        // the last number used
-    QString tipoNumeracao;          // 'B' per bank, 'C' per account
-    QString nomeBanco, nomeConta;
-    double flagMensagem = 0;        // 1: warn before the end
-    double restaMensagem = 0;       // how many numbers before the end the warning starts
-};
-struct TFaixaNossoNumero {
-    bool acabou = false;            // the next number lies beyond the range
-    QString mensagem;               // empty: nothing to show
-};
-TFaixaNossoNumero AvaliaFaixaNossoNumero(const TDadosFaixaNossoNumero& d);

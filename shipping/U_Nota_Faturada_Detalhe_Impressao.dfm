@@ -3,7 +3,7 @@ object F_Nota_Faturada_Detalhe_Impressao: TF_Nota_Faturada_Detalhe_Impressao
   Top = 0
   Width = 640
   Height = 400
-  Caption = 'Impress'#227'o de Boletos'
+  Caption = 'Detalhe Nota Faturada'
   Position = poScreenCenter
   object Label1: TLabel
     Left = 8
