@@ -19,6 +19,8 @@
 #include "shipping/U_Gera_Nota_Saida.h"
 #include "shipping/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "billing/U_Ordem_Entrega.h"
+#include "billing/U_Receituarios.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "tests/support/DemoEmbutido.h"
 #include "tests/support/SalvaTela.h"
 #include <QtWidgets/QWidget>
@@ -334,6 +336,77 @@ TEST_F(EmbeddedImpressao, TheRangeGuardReadsTheDemoAccountAndTheWindowsStatement
                                                                          : QString())))
             problemas << q->Name() + QStringLiteral(": ") + e;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join('\n').toStdString();
+}
+
+// The prescriptions of the demo invoice on the stand-in's agronomy tables: one already
+// emitted is listed without asking for an agronomist, chosen in the window and printed
+// on the form; the other statements of the button run on the way.
+TEST_F(EmbeddedImpressao, TheDemoInvoicesPrescriptionIsListedAndPrintedFromTheStandIn)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_AGR.AGRONOMO (ID_AGRONOMO, NOME, CPF, CREA, VISTO, ENDERECO, BAIRRO, CIDADE, UF) "
+             "VALUES (1, 'JOSE AGRONOMO', '123.456.789-09', 'CREA 5060', 'V1', 'RUA A', 'CENTRO', 'RIBEIRAO PRETO', 'SP')",
+             "INSERT INTO NORVA_AGR.AGRONOMO_ART (ID_AGRONOMO_ART, ID_AGRONOMO, NUMERO, ENCERRADO) VALUES (1, 1, 778, 0)",
+             "INSERT INTO NORVA_AGR.CULTURA (ID_CULTURA, DESCRICAO) VALUES (1, 'SOJA')",
+             "INSERT INTO NORVA_AGR.PRAGA (ID_PRAGA, NOME_VULGAR) VALUES (1, 'FERRUGEM')",
+             "INSERT INTO NORVA_AGR.FORMA_APLICACAO (ID_FORMA_APLICACAO, DESCRICAO) VALUES (1, 'TERRESTRE')",
+             "INSERT INTO NORVA_AGR.RECEITUARIO (ID_RECEITUARIO, ID_CULTURA, ID_PRAGA, ID_FORMA_APLICACAO, UNIDADE_AREA, DOSE, UNIDADE_DOSE, "
+             "NUMERO_APLICACAO, FORMULACAO, CONCENTRACAO, EPOCA_APLICACAO, INTERVALO_SEGURANCA, MANEJO, RECOMENDACAO) "
+             "VALUES (1, 1, 1, 1, 'KG', 0.5, 'L', '2', 'EC', '250 G/L', 'PRE-PLANTIO', '30 DIAS', 'Aplicar cedo', 'Usar EPI')",
+             "UPDATE NORVA_VEN.PRODUTO SET SEQUENCIAL_PRODUTO_UNITARIO = SEQUENCIAL_PRODUTO, QUANTIDADE_CAIXA = 1, METODO_CONVERSAO = 'M', "
+             "CODIGO_UNIDADE_MEDIDA = 'KG' WHERE SEQUENCIAL_PRODUTO = 1",
+             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+             "VALUES (1, 5000, 1, 10)",
+             "INSERT INTO NORVA_AGR.EMISSAO_RECEITUARIO (ID_EMISSAO_RECEITUARIO, NUMERO_RECEITA, ID_RECEITUARIO, ID_AGRONOMO_ART, "
+             "ID_ITEM_SAIDA_PRODUTO) VALUES (41, 41, 1, 1, 1)"})
+        demo_.Executa(QString::fromUtf8(sql));
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    SelecionaRomaneioDemo(f);
+    TF_Nota_Faturada& n = *F_Nota_Faturada;
+    auto gravador = std::make_shared<TRDGravador>();
+    n.RDReceituario.SetSaida(gravador);
+    n.RDReceituario.SetupHook = [](TRDprint&) { return true; };
+    n.Ativa_Query(1000);
+    ASSERT_TRUE(n.Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5000.0)));
+    n.DBGrid1->SelectedRows.CurrentRowSelected(true);
+    int listadas = -1;
+    modal.On(QStringLiteral("TF_Receituarios"), [&](TForm& t) {
+        auto& r = static_cast<TF_Receituarios&>(t);
+        listadas = r.Q_ReceituarioB.RecordCount();
+        r.btSelecionaTodos->Click();
+        r.b_imprimir->Click();
+        return mrOk;
+    });
+    n.b_receituario->Click();
+    EXPECT_EQ(listadas, 1);
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0")), QStringList{"41"});
+    QStringList impresso;
+    for (const TRDChamada& ch : gravador->Chamadas()) impresso << ch.texto.trimmed();
+    EXPECT_TRUE(impresso.contains(QStringLiteral("41"))) << impresso.join('|').toStdString();
+    EXPECT_TRUE(impresso.contains(QStringLiteral("JOSE AGRONOMO"))) << impresso.join('|').toStdString();
+    EXPECT_TRUE(impresso.contains(QStringLiteral("Aplicar cedo"))) << impresso.join('|').toStdString();
+
+    // Without an emission the user is asked for an agronomist with an open ART; the
+    // look-up runs on the same tables (cancelled here: nothing is emitted).
+    demo_.Executa(QStringLiteral("DELETE FROM NORVA_AGR.EMISSAO_RECEITUARIO"));
+    int agronomos = -1;
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& t) {
+        TQuery& q = *static_cast<TF_PesquisaGlobal&>(t).Query;
+        q.ParamByName(QStringLiteral("wordsearch")).AsString(QStringLiteral("%"));
+        q.Open();
+        agronomos = q.RecordCount();
+        return mrCancel;
+    });
+    modal.On(QStringLiteral("TF_Receituarios"), [&](TForm& t) {
+        listadas = static_cast<TF_Receituarios&>(t).Q_ReceituarioB.RecordCount();
+        return mrCancel;
+    });
+    n.b_receituario->Click();
+    EXPECT_EQ(agronomos, 1);
+    EXPECT_EQ(listadas, 0);
 }
 
 } // namespace teste_impressao_embedded

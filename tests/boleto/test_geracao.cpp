@@ -255,11 +255,11 @@ TEST_F(GeracaoBoletoDemo, ContaEmHomologacaoGravaAChaveEAHistoria)
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (5, 2, 2)"));
     dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"));
     ASSERT_TRUE(Gera());
-    EXPECT_EQ(Um(QStringLiteral("SELECT HOMOLOGADO || '|' || VERSAO_CHAVE_BOLETO || '|' || USUARIO_CHAVE_BOLETO FROM NORVA_FIN.HOMOLOGACAO_BOLETO")),
+    EXPECT_EQ(Um(QStringLiteral("SELECT HOMOLOGADO || '|' || VERSAO_CHAVE_BOLETO || '|' || USUARIO_CHAVE_BOLETO FROM NORVA_FIN.HOMOLOGACAO_BOLETO WHERE ID_HOMOLOGACAO_BOLETO = 5")),
               QStringLiteral("0|1|NORVA"));
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT TIPO || '|' || SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.HISTORICO_HOMOLOGACAO")),
               QStringList{QStringLiteral("B|8000")});
-    const QString chave = CifraTexto(QStringLiteral("D"), Um(QStringLiteral("SELECT CHAVE_BOLETO FROM NORVA_FIN.HOMOLOGACAO_BOLETO")), QString());
+    const QString chave = CifraTexto(QStringLiteral("D"), Um(QStringLiteral("SELECT CHAVE_BOLETO FROM NORVA_FIN.HOMOLOGACAO_BOLETO WHERE ID_HOMOLOGACAO_BOLETO = 5")), QString());
     const QStringList valores = chave.split(QLatin1Char('|'));
     ASSERT_EQ(valores.size(), 58);
     EXPECT_EQ(valores[6], QStringLiteral("0,33"));
@@ -268,7 +268,7 @@ TEST_F(GeracaoBoletoDemo, ContaEmHomologacaoGravaAChaveEAHistoria)
     EXPECT_EQ(Boletos(), 1);
 
     // Homologated, then the daily interest changes: one divergence, no boleto.
-    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = '1'"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = '1' WHERE ID_HOMOLOGACAO_BOLETO = 5"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET PERCENTUAL_MORA_DIARIA = 0.5 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
     tela->ImpressaoBoletoPelaTelaTituloReceber = true;
     EXPECT_FALSE(Gera(QStringLiteral("I"), true));
@@ -302,11 +302,11 @@ TEST_F(GeracaoBoletoDemo, ChaveVaziaOuComSeparadorEhDivergenciaDeQuantidade)
               QStringList{QStringLiteral("ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE|-1|57")});
 
     // Recorded from today's parameters, then the payee's name gains a "|".
-    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL WHERE ID_HOMOLOGACAO_BOLETO = 5"));
     tela->ImpressaoBoletoPelaTelaTituloReceber = false;
     dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"));
     ASSERT_TRUE(Gera(QStringLiteral("I"), true));
-    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = '1'"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = '1' WHERE ID_HOMOLOGACAO_BOLETO = 5"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET NOME_CEDENTE = 'A|B' WHERE SEQUENCIAL_CONTA_CORRENTE = 2"));
     tela->ImpressaoBoletoPelaTelaTituloReceber = true;
     dialogs.Expect(QStringLiteral("Houve Alteração na quantidade de registro que compõem a chave de homologação!"));
