@@ -59,20 +59,30 @@ bool ColocaNotasOrdemEntrega(const QString& marca, double romaneioInicial, doubl
     return !q.IsEmpty();
 }
 
-namespace {
-TRpLabel* RotuloOrdemEntrega(TRpBand* band, const QString& texto, double left, double top, double width)
+TRpLabel* RotuloRelatorioImpressao(TRpBand* band, const QString& texto, double left, double top, double width)
 {
     auto* l = band->Create<TRpLabel>(left, top, width, 5);
     l->Caption = texto;
     return l;
 }
-TRpDBText* CampoOrdemEntrega(TRpBand* band, const char* campo, double left, double top, double width)
+
+TRpDBText* CampoRelatorioImpressao(TRpBand* band, const char* campo, double left, double top, double width)
 {
     auto* t = band->Create<TRpDBText>(left, top, width, 5);
     t->DataField = QString::fromLatin1(campo);
     return t;
 }
-} // namespace
+
+void CarregaLogotipoRelatorio(TRpImage& imagem, bool& carregado)
+{
+    if (!imagem.Enabled || carregado) return;
+    carregado = true;
+    try {
+        imagem.Picture = LogotipoEmpresa();
+    } catch (const std::exception&) {
+        // A missing logo leaves the space empty.
+    }
+}
 
 void ImprimeOrdemEntrega(TQuery& Q_Ordem_Carregamento, bool& logoCarregado)
 {
@@ -86,19 +96,19 @@ void ImprimeOrdemEntrega(TQuery& Q_Ordem_Carregamento, bool& logoCarregado)
     cabecalho->Height = 34;
     auto* ppImage1 = cabecalho->Create<TRpImage>(0, 0, 30, 20);
     ppImage1->Name = QStringLiteral("ppImage1");
-    RotuloOrdemEntrega(cabecalho, QStringLiteral("Ordem de Entrega"), 70, 0, 60)->Font.Bold = true;
-    RotuloOrdemEntrega(cabecalho, QStringLiteral("Nº"), 150, 0, 8);
-    CampoOrdemEntrega(cabecalho, "SEQUENCIAL_ROMANEIO", 158, 0, 30)->DisplayFormat = QStringLiteral("#,0;-#,0");
-    RotuloOrdemEntrega(cabecalho, QStringLiteral("Data"), 150, 6, 8);
-    CampoOrdemEntrega(cabecalho, "DATA_SAIDA_ROMANEIO", 158, 6, 30);
-    CampoOrdemEntrega(cabecalho, "RAZAO_SOCIAL_EMPRESA", 35, 8, 110);
+    RotuloRelatorioImpressao(cabecalho, QStringLiteral("Ordem de Entrega"), 70, 0, 60)->Font.Bold = true;
+    RotuloRelatorioImpressao(cabecalho, QStringLiteral("Nº"), 150, 0, 8);
+    CampoRelatorioImpressao(cabecalho, "SEQUENCIAL_ROMANEIO", 158, 0, 30)->DisplayFormat = QStringLiteral("#,0;-#,0");
+    RotuloRelatorioImpressao(cabecalho, QStringLiteral("Data"), 150, 6, 8);
+    CampoRelatorioImpressao(cabecalho, "DATA_SAIDA_ROMANEIO", 158, 6, 30);
+    CampoRelatorioImpressao(cabecalho, "RAZAO_SOCIAL_EMPRESA", 35, 8, 110);
     const std::tuple<const char*, const char*, double, double> empresa[] = {
         {"CNPJ:", "CNPJ_EMPRESA", 35, 14}, {"Insc.Est.:", "INSCRICAO_EMPRESA", 100, 14}, {"Fone:", "FONE_EMPRESA", 35, 20},
         {"Fax:", "FAX_EMPRESA", 100, 20},  {"End.:", "ENDERECO_EMPRESA", 35, 26},      {"Cep:", "CEP_EMPRESA", 150, 26},
         {"UF:", "UF_EMPRESA", 150, 20},    {"Cidade:", "CIDADE_EMPRESA", 150, 14}};
     for (const auto& [rotulo, campo, left, top] : empresa) {
-        RotuloOrdemEntrega(cabecalho, QString::fromUtf8(rotulo), left, top, 16);
-        CampoOrdemEntrega(cabecalho, campo, left + 16, top, 45);
+        RotuloRelatorioImpressao(cabecalho, QString::fromUtf8(rotulo), left, top, 16);
+        CampoRelatorioImpressao(cabecalho, campo, left + 16, top, 45);
     }
     TRpGroupBand* grupo = RP_Ordem_Carregamento.AddGroup(QStringLiteral("SEQUENCIAL_ROMANEIO"), true);
     grupo->Height = 46;
@@ -111,8 +121,8 @@ void ImprimeOrdemEntrega(TQuery& Q_Ordem_Carregamento, bool& logoCarregado)
         {"Motorista:", "NOME_MOTORISTA", 0, 30},              {"CPF:", "CPF_MOTORISTA", 80, 30},
         {"Placa:", "PLACA_VEICULO", 130, 30},                 {"Itinerário:", "ITINERARIO", 0, 36}};
     for (const auto& [rotulo, campo, left, top] : cliente) {
-        RotuloOrdemEntrega(grupo, QString::fromUtf8(rotulo), left, top, 24);
-        CampoOrdemEntrega(grupo, campo, left + 24, top, 55);
+        RotuloRelatorioImpressao(grupo, QString::fromUtf8(rotulo), left, top, 24);
+        CampoRelatorioImpressao(grupo, campo, left + 24, top, 55);
     }
     const std::tuple<const char*, const char*, double, double> colunas[] = {
         {"Nota", "NOTA_SAIDA", 0, 20}, {"Produto", "DESCRICAO_PRODUTO", 22, 80}, {"Unidade", "DESCRICAO_UNIDADE", 104, 25},
@@ -120,29 +130,21 @@ void ImprimeOrdemEntrega(TQuery& Q_Ordem_Carregamento, bool& logoCarregado)
     TRpBand* detalhe = RP_Ordem_Carregamento.AddDetailBand();
     detalhe->Height = 6;
     for (const auto& [titulo, campo, left, width] : colunas) {
-        RotuloOrdemEntrega(grupo, QString::fromUtf8(titulo), left, 41, width)->Font.Bold = true;
-        auto* t = CampoOrdemEntrega(detalhe, campo, left, 0, width);
+        RotuloRelatorioImpressao(grupo, QString::fromUtf8(titulo), left, 41, width)->Font.Bold = true;
+        auto* t = CampoRelatorioImpressao(detalhe, campo, left, 0, width);
         if (QLatin1String(campo) == QLatin1String("QUANTIDADE")) t->DisplayFormat = QStringLiteral("#,0;-#,0");
     }
     TRpBand* rodape = grupo->FooterBand ? grupo->FooterBand : RP_Ordem_Carregamento.AddFooterBand();
     rodape->Height = 40;
-    RotuloOrdemEntrega(rodape, QStringLiteral("Declaro para os devidos fins, que retirei os produtos acima discriminados em perfeito estado e condições de uso."),
+    RotuloRelatorioImpressao(rodape, QStringLiteral("Declaro para os devidos fins, que retirei os produtos acima discriminados em perfeito estado e condições de uso."),
                        0, 2, 190);
-    RotuloOrdemEntrega(rodape, QStringLiteral("Responsável pela Entrega"), 0, 16, 60);
-    CampoOrdemEntrega(rodape, "DATA_EXTENSO", 100, 16, 90);
-    CampoOrdemEntrega(rodape, "RAZAO_SOCIAL_EMPRESA", 0, 30, 90);
-    CampoOrdemEntrega(rodape, "CNPJ_EMPRESA", 0, 35, 90);
-    CampoOrdemEntrega(rodape, "CNPJ_CLIENTE", 100, 30, 90);
-    CampoOrdemEntrega(rodape, "RAZAO_SOCIAL_CLIENTE", 100, 35, 90);
-    RP_Ordem_Carregamento.BeforePrint = [ppImage1, &logoCarregado](TRpReport*, bool&) {
-        if (!ppImage1->Enabled || logoCarregado) return;
-        logoCarregado = true;
-        try {
-            ppImage1->Picture = LogotipoEmpresa();
-        } catch (const std::exception&) {
-            // A missing logo leaves the space empty.
-        }
-    };
+    RotuloRelatorioImpressao(rodape, QStringLiteral("Responsável pela Entrega"), 0, 16, 60);
+    CampoRelatorioImpressao(rodape, "DATA_EXTENSO", 100, 16, 90);
+    CampoRelatorioImpressao(rodape, "RAZAO_SOCIAL_EMPRESA", 0, 30, 90);
+    CampoRelatorioImpressao(rodape, "CNPJ_EMPRESA", 0, 35, 90);
+    CampoRelatorioImpressao(rodape, "CNPJ_CLIENTE", 100, 30, 90);
+    CampoRelatorioImpressao(rodape, "RAZAO_SOCIAL_CLIENTE", 100, 35, 90);
+    RP_Ordem_Carregamento.BeforePrint = [ppImage1, &logoCarregado](TRpReport*, bool&) { CarregaLogotipoRelatorio(*ppImage1, logoCarregado); };
     RP_Ordem_Carregamento.DeviceType = QStringLiteral("Screen");
     {
         std::unique_ptr<TF_Preview> preview(new TF_Preview(nullptr));

@@ -206,14 +206,35 @@ TEST_F(EmbeddedImpressao, TheFiscalFreeDocumentOfTheDemoInvoiceShowsItsTitleAndM
     demo_.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5000)"));
     DialogScript dialogs;
     ModalScript modal;
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET HOME_PAGE = 'www.frigovale.com.br', FAX = '(16) 3322-1101' WHERE CODIGO_EMPRESA = 1"));
     TF_Nota_Faturada n(nullptr);
     int paginas = 0;
+    QStringList textos;
+    QImage logo;
     modal.On(QStringLiteral("TF_Preview"), [&](TForm& t) {
-        paginas = static_cast<TF_Preview&>(t).ppViewer1->PageCount();
+        TRpViewer& v = *static_cast<TF_Preview&>(t).ppViewer1;
+        paginas = v.PageCount();
+        textos = v.Report()->Pages().front().Texts();
+        SalvaTela(v.Report()->PageImage(1, 100), QStringLiteral("documento_sem_validade_fiscal.png"));
+        for (const auto& b : v.Report()->Bands())
+            for (const auto& p : b->Printables())
+                if (p->Name == QLatin1String("ppImage2")) logo = static_cast<TRpImage&>(*p).Picture;
         return mrCancel;
     });
     n.ImprimeDocumentoSemValidadeFiscal();
     EXPECT_EQ(paginas, 1);
+    // The page header: the company's address lines under its name, the eight-digit number.
+    for (const char* esperado : {"FRIGORIFICO VALE DO CAPIM LTDA", "RODOVIA SP 330 KM 12, S/N - DISTRITO INDUSTRIAL",
+                                 "CEP 14078-000    RIBEIRAO PRETO - SP", "Fone (16) 3322-1100    Fax (16) 3322-1101",
+                                 "Site www.frigovale.com.br", "00001500",
+                                 // the addressee
+                                 "SUPERMERCADO BOA COMPRA LTDA",
+                                 // the carrier's footer: name, freight payer captions, the volumes
+                                 "Transportador / Volumes Transportados", "TRANSPORTES RODOFRIO LTDA", "66.999.222/0001-02",
+                                 "1 - Emitente", "2 - Destinatário", "Peso Líquido", "Valor Total de Produtos"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado << "\n" << textos.join('|').toStdString();
+    EXPECT_TRUE(n.logoDocumento) << "the logo is loaded once per screen";
+    EXPECT_EQ(logo.isNull(), LogotipoEmpresa().isNull());
     EXPECT_EQ(Valores(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), QStringList{"I"});
 }
 
