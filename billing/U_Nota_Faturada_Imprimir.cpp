@@ -55,6 +55,60 @@ bool ChamaEdicaoConfigurada(const QString& colunaConfiguracao, const QString& me
     return true;
 }
 
+// ---------------------------------------------------------------- dot-matrix boletos
+
+QString SqlImpressaoBoletoMatricial()
+{
+    QStringList linhas;
+    for (const char* l : {
+            "select distinct :numero_primeiro_boleto numero_primeiro_boleto, titulo_receber.codigo_banco,",
+            "       titulo_receber.sequencial_titulo_receber, titulo_receber.data_emissao, titulo_receber.numero_titulo,",
+            "       decode(especie_cobranca.impressao_vencimento_fat, 'O', titulo_receber.data_vencimento_original,",
+            "              titulo_receber.data_vencimento) data_vencimento,",
+            "       titulo_receber.valor * decode(nvl(titulo_receber.codigo_indice, 1), 1, 1,",
+            "              nvl(norva_fin.valor_indice(titulo_receber.codigo_indice, :data_base), 1)) valor,",
+            "       titulo_receber.mora_diaria,",
+            "       round(titulo_receber.valor * nvl(titulo_receber.desconto, 0) / 100, 2) valor_desconto,",
+            "       titulo_receber.data_desconto, empresa.cgc cnpj, empresa.razao_social nome_empresa,",
+            "       cliente.razao_social, norva.formata_cnpj(cliente.cgc) cnpj_cliente, cliente.endereco, cliente.bairro,",
+            "       cliente.cep, cliente.cidade, cliente.uf,",
+            "       cliente.razao_social || ' - ' || norva.formata_cnpj(cliente.cgc) nome_cgc_cliente,",
+            "       cliente.codigo_cliente || '/' || titulo_receber.codigo_representante codigo_cliente_representante,",
+            "       especie_cobranca.valor_minimo, especie_cobranca.taxa_adicional,",
+            "       nvl(titulo_receber.sequencial_conta_corrente, banco.sequencial_conta_corrente) conta_corrente_default,",
+            "       ' ' instrucao, ' ' observacao_especie",
+            "  from norva_fin.titulo_receber titulo_receber, norva_fin.relacionamento_titulo_receber relacionamento,",
+            "       norva_mat.nota_saida nota_saida, norva_ven.pedido pedido, norva_fin.especie_cobranca especie_cobranca,",
+            "       norva_fin.cliente cliente, norva_fis.empresa empresa, norva_fin.banco banco",
+            " where relacionamento.sequencial_titulo_receber = titulo_receber.sequencial_titulo_receber",
+            "   and relacionamento.sequencial_pedido = nota_saida.sequencial_pedido",
+            "   and pedido.sequencial_pedido = nota_saida.sequencial_pedido",
+            "   and especie_cobranca.id_especie_cobranca = pedido.id_especie_cobranca",
+            "   and especie_cobranca.tipo = 'CO'",
+            "   and titulo_receber.data_baixa is null",
+            "   and (titulo_receber.codigo_banco = :banco or :banco = 0)",
+            "   and cliente.codigo_cliente = titulo_receber.codigo_cliente",
+            "   and empresa.codigo_empresa = titulo_receber.codigo_empresa",
+            "   and banco.codigo_banco (+) = titulo_receber.codigo_banco"})
+        linhas << QString::fromUtf8(l);
+    return linhas.join(QLatin1Char('\n'));
+}
+
+QString RotinaBoletoBanco(const QString& marca, double banco)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.Name(QStringLiteral("Q_ProcedureBoleto"));
+    q.SQL.Add(QStringLiteral("select ") + marca + QStringLiteral(" PROCEDURE_IMPRIME_BOLETO   from NORVA_FIN.BANCO  where CODIGO_BANCO = :CODIGO_BANCO"));
+    q.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(banco);
+    q.Open();
+    return q.IsEmpty() ? QString() : TextoCampo(q, QStringLiteral("PROCEDURE_IMPRIME_BOLETO")).trimmed();
+}
+
+void AvisaRotinaBoletoIndisponivel()
+{
+    MessageBox(QStringLiteral("Não foi possível executar a impressão de boletos do banco"), QStringLiteral("Erro na impressão"), MB_ICONWARNING);
+}
+
 namespace {
 
 // The branch of an invoice's company, read once per company in a print.

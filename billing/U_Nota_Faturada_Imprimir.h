@@ -7,7 +7,9 @@
 #include "shell/EditionRegistry.h"
 #include <QtCore/QString>
 
+class TDataSet;
 class TF_Nota_Faturada;
+class TRDprint;
 
 namespace U_nota_faturada {
 // A configured print export that cannot be called (empty, unknown or of another kind);
@@ -42,3 +44,29 @@ constexpr int kMaximoNotasNFe = 200;
 // an export that cannot be called shows mensagem (error, OK) and returns false. Any
 // other exception of the edition passes on.
 bool ChamaEdicaoConfigurada(const QString& colunaConfiguracao, const QString& mensagem, TF_Nota_Faturada*& tela);
+
+// The dot-matrix boletos' statement: one row per open collection title of the invoices
+// the caller adds ("and nota_saida.sequencial_nota_saida in ..." and the ordering), with
+// the first boleto number echoed; parameters numero_primeiro_boleto, banco (0: every
+// bank) and data_base.
+QString SqlImpressaoBoletoMatricial();
+
+// The name of the bank's dot-matrix boleto routine (PROCEDURE_IMPRIME_BOLETO), read with
+// the statement tagged by marca; empty when the bank has none.
+QString RotinaBoletoBanco(const QString& marca, double banco);
+
+void AvisaRotinaBoletoIndisponivel();
+// Calls the bank's boleto routine with the titles and the printer; a routine that cannot
+// be called raises the screen's own Erro, answered with the warning "Não foi possível
+// executar a impressão de boletos do banco". Any other exception passes on.
+template <class Erro>
+void ImprimeBoletosRotinaBanco(const QString& nome, TDataSet* titulos, TRDprint* impressora)
+{
+    try {
+        const EditionEntry* e = EditionRegistry::Find(nome, EditionKind::TitlesPrinter);
+        if (!e || !EditionRegistry::Available(QString::fromUtf8(e->editionName))) throw Erro(QStringLiteral("erro tratado"));
+        EditionRegistry::Call<Erro, EditionKind::TitlesPrinter>(nome, QStringLiteral("erro tratado"), titulos, impressora);
+    } catch (const Erro&) {
+        AvisaRotinaBoletoIndisponivel();
+    }
+}

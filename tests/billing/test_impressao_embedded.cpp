@@ -430,4 +430,83 @@ TEST_F(EmbeddedImpressao, TheDemoInvoicesPrescriptionIsListedAndPrintedFromTheSt
     EXPECT_EQ(listadas, 0);
 }
 
+// The boleto window's own printing on the demo load list: the first number's checks,
+// the dot-matrix print through the routine of the bank, and the laser print of the
+// selected invoices through the worker (one slip per title, a nosso número each).
+TEST_F(EmbeddedImpressao, TheBoletoWindowPrintsItsInvoicesByDotMatrixAndByLaser)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    SelecionaRomaneioDemo(f);
+    F_Nota_Faturada->Ativa_Query(1000);
+    ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5000.0)));
+    auto rec = std::make_shared<TRDGravador>();
+    bool mostrou = false;
+    modal.On(QStringLiteral("TF_Nota_Faturada_Detalhe_Impressao"), [&](TForm& t) {
+        mostrou = true;
+        auto& j = static_cast<TF_Nota_Faturada_Detalhe_Impressao&>(t);
+        j.RDprint.SetSaida(rec);
+        j.RDprint.SetupHook = [](TRDprint&) { return true; };
+        EXPECT_TRUE(j.b_imprimir->Enabled());
+        EXPECT_FALSE(j.b_laser->Visible());
+        EXPECT_EQ(j.CurrencyEdit1->Value(), 1.0);
+        EXPECT_EQ(j.Label3->Caption(), QStringLiteral("BANCO DO BRASIL S.A."));
+        struct Caso {
+            double primeiro, confirma;
+            const char* recusa;
+        } casos[] = {{0, 0, "Digite o número do primeiro boleto!"},
+                     {12345678901, 12345678902, "Número do boleto não confere! Digite novamente!"},
+                     {123456789012, 123456789012, "Número de Boleto inválido!"}};
+        for (const Caso& c : casos) {
+            j.boleto_1->Value(c.primeiro);
+            j.boleto_2->Value(c.confirma);
+            dialogs.Expect(QString::fromUtf8(c.recusa));
+            EXPECT_THROW(j.b_imprimir->Click(), EAbort) << c.recusa;
+        }
+        EXPECT_EQ(j.boleto_1->Value(), 123456789012.0);
+        EXPECT_TRUE(rec->trabalhos.empty()) << "a refused number prints nothing";
+        j.boleto_1->Value(12345678901);
+        j.boleto_2->Value(12345678901);
+        j.b_imprimir->Click();
+        return mrCancel;
+    });
+    F_Nota_Faturada->b_imprime_boleto->Click();
+    ASSERT_TRUE(mostrou);
+    EXPECT_FALSE(rec->Chamadas().empty()) << "the Banco do Brasil form printed";
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0")), QStringList{"5000"});
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")),
+              QStringList{"12345678901"});
+
+    // The company prints by laser: the window offers only that button.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = NULL"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_BOLETO_LASER) VALUES (1, 1)"));
+    int impressos = 0;
+    TRpReport::SetPrintHook([&](TRpReport&) { ++impressos; });
+    struct TRestauraImpressao { ~TRestauraImpressao() { TRpReport::SetPrintHook(nullptr); } } restaura;
+    mostrou = false;
+    modal.On(QStringLiteral("TF_Nota_Faturada_Detalhe_Impressao"), [&](TForm& t) {
+        mostrou = true;
+        auto& j = static_cast<TF_Nota_Faturada_Detalhe_Impressao&>(t);
+        EXPECT_FALSE(j.b_imprimir->Enabled());
+        EXPECT_TRUE(j.b_laser->Visible());
+        EXPECT_FALSE(j.boleto_1->Enabled());
+        j.CurrencyEdit1->Value(0);
+        dialogs.Expect(QStringLiteral("Não é possível imprimir os boletos para o banco 000!!!"));
+        EXPECT_THROW(j.b_laser->Click(), EAbort);
+        j.CurrencyEdit1->Value(1);
+        j.b_laser->Click();
+        return mrCancel;
+    });
+    F_Nota_Faturada->b_imprime_boleto->Click();
+    ASSERT_TRUE(mostrou);
+    EXPECT_EQ(impressos, 1) << "one slip per title";
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")),
+              QStringList{"12345600001"}) << "the account's first nosso número, committed";
+    EXPECT_EQ(Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9")), QStringList{"0"});
+}
+
 } // namespace teste_impressao_embedded
