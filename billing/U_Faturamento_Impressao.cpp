@@ -190,7 +190,7 @@ void TF_Faturamento::ImprimeBoletosMatricial(TF_Faturamento_Impressao_Parametros
     Q_Impressao_Boleto.First();
 
     ImprimeBoletosRotinaBanco<U_nota_faturada::ErroCarregandoDll>(
-        RotinaBoletoBanco(QStringLiteral("/*PRG# 4405*/"), NumeroCampo(Q_Impressao_Boleto, QStringLiteral("CODIGO_BANCO"))), &Q_Impressao_Boleto,
+        RotinaBoletoBanco(NumeroCampo(Q_Impressao_Boleto, QStringLiteral("CODIGO_BANCO"))), &Q_Impressao_Boleto,
         RDprint.get());
 }
 

@@ -94,11 +94,11 @@ QString SqlImpressaoBoletoMatricial()
     return linhas.join(QLatin1Char('\n'));
 }
 
-QString RotinaBoletoBanco(const QString& marca, double banco)
+QString RotinaBoletoBanco(double banco)
 {
     TQuery q(QStringLiteral("Data_Base"));
     q.Name(QStringLiteral("Q_ProcedureBoleto"));
-    q.SQL.Add(QStringLiteral("select ") + marca + QStringLiteral(" PROCEDURE_IMPRIME_BOLETO   from NORVA_FIN.BANCO  where CODIGO_BANCO = :CODIGO_BANCO"));
+    q.SQL.Add(QStringLiteral("select /*PRG# 4405*/ PROCEDURE_IMPRIME_BOLETO   from NORVA_FIN.BANCO  where CODIGO_BANCO = :CODIGO_BANCO"));
     q.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(banco);
     q.Open();
     return q.IsEmpty() ? QString() : TextoCampo(q, QStringLiteral("PROCEDURE_IMPRIME_BOLETO")).trimmed();
@@ -149,7 +149,7 @@ void PercorreNotasSelecionadas(TF_Nota_Faturada& tela, F&& passo)
 
 bool NotaCanceladaOuDenegada(const TQuery& q)
 {
-    const QString d = TextoCampo(q, QStringLiteral("DESCRICAO_SITUACAO"));
+    const QString d = TextoCampo(q, QStringLiteral("Descricao_Situacao"));
     return d == QLatin1String("Cancelada") || d == QLatin1String("Denegada");
 }
 
@@ -166,26 +166,26 @@ bool ConfereValoresPedido(TF_Nota_Faturada& tela)
     const double pedido = NumeroCampo(tela.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO"));
     TQuery confPedido(QStringLiteral("Data_Base"));
     confPedido.Name(QStringLiteral("Q_ConferePedido"));
-    confPedido.SQL.Add(QStringLiteral("SELECT /*PRG#4492*/ N.SEQUENCIAL_PEDIDO, N.VALOR_TOTAL VALOR_1 FROM NORVA_MAT.NOTA_SAIDA N"));
+    confPedido.SQL.Add(QStringLiteral("SELECT /*PRG#4492*/ N.SEQUENCIAL_PEDIDO, N.VALOR_TOTAL valor_1 FROM NORVA_MAT.NOTA_SAIDA N"));
     confPedido.SQL.Add(QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(X.SEQUENCIAL_NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA X"));
     confPedido.SQL.Add(QStringLiteral("                                   WHERE X.SEQUENCIAL_PEDIDO = :sequencial_pedido)"));
     confPedido.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
     confPedido.Open();
     TQuery confTitulo(QStringLiteral("Data_Base"));
     confTitulo.Name(QStringLiteral("Q_ConfereTitulo"));
-    confTitulo.SQL.Add(QStringLiteral("SELECT /*PRG#4492*/ NVL(SUM(T.VALOR), 0) VALOR_1 FROM NORVA_FIN.TITULO_RECEBER T"));
+    confTitulo.SQL.Add(QStringLiteral("SELECT /*PRG#4492*/ NVL(SUM(T.VALOR), 0) valor_1 FROM NORVA_FIN.TITULO_RECEBER T"));
     confTitulo.SQL.Add(QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER"));
     confTitulo.SQL.Add(QStringLiteral("                                        FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"));
     confTitulo.SQL.Add(QStringLiteral("                                       WHERE R.SEQUENCIAL_PEDIDO = :sequencial_pedido)"));
     confTitulo.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
     confTitulo.Open();
-    const double valorPedido = NumeroCampo(confPedido, QStringLiteral("VALOR_1"));
-    const double valorTitulos = NumeroCampo(confTitulo, QStringLiteral("VALOR_1"));
+    const double valorPedido = NumeroCampo(confPedido, QStringLiteral("valor_1"));
+    const double valorTitulos = NumeroCampo(confTitulo, QStringLiteral("valor_1"));
     if (std::llround(valorPedido * 100) == std::llround(valorTitulos * 100)) return true;
 
     std::unique_ptr<TF_Faturamento_Mensagem> m(new TF_Faturamento_Mensagem(nullptr));
     m->Prepara(FormatFloat(QStringLiteral("0"), NumeroCampo(confPedido, QStringLiteral("SEQUENCIAL_PEDIDO"))), valorPedido,
-               valorTitulos, NumeroCampo(tela.Q_Parametros, QStringLiteral("TRAVAR_FAT_VALOR_DIVERGENTE")) == 1);
+               valorTitulos, NumeroCampo(tela.Q_Parametros, QStringLiteral("travar_fat_valor_divergente")) == 1);
     m->ShowModal();
     return m->confirma;
 }
@@ -294,9 +294,9 @@ void TF_Nota_Faturada::b_imprime_notaClick(TObject*)
             listaNFe[quantidadeNFe++] = static_cast<int>(chave);
         }
         if (rota.semValidadeFiscal) semValidadeFiscal = true;
-        if (frigorifico && TextoCampo(Q_Nota_Fiscal, QStringLiteral("CODIGO_PAIS")) == QLatin1String("55") &&
-            TextoCampo(Q_Nota_Fiscal, QStringLiteral("OPERACAO_PEDIDO")) != QLatin1String("B") &&
-            NumeroCampo(Q_Nota_Fiscal, QStringLiteral("EXISTE_TITULO")) != 0 && !ConfereValoresPedido(*this))
+        if (frigorifico && TextoCampo(Q_Nota_Fiscal, QStringLiteral("codigo_pais")) == QLatin1String("55") &&
+            TextoCampo(Q_Nota_Fiscal, QStringLiteral("operacao_pedido")) != QLatin1String("B") &&
+            NumeroCampo(Q_Nota_Fiscal, QStringLiteral("existe_titulo")) != 0 && !ConfereValoresPedido(*this))
             Abort();
     });
 

@@ -51,9 +51,9 @@ bool ChamaEdicaoConfigurada(const QString& colunaConfiguracao, const QString& me
 // bank) and data_base.
 QString SqlImpressaoBoletoMatricial();
 
-// The name of the bank's dot-matrix boleto routine (PROCEDURE_IMPRIME_BOLETO), read with
-// the statement tagged by marca; empty when the bank has none.
-QString RotinaBoletoBanco(const QString& marca, double banco);
+// The name of the bank's dot-matrix boleto routine (PROCEDURE_IMPRIME_BOLETO); empty when
+// the bank has none.
+QString RotinaBoletoBanco(double banco);
 
 void AvisaRotinaBoletoIndisponivel();
 // Calls the bank's boleto routine with the titles and the printer; a routine that cannot

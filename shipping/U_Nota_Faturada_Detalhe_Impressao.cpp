@@ -222,7 +222,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimirClick(TObject*)
     Q_Impressao_Boleto.ParamByName(QStringLiteral("data_base")).AsDateTime(AdrockDateTimeEdit1->Date());
     // The routine is the one of the last invoice's bank, whatever rows are selected.
     ImprimeBoletosRotinaBanco<U_Nota_Faturada_Detalhe_Impressao::ErroCarregandoDll>(
-        RotinaBoletoBanco(QStringLiteral("/*PRG# 4493*/"), banco), &Q_Impressao_Boleto, &RDprint);
+        RotinaBoletoBanco(banco), &Q_Impressao_Boleto, &RDprint);
     Q_Nota.Close();
     Q_Nota.Open();
 }
