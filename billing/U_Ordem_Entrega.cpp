@@ -92,6 +92,7 @@ void ImprimeOrdemEntrega(TQuery& Q_Ordem_Carregamento, bool& logoCarregado)
     TppReport RP_Ordem_Carregamento;
     RP_Ordem_Carregamento.Page.PaperSize = A4;
     RP_Ordem_Carregamento.SetDataSet(&Q_Ordem_Carregamento);
+    RP_Ordem_Carregamento.AddPipeline(QStringLiteral("BD_Ordem_Carregamento"), &Q_Ordem_Carregamento);
     TRpBand* cabecalho = RP_Ordem_Carregamento.AddHeaderBand();
     cabecalho->Height = 34;
     auto* ppImage1 = cabecalho->Create<TRpImage>(0, 0, 30, 20);

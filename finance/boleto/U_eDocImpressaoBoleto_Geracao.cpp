@@ -66,7 +66,7 @@ void TF_eDocImpressaoBoleto::VerificaBancoEConta()
     if (b.FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull())
         Reporta(QStringLiteral("O título referente a nota ") + b.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() +
                 QStringLiteral(" não esta relacionado a nenhum banco!"));
-    if (b.FieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT")).IsNull())
+    if (b.FieldByName(QStringLiteral("Conta_Corrente_Default")).IsNull())
         Reporta(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
 }
 
@@ -127,7 +127,7 @@ void TF_eDocImpressaoBoleto::VerificaFaixaDoTitulo()
 {
     const TQuery& b = Q_Impressao_Boleto_Laser;
     banco_NN = Banco_Correspondente.IsNullOrEmpty() ? Codigo_Banco : Banco_Correspondente.ToDouble();
-    sequencial_conta = Banco_Correspondente.IsNullOrEmpty() ? b.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).AsFloat()
+    sequencial_conta = Banco_Correspondente.IsNullOrEmpty() ? b.FieldByName(QStringLiteral("seq_conta_corrente_default")).AsFloat()
                                                             : conta_correspondente.ToDouble();
     // The billing screen's guard: it warns about a used-up or nearly used-up range;
     // the database refuses a number past the range when it is taken.
