@@ -86,6 +86,20 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QStringList Valores(const QString& sql) { return demo_.Valores(sql); }
+    // The billed-invoice screen of the demo load list on its invoice 5000, with the
+    // chosen printer of the screen recorded.
+    TF_Nota_Faturada& NotaDemoGravada(TRDprint TF_Nota_Faturada::*impressora, const std::shared_ptr<TRDGravador>& gravador)
+    {
+        TF_Faturamento& f = Tela();
+        f.Show();
+        SelecionaRomaneioDemo(f);
+        TF_Nota_Faturada& n = *F_Nota_Faturada;
+        (n.*impressora).SetSaida(gravador);
+        (n.*impressora).SetupHook = [](TRDprint&) { return true; };
+        n.Ativa_Query(1000);
+        EXPECT_TRUE(n.Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5000.0)));
+        return n;
+    }
     // The range dialog answered with a range of load lists.
     void Faixa(ModalScript& modal, double inicial, double final_, const char* metodo = "M", double banco = 0, double boleto = 0)
     {
@@ -176,18 +190,11 @@ TEST_F(EmbeddedImpressao, TheDemoInvoicePrintsThroughTheConfiguredOutgoingEditio
 {
     DialogScript dialogs;
     ModalScript modal;
-    TF_Faturamento& f = Tela();
-    f.Show();
-    SelecionaRomaneioDemo(f);
-    TF_Nota_Faturada& n = *F_Nota_Faturada;
     auto gravador = std::make_shared<TRDGravador>();
-    n.RDprint.SetSaida(gravador);
-    n.RDprint.SetupHook = [](TRDprint&) { return true; };
-    n.Ativa_Query(1000);
+    TF_Nota_Faturada& n = NotaDemoGravada(&TF_Nota_Faturada::RDprint, gravador);
     n.utiliza_nfe = 0;
     n.tipo_ambiente = 0;
     n.controla_formulario = 0;
-    ASSERT_TRUE(n.Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5000.0)));
     n.DBGrid1->SelectedRows.CurrentRowSelected(true);
     ASSERT_EQ(LeConfiguracao(QStringLiteral("imprime_nota_saida")).ToString(), "ex_impressao_nota_saida_dremoca");
     dialogs.ExpectPrint(true);
@@ -383,15 +390,8 @@ TEST_F(EmbeddedImpressao, TheDemoInvoicesPrescriptionIsListedAndPrintedFromTheSt
         demo_.Executa(QString::fromUtf8(sql));
     DialogScript dialogs;
     ModalScript modal;
-    TF_Faturamento& f = Tela();
-    f.Show();
-    SelecionaRomaneioDemo(f);
-    TF_Nota_Faturada& n = *F_Nota_Faturada;
     auto gravador = std::make_shared<TRDGravador>();
-    n.RDReceituario.SetSaida(gravador);
-    n.RDReceituario.SetupHook = [](TRDprint&) { return true; };
-    n.Ativa_Query(1000);
-    ASSERT_TRUE(n.Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5000.0)));
+    TF_Nota_Faturada& n = NotaDemoGravada(&TF_Nota_Faturada::RDReceituario, gravador);
     n.DBGrid1->SelectedRows.CurrentRowSelected(true);
     int listadas = -1;
     modal.On(QStringLiteral("TF_Receituarios"), [&](TForm& t) {
