@@ -173,14 +173,14 @@ void TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1Exit(TObject*)
     Label3->Caption(nome.IsNullOrEmpty() ? QString() : nome.ToString());
 }
 
-void TF_Nota_Faturada_Detalhe_Impressao::ColocaNotasSelecionadas(int chave)
+void TF_Nota_Faturada_Detalhe_Impressao::ColocaNotasSelecionadas(int chave, double soBanco)
 {
     clausula_in.clear();
     LimpaClausulaIn(chave);
     const TBookmark atual = Q_Nota.GetBookmark();
     for (Q_Nota.First(); !Q_Nota.Eof(); Q_Nota.Next()) {
         banco = Q_Nota.FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat();
-        if (!DBGrid1->SelectedRows.CurrentRowSelected()) continue;
+        if (!DBGrid1->SelectedRows.CurrentRowSelected() || (soBanco != 0 && banco != soBanco)) continue;
         const double nota = Q_Nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat();
         // The statements read the key's rows for every branch: the list is never pasted.
         InsereClausulaIn(chave, Variant(nota));
@@ -212,7 +212,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimirClick(TObject*)
         MessageDlg(QStringLiteral("Número de Boleto inválido!"), mtError, mbOK);
         Abort();
     }
-    ColocaNotasSelecionadas(0);
+    ColocaNotasSelecionadas(0, 0);
     Q_Impressao_Boleto.Close();
     Q_Impressao_Boleto.SQL.Text(sql_impressao_boleto);
     Q_Impressao_Boleto.SQL.Add(QStringLiteral("and nota_saida.sequencial_nota_saida in ( SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0) "));
@@ -238,8 +238,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_laserClick(TObject*)
         Abort();
     }
     // The worker's laser print numbers each title, checks its range and prints it; it
-    // reads the invoices under key 9.
-    ColocaNotasSelecionadas(9);
+    // reads the invoices under key 9: those of the chosen bank.
+    ColocaNotasSelecionadas(9, CurrencyEdit1->Value());
     std::unique_ptr<TF_eDocImpressaoBoleto> boletos(new TF_eDocImpressaoBoleto(Application));
     boletos->Empresa = EmpresaDaJanela();
     try {

@@ -71,7 +71,8 @@ public:
 private:
     double EmpresaDaJanela() const;
     bool Frigorifico() const;
-    // The selected invoices into clausula_in or, for a packer, under key `chave`.
-    void ColocaNotasSelecionadas(int chave);
+    // The selected invoices (of bank soBanco unless 0) under key `chave`, and into
+    // clausula_in for the other branches; banco ends as the last row's bank.
+    void ColocaNotasSelecionadas(int chave, double soBanco);
     void PrimeiroNumeroBoleto();
 };

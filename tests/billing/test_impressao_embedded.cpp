@@ -497,6 +497,10 @@ TEST_F(EmbeddedImpressao, TheBoletoWindowPrintsItsInvoicesByDotMatrixAndByLaser)
         j.CurrencyEdit1->Value(0);
         dialogs.Expect(QStringLiteral("Não é possível imprimir os boletos para o banco 000!!!"));
         EXPECT_THROW(j.b_laser->Click(), EAbort);
+        // Another bank's invoices are not this bank's boletos: nothing to print.
+        j.CurrencyEdit1->Value(341);
+        dialogs.Expect(QStringLiteral("Não há boletos a serem impressos!"));
+        EXPECT_THROW(j.b_laser->Click(), EAbort);
         j.CurrencyEdit1->Value(1);
         j.b_laser->Click();
         return mrCancel;
