@@ -48,7 +48,10 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TApplicat
         .Bind(QStringLiteral("boleto_1"), boleto_1)
         .Bind(QStringLiteral("boleto_2"), boleto_2)
         .Bind(QStringLiteral("DBGrid1"), DBGrid1);
-    for (TCurrencyEdit* e : {CurrencyEdit1, boleto_1, boleto_2}) e->DisplayFormat(QStringLiteral("0"));
+    for (TCurrencyEdit* e : {CurrencyEdit1, boleto_1, boleto_2}) {
+        e->DecimalPlaces(0);
+        e->DisplayFormat(QStringLiteral("0"));
+    }
     Q_Impressao_Boleto.Name(QStringLiteral("Q_Impressao_Boleto"));
     Q_Impressao_Boleto.SQL.Text(SqlImpressaoBoletoMatricial());
     sql_impressao_boleto = Q_Impressao_Boleto.SQL.Text();

@@ -34,7 +34,7 @@ object F_Nota_Faturada_Detalhe_Impressao: TF_Nota_Faturada_Detalhe_Impressao
   object Label3: TLabel
     Left = 186
     Top = 30
-    Width = 120
+    Width = 118
     Height = 15
     Caption = '<Todos>'
   end
@@ -54,7 +54,7 @@ object F_Nota_Faturada_Detalhe_Impressao: TF_Nota_Faturada_Detalhe_Impressao
   object Label5: TLabel
     Left = 406
     Top = 8
-    Width = 110
+    Width = 108
     Height = 15
     Caption = 'Confirme Nro. 1'#186' Boleto'
   end
