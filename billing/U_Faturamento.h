@@ -574,8 +574,9 @@ public:
     TSpeedButton* b_imprime_boleto = nullptr;
     void b_imprime_duplicataClick(TObject* Sender);
     void b_imprime_boletoClick(TObject* Sender);
-    // Whether the account's nosso-número range is used up (its messages are shown).
-    bool AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente);
+    // Whether the account's nosso-número range is used up (its messages are shown). It
+    // reads nothing of the screen, so it answers also when no billing screen exists.
+    static bool AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente);
     // The nosso número of the current laser title, generated and committed.
     QString GeraNossoNumero();
     // The delivery orders of a range of load lists.

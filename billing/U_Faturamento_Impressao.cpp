@@ -52,65 +52,9 @@ void LinhasSqlImpressao(TQuery& q, const char* nome, std::initializer_list<const
 
 // ---------------------------------------------------------------- nosso-número range
 
-TFaixaNossoNumero AvaliaFaixaNossoNumero(const TDadosFaixaNossoNumero& d)
-{
-    TFaixaNossoNumero r;
-    if (!d.temFim) return r;
-    const double proximo = d.numeroBoleto + 1;
-    const bool porBanco = d.tipoNumeracao == QLatin1String("B");
-    const QString linhas = QStringLiteral("\rNosso-Número:  Atual  -> ") + FormatFloat(QStringLiteral("0"), proximo) +
-                           QStringLiteral(" Limite -> ") + FormatFloat(QStringLiteral("0"), d.fim) +
-                           QStringLiteral("\rEntre em contato com o Banco ") + d.nomeBanco + QStringLiteral(", para obter uma nova faixa.");
-    if (d.fim <= proximo) {
-        r.acabou = d.fim < proximo;
-        r.mensagem = QStringLiteral("A faixa de nosso-número ") +
-                     (porBanco ? QStringLiteral("acabou!") : QStringLiteral("da conta corrente ") + d.nomeConta + QStringLiteral(" acabou!")) +
-                     linhas;
-    } else if (d.numeroBoleto + d.restaMensagem >= d.fim && d.flagMensagem == 1) {
-        r.mensagem = QStringLiteral("A faixa de nosso-número atual ") +
-                     (porBanco ? QStringLiteral("está acabando!!")
-                               : QStringLiteral("da conta corrente ") + d.nomeConta + QStringLiteral(" está acabando!!")) +
-                     linhas;
-    }
-    return r;
-}
-
 bool TF_Faturamento::AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    LinhasSqlImpressao(q, "Q_FaixaNossoNumero", {
-        "SELECT NVL(B.TIPO_NUMERACAO_BOLETO, 'B') TIPO_NUMERACAO_BOLETO,",
-        "       DECODE(NVL(B.TIPO_NUMERACAO_BOLETO, 'B'), 'B', NVL(B.NUMERO_BOLETO, 0), NVL(CC.NUMERO_BOLETO, 0)) NUMERO_BOLETO,",
-        "       B.NOME NOME_BANCO, CC.NUMERO_CONTA || '-' || CC.DIGITO || '(' || CC.NOME || ')' NOME_CONTA,",
-        "       CC.NOSSO_NUMERO_INI, CC.NOSSO_NUMERO_FIM, CC.FLAG_MENSAGEM, CC.QUANTIDADE_RESTA_MSG",
-        "  FROM NORVA_FIN.BANCO B, NORVA_FIN.AGENCIA AG, NORVA_FIN.CONTA_CORRENTE CC",
-        " WHERE AG.CODIGO_BANCO = B.CODIGO_BANCO",
-        "   AND CC.CODIGO_BANCO = AG.CODIGO_BANCO",
-        "   AND CC.CODIGO_AGENCIA = AG.CODIGO_AGENCIA",
-        "   AND B.CODIGO_BANCO = :CODIGO_BANCO",
-        "   AND CC.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"});
-    q.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(CodigoBanco.IsNullOrEmpty() ? 0 : CodigoBanco.ToDouble());
-    q.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(SeqContaCorrente.IsNullOrEmpty() ? 0 : SeqContaCorrente.ToDouble());
-    q.Open();
-    if (q.IsEmpty()) return false;
-    TDadosFaixaNossoNumero d;
-    d.temFim = !q.FieldByName(QStringLiteral("NOSSO_NUMERO_FIM")).IsNull();
-    d.fim = NumeroCampo(q, QStringLiteral("NOSSO_NUMERO_FIM"));
-    d.numeroBoleto = NumeroCampo(q, QStringLiteral("NUMERO_BOLETO"));
-    d.tipoNumeracao = TextoCampo(q, QStringLiteral("TIPO_NUMERACAO_BOLETO"));
-    d.nomeBanco = TextoCampo(q, QStringLiteral("NOME_BANCO"));
-    d.nomeConta = TextoCampo(q, QStringLiteral("NOME_CONTA"));
-    d.flagMensagem = NumeroCampo(q, QStringLiteral("FLAG_MENSAGEM"));
-    d.restaMensagem = NumeroCampo(q, QStringLiteral("QUANTIDADE_RESTA_MSG"));
-    const TFaixaNossoNumero r = AvaliaFaixaNossoNumero(d);
-    if (!r.mensagem.isEmpty()) {
-        F_MensagemNossoNumero = new TF_MensagemNossoNumero(Application);
-        std::unique_ptr<TF_MensagemNossoNumero> janela(F_MensagemNossoNumero);
-        janela->lblMensagem->Caption(r.mensagem);
-        janela->SeqNumeroConta = SeqContaCorrente;
-        janela->ShowModal();
-    }
-    return r.acabou;
+    return AcabouFaixaNossoNumero(CodigoBanco, SeqContaCorrente);
 }
 
 QString TF_Faturamento::GeraNossoNumero()
@@ -148,36 +92,8 @@ void TF_Faturamento::CriaImpressao()
 
     // One row per open collection title of the invoices (key 1), with the first bank
     // number echoed; account: the title's, else the bank's default one.
-    LinhasSqlImpressao(Q_Impressao_Boleto, "Q_Impressao_Boleto", {
-        "select distinct :numero_primeiro_boleto numero_primeiro_boleto, titulo_receber.codigo_banco,",
-        "       titulo_receber.sequencial_titulo_receber, titulo_receber.data_emissao, titulo_receber.numero_titulo,",
-        "       decode(especie_cobranca.impressao_vencimento_fat, 'O', titulo_receber.data_vencimento_original,",
-        "              titulo_receber.data_vencimento) data_vencimento,",
-        "       titulo_receber.valor * decode(nvl(titulo_receber.codigo_indice, 1), 1, 1,",
-        "              nvl(norva_fin.valor_indice(titulo_receber.codigo_indice, :data_base), 1)) valor,",
-        "       titulo_receber.mora_diaria,",
-        "       round(titulo_receber.valor * nvl(titulo_receber.desconto, 0) / 100, 2) valor_desconto,",
-        "       titulo_receber.data_desconto, empresa.cgc cnpj, empresa.razao_social nome_empresa,",
-        "       cliente.razao_social, norva.formata_cnpj(cliente.cgc) cnpj_cliente, cliente.endereco, cliente.bairro,",
-        "       cliente.cep, cliente.cidade, cliente.uf,",
-        "       cliente.razao_social || ' - ' || norva.formata_cnpj(cliente.cgc) nome_cgc_cliente,",
-        "       cliente.codigo_cliente || '/' || titulo_receber.codigo_representante codigo_cliente_representante,",
-        "       especie_cobranca.valor_minimo, especie_cobranca.taxa_adicional,",
-        "       nvl(titulo_receber.sequencial_conta_corrente, banco.sequencial_conta_corrente) conta_corrente_default,",
-        "       ' ' instrucao, ' ' observacao_especie",
-        "  from norva_fin.titulo_receber titulo_receber, norva_fin.relacionamento_titulo_receber relacionamento,",
-        "       norva_mat.nota_saida nota_saida, norva_ven.pedido pedido, norva_fin.especie_cobranca especie_cobranca,",
-        "       norva_fin.cliente cliente, norva_fis.empresa empresa, norva_fin.banco banco",
-        " where relacionamento.sequencial_titulo_receber = titulo_receber.sequencial_titulo_receber",
-        "   and relacionamento.sequencial_pedido = nota_saida.sequencial_pedido",
-        "   and pedido.sequencial_pedido = nota_saida.sequencial_pedido",
-        "   and especie_cobranca.id_especie_cobranca = pedido.id_especie_cobranca",
-        "   and especie_cobranca.tipo = 'CO'",
-        "   and titulo_receber.data_baixa is null",
-        "   and (titulo_receber.codigo_banco = :banco or :banco = 0)",
-        "   and cliente.codigo_cliente = titulo_receber.codigo_cliente",
-        "   and empresa.codigo_empresa = titulo_receber.codigo_empresa",
-        "   and banco.codigo_banco (+) = titulo_receber.codigo_banco"});
+    Q_Impressao_Boleto.Name(QStringLiteral("Q_Impressao_Boleto"));
+    Q_Impressao_Boleto.SQL.Text(SqlImpressaoBoletoMatricial());
 }
 
 // ---------------------------------------------------------------- the range
@@ -273,24 +189,9 @@ void TF_Faturamento::ImprimeBoletosMatricial(TF_Faturamento_Impressao_Parametros
         }
     Q_Impressao_Boleto.First();
 
-    TQuery banco(QStringLiteral("Data_Base"));
-    LinhasSqlImpressao(banco, "Q_ProcedureBoleto", {
-        "select /*PRG# 4405*/ PROCEDURE_IMPRIME_BOLETO   from NORVA_FIN.BANCO  where CODIGO_BANCO = :CODIGO_BANCO"});
-    banco.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(NumeroCampo(Q_Impressao_Boleto, QStringLiteral("CODIGO_BANCO")));
-    banco.Open();
-    const QString nome = banco.IsEmpty() ? QString() : TextoCampo(banco, QStringLiteral("PROCEDURE_IMPRIME_BOLETO")).trimmed();
-    try {
-        const EditionEntry* e = EditionRegistry::Find(nome, EditionKind::TitlesPrinter);
-        if (!e || !EditionRegistry::Available(QString::fromUtf8(e->editionName)))
-            throw U_nota_faturada::ErroCarregandoDll(QStringLiteral("erro tratado"));
-        TDataSet* titulos = &Q_Impressao_Boleto;
-        TRDprint* impressora = RDprint.get();
-        EditionRegistry::Call<U_nota_faturada::ErroCarregandoDll, EditionKind::TitlesPrinter>(nome, QStringLiteral("erro tratado"),
-                                                                                             titulos, impressora);
-    } catch (const U_nota_faturada::ErroCarregandoDll&) {
-        MessageBox(QStringLiteral("Não foi possível executar a impressão de boletos do banco"), QStringLiteral("Erro na impressão"),
-                                MB_ICONWARNING);
-    }
+    ImprimeBoletosRotinaBanco<U_nota_faturada::ErroCarregandoDll>(
+        RotinaBoletoBanco(NumeroCampo(Q_Impressao_Boleto, QStringLiteral("CODIGO_BANCO"))), &Q_Impressao_Boleto,
+        RDprint.get());
 }
 
 // ---------------------------------------------------------------- delivery orders

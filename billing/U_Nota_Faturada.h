@@ -257,6 +257,7 @@ public:
     void b_imprime_boletoClick(TObject* Sender);
     // The A4 document of the fiscal-free categories under key 0, then their 'I' mark.
     void ImprimeDocumentoSemValidadeFiscal();
+    bool logoDocumento = false;      // its logo (ppImage2) is loaded once per screen
     void LigaImpressao();
     // [U_Receituarios.cpp] agronomic prescriptions
     void b_receituarioClick(TObject* Sender);

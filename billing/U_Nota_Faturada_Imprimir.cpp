@@ -17,6 +17,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shipping/U_Nota_Faturada_Detalhe_Impressao.h"
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -52,6 +53,60 @@ bool ChamaEdicaoConfigurada(const QString& colunaConfiguracao, const QString& me
         return false;
     }
     return true;
+}
+
+// ---------------------------------------------------------------- dot-matrix boletos
+
+QString SqlImpressaoBoletoMatricial()
+{
+    QStringList linhas;
+    for (const char* l : {
+            "select distinct :numero_primeiro_boleto numero_primeiro_boleto, titulo_receber.codigo_banco,",
+            "       titulo_receber.sequencial_titulo_receber, titulo_receber.data_emissao, titulo_receber.numero_titulo,",
+            "       decode(especie_cobranca.impressao_vencimento_fat, 'O', titulo_receber.data_vencimento_original,",
+            "              titulo_receber.data_vencimento) data_vencimento,",
+            "       titulo_receber.valor * decode(nvl(titulo_receber.codigo_indice, 1), 1, 1,",
+            "              nvl(norva_fin.valor_indice(titulo_receber.codigo_indice, :data_base), 1)) valor,",
+            "       titulo_receber.mora_diaria,",
+            "       round(titulo_receber.valor * nvl(titulo_receber.desconto, 0) / 100, 2) valor_desconto,",
+            "       titulo_receber.data_desconto, empresa.cgc cnpj, empresa.razao_social nome_empresa,",
+            "       cliente.razao_social, norva.formata_cnpj(cliente.cgc) cnpj_cliente, cliente.endereco, cliente.bairro,",
+            "       cliente.cep, cliente.cidade, cliente.uf,",
+            "       cliente.razao_social || ' - ' || norva.formata_cnpj(cliente.cgc) nome_cgc_cliente,",
+            "       cliente.codigo_cliente || '/' || titulo_receber.codigo_representante codigo_cliente_representante,",
+            "       especie_cobranca.valor_minimo, especie_cobranca.taxa_adicional,",
+            "       nvl(titulo_receber.sequencial_conta_corrente, banco.sequencial_conta_corrente) conta_corrente_default,",
+            "       ' ' instrucao, ' ' observacao_especie",
+            "  from norva_fin.titulo_receber titulo_receber, norva_fin.relacionamento_titulo_receber relacionamento,",
+            "       norva_mat.nota_saida nota_saida, norva_ven.pedido pedido, norva_fin.especie_cobranca especie_cobranca,",
+            "       norva_fin.cliente cliente, norva_fis.empresa empresa, norva_fin.banco banco",
+            " where relacionamento.sequencial_titulo_receber = titulo_receber.sequencial_titulo_receber",
+            "   and relacionamento.sequencial_pedido = nota_saida.sequencial_pedido",
+            "   and pedido.sequencial_pedido = nota_saida.sequencial_pedido",
+            "   and especie_cobranca.id_especie_cobranca = pedido.id_especie_cobranca",
+            "   and especie_cobranca.tipo = 'CO'",
+            "   and titulo_receber.data_baixa is null",
+            "   and (titulo_receber.codigo_banco = :banco or :banco = 0)",
+            "   and cliente.codigo_cliente = titulo_receber.codigo_cliente",
+            "   and empresa.codigo_empresa = titulo_receber.codigo_empresa",
+            "   and banco.codigo_banco (+) = titulo_receber.codigo_banco"})
+        linhas << QString::fromUtf8(l);
+    return linhas.join(QLatin1Char('\n'));
+}
+
+QString RotinaBoletoBanco(double banco)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.Name(QStringLiteral("Q_ProcedureBoleto"));
+    q.SQL.Add(QStringLiteral("select /*PRG# 4405*/ PROCEDURE_IMPRIME_BOLETO   from NORVA_FIN.BANCO  where CODIGO_BANCO = :CODIGO_BANCO"));
+    q.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(banco);
+    q.Open();
+    return q.IsEmpty() ? QString() : TextoCampo(q, QStringLiteral("PROCEDURE_IMPRIME_BOLETO")).trimmed();
+}
+
+void AvisaRotinaBoletoIndisponivel()
+{
+    MessageBox(QStringLiteral("Não foi possível executar a impressão de boletos do banco"), QStringLiteral("Erro na impressão"), MB_ICONWARNING);
 }
 
 namespace {
@@ -94,7 +149,7 @@ void PercorreNotasSelecionadas(TF_Nota_Faturada& tela, F&& passo)
 
 bool NotaCanceladaOuDenegada(const TQuery& q)
 {
-    const QString d = TextoCampo(q, QStringLiteral("DESCRICAO_SITUACAO"));
+    const QString d = TextoCampo(q, QStringLiteral("Descricao_Situacao"));
     return d == QLatin1String("Cancelada") || d == QLatin1String("Denegada");
 }
 
@@ -111,26 +166,26 @@ bool ConfereValoresPedido(TF_Nota_Faturada& tela)
     const double pedido = NumeroCampo(tela.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO"));
     TQuery confPedido(QStringLiteral("Data_Base"));
     confPedido.Name(QStringLiteral("Q_ConferePedido"));
-    confPedido.SQL.Add(QStringLiteral("SELECT /*PRG#4492*/ N.SEQUENCIAL_PEDIDO, N.VALOR_TOTAL VALOR_1 FROM NORVA_MAT.NOTA_SAIDA N"));
+    confPedido.SQL.Add(QStringLiteral("SELECT /*PRG#4492*/ N.SEQUENCIAL_PEDIDO, N.VALOR_TOTAL valor_1 FROM NORVA_MAT.NOTA_SAIDA N"));
     confPedido.SQL.Add(QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = (SELECT MIN(X.SEQUENCIAL_NOTA_SAIDA) FROM NORVA_MAT.NOTA_SAIDA X"));
     confPedido.SQL.Add(QStringLiteral("                                   WHERE X.SEQUENCIAL_PEDIDO = :sequencial_pedido)"));
     confPedido.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
     confPedido.Open();
     TQuery confTitulo(QStringLiteral("Data_Base"));
     confTitulo.Name(QStringLiteral("Q_ConfereTitulo"));
-    confTitulo.SQL.Add(QStringLiteral("SELECT /*PRG#4492*/ NVL(SUM(T.VALOR), 0) VALOR_1 FROM NORVA_FIN.TITULO_RECEBER T"));
+    confTitulo.SQL.Add(QStringLiteral("SELECT /*PRG#4492*/ NVL(SUM(T.VALOR), 0) valor_1 FROM NORVA_FIN.TITULO_RECEBER T"));
     confTitulo.SQL.Add(QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER"));
     confTitulo.SQL.Add(QStringLiteral("                                        FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"));
     confTitulo.SQL.Add(QStringLiteral("                                       WHERE R.SEQUENCIAL_PEDIDO = :sequencial_pedido)"));
     confTitulo.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
     confTitulo.Open();
-    const double valorPedido = NumeroCampo(confPedido, QStringLiteral("VALOR_1"));
-    const double valorTitulos = NumeroCampo(confTitulo, QStringLiteral("VALOR_1"));
+    const double valorPedido = NumeroCampo(confPedido, QStringLiteral("valor_1"));
+    const double valorTitulos = NumeroCampo(confTitulo, QStringLiteral("valor_1"));
     if (std::llround(valorPedido * 100) == std::llround(valorTitulos * 100)) return true;
 
     std::unique_ptr<TF_Faturamento_Mensagem> m(new TF_Faturamento_Mensagem(nullptr));
     m->Prepara(FormatFloat(QStringLiteral("0"), NumeroCampo(confPedido, QStringLiteral("SEQUENCIAL_PEDIDO"))), valorPedido,
-               valorTitulos, NumeroCampo(tela.Q_Parametros, QStringLiteral("TRAVAR_FAT_VALOR_DIVERGENTE")) == 1);
+               valorTitulos, NumeroCampo(tela.Q_Parametros, QStringLiteral("travar_fat_valor_divergente")) == 1);
     m->ShowModal();
     return m->confirma;
 }
@@ -239,9 +294,9 @@ void TF_Nota_Faturada::b_imprime_notaClick(TObject*)
             listaNFe[quantidadeNFe++] = static_cast<int>(chave);
         }
         if (rota.semValidadeFiscal) semValidadeFiscal = true;
-        if (frigorifico && TextoCampo(Q_Nota_Fiscal, QStringLiteral("CODIGO_PAIS")) == QLatin1String("55") &&
-            TextoCampo(Q_Nota_Fiscal, QStringLiteral("OPERACAO_PEDIDO")) != QLatin1String("B") &&
-            NumeroCampo(Q_Nota_Fiscal, QStringLiteral("EXISTE_TITULO")) != 0 && !ConfereValoresPedido(*this))
+        if (frigorifico && TextoCampo(Q_Nota_Fiscal, QStringLiteral("codigo_pais")) == QLatin1String("55") &&
+            TextoCampo(Q_Nota_Fiscal, QStringLiteral("operacao_pedido")) != QLatin1String("B") &&
+            NumeroCampo(Q_Nota_Fiscal, QStringLiteral("existe_titulo")) != 0 && !ConfereValoresPedido(*this))
             Abort();
     });
 
@@ -339,29 +394,70 @@ void TF_Nota_Faturada::b_imprime_boletoClick(TObject*)
 
 // ---------------------------------------------------------------- document without fiscal validity
 
+namespace {
+
+// The invoices of key 0 whose category asks for the document, with the company's,
+// the client's and the carrier's data.
+void SqlDocumentoSemValidadeFiscal(TQuery& doc)
+{
+    doc.Name(QStringLiteral("Q_Doc"));
+    for (const char* linha : {
+             "SELECT /*PRG#4492*/ NS.sequencial_nota_saida, TO_CHAR(NS.NOTA_SAIDA, 'FM00000000') nota_saida, NS.serie,",
+             "       NS.data_emissao, NS.data_saida, TO_CHAR(SYSDATE, 'HH24:MI') hora_saida,",
+             "       E.RAZAO_SOCIAL razao_social_empresa,",
+             "       E.ENDERECO || ', ' || E.NUMERO || ' - ' || E.BAIRRO endereco_empresa,",
+             "       'CEP ' || E.CEP || '    ' || E.CIDADE || ' - ' || E.UF endereco_empresa_2,",
+             "       'Fone ' || E.TELEFONE || '    Fax ' || E.FAX fone_empresa,",
+             "       'Site ' || E.HOME_PAGE site_empresa,",
+             "       C.codigo_cliente, C.RAZAO_SOCIAL razao_social_cliente, C.CGC cgc_cliente,",
+             "       C.INSCRICAO_ESTADUAL inscricao_estadual_cliente, C.ENDERECO endereco_cliente, C.NUMERO numero_cliente,",
+             "       C.CEP cep_cliente, C.BAIRRO bairro_cliente, C.CIDADE cidade_cliente, C.UF uf_cliente, C.FONE fone_cliente,",
+             "       T.RAZAO_SOCIAL razao_social_transportadora, T.CGC cnpj_transportadora,",
+             "       T.ENDERECO || ', ' || T.NUMERO endereco_transportadora, T.CIDADE cidade_transportadora,",
+             "       T.UF uf_transportadora, T.INSCRICAO_ESTADUAL ie_transportadora,",
+             "       DECODE(NS.TIPO_FRETE, 'C', 1, 'F', 2) tipo_frete, R.placa_veiculo, R.uf_placa,",
+             "       NS.quantidade_volumes, NS.especie_volumes, NS.marca, NS.peso_bruto, NS.peso_liquido, NS.valor_total,",
+             "       NS.total_produtos",
+             "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIS.EMPRESA E, NORVA_FIN.CLIENTE C,",
+             "       NORVA_VEN.TRANSPORTADORA T, NORVA_VEN.ROMANEIO R",
+             " WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO",
+             "   AND CP.GERA_DOC_SEM_VALIDADE_FISCAL = 1",
+             "   AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA",
+             "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE",
+             "   AND T.SEQUENCIAL_TRANSPORTADORA (+) = NS.SEQUENCIAL_TRANSPORTADORA",
+             "   AND R.SEQUENCIAL_ROMANEIO (+) = NS.SEQUENCIAL_ROMANEIO",
+             "   AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)",
+             " ORDER BY NS.NOTA_SAIDA"})
+        doc.SQL.Add(QString::fromUtf8(linha));
+}
+
+// A block of captions over their fields: {caption, field, left, width} on two lines.
+struct TCampoDocumento {
+    const char* rotulo;
+    const char* campo;
+    double left, width;
+};
+void BlocoDocumento(TRpBand* band, double top, std::initializer_list<TCampoDocumento> campos)
+{
+    for (const TCampoDocumento& c : campos) {
+        RotuloRelatorioImpressao(band, QString::fromUtf8(c.rotulo), c.left, top, c.width);
+        CampoRelatorioImpressao(band, c.campo, c.left, top + 5, c.width);
+    }
+}
+
+} // namespace
+
 void TF_Nota_Faturada::ImprimeDocumentoSemValidadeFiscal()
 {
     TQuery doc(QStringLiteral("Data_Base"));
-    doc.Name(QStringLiteral("Q_Doc"));
-    doc.SQL.Add(QStringLiteral("SELECT NS.SEQUENCIAL_NOTA_SAIDA, TO_CHAR(NS.NOTA_SAIDA, 'FM00000000') NOTA_SAIDA, NS.SERIE,"));
-    doc.SQL.Add(QStringLiteral("       NS.DATA_EMISSAO, NS.DATA_SAIDA, TO_CHAR(SYSDATE, 'HH24:MI') HORA_SAIDA,"));
-    doc.SQL.Add(QStringLiteral("       E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, C.CODIGO_CLIENTE, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,"));
-    doc.SQL.Add(QStringLiteral("       C.CGC CGC_CLIENTE, NS.VALOR_TOTAL"));
-    doc.SQL.Add(QStringLiteral("  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.CATEGORIA_PEDIDO CP, NORVA_FIS.EMPRESA E, NORVA_FIN.CLIENTE C"));
-    doc.SQL.Add(QStringLiteral(" WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO"));
-    doc.SQL.Add(QStringLiteral("   AND CP.GERA_DOC_SEM_VALIDADE_FISCAL = 1"));
-    doc.SQL.Add(QStringLiteral("   AND E.CODIGO_EMPRESA = NS.CODIGO_EMPRESA"));
-    doc.SQL.Add(QStringLiteral("   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"));
-    doc.SQL.Add(QStringLiteral("   AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
-    doc.SQL.Add(QStringLiteral(" ORDER BY NS.NOTA_SAIDA"));
-    doc.Open();
+    SqlDocumentoSemValidadeFiscal(doc);
 
     // The invoice's titles and items, reopened for each invoice the report prints.
     TQuery Q_Tit(QStringLiteral("Data_Base"));
     Q_Tit.Name(QStringLiteral("Q_Tit"));
-    Q_Tit.SQL.Add(QStringLiteral("SELECT T.NUMERO_TITULO NDUP,"));
-    Q_Tit.SQL.Add(QStringLiteral("       DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) DVENC,"));
-    Q_Tit.SQL.Add(QStringLiteral("       T.VALOR * NVL(NORVA_FIN.VALOR_INDICE(T.CODIGO_INDICE, NS.DATA_EMISSAO), 1) VDUP"));
+    Q_Tit.SQL.Add(QStringLiteral("SELECT T.NUMERO_TITULO ndup,"));
+    Q_Tit.SQL.Add(QStringLiteral("       DECODE(EC.IMPRESSAO_VENCIMENTO_FAT, 'O', T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO) dvenc,"));
+    Q_Tit.SQL.Add(QStringLiteral("       T.VALOR * NVL(NORVA_FIN.VALOR_INDICE(T.CODIGO_INDICE, NS.DATA_EMISSAO), 1) vdup"));
     Q_Tit.SQL.Add(QStringLiteral("  FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, NORVA_MAT.NOTA_SAIDA NS,"));
     Q_Tit.SQL.Add(QStringLiteral("       NORVA_FIN.ESPECIE_COBRANCA EC"));
     Q_Tit.SQL.Add(QStringLiteral(" WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND NS.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota"));
@@ -371,10 +467,10 @@ void TF_Nota_Faturada::ImprimeDocumentoSemValidadeFiscal()
     Q_Tit.SQL.Add(QStringLiteral(" ORDER BY T.NUMERO_TITULO"));
     TQuery Q_Item(QStringLiteral("Data_Base"));
     Q_Item.Name(QStringLiteral("Q_Item"));
-    Q_Item.SQL.Add(QStringLiteral("SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.QUANTIDADE, I.CODIGO_UNIDADE_MEDIDA,"));
+    Q_Item.SQL.Add(QStringLiteral("SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.QUANTIDADE, I.codigo_unidade_medida,"));
     Q_Item.SQL.Add(QStringLiteral("       DECODE(TRIM(I.CODIGO_UNIDADE_MEDIDA), 'm2', I.QUANTIDADE, 'lt', I.QUANTIDADE, I.PESO) PESO,"));
-    Q_Item.SQL.Add(QStringLiteral("       I.VALOR_UNITARIO,"));
-    Q_Item.SQL.Add(QStringLiteral("       DECODE(TRIM(I.CODIGO_UNIDADE_MEDIDA), 'm2', I.QUANTIDADE, 'lt', I.QUANTIDADE, I.PESO) * I.VALOR_UNITARIO TOTAL_ITEM"));
+    Q_Item.SQL.Add(QStringLiteral("       I.valor_unitario, I.situacao_tributaria_icms, I.aliquota_icms_nfe,"));
+    Q_Item.SQL.Add(QStringLiteral("       DECODE(TRIM(I.CODIGO_UNIDADE_MEDIDA), 'm2', I.QUANTIDADE, 'lt', I.QUANTIDADE, I.PESO) * I.VALOR_UNITARIO total_item"));
     Q_Item.SQL.Add(QStringLiteral("  FROM NORVA_MAT.ITEM_NOTA_SAIDA I, NORVA_VEN.PRODUTO P"));
     Q_Item.SQL.Add(QStringLiteral(" WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota"));
     Q_Item.SQL.Add(QStringLiteral(" ORDER BY P.CODIGO_PRODUTO"));
@@ -382,37 +478,55 @@ void TF_Nota_Faturada::ImprimeDocumentoSemValidadeFiscal()
     TppReport ppReport_Doc;
     ppReport_Doc.Page.PaperSize = A4;
     ppReport_Doc.SetDataSet(&doc);
-    auto rotulo = [](TRpBand* band, const QString& texto, double left, double top, double width) {
-        auto* l = band->Create<TRpLabel>(left, top, width, 5);
-        l->Caption = texto;
-        return l;
-    };
-    auto campo = [](TRpBand* band, const char* nome, double left, double top, double width) {
-        auto* t = band->Create<TRpDBText>(left, top, width, 5);
-        t->DataField = QString::fromLatin1(nome);
-        return t;
-    };
+    ppReport_Doc.AddPipeline(QStringLiteral("ppBDEPipeline_Doc"), &doc);
+    ppReport_Doc.AddPipeline(QStringLiteral("ppBDEPipeline_Tit"), &Q_Tit);
+    ppReport_Doc.AddPipeline(QStringLiteral("ppBDEPipeline_Item"), &Q_Item);
+    const QString valores = QStringLiteral("#,0.00;-#,0.00");
+
+    // One group per invoice, each on its own page: its header carries the company, the
+    // number and series and the logo; its footer the carrier and the volumes.
+    TRpGroupBand* cabecalho = ppReport_Doc.AddGroup(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), true);
+    cabecalho->Height = 30;
+    auto* ppImage2 = cabecalho->Create<TRpImage>(0, 0, 30, 24);
+    ppImage2->Name = QStringLiteral("ppImage2");
+    CampoRelatorioImpressao(cabecalho, "RAZAO_SOCIAL_EMPRESA", 34, 0, 100)->Font.Bold = true;
+    CampoRelatorioImpressao(cabecalho, "ENDERECO_EMPRESA", 34, 6, 100);
+    CampoRelatorioImpressao(cabecalho, "ENDERECO_EMPRESA_2", 34, 11, 100);
+    CampoRelatorioImpressao(cabecalho, "FONE_EMPRESA", 34, 16, 100);
+    CampoRelatorioImpressao(cabecalho, "SITE_EMPRESA", 34, 21, 100);
+    RotuloRelatorioImpressao(cabecalho, QStringLiteral("No."), 140, 0, 10);
+    CampoRelatorioImpressao(cabecalho, "NOTA_SAIDA", 151, 0, 30);
+    RotuloRelatorioImpressao(cabecalho, QStringLiteral("Série"), 140, 6, 10);
+    CampoRelatorioImpressao(cabecalho, "SERIE", 151, 6, 20);
+
+    TRpBand* transporte = cabecalho->FooterBand;
+    transporte->Height = 52;
+    // The items close with their total, then the carrier's block.
+    RotuloRelatorioImpressao(transporte, QStringLiteral("Valor Total de Produtos"), 112, 0, 50);
+    CampoRelatorioImpressao(transporte, "TOTAL_PRODUTOS", 170, 0, 20)->DisplayFormat = valores;
+    RotuloRelatorioImpressao(transporte, QStringLiteral("Transportador / Volumes Transportados"), 0, 8, 100)->Font.Bold = true;
+    BlocoDocumento(transporte, 14, {{"Nome / Razão Social", "RAZAO_SOCIAL_TRANSPORTADORA", 0, 70}, {"Frete por conta", "TIPO_FRETE", 72, 34},
+                                    {"Placa", "PLACA_VEICULO", 108, 24}, {"UF", "UF_PLACA", 134, 10},
+                                    {"C N P J / C P F", "CNPJ_TRANSPORTADORA", 146, 44}});
+    RotuloRelatorioImpressao(transporte, QStringLiteral("1 - Emitente"), 80, 19, 26);
+    RotuloRelatorioImpressao(transporte, QStringLiteral("2 - Destinatário"), 80, 23, 26);
+    BlocoDocumento(transporte, 32, {{"Endereço", "ENDERECO_TRANSPORTADORA", 0, 80}, {"Município", "CIDADE_TRANSPORTADORA", 82, 50},
+                                    {"UF", "UF_TRANSPORTADORA", 134, 10}, {"Inscrição Estadual", "IE_TRANSPORTADORA", 146, 44}});
+    BlocoDocumento(transporte, 42, {{"Quantidade", "QUANTIDADE_VOLUMES", 0, 24}, {"Espécie", "ESPECIE_VOLUMES", 26, 40},
+                                    {"Marca", "MARCA", 68, 40}, {"Número", "NOTA_SAIDA", 110, 26},
+                                    {"Peso Bruto", "PESO_BRUTO", 138, 26}, {"Peso Líquido", "PESO_LIQUIDO", 166, 24}});
+
+    // Detail: the addressee, then the titles and the items of the invoice.
     TRpBand* detalhe = ppReport_Doc.AddDetailBand();
-    detalhe->Height = 40;
-    campo(detalhe, "RAZAO_SOCIAL_EMPRESA", 0, 0, 120)->Font.Bold = true;
-    rotulo(detalhe, QStringLiteral("No."), 130, 0, 10);
-    campo(detalhe, "NOTA_SAIDA", 141, 0, 25);
-    rotulo(detalhe, QStringLiteral("Série"), 168, 0, 10);
-    campo(detalhe, "SERIE", 179, 0, 10);
-    rotulo(detalhe, QStringLiteral("Destinatário"), 0, 8, 40)->Font.Bold = true;
-    rotulo(detalhe, QStringLiteral("Nome / Razão Social"), 0, 14, 40);
-    campo(detalhe, "RAZAO_SOCIAL_CLIENTE", 0, 19, 110);
-    rotulo(detalhe, QStringLiteral("C N P J / C P F"), 112, 14, 40);
-    campo(detalhe, "CGC_CLIENTE", 112, 19, 40);
-    rotulo(detalhe, QStringLiteral("Data da emissão"), 154, 14, 36);
-    campo(detalhe, "DATA_EMISSAO", 154, 19, 36);
-    rotulo(detalhe, QStringLiteral("Valor Total de Produtos"), 112, 27, 50);
-    campo(detalhe, "VALOR_TOTAL", 154, 27, 36)->DisplayFormat = QStringLiteral("#,0.00;-#,0.00");
-    detalhe->Height = 46;
-    rotulo(detalhe, QStringLiteral("Dados do Produto"), 0, 34, 60)->Font.Bold = true;
-    const std::pair<const char*, double> titulosItem[] = {{"Cód. Prod.", 0}, {"Descrição dos Produtos", 22}, {"Quantidade", 94},
-                                                         {"Peso", 114}, {"Unid.", 134}, {"Valor Unitário", 148}, {"Valor Total", 170}};
-    for (const auto& [titulo, left] : titulosItem) rotulo(detalhe, QString::fromUtf8(titulo), left, 40, 22);
+    detalhe->Height = 38;
+    RotuloRelatorioImpressao(detalhe, QStringLiteral("Destinatário"), 0, 0, 40)->Font.Bold = true;
+    BlocoDocumento(detalhe, 6, {{"Nome / Razão Social", "RAZAO_SOCIAL_CLIENTE", 0, 110}, {"C N P J / C P F", "CGC_CLIENTE", 112, 40},
+                                {"Data da emissão", "DATA_EMISSAO", 154, 36}});
+    BlocoDocumento(detalhe, 16, {{"Endereço", "ENDERECO_CLIENTE", 0, 80}, {"Bairro / Distrito", "BAIRRO_CLIENTE", 82, 50},
+                                 {"CEP", "CEP_CLIENTE", 134, 20}, {"Data saída", "DATA_SAIDA", 154, 36}});
+    BlocoDocumento(detalhe, 26, {{"Município", "CIDADE_CLIENTE", 0, 60}, {"Fone / Fax", "FONE_CLIENTE", 62, 40},
+                                 {"U. F.", "UF_CLIENTE", 104, 10}, {"Inscrição Estadual", "INSCRICAO_ESTADUAL_CLIENTE", 116, 36},
+                                 {"Hora da saída", "HORA_SAIDA", 154, 36}});
     detalhe->BeforePrint = [&](TRpBand*, bool&) {
         for (TQuery* q : {&Q_Tit, &Q_Item}) {
             q->Close();
@@ -420,22 +534,33 @@ void TF_Nota_Faturada::ImprimeDocumentoSemValidadeFiscal()
             q->Open();
         }
     };
-    const QString valores = QStringLiteral("#,0.00;-#,0.00");
+    ppReport_Doc.BeforePrint = [&](TRpReport*, bool&) {
+        doc.Close();
+        doc.Open();
+        CarregaLogotipoRelatorio(*ppImage2, logoDocumento);
+    };
     TRpSubDetail* fatura = ppReport_Doc.AddSubDetail();
     fatura->SetDataSet(&Q_Tit);
     fatura->Height = 6;
-    rotulo(fatura, QStringLiteral("Fatura"), 0, 0, 20);
-    campo(fatura, "NDUP", 22, 0, 40);
-    campo(fatura, "DVENC", 64, 0, 30);
-    campo(fatura, "VDUP", 96, 0, 30)->DisplayFormat = valores;
+    RotuloRelatorioImpressao(fatura, QStringLiteral("Fatura"), 0, 0, 20);
+    CampoRelatorioImpressao(fatura, "NDUP", 22, 0, 40);
+    CampoRelatorioImpressao(fatura, "DVENC", 64, 0, 30);
+    CampoRelatorioImpressao(fatura, "VDUP", 96, 0, 30)->DisplayFormat = valores;
     TRpSubDetail* produtos = ppReport_Doc.AddSubDetail();
     produtos->SetDataSet(&Q_Item);
     produtos->Height = 6;
+    // The items' captions head their own rows (a band only the sub-report places).
+    produtos->HeaderBand = ppReport_Doc.AddBand(rbChild);
+    produtos->HeaderBand->Height = 12;
+    RotuloRelatorioImpressao(produtos->HeaderBand, QStringLiteral("Dados do Produto"), 0, 1, 60)->Font.Bold = true;
+    const std::pair<const char*, double> titulosItem[] = {{"Cód. Prod.", 0}, {"Descrição dos Produtos", 22}, {"Quantidade", 94},
+                                                         {"Peso", 114}, {"Unid.", 134}, {"Valor Unitário", 148}, {"Valor Total", 170}};
+    for (const auto& [titulo, left] : titulosItem) RotuloRelatorioImpressao(produtos->HeaderBand, QString::fromUtf8(titulo), left, 6, 22);
     const std::tuple<const char*, double, double, bool> colunasItem[] = {
         {"CODIGO_PRODUTO", 0, 20, false}, {"DESCRICAO", 22, 70, false}, {"QUANTIDADE", 94, 18, true}, {"PESO", 114, 18, true},
         {"CODIGO_UNIDADE_MEDIDA", 134, 12, false}, {"VALOR_UNITARIO", 148, 20, true}, {"TOTAL_ITEM", 170, 20, true}};
     for (const auto& [nome, left, width, numero] : colunasItem) {
-        auto* t = campo(produtos, nome, left, 0, width);
+        auto* t = CampoRelatorioImpressao(produtos, nome, left, 0, width);
         if (numero) t->DisplayFormat = valores;
     }
     // Once the report has printed (on the screen's preview too) its invoices are printed ('I').

@@ -3,10 +3,13 @@
 // printing: the exception of the configured print exports, the route an invoice print
 // takes by the company's NF-e state, and the call of a configured export.
 #include "platform/core/Exceptions.h"
+#include "finance/boleto/U_MensagemNossoNumero.h"
 #include "shell/EditionRegistry.h"
 #include <QtCore/QString>
 
+class TDataSet;
 class TF_Nota_Faturada;
+class TRDprint;
 
 namespace U_nota_faturada {
 // A configured print export that cannot be called (empty, unknown or of another kind);
@@ -42,18 +45,28 @@ constexpr int kMaximoNotasNFe = 200;
 // other exception of the edition passes on.
 bool ChamaEdicaoConfigurada(const QString& colunaConfiguracao, const QString& mensagem, TF_Nota_Faturada*& tela);
 
-// The nosso-número range of an account, as read for the range guard.
-struct TDadosFaixaNossoNumero {
-    bool temFim = false;            // NOSSO_NUMERO_FIM is set
-    double fim = 0;
-    double numeroBoleto = 0;        // the last number used
-    QString tipoNumeracao;          // 'B' per bank, 'C' per account
-    QString nomeBanco, nomeConta;
-    double flagMensagem = 0;        // 1: warn before the end
-    double restaMensagem = 0;       // how many numbers before the end the warning starts
-};
-struct TFaixaNossoNumero {
-    bool acabou = false;            // the next number lies beyond the range
-    QString mensagem;               // empty: nothing to show
-};
-TFaixaNossoNumero AvaliaFaixaNossoNumero(const TDadosFaixaNossoNumero& d);
+// The dot-matrix boletos' statement: one row per open collection title of the invoices
+// the caller adds ("and nota_saida.sequencial_nota_saida in ..." and the ordering), with
+// the first boleto number echoed; parameters numero_primeiro_boleto, banco (0: every
+// bank) and data_base.
+QString SqlImpressaoBoletoMatricial();
+
+// The name of the bank's dot-matrix boleto routine (PROCEDURE_IMPRIME_BOLETO); empty when
+// the bank has none.
+QString RotinaBoletoBanco(double banco);
+
+void AvisaRotinaBoletoIndisponivel();
+// Calls the bank's boleto routine with the titles and the printer; a routine that cannot
+// be called raises the screen's own Erro, answered with the warning "Não foi possível
+// executar a impressão de boletos do banco". Any other exception passes on.
+template <class Erro>
+void ImprimeBoletosRotinaBanco(const QString& nome, TDataSet* titulos, TRDprint* impressora)
+{
+    try {
+        const EditionEntry* e = EditionRegistry::Find(nome, EditionKind::TitlesPrinter);
+        if (!e || !EditionRegistry::Available(QString::fromUtf8(e->editionName))) throw Erro(QStringLiteral("erro tratado"));
+        EditionRegistry::Call<Erro, EditionKind::TitlesPrinter>(nome, QStringLiteral("erro tratado"), titulos, impressora);
+    } catch (const Erro&) {
+        AvisaRotinaBoletoIndisponivel();
+    }
+}

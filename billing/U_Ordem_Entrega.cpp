@@ -10,23 +10,23 @@
 QString SqlOrdemCarregamento()
 {
     return QStringLiteral(
-        "SELECT E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.CGC CNPJ_EMPRESA, E.INSCRICAO_ESTADUAL INSCRICAO_EMPRESA,\n"
-        "       E.TELEFONE FONE_EMPRESA, E.FAX FAX_EMPRESA, E.ENDERECO || ' ' || E.NUMERO ENDERECO_EMPRESA,\n"
-        "       E.CEP CEP_EMPRESA, E.CIDADE CIDADE_EMPRESA, E.UF UF_EMPRESA,\n"
-        "       R.SEQUENCIAL_ROMANEIO, R.DATA DATA_SAIDA_ROMANEIO, R.PLACA_VEICULO,\n"
-        "       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.TELEFONE FONE_CLIENTE, C.CGC CNPJ_CLIENTE, C.INSCRICAO_ESTADUAL INSCRICAO_CLIENTE,\n"
-        "       NVL(PR.ENDERECO, C.ENDERECO || ' ' || C.NUMERO) ENDERECO_PROPRIEDADE, NVL(PR.CEP, C.CEP) CEP_PROPRIEDADE,\n"
-        "       NVL(PR.CIDADE, C.CIDADE) CIDADE_PROPRIEDADE, NVL(PR.UF, C.UF) UF_PROPRIEDADE, PR.COMPLEMENTO ITINERARIO,\n"
+        "SELECT E.RAZAO_SOCIAL razao_social_empresa, E.CGC cnpj_empresa, E.INSCRICAO_ESTADUAL inscricao_empresa,\n"
+        "       E.TELEFONE fone_empresa, E.FAX fax_empresa, E.ENDERECO || ' ' || E.NUMERO endereco_empresa,\n"
+        "       E.CEP cep_empresa, E.CIDADE CIDADE_EMPRESA, E.UF UF_EMPRESA,\n"
+        "       R.SEQUENCIAL_ROMANEIO, R.DATA data_saida_romaneio, R.PLACA_VEICULO,\n"
+        "       C.RAZAO_SOCIAL razao_social_cliente, C.TELEFONE fone_cliente, C.CGC CNPJ_CLIENTE, C.INSCRICAO_ESTADUAL inscricao_cliente,\n"
+        "       NVL(PR.ENDERECO, C.ENDERECO || ' ' || C.NUMERO) endereco_propriedade, NVL(PR.CEP, C.CEP) cep_propriedade,\n"
+        "       NVL(PR.CIDADE, C.CIDADE) cidade_propriedade, NVL(PR.UF, C.UF) uf_propriedade, PR.COMPLEMENTO itinerario,\n"
         "       T.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA,\n"
         "       T.ENDERECO || ' ' || T.NUMERO ENDERECO_TRANSPORTADORA, T.CIDADE CIDADE_TRANSPORTADORA, T.UF UF_TRANSPORTADORA,\n"
-        "       R.CODIGO_MOTORISTA, NVL(F.NOME, R.NOME_MOTORISTA) NOME_MOTORISTA, EN.CPF_CNPJ CPF_MOTORISTA,\n"
-        "       NS.NOTA_SAIDA, P.DESCRICAO DESCRICAO_PRODUTO, U.DESCRICAO DESCRICAO_UNIDADE, I.QUANTIDADE,\n"
-        "       DECODE(P.METODO_CONVERSAO, 'E', I.QUANTIDADE / P.QUANTIDADE_CAIXA, I.QUANTIDADE * P.QUANTIDADE_CAIXA) QUANTIDADE_CONVERTIDA,\n"
-        "       P.EMBALAGEM,\n"
+        "       R.CODIGO_MOTORISTA, NVL(F.NOME, R.NOME_MOTORISTA) nome_motorista, EN.cpf_cnpj cpf_motorista,\n"
+        "       NS.NOTA_SAIDA, P.DESCRICAO descricao_produto, U.DESCRICAO descricao_unidade, I.QUANTIDADE,\n"
+        "       DECODE(P.METODO_CONVERSAO, 'E', I.QUANTIDADE / P.QUANTIDADE_CAIXA, I.QUANTIDADE * P.QUANTIDADE_CAIXA) quantidade_convertida,\n"
+        "       P.embalagem,\n"
         "       E.CIDADE || ', ' || TO_CHAR(R.DATA, 'DD') || ' de ' ||\n"
         "       DECODE(TO_CHAR(R.DATA, 'MM'), '01', 'Janeiro', '02', 'Fevereiro', '03', 'Março', '04', 'Abril', '05', 'Maio',\n"
         "              '06', 'Junho', '07', 'Julho', '08', 'Agosto', '09', 'Setembro', '10', 'Outubro', '11', 'Novembro', 'Dezembro')\n"
-        "       || ' de ' || TO_CHAR(R.DATA, 'YYYY') DATA_EXTENSO,\n"
+        "       || ' de ' || TO_CHAR(R.DATA, 'YYYY') data_extenso,\n"
         "       SUBSTR(NORVA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES(I.SEQUENCIAL_ITEM_PEDIDO, P.CODIGO_MATERIAL), 1, 50) VOLUMES\n"
         "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ROMANEIO R, NORVA_FIS.EMPRESA E, NORVA_FIN.CLIENTE C,\n"
         "       NORVA_MAT.ITEM_NOTA_SAIDA I, NORVA_VEN.PRODUTO P, NORVA_VEN.UNIDADE_MEDIDA U,\n"
@@ -59,20 +59,30 @@ bool ColocaNotasOrdemEntrega(const QString& marca, double romaneioInicial, doubl
     return !q.IsEmpty();
 }
 
-namespace {
-TRpLabel* RotuloOrdemEntrega(TRpBand* band, const QString& texto, double left, double top, double width)
+TRpLabel* RotuloRelatorioImpressao(TRpBand* band, const QString& texto, double left, double top, double width)
 {
     auto* l = band->Create<TRpLabel>(left, top, width, 5);
     l->Caption = texto;
     return l;
 }
-TRpDBText* CampoOrdemEntrega(TRpBand* band, const char* campo, double left, double top, double width)
+
+TRpDBText* CampoRelatorioImpressao(TRpBand* band, const char* campo, double left, double top, double width)
 {
     auto* t = band->Create<TRpDBText>(left, top, width, 5);
     t->DataField = QString::fromLatin1(campo);
     return t;
 }
-} // namespace
+
+void CarregaLogotipoRelatorio(TRpImage& imagem, bool& carregado)
+{
+    if (!imagem.Enabled || carregado) return;
+    carregado = true;
+    try {
+        imagem.Picture = LogotipoEmpresa();
+    } catch (const std::exception&) {
+        // A missing logo leaves the space empty.
+    }
+}
 
 void ImprimeOrdemEntrega(TQuery& Q_Ordem_Carregamento, bool& logoCarregado)
 {
@@ -82,23 +92,24 @@ void ImprimeOrdemEntrega(TQuery& Q_Ordem_Carregamento, bool& logoCarregado)
     TppReport RP_Ordem_Carregamento;
     RP_Ordem_Carregamento.Page.PaperSize = A4;
     RP_Ordem_Carregamento.SetDataSet(&Q_Ordem_Carregamento);
+    RP_Ordem_Carregamento.AddPipeline(QStringLiteral("BD_Ordem_Carregamento"), &Q_Ordem_Carregamento);
     TRpBand* cabecalho = RP_Ordem_Carregamento.AddHeaderBand();
     cabecalho->Height = 34;
     auto* ppImage1 = cabecalho->Create<TRpImage>(0, 0, 30, 20);
     ppImage1->Name = QStringLiteral("ppImage1");
-    RotuloOrdemEntrega(cabecalho, QStringLiteral("Ordem de Entrega"), 70, 0, 60)->Font.Bold = true;
-    RotuloOrdemEntrega(cabecalho, QStringLiteral("Nº"), 150, 0, 8);
-    CampoOrdemEntrega(cabecalho, "SEQUENCIAL_ROMANEIO", 158, 0, 30)->DisplayFormat = QStringLiteral("#,0;-#,0");
-    RotuloOrdemEntrega(cabecalho, QStringLiteral("Data"), 150, 6, 8);
-    CampoOrdemEntrega(cabecalho, "DATA_SAIDA_ROMANEIO", 158, 6, 30);
-    CampoOrdemEntrega(cabecalho, "RAZAO_SOCIAL_EMPRESA", 35, 8, 110);
+    RotuloRelatorioImpressao(cabecalho, QStringLiteral("Ordem de Entrega"), 70, 0, 60)->Font.Bold = true;
+    RotuloRelatorioImpressao(cabecalho, QStringLiteral("Nº"), 150, 0, 8);
+    CampoRelatorioImpressao(cabecalho, "SEQUENCIAL_ROMANEIO", 158, 0, 30)->DisplayFormat = QStringLiteral("#,0;-#,0");
+    RotuloRelatorioImpressao(cabecalho, QStringLiteral("Data"), 150, 6, 8);
+    CampoRelatorioImpressao(cabecalho, "DATA_SAIDA_ROMANEIO", 158, 6, 30);
+    CampoRelatorioImpressao(cabecalho, "RAZAO_SOCIAL_EMPRESA", 35, 8, 110);
     const std::tuple<const char*, const char*, double, double> empresa[] = {
         {"CNPJ:", "CNPJ_EMPRESA", 35, 14}, {"Insc.Est.:", "INSCRICAO_EMPRESA", 100, 14}, {"Fone:", "FONE_EMPRESA", 35, 20},
         {"Fax:", "FAX_EMPRESA", 100, 20},  {"End.:", "ENDERECO_EMPRESA", 35, 26},      {"Cep:", "CEP_EMPRESA", 150, 26},
         {"UF:", "UF_EMPRESA", 150, 20},    {"Cidade:", "CIDADE_EMPRESA", 150, 14}};
     for (const auto& [rotulo, campo, left, top] : empresa) {
-        RotuloOrdemEntrega(cabecalho, QString::fromUtf8(rotulo), left, top, 16);
-        CampoOrdemEntrega(cabecalho, campo, left + 16, top, 45);
+        RotuloRelatorioImpressao(cabecalho, QString::fromUtf8(rotulo), left, top, 16);
+        CampoRelatorioImpressao(cabecalho, campo, left + 16, top, 45);
     }
     TRpGroupBand* grupo = RP_Ordem_Carregamento.AddGroup(QStringLiteral("SEQUENCIAL_ROMANEIO"), true);
     grupo->Height = 46;
@@ -111,8 +122,8 @@ void ImprimeOrdemEntrega(TQuery& Q_Ordem_Carregamento, bool& logoCarregado)
         {"Motorista:", "NOME_MOTORISTA", 0, 30},              {"CPF:", "CPF_MOTORISTA", 80, 30},
         {"Placa:", "PLACA_VEICULO", 130, 30},                 {"Itinerário:", "ITINERARIO", 0, 36}};
     for (const auto& [rotulo, campo, left, top] : cliente) {
-        RotuloOrdemEntrega(grupo, QString::fromUtf8(rotulo), left, top, 24);
-        CampoOrdemEntrega(grupo, campo, left + 24, top, 55);
+        RotuloRelatorioImpressao(grupo, QString::fromUtf8(rotulo), left, top, 24);
+        CampoRelatorioImpressao(grupo, campo, left + 24, top, 55);
     }
     const std::tuple<const char*, const char*, double, double> colunas[] = {
         {"Nota", "NOTA_SAIDA", 0, 20}, {"Produto", "DESCRICAO_PRODUTO", 22, 80}, {"Unidade", "DESCRICAO_UNIDADE", 104, 25},
@@ -120,29 +131,21 @@ void ImprimeOrdemEntrega(TQuery& Q_Ordem_Carregamento, bool& logoCarregado)
     TRpBand* detalhe = RP_Ordem_Carregamento.AddDetailBand();
     detalhe->Height = 6;
     for (const auto& [titulo, campo, left, width] : colunas) {
-        RotuloOrdemEntrega(grupo, QString::fromUtf8(titulo), left, 41, width)->Font.Bold = true;
-        auto* t = CampoOrdemEntrega(detalhe, campo, left, 0, width);
+        RotuloRelatorioImpressao(grupo, QString::fromUtf8(titulo), left, 41, width)->Font.Bold = true;
+        auto* t = CampoRelatorioImpressao(detalhe, campo, left, 0, width);
         if (QLatin1String(campo) == QLatin1String("QUANTIDADE")) t->DisplayFormat = QStringLiteral("#,0;-#,0");
     }
     TRpBand* rodape = grupo->FooterBand ? grupo->FooterBand : RP_Ordem_Carregamento.AddFooterBand();
     rodape->Height = 40;
-    RotuloOrdemEntrega(rodape, QStringLiteral("Declaro para os devidos fins, que retirei os produtos acima discriminados em perfeito estado e condições de uso."),
+    RotuloRelatorioImpressao(rodape, QStringLiteral("Declaro para os devidos fins, que retirei os produtos acima discriminados em perfeito estado e condições de uso."),
                        0, 2, 190);
-    RotuloOrdemEntrega(rodape, QStringLiteral("Responsável pela Entrega"), 0, 16, 60);
-    CampoOrdemEntrega(rodape, "DATA_EXTENSO", 100, 16, 90);
-    CampoOrdemEntrega(rodape, "RAZAO_SOCIAL_EMPRESA", 0, 30, 90);
-    CampoOrdemEntrega(rodape, "CNPJ_EMPRESA", 0, 35, 90);
-    CampoOrdemEntrega(rodape, "CNPJ_CLIENTE", 100, 30, 90);
-    CampoOrdemEntrega(rodape, "RAZAO_SOCIAL_CLIENTE", 100, 35, 90);
-    RP_Ordem_Carregamento.BeforePrint = [ppImage1, &logoCarregado](TRpReport*, bool&) {
-        if (!ppImage1->Enabled || logoCarregado) return;
-        logoCarregado = true;
-        try {
-            ppImage1->Picture = LogotipoEmpresa();
-        } catch (const std::exception&) {
-            // A missing logo leaves the space empty.
-        }
-    };
+    RotuloRelatorioImpressao(rodape, QStringLiteral("Responsável pela Entrega"), 0, 16, 60);
+    CampoRelatorioImpressao(rodape, "DATA_EXTENSO", 100, 16, 90);
+    CampoRelatorioImpressao(rodape, "RAZAO_SOCIAL_EMPRESA", 0, 30, 90);
+    CampoRelatorioImpressao(rodape, "CNPJ_EMPRESA", 0, 35, 90);
+    CampoRelatorioImpressao(rodape, "CNPJ_CLIENTE", 100, 30, 90);
+    CampoRelatorioImpressao(rodape, "RAZAO_SOCIAL_CLIENTE", 100, 35, 90);
+    RP_Ordem_Carregamento.BeforePrint = [ppImage1, &logoCarregado](TRpReport*, bool&) { CarregaLogotipoRelatorio(*ppImage1, logoCarregado); };
     RP_Ordem_Carregamento.DeviceType = QStringLiteral("Screen");
     {
         std::unique_ptr<TF_Preview> preview(new TF_Preview(nullptr));

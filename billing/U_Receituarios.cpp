@@ -16,20 +16,20 @@
 QString SqlReceituarios(const QString& colunasExtras, const QString& filtro)
 {
     return QStringLiteral(
-               "SELECT E.ID_EMISSAO_RECEITUARIO, E.NUMERO_RECEITA, ART.NUMERO NUMERO_ART, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,\n"
+               "SELECT E.id_emissao_receituario, E.numero_receita, ART.NUMERO numero_art, C.RAZAO_SOCIAL razao_social_cliente,\n"
                "       'Nota Fiscal Nr. ' || NS.NOTA_SAIDA NOTA_SAIDA,\n"
-               "       PR.NOME || ' / ' || PR.ENDERECO || ' - ' || PR.CIDADE NOME_PROPRIEDADE, CU.DESCRICAO DESCRICAO_CULTURA,\n"
-               "       PG.NOME_VULGAR DIAGNOSTICO, P.DESCRICAO NOME_COMERCIAL,\n"
+               "       PR.NOME || ' / ' || PR.ENDERECO || ' - ' || PR.CIDADE nome_propriedade, CU.DESCRICAO descricao_cultura,\n"
+               "       PG.NOME_VULGAR diagnostico, P.DESCRICAO nome_comercial,\n"
                "       ROUND(DECODE(P.METODO_CONVERSAO, 'E', I.QUANTIDADE / PU.QUANTIDADE_CAIXA, I.QUANTIDADE * PU.QUANTIDADE_CAIXA)\n"
                "             / R.DOSE, 6) AREA,\n"
-               "       UA.CODIGO_UNIDADE_MEDIDA UNIDADE_MEDIDA_AREA, UA.DESCRICAO DESCRICAO_UNIDADE_AREA,\n"
-               "       TO_CHAR(R.DOSE, '0.000') || ' ' || R.UNIDADE_DOSE || '/' || UA.CODIGO_UNIDADE_MEDIDA DOSAGEM_APLICACAO,\n"
-               "       R.NUMERO_APLICACAO, R.FORMULACAO, FA.DESCRICAO MODALIDADE_APLICACAO,\n"
-               "       DECODE(P.METODO_CONVERSAO, 'E', I.QUANTIDADE / PU.QUANTIDADE_CAIXA, I.QUANTIDADE * PU.QUANTIDADE_CAIXA) TOTAL_ADQUIRIR,\n"
-               "       PU.CODIGO_UNIDADE_MEDIDA MEDIDA_ADQUIRIR, R.CONCENTRACAO, R.EPOCA_APLICACAO, R.INTERVALO_SEGURANCA,\n"
-               "       R.MANEJO, R.RECOMENDACAO, A.NOME NOME_AGRONOMO,\n"
-               "       A.ENDERECO || ' ' || A.BAIRRO || ' - ' || A.CIDADE || '/' || A.UF ENDERECO_AGRONOMO,\n"
-               "       NS.DATA_EMISSAO, A.CPF CPF_AGRONOMO, A.CREA CREA_AGRONOMO, A.VISTO VISTO_AGRONOMO") +
+               "       UA.CODIGO_UNIDADE_MEDIDA unidade_medida_area, UA.DESCRICAO descricao_unidade_area,\n"
+               "       TO_CHAR(R.DOSE, '0.000') || ' ' || R.UNIDADE_DOSE || '/' || UA.CODIGO_UNIDADE_MEDIDA dosagem_aplicacao,\n"
+               "       R.numero_aplicacao, R.formulacao, FA.DESCRICAO modalidade_aplicacao,\n"
+               "       DECODE(P.METODO_CONVERSAO, 'E', I.QUANTIDADE / PU.QUANTIDADE_CAIXA, I.QUANTIDADE * PU.QUANTIDADE_CAIXA) total_adquirir,\n"
+               "       PU.CODIGO_UNIDADE_MEDIDA medida_adquirir, R.concentracao, R.epoca_aplicacao, R.intervalo_seguranca,\n"
+               "       R.MANEJO, R.recomendacao, A.NOME nome_agronomo,\n"
+               "       A.ENDERECO || ' ' || A.BAIRRO || ' - ' || A.CIDADE || '/' || A.UF endereco_agronomo,\n"
+               "       NS.DATA_EMISSAO, A.CPF cpf_agronomo, A.CREA crea_agronomo, A.VISTO visto_agronomo") +
            colunasExtras +
            QStringLiteral(
                "\n  FROM NORVA_AGR.EMISSAO_RECEITUARIO E, NORVA_AGR.RECEITUARIO R, NORVA_AGR.AGRONOMO_ART ART, NORVA_AGR.AGRONOMO A,\n"
@@ -43,7 +43,7 @@ QString SqlReceituarios(const QString& colunasExtras, const QString& filtro)
                "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND PU.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO_UNITARIO\n"
                "   AND NS.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND PR.ID_PROPRIEDADE_RURAL (+) = NS.ID_PROPRIEDADE_RURAL\n"
                "   AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n") +
-           filtro + QStringLiteral("\n ORDER BY NS.NOTA_SAIDA, E.NUMERO_RECEITA");
+           filtro + QStringLiteral("\n ORDER BY NS.NOTA_SAIDA, E.numero_receita");
 }
 
 QStringList LinhasTextoReceituario(const QString& texto, int maximo)
@@ -198,7 +198,7 @@ void TF_Nota_Faturada::b_receituarioClick(TObject*)
     try {
         for (int i = 0; i < DBGrid1->SelectedRows.Count(); ++i) {
             Q_Nota_Fiscal.GotoBookmark(DBGrid1->SelectedRows.Items(i));
-            const QString d = TextoCampo(Q_Nota_Fiscal, QStringLiteral("DESCRICAO_SITUACAO"));
+            const QString d = TextoCampo(Q_Nota_Fiscal, QStringLiteral("Descricao_Situacao"));
             if (d == QLatin1String("Cancelada") || d == QLatin1String("Denegada")) continue;
             const double nota = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
             if (ReceitasEmitidas(nota) > 0) {

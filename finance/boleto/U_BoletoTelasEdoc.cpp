@@ -31,8 +31,8 @@ bool AlgumaTelaEdocMostraNFSe()
     return nativo && nativo->Showing() && TelaMostraAba(nativo, TAbaEdocBoleto::NFSe);
 }
 
-void LogEdocBoleto(const QString& texto)
+void LogEdocBoleto(const QString& texto, TColor cor)
 {
-    if (F_eDoc) F_eDoc->exibirLog(texto, clRed);
-    else if (F_eDoc_Nativo) F_eDoc_Nativo->exibirLog(texto, clRed);
+    if (F_eDoc) F_eDoc->exibirLog(texto, cor);
+    else if (F_eDoc_Nativo) F_eDoc_Nativo->exibirLog(texto, cor);
 }

@@ -5,6 +5,7 @@
 // account into SeqNumeroConta, shows it modally and releases it.
 #include "platform/core/Variant.h"
 #include "platform/ui/Forms.h"
+#include <QtCore/QString>
 
 class TLabel;
 class TButton;
@@ -28,3 +29,25 @@ private:
 };
 
 extern TFormSlot<TF_MensagemNossoNumero> F_MensagemNossoNumero;
+
+// The nosso-número range of an account, as read for the range guard.
+struct TDadosFaixaNossoNumero {
+    bool temFim = false;            // NOSSO_NUMERO_FIM is set
+    double fim = 0;
+    double numeroBoleto = 0;        // the last number used
+    QString tipoNumeracao;          // 'B' per bank, 'C' per account
+    QString nomeBanco, nomeConta;
+    double flagMensagem = 0;        // 1: warn before the end
+    double restaMensagem = 0;       // how many numbers before the end the warning starts
+};
+struct TFaixaNossoNumero {
+    bool acabou = false;            // the next number lies beyond the range
+    QString mensagem;               // empty: nothing to show
+};
+TFaixaNossoNumero AvaliaFaixaNossoNumero(const TDadosFaixaNossoNumero& d);
+
+// The range guard of every boleto printer: reads the account's range, shows the window
+// when the range is used up or about to be, and answers whether the next number lies
+// beyond it. The billing screen publishes it as TF_Faturamento::AcabouFaixaNN; the
+// boleto screens below billing call it here. Database errors reach the caller.
+bool AcabouFaixaNossoNumero(const Variant& CodigoBanco, const Variant& SeqContaCorrente);

@@ -1,5 +1,5 @@
 inherited F_eDocImpressaoBoleto: TF_eDocImpressaoBoleto
-  Caption = 'Impressão de Boletos'
+  Caption = 'Detalhe Nota Faturada'
   Left = 0
   Top = 0
   Width = 800

@@ -145,6 +145,17 @@ private:
 
 extern TFormSlot<TF_eDocImpressaoBoleto> F_eDocImpressaoBoleto;
 
+// The e-document screens' boleto step after sending a company's documents (keys 7 and
+// 9 of NORVA.CLAUSULA_IN set by the screen, its title check passed): logs the start,
+// generates and sends the boletos of titles without one (opEnviar, or opReenviar), logs
+// the outcome in the screen's log, clears keys 7 and 9 and releases the worker, also
+// when the run failed. A refusal inside the run is its failure.
+bool GeraBoletosEnvioEdoc(double Empresa, TOperacaoBoleto Operacao);
+// The e-document screens' boleto printing of the selected documents (invoices under key
+// 9): settled titles only warn, else every boleto is produced and shown; keys 7, 8 and
+// 9 are cleared and the worker freed afterwards.
+bool ImprimeBoletosDocumentosEdoc(double Empresa);
+
 // Clears the flag that keeps the notification's missing-address warnings to one per
 // worker (a new worker logs them again).
 void ReiniciaAvisoNotificacaoBoleto();

@@ -48,6 +48,7 @@ void TF_eDocImpressaoBoleto::MontaRelatorioDuplicata()
     TppReport& r = *ppRpDuplicata;
     r.Page.PaperSize = A4;
     r.SetDataSet(&Q_Duplicata);
+    r.AddPipeline(QStringLiteral("ppBDEPpDuplicata"), &Q_Duplicata);
     TRpBand* det = r.AddDetailBand();
     det->Height = 150;
     const double altura = 75; // each copy

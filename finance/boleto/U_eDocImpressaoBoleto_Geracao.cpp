@@ -19,36 +19,6 @@ namespace {
 
 QString NumeroTexto(double v) { return FloatToStr(v); }
 
-// The account's range as the billing screen warns about it, before a number is taken.
-void AvisaFaixaNossoNumero(const TQuery& cc, double conta)
-{
-    if (cc.IsEmpty() || cc.FieldByName(QStringLiteral("NOSSO_NUMERO_FIM")).IsNull()) return;
-    const double fim = cc.FieldByName(QStringLiteral("NOSSO_NUMERO_FIM")).AsFloat();
-    const double atual = cc.FieldByName(QStringLiteral("NUMERO_BOLETO")).AsFloat();
-    const bool porBanco = cc.FieldByName(QStringLiteral("TIPO_NUMERACAO_BOLETO")).AsString().trimmed() == QLatin1String("B");
-    const QString nomeConta = cc.FieldByName(QStringLiteral("NOME_CONTA")).AsString().trimmed();
-    const QString linhas = QStringLiteral("\rNosso-Número:  Atual  -> ") + NumeroTexto(atual + 1) + QStringLiteral(" Limite -> ") +
-                           NumeroTexto(fim) + QStringLiteral("\rEntre em contato com o Banco ") +
-                           cc.FieldByName(QStringLiteral("NOME_BANCO")).AsString().trimmed() + QStringLiteral(", para obter uma nova faixa.");
-    QString texto;
-    if (fim < atual + 1)
-        texto = QStringLiteral("A faixa de nosso-número ") +
-                (porBanco ? QStringLiteral("acabou!") : QStringLiteral("da conta corrente ") + nomeConta + QStringLiteral(" acabou!")) + linhas;
-    else if (atual + cc.FieldByName(QStringLiteral("QUANTIDADE_RESTA_MSG")).AsFloat() >= fim &&
-             cc.FieldByName(QStringLiteral("FLAG_MENSAGEM")).AsFloat() == 1)
-        texto = QStringLiteral("A faixa de nosso-número atual ") +
-                (porBanco ? QStringLiteral("está acabando!!")
-                          : QStringLiteral("da conta corrente ") + nomeConta + QStringLiteral(" está acabando!!")) +
-                linhas;
-    if (texto.isEmpty()) return;
-    F_MensagemNossoNumero = new TF_MensagemNossoNumero(Application);
-    std::unique_ptr<TF_MensagemNossoNumero> f(F_MensagemNossoNumero.get());
-    f->lblMensagem->Caption(texto);
-    f->SeqNumeroConta = Variant(conta);
-    f->ShowModal();
-    F_MensagemNossoNumero = nullptr;
-}
-
 } // namespace
 
 void TF_eDocImpressaoBoleto::Reporta(const QString& mensagem)
@@ -96,7 +66,7 @@ void TF_eDocImpressaoBoleto::VerificaBancoEConta()
     if (b.FieldByName(QStringLiteral("CODIGO_BANCO")).IsNull())
         Reporta(QStringLiteral("O título referente a nota ") + b.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() +
                 QStringLiteral(" não esta relacionado a nenhum banco!"));
-    if (b.FieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT")).IsNull())
+    if (b.FieldByName(QStringLiteral("Conta_Corrente_Default")).IsNull())
         Reporta(QStringLiteral("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"));
 }
 
@@ -157,20 +127,11 @@ void TF_eDocImpressaoBoleto::VerificaFaixaDoTitulo()
 {
     const TQuery& b = Q_Impressao_Boleto_Laser;
     banco_NN = Banco_Correspondente.IsNullOrEmpty() ? Codigo_Banco : Banco_Correspondente.ToDouble();
-    sequencial_conta = Banco_Correspondente.IsNullOrEmpty() ? b.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).AsFloat()
+    sequencial_conta = Banco_Correspondente.IsNullOrEmpty() ? b.FieldByName(QStringLiteral("seq_conta_corrente_default")).AsFloat()
                                                             : conta_correspondente.ToDouble();
-    auto cc = ConsultaBoleto({
-        QStringLiteral("SELECT B.NOME NOME_BANCO, NVL(B.TIPO_NUMERACAO_BOLETO, 'B') TIPO_NUMERACAO_BOLETO,"),
-        QStringLiteral("       DECODE(NVL(B.TIPO_NUMERACAO_BOLETO, 'B'), 'B', NVL(B.NUMERO_BOLETO, 0), NVL(CC.NUMERO_BOLETO, 0)) NUMERO_BOLETO,"),
-        QStringLiteral("       CC.NUMERO_CONTA || '-' || CC.DIGITO || '(' || CC.NOME || ')' NOME_CONTA,"),
-        QStringLiteral("       CC.NOSSO_NUMERO_INI, CC.NOSSO_NUMERO_FIM, NVL(CC.FLAG_MENSAGEM, 0) FLAG_MENSAGEM,"),
-        QStringLiteral("       NVL(CC.QUANTIDADE_RESTA_MSG, 0) QUANTIDADE_RESTA_MSG"),
-        QStringLiteral("  FROM NORVA_FIN.BANCO B, NORVA_FIN.CONTA_CORRENTE CC"),
-        QStringLiteral(" WHERE B.CODIGO_BANCO = :CODIGO_BANCO AND CC.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE")});
-    cc->ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(banco_NN);
-    cc->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(sequencial_conta);
-    cc->Open();
-    AvisaFaixaNossoNumero(*cc, sequencial_conta);
+    // The billing screen's guard: it warns about a used-up or nearly used-up range;
+    // the database refuses a number past the range when it is taken.
+    AcabouFaixaNossoNumero(Variant(banco_NN), Variant(sequencial_conta));
 }
 
 void TF_eDocImpressaoBoleto::ReabreAgenciaBoleto()

@@ -69,7 +69,7 @@ void TF_eDocImpressaoBoleto::ConfiguraContaComponente(IComponenteBoleto& cbx)
     cbx.CodigoAgencia = Q_AgenciaBoleto.FieldByName(QStringLiteral("CODIGO_AGENCIA_DEFAULT")).AsString().trimmed() +
                         (digitoAgencia.isEmpty() ? QString() : QStringLiteral("-") + digitoAgencia);
     cbx.NumeroContaCorrente = b.FieldByName(QStringLiteral("CONTA_CORRENTE_DEFAULT")).AsString().trimmed() + QStringLiteral("-") +
-                              b.FieldByName(QStringLiteral("DIGITO_CONTA_CORRENTE_DEFAULT")).AsString().trimmed();
+                              b.FieldByName(QStringLiteral("digito_conta_corrente_default")).AsString().trimmed();
     cbx.CodigoCedente = b.FieldByName(QStringLiteral("CODIGO_CEDENTE_FORMATADO")).AsString().trimmed();
     cbx.InicioNossoNumero = QStringLiteral("1");
     cbx.FimNossoNumero = QStringLiteral("4");
@@ -109,8 +109,8 @@ void TF_eDocImpressaoBoleto::PreencheDocumentoComponente(IComponenteBoleto& cbx)
     }
     TCbxDocumento& d = cbx.DocumentosCobranca.Add();
     d.NumeroDocumento = AjustaNomeArquivo(txt("NUMERO_DOCUMENTO"));
-    d.NomeSacado = txt("NOME_CLIENTE");
-    if (txt("TIPO_INSCRICAO") == QLatin1String("F")) d.CPFSacado = txt("CNPJ_CLIENTE");
+    d.NomeSacado = txt("nome_cliente");
+    if (txt("tipo_inscricao") == QLatin1String("F")) d.CPFSacado = txt("CNPJ_CLIENTE");
     else d.CNPJSacado = txt("CNPJ_CLIENTE");
     d.EnderecoSacado = txt("ENDERECO");
     d.BairroSacado = txt("BAIRRO");
@@ -129,7 +129,7 @@ void TF_eDocImpressaoBoleto::PreencheDocumentoComponente(IComponenteBoleto& cbx)
     if (Calculo_Multa != QLatin1String("METODO_A")) d.valorMultaAtraso = num("MULTA");
     else d.PercentualMultaAtraso = num("MULTA");
     const bool descontoAbatimento = !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO")).AsFloat() == 1;
-    d.ValorDesconto = !descontoAbatimento || ObservacaoValorAbatimento == 1 ? 0 : num("DESCONTO_ABATIMENTO");
+    d.ValorDesconto = !descontoAbatimento || ObservacaoValorAbatimento == 1 ? 0 : num("desconto_abatimento");
     d.ValorOutrosAcrescimos = 0;
     d.PadroesBoleto.Demonstrativo.clear();
     const TObservacaoBoleto obs = ObservacaoDoTitulo(0);

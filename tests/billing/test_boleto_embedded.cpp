@@ -29,16 +29,7 @@ TEST(EmbeddedBoleto, TheBilledDemoTitlePrintsTheBoletoTheRunStored)
 {
     DemoEmbutido demo;
     // The demo load list's orders are charged by boleto through bank 1's account, with
-    // the agreement and nosso-número range a bank gives, homologated; the run then
-    // generates the boletos.
-    for (const char* sql : {
-             "UPDATE NORVA_VEN.PARAMETROS SET INCLUIR_LINHA_DIGITAVEL_DANFE = 1 WHERE CODIGO_EMPRESA = 1",
-             "INSERT INTO NORVA_FIN.AGENCIA (CODIGO_BANCO, CODIGO_AGENCIA, DIGITO, NOME) VALUES (1, '3345', '6', 'CENTRO')",
-             "UPDATE NORVA_FIN.CONTA_CORRENTE SET NOME = 'MOVIMENTO', CODIGO_AGENCIA = '3345', CODIGO_CEDENTE = '45120', DIGITO_CEDENTE = '7', "
-             "CODIGO_CONVENIO = '123456', CARTEIRA = '18', NOSSO_NUMERO_INI = 12345600001, NOSSO_NUMERO_FIM = 12345699999 "
-             "WHERE SEQUENCIAL_CONTA_CORRENTE = 1",
-             "INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (2, 1)",
-             "UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2, CODIGO_BANCO = 1, SEQUENCIAL_CONTA_CORRENTE = 1 WHERE SEQUENCIAL_ROMANEIO = 1001"}) demo.Executa(QString::fromUtf8(sql));
+    // the agreement and nosso-número range a bank gives, in homologation (the demo data).
     const QByteArray tmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", demo.Caminho(QStringLiteral("tmp")).toLocal8Bit());
     QDir().mkpath(demo.Caminho(QStringLiteral("tmp")));

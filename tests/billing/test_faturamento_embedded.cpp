@@ -217,6 +217,10 @@ TEST_F(EmbeddedBilling, BillsTheDemoLoadListIntoInvoicesAndTitles)
     ASSERT_EQ(f.QtdRomaneiosSelecionados(), 1);
 
     dialogs.Expect(QStringLiteral("Confirma a geração do Faturamento ?"), mrYes);
+    // The demo orders are charged by boleto through an account still in homologation:
+    // each of the two boletos records its key and says so.
+    dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
+    dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), mrOk);
     dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
     f.b_faturar->Click();
 
@@ -228,6 +232,10 @@ TEST_F(EmbeddedBilling, BillsTheDemoLoadListIntoInvoicesAndTitles)
                                     "AND RT.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO AND T.VALOR = NS.VALOR_TOTAL AND NS.SEQUENCIAL_ROMANEIO = :R"), 1001), 2);
     EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SITUACAO = 'F' AND SEQUENCIAL_ROMANEIO = :R"), 1001), 2);
     EXPECT_EQ(Numero(QStringLiteral("SELECT SUM(VALOR_TOTAL) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :R"), 1001), 7548.00 + 4389.60);
+    EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER_BOLETO B, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, "
+                                    "NORVA_MAT.NOTA_SAIDA NS WHERE RT.SEQUENCIAL_TITULO_RECEBER = B.SEQUENCIAL_TITULO_RECEBER "
+                                    "AND NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND NS.SEQUENCIAL_ROMANEIO = :R"), 1001), 2)
+        << "one stored boleto per title";
     EXPECT_FALSE(conn_->InTransaction()); // the billing run committed its transaction
 
     // Reopened: the load list is billed, with its two invoices not yet authorised.

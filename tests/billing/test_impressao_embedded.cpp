@@ -19,6 +19,8 @@
 #include "shipping/U_Gera_Nota_Saida.h"
 #include "shipping/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "billing/U_Ordem_Entrega.h"
+#include "billing/U_Receituarios.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "tests/support/DemoEmbutido.h"
 #include "tests/support/SalvaTela.h"
 #include <QtWidgets/QWidget>
@@ -84,6 +86,20 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QStringList Valores(const QString& sql) { return demo_.Valores(sql); }
+    // The billed-invoice screen of the demo load list on its invoice 5000, with the
+    // chosen printer of the screen recorded.
+    TF_Nota_Faturada& NotaDemoGravada(TRDprint TF_Nota_Faturada::*impressora, const std::shared_ptr<TRDGravador>& gravador)
+    {
+        TF_Faturamento& f = Tela();
+        f.Show();
+        SelecionaRomaneioDemo(f);
+        TF_Nota_Faturada& n = *F_Nota_Faturada;
+        (n.*impressora).SetSaida(gravador);
+        (n.*impressora).SetupHook = [](TRDprint&) { return true; };
+        n.Ativa_Query(1000);
+        EXPECT_TRUE(n.Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5000.0)));
+        return n;
+    }
     // The range dialog answered with a range of load lists.
     void Faixa(ModalScript& modal, double inicial, double final_, const char* metodo = "M", double banco = 0, double boleto = 0)
     {
@@ -174,18 +190,11 @@ TEST_F(EmbeddedImpressao, TheDemoInvoicePrintsThroughTheConfiguredOutgoingEditio
 {
     DialogScript dialogs;
     ModalScript modal;
-    TF_Faturamento& f = Tela();
-    f.Show();
-    SelecionaRomaneioDemo(f);
-    TF_Nota_Faturada& n = *F_Nota_Faturada;
     auto gravador = std::make_shared<TRDGravador>();
-    n.RDprint.SetSaida(gravador);
-    n.RDprint.SetupHook = [](TRDprint&) { return true; };
-    n.Ativa_Query(1000);
+    TF_Nota_Faturada& n = NotaDemoGravada(&TF_Nota_Faturada::RDprint, gravador);
     n.utiliza_nfe = 0;
     n.tipo_ambiente = 0;
     n.controla_formulario = 0;
-    ASSERT_TRUE(n.Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5000.0)));
     n.DBGrid1->SelectedRows.CurrentRowSelected(true);
     ASSERT_EQ(LeConfiguracao(QStringLiteral("imprime_nota_saida")).ToString(), "ex_impressao_nota_saida_dremoca");
     dialogs.ExpectPrint(true);
@@ -204,14 +213,35 @@ TEST_F(EmbeddedImpressao, TheFiscalFreeDocumentOfTheDemoInvoiceShowsItsTitleAndM
     demo_.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 5000)"));
     DialogScript dialogs;
     ModalScript modal;
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET HOME_PAGE = 'www.frigovale.com.br', FAX = '(16) 3322-1101' WHERE CODIGO_EMPRESA = 1"));
     TF_Nota_Faturada n(nullptr);
     int paginas = 0;
+    QStringList textos;
+    QImage logo;
     modal.On(QStringLiteral("TF_Preview"), [&](TForm& t) {
-        paginas = static_cast<TF_Preview&>(t).ppViewer1->PageCount();
+        TRpViewer& v = *static_cast<TF_Preview&>(t).ppViewer1;
+        paginas = v.PageCount();
+        textos = v.Report()->Pages().front().Texts();
+        SalvaTela(v.Report()->PageImage(1, 100), QStringLiteral("documento_sem_validade_fiscal.png"));
+        for (const auto& b : v.Report()->Bands())
+            for (const auto& p : b->Printables())
+                if (p->Name == QLatin1String("ppImage2")) logo = static_cast<TRpImage&>(*p).Picture;
         return mrCancel;
     });
     n.ImprimeDocumentoSemValidadeFiscal();
     EXPECT_EQ(paginas, 1);
+    // The page header: the company's address lines under its name, the eight-digit number.
+    for (const char* esperado : {"FRIGORIFICO VALE DO CAPIM LTDA", "RODOVIA SP 330 KM 12, S/N - DISTRITO INDUSTRIAL",
+                                 "CEP 14078-000    RIBEIRAO PRETO - SP", "Fone (16) 3322-1100    Fax (16) 3322-1101",
+                                 "Site www.frigovale.com.br", "00001500",
+                                 // the addressee
+                                 "SUPERMERCADO BOA COMPRA LTDA",
+                                 // the carrier's footer: name, freight payer captions, the volumes
+                                 "Transportador / Volumes Transportados", "TRANSPORTES RODOFRIO LTDA", "66.999.222/0001-02",
+                                 "1 - Emitente", "2 - Destinatário", "Peso Líquido", "Valor Total de Produtos"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado << "\n" << textos.join('|').toStdString();
+    EXPECT_TRUE(n.logoDocumento) << "the logo is loaded once per screen";
+    EXPECT_EQ(logo.isNull(), LogotipoEmpresa().isNull());
     EXPECT_EQ(Valores(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), QStringList{"I"});
 }
 
@@ -334,6 +364,153 @@ TEST_F(EmbeddedImpressao, TheRangeGuardReadsTheDemoAccountAndTheWindowsStatement
                                                                          : QString())))
             problemas << q->Name() + QStringLiteral(": ") + e;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join('\n').toStdString();
+}
+
+// The prescriptions of the demo invoice on the stand-in's agronomy tables: one already
+// emitted is listed without asking for an agronomist, chosen in the window and printed
+// on the form; the other statements of the button run on the way.
+TEST_F(EmbeddedImpressao, TheDemoInvoicesPrescriptionIsListedAndPrintedFromTheStandIn)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_AGR.AGRONOMO (ID_AGRONOMO, NOME, CPF, CREA, VISTO, ENDERECO, BAIRRO, CIDADE, UF) "
+             "VALUES (1, 'JOSE AGRONOMO', '123.456.789-09', 'CREA 5060', 'V1', 'RUA A', 'CENTRO', 'RIBEIRAO PRETO', 'SP')",
+             "INSERT INTO NORVA_AGR.AGRONOMO_ART (ID_AGRONOMO_ART, ID_AGRONOMO, NUMERO, ENCERRADO) VALUES (1, 1, 778, 0)",
+             "INSERT INTO NORVA_AGR.CULTURA (ID_CULTURA, DESCRICAO) VALUES (1, 'SOJA')",
+             "INSERT INTO NORVA_AGR.PRAGA (ID_PRAGA, NOME_VULGAR) VALUES (1, 'FERRUGEM')",
+             "INSERT INTO NORVA_AGR.FORMA_APLICACAO (ID_FORMA_APLICACAO, DESCRICAO) VALUES (1, 'TERRESTRE')",
+             "INSERT INTO NORVA_AGR.RECEITUARIO (ID_RECEITUARIO, ID_CULTURA, ID_PRAGA, ID_FORMA_APLICACAO, UNIDADE_AREA, DOSE, UNIDADE_DOSE, "
+             "NUMERO_APLICACAO, FORMULACAO, CONCENTRACAO, EPOCA_APLICACAO, INTERVALO_SEGURANCA, MANEJO, RECOMENDACAO) "
+             "VALUES (1, 1, 1, 1, 'KG', 0.5, 'L', '2', 'EC', '250 G/L', 'PRE-PLANTIO', '30 DIAS', 'Aplicar cedo', 'Usar EPI')",
+             "UPDATE NORVA_VEN.PRODUTO SET SEQUENCIAL_PRODUTO_UNITARIO = SEQUENCIAL_PRODUTO, QUANTIDADE_CAIXA = 1, METODO_CONVERSAO = 'M', "
+             "CODIGO_UNIDADE_MEDIDA = 'KG' WHERE SEQUENCIAL_PRODUTO = 1",
+             "INSERT INTO NORVA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+             "VALUES (1, 5000, 1, 10)",
+             "INSERT INTO NORVA_AGR.EMISSAO_RECEITUARIO (ID_EMISSAO_RECEITUARIO, NUMERO_RECEITA, ID_RECEITUARIO, ID_AGRONOMO_ART, "
+             "ID_ITEM_SAIDA_PRODUTO) VALUES (41, 41, 1, 1, 1)"})
+        demo_.Executa(QString::fromUtf8(sql));
+    DialogScript dialogs;
+    ModalScript modal;
+    auto gravador = std::make_shared<TRDGravador>();
+    TF_Nota_Faturada& n = NotaDemoGravada(&TF_Nota_Faturada::RDReceituario, gravador);
+    n.DBGrid1->SelectedRows.CurrentRowSelected(true);
+    int listadas = -1;
+    modal.On(QStringLiteral("TF_Receituarios"), [&](TForm& t) {
+        auto& r = static_cast<TF_Receituarios&>(t);
+        listadas = r.Q_ReceituarioB.RecordCount();
+        r.btSelecionaTodos->Click();
+        r.b_imprimir->Click();
+        return mrOk;
+    });
+    n.b_receituario->Click();
+    EXPECT_EQ(listadas, 1);
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0")), QStringList{"41"});
+    QStringList impresso;
+    for (const TRDChamada& ch : gravador->Chamadas()) impresso << ch.texto.trimmed();
+    EXPECT_TRUE(impresso.contains(QStringLiteral("41"))) << impresso.join('|').toStdString();
+    EXPECT_TRUE(impresso.contains(QStringLiteral("JOSE AGRONOMO"))) << impresso.join('|').toStdString();
+    EXPECT_TRUE(impresso.contains(QStringLiteral("Aplicar cedo"))) << impresso.join('|').toStdString();
+
+    // Without an emission the user is asked for an agronomist with an open ART; the
+    // look-up runs on the same tables (cancelled here: nothing is emitted).
+    demo_.Executa(QStringLiteral("DELETE FROM NORVA_AGR.EMISSAO_RECEITUARIO"));
+    int agronomos = -1;
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& t) {
+        TQuery& q = *static_cast<TF_PesquisaGlobal&>(t).Query;
+        q.ParamByName(QStringLiteral("wordsearch")).AsString(QStringLiteral("%"));
+        q.Open();
+        agronomos = q.RecordCount();
+        return mrCancel;
+    });
+    modal.On(QStringLiteral("TF_Receituarios"), [&](TForm& t) {
+        listadas = static_cast<TF_Receituarios&>(t).Q_ReceituarioB.RecordCount();
+        return mrCancel;
+    });
+    n.b_receituario->Click();
+    EXPECT_EQ(agronomos, 1);
+    EXPECT_EQ(listadas, 0);
+}
+
+// The boleto window's own printing on the demo load list: the first number's checks,
+// the dot-matrix print through the routine of the bank, and the laser print of the
+// selected invoices through the worker (one slip per title, a nosso número each).
+TEST_F(EmbeddedImpressao, TheBoletoWindowPrintsItsInvoicesByDotMatrixAndByLaser)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_Faturamento& f = Tela();
+    f.Show();
+    SelecionaRomaneioDemo(f);
+    F_Nota_Faturada->Ativa_Query(1000);
+    ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), Variant(5000.0)));
+    auto rec = std::make_shared<TRDGravador>();
+    bool mostrou = false;
+    modal.On(QStringLiteral("TF_Nota_Faturada_Detalhe_Impressao"), [&](TForm& t) {
+        mostrou = true;
+        auto& j = static_cast<TF_Nota_Faturada_Detalhe_Impressao&>(t);
+        j.RDprint.SetSaida(rec);
+        j.RDprint.SetupHook = [](TRDprint&) { return true; };
+        EXPECT_TRUE(j.b_imprimir->Enabled());
+        EXPECT_FALSE(j.b_laser->Visible());
+        EXPECT_EQ(j.CurrencyEdit1->Value(), 1.0);
+        EXPECT_EQ(j.Label3->Caption(), QStringLiteral("BANCO DO BRASIL S.A."));
+        struct Caso {
+            double primeiro, confirma;
+            const char* recusa;
+        } casos[] = {{0, 0, "Digite o número do primeiro boleto!"},
+                     {12345678901, 12345678902, "Número do boleto não confere! Digite novamente!"},
+                     {123456789012, 123456789012, "Número de Boleto inválido!"}};
+        for (const Caso& c : casos) {
+            j.boleto_1->Value(c.primeiro);
+            j.boleto_2->Value(c.confirma);
+            dialogs.Expect(QString::fromUtf8(c.recusa));
+            EXPECT_THROW(j.b_imprimir->Click(), EAbort) << c.recusa;
+        }
+        EXPECT_EQ(j.boleto_1->Value(), 123456789012.0);
+        EXPECT_TRUE(rec->trabalhos.empty()) << "a refused number prints nothing";
+        j.boleto_1->Value(12345678901);
+        j.boleto_2->Value(12345678901);
+        j.b_imprimir->Click();
+        return mrCancel;
+    });
+    F_Nota_Faturada->b_imprime_boleto->Click();
+    ASSERT_TRUE(mostrou);
+    EXPECT_FALSE(rec->Chamadas().empty()) << "the Banco do Brasil form printed";
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0")), QStringList{"5000"});
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")),
+              QStringList{"12345678901"});
+
+    // The company prints by laser: the window offers only that button.
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = NULL"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_BOLETO_LASER) VALUES (1, 1)"));
+    int impressos = 0;
+    TRpReport::SetPrintHook([&](TRpReport&) { ++impressos; });
+    struct TRestauraImpressao { ~TRestauraImpressao() { TRpReport::SetPrintHook(nullptr); } } restaura;
+    mostrou = false;
+    modal.On(QStringLiteral("TF_Nota_Faturada_Detalhe_Impressao"), [&](TForm& t) {
+        mostrou = true;
+        auto& j = static_cast<TF_Nota_Faturada_Detalhe_Impressao&>(t);
+        EXPECT_FALSE(j.b_imprimir->Enabled());
+        EXPECT_TRUE(j.b_laser->Visible());
+        EXPECT_FALSE(j.boleto_1->Enabled());
+        j.CurrencyEdit1->Value(0);
+        dialogs.Expect(QStringLiteral("Não é possível imprimir os boletos para o banco 000!!!"));
+        EXPECT_THROW(j.b_laser->Click(), EAbort);
+        // Another bank's invoices are not this bank's boletos: nothing to print.
+        j.CurrencyEdit1->Value(341);
+        dialogs.Expect(QStringLiteral("Não há boletos a serem impressos!"));
+        EXPECT_THROW(j.b_laser->Click(), EAbort);
+        j.CurrencyEdit1->Value(1);
+        j.b_laser->Click();
+        return mrCancel;
+    });
+    F_Nota_Faturada->b_imprime_boleto->Click();
+    ASSERT_TRUE(mostrou);
+    EXPECT_EQ(impressos, 1) << "one slip per title";
+    EXPECT_EQ(Valores(QStringLiteral("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000")),
+              QStringList{"12345600001"}) << "the account's first nosso número, committed";
+    EXPECT_EQ(Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE = 9")), QStringList{"0"});
 }
 
 } // namespace teste_impressao_embedded

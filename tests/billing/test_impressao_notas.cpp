@@ -258,10 +258,26 @@ TEST_F(ImpressaoNotas, TheRouteDecidesTheNFeListTheA4DocumentAndTheEdition)
         db->OnDataSet(QStringLiteral("Q_Doc")).Returns(
             {Col("SEQUENCIAL_NOTA_SAIDA", ftFloat), Col("NOTA_SAIDA", ftString, 8), Col("SERIE", ftString, 3),
              Col("DATA_EMISSAO", ftDateTime), Col("RAZAO_SOCIAL_EMPRESA", ftString, 60), Col("RAZAO_SOCIAL_CLIENTE", ftString, 60),
-             Col("CGC_CLIENTE", ftString, 18), Col("VALOR_TOTAL", ftFloat)},
+             Col("CGC_CLIENTE", ftString, 18), Col("VALOR_TOTAL", ftFloat), Col("DATA_SAIDA", ftDateTime), Col("HORA_SAIDA", ftString, 5),
+             Col("ENDERECO_EMPRESA", ftString, 80), Col("ENDERECO_EMPRESA_2", ftString, 80), Col("FONE_EMPRESA", ftString, 60),
+             Col("SITE_EMPRESA", ftString, 60), Col("INSCRICAO_ESTADUAL_CLIENTE", ftString, 20), Col("ENDERECO_CLIENTE", ftString, 60),
+             Col("CEP_CLIENTE", ftString, 9), Col("BAIRRO_CLIENTE", ftString, 40), Col("CIDADE_CLIENTE", ftString, 40),
+             Col("UF_CLIENTE", ftString, 2), Col("FONE_CLIENTE", ftString, 20), Col("RAZAO_SOCIAL_TRANSPORTADORA", ftString, 60),
+             Col("CNPJ_TRANSPORTADORA", ftString, 18), Col("ENDERECO_TRANSPORTADORA", ftString, 60), Col("CIDADE_TRANSPORTADORA", ftString, 40),
+             Col("UF_TRANSPORTADORA", ftString, 2), Col("IE_TRANSPORTADORA", ftString, 20), Col("TIPO_FRETE", ftFloat),
+             Col("PLACA_VEICULO", ftString, 8), Col("UF_PLACA", ftString, 2), Col("QUANTIDADE_VOLUMES", ftFloat),
+             Col("ESPECIE_VOLUMES", ftString, 30), Col("MARCA", ftString, 30), Col("PESO_BRUTO", ftFloat), Col("PESO_LIQUIDO", ftFloat),
+             Col("TOTAL_PRODUTOS", ftFloat)},
             {{2.0, QStringLiteral("00000102"), QStringLiteral("1"), s.Hoje(), QStringLiteral("FRIGORIFICO MODELO"),
-              QStringLiteral("CLIENTE"), QStringLiteral("11.222.333/0001-81"), 100.0}});
+              QStringLiteral("CLIENTE"), QStringLiteral("11.222.333/0001-81"), 100.0, s.Hoje(), QStringLiteral("10:30"),
+              QStringLiteral("RUA A, 1 - CENTRO"), QStringLiteral("CEP 14000-000    CIDADE - SP"), QStringLiteral("Fone 1    Fax 2"),
+              QStringLiteral("Site x"), QStringLiteral("1"), QStringLiteral("RUA B"), QStringLiteral("14000-000"), QStringLiteral("CENTRO"),
+              QStringLiteral("CIDADE"), QStringLiteral("SP"), QStringLiteral("3"), QStringLiteral("TRANSPORTES"), QStringLiteral("1"),
+              QStringLiteral("RUA C, 2"), QStringLiteral("CIDADE"), QStringLiteral("SP"), QStringLiteral("2"), 1.0, QStringLiteral("ABC1234"),
+              QStringLiteral("SP"), 1.0, QStringLiteral("CX"), QStringLiteral("M"), 51.0, 50.0, 100.0}});
         db->OnContaining(QStringLiteral("set n.situacao = 'I'")).Affects(1);
+        // A logo that cannot be read leaves its space empty: the document still prints.
+        db->OnContaining(QStringLiteral("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA")).Fails(QStringLiteral("ORA-03113: end-of-file on communication channel"));
         db->OnDataSet(QStringLiteral("Q_Tit")).Returns({Col("NDUP", ftString, 20), Col("DVENC", ftDateTime), Col("VDUP", ftFloat)},
                                                        {{QStringLiteral("102-1"), s.Hoje() + 30, 100.0}});
         db->OnDataSet(QStringLiteral("Q_Item")).Returns(

@@ -7,6 +7,8 @@
 #include "finance/boleto/ComponenteBoleto.h"
 #include "finance/boleto/U_BoletoObservacao.h"
 #include "finance/boleto/U_HomologacaoBoleto.h"
+#include "finance/boleto/U_MensagemNossoNumero.h"
+#include "platform/ui/StdCtrls.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "platform/core/Exceptions.h"
 #include "platform/os/Shell.h"
@@ -19,6 +21,7 @@
 #include "support/SalvaTela.h"
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,8 +196,15 @@ TEST_F(GeracaoBoletoDemo, RecusasNaoGravamNada)
 TEST_F(GeracaoBoletoDemo, FaixaEsgotadaDesfazATransacaoPropriaESemGravar)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET NUMERO_BOLETO = 99999999 WHERE CODIGO_BANCO = 341"));
-    modal.On(QStringLiteral("TF_MensagemNossoNumero"), [](TForm&) { return mrOk; });
+    QString aviso;
+    modal.On(QStringLiteral("TF_MensagemNossoNumero"), [&aviso](TForm& f) {
+        aviso = static_cast<TF_MensagemNossoNumero&>(f).lblMensagem->Caption();
+        return mrOk;
+    });
     EXPECT_THROW(Gera(), Exception);
+    // The billing screen's range guard warned before the database refused the number.
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("A faixa de nosso-número acabou!\rNosso-Número:  Atual  -> 100000000 Limite -> 99999999")))
+        << aviso.toStdString();
     EXPECT_EQ(Boletos(), 0);
     EXPECT_FALSE(TDatabase::FindDatabase(QStringLiteral("Data_Base"))->InTransaction());
 }
@@ -245,11 +255,11 @@ TEST_F(GeracaoBoletoDemo, ContaEmHomologacaoGravaAChaveEAHistoria)
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (5, 2, 2)"));
     dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"));
     ASSERT_TRUE(Gera());
-    EXPECT_EQ(Um(QStringLiteral("SELECT HOMOLOGADO || '|' || VERSAO_CHAVE_BOLETO || '|' || USUARIO_CHAVE_BOLETO FROM NORVA_FIN.HOMOLOGACAO_BOLETO")),
+    EXPECT_EQ(Um(QStringLiteral("SELECT HOMOLOGADO || '|' || VERSAO_CHAVE_BOLETO || '|' || USUARIO_CHAVE_BOLETO FROM NORVA_FIN.HOMOLOGACAO_BOLETO WHERE ID_HOMOLOGACAO_BOLETO = 5")),
               QStringLiteral("0|1|NORVA"));
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT TIPO || '|' || SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.HISTORICO_HOMOLOGACAO")),
               QStringList{QStringLiteral("B|8000")});
-    const QString chave = CifraTexto(QStringLiteral("D"), Um(QStringLiteral("SELECT CHAVE_BOLETO FROM NORVA_FIN.HOMOLOGACAO_BOLETO")), QString());
+    const QString chave = CifraTexto(QStringLiteral("D"), Um(QStringLiteral("SELECT CHAVE_BOLETO FROM NORVA_FIN.HOMOLOGACAO_BOLETO WHERE ID_HOMOLOGACAO_BOLETO = 5")), QString());
     const QStringList valores = chave.split(QLatin1Char('|'));
     ASSERT_EQ(valores.size(), 58);
     EXPECT_EQ(valores[6], QStringLiteral("0,33"));
@@ -258,7 +268,7 @@ TEST_F(GeracaoBoletoDemo, ContaEmHomologacaoGravaAChaveEAHistoria)
     EXPECT_EQ(Boletos(), 1);
 
     // Homologated, then the daily interest changes: one divergence, no boleto.
-    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = '1'"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = '1' WHERE ID_HOMOLOGACAO_BOLETO = 5"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET PERCENTUAL_MORA_DIARIA = 0.5 WHERE SEQUENCIAL_TITULO_RECEBER = 8000"));
     tela->ImpressaoBoletoPelaTelaTituloReceber = true;
     EXPECT_FALSE(Gera(QStringLiteral("I"), true));
@@ -292,11 +302,11 @@ TEST_F(GeracaoBoletoDemo, ChaveVaziaOuComSeparadorEhDivergenciaDeQuantidade)
               QStringList{QStringLiteral("ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE|-1|57")});
 
     // Recorded from today's parameters, then the payee's name gains a "|".
-    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL WHERE ID_HOMOLOGACAO_BOLETO = 5"));
     tela->ImpressaoBoletoPelaTelaTituloReceber = false;
     dialogs.Expect(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"));
     ASSERT_TRUE(Gera(QStringLiteral("I"), true));
-    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = '1'"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = '1' WHERE ID_HOMOLOGACAO_BOLETO = 5"));
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET NOME_CEDENTE = 'A|B' WHERE SEQUENCIAL_CONTA_CORRENTE = 2"));
     tela->ImpressaoBoletoPelaTelaTituloReceber = true;
     dialogs.Expect(QStringLiteral("Houve Alteração na quantidade de registro que compõem a chave de homologação!"));
@@ -526,3 +536,61 @@ TEST_F(GeracaoBoletoDemo, DuplicataPadraoTemAsDuasViasDeCadaTitulo)
 }
 
 } // namespace
+
+// The e-document screens' boleto step after sending: the start and the outcome reach
+// the manager's log, a refusal is a failed sending, and the hand-over keys and the
+// worker are gone afterwards either way.
+TEST_F(GeracaoBoletoDemo, EnvioPeloEdocRegistraInicioEResultadoNoLogELimpaAsChaves)
+{
+    struct Caso {
+        const char* preparo;
+        const char* recusa;
+        bool resultado;
+        const char* fim;
+    } casos[] = {
+        {"UPDATE NORVA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = NULL", nullptr, true, "Geração dos Boletos Concluída..."},
+        {"UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_BANCO = NULL", "O título referente a nota 1500 não esta relacionado a nenhum banco!", false,
+         "Falha no Envio dos Boletos!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fim);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER_BOLETO"));
+        demo.Executa(QString::fromUtf8(c.preparo));
+        demo.Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (7, 77)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 5000)"));
+        if (c.recusa) dialogs.Expect(QString::fromUtf8(c.recusa));
+        F_eDoc = new TF_eDoc(Application);
+        const bool r = GeraBoletosEnvioEdoc(1, opEnviar);
+        const QStringList log = F_eDoc->RichProgresso->Lines().Text().split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+        delete F_eDoc.get();
+        F_eDoc = nullptr;
+        EXPECT_EQ(r, c.resultado);
+        ASSERT_GE(log.size(), 2);
+        EXPECT_EQ(log.front(), QStringLiteral("Iniciando geração e envio dos Boletos..."));
+        EXPECT_EQ(log.back(), QString::fromUtf8(c.fim));
+        EXPECT_EQ(Boletos(), c.resultado ? 1 : 0);
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE IN (7, 9)")), QStringLiteral("0"));
+        EXPECT_EQ(F_eDocImpressaoBoleto.get(), nullptr);
+    }
+}
+
+// Printing from the e-document screens: titles already settled only warn, nothing is
+// generated; open titles get their boletos shown.
+TEST_F(GeracaoBoletoDemo, ImpressaoPeloEdocAvisaTitulosBaixadosSemGerar)
+{
+    for (const char* baixa : {static_cast<const char*>("today"), static_cast<const char*>(nullptr)}) {
+        demo.Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (8, 5000)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (9, 5000)"));
+        demo.Executa(baixa ? QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE")
+                           : QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL"));
+        if (baixa)
+            dialogs.Expect(QStringLiteral("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa "
+                                          "de Títulos a Receber."));
+        EXPECT_EQ(ImprimeBoletosDocumentosEdoc(1), baixa == nullptr);
+        EXPECT_EQ(Boletos(), baixa ? 0 : 1);
+        EXPECT_EQ(Um(QStringLiteral("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE IN (7, 8, 9)")), QStringLiteral("0"));
+        EXPECT_EQ(F_eDocImpressaoBoleto.get(), nullptr);
+    }
+}
