@@ -136,6 +136,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
         .Bind(QStringLiteral("TabRemessaFormacaoLote"), TabRemessaFormacaoLote)
         .Bind(QStringLiteral("btnInserirRemessaFormacaoLote"), btnInserirRemessaFormacaoLote)
         .Bind(QStringLiteral("btnExcluirRemessaFormacaoLote"), btnExcluirRemessaFormacaoLote)
+        .Bind(QStringLiteral("viewRemessaFormacaoLote"), viewRemessaFormacaoLote)
+        .Bind(QStringLiteral("viewRemessaFormacaoLoteDESC_PEDIDO"), viewRemessaFormacaoLoteDESC_PEDIDO)
+        .Bind(QStringLiteral("viewRemessaFormacaoLoteDESC_NFE"), viewRemessaFormacaoLoteDESC_NFE)
         .Bind(QStringLiteral("cmbTipoCarga"), cmbTipoCarga)
         .Bind(QStringLiteral("DBEProdPredominante"), DBEProdPredominante)
         .Bind(QStringLiteral("lblNCM"), lblNCM)
@@ -172,6 +175,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
     DBE_CEPFinal->OnExit = [this](TObject* s) { DBE_CEPFinalExit(s); };
     DBEdit5->OnKeyPress = [this](TObject* s, QChar& k) { DBEdit5KeyPress(s, k); };
     LigaPesquisas();
+    CriaRemessaFormacaoLote();
 
     FirstTabField = DBEdit2;
     F_Faturamento_Detalhe_Romaneio = this;
@@ -297,7 +301,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
 
     // 20. Remittance batches (their page follows the categories of the orders) and the
     // header lock; the carrier once more, with the focus.
-    TabRemessaFormacaoLote->TabVisible(false);
+    ConfiguraRemessaFormacaoLote();
     ConfiguraEdicaoCabecalho();
     DBEdit2Exit(DBEdit2);
     if (DBEdit2->CanFocus()) ActiveControl(DBEdit2);

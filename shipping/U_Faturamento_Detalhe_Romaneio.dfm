@@ -760,6 +760,53 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
             Height = 22
             Caption = 'Exclui Remessa Formação Lote'
           end
+          object grdRemessaFormacaoLote: TcxGrid
+            Left = 0
+            Top = 30
+            Width = 900
+            Height = 200
+            object viewRemessaFormacaoLote: TcxGridDBTableView
+              OptionsData.Editing = False
+              object viewRemessaFormacaoLoteDESC_PEDIDO: TcxGridDBColumn
+                Caption = 'Pedido:'
+                DataBinding.FieldName = 'DESC_PEDIDO'
+                Visible = False
+              end
+              object viewRemessaFormacaoLoteDESC_NFE: TcxGridDBColumn
+                Caption = 'NFe'
+                DataBinding.FieldName = 'DESC_NFE'
+                Visible = False
+              end
+              object viewRemessaFormacaoLoteCODIGO_PRODUTO: TcxGridDBColumn
+                Caption = 'Produto'
+                DataBinding.FieldName = 'CODIGO_PRODUTO'
+                Width = 80
+              end
+              object viewRemessaFormacaoLoteDESCRICAO_PRODUTO: TcxGridDBColumn
+                Caption = 'Descrição'
+                DataBinding.FieldName = 'DESCRICAO_PRODUTO'
+                Width = 300
+              end
+              object viewRemessaFormacaoLoteQTDE_LOTE: TcxGridDBColumn
+                Caption = 'Qtde Lote'
+                DataBinding.FieldName = 'QTDE_LOTE'
+                Width = 100
+              end
+              object viewRemessaFormacaoLoteQUANTIDADE_EXPORTADA: TcxGridDBColumn
+                Caption = 'Quantidade Exportado'
+                DataBinding.FieldName = 'QUANTIDADE_EXPORTADA'
+                Width = 130
+              end
+              object viewRemessaFormacaoLoteNUMERO_RE: TcxGridDBColumn
+                Caption = 'Número RE'
+                DataBinding.FieldName = 'NUMERO_RE'
+                Width = 120
+              end
+            end
+            object grdRemessaFormacaoLoteLevel1: TcxGridLevel
+              GridView = viewRemessaFormacaoLote
+            end
+          end
         end
       end
     end

@@ -27,6 +27,8 @@ class TPanel;
 class TSpeedButton;
 class TTabSheet;
 class TcxButton;
+class TcxGridDBColumn;
+class TcxGridDBTableView;
 
 class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
     NF_CLASS(TF_Faturamento_Detalhe_Romaneio, TF_DetailGrid2)
@@ -114,6 +116,9 @@ public:
     TTabSheet* TabRemessaFormacaoLote = nullptr;
     TSpeedButton* btnInserirRemessaFormacaoLote = nullptr;
     TSpeedButton* btnExcluirRemessaFormacaoLote = nullptr;
+    TcxGridDBTableView* viewRemessaFormacaoLote = nullptr;
+    TcxGridDBColumn* viewRemessaFormacaoLoteDESC_PEDIDO = nullptr;  // grouped: "Pedido:"
+    TcxGridDBColumn* viewRemessaFormacaoLoteDESC_NFE = nullptr;     // grouped: "NFe"
     TDBLookupComboBox* cmbTipoCarga = nullptr;  // TIPO_CARGA
     TDBEdit* DBEProdPredominante = nullptr;     // CODIGO_PRODUTO
     TLabel* lblNCM = nullptr;
@@ -138,6 +143,8 @@ public:
     TQuery Q_ModalidadePadrao{QStringLiteral("Data_Base")};
     TQuery Q_TIpoOperacaoTransportadora{QStringLiteral("Data_Base")};
     TQuery Q_TipoCarga{QStringLiteral("Data_Base")};
+    TQuery Q_ItemPedidoExportacao{QStringLiteral("Data_Base")};
+    TDataSource DS_ItemPedidoExportacao;
 
     // Fields.
     int vCodigoModalidadeFrete = 0;
@@ -204,6 +211,13 @@ public:
     // The statement of the look-up behind a button (named as in the form).
     static QString SqlPesquisaDetalheRomaneio(const char* botao);
 
+    // Remittance batches of export sales: the page shows when an order of the list is of
+    // a category sold for export by batch; a row is deleted at once.
+    void ConfiguraRemessaFormacaoLote();
+    void btnExcluirRemessaFormacaoLoteClick(TObject* Sender);
+    static QString SqlItemPedidoExportacao();
+    static QString SqlVendaExportacaoLote();
+
     // Posts a row being edited, asks a confirmed login and, for a user allowed to close
     // sales freight, edits the freight in TF_Faturamento_Detalhe_Romaneio_Frete; the row
     // is back in edit mode afterwards.
@@ -228,6 +242,8 @@ private:
     void TrancaPesagem(bool tranca);
     void FuncionarioExit(TDBEdit* edit, const char* nomeCampo, const QString& inativo);
     void LigaPesquisas();
+    void CriaRemessaFormacaoLote();
+    void AbreItemPedidoExportacao();
     void PesquisaCampoDetalheRomaneio(const char* botao);
 };
 

@@ -3,6 +3,7 @@
 // seal, carrier and vehicle saved and read back by a new search.
 #include "billing/U_Faturamento.h"
 #include "platform/core/Application.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/core/Exceptions.h"
@@ -109,6 +110,8 @@ TEST_F(EmbeddedDetalheRomaneio, TheLookUpStatementsPrepareOnTheStandIn)
                               "b_setor_entrega", "btn_pesagem", "B_ProdPredominante", "B_CEPInicial", "B_CEPFinal"})
         for (const QString& p : demo_.Conexao->Check(TF_Faturamento_Detalhe_Romaneio::SqlPesquisaDetalheRomaneio(botao)))
             problemas << QStringLiteral("%1: %2").arg(QLatin1String(botao), p);
+    for (const QString& sql : {TF_Faturamento_Detalhe_Romaneio::SqlItemPedidoExportacao(), TF_Faturamento_Detalhe_Romaneio::SqlVendaExportacaoLote()})
+        for (const QString& p : demo_.Conexao->Check(sql)) problemas << p;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -153,5 +156,57 @@ TEST_F(EmbeddedDetalheRomaneio, TheProductsGtinComesFromTheFirstSourceThatHasOne
     for (const Caso& c : casos)
         EXPECT_EQ(TF_Faturamento_Detalhe_Romaneio::BuscaGTINProduto(QString::fromLatin1(c.produto), c.empresa), QString::fromLatin1(c.gtin))
             << c.produto << " / " << c.empresa;
+}
+// A list of export sales by batch shows its remittance rows grouped by order and by
+// remittance invoice, with what is left of each invoice to the row; a row is deleted at
+// once, the other lists' rows stay.
+TEST_F(EmbeddedDetalheRomaneio, TheRemittanceBatchesOfAnExportListAreListedAndARowIsDeletedAtOnce)
+{
+    for (const char* sql : {
+             "UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_LOTE = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1",
+             "INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_EMISSAO) "
+             "VALUES (9300, 555, 1, 1, 103, TRUNC(SYSDATE) - 2)",
+             "INSERT INTO NORVA_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+             "VALUES (9301, 9300, 1, 100)",
+             // This list's order 2001 exports 30; order 2000, of another list, took 50 of the same invoice.
+             "INSERT INTO NORVA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, CODIGO_MATERIAL, "
+             "QUANTIDADE_EXPORTADA, NUMERO_RE, SEQUENCIAL_NOTA_SAIDA) VALUES (1, 3001, 1, 30, '26/0001234-001', 9300)",
+             "INSERT INTO NORVA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, CODIGO_MATERIAL, "
+             "QUANTIDADE_EXPORTADA, NUMERO_RE, SEQUENCIAL_NOTA_SAIDA) VALUES (2, 3000, 1, 50, '26/0001234-002', 9300)",
+         })
+        demo_.Executa(QString::fromUtf8(sql));
+    TF_Faturamento& f = Tela();
+    f.cbAptosFaturar->Checked(true);
+    f.b_executaClick(nullptr);
+    ASSERT_TRUE(VaiPara(1001));
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    TF_Faturamento_Detalhe_Romaneio ed(&f, &f);
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        EXPECT_TRUE(ed.TabRemessaFormacaoLote->TabVisible());
+        TQuery& q = ed.Q_ItemPedidoExportacao;
+        EXPECT_EQ(q.RecordCount(), 1) << "only this list's rows";
+        EXPECT_EQ(q.FieldByName(QStringLiteral("QTDE_LOTE")).AsFloat(), 50.0) << "the invoice's 100 less the other order's 50";
+        EXPECT_EQ(q.FieldByName(QStringLiteral("QUANTIDADE_EXPORTADA")).AsFloat(), 30.0);
+        EXPECT_EQ(q.FieldByName(QStringLiteral("DESC_PEDIDO")).AsString(), QStringLiteral("48215 - SUPERMERCADO BOA COMPRA LTDA"));
+        EXPECT_TRUE(q.FieldByName(QStringLiteral("DESC_NFE")).AsString().startsWith(QStringLiteral("Formação Lote 555 - Série: 1 - Emissão: ")));
+        EXPECT_TRUE(q.FieldByName(QStringLiteral("DESC_NFE")).AsString().endsWith(QStringLiteral(" -  Cliente:CASA DE CARNES SAO JORGE LTDA")));
+        EXPECT_EQ(ed.viewRemessaFormacaoLoteDESC_PEDIDO->GroupIndex(), 0);
+        EXPECT_EQ(ed.viewRemessaFormacaoLoteDESC_NFE->GroupIndex(), 1);
+
+        dialogs.Expect(QStringLiteral("Deseja excluir o registro?"), mrNo);
+        ed.btnExcluirRemessaFormacaoLote->Click();
+        EXPECT_EQ(q.RecordCount(), 1) << "No keeps the row";
+        dialogs.Expect(QStringLiteral("Deseja excluir o registro?"), mrYes);
+        ed.btnExcluirRemessaFormacaoLote->Click();
+        EXPECT_TRUE(q.IsEmpty());
+        return mrCancel;
+    });
+    ed.AlteraRegistro(f.Q_Romaneio);
+    TQuery resta(QStringLiteral("Data_Base"));
+    resta.SQL.Add(QStringLiteral("SELECT ID_ITEM_PEDIDO_EXPORTACAO FROM NORVA_VEN.ITEM_PEDIDO_EXPORTACAO ORDER BY 1"));
+    resta.Open();
+    ASSERT_EQ(resta.RecordCount(), 1) << "the delete was committed, the other list's row stays";
+    EXPECT_EQ(resta.FieldByName(QStringLiteral("ID_ITEM_PEDIDO_EXPORTACAO")).AsFloat(), 2.0);
 }
 } // namespace teste_detalhe_romaneio_embedded

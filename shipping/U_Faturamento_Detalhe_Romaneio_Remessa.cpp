@@ -1,0 +1,102 @@
+// The remittance batches of a load list of export sales: which quantities of each
+// remittance NF-e the list's export orders declare, grouped by order and by invoice; a
+// row is removed at once. The rows are written by the batch-formation dialog.
+#include "shipping/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/U_Faturamento.h"
+#include "platform/db/Database.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace {
+// The export rows of the list's items: the order and the remittance invoice they group
+// under, the product, the invoice's quantity left to this row ("Qtde Lote": the invoice
+// item's quantity less what other items exported of that invoice and material) and
+// what the row exports.
+const char* const kSqlItemPedidoExportacaoRomaneio =
+    "SELECT IPE.ID_ITEM_PEDIDO_EXPORTACAO, P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO,\n"
+    "       P.NUMERO_PEDIDO || ' - ' || C.RAZAO_SOCIAL DESC_PEDIDO,\n"
+    "       'Formação Lote ' || NS.NOTA_SAIDA || ' - Série: ' || NS.SERIE || ' - Emissão: ' ||\n"
+    "       TO_CHAR(NS.DATA_EMISSAO, 'DD/MM/YYYY') || ' -  Cliente:' || CN.RAZAO_SOCIAL DESC_NFE,\n"
+    "       PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,\n"
+    "       NVL((SELECT SUM(INS.QUANTIDADE)\n"
+    "              FROM NORVA_MAT.ITEM_NOTA_SAIDA INS\n"
+    "              JOIN NORVA_VEN.PRODUTO PI ON PI.SEQUENCIAL_PRODUTO = INS.SEQUENCIAL_PRODUTO\n"
+    "             WHERE INS.SEQUENCIAL_NOTA_SAIDA = IPE.SEQUENCIAL_NOTA_SAIDA\n"
+    "               AND PI.CODIGO_MATERIAL = IPE.CODIGO_MATERIAL), 0)\n"
+    "     - NVL((SELECT SUM(O.QUANTIDADE_EXPORTADA)\n"
+    "              FROM NORVA_VEN.ITEM_PEDIDO_EXPORTACAO O\n"
+    "             WHERE O.SEQUENCIAL_NOTA_SAIDA = IPE.SEQUENCIAL_NOTA_SAIDA\n"
+    "               AND O.CODIGO_MATERIAL = IPE.CODIGO_MATERIAL\n"
+    "               AND O.SEQUENCIAL_ITEM_PEDIDO <> IPE.SEQUENCIAL_ITEM_PEDIDO), 0) QTDE_LOTE,\n"
+    "       IPE.QUANTIDADE_EXPORTADA, IPE.NUMERO_RE\n"
+    "  FROM NORVA_VEN.ITEM_PEDIDO_EXPORTACAO IPE\n"
+    "  JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = IPE.SEQUENCIAL_ITEM_PEDIDO\n"
+    "  JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+    "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+    "  JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+    "  JOIN NORVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = IPE.SEQUENCIAL_NOTA_SAIDA\n"
+    "  LEFT JOIN NORVA_FIN.CLIENTE CN ON CN.CODIGO_CLIENTE = NS.CODIGO_CLIENTE\n"
+    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+    " ORDER BY P.NUMERO_PEDIDO, NS.NOTA_SAIDA, PR.CODIGO_PRODUTO";
+
+// Whether any order of the list is of a category sold for export by batch.
+const char* const kSqlVendaExportacaoLoteRomaneio =
+    "SELECT MAX(NVL(CP.VENDA_EXPORTACAO_LOTE, 0)) VENDA_EXPORTACAO_LOTE\n"
+    "  FROM NORVA_VEN.PEDIDO P\n"
+    "  JOIN NORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO";
+} // namespace
+
+QString TF_Faturamento_Detalhe_Romaneio::SqlItemPedidoExportacao() { return QString::fromUtf8(kSqlItemPedidoExportacaoRomaneio); }
+QString TF_Faturamento_Detalhe_Romaneio::SqlVendaExportacaoLote() { return QString::fromUtf8(kSqlVendaExportacaoLoteRomaneio); }
+
+void TF_Faturamento_Detalhe_Romaneio::CriaRemessaFormacaoLote()
+{
+    Q_ItemPedidoExportacao.Name(QStringLiteral("Q_ItemPedidoExportacao"));
+    Q_ItemPedidoExportacao.SQL.Text(SqlItemPedidoExportacao());
+    DS_ItemPedidoExportacao.DataSet(&Q_ItemPedidoExportacao);
+    viewRemessaFormacaoLote->DataController.DataSource(&DS_ItemPedidoExportacao);
+    btnExcluirRemessaFormacaoLote->OnClick = [this](TObject* s) { btnExcluirRemessaFormacaoLoteClick(s); };
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ConfiguraRemessaFormacaoLote()
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(SqlVendaExportacaoLote());
+    q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
+    q.Open();
+    const bool lote = !q.IsEmpty() && q.FieldByName(QStringLiteral("VENDA_EXPORTACAO_LOTE")).AsFloat() == 1;
+    TabRemessaFormacaoLote->TabVisible(lote);
+    if (!lote) return;
+    AbreItemPedidoExportacao();
+    // Grouped by order, then by remittance invoice, every group open.
+    viewRemessaFormacaoLoteDESC_PEDIDO->GroupIndex(0);
+    viewRemessaFormacaoLoteDESC_NFE->GroupIndex(1);
+    viewRemessaFormacaoLote->DataController.Groups.FullExpand();
+    PageControl1->ActivePage(TabRemessaFormacaoLote);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AbreItemPedidoExportacao()
+{
+    Q_ItemPedidoExportacao.Close();
+    Q_ItemPedidoExportacao.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
+    Q_ItemPedidoExportacao.Open();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnExcluirRemessaFormacaoLoteClick(TObject*)
+{
+    if (!Q_ItemPedidoExportacao.Active() || Q_ItemPedidoExportacao.IsEmpty()) return;
+    if (MessageDlg(QStringLiteral("Deseja excluir o registro?"), mtConfirmation, mbYesNo) != mrYes) return;
+    TDatabase& db = *TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    TOwnTransaction tx(db);
+    TQuery d(QStringLiteral("Data_Base"));
+    d.SQL.Add(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO_EXPORTACAO"));
+    d.SQL.Add(QStringLiteral(" WHERE ID_ITEM_PEDIDO_EXPORTACAO = :ID_ITEM_PEDIDO_EXPORTACAO"));
+    d.ParamByName(QStringLiteral("ID_ITEM_PEDIDO_EXPORTACAO"))
+        .AsFloat(Q_ItemPedidoExportacao.FieldByName(QStringLiteral("ID_ITEM_PEDIDO_EXPORTACAO")).AsFloat());
+    d.ExecSQL();
+    tx.Commit();
+    AbreItemPedidoExportacao();
+}
