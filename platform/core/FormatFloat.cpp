@@ -2,6 +2,7 @@
 #include "platform/core/DecimalDigits_p.h"
 #include "platform/core/Format.h"
 #include <QtCore/QVarLengthArray>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -129,7 +130,43 @@ struct ParsedMask {
     QString mask;
     Section sec[3];
     int count = 0;
+    // A section that is only literal text around one run of "0#,." (money and
+    // quantity masks) is written straight from the digits; the texts before and after
+    // the run, quotes resolved, are kept here.
+    bool plain[3] = {};
+    QString before[3], after[3];
 };
+
+// Marks the section plain when it is literals, one run of placeholders, literals.
+void FindPlainShape(const QString& m, const Section& s, bool& plain, QString& before, QString& after)
+{
+    plain = false;
+    if (s.digitCount == 0 || s.scientific) return;
+    auto isRun = [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#') || c == QLatin1Char(',') || c == QLatin1Char('.'); };
+    QString texts[2];
+    int part = 0; // 0: before the run, 1: in it, 2: after it
+    for (int i = s.start; i < s.end; ++i) {
+        const QChar c = m[i];
+        if (isRun(c)) {
+            if (part == 2) return;
+            part = 1;
+            continue;
+        }
+        if (part == 1) part = 2;
+        if (c == QLatin1Char('E') || c == QLatin1Char('e')) return;
+        QString& t = texts[part == 0 ? 0 : 1];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const int close = SkipQuoted(m, i, s.end);
+            t += QStringView(m).mid(i + 1, close - i - 1);
+            i = close;
+        } else {
+            t += c;
+        }
+    }
+    plain = true;
+    before = texts[0];
+    after = texts[1];
+}
 
 const ParsedMask& Parse(const QString& mask)
 {
@@ -142,8 +179,43 @@ const ParsedMask& Parse(const QString& mask)
     p = ParsedMask{};
     p.mask = mask;
     SplitSections(mask, p.sec, p.count);
-    for (int i = 0; i < p.count; ++i) Scan(mask, p.sec[i]);
+    for (int i = 0; i < p.count; ++i) {
+        Scan(mask, p.sec[i]);
+        FindPlainShape(mask, p.sec[i], p.plain[i], p.before[i], p.after[i]);
+    }
     return p;
+}
+
+// A plain section: the sign, the text before, the integer digits (grouped when the
+// section has a thousands mark), the decimals, the text after.
+QString WritePlain(const ParsedMask& parsed, int idx, const DecimalDigits& d, bool minus, int intCount, int decOut,
+                   const FormatSettings& fs)
+{
+    const Section& s = parsed.sec[idx];
+    const QString& before = parsed.before[idx];
+    const QString& after = parsed.after[idx];
+    const int groups = s.thousands && intCount > 1 ? (intCount - 1) / 3 : 0;
+    const qsizetype size = (minus ? 1 : 0) + before.size() + intCount + groups + (decOut > 0 ? 1 + decOut : 0) + after.size();
+    QString r(size, Qt::Uninitialized);
+    QChar* o = r.data();
+    if (minus) *o++ = QLatin1Char('-');
+    o = std::copy_n(before.constData(), before.size(), o);
+    const char* digits = d.digits.data();
+    const int len = static_cast<int>(d.digits.size());
+    for (int k = intCount; k >= 1; --k) {
+        const int at = d.exponent - k;
+        *o++ = QLatin1Char(at >= 0 && at < len ? digits[at] : '0');
+        if (groups && k > 1 && (k - 1) % 3 == 0) *o++ = fs.ThousandSeparator;
+    }
+    if (decOut > 0) {
+        *o++ = fs.DecimalSeparator;
+        for (int j = 0; j < decOut; ++j) {
+            const int at = d.exponent + j;
+            *o++ = QLatin1Char(at >= 0 && at < len ? digits[at] : '0');
+        }
+    }
+    std::copy_n(after.constData(), after.size(), o);
+    return r;
 }
 
 QString FormatMasked(const QString& maskIn, const DecimalDigits& value, const FormatSettings& fs, int generalPrecision)
@@ -188,6 +260,7 @@ QString FormatMasked(const QString& maskIn, const DecimalDigits& value, const Fo
         intCount = std::max(std::max(d.exponent, 0), mandatoryInt);
         decOut = std::max(mandatoryDec, std::min(places, len - d.exponent));
     }
+    if (parsed.plain[idx]) return WritePlain(parsed, idx, d, minus, intCount, decOut, fs);
     // Digit at integer position k (1 = units).
     auto intDigit = [&](int k) -> QChar {
         if (s.scientific) return QLatin1Char(DigitAt(d, decIdx - k));
