@@ -128,6 +128,26 @@ TEST(LinhaDigitavel, NaoConfereOTamanho)
     TgbCobCodBar cb;
     cb.Codigo = "0019";
     EXPECT_EQ(cb.LinhaDigitavel(), "00190. 0. 0.  ");
+    // Beyond the 44 positions nothing is read.
+    cb.Codigo = "00192100000000100000000001234567000000000117";
+    const QString linha = cb.LinhaDigitavel();
+    cb.Codigo += "9";
+    EXPECT_EQ(cb.LinhaDigitavel(), linha);
+}
+
+TEST(LinhaDigitavel, LetraNumCampoRecusada)
+{
+    // A letter in any of the three checked fields, as in a code typed by hand.
+    for (int posicao : {2, 20, 30, 40}) {
+        TgbCobCodBar cb;
+        cb.Codigo = "00192100000000100000000001234567000000000117";
+        cb.Codigo[posicao] = QLatin1Char('X');
+        EXPECT_THROW(cb.LinhaDigitavel(), EConvertError) << posicao;
+    }
+    // The general digit and the factor and value are copied, not checked.
+    TgbCobCodBar cb;
+    cb.Codigo = "0019X100000000100000000001234567000000000117";
+    EXPECT_EQ(cb.LinhaDigitavel(), "00190.00009 01234.567004 00000.001172 X 10000000010000");
 }
 
 TEST(PadraoBarras, IntercaladoDoisDeCinco)
