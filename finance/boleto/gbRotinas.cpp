@@ -102,7 +102,7 @@ QString FormatarCampo(const QString& Texto, int Tamanho, bool AlinharEsquerda, Q
     // Character by character: a full-text upper-casing would turn one letter into two.
     // The blanks and control characters trimmed at both ends are the same before and
     // after the upper-casing, so the kept range is found on the text as given.
-    const QChar fill = LetraOuDigitoSimples(Preenchimento) ? Preenchimento.toUpper() : QLatin1Char(' ');
+    const QChar fill = LetraOuDigitoSimples(Preenchimento) ? QChar(kFormaAscii.forma[Preenchimento.unicode()]) : QLatin1Char(' ');
     qsizetype i = 0, j = Texto.size();
     while (i < j && Texto.at(i).unicode() <= ' ') ++i;
     while (j > i && Texto.at(j - 1).unicode() <= ' ') --j;
