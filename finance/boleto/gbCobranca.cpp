@@ -147,11 +147,11 @@ void TgbTitulo::Assign(const TgbTitulo& Source)
 
 QString TgbTitulo::CalcularDigitoNossoNumero() const
 {
-    const auto regras = RegrasDoBanco(
+    const TgbBancoRegras& regras = RegrasDoBancoEmUso(
         Cedente.ContaBancaria.Banco.Codigo(), QStringLiteral("CalcularDigitoNossoNumero"),
         QStringLiteral("Os boletos para o banco %s não estão disponíveis"),
         QStringLiteral("O cálculo do dígito do nosso número para o banco %s não está disponível"));
-    return regras->CalcularDigitoNossoNumero(*this);
+    return regras.CalcularDigitoNossoNumero(*this);
 }
 
 namespace {
@@ -178,7 +178,7 @@ TgbCobCodBar TgbTitulo::CodigoBarra()
 {
     const QString& codigoConta = Cedente.ContaBancaria.Banco.Codigo();
     const QString banco = FormatarCampo(codigoConta, 3, false, QLatin1Char('0'));
-    const auto regras = RegrasDoBanco(
+    const TgbBancoRegras& regras = RegrasDoBancoEmUso(
         codigoConta, QStringLiteral("GetCampoLivreCodigoBarra"),
         QStringLiteral("Os boletos para o banco %s não estão disponíveis"),
         QStringLiteral("A geração de código de barras para títulos do banco %s não está disponível"));
@@ -195,7 +195,7 @@ TgbCobCodBar TgbTitulo::CodigoBarra()
         throw Exception(QStringLiteral("O valor do documento %1 não cabe no código de barras (de 0,00 a 99.999.999,99)")
                             .arg(QString::number(ValorDocumento.ToDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))));
 
-    const QString campoLivre = regras->GetCampoLivreCodigoBarra(*this);
+    const QString campoLivre = regras.GetCampoLivreCodigoBarra(*this);
     if (campoLivre.size() != 25 || !SoDigitos(campoLivre))
         throw Exception(QStringLiteral("O campo livre do código de barras do banco %1 deve ter 25 dígitos: \"%2\"")
                             .arg(banco, campoLivre));

@@ -1,5 +1,6 @@
 // The bar code of a title, its digitable line, the Interleaved 2 of 5 pattern and
 // picture (read back by an independent decoder), and the refusals.
+#include "finance/boleto/gbBancoRegras.h"
 #include "finance/boleto/gbCobranca.h"
 #include "platform/core/Exceptions.h"
 #include <QtCore/QDir>
@@ -121,6 +122,39 @@ TEST(CodigoBarra, ChaveAsbaceSoParaOBanco021)
     t.Cedente.ContaBancaria.Banco.Codigo("237");
     t.CodigoBarra();
     EXPECT_EQ(t.ChaveASBACE, "");
+}
+
+// A bank class of the test's own whose free field is one repeated digit.
+template <char D>
+class TgbBancoDeTeste final : public TgbBancoRegras {
+public:
+    QString ClassName() const override { return "TgbBanco997"; }
+    bool Publica(const QString& m) const override { return m == "GetCampoLivreCodigoBarra"; }
+    QString GetNomeBanco() const override { return "teste"; }
+    QString CalcularDigitoNossoNumero(const TgbTitulo&) const override { return "0"; }
+    QString GetCampoLivreCodigoBarra(const TgbTitulo&) const override { return QString(25, QLatin1Char(D)); }
+    void FormatarBoleto(const TgbTitulo&, QString&, QString&, QString&, QString&, QString&) const override {}
+    bool GerarRemessa(TgbCobranca&, QStringList&) const override { return false; }
+    bool LerRetorno(TgbCobranca&, QStringList&) const override { return false; }
+};
+
+TEST(CodigoBarra, SegueAsClassesRegistradas)
+{
+    // The rules of a bank are kept between titles; a class removed or registered
+    // again under the name is seen by the next bar code.
+    TgbTitulo t = TituloBB();
+    t.Cedente.ContaBancaria.Banco.Codigo("997");
+    RegistrarClasseBanco("TgbBanco997", [] { return std::unique_ptr<TgbBancoRegras>(new TgbBancoDeTeste<'1'>); });
+    EXPECT_EQ(t.CodigoBarra().Codigo.mid(19), QString(25, '1'));
+    EXPECT_EQ(t.CodigoBarra().Codigo.mid(19), QString(25, '1'));
+    RemoverClasseBanco("TgbBanco997");
+    EXPECT_EQ(Mensagem(t), "Os boletos para o banco 997 não estão disponíveis");
+    RegistrarClasseBanco("TgbBanco997", [] { return std::unique_ptr<TgbBancoRegras>(new TgbBancoDeTeste<'2'>); });
+    EXPECT_EQ(t.CodigoBarra().Codigo.mid(19), QString(25, '2'));
+    EXPECT_EQ(Mensagem(t).left(4), "<no ");
+    RemoverClasseBanco("TgbBanco997");
+    // The real banks stay as they were.
+    EXPECT_EQ(TituloBB().CodigoBarra().Codigo, "00192100000000100000000001234567000000000117");
 }
 
 TEST(LinhaDigitavel, NaoConfereOTamanho)
