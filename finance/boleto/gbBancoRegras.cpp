@@ -143,7 +143,10 @@ const TgbBancoRegras& RegrasDoBancoEmUso(const QString& CodigoBanco, const QStri
     const QString codigo = Codigo3(CodigoBanco);
     const TgbBancoRegras* regras = nullptr;
     for (const Entrada& e : emUso.entradas)
-        if (e.codigo == codigo) regras = e.regras.get();
+        if (e.codigo == codigo) {
+            regras = e.regras.get();
+            break;
+        }
     if (!regras) {
         emUso.entradas.push_back(Entrada{codigo, CriarRegrasDoCodigo(codigo, ErroClasse)});
         regras = emUso.entradas.back().regras.get();
