@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <charconv>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <algorithm>
 #include <limits>
@@ -76,25 +77,28 @@ struct Scientific {
 Scientific ReadScientific(const char* p, const char* end)
 {
     Scientific r;
-    const char* e = static_cast<const char*>(std::memchr(p, 'e', end - p));
-    if (!e) e = end;
+    // The exponent is the last few characters: find its 'e' from the end.
+    const char* e = end;
+    while (e > p && *(e - 1) != 'e') --e;
+    const char* mantissaEnd = e > p ? e - 1 : end;
     r.digits[0] = *p;
     r.count = 1;
-    if (e - p > 2) { // "d.ddd"
-        const int more = std::min(static_cast<int>(e - p - 2), 23);
-        std::memcpy(r.digits + 1, p + 2, more);
+    if (mantissaEnd - p > 2) { // "d.ddd": 17 digits at most but for a precision asked
+        const int more = std::min(static_cast<int>(mantissaEnd - p - 2), 23);
+        if (more <= 16 && end - p >= 18) std::memcpy(r.digits + 1, p + 2, 16); // one fixed copy, within the text
+        else std::memcpy(r.digits + 1, p + 2, more);
         r.count += more;
     }
-    p = e;
     int exp10 = 0;
-    if (p < end) {
-        ++p;
-        const bool minus = p < end && *p == '-';
-        if (p < end && (*p == '-' || *p == '+')) ++p;
-        for (; p < end; ++p) exp10 = exp10 * 10 + (*p - '0');
+    if (e > p) {
+        const bool minus = e < end && *e == '-';
+        if (e < end && (*e == '-' || *e == '+')) ++e;
+        for (; e < end; ++e) exp10 = exp10 * 10 + (*e - '0');
         if (minus) exp10 = -exp10;
     }
     r.exponent = exp10 + 1;
+    // No trailing zeros (the first digit of a non-zero value is never 0).
+    while (r.count > 1 && r.digits[r.count - 1] == '0') --r.count;
     return r;
 }
 
@@ -118,13 +122,19 @@ bool FifteenFromShortest(double a, DecimalDigits& d)
     }
     // Half a unit in the last place over a unit in the 15th digit: with a = m2 x 2^e2
     // (m2 in [0.5, 1)) and a = m10 x 10^exponent (m10 in [0.1, 1)) it is
-    // m10 / m2 x 2^-54 x 10^15; m10 is taken from above by its first two digits.
-    int e2 = 0;
-    const double m2 = std::frexp(a, &e2);
-    const double m10 = ((sc.digits[0] - '0') * 10 + (sc.digits[1] - '0') + 1) / 100.0;
-    const double reach = m10 / m2 * 0.0555111512312578 * 1.01 * 100.0; // in hundredths of the unit
+    // m10 / m2 x 2^-54 x 10^15; m10 is taken from above by its first two digits, m2 is
+    // read from the bits of the (normal) double.
+    // With m2 = mantissa / 2^53 and m10 <= (first two digits + 1) / 100, the test
+    // |rest - 50| <= 100 x reach (rest in hundredths of the unit) is written without
+    // a division.
+    uint64_t bits = 0;
+    std::memcpy(&bits, &a, sizeof bits);
+    const double mantissa = static_cast<double>((bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52));
+    const int twoDigits = (sc.digits[0] - '0') * 10 + (sc.digits[1] - '0') + 1;
     const int rest = (sc.digits[15] - '0') * 10 + (sc.count > 16 ? sc.digits[16] - '0' : 0);
-    if (std::abs(rest - 50) <= reach) return false;
+    // 2^53 x 2^-54 x 10^15 x 1.01 (a margin for the rounding of these products).
+    constexpr double kReach = 0.5 * 1e15 * 1.01;
+    if (std::abs(rest - 50) * mantissa <= twoDigits * kReach) return false;
     // Rounded half away from zero on digits that are never a tie here.
     d.digits.assign(sc.digits, 15);
     d.exponent = sc.exponent;

@@ -202,23 +202,25 @@ QString WritePlain(const ParsedMask& parsed, int idx, const DecimalDigits& d, bo
     o = std::copy_n(before.constData(), before.size(), o);
     const char* digits = d.digits.data();
     const int len = static_cast<int>(d.digits.size());
-    for (int k = intCount; k >= 1; --k) {
-        const int at = d.exponent - k;
-        *o++ = QLatin1Char(at >= 0 && at < len ? digits[at] : '0');
-        if (groups && k > 1 && (k - 1) % 3 == 0) *o++ = fs.ThousandSeparator;
+    auto digitAt = [digits, len](int at) { return QLatin1Char(at >= 0 && at < len ? digits[at] : '0'); };
+    // Integer digits from the highest place: a first group of one to three, then a
+    // separator before every further three.
+    int at = d.exponent - intCount;
+    for (int run = groups ? intCount - 3 * groups : intCount; run > 0; --run) *o++ = digitAt(at++);
+    for (int g = 0; g < groups; ++g) {
+        *o++ = fs.ThousandSeparator;
+        for (int run = 0; run < 3; ++run) *o++ = digitAt(at++);
     }
     if (decOut > 0) {
         *o++ = fs.DecimalSeparator;
-        for (int j = 0; j < decOut; ++j) {
-            const int at = d.exponent + j;
-            *o++ = QLatin1Char(at >= 0 && at < len ? digits[at] : '0');
-        }
+        for (int j = 0; j < decOut; ++j) *o++ = digitAt(d.exponent + j);
     }
     std::copy_n(after.constData(), after.size(), o);
     return r;
 }
 
-QString FormatMasked(const QString& maskIn, const DecimalDigits& value, const FormatSettings& fs, int generalPrecision)
+// The digits come by value: the callers hand over the conversion they just made.
+QString FormatMasked(const QString& maskIn, DecimalDigits value, const FormatSettings& fs, int generalPrecision)
 {
     const ParsedMask& parsed = Parse(maskIn);
     const QString& mask = parsed.mask;
@@ -230,12 +232,13 @@ QString FormatMasked(const QString& maskIn, const DecimalDigits& value, const Fo
     };
     int idx = pick(value.IsZero() ? 2 : (value.negative ? 1 : 0));
     Section s = sec[idx];
-    if (s.Empty()) return General(value, generalPrecision, 0, fs);
+    if (s.Empty()) return General(std::move(value), generalPrecision, 0, fs);
 
-    DecimalDigits d = value;
+    const bool valueZero = value.IsZero();
+    DecimalDigits d = std::move(value);
     if (s.scientific) RoundToSignificant(d, std::max(1, s.digitCount));
     else RoundToDecimals(d, s.digitCount - s.decimalIndex);
-    if (d.IsZero() && !value.IsZero()) {
+    if (d.IsZero() && !valueZero) {
         // Rounded to zero: shown as zero, by the zero section when there is one.
         const int z = pick(2);
         if (z != idx) {
