@@ -149,6 +149,7 @@ bool FifteenFromShortest(double a, DecimalDigits& d)
             ++d.exponent;
         }
     }
+    Normalise(d); // the cut or the carry may leave zeros at the end
     return true;
 }
 
@@ -169,7 +170,7 @@ DecimalDigits FromDouble(double v, int significant)
         d.digits.assign(sc.digits, sc.count);
         d.exponent = sc.exponent;
     }
-    Normalise(d);
+    // ReadScientific has dropped the zeros at the end and the first digit is not 0.
     return d;
 }
 

@@ -172,6 +172,9 @@ const ParsedMask& Parse(const QString& mask)
 {
     static ParsedMask cache[4];
     static int next = 0;
+    // The same mask text is usually the same shared string: its data is compared first.
+    for (const ParsedMask& p : cache)
+        if (p.count > 0 && p.mask.constData() == mask.constData() && p.mask.size() == mask.size()) return p;
     for (const ParsedMask& p : cache)
         if (p.count > 0 && p.mask == mask) return p;
     ParsedMask& p = cache[next];
