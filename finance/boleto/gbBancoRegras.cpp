@@ -11,6 +11,7 @@ namespace {
 struct Registro {
     std::vector<std::pair<QString, TgbFabricaBanco>> itens;
     QHash<QString, TgbFabricaBanco> porNome;
+    uint64_t geracao = 0; // changes with every class registered or removed
 };
 
 Registro& RegistroBruto()
@@ -64,6 +65,7 @@ void RegistrarClasseBanco(const QString& NomeClasse, TgbFabricaBanco Fabrica)
     if (!Fabrica || r.porNome.contains(NomeClasse)) return;
     r.itens.emplace_back(NomeClasse, Fabrica);
     r.porNome.insert(NomeClasse, Fabrica);
+    ++r.geracao;
 }
 
 void RemoverClasseBanco(const QString& NomeClasse)
@@ -71,6 +73,7 @@ void RemoverClasseBanco(const QString& NomeClasse)
     Registro& r = RegistroIniciado();
     r.porNome.remove(NomeClasse);
     std::erase_if(r.itens, [&](const auto& e) { return e.first == NomeClasse; });
+    ++r.geracao;
 }
 
 std::unique_ptr<TgbBancoRegras> CriarClasseBanco(const QString& NomeClasse)
@@ -93,14 +96,63 @@ QString NomeClasseBanco(const QString& CodigoBanco)
     return QStringLiteral("TgbBanco") + Codigo3(CodigoBanco);
 }
 
+namespace {
+
+[[noreturn]] void RecusarBanco(const QString& Erro, const QString& codigo)
+{
+    throw Exception(QString(Erro).replace(QLatin1String("%s"), codigo));
+}
+
+std::unique_ptr<TgbBancoRegras> CriarRegrasDoCodigo(const QString& codigo, const QString& ErroClasse)
+{
+    std::unique_ptr<TgbBancoRegras> regras = CriarClasseBanco(QStringLiteral("TgbBanco") + codigo);
+    if (!regras) RecusarBanco(ErroClasse, codigo);
+    return regras;
+}
+
+} // namespace
+
 std::unique_ptr<TgbBancoRegras> RegrasDoBanco(const QString& CodigoBanco, const QString& Metodo,
                                               const QString& ErroClasse, const QString& ErroMetodo)
 {
     const QString codigo = Codigo3(CodigoBanco);
-    std::unique_ptr<TgbBancoRegras> regras = CriarClasseBanco(QStringLiteral("TgbBanco") + codigo);
-    if (!regras) throw Exception(QString(ErroClasse).replace(QLatin1String("%s"), codigo));
-    if (!regras->Publica(Metodo)) throw Exception(QString(ErroMetodo).replace(QLatin1String("%s"), codigo));
+    std::unique_ptr<TgbBancoRegras> regras = CriarRegrasDoCodigo(codigo, ErroClasse);
+    if (!regras->Publica(Metodo)) RecusarBanco(ErroMetodo, codigo);
     return regras;
+}
+
+const TgbBancoRegras& RegrasDoBancoEmUso(const QString& CodigoBanco, const QString& Metodo,
+                                         const QString& ErroClasse, const QString& ErroMetodo)
+{
+    // A run of boletos asks the same few banks again for every title: one instance
+    // per bank and thread, dropped whenever the registry changes.
+    struct Entrada {
+        QString codigo;
+        std::unique_ptr<TgbBancoRegras> regras;
+    };
+    struct Instancias {
+        uint64_t geracao = 0;
+        std::vector<Entrada> entradas;
+    };
+    thread_local Instancias emUso;
+    const Registro& r = RegistroIniciado();
+    if (emUso.geracao != r.geracao) {
+        emUso.entradas.clear();
+        emUso.geracao = r.geracao;
+    }
+    const QString codigo = Codigo3(CodigoBanco);
+    const TgbBancoRegras* regras = nullptr;
+    for (const Entrada& e : emUso.entradas)
+        if (e.codigo == codigo) {
+            regras = e.regras.get();
+            break;
+        }
+    if (!regras) {
+        emUso.entradas.push_back(Entrada{codigo, CriarRegrasDoCodigo(codigo, ErroClasse)});
+        regras = emUso.entradas.back().regras.get();
+    }
+    if (!regras->Publica(Metodo)) RecusarBanco(ErroMetodo, codigo);
+    return *regras;
 }
 
 void RegistrarArquivosBanco(const QString& CodigoBanco, TgbGeradorRemessa Gerar, TgbLeitorRetorno Ler)

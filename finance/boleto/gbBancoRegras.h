@@ -49,6 +49,10 @@ QString NomeClasseBanco(const QString& CodigoBanco);
 // "%s". The instance lives as long as the returned pointer.
 std::unique_ptr<TgbBancoRegras> RegrasDoBanco(const QString& CodigoBanco, const QString& Metodo,
                                               const QString& ErroClasse, const QString& ErroMetodo);
+// The same lookup and refusals, on an instance kept for the calling thread until a
+// class is registered or removed (the rule classes keep no state of their own).
+const TgbBancoRegras& RegrasDoBancoEmUso(const QString& CodigoBanco, const QString& Metodo,
+                                         const QString& ErroClasse, const QString& ErroMetodo);
 
 // The layouts of the bank files plug in here (banks whose rules write and read
 // real remittance and return files). Without one, the bank's file rules raise

@@ -2,6 +2,7 @@
 #include "finance/boleto/gbBancoRegras.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -146,11 +147,11 @@ void TgbTitulo::Assign(const TgbTitulo& Source)
 
 QString TgbTitulo::CalcularDigitoNossoNumero() const
 {
-    const auto regras = RegrasDoBanco(
+    const TgbBancoRegras& regras = RegrasDoBancoEmUso(
         Cedente.ContaBancaria.Banco.Codigo(), QStringLiteral("CalcularDigitoNossoNumero"),
         QStringLiteral("Os boletos para o banco %s não estão disponíveis"),
         QStringLiteral("O cálculo do dígito do nosso número para o banco %s não está disponível"));
-    return regras->CalcularDigitoNossoNumero(*this);
+    return regras.CalcularDigitoNossoNumero(*this);
 }
 
 namespace {
@@ -162,13 +163,22 @@ bool SoDigitos(const QString& s)
     return true;
 }
 
+// Zero-padded decimal digits of a value known to fit in `largura` places.
+void EscreverDigitos(char16_t* destino, int largura, int64_t valor)
+{
+    for (int i = largura - 1; i >= 0; --i) {
+        destino[i] = static_cast<char16_t>(u'0' + valor % 10);
+        valor /= 10;
+    }
+}
+
 } // namespace
 
 TgbCobCodBar TgbTitulo::CodigoBarra()
 {
     const QString& codigoConta = Cedente.ContaBancaria.Banco.Codigo();
     const QString banco = FormatarCampo(codigoConta, 3, false, QLatin1Char('0'));
-    const auto regras = RegrasDoBanco(
+    const TgbBancoRegras& regras = RegrasDoBancoEmUso(
         codigoConta, QStringLiteral("GetCampoLivreCodigoBarra"),
         QStringLiteral("Os boletos para o banco %s não estão disponíveis"),
         QStringLiteral("A geração de código de barras para títulos do banco %s não está disponível"));
@@ -185,23 +195,32 @@ TgbCobCodBar TgbTitulo::CodigoBarra()
         throw Exception(QStringLiteral("O valor do documento %1 não cabe no código de barras (de 0,00 a 99.999.999,99)")
                             .arg(QString::number(ValorDocumento.ToDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))));
 
-    const QString campoLivre = regras->GetCampoLivreCodigoBarra(*this);
+    const QString campoLivre = regras.GetCampoLivreCodigoBarra(*this);
     if (campoLivre.size() != 25 || !SoDigitos(campoLivre))
         throw Exception(QStringLiteral("O campo livre do código de barras do banco %1 deve ter 25 dígitos: \"%2\"")
                             .arg(banco, campoLivre));
 
-    const QString semDigito = banco + QLatin1Char('9')
-        + FormatarCampo(QString::number(fator), 4, false, QLatin1Char('0'))
-        + QStringLiteral("%1").arg(centavos, 10, 10, QLatin1Char('0')) + campoLivre;
+    // The 43 digits without the general check digit, written in place: bank, currency,
+    // factor, value in cents and the free field.
+    char16_t semDigito[43];
+    std::copy_n(reinterpret_cast<const char16_t*>(banco.constData()), 3, semDigito);
+    semDigito[3] = u'9';
+    EscreverDigitos(semDigito + 4, 4, fator);
+    EscreverDigitos(semDigito + 8, 10, centavos);
+    std::copy_n(reinterpret_cast<const char16_t*>(campoLivre.constData()), 25, semDigito + 18);
 
     if (codigoConta == QLatin1String("021")) ChaveASBACE = campoLivre;
     else ChaveASBACE.clear();
 
-    QString dv = CalcularModulo11(semDigito, 9);
-    if (dv == QLatin1String("0")) dv = QStringLiteral("1");
+    int dv = ValorModulo11(QStringView(semDigito, 43), 9);
+    if (dv == 0) dv = 1;
 
     TgbCobCodBar cb;
-    cb.Codigo = semDigito.left(4) + dv + semDigito.mid(4);
+    cb.Codigo.resize(44);
+    char16_t* codigo = reinterpret_cast<char16_t*>(cb.Codigo.data());
+    std::copy_n(semDigito, 4, codigo);
+    codigo[4] = static_cast<char16_t>(u'0' + dv);
+    std::copy_n(semDigito + 4, 39, codigo + 5);
     return cb;
 }
 

@@ -3,11 +3,15 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <algorithm>
 
-QString TgbCobCodBar::LinhaDigitavel() const
+namespace {
+
+// The line of a code of any other length, field by field as the layout is written:
+// positions counted from 1, fields cut short where the code ends.
+QString LinhaDeTamanhoLivre(const QString& codigo)
 {
-    // Positions of the bar code counted from 1, as the layout is written.
-    auto pos = [this](int inicio, int tamanho) { return Codigo.mid(inicio - 1, tamanho); };
+    auto pos = [&codigo](int inicio, int tamanho) { return codigo.mid(inicio - 1, tamanho); };
     const QString c1 = pos(1, 4) + pos(20, 5);
     const QString c2 = pos(25, 10);
     const QString c3 = pos(35, 10);
@@ -18,6 +22,33 @@ QString TgbCobCodBar::LinhaDigitavel() const
          + f2.left(5) + QLatin1Char('.') + f2.mid(5) + QLatin1Char(' ')
          + f3.left(5) + QLatin1Char('.') + f3.mid(5) + QLatin1Char(' ')
          + pos(5, 1) + QLatin1Char(' ') + pos(6, 14);
+}
+
+} // namespace
+
+QString TgbCobCodBar::LinhaDigitavel() const
+{
+    if (Codigo.size() != 44) return LinhaDeTamanhoLivre(Codigo);
+    // A full bar code: the 54 characters written in place, the field digits read
+    // where they stand (positions counted from 0).
+    const char16_t* c = reinterpret_cast<const char16_t*>(Codigo.constData());
+    char16_t campo1[9];
+    std::copy_n(c, 4, campo1);
+    std::copy_n(c + 19, 5, campo1 + 4);
+    const int d1 = ValorModulo10(QStringView(campo1, 9));
+    const int d2 = ValorModulo10(QStringView(c + 24, 10));
+    const int d3 = ValorModulo10(QStringView(c + 34, 10));
+
+    QString linha(54, Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(linha.data());
+    auto copia = [&o](const char16_t* de, int n) { o = std::copy_n(de, n, o); };
+    auto poe = [&o](char16_t ch) { *o++ = ch; };
+    auto digito = [&o](int d) { *o++ = static_cast<char16_t>(u'0' + d); };
+    copia(campo1, 5), poe(u'.'), copia(campo1 + 5, 4), digito(d1), poe(u' ');
+    copia(c + 24, 5), poe(u'.'), copia(c + 29, 5), digito(d2), poe(u' ');
+    copia(c + 34, 5), poe(u'.'), copia(c + 39, 5), digito(d3), poe(u' ');
+    poe(c[4]), poe(u' '), copia(c + 5, 14);
+    return linha;
 }
 
 QString TgbCobCodBar::GerarPadraoBarras() const

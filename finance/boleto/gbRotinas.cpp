@@ -1,6 +1,7 @@
 #include "finance/boleto/gbRotinas.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include <algorithm>
 
 namespace {
 
@@ -11,20 +12,30 @@ bool LetraOuDigitoSimples(QChar c)
 }
 
 // The characters a bank field may carry as they are.
+constexpr bool PermitidoAscii(int ch)
+{
+    for (const char* p = " `~'\"!@#$%^&*()_-+=|/\\{}[]:;,.<>"; *p; ++p)
+        if (*p == ch) return true;
+    return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
+}
+
 bool Permitido(QChar c)
 {
-    struct Tabela {
-        bool ok[128] = {};
-        Tabela()
-        {
-            for (const char* p = " `~'\"!@#$%^&*()_-+=|/\\{}[]:;,.<>"; *p; ++p) ok[static_cast<unsigned char>(*p)] = true;
-            for (int ch = '0'; ch <= '9'; ++ch) ok[ch] = true;
-            for (int ch = 'A'; ch <= 'Z'; ++ch) ok[ch] = ok[ch + 32] = true;
-        }
-    };
-    static const Tabela tabela;
-    return c.unicode() < 128 && tabela.ok[c.unicode()];
+    return c.unicode() < 128 && PermitidoAscii(c.unicode());
 }
+
+// Each ASCII character in its field form: upper-cased when allowed, a blank otherwise.
+struct FormaAscii {
+    char16_t forma[128] = {};
+    constexpr FormaAscii()
+    {
+        for (int ch = 0; ch < 128; ++ch) {
+            const int m = ch >= 'a' && ch <= 'z' ? ch - 32 : ch;
+            forma[ch] = PermitidoAscii(m) ? static_cast<char16_t>(m) : u' ';
+        }
+    }
+};
+constexpr FormaAscii kFormaAscii;
 
 QChar Transliterar(QChar c)
 {
@@ -39,32 +50,48 @@ QChar Transliterar(QChar c)
     return QLatin1Char(' ');
 }
 
-// Trim of the run-time library: blanks and control characters at both ends.
-QString TrimControle(const QString& s)
+[[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void RecusarNaoDigito(QChar c)
 {
-    int i = 0, j = s.size() - 1;
-    while (i <= j && s.at(i).unicode() <= ' ') ++i;
-    while (j >= i && s.at(j).unicode() <= ' ') --j;
-    return s.mid(i, j - i + 1);
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(c));
 }
 
-int Digito(QChar c)
+// Kept inline in the digit loops: the refusal is out of line.
+inline int Digito(QChar c)
+{
+    const unsigned d = c.unicode() - unsigned('0');
+    if (d > 9) RecusarNaoDigito(c);
+    return static_cast<int>(d);
+}
+
+// A bank field character after upper-casing and transliteration. ASCII, the bulk of
+// every field, is answered from the table without Unicode case mapping.
+inline QChar CaractereDeCampo(QChar c)
 {
     const ushort u = c.unicode();
-    if (u < '0' || u > '9')
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(c));
-    return u - '0';
+    if (u < 128) return QChar(kFormaAscii.forma[u]);
+    const QChar m = c.toUpper();
+    return Permitido(m) ? m : Transliterar(m);
 }
 
-int SomaModulo11(const QString& digitos, int base)
+int SomaModulo11(QStringView digitos, int base)
 {
     if (base < 2) base = 2;
     int soma = 0, peso = 2;
-    for (int i = digitos.size() - 1; i >= 0; --i) {
-        soma += Digito(digitos.at(i)) * peso;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        soma += Digito(digitos[i]) * peso;
         peso = peso >= base ? 2 : peso + 1;
     }
     return soma;
+}
+
+// The texts of the numbers 0 to 10, shared: a check digit costs no allocation.
+const QString& TextoDoNumero(int n)
+{
+    static const QString textos[11] = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+        QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
+    return textos[n];
 }
 
 } // namespace
@@ -72,21 +99,31 @@ int SomaModulo11(const QString& digitos, int base)
 QString FormatarCampo(const QString& Texto, int Tamanho, bool AlinharEsquerda, QChar Preenchimento)
 {
     if (Tamanho <= 0) return QString();
-    const QChar fill = LetraOuDigitoSimples(Preenchimento) ? Preenchimento : QLatin1Char(' ');
-    QString t = Texto;
     // Character by character: a full-text upper-casing would turn one letter into two.
-    for (QChar& c : t) c = c.toUpper();
-    t = TrimControle(t);
-    for (QChar& c : t)
-        if (!Permitido(c)) c = Transliterar(c);
-    QString r;
-    if (AlinharEsquerda) {
-        r = t.left(Tamanho);
-        if (r.size() < Tamanho) r += QString(Tamanho - r.size(), fill);
-    } else {
-        r = t.size() >= Tamanho ? t.right(Tamanho) : QString(Tamanho - t.size(), fill) + t;
+    // The blanks and control characters trimmed at both ends are the same before and
+    // after the upper-casing, so the kept range is found on the text as given.
+    const QChar fill = LetraOuDigitoSimples(Preenchimento) ? QChar(kFormaAscii.forma[Preenchimento.unicode()]) : QLatin1Char(' ');
+    qsizetype i = 0, j = Texto.size();
+    while (i < j && Texto.at(i).unicode() <= ' ') ++i;
+    while (j > i && Texto.at(j - 1).unicode() <= ' ') --j;
+    const qsizetype n = j - i;
+    // Left-aligned keeps the first characters, right-aligned the last ones.
+    const qsizetype copia = std::min<qsizetype>(n, Tamanho);
+    const qsizetype de = AlinharEsquerda ? i : j - copia;
+    if (n == Tamanho) {
+        // The common case of a field already in its form: the text itself.
+        qsizetype k = i;
+        while (k < j && CaractereDeCampo(Texto.at(k)) == Texto.at(k)) ++k;
+        if (k == j) return i == 0 && j == Texto.size() ? Texto : Texto.mid(i, n);
     }
-    for (QChar& c : r) c = c.toUpper();
+    QString r(Tamanho, Qt::Uninitialized);
+    QChar* out = r.data();
+    const qsizetype preencher = Tamanho - copia;
+    if (!AlinharEsquerda)
+        for (qsizetype k = 0; k < preencher; ++k) *out++ = fill;
+    for (qsizetype k = 0; k < copia; ++k) *out++ = CaractereDeCampo(Texto.at(de + k));
+    if (AlinharEsquerda)
+        for (qsizetype k = 0; k < preencher; ++k) *out++ = fill;
     return r;
 }
 
@@ -99,24 +136,34 @@ QString RemoverZerosEsquerda(const QString& Texto)
     return QString();
 }
 
-QString CalcularModulo10(const QString& Digitos)
+int ValorModulo10(QStringView Digitos)
 {
     int soma = 0, peso = 2;
-    for (int i = Digitos.size() - 1; i >= 0; --i) {
-        const int p = Digito(Digitos.at(i)) * peso;
-        soma += p / 10 + p % 10;
+    for (qsizetype i = Digitos.size() - 1; i >= 0; --i) {
+        const int p = Digito(Digitos[i]) * peso;
+        soma += p > 9 ? p - 9 : p; // the digits of a product up to 18 added
         peso = peso == 2 ? 1 : 2;
     }
     const int d = 10 - soma % 10;
-    return QString::number(d == 10 ? 0 : d);
+    return d == 10 ? 0 : d;
+}
+
+int ValorModulo11(QStringView Digitos, int Base, bool Resto)
+{
+    const int r = SomaModulo11(Digitos, Base) % 11;
+    if (Resto) return r;
+    const int d = 11 - r;
+    return d > 9 ? 0 : d;
+}
+
+QString CalcularModulo10(const QString& Digitos)
+{
+    return TextoDoNumero(ValorModulo10(Digitos));
 }
 
 QString CalcularModulo11(const QString& Digitos, int Base, bool Resto)
 {
-    const int r = SomaModulo11(Digitos, Base) % 11;
-    if (Resto) return QString::number(r);
-    const int d = 11 - r;
-    return QString::number(d > 9 ? 0 : d);
+    return TextoDoNumero(ValorModulo11(Digitos, Base, Resto));
 }
 
 QString CalcularModulo11Base9(const QString& Digitos)
@@ -127,10 +174,10 @@ QString CalcularModulo11Base9(const QString& Digitos)
 QString CalcularModulo11Variante(const QString& Digitos, int Base, bool Resto)
 {
     const int r = SomaModulo11(Digitos, Base) % 11;
-    if (Resto) return QString::number(r);
-    if (r == 0) return QStringLiteral("1");
-    if (r == 1) return QStringLiteral("0");
-    return QString::number(11 - r);
+    if (Resto) return TextoDoNumero(r);
+    if (r == 0) return TextoDoNumero(1);
+    if (r == 1) return TextoDoNumero(0);
+    return TextoDoNumero(11 - r);
 }
 
 QString CalcularModulo10Ponderado(const QString& Digitos)
@@ -141,7 +188,7 @@ QString CalcularModulo10Ponderado(const QString& Digitos)
         throw EConvertError(QStringLiteral("Módulo 10 ponderado aceita no máximo %1 dígitos: '%2'").arg(nPesos).arg(Digitos));
     int soma = 0;
     for (int i = 0; i < Digitos.size(); ++i) soma += Digito(Digitos.at(i)) * (pesos[i] - '0');
-    return QString::number(soma % 10);
+    return TextoDoNumero(soma % 10);
 }
 
 int FatorVencimento(TDateTime Data)

@@ -28,6 +28,10 @@ QString CalcularModulo11Base9(const QString& Digitos);
 QString CalcularModulo11Variante(const QString& Digitos, int Base = 9, bool Resto = false);
 // Sum of the digits weighted by "019731973197319731973" from the left, modulo 10.
 QString CalcularModulo10Ponderado(const QString& Digitos);
+// The digits of CalcularModulo10 and CalcularModulo11 as numbers, on any stretch of a
+// text (a bar code's fields are read in place), with the same errors.
+int ValorModulo10(QStringView Digitos);
+int ValorModulo11(QStringView Digitos, int Base = 9, bool Resto = false);
 
 // The due-date factor: days since 1997-10-07, and since the reset on 2025-02-22
 // days since that date plus 1000. The time of day is ignored.

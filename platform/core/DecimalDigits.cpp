@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <charconv>
 #include <cstdlib>
+#include <cstdint>
+#include <cstring>
+#include <algorithm>
+#include <limits>
 
 namespace core_detail {
 
@@ -60,6 +64,97 @@ void RoundAt(DecimalDigits& d, int keep, RoundMode mode)
 }
 }
 
+namespace {
+
+// "d.dddde+XX" (or "de+XX") as written by to_chars: the digits and the exponent of
+// the form 0.ddd x 10^exponent.
+struct Scientific {
+    char digits[24];
+    int count = 0;
+    int exponent = 0;
+};
+
+Scientific ReadScientific(const char* p, const char* end)
+{
+    Scientific r;
+    // The exponent is the last few characters: find its 'e' from the end.
+    const char* e = end;
+    while (e > p && *(e - 1) != 'e') --e;
+    const char* mantissaEnd = e > p ? e - 1 : end;
+    r.digits[0] = *p;
+    r.count = 1;
+    if (mantissaEnd - p > 2) { // "d.ddd": 17 digits at most but for a precision asked
+        const int more = std::min(static_cast<int>(mantissaEnd - p - 2), 23);
+        if (more <= 16 && end - p >= 18) std::memcpy(r.digits + 1, p + 2, 16); // one fixed copy, within the text
+        else std::memcpy(r.digits + 1, p + 2, more);
+        r.count += more;
+    }
+    int exp10 = 0;
+    if (e > p) {
+        const bool minus = e < end && *e == '-';
+        if (e < end && (*e == '-' || *e == '+')) ++e;
+        for (; e < end; ++e) exp10 = exp10 * 10 + (*e - '0');
+        if (minus) exp10 = -exp10;
+    }
+    r.exponent = exp10 + 1;
+    // No trailing zeros (the first digit of a non-zero value is never 0).
+    while (r.count > 1 && r.digits[r.count - 1] == '0') --r.count;
+    return r;
+}
+
+// The 15 significant digits from the shortest form that reads back as the same
+// double, when that decides them. The shortest form lies within half a unit in the
+// last place of the double: with at most 15 digits it is the 15-digit rounding
+// itself; with more, the digits past the 15th decide the rounding unless they are
+// nearer one half than that half unit, where only the exact value can. Subnormal
+// doubles have fewer digits of their own and take the exact conversion, as does
+// every false.
+bool FifteenFromShortest(double a, DecimalDigits& d)
+{
+    if (a < std::numeric_limits<double>::min()) return false;
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+    const Scientific sc = ReadScientific(buf, res.ptr);
+    if (sc.count <= 15) {
+        d.digits.assign(sc.digits, sc.count);
+        d.exponent = sc.exponent;
+        return true;
+    }
+    // Half a unit in the last place over a unit in the 15th digit: with a = m2 x 2^e2
+    // (m2 in [0.5, 1)) and a = m10 x 10^exponent (m10 in [0.1, 1)) it is
+    // m10 / m2 x 2^-54 x 10^15; m10 is taken from above by its first two digits, m2 is
+    // read from the bits of the (normal) double.
+    // With m2 = mantissa / 2^53 and m10 <= (first two digits + 1) / 100, the test
+    // |rest - 50| <= 100 x reach (rest in hundredths of the unit) is written without
+    // a division.
+    uint64_t bits = 0;
+    std::memcpy(&bits, &a, sizeof bits);
+    const double mantissa = static_cast<double>((bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52));
+    const int twoDigits = (sc.digits[0] - '0') * 10 + (sc.digits[1] - '0') + 1;
+    const int rest = (sc.digits[15] - '0') * 10 + (sc.count > 16 ? sc.digits[16] - '0' : 0);
+    // 2^53 x 2^-54 x 10^15 x 1.01 (a margin for the rounding of these products).
+    constexpr double kReach = 0.5 * 1e15 * 1.01;
+    if (std::abs(rest - 50) * mantissa <= twoDigits * kReach) return false;
+    // Rounded half away from zero on digits that are never a tie here.
+    d.digits.assign(sc.digits, 15);
+    d.exponent = sc.exponent;
+    if (rest > 50) {
+        int i = 14;
+        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+        if (i >= 0) {
+            ++d.digits[i];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            d.digits.resize(15);
+            ++d.exponent;
+        }
+    }
+    Normalise(d); // the cut or the carry may leave zeros at the end
+    return true;
+}
+
+} // namespace
+
 DecimalDigits FromDouble(double v, int significant)
 {
     DecimalDigits d;
@@ -67,19 +162,15 @@ DecimalDigits FromDouble(double v, int significant)
     if (v == 0.0 || !std::isfinite(v)) return d;
     if (significant < 1) significant = 1;
     if (significant > 17) significant = 17;
-    char buf[48];
-    // "d.dddde+XX", exactly rounded, independent of the C locale
-    const auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific, significant - 1);
-    *res.ptr = '\0';
-    const char* p = buf;
-    d.digits.reserve(significant);
-    while (*p && *p != 'e') {
-        if (*p >= '0' && *p <= '9') d.digits.push_back(*p);
-        ++p;
+    if (significant != 15 || !FifteenFromShortest(std::fabs(v), d)) {
+        char buf[48];
+        // "d.dddde+XX", exactly rounded, independent of the C locale
+        const auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific, significant - 1);
+        const Scientific sc = ReadScientific(buf, res.ptr);
+        d.digits.assign(sc.digits, sc.count);
+        d.exponent = sc.exponent;
     }
-    const int exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
-    d.exponent = exp10 + 1;
-    Normalise(d);
+    // ReadScientific has dropped the zeros at the end and the first digit is not 0.
     return d;
 }
 

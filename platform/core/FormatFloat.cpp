@@ -2,6 +2,7 @@
 #include "platform/core/DecimalDigits_p.h"
 #include "platform/core/Format.h"
 #include <QtCore/QVarLengthArray>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -129,12 +130,51 @@ struct ParsedMask {
     QString mask;
     Section sec[3];
     int count = 0;
+    // A section that is only literal text around one run of "0#,." (money and
+    // quantity masks) is written straight from the digits; the texts before and after
+    // the run, quotes resolved, are kept here.
+    bool plain[3] = {};
+    QString before[3], after[3];
 };
+
+// Marks the section plain when it is literals, one run of placeholders, literals.
+void FindPlainShape(const QString& m, const Section& s, bool& plain, QString& before, QString& after)
+{
+    plain = false;
+    if (s.digitCount == 0 || s.scientific) return;
+    auto isRun = [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#') || c == QLatin1Char(',') || c == QLatin1Char('.'); };
+    QString texts[2];
+    int part = 0; // 0: before the run, 1: in it, 2: after it
+    for (int i = s.start; i < s.end; ++i) {
+        const QChar c = m[i];
+        if (isRun(c)) {
+            if (part == 2) return;
+            part = 1;
+            continue;
+        }
+        if (part == 1) part = 2;
+        if (c == QLatin1Char('E') || c == QLatin1Char('e')) return;
+        QString& t = texts[part == 0 ? 0 : 1];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const int close = SkipQuoted(m, i, s.end);
+            t += QStringView(m).mid(i + 1, close - i - 1);
+            i = close;
+        } else {
+            t += c;
+        }
+    }
+    plain = true;
+    before = texts[0];
+    after = texts[1];
+}
 
 const ParsedMask& Parse(const QString& mask)
 {
     static ParsedMask cache[4];
     static int next = 0;
+    // The same mask text is usually the same shared string: its data is compared first.
+    for (const ParsedMask& p : cache)
+        if (p.count > 0 && p.mask.constData() == mask.constData() && p.mask.size() == mask.size()) return p;
     for (const ParsedMask& p : cache)
         if (p.count > 0 && p.mask == mask) return p;
     ParsedMask& p = cache[next];
@@ -142,11 +182,48 @@ const ParsedMask& Parse(const QString& mask)
     p = ParsedMask{};
     p.mask = mask;
     SplitSections(mask, p.sec, p.count);
-    for (int i = 0; i < p.count; ++i) Scan(mask, p.sec[i]);
+    for (int i = 0; i < p.count; ++i) {
+        Scan(mask, p.sec[i]);
+        FindPlainShape(mask, p.sec[i], p.plain[i], p.before[i], p.after[i]);
+    }
     return p;
 }
 
-QString FormatMasked(const QString& maskIn, const DecimalDigits& value, const FormatSettings& fs, int generalPrecision)
+// A plain section: the sign, the text before, the integer digits (grouped when the
+// section has a thousands mark), the decimals, the text after.
+QString WritePlain(const ParsedMask& parsed, int idx, const DecimalDigits& d, bool minus, int intCount, int decOut,
+                   const FormatSettings& fs)
+{
+    const Section& s = parsed.sec[idx];
+    const QString& before = parsed.before[idx];
+    const QString& after = parsed.after[idx];
+    const int groups = s.thousands && intCount > 1 ? (intCount - 1) / 3 : 0;
+    const qsizetype size = (minus ? 1 : 0) + before.size() + intCount + groups + (decOut > 0 ? 1 + decOut : 0) + after.size();
+    QString r(size, Qt::Uninitialized);
+    QChar* o = r.data();
+    if (minus) *o++ = QLatin1Char('-');
+    o = std::copy_n(before.constData(), before.size(), o);
+    const char* digits = d.digits.data();
+    const int len = static_cast<int>(d.digits.size());
+    auto digitAt = [digits, len](int at) { return QLatin1Char(at >= 0 && at < len ? digits[at] : '0'); };
+    // Integer digits from the highest place: a first group of one to three, then a
+    // separator before every further three.
+    int at = d.exponent - intCount;
+    for (int run = groups ? intCount - 3 * groups : intCount; run > 0; --run) *o++ = digitAt(at++);
+    for (int g = 0; g < groups; ++g) {
+        *o++ = fs.ThousandSeparator;
+        for (int run = 0; run < 3; ++run) *o++ = digitAt(at++);
+    }
+    if (decOut > 0) {
+        *o++ = fs.DecimalSeparator;
+        for (int j = 0; j < decOut; ++j) *o++ = digitAt(d.exponent + j);
+    }
+    std::copy_n(after.constData(), after.size(), o);
+    return r;
+}
+
+// The digits come by value: the callers hand over the conversion they just made.
+QString FormatMasked(const QString& maskIn, DecimalDigits value, const FormatSettings& fs, int generalPrecision)
 {
     const ParsedMask& parsed = Parse(maskIn);
     const QString& mask = parsed.mask;
@@ -158,12 +235,13 @@ QString FormatMasked(const QString& maskIn, const DecimalDigits& value, const Fo
     };
     int idx = pick(value.IsZero() ? 2 : (value.negative ? 1 : 0));
     Section s = sec[idx];
-    if (s.Empty()) return General(value, generalPrecision, 0, fs);
+    if (s.Empty()) return General(std::move(value), generalPrecision, 0, fs);
 
-    DecimalDigits d = value;
+    const bool valueZero = value.IsZero();
+    DecimalDigits d = std::move(value);
     if (s.scientific) RoundToSignificant(d, std::max(1, s.digitCount));
     else RoundToDecimals(d, s.digitCount - s.decimalIndex);
-    if (d.IsZero() && !value.IsZero()) {
+    if (d.IsZero() && !valueZero) {
         // Rounded to zero: shown as zero, by the zero section when there is one.
         const int z = pick(2);
         if (z != idx) {
@@ -188,6 +266,7 @@ QString FormatMasked(const QString& maskIn, const DecimalDigits& value, const Fo
         intCount = std::max(std::max(d.exponent, 0), mandatoryInt);
         decOut = std::max(mandatoryDec, std::min(places, len - d.exponent));
     }
+    if (parsed.plain[idx]) return WritePlain(parsed, idx, d, minus, intCount, decOut, fs);
     // Digit at integer position k (1 = units).
     auto intDigit = [&](int k) -> QChar {
         if (s.scientific) return QLatin1Char(DigitAt(d, decIdx - k));

@@ -1,5 +1,6 @@
 // The bar code of a title, its digitable line, the Interleaved 2 of 5 pattern and
 // picture (read back by an independent decoder), and the refusals.
+#include "finance/boleto/gbBancoRegras.h"
 #include "finance/boleto/gbCobranca.h"
 #include "platform/core/Exceptions.h"
 #include <QtCore/QDir>
@@ -123,11 +124,64 @@ TEST(CodigoBarra, ChaveAsbaceSoParaOBanco021)
     EXPECT_EQ(t.ChaveASBACE, "");
 }
 
+// A bank class of the test's own whose free field is one repeated digit.
+template <char D>
+class TgbBancoDeTeste final : public TgbBancoRegras {
+public:
+    QString ClassName() const override { return "TgbBanco997"; }
+    bool Publica(const QString& m) const override { return m == "GetCampoLivreCodigoBarra"; }
+    QString GetNomeBanco() const override { return "teste"; }
+    QString CalcularDigitoNossoNumero(const TgbTitulo&) const override { return "0"; }
+    QString GetCampoLivreCodigoBarra(const TgbTitulo&) const override { return QString(25, QLatin1Char(D)); }
+    void FormatarBoleto(const TgbTitulo&, QString&, QString&, QString&, QString&, QString&) const override {}
+    bool GerarRemessa(TgbCobranca&, QStringList&) const override { return false; }
+    bool LerRetorno(TgbCobranca&, QStringList&) const override { return false; }
+};
+
+TEST(CodigoBarra, SegueAsClassesRegistradas)
+{
+    // The rules of a bank are kept between titles; a class removed or registered
+    // again under the name is seen by the next bar code.
+    TgbTitulo t = TituloBB();
+    t.Cedente.ContaBancaria.Banco.Codigo("997");
+    RegistrarClasseBanco("TgbBanco997", [] { return std::unique_ptr<TgbBancoRegras>(new TgbBancoDeTeste<'1'>); });
+    EXPECT_EQ(t.CodigoBarra().Codigo.mid(19), QString(25, '1'));
+    EXPECT_EQ(t.CodigoBarra().Codigo.mid(19), QString(25, '1'));
+    RemoverClasseBanco("TgbBanco997");
+    EXPECT_EQ(Mensagem(t), "Os boletos para o banco 997 não estão disponíveis");
+    RegistrarClasseBanco("TgbBanco997", [] { return std::unique_ptr<TgbBancoRegras>(new TgbBancoDeTeste<'2'>); });
+    EXPECT_EQ(t.CodigoBarra().Codigo.mid(19), QString(25, '2'));
+    EXPECT_EQ(Mensagem(t).left(4), "<no ");
+    RemoverClasseBanco("TgbBanco997");
+    // The real banks stay as they were.
+    EXPECT_EQ(TituloBB().CodigoBarra().Codigo, "00192100000000100000000001234567000000000117");
+}
+
 TEST(LinhaDigitavel, NaoConfereOTamanho)
 {
     TgbCobCodBar cb;
     cb.Codigo = "0019";
     EXPECT_EQ(cb.LinhaDigitavel(), "00190. 0. 0.  ");
+    // Beyond the 44 positions nothing is read.
+    cb.Codigo = "00192100000000100000000001234567000000000117";
+    const QString linha = cb.LinhaDigitavel();
+    cb.Codigo += "9";
+    EXPECT_EQ(cb.LinhaDigitavel(), linha);
+}
+
+TEST(LinhaDigitavel, LetraNumCampoRecusada)
+{
+    // A letter in any of the three checked fields, as in a code typed by hand.
+    for (int posicao : {2, 20, 30, 40}) {
+        TgbCobCodBar cb;
+        cb.Codigo = "00192100000000100000000001234567000000000117";
+        cb.Codigo[posicao] = QLatin1Char('X');
+        EXPECT_THROW(cb.LinhaDigitavel(), EConvertError) << posicao;
+    }
+    // The general digit and the factor and value are copied, not checked.
+    TgbCobCodBar cb;
+    cb.Codigo = "0019X100000000100000000001234567000000000117";
+    EXPECT_EQ(cb.LinhaDigitavel(), "00190.00009 01234.567004 00000.001172 X 10000000010000");
 }
 
 TEST(PadraoBarras, IntercaladoDoisDeCinco)

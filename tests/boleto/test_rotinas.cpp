@@ -22,6 +22,14 @@ TEST(FormatarCampo, AlinhaPreencheECorta)
         {"a&b(c)=[d]", 10, true, ' ', "A&B(C)=[D]"},
         {"Æ×Ø", 3, true, '0', "   "},      // 198, 215, 216 become blanks
         {"ß", 2, false, '0', "0 "},        // one character stays one character
+        // already of the width: kept when in its form, mended otherwise
+        {"A1-", 3, true, ' ', "A1-"},
+        {"ab1", 3, false, '0', "AB1"},
+        {" 12 ", 2, false, '0', "12"},
+        {"Ça", 2, true, ' ', "CA"},
+        {"1?", 2, false, '0', "1 "},
+        {"7", 3, false, 'x', "XX7"},        // a letter as fill is upper-cased
+        {"7", 3, true, 'x', "7XX"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(FormatarCampo(QString::fromUtf8(c.texto), c.w, c.esq, QLatin1Char(c.fill)), QString::fromUtf8(c.esperado))
@@ -75,6 +83,22 @@ TEST(Modulo11, RestosZeroUmEDez)
     EXPECT_EQ(CalcularModulo11("1000000", 9, true), "8");
     EXPECT_EQ(CalcularModulo11Base9("1000000"), CalcularModulo11("1000000", 9));
     EXPECT_THROW(CalcularModulo11("1 2", 9), EConvertError);
+}
+
+TEST(Modulo, ValoresSobreUmTrechoDoTexto)
+{
+    const QString codigo = QStringLiteral("00192100000000100000000001234567000000000117");
+    for (int inicio : {0, 5, 19, 24, 34})
+        for (int tamanho : {0, 1, 9, 10}) {
+            const QString trecho = codigo.mid(inicio, tamanho);
+            const QStringView vista = QStringView(codigo).mid(inicio, tamanho);
+            EXPECT_EQ(QString::number(ValorModulo10(vista)), CalcularModulo10(trecho)) << inicio << "+" << tamanho;
+            for (int base : {2, 7, 9})
+                for (bool resto : {false, true})
+                    EXPECT_EQ(QString::number(ValorModulo11(vista, base, resto)), CalcularModulo11(trecho, base, resto));
+        }
+    EXPECT_THROW(ValorModulo10(u"12a4"), EConvertError);
+    EXPECT_THROW(ValorModulo11(u"1 2", 9), EConvertError);
 }
 
 TEST(Modulo11, VarianteTrocaOsRestosZeroEUm)

@@ -114,6 +114,29 @@ TEST(FloatToStr, ShortestFormWithFifteenDigits)
     EXPECT_EQ(FloatToStr(1.0 / 3.0), QStringLiteral("0,333333333333333"));
 }
 
+// Fifteen significant digits are those of the double's exact value, not of its
+// shortest text: they differ where the shortest text ends in a near half, at the
+// rounding carry and for subnormal doubles, which carry fewer digits.
+TEST(FloatToStr, FifteenDigitsOfTheExactValue)
+{
+    const struct { double v; const char* general; } casos[] = {
+        {34.62237756832645, "34,6223775683264"},   // shortest ...2645, exact ...26449...
+        {797.4245071295475, "797,424507129547"},
+        {956.0386684620605, "956,038668462061"},   // shortest ...0605, exact ...06050...
+        {430.7265733272395, "430,72657332724"},
+        {0.30000000000000004, "0,3"},              // 17 digits, far from a half
+        {0.9999999999999999, "1"},                 // rounds up through every nine
+        {99999999999999.99, "100000000000000"},
+        {1.0000000000000002, "1"},
+        {5e-324, "4,94065645841247E-324"},         // the smallest subnormal
+        {2.2250738585072014e-308, "2,2250738585072E-308"},
+        {-123.456, "-123,456"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(FloatToStr(c.v), QString::fromUtf8(c.general)) << c.general;
+    EXPECT_EQ(FormatFloat(QStringLiteral("0.0000000000000"), 34.62237756832645), QStringLiteral("34,6223775683264"));
+    EXPECT_EQ(FormatFloat(QStringLiteral("#,##0.00"), 0.9999999999999999), QStringLiteral("1,00"));
+}
+
 TEST(FloatToStrF, FixedNumberGeneralCurrencyAndExponent)
 {
     EXPECT_EQ(FloatToStrF(1234.5678, ffFixed, 15, 2), QStringLiteral("1234,57"));

@@ -55,7 +55,7 @@ public:
         const Valores v(t);
         const QString s = Num(v.NN, 8, "Nosso número") + Num(First(v.Conta + v.DConta, 11), 11, "Conta")
                         + QStringLiteral("4") + QStringLiteral("021");
-        if ((v.Conta + v.DConta).size() > 11) (void)Num(v.Conta + v.DConta, 11, "Conta");
+        if (v.Conta.size() + v.DConta.size() > 11) (void)Num(v.Conta + v.DConta, 11, "Conta");
         return s + CalcularDigitosChaveAsbace(s);
     }
 

@@ -1,6 +1,7 @@
 #include "finance/boleto/banks/gbCobComum.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
+#include <algorithm>
 
 namespace gbcob {
 
@@ -33,9 +34,22 @@ QString Ano2()
     return QStringLiteral("%1").arg(YearOf(Now()) % 100, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+bool SoDigitosAscii(const QString& s)
+{
+    for (QChar c : s)
+        if (c.unicode() < '0' || c.unicode() > '9') return false;
+    return true;
+}
+
+} // namespace
+
 QString TgbBancoBase::Num(const QString& valor, int w, const char* campo) const
 {
-    const QString t = FormatarCampo(valor, static_cast<int>(valor.size()), true, QLatin1Char(' ')).trimmed();
+    // A value of digits alone (the usual one) is its own field form.
+    const QString t = SoDigitosAscii(valor) ? valor
+                                            : FormatarCampo(valor, static_cast<int>(valor.size()), true, QLatin1Char(' ')).trimmed();
     for (QChar c : t)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             throw EConvertError(QStringLiteral("O campo %1 (\"%2\") deve conter apenas dígitos para o código de barras do banco %3")
@@ -46,7 +60,10 @@ QString TgbBancoBase::Num(const QString& valor, int w, const char* campo) const
         throw Exception(QStringLiteral("O campo %1 (\"%2\") tem mais de %3 dígitos para o código de barras do banco %4")
                             .arg(QString::fromUtf8(campo), valor, QString::number(w), codigo_));
     // t is already trimmed and upper-cased: only the zeros are missing.
-    return t.size() >= w ? t.right(w) : QString(w - t.size(), QLatin1Char('0')) + t;
+    if (t.size() >= w) return t.right(w);
+    QString r(w, QLatin1Char('0'));
+    std::copy_n(t.constData(), t.size(), r.data() + (w - t.size()));
+    return r;
 }
 
 bool TgbBancoBase::GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const
