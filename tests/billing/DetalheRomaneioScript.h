@@ -23,6 +23,8 @@ struct AberturaDetalhe {
     // The truck weighing: its plate and state, and the load list already holding it (0: none).
     QString PlacaPesagem = QStringLiteral("ABC1D23"), UFPesagem = QStringLiteral("PR");
     double PesagemEmOutroRomaneio = 0;
+    // 1 when an order of the list is of a category sold for export by batch.
+    double VendaExportacaoLote = 0;
 
     // `db` is the fixture's scoped database (anything with -> to the scripted one).
     template <class Db>
@@ -72,6 +74,8 @@ struct AberturaDetalhe {
                      {{0.0, QStringLiteral("0 - Emitente")}, {1.0, QStringLiteral("1 - Destinatário")}});
         db->OnContaining(QStringLiteral("NORVA_VEN.TIPO_OPERACAO_TRANSP T"))
             .Returns({Col("ID_TIPO_OPERACAO_TRANSP", ftFloat), Col("DESCRICAO", ftString, 60)}, {{1.0, QStringLiteral("01 - Venda")}});
+        db->OnContaining(QStringLiteral("MAX(NVL(CP.VENDA_EXPORTACAO_LOTE, 0))"))
+            .Returns({Col("VENDA_EXPORTACAO_LOTE", ftFloat)}, {{VendaExportacaoLote}});
         db->OnContaining(QStringLiteral("SELECT * FROM NORVA_FIS.V_TIPO_CARGA"))
             .Returns({Col("Código", ftString, 2), Col("Descrição", ftString, 40)}, {{QStringLiteral("05"), QStringLiteral("Carga Geral")}});
         db->OnContaining(QStringLiteral("select t.razao_social, t.gerar_conhecimento_transporte"))
