@@ -532,6 +532,22 @@ void RegisterOrderFunctions(sqlite3* db)
                         while (d.ToQDate().dayOfWeek() > 5) d = TDateTime(d.value + 1);
                         return Variant(d);
                     });
+    // calcula_fator(tabela, produto, quantidade): the demo's tables sell every product by its
+    // own unit, so the factor leaves the quantity as it is.
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR"), 3,
+                    [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+                        return a[2].IsNullOrEmpty() ? Variant(0.0) : Variant(a[2].ToDouble());
+                    });
+    // aguardando_liberacao_preco(pedido, ...): the order's items whose price waits for a release.
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO"), 11,
+                    [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+                        if (a[0].IsNullOrEmpty()) return Variant(0.0);
+                        const auto rows = Q(h, QStringLiteral("SELECT COUNT(1) N FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.ITEM_PEDIDO_LOG L "
+                                                              "WHERE I.SEQUENCIAL_PEDIDO = :P AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO "
+                                                              "AND L.LIBERACAO = 0"),
+                                            {{QStringLiteral("P"), a[0]}});
+                        return Variant(Num(rows.front(), "N"));
+                    });
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA"), 2,
                     [](sqlite3*, const std::vector<Variant>& a) -> Variant {
                         return Variant(a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty() ? 0 : 1);

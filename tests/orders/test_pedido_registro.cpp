@@ -551,7 +551,7 @@ TEST_F(RegistroPedido, AShownBrowserLoadsTheItemsOfEveryListedOrderAtOnce)
             linha.push_back(it == pedido.end() ? Variant(Null) : it->second);
         }
     duas[1][0] = 1002.0;
-    db->OnContaining(QStringLiteral("select /*prg# 0263*/ x.*")).ForDataSet(QStringLiteral("MainTable")).Returns(ColunasPedido(), duas);
+    db->OnContaining(QStringLiteral("select /*prg# 0263*/ y.*")).ForDataSet(QStringLiteral("MainTable")).Returns(ColunasPedido(), duas);
     f->MainTable->Close();
     f->MainTable->Open();
     EXPECT_EQ(db->Table(QStringLiteral("NORVA.CLAUSULA_IN")).Count(), 2);
