@@ -5,6 +5,8 @@
 #include "platform/core/Format.h"
 #include "platform/db/Db.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_SQL.h"
@@ -383,9 +385,45 @@ TDetalhePedidoAusente& DetalheAusente()
 TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
 {
     Name(QStringLiteral("F_DigitacaoPedido"));
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoDigitacaoPedido), QStringLiteral("orders/U_DigitacaoPedido.dfm"))
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoDigitacaoPedido), QStringLiteral("orders/U_DigitacaoPedido.dfm"),
+                 {{QStringLiteral("DS_MainTable"), DS_MainTable.get()}})
+        .Bind(QStringLiteral("pnlPesquisa"), pnlPesquisa)
+        .Bind(QStringLiteral("ComboEmpresa"), ComboEmpresa)
+        .Bind(QStringLiteral("ComboCampo"), ComboCampo)
+        .Bind(QStringLiteral("ComboOperador"), ComboOperador)
+        .Bind(QStringLiteral("Word_Search"), Word_Search)
+        .Bind(QStringLiteral("lbCliente"), lbCliente)
+        .Bind(QStringLiteral("lbEquipeVendas"), lbEquipeVendas)
+        .Bind(QStringLiteral("lbRegiaoVenda"), lbRegiaoVenda)
         .Bind(QStringLiteral("lblEqpVenda"), lblEqpVenda)
-        .Bind(QStringLiteral("lbRegiaoVenda"), lbRegiaoVenda);
+        .Bind(QStringLiteral("lbPeriodo"), lbPeriodo)
+        .Bind(QStringLiteral("lblA"), lblA)
+        .Bind(QStringLiteral("ComboTipoData"), ComboTipoData)
+        .Bind(QStringLiteral("ComboPeriodo"), ComboPeriodo)
+        .Bind(QStringLiteral("pnData"), pnData)
+        .Bind(QStringLiteral("Data"), Data)
+        .Bind(QStringLiteral("DataFinal"), DataFinal)
+        .Bind(QStringLiteral("pnl_aguardando_liberacao_preco"), pnl_aguardando_liberacao_preco)
+        .Bind(QStringLiteral("cb_somente_aguardando_liberacao"), cb_somente_aguardando_liberacao)
+        .Bind(QStringLiteral("gbSituacoes"), gbSituacoes)
+        .Bind(QStringLiteral("cbSituacoes"), cbSituacoes)
+        .Bind(QStringLiteral("cbIncompletos"), cbIncompletos)
+        .Bind(QStringLiteral("cbPendentes"), cbPendentes)
+        .Bind(QStringLiteral("cbAprovados"), cbAprovados)
+        .Bind(QStringLiteral("cbEmExpedicao"), cbEmExpedicao)
+        .Bind(QStringLiteral("cbFaturados"), cbFaturados)
+        .Bind(QStringLiteral("cbCancelados"), cbCancelados)
+        .Bind(QStringLiteral("cbReprovados"), cbReprovados)
+        .Bind(QStringLiteral("cbExpedidos"), cbExpedidos)
+        .Bind(QStringLiteral("pnlProducaoEncomenda"), pnlProducaoEncomenda)
+        .Bind(QStringLiteral("ckbProducaoSobEncomenda"), ckbProducaoSobEncomenda)
+        .Bind(QStringLiteral("ckbProducaoSobEncomendaPlanejamento"), ckbProducaoSobEncomendaPlanejamento)
+        .Bind(QStringLiteral("ckbProducaoSobEncomendaProduzindo"), ckbProducaoSobEncomendaProduzindo)
+        .Bind(QStringLiteral("ckbProducaoSobEncomendaFinalizado"), ckbProducaoSobEncomendaFinalizado)
+        .Bind(QStringLiteral("ckbProducaoSobEncomendaEstoque"), ckbProducaoSobEncomendaEstoque)
+        .Bind(QStringLiteral("cxGrid1"), cxGrid1)
+        .Bind(QStringLiteral("cxGrid1DBTableView1"), cxGrid1DBTableView1);
+    LigaPesquisa();
 
     MainTable->SQL.Text(TextoListaPedidos());
     UPD_MainTable->InsertSQL.Text(QString::fromUtf8(kInsertPedido));
@@ -526,11 +564,12 @@ void TF_DigitacaoPedido::FormCreate(TObject* Sender)
     validarGravacaoPedido = true;
     MainTableOriginal = MainTable->SQL.Text();
     SqlItemPedido = Q_ItemPedido->SQL.Text();
-    Data = DataServidor().DatePart();
+    Data->Date(DataServidor().DatePart());
+    DataFinal->Date(Data->Date());
     // The list starts on today's orders of the company, without region or team narrowing.
     MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
-    MainTable->ParamByName(QStringLiteral("DATA")).AsDateTime(Data);
-    MainTable->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(Data);
+    MainTable->ParamByName(QStringLiteral("DATA")).AsDateTime(Data->Date());
+    MainTable->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(Data->Date());
     MainTable->ParamByName(QStringLiteral("REGIAO_VENDA")).AsString(QStringLiteral("0"));
     MainTable->ParamByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).AsString(QStringLiteral("0"));
     MainTable->ParamByName(QStringLiteral("SOMENTE_AGUARDANDO_LIBERACAO")).AsInteger(0);
@@ -559,13 +598,13 @@ void TF_DigitacaoPedido::AbreParametrosEmpresa()
 
 QString TF_DigitacaoPedido::EqpVenda() const
 {
-    return CampoPesquisa == QStringLiteral("Equipe de Venda") ? ValorPesquisa.trimmed() : QStringLiteral("0");
+    return ComboCampo->Caption() == QStringLiteral("Equipe de Venda") ? Word_Search->Caption().trimmed() : QStringLiteral("0");
 }
 
 QString TF_DigitacaoPedido::RegVenda() const
 {
-    const QString v = ValorPesquisa.trimmed();
-    return CampoPesquisa == QString::fromUtf8("Região de Venda") && !v.isEmpty() ? v : QStringLiteral("0");
+    const QString v = Word_Search->Caption().trimmed();
+    return ComboCampo->Caption() == QString::fromUtf8("Região de Venda") && !v.isEmpty() ? v : QStringLiteral("0");
 }
 
 void TF_DigitacaoPedido::ajustaOrigemRefaturamento(TDataSet& DataSet)
@@ -624,7 +663,7 @@ void TF_DigitacaoPedido::PreencheNovoPedido(TDataSet& d)
     d.FieldByName(QStringLiteral("SITUACAO")).AsString(QStringLiteral("A"));
     d.FieldByName(QStringLiteral("DATA_CHEGADA")).AsDateTime(agora.DatePart());
     d.FieldByName(QStringLiteral("CRIACAO")).AsDateTime(agora);
-    d.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(agora.DatePart().value >= Data.value ? agora.DatePart() : Data);
+    d.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(agora.DatePart().value >= Data->Date().value ? agora.DatePart() : Data->Date());
 
     d.FieldByName(QStringLiteral("PERCENTUAL_FATURAMENTO")).AsString(QStringLiteral("0"));
     d.FieldByName(QStringLiteral("PERCENTUAL_RECEBIMENTO")).AsString(QStringLiteral("0"));

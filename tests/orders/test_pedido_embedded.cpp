@@ -9,6 +9,8 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "tests/support/DemoEmbutido.h"
+#include "tests/support/SalvaTela.h"
+#include "platform/ui/Editors.h"
 #include <gtest/gtest.h>
 
 
@@ -126,4 +128,47 @@ TEST_F(PedidoEmbutido, TheLatestBlockRowOfTheCustomerDecides)
                                 "VALUES (4, %1, 'B', 101)").arg(d));
     dialogs.Expect(QString::fromUtf8("Não é possível realizar esta operação com um Cliente Bloqueado!"));
     EXPECT_THROW(f.ValidaClienteBloqueado(), EAbort);
+}
+
+TEST_F(PedidoEmbutido, TheShownBrowserListsYesterdaysDemoOrdersWithTheirNamesAndSituations)
+{
+    TF_DigitacaoPedido f(nullptr);
+    f.CodigoEmpresa = 1;
+    f.Show();
+    f.ComboPeriodo->SelectItem(1);   // "Ontem"
+    f.B_LocalizaClick(nullptr);
+    TQuery& t = *f.MainTable;
+    QStringList linhas;
+    for (t.First(); !t.Eof(); t.Next())
+        linhas << t.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString() + QLatin1Char('/') +
+                      t.FieldByName(QStringLiteral("NOME_CLIENTE")).AsString() + QLatin1Char('/') +
+                      t.FieldByName(QStringLiteral("SITUACAO_PED")).AsString() + QLatin1Char('/') +
+                      t.FieldByName(QStringLiteral("REGIAO_VENDA")).AsString();
+    // Newest first; the company names its customers by company name; not closed: incomplete.
+    EXPECT_EQ(linhas.join(QLatin1Char('|')).toStdString(),
+              "48216/ACOUGUE PRIMOR EIRELI/Incompleto/RIBEIRAO PRETO|48215/SUPERMERCADO BOA COMPRA LTDA/Incompleto/RIBEIRAO PRETO");
+    t.First();
+    EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("TOTAL_PEDIDO")).AsFloat(), 2);
+    EXPECT_TRUE(f.Q_ItemPedido->Active());
+
+    // A user who is no employee sees no order.
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET USERNAME = 'OUTRO' WHERE USERNAME = 'NORVA'"));
+    f.B_LocalizaClick(nullptr);
+    EXPECT_TRUE(t.IsEmpty());
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET USERNAME = 'NORVA' WHERE USERNAME = 'OUTRO'"));
+    // Only the typist's own orders, and his region is not his: none of the demo's.
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET VISUALIZA_PEDIDOS_USUARIO = 1 WHERE USERNAME = 'NORVA'"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET USUARIO_DIGITACAO = 'DEMO' WHERE SEQUENCIAL_PEDIDO = 2002"));
+    f.B_LocalizaClick(nullptr);
+    EXPECT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString(), QStringLiteral("48215"));
+    // An order of a sales team shows to a member of the team whatever his other rights.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO) VALUES (4, '4', 'SUL')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME, VISUALIZA_PEDIDO_EQUIPE) VALUES (4, 'NORVA', 1)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_EQUIPE_VENDA = 4 WHERE SEQUENCIAL_PEDIDO = 2002"));
+    f.B_LocalizaClick(nullptr);
+    EXPECT_EQ(t.RecordCount(), 2);
+    t.First();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("DESCRICAO_EQUIPE_VENDA")).AsString(), QStringLiteral("SUL"));
+    EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("digitacao_pedido.png")));
 }
