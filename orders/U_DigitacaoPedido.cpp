@@ -354,13 +354,13 @@ public:
     int ItensPedido() const override { return 0; }
     bool TabelaPrecoHabilitada() const override { return false; }
     bool DataEntregaMarcada() const override { return false; }
-    bool GravandoPedido() const override { return false; }
-    int especie_pagamento_cliente() const override { return 0; }
-    double promocional_ate() const override { return 0; }
-    double especial_ate() const override { return 0; }
-    double financeiro_ate() const override { return 0; }
-    bool modifica_item() const override { return false; }
-    void Categoria_OK(bool) override {}
+    bool EstaGravandoPedido() const override { return false; }
+    int EspeciesPagamentoCliente() const override { return 0; }
+    double PromocionalAte() const override { return 0; }
+    double EspecialAte() const override { return 0; }
+    double FinanceiroAte() const override { return 0; }
+    bool ModificaItem() const override { return false; }
+    void DefineCategoriaOK(bool) override {}
     Variant LocalEntrega() const override { return Null; }
     bool UltrapassouLimiteCredito(bool, double) override { return false; }
     bool UltrapassouLimitePedido(double) override { return false; }

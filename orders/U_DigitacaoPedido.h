@@ -40,13 +40,13 @@ public:
     virtual bool TabelaPrecoHabilitada() const = 0;    // B_TabelaPreco
     virtual bool DataEntregaMarcada() const = 0;       // CheckBox1 "Data Entrega"
     // State fields of the detail screen.
-    virtual bool GravandoPedido() const = 0;
-    virtual int especie_pagamento_cliente() const = 0;
-    virtual double promocional_ate() const = 0;
-    virtual double especial_ate() const = 0;
-    virtual double financeiro_ate() const = 0;
-    virtual bool modifica_item() const = 0;
-    virtual void Categoria_OK(bool ok) = 0;
+    virtual bool EstaGravandoPedido() const = 0;
+    virtual int EspeciesPagamentoCliente() const = 0;
+    virtual double PromocionalAte() const = 0;
+    virtual double EspecialAte() const = 0;
+    virtual double FinanceiroAte() const = 0;
+    virtual bool ModificaItem() const = 0;
+    virtual void DefineCategoriaOK(bool ok) = 0;
     // Key of the delivery place chosen in DBLookupComboBox2 (SEQUENCIAL_LOCAL_ENTREGA of
     // the current row of Q_LocalEntrega); Null when the list has no key value.
     virtual Variant LocalEntrega() const = 0;
