@@ -223,6 +223,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
 {
     TF_DigitacaoPedido& b = Pedidos();
     b.Detalhe = this;
+    if (!b.Q_Parametros->Active()) b.AbreParametrosEmpresa();
     DS_MainTable->DataSet(MainTable);
     DS_Observacoes->DataSet(b.Q_Observacoes.get());
     TQuery& p = Pedido();
@@ -506,9 +507,13 @@ double TF_DigitacaoPedidoDetalhe::calculaTotalDistribuido(const Variant& novoVal
     double total = 0;
     for (int n = 1; n <= 50; ++n) {
         if (n == coluna) {
+            // The cell's display text: empty counts 0; the point or the comma separates decimals.
+            const QString texto = novoValor.IsNullOrEmpty() ? QString() : novoValor.ToString().trimmed();
             double v = 0;
-            if (!novoValor.IsNullOrEmpty() && !TryStrToFloat(novoValor.ToString().trimmed(), v))
-                v = novoValor.ToDouble();
+            bool ok = texto.isEmpty();
+            if (!ok) v = texto.toDouble(&ok);
+            if (!ok) ok = TryStrToFloat(texto, v);
+            if (!ok) throw EConvertError(QStringLiteral("'") + texto + QStringLiteral("' is not a valid floating point value"));
             total += v;
         } else {
             total += NumeroCampo(q, QStringLiteral("QUANTIDADE_%1").arg(n));

@@ -23,7 +23,7 @@ const char* const kClienteDoRepresentante =
     "   and CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE and CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
     "   and CR.DATA_EXCLUSAO is null and CR.USUARIO_EXCLUSAO is null\n";
 
-// The address checks' lines, joined by carriage returns.
+// A message's lines, joined by carriage returns.
 QString LinhasPedido(std::initializer_list<QString> linhas) { return QStringList(linhas).join(QLatin1Char('\r')); }
 
 } // namespace
@@ -232,58 +232,10 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
                 HabilitaCampo(DBEdit11, B_EspeciePagamento, false);
                 EspeciePagamento_OK = true;
             }
-            // 6.13 The client's and its entity's addresses.
+            // 6.13 The client's and its entity's addresses: the record's own checks.
             if (cliente != 0) {
-                auto e = pedido::Consulta(
-                    QStringLiteral("select /*PRG# 0263*/ E.CEP, CE.CEP CEP_CADASTRO, CI.CODIGO_CIDADE, CI.NOME NOME_CIDADE, CI.CODIGO_MUNICIPIO_IBGE\n"
-                                   "  from NORVA_VEN.ENTIDADE E, NORVA_FIN.CLIENTE C, NORVA_FIN.CEP CE, NORVA_FIN.CIDADE CI\n"
-                                   " where E.CODIGO_ENTIDADE = :CODIGO_CLIENTE and C.ID_ENTIDADE = E.ID_ENTIDADE\n"
-                                   "   and CE.CEP(+) = E.CEP and CI.CODIGO_CIDADE(+) = CE.CODIGO_CIDADE"),
-                    {{"CODIGO_CLIENTE", cliente}});
-                if (!e->IsEmpty()) {
-                    e->Last();
-                    const QString cep = TextoCampo(*e, QStringLiteral("CEP"));
-                    if (cep.isEmpty())
-                        pedido::Recusa(LinhasPedido({QStringLiteral("Verifique o cadastro de entidade!"),
-                                                     QStringLiteral("CEP da entidade do cliente não informado!")}),
-                                       mtWarning);
-                    if (e->FieldByName(QStringLiteral("CODIGO_CIDADE")).IsNull())
-                        pedido::Recusa(LinhasPedido({QStringLiteral("Verifique o cadastro de CEP!"),
-                                                     QStringLiteral("Cidade não informada para o CEP da entidade do cliente!"),
-                                                     QStringLiteral("CEP: ") + cep}),
-                                       mtWarning);
-                    if (e->FieldByName(QStringLiteral("CODIGO_MUNICIPIO_IBGE")).IsNull())
-                        pedido::Recusa(LinhasPedido({QStringLiteral("Verifique o cadastro de cidade!"),
-                                                     QStringLiteral("Código do município no IBGE não informado!"),
-                                                     QStringLiteral("Cidade: ") + TextoCampo(*e, QStringLiteral("CODIGO_CIDADE")) +
-                                                         QStringLiteral(" - ") + TextoCampo(*e, QStringLiteral("NOME_CIDADE"))}),
-                                       mtWarning);
-                }
-                auto c = pedido::Consulta(
-                    QStringLiteral("select /*PRG# 0263*/ CE.CEP, CI.CODIGO_CIDADE, CI.NOME NOME_CIDADE, CI.CODIGO_MUNICIPIO_IBGE\n"
-                                   "  from NORVA_FIN.CLIENTE C, NORVA_FIN.CEP CE, NORVA_FIN.CIDADE CI\n"
-                                   " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-                                   "   and CE.CEP(+) = C.CEP and CI.CODIGO_CIDADE(+) = CE.CODIGO_CIDADE"),
-                    {{"CODIGO_CLIENTE", cliente}});
-                if (!c->IsEmpty()) {
-                    c->Last();
-                    const QString cep = TextoCampo(*c, QStringLiteral("CEP"));
-                    if (cep.isEmpty())
-                        pedido::Recusa(LinhasPedido({QStringLiteral("Verifique o detalhe do cliente no cadastro de entidade!"),
-                                                     QStringLiteral("CEP do cliente não informado!")}),
-                                       mtWarning);
-                    if (c->FieldByName(QStringLiteral("CODIGO_CIDADE")).IsNull())
-                        pedido::Recusa(LinhasPedido({QStringLiteral("Verifique o cadastro de CEP!"),
-                                                     QStringLiteral("Cidade não informada para o CEP do cliente!"),
-                                                     QStringLiteral("CEP: ") + cep}),
-                                       mtWarning);
-                    if (c->FieldByName(QStringLiteral("CODIGO_MUNICIPIO_IBGE")).IsNull())
-                        pedido::Recusa(LinhasPedido({QStringLiteral("Verifique o cadastro de cidade!"),
-                                                     QStringLiteral("Código do município no IBGE não informado!"),
-                                                     QStringLiteral("Cidade: ") + TextoCampo(*c, QStringLiteral("CODIGO_CIDADE")) +
-                                                         QStringLiteral(" - ") + TextoCampo(*c, QStringLiteral("NOME_CIDADE"))}),
-                                       mtWarning);
-                }
+                Pedidos().ValidaEnderecoEntidade();
+                Pedidos().ValidaEnderecoCliente();
             }
             // 6.14 and 6.15
             pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));

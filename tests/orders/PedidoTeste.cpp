@@ -32,6 +32,13 @@ const ColunaPedidoTeste kColunasPedidoTeste[] = {
     {"TIPO_ESPECIE_COBRANCA", ftString}, {"CODIGO_EQUIPE_VENDA", ftString}, {"DESCRICAO_EQUIPE_VENDA", ftString},
     {"VALOR_TOTAL", ftFloat}, {"PESO", ftFloat}, {"QUANTIA_ITENS", ftFloat}, {"DESCONTO_ITENS", ftFloat},
     {"SITUACAO_PED", ftString}, {"SELECIONA", ftFloat}, {"DESCRICAO_CARTAO_SITUACAO", ftString},
+    // What the order detail reads beside the record's rules.
+    {"SEQUENCIAL_PEDIDO_ORIGEM", ftFloat}, {"NUMERO_LACRE", ftString}, {"VARIACAO_UNIDADE_VENDIDA", ftFloat},
+    {"TIPO_QTDE_NEGOCIADA", ftString}, {"CONDICAO_PEDIDO", ftString}, {"PEDIDO_REFATURADO", ftFloat},
+    {"MODO_EMBARQUE", ftFloat}, {"NOME_FANTASIA_REPRESENTANTE", ftString}, {"NOME_CLIENTE", ftString},
+    {"DESCRICAO_SITUACAO_SINTEGRA", ftString}, {"INFORMAR_QTDE_AUX_MOV_ESTOQUE", ftFloat}, {"CODIGO_INDICE", ftFloat},
+    {"UTILIZA_COTA_ESTOQUE", ftFloat}, {"DESCRICAO_CONDICAO_PAGAMENTO", ftString}, {"DESCRICAO_ESPECIE_COBRANCA", ftString},
+    {"DESCR_VALOR_MIN_PARCELA", ftString}, {"DESCRICAO_TABELA_PRECO", ftString}, {"DESCRICAO_CATEGORIA", ftString},
 };
 } // namespace
 
