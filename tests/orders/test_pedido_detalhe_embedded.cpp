@@ -66,7 +66,7 @@ TEST_F(DetalheEmbutido, TheDemoOrderOpensFromTheBillingScreenAndAHeaderChangeIsS
             EXPECT_TRUE(p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).IsNull());
             p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsInteger(1);
             d.Grava();
-            d.SetBounds(0, 0, 1180, 720);
+            d.Widget()->resize(1180, 720);
             EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("digitacao_pedido_detalhe.png")));
         } else {
             EXPECT_EQ(p.FieldByName(QStringLiteral("PEDIDO_CLIENTE")).AsString(), QStringLiteral("OC-90417")) << "shown again";
