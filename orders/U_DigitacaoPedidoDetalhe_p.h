@@ -16,25 +16,25 @@ inline constexpr const char* kSqlClienteDetalhe = R"SQL(select /*PRG# 0263*/ E.I
 
 // The client's credit from its live figures.
 inline constexpr const char* kSqlCreditoCliente = R"SQL(select /*PRG#270*/ X.*,
-       NVL(X.VALOR_DEBITO_FINANCEIRO, 0) + NVL(X.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) VALOR_DEBITO_TOTAL,
-       NVL(X.VALOR_CREDITO_TOTAL, 0) + X.VALOR_TOLERANCIA_CTG - NVL(X.VALOR_DEBITO_FINANCEIRO, 0)
-         - NVL(X.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) VALOR_DISPONIVEL,
-       NVL(X.VALOR_CREDITO_TOTAL, 0) + X.VALOR_TOLERANCIA_CTG - NVL(X.VALOR_DEBITO_FINANCEIRO, 0)
-         - NVL(X.VALOR_DEBITO_PED_EXIBICAO, 0) VALOR_DISPONIVEL_EXIBICAO
+       NVL(X.valor_debito_financeiro, 0) + NVL(X.valor_debito_pedidos_pendentes, 0) valor_debito_total,
+       NVL(X.valor_credito_total, 0) + X.valor_tolerancia_Ctg - NVL(X.valor_debito_financeiro, 0)
+         - NVL(X.valor_debito_pedidos_pendentes, 0) valor_disponivel,
+       NVL(X.valor_credito_total, 0) + X.valor_tolerancia_Ctg - NVL(X.valor_debito_financeiro, 0)
+         - NVL(X.valor_debito_ped_exibicao, 0) valor_disponivel_exibicao
   from (select C.CODIGO_CLIENTE,
-               NORVA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE) VALOR_CREDITO_TOTAL,
-               NORVA_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE) VALOR_DEBITO_FINANCEIRO,
-               NORVA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0) VALOR_DEBITO_PEDIDOS_PENDENTES,
-               NORVA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0) VALOR_DEBITO_PED_EXIBICAO,
-               NVL(NORVA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0)
+               NORVA_FIN.PKG_CLIENTE.limite_credito(C.CODIGO_CLIENTE) valor_credito_total,
+               NORVA_FIN.PKG_CLIENTE.valor_debito(C.CODIGO_CLIENTE) valor_debito_financeiro,
+               NORVA_FIN.PKG_CLIENTE.pedidos_pendentes(C.CODIGO_CLIENTE, 0, 0) valor_debito_pedidos_pendentes,
+               NORVA_FIN.PKG_CLIENTE.pedidos_pendentes(C.CODIGO_CLIENTE, 0, 0) valor_debito_ped_exibicao,
+               NVL(NORVA_FIN.PKG_CLIENTE.limite_credito(C.CODIGO_CLIENTE), 0)
                  * NVL((select CAT.TOLERANCIA / 100 from NORVA_VEN.CATEGORIA_PEDIDO CAT
-                         where CAT.SEQUENCIAL_CATEGORIA_PEDIDO = :sequencial_categoria_pedido), 0) VALOR_TOLERANCIA_CTG,
-               NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,
-               NVL((select max(M.LIMITE_PEDIDO) from NORVA_FIN.CLIENTE M where M.CGC = C.CGC_MATRIZ), 0) VALOR_LIMITE_PEDIDO_REDE,
+                         where CAT.SEQUENCIAL_CATEGORIA_PEDIDO = :sequencial_categoria_pedido), 0) valor_tolerancia_Ctg,
+               NVL(C.LIMITE_PEDIDO, 0) valor_limite_pedido,
+               NVL((select max(M.LIMITE_PEDIDO) from NORVA_FIN.CLIENTE M where M.CGC = C.CGC_MATRIZ), 0) valor_limite_pedido_rede,
                C.BLOQUEIO_LIMITE BLOQUEIO_LIMITE_CLIENTE,
-               SUBSTR(NORVA_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS(:data_entrega, :sequencial_condicao_pagamento, :codigo_empresa), 1, 100) VENCIMENTOS,
+               SUBSTR(NORVA_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS(:data_entrega, :sequencial_condicao_pagamento, :codigo_empresa), 1, 100) vencimentos,
                ' ' OBSERVACAO_ATUALIZACAO, 1 SITUACAO_ATUALIZACAO,
-               REPLACE(REPLACE(REPLACE(UPPER(TRIM(C.INSCRICAO_ESTADUAL)), '.', ''), '-', ''), '/', '') INSCRICAO_ESTADUAL,
+               REPLACE(REPLACE(REPLACE(UPPER(TRIM(C.INSCRICAO_ESTADUAL)), '.', ''), '-', ''), '/', '') inscricao_estadual,
                C.UF, C.TIPO_PESSOA, S.DESCRICAO DESCRICAO_SITUACAO, S.FORMA_ANALISE_CREDITO
           from NORVA_FIN.CLIENTE C
           left join NORVA_FIN.SITUACAO_CLIENTE S on S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE
@@ -43,12 +43,12 @@ inline constexpr const char* kSqlCreditoCliente = R"SQL(select /*PRG#270*/ X.*,
 // The client's credit from its latest replicated history row; the order on screen is
 // taken out of the replicated debt.
 inline constexpr const char* kSqlCreditoClienteRPL = R"SQL(select /*PRG#270*/ C.CODIGO_CLIENTE,
-       NVL(L.VALOR_CREDITO_TOTAL, 0) VALOR_CREDITO_TOTAL,
+       NVL(L.VALOR_CREDITO_TOTAL, 0) valor_credito_total,
        NVL(L.VALOR_CREDITO_TOTAL, 0) * NVL((select CAT.TOLERANCIA / 100 from NORVA_VEN.CATEGORIA_PEDIDO CAT
-                                            where CAT.SEQUENCIAL_CATEGORIA_PEDIDO = :sequencial_categoria_pedido), 0) VALOR_TOLERANCIA_CTG,
-       NVL(L.VALOR_DEBITO_FINANCEIRO, 0) VALOR_DEBITO_FINANCEIRO,
-       NVL(L.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) VALOR_DEBITO_PEDIDOS_PENDENTES,
-       NVL(L.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) VALOR_DEBITO_PED_EXIBICAO,
+                                            where CAT.SEQUENCIAL_CATEGORIA_PEDIDO = :sequencial_categoria_pedido), 0) valor_tolerancia_Ctg,
+       NVL(L.VALOR_DEBITO_FINANCEIRO, 0) valor_debito_financeiro,
+       NVL(L.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) valor_debito_pedidos_pendentes,
+       NVL(L.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) valor_debito_ped_exibicao,
        NVL(L.VALOR_DEBITO_TOTAL, 0)
          - NVL((select sum(I.PRECO_UNITARIO *
                            case when NVL(I.EXPEDIDO, 0) = 1 then
@@ -60,20 +60,20 @@ inline constexpr const char* kSqlCreditoClienteRPL = R"SQL(select /*PRG#270*/ C.
                                 else I.QUANTIDADE end)
                   from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
                  where I.SEQUENCIAL_PEDIDO = :sequencial_pedido
-                   and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) VALOR_DEBITO_TOTAL,
+                   and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) valor_debito_total,
        NVL(L.VALOR_DISPONIVEL, 0) + NVL(L.VALOR_CREDITO_TOTAL, 0)
          * NVL((select CAT.TOLERANCIA / 100 from NORVA_VEN.CATEGORIA_PEDIDO CAT
-                 where CAT.SEQUENCIAL_CATEGORIA_PEDIDO = :sequencial_categoria_pedido), 0) VALOR_DISPONIVEL,
+                 where CAT.SEQUENCIAL_CATEGORIA_PEDIDO = :sequencial_categoria_pedido), 0) valor_disponivel,
        NVL(L.VALOR_DISPONIVEL, 0) + NVL(L.VALOR_CREDITO_TOTAL, 0)
          * NVL((select CAT.TOLERANCIA / 100 from NORVA_VEN.CATEGORIA_PEDIDO CAT
-                 where CAT.SEQUENCIAL_CATEGORIA_PEDIDO = :sequencial_categoria_pedido), 0) VALOR_DISPONIVEL_EXIBICAO,
-       NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,
-       NVL((select max(M.LIMITE_PEDIDO) from NORVA_FIN.CLIENTE M where M.CGC = C.CGC_MATRIZ), 0) VALOR_LIMITE_PEDIDO_REDE,
+                 where CAT.SEQUENCIAL_CATEGORIA_PEDIDO = :sequencial_categoria_pedido), 0) valor_disponivel_exibicao,
+       NVL(C.LIMITE_PEDIDO, 0) valor_limite_pedido,
+       NVL((select max(M.LIMITE_PEDIDO) from NORVA_FIN.CLIENTE M where M.CGC = C.CGC_MATRIZ), 0) valor_limite_pedido_rede,
        C.BLOQUEIO_LIMITE BLOQUEIO_LIMITE_CLIENTE,
-       SUBSTR(NORVA_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS(:data_entrega, :sequencial_condicao_pagamento, :codigo_empresa), 1, 100) VENCIMENTOS,
-       NVL(L.OBSERVACAO_ATUALIZACAO, 'LIMITE DESATUALIZADO!!!') OBSERVACAO_ATUALIZACAO,
-       NVL(L.SITUACAO_ATUALIZACAO, 0) SITUACAO_ATUALIZACAO,
-       REPLACE(REPLACE(REPLACE(UPPER(TRIM(C.INSCRICAO_ESTADUAL)), '.', ''), '-', ''), '/', '') INSCRICAO_ESTADUAL,
+       SUBSTR(NORVA_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS(:data_entrega, :sequencial_condicao_pagamento, :codigo_empresa), 1, 100) vencimentos,
+       NVL(L.OBSERVACAO_ATUALIZACAO, 'LIMITE DESATUALIZADO!!!') observacao_atualizacao,
+       NVL(L.SITUACAO_ATUALIZACAO, 0) situacao_atualizacao,
+       REPLACE(REPLACE(REPLACE(UPPER(TRIM(C.INSCRICAO_ESTADUAL)), '.', ''), '-', ''), '/', '') inscricao_estadual,
        C.UF, C.TIPO_PESSOA, S.DESCRICAO DESCRICAO_SITUACAO, S.FORMA_ANALISE_CREDITO
   from NORVA_FIN.CLIENTE C
   left join NORVA_FIN.SITUACAO_CLIENTE S on S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE
