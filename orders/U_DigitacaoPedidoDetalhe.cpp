@@ -178,6 +178,12 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
     DBEdit4->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit4KeyDown(s, k, sh); };
     DBEdit6->OnExit = [this](TObject* s) { DBEdit6Exit(s); };
+    DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };
+    DBEdit5->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
+    DBEdit11->OnExit = [this](TObject* s) { DBEdit11Exit(s); };
+    for (const auto& [campo, botao] : {std::pair{DBEdit3, B_Categoria}, std::pair{DBEdit5, B_TabelaPreco},
+                                       std::pair{DBEdit6, B_CondicaoPagamento}, std::pair{DBEdit11, B_EspeciePagamento}})
+        campo->OnKeyDown = [this, b = botao](TObject*, Word& k, TShiftState) { ConsultaF3(k, b); };
     DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
     DBEdit12->MaxLength(15);
     CheckBox1->OnClick = [this](TObject*) {

@@ -139,8 +139,13 @@ public:
     // ---- client and commercial terms
     void B_ClienteClick(TObject* Sender);
     void DBEdit4Exit(TObject* Sender);
-    void DBEdit4KeyDown(TObject* Sender, quint16& Key, TShiftState Shift);
+    void DBEdit4KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void DBEdit6Exit(TObject* Sender);
+    void DBEdit3Exit(TObject* Sender);
+    void DBEdit5Exit(TObject* Sender);
+    void DBEdit11Exit(TObject* Sender);
+    // F3 in a header field presses its lookup button when it is enabled.
+    void ConsultaF3(Word Key, TSpeedButton* botao);
     void DBEdit12Exit(TObject* Sender);
     // A price-table number is valid for a condition: 'CA' lists it, 'CO' prices it, 'UN' takes any.
     bool TabelaValidaParaCondicao(const QString& numeroTabela, double sequencialCondicao) const;

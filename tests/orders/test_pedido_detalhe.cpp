@@ -403,3 +403,119 @@ TEST(MotivoSintegra, OkNeedsAReasonAndCancelRecordsNothing)
     m.SpeedButton1->Click();
     EXPECT_FALSE(m.ok);
 }
+
+TEST_F(DetalhePedido, ACategoryMustBeLinkedAndActiveAndOneBillingMissingProductsAsksForTheReturnNote)
+{
+    struct Caso {
+        bool encontrada;
+        double falta;
+        bool painel;
+    };
+    for (const Caso& c : {Caso{false, 0, false}, Caso{true, 0, false}, Caso{true, 1, true}}) {
+        SCOPED_TRACE(c.encontrada);
+        Credito(0, 0);
+        if (c.encontrada)
+            db->OnContaining(QStringLiteral("nvl(c.faturamento_produto_falta, 0) faturamento_produto_falta"))
+                .Returns({"SEQUENCIAL_CATEGORIA_PEDIDO", "FATURAMENTO_PRODUTO_FALTA"}, {{6.0, c.falta}});
+        AbreDetalhe();
+        // The company's SEFAZ switches (after the browser's own answers, which would take the statement).
+        db->OnContaining(QStringLiteral("select consultar_sefaz_cadastro, consultar_sefaz_pedido"))
+            .Returns({"CONSULTAR_SEFAZ_CADASTRO", "CONSULTAR_SEFAZ_PEDIDO", "CONSULTAR_SEFAZ_ROMANEIO", "CONSULTAR_SEFAZ_EXPEDICAO",
+                      "CONSULTAR_SEFAZ_FAT_SAIDA", "CONSULTAR_SEFAZ_OC_ORIGINACAO", "CONSULTAR_SEFAZ_FAT_ORIGINACAO"},
+                     {{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}});
+        Campo("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(6);
+        Campo("NOTA_DEVOLUCAO").AsInteger(55);
+        if (!c.encontrada) {
+            dialogs.Expect(U8D("Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, ou se está ativa!"));
+            EXPECT_THROW(d->DBEdit3Exit(nullptr), EAbort);
+        } else {
+            d->DBEdit3Exit(nullptr);
+        }
+        EXPECT_EQ(d->Categoria_OK, c.encontrada);
+        EXPECT_EQ(d->pnlNotaDevolucao->Visible(), c.painel);
+        EXPECT_EQ(d->NotaDevolucao_Ok, !c.painel);
+        EXPECT_EQ(Campo("NOTA_DEVOLUCAO").IsNull(), !c.painel) << "another category clears the return note";
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DetalhePedido, APriceTableMustNotBeBlockedAndMustBelongToTheClientOrTheAgent)
+{
+    struct Caso {
+        const char* situacao;
+        bool pertence;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"B", true, "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+        {"L", false, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+        {"L", true, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        Credito(0, 0);
+        db->OnContaining(QStringLiteral("from norva_ven.ocorrencia_tabela_preco o")).Returns({"SITUACAO"}, {{c.situacao}});
+        if (c.pertence)
+            db->OnContaining(QStringLiteral("t.tipo_preco, nvl(t.tipo_qtde_negociada, 'i')"))
+                .Returns({"NUMERO_TABELA", "TIPO_PRECO", "TIPO_QTDE_NEGOCIADA", "VARIACAO_UNIDADE_VENDIDA"}, {{"T9", "UN", "P", 1.0}});
+        else
+            db->OnContaining(QStringLiteral("t.tipo_preco, nvl(t.tipo_qtde_negociada, 'i')"))
+                .ReturnsNothing({"NUMERO_TABELA", "TIPO_PRECO", "TIPO_QTDE_NEGOCIADA", "VARIACAO_UNIDADE_VENDIDA"});
+        AbreDetalhe();
+        Campo("NUMERO_TABELA").AsString(QStringLiteral("T9"));
+        if (c.mensagem) {
+            dialogs.Expect(U8D(c.mensagem));
+            EXPECT_THROW(d->DBEdit5Exit(nullptr), EAbort);
+            EXPECT_FALSE(d->TabelaPreco_OK);
+        } else {
+            d->DBEdit5Exit(nullptr);
+            EXPECT_TRUE(d->TabelaPreco_OK);
+            EXPECT_EQ(Campo("TIPO_PRECO").AsString(), QStringLiteral("UN"));
+            EXPECT_TRUE(f->vExibirQtdeNegociadaMixProduto) << "a table negotiated per order with a unit variation";
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DetalhePedido, APaymentSpeciesMustSuitTheConditionAndBelongToTheClientOrTheAgent)
+{
+    struct Caso {
+        bool permitida;
+        int doCliente;     // the client's own species count
+        double vinculo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {false, 0, 1, "Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!"},
+        {true, 1, 0, "Essa Espécie Cobrança não é autorizada para este Cliente!"},
+        {true, 0, 0, "Essa Espécie Cobrança não é deste Representante!"},
+        {true, 0, 1, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.doCliente);
+        Credito(0, 0);
+        if (c.permitida)
+            db->OnContaining(QStringLiteral("descricao, tipo, valida_minimo_parcelas, valor_minimo_parcela from norva_fin.especie_cobranca"))
+                .Returns({"DESCRICAO", "TIPO", "VALIDA_MINIMO_PARCELAS", "VALOR_MINIMO_PARCELA"}, {{"BOLETO", "CO", 1.0, 50.0}});
+        db->OnContaining(c.doCliente ? QStringLiteral("count(1) qtd from norva_fin.especie_cobranca_cliente")
+                                     : QStringLiteral("count(1) qtd from norva_fin.especie_cobranca_repres"))
+            .Returns({"QTD"}, {{c.vinculo}});
+        AbreDetalhe();
+        d->especie_pagamento_cliente = c.doCliente;
+        Campo("ID_ESPECIE_COBRANCA").AsInteger(7);
+        if (c.mensagem) {
+            dialogs.Expect(U8D(c.mensagem));
+            EXPECT_THROW(d->DBEdit11Exit(nullptr), EAbort);
+            EXPECT_FALSE(d->EspeciePagamento_OK);
+        } else {
+            d->DBEdit11Exit(nullptr);
+            EXPECT_TRUE(d->EspeciePagamento_OK);
+            EXPECT_EQ(Campo("DESCRICAO_ESPECIE_COBRANCA").AsString(), QStringLiteral("BOLETO"));
+            EXPECT_FALSE(Campo("DESCR_VALOR_MIN_PARCELA").AsString().isEmpty());
+        }
+        TearDown();
+        SetUp();
+    }
+}
