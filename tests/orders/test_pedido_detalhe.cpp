@@ -519,3 +519,88 @@ TEST_F(DetalhePedido, APaymentSpeciesMustSuitTheConditionAndBelongToTheClientOrT
         SetUp();
     }
 }
+
+TEST_F(DetalhePedido, AUserWhoIsAnAgentTakesANewOrderAndOnlySupervisorsMayChooseAnother)
+{
+    struct Caso {
+        const char* tipo;
+        bool escolhe;
+    };
+    for (const Caso& c : {Caso{"V", false}, Caso{"S", true}, Caso{"G", true}}) {
+        SCOPED_TRACE(c.tipo);
+        parametros[QStringLiteral("FILTRO_DIGITACAO_PEDIDO")] = "E";
+        Credito(0, 0);
+        db->OnContaining(QStringLiteral("select filtro_digitacao_pedido from norva_ven.parametros")).Returns({"F"}, {{"E"}});
+        db->OnContaining(QStringLiteral("from norva_fin.representante r, norva_ven.entidade e, norva_rh.funcionario f"))
+            .Returns({"CODIGO_ENTIDADE", "CODIGO_REPRESENTANTE", "TIPO_AGENTE", "FANTASIA", "VENDA_PADRAO"}, {{120.0, 20.0, c.tipo, "JOAO", "T"}});
+        AbreDetalhe(true);
+        EXPECT_TRUE(d->vRepresentanteDigitando);
+        EXPECT_EQ(Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(), 120);
+        EXPECT_EQ(Campo("CODIGO_REPRESENTANTE").AsInteger(), 20);
+        EXPECT_EQ(Campo("FORMA_PEDIDO").AsString(), QStringLiteral("T"));
+        EXPECT_EQ(d->DBEdit1->ReadOnly(), !c.escolhe);
+        EXPECT_EQ(d->B_Agente->Enabled(), c.escolhe);
+        EXPECT_TRUE(d->Panel_EquipeVenda->Visible()) << "entry by sales team";
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DetalhePedido, AClientOfAnotherAgentIsRefusedWithTheFocusBackAndNothingFilled)
+{
+    struct Caso {
+        const char* filtro;
+        double regiao;
+        const char* mensagem;
+        bool limpa;
+    };
+    const Caso casos[] = {
+        {"", 4, "Este Cliente não é deste Representante!", false},
+        {"R", 4, "Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!", true},
+        {"R", 0, "Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.filtro) + std::to_string(c.regiao));
+        pedido[QStringLiteral("SEQUENCIAL_REGIAO_VENDA")] = c.regiao;
+        Credito(0, 0);
+        db->OnContaining(QStringLiteral("select filtro_digitacao_pedido from norva_ven.parametros")).Returns({"F"}, {{c.filtro}});
+        db->OnContaining(QStringLiteral("and cr.data_exclusao is null and cr.usuario_exclusao is null")).ReturnsNothing({"CODIGO_CLIENTE"});
+        AbreDetalhe(true);   // a new order: its client field takes the focus
+        d->Show();
+        db->ClearLog();
+        Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(120);
+        Campo("CODIGO_REPRESENTANTE").AsInteger(20);
+        Campo("SEQUENCIAL_REGIAO_VENDA").AsFloat(c.regiao);
+        d->vcodClienteAntigo = 555;   // the client the screen opened with: its region is checked
+        Campo("CODIGO_ENTIDADE_CLIENTE").AsInteger(555);
+        Campo("CODIGO_CLIENTE").AsInteger(10);
+        dialogs.Expect(U8D(c.mensagem));
+        EXPECT_THROW(d->DBEdit4Exit(nullptr), EAbort);
+        EXPECT_EQ(d->ActiveControl(), d->DBEdit4) << "the focus goes back to the client";
+        EXPECT_EQ(Campo("CODIGO_ENTIDADE_CLIENTE").IsNull(), c.limpa);
+        EXPECT_EQ(Campo("CODIGO_CLIENTE").AsInteger(), 10) << "no default of the refused client was written";
+        EXPECT_FALSE(d->Cliente_OK);
+        if (std::string(c.filtro) == "R" && c.regiao != 0) {
+            const ExecutedStatement* st = db->FindLast(QStringLiteral("and C.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA"));
+            ASSERT_NE(st, nullptr);
+            EXPECT_EQ(st->Param(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).ToDouble(), 4.0);
+        }
+        if (std::string(c.filtro) == "R" && c.regiao == 0)
+            EXPECT_NE(db->FindLast(QStringLiteral("C.SEQUENCIAL_REGIAO_VENDA in (select NUMERO from NORVA.CLAUSULA_IN where CHAVE = 2)")), nullptr);
+        const auto guarda = pedido;
+        TearDown();
+        SetUp();
+        pedido = guarda;
+    }
+}
+
+TEST_F(DetalhePedido, ClearingTheClientEmptiesItsColumnsWithoutAMessage)
+{
+    Credito(0, 0);
+    AbreDetalhe();
+    Campo("CODIGO_ENTIDADE_CLIENTE").Clear();
+    d->DBEdit4Exit(nullptr);
+    EXPECT_TRUE(Campo("CODIGO_CLIENTE").IsNull());
+    EXPECT_TRUE(Campo("NOME_CLIENTE").IsNull());
+    EXPECT_EQ(Campo("ID_ENTIDADE_CLIENTE").AsInteger(), 0);
+}
