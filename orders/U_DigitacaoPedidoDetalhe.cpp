@@ -175,6 +175,10 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         ValoresCreditoRede.push_back(Find<TControl>(QStringLiteral("dbtRede_") + QLatin1String(c)));
 
     B_Cliente->OnClick = [this](TObject* s) { B_ClienteClick(s); };
+    B_Categoria->OnClick = [this](TObject* s) { B_CategoriaClick(s); };
+    B_TabelaPreco->OnClick = [this](TObject* s) { B_TabelaPrecoClick(s); };
+    B_CondicaoPagamento->OnClick = [this](TObject* s) { B_CondicaoPagamentoClick(s); };
+    B_EspeciePagamento->OnClick = [this](TObject* s) { B_EspeciePagamentoClick(s); };
     DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
     DBEdit4->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit4KeyDown(s, k, sh); };
     DBEdit6->OnExit = [this](TObject* s) { DBEdit6Exit(s); };

@@ -144,6 +144,12 @@ public:
     void DBEdit3Exit(TObject* Sender);
     void DBEdit5Exit(TObject* Sender);
     void DBEdit11Exit(TObject* Sender);
+    void B_CategoriaClick(TObject* Sender);
+    void B_TabelaPrecoClick(TObject* Sender);
+    void B_CondicaoPagamentoClick(TObject* Sender);
+    void B_EspeciePagamentoClick(TObject* Sender);
+    // The price tables offered for the order: kind "L" the lookup's, "P" the product detail's.
+    QString alimentaSqlTabelaPreco(const QString& tipo) const;
     // F3 in a header field presses its lookup button when it is enabled.
     void ConsultaF3(Word Key, TSpeedButton* botao);
     void DBEdit12Exit(TObject* Sender);

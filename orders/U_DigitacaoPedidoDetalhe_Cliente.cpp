@@ -37,11 +37,12 @@ void TF_DigitacaoPedidoDetalhe::B_ClienteClick(TObject*)
                                  "  FROM NORVA_VEN.V_ENTIDADE V, NORVA_FIN.CLIENTE C, NORVA_FIN.CLIENTE_REPRESENTANTE CR\n"
                                  " WHERE C.ID_ENTIDADE = V.ID_ENTIDADE AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n");
     const double representante = NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE"));
-    if (representante != 0)
-        sql += QStringLiteral("   AND CR.CODIGO_REPRESENTANTE = %1 AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL\n")
-                   .arg(QString::number(representante, 'f', 0));
-    sql += QStringLiteral(" ORDER BY 2");
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    if (representante != 0) {
+        sql += QStringLiteral("   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL\n");
+        F_PesquisaGlobal5->Vincula(QStringLiteral("CODIGO_REPRESENTANTE"), representante);
+    }
+    sql += QStringLiteral(" ORDER BY 2");
     const Variant codigo = F_PesquisaGlobal5->Open(sql, 1, 2, 0, pgWordSearch);
     if (codigo.IsNullOrEmpty()) return;
     if (!Editando()) p.Edit();

@@ -2,6 +2,8 @@
 // each checked against the client's and the agent's registrations when its field is left.
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhe_p.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -219,4 +221,135 @@ void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)
 void TF_DigitacaoPedidoDetalhe::ConsultaF3(Word Key, TSpeedButton* botao)
 {
     if (Key == VK_F3 && botao->Enabled()) botao->Click();
+}
+
+// ---------------------------------------------------------------- the lookups
+
+namespace {
+// The global lookup of the header fields: word search, the chosen row's given column;
+// the criteria travel bound.
+Variant PesquisaTermoPedido(const QString& sql, int resultado, std::initializer_list<std::pair<const char*, Variant>> valores)
+{
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    for (const auto& [nome, valor] : valores) F_PesquisaGlobal5->Vincula(QString::fromLatin1(nome), valor);
+    return F_PesquisaGlobal5->Open(sql, resultado, 2, 0, pgWordSearch);
+}
+} // namespace
+
+void TF_DigitacaoPedidoDetalhe::B_CategoriaClick(TObject*)
+{
+    pedido::Foca(DBEdit3);
+    TQuery& p = Pedido();
+    const QString sql = QStringLiteral("SELECT DISTINCT /*PRG# 0263*/ C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\"\n"
+                                       "  FROM NORVA_VEN.CATEGORIA_PEDIDO C\n"
+                                       " WHERE C.ATIVA = 1\n"
+                                       "   AND (NVL(C.PERMISSAO_EMPRESA, 0) = 0 OR (C.PERMISSAO_EMPRESA = 1 AND EXISTS (\n"
+                                       "        SELECT 1 FROM NORVA_VEN.CATEGORIA_PEDIDO_EMPRESA CE\n"
+                                       "         WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND CE.CODIGO_EMPRESA = :CODIGO_EMPRESA)))\n"
+                                       "   AND ") +
+                        VinculoCategoria(vFiltroCategoriaVenda);
+    const Variant codigo = PesquisaTermoPedido(sql, 1,
+                                               {{"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))},
+                                                {"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))},
+                                                {"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))}});
+    if (codigo.IsNullOrEmpty()) return;
+    if (!Editando()) p.Edit();
+    p.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).Value(codigo);
+    DBEdit3Exit(DBEdit3);
+}
+
+QString TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const QString& tipo) const
+{
+    // The client's own tables when it has any, else the agent's that are not cancelled.
+    const QString colunas = tipo == QStringLiteral("L")
+                                ? QStringLiteral("T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Número\"")
+                                : QStringLiteral("T.DESCRICAO descricao, T.NUMERO_TABELA numero_tabela, T.SEQUENCIAL_TABELA_PRECO sequencial_tabela_preco, "
+                                                 "T.VARIACAO_UNIDADE_VENDIDA variacao_unidade_vendida, T.TIPO_QTDE_NEGOCIADA tipo_qtde_negociada");
+    const QString empresa = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("tabela_preco_descentralizada")) == 1
+                                ? QStringLiteral("   AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n")
+                                : QString();
+    return QStringLiteral("SELECT DISTINCT /*PRG# 0263*/ ") + colunas +
+           QStringLiteral("\n  FROM NORVA_VEN.TABELA_PRECO T\n"
+                          " WHERE NVL(T.CANCELADO, 0) <> 1\n") +
+           empresa +
+           QStringLiteral("   AND (T.SEQUENCIAL_TABELA_PRECO IN (SELECT CT.SEQUENCIAL_TABELA_PRECO FROM NORVA_FIN.CLIENTE_TABELA_PRECO CT\n"
+                          "                                      WHERE CT.CODIGO_CLIENTE = :CODIGO_CLIENTE)\n"
+                          "        OR (NOT EXISTS (SELECT 1 FROM NORVA_FIN.CLIENTE_TABELA_PRECO CT WHERE CT.CODIGO_CLIENTE = :CODIGO_CLIENTE)\n"
+                          "            AND T.SEQUENCIAL_TABELA_PRECO IN (SELECT TR.SEQUENCIAL_TABELA_PRECO FROM NORVA_VEN.TABELA_PRECO_REPRESENTANTE TR\n"
+                          "                                               WHERE TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)))");
+}
+
+void TF_DigitacaoPedidoDetalhe::B_TabelaPrecoClick(TObject*)
+{
+    pedido::Foca(DBEdit5);
+    TQuery& p = Pedido();
+    const QString sql = alimentaSqlTabelaPreco(QStringLiteral("L"));
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    if (sql.contains(QStringLiteral(":CODIGO_EMPRESA"))) F_PesquisaGlobal5->Vincula(QStringLiteral("CODIGO_EMPRESA"), Pedidos().CodigoEmpresa);
+    const Variant numero = PesquisaTermoPedido(sql, 2,
+                                               {{"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
+                                                {"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
+    if (numero.IsNullOrEmpty()) return;
+    if (!Editando()) p.Edit();
+    p.FieldByName(QStringLiteral("NUMERO_TABELA")).Value(numero);
+    DBEdit5Exit(DBEdit5);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_CondicaoPagamentoClick(TObject*)
+{
+    pedido::Foca(DBEdit6);
+    TQuery& p = Pedido();
+    const QString sql = QStringLiteral(
+        "SELECT DISTINCT /*PRG# 0263*/ CP.DESCRICAO \"Descrição\", CP.CODIGO_CONDICAO_PAGAMENTO \"Código\"\n"
+        "  FROM NORVA_VEN.CONDICAO_PAGAMENTO CP, NORVA_FIN.CONDICAO_SITUACAO CS, NORVA_FIN.CLIENTE C\n"
+        " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+        "   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
+        "   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = CS.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+        "   AND (CS.CODIGO_EMPRESA IS NULL OR CS.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+        "   AND EXISTS (SELECT 1 FROM NORVA_VEN.PARCELA_CONDICAO PC WHERE PC.CODIGO_CONDICAO_PAGAMENTO = CP.CODIGO_CONDICAO_PAGAMENTO)\n"
+        "   AND EXISTS (SELECT 1 FROM NORVA_VEN.TABELA_PRECO T WHERE T.NUMERO_TABELA = :NUMERO_TABELA\n"
+        "               AND (T.TIPO_PRECO = 'UN'\n"
+        "                    OR (T.TIPO_PRECO = 'CA' AND EXISTS (SELECT 1 FROM NORVA_VEN.TABELA_PRECO_CONDICAO TC\n"
+        "                         WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+        "                           AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO))\n"
+        "                    OR (T.TIPO_PRECO = 'CO' AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PRECO IP\n"
+        "                         WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+        "                           AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO))))");
+    const Variant codigo = PesquisaTermoPedido(sql, 2,
+                                               {{"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
+                                                {"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))},
+                                                {"NUMERO_TABELA", Variant(TextoCampo(p, QStringLiteral("NUMERO_TABELA")))}});
+    if (codigo.IsNullOrEmpty()) return;
+    if (!Editando()) p.Edit();
+    p.FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).Value(codigo);
+    DBEdit6Exit(DBEdit6);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_EspeciePagamentoClick(TObject*)
+{
+    TQuery& p = Pedido();
+    if (NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) != 0) return;
+    pedido::Foca(DBEdit11);
+    const bool doCliente = especie_pagamento_cliente != 0;
+    const QString origem = doCliente ? QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA_CLIENTE V WHERE V.CODIGO_CLIENTE = :CODIGO")
+                                     : QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA_REPRES V WHERE V.CODIGO_REPRESENTANTE = :CODIGO");
+    const QString sql = QStringLiteral("SELECT /*PRG# 0263*/ E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\", E.TIPO \"Tipo\"\n"
+                                       "  FROM NORVA_FIN.ESPECIE_COBRANCA E\n"
+                                       " WHERE E.ID_ESPECIE_COBRANCA IN (SELECT V.ID_ESPECIE_COBRANCA FROM ") +
+                        origem +
+                        QStringLiteral(")\n   AND NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1");
+    const Variant codigo = Variant(NumeroCampo(p, doCliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_REPRESENTANTE")));
+    const Variant condicao = Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")));
+    // An empty list is told before the lookup opens.
+    auto existe = pedido::Consulta(QStringLiteral("select count(1) QTD from (") + sql + QLatin1Char(')'),
+                                   {{"CODIGO", codigo}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}});
+    if (NumeroCampo(*existe, QStringLiteral("QTD")) == 0)
+        pedido::Recusa(doCliente ? QStringLiteral("As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!")
+                                 : QStringLiteral("As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, verifique!"),
+                       mtWarning);
+    const Variant escolhida = PesquisaTermoPedido(sql, 2, {{"CODIGO", codigo}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}});
+    if (escolhida.IsNullOrEmpty()) return;
+    if (!Editando()) p.Edit();
+    p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value(escolhida);
+    DBEdit11Exit(DBEdit11);
 }

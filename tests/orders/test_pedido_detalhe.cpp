@@ -604,3 +604,16 @@ TEST_F(DetalhePedido, ClearingTheClientEmptiesItsColumnsWithoutAMessage)
     EXPECT_TRUE(Campo("NOME_CLIENTE").IsNull());
     EXPECT_EQ(Campo("ID_ENTIDADE_CLIENTE").AsInteger(), 0);
 }
+
+TEST_F(DetalhePedido, TheSpeciesLookupOfAnAgentWithNoSpeciesForTheConditionWarnsAndOpensNothing)
+{
+    Credito(0, 0);
+    AbreDetalhe();
+    db->OnContaining(QStringLiteral("select count(1) qtd from (select /*prg# 0263*/ e.descricao")).Returns({"QTD"}, {{0.0}});
+    d->especie_pagamento_cliente = 0;
+    dialogs.Expect(U8D("As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, verifique!"));
+    EXPECT_THROW(d->B_EspeciePagamentoClick(nullptr), EAbort);
+    const ExecutedStatement* st = db->FindLast(QStringLiteral("norva_fin.especie_cobranca_repres v"));
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(st->Param(QStringLiteral("CODIGO")).ToDouble(), 20.0) << "the agent's code is bound";
+}
