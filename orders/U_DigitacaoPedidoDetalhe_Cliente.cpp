@@ -208,6 +208,22 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
                 HabilitaCampo(DBEdit6, B_CondicaoPagamento, !unica);
                 if (unica) CondicaoPagamento_OK = true;
             }
+            // 6.11 The one payment species of the client's (else the agent's) registration.
+            if (Editando()) {
+                auto registradas = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ ID_ESPECIE_COBRANCA from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
+                                                                   "where CODIGO_CLIENTE = :CODIGO_CLIENTE"),
+                                                    {{"CODIGO_CLIENTE", vcodClienteNovo}});
+                if (registradas->IsEmpty() && NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 0)
+                    registradas = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ ID_ESPECIE_COBRANCA from NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
+                                                                  "where CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
+                                                   {{"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")))}});
+                if (registradas->RecordCount() == 1) {
+                    p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value(registradas->Fields[0].Value());
+                    DBEdit11Exit(DBEdit11);
+                    DBEdit11->ReadOnly(true);
+                    B_EspeciePagamento->Enabled(false);
+                }
+            }
             // 6.12 The payment species the client has for the condition.
             auto especies = pedido::Consulta(
                 QStringLiteral("select /*PRG# 0263*/ E.ID_ESPECIE_COBRANCA, E.DESCRICAO, E.TIPO, E.VALIDA_MINIMO_PARCELAS, E.VALOR_MINIMO_PARCELA,\n"

@@ -617,3 +617,32 @@ TEST_F(DetalhePedido, TheSpeciesLookupOfAnAgentWithNoSpeciesForTheConditionWarns
     ASSERT_NE(st, nullptr);
     EXPECT_EQ(st->Param(QStringLiteral("CODIGO")).ToDouble(), 20.0) << "the agent's code is bound";
 }
+
+TEST_F(DetalhePedido, TheClientsOrderNumberOfACopiedOrderIsWrittenAtOnceAsTextOfFifteenCharacters)
+{
+    struct Caso {
+        Variant origem;
+        double autorizada;
+        bool grava;
+    };
+    for (const Caso& c : {Caso{Null, 0, false}, Caso{77.0, 1, false}, Caso{77.0, 0, true}}) {
+        SCOPED_TRACE(c.grava);
+        pedido[QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")] = c.origem;
+        Credito(0, 0);
+        db->OnContaining(QStringLiteral("and nf.tipo_documento = 1 and nf.situacao = 'a'")).Returns({"QTD"}, {{c.autorizada}});
+        AbreDetalhe();
+        db->ClearLog();
+        Campo("PEDIDO_CLIENTE").AsString(QStringLiteral("00012345678901234567"));
+        d->DBEdit12Exit(nullptr);
+        const ExecutedStatement* st = db->FindLast(QStringLiteral("update /*prg# 0263*/ norva_ven.pedido set pedido_cliente"));
+        EXPECT_EQ(st != nullptr, c.grava);
+        if (st) {
+            EXPECT_EQ(st->Param(QStringLiteral("PEDIDO_CLIENTE")), Variant(QStringLiteral("000123456789012"))) << "text, leading zeros kept";
+            EXPECT_TRUE(st->Committed());
+        }
+        const auto guarda = pedido;
+        TearDown();
+        SetUp();
+        pedido = guarda;
+    }
+}
