@@ -185,9 +185,10 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };
     DBEdit5->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
     DBEdit11->OnExit = [this](TObject* s) { DBEdit11Exit(s); };
-    for (const auto& [campo, botao] : {std::pair{DBEdit3, B_Categoria}, std::pair{DBEdit5, B_TabelaPreco},
-                                       std::pair{DBEdit6, B_CondicaoPagamento}, std::pair{DBEdit11, B_EspeciePagamento}})
-        campo->OnKeyDown = [this, b = botao](TObject*, Word& k, TShiftState) { ConsultaF3(k, b); };
+    DBEdit3->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit3KeyDown(s, k, sh); };
+    DBEdit5->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit5KeyDown(s, k, sh); };
+    DBEdit6->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit6KeyDown(s, k, sh); };
+    DBEdit11->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit11KeyDown(s, k, sh); };
     DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
     DBEdit12->MaxLength(15);
     CheckBox1->OnClick = [this](TObject*) {

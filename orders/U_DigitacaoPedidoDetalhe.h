@@ -152,6 +152,10 @@ public:
     QString alimentaSqlTabelaPreco(const QString& tipo) const;
     // F3 in a header field presses its lookup button when it is enabled.
     void ConsultaF3(Word Key, TSpeedButton* botao);
+    void DBEdit3KeyDown(TObject*, Word& Key, TShiftState) { ConsultaF3(Key, B_Categoria); }
+    void DBEdit5KeyDown(TObject*, Word& Key, TShiftState) { ConsultaF3(Key, B_TabelaPreco); }
+    void DBEdit6KeyDown(TObject*, Word& Key, TShiftState) { ConsultaF3(Key, B_CondicaoPagamento); }
+    void DBEdit11KeyDown(TObject*, Word& Key, TShiftState) { ConsultaF3(Key, B_EspeciePagamento); }
     void DBEdit12Exit(TObject* Sender);
     // A price-table number is valid for a condition: 'CA' lists it, 'CO' prices it, 'UN' takes any.
     bool TabelaValidaParaCondicao(const QString& numeroTabela, double sequencialCondicao) const;

@@ -359,7 +359,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit12Exit(TObject*)
                                 {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
     if (NumeroCampo(*nfe, QStringLiteral("QTD")) > 0) return;
     // The client's reference is a text of up to 15 characters.
-    pedido::Executa(QStringLiteral("update /*PRG# 0263*/ norva_ven.pedido set PEDIDO_CLIENTE = :PEDIDO_CLIENTE\n"
+    pedido::Executa(QStringLiteral("update norva_ven.pedido set PEDIDO_CLIENTE = :PEDIDO_CLIENTE\n"
                                    "where sequencial_pedido = :sequencial_pedido"),
                     {{"PEDIDO_CLIENTE", TextoCampo(p, QStringLiteral("PEDIDO_CLIENTE")).left(15)},
                      {"sequencial_pedido", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});

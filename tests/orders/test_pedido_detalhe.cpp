@@ -634,7 +634,7 @@ TEST_F(DetalhePedido, TheClientsOrderNumberOfACopiedOrderIsWrittenAtOnceAsTextOf
         db->ClearLog();
         Campo("PEDIDO_CLIENTE").AsString(QStringLiteral("00012345678901234567"));
         d->DBEdit12Exit(nullptr);
-        const ExecutedStatement* st = db->FindLast(QStringLiteral("update /*prg# 0263*/ norva_ven.pedido set pedido_cliente"));
+        const ExecutedStatement* st = db->FindLast(QStringLiteral("update norva_ven.pedido set pedido_cliente"));
         EXPECT_EQ(st != nullptr, c.grava);
         if (st) {
             EXPECT_EQ(st->Param(QStringLiteral("PEDIDO_CLIENTE")), Variant(QStringLiteral("000123456789012"))) << "text, leading zeros kept";
