@@ -97,3 +97,20 @@ TEST_F(DetalheEmbutido, EveryStatementOfTheDetailPreparesOnTheStandIn)
 }
 
 } // namespace
+
+namespace {
+TEST_F(DetalheEmbutido, ATableSuitsAConditionByItsKindOfPrice)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, TIPO_PRECO, DESCRICAO) VALUES "
+             "(2, 'CA1', 1, 'CA', 'POR CONDICAO'), (3, 'CA2', 1, 'CA', 'POR CONDICAO SEM A DE 30'), "
+             "(4, 'CO1', 1, 'CO', 'POR ITEM'), (5, 'CO2', 1, 'CO', 'POR ITEM SEM A DE 30')",
+             "INSERT INTO NORVA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (2, 1), (3, 9)",
+             "INSERT INTO NORVA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (4, 1, 1), (5, 1, 9)",
+         })
+        demo.Executa(QString::fromUtf8(sql));
+    TF_DigitacaoPedidoDetalhe d(nullptr);
+    const std::pair<const char*, bool> casos[] = {{"T1", true}, {"CA1", true}, {"CA2", false}, {"CO1", true}, {"CO2", false}, {"XX", false}};
+    for (const auto& [tabela, valida] : casos) EXPECT_EQ(d.TabelaValidaParaCondicao(QString::fromLatin1(tabela), 1), valida) << tabela;
+}
+} // namespace
