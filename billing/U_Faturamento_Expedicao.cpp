@@ -214,6 +214,8 @@ void TF_Faturamento::btnEditarPedidoClick(TObject*)
     const TDateTime emissao = Q_Item_Pedido.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().DatePart();
     {
         std::unique_ptr<TF_DigitacaoPedido> browser = std::make_unique<TF_DigitacaoPedido>(this);
+        // The order screens find the browser of the order through its shared instance.
+        F_DigitacaoPedido = browser.get();
         browser->origem = QStringLiteral("CA");
         TQuery& principal = *browser->MainTable;
         principal.Close();

@@ -5,6 +5,8 @@
 #include "platform/core/Format.h"
 #include "platform/db/Db.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_SQL.h"
@@ -18,134 +20,252 @@ const char* const kDescricaoDigitacaoPedido =
 #include "orders/U_DigitacaoPedido.dfm.inc"
     ;
 
-// The order list: one row per order of the company, with the columns of the record.
-// The billing screen replaces the two markers with the conditions on one order.
-const char* const kListaPedidos = R"SQL(select /*PRG# 0263*/ X.*,
-       case when X.FECHADO = 1 and X.SITUACAO = 'E' and X.QUANTIA_ITENS > 0 and X.PEDIDO_MIX in (0, 1)
-                 and (X.VALOR_TOTAL >= X.PEDIDO_MINIMO or X.CORTE_AUTOMATICO_PEDIDO = 1) then 'Pendente'
-            when X.SITUACAO not in ('C', 'F', 'R')
-                 and (X.FECHADO = 0 or X.QUANTIA_ITENS = 0
-                      or (X.ESPCOB_CLIENTE <> 1 and X.VALOR_TOTAL < X.PEDIDO_MINIMO and X.CORTE_AUTOMATICO_PEDIDO = 0)
-                      or X.SITUACAO_SINTEGRA = 'N') then 'Incompleto'
-            when X.SITUACAO = 'A' and X.QUANTIA_ITENS = X.COUNT_EXPEDIDO then 'Expedido'
-            when X.SITUACAO = 'A' and (X.QUANTIDADE_EXPEDIDO <> 0 or X.QUANTIDADE_PESO <> 0) then 'Em Expedição'
-            when X.SITUACAO = 'A' then 'Aprovado'
-            when X.SITUACAO = 'C' then 'Cancelado'
-            when X.SITUACAO = 'F' then 'Faturado'
-            when X.SITUACAO = 'R' then 'Reprovado' end SITUACAO_PED,
-       case when X.SITUACAO = 'C' then 'CA'
-            when X.QUANTIA_ITENS > 0 and X.VALOR_TOTAL >= X.PEDIDO_MINIMO then 'C' else 'E' end SITUACAO_PEDIDO,
-       case when X.SITUACAO = 'C' then 'CANCELADO'
-            when X.NOTA_SAIDA > 0 or X.V_PEDIDO_PLATAFORMA = 1 or (X.DESCONTO_ESPECIAL = 100 and X.SITUACAO = 'F') then 'FATURADO'
-            when X.SEQUENCIAL_ROMANEIO is null then 'ABERTO' else 'EXPEDIDO' end CONDICAO_PEDIDO,
-       case X.SITUACAO_SINTEGRA when 'N' then 'Não foi possível consultar...' when 'H' then 'HABILITADO'
-            when 'B' then 'NÃO HABILITADO - VENDA BLOQUEADA!' when 'F' then 'HABILITADO PELO USUÁRIO' end DESCRICAO_SITUACAO_SINTEGRA,
-       case X.SITUACAO_SEFAZ_REMESSA when 'N' then 'Não foi possível consultar...' when 'H' then 'HABILITADO'
-            when 'B' then 'NÃO HABILITADO - VENDA BLOQUEADA!' when 'F' then 'HABILITADO PELO USUÁRIO' end DESCR_SITUACAO_SEFAZ_REMESSA,
-       0 QTDE_AGUARDANDO_LIBERACAO,   -- no order waits for a price release here, so asking for them lists none
-       0 SELECIONA, 1 QTD_PEDIDOS, X.VALOR_TOTAL VALOR_TOTAL_GRID,
-       sum(X.VALOR_TOTAL) over () VALOR_TOTAL_GERAL,
-       sum(X.PESO) over () TOTAL_PESO,
+// The order list: one row per order of the company that the user may see, in two
+// branches (orders without a sales team, by region and typist; orders of a team the user
+// belongs to), with the record's columns. Every search starts from this text and puts
+// its conditions at the markers; the billing screen narrows it to one order.
+const char* const kListaPedidos = R"SQL(select /*PRG# 0263*/ Y.*,
+       0 SELECIONA, 1 QTD_PEDIDOS, Y.VALOR_TOTAL VALOR_TOTAL_GRID,
+       sum(Y.VALOR_TOTAL) over () VALOR_TOTAL_GERAL,
+       sum(Y.PESO) over () TOTAL_PESO,
        count(1) over () TOTAL_PEDIDO,
-       :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV, :CONSULTA CONSULTA
-  from (select PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.DATA_EMISSAO,
-               PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.CODIGO_CLIENTE, PEDIDO.SEQUENCIAL_TABELA_PRECO,
-               PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.COMISSAO, PEDIDO.DATA_CHEGADA,
-               PEDIDO.SEQUENCIAL_COTA, PEDIDO.SEQUENCIAL_REDESPACHO, PEDIDO.DESCONTO_PROMOCIONAL,
-               PEDIDO.DESCONTO_CONCEDIDO, PEDIDO.DESCONTO_DUPLICATA, PEDIDO.DESCONTO_ESPECIAL, PEDIDO.PEDIDO_CLIENTE,
-               PEDIDO.PREFERENCIA_FATURAMENTO, PEDIDO.MERCADO, PEDIDO.VALOR_FRETE, PEDIDO.CODIGO_NATUREZA_OPERACAO,
-               PEDIDO.CODIGO_NATUREZA_REMESSA, PEDIDO.USUARIO_DIGITACAO, PEDIDO.FORMA_PEDIDO, PEDIDO.ID_ESPECIE_COBRANCA,
-               PEDIDO.SITUACAO, PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.DATA_CANCELAMENTO,
-               PEDIDO.DATA_ENTREGA, PEDIDO.TIPO_FRETE, PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, PEDIDO.ID_SECAO_COMERCIAL,
-               PEDIDO.PEDIDO_PLATAFORMA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SITUACAO_SINTEGRA, PEDIDO.SEQUENCIAL_PORTO,
-               PEDIDO.CODIGO_CLIENTE_REMESSA, PEDIDO.ORIGEM, PEDIDO.CONDICAO_DESCONTO_VALOR,
-               PEDIDO.CONDICAO_DESCONTO_ACRESCER, PEDIDO.DATA_EMBARQUE, PEDIDO.NUMERO_RESERVADO_NOTA,
-               PEDIDO.SERIE_RESERVADO_NOTA, PEDIDO.NOTA_DEVOLUCAO, PEDIDO.OBS_CONT, PEDIDO.QUANTIDADE_PREVISTA,
-               NVL(PEDIDO.FECHADO, 0) FECHADO, PEDIDO.DISTRIBUICAO_REDE, PEDIDO.CODIGO_MODALIDADE_FRETE,
-               PEDIDO.COBRAR_FRETE_VENDA, NVL(PEDIDO.REENTREGA, 0) REENTREGA, PEDIDO.SITUACAO_SEFAZ_REMESSA,
-               PEDIDO.SEQUENCIAL_ROMANEIO, PEDIDO.PERCENTUAL_FATURAMENTO, PEDIDO.PERCENTUAL_RECEBIMENTO,
-               PEDIDO.DATA_CRIACAO CRIACAO,
-               RV.DESCRICAO REGIAO_VENDA, RV.SEQUENCIAL_SETOR_VENDA,
-               EC.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, C.ID_ENTIDADE ID_ENTIDADE_CLIENTE,
-               C.CGC CGC_CLIENTE, C.UF, ES.CODIGO_REGIAO_UF,
-               ER.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE,
-               T.NUMERO_TABELA, CP.CODIGO_CONDICAO_PAGAMENTO,
-               ESP.TIPO TIPO_ESPECIE_COBRANCA, EV.CODIGO_EQUIPE_VENDA, EV.DESCRICAO DESCRICAO_EQUIPE_VENDA,
-               NVL((select sum(NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE,
-                          I.QUANTIDADE_PESO, I.PRECO_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE,
-                          I.PESO_MEDIO_ESTOQUE, PR.UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,
-                          0, 0, 0, 2))
-                      from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
-                     where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
-                       and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,
-               NVL((select sum(I.QUANTIDADE) from NORVA_VEN.ITEM_PEDIDO I
-                     where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) PESO,
-               (select count(1) from NORVA_VEN.ITEM_PEDIDO I
-                 where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) QUANTIA_ITENS,
-               NVL((select sum(I.DESCONTO) from NORVA_VEN.ITEM_PEDIDO I
-                     where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) DESCONTO_ITENS,
-               NVL((select count(1) from NORVA_VEN.ITEM_PEDIDO I
-                     where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO and I.EXPEDIDO = 1), 0) COUNT_EXPEDIDO,
-               NVL((select sum(NVL(I.QUANTIDADE_PESO, 0)) from NORVA_VEN.ITEM_PEDIDO I
-                     where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_PESO,
-               NVL((select sum(NVL(I.QUANTIDADE_EXPEDIDO, 0)) from NORVA_VEN.ITEM_PEDIDO I
-                     where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_EXPEDIDO,
-               NVL((select count(1) from NORVA_VEN.ITEM_PEDIDO I
-                     where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO and I.MODO_EMBARQUE = 'B'), 0) MODO_EMBARQUE,
-               (select count(1) from NORVA_MAT.NOTA_SAIDA NS
-                 where NS.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
-               (select max(NS.NOTA_SAIDA) from NORVA_MAT.NOTA_SAIDA NS
-                 where NS.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) NR_NF,
-               (select max(NS.ESPECIE) from NORVA_MAT.NOTA_SAIDA NS
-                 where NS.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) ESPECIE,
-               (select max(NS.SERIE) from NORVA_MAT.NOTA_SAIDA NS
-                 where NS.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) SERIE,
-               (select count(1) from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE EK
-                 where EK.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE) ESPCOB_CLIENTE,
-               NVL((select max(ER2.PEDIDO_MINIMO) from NORVA_FIN.ESPECIE_COBRANCA_REPRES ER2
-                     where ER2.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
-                       and ER2.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE), 0) PEDIDO_MINIMO,
-               case when NVL(PEDIDO.PEDIDO_PLATAFORMA, 0) = 1
-                         and exists (select 1 from NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO IDP
-                                      where IDP.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) then 1 else 0 end V_PEDIDO_PLATAFORMA,
-               case when NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) = 1 and T.TIPO_QTDE_NEGOCIADA = 'P' then 1 else 0 end PEDIDO_MIX,
-               NVL(PAR.CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO,
-               NVL(PEDIDO.DESCONTO_PROMOCIONAL, 0) + NVL(PEDIDO.DESCONTO_CONCEDIDO, 0) + NVL(PEDIDO.DESCONTO_DUPLICATA, 0)
-                 + NVL(PEDIDO.DESCONTO_ESPECIAL, 0) TOTAL_DESCONTOS,
-               EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
-               C.NOME_FANTAZIA NOME_FANTASIA_CLIENTE, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,
-               C.SEQUENCIAL_SITUACAO_CLIENTE, C.CGC_MATRIZ, C.CEP CLIENTE_CEP, C.UF CLIENTE_UF,
-               case when C.TIPO_PESSOA = 'F' then 'Física' else 'Jurídica' end TIPO_PESSOA,
-               T.DESCRICAO DESCRICAO_TABELA_PRECO, T.TIPO_PRECO, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA,
-               CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
-               R.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE, R.NOME NOME_FANTASIA_REPRESENTANTE,
-               ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
-               CAT.DESCRICAO DESCRICAO_CATEGORIA, CAT.SEQUENCIAL_CATEGORIA_PEDIDO || ' - ' || CAT.DESCRICAO DESCRICAO_CATEGORIA_GRID,
-               CAT.GERAR_NOTA_REMESSA, PO.DESCRICAO DESCRICAO_PORTO
-          from NORVA_VEN.PEDIDO PEDIDO, NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE EC,
-               NORVA_FIN.REPRESENTANTE R, NORVA_VEN.ENTIDADE ER, NORVA_FIN.REGIAO_VENDA RV,
-               NORVA_MAT.ESTADO ES, NORVA_VEN.TABELA_PRECO T, NORVA_VEN.CONDICAO_PAGAMENTO CP,
-               NORVA_FIN.ESPECIE_COBRANCA ESP, NORVA_VEN.EQUIPE_VENDA EV, NORVA_FIS.EMPRESA EMP,
-               NORVA_VEN.PARAMETROS PAR, NORVA_VEN.CATEGORIA_PEDIDO CAT, NORVA_VEN.PORTO PO
-         where PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
-           and C.CODIGO_CLIENTE(+) = PEDIDO.CODIGO_CLIENTE
-           and EC.ID_ENTIDADE(+) = C.ID_ENTIDADE
-           and R.CODIGO_REPRESENTANTE(+) = PEDIDO.CODIGO_REPRESENTANTE
-           and ER.ID_ENTIDADE(+) = R.ID_ENTIDADE
-           and RV.SEQUENCIAL_REGIAO_VENDA(+) = PEDIDO.SEQUENCIAL_REGIAO_VENDA
-           and ES.UF(+) = C.UF
-           and T.SEQUENCIAL_TABELA_PRECO(+) = PEDIDO.SEQUENCIAL_TABELA_PRECO
-           and CP.SEQUENCIAL_CONDICAO_PAGAMENTO(+) = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
-           and ESP.ID_ESPECIE_COBRANCA(+) = PEDIDO.ID_ESPECIE_COBRANCA
-           and EV.ID_EQUIPE_VENDA(+) = PEDIDO.ID_EQUIPE_VENDA
-           and EMP.CODIGO_EMPRESA(+) = PEDIDO.CODIGO_EMPRESA
-           and PAR.CODIGO_EMPRESA(+) = PEDIDO.CODIGO_EMPRESA
-           and CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
-           and PO.SEQUENCIAL_PORTO(+) = PEDIDO.SEQUENCIAL_PORTO
-           /*FILTRO_DATA*/
-           /*FILTRO_PEDIDO*/) X
- where (:SOMENTE_AGUARDANDO_LIBERACAO <> 1)
- order by X.SEQUENCIAL_PEDIDO)SQL";
+       :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV
+  from (select X.*,
+               case when X.FECHADO = 1 and X.SITUACAO = 'E' and X.QUANTIA_ITENS > 0 and X.PEDIDO_MIX in (0, 1)
+                         and (X.VALOR_TOTAL >= X.PEDIDO_MINIMO or X.CORTE_AUTOMATICO_PEDIDO = 1) then 'Pendente'
+                    when X.SITUACAO not in ('C', 'F', 'R')
+                         and (X.FECHADO = 0 or X.QUANTIA_ITENS = 0
+                              or (X.ESPCOB_CLIENTE <> 1 and X.VALOR_TOTAL < X.PEDIDO_MINIMO and X.CORTE_AUTOMATICO_PEDIDO = 0)
+                              or X.SITUACAO_SINTEGRA = 'N') then 'Incompleto'
+                    when X.SITUACAO = 'A' and X.QUANTIA_ITENS = X.COUNT_EXPEDIDO then 'Expedido'
+                    when X.SITUACAO = 'A' and (X.QUANTIDADE_EXPEDIDO <> 0 or X.QUANTIDADE_PESO <> 0) then 'Em Expedição'
+                    when X.SITUACAO = 'A' then 'Aprovado'
+                    when X.SITUACAO = 'C' then 'Cancelado'
+                    when X.SITUACAO = 'F' then 'Faturado'
+                    when X.SITUACAO = 'R' then 'Reprovado' end SITUACAO_PED,
+               case when X.SITUACAO = 'C' then 'CA'
+                    when X.QUANTIA_ITENS > 0 and X.VALOR_TOTAL >= X.PEDIDO_MINIMO then 'C' else 'E' end SITUACAO_PEDIDO,
+               case when X.SITUACAO = 'C' then 'CANCELADO'
+                    when X.NOTA_SAIDA > 0 or X.V_PEDIDO_PLATAFORMA = 1 or (X.DESCONTO_ESPECIAL = 100 and X.SITUACAO = 'F') then 'FATURADO'
+                    when X.SEQUENCIAL_ROMANEIO is null then 'ABERTO' else 'EXPEDIDO' end CONDICAO_PEDIDO,
+               case X.SITUACAO_SINTEGRA when 'N' then 'Não foi possível consultar...' when 'H' then 'HABILITADO'
+                    when 'B' then 'NÃO HABILITADO - VENDA BLOQUEADA!' when 'F' then 'HABILITADO PELO USUÁRIO' end DESCRICAO_SITUACAO_SINTEGRA,
+               case X.SITUACAO_SEFAZ_REMESSA when 'N' then 'Não foi possível consultar...' when 'H' then 'HABILITADO'
+                    when 'B' then 'NÃO HABILITADO - VENDA BLOQUEADA!' when 'F' then 'HABILITADO PELO USUÁRIO' end DESCR_SITUACAO_SEFAZ_REMESSA,
+               case X.SITUACAO_PRODUCAO when 'PL' then 'Planejamento' when 'PR' then 'Produzindo'
+                    when 'FI' then 'Finalizado' else 'Estoque' end DESCRICAO_SITUACAO_PRODUCAO,
+               case when X.ID_NOTA_FISCAL is null then null
+                    when X.SITUACAO_NFE = 'G' then 'Gerada' when X.SITUACAO_NFE = 'I' then 'Autorizada'
+                    when X.SITUACAO_NFE = 'C' then 'Cancelada' when X.SITUACAO_NFE = 'R' then 'Denegada'
+                    else 'Divergente' end SITUACAO_NF
+          from (<<PEDIDOS>>
+                   and PEDIDO.ID_EQUIPE_VENDA is null
+                   and (FU.VISUALIZAR_PEDIDOS = 1
+                        or (NVL(FU.VISUALIZAR_PEDIDOS, 0) = 0
+                            and PEDIDO.SEQUENCIAL_REGIAO_VENDA in (select RU.SEQUENCIAL_REGIAO_VENDA
+                                                                     from NORVA_FIN.REGIAO_USUARIO RU
+                                                                    where RU.USUARIO = USER)))
+                   and (NVL(FU.VISUALIZA_PEDIDOS_USUARIO, 0) = 0
+                        or (FU.VISUALIZA_PEDIDOS_USUARIO = 1
+                            and (PEDIDO.USUARIO_DIGITACAO = USER or ER.ID_ENTIDADE = FU.ID_ENTIDADE)))
+                   /*FILTRO_DATA*/
+                   /*FILTRO_PEDIDO*/
+                   /*FILTRO_ROMANEIO*/
+                union all
+                <<PEDIDOS_EQUIPE>>
+                   and EQ.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA
+                   and EVU.ID_EQUIPE_VENDA = EQ.ID_EQUIPE_VENDA
+                   and EVU.USERNAME = USER
+                   and (NVL(EVU.VISUALIZA_PEDIDO_EQUIPE, 0) = 1 or PEDIDO.USUARIO_DIGITACAO = USER)
+                   /*FILTRO_DATA*/
+                   /*FILTRO_PEDIDO*/
+                   /*FILTRO_ROMANEIO*/) X) Y
+ where (:SOMENTE_AGUARDANDO_LIBERACAO = 0 or (:SOMENTE_AGUARDANDO_LIBERACAO = 1 and Y.QTDE_AGUARDANDO_LIBERACAO > 0))
+ /*FILTRO*/
+ /*FILTRO_SITUACAO*/
+ /*FILTRO_PRODUCAO_ENCOMENDA*/
+ order by Y.SEQUENCIAL_PEDIDO desc)SQL";
+
+// One branch of the list; the team columns and tables are those of the branch.
+const char* const kRamoPedidos = R"SQL(select PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.DATA_EMISSAO,
+       PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.CODIGO_CLIENTE, PEDIDO.SEQUENCIAL_TABELA_PRECO,
+       PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.COMISSAO, PEDIDO.DATA_CHEGADA,
+       PEDIDO.SEQUENCIAL_COTA, PEDIDO.SEQUENCIAL_REDESPACHO, PEDIDO.DESCONTO_PROMOCIONAL,
+       PEDIDO.DESCONTO_CONCEDIDO, PEDIDO.DESCONTO_DUPLICATA, PEDIDO.DESCONTO_ESPECIAL, PEDIDO.PEDIDO_CLIENTE,
+       PEDIDO.PREFERENCIA_FATURAMENTO, PEDIDO.MERCADO, PEDIDO.VALOR_FRETE, PEDIDO.CODIGO_NATUREZA_OPERACAO,
+       PEDIDO.CODIGO_NATUREZA_REMESSA, PEDIDO.USUARIO_DIGITACAO, PEDIDO.FORMA_PEDIDO, PEDIDO.ID_ESPECIE_COBRANCA,
+       PEDIDO.SITUACAO, PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.DATA_CANCELAMENTO,
+       PEDIDO.DATA_ENTREGA, PEDIDO.TIPO_FRETE, PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, PEDIDO.ID_SECAO_COMERCIAL,
+       PEDIDO.PEDIDO_PLATAFORMA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SITUACAO_SINTEGRA, PEDIDO.SEQUENCIAL_PORTO,
+       PEDIDO.CODIGO_CLIENTE_REMESSA, PEDIDO.ORIGEM, PEDIDO.CONDICAO_DESCONTO_VALOR,
+       PEDIDO.CONDICAO_DESCONTO_ACRESCER, PEDIDO.DATA_EMBARQUE, PEDIDO.NUMERO_RESERVADO_NOTA,
+       PEDIDO.SERIE_RESERVADO_NOTA, PEDIDO.NOTA_DEVOLUCAO, PEDIDO.OBS_CONT, PEDIDO.QUANTIDADE_PREVISTA,
+       NVL(PEDIDO.FECHADO, 0) FECHADO, PEDIDO.DISTRIBUICAO_REDE, PEDIDO.CODIGO_MODALIDADE_FRETE,
+       PEDIDO.COBRAR_FRETE_VENDA, NVL(PEDIDO.REENTREGA, 0) REENTREGA, PEDIDO.SITUACAO_SEFAZ_REMESSA,
+       PEDIDO.SEQUENCIAL_ROMANEIO, PEDIDO.SEQUENCIAL_TRANSPORTADORA, PEDIDO.SEQUENCIAL_MOTIVO_CANCELAMENTO,
+       PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.VALOR, PEDIDO.DATA_APROVACAO, PEDIDO.DATA_ALTERACAO,
+       PEDIDO.USUARIO_CANCELAMENTO, PEDIDO.DATA_FATURAMENTO, PEDIDO.PERCENTUAL_FATURAMENTO,
+       PEDIDO.PERCENTUAL_RECEBIMENTO, PEDIDO.SEQUENCIAL_FATURA, PEDIDO.IMPRESSO, PEDIDO.HORA_CHEGADA,
+       PEDIDO.DATA_AGENDAMENTO, PEDIDO.USUARIO_AGENDAMENTO, PEDIDO.MOTIVO_AGENDAMENTO, PEDIDO.CODIGO_ERRO,
+       PEDIDO.HORA_INICIAL, PEDIDO.HORA_FINAL, PEDIDO.REIMPRIMIR_NOTA, PEDIDO.SEQUENCIAL_PEDIDO_ORIGEM,
+       PEDIDO.DATA_IMPRESSAO_NOTA, PEDIDO.MOTIVO_PENDENCIA, PEDIDO.USUARIO_APROVACAO,
+       PEDIDO.SEQUENCIAL_PEDIDO_PRINCIPAL, PEDIDO.ID_MOVIMENTO_CHEQUE, PEDIDO.FORMATO_TROCA, PEDIDO.ID_CHEQUE_TROCA,
+       PEDIDO.DATA_VENCIMENTO, PEDIDO.ID_SAFRA_CULTURA, PEDIDO.ID_TIPO_FATURAMENTO, PEDIDO.USUARIO_CRIACAO,
+       PEDIDO.ID_PROPRIEDADE_RURAL, PEDIDO.QUANTIDADE_ITENS, PEDIDO.ENTREGA_IMEDIATA, PEDIDO.VALOR_NEGOCIADO,
+       PEDIDO.CODIGO_EMPRESA_TRANSFERENCIA, PEDIDO.PERCENTUAL_FRETE, PEDIDO.MARGEM_PEDIDO, PEDIDO.USUARIO_ALTERACAO,
+       PEDIDO.ID_CONTRATO, PEDIDO.EXPEDIDO, PEDIDO.BK_USUARIO_APROVACAO, PEDIDO.BK_USUARIO_CANCELAMENTO,
+       PEDIDO.ABATIMENTO_TITULO, PEDIDO.DESPESA_ADICIONAL, PEDIDO.ABATIMENTO_TITULO_DEVOLUCAO,
+       PEDIDO.NUMERO_PEDIDO_AFV, PEDIDO.SEQUENCIAL_ROMANEIO_ANTERIOR, PEDIDO.CAIXA_POSTAL,
+       PEDIDO.ACEITA_PEDIDO_PARCIAL, PEDIDO.VALOR_SEGURO, PEDIDO.USUARIO_INCLUSAO_ROMANEIO,
+       PEDIDO.DATA_INCLUSAO_ROMANEIO, PEDIDO.SEQUENCIAL_ROMANEIO_ANTECIPADO, PEDIDO.DESTACA_FRETE_SEGURO_NOTA_EXP,
+       PEDIDO.SITUACAO_SEFAZ_EXPEDICAO, PEDIDO.SITUACAO_SEFAZ_FATURAMENTO, T.CODIGO_INDICE,
+       PEDIDO.CODIGO_EMPRESA_DESTINO, PEDIDO.DATA_DESTINO, PEDIDO.USUARIO_DESTINO, PEDIDO.DATA_CRIACAO,
+       PEDIDO.CARTAO_SITUACAO, PEDIDO.SITUACAO_PRODUCAO,
+       NVL(PEDIDO.DATA_CRIACAO, PEDIDO.DATA_EMISSAO) CRIACAO,
+       TO_CHAR(NVL(PEDIDO.DATA_CRIACAO, PEDIDO.DATA_EMISSAO), 'DD/MM/YYYY HH24:mi:ss') DATA_CRIACAO_TRATADA,
+       EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, RV.DESCRICAO REGIAO_VENDA, RV.SEQUENCIAL_SETOR_VENDA,
+       SV.DESCRICAO DESCRICAO_SETOR_VENDA,
+       EC.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, C.ID_ENTIDADE ID_ENTIDADE_CLIENTE, C.CGC CGC_CLIENTE,
+       SUBSTR(NORVA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(C.CODIGO_CLIENTE, PEDIDO.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,
+       C.NOME_FANTAZIA NOME_FANTASIA_CLIENTE, C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,
+       C.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE, C.SEQUENCIAL_TABELA_PRECO TABELA_CLIENTE,
+       C.CGC_MATRIZ, C.UF, C.ENDERECO || ' - ' || C.NUMERO || ' - ' || C.BAIRRO ENDERECO_CLIENTE,
+       case when C.TIPO_PESSOA = 'F' then 'Física' else 'Jurídica' end TIPO_PESSOA,
+       C.CEP CLIENTE_CEP, C.CIDADE CLIENTE_CIDADE, C.UF CLIENTE_UF, ES.CODIGO_REGIAO_UF,
+       T.NUMERO_TABELA,
+       case when CFG.CODIGO_PAIS_EMPRESA = 5860 then T.DESCRICAO || ' - ' || IND.DESCRICAO
+            else T.DESCRICAO end DESCRICAO_TABELA_PRECO,
+       T.TIPO_PRECO, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA, IND.CIFRA,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       ER.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE, R.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE,
+       R.NOME NOME_FANTASIA_REPRESENTANTE, ER.CGC_CPF CGC_CPF_REPRESENTANTE,
+       ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, ESP.TIPO TIPO_ESPECIE_COBRANCA,
+       ESP.VALIDA_MINIMO_PARCELAS, ESP.VALOR_MINIMO_PARCELA,
+       case when NVL(ESP.VALIDA_MINIMO_PARCELAS, 0) = 1
+            then 'Valor mínimo por parcela: ' || TO_CHAR(ESP.VALOR_MINIMO_PARCELA, 'FM999G999G990D00') end DESCR_VALOR_MIN_PARCELA,
+       CAT.DESCRICAO DESCRICAO_CATEGORIA, CAT.SEQUENCIAL_CATEGORIA_PEDIDO || ' - ' || CAT.DESCRICAO DESCRICAO_CATEGORIA_GRID,
+       CAT.TOLERANCIA, CAT.UTILIZA_COTA_ESTOQUE, CAT.BLOQUEIO_POR_LIMITE,
+       CAT.NECESSITA_APROVACAO CATG_NECESSITA_APROVACAO, CAT.GERAR_NOTA_REMESSA,
+       case when CFG.CALCULO_FATURAMENTO = 'METODO_M' then NVL(CAT.INFORMAR_QTDE_AUX_MOV_ESTOQUE, 0)
+            else 0 end INFORMAR_QTDE_AUX_MOV_ESTOQUE,
+       <<EQUIPE>>,
+       ROM.NUMERO_LACRE, ROM.EXPEDIDO ROM_EXPEDIDO, SEC.DESCRICAO DESCRICAO_SECAO_COMERCIAL,
+       PO.DESCRICAO DESCRICAO_PORTO, CR.RAZAO_SOCIAL RAZAO_CLIENTE_REMESSA,
+       NE.NOTA_ENTRADA NRO_NOTA_DEV, 'Nota: ' || NE.NOTA_ENTRADA || ' Série: ' || NE.SERIE DESC_ENTRADA_DEV,
+       case when BR.SEQUENCIAL_PEDIDO is null then 0 else 1 end PEDIDO_REFATURADO,
+       NVL(PAR.CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO, PAR.BLOQUEIA_FORMA_EXPEDICAO,
+       PAR.MODELO_IMPRESSAO_PEDIDO, FU.PERMITE_LIBERAR_PRECO_VENDA,
+       NS.NOTA_SAIDA NR_NF, NS.ESPECIE, NS.SERIE, NF.ID_NOTA_FISCAL, NF.SITUACAO SITUACAO_NFE,
+       NVL((select MD.CODIGO from NORVA_FIS.MODELO_DOCUMENTO_EFD MD
+             where MD.ID_MODELO_DOCUMENTO_EFD = NF.ID_MODELO_DOCUMENTO_EFD), CAT.MODELO_DOCUMENTO) MODELO_NF,
+       NVL((select sum(NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE,
+                  I.QUANTIDADE_PESO, I.PRECO_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE,
+                  I.PESO_MEDIO_ESTOQUE, PR.UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,
+                  CFG.CODIGO_PAIS_EMPRESA, T.CODIGO_INDICE, CFG.MOEDA_ESTRANGEIRA1, 2))
+              from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
+             where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+               and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,
+       NVL((select sum(case when I.EXPEDIDO = 1 and NVL(I.QUANTIDADE_PESO, 0) > 0 then I.QUANTIDADE_PESO
+                            when I.TIPO_UNIDADE = 'U' and NVL(I.PESO_MEDIO_ESTOQUE, 0) <> 0 then I.QUANTIDADE * I.PESO_MEDIO_ESTOQUE
+                            when I.TIPO_UNIDADE = 'U' then I.QUANTIDADE * NVL(PR.PESO_LIQUIDO, 0)
+                            else I.QUANTIDADE end)
+              from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
+             where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+               and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) PESO,
+       NVL(PEDIDO.QUANTIDADE_PREVISTA, 0)
+         - NVL((select sum(NORVA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(PEDIDO.SEQUENCIAL_TABELA_PRECO, I.SEQUENCIAL_PRODUTO,
+                      case when I.EXPEDIDO = 1 and NVL(I.QUANTIDADE_EXPEDIDO, 0) <> 0 then I.QUANTIDADE_EXPEDIDO
+                           when I.EXPEDIDO = 1 or I.TIPO_UNIDADE = 'U' then I.QUANTIDADE
+                           when NVL(I.PESO_MEDIO_ESTOQUE, 0) <> 0 then I.QUANTIDADE / I.PESO_MEDIO_ESTOQUE
+                           when NVL(PR.PESO_LIQUIDO, 0) <> 0 then I.QUANTIDADE / PR.PESO_LIQUIDO
+                           else I.QUANTIDADE end))
+                  from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
+                 where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+                   and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) RESTANTE_MIX_PRODUTO,
+       (select count(1) from NORVA_VEN.ITEM_PEDIDO I
+         where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) QUANTIA_ITENS,
+       NVL((select sum(I.DESCONTO) from NORVA_VEN.ITEM_PEDIDO I
+             where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) DESCONTO_ITENS,
+       NVL((select count(1) from NORVA_VEN.ITEM_PEDIDO I
+             where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO and I.EXPEDIDO = 1), 0) COUNT_EXPEDIDO,
+       NVL((select sum(NVL(I.QUANTIDADE_PESO, 0)) from NORVA_VEN.ITEM_PEDIDO I
+             where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_PESO,
+       NVL((select sum(NVL(I.QUANTIDADE_EXPEDIDO, 0)) from NORVA_VEN.ITEM_PEDIDO I
+             where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_EXPEDIDO,
+       NVL((select count(1) from NORVA_VEN.ITEM_PEDIDO I
+             where I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO and I.MODO_EMBARQUE = 'B'), 0) MODO_EMBARQUE,
+       (select count(1) from NORVA_MAT.NOTA_SAIDA N2
+         where N2.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
+       (select count(1) from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE EK
+         where EK.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE) ESPCOB_CLIENTE,
+       NVL((select max(ER2.PEDIDO_MINIMO) from NORVA_FIN.ESPECIE_COBRANCA_REPRES ER2
+             where ER2.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+               and ER2.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE), 0) PEDIDO_MINIMO,
+       case when NVL(PEDIDO.PEDIDO_PLATAFORMA, 0) = 1
+                 and exists (select 1 from NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO IDP
+                              where IDP.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO) then 1 else 0 end V_PEDIDO_PLATAFORMA,
+       case when NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) = 1 and T.TIPO_QTDE_NEGOCIADA = 'P' then 1 else 0 end PEDIDO_MIX,
+       NVL(PEDIDO.DESCONTO_PROMOCIONAL, 0) + NVL(PEDIDO.DESCONTO_CONCEDIDO, 0) + NVL(PEDIDO.DESCONTO_DUPLICATA, 0)
+         + NVL(PEDIDO.DESCONTO_ESPECIAL, 0) TOTAL_DESCONTOS,
+       case when :SOMENTE_AGUARDANDO_LIBERACAO = 1 and NVL(FU.PERMITE_LIBERAR_PRECO_VENDA, 0) <> 0
+            then NORVA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO(PEDIDO.SEQUENCIAL_PEDIDO,
+                   PEDIDO.SEQUENCIAL_TABELA_PRECO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+                   PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, PEDIDO.DATA_EMISSAO, PEDIDO.SEQUENCIAL_REGIAO_VENDA,
+                   PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.ID_ESPECIE_COBRANCA, PEDIDO.ID_SECAO_COMERCIAL,
+                   PEDIDO.QUANTIDADE_PREVISTA)
+            else 0 end QTDE_AGUARDANDO_LIBERACAO
+  from NORVA_VEN.PEDIDO PEDIDO, NORVA_FIN.REPRESENTANTE R, NORVA_VEN.ENTIDADE ER,
+       NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE EC, NORVA_VEN.TABELA_PRECO T,
+       NORVA_VEN.CONDICAO_PAGAMENTO CP, NORVA_VEN.CATEGORIA_PEDIDO CAT, NORVA_FIN.SITUACAO_CLIENTE SC,
+       NORVA_FIN.ESPECIE_COBRANCA ESP, NORVA_FIN.REGIAO_VENDA RV, NORVA_FIS.EMPRESA EMP,
+       NORVA_RH.FUNCIONARIO FU, NORVA.CONFIG_NORVA CFG,
+       NORVA_VEN.ROMANEIO ROM, NORVA_VEN.SECAO_COMERCIAL SEC, NORVA_VEN.PORTO PO, NORVA_FIN.CLIENTE CR,
+       NORVA_VEN.BOLETIM_PEDIDO_REFATURADO BR, NORVA_FIN.INDICE IND, NORVA_MAT.NOTA_ENTRADA NE,
+       NORVA_VEN.PARAMETROS PAR, NORVA_MAT.ESTADO ES, NORVA_VEN.SETOR_VENDA SV, NORVA_MAT.NOTA_SAIDA NS,
+       NORVA_NFE.NOTA_FISCAL NF<<TABELAS_EQUIPE>>
+ where PEDIDO.SEQUENCIAL_PEDIDO > 0
+   and PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   and (:CONSULTA = 1 or not exists (select 1 from NORVA_VEN.CONTAINER CT
+                                      where CT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO))
+   and R.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+   and ER.ID_ENTIDADE = R.ID_ENTIDADE
+   and C.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE
+   and EC.ID_ENTIDADE = C.ID_ENTIDADE
+   and T.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO
+   and CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
+   and CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
+   and SC.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE
+   and ESP.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+   and RV.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA
+   and EMP.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA
+   and FU.USERNAME = USER
+   and ROM.SEQUENCIAL_ROMANEIO(+) = PEDIDO.SEQUENCIAL_ROMANEIO
+   and SEC.ID_SECAO_COMERCIAL(+) = PEDIDO.ID_SECAO_COMERCIAL
+   and PO.SEQUENCIAL_PORTO(+) = PEDIDO.SEQUENCIAL_PORTO
+   and CR.CODIGO_CLIENTE(+) = PEDIDO.CODIGO_CLIENTE_REMESSA
+   and BR.SEQUENCIAL_PEDIDO(+) = PEDIDO.SEQUENCIAL_PEDIDO
+   and IND.CODIGO_INDICE(+) = T.CODIGO_INDICE
+   and NE.SEQUENCIAL_NOTA_ENTRADA(+) = PEDIDO.NOTA_DEVOLUCAO
+   and PAR.CODIGO_EMPRESA(+) = PEDIDO.CODIGO_EMPRESA
+   and ES.UF(+) = C.UF
+   and SV.SEQUENCIAL_SETOR_VENDA(+) = RV.SEQUENCIAL_SETOR_VENDA
+   and NS.SEQUENCIAL_PEDIDO(+) = PEDIDO.SEQUENCIAL_PEDIDO
+   and NF.ID_NOTA_FISCAL(+) = NS.ID_NOTA_FISCAL)SQL";
+
+QString TextoListaPedidos()
+{
+    const QString ramo = QString::fromUtf8(kRamoPedidos);
+    QString semEquipe = ramo;
+    semEquipe.replace(QStringLiteral("<<EQUIPE>>"), QStringLiteral("null CODIGO_EQUIPE_VENDA, null DESCRICAO_EQUIPE_VENDA"))
+        .replace(QStringLiteral("<<TABELAS_EQUIPE>>"), QString());
+    QString comEquipe = ramo;
+    comEquipe.replace(QStringLiteral("<<EQUIPE>>"), QStringLiteral("EQ.CODIGO_EQUIPE_VENDA, EQ.DESCRICAO DESCRICAO_EQUIPE_VENDA"))
+        .replace(QStringLiteral("<<TABELAS_EQUIPE>>"),
+                 QStringLiteral(",\n       NORVA_VEN.EQUIPE_VENDA EQ, NORVA_VEN.EQUIPE_VENDA_USUARIO EVU"));
+    return QString::fromUtf8(kListaPedidos)
+        .replace(QStringLiteral("<<PEDIDOS>>"), semEquipe)
+        .replace(QStringLiteral("<<PEDIDOS_EQUIPE>>"), comEquipe);
+}
 
 const char* const kInsertPedido = R"SQL(insert /*PRG# 0263*/ into NORVA_VEN.PEDIDO
   (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, DATA_EMISSAO,
@@ -234,13 +354,13 @@ public:
     int ItensPedido() const override { return 0; }
     bool TabelaPrecoHabilitada() const override { return false; }
     bool DataEntregaMarcada() const override { return false; }
-    bool GravandoPedido() const override { return false; }
-    int especie_pagamento_cliente() const override { return 0; }
-    double promocional_ate() const override { return 0; }
-    double especial_ate() const override { return 0; }
-    double financeiro_ate() const override { return 0; }
-    bool modifica_item() const override { return false; }
-    void Categoria_OK(bool) override {}
+    bool EstaGravandoPedido() const override { return false; }
+    int EspeciesPagamentoCliente() const override { return 0; }
+    double PromocionalAte() const override { return 0; }
+    double EspecialAte() const override { return 0; }
+    double FinanceiroAte() const override { return 0; }
+    bool ModificaItem() const override { return false; }
+    void DefineCategoriaOK(bool) override {}
     Variant LocalEntrega() const override { return Null; }
     bool UltrapassouLimiteCredito(bool, double) override { return false; }
     bool UltrapassouLimitePedido(double) override { return false; }
@@ -265,11 +385,47 @@ TDetalhePedidoAusente& DetalheAusente()
 TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
 {
     Name(QStringLiteral("F_DigitacaoPedido"));
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoDigitacaoPedido), QStringLiteral("orders/U_DigitacaoPedido.dfm"))
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoDigitacaoPedido), QStringLiteral("orders/U_DigitacaoPedido.dfm"),
+                 {{QStringLiteral("DS_MainTable"), DS_MainTable.get()}})
+        .Bind(QStringLiteral("pnlPesquisa"), pnlPesquisa)
+        .Bind(QStringLiteral("ComboEmpresa"), ComboEmpresa)
+        .Bind(QStringLiteral("ComboCampo"), ComboCampo)
+        .Bind(QStringLiteral("ComboOperador"), ComboOperador)
+        .Bind(QStringLiteral("Word_Search"), Word_Search)
+        .Bind(QStringLiteral("lbCliente"), lbCliente)
+        .Bind(QStringLiteral("lbEquipeVendas"), lbEquipeVendas)
+        .Bind(QStringLiteral("lbRegiaoVenda"), lbRegiaoVenda)
         .Bind(QStringLiteral("lblEqpVenda"), lblEqpVenda)
-        .Bind(QStringLiteral("lbRegiaoVenda"), lbRegiaoVenda);
+        .Bind(QStringLiteral("lbPeriodo"), lbPeriodo)
+        .Bind(QStringLiteral("lblA"), lblA)
+        .Bind(QStringLiteral("ComboTipoData"), ComboTipoData)
+        .Bind(QStringLiteral("ComboPeriodo"), ComboPeriodo)
+        .Bind(QStringLiteral("pnData"), pnData)
+        .Bind(QStringLiteral("Data"), Data)
+        .Bind(QStringLiteral("DataFinal"), DataFinal)
+        .Bind(QStringLiteral("pnl_aguardando_liberacao_preco"), pnl_aguardando_liberacao_preco)
+        .Bind(QStringLiteral("cb_somente_aguardando_liberacao"), cb_somente_aguardando_liberacao)
+        .Bind(QStringLiteral("gbSituacoes"), gbSituacoes)
+        .Bind(QStringLiteral("cbSituacoes"), cbSituacoes)
+        .Bind(QStringLiteral("cbIncompletos"), cbIncompletos)
+        .Bind(QStringLiteral("cbPendentes"), cbPendentes)
+        .Bind(QStringLiteral("cbAprovados"), cbAprovados)
+        .Bind(QStringLiteral("cbEmExpedicao"), cbEmExpedicao)
+        .Bind(QStringLiteral("cbFaturados"), cbFaturados)
+        .Bind(QStringLiteral("cbCancelados"), cbCancelados)
+        .Bind(QStringLiteral("cbReprovados"), cbReprovados)
+        .Bind(QStringLiteral("cbExpedidos"), cbExpedidos)
+        .Bind(QStringLiteral("pnlProducaoEncomenda"), pnlProducaoEncomenda)
+        .Bind(QStringLiteral("ckbProducaoSobEncomenda"), ckbProducaoSobEncomenda)
+        .Bind(QStringLiteral("ckbProducaoSobEncomendaPlanejamento"), ckbProducaoSobEncomendaPlanejamento)
+        .Bind(QStringLiteral("ckbProducaoSobEncomendaProduzindo"), ckbProducaoSobEncomendaProduzindo)
+        .Bind(QStringLiteral("ckbProducaoSobEncomendaFinalizado"), ckbProducaoSobEncomendaFinalizado)
+        .Bind(QStringLiteral("ckbProducaoSobEncomendaEstoque"), ckbProducaoSobEncomendaEstoque)
+        .Bind(QStringLiteral("cxGrid1"), cxGrid1)
+        .Bind(QStringLiteral("cxGrid1DBTableView1"), cxGrid1DBTableView1);
+    LigaPesquisa();
 
-    MainTable->SQL.Text(QString::fromUtf8(kListaPedidos));
+    MainTable->SQL.Text(TextoListaPedidos());
     UPD_MainTable->InsertSQL.Text(QString::fromUtf8(kInsertPedido));
     UPD_MainTable->ModifySQL.Text(QString::fromUtf8(kModifyPedido));
     UPD_MainTable->DeleteSQL.Text(QStringLiteral(
@@ -408,11 +564,12 @@ void TF_DigitacaoPedido::FormCreate(TObject* Sender)
     validarGravacaoPedido = true;
     MainTableOriginal = MainTable->SQL.Text();
     SqlItemPedido = Q_ItemPedido->SQL.Text();
-    Data = DataServidor().DatePart();
+    Data->Date(DataServidor().DatePart());
+    DataFinal->Date(Data->Date());
     // The list starts on today's orders of the company, without region or team narrowing.
     MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
-    MainTable->ParamByName(QStringLiteral("DATA")).AsDateTime(Data);
-    MainTable->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(Data);
+    MainTable->ParamByName(QStringLiteral("DATA")).AsDateTime(Data->Date());
+    MainTable->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(Data->Date());
     MainTable->ParamByName(QStringLiteral("REGIAO_VENDA")).AsString(QStringLiteral("0"));
     MainTable->ParamByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).AsString(QStringLiteral("0"));
     MainTable->ParamByName(QStringLiteral("SOMENTE_AGUARDANDO_LIBERACAO")).AsInteger(0);
@@ -441,13 +598,13 @@ void TF_DigitacaoPedido::AbreParametrosEmpresa()
 
 QString TF_DigitacaoPedido::EqpVenda() const
 {
-    return CampoPesquisa == QStringLiteral("Equipe de Venda") ? ValorPesquisa.trimmed() : QStringLiteral("0");
+    return ComboCampo->Caption() == QStringLiteral("Equipe de Venda") ? Word_Search->Caption().trimmed() : QStringLiteral("0");
 }
 
 QString TF_DigitacaoPedido::RegVenda() const
 {
-    const QString v = ValorPesquisa.trimmed();
-    return CampoPesquisa == QString::fromUtf8("Região de Venda") && !v.isEmpty() ? v : QStringLiteral("0");
+    const QString v = Word_Search->Caption().trimmed();
+    return ComboCampo->Caption() == QString::fromUtf8("Região de Venda") && !v.isEmpty() ? v : QStringLiteral("0");
 }
 
 void TF_DigitacaoPedido::ajustaOrigemRefaturamento(TDataSet& DataSet)
@@ -506,7 +663,7 @@ void TF_DigitacaoPedido::PreencheNovoPedido(TDataSet& d)
     d.FieldByName(QStringLiteral("SITUACAO")).AsString(QStringLiteral("A"));
     d.FieldByName(QStringLiteral("DATA_CHEGADA")).AsDateTime(agora.DatePart());
     d.FieldByName(QStringLiteral("CRIACAO")).AsDateTime(agora);
-    d.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(agora.DatePart().value >= Data.value ? agora.DatePart() : Data);
+    d.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(agora.DatePart().value >= Data->Date().value ? agora.DatePart() : Data->Date());
 
     d.FieldByName(QStringLiteral("PERCENTUAL_FATURAMENTO")).AsString(QStringLiteral("0"));
     d.FieldByName(QStringLiteral("PERCENTUAL_RECEBIMENTO")).AsString(QStringLiteral("0"));

@@ -16,6 +16,14 @@
 class TQuery;
 class TUpdateSQL;
 class TLabel;
+class TPanel;
+class TGroupBox;
+class TcxComboBox;
+class TcxTextEdit;
+class TcxDateEdit;
+class TcxCheckBox;
+class TcxGrid;
+class TcxGridDBTableView;
 class TF_SEFAZ;
 
 // What the order's record rules read and set on the order detail screen. The detail
@@ -32,13 +40,13 @@ public:
     virtual bool TabelaPrecoHabilitada() const = 0;    // B_TabelaPreco
     virtual bool DataEntregaMarcada() const = 0;       // CheckBox1 "Data Entrega"
     // State fields of the detail screen.
-    virtual bool GravandoPedido() const = 0;
-    virtual int especie_pagamento_cliente() const = 0;
-    virtual double promocional_ate() const = 0;
-    virtual double especial_ate() const = 0;
-    virtual double financeiro_ate() const = 0;
-    virtual bool modifica_item() const = 0;
-    virtual void Categoria_OK(bool ok) = 0;
+    virtual bool EstaGravandoPedido() const = 0;
+    virtual int EspeciesPagamentoCliente() const = 0;
+    virtual double PromocionalAte() const = 0;
+    virtual double EspecialAte() const = 0;
+    virtual double FinanceiroAte() const = 0;
+    virtual bool ModificaItem() const = 0;
+    virtual void DefineCategoriaOK(bool ok) = 0;
     // Key of the delivery place chosen in DBLookupComboBox2 (SEQUENCIAL_LOCAL_ENTREGA of
     // the current row of Q_LocalEntrega); Null when the list has no key value.
     virtual Variant LocalEntrega() const = 0;
@@ -78,8 +86,44 @@ public:
     std::unique_ptr<TQuery> Q_AcordoComercial;
     std::unique_ptr<TQuery> Q_ItemPedido;
     TF_SEFAZ* F_SEFAZ = nullptr;
-    TLabel* lblEqpVenda = nullptr;
+
+    // ---- the search panel and the list
+    TPanel* pnlPesquisa = nullptr;
+    TcxComboBox* ComboEmpresa = nullptr;
+    TcxComboBox* ComboCampo = nullptr;
+    TcxComboBox* ComboOperador = nullptr;
+    TcxTextEdit* Word_Search = nullptr;
+    TLabel* lbCliente = nullptr;
+    TLabel* lbEquipeVendas = nullptr;
     TLabel* lbRegiaoVenda = nullptr;
+    TLabel* lblEqpVenda = nullptr;
+    TLabel* lbPeriodo = nullptr;
+    TLabel* lblA = nullptr;
+    TcxComboBox* ComboTipoData = nullptr;
+    TcxComboBox* ComboPeriodo = nullptr;
+    TPanel* pnData = nullptr;
+    TcxDateEdit* Data = nullptr;
+    TcxDateEdit* DataFinal = nullptr;
+    TPanel* pnl_aguardando_liberacao_preco = nullptr;
+    TcxCheckBox* cb_somente_aguardando_liberacao = nullptr;
+    TGroupBox* gbSituacoes = nullptr;
+    TcxCheckBox* cbSituacoes = nullptr;
+    TcxCheckBox* cbIncompletos = nullptr;
+    TcxCheckBox* cbPendentes = nullptr;
+    TcxCheckBox* cbAprovados = nullptr;
+    TcxCheckBox* cbEmExpedicao = nullptr;
+    TcxCheckBox* cbFaturados = nullptr;
+    TcxCheckBox* cbCancelados = nullptr;
+    TcxCheckBox* cbReprovados = nullptr;
+    TcxCheckBox* cbExpedidos = nullptr;
+    TPanel* pnlProducaoEncomenda = nullptr;
+    TcxCheckBox* ckbProducaoSobEncomenda = nullptr;
+    TcxCheckBox* ckbProducaoSobEncomendaPlanejamento = nullptr;
+    TcxCheckBox* ckbProducaoSobEncomendaProduzindo = nullptr;
+    TcxCheckBox* ckbProducaoSobEncomendaFinalizado = nullptr;
+    TcxCheckBox* ckbProducaoSobEncomendaEstoque = nullptr;
+    TcxGrid* cxGrid1 = nullptr;
+    TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
 
     // ---- browser state the record reads
     bool vSelecao = false;
@@ -96,11 +140,12 @@ public:
     QString Log;
     QString MainTableOriginal;
     QString SqlItemPedido;
-    // The company combo's key and the search panel's field and value.
+    // The company combo's key.
     double CodigoEmpresa = 0;
-    TDateTime Data;
-    QString CampoPesquisa;
-    QString ValorPesquisa;
+    int vGerarRomaneioPedido = 0;
+    QString vCalculoFaturamento;
+    bool ChamadaTelaDetalhe = false;
+    int ProcessoSimplificadoExpedicaoManual = 0;
     // The open detail screen's controls; nullptr: none open.
     IDetalhePedido* Detalhe = nullptr;
     // The registration query; by default ConsultaCNPJ of F_SEFAZ. Its reply XML goes to
@@ -121,6 +166,29 @@ public:
     void Registra_Log_Norva(QString& Log, const QString& Action, const QString& Form);
     // Reopens the company, parameters and rights queries for CodigoEmpresa.
     void AbreParametrosEmpresa();
+
+    // ---- the search
+    void B_LocalizaClick(TObject* Sender) override;
+    void BuscaPermissaoUsuario();
+    void reabrePedidos();
+    int contaPedidosMarcados() const;
+    void habilitaFiltrosPeriodo(bool habilita);
+    void ComboCampoCloseUp(TObject* Sender);
+    void ComboPeriodoChange(TObject* Sender);
+    void Word_SearchChange(TObject* Sender);
+    void cbSituacoesClick(TObject* Sender);
+    void verificaTodasSituacoes();
+    void ckbProducaoSobEncomendaClick(TObject* Sender);
+    void verificaTodasProducaoEncomenda(TcxCheckBox* clicado);
+    // The first and last day of a period of ComboPeriodo, counted from today; the
+    // personal period is the one typed in Data and DataFinal.
+    struct TPeriodo {
+        TDateTime inicio, fim;
+    };
+    static TPeriodo PeriodoPesquisa(int indice, TDateTime hoje, TDateTime inicial, TDateTime final_);
+    // The situation boxes in the order their values are listed.
+    std::vector<TcxCheckBox*> CaixasSituacao() const;
+    std::vector<TcxCheckBox*> CaixasProducao() const;
 
     // ---- record events
     void MainTableAfterInsert(TDataSet* DataSet);
@@ -199,6 +267,7 @@ public:
     void ValidaCobrancaFrete();        // 48
 
 private:
+    void LigaPesquisa();
     void PreencheNovoPedido(TDataSet& d);
     void ApagaNumeroReservado();
     bool retornoBeneficiamento_ = false; // set by step 24 for step 26

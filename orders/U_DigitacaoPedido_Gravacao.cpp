@@ -284,7 +284,7 @@ void TF_DigitacaoPedido::ValidaDuplicidadeEntrega()
     if (vValidouDuplicidadePedido) {
         // The user already said No to this delivery; a save from the detail screen
         // discards its edits, after telling the user so.
-        if (DetalheAtual().GravandoPedido()) {
+        if (DetalheAtual().EstaGravandoPedido()) {
             MessageDlg(Txt("Esse cliente já possui pedido para a entrega neste dia. As alterações do pedido serão descartadas."),
                        mtWarning, mbOK);
             DetalheAtual().CancelaEFecha();
@@ -447,7 +447,7 @@ void TF_DigitacaoPedido::ValidaEspecieCobranca()
     if (NumeroCampo(*Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) != 0) return;
     const Variant especie = CampoGravacao(t, "ID_ESPECIE_COBRANCA").Value();
     const Variant condicao = CampoGravacao(t, "SEQUENCIAL_CONDICAO_PAGAMENTO").Value();
-    if (DetalheAtual().especie_pagamento_cliente() != 0) {
+    if (DetalheAtual().EspeciesPagamentoCliente() != 0) {
         auto q = Consulta(QStringLiteral(
             "select 1 from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE E\n"
             " where E.CODIGO_CLIENTE = :CODIGO_CLIENTE and E.ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA\n"
@@ -642,11 +642,11 @@ void TF_DigitacaoPedido::ValidaDescontosMaximos()
 {
     TQuery& t = *MainTable;
     IDetalhePedido& d = DetalheAtual();
-    if (d.promocional_ate() != 0 && NumGravacao(t, "DESCONTO_PROMOCIONAL") > d.promocional_ate())
+    if (d.PromocionalAte() != 0 && NumGravacao(t, "DESCONTO_PROMOCIONAL") > d.PromocionalAte())
         Recusa(Txt("O desconto promocional informado é maior que o desconto promocional máximo permitido."), mtError);
-    if (d.especial_ate() != 0 && NumGravacao(t, "DESCONTO_ESPECIAL") > d.especial_ate())
+    if (d.EspecialAte() != 0 && NumGravacao(t, "DESCONTO_ESPECIAL") > d.EspecialAte())
         Recusa(Txt("O desconto especial informado é maior que o desconto especial máximo permitido."), mtError);
-    if (d.financeiro_ate() != 0 && NumGravacao(t, "DESCONTO_DUPLICATA") > d.financeiro_ate())
+    if (d.FinanceiroAte() != 0 && NumGravacao(t, "DESCONTO_DUPLICATA") > d.FinanceiroAte())
         Recusa(Txt("O desconto financeiro informado é maior que o desconto financeiro máximo permitido."), mtError);
 }
 
@@ -686,7 +686,7 @@ void TF_DigitacaoPedido::ValidaSuframa()
     // An empty validity date counts as the earliest date.
     const double dValidade = validade.IsNull() ? -1e9 : validade.AsDateTime().value;
     if (DataServidor().DatePart().value <= dValidade) return;
-    DetalheAtual().Categoria_OK(false);
+    DetalheAtual().DefineCategoriaOK(false);
     Recusa(Txt("A data de validade SUFRAMA deste cliente venceu dia ") +
                (validade.IsNull() ? QString() : DateToStr(validade.AsDateTime())) + Txt("!") + QStringLiteral("\r\n") +
                Txt("Atualize o cadastro do Cliente ou escolha outra Categoria de Pedido que não valide clientes suframa."),
@@ -696,7 +696,7 @@ void TF_DigitacaoPedido::ValidaSuframa()
 void TF_DigitacaoPedido::ValidaPedidoAgrupado()
 {
     TQuery& t = *MainTable;
-    if (!EditandoGravacao(t) || DetalheAtual().modifica_item() || NumGravacao(t, "PEDIDO_PLATAFORMA") != 1) return;
+    if (!EditandoGravacao(t) || DetalheAtual().ModificaItem() || NumGravacao(t, "PEDIDO_PLATAFORMA") != 1) return;
     const Variant usa = LeConfiguracao(QStringLiteral("utiliza_pedido_plataforma"));
     if (usa.IsNullOrEmpty() || usa.ToDouble() != 1) return;
     auto q = Consulta(QStringLiteral(

@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include <QtWidgets/QWidget>
 #include <initializer_list>
 #include <utility>
 
@@ -39,5 +40,13 @@ inline void Executa(const QString& texto, TValores valores) { Prepara(texto, val
 }
 
 inline QString Txt(const char* s) { return QString::fromUtf8(s); }
+
+// Focus for a control of a screen on view; a hidden screen (the billing screen's record
+// holder) keeps its focus where it is.
+inline void Foca(TWinControl* c)
+{
+    TForm* f = c->ParentForm();
+    if (c->CanFocus() && f && f->Widget() && f->Widget()->isVisible()) c->SetFocus();
+}
 
 } // namespace pedido

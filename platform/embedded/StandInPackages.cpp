@@ -411,6 +411,23 @@ void FaturarMdfeRomaneio(ProcedureCall& c)
        {QStringLiteral("PLACA"), ro[0].value(QStringLiteral("PLACA"))}});
 }
 
+// NORVA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE(cliente, empresa, atualizou): a new row of the
+// client's replicated credit history from its live figures; atualizou := 1.
+void AtualizaHistCreditoCliente(ProcedureCall& c)
+{
+    ArgCount(c, 3, 3, "ATUALIZA_HIST_CREDITO_CLIENTE");
+    const BoundValues v{{QStringLiteral("C"), Variant(ArgNum(c, 0, "Cliente"))}};
+    const auto id = Q(c.db, QStringLiteral("SELECT NVL(MAX(ID_HISTORICO_LIMITE_CREDITO), 0) + 1 N FROM NORVA_VEN.HISTORICO_LIMITE_CREDITO_RPL"));
+    X(c.db, QStringLiteral("INSERT INTO NORVA_VEN.HISTORICO_LIMITE_CREDITO_RPL (ID_HISTORICO_LIMITE_CREDITO, CODIGO_CLIENTE, DATA_ATUALIZACAO, "
+                           "VALOR_CREDITO_TOTAL, VALOR_DEBITO_FINANCEIRO, VALOR_DEBITO_PEDIDOS_PENDENTES, VALOR_DEBITO_TOTAL, VALOR_DISPONIVEL, "
+                           "OBSERVACAO_ATUALIZACAO, SITUACAO_ATUALIZACAO) "
+                           "SELECT :ID, :C, SYSDATE, L, D, P, D + P, L - D - P, 'LIMITE ATUALIZADO', 1 FROM "
+                           "(SELECT NVL(NORVA_FIN.PKG_CLIENTE.LIMITE_CREDITO(:C), 0) L, NORVA_FIN.PKG_CLIENTE.VALOR_DEBITO(:C) D, "
+                           "NORVA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(:C, 0, 0) P FROM DUAL)"),
+      {{QStringLiteral("ID"), Variant(Num(id.front(), "N"))}, {QStringLiteral("C"), v.value(QStringLiteral("C"))}});
+    c.SetOut(2, Variant(1.0));
+}
+
 // NORVA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL(romaneio, empresa): the digitable
 // lines of each invoice's titles go into its electronic document.
 void AtualizaLinhaDigitavel(ProcedureCall& c)
@@ -532,6 +549,51 @@ void RegisterOrderFunctions(sqlite3* db)
                         while (d.ToQDate().dayOfWeek() > 5) d = TDateTime(d.value + 1);
                         return Variant(d);
                     });
+    // calcula_fator(tabela, produto, quantidade): the demo's tables sell every product by its
+    // own unit, so the factor leaves the quantity as it is.
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR"), 3,
+                    [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+                        return a[2].IsNullOrEmpty() ? Variant(0.0) : Variant(a[2].ToDouble());
+                    });
+    // aguardando_liberacao_preco(pedido, ...): the order's items whose price waits for a release.
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO"), 11,
+                    [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+                        if (a[0].IsNullOrEmpty()) return Variant(0.0);
+                        const auto rows = Q(h, QStringLiteral("SELECT COUNT(1) N FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.ITEM_PEDIDO_LOG L "
+                                                              "WHERE I.SEQUENCIAL_PEDIDO = :P AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO "
+                                                              "AND L.LIBERACAO = 0"),
+                                            {{QStringLiteral("P"), a[0]}});
+                        return Variant(Num(rows.front(), "N"));
+                    });
+    // The client's credit: its registered limit, its open receivable titles and the value of
+    // its orders not billed nor cancelled.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_CLIENTE.LIMITE_CREDITO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        const auto r = Q(h, QStringLiteral("SELECT LIMITE_CREDITO L FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"), {{QStringLiteral("C"), a[0]}});
+        return r.empty() ? Variant(Null) : r.front().value(QStringLiteral("L"));
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_CLIENTE.VALOR_DEBITO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        const auto r = Q(h, QStringLiteral("SELECT NVL(SUM(VALOR), 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE CODIGO_CLIENTE = :C AND NVL(SITUACAO, 'A') = 'A'"),
+                         {{QStringLiteral("C"), a[0]}});
+        return Variant(Num(r.front(), "V"));
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES"), 3, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        const auto r = Q(h, QStringLiteral("SELECT NVL(SUM(VALOR_TOTAL), 0) V FROM NORVA_VEN.PEDIDO WHERE CODIGO_CLIENTE = :C AND SITUACAO IN ('A', 'E')"),
+                         {{QStringLiteral("C"), a[0]}});
+        return Variant(Num(r.front(), "V"));
+    });
+    // vencimento_titulos(entrega, condição, empresa): the due dates of the condition's
+    // instalments counted from the delivery date (today without one).
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS"), 3, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        const double base = a[0].IsNullOrEmpty() ? std::floor(EmbeddedSql::Session().sysdate ? EmbeddedSql::Session().sysdate()
+                                                                                              : TDateTime::FromQDate(QDate::currentDate()).value)
+                                                 : std::floor(a[0].ToDouble());
+        QStringList datas;
+        for (const Row& p : Q(h, QStringLiteral("SELECT QUANTIDADE_DIAS D FROM NORVA_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :S "
+                                                "ORDER BY PARCELA"),
+                              {{QStringLiteral("S"), a[1]}}))
+            datas << DateText(base + Num(p, "D"));
+        return datas.isEmpty() ? Variant(Null) : Variant(datas.join(QStringLiteral(" - ")));
+    });
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA"), 2,
                     [](sqlite3*, const std::vector<Variant>& a) -> Variant {
                         return Variant(a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty() ? 0 : 1);
@@ -908,6 +970,7 @@ void RegisterPackageProcedures()
     RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO"), FecharDataFaturamento);
     RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO"), FaturarMdfeRomaneio);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL"), AtualizaLinhaDigitavel);
+    RegisterProcedure(QStringLiteral("NORVA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE"), AtualizaHistCreditoCliente);
     RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO"), GeraNossoNumero);
     RegisterProcedure(QStringLiteral("RAISE_APPLICATION_ERROR"), RaiseApplicationError);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE"), DenegarNFeFacade);

@@ -33,6 +33,8 @@ inline constexpr TColor clCream = 0xF0FBFF;
 inline constexpr TColor clMoneyGreen = 0xC0DCC0;
 inline constexpr TColor clSkyBlue = 0xF0CAA6;
 inline constexpr TColor clScrollBar = static_cast<TColor>(0xFF000000);
+// The system menu colour (COLOR_MENU): a field closed for typing.
+inline constexpr TColor clMenu = static_cast<TColor>(0xFF000004);
 inline constexpr TColor clWindow = static_cast<TColor>(0xFF000005);
 inline constexpr TColor clWindowText = static_cast<TColor>(0xFF000008);
 inline constexpr TColor clWindowFrame = static_cast<TColor>(0xFF000006);

@@ -16,9 +16,6 @@
 
 namespace {
 
-// The system menu colour (COLOR_MENU).
-constexpr TColor clMenu = static_cast<TColor>(0xFF000004);
-
 bool DaClasse(const TControl& c, std::initializer_list<const char*> classes)
 {
     for (const char* nome : classes)

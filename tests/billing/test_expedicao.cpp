@@ -195,8 +195,11 @@ TEST_F(Expedicao, EditingTheOrderOpensItsDetailForThisOrderOnly)
     Procura(QStringLiteral("81"));
     db->OnDataSet(QStringLiteral("MainTable"))
         .Returns({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("NUMERO_PEDIDO", ftFloat), Col("DATA_ENTREGA", ftDateTime),
-                  Col("OBSERVACAO_NOTA", ftString, 400)},
-                 {{81.0, 5081.0, s.Hoje(), QStringLiteral("Doca 1")}});
+                  Col("OBSERVACAO_NOTA", ftString, 400), Col("SEQUENCIAL_PEDIDO_ORIGEM", ftFloat), Col("NOTA_DEVOLUCAO", ftFloat),
+                  Col("NUMERO_LACRE", ftString, 20), Col("DESCRICAO_CATEGORIA", ftString, 60)},
+                 {{81.0, 5081.0, s.Hoje(), QStringLiteral("Doca 1"), Null, Null, Null, Null}});
+    // The order detail's own opening (its parameters, client and credit) answers with no rows here.
+    db->AllowUnmatched(true);
     bool mostrou = false;
     modal.On(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm& tela) {
         mostrou = true;

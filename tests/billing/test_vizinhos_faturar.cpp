@@ -577,6 +577,8 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "framework/bases/C_Form5.h"
 #include "framework/dialogs/C_Consult_Form.h"
 #include "framework/dialogs/C_Consult_Form5.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_MotivoSintegra.h"
 
 // Every form created from a description: a class, property or member name the reader
 // does not know fails here with the description's name and line.
@@ -653,6 +655,9 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_SEFAZ", 4, [] { return new TF_SEFAZ(nullptr); }},
         {"TF_eDocObservacao", 4, [] { return new TF_eDocObservacao(nullptr); }},
         {"TF_eDoc_Nativo", 4, [] { return new TF_eDoc_Nativo(static_cast<TComponent*>(nullptr)); }},
+        {"TF_DigitacaoPedido", 4, [] { return new TF_DigitacaoPedido(nullptr); }},
+        {"TF_DigitacaoPedidoDetalhe", 4, [] { return new TF_DigitacaoPedidoDetalhe(nullptr); }},
+        {"TF_MotivoSintegra", 2, [] { return new TF_MotivoSintegra(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {

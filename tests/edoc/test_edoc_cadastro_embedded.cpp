@@ -76,7 +76,7 @@ TEST_F(CadastroEmbedded, ThePostalCodeLookUpFillsItsRecordAndTheLocalTables)
         bool pedido;       // the service was asked
         const char* cidade; // Dados.Municipio
         int cidades;       // rows of NORVA_FIN.CIDADE afterwards
-        int ceps;          // rows of NORVA_FIN.CEP afterwards
+        int ceps;          // rows added to NORVA_FIN.CEP afterwards
     };
     const Caso casos[] = {
         {"79002000", -1, false, "", 4, 0},   // no hyphen
@@ -89,6 +89,8 @@ TEST_F(CadastroEmbedded, ThePostalCodeLookUpFillsItsRecordAndTheLocalTables)
         {"79002-100", 0, true, "Campo Grande", 6, 3},  // a name in other case is another city
         {"79400-000", 9, true, "COXIM", 6, 3},         // the city's code is not a number
     };
+    // The demo's own postal codes (its clients') stay as they are.
+    const int cepsDemo = Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CEP")).toInt();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.cep);
         servico.pedidos.clear();
@@ -96,7 +98,7 @@ TEST_F(CadastroEmbedded, ThePostalCodeLookUpFillsItsRecordAndTheLocalTables)
         EXPECT_EQ(!servico.pedidos.isEmpty(), c.pedido);
         if (c.resultado != -1 || c.pedido) EXPECT_EQ(f.Dados.Municipio, QString::fromUtf8(c.cidade));
         EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CIDADE")).toInt(), c.cidades);
-        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CEP")).toInt(), c.ceps);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CEP")).toInt(), cepsDemo + c.ceps);
     }
     // The known city keeps its id; the new one takes the next of the sequence, as id and code.
     EXPECT_EQ(Valor(QStringLiteral("SELECT CODIGO_CIDADE FROM NORVA_FIN.CEP WHERE CEP = '79002-000'")), "1");

@@ -32,6 +32,14 @@ const ColunaPedidoTeste kColunasPedidoTeste[] = {
     {"TIPO_ESPECIE_COBRANCA", ftString}, {"CODIGO_EQUIPE_VENDA", ftString}, {"DESCRICAO_EQUIPE_VENDA", ftString},
     {"VALOR_TOTAL", ftFloat}, {"PESO", ftFloat}, {"QUANTIA_ITENS", ftFloat}, {"DESCONTO_ITENS", ftFloat},
     {"SITUACAO_PED", ftString}, {"SELECIONA", ftFloat}, {"DESCRICAO_CARTAO_SITUACAO", ftString},
+    // What the order detail reads beside the record's rules.
+    {"SEQUENCIAL_PEDIDO_ORIGEM", ftFloat}, {"NUMERO_LACRE", ftString}, {"VARIACAO_UNIDADE_VENDIDA", ftFloat},
+    {"TIPO_QTDE_NEGOCIADA", ftString}, {"CONDICAO_PEDIDO", ftString}, {"PEDIDO_REFATURADO", ftFloat},
+    {"MODO_EMBARQUE", ftFloat}, {"NOME_FANTASIA_REPRESENTANTE", ftString}, {"NOME_CLIENTE", ftString},
+    {"DESCRICAO_SITUACAO_SINTEGRA", ftString}, {"INFORMAR_QTDE_AUX_MOV_ESTOQUE", ftFloat}, {"CODIGO_INDICE", ftFloat},
+    {"UTILIZA_COTA_ESTOQUE", ftFloat}, {"DESCRICAO_CONDICAO_PAGAMENTO", ftString}, {"DESCRICAO_ESPECIE_COBRANCA", ftString},
+    {"DESCR_VALOR_MIN_PARCELA", ftString}, {"DESCRICAO_TABELA_PRECO", ftString}, {"DESCRICAO_CATEGORIA", ftString},
+    {"TIPO_PRECO", ftString},
 };
 } // namespace
 
@@ -115,7 +123,7 @@ void PedidoTeste::Abre()
         auto it = pedido.find(QString::fromLatin1(k.nome));
         linha[0].push_back(it == pedido.end() ? Variant(Null) : it->second);
     }
-    db->OnContaining(QStringLiteral("select /*prg# 0263*/ x.*")).ForDataSet(QStringLiteral("MainTable")).Returns(ColunasPedido(), linha);
+    db->OnContaining(QStringLiteral("select /*prg# 0263*/ y.*")).ForDataSet(QStringLiteral("MainTable")).Returns(ColunasPedido(), linha);
     db->OnContaining(QStringLiteral("from norva_ven.item_pedido i, norva_ven.pedido p")).ReturnsNothing({"SEQUENCIAL_PEDIDO"});
     db->OnContaining(QStringLiteral("from norva_fis.empresa e, norva_ven.parametros p"))
         .Returns({"CODIGO_EMPRESA", "codigo_modalidade_frete"}, {{1.0, 9.0}});

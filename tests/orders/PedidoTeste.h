@@ -32,13 +32,13 @@ public:
     int ItensPedido() const override { return itens; }
     bool TabelaPrecoHabilitada() const override { return tabelaPreco; }
     bool DataEntregaMarcada() const override { return dataEntrega; }
-    bool GravandoPedido() const override { return gravando; }
-    int especie_pagamento_cliente() const override { return especiePagamento; }
-    double promocional_ate() const override { return promocional; }
-    double especial_ate() const override { return especial; }
-    double financeiro_ate() const override { return financeiro; }
-    bool modifica_item() const override { return modificaItem; }
-    void Categoria_OK(bool ok) override { categoriaOK = ok; }
+    bool EstaGravandoPedido() const override { return gravando; }
+    int EspeciesPagamentoCliente() const override { return especiePagamento; }
+    double PromocionalAte() const override { return promocional; }
+    double EspecialAte() const override { return especial; }
+    double FinanceiroAte() const override { return financeiro; }
+    bool ModificaItem() const override { return modificaItem; }
+    void DefineCategoriaOK(bool ok) override { categoriaOK = ok; }
     Variant LocalEntrega() const override { return localEntrega; }
     bool UltrapassouLimiteCredito(bool, double) override { return limiteCredito; }
     bool UltrapassouLimitePedido(double) override { return limitePedido; }

@@ -9,42 +9,15 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "tests/support/DemoEmbutido.h"
+#include "tests/support/SalvaTela.h"
+#include "platform/ui/Editors.h"
 #include <gtest/gtest.h>
 
-namespace {
-// What the demo order 2001 and its customer need for the order record: its agent, price
-// table and payment condition, and the links the checks look for.
-const char* const kDadosPedidoDemo[] = {
-    "UPDATE NORVA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 20, SEQUENCIAL_TABELA_PRECO = 1, SEQUENCIAL_CONDICAO_PAGAMENTO = 1 "
-    "WHERE SEQUENCIAL_PEDIDO = 2001",
-    "UPDATE NORVA_VEN.ENTIDADE SET CODIGO_ENTIDADE = ID_ENTIDADE, CEP = '14026-000' WHERE ID_ENTIDADE IN (101, 102)",
-    "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA, CEP) VALUES (401, 401, 'JOAO VENDEDOR', 1, '14026-000')",
-    "INSERT INTO NORVA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (20, 'JOAO', 'JOAO VENDEDOR', 401)",
-    "UPDATE NORVA_FIN.CLIENTE SET SEQUENCIAL_REGIAO_VENDA = 1, SEQUENCIAL_SITUACAO_CLIENTE = 1 WHERE CODIGO_CLIENTE = 101",
-    "INSERT INTO NORVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE) VALUES ('14026-000', 'AVENIDA PRESIDENTE VARGAS', 3543402)",
-    "INSERT INTO NORVA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, DESCRICAO, SEQUENCIAL_SETOR_VENDA) VALUES (1, 'RIBEIRAO PRETO', 3)",
-    "INSERT INTO NORVA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE) VALUES (101, 20)",
-    "INSERT INTO NORVA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, TIPO_PRECO, DESCRICAO) "
-    "VALUES (1, 'T1', 1, 'UN', 'TABELA BASE')",
-    "INSERT INTO NORVA_VEN.CONDICAO_PAGAMENTO (CODIGO_CONDICAO_PAGAMENTO, SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (30, 1, '30 DIAS')",
-    "INSERT INTO NORVA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA) VALUES (1, 1)",
-    "INSERT INTO NORVA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 1)",
-    "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA, PEDIDO_MINIMO) VALUES (20, 1, 0)",
-    // The demo order itself is charged by boleto.
-    "INSERT INTO NORVA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA, PEDIDO_MINIMO) VALUES (20, 2, 0)",
-    "UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET PERMISSAO_EMPRESA = 0",
-    "INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE) VALUES (1, 20)",
-};
-} // namespace
 
 class PedidoEmbutido : public ::testing::Test {
 protected:
     DemoEmbutido demo;
     DialogScript dialogs;
-    void SetUp() override
-    {
-        for (const char* sql : kDadosPedidoDemo) demo.Executa(QString::fromUtf8(sql));
-    }
 };
 
 TEST_F(PedidoEmbutido, TheDemoOrderIsChangedAndANewOneSavedThroughTheRecordEditor)
@@ -155,4 +128,47 @@ TEST_F(PedidoEmbutido, TheLatestBlockRowOfTheCustomerDecides)
                                 "VALUES (4, %1, 'B', 101)").arg(d));
     dialogs.Expect(QString::fromUtf8("Não é possível realizar esta operação com um Cliente Bloqueado!"));
     EXPECT_THROW(f.ValidaClienteBloqueado(), EAbort);
+}
+
+TEST_F(PedidoEmbutido, TheShownBrowserListsYesterdaysDemoOrdersWithTheirNamesAndSituations)
+{
+    TF_DigitacaoPedido f(nullptr);
+    f.CodigoEmpresa = 1;
+    f.Show();
+    f.ComboPeriodo->SelectItem(1);   // "Ontem"
+    f.B_LocalizaClick(nullptr);
+    TQuery& t = *f.MainTable;
+    QStringList linhas;
+    for (t.First(); !t.Eof(); t.Next())
+        linhas << t.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString() + QLatin1Char('/') +
+                      t.FieldByName(QStringLiteral("NOME_CLIENTE")).AsString() + QLatin1Char('/') +
+                      t.FieldByName(QStringLiteral("SITUACAO_PED")).AsString() + QLatin1Char('/') +
+                      t.FieldByName(QStringLiteral("REGIAO_VENDA")).AsString();
+    // Newest first; the company names its customers by company name; not closed: incomplete.
+    EXPECT_EQ(linhas.join(QLatin1Char('|')).toStdString(),
+              "48216/ACOUGUE PRIMOR EIRELI/Incompleto/RIBEIRAO PRETO|48215/SUPERMERCADO BOA COMPRA LTDA/Incompleto/RIBEIRAO PRETO");
+    t.First();
+    EXPECT_DOUBLE_EQ(t.FieldByName(QStringLiteral("TOTAL_PEDIDO")).AsFloat(), 2);
+    EXPECT_TRUE(f.Q_ItemPedido->Active());
+
+    // A user who is no employee sees no order.
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET USERNAME = 'OUTRO' WHERE USERNAME = 'NORVA'"));
+    f.B_LocalizaClick(nullptr);
+    EXPECT_TRUE(t.IsEmpty());
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET USERNAME = 'NORVA' WHERE USERNAME = 'OUTRO'"));
+    // Only the typist's own orders, and his region is not his: none of the demo's.
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET VISUALIZA_PEDIDOS_USUARIO = 1 WHERE USERNAME = 'NORVA'"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET USUARIO_DIGITACAO = 'DEMO' WHERE SEQUENCIAL_PEDIDO = 2002"));
+    f.B_LocalizaClick(nullptr);
+    EXPECT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString(), QStringLiteral("48215"));
+    // An order of a sales team shows to a member of the team whatever his other rights.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO) VALUES (4, '4', 'SUL')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME, VISUALIZA_PEDIDO_EQUIPE) VALUES (4, 'NORVA', 1)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_EQUIPE_VENDA = 4 WHERE SEQUENCIAL_PEDIDO = 2002"));
+    f.B_LocalizaClick(nullptr);
+    EXPECT_EQ(t.RecordCount(), 2);
+    t.First();
+    EXPECT_EQ(t.FieldByName(QStringLiteral("DESCRICAO_EQUIPE_VENDA")).AsString(), QStringLiteral("SUL"));
+    EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("digitacao_pedido.png")));
 }

@@ -1,6 +1,7 @@
 // The order record: defaults of a new order, the screen after a save, the delivery-date
 // limit, the reserved numbers and the deletion.
 #include "tests/orders/PedidoTeste.h"
+#include "platform/ui/Editors.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
@@ -20,8 +21,8 @@ TEST_F(RegistroPedido, ANewOrderTakesItsDefaultsInOrder)
         .Returns({Col("sq_pedido", ftString, 30)}, {{Null}});
     Abre();
     f->lbRegiaoVenda->Caption(QStringLiteral("Norte"));
-    f->CampoPesquisa = U8("Região de Venda");
-    f->ValorPesquisa = QStringLiteral(" 12 ");
+    f->ComboCampo->ItemIndex(6);
+    f->Word_Search->Caption(QStringLiteral(" 12 "));
     f->vExibirQtdeNegociadaMixProduto = true;
     f->Log = QStringLiteral("antigo");
     f->MainTable->Insert();
@@ -48,12 +49,12 @@ TEST_F(RegistroPedido, TheCompanysOwnSequenceAndAFutureStartDateAreUsed)
     db->OnContaining(QStringLiteral("select /*prg# 0263*/ sq_pedido from norva_ven.parametros"))
         .Returns({"sq_pedido"}, {{"NORVA_VEN.SQ_PEDIDO_2"}});
     Abre();
-    f->Data = EncodeDate(2026, 12, 21);
+    f->Data->Date(EncodeDate(2026, 12, 21));
     f->MainTable->Insert();
     EXPECT_EQ(Campo("SEQUENCIAL_PEDIDO").AsInteger(), 70);
     EXPECT_EQ(DateToStr(Campo("DATA_EMISSAO").AsDateTime()), QStringLiteral("21/12/2026"));
     f->MainTable->Cancel();
-    f->Data = EncodeDate(2026, 12, 1);
+    f->Data->Date(EncodeDate(2026, 12, 1));
     f->MainTable->Insert();
     EXPECT_EQ(Campo("DATA_EMISSAO").AsDateTime().value, hoje.value);
 }
@@ -71,8 +72,8 @@ TEST_F(RegistroPedido, ARebilledOrderByTeamTakesTheTeamCustomerAndOrigin)
     f->origem = QStringLiteral("BO");
     f->CODIGO_CLIENTE_REFATURAMENTO = 555;
     f->v_controla_numeracao_pedido = 1;
-    f->CampoPesquisa = QStringLiteral("Equipe de Venda");
-    f->ValorPesquisa = QStringLiteral("EQ1");
+    f->ComboCampo->ItemIndex(5);
+    f->Word_Search->Caption(QStringLiteral("EQ1"));
     f->lblEqpVenda->Caption(QStringLiteral("Equipe Sul"));
     f->MainTable->Insert();
     EXPECT_EQ(Campo("CODIGO_EQUIPE_VENDA").AsString(), QStringLiteral("EQ1"));
@@ -103,8 +104,8 @@ TEST_F(RegistroPedido, BadInputStopsTheInsertWithAClearError)
     EXPECT_NE(f->MainTable->State(), dsInsert);
 
     db->SetSequence(QStringLiteral("NORVA_VEN.SQ_NAO_EXISTE"), 9);
-    f->CampoPesquisa = U8("Região de Venda");
-    f->ValorPesquisa = QStringLiteral("Norte");
+    f->ComboCampo->ItemIndex(6);
+    f->Word_Search->Caption(QStringLiteral("Norte"));
     EXPECT_THROW(f->MainTable->Insert(), EConvertError);
     EXPECT_NE(f->MainTable->State(), dsInsert);
     EXPECT_EQ(db->Count(QStringLiteral("into norva_ven.pedido")), 0);
@@ -551,7 +552,7 @@ TEST_F(RegistroPedido, AShownBrowserLoadsTheItemsOfEveryListedOrderAtOnce)
             linha.push_back(it == pedido.end() ? Variant(Null) : it->second);
         }
     duas[1][0] = 1002.0;
-    db->OnContaining(QStringLiteral("select /*prg# 0263*/ x.*")).ForDataSet(QStringLiteral("MainTable")).Returns(ColunasPedido(), duas);
+    db->OnContaining(QStringLiteral("select /*prg# 0263*/ y.*")).ForDataSet(QStringLiteral("MainTable")).Returns(ColunasPedido(), duas);
     f->MainTable->Close();
     f->MainTable->Open();
     EXPECT_EQ(db->Table(QStringLiteral("NORVA.CLAUSULA_IN")).Count(), 2);

@@ -101,7 +101,10 @@ TEST_F(PedidoNoStandIn, EveryStatementOfTheRecordPrepares)
     std::cout << textos.size() << " statements checked; what the stand-in cannot run:\n  "
               << problemas.join(QStringLiteral("\n  ")).toStdString() << "\n";
     EXPECT_GT(textos.size(), 65);
-    EXPECT_TRUE(textos.filter(QStringLiteral("/*FILTRO*/")).isEmpty());
+    // The item list is sent with its marker replaced; the order list keeps its markers as comments.
+    const QStringList itens = textos.filter(QStringLiteral("NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PEDIDO P"));
+    EXPECT_FALSE(itens.isEmpty());
+    EXPECT_TRUE(itens.filter(QStringLiteral("/*FILTRO*/")).isEmpty());
     EXPECT_FALSE(textos.filter(QStringLiteral("NORVA.CLAUSULA_IN WHERE CHAVE = 2")).isEmpty());
     // Every statement prepares, the insert whose table name meets its column list with no
     // blank ("inutilizacao_nfe(") included.

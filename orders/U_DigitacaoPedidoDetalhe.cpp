@@ -1,0 +1,633 @@
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalhe_p.h"
+#include "orders/U_MotivoSintegra.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/FormReader.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Negocio.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include <QtCore/QThread>
+
+namespace {
+const char* const kDescricaoDigitacaoPedidoDetalhe =
+#include "orders/U_DigitacaoPedidoDetalhe.dfm.inc"
+    ;
+
+// The order's items as the header needs them: value, shipped flag and table; the total
+// of the items that are not cancelled.
+const char* const kItensPedidoDetalhe = R"SQL(select /*PRG# 0263*/ I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PEDIDO, PR.CODIGO_PRODUTO,
+       PR.DESCRICAO, I.QUANTIDADE, I.PRECO_UNITARIO, NVL(I.EXPEDIDO, 0) EXPEDIDO, T.NUMERO_TABELA,
+       T.DESCRICAO DESCRICAO_TABELA,
+       NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE, I.QUANTIDADE_PESO, I.PRECO_UNITARIO,
+         I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,
+         0, :V_INDICE_DOLAR, 0, 2) VALOR_TOTAL,
+       sum(case when NVL(I.CANCELADO, 0) = 1 then 0
+                else NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE, I.QUANTIDADE_PESO,
+                       I.PRECO_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.UNIDADE_PESO,
+                       PR.UNIDADE, PR.PESO_LIQUIDO, 0, :V_INDICE_DOLAR, 0, 2) end) over () VALOR_TOTAL_GERAL_PEDIDO
+  from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR, NORVA_VEN.TABELA_PRECO T
+ where I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   and T.SEQUENCIAL_TABELA_PRECO(+) = I.SEQUENCIAL_TABELA_PRECO
+ order by I.SEQUENCIAL_ITEM_PEDIDO)SQL";
+
+// The store-network distribution: one row per item with its 50 quantities and their total.
+QString TextoDistribuicaoRede()
+{
+    QStringList colunas, soma;
+    for (int n = 1; n <= 50; ++n) {
+        colunas << QStringLiteral("D.QUANTIDADE_%1").arg(n);
+        soma << QStringLiteral("NVL(D.QUANTIDADE_%1, 0)").arg(n);
+    }
+    return QStringLiteral("select /*PRG# 0263*/ I.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO, I.QUANTIDADE,\n"
+                          "       I.QUANTIDADE QUANTIDADE_ITEM, I.QUANTIDADE_PESO PESO_ITEM, D.ID_PEDIDO_DISTRIBUICAO_REDE,\n       ") +
+           colunas.join(QStringLiteral(", ")) + QStringLiteral(",\n       ") + soma.join(QStringLiteral(" + ")) +
+           QStringLiteral(" TOTAL_DISTRIBUIDO\n"
+                          "  from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE D\n"
+                          " where I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                          "   and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                          "   and D.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO\n"
+                          " order by I.SEQUENCIAL_ITEM_PEDIDO");
+}
+
+std::unique_ptr<TQuery> NovaQueryDetalhe(const char* nome, const QString& texto)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->Name(QString::fromLatin1(nome));
+    q->SQL.Text(texto);
+    return q;
+}
+} // namespace
+
+TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_DetailGrid5(owner)
+{
+    Name(QStringLiteral("F_DigitacaoPedidoDetalhe"));
+    DS_MainTable = std::make_unique<TDataSource>();
+    DS_Observacoes = std::make_unique<TDataSource>();
+    DS_Credito_Cliente = std::make_unique<TDataSource>();
+    DS_Item_Pedido = std::make_unique<TDataSource>();
+
+    Q_Item_Pedido = NovaQueryDetalhe("Q_Item_Pedido", QString::fromUtf8(kItensPedidoDetalhe));
+    Q_Peso = NovaQueryDetalhe("Q_Peso", QStringLiteral(
+        "select /*PRG# 0263*/ NVL(sum(NVL(I.QUANTIDADE_PESO, I.QUANTIDADE)), 0) PESO from NORVA_VEN.ITEM_PEDIDO I\n"
+        "where I.SEQUENCIAL_PEDIDO = :sequencial_pedido"));
+    Q_Cliente = NovaQueryDetalhe("Q_Cliente", pedido::Txt(pedido::kSqlClienteDetalhe));
+    Q_Entidade = NovaQueryDetalhe("Q_Entidade", QStringLiteral(
+        "select /*PRG# 0263*/ ID_ENTIDADE from NORVA_VEN.ENTIDADE where CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
+    Q_CreditoCliente = NovaQueryDetalhe("Q_CreditoCliente", pedido::Txt(pedido::kSqlCreditoCliente));
+    Q_CreditoClienteRPL = NovaQueryDetalhe("Q_CreditoClienteRPL", pedido::Txt(pedido::kSqlCreditoClienteRPL));
+    Q_Credito_Cliente = NovaQueryDetalhe("Q_Credito_Cliente", Q_CreditoCliente->SQL.Text());
+    Q_Categoria = NovaQueryDetalhe("Q_Categoria", QStringLiteral(
+        "select /*PRG# 0263*/ NVL(BLOQUEIO_POR_LIMITE, 0) BLOQUEIO_POR_LIMITE, NECESSITA_APROVACAO, SUB_OPERACAO,\n"
+        "       NVL(GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA, INFORMAR_QTDE_AUX_MOV_ESTOQUE, UTILIZA_COTA_ESTOQUE,\n"
+        "       NVL(CONSULTA_SIT_CLIENTE_SEFAZ, 1) CONSULTA_SIT_CLIENTE_SEFAZ\n"
+        "  from NORVA_VEN.CATEGORIA_PEDIDO where SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"));
+    Q_LocalEntrega = NovaQueryDetalhe("Q_LocalEntrega", QStringLiteral(
+        "select /*PRG# 0263*/ L.SEQUENCIAL_LOCAL_ENTREGA, NVL(L.BAIRRO, C.BAIRRO) BAIRRO_LOCAL_ENTREGA,\n"
+        "       NVL(L.CIDADE, C.CIDADE) CIDADE_LOCAL_ENTREGA, NVL(L.CEP, C.CEP) CEP_LOCAL_ENTREGA,\n"
+        "       NVL(L.UF, C.UF) UF_LOCAL_ENTREGA\n"
+        "  from NORVA_FIN.CLIENTE C, NORVA_FIN.LOCAL_ENTREGA L\n"
+        " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+        "   and L.CODIGO_CLIENTE(+) = C.CODIGO_CLIENTE\n"
+        "   and (:LOCAL_ENTREGA = 0 or L.SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA)"));
+    Q_ItemDistribuicaoRede = NovaQueryDetalhe("Q_ItemDistribuicaoRede", TextoDistribuicaoRede());
+    Q_ValidaBotaoSolicitaCredito = NovaQueryDetalhe("Q_ValidaBotaoSolicitaCredito", QStringLiteral(
+        "select /*PRG# 0263*/ NVL(P.ATIVAR_CONTROLE_ANALI_CREDITO, 0) ATIVAR_CONTROLE_ANALI_CREDITO,\n"
+        "       NVL((select max(A.SOLICITAR_CREDITO) from NORVA_VEN.PERMISSAO_ANALISE_CREDITO A where A.USUARIO = USER), 0) SOLICITAR_CREDITO\n"
+        "  from NORVA_VEN.PARAMETROS P where P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    Q_ExcluirPedido = NovaQueryDetalhe("Q_ExcluirPedido", QStringLiteral(
+        "delete /*PRG# 0263*/ from NORVA_VEN.ITEM_PEDIDO where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+    prcAtualizaHistCreditoCliente = std::make_unique<TStoredProc>(kDataBase);
+    prcAtualizaHistCreditoCliente->StoredProcName(QStringLiteral("NORVA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE"));
+    prcAtualizaHistCreditoCliente->Params.CreateParam(ftFloat, QStringLiteral("P_CODIGO_CLIENTE"), ptInput);
+    prcAtualizaHistCreditoCliente->Params.CreateParam(ftFloat, QStringLiteral("P_EMPRESA_LOCAL"), ptInput);
+    prcAtualizaHistCreditoCliente->Params.CreateParam(ftFloat, QStringLiteral("P_ATUALIZOU"), ptInputOutput);
+    DS_Credito_Cliente->DataSet(Q_Credito_Cliente.get());
+    DS_Item_Pedido->DataSet(Q_Item_Pedido.get());
+    Espera = [](int ms) { QThread::msleep(ms); };
+
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoDigitacaoPedidoDetalhe), QStringLiteral("orders/U_DigitacaoPedidoDetalhe.dfm"),
+                 {{QStringLiteral("DS_MainTable"), DS_MainTable.get()},
+                  {QStringLiteral("DS_Observacoes"), DS_Observacoes.get()},
+                  {QStringLiteral("DS_Credito_Cliente"), DS_Credito_Cliente.get()},
+                  {QStringLiteral("DS_Item_Pedido"), DS_Item_Pedido.get()}})
+        .Bind(QStringLiteral("pnlCabecalho"), pnlCabecalho)
+        .Bind(QStringLiteral("Panel_AgenteCliente"), Panel_AgenteCliente)
+        .Bind(QStringLiteral("DBEdit1"), DBEdit1)
+        .Bind(QStringLiteral("B_Agente"), B_Agente)
+        .Bind(QStringLiteral("DBEdit4"), DBEdit4)
+        .Bind(QStringLiteral("B_Cliente"), B_Cliente)
+        .Bind(QStringLiteral("Panel_EquipeVenda"), Panel_EquipeVenda)
+        .Bind(QStringLiteral("dbEquipeVenda"), dbEquipeVenda)
+        .Bind(QStringLiteral("Panel_Secao"), Panel_Secao)
+        .Bind(QStringLiteral("DBEdit9"), DBEdit9)
+        .Bind(QStringLiteral("DBEdit3"), DBEdit3)
+        .Bind(QStringLiteral("B_Categoria"), B_Categoria)
+        .Bind(QStringLiteral("DBEdit5"), DBEdit5)
+        .Bind(QStringLiteral("B_TabelaPreco"), B_TabelaPreco)
+        .Bind(QStringLiteral("DBEdit6"), DBEdit6)
+        .Bind(QStringLiteral("B_CondicaoPagamento"), B_CondicaoPagamento)
+        .Bind(QStringLiteral("DBEdit11"), DBEdit11)
+        .Bind(QStringLiteral("B_EspeciePagamento"), B_EspeciePagamento)
+        .Bind(QStringLiteral("DBEdit12"), DBEdit12)
+        .Bind(QStringLiteral("CheckBox1"), CheckBox1)
+        .Bind(QStringLiteral("AdrockDBDateTimeEdit1"), AdrockDBDateTimeEdit1)
+        .Bind(QStringLiteral("pnlNotaDevolucao"), pnlNotaDevolucao)
+        .Bind(QStringLiteral("DBNotaDevolucao"), DBNotaDevolucao)
+        .Bind(QStringLiteral("pnlNumeroReservado"), pnlNumeroReservado)
+        .Bind(QStringLiteral("pnlOrdem"), pnlOrdem)
+        .Bind(QStringLiteral("gbSituacaoCliente"), gbSituacaoCliente)
+        .Bind(QStringLiteral("Label20"), Label20)
+        .Bind(QStringLiteral("pnlVencimentos"), pnlVencimentos)
+        .Bind(QStringLiteral("pnlCartao"), pnlCartao)
+        .Bind(QStringLiteral("btnSolicitaCredito"), btnSolicitaCredito)
+        .Bind(QStringLiteral("gbSituacaoSefaz"), gbSituacaoSefaz)
+        .Bind(QStringLiteral("txtSituacaoConsultaSefaz"), txtSituacaoConsultaSefaz)
+        .Bind(QStringLiteral("btnHabilitaPedido"), btnHabilitaPedido)
+        .Bind(QStringLiteral("cbDistribuicaoRede"), cbDistribuicaoRede)
+        .Bind(QStringLiteral("PageControl1"), PageControl1)
+        .Bind(QStringLiteral("Tab_Produtos"), Tab_Produtos)
+        .Bind(QStringLiteral("Tab_Descontos"), Tab_Descontos)
+        .Bind(QStringLiteral("Tab_Exp"), Tab_Exp)
+        .Bind(QStringLiteral("Tab_Remessa"), Tab_Remessa)
+        .Bind(QStringLiteral("Tab_Fretes"), Tab_Fretes)
+        .Bind(QStringLiteral("Tab_DistribuicaoRede"), Tab_DistribuicaoRede)
+        .Bind(QStringLiteral("B_Adiciona"), B_Adiciona)
+        .Bind(QStringLiteral("B_Altera"), B_Altera)
+        .Bind(QStringLiteral("B_Exclui"), B_Exclui)
+        .Bind(QStringLiteral("cxGridItens"), cxGridItens)
+        .Bind(QStringLiteral("cxGridItensDBTV"), cxGridItensDBTV)
+        .Bind(QStringLiteral("pnlObservacoes"), pnlObservacoes)
+        .Bind(QStringLiteral("gbObsPedido"), gbObsPedido)
+        .Bind(QStringLiteral("gbObsCorpoNota"), gbObsCorpoNota)
+        .Bind(QStringLiteral("gbObsExpedicao"), gbObsExpedicao)
+        .Bind(QStringLiteral("gbObsFaturamento"), gbObsFaturamento);
+    for (const char* c : {"VALOR_CREDITO_TOTAL", "VALOR_TOLERANCIA_CTG", "VALOR_DEBITO_FINANCEIRO", "VALOR_DEBITO_PED_EXIBICAO",
+                          "VALOR_DISPONIVEL_EXIBICAO", "VALOR_LIMITE_PEDIDO"})
+        ValoresCreditoCliente.push_back(Find<TControl>(QStringLiteral("dbtCliente_") + QLatin1String(c)));
+    for (const char* c : {"VALOR_CREDITO_TOTAL", "VALOR_TOLERANCIA_CTG", "VALOR_DEBITO_FINANCEIRO", "VALOR_DEBITO_PED_EXIBICAO",
+                          "VALOR_DISPONIVEL_EXIBICAO", "VALOR_LIMITE_PEDIDO_REDE"})
+        ValoresCreditoRede.push_back(Find<TControl>(QStringLiteral("dbtRede_") + QLatin1String(c)));
+
+    B_Cliente->OnClick = [this](TObject* s) { B_ClienteClick(s); };
+    B_Categoria->OnClick = [this](TObject* s) { B_CategoriaClick(s); };
+    B_TabelaPreco->OnClick = [this](TObject* s) { B_TabelaPrecoClick(s); };
+    B_CondicaoPagamento->OnClick = [this](TObject* s) { B_CondicaoPagamentoClick(s); };
+    B_EspeciePagamento->OnClick = [this](TObject* s) { B_EspeciePagamentoClick(s); };
+    DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
+    DBEdit4->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit4KeyDown(s, k, sh); };
+    DBEdit6->OnExit = [this](TObject* s) { DBEdit6Exit(s); };
+    DBEdit3->OnExit = [this](TObject* s) { DBEdit3Exit(s); };
+    DBEdit5->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
+    DBEdit11->OnExit = [this](TObject* s) { DBEdit11Exit(s); };
+    DBEdit3->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit3KeyDown(s, k, sh); };
+    DBEdit5->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit5KeyDown(s, k, sh); };
+    DBEdit6->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit6KeyDown(s, k, sh); };
+    DBEdit11->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit11KeyDown(s, k, sh); };
+    DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
+    DBEdit12->MaxLength(15);
+    CheckBox1->OnClick = [this](TObject*) {
+        AtualizaDataEntrega();
+        AtualizaSituacaoCredito();
+    };
+    btnHabilitaPedido->OnClick = [this](TObject* s) { btnHabilitaPedidoClick(s); };
+    DoCreate();
+}
+
+TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe()
+{
+    BeforeDestruction();
+    if (TF_DigitacaoPedido* b = F_DigitacaoPedido.get(); b && b->Detalhe == this) b->Detalhe = nullptr;
+    // The data-aware controls go with the form; their sources must not outlive their sets.
+    for (TDataSource* ds : {DS_MainTable.get(), DS_Observacoes.get(), DS_Credito_Cliente.get(), DS_Item_Pedido.get()})
+        ds->DataSet(nullptr);
+}
+
+TF_DigitacaoPedido& TF_DigitacaoPedidoDetalhe::Pedidos() const
+{
+    TF_DigitacaoPedido* b = F_DigitacaoPedido.get();
+    if (!b) throw Exception(QStringLiteral("A tela de pedidos não está aberta."));
+    return *b;
+}
+
+bool TF_DigitacaoPedidoDetalhe::Inserindo() const { return MainTable && MainTable->State() == dsInsert; }
+bool TF_DigitacaoPedidoDetalhe::Editando() const
+{
+    return MainTable && (MainTable->State() == dsEdit || MainTable->State() == dsInsert);
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaCampo(TWinControl* campo, TControl* botao, bool habilita)
+{
+    campo->Enabled(habilita);
+    campo->Color(habilita ? clWindow : clMenu);
+    if (botao) botao->Enabled(habilita);
+}
+
+// ---------------------------------------------------------------- opening
+
+void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
+{
+    TF_DigitacaoPedido& b = Pedidos();
+    b.Detalhe = this;
+    if (!b.Q_Parametros->Active()) b.AbreParametrosEmpresa();
+    DS_MainTable->DataSet(MainTable);
+    DS_Observacoes->DataSet(b.Q_Observacoes.get());
+    TQuery& p = Pedido();
+    const bool novo = Inserindo();
+
+    // 1. The record editor's opening; the observations are posted inside the save.
+    TF_DetailGrid5::FormShow(Sender);
+    OnCommit = [&b](uint8_t acao) {
+        if (acao == 0 && b.Q_Observacoes->State() == dsEdit) b.Q_Observacoes->Post();
+    };
+    // 2. to 4.
+    vProducaoSobEncomenda = false;
+    Q_Credito_Cliente->SQL.Text(Q_CreditoCliente->SQL.Text());
+    // 5. The order's observations, in edit.
+    b.Q_Observacoes->Close();
+    b.Q_Observacoes->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    b.Q_Observacoes->Open();
+    if (b.Q_Observacoes->State() != dsEdit) b.Q_Observacoes->Edit();
+    // 7. and 8.
+    vExigeInfPedidoCompraXML = 0;
+    vExigeInfQtdeAuxiliar = 0;
+    GravandoPedido = false;
+    permiteFechar = true;
+    exibeMensagem = true;
+    const bool mix = NumeroCampo(p, QStringLiteral("VARIACAO_UNIDADE_VENDIDA")) == 1;
+    b.vExibirQtdeNegociadaMixProduto = mix && TextoCampo(p, QStringLiteral("TIPO_QTDE_NEGOCIADA")) == QStringLiteral("P");
+    b.vQtdeNegociadaPorItem = mix && TextoCampo(p, QStringLiteral("TIPO_QTDE_NEGOCIADA")) == QStringLiteral("I");
+    // 9. The client's state on a change: a foreign client shows the export tab.
+    if (!novo) {
+        vUf_Cliente = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("UF"), QStringLiteral("CODIGO_CLIENTE"), QString(),
+                                 Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE"))))
+                          .ToString();
+        Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
+    }
+    // 10.
+    AjustaAbasCategoria();
+    // 13. The observation boxes.
+    LarguraObservacoes();
+    // 14. to 16. Company parameters and configuration.
+    const Variant empresa = Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")));
+    const auto parametro = [&](const char* coluna) {
+        return BuscaValor(QStringLiteral("NORVA_VEN.PARAMETROS"), QString::fromLatin1(coluna), QStringLiteral("CODIGO_EMPRESA"),
+                          QString(), empresa);
+    };
+    const Variant filtroCategoria = parametro("FILTRO_CATEGORIA_PEDIDO");
+    vFiltroCategoriaVenda = filtroCategoria.IsNullOrEmpty() ? 0 : int(filtroCategoria.ToDouble());
+    vFiltro_digitacao_pedido = parametro("FILTRO_DIGITACAO_PEDIDO").ToString();
+    vCota_Estoque_Segmentar = parametro("COTA_ESTOQUE_SEGMENTAR").ToString();
+    Panel_EquipeVenda->Visible(vFiltro_digitacao_pedido == QStringLiteral("E"));
+    FirstTabField = Panel_EquipeVenda->Visible() ? static_cast<TWinControl*>(dbEquipeVenda) : DBEdit1;
+    pnlNumeroReservado->Visible(false);
+    vUtilizaReplicacaoDados = LeConfiguracao(QStringLiteral("utiliza_replicacao_dados"));
+    if (vUtilizaReplicacaoDados.IsNull()) vUtilizaReplicacaoDados = 0.0;
+    vUtilizaLimiteCreditoRpl = parametro("UTILIZA_LIMITE_CREDITO_RPL");
+    // 17. and 18.
+    vcodClienteAntigo = NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_CLIENTE"));
+    v_UF_Cliente = TextoCampo(p, QStringLiteral("UF"));
+    pnlOrdem->Visible(b.vGerarRomaneioPedido == 0);
+    // 19. Entry flags.
+    modifica_item = inseriu = Agente_OK = Cliente_OK = Categoria_OK = TabelaPreco_OK = CondicaoPagamento_OK =
+        EspeciePagamento_OK = Secao_OK = false;
+    NotaDevolucao_Ok = QuantidadePrevista_OK = true;
+    DataEntrega_OK = NumeroCampo(*b.Q_Parametros, QStringLiteral("LAYOUT_EXPORTACAO_DADOS")) != 3;
+    // 20. A billed or copied order keeps its category.
+    HabilitaCampo(DBEdit3, B_Categoria,
+                  TextoCampo(p, QStringLiteral("SITUACAO")) != QStringLiteral("F") &&
+                      p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull());
+    // 21. and 22.
+    Panel_Secao->Visible(false);
+    if (!novo) {
+        vExigeInfQtdeAuxiliar = int(NumeroCampo(p, QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE")));
+        Q_Cliente->Close();
+        Q_Cliente->ParamByName(QStringLiteral("CODIGO_ENTIDADE")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_ENTIDADE_CLIENTE")));
+        Q_Cliente->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")));
+        Q_Cliente->Open();
+        Label20->Caption(TextoCampo(*Q_Cliente, QStringLiteral("TIPO_LIMITE_PEDIDO")) == QStringLiteral("D")
+                             ? QStringLiteral("Limite p/ Dia")
+                             : QStringLiteral("Limite p/ Pedido"));
+        ExibeLimitesRede();
+    } else {
+        Tab_Descontos->TabVisible(false);
+        Tab_Remessa->TabVisible(false);
+    }
+    // 24. and 25. The credit situation and the items.
+    vExecutouAtualizacaoLimiteCredCliente = false;
+    AtualizaSituacaoCredito();
+    Q_Item_Pedido->Close();
+    Q_Item_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    Q_Item_Pedido->ParamByName(QStringLiteral("V_INDICE_DOLAR")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_INDICE")));
+    Q_Item_Pedido->Open();
+    Q_Peso->Close();
+    Q_Peso->ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    Q_Peso->Open();
+    sair = false;
+    // 26. The client's payment species for the order's condition.
+    if (!novo) {
+        auto q = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE E\n"
+                                         "where E.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+                                         "and NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1"),
+                          {{"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
+                           {"SEQUENCIAL_CONDICAO_PAGAMENTO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")))}});
+        especie_pagamento_cliente = NumeroCampo(*q, QStringLiteral("QTD")) > 0 ? 1 : 0;
+    }
+    // 27. and 28.
+    CheckBox1->Checked(!p.FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull());
+    AtualizaDataEntrega();
+    btnHabilitaPedido->Enabled(TextoCampo(p, QStringLiteral("SITUACAO_SINTEGRA")) == QStringLiteral("N"));
+    txtSituacaoConsultaSefaz->Caption(TextoCampo(p, QStringLiteral("DESCRICAO_SITUACAO_SINTEGRA")));
+    // 30. to 33. Item buttons, the user as representative, the header fields.
+    if (LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).ToString() != QStringLiteral("METODO_C")) HabilitaBotoesItens();
+    RepresentanteConectado();
+    Tab_Fretes->TabVisible(true);
+    if (!novo) {
+        HabilitaCampo(DBEdit1, B_Agente, false);
+        HabilitaCampo(DBEdit4, B_Cliente, false);
+    } else {
+        HabilitaCampo(DBEdit1, nullptr, true);
+        HabilitaCampo(DBEdit4, B_Cliente, true);
+        B_Agente->Enabled(!(vFiltro_digitacao_pedido == QStringLiteral("E") && vRepresentanteDigitando) ||
+                          vTipoRepresentante == QStringLiteral("S") || vTipoRepresentante == QStringLiteral("G"));
+    }
+    B_Altera->Enabled(true);
+    // 35. and 36. The SEFAZ group; an error only hides it.
+    try {
+        gbSituacaoSefaz->Visible(ativaConsultaSEFAZ(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))));
+    } catch (const Exception&) {
+        gbSituacaoSefaz->Visible(false);
+    }
+    AjustaPainelSituacaoCliente();
+    Q_Item_Pedido->First();
+    // 37. and 38.
+    v_codigo_pais_empresa = LeConfiguracao(QStringLiteral("codigo_pais_empresa"));
+    const bool notaDevolucao = !novo && !p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull();
+    pnlNotaDevolucao->Visible(notaDevolucao);
+    NotaDevolucao_Ok = !notaDevolucao;
+    // 45. Store-network distribution.
+    const bool rede = NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) == 1;
+    cbDistribuicaoRede->Checked(rede);
+    Tab_DistribuicaoRede->TabVisible(rede);
+    if (rede) {
+        Q_ItemDistribuicaoRede->Close();
+        Q_ItemDistribuicaoRede->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
+        Q_ItemDistribuicaoRede->Open();
+    }
+    // 48. The credit request button.
+    Q_ValidaBotaoSolicitaCredito->Close();
+    Q_ValidaBotaoSolicitaCredito->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(EmpresaAtual());
+    Q_ValidaBotaoSolicitaCredito->Open();
+    btnSolicitaCredito->Visible(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")) == 1);
+    btnSolicitaCredito->Enabled(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("SOLICITAR_CREDITO")) == 1);
+    btnSolicitaCredito->Hint(btnSolicitaCredito->Enabled() ? QStringLiteral("Criar Solicitação de Crédito")
+                                                           : QStringLiteral("Você não possui permissão para Solicitar Crédito!"));
+    // 49.
+    if (NumeroCampo(*b.Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 1) HabilitaCampo(DBEdit11, B_EspeciePagamento, false);
+    // 51. to 53.
+    PageControl1->ActivePage(Tab_Produtos);
+    pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
+    AjustaPainelSituacaoCliente();
+    vValidarCotaEstoqueComercial = NumeroCampo(p, QStringLiteral("UTILIZA_COTA_ESTOQUE")) == 1;
+    B_Novo->Enabled(FEdicaoDoRomaneio != 1);
+}
+
+void TF_DigitacaoPedidoDetalhe::AtualizaDataEntrega()
+{
+    const bool marcada = CheckBox1->Checked();
+    AdrockDBDateTimeEdit1->Enabled(marcada);
+    AdrockDBDateTimeEdit1->Color(marcada ? clWindow : clMenu);
+    if (!marcada && Editando() && !Pedido().FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull())
+        Pedido().FieldByName(QStringLiteral("DATA_ENTREGA")).Clear();
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaBotoesItens()
+{
+    TQuery& p = Pedido();
+    const bool naoExpedido = !Q_Item_Pedido->Active() || NumeroCampo(*Q_Item_Pedido, QStringLiteral("EXPEDIDO")) <= 0;
+    // on: adds, changes, deletes what is not shipped; off: neither adds nor deletes.
+    bool liga;
+    if (LeConfiguracao(QStringLiteral("forma_faturamento")).ToString() != QStringLiteral("R"))
+        liga = TextoCampo(p, QStringLiteral("CONDICAO_PEDIDO")) != QStringLiteral("FATURADO") &&
+               NumeroCampo(p, QStringLiteral("PEDIDO_REFATURADO")) != 1;
+    else
+        liga = p.FieldByName(QStringLiteral("NUMERO_LACRE")).IsNull() ||
+               (NumeroCampo(p, QStringLiteral("MODO_EMBARQUE")) > 0 && TextoCampo(p, QStringLiteral("SITUACAO_PED")) != QStringLiteral("Faturado") &&
+                NumeroCampo(p, QStringLiteral("PEDIDO_REFATURADO")) != 1);
+    B_Adiciona->Enabled(liga);
+    if (liga) B_Altera->Enabled(true);
+    B_Exclui->Enabled(liga && naoExpedido);
+}
+
+void TF_DigitacaoPedidoDetalhe::LarguraObservacoes()
+{
+    TQuery& par = *Pedidos().Q_Parametros;
+    const int corpo = int(NumeroCampo(par, QStringLiteral("PED_EXIBIR_OBS_CORPO")));
+    const int faturamento = int(NumeroCampo(par, QStringLiteral("PED_EXIBIR_OBS_FATURAMENTO")));
+    gbObsCorpoNota->Visible(corpo == 1);
+    gbObsFaturamento->Visible(faturamento == 1);
+    const int largura = pnlObservacoes->Width() / (corpo + faturamento + 2);
+    int esquerda = 0;
+    for (TGroupBox* g : {gbObsPedido, gbObsCorpoNota, gbObsExpedicao, gbObsFaturamento}) {
+        g->Width(largura);
+        if (!g->Visible()) continue;
+        g->Left(esquerda);
+        esquerda += largura;
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::RepresentanteConectado()
+{
+    TQuery& p = Pedido();
+    auto r = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ E.CODIGO_ENTIDADE, R.CODIGO_REPRESENTANTE, R.TIPO_AGENTE, E.FANTASIA, R.VENDA_PADRAO\n"
+                                     "  from NORVA_FIN.REPRESENTANTE R, NORVA_VEN.ENTIDADE E, NORVA_RH.FUNCIONARIO F\n"
+                                     " where E.ID_ENTIDADE = R.ID_ENTIDADE and F.ID_ENTIDADE = E.ID_ENTIDADE and F.USERNAME = USER"),
+                      {});
+    vRepresentanteDigitando = !r->IsEmpty();
+    vCodigoRepresentanteConectado = 0;
+    vTipoRepresentante.clear();
+    const bool novo = Inserindo();
+    const bool aberto = TextoCampo(p, QStringLiteral("CONDICAO_PEDIDO")) != QStringLiteral("FATURADO") &&
+                        TextoCampo(p, QStringLiteral("CONDICAO_PEDIDO")) != QStringLiteral("CANCELADO") &&
+                        NumeroCampo(p, QStringLiteral("PEDIDO_REFATURADO")) != 1;
+    if (vRepresentanteDigitando) {
+        vCodigoRepresentanteConectado = NumeroCampo(*r, QStringLiteral("CODIGO_ENTIDADE"));
+        vTipoRepresentante = TextoCampo(*r, QStringLiteral("TIPO_AGENTE"));
+        if (novo) {
+            p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")).AsFloat(vCodigoRepresentanteConectado);
+            p.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).AsFloat(NumeroCampo(*r, QStringLiteral("CODIGO_REPRESENTANTE")));
+            p.FieldByName(QStringLiteral("NOME_FANTASIA_REPRESENTANTE")).AsString(TextoCampo(*r, QStringLiteral("FANTASIA")));
+            p.FieldByName(QStringLiteral("FORMA_PEDIDO")).AsString(TextoCampo(*r, QStringLiteral("VENDA_PADRAO")));
+        }
+        if (vFiltro_digitacao_pedido == QStringLiteral("E") && aberto) {
+            const bool escolhe = vTipoRepresentante == QStringLiteral("S") || vTipoRepresentante == QStringLiteral("G");
+            DBEdit1->ReadOnly(!escolhe);
+            DBEdit1->Color(escolhe ? clWindow : clMenu);
+            B_Agente->Enabled(escolhe);
+        }
+    } else {
+        if (novo)
+            for (const char* c : {"CODIGO_ENTIDADE_REPRESENTANTE", "NOME_FANTASIA_REPRESENTANTE", "CODIGO_REPRESENTANTE", "FORMA_PEDIDO"})
+                p.FieldByName(QString::fromLatin1(c)).Clear();
+        if (aberto) {
+            DBEdit1->ReadOnly(false);
+            DBEdit1->Color(clWindow);
+            B_Agente->Enabled(true);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the header
+
+bool TF_DigitacaoPedidoDetalhe::CabecalhoCompleto(bool comSecao) const
+{
+    return Agente_OK && Cliente_OK && (!comSecao || Secao_OK) && Categoria_OK && TabelaPreco_OK && CondicaoPagamento_OK &&
+           EspeciePagamento_OK && NotaDevolucao_Ok && DataEntrega_OK && QuantidadePrevista_OK;
+}
+
+void TF_DigitacaoPedidoDetalhe::CompletaCabecalho(bool comSecao)
+{
+    if (Inserindo() && CabecalhoCompleto(comSecao)) B_Adiciona->Click();
+}
+
+QString TF_DigitacaoPedidoDetalhe::ControleDoPrimeiroIncompleto() const
+{
+    // The flag after the one whose field is focused: the focus goes back to the field
+    // before the incomplete one, in entry order.
+    const std::pair<bool, const char*> ordem[] = {
+        {Cliente_OK, "DBEdit1"},           {Secao_OK, "DBEdit4"},           {Categoria_OK, "DBEdit9"},
+        {TabelaPreco_OK, "DBEdit3"},       {CondicaoPagamento_OK, "DBEdit5"}, {EspeciePagamento_OK, "DBEdit6"},
+        {NotaDevolucao_Ok, "DBEdit11"},    {DataEntrega_OK, "DBNotaDevolucao"},
+        {QuantidadePrevista_OK, "edtQuantidadePrevista"}};
+    for (const auto& [ok, controle] : ordem)
+        if (!ok) return QString::fromLatin1(controle);
+    return QString();
+}
+
+// ---------------------------------------------------------------- store-network distribution
+
+double TF_DigitacaoPedidoDetalhe::calculaTotalDistribuido(const Variant& novoValor, int coluna) const
+{
+    TQuery& q = *Q_ItemDistribuicaoRede;
+    if (!q.Active() || q.IsEmpty()) return 0;
+    double total = 0;
+    for (int n = 1; n <= 50; ++n) {
+        if (n == coluna) {
+            // The cell's display text: empty counts 0; the point or the comma separates decimals.
+            const QString texto = novoValor.IsNullOrEmpty() ? QString() : novoValor.ToString().trimmed();
+            double v = 0;
+            bool ok = texto.isEmpty();
+            if (!ok) v = texto.toDouble(&ok);
+            if (!ok) ok = TryStrToFloat(texto, v);
+            if (!ok) throw EConvertError(QStringLiteral("'") + texto + QStringLiteral("' is not a valid floating point value"));
+            total += v;
+        } else {
+            total += NumeroCampo(q, QStringLiteral("QUANTIDADE_%1").arg(n));
+        }
+    }
+    return total;
+}
+
+void TF_DigitacaoPedidoDetalhe::ValidaQuantidadeDistribuida(int coluna, const Variant& novoValor)
+{
+    if (calculaTotalDistribuido(novoValor, coluna) > NumeroCampo(*Q_ItemDistribuicaoRede, QStringLiteral("QUANTIDADE")))
+        pedido::Recusa(QStringLiteral("Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do pedido. "
+                              "Por favor verifique."),
+               mtError);
+}
+
+// ---------------------------------------------------------------- the rest of the screen this one calls
+
+bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoria)
+{
+    if (!ConsultaSefazHabilitada(QStringLiteral("PEDIDO"), Variant(NumeroCampo(Pedido(), QStringLiteral("CODIGO_EMPRESA"))),
+                                 NumeroCampo(Pedido(), QStringLiteral("ID_ENTIDADE_CLIENTE"))))
+        return false;
+    if (categoria == 0) return true;
+    const Variant v = BuscaValor(QStringLiteral("NORVA_VEN.CATEGORIA_PEDIDO"), QStringLiteral("NVL(CONSULTA_SIT_CLIENTE_SEFAZ, 1)"),
+                                 QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QString(), Variant(categoria));
+    return v.IsNullOrEmpty() || v.ToDouble() == 1;
+}
+
+void TF_DigitacaoPedidoDetalhe::AjustaAbasCategoria()
+{
+    // The remittance tab follows the category's remittance invoice; the export tab a foreign client.
+    const Variant remessa = BuscaValor(QStringLiteral("NORVA_VEN.CATEGORIA_PEDIDO"), QStringLiteral("NVL(GERAR_NOTA_REMESSA, 0)"),
+                                       QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QString(),
+                                       Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))));
+    Tab_Remessa->TabVisible(!remessa.IsNullOrEmpty() && remessa.ToDouble() == 1);
+    Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
+}
+
+void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject*)
+{
+    const Variant direito = BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NVL(LIBERA_PEDIDO_SEM_SINTEGRA, 0)"),
+                                       QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual()));
+    if (direito.IsNullOrEmpty() || direito.ToDouble() != 1)
+        pedido::Recusa(QStringLiteral("Usuário sem permissão para Habilitar o Pedido"), mtWarning);
+    auto motivo = std::make_unique<TF_MotivoSintegra>(this);
+    motivo->ShowModal();
+    TQuery& p = Pedido();
+    if (motivo->ok) {
+        if (!Editando()) p.Edit();
+        p.FieldByName(QStringLiteral("SITUACAO_SINTEGRA")).AsString(QStringLiteral("F"));
+        p.FieldByName(QStringLiteral("DESCRICAO_SITUACAO_SINTEGRA")).AsString(QStringLiteral("HABILITADO PELO USUÁRIO"));
+        txtSituacaoConsultaSefaz->Caption(QStringLiteral("HABILITADO PELO USUÁRIO"));
+        btnHabilitaPedido->Enabled(false);
+    }
+    motivo.reset();
+    Grava();
+    if (!Editando()) p.Edit();
+}
+
+// ---------------------------------------------------------------- what the record's rules read
+
+bool TF_DigitacaoPedidoDetalhe::NumeroReservadoVisivel() const { return pnlNumeroReservado->Visible(); }
+bool TF_DigitacaoPedidoDetalhe::NotaDevolucaoVisivel() const { return pnlNotaDevolucao->Visible(); }
+bool TF_DigitacaoPedidoDetalhe::AbaExportacaoVisivel() const { return Tab_Exp->TabVisible(); }
+int TF_DigitacaoPedidoDetalhe::ItensPedido() const { return Q_Item_Pedido->Active() ? Q_Item_Pedido->RecordCount() : 0; }
+bool TF_DigitacaoPedidoDetalhe::TabelaPrecoHabilitada() const { return B_TabelaPreco->Enabled(); }
+bool TF_DigitacaoPedidoDetalhe::DataEntregaMarcada() const { return CheckBox1->Checked(); }
+
+Variant TF_DigitacaoPedidoDetalhe::LocalEntrega() const
+{
+    if (!Q_LocalEntrega->Active() || Q_LocalEntrega->IsEmpty()) return Null;
+    return Q_LocalEntrega->FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).Value();
+}
+
+void TF_DigitacaoPedidoDetalhe::MostraSituacaoSefaz(const QString& texto, bool habilita)
+{
+    txtSituacaoConsultaSefaz->Caption(texto);
+    btnHabilitaPedido->Enabled(habilita);
+}
+
+bool TF_DigitacaoPedidoDetalhe::Foco(const QString& controle)
+{
+    auto* c = Find<TWinControl>(controle);
+    if (!c || !c->CanFocus()) return false;
+    pedido::Foca(c);
+    return true;
+}
+
+void TF_DigitacaoPedidoDetalhe::MostraPagina(int indice) { PageControl1->ActivePageIndex(indice); }
+
+void TF_DigitacaoPedidoDetalhe::HabilitaEspecieCobranca()
+{
+    DBEdit11->Enabled(true);
+    DBEdit11->Color(clWhite);
+}
+
+void TF_DigitacaoPedidoDetalhe::MarcaDataEntrega() { CheckBox1->Checked(true); }
+
+void TF_DigitacaoPedidoDetalhe::DesabilitaTabelaPreco() { HabilitaCampo(DBEdit5, B_TabelaPreco, false); }
+
+void TF_DigitacaoPedidoDetalhe::CancelaEFecha()
+{
+    Cancela();
+    Close();
+}

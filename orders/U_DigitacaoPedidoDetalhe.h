@@ -1,0 +1,214 @@
+#pragma once
+// TF_DigitacaoPedidoDetalhe ("Detalhe Pedido"): the modal editor of one sales order. It
+// owns no order row: its opener hands it the order browser's MainTable (new order, change,
+// or the billing screen's order edit), and its header fields edit that row; the record's
+// rules are the browser's (orders/U_DigitacaoPedido.h), which read this screen's controls
+// through IDetalhePedido.
+#include "framework/bases/C_DetailGrid5.h"
+#include "orders/U_DigitacaoPedido.h"
+#include <functional>
+#include <memory>
+
+class TDBEdit;
+class TDBText;
+class TDBMemo;
+class TCheckBox;
+class TButton;
+class TGroupBox;
+class TPageControl;
+class TTabSheet;
+class TStoredProc;
+class TcxGrid;
+class TcxGridDBTableView;
+
+class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public IDetalhePedido {
+    NF_CLASS(TF_DigitacaoPedidoDetalhe, TF_DetailGrid5)
+public:
+    explicit TF_DigitacaoPedidoDetalhe(TComponent* owner = nullptr);
+    ~TF_DigitacaoPedidoDetalhe() override;
+
+    // ---- controls
+    TPanel* pnlCabecalho = nullptr;
+    TPanel* Panel_AgenteCliente = nullptr;
+    TDBEdit* DBEdit1 = nullptr;   // representative
+    TSpeedButton* B_Agente = nullptr;
+    TDBEdit* DBEdit4 = nullptr;   // client
+    TSpeedButton* B_Cliente = nullptr;
+    TPanel* Panel_EquipeVenda = nullptr;
+    TDBEdit* dbEquipeVenda = nullptr;
+    TPanel* Panel_Secao = nullptr;
+    TDBEdit* DBEdit9 = nullptr;   // commercial section
+    TDBEdit* DBEdit3 = nullptr;   // category
+    TSpeedButton* B_Categoria = nullptr;
+    TDBEdit* DBEdit5 = nullptr;   // price table
+    TSpeedButton* B_TabelaPreco = nullptr;
+    TDBEdit* DBEdit6 = nullptr;   // payment condition
+    TSpeedButton* B_CondicaoPagamento = nullptr;
+    TDBEdit* DBEdit11 = nullptr;  // payment species
+    TSpeedButton* B_EspeciePagamento = nullptr;
+    TDBEdit* DBEdit12 = nullptr;  // the client's order number
+    TCheckBox* CheckBox1 = nullptr;   // "Data Entrega"
+    TDBEdit* AdrockDBDateTimeEdit1 = nullptr;
+    TPanel* pnlNotaDevolucao = nullptr;
+    TDBEdit* DBNotaDevolucao = nullptr;
+    TPanel* pnlNumeroReservado = nullptr;
+    TPanel* pnlOrdem = nullptr;
+    TGroupBox* gbSituacaoCliente = nullptr;
+    TLabel* Label20 = nullptr;
+    TPanel* pnlVencimentos = nullptr;
+    TPanel* pnlCartao = nullptr;
+    TButton* btnSolicitaCredito = nullptr;
+    TGroupBox* gbSituacaoSefaz = nullptr;
+    TLabel* txtSituacaoConsultaSefaz = nullptr;
+    TButton* btnHabilitaPedido = nullptr;
+    TCheckBox* cbDistribuicaoRede = nullptr;
+    TPageControl* PageControl1 = nullptr;
+    TTabSheet* Tab_Produtos = nullptr;
+    TTabSheet* Tab_Descontos = nullptr;
+    TTabSheet* Tab_Exp = nullptr;
+    TTabSheet* Tab_Remessa = nullptr;
+    TTabSheet* Tab_Fretes = nullptr;
+    TTabSheet* Tab_DistribuicaoRede = nullptr;
+    TSpeedButton* B_Adiciona = nullptr;
+    TSpeedButton* B_Altera = nullptr;
+    TSpeedButton* B_Exclui = nullptr;
+    TcxGrid* cxGridItens = nullptr;
+    TcxGridDBTableView* cxGridItensDBTV = nullptr;
+    TPanel* pnlObservacoes = nullptr;
+    TGroupBox* gbObsPedido = nullptr;
+    TGroupBox* gbObsCorpoNota = nullptr;
+    TGroupBox* gbObsExpedicao = nullptr;
+    TGroupBox* gbObsFaturamento = nullptr;
+    // The credit panel's client and network values.
+    std::vector<TControl*> ValoresCreditoCliente, ValoresCreditoRede;
+
+    // ---- queries
+    std::unique_ptr<TQuery> Q_Item_Pedido, Q_Peso, Q_Cliente, Q_Entidade, Q_Credito_Cliente, Q_CreditoCliente,
+        Q_CreditoClienteRPL, Q_Categoria, Q_LocalEntrega, Q_ItemDistribuicaoRede, Q_ValidaBotaoSolicitaCredito,
+        Q_ExcluirPedido;
+    std::unique_ptr<TStoredProc> prcAtualizaHistCreditoCliente;
+    std::unique_ptr<TDataSource> DS_MainTable, DS_Observacoes, DS_Credito_Cliente, DS_Item_Pedido;
+
+    // ---- entry flags, in entry order
+    bool Agente_OK = false, Cliente_OK = false, Secao_OK = false, Categoria_OK = false, TabelaPreco_OK = false,
+         CondicaoPagamento_OK = false, EspeciePagamento_OK = false, NotaDevolucao_Ok = true, DataEntrega_OK = true,
+         QuantidadePrevista_OK = true;
+    // ---- modes and progress
+    bool sair = false, GravandoPedido = false, FechandoPedido = false, permiteFechar = true, exibeMensagem = true,
+         modifica_item = false, inseriu = false, realiza_consulta = false, FConsultaRomaneio = false,
+         necessitaAprovacao = false, v_gerado_automatico_ordem_transferencia = false, FValoresDivergentes = false;
+    int FEdicaoDoRomaneio = 0;   // 1: opened by the billing screen's order edit; no new order there
+    // ---- company and user settings
+    int vFiltroCategoriaVenda = 0;
+    QString vFiltro_digitacao_pedido, vCota_Estoque_Segmentar;
+    Variant vUtilizaReplicacaoDados = 0.0, vUtilizaLimiteCreditoRpl = 0.0;
+    int limite_itens_pedido = 0;
+    Variant v_codigo_pais_empresa;
+    double v_total_itens_nota = 0;
+    bool vPERMITE_LIBERAR_PRECO_VENDA = false, vValidarCotaEstoqueComercial = false, vProducaoSobEncomenda = false;
+    int vExigeInfPedidoCompraXML = 0, vExigeInfQtdeAuxiliar = 0;
+    QString vUpdateItemPedido;
+    bool vRepresentanteDigitando = false;
+    double vCodigoRepresentanteConectado = 0;
+    QString vTipoRepresentante;
+    double vcodClienteAntigo = 0, vcodClienteNovo = 0;
+    QString v_UF_Cliente, vUf_Cliente;
+    bool vExecutouAtualizacaoLimiteCredCliente = false;
+    int especie_pagamento_cliente = 0, especie_pagamento_cliente_padrao = 0, qtd_item_expedido = 0;
+    double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0, acrescimoMaximoPermitido = 0;
+    // Waits between two tries of the credit-history update; a test replaces it.
+    std::function<void(int ms)> Espera;
+
+    // ---- opening
+    void FormShow(TObject* Sender) override;
+    void AtualizaDataEntrega();
+    // Item buttons on opening, by the billing form and the order's state.
+    void HabilitaBotoesItens();
+    void LarguraObservacoes();
+    void RepresentanteConectado();
+    // ---- the header-completion rule and the client exit's focus table
+    bool CabecalhoCompleto(bool comSecao) const;
+    void CompletaCabecalho(bool comSecao);
+    // The control the client exit focuses: the field before the first false flag.
+    QString ControleDoPrimeiroIncompleto() const;
+    // ---- the store-network distribution
+    double calculaTotalDistribuido(const Variant& novoValor, int coluna) const;
+    // The check behind each QUANTIDADE_n column's validation: refuses a total above the item's quantity.
+    void ValidaQuantidadeDistribuida(int coluna, const Variant& novoValor);
+
+    // ---- client and commercial terms
+    void B_ClienteClick(TObject* Sender);
+    void DBEdit4Exit(TObject* Sender);
+    void DBEdit4KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit6Exit(TObject* Sender);
+    void DBEdit3Exit(TObject* Sender);
+    void DBEdit5Exit(TObject* Sender);
+    void DBEdit11Exit(TObject* Sender);
+    void B_CategoriaClick(TObject* Sender);
+    void B_TabelaPrecoClick(TObject* Sender);
+    void B_CondicaoPagamentoClick(TObject* Sender);
+    void B_EspeciePagamentoClick(TObject* Sender);
+    // The price tables offered for the order: kind "L" the lookup's, "P" the product detail's.
+    QString alimentaSqlTabelaPreco(const QString& tipo) const;
+    // F3 in a header field presses its lookup button when it is enabled.
+    void ConsultaF3(Word Key, TSpeedButton* botao);
+    void DBEdit3KeyDown(TObject*, Word& Key, TShiftState) { ConsultaF3(Key, B_Categoria); }
+    void DBEdit5KeyDown(TObject*, Word& Key, TShiftState) { ConsultaF3(Key, B_TabelaPreco); }
+    void DBEdit6KeyDown(TObject*, Word& Key, TShiftState) { ConsultaF3(Key, B_CondicaoPagamento); }
+    void DBEdit11KeyDown(TObject*, Word& Key, TShiftState) { ConsultaF3(Key, B_EspeciePagamento); }
+    void DBEdit12Exit(TObject* Sender);
+    // A price-table number is valid for a condition: 'CA' lists it, 'CO' prices it, 'UN' takes any.
+    bool TabelaValidaParaCondicao(const QString& numeroTabela, double sequencialCondicao) const;
+
+    // ---- credit and limits
+    void AtualizaSituacaoCredito();
+    bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) override;
+    bool UltrapassouLimitePedido(double valorPendente) override;
+    void ValidaValorMinimoPedido();
+    void HabilitaCondicaoPagamento();
+    double QuantidadeItensPedido(double seqPedido);
+    bool ValidaTabelaPreco();
+    static double Truncar(double Valor);
+    void ExibeLimitesRede();
+    void AjustaPainelSituacaoCliente();
+
+    // ---- what Part of the rest of the screen this one calls
+    bool ativaConsultaSEFAZ(double categoria) override;
+    void AjustaAbasCategoria();
+    void Visualiza_Descontos() {}
+    void btnHabilitaPedidoClick(TObject* Sender);
+
+    // ---- IDetalhePedido: what the record's rules read and set
+    bool NumeroReservadoVisivel() const override;
+    bool NotaDevolucaoVisivel() const override;
+    bool AbaExportacaoVisivel() const override;
+    int ItensPedido() const override;
+    bool TabelaPrecoHabilitada() const override;
+    bool DataEntregaMarcada() const override;
+    bool EstaGravandoPedido() const override { return GravandoPedido; }
+    int EspeciesPagamentoCliente() const override { return especie_pagamento_cliente; }
+    double PromocionalAte() const override { return promocional_ate; }
+    double EspecialAte() const override { return especial_ate; }
+    double FinanceiroAte() const override { return financeiro_ate; }
+    bool ModificaItem() const override { return modifica_item; }
+    void DefineCategoriaOK(bool ok) override { Categoria_OK = ok; }
+    Variant LocalEntrega() const override;
+    void MostraSituacaoSefaz(const QString& texto, bool habilita) override;
+    void MostraSituacaoSefazRemessa(bool) override {}
+    bool Foco(const QString& controle) override;
+    void MostraPagina(int indice) override;
+    void HabilitaEspecieCobranca() override;
+    void MarcaDataEntrega() override;
+    void DesabilitaTabelaPreco() override;
+    void CancelaEFecha() override;
+
+    // The browser whose MainTable this screen edits.
+    TF_DigitacaoPedido& Pedidos() const;
+
+private:
+    TQuery& Pedido() const { return *MainTable; }
+    bool Inserindo() const;
+    bool Editando() const;
+    void HabilitaCampo(TWinControl* campo, TControl* botao, bool habilita);
+    void AtualizaHistoricoCredito(double cliente, double empresa);
+};

@@ -1,0 +1,355 @@
+// The order's commercial terms: the category, the price table and the payment species,
+// each checked against the client's and the agent's registrations when its field is left.
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalhe_p.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Application.h"
+#include "platform/core/Format.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
+
+namespace {
+
+// Whether the category is linked to the agent, to the client or to either, by
+// FILTRO_CATEGORIA_PEDIDO (0 the agent's, 1 the client's, 2 and 3 both).
+QString VinculoCategoria(int filtro)
+{
+    const QString representante = QStringLiteral(
+        "exists (select 1 from NORVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE R\n"
+        "         where R.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO and R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)");
+    const QString cliente = QStringLiteral(
+        "exists (select 1 from NORVA_VEN.CATEGORIA_PEDIDO_CLIENTE K\n"
+        "         where K.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO and K.CODIGO_CLIENTE = :CODIGO_CLIENTE)");
+    switch (filtro) {
+    case 0: return representante;
+    case 1: return cliente;
+    default: return QLatin1Char('(') + representante + QStringLiteral(" or ") + cliente + QLatin1Char(')');
+    }
+}
+
+// The minimum instalment text of a payment species.
+QString MinimoParcelaPedido(const TDataSet& especie)
+{
+    return NumeroCampo(especie, QStringLiteral("VALIDA_MINIMO_PARCELAS")) == 1
+               ? FormatFloat(QStringLiteral(",0.00"), NumeroCampo(especie, QStringLiteral("VALOR_MINIMO_PARCELA")))
+               : QStringLiteral("Não há");
+}
+
+} // namespace
+
+void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
+{
+    TQuery& p = Pedido();
+    const double categoria = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"));
+    // 1.
+    if (categoria == 0) {
+        if (Editando()) p.FieldByName(QStringLiteral("DESCRICAO_CATEGORIA")).Clear();
+        return;
+    }
+    if (RegistroAlterado(&p)) {
+        // 2.1 and 2.2
+        AjustaAbasCategoria();
+        p.FieldByName(QStringLiteral("DESCRICAO_CATEGORIA"))
+            .Value(BuscaValor(QStringLiteral("NORVA_VEN.CATEGORIA_PEDIDO"), QStringLiteral("DESCRICAO"),
+                              QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QStringLiteral("ativa = 1"), Variant(categoria)));
+        // 2.3 The category among the client's or the agent's active ones.
+        auto q = pedido::Prepara(QStringLiteral("select /*PRG# 0263*/ C.SEQUENCIAL_CATEGORIA_PEDIDO, NVL(C.FATURAMENTO_PRODUTO_FALTA, 0) FATURAMENTO_PRODUTO_FALTA\n"
+                                                "  from NORVA_VEN.CATEGORIA_PEDIDO C\n"
+                                                " where C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO and C.ATIVA = 1\n   and ") +
+                                     VinculoCategoria(vFiltroCategoriaVenda),
+                                 {{"SEQUENCIAL_CATEGORIA_PEDIDO", categoria}});
+        // The filter names the agent, the client or both.
+        for (const char* c : {"CODIGO_REPRESENTANTE", "CODIGO_CLIENTE"})
+            if (TParam* par = q->Params.FindParam(QString::fromLatin1(c))) par->AsFloat(NumeroCampo(p, QString::fromLatin1(c)));
+        q->Open();
+        Categoria_OK = !q->IsEmpty();
+        // 2.4 and 2.5 A category billing missing products needs the return note.
+        AtualizaSituacaoCredito();
+        const bool falta = NumeroCampo(*q, QStringLiteral("FATURAMENTO_PRODUTO_FALTA")) == 1;
+        if (!falta) p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).Clear();
+        pnlNotaDevolucao->Visible(falta);
+        NotaDevolucao_Ok = !falta;
+        // 2.6
+        if (!Categoria_OK) {
+            Foco(QStringLiteral("DBEdit3"));
+            pedido::Recusa(QStringLiteral("Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, "
+                                          "ou se está ativa!"),
+                           mtWarning);
+        }
+        // 2.7 to 2.9
+        Q_Categoria->Close();
+        Q_Categoria->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).AsFloat(categoria);
+        Q_Categoria->Open();
+        gbSituacaoSefaz->Visible(ativaConsultaSEFAZ(categoria));
+        CompletaCabecalho(false);
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(TObject*)
+{
+    TQuery& p = Pedido();
+    TF_DigitacaoPedido& b = Pedidos();
+    const QString numero = TextoCampo(p, QStringLiteral("NUMERO_TABELA")).trimmed();
+    // 1.
+    if (numero.isEmpty()) {
+        if (Editando()) p.FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO")).Clear();
+        return;
+    }
+    if (numero == QStringLiteral("0") || !RegistroAlterado(&p)) return;
+    // 2.1 A table whose latest occurrence blocks it.
+    auto bloqueio = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ O.SITUACAO from NORVA_VEN.OCORRENCIA_TABELA_PRECO O, NORVA_VEN.TABELA_PRECO T\n"
+                                                    " where T.NUMERO_TABELA = :NUMERO_TABELA and O.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+                                                    " order by O.DATA desc"),
+                                     {{"NUMERO_TABELA", numero}});
+    if (TextoCampo(*bloqueio, QStringLiteral("SITUACAO")) == QStringLiteral("B")) {
+        Foco(QStringLiteral("DBEdit5"));
+        pedido::Recusa(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), mtWarning);
+    }
+    // 2.2 The agent's tables count only for a client without tables of its own.
+    const bool porEmpresa = NumeroCampo(*b.Q_Parametros, QStringLiteral("tabela_preco_descentralizada")) == 1;
+    const QString empresa = porEmpresa ? QStringLiteral(" and T.CODIGO_EMPRESA = :CODIGO_EMPRESA") : QString();
+    auto tabelas = pedido::Prepara(
+        QStringLiteral("select /*PRG# 0263*/ T.NUMERO_TABELA, T.TIPO_PRECO, NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,\n"
+                       "       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
+                       "  from NORVA_VEN.TABELA_PRECO T, NORVA_VEN.TABELA_PRECO_REPRESENTANTE TR\n"
+                       " where T.NUMERO_TABELA = :NUMERO_TABELA and TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+                       "   and TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+                       "   and not exists (select 1 from NORVA_FIN.CLIENTE_TABELA_PRECO CT where CT.CODIGO_CLIENTE = :CODIGO_CLIENTE)") +
+            empresa +
+            QStringLiteral("\nunion\n"
+                           "select T.NUMERO_TABELA, T.TIPO_PRECO, NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,\n"
+                           "       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
+                           "  from NORVA_VEN.TABELA_PRECO T, NORVA_FIN.CLIENTE_TABELA_PRECO CT\n"
+                           " where T.NUMERO_TABELA = :NUMERO_TABELA and CT.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+                           "   and CT.CODIGO_CLIENTE = :CODIGO_CLIENTE") +
+            empresa,
+        {{"NUMERO_TABELA", numero},
+         {"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))},
+         {"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))}});
+    if (porEmpresa) tabelas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(b.CodigoEmpresa);
+    tabelas->Open();
+    if (tabelas->IsEmpty()) {
+        Foco(QStringLiteral("DBEdit5"));
+        pedido::Recusa(QStringLiteral("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"), mtWarning);
+    }
+    // 2.3 The table's kind and the mix flags.
+    const bool mix = NumeroCampo(*tabelas, QStringLiteral("VARIACAO_UNIDADE_VENDIDA")) == 1;
+    const QString negociada = TextoCampo(*tabelas, QStringLiteral("TIPO_QTDE_NEGOCIADA"));
+    b.vExibirQtdeNegociadaMixProduto = mix && negociada == QStringLiteral("P");
+    b.vQtdeNegociadaPorItem = mix && negociada == QStringLiteral("I");
+    for (const char* c : {"TIPO_PRECO", "VARIACAO_UNIDADE_VENDIDA", "TIPO_QTDE_NEGOCIADA"})
+        p.FieldByName(QString::fromLatin1(c)).Value(tabelas->FieldByName(QString::fromLatin1(c)).Value());
+    // 2.4 The description (with the currency index's in the country that prices in dollars).
+    p.FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO"))
+        .Value(BuscaValor(QStringLiteral("NORVA_VEN.TABELA_PRECO"), QStringLiteral("DESCRICAO"), QStringLiteral("NUMERO_TABELA"),
+                          porEmpresa ? QStringLiteral("CODIGO_EMPRESA = ") + QString::number(b.CodigoEmpresa, 'f', 0) : QString(),
+                          Variant(numero)));
+    if (LeConfiguracao(QStringLiteral("codigo_pais_empresa")).ToString() == QStringLiteral("5860")) {
+        auto indice = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ I.DESCRICAO, I.CODIGO_INDICE\n"
+                                                      "  from NORVA_VEN.TABELA_PRECO T, NORVA_FIN.INDICE I\n"
+                                                      " where T.NUMERO_TABELA = :NUMERO_TABELA and T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                                                      "   and I.CODIGO_INDICE = T.CODIGO_INDICE"),
+                                       {{"NUMERO_TABELA", numero}, {"CODIGO_EMPRESA", b.CodigoEmpresa}});
+        b.CodigoIndicePreco = NumeroCampo(*indice, QStringLiteral("CODIGO_INDICE"));
+        if (!indice->IsEmpty())
+            p.FieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO"))
+                .AsString(TextoCampo(p, QStringLiteral("DESCRICAO_TABELA_PRECO")) + QStringLiteral(" - ") +
+                          TextoCampo(*indice, QStringLiteral("DESCRICAO")));
+    }
+    // 2.5
+    TabelaPreco_OK = true;
+    CompletaCabecalho(false);
+}
+
+void TF_DigitacaoPedidoDetalhe::DBEdit11Exit(TObject*)
+{
+    TQuery& p = Pedido();
+    const double especie = NumeroCampo(p, QStringLiteral("ID_ESPECIE_COBRANCA"));
+    // 1.
+    if (especie == 0) {
+        if (Editando())
+            for (const char* c : {"DESCRICAO_ESPECIE_COBRANCA", "TIPO_ESPECIE_COBRANCA", "DESCR_VALOR_MIN_PARCELA"})
+                p.FieldByName(QString::fromLatin1(c)).Clear();
+        return;
+    }
+    if (!RegistroAlterado(&p)) return;
+    // 2.1 The species allowed with the order's payment condition.
+    const double condicao = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
+    if (condicao > 0) {
+        auto q = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ DESCRICAO, TIPO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA\n"
+                                                 "  from NORVA_FIN.ESPECIE_COBRANCA\n"
+                                                 " where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA\n"
+                                                 "   and NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1"),
+                                  {{"ID_ESPECIE_COBRANCA", especie}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}});
+        if (q->IsEmpty()) {
+            p.FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).Clear();
+            p.FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA")).Clear();
+            pedido::Recusa(QStringLiteral("Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!"), mtWarning);
+        }
+        p.FieldByName(QStringLiteral("DESCRICAO_ESPECIE_COBRANCA")).Value(q->FieldByName(QStringLiteral("DESCRICAO")).Value());
+        p.FieldByName(QStringLiteral("TIPO_ESPECIE_COBRANCA")).Value(q->FieldByName(QStringLiteral("TIPO")).Value());
+        p.FieldByName(QStringLiteral("DESCR_VALOR_MIN_PARCELA")).AsString(MinimoParcelaPedido(*q));
+    }
+    // 2.2 The client's own species, or else the agent's.
+    if (NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 0) {
+        const bool doCliente = especie_pagamento_cliente != 0;
+        auto q = pedido::Consulta(doCliente ? QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
+                                                             "where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA and CODIGO_CLIENTE = :CODIGO")
+                                            : QStringLiteral("select /*PRG# 0263*/ count(1) QTD from NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
+                                                             "where ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA and CODIGO_REPRESENTANTE = :CODIGO"),
+                                  {{"ID_ESPECIE_COBRANCA", especie},
+                                   {"CODIGO", Variant(NumeroCampo(p, doCliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_REPRESENTANTE")))}});
+        if (NumeroCampo(*q, QStringLiteral("QTD")) == 0)
+            pedido::Recusa(doCliente ? QStringLiteral("Essa Espécie Cobrança não é autorizada para este Cliente!")
+                                     : QStringLiteral("Essa Espécie Cobrança não é deste Representante!"),
+                           mtWarning);
+    }
+    // 2.3 to 2.5
+    EspeciePagamento_OK = true;
+    pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
+    if (TField* cartao = p.FindField(QStringLiteral("DESCRICAO_CARTAO_SITUACAO"));
+        cartao && pnlCartao->Visible() && Editando() && cartao->AsString().isEmpty())
+        cartao->AsString(QStringLiteral("Aguardando geração do link."));
+    AjustaPainelSituacaoCliente();
+    CompletaCabecalho(false);
+    Foco(QStringLiteral("CheckBox1"));
+}
+
+void TF_DigitacaoPedidoDetalhe::ConsultaF3(Word Key, TSpeedButton* botao)
+{
+    if (Key == VK_F3 && botao->Enabled()) botao->Click();
+}
+
+// ---------------------------------------------------------------- the lookups
+
+namespace {
+// The global lookup of the header fields: word search, the chosen row's given column;
+// the criteria travel bound.
+Variant PesquisaTermoPedido(const QString& sql, int resultado, std::initializer_list<std::pair<const char*, Variant>> valores)
+{
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    for (const auto& [nome, valor] : valores) F_PesquisaGlobal5->Vincula(QString::fromLatin1(nome), valor);
+    return F_PesquisaGlobal5->Open(sql, resultado, 2, 0, pgWordSearch);
+}
+} // namespace
+
+void TF_DigitacaoPedidoDetalhe::B_CategoriaClick(TObject*)
+{
+    pedido::Foca(DBEdit3);
+    TQuery& p = Pedido();
+    const QString sql = QStringLiteral("SELECT DISTINCT /*PRG# 0263*/ C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\"\n"
+                                       "  FROM NORVA_VEN.CATEGORIA_PEDIDO C\n"
+                                       " WHERE C.ATIVA = 1\n"
+                                       "   AND (NVL(C.PERMISSAO_EMPRESA, 0) = 0 OR (C.PERMISSAO_EMPRESA = 1 AND EXISTS (\n"
+                                       "        SELECT 1 FROM NORVA_VEN.CATEGORIA_PEDIDO_EMPRESA CE\n"
+                                       "         WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND CE.CODIGO_EMPRESA = :CODIGO_EMPRESA)))\n"
+                                       "   AND ") +
+                        VinculoCategoria(vFiltroCategoriaVenda);
+    const Variant codigo = PesquisaTermoPedido(sql, 1,
+                                               {{"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))},
+                                                {"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))},
+                                                {"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))}});
+    if (codigo.IsNullOrEmpty()) return;
+    if (!Editando()) p.Edit();
+    p.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).Value(codigo);
+    DBEdit3Exit(DBEdit3);
+}
+
+QString TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const QString& tipo) const
+{
+    // The client's own tables when it has any, else the agent's that are not cancelled.
+    const QString colunas = tipo == QStringLiteral("L")
+                                ? QStringLiteral("T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Número\"")
+                                : QStringLiteral("T.DESCRICAO descricao, T.NUMERO_TABELA numero_tabela, T.SEQUENCIAL_TABELA_PRECO sequencial_tabela_preco, "
+                                                 "T.VARIACAO_UNIDADE_VENDIDA variacao_unidade_vendida, T.TIPO_QTDE_NEGOCIADA tipo_qtde_negociada");
+    const QString empresa = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("tabela_preco_descentralizada")) == 1
+                                ? QStringLiteral("   AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n")
+                                : QString();
+    return QStringLiteral("SELECT DISTINCT /*PRG# 0263*/ ") + colunas +
+           QStringLiteral("\n  FROM NORVA_VEN.TABELA_PRECO T\n"
+                          " WHERE NVL(T.CANCELADO, 0) <> 1\n") +
+           empresa +
+           QStringLiteral("   AND (T.SEQUENCIAL_TABELA_PRECO IN (SELECT CT.SEQUENCIAL_TABELA_PRECO FROM NORVA_FIN.CLIENTE_TABELA_PRECO CT\n"
+                          "                                      WHERE CT.CODIGO_CLIENTE = :CODIGO_CLIENTE)\n"
+                          "        OR (NOT EXISTS (SELECT 1 FROM NORVA_FIN.CLIENTE_TABELA_PRECO CT WHERE CT.CODIGO_CLIENTE = :CODIGO_CLIENTE)\n"
+                          "            AND T.SEQUENCIAL_TABELA_PRECO IN (SELECT TR.SEQUENCIAL_TABELA_PRECO FROM NORVA_VEN.TABELA_PRECO_REPRESENTANTE TR\n"
+                          "                                               WHERE TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)))");
+}
+
+void TF_DigitacaoPedidoDetalhe::B_TabelaPrecoClick(TObject*)
+{
+    pedido::Foca(DBEdit5);
+    TQuery& p = Pedido();
+    const QString sql = alimentaSqlTabelaPreco(QStringLiteral("L"));
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    if (sql.contains(QStringLiteral(":CODIGO_EMPRESA"))) F_PesquisaGlobal5->Vincula(QStringLiteral("CODIGO_EMPRESA"), Pedidos().CodigoEmpresa);
+    const Variant numero = PesquisaTermoPedido(sql, 2,
+                                               {{"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
+                                                {"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
+    if (numero.IsNullOrEmpty()) return;
+    if (!Editando()) p.Edit();
+    p.FieldByName(QStringLiteral("NUMERO_TABELA")).Value(numero);
+    DBEdit5Exit(DBEdit5);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_CondicaoPagamentoClick(TObject*)
+{
+    pedido::Foca(DBEdit6);
+    TQuery& p = Pedido();
+    const QString sql = QStringLiteral(
+        "SELECT DISTINCT /*PRG# 0263*/ CP.DESCRICAO \"Descrição\", CP.CODIGO_CONDICAO_PAGAMENTO \"Código\"\n"
+        "  FROM NORVA_VEN.CONDICAO_PAGAMENTO CP, NORVA_FIN.CONDICAO_SITUACAO CS, NORVA_FIN.CLIENTE C\n"
+        " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+        "   AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
+        "   AND CP.SEQUENCIAL_CONDICAO_PAGAMENTO = CS.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+        "   AND (CS.CODIGO_EMPRESA IS NULL OR CS.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+        "   AND EXISTS (SELECT 1 FROM NORVA_VEN.PARCELA_CONDICAO PC WHERE PC.CODIGO_CONDICAO_PAGAMENTO = CP.CODIGO_CONDICAO_PAGAMENTO)\n"
+        "   AND EXISTS (SELECT 1 FROM NORVA_VEN.TABELA_PRECO T WHERE T.NUMERO_TABELA = :NUMERO_TABELA\n"
+        "               AND (T.TIPO_PRECO = 'UN'\n"
+        "                    OR (T.TIPO_PRECO = 'CA' AND EXISTS (SELECT 1 FROM NORVA_VEN.TABELA_PRECO_CONDICAO TC\n"
+        "                         WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+        "                           AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO))\n"
+        "                    OR (T.TIPO_PRECO = 'CO' AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PRECO IP\n"
+        "                         WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+        "                           AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO))))");
+    const Variant codigo = PesquisaTermoPedido(sql, 2,
+                                               {{"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
+                                                {"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))},
+                                                {"NUMERO_TABELA", Variant(TextoCampo(p, QStringLiteral("NUMERO_TABELA")))}});
+    if (codigo.IsNullOrEmpty()) return;
+    if (!Editando()) p.Edit();
+    p.FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).Value(codigo);
+    DBEdit6Exit(DBEdit6);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_EspeciePagamentoClick(TObject*)
+{
+    TQuery& p = Pedido();
+    if (NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) != 0) return;
+    pedido::Foca(DBEdit11);
+    const bool doCliente = especie_pagamento_cliente != 0;
+    const QString origem = doCliente ? QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA_CLIENTE V WHERE V.CODIGO_CLIENTE = :CODIGO")
+                                     : QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA_REPRES V WHERE V.CODIGO_REPRESENTANTE = :CODIGO");
+    const QString sql = QStringLiteral("SELECT /*PRG# 0263*/ E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\", E.TIPO \"Tipo\"\n"
+                                       "  FROM NORVA_FIN.ESPECIE_COBRANCA E\n"
+                                       " WHERE E.ID_ESPECIE_COBRANCA IN (SELECT V.ID_ESPECIE_COBRANCA FROM ") +
+                        origem +
+                        QStringLiteral(")\n   AND NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1");
+    const Variant codigo = Variant(NumeroCampo(p, doCliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_REPRESENTANTE")));
+    const Variant condicao = Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")));
+    // An empty list is told before the lookup opens.
+    auto existe = pedido::Consulta(QStringLiteral("select count(1) QTD from (") + sql + QLatin1Char(')'),
+                                   {{"CODIGO", codigo}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}});
+    if (NumeroCampo(*existe, QStringLiteral("QTD")) == 0)
+        pedido::Recusa(doCliente ? QStringLiteral("As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!")
+                                 : QStringLiteral("As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, verifique!"),
+                       mtWarning);
+    const Variant escolhida = PesquisaTermoPedido(sql, 2, {{"CODIGO", codigo}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}});
+    if (escolhida.IsNullOrEmpty()) return;
+    if (!Editando()) p.Edit();
+    p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value(escolhida);
+    DBEdit11Exit(DBEdit11);
+}

@@ -1,0 +1,648 @@
+// The order detail screen on the scripted database: its opening by new or changed order,
+// the header-completion focus, the credit and order limits, the minimum order value, the
+// payment condition's exit, the store-network distribution and the release reason.
+#include "tests/orders/PedidoTeste.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_MotivoSintegra.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+
+namespace {
+QString U8D(const char* s) { return QString::fromUtf8(s); }
+} // namespace
+
+class DetalhePedido : public PedidoTeste {
+protected:
+    std::unique_ptr<TF_DigitacaoPedidoDetalhe> d;
+    ModalScript modal;
+
+    // The browser's order opened and the detail shown on it, in edit or insert.
+    void AbreDetalhe(bool novo = false)
+    {
+        db->AllowUnmatched(true);
+        Abre();
+        F_DigitacaoPedido = f.get();
+        d = std::make_unique<TF_DigitacaoPedidoDetalhe>(nullptr);
+        d->MainTable = f->MainTable.get();
+        d->Espera = [this](int ms) { esperas << ms; };
+        if (novo) f->MainTable->Insert();
+        else f->MainTable->Edit();
+        d->FormShow(nullptr);
+    }
+    // The record's passing answers first: a test's own answers come after and win.
+    void SetUp() override
+    {
+        PedidoTeste::SetUp();
+        db->ClearRules();
+        Roteiro();
+    }
+    void TearDown() override
+    {
+        d.reset();
+        PedidoTeste::TearDown();
+    }
+    void Credito(double limitePedido, double limiteRede, double disponivel = 0, double bloqueio = 0)
+    {
+        db->OnContaining(QStringLiteral("/*prg#270*/ x.*"))
+            .Returns({"CODIGO_CLIENTE", "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE", "VALOR_DISPONIVEL", "BLOQUEIO_LIMITE_CLIENTE"},
+                     {{10.0, limitePedido, limiteRede, disponivel, bloqueio}});
+        db->OnContaining(QStringLiteral("e.id_entidade, c.cgc_matriz, c.tipo_limite_pedido"))
+            .Returns({"ID_ENTIDADE", "CGC_MATRIZ", "TIPO_LIMITE_PEDIDO", "CODIGO_CLIENTE", "UF", "NOME", "TEM_SECAO",
+                      "IGNORAR_LIMITE_CREDITO_MATRIZ"},
+                     {{110.0, "11.111.111/0001-11", "P", 10.0, "PR", "Cliente", 0.0, 0.0}});
+    }
+    QList<int> esperas;
+};
+
+TEST_F(DetalhePedido, ANewOrderHidesDiscountsAndRemittanceAndOpensItsClientFields)
+{
+    Credito(0, 0);
+    AbreDetalhe(true);
+    EXPECT_FALSE(d->Tab_Descontos->TabVisible());
+    EXPECT_FALSE(d->Tab_Remessa->TabVisible());
+    EXPECT_TRUE(d->DBEdit4->Enabled());
+    EXPECT_TRUE(d->B_Cliente->Enabled());
+    EXPECT_TRUE(d->DBEdit1->Enabled());
+    EXPECT_EQ(f->Detalhe, d.get()) << "the record's rules read this screen";
+    // A user who is no agent: the agent's columns of the new order are cleared.
+    EXPECT_TRUE(Campo("CODIGO_REPRESENTANTE").IsNull());
+}
+
+TEST_F(DetalhePedido, AChangedOrderLocksItsAgentAndClientAndNamesItsLimit)
+{
+    Credito(0, 0);
+    db->OnContaining(QStringLiteral("e.id_entidade, c.cgc_matriz, c.tipo_limite_pedido"))
+        .Returns({"ID_ENTIDADE", "CGC_MATRIZ", "TIPO_LIMITE_PEDIDO", "CODIGO_CLIENTE"}, {{110.0, Null, "D", 10.0}});
+    AbreDetalhe();
+    EXPECT_FALSE(d->DBEdit4->Enabled());
+    EXPECT_EQ(d->DBEdit4->Color(), clMenu);
+    EXPECT_FALSE(d->DBEdit1->Enabled());
+    EXPECT_FALSE(d->B_Cliente->Enabled());
+    EXPECT_EQ(d->Label20->Caption(), QStringLiteral("Limite p/ Dia"));
+    EXPECT_TRUE(d->Tab_Descontos->TabVisible());
+}
+
+TEST_F(DetalhePedido, ABilledOrCopiedOrderKeepsItsCategory)
+{
+    struct Caso {
+        const char* situacao;
+        Variant origem;
+        bool habilitada;
+    };
+    const Caso casos[] = {{"A", Null, true}, {"F", Null, false}, {"A", 77.0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        pedido[QStringLiteral("SITUACAO")] = c.situacao;
+        pedido[QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")] = c.origem;
+        Credito(0, 0);
+        AbreDetalhe();
+        EXPECT_EQ(d->DBEdit3->Enabled(), c.habilitada);
+        EXPECT_EQ(d->B_Categoria->Enabled(), c.habilitada);
+        TearDown();
+        SetUp();
+        pedido[QStringLiteral("SITUACAO")] = c.situacao;
+    }
+}
+
+TEST_F(DetalhePedido, TheItemButtonsFollowTheBillingFormAndTheOrdersState)
+{
+    struct Caso {
+        const char* forma;
+        const char* condicao;
+        double refaturado;
+        Variant lacre;
+        double modoEmbarque;
+        bool adiciona, exclui;
+    };
+    const Caso casos[] = {
+        {"A", "FATURADO", 0, Null, 0, false, false},
+        {"A", "ABERTO", 1, Null, 0, false, false},
+        {"A", "ABERTO", 0, Null, 0, true, true},
+        {"R", "ABERTO", 0, Null, 0, true, true},
+        {"R", "ABERTO", 0, "L-1", 1, true, true},
+        {"R", "ABERTO", 0, "L-1", 0, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.forma) + c.condicao);
+        pedido[QStringLiteral("CONDICAO_PEDIDO")] = c.condicao;
+        pedido[QStringLiteral("PEDIDO_REFATURADO")] = c.refaturado;
+        pedido[QStringLiteral("NUMERO_LACRE")] = c.lacre;
+        pedido[QStringLiteral("MODO_EMBARQUE")] = c.modoEmbarque;
+        db->OnContaining(QStringLiteral("select forma_faturamento from norva.config_norva")).Returns({"forma_faturamento"}, {{c.forma}});
+        Credito(0, 0);
+        AbreDetalhe();
+        EXPECT_EQ(d->B_Adiciona->Enabled(), c.adiciona);
+        EXPECT_EQ(d->B_Exclui->Enabled(), c.exclui);
+        EXPECT_TRUE(d->B_Altera->Enabled()) << "changing items stays on";
+        const auto guarda = pedido;
+        TearDown();
+        SetUp();
+        pedido = guarda;
+    }
+}
+
+TEST_F(DetalhePedido, TheObservationBoxesShareThePanelsWidth)
+{
+    struct Caso {
+        double corpo, faturamento;
+        int partes;
+    };
+    for (const Caso& c : {Caso{1, 0, 3}, Caso{0, 0, 2}, Caso{1, 1, 4}}) {
+        parametros[QStringLiteral("PED_EXIBIR_OBS_CORPO")] = c.corpo;
+        parametros[QStringLiteral("PED_EXIBIR_OBS_FATURAMENTO")] = c.faturamento;
+        Credito(0, 0);
+        AbreDetalhe();
+        const int largura = d->pnlObservacoes->Width() / c.partes;
+        EXPECT_EQ(d->gbObsPedido->Width(), largura) << c.partes;
+        EXPECT_EQ(d->gbObsCorpoNota->Visible(), c.corpo == 1);
+        EXPECT_EQ(d->gbObsFaturamento->Visible(), c.faturamento == 1);
+        const auto guarda = parametros;
+        TearDown();
+        SetUp();
+        parametros = guarda;
+    }
+}
+
+TEST_F(DetalhePedido, TheClientExitFocusesTheFieldBeforeTheFirstIncompleteOne)
+{
+    Credito(0, 0);
+    AbreDetalhe(true);
+    struct Caso {
+        const char* falso;
+        const char* controle;
+    };
+    const Caso casos[] = {
+        {"Cliente_OK", "DBEdit1"},           {"Secao_OK", "DBEdit4"},          {"Categoria_OK", "DBEdit9"},
+        {"TabelaPreco_OK", "DBEdit3"},       {"CondicaoPagamento_OK", "DBEdit5"}, {"EspeciePagamento_OK", "DBEdit6"},
+        {"NotaDevolucao_Ok", "DBEdit11"},    {"DataEntrega_OK", "DBNotaDevolucao"},
+        {"QuantidadePrevista_OK", "edtQuantidadePrevista"}, {"", ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.falso);
+        bool* flags[] = {&d->Cliente_OK, &d->Secao_OK, &d->Categoria_OK, &d->TabelaPreco_OK, &d->CondicaoPagamento_OK,
+                         &d->EspeciePagamento_OK, &d->NotaDevolucao_Ok, &d->DataEntrega_OK, &d->QuantidadePrevista_OK};
+        const char* nomes[] = {"Cliente_OK", "Secao_OK", "Categoria_OK", "TabelaPreco_OK", "CondicaoPagamento_OK",
+                               "EspeciePagamento_OK", "NotaDevolucao_Ok", "DataEntrega_OK", "QuantidadePrevista_OK"};
+        for (size_t i = 0; i < std::size(flags); ++i) *flags[i] = std::string(nomes[i]) != c.falso;
+        EXPECT_EQ(d->ControleDoPrimeiroIncompleto(), QString::fromLatin1(c.controle));
+    }
+    // A later false flag does not count while an earlier one is false.
+    d->Categoria_OK = false;
+    d->EspeciePagamento_OK = false;
+    EXPECT_EQ(d->ControleDoPrimeiroIncompleto(), QStringLiteral("DBEdit9"));
+}
+
+TEST_F(DetalhePedido, TruncarRoundsToTwoDecimalsHalfUp)
+{
+    const std::pair<double, double> casos[] = {{1.235, 1.24}, {1.234, 1.23}, {2.675, 2.68}, {2.6749, 2.67}, {10.0, 10.0}};
+    for (const auto& [valor, esperado] : casos) EXPECT_NEAR(TF_DigitacaoPedidoDetalhe::Truncar(valor), esperado, 1e-9) << valor;
+}
+
+TEST_F(DetalhePedido, ThePerOrderLimitIsTheClientsThenTheHeadOfficesAndNegativeMeansNone)
+{
+    struct Caso {
+        double proprio, rede, total, pendente;
+        const char* especie;
+        bool excede;
+    };
+    const Caso casos[] = {
+        {0, 500, 450, 100, "BO", true},     // 550 > 500 of the head office
+        {0, 500, 400, 100, "BO", false},    // exactly the limit
+        {0, 0, 450, 100, "BO", false},      // no limit at all
+        {-1, 500, 450, 100, "BO", false},   // a negative own limit: none, even with the head office's
+        {300, 500, 250, 100, "BO", true},   // its own first
+        {300, 500, 250, 100, "CT", false},  // a card order is never limited
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.proprio);
+        pedido[QStringLiteral("VALOR_TOTAL")] = c.total;
+        pedido[QStringLiteral("TIPO_ESPECIE_COBRANCA")] = c.especie;
+        Credito(c.proprio, c.rede);
+        AbreDetalhe();
+        EXPECT_EQ(d->UltrapassouLimitePedido(c.pendente), c.excede);
+        const auto guarda = pedido;
+        TearDown();
+        SetUp();
+        pedido = guarda;
+    }
+}
+
+TEST_F(DetalhePedido, TheCreditIsExceededOnlyWhenCategoryAndClientBlockAndThePendingValueIsAbove)
+{
+    struct Caso {
+        double bloqueioCategoria, bloqueioCliente, pendente;
+        bool excede;
+    };
+    const Caso casos[] = {{1, 1, 1000, false}, {1, 1, 1000.01, true}, {1, 0, 5000, false}, {0, 1, 5000, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pendente);
+        Credito(0, 0, 1000, c.bloqueioCliente);
+        db->OnContaining(QStringLiteral("nvl(bloqueio_por_limite, 0) bloqueio_por_limite")).Returns({"BLOQUEIO_POR_LIMITE"}, {{c.bloqueioCategoria}});
+        AbreDetalhe();
+        EXPECT_EQ(d->UltrapassouLimiteCredito(false, c.pendente), c.excede);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DetalhePedido, TheReplicatedHistoryIsTriedThreeTimesWithoutCommittingTheCallersWork)
+{
+    parametros[QStringLiteral("UTILIZA_LIMITE_CREDITO_RPL")] = 1.0;
+    Credito(0, 0);
+    db->OnContaining(QStringLiteral("select utiliza_limite_credito_rpl from norva_ven.parametros"))
+        .Returns({"UTILIZA_LIMITE_CREDITO_RPL"}, {{1.0}});
+    db->OnContaining(QStringLiteral("/*prg#270*/ c.codigo_cliente")).Returns({"CODIGO_CLIENTE", "VALOR_DISPONIVEL"}, {{10.0, 70.0}});
+    db->OnContaining(QStringLiteral("norva_ven.atualiza_hist_credito_cliente")).Fails(QStringLiteral("ORA-00054: resource busy"));
+    TDatabase& banco = *TDatabase::FindDatabase(kDataBase);
+    banco.StartTransaction();   // the caller's own work is open
+    AbreDetalhe();
+    EXPECT_EQ(db->Count(QStringLiteral("NORVA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE")), 3);
+    EXPECT_EQ(esperas, (QList<int>{1000, 1000, 1000}));
+    EXPECT_TRUE(banco.InTransaction()) << "the caller's transaction is neither committed nor rolled back";
+    EXPECT_TRUE(d->vExecutouAtualizacaoLimiteCredCliente);
+    EXPECT_TRUE(d->Q_Credito_Cliente->SQL.Text().contains(QStringLiteral("HISTORICO_LIMITE_CREDITO_RPL")));
+    EXPECT_DOUBLE_EQ(d->Q_Credito_Cliente->FieldByName(QStringLiteral("VALOR_DISPONIVEL")).AsFloat(), 70.0);
+    banco.Rollback();
+    // Once per screen: a second refresh does not run it again.
+    d->AtualizaSituacaoCredito();
+    EXPECT_EQ(db->Count(QStringLiteral("NORVA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE")), 3);
+}
+
+TEST_F(DetalhePedido, AMinimumOrderValueRefusesTheSaveBelowItAndCancelDeletesOnlyANewOrdersItems)
+{
+    struct Caso {
+        bool novo, sair;
+        double total;
+        int resposta;
+        bool recusa, apaga;
+    };
+    const Caso casos[] = {
+        {false, false, 99.99, 0, true, false},
+        {false, false, 100.00, 0, false, false},
+        {false, true, 99.99, mrOk, true, false},       // leaving, OK: goes on keying
+        {true, true, 99.99, mrCancel, false, true},    // leaving a new order: its items go
+        {false, true, 99.99, mrCancel, false, false},  // leaving a changed order: its stored items stay
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.total);
+        Credito(0, 0);
+        db->OnContaining(QStringLiteral("count(*)qtd_item_expedido")).Returns({"QTD_ITEM_EXPEDIDO"}, {{0.0}});
+        db->OnContaining(QStringLiteral("select /*prg# 0263*/ pedido_minimo from norva_fin.especie_cobranca_repres"))
+            .Returns({"PEDIDO_MINIMO"}, {{100.0}});
+        db->OnContaining(QStringLiteral("sum(case when nvl(i.cancelado, 0) = 1"))
+            .Returns({"SEQUENCIAL_ITEM_PEDIDO", "EXPEDIDO", "VALOR_TOTAL_GERAL_PEDIDO"}, {{1.0, 0.0, c.total}});
+        // The table the screen leaves open to change belongs to the agent (a check of the save).
+        db->OnContaining(QStringLiteral("from norva_ven.tabela_preco_representante tr")).Returns({"X"}, {{7.0}});
+        AbreDetalhe(c.novo);
+        if (c.novo) Campo("ID_ESPECIE_COBRANCA").AsInteger(2);
+        d->GravandoPedido = true;
+        d->sair = c.sair;
+        const QString texto = U8D("O Valor do pedido está abaixo do valor mínimo ( 100,00 ) para a Espécie Pagamento ( 2 )!");
+        if (c.total < 100 && !c.sair) dialogs.Expect(texto);
+        if (c.total < 100 && c.sair) dialogs.Expect(texto + U8D("\rDeseja continuar digitando o pedido?"), c.resposta);
+        db->ClearLog();
+        if (c.recusa) {
+            EXPECT_THROW(d->ValidaValorMinimoPedido(), EAbort);
+            EXPECT_FALSE(d->GravandoPedido);
+        } else if (c.total >= 100) {
+            d->ValidaValorMinimoPedido();
+            EXPECT_NE(db->FindLast(QStringLiteral("update /*prg# 0263*/ norva_ven.pedido")), nullptr) << "saved";
+        } else {
+            d->ValidaValorMinimoPedido();
+            EXPECT_TRUE(d->permiteFechar);
+        }
+        const ExecutedStatement* apagou = db->FindLast(QStringLiteral("delete /*prg# 0263*/ from norva_ven.item_pedido"));
+        EXPECT_EQ(apagou != nullptr, c.apaga);
+        if (apagou) EXPECT_TRUE(apagou->Committed());
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DetalhePedido, APaymentConditionMustBeAllowedHaveInstalmentsAndSuitTheTable)
+{
+    struct Caso {
+        const char* codigo;
+        bool registrada;
+        double permitida, parcelas, tabela;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"0", false, 0, 0, 0, nullptr},   // an unregistered "0" is left alone
+        {"999", false, 0, 0, 0, "Esta Condição de Pagamento não é autorizada para este Cliente!"},
+        {"30", true, 1, 0, 1, "Esta Condição de Pagamento não possui parcelas cadastradas !"},
+        {"30", true, 1, 1, 0, "Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"},
+        {"30", true, 1, 1, 1, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        Credito(0, 0);
+        if (c.registrada)
+            db->OnContaining(QStringLiteral("from norva_ven.condicao_pagamento\nwhere codigo_condicao_pagamento"))
+                .Returns({"DESCRICAO", "SEQUENCIAL_CONDICAO_PAGAMENTO"}, {{"30 DIAS", 3.0}});
+        db->OnContaining(QStringLiteral("/*prg# 270*/ count(1) qtd")).Returns({"QTD"}, {{c.permitida}});
+        db->OnContaining(QStringLiteral("from norva_ven.parcela_condicao pc, norva_ven.condicao_pagamento cp")).Returns({"QTD"}, {{c.parcelas}});
+        db->OnContaining(QStringLiteral("and (t.tipo_preco = 'un'")).Returns({"QTD"}, {{c.tabela}});
+        AbreDetalhe();
+        Campo("CODIGO_CONDICAO_PAGAMENTO").AsString(QString::fromLatin1(c.codigo));
+        d->CondicaoPagamento_OK = false;
+        if (c.mensagem) {
+            dialogs.Expect(U8D(c.mensagem));
+            EXPECT_THROW(d->DBEdit6Exit(nullptr), EAbort);
+            EXPECT_FALSE(d->CondicaoPagamento_OK);
+        } else {
+            d->DBEdit6Exit(nullptr);
+            EXPECT_EQ(d->CondicaoPagamento_OK, c.registrada);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DetalhePedido, TheDistributedTotalMayReachTheItemsQuantityButNotPassIt)
+{
+    Credito(0, 0);
+    std::vector<Col> colunas{Col("QUANTIDADE", ftFloat)};
+    ScriptRows linha(1);
+    linha[0].push_back(10.0);
+    for (int n = 1; n <= 50; ++n) {
+        colunas.emplace_back(QStringLiteral("QUANTIDADE_%1").arg(n), ftFloat);
+        linha[0].push_back(n == 1 ? Variant(4.0) : Variant(Null));
+    }
+    db->OnContaining(QStringLiteral("norva_ven.pedido_distribuicao_rede d")).Returns(colunas, linha);
+    pedido[QStringLiteral("DISTRIBUICAO_REDE")] = 1.0;
+    AbreDetalhe();
+    ASSERT_TRUE(d->Tab_DistribuicaoRede->TabVisible());
+    EXPECT_NO_THROW(d->ValidaQuantidadeDistribuida(2, QStringLiteral("6")));
+    dialogs.Expect(U8D("Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do pedido. "
+                       "Por favor verifique."));
+    EXPECT_THROW(d->ValidaQuantidadeDistribuida(2, QStringLiteral("6.001")), EAbort);
+    EXPECT_DOUBLE_EQ(d->calculaTotalDistribuido(QString(), 1), 0) << "a cleared cell counts 0";
+    EXPECT_DOUBLE_EQ(d->calculaTotalDistribuido(QStringLiteral("9"), 1), 9);
+}
+
+TEST(MotivoSintegra, OkNeedsAReasonAndCancelRecordsNothing)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_MotivoSintegra m(nullptr);
+    m.Show();
+    m.FormShow(nullptr);
+    dialogs.Expect(QStringLiteral("Informe um Motivo!"));
+    m.B_Sair->Click();
+    EXPECT_FALSE(m.ok);
+    EXPECT_TRUE(m.Showing()) << "the dialog stays open for the reason";
+    m.Memo1->Lines().Text(QStringLiteral("   "));
+    m.B_Sair->Click();
+    EXPECT_TRUE(m.ok) << "a reason of blanks is a reason";
+    m.Show();
+    m.FormShow(nullptr);
+    m.Memo1->Lines().Text(QStringLiteral("Cadastro conferido por telefone"));
+    m.SpeedButton1->Click();
+    EXPECT_FALSE(m.ok);
+}
+
+TEST_F(DetalhePedido, ACategoryMustBeLinkedAndActiveAndOneBillingMissingProductsAsksForTheReturnNote)
+{
+    struct Caso {
+        bool encontrada;
+        double falta;
+        bool painel;
+    };
+    for (const Caso& c : {Caso{false, 0, false}, Caso{true, 0, false}, Caso{true, 1, true}}) {
+        SCOPED_TRACE(c.encontrada);
+        Credito(0, 0);
+        if (c.encontrada)
+            db->OnContaining(QStringLiteral("nvl(c.faturamento_produto_falta, 0) faturamento_produto_falta"))
+                .Returns({"SEQUENCIAL_CATEGORIA_PEDIDO", "FATURAMENTO_PRODUTO_FALTA"}, {{6.0, c.falta}});
+        AbreDetalhe();
+        // The company's SEFAZ switches (after the browser's own answers, which would take the statement).
+        db->OnContaining(QStringLiteral("select consultar_sefaz_cadastro, consultar_sefaz_pedido"))
+            .Returns({"CONSULTAR_SEFAZ_CADASTRO", "CONSULTAR_SEFAZ_PEDIDO", "CONSULTAR_SEFAZ_ROMANEIO", "CONSULTAR_SEFAZ_EXPEDICAO",
+                      "CONSULTAR_SEFAZ_FAT_SAIDA", "CONSULTAR_SEFAZ_OC_ORIGINACAO", "CONSULTAR_SEFAZ_FAT_ORIGINACAO"},
+                     {{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}});
+        Campo("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(6);
+        Campo("NOTA_DEVOLUCAO").AsInteger(55);
+        if (!c.encontrada) {
+            dialogs.Expect(U8D("Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, ou se está ativa!"));
+            EXPECT_THROW(d->DBEdit3Exit(nullptr), EAbort);
+        } else {
+            d->DBEdit3Exit(nullptr);
+        }
+        EXPECT_EQ(d->Categoria_OK, c.encontrada);
+        EXPECT_EQ(d->pnlNotaDevolucao->Visible(), c.painel);
+        EXPECT_EQ(d->NotaDevolucao_Ok, !c.painel);
+        EXPECT_EQ(Campo("NOTA_DEVOLUCAO").IsNull(), !c.painel) << "another category clears the return note";
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DetalhePedido, APriceTableMustNotBeBlockedAndMustBelongToTheClientOrTheAgent)
+{
+    struct Caso {
+        const char* situacao;
+        bool pertence;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"B", true, "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+        {"L", false, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"},
+        {"L", true, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        Credito(0, 0);
+        db->OnContaining(QStringLiteral("from norva_ven.ocorrencia_tabela_preco o")).Returns({"SITUACAO"}, {{c.situacao}});
+        if (c.pertence)
+            db->OnContaining(QStringLiteral("t.tipo_preco, nvl(t.tipo_qtde_negociada, 'i')"))
+                .Returns({"NUMERO_TABELA", "TIPO_PRECO", "TIPO_QTDE_NEGOCIADA", "VARIACAO_UNIDADE_VENDIDA"}, {{"T9", "UN", "P", 1.0}});
+        else
+            db->OnContaining(QStringLiteral("t.tipo_preco, nvl(t.tipo_qtde_negociada, 'i')"))
+                .ReturnsNothing({"NUMERO_TABELA", "TIPO_PRECO", "TIPO_QTDE_NEGOCIADA", "VARIACAO_UNIDADE_VENDIDA"});
+        AbreDetalhe();
+        Campo("NUMERO_TABELA").AsString(QStringLiteral("T9"));
+        if (c.mensagem) {
+            dialogs.Expect(U8D(c.mensagem));
+            EXPECT_THROW(d->DBEdit5Exit(nullptr), EAbort);
+            EXPECT_FALSE(d->TabelaPreco_OK);
+        } else {
+            d->DBEdit5Exit(nullptr);
+            EXPECT_TRUE(d->TabelaPreco_OK);
+            EXPECT_EQ(Campo("TIPO_PRECO").AsString(), QStringLiteral("UN"));
+            EXPECT_TRUE(f->vExibirQtdeNegociadaMixProduto) << "a table negotiated per order with a unit variation";
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DetalhePedido, APaymentSpeciesMustSuitTheConditionAndBelongToTheClientOrTheAgent)
+{
+    struct Caso {
+        bool permitida;
+        int doCliente;     // the client's own species count
+        double vinculo;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {false, 0, 1, "Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!"},
+        {true, 1, 0, "Essa Espécie Cobrança não é autorizada para este Cliente!"},
+        {true, 0, 0, "Essa Espécie Cobrança não é deste Representante!"},
+        {true, 0, 1, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.doCliente);
+        Credito(0, 0);
+        if (c.permitida)
+            db->OnContaining(QStringLiteral("descricao, tipo, valida_minimo_parcelas, valor_minimo_parcela from norva_fin.especie_cobranca"))
+                .Returns({"DESCRICAO", "TIPO", "VALIDA_MINIMO_PARCELAS", "VALOR_MINIMO_PARCELA"}, {{"BOLETO", "CO", 1.0, 50.0}});
+        db->OnContaining(c.doCliente ? QStringLiteral("count(1) qtd from norva_fin.especie_cobranca_cliente")
+                                     : QStringLiteral("count(1) qtd from norva_fin.especie_cobranca_repres"))
+            .Returns({"QTD"}, {{c.vinculo}});
+        AbreDetalhe();
+        d->especie_pagamento_cliente = c.doCliente;
+        Campo("ID_ESPECIE_COBRANCA").AsInteger(7);
+        if (c.mensagem) {
+            dialogs.Expect(U8D(c.mensagem));
+            EXPECT_THROW(d->DBEdit11Exit(nullptr), EAbort);
+            EXPECT_FALSE(d->EspeciePagamento_OK);
+        } else {
+            d->DBEdit11Exit(nullptr);
+            EXPECT_TRUE(d->EspeciePagamento_OK);
+            EXPECT_EQ(Campo("DESCRICAO_ESPECIE_COBRANCA").AsString(), QStringLiteral("BOLETO"));
+            EXPECT_FALSE(Campo("DESCR_VALOR_MIN_PARCELA").AsString().isEmpty());
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DetalhePedido, AUserWhoIsAnAgentTakesANewOrderAndOnlySupervisorsMayChooseAnother)
+{
+    struct Caso {
+        const char* tipo;
+        bool escolhe;
+    };
+    for (const Caso& c : {Caso{"V", false}, Caso{"S", true}, Caso{"G", true}}) {
+        SCOPED_TRACE(c.tipo);
+        parametros[QStringLiteral("FILTRO_DIGITACAO_PEDIDO")] = "E";
+        Credito(0, 0);
+        db->OnContaining(QStringLiteral("select filtro_digitacao_pedido from norva_ven.parametros")).Returns({"F"}, {{"E"}});
+        db->OnContaining(QStringLiteral("from norva_fin.representante r, norva_ven.entidade e, norva_rh.funcionario f"))
+            .Returns({"CODIGO_ENTIDADE", "CODIGO_REPRESENTANTE", "TIPO_AGENTE", "FANTASIA", "VENDA_PADRAO"}, {{120.0, 20.0, c.tipo, "JOAO", "T"}});
+        AbreDetalhe(true);
+        EXPECT_TRUE(d->vRepresentanteDigitando);
+        EXPECT_EQ(Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(), 120);
+        EXPECT_EQ(Campo("CODIGO_REPRESENTANTE").AsInteger(), 20);
+        EXPECT_EQ(Campo("FORMA_PEDIDO").AsString(), QStringLiteral("T"));
+        EXPECT_EQ(d->DBEdit1->ReadOnly(), !c.escolhe);
+        EXPECT_EQ(d->B_Agente->Enabled(), c.escolhe);
+        EXPECT_TRUE(d->Panel_EquipeVenda->Visible()) << "entry by sales team";
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DetalhePedido, AClientOfAnotherAgentIsRefusedWithTheFocusBackAndNothingFilled)
+{
+    struct Caso {
+        const char* filtro;
+        double regiao;
+        const char* mensagem;
+        bool limpa;
+    };
+    const Caso casos[] = {
+        {"", 4, "Este Cliente não é deste Representante!", false},
+        {"R", 4, "Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!", true},
+        {"R", 0, "Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.filtro) + std::to_string(c.regiao));
+        pedido[QStringLiteral("SEQUENCIAL_REGIAO_VENDA")] = c.regiao;
+        Credito(0, 0);
+        db->OnContaining(QStringLiteral("select filtro_digitacao_pedido from norva_ven.parametros")).Returns({"F"}, {{c.filtro}});
+        db->OnContaining(QStringLiteral("and cr.data_exclusao is null and cr.usuario_exclusao is null")).ReturnsNothing({"CODIGO_CLIENTE"});
+        AbreDetalhe(true);   // a new order: its client field takes the focus
+        d->Show();
+        db->ClearLog();
+        Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(120);
+        Campo("CODIGO_REPRESENTANTE").AsInteger(20);
+        Campo("SEQUENCIAL_REGIAO_VENDA").AsFloat(c.regiao);
+        d->vcodClienteAntigo = 555;   // the client the screen opened with: its region is checked
+        Campo("CODIGO_ENTIDADE_CLIENTE").AsInteger(555);
+        Campo("CODIGO_CLIENTE").AsInteger(10);
+        dialogs.Expect(U8D(c.mensagem));
+        EXPECT_THROW(d->DBEdit4Exit(nullptr), EAbort);
+        EXPECT_EQ(d->ActiveControl(), d->DBEdit4) << "the focus goes back to the client";
+        EXPECT_EQ(Campo("CODIGO_ENTIDADE_CLIENTE").IsNull(), c.limpa);
+        EXPECT_EQ(Campo("CODIGO_CLIENTE").AsInteger(), 10) << "no default of the refused client was written";
+        EXPECT_FALSE(d->Cliente_OK);
+        if (std::string(c.filtro) == "R" && c.regiao != 0) {
+            const ExecutedStatement* st = db->FindLast(QStringLiteral("and C.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA"));
+            ASSERT_NE(st, nullptr);
+            EXPECT_EQ(st->Param(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).ToDouble(), 4.0);
+        }
+        if (std::string(c.filtro) == "R" && c.regiao == 0)
+            EXPECT_NE(db->FindLast(QStringLiteral("C.SEQUENCIAL_REGIAO_VENDA in (select NUMERO from NORVA.CLAUSULA_IN where CHAVE = 2)")), nullptr);
+        const auto guarda = pedido;
+        TearDown();
+        SetUp();
+        pedido = guarda;
+    }
+}
+
+TEST_F(DetalhePedido, ClearingTheClientEmptiesItsColumnsWithoutAMessage)
+{
+    Credito(0, 0);
+    AbreDetalhe();
+    Campo("CODIGO_ENTIDADE_CLIENTE").Clear();
+    d->DBEdit4Exit(nullptr);
+    EXPECT_TRUE(Campo("CODIGO_CLIENTE").IsNull());
+    EXPECT_TRUE(Campo("NOME_CLIENTE").IsNull());
+    EXPECT_EQ(Campo("ID_ENTIDADE_CLIENTE").AsInteger(), 0);
+}
+
+TEST_F(DetalhePedido, TheSpeciesLookupOfAnAgentWithNoSpeciesForTheConditionWarnsAndOpensNothing)
+{
+    Credito(0, 0);
+    AbreDetalhe();
+    db->OnContaining(QStringLiteral("select count(1) qtd from (select /*prg# 0263*/ e.descricao")).Returns({"QTD"}, {{0.0}});
+    d->especie_pagamento_cliente = 0;
+    dialogs.Expect(U8D("As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, verifique!"));
+    EXPECT_THROW(d->B_EspeciePagamentoClick(nullptr), EAbort);
+    const ExecutedStatement* st = db->FindLast(QStringLiteral("norva_fin.especie_cobranca_repres v"));
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(st->Param(QStringLiteral("CODIGO")).ToDouble(), 20.0) << "the agent's code is bound";
+}
+
+TEST_F(DetalhePedido, TheClientsOrderNumberOfACopiedOrderIsWrittenAtOnceAsTextOfFifteenCharacters)
+{
+    struct Caso {
+        Variant origem;
+        double autorizada;
+        bool grava;
+    };
+    for (const Caso& c : {Caso{Null, 0, false}, Caso{77.0, 1, false}, Caso{77.0, 0, true}}) {
+        SCOPED_TRACE(c.grava);
+        pedido[QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")] = c.origem;
+        Credito(0, 0);
+        db->OnContaining(QStringLiteral("and nf.tipo_documento = 1 and nf.situacao = 'a'")).Returns({"QTD"}, {{c.autorizada}});
+        AbreDetalhe();
+        db->ClearLog();
+        Campo("PEDIDO_CLIENTE").AsString(QStringLiteral("00012345678901234567"));
+        d->DBEdit12Exit(nullptr);
+        const ExecutedStatement* st = db->FindLast(QStringLiteral("update norva_ven.pedido set pedido_cliente"));
+        EXPECT_EQ(st != nullptr, c.grava);
+        if (st) {
+            EXPECT_EQ(st->Param(QStringLiteral("PEDIDO_CLIENTE")), Variant(QStringLiteral("000123456789012"))) << "text, leading zeros kept";
+            EXPECT_TRUE(st->Committed());
+        }
+        const auto guarda = pedido;
+        TearDown();
+        SetUp();
+        pedido = guarda;
+    }
+}

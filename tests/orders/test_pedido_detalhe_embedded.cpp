@@ -1,0 +1,116 @@
+// The order detail on the embedded demo database: the billing screen's "&Editar Pedido"
+// opens the demo order in it with its header, credit panel and buttons; the client's exit
+// runs its checks and defaults; a header change is saved through the record editor and
+// shown again. Every statement the detail holds prepares on the stand-in.
+#include "billing/U_Faturamento.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "platform/core/Application.h"
+#include "platform/db/Query.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "tests/support/DemoEmbutido.h"
+#include "tests/support/SalvaTela.h"
+#include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DetalheEmbutido : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modal;
+};
+
+TEST_F(DetalheEmbutido, TheDemoOrderOpensFromTheBillingScreenAndAHeaderChangeIsSavedAndShownAgain)
+{
+    // The order on the shipping tab: its items still to be shipped.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET LIMITE_CREDITO = 20000, LIMITE_PEDIDO = 9000 WHERE CODIGO_CLIENTE = 101"));
+    TF_Faturamento f(Application);
+    f.Show();
+    f.edtPedidoExpedicao->Text(QStringLiteral("2001"));
+    f.btnLocalizaPedidos->Click();
+    ASSERT_TRUE(f.Q_Item_Pedido.Active());
+    ASSERT_FALSE(f.Q_Item_Pedido.IsEmpty());
+
+    int aberturas = 0;
+    const auto abre = [&](TForm& tela) {
+        auto& d = static_cast<TF_DigitacaoPedidoDetalhe&>(tela);
+        TQuery& p = *d.MainTable;
+        ++aberturas;
+        // The header of the demo order, its credit and its buttons.
+        EXPECT_EQ(p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).AsInteger(), 101);
+        EXPECT_EQ(p.FieldByName(QStringLiteral("NUMERO_TABELA")).AsString(), QStringLiteral("T1"));
+        EXPECT_FALSE(d.DBEdit4->Enabled()) << "a changed order keeps its client";
+        EXPECT_FALSE(d.B_Novo->Enabled()) << "no new order from the shipping";
+        EXPECT_TRUE(d.Q_Credito_Cliente->Active());
+        EXPECT_DOUBLE_EQ(d.Q_Credito_Cliente->FieldByName(QStringLiteral("VALOR_CREDITO_TOTAL")).AsFloat(), 20000);
+        EXPECT_DOUBLE_EQ(d.Q_Credito_Cliente->FieldByName(QStringLiteral("VALOR_LIMITE_PEDIDO")).AsFloat(), 9000);
+        EXPECT_EQ(d.Label20->Caption(), QStringLiteral("Limite p/ Pedido"));
+        EXPECT_TRUE(d.CheckBox1->Checked()) << "the demo order has a delivery date";
+        EXPECT_TRUE(d.Q_Item_Pedido->Active());
+        if (aberturas == 1) {
+            // The client's exit on a changed client field: ownership, defaults, addresses.
+            p.FieldByName(QStringLiteral("PEDIDO_CLIENTE")).AsString(QStringLiteral("OC-90417"));
+            d.DBEdit4Exit(d.DBEdit4);
+            EXPECT_TRUE(d.Cliente_OK);
+            EXPECT_EQ(p.FieldByName(QStringLiteral("REGIAO_VENDA")).AsString(), QStringLiteral("RIBEIRAO PRETO"));
+            EXPECT_EQ(p.FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).AsString(), QStringLiteral("30"));
+            EXPECT_TRUE(d.CondicaoPagamento_OK) << "the only condition of the client's situation";
+            d.DBEdit6Exit(d.DBEdit6);
+            // The agent has two species: the client exit leaves the choice to the user.
+            EXPECT_TRUE(p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).IsNull());
+            p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsInteger(1);
+            d.Grava();
+            d.Widget()->resize(1180, 720);
+            EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("digitacao_pedido_detalhe.png")));
+        } else {
+            EXPECT_EQ(p.FieldByName(QStringLiteral("PEDIDO_CLIENTE")).AsString(), QStringLiteral("OC-90417")) << "shown again";
+        }
+        return mrOk;
+    };
+    modal.On(QStringLiteral("TF_DigitacaoPedidoDetalhe"), abre);
+    f.btnEditarPedido->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT PEDIDO_CLIENTE || '/' || SEQUENCIAL_CONDICAO_PAGAMENTO FROM NORVA_VEN.PEDIDO "
+                                          "WHERE SEQUENCIAL_PEDIDO = 2001")),
+              QStringList{QStringLiteral("OC-90417/1")});
+    modal.On(QStringLiteral("TF_DigitacaoPedidoDetalhe"), abre);
+    f.btnEditarPedido->Click();
+    EXPECT_EQ(aberturas, 2);
+}
+
+TEST_F(DetalheEmbutido, EveryStatementOfTheDetailPreparesOnTheStandIn)
+{
+    TF_DigitacaoPedidoDetalhe d(nullptr);
+    TEmbeddedConnection& conn = *demo.Conexao;
+    QStringList problemas;
+    for (TQuery* q : {d.Q_Item_Pedido.get(), d.Q_Peso.get(), d.Q_Cliente.get(), d.Q_Entidade.get(), d.Q_CreditoCliente.get(),
+                      d.Q_CreditoClienteRPL.get(), d.Q_Categoria.get(), d.Q_LocalEntrega.get(), d.Q_ItemDistribuicaoRede.get(),
+                      d.Q_ValidaBotaoSolicitaCredito.get(), d.Q_ExcluirPedido.get()})
+        for (const QString& pr : conn.Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + pr;
+    for (const QString& pr : conn.Check(d.prcAtualizaHistCreditoCliente->CallText())) problemas << QStringLiteral("history: ") + pr;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+namespace {
+TEST_F(DetalheEmbutido, ATableSuitsAConditionByItsKindOfPrice)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, TIPO_PRECO, DESCRICAO) VALUES "
+             "(2, 'CA1', 1, 'CA', 'POR CONDICAO'), (3, 'CA2', 1, 'CA', 'POR CONDICAO SEM A DE 30'), "
+             "(4, 'CO1', 1, 'CO', 'POR ITEM'), (5, 'CO2', 1, 'CO', 'POR ITEM SEM A DE 30')",
+             "INSERT INTO NORVA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (2, 1), (3, 9)",
+             "INSERT INTO NORVA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (4, 1, 1), (5, 1, 9)",
+         })
+        demo.Executa(QString::fromUtf8(sql));
+    TF_DigitacaoPedidoDetalhe d(nullptr);
+    const std::pair<const char*, bool> casos[] = {{"T1", true}, {"CA1", true}, {"CA2", false}, {"CO1", true}, {"CO2", false}, {"XX", false}};
+    for (const auto& [tabela, valida] : casos) EXPECT_EQ(d.TabelaValidaParaCondicao(QString::fromLatin1(tabela), 1), valida) << tabela;
+}
+} // namespace
