@@ -263,6 +263,7 @@ TEST_F(VerificacoesEmbutidas, TheOrdersOfAMasterLoadListAndTheReturnToShipping)
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, RAZAO_SOCIAL) "
                                 "VALUES (7, 'CENTRO OESTE', 'REPRESENTACOES CENTRO OESTE LTDA')"));
     demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 7 WHERE SEQUENCIAL_PEDIDO IN (2001, 2003)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = NULL WHERE SEQUENCIAL_PEDIDO = 2002"));
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET FORMA_FATURAMENTO = 'P'"));
     TF_Faturamento_Detalhe d(nullptr);
     d.Q_Pedido.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
