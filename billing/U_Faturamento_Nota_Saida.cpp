@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
@@ -54,6 +55,10 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada& tela) : T
         .Bind(QStringLiteral("TabSheet2"), TabSheet2)
         .Bind(QStringLiteral("TabSheet3"), TabSheet3)
         .Bind(QStringLiteral("TabSheet4"), TabSheet4)
+        .Bind(QStringLiteral("Itens1"), Itens1)
+        .Bind(QStringLiteral("Transporte1"), Transporte1)
+        .Bind(QStringLiteral("Valores1"), Valores1)
+        .Bind(QStringLiteral("Titulos1"), Titulos1)
         .Bind(QStringLiteral("Panel4"), Panel4)
         .Bind(QStringLiteral("b_adiciona_item"), b_adiciona_item)
         .Bind(QStringLiteral("b_modifica_item"), b_modifica_item)
@@ -98,6 +103,9 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada& tela) : T
     DBEdit5->OnExit = [this](TObject* s) { DBEdit5Exit(s); };
     DBEdit11->OnExit = [this](TObject* s) { DBEdit11Exit(s); };
     DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
+    for (auto [item, pagina] : {std::pair{Itens1, TabSheet1}, std::pair{Transporte1, TabSheet2},
+                                std::pair{Valores1, TabSheet3}, std::pair{Titulos1, TabSheet4}})
+        item->OnClick = [this, pagina = pagina](TObject*) { PageControl1->ActivePage(pagina); };
     LigaListas();
     F_Faturamento_Nota_Saida_Item = new TF_Faturamento_Nota_Saida_Item(*this);
     OnCommit = [this](uint8_t operacao) {

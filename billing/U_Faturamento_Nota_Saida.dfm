@@ -634,11 +634,15 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
         Width = 190
         Height = 72
         DataSource = DS_Desconto_Nota
-        ReadOnly = True
         Enabled = False
         Columns = <
           item
             FieldName = 'DESCRICAO_TIPO'
+            PickList.Strings = (
+              'Promocional'
+              'Especial'
+              'Concedido'
+              'Troca')
             Title.Caption = 'Tipo'
             Width = 90
           end
@@ -859,6 +863,27 @@ inherited F_Faturamento_Nota_Saida: TF_Faturamento_Nota_Saida
             Width = 80
           end>
       end
+    end
+  end
+  inherited PopupMenu1: TPopupMenu
+    object N2: TMenuItem
+      Caption = '-'
+    end
+    object Itens1: TMenuItem
+      Caption = '&Itens'
+      ShortCut = 32841
+    end
+    object Transporte1: TMenuItem
+      Caption = 'Trans&porte'
+      ShortCut = 32848
+    end
+    object Valores1: TMenuItem
+      Caption = '&Valores'
+      ShortCut = 32854
+    end
+    object Titulos1: TMenuItem
+      Caption = 'Tít&ulos'
+      ShortCut = 32853
     end
   end
   object PopupMenuTitulos: TPopupMenu

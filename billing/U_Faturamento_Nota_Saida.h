@@ -28,6 +28,7 @@ class TEdit;
 class TLabel;
 class TPanel;
 class TPageControl;
+class TMenuItem;
 class TTabSheet;
 class TSpeedButton;
 class TF_Nota_Faturada;
@@ -77,6 +78,11 @@ public:
     TTabSheet* TabSheet2 = nullptr; // "Trans&porte"
     TTabSheet* TabSheet3 = nullptr; // "&Valores"
     TTabSheet* TabSheet4 = nullptr; // "Tít&ulos"
+    // The form's menu turns the pages with Alt and the tab's letter.
+    TMenuItem* Itens1 = nullptr;
+    TMenuItem* Transporte1 = nullptr;
+    TMenuItem* Valores1 = nullptr;
+    TMenuItem* Titulos1 = nullptr;
     TPanel* Panel4 = nullptr;       // item buttons
     TSpeedButton* b_adiciona_item = nullptr;
     TSpeedButton* b_modifica_item = nullptr;

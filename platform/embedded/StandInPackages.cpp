@@ -996,6 +996,55 @@ void CalculaPesoB(ProcedureCall& c)
       {{QStringLiteral("N"), Variant(ArgNum(c, 0, "Nota Fiscal"))}});
 }
 
+// NORVA_VEN.PKG_NOTA_SAIDA.GERA_TITULO(nota, agente, espécie, condição): the invoice's
+// receivable titles, one per instalment of the payment condition (one at the issue date
+// when it has none). The value is split in cents with the remainder on the last, each
+// numbered "<invoice>-<instalment>" and linked to the invoice and its order. An invoice
+// that has titles already is refused rather than charged twice.
+void GeraTitulo(ProcedureCall& c)
+{
+    ArgCount(c, 4, 4, "GERA_TITULO");
+    const BoundValues nota{{QStringLiteral("N"), Variant(ArgNum(c, 0, "Nota Fiscal"))}};
+    const auto ns = Q(c.db, QStringLiteral("SELECT NOTA_SAIDA, CODIGO_EMPRESA, CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, NVL(VALOR_TOTAL, 0) VALOR, "
+                                           "DATA_EMISSAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N"), nota);
+    if (ns.empty()) Refuse(QStringLiteral("Nota Fiscal não encontrada."));
+    if (!Q(c.db, QStringLiteral("SELECT 1 X FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :N"), nota).empty())
+        Refuse(QStringLiteral("Nota Fiscal já possui títulos gerados."));
+    const double especie = ArgNum(c, 2, "Espécie de Cobrança");
+    std::vector<double> dias;
+    for (const Row& p : Q(c.db, QStringLiteral("SELECT QUANTIDADE_DIAS D FROM NORVA_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :S "
+                                               "ORDER BY PARCELA"), {{QStringLiteral("S"), Variant(ArgNum(c, 3, "Condição de Pagamento"))}}))
+        dias.push_back(Num(p, "D"));
+    if (dias.empty()) dias.push_back(0);
+    const Row& n = ns.front();
+    const double total = Num(n, "VALOR");
+    const double emissao = std::floor(Num(n, "DATA_EMISSAO"));
+    const double parcela = std::floor(total * 100.0 / static_cast<double>(dias.size())) / 100.0;
+    const auto especieTitulo = Q(c.db, QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO S FROM NORVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :E"),
+                                 {{QStringLiteral("E"), Variant(especie)}});
+    for (size_t i = 0; i < dias.size(); ++i) {
+        const qint64 titulo = NextVal(c.db, "NORVA_FIN.SQ_TITULO_RECEBER");
+        const double valor = i + 1 < dias.size() ? parcela : Round2(total - parcela * static_cast<double>(dias.size() - 1));
+        X(c.db, QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, "
+                               "PARCELA, VALOR, VALOR_RECEBIDO, DATA_EMISSAO, DATA_VENCIMENTO, ID_ESPECIE_COBRANCA, SEQUENCIAL_ESPECIE_TITULO, "
+                               "CODIGO_REPRESENTANTE, ORIGEM, SITUACAO, USUARIO_CRIACAO, DATA_CRIACAO) "
+                               "VALUES (:T, :E, :CLIENTE, :NUMERO, :PARCELA, :VALOR, 0, :EMISSAO, :VENCIMENTO, :ESPECIE, "
+                               ":ESPECIE_TITULO, :AGENTE, 'F', 'A', USER, SYSDATE)"),
+          {{QStringLiteral("T"), Variant(titulo)}, {QStringLiteral("E"), n.value(QStringLiteral("CODIGO_EMPRESA"))},
+           {QStringLiteral("CLIENTE"), n.value(QStringLiteral("CODIGO_CLIENTE"))},
+           {QStringLiteral("NUMERO"), Variant(QStringLiteral("%1-%2").arg(n.value(QStringLiteral("NOTA_SAIDA")).ToString()).arg(i + 1))},
+           {QStringLiteral("PARCELA"), Variant(static_cast<double>(i + 1))}, {QStringLiteral("VALOR"), Variant(valor)},
+           {QStringLiteral("EMISSAO"), Variant(emissao)}, {QStringLiteral("VENCIMENTO"), Variant(emissao + dias[i])},
+           {QStringLiteral("ESPECIE"), Variant(especie)},
+           {QStringLiteral("ESPECIE_TITULO"), especieTitulo.empty() ? Variant(Null) : especieTitulo[0].value(QStringLiteral("S"))},
+           {QStringLiteral("AGENTE"), Arg(c, 1)}});
+        X(c.db, QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, "
+                               "SEQUENCIAL_NOTA_SAIDA) VALUES (:T, :PEDIDO, :N)"),
+          {{QStringLiteral("T"), Variant(titulo)}, {QStringLiteral("PEDIDO"), n.value(QStringLiteral("SEQUENCIAL_PEDIDO"))},
+           {QStringLiteral("N"), nota.value(QStringLiteral("N"))}});
+    }
+}
+
 // The title functions the invoice entry's title list reads: the description is the
 // title's number, the representative's description its company name, the settlement
 // date the title's write-off date.
@@ -1016,6 +1065,7 @@ void RegisterInvoiceEntryRoutines(sqlite3* db)
         });
     }
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B"), CalculaPesoB);
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.GERA_TITULO"), GeraTitulo);
 }
 } // namespace
 // ---------------------------------------------------------------- end of invoice entry

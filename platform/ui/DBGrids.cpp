@@ -5,6 +5,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTableView>
@@ -135,8 +136,34 @@ public:
         const bool focused = opt.state & QStyle::State_HasFocus;
         grid_->PaintCell(p, opt.rect, idx.row(), idx.column(), selected, focused);
     }
+    // A column with a pick list edits in a combo holding its values; the others in a line edit.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override
+    {
+        const TColumn* c = Column(idx);
+        if (!c || c->PickList.Count() == 0) return QStyledItemDelegate::createEditor(parent, opt, idx);
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        for (int i = 0; i < c->PickList.Count(); ++i) combo->addItem(c->PickList[i]);
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& idx) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) combo->setCurrentText(idx.data(Qt::EditRole).toString());
+        else QStyledItemDelegate::setEditorData(editor, idx);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& idx) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) model->setData(idx, combo->currentText(), Qt::EditRole);
+        else QStyledItemDelegate::setModelData(editor, model, idx);
+    }
 
 private:
+    const TColumn* Column(const QModelIndex& idx) const
+    {
+        for (int i = 0, shown = 0; i < grid_->Columns.Count(); ++i)
+            if (grid_->Columns[i]->Visible() && shown++ == idx.column()) return grid_->Columns[i];
+        return nullptr;
+    }
     TDBGrid* grid_;
 };
 } // namespace

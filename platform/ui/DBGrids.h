@@ -4,6 +4,7 @@
 // cell drawing with the default drawing available to the handler.
 #include "platform/db/DataSet.h"
 #include "platform/ui/Grids.h"
+#include "platform/ui/Strings.h"
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     bool Visible() const { return visible_; }
     void Visible(bool v);
     bool ReadOnly = false;
+    // Values the cell's editor offers in a drop-down; the user may still type another.
+    TStrings PickList;
     TColor Color = clWindow;
     TAlignment Alignment = taLeftJustify;
     TFont Font;

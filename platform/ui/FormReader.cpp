@@ -671,7 +671,7 @@ TFormRegistry::TFormRegistry()
     });
     Property<TDBGrid>(QStringLiteral("Columns"), [](TDBGrid& g, const V& v, Ctx& x) {
         for (const auto& item : x.Items(v, {QStringLiteral("FieldName"), QStringLiteral("Title.Caption"), QStringLiteral("Width"),
-                                            QStringLiteral("ReadOnly")})) {
+                                            QStringLiteral("ReadOnly"), QStringLiteral("PickList.Strings")})) {
             const auto text = [&](const char* key) {
                 auto it = item.find(QString::fromLatin1(key));
                 return it == item.end() ? QString() : x.Text(it->second);
@@ -680,6 +680,8 @@ TFormRegistry::TFormRegistry()
             TColumn* c = g.Columns.Add(text("FIELDNAME"), text("TITLE.CAPTION"), width == item.end() ? 64 : x.Int(width->second));
             auto soLeitura = item.find(QStringLiteral("READONLY"));
             if (soLeitura != item.end()) c->ReadOnly = x.Bool(soLeitura->second);
+            auto lista = item.find(QStringLiteral("PICKLIST.STRINGS"));
+            if (lista != item.end()) c->PickList.Assign(x.Strings(lista->second));
         }
     });
     dataBinding(static_cast<TDBEdit*>(nullptr));

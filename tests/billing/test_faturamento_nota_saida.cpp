@@ -8,12 +8,14 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/billing/EntradaNotaScript.h"
 #include "tests/billing/FaturamentoScript.h"
 #include "tests/support/SalvaTela.h"
 #include <QtGui/QImage>
+#include <QtWidgets/QApplication>
 
 namespace {
 
@@ -377,6 +379,26 @@ TEST_F(EntradaNotaListas, GeneratingTitlesChecksAgentSpeciesAndConditionInOrder)
     EXPECT_EQ(j->Q_Titulos.FieldByName(QStringLiteral("VALOR")).DisplayText(), "1.000,00");
     j->PageControl1->ActivePage(j->TabSheet4);
     Foto(*j, "faturamento_nota_saida_titulos.png");
+}
+
+// The form's menu turns the pages with Alt and the page's letter; the discount grid
+// offers the four kinds a user may key.
+TEST_F(EntradaNotaListas, AltAndThePagesLetterTurnThePagesAndTheDiscountKindsArePicked)
+{
+    Prepara(2);
+    // The billing screen behind has its own Alt letters; the keys go to the active window.
+    QApplication::setActiveWindow(j->Widget());
+    const std::pair<Word, TTabSheet*> paginas[] = {{'P', j->TabSheet2}, {'V', j->TabSheet3}, {'U', j->TabSheet4}, {'I', j->TabSheet1}};
+    for (const auto& [tecla, pagina] : paginas) {
+        SendKey(j, tecla, ssAlt);
+        EXPECT_EQ(j->PageControl1->ActivePage(), pagina) << char(tecla);
+    }
+    SendKey(j, 'V');
+    EXPECT_EQ(j->PageControl1->ActivePage(), j->TabSheet1);
+    const TStrings& tipos = j->DBGrid3->Columns[0]->PickList;
+    ASSERT_EQ(tipos.Count(), 4);
+    EXPECT_EQ(QStringList({tipos[0], tipos[1], tipos[2], tipos[3]}),
+              QStringList({QStringLiteral("Promocional"), QStringLiteral("Especial"), QStringLiteral("Concedido"), QStringLiteral("Troca")}));
 }
 
 // A packer's title keyed by hand takes the whole invoice value and the number

@@ -5,7 +5,9 @@
 #include "billing/U_Faturamento_Nota_Saida_Item.h"
 #include "billing/U_Nota_Faturada.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "platform/core/Exceptions.h"
 #include "platform/db/Db.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/StandIn.h"
 #include "platform/ui/testing/GTest.h"
@@ -117,4 +119,78 @@ TEST_F(EmbeddedEntradaNota, TotalsAndItemAmountsWithAndWithoutWeighings)
     EXPECT_DOUBLE_EQ(lidos[3].second, 22.5);
     EXPECT_DOUBLE_EQ(lidos[4].first, 5);
     EXPECT_DOUBLE_EQ(lidos[4].second, 45);
+}
+
+// The customer's blocking is the latest entry of its history by date, and on one date
+// the greatest key: a release dated later wins over a block with a greater key.
+TEST_F(EmbeddedEntradaNota, TheCustomersLatestHistoryEntryDecidesTheBlock)
+{
+    TF_Nota_Faturada n(nullptr);
+    n.Ativa_Query(1000); // the demo invoice of customer 101
+    ASSERT_EQ(NumeroCampo(n.Q_Nota_Fiscal, QStringLiteral("CODIGO_CLIENTE")), 101);
+    struct Caso { const char* nome; std::vector<const char*> historico; bool bloqueado; };
+    const Caso casos[] = {
+        {"no history", {}, false},
+        {"a later release", {"(1, 101, TO_DATE('2026-01-10', 'YYYY-MM-DD'), 'B')", "(2, 101, TO_DATE('2026-02-10', 'YYYY-MM-DD'), 'L')"}, false},
+        {"a later release with the smaller key", {"(9, 101, TO_DATE('2026-01-10', 'YYYY-MM-DD'), 'B')", "(3, 101, TO_DATE('2026-02-10', 'YYYY-MM-DD'), 'L')"}, false},
+        {"a block after a release", {"(1, 101, TO_DATE('2026-01-10', 'YYYY-MM-DD'), 'L')", "(2, 101, TO_DATE('2026-02-10', 'YYYY-MM-DD'), 'B')"}, true},
+        {"one date, the greater key", {"(4, 101, TO_DATE('2026-02-10', 'YYYY-MM-DD'), 'L')", "(6, 101, TO_DATE('2026-02-10', 'YYYY-MM-DD'), 'B')"}, true},
+        {"another customer's block", {"(7, 102, TO_DATE('2026-03-10', 'YYYY-MM-DD'), 'B')"}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("DELETE FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE"));
+        for (const char* linha : c.historico)
+            Executa(QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO) VALUES ")
+                    + QString::fromUtf8(linha));
+        EXPECT_EQ(n.F_Faturamento_Nota_Saida->ClienteBloqueado(), c.bloqueado);
+    }
+}
+
+// "Gerar" on the titles page runs the database's title generation for the demo invoice:
+// one title per instalment of the condition, numbered after the invoice, due from the
+// issue date; the page then lists them and a second generation is refused.
+TEST_F(EmbeddedEntradaNota, GeneratingTheTitlesRunsOnTheStandInAndListsThem)
+{
+    Executa(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN "
+                           "(SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 5000)"));
+    Executa(QStringLiteral("DELETE FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET VALOR_TOTAL = 100.01, DATA_EMISSAO = TO_DATE('2026-12-01', 'YYYY-MM-DD') WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONDICAO_PAGAMENTO (CODIGO_CONDICAO_PAGAMENTO, SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO) VALUES (369, 9, '30/60/90')"));
+    for (int p = 1; p <= 3; ++p)
+        Executa(QStringLiteral("INSERT INTO NORVA_VEN.PARCELA_CONDICAO (CODIGO_CONDICAO_PAGAMENTO, SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, QUANTIDADE_DIAS) "
+                               "VALUES (369, 9, %1, %2)").arg(p).arg(30 * p));
+    TF_Nota_Faturada n(nullptr);
+    n.Ativa_Query(1000);
+    TF_Faturamento_Nota_Saida& e = *n.F_Faturamento_Nota_Saida;
+    e.Edit1->Text(QStringLiteral("1"));
+    e.Edit2->Text(QStringLiteral("20"));
+    e.Edit3->Text(QStringLiteral("369"));
+    e.b_GerarTituloClick(nullptr);
+
+    TQuery t(QStringLiteral("Data_Base"));
+    t.SQL.Text(QStringLiteral("SELECT T.NUMERO_TITULO, T.VALOR, T.DATA_VENCIMENTO - T.DATA_EMISSAO PRAZO, T.CODIGO_REPRESENTANTE, T.ID_ESPECIE_COBRANCA "
+                              "FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R "
+                              "WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_NOTA_SAIDA = 5000 AND R.SEQUENCIAL_PEDIDO = 2000 "
+                              "ORDER BY T.PARCELA"));
+    t.Open();
+    const std::vector<std::pair<QString, double>> esperados = {{"1500-1", 33.33}, {"1500-2", 33.33}, {"1500-3", 33.35}};
+    int i = 0;
+    for (t.First(); !t.Eof(); t.Next(), ++i) {
+        ASSERT_LT(i, 3);
+        EXPECT_EQ(TextoCampo(t, QStringLiteral("NUMERO_TITULO")), esperados[i].first);
+        EXPECT_DOUBLE_EQ(NumeroCampo(t, QStringLiteral("VALOR")), esperados[i].second);
+        EXPECT_DOUBLE_EQ(NumeroCampo(t, QStringLiteral("PRAZO")), 30.0 * (i + 1));
+        EXPECT_EQ(NumeroCampo(t, QStringLiteral("CODIGO_REPRESENTANTE")), 20);
+        EXPECT_EQ(NumeroCampo(t, QStringLiteral("ID_ESPECIE_COBRANCA")), 1);
+    }
+    EXPECT_EQ(i, 3);
+    EXPECT_EQ(e.Q_Titulos.RecordCount(), 3);
+    EXPECT_FALSE(e.b_GerarTitulo->Enabled());
+    try {
+        e.b_GerarTituloClick(nullptr);
+        ADD_FAILURE() << "a second generation went through";
+    } catch (const Exception& x) {
+        EXPECT_TRUE(x.Message().contains(QStringLiteral("já possui títulos"))) << x.Message().toStdString();
+    }
 }

@@ -155,7 +155,8 @@ TEST(FormReader, GridColumnsComeFromTheCollectionAndAnUnknownItemPropertyFails)
     TF_Descrita f;
     TFormBuilder b(f, QStringLiteral("object F_Descrita: TF_Descrita\n  object grd: TDBGrid\n    Columns = <\n      item\n"
                                      "        FieldName = 'CODIGO'\n        Title.Caption = 'C'#243'digo'\n        Width = 70\n      end\n"
-                                     "      item\n        FieldName = 'NOME'\n      end>\n  end\nend\n"),
+                                     "      item\n        FieldName = 'NOME'\n        PickList.Strings = (\n          'Especial'\n          'Troca')\n"
+                                     "      end>\n  end\nend\n"),
                    QStringLiteral("teste.dfm"));
     TDBGrid* grd = nullptr;
     b.Bind(QStringLiteral("grd"), grd);
@@ -164,6 +165,9 @@ TEST(FormReader, GridColumnsComeFromTheCollectionAndAnUnknownItemPropertyFails)
     EXPECT_EQ(grd->Columns[0]->Title.Caption, QStringLiteral("Código"));
     EXPECT_EQ(grd->Columns[0]->Width(), 70);
     EXPECT_EQ(grd->Columns[1]->FieldName(), QStringLiteral("NOME"));
+    EXPECT_EQ(grd->Columns[0]->PickList.Count(), 0);
+    ASSERT_EQ(grd->Columns[1]->PickList.Count(), 2);
+    EXPECT_EQ(grd->Columns[1]->PickList[1], QStringLiteral("Troca"));
     // A list view's columns come from its collection the same way.
     TF_Descrita h;
     TFormBuilder lb(h, QStringLiteral("object F_Descrita: TF_Descrita\n  object lv: TListView\n    Columns = <\n      item\n"

@@ -6,7 +6,10 @@
 #include "platform/ui/testing/GTest.h"
 #include <QtCore/QDir>
 #include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeView>
 #include <gtest/gtest.h>
@@ -93,6 +96,42 @@ TEST_F(Grids, DBGridColumnsTitlesAndTheCurrentRow)
     EXPECT_EQ(g->View()->currentIndex().row(), 3);
     g->ClickCell(1, 0);
     EXPECT_EQ(Q().RecNo(), 2);
+}
+
+// A column with a pick list edits in a combo of its values, which still takes a typed
+// value; a column without one keeps the plain line edit.
+TEST_F(Grids, APickListColumnEditsInAComboOfItsValues)
+{
+    TDBGrid* g = f->DBGrid1;
+    g->Options(g->Options() & ~dgRowSelect);
+    g->Columns[2]->PickList.Assign(QStringList{QStringLiteral("F"), QStringLiteral("D"), QStringLiteral("M")});
+    QTableView* v = g->View();
+    const auto edita = [&](int row, int col, const std::function<void(QWidget*)>& escreve) {
+        Q().RecNo(row + 1);
+        v->setCurrentIndex(v->model()->index(row, col));
+        v->edit(v->currentIndex());
+        QWidget* editor = v->focusWidget() && v->isAncestorOf(v->focusWidget()) ? v->focusWidget() : nullptr;
+        if (auto* combo = v->findChild<QComboBox*>()) editor = combo;
+        ASSERT_NE(editor, nullptr);
+        escreve(editor);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        QApplication::processEvents(); // the view commits and closes the editor queued
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    edita(1, 2, [](QWidget* e) {
+        auto* combo = qobject_cast<QComboBox*>(e);
+        ASSERT_NE(combo, nullptr);
+        ASSERT_EQ(combo->count(), 3);
+        EXPECT_EQ(combo->itemText(1), "D");
+        combo->setCurrentIndex(2);
+    });
+    Q().RecNo(2);
+    EXPECT_EQ(Q().FieldByName("TIPO_ROMANEIO").AsString(), "M");
+    edita(2, 2, [](QWidget* e) { qobject_cast<QComboBox*>(e)->setEditText(QStringLiteral("X")); });
+    Q().RecNo(3);
+    EXPECT_EQ(Q().FieldByName("TIPO_ROMANEIO").AsString(), "X");
+    edita(1, 1, [](QWidget* e) { EXPECT_EQ(qobject_cast<QComboBox*>(e), nullptr); });
 }
 
 TEST_F(Grids, EnterRuleMovesTheGridColumnAndWraps)
