@@ -174,6 +174,8 @@ public:
     // Pallets.
     void DBEdit5KeyPress(TObject* Sender, QChar& Key);
     void prc_atualizaQtde(int quantidade);
+    // The pallet dialog over the list's orders; its total comes back through prc_atualizaQtde.
+    void btnControlePalletClick(TObject* Sender);
 
     // Transport header.
     static QString MascaraPlaca(const QString& uf);
@@ -215,6 +217,8 @@ public:
     // a category sold for export by batch; a row is deleted at once.
     void ConfiguraRemessaFormacaoLote();
     void btnExcluirRemessaFormacaoLoteClick(TObject* Sender);
+    // The batch-formation dialog for the list, then the rows read again.
+    void btnInserirRemessaFormacaoLoteClick(TObject* Sender);
     static QString SqlItemPedidoExportacao();
     static QString SqlVendaExportacaoLote();
 

@@ -1,8 +1,11 @@
 // The remittance batches of a load list of export sales: which quantities of each
 // remittance NF-e the list's export orders declare, grouped by order and by invoice; a
-// row is removed at once. The rows are written by the batch-formation dialog.
+// row is removed at once. The rows are written by the batch-formation dialog. The
+// pallet dialog of the list's orders opens from here too.
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/U_Faturamento.h"
+#include "shipping/U_ControlePallet.h"
+#include "shipping/U_FaturamentoRemessaFormacaoLote.h"
 #include "platform/db/Database.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -59,6 +62,25 @@ void TF_Faturamento_Detalhe_Romaneio::CriaRemessaFormacaoLote()
     DS_ItemPedidoExportacao.DataSet(&Q_ItemPedidoExportacao);
     viewRemessaFormacaoLote->DataController.DataSource(&DS_ItemPedidoExportacao);
     btnExcluirRemessaFormacaoLote->OnClick = [this](TObject* s) { btnExcluirRemessaFormacaoLoteClick(s); };
+    btnInserirRemessaFormacaoLote->OnClick = [this](TObject* s) { btnInserirRemessaFormacaoLoteClick(s); };
+    btnControlePallet->OnClick = [this](TObject* s) { btnControlePalletClick(s); };
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnInserirRemessaFormacaoLoteClick(TObject*)
+{
+    TF_FaturamentoRemessaFormacaoLote dialogo(this);
+    dialogo.FSequencialRomaneio = NumeroRomaneio("SEQUENCIAL_ROMANEIO");
+    dialogo.ShowModal();
+    AbreItemPedidoExportacao();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::btnControlePalletClick(TObject*)
+{
+    TF_ControlePallet dialogo(this);
+    dialogo.q_pedidos->ParamByName(QStringLiteral("p_romaneio")).AsInteger(static_cast<int>(NumeroRomaneio("SEQUENCIAL_ROMANEIO")));
+    dialogo.q_pedidos->Open();
+    dialogo.vAtualizaQtde = [this](TObject*, int quantidade) { prc_atualizaQtde(quantidade); };
+    dialogo.ShowModal();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ConfiguraRemessaFormacaoLote()

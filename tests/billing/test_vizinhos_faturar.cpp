@@ -555,6 +555,8 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "shipping/U_Gera_Nota_Saida.h"
+#include "shipping/U_ControlePallet.h"
+#include "shipping/U_FaturamentoRemessaFormacaoLote.h"
 #include "shell/U_Erro.h"
 #include "shell/U_ProcessarContabilizacaoInconsistencia.h"
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
@@ -658,6 +660,8 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_DigitacaoPedido", 4, [] { return new TF_DigitacaoPedido(nullptr); }},
         {"TF_DigitacaoPedidoDetalhe", 4, [] { return new TF_DigitacaoPedidoDetalhe(nullptr); }},
         {"TF_MotivoSintegra", 2, [] { return new TF_MotivoSintegra(nullptr); }},
+        {"TF_ControlePallet", 3, [] { return new TF_ControlePallet(nullptr); }},
+        {"TF_FaturamentoRemessaFormacaoLote", 6, [] { return new TF_FaturamentoRemessaFormacaoLote(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {
