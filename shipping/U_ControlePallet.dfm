@@ -1,5 +1,5 @@
 inherited F_ControlePallet: TF_ControlePallet
-  Caption = 'Controle Pallet'#39's'
+  Caption = 'Controle Pallet''s'
   Width = 640
   Height = 360
   Position = poScreenCenter
@@ -33,7 +33,7 @@ inherited F_ControlePallet: TF_ControlePallet
         Width = 70
       end
       object viewPedidosRAZAO_SOCIAL: TcxGridDBColumn
-        Caption = 'Raz'#227'o Social'
+        Caption = 'Razão Social'
         DataBinding.FieldName = 'RAZAO_SOCIAL'
         Options.Editing = False
         Width = 240

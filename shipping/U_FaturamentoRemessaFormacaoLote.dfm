@@ -1,5 +1,5 @@
 inherited F_FaturamentoRemessaFormacaoLote: TF_FaturamentoRemessaFormacaoLote
-  Caption = 'Remessa Forma'#231#227'o Lote'
+  Caption = 'Remessa Formação Lote'
   Width = 760
   Height = 460
   Position = poScreenCenter
@@ -13,7 +13,7 @@ inherited F_FaturamentoRemessaFormacaoLote: TF_FaturamentoRemessaFormacaoLote
       Width = 58
       Height = 26
       Caption = '&Ok'
-      Hint = 'Confirmar Remessa Forma'#231#227'o Lote'
+      Hint = 'Confirmar Remessa Formação Lote'
       ShowHint = True
       Flat = True
     end
@@ -105,7 +105,7 @@ inherited F_FaturamentoRemessaFormacaoLote: TF_FaturamentoRemessaFormacaoLote
       Top = 36
       Width = 70
       Height = 15
-      Caption = 'N'#250'mero RE'
+      Caption = 'Número RE'
     end
     object edtNumeroRE: TEdit
       Left = 520
@@ -125,7 +125,7 @@ inherited F_FaturamentoRemessaFormacaoLote: TF_FaturamentoRemessaFormacaoLote
         Width = 80
       end
       object viewItensDESCRICAO_PRODUTO: TcxGridDBColumn
-        Caption = 'Descri'#231#227'o'
+        Caption = 'Descrição'
         DataBinding.FieldName = 'DESCRICAO_PRODUTO'
         Options.Editing = False
         Width = 280
@@ -142,7 +142,7 @@ inherited F_FaturamentoRemessaFormacaoLote: TF_FaturamentoRemessaFormacaoLote
         Width = 100
       end
       object viewItensNUMERO_RE: TcxGridDBColumn
-        Caption = 'N'#250'mero RE'
+        Caption = 'Número RE'
         DataBinding.FieldName = 'NUMERO_RE'
         Width = 160
       end
