@@ -10,6 +10,7 @@
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Tela.h"
 
 namespace {
 const char* const kDescricaoRemessaFormacaoLote =
@@ -118,11 +119,6 @@ const char* const kSqlGravaItem[] = {
 
 constexpr TColor kRealce = static_cast<TColor>(12582911);
 
-[[noreturn]] void ErroEAborta(const QString& texto)
-{
-    MessageDlg(texto, mtError, mbOK);
-    Abort();
-}
 } // namespace
 
 QString TF_FaturamentoRemessaFormacaoLote::SqlItens() { return QString::fromUtf8(kSqlItens); }
@@ -292,7 +288,7 @@ void TF_FaturamentoRemessaFormacaoLote::edtNFeExit(TObject*)
     }
     edtNumeroRE->Enabled(!Q_Itens->IsEmpty());
     if (Q_Itens->IsEmpty())
-        ErroEAborta(QStringLiteral("Atenção! NFe Lote não localizada ou não possuem Qtde a Serem Exportada. Por favor verifique! "));
+        MensagemEAborta(QStringLiteral("Atenção! NFe Lote não localizada ou não possuem Qtde a Serem Exportada. Por favor verifique! "), mtError);
     lblNomeDest->Caption(TextoCampo(*Q_Itens, QStringLiteral("NOME_DEST")));
     FIDNotaFiscal = FIDNotaFiscalOld = NumeroCampo(*Q_Itens, QStringLiteral("ID_NOTA_FISCAL"));
     FNumeroNFe = FNumeroNFeOld = FIDNotaFiscal;
@@ -316,11 +312,11 @@ void TF_FaturamentoRemessaFormacaoLote::Q_ItensBeforePost(TDataSet* DataSet)
 {
     if (NumeroCampo(*DataSet, QStringLiteral("QTDE_EXPORTADA")) > NumeroCampo(*DataSet, QStringLiteral("SALDO_REMESSA"))) {
         DataSet->Cancel();
-        ErroEAborta(QStringLiteral("Atenção! A Qtde Exportada deve ser menor ou igual a Qtde Lote. Por favor verifique! "));
+        MensagemEAborta(QStringLiteral("Atenção! A Qtde Exportada deve ser menor ou igual a Qtde Lote. Por favor verifique! "), mtError);
     }
     if (DataSet->FieldByName(QStringLiteral("NUMERO_RE")).AsString().isEmpty()) {
         DataSet->Cancel();
-        ErroEAborta(QStringLiteral("Atenção! É obrigatório informar o Número RE. Por favor verifique! "));
+        MensagemEAborta(QStringLiteral("Atenção! É obrigatório informar o Número RE. Por favor verifique! "), mtError);
     }
 }
 

@@ -70,6 +70,13 @@ Nodes Tokenize(const QString& s)
             ++i;
             while (i < n && IsIdentChar(s[i])) ++i;
             push(K::Param, start, i);
+        } else if (c == QLatin1Char('@') && s.mid(i + 1, 6).compare(QLatin1String("MASTER"), Qt::CaseInsensitive) == 0 &&
+                   (i + 7 >= n || !IsIdentChar(s[i + 7]))) {
+            // The suite's master database behind the MASTER link: the stand-in is one
+            // database, which is its own master, so the link names the same objects.
+            i += 7;
+        } else if (c == QLatin1Char('@')) {
+            Unsupported(QStringLiteral("a database link other than MASTER"));
         } else if (c == QLatin1Char('?')) {
             ++i;
             push(K::Param, start, i);

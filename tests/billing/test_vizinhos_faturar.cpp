@@ -556,6 +556,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Frete.h"
 #include "shipping/U_Gera_Nota_Saida.h"
 #include "shipping/U_ControlePallet.h"
+#include "shipping/U_ExportacaoProdutosExpedidos.h"
 #include "shipping/U_FaturamentoRemessaFormacaoLote.h"
 #include "shell/U_Erro.h"
 #include "shell/U_ProcessarContabilizacaoInconsistencia.h"
@@ -662,6 +663,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_MotivoSintegra", 2, [] { return new TF_MotivoSintegra(nullptr); }},
         {"TF_ControlePallet", 3, [] { return new TF_ControlePallet(nullptr); }},
         {"TF_FaturamentoRemessaFormacaoLote", 6, [] { return new TF_FaturamentoRemessaFormacaoLote(nullptr); }},
+        {"TF_ExportacaoProdutosExpedidos", 10, [] { return new TF_ExportacaoProdutosExpedidos(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {
