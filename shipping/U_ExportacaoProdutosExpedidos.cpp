@@ -25,8 +25,9 @@ const char* const kDescricaoExportacao =
 const QString kLocal = QStringLiteral("LOCAL");
 const QString kRemoto = QStringLiteral("REMOTO");
 
-// The boxes of an order: one row per batch row of its items, for one product code or
-// (0) all; the SIF is the largest of the entry batches of the same box number.
+// The boxes of an order (Q_Pedido_Normal; on the master database Q_Pedido_DBLink): one
+// row per batch row of its items, for one product code or (0) all; the SIF is the
+// largest of the entry batches of the same box number.
 const char* const kSqlCaixas =
     "SELECT /*PRG #6174*/ 'LOCAL' TIPO, L.ID_ITEM_PEDIDO_LOTE, L.SEQUENCIAL_ITEM_PEDIDO, L.NUMERO_CAIXA, L.SEQUENCIAL_PRODUTO,\n"
     "       SUBSTR(LPAD(PE.CODIGO_PRODUTO, 8, '0') || ' - ' || PE.DESCRICAO, 1, 250) PRODUTO,\n"
@@ -40,10 +41,10 @@ const char* const kSqlCaixas =
     "   AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
     "   AND PE.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
     "   AND I.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
-    "   AND P.CODIGO_PRODUTO = DECODE(:codigo_produto, 0, P.CODIGO_PRODUTO, :codigo_produto)\n"
+    "   AND p.codigo_produto = decode(:codigo_produto,0, p.codigo_produto, :codigo_produto)\n"
     " ORDER BY L.NUMERO_CAIXA, L.ID_ITEM_PEDIDO_LOTE";
 
-// The destination items that take a box: the box's product itself, a product it is a
+// The destination items that take a box (Q_Item_Pedido_Destino): the box's product itself, a product it is a
 // component of, or a component of a component; one item when it is chosen.
 const char* const kSqlItemDestino =
     "SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO I\n"
@@ -182,6 +183,13 @@ QString ParaLado(const char* sql, const QString& link)
     return link == kRemoto ? TF_ExportacaoProdutosExpedidos::NoMaster(Texto(sql)) : Texto(sql);
 }
 
+// A query of the screen by its name; read on the master database it is the name's
+// "_DBLink" twin.
+void Nomeia(TQuery& q, const char* nome, const QString& link = kLocal)
+{
+    q.Name(QString::fromLatin1(nome) + (link == kRemoto ? QStringLiteral("_DBLink") : QString()));
+}
+
 void AbreConsulta(TQuery& q, const QString& sql, std::initializer_list<std::pair<const char*, Variant>> valores)
 {
     q.Close();
@@ -304,8 +312,10 @@ void TF_ExportacaoProdutosExpedidos::SetarPedidoOrigemDestino(double AOrigem, do
     Edt_ItemOrigem->Text(QStringLiteral("0"));
     Edt_ItemDestino->Text(QStringLiteral("0"));
     TQuery q(QStringLiteral("Data_Base"));
+    Nomeia(q, "Q_Verifica_Composto");
     AbreConsulta(q, Texto(kSqlVerificaComposto), {{"sequencial_pedido", Variant(AOrigem)}});
     vSimilarComposicao = !q.IsEmpty() && (NumeroCampo(q, QStringLiteral("ROMANEIO_COMPOSICAO")) == 1 || NumeroCampo(q, QStringLiteral("COMPOSICAO_VIRTUAL")) == 1);
+    Nomeia(q, "Q_Verifica_Similar");
     AbreConsulta(q, Texto(kSqlVerificaSimilar), {{"sequencial_pedido", Variant(AOrigem)}});
     vSimilarComposicao = vSimilarComposicao || !q.IsEmpty();
     if (!vDesfazerTransferenciaPedido) ShowModal();
@@ -466,11 +476,13 @@ void TF_ExportacaoProdutosExpedidos::btnPsqPedDestinoClick(TObject*)
 bool TF_ExportacaoProdutosExpedidos::OrigemComComposto(const QString& link, QString* mensagem) const
 {
     TQuery q(QStringLiteral("Data_Base"));
+    Nomeia(q, "Q_Verifica_Composto", link);
     AbreConsulta(q, ParaLado(kSqlVerificaComposto, link), {{"sequencial_pedido", Variant(ValorEdit(nedtPedOrigem))}});
     if (!q.IsEmpty() && (NumeroCampo(q, QStringLiteral("ROMANEIO_COMPOSICAO")) == 1 || NumeroCampo(q, QStringLiteral("COMPOSICAO_VIRTUAL")) == 1)) {
         *mensagem = QStringLiteral("O Pedido Origem possui itens com produto composto! É necessário transferir item a item!");
         return true;
     }
+    Nomeia(q, "Q_Verifica_Similar", link);
     AbreConsulta(q, ParaLado(kSqlVerificaSimilar, link), {{"sequencial_pedido", Variant(ValorEdit(nedtPedOrigem))}});
     if (!q.IsEmpty()) {
         *mensagem = QStringLiteral("O Pedido Origem possui itens com produto similar! É necessário transferir item a item!");
@@ -643,6 +655,7 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
             move.SQL.Text(sql);
         }
         TQuery destino(QStringLiteral("Data_Base"));
+        Nomeia(destino, linkPara == kRemoto ? "Q_Item_Pedido_DestinoRemoto" : "Q_Item_Pedido_DestinoLocal");
         QString naoMovidos, ultimoNaoMovido;
         std::vector<double> caixasMovidas;
         for (double lote : lotes) {
@@ -730,6 +743,7 @@ void TF_ExportacaoProdutosExpedidos::RemoveControleEtiqueta(double numeroCaixa, 
         }
     }
     TQuery insere(QStringLiteral("Data_Base"));
+    Nomeia(insere, "Q_Controle");
     insere.SQL.Text(Texto(kSqlInsereControle));
     insere.ParamByName(QStringLiteral("numero_caixa")).AsFloat(numeroCaixa);
     insere.ParamByName(QStringLiteral("pedido_origem")).AsFloat(pedidoDe);
