@@ -86,4 +86,6 @@ int CargoXPathCount(const QByteArray& xml, const QString& expr)
     return n;
 }
 
+std::string ProblemsText(const SoapLoopback& server) { return server.Problems.join(QLatin1Char('\n')).toStdString(); }
+
 }  // namespace CargoProxyTest

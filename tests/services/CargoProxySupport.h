@@ -5,6 +5,10 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <string>
+
+class SoapLoopback;
+
 namespace CargoProxyTest {
 
 // The service's target namespace, as the tests expect it by default.
@@ -19,5 +23,8 @@ QByteArray CargoReply(const QString& op, const QByteArray& members);
 // (ObjetosDeValor) filial frota pedido enums arrays.
 QStringList CargoXPath(const QByteArray& xml, const QString& expr);
 int CargoXPathCount(const QByteArray& xml, const QString& expr);
+
+// What was wrong with the requests the server refused, one per line.
+std::string ProblemsText(const SoapLoopback& server);
 
 }  // namespace CargoProxyTest

@@ -5,6 +5,7 @@
 #include "services/cargo/WSCargasService.h"
 #include "tests/net/HttpTestServer.h"
 #include "tests/net/TestCerts.h"
+#include "tests/shell/PrintQt.h"
 #include "tests/soap/SoapTestSupport.h"
 
 #include "platform/net/Http.h"
@@ -27,8 +28,6 @@ using namespace CargoProxyTest;
 
 const QString kAdicionarAction = QStringLiteral("http://tempuri.org/ICargas/AdicionarCarga");
 const char* const kLoad = "/s11:Envelope/s11:Body/tns:AdicionarCarga/tns:cargaIntegracao";
-
-QString ProblemsOf(const SoapLoopback& s) { return s.Problems.join(QLatin1Char('\n')); }
 
 // The base address setting for one test, restored afterwards.
 class BaseAddressScope {
@@ -184,7 +183,7 @@ TEST(CargoProxy, LoadRequestCarriesOnlyWhatTheScreenSetInWireOrder)
     server.Answer.body = ProtocolsReply(4711, 815);
     const CargaIntegracao2 load = LoadAsTheScreenFillsIt();
     auto reply = GetCargasService(false, server.Url())->AdicionarCarga(&load);
-    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsOf(server).toStdString();
+    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
     ASSERT_EQ(server.Requests().size(), 1);
     EXPECT_EQ(server.Requests()[0].method, QByteArray("POST"));
     EXPECT_EQ(server.Requests()[0].Header("content-type"), QByteArray("text/xml; charset=utf-8"));
@@ -263,7 +262,7 @@ TEST(CargoProxy, QuotationProtocolKeepsSixtyFourBitsBothWays)
         CargaIntegracao2 load;
         load.Set_ProtocoloCotacao(v);
         GetCargasService(false, server.Url())->AdicionarCarga(&load);
-        ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsOf(server).toStdString();
+        ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
         EXPECT_EQ(CargoXPath(server.LastBody(), QString::fromLatin1(kLoad) + QStringLiteral("/carga:*")),
                   QStringList{QString::number(v)});
 
@@ -307,7 +306,7 @@ TEST(CargoProxy, SituationIsAskedByLoadProtocolAndReadByName)
         Protocolos4 p;
         p.Set_protocoloIntegracaoCarga(4711);
         auto r = GetCargasService(false, server.Url())->BuscarSituacaoCarga(&p);
-        ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsOf(server).toStdString();
+        ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
         const QByteArray sent = server.LastBody();
         EXPECT_EQ(CargoXPathCount(sent, QStringLiteral("/s11:Envelope/s11:Body/tns:BuscarSituacaoCarga/tns:protocolo/*")), 1);
         EXPECT_EQ(CargoXPath(sent, QStringLiteral("//tns:protocolo/carga:protocoloIntegracaoCarga")), QStringList{"4711"});
@@ -345,7 +344,7 @@ TEST(CargoProxy, CancellationRequestReadsItsEnumeration)
                                         "<a:CodigoMensagem>200</a:CodigoMensagem><a:Mensagem>ok</a:Mensagem>" + c.objeto);
         auto r = GetCargasService(false, server.Url())
                      ->SolicitarCancelamentoDaCarga(4711, QStringLiteral("Nota denegada"), QStringLiteral("NORVA"));
-        ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsOf(server).toStdString();
+        ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
         const QByteArray sent = server.LastBody();
         EXPECT_EQ(CargoXPath(sent, QStringLiteral("/s11:Envelope/s11:Body/tns:SolicitarCancelamentoDaCarga/tns:*")),
                   (QStringList{"4711", "Nota denegada", "NORVA"}));
@@ -372,7 +371,7 @@ TEST(CargoProxy, CancellationDetailsReadTheFiveMembersTheScreenShows)
         "</b:SituacaoCancelamento><b:UsuarioERP>NORVA</b:UsuarioERP></a:Objeto>");
     auto proxy = GetCargasService(false, server.Url());
     auto r = proxy->ConsultarDetalhesCancelamentoDaCarga(4711);
-    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsOf(server).toStdString();
+    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
     EXPECT_EQ(CargoXPath(server.LastBody(),
                          QStringLiteral("/s11:Envelope/s11:Body/tns:ConsultarDetalhesCancelamentoDaCarga/tns:protocoloIntegracaoCarga")),
               QStringList{"4711"});
@@ -463,7 +462,7 @@ TEST(CargoProxy, CallersTransportKeepsItsPartsAndSendsSoap11)
     EXPECT_FALSE(rio->HTTPWebNode.InvokeOptions & wnoSOAP12);
     const CargaIntegracao2 load;
     auto r = proxy->AdicionarCarga(&load);
-    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsOf(server).toStdString();
+    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
     EXPECT_EQ(CargoXPath(server.LastBody(), QStringLiteral("/s11:Envelope/s11:Header/s11:Token")), QStringList{"tok-cargas"});
     EXPECT_EQ(CargoXPathCount(server.LastBody(), QStringLiteral("/s12:Envelope")), 0);
     EXPECT_EQ(before, 1);
@@ -607,7 +606,7 @@ TEST(CargoProxy, TargetNamespaceIsASetting)
                                     "xmlns:a=\"http://schemas.datacontract.org/2004/07/SGT.WebService\"><a:CodigoMensagem>"
                                     "200</a:CodigoMensagem><a:Objeto>true</a:Objeto></FecharCargaResult></FecharCargaResponse>");
     auto r = GetCargasService(false, server.Url())->FecharCarga(4711);
-    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsOf(server).toStdString();
+    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
     EXPECT_EQ(CargoXPathCount(server.LastBody(), QStringLiteral("/s11:Envelope/s11:Body/*[local-name()='FecharCarga' and "
                                                                "namespace-uri()='http://sgt.example.invalid/ws/']")),
               1);
@@ -667,7 +666,7 @@ TEST(CargoProxy, ScreenRoadSendSituationCancelConsult)
     ASSERT_TRUE(details && details->Get_Objeto());
     EXPECT_EQ(details->Get_Objeto()->Get_SituacaoCancelamento(), RetornoSolicitacaoCancelamento::Cancelada);
 
-    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsOf(server).toStdString();
+    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
     ASSERT_EQ(server.Requests().size(), 4);
     EXPECT_EQ(CargoXPath(server.Requests()[1].body, QStringLiteral("//carga:protocoloIntegracaoCarga")), QStringList{"4711"});
     EXPECT_EQ(CargoXPath(server.Requests()[2].body, QStringLiteral("//tns:protocoloIntegracaoCarga")), QStringList{"4711"});
@@ -688,7 +687,7 @@ TEST(CargoProxy, ScreenRoadSendSituationCancelConsult)
     Pedido7 pedido;
     pedido.Set_TransportadoraEmitente(transp);
     proxy->DisponibilizarCargaPedidosDestinadoParaSeparacao({pedido});
-    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsOf(server).toStdString();
+    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
     EXPECT_TRUE(server.LastBody().contains("pfx-senha-123"));
     EXPECT_FALSE(kept.last().contains("pfx-senha-123"));
     EXPECT_TRUE(log.filter(QStringLiteral("pfx-senha")).isEmpty());
