@@ -249,6 +249,75 @@ TEST(CargoProxy, LoadRequestCarriesOnlyWhatTheScreenSetInWireOrder)
     EXPECT_EQ(reply->Get_Objeto()->Get_protocoloIntegracaoPedido(), 815);
 }
 
+// The whole request of a small load, byte for byte: the envelope's declarations, the
+// wrapper in the service namespace, each record's members in its own namespace, decimals
+// as their text, an empty batch list as an empty element.
+TEST(CargoProxy, SmallLoadRequestIsTheGoldenEnvelope)
+{
+    SoapLoopback server;
+    server.Expect.action = kAdicionarAction;
+    server.Answer.body = ProtocolsReply(1, 2);
+    CargaIntegracao2 load;
+    Pessoa2 dest;
+    dest.Set_CPFCNPJ(QStringLiteral("11222333000181"));
+    load.Set_Destinatario(dest);
+    load.Set_PesoBruto(TXSDecimal(QStringLiteral("10.5")));
+    load.Set_Produtos({Product(QStringLiteral("P1"), QStringLiteral("2"))});
+    load.Set_TipoTomador(TipoTomador::Remetente);
+    Veiculo4 tractor;
+    tractor.Set_Placa(QStringLiteral("ABC1D23"));
+    Veiculo4 t1, t2;
+    t1.Set_Placa(QStringLiteral("DEF4G56"));
+    t2.Set_Placa(QStringLiteral("HIJ7K89"));
+    tractor.Set_Reboques({t1, t2});
+    load.Set_Veiculo(tractor);
+    GetCargasService(false, server.Url())->AdicionarCarga(&load);
+    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
+#define NF_CARGO_DC "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor."
+    const QByteArray golden =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+        "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+        "<SOAP-ENV:Body>"
+        "<AdicionarCarga xmlns=\"http://tempuri.org/\">"
+        "<cargaIntegracao xmlns=\"http://tempuri.org/\">"
+        "<Destinatario xmlns=\"" NF_CARGO_DC "WebService.Carga\">"
+        "<CPFCNPJ xmlns=\"" NF_CARGO_DC "Embarcador.Pessoas\">11222333000181</CPFCNPJ>"
+        "</Destinatario>"
+        "<PesoBruto xmlns=\"" NF_CARGO_DC "WebService.Carga\">10.5</PesoBruto>"
+        "<Produtos xmlns=\"" NF_CARGO_DC "WebService.Carga\">"
+        "<Produto xmlns=\"" NF_CARGO_DC "Embarcador.Pedido\">"
+        "<Altura xmlns=\"" NF_CARGO_DC "Embarcador.Pedido\">0</Altura>"
+        "<CodigoProduto xmlns=\"" NF_CARGO_DC "Embarcador.Pedido\">P1</CodigoProduto>"
+        "<DescricaoProduto xmlns=\"" NF_CARGO_DC "Embarcador.Pedido\">Carne bovina P1</DescricaoProduto>"
+        "<Largura xmlns=\"" NF_CARGO_DC "Embarcador.Pedido\">0</Largura>"
+        "<MetroCubito xmlns=\"" NF_CARGO_DC "Embarcador.Pedido\">0</MetroCubito>"
+        "<PesoUnitario xmlns=\"" NF_CARGO_DC "Embarcador.Pedido\">25.500</PesoUnitario>"
+        "<ProdutoLotes xmlns=\"" NF_CARGO_DC "Embarcador.Pedido\"/>"
+        "<Quantidade xmlns=\"" NF_CARGO_DC "Embarcador.Pedido\">2</Quantidade>"
+        "<UnidadeMedida xmlns=\"" NF_CARGO_DC "Embarcador.Pedido\">KG</UnidadeMedida>"
+        "</Produto>"
+        "</Produtos>"
+        "<TipoTomador xmlns=\"" NF_CARGO_DC "WebService.Carga\">Remetente</TipoTomador>"
+        "<Veiculo xmlns=\"" NF_CARGO_DC "WebService.Carga\">"
+        "<Placa xmlns=\"" NF_CARGO_DC "Embarcador.Frota\">ABC1D23</Placa>"
+        "<Reboques xmlns=\"" NF_CARGO_DC "Embarcador.Frota\">"
+        "<Veiculo xmlns=\"" NF_CARGO_DC "Embarcador.Frota\">"
+        "<Placa xmlns=\"" NF_CARGO_DC "Embarcador.Frota\">DEF4G56</Placa>"
+        "</Veiculo>"
+        "<Veiculo xmlns=\"" NF_CARGO_DC "Embarcador.Frota\">"
+        "<Placa xmlns=\"" NF_CARGO_DC "Embarcador.Frota\">HIJ7K89</Placa>"
+        "</Veiculo>"
+        "</Reboques>"
+        "</Veiculo>"
+        "</cargaIntegracao>"
+        "</AdicionarCarga>"
+        "</SOAP-ENV:Body>"
+        "</SOAP-ENV:Envelope>";
+#undef NF_CARGO_DC
+    EXPECT_EQ(server.LastBody(), golden);
+}
+
 // The quotation protocol is a 64-bit number: values past 32 bits go out and come back
 // unchanged.
 TEST(CargoProxy, QuotationProtocolKeepsSixtyFourBitsBothWays)
