@@ -351,7 +351,8 @@ TEST(CargoProxy, QuotationProtocolKeepsSixtyFourBitsBothWays)
 }
 
 // The situation is asked with the load's protocol alone and read by its member name; an
-// item without a situation leaves it unset instead of reading the first member.
+// item without a situation, or with one this client does not know, leaves it unset
+// instead of reading the first member.
 TEST(CargoProxy, SituationIsAskedByLoadProtocolAndReadByName)
 {
     const struct {
@@ -371,7 +372,8 @@ TEST(CargoProxy, SituationIsAskedByLoadProtocolAndReadByName)
             "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto " + kCargaB + "><b:CargaSituacao><b:NumeroCarga>5501"
             "</b:NumeroCarga><b:ProtocoloCarga>4711</b:ProtocoloCarga><b:SituacaoCarga>" + QByteArray(s.wire) +
             "</b:SituacaoCarga></b:CargaSituacao><b:CargaSituacao><b:ProtocoloCarga>4712</b:ProtocoloCarga>"
-            "</b:CargaSituacao></a:Objeto><a:Status>true</a:Status>");
+            "</b:CargaSituacao><b:CargaSituacao><b:SituacaoCarga>Reprogramada</b:SituacaoCarga></b:CargaSituacao>"
+            "</a:Objeto><a:Status>true</a:Status>");
         Protocolos4 p;
         p.Set_protocoloIntegracaoCarga(4711);
         auto r = GetCargasService(false, server.Url())->BuscarSituacaoCarga(&p);
@@ -380,12 +382,13 @@ TEST(CargoProxy, SituationIsAskedByLoadProtocolAndReadByName)
         EXPECT_EQ(CargoXPathCount(sent, QStringLiteral("/s11:Envelope/s11:Body/tns:BuscarSituacaoCarga/tns:protocolo/*")), 1);
         EXPECT_EQ(CargoXPath(sent, QStringLiteral("//tns:protocolo/carga:protocoloIntegracaoCarga")), QStringList{"4711"});
         ASSERT_TRUE(r);
-        ASSERT_EQ(r->Get_Objeto().size(), 2u);
+        ASSERT_EQ(r->Get_Objeto().size(), 3u);
         EXPECT_TRUE(r->Get_Objeto()[0].SituacaoCarga_Specified());
         EXPECT_EQ(r->Get_Objeto()[0].Get_SituacaoCarga(), s.expected);
         EXPECT_EQ(r->Get_Objeto()[0].Get_NumeroCarga(), QStringLiteral("5501"));
         EXPECT_EQ(r->Get_Objeto()[1].Get_ProtocoloCarga(), 4712);
         EXPECT_FALSE(r->Get_Objeto()[1].SituacaoCarga_Specified());
+        EXPECT_FALSE(r->Get_Objeto()[2].SituacaoCarga_Specified());  // a name this client does not know
     }
 }
 
