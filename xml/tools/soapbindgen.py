@@ -78,14 +78,15 @@ beside <unit>.cpp, so that a large service compiles in parallel.
 
 soap= on an interface fixes the SOAP version whatever the transport is set to; without
 it the transport decides. The interface's namespace and action= may use {setting}s too:
-setting one registers the interface's namespace and action again. A parameter with ns/items/nil/external gets an entry in the
-invocation registry; one without keeps the defaults.
+setting one registers the interface's namespace and action again. A parameter with
+ns/items/nil/external gets an entry in the invocation registry; one without keeps the
+defaults.
 
 expect keys: records elements enums arrays members optional interfaces operations
 params (parameters with an entry) params.ns params.nons (entries with and without a
 namespace) params.unregistered returns (operations with a return entry) paramentries
-(params + returns) xsclass (records + element classes) xsinfo (arrays + enums) propnames (array
-members with an item name) entries (xsclass + xsinfo + propnames).
+(params + returns) xsclass (records + element classes) xsinfo (arrays + enums)
+propnames (array members with an item name) entries (xsclass + xsinfo + propnames).
 """
 import os
 import re
@@ -1226,12 +1227,12 @@ def gen_source(t, unit, parts=1):
             for line in reg_lines(t, kind, tname):
                 if 'RegisterExternalPropName' not in line:
                     w('    ' + line)
-        if any(name in uri_settings(t.namespaces[i.ns]) + uri_settings(i.action) for i in t.interfaces):
+        bound = [i for i in t.interfaces if name in uri_settings(t.namespaces[i.ns]) + uri_settings(i.action)]
+        if bound:
             w('    TInvokableClassRegistry& inv = InvRegistry();')
-        for i in t.interfaces:
-            if name in uri_settings(t.namespaces[i.ns]) + uri_settings(i.action):
-                for line in interface_lines(t, i):
-                    w('    ' + line)
+        for i in bound:
+            for line in interface_lines(t, i):
+                w('    ' + line)
         w('}')
         w('')
     w('namespace {')
