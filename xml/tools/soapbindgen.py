@@ -77,12 +77,16 @@ With --parts N after <unit> the records are spread over <unit>_1.cpp .. <unit>_<
 beside <unit>.cpp, so that a large service compiles in parallel.
 
 soap= on an interface fixes the SOAP version whatever the transport is set to; without
-it the transport decides. A parameter with ns/items/nil/external gets an entry in the
-invocation registry; one without keeps the defaults.
+it the transport decides. The interface's namespace and action= may use {setting}s too:
+setting one registers the interface's namespace and action again. A parameter with
+ns/items/nil/external gets an entry in the invocation registry; one without keeps the
+defaults.
 
 expect keys: records elements enums arrays members optional interfaces operations
-params xsclass (records + element classes) xsinfo (arrays + enums) propnames (array
-members with an item name) entries (xsclass + xsinfo + propnames).
+params (parameters with an entry) params.ns params.nons (entries with and without a
+namespace) params.unregistered returns (operations with a return entry) paramentries
+(params + returns) xsclass (records + element classes) xsinfo (arrays + enums)
+propnames (array members with an item name) entries (xsclass + xsinfo + propnames).
 """
 import os
 import re
@@ -575,6 +579,9 @@ def check(t):
             b = t.records[b.base]
     for i in t.interfaces:
         check_ns(t, i.ns, i.where)
+        for name in uri_settings(i.action):
+            if name not in t.settings:
+                raise TableError('%s: action of %s: unknown setting {%s}' % (i.where, i.name, name))
         if i.ops_expected is not None and int(i.ops_expected) != len(i.ops):
             raise TableError('%s: interface %s declares ops=%s but has %d operations'
                              % (i.where, i.name, i.ops_expected, len(i.ops)))
@@ -682,11 +689,16 @@ def totals(t):
         'interfaces': len(t.interfaces),
         'operations': sum(len(i.ops) for i in t.interfaces),
         'params': sum(1 for i in t.interfaces for o in i.ops for p in o.params if p.registered()),
+        'params.ns': sum(1 for i in t.interfaces for o in i.ops for p in o.params if p.registered() and p.ns),
+        'params.nons': sum(1 for i in t.interfaces for o in i.ops for p in o.params if p.registered() and not p.ns),
+        'params.unregistered': sum(1 for i in t.interfaces for o in i.ops for p in o.params if not p.registered()),
+        'returns': sum(1 for i in t.interfaces for o in i.ops if o.returns and (o.return_name or o.retns)),
         'xsclass': len(t.records) + sum(1 for r in t.records.values() if r.element),
         'xsinfo': len(t.arrays) + len(t.enums),
         'propnames': sum(1 for m in members if m.type in t.arrays and m.items),
     }
     c['entries'] = c['xsclass'] + c['xsinfo'] + c['propnames']
+    c['paramentries'] = c['params'] + c['returns']
     kinds = member_kinds(t, list(t.records.values()))
     del kinds['members'], kinds['optional']
     c.update(kinds)
@@ -953,7 +965,11 @@ def record_defs(t, r):
 
 def uri_expr(t, alias):
     """The C++ text of a namespace URI; a {setting} in it is read when registering."""
-    uri = t.namespaces[alias]
+    return setting_expr(t.namespaces[alias])
+
+
+def setting_expr(uri):
+    """The C++ text of a URI or pattern whose {setting} parts are read when registering."""
     parts = re.split(r'\{([A-Za-z_][A-Za-z0-9_]*)\}', uri)
     if len(parts) == 1:
         return qstr(uri)
@@ -990,6 +1006,15 @@ def reg_lines(t, kind, name):
         e = t.enums[name]
         ext = qstr(e['xml']) if e['xml'] != name else 'QString()'
         out.append('types.RegisterXSInfo(%s_Info, %s, %s, %s);' % (name, uri_expr(t, e['ns']), qstr(name), ext))
+    return out
+
+
+def interface_lines(t, i):
+    """The registry entries of an interface's namespace and action pattern, which a
+    setting may change later."""
+    out = ['inv.RegisterInterface(%s, %s, %s);' % (qstr(i.name), uri_expr(t, i.ns), qstr(i.encoding))]
+    if i.action:
+        out.append('inv.RegisterDefaultSOAPAction(%s, %s);' % (qstr(i.name), setting_expr(i.action)))
     return out
 
 
@@ -1149,9 +1174,7 @@ def gen_source(t, unit, parts=1):
     if t.interfaces:
         w('        TInvokableClassRegistry& inv = InvRegistry();')
     for i in t.interfaces:
-        w('        inv.RegisterInterface(%s, %s, %s);' % (qstr(i.name), qstr(t.namespaces[i.ns]), qstr(i.encoding)))
-        if i.action:
-            w('        inv.RegisterDefaultSOAPAction(%s, %s);' % (qstr(i.name), qstr(i.action)))
+        c.extend('        ' + line for line in interface_lines(t, i))
         opts = []
         if i.style == 'document':
             opts.append('ioDocument')
@@ -1197,12 +1220,19 @@ def gen_source(t, unit, parts=1):
         w('{')
         w('    RegisterTypes();')
         w('    %s_Value() = value;' % name)
-        w('    TRemotableTypeRegistry& types = RemTypeRegistry();')
-        for kind, tname in t.order:
-            if name in uri_settings(t.namespaces[ns_of(t, kind, tname)]):
-                for line in reg_lines(t, kind, tname):
-                    if 'RegisterExternalPropName' not in line:
-                        w('    ' + line)
+        typed = [(kind, tname) for kind, tname in t.order if name in uri_settings(t.namespaces[ns_of(t, kind, tname)])]
+        if typed:
+            w('    TRemotableTypeRegistry& types = RemTypeRegistry();')
+        for kind, tname in typed:
+            for line in reg_lines(t, kind, tname):
+                if 'RegisterExternalPropName' not in line:
+                    w('    ' + line)
+        bound = [i for i in t.interfaces if name in uri_settings(t.namespaces[i.ns]) + uri_settings(i.action)]
+        if bound:
+            w('    TInvokableClassRegistry& inv = InvRegistry();')
+        for i in bound:
+            for line in interface_lines(t, i):
+                w('    ' + line)
         w('}')
         w('')
     w('namespace {')

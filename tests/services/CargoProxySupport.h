@@ -1,0 +1,30 @@
+#pragma once
+// Helpers of the cargo proxy tests: replies in the service's own shape and XPath over
+// the requests sent, with prefixes for every namespace a load request carries.
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <string>
+
+class SoapLoopback;
+
+namespace CargoProxyTest {
+
+// The service's target namespace, as the tests expect it by default.
+inline const QString kTempuri = QStringLiteral("http://tempuri.org/");
+
+// A reply of operation op: <op>Response/<op>Result holding the given envelope members
+// (written with the prefix "a:" of SGT.WebService, "i:" of the schema instance).
+QByteArray CargoReply(const QString& op, const QByteArray& members);
+
+// Texts of the nodes expr selects in xml, and their count. Prefixes: s11 s12 xsi tns
+// sgt carga (WebService.Carga) ecarga (Embarcador.Carga) pessoas localidade odv
+// (ObjetosDeValor) filial frota pedido enums arrays.
+QStringList CargoXPath(const QByteArray& xml, const QString& expr);
+int CargoXPathCount(const QByteArray& xml, const QString& expr);
+
+// What was wrong with the requests the server refused, one per line.
+std::string ProblemsText(const SoapLoopback& server);
+
+}  // namespace CargoProxyTest
