@@ -189,7 +189,7 @@ void TNotaContinuada::LinhaItem()
         imp(l_.colCodigo, TF_Nota_Faturada::RetRec(Formata("#######", campo("CODIGO_PRODUTO").AsFloat()), 7));
         imp(l_.colDescricao, campo("DESCRICAO").AsString().left(40));
         imp(l_.colPeso, TEdicaoNotaSaida::CompletaEspacos(Formata("#####.00", campo("PESO_LIQUIDO").AsFloat()), 7));
-        imp(l_.colClassificacao, campo("CODIGO_CLASSIFICACAO").AsString().left(4));
+        imp(l_.colClassificacao, TextoCampo(q, QStringLiteral("CODIGO_CLASSIFICACAO")).left(4));
         imp(l_.colSituacao, campo("CODIGO_SITUACAO_TRIBUTARIA").AsString());
         imp(l_.colUnidade, campo("CODIGO_UNIDADE_MEDIDA").AsString().left(3));
         if (campo("QUANTIDADE").AsFloat() != 0)
@@ -247,7 +247,7 @@ void TNotaContinuada::Rodape(bool final)
     }
     Em(l_.rodapeCliente, (QStringLiteral("Cliente: ") + e_.Texto("NOME_CLIENTE")).left(l_.larguraCliente));
     Em(l_.rodapeTotal, (final ? l_.rotuloTotalFinal : QStringLiteral("Valor Total: ")) + e_.Valor2(e_.Valor("valor_total")));
-    const QString entrega = TextoOpcional(e_, "FILIAL_LOCAL_ENTREGA");
+    const QString entrega = TextoCampo(e_.m.Q_Imprime_Nota, QStringLiteral("FILIAL_LOCAL_ENTREGA"));
     if (!entrega.isEmpty())
         Em(l_.rodapeEntrega, ConverteTextoASCII((QStringLiteral("Local de Entrega: ") + entrega).left(70)));
     e_.NumeroFormulario(l_.rodapeNumero, expandido);
@@ -638,12 +638,6 @@ void ExecutaTrabalhosMarcados(TEdicaoNotaSaida& e, bool setup, const std::functi
         }
     }
     q.Close();
-}
-
-QString TextoOpcional(const TEdicaoNotaSaida& e, const char* campo)
-{
-    const TField* f = e.m.Q_Imprime_Nota.FindField(QString::fromLatin1(campo));
-    return f ? f->AsString() : QString();
 }
 
 void ExecutaEdicaoContinuada(TF_Nota_Faturada*& tela, const TLayoutContinuada& l)

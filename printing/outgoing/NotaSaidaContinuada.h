@@ -100,9 +100,6 @@ void ExecutaEdicaoContinuada(TF_Nota_Faturada*& tela, const TLayoutContinuada& l
 // invoice's writing and leaves the run.
 void ExecutaTrabalhosMarcados(TEdicaoNotaSaida& e, bool setup, const std::function<void()>& antesDoTrabalho,
                               const std::function<void()>& porNota);
-// A column of the print query that the editions' own print statement may not carry
-// (empty without it).
-QString TextoOpcional(const TEdicaoNotaSaida& e, const char* campo);
 
 // The billing type whose port prints the invoice: 4 for "NS" of category "99", 5 for "NA"
 // of category "150", 3 for every other invoice.

@@ -120,7 +120,7 @@ private:
     // The seal row belongs to the load list: it shows on the invoice of the order loaded first.
     bool MostraLacre() const
     {
-        return TextoOpcional(e_, "ORDEM_CARREGAMENTO") == TextoOpcional(e_, "MENOR_ORDEM_CARREGAMENTO");
+        return TextoCampo(e_.m.Q_Imprime_Nota, QStringLiteral("ORDEM_CARREGAMENTO")) == TextoCampo(e_.m.Q_Imprime_Nota, QStringLiteral("MENOR_ORDEM_CARREGAMENTO"));
     }
 
     void LinhaItem()
@@ -132,7 +132,7 @@ private:
             e_.Imp(l, 1, Direita(FormatFloat(QStringLiteral("#####"), campo("CODIGO_PRODUTO").AsFloat()), 5));
             e_.Imp(l, 11, campo("DESCRICAO").AsString().left(27));
             e_.Imp(l, 69, Direita(FormatFloat(QStringLiteral("##,###.000"), campo("PESO_LIQUIDO").AsFloat()), 12));
-            e_.Imp(l, 87, campo("CODIGO_CLASSIFICACAO").AsString().left(4));
+            e_.Imp(l, 87, TextoCampo(q, QStringLiteral("CODIGO_CLASSIFICACAO")).left(4));
             e_.Imp(l, 93, campo("CODIGO_SITUACAO_TRIBUTARIA").AsString());
             e_.Imp(l, 100, campo("CODIGO_UNIDADE_MEDIDA").AsString().left(3));
             e_.Imp(l, 103, Direita(FormatFloat(QStringLiteral("##,###.000"), campo("QUANTIDADE").AsFloat()), 12));
@@ -233,7 +233,7 @@ private:
         e_.Imp(67, 2, e_.Texto("razao_social_transportadora"));
         e_.Imp(67, 89, e_.Texto("tipo_frete"));
         e_.Imp(67, 105, e_.Texto("PLACA_VEICULO"));
-        e_.Imp(67, 135, DocumentoTransportadora(e_.Texto("cgc_transportadora"), TextoOpcional(e_, "tipo_pessoa_transp")));
+        e_.Imp(67, 135, DocumentoTransportadora(e_.Texto("cgc_transportadora"), TextoCampo(e_.m.Q_Imprime_Nota, QStringLiteral("tipo_pessoa_transp"))));
         e_.Imp(69, 2, e_.Texto("endereco_transportadora"));
         e_.Imp(69, 75, e_.Texto("cidade_transportadora"));
         e_.Imp(69, 124, e_.Texto("uf_transportadora"));
