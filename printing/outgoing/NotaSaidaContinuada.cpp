@@ -417,8 +417,8 @@ void TNotaContinuada::Vencimentos()
 {
     TQuery q(QStringLiteral("Data_Base"));
     q.Name(QStringLiteral("Q_VencimentosNota"));
-    for (const char* s : {"SELECT /*PRG#%1*/ tr.Data_Vencimento, max(ROWNUM) num                            ",
-                          "  FROM NORVA_MAT.nota_saida ns,                                       ",
+    q.SQL.Add(Sql("SELECT /*PRG#%1*/ tr.Data_Vencimento, max(ROWNUM) num                            "));
+    for (const char* s : {"  FROM NORVA_MAT.nota_saida ns,                                       ",
                           "       norva_fin.titulo_receber tr,                                   ",
                           "       norva_fin.relacionamento_titulo_receber rtr                    ",
                           " WHERE ns.CODIGO_EMPRESA               = :codigo_empresa              ",
@@ -426,7 +426,7 @@ void TNotaContinuada::Vencimentos()
                           "   AND ns.SEQUENCIAL_NOTA_SAIDA(+)     = rtr.SEQUENCIAL_NOTA_SAIDA    ",
                           "   AND tr.sequencial_titulo_receber(+) = rtr.sequencial_titulo_receber",
                           "   GROUP BY tr.Data_Vencimento                                        "})
-        q.SQL.Add(Sql(s));
+        q.SQL.Add(QString::fromLatin1(s));
     q.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(e_.Valor("codigo_empresa"));
     q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Seq());
     q.Open();
@@ -484,7 +484,8 @@ void TNotaContinuada::Exportacao()
     }
     TQuery q(QStringLiteral("Data_Base"));
     q.Name(QStringLiteral("Q_CotacaoNota"));
-    for (const char* s : {"           SELECT /*PRG#%1*/ ", "                  'COTACAO ' || m.descricao || ' R$' desc_cotacao,   ",
+    q.SQL.Add(Sql("           SELECT /*PRG#%1*/ "));
+    for (const char* s : {"                  'COTACAO ' || m.descricao || ' R$' desc_cotacao,   ",
                           "                                   C.valor_taxa_cambio valor_cotacao   ",
                           "                              FROM norva_ven.container_produto CP,     ",
                           "                                   norva_ven.invoice I,                ",
@@ -496,7 +497,7 @@ void TNotaContinuada::Exportacao()
                           "                               AND i.id_ordem_venda      = O.id_ordem_venda ",
                           "                               AND o.codigo_moeda        = m.codigo_indice   ",
                           "                               AND C.sequencial_pedido   = :sequencial_pedido "})
-        q.SQL.Add(Sql(s));
+        q.SQL.Add(QString::fromLatin1(s));
     q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(e_.Valor("SEQUENCIAL_PEDIDO"));
     q.Open();
     if (!q.IsEmpty())

@@ -153,3 +153,202 @@ TEST_F(NotaSaidaContinuada, GoldenPagesOfTheFourFormsForAnExportClientOnTwoSheet
         ComparaComOuro(QString::fromLatin1(f.nome) + QStringLiteral("_exportacao_2"), Pagina(2));
     }
 }
+
+// ---------------------------------------------------------------- sheets of long invoices
+
+TEST_F(NotaSaidaContinuada, Company6SheetsByRowCountAndTheSealRowOfALoadListWithoutSeal)
+{
+    struct Caso {
+        int linhas;
+        const char* lacre; // a seal row after the products (nullptr: none)
+        size_t paginas;
+        int paginaDoProduto, linhaDoProduto; // where the last product prints
+    } casos[] = {{15, nullptr, 1, 1, 34}, {16, nullptr, 2, 2, 21}, {29, nullptr, 2, 2, 34}, {30, nullptr, 3, 3, 21},
+                 {15, ".", 1, 1, 34},     {15, "123", 2, 1, 34}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 rows, seal %2").arg(c.linhas).arg(QLatin1String(c.lacre ? c.lacre : "-")).toStdString());
+        gravador->trabalhos.clear();
+        Notas = {NotaTeste{1, 100, QStringLiteral("G"), 6}};
+        Linhas(1, c.linhas);
+        if (c.lacre) {
+            const QByteArray texto = QByteArray("NUMERO DO LACRE..........:  ") + c.lacre;
+            Itens[1].push_back(ItemDescricao(texto.constData(), 0));
+        }
+        dialogs.ExpectPrint(true);
+        Imprime(&ImpressaoNotaSaidaEmpresa6);
+        ASSERT_EQ(Trabalho(-1).paginas.size(), c.paginas);
+        const int ultima = int(c.paginas);
+        EXPECT_EQ(Em(c.linhaDoProduto, 6, c.paginaDoProduto), TF_Nota_Faturada::RetRec(QString::number(c.linhas), 7));
+        EXPECT_FALSE(Contem(Pagina(ultima), QStringLiteral("A TRANSPORTAR")));
+        EXPECT_FALSE(Contem(Pagina(1), QStringLiteral("NUMERO DO LACRE..........:  .")));
+        for (int p = 1; p < ultima; ++p) {
+            EXPECT_EQ(Em(35, 28, p).left(13), QStringLiteral("A TRANSPORTAR"));
+            EXPECT_EQ(Em(56, 3, p), QStringLiteral("Folha %1 / %2 - Continua...").arg(p, 2, 10, QLatin1Char('0')).arg(ultima, 2, 10, QLatin1Char('0')));
+            EXPECT_EQ(Em(20, 10, p + 1).left(13), QStringLiteral("DE TRANSPORTE"));
+        }
+        EXPECT_EQ(Em(56, 45, ultima), ultima > 1 ? QStringLiteral("Folha %1 / %1").arg(ultima, 2, 10, QLatin1Char('0')) : QString());
+    }
+}
+
+TEST_F(NotaSaidaContinuada, EachFormChangesSheetAfterItsCapacity)
+{
+    struct Caso {
+        const char* forma;
+        void (*rotina)(TF_Nota_Faturada*&);
+        int linhas;
+        size_t paginas;
+        int linhaDeTransporte, colunaDeTransporte;
+    } casos[] = {{"Ambreth 14", &ImpressaoNotaSaidaAmbreth, 14, 1, 0, 0},
+                 {"Ambreth 15", &ImpressaoNotaSaidaAmbreth, 15, 2, 20, 10},
+                 {"AmbrethCP 13", &ImpressaoNotaSaidaAmbrethCP, 13, 1, 0, 0},
+                 {"AmbrethCP 14", &ImpressaoNotaSaidaAmbrethCP, 14, 2, 25, 10},
+                 {"Torvisca 20", &ImpressaoNotaSaidaTorvisca, 20, 1, 0, 0},
+                 {"Torvisca 21", &ImpressaoNotaSaidaTorvisca, 21, 2, 32, 8}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.forma);
+        Linhas(1, c.linhas);
+        Imprime(c.rotina);
+        ASSERT_EQ(Trabalho(-1).paginas.size(), c.paginas);
+        if (c.paginas > 1) {
+            EXPECT_EQ(Em(c.linhaDeTransporte, c.colunaDeTransporte, 2).left(13), QStringLiteral("DE TRANSPORTE"));
+            EXPECT_TRUE(Contem(Pagina(1), QStringLiteral("A TRANSPORTAR")));
+        } else {
+            EXPECT_FALSE(Contem(Pagina(1), QStringLiteral("TRANSPORT")));
+        }
+    }
+}
+
+// ---------------------------------------------------------------- ports
+
+TEST(TipoFaturamentoNotaSaida, ByTheExactSpeciesAndCategory)
+{
+    struct Caso {
+        const char* especie;
+        const char* categoria;
+        int tipo;
+    } casos[] = {{"NS", "99", 4}, {"NA", "150", 5}, {"NS", "150", 3}, {"NA", "99", 3},
+                 {"NF", "99", 3}, {"NS", "099", 3}, {"ns", "99", 3},  {"", "", 3}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(TipoFaturamentoNotaSaida(QString::fromLatin1(c.especie), QString::fromLatin1(c.categoria)), c.tipo)
+            << c.especie << "/" << c.categoria;
+}
+
+TEST_F(NotaSaidaContinuada, EachInvoicePrintsOnThePortOfItsBillingType)
+{
+    Notas = {NotaTeste{1, 101}, NotaTeste{2, 102}, NotaTeste{3, 103}};
+    Notas[0].campos = {{"ESPECIE", "NS"}, {"CATEGORIA_PEDIDO_NOTA", 99.0}};
+    Notas[1].campos = {{"ESPECIE", "NA"}, {"CATEGORIA_PEDIDO_NOTA", 150.0}};
+    for (double s : {1.0, 2.0, 3.0}) Linhas(s, 2);
+    Imprime(&ImpressaoNotaSaidaAmbreth);
+    EXPECT_EQ(gravador->portas, (QStringList{QStringLiteral("LPT2"), QStringLiteral("LPT3"), QStringLiteral("LPT1")}));
+    EXPECT_FALSE(tela->RDprint.UsaGerenciadorImpr);
+    EXPECT_EQ(MarcasGravadas(), 3);
+}
+
+TEST_F(NotaSaidaContinuada, MissingPortLeavesEarlierInvoicesPrintedAndMarkedAndThisOneUntouched)
+{
+    Notas = {NotaTeste{1, 101}, NotaTeste{2, 102}, NotaTeste{3, 103}};
+    Notas[1].campos = {{"ESPECIE", "NS"}, {"CATEGORIA_PEDIDO_NOTA", 99.0}};
+    for (double s : {1.0, 2.0, 3.0}) Linhas(s, 2);
+    Portas.erase(4);
+    dialogs.Expect(QStringLiteral("Não há cadastro de porta para impressão para o tipo de faturamento."));
+    EXPECT_THROW(Imprime(&ImpressaoNotaSaidaAmbreth), EAbort);
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    ASSERT_EQ(Marcas().size(), 1u);
+    EXPECT_TRUE(Marcas()[0]->Committed());
+    EXPECT_EQ(Marcas()[0]->Param(QStringLiteral("sequencial_nota_saida")), Variant(1.0));
+    EXPECT_FALSE(tela->RDprint.Aberto());
+    EXPECT_FALSE(db.Database().InTransaction());
+}
+
+TEST_F(NotaSaidaContinuada, APortNameOutsideThePortSettingsIsRefusedBeforeTheInvoicePrints)
+{
+    for (const QString& porta : {QStringLiteral("LPT9"), QStringLiteral("/dev/lp0"), QStringLiteral("..\\PRN")}) {
+        SCOPED_TRACE(porta.toStdString());
+        Portas[3] = porta;
+        EXPECT_THROW(Imprime(&ImpressaoNotaSaidaAmbrethCP), EPrinterError);
+        EXPECT_TRUE(gravador->trabalhos.empty());
+        EXPECT_TRUE(Marcas().empty());
+        EXPECT_FALSE(tela->RDprint.Aberto());
+    }
+}
+
+// ---------------------------------------------------------------- series and marking
+
+TEST_F(NotaSaidaContinuada, MissingSeriesDiscardsTheComposedJobAndMarksNothing)
+{
+    for (const FormaContinuada& f : kFormas) {
+        if (f.preview) continue; // Torvisca writes "1" or the series as it stands
+        SCOPED_TRACE(f.nome);
+        Notas = {NotaTeste{1, 100, QStringLiteral("G"), f.empresa}};
+        Serie = Variant(Null);
+        if (f.dialogo) dialogs.ExpectPrint(true);
+        dialogs.Expect(QStringLiteral("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a empresa ") +
+                       QString::number(int(f.empresa)) + QLatin1Char('.'));
+        EXPECT_THROW(Imprime(f.rotina), EAbort);
+        EXPECT_TRUE(gravador->trabalhos.empty());
+        EXPECT_TRUE(Marcas().empty());
+        EXPECT_TRUE(gravador->eventos.contains(QStringLiteral("Descartado")));
+        EXPECT_FALSE(tela->RDprint.Aberto());
+    }
+}
+
+TEST_F(NotaSaidaContinuada, TheMarkingWritesTheCompanySeriesAndIsCommittedWithThePrintedJob)
+{
+    Notas = {NotaTeste{1, 100, QStringLiteral("I")}};
+    Imprime(&ImpressaoNotaSaidaAmbreth);
+    ASSERT_EQ(Marcas().size(), 1u); // a reprint is marked again
+    const ExecutedStatement& m = *Marcas()[0];
+    EXPECT_TRUE(m.Committed());
+    EXPECT_EQ(m.Param(QStringLiteral("serie")), Variant(QStringLiteral("2")));
+    EXPECT_EQ(m.Param(QStringLiteral("sequencial_pedido")), Variant(10.0));
+    EXPECT_TRUE(m.SQL.contains(QStringLiteral("/*PRG#6197*/")));
+    EXPECT_FALSE(m.SQL.contains(QStringLiteral("COMMIT")));
+    EXPECT_EQ(Em(4, 144), QStringLiteral("000100")); // the stored number, nothing numbered
+    EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_ProximaNota")).empty());
+}
+
+TEST_F(NotaSaidaContinuada, AMarkingFailingMidRunUndoesThatInvoiceOnlyAndDropsItsJob)
+{
+    Notas = {NotaTeste{1, 101}, NotaTeste{2, 102}, NotaTeste{3, 103}};
+    for (double s : {1.0, 2.0, 3.0}) Linhas(s, 2);
+    db->OnDataSet(QStringLiteral("Q_MarcaNotaImpressa"))
+        .WhenParam(QStringLiteral("sequencial_nota_saida"), 2.0)
+        .Fails(QStringLiteral("ORA-00054: resource busy"));
+    EXPECT_THROW(Imprime(&ImpressaoNotaSaidaAmbreth), EDatabaseError);
+    ASSERT_EQ(gravador->trabalhos.size(), 1u);
+    ASSERT_EQ(Marcas().size(), 2u);
+    EXPECT_TRUE(Marcas()[0]->Committed());
+    EXPECT_FALSE(Marcas()[1]->Committed());
+    EXPECT_FALSE(tela->RDprint.Aberto());
+    EXPECT_FALSE(db.Database().InTransaction());
+}
+
+TEST_F(NotaSaidaContinuada, MarkingFollowsThePrintedJobNotThePreview)
+{
+    struct Caso {
+        const char* situacao;
+        bool imprimeDoPreview;
+        size_t marcas;
+        int gravadas;
+    } casos[] = {{"G", false, 1, 0}, {"G", true, 1, 1}, {"I", true, 0, 0}, {"I", false, 0, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.situacao)).arg(c.imprimeDoPreview).toStdString());
+        db->ClearLog();
+        previews.clear();
+        gravador->trabalhos.clear();
+        Notas = {NotaTeste{1, 100, QString::fromLatin1(c.situacao)}};
+        const bool imprime = c.imprimeDoPreview;
+        tela->RDprint.PreviewHook = [this, imprime](TRDprint& rd, const TPrintJob& j) {
+            previews.push_back(j);
+            if (imprime) rd.EnviarParaSaida(j);
+        };
+        Imprime(&ImpressaoNotaSaidaTorvisca);
+        EXPECT_EQ(previews.size(), 1u);
+        EXPECT_EQ(gravador->trabalhos.size(), imprime ? 1u : 0u);
+        EXPECT_EQ(Marcas().size(), c.marcas);
+        EXPECT_EQ(MarcasGravadas(), c.gravadas);
+        if (c.marcas > 0 && !imprime) EXPECT_TRUE(Marcas()[0]->RolledBack());
+        EXPECT_FALSE(db.Database().InTransaction());
+    }
+}
