@@ -352,3 +352,162 @@ TEST_F(NotaSaidaContinuada, MarkingFollowsThePrintedJobNotThePreview)
         EXPECT_FALSE(db.Database().InTransaction());
     }
 }
+
+// ---------------------------------------------------------------- company 6
+
+TEST_F(NotaSaidaContinuada, AFocusedCompany6InvoiceGoesToThatCompanysFormAndTheRunEndsSilently)
+{
+    Notas = {NotaTeste{1, 100, QStringLiteral("G"), 6}, NotaTeste{2, 101, QStringLiteral("G"), 6}};
+    Linhas(2, 1);
+    dialogs.ExpectPrint(true);
+    EXPECT_THROW(Imprime(&ImpressaoNotaSaidaAmbreth), EAbort);
+    ASSERT_EQ(gravador->trabalhos.size(), 2u);
+    EXPECT_EQ(Em(4, 108), QStringLiteral("XX")); // the company-6 head
+    EXPECT_EQ(tela->RDprint.TamanhoQteColunas, 166);
+    EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_PortaFaturamento")).empty());
+    EXPECT_EQ(MarcasGravadas(), 2);
+    EXPECT_TRUE(Marcas()[0]->SQL.contains(QStringLiteral("/*PRG#6811*/")));
+}
+
+TEST_F(NotaSaidaContinuada, ASelectionMixingCompany6WithOthersIsRefusedWithNothingPrinted)
+{
+    struct Caso {
+        double primeira, segunda;
+    } casos[] = {{6, 1}, {1, 6}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.primeira);
+        Notas = {NotaTeste{1, 100, QStringLiteral("G"), c.primeira}, NotaTeste{2, 101, QStringLiteral("G"), c.segunda}};
+        dialogs.Expect(QStringLiteral("As notas da empresa 6 têm formulário próprio: selecione-as sem notas de outras empresas."));
+        EXPECT_THROW(Imprime(&ImpressaoNotaSaidaAmbreth), EAbort);
+        EXPECT_TRUE(gravador->trabalhos.empty());
+        EXPECT_TRUE(Marcas().empty());
+    }
+}
+
+TEST_F(NotaSaidaContinuada, Company6CancelledPrintDialogDoesNothing)
+{
+    Notas[0].empresa = 6;
+    dialogs.ExpectPrint(false);
+    Imprime(&ImpressaoNotaSaidaEmpresa6);
+    EXPECT_TRUE(gravador->trabalhos.empty());
+    EXPECT_TRUE(db->ByDataSet(QStringLiteral("Q_Imprime_Nota")).empty());
+}
+
+TEST_F(NotaSaidaContinuada, Company6DueDatesOneOrSeveral)
+{
+    struct Caso {
+        ScriptRows linhas;
+        QString texto;
+    } casos[] = {
+        {{{EncodeDate(2027, 1, 15), 1.0}}, QStringLiteral("Data Vencimento: 15/01/2027")},
+        {{{EncodeDate(2027, 1, 15), 2.0}, {EncodeDate(2027, 2, 15), 2.0}},
+         QStringLiteral("Data Vencimento:  / 15/01/2027 / 15/02/2027")},
+        {{}, QStringLiteral("Data Vencimento: ")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        Notas = {NotaTeste{1, 100, QStringLiteral("G"), 6}};
+        db->OnDataSet(QStringLiteral("Q_VencimentosNota")).Returns({Col("DATA_VENCIMENTO", ftDateTime), Col("NUM", ftFloat)}, c.linhas);
+        dialogs.ExpectPrint(true);
+        Imprime(&ImpressaoNotaSaidaEmpresa6);
+        EXPECT_EQ(Em(56, 5), c.texto);
+    }
+}
+
+TEST_F(NotaSaidaContinuada, Company6LegalRemarksFollowTheLoadListAndTheBodyRemarkIsOptional)
+{
+    Notas[0].empresa = 6;
+    Remarks[1] = {QString(150, QLatin1Char('A')) + QString(150, QLatin1Char('B')) + QStringLiteral("CCC")};
+    db->OnDataSet(QStringLiteral("Q_ObservacaoCorpoPedido")).Fails(QStringLiteral("ORA-00942: table or view does not exist"));
+    dialogs.ExpectPrint(true);
+    Imprime(&ImpressaoNotaSaidaEmpresa6);
+    // Slices of 150: the first two at column 3, the third at 6.
+    EXPECT_EQ(Em(36, 3), QString(150, QLatin1Char('A')));
+    EXPECT_EQ(Em(37, 3), QString(150, QLatin1Char('B')));
+    EXPECT_EQ(Em(38, 6), QStringLiteral("CCC"));
+    const auto obs = db->ByDataSet(QStringLiteral("Q_Observacao"));
+    ASSERT_FALSE(obs.empty());
+    EXPECT_TRUE(obs.back()->SQL.contains(QStringLiteral("CLIENTE.CODIGO_CLIENTE = NOTA_SAIDA.CODIGO_CLIENTE")));
+    EXPECT_EQ(MarcasGravadas(), 1); // the failed body remark did not stop the invoice
+}
+
+// ---------------------------------------------------------------- price list and export block
+
+TEST_F(NotaSaidaContinuada, PriceListValuesPrintBesideEachOtherFromTheHeadingRow)
+{
+    // 250.5 kg at a table price of 50 against 10,746.45: difference 1,778.55, less 10%
+    // reduction 1,600.70 of base, 12% of it 192.08 of tax.
+    db->OnDataSet(QStringLiteral("Q_VerificaPauta")).Do([](const ExecutedStatement& st) {
+        ScriptRows rows;
+        if (st.Param(QStringLiteral("Sequencial_Produto")) == Variant(2234.0)) rows.push_back({50.0});
+        return ScriptAnswer::MakeRows({Col("PRECO", ftFloat)}, rows);
+    });
+    Imprime(&ImpressaoNotaSaidaAmbreth);
+    EXPECT_EQ(Em(52, 2), QStringLiteral("Pauta Fiscal:   Produto   Base Calculo   ICMS"));
+    EXPECT_EQ(Em(53, 16), QStringLiteral("   1234"));
+    EXPECT_EQ(Em(53, 28), QStringLiteral("    1.600,70"));
+    EXPECT_EQ(Em(53, 41), QStringLiteral("192,08"));
+    // Neither value covers the other on the page.
+    EXPECT_TRUE(Pagina().at(52).contains(QStringLiteral("1.600,70 192,08")));
+    EXPECT_TRUE(Em(54, 16).isNull()); // the second product is above the table price
+}
+
+TEST_F(NotaSaidaContinuada, PriceListStopsAtItsBottomRowOfOneOrSeveralSheets)
+{
+    db->OnDataSet(QStringLiteral("Q_VerificaPauta")).Returns({Col("PRECO", ftFloat)}, {{50.0}});
+    struct Caso {
+        int linhas;
+        int ultimaEntrada;
+    } casos[] = {{10, 56}, {16, 55}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linhas);
+        Linhas(1, c.linhas);
+        Imprime(&ImpressaoNotaSaidaAmbreth);
+        const int p = int(Trabalho(-1).paginas.size());
+        for (int r = 53; r <= 57; ++r) EXPECT_EQ(Em(r, 16, p).isNull(), r > c.ultimaEntrada) << r;
+    }
+}
+
+TEST_F(NotaSaidaContinuada, AnInvoiceWhosePricesNeverFallBelowTheTablePrintsNoPriceList)
+{
+    Imprime(&ImpressaoNotaSaidaAmbreth);
+    EXPECT_FALSE(Contem(Pagina(), QStringLiteral("Pauta Fiscal")));
+}
+
+TEST_F(NotaSaidaContinuada, ExportRemarkSlicesAndExchangeRateOfEachForm)
+{
+    ObservacaoExportacao.clear();
+    for (int i = 0; i < 511; ++i) ObservacaoExportacao += QChar(QLatin1Char('A' + (i / 73)));
+    struct Caso {
+        const char* forma;
+        void (*rotina)(TF_Nota_Faturada*&);
+        double empresa;
+        int primeira, fatias;
+        int linhaCotacao;
+        TPosicao contrato;
+    } casos[] = {{"empresa6", &ImpressaoNotaSaidaEmpresa6, 6, 51, 2, 53, {50, 60}},
+                 {"ambreth", &ImpressaoNotaSaidaAmbreth, 1, 50, 3, 53, {49, 60}},
+                 {"ambrethcp", &ImpressaoNotaSaidaAmbrethCP, 1, 53, 7, 55, {52, 60}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.forma);
+        Notas = {NotaTeste{1, 100, QStringLiteral("G"), c.empresa}};
+        Exportacao(Notas[0]);
+        if (c.empresa == 6) dialogs.ExpectPrint(true);
+        Imprime(c.rotina);
+        std::vector<TRDChamada> noDois;
+        for (const TRDChamada& ch : Trabalho(-1).paginas[0].chamadas)
+            // The slices are the runs of one letter.
+            if (ch.coluna == 2 && !ch.texto.isEmpty() && ch.texto.count(ch.texto.at(0)) == ch.texto.size())
+                noDois.push_back(ch);
+        ASSERT_EQ(int(noDois.size()), c.fatias);
+        for (int k = 0; k < c.fatias; ++k) {
+            EXPECT_EQ(noDois[size_t(k)].linha, c.primeira + k);
+            EXPECT_EQ(noDois[size_t(k)].texto, QString(73, QChar(QLatin1Char('A' + k))));
+        }
+        EXPECT_EQ(Em(c.linhaCotacao, 2), QStringLiteral("COTACAO DOLAR R$5,432"));
+        EXPECT_EQ(Em(c.contrato.linha, c.contrato.coluna), QStringLiteral("CT-2026/15"));
+        // No ICMS summary, no price list and no due dates for a foreign client.
+        EXPECT_FALSE(Contem(Pagina(), QStringLiteral("Nat. Op.")));
+        EXPECT_FALSE(Contem(Pagina(), QStringLiteral("Data Vencimento")));
+    }
+}
