@@ -511,3 +511,116 @@ TEST_F(NotaSaidaContinuada, ExportRemarkSlicesAndExchangeRateOfEachForm)
         EXPECT_FALSE(Contem(Pagina(), QStringLiteral("Data Vencimento")));
     }
 }
+
+// ---------------------------------------------------------------- Torvisca
+
+TEST_F(NotaSaidaContinuada, TorviscaInstalmentsGoTwoToARow)
+{
+    Titulos[1].clear();
+    for (int i = 1; i <= 5; ++i) Titulos[1].push_back({QStringLiteral("100-%1").arg(i), EncodeDate(2027, i, 15), 100.0 * i});
+    Imprime(&ImpressaoNotaSaidaTorvisca);
+    struct Lugar {
+        int linha, colValor, colData;
+        const char* valor;
+        const char* data;
+    } lugares[] = {{25, 52, 90, "    100,00", "15/01/2027"}, {25, 120, 149, "    200,00", "15/02/2027"},
+                   {26, 52, 90, "    300,00", "15/03/2027"}, {26, 120, 149, "    400,00", "15/04/2027"},
+                   {27, 52, 90, "    500,00", "15/05/2027"}};
+    for (const Lugar& l : lugares) {
+        EXPECT_EQ(Em(l.linha, l.colValor), QString::fromLatin1(l.valor)) << l.linha;
+        EXPECT_EQ(Em(l.linha, l.colData), QString::fromLatin1(l.data)) << l.linha;
+    }
+    EXPECT_TRUE(Em(27, 120).isNull());
+    EXPECT_EQ(Em(20, 152), QStringLiteral("14:05:09"));
+}
+
+TEST_F(NotaSaidaContinuada, TorviscaSealRowShowsOnlyOnTheInvoiceOfTheFirstLoadedOrder)
+{
+    struct Caso {
+        double ordem, menor;
+        bool mostra;
+    } casos[] = {{1, 1, true}, {3, 1, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ordem);
+        previews.clear();
+        Notas = {NotaTeste{1, 100}};
+        Notas[0].campos = {{"ORDEM_CARREGAMENTO", c.ordem}, {"MENOR_ORDEM_CARREGAMENTO", c.menor}};
+        ScriptRows itens = {ItemProduto(1, "PRODUTO", 1, 10, 10), ItemDescricao("NUMERO DO LACRE..........:  7788", 0),
+                            ItemProduto(2, "OUTRO", 1, 10, 10)};
+        itens[1][0] = 3.0; // TIPO of the seal row
+        Itens[1] = itens;
+        Imprime(&ImpressaoNotaSaidaTorvisca);
+        EXPECT_EQ(Em(33, 11).isNull(), !c.mostra);
+        // The row takes its line either way.
+        EXPECT_EQ(Em(34, 11), QStringLiteral("OUTRO"));
+    }
+}
+
+TEST_F(NotaSaidaContinuada, TorviscaForeignClientShowsTheSameZeroNumberOnEverySheet)
+{
+    Exportacao(Notas[0]);
+    Linhas(1, 21);
+    Imprime(&ImpressaoNotaSaidaTorvisca);
+    ASSERT_EQ(Trabalho(-1).paginas.size(), 2u);
+    for (int p : {1, 2}) EXPECT_EQ(Em(15, 110, p), QStringLiteral("00.000.000/0000-00")) << p;
+    EXPECT_EQ(Em(20, 115), QStringLiteral("ISENTO"));
+    EXPECT_EQ(Em(72, 90, 2), QStringLiteral("    110,00")); // the gross weight of a foreign client
+    EXPECT_EQ(Em(89, 153, 1), QStringLiteral("01 / 02"));
+    EXPECT_EQ(Em(89, 153, 2), QStringLiteral("02 / 02"));
+    EXPECT_EQ(Em(78, 2, 2), QStringLiteral("A-02013000")); // the NCM grid one row lower with two sheets
+}
+
+TEST_F(NotaSaidaContinuada, TorviscaCarrierNumberByItsKind)
+{
+    struct Caso {
+        const char* numero;
+        const char* tipo;
+        const char* impresso;
+    } casos[] = {{"12345678000195", "J", "12.345.678/0001-95"}, {"12345678909", "F", "123.456.789-09"},
+                 {".", "J", "."},                             {"SEM NUMERO", "J", "SEM NUMERO"},
+                 {"98.765.432/0001-10", "X", "98.765.432/0001-10"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        previews.clear();
+        Notas[0].campos = {{"CGC_TRANSPORTADORA", c.numero}, {"TIPO_PESSOA_TRANSP", c.tipo}};
+        Imprime(&ImpressaoNotaSaidaTorvisca);
+        EXPECT_EQ(Em(67, 135), QString::fromLatin1(c.impresso));
+    }
+}
+
+TEST_F(NotaSaidaContinuada, TorviscaSeriesIsOneWhereTheCompanyDoesNotNumberItsInvoices)
+{
+    struct Caso {
+        double controla;
+        const char* serie;
+    } casos[] = {{0, "1"}, {1, "2"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.controla);
+        db->ClearLog();
+        Controla = c.controla;
+        tela->RDprint.PreviewHook = [this](TRDprint& rd, const TPrintJob& j) {
+            previews.push_back(j);
+            rd.EnviarParaSaida(j);
+        };
+        Imprime(&ImpressaoNotaSaidaTorvisca);
+        ASSERT_EQ(Marcas().size(), 1u);
+        EXPECT_EQ(Marcas()[0]->Param(QStringLiteral("serie")), Variant(QString::fromLatin1(c.serie)));
+        EXPECT_TRUE(Marcas()[0]->Committed());
+    }
+}
+
+TEST_F(NotaSaidaContinuada, TorviscaSuframaExemptInvoicePrintsNoIcmsRate)
+{
+    struct Caso {
+        double valida;
+        bool semAliquota;
+    } casos[] = {{1, true}, {0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valida);
+        previews.clear();
+        Notas[0].campos = {{"VALIDA_SUFRAMA", c.valida}, {"SUFRAMA", "200100"}, {"DATA_VALIDADE_SUFRAMA", EncodeDate(2027, 6, 30)}};
+        Imprime(&ImpressaoNotaSaidaTorvisca);
+        EXPECT_EQ(Em(32, 160).isNull(), c.semAliquota);
+        EXPECT_EQ(Em(32, 145), QStringLiteral(" 10.746,45"));
+    }
+}
