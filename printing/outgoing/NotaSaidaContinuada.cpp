@@ -275,12 +275,13 @@ void TNotaContinuada::Observacoes()
         q.SQL.Clear();
         const bool semMarchant = NumeroCampo(e_.m.Q_VerificaMarchant, QStringLiteral("quantidade")) <= 0 &&
                                  NumeroCampo(e_.m.Q_VerificaDistribuicao, QStringLiteral("quantidade")) <= 0;
-        // The invoice's client when no load-list check applies, else the order's.
+        // The invoice's client when no load-list check applies, else the order's. Each table
+        // is named by its own name, as the conditions call it.
         q.SQL.Add(Sql(semMarchant ? "SELECT /*PRG#%1*/ distinct(REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'')) OBSERVACAO"
                                   : "SELECT /*PRG#%1*/ DISTINCT REPLACE(SUBSTR(ITEM_GRUPO_ICMS.OBSERVACAO,1,150),CHR(13),'') OBSERVACAO"));
-        for (const char* s : {"  FROM NORVA_VEN.ITEM_GRUPO_ICMS,", "       NORVA_MAT.ESTADO,", "       NORVA_VEN.ITEM_SAIDA_PRODUTO,",
-                              "       NORVA_MAT.NOTA_SAIDA,", "       NORVA_VEN.PEDIDO,", "       NORVA_FIN.CLIENTE,",
-                              "       NORVA_VEN.PRODUTO", " WHERE ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
+        for (const char* s : {"  FROM NORVA_VEN.ITEM_GRUPO_ICMS ITEM_GRUPO_ICMS,", "       NORVA_MAT.ESTADO ESTADO,",
+                              "       NORVA_VEN.ITEM_SAIDA_PRODUTO ITEM_SAIDA_PRODUTO,", "       NORVA_MAT.NOTA_SAIDA NOTA_SAIDA,",
+                              "       NORVA_VEN.PEDIDO PEDIDO,", "       NORVA_FIN.CLIENTE CLIENTE,", "       NORVA_VEN.PRODUTO PRODUTO", " WHERE ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA",
                               "   AND PRODUTO.SEQUENCIAL_PRODUTO = ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO",
                               "   AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA",
                               "   AND ESTADO.UF = CLIENTE.UF",
@@ -309,8 +310,8 @@ void TNotaContinuada::ObservacaoCorpo()
         TQuery q(QStringLiteral("Data_Base"));
         q.Name(QStringLiteral("Q_ObservacaoCorpoPedido"));
         q.SQL.Add(QStringLiteral("SELECT /*PRG#%1*/ SUBSTR(REPLACE(PEDIDO.OBSERVACAO_CORPO_NOTA,CHR(13),''),1,%2) OBSERVACAO   "
-                                 "FROM NORVA_VEN.PEDIDO                                                 , "
-                                 "NORVA_MAT.NOTA_SAIDA                                         "
+                                 "FROM NORVA_VEN.PEDIDO PEDIDO                                          , "
+                                 "NORVA_MAT.NOTA_SAIDA NOTA_SAIDA                              "
                                  "WHERE NOTA_SAIDA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO        "
                                  "AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA = :Sequencial_Nota_Saida   ")
                       .arg(l_.etiqueta)
