@@ -6,8 +6,6 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
-#include <cmath>
-#include <set>
 
 // ---------------------------------------------------------------- the watched output
 

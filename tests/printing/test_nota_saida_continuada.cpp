@@ -624,3 +624,29 @@ TEST_F(NotaSaidaContinuada, TorviscaSuframaExemptInvoicePrintsNoIcmsRate)
         EXPECT_EQ(Em(32, 145), QStringLiteral(" 10.746,45"));
     }
 }
+
+TEST_F(NotaSaidaContinuada, Company6InPreviewMarksOnlyWhatThePreviewPrinted)
+{
+    struct Caso {
+        bool imprime;
+        int gravadas;
+    } casos[] = {{false, 0}, {true, 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.imprime);
+        db->ClearLog();
+        previews.clear();
+        Notas = {NotaTeste{1, 100, QStringLiteral("G"), 6}};
+        tela->RDprint.OpcoesPreview.Preview = true;
+        const bool imprime = c.imprime;
+        tela->RDprint.PreviewHook = [this, imprime](TRDprint& rd, const TPrintJob& j) {
+            previews.push_back(j);
+            if (imprime) rd.EnviarParaSaida(j);
+        };
+        dialogs.ExpectPrint(true);
+        Imprime(&ImpressaoNotaSaidaEmpresa6);
+        EXPECT_EQ(previews.size(), 1u);
+        ASSERT_EQ(Marcas().size(), 1u);
+        EXPECT_EQ(MarcasGravadas(), c.gravadas);
+        EXPECT_FALSE(db.Database().InTransaction());
+    }
+}
