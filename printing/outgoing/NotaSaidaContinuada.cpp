@@ -30,17 +30,21 @@ private:
 
 TVigiaImpressao::TVigiaImpressao(TRDprint& rd) : rd_(rd), original_(rd.Saida())
 {
+    // The graphic model prints through the page printer only when it finds its own
+    // output: that output is left in place, and only a job that was not previewed counts.
+    if (rd.Impressora == Grafico) return;
     vigia_ = std::make_shared<TSaida>(original_);
     rd_.SetSaida(vigia_);
 }
 
 TVigiaImpressao::~TVigiaImpressao()
 {
-    rd_.SetSaida(original_);
+    if (vigia_) rd_.SetSaida(original_);
 }
 
 bool TVigiaImpressao::Impresso()
 {
+    if (!vigia_) return !rd_.OpcoesPreview.Preview;
     const bool r = vigia_->impresso;
     vigia_->impresso = false;
     return r;

@@ -65,7 +65,7 @@ public:
         Transporte();
         if (folhas_.Folhas() > 1) e_.Imp(89, 153, RotuloFolhas(folhas_.Folhas()));
         GradeNcm();
-        RodapeFinal();
+        Rodape();
         Marca();
     }
 
@@ -197,8 +197,6 @@ private:
         e_.Imp(90, 132, e_.Texto("PLACA_VEICULO"));
         e_.Imp(90, 151, e_.NumeroFormatado());
     }
-
-    void RodapeFinal() { Rodape(); }
 
     void ParametrosEFrete()
     {
