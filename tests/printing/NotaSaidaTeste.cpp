@@ -34,7 +34,9 @@ const std::vector<Col>& ColunasImpressaoNotaSaida()
         Col("BASE_ICMS_SUBSTITUICAO", ftFloat), Col("IMPOSTO_ICMS_SUBSTITUICAO", ftFloat),
         Col("CODIGO_CLIENTE", ftFloat), Col("RAZAO_SOCIAL_CLIENTE", ftString, 60), Col("CNPJ_PR", ftString, 18),
         Col("PEDIDO_CLIENTE", ftString, 20), Col("OBSERVACAO_NOTA", ftString, 400), Col("TIPO_TRANSPORTE", ftString, 2),
-        Col("REPRESENTANTE_FANTASIA", ftString, 60), Col("VALOR_ICMS_FRETE", ftFloat)};
+        Col("REPRESENTANTE_FANTASIA", ftString, 60), Col("VALOR_ICMS_FRETE", ftFloat),
+        Col("NOME_FANTAZIA", ftString, 60), Col("FILIAL_LOCAL_ENTREGA", ftString, 60), Col("ORDEM_CARREGAMENTO", ftFloat),
+        Col("MENOR_ORDEM_CARREGAMENTO", ftFloat), Col("TIPO_PESSOA_TRANSP", ftString, 1)};
     return c;
 }
 
@@ -61,7 +63,8 @@ std::vector<Variant> LinhaImpressaoNotaSaida(const NotaTeste& n)
         {"BASE_ICMS", 1000.0}, {"IMPOSTO_ICMS", 120.0}, {"VALOR_TOTAL_IPI", 0.0}, {"BASE_ICMS_SUBSTITUICAO", 0.0},
         {"IMPOSTO_ICMS_SUBSTITUICAO", 0.0},
         {"CODIGO_CLIENTE", 101.0}, {"RAZAO_SOCIAL_CLIENTE", "FRIGOMAR LTDA"}, {"PEDIDO_CLIENTE", "PC-77"},
-        {"TIPO_TRANSPORTE", "TE"}, {"REPRESENTANTE_FANTASIA", "12-ZECA CARNES"}, {"VALOR_ICMS_FRETE", 0.0}};
+        {"TIPO_TRANSPORTE", "TE"}, {"REPRESENTANTE_FANTASIA", "12-ZECA CARNES"}, {"VALOR_ICMS_FRETE", 0.0},
+        {"NOME_FANTAZIA", "FRIGOMAR"}, {"ORDEM_CARREGAMENTO", 1.0}, {"MENOR_ORDEM_CARREGAMENTO", 1.0}, {"TIPO_PESSOA_TRANSP", "J"}};
     for (const auto& [k, x] : n.campos) v[k] = x;
     std::vector<Variant> r;
     for (const Col& c : ColunasImpressaoNotaSaida()) r.push_back(v.count(c.Name) ? v[c.Name] : Variant(Null));

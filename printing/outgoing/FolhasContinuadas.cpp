@@ -1,0 +1,66 @@
+#include "printing/outgoing/FolhasContinuadas.h"
+#include "platform/core/Format.h"
+#include "shell/routines/Rotinas.h"
+
+TFolhasContinuadas::TFolhasContinuadas(TRegrasFolhas regras, TImprime imprime, TTrocaFolha troca)
+    : regras_(std::move(regras)), imprime_(std::move(imprime)), troca_(std::move(troca))
+{
+}
+
+int TFolhasContinuadas::ContaFolhas(const TRegrasFolhas& r, int linhas)
+{
+    if (linhas <= r.capacidade) return 1;
+    const int seguintes = std::max(1, r.capacidade - r.reducaoTransporte);
+    return 1 + (linhas - r.capacidade + seguintes - 1) / seguintes;
+}
+
+void TFolhasContinuadas::Inicia(int linhas)
+{
+    linhas_ = linhas;
+    feitas_ = 0;
+    naFolha_ = 0;
+    folha_ = 1;
+    folhas_ = ContaFolhas(regras_, linhas);
+    total_ = 0;
+    pendente_ = false;
+    recebido_ = false;
+    linha = regras_.linhaInicial;
+}
+
+void TFolhasContinuadas::ImprimeTransporte(const TTextoTransporte& t)
+{
+    QString valor = FormatFloat(t.formato, total_);
+    if (t.larguraValor > 0) valor = AlinhaDireita(valor, t.larguraValor);
+    if (t.colunaValor > 0) {
+        imprime_(linha, t.coluna, t.texto, t.fonte);
+        imprime_(linha, t.colunaValor, valor, t.fonte);
+    } else {
+        imprime_(linha, t.coluna, t.texto + valor, t.fonte);
+    }
+}
+
+void TFolhasContinuadas::AntesDaLinha()
+{
+    ++linha;
+    if (pendente_ && total_ > 0) {
+        ImprimeTransporte(regras_.deTransporte);
+        recebido_ = true;
+        pendente_ = false;
+        ++linha;
+    }
+}
+
+void TFolhasContinuadas::DepoisDaLinha(double total)
+{
+    ++feitas_;
+    ++naFolha_;
+    total_ += total;
+    if (naFolha_ < CapacidadeAtual() || feitas_ >= linhas_) return;
+    pendente_ = true;
+    ++linha;
+    ImprimeTransporte(regras_.aTransportar);
+    troca_(folha_, folhas_);
+    ++folha_;
+    linha = regras_.linhaInicial;
+    naFolha_ = 0;
+}

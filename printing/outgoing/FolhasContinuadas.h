@@ -1,0 +1,71 @@
+#pragma once
+// Continued sheets with carried totals: the item rows of one invoice spread over as many
+// sheets of a pre-printed form as they need. A full sheet ends with "A TRANSPORTAR" and
+// the total so far, its foot and a new page with the head again; the next sheet starts
+// with "DE TRANSPORTE" and that total. The paginator only counts and places: it reads no
+// database and writes through the two calls it is given, so every edition with such a
+// form (and its tests) drives the same machine with its own capacities, texts and places.
+//
+// A sheet is changed only when a counted row still follows, so the last sheet is never
+// an empty one, and the sheet count printed in the labels is the number of sheets the
+// rows really take.
+#include "platform/print/PrintJob.h"
+#include <QtCore/QString>
+#include <functional>
+
+// One carry line: the text at its column, the carried total after it or at a column of
+// its own, right-aligned in a width when given.
+struct TTextoTransporte {
+    QString texto;
+    int coluna = 0;
+    QString formato;
+    int colunaValor = 0;  // 0: the total right after the text
+    int larguraValor = 0; // 0: as formatted
+    TFonte fonte = TFonte();
+};
+
+struct TRegrasFolhas {
+    int capacidade = 15;       // rows on a sheet until the first carried-in line
+    int linhaInicial = 19;     // the line before a sheet's first row
+    int reducaoTransporte = 1; // rows fewer on a sheet once a carried-in line was printed
+    TTextoTransporte deTransporte;
+    TTextoTransporte aTransportar;
+};
+
+class TFolhasContinuadas {
+public:
+    using TImprime = std::function<void(int linha, int coluna, const QString& texto, TFonte fonte)>;
+    // Ends the full sheet `folha` (from 1) of `folhas`: its foot, the new page and the head.
+    using TTrocaFolha = std::function<void(int folha, int folhas)>;
+
+    TFolhasContinuadas(TRegrasFolhas regras, TImprime imprime, TTrocaFolha troca);
+
+    // The number of sheets `linhas` counted rows take.
+    static int ContaFolhas(const TRegrasFolhas& regras, int linhas);
+
+    // A new invoice of `linhas` counted rows: first sheet, nothing carried.
+    void Inicia(int linhas);
+    // Before a counted row: the next line, and the carried-in line first when a sheet
+    // was just changed. The row is then printed on `linha` (it may move it on).
+    void AntesDaLinha();
+    // After the row: its total carried; a full sheet with rows still to come is closed.
+    void DepoisDaLinha(double total);
+
+    int linha = 0;
+    int Folhas() const { return folhas_; }
+    int Folha() const { return folha_; }          // the sheet being written, from 1
+    double Transportado() const { return total_; }
+    bool TransporteRecebido() const { return recebido_; }
+    int LinhasNaFolha() const { return naFolha_; }
+
+private:
+    void ImprimeTransporte(const TTextoTransporte& t);
+    int CapacidadeAtual() const { return regras_.capacidade - (recebido_ ? regras_.reducaoTransporte : 0); }
+
+    TRegrasFolhas regras_;
+    TImprime imprime_;
+    TTrocaFolha troca_;
+    int linhas_ = 0, feitas_ = 0, naFolha_ = 0, folha_ = 1, folhas_ = 1;
+    double total_ = 0;
+    bool pendente_ = false, recebido_ = false;
+};

@@ -1,0 +1,124 @@
+#pragma once
+// The Ambreth family of forms (the Ambreth and AmbrethCP forms and the company-6 layout):
+// one job per invoice on 66 lines at six per inch, the invoice's own number, items over
+// continued sheets with carried totals, the NCM line and grid, the ICMS summary and the
+// fiscal price list of a domestic client or the export block of a foreign one, the
+// series check and the marking. Each form is a table of places (TLayoutContinuada); the
+// steps are the same for all three.
+//
+// Writing: the marking of an invoice is done in a transaction of the run's own, which is
+// committed only when the invoice's job reached the printer (a preview closed without
+// printing marks nothing) and rolled back on any error or refusal, with the job dropped.
+// Invoices printed before stay printed and marked.
+#include "printing/outgoing/EdicaoNotaSaida.h"
+#include "printing/outgoing/FolhasContinuadas.h"
+#include <vector>
+
+class TF_Nota_Faturada;
+
+struct TTextoFixo {
+    int linha = 0, coluna = 0;
+    const char* texto = "";
+};
+
+struct TLayoutContinuada {
+    QString etiqueta;          // change tag of the form's own statements
+    int colunas = 96;
+    bool gerenciador = false;  // UsaGerenciadorImpr
+    bool dialogo = false;      // the print dialog once before the selection
+    bool portaPorFaturamento = false;
+    bool setupPorNota = false;
+
+    // A. head
+    TPosicao marca, numero, natureza, cfop, cliente, documento, emissao, endereco, bairro, cep, saida, cidade, fone, uf,
+        inscricao, selo;
+
+    // B. items
+    TRegrasFolhas folhas;
+    bool pulaLacreVazio = false; // the seal row of a load list without seal is neither printed nor counted
+    int colCodigo = 0, colDescricao = 0, colPeso = 0, colClassificacao = 0, colSituacao = 0, colUnidade = 0,
+        colQuantidade = 0, colUnitario = 0, colTotal = 0, colAliquota = 0, colAliquotaIpi = 0, colValorIpi = 0;
+    QString formatoAliquota = QStringLiteral("#0.0");
+    int colTextoDescricao = 12, colTextoTotal = 120;
+    int colTextoLinhas = 2;
+    // ImprimeObservacoes: slice width, column of the first two slices and of the third.
+    int larguraObservacao = 143, colObservacao = 2, colTerceiraObservacao = 2;
+
+    // Remarks
+    int linhaObservacoes = 34;
+    bool observacoesProprias = false;      // the layout's own texts, else the screen's
+    bool observacoesSoComReducao = false;  // only when total_produtos differs from BASE_ICMS
+    int linhaCorpo = 36, larguraCorpo = 85;
+    TPosicao emissaoAutorizada;            // with more than one sheet
+
+    // C, D
+    TLayoutTotais totais;
+    TLayoutTransporte transporte;
+    TLayoutVolumes volumes;
+    TPosicao marcaVolumes, pedido;
+
+    // E. domestic client
+    TPosicao cabecalhoResumo;
+    int linhaPauta = 52;                    // H: this row, or the next when line stands on it
+    int fimPautaUmaFolha = 56, fimPautaVariasFolhas = 55;
+    bool enderecoNovoNs99 = false;          // "NS"/99 invoices: the plant's new address instead of the list
+    TPosicao vencimentos;                   // due-date text (row 0: none)
+    int linhaAposNacional = 56;
+
+    // Export client
+    int linhaExportacao = 50;
+    TPosicao contrato;
+    int linhaObservacaoExportacao = 50, fatiasExportacao = 3;
+    TPosicao cotacao;
+    int linhaAposExportacao = 58;
+
+    // Last sheet
+    TPosicao rotuloFolhas;                 // row 0: on column `coluna` of line
+    int linhaGradeNcm = 0;                 // 0: the line after the label
+    int colunasNcm[4] = {2, 18, 34, 50};
+
+    // F, G: feet
+    std::vector<TTextoFixo> estrelas;
+    TPosicao rotuloContinua;
+    TPosicao rodapeCliente;
+    int larguraCliente = 60;
+    TPosicao rodapeTotal, rodapeEntrega, rodapeNumero;
+    QString rotuloTotalFinal = QStringLiteral("Valor Total: ");
+};
+
+// The three tables.
+const TLayoutContinuada& LayoutEmpresa6();
+const TLayoutContinuada& LayoutAmbreth();
+const TLayoutContinuada& LayoutAmbrethCP();
+
+// Prints the selection on that form.
+void ExecutaEdicaoContinuada(TF_Nota_Faturada*& tela, const TLayoutContinuada& layout);
+
+// One job per invoice of the print query: antesDoTrabalho before Abrir, the set-up dialog
+// after it when asked, the invoice's stored number, porNota, Fechar. What porNota wrote is
+// committed only when the job reached the printer; an error drops the job, undoes the
+// invoice's writing and leaves the run.
+void ExecutaTrabalhosMarcados(TEdicaoNotaSaida& e, bool setup, const std::function<void()>& antesDoTrabalho,
+                              const std::function<void()>& porNota);
+
+// The billing type whose port prints the invoice: 4 for "NS" of category "99", 5 for "NA"
+// of category "150", 3 for every other invoice.
+int TipoFaturamentoNotaSaida(const QString& especie, const QString& categoria);
+
+// Remembers whether the printer's jobs reached the output while it lives (a preview may
+// be closed without printing), and puts the printer's own output back when it ends.
+class TVigiaImpressao {
+public:
+    explicit TVigiaImpressao(TRDprint& rd);
+    ~TVigiaImpressao();
+    TVigiaImpressao(const TVigiaImpressao&) = delete;
+    TVigiaImpressao& operator=(const TVigiaImpressao&) = delete;
+    // Whether a job went to the output since the last call.
+    bool Impresso();
+
+private:
+    class TSaida;
+    TRDprint& rd_;
+    std::shared_ptr<TRDSaida> original_;
+    std::shared_ptr<TSaida> vigia_;
+};

@@ -1,0 +1,131 @@
+// The Ambreth form: 66 lines of 96 columns written straight to the printer port of the
+// invoice's billing type, items from row 20 over continued sheets of 14 rows (13 after a
+// carried-in line), the remarks only when part of the products' value is outside the
+// ICMS base, the fiscal price list with its base and tax, and the export block. A
+// selection of company 6 prints on that company's own form.
+#include "printing/outgoing/ImpressaoNotaSaidaContinuada.h"
+#include "printing/outgoing/NotaSaidaContinuada.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <set>
+
+const TLayoutContinuada& LayoutAmbreth()
+{
+    static const TLayoutContinuada l = [] {
+        TLayoutContinuada r;
+        r.etiqueta = QStringLiteral("6197");
+        r.colunas = 96;
+        r.gerenciador = false;
+        r.portaPorFaturamento = true;
+        r.marca = {4, 106};
+        r.numero = {4, 144};
+        r.natureza = {9, 2};
+        r.cfop = {9, 49};
+        r.cliente = {12, 2};
+        r.documento = {12, 104};
+        r.emissao = {12, 148};
+        r.endereco = {14, 4};
+        r.bairro = {14, 90};
+        r.cep = {14, 124};
+        r.saida = {14, 148};
+        r.cidade = {16, 4};
+        r.fone = {16, 66};
+        r.uf = {16, 95};
+        r.inscricao = {16, 106};
+        r.selo = {17, 10};
+        r.folhas = TRegrasFolhas{14, 19, 1,
+                                 {QStringLiteral("DE TRANSPORTE .....  "), 10, QStringLiteral("###,###,##0.00")},
+                                 {QStringLiteral("A TRANSPORTAR....    "), 28, QStringLiteral("##,###,##0.00")}};
+        r.colCodigo = 2;
+        r.colDescricao = 12;
+        r.colPeso = 58;
+        r.colClassificacao = 70;
+        r.colSituacao = 75;
+        r.colUnidade = 81;
+        r.colQuantidade = 87;
+        r.colUnitario = 100;
+        r.colTotal = 120;
+        r.colAliquota = 136;
+        r.colTextoLinhas = 2;
+        r.larguraObservacao = 143;
+        r.colObservacao = 2;
+        r.colTerceiraObservacao = 2;
+        r.linhaObservacoes = 34;
+        r.observacoesSoComReducao = true;
+        r.linhaCorpo = 36;
+        r.emissaoAutorizada = {36, 88};
+        r.totais = TLayoutTotais{39, 41, {12, 44, 80, 110, 138}, false};
+        r.transporte = TLayoutTransporte{{44, 2}, {44, 99}, {44, 102}, {44, 128}, {46, 2}, {46, 82}, {46, 120}, {46, 128}};
+        r.volumes = TLayoutVolumes{{48, 12}, {48, 20}, {}, {48, 116}, {48, 142}};
+        r.marcaVolumes = {48, 50};
+        r.pedido = {49, 30};
+        r.cabecalhoResumo = {50, 2};
+        r.linhaPauta = 52;
+        r.fimPautaUmaFolha = 56;
+        r.fimPautaVariasFolhas = 55;
+        r.linhaAposNacional = 56;
+        r.linhaExportacao = 50;
+        r.contrato = {49, 60};
+        r.linhaObservacaoExportacao = 50;
+        r.fatiasExportacao = 3;
+        r.cotacao = {53, 2};
+        r.linhaAposExportacao = 58;
+        r.rotuloFolhas = {0, 2};
+        r.estrelas = {{39, 12, "******"}, {39, 44, "******"}, {39, 80, "******"}, {39, 110, "******"}, {39, 138, "******"},
+                      {41, 12, "******"}, {41, 44, "******"}, {41, 80, "******"}, {41, 110, "******"}, {41, 138, "******"},
+                      {44, 2, "****************"}, {44, 98, "**"}, {44, 102, "********"}, {44, 128, "********"},
+                      {46, 2, "****************"}, {46, 82, "****************"}, {46, 120, "***"}, {46, 128, "*********"},
+                      {48, 12, "***"}, {48, 20, "*****"}, {48, 116, "*******"}, {48, 142, "*******"}};
+        r.rotuloContinua = {56, 2};
+        r.rodapeCliente = {61, 30};
+        r.rodapeTotal = {61, 95};
+        r.rodapeEntrega = {62, 30};
+        r.rodapeNumero = {62, 144};
+        return r;
+    }();
+    return l;
+}
+
+namespace {
+
+double EmpresaDaNotaFocada(TF_Nota_Faturada& tela)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.Name(QStringLiteral("Q_EmpresaNotaFocada"));
+    q.SQL.Add(QStringLiteral(" SELECT /*PRG#6197*/ codigo_empresa"));
+    q.SQL.Add(QStringLiteral("   FROM norva_mat.nota_saida"));
+    q.SQL.Add(QStringLiteral("  WHERE sequencial_nota_saida = :nota_saida"));
+    q.ParamByName(QStringLiteral("nota_saida")).AsFloat(NumeroCampo(tela.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+    q.Open();
+    return q.IsEmpty() ? 0 : NumeroCampo(q, QStringLiteral("codigo_empresa"));
+}
+
+// Company 6 has a form of its own: a selection of it with other companies would put one
+// side's invoices on the other's form, whichever row has the focus.
+void RecusaSelecaoMisturada()
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.Name(QStringLiteral("Q_EmpresasSelecao"));
+    q.SQL.Add(QStringLiteral("SELECT DISTINCT N.CODIGO_EMPRESA FROM NORVA_MAT.NOTA_SAIDA N"));
+    q.SQL.Add(QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
+    q.Open();
+    std::set<double> empresas;
+    for (q.First(); !q.Eof(); q.Next()) empresas.insert(NumeroCampo(q, QStringLiteral("CODIGO_EMPRESA")));
+    if (empresas.count(6) && empresas.size() > 1) {
+        MessageDlg(QStringLiteral("As notas da empresa 6 têm formulário próprio: selecione-as sem notas de outras empresas."),
+                   mtWarning, mbOK);
+        Abort();
+    }
+}
+
+} // namespace
+
+void ImpressaoNotaSaidaAmbreth(TF_Nota_Faturada*& tela)
+{
+    RecusaSelecaoMisturada();
+    if (EmpresaDaNotaFocada(*tela) == 6) {
+        ImpressaoNotaSaidaEmpresa6(tela);
+        Abort();
+    }
+    ExecutaEdicaoContinuada(tela, LayoutAmbreth());
+}
