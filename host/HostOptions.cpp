@@ -21,7 +21,7 @@ QString HostUsage()
         "  --non-modal        open the billing screen without the modal flag\n"
         "  --print EXPORT     call a print export by name instead of opening the billing screen\n"
         "  --screenshot FILE  save a picture of the billing screen and close it\n"
-        "  --close-after MS   close the billing screen after MS milliseconds\n\n"
+        "  --close-after MS   close the billing screen MS milliseconds after it shows\n\n"
         "The password is read from the environment variable NORVA_DB_PASSWORD or from the ini file.\n");
 }
 

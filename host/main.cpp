@@ -9,25 +9,40 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// Grabs the billing screen once it is up, then closes it (trials and tests).
+// Grabs the billing screen once it is up, then closes it (trials and tests). The delay
+// counts from when a window shows: on a loaded machine the screen can come up after
+// any fixed delay, and a close that finds nothing to close would leave the host running.
+void GrabAndClose(const HostOptions& o)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (!o.screenshot.isEmpty()) {
+            if (w->grab().save(o.screenshot)) std::fprintf(stderr, "norva_host: screen saved to %s\n", qPrintable(o.screenshot));
+            else std::fprintf(stderr, "norva_host: could not save %s\n", qPrintable(o.screenshot));
+        }
+        w->close();
+    }
+}
+
 void ArrangeScreenshot(const HostOptions& o)
 {
     if (o.screenshot.isEmpty() && o.closeAfterMs <= 0) return;
     const int delay = o.closeAfterMs > 0 ? o.closeAfterMs : 1500;
-    QTimer::singleShot(delay, [o] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (!w->isVisible()) continue;
-            if (!o.screenshot.isEmpty()) {
-                if (w->grab().save(o.screenshot)) std::fprintf(stderr, "norva_host: screen saved to %s\n", qPrintable(o.screenshot));
-                else std::fprintf(stderr, "norva_host: could not save %s\n", qPrintable(o.screenshot));
-            }
-            w->close();
-        }
+    auto* watch = new QTimer(qApp);
+    watch->setInterval(100);
+    QObject::connect(watch, &QTimer::timeout, [watch, o, delay] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        if (std::none_of(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); })) return;
+        watch->stop();
+        watch->deleteLater();
+        QTimer::singleShot(delay, [o] { GrabAndClose(o); });
     });
+    watch->start();
 }
 
 } // namespace
