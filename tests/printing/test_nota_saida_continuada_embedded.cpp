@@ -12,7 +12,7 @@
 #include "printing/outgoing/ImpressaoNotaSaidaContinuada.h"
 #include "printing/outgoing/NotaSaidaContinuada.h"
 #include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
+#include "tests/support/DemoEmbutido.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,15 +21,7 @@ class EmbeddedNotaSaidaContinuada : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        StandIn::Install();
-        TConnectParams p;
-        p.DriverName = QStringLiteral("EMBEDDED");
-        p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-        p.UserName = QStringLiteral("NORVA");
-        conn->Connect(p);
-        db.Handle(conn);
-        const QString ini = dir.filePath(QStringLiteral("portas.ini"));
+        const QString ini = demo.Caminho(QStringLiteral("portas.ini"));
         QFile f(ini);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[Portas]\nLPT1=file:/tmp/nf-demo-lpt1.prn\nLPT2=file:/tmp/nf-demo-lpt2.prn\nLPT3=file:/tmp/nf-demo-lpt3.prn\n");
@@ -50,19 +42,8 @@ protected:
         delete tela;
         TPortService::Instance().SetConfigFile(QString());
     }
-    static void executa(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(sql);
-        q.ExecSQL();
-    }
-    static QString texto(const QString& sql)
-    {
-        TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Text(sql);
-        q.Open();
-        return q.Fields[0].AsString();
-    }
+    void executa(const QString& sql) { demo.Executa(sql); }
+    QString texto(const QString& sql) { return demo.Valores(sql).value(0); }
     QString Em(int linha, int coluna) const
     {
         QString r;
@@ -70,9 +51,7 @@ protected:
             if (c.linha == linha && c.coluna == coluna) r = c.texto;
         return r;
     }
-    QTemporaryDir dir;
-    std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
-    TDatabase db{QStringLiteral("Data_Base")};
+    DemoEmbutido demo;
     DialogScript dialogs;
     TF_Nota_Faturada* tela = nullptr;
     std::shared_ptr<TRDGravador> gravador = std::make_shared<TRDGravador>();
@@ -106,7 +85,7 @@ TEST_F(EmbeddedNotaSaidaContinuada, TheDemoInvoicePrintsOnEachFormAndIsMarkedWit
         EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), QStringLiteral("I"));
         EXPECT_EQ(texto(QStringLiteral("SELECT SERIE FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), QStringLiteral("7"));
         EXPECT_FALSE(texto(QStringLiteral("SELECT DATA_IMPRESSAO_NOTA FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")).isEmpty());
-        EXPECT_FALSE(db.InTransaction());
+        EXPECT_FALSE(demo.Banco().InTransaction());
     }
 }
 
@@ -114,7 +93,7 @@ TEST_F(EmbeddedNotaSaidaContinuada, AForeignClientsInvoicePrintsTheExportBlock)
 {
     // The contract number is a database function of the export planning, outside the
     // stand-in: a fixed number stands for it here.
-    EmbeddedSql::RegisterRoutine(conn->Handle(), QStringLiteral("NORVA_PCP.NUMERO_CONTRATO"), 1,
+    EmbeddedSql::RegisterRoutine(demo.Conexao->Handle(), QStringLiteral("NORVA_PCP.NUMERO_CONTRATO"), 1,
                     [](sqlite3*, const std::vector<Variant>&) { return Variant(QStringLiteral("CT-77")); });
     executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET UF = 'EX' WHERE CODIGO_CLIENTE = 101"));
     executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET OBSERVACAO_NOTA = 'EMBARQUE EM SANTOS' WHERE SEQUENCIAL_PEDIDO = 2000"));
