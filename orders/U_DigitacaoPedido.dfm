@@ -2,6 +2,50 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
   Caption = 'Digita'#231#227'o Pedido Venda'
   Width = 1180
   Height = 700
+  inherited ToolBar1: TToolBar
+    inherited B_Exclui: TSpeedButton
+      Visible = False
+    end
+    inherited B_Pesquisa_Principal: TSpeedButton
+      Caption = 'Est&oque'
+    end
+    inherited B_Sair: TSpeedButton
+      Left = 660
+    end
+    object B_Carregamento: TSpeedButton
+      Left = 420
+      Top = 0
+      Width = 90
+      Height = 26
+      Caption = '&Gerar Romaneio'
+      Hint = 'Gerar Romaneio'
+      ShowHint = True
+      Flat = True
+      Layout = blGlyphTop
+    end
+    object B_Cancela: TSpeedButton
+      Left = 510
+      Top = 0
+      Width = 70
+      Height = 26
+      Caption = '&Cancela'
+      Hint = 'Cancelar Pedido'
+      ShowHint = True
+      Flat = True
+      Layout = blGlyphTop
+    end
+    object B_MoverPedido: TSpeedButton
+      Left = 580
+      Top = 0
+      Width = 70
+      Height = 26
+      Caption = '&Mover'
+      Hint = 'Mover o pedido para outra Empresa'
+      ShowHint = True
+      Flat = True
+      Layout = blGlyphTop
+    end
+  end
   object pnlPesquisa: TPanel
     Align = alTop
     Height = 150
@@ -307,84 +351,343 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
       end
     end
   end
-  object cxGrid1: TcxGrid
+  object pnlAcoesGrade: TPanel
+    Align = alTop
+    Height = 30
+    BevelOuter = bvNone
+    object b_SelecionarTodos: TButton
+      Left = 8
+      Top = 3
+      Width = 120
+      Height = 24
+      Caption = 'Selecionar Todos'
+    end
+    object b_DesmarcarTodos: TButton
+      Left = 132
+      Top = 3
+      Width = 120
+      Height = 24
+      Caption = 'Desmarcar Todos'
+    end
+    object b_InverterSelecao: TButton
+      Left = 256
+      Top = 3
+      Width = 120
+      Height = 24
+      Caption = 'Inverter Sele'#231#227'o'
+    end
+    object btnExportaExcel: TButton
+      Left = 380
+      Top = 3
+      Width = 130
+      Height = 24
+      Caption = 'Exportar para Excel'
+    end
+    object b_Expandir: TButton
+      Left = 514
+      Top = 3
+      Width = 110
+      Height = 24
+      Caption = 'Expandir '#205'tens'
+    end
+    object b_Retrair: TButton
+      Left = 628
+      Top = 3
+      Width = 110
+      Height = 24
+      Caption = 'Retrair '#205'tens'
+    end
+    object cxButton1: TButton
+      Left = 742
+      Top = 3
+      Width = 40
+      Height = 24
+      Caption = ''
+      Visible = False
+    end
+  end
+  object grd_Pedido: TcxGrid
     Align = alClient
-    object cxGrid1DBTableView1: TcxGridDBTableView
+    object view_Pedido: TcxGridDBBandedTableView
       DataController.DataSource = DS_MainTable
-      OptionsData.Editing = False
-      object cxGrid1DBTableView1SELECIONA: TcxGridDBColumn
-        Caption = 'Imprime'
-        DataBinding.FieldName = 'SELECIONA'
-        Width = 55
+      DataController.KeyFieldNames = 'SEQUENCIAL_PEDIDO'
+      OptionsView.Footer = True
+      object view_PedidoCODIGO_EMPRESA: TcxGridDBBandedColumn
+        Caption = 'Emp.'
+        DataBinding.FieldName = 'CODIGO_EMPRESA'
+        Width = 40
+        Options.Editing = False
       end
-      object cxGrid1DBTableView1NUMERO_PEDIDO: TcxGridDBColumn
-        Caption = 'Pedido'
-        DataBinding.FieldName = 'NUMERO_PEDIDO'
-        Width = 70
-      end
-      object cxGrid1DBTableView1DATA_EMISSAO: TcxGridDBColumn
-        Caption = 'Emiss'#227'o'
-        DataBinding.FieldName = 'DATA_EMISSAO'
-        Width = 80
-      end
-      object cxGrid1DBTableView1CODIGO_CLIENTE: TcxGridDBColumn
-        Caption = 'Cliente'
-        DataBinding.FieldName = 'CODIGO_CLIENTE'
-        Width = 60
-      end
-      object cxGrid1DBTableView1NOME_CLIENTE: TcxGridDBColumn
-        Caption = 'Nome'
-        DataBinding.FieldName = 'NOME_CLIENTE'
-        Width = 220
-      end
-      object cxGrid1DBTableView1SITUACAO_PED: TcxGridDBColumn
-        Caption = 'Situa'#231#227'o'
-        DataBinding.FieldName = 'SITUACAO_PED'
-        Width = 95
-      end
-      object cxGrid1DBTableView1DESCRICAO_CATEGORIA_GRID: TcxGridDBColumn
-        Caption = 'Categoria'
-        DataBinding.FieldName = 'DESCRICAO_CATEGORIA_GRID'
-        Width = 160
-      end
-      object cxGrid1DBTableView1VALOR_TOTAL: TcxGridDBColumn
-        Caption = 'Valor Total'
-        DataBinding.FieldName = 'VALOR_TOTAL'
-        Width = 90
-      end
-      object cxGrid1DBTableView1PESO: TcxGridDBColumn
-        Caption = 'Peso'
-        DataBinding.FieldName = 'PESO'
-        Width = 70
-      end
-      object cxGrid1DBTableView1REGIAO_VENDA: TcxGridDBColumn
-        Caption = 'Regi'#227'o'
-        DataBinding.FieldName = 'REGIAO_VENDA'
-        Width = 110
-      end
-      object cxGrid1DBTableView1DESCRICAO_EQUIPE_VENDA: TcxGridDBColumn
-        Caption = 'Equipe'
-        DataBinding.FieldName = 'DESCRICAO_EQUIPE_VENDA'
-        Width = 100
-      end
-      object cxGrid1DBTableView1NR_NF: TcxGridDBColumn
-        Caption = 'NF'
-        DataBinding.FieldName = 'NR_NF'
-        Width = 60
-      end
-      object cxGrid1DBTableView1SITUACAO_NF: TcxGridDBColumn
-        Caption = 'Situa'#231#227'o NF'
-        DataBinding.FieldName = 'SITUACAO_NF'
-        Width = 90
-      end
-      object cxGrid1DBTableView1DESCRICAO_SITUACAO_PRODUCAO: TcxGridDBColumn
+      object view_PedidoDESCRICAO_SITUACAO_PRODUCAO: TcxGridDBBandedColumn
         Caption = 'Encomenda'
         DataBinding.FieldName = 'DESCRICAO_SITUACAO_PRODUCAO'
         Width = 90
+        Options.Editing = False
+      end
+      object view_PedidoNUMERO_PEDIDO: TcxGridDBBandedColumn
+        Caption = 'N'#186' Pedido'
+        DataBinding.FieldName = 'NUMERO_PEDIDO'
+        Width = 70
+        Options.Editing = False
+      end
+      object view_PedidoSITUACAO_PED: TcxGridDBBandedColumn
+        Caption = 'Situa'#231#227'o'
+        DataBinding.FieldName = 'SITUACAO_PED'
+        Width = 95
+        Options.Editing = False
+      end
+      object view_PedidoSEQUENCIAL_ROMANEIO: TcxGridDBBandedColumn
+        Caption = 'Romaneio'
+        DataBinding.FieldName = 'SEQUENCIAL_ROMANEIO'
+        Width = 70
+        Options.Editing = False
+      end
+      object view_PedidoDESCRICAO_CATEGORIA_GRID: TcxGridDBBandedColumn
+        Caption = 'Categoria'
+        DataBinding.FieldName = 'DESCRICAO_CATEGORIA_GRID'
+        Width = 150
+        Options.Editing = False
+      end
+      object view_PedidoCODIGO_ENTIDADE_CLIENTE: TcxGridDBBandedColumn
+        Caption = 'Cliente'
+        DataBinding.FieldName = 'CODIGO_ENTIDADE_CLIENTE'
+        Width = 60
+        Options.Editing = False
+      end
+      object view_PedidoDATA_ENTREGA: TcxGridDBBandedColumn
+        Caption = 'Data Entrega'
+        DataBinding.FieldName = 'DATA_ENTREGA'
+        Width = 80
+        Options.Editing = False
+      end
+      object view_PedidoNOME_CLIENTE: TcxGridDBBandedColumn
+        Caption = 'Nome'
+        DataBinding.FieldName = 'NOME_CLIENTE'
+        Width = 220
+        Options.Editing = False
+      end
+      object view_PedidoPESO: TcxGridDBBandedColumn
+        Caption = 'Peso Total'
+        DataBinding.FieldName = 'PESO'
+        Width = 80
+        Options.Editing = False
+      end
+      object view_PedidoVALOR_TOTAL: TcxGridDBBandedColumn
+        Caption = 'Valor Total'
+        DataBinding.FieldName = 'VALOR_TOTAL'
+        Width = 90
+        Options.Editing = False
+      end
+      object view_PedidoTOTAL_DESCONTOS: TcxGridDBBandedColumn
+        Caption = 'Desconto'
+        DataBinding.FieldName = 'TOTAL_DESCONTOS'
+        Width = 70
+        Options.Editing = False
+      end
+      object view_PedidoCODIGO_ENTIDADE_REPRESENTANTE: TcxGridDBBandedColumn
+        Caption = 'Agente Vendas'
+        DataBinding.FieldName = 'CODIGO_ENTIDADE_REPRESENTANTE'
+        Width = 70
+        Options.Editing = False
+      end
+      object view_PedidoNOME_FANTASIA_REPRESENTANTE: TcxGridDBBandedColumn
+        Caption = 'Nome'
+        DataBinding.FieldName = 'NOME_FANTASIA_REPRESENTANTE'
+        Width = 160
+        Options.Editing = False
+      end
+      object view_PedidoDESCRICAO_TABELA_PRECO: TcxGridDBBandedColumn
+        Caption = 'Tabela de Pre'#231'o'
+        DataBinding.FieldName = 'DESCRICAO_TABELA_PRECO'
+        Width = 140
+        Options.Editing = False
+      end
+      object view_PedidoDESCRICAO_CONDICAO_PAGAMENTO: TcxGridDBBandedColumn
+        Caption = 'Condi'#231#227'o Pagamento'
+        DataBinding.FieldName = 'DESCRICAO_CONDICAO_PAGAMENTO'
+        Width = 140
+        Options.Editing = False
+      end
+      object view_PedidoDESCRICAO_ESPECIE_COBRANCA: TcxGridDBBandedColumn
+        Caption = 'Esp'#233'cie Cobran'#231'a'
+        DataBinding.FieldName = 'DESCRICAO_ESPECIE_COBRANCA'
+        Width = 120
+        Options.Editing = False
+      end
+      object view_PedidoREGIAO_VENDA: TcxGridDBBandedColumn
+        Caption = 'Regi'#227'o de Venda'
+        DataBinding.FieldName = 'REGIAO_VENDA'
+        Width = 120
+        Options.Editing = False
+      end
+      object view_PedidoCGC_CLIENTE: TcxGridDBBandedColumn
+        Caption = 'CNPJ/CPF'
+        DataBinding.FieldName = 'CGC_CLIENTE'
+        Width = 120
+        Options.Editing = False
+      end
+      object view_PedidoTIPO_PESSOA: TcxGridDBBandedColumn
+        Caption = 'Tipo Pessoa'
+        DataBinding.FieldName = 'TIPO_PESSOA'
+        Width = 70
+        Options.Editing = False
+      end
+      object view_PedidoCLIENTE_CEP: TcxGridDBBandedColumn
+        Caption = 'CEP'
+        DataBinding.FieldName = 'CLIENTE_CEP'
+        Width = 70
+        Options.Editing = False
+      end
+      object view_PedidoCLIENTE_CIDADE: TcxGridDBBandedColumn
+        Caption = 'Cidade'
+        DataBinding.FieldName = 'CLIENTE_CIDADE'
+        Width = 120
+        Options.Editing = False
+      end
+      object view_PedidoCLIENTE_UF: TcxGridDBBandedColumn
+        Caption = 'UF'
+        DataBinding.FieldName = 'CLIENTE_UF'
+        Width = 30
+        Options.Editing = False
+      end
+      object view_PedidoDATA_FATURAMENTO: TcxGridDBBandedColumn
+        Caption = 'Data'
+        DataBinding.FieldName = 'DATA_FATURAMENTO'
+        Width = 80
+        Options.Editing = False
+      end
+      object view_PedidoNR_NF: TcxGridDBBandedColumn
+        Caption = 'Nota Fiscal'
+        DataBinding.FieldName = 'NR_NF'
+        Width = 70
+        Options.Editing = False
+      end
+      object view_PedidoESPECIE: TcxGridDBBandedColumn
+        Caption = 'Esp'#233'cie'
+        DataBinding.FieldName = 'ESPECIE'
+        Width = 50
+        Options.Editing = False
+      end
+      object view_PedidoSERIE: TcxGridDBBandedColumn
+        Caption = 'S'#233'rie'
+        DataBinding.FieldName = 'SERIE'
+        Width = 40
+        Options.Editing = False
+      end
+      object view_PedidoSITUACAO_NF: TcxGridDBBandedColumn
+        Caption = 'Situa'#231#227'o'
+        DataBinding.FieldName = 'SITUACAO_NF'
+        Width = 80
+        Options.Editing = False
+      end
+      object view_PedidoMODELO_NF: TcxGridDBBandedColumn
+        Caption = 'Modelo'
+        DataBinding.FieldName = 'MODELO_NF'
+        Width = 50
+        Options.Editing = False
+      end
+      object view_PedidoUSUARIO_DIGITACAO: TcxGridDBBandedColumn
+        Caption = 'Usu'#225'rio'
+        DataBinding.FieldName = 'USUARIO_DIGITACAO'
+        Width = 90
+        Options.Editing = False
+      end
+      object view_PedidoDATA_CRIACAO_TRATADA: TcxGridDBBandedColumn
+        Caption = 'Data'
+        DataBinding.FieldName = 'DATA_CRIACAO_TRATADA'
+        Width = 120
+        Options.Editing = False
+      end
+      object view_PedidoUSUARIO_ALTERACAO: TcxGridDBBandedColumn
+        Caption = 'Usu'#225'rio'
+        DataBinding.FieldName = 'USUARIO_ALTERACAO'
+        Width = 90
+        Options.Editing = False
+      end
+      object view_PedidoDATA_ALTERACAO: TcxGridDBBandedColumn
+        Caption = 'Data'
+        DataBinding.FieldName = 'DATA_ALTERACAO'
+        Width = 80
+        Options.Editing = False
+      end
+      object view_PedidoUSUARIO_CANCELAMENTO: TcxGridDBBandedColumn
+        Caption = 'Usu'#225'rio'
+        DataBinding.FieldName = 'USUARIO_CANCELAMENTO'
+        Width = 90
+        Options.Editing = False
+      end
+      object view_PedidoDATA_CANCELAMENTO: TcxGridDBBandedColumn
+        Caption = 'Data'
+        DataBinding.FieldName = 'DATA_CANCELAMENTO'
+        Width = 80
+        Options.Editing = False
+      end
+      object view_PedidoSELECIONA: TcxGridDBBandedColumn
+        Caption = 'Imprime'
+        DataBinding.FieldName = 'SELECIONA'
+        PropertiesClassName = 'TcxCheckBoxProperties'
+        Properties.ValueChecked = '1'
+        Properties.ValueUnchecked = '0'
+        Properties.ImmediatePost = True
+        Width = 55
       end
     end
-    object cxGrid1Level1: TcxGridLevel
-      GridView = cxGrid1DBTableView1
+    object view_ItemPedido: TcxGridDBTableView
+      DataController.DataSource = DS_ItemPedido
+      DataController.KeyFieldNames = 'SEQUENCIAL_ITEM_PEDIDO'
+      OptionsData.Editing = False
+      OptionsView.Footer = True
+      object view_ItemPedidoCODIGO_PRODUTO: TcxGridDBColumn
+        Caption = 'Produto'
+        DataBinding.FieldName = 'CODIGO_PRODUTO'
+        Width = 70
+      end
+      object view_ItemPedidoDESCRICAO: TcxGridDBColumn
+        Caption = 'Descri'#231#227'o'
+        DataBinding.FieldName = 'DESCRICAO'
+        Width = 220
+      end
+      object view_ItemPedidoQUANTIDADE: TcxGridDBColumn
+        Caption = 'Quantidade'
+        DataBinding.FieldName = 'QUANTIDADE'
+        Width = 80
+        Properties.DisplayFormat = ',0.000'
+      end
+      object view_ItemPedidoPESO_LIQUIDO: TcxGridDBColumn
+        Caption = 'Peso'
+        DataBinding.FieldName = 'PESO_LIQUIDO'
+        Width = 80
+        Properties.DisplayFormat = ',0.000'
+      end
+      object view_ItemPedidoUNIDADE: TcxGridDBColumn
+        Caption = 'Und.'
+        DataBinding.FieldName = 'UNIDADE'
+        Width = 40
+      end
+      object view_ItemPedidoPRECO_UNITARIO: TcxGridDBColumn
+        Caption = 'Unit'#225'rio'
+        DataBinding.FieldName = 'PRECO_UNITARIO'
+        Width = 80
+        Properties.DisplayFormat = ',0.00'
+      end
+      object view_ItemPedidoVALOR_TOTAL: TcxGridDBColumn
+        Caption = 'Total'
+        DataBinding.FieldName = 'VALOR_TOTAL'
+        Width = 90
+        Properties.DisplayFormat = ',0.00'
+      end
+      object view_ItemPedidoQUANTIDADE_ORIGINAL: TcxGridDBColumn
+        Caption = 'Qtde Original'
+        DataBinding.FieldName = 'QUANTIDADE_ORIGINAL'
+        Width = 90
+        Properties.DisplayFormat = ',0.000'
+      end
+    end
+    object grd_PedidoLevel1: TcxGridLevel
+      GridView = view_Pedido
+      object grd_PedidoLevel2: TcxGridLevel
+        GridView = view_ItemPedido
+      end
     end
   end
 end

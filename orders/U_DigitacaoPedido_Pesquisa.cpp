@@ -195,9 +195,10 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender)
         MainTable->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(DataFinal->Date());
     }
 
-    // 10. The list, from its first order.
+    // 10. The list, from its first order, and the buttons for it.
     MainTable->Open();
     MainTable->First();
+    HabilitaCancela();
 }
 
 void TF_DigitacaoPedido::reabrePedidos()

@@ -50,3 +50,18 @@ inline void Foca(TWinControl* c)
 }
 
 } // namespace pedido
+
+#include "platform/db/Database.h"
+
+namespace pedido {
+
+// One statement block in a transaction of its own, committed when it ran (inside a
+// caller's transaction the caller commits).
+inline void ExecutaBloco(const QString& texto, TValores valores)
+{
+    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    Executa(texto, valores);
+    tx.Commit();
+}
+
+} // namespace pedido
