@@ -583,7 +583,7 @@ void TF_DigitacaoPedido::FormShow(TObject* Sender)
     }
     AbreParametrosEmpresa();
     B_Cancela->Enabled(NumeroCampo(*Q_VerificaPermissao, QStringLiteral("CANCELAR_PEDIDO")) == 1);
-    vGerarRomaneioPedido = int(LeConfiguracao(QStringLiteral("gerar_romaneio_pedido")).ToDouble());
+    vGerarRomaneioPedido = int(NumeroOuZero(LeConfiguracao(QStringLiteral("gerar_romaneio_pedido"))));
     B_Carregamento->Visible(vGerarRomaneioPedido != 0);
     AplicaEmpresa();
 
@@ -597,12 +597,13 @@ void TF_DigitacaoPedido::FormShow(TObject* Sender)
     // 4. to 7.
     Log.clear();
     MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
-    v_controla_numeracao_pedido = int(LeConfiguracao(QStringLiteral("controla_numeracao_pedido")).ToDouble());
-    vCalculoFaturamento = LeConfiguracao(QStringLiteral("calculo_faturamento")).ToString();
+    v_controla_numeracao_pedido = int(NumeroOuZero(LeConfiguracao(QStringLiteral("controla_numeracao_pedido"))));
+    const Variant calculo = LeConfiguracao(QStringLiteral("calculo_faturamento"));
+    vCalculoFaturamento = calculo.IsNullOrEmpty() ? QString() : calculo.ToString();
     const Variant libera = BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("PERMITE_LIBERAR_PRECO_VENDA"),
                                       QStringLiteral("USERNAME"), QString(), UsuarioAtual());
     cb_somente_aguardando_liberacao->Checked(false);
-    pnl_aguardando_liberacao_preco->Visible(!libera.IsNullOrEmpty() && libera.ToDouble() == 1);
+    pnl_aguardando_liberacao_preco->Visible(NumeroOuZero(libera) == 1);
     ChamadaTelaDetalhe = false;
     // 8. The situation boxes as the user left them; a broken preference is ignored.
     try {

@@ -65,3 +65,8 @@ inline void ExecutaBloco(const QString& texto, TValores valores)
 }
 
 } // namespace pedido
+
+namespace pedido {
+// A number read from the configuration or a lookup; no row or no value is 0.
+inline double NumeroOuZero(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
+} // namespace pedido

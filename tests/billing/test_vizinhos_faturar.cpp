@@ -579,6 +579,8 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "framework/dialogs/C_Consult_Form5.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_MotivoSintegra.h"
+#include "orders/U_DigitacaoPedidoCancelamento.h"
+#include "orders/U_DigitacaoPedidoMover.h"
 
 // Every form created from a description: a class, property or member name the reader
 // does not know fails here with the description's name and line.
@@ -658,6 +660,8 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_DigitacaoPedido", 4, [] { return new TF_DigitacaoPedido(nullptr); }},
         {"TF_DigitacaoPedidoDetalhe", 4, [] { return new TF_DigitacaoPedidoDetalhe(nullptr); }},
         {"TF_MotivoSintegra", 2, [] { return new TF_MotivoSintegra(nullptr); }},
+        {"TF_DigitacaoPedidoCancelamento", 3, [] { return new TF_DigitacaoPedidoCancelamento(nullptr); }},
+        {"TF_DigitacaoPedidoMover", 3, [] { return new TF_DigitacaoPedidoMover(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {
