@@ -111,6 +111,16 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
       Width = 160
       Height = 21
     end
+    object btnPesquisaCampo: TSpeedButton
+      Left = 690
+      Top = 20
+      Width = 24
+      Height = 21
+      Caption = '...'
+      Hint = 'Pesquisar'
+      ShowHint = True
+      Visible = False
+    end
     object lbCliente: TLabel
       Left = 528
       Top = 44

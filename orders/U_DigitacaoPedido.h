@@ -107,6 +107,7 @@ public:
     TcxComboBox* ComboCampo = nullptr;
     TcxComboBox* ComboOperador = nullptr;
     TcxTextEdit* Word_Search = nullptr;
+    TSpeedButton* btnPesquisaCampo = nullptr;   // the lookup of the customer, team or region field
     TLabel* lbCliente = nullptr;
     TLabel* lbEquipeVendas = nullptr;
     TLabel* lbRegiaoVenda = nullptr;
@@ -219,6 +220,7 @@ public:
     void marcaPedidos(int valor);
     void invertePedidosMarcados();
     void Word_SearchExit(TObject* Sender);
+    void btnPesquisaCampoClick(TObject* Sender);
     void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void cxButton1Click(TObject* Sender);
     // The text colour of a situation's box; the row colour of the grid.

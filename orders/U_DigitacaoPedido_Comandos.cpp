@@ -4,6 +4,7 @@
 // operations and the checks the load-list builders call.
 #include "orders/U_DigitacaoPedido.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "orders/U_DigitacaoPedidoCancelamento.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoMover.h"
@@ -100,6 +101,7 @@ void TF_DigitacaoPedido::LigaComandos()
     b_Expandir->OnClick = [this](TObject*) { view_Pedido->DataController.Groups.FullExpand(); };
     b_Retrair->OnClick = [this](TObject*) { view_Pedido->DataController.Groups.FullCollapse(); };
     cxButton1->OnClick = [this](TObject* s) { cxButton1Click(s); };
+    btnPesquisaCampo->OnClick = [this](TObject* s) { btnPesquisaCampoClick(s); };
     // The menu entry and a double click change an order only while the button allows it.
     Altera1->OnClick = [this](TObject* s) {
         if (B_Altera->Enabled()) B_AlteraClick(s);
@@ -349,6 +351,44 @@ void TF_DigitacaoPedido::Word_SearchExit(TObject*)
         }
         lbRegiaoVenda->Caption(nome);
     }
+}
+
+void TF_DigitacaoPedido::btnPesquisaCampoClick(TObject*)
+{
+    const QString campo = ComboCampo->Caption();
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    QString sql, titulo;
+    if (campo == QStringLiteral("Cliente")) {
+        const bool razao = Q_Empresa->FindField(QStringLiteral("TIPO_NOME_CLIENTE")) &&
+                           TextoCampo(*Q_Empresa, QStringLiteral("TIPO_NOME_CLIENTE")) == QStringLiteral("R");
+        titulo = QStringLiteral("Pesquisar Cliente");
+        sql = razao ? Txt("SELECT C.CODIGO_CLIENTE \"Código\", C.RAZAO_SOCIAL \"Razão Social\" FROM NORVA_FIN.CLIENTE C")
+                    : Txt("SELECT C.CODIGO_CLIENTE \"Código\", C.NOME_FANTAZIA \"Nome Fantasia\" FROM NORVA_FIN.CLIENTE C");
+    } else if (campo == QStringLiteral("Equipe de Venda")) {
+        titulo = QStringLiteral("Pesquisar Equipe de Vendas");
+        sql = Txt("SELECT EQ.CODIGO_EQUIPE_VENDA \"Código\", EQ.DESCRICAO \"Descrição\"\n"
+                  "  FROM NORVA_VEN.EQUIPE_VENDA EQ, NORVA_VEN.EQUIPE_VENDA_USUARIO EVU\n"
+                  " WHERE EVU.ID_EQUIPE_VENDA = EQ.ID_EQUIPE_VENDA AND EVU.USERNAME = USER\n"
+                  " ORDER BY 2");
+    } else if (campo == Txt("Região de Venda")) {
+        BuscaPermissaoUsuario();
+        titulo = Txt("Pesquisar Região de Vendas");
+        sql = Txt("SELECT 0 \"Código\", '< Todas >' \"Descrição\" FROM DUAL\n"
+                  "UNION ALL\n"
+                  "SELECT RV.SEQUENCIAL_REGIAO_VENDA, RV.DESCRICAO FROM NORVA_FIN.REGIAO_VENDA RV\n"
+                  " WHERE (:VISUALIZAR_PEDIDOS <> 0 OR RV.SEQUENCIAL_REGIAO_VENDA IN\n"
+                  "        (SELECT RU.SEQUENCIAL_REGIAO_VENDA FROM NORVA_FIN.REGIAO_USUARIO RU WHERE RU.USUARIO = USER))\n"
+                  " ORDER BY 1");
+        F_PesquisaGlobal5->Vincula(QStringLiteral("VISUALIZAR_PEDIDOS"),
+                                   NumeroCampo(*Q_VerificaPermissao, QStringLiteral("VISUALIZAR_PEDIDOS")));
+    } else {
+        return;
+    }
+    F_PesquisaGlobal5->Caption(titulo);
+    const Variant codigo = F_PesquisaGlobal5->Open(sql, 1, 2, 0, pgWordSearch);
+    if (codigo.IsNullOrEmpty()) return;
+    Word_Search->Caption(codigo.ToString());
+    Word_SearchExit(Word_Search);
 }
 
 void TF_DigitacaoPedido::cxButton1Click(TObject*)

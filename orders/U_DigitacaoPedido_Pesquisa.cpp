@@ -235,6 +235,8 @@ void TF_DigitacaoPedido::ComboCampoCloseUp(TObject*)
     Word_Search->Caption(QString());
     for (TLabel* l : {lbCliente, lbEquipeVendas, lbRegiaoVenda}) l->Caption(QString());
     ComboOperador->ItemIndex(ComboOperador->Items().IndexOf(QStringLiteral("=")));
+    const int campo = ComboCampo->ItemIndex();
+    btnPesquisaCampo->Visible(campo == 3 || campo == 5 || campo == 6);   // customer, team, region
     habilitaFiltrosPeriodo(true);
     pedido::Foca(Word_Search);
 }

@@ -3,6 +3,7 @@
 // its card void, the move guards and the checks the load-list builders call.
 #include "tests/orders/PedidoTeste.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "orders/U_DigitacaoPedidoCancelamento.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoMover.h"
@@ -678,4 +679,28 @@ TEST_F(NavegadorPedidos, TheViewOnlyFlagAndTheFilterReachTheDetail)
     TF_DigitacaoPedido::visualizaPedido(false);
     f->setFiltroDigitacaoPedido(QStringLiteral("R"));
     EXPECT_EQ(f->vFiltro_digitacao_pedido, QStringLiteral("R"));
+}
+
+TEST_F(NavegadorPedidos, TheLookupOfARegionOffersAllFirstAndFillsTheValueAndItsName)
+{
+    Direitos(1, 1, 1);
+    Lista({{}});
+    for (int campo = 0; campo < 7; ++campo) {
+        f->ComboCampo->SelectItem(campo);
+        EXPECT_EQ(f->btnPesquisaCampo->Visible(), campo == 3 || campo == 5 || campo == 6) << campo;
+    }
+    db->OnContaining(QStringLiteral("'< todas >'"))
+        .Returns({Col(U8N("Código"), ftFloat), Col(U8N("Descrição"), ftString, 60)}, {{0.0, "< Todas >"}, {4.0, "NORTE"}});
+    db->OnContaining(QStringLiteral("select rv.descricao from norva_fin.regiao_venda rv")).Returns({Col("DESCRICAO", ftString, 60)}, {{"NORTE"}});
+    modais.On(QStringLiteral("TF_PesquisaGlobal5"), [](TForm& tela) {
+        static_cast<TF_PesquisaFiltro&>(tela).Query->Last();
+        return mrOk;
+    });
+    f->btnPesquisaCampo->Click();
+    EXPECT_EQ(f->Word_Search->Caption(), QStringLiteral("4"));
+    EXPECT_EQ(f->lbRegiaoVenda->Caption(), QStringLiteral("NORTE"));
+    const ExecutedStatement* lista = db->FindLast(QStringLiteral("'< todas >'"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->Param(QStringLiteral("VISUALIZAR_PEDIDOS")).ToDouble(), 1.0);
+    EXPECT_EQ(db->FindLast(QStringLiteral("select rv.descricao from norva_fin.regiao_venda rv"))->Param(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).ToDouble(), 4.0);
 }
