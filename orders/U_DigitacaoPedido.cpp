@@ -583,6 +583,7 @@ void TF_DigitacaoPedido::FormShow(TObject* Sender)
         if (!empresa.IsNullOrEmpty()) CodigoEmpresa = empresa.ToDouble();
     }
     AbreParametrosEmpresa();
+    CarregaEmpresas();
     B_Cancela->Enabled(NumeroCampo(*Q_VerificaPermissao, QStringLiteral("CANCELAR_PEDIDO")) == 1);
     vGerarRomaneioPedido = int(NumeroOuZero(LeConfiguracao(QStringLiteral("gerar_romaneio_pedido"))));
     B_Carregamento->Visible(vGerarRomaneioPedido != 0);

@@ -221,6 +221,10 @@ public:
     void invertePedidosMarcados();
     void Word_SearchExit(TObject* Sender);
     void btnPesquisaCampoClick(TObject* Sender);
+    // The companies the user may work in, in ComboEmpresa; choosing one searches again.
+    void CarregaEmpresas();
+    void ComboEmpresaCloseUp(TObject* Sender);
+    std::vector<double> EmpresasCombo;
     void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void cxButton1Click(TObject* Sender);
     // The text colour of a situation's box; the row colour of the grid.

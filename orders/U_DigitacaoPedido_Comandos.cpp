@@ -19,6 +19,8 @@
 #include "shell/routines/U_NORVA_Preferencias.h"
 #include "shell/routines/U_NORVA_Tela.h"
 
+#include <algorithm>
+
 using namespace pedido;
 
 namespace {
@@ -102,6 +104,7 @@ void TF_DigitacaoPedido::LigaComandos()
     b_Retrair->OnClick = [this](TObject*) { view_Pedido->DataController.Groups.FullCollapse(); };
     cxButton1->OnClick = [this](TObject* s) { cxButton1Click(s); };
     btnPesquisaCampo->OnClick = [this](TObject* s) { btnPesquisaCampoClick(s); };
+    ComboEmpresa->OnCloseUp = [this](TObject* s) { ComboEmpresaCloseUp(s); };
     // The menu entry and a double click change an order only while the button allows it.
     Altera1->OnClick = [this](TObject* s) {
         if (B_Altera->Enabled()) B_AlteraClick(s);
@@ -389,6 +392,35 @@ void TF_DigitacaoPedido::btnPesquisaCampoClick(TObject*)
     if (codigo.IsNullOrEmpty()) return;
     Word_Search->Caption(codigo.ToString());
     Word_SearchExit(Word_Search);
+}
+
+void TF_DigitacaoPedido::CarregaEmpresas()
+{
+    auto q = Consulta(QStringLiteral("select /*PRG# 0263*/ E.CODIGO_EMPRESA,\n"
+                                     "       '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL EMPRESA\n"
+                                     "  from NORVA_FIS.EMPRESA E\n"
+                                     " where E.CODIGO_EMPRESA in (select EP.CODIGO_EMPRESA from NORVA.EMPRESAS_PERMITIDAS EP)\n"
+                                     " order by 2"),
+                      {});
+    EmpresasCombo.clear();
+    QStringList nomes;
+    for (q->First(); !q->Eof(); q->Next()) {
+        EmpresasCombo.push_back(NumeroCampo(*q, QStringLiteral("CODIGO_EMPRESA")));
+        nomes << TextoCampo(*q, QStringLiteral("EMPRESA"));
+    }
+    ComboEmpresa->Items().Assign(nomes);
+    const auto atual = std::find(EmpresasCombo.begin(), EmpresasCombo.end(), CodigoEmpresa);
+    ComboEmpresa->ItemIndex(atual == EmpresasCombo.end() ? -1 : int(atual - EmpresasCombo.begin()));
+}
+
+void TF_DigitacaoPedido::ComboEmpresaCloseUp(TObject*)
+{
+    const int i = ComboEmpresa->ItemIndex();
+    if (i < 0 || i >= int(EmpresasCombo.size())) return;
+    CodigoEmpresa = EmpresasCombo[size_t(i)];
+    B_LocalizaClick(nullptr);
+    AbreParametrosEmpresa();
+    AplicaEmpresa();
 }
 
 void TF_DigitacaoPedido::cxButton1Click(TObject*)

@@ -704,3 +704,16 @@ TEST_F(NavegadorPedidos, TheLookupOfARegionOffersAllFirstAndFillsTheValueAndItsN
     EXPECT_EQ(lista->Param(QStringLiteral("VISUALIZAR_PEDIDOS")).ToDouble(), 1.0);
     EXPECT_EQ(db->FindLast(QStringLiteral("select rv.descricao from norva_fin.regiao_venda rv"))->Param(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).ToDouble(), 4.0);
 }
+
+TEST_F(NavegadorPedidos, OneItemStatementServesEveryListedOrderWithTheLastOrdersCurrencyIndex)
+{
+    Direitos(1, 1, 1);
+    f->vTelaMostrada = true;
+    db->ClearLog();
+    Lista({{{"CODIGO_INDICE", 3.0}}, {{"SEQUENCIAL_PEDIDO", 1002.0}, {"CODIGO_INDICE", 3.0}}, {{"SEQUENCIAL_PEDIDO", 1003.0}, {"CODIGO_INDICE", 8.0}}});
+    const auto itens = db->FindAll(QStringLiteral("from norva_ven.item_pedido i, norva_ven.produto pr, norva_ven.pedido p"));
+    ASSERT_EQ(itens.size(), 1u);
+    EXPECT_EQ(itens[0]->Param(QStringLiteral("CODIGO_INDICE")).ToDouble(), 8.0) << "the index of the last listed order";
+    EXPECT_EQ(db->Table(QStringLiteral("NORVA.CLAUSULA_IN")).Count(), 3);
+    EXPECT_EQ(f->MainTable->RecNo(), 1);
+}

@@ -2,6 +2,7 @@
 // colours, the cancellation and move reads, the card void reaching the checkout's order
 // and registry reads, the deletion and the load-list checks, each statement run for real.
 #include "orders/U_DigitacaoPedido.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "orders/U_DigitacaoPedidoCancelamento.h"
 #include "orders/U_DigitacaoPedidoMover.h"
 #include "platform/core/Exceptions.h"
@@ -184,4 +185,46 @@ TEST_F(NavegadorEmbutido, DeletionAndTheLoadListChecksRunOnTheDemoData)
     // A customer without overdue debts goes on under the user.
     EXPECT_TRUE(f->validaClienteInadimplenteRomaneio(1, 999));
     EXPECT_EQ(f->usuarioInclusaoRomaneio, QStringLiteral("NORVA"));
+}
+
+TEST_F(NavegadorEmbutido, ABilledDemoOrderWaitsForItsInvoiceAndTheLookupsListTheDemoRows)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET CANCELAR_PEDIDO = 1"));
+    Mostra();
+    ASSERT_TRUE(f->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2000.0, {}));
+    ASSERT_EQ(f->MainTable->FieldByName(QStringLiteral("CONDICAO_PEDIDO")).AsString(), QStringLiteral("FATURADO"));
+    dialogs.Expect(QStringLiteral("Deseja cancelar o pedido selecionado ?"), mrYes);
+    dialogs.Expect(U8E("É necessário cancelar a(s) nota(s) referente(s) a este pedido! "));
+    EXPECT_THROW(f->B_CancelaClick(nullptr), EAbort);
+    // Its invoice cancelled, the order goes on to the reason.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_PEDIDO = 2000"));
+    dialogs.Expect(QStringLiteral("Deseja cancelar o pedido selecionado ?"), mrYes);
+    dialogs.Expect(QStringLiteral("Confirma o cancelamento do pedido?"), mrNo);
+    f->B_CancelaClick(nullptr);
+
+    // The three lookups of the search value.
+    QMap<QString, int> linhas;
+    modais.Always(QStringLiteral("TF_PesquisaGlobal5"), [&linhas](TForm& tela) {
+        linhas[tela.Caption()] = static_cast<TF_PesquisaFiltro&>(tela).Query->RecordCount();
+        return mrCancel;
+    });
+    for (int campo : {3, 5, 6}) {
+        f->ComboCampo->SelectItem(campo);
+        f->btnPesquisaCampo->Click();
+    }
+    EXPECT_GT(linhas.value(QStringLiteral("Pesquisar Cliente")), 0);
+    EXPECT_EQ(linhas.value(QStringLiteral("Pesquisar Equipe de Vendas")), 0) << "the user is in no demo team";
+    EXPECT_GT(linhas.value(U8E("Pesquisar Região de Vendas")), 1) << "all regions after \"< Todas >\"";
+}
+
+TEST_F(NavegadorEmbutido, ChoosingAnotherCompanyListsItsOrders)
+{
+    Mostra();
+    ASSERT_EQ(f->ComboEmpresa->Items().Count(), 2);
+    EXPECT_TRUE(f->ComboEmpresa->Caption().startsWith(QStringLiteral("(01) ")));
+    f->ComboEmpresa->SelectItem(1);
+    EXPECT_EQ(f->CodigoEmpresa, 2.0);
+    EXPECT_EQ(f->MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), 2.0);
+    for (f->MainTable->First(); !f->MainTable->Eof(); f->MainTable->Next())
+        EXPECT_EQ(f->MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), 2);
 }
