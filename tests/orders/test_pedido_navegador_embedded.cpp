@@ -228,3 +228,21 @@ TEST_F(NavegadorEmbutido, ChoosingAnotherCompanyListsItsOrders)
     for (f->MainTable->First(); !f->MainTable->Eof(); f->MainTable->Next())
         EXPECT_EQ(f->MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), 2);
 }
+
+TEST_F(NavegadorEmbutido, TheSavedSituationBoxesComeBackOnTheNextShowing)
+{
+    Mostra();
+    f->cbFaturados->Toggle();
+    f->cbCancelados->Toggle();
+    ASSERT_FALSE(f->cbSituacoes->Checked());
+    dialogs.Expect(QString::fromUtf8("Deseja salvar as personalização de filtros da tela?"), mrYes);
+    f->cxButton1->Click();
+    f.reset();
+    Mostra();
+    EXPECT_FALSE(f->cbFaturados->Checked());
+    EXPECT_FALSE(f->cbCancelados->Checked());
+    EXPECT_TRUE(f->cbPendentes->Checked());
+    EXPECT_FALSE(f->cbSituacoes->Checked()) << "the master box follows the restored boxes";
+    // The restored boxes narrow the first search.
+    EXPECT_FALSE(f->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2000.0, {})) << "the billed demo order is left out";
+}
