@@ -1,5 +1,5 @@
 inherited F_DigitacaoPedido: TF_DigitacaoPedido
-  Caption = 'Digita'#231#227'o Pedido Venda'
+  Caption = 'Digitação Pedido Venda'
   Width = 1180
   Height = 700
   inherited ToolBar1: TToolBar
@@ -78,13 +78,13 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
       Height = 21
       Properties.DropDownListStyle = lsFixedList
       Properties.Items.Strings = (
-        'N'#250'mero Pedido'
+        'Número Pedido'
         'Categoria'
         'Romaneio'
         'Cliente'
         'CNPJ/CPF Cliente'
         'Equipe de Venda'
-        'Regi'#227'o de Venda')
+        'Região de Venda')
       ItemIndex = 0
     end
     object ComboOperador: TcxComboBox
@@ -154,7 +154,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
       Top = 52
       Width = 60
       Height = 15
-      Caption = 'Per'#237'odo'
+      Caption = 'Período'
     end
     object ComboTipoData: TcxComboBox
       Left = 8
@@ -178,8 +178,8 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         'Ontem'
         'Esta Semana'
         'Semana Passada'
-        'Este M'#234's'
-        'M'#234's Passado'
+        'Este Mês'
+        'Mês Passado'
         'Periodo Personalizado')
       ItemIndex = 0
     end
@@ -222,7 +222,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         Top = 2
         Width = 320
         Height = 19
-        Caption = 'Somente Pedidos aguardando li&bera'#231#227'o de pre'#231'o'
+        Caption = 'Somente Pedidos aguardando li&beração de preço'
       end
     end
     object gbSituacoes: TGroupBox
@@ -230,13 +230,13 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
       Top = 0
       Width = 300
       Height = 146
-      Caption = 'Situa'#231#245'es'
+      Caption = 'Situações'
       object cbSituacoes: TcxCheckBox
         Left = 8
         Top = 16
         Width = 150
         Height = 19
-        Caption = ' &Todas Situa'#231#245'es '
+        Caption = ' &Todas Situações '
         Checked = True
       end
       object cbIncompletos: TcxCheckBox
@@ -271,7 +271,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         Top = 62
         Width = 140
         Height = 19
-        Caption = ' Em Expedi'#231#227'o'
+        Caption = ' Em Expedição'
         Checked = True
         Font.Color = 8453888
       end
@@ -324,7 +324,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         Top = 4
         Width = 165
         Height = 19
-        Caption = '&Produ'#231#227'o sob Encomenda'
+        Caption = '&Produção sob Encomenda'
         Checked = True
       end
       object ckbProducaoSobEncomendaPlanejamento: TcxCheckBox
@@ -384,7 +384,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
       Top = 3
       Width = 120
       Height = 24
-      Caption = 'Inverter Sele'#231#227'o'
+      Caption = 'Inverter Seleção'
     end
     object btnExportaExcel: TButton
       Left = 380
@@ -398,14 +398,14 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
       Top = 3
       Width = 110
       Height = 24
-      Caption = 'Expandir '#205'tens'
+      Caption = 'Expandir Ítens'
     end
     object b_Retrair: TButton
       Left = 628
       Top = 3
       Width = 110
       Height = 24
-      Caption = 'Retrair '#205'tens'
+      Caption = 'Retrair Ítens'
     end
     object cxButton1: TButton
       Left = 742
@@ -435,13 +435,13 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         Options.Editing = False
       end
       object view_PedidoNUMERO_PEDIDO: TcxGridDBBandedColumn
-        Caption = 'N'#186' Pedido'
+        Caption = 'Nº Pedido'
         DataBinding.FieldName = 'NUMERO_PEDIDO'
         Width = 70
         Options.Editing = False
       end
       object view_PedidoSITUACAO_PED: TcxGridDBBandedColumn
-        Caption = 'Situa'#231#227'o'
+        Caption = 'Situação'
         DataBinding.FieldName = 'SITUACAO_PED'
         Width = 95
         Options.Editing = False
@@ -507,25 +507,25 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         Options.Editing = False
       end
       object view_PedidoDESCRICAO_TABELA_PRECO: TcxGridDBBandedColumn
-        Caption = 'Tabela de Pre'#231'o'
+        Caption = 'Tabela de Preço'
         DataBinding.FieldName = 'DESCRICAO_TABELA_PRECO'
         Width = 140
         Options.Editing = False
       end
       object view_PedidoDESCRICAO_CONDICAO_PAGAMENTO: TcxGridDBBandedColumn
-        Caption = 'Condi'#231#227'o Pagamento'
+        Caption = 'Condição Pagamento'
         DataBinding.FieldName = 'DESCRICAO_CONDICAO_PAGAMENTO'
         Width = 140
         Options.Editing = False
       end
       object view_PedidoDESCRICAO_ESPECIE_COBRANCA: TcxGridDBBandedColumn
-        Caption = 'Esp'#233'cie Cobran'#231'a'
+        Caption = 'Espécie Cobrança'
         DataBinding.FieldName = 'DESCRICAO_ESPECIE_COBRANCA'
         Width = 120
         Options.Editing = False
       end
       object view_PedidoREGIAO_VENDA: TcxGridDBBandedColumn
-        Caption = 'Regi'#227'o de Venda'
+        Caption = 'Região de Venda'
         DataBinding.FieldName = 'REGIAO_VENDA'
         Width = 120
         Options.Editing = False
@@ -573,19 +573,19 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         Options.Editing = False
       end
       object view_PedidoESPECIE: TcxGridDBBandedColumn
-        Caption = 'Esp'#233'cie'
+        Caption = 'Espécie'
         DataBinding.FieldName = 'ESPECIE'
         Width = 50
         Options.Editing = False
       end
       object view_PedidoSERIE: TcxGridDBBandedColumn
-        Caption = 'S'#233'rie'
+        Caption = 'Série'
         DataBinding.FieldName = 'SERIE'
         Width = 40
         Options.Editing = False
       end
       object view_PedidoSITUACAO_NF: TcxGridDBBandedColumn
-        Caption = 'Situa'#231#227'o'
+        Caption = 'Situação'
         DataBinding.FieldName = 'SITUACAO_NF'
         Width = 80
         Options.Editing = False
@@ -597,7 +597,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         Options.Editing = False
       end
       object view_PedidoUSUARIO_DIGITACAO: TcxGridDBBandedColumn
-        Caption = 'Usu'#225'rio'
+        Caption = 'Usuário'
         DataBinding.FieldName = 'USUARIO_DIGITACAO'
         Width = 90
         Options.Editing = False
@@ -609,7 +609,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         Options.Editing = False
       end
       object view_PedidoUSUARIO_ALTERACAO: TcxGridDBBandedColumn
-        Caption = 'Usu'#225'rio'
+        Caption = 'Usuário'
         DataBinding.FieldName = 'USUARIO_ALTERACAO'
         Width = 90
         Options.Editing = False
@@ -621,7 +621,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         Options.Editing = False
       end
       object view_PedidoUSUARIO_CANCELAMENTO: TcxGridDBBandedColumn
-        Caption = 'Usu'#225'rio'
+        Caption = 'Usuário'
         DataBinding.FieldName = 'USUARIO_CANCELAMENTO'
         Width = 90
         Options.Editing = False
@@ -653,7 +653,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         Width = 70
       end
       object view_ItemPedidoDESCRICAO: TcxGridDBColumn
-        Caption = 'Descri'#231#227'o'
+        Caption = 'Descrição'
         DataBinding.FieldName = 'DESCRICAO'
         Width = 220
       end
@@ -675,7 +675,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         Width = 40
       end
       object view_ItemPedidoPRECO_UNITARIO: TcxGridDBColumn
-        Caption = 'Unit'#225'rio'
+        Caption = 'Unitário'
         DataBinding.FieldName = 'PRECO_UNITARIO'
         Width = 80
         Properties.DisplayFormat = ',0.00'
