@@ -93,7 +93,6 @@ QString Numero0(double v) { return QString::number(v, 'f', 0); }
 
 void TF_DigitacaoPedido::LigaComandos()
 {
-    B_Carregamento->OnClick = nullptr;   // the load-list hand-off belongs to the load-list builders
     B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
     B_MoverPedido->OnClick = [this](TObject* s) { B_MoverPedidoClick(s); };
     b_SelecionarTodos->OnClick = [this](TObject*) { marcaPedidos(1); };
@@ -300,6 +299,7 @@ void TF_DigitacaoPedido::B_AlteraClick(TObject* Sender)
     }
     detalhe.reset();
     PesquisaDepoisDoDetalhe(chave);
+    // The search re-evaluates the buttons; a refused change keeps the button off.
     if (!recusa.isEmpty()) B_Altera->Enabled(false);
 }
 
