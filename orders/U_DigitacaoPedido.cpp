@@ -10,6 +10,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Preferencias.h"
 
 using namespace pedido;
 
@@ -385,13 +386,15 @@ TDetalhePedidoAusente& DetalheAusente()
 TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
 {
     Name(QStringLiteral("F_DigitacaoPedido"));
+    DS_ItemPedido = std::make_unique<TDataSource>();
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDigitacaoPedido), QStringLiteral("orders/U_DigitacaoPedido.dfm"),
-                 {{QStringLiteral("DS_MainTable"), DS_MainTable.get()}})
+                 {{QStringLiteral("DS_MainTable"), DS_MainTable.get()}, {QStringLiteral("DS_ItemPedido"), DS_ItemPedido.get()}})
         .Bind(QStringLiteral("pnlPesquisa"), pnlPesquisa)
         .Bind(QStringLiteral("ComboEmpresa"), ComboEmpresa)
         .Bind(QStringLiteral("ComboCampo"), ComboCampo)
         .Bind(QStringLiteral("ComboOperador"), ComboOperador)
         .Bind(QStringLiteral("Word_Search"), Word_Search)
+        .Bind(QStringLiteral("btnPesquisaCampo"), btnPesquisaCampo)
         .Bind(QStringLiteral("lbCliente"), lbCliente)
         .Bind(QStringLiteral("lbEquipeVendas"), lbEquipeVendas)
         .Bind(QStringLiteral("lbRegiaoVenda"), lbRegiaoVenda)
@@ -421,9 +424,21 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
         .Bind(QStringLiteral("ckbProducaoSobEncomendaProduzindo"), ckbProducaoSobEncomendaProduzindo)
         .Bind(QStringLiteral("ckbProducaoSobEncomendaFinalizado"), ckbProducaoSobEncomendaFinalizado)
         .Bind(QStringLiteral("ckbProducaoSobEncomendaEstoque"), ckbProducaoSobEncomendaEstoque)
-        .Bind(QStringLiteral("cxGrid1"), cxGrid1)
-        .Bind(QStringLiteral("cxGrid1DBTableView1"), cxGrid1DBTableView1);
+        .Bind(QStringLiteral("grd_Pedido"), grd_Pedido)
+        .Bind(QStringLiteral("view_Pedido"), view_Pedido)
+        .Bind(QStringLiteral("view_ItemPedido"), view_ItemPedido)
+        .Bind(QStringLiteral("B_Carregamento"), B_Carregamento)
+        .Bind(QStringLiteral("B_Cancela"), B_Cancela)
+        .Bind(QStringLiteral("B_MoverPedido"), B_MoverPedido)
+        .Bind(QStringLiteral("b_SelecionarTodos"), b_SelecionarTodos)
+        .Bind(QStringLiteral("b_DesmarcarTodos"), b_DesmarcarTodos)
+        .Bind(QStringLiteral("b_InverterSelecao"), b_InverterSelecao)
+        .Bind(QStringLiteral("btnExportaExcel"), btnExportaExcel)
+        .Bind(QStringLiteral("b_Expandir"), b_Expandir)
+        .Bind(QStringLiteral("b_Retrair"), b_Retrair)
+        .Bind(QStringLiteral("cxButton1"), cxButton1);
     LigaPesquisa();
+    LigaComandos();
 
     MainTable->SQL.Text(TextoListaPedidos());
     UPD_MainTable->InsertSQL.Text(QString::fromUtf8(kInsertPedido));
@@ -466,7 +481,11 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
     Q_Empresa = std::make_unique<TQuery>(kDataBase);
     Q_Empresa->Name(QStringLiteral("Q_Empresa"));
     Q_Empresa->SQL.Text(QStringLiteral(
-        "select /*PRG# 0263*/ E.CODIGO_EMPRESA, P.FRETE_PADRAO codigo_modalidade_frete"
+        "select /*PRG# 0263*/ E.CODIGO_EMPRESA, P.FRETE_PADRAO codigo_modalidade_frete,"
+        "       '(' || LPAD(E.CODIGO_EMPRESA, 2, '0') || ') ' || E.RAZAO_SOCIAL EMPRESA, P.TIPO_NOME_CLIENTE,"
+        "       NVL(P.EXPEDICAO_MANUAL_SIMPLIFICADA, 0) EXPEDICAO_MANUAL_SIMPLIFICADA,"
+        "       NVL((select PCP.UTILIZA_PRODUCAO_ENCOMENDA from NORVA_PCP.PARAMETROS PCP"
+        "             where PCP.CODIGO_EMPRESA = E.CODIGO_EMPRESA), 0) UTILIZA_PRODUCAO_ENCOMENDA"
         "  from NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS P"
         " where P.CODIGO_EMPRESA = E.CODIGO_EMPRESA and E.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     Q_Parametros = std::make_unique<TQuery>(kDataBase);
@@ -517,7 +536,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
     // The items of the listed orders; "/*FILTRO*/" becomes the condition on their keys.
     Q_ItemPedido->SQL.Text(QStringLiteral(
         "select /*PRG# 0263*/ I.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO,\n"
-        "       case when PR.UNIDADE = 'U' then 'Und' else 'Peso' end UNIDADE, I.QUANTIDADE,\n"
+        "       case when PR.UNIDADE = 'U' then 'Und' else 'Peso' end UNIDADE, I.QUANTIDADE, I.QUANTIDADE_ORIGINAL,\n"
         "       case when I.EXPEDIDO = 1 and NVL(I.QUANTIDADE_PESO, 0) > 0 then I.QUANTIDADE_PESO else I.QUANTIDADE end PESO_LIQUIDO,\n"
         "       I.PRECO_UNITARIO,\n"
         "       NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE, I.QUANTIDADE_PESO, I.PRECO_UNITARIO,\n"
@@ -528,6 +547,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
         "   and P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
         "   /*FILTRO*/\n"
         " order by I.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_ITEM_PEDIDO"));
+
+    DS_ItemPedido->DataSet(Q_ItemPedido.get());
 
     F_SEFAZ = new TF_SEFAZ(this);
     ConsultaCadastro = [this](const QString& cnpj, const QString& uf, double empresa, QString& xml) {
@@ -541,6 +562,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
 TF_DigitacaoPedido::~TF_DigitacaoPedido()
 {
     BeforeDestruction();
+    DS_ItemPedido->DataSet(nullptr);
     MainTable->AfterInsert = nullptr;
     MainTable->OnNewRecord = nullptr;
     MainTable->BeforeEdit = nullptr;
@@ -554,8 +576,59 @@ TF_DigitacaoPedido::~TF_DigitacaoPedido()
 void TF_DigitacaoPedido::FormShow(TObject* Sender)
 {
     vTelaMostrada = true;
+    // What only the screen needs (the billing screen's hidden browser reads none of it):
+    // the company, its parameters, the rights row and the load-list switch.
+    if (CodigoEmpresa == 0) {
+        const Variant empresa = EmpresaAtual();
+        if (!empresa.IsNullOrEmpty()) CodigoEmpresa = empresa.ToDouble();
+    }
+    AbreParametrosEmpresa();
+    CarregaEmpresas();
+    B_Cancela->Enabled(NumeroCampo(*Q_VerificaPermissao, QStringLiteral("CANCELAR_PEDIDO")) == 1);
+    vGerarRomaneioPedido = int(NumeroOuZero(LeConfiguracao(QStringLiteral("gerar_romaneio_pedido"))));
+    B_Carregamento->Visible(vGerarRomaneioPedido != 0);
+    AplicaEmpresa();
+
+    // 1. and 2.
+    SqlItemPedido = Q_ItemPedido->SQL.Text();
     origem = QStringLiteral("CA");
+    Data->Date(DataServidor().DatePart());
+    DataFinal->Date(Data->Date());
+    // 3. The base opening; the list stays empty until the first search.
     TF_EntryGrid5::FormShow(Sender);
+    // 4. to 7.
+    Log.clear();
+    MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(CodigoEmpresa);
+    v_controla_numeracao_pedido = int(NumeroOuZero(LeConfiguracao(QStringLiteral("controla_numeracao_pedido"))));
+    const Variant calculo = LeConfiguracao(QStringLiteral("calculo_faturamento"));
+    vCalculoFaturamento = calculo.IsNullOrEmpty() ? QString() : calculo.ToString();
+    const Variant libera = BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("PERMITE_LIBERAR_PRECO_VENDA"),
+                                      QStringLiteral("USERNAME"), QString(), UsuarioAtual());
+    cb_somente_aguardando_liberacao->Checked(false);
+    pnl_aguardando_liberacao_preco->Visible(NumeroOuZero(libera) == 1);
+    ChamadaTelaDetalhe = false;
+    // 8. The situation boxes as the user left them; a broken preference is ignored.
+    try {
+        CarregaPreferenciasUsuario(Name(), *gbSituacoes);
+    } catch (const Exception&) {
+    }
+    verificaTodasSituacoes();
+}
+
+void TF_DigitacaoPedido::AplicaEmpresa()
+{
+    // The grid's name column follows how the company names its customers; production to
+    // order shows only for a company that uses it.
+    const bool razao = Q_Empresa->FindField(QStringLiteral("TIPO_NOME_CLIENTE")) &&
+                       TextoCampo(*Q_Empresa, QStringLiteral("TIPO_NOME_CLIENTE")) == QStringLiteral("R");
+    if (TcxGridColumn* nome = view_Pedido->GetColumnByFieldName(QStringLiteral("NOME_CLIENTE")))
+        nome->Caption(razao ? Txt("Razão Social") : QStringLiteral("Nome Fantasia"));
+    const bool encomenda = Q_Empresa->FindField(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")) &&
+                           NumeroCampo(*Q_Empresa, QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")) == 1;
+    if (TcxGridColumn* c = view_Pedido->GetColumnByFieldName(QStringLiteral("DESCRICAO_SITUACAO_PRODUCAO"))) c->Visible(encomenda);
+    pnlProducaoEncomenda->Visible(encomenda);
+    if (Q_Empresa->FindField(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")))
+        ProcessoSimplificadoExpedicaoManual = int(NumeroCampo(*Q_Empresa, QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")));
 }
 
 void TF_DigitacaoPedido::FormCreate(TObject* Sender)
@@ -706,7 +779,8 @@ void TF_DigitacaoPedido::MainTableNewRecord(TDataSet*)
 
 void TF_DigitacaoPedido::MainTableBeforeEdit(TDataSet*)
 {
-    vSelecao = false;
+    // A mark typed in the grid is a selection, not a change of the order.
+    vSelecao = marcandoNaGrade_;
 }
 
 void TF_DigitacaoPedido::MainTableBeforePost(TDataSet*)
@@ -755,11 +829,13 @@ void TF_DigitacaoPedido::MainTableAfterPost(TDataSet*)
         }
     }
     vSelecao = false;
+    marcandoNaGrade_ = false;
     vValidouDuplicidadePedido = false;
 }
 
 void TF_DigitacaoPedido::MainTableAfterCancel(TDataSet*)
 {
+    marcandoNaGrade_ = false;
     if (Q_Observacoes->Active()) Q_Observacoes->CancelUpdates();
 }
 

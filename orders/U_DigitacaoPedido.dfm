@@ -1,7 +1,51 @@
 inherited F_DigitacaoPedido: TF_DigitacaoPedido
-  Caption = 'Digita'#231#227'o Pedido Venda'
+  Caption = 'Digitação Pedido Venda'
   Width = 1180
   Height = 700
+  inherited ToolBar1: TToolBar
+    inherited B_Exclui: TSpeedButton
+      Visible = False
+    end
+    inherited B_Pesquisa_Principal: TSpeedButton
+      Caption = 'Est&oque'
+    end
+    inherited B_Sair: TSpeedButton
+      Left = 660
+    end
+    object B_Carregamento: TSpeedButton
+      Left = 420
+      Top = 0
+      Width = 90
+      Height = 26
+      Caption = '&Gerar Romaneio'
+      Hint = 'Gerar Romaneio'
+      ShowHint = True
+      Flat = True
+      Layout = blGlyphTop
+    end
+    object B_Cancela: TSpeedButton
+      Left = 510
+      Top = 0
+      Width = 70
+      Height = 26
+      Caption = '&Cancela'
+      Hint = 'Cancelar Pedido'
+      ShowHint = True
+      Flat = True
+      Layout = blGlyphTop
+    end
+    object B_MoverPedido: TSpeedButton
+      Left = 580
+      Top = 0
+      Width = 70
+      Height = 26
+      Caption = '&Mover'
+      Hint = 'Mover o pedido para outra Empresa'
+      ShowHint = True
+      Flat = True
+      Layout = blGlyphTop
+    end
+  end
   object pnlPesquisa: TPanel
     Align = alTop
     Height = 150
@@ -34,13 +78,13 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
       Height = 21
       Properties.DropDownListStyle = lsFixedList
       Properties.Items.Strings = (
-        'N'#250'mero Pedido'
+        'Número Pedido'
         'Categoria'
         'Romaneio'
         'Cliente'
         'CNPJ/CPF Cliente'
         'Equipe de Venda'
-        'Regi'#227'o de Venda')
+        'Região de Venda')
       ItemIndex = 0
     end
     object ComboOperador: TcxComboBox
@@ -66,6 +110,16 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
       Top = 20
       Width = 160
       Height = 21
+    end
+    object btnPesquisaCampo: TSpeedButton
+      Left = 690
+      Top = 20
+      Width = 24
+      Height = 21
+      Caption = '...'
+      Hint = 'Pesquisar'
+      ShowHint = True
+      Visible = False
     end
     object lbCliente: TLabel
       Left = 528
@@ -100,7 +154,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
       Top = 52
       Width = 60
       Height = 15
-      Caption = 'Per'#237'odo'
+      Caption = 'Período'
     end
     object ComboTipoData: TcxComboBox
       Left = 8
@@ -124,8 +178,8 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         'Ontem'
         'Esta Semana'
         'Semana Passada'
-        'Este M'#234's'
-        'M'#234's Passado'
+        'Este Mês'
+        'Mês Passado'
         'Periodo Personalizado')
       ItemIndex = 0
     end
@@ -168,7 +222,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         Top = 2
         Width = 320
         Height = 19
-        Caption = 'Somente Pedidos aguardando li&bera'#231#227'o de pre'#231'o'
+        Caption = 'Somente Pedidos aguardando li&beração de preço'
       end
     end
     object gbSituacoes: TGroupBox
@@ -176,13 +230,13 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
       Top = 0
       Width = 300
       Height = 146
-      Caption = 'Situa'#231#245'es'
+      Caption = 'Situações'
       object cbSituacoes: TcxCheckBox
         Left = 8
         Top = 16
         Width = 150
         Height = 19
-        Caption = ' &Todas Situa'#231#245'es '
+        Caption = ' &Todas Situações '
         Checked = True
       end
       object cbIncompletos: TcxCheckBox
@@ -217,7 +271,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         Top = 62
         Width = 140
         Height = 19
-        Caption = ' Em Expedi'#231#227'o'
+        Caption = ' Em Expedição'
         Checked = True
         Font.Color = 8453888
       end
@@ -270,7 +324,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
         Top = 4
         Width = 165
         Height = 19
-        Caption = '&Produ'#231#227'o sob Encomenda'
+        Caption = '&Produção sob Encomenda'
         Checked = True
       end
       object ckbProducaoSobEncomendaPlanejamento: TcxCheckBox
@@ -307,84 +361,343 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
       end
     end
   end
-  object cxGrid1: TcxGrid
+  object pnlAcoesGrade: TPanel
+    Align = alTop
+    Height = 30
+    BevelOuter = bvNone
+    object b_SelecionarTodos: TButton
+      Left = 8
+      Top = 3
+      Width = 120
+      Height = 24
+      Caption = 'Selecionar Todos'
+    end
+    object b_DesmarcarTodos: TButton
+      Left = 132
+      Top = 3
+      Width = 120
+      Height = 24
+      Caption = 'Desmarcar Todos'
+    end
+    object b_InverterSelecao: TButton
+      Left = 256
+      Top = 3
+      Width = 120
+      Height = 24
+      Caption = 'Inverter Seleção'
+    end
+    object btnExportaExcel: TButton
+      Left = 380
+      Top = 3
+      Width = 130
+      Height = 24
+      Caption = 'Exportar para Excel'
+    end
+    object b_Expandir: TButton
+      Left = 514
+      Top = 3
+      Width = 110
+      Height = 24
+      Caption = 'Expandir Ítens'
+    end
+    object b_Retrair: TButton
+      Left = 628
+      Top = 3
+      Width = 110
+      Height = 24
+      Caption = 'Retrair Ítens'
+    end
+    object cxButton1: TButton
+      Left = 742
+      Top = 3
+      Width = 40
+      Height = 24
+      Caption = ''
+      Visible = False
+    end
+  end
+  object grd_Pedido: TcxGrid
     Align = alClient
-    object cxGrid1DBTableView1: TcxGridDBTableView
+    object view_Pedido: TcxGridDBBandedTableView
       DataController.DataSource = DS_MainTable
-      OptionsData.Editing = False
-      object cxGrid1DBTableView1SELECIONA: TcxGridDBColumn
-        Caption = 'Imprime'
-        DataBinding.FieldName = 'SELECIONA'
-        Width = 55
+      DataController.KeyFieldNames = 'SEQUENCIAL_PEDIDO'
+      OptionsView.Footer = True
+      object view_PedidoCODIGO_EMPRESA: TcxGridDBBandedColumn
+        Caption = 'Emp.'
+        DataBinding.FieldName = 'CODIGO_EMPRESA'
+        Width = 40
+        Options.Editing = False
       end
-      object cxGrid1DBTableView1NUMERO_PEDIDO: TcxGridDBColumn
-        Caption = 'Pedido'
-        DataBinding.FieldName = 'NUMERO_PEDIDO'
-        Width = 70
-      end
-      object cxGrid1DBTableView1DATA_EMISSAO: TcxGridDBColumn
-        Caption = 'Emiss'#227'o'
-        DataBinding.FieldName = 'DATA_EMISSAO'
-        Width = 80
-      end
-      object cxGrid1DBTableView1CODIGO_CLIENTE: TcxGridDBColumn
-        Caption = 'Cliente'
-        DataBinding.FieldName = 'CODIGO_CLIENTE'
-        Width = 60
-      end
-      object cxGrid1DBTableView1NOME_CLIENTE: TcxGridDBColumn
-        Caption = 'Nome'
-        DataBinding.FieldName = 'NOME_CLIENTE'
-        Width = 220
-      end
-      object cxGrid1DBTableView1SITUACAO_PED: TcxGridDBColumn
-        Caption = 'Situa'#231#227'o'
-        DataBinding.FieldName = 'SITUACAO_PED'
-        Width = 95
-      end
-      object cxGrid1DBTableView1DESCRICAO_CATEGORIA_GRID: TcxGridDBColumn
-        Caption = 'Categoria'
-        DataBinding.FieldName = 'DESCRICAO_CATEGORIA_GRID'
-        Width = 160
-      end
-      object cxGrid1DBTableView1VALOR_TOTAL: TcxGridDBColumn
-        Caption = 'Valor Total'
-        DataBinding.FieldName = 'VALOR_TOTAL'
-        Width = 90
-      end
-      object cxGrid1DBTableView1PESO: TcxGridDBColumn
-        Caption = 'Peso'
-        DataBinding.FieldName = 'PESO'
-        Width = 70
-      end
-      object cxGrid1DBTableView1REGIAO_VENDA: TcxGridDBColumn
-        Caption = 'Regi'#227'o'
-        DataBinding.FieldName = 'REGIAO_VENDA'
-        Width = 110
-      end
-      object cxGrid1DBTableView1DESCRICAO_EQUIPE_VENDA: TcxGridDBColumn
-        Caption = 'Equipe'
-        DataBinding.FieldName = 'DESCRICAO_EQUIPE_VENDA'
-        Width = 100
-      end
-      object cxGrid1DBTableView1NR_NF: TcxGridDBColumn
-        Caption = 'NF'
-        DataBinding.FieldName = 'NR_NF'
-        Width = 60
-      end
-      object cxGrid1DBTableView1SITUACAO_NF: TcxGridDBColumn
-        Caption = 'Situa'#231#227'o NF'
-        DataBinding.FieldName = 'SITUACAO_NF'
-        Width = 90
-      end
-      object cxGrid1DBTableView1DESCRICAO_SITUACAO_PRODUCAO: TcxGridDBColumn
+      object view_PedidoDESCRICAO_SITUACAO_PRODUCAO: TcxGridDBBandedColumn
         Caption = 'Encomenda'
         DataBinding.FieldName = 'DESCRICAO_SITUACAO_PRODUCAO'
         Width = 90
+        Options.Editing = False
+      end
+      object view_PedidoNUMERO_PEDIDO: TcxGridDBBandedColumn
+        Caption = 'Nº Pedido'
+        DataBinding.FieldName = 'NUMERO_PEDIDO'
+        Width = 70
+        Options.Editing = False
+      end
+      object view_PedidoSITUACAO_PED: TcxGridDBBandedColumn
+        Caption = 'Situação'
+        DataBinding.FieldName = 'SITUACAO_PED'
+        Width = 95
+        Options.Editing = False
+      end
+      object view_PedidoSEQUENCIAL_ROMANEIO: TcxGridDBBandedColumn
+        Caption = 'Romaneio'
+        DataBinding.FieldName = 'SEQUENCIAL_ROMANEIO'
+        Width = 70
+        Options.Editing = False
+      end
+      object view_PedidoDESCRICAO_CATEGORIA_GRID: TcxGridDBBandedColumn
+        Caption = 'Categoria'
+        DataBinding.FieldName = 'DESCRICAO_CATEGORIA_GRID'
+        Width = 150
+        Options.Editing = False
+      end
+      object view_PedidoCODIGO_ENTIDADE_CLIENTE: TcxGridDBBandedColumn
+        Caption = 'Cliente'
+        DataBinding.FieldName = 'CODIGO_ENTIDADE_CLIENTE'
+        Width = 60
+        Options.Editing = False
+      end
+      object view_PedidoDATA_ENTREGA: TcxGridDBBandedColumn
+        Caption = 'Data Entrega'
+        DataBinding.FieldName = 'DATA_ENTREGA'
+        Width = 80
+        Options.Editing = False
+      end
+      object view_PedidoNOME_CLIENTE: TcxGridDBBandedColumn
+        Caption = 'Nome'
+        DataBinding.FieldName = 'NOME_CLIENTE'
+        Width = 220
+        Options.Editing = False
+      end
+      object view_PedidoPESO: TcxGridDBBandedColumn
+        Caption = 'Peso Total'
+        DataBinding.FieldName = 'PESO'
+        Width = 80
+        Options.Editing = False
+      end
+      object view_PedidoVALOR_TOTAL: TcxGridDBBandedColumn
+        Caption = 'Valor Total'
+        DataBinding.FieldName = 'VALOR_TOTAL'
+        Width = 90
+        Options.Editing = False
+      end
+      object view_PedidoTOTAL_DESCONTOS: TcxGridDBBandedColumn
+        Caption = 'Desconto'
+        DataBinding.FieldName = 'TOTAL_DESCONTOS'
+        Width = 70
+        Options.Editing = False
+      end
+      object view_PedidoCODIGO_ENTIDADE_REPRESENTANTE: TcxGridDBBandedColumn
+        Caption = 'Agente Vendas'
+        DataBinding.FieldName = 'CODIGO_ENTIDADE_REPRESENTANTE'
+        Width = 70
+        Options.Editing = False
+      end
+      object view_PedidoNOME_FANTASIA_REPRESENTANTE: TcxGridDBBandedColumn
+        Caption = 'Nome'
+        DataBinding.FieldName = 'NOME_FANTASIA_REPRESENTANTE'
+        Width = 160
+        Options.Editing = False
+      end
+      object view_PedidoDESCRICAO_TABELA_PRECO: TcxGridDBBandedColumn
+        Caption = 'Tabela de Preço'
+        DataBinding.FieldName = 'DESCRICAO_TABELA_PRECO'
+        Width = 140
+        Options.Editing = False
+      end
+      object view_PedidoDESCRICAO_CONDICAO_PAGAMENTO: TcxGridDBBandedColumn
+        Caption = 'Condição Pagamento'
+        DataBinding.FieldName = 'DESCRICAO_CONDICAO_PAGAMENTO'
+        Width = 140
+        Options.Editing = False
+      end
+      object view_PedidoDESCRICAO_ESPECIE_COBRANCA: TcxGridDBBandedColumn
+        Caption = 'Espécie Cobrança'
+        DataBinding.FieldName = 'DESCRICAO_ESPECIE_COBRANCA'
+        Width = 120
+        Options.Editing = False
+      end
+      object view_PedidoREGIAO_VENDA: TcxGridDBBandedColumn
+        Caption = 'Região de Venda'
+        DataBinding.FieldName = 'REGIAO_VENDA'
+        Width = 120
+        Options.Editing = False
+      end
+      object view_PedidoCGC_CLIENTE: TcxGridDBBandedColumn
+        Caption = 'CNPJ/CPF'
+        DataBinding.FieldName = 'CGC_CLIENTE'
+        Width = 120
+        Options.Editing = False
+      end
+      object view_PedidoTIPO_PESSOA: TcxGridDBBandedColumn
+        Caption = 'Tipo Pessoa'
+        DataBinding.FieldName = 'TIPO_PESSOA'
+        Width = 70
+        Options.Editing = False
+      end
+      object view_PedidoCLIENTE_CEP: TcxGridDBBandedColumn
+        Caption = 'CEP'
+        DataBinding.FieldName = 'CLIENTE_CEP'
+        Width = 70
+        Options.Editing = False
+      end
+      object view_PedidoCLIENTE_CIDADE: TcxGridDBBandedColumn
+        Caption = 'Cidade'
+        DataBinding.FieldName = 'CLIENTE_CIDADE'
+        Width = 120
+        Options.Editing = False
+      end
+      object view_PedidoCLIENTE_UF: TcxGridDBBandedColumn
+        Caption = 'UF'
+        DataBinding.FieldName = 'CLIENTE_UF'
+        Width = 30
+        Options.Editing = False
+      end
+      object view_PedidoDATA_FATURAMENTO: TcxGridDBBandedColumn
+        Caption = 'Data'
+        DataBinding.FieldName = 'DATA_FATURAMENTO'
+        Width = 80
+        Options.Editing = False
+      end
+      object view_PedidoNR_NF: TcxGridDBBandedColumn
+        Caption = 'Nota Fiscal'
+        DataBinding.FieldName = 'NR_NF'
+        Width = 70
+        Options.Editing = False
+      end
+      object view_PedidoESPECIE: TcxGridDBBandedColumn
+        Caption = 'Espécie'
+        DataBinding.FieldName = 'ESPECIE'
+        Width = 50
+        Options.Editing = False
+      end
+      object view_PedidoSERIE: TcxGridDBBandedColumn
+        Caption = 'Série'
+        DataBinding.FieldName = 'SERIE'
+        Width = 40
+        Options.Editing = False
+      end
+      object view_PedidoSITUACAO_NF: TcxGridDBBandedColumn
+        Caption = 'Situação'
+        DataBinding.FieldName = 'SITUACAO_NF'
+        Width = 80
+        Options.Editing = False
+      end
+      object view_PedidoMODELO_NF: TcxGridDBBandedColumn
+        Caption = 'Modelo'
+        DataBinding.FieldName = 'MODELO_NF'
+        Width = 50
+        Options.Editing = False
+      end
+      object view_PedidoUSUARIO_DIGITACAO: TcxGridDBBandedColumn
+        Caption = 'Usuário'
+        DataBinding.FieldName = 'USUARIO_DIGITACAO'
+        Width = 90
+        Options.Editing = False
+      end
+      object view_PedidoDATA_CRIACAO_TRATADA: TcxGridDBBandedColumn
+        Caption = 'Data'
+        DataBinding.FieldName = 'DATA_CRIACAO_TRATADA'
+        Width = 120
+        Options.Editing = False
+      end
+      object view_PedidoUSUARIO_ALTERACAO: TcxGridDBBandedColumn
+        Caption = 'Usuário'
+        DataBinding.FieldName = 'USUARIO_ALTERACAO'
+        Width = 90
+        Options.Editing = False
+      end
+      object view_PedidoDATA_ALTERACAO: TcxGridDBBandedColumn
+        Caption = 'Data'
+        DataBinding.FieldName = 'DATA_ALTERACAO'
+        Width = 80
+        Options.Editing = False
+      end
+      object view_PedidoUSUARIO_CANCELAMENTO: TcxGridDBBandedColumn
+        Caption = 'Usuário'
+        DataBinding.FieldName = 'USUARIO_CANCELAMENTO'
+        Width = 90
+        Options.Editing = False
+      end
+      object view_PedidoDATA_CANCELAMENTO: TcxGridDBBandedColumn
+        Caption = 'Data'
+        DataBinding.FieldName = 'DATA_CANCELAMENTO'
+        Width = 80
+        Options.Editing = False
+      end
+      object view_PedidoSELECIONA: TcxGridDBBandedColumn
+        Caption = 'Imprime'
+        DataBinding.FieldName = 'SELECIONA'
+        PropertiesClassName = 'TcxCheckBoxProperties'
+        Properties.ValueChecked = '1'
+        Properties.ValueUnchecked = '0'
+        Properties.ImmediatePost = True
+        Width = 55
       end
     end
-    object cxGrid1Level1: TcxGridLevel
-      GridView = cxGrid1DBTableView1
+    object view_ItemPedido: TcxGridDBTableView
+      DataController.DataSource = DS_ItemPedido
+      DataController.KeyFieldNames = 'SEQUENCIAL_ITEM_PEDIDO'
+      OptionsData.Editing = False
+      OptionsView.Footer = True
+      object view_ItemPedidoCODIGO_PRODUTO: TcxGridDBColumn
+        Caption = 'Produto'
+        DataBinding.FieldName = 'CODIGO_PRODUTO'
+        Width = 70
+      end
+      object view_ItemPedidoDESCRICAO: TcxGridDBColumn
+        Caption = 'Descrição'
+        DataBinding.FieldName = 'DESCRICAO'
+        Width = 220
+      end
+      object view_ItemPedidoQUANTIDADE: TcxGridDBColumn
+        Caption = 'Quantidade'
+        DataBinding.FieldName = 'QUANTIDADE'
+        Width = 80
+        Properties.DisplayFormat = ',0.000'
+      end
+      object view_ItemPedidoPESO_LIQUIDO: TcxGridDBColumn
+        Caption = 'Peso'
+        DataBinding.FieldName = 'PESO_LIQUIDO'
+        Width = 80
+        Properties.DisplayFormat = ',0.000'
+      end
+      object view_ItemPedidoUNIDADE: TcxGridDBColumn
+        Caption = 'Und.'
+        DataBinding.FieldName = 'UNIDADE'
+        Width = 40
+      end
+      object view_ItemPedidoPRECO_UNITARIO: TcxGridDBColumn
+        Caption = 'Unitário'
+        DataBinding.FieldName = 'PRECO_UNITARIO'
+        Width = 80
+        Properties.DisplayFormat = ',0.00'
+      end
+      object view_ItemPedidoVALOR_TOTAL: TcxGridDBColumn
+        Caption = 'Total'
+        DataBinding.FieldName = 'VALOR_TOTAL'
+        Width = 90
+        Properties.DisplayFormat = ',0.00'
+      end
+      object view_ItemPedidoQUANTIDADE_ORIGINAL: TcxGridDBColumn
+        Caption = 'Qtde Original'
+        DataBinding.FieldName = 'QUANTIDADE_ORIGINAL'
+        Width = 90
+        Properties.DisplayFormat = ',0.000'
+      end
+    end
+    object grd_PedidoLevel1: TcxGridLevel
+      GridView = view_Pedido
+      object grd_PedidoLevel2: TcxGridLevel
+        GridView = view_ItemPedido
+      end
     end
   end
 end

@@ -24,7 +24,20 @@ class TcxDateEdit;
 class TcxCheckBox;
 class TcxGrid;
 class TcxGridDBTableView;
+class TcxGridDBBandedTableView;
+class TcxCustomGridTableView;
+class TcxGridRecord;
+class TcxGridTableDataCellViewInfo;
+class TCanvas;
+class TButton;
 class TF_SEFAZ;
+class TF_DigitacaoPedidoDetalhe;
+
+// The route-planner link of an order (0 when it has none).
+struct TRetornoPedido {
+    int idRoteirizador = 0;
+    int idRoteirizadorPedido = 0;
+};
 
 // What the order's record rules read and set on the order detail screen. The detail
 // screen implements it over its controls; without a detail screen the browser uses
@@ -85,6 +98,7 @@ public:
     std::unique_ptr<TQuery> Q_EspecieCobranca;
     std::unique_ptr<TQuery> Q_AcordoComercial;
     std::unique_ptr<TQuery> Q_ItemPedido;
+    std::unique_ptr<TDataSource> DS_ItemPedido;
     TF_SEFAZ* F_SEFAZ = nullptr;
 
     // ---- the search panel and the list
@@ -93,6 +107,7 @@ public:
     TcxComboBox* ComboCampo = nullptr;
     TcxComboBox* ComboOperador = nullptr;
     TcxTextEdit* Word_Search = nullptr;
+    TSpeedButton* btnPesquisaCampo = nullptr;   // the lookup of the customer, team or region field
     TLabel* lbCliente = nullptr;
     TLabel* lbEquipeVendas = nullptr;
     TLabel* lbRegiaoVenda = nullptr;
@@ -122,8 +137,21 @@ public:
     TcxCheckBox* ckbProducaoSobEncomendaProduzindo = nullptr;
     TcxCheckBox* ckbProducaoSobEncomendaFinalizado = nullptr;
     TcxCheckBox* ckbProducaoSobEncomendaEstoque = nullptr;
-    TcxGrid* cxGrid1 = nullptr;
-    TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
+    TcxGrid* grd_Pedido = nullptr;
+    TcxGridDBBandedTableView* view_Pedido = nullptr;
+    TcxGridDBTableView* view_ItemPedido = nullptr;
+
+    // ---- commands
+    TSpeedButton* B_Carregamento = nullptr;
+    TSpeedButton* B_Cancela = nullptr;
+    TSpeedButton* B_MoverPedido = nullptr;
+    TButton* b_SelecionarTodos = nullptr;
+    TButton* b_DesmarcarTodos = nullptr;
+    TButton* b_InverterSelecao = nullptr;
+    TButton* btnExportaExcel = nullptr;
+    TButton* b_Expandir = nullptr;
+    TButton* b_Retrair = nullptr;
+    TButton* cxButton1 = nullptr;
 
     // ---- browser state the record reads
     bool vSelecao = false;
@@ -145,6 +173,10 @@ public:
     int vGerarRomaneioPedido = 0;
     QString vCalculoFaturamento;
     bool ChamadaTelaDetalhe = false;
+    bool altera = false, novo = false;   // which detail command is running
+    // Who accepted the order into a load list and when (the overdue-customer check).
+    QString usuarioInclusaoRomaneio;
+    TDateTime dataInclusaoRomaneio;
     int ProcessoSimplificadoExpedicaoManual = 0;
     // The open detail screen's controls; nullptr: none open.
     IDetalhePedido* Detalhe = nullptr;
@@ -166,6 +198,48 @@ public:
     void Registra_Log_Norva(QString& Log, const QString& Action, const QString& Form);
     // Reopens the company, parameters and rights queries for CodigoEmpresa.
     void AbreParametrosEmpresa();
+
+    // ---- load lists and customer checks
+    bool ValidaTipoFretePedidoRomaneio(double romaneio);
+    bool validaClienteInadimplenteRomaneio(double empresa, double cliente);
+    void setFiltroDigitacaoPedido(const QString& filtro) { vFiltro_digitacao_pedido = filtro; }
+    // The detail screen opens view-only while set (or in the consultation mode "CO").
+    static void visualizaPedido(bool somenteVisualiza);
+    static bool PedidoSomenteVisualizacao();
+
+    // ---- commands and the grid
+    void B_NovoClick(TObject* Sender) override;
+    void B_AlteraClick(TObject* Sender) override;
+    // The refusal of a change under the user's rights ("" when he may change the order).
+    QString RecusaAlteracao() const;
+    void view_PedidoFocusedRecordChanged();
+    void view_PedidoCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
+                                   bool& ADone);
+    // The footer's order count: " Pedidos" after it, nothing for "0".
+    static QString TextoQuantidadePedidos(const QString& contagem);
+    void marcaPedidos(int valor);
+    void invertePedidosMarcados();
+    void Word_SearchExit(TObject* Sender);
+    void btnPesquisaCampoClick(TObject* Sender);
+    // The companies the user may work in, in ComboEmpresa; choosing one searches again.
+    void CarregaEmpresas();
+    void ComboEmpresaCloseUp(TObject* Sender);
+    std::vector<double> EmpresasCombo;
+    void Word_SearchKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void cxButton1Click(TObject* Sender);
+    // The text colour of a situation's box; the row colour of the grid.
+    TColor CorSituacao(const QString& situacao) const;
+    // Creates the detail screen for a command; a test replaces how it is shown.
+    std::function<void(TF_DigitacaoPedidoDetalhe& detalhe, bool novoPedido)> MostraDetalhe;
+
+    // ---- cancellation, move and deletion
+    void B_CancelaClick(TObject* Sender);
+    void Cancela_Pedido(double pedido);
+    void verificaPedidoTemRoteirizador(int empresa, int pedido, TRetornoPedido& retorno);
+    void B_MoverPedidoClick(TObject* Sender);
+    void excluiPedido(int empresa, int pedido);
+    void excluiPedidoRoteirizador(int empresa, int idRoteirizadorPedido);
+    void excluiIntegracao(int empresa, int pedido);
 
     // ---- the search
     void B_LocalizaClick(TObject* Sender) override;
@@ -268,9 +342,18 @@ public:
 
 private:
     void LigaPesquisa();
+    void LigaComandos();
+    void ConfiguraGrade();
+    void AplicaEmpresa();
+    void HabilitaCancela();
+    // Runs the search again after a command and goes back to the order it was on.
+    void PesquisaDepoisDoDetalhe(const Variant& chave);
+    // Walks the rows the grid shows and sets each mark `valor` gives.
+    void AplicaMarcas(const std::function<int(int atual)>& valor);
     void PreencheNovoPedido(TDataSet& d);
     void ApagaNumeroReservado();
     bool retornoBeneficiamento_ = false; // set by step 24 for step 26
+    bool marcandoNaGrade_ = false;       // a print mark is being typed in the grid
     Variant codigoTerceiro_, razaoTerceiro_; // first row of step 25
 };
 

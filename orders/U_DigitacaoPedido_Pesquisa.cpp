@@ -195,9 +195,10 @@ void TF_DigitacaoPedido::B_LocalizaClick(TObject* Sender)
         MainTable->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(DataFinal->Date());
     }
 
-    // 10. The list, from its first order.
+    // 10. The list, from its first order, and the buttons for it.
     MainTable->Open();
     MainTable->First();
+    HabilitaCancela();
 }
 
 void TF_DigitacaoPedido::reabrePedidos()
@@ -234,6 +235,8 @@ void TF_DigitacaoPedido::ComboCampoCloseUp(TObject*)
     Word_Search->Caption(QString());
     for (TLabel* l : {lbCliente, lbEquipeVendas, lbRegiaoVenda}) l->Caption(QString());
     ComboOperador->ItemIndex(ComboOperador->Items().IndexOf(QStringLiteral("=")));
+    const int campo = ComboCampo->ItemIndex();
+    btnPesquisaCampo->Visible(campo == 3 || campo == 5 || campo == 6);   // customer, team, region
     habilitaFiltrosPeriodo(true);
     pedido::Foca(Word_Search);
 }

@@ -50,3 +50,23 @@ inline void Foca(TWinControl* c)
 }
 
 } // namespace pedido
+
+#include "platform/db/Database.h"
+
+namespace pedido {
+
+// One statement block in a transaction of its own, committed when it ran (inside a
+// caller's transaction the caller commits).
+inline void ExecutaBloco(const QString& texto, TValores valores)
+{
+    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    Executa(texto, valores);
+    tx.Commit();
+}
+
+} // namespace pedido
+
+namespace pedido {
+// A number read from the configuration or a lookup; no row or no value is 0.
+inline double NumeroOuZero(const Variant& v) { return v.IsNullOrEmpty() ? 0 : v.ToDouble(); }
+} // namespace pedido

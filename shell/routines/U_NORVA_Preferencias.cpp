@@ -1,6 +1,7 @@
 #include "shell/routines/U_NORVA_Preferencias.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/IniFile.h"
+#include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/Consulta_p.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
@@ -9,12 +10,22 @@
 
 namespace {
 
+// A check box of either family (standard or cx): its name, its state and how to set it.
+struct TCaixaPreferencia {
+    QString nome;
+    bool marcada = false;
+    std::function<void(bool)> marca;
+};
+
 // Visits every check box of the container and of the containers inside it.
-void VisitaCaixas(TWinControl& recipiente, const std::function<void(TCheckBox&)>& visita)
+void VisitaCaixas(TWinControl& recipiente, const std::function<void(const TCaixaPreferencia&)>& visita)
 {
     for (int i = 0; i < recipiente.ControlCount(); ++i) {
         TControl* c = recipiente.Controls(i);
-        if (auto* caixa = dynamic_cast<TCheckBox*>(c)) visita(*caixa);
+        if (auto* caixa = dynamic_cast<TCheckBox*>(c))
+            visita({caixa->Name(), caixa->Checked(), [caixa](bool v) { caixa->Checked(v); }});
+        else if (auto* cx = dynamic_cast<TcxCustomCheckBox*>(c))
+            visita({cx->Name(), cx->Checked(), [cx](bool v) { cx->Checked(v); }});
         if (auto* filho = dynamic_cast<TWinControl*>(c); filho && filho->ControlCount() > 0) VisitaCaixas(*filho, visita);
     }
 }
@@ -41,9 +52,9 @@ void GravaPreferenciasUsuario(const QString& tela, TWinControl& recipiente)
     const QString arquivo = pasta.filePath(QStringLiteral("preferencias.ini"));
     {
         TMemIniFile ini(arquivo);
-        VisitaCaixas(recipiente, [&](TCheckBox& caixa) {
-            ini.WriteString(caixa.Name(), QStringLiteral("Checked"),
-                            caixa.Checked() ? QStringLiteral("True") : QStringLiteral("False"));
+        VisitaCaixas(recipiente, [&](const TCaixaPreferencia& caixa) {
+            ini.WriteString(caixa.nome, QStringLiteral("Checked"),
+                            caixa.marcada ? QStringLiteral("True") : QStringLiteral("False"));
         });
         ini.UpdateFile();
     }
@@ -95,9 +106,9 @@ void CarregaPreferenciasUsuario(const QString& tela, TWinControl& recipiente)
         f.write(conteudo);
     }
     TIniFile ini(arquivo);
-    VisitaCaixas(recipiente, [&](TCheckBox& caixa) {
-        const QString atual = caixa.Checked() ? QStringLiteral("True") : QStringLiteral("False");
-        if (const auto valor = ComoBooleano(ini.ReadString(caixa.Name(), QStringLiteral("Checked"), atual)))
-            caixa.Checked(*valor);
+    VisitaCaixas(recipiente, [&](const TCaixaPreferencia& caixa) {
+        const QString atual = caixa.marcada ? QStringLiteral("True") : QStringLiteral("False");
+        if (const auto valor = ComoBooleano(ini.ReadString(caixa.nome, QStringLiteral("Checked"), atual)))
+            caixa.marca(*valor);
     });
 }

@@ -582,6 +582,8 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "framework/dialogs/C_Consult_Form5.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_MotivoSintegra.h"
+#include "orders/U_DigitacaoPedidoCancelamento.h"
+#include "orders/U_DigitacaoPedidoMover.h"
 
 // Every form created from a description: a class, property or member name the reader
 // does not know fails here with the description's name and line.
@@ -664,6 +666,8 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_ControlePallet", 3, [] { return new TF_ControlePallet(nullptr); }},
         {"TF_FaturamentoRemessaFormacaoLote", 6, [] { return new TF_FaturamentoRemessaFormacaoLote(nullptr); }},
         {"TF_ExportacaoProdutosExpedidos", 10, [] { return new TF_ExportacaoProdutosExpedidos(nullptr); }},
+        {"TF_DigitacaoPedidoCancelamento", 3, [] { return new TF_DigitacaoPedidoCancelamento(nullptr); }},
+        {"TF_DigitacaoPedidoMover", 3, [] { return new TF_DigitacaoPedidoMover(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {

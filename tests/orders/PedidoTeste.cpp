@@ -124,7 +124,7 @@ void PedidoTeste::Abre()
         linha[0].push_back(it == pedido.end() ? Variant(Null) : it->second);
     }
     db->OnContaining(QStringLiteral("select /*prg# 0263*/ y.*")).ForDataSet(QStringLiteral("MainTable")).Returns(ColunasPedido(), linha);
-    db->OnContaining(QStringLiteral("from norva_ven.item_pedido i, norva_ven.pedido p")).ReturnsNothing({"SEQUENCIAL_PEDIDO"});
+    db->OnContaining(QStringLiteral("from norva_ven.item_pedido i, norva_ven.produto pr, norva_ven.pedido p")).ReturnsNothing({"SEQUENCIAL_PEDIDO"});
     db->OnContaining(QStringLiteral("from norva_fis.empresa e, norva_ven.parametros p"))
         .Returns({"CODIGO_EMPRESA", "codigo_modalidade_frete"}, {{1.0, 9.0}});
     std::vector<Col> colunas;

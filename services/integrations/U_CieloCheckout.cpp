@@ -1,0 +1,282 @@
+#include "services/integrations/U_CieloCheckout.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/net/Http.h"
+#include "services/integrations/U_Reclassificacao.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <cmath>
+
+namespace {
+
+std::unique_ptr<TQuery> Prepara(const QString& texto)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Text(texto);
+    return q;
+}
+
+// The order, its collection kind, the amount last sent for card payment and the total
+// of the invoice's receivable titles (the amount sent when the order has none).
+const char* const kPedidoCheckout = R"SQL(select P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.ID_LINK, P.ORDER_NUMBER_LINK, P.CARTAO_SITUACAO,
+       E.TIPO, E.TIPO_INTEGRACAO_API, E.ID_INTEGRACAO_API,
+       NVL((select H.VALOR from NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H
+             where H.ID_HISTORICO_TRANSACAO_CARTAO = (select max(H2.ID_HISTORICO_TRANSACAO_CARTAO)
+                                                         from NORVA_VEN.HISTORICO_TRANSACAO_CARTAO H2
+                                                        where H2.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)), 0) VALOR_ENVIADO,
+       (select sum(T.VALOR) from NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, NORVA_FIN.TITULO_RECEBER T
+         where R.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+           and T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER) VALOR_TITULOS
+  from NORVA_VEN.PEDIDO P, NORVA_FIN.ESPECIE_COBRANCA E
+ where P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   and E.ID_ESPECIE_COBRANCA(+) = P.ID_ESPECIE_COBRANCA)SQL";
+
+QString Texto(const TQuery& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString().trimmed(); }
+double Numero(const TQuery& q, const char* campo)
+{
+    const TField& f = q.FieldByName(QString::fromLatin1(campo));
+    return f.IsNull() ? 0 : f.AsFloat();
+}
+
+// Amounts travel to the acquirer in cents.
+QString Centavos(double valor) { return QString::number(std::llround(valor * 100)); }
+
+QString Ascii(const QString& texto)
+{
+    QString s;
+    for (const QChar c : texto) s += c.unicode() < 128 ? c : QLatin1Char('?');
+    return s;
+}
+
+QString Busca(const QJsonObject& o, const QString& nome);
+
+QString BuscaValor(const QJsonValue& v, const QString& nome)
+{
+    if (v.isObject()) return Busca(v.toObject(), nome);
+    if (v.isArray()) {
+        const QJsonArray a = v.toArray();
+        if (!a.isEmpty() && a.first().isObject()) return Busca(a.first().toObject(), nome);
+    }
+    return {};
+}
+
+QString TextoEscalar(const QJsonValue& v)
+{
+    if (v.isString()) return v.toString();
+    if (v.isBool()) return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (v.isDouble()) return QString::number(v.toDouble(), 'g', 17);
+    return {};
+}
+
+QString Busca(const QJsonObject& o, const QString& nome)
+{
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const QJsonValue v = it.value();
+        if (!v.isObject() && !v.isArray()) {
+            if (it.key().trimmed().compare(nome, Qt::CaseInsensitive) == 0) return TextoEscalar(v);
+            continue;
+        }
+        const QString achado = BuscaValor(v, nome);
+        if (!achado.isEmpty()) return achado;
+    }
+    return {};
+}
+
+TCieloCheckout::TResposta ChamaHttp(const QString& metodo, const QString& endereco, const QString& token)
+{
+    TIdHTTP http;
+    http.Request.ContentType = QStringLiteral("application/json");
+    http.Request.Accept = QStringLiteral("application/json");
+    http.Request.BearerToken = token;
+    TCieloCheckout::TResposta r;
+    try {
+        r.corpo = QString::fromUtf8(http.Execute(metodo, endereco, metodo == QLatin1String("GET") ? QByteArray() : QByteArrayLiteral("{}"),
+                                                 QStringLiteral("application/json")));
+        r.status = http.ResponseCode();
+    } catch (const EIdHTTPProtocolException& e) {
+        r.status = e.ErrorCode();
+        r.corpo = e.ErrorMessage();
+    }
+    return r;
+}
+
+} // namespace
+
+// What one operation asks of the acquirer: its registered resource, the HTTP method,
+// the path under the resource and what is written after an "OK".
+struct TCieloCheckout::TOperacao {
+    const char* recurso;
+    const char* metodo;
+    // The path parameter from the order, or a refusal (empty path, message set).
+    std::function<QString(const TQuery& pedido, QString& recusa)> parametro;
+    std::function<void(TCieloCheckout& c, const TQuery& pedido, const QString& resposta)> grava;
+};
+
+TCieloCheckout::TCieloCheckout(TComponent* owner) : TComponent(owner)
+{
+    Name(QStringLiteral("CieloCheckout"));
+    TPedido = Prepara(QString::fromUtf8(kPedidoCheckout));
+    Transporte = ChamaHttp;
+}
+
+TCieloCheckout::~TCieloCheckout() = default;
+
+QString TCieloCheckout::getCamposJsonString(const QString& json, const QString& value)
+{
+    const QJsonDocument d = QJsonDocument::fromJson(Ascii(json).toUtf8());
+    if (!d.isObject()) return {};
+    return Busca(d.object(), value.trimmed());
+}
+
+QString TCieloCheckout::Executa(const TOperacao& op, const QString& AIdPedido, QString& AJsonRetorno)
+{
+    const QString recurso = QString::fromLatin1(op.recurso);
+    try {
+        double chave = 0;
+        if (!TryStrToFloat(AIdPedido.trimmed(), chave)) chave = 0;
+        TPedido->Close();
+        TPedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(chave);
+        TPedido->Open();
+        if (TPedido->IsEmpty()) return QStringLiteral("Pedido não foi encontrado, Verifique.");
+        if (Numero(*TPedido, "TIPO_INTEGRACAO_API") != 1)
+            return QStringLiteral("Espécie de Cobrança não configurada para Checkout Cielo, Verifique.");
+        QString recusa;
+        const QString parametro = op.parametro(*TPedido, recusa);
+        if (!recusa.isEmpty()) return recusa;
+
+        // The resource of the order's API; without one nothing is sent.
+        auto r = Prepara(QStringLiteral(
+            "select IR.ID_INTEGRACAO_RECURSO, IR.STORED_PROCEDURE, IA.URL, IA.TOKEN\n"
+            "  from NORVA_MAT.INTEGRACAO_RECURSO IR, NORVA_MAT.INTEGRACAO_API IA\n"
+            " where IR.ID_INTEGRACAO_API = :ID_INTEGRACAO_API\n"
+            "   and UPPER(IR.NOME_RECURSO) = UPPER(:NOME_RECURSO)\n"
+            "   and IA.ID_INTEGRACAO_API = IR.ID_INTEGRACAO_API"));
+        r->ParamByName(QStringLiteral("ID_INTEGRACAO_API")).AsFloat(Numero(*TPedido, "ID_INTEGRACAO_API"));
+        r->ParamByName(QStringLiteral("NOME_RECURSO")).AsString(recurso);
+        r->Open();
+        if (r->IsEmpty()) return QStringLiteral("OK");
+
+        QString base = Texto(*r, "URL");
+        if (base.endsWith(QLatin1Char('/'))) base.chop(1);
+        const QString caminho = Texto(*r, "STORED_PROCEDURE").isEmpty() ? recurso : Texto(*r, "STORED_PROCEDURE");
+        const QString endereco = base + QLatin1Char('/') + caminho + QLatin1Char('/') + parametro;
+        TRegistroIntegracao log;
+        log.IdRecurso = Numero(*r, "ID_INTEGRACAO_RECURSO");
+        // The log's operation letters: a query, a change, a deletion.
+        const QString metodo = QString::fromLatin1(op.metodo);
+        log.Operacao = metodo == QLatin1String("GET") ? QStringLiteral("G") : metodo == QLatin1String("PUT") ? QStringLiteral("U") : QStringLiteral("D");
+        log.Chave = AIdPedido;
+        log.Envio = QStringLiteral("{}");
+        TResposta resposta;
+        try {
+            resposta = Transporte(QString::fromLatin1(op.metodo), endereco, Texto(*r, "TOKEN"));
+        } catch (const Exception& e) {
+            log.Mensagem = e.Message();
+            TReclassificacao::GravaRegistro(log);
+            return e.Message();
+        }
+        AJsonRetorno = resposta.corpo;
+        log.Status = resposta.status;
+        log.Retorno = resposta.corpo;
+        TReclassificacao::GravaRegistro(log);
+        if (resposta.status < 200 || resposta.status > 299)
+            return resposta.corpo.trimmed().isEmpty() ? QStringLiteral("Erro HTTP %1").arg(resposta.status) : resposta.corpo;
+        if (op.grava) op.grava(*this, *TPedido, resposta.corpo);
+        return QStringLiteral("OK");
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+}
+
+QString TCieloCheckout::ConsultarPagamentoIDLink(const QString& AIdPedido, QString& AJsonRetorno)
+{
+    static const TOperacao op{"ConsultarPagamentoIDLink", "GET",
+                              [](const TQuery& p, QString& recusa) {
+                                  if (Texto(p, "ID_LINK").isEmpty())
+                                      recusa = QStringLiteral("ID Link Checkout Cielo não localizado, Verifique.");
+                                  return Texto(p, "ID_LINK") + QStringLiteral("/payments");
+                              },
+                              // The acquirer's order number of the payment, which its void is addressed by.
+                              [](TCieloCheckout&, const TQuery& p, const QString& resposta) {
+                                  const QString numero = getCamposJsonString(resposta, QStringLiteral("orderNumber")).trimmed();
+                                  if (numero.isEmpty()) return;
+                                  auto u = Prepara(QStringLiteral("update NORVA_VEN.PEDIDO set ORDER_NUMBER_LINK = :ORDER_NUMBER_LINK"
+                                                                  " where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+                                  u->ParamByName(QStringLiteral("ORDER_NUMBER_LINK")).AsString(numero);
+                                  u->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(Numero(p, "SEQUENCIAL_PEDIDO"));
+                                  u->ExecSQL();
+                              }};
+    return Executa(op, AIdPedido, AJsonRetorno);
+}
+
+QString TCieloCheckout::CancelarTransacao(const QString& AIdPedido, QString& AJsonRetorno)
+{
+    static const TOperacao op{
+        "CancelarTransacao", "PUT",
+        [](const TQuery& p, QString& recusa) {
+            if (Texto(p, "CARTAO_SITUACAO") == QLatin1String("C")) {
+                recusa = QStringLiteral("A Transação já está cancelado no sistema Cielo, Verifique.");
+                return QString();
+            }
+            const double enviado = Numero(p, "VALOR_ENVIADO");
+            const double nota = p.FieldByName(QStringLiteral("VALOR_TITULOS")).IsNull() ? enviado : Numero(p, "VALOR_TITULOS");
+            // Compared in cents, as the acquirer holds them.
+            if (std::llround(enviado * 100) < std::llround(nota * 100)) {
+                recusa = QStringLiteral("O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique.");
+                return QString();
+            }
+            const QString numero = Texto(p, "ORDER_NUMBER_LINK");
+            return std::llround(enviado * 100) == std::llround(nota * 100) ? numero + QStringLiteral("/void")
+                                                                            : numero + QStringLiteral("/void?amount=") + Centavos(nota);
+        },
+        [](TCieloCheckout& c, const TQuery& p, const QString&) {
+            const double nota = p.FieldByName(QStringLiteral("VALOR_TITULOS")).IsNull() ? Numero(p, "VALOR_ENVIADO") : Numero(p, "VALOR_TITULOS");
+            c.RegistraHistorico(Numero(p, "SEQUENCIAL_PEDIDO"), nota);
+        }};
+    return Executa(op, AIdPedido, AJsonRetorno);
+}
+
+QString TCieloCheckout::ExcluirLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno)
+{
+    static const TOperacao op{"ExcluirLinkPagamento", "DELETE",
+                              [](const TQuery& p, QString& recusa) {
+                                  if (Texto(p, "ID_LINK").isEmpty())
+                                      recusa = QStringLiteral("ID Link Checkout Cielo não localizado, Verifique.");
+                                  return Texto(p, "ID_LINK");
+                              },
+                              [](TCieloCheckout& c, const TQuery& p, const QString&) {
+                                  const double pedido = Numero(p, "SEQUENCIAL_PEDIDO");
+                                  auto u = Prepara(QStringLiteral("update NORVA_VEN.PEDIDO set ID_LINK = null, URL_LINK = null,"
+                                                                  " CARTAO_SITUACAO = 'C' where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+                                  u->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
+                                  u->ExecSQL();
+                                  c.RegistraHistorico(pedido, 0);
+                              }};
+    return Executa(op, AIdPedido, AJsonRetorno);
+}
+
+// A cancelled card event on the order's history ('C', status 5).
+void TCieloCheckout::RegistraHistorico(double pedido, double valor)
+{
+    if (valor > 0) {
+        auto u = Prepara(QStringLiteral("update NORVA_VEN.PEDIDO set CARTAO_SITUACAO = 'C' where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+        u->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
+        u->ExecSQL();
+    }
+    const double id = ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO"));
+    auto h = Prepara(QStringLiteral(
+        "insert into NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO,\n"
+        " DATA, DATA_EVENTO, STATUS, VALOR)\n"
+        "values (:ID_HISTORICO_TRANSACAO_CARTAO, :SEQUENCIAL_PEDIDO, 'C', SYSDATE, SYSDATE, 5, :VALOR)"));
+    h->ParamByName(QStringLiteral("ID_HISTORICO_TRANSACAO_CARTAO")).AsFloat(id);
+    h->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
+    TParam& v = h->ParamByName(QStringLiteral("VALOR"));
+    v.DataType(ftFloat);
+    if (valor > 0) v.AsFloat(valor);
+    else v.Clear();
+    h->ExecSQL();
+}

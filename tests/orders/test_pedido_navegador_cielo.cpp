@@ -1,0 +1,192 @@
+// The card acquirer's checkout as the order cancellation uses it: the refusals read from
+// the order, the void of the whole or of the invoice's part, the link deletion recorded on
+// the order, a resource that is not registered, and the reading of a reply's field.
+#include "services/integrations/U_CieloCheckout.h"
+#include "platform/ui/testing/GTest.h"
+#include "tests/support/ScriptedDatabase.h"
+#include <gtest/gtest.h>
+
+namespace {
+QString U8C(const char* s) { return QString::fromUtf8(s); }
+
+class CheckoutCielo : public ::testing::Test {
+protected:
+    ScopedScriptedDatabase db;
+    QStringList chamadas;   // method, address and token of each call
+    TCieloCheckout::TResposta resposta{200, QStringLiteral("{}")};
+
+    void Pedido(const char* tipo, double integracao, const char* link, const char* numero, const char* cartao, double enviado,
+                Variant titulos)
+    {
+        db->OnContaining(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e"))
+            .Returns({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("NUMERO_PEDIDO", ftFloat), Col("ID_LINK", ftString, 40),
+                      Col("ORDER_NUMBER_LINK", ftString, 40), Col("CARTAO_SITUACAO", ftString, 2), Col("TIPO", ftString, 2),
+                      Col("TIPO_INTEGRACAO_API", ftFloat), Col("ID_INTEGRACAO_API", ftFloat), Col("VALOR_ENVIADO", ftFloat),
+                      Col("VALOR_TITULOS", ftFloat)},
+                     {{1001.0, 1001.0, QString::fromLatin1(link), QString::fromLatin1(numero), QString::fromLatin1(cartao),
+                       QString::fromLatin1(tipo), integracao, 3.0, enviado, titulos}});
+    }
+    void Recurso(bool registrado)
+    {
+        const std::vector<Col> c{Col("ID_INTEGRACAO_RECURSO", ftFloat), Col("STORED_PROCEDURE", ftString, 60), Col("URL", ftString, 100),
+                                 Col("TOKEN", ftString, 100)};
+        if (registrado)
+            db->OnContaining(QStringLiteral("from norva_mat.integracao_recurso ir, norva_mat.integracao_api ia"))
+                .Returns(c, {{8.0, "api/public/v1/products", "https://cielo.example/", "tk-123"}});
+        else
+            db->OnContaining(QStringLiteral("from norva_mat.integracao_recurso ir, norva_mat.integracao_api ia")).ReturnsNothing(c);
+    }
+    std::unique_ptr<TCieloCheckout> Checkout()
+    {
+        db->OnContaining(QStringLiteral("norva_mat.integracao_log")).Affects(0);
+        db->OnContaining(QStringLiteral("update norva_mat.integracao_recurso")).Affects(1);
+        db->OnContaining(QStringLiteral("update norva_ven.pedido set")).Affects(1);
+        db->OnContaining(QStringLiteral("insert into norva_ven.historico_transacao_cartao")).Affects(1);
+        auto c = std::make_unique<TCieloCheckout>();
+        c->Transporte = [this](const QString& m, const QString& e, const QString& t) {
+            chamadas << m + QLatin1Char(' ') + e + QLatin1Char(' ') + t;
+            return resposta;
+        };
+        return c;
+    }
+};
+} // namespace
+
+TEST_F(CheckoutCielo, TheOrderAndItsKindAreCheckedBeforeAnyCall)
+{
+    struct Caso {
+        const char* operacao;
+        const char* tipo;
+        double integracao;
+        const char* link;
+        const char* cartao;
+        double enviado;
+        Variant titulos;
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {"consulta", "CT", 0, "L1", "P", 10, Null, "Espécie de Cobrança não configurada para Checkout Cielo, Verifique."},
+        {"consulta", "CT", 1, "", "P", 10, Null, "ID Link Checkout Cielo não localizado, Verifique."},
+        {"exclui", "CT", 1, " ", "P", 10, Null, "ID Link Checkout Cielo não localizado, Verifique."},
+        {"cancela", "CT", 1, "L1", "C", 10, Null, "A Transação já está cancelado no sistema Cielo, Verifique."},
+        {"cancela", "CT", 1, "L1", "P", 10, 10.01,
+         "O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão de Crédito, Verifique."},
+    };
+    Recurso(true);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.recusa);
+        Pedido(c.tipo, c.integracao, c.link, "N1", c.cartao, c.enviado, c.titulos);
+        auto k = Checkout();
+        QString json;
+        const QString op = QString::fromLatin1(c.operacao);
+        const QString r = op == QLatin1String("consulta") ? k->ConsultarPagamentoIDLink(QStringLiteral("1001"), json)
+                          : op == QLatin1String("exclui") ? k->ExcluirLinkPagamento(QStringLiteral("1001"), json)
+                                                          : k->CancelarTransacao(QStringLiteral("1001"), json);
+        EXPECT_EQ(r, U8C(c.recusa));
+    }
+    EXPECT_TRUE(chamadas.isEmpty());
+    db->OnContaining(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e")).ReturnsNothing({Col("SEQUENCIAL_PEDIDO", ftFloat)});
+    QString json;
+    EXPECT_EQ(Checkout()->CancelarTransacao(QStringLiteral("abc"), json), U8C("Pedido não foi encontrado, Verifique."));
+    EXPECT_EQ(db->FindLast(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e"))->Param(QStringLiteral("SEQUENCIAL_PEDIDO")).ToDouble(), 0.0);
+}
+
+TEST_F(CheckoutCielo, TheVoidIsWholeOrOfTheInvoicesPartAndIsRecorded)
+{
+    Recurso(true);
+    struct Caso {
+        double enviado;
+        Variant titulos;
+        const char* caminho;
+    };
+    const Caso casos[] = {{150.0, 150.0, "N1/void"}, {150.0, Null, "N1/void"}, {150.0, 120.5, "N1/void?amount=12050"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caminho);
+        chamadas.clear();
+        Pedido("CT", 1, "L1", "N1", "A", c.enviado, c.titulos);
+        QString json;
+        EXPECT_EQ(Checkout()->CancelarTransacao(QStringLiteral("1001"), json), QStringLiteral("OK"));
+        EXPECT_EQ(chamadas, QStringList{QStringLiteral("PUT https://cielo.example/api/public/v1/products/") + QString::fromLatin1(c.caminho) +
+                                        QStringLiteral(" tk-123")});
+        const ExecutedStatement* h = db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao"));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->Param(QStringLiteral("SEQUENCIAL_PEDIDO")).ToDouble(), 1001.0);
+        EXPECT_NEAR(h->Param(QStringLiteral("VALOR")).ToDouble(), c.titulos.IsNull() ? c.enviado : c.titulos.ToDouble(), 1e-9);
+        const ExecutedStatement* log = db->FindLast(QStringLiteral("insert into norva_mat.integracao_log"));
+        ASSERT_NE(log, nullptr);
+        EXPECT_FALSE(log->Param(QStringLiteral("JSON_ENVIO")).ToString().contains(QStringLiteral("tk-123"))) << "the token stays out of the log";
+    }
+}
+
+TEST_F(CheckoutCielo, AnAcquirerErrorIsTheResultAndNothingIsRecorded)
+{
+    Recurso(true);
+    Pedido("CT", 1, "L1", "N1", "A", 100, Null);
+    resposta = {404, QStringLiteral("{\"message\":\"Link not found\"}")};
+    QString json;
+    EXPECT_EQ(Checkout()->ExcluirLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("{\"message\":\"Link not found\"}"));
+    EXPECT_EQ(json, QStringLiteral("{\"message\":\"Link not found\"}"));
+    EXPECT_EQ(db->FindLast(QStringLiteral("update norva_ven.pedido set")), nullptr);
+    EXPECT_EQ(db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao")), nullptr);
+    ASSERT_EQ(chamadas.size(), 1);
+    EXPECT_TRUE(chamadas[0].startsWith(QStringLiteral("DELETE https://cielo.example/api/public/v1/products/L1 ")));
+    // A transport failure is a result too.
+    auto k = Checkout();
+    k->Transporte = [](const QString&, const QString&, const QString&) -> TCieloCheckout::TResposta {
+        throw Exception(QStringLiteral("Socket Error # 10061"));
+    };
+    EXPECT_EQ(k->ExcluirLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("Socket Error # 10061"));
+}
+
+TEST_F(CheckoutCielo, TheDeletedLinkIsClearedOnTheOrderAndTheQueryKeepsTheOrderNumber)
+{
+    Recurso(true);
+    Pedido("CT", 1, "L1", "", "P", 100, Null);
+    QString json;
+    EXPECT_EQ(Checkout()->ExcluirLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("OK"));
+    const ExecutedStatement* u = db->FindLast(QStringLiteral("update norva_ven.pedido set"));
+    ASSERT_NE(u, nullptr);
+    EXPECT_TRUE(u->Normalized.contains(QStringLiteral("id_link = null"), Qt::CaseInsensitive)) << u->Normalized.toStdString();
+    EXPECT_TRUE(u->Normalized.contains(QStringLiteral("cartao_situacao = 'c'"), Qt::CaseInsensitive));
+
+    resposta = {200, QStringLiteral(R"({"orders":[{"orderNumber":"ON-77","payment":{"status":"Paid"}}]})")};
+    db->ClearLog();
+    chamadas.clear();
+    EXPECT_EQ(Checkout()->ConsultarPagamentoIDLink(QStringLiteral("1001"), json), QStringLiteral("OK"));
+    EXPECT_EQ(chamadas, QStringList{QStringLiteral("GET https://cielo.example/api/public/v1/products/L1/payments tk-123")});
+    const ExecutedStatement* n = db->FindLast(QStringLiteral("set order_number_link"));
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->Param(QStringLiteral("ORDER_NUMBER_LINK")).ToString(), QStringLiteral("ON-77"));
+}
+
+TEST_F(CheckoutCielo, AResourceNotRegisteredIsNotCalled)
+{
+    Recurso(false);
+    Pedido("CT", 1, "L1", "N1", "A", 100, Null);
+    QString json;
+    EXPECT_EQ(Checkout()->CancelarTransacao(QStringLiteral("1001"), json), QStringLiteral("OK"));
+    EXPECT_TRUE(chamadas.isEmpty());
+    EXPECT_EQ(db->FindLast(QStringLiteral("insert into norva_ven.historico_transacao_cartao")), nullptr);
+}
+
+TEST_F(CheckoutCielo, AReplysFieldIsFoundDepthFirstIgnoringCase)
+{
+    struct Caso {
+        const char* json;
+        const char* campo;
+        const char* valor;
+    };
+    const Caso casos[] = {
+        {R"({"orders":[{"orderNumber":"A1"},{"orderNumber":"A2"}]})", "orderNumber", "A1"},
+        {R"({"payment":{"status":"Paid"},"status":"Outer"})", "STATUS", "Paid"},
+        {R"({"id":7,"nested":{"id":8}})", "id", "7"},
+        {R"({"list":[1,2],"x":"y"})", "x", "y"},
+        {R"({"a":{"b":{"c":true}}})", "c", "true"},
+        {R"([{"orderNumber":"A1"}])", "orderNumber", ""},   // not an object
+        {"not json", "orderNumber", ""},
+        {R"({"nome":"Açougue"})", "nome", "A?ougue"},
+        {R"({"x":1})", "orderNumber", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TCieloCheckout::getCamposJsonString(U8C(c.json), QString::fromLatin1(c.campo)), U8C(c.valor)) << c.json;
+}

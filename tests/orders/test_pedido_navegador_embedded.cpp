@@ -1,0 +1,248 @@
+// The order browser on the embedded demo database: the shown list with its items and row
+// colours, the cancellation and move reads, the card void reaching the checkout's order
+// and registry reads, the deletion and the load-list checks, each statement run for real.
+#include "orders/U_DigitacaoPedido.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "orders/U_DigitacaoPedidoCancelamento.h"
+#include "orders/U_DigitacaoPedidoMover.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Query.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "services/integrations/U_CieloCheckout.h"
+#include "tests/support/DemoEmbutido.h"
+#include <gtest/gtest.h>
+#include "tests/support/SalvaTela.h"
+
+namespace {
+QString U8E(const char* s) { return QString::fromUtf8(s); }
+} // namespace
+
+class NavegadorEmbutido : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modais;
+    std::unique_ptr<TF_DigitacaoPedido> f;
+
+    // The browser shown on the company's demo orders of the last days.
+    void Mostra()
+    {
+        f = std::make_unique<TF_DigitacaoPedido>(nullptr);
+        F_DigitacaoPedido = f.get();
+        f->CodigoEmpresa = 1;
+        f->Widget()->resize(1300, 700);
+        f->Show();
+        f->ComboPeriodo->SelectItem(6);   // "Periodo Personalizado"
+        f->Data->Date(TDateTime(demo.Hoje().value - 5));
+        f->DataFinal->Date(demo.Hoje());
+        f->B_LocalizaClick(nullptr);
+    }
+};
+
+TEST_F(NavegadorEmbutido, TheShownBrowserListsOrdersWithTheirItemsAndSituationColours)
+{
+    Mostra();
+    TQuery& t = *f->MainTable;
+    ASSERT_GE(t.RecordCount(), 2);
+    ASSERT_TRUE(f->Q_ItemPedido->Active());
+    EXPECT_GE(f->Q_ItemPedido->RecordCount(), 2) << "one statement reads the items of every listed order";
+    EXPECT_FALSE(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2")).isEmpty());
+    EXPECT_EQ(t.RecNo(), 1) << "the list returns to its first order after the items";
+    f->view_Pedido->FullExpand();
+    TcxGridColumn* nome = f->view_Pedido->GetColumnByFieldName(QStringLiteral("NOME_CLIENTE"));
+    for (int r = 0; r < f->view_Pedido->ViewData.RowCount(); ++r) {
+        TcxGridRecord* linha = f->view_Pedido->ViewData.Rows(r);
+        if (linha->Kind != rkData || linha->Selected() || linha->Focused()) continue;
+        const QString situacao = linha->Values(f->view_Pedido->GetColumnByFieldName(QStringLiteral("SITUACAO_PED"))->Index()).ToString();
+        EXPECT_EQ(f->view_Pedido->CellStyle(r, nome).FontColor, f->CorSituacao(situacao)) << situacao.toStdString();
+    }
+    EXPECT_EQ(f->view_Pedido->DataController.Summary.FooterSummaryTexts(1), QString::number(t.RecordCount()) + QStringLiteral(" Pedidos"));
+    f->marcaPedidos(1);
+    EXPECT_EQ(f->contaPedidosMarcados(), t.RecordCount());
+    EXPECT_TRUE(SalvaTela(f->Widget()->grab().toImage(), QStringLiteral("digitacao_pedido_navegador.png")));
+}
+
+TEST_F(NavegadorEmbutido, TheSearchLabelsAndTheButtonsReadTheDemoData)
+{
+    Mostra();
+    f->ComboCampo->SelectItem(3);   // "Cliente"
+    f->Word_Search->Caption(QStringLiteral("101"));
+    f->Word_SearchExit(nullptr);
+    EXPECT_FALSE(f->lbCliente->Caption().isEmpty());
+    f->ComboCampo->SelectItem(5);   // "Equipe de Venda": not a member of team 9
+    f->Word_Search->Caption(QStringLiteral("9"));
+    f->Word_SearchExit(nullptr);
+    EXPECT_TRUE(f->lbEquipeVendas->Caption().isEmpty());
+    f->ComboCampo->SelectItem(6);   // "Região de Venda"
+    f->Word_Search->Caption(QStringLiteral("1"));
+    f->Word_SearchExit(nullptr);
+    EXPECT_EQ(f->lbRegiaoVenda->Caption(), demo.Valores(QStringLiteral("SELECT DESCRICAO FROM NORVA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 1")).value(0));
+    f->view_PedidoFocusedRecordChanged();
+    EXPECT_TRUE(f->B_Altera->Enabled());
+}
+
+TEST_F(NavegadorEmbutido, TheCancellationReadsTheDemoOrderAndItsCardPayment)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET CANCELAR_PEDIDO = 1"));
+    Mostra();
+    ASSERT_TRUE(f->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2001.0, {}));
+    // The reason list opens on the blank reason; the system's own reason is not offered.
+    dialogs.Expect(QStringLiteral("Deseja cancelar o pedido selecionado ?"), mrYes);
+    QStringList motivos;
+    modais.On(QStringLiteral("TF_DigitacaoPedidoCancelamento"), [&motivos](TForm& tela) {
+        auto& d = static_cast<TF_DigitacaoPedidoCancelamento&>(tela);
+        for (int i = 0; i < d.cmbMotivo->Properties().RowCount(); ++i) motivos << d.cmbMotivo->Properties().KeyAt(i).ToString();
+        EXPECT_EQ(d.cmbMotivo->EditValue().ToDouble(), 0.0);
+        return mrCancel;
+    });
+    f->B_CancelaClick(nullptr);
+    EXPECT_EQ(motivos, (QStringList{"0", "2", "3"}));
+
+    // A card order of the checkout with a link: the checkout reads the order, finds no
+    // registered resource and sends nothing; the order may then be cancelled.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.ESPECIE_COBRANCA SET TIPO = 'CT', TIPO_INTEGRACAO_API = 1, ID_INTEGRACAO_API = 3 "
+                                "WHERE ID_ESPECIE_COBRANCA = 2"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_LINK = 'L-2001', ORDER_NUMBER_LINK = NULL WHERE SEQUENCIAL_PEDIDO = 2001"));
+    TF_DigitacaoPedidoCancelamento d(nullptr);
+    EXPECT_TRUE(d.cancelaPagamentoCartao(QStringLiteral("2001")));
+    // Registered, the void and the link deletion go out and are recorded on the order.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL) VALUES (3, 'CieloCheckout', 'https://cielo.example')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO) VALUES "
+                                "(31, 3, 'ConsultarPagamentoIDLink'), (32, 3, 'CancelarTransacao'), (33, 3, 'ExcluirLinkPagamento')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO, VALOR) "
+                                "VALUES (900, 2001, 'A', 7548)"));
+    QStringList chamadas;
+    TF_DigitacaoPedidoCancelamento::CriaCheckout = [&chamadas] {
+        auto c = std::make_unique<TCieloCheckout>();
+        c->Transporte = [&chamadas](const QString& m, const QString& e, const QString&) {
+            chamadas << m + QLatin1Char(' ') + e;
+            return TCieloCheckout::TResposta{200, QStringLiteral(R"({"orders":[{"orderNumber":"ON-2001"}]})")};
+        };
+        return c;
+    };
+    EXPECT_TRUE(d.cancelaPagamentoCartao(QStringLiteral("2001")));
+    TF_DigitacaoPedidoCancelamento::CriaCheckout = [] { return std::make_unique<TCieloCheckout>(); };
+    EXPECT_EQ(chamadas, (QStringList{QStringLiteral("GET https://cielo.example/ConsultarPagamentoIDLink/L-2001/payments"),
+                                     QStringLiteral("PUT https://cielo.example/CancelarTransacao/ON-2001/void"),
+                                     QStringLiteral("DELETE https://cielo.example/ExcluirLinkPagamento/L-2001")}));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COALESCE(ID_LINK, '-') || '/' || ORDER_NUMBER_LINK || '/' || CARTAO_SITUACAO "
+                                          "FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")),
+              QStringList{QStringLiteral("-/ON-2001/C")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.INTEGRACAO_LOG")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.HISTORICO_TRANSACAO_CARTAO WHERE OPERACAO = 'C'")),
+              QStringList{QStringLiteral("2")});
+}
+
+TEST_F(NavegadorEmbutido, TheMoveDialogListsOnlyTheOtherCompanies)
+{
+    Mostra();
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET FECHADO = 1, SEQUENCIAL_ROMANEIO = NULL WHERE SEQUENCIAL_PEDIDO = 2003"));
+    f->B_LocalizaClick(nullptr);
+    ASSERT_TRUE(f->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2003.0, {}));
+    QStringList empresas;
+    modais.On(QStringLiteral("TF_DigitacaoPedidoMover"), [&empresas](TForm& tela) {
+        auto& d = static_cast<TF_DigitacaoPedidoMover&>(tela);
+        for (int i = 0; i < d.ComboEmpresa->Properties().RowCount(); ++i) empresas << d.ComboEmpresa->Properties().TextAt(i, 0);
+        EXPECT_TRUE(d.txtEmpresa->Caption().startsWith(QStringLiteral("1 - (01) ")));
+        return mrCancel;
+    });
+    f->B_MoverPedidoClick(nullptr);
+    ASSERT_EQ(empresas.size(), 1);
+    EXPECT_TRUE(empresas[0].startsWith(QStringLiteral("(02) ")));
+}
+
+TEST_F(NavegadorEmbutido, DeletionAndTheLoadListChecksRunOnTheDemoData)
+{
+    Mostra();
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO) VALUES (1, 2101)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO VALUES (310, 31, 2101, 2)"));
+    TRetornoPedido r;
+    f->verificaPedidoTemRoteirizador(1, 2101, r);
+    EXPECT_EQ(r.idRoteirizador, 0) << "the row of another company does not count";
+    f->verificaPedidoTemRoteirizador(2, 2101, r);
+    EXPECT_EQ(r.idRoteirizador, 31);
+    f->excluiPedidoRoteirizador(2, 310);
+    f->excluiPedido(1, 2101);   // order 2101 is company 2's: only its items and integration rows go
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2101")), QStringList{QStringLiteral("1")});
+    f->excluiPedido(2, 2101);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2101) || '/' || "
+                                          "(SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2101) || '/' || "
+                                          "(SELECT COUNT(*) FROM NORVA_VEN.PEDIDO_INTEGRACAO) || '/' || "
+                                          "(SELECT COUNT(*) FROM NORVA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO) FROM DUAL")),
+              QStringList{QStringLiteral("0/0/0/0")});
+    // Two freight modalities on load list 1001.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET VALIDAR_TIPO_FRETE_ROMANEIO = 1 WHERE CODIGO_EMPRESA = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 1001, CODIGO_MODALIDADE_FRETE = SEQUENCIAL_PEDIDO - 2001 "
+                                "WHERE SEQUENCIAL_PEDIDO IN (2001, 2002)"));
+    f->AbreParametrosEmpresa();
+    dialogs.ExpectContaining(U8E("Modalidades de Frete diferentes"));
+    EXPECT_FALSE(f->ValidaTipoFretePedidoRomaneio(1001));
+    EXPECT_TRUE(f->ValidaTipoFretePedidoRomaneio(5555));
+    // A customer without overdue debts goes on under the user.
+    EXPECT_TRUE(f->validaClienteInadimplenteRomaneio(1, 999));
+    EXPECT_EQ(f->usuarioInclusaoRomaneio, QStringLiteral("NORVA"));
+}
+
+TEST_F(NavegadorEmbutido, ABilledDemoOrderWaitsForItsInvoiceAndTheLookupsListTheDemoRows)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET CANCELAR_PEDIDO = 1"));
+    Mostra();
+    ASSERT_TRUE(f->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2000.0, {}));
+    ASSERT_EQ(f->MainTable->FieldByName(QStringLiteral("CONDICAO_PEDIDO")).AsString(), QStringLiteral("FATURADO"));
+    dialogs.Expect(QStringLiteral("Deseja cancelar o pedido selecionado ?"), mrYes);
+    dialogs.Expect(U8E("É necessário cancelar a(s) nota(s) referente(s) a este pedido! "));
+    EXPECT_THROW(f->B_CancelaClick(nullptr), EAbort);
+    // Its invoice cancelled, the order goes on to the reason.
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'C' WHERE SEQUENCIAL_PEDIDO = 2000"));
+    dialogs.Expect(QStringLiteral("Deseja cancelar o pedido selecionado ?"), mrYes);
+    dialogs.Expect(QStringLiteral("Confirma o cancelamento do pedido?"), mrNo);
+    f->B_CancelaClick(nullptr);
+
+    // The three lookups of the search value.
+    QMap<QString, int> linhas;
+    modais.Always(QStringLiteral("TF_PesquisaGlobal5"), [&linhas](TForm& tela) {
+        linhas[tela.Caption()] = static_cast<TF_PesquisaFiltro&>(tela).Query->RecordCount();
+        return mrCancel;
+    });
+    for (int campo : {3, 5, 6}) {
+        f->ComboCampo->SelectItem(campo);
+        f->btnPesquisaCampo->Click();
+    }
+    EXPECT_GT(linhas.value(QStringLiteral("Pesquisar Cliente")), 0);
+    EXPECT_EQ(linhas.value(QStringLiteral("Pesquisar Equipe de Vendas")), 0) << "the user is in no demo team";
+    EXPECT_GT(linhas.value(U8E("Pesquisar Região de Vendas")), 1) << "all regions after \"< Todas >\"";
+}
+
+TEST_F(NavegadorEmbutido, ChoosingAnotherCompanyListsItsOrders)
+{
+    Mostra();
+    ASSERT_EQ(f->ComboEmpresa->Items().Count(), 2);
+    EXPECT_TRUE(f->ComboEmpresa->Caption().startsWith(QStringLiteral("(01) ")));
+    f->ComboEmpresa->SelectItem(1);
+    EXPECT_EQ(f->CodigoEmpresa, 2.0);
+    EXPECT_EQ(f->MainTable->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), 2.0);
+    for (f->MainTable->First(); !f->MainTable->Eof(); f->MainTable->Next())
+        EXPECT_EQ(f->MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), 2);
+}
+
+TEST_F(NavegadorEmbutido, TheSavedSituationBoxesComeBackOnTheNextShowing)
+{
+    Mostra();
+    f->cbFaturados->Toggle();
+    f->cbCancelados->Toggle();
+    ASSERT_FALSE(f->cbSituacoes->Checked());
+    dialogs.Expect(QString::fromUtf8("Deseja salvar as personalização de filtros da tela?"), mrYes);
+    f->cxButton1->Click();
+    f.reset();
+    Mostra();
+    EXPECT_FALSE(f->cbFaturados->Checked());
+    EXPECT_FALSE(f->cbCancelados->Checked());
+    EXPECT_TRUE(f->cbPendentes->Checked());
+    EXPECT_FALSE(f->cbSituacoes->Checked()) << "the master box follows the restored boxes";
+    // The restored boxes narrow the first search.
+    EXPECT_FALSE(f->MainTable->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2000.0, {})) << "the billed demo order is left out";
+}
