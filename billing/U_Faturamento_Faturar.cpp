@@ -157,7 +157,7 @@ void TF_Faturamento::CriaConsultasFaturar()
         QStringLiteral("  FROM NORVA_VEN.DISTRIBUICAO_MARCHANT DM, NORVA_VEN.PEDIDO P"),
         QStringLiteral(" WHERE DM.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
         QStringLiteral("   AND P.SEQUENCIAL_ROMANEIO = :sequencial_romaneio"),
-        QStringLiteral("   AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_DISTRIBUICAO_MARCHANT IDM"),
+        QStringLiteral("   AND EXISTS (SELECT 1 FROM NORVA_VEN.DISTRIBUICAO_MARCHANT_ITEM IDM"),
         QStringLiteral("                WHERE IDM.ID_DISTRIBUICAO_MARCHANT = DM.ID_DISTRIBUICAO_MARCHANT)"),
     });
 

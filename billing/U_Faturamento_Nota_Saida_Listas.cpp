@@ -18,6 +18,7 @@
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
 
 namespace {
 
@@ -814,11 +815,9 @@ void TF_Faturamento_Nota_Saida::b_pedidoClick(TObject*)
 void TF_Faturamento_Nota_Saida::b_clienteClick(TObject*)
 {
     QString sql = QStringLiteral(
-        "SELECT C.NOME_FANTAZIA \"Fantasia\", C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\" FROM NORVA_FIN.CLIENTE C"
-        " WHERE NOT EXISTS (SELECT 1 FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND H.TIPO = 'B'"
-        " AND H.ID_HISTORICO_BLOQUEIO = (SELECT MAX(X.ID_HISTORICO_BLOQUEIO) FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE X"
-        " WHERE X.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND X.DATA = (SELECT MAX(Y.DATA) FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE Y"
-        " WHERE Y.CODIGO_CLIENTE = C.CODIGO_CLIENTE)))");
+                      "SELECT C.NOME_FANTAZIA \"Fantasia\", C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\" FROM NORVA_FIN.CLIENTE C"
+                      " WHERE ")
+                  + SqlClienteNaoBloqueado(QStringLiteral("C.CODIGO_CLIENTE"));
     std::vector<std::pair<QString, Variant>> valores;
     const double pedido = NumeroCampo(tela_.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_PEDIDO"));
     // Outside method C only the customers the order's representative serves.

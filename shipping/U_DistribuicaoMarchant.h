@@ -1,22 +1,114 @@
 #pragma once
 // The butcher distributions of the billing screen's current load list
 // (F_Faturamento->Q_Romaneio), each created into its global and shown modally:
-//   TF_DistribuicaoMarchant      "Distribuição", automatic distribution;
+//   TF_DistribuicaoMarchant      "Distribuição": the order of a butcher's load list split
+//                                among clients of the order's agent, each with its own
+//                                payment condition and products (quantity and price);
 //   TF_DistribuicaoMarchantPeso  "Distribuição", distribution by weight.
-// So far they show the load list they work on; the distribution itself comes with the
-// load-list screens.
+// Every item operation saves the distribution's header first, so a distribution exists
+// in the database from its first item on; distributions left without items are removed
+// when the window is left.
 #include "framework/bases/C_Form.h"
+#include "platform/db/Query.h"
+#include <memory>
 
 class TLabel;
+class TEdit;
+class TButton;
+class TSpeedButton;
+class TDataSource;
+class TcxGrid;
+class TcxGridDBTableView;
+class TF_DistribuicaoMarchantDetalhe;
 
 class TF_DistribuicaoMarchant : public TF_Single_Form {
     NF_CLASS(TF_DistribuicaoMarchant, TF_Single_Form)
 public:
     explicit TF_DistribuicaoMarchant(TApplication* app);
     ~TF_DistribuicaoMarchant() override;
-    TLabel* lblRomaneio = nullptr;
+
     // The load list it works on: the billing screen's current one (0 without it).
     double SequencialRomaneio() const;
+
+    double quantidade = 0;             // quantity of the item being changed, 0 for a new one
+    double sequencial_condicao = 0;    // key of the payment condition keyed
+    double sequencial_distribuicao = 0; // key of the current distribution
+
+    TQuery Q_Pedido{QStringLiteral("Data_Base")};
+    TQuery Q_Produto{QStringLiteral("Data_Base")};
+    TQuery Q_Distribuicao{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_Distribuicao;
+    TQuery Q_ItemDistribuicao{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_ItemDistribuicao;
+    std::unique_ptr<TDataSource> DS_Produto;
+    std::unique_ptr<TDataSource> DS_ItemDistribuicao;
+
+    TLabel* lblPedido = nullptr;
+    TLabel* lblCondicaoPedido = nullptr;
+    TLabel* lblAgente = nullptr;
+    TEdit* Edit_Cliente = nullptr;
+    TButton* b_cliente = nullptr;
+    TLabel* Label_Cliente = nullptr;
+    TEdit* Edit_Condicao = nullptr;
+    TButton* b_Condicao = nullptr;
+    TLabel* Label_Condicao = nullptr;
+    TEdit* Edit_Distribuicao = nullptr;
+    TButton* b_distribuicao = nullptr;
+    TButton* b_executa = nullptr;
+    TSpeedButton* b_desfaz = nullptr;
+    TcxGrid* cxGridProduto = nullptr;
+    TcxGridDBTableView* viewProduto = nullptr;
+    TcxGrid* cxGridItem = nullptr;
+    TcxGridDBTableView* viewItemDistribuicao = nullptr;
+    TButton* b_adiciona = nullptr;
+    TButton* b_modifica = nullptr;
+    TButton* b_exclui = nullptr;
+    TF_DistribuicaoMarchantDetalhe* F_DistribuicaoMarchantDetalhe = nullptr;
+
+    // Saves the distribution's header (client and condition), creating it when the client
+    // has none on the order; in its own transaction, the cached changes dropped on failure.
+    void Grava();
+    void Cancela();
+    // Reopens the products still to distribute.
+    void Atualiza();
+
+    void FormShow(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void B_SairClick(TObject* Sender) override;
+    void Edit_ClienteExit(TObject* Sender);
+    void b_clienteClick(TObject* Sender);
+    void Edit_CondicaoExit(TObject* Sender);
+    void b_CondicaoClick(TObject* Sender);
+    void Edit_DistribuicaoExit(TObject* Sender);
+    void Edit_DistribuicaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void b_distribuicaoClick(TObject* Sender);
+    void b_executaClick(TObject* Sender);
+    void b_desfazClick(TObject* Sender);
+    void b_adicionaClick(TObject* Sender);
+    void b_modificaClick(TObject* Sender);
+    void b_excluiClick(TObject* Sender);
+
+    bool localizarDistribuicaoCliente(double cliente, double pedido);
+    void abrirDistribuicao(double distribuicao, double cliente, double pedido);
+    void preencherDistribuicao();
+    void abrirItensDistribuicao(double distribuicao);
+    void validarDistribuicaoSemItens(double distribuicao);
+
+    // The order the window works on (the load list's first) and the client keyed.
+    double Pedido() const;
+    double Cliente() const;
+
+    // The products of the order still to distribute, for the window or for the detail's
+    // look-up of one product code (empty: all).
+    static QString SqlProdutosADistribuir(bool detalhe);
+
+private:
+    double ValorEdit(const TEdit* e) const;
+    // Whether the code is a client of the order's agent that is not blocked.
+    bool ClienteDoAgente(double codigo) const;
+    // The key of a payment condition by its code (0 when none).
+    static double SequencialCondicao(const QString& codigo);
+    int itensGravados_ = 0; // item rows written since the item list was last opened
 };
 
 class TF_DistribuicaoMarchantPeso : public TF_Single_Form {

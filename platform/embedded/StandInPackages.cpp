@@ -328,16 +328,14 @@ void GeraNotaMarchant(ProcedureCall& c)
         "SELECT D.ID_DISTRIBUICAO_MARCHANT, D.SEQUENCIAL_PEDIDO, D.CODIGO_CLIENTE, P.SEQUENCIAL_CATEGORIA_PEDIDO, "
         "P.ID_ESPECIE_COBRANCA, P.CODIGO_BANCO FROM NORVA_VEN.DISTRIBUICAO_MARCHANT D, NORVA_VEN.PEDIDO P "
         "WHERE P.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :R AND NVL(D.SITUACAO, 'A') <> 'F' "
-        "AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_DISTRIBUICAO_MARCHANT I WHERE I.ID_DISTRIBUICAO_MARCHANT = D.ID_DISTRIBUICAO_MARCHANT) "
+        "AND EXISTS (SELECT 1 FROM NORVA_VEN.DISTRIBUICAO_MARCHANT_ITEM I WHERE I.ID_DISTRIBUICAO_MARCHANT = D.ID_DISTRIBUICAO_MARCHANT) "
         "ORDER BY D.ID_DISTRIBUICAO_MARCHANT"), {{QStringLiteral("R"), Variant(romaneio)}});
     for (const Row& d : distribuicoes) {
         const BoundValues dv{{QStringLiteral("D"), d.value(QStringLiteral("ID_DISTRIBUICAO_MARCHANT"))}};
         std::vector<InvoiceItem> items;
-        for (const Row& i : Q(c.db, QStringLiteral("SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_TOTAL FROM NORVA_VEN.ITEM_DISTRIBUICAO_MARCHANT "
-                                                   "WHERE ID_DISTRIBUICAO_MARCHANT = :D"), dv)) {
-            const double q = Num(i, "QUANTIDADE");
-            items.push_back({0, Num(i, "SEQUENCIAL_PRODUTO"), q, q > 0 ? Num(i, "VALOR_TOTAL") / q : 0});
-        }
+        for (const Row& i : Q(c.db, QStringLiteral("SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO FROM NORVA_VEN.DISTRIBUICAO_MARCHANT_ITEM "
+                                                   "WHERE ID_DISTRIBUICAO_MARCHANT = :D"), dv))
+            items.push_back({0, Num(i, "SEQUENCIAL_PRODUTO"), Num(i, "QUANTIDADE"), Num(i, "VALOR_UNITARIO")});
         CreateInvoice(c.db, company, romaneio, Num(d, "SEQUENCIAL_PEDIDO"), Num(d, "CODIGO_CLIENTE"), Num(d, "SEQUENCIAL_CATEGORIA_PEDIDO"),
                       Num(d, "ID_ESPECIE_COBRANCA"), Num(d, "CODIGO_BANCO"), Num(ro[0], "SEQUENCIAL_TRANSPORTADORA"), data, items);
         X(c.db, QStringLiteral("UPDATE NORVA_VEN.DISTRIBUICAO_MARCHANT SET SITUACAO = 'F' WHERE ID_DISTRIBUICAO_MARCHANT = :D"), dv);

@@ -188,3 +188,13 @@ void DesfazTransacaoFD(TFDConnection& conexao, const TDescritorTransacao&)
 {
     conexao.Rollback();
 }
+
+QString SqlClienteNaoBloqueado(const QString& colunaCliente)
+{
+    return QStringLiteral(
+               "NOT EXISTS (SELECT 1 FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = %1 AND H.TIPO = 'B'"
+               " AND H.ID_HISTORICO_BLOQUEIO = (SELECT MAX(X.ID_HISTORICO_BLOQUEIO) FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE X"
+               " WHERE X.CODIGO_CLIENTE = %1 AND X.DATA = (SELECT MAX(Y.DATA) FROM NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE Y"
+               " WHERE Y.CODIGO_CLIENTE = %1)))")
+        .arg(colunaCliente);
+}

@@ -31,6 +31,11 @@ Variant Iif(const Variant& condicao, const Variant& seVerdadeiro, const Variant&
 // query string; a blank becomes "+".
 QString CodificaURL(const QString& texto);
 
+// A condition, for a statement's WHERE, that the client in `colunaCliente` is not
+// blocked: the latest entry of its block history (the greatest key among the entries of
+// its latest date) is not a block ('B'). A client without history is not blocked.
+QString SqlClienteNaoBloqueado(const QString& colunaCliente);
+
 // ---- on queries and datasets --------------------------------------------------------
 class TQuery;
 class TDataSet;

@@ -202,6 +202,11 @@ TEST_F(FaturamentoAcoes, TheCompanysSettingChoosesTheDistributionScreen)
         {"N", 0, "TF_Gera_Nota_Saida", false},
         {"N", 1, "TF_Gera_Nota_Saida", true},
     };
+    // The distribution window reads the list's order and what it has to distribute as it shows.
+    db->OnDataSet(QStringLiteral("Q_Pedido")).ReturnsNothing({"NUMERO_PEDIDO", "SEQUENCIAL_PEDIDO", "CODIGO_REPRESENTANTE",
+                                                              "NOME_FANTASIA_REPRESENTANTE", "DESCRICAO"});
+    db->OnDataSet(QStringLiteral("Q_Produto")).ReturnsNothing({"CODIGO_PRODUTO", "PESO", "QUANTIDADE", "VALOR_UNITARIO"});
+    db->OnDataSet(QStringLiteral("Q_Distribuicao")).ReturnsNothing({"ID_DISTRIBUICAO_MARCHANT", "SEQUENCIAL_CONDICAO_PAGAMENTO"});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.distribuicao);
         s.Parametro(QStringLiteral("DISTRIBUICAO_MARCHANT"), Variant(QString::fromLatin1(c.distribuicao)));

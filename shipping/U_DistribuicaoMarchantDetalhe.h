@@ -1,0 +1,38 @@
+#pragma once
+// TF_DistribuicaoMarchantDetalhe: "Detalhes Distribuição", one product of a butcher
+// distribution (a row of the window's Q_ItemDistribuicao): the product, its quantity
+// capped by what is still to distribute, and the order's unit price.
+#include "framework/bases/C_DetailGrid2.h"
+#include "platform/db/Query.h"
+
+class TF_DistribuicaoMarchant;
+class TDBEdit;
+class TDBText;
+class TSpeedButton;
+
+class TF_DistribuicaoMarchantDetalhe : public TF_DetailGrid2 {
+    NF_CLASS(TF_DistribuicaoMarchantDetalhe, TF_DetailGrid2)
+public:
+    explicit TF_DistribuicaoMarchantDetalhe(TF_DistribuicaoMarchant& janela);
+    ~TF_DistribuicaoMarchantDetalhe() override;
+
+    TDBEdit* DBEdit1 = nullptr; // CODIGO_PRODUTO
+    TSpeedButton* b_produto = nullptr;
+    TDBText* DBText1 = nullptr; // the product's description
+    TDBEdit* DBEdit2 = nullptr; // QUANTIDADE
+    TDBEdit* DBEdit3 = nullptr; // VALOR_UNITARIO
+
+    // What is still to distribute of one product code of the order.
+    TQuery Q_Produto{QStringLiteral("Data_Base")};
+
+    void FormShow(TObject* Sender) override;
+    void DBEdit1Exit(TObject* Sender);
+    void DBEdit2Exit(TObject* Sender);
+    void DBEdit3KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void b_produtoClick(TObject* Sender);
+
+private:
+    void AbreDisponivel(const QString& codigo);
+    TF_DistribuicaoMarchant& janela_;
+    QString produtoMostrado_; // the item's product code when the dialog was shown
+};

@@ -1,0 +1,13 @@
+inherited F_DistribuicaoMarchantPeso: TF_Single_Form
+  Caption = 'Distribuição'
+  Position = poScreenCenter
+  Width = 640
+  Height = 360
+  object lblRomaneio: TLabel
+    Left = 12
+    Top = 48
+    Width = 400
+    Height = 17
+    Caption = 'Romaneio:'
+  end
+end
