@@ -193,6 +193,72 @@ TEST(PlatformNFe, IntegrationCarriesTheTwoProtocolsAndOneToken)
     }
 }
 
+// A member set through its setter is written even when empty or zero; one never set
+// is not written at all.
+TEST(PlatformNFe, SetMembersAreWrittenWhateverTheirValue)
+{
+    const struct {
+        const char* what;
+        std::function<void(WSNFe::Protocolos2&, WSNFe::TokenNF2&)> fill;
+        QStringList protocolo, token, values;
+    } cases[] = {
+        {"nothing set", [](auto&, auto&) {}, {}, {}, {}},
+        {"zero and empty text",
+         [](auto& p, auto& t) {
+             p.Set_protocoloIntegracaoPedido(0);
+             t.Set_Token(QString());
+         },
+         {"protocoloIntegracaoPedido"}, {"Token"}, {"0", ""}},
+        {"first value of the kind",
+         [](auto&, auto& t) { t.Set_TipoNotaFiscalIntegrada(WSNFe::TipoNotaFiscalIntegrada::Faturamento); }, {},
+         {"TipoNotaFiscalIntegrada"}, {"Faturamento"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoapLoopback server;
+        Expect12(server, "INFe", "IntegrarNotasFiscais",
+                 Reply(QStringLiteral("IntegrarNotasFiscais"), "<a:CodigoMensagem>200</a:CodigoMensagem>"));
+        WSNFe::Protocolos2 p;
+        WSNFe::TokenNF2 token;
+        c.fill(p, token);
+        WSNFe::GetNFeService(false, server.Url(), Soap12Transport())->IntegrarNotasFiscais(&p, {token});
+        ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
+        const QString op = kBody + QStringLiteral("IntegrarNotasFiscais");
+        const QString item = op + QStringLiteral("/tns:TokensXMLNotasFiscais/*");
+        EXPECT_EQ(ChildNames(server.LastBody(), op + QStringLiteral("/tns:protocolo")), c.protocolo);
+        EXPECT_EQ(ChildNames(server.LastBody(), item), c.token);
+        EXPECT_EQ(CargoXPath(server.LastBody(), op + QStringLiteral("/tns:protocolo/*|") + item + QStringLiteral("/*")), c.values);
+    }
+}
+
+// The two date-time parameters: the stub's delivery date is nillable and goes out nil
+// when absent, between the image token and the key; the waterway event date is plain.
+TEST(PlatformNFe, DateTimeParametersFollowTheirRegistration)
+{
+    SoapLoopback server;
+    Expect12(server, "INFe", "EnviarImagemCanhoto",
+             Reply(QStringLiteral("EnviarImagemCanhoto"), "<a:CodigoMensagem>200</a:CodigoMensagem>"));
+    WSNFe::GetNFeService(false, server.Url(), Soap12Transport())
+        ->EnviarImagemCanhoto(QStringLiteral("-20.44"), QStringLiteral("-54.64"), 7, 9, QStringLiteral("img-1"), std::nullopt,
+                              QStringLiteral("5026"), 12345, 1, QStringLiteral("11222333000181"));
+    ASSERT_TRUE(server.Problems.isEmpty()) << ProblemsText(server);
+    const QString op = kBody + QStringLiteral("EnviarImagemCanhoto");
+    EXPECT_EQ(ChildNames(server.LastBody(), op).mid(4, 3), (QStringList{"tokenImagem", "dataEntregaNotaCliente", "chaveNFe"}));
+    EXPECT_EQ(CargoXPath(server.LastBody(), op + QStringLiteral("/tns:dataEntregaNotaCliente/@xsi:nil")), QStringList{"true"});
+
+    SoapLoopback mdfe;
+    Expect12(mdfe, "IMDFe", "AtualizarSituacaoMDFeAquaviario",
+             Reply(QStringLiteral("AtualizarSituacaoMDFeAquaviario"), "<a:CodigoMensagem>200</a:CodigoMensagem>"));
+    const TXSDateTime when = TXSDateTime::FromXSText(QStringLiteral("2026-12-17T10:30:00"));
+    WSMDFe::GetMDFeService(false, mdfe.Url(), Soap12Transport())
+        ->AtualizarSituacaoMDFeAquaviario(QStringLiteral("5026"), WSMDFe::StatusMDFe::Autorizado, QStringLiteral("1352"), when,
+                                          QStringLiteral("Autorizado o uso"), QString());
+    ASSERT_TRUE(mdfe.Problems.isEmpty()) << ProblemsText(mdfe);
+    const QString m = kBody + QStringLiteral("AtualizarSituacaoMDFeAquaviario");
+    EXPECT_EQ(CargoXPath(mdfe.LastBody(), m + QStringLiteral("/tns:*[position() <= 4]")),
+              (QStringList{"5026", "Autorizado", "1352", when.NativeToXS()}));
+}
+
 // ---- the CT-e and MDF-e pages of a load ------------------------------------------------
 
 // The CT-e of a load are asked for with Todos between the load's protocol and the page
