@@ -28,6 +28,8 @@ indented lines belong to the statement above them):
             [wsdl=<suffix>] [service=<Name>] [port=<Name>]
       op <Name> [returns=<type>] [return=<ReturnName>] [retns=<ns>] [opt] [nil]
           param <name> <type> [ns=<ns>] [items=<ItemName>] [nil] [external=<Name>]
+                                      with included contracts, returns= and a parameter's
+                                      type may name one as <ns>:<Xml>
 
 Member and parameter types: string int long short byte boolean double variant decimal
 dateTime base64 StreamBody (bytes as base64, like base64), or the name of an enum, array or
@@ -61,6 +63,10 @@ under class names of their own:
   name <ns>:<Xml> [record=R] [element=E] [array=A] [enum=N]
                                       the names of one contract where the rule does not
                                       fit (one XML name in several namespaces)
+  carry reachable                     this unit keeps only the included contracts its
+                                      interfaces reach (parameters, results and, from
+                                      them, members and array items); the others are
+                                      neither generated nor registered, nor named
 
   expect in <ns> key=N ...            totals of one namespace: records arrays enums and
                                       the member keys below
@@ -223,6 +229,7 @@ class Table:
         self.contract_order = []
         self.name_rules = {'record': '{xml}2', 'element': '{xml}', 'array': '{xml}', 'enum': '{xml}'}
         self.names = {}  # 'ns:Xml' -> {'record':..., 'element':..., 'array':..., 'enum':...}
+        self.reachable_only = False  # carry reachable: only the contracts the interfaces reach
         self.scoped_expect = []  # ('in', alias, {key: N}, where) or ('for', [classes], {key: N}, where)
 
 
@@ -360,6 +367,8 @@ def parse_file(t, path, seen):
                 if plain or set(opts) - set(t.name_rules):
                     raise TableError('%s: names takes record= element= array= enum=' % where)
                 t.name_rules.update(opts)
+            elif head == 'carry' and words[1:] == ['reachable']:
+                t.reachable_only = True
             elif head == 'name' and len(words) >= 3:
                 opts, plain = parse_opts(words[2:], where)
                 if plain or set(opts) - set(t.name_rules):
@@ -452,6 +461,8 @@ def resolve_contracts(t):
         wanted = {'record' if k in ('record', 'element') else k for k in given if k != 'where'}
         if not kinds or not wanted <= kinds:
             raise TableError('%s: names for %s, which no included contract of that kind is' % (given['where'], key))
+    if t.reachable_only:
+        t.contract_order = reachable_contracts(t, by_key)
     ref = {}  # ('record'|'array'|'enum', 'ns:Xml') -> class name
 
     def name_of(c, role):
@@ -467,6 +478,12 @@ def resolve_contracts(t):
         if len(hits) != 1:
             raise TableError('%s: %s type %s' % (where, 'no included contract is' if not hits else 'ambiguous', type_))
         return hits[0]
+    for i in t.interfaces:  # an interface may name contracts as ns:Xml too
+        for o in i.ops:
+            if o.returns:
+                o.returns = rename(o.returns, o.where)
+            for p in o.params:
+                p.type = rename(p.type, p.where)
     for c in t.contract_order:
         name = ref[(c.kind, c.key)]
         if c.kind == 'enum':
@@ -484,6 +501,37 @@ def resolve_contracts(t):
                 m.type = rename(m.type, m.where)
             r.members = c.members
             add_type(t, 'record', name, r, c.where)
+
+
+def reachable_contracts(t, by_key):
+    """The included contracts that the interfaces reach, in table order. Parameters and
+    results name this unit's classes (or ns:Xml); contracts name each other by ns:Xml."""
+    by_class = {}
+    for c in t.contract_order:
+        given = t.names.get(c.key, {})
+        by_class[given.get(c.kind, t.name_rules[c.kind].replace('{xml}', c.xml))] = c
+    seen, todo = set(), []
+
+    def reach(type_, where):
+        hits = by_key.get(type_, []) if ':' in type_ else ([by_class[type_]] if type_ in by_class else [])
+        for c in hits:
+            if id(c) not in seen:
+                seen.add(id(c))
+                todo.append(c)
+    for i in t.interfaces:
+        for o in i.ops:
+            if o.returns:
+                reach(o.returns, o.where)
+            for p in o.params:
+                reach(p.type, p.where)
+    while todo:
+        c = todo.pop()
+        if c.kind == 'array':
+            reach(c.item, c.where)
+        elif c.kind == 'record':
+            for m in c.members:
+                reach(m.type, m.where)
+    return [c for c in t.contract_order if id(c) in seen]
 
 
 def parse_member(words, where):
