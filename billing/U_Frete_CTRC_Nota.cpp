@@ -1,4 +1,5 @@
 #include "billing/U_Frete_CTRC_Nota.h"
+#include "billing/U_Fretes_CTRC_Colunas.h"
 #include "billing/U_Fretes_CTRC.h"
 #include "billing/U_Fretes_CTRC_Detalhe.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
@@ -107,7 +108,7 @@ void TF_Frete_CTRC_Nota::NumeroPropriaExit()
     const qlonglong numero = texto.toLongLong(&inteiro);
     if (!inteiro) {
         MessageDlg(QStringLiteral("Número da nota fiscal inválido: \"%1\". Informe o número da nota.").arg(texto), mtError, mbOK, 0);
-        if (ed_NumeroPropria->CanFocus()) ed_NumeroPropria->SetFocus();
+        FreteCTRCColunas::FocaSePuder(ed_NumeroPropria);
         Abort();
     }
     Q_ChaveAcesso.Close();

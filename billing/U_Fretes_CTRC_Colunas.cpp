@@ -147,3 +147,14 @@ void Reabre(TQuery& q, std::initializer_list<std::pair<const char*, Variant>> va
     q.Open();
 }
 } // namespace FreteCTRCColunas
+
+#include "platform/ui/Forms.h"
+#include <QtWidgets/QWidget>
+namespace FreteCTRCColunas {
+void FocaSePuder(TWinControl* controle)
+{
+    if (!controle) return;
+    const TForm* janela = controle->ParentForm();
+    if (janela && janela->Widget() && janela->Widget()->isVisible() && controle->CanFocus()) controle->SetFocus();
+}
+} // namespace FreteCTRCColunas

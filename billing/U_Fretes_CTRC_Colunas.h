@@ -24,3 +24,10 @@ void MontaConsulta(TQuery& q, const char* nome, std::initializer_list<const char
 // Closes the query, binds the values by name and opens it.
 void Reabre(TQuery& q, std::initializer_list<std::pair<const char*, Variant>> valores);
 } // namespace FreteCTRCColunas
+
+class TWinControl;
+namespace FreteCTRCColunas {
+// Gives the control the focus when its window is on screen and it can take it; a
+// window still opening (or one driven without being shown) has nothing to focus.
+void FocaSePuder(TWinControl* controle);
+} // namespace FreteCTRCColunas

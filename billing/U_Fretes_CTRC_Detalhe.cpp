@@ -247,7 +247,8 @@ void TF_Fretes_CTRC_Detalhe::Recusa(const QString& mensagem, TWinControl* campo,
     if (tipo >= 0) MessageDlg(mensagem, static_cast<TMsgDlgType>(tipo), mbOK, 0);
     for (TTabSheet* p : {TabSheet1, TabSheet2, TabSheet3})
         if (campo && p->ContainsControl(campo)) PageControl1->ActivePage(p);
-    if (campo && campo->CanFocus()) campo->SetFocus();
+    // A window still opening has nothing to focus yet.
+    FreteCTRCColunas::FocaSePuder(campo);
     Abort();
 }
 

@@ -343,7 +343,7 @@ void TF_GerarFrete::b_GerarFreteClick(TObject*)
     const double transportadora = ed_Transportadora->Text().trimmed().toDouble(&ok);
     if (!ok) {
         MessageDlg(QStringLiteral("Informe o código numérico da Transportadora!"), mtError, mbOK, 0);
-        if (ed_Transportadora->CanFocus()) ed_Transportadora->SetFocus();
+        FreteCTRCColunas::FocaSePuder(ed_Transportadora);
         Abort();
     }
     // The invoices and the generation go together: a failing package leaves key 1 as it was.
