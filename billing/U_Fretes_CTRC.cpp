@@ -73,14 +73,14 @@ void TF_Fretes_CTRC::MontaConsultas()
 {
     MontaConsulta(Q_Empresa, "Q_Empresa",
           {"SELECT EMPRESA.CODIGO_EMPRESA, '('||to_char(codigo_empresa,'09')||') '||razao_social RAZAO_SOCIAL,",
-           "       EMPRESA.UF, EMPRESA.CIDADE, EMPRESA.RAMO_ATIVIDADE",
+           "       EMPRESA.UF, EMPRESA.cidade, EMPRESA.ramo_atividade",
            "  FROM NORVA_FIS.EMPRESA EMPRESA",
            " WHERE NORVA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1",
            " ORDER BY 2"});
     // The supplier is outer-joined: a company without a freight supplier still has its
     // CT-e parameters, and the title step then says what is missing.
     MontaConsulta(Q_Parametros, "Q_Parametros",
-          {"SELECT P.FORNECEDOR_TITULO_FRETE, F.ID_ENTIDADE, P.SERIE, P.OBSERVACAO_CTRC, P.ICMS_PAGO_TOMADOR,",
+          {"SELECT P.fornecedor_titulo_frete FORNECEDOR_TITULO_FRETE, F.ID_ENTIDADE, P.SERIE, P.OBSERVACAO_CTRC, P.ICMS_PAGO_TOMADOR,",
            "       P.ESPECIE_NOTA_FRETE, P.SERIE_NOTA_FRETE, P.CONTROLA_CTRC_EMPRESA, P.UTILIZA_CTE,",
            "       P.IDENTIFICACAO_AMBIENTE_CTE, P.SERIE_CTE",
            "  FROM NORVA_VEN.PARAMETROS P",
@@ -119,9 +119,9 @@ void TF_Fretes_CTRC::MontaConsultas()
            "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIS.EMPRESA EM",
            "                    WHERE translate(EM.cgc,'0123456789./-','0123456789') = translate(e.cpf_cnpj,'0123456789./-','0123456789'))"});
     MontaConsulta(Q_SituacaoCTe, "Q_SituacaoCTe", {"SELECT SITUACAO_CTE FROM NORVA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :id_frete_ctrc"});
-    MontaConsulta(Q_Liberado, "Q_Liberado",
-          {"UPDATE NORVA_PEC.FRETE_CTRC SET liberado = :liberado, situacao_cte = NVL(:situacao_cte, situacao_cte)",
-           " WHERE ID_FRETE_CTRC = :id_frete_ctrc"});
+    MontaConsulta(Q_LiberaEmissao, "Q_LiberaEmissao",
+                  {"UPDATE NORVA_PEC.FRETE_CTRC SET liberado = 1, situacao_cte = 'D' WHERE ID_FRETE_CTRC = :id_frete_ctrc"});
+    MontaConsulta(Q_LiberaAlteracao, "Q_LiberaAlteracao", {"UPDATE NORVA_PEC.FRETE_CTRC SET liberado = 0 WHERE ID_FRETE_CTRC = :id_frete_ctrc"});
     MontaConsulta(Q_Impresso, "Q_Impresso", {"UPDATE NORVA_PEC.FRETE_CTRC SET situacao = 'I' WHERE ID_FRETE_CTRC = :id_frete_ctrc"});
     MontaConsulta(Q_NotasTransportadas, "Q_NotasTransportadas",
           {"SELECT COUNT(*) QUANTIDADE FROM NORVA_PEC.FRETE_CTRC_NOTA WHERE ID_FRETE_CTRC = :id_frete_ctrc"});

@@ -45,7 +45,8 @@ public:
     TQuery Q_Verifica_Coligada{QStringLiteral("Data_Base")}; // :id_frete_ctrc
     TQuery Q_Terceiros{QStringLiteral("Data_Base")};         // :id_frete_ctrc
     TQuery Q_SituacaoCTe{QStringLiteral("Data_Base")};       // :id_frete_ctrc
-    TQuery Q_Liberado{QStringLiteral("Data_Base")};          // :liberado, :situacao_cte, :id_frete_ctrc
+    TQuery Q_LiberaEmissao{QStringLiteral("Data_Base")};     // :id_frete_ctrc
+    TQuery Q_LiberaAlteracao{QStringLiteral("Data_Base")};   // :id_frete_ctrc
     TQuery Q_Impresso{QStringLiteral("Data_Base")};          // :id_frete_ctrc
     TQuery Q_NotasTransportadas{QStringLiteral("Data_Base")}; // :id_frete_ctrc
     TQuery Q_CancelaFrete{QStringLiteral("Data_Base")};

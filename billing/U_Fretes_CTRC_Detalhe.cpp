@@ -78,7 +78,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
            "SELECT NORVA_MAT.GERAR_NUMERO_CTE(:CODIGO_EMPRESA) NUMERO_CTRC FROM DUAL",
            " WHERE :UTILIZA_CTE = 1 AND :IDENTIFICACAO_AMBIENTE_CTE = 1"});
     MontaConsulta(Q_CategoriaFrete, "Q_CategoriaFrete",
-          {"SELECT C.SERIE, C.REGISTRO_70 FROM NORVA_VEN.PARAMETROS P",
+          {"SELECT C.serie SERIE, C.registro_70 REGISTRO_70 FROM NORVA_VEN.PARAMETROS P",
            "  JOIN NORVA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.CATEGORIA_FRETE_SAIDA",
            " WHERE P.CODIGO_EMPRESA = :codigo_empresa"});
     MontaConsulta(Q_PrecoFrete, "Q_PrecoFrete",
@@ -93,14 +93,14 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
            " WHERE EO.UF = :uf_origem AND ED.UF = :uf_destino",
            "   AND N.UF_ORIGEM = EO.UF AND N.UF_DESTINO = ED.UF"});
     MontaConsulta(Q_SituacaoTributaria, "Q_SituacaoTributaria",
-          {"SELECT NVL(CODIGO_TIPO_REDUCAO, 0) CODIGO_TIPO_REDUCAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :codigo"});
+          {"SELECT NVL(codigo_tipo_reducao, 0) CODIGO_TIPO_REDUCAO FROM NORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :codigo"});
     MontaConsulta(Q_NaturezaOperacao, "Q_NaturezaOperacao",
           {"SELECT CODIGO_NATUREZA_OPERACAO FROM NORVA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :codigo AND OPERACAO = 'S'"});
     MontaConsulta(Q_Viagem, "Q_Viagem",
           {"SELECT ID_VIAGEM_TRANSPORTADORA FROM NORVA_VEN.VIAGEM_TRANSPORTADORA",
            " WHERE ID_VIAGEM_TRANSPORTADORA = :viagem AND CODIGO_MOTORISTA = :motorista AND placa_veiculo = :placa"});
     MontaConsulta(Q_Equipamento, "Q_Equipamento",
-          {"SELECT EQ.RNTRC, SUBSTR(NORVA_FRO.DESCRICAO_EQUIPAMENTO(EQ.CODIGO_EQUIPAMENTO),1,30) DESCRICAO_VEICULO,",
+          {"SELECT EQ.RNTRC, substr(norva_fro.descricao_equipamento(EQ.CODIGO_EQUIPAMENTO),1,30) descricao_veiculo,",
            "       SUBSTR(MA.DESCRICAO,1,15) MARCA, EQ.NUMERO_PLACA, EQ.UF_PLACA, EQ.PLACA_CARRETA",
            "  FROM NORVA_FRO.EQUIPAMENTO EQ LEFT JOIN NORVA_FRO.MARCA MA ON MA.CODIGO_MARCA = EQ.CODIGO_MARCA",
            " WHERE EQ.CODIGO_EQUIPAMENTO = :codigo"});

@@ -92,10 +92,7 @@ void TF_Fretes_CTRC::LiberaAlteracao()
             Recusa(QStringLiteral("Não é possível Alterar o CTRC, pois o CTRC já está autorizado!"), mtError);
         ExecutaPacote(Q_DesfazerNota, id);
         ExecutaPacote(Q_LiberaCTRC, id);
-        Q_Liberado.ParamByName(QStringLiteral("liberado")).AsFloat(0);
-        Q_Liberado.ParamByName(QStringLiteral("situacao_cte")).DataType(ftString);
-        Q_Liberado.ParamByName(QStringLiteral("situacao_cte")).Clear();
-        ExecutaPacote(Q_Liberado, id);
+        ExecutaPacote(Q_LiberaAlteracao, id);
     });
     AbreFretes();
 }
@@ -143,11 +140,7 @@ void TF_Fretes_CTRC::LiberaEmissao()
     if (!FreteCTRC::LiberaEmissaoGera(caso)) return;
     PassoTitulo(caso);
     GeraNotaFrete(false, caso);
-    PercorreSelecionados([this](double id) {
-        Q_Liberado.ParamByName(QStringLiteral("liberado")).AsFloat(1);
-        Q_Liberado.ParamByName(QStringLiteral("situacao_cte")).AsString(QStringLiteral("D"));
-        ExecutaPacote(Q_Liberado, id);
-    });
+    PercorreSelecionados([this](double id) { ExecutaPacote(Q_LiberaEmissao, id); });
     AbreFretes();
 }
 

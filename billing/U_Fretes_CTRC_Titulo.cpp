@@ -1,6 +1,7 @@
 #include "billing/U_Fretes_CTRC_Titulo.h"
 #include "billing/U_Fretes_CTRC.h"
 #include "platform/ui/Dialogs.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/ui/FormReader.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "billing/U_Fretes_CTRC_Colunas.h"
@@ -47,7 +48,7 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC& fretes, const Frete
            "  LEFT JOIN NORVA_MAT.ESTADO UD ON UD.UF = ED.UF",
            " WHERE FR.ID_FRETE_CTRC = :id_frete_ctrc"});
     MontaConsulta(Q_NaturezaCarga, "Q_NaturezaCarga",
-          {"SELECT Inclui_Titulo_Pagar, codigo_empenho_pagar, codigo_empenho_receber, objeto_custo_pagar, objeto_custo_receber",
+          {"SELECT inclui_titulo_pagar INCLUI_TITULO_PAGAR, codigo_empenho_pagar, codigo_empenho_receber, objeto_custo_pagar, objeto_custo_receber",
            "  FROM NORVA_PEC.NATUREZA_CARGA WHERE ID_NATUREZA_CARGA = :id_natureza_carga"});
     MontaConsulta(Q_ContaContabil, "Q_ContaContabil",
           {"SELECT EM.codigo_empenho, CC.possui_centro_custo,",
@@ -61,7 +62,7 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC& fretes, const Frete
            "       (SELECT MAX(CO.CODIGO_OBJETO_CUSTO) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO WHERE CO.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL)",
            " WHERE EM.CODIGO_EMPENHO = :codigo_empenho"});
     Q_ContaContabil.SQL.Add(QString::fromUtf8(kContasDaEmpresa));
-    MontaConsulta(Q_Empenho, "Q_Empenho", {"SELECT EM.DESCRICAO, EM.ATIVO, EM.TIPO_EMPENHO_FINANCEIRO FROM NORVA_GER.EMPENHO EM WHERE EM.CODIGO_EMPENHO = :codigo_empenho"});
+    MontaConsulta(Q_Empenho, "Q_Empenho", {"SELECT EM.DESCRICAO, EM.ativo ATIVO, EM.tipo_empenho_financeiro TIPO_EMPENHO_FINANCEIRO FROM NORVA_GER.EMPENHO EM WHERE EM.CODIGO_EMPENHO = :codigo_empenho"});
     MontaConsulta(Q_EmpenhoUnificado, "Q_EmpenhoUnificado",
           {"SELECT EM.DESCRICAO, EM.ATIVO, EM.TIPO_EMPENHO_FINANCEIRO FROM NORVA_GER.EMPENHO EM",
            "  JOIN NORVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = EM.CODIGO_EMPENHO",
@@ -101,6 +102,17 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC& fretes, const Frete
     ed_EmpenhoReceber->OnExit = [this](TObject*) { EmpenhoExit('R'); };
     ed_VencimentoPagar->OnExit = [this](TObject*) { VencimentoExit(ed_VencimentoPagar); };
     ed_VencimentoReceber->OnExit = [this](TObject*) { VencimentoExit(ed_VencimentoReceber); };
+    b_ObjetoCustoPagar->OnClick = [this](TObject*) { PesquisaObjetoCusto('P'); };
+    b_ObjetoCustoReceber->OnClick = [this](TObject*) { PesquisaObjetoCusto('R'); };
+    b_Especie->OnClick = [this](TObject*) { PesquisaEspecie(); };
+    b_EmpenhoPagar->OnClick = [this](TObject*) { PesquisaEmpenho('P'); };
+    b_EmpenhoReceber->OnClick = [this](TObject*) { PesquisaEmpenho('R'); };
+    const std::pair<TEdit*, TSpeedButton*> f3[] = {{ed_ObjetoCustoPagar, b_ObjetoCustoPagar}, {ed_ObjetoCustoReceber, b_ObjetoCustoReceber},
+                                                   {ed_Especie, b_Especie}, {ed_EmpenhoPagar, b_EmpenhoPagar}, {ed_EmpenhoReceber, b_EmpenhoReceber}};
+    for (const auto& [campo, botao] : f3)
+        campo->OnKeyDown = [b = botao](TObject*, Word& k, TShiftState) {
+            if (k == VK_F3) b->Click();
+        };
     DoCreate();
 }
 
@@ -275,3 +287,79 @@ void TF_Fretes_CTRC_Titulo::B_OKClick(TObject*)
 }
 
 void TF_Fretes_CTRC_Titulo::B_CancelaClick(TObject*) { ModalResult(mrCancel); }
+
+// ---------------------------------------------------------------- look-ups
+
+namespace {
+Variant PesquisaTitulo(const QString& sql, int resultado, std::initializer_list<std::pair<const char*, Variant>> valores)
+{
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
+    for (const auto& [nome, valor] : valores) F_PesquisaGlobal2->Vincula(QString::fromUtf8(nome), valor);
+    return F_PesquisaGlobal2->Open(sql, resultado, 2, 1, pgWordSearch);
+}
+} // namespace
+
+QString TF_Fretes_CTRC_Titulo::SqlObjetoCusto(bool daConta)
+{
+    QString sql = QStringLiteral("SELECT o.codigo_objeto_custo \"Código\", o.descricao \"Descrição\" FROM NORVA_GER.OBJETO_CUSTO o\n WHERE o.ativo = 1");
+    if (daConta)
+        sql += QStringLiteral("\n and exists (select 1 from norva_fis.conta_contabil_objeto_custo co, norva_fis.conta_contabil cc,norva_ger.empenho em "
+                              "\n              where co.codigo_objeto_custo = o.codigo_objeto_custo"
+                              "\n                and cc.codigo_conta_contabil = co.codigo_conta_contabil"
+                              "\n                and cc.codigo_conta_contabil = :codigo_conta_contabil"
+                              "\n                and em.codigo_empenho = cc.conta and em.codigo_empenho = :codigo_empenho)");
+    return sql;
+}
+
+QString TF_Fretes_CTRC_Titulo::SqlEspecie()
+{
+    return QStringLiteral("SELECT id_especie_cobranca \"Código\", descricao \"Descrição\" FROM NORVA_FIN.ESPECIE_COBRANCA");
+}
+
+QString TF_Fretes_CTRC_Titulo::SqlEmpenho(bool unificado)
+{
+    QString sql = QStringLiteral("SELECT em.descricao \"Descrição\", em.codigo_empenho \"Código\"\n"
+                                 "  FROM NORVA_GER.EMPENHO em, NORVA_GER.GRUPO_EMPENHO g\n"
+                                 " WHERE g.codigo_grupo_empenho = em.codigo_grupo_empenho\n"
+                                 "   AND em.ativo = 1 AND em.tipo_empenho_financeiro = 1 AND g.tipo in ('R','I')");
+    if (unificado)
+        sql += QStringLiteral("\n   AND EXISTS (SELECT 1 FROM NORVA_FIS.CONTA_CONTABIL CC WHERE CC.conta = em.codigo_empenho"
+                              "\n                 AND norva_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0\n") +
+               QString::fromUtf8(kContasDaEmpresa) + QLatin1Char(')');
+    return sql + QStringLiteral("\n ORDER BY 2");
+}
+
+void TF_Fretes_CTRC_Titulo::PesquisaObjetoCusto(char lado)
+{
+    Lado& l = DoLado(lado);
+    bool daConta = false;
+    if (plano_contas_unificado == 1) {
+        VerificaContaContabil(lado, l.Empenho->Text().trimmed());
+        daConta = NumeroCampo(Q_ContaContabil, QStringLiteral("POSSUI_OBJETO_CUSTO")) > 1;
+    }
+    const Variant v = daConta ? PesquisaTitulo(SqlObjetoCusto(true), 1,
+                                               {{"codigo_conta_contabil", Q_ContaContabil.FieldValues(QStringLiteral("CODIGO_CONTA_CONTABIL"))},
+                                                {"codigo_empenho", Variant(l.Empenho->Text().trimmed())}})
+                              : PesquisaTitulo(SqlObjetoCusto(false), 1, {});
+    if (v.IsNullOrEmpty()) return;
+    l.ObjetoCusto->Text(v.ToString());
+    ObjetoCustoExit(lado);
+}
+
+void TF_Fretes_CTRC_Titulo::PesquisaEspecie()
+{
+    const Variant v = PesquisaTitulo(SqlEspecie(), 1, {});
+    if (v.IsNullOrEmpty()) return;
+    ed_Especie->Text(v.ToString());
+    EspecieExit();
+}
+
+void TF_Fretes_CTRC_Titulo::PesquisaEmpenho(char lado)
+{
+    const bool unificado = plano_contas_unificado == 1;
+    const Variant v = unificado ? PesquisaTitulo(SqlEmpenho(true), 2, {{"codigo_empresa", Variant(fretes_.EmpresaEscolhida())}})
+                                : PesquisaTitulo(SqlEmpenho(false), 2, {});
+    if (v.IsNullOrEmpty()) return;
+    DoLado(lado).Empenho->Text(v.ToString());
+    EmpenhoExit(lado);
+}

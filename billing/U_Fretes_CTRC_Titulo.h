@@ -63,6 +63,14 @@ public:
     void VerificaContaContabil(char lado, const QString& empenho);
     void VencimentoExit(TDateEdit* campo);
 
+    // Look-ups (also F3 in the code fields) and their statements.
+    void PesquisaObjetoCusto(char lado);
+    void PesquisaEspecie();
+    void PesquisaEmpenho(char lado);
+    static QString SqlObjetoCusto(bool daConta);
+    static QString SqlEspecie();
+    static QString SqlEmpenho(bool unificado);
+
 private:
     struct Lado {
         TEdit* ObjetoCusto;

@@ -1076,6 +1076,10 @@ void RegisterFreightBillRoutines(sqlite3* db)
                             {{QStringLiteral("E"), a[0]}});
         return rows.front().value(QStringLiteral("N"));
     });
+    // NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(conta): 1 when another ledger account hangs
+    // under it; the stand-in's chart is flat.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"), 1,
+                                 [](sqlite3*, const std::vector<Variant>&) -> Variant { return Variant(0); });
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_PEC.PKG_FRETE_CTRC.CANCELA_FRETE"), CancelaFrete);
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_PEC.PKG_FRETE_CTRC.DESFAZER_NOTA"), DesfazerNota);
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_PEC.PKG_FRETE_CTRC.GERA_NOTA"), GeraNota);

@@ -321,14 +321,16 @@ TEST_F(FretesCTRC, ReleaseForAlterationStopsAtAnAuthorisedDocument)
     db->OnDataSet(QStringLiteral("Q_SituacaoCTe")).WhenParam(QStringLiteral("id_frete_ctrc"), Variant(2.0)).Returns({Col("SITUACAO_CTE", ftString, 1)}, {{QStringLiteral("A")}});
     db->OnContaining(QStringLiteral("desfazer_nota")).Affects(0);
     db->OnDataSet(QStringLiteral("Q_LiberaCTRC")).Affects(1);
-    db->OnDataSet(QStringLiteral("Q_Liberado")).Affects(1);
+    db->OnDataSet(QStringLiteral("Q_LiberaAlteracao")).Affects(1);
     dialogs.Expect(QStringLiteral("Deseja Liberar o Frete para alteração ???"), mrYes);
     dialogs.Expect(QStringLiteral("Não é possível Alterar o CTRC, pois o CTRC já está autorizado!"));
     EXPECT_THROW(f->b_LiberaEmissao->Click(), EAbort);
     const auto desfeitos = db->FindAll(QStringLiteral("desfazer_nota"));
     ASSERT_EQ(desfeitos.size(), 1u);
     EXPECT_EQ(desfeitos[0]->Param(QStringLiteral("id_frete_ctrc")), Variant(1.0));
-    EXPECT_EQ(db->FindLast(QStringLiteral("SET liberado"))->Param(QStringLiteral("liberado")), Variant(0.0));
+    const auto liberados = db->FindAll(QStringLiteral("SET liberado = 0"));
+    ASSERT_EQ(liberados.size(), 1u);
+    EXPECT_EQ(liberados[0]->Param(QStringLiteral("id_frete_ctrc")), Variant(1.0));
 }
 
 namespace {
@@ -375,7 +377,7 @@ TEST_F(FretesCTRC, ReleaseForEmissionAsksTheTitlesOfItsCaseAndGeneratesEachSelec
         db->OnDataSet(QStringLiteral("Q_Empenho"))
             .Returns({Col("DESCRICAO", ftString, 60), Col("ATIVO", ftFloat), Col("TIPO_EMPENHO_FINANCEIRO", ftFloat)}, {{QStringLiteral("FRETES"), 1.0, 1.0}});
         db->OnContaining(QStringLiteral("gera_nota")).Affects(0);
-        db->OnDataSet(QStringLiteral("Q_Liberado")).Affects(1);
+        db->OnDataSet(QStringLiteral("Q_LiberaEmissao")).Affects(1);
         bool pagar = false, receber = false;
         modal.On(QStringLiteral("TF_Fretes_CTRC_Titulo"), [&](TForm& form) {
             auto& t = static_cast<TF_Fretes_CTRC_Titulo&>(form);
@@ -404,9 +406,9 @@ TEST_F(FretesCTRC, ReleaseForEmissionAsksTheTitlesOfItsCaseAndGeneratesEachSelec
             EXPECT_TRUE(g.Param(QStringLiteral("objeto_custo_receber")).IsNullOrEmpty() || g.Param(QStringLiteral("objeto_custo_receber")) == Variant(0.0));
         }
         // Each selected bill is marked released for emission.
-        const auto marcados = db->FindAll(QStringLiteral("SET liberado"));
+        const auto marcados = db->FindAll(QStringLiteral("SET liberado = 1, situacao_cte = 'D'"));
         ASSERT_EQ(marcados.size(), 2u);
-        EXPECT_EQ(marcados[0]->Param(QStringLiteral("liberado")), Variant(1.0));
+        EXPECT_EQ(marcados[0]->Param(QStringLiteral("id_frete_ctrc")), Variant(1.0));
         EXPECT_EQ(marcados[1]->Param(QStringLiteral("id_frete_ctrc")), Variant(2.0));
         f->DBGrid1->SelectedRows.Clear();
     }

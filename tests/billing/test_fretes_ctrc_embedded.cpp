@@ -38,7 +38,7 @@ TEST_F(FretesCTRCEmbutido, EveryStatementOfTheFreightBillWindowsPreparesOnTheSta
     QStringList problemas;
     std::vector<TQuery*> consultas = {&fretes.Q_Fretes, &fretes.Q_Empresa, &fretes.Q_Parametros, &fretes.Q_PropriedadeRural,
                                       &fretes.Q_LiberaCTRC, &fretes.Q_Verifica_Coligada, &fretes.Q_Terceiros, &fretes.Q_SituacaoCTe,
-                                      &fretes.Q_Liberado, &fretes.Q_Impresso, &fretes.Q_NotasTransportadas, &fretes.Q_CancelaFrete,
+                                      &fretes.Q_LiberaEmissao, &fretes.Q_LiberaAlteracao, &fretes.Q_Impresso, &fretes.Q_NotasTransportadas, &fretes.Q_CancelaFrete,
                                       &fretes.Q_DesfazerNota, &fretes.Q_GeraNota,
                                       &detalhe.Q_FreteCTRCNota, &detalhe.Q_NumeroCTRC, &detalhe.Q_CategoriaFrete, &detalhe.Q_PrecoFrete,
                                       &detalhe.Q_Entidade, &detalhe.Q_NaturezaOperacaoFrete, &detalhe.Q_SituacaoTributaria,
@@ -50,6 +50,9 @@ TEST_F(FretesCTRCEmbutido, EveryStatementOfTheFreightBillWindowsPreparesOnTheSta
                                       &gerar.Q_Observacao, &gerar.Q_Observacao_CTRC, &gerar.Q_Remetente, &gerar.Q_Entidade,
                                       &gerar.Q_PrecoFrete, &gerar.Q_GeraFrete};
     for (TQuery* q : consultas) problemas << Problemas(q->Name(), q->SQL.Text());
+    for (const QString& sql : {TF_Fretes_CTRC_Titulo::SqlObjetoCusto(false), TF_Fretes_CTRC_Titulo::SqlObjetoCusto(true),
+                               TF_Fretes_CTRC_Titulo::SqlEspecie(), TF_Fretes_CTRC_Titulo::SqlEmpenho(false), TF_Fretes_CTRC_Titulo::SqlEmpenho(true)})
+        problemas << Problemas(QStringLiteral("look-up"), sql);
     problemas << Problemas(QStringLiteral("Q_Fretes + romaneio"),
                            fretes.Q_Fretes.SQL.Text() + QStringLiteral("\nWHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "));
     for (TUpdateKind k : {ukInsert, ukModify, ukDelete}) {
