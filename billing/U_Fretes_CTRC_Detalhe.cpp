@@ -157,12 +157,15 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
     // The stored codes of the choices.
     TDBRadioGroup* rg_Responsavel = nullptr;
     TDBRadioGroup* rg_Unidade = nullptr;
-    b.Bind(QStringLiteral("rg_Responsavel"), rg_Responsavel).Bind(QStringLiteral("rg_Unidade"), rg_Unidade);
+    TDBRadioGroup* rg_TipoServico = nullptr;
+    b.Bind(QStringLiteral("rg_Responsavel"), rg_Responsavel).Bind(QStringLiteral("rg_Unidade"), rg_Unidade)
+        .Bind(QStringLiteral("rg_TipoServico"), rg_TipoServico);
     const std::pair<TDBRadioGroup*, QStringList> valores[] = {
         {rg_QuemPaga, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("3")}},
         {rg_TipoPreco, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}},
         {rg_Responsavel, QStringList{"0", "1", "2", "3", "4", "5"}},
-        {rg_Unidade, QStringList{"0", "1", "2", "3", "4"}}};
+        {rg_Unidade, QStringList{"0", "1", "2", "3", "4"}},
+        {rg_TipoServico, QStringList{"0", "1"}}};
     for (const auto& [grupo, codigos] : valores) {
         grupo->Values().Clear();
         for (const QString& c : codigos) grupo->Values().Add(c);
@@ -186,6 +189,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
     ed_Aliquota->OnExit = [this](TObject*) { AliquotaExit(); };
     ed_SituacaoTributaria->OnExit = [this](TObject*) { SituacaoTributariaExit(); };
     ed_Veiculo->OnExit = [this](TObject*) { VeiculoExit(); };
+    ed_UFPlaca->OnExit = [this](TObject*) { UFPlacaExit(); };
     ed_CidadePlaca->OnExit = [this](TObject*) { CidadeExit(ed_CidadePlaca, l_CidadePlaca); };
     ed_CidadeColeta->OnExit = [this](TObject*) { CidadeExit(ed_CidadeColeta, l_CidadeColeta); };
     ed_CidadeEntrega->OnExit = [this](TObject*) { CidadeExit(ed_CidadeEntrega, l_CidadeEntrega); };
@@ -490,6 +494,14 @@ void TF_Fretes_CTRC_Detalhe::VeiculoExit()
         f.FieldValues(QStringLiteral("PLACA_CARRETA"), Q_Equipamento.FieldValues(QStringLiteral("PLACA_CARRETA")));
     }
     HabilitaVeiculoManual(false);
+}
+
+void TF_Fretes_CTRC_Detalhe::UFPlacaExit()
+{
+    const QString uf = TextoDe("UF_PLACA_V").trimmed();
+    if (uf.isEmpty()) return;
+    if (BuscaValor(QStringLiteral("NORVA_MAT.ESTADO"), QStringLiteral("NOME"), QStringLiteral("UF"), QString(), Variant(uf)).IsNullOrEmpty())
+        Recusa(QStringLiteral("Unidade de Federação não localizada! Verifique se foi informada corretamente."), ed_UFPlaca, mtInformation);
 }
 
 void TF_Fretes_CTRC_Detalhe::HabilitaVeiculoManual(bool sim)

@@ -461,6 +461,19 @@ inherited F_Fretes_CTRC_Detalhe: TF_Fretes_CTRC_Detalhe
         Width = 736
         Height = 160
         Caption = 'Composição do Frete'
+        object rg_TipoServico: TDBRadioGroup
+          Left = 550
+          Top = 232
+          Width = 190
+          Height = 40
+          Caption = 'Tipo Serviço'
+          DataSource = DS_Fretes
+          DataField = 'TIPO_SERVICO'
+          Columns = 2
+          Items.Strings = (
+            'Normal'
+            'Subcontratação')
+        end
         object Label23: TLabel
           Left = 8
           Top = 16

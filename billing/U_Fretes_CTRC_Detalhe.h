@@ -150,6 +150,7 @@ public:
     void AliquotaExit();
     void SituacaoTributariaExit();
     void VeiculoExit();
+    void UFPlacaExit();
     void CidadeExit(TDBEdit* campo, TLabel* descricao);
     void DataEmissaoExit();
     // F8: the company's standard observation as a new line, when it fits.

@@ -619,3 +619,16 @@ TEST_F(DetalheFrete, ANonNumericOwnInvoiceNumberIsRefusedWithAMessage)
     EXPECT_THROW(d->Nota->NumeroPropriaExit(), EAbort);
     EXPECT_EQ(db->Count(QStringLiteral("FROM NORVA_NFE.NOTA_FISCAL WHERE NUMERO_DOCUMENTO")), 0);
 }
+
+TEST_F(DetalheFrete, AnUnknownPlateStateIsRefused)
+{
+    f->Q_Fretes.Edit();
+    f->Q_Fretes.FieldValues(QStringLiteral("UF_PLACA_V"), Variant(QStringLiteral("XX")));
+    db->OnContaining(QStringLiteral("FROM NORVA_MAT.ESTADO")).WhenParam(QStringLiteral("1"), Variant(QStringLiteral("XX"))).ReturnsNothing({Col("NOME", ftString, 40)});
+    dialogs.Expect(QStringLiteral("Unidade de Federação não localizada! Verifique se foi informada corretamente."));
+    EXPECT_THROW(d->UFPlacaExit(), EAbort);
+    f->Q_Fretes.FieldValues(QStringLiteral("UF_PLACA_V"), Variant(QStringLiteral("MS")));
+    db->OnContaining(QStringLiteral("FROM NORVA_MAT.ESTADO")).WhenParam(QStringLiteral("1"), Variant(QStringLiteral("MS"))).Returns({Col("NOME", ftString, 40)}, {{QStringLiteral("MATO GROSSO DO SUL")}});
+    EXPECT_NO_THROW(d->UFPlacaExit());
+    f->Q_Fretes.Cancel();
+}
