@@ -632,3 +632,99 @@ TEST_F(DetalheFrete, AnUnknownPlateStateIsRefused)
     EXPECT_NO_THROW(d->UFPlacaExit());
     f->Q_Fretes.Cancel();
 }
+
+// A new bill: its number by the company's numbering, its series and its defaults.
+TEST_F(FretesCTRC, ANewBillIsNumberedByTheCompanysNumberingAndStartsAsSeboPaid)
+{
+    struct Caso {
+        double cte, ambiente;
+        Variant numeroConsulta; // Null: the query returns no row
+        double numero;
+        const char* serie;
+    };
+    const Caso casos[] = {
+        {0, 1, Variant(), 1, "U"},       // neither branch: number 1
+        {0, 2, Variant(42.0), 42, "U"},  // highest of the bills counted plus one
+        {1, 1, Variant(900.0), 900, "7"}, // the CT-e numbering and the CT-e series
+        {1, 2, Variant(0.0), 1, "U"},    // a zero number becomes 1
+    };
+    Lista({});
+    db->OnDataSet(QStringLiteral("Q_FreteCTRCNota")).ReturnsNothing({Col("ID_FRETE_CTRC_NOTA", ftFloat), Col("ID_FRETE_CTRC", ftFloat)});
+    db->OnDataSet(QStringLiteral("Q_CategoriaFrete")).ReturnsNothing({Col("SERIE", ftString, 5), Col("REGISTRO_70", ftFloat)});
+    db->SetSequence(QStringLiteral("NORVA_PEC.SQ_FRETE_CTRC"), 500);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("cte %1 ambiente %2").arg(c.cte).arg(c.ambiente).toStdString());
+        Parametros(c.cte, c.ambiente);
+        f->AbreParametros();
+        db->OnDataSet(QStringLiteral("Q_NumeroCTRC")).Returns({Col("NUMERO_CTRC", ftFloat)}, c.numeroConsulta.IsNull() ? ScriptRows{} : ScriptRows{{c.numeroConsulta}});
+        std::map<QString, Variant> visto;
+        modal.On(QStringLiteral("TF_Fretes_CTRC_Detalhe"), [&](TForm&) {
+            for (const char* campo : {"ID_FRETE_CTRC", "NUMERO_CTRC", "SERIE", "QUEMPAGA", "TIPO_PRECO", "NOTA_PROPRIA", "TIPO_VIAGEM", "SITUACAO_CTE", "LIBERADO",
+                                      "VALOR_SUBTOTAL", "CODIGO_FRETE"})
+                visto[QString::fromUtf8(campo)] = f->Q_Fretes.FieldValues(QString::fromUtf8(campo));
+            return mrCancel;
+        });
+        dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        f->B_Novo->Click();
+        EXPECT_EQ(visto[QStringLiteral("NUMERO_CTRC")], Variant(c.numero));
+        EXPECT_EQ(visto[QStringLiteral("SERIE")].ToString(), QString::fromLatin1(c.serie));
+        EXPECT_EQ(visto[QStringLiteral("QUEMPAGA")].ToDouble(), 0);  // "Pago"
+        EXPECT_EQ(visto[QStringLiteral("TIPO_PRECO")].ToDouble(), 3); // "Sebo"
+        EXPECT_EQ(visto[QStringLiteral("NOTA_PROPRIA")].ToDouble(), 1);
+        EXPECT_EQ(visto[QStringLiteral("TIPO_VIAGEM")].ToString(), "I");
+        EXPECT_EQ(visto[QStringLiteral("SITUACAO_CTE")].ToString(), "D");
+        EXPECT_EQ(visto[QStringLiteral("LIBERADO")].ToDouble(), 0);
+        EXPECT_EQ(visto[QStringLiteral("VALOR_SUBTOTAL")].ToDouble(), 0);
+        EXPECT_GE(visto[QStringLiteral("ID_FRETE_CTRC")].ToDouble(), 500); // from the sequence
+        const ExecutedStatement* n = db->FindLast(QStringLiteral("GERAR_NUMERO_CTE"));
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->Param(QStringLiteral("IDENTIFICACAO_AMBIENTE_CTE")), Variant(c.ambiente));
+        EXPECT_EQ(n->Param(QStringLiteral("CODIGO_EMPRESA")), Variant(3.0));
+        EXPECT_EQ(f->Q_Fretes.RecordCount(), 0) << "the cancelled new bill is not kept";
+    }
+}
+
+// The CFOP follows the states of sender and receiver, only when the cargo nature changed.
+TEST_F(DetalheFrete, TheCfopIsDerivedOnlyWhenTheCargoNatureChanged)
+{
+    struct Caso {
+        const char* origem;
+        const char* destino;
+        double quemPaga;
+        const char* mensagem; // nullptr: derived
+    };
+    const Caso casos[] = {{"", "SP", 0, "U.F. do Remetente inexistente ou não Informado!"},
+                          {"-", "SP", 0, "U.F. do Remetente inexistente ou não Informado!"},
+                          {"MS", "", 0, "U.F. do Destinatário inexistente ou não Informado!"},
+                          {"MS", "SP", 5, "Tipo de Frete(Pago/A Pagar) não Informado!"},
+                          {"MS", "SP", 1, nullptr}};
+    db->OnContaining(QStringLiteral("FROM NORVA_PEC.NATUREZA_CARGA")).Returns({Col("DESCRICAO", ftString, 60)}, {{QStringLiteral("BOVINOS")}});
+    db->OnDataSet(QStringLiteral("Q_NaturezaOperacaoFrete")).Returns({Col("CODIGO_NATUREZA_OPERACAO", ftFloat)}, {{6352.0}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem ? c.mensagem : "derived");
+        f->Q_Fretes.Edit();
+        d->v_old_natureza_carga = 8;
+        d->l_UFRemetente->Caption(QString::fromUtf8(c.origem));
+        Preenche({{"ID_NATUREZA_CARGA", 9.0}, {"UF_DESTINATARIO", Variant(QString::fromUtf8(c.destino))}, {"QUEMPAGA", c.quemPaga},
+                  {"CODIGO_NATUREZA_OPERACAO", Variant(QStringLiteral("5352"))}});
+        if (c.mensagem) {
+            dialogs.Expect(QString::fromUtf8(c.mensagem));
+            EXPECT_THROW(d->NaturezaCargaExit(), EAbort);
+            EXPECT_EQ(f->Q_Fretes.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(), "5352");
+        } else {
+            d->NaturezaCargaExit();
+            EXPECT_EQ(f->Q_Fretes.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsFloat(), 6352);
+            EXPECT_EQ(d->l_NaturezaCarga->Caption(), "BOVINOS");
+        }
+        f->Q_Fretes.Cancel();
+    }
+    // The nature the bill opened with: the CFOP stays.
+    f->Q_Fretes.Edit();
+    d->v_old_natureza_carga = 9;
+    Preenche({{"ID_NATUREZA_CARGA", 9.0}, {"CODIGO_NATUREZA_OPERACAO", Variant(QStringLiteral("5352"))}});
+    const int antes = db->Count(QStringLiteral("NATUREZA_OPERACAO_FRETE"));
+    d->NaturezaCargaExit();
+    EXPECT_EQ(db->Count(QStringLiteral("NATUREZA_OPERACAO_FRETE")), antes);
+    EXPECT_EQ(f->Q_Fretes.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(), "5352");
+    f->Q_Fretes.Cancel();
+}
