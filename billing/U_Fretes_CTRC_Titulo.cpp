@@ -48,7 +48,7 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC& fretes, const Frete
            "  LEFT JOIN NORVA_MAT.ESTADO UD ON UD.UF = ED.UF",
            " WHERE FR.ID_FRETE_CTRC = :id_frete_ctrc"});
     MontaConsulta(Q_NaturezaCarga, "Q_NaturezaCarga",
-          {"SELECT inclui_titulo_pagar INCLUI_TITULO_PAGAR, codigo_empenho_pagar, codigo_empenho_receber, objeto_custo_pagar, objeto_custo_receber",
+          {"SELECT Inclui_Titulo_Pagar INCLUI_TITULO_PAGAR, codigo_empenho_pagar, codigo_empenho_receber, objeto_custo_pagar, objeto_custo_receber",
            "  FROM NORVA_PEC.NATUREZA_CARGA WHERE ID_NATUREZA_CARGA = :id_natureza_carga"});
     MontaConsulta(Q_ContaContabil, "Q_ContaContabil",
           {"SELECT EM.codigo_empenho, CC.possui_centro_custo,",
