@@ -35,6 +35,29 @@ const char* const kCarregaCarriedColumns =
     "ID_FRETE_CTRC_NOTA ID_FRETE_CTRC NOTA_FISCAL_PROPRIA MODELO_NF SEQUENCIAL_NOTA_SAIDA SERIE NUMERO_DOCUMENTO DATA_EMISSAO "
     "CHAVE_ACESSO_NFE BASE_CALCULO_ICMS VALOR_ICMS BASE_CALCULO_ICMS_ST VALOR_ICMS_ST VALOR_PRODUTOS VALOR_TOTAL_NF "
     "CODIGO_NATUREZA_OPERACAO";
+
+// The look-ups of the editor's code fields.
+const char* const kPesquisaEntidade = "SELECT DISTINCT e.Id_Entidade Entidade, e.nome \"Razão Social\", e.fantasia \"Fantasia\", e.cpf_cnpj \"CPF / CNPJ\"\n"
+                                       "  FROM NORVA_VEN.ENTIDADE e, NORVA_VEN.RELACIONAMENTO_ENTIDADE r\n"
+                                       " WHERE r.id_entidade = e.id_entidade\n"
+                                       "   AND r.id_tipo_entidade IN (SELECT i.id_tipo_entidade FROM NORVA_VEN.ITEM_SETUP_ENTIDADE i, NORVA_VEN.SETUP_ENTIDADE s\n"
+                                       "                               WHERE i.id_setup_entidade = s.id_setup_entidade AND s.username = :usuario)\n"
+                                       " ORDER BY e.nome";
+const char* const kPesquisaNatureza = "SELECT Id_Natureza_Carga \"Código\", Descricao \"Descrição\" FROM NORVA_PEC.NATUREZA_CARGA\n"
+                                                  " WHERE NVL(Situacao, 'A') <> 'I' ORDER BY 1";
+const char* const kPesquisaPreco = "SELECT ID_PRECO_FRETE \"Código\", COMPLEMENTO_CIDADE \"Descrição\",\n"
+                                                  "       DECODE(TIPO_FRETE,1,'CARNE',2,'FARINHA',3,'SEBO') \"Tipo Frete\"\n"
+                                                  "  FROM NORVA_PEC.PRECO_FRETE WHERE CODIGO_EMPRESA = :codigo_empresa\n"
+                                                  " ORDER BY COMPLEMENTO_CIDADE, TIPO_FRETE";
+const char* const kPesquisaCidade = "SELECT id_cidade \"Código\", descricao \"Cidade\", uf \"UF\" FROM NORVA_FIN.CIDADE ORDER BY 2";
+const char* const kPesquisaMotorista = "SELECT codigo_funcionario \"Código\", nome \"Motorista\" FROM NORVA_RH.FUNCIONARIO ORDER BY 2";
+const char* const kPesquisaVeiculo =
+    "SELECT DISTINCT substr(norva_fro.descricao_equipamento(codigo_equipamento),1,30) \"Descrição\", codigo_equipamento \"Código\",\n"
+    "       numero_placa \"Placa\" FROM NORVA_FRO.EQUIPAMENTO ORDER BY 2";
+const char* const kPesquisaCFOP =
+    "SELECT NOME \"Nome\", CODIGO_NATUREZA_OPERACAO \"Código\" FROM NORVA_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'S' ORDER BY 1";
+const char* const kPesquisaSituacao =
+    "SELECT descricao \"Descrição\", codigo_situacao_tributaria \"Código\" FROM NORVA_FIS.SITUACAO_TRIBUTARIA ORDER BY 1";
 } // namespace
 
 using FreteCTRCColunas::MontaConsulta;
@@ -200,13 +223,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
     b_ExcluiNota->OnClick = [this](TObject*) { b_ExcluiNotaClick(); };
     auto pesquisaEntidade = [this](TDBEdit* campo) {
         campo->SetFocus();
-        const Variant v = Pesquisa(QStringLiteral(
-                                       "SELECT DISTINCT e.Id_Entidade Entidade, e.nome \"Razão Social\", e.fantasia \"Fantasia\", e.cpf_cnpj \"CPF / CNPJ\"\n"
-                                       "  FROM NORVA_VEN.ENTIDADE e, NORVA_VEN.RELACIONAMENTO_ENTIDADE r\n"
-                                       " WHERE r.id_entidade = e.id_entidade\n"
-                                       "   AND r.id_tipo_entidade IN (SELECT i.id_tipo_entidade FROM NORVA_VEN.ITEM_SETUP_ENTIDADE i, NORVA_VEN.SETUP_ENTIDADE s\n"
-                                       "                               WHERE i.id_setup_entidade = s.id_setup_entidade AND s.username = :usuario)\n"
-                                       " ORDER BY e.nome"),
+        const Variant v = Pesquisa(QString::fromUtf8(kPesquisaEntidade),
                                    1, {{"usuario", Variant(UsuarioAtual())}});
         if (v.IsNullOrEmpty()) return;
         campo->Field()->Value(v);
@@ -215,25 +232,62 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* fretes) : TF_Deta
     b_Remetente->OnClick = [=](TObject*) { pesquisaEntidade(ed_Remetente); };
     b_Destinatario->OnClick = [=](TObject*) { pesquisaEntidade(ed_Destinatario); };
     b_NaturezaCarga->OnClick = [this](TObject*) {
-        const Variant v = Pesquisa(QStringLiteral("SELECT Id_Natureza_Carga \"Código\", Descricao \"Descrição\" FROM NORVA_PEC.NATUREZA_CARGA\n"
-                                                  " WHERE NVL(Situacao, 'A') <> 'I' ORDER BY 1"),
+        const Variant v = Pesquisa(QString::fromUtf8(kPesquisaNatureza),
                                    1);
         if (v.IsNullOrEmpty()) return;
         ed_NaturezaCarga->Field()->Value(v);
         NaturezaCargaExit();
     };
     b_PrecoFrete->OnClick = [this](TObject*) {
-        const Variant v = Pesquisa(QStringLiteral("SELECT ID_PRECO_FRETE \"Código\", COMPLEMENTO_CIDADE \"Descrição\",\n"
-                                                  "       DECODE(TIPO_FRETE,1,'CARNE',2,'FARINHA',3,'SEBO') \"Tipo Frete\"\n"
-                                                  "  FROM NORVA_PEC.PRECO_FRETE WHERE CODIGO_EMPRESA = :codigo_empresa\n"
-                                                  " ORDER BY COMPLEMENTO_CIDADE, TIPO_FRETE"),
+        const Variant v = Pesquisa(QString::fromUtf8(kPesquisaPreco),
                                    1, {{"codigo_empresa", Variant(fretes_.EmpresaEscolhida())}});
         if (v.IsNullOrEmpty()) return;
         PrecoFreteEnter();
         ed_PrecoFrete->Field()->Value(v);
         PrecoFreteExit();
     };
+    LigaPesquisas();
     DoCreate();
+}
+
+void TF_Fretes_CTRC_Detalhe::LigaPesquisas()
+{
+    // F3 in a code field opens its look-up; the value chosen goes to the field and the
+    // field's exit runs (the CFOP and the plate state only take the value).
+    struct Pesquisavel {
+        TDBEdit* campo;
+        TSpeedButton* botao;
+        const char* sql;
+        int resultado;
+        bool saida;
+    };
+    const Pesquisavel pesquisas[] = {
+        {ed_CidadePlaca, nullptr, kPesquisaCidade, 1, true},
+        {ed_CidadeColeta, nullptr, kPesquisaCidade, 1, true},
+        {ed_CidadeEntrega, nullptr, kPesquisaCidade, 1, true},
+        {ed_Motorista, nullptr, kPesquisaMotorista, 1, true},
+        {ed_Veiculo, nullptr, kPesquisaVeiculo, 2, true},
+        {ed_CFOP, nullptr, kPesquisaCFOP, 2, false},
+        {ed_SituacaoTributaria, nullptr, kPesquisaSituacao, 2, true},
+        {ed_PrecoFrete, b_PrecoFrete, nullptr, 0, false},
+        {ed_NaturezaCarga, b_NaturezaCarga, nullptr, 0, false},
+        {ed_Remetente, b_Remetente, nullptr, 0, false},
+        {ed_Destinatario, b_Destinatario, nullptr, 0, false},
+    };
+    for (const Pesquisavel& p : pesquisas) {
+        p.campo->OnKeyDown = [this, p](TObject*, Word& k, TShiftState) {
+            if (k != VK_F3) return;
+            k = 0;
+            if (p.botao) {
+                p.botao->Click();
+                return;
+            }
+            const Variant v = Pesquisa(QString::fromUtf8(p.sql), p.resultado);
+            // The tax situation's exit runs whether or not a value was chosen.
+            if (!v.IsNullOrEmpty() && EmEdicao(&fretes_.Q_Fretes)) p.campo->Field()->Value(v);
+            if (p.saida && (!v.IsNullOrEmpty() || p.campo == ed_SituacaoTributaria)) p.campo->DoExit();
+        };
+    }
 }
 
 TF_Fretes_CTRC_Detalhe::~TF_Fretes_CTRC_Detalhe()
@@ -576,4 +630,13 @@ void TF_Fretes_CTRC_Detalhe::b_ExcluiNotaClick()
 {
     Nota->ExcluiRegistro(Q_FreteCTRCNota);
     AbreNotas();
+}
+
+QStringList TF_Fretes_CTRC_Detalhe::SqlPesquisas()
+{
+    QStringList l;
+    for (const char* sql : {kPesquisaEntidade, kPesquisaNatureza, kPesquisaPreco, kPesquisaCidade, kPesquisaMotorista, kPesquisaVeiculo, kPesquisaCFOP,
+                            kPesquisaSituacao})
+        l << QString::fromUtf8(sql);
+    return l;
 }

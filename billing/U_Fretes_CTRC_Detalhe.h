@@ -129,6 +129,8 @@ public:
 
     void FormShow(TObject* Sender) override;
     void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // The statements of the editor's look-ups.
+    static QStringList SqlPesquisas();
     // The checks before the browser's query posts; each failure aborts the post.
     void ValidaGravacao();
 
@@ -165,6 +167,7 @@ public:
     void b_ExcluiNotaClick();
 
 private:
+    void LigaPesquisas();
     [[noreturn]] void Recusa(const QString& mensagem, TWinControl* campo, int tipo);
     double Campo(const char* nome) const;
     QString TextoDe(const char* nome) const;

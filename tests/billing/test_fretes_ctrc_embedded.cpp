@@ -53,6 +53,7 @@ TEST_F(FretesCTRCEmbutido, EveryStatementOfTheFreightBillWindowsPreparesOnTheSta
     for (const QString& sql : {TF_Fretes_CTRC_Titulo::SqlObjetoCusto(false), TF_Fretes_CTRC_Titulo::SqlObjetoCusto(true),
                                TF_Fretes_CTRC_Titulo::SqlEspecie(), TF_Fretes_CTRC_Titulo::SqlEmpenho(false), TF_Fretes_CTRC_Titulo::SqlEmpenho(true)})
         problemas << Problemas(QStringLiteral("look-up"), sql);
+    for (const QString& sql : TF_Fretes_CTRC_Detalhe::SqlPesquisas()) problemas << Problemas(QStringLiteral("editor look-up"), sql);
     problemas << Problemas(QStringLiteral("Q_Fretes + romaneio"),
                            fretes.Q_Fretes.SQL.Text() + QStringLiteral("\nWHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "));
     for (TUpdateKind k : {ukInsert, ukModify, ukDelete}) {
