@@ -50,6 +50,8 @@ void TF_Nota_Faturada_CTRC::EditaFretes()
     main.SQL.Text(texto);
     main.SQL.Add(QStringLiteral("WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "));
     main.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).DataType(ftFloat);
+    // Checking the situation boxes refreshes the list, so the load list is bound first.
+    main.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
     const Variant empresa = Q_FreteCTRC.FieldValues(QStringLiteral("CODIGO_EMPRESA"));
     const TDateTime emissao = Q_FreteCTRC.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
     const TDateTime hoje = DataServidor().DatePart();
@@ -63,7 +65,6 @@ void TF_Nota_Faturada_CTRC::EditaFretes()
     main.ParamByName(QStringLiteral("EMPRESA")).AsFloat(empresa.ToDouble());
     main.ParamByName(QStringLiteral("DATA_INICIAL")).AsDate(emissao);
     main.ParamByName(QStringLiteral("DATA_FINAL")).AsDate(hoje);
-    main.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
     main.Open();
     fretes->ShowModal();
 }

@@ -549,6 +549,19 @@ void RegisterOracleFunctions(sqlite3* db)
     Define(db, QStringLiteral("lpad"), 3, pad(true));
     Define(db, QStringLiteral("rpad"), 2, pad(false));
     Define(db, QStringLiteral("rpad"), 3, pad(false));
+    // TRANSLATE(s, from, to): each character of `from` becomes the one at its place in
+    // `to`, or goes when `to` is shorter; a null argument gives null.
+    Define(db, QStringLiteral("translate"), 3, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty() || a[2].IsNullOrEmpty()) return Variant(Null);
+        const QString s = Text(a[0]), de = Text(a[1]), para = Text(a[2]);
+        QString r;
+        for (const QChar ch : s) {
+            const int i = de.indexOf(ch);
+            if (i < 0) r += ch;
+            else if (i < para.size()) r += para[i];
+        }
+        return r.isEmpty() ? Variant(Null) : Variant(r);
+    });
     Define(db, QStringLiteral("add_months"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty()) return Variant(Null);
         const TDateTime dt(Num(a[0], "ADD_MONTHS"));

@@ -524,6 +524,7 @@ double BillingDate(sqlite3* db, double company)
 namespace {
 void RegisterInvoiceTaxFunctions(sqlite3* db);
 void RegisterInvoiceEntryRoutines(sqlite3* db);
+void RegisterFreightBillRoutines(sqlite3* db);
 } // namespace
 
 // ---- the sales-order browser's record: an item's value, the next working day of a
@@ -603,6 +604,7 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterInvoiceTaxFunctions(db);
     RegisterOrderFunctions(db);
     RegisterInvoiceEntryRoutines(db);
+    RegisterFreightBillRoutines(db);
     using EmbeddedSql::RegisterRoutine;
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
@@ -863,13 +865,14 @@ void RegisterInvoiceTaxFunctions(sqlite3* db)
     }
 }
 
-// NORVA_PEC.PKG_FRETE_CTRC.GERAR_FRETE(romaneio): one pending freight bill ('P') for each
-// invoice listed under key 1 of NORVA.CLAUSULA_IN that belongs to the load list, is not
-// cancelled or denied and has no bill yet. The freight value itself is the freight
-// module's; the stand-in writes the bill without it.
+// NORVA_PEC.PKG_FRETE_CTRC.GERAR_FRETE(romaneio, remetente, preco, natureza, quem paga,
+// observacao, transportadora, considerar peso, valor frete, peso nota, tipo frete): one
+// pending freight bill ('P') for each invoice listed under key 1 of NORVA.CLAUSULA_IN
+// that belongs to the load list, is not cancelled or denied and has no bill yet. The
+// freight value itself is the freight module's; the stand-in writes the bill without it.
 void GerarFrete(ProcedureCall& c)
 {
-    ArgCount(c, 1, 1, "GERAR_FRETE");
+    ArgCount(c, 11, 11, "GERAR_FRETE");
     const double romaneio = ArgNum(c, 0, "Romaneio");
     const auto notas = Q(c.db, QStringLiteral("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.CODIGO_EMPRESA FROM NORVA_MAT.NOTA_SAIDA NS "
                                               "WHERE NS.SEQUENCIAL_ROMANEIO = :R AND NVL(NS.SITUACAO, 'G') NOT IN ('C', 'R') "
@@ -1088,5 +1091,69 @@ void RegisterInvoiceEntryRoutines(sqlite3* db)
 }
 } // namespace
 // ---------------------------------------------------------------- end of invoice entry
+
+// ---------------------------------------------------------------- road freight bills
+namespace {
+double FreightBill(const ProcedureCall& c)
+{
+    const double id = ArgNum(c, 0, "Frete CTRC");
+    if (Q(c.db, QStringLiteral("SELECT 1 X FROM NORVA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :F"), {{QStringLiteral("F"), Variant(id)}}).empty())
+        Refuse(QStringLiteral("Frete CTRC %1 não encontrado.").arg(id));
+    return id;
+}
+
+// NORVA_PEC.PKG_FRETE_CTRC.CANCELA_FRETE(frete): a printed bill is cancelled, with who
+// and when.
+void CancelaFrete(ProcedureCall& c)
+{
+    ArgCount(c, 1, 1, "CANCELA_FRETE");
+    const double id = FreightBill(c);
+    const auto rows = Q(c.db, QStringLiteral("SELECT SITUACAO FROM NORVA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = :F"), {{QStringLiteral("F"), Variant(id)}});
+    if (Txt(rows[0], "SITUACAO") != QLatin1String("I")) Refuse(QStringLiteral("Somente um CTRC impresso pode ser cancelado."));
+    X(c.db, QStringLiteral("UPDATE NORVA_PEC.FRETE_CTRC SET SITUACAO = 'C', USUARIO_CANCELAMENTO = USER, DATA_CANCELAMENTO = SYSDATE "
+                           "WHERE ID_FRETE_CTRC = :F"),
+      {{QStringLiteral("F"), Variant(id)}});
+}
+
+// NORVA_PEC.PKG_FRETE_CTRC.DESFAZER_NOTA(frete): the documents generated for the bill are
+// forgotten (the stand-in keeps none of its own beyond the links).
+void DesfazerNota(ProcedureCall& c)
+{
+    ArgCount(c, 1, 1, "DESFAZER_NOTA");
+    X(c.db, QStringLiteral("UPDATE NORVA_PEC.FRETE_CTRC SET SEQUENCIAL_NOTA_ENTRADA = NULL, SEQUENCIAL_NOTA_SAIDA_FRETE = NULL "
+                           "WHERE ID_FRETE_CTRC = :F"),
+      {{QStringLiteral("F"), Variant(FreightBill(c))}});
+}
+
+// NORVA_PEC.PKG_FRETE_CTRC.GERA_NOTA(frete, objeto pagar, observacao, vencimento pagar,
+// objeto receber, especie, vencimento receber, observacao receber, empenho receber,
+// empenho pagar): the freight's documents. The stand-in checks the bill and the
+// arguments and writes nothing else: titles and invoices belong to other modules.
+void GeraNota(ProcedureCall& c)
+{
+    ArgCount(c, 10, 10, "GERA_NOTA");
+    FreightBill(c);
+}
+} // namespace
+
+namespace {
+void RegisterFreightBillRoutines(sqlite3* db)
+{
+    // NORVA_MAT.GERAR_NUMERO_CTE(empresa): the next CT-e number of the company.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_MAT.GERAR_NUMERO_CTE"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        const auto rows = Q(h, QStringLiteral("SELECT NVL(MAX(NUMERO_CTRC), 0) + 1 N FROM NORVA_PEC.FRETE_CTRC WHERE CODIGO_EMPRESA = :E"),
+                            {{QStringLiteral("E"), a[0]}});
+        return rows.front().value(QStringLiteral("N"));
+    });
+    // NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(conta): 1 when another ledger account hangs
+    // under it; the stand-in's chart is flat.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"), 1,
+                                 [](sqlite3*, const std::vector<Variant>&) -> Variant { return Variant(0); });
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_PEC.PKG_FRETE_CTRC.CANCELA_FRETE"), CancelaFrete);
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_PEC.PKG_FRETE_CTRC.DESFAZER_NOTA"), DesfazerNota);
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_PEC.PKG_FRETE_CTRC.GERA_NOTA"), GeraNota);
+}
+} // namespace
+// ---------------------------------------------------------------- end of road freight bills
 
 } // namespace StandIn

@@ -40,6 +40,7 @@ inline constexpr TColor clWindowText = static_cast<TColor>(0xFF000008);
 inline constexpr TColor clWindowFrame = static_cast<TColor>(0xFF000006);
 inline constexpr TColor clHighlight = static_cast<TColor>(0xFF00000D);
 inline constexpr TColor clHighlightText = static_cast<TColor>(0xFF00000E);
+inline constexpr TColor clInactiveBorder = static_cast<TColor>(0xFF00000B);
 inline constexpr TColor clBtnFace = static_cast<TColor>(0xFF00000F);
 inline constexpr TColor clGrayText = static_cast<TColor>(0xFF000011);
 inline constexpr TColor clBtnText = static_cast<TColor>(0xFF000012);

@@ -1017,15 +1017,28 @@ TEST_F(NotaFaturada, GeneratingFreightBillsSendsTheSelectedInvoicesAndTheLoadLis
     n->DBGrid1->SelectedRows.CurrentRowSelected(true); // invoice 1, order 10
     n->Q_Nota_Fiscal.Last();
     n->DBGrid1->SelectedRows.CurrentRowSelected(true); // invoice 2, order 20
-    db->OnDataSet(QStringLiteral("Q_ParametrosFrete")).Returns({Col("CALCULA_FRETE_AUTOMATICO", ftFloat)}, {{1.0}});
-    db->OnDataSet(QStringLiteral("Q_PesoNota")).Returns({Col("PESO", ftFloat), Col("ITENS", ftFloat)}, {{250.5, 3.0}});
+    db->OnContaining(QStringLiteral("t.calcula_frete_automatico")).Returns({Col("CALCULA_FRETE_AUTOMATICO", ftFloat)}, {{0.0}});
+    db->OnDataSet(QStringLiteral("Q_Peso")).Returns({Col("PESO_NOTA", ftFloat), Col("QTDE_ITENS", ftFloat)}, {{250.5, 3.0}});
+    db->OnDataSet(QStringLiteral("Q_Remetente")).ReturnsNothing({Col("ID_ENTIDADE", ftFloat)});
+    // The browser that shows what the package wrote.
+    db->OnDataSet(QStringLiteral("Q_Empresa")).ReturnsNothing({Col("CODIGO_EMPRESA", ftFloat), Col("RAZAO_SOCIAL", ftString, 60)});
+    db->OnContaining(QStringLiteral("LEFT JOIN NORVA_MAT.FORNECEDOR F ON P.FORNECEDOR_FRETE")).ReturnsNothing({Col("UTILIZA_CTE", ftFloat)});
+    db->OnDataSet(QStringLiteral("Q_Fretes")).ReturnsNothing({Col("ID_FRETE_CTRC", ftFloat), Col("SITUACAO", ftString, 1)});
+    db->OnContaining(QStringLiteral("NO_INSERT")).Returns({"NO_INSERT", "NO_UPDATE", "NO_DELETE"}, {{0.0, 0.0, 0.0}});
+    bool navegador = false;
+    modal.On(QStringLiteral("TF_Fretes_CTRC"), [&](TForm&) {
+        navegador = true;
+        return mrCancel;
+    });
     db->OnContaining(QStringLiteral("PKG_FRETE_CTRC.GERAR_FRETE")).Affects(0);
     QString peso, itens;
     modal.On(QStringLiteral("TF_GerarFrete"), [&](TForm& form) {
         auto& g = static_cast<TF_GerarFrete&>(form);
-        peso = g.l_Peso->Caption();
-        itens = g.l_Itens->Caption();
+        peso = g.ed_PesoNotas->Text();
+        itens = g.ed_QtdeItens->Text();
         EXPECT_EQ(g.Caption(), "Gerar Frete");
+        EXPECT_EQ(g.rg_QuemPaga->ItemIndex(), 1); // the load list's freight is not 'E'
+        g.ed_Transportadora->Text(QStringLiteral("7"));
         db->ClearLog();
         g.b_GerarFrete->Click();
         return g.ModalResult();
@@ -1037,6 +1050,9 @@ TEST_F(NotaFaturada, GeneratingFreightBillsSendsTheSelectedInvoicesAndTheLoadLis
     const ExecutedStatement* gera = db->FindLast(QStringLiteral("PKG_FRETE_CTRC.GERAR_FRETE"));
     ASSERT_NE(gera, nullptr);
     EXPECT_EQ(gera->Param(QStringLiteral("sequencial_romaneio")), Variant(500.0));
+    EXPECT_EQ(gera->Param(QStringLiteral("peso_nota")), Variant(501.0));
+    EXPECT_EQ(gera->Param(QStringLiteral("sequencial_transportadora")), Variant(7.0));
+    EXPECT_TRUE(navegador);
     EXPECT_TRUE(gera->Committed());
     QStringList chave1;
     for (const ExecutedStatement* e : db->FindAll(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")))
@@ -1047,16 +1063,99 @@ TEST_F(NotaFaturada, GeneratingFreightBillsSendsTheSelectedInvoicesAndTheLoadLis
     n->Close();
 }
 
+// Automatic freight: the weight and the freight come from the load list's orders (the
+// freight as their sum, which the package expects), the freight type from the automatic
+// group and no price entry.
+TEST_F(NotaFaturada, AutomaticFreightGenerationSendsTheOrdersWeightAndFreightSum)
+{
+    RoteiroDaAbertura();
+    MostraComFreteNotaFaturada(db, n, true);
+    n->Q_Nota_Fiscal.First();
+    n->DBGrid1->SelectedRows.CurrentRowSelected(true); // invoice 1, order 10
+    n->Q_Nota_Fiscal.Last();
+    n->DBGrid1->SelectedRows.CurrentRowSelected(true); // invoice 2, order 20
+    db->OnContaining(QStringLiteral("t.calcula_frete_automatico")).Returns({Col("CALCULA_FRETE_AUTOMATICO", ftFloat)}, {{1.0}});
+    db->OnDataSet(QStringLiteral("Q_Peso")).Returns({Col("PESO_NOTA", ftFloat), Col("QTDE_ITENS", ftFloat)}, {{250.5, 3.0}});
+    db->OnDataSet(QStringLiteral("Q_FretePedidoAutomatico"))
+        .Returns({Col("SEQUENCIAL_TRANSPORTADORA", ftFloat), Col("SEQUENCIAL_PEDIDO", ftFloat), Col("PESO_BRUTO_TOTAL", ftFloat),
+                  Col("VALOR_FRETE_TOTAL", ftFloat)},
+                 {{8.0, 10.0, 1200.5, 950.0}, {8.0, 20.0, 1200.5, 950.0}});
+    db->OnDataSet(QStringLiteral("Q_Transportadora"))
+        .Returns({Col("RAZAO_SOCIAL", ftString, 60), Col("ACEITA_OBS_SUBCONTRATO", ftFloat)}, {{QStringLiteral("TRANSPORTES RAPIDO"), 1.0}});
+    db->OnDataSet(QStringLiteral("Q_Remetente")).Returns({Col("ID_ENTIDADE", ftFloat)}, {{31.0}});
+    db->OnDataSet(QStringLiteral("Q_Entidade")).Returns({Col("NOME", ftString, 60), Col("UF", ftString, 2)}, {{QStringLiteral("FRIGORIFICO DEMO"), QStringLiteral("MS")}});
+    db->OnContaining(QStringLiteral("PKG_FRETE_CTRC.GERAR_FRETE")).Affects(0);
+    db->OnDataSet(QStringLiteral("Q_Empresa")).ReturnsNothing({Col("CODIGO_EMPRESA", ftFloat), Col("RAZAO_SOCIAL", ftString, 60)});
+    db->OnContaining(QStringLiteral("LEFT JOIN NORVA_MAT.FORNECEDOR F ON P.FORNECEDOR_FRETE")).ReturnsNothing({Col("UTILIZA_CTE", ftFloat)});
+    db->OnDataSet(QStringLiteral("Q_Fretes")).ReturnsNothing({Col("ID_FRETE_CTRC", ftFloat), Col("SITUACAO", ftString, 1)});
+    db->OnContaining(QStringLiteral("NO_INSERT")).Returns({"NO_INSERT", "NO_UPDATE", "NO_DELETE"}, {{0.0, 0.0, 0.0}});
+    modal.On(QStringLiteral("TF_Fretes_CTRC"), [&](TForm&) { return mrCancel; });
+    bool manualOculto = false, remetenteFixo = false;
+    QString transportadora;
+    modal.On(QStringLiteral("TF_GerarFrete"), [&](TForm& form) {
+        auto& g = static_cast<TF_GerarFrete&>(form);
+        manualOculto = !g.gb_Manual->Visible() && g.gb_Automatico->Visible();
+        remetenteFixo = !g.ed_Entidade->Enabled() && g.ed_Entidade->Text() == QLatin1String("31");
+        transportadora = g.l_Transportadora->Caption();
+        EXPECT_EQ(g.rg_TipoFrete->ItemIndex(), 0); // "Carne"
+        g.rg_TipoFrete->ItemIndex(2);              // "Sebo"
+        g.ed_NaturezaAutomatico->Text(QStringLiteral("9"));
+        g.ed_NaturezaManual->Text(QStringLiteral("4"));
+        db->ClearLog();
+        g.b_GerarFrete->Click();
+        return g.ModalResult();
+    });
+    db->OnDataSet(QStringLiteral("Q_VerificaFreteCTRC")).ReturnsNothing({Col("SEQUENCIAL_NOTA_SAIDA", ftFloat)});
+    n->b_Exportacao_Frete->Click();
+    EXPECT_TRUE(manualOculto);
+    EXPECT_TRUE(remetenteFixo);
+    EXPECT_EQ(transportadora, "TRANSPORTES RAPIDO");
+    EXPECT_EQ(db->ClausulaIn(0), std::vector<Variant>({Variant(10.0), Variant(20.0)}));
+    const ExecutedStatement* gera = db->FindLast(QStringLiteral("PKG_FRETE_CTRC.GERAR_FRETE"));
+    ASSERT_NE(gera, nullptr);
+    const std::pair<const char*, Variant> esperados[] = {
+        {"sequencial_romaneio", Variant(500.0)}, {"id_entidade_remetente", Variant(31.0)}, {"id_preco_frete", Variant(0.0)},
+        {"id_natureza_carga", Variant(9.0)}, {"quem_paga", Variant(1.0)}, {"sequencial_transportadora", Variant(8.0)},
+        {"considerar_peso", Variant(1200.5)}, {"valor_frete", Variant(950.0)}, {"peso_nota", Variant(1200.5)}, {"tipo_frete", Variant(3.0)}};
+    for (const auto& [nome, valor] : esperados) EXPECT_EQ(gera->Param(QString::fromUtf8(nome)), valor) << nome;
+    n->Close();
+}
+
+// A carrier that is not a number is refused before the invoices are listed for the package.
+TEST_F(NotaFaturada, ANonNumericCarrierIsRefusedBeforeAnyKeyRowOrPackageCall)
+{
+    RoteiroDaAbertura();
+    MostraComFreteNotaFaturada(db, n, true);
+    n->DBGrid1->SelectedRows.CurrentRowSelected(true);
+    db->OnContaining(QStringLiteral("t.calcula_frete_automatico")).ReturnsNothing({Col("CALCULA_FRETE_AUTOMATICO", ftFloat)});
+    db->OnDataSet(QStringLiteral("Q_Peso")).Returns({Col("PESO_NOTA", ftFloat), Col("QTDE_ITENS", ftFloat)}, {{1.0, 1.0}});
+    db->OnDataSet(QStringLiteral("Q_Remetente")).ReturnsNothing({Col("ID_ENTIDADE", ftFloat)});
+    modal.On(QStringLiteral("TF_GerarFrete"), [&](TForm& form) {
+        auto& g = static_cast<TF_GerarFrete&>(form);
+        g.ed_Transportadora->Text(QStringLiteral("TRANSP"));
+        db->ClearLog();
+        dialogs.Expect(QStringLiteral("Informe o código numérico da Transportadora!"));
+        EXPECT_THROW(g.b_GerarFrete->Click(), EAbort);
+        return mrCancel;
+    });
+    n->b_Exportacao_Frete->Click();
+    EXPECT_EQ(db->Count(QStringLiteral("NORVA.CLAUSULA_IN")), 0);
+    EXPECT_EQ(db->Count(QStringLiteral("GERAR_FRETE")), 0);
+    n->Close();
+}
+
 TEST_F(NotaFaturada, AFailingFreightGenerationKeepsTheWindowOpenAndCommitsNothing)
 {
     RoteiroDaAbertura();
     MostraComFreteNotaFaturada(db, n, true);
     n->DBGrid1->SelectedRows.CurrentRowSelected(true);
-    db->OnDataSet(QStringLiteral("Q_ParametrosFrete")).ReturnsNothing({Col("CALCULA_FRETE_AUTOMATICO", ftFloat)});
-    db->OnDataSet(QStringLiteral("Q_PesoNota")).Returns({Col("PESO", ftFloat), Col("ITENS", ftFloat)}, {{1.0, 1.0}});
+    db->OnContaining(QStringLiteral("t.calcula_frete_automatico")).ReturnsNothing({Col("CALCULA_FRETE_AUTOMATICO", ftFloat)});
+    db->OnDataSet(QStringLiteral("Q_Peso")).Returns({Col("PESO_NOTA", ftFloat), Col("QTDE_ITENS", ftFloat)}, {{1.0, 1.0}});
+    db->OnDataSet(QStringLiteral("Q_Remetente")).ReturnsNothing({Col("ID_ENTIDADE", ftFloat)});
     db->OnContaining(QStringLiteral("PKG_FRETE_CTRC.GERAR_FRETE")).Fails(QStringLiteral("ORA-20010: Sem tabela de frete"));
     modal.On(QStringLiteral("TF_GerarFrete"), [&](TForm& form) {
         auto& g = static_cast<TF_GerarFrete&>(form);
+        g.ed_Transportadora->Text(QStringLiteral("7"));
         EXPECT_THROW(g.b_GerarFrete->Click(), EDatabaseError);
         EXPECT_EQ(g.ModalResult(), mrNone);
         return mrCancel;
@@ -1083,7 +1182,9 @@ TEST_F(NotaFaturada, EditarCTRCBrowsesTheLoadListsBillsFromTheFirstBillsDateToTo
                   Col("SEQUENCIAL_ROMANEIO", ftFloat), Col("NOTA_SAIDA", ftFloat)},
                  {{7.0, 9001.0, QStringLiteral("I"), 3.0, EncodeDate(2026, 12, 10), 1.0, 500.0, 123.0},
                   {8.0, 9002.0, QStringLiteral("P"), 3.0, EncodeDate(2026, 12, 1), 2.0, 500.0, 124.0}});
-    db->OnDataSet(QStringLiteral("Q_Empresas")).Returns({Col("CODIGO_EMPRESA", ftFloat), Col("RAZAO_SOCIAL", ftString, 60)},
+    db->OnContaining(QStringLiteral("LEFT JOIN NORVA_MAT.FORNECEDOR F ON P.FORNECEDOR_FRETE"))
+        .Returns({Col("UTILIZA_CTE", ftFloat), Col("IDENTIFICACAO_AMBIENTE_CTE", ftFloat)}, {{0.0, 0.0}});
+    db->OnDataSet(QStringLiteral("Q_Empresa")).Returns({Col("CODIGO_EMPRESA", ftFloat), Col("RAZAO_SOCIAL", ftString, 60)},
                                                        {{3.0, QStringLiteral("TRANSPORTES DO GRUPO")}});
     db->OnContaining(QStringLiteral("NO_INSERT")).Returns({"NO_INSERT", "NO_UPDATE", "NO_DELETE"}, {{0.0, 0.0, 0.0}});
     bool editar = false;
@@ -1115,7 +1216,7 @@ TEST_F(NotaFaturada, EditarCTRCBrowsesTheLoadListsBillsFromTheFirstBillsDateToTo
     EXPECT_EQ(empresa, Variant(3.0));
     EXPECT_EQ(linhas, 2);
     EXPECT_EQ(db->FindLast(QStringLiteral("FRETE_CTRC f"))->Param(QStringLiteral("sequencial_romaneio")), Variant(500.0));
-    const ExecutedStatement* fretes = db->FindLast(QStringLiteral("FROM NORVA_PEC.FRETE_CTRC F"));
+    const ExecutedStatement* fretes = db->FindLast(QStringLiteral("FROM NORVA_PEC.FRETE_CTRC FR"));
     ASSERT_NE(fretes, nullptr);
     EXPECT_EQ(fretes->Param(QStringLiteral("SEQUENCIAL_ROMANEIO")), Variant(500.0));
     EXPECT_EQ(fretes->Param(QStringLiteral("CANCELADOS")), Variant(QStringLiteral("C")));

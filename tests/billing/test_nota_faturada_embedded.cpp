@@ -65,8 +65,8 @@ TEST_F(EmbeddedNotaFaturada, EveryStatementOfTheScreenPreparesOnTheStandIn)
         {"Q_Parametros", &n.Q_Parametros}, {"Q_Romaneio", &n.Q_Romaneio}, {"Q_VerificaFreteCTRC", &n.Q_VerificaFreteCTRC},
         {"Q_VerificaMarchant", &n.Q_VerificaMarchant}, {"Q_VerificaDistribuicao", &n.Q_VerificaDistribuicao},
         {"Q_Distribuido", &n.Q_Distribuido}, {"Q_VerificaBExcluir", &n.Q_VerificaBExcluir}, {"Q_Nota", &cancela.Q_Nota},
-        {"Q_FreteCTRC", &opcoes.Q_FreteCTRC}, {"Q_ParametrosFrete", &gerar.Q_ParametrosFrete}, {"Q_PesoNota", &gerar.Q_PesoNota},
-        {"Q_Fretes", &fretes.Q_Fretes}, {"Q_Empresas", &fretes.Q_Empresas}};
+        {"Q_FreteCTRC", &opcoes.Q_FreteCTRC}, {"Q_Parametros", &gerar.Q_Parametros}, {"Q_Peso", &gerar.Q_Peso},
+        {"Q_Fretes", &fretes.Q_Fretes}, {"Q_Empresa", &fretes.Q_Empresa}};
     // The browser with the load-list line the options dialog adds to it.
     confere(QStringLiteral("Q_Fretes + romaneio"), fretes.Q_Fretes.SQL.Text() + QStringLiteral("\nWHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "));
     confere(QStringLiteral("Q_Atualiza_Nota"), n.Q_Atualiza_Nota.SQL.Text());
@@ -391,6 +391,10 @@ TEST_F(EmbeddedNotaFaturada, FreightGenerationWritesOnePendingBillPerListedInvoi
     executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 5000)"));
     TF_GerarFrete gerar(nullptr);
     gerar.Q_GeraFrete.ParamByName(QStringLiteral("sequencial_romaneio")).AsFloat(1000);
+    for (const char* p : {"id_entidade_remetente", "id_preco_frete", "id_natureza_carga", "quem_paga", "sequencial_transportadora",
+                          "considerar_peso", "valor_frete", "peso_nota", "tipo_frete"})
+        gerar.Q_GeraFrete.ParamByName(QString::fromUtf8(p)).AsFloat(0);
+    gerar.Q_GeraFrete.ParamByName(QStringLiteral("observacao")).AsString(QString());
     gerar.Q_GeraFrete.ExecSQL();
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Text(QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO, SITUACAO, CODIGO_EMPRESA FROM NORVA_PEC.FRETE_CTRC"));

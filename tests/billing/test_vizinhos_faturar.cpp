@@ -563,6 +563,9 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "finance/boleto/U_eDocImpressaoBoleto.h"
 #include "platform/ui/FormReader.h"
 #include "billing/U_Fretes_CTRC.h"
+#include "billing/U_Fretes_CTRC_Detalhe.h"
+#include "billing/U_Fretes_CTRC_Titulo.h"
+#include "billing/U_Frete_CTRC_Nota.h"
 #include "billing/U_GerarFrete.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Faturada_CTRC.h"
@@ -625,6 +628,9 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Nota_Faturada_CTRC", 4, [] { return new TF_Nota_Faturada_CTRC(nullptr); }},
         {"TF_GerarFrete", 4, [] { return new TF_GerarFrete(nullptr); }},
         {"TF_Fretes_CTRC", 4, [] { return new TF_Fretes_CTRC(nullptr); }},
+        {"TF_Fretes_CTRC_Detalhe", 40, [] { return new TF_Fretes_CTRC_Detalhe(new TF_Fretes_CTRC(nullptr)); }},
+        {"TF_Frete_CTRC_Nota", 20, [] { return (new TF_Fretes_CTRC_Detalhe(new TF_Fretes_CTRC(nullptr)))->Nota; }},
+        {"TF_Fretes_CTRC_Titulo", 20, [] { return new TF_Fretes_CTRC_Titulo(*new TF_Fretes_CTRC(nullptr), FreteCTRC::CasoTitulo{}); }},
         {"TF_eDoc", 4, [] { return new TF_eDoc(static_cast<TComponent*>(nullptr)); }},
         {"TF_PesquisaGlobal", 4, [] { return new TF_PesquisaGlobal(nullptr); }},
         {"TF_PesquisaGlobal2", 4, [] { return new TF_PesquisaGlobal2(nullptr); }},

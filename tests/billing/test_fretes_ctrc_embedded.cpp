@@ -1,0 +1,135 @@
+// The freight-bill windows on the embedded stand-in: every statement prepares, and the
+// main road (a bill written through the browser's update statements, listed, released
+// and returned to pending) runs on the demo data.
+#include "billing/U_Frete_CTRC_Nota.h"
+#include "billing/U_Fretes_CTRC.h"
+#include "billing/U_Fretes_CTRC_Detalhe.h"
+#include "billing/U_Fretes_CTRC_Titulo.h"
+#include "billing/U_GerarFrete.h"
+#include "platform/core/Application.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/DemoEmbutido.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class FretesCTRCEmbutido : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modal;
+
+    QStringList Problemas(const QString& nome, const QString& sql)
+    {
+        QStringList p;
+        for (const QString& e : demo.Conexao->Check(sql)) p << nome + QStringLiteral(": ") + e;
+        return p;
+    }
+};
+
+} // namespace
+
+TEST_F(FretesCTRCEmbutido, EveryStatementOfTheFreightBillWindowsPreparesOnTheStandIn)
+{
+    TF_Fretes_CTRC fretes(nullptr);
+    TF_Fretes_CTRC_Detalhe detalhe(&fretes);
+    TF_Fretes_CTRC_Titulo titulo(fretes, FreteCTRC::CasoTitulo{});
+    TF_GerarFrete gerar(nullptr);
+    QStringList problemas;
+    std::vector<TQuery*> consultas = {&fretes.Q_Fretes, &fretes.Q_Empresa, &fretes.Q_Parametros, &fretes.Q_PropriedadeRural,
+                                      &fretes.Q_LiberaCTRC, &fretes.Q_Verifica_Coligada, &fretes.Q_Terceiros, &fretes.Q_SituacaoCTe,
+                                      &fretes.Q_LiberaEmissao, &fretes.Q_LiberaAlteracao, &fretes.Q_Impresso, &fretes.Q_NotasTransportadas, &fretes.Q_CancelaFrete,
+                                      &fretes.Q_DesfazerNota, &fretes.Q_GeraNota,
+                                      &detalhe.Q_FreteCTRCNota, &detalhe.Q_NumeroCTRC, &detalhe.Q_CategoriaFrete, &detalhe.Q_PrecoFrete,
+                                      &detalhe.Q_Entidade, &detalhe.Q_NaturezaOperacaoFrete, &detalhe.Q_SituacaoTributaria,
+                                      &detalhe.Q_NaturezaOperacao, &detalhe.Q_Viagem, &detalhe.Q_Equipamento, &detalhe.Q_Conservacao,
+                                      &detalhe.Nota->Q_EspecieNota, &detalhe.Nota->Q_ChaveAcesso,
+                                      &titulo.Q_Parametro_Receber, &titulo.Q_FreteCTRC, &titulo.Q_NaturezaCarga, &titulo.Q_ContaContabil,
+                                      &titulo.Q_Empenho, &titulo.Q_EmpenhoUnificado,
+                                      &gerar.Q_Parametros, &gerar.Q_Peso, &gerar.Q_FretePedidoAutomatico, &gerar.Q_Transportadora,
+                                      &gerar.Q_Observacao, &gerar.Q_Observacao_CTRC, &gerar.Q_Remetente, &gerar.Q_Entidade,
+                                      &gerar.Q_PrecoFrete, &gerar.Q_GeraFrete};
+    for (TQuery* q : consultas) problemas << Problemas(q->Name(), q->SQL.Text());
+    for (const QString& sql : {TF_Fretes_CTRC_Titulo::SqlObjetoCusto(false), TF_Fretes_CTRC_Titulo::SqlObjetoCusto(true),
+                               TF_Fretes_CTRC_Titulo::SqlEspecie(), TF_Fretes_CTRC_Titulo::SqlEmpenho(false), TF_Fretes_CTRC_Titulo::SqlEmpenho(true)})
+        problemas << Problemas(QStringLiteral("look-up"), sql);
+    for (const QString& sql : TF_Fretes_CTRC_Detalhe::SqlPesquisas()) problemas << Problemas(QStringLiteral("editor look-up"), sql);
+    problemas << Problemas(QStringLiteral("Q_Fretes + romaneio"),
+                           fretes.Q_Fretes.SQL.Text() + QStringLiteral("\nWHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "));
+    for (TUpdateKind k : {ukInsert, ukModify, ukDelete}) {
+        problemas << Problemas(QStringLiteral("Upd_Fretes"), fretes.Upd_Fretes.SQL(k).Text());
+        problemas << Problemas(QStringLiteral("Upd_FreteCTRCNota"), detalhe.Upd_FreteCTRCNota.SQL(k).Text());
+    }
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The main road on the demo data: a bill written through the browser's insert, listed
+// through its joins, released for emission with the titles of an affiliated freight in
+// titles mode (the package generates its documents) and released back for alteration.
+TEST_F(FretesCTRCEmbutido, ABillIsWrittenListedReleasedForEmissionAndBackForAlteration)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, UF, CIDADE) VALUES (99001, 'FAZENDA BOA VISTA', '11.222.333/0001-81', 'MS', 'DOURADOS')",
+             "INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, UF, CIDADE) VALUES (99002, 'FRIGORIFICO DESTINO', '99.888.777/0001-66', 'SP', 'SANTOS')",
+             "INSERT INTO NORVA_PEC.NATUREZA_CARGA (ID_NATUREZA_CARGA, DESCRICAO, SITUACAO, INCLUI_TITULO_PAGAR) VALUES (91, 'BOVINOS VIVOS', 'A', 1)",
+             "INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, ID_CIDADE, DESCRICAO, UF) VALUES (99101, 99101, 'DOURADOS', 'MS')",
+             "INSERT INTO NORVA_FIN.CIDADE (CODIGO_CIDADE, ID_CIDADE, DESCRICAO, UF) VALUES (99102, 99102, 'SANTOS', 'SP')",
+             "UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_CTE = 1, IDENTIFICACAO_AMBIENTE_CTE = 2, FORNECEDOR_TITULO_FRETE = 1 WHERE CODIGO_EMPRESA = 1",
+             "UPDATE NORVA.CONFIG_NORVA SET GERAR_TITULO_FRETE_CTRC = 1, PLANO_CONTAS_UNIFICADO = 0"})
+        demo.Executa(QString::fromUtf8(sql));
+    TF_Fretes_CTRC fretes(nullptr);
+    F_Fretes_CTRC = &fretes;
+    fretes.editar_frete = true;
+    fretes.DBLookupComboBox1->KeyValue(Variant(1.0));
+    fretes.AdrockDateTimeEdit1->Date(demo.Hoje());
+    fretes.AdrockDateTimeEdit2->Date(demo.Hoje());
+    fretes.AbreParametros();
+    fretes.AbreFretes();
+    ASSERT_EQ(fretes.Q_Fretes.RecordCount(), 0);
+
+    TQuery& q = fretes.Q_Fretes;
+    q.Insert();
+    const std::pair<const char*, Variant> valores[] = {
+        {"ID_FRETE_CTRC", Variant(7001.0)}, {"NUMERO_CTRC", Variant(15.0)}, {"CODIGO_EMPRESA", Variant(1.0)}, {"DATA_EMISSAO", Variant(demo.Hoje())},
+        {"ID_ENTIDADE_REMETENTE", Variant(99001.0)}, {"ID_ENTIDADE_DESTINATARIO", Variant(99002.0)}, {"ID_NATUREZA_CARGA", Variant(91.0)},
+        {"ID_CIDADE_COLETA", Variant(99101.0)}, {"ID_CIDADE_ENTREGA", Variant(99102.0)}, {"CODIGO_NATUREZA_OPERACAO", Variant(QStringLiteral("5352"))},
+        {"QUEMPAGA", Variant(0.0)}, {"PESO_FRETE", Variant(12345.0)}, {"VALOR_SUBTOTAL", Variant(1080.19)}, {"UF_PLACA_V", Variant(QStringLiteral("MS"))}};
+    for (const auto& [campo, valor] : valores) q.FieldValues(QString::fromUtf8(campo), valor);
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SITUACAO || '/' || LIBERADO || '/' || SITUACAO_CTE || '/' || VALOR_PEDAGIO || '/' || UF_PLACA "
+                                          "FROM NORVA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 7001")),
+              QStringList{QStringLiteral("P/0/D/0/MS")}); // the table's situation and the new bill's defaults
+
+    fretes.AbreFretes();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOME_REMETENTE")).AsString(), "FAZENDA BOA VISTA");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CIDADE_ENTREGA")).AsString(), "SANTOS");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString(), "5352");
+    EXPECT_EQ(q.FieldByName(QStringLiteral("PAGO_PAGAR")).AsString(), "Pago");
+    EXPECT_EQ(fretes.b_LiberaEmissao->Caption(), "Libera&r p/ Emissão");
+
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PEC.FRETE_CTRC_NOTA (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC, MODELO_NF, NOTA_FISCAL_PROPRIA) "
+                                "VALUES (1, 7001, '55', 1)"));
+    fretes.DBGrid1->SelectedRows.CurrentRowSelected(true);
+    modal.On(QStringLiteral("TF_Fretes_CTRC_Titulo"), [&](TForm& form) {
+        auto& t = static_cast<TF_Fretes_CTRC_Titulo&>(form);
+        EXPECT_TRUE(t.gb_Receber->Visible()); // titles mode, no affiliation: the receivable side
+        t.ed_Especie->Text(QStringLiteral("1"));
+        t.B_OK->Click();
+        return t.ModalResult();
+    });
+    dialogs.Allow(QStringLiteral("Empenho"));
+    fretes.b_LiberaEmissao->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT LIBERADO || '/' || SITUACAO_CTE FROM NORVA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 7001")),
+              QStringList{QStringLiteral("1/D")});
+    ASSERT_TRUE(q.Locate(QStringLiteral("ID_FRETE_CTRC"), Variant(7001.0)));
+    EXPECT_EQ(fretes.b_LiberaEmissao->Caption(), "Libera&r p/ Alteração");
+
+    fretes.DBGrid1->SelectedRows.CurrentRowSelected(true);
+    dialogs.Expect(QStringLiteral("Deseja Liberar o Frete para alteração ???"), mrYes);
+    fretes.b_LiberaEmissao->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SITUACAO || '/' || LIBERADO || '/' || ALTERADO FROM NORVA_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 7001")),
+              QStringList{QStringLiteral("P/0/1")});
+}
