@@ -36,7 +36,7 @@ QString TextoSituacao(const QString& s)
 [[noreturn]] void Recusa(const QString& texto, TMsgDlgType tipo, TWinControl* foco = nullptr)
 {
     MessageDlg(texto, tipo, mbOK);
-    if (foco && foco->CanFocus()) foco->SetFocus();
+    if (foco && foco->Showing() && foco->CanFocus()) foco->SetFocus();
     Abort();
 }
 

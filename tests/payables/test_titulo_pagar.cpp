@@ -2,111 +2,10 @@
 // status boxes and the key switch on, the search word's operator, case and wildcards, the
 // defaults of a new title, the checks before posting and the deletion rules, as callers
 // that drive the browser unseen meet them.
-#include "finance/payables/U_Titulo_Pagar.h"
-#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
-#include "finance/payables/U_Titulo_Pagar_p.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Exceptions.h"
-#include "platform/ui/DBCtrls.h"
-#include "platform/ui/StdCtrls.h"
-#include "platform/ui/testing/GTest.h"
-#include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
-#include "tests/support/ScriptedDatabase.h"
-#include <gtest/gtest.h>
-#include <map>
+#include "tests/payables/TituloPagarTeste.h"
 
-namespace {
 
-const QStringList kCalculadas = {
-    "VALOR_TITULO", "VALOR_CAMBIO", "COTACAO_HOJE", "COTACAO_DIA", "VALOR_LIQUIDO", "VALOR_ATUALIZADO", "VALOR_ABERTO",
-    "VALOR_TOTAL", "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO", "FAVORECIDO", "CIFRA", "DESCRICAO_INDICE",
-    "RAZAO_SOCIAL_FORNECEDOR", "RAZAO_SOCIAL_EMPRESA", "RAZAO_SOCIAL_LOCAL", "SITUACAO", "EXISTE_APROVACAO", "EXISTE_VISTO",
-    "RETORNO", "DESC_TIPO_DESCONTO", "CONTRATO_CAMBIO", "NUMERO_ORDEM_VENDA"};
-
-TFieldType Tipo(const QString& c)
-{
-    if (c.startsWith(QLatin1String("DATA_"))) return ftDateTime;
-    static const QStringList textos = {"NUMERO_TITULO", "NUMERO_TITULO_BANCO", "DOCUMENTO", "ORIGEM", "OBSERVACAO",
-                                       "TIPO_DESCONTO", "MODALIDADE_PAGAMENTO", "SITUACAO_APROVACAO", "USUARIO_CRIACAO",
-                                       "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO", "FAVORECIDO", "CIFRA", "DESCRICAO_INDICE",
-                                       "RAZAO_SOCIAL_FORNECEDOR", "RAZAO_SOCIAL_EMPRESA", "RAZAO_SOCIAL_LOCAL", "SITUACAO",
-                                       "DESC_TIPO_DESCONTO", "COTACAO_DIA", "NUMERO_ORDEM_VENDA"};
-    return textos.contains(c) ? ftString : ftFloat;
-}
-
-std::vector<Col> ColunasTitulo()
-{
-    std::vector<Col> c;
-    for (const QString& n : TituloPagarSQL::ColunasGravadas() + kCalculadas) c.emplace_back(n, Tipo(n), Tipo(n) == ftString ? 100 : 0);
-    return c;
-}
-
-// One title row: every column empty but those given.
-std::vector<Variant> Titulo(const std::map<QString, Variant>& valores)
-{
-    std::vector<Variant> r;
-    for (const Col& c : ColunasTitulo()) {
-        const auto it = valores.find(c.Name);
-        r.push_back(it == valores.end() ? Variant(NullValue{}) : it->second);
-    }
-    return r;
-}
-
-class TituloPagar : public ::testing::Test {
-protected:
-    ScopedScriptedDatabase db;
-    DialogScript dialogs;
-    TDateTime hoje = EncodeDate(2026, 3, 11);
-    std::shared_ptr<FakeClock> relogio = std::make_shared<FakeClock>(hoje + 0.4);
-    ScopedClock escopo{relogio};
-    std::unique_ptr<TF_Titulo_Pagar> f;
-
-    void SetUp() override
-    {
-        db->AllowUnmatched(true);
-        db->SetSysdate(hoje + 0.4);
-        db->SetUser(QStringLiteral("ANA"));
-        db->OnContaining(QStringLiteral("Get_Empresa")).Returns({"EMPRESA"}, {{Variant(1.0)}});
-        db->OnDataSet(QStringLiteral("Q_TituloPagar")).Returns(ColunasTitulo(), {});
-        f = std::make_unique<TF_Titulo_Pagar>(nullptr);
-        F_Titulo_Pagar = f.get();
-    }
-
-    // The search as a caller runs it: parameters, then the opening.
-    void Abre(const char* aberto, const char* liquidado, const char* vencido, double chave = 0)
-    {
-        TQuery& q = f->Q_TituloPagar;
-        q.Close();
-        q.ParamByName(QStringLiteral("empresa")).AsFloat(0);
-        q.ParamByName(QStringLiteral("Usuario")).AsString(QStringLiteral("ANA"));
-        q.ParamByName(QStringLiteral("Chave")).AsFloat(chave);
-        q.ParamByName(QStringLiteral("aberto")).AsString(QString::fromLatin1(aberto));
-        q.ParamByName(QStringLiteral("liquidado")).AsString(QString::fromLatin1(liquidado));
-        q.ParamByName(QStringLiteral("vencido")).AsString(QString::fromLatin1(vencido));
-        q.Open();
-    }
-
-    const ExecutedStatement& UltimaPesquisa()
-    {
-        for (auto it = db->Executed().rbegin(); it != db->Executed().rend(); ++it)
-            if (it->DataSetName == QLatin1String("Q_TituloPagar")) return *it;
-        ADD_FAILURE() << "no search ran";
-        return db->Executed().front();
-    }
-    // The stretches switched on in the last search.
-    QStringList Ligados()
-    {
-        QStringList l;
-        const QString sql = UltimaPesquisa().SQL;
-        for (const QString& n : {"A", "B", "C", "D", "E", "F", "U", "U2", "R", "00", "01", "09", "11"})
-            if (sql.contains(QStringLiteral("/*CRITERIO-") + n + QStringLiteral("(I)*/"))) l << n;
-        return l;
-    }
-};
-
-} // namespace
-
-TEST_F(TituloPagar, StatusBoxesAndKeyChooseTheStretches)
+TEST_F(TituloPagarTeste, StatusBoxesAndKeyChooseTheStretches)
 {
     db->OnContaining(QStringLiteral("visualizar_titulo_pagar")).Returns({"V"}, {{Variant(1.0)}});
     struct Caso {
@@ -129,7 +28,7 @@ TEST_F(TituloPagar, StatusBoxesAndKeyChooseTheStretches)
     }
 }
 
-TEST_F(TituloPagar, RestrictedUserSeesOwnTitlesOnly)
+TEST_F(TituloPagarTeste, RestrictedUserSeesOwnTitlesOnly)
 {
     struct Caso {
         std::vector<std::vector<Variant>> linhas;
@@ -146,7 +45,7 @@ TEST_F(TituloPagar, RestrictedUserSeesOwnTitlesOnly)
     }
 }
 
-TEST_F(TituloPagar, SearchWordTakesOperatorCaseAndWildcards)
+TEST_F(TituloPagarTeste, SearchWordTakesOperatorCaseAndWildcards)
 {
     db->OnContaining(QStringLiteral("visualizar_titulo_pagar")).Returns({"V"}, {{Variant(1.0)}});
     struct Caso {
@@ -187,7 +86,7 @@ TEST_F(TituloPagar, SearchWordTakesOperatorCaseAndWildcards)
     EXPECT_EQ(f->ComboBox2->Text(), QStringLiteral("="));
 }
 
-TEST_F(TituloPagar, UnconvertibleSearchWordLeavesTheListClosed)
+TEST_F(TituloPagarTeste, UnconvertibleSearchWordLeavesTheListClosed)
 {
     db->OnContaining(QStringLiteral("visualizar_titulo_pagar")).Returns({"V"}, {{Variant(1.0)}});
     for (int campo : {1, 6, 9}) {
@@ -199,7 +98,7 @@ TEST_F(TituloPagar, UnconvertibleSearchWordLeavesTheListClosed)
     }
 }
 
-TEST_F(TituloPagar, PagForBoxRule)
+TEST_F(TituloPagarTeste, PagForBoxRule)
 {
     struct Caso {
         bool liquidados;
