@@ -3,6 +3,7 @@
 // purchase-invoice callers play their rows end to end, and the window shows the demo
 // titles.
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Chamadores.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_p.h"
 #include "platform/core/Application.h"
@@ -67,92 +68,105 @@ TEST_F(TituloPagarEmbutido, EveryStatementPrepares)
 
 TEST_F(TituloPagarEmbutido, GoodsReturnSavesANewTitleThroughTheDetail)
 {
-    // The wizard's steps on the browser.
-    f->Q_Empresa.Open();
-    f->Q_TituloPagar.Close();
-    f->Q_TituloPagar.ParamByName(QStringLiteral("empresa")).AsFloat(f->Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
-    f->Q_TituloPagar.ParamByName(QStringLiteral("Chave")).AsFloat(0);
-    f->Q_TituloPagar.Open();
-    const int antes = f->Q_TituloPagar.RecordCount();
-    // The first company of the list is "(01) ...", before "<Todas>": company 1's three titles.
-    EXPECT_EQ(f->Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(), 1);
-    EXPECT_EQ(antes, 3);
-    f->utiliza_devolucao = 1;
-    f->v_EmpresaDevolucao = 1;
-    f->v_ClienteDevolucao = 502;
-    f->v_ValorDevolucao = 310.5;
-    F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
-    F_Titulo_Pagar_Detalhe->b_parcela->Enabled(false);
-    f->Q_TituloPagar.Insert();
-    const double chave = f->Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
-    EXPECT_GT(chave, 8500);
-    Preenche(502, 310.5);
-    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [](TForm& d) {
+    double nova = 0;
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& d) {
+        // The wizard's browser: the first company of the list ("(01) ..." sorts before
+        // "<Todas>"), company 1's three titles, a new title in return mode.
+        EXPECT_EQ(f->Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).AsFloat(), 1);
+        EXPECT_EQ(f->utiliza_devolucao, 1);
+        EXPECT_FALSE(F_Titulo_Pagar_Detalhe->b_parcela->Enabled());
+        nova = f->Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
+        Preenche(502, 310.5);
         static_cast<TF_Titulo_Pagar_Detalhe&>(d).B_Grava->Click();
         return mrOk;
     });
-    F_Titulo_Pagar_Detalhe->ShowModal();
-    // The saved title stays the current row and is in the database.
-    EXPECT_EQ(f->Q_TituloPagar.FieldByName(QStringLiteral("sequencial_titulo_pagar")).AsFloat(), chave);
+    const double chave = ChamadaTituloPagar::TituloDevolucao(*f, 1, 502, 310.5);
+    EXPECT_GT(chave, 8500);
+    EXPECT_EQ(chave, nova);  // the saved title stays the current row
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR || '|' || ORIGEM || '|' || CODIGO_EMPRESA_LOCAL || '|' || MODALIDADE_PAGAMENTO "
                                           "|| '|' || NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = %1")
                                .arg(chave)),
               QStringList{QStringLiteral("310.5|D|1|00|.")});
-    // A cancelled insert finds the row that was current before.
-    f->Q_TituloPagar.Insert();
-    f->Q_TituloPagar.Cancel();
-    EXPECT_EQ(f->Q_TituloPagar.FieldByName(QStringLiteral("sequencial_titulo_pagar")).AsFloat(), chave);
 }
 
-TEST_F(TituloPagarEmbutido, PurchaseInvoiceAddsAndReopensItsTitle)
+TEST_F(TituloPagarEmbutido, GoodsReturnCancelledLeavesThePriorRowCurrent)
 {
-    TQuery nota(QStringLiteral("Data_Base"));
+    // The user leaves the detail and does not save the defaulted title.
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [](TForm&) { return mrCancel; });
+    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    const double chave = ChamadaTituloPagar::TituloDevolucao(*f, 1, 502, 10);
+    EXPECT_EQ(chave, 8402);  // the list's first row: the earliest due date
+    EXPECT_EQ(f->Q_TituloPagar.State(), dsBrowse);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR")), QStringList{QStringLiteral("4")});
+}
+
+TEST_F(TituloPagarEmbutido, PurchaseInvoiceAddsChangesAndDeletesItsTitle)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET INSERE_TITULO_AUTOMATICO_NF = 1"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, "
                                 "CODIGO_FORNECEDOR, VALOR_TOTAL, ESPECIE) VALUES (9100, 4455, 1, 501, 1200, 'NF')"));
+    TQuery nota(QStringLiteral("Data_Base"));
     nota.SQL.Add(QStringLiteral("SELECT * FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 9100"));
     nota.Open();
     TF_Nota_Entrada_Detalhe_Novo entrada(nullptr);
     entrada.MainTable = &nota;
     entrada.flag = QStringLiteral("Adiciona");
     F_Nota_Entrada_Detalhe_Novo = &entrada;
-
     TQuery& t = f->Q_TituloPagar;
-    f->SQL_INICIAL_Filtro = t.SQL.Text();
-    f->Q_Empresa.Open();
-    t.Close();
-    t.ParamByName(QStringLiteral("chave")).AsFloat(1);
-    t.ParamByName(QStringLiteral("empresa")).AsFloat(0);
-    t.ParamByName(QStringLiteral("Usuario")).AsString(QStringLiteral("NORVA"));
-    for (const char* p : {"aberto", "liquidado", "vencido"}) t.ParamByName(QLatin1String(p)).AsString(QStringLiteral("S"));
-    t.Open();
-    EXPECT_EQ(t.RecordCount(), 0);  // no title has key 1: a near-empty list to insert into
-    f->titulo = true;
-    t.Insert();
-    EXPECT_EQ(t.FieldByName(QStringLiteral("ORIGEM")).AsString(), QStringLiteral("M"));
-    EXPECT_EQ(t.FieldByName(QStringLiteral("VALOR")).AsFloat(), 1200);
-    EXPECT_EQ(t.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("4455"));
-    EXPECT_EQ(t.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).AsFloat(), 13);  // the species of the invoice's code
-    t.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString(QStringLiteral("NF"));
-    t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(demo.Hoje() + 20);
-    const double chave = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
-    t.Post();
-    t.ApplyUpdates();
-    t.CommitUpdates();
-    t.Close();
-    t.ParamByName(QStringLiteral("CHAVE")).AsFloat(chave);
-    t.Open();
-    ASSERT_EQ(t.RecordCount(), 1);
-    EXPECT_EQ(t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(), 9100);
-    EXPECT_EQ(t.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).AsString(), QStringLiteral("COOPERATIVA DE TRANSPORTES DO VALE LTDA"));
-    EXPECT_EQ(t.FieldByName(QStringLiteral("VALOR_ABERTO")).AsFloat(), 1200);
-    t.Edit();
-    EXPECT_EQ(t.FieldByName(QStringLiteral("SITUACAO")).AsString(), QString());  // stored approval is null
-    t.Cancel();
-    // Deleting through a browser never shown is allowed for its own origin.
-    EXPECT_EQ(f->v_origem, QStringLiteral("O"));
-    t.Delete();
-    t.ApplyUpdates();
-    t.CommitUpdates();
+
+    // Adding: the key-1 list is empty, the new title takes the invoice, is saved at once
+    // and reopened by its key in edit before the detail shows.
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        EXPECT_EQ(t.State(), dsEdit);
+        EXPECT_EQ(t.RecordCount(), 1);
+        EXPECT_EQ(t.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat(), 9100);
+        EXPECT_EQ(t.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).AsString(), QStringLiteral("COOPERATIVA DE TRANSPORTES DO VALE LTDA"));
+        EXPECT_EQ(t.FieldByName(QStringLiteral("VALOR_ABERTO")).AsFloat(), 1200);
+        t.Cancel();
+        return mrOk;
+    });
+    const double chave = ChamadaTituloPagar::AdicionaVencimentoNota(*f, [&](TQuery& q) {
+        EXPECT_EQ(q.RecordCount(), 0);  // no title has key 1
+        EXPECT_EQ(q.FieldByName(QStringLiteral("ORIGEM")).AsString(), QStringLiteral("M"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("4455"));
+        EXPECT_EQ(q.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).AsFloat(), 13);  // the species of the invoice's code
+        q.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString(QStringLiteral("NF"));
+        q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(demo.Hoje() + 20);
+    });
+    EXPECT_GT(chave, 8500);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR || '|' || ORIGEM || '|' || SEQUENCIAL_NOTA_ENTRADA FROM NORVA_FIN.TITULO_PAGAR "
+                                          "WHERE SEQUENCIAL_TITULO_PAGAR = %1").arg(chave)),
+              QStringList{QStringLiteral("1200|M|9100")});
+    // A title of value 0 is not added.
+    nota.Close();
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 9100"));
+    nota.Open();
+    EXPECT_EQ(ChamadaTituloPagar::AdicionaVencimentoNota(*f, [](TQuery&) {}), 0);
+
+    // Changing: the change command edits it through the detail.
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& d) {
+        t.FieldByName(QStringLiteral("VALOR")).AsFloat(1100);
+        static_cast<TF_Titulo_Pagar_Detalhe&>(d).B_Grava->Click();
+        return mrOk;
+    });
+    EXPECT_TRUE(ChamadaTituloPagar::AlteraVencimentoNota(*f, chave));
+    EXPECT_EQ(f->Log_Norva.left(6), QStringLiteral("Chave:"));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = %1").arg(chave)),
+              QStringList{QStringLiteral("1100")});
+
+    // A title of a species the user does not have is neither changed nor deleted.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (14, 'ADI', 'ADIANTAMENTO')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
+                                "SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, ORIGEM, VALOR, USUARIO_CRIACAO) "
+                                "VALUES (8450, 1, 1, 14, 9, 'X1', 'M', 5, 'NORVA')"));
+    dialogs.Expect(QStringLiteral("Usuário não possui direitos para alterar este vencimento !"));
+    EXPECT_FALSE(ChamadaTituloPagar::AlteraVencimentoNota(*f, 8450));
+    dialogs.Expect(QStringLiteral("Usuário não possui direitos para excluir este vencimento !"));
+    EXPECT_FALSE(ChamadaTituloPagar::ExcluiVencimentoNota(*f, 8450));
+
+    // Deleting its own title: the origin check is skipped, the row goes.
+    dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+    EXPECT_TRUE(ChamadaTituloPagar::ExcluiVencimentoNota(*f, chave));
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = %1").arg(chave)),
               QStringList{QStringLiteral("0")});
     F_Nota_Entrada_Detalhe_Novo = nullptr;
