@@ -165,6 +165,7 @@ void TF_Titulo_Pagar::LigaEventos()
     CheckBox2->OnClick = [this](TObject* s) { CheckBox2Click(s); };
     CheckBox4->OnClick = [this](TObject* s) { CheckBox4Click(s); };
     DBGrid1->OnDblClick = [this](TObject* s) { B_AlteraClick(s); };
+    B_SolicitacaoCheque->OnClick = [this](TObject* s) { B_SolicitacaoChequeClick(s); };
     OnKeyDown = [this](TObject* s, Word& key, TShiftState) {
         int k = key;
         FormKeyDown(s, k);

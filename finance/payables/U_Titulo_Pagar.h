@@ -22,6 +22,8 @@
 #include "platform/core/Component.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/report/PPReport.h"
+#include <memory>
 
 class TF_Titulo_Pagar_Detalhe;
 class TDBLookupComboBox;
@@ -85,6 +87,12 @@ public:
     void B_NovoClick(TObject* Sender) override;
     void B_AlteraClick(TObject* Sender) override;
     void B_ExcluiClick(TObject* Sender) override;
+    // The listing of the titles on screen (only from the print button).
+    void B_PrintClick(TObject* Sender) override;
+    // The cheque request of the selected titles; they are marked once it printed.
+    void B_SolicitacaoChequeClick(TObject* Sender);
+    std::unique_ptr<TppReport> ppRelatorio;
+    void MontaRelatorio();
     // The colour of a grid row: red for an unsettled title due before today, blue for any
     // other unsettled title, the default (empty) for a settled one.
     static QString CorLinha(const TDataSet& titulo, TDateTime hoje);

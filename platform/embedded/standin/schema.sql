@@ -1429,3 +1429,7 @@ CREATE TABLE "NORVA_PCP.PARAMETRO_BALANCA" (CODIGO_EMPRESA NUMBER(4), ESTACAO VA
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";
+-- The payable titles as the cheque request reads them (after the views above: it reads the final columns).
+CREATE VIEW "NORVA_FIN.V_TITULO_PAGAR" AS
+  SELECT T.*, F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR FROM "NORVA_FIN.TITULO_PAGAR" T
+  LEFT JOIN "NORVA_MAT.FORNECEDOR" F ON F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR;
