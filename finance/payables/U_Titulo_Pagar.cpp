@@ -4,7 +4,9 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_p.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
+#include <QtGui/QPainter>
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -46,6 +48,21 @@ const QStringList kFormatoValor = {"VALOR", "VALOR_TITULO", "Valor_Pago", "VALOR
 const QStringList kFormatoCotacao = {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"};
 
 QString Sim(bool b) { return b ? QStringLiteral("S") : QStringLiteral("N"); }
+constexpr int kColunaPagFor = 10;
+
+QImage DesenhaCaixa(bool marcada)
+{
+    QImage img(13, 13, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, 12, 12);
+    if (marcada) {
+        p.drawLine(3, 6, 5, 9);
+        p.drawLine(5, 9, 10, 3);
+    }
+    return img;
+}
 
 } // namespace
 
@@ -86,6 +103,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* owner) : TF_EntryGrid2(owner)
     B_Recibo->Hint(QStringLiteral("Imprime o recibo de pagamento"));
     DBGrid1->Options(DBGrid1->Options() | dgMultiSelect);
     Grid = DBGrid1;
+    CaixaVazia.Image = DesenhaCaixa(false);
+    CaixaMarcada.Image = DesenhaCaixa(true);
     LigaEventos();
     // Creation, in its order: the detail with the browser as owner, the main query, the
     // deletion's origin mark, the statement as the form holds it, the change lock.
@@ -165,7 +184,12 @@ void TF_Titulo_Pagar::LigaEventos()
     CheckBox2->OnClick = [this](TObject* s) { CheckBox2Click(s); };
     CheckBox4->OnClick = [this](TObject* s) { CheckBox4Click(s); };
     DBGrid1->OnDblClick = [this](TObject* s) { B_AlteraClick(s); };
+    DBGrid1->OnDrawColumnCell = [this](TObject* s, const QRect& r, int c, TColumn* col, TGridDrawState st) {
+        DBGrid1DrawColumnCell(s, r, c, col, st);
+    };
+    DBGrid1->DefaultDrawing = false;
     B_SolicitacaoCheque->OnClick = [this](TObject* s) { B_SolicitacaoChequeClick(s); };
+    DBGrid1->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, int, int) { DBGrid1MouseUp(s); };
     OnKeyDown = [this](TObject* s, Word& key, TShiftState) {
         int k = key;
         FormKeyDown(s, k);
@@ -242,11 +266,30 @@ void TF_Titulo_Pagar::CheckBox4Click(TObject*)
     CheckBox2->Checked(false);  // its own rule unchecks "PagFor" when it changes
 }
 
-QString TF_Titulo_Pagar::CorLinha(const TDataSet& t, TDateTime hoje)
+TColor TF_Titulo_Pagar::CorLinha(const TDataSet& t, TDateTime hoje)
 {
-    if (!TextoCampo(t, QStringLiteral("DATA_BAIXA")).isEmpty()) return {};
+    if (!TextoCampo(t, QStringLiteral("DATA_BAIXA")).isEmpty()) return clNone;
     const TDateTime vencimento(NumeroCampo(t, QStringLiteral("DATA_VENCIMENTO")));
-    return vencimento.DatePart() < hoje.DatePart() ? QStringLiteral("clRed") : QStringLiteral("clBlue");
+    return vencimento.DatePart() < hoje.DatePart() ? clRed : clBlue;
+}
+
+
+void TF_Titulo_Pagar::DBGrid1DrawColumnCell(TObject*, const QRect& Rect, int DataCol, TColumn* Column, TGridDrawState State)
+{
+    TCanvas& c = DBGrid1->Canvas;
+    if ((State & gdSelected) && DBGrid1->Focused()) c.Font.Color(clWhite);
+    else if (const TColor cor = CorLinha(Q_TituloPagar, Now()); cor != clNone) c.Font.Color(cor);
+    if (DataCol != kColunaPagFor) {
+        DBGrid1->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+        return;
+    }
+    c.FillRect(Rect);
+    c.Draw(Rect.left() + 14, Rect.top() + 2, NumeroCampo(Q_TituloPagar, QStringLiteral("RETORNO")) != 0 ? CaixaMarcada : CaixaVazia);
+}
+
+void TF_Titulo_Pagar::DBGrid1MouseUp(TObject*)
+{
+    DBGrid1->Columns.Items(kColunaPagFor)->Width(40);
 }
 
 // ---- completing the statement -------------------------------------------------------------

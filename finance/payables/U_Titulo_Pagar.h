@@ -23,6 +23,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/report/PPReport.h"
+#include "platform/ui/DBGrids.h"
 #include <memory>
 
 class TF_Titulo_Pagar_Detalhe;
@@ -94,8 +95,13 @@ public:
     std::unique_ptr<TppReport> ppRelatorio;
     void MontaRelatorio();
     // The colour of a grid row: red for an unsettled title due before today, blue for any
-    // other unsettled title, the default (empty) for a settled one.
-    static QString CorLinha(const TDataSet& titulo, TDateTime hoje);
+    // other unsettled title, clNone (the grid's own) for a settled one.
+    static TColor CorLinha(const TDataSet& titulo, TDateTime hoje);
+    // Cells in the row's colour, white when selected in the focused grid; the "PagFor"
+    // column (10) a box ticked while the title waits in an electronic payment file.
+    void DBGrid1DrawColumnCell(TObject* Sender, const QRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
+    void DBGrid1MouseUp(TObject* Sender);
+    TBitmap CaixaVazia, CaixaMarcada;   // the two 13 x 13 pictures of the "PagFor" column
 
     // ---- the search (completed before every opening of Q_TituloPagar) ----
     void Q_TituloPagarBeforeOpen(TDataSet* DataSet);

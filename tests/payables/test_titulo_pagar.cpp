@@ -122,3 +122,26 @@ TEST(TituloPagarOrigem, AcademicOriginOnlyWhenConfigured)
     EXPECT_EQ(OrigensTituloPagar(false), (QStringList{"M", "T", "A", "D", "P", "O", "L"}));
     EXPECT_EQ(OrigensTituloPagar(true), (QStringList{"M", "T", "A", "D", "P", "C", "O", "L"}));
 }
+
+TEST_F(TituloPagarTeste, GridPaintsRowsByDueDateAndTicksPagFor)
+{
+    db->OnDataSet(QStringLiteral("Q_TituloPagar"))
+        .Returns(ColunasTitulo(),
+                 {Titulo({{"SEQUENCIAL_TITULO_PAGAR", Variant(1.0)}, {"DATA_VENCIMENTO", Variant(hoje - 1)}, {"RETORNO", Variant(1.0)}}),
+                  Titulo({{"SEQUENCIAL_TITULO_PAGAR", Variant(2.0)}, {"DATA_VENCIMENTO", Variant(hoje)}, {"RETORNO", Variant(0.0)}}),
+                  Titulo({{"SEQUENCIAL_TITULO_PAGAR", Variant(3.0)}, {"DATA_VENCIMENTO", Variant(hoje - 9)}, {"DATA_BAIXA", Variant(hoje - 2)}})});
+    Abre("S", "S", "S");
+    struct Caso {
+        int linha;
+        TColor cor;
+    };
+    for (const Caso& c : {Caso{0, clRed}, Caso{1, clBlue}, Caso{2, clWindowText}}) {
+        const TCellStyle texto = f->DBGrid1->CellStyle(c.linha, 3);
+        EXPECT_EQ(texto.FontColor, c.cor) << c.linha;
+        EXPECT_TRUE(texto.DefaultDrawn);
+        EXPECT_FALSE(f->DBGrid1->CellStyle(c.linha, 10).DefaultDrawn);  // the PagFor box is drawn by the screen
+    }
+    f->DBGrid1->Columns.Items(10)->Width(90);
+    f->DBGrid1MouseUp(nullptr);
+    EXPECT_EQ(f->DBGrid1->Columns.Items(10)->Width(), 40);
+}

@@ -192,10 +192,10 @@ TEST_F(TituloPagarEmbutido, WindowListsTheDemoTitlesByStatus)
     f->Word_Search->Text(QString());
     f->B_PesquisaClick(nullptr);
     // Red for the overdue unsettled title, blue for one due later, none once settled.
-    const std::pair<double, const char*> cores[] = {{8401, "clRed"}, {8400, "clBlue"}, {8402, ""}};
+    const std::pair<double, TColor> cores[] = {{8401, clRed}, {8400, clBlue}, {8402, clNone}};
     for (const auto& [chave, cor] : cores) {
         ASSERT_TRUE(f->Q_TituloPagar.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), Variant(chave), {}));
-        EXPECT_EQ(TF_Titulo_Pagar::CorLinha(f->Q_TituloPagar, demo.Hoje()), QLatin1String(cor)) << chave;
+        EXPECT_EQ(TF_Titulo_Pagar::CorLinha(f->Q_TituloPagar, demo.Hoje()), cor) << chave;
     }
     EXPECT_TRUE(SalvaTela(f->Widget()->grab().toImage(), QStringLiteral("titulo_pagar.png")));
     f->Close();
