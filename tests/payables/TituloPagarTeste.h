@@ -89,6 +89,8 @@ protected:
         db->OnDataSet(QStringLiteral("Q_ValidaEmpresa")).Returns({"CODIGO_EMPRESA"}, {{Variant(1.0)}});
         db->OnContaining(QStringLiteral("SELECT 1 FROM NORVA_FIN.ESPECIE_TITULO_USUARIO EU")).Returns({"X"}, {{Variant(1.0)}});
         db->OnContaining(QStringLiteral("SELECT VALOR_N FROM NORVA_FIS.PARAMETRO_CONTABIL")).ReturnsNothing({"V"});
+        db->OnContaining(QStringLiteral("norva.pkg_norva.get_NO_INSERT"))
+            .Returns({"NO_INSERT", "NO_UPDATE", "NO_DELETE"}, {{Variant(0.0), Variant(0.0), Variant(0.0)}});
         // Last, so that no fragment above answers the search.
         db->OnDataSet(QStringLiteral("Q_TituloPagar")).Returns(ColunasTitulo(), {});
     }

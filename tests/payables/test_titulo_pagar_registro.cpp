@@ -343,3 +343,106 @@ TEST_F(TituloPagarTeste, CallerRowsOfTheGoodsReturnAndThePurchaseInvoice)
     f->Q_TituloPagar.CommitUpdates();
     EXPECT_EQ(Num("SEQUENCIAL_TITULO_PAGAR"), nova);
 }
+
+TEST_F(TituloPagarTeste, ChangeCommandLocksApprovedTitlesUnlessTheCompanyAllows)
+{
+    ModalScript modal;
+    struct Caso {
+        double aprovacoes, vistos;
+        Variant alteraTitulo;
+        bool ativa;
+    };
+    const Caso casos[] = {{0, 0, Variant(0.0), true}, {1, 0, Variant(0.0), false}, {0, 2, Variant(NullValue{}), false},
+                          {1, 1, Variant(1.0), true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.aprovacoes + 10 * c.vistos);
+        db->OnDataSet(QStringLiteral("Q_TituloPagar"))
+            .Returns(ColunasTitulo(), {Titulo({{"SEQUENCIAL_TITULO_PAGAR", Variant(300.0)}, {"CODIGO_EMPRESA", Variant(2.0)},
+                                               {"EXISTE_APROVACAO", Variant(c.aprovacoes)}, {"EXISTE_VISTO", Variant(c.vistos)},
+                                               {"ORIGEM", Variant("D")}, {"VALOR", Variant(10.0)}})});
+        db->OnDataSet(QStringLiteral("Q_BloqueiaAlteracaoTitulo"))
+            .WhenParam(QStringLiteral("CODIGO_EMPRESA"), Variant(2.0))
+            .Returns({"ALTERA_TITULO_PAGAR"}, {{c.alteraTitulo}});
+        Abre("S", "S", "S", 300);
+        bool ativa = !c.ativa;
+        TDataSetState estado = dsInactive;
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+            ativa = F_Titulo_Pagar_Detalhe->AtivaOuDesativa;
+            estado = f->Q_TituloPagar.State();
+            return mrCancel;
+        });
+        f->B_AlteraClick(nullptr);
+        EXPECT_EQ(ativa, c.ativa);
+        EXPECT_EQ(estado, c.ativa ? dsEdit : dsBrowse);
+        if (c.ativa) EXPECT_TRUE(f->Log_Norva.startsWith(QStringLiteral("Chave: 300; Emissao: ")));
+        const ExecutedStatement* total = Ultimo(QStringLiteral("SUM(T.VALOR) TOTAL"));
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(total->Param(QStringLiteral("Chave")).ToDouble(), 300);
+        f->Log_Norva.clear();
+    }
+}
+
+TEST_F(TituloPagarTeste, AcademicTitleNeedsAnEnrolmentOfItsCompany)
+{
+    struct Caso {
+        const char* documento;
+        std::vector<std::vector<Variant>> matricula;
+        bool passa;
+    };
+    const Caso casos[] = {{"A12", {}, false}, {"", {}, false}, {"1234", {}, false}, {"1234", {{Variant(NullValue{})}}, false},
+                          {"1234", {{Variant(55.0)}}, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.documento);
+        db->OnContaining(QStringLiteral("FROM NORVA_ACAD.matricula M")).Returns({"Contratante"}, c.matricula);
+        Abre("S", "S", "S", 1);
+        f->Q_TituloPagar.Insert();
+        Preenche();
+        Campo("ORIGEM").AsString(QStringLiteral("C"));
+        Campo("DOCUMENTO").AsString(QString::fromLatin1(c.documento));
+        if (c.passa) {
+            f->Q_TituloPagar.Post();
+            const ExecutedStatement* m = Ultimo(QStringLiteral("FROM NORVA_ACAD.matricula M"));
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->Param(QStringLiteral("id_matricula")).ToDouble(), 1234);
+            EXPECT_EQ(m->Param(QStringLiteral("codigo_empresa")).ToDouble(), 1);
+        } else {
+            dialogs.Expect(QStringLiteral("A matrícula informada não pertence a mesma empresa do título!"));
+            EXPECT_THROW(f->Q_TituloPagar.Post(), EAbort);
+            f->Q_TituloPagar.Cancel();
+        }
+    }
+}
+
+TEST_F(TituloPagarTeste, AuditRowJoinsTheCallersWorkAndKeepsItsGate)
+{
+    struct Caso {
+        Variant ativa;
+        bool transacao;
+        bool escreve;
+    };
+    for (const Caso& c : {Caso{Variant(0.0), false, true}, Caso{Variant(0.0), true, true}, Caso{Variant(1.0), false, false},
+                          Caso{Variant(NullValue{}), false, false}}) {
+        db->OnContaining(QStringLiteral("SELECT ativa_log_auditoria FROM NORVA.CONFIG_NORVA")).Returns({"ativa_log_auditoria"}, {{c.ativa}});
+        db->OnContaining(QStringLiteral("into NORVA.LOG_NORVA")).Affects(1);
+        if (c.transacao) db.Database().StartTransaction();
+        QString log = QStringLiteral("Chave: 300");
+        const size_t antes = db->Executed().size();
+        f->Registra_Log_Norva(log, QStringLiteral("Alteração"), QStringLiteral("F_Titulo_Pagar"));
+        const ExecutedStatement* linha = nullptr;
+        for (size_t i = antes; i < db->Executed().size(); ++i)
+            if (db->Executed()[i].Normalized.contains(QLatin1String("INTO NORVA.LOG_NORVA"))) linha = &db->Executed()[i];
+        ASSERT_EQ(linha != nullptr, c.escreve);
+        EXPECT_EQ(log.isEmpty(), c.escreve);
+        if (linha) {
+            EXPECT_EQ(linha->Param(QStringLiteral("log")).ToString(), QStringLiteral("Chave: 300"));
+            EXPECT_EQ(linha->Param(QStringLiteral("form")).ToString(), QStringLiteral("F_Titulo_Pagar"));
+        }
+        if (c.transacao) {
+            EXPECT_TRUE(db.Database().InTransaction());  // the caller's work stays open
+            EXPECT_TRUE(linha->Pending());
+            db.Database().Rollback();
+        } else if (linha) {
+            EXPECT_TRUE(linha->Committed());
+        }
+    }
+}
