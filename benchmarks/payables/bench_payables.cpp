@@ -26,7 +26,7 @@ struct Base {
             "INSERT INTO \"NORVA_FIN.TITULO_PAGAR\" (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR, "
             "SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, NUMERO_TITULO_BANCO, ORIGEM, DATA_EMISSAO, DATA_VENCIMENTO, "
             "VALOR, VALOR_PAGO, SITUACAO_APROVACAO, USUARIO_CRIACAO) "
-            "SELECT 100000 + I, 1, 1, 501 + I % 2, 11, 1, 'B' || I, '.', 'D', %2 - 30, %2 + I % 60 - 30, I * 1.5, 0, 'N', 'NORVA' FROM N")
+            "SELECT 100000 + I, 1, 1, 501 + I % 2, 11, 9, 'B' || I, '.', 'D', %2 - 30, %2 + I % 60 - 30, I * 1.5, 0, 'N', 'NORVA' FROM N")
                                      .arg(kTitulos).arg(hoje).toUtf8();
         if (sqlite3_exec(demo.Conexao->Handle(), carga.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(demo.Conexao->Handle()));
@@ -70,6 +70,7 @@ void BM_PesquisaTitulosPagar(benchmark::State& state)
         for (; !q.Eof(); q.Next(), ++n)
             soma += q.FieldByName(QStringLiteral("VALOR_ABERTO")).AsFloat() +
                     q.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).AsString().size();
+        state.counters["titulos"] = n;
         if (n < kTitulos) state.SkipWithError("the search lost titles");
         benchmark::DoNotOptimize(soma);
     }
@@ -112,6 +113,7 @@ void BM_PesquisaCrua(benchmark::State& state)
             ++n;
         }
         sqlite3_finalize(st);
+        state.counters["titulos"] = n;
         if (n < kTitulos) state.SkipWithError("the raw statement lost titles");
         benchmark::DoNotOptimize(soma);
     }
