@@ -366,6 +366,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(TDataSet*)
     define("RETORNO_PAGFOR", retorno.IsNullOrEmpty() ? Variant(0.0) : retorno);
     define("HOJE", Variant(DataServidor().DatePart()));
     define("USUARIO", Variant(UsuarioAtual().trimmed()));
+    // The field parameters are echoed back: none but the chosen one holds a value.
+    for (const TCampoPesquisaTitulo& c : TituloPagarSQL::CamposPesquisa())
+        if (QLatin1String(c.parametro) != QLatin1String("CHAVE")) define(c.parametro, Variant(NullValue{}));
     if (!porPalavra) return;
     const TCampoPesquisaTitulo& c = TituloPagarSQL::CamposPesquisa()[size_t(campo)];
     const QString texto = ValorPesquisa();

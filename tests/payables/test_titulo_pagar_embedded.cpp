@@ -189,6 +189,12 @@ TEST_F(TituloPagarEmbutido, WindowListsTheDemoTitlesByStatus)
     f->Word_Search->Text(QStringLiteral("-1"));
     f->B_PesquisaClick(nullptr);
     EXPECT_EQ(f->Q_TituloPagar.RecordCount(), 2);  // 7701-1 and 7650-1
+    // The search is echoed, the other fields' parameters empty; every grid column has its field.
+    EXPECT_EQ(f->Q_TituloPagar.FieldByName(QStringLiteral("P_NUMERO_TITULO")).AsString(), QStringLiteral("%-1%"));
+    EXPECT_TRUE(f->Q_TituloPagar.FieldByName(QStringLiteral("P_VALOR")).IsNull());
+    for (int i = 0; i < f->DBGrid1->Columns.Count(); ++i)
+        EXPECT_NE(f->Q_TituloPagar.FindField(f->DBGrid1->Columns.Items(i)->FieldName()), nullptr)
+            << f->DBGrid1->Columns.Items(i)->FieldName().toStdString();
     f->Word_Search->Text(QString());
     f->B_PesquisaClick(nullptr);
     // Red for the overdue unsettled title, blue for one due later, none once settled.
