@@ -446,3 +446,29 @@ TEST_F(TituloPagarTeste, AuditRowJoinsTheCallersWorkAndKeepsItsGate)
         }
     }
 }
+
+TEST_F(TituloPagarTeste, ScrollNamesTheSalesOrderAndPostLocksAReplicatedCompany)
+{
+    db->OnDataSet(QStringLiteral("Q_TituloPagar"))
+        .Returns(ColunasTitulo(), {Titulo({{"SEQUENCIAL_TITULO_PAGAR", Variant(300.0)}, {"ID_ORDEM_VENDA", Variant(44.0)}}),
+                                   Titulo({{"SEQUENCIAL_TITULO_PAGAR", Variant(301.0)}})});
+    db->OnContaining(QStringLiteral("SELECT Descricao FROM NORVA_VEN.ordem_venda"))
+        .WhenParam(QStringLiteral("1"), Variant(QStringLiteral("44")))
+        .Returns({"V"}, {{Variant("EXPORTACAO JAPAO")}});
+    Abre("S", "S", "S");
+    EXPECT_EQ(F_Titulo_Pagar_Detalhe->lblOrdemVenda->Caption(), QStringLiteral("EXPORTACAO JAPAO"));
+    f->Q_TituloPagar.Next();
+    EXPECT_EQ(F_Titulo_Pagar_Detalhe->lblOrdemVenda->Caption(), QString());
+    for (const Variant& replicacao : {Variant(0.0), Variant(1.0)}) {
+        db->OnContaining(QStringLiteral("SELECT utiliza_replicacao_dados FROM NORVA.CONFIG_NORVA"))
+            .Returns({"utiliza_replicacao_dados"}, {{replicacao}});
+        db->OnDataSet(QStringLiteral("Q_TituloPagar")).Returns(ColunasTitulo(), {});
+        Abre("S", "S", "S", 1);
+        f->Q_TituloPagar.Insert();
+        Preenche();
+        f->Q_TituloPagar.Post();
+        const bool trava = replicacao.ToDouble() == 1;
+        EXPECT_EQ(F_Titulo_Pagar_Detalhe->DBEdit20->ReadOnly(), trava);
+        EXPECT_EQ(F_Titulo_Pagar_Detalhe->b_Empresa->Enabled(), !trava);
+    }
+}
