@@ -54,6 +54,9 @@ void ValoresDaPesquisa(const std::function<void(const char*, const Variant&)>& d
     define("LIQUIDADO", Variant(QStringLiteral("S")));
     define("VENCIDO", Variant(QStringLiteral("S")));
     define("RETORNO_PAGFOR", Variant(0.0));
+    // No search word: the field parameters the statement echoes stay empty.
+    for (const TCampoPesquisaTitulo& c : TituloPagarSQL::CamposPesquisa())
+        if (QLatin1String(c.parametro) != QLatin1String("CHAVE")) define(c.parametro, Variant(NullValue{}));
 }
 
 void BM_PesquisaTitulosPagar(benchmark::State& state)
@@ -88,7 +91,9 @@ void BM_PesquisaCrua(benchmark::State& state)
             [st](const char* p, const Variant& v) {
                 const int i = sqlite3_bind_parameter_index(st, (QByteArray(":") + p).constData());
                 if (i == 0) return;
-                if (v.IsString()) {
+                if (v.IsNullOrEmpty()) {
+                    sqlite3_bind_null(st, i);
+                } else if (v.IsString()) {
                     const QByteArray t = v.ToString().toUtf8();
                     sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
                 } else {
