@@ -525,6 +525,7 @@ namespace {
 void RegisterInvoiceTaxFunctions(sqlite3* db);
 void RegisterInvoiceEntryRoutines(sqlite3* db);
 void RegisterFreightBillRoutines(sqlite3* db);
+void RegisterPayableTitleRoutines(sqlite3* db);
 } // namespace
 
 // ---- the sales-order browser's record: an item's value, the next working day of a
@@ -605,6 +606,7 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterOrderFunctions(db);
     RegisterInvoiceEntryRoutines(db);
     RegisterFreightBillRoutines(db);
+    RegisterPayableTitleRoutines(db);
     using EmbeddedSql::RegisterRoutine;
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
@@ -1155,5 +1157,38 @@ void RegisterFreightBillRoutines(sqlite3* db)
 }
 } // namespace
 // ---------------------------------------------------------------- end of road freight bills
+// ---------------------------------------------------------------- payable titles
+// The values of a payable title on a date: the demo charges neither interest nor fines,
+// so what is open and what is updated are the value less what was paid, nothing once
+// settled; what was settled is what was paid. The title's description is its supplier
+// and number.
+namespace {
+void RegisterPayableTitleRoutines(sqlite3* db)
+{
+    using EmbeddedSql::RegisterRoutine;
+    struct Lookup { const char* name; int args; const char* sql; };
+    static const Lookup lookups[] = {
+        {"NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO", 2,
+         "SELECT CASE WHEN DATA_BAIXA IS NULL THEN VALOR - IFNULL(VALOR_PAGO, 0) ELSE 0 END V FROM NORVA_FIN.TITULO_PAGAR "
+         "WHERE SEQUENCIAL_TITULO_PAGAR = :N"},
+        {"NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO", 2,
+         "SELECT CASE WHEN DATA_BAIXA IS NULL THEN VALOR - IFNULL(VALOR_PAGO, 0) ELSE 0 END V FROM NORVA_FIN.TITULO_PAGAR "
+         "WHERE SEQUENCIAL_TITULO_PAGAR = :N"},
+        {"NORVA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", 3,
+         "SELECT IFNULL(VALOR_PAGO, 0) V FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :N"},
+        {"NORVA_FIN.DESCRICAO_TITULO", 1,
+         "SELECT F.RAZAO_SOCIAL || ' - ' || T.NUMERO_TITULO V FROM NORVA_FIN.TITULO_PAGAR T, NORVA_MAT.FORNECEDOR F "
+         "WHERE F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR AND T.SEQUENCIAL_TITULO_PAGAR = :N"}};
+    for (const Lookup& l : lookups) {
+        const QString sql = QString::fromUtf8(l.sql);
+        RegisterRoutine(db, QLatin1String(l.name), l.args, [sql](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+            if (a[0].IsNullOrEmpty()) return Variant(Null);
+            const auto rows = Q(h, sql, {{QStringLiteral("N"), a[0]}});
+            return rows.empty() ? Variant(Null) : rows.front().value(QStringLiteral("V"));
+        });
+    }
+}
+} // namespace
+// ---------------------------------------------------------------- end of payable titles
 
 } // namespace StandIn

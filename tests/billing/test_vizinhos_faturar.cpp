@@ -2,6 +2,7 @@
 // its release and re-login, the weight verification with its justification, and the
 // choice of the invoice of an anticipated billing.
 #include "billing/U_Faturamento.h"
+#include "finance/payables/U_Titulo_Pagar.h"
 #include "edoc/common/U_SEFAZ.h"
 #include "edoc/manager/U_eDocObservacao.h"
 #include "edoc/native/U_eDoc_Nativo.h"
@@ -623,6 +624,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_RelatorioExportar", 4, [] { return new TF_RelatorioExportar(nullptr); }},
         {"TF_PesagemJustificativaDivergenciaCarregamento", 4, [] { return new TF_PesagemJustificativaDivergenciaCarregamento(nullptr); }},
         {"TF_Nota_Faturada", 4, [] { return new TF_Nota_Faturada(Application); }},
+        {"TF_Titulo_Pagar", 4, [] { return new TF_Titulo_Pagar(nullptr); }},
         {"TF_Nota_Fiscal_Cancela", 4, [] { return new TF_Nota_Fiscal_Cancela(nullptr); }},
         {"TF_AtualizaObservacaoNota", 4, [] { return new TF_AtualizaObservacaoNota(nullptr); }},
         {"TF_Nota_Faturada_CTRC", 4, [] { return new TF_Nota_Faturada_CTRC(nullptr); }},

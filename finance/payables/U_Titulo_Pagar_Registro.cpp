@@ -1,0 +1,408 @@
+// The payable-title record on Q_TituloPagar: the defaults of a new title, the checks
+// before posting (in their order), the steps after posting and after entering edit, the
+// deletion rules and the browser's audit routine. They run whoever drives the query.
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Negocio.h"
+
+namespace {
+
+std::unique_ptr<TQuery> Consulta(const QStringList& linhas, std::initializer_list<std::pair<const char*, Variant>> params)
+{
+    auto q = std::make_unique<TQuery>(kDataBase);
+    q->SQL.Assign(linhas);
+    for (const auto& [nome, valor] : params) q->ParamByName(QLatin1String(nome)).Value(valor);
+    q->Open();
+    return q;
+}
+
+QString TextoSituacao(const QString& s)
+{
+    if (s == QLatin1String("N")) return QStringLiteral("Pendente");
+    if (s == QLatin1String("V")) return QStringLiteral("Vistado");
+    if (s == QLatin1String("A")) return QStringLiteral("Aprovado");
+    if (s == QLatin1String("R")) return QStringLiteral("Não Aprovado");
+    return {};
+}
+
+[[noreturn]] void Recusa(const QString& texto, TMsgDlgType tipo, TWinControl* foco = nullptr)
+{
+    MessageDlg(texto, tipo, mbOK);
+    if (foco && foco->Showing() && foco->CanFocus()) foco->SetFocus();
+    Abort();
+}
+
+bool Vazio(const Variant& v) { return v.IsNullOrEmpty() || v.ToString().isEmpty(); }
+double Numero(const Variant& v) { return Vazio(v) ? 0 : v.ToDouble(); }
+
+} // namespace
+
+// ---- the defaults of a new title ------------------------------------------------------------
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(TDataSet*)
+{
+    TQuery& t = Q_TituloPagar;
+    const auto campo = [&t](const char* c) -> TField& { return t.FieldByName(QLatin1String(c)); };
+    // 1. The key is taken at insert: a cancelled insert consumes a number.
+    campo("SEQUENCIAL_TITULO_PAGAR").AsFloat(Consulta({QStringLiteral("SELECT /*PRG #4043*/ NORVA_FIN.SQ_TITULO_PAGAR.NEXTVAL SEQUENCIAL FROM DUAL")}, {})
+                                                 ->FieldByName(QStringLiteral("SEQUENCIAL"))
+                                                 .AsFloat());
+    // 2. The company of the company choice, else the current one.
+    const double empresaAtual = EmpresaAtual().ToDouble();
+    const Variant escolhida = Combo_Empresa->KeyValue();
+    const double empresa = Numero(escolhida) != 0 ? Numero(escolhida) : empresaAtual;
+    campo("CODIGO_EMPRESA").AsFloat(empresa);
+    const auto razao = [](double codigo) {
+        return BuscaValor(QStringLiteral("NORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"),
+                          QString(), Variant(codigo))
+            .ToString();
+    };
+    campo("RAZAO_SOCIAL_EMPRESA").AsString(razao(empresa));
+    // 3. The local company of the current company (not of the title's).
+    const Variant local = BuscaValor(QStringLiteral("NORVA_FIN.PARAMETROS"), QStringLiteral("CODIGO_EMPRESA_LOCAL_TIT_PAGAR"),
+                                     QStringLiteral("CODIGO_EMPRESA"), QString(), Variant(empresaAtual));
+    const double codigoLocal = Vazio(local) ? empresaAtual : local.ToDouble();
+    campo("CODIGO_EMPRESA_LOCAL").AsFloat(codigoLocal);
+    campo("RAZAO_SOCIAL_LOCAL").AsString(razao(codigoLocal));
+    // 4. User, origin, kind of payment.
+    campo("CODIGO_USUARIO").AsFloat(CodigoUsuarioAtual());
+    campo("ORIGEM").AsString(QStringLiteral("D"));
+    campo("USUARIO_CRIACAO").AsString(UsuarioAtual());
+    campo("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("00"));
+    // 5. Amounts.
+    for (const char* c : {"VALOR", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA",
+                          "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS", "VALOR_CARTEIRA", "TAXA_BOLETO",
+                          "VALOR_FECHAMENTO_CAMBIO"})
+        campo(c).AsFloat(0);
+    campo("TIPO_DESCONTO").AsString(QStringLiteral("P"));
+    campo("DESC_TIPO_DESCONTO").AsString(QStringLiteral("%"));
+    // 6. Species: DUP, then TIT, then any other of the user's species.
+    const QString usuario = UsuarioAtual().trimmed().toUpper();
+    auto especie = Consulta(
+        {QStringLiteral("SELECT /*PRG #4043*/ SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO FROM ("),
+         QStringLiteral("SELECT 1 ORDEM, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO FROM NORVA_FIN.ESPECIE_TITULO E, NORVA_FIN.ESPECIE_TITULO_USUARIO EU"),
+         QStringLiteral(" WHERE E.SEQUENCIAL_ESPECIE_TITULO = EU.ID_ESPECIE_TITULO AND EU.USUARIO = :USUARIO AND E.CODIGO_ESPECIE = 'DUP'"),
+         QStringLiteral("UNION"),
+         QStringLiteral("SELECT 2 ORDEM, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO FROM NORVA_FIN.ESPECIE_TITULO E, NORVA_FIN.ESPECIE_TITULO_USUARIO EU"),
+         QStringLiteral(" WHERE E.SEQUENCIAL_ESPECIE_TITULO = EU.ID_ESPECIE_TITULO AND EU.USUARIO = :USUARIO AND E.CODIGO_ESPECIE = 'TIT'"),
+         QStringLiteral("UNION"),
+         QStringLiteral("SELECT 3 ORDEM, E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO FROM NORVA_FIN.ESPECIE_TITULO E, NORVA_FIN.ESPECIE_TITULO_USUARIO EU"),
+         QStringLiteral(" WHERE E.SEQUENCIAL_ESPECIE_TITULO = EU.ID_ESPECIE_TITULO AND EU.USUARIO = :USUARIO AND E.CODIGO_ESPECIE NOT IN ('DUP', 'TIT')"),
+         QStringLiteral(") ORDER BY ORDEM, CODIGO_ESPECIE")},
+        {{"USUARIO", Variant(usuario)}});
+    campo("SEQUENCIAL_ESPECIE_TITULO").AsFloat(especie->IsEmpty() ? 0 : especie->FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).AsFloat());
+    campo("CODIGO_ESPECIE").AsString(especie->IsEmpty() ? QString() : especie->FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString());
+    campo("DESCRICAO_ESPECIE_TITULO").AsString(especie->IsEmpty() ? QString() : especie->FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    // 7. The company's currency index.
+    auto indice = Consulta({QStringLiteral("SELECT /*PRG #4043*/ P.CODIGO_INDICE, I.DESCRICAO FROM NORVA_FIS.EMPRESA P, NORVA_FIN.INDICE I"),
+                            QStringLiteral(" WHERE P.CODIGO_INDICE = I.CODIGO_INDICE AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA")},
+                           {{"CODIGO_EMPRESA", Variant(empresa)}});
+    if (!indice->IsEmpty()) {
+        campo("CODIGO_INDICE").AsFloat(indice->FieldByName(QStringLiteral("CODIGO_INDICE")).AsFloat());
+        campo("DESCRICAO_INDICE").AsString(indice->FieldByName(QStringLiteral("DESCRICAO")).AsString());
+    }
+    const QString formato = campo("VALOR").DisplayFormat();
+    for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"}) campo(c).DisplayFormat(formato);
+    // 8. A title of a purchase invoice takes the invoice's data.
+    if (F_Nota_Entrada_Detalhe_Novo && F_Nota_Entrada_Detalhe_Novo->MainTable) DefaultsNotaEntrada();
+    // 9. Issued today.
+    campo("DATA_EMISSAO").AsDateTime(Now().DatePart());
+}
+
+void TF_Titulo_Pagar::DefaultsNotaEntrada()
+{
+    TQuery& t = Q_TituloPagar;
+    TQuery& nota = *F_Nota_Entrada_Detalhe_Novo->MainTable;
+    const auto campo = [&t](const char* c) -> TField& { return t.FieldByName(QLatin1String(c)); };
+    const auto daNota = [&nota](const char* c) { return nota.FieldByName(QLatin1String(c)).Value(); };
+    campo("SEQUENCIAL_NOTA_ENTRADA").Value(daNota("SEQUENCIAL_NOTA_ENTRADA"));
+    campo("CODIGO_EMPRESA").Value(daNota("CODIGO_EMPRESA"));
+    if (Vazio(daNota("CODIGO_FORNECEDOR"))) campo("CODIGO_CLIENTE").Value(daNota("CODIGO_CLIENTE"));
+    else campo("CODIGO_FORNECEDOR").Value(daNota("CODIGO_FORNECEDOR"));
+    campo("ORIGEM").AsString(QStringLiteral("M"));
+    campo("VALOR").Value(daNota("VALOR_TOTAL"));
+    campo("NUMERO_TITULO").AsString(nota.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString());
+    campo("NUMERO_TITULO_BANCO").AsString(nota.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString());
+    // The invoice's category, else the company's default species, else its species code.
+    const QStringList colunas = {QStringLiteral("SELECT /*PRG #4043*/ E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_ESPECIE, E.DESCRICAO")};
+    auto especie = Consulta({colunas[0], QStringLiteral("  FROM NORVA_MAT.CATEGORIA_NOTA_ENTRADA C, NORVA_FIN.ESPECIE_TITULO E"),
+                             QStringLiteral(" WHERE C.SEQUENCIAL_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO"),
+                             QStringLiteral("   AND C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA")},
+                            {{"SEQUENCIAL_CATEGORIA_ENTRADA", daNota("SEQUENCIAL_CATEGORIA_ENTRADA")}});
+    if (especie->IsEmpty())
+        especie = Consulta({colunas[0], QStringLiteral("  FROM NORVA_MAT.PARAMETRO_MATERIAIS M, NORVA_FIN.ESPECIE_TITULO E"),
+                            QStringLiteral(" WHERE M.SEQUENCIAL_ESPECIE_DEFAULT = E.SEQUENCIAL_ESPECIE_TITULO"),
+                            QStringLiteral("   AND M.CODIGO_EMPRESA = :CODIGO_EMPRESA")},
+                           {{"CODIGO_EMPRESA", daNota("CODIGO_EMPRESA")}});
+    if (!especie->IsEmpty()) {
+        campo("SEQUENCIAL_ESPECIE_TITULO").Value(especie->FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value());
+        campo("CODIGO_ESPECIE").Value(especie->FieldByName(QStringLiteral("CODIGO_ESPECIE")).Value());
+        campo("DESCRICAO_ESPECIE_TITULO").Value(especie->FieldByName(QStringLiteral("DESCRICAO")).Value());
+    } else {
+        campo("SEQUENCIAL_ESPECIE_TITULO").Value(BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_TITULO"), QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"),
+                                                             QStringLiteral("CODIGO_ESPECIE"), QString(), daNota("ESPECIE")));
+    }
+    campo("RAZAO_SOCIAL_FORNECEDOR").Value(BuscaValor(QStringLiteral("NORVA_MAT.Fornecedor"), QStringLiteral("Razao_Social"),
+                                                      QStringLiteral("Codigo_Fornecedor"), QString(), campo("CODIGO_FORNECEDOR").Value()));
+}
+
+// ---- checks before posting ------------------------------------------------------------------
+
+void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TDataSet*)
+{
+    TQuery& t = Q_TituloPagar;
+    const auto campo = [&t](const char* c) -> TField& { return t.FieldByName(QLatin1String(c)); };
+    TF_Titulo_Pagar_Detalhe* detalhe = F_Titulo_Pagar_Detalhe;
+    // 1.
+    if (campo("MODALIDADE_PAGAMENTO").IsNull()) campo("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("00"));
+    // 2.
+    if (campo("RAZAO_SOCIAL_FORNECEDOR").IsNull()) Recusa(QStringLiteral("Fornecedor inexistente ou inativo!"), mtError);
+    // 3. An unknown species is refused here, before the later checks.
+    const Variant especie = BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_TITULO"), QStringLiteral("sequencial_especie_titulo"),
+                                       QStringLiteral("Codigo_especie"), QString(), campo("CODIGO_ESPECIE").Value());
+    if (Vazio(especie))
+        Recusa(QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"), mtError, detalhe->DBEdit15);
+    campo("SEQUENCIAL_ESPECIE_TITULO").AsFloat(especie.ToDouble());
+    // 4.
+    campo("FAVORECIDO").AsString(Consulta({QStringLiteral("SELECT /*PRG #4043*/ SUBSTR(NORVA_FIN.DESCRICAO_TITULO(:SEQUENCIAL_TITULO_PAGAR),0,40) favorecido FROM DUAL")},
+                                          {{"SEQUENCIAL_TITULO_PAGAR", campo("SEQUENCIAL_TITULO_PAGAR").Value()}})
+                                     ->FieldByName(QStringLiteral("favorecido"))
+                                     .AsString());
+    // 5. An academic title's enrolment belongs to the title's company.
+    if (campo("ORIGEM").AsString() == QLatin1String("C")) {
+        const QString documento = campo("DOCUMENTO").AsString().trimmed();
+        bool inteiro = false;
+        const qlonglong matricula = documento.toLongLong(&inteiro);
+        const QString recusa = QStringLiteral("A matrícula informada não pertence a mesma empresa do título!");
+        if (!inteiro) Recusa(recusa, mtError);
+        auto m = Consulta({QStringLiteral("SELECT /*PRG #4043*/ M.id_pessoa_contratante Contratante"),
+                           QStringLiteral("  FROM NORVA_ACAD.matricula M, NORVA_ACAD.serie S, NORVA_ACAD.curso C"),
+                           QStringLiteral(" WHERE M.Id_Serie = S.Id_Serie AND S.ID_CURSO = C.Id_Curso"),
+                           QStringLiteral("   AND C.Codigo_Empresa = :codigo_empresa AND M.id_matricula = :id_matricula")},
+                          {{"codigo_empresa", campo("CODIGO_EMPRESA").Value()}, {"id_matricula", Variant(double(matricula))}});
+        if (m->IsEmpty() || m->FieldByName(QStringLiteral("Contratante")).IsNull()) Recusa(recusa, mtError);
+    }
+    // 6. The due term of a title with cost allocation.
+    if (detalhe->QuantidadeRateios() > 0) {
+        auto p = Consulta({QStringLiteral("SELECT /*PRG #4043*/ dias_vencimento_futuro_pagar,"),
+                           QStringLiteral("       TRUNC(:data_vencimento) - TRUNC(:data_emissao) dias"),
+                           QStringLiteral("  FROM NORVA_FIN.parametros WHERE codigo_empresa = :codigo_empresa_local")},
+                          {{"data_vencimento", campo("DATA_VENCIMENTO").Value()},
+                           {"data_emissao", campo("DATA_EMISSAO").Value()},
+                           {"codigo_empresa_local", campo("CODIGO_EMPRESA_LOCAL").Value()}});
+        if (!p->IsEmpty()) {
+            const double limite = Numero(p->FieldByName(QStringLiteral("dias_vencimento_futuro_pagar")).Value());
+            if (limite > 0 && limite < Numero(p->FieldByName(QStringLiteral("dias")).Value()))
+                Recusa(QStringLiteral("Data vencimento maior que ") + FloatToStr(limite) + QStringLiteral(" dias!"), mtInformation);
+        }
+    }
+    // 7. The supplier and its entity are active.
+    auto f = Consulta({QStringLiteral("SELECT /*PRG #4043*/ situacao, id_entidade FROM NORVA_MAT.fornecedor WHERE codigo_fornecedor = :codigo_fornecedor")},
+                      {{"codigo_fornecedor", campo("CODIGO_FORNECEDOR").Value()}});
+    if (!f->IsEmpty()) {
+        if (f->FieldByName(QStringLiteral("situacao")).AsString() == QLatin1String("I"))
+            Recusa(QStringLiteral("ATENÇÃO: Este fornecedor está inativo !"), mtError);
+        const Variant entidade = f->FieldByName(QStringLiteral("id_entidade")).Value();
+        if (!Vazio(entidade) && !EntidadeAtiva(entidade.ToDouble()))
+            Recusa(QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), mtError);
+    }
+    // 8. A contract title names a contract of its supplier.
+    if (campo("ORIGEM").AsString() == QLatin1String("T") && Numero(campo("CONTRATO_CAMBIO").Value()) == 0 &&
+        Numero(campo("ID_CONTRATO_CAMBIO").Value()) == 0) {
+        if (Numero(campo("ID_CONTRATO").Value()) == 0) Recusa(QStringLiteral("É necessário informar o contrato !"), mtWarning);
+        auto c = Consulta({QStringLiteral("SELECT /*PRG #4043*/ id_contrato FROM NORVA_FIN.contrato C, NORVA_FIN.tipo_contrato T"),
+                           QStringLiteral(" WHERE C.id_tipo_contrato = T.id_tipo_contrato AND T.tipo in ('FO', 'DP','CG')"),
+                           QStringLiteral("   AND C.id_contrato = :id_contrato AND nvl(C.codigo_fornecedor, :codigo_fornecedor) = :codigo_fornecedor")},
+                          {{"id_contrato", campo("ID_CONTRATO").Value()}, {"codigo_fornecedor", campo("CODIGO_FORNECEDOR").Value()}});
+        if (c->IsEmpty()) Recusa(QStringLiteral("Este contrato não pertence a este fornecedor !"), mtWarning);
+    }
+    // 9. The rebate follows the title's occurrences.
+    Q_Ocorrencias.Close();
+    Q_Ocorrencias.ParamByName(QStringLiteral("sequencial_titulo_pagar")).Value(campo("SEQUENCIAL_TITULO_PAGAR").Value());
+    Q_Ocorrencias.Open();
+    const double abatimento = Numero(Q_Ocorrencias.FieldByName(QStringLiteral("complemento")).Value());
+    if (Numero(campo("ABATIMENTO").Value()) != abatimento) campo("ABATIMENTO").AsFloat(abatimento);
+    // 10. Company and local company permitted to the user.
+    const auto permitida = [this](const Variant& empresa) {
+        Q_ValidaEmpresa.Close();
+        Q_ValidaEmpresa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
+        Q_ValidaEmpresa.Open();
+        return !Q_ValidaEmpresa.IsEmpty();
+    };
+    if (!permitida(campo("CODIGO_EMPRESA").Value())) Recusa(QStringLiteral("Empresa não permitida para este usuário! "), mtError);
+    if (!permitida(campo("CODIGO_EMPRESA_LOCAL").Value()))
+        Recusa(QStringLiteral("Local de Cobrança não permitido para este usuário! "), mtError);
+    // 11. A discount needs its limit date.
+    if (Numero(campo("DESCONTO").Value()) != 0 && campo("DATA_DESCONTO").IsNull())
+        Recusa(QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!"),
+               mtError, detalhe->DBDateEdit4);
+    // 12. The species is the user's.
+    auto eu = Consulta({QStringLiteral("SELECT 1 FROM NORVA_FIN.ESPECIE_TITULO_USUARIO EU WHERE EU.ID_ESPECIE_TITULO = :SEQUENCIAL_ESPECIE_TITULO"),
+                        QStringLiteral("   AND EU.USUARIO = :USUARIO")},
+                       {{"SEQUENCIAL_ESPECIE_TITULO", campo("SEQUENCIAL_ESPECIE_TITULO").Value()},
+                        {"USUARIO", Variant(UsuarioAtual().trimmed().toUpper())}});
+    if (eu->IsEmpty())
+        Recusa(QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"), mtError, detalhe->DBEdit15);
+    // 13.
+    AjustaTipoDesconto();
+    // 14. A typed title's issue date lies in its window.
+    if (habilitarDataEmissao(t) && !ValidaDataEmissao(t)) Abort();
+    // 15. The entity account between supplier and favoured party.
+    if (Numero(campo("CODIGO_FAVORECIDO").Value()) <= 0) {
+        campo("ID_CONTA_CORRENTE_ENTIDADE").Clear();
+    } else {
+        auto cce = Consulta({QStringLiteral("SELECT /*PRG #4043*/ CCE.ID_CONTA_CORRENTE_ENTIDADE"),
+                             QStringLiteral("  FROM NORVA_FIN.CONTA_CORRENTE_ENTIDADE CCE, NORVA_MAT.FORNECEDOR F, NORVA_MAT.FORNECEDOR FAV"),
+                             QStringLiteral(" WHERE CCE.ID_ENTIDADE = F.ID_ENTIDADE AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"),
+                             QStringLiteral("   AND CCE.ID_ENTIDADE_FAVORECIDO = FAV.ID_ENTIDADE AND FAV.CODIGO_FORNECEDOR = :CODIGO_FAVORECIDO"),
+                             QStringLiteral(" ORDER BY CCE.ID_CONTA_CORRENTE_ENTIDADE")},
+                            {{"CODIGO_FORNECEDOR", campo("CODIGO_FORNECEDOR").Value()},
+                             {"CODIGO_FAVORECIDO", campo("CODIGO_FAVORECIDO").Value()}});
+        if (cce->IsEmpty()) campo("ID_CONTA_CORRENTE_ENTIDADE").Clear();
+        else campo("ID_CONTA_CORRENTE_ENTIDADE").Value(cce->Fields[0].Value());
+    }
+    // 16. An approved title keeps its favoured party.
+    if (t.State() == dsEdit) {
+        const double novo = Numero(campo("CODIGO_FAVORECIDO").Value());
+        const double antigo = Numero(campo("CODIGO_FAVORECIDO").OldValue());
+        if (!(novo <= 0 && antigo <= 0) && novo != antigo) {
+            const Variant situacao = BuscaValor(QStringLiteral("NORVA_FIN.titulo_pagar"), QStringLiteral("situacao_aprovacao"),
+                                                QStringLiteral("sequencial_titulo_pagar"), QString(),
+                                                campo("SEQUENCIAL_TITULO_PAGAR").Value());
+            if (situacao.ToString() == QLatin1String("A"))
+                Recusa(QStringLiteral("Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário desfaça o processo de aprovação!"),
+                       mtError);
+        }
+    }
+}
+
+void TF_Titulo_Pagar::AjustaTipoDesconto()
+{
+    Q_TituloPagar.FieldByName(QStringLiteral("TIPO_DESCONTO"))
+        .AsString(Q_TituloPagar.FieldByName(QStringLiteral("DESC_TIPO_DESCONTO")).AsString() == QLatin1String("%") ? QStringLiteral("P")
+                                                                                                                  : QStringLiteral("V"));
+}
+
+int TF_Titulo_Pagar::DiasEmissaoTituloAvulso()
+{
+    const Variant v = BuscaValor(QStringLiteral("NORVA_FIS.PARAMETRO_CONTABIL"), QStringLiteral("VALOR_N"), QStringLiteral("NOME"),
+                                 QString(), Variant(QStringLiteral("p$dias_emissao_titulo_avulso")));
+    return Vazio(v) ? 0 : static_cast<int16_t>(v.ToInt());
+}
+
+bool TF_Titulo_Pagar::habilitarDataEmissao(TDataSet& DataSet)
+{
+    return DataSet.State() == dsInsert && DataSet.FieldByName(QStringLiteral("Origem")).AsString().startsWith(QLatin1Char('D')) &&
+           DiasEmissaoTituloAvulso() > 0;
+}
+
+bool TF_Titulo_Pagar::ValidaDataEmissao(TQuery& titulo)
+{
+    const int dias = DiasEmissaoTituloAvulso();
+    const TDateTime hoje = Now().DatePart();
+    const TDateTime primeira = hoje - dias;
+    const TDateTime emissao = titulo.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().DatePart();
+    if (emissao >= primeira && emissao <= hoje) {
+        F_Titulo_Pagar_Detalhe->DBDateEdit1->Enabled(false);
+        F_Titulo_Pagar_Detalhe->DBDateEdit1->Color(clBtnFace);
+        return true;
+    }
+    MessageBox(QStringLiteral("Data de Emissão não permitida!") + QLatin1Char('\r') + QStringLiteral(" Informe uma data entre ") +
+                   FormatDateTime(QStringLiteral("dd/mm/yyyy"), primeira) + QStringLiteral(" e ") +
+                   FormatDateTime(QStringLiteral("dd/mm/yyyy"), hoje),
+               QStringLiteral("Atenção"), MB_ICONWARNING | MB_OK);
+    return false;
+}
+
+// ---- after posting and after entering edit -------------------------------------------------
+
+void TF_Titulo_Pagar::AjustaOrigens()
+{
+    TF_Titulo_Pagar_Detalhe* d = F_Titulo_Pagar_Detalhe;
+    const QString origem = TextoCampo(Q_TituloPagar, QStringLiteral("Origem"));
+    const auto item = [d](const char* l) { return d->RG_Origem->Values().IndexOf(QLatin1String(l)); };
+    if (origem == QLatin1String("O")) d->RG_Origem->Enabled(false);
+    else d->RG_Origem->ItemEnabled(item("O"), false);
+    d->RG_Origem->ItemEnabled(item("L"), false);
+    d->RG_Origem->ItemEnabled(item("A"), d->AdiantamentoFornecedorDetalhe);
+    d->desabilita_origem_avulso();
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterPost(TDataSet*)
+{
+    F_Titulo_Pagar_Detalhe->GeraCustoTituloPagar();
+    if (LeConfiguracao(QStringLiteral("utiliza_replicacao_dados")).ToString() == QLatin1String("1") &&
+        !Q_TituloPagar.FieldByName(QStringLiteral("codigo_empresa")).IsNull()) {
+        F_Titulo_Pagar_Detalhe->DBEdit20->ReadOnly(true);
+        F_Titulo_Pagar_Detalhe->DBEdit20->Color(clBtnFace);
+        F_Titulo_Pagar_Detalhe->b_Empresa->Enabled(false);
+    }
+    AjustaOrigens();
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterEdit(TDataSet*)
+{
+    Q_TituloPagar.FieldByName(QStringLiteral("VALOR_LIQUIDO")).DisplayFormat(QStringLiteral("##,###,##0.00"));
+    AjustaOrigens();
+    auto gravado = Consulta({QStringLiteral("SELECT /*PRG #4043*/ situacao_aprovacao, data_vencimento FROM NORVA_FIN.titulo_pagar"),
+                             QStringLiteral(" WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar")},
+                            {{"sequencial_titulo_pagar", Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
+    if (gravado->IsEmpty()) return;
+    const QString situacao = gravado->FieldByName(QStringLiteral("situacao_aprovacao")).AsString();
+    Q_TituloPagar.FieldByName(QStringLiteral("situacao_aprovacao")).AsString(situacao);
+    Q_TituloPagar.FieldByName(QStringLiteral("situacao")).AsString(TextoSituacao(situacao));
+    const Variant vencimento = gravado->FieldByName(QStringLiteral("data_vencimento")).Value();
+    TField& campo = Q_TituloPagar.FieldByName(QStringLiteral("data_vencimento"));
+    if (campo.Value().ToString() != vencimento.ToString()) campo.Value(vencimento);
+}
+
+// ---- deleting -------------------------------------------------------------------------------
+
+void TF_Titulo_Pagar::Q_TituloPagarBeforeDelete(TDataSet*)
+{
+    const QString origem = TextoCampo(Q_TituloPagar, QStringLiteral("ORIGEM"));
+    if (v_origem != QLatin1String("O") && QStringList({"M", "T", "A", "O"}).contains(origem))
+        Recusa(QStringLiteral("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e Conversão por suas respectivas Telas!"),
+               mtInformation);
+    if (LeConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).ToString() != QLatin1String("1")) return;
+    auto a = Consulta({QStringLiteral("SELECT /*PRG #4043*/ SUM(DECODE(tipo, 'A', 1, 0)) aprovado, SUM(DECODE(tipo, 'V', 1, 0)) vistado,"),
+                       QStringLiteral("       SUM(DECODE(tipo, 'R', 1, 0)) reprovado"),
+                       QStringLiteral("  FROM NORVA_FIN.titulo_pagar_aprovacao WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar")},
+                      {{"sequencial_titulo_pagar", Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
+    static const std::pair<const char*, const char*> recusas[] = {
+        {"aprovado", "Atenção! Não é permitido excluir um título já aprovado!"},
+        {"vistado", "Atenção! Não é permitido excluir um título já vistado!"},
+        {"reprovado", "Atenção! Não é permitido excluir um título reprovado!"}};
+    for (const auto& [coluna, texto] : recusas)
+        if (Numero(a->FieldByName(QLatin1String(coluna)).Value()) > 0) Recusa(QString::fromUtf8(texto), mtInformation);
+}
+
+// ---- audit ----------------------------------------------------------------------------------
+
+void TF_Titulo_Pagar::Registra_Log_Norva(QString& log, const QString& Action, const QString& Form)
+{
+    const Variant ativa = LeConfiguracao(QStringLiteral("ativa_log_auditoria"));
+    if (Vazio(ativa) || ativa.ToString() != QLatin1String("0")) return;
+    TQuery q(kDataBase);
+    q.SQL.Assign(QStringList{QStringLiteral("begin"), QStringLiteral(" begin"),
+                             QStringLiteral("  insert /*PRG #4043*/ into NORVA.LOG_NORVA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"),
+                             QStringLiteral("    values (USER, sysdate, :form, :action, :log);"),
+                             QStringLiteral(" EXCEPTION WHEN others THEN"), QStringLiteral("   null;"), QStringLiteral(" end;"),
+                             QStringLiteral("end;")});
+    q.ParamByName(QStringLiteral("form")).AsString(Form);
+    q.ParamByName(QStringLiteral("action")).AsString(Action);
+    q.ParamByName(QStringLiteral("log")).AsString(log);
+    // Inside the caller's open work the row goes with that work; alone it commits by itself.
+    TOwnTransaction tx(q.Database());
+    q.ExecSQL();
+    tx.Commit();
+    log.clear();
+}
