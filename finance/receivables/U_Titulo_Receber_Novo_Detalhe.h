@@ -205,6 +205,7 @@ private:
     void AbreTudoParaEdicao(bool clienteAberto);
     void TravaConsultaCobranca();
     void GravaVinculosPendentes();
+    [[noreturn]] void RecusaConta(const QString& mensagem);
     TF_Titulo_Receber_Novo& tela_;
     int codigoEspecieCobrancaEmpresa_ = -1;
 };

@@ -33,6 +33,16 @@ const QStringList kCamposConta{QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QStr
                                QStringLiteral("NUMERO_CONTA_CORRES")};
 } // namespace
 
+// A refused account: the message, the next exit of the number searches again, the focus
+// on the number (when the window is up) and the save aborted.
+void TF_Titulo_Receber_Novo_Detalhe::RecusaConta(const QString& mensagem)
+{
+    MessageDlg(mensagem, mtError, mbOK);
+    PesquisarConta = true;
+    if (Showing() && DBEdit17->CanFocus()) DBEdit17->SetFocus();
+    Abort();
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()
 {
     TQuery& t = *MainTable;
@@ -61,10 +71,7 @@ void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()
                                       .ToString();
             if (ativa != QLatin1String("S")) {
                 GravaCampo(t, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), Null);
-                PesquisarConta = true;
-                if (DBEdit17->CanFocus()) DBEdit17->SetFocus();
-                MessageDlg(QStringLiteral("Número da conta inválido! Verifique!"), mtError, mbOK);
-                Abort();
+                RecusaConta(QStringLiteral("Número da conta inválido! Verifique!"));
             }
         }
         for (const QString& c : kCamposConta) GravaCampo(t, c, Null);
@@ -80,10 +87,7 @@ void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()
     const auto recusa = [&](const QString& mensagem) {
         GravaCampo(t, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), Null);
         t.FieldValues(QStringLiteral("NOME_CONTA_CORRENTE"), Null);
-        PesquisarConta = true;
-        if (DBEdit17->CanFocus()) DBEdit17->SetFocus();
-        MessageDlg(mensagem, mtError, mbOK);
-        Abort();
+        RecusaConta(mensagem);
     };
     if (q.Eof()) recusa(QStringLiteral("Conta corrente inválida ou não pertence ao banco informado!"));
     if (nUtilizaEmpresaLocal == 1 && NumeroCampo(q, QStringLiteral("CODIGO_EMPRESA")) != NumeroCampo(t, QStringLiteral("CODIGO_EMPRESA_LOCAL")))

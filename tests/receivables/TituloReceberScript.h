@@ -66,10 +66,12 @@ struct TituloReceberScript {
             db.OnDataSet(QString::fromLatin1(q)).Do([this](const ExecutedStatement&) {
                 std::vector<Col> cols;
                 std::vector<Variant> linha;
-                for (const char* c : {"CODIGO_ESPECIE_COBRANCA", "OBRIG_APROV_RECEBER_MANUAIS", "OBRIGATORIO_OBJETO_CUSTO"}) {
+                const std::pair<const char*, double> padrao[] = {
+                    {"CODIGO_ESPECIE_COBRANCA", 1}, {"OBRIG_APROV_RECEBER_MANUAIS", 0}, {"OBRIGATORIO_OBJETO_CUSTO", 0}};
+                for (const auto& [c, v] : padrao) {
                     cols.push_back(Col(c, ftFloat));
                     const auto it = parametros.find(QString::fromLatin1(c));
-                    linha.push_back(it == parametros.end() ? Variant(1.0) : it->second);
+                    linha.push_back(it == parametros.end() ? Variant(v) : it->second);
                 }
                 return ScriptAnswer::MakeRows(cols, {linha});
             });
