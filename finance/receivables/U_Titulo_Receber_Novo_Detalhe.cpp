@@ -593,7 +593,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutFinal()
         for (TDBEdit* e : {DBEdit11, DBEdit30, DBEdit12, DBEdit1, DBEdit2, DBEdit14, DBEdit16, DBEdit3, DBEdit15, DBEdit8, DBEdit27, DBEdit17,
                            DBEdit13, DBEdit4, DBEdit5, DBEdit6})
             if (e->CanFocus() && !e->ReadOnly()) {
-                e->SetFocus();
+                ActiveControl(e);
                 break;
             }
     // 26. Boletos, symbols, sales parameters, the follow-up editor.
@@ -705,7 +705,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TObject*)
 {
     if (DBEdit4->Text().trimmed().isEmpty()) {
         MessageDlg(QStringLiteral("Valor deve ser digitado !"), mtError, mbOK);
-        if (DBEdit4->CanFocus()) DBEdit4->SetFocus();
+        if (DBEdit4->CanFocus()) ActiveControl(DBEdit4);
         return;
     }
     if (tela_.Q_Titulo_Receber.State() == dsEdit || tela_.Q_Titulo_Receber.State() == dsInsert) Grava();

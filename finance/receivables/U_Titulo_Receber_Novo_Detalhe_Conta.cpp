@@ -39,7 +39,7 @@ void TF_Titulo_Receber_Novo_Detalhe::RecusaConta(const QString& mensagem)
 {
     MessageDlg(mensagem, mtError, mbOK);
     PesquisarConta = true;
-    if (Showing() && DBEdit17->CanFocus()) DBEdit17->SetFocus();
+    if (DBEdit17->CanFocus()) ActiveControl(DBEdit17);
     Abort();
 }
 

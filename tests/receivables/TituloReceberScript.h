@@ -47,6 +47,8 @@ struct TituloReceberScript {
             const auto it = config.find(col);
             return ScriptAnswer::MakeRows({Col(col)}, {{it == config.end() ? Variant(Null) : it->second}});
         });
+        db.OnContaining(QStringLiteral("NORVA.PKG_NORVA.GET_NO_INSERT"))
+            .Returns({Col("NO_INSERT", ftFloat), Col("NO_UPDATE", ftFloat), Col("NO_DELETE", ftFloat)}, {{0.0, 0.0, 0.0}});
         db.OnContaining(QStringLiteral("select visualizar_titulo_receber from norva_rh.funcionario"))
             .Returns({"VISUALIZAR_TITULO_RECEBER"}, {{1.0}});
         db.OnContaining(QStringLiteral("select alterar_titulo from norva_rh.funcionario")).Do([this](const ExecutedStatement&) {

@@ -33,7 +33,7 @@ protected:
     // The list statement sent by the last open.
     QString Enviado()
     {
-        const ExecutedStatement* st = db->FindLast(QStringLiteral("FROM NORVA_FIN.TITULO_RECEBER T"));
+        const ExecutedStatement* st = db->FindLast(QStringLiteral("JOIN NORVA.EMPRESAS_PERMITIDAS PERM"));
         return st ? st->SQL : QString();
     }
     static bool Ligado(const QString& sql, const QString& trecho) { return sql.contains(QStringLiteral("/*") + trecho + QStringLiteral("(I)*/")); }
@@ -98,7 +98,7 @@ TEST_F(PesquisaTitulos, AKeyShowsThatTitleWhateverTheStatusAndTheScreensOperator
     EXPECT_TRUE(Ligado(sql, QStringLiteral("CRITERIO-U"))) << "the user restriction still applies";
     EXPECT_TRUE(Ligado(sql, QStringLiteral("CRITERIO-E"))) << "the company still applies";
     EXPECT_EQ(tela->cbOperador->Text(), QStringLiteral("="));
-    EXPECT_EQ(db->FindLast(QStringLiteral("FROM NORVA_FIN.TITULO_RECEBER T"))->Param(QStringLiteral("CHAVE")), Variant(8000.0));
+    EXPECT_EQ(db->FindLast(QStringLiteral("JOIN NORVA.EMPRESAS_PERMITIDAS PERM"))->Param(QStringLiteral("CHAVE")), Variant(8000.0));
 }
 
 TEST(CriterioTitulos, OperatorsCaseAndWildcards)
@@ -137,33 +137,33 @@ TEST(CriterioTitulos, BoletoGeradoIsNormalisedAnyCase)
 TEST_F(PesquisaTitulos, ATypedCriterionGetsItsOperatorAndItsTypedParameter)
 {
     Busca(QStringLiteral("Favorecido"), QStringLiteral("Contendo"), QStringLiteral("abc"));
-    const ExecutedStatement* st = db->FindLast(QStringLiteral("FROM NORVA_FIN.TITULO_RECEBER T"));
+    const ExecutedStatement* st = db->FindLast(QStringLiteral("JOIN NORVA.EMPRESAS_PERMITIDAS PERM"));
     ASSERT_NE(st, nullptr);
     EXPECT_TRUE(st->SQL.contains(QStringLiteral("CLI.RAZAO_SOCIAL LIKE :FAVORECIDO")));
     EXPECT_EQ(st->Param(QStringLiteral("FAVORECIDO")), Variant(QStringLiteral("%ABC%")));
 
     Busca(QStringLiteral("Boleto Gerado"), QStringLiteral("="), QStringLiteral("nao"));
-    st = db->FindLast(QStringLiteral("FROM NORVA_FIN.TITULO_RECEBER T"));
+    st = db->FindLast(QStringLiteral("JOIN NORVA.EMPRESAS_PERMITIDAS PERM"));
     EXPECT_EQ(st->Param(QStringLiteral("GERADO")), Variant(QStringLiteral("Não")));
     EXPECT_EQ(tela->Word_Search->Text(), QStringLiteral("Não"));
 
     Busca(QStringLiteral("Valor"), QStringLiteral(">="), QStringLiteral("1234,50"));
-    st = db->FindLast(QStringLiteral("FROM NORVA_FIN.TITULO_RECEBER T"));
+    st = db->FindLast(QStringLiteral("JOIN NORVA.EMPRESAS_PERMITIDAS PERM"));
     EXPECT_TRUE(st->SQL.contains(QStringLiteral("T.VALOR >= :VALOR")));
     EXPECT_EQ(st->Param(QStringLiteral("VALOR")), Variant(1234.5));
 
     Busca(QStringLiteral("Data Vencimento"), QStringLiteral("<"), QStringLiteral("05/03/2026"));
-    st = db->FindLast(QStringLiteral("FROM NORVA_FIN.TITULO_RECEBER T"));
+    st = db->FindLast(QStringLiteral("JOIN NORVA.EMPRESAS_PERMITIDAS PERM"));
     EXPECT_EQ(st->Param(QStringLiteral("DATA_VENCIMENTO")).ToDateTime().value, EncodeDate(2026, 3, 5).value);
 
     Busca(QStringLiteral("Borderô"), QStringLiteral("="), QStringLiteral("x1"));
-    st = db->FindLast(QStringLiteral("FROM NORVA_FIN.TITULO_RECEBER T"));
+    st = db->FindLast(QStringLiteral("JOIN NORVA.EMPRESAS_PERMITIDAS PERM"));
     EXPECT_EQ(st->Param(QStringLiteral("BORDERO")), Variant(0.0)) << "a bordereau that is not a number searches 0";
 }
 
 TEST_F(PesquisaTitulos, AKeyOrDateThatDoesNotConvertStopsTheOpen)
 {
-    const int antes = db->Count(QStringLiteral("FROM NORVA_FIN.TITULO_RECEBER T"));
+    const int antes = db->Count(QStringLiteral("JOIN NORVA.EMPRESAS_PERMITIDAS PERM"));
     for (const auto& [campo, texto] : std::vector<std::pair<QString, QString>>{{QStringLiteral("Chave"), QStringLiteral("12a")},
                                                                               {QStringLiteral("Data Baixa"), QStringLiteral("31/02/2026")},
                                                                               {QStringLiteral("Valor"), QStringLiteral("dez")}}) {
@@ -171,7 +171,7 @@ TEST_F(PesquisaTitulos, AKeyOrDateThatDoesNotConvertStopsTheOpen)
         EXPECT_FALSE(tela->Q_Titulo_Receber.Active());
         EXPECT_EQ(Screen->Cursor(), crDefault) << "the cursor comes back";
     }
-    EXPECT_EQ(db->Count(QStringLiteral("FROM NORVA_FIN.TITULO_RECEBER T")), antes);
+    EXPECT_EQ(db->Count(QStringLiteral("JOIN NORVA.EMPRESAS_PERMITIDAS PERM")), antes);
 }
 
 TEST_F(PesquisaTitulos, ThePeriodSwitchesOnItsStretchWithBothDates)
@@ -183,7 +183,7 @@ TEST_F(PesquisaTitulos, ThePeriodSwitchesOnItsStretchWithBothDates)
     tela->dtInicial->Date(EncodeDate(2026, 1, 1));
     tela->dtFinal->Date(EncodeDate(2026, 1, 31));
     tela->B_PesquisaClick(nullptr);
-    const ExecutedStatement* st = db->FindLast(QStringLiteral("FROM NORVA_FIN.TITULO_RECEBER T"));
+    const ExecutedStatement* st = db->FindLast(QStringLiteral("JOIN NORVA.EMPRESAS_PERMITIDAS PERM"));
     EXPECT_TRUE(Ligado(st->SQL, QStringLiteral("CRITERIO-21")));
     EXPECT_EQ(st->Param(QStringLiteral("DATA_INICIAL")).ToDateTime().value, EncodeDate(2026, 1, 1).value);
     EXPECT_EQ(st->Param(QStringLiteral("DATA_FINAL")).ToDateTime().value, EncodeDate(2026, 1, 31).value);
