@@ -225,7 +225,7 @@ QString SQLInsercaoTitulo()
             cols << QString::fromLatin1(c);
             vals << QString::fromLatin1(v);
         }
-    return QStringLiteral("INSERT /*PRG #4049*/ INTO NORVA_FIN.TITULO_RECEBER (") + cols.join(QStringLiteral(", ")) +
+    return QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER /*PRG #4049*/ (") + cols.join(QStringLiteral(", ")) +
            QStringLiteral(")\nVALUES (") + vals.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
@@ -233,13 +233,13 @@ QString SQLAlteracaoTitulo()
 {
     QStringList sets;
     for (const auto& [c, v] : ColunasGravadas()) sets << QStringLiteral("  %1 = %2").arg(QLatin1String(c), QLatin1String(v));
-    return QStringLiteral("UPDATE /*PRG #4049*/ NORVA_FIN.TITULO_RECEBER SET\n") + sets.join(QStringLiteral(",\n")) +
+    return QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER /*PRG #4049*/ SET\n") + sets.join(QStringLiteral(",\n")) +
            QStringLiteral("\n WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_CHAVE");
 }
 
 QString SQLExclusaoTitulo()
 {
-    return QStringLiteral("DELETE /*PRG #4049*/ FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_CHAVE");
+    return QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER /*PRG #4049*/ WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_CHAVE");
 }
 
 // The link of one title to an invoice (and order): the row updated in place, or

@@ -4,7 +4,9 @@
 // the user's title rights, the company and species look-ups, the title window's own
 // queries (empty) and the save rules' look-ups, each answered neutrally so that a test
 // scripts only what it is about (rules added later win).
+#include "finance/receivables/U_Titulo_Receber_Novo_p.h"
 #include "support/ScriptedDatabase.h"
+#include <algorithm>
 #include <QtCore/QRegularExpression>
 #include <map>
 
@@ -15,6 +17,7 @@ struct TituloReceberScript {
     Variant diasEmissao;                    // p$dias_emissao_titulo_avulso, null: none
     double grupoReceita = 1;                // count of revenue groups of the commitment
     QString alterarTitulo = QStringLiteral("1");
+    bool respondeConfiguracao = true;       // false where another script answers the configuration
 
     static std::vector<Col> ColunasTitulo()
     {
@@ -36,12 +39,20 @@ struct TituloReceberScript {
         for (const char* n : {"DATA_APROVA", "DATA_CRIACAO", "DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL",
                               "DATA_DESCONTO", "DATA_BAIXA", "DATA_INTEGRACAO"})
             c.push_back(Col(n, ftDateTime));
+        // Every other column the writes of the row bind.
+        const QRegularExpression parametro(QStringLiteral(":(\\w+)"));
+        for (const auto* lista : {&titulo_receber::ColunasGravadas(), &titulo_receber::ColunasSoInsercao()})
+            for (const auto& par : *lista) {
+                const QString nome = parametro.match(QString::fromLatin1(par.second)).captured(1);
+                if (std::none_of(c.begin(), c.end(), [&](const Col& x) { return x.Name.compare(nome, Qt::CaseInsensitive) == 0; }))
+                    c.push_back(Col(nome, ftFloat));
+            }
         return c;
     }
 
     void Instala()
     {
-        db.OnRegex(QStringLiteral("^select (\\w+) from norva\\.config_norva$")).Do([this](const ExecutedStatement& st) {
+        if (respondeConfiguracao) db.OnRegex(QStringLiteral("^select (\\w+) from norva\\.config_norva$")).Do([this](const ExecutedStatement& st) {
             const QString col = QRegularExpression(QStringLiteral("^select (\\w+) from"), QRegularExpression::CaseInsensitiveOption)
                                     .match(st.Normalized).captured(1).toUpper();
             const auto it = config.find(col);

@@ -143,7 +143,7 @@ TEST_F(RegrasTitulo, ThePostChecksRunInOrderEachWithItsMessage)
         EXPECT_EQ(t->State(), dsInsert) << "the row stays in insert";
         t->Cancel();
     }
-    EXPECT_EQ(db->Count(QStringLiteral("INSERT /*PRG #4049*/ INTO NORVA_FIN.TITULO_RECEBER")), 0);
+    EXPECT_EQ(db->Count(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER")), 0);
 }
 
 TEST_F(RegrasTitulo, AGoodPostDerivesItsFieldsAndStampsTheApprovalFromTheCreation)
