@@ -98,6 +98,58 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      "SELECT B.*, DECODE(B.ORIGEM, 'A', 'Faturamento', 'Manual') DESCRICAO_ORIGEM\n"
      "  FROM NORVA_FIN.TITULO_RECEBER_BOLETO B WHERE B.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER\n"
      " ORDER BY B.DATA_CRIACAO DESC"},
+    {&TF_Titulo_Receber_Novo_Detalhe::QParametroVenda, "QParametroVenda",
+     "SELECT P.BO_PERMITE_USUARIO_EXCLUIR, P.BO_PERMITE_OUTROS_EXCLUIR, U.USUARIO USUARIO_COBRANCA\n"
+     "  FROM NORVA_VEN.PARAMETROS P\n"
+     "  LEFT JOIN NORVA_VEN.PARAMETROS_USUARIO_COBRANCA U ON U.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND U.USUARIO = :USUARIO\n"
+     " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Comissao_Transferida, "Q_Comissao_Transferida",
+     "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.VALOR\n"
+     "  FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER O, NORVA_FIN.ITEM_CONVERSAO_RECEBER D, NORVA_FIN.TITULO_RECEBER T\n"
+     " WHERE O.SEQUENCIAL_TITULO_RECEBER = :p_sequencial_titulo_origem AND O.TIPO = 'O'\n"
+     "   AND D.ID_CONVERSAO_RECEBER = O.ID_CONVERSAO_RECEBER AND D.TIPO = 'D' AND NVL(D.TRANSFERE_COMISSAO, 0) = 1\n"
+     "   AND T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_RECEBER"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_RetiradaBanco, "Q_RetiradaBanco",
+     "SELECT NORVA_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO(:sequencial_titulo_receber) RETIRADA FROM DUAL"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Conversao, "Q_Conversao",
+     "SELECT C.ID_CONVERSAO_RECEBER, C.DATA, C.ORIGEM, I.TIPO\n"
+     "  FROM NORVA_FIN.CONVERSAO_RECEBER C, NORVA_FIN.ITEM_CONVERSAO_RECEBER I\n"
+     " WHERE I.ID_CONVERSAO_RECEBER = C.ID_CONVERSAO_RECEBER AND I.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Origem, "Q_Origem",
+     "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.VALOR, T.DATA_VENCIMENTO\n"
+     "  FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I, NORVA_FIN.TITULO_RECEBER T\n"
+     " WHERE I.TIPO = 'O' AND T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER\n"
+     "   AND I.ID_CONVERSAO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 50)"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Destino, "Q_Destino",
+     "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.VALOR, T.DATA_VENCIMENTO\n"
+     "  FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I, NORVA_FIN.TITULO_RECEBER T\n"
+     " WHERE I.TIPO = 'D' AND T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER\n"
+     "   AND I.ID_CONVERSAO_RECEBER = :id_conversao_receber"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_VerficaConversao, "Q_VerficaConversao",
+     "SELECT I.* FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I, NORVA_FIN.CONVERSAO_RECEBER C\n"
+     " WHERE C.ID_CONVERSAO_RECEBER = I.ID_CONVERSAO_RECEBER AND C.ORIGEM = 'B' AND I.TIPO = 'D'\n"
+     "   AND I.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoValor, "Q_InstrucaoValor",
+     "SELECT I.* FROM NORVA_FIN.INSTRUCAO_TITULO I, NORVA_FIN.INSTRUCAO_COBRANCA C\n"
+     " WHERE C.CODIGO_INSTRUCAO = I.CODIGO_INSTRUCAO_COBRANCA AND C.CAMPO_MODIFICACAO = 'V' AND C.TIPO_COMPLEMENTO = 'N'\n"
+     "   AND C.ATUALIZA_TITULO = 1 AND I.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber\n"
+     "   AND EXISTS (SELECT 1 FROM NORVA_FIN.TITULO_RECEBER_BOLETO B WHERE B.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER)"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_OrigemSerasa, "Q_OrigemSerasa",
+     "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.VALOR\n"
+     "  FROM NORVA_FIN.SERASA_PEFIN_TITULO S, NORVA_FIN.SERASA_PEFIN_TITULO X, NORVA_FIN.TITULO_RECEBER T\n"
+     " WHERE S.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER AND X.ID_SERASA_PEFIN_ITEM = S.ID_SERASA_PEFIN_ITEM\n"
+     "   AND T.SEQUENCIAL_TITULO_RECEBER = X.SEQUENCIAL_TITULO_RECEBER"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_BoletoSerasa, "Q_BoletoSerasa",
+     "SELECT I.* FROM NORVA_FIN.SERASA_PEFIN_ITEM I\n"
+     " WHERE I.ID_SERASA_PEFIN_ITEM IN (SELECT S.ID_SERASA_PEFIN_ITEM FROM NORVA_FIN.SERASA_PEFIN_TITULO S\n"
+     "                                   WHERE S.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER)"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Cotacao, "Q_Cotacao",
+     "SELECT :VALOR_TOTAL - NVL(:VALOR_LIQUIDO_E1, 0) - NVL(:VALOR_LIQUIDO_E2, 0) VALOR_ABERTO_CONTRATO,\n"
+     "       NVL(:VALOR_LIQUIDO_E1, 0) + NVL(:VALOR_LIQUIDO_E2, 0) VALOR_LIQUIDADO_CONTRATO,\n"
+     "       NVL((SELECT MAX(IV.VALOR) FROM NORVA_FIN.INDICE_VALOR IV WHERE IV.CODIGO_INDICE = :CODIGO_INDICE AND IV.DATA = :HOJE),\n"
+     "           :COTACAO_HOJE) COTACAO_HOJE,\n"
+     "       CASE WHEN :ORIGEM = 'F' THEN :VALOR ELSE :VALOR_TOTAL END VALOR_BASE, :SEQUENCIAL_TITULO_RECEBER SEQUENCIAL_TITULO_RECEBER\n"
+     "  FROM DUAL"},
 };
 
 // A cached-update writer: insert of the columns, update of `altera` (all when empty),
@@ -150,8 +202,14 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                      {"ID_TITULO_RECEBER_BOLETO", "SEQUENCIAL_TITULO_RECEBER", "BOLETO_IMPRESSO", "USUARIO_CRIACAO", "DATA_CRIACAO",
                       "ORIGEM", "VALOR_BOLETO"},
                      {});
+    MontaAtualizacao(Upd_BoletoSerasa, "Upd_BoletoSerasa", "NORVA_FIN.SERASA_PEFIN_ITEM", "ID_SERASA_PEFIN_ITEM",
+                     {"ID_SERASA_PEFIN_ITEM", "BOLETO_IMPRESSO", "NOME_ARQUIVO", "LINHA_DIGITAVEL", "LINHA_INSTRUCAO_1", "LINHA_INSTRUCAO_2",
+                      "LINHA_INSTRUCAO_3", "LINHA_INSTRUCAO_4", "LINHA_INSTRUCAO_5", "LINHA_INSTRUCAO_6", "LINHA_INSTRUCAO_7",
+                      "LINHA_INSTRUCAO_8", "LOCAL_PAGAMENTO"},
+                     {});
     const std::pair<TQuery*, TUpdateSQL*> cacheadas[] = {{&Q_Instrucao, &Upd_Instrucao}, {&Q_Observacao, &Upd_Observacao},
-                                                        {&Q_Comentario, &Upd_Comentario}, {&qryTituloReceberBoleto, &updTituloReceberBoleto}};
+                                                        {&Q_Comentario, &Upd_Comentario}, {&qryTituloReceberBoleto, &updTituloReceberBoleto},
+                                                        {&Q_BoletoSerasa, &Upd_BoletoSerasa}};
     for (const auto& [q, u] : cacheadas) {
         q->CachedUpdates(true);
         q->UpdateObject(u);
@@ -229,7 +287,7 @@ std::vector<TQuery*> TF_Titulo_Receber_Novo_Detalhe::Consultas()
 
 std::vector<TUpdateSQL*> TF_Titulo_Receber_Novo_Detalhe::Atualizacoes()
 {
-    return {&Upd_Instrucao, &Upd_Observacao, &Upd_Comentario, &updTituloReceberBoleto};
+    return {&Upd_Instrucao, &Upd_Observacao, &Upd_Comentario, &updTituloReceberBoleto, &Upd_BoletoSerasa};
 }
 
 bool TF_Titulo_Receber_Novo_Detalhe::EntradaNotaAberta() const

@@ -124,6 +124,18 @@ public:
     TQuery Q_HistCancelamentoBaixa{QStringLiteral("Data_Base")};
     TQuery qryTituloReceberBoleto{QStringLiteral("Data_Base")};
     TUpdateSQL updTituloReceberBoleto;
+    TQuery QParametroVenda{QStringLiteral("Data_Base")};
+    TQuery Q_Comissao_Transferida{QStringLiteral("Data_Base")};
+    TQuery Q_RetiradaBanco{QStringLiteral("Data_Base")};
+    TQuery Q_Conversao{QStringLiteral("Data_Base")};
+    TQuery Q_Origem{QStringLiteral("Data_Base")};
+    TQuery Q_Destino{QStringLiteral("Data_Base")};
+    TQuery Q_VerficaConversao{QStringLiteral("Data_Base")};
+    TQuery Q_InstrucaoValor{QStringLiteral("Data_Base")};
+    TQuery Q_OrigemSerasa{QStringLiteral("Data_Base")};
+    TQuery Q_BoletoSerasa{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_BoletoSerasa;
+    TQuery Q_Cotacao{QStringLiteral("Data_Base")};
     // Every statement of the form, for the checks on the stand-in.
     std::vector<TQuery*> Consultas();
     std::vector<TUpdateSQL*> Atualizacoes();

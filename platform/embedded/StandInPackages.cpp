@@ -1046,6 +1046,10 @@ void RegisterReceivableTitleRoutines(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.VALOR_TITULO_LUCRO_PERDA"), 2, [coluna](sqlite3* h, const std::vector<Variant>& a) {
         return coluna(h, "SELECT VALOR + NVL(VALOR_LUCRO_PERDA, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
     });
+    // The demo's banks keep no title withdrawn from them.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO"), 1, [](sqlite3*, const std::vector<Variant>& a) {
+        return a[0].IsNullOrEmpty() ? Variant(Null) : Variant(0.0);
+    });
     RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"), 1, [coluna](sqlite3* h, const std::vector<Variant>& a) {
         return coluna(h, "SELECT COUNT(*) V FROM NORVA_FIS.CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL_PAI = :T", a[0]);
     });
