@@ -86,6 +86,9 @@ public:
     int plano_contas_unificado = 0;
     int BoletosNovos = 0;
     QString ImprimeVisualiza;
+    TDateTime ImpressaoBoletoDataBase;
+    QString ImpressaoBoletoJustificativa;
+    int ImpressaoBoletoValorDocumento = 0;
 
     // ---- data ----
     TQuery Q_Empresa{QStringLiteral("Data_Base")};

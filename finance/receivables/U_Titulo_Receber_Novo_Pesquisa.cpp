@@ -15,6 +15,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Tela.h"
 
 namespace titulo_receber {
 
@@ -213,6 +214,8 @@ void TF_Titulo_Receber_Novo::CompletaCriterioDigitado()
     const TCriterioTitulo& c = Criterios()[size_t(posicao)];
     const QString trecho = NomeTrecho(posicao);
     const QString operador = cbOperador->Text();
+    // The operator is pasted into the statement: only the field's own operators pass.
+    if (!OperadoresDoCampo(campo).contains(operador)) MensagemEAborta(QStringLiteral("Operador inválido!"), mtWarning);
     HabilitaTrechosSQL(q, {trecho}, true);
     q.SQL.Text(AplicaOperadorCriterio(q.SQL.Text(), trecho, operador));
     const QString texto = TextoCriterio(campo, Word_Search->Text(), rgCaixa->ItemIndex(), operador);

@@ -172,3 +172,26 @@ TEST_F(TituloReceberEmbutido, KeptTitlesAreLinkedToTheInvoiceUpdatingOrInserting
               (QStringList{QStringLiteral("8501:-1"), QStringLiteral("8502:-1")}))
         << "the existing row is updated (order 0 as null), the missing one inserted";
 }
+
+TEST_F(TituloReceberEmbutido, ARefusedSaveWritesNothingAndKeepsTheTitleBeingKeyed)
+{
+    ModalScript modal;
+    TF_Titulo_Receber_Novo tela(nullptr);
+    tela.Q_Titulo_Receber.Open();
+    bool inserindo = false;
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& f) {
+        auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+        TQuery& t = tela.Q_Titulo_Receber;
+        t.FieldValues(QStringLiteral("NUMERO_TITULO"), QStringLiteral("R-1"));
+        t.FieldValues(QStringLiteral("VALOR"), 10.0);
+        t.FieldValues(QStringLiteral("CODIGO_EMPENHO"), 16.0); // an expense commitment
+        dialogs.Expect(QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"));
+        EXPECT_ANY_THROW(d.Grava());
+        inserindo = t.State() == dsInsert;
+        dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        return mrCancel;
+    });
+    tela.B_Novo->Click();
+    EXPECT_TRUE(inserindo) << "the refused title stays being keyed";
+    EXPECT_TRUE(demo.Valores(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'R-1'")).isEmpty());
+}

@@ -255,3 +255,19 @@ TEST_F(PesquisaTitulos, TheInvoiceLinksAreOneBlockPerKeptTitleWithAZeroOrderAsNu
     EXPECT_EQ(blocos[0]->Param(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")), Variant(77.0));
     EXPECT_TRUE(blocos[0]->Param(QStringLiteral("SEQUENCIAL_PEDIDO")).IsNull());
 }
+
+TEST_F(PesquisaTitulos, AnOperatorNotOfferedForTheFieldIsRefusedBeforeTheStatement)
+{
+    const int antes = db->Count(QStringLiteral("JOIN NORVA.EMPRESAS_PERMITIDAS PERM"));
+    for (const char* operador : {"= 1 OR 1 =", "Contendo"}) {
+        SCOPED_TRACE(operador);
+        tela->cbCampo->ItemIndex(tela->cbCampo->Items().IndexOf(QString::fromLatin1(operador) == QLatin1String("Contendo") ? QStringLiteral("Valor")
+                                                                                                                       : QStringLiteral("Favorecido")));
+        tela->cbCampoChange(nullptr);
+        tela->cbOperador->Text(QString::fromLatin1(operador));
+        tela->Word_Search->Text(QStringLiteral("10"));
+        dialogs.Expect(QStringLiteral("Operador inválido!"));
+        EXPECT_THROW(tela->B_PesquisaClick(nullptr), EAbort);
+    }
+    EXPECT_EQ(db->Count(QStringLiteral("JOIN NORVA.EMPRESAS_PERMITIDAS PERM")), antes) << "nothing was sent";
+}
