@@ -1,40 +1,294 @@
+// The title window: its data, its creation and the showing that lays it out for the
+// title in hand (origin, right, approval state, configuration), its closing and the
+// instalment command.
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_p.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Tela.h"
+
+using namespace titulo_receber;
 
 namespace {
 const char* const kDescricaoTituloReceberNovoDetalhe =
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.dfm.inc"
     ;
+
+struct TConsultaDetalhe {
+    TQuery TF_Titulo_Receber_Novo_Detalhe::*consulta;
+    const char* nome;
+    const char* sql;
+};
+const TConsultaDetalhe kConsultasDetalhe[] = {
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Baixa, "Q_Baixa",
+     "SELECT R.DATA_RECEBIMENTO DATA, R.VALOR_RECEBIDO VALOR, R.CODIGO_INDICE, 'Recebimento' TIPO\n"
+     "  FROM NORVA_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+     "UNION ALL\n"
+     "SELECT T.DATA_BAIXA DATA, T.VALOR_RECEBIDO VALOR, T.CODIGO_INDICE, 'Baixa' TIPO\n"
+     "  FROM NORVA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :sequencial AND T.DATA_BAIXA IS NOT NULL"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Bordero, "Q_Bordero",
+     "SELECT B.*, (SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER X WHERE X.SEQUENCIAL_BORDERO = B.SEQUENCIAL_BORDERO) QTDE_TITULOS\n"
+     "  FROM NORVA_FIN.BORDERO B\n"
+     " WHERE B.SEQUENCIAL_BORDERO = :SEQUENCIAL\n"
+     "   AND EXISTS (SELECT 1 FROM NORVA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER\n"
+     "                  AND T.SEQUENCIAL_BORDERO = B.SEQUENCIAL_BORDERO)"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Instrucao, "Q_Instrucao",
+     "SELECT I.*, C.DESCRICAO DESCRICAO_INSTRUCAO, C.CAMPO_MODIFICACAO\n"
+     "  FROM NORVA_FIN.INSTRUCAO_TITULO I\n"
+     "  LEFT JOIN NORVA_FIN.INSTRUCAO_COBRANCA C ON C.CODIGO_INSTRUCAO = I.CODIGO_INSTRUCAO_COBRANCA\n"
+     " WHERE I.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+     " ORDER BY I.DATA_CRIACAO, I.SEQUENCIAL_INSTRUCAO_RECEBER"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Observacao, "Q_Observacao",
+     "SELECT ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, OBSERVACAO1 DIA, OBSERVACAO2 N_NOTA, OBSERVACAO3 SERIE,\n"
+     "       OBSERVACAO4 VALOR\n"
+     "  FROM NORVA_FIN.TITULO_RECEBER_OBSERVACAO WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Comentario, "Q_Comentario",
+     "SELECT ID_COMENTARIO_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER, SUBSTR(COMENTARIO, 1, 200) COMENTARIO_RESUMO, COMENTARIO,\n"
+     "       ID_OCORRENCIA_TITULO_RECEBER, DATA_OCORRENCIA, USUARIO, SEQUENCIAL_CHEQUE_PRE, DATA_PROX_OCORRENCIA\n"
+     "  FROM NORVA_FIN.COMENTARIO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER\n"
+     " ORDER BY DATA_OCORRENCIA DESC"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Parametros, "Q_Parametros",
+     "SELECT CODIGO_ESPECIE_COBRANCA, JUROS_MORA, OBRIG_APROV_RECEBER_MANUAIS FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Parametro, "Q_Parametro",
+     "SELECT * FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_ParametrosVenda, "Q_ParametrosVenda",
+     "SELECT DESCONTO_ABATIMENTO_BOLETO, CODIGO_INSTRUCAO_CANCELAMENTO FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Documento, "Q_Documento",
+     "SELECT NUMERO_DOCUMENTO FROM NORVA_FIN.V_RELACIONAMENTO_TITULO_RECEB WHERE SEQUENCIAL_TITULO_RECEBER = :Sequencial"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_ConfigNorva, "Q_ConfigNorva",
+     "SELECT C.CONTA_MOEDA_INTERNACIONAL,\n"
+     "       (SELECT MIN(R.CODIGO_INDICE) FROM NORVA_FIN.RECEBIMENTO_TITULO R\n"
+     "         WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber AND R.CODIGO_INDICE <> C.MOEDA_NACIONAL) MOEDA_INTERNACIONAL1,\n"
+     "       (SELECT MAX(R.CODIGO_INDICE) FROM NORVA_FIN.RECEBIMENTO_TITULO R\n"
+     "         WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber AND R.CODIGO_INDICE <> C.MOEDA_NACIONAL) MOEDA_INTERNACIONAL2\n"
+     "  FROM NORVA.CONFIG_NORVA C"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Resumo, "Q_Resumo",
+     "SELECT NVL(SUM(R.VALOR_RECEBIDO), 0) LIQUIDADO,\n"
+     "       NVL(SUM(CASE WHEN R.CODIGO_INDICE = :moeda_internacional1 THEN R.VALOR_RECEBIDO END), 0) LIQUIDADO_MOEDA1,\n"
+     "       NVL(SUM(CASE WHEN R.CODIGO_INDICE = :moeda_internacional2 THEN R.VALOR_RECEBIDO END), 0) LIQUIDADO_MOEDA2\n"
+     "  FROM NORVA_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_ContaContabil, "Q_ContaContabil",
+     "SELECT C.CODIGO_CONTA_CONTABIL codigo_conta_contabil, C.CONTA conta, NVL(C.POSSUI_CENTRO_CUSTO, 0) possui_centro_custo,\n"
+     "       (SELECT COUNT(*) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) possui_objeto_custo,\n"
+     "       CASE WHEN (SELECT COUNT(*) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) = 1\n"
+     "            THEN (SELECT MAX(X.CODIGO_OBJETO_CUSTO) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X\n"
+     "                   WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) END codigo_objeto_custo,\n"
+     "       CASE WHEN (SELECT COUNT(*) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) = 1\n"
+     "            THEN (SELECT MAX(O.DESCRICAO) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X, NORVA_GER.OBJETO_CUSTO O\n"
+     "                   WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL AND O.CODIGO_OBJETO_CUSTO = X.CODIGO_OBJETO_CUSTO) END descricao_objeto_custo\n"
+     "  FROM NORVA_GER.EMPENHO E, NORVA_FIS.CONTA_CONTABIL C\n"
+     " WHERE E.CODIGO_EMPENHO = :codigo_empenho AND C.CONTA = E.CODIGO_EMPENHO\n"
+     "   AND (C.CODIGO_EMPRESA = :codigo_empresa\n"
+     "        OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa))"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Comissao, "Q_Comissao",
+     "SELECT V.*, R.RAZAO_SOCIAL NOME_AGENTE\n"
+     "  FROM NORVA_FIN.V_TITULO_CONTA_CORRENTE_AGENTE V\n"
+     "  LEFT JOIN NORVA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = V.CODIGO_REPRESENTANTE\n"
+     " WHERE V.SEQUENCIAL_TITULO_RECEBER = :CHAVE"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_HistCancelamentoBaixa, "Q_HistCancelamentoBaixa",
+     "SELECT * FROM NORVA_FIN.V_CANCELAMENTO_TIT_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"},
+    {&TF_Titulo_Receber_Novo_Detalhe::qryTituloReceberBoleto, "qryTituloReceberBoleto",
+     "SELECT B.*, DECODE(B.ORIGEM, 'A', 'Faturamento', 'Manual') DESCRICAO_ORIGEM\n"
+     "  FROM NORVA_FIN.TITULO_RECEBER_BOLETO B WHERE B.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER\n"
+     " ORDER BY B.DATA_CRIACAO DESC"},
+    {&TF_Titulo_Receber_Novo_Detalhe::QParametroVenda, "QParametroVenda",
+     "SELECT P.BO_PERMITE_USUARIO_EXCLUIR, P.BO_PERMITE_OUTROS_EXCLUIR, U.USUARIO USUARIO_COBRANCA\n"
+     "  FROM NORVA_VEN.PARAMETROS P\n"
+     "  LEFT JOIN NORVA_VEN.PARAMETROS_USUARIO_COBRANCA U ON U.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND U.USUARIO = :USUARIO\n"
+     " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Comissao_Transferida, "Q_Comissao_Transferida",
+     "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.VALOR\n"
+     "  FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER O, NORVA_FIN.ITEM_CONVERSAO_RECEBER D, NORVA_FIN.TITULO_RECEBER T\n"
+     " WHERE O.SEQUENCIAL_TITULO_RECEBER = :p_sequencial_titulo_origem AND O.TIPO = 'O'\n"
+     "   AND D.ID_CONVERSAO_RECEBER = O.ID_CONVERSAO_RECEBER AND D.TIPO = 'D' AND NVL(D.TRANSFERE_COMISSAO, 0) = 1\n"
+     "   AND T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_RECEBER"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_RetiradaBanco, "Q_RetiradaBanco",
+     "SELECT NORVA_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO(:sequencial_titulo_receber) RETIRADA FROM DUAL"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Conversao, "Q_Conversao",
+     "SELECT C.ID_CONVERSAO_RECEBER, C.DATA, C.ORIGEM, I.TIPO\n"
+     "  FROM NORVA_FIN.CONVERSAO_RECEBER C, NORVA_FIN.ITEM_CONVERSAO_RECEBER I\n"
+     " WHERE I.ID_CONVERSAO_RECEBER = C.ID_CONVERSAO_RECEBER AND I.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Origem, "Q_Origem",
+     "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.VALOR, T.DATA_VENCIMENTO\n"
+     "  FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I, NORVA_FIN.TITULO_RECEBER T\n"
+     " WHERE I.TIPO = 'O' AND T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER\n"
+     "   AND I.ID_CONVERSAO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 50)"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Destino, "Q_Destino",
+     "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.VALOR, T.DATA_VENCIMENTO\n"
+     "  FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I, NORVA_FIN.TITULO_RECEBER T\n"
+     " WHERE I.TIPO = 'D' AND T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER\n"
+     "   AND I.ID_CONVERSAO_RECEBER = :id_conversao_receber"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_VerficaConversao, "Q_VerficaConversao",
+     "SELECT I.* FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER I, NORVA_FIN.CONVERSAO_RECEBER C\n"
+     " WHERE C.ID_CONVERSAO_RECEBER = I.ID_CONVERSAO_RECEBER AND C.ORIGEM = 'B' AND I.TIPO = 'D'\n"
+     "   AND I.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoValor, "Q_InstrucaoValor",
+     "SELECT I.* FROM NORVA_FIN.INSTRUCAO_TITULO I, NORVA_FIN.INSTRUCAO_COBRANCA C\n"
+     " WHERE C.CODIGO_INSTRUCAO = I.CODIGO_INSTRUCAO_COBRANCA AND C.CAMPO_MODIFICACAO = 'V' AND C.TIPO_COMPLEMENTO = 'N'\n"
+     "   AND C.ATUALIZA_TITULO = 1 AND I.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber\n"
+     "   AND EXISTS (SELECT 1 FROM NORVA_FIN.TITULO_RECEBER_BOLETO B WHERE B.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER)"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_OrigemSerasa, "Q_OrigemSerasa",
+     "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.VALOR\n"
+     "  FROM NORVA_FIN.SERASA_PEFIN_TITULO S, NORVA_FIN.SERASA_PEFIN_TITULO X, NORVA_FIN.TITULO_RECEBER T\n"
+     " WHERE S.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER AND X.ID_SERASA_PEFIN_ITEM = S.ID_SERASA_PEFIN_ITEM\n"
+     "   AND T.SEQUENCIAL_TITULO_RECEBER = X.SEQUENCIAL_TITULO_RECEBER"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_BoletoSerasa, "Q_BoletoSerasa",
+     "SELECT I.* FROM NORVA_FIN.SERASA_PEFIN_ITEM I\n"
+     " WHERE I.ID_SERASA_PEFIN_ITEM IN (SELECT S.ID_SERASA_PEFIN_ITEM FROM NORVA_FIN.SERASA_PEFIN_TITULO S\n"
+     "                                   WHERE S.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER)"},
+    {&TF_Titulo_Receber_Novo_Detalhe::Q_Cotacao, "Q_Cotacao",
+     "SELECT :VALOR_TOTAL - NVL(:VALOR_LIQUIDO_E1, 0) - NVL(:VALOR_LIQUIDO_E2, 0) VALOR_ABERTO_CONTRATO,\n"
+     "       NVL(:VALOR_LIQUIDO_E1, 0) + NVL(:VALOR_LIQUIDO_E2, 0) VALOR_LIQUIDADO_CONTRATO,\n"
+     "       NVL((SELECT MAX(IV.VALOR) FROM NORVA_FIN.INDICE_VALOR IV WHERE IV.CODIGO_INDICE = :CODIGO_INDICE AND IV.DATA = :HOJE),\n"
+     "           :COTACAO_HOJE) COTACAO_HOJE,\n"
+     "       CASE WHEN :ORIGEM = 'F' THEN :VALOR ELSE :VALOR_TOTAL END VALOR_BASE, :SEQUENCIAL_TITULO_RECEBER SEQUENCIAL_TITULO_RECEBER\n"
+     "  FROM DUAL"},
+};
+
+// A cached-update writer: insert of the columns, update of `altera` (all when empty),
+// delete by the key.
+void MontaAtualizacao(TUpdateSQL& u, const char* nome, const char* tabela, const char* chave, const QStringList& colunas,
+                      const QStringList& parametros, const QStringList& altera = {})
+{
+    u.Name(QString::fromLatin1(nome));
+    QStringList vals, sets;
+    for (int i = 0; i < colunas.size(); ++i) {
+        vals << QLatin1Char(':') + parametros.value(i, colunas[i]);
+        if ((altera.isEmpty() && colunas[i] != QLatin1String(chave)) || altera.contains(colunas[i]))
+            sets << colunas[i] + QStringLiteral(" = :") + parametros.value(i, colunas[i]);
+    }
+    const QString t = QString::fromLatin1(tabela), k = QString::fromLatin1(chave);
+    u.InsertSQL.Text(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, colunas.join(QStringLiteral(", ")), vals.join(QStringLiteral(", "))));
+    u.ModifySQL.Text(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :OLD_%3").arg(t, sets.join(QStringLiteral(", ")), k));
+    u.DeleteSQL.Text(QStringLiteral("DELETE FROM %1 WHERE %2 = :OLD_%2").arg(t, k));
+}
+
+const QStringList kOrigensSemMensalidades{QStringLiteral("Diversos"), QStringLiteral("Previsões"), QStringLiteral("Faturamento"),
+                                          QStringLiteral("Contrato"), QStringLiteral("Adiantamento"), QStringLiteral("Conversão")};
 } // namespace
 
 std::function<bool()> TF_Titulo_Receber_Novo_Detalhe::LeTituloDevolucao;
+std::function<const TDataSet*()> TF_Titulo_Receber_Novo_Detalhe::LeNotaFaturada;
+std::function<const TDataSet*()> TF_Titulo_Receber_Novo_Detalhe::LeNotaAvulsa;
 
 bool TF_Titulo_Receber_Novo_Detalhe::titulo_devolucao() { return LeTituloDevolucao && LeTituloDevolucao(); }
 
 TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber_Novo& tela)
     : TF_DetailGrid2(&tela), tela_(tela)
 {
+    for (const TConsultaDetalhe& c : kConsultasDetalhe) {
+        (this->*c.consulta).Name(QString::fromLatin1(c.nome));
+        (this->*c.consulta).SQL.Text(QString::fromUtf8(c.sql));
+    }
+    MontaAtualizacao(Upd_Instrucao, "Upd_Instrucao", "NORVA_FIN.INSTRUCAO_TITULO", "SEQUENCIAL_INSTRUCAO_RECEBER",
+                     {"SEQUENCIAL_INSTRUCAO_RECEBER", "CODIGO_INSTRUCAO_COBRANCA", "SEQUENCIAL_TITULO_RECEBER", "DATA", "USUARIO",
+                      "COMPLEMENTO", "OBSERVACAO", "DATA_CRIACAO"},
+                     {}, {QStringLiteral("OBSERVACAO")});
+    MontaAtualizacao(Upd_Observacao, "Upd_Observacao", "NORVA_FIN.TITULO_RECEBER_OBSERVACAO", "ID_TITULO_RECEBER_OBSERVACAO",
+                     {"ID_TITULO_RECEBER_OBSERVACAO", "SEQUENCIAL_TITULO_RECEBER", "OBSERVACAO1", "OBSERVACAO2", "OBSERVACAO3", "OBSERVACAO4"},
+                     {"ID_TITULO_RECEBER_OBSERVACAO", "SEQUENCIAL_TITULO_RECEBER", "DIA", "N_NOTA", "SERIE", "VALOR"});
+    MontaAtualizacao(Upd_Comentario, "Upd_Comentario", "NORVA_FIN.COMENTARIO_TITULO_RECEBER", "ID_COMENTARIO_TITULO_RECEBER",
+                     {"ID_COMENTARIO_TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER", "COMENTARIO", "ID_OCORRENCIA_TITULO_RECEBER",
+                      "DATA_OCORRENCIA", "USUARIO", "SEQUENCIAL_CHEQUE_PRE", "DATA_PROX_OCORRENCIA"},
+                     {});
+    MontaAtualizacao(updTituloReceberBoleto, "updTituloReceberBoleto", "NORVA_FIN.TITULO_RECEBER_BOLETO", "ID_TITULO_RECEBER_BOLETO",
+                     {"ID_TITULO_RECEBER_BOLETO", "SEQUENCIAL_TITULO_RECEBER", "BOLETO_IMPRESSO", "USUARIO_CRIACAO", "DATA_CRIACAO",
+                      "ORIGEM", "VALOR_BOLETO"},
+                     {});
+    MontaAtualizacao(Upd_BoletoSerasa, "Upd_BoletoSerasa", "NORVA_FIN.SERASA_PEFIN_ITEM", "ID_SERASA_PEFIN_ITEM",
+                     {"ID_SERASA_PEFIN_ITEM", "BOLETO_IMPRESSO", "NOME_ARQUIVO", "LINHA_DIGITAVEL", "LINHA_INSTRUCAO_1", "LINHA_INSTRUCAO_2",
+                      "LINHA_INSTRUCAO_3", "LINHA_INSTRUCAO_4", "LINHA_INSTRUCAO_5", "LINHA_INSTRUCAO_6", "LINHA_INSTRUCAO_7",
+                      "LINHA_INSTRUCAO_8", "LOCAL_PAGAMENTO"},
+                     {});
+    const std::pair<TQuery*, TUpdateSQL*> cacheadas[] = {{&Q_Instrucao, &Upd_Instrucao}, {&Q_Observacao, &Upd_Observacao},
+                                                        {&Q_Comentario, &Upd_Comentario}, {&qryTituloReceberBoleto, &updTituloReceberBoleto},
+                                                        {&Q_BoletoSerasa, &Upd_BoletoSerasa}};
+    for (const auto& [q, u] : cacheadas) {
+        q->CachedUpdates(true);
+        q->UpdateObject(u);
+    }
+    Ds_Comentario.Name(QStringLiteral("Ds_Comentario"));
+    Ds_Comentario.DataSet(&Q_Comentario);
+
     TFormBuilder(*this, QString::fromUtf8(kDescricaoTituloReceberNovoDetalhe),
                  QStringLiteral("finance/receivables/U_Titulo_Receber_Novo_Detalhe.dfm"),
                  {{QStringLiteral("DS_Titulo_Receber"), &tela.DS_Titulo_Receber}})
-        .Bind(QStringLiteral("AdrockDBRadioGroup1"), AdrockDBRadioGroup1)
-        .Bind(QStringLiteral("DBEdit_Numero"), DBEdit_Numero)
-        .Bind(QStringLiteral("DBEdit_Valor"), DBEdit_Valor)
-        .Bind(QStringLiteral("DBEdit_Vencimento"), DBEdit_Vencimento);
+        .Bind(QStringLiteral("DBEdit1"), DBEdit1).Bind(QStringLiteral("DBEdit2"), DBEdit2).Bind(QStringLiteral("b_cliente"), b_cliente)
+        .Bind(QStringLiteral("Label32"), Label32).Bind(QStringLiteral("lbEmpenho"), lbEmpenho).Bind(QStringLiteral("DBEdit3"), DBEdit3)
+        .Bind(QStringLiteral("b_empenho"), b_empenho).Bind(QStringLiteral("DBEdit15"), DBEdit15)
+        .Bind(QStringLiteral("b_objeto_custo"), b_objeto_custo).Bind(QStringLiteral("DBEdit27"), DBEdit27)
+        .Bind(QStringLiteral("b_banco"), b_banco).Bind(QStringLiteral("lbContaCorrente"), lbContaCorrente)
+        .Bind(QStringLiteral("DBEdit17"), DBEdit17).Bind(QStringLiteral("b_conta_corrente"), b_conta_corrente)
+        .Bind(QStringLiteral("DBEditNomeConta"), DBEditNomeConta).Bind(QStringLiteral("Panel8"), Panel8)
+        .Bind(QStringLiteral("DBEdit30"), DBEdit30).Bind(QStringLiteral("b_empresa"), b_empresa).Bind(QStringLiteral("DBEdit11"), DBEdit11)
+        .Bind(QStringLiteral("b_Local"), b_Local).Bind(QStringLiteral("DBEdit12"), DBEdit12).Bind(QStringLiteral("B_Especie"), B_Especie)
+        .Bind(QStringLiteral("DBEdit16"), DBEdit16).Bind(QStringLiteral("b_representante"), b_representante)
+        .Bind(QStringLiteral("DBEdit8"), DBEdit8).Bind(QStringLiteral("b_Especie_Cobranca"), b_Especie_Cobranca)
+        .Bind(QStringLiteral("DBEdit14"), DBEdit14).Bind(QStringLiteral("b_emitente"), b_emitente)
+        .Bind(QStringLiteral("edtCedente"), edtCedente).Bind(QStringLiteral("btnCedente"), btnCedente)
+        .Bind(QStringLiteral("AdrockDBRadioGroup1"), AdrockDBRadioGroup1).Bind(QStringLiteral("lbEmissao"), lbEmissao)
+        .Bind(QStringLiteral("AdrockDBDateTimeEdit1"), AdrockDBDateTimeEdit1).Bind(QStringLiteral("DBDateEdit2"), DBDateEdit2)
+        .Bind(QStringLiteral("DBDateEdit3"), DBDateEdit3).Bind(QStringLiteral("DBEdit4"), DBEdit4).Bind(QStringLiteral("DBEdit5"), DBEdit5)
+        .Bind(QStringLiteral("DBEdit6"), DBEdit6).Bind(QStringLiteral("DBEdit7"), DBEdit7).Bind(QStringLiteral("DBDateEdit4"), DBDateEdit4)
+        .Bind(QStringLiteral("DBEdit9"), DBEdit9).Bind(QStringLiteral("DBEdit13"), DBEdit13).Bind(QStringLiteral("b_indice"), b_indice)
+        .Bind(QStringLiteral("pnlCotacaoDia"), pnlCotacaoDia).Bind(QStringLiteral("lbCifraValor"), lbCifraValor)
+        .Bind(QStringLiteral("pnNotaEntrada"), pnNotaEntrada).Bind(QStringLiteral("pnlFechamentoCambio"), pnlFechamentoCambio)
+        .Bind(QStringLiteral("pnlSituacaoAprovacao"), pnlSituacaoAprovacao)
+        .Bind(QStringLiteral("pnlComissaoTransferida"), pnlComissaoTransferida).Bind(QStringLiteral("b_parcela"), b_parcela)
+        .Bind(QStringLiteral("btnVisualiza"), btnVisualiza).Bind(QStringLiteral("btnEnvia"), btnEnvia)
+        .Bind(QStringLiteral("btnAtualizar"), btnAtualizar).Bind(QStringLiteral("btnComplementar"), btnComplementar)
+        .Bind(QStringLiteral("btnSubstituir"), btnSubstituir).Bind(QStringLiteral("PageControl1"), PageControl1)
+        .Bind(QStringLiteral("TabSheet1"), TabSheet1).Bind(QStringLiteral("TabSheet5"), TabSheet5).Bind(QStringLiteral("TabBoleto"), TabBoleto)
+        .Bind(QStringLiteral("TabSheet4"), TabSheet4).Bind(QStringLiteral("TabSheet2"), TabSheet2)
+        .Bind(QStringLiteral("TabConversao"), TabConversao).Bind(QStringLiteral("TabSerasa"), TabSerasa)
+        .Bind(QStringLiteral("TabSheet7"), TabSheet7).Bind(QStringLiteral("TabSheet3"), TabSheet3).Bind(QStringLiteral("TabSheet6"), TabSheet6)
+        .Bind(QStringLiteral("TabSheet8"), TabSheet8).Bind(QStringLiteral("TabSheet9"), TabSheet9);
     Name(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
-    AdrockDBRadioGroup1->Values().Assign(
-        QStringList{QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("F"), QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("O")});
+    // The origin items: "Mensalidades" only for academic installations.
+    const bool academico = Numero(LeConfiguracao(QStringLiteral("UTILIZA_ACADEMICO"))) == 1;
+    QStringList itens = kOrigensSemMensalidades, valores{QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("F"),
+                                                          QStringLiteral("T"), QStringLiteral("A"), QStringLiteral("O")};
+    if (academico) {
+        itens.insert(5, QStringLiteral("Mensalidades"));
+        valores.insert(5, QStringLiteral("M"));
+    }
+    AdrockDBRadioGroup1->Items().Assign(itens);
+    AdrockDBRadioGroup1->Values().Assign(valores);
+    ImpressaoBoletoPelaTelaTituloReceber = false;
+    vErroHomologacao = false;
     MainTable = &tela.Q_Titulo_Receber;
-    FirstTabField = DBEdit_Numero;
+    FirstTabField = DBEdit11;
+    DBEdit11->OnExit = [this](TObject* s) { DBEdit11Exit(s); };
+    DBEdit30->OnExit = [this](TObject* s) { DBEdit30Exit(s); };
+    DBEdit27->OnEnter = [this](TObject* s) { DBEdit27Enter(s); };
+    DBEdit27->OnExit = [this](TObject* s) { DBEdit27Exit(s); };
+    b_parcela->OnClick = [this](TObject* s) { b_parcelaClick(s); };
+    OnCommit = [this](uint8_t acao) {
+        if (acao == 0) GravaVinculosPendentes();
+    };
     DoCreate();
 }
 
 TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe() { BeforeDestruction(); }
+
+std::vector<TQuery*> TF_Titulo_Receber_Novo_Detalhe::Consultas()
+{
+    std::vector<TQuery*> r;
+    for (const TConsultaDetalhe& c : kConsultasDetalhe) r.push_back(&(this->*c.consulta));
+    return r;
+}
+
+std::vector<TUpdateSQL*> TF_Titulo_Receber_Novo_Detalhe::Atualizacoes()
+{
+    return {&Upd_Instrucao, &Upd_Observacao, &Upd_Comentario, &updTituloReceberBoleto, &Upd_BoletoSerasa};
+}
 
 bool TF_Titulo_Receber_Novo_Detalhe::EntradaNotaAberta() const
 {
@@ -43,19 +297,486 @@ bool TF_Titulo_Receber_Novo_Detalhe::EntradaNotaAberta() const
     return false;
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject* Sender)
+bool TF_Titulo_Receber_Novo_Detalhe::UtilizaAcademico() const { return AdrockDBRadioGroup1->Items().Count() == 7; }
+
+void TF_Titulo_Receber_Novo_Detalhe::HabilitaItemOrigem(int item, bool habilita)
 {
-    TF_DetailGrid2::FormShow(Sender);
-    // A billing title's value is keyed only from the invoice entry window.
-    DBEdit_Valor->ReadOnly(TextoCampo(tela_.Q_Titulo_Receber, QStringLiteral("ORIGEM")) == QLatin1String("F") &&
-                           !EntradaNotaAberta());
+    if (item >= 0 && item < AdrockDBRadioGroup1->Items().Count()) AdrockDBRadioGroup1->ItemEnabled(item, habilita);
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::Q_Titulo_ReceberBeforePost(TDataSet* DataSet)
+void TF_Titulo_Receber_Novo_Detalhe::GravaVinculosPendentes()
 {
-    if (DataSet->State() == dsInsert && TextoCampo(*DataSet, QStringLiteral("ORIGEM")) == QLatin1String("F") &&
-        !EntradaNotaAberta()) {
-        MessageDlg(QStringLiteral("Não é possível incluir títulos com a Origem Faturamento!"), mtWarning, mbOK);
-        Abort();
+    // The title row is applied by now, in the same transaction.
+    const auto vinculos = std::move(VinculosPendentes);
+    VinculosPendentes.clear();
+    for (const auto& [sql, valores] : vinculos) {
+        TQuery bloco(kDataBase);
+        bloco.SQL.Text(QString::fromUtf8(sql));
+        for (const auto& [nome, valor] : valores) {
+            bloco.ParamByName(nome).DataType(ftFloat);
+            bloco.ParamByName(nome).Value(valor);
+        }
+        bloco.ExecSQL();
     }
+}
+
+// ---------------------------------------------------------------- field rules used here
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit11Exit(TObject*)
+{
+    TQuery& t = tela_.Q_Titulo_Receber;
+    const Variant nome = BuscaValor(QStringLiteral("NORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"), {},
+                                    t.FieldValues(QStringLiteral("CODIGO_EMPRESA_LOCAL")));
+    if (t.State() == dsEdit || t.State() == dsInsert) t.FieldValues(QStringLiteral("RAZAO_SOCIAL_EMPRESA_ORIGEM"), nome);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreParametroEmpresa()
+{
+    Q_Parametro.Close();
+    Q_Parametro.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(DBEdit30->Text().trimmed().toDouble());
+    Q_Parametro.Open();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit30Exit(TObject*)
+{
+    TQuery& t = tela_.Q_Titulo_Receber;
+    AbreParametroEmpresa();
+    const Variant nome = BuscaValor(QStringLiteral("NORVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_EMPRESA"), {},
+                                    t.FieldValues(QStringLiteral("CODIGO_EMPRESA")));
+    if (t.State() == dsEdit || t.State() == dsInsert) t.FieldValues(QStringLiteral("RAZAO_SOCIAL_EMPRESA"), nome);
+    // The cost object shows when the company requires it.
+    const bool obrigatorio = NumeroCampo(Q_Parametro, QStringLiteral("OBRIGATORIO_OBJETO_CUSTO")) == 1;
+    DBEdit15->Visible(obrigatorio);
+    b_objeto_custo->Visible(obrigatorio);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Enter(TObject*) { OldCodBanco = DBEdit27->Text().trimmed().toDouble(); }
+
+void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit(TObject*)
+{
+    NewCodBanco = DBEdit27->Text().trimmed().toDouble();
+    ContaPadraoBanco();
+}
+
+// ---------------------------------------------------------------- showing
+
+void TF_Titulo_Receber_Novo_Detalhe::FormShow(TObject*)
+{
+    LeConfiguracoesMostra();      // 1
+    AbreDocumentoEParametros();   // 2
+    MostraBase();                 // 3, 4
+    AbreHistoricos();             // 5
+    MostraCnpjCliente();          // 6
+    ExecutaSaidasCampos();        // 7
+    MostraAbasEValores();         // 8, 9
+    HabilitaDesconto();           // 10
+    LayoutPorSituacao();          // 11
+    LayoutEspecieCobranca();      // 12, 13
+    LayoutIntegrado();            // 14
+    LayoutEmitenteContaMoeda();   // 15 to 22
+    LayoutFinal();                // 23 to 32
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Trava(TCustomEdit* campo, bool travado)
+{
+    campo->ReadOnly(travado);
+    campo->Color(travado ? clBtnFace : clWindow);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::TravaDatas(bool travado)
+{
+    for (TCustomEdit* d : {static_cast<TCustomEdit*>(AdrockDBDateTimeEdit1), static_cast<TCustomEdit*>(DBDateEdit2),
+                           static_cast<TCustomEdit*>(DBDateEdit3)})
+        Trava(d, travado);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::LeConfiguracoesMostra()
+{
+    mora = 0;
+    multa = 0;
+    PesquisarConta = false;
+    plano_contas_unificado = int(Numero(LeConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO"))));
+    nUtilizaEmpresaLocal = int(Numero(LeConfiguracao(QStringLiteral("UTILIZA_EMPRESA_LOCAL"))));
+    lbEmpenho->Caption(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreDocumentoEParametros()
+{
+    TQuery& t = tela_.Q_Titulo_Receber;
+    Q_Documento.Close();
+    Q_Documento.ParamByName(QStringLiteral("Sequencial")).Value(t.FieldValues(QStringLiteral("CHAVE")));
+    Q_Documento.Open();
+    Q_Parametros.Close();
+    Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(t.FieldValues(QStringLiteral("CODIGO_EMPRESA")));
+    Q_Parametros.Open();
+    codigoEspecieCobrancaEmpresa_ = Q_Parametros.Eof() ? -1 : int(NumeroCampo(Q_Parametros, QStringLiteral("CODIGO_ESPECIE_COBRANCA")));
+    lbEmissao->Caption(codigoEspecieCobrancaEmpresa_ == 0 ? QStringLiteral("Movimento") : QStringLiteral("Emissão"));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::MostraBase()
+{
+    FirstTabField = DBEdit11;
+    if (!ImpressaoBoletoPelaTelaTituloReceber) TF_DetailGrid2::FormShow(this);
+    MainTable = &tela_.Q_Titulo_Receber;
+    if (MainTable->State() != dsInsert && plano_contas_unificado == 1)
+        verifica_conta_contabil(NumeroCampo(*MainTable, QStringLiteral("CODIGO_EMPENHO")));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreHistoricos()
+{
+    TQuery& t = tela_.Q_Titulo_Receber;
+    const Variant chave = t.FieldValues(QStringLiteral("CHAVE"));
+    Panel8->Visible(!Vazio(t.FieldValues(QStringLiteral("SEQ_CONTA_CORRESPONDENTE"))));
+    const auto reabre = [&](TQuery& q, std::initializer_list<std::pair<const char*, Variant>> ps) {
+        q.Close();
+        for (const auto& [n, v] : ps) q.ParamByName(QString::fromLatin1(n)).Value(v);
+        q.Open();
+    };
+    reabre(Q_Baixa, {{"sequencial", chave}});
+    reabre(Q_Bordero, {{"SEQUENCIAL_TITULO_RECEBER", chave}, {"SEQUENCIAL", t.FieldValues(QStringLiteral("SEQUENCIAL_BORDERO"))}});
+    TabSheet4->TabVisible(!Q_Bordero.IsEmpty());
+    reabre(Q_Instrucao, {{"sequencial", chave}});
+    reabre(Q_Observacao, {{"SEQUENCIAL", chave}});
+    TabSheet3->TabVisible(Numero(LeConfiguracao(QStringLiteral("CODIGO_COOPERATIVA"))) > 0);
+    reabre(Q_ConfigNorva, {{"sequencial_titulo_receber", chave}});
+    reabre(Q_Resumo, {{"sequencial", chave},
+                      {"moeda_internacional1", Q_ConfigNorva.FieldValues(QStringLiteral("MOEDA_INTERNACIONAL1"))},
+                      {"moeda_internacional2", Q_ConfigNorva.FieldValues(QStringLiteral("MOEDA_INTERNACIONAL2"))}});
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::MostraCnpjCliente()
+{
+    const Variant cgc = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("CGC"), QStringLiteral("CODIGO_CLIENTE"), {},
+                                   tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_CLIENTE")));
+    Label32->Caption(cgc.IsNull() ? QString() : cgc.ToString());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::ExecutaSaidasCampos()
+{
+    PageControl1->ActivePage(TabSheet1);
+    DBEdit27Enter(DBEdit27);
+    DBEdit27Exit(DBEdit27);
+    DBEdit30Exit(DBEdit30);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::MostraAbasEValores()
+{
+    TQuery& t = tela_.Q_Titulo_Receber;
+    TabSheet7->TabVisible(Numero(LeConfiguracao(QStringLiteral("CONTROLA_LUCRO_PERDA"))) == 1);
+    if ((t.State() == dsEdit || t.State() == dsInsert) && !pnlFechamentoCambio->Visible())
+        t.FieldValues(QStringLiteral("VALOR_ATUALIZADO"),
+                      ValorSQL(QStringLiteral("SELECT NORVA_FIN.PKG_TITULO_RECEBER.Valor_Atualizado(:Sequencial_Titulo_Receber) FROM DUAL"),
+                               {{QStringLiteral("Sequencial_Titulo_Receber"), t.FieldValues(QStringLiteral("CHAVE"))}}));
+}
+
+namespace {
+// Instructions of the title that change a field ("T" discount, "L" local company).
+double InstrucoesQueMudam(const Variant& chave, const char* campo)
+{
+    return Numero(ValorSQL(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.INSTRUCAO_TITULO I, NORVA_FIN.INSTRUCAO_COBRANCA C"
+                                   " WHERE C.CODIGO_INSTRUCAO = I.CODIGO_INSTRUCAO_COBRANCA"
+                                   "   AND I.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER AND C.CAMPO_MODIFICACAO = :CAMPO"),
+                    {{QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), chave}, {QStringLiteral("CAMPO"), QString::fromLatin1(campo)}}));
+}
+} // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe::HabilitaDesconto()
+{
+    TQuery& t = tela_.Q_Titulo_Receber;
+    const bool habilita = InstrucoesQueMudam(t.FieldValues(QStringLiteral("CHAVE")), "T") == 0;
+    DBEdit7->Enabled(habilita);
+    DBDateEdit4->Enabled(habilita);
+    if (habilita && NumeroCampo(t, QStringLiteral("DESCONTO")) != 0) return;
+    if (habilita && (t.State() == dsEdit || t.State() == dsInsert)) t.FieldValues(QStringLiteral("DATA_DESCONTO"), Null);
+    DBDateEdit4->ReadOnly(true);
+    DBDateEdit4->Color(clMenu);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AbreTudoParaEdicao(bool clienteAberto)
+{
+    for (TSpeedButton* b : {b_banco, b_Especie_Cobranca, b_empresa, B_Especie, b_representante, b_empenho, b_indice, b_objeto_custo})
+        b->Enabled(true);
+    Trava(DBEdit2, !clienteAberto);
+    b_cliente->Enabled(clienteAberto);
+    for (TDBEdit* e : {DBEdit8, DBEdit27, DBEdit5, DBEdit6, DBEdit7, DBEdit9, DBEdit30, DBEdit12, DBEdit1, DBEdit16, DBEdit3, DBEdit15,
+                       DBEdit4, DBEdit13})
+        Trava(e, false);
+    TravaDatas(false);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::TravaValorFaturado()
+{
+    // A billed amount changes only from the invoice entry window.
+    Trava(DBEdit4, !EntradaNotaAberta());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::TravaJurosEspecieSemCobranca()
+{
+    if (codigoEspecieCobrancaEmpresa_ != 0) return;
+    TQuery& t = tela_.Q_Titulo_Receber;
+    Trava(DBEdit6, true);
+    Trava(DBEdit8, true);
+    if (TextoCampo(t, QStringLiteral("ORIGEM")) == QLatin1String("F") && !Vazio(t.FieldValues(QStringLiteral("DATA_INTEGRACAO"))) &&
+        !Vazio(t.FieldValues(QStringLiteral("NUMERO_RECNO_DATAFLEX")))) {
+        for (TDBEdit* e : {DBEdit2, DBEdit16, DBEdit8, DBEdit6}) Trava(e, false);
+        for (TSpeedButton* b : {b_cliente, b_representante, b_Especie_Cobranca}) b->Enabled(true);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::LayoutPorSituacao()
+{
+    TQuery& t = tela_.Q_Titulo_Receber;
+    if (t.State() == dsInsert) {
+        AbreTudoParaEdicao(!tela_.AdiantamentoFornecedorDetalhe);
+        return;
+    }
+    if (tela_.consulta) return;
+    const QString origem = TextoCampo(t, QStringLiteral("ORIGEM"));
+    const auto travaCadastro = [&](bool travado) {
+        for (TDBEdit* e : {DBEdit1, DBEdit16, DBEdit2, DBEdit3, DBEdit15}) Trava(e, travado);
+        for (TSpeedButton* b : {b_representante, b_cliente, b_empenho, b_objeto_custo}) b->Enabled(!travado);
+    };
+    if (origem == QLatin1String("F") || origem == QLatin1String("M")) {
+        travaCadastro(true);
+        Trava(DBEdit27, false);
+        DBEdit13->Enabled(false);
+        b_indice->Enabled(false);
+        TravaDatas(true);
+        TravaValorFaturado();
+        TravaJurosEspecieSemCobranca();
+    } else {
+        const bool previsao = origem == QLatin1String("P");
+        const bool pode = previsao || TextoCampo(*AbreConsulta(QStringLiteral("SELECT ALTERAR_TITULO FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER")),
+                                                 QStringLiteral("ALTERAR_TITULO")) == QLatin1String("1");
+        for (TDBEdit* e : {DBEdit1, DBEdit16, DBEdit3, DBEdit15, DBEdit13, DBEdit4, DBEdit6, DBEdit8}) Trava(e, !pode);
+        Trava(DBEdit12, !pode);
+        Trava(DBEdit2, previsao || !pode);
+        b_cliente->Enabled(!previsao && pode);
+        DBEdit13->Enabled(pode);
+        TravaDatas(!pode);
+        for (TSpeedButton* b : {B_Especie, b_Especie_Cobranca, b_representante, b_empenho, b_indice, b_objeto_custo}) b->Enabled(pode);
+    }
+    const bool replicacao = Numero(LeConfiguracao(QStringLiteral("UTILIZA_REPLICACAO_DADOS"))) == 1;
+    Trava(DBEdit30, replicacao);
+    b_empresa->Enabled(!replicacao);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::LayoutEspecieCobranca()
+{
+    TQuery& t = tela_.Q_Titulo_Receber;
+    if (TextoCampo(t, QStringLiteral("ORIGEM")) == QLatin1String("D") && !Vazio(t.FieldValues(QStringLiteral("ID_ESPECIE_COBRANCA")))) {
+        const QString tipo = BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA"), QStringLiteral("TIPO"), QStringLiteral("ID_ESPECIE_COBRANCA"),
+                                        {}, t.FieldValues(QStringLiteral("ID_ESPECIE_COBRANCA")))
+                                 .ToString();
+        if (tipo == QLatin1String("CO") && Vazio(t.FieldValues(QStringLiteral("BANCO_CORRESPONDENTE")))) {
+            DBEdit27->Enabled(false);
+            b_banco->Enabled(false);
+        } else if (!tela_.consulta) {
+            DBEdit27->Enabled(true);
+            b_banco->Enabled(true);
+        }
+    }
+    gerou_parcela = 0;
+    gerou_abatimento_integral = 0;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::LayoutIntegrado()
+{
+    if (tela_.CALCULO_FATURAMENTO != QLatin1String("METODO_C")) return;
+    TQuery q(kDataBase);
+    q.SQL.Text(QStringLiteral("SELECT NUMERO_RECNO_DATAFLEX, DATA_INTEGRACAO, ORIGEM FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"));
+    q.ParamByName(QStringLiteral("CHAVE")).Value(tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CHAVE")));
+    q.Open();
+    const bool integrado = !Vazio(q.FieldValues(QStringLiteral("NUMERO_RECNO_DATAFLEX"))) ||
+                           (!Vazio(q.FieldValues(QStringLiteral("DATA_INTEGRACAO"))) && TextoCampo(q, QStringLiteral("ORIGEM")) == QLatin1String("F"));
+    if (integrado && !tela_.consulta) {
+        DBEdit1->Enabled(true);
+        Trava(DBEdit1, false);
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::LayoutEmitenteContaMoeda()
+{
+    TQuery& t = tela_.Q_Titulo_Receber;
+    // 15. The issuer of a "Diversos" title.
+    if (AdrockDBRadioGroup1->ItemIndex() == 0) {
+        const bool emitente = Numero(LeConfiguracao(QStringLiteral("UTILIZA_EMITENTE_TITULO"))) != 0 && !tela_.consulta;
+        DBEdit14->Enabled(emitente);
+        b_emitente->Enabled(emitente);
+    }
+    // 16. The account fields.
+    const bool conta = Numero(LeConfiguracao(QStringLiteral("CONTA_CORRENTE_TITULO_RECEBER"))) == 1;
+    for (TControl* c : std::initializer_list<TControl*>{DBEdit17, b_conta_corrente, DBEditNomeConta, lbContaCorrente}) c->Visible(conta);
+    // 17. The day's rate in another currency.
+    const Variant nacional = LeConfiguracao(QStringLiteral("MOEDA_NACIONAL"));
+    const Variant indice = t.FieldValues(QStringLiteral("CODIGO_INDICE"));
+    const bool estrangeira = !Vazio(indice) && Numero(indice) != Numero(nacional);
+    pnlCotacaoDia->Visible(estrangeira);
+    // 18. A title with settlements keeps its currency.
+    if (b_indice->Enabled()) {
+        const bool livre = Q_Baixa.IsEmpty();
+        if (!livre || !tela_.consulta) {
+            DBEdit13->Enabled(livre);
+            b_indice->Enabled(livre);
+        }
+    }
+    // 20. The company's name and cost object.
+    DBEdit30Exit(DBEdit30);
+    // 21. A supplier-advance reimbursement keeps its customer.
+    if (t.State() == dsEdit &&
+        Numero(ValorSQL(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.ADIANTAMENTO_RESARCIMENTO WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
+                        {{QStringLiteral("CHAVE"), t.FieldValues(QStringLiteral("CHAVE"))}})) > 0) {
+        DBEdit2->ReadOnly(true);
+        b_cliente->Enabled(false);
+    }
+    // 22. The account as it stands.
+    old_banco = NumeroCampo(t, QStringLiteral("CODIGO_BANCO"));
+    old_conta = NumeroCampo(t, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::LayoutFinal()
+{
+    TQuery& t = tela_.Q_Titulo_Receber;
+    const QString origem = TextoCampo(t, QStringLiteral("ORIGEM"));
+    // 23. The origin items.
+    const bool novoManual = origem != QLatin1String("F") && t.State() == dsInsert;
+    for (int i = 0; i <= 5; ++i) HabilitaItemOrigem(i, novoManual && i <= 1);
+    if (UtilizaAcademico()) HabilitaItemOrigem(6, false);
+    // 24. The local company, unless an instruction changed it.
+    const bool local = InstrucoesQueMudam(t.FieldValues(QStringLiteral("CHAVE")), "L") == 0;
+    DBEdit11->Enabled(local);
+    b_Local->Enabled(local);
+    // 25. The first field that can take the focus.
+    if (!ImpressaoBoletoPelaTelaTituloReceber)
+        for (TDBEdit* e : {DBEdit11, DBEdit30, DBEdit12, DBEdit1, DBEdit2, DBEdit14, DBEdit16, DBEdit3, DBEdit15, DBEdit8, DBEdit27, DBEdit17,
+                           DBEdit13, DBEdit4, DBEdit5, DBEdit6})
+            if (e->CanFocus() && !e->ReadOnly()) {
+                ActiveControl(e);
+                break;
+            }
+    // 26. Boletos, symbols, sales parameters, the follow-up editor.
+    qryTituloReceberBoleto.Close();
+    qryTituloReceberBoleto.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(t.FieldValues(QStringLiteral("CHAVE")));
+    qryTituloReceberBoleto.Open();
+    lbCifraValor->Visible(pnlCotacaoDia->Visible());
+    Q_ParametrosVenda.Close();
+    Q_ParametrosVenda.ParamByName(QStringLiteral("codigo_empresa")).Value(t.FieldValues(QStringLiteral("CODIGO_EMPRESA")));
+    Q_ParametrosVenda.Open();
+    delete F_Acompanhamento_Titulo_Receber;
+    F_Acompanhamento_Titulo_Receber = new TF_Acompanhamento_Titulo_Receber(this, Ds_Comentario);
+    // 27. A title of a load list keeps its customer and companies.
+    if (NumeroCampo(t, QStringLiteral("SEQUENCIAL_ROMANEIO")) != 0) {
+        AdrockDBRadioGroup1->Enabled(false);
+        Trava(DBEdit2, true);
+        for (TControl* c : std::initializer_list<TControl*>{DBEdit2, b_cliente, DBEdit11, b_Local, DBEdit30, b_empresa}) c->Enabled(false);
+    }
+    // 28. The emission date.
+    const bool emissao = tela_.habilitarDataEmissao(t);
+    AdrockDBDateTimeEdit1->Enabled(emissao);
+    AdrockDBDateTimeEdit1->ReadOnly(!emissao);
+    // 29. The approval panel.
+    pnlSituacaoAprovacao->Visible(NumeroCampo(t, QStringLiteral("MANUAL")) == 1);
+    // 30. A hand-keyed title in the approval workflow is locked; 31 otherwise.
+    if (NumeroCampo(t, QStringLiteral("MANUAL")) == 1 && origem == QLatin1String("D") &&
+        TextoCampo(t, QStringLiteral("SITUACAO_APROVACAO")) != QLatin1String("P"))
+        AplicaTravaAprovacao();
+    else if (tela_.ConsultaParametrosCobranca)
+        TravaConsultaCobranca();
+    else if (!TextoCampo(t, QStringLiteral("supplier_codigo_autorizacao")).isEmpty())
+        for (TButton* b : {btnAtualizar, btnComplementar, btnSubstituir}) b->Enabled(false);
+    // 32. The commission-transfer panel starts collapsed.
+    pnlComissaoTransferida->Height(0);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::TravaConsultaCobranca()
+{
+    HabilitaControles(*this, false);
+    for (TControl* c : std::initializer_list<TControl*>{DBEdit11, b_Local, btnEnvia, btnAtualizar, btnSubstituir, btnComplementar})
+        c->Enabled(false);
+    B_Sair->Enabled(true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::LiberaTravaAprovacao() { AbreTudoParaEdicao(!tela_.AdiantamentoFornecedorDetalhe); }
+
+void TF_Titulo_Receber_Novo_Detalhe::AplicaTravaAprovacao()
+{
+    TQuery& t = tela_.Q_Titulo_Receber;
+    for (TDBEdit* e : {DBEdit1, DBEdit16, DBEdit2, DBEdit15}) Trava(e, true);
+    Trava(DBEdit27, false);
+    DBEdit13->Enabled(false);
+    TravaDatas(true);
+    for (TSpeedButton* b : {b_representante, b_cliente, b_indice}) b->Enabled(false);
+    // The commitment stays open only for titles keyed by hand without required approval.
+    const bool empenhoAberto = TextoCampo(t, QStringLiteral("ORIGEM")) == QLatin1String("D") &&
+                               NumeroCampo(Q_Parametros, QStringLiteral("OBRIG_APROV_RECEBER_MANUAIS")) == 0;
+    for (TDBEdit* e : {DBEdit3, DBEdit15}) Trava(e, !empenhoAberto);
+    b_empenho->Enabled(empenhoAberto);
+    b_objeto_custo->Enabled(empenhoAberto);
+    const bool replicacao = Numero(LeConfiguracao(QStringLiteral("UTILIZA_REPLICACAO_DADOS"))) == 1;
+    Trava(DBEdit30, replicacao);
+    b_empresa->Enabled(!replicacao);
+    TravaValorFaturado();
+    TravaJurosEspecieSemCobranca();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormActivate(TObject* Sender)
+{
+    TF_DetailGrid2::FormActivate(Sender);
+    if (tela_.ConsultaParametrosCobranca) TravaConsultaCobranca();
+    pnNotaEntrada->Visible(!Vazio(tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("NOTA_ENTRADA"))));
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormClose(TObject* Sender, TCloseAction& Action)
+{
+    if (!titulo_devolucao()) TF_DetailGrid2::FormClose(Sender, Action);
+    if (Action == caNone) return;
+    if (gerou_abatimento_integral == 1) tela_.B_PesquisaClick(nullptr);
+    if (gerou_parcela == 1) {
+        TQuery& q = tela_.Q_Titulo_Receber;
+        q.Close();
+        q.ParamByName(QStringLiteral("chave")).AsFloat(0);
+        tela_.DBLookupComboBox1->KeyValue(0.0);
+        tela_.cbAbertos->Checked(true);
+        tela_.cbLiquidados->Checked(false);
+        tela_.cbVencidos->Checked(false);
+        tela_.cbCampo->ItemIndex(0);
+        tela_.cbCampoChange(nullptr);
+        tela_.Word_Search->Text(numero);
+        tela_.B_PesquisaClick(nullptr);
+    }
+    tela_.id_adiantamento_fornecedor = 0;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick(TObject* Sender)
+{
+    TF_DetailGrid2::B_NovoClick(Sender);
+    Label32->Caption(QString());
+    b_parcela->Enabled(true);
+    mora = 0;
+    multa = 0;
+    DBEdit30->Enabled(true);
+    b_empresa->Enabled(true);
+    tela_.id_adiantamento_fornecedor = 0;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TObject*)
+{
+    if (DBEdit4->Text().trimmed().isEmpty()) {
+        MessageDlg(QStringLiteral("Valor deve ser digitado !"), mtError, mbOK);
+        if (DBEdit4->CanFocus()) ActiveControl(DBEdit4);
+        return;
+    }
+    if (tela_.Q_Titulo_Receber.State() == dsEdit || tela_.Q_Titulo_Receber.State() == dsInsert) Grava();
+    // The instalments dialog is its own unit; without it the title itself is shown again.
+    const double chave = NumeroCampo(tela_.Q_Titulo_Receber, QStringLiteral("CHAVE"));
+    numero = TextoCampo(tela_.Q_Titulo_Receber, QStringLiteral("NUMERO_TITULO"));
+    TQuery& q = tela_.Q_Titulo_Receber;
+    q.Close();
+    q.ParamByName(QStringLiteral("empresa")).AsFloat(0);
+    q.ParamByName(QStringLiteral("chave")).AsFloat(chave);
+    for (const char* p : {"aberto", "liquidado", "vencido"}) q.ParamByName(QString::fromLatin1(p)).AsString(QStringLiteral("S"));
+    q.Open();
+    q.Edit();
+    PageControl1->ActivePage(TabSheet1);
+    gerou_parcela = 1;
 }

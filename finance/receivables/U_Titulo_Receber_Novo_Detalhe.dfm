@@ -1,67 +1,652 @@
 inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
-  Caption = 'Detalhes do Título a Receber'
-  Width = 520
-  Height = 260
-  object Label1: TLabel
-    Left = 8
-    Top = 48
-    Width = 100
-    Height = 15
-    Caption = 'Número Título'
+  Caption = 'Detalhes do T'#237'tulo a Receber'
+  Width = 900
+  Height = 620
+  object pnlCabecalho: TPanel
+    Align = alTop
+    Height = 200
+    BevelOuter = bvNone
+    object lbDBEdit11: TLabel
+      Left = 8
+      Top = 4
+      Width = 120
+      Height = 15
+      Caption = 'Local'
+    end
+    object DBEdit11: TDBEdit
+      Left = 8
+      Top = 20
+      Width = 90
+      Height = 21
+      DataSource = DS_Titulo_Receber
+      DataField = 'CODIGO_EMPRESA_LOCAL'
+    end
+    object b_Local: TSpeedButton
+      Left = 102
+      Top = 20
+      Width = 22
+      Height = 21
+      Caption = '...'
+    end
+    object lbDBEdit30: TLabel
+      Left = 228
+      Top = 4
+      Width = 120
+      Height = 15
+      Caption = 'Empresa'
+    end
+    object DBEdit30: TDBEdit
+      Left = 228
+      Top = 20
+      Width = 90
+      Height = 21
+      DataSource = DS_Titulo_Receber
+      DataField = 'CODIGO_EMPRESA'
+    end
+    object b_empresa: TSpeedButton
+      Left = 322
+      Top = 20
+      Width = 22
+      Height = 21
+      Caption = '...'
+    end
+    object lbDBEdit12: TLabel
+      Left = 448
+      Top = 4
+      Width = 120
+      Height = 15
+      Caption = 'Esp'#233'cie'
+    end
+    object DBEdit12: TDBEdit
+      Left = 448
+      Top = 20
+      Width = 90
+      Height = 21
+      DataSource = DS_Titulo_Receber
+      DataField = 'CODIGO_ESPECIE'
+    end
+    object B_Especie: TSpeedButton
+      Left = 542
+      Top = 20
+      Width = 22
+      Height = 21
+      Caption = '...'
+    end
+    object lbDBEdit1: TLabel
+      Left = 668
+      Top = 4
+      Width = 120
+      Height = 15
+      Caption = 'N'#250'mero'
+    end
+    object DBEdit1: TDBEdit
+      Left = 668
+      Top = 20
+      Width = 90
+      Height = 21
+      DataSource = DS_Titulo_Receber
+      DataField = 'NUMERO_TITULO'
+    end
+    object lbDBEdit2: TLabel
+      Left = 8
+      Top = 48
+      Width = 120
+      Height = 15
+      Caption = 'Cliente'
+    end
+    object DBEdit2: TDBEdit
+      Left = 8
+      Top = 64
+      Width = 90
+      Height = 21
+      DataSource = DS_Titulo_Receber
+      DataField = 'CODIGO_CLIENTE'
+    end
+    object b_cliente: TSpeedButton
+      Left = 102
+      Top = 64
+      Width = 22
+      Height = 21
+      Caption = '...'
+    end
+    object lbDBEdit14: TLabel
+      Left = 228
+      Top = 48
+      Width = 120
+      Height = 15
+      Caption = 'Emitente'
+    end
+    object DBEdit14: TDBEdit
+      Left = 228
+      Top = 64
+      Width = 90
+      Height = 21
+      DataSource = DS_Titulo_Receber
+      DataField = 'CODIGO_CLIENTE_EMITENTE'
+    end
+    object b_emitente: TSpeedButton
+      Left = 322
+      Top = 64
+      Width = 22
+      Height = 21
+      Caption = '...'
+    end
+    object lbDBEdit16: TLabel
+      Left = 448
+      Top = 48
+      Width = 120
+      Height = 15
+      Caption = 'Agente'
+    end
+    object DBEdit16: TDBEdit
+      Left = 448
+      Top = 64
+      Width = 90
+      Height = 21
+      DataSource = DS_Titulo_Receber
+      DataField = 'CODIGO_REPRESENTANTE'
+    end
+    object b_representante: TSpeedButton
+      Left = 542
+      Top = 64
+      Width = 22
+      Height = 21
+      Caption = '...'
+    end
+    object lbEmpenho: TLabel
+      Left = 668
+      Top = 48
+      Width = 120
+      Height = 15
+      Caption = 'Empenho'
+    end
+    object DBEdit3: TDBEdit
+      Left = 668
+      Top = 64
+      Width = 90
+      Height = 21
+      DataSource = DS_Titulo_Receber
+      DataField = 'CODIGO_EMPENHO'
+    end
+    object b_empenho: TSpeedButton
+      Left = 762
+      Top = 64
+      Width = 22
+      Height = 21
+      Caption = '...'
+    end
+    object lbDBEdit15: TLabel
+      Left = 8
+      Top = 92
+      Width = 120
+      Height = 15
+      Caption = 'Objeto Custo'
+    end
+    object DBEdit15: TDBEdit
+      Left = 8
+      Top = 108
+      Width = 90
+      Height = 21
+      DataSource = DS_Titulo_Receber
+      DataField = 'CODIGO_OBJETO_CUSTO'
+    end
+    object b_objeto_custo: TSpeedButton
+      Left = 102
+      Top = 108
+      Width = 22
+      Height = 21
+      Caption = '...'
+    end
+    object lbDBEdit8: TLabel
+      Left = 228
+      Top = 92
+      Width = 120
+      Height = 15
+      Caption = 'Esp'#233'cie Cobran'#231'a'
+    end
+    object DBEdit8: TDBEdit
+      Left = 228
+      Top = 108
+      Width = 90
+      Height = 21
+      DataSource = DS_Titulo_Receber
+      DataField = 'ID_ESPECIE_COBRANCA'
+    end
+    object b_Especie_Cobranca: TSpeedButton
+      Left = 322
+      Top = 108
+      Width = 22
+      Height = 21
+      Caption = '...'
+    end
+    object lbDBEdit27: TLabel
+      Left = 448
+      Top = 92
+      Width = 120
+      Height = 15
+      Caption = 'Banco'
+    end
+    object DBEdit27: TDBEdit
+      Left = 448
+      Top = 108
+      Width = 90
+      Height = 21
+      DataSource = DS_Titulo_Receber
+      DataField = 'CODIGO_BANCO'
+    end
+    object b_banco: TSpeedButton
+      Left = 542
+      Top = 108
+      Width = 22
+      Height = 21
+      Caption = '...'
+    end
+    object lbContaCorrente: TLabel
+      Left = 668
+      Top = 92
+      Width = 120
+      Height = 15
+      Caption = 'Conta Corrente'
+    end
+    object DBEdit17: TDBEdit
+      Left = 668
+      Top = 108
+      Width = 90
+      Height = 21
+      DataSource = DS_Titulo_Receber
+      DataField = 'NUMERO_CONTA'
+    end
+    object b_conta_corrente: TSpeedButton
+      Left = 762
+      Top = 108
+      Width = 22
+      Height = 21
+      Caption = '...'
+    end
+    object lbedtCedente: TLabel
+      Left = 8
+      Top = 136
+      Width = 120
+      Height = 15
+      Caption = 'Cedente'
+    end
+    object edtCedente: TDBEdit
+      Left = 8
+      Top = 152
+      Width = 90
+      Height = 21
+      DataSource = DS_Titulo_Receber
+      DataField = 'CODIGO_CEDENTE'
+    end
+    object btnCedente: TSpeedButton
+      Left = 102
+      Top = 152
+      Width = 22
+      Height = 21
+      Caption = '...'
+    end
+    object DBEditNomeConta: TDBEdit
+      Left = 560
+      Top = 152
+      Width = 150
+      Height = 21
+      DataSource = DS_Titulo_Receber
+      DataField = 'NOME_CONTA_CORRENTE'
+      ReadOnly = True
+    end
+    object Label32: TLabel
+      Left = 230
+      Top = 152
+      Width = 160
+      Height = 15
+      Caption = ''
+    end
+    object Panel8: TPanel
+      Left = 720
+      Top = 140
+      Width = 170
+      Height = 56
+      Visible = False
+      object lbBancoCorrespondente: TLabel
+        Left = 4
+        Top = 2
+        Width = 160
+        Height = 15
+        Caption = 'Banco Correspondente'
+      end
+      object DBEditBancoCorres: TDBEdit
+        Left = 4
+        Top = 18
+        Width = 60
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'BANCO_CORRESPONDENTE'
+        ReadOnly = True
+      end
+      object DBEditContaCorres: TDBEdit
+        Left = 68
+        Top = 18
+        Width = 90
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'NUMERO_CONTA_CORRES'
+        ReadOnly = True
+      end
+    end
+    object AdrockDBRadioGroup1: TDBRadioGroup
+      Left = 8
+      Top = 176
+      Width = 700
+      Height = 24
+      Caption = 'Origem'
+      Columns = 7
+      DataSource = DS_Titulo_Receber
+      DataField = 'ORIGEM'
+      Items.Strings = (
+        'Diversos'
+        'Previs'#245'es'
+        'Faturamento'
+        'Contrato'
+        'Adiantamento'
+        'Convers'#227'o')
+    end
   end
-  object DBEdit_Numero: TDBEdit
-    Left = 8
-    Top = 64
-    Width = 140
-    Height = 21
-    DataSource = DS_Titulo_Receber
-    DataField = 'NUMERO_TITULO'
-  end
-  object Label2: TLabel
-    Left = 160
-    Top = 48
-    Width = 100
-    Height = 15
-    Caption = 'Vencimento'
-  end
-  object DBEdit_Vencimento: TDBEdit
-    Left = 160
-    Top = 64
-    Width = 100
-    Height = 21
-    DataSource = DS_Titulo_Receber
-    DataField = 'DATA_VENCIMENTO'
-  end
-  object Label3: TLabel
-    Left = 272
-    Top = 48
-    Width = 100
-    Height = 15
-    Caption = 'Valor'
-  end
-  object DBEdit_Valor: TDBEdit
-    Left = 272
-    Top = 64
-    Width = 110
-    Height = 21
-    DataSource = DS_Titulo_Receber
-    DataField = 'VALOR'
-  end
-  object AdrockDBRadioGroup1: TDBRadioGroup
-    Left = 8
-    Top = 96
-    Width = 500
-    Height = 60
-    Caption = 'Origem'
-    Columns = 3
-    DataSource = DS_Titulo_Receber
-    DataField = 'ORIGEM'
-    Items.Strings = (
-      'Diversos'
-      'Previsões'
-      'Faturamento'
-      'Contrato'
-      'Adiantamento'
-      'Conversão')
+  object PageControl1: TPageControl
+    Align = alClient
+    object TabSheet1: TTabSheet
+      Caption = 'Documento'
+      object lbEmissao: TLabel
+        Left = 8
+        Top = 8
+        Width = 120
+        Height = 15
+        Caption = 'Emiss'#227'o'
+      end
+      object AdrockDBDateTimeEdit1: TDBDateEdit
+        Left = 8
+        Top = 24
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'DATA_EMISSAO'
+      end
+      object lbDBDateEdit2: TLabel
+        Left = 178
+        Top = 8
+        Width = 120
+        Height = 15
+        Caption = 'Vencimento Original'
+      end
+      object DBDateEdit2: TDBDateEdit
+        Left = 178
+        Top = 24
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'DATA_VENCIMENTO_ORIGINAL'
+      end
+      object lbDBDateEdit3: TLabel
+        Left = 348
+        Top = 8
+        Width = 120
+        Height = 15
+        Caption = 'Vencimento'
+      end
+      object DBDateEdit3: TDBDateEdit
+        Left = 348
+        Top = 24
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'DATA_VENCIMENTO'
+      end
+      object lbDBEdit4: TLabel
+        Left = 518
+        Top = 8
+        Width = 120
+        Height = 15
+        Caption = 'Valor'
+      end
+      object DBEdit4: TDBEdit
+        Left = 518
+        Top = 24
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'VALOR'
+      end
+      object lbDBEdit5: TLabel
+        Left = 688
+        Top = 8
+        Width = 120
+        Height = 15
+        Caption = 'Multa'
+      end
+      object DBEdit5: TDBEdit
+        Left = 688
+        Top = 24
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'MULTA'
+      end
+      object lbDBEdit6: TLabel
+        Left = 8
+        Top = 52
+        Width = 120
+        Height = 15
+        Caption = 'Mora Di'#225'ria'
+      end
+      object DBEdit6: TDBEdit
+        Left = 8
+        Top = 68
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'MORA_DIARIA'
+      end
+      object lbDBEdit7: TLabel
+        Left = 178
+        Top = 52
+        Width = 120
+        Height = 15
+        Caption = 'Desconto'
+      end
+      object DBEdit7: TDBEdit
+        Left = 178
+        Top = 68
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'DESCONTO'
+      end
+      object lbDBDateEdit4: TLabel
+        Left = 348
+        Top = 52
+        Width = 120
+        Height = 15
+        Caption = '%  at'#233
+      end
+      object DBDateEdit4: TDBDateEdit
+        Left = 348
+        Top = 68
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'DATA_DESCONTO'
+      end
+      object lbDBEdit9: TLabel
+        Left = 518
+        Top = 52
+        Width = 120
+        Height = 15
+        Caption = 'Despesas'
+      end
+      object DBEdit9: TDBEdit
+        Left = 518
+        Top = 68
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'DESPESAS'
+      end
+      object lbDBEdit13: TLabel
+        Left = 688
+        Top = 52
+        Width = 120
+        Height = 15
+        Caption = 'Moeda'
+      end
+      object DBEdit13: TDBEdit
+        Left = 688
+        Top = 68
+        Width = 100
+        Height = 21
+        DataSource = DS_Titulo_Receber
+        DataField = 'CODIGO_INDICE'
+      end
+      object b_indice: TSpeedButton
+        Left = 792
+        Top = 68
+        Width = 22
+        Height = 21
+        Caption = '...'
+      end
+      object lbCifraValor: TLabel
+        Left = 622
+        Top = 24
+        Width = 30
+        Height = 15
+        Caption = 'R$'
+        Visible = False
+      end
+      object pnlCotacaoDia: TPanel
+        Left = 8
+        Top = 100
+        Width = 200
+        Height = 40
+        Caption = 'Cota'#231#227'o Dia'
+        Visible = False
+      end
+      object pnNotaEntrada: TPanel
+        Left = 216
+        Top = 100
+        Width = 200
+        Height = 40
+        Caption = 'Nota Entrada'
+        Visible = False
+      end
+      object pnlFechamentoCambio: TPanel
+        Left = 424
+        Top = 100
+        Width = 200
+        Height = 40
+        Caption = 'Fechamento C'#226'mbio'
+        Visible = False
+      end
+      object pnlSituacaoAprovacao: TPanel
+        Left = 632
+        Top = 100
+        Width = 200
+        Height = 40
+        Visible = False
+      end
+      object lbObservacao: TLabel
+        Left = 8
+        Top = 148
+        Width = 100
+        Height = 15
+        Caption = 'Observa'#231#227'o'
+      end
+      object DBMemoObservacao: TDBMemo
+        Left = 8
+        Top = 164
+        Width = 600
+        Height = 60
+        DataSource = DS_Titulo_Receber
+        DataField = 'OBSERVACAO'
+      end
+      object b_parcela: TButton
+        Left = 620
+        Top = 164
+        Width = 120
+        Height = 25
+        Caption = 'G&erar Parcelas'
+        Hint = 'Gera as parcelas do T'#237'tulo'
+      end
+    end
+    object TabSheet5: TTabSheet
+      Caption = 'Instru'#231#245'es'
+    end
+    object TabBoleto: TTabSheet
+      Caption = 'Boleto'
+      object btnVisualiza: TButton
+        Left = 8
+        Top = 8
+        Width = 92
+        Height = 25
+        Caption = 'Visualiza'
+      end
+      object btnEnvia: TButton
+        Left = 108
+        Top = 8
+        Width = 92
+        Height = 25
+        Caption = 'Envia'
+      end
+      object btnAtualizar: TButton
+        Left = 208
+        Top = 8
+        Width = 92
+        Height = 25
+        Caption = 'Atualizar'
+      end
+      object btnComplementar: TButton
+        Left = 308
+        Top = 8
+        Width = 92
+        Height = 25
+        Caption = 'Complementar'
+      end
+      object btnSubstituir: TButton
+        Left = 408
+        Top = 8
+        Width = 92
+        Height = 25
+        Caption = 'Substituir'
+      end
+    end
+    object TabSheet4: TTabSheet
+      Caption = 'Negocia'#231#227'o'
+    end
+    object TabSheet2: TTabSheet
+      Caption = 'Hist'#243'rico Recebimento'
+    end
+    object TabConversao: TTabSheet
+      Caption = 'Convers'#227'o'
+    end
+    object TabSerasa: TTabSheet
+      Caption = 'Serasa/PEFIN'
+    end
+    object TabSheet7: TTabSheet
+      Caption = 'Lucros e Perdas'
+    end
+    object TabSheet3: TTabSheet
+      Caption = 'Observa'#231#245'es'
+    end
+    object TabSheet6: TTabSheet
+      Caption = 'Coment'#225'rios'
+    end
+    object TabSheet8: TTabSheet
+      Caption = 'Comiss'#227'o'
+      object pnlComissaoTransferida: TPanel
+        Align = alBottom
+        Height = 80
+        Caption = 'Comiss'#227'o transferida para o(s) T'#237'tulo(s)'
+      end
+    end
+    object TabSheet9: TTabSheet
+      Caption = 'Hist. Cancelamento Baixa'
+    end
   end
 end

@@ -1,13 +1,29 @@
 #pragma once
 // TF_Titulo_Receber_Novo_Detalhe: "Detalhes do Título a Receber", the record editor of
-// one receivable title on the titles screen's Q_Titulo_Receber.
+// one receivable title on the titles screen's Q_Titulo_Receber (its MainTable every
+// time it is shown). Its showing lays the form out for the title: by origin, by the
+// user's right, by the approval state and by the configuration; its account and
+// ledger-account checks are called by the list's save rules.
 #include "framework/bases/C_DetailGrid2.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
 #include <functional>
+#include <utility>
+#include <vector>
 
 class TF_Titulo_Receber_Novo;
+class TF_Acompanhamento_Titulo_Receber;
 class TDBRadioGroup;
 class TDBEdit;
-class TDataSet;
+class TCustomEdit;
+class TDBDateEdit;
+class TDBMemo;
+class TLabel;
+class TPanel;
+class TPageControl;
+class TTabSheet;
+class TButton;
+class TcxGrid;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
     NF_CLASS(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
@@ -15,24 +31,193 @@ public:
     explicit TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber_Novo& tela);
     ~TF_Titulo_Receber_Novo_Detalhe() override;
 
+    // ---- header and document fields (all on the list's DS_Titulo_Receber) ----
+    TDBEdit* DBEdit1 = nullptr;    // NUMERO_TITULO
+    TDBEdit* DBEdit2 = nullptr;    // CODIGO_CLIENTE
+    TSpeedButton* b_cliente = nullptr;
+    TLabel* Label32 = nullptr;     // the customer's CNPJ
+    TLabel* lbEmpenho = nullptr;   // "Empenho" / "Conta Contábil"
+    TDBEdit* DBEdit3 = nullptr;    // CODIGO_EMPENHO
+    TSpeedButton* b_empenho = nullptr;
+    TDBEdit* DBEdit15 = nullptr;   // CODIGO_OBJETO_CUSTO
+    TSpeedButton* b_objeto_custo = nullptr;
+    TDBEdit* DBEdit27 = nullptr;   // CODIGO_BANCO
+    TSpeedButton* b_banco = nullptr;
+    TLabel* lbContaCorrente = nullptr;
+    TDBEdit* DBEdit17 = nullptr;   // NUMERO_CONTA
+    TSpeedButton* b_conta_corrente = nullptr;
+    TDBEdit* DBEditNomeConta = nullptr; // NOME_CONTA_CORRENTE
+    TPanel* Panel8 = nullptr;      // correspondent bank and account
+    TDBEdit* DBEdit30 = nullptr;   // CODIGO_EMPRESA
+    TSpeedButton* b_empresa = nullptr;
+    TDBEdit* DBEdit11 = nullptr;   // CODIGO_EMPRESA_LOCAL
+    TSpeedButton* b_Local = nullptr;
+    TDBEdit* DBEdit12 = nullptr;   // CODIGO_ESPECIE
+    TSpeedButton* B_Especie = nullptr;
+    TDBEdit* DBEdit16 = nullptr;   // CODIGO_REPRESENTANTE
+    TSpeedButton* b_representante = nullptr;
+    TDBEdit* DBEdit8 = nullptr;    // ID_ESPECIE_COBRANCA
+    TSpeedButton* b_Especie_Cobranca = nullptr;
+    TDBEdit* DBEdit14 = nullptr;   // CODIGO_CLIENTE_EMITENTE
+    TSpeedButton* b_emitente = nullptr;
+    TDBEdit* edtCedente = nullptr; // CODIGO_CEDENTE
+    TSpeedButton* btnCedente = nullptr;
     // ORIGEM: 'D' Diversos, 'P' Previsões, 'F' Faturamento, 'T' Contrato,
-    // 'A' Adiantamento, 'O' Conversão.
+    // 'A' Adiantamento, ('M' Mensalidades,) 'O' Conversão.
     TDBRadioGroup* AdrockDBRadioGroup1 = nullptr;
-    TDBEdit* DBEdit_Numero = nullptr;     // NUMERO_TITULO
-    TDBEdit* DBEdit_Valor = nullptr;      // VALOR
-    TDBEdit* DBEdit_Vencimento = nullptr; // DATA_VENCIMENTO
+    TLabel* lbEmissao = nullptr;   // "Emissão" / "Movimento"
+    TDBDateEdit* AdrockDBDateTimeEdit1 = nullptr; // DATA_EMISSAO
+    TDBDateEdit* DBDateEdit2 = nullptr;            // DATA_VENCIMENTO_ORIGINAL
+    TDBDateEdit* DBDateEdit3 = nullptr;            // DATA_VENCIMENTO
+    TDBEdit* DBEdit4 = nullptr;    // VALOR
+    TDBEdit* DBEdit5 = nullptr;    // MULTA
+    TDBEdit* DBEdit6 = nullptr;    // MORA_DIARIA
+    TDBEdit* DBEdit7 = nullptr;    // DESCONTO
+    TDBDateEdit* DBDateEdit4 = nullptr; // DATA_DESCONTO
+    TDBEdit* DBEdit9 = nullptr;    // DESPESAS
+    TDBEdit* DBEdit13 = nullptr;   // CODIGO_INDICE
+    TSpeedButton* b_indice = nullptr;
+    TPanel* pnlCotacaoDia = nullptr;
+    TLabel* lbCifraValor = nullptr;
+    TPanel* pnNotaEntrada = nullptr;
+    TPanel* pnlFechamentoCambio = nullptr;
+    TPanel* pnlSituacaoAprovacao = nullptr;
+    TPanel* pnlComissaoTransferida = nullptr;
+    TButton* b_parcela = nullptr;
+    TButton* btnVisualiza = nullptr;
+    TButton* btnEnvia = nullptr;
+    TButton* btnAtualizar = nullptr;
+    TButton* btnComplementar = nullptr;
+    TButton* btnSubstituir = nullptr;
+    TPageControl* PageControl1 = nullptr;
+    TTabSheet* TabSheet1 = nullptr;  // "Documento"
+    TTabSheet* TabSheet5 = nullptr;  // "Instruções"
+    TTabSheet* TabBoleto = nullptr;
+    TTabSheet* TabSheet4 = nullptr;  // "Negociação"
+    TTabSheet* TabSheet2 = nullptr;  // "Histórico Recebimento"
+    TTabSheet* TabConversao = nullptr;
+    TTabSheet* TabSerasa = nullptr;
+    TTabSheet* TabSheet7 = nullptr;  // "Lucros e Perdas"
+    TTabSheet* TabSheet3 = nullptr;  // "Observações"
+    TTabSheet* TabSheet6 = nullptr;  // "Comentários"
+    TTabSheet* TabSheet8 = nullptr;  // "Comissão"
+    TTabSheet* TabSheet9 = nullptr;  // "Hist. Cancelamento Baixa"
 
+    // ---- the form's own data ----
+    TQuery Q_Baixa{QStringLiteral("Data_Base")};
+    TQuery Q_Bordero{QStringLiteral("Data_Base")};
+    TQuery Q_Instrucao{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_Instrucao;
+    TQuery Q_Observacao{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_Observacao;
+    TQuery Q_Comentario{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_Comentario;
+    TDataSource Ds_Comentario;
+    TQuery Q_Parametros{QStringLiteral("Data_Base")};
+    TQuery Q_Parametro{QStringLiteral("Data_Base")};
+    TQuery Q_ParametrosVenda{QStringLiteral("Data_Base")};
+    TQuery Q_Documento{QStringLiteral("Data_Base")};
+    TQuery Q_ConfigNorva{QStringLiteral("Data_Base")};
+    TQuery Q_Resumo{QStringLiteral("Data_Base")};
+    TQuery Q_ContaContabil{QStringLiteral("Data_Base")};
+    TQuery Q_Comissao{QStringLiteral("Data_Base")};
+    TQuery Q_HistCancelamentoBaixa{QStringLiteral("Data_Base")};
+    TQuery qryTituloReceberBoleto{QStringLiteral("Data_Base")};
+    TUpdateSQL updTituloReceberBoleto;
+    TQuery QParametroVenda{QStringLiteral("Data_Base")};
+    TQuery Q_Comissao_Transferida{QStringLiteral("Data_Base")};
+    TQuery Q_RetiradaBanco{QStringLiteral("Data_Base")};
+    TQuery Q_Conversao{QStringLiteral("Data_Base")};
+    TQuery Q_Origem{QStringLiteral("Data_Base")};
+    TQuery Q_Destino{QStringLiteral("Data_Base")};
+    TQuery Q_VerficaConversao{QStringLiteral("Data_Base")};
+    TQuery Q_InstrucaoValor{QStringLiteral("Data_Base")};
+    TQuery Q_OrigemSerasa{QStringLiteral("Data_Base")};
+    TQuery Q_BoletoSerasa{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_BoletoSerasa;
+    TQuery Q_Cotacao{QStringLiteral("Data_Base")};
+    // Every statement of the form, for the checks on the stand-in.
+    std::vector<TQuery*> Consultas();
+    std::vector<TUpdateSQL*> Atualizacoes();
+
+    // ---- private state kept between the steps of a showing ----
+    bool PesquisarConta = false;
+    double nNumeroConta = 0, nBanco = 0;
+    double NewCodBanco = 0, OldCodBanco = 0;
+    QString numero;
+    int gerou_parcela = 0;
+    int gerou_abatimento_integral = 0;
+    double mora = 0, multa = 0;
+    double old_banco = 0, new_banco = 0, old_conta = 0, new_conta = 0;
+    int plano_contas_unificado = 0;
+    int nUtilizaEmpresaLocal = 0;
+    bool ImpressaoBoletoPelaTelaTituloReceber = false;
+    bool vErroHomologacao = false, vMostrouTelaImpressaoBoleto = false;
+    TF_Acompanhamento_Titulo_Receber* F_Acompanhamento_Titulo_Receber = nullptr;
+
+    // Link statements the last post asked for; written by OnCommit inside the save's
+    // transaction, once the title row exists.
+    std::vector<std::pair<const char*, std::vector<std::pair<QString, Variant>>>> VinculosPendentes;
+
+    // ---- screens of the billing side, read when they are open ----
     // The public flag titulo_devolucao of the running goods-return wizard; no wizard
     // running reads as not set. The wizard's unit installs the reader.
     static std::function<bool()> LeTituloDevolucao;
     static bool titulo_devolucao();
-
+    // The current invoice row of the billed-invoice form and of the loose-invoice form
+    // (sequencial_nota_saida, sequencial_pedido); those units install the readers.
+    static std::function<const TDataSet*()> LeNotaFaturada;
+    static std::function<const TDataSet*()> LeNotaAvulsa;
+    const TDataSet* NotaFaturadaAberta() const { return LeNotaFaturada ? LeNotaFaturada() : nullptr; }
+    const TDataSet* NotaAvulsaAberta() const { return LeNotaAvulsa ? LeNotaAvulsa() : nullptr; }
     // True while the invoice entry window (F_Faturamento_Nota_Saida) owns this title's
-    // screen: only then may a title of origin "F" be keyed.
+    // screen: only then may a title of origin "F" be keyed, or a billed amount changed.
     bool EntradaNotaAberta() const;
-    void Q_Titulo_ReceberBeforePost(TDataSet* DataSet);
+
+    // ---- operations ----
+    bool UtilizaAcademico() const;
+    void HabilitaItemOrigem(int item, bool habilita);
+    void AbreParametroEmpresa();
+    void ValidaContaCorrente();
+    bool BuscarDadosConta(double sequencial_conta_corrente);
+    void verifica_conta_contabil(double codigo_empenho);
+    void ContaPadraoBanco();
+    void AplicaTravaAprovacao();
+    void LiberaTravaAprovacao();
+    void DBEdit11Exit(TObject* Sender);  // local company: its name
+    void DBEdit30Exit(TObject* Sender);  // company: parameters, cost object
+    void DBEdit27Enter(TObject* Sender);
+    void DBEdit27Exit(TObject* Sender);
+    void b_parcelaClick(TObject* Sender);
+
     void FormShow(TObject* Sender) override;
+    void FormActivate(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+    void B_NovoClick(TObject* Sender) override;
 
 private:
+    // The showing, in its order.
+    void LeConfiguracoesMostra();
+    void AbreDocumentoEParametros();
+    void MostraBase();
+    void AbreHistoricos();
+    void MostraCnpjCliente();
+    void ExecutaSaidasCampos();
+    void MostraAbasEValores();
+    void HabilitaDesconto();
+    void LayoutPorSituacao();
+    void LayoutEspecieCobranca();
+    void LayoutIntegrado();
+    void LayoutEmitenteContaMoeda();
+    void LayoutFinal();
+    void Trava(TCustomEdit* campo, bool travado);
+    void TravaDatas(bool travado);
+    void TravaValorFaturado();
+    void TravaJurosEspecieSemCobranca();
+    void AbreTudoParaEdicao(bool clienteAberto);
+    void TravaConsultaCobranca();
+    void GravaVinculosPendentes();
+    [[noreturn]] void RecusaConta(const QString& mensagem);
     TF_Titulo_Receber_Novo& tela_;
+    int codigoEspecieCobrancaEmpresa_ = -1;
 };

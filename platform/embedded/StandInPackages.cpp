@@ -526,6 +526,7 @@ void RegisterInvoiceTaxFunctions(sqlite3* db);
 void RegisterInvoiceEntryRoutines(sqlite3* db);
 void RegisterFreightBillRoutines(sqlite3* db);
 void RegisterPayableTitleRoutines(sqlite3* db);
+void RegisterReceivableTitleRoutines(sqlite3* db);
 } // namespace
 
 // ---- the sales-order browser's record: an item's value, the next working day of a
@@ -607,6 +608,7 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterInvoiceEntryRoutines(db);
     RegisterFreightBillRoutines(db);
     RegisterPayableTitleRoutines(db);
+    RegisterReceivableTitleRoutines(db);
     using EmbeddedSql::RegisterRoutine;
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
@@ -1190,5 +1192,39 @@ void RegisterPayableTitleRoutines(sqlite3* db)
 }
 } // namespace
 // ---------------------------------------------------------------- end of payable titles
+// ---- receivable titles list: what a title has settled (its received value), what was
+// cancelled of it (the demo cancels nothing), its updated value by key alone, its value
+// with a profit or loss, and whether a ledger account has children.
+namespace {
+void RegisterReceivableTitleRoutines(sqlite3* db)
+{
+    using EmbeddedSql::RegisterRoutine;
+    const auto coluna = [](sqlite3* h, const char* sql, const Variant& chave) -> Variant {
+        if (chave.IsNullOrEmpty()) return Variant(Null);
+        const auto rows = Q(h, QString::fromLatin1(sql), {{QStringLiteral("T"), chave}});
+        return rows.empty() ? Variant(0.0) : rows[0].value(QStringLiteral("V"));
+    };
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO"), 2, [coluna](sqlite3* h, const std::vector<Variant>& a) {
+        return coluna(h, "SELECT NVL(VALOR_RECEBIDO, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO"), 1, [](sqlite3*, const std::vector<Variant>& a) {
+        return a[0].IsNullOrEmpty() ? Variant(Null) : Variant(0.0);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO"), 1, [coluna](sqlite3* h, const std::vector<Variant>& a) {
+        return coluna(h, "SELECT VALOR - NVL(VALOR_RECEBIDO, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.VALOR_TITULO_LUCRO_PERDA"), 2, [coluna](sqlite3* h, const std::vector<Variant>& a) {
+        return coluna(h, "SELECT VALOR + NVL(VALOR_LUCRO_PERDA, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
+    });
+    // The demo's banks keep no title withdrawn from them.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO"), 1, [](sqlite3*, const std::vector<Variant>& a) {
+        return a[0].IsNullOrEmpty() ? Variant(Null) : Variant(0.0);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"), 1, [coluna](sqlite3* h, const std::vector<Variant>& a) {
+        return coluna(h, "SELECT COUNT(*) V FROM NORVA_FIS.CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL_PAI = :T", a[0]);
+    });
+}
+} // namespace
+// ---------------------------------------------------------------- end of receivable titles
 
 } // namespace StandIn

@@ -6,6 +6,7 @@
 #include "billing/U_Nota_Faturada.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "tests/receivables/TituloReceberScript.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -405,6 +406,9 @@ TEST_F(EntradaNotaListas, AltAndThePagesLetterTurnThePagesAndTheDiscountKindsAre
 // "invoice-n", n one more than the titles already linked; billing's origin is fixed.
 TEST_F(EntradaNotaListas, APackersHandKeyedTitleTakesTheInvoiceValueAndTheNextNumber)
 {
+    TituloReceberScript titulos{*db.operator->()};
+    titulos.respondeConfiguracao = false;
+    titulos.Instala();
     Prepara(1);
     db->OnDataSet(QStringLiteral("Q_Titulos"))
         .Returns(ColunasTitulosEntradaNota(), {{1.0, 1.0, "124-1", 500.0, 0.0, 3.0, 7.0, "BOLETO", "REP", Variant(), 3.0},
@@ -418,12 +422,9 @@ TEST_F(EntradaNotaListas, APackersHandKeyedTitleTakesTheInvoiceValueAndTheNextNu
     db->OnContaining(QStringLiteral("SELECT codigo_empenho FROM NORVA_FIN.ESPECIE_COBRANCA")).Returns({"VALOR"}, {{15.0}});
     db->OnContaining(QStringLiteral("SELECT codigo_especie FROM NORVA_FIN.ESPECIE_TITULO")).Returns({"VALOR"}, {{"DM"}});
     db->OnDataSet(QStringLiteral("Q_Empresa")).Returns({Col("CODIGO_EMPRESA", ftFloat), Col("RAZAO_SOCIAL", ftString, 60)}, {{1.0, "FRIG"}});
-    const std::vector<Col> colunas = {Col("SEQUENCIAL_TITULO_RECEBER", ftFloat), Col("CODIGO_EMPRESA", ftFloat), Col("CODIGO_CLIENTE", ftFloat),
-                                      Col("ORIGEM", ftString, 1), Col("SEQUENCIAL_ESPECIE_TITULO", ftFloat), Col("CODIGO_ESPECIE", ftString, 5),
-                                      Col("CODIGO_REPRESENTANTE", ftFloat), Col("CODIGO_EMPENHO", ftFloat), Col("ID_ESPECIE_COBRANCA", ftFloat),
-                                      Col("DATA_EMISSAO", ftDateTime), Col("DATA_VENCIMENTO", ftDateTime), Col("VALOR", ftFloat),
-                                      Col("NUMERO_TITULO", ftString, 60), Col("DATA_BAIXA", ftDateTime)};
-    db->OnDataSet(QStringLiteral("Q_Titulo_Receber")).ReturnsNothing(colunas);
+    db->OnDataSet(QStringLiteral("Q_Titulo_Receber")).ReturnsNothing(TituloReceberScript::ColunasTitulo());
+    // The save rules read the species' key again from its code.
+    db->OnContaining(QStringLiteral("SELECT SEQUENCIAL_ESPECIE_TITULO FROM NORVA_FIN.ESPECIE_TITULO")).Returns({"VALOR"}, {{8.0}});
     db->OnContaining(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER")).Affects(1);
     bool origemFixa = false, semNovo = false;
     modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& form) {
@@ -454,9 +455,10 @@ TEST(TituloReceberNovo, ABillingTitleIsRefusedOutsideTheInvoiceEntry)
 {
     ScopedScriptedDatabase db;
     DialogScript dialogs;
-    db->OnDataSet(QStringLiteral("Q_Titulo_Receber"))
-        .ReturnsNothing({Col("SEQUENCIAL_TITULO_RECEBER", ftFloat), Col("CODIGO_EMPRESA", ftFloat), Col("ORIGEM", ftString, 1),
-                         Col("VALOR", ftFloat), Col("NUMERO_TITULO", ftString, 60), Col("DATA_VENCIMENTO", ftDateTime)});
+    TituloReceberScript titulos{db.db()};
+    titulos.Instala();
+    db->OnContaining(QStringLiteral("NORVA.PKG_NORVA.Get_Empresa")).Returns({"EMPRESA"}, {{1.0}});
+    db->OnDataSet(QStringLiteral("Q_Titulo_Receber")).ReturnsNothing(TituloReceberScript::ColunasTitulo());
     TF_Titulo_Receber_Novo tela(nullptr);
     TQuery& t = tela.Q_Titulo_Receber;
     t.ParamByName(QStringLiteral("empresa")).AsFloat(1);

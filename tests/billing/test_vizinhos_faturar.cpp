@@ -6,6 +6,8 @@
 #include "edoc/common/U_SEFAZ.h"
 #include "edoc/manager/U_eDocObservacao.h"
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "shipping/U_DistribuicaoMarchant.h"
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
 #include "shipping/U_Faturamento_Detalhe.h"
@@ -676,6 +678,8 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_ExportacaoProdutosExpedidos", 10, [] { return new TF_ExportacaoProdutosExpedidos(nullptr); }},
         {"TF_DigitacaoPedidoCancelamento", 3, [] { return new TF_DigitacaoPedidoCancelamento(nullptr); }},
         {"TF_DigitacaoPedidoMover", 3, [] { return new TF_DigitacaoPedidoMover(nullptr); }},
+        {"TF_Titulo_Receber_Novo", 4, [] { return new TF_Titulo_Receber_Novo(nullptr); }},
+        {"TF_Acompanhamento_Titulo_Receber", 4, [] { static TDataSource ds; return new TF_Acompanhamento_Titulo_Receber(nullptr, ds); }},
     };
     for (const Forma& forma : formas) {
         try {

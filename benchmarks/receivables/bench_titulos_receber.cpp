@@ -1,0 +1,132 @@
+// 50,000 receivable titles of the embedded demo database: the titles list opening its
+// search (every status, the statement completed, the rows typed into fields) and walking
+// every row, against the very statement it sends, translated, prepared and stepped
+// straight on SQLite with the same values.
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/embedded/OracleDialect.h"
+#include "platform/embedded/StandIn.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kTitulos = 50000;
+
+struct DemoTitulos {
+    QTemporaryDir dir;
+    std::shared_ptr<TEmbeddedConnection> conn = std::make_shared<TEmbeddedConnection>();
+    TDatabase db{QStringLiteral("Data_Base")};
+    std::unique_ptr<TF_Titulo_Receber_Novo> tela;
+
+    DemoTitulos()
+    {
+        StandIn::Install();
+        TConnectParams p;
+        p.DriverName = QStringLiteral("EMBEDDED");
+        p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
+        p.UserName = QStringLiteral("NORVA");
+        conn->Connect(p);
+        db.Handle(conn);
+        const QByteArray carga = QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)\n"
+            "INSERT INTO \"NORVA_FIN.TITULO_RECEBER\" (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE,\n"
+            "  NUMERO_TITULO, VALOR, DATA_EMISSAO, DATA_VENCIMENTO, CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, ORIGEM,\n"
+            "  MANUAL, SITUACAO_APROVACAO, ID_ESPECIE_COBRANCA, USUARIO_CRIACAO)\n"
+            "SELECT 100000 + i, 1, 1, 101 + (i % 2), 'B-' || i, 100 + (i % 977), 46000 + (i % 300), 46020 + (i % 400), 15, 8, 'DM', 'D',\n"
+            "  1, 'P', 1, 'NORVA' FROM n").arg(kTitulos).toUtf8();
+        char* erro = nullptr;
+        if (sqlite3_exec(conn->Handle(), carga.constData(), nullptr, nullptr, &erro) != SQLITE_OK) {
+            fprintf(stderr, "load failed: %s\n", erro);
+            sqlite3_free(erro);
+        }
+        tela = std::make_unique<TF_Titulo_Receber_Novo>(nullptr);
+        for (TCheckBox* c : {tela->cbAbertos, tela->cbLiquidados, tela->cbVencidos}) c->Checked(true);
+    }
+};
+
+std::unique_ptr<DemoTitulos> demo;
+DemoTitulos& Demo()
+{
+    if (!demo) demo = std::make_unique<DemoTitulos>();
+    return *demo;
+}
+
+void BM_ListaAbreEPercorre(benchmark::State& state)
+{
+    TQuery& q = Demo().tela->Q_Titulo_Receber;
+    double soma = 0;
+    int linhas = 0;
+    for (auto _ : state) {
+        Demo().tela->B_PesquisaClick(nullptr);
+        linhas = 0;
+        for (q.First(); !q.Eof(); q.Next()) {
+            soma += NumeroCampo(q, QStringLiteral("VALOR"));
+            ++linhas;
+        }
+        q.Close();
+    }
+    benchmark::DoNotOptimize(soma);
+    state.counters["rows"] = linhas;
+}
+BENCHMARK(BM_ListaAbreEPercorre)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_MesmaInstrucaoCrua(benchmark::State& state)
+{
+    DemoTitulos& d = Demo();
+    TQuery& q = d.tela->Q_Titulo_Receber;
+    d.tela->B_PesquisaClick(nullptr); // the statement as completed before its open
+    const QString oracle = q.SQL.Text();
+    std::vector<std::pair<QString, Variant>> valores;
+    for (int i = 0; i < q.ParamCount(); ++i) valores.emplace_back(q.Params.Items(i).Name(), q.Params.Items(i).Value());
+    q.Close();
+    const QByteArray sql = OracleDialect::ToSqlite(oracle).toUtf8();
+    double soma = 0;
+    int linhas = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(d.conn->Handle(), sql.constData(), -1, &st, nullptr);
+        for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i) {
+            const QString nome = QString::fromUtf8(sqlite3_bind_parameter_name(st, i)).mid(1);
+            for (const auto& [n, v] : valores)
+                if (n.compare(nome, Qt::CaseInsensitive) == 0) {
+                    if (v.IsNullOrEmpty()) sqlite3_bind_null(st, i);
+                    else if (v.VarType() == varUString || v.VarType() == varString) {
+                        const QByteArray t = v.ToString().toUtf8();
+                        sqlite3_bind_text(st, i, t.constData(), t.size(), SQLITE_TRANSIENT);
+                    } else sqlite3_bind_double(st, i, v.ToDouble());
+                }
+        }
+        const int colValor = [&] {
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                if (QString::fromUtf8(sqlite3_column_name(st, c)).compare(QStringLiteral("VALOR"), Qt::CaseInsensitive) == 0) return c;
+            return 0;
+        }();
+        linhas = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            soma += sqlite3_column_double(st, colValor);
+            ++linhas;
+        }
+        sqlite3_finalize(st);
+    }
+    benchmark::DoNotOptimize(soma);
+    state.counters["rows"] = linhas;
+}
+BENCHMARK(BM_MesmaInstrucaoCrua)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    demo.reset();
+    return 0;
+}
