@@ -605,6 +605,7 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterInvoiceTaxFunctions(db);
     RegisterOrderFunctions(db);
     RegisterInvoiceEntryRoutines(db);
+    RegisterLoadListRoutines(db);
     using EmbeddedSql::RegisterRoutine;
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
@@ -962,6 +963,7 @@ void Tributacao(ProcedureCall& c)
 
 void RegisterPackageProcedures()
 {
+    RegisterLoadListProcedures();
     using EmbeddedSql::RegisterProcedure;
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), Faturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO"), FaturamentoAntecipado);
