@@ -392,13 +392,8 @@ void TF_Faturamento_Detalhe_Romaneio::b_FecharFreteClick(TObject*)
     if (MessageDlg(pergunta, mtConfirmation, mbYesNo) != mrYes) return;
     TQuery& r = Romaneio();
     if (EmEdicaoFrete(r)) {
-        if (fechado) {
-            r.FieldByName(QStringLiteral("DATA_FECHAMENTO_FRETE")).Clear();
-            r.FieldByName(QStringLiteral("USUARIO_FECHAMENTO_FRETE")).Clear();
-        } else {
-            r.FieldByName(QStringLiteral("DATA_FECHAMENTO_FRETE")).AsDateTime(DataServidor());
-            r.FieldByName(QStringLiteral("USUARIO_FECHAMENTO_FRETE")).AsString(UsuarioAtual());
-        }
+        GravaCampo("DATA_FECHAMENTO_FRETE", fechado ? Variant(Null) : Variant(DataServidor()));
+        GravaCampo("USUARIO_FECHAMENTO_FRETE", fechado ? Variant(Null) : Variant(UsuarioAtual()));
     }
     GravaRomaneioEMantemEdicao();
     HabilitaBotoesFrete();
