@@ -30,12 +30,15 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
 {
     Faturamento->grava_romaneio = true;
     const bool reabrir = btnEncerrar->Caption() == QLatin1String("&Reabrir Romaneio");
-    // The lock follows the seal whatever happened below (also after No or a refusal).
+    // The lock follows the seal whatever happened below (also after No or a refusal): the
+    // seal the list holds, so that a seal typed for a refused closing does not show the
+    // list as closed.
     struct FimEncerramento {
         TF_Faturamento_Detalhe_Romaneio& ed;
         ~FimEncerramento()
         {
-            ed.BloqueiaRomaneioEncerrado(TextoCampo(ed.Faturamento->Q_Romaneio, QStringLiteral("NUMERO_LACRE")));
+            TField& lacre = ed.Faturamento->Q_Romaneio.FieldByName(QStringLiteral("NUMERO_LACRE"));
+            ed.BloqueiaRomaneioEncerrado(VarToStr(ed.Faturamento->Q_Romaneio.State() == dsEdit ? lacre.OldValue() : lacre.Value()));
             const bool aberto = ed.btnEncerrar->Caption() == QLatin1String("&Fechar Romaneio");
             for (TcxGridDBColumn* c : {ed.viewItemPedidoQUANTIDADE_EXPEDIDO, ed.viewItemPedidoQUANTIDADE_PESO, ed.viewItemPedidoCANCELADO})
                 c->Options.Editing = aberto;

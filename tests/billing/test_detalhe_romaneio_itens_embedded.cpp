@@ -244,3 +244,69 @@ TEST_F(EmbeddedItensRomaneio, TheRetentionIsWrittenToTheOrder)
 }
 
 } // namespace teste_detalhe_romaneio_itens_embedded
+
+namespace teste_detalhe_romaneio_itens_embedded {
+
+// Reopening clears the seal and the release; closing refuses a missing seal and a
+// quantity that disagrees with the weight before anything is written, then stamps the
+// release and marks the shipped items in one unit of work.
+TEST_F(EmbeddedItensRomaneio, ClosingChecksEveryItemBeforeWritingAndReopeningUndoesIt)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET FECHAMENTO_FRETE_FATURAMENTO = 0, CONSISTE_EXPED_PESO_LIQUIDO = 1"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002)"));
+    tela_->Q_Parametros.Close();
+    tela_->b_executaClick(nullptr);
+    ASSERT_TRUE(tela_->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
+    const auto estado = [this] {
+        return demo_.Valores(QStringLiteral("SELECT NVL(NUMERO_LACRE, '-') || '|' || NVL(USUARIO_LIBERACAO_FATURAMENTO, '-') || '|' || "
+                                            "CASE WHEN DATA_LIBERACAO_FATURAMENTO IS NULL THEN 'aberto' ELSE 'liberado' END "
+                                            "FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1001"))
+                   .value(0) +
+               QStringLiteral(" expedidos ") +
+               demo_.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2002) AND EXPEDIDO = 1"))
+                   .value(0);
+    };
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    dialogs.Expect(QStringLiteral("Deseja reabrir o romaneio? "), mrYes);
+    dialogs.Expect(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+    dialogs.Expect(QStringLiteral("Atenção! É necessário informar o número do lacre!"));
+    dialogs.Expect(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+    dialogs.Expect(QStringLiteral("Atenção! Quantidade x Peso divergente. Pedido: 48215, Produto 10010 - PICANHA BOVINA RESFRIADA. "
+                                  "Quantidade Prevista 120 quantidade informada 12"));
+    dialogs.Expect(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+    QString depoisDeReabrir, depoisDeRecusar;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+        EXPECT_TRUE(ed.TabSheet1->TabVisible());
+        EXPECT_EQ(ed.Q_Item_Pedido.RecordCount(), 3);
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio"));
+        ed.PageControl1->ActivePage(ed.TabSheet1);
+        EXPECT_TRUE(SalvaTela(ed.Widget()->grab().toImage(), QStringLiteral("detalhe_romaneio_itens.png")));
+
+        ed.btnEncerrar->Click();
+        depoisDeReabrir = estado();
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));
+        EXPECT_THROW(ed.btnEncerrar->Click(), EAbort);
+        // The seal is keyed; the first item's 12 boxes for 120 kg of 1 kg each are refused.
+        tela_->Q_Romaneio.FieldByName(QStringLiteral("NUMERO_LACRE")).AsString(QStringLiteral("L-777"));
+        EXPECT_THROW(ed.btnEncerrar->Click(), EAbort);
+        depoisDeRecusar = estado();
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio")) << "a refused closing leaves the list open";
+        // Weights that agree with the quantities close the list.
+        for (ed.Q_Item_Pedido.First(); !ed.Q_Item_Pedido.Eof(); ed.Q_Item_Pedido.Next()) {
+            ed.Q_Item_Pedido.Edit();
+            ed.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat(ed.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO")).AsFloat());
+            ed.Q_Item_Pedido.Post();
+        }
+        ed.btnEncerrar->Click();
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio"));
+        return mrCancel;
+    });
+    ed_->AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_EQ(depoisDeReabrir, QStringLiteral("-|-|aberto expedidos 0"));
+    EXPECT_EQ(depoisDeRecusar, depoisDeReabrir) << "a refused closing writes nothing";
+    EXPECT_EQ(estado(), QStringLiteral("L-777|NORVA|liberado expedidos 3"));
+}
+
+} // namespace teste_detalhe_romaneio_itens_embedded
