@@ -310,3 +310,77 @@ TEST_F(EmbeddedItensRomaneio, ClosingChecksEveryItemBeforeWritingAndReopeningUnd
 }
 
 } // namespace teste_detalhe_romaneio_itens_embedded
+
+namespace teste_detalhe_romaneio_itens_embedded {
+
+// A term payment switched to cash: the instalments go only with the payment's save; a
+// change abandoned keeps them.
+TEST_F(EmbeddedItensRomaneio, InstalmentsDroppedByATypeChangeGoOnlyWithThePaymentsSave)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, SEQUENCIAL_ROMANEIO, "
+                                 "ID_RESPONSAVEL_PAGAMENTO, TIPO_PAGAMENTO, VALOR_TOTAL_FRETE, CODIGO_BANCO, AGENCIA, VALOR_CONTRATO, VALOR_ADIANTAMENTO) "
+                                 "VALUES (41, 1001, 1, 1, 1000, 1, '1234', 1000, 200)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET FANTASIA = 'VALE DO CAPIM' WHERE ID_ENTIDADE = 1"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROM_COMPONENTES_PAG_FRETE VALUES (51, 41, '01', 1000, NULL)"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO VALUES (61, 41, TO_DATE('30/12/2026', 'DD/MM/YYYY'), 300)"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO VALUES (62, 41, TO_DATE('30/01/2027', 'DD/MM/YYYY'), 500)"));
+    ed_->AbrePagamentosFrete();
+    ASSERT_EQ(ed_->Q_PagamentoFrete.RecordCount(), 1);
+    const auto parcelas = [this] {
+        return demo_.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO WHERE ID_ROMANEIO_PAGAMENTO_FRETE = 41")).value(0);
+    };
+    const QString pergunta = QStringLiteral("Deseja realmente Mudar o Tipo Pagamento? Pois Existe Lançamentos de Parcela. Se Continuar Será Apagada.");
+    struct Caso {
+        int salvar;            // the answer to "Dados alterados..."
+        const char* parcelas;  // instalments left in the database
+        const char* tipo;
+    };
+    for (const Caso& c : {Caso{mrNo, "2", "1"}, Caso{mrYes, "0", "0"}}) {
+        dialogs.Expect(pergunta, mrYes);
+        dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), c.salvar);
+        TF_Faturamento_Detalhe_RomaneioPagamentoFrete d(ed_.get(), ed_.get());
+        modal.On("TF_Faturamento_Detalhe_RomaneioPagamentoFrete", [&](TForm&) {
+            EXPECT_EQ(d.Q_Prazo.RecordCount(), 2);
+            EXPECT_TRUE(d.TabPrazo->TabVisible());
+            d.Editor->Q_PagamentoFrete.FieldByName(QStringLiteral("TIPO_PAGAMENTO")).AsFloat(0);
+            d.TipoPagamentoAlterado(d.cmbTipoPagamento);
+            EXPECT_TRUE(d.Q_Prazo.IsEmpty());
+            EXPECT_FALSE(d.TabPrazo->TabVisible());
+            EXPECT_EQ(d.Editor->Q_PagamentoFrete.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).AsFloat(), 0.0) << "cash has no advance";
+            EXPECT_EQ(parcelas(), QStringLiteral("2")) << "nothing is deleted before the payment is saved";
+            return mrCancel;
+        });
+        d.AlteraRegistro(ed_->Q_PagamentoFrete);
+        EXPECT_EQ(parcelas(), QString::fromUtf8(c.parcelas));
+        EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT TIPO_PAGAMENTO FROM NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE WHERE ID_ROMANEIO_PAGAMENTO_FRETE = 41")),
+                  QStringList{QString::fromUtf8(c.tipo)});
+        ed_->AbrePagamentosFrete();
+    }
+}
+
+// Answering No keeps the term type and its instalments.
+TEST_F(EmbeddedItensRomaneio, KeepingTheTermTypeKeepsTheInstalments)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, SEQUENCIAL_ROMANEIO, "
+                                 "ID_RESPONSAVEL_PAGAMENTO, TIPO_PAGAMENTO, VALOR_TOTAL_FRETE, CODIGO_BANCO, AGENCIA, VALOR_CONTRATO, VALOR_ADIANTAMENTO) "
+                                 "VALUES (42, 1001, 1, 1, 1000, 1, '1234', 1000, 0)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET FANTASIA = 'VALE DO CAPIM' WHERE ID_ENTIDADE = 1"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROM_COMPONENTES_PAG_FRETE VALUES (52, 42, '01', 1000, NULL)"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO VALUES (63, 42, TO_DATE('30/12/2026', 'DD/MM/YYYY'), 1000)"));
+    ed_->AbrePagamentosFrete();
+    dialogs.Expect(QStringLiteral("Deseja realmente Mudar o Tipo Pagamento? Pois Existe Lançamentos de Parcela. Se Continuar Será Apagada."), mrNo);
+    TF_Faturamento_Detalhe_RomaneioPagamentoFrete d(ed_.get(), ed_.get());
+    modal.On("TF_Faturamento_Detalhe_RomaneioPagamentoFrete", [&](TForm&) {
+        d.Editor->Q_PagamentoFrete.FieldByName(QStringLiteral("TIPO_PAGAMENTO")).AsFloat(0);
+        d.TipoPagamentoAlterado(d.cmbTipoPagamento);
+        EXPECT_EQ(d.Editor->Q_PagamentoFrete.FieldByName(QStringLiteral("TIPO_PAGAMENTO")).AsFloat(), 1.0);
+        EXPECT_EQ(d.Q_Prazo.RecordCount(), 1);
+        d.B_Grava->Click();
+        return mrNone;
+    });
+    d.AlteraRegistro(ed_->Q_PagamentoFrete);
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO WHERE ID_ROMANEIO_PAGAMENTO_FRETE = 42")),
+              QStringList{QStringLiteral("1")});
+}
+
+} // namespace teste_detalhe_romaneio_itens_embedded
