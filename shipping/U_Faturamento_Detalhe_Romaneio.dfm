@@ -29,6 +29,7 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
     object btnEncerrar: TSpeedButton
       Width = 130
       Caption = '&Fechar Romaneio'
+      Hint = 'Encerrar / Reabrir Encerramento do Frete'
       Tag = 4
     end
     object btnControlePallet: TSpeedButton
@@ -625,6 +626,7 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
             Width = 150
             Height = 22
             Caption = 'Obter Peso'
+            Hint = 'Obter Peso Líquido da Pesagem Balanção informada'
           end
           object lblStatusImportacao: TLabel
             Left = 170

@@ -12,6 +12,8 @@
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include "shipping/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "shipping/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+#include "platform/ui/CxGrid.h"
 #include "shipping/U_PedidoFrete.h"
 #include "tests/support/DemoEmbutido.h"
 #include "tests/support/SalvaTela.h"
@@ -84,7 +86,8 @@ protected:
 TEST_F(EmbeddedItensRomaneio, EveryStatementOfItemsFreightAndPaymentsPreparesOnTheStandIn)
 {
     QStringList comandos = TF_Faturamento_Detalhe_Romaneio::ComandosItensEFrete();
-    comandos << TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Comandos() << TF_Faturamento_Detalhe_RomaneioValePedagio::Comandos();
+    comandos << TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Comandos() << TF_Faturamento_Detalhe_RomaneioValePedagio::Comandos()
+             << TF_Faturamento_Detalhe_Romaneio_Remessa::SqlLotes();
     QStringList problemas;
     for (const QString& sql : comandos)
         for (const QString& p : demo_.Conexao->Check(sql)) problemas << p + QStringLiteral("\n  in: ") + sql.left(120);
@@ -110,6 +113,21 @@ TEST_F(EmbeddedItensRomaneio, TheWeightFilesOfEveryOrderAreImportedAsBatches)
     EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT ROUND(QUANTIDADE_PESO * 1000) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3901")),
               QStringList{QStringLiteral("22845")}) << "12.345 + 10.5 kg";
     EXPECT_TRUE(ed_->lblStatusImportacao->Caption().isEmpty());
+
+    // The batches as the remittance dialog lists them: by order and product, with sums.
+    TF_Faturamento_Detalhe_Romaneio_Remessa lotes(tela_.get());
+    lotes.Q_Lotes.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+    lotes.Q_Lotes.Open();
+    modal.On("TF_Faturamento_Detalhe_Romaneio_Remessa", [&](TForm&) {
+        EXPECT_EQ(lotes.Caption(), QStringLiteral("Detalhes Pedidos Remessa Armazenagem"));
+        EXPECT_DOUBLE_EQ(lotes.Q_Lotes.FieldByName(QStringLiteral("PESO_TOTAL")).AsFloat(), 31.095);
+        EXPECT_DOUBLE_EQ(lotes.Q_Lotes.FieldByName(QStringLiteral("QUANTIDADE_TOTAL")).AsFloat(), 3);
+        EXPECT_DOUBLE_EQ(lotes.Q_Lotes.FieldByName(QStringLiteral("PESO_MEDIO")).AsFloat(), 10.365);
+        EXPECT_DOUBLE_EQ(lotes.viewLotes->DataController.Summary.FooterSummaryValues(1).ToDouble(), 31.095);
+        EXPECT_TRUE(SalvaTela(lotes.Widget()->grab().toImage(), QStringLiteral("detalhe_romaneio_remessa_lotes.png")));
+        return mrOk;
+    });
+    lotes.ShowModal();
 }
 
 TEST_F(EmbeddedItensRomaneio, AMissingSecondFileWritesNothingForAnyOrder)

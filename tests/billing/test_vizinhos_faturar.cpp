@@ -558,6 +558,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "shipping/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
 #include "shipping/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "shipping/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "shipping/U_Gera_Nota_Saida.h"
 #include "shell/U_Erro.h"
 #include "shell/U_ProcessarContabilizacaoInconsistencia.h"
@@ -649,6 +650,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Faturamento_Detalhe_RomaneioCompPagFrete", 4, [] { return new TF_Faturamento_Detalhe_RomaneioCompPagFrete(nullptr, nullptr); }},
         {"TF_Faturamento_Detalhe_RomaneioInfoPagPrazo", 4, [] { return new TF_Faturamento_Detalhe_RomaneioInfoPagPrazo(nullptr, nullptr); }},
         {"TF_Faturamento_Detalhe_RomaneioValePedagio", 4, [] { return new TF_Faturamento_Detalhe_RomaneioValePedagio(nullptr, nullptr); }},
+        {"TF_Faturamento_Detalhe_Romaneio_Remessa", 4, [] { return new TF_Faturamento_Detalhe_Romaneio_Remessa(nullptr); }},
         {"TF_Gera_Nota_Saida", 4, [] { return new TF_Gera_Nota_Saida(nullptr); }},
         {"TF_Faturamento_Consulta_Pedidos", 4, [] { return new TF_Faturamento_Consulta_Pedidos(nullptr); }},
         {"TF_FaturamentoAntecipadoContainer", 4, [] { return new TF_FaturamentoAntecipadoContainer(nullptr); }},
