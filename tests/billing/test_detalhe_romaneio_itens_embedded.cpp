@@ -15,6 +15,7 @@
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "platform/ui/CxGrid.h"
 #include "shipping/U_PedidoFrete.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "tests/support/DemoEmbutido.h"
 #include "tests/support/SalvaTela.h"
 #include <QtCore/QElapsedTimer>
@@ -399,6 +400,36 @@ TEST_F(EmbeddedItensRomaneio, KeepingTheTermTypeKeepsTheInstalments)
     d.AlteraRegistro(ed_->Q_PagamentoFrete);
     EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO WHERE ID_ROMANEIO_PAGAMENTO_FRETE = 42")),
               QStringList{QStringLiteral("1")});
+}
+
+} // namespace teste_detalhe_romaneio_itens_embedded
+
+namespace teste_detalhe_romaneio_itens_embedded {
+
+// An edit that lowers the order's total posts without the limit checks and is written
+// at once; one that raises it past the client's credit is refused and writes nothing.
+TEST_F(EmbeddedItensRomaneio, AnItemEditPastTheCreditIsRefusedAndALowerOneIsWritten)
+{
+    demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO IN (3901, 3902)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET BLOQUEIO_LIMITE = 1, LIMITE_CREDITO = 100, LIMITE_PEDIDO = 0 WHERE CODIGO_CLIENTE = 101"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET BLOQUEIO_POR_LIMITE = 1"));
+    ed_->AbreItensPedido();
+    TQuery& i = ed_->Q_Item_Pedido;
+    ASSERT_TRUE(i.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
+    const auto peso = [this] {
+        return demo_.Valores(QStringLiteral("SELECT ROUND(QUANTIDADE_PESO * 1000) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3001")).value(0);
+    };
+    i.Edit();
+    i.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat(121);
+    dialogs.Expect(QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"));
+    EXPECT_THROW(i.Post(), EAbort);
+    EXPECT_EQ(i.State(), dsEdit) << "the typed weight stays for the user";
+    EXPECT_EQ(peso(), QStringLiteral("120000"));
+    i.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat(119);
+    i.Post();
+    EXPECT_EQ(peso(), QStringLiteral("119000"));
+    EXPECT_DOUBLE_EQ(NumeroCampo(ed_->Q_TotalItem, QStringLiteral("QUANTIDADE_QUILOS")), 119 + 60 + 20);
+    EXPECT_TRUE(ed_->Q_Credito_Cliente.Active()) << "the credit box follows the post";
 }
 
 } // namespace teste_detalhe_romaneio_itens_embedded
