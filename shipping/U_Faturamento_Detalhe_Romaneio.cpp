@@ -185,7 +185,12 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
         .Bind(QStringLiteral("viewValePedagio"), viewValePedagio)
         .Bind(QStringLiteral("btnInserirValePedagio"), btnInserirValePedagio)
         .Bind(QStringLiteral("btnAlterarValePedagio"), btnAlterarValePedagio)
-        .Bind(QStringLiteral("btnExcluirValePedagio"), btnExcluirValePedagio);
+        .Bind(QStringLiteral("btnExcluirValePedagio"), btnExcluirValePedagio)
+        .Bind(QStringLiteral("viewItensSemLeitorRudelva"), viewItensSemLeitorRudelva)
+        .Bind(QStringLiteral("txtTotalPedidoUnidade"), txtTotalPedidoUnidade)
+        .Bind(QStringLiteral("txtTotalPedidoPeso"), txtTotalPedidoPeso)
+        .Bind(QStringLiteral("txtTotalExpedidoUnidade"), txtTotalExpedidoUnidade)
+        .Bind(QStringLiteral("txtTotalExpedidoPeso"), txtTotalExpedidoPeso);
     // Every field is the billing screen's current load list. The freight is changed only
     // through the freight editor, after a confirmed login (its fields are read-only here).
     TDataSource* ds = Faturamento ? &Faturamento->DS_Romaneio : nullptr;
@@ -327,8 +332,10 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
     for (Q_Item_Pedido.First(); !Q_Item_Pedido.Eof() && !semLeitor; Q_Item_Pedido.Next())
         semLeitor = TextoCampo(Q_Item_Pedido, QStringLiteral("MODO_EMBARQUE")) == QLatin1String("B");
     Q_Item_Pedido.First();
-    TabSheet1->TabVisible(semLeitor);
-    TabPedidoSemLeitorOUTR->TabVisible(false);
+    // The customer edition keys them on its own page (by gross weight and pieces).
+    const bool edicaoCliente = vRamoAtividade == QLatin1String("OUTR");
+    TabSheet1->TabVisible(semLeitor && !edicaoCliente);
+    TabPedidoSemLeitorOUTR->TabVisible(semLeitor && edicaoCliente);
     if (semLeitor) gbSituacaoCliente->Visible(true);
     AbrePagamentosFrete();
     // 18, 19. Height, the transport page.
@@ -342,6 +349,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
     // 20. Remittance batches (their page follows the categories of the orders) and the
     // header lock; the carrier once more, with the focus.
     ConfiguraRemessaFormacaoLote();
+    if (TabSheet1->TabVisible()) PageControl1->ActivePage(TabSheet1);
+    if (TabPedidoSemLeitorOUTR->TabVisible()) {
+        PageControl1->ActivePage(TabPedidoSemLeitorOUTR);
+        AtualizaItensSemLeitor();
+    }
     ConfiguraEdicaoCabecalho();
     DBEdit2Exit(DBEdit2);
     if (DBEdit2->CanFocus()) ActiveControl(DBEdit2);
@@ -615,8 +627,13 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender)
         if (TextoCampo(Q_Certificado, QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).trimmed().isEmpty()) Q_Certificado.Cancel();
         else Q_Certificado.Post();
     }
-    // 5. A pending item edit is posted (its own rules and write).
+    // 5. A pending item edit is posted (its own rules and write); the customer edition's
+    // page, when it is the active one, through its rules once more.
     if (Q_Item_Pedido.Active() && (Q_Item_Pedido.State() == dsEdit || Q_Item_Pedido.State() == dsInsert)) Q_Item_Pedido.Post();
+    if (PageControl1->ActivePage() == TabPedidoSemLeitorOUTR && Q_ItensSemLeitorRudelva.Active() &&
+        (Q_ItensSemLeitorRudelva.State() == dsEdit || Q_ItensSemLeitorRudelva.State() == dsInsert))
+        Q_ItensSemLeitorRudelva.Post();
+    AtualizaItensSemLeitor();
     // 6. The base save.
     TF_DetailGrid2::B_GravaClick(Sender);
 }
@@ -706,6 +723,9 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*)
         ExibePedidoCTe(false);
     }
     TabTransporte->TabVisible(encontrada && TransportadoraGeraMDFe(NumeroRomaneio("CODIGO_EMPRESA"), transportadora));
+    // The freight payment and the toll vouchers are data of the same transport documents.
+    TabValePedagio->TabVisible(TabTransporte->TabVisible());
+    TabPagamentoFrete->TabVisible(TabTransporte->TabVisible());
     AjustaAlturaJanela();
     if (TabTransporte->TabVisible()) {
         if (!Q_TipoCarga.Active()) AbreDetalheRomaneio(Q_TipoCarga, {"SELECT * FROM NORVA_FIS.V_TIPO_CARGA"});

@@ -708,6 +708,113 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
         end
         object TabPedidoSemLeitorOUTR: TTabSheet
           Caption = 'Pedido Sem Leitor'
+          object grdItensSemLeitorRudelva: TcxGrid
+            Left = 0
+            Top = 4
+            Width = 980
+            Height = 190
+            object viewItensSemLeitorRudelva: TcxGridDBTableView
+              object viewItensSemLeitorRudelvaSEQUENCIAL_PEDIDO: TcxGridDBColumn
+                Caption = 'Pedido'
+                DataBinding.FieldName = 'SEQUENCIAL_PEDIDO'
+                Width = 70
+              end
+              object viewItensSemLeitorRudelvaCODIGO_PRODUTO: TcxGridDBColumn
+                Caption = 'Produto'
+                DataBinding.FieldName = 'CODIGO_PRODUTO'
+                Width = 70
+              end
+              object viewItensSemLeitorRudelvaDESCRICAO_PRODUTO: TcxGridDBColumn
+                Caption = 'Descrição'
+                DataBinding.FieldName = 'DESCRICAO_PRODUTO'
+                Width = 240
+              end
+              object viewItensSemLeitorRudelvaDESCRICAO_TIPO_UNIDADE_MEDIDA: TcxGridDBColumn
+                Caption = 'Und.'
+                DataBinding.FieldName = 'DESCRICAO_TIPO_UNIDADE_MEDIDA'
+                Width = 40
+              end
+              object viewItensSemLeitorRudelvaQUANTIDADE_PEDIDO: TcxGridDBColumn
+                Caption = 'Qtd. Pedido'
+                DataBinding.FieldName = 'QUANTIDADE_PEDIDO'
+                Width = 90
+              end
+              object viewItensSemLeitorRudelvaPESO_BRUTO: TcxGridDBColumn
+                Caption = 'Expedido (Kg)'
+                DataBinding.FieldName = 'PESO_BRUTO'
+                Width = 100
+              end
+              object viewItensSemLeitorRudelvaQUANTIDADE_EXPEDIDA: TcxGridDBColumn
+                Caption = 'Quantidade'
+                DataBinding.FieldName = 'QUANTIDADE_EXPEDIDA'
+                Width = 90
+              end
+              object viewItensSemLeitorRudelvaPESO_EMBALAGEM: TcxGridDBColumn
+                Caption = 'Peso Embalagem'
+                DataBinding.FieldName = 'PESO_EMBALAGEM'
+                Width = 100
+              end
+            end
+            object grdItensSemLeitorRudelvaLevel1: TcxGridLevel
+              GridView = viewItensSemLeitorRudelva
+            end
+          end
+          object lblTotalPedidoUnidade: TLabel
+            Left = 8
+            Top = 200
+            Width = 140
+            Height = 16
+            Caption = 'Total Pedido Unidade'
+          end
+          object txtTotalPedidoUnidade: TDBText
+            Left = 8
+            Top = 218
+            Width = 140
+            Height = 16
+            DataField = 'TOTAL_PEDIDO_UNIDADE'
+          end
+          object lblTotalPedidoPeso: TLabel
+            Left = 160
+            Top = 200
+            Width = 140
+            Height = 16
+            Caption = 'Total Pedido Peso'
+          end
+          object txtTotalPedidoPeso: TDBText
+            Left = 160
+            Top = 218
+            Width = 140
+            Height = 16
+            DataField = 'TOTAL_PEDIDO_PESO'
+          end
+          object lblTotalExpedidoUnidade: TLabel
+            Left = 312
+            Top = 200
+            Width = 140
+            Height = 16
+            Caption = 'Total Expedido Unidade'
+          end
+          object txtTotalExpedidoUnidade: TDBText
+            Left = 312
+            Top = 218
+            Width = 140
+            Height = 16
+            DataField = 'TOTAL_EXPEDIDO_UNIDADE'
+          end
+          object lblTotalExpedidoPeso: TLabel
+            Left = 464
+            Top = 200
+            Width = 140
+            Height = 16
+            Caption = 'Total Expedido Peso'
+          end
+          object txtTotalExpedidoPeso: TDBText
+            Left = 464
+            Top = 218
+            Width = 140
+            Height = 16
+            DataField = 'TOTAL_EXPEDIDO_PESO'
+          end
         end
         object TabSheet2: TTabSheet
           Caption = 'Fretes por Pedido'

@@ -290,6 +290,30 @@ public:
     // The number of batch rows an import wrote (the last one).
     int vLotesImportados = 0;
 
+    // ---- the customer edition's page "Pedido Sem Leitor" (U_Faturamento_Detalhe_Romaneio_SemLeitor)
+    TcxGridDBTableView* viewItensSemLeitorRudelva = nullptr;
+    TDBText* txtTotalPedidoUnidade = nullptr;    // "Total Pedido Unidade"
+    TDBText* txtTotalPedidoPeso = nullptr;       // "Total Pedido Peso"
+    TDBText* txtTotalExpedidoUnidade = nullptr;  // "Total Expedido Unidade"
+    TDBText* txtTotalExpedidoPeso = nullptr;     // "Total Expedido Peso"
+    TQuery Q_ItensSemLeitorRudelva{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_ItensSemLeitorRudelva;
+    TDataSource DS_ItensSemLeitorRudelva;
+    TQuery Q_TotalItensRudelva{QStringLiteral("Data_Base")};
+    TDataSource DS_TotalItensRudelva;
+    TQuery Q_VerificaItensSemLeitorRudelva{QStringLiteral("Data_Base")};
+    TQuery Q_Pedido{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_Pedido;
+    void CriaItensSemLeitor();
+    void MontaVerificaItensSemLeitor();
+    void AtualizaItensSemLeitor();
+    void Q_ItensSemLeitorRudelvaAfterOpen(TDataSet* DataSet);
+    void Q_ItensSemLeitorRudelvaBeforeInsert(TDataSet* DataSet);
+    void Q_ItensSemLeitorRudelvaBeforePost(TDataSet* DataSet);
+    void Q_ItensSemLeitorRudelvaAfterPost(TDataSet* DataSet);
+    void Q_TotalItensRudelvaAfterOpen(TDataSet* DataSet);
+    static QStringList ComandosItensSemLeitor();
+
     // ---- closing (U_Faturamento_Detalhe_Romaneio_Encerramento) -----------------------------
     void btnEncerrarClick(TObject* Sender);
 

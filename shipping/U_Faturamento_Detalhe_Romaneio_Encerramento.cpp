@@ -164,5 +164,5 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
 
 QStringList TF_Faturamento_Detalhe_Romaneio::ComandosItensEFrete()
 {
-    return ComandosItens() + ComandosFrete() + ComandosPagamento() + QStringList{QString::fromUtf8(kSqlPedidoFaturadoEncerramento)};
+    return ComandosItens() + ComandosItensSemLeitor() + ComandosFrete() + ComandosPagamento() + QStringList{QString::fromUtf8(kSqlPedidoFaturadoEncerramento)};
 }

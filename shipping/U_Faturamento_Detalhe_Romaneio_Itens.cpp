@@ -332,6 +332,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItensEFrete()
     PastaArquivosPeso = PastaPadraoArquivosPeso();
     cPedidoFrete = std::make_unique<TPedidoFrete>();
     CriaFrete();
+    CriaItensSemLeitor();
 }
 
 double TF_Faturamento_Detalhe_Romaneio::Arredonda(double valor) { return ::Arredonda(2, valor); }

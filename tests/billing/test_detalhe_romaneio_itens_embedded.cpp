@@ -298,6 +298,7 @@ TEST_F(EmbeddedItensRomaneio, ClosingChecksEveryItemBeforeWritingAndReopeningUnd
     modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
         TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
         EXPECT_TRUE(ed.TabSheet1->TabVisible());
+        EXPECT_TRUE(ed.btnImportarPesos->Visible()) << "the list has items";
         EXPECT_EQ(ed.Q_Item_Pedido.RecordCount(), 3);
         EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio"));
         ed.PageControl1->ActivePage(ed.TabSheet1);
@@ -430,6 +431,55 @@ TEST_F(EmbeddedItensRomaneio, AnItemEditPastTheCreditIsRefusedAndALowerOneIsWrit
     EXPECT_EQ(peso(), QStringLiteral("119000"));
     EXPECT_DOUBLE_EQ(NumeroCampo(ed_->Q_TotalItem, QStringLiteral("QUANTIDADE_QUILOS")), 119 + 60 + 20);
     EXPECT_TRUE(ed_->Q_Credito_Cliente.Active()) << "the credit box follows the post";
+}
+
+} // namespace teste_detalhe_romaneio_itens_embedded
+
+namespace teste_detalhe_romaneio_itens_embedded {
+
+// The customer edition keys gross weight and pieces: the packaging comes off the typed
+// weight; pieces of 0 are refused; the order is shipped once all its items are.
+TEST_F(EmbeddedItensRomaneio, TheCustomerEditionTakesThePackagingOffTheTypedWeight)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR'"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EMBALAGEM (SEQUENCIAL_PRODUTO, PESO) VALUES (1, 0.5)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    const auto item = [this] {
+        return demo_.Valores(QStringLiteral("SELECT CAST(ROUND(QUANTIDADE_PESO * 1000) AS INTEGER) || '|' || QUANTIDADE_EXPEDIDO || '|' || "
+                                            "CAST(ROUND(QUANTIDADE_PESO_BRUTO * 1000) AS INTEGER) "
+                                            "FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"))
+            .value(0);
+    };
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    dialogs.Expect(QStringLiteral("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!"));
+    QString digitado, recusado;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+        EXPECT_TRUE(ed.TabPedidoSemLeitorOUTR->TabVisible());
+        EXPECT_FALSE(ed.TabSheet1->TabVisible());
+        EXPECT_EQ(ed.PageControl1->ActivePage(), ed.TabPedidoSemLeitorOUTR);
+        TQuery& q = ed.Q_ItensSemLeitorRudelva;
+        EXPECT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
+        EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("PESO_EMBALAGEM")).AsFloat(), 12 * 0.5);
+        q.Edit();
+        q.FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat(50);
+        q.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDA")).AsFloat(10);
+        q.Post();
+        digitado = item();
+        EXPECT_TRUE(SalvaTela(ed.Widget()->grab().toImage(), QStringLiteral("detalhe_romaneio_sem_leitor.png")));
+        EXPECT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
+        q.Edit();
+        q.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDA")).AsFloat(0);
+        EXPECT_THROW(q.Post(), EAbort);
+        recusado = item();
+        q.Cancel();
+        return mrCancel;
+    });
+    ed_->AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_EQ(digitado, QStringLiteral("45000|10|50000")) << "50 kg less 10 packages of 0.5 kg";
+    EXPECT_EQ(recusado, digitado);
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT EXPEDIDO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringList{QStringLiteral("1")});
 }
 
 } // namespace teste_detalhe_romaneio_itens_embedded
