@@ -323,6 +323,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaItensEFrete()
     DS_Certificado.DataSet(&Q_Certificado);
     viewCertificado->DataController.DataSource(&DS_Certificado);
 
+    viewItemPedidoCANCELADO->Properties.OnEditValueChanged = [this](TObject* s) { grdFamiliaGrupoDBTableView1Column9PropertiesEditValueChanged(s); };
     btnImportarPesos->OnClick = [this](TObject* s) { b_ImportaPesosClick(s); };
     cbImportarPesos->OnClick = [this](TObject* s) { CheckBox1Click(s); };
     btnObterPeso->OnClick = [this](TObject* s) { btnObterPesoClick(s); };

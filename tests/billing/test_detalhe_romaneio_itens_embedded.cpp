@@ -483,3 +483,34 @@ TEST_F(EmbeddedItensRomaneio, TheCustomerEditionTakesThePackagingOffTheTypedWeig
 }
 
 } // namespace teste_detalhe_romaneio_itens_embedded
+
+namespace teste_detalhe_romaneio_itens_embedded {
+
+// "Em Falta" ticked empties the item and labels it; unticked again restores the ordered
+// quantity and clears the label; both are written at once.
+TEST_F(EmbeddedItensRomaneio, OutOfStockTickedAndUntickedRestoresTheOrderedQuantity)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_ORIGINAL = 120 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    ed_->AbreItensPedido();
+    TQuery& i = ed_->Q_Item_Pedido;
+    ASSERT_TRUE(i.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
+    const auto linha = [this] {
+        return demo_.Valores(QStringLiteral("SELECT NVL(ROTULO, '-') || '|' || EXPEDIDO || '|' || CAST(QUANTIDADE AS INTEGER) || '|' || "
+                                            "CAST(QUANTIDADE_PESO AS INTEGER) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"))
+            .value(0);
+    };
+    i.Edit();
+    i.FieldByName(QStringLiteral("CANCELADO")).AsFloat(1);
+    ed_->viewItemPedidoCANCELADO->Properties.OnEditValueChanged(ed_->viewItemPedidoCANCELADO);
+    EXPECT_FALSE(ed_->viewItemPedidoQUANTIDADE_PESO->Options.Editing) << "an item out of stock is not weighed";
+    i.Post();
+    EXPECT_EQ(linha(), QStringLiteral("CANCELADO|1|0|0"));
+    i.Edit();
+    i.FieldByName(QStringLiteral("CANCELADO")).AsFloat(0);
+    ed_->viewItemPedidoCANCELADO->Properties.OnEditValueChanged(ed_->viewItemPedidoCANCELADO);
+    i.Post();
+    EXPECT_EQ(linha(), QStringLiteral("-|0|120|0"));
+    EXPECT_TRUE(ed_->viewItemPedidoQUANTIDADE_PESO->Options.Editing);
+}
+
+} // namespace teste_detalhe_romaneio_itens_embedded
