@@ -148,7 +148,49 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
         .Bind(QStringLiteral("gbFrete"), gbFrete)
         .Bind(QStringLiteral("edtValorFrete"), edtValorFrete)
         .Bind(QStringLiteral("edtJustificativa"), edtJustificativa)
-        .Bind(QStringLiteral("b_AlterarFrete"), b_AlterarFrete);
+        .Bind(QStringLiteral("b_AlterarFrete"), b_AlterarFrete)
+        .Bind(QStringLiteral("viewItemPedido"), viewItemPedido)
+        .Bind(QStringLiteral("viewItemPedidoCANCELADO"), viewItemPedidoCANCELADO)
+        .Bind(QStringLiteral("viewItemPedidoQUANTIDADE_EXPEDIDO"), viewItemPedidoQUANTIDADE_EXPEDIDO)
+        .Bind(QStringLiteral("viewItemPedidoQUANTIDADE_PESO"), viewItemPedidoQUANTIDADE_PESO)
+        .Bind(QStringLiteral("viewItemPedidoQUANTIDADE_PESO_BRUTO"), viewItemPedidoQUANTIDADE_PESO_BRUTO)
+        .Bind(QStringLiteral("viewItemPedidoNUMERO_LOTE_PRODUTO"), viewItemPedidoNUMERO_LOTE_PRODUTO)
+        .Bind(QStringLiteral("btnObterPeso"), btnObterPeso)
+        .Bind(QStringLiteral("lblStatusImportacao"), lblStatusImportacao)
+        .Bind(QStringLiteral("txtValorTotal"), txtValorTotal)
+        .Bind(QStringLiteral("txtCreditoTotal"), txtCreditoTotal)
+        .Bind(QStringLiteral("txtDisponivel"), txtDisponivel)
+        .Bind(QStringLiteral("txtLimitePedido"), txtLimitePedido)
+        .Bind(QStringLiteral("viewCertificado"), viewCertificado)
+        .Bind(QStringLiteral("btn_Adiciona"), btn_Adiciona)
+        .Bind(QStringLiteral("btn_excluir"), btn_excluir)
+        .Bind(QStringLiteral("DBEdit101"), DBEdit101)
+        .Bind(QStringLiteral("lblValorFreteTabela"), lblValorFreteTabela)
+        .Bind(QStringLiteral("viewPedidoFrete"), viewPedidoFrete)
+        .Bind(QStringLiteral("viewPedidoFreteALIQUOTA"), viewPedidoFreteALIQUOTA)
+        .Bind(QStringLiteral("viewPedidoFreteBASE"), viewPedidoFreteBASE)
+        .Bind(QStringLiteral("viewPedidoFreteCFOP"), viewPedidoFreteCFOP)
+        .Bind(QStringLiteral("viewPedidoFreteVALOR_ICMS"), viewPedidoFreteVALOR_ICMS)
+        .Bind(QStringLiteral("viewPedidoFreteVALOR_FRETE"), viewPedidoFreteVALOR_FRETE)
+        .Bind(QStringLiteral("viewPedidoFreteVALOR_FRETE_PAGAR"), viewPedidoFreteVALOR_FRETE_PAGAR)
+        .Bind(QStringLiteral("viewPedidoFreteRATEIO_FRETE"), viewPedidoFreteRATEIO_FRETE)
+        .Bind(QStringLiteral("viewFretePedidoAutomatico"), viewFretePedidoAutomatico)
+        .Bind(QStringLiteral("viewFretePedidoAutomaticoVALOR_FRETE"), viewFretePedidoAutomaticoVALOR_FRETE)
+        .Bind(QStringLiteral("viewFretePedidoAutomaticoVALOR_FRETE_PAGAR"), viewFretePedidoAutomaticoVALOR_FRETE_PAGAR)
+        .Bind(QStringLiteral("viewFretePedidoAutomaticoRATEIO_FRETE"), viewFretePedidoAutomaticoRATEIO_FRETE)
+        .Bind(QStringLiteral("viewPagamentoFrete"), viewPagamentoFrete)
+        .Bind(QStringLiteral("B_AddPagFrete"), B_AddPagFrete)
+        .Bind(QStringLiteral("B_ModPagFrete"), B_ModPagFrete)
+        .Bind(QStringLiteral("B_ExcluiPagFrete"), B_ExcluiPagFrete)
+        .Bind(QStringLiteral("viewValePedagio"), viewValePedagio)
+        .Bind(QStringLiteral("btnInserirValePedagio"), btnInserirValePedagio)
+        .Bind(QStringLiteral("btnAlterarValePedagio"), btnAlterarValePedagio)
+        .Bind(QStringLiteral("btnExcluirValePedagio"), btnExcluirValePedagio)
+        .Bind(QStringLiteral("viewItensSemLeitorRudelva"), viewItensSemLeitorRudelva)
+        .Bind(QStringLiteral("txtTotalPedidoUnidade"), txtTotalPedidoUnidade)
+        .Bind(QStringLiteral("txtTotalPedidoPeso"), txtTotalPedidoPeso)
+        .Bind(QStringLiteral("txtTotalExpedidoUnidade"), txtTotalExpedidoUnidade)
+        .Bind(QStringLiteral("txtTotalExpedidoPeso"), txtTotalExpedidoPeso);
     // Every field is the billing screen's current load list. The freight is changed only
     // through the freight editor, after a confirmed login (its fields are read-only here).
     TDataSource* ds = Faturamento ? &Faturamento->DS_Romaneio : nullptr;
@@ -176,6 +218,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
     DBEdit5->OnKeyPress = [this](TObject* s, QChar& k) { DBEdit5KeyPress(s, k); };
     LigaPesquisas();
     CriaRemessaFormacaoLote();
+    CriaItensEFrete();
+    CriaPagamentos();
 
     FirstTabField = DBEdit2;
     F_Faturamento_Detalhe_Romaneio = this;
@@ -253,11 +297,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
     } catch (const EDatabaseError&) {
         vUtilizaLimiteCreditoRpl = Variant(0);  // the one read whose failure is taken as "no"
     }
-    btnImportarPesos->Visible(!Faturamento->frete);   // 9 (items come with their own unit)
-    cbImportarPesos->Visible(!Faturamento->frete);
+    AbreItensPedido();                     // 9 (and the pre-fill of step 7)
     ConfiguraContainer();                  // 10
     ConfiguraCertificadosESelo();          // 11
-    DBEdit2Exit(DBEdit2);                  // 12
+    AtualizaCreditoCliente();              // 12
+    DBEdit2Exit(DBEdit2);
 
     // 13. Warehouse shipping.
     const QString local = TextoRomaneio("LOCAL_EXPEDICAO").trimmed();
@@ -283,14 +327,17 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
     if (TField* m = Romaneio().FindField(QStringLiteral("CODIGO_MODALIDADE_FRETE")); m && m->IsNull() && !Q_ModalidadePadrao.IsEmpty())
         GravaCampo("CODIGO_MODALIDADE_FRETE", Q_ModalidadePadrao.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).Value());
 
-    // 17. Orders without reader: their page (and the client situation) follow the items,
-    // which come with their own unit; both stay hidden until then.
-    TabSheet1->TabVisible(false);
-    TabPedidoSemLeitorOUTR->TabVisible(false);
-    // Toll vouchers and freight payments likewise come with their own unit.
-    TabValePedagio->TabVisible(false);
-    TabPagamentoFrete->TabVisible(false);
-
+    // 17. Items without reader: their page (and the client situation) when an order has any.
+    bool semLeitor = false;
+    for (Q_Item_Pedido.First(); !Q_Item_Pedido.Eof() && !semLeitor; Q_Item_Pedido.Next())
+        semLeitor = TextoCampo(Q_Item_Pedido, QStringLiteral("MODO_EMBARQUE")) == QLatin1String("B");
+    Q_Item_Pedido.First();
+    // The customer edition keys them on its own page (by gross weight and pieces).
+    const bool edicaoCliente = vRamoAtividade == QLatin1String("OUTR");
+    TabSheet1->TabVisible(semLeitor && !edicaoCliente);
+    TabPedidoSemLeitorOUTR->TabVisible(semLeitor && edicaoCliente);
+    if (semLeitor) gbSituacaoCliente->Visible(true);
+    AbrePagamentosFrete();
     // 18, 19. Height, the transport page.
     AjustaAlturaJanela();
     if (TabTransporte->TabVisible()) {
@@ -302,15 +349,23 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
     // 20. Remittance batches (their page follows the categories of the orders) and the
     // header lock; the carrier once more, with the focus.
     ConfiguraRemessaFormacaoLote();
+    if (TabSheet1->TabVisible()) PageControl1->ActivePage(TabSheet1);
+    if (TabPedidoSemLeitorOUTR->TabVisible()) {
+        PageControl1->ActivePage(TabPedidoSemLeitorOUTR);
+        AtualizaItensSemLeitor();
+    }
     ConfiguraEdicaoCabecalho();
     DBEdit2Exit(DBEdit2);
     if (DBEdit2->CanFocus()) ActiveControl(DBEdit2);
 
+    // 7 (freight mode): the freight page once the header is settled.
+    if (Faturamento->frete) AbreFrete();
     // 21. Closing only before billing; the seal lock; the pallet button.
     btnEncerrar->Enabled(Romaneio().FindField(QStringLiteral("DATA_FATURAMENTO")) == nullptr ||
                          Romaneio().FieldByName(QStringLiteral("DATA_FATURAMENTO")).IsNull());
     BloqueiaRomaneioEncerrado(TextoRomaneio("NUMERO_LACRE"));
     btnControlePallet->Visible(NumeroRomaneio("ATIVAR_CONTROLE_PALLET") == 1);
+    ConfiguraColunasItens();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AbreConsultasAbertura()
@@ -535,9 +590,8 @@ int TF_Faturamento_Detalhe_Romaneio::AlturaJanela() const
 
 // ---- saving, closing, keys -------------------------------------------------------------
 
-void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender)
+void TF_Faturamento_Detalhe_Romaneio::ConsisteMonitoramentoViagem()
 {
-    // 1. Trip monitoring needs a carrier and a driver for a routed list.
     if (ParametroEditorTexto("LAYOUT_INTEGRACAO").trimmed() == QLatin1String("T") &&
         !TextoRomaneio("POLYLINE_ROTEIRIZADOR").trimmed().isEmpty()) {
         if (DBEdit2->Text().trimmed().isEmpty())
@@ -549,6 +603,12 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender)
                                            "Viagens Trafegus!"),
                             mtWarning);
     }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender)
+{
+    // 1. Trip monitoring needs a carrier and a driver for a routed list.
+    ConsisteMonitoramentoViagem();
     // 2. Freight by the issuer needs driver, vehicle and carrier.
     const QChar digito = QString::number(vCodigoModalidadeFrete).at(0);
     if (ParametroEditor("VALIDAR_TIPO_FRETE_ROMANEIO") == 1 && (digito == QLatin1Char('0') || digito == QLatin1Char('3'))) {
@@ -562,7 +622,19 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TObject* Sender)
     }
     // 3. The billing screen's post rules judge this save.
     Faturamento->grava_romaneio = true;
-    // 4-6. Certificates and items without reader come with their own unit; the base save.
+    // 4. A certificate without a number goes; a pending one is written.
+    if (Q_Certificado.Active() && (Q_Certificado.State() == dsEdit || Q_Certificado.State() == dsInsert)) {
+        if (TextoCampo(Q_Certificado, QStringLiteral("CERTIFICADO_SANITARIO_NACIONAL")).trimmed().isEmpty()) Q_Certificado.Cancel();
+        else Q_Certificado.Post();
+    }
+    // 5. A pending item edit is posted (its own rules and write); the customer edition's
+    // page, when it is the active one, through its rules once more.
+    if (Q_Item_Pedido.Active() && (Q_Item_Pedido.State() == dsEdit || Q_Item_Pedido.State() == dsInsert)) Q_Item_Pedido.Post();
+    if (PageControl1->ActivePage() == TabPedidoSemLeitorOUTR && Q_ItensSemLeitorRudelva.Active() &&
+        (Q_ItensSemLeitorRudelva.State() == dsEdit || Q_ItensSemLeitorRudelva.State() == dsInsert))
+        Q_ItensSemLeitorRudelva.Post();
+    AtualizaItensSemLeitor();
+    // 6. The base save.
     TF_DetailGrid2::B_GravaClick(Sender);
 }
 
@@ -570,6 +642,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(TObject* Sender, TCloseAction& A
 {
     TF_DetailGrid2::FormClose(Sender, Action);
     if (Action == caNone) return;
+    for (TQuery* q : {&Q_Item_Pedido, &Q_PedidoFrete})
+        if (q->Active() && (q->State() == dsEdit || q->State() == dsInsert)) q->Post();
+    cPedidoFrete.reset();
     DBEdit1->EditMask(QString());
 }
 
@@ -648,6 +723,9 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TObject*)
         ExibePedidoCTe(false);
     }
     TabTransporte->TabVisible(encontrada && TransportadoraGeraMDFe(NumeroRomaneio("CODIGO_EMPRESA"), transportadora));
+    // The freight payment and the toll vouchers are data of the same transport documents.
+    TabValePedagio->TabVisible(TabTransporte->TabVisible());
+    TabPagamentoFrete->TabVisible(TabTransporte->TabVisible());
     AjustaAlturaJanela();
     if (TabTransporte->TabVisible()) {
         if (!Q_TipoCarga.Active()) AbreDetalheRomaneio(Q_TipoCarga, {"SELECT * FROM NORVA_FIS.V_TIPO_CARGA"});

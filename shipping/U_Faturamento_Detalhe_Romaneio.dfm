@@ -29,6 +29,7 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
     object btnEncerrar: TSpeedButton
       Width = 130
       Caption = '&Fechar Romaneio'
+      Hint = 'Encerrar / Reabrir Encerramento do Frete'
       Tag = 4
     end
     object btnControlePallet: TSpeedButton
@@ -582,7 +583,28 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
           Width = 150
           Height = 120
           Caption = 'Situação do Cliente '
-          object lblLimite: TLabel
+          object txtCreditoTotal: TDBText
+          Left = 8
+          Top = 40
+          Width = 120
+          Height = 16
+          DataField = 'VALOR_CREDITO_TOTAL'
+        end
+        object txtDisponivel: TDBText
+          Left = 8
+          Top = 58
+          Width = 120
+          Height = 16
+          DataField = 'VALOR_DISPONIVEL_EXIBICAO'
+        end
+        object txtLimitePedido: TDBText
+          Left = 8
+          Top = 76
+          Width = 120
+          Height = 16
+          DataField = 'VALOR_LIMITE_PEDIDO'
+        end
+        object lblLimite: TLabel
             Left = 8
             Top = 20
             Width = 130
@@ -598,18 +620,372 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
         Height = 290
         object TabSheet1: TTabSheet
           Caption = 'Pedidos Sem Leitor'
+          object btnObterPeso: TSpeedButton
+            Left = 8
+            Top = 4
+            Width = 150
+            Height = 22
+            Caption = 'Obter Peso'
+            Hint = 'Obter Peso Líquido da Pesagem Balanção informada'
+          end
+          object lblStatusImportacao: TLabel
+            Left = 170
+            Top = 8
+            Width = 300
+            Height = 16
+          end
+          object grdItemPedido: TcxGrid
+            Left = 0
+            Top = 30
+            Width = 980
+            Height = 180
+            object viewItemPedido: TcxGridDBTableView
+              object viewItemPedidoCODIGO_PRODUTO: TcxGridDBColumn
+                Caption = 'Produto'
+                DataBinding.FieldName = 'CODIGO_PRODUTO'
+                Width = 70
+              end
+              object viewItemPedidoDESCRICAO: TcxGridDBColumn
+                Caption = 'Descrição'
+                DataBinding.FieldName = 'DESCRICAO'
+                Width = 260
+              end
+              object viewItemPedidoCANCELADO: TcxGridDBColumn
+                Caption = 'Em Falta'
+                DataBinding.FieldName = 'CANCELADO'
+                Width = 60
+              end
+              object viewItemPedidoNUMERO_LOTE_PRODUTO: TcxGridDBColumn
+                Caption = 'Nr. Lote'
+                DataBinding.FieldName = 'NUMERO_LOTE_PRODUTO'
+                Width = 90
+              end
+              object viewItemPedidoQUANTIDADE_EXPEDIDO: TcxGridDBColumn
+                Caption = 'Quantidade'
+                DataBinding.FieldName = 'QUANTIDADE_EXPEDIDO'
+                Width = 90
+              end
+              object viewItemPedidoQUANTIDADE_PESO: TcxGridDBColumn
+                Caption = 'Peso'
+                DataBinding.FieldName = 'QUANTIDADE_PESO'
+                Width = 90
+              end
+              object viewItemPedidoCODIGO_UNIDADE_MEDIDA: TcxGridDBColumn
+                Caption = 'Und'
+                DataBinding.FieldName = 'CODIGO_UNIDADE_MEDIDA'
+                Width = 50
+              end
+              object viewItemPedidoQUANTIDADE_PESO_BRUTO: TcxGridDBColumn
+                Caption = 'Peso Bruto'
+                DataBinding.FieldName = 'QUANTIDADE_PESO_BRUTO'
+                Width = 90
+              end
+              object viewItemPedidoDESCRICAO_PEDIDO: TcxGridDBColumn
+                Caption = 'Pedido'
+                DataBinding.FieldName = 'DESCRICAO_PEDIDO'
+                Width = 200
+                Visible = False
+              end
+            end
+            object grdItemPedidoLevel1: TcxGridLevel
+              GridView = viewItemPedido
+            end
+          end
+          object lblValorTotal: TLabel
+            Left = 600
+            Top = 216
+            Width = 80
+            Height = 16
+            Caption = 'Valor Total'
+          end
+          object txtValorTotal: TDBText
+            Left = 690
+            Top = 216
+            Width = 120
+            Height = 16
+            DataField = 'VALOR_TOTAL'
+          end
         end
         object TabPedidoSemLeitorOUTR: TTabSheet
           Caption = 'Pedido Sem Leitor'
+          object grdItensSemLeitorRudelva: TcxGrid
+            Left = 0
+            Top = 4
+            Width = 980
+            Height = 190
+            object viewItensSemLeitorRudelva: TcxGridDBTableView
+              object viewItensSemLeitorRudelvaSEQUENCIAL_PEDIDO: TcxGridDBColumn
+                Caption = 'Pedido'
+                DataBinding.FieldName = 'SEQUENCIAL_PEDIDO'
+                Width = 70
+              end
+              object viewItensSemLeitorRudelvaCODIGO_PRODUTO: TcxGridDBColumn
+                Caption = 'Produto'
+                DataBinding.FieldName = 'CODIGO_PRODUTO'
+                Width = 70
+              end
+              object viewItensSemLeitorRudelvaDESCRICAO_PRODUTO: TcxGridDBColumn
+                Caption = 'Descrição'
+                DataBinding.FieldName = 'DESCRICAO_PRODUTO'
+                Width = 240
+              end
+              object viewItensSemLeitorRudelvaDESCRICAO_TIPO_UNIDADE_MEDIDA: TcxGridDBColumn
+                Caption = 'Und.'
+                DataBinding.FieldName = 'DESCRICAO_TIPO_UNIDADE_MEDIDA'
+                Width = 40
+              end
+              object viewItensSemLeitorRudelvaQUANTIDADE_PEDIDO: TcxGridDBColumn
+                Caption = 'Qtd. Pedido'
+                DataBinding.FieldName = 'QUANTIDADE_PEDIDO'
+                Width = 90
+              end
+              object viewItensSemLeitorRudelvaPESO_BRUTO: TcxGridDBColumn
+                Caption = 'Expedido (Kg)'
+                DataBinding.FieldName = 'PESO_BRUTO'
+                Width = 100
+              end
+              object viewItensSemLeitorRudelvaQUANTIDADE_EXPEDIDA: TcxGridDBColumn
+                Caption = 'Quantidade'
+                DataBinding.FieldName = 'QUANTIDADE_EXPEDIDA'
+                Width = 90
+              end
+              object viewItensSemLeitorRudelvaPESO_EMBALAGEM: TcxGridDBColumn
+                Caption = 'Peso Embalagem'
+                DataBinding.FieldName = 'PESO_EMBALAGEM'
+                Width = 100
+              end
+            end
+            object grdItensSemLeitorRudelvaLevel1: TcxGridLevel
+              GridView = viewItensSemLeitorRudelva
+            end
+          end
+          object lblTotalPedidoUnidade: TLabel
+            Left = 8
+            Top = 200
+            Width = 140
+            Height = 16
+            Caption = 'Total Pedido Unidade'
+          end
+          object txtTotalPedidoUnidade: TDBText
+            Left = 8
+            Top = 218
+            Width = 140
+            Height = 16
+            DataField = 'TOTAL_PEDIDO_UNIDADE'
+          end
+          object lblTotalPedidoPeso: TLabel
+            Left = 160
+            Top = 200
+            Width = 140
+            Height = 16
+            Caption = 'Total Pedido Peso'
+          end
+          object txtTotalPedidoPeso: TDBText
+            Left = 160
+            Top = 218
+            Width = 140
+            Height = 16
+            DataField = 'TOTAL_PEDIDO_PESO'
+          end
+          object lblTotalExpedidoUnidade: TLabel
+            Left = 312
+            Top = 200
+            Width = 140
+            Height = 16
+            Caption = 'Total Expedido Unidade'
+          end
+          object txtTotalExpedidoUnidade: TDBText
+            Left = 312
+            Top = 218
+            Width = 140
+            Height = 16
+            DataField = 'TOTAL_EXPEDIDO_UNIDADE'
+          end
+          object lblTotalExpedidoPeso: TLabel
+            Left = 464
+            Top = 200
+            Width = 140
+            Height = 16
+            Caption = 'Total Expedido Peso'
+          end
+          object txtTotalExpedidoPeso: TDBText
+            Left = 464
+            Top = 218
+            Width = 140
+            Height = 16
+            DataField = 'TOTAL_EXPEDIDO_PESO'
+          end
         end
         object TabSheet2: TTabSheet
           Caption = 'Fretes por Pedido'
+          object grdPedidoFrete: TcxGrid
+            Left = 0
+            Top = 4
+            Width = 980
+            Height = 230
+            object viewPedidoFrete: TcxGridDBTableView
+              object viewPedidoFreteNUMERO_PEDIDO: TcxGridDBColumn
+                Caption = 'Pedido'
+                DataBinding.FieldName = 'NUMERO_PEDIDO'
+                Width = 70
+              end
+              object viewPedidoFreteDESCRICAO_CATEGORIA: TcxGridDBColumn
+                Caption = 'Categoria'
+                DataBinding.FieldName = 'DESCRICAO_CATEGORIA'
+                Width = 120
+              end
+              object viewPedidoFreteNOME_CLIENTE: TcxGridDBColumn
+                Caption = 'Cliente'
+                DataBinding.FieldName = 'NOME_CLIENTE'
+                Width = 200
+              end
+              object viewPedidoFreteCIDADE: TcxGridDBColumn
+                Caption = 'Cidade'
+                DataBinding.FieldName = 'CIDADE'
+                Width = 120
+              end
+              object viewPedidoFreteDESPESA_ADICIONAL: TcxGridDBColumn
+                Caption = 'Despesas Adicionais'
+                DataBinding.FieldName = 'DESPESA_ADICIONAL'
+                Width = 100
+              end
+              object viewPedidoFretePESO_BRUTO: TcxGridDBColumn
+                Caption = 'Peso Bruto'
+                DataBinding.FieldName = 'PESO_BRUTO'
+                Width = 90
+              end
+              object viewPedidoFreteVALOR_FRETE: TcxGridDBColumn
+                Caption = 'Frete à Receber Cliente'
+                DataBinding.FieldName = 'VALOR_FRETE'
+                Width = 110
+              end
+              object viewPedidoFreteVALOR_FRETE_PAGAR: TcxGridDBColumn
+                Caption = 'Frete à Pagar Transp.'
+                DataBinding.FieldName = 'VALOR_FRETE_PAGAR'
+                Width = 110
+              end
+              object viewPedidoFreteRATEIO_FRETE: TcxGridDBColumn
+                Caption = 'Rateio Frete'
+                DataBinding.FieldName = 'RATEIO_FRETE'
+                Width = 70
+              end
+              object viewPedidoFreteBASE: TcxGridDBColumn
+                Caption = 'Base Retenção ICMS'
+                DataBinding.FieldName = 'FRETE_BASE_ICMS_RETENCAO'
+                Width = 100
+              end
+              object viewPedidoFreteALIQUOTA: TcxGridDBColumn
+                Caption = 'Alíquota Retenção'
+                DataBinding.FieldName = 'FRETE_ALIQUOTA_ICMS_RETENCAO'
+                Width = 90
+              end
+              object viewPedidoFreteVALOR_ICMS: TcxGridDBColumn
+                Caption = 'Valor ICMS Retido'
+                DataBinding.FieldName = 'FRETE_VALOR_ICMS_RETENCAO'
+                Width = 90
+              end
+              object viewPedidoFreteCFOP: TcxGridDBColumn
+                Caption = 'Nat. Operação'
+                DataBinding.FieldName = 'FRETE_CFOP_RETENCAO'
+                Width = 80
+              end
+            end
+            object grdPedidoFreteLevel1: TcxGridLevel
+              GridView = viewPedidoFrete
+            end
+          end
         end
         object TabFreteAutomatico: TTabSheet
           Caption = 'Fretes por Pedido'
+          object grdFretePedidoAutomatico: TcxGrid
+            Left = 0
+            Top = 4
+            Width = 980
+            Height = 230
+            object viewFretePedidoAutomatico: TcxGridDBTableView
+              object viewFretePedidoAutomaticoNUMERO_PEDIDO: TcxGridDBColumn
+                Caption = 'Pedido'
+                DataBinding.FieldName = 'NUMERO_PEDIDO'
+                Width = 70
+              end
+              object viewFretePedidoAutomaticoDESCRICAO_CATEGORIA: TcxGridDBColumn
+                Caption = 'Categoria'
+                DataBinding.FieldName = 'DESCRICAO_CATEGORIA'
+                Width = 120
+              end
+              object viewFretePedidoAutomaticoNOME_CLIENTE: TcxGridDBColumn
+                Caption = 'Cliente'
+                DataBinding.FieldName = 'NOME_CLIENTE'
+                Width = 200
+              end
+              object viewFretePedidoAutomaticoCIDADE: TcxGridDBColumn
+                Caption = 'Cidade'
+                DataBinding.FieldName = 'CIDADE'
+                Width = 120
+              end
+              object viewFretePedidoAutomaticoDESPESA_ADICIONAL: TcxGridDBColumn
+                Caption = 'Despesas Adicionais'
+                DataBinding.FieldName = 'DESPESA_ADICIONAL'
+                Width = 100
+              end
+              object viewFretePedidoAutomaticoPESO_BRUTO: TcxGridDBColumn
+                Caption = 'Peso Bruto'
+                DataBinding.FieldName = 'PESO_BRUTO'
+                Width = 90
+              end
+              object viewFretePedidoAutomaticoVALOR_FRETE: TcxGridDBColumn
+                Caption = 'Frete à Receber Cliente'
+                DataBinding.FieldName = 'VALOR_FRETE'
+                Width = 110
+              end
+              object viewFretePedidoAutomaticoVALOR_FRETE_PAGAR: TcxGridDBColumn
+                Caption = 'Frete à Pagar Transp.'
+                DataBinding.FieldName = 'VALOR_FRETE_PAGAR'
+                Width = 110
+              end
+              object viewFretePedidoAutomaticoRATEIO_FRETE: TcxGridDBColumn
+                Caption = 'Rateio Frete'
+                DataBinding.FieldName = 'RATEIO_FRETE'
+                Width = 70
+              end
+            end
+            object grdFretePedidoAutomaticoLevel1: TcxGridLevel
+              GridView = viewFretePedidoAutomatico
+            end
+          end
         end
         object TabCertificado: TTabSheet
           Caption = 'Certificado Sanitário Nacional'
+          object btn_Adiciona: TSpeedButton
+            Left = 8
+            Top = 4
+            Width = 90
+            Height = 22
+            Caption = 'Adiciona'
+          end
+          object btn_excluir: TSpeedButton
+            Left = 104
+            Top = 4
+            Width = 90
+            Height = 22
+            Caption = 'Exclui'
+          end
+          object grdCertificado: TcxGrid
+            Left = 0
+            Top = 30
+            Width = 980
+            Height = 200
+            object viewCertificado: TcxGridDBTableView
+              object viewCertificadoCERTIFICADO_SANITARIO_NACIONAL: TcxGridDBColumn
+                Caption = 'CSN'
+                DataBinding.FieldName = 'CERTIFICADO_SANITARIO_NACIONAL'
+                Width = 200
+              end
+            end
+            object grdCertificadoLevel1: TcxGridLevel
+              GridView = viewCertificado
+            end
+          end
         end
         object TabArmazem: TTabSheet
           Caption = 'Expedição Armazém'
@@ -740,9 +1116,110 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
         end
         object TabValePedagio: TTabSheet
           Caption = 'Vale Pedágio'
+          object btnInserirValePedagio: TSpeedButton
+            Left = 8
+            Top = 4
+            Width = 150
+            Height = 22
+            Caption = 'Inclui Vale Pedagio'
+          end
+          object btnAlterarValePedagio: TSpeedButton
+            Left = 164
+            Top = 4
+            Width = 150
+            Height = 22
+            Caption = 'Altera o Vale Pedagio'
+          end
+          object btnExcluirValePedagio: TSpeedButton
+            Left = 320
+            Top = 4
+            Width = 150
+            Height = 22
+            Caption = 'Exclui o Vale Pedagio'
+          end
+          object grdValePedagio: TcxGrid
+            Left = 0
+            Top = 30
+            Width = 980
+            Height = 200
+            object viewValePedagio: TcxGridDBTableView
+            OptionsData.Editing = False
+              object viewValePedagioFORNECEDOR_CNPJ: TcxGridDBColumn
+                Caption = 'CNPJ Fornecedor'
+                DataBinding.FieldName = 'FORNECEDOR_CNPJ'
+                Width = 150
+              end
+              object viewValePedagioNUM_COMPROVANTE: TcxGridDBColumn
+                Caption = 'Número Comprovante'
+                DataBinding.FieldName = 'NUM_COMPROVANTE'
+                Width = 150
+              end
+              object viewValePedagioRESPONSAVEL_CNPJ: TcxGridDBColumn
+                Caption = 'CNPJ Responsável pelo Pagamento'
+                DataBinding.FieldName = 'RESPONSAVEL_CNPJ'
+                Width = 200
+              end
+              object viewValePedagioVALOR: TcxGridDBColumn
+                Caption = 'Valor Vale Pedágio'
+                DataBinding.FieldName = 'VALOR'
+                Width = 120
+              end
+            end
+            object grdValePedagioLevel1: TcxGridLevel
+              GridView = viewValePedagio
+            end
+          end
         end
         object TabPagamentoFrete: TTabSheet
           Caption = 'Pagamento Frete'
+          object B_AddPagFrete: TSpeedButton
+            Left = 8
+            Top = 4
+            Width = 90
+            Height = 22
+            Caption = 'Adiciona'
+          end
+          object B_ModPagFrete: TSpeedButton
+            Left = 104
+            Top = 4
+            Width = 90
+            Height = 22
+            Caption = 'Altera'
+          end
+          object B_ExcluiPagFrete: TSpeedButton
+            Left = 200
+            Top = 4
+            Width = 90
+            Height = 22
+            Caption = 'Exclui'
+          end
+          object grdPagamentoFrete: TcxGrid
+            Left = 0
+            Top = 30
+            Width = 980
+            Height = 200
+            object viewPagamentoFrete: TcxGridDBTableView
+            OptionsData.Editing = False
+              object viewPagamentoFreteFANTASIA: TcxGridDBColumn
+                Caption = 'Responsável Pagamento'
+                DataBinding.FieldName = 'FANTASIA'
+                Width = 250
+              end
+              object viewPagamentoFreteDESC_PAGAMENTO: TcxGridDBColumn
+                Caption = 'Tipo Pagamento'
+                DataBinding.FieldName = 'DESC_PAGAMENTO'
+                Width = 150
+              end
+              object viewPagamentoFreteVALOR_TOTAL_FRETE: TcxGridDBColumn
+                Caption = 'Valor Frete'
+                DataBinding.FieldName = 'VALOR_TOTAL_FRETE'
+                Width = 120
+              end
+            end
+            object grdPagamentoFreteLevel1: TcxGridLevel
+              GridView = viewPagamentoFrete
+            end
+          end
         end
         object TabRemessaFormacaoLote: TTabSheet
           Caption = 'Remessa Formação Lote'
@@ -816,7 +1293,7 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
         Left = 8
         Top = 8
         Width = 620
-        Height = 76
+        Height = 96
         Caption = 'Frete'
         object Label13: TLabel
           Left = 12
@@ -852,12 +1329,26 @@ inherited F_Faturamento_Detalhe_Romaneio: TF_Faturamento_Detalhe_Romaneio
           ReadOnly = True
           TabStop = False
         end
+        object lblValorFreteTabela: TLabel
+          Left = 12
+          Top = 62
+          Width = 110
+          Height = 16
+          Caption = 'Valor Frete (Kg)'
+        end
+        object DBEdit101: TDBEdit
+          Left = 130
+          Top = 60
+          Width = 110
+          Height = 21
+          DataField = 'VALOR_FRETE_TABELA'
+        end
         object b_AlterarFrete: TcxButton
           Left = 480
           Top = 36
           Width = 128
           Height = 25
-          Caption = 'Alterar &Frete'
+          Caption = '&Alterar'
           Hint = 'Alterar o valor do frete do romaneio'
         end
       end

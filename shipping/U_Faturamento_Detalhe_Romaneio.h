@@ -12,6 +12,8 @@
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Types.h"
+#include "shipping/U_PedidoFrete.h"
+#include <memory>
 
 class TF_Faturamento;
 class TCheckBox;
@@ -29,6 +31,7 @@ class TTabSheet;
 class TcxButton;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
+class TDBGrid;
 
 class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
     NF_CLASS(TF_Faturamento_Detalhe_Romaneio, TF_DetailGrid2)
@@ -227,7 +230,192 @@ public:
     // is back in edit mode afterwards.
     void b_AlterarFreteClick(TObject* Sender);
 
+    // ---- items, weights and the client's credit (U_Faturamento_Detalhe_Romaneio_Itens) ----
+    TcxGridDBTableView* viewItemPedido = nullptr;       // "Pedidos Sem Leitor"
+    TcxGridDBColumn* viewItemPedidoCANCELADO = nullptr;  // "Em Falta"
+    TcxGridDBColumn* viewItemPedidoQUANTIDADE_EXPEDIDO = nullptr;
+    TcxGridDBColumn* viewItemPedidoQUANTIDADE_PESO = nullptr;
+    TcxGridDBColumn* viewItemPedidoQUANTIDADE_PESO_BRUTO = nullptr;
+    TcxGridDBColumn* viewItemPedidoNUMERO_LOTE_PRODUTO = nullptr;
+    TSpeedButton* btnObterPeso = nullptr;               // "Obter Peso"
+    TLabel* lblStatusImportacao = nullptr;
+    TDBText* txtValorTotal = nullptr;                   // "Valor Total"
+    TDBText* txtCreditoTotal = nullptr;                 // the credit box's amounts
+    TDBText* txtDisponivel = nullptr;
+    TDBText* txtLimitePedido = nullptr;
+    TcxGridDBTableView* viewCertificado = nullptr;      // "CSN"
+    TSpeedButton* btn_Adiciona = nullptr;
+    TSpeedButton* btn_excluir = nullptr;
+
+    TQuery Q_Item_Pedido{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_Item_Pedido;
+    TDataSource DS_Item_Pedido;
+    TQuery Q_TotalItem{QStringLiteral("Data_Base")};
+    TDataSource DS_TotalItem;
+    TQuery Q_CreditoCliente{QStringLiteral("Data_Base")};     // template: live credit
+    TQuery Q_CreditoClienteRPL{QStringLiteral("Data_Base")};  // template: replicated credit
+    TQuery Q_Credito_Cliente{QStringLiteral("Data_Base")};    // the box, from one template
+    TDataSource DS_Credito_Cliente;
+    TQuery Q_Pedidos_Dia{QStringLiteral("Data_Base")};
+    TQuery Q_Certificado{QStringLiteral("Data_Base")};
+    TUpdateSQL UpdateSQLCertificado;
+    TDataSource DS_Certificado;
+
+    // The folder of the scale's weight files (a workstation setting; the temporary
+    // folder when none is set).
+    QString PastaArquivosPeso;
+
+    void AbreItensPedido();
+    void Q_Item_PedidoAfterOpen(TDataSet* DataSet);
+    void Q_Item_PedidoAfterInsert(TDataSet* DataSet);
+    void Q_Item_PedidoBeforePost(TDataSet* DataSet);
+    void Q_Item_PedidoAfterPost(TDataSet* DataSet);
+    void Q_Item_PedidoAfterScroll(TDataSet* DataSet);
+    void grdFamiliaGrupoDBTableView1Column9PropertiesEditValueChanged(TObject* Sender);  // "Em Falta"
+    void CheckBox1Click(TObject* Sender);
+    void b_ImportaPesosClick(TObject* Sender);
+    void btnObterPesoClick(TObject* Sender);
+    void ObterPesoPesagem();
+    void PreencheItensPedido();
+    bool UltrapassouLimiteCredito(double pendente);
+    bool UltrapassouLimitePedido(double pendente);
+    bool UltrapassouLimiteDia(double pendente);
+    void AtualizaCreditoCliente();
+    void ExibeLimitesCliente();
+    void AtualizaTotalItens();
+    void AtualizaTotalPedido();
+    void CalculaPesoBrutoItem();
+    static double Arredonda(double valor);
+    void btn_AdicionaClick(TObject* Sender);
+    void btn_excluirClick(TObject* Sender);
+    void Q_CertificadoAfterInsert(TDataSet* DataSet);
+    void Q_CertificadoBeforePost(TDataSet* DataSet);
+    void Q_CertificadoAfterPost(TDataSet* DataSet);
+    // The number of batch rows an import wrote (the last one).
+    int vLotesImportados = 0;
+
+    // ---- the customer edition's page "Pedido Sem Leitor" (U_Faturamento_Detalhe_Romaneio_SemLeitor)
+    TcxGridDBTableView* viewItensSemLeitorRudelva = nullptr;
+    TDBText* txtTotalPedidoUnidade = nullptr;    // "Total Pedido Unidade"
+    TDBText* txtTotalPedidoPeso = nullptr;       // "Total Pedido Peso"
+    TDBText* txtTotalExpedidoUnidade = nullptr;  // "Total Expedido Unidade"
+    TDBText* txtTotalExpedidoPeso = nullptr;     // "Total Expedido Peso"
+    TQuery Q_ItensSemLeitorRudelva{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_ItensSemLeitorRudelva;
+    TDataSource DS_ItensSemLeitorRudelva;
+    TQuery Q_TotalItensRudelva{QStringLiteral("Data_Base")};
+    TDataSource DS_TotalItensRudelva;
+    TQuery Q_VerificaItensSemLeitorRudelva{QStringLiteral("Data_Base")};
+    TQuery Q_Pedido{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_Pedido;
+    void CriaItensSemLeitor();
+    void MontaVerificaItensSemLeitor();
+    void AtualizaItensSemLeitor();
+    void Q_ItensSemLeitorRudelvaAfterOpen(TDataSet* DataSet);
+    void Q_ItensSemLeitorRudelvaBeforeInsert(TDataSet* DataSet);
+    void Q_ItensSemLeitorRudelvaBeforePost(TDataSet* DataSet);
+    void Q_ItensSemLeitorRudelvaAfterPost(TDataSet* DataSet);
+    void Q_TotalItensRudelvaAfterOpen(TDataSet* DataSet);
+    static QStringList ComandosItensSemLeitor();
+
+    // ---- closing (U_Faturamento_Detalhe_Romaneio_Encerramento) -----------------------------
+    void btnEncerrarClick(TObject* Sender);
+
+    // ---- freight (U_Faturamento_Detalhe_Romaneio_FreteCalculo) -------------------------
+    bool vReterICMSFrete = false;
+    std::unique_ptr<TPedidoFrete> cPedidoFrete;
+    Variant oldRateioFreteManual;
+    bool vPermiteAlterarPedagio = false, vPermiteAlterarSeguro = false, vPermiteAlterarDescarga = false,
+         vPermiteAlterarDespAdic = false;
+    TDBEdit* DBEdit101 = nullptr;                       // VALOR_FRETE_TABELA (the rate)
+    TLabel* lblValorFreteTabela = nullptr;              // the rate's label (LABEL_FRETE)
+    TcxGridDBTableView* viewPedidoFrete = nullptr;      // manual "Fretes por Pedido"
+    TcxGridDBColumn* viewPedidoFreteALIQUOTA = nullptr;
+    TcxGridDBColumn* viewPedidoFreteBASE = nullptr;
+    TcxGridDBColumn* viewPedidoFreteCFOP = nullptr;
+    TcxGridDBColumn* viewPedidoFreteVALOR_ICMS = nullptr;
+    TcxGridDBColumn* viewPedidoFreteVALOR_FRETE = nullptr;       // "Frete à Receber Cliente"
+    TcxGridDBColumn* viewPedidoFreteVALOR_FRETE_PAGAR = nullptr; // "Frete à Pagar Transp."
+    TcxGridDBColumn* viewPedidoFreteRATEIO_FRETE = nullptr;
+    TcxGridDBTableView* viewFretePedidoAutomatico = nullptr;
+    TcxGridDBColumn* viewFretePedidoAutomaticoVALOR_FRETE = nullptr;
+    TcxGridDBColumn* viewFretePedidoAutomaticoVALOR_FRETE_PAGAR = nullptr;
+    TcxGridDBColumn* viewFretePedidoAutomaticoRATEIO_FRETE = nullptr;
+    TQuery Q_PedidoFrete{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_PedidoFrete;
+    TDataSource DS_PedidoFrete;
+    TQuery Q_FretePedidoAutomatico{QStringLiteral("Data_Base")};
+    TUpdateSQL UPD_FretePedidoAutomatico;
+    TDataSource DS_FretePedidoAutomatico;
+    TQuery Qr_TipoTabelaFrete{QStringLiteral("Data_Base")};
+    TQuery Q_Distancia_km{QStringLiteral("Data_Base")};
+    TQuery Q_ValorFrete{QStringLiteral("Data_Base")};
+    TQuery Q_PesoBruto{QStringLiteral("Data_Base")};
+    TQuery Q_ValoresTelaAutomatico{QStringLiteral("Data_Base")};
+    TQuery Q_VerificaTipoTabelaFrete{QStringLiteral("Data_Base")};
+    TQuery Q_TabelaPreco{QStringLiteral("Data_Base")};
+
+    void AbreFrete();
+    void RecalculaFretePedidos();
+    void HabilitaBotoesFrete();
+    void AtualizaValoresTela();
+    void validarFreteContainer(bool recalcularTotal);
+    void b_CalcularFreteClick(TObject* Sender);
+    void b_FecharFreteClick(TObject* Sender);
+    void DBEdit101Exit(TObject* Sender);
+    void Q_PedidoFreteAfterOpen(TDataSet* DataSet);
+    void Q_PedidoFreteBeforePost(TDataSet* DataSet);
+    void Q_PedidoFreteAfterPost(TDataSet* DataSet);
+    void Q_PedidoFreteAfterScroll(TDataSet* DataSet);
+    void Q_FretePedidoAutomaticoAfterOpen(TDataSet* DataSet);
+    void Q_FretePedidoAutomaticoAfterPost(TDataSet* DataSet);
+    void Q_FretePedidoAutomaticoAfterScroll(TDataSet* DataSet);
+    bool FreteAutomatico() const;
+    bool FreteFechado() const;
+
+    // ---- freight payments and toll vouchers (U_Faturamento_Detalhe_Romaneio_Pagamento) ----
+    TcxGridDBTableView* viewPagamentoFrete = nullptr;
+    TSpeedButton* B_AddPagFrete = nullptr;
+    TSpeedButton* B_ModPagFrete = nullptr;
+    TSpeedButton* B_ExcluiPagFrete = nullptr;
+    TcxGridDBTableView* viewValePedagio = nullptr;
+    TSpeedButton* btnInserirValePedagio = nullptr;
+    TSpeedButton* btnAlterarValePedagio = nullptr;
+    TSpeedButton* btnExcluirValePedagio = nullptr;
+    TQuery Q_PagamentoFrete{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_PagamentoFrete;
+    TDataSource DS_PagamentoFrete;
+    TQuery Q_CteValePedagio{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_CteValePedagio;
+    TDataSource DS_CteValePedagio;
+    void AbrePagamentosFrete();
+    void Q_PagamentoFreteAfterInsert(TDataSet* DataSet);
+    void Q_PagamentoFreteBeforePost(TDataSet* DataSet);
+    void Q_PagamentoFreteBeforeDelete(TDataSet* DataSet);
+    void Q_CteValePedagioAfterInsert(TDataSet* DataSet);
+    void Q_CteValePedagioBeforePost(TDataSet* DataSet);
+    void B_AddPagFreteClick(TObject* Sender);
+    void B_ModPagFreteClick(TObject* Sender);
+    void B_ExcluiPagFreteClick(TObject* Sender);
+    void btnInserirValePedagioClick(TObject* Sender);
+    void btnAlterarValePedagioClick(TObject* Sender);
+    void btnExcluirValePedagioClick(TObject* Sender);
+
+    // Every statement of the items, closing, freight and payment units (prepared by the
+    // stand-in test).
+    static QStringList ComandosItensEFrete();
+    static QStringList ComandosItens();
+    static QStringList ComandosFrete();
+    static QStringList ComandosPagamento();
+
 private:
+    void CriaItensEFrete();
+    void CriaFrete();
+    void ConsisteMonitoramentoViagem();
+    void CriaPagamentos();
+    void GravaItemImediato();
+    void GravaRomaneioEMantemEdicao();
+    void ConfiguraColunasItens();
     TQuery& Romaneio() const;
     double NumeroRomaneio(const char* campo) const;
     QString TextoRomaneio(const char* campo) const;

@@ -3,6 +3,8 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 
 namespace {
 const char* const kDescricaoDetalheRomaneioFrete =
@@ -15,16 +17,42 @@ TF_Faturamento_Detalhe_Romaneio_Frete::TF_Faturamento_Detalhe_Romaneio_Frete(TCo
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDetalheRomaneioFrete), QStringLiteral("shipping/U_Faturamento_Detalhe_Romaneio_Frete.dfm"))
         .Bind(QStringLiteral("txtRomaneio"), txtRomaneio)
-        .Bind(QStringLiteral("txtValorFreteTabela"), txtValorFreteTabela)
-        .Bind(QStringLiteral("edtValorFrete"), edtValorFrete)
+        .Bind(QStringLiteral("lblValorFreteTabela"), lblValorFreteTabela)
+        .Bind(QStringLiteral("edtValorFreteTabela"), edtValorFreteTabela)
+        .Bind(QStringLiteral("edtValorDescarga"), edtValorDescarga)
+        .Bind(QStringLiteral("edtValorPedagio"), edtValorPedagio)
+        .Bind(QStringLiteral("edtValorSeguro"), edtValorSeguro)
+        .Bind(QStringLiteral("edtDespesaAdicional"), edtDespesaAdicional)
         .Bind(QStringLiteral("mmJustificativa"), mmJustificativa);
     // The fields are the billing screen's current load list.
     TDataSource* ds = Faturamento ? &Faturamento->DS_Romaneio : nullptr;
     txtRomaneio->DataSource(ds);
-    txtValorFreteTabela->DataSource(ds);
-    edtValorFrete->DataSource(ds);
+    for (TDBEdit* e : ComponentsOf<TDBEdit>()) e->DataSource(ds);
     mmJustificativa->DataSource(ds);
-
-    FirstTabField = edtValorFrete;
+    edtValorFreteTabela->OnExit = [this](TObject* s) { edtValorFreteTabelaExit(s); };
+    FirstTabField = edtValorFreteTabela;
     DoCreate();
+}
+
+void TF_Faturamento_Detalhe_Romaneio_Frete::FormShow(TObject* Sender)
+{
+    TF_DetailGrid2::FormShow(Sender);
+    // The load-list editor that opened the dialog says what the freight table lets change.
+    TF_Faturamento_Detalhe_Romaneio* ed = F_Faturamento_Detalhe_Romaneio;
+    if (!ed) return;
+    if (ed->Q_ValoresTelaAutomatico.Active() && !ed->Q_ValoresTelaAutomatico.IsEmpty())
+        lblValorFreteTabela->Caption(TextoCampo(ed->Q_ValoresTelaAutomatico, QStringLiteral("LABEL_FRETE")));
+    const std::pair<TDBEdit*, bool> campos[] = {{edtValorDescarga, ed->vPermiteAlterarDescarga},
+                                                {edtValorPedagio, ed->vPermiteAlterarPedagio},
+                                                {edtValorSeguro, ed->vPermiteAlterarSeguro},
+                                                {edtDespesaAdicional, ed->vPermiteAlterarDespAdic}};
+    for (const auto& [e, permite] : campos) {
+        e->ReadOnly(!permite);
+        e->Color(permite ? clWindow : clBtnFace);
+    }
+}
+
+void TF_Faturamento_Detalhe_Romaneio_Frete::edtValorFreteTabelaExit(TObject*)
+{
+    if (TF_Faturamento_Detalhe_Romaneio* ed = F_Faturamento_Detalhe_Romaneio) ed->validarFreteContainer(false);
 }

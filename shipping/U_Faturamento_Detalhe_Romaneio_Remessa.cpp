@@ -122,3 +122,60 @@ void TF_Faturamento_Detalhe_Romaneio::btnExcluirRemessaFormacaoLoteClick(TObject
     tx.Commit();
     AbreItemPedidoExportacao();
 }
+
+// ---- the batches of a storage remittance (read only) ------------------------------------
+
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/FormReader.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+
+namespace {
+const char* const kDescricaoRomaneioRemessa =
+#include "shipping/U_Faturamento_Detalhe_Romaneio_Remessa.dfm.inc"
+    ;
+// One row per batch of the list's items, with the totals and the mean weight per unit.
+const char* const kSqlLotesRomaneioRemessa =
+    "SELECT X.*, SUM(X.PESO) OVER () PESO_TOTAL, SUM(X.QUANTIDADE) OVER () QUANTIDADE_TOTAL,\n"
+    "       CASE WHEN SUM(X.QUANTIDADE) OVER () = 0 THEN 0 ELSE SUM(X.PESO) OVER () / SUM(X.QUANTIDADE) OVER () END PESO_MEDIO\n"
+    "  FROM (SELECT P.NUMERO_PEDIDO, L.ID_ITEM_PEDIDO_LOTE, L.ID_LOTE, L.PESO, L.NUMERO_CAIXA, L.DATA_PRODUCAO,\n"
+    "               L.SEQUENCIAL_ITEM_PEDIDO, 1 QUANTIDADE, PR.CODIGO_PRODUTO, PR.CODIGO_PRODUTO || ' - ' || PR.DESCRICAO DESCRICAO_PRODUTO\n"
+    "          FROM NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
+    "          JOIN NORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"
+    "          JOIN NORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+    "          JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+    "         WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) X\n"
+    " ORDER BY X.NUMERO_PEDIDO, X.CODIGO_PRODUTO, X.ID_ITEM_PEDIDO_LOTE DESC";
+} // namespace
+
+QString TF_Faturamento_Detalhe_Romaneio_Remessa::SqlLotes() { return QString::fromUtf8(kSqlLotesRomaneioRemessa); }
+
+TF_Faturamento_Detalhe_Romaneio_Remessa::TF_Faturamento_Detalhe_Romaneio_Remessa(TComponent* owner) : TF_Single_Form5(owner)
+{
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoRomaneioRemessa), QStringLiteral("shipping/U_Faturamento_Detalhe_Romaneio_Remessa.dfm"))
+        .Bind(QStringLiteral("viewLotes"), viewLotes)
+        .Bind(QStringLiteral("viewLotesPEDIDO"), viewLotesPEDIDO)
+        .Bind(QStringLiteral("viewLotesPRODUTO"), viewLotesPRODUTO)
+        .Bind(QStringLiteral("viewLotesQUANTIDADE"), viewLotesQUANTIDADE)
+        .Bind(QStringLiteral("viewLotesPESO"), viewLotesPESO)
+        .Bind(QStringLiteral("txtPesoTotal"), txtPesoTotal)
+        .Bind(QStringLiteral("txtQuantidadeTotal"), txtQuantidadeTotal)
+        .Bind(QStringLiteral("txtPesoMedio"), txtPesoMedio);
+    Q_Lotes.SQL.Text(SqlLotes());
+    DS_Lotes.DataSet(&Q_Lotes);
+    viewLotes->DataController.DataSource(&DS_Lotes);
+    for (TDBText* t : {txtPesoTotal, txtQuantidadeTotal, txtPesoMedio}) t->DataSource(&DS_Lotes);
+    viewLotesPEDIDO->GroupIndex(0);
+    viewLotesPRODUTO->GroupIndex(1);
+    TcxDataSummary& s = viewLotes->DataController.Summary;
+    s.Add(viewLotesQUANTIDADE, skSum, QStringLiteral("0"));
+    s.Add(viewLotesPESO, skSum, QStringLiteral(",0.000"));
+    s.AddGroupItem(viewLotesQUANTIDADE, skSum, QStringLiteral("0"));
+    s.AddGroupItem(viewLotesPESO, skSum, QStringLiteral(",0.000"));
+    DoCreate();
+}
+
+void TF_Faturamento_Detalhe_Romaneio_Remessa::FormShow(TObject* Sender)
+{
+    TF_Single_Form5::FormShow(Sender);
+    viewLotes->DataController.Groups.FullExpand();
+}

@@ -609,6 +609,7 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterFreightBillRoutines(db);
     RegisterPayableTitleRoutines(db);
     RegisterReceivableTitleRoutines(db);
+    RegisterLoadListRoutines(db);
     using EmbeddedSql::RegisterRoutine;
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
@@ -967,6 +968,7 @@ void Tributacao(ProcedureCall& c)
 
 void RegisterPackageProcedures()
 {
+    RegisterLoadListProcedures();
     using EmbeddedSql::RegisterProcedure;
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), Faturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO"), FaturamentoAntecipado);

@@ -28,4 +28,8 @@ double BillingDate(sqlite3* db, double company);
 QString AccessKey(int ufCode, double issueDate, const QString& cnpj, const QString& model, int series, qint64 number,
                   int emissionForm, qint64 code);
 
+// The load-list editor's routines (per connection) and procedures (process-wide).
+void RegisterLoadListRoutines(sqlite3* db);
+void RegisterLoadListProcedures();
+
 } // namespace StandIn

@@ -25,6 +25,26 @@ struct AberturaDetalhe {
     double PesagemEmOutroRomaneio = 0;
     // 1 when an order of the list is of a category sold for export by batch.
     double VendaExportacaoLote = 0;
+    // The items without reader of the list, one row each in the columns of ColunasItens().
+    ScriptRows Itens;
+
+    static std::vector<Col> ColunasItens()
+    {
+        return {Col("SEQUENCIAL_PEDIDO", ftFloat),      Col("NUMERO_PEDIDO", ftFloat),        Col("SEQUENCIAL_ITEM_PEDIDO", ftFloat),
+                Col("CODIGO_CLIENTE", ftFloat),         Col("CODIGO_PRODUTO", ftString, 20),  Col("DESCRICAO", ftString, 60),
+                Col("PESO_LIQUIDO", ftFloat),           Col("QUANTIDADE_PESO", ftFloat),      Col("QUANTIDADE_EXPEDIDO", ftFloat),
+                Col("CANCELADO", ftFloat),              Col("MODO_EMBARQUE", ftString, 1),    Col("EXPEDIDO", ftFloat),
+                Col("ROTULO", ftString, 30),            Col("QUANTIDADE", ftFloat),           Col("QUANTIDADE_ORIGINAL", ftFloat),
+                Col("QUANTIDADE_PESO_BRUTO", ftFloat),  Col("QUANTIDADE_FATURAR", ftFloat),   Col("NUMERO_LOTE_PRODUTO", ftString, 30),
+                Col("VALOR_ITEM_PEDIDO_FECHAMENTO", ftFloat), Col("VALOR_TOTAL_PEDIDO_FECHAMENTO", ftFloat)};
+    }
+    // An item: order, product, net weight per unit, weight, shipped quantity, cancelled.
+    static std::vector<Variant> Item(double pedido, const char* produto, double pesoLiquido, double peso, double expedida, double cancelado = 0)
+    {
+        return {pedido, pedido + 1000, pedido * 10, 101.0, QString::fromUtf8(produto), QStringLiteral("PRODUTO ") + QString::fromUtf8(produto),
+                pesoLiquido, peso, expedida, cancelado, QStringLiteral("B"), 0.0, Variant(Null), expedida, expedida, peso, expedida,
+                Variant(Null), 0.0, 0.0};
+    }
 
     // `db` is the fixture's scoped database (anything with -> to the scripted one).
     template <class Db>
@@ -102,6 +122,28 @@ struct AberturaDetalhe {
         else
             db->OnContaining(QStringLiteral("SELECT RO.SEQUENCIAL_ROMANEIO FROM NORVA_VEN.ROMANEIO RO"))
                 .ReturnsNothing({Col("SEQUENCIAL_ROMANEIO", ftFloat)});
+        // Items, their totals, the client's credit, payments and vouchers, the freight page.
+        db->OnContaining(QStringLiteral("VALOR_ITEM_PEDIDO_FECHAMENTO) OVER (PARTITION BY")).Returns(ColunasItens(), Itens);
+        db->OnContaining(QStringLiteral("ELSE ROUND(NVL(IP.QUANTIDADE_EXPEDIDO, 0)"))
+            .Returns({Col("VALOR_TOTAL", ftFloat), Col("QUANTIDADE_QUILOS", ftFloat), Col("QUANTIDADE_QUILOS_BRUTO", ftFloat)}, {{0.0, 0.0, 0.0}});
+        db->OnContaining(QStringLiteral("SELECT C.CODIGO_CLIENTE, C.TIPO_LIMITE_PEDIDO FROM NORVA_FIN.CLIENTE C"))
+            .ReturnsNothing({Col("CODIGO_CLIENTE", ftFloat), Col("TIPO_LIMITE_PEDIDO", ftString, 1)});
+        db->OnContaining(QStringLiteral("FROM NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE RPF"))
+            .ReturnsNothing({Col("ID_ROMANEIO_PAGAMENTO_FRETE", ftFloat), Col("FANTASIA", ftString, 60)});
+        db->OnContaining(QStringLiteral("FROM NORVA_FIS.ROMANEIO_VALE_PEDAGIO V"))
+            .ReturnsNothing({Col("ID_ROMANEIO_VALE_PEDAGIO", ftFloat), Col("VALOR", ftFloat)});
+        db->OnContaining(QStringLiteral("PKG_FRETE_DESTINO_FAIXA_KM.TIPO_CALCULO_TABELA_FRETE"))
+            .Returns({Col("TIPO_CALCULO_TABELA_FRETE", ftFloat), Col("VALOR_FRETE_ROMANEIO_FAIXA_KM", ftFloat)}, {{0.0, 0.0}});
+        db->OnContaining(QStringLiteral("END DISTANCIA_KM")).Returns({Col("DISTANCIA_KM", ftFloat)}, {{120.0}});
+        db->OnContaining(QStringLiteral("SELECT R.VALOR_FRETE FROM NORVA_VEN.ROMANEIO R")).Returns({Col("VALOR_FRETE", ftFloat)}, {{1.5}});
+        db->OnContaining(QStringLiteral("NVL(SUM(IP.QUANTIDADE_PESO), 0) PESO_LIQUIDO"))
+            .Returns({Col("PESO_BRUTO", ftFloat), Col("PESO_LIQUIDO", ftFloat)}, {{1200.0, 1100.0}});
+        db->OnContaining(QStringLiteral("END FRETE_PEDIDO,"))
+            .ReturnsNothing({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("FRETE_PEDIDO", ftFloat), Col("POSSUI_PEDIDO_INTERESTADUAL", ftFloat)});
+        db->OnContaining(QStringLiteral("VALOR_FRETE_PAGAR_TOTAL"))
+            .ReturnsNothing({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("VALOR_FRETE_PAGAR_TOTAL", ftFloat), Col("QUANTIDADE_PEDIDO", ftFloat)});
+        db->OnContaining(QStringLiteral("COUNT(DISTINCT C.ID_CONTAINER)"))
+            .Returns({Col("VALOR_FRETE", ftFloat), Col("CONTAINERS", ftFloat)}, {{0.0, 0.0}});
         db->OnContaining(QStringLiteral("SELECT PS.PLACA, PS.UF_PLACA"))
             .Returns({Col("PLACA", ftString, 8), Col("UF_PLACA", ftString, 2)}, {{PlacaPesagem, UFPesagem}});
     }

@@ -74,6 +74,7 @@ TEST_F(Detalhe, EditsAreBoundToTheLoadListAndSavedThroughTheBillingScreen)
     EXPECT_EQ(ed.DBEdit6->DataField(), QStringLiteral("NUMERO_LACRE"));
     EXPECT_EQ(ed.edtPedidoCTe->DataField(), QStringLiteral("ID_CTE_PEDIDO"));
     EXPECT_TRUE(ed.edtValorFrete->ReadOnly()); // the freight goes through its own editor
+    EXPECT_EQ(ed.b_AlterarFrete->Caption(), QStringLiteral("&Alterar"));
     modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
         EXPECT_EQ(f->Q_Romaneio.State(), dsEdit);
         EXPECT_EQ(ed.ActiveControl(), ed.DBEdit2); // the carrier is the first field
@@ -187,9 +188,14 @@ TEST_F(Detalhe, FreightChangeAsksAJustificationAndLeavesTheRowInEdit)
         auto& fr = static_cast<TF_Faturamento_Detalhe_Romaneio_Frete&>(form);
         EXPECT_TRUE(f->GravandoFreteRomaneio);
         EXPECT_EQ(f->Q_Romaneio.State(), dsEdit);
-        EXPECT_EQ(fr.edtValorFrete->DataSource(), &f->DS_Romaneio);
-        fr.edtValorFrete->SetFocus();
-        fr.edtValorFrete->Text(QStringLiteral("2,25"));
+        EXPECT_EQ(fr.Caption(), QStringLiteral("Valor Frete"));
+        EXPECT_EQ(fr.edtValorFreteTabela->DataSource(), &f->DS_Romaneio);
+        EXPECT_EQ(fr.ActiveControl(), fr.edtValorFreteTabela); // the rate is the first field
+        // The manual freight's table allows no change of the extra costs.
+        EXPECT_TRUE(fr.edtValorPedagio->ReadOnly());
+        EXPECT_TRUE(fr.edtDespesaAdicional->ReadOnly());
+        fr.edtValorFreteTabela->SetFocus();
+        fr.edtValorFreteTabela->Text(QStringLiteral("2,25"));
         f->Q_Romaneio.FieldByName("JUSTIFICATIVA_ALTERACAO_FRETE").AsString(QStringLiteral("frete revisto"));
         EXPECT_THROW(fr.B_Grava->Click(), EAbort);
         EXPECT_EQ(fr.ModalResult(), mrNone);
@@ -200,7 +206,7 @@ TEST_F(Detalhe, FreightChangeAsksAJustificationAndLeavesTheRowInEdit)
     ed.b_AlterarFrete->Click();
     const auto* upd = db->FindLast("UPDATE NORVA_VEN.ROMANEIO");
     ASSERT_NE(upd, nullptr);
-    EXPECT_EQ(upd->Param("VALOR_FRETE"), Variant(2.25));
+    EXPECT_EQ(upd->Param("VALOR_FRETE_TABELA"), Variant(2.25));
     EXPECT_EQ(upd->Param("JUSTIFICATIVA_ALTERACAO_FRETE"), Variant(QStringLiteral("tabela de frete revista")));
     EXPECT_TRUE(upd->Committed());
     EXPECT_FALSE(f->GravandoFreteRomaneio);

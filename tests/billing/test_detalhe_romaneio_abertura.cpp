@@ -115,8 +115,8 @@ TEST_F(AberturaRomaneio, TheOpeningFollowsTheModeTheListTheCompanyAndTheClients)
             EXPECT_EQ(ed.WindowState(), wsMaximized);
             EXPECT_EQ(ed.Panel1->Enabled(), c.painelTransporte);
             EXPECT_EQ(ed.TBS_frete->TabVisible(), c.paginaFrete);
-            EXPECT_EQ(ed.btnCalcularFrete->Visible(), c.frete);
-            EXPECT_EQ(ed.btnImportarPesos->Visible(), !c.frete);
+            EXPECT_FALSE(ed.btnCalcularFrete->Visible()) << "the company prices the freight by hand: no calculation";
+            EXPECT_FALSE(ed.btnImportarPesos->Visible()) << "the weight import needs items; the list has none";
             EXPECT_EQ(ed.Panel2->Visible(), c.painelGanchos);
             EXPECT_EQ(ed.gbSituacaoCliente->Visible(), !c.frete);
             EXPECT_EQ(ed.btnEncerrar->Enabled(), c.encerrarHabilitado);

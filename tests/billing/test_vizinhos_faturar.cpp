@@ -557,6 +557,11 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "shipping/U_Faturamento_Consulta_Pedidos.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "shipping/U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
+#include "shipping/U_Faturamento_Detalhe_RomaneioInfoPagPrazo.h"
+#include "shipping/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
+#include "shipping/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "shipping/U_Gera_Nota_Saida.h"
 #include "shipping/U_ControlePallet.h"
 #include "shipping/U_ExportacaoProdutosExpedidos.h"
@@ -656,6 +661,11 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Consult_Form5", 4, [] { return new TF_Consult_Form5(nullptr); }},
         {"TF_Faturamento_Detalhe_Romaneio", 4, [] { return new TF_Faturamento_Detalhe_Romaneio(nullptr); }},
         {"TF_Faturamento_Detalhe_Romaneio_Frete", 4, [] { return new TF_Faturamento_Detalhe_Romaneio_Frete(nullptr); }},
+        {"TF_Faturamento_Detalhe_RomaneioPagamentoFrete", 4, [] { return new TF_Faturamento_Detalhe_RomaneioPagamentoFrete(nullptr, nullptr); }},
+        {"TF_Faturamento_Detalhe_RomaneioCompPagFrete", 4, [] { return new TF_Faturamento_Detalhe_RomaneioCompPagFrete(nullptr, nullptr); }},
+        {"TF_Faturamento_Detalhe_RomaneioInfoPagPrazo", 4, [] { return new TF_Faturamento_Detalhe_RomaneioInfoPagPrazo(nullptr, nullptr); }},
+        {"TF_Faturamento_Detalhe_RomaneioValePedagio", 4, [] { return new TF_Faturamento_Detalhe_RomaneioValePedagio(nullptr, nullptr); }},
+        {"TF_Faturamento_Detalhe_Romaneio_Remessa", 4, [] { return new TF_Faturamento_Detalhe_Romaneio_Remessa(nullptr); }},
         {"TF_Gera_Nota_Saida", 4, [] { return new TF_Gera_Nota_Saida(nullptr); }},
         {"TF_Faturamento_Consulta_Pedidos", 4, [] { return new TF_Faturamento_Consulta_Pedidos(nullptr); }},
         {"TF_FaturamentoAntecipadoContainer", 4, [] { return new TF_FaturamentoAntecipadoContainer(nullptr); }},

@@ -1,0 +1,168 @@
+// Closing a load list releases it for billing: the seal, the freight closing and every
+// item's weight and quantity are checked first; only then are the release stamp, the
+// cancelled items and the shipped marks written, all in one unit of work. Reopening
+// undoes it while no order of the list is billed.
+#include "shipping/U_Faturamento_Detalhe_Romaneio.h"
+#include "billing/U_Faturamento.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Tela.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio_Regras.h"
+
+namespace {
+const char* const kSqlPedidoFaturadoEncerramento =
+    "SELECT COUNT(1) FATURADOS FROM NORVA_VEN.PEDIDO P\n"
+    " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND P.DATA_FATURAMENTO IS NOT NULL";
+
+bool EmEdicaoEncerramento(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
+
+void PoeEmEdicaoEncerramento(TDataSet& d)
+{
+    if (d.State() == dsBrowse) d.Edit();
+}
+} // namespace
+
+void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TObject*)
+{
+    Faturamento->grava_romaneio = true;
+    const bool reabrir = btnEncerrar->Caption() == QLatin1String("&Reabrir Romaneio");
+    // The lock follows the seal whatever happened below (also after No or a refusal): the
+    // seal the list holds, so that a seal typed for a refused closing does not show the
+    // list as closed.
+    struct FimEncerramento {
+        TF_Faturamento_Detalhe_Romaneio& ed;
+        ~FimEncerramento()
+        {
+            TField& lacre = ed.Faturamento->Q_Romaneio.FieldByName(QStringLiteral("NUMERO_LACRE"));
+            ed.BloqueiaRomaneioEncerrado(VarToStr(ed.Faturamento->Q_Romaneio.State() == dsEdit ? lacre.OldValue() : lacre.Value()));
+            const bool aberto = ed.btnEncerrar->Caption() == QLatin1String("&Fechar Romaneio");
+            for (TcxGridDBColumn* c : {ed.viewItemPedidoQUANTIDADE_EXPEDIDO, ed.viewItemPedidoQUANTIDADE_PESO, ed.viewItemPedidoCANCELADO})
+                c->Options.Editing = aberto;
+        }
+    } fim{*this};
+    TQuery& r = Romaneio();
+    TQuery& itens = Q_Item_Pedido;
+
+    if (reabrir) {
+        if (MessageDlg(QStringLiteral("Deseja reabrir o romaneio? "), mtConfirmation, mbYesNo) != mrYes) return;
+        TQuery faturados(QStringLiteral("Data_Base"));
+        faturados.SQL.Text(QString::fromUtf8(kSqlPedidoFaturadoEncerramento));
+        faturados.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
+        faturados.Open();
+        if (NumeroCampo(faturados, QStringLiteral("FATURADOS")) > 0)
+            MensagemEAborta(QStringLiteral("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!"), mtError);
+        if (itens.Active() && EmEdicaoEncerramento(itens)) itens.Post();
+        TOwnTransaction tx(r.Database());
+        try {
+            PoeEmEdicaoEncerramento(r);
+            for (const char* c : {"DATA_LIBERACAO_FATURAMENTO", "USUARIO_LIBERACAO_FATURAMENTO", "NUMERO_LACRE"})
+                r.FieldByName(QString::fromUtf8(c)).Clear();
+            if (itens.Active()) {
+                for (itens.First(); !itens.Eof(); itens.Next()) {
+                    itens.Edit();
+                    if (NumeroCampo(itens, QStringLiteral("CANCELADO")) == 1 && TextoCampo(itens, QStringLiteral("MODO_EMBARQUE")) == QLatin1String("B")) {
+                        itens.FieldByName(QStringLiteral("ROTULO")).Clear();
+                        itens.FieldByName(QStringLiteral("QUANTIDADE")).Value(itens.FieldByName(QStringLiteral("QUANTIDADE_ORIGINAL")).Value());
+                    }
+                    itens.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(0);
+                    itens.Post();
+                }
+            }
+            Grava();
+            tx.Commit();
+        } catch (...) {
+            tx.Rollback();
+            if (itens.Active()) itens.Close(), itens.Open();
+            throw;
+        }
+        PoeEmEdicaoEncerramento(r);
+        return;
+    }
+
+    if (MessageDlg(QStringLiteral("Deseja fechar o Romaneio? "), mtConfirmation, mbYesNo) != mrYes) return;
+    // 1. A seal still being typed is taken first.
+    if (ActiveControl() == DBEdit6 && DBEdit11->CanFocus()) ActiveControl(DBEdit11);
+    // 2. The seal marks the list as closed.
+    if (TextoRomaneio("NUMERO_LACRE").trimmed().isEmpty())
+        MensagemEAborta(QStringLiteral("Atenção! É necessário informar o número do lacre!"), mtError);
+    // 3. Trip monitoring.
+    ConsisteMonitoramentoViagem();
+    // 4. The freight mode as the list now stands.
+    vCodigoModalidadeFrete = static_cast<int>(NumeroRomaneio("CODIGO_MODALIDADE_FRETE"));
+    const bool parametros = Faturamento->Q_Parametros.Active();
+    Faturamento->frete = parametros && Faturamento->ParametroNumero(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")) == 1 &&
+                         (vCodigoModalidadeFrete == 0 ||
+                          (vCodigoModalidadeFrete == 3 && Faturamento->cobrarFreteCliente(NumeroRomaneio("SEQUENCIAL_ROMANEIO"))));
+    HabilitaBotoesFrete();
+    // 5. A freight to be closed must be closed first.
+    if (Faturamento->grava_romaneio && Faturamento->frete && TextoRomaneio("DATA_FECHAMENTO_FRETE").trimmed().isEmpty())
+        MensagemEAborta(QStringLiteral("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!"), mtWarning);
+    // 6. Every item is checked before anything is written.
+    if (itens.Active() && EmEdicaoEncerramento(itens)) itens.Post();
+    const bool consistePesoLiquido = Faturamento->ParametroNumero(QStringLiteral("CONSISTE_EXPED_PESO_LIQUIDO")) == 1;
+    if (itens.Active()) {
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            ItemEncerramento item;
+            item.Produto = TextoCampo(itens, QStringLiteral("CODIGO_PRODUTO"));
+            item.Descricao = TextoCampo(itens, QStringLiteral("DESCRICAO"));
+            item.NumeroPedido = NumeroCampo(itens, QStringLiteral("NUMERO_PEDIDO"));
+            item.Peso = NumeroCampo(itens, QStringLiteral("QUANTIDADE_PESO"));
+            item.QuantidadeExpedida = NumeroCampo(itens, QStringLiteral("QUANTIDADE_EXPEDIDO"));
+            item.PesoLiquidoProduto = NumeroCampo(itens, QStringLiteral("PESO_LIQUIDO"));
+            item.Cancelado = NumeroCampo(itens, QStringLiteral("CANCELADO")) == 1;
+            const QString erro = ConsisteItemEncerramento(item, consistePesoLiquido);
+            if (!erro.isEmpty()) MensagemEAborta(erro, mtError);
+        }
+    }
+    // 7, 8 and the cancelled items: one unit of work.
+    const Variant dataAnterior = r.FieldByName(QStringLiteral("DATA_LIBERACAO_FATURAMENTO")).Value();
+    const Variant usuarioAnterior = r.FieldByName(QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO")).Value();
+    TOwnTransaction tx(r.Database());
+    try {
+        if (itens.Active()) {
+            for (itens.First(); !itens.Eof(); itens.Next()) {
+                if (NumeroCampo(itens, QStringLiteral("CANCELADO")) != 1) continue;
+                itens.Edit();
+                itens.FieldByName(QStringLiteral("ROTULO")).AsString(QStringLiteral("CANCELADO"));
+                itens.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(1);
+                itens.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(0);
+                itens.Post();
+            }
+        }
+        PoeEmEdicaoEncerramento(r);
+        r.FieldByName(QStringLiteral("DATA_LIBERACAO_FATURAMENTO")).AsDateTime(DataServidor());
+        r.FieldByName(QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO")).AsString(UsuarioAtual());
+        Grava();
+        if (itens.Active()) {
+            for (itens.First(); !itens.Eof(); itens.Next()) {
+                if (NumeroCampo(itens, QStringLiteral("QUANTIDADE_EXPEDIDO")) <= 0 ||
+                    TextoCampo(itens, QStringLiteral("MODO_EMBARQUE")) != QLatin1String("B") || NumeroCampo(itens, QStringLiteral("CANCELADO")) != 0)
+                    continue;
+                itens.Edit();
+                itens.FieldByName(QStringLiteral("EXPEDIDO")).AsFloat(1);
+                itens.Post();
+            }
+        }
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        // The screen shows again what the database holds.
+        PoeEmEdicaoEncerramento(r);
+        {
+            r.FieldByName(QStringLiteral("DATA_LIBERACAO_FATURAMENTO")).Value(dataAnterior);
+            r.FieldByName(QStringLiteral("USUARIO_LIBERACAO_FATURAMENTO")).Value(usuarioAnterior);
+        }
+        if (itens.Active()) itens.Close(), itens.Open();
+        throw;
+    }
+    PoeEmEdicaoEncerramento(r);
+}
+
+QStringList TF_Faturamento_Detalhe_Romaneio::ComandosItensEFrete()
+{
+    return ComandosItens() + ComandosItensSemLeitor() + ComandosFrete() + ComandosPagamento() + QStringList{QString::fromUtf8(kSqlPedidoFaturadoEncerramento)};
+}

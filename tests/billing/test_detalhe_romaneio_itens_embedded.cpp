@@ -1,0 +1,516 @@
+// The load-list editor's items, weights, closing, freight and payments on the embedded
+// demo database: every statement prepares; the scale's weight files are imported in
+// one unit of work (a missing or malformed file writes nothing), and measured against
+// raw prepared inserts; the freight of each order follows the vehicle's capacity; the
+// retention is written to the order; closing checks every item before writing.
+#include "billing/U_Faturamento.h"
+#include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio.h"
+#include "shipping/U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
+#include "shipping/U_Faturamento_Detalhe_RomaneioValePedagio.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio_Remessa.h"
+#include "platform/ui/CxGrid.h"
+#include "shipping/U_PedidoFrete.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "tests/support/DemoEmbutido.h"
+#include "tests/support/SalvaTela.h"
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QTextStream>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <memory>
+
+namespace teste_detalhe_romaneio_itens_embedded {
+
+// A weight-file line: order, box, suffix, product (4), weight "dddd.ddd", pieces, date.
+QString LinhaBalanca(int pedido, const QString& caixa, const QString& produto, double peso, int pecas = 1,
+                     const QString& data = QStringLiteral("20261216"))
+{
+    QString l(75, QLatin1Char(' '));
+    l.replace(0, 6, QString::number(pedido).rightJustified(6));
+    l.replace(7, 8, caixa);
+    l.replace(16, 3, QStringLiteral("001"));
+    l.replace(28, 4, produto.rightJustified(4));
+    l.replace(38, 8, QStringLiteral("%1").arg(peso, 8, 'f', 3, QLatin1Char('0')));
+    l.replace(47, 7, QStringLiteral("000.450"));
+    l.replace(55, 3, QString::number(pecas).rightJustified(3, QLatin1Char('0')));
+    l.replace(62, 8, data);
+    l.replace(71, 4, QStringLiteral("0915"));
+    return l;
+}
+
+class EmbeddedItensRomaneio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Product 12 (the scale knows 4-digit codes) on both orders of the demo list 1001.
+        demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE, PESO_LIQUIDO, PESO_BRUTO) "
+                                     "VALUES (912, '12', 'COXAO MOLE', 'KG', 1, 1.2)"));
+        demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, "
+                                     "VALOR_UNITARIO, SITUACAO, EXPEDIDO, MODO_EMBARQUE, TIPO_UNIDADE_MEDIDA) VALUES (3901, 2001, 912, 10, 30, 'A', 0, 'L', 'U')"));
+        demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, "
+                                     "VALOR_UNITARIO, SITUACAO, EXPEDIDO, MODO_EMBARQUE, TIPO_UNIDADE_MEDIDA) VALUES (3902, 2002, 912, 10, 30, 'A', 0, 'L', 'U')"));
+        tela_ = std::make_unique<TF_Faturamento>(Application);
+        tela_->Show();
+        tela_->cbAptosFaturar->Checked(true);
+        tela_->b_executaClick(nullptr);
+        ASSERT_TRUE(tela_->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
+        ed_ = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(tela_.get(), tela_.get());
+        ed_->PastaArquivosPeso = demo_.Caminho(QString());
+    }
+    void TearDown() override
+    {
+        ed_.reset();
+        tela_.reset();
+    }
+    void Arquivo(int pedido, const QStringList& linhas)
+    {
+        QFile f(demo_.Caminho(QStringLiteral("%1.EXP").arg(pedido, 6, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+        QTextStream out(&f);
+        for (const QString& l : linhas) out << l << "\n";
+    }
+    int Lotes() { return demo_.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE ID_LOTE IS NOT NULL")).value(0).toInt(); }
+
+    DemoEmbutido demo_;
+    DialogScript dialogs;
+    ModalScript modal;
+    std::unique_ptr<TF_Faturamento> tela_;
+    std::unique_ptr<TF_Faturamento_Detalhe_Romaneio> ed_;
+};
+
+TEST_F(EmbeddedItensRomaneio, EveryStatementOfItemsFreightAndPaymentsPreparesOnTheStandIn)
+{
+    QStringList comandos = TF_Faturamento_Detalhe_Romaneio::ComandosItensEFrete();
+    comandos << TF_Faturamento_Detalhe_RomaneioPagamentoFrete::Comandos() << TF_Faturamento_Detalhe_RomaneioValePedagio::Comandos()
+             << TF_Faturamento_Detalhe_Romaneio_Remessa::SqlLotes();
+    QStringList problemas;
+    for (const QString& sql : comandos)
+        for (const QString& p : demo_.Conexao->Check(sql)) problemas << p + QStringLiteral("\n  in: ") + sql.left(120);
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(comandos.size(), 50);
+}
+
+TEST_F(EmbeddedItensRomaneio, TheWeightFilesOfEveryOrderAreImportedAsBatches)
+{
+    Arquivo(2001, {LinhaBalanca(2001, QStringLiteral("00000000"), QStringLiteral("12"), 12.345),
+                   LinhaBalanca(2001, QStringLiteral("55500011"), QStringLiteral("12"), 10.5)});
+    Arquivo(2002, {LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("12"), 8.25, 2)});
+    ed_->b_ImportaPesosClick(nullptr);
+    EXPECT_EQ(ed_->vLotesImportados, 3);
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT NUMERO_CAIXA FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE ID_LOTE IS NOT NULL ORDER BY PESO DESC")),
+              (QStringList{QStringLiteral("90012001234"), QStringLiteral("55500011001"), QStringLiteral("90012000825")}));
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO || '/' || SEQUENCIAL_PRODUTO || '/' || QUANTIDADE FROM NORVA_VEN.ITEM_PEDIDO_LOTE "
+                                           "WHERE ID_LOTE IS NOT NULL ORDER BY PESO")),
+              (QStringList{QStringLiteral("3902/912/2"), QStringLiteral("3901/912/1"), QStringLiteral("3901/912/1")}));
+    // Every item of both orders shipped, product 12 brought up to its batches.
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2002) AND EXPEDIDO = 1")),
+              QStringList{QStringLiteral("5")});
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT ROUND(QUANTIDADE_PESO * 1000) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3901")),
+              QStringList{QStringLiteral("22845")}) << "12.345 + 10.5 kg";
+    EXPECT_TRUE(ed_->lblStatusImportacao->Caption().isEmpty());
+
+    // The batches as the remittance dialog lists them: by order and product, with sums.
+    TF_Faturamento_Detalhe_Romaneio_Remessa lotes(tela_.get());
+    lotes.Q_Lotes.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+    lotes.Q_Lotes.Open();
+    modal.On("TF_Faturamento_Detalhe_Romaneio_Remessa", [&](TForm&) {
+        EXPECT_EQ(lotes.Caption(), QStringLiteral("Detalhes Pedidos Remessa Armazenagem"));
+        EXPECT_DOUBLE_EQ(lotes.Q_Lotes.FieldByName(QStringLiteral("PESO_TOTAL")).AsFloat(), 31.095);
+        EXPECT_DOUBLE_EQ(lotes.Q_Lotes.FieldByName(QStringLiteral("QUANTIDADE_TOTAL")).AsFloat(), 3);
+        EXPECT_DOUBLE_EQ(lotes.Q_Lotes.FieldByName(QStringLiteral("PESO_MEDIO")).AsFloat(), 10.365);
+        EXPECT_DOUBLE_EQ(lotes.viewLotes->DataController.Summary.FooterSummaryValues(1).ToDouble(), 31.095);
+        EXPECT_TRUE(SalvaTela(lotes.Widget()->grab().toImage(), QStringLiteral("detalhe_romaneio_remessa_lotes.png")));
+        return mrOk;
+    });
+    lotes.ShowModal();
+}
+
+TEST_F(EmbeddedItensRomaneio, AMissingSecondFileWritesNothingForAnyOrder)
+{
+    Arquivo(2001, {LinhaBalanca(2001, QStringLiteral("00000000"), QStringLiteral("12"), 12.345)});
+    dialogs.Expect(QStringLiteral("Arquivo: (002002.EXP) para importação não Encontrado!!!"));
+    EXPECT_THROW(ed_->b_ImportaPesosClick(nullptr), EAbort);
+    EXPECT_EQ(Lotes(), 0);
+    EXPECT_EQ(ed_->lblStatusImportacao->Caption(), QStringLiteral("Erro na Busca de Arquivos..."));
+}
+
+TEST_F(EmbeddedItensRomaneio, AMalformedLineOrAProductWithoutItemLeavesTheDatabaseAsBefore)
+{
+    const QStringList antes = demo_.Valores(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO || ':' || NVL(EXPEDIDO, 0) || ':' || NVL(QUANTIDADE_PESO, 0) "
+                                                           "FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2002) ORDER BY 1"));
+    Arquivo(2001, {LinhaBalanca(2001, QStringLiteral("00000000"), QStringLiteral("12"), 12.345)});
+    Arquivo(2002, {LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("12"), 8.25),
+                   LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("12"), 8.25).replace(38, 8, QStringLiteral("0008,250"))});
+    dialogs.ExpectContaining(QStringLiteral("002002.EXP: Linha 2 do arquivo de pesos: \"0008,250\""));
+    EXPECT_THROW(ed_->b_ImportaPesosClick(nullptr), EAbort);
+    EXPECT_EQ(Lotes(), 0);
+    // A line whose order has no item of its product: refused, and the first order's batches go too.
+    Arquivo(2002, {LinhaBalanca(2002, QStringLiteral("00000000"), QStringLiteral("77"), 8.25)});
+    dialogs.Expect(QStringLiteral("O pedido 2002 não tem item do produto 77 do arquivo de pesos."));
+    EXPECT_THROW(ed_->b_ImportaPesosClick(nullptr), EAbort);
+    EXPECT_EQ(Lotes(), 0);
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO || ':' || NVL(EXPEDIDO, 0) || ':' || NVL(QUANTIDADE_PESO, 0) "
+                                           "FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2002) ORDER BY 1")),
+              antes);
+}
+
+// 5 000 boxes of one order through the import, against the same rows inserted by a raw
+// prepared statement on the same SQLite file. The ratio goes to the closing note.
+TEST_F(EmbeddedItensRomaneio, BenchmarkImportOfFiveThousandBoxes)
+{
+    constexpr int kCaixas = 5000;
+    QStringList linhas;
+    for (int i = 0; i < kCaixas; ++i)
+        linhas << LinhaBalanca(2001, QStringLiteral("%1").arg(10000000 + i), QStringLiteral("12"), 10 + (i % 500) / 100.0);
+    Arquivo(2001, linhas);
+    Arquivo(2002, {});
+    QElapsedTimer t;
+    t.start();
+    ed_->b_ImportaPesosClick(nullptr);
+    const qint64 importacao = t.nsecsElapsed();
+    ASSERT_EQ(Lotes(), kCaixas);
+
+    sqlite3* h = demo_.Conexao->Handle();
+    t.restart();
+    ASSERT_EQ(sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h,
+                                 "INSERT INTO \"NORVA_VEN.ITEM_PEDIDO_LOTE\" (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, ID_LOTE, PESO, NUMERO_CAIXA, "
+                                 "DATA_PRODUCAO, SEQUENCIAL_PRODUTO, QUANTIDADE, DATA_MOVIMENTACAO, PESO_EMBALAGEM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    for (int i = 0; i < kCaixas; ++i) {
+        sqlite3_bind_int(st, 1, 900000 + i);
+        sqlite3_bind_int(st, 2, 3901);
+        const QByteArray lote = QByteArray::number(7000000 + i);
+        sqlite3_bind_text(st, 3, lote.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 4, 10.5);
+        sqlite3_bind_text(st, 5, lote.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 6, 46372.38);
+        sqlite3_bind_int(st, 7, 912);
+        sqlite3_bind_int(st, 8, 1);
+        sqlite3_bind_double(st, 9, 46373.5);
+        sqlite3_bind_double(st, 10, 0.45);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    ASSERT_EQ(sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    const qint64 bruto = t.nsecsElapsed();
+    const double razao = static_cast<double>(importacao) / static_cast<double>(bruto);
+    std::printf("[ bench    ] weight import of %d boxes: %.1f ms; raw prepared inserts: %.1f ms; ratio %.1f\n", kCaixas, importacao / 1e6,
+                bruto / 1e6, razao);
+    RecordProperty("ratio", QString::number(razao, 'f', 1).toStdString());
+}
+
+// The manual freight spread by the stand-in's calculation: within the capacity the full
+// truck is shared by weight, above it each order pays rate x weight; no weight, nothing.
+TEST_F(EmbeddedItensRomaneio, TheOrderFreightFollowsTheCapacityOnTheDemoList)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 0 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 1000 WHERE SEQUENCIAL_ITEM_PEDIDO = 3002"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 1000 WHERE SEQUENCIAL_ITEM_PEDIDO = 3003"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO_BRUTO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = 3902"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DESPESA_ADICIONAL = 10 WHERE SEQUENCIAL_PEDIDO = 2002"));
+    struct Caso {
+        double capacidade;
+        const char* esperado;
+    };
+    // 2002 weighs 2000; the list too (2001 weighs nothing). Rate 0.5.
+    const Caso casos[] = {{4000, "2001:0|2002:2010"}, {1500, "2001:0|2002:1010"}};
+    for (const Caso& c : casos) {
+        demo_.Executa(QStringLiteral("UPDATE NORVA_FRO.EQUIPAMENTO SET CAPACIDADE_CARGA = %1 WHERE CODIGO_EQUIPAMENTO = 2").arg(c.capacidade));
+        demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET CODIGO_VEICULO = 2, VALOR_FRETE_TABELA = 0.5 WHERE SEQUENCIAL_ROMANEIO = 1001"));
+        TQuery bloco(QStringLiteral("Data_Base"));
+        bloco.SQL.Text(TF_Faturamento_Detalhe_Romaneio::ComandosFrete().filter(QStringLiteral("CALCULAR_FRETE_MANUAL")).value(0));
+        bloco.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+        bloco.ExecSQL();
+        EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO || ':' || VALOR_FRETE_PAGAR FROM NORVA_VEN.PEDIDO "
+                                               "WHERE SEQUENCIAL_ROMANEIO = 1001 ORDER BY 1"))
+                      .join(QLatin1Char('|')),
+                  QString::fromUtf8(c.esperado))
+            << c.capacidade;
+        // The grid's own share agrees with what the database wrote.
+        TQuery grade(QStringLiteral("Data_Base"));
+        grade.SQL.Text(TF_Faturamento_Detalhe_Romaneio::ComandosFrete().value(0));
+        grade.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(1001);
+        grade.Open();
+        for (grade.First(); !grade.Eof(); grade.Next())
+            EXPECT_DOUBLE_EQ(grade.FieldByName(QStringLiteral("FRETE_PEDIDO")).AsFloat(), grade.FieldByName(QStringLiteral("VALOR_FRETE_PAGAR")).AsFloat());
+    }
+}
+
+TEST_F(EmbeddedItensRomaneio, TheRetentionIsWrittenToTheOrder)
+{
+    TPedidoFrete p;
+    p.FSeqPedido = 2002;
+    p.FBase = 100.005;
+    p.FAliquota = 12;
+    p.FCFOP = 5353;
+    EXPECT_DOUBLE_EQ(p.CalcularManualRetencaoICMSFrete(true).ToDouble(), 12.00);
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT FRETE_BASE_ICMS_RETENCAO || '|' || FRETE_ALIQUOTA_ICMS_RETENCAO || '|' || FRETE_VALOR_ICMS_RETENCAO "
+                                           "|| '|' || FRETE_CFOP_RETENCAO || '|' || FRETE_VALOR_SERVICO_RETENCAO FROM NORVA_VEN.PEDIDO "
+                                           "WHERE SEQUENCIAL_PEDIDO = 2002")),
+              QStringList{QStringLiteral("100.005|12|12|5353|100.005")});
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE FRETE_VALOR_ICMS_RETENCAO IS NOT NULL")),
+              QStringList{QStringLiteral("1")});
+}
+
+} // namespace teste_detalhe_romaneio_itens_embedded
+
+namespace teste_detalhe_romaneio_itens_embedded {
+
+// Reopening clears the seal and the release; closing refuses a missing seal and a
+// quantity that disagrees with the weight before anything is written, then stamps the
+// release and marks the shipped items in one unit of work.
+TEST_F(EmbeddedItensRomaneio, ClosingChecksEveryItemBeforeWritingAndReopeningUndoesIt)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET FECHAMENTO_FRETE_FATURAMENTO = 0, CONSISTE_EXPED_PESO_LIQUIDO = 1"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002)"));
+    tela_->Q_Parametros.Close();
+    tela_->b_executaClick(nullptr);
+    ASSERT_TRUE(tela_->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
+    const auto estado = [this] {
+        return demo_.Valores(QStringLiteral("SELECT NVL(NUMERO_LACRE, '-') || '|' || NVL(USUARIO_LIBERACAO_FATURAMENTO, '-') || '|' || "
+                                            "CASE WHEN DATA_LIBERACAO_FATURAMENTO IS NULL THEN 'aberto' ELSE 'liberado' END "
+                                            "FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1001"))
+                   .value(0) +
+               QStringLiteral(" expedidos ") +
+               demo_.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2002) AND EXPEDIDO = 1"))
+                   .value(0);
+    };
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    dialogs.Expect(QStringLiteral("Deseja reabrir o romaneio? "), mrYes);
+    dialogs.Expect(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+    dialogs.Expect(QStringLiteral("Atenção! É necessário informar o número do lacre!"));
+    dialogs.Expect(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+    dialogs.Expect(QStringLiteral("Atenção! Quantidade x Peso divergente. Pedido: 48215, Produto 10010 - PICANHA BOVINA RESFRIADA. "
+                                  "Quantidade Prevista 120 quantidade informada 12"));
+    dialogs.Expect(QStringLiteral("Deseja fechar o Romaneio? "), mrYes);
+    QString depoisDeReabrir, depoisDeRecusar;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+        EXPECT_TRUE(ed.TabSheet1->TabVisible());
+        EXPECT_TRUE(ed.btnImportarPesos->Visible()) << "the list has items";
+        EXPECT_EQ(ed.Q_Item_Pedido.RecordCount(), 3);
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio"));
+        ed.PageControl1->ActivePage(ed.TabSheet1);
+        EXPECT_TRUE(SalvaTela(ed.Widget()->grab().toImage(), QStringLiteral("detalhe_romaneio_itens.png")));
+
+        ed.btnEncerrar->Click();
+        depoisDeReabrir = estado();
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio"));
+        EXPECT_THROW(ed.btnEncerrar->Click(), EAbort);
+        // The seal is keyed; the first item's 12 boxes for 120 kg of 1 kg each are refused.
+        tela_->Q_Romaneio.FieldByName(QStringLiteral("NUMERO_LACRE")).AsString(QStringLiteral("L-777"));
+        EXPECT_THROW(ed.btnEncerrar->Click(), EAbort);
+        depoisDeRecusar = estado();
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Fechar Romaneio")) << "a refused closing leaves the list open";
+        // Weights that agree with the quantities close the list.
+        for (ed.Q_Item_Pedido.First(); !ed.Q_Item_Pedido.Eof(); ed.Q_Item_Pedido.Next()) {
+            ed.Q_Item_Pedido.Edit();
+            ed.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat(ed.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO")).AsFloat());
+            ed.Q_Item_Pedido.Post();
+        }
+        ed.btnEncerrar->Click();
+        EXPECT_EQ(ed.btnEncerrar->Caption(), QStringLiteral("&Reabrir Romaneio"));
+        return mrCancel;
+    });
+    ed_->AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_EQ(depoisDeReabrir, QStringLiteral("-|-|aberto expedidos 0"));
+    EXPECT_EQ(depoisDeRecusar, depoisDeReabrir) << "a refused closing writes nothing";
+    EXPECT_EQ(estado(), QStringLiteral("L-777|NORVA|liberado expedidos 3"));
+}
+
+} // namespace teste_detalhe_romaneio_itens_embedded
+
+namespace teste_detalhe_romaneio_itens_embedded {
+
+// A term payment switched to cash: the instalments go only with the payment's save; a
+// change abandoned keeps them.
+TEST_F(EmbeddedItensRomaneio, InstalmentsDroppedByATypeChangeGoOnlyWithThePaymentsSave)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, SEQUENCIAL_ROMANEIO, "
+                                 "ID_RESPONSAVEL_PAGAMENTO, TIPO_PAGAMENTO, VALOR_TOTAL_FRETE, CODIGO_BANCO, AGENCIA, VALOR_CONTRATO, VALOR_ADIANTAMENTO) "
+                                 "VALUES (41, 1001, 1, 1, 1000, 1, '1234', 1000, 200)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET FANTASIA = 'VALE DO CAPIM' WHERE ID_ENTIDADE = 1"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROM_COMPONENTES_PAG_FRETE VALUES (51, 41, '01', 1000, NULL)"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO VALUES (61, 41, TO_DATE('30/12/2026', 'DD/MM/YYYY'), 300)"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO VALUES (62, 41, TO_DATE('30/01/2027', 'DD/MM/YYYY'), 500)"));
+    ed_->AbrePagamentosFrete();
+    ASSERT_EQ(ed_->Q_PagamentoFrete.RecordCount(), 1);
+    const auto parcelas = [this] {
+        return demo_.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO WHERE ID_ROMANEIO_PAGAMENTO_FRETE = 41")).value(0);
+    };
+    const QString pergunta = QStringLiteral("Deseja realmente Mudar o Tipo Pagamento? Pois Existe Lançamentos de Parcela. Se Continuar Será Apagada.");
+    struct Caso {
+        int salvar;            // the answer to "Dados alterados..."
+        const char* parcelas;  // instalments left in the database
+        const char* tipo;
+    };
+    for (const Caso& c : {Caso{mrNo, "2", "1"}, Caso{mrYes, "0", "0"}}) {
+        dialogs.Expect(pergunta, mrYes);
+        dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), c.salvar);
+        TF_Faturamento_Detalhe_RomaneioPagamentoFrete d(ed_.get(), ed_.get());
+        modal.On("TF_Faturamento_Detalhe_RomaneioPagamentoFrete", [&](TForm&) {
+            EXPECT_EQ(d.Q_Prazo.RecordCount(), 2);
+            EXPECT_TRUE(d.TabPrazo->TabVisible());
+            d.Editor->Q_PagamentoFrete.FieldByName(QStringLiteral("TIPO_PAGAMENTO")).AsFloat(0);
+            d.TipoPagamentoAlterado(d.cmbTipoPagamento);
+            EXPECT_TRUE(d.Q_Prazo.IsEmpty());
+            EXPECT_FALSE(d.TabPrazo->TabVisible());
+            EXPECT_EQ(d.Editor->Q_PagamentoFrete.FieldByName(QStringLiteral("VALOR_ADIANTAMENTO")).AsFloat(), 0.0) << "cash has no advance";
+            EXPECT_EQ(parcelas(), QStringLiteral("2")) << "nothing is deleted before the payment is saved";
+            return mrCancel;
+        });
+        d.AlteraRegistro(ed_->Q_PagamentoFrete);
+        EXPECT_EQ(parcelas(), QString::fromUtf8(c.parcelas));
+        EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT TIPO_PAGAMENTO FROM NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE WHERE ID_ROMANEIO_PAGAMENTO_FRETE = 41")),
+                  QStringList{QString::fromUtf8(c.tipo)});
+        ed_->AbrePagamentosFrete();
+    }
+}
+
+// Answering No keeps the term type and its instalments.
+TEST_F(EmbeddedItensRomaneio, KeepingTheTermTypeKeepsTheInstalments)
+{
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_FRETE (ID_ROMANEIO_PAGAMENTO_FRETE, SEQUENCIAL_ROMANEIO, "
+                                 "ID_RESPONSAVEL_PAGAMENTO, TIPO_PAGAMENTO, VALOR_TOTAL_FRETE, CODIGO_BANCO, AGENCIA, VALOR_CONTRATO, VALOR_ADIANTAMENTO) "
+                                 "VALUES (42, 1001, 1, 1, 1000, 1, '1234', 1000, 0)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET FANTASIA = 'VALE DO CAPIM' WHERE ID_ENTIDADE = 1"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROM_COMPONENTES_PAG_FRETE VALUES (52, 42, '01', 1000, NULL)"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO VALUES (63, 42, TO_DATE('30/12/2026', 'DD/MM/YYYY'), 1000)"));
+    ed_->AbrePagamentosFrete();
+    dialogs.Expect(QStringLiteral("Deseja realmente Mudar o Tipo Pagamento? Pois Existe Lançamentos de Parcela. Se Continuar Será Apagada."), mrNo);
+    TF_Faturamento_Detalhe_RomaneioPagamentoFrete d(ed_.get(), ed_.get());
+    modal.On("TF_Faturamento_Detalhe_RomaneioPagamentoFrete", [&](TForm&) {
+        d.Editor->Q_PagamentoFrete.FieldByName(QStringLiteral("TIPO_PAGAMENTO")).AsFloat(0);
+        d.TipoPagamentoAlterado(d.cmbTipoPagamento);
+        EXPECT_EQ(d.Editor->Q_PagamentoFrete.FieldByName(QStringLiteral("TIPO_PAGAMENTO")).AsFloat(), 1.0);
+        EXPECT_EQ(d.Q_Prazo.RecordCount(), 1);
+        d.B_Grava->Click();
+        return mrNone;
+    });
+    d.AlteraRegistro(ed_->Q_PagamentoFrete);
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.ROMANEIO_PAGAMENTO_PRAZO WHERE ID_ROMANEIO_PAGAMENTO_FRETE = 42")),
+              QStringList{QStringLiteral("1")});
+}
+
+} // namespace teste_detalhe_romaneio_itens_embedded
+
+namespace teste_detalhe_romaneio_itens_embedded {
+
+// An edit that lowers the order's total posts without the limit checks and is written
+// at once; one that raises it past the client's credit is refused and writes nothing.
+TEST_F(EmbeddedItensRomaneio, AnItemEditPastTheCreditIsRefusedAndALowerOneIsWritten)
+{
+    demo_.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO IN (3901, 3902)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET BLOQUEIO_LIMITE = 1, LIMITE_CREDITO = 100, LIMITE_PEDIDO = 0 WHERE CODIGO_CLIENTE = 101"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET BLOQUEIO_POR_LIMITE = 1"));
+    ed_->AbreItensPedido();
+    TQuery& i = ed_->Q_Item_Pedido;
+    ASSERT_TRUE(i.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
+    const auto peso = [this] {
+        return demo_.Valores(QStringLiteral("SELECT ROUND(QUANTIDADE_PESO * 1000) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3001")).value(0);
+    };
+    i.Edit();
+    i.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat(121);
+    dialogs.Expect(QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"));
+    EXPECT_THROW(i.Post(), EAbort);
+    EXPECT_EQ(i.State(), dsEdit) << "the typed weight stays for the user";
+    EXPECT_EQ(peso(), QStringLiteral("120000"));
+    i.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat(119);
+    i.Post();
+    EXPECT_EQ(peso(), QStringLiteral("119000"));
+    EXPECT_DOUBLE_EQ(NumeroCampo(ed_->Q_TotalItem, QStringLiteral("QUANTIDADE_QUILOS")), 119 + 60 + 20);
+    EXPECT_TRUE(ed_->Q_Credito_Cliente.Active()) << "the credit box follows the post";
+}
+
+} // namespace teste_detalhe_romaneio_itens_embedded
+
+namespace teste_detalhe_romaneio_itens_embedded {
+
+// The customer edition keys gross weight and pieces: the packaging comes off the typed
+// weight; pieces of 0 are refused; the order is shipped once all its items are.
+TEST_F(EmbeddedItensRomaneio, TheCustomerEditionTakesThePackagingOffTheTypedWeight)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET RAMO_ATIVIDADE = 'OUTR'"));
+    demo_.Executa(QStringLiteral("INSERT INTO NORVA_VEN.EMBALAGEM (SEQUENCIAL_PRODUTO, PESO) VALUES (1, 0.5)"));
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    const auto item = [this] {
+        return demo_.Valores(QStringLiteral("SELECT CAST(ROUND(QUANTIDADE_PESO * 1000) AS INTEGER) || '|' || QUANTIDADE_EXPEDIDO || '|' || "
+                                            "CAST(ROUND(QUANTIDADE_PESO_BRUTO * 1000) AS INTEGER) "
+                                            "FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"))
+            .value(0);
+    };
+    dialogs.Allow(QStringLiteral("A Pesagem informada"));
+    dialogs.Allow(QStringLiteral("Pedido CT-e"));
+    dialogs.Expect(QStringLiteral("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!"));
+    QString digitado, recusado;
+    modal.On("TF_Faturamento_Detalhe_Romaneio", [&](TForm&) {
+        TF_Faturamento_Detalhe_Romaneio& ed = *ed_;
+        EXPECT_TRUE(ed.TabPedidoSemLeitorOUTR->TabVisible());
+        EXPECT_FALSE(ed.TabSheet1->TabVisible());
+        EXPECT_EQ(ed.PageControl1->ActivePage(), ed.TabPedidoSemLeitorOUTR);
+        TQuery& q = ed.Q_ItensSemLeitorRudelva;
+        EXPECT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
+        EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("PESO_EMBALAGEM")).AsFloat(), 12 * 0.5);
+        q.Edit();
+        q.FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat(50);
+        q.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDA")).AsFloat(10);
+        q.Post();
+        digitado = item();
+        EXPECT_TRUE(SalvaTela(ed.Widget()->grab().toImage(), QStringLiteral("detalhe_romaneio_sem_leitor.png")));
+        EXPECT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
+        q.Edit();
+        q.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDA")).AsFloat(0);
+        EXPECT_THROW(q.Post(), EAbort);
+        recusado = item();
+        q.Cancel();
+        return mrCancel;
+    });
+    ed_->AlteraRegistro(tela_->Q_Romaneio);
+    EXPECT_EQ(digitado, QStringLiteral("45000|10|50000")) << "50 kg less 10 packages of 0.5 kg";
+    EXPECT_EQ(recusado, digitado);
+    EXPECT_EQ(demo_.Valores(QStringLiteral("SELECT EXPEDIDO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringList{QStringLiteral("1")});
+}
+
+} // namespace teste_detalhe_romaneio_itens_embedded
+
+namespace teste_detalhe_romaneio_itens_embedded {
+
+// "Em Falta" ticked empties the item and labels it; unticked again restores the ordered
+// quantity and clears the label; both are written at once.
+TEST_F(EmbeddedItensRomaneio, OutOfStockTickedAndUntickedRestoresTheOrderedQuantity)
+{
+    demo_.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_ORIGINAL = 120 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    ed_->AbreItensPedido();
+    TQuery& i = ed_->Q_Item_Pedido;
+    ASSERT_TRUE(i.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(3001.0)));
+    const auto linha = [this] {
+        return demo_.Valores(QStringLiteral("SELECT NVL(ROTULO, '-') || '|' || EXPEDIDO || '|' || CAST(QUANTIDADE AS INTEGER) || '|' || "
+                                            "CAST(QUANTIDADE_PESO AS INTEGER) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"))
+            .value(0);
+    };
+    i.Edit();
+    i.FieldByName(QStringLiteral("CANCELADO")).AsFloat(1);
+    ed_->viewItemPedidoCANCELADO->Properties.OnEditValueChanged(ed_->viewItemPedidoCANCELADO);
+    EXPECT_FALSE(ed_->viewItemPedidoQUANTIDADE_PESO->Options.Editing) << "an item out of stock is not weighed";
+    i.Post();
+    EXPECT_EQ(linha(), QStringLiteral("CANCELADO|1|0|0"));
+    i.Edit();
+    i.FieldByName(QStringLiteral("CANCELADO")).AsFloat(0);
+    ed_->viewItemPedidoCANCELADO->Properties.OnEditValueChanged(ed_->viewItemPedidoCANCELADO);
+    i.Post();
+    EXPECT_EQ(linha(), QStringLiteral("-|0|120|0"));
+    EXPECT_TRUE(ed_->viewItemPedidoQUANTIDADE_PESO->Options.Editing);
+}
+
+} // namespace teste_detalhe_romaneio_itens_embedded
