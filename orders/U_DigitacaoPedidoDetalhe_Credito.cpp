@@ -206,17 +206,17 @@ void TF_DigitacaoPedidoDetalhe::ExibeLimitesRede()
     // The client's debt is always shown (the third row).
     for (size_t i = 0; i < ValoresCreditoCliente.size(); ++i) ValoresCreditoCliente[i]->Visible(!rede || i == 2);
     if (rede) {
-        cbDistribuicaoRede->Enabled(Pedido().FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull());
+        ckbDistribuicaoRede->Enabled(Pedido().FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull());
     } else {
-        cbDistribuicaoRede->Checked(false);
-        cbDistribuicaoRede->Enabled(false);
+        ckbDistribuicaoRede->Checked(false);
+        ckbDistribuicaoRede->Enabled(false);
     }
 }
 
 void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacaoCliente()
 {
-    pnlVencimentos->Height(btnSolicitaCredito->Visible() ? 35 : 35 - btnSolicitaCredito->Height());
+    pnlVencimentos->Height(B_SolicitaCredito->Visible() ? 35 : 35 - B_SolicitaCredito->Height());
     gbSituacaoCliente->Height(168 + (pnlCartao->Visible() ? pnlCartao->Height() : 0) +
                               (pnlVencimentos->Visible() ? pnlVencimentos->Height() : 0));
-    gbSituacaoSefaz->Top(gbSituacaoCliente->Top() + gbSituacaoCliente->Height());
+    gbConsultaSefaz->Top(gbSituacaoCliente->Top() + gbSituacaoCliente->Height());
 }
