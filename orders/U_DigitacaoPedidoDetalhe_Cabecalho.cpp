@@ -228,7 +228,7 @@ void TF_DigitacaoPedidoDetalhe::carregaCliente()
                        mtInformation);
     p.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).Value(regiao);
     p.FieldByName(QStringLiteral("REGIAO_VENDA"))
-        .Value(BuscaValor(QStringLiteral("NORVA_FIN.REGIAO_VENDA"), QStringLiteral("NOME"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QString(), regiao));
+        .Value(BuscaValor(QStringLiteral("NORVA_FIN.REGIAO_VENDA"), QStringLiteral("DESCRICAO"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QString(), regiao));
     // 3. and 4. The customer's agents in that region.
     auto agentes = pedido::Consulta(
         QStringLiteral("SELECT DISTINCT /*PRG#270*/ E.CODIGO_ENTIDADE, ER.CODIGO_ENTIDADE ENTIDADE_REPRESENTANTE,\n"
@@ -328,21 +328,24 @@ void TF_DigitacaoPedidoDetalhe::FormActivate(TObject* Sender)
     const bool porCadastro = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 0;
     if (!porCadastro) return;
     // The typed codes; an empty or non-numeric one is told, never converted blindly.
-    double cliente = 0, especie = 0, agente = 0;
-    if (!NumeroDigitado(DBEdit4, cliente) || !NumeroDigitado(DBEdit11, especie) || !NumeroDigitado(DBEdit1, agente)) {
+    double entidadeCliente = 0, especie = 0, entidadeAgente = 0;
+    if (!NumeroDigitado(DBEdit4, entidadeCliente) || !NumeroDigitado(DBEdit11, especie) || !NumeroDigitado(DBEdit1, entidadeAgente)) {
         HabilitaEspecieCobranca();
         B_EspeciePagamento->Enabled(true);
         Foco(QStringLiteral("DBEdit11"));
         pedido::Recusa(pedido::Txt("Atenção! Informe o Cliente, o Agente e a Espécie Cobrança com códigos numéricos!"), mtError);
     }
-    // 1. to 3.
+    // 1. to 3. The registrations hold the customer's and the agent's own codes, not the
+    // entity codes the fields show: the pair is looked up by the order's codes.
+    const double cliente = NumeroCampo(Pedido(), QStringLiteral("CODIGO_CLIENTE"));
+    const double representante = NumeroCampo(Pedido(), QStringLiteral("CODIGO_REPRESENTANTE"));
     auto proprias = pedido::Consulta(QStringLiteral("SELECT * FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE"),
                                      {{"CODIGO_CLIENTE", cliente}});
     std::unique_ptr<TQuery> autorizada;
     if (proprias->IsEmpty())
         autorizada = pedido::Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_FIN.ESPECIE_COBRANCA_REPRES\n"
                                                      " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
-                                      {{"ID_ESPECIE_COBRANCA", especie}, {"CODIGO_REPRESENTANTE", agente}});
+                                      {{"ID_ESPECIE_COBRANCA", especie}, {"CODIGO_REPRESENTANTE", representante}});
     else
         autorizada = pedido::Consulta(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) QTD FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
                                                      " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_CLIENTE = :CODIGO_CLIENTE"),

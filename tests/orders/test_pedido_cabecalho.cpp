@@ -298,7 +298,7 @@ TEST_F(CabecalhoPedido, ExactlyOneAgentOfTheCustomersRegionFillsTheAgentFieldAnd
         AbreCabecalho(true);
         Campo("CODIGO_ENTIDADE_CLIENTE").AsInteger(333);
         db->OnContaining(QStringLiteral("select sequencial_regiao_venda from norva_fin.cliente")).Returns({"SEQUENCIAL_REGIAO_VENDA"}, {{8.0}});
-        db->OnContaining(QStringLiteral("select nome from norva_fin.regiao_venda")).Returns({"NOME"}, {{"OESTE"}});
+        db->OnContaining(QStringLiteral("select descricao from norva_fin.regiao_venda")).Returns({"NOME"}, {{"OESTE"}});
         ScriptRows linhas;
         for (int i = 0; i < c.agentes; ++i) linhas.push_back({333.0, 900.0 + i, double(c.agentes)});
         db->OnContaining(QStringLiteral("qtde_agente")).Returns({"CODIGO_ENTIDADE", "ENTIDADE_REPRESENTANTE", "qtde_agente"}, linhas);
@@ -590,6 +590,9 @@ TEST_F(CabecalhoPedido, ActivationRefusesACollectionKindTheCustomerOrAgentMayNot
             const ExecutedStatement* q = db->Find(QString::fromLatin1(c.tabela));
             ASSERT_NE(q, nullptr);
             EXPECT_EQ(q->Param(QStringLiteral("ID_ESPECIE_COBRANCA")).ToDouble(), 2);
+            // The registrations' own codes of the order (customer 10, agent 20), not the entity codes shown.
+            const QString chave = c.proprias ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_REPRESENTANTE");
+            EXPECT_EQ(q->Param(chave).ToDouble(), c.proprias ? 10 : 20);
         } else {
             EXPECT_EQ(db->Count(QStringLiteral("norva_fin.especie_cobranca")), 0);
         }
