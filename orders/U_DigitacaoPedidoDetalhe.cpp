@@ -83,7 +83,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         "where I.SEQUENCIAL_PEDIDO = :sequencial_pedido"));
     Q_Cliente = NovaQueryDetalhe("Q_Cliente", pedido::Txt(pedido::kSqlClienteDetalhe));
     Q_Entidade = NovaQueryDetalhe("Q_Entidade", QStringLiteral(
-        "select /*PRG# 0263*/ ID_ENTIDADE from NORVA_VEN.ENTIDADE where CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
+        "SELECT /*PRG#270*/ ENTIDADE.ID_ENTIDADE FROM NORVA_VEN.ENTIDADE ENTIDADE WHERE ENTIDADE.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
     Q_CreditoCliente = NovaQueryDetalhe("Q_CreditoCliente", pedido::Txt(pedido::kSqlCreditoCliente));
     Q_CreditoClienteRPL = NovaQueryDetalhe("Q_CreditoClienteRPL", pedido::Txt(pedido::kSqlCreditoClienteRPL));
     Q_Credito_Cliente = NovaQueryDetalhe("Q_Credito_Cliente", Q_CreditoCliente->SQL.Text());
@@ -454,7 +454,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     }
     // 23. The delivery place: the main address unless the order names another.
     {
-        const bool outro = !p.FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).IsNull();
+        const bool outro = NumeroCampo(p, QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")) != 0;
         QScopedValueRollback<bool> semCliques(trocandoEndereco_, true);
         check_enderecoprincipal->Checked(!outro);
         check_outro->Checked(outro);

@@ -44,7 +44,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 1
           Width = 100
           Height = 15
-          Caption = 'Regi'#227'o de Venda'
+          Caption = 'Região de Venda'
         end
         object dbtRegiaoVenda: TDBText
           Left = 164
@@ -89,7 +89,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 36
           Width = 40
           Height = 15
-          Caption = 'Cria'#231#227'o'
+          Caption = 'Criação'
         end
         object dbtCriacao: TDBText
           Left = 322
@@ -217,7 +217,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 1
           Width = 110
           Height = 15
-          Caption = 'Se'#231#227'o'
+          Caption = 'Seção'
         end
         object DBEdit9: TDBEdit
           Left = 8
@@ -286,7 +286,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
             Top = 39
             Width = 110
             Height = 15
-            Caption = 'Tabela Pre'#231'o'
+            Caption = 'Tabela Preço'
           end
           object DBEdit5: TDBEdit
             Left = 8
@@ -316,7 +316,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
             Top = 77
             Width = 110
             Height = 15
-            Caption = 'Condi'#231#227'o Pagamento'
+            Caption = 'Condição Pagamento'
           end
           object DBEdit6: TDBEdit
             Left = 8
@@ -346,7 +346,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
             Top = 115
             Width = 110
             Height = 15
-            Caption = 'Esp'#233'cie Cobran'#231'a'
+            Caption = 'Espécie Cobrança'
           end
           object DBEdit11: TDBEdit
             Left = 8
@@ -382,7 +382,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
             Top = 1
             Width = 110
             Height = 15
-            Caption = 'Chave Nota Devolu'#231#227'o'
+            Caption = 'Chave Nota Devolução'
           end
           object DBNotaDevolucao: TDBEdit
             Left = 8
@@ -435,7 +435,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
       Top = 4
       Width = 310
       Height = 290
-      Caption = 'Situa'#231#227'o do Cliente '
+      Caption = 'Situação do Cliente '
       object lblColCliente: TLabel
         Left = 110
         Top = 16
@@ -455,7 +455,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Top = 34
         Width = 100
         Height = 15
-        Caption = 'Limite Cr'#233'dito'
+        Caption = 'Limite Crédito'
       end
       object dbtCliente_VALOR_CREDITO_TOTAL: TDBText
         Left = 110
@@ -478,7 +478,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Top = 52
         Width = 100
         Height = 15
-        Caption = 'Toler'#226'ncia Categ.'
+        Caption = 'Tolerância Categ.'
       end
       object dbtCliente_VALOR_TOLERANCIA_CTG: TDBText
         Left = 110
@@ -501,7 +501,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Top = 70
         Width = 100
         Height = 15
-        Caption = 'D'#233'bito'
+        Caption = 'Débito'
       end
       object dbtCliente_VALOR_DEBITO_FINANCEIRO: TDBText
         Left = 110
@@ -631,7 +631,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Top = 202
         Width = 100
         Height = 15
-        Caption = 'M'#237'nimo Parcela'
+        Caption = 'Mínimo Parcela'
       end
       object dbtMinimoParcela: TDBText
         Left = 110
@@ -653,7 +653,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 0
           Width = 100
           Height = 15
-          Caption = 'Situa'#231#227'o Cart'#227'o'
+          Caption = 'Situação Cartão'
         end
         object dbtCartao: TDBText
           Left = 104
@@ -669,7 +669,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Top = 242
         Width = 120
         Height = 24
-        Caption = 'Solicitar &Cr'#233'dito'
+        Caption = 'Solicitar &Crédito'
         Visible = False
       end
     end
@@ -678,7 +678,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
       Top = 296
       Width = 310
       Height = 70
-      Caption = 'Situa'#231#227'o Cliente Sefaz'
+      Caption = 'Situação Cliente Sefaz'
       Visible = False
       object txtSituacaoConsultaSefaz: TLabel
         Left = 8
@@ -700,7 +700,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
       Top = 376
       Width = 140
       Height = 19
-      Caption = 'Distribui'#231#227'o Rede'
+      Caption = 'Distribuição Rede'
     end
   end
   object PageControl1: TPageControl
@@ -744,7 +744,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
             Width = 70
           end
           object cxGridItensDBTVDESCRICAO: TcxGridDBColumn
-            Caption = 'Descri'#231#227'o'
+            Caption = 'Descrição'
             DataBinding.FieldName = 'DESCRICAO'
             Width = 260
           end
@@ -754,7 +754,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
             Width = 70
           end
           object cxGridItensDBTVPRECO_UNITARIO: TcxGridDBColumn
-            Caption = 'Pre'#231'o'
+            Caption = 'Preço'
             DataBinding.FieldName = 'PRECO_UNITARIO'
             Width = 80
           end
@@ -764,12 +764,12 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
             Width = 90
           end
           object cxGridItensDBTVNUMERO_TABELA: TcxGridDBColumn
-            Caption = 'C'#243'digo'
+            Caption = 'Código'
             DataBinding.FieldName = 'NUMERO_TABELA'
             Width = 60
           end
           object cxGridItensDBTVDESCRICAO_TABELA: TcxGridDBColumn
-            Caption = 'Tabela de Pre'#231'o'
+            Caption = 'Tabela de Preço'
             DataBinding.FieldName = 'DESCRICAO_TABELA'
             Width = 140
           end
@@ -852,7 +852,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Top = 100
         Width = 260
         Height = 15
-        Caption = '* Desconto refer'#234'nte ao Suframa'
+        Caption = '* Desconto referênte ao Suframa'
         Visible = False
       end
     end
@@ -922,7 +922,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 2
           Width = 110
           Height = 15
-          Caption = 'N'#250'mero Nota  Fiscal'
+          Caption = 'Número Nota  Fiscal'
         end
         object dbNumeroReservado: TDBEdit
           Left = 0
@@ -937,7 +937,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 2
           Width = 40
           Height = 15
-          Caption = 'S'#233'rie'
+          Caption = 'Série'
         end
         object dbSerieReservado: TDBEdit
           Left = 86
@@ -960,7 +960,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
             Top = 6
             Width = 140
             Height = 19
-            Caption = 'Endere'#231'o Principal'
+            Caption = 'Endereço Principal'
             Checked = True
           end
           object check_outro: TCheckBox
@@ -1014,7 +1014,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           end
         end
         object TabHistoricoReentrega: TTabSheet
-          Caption = 'Hist'#243'rico Reentrega'
+          Caption = 'Histórico Reentrega'
           object DBGridHistoricoReentrega: TDBGrid
             Align = alClient
             DataSource = DS_HistoricoReentrega
@@ -1063,7 +1063,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
       end
     end
     object Tab_Exp: TTabSheet
-      Caption = 'E&xporta'#231#227'o'
+      Caption = 'E&xportação'
       object lblPorto: TLabel
         Left = 8
         Top = 6
@@ -1139,7 +1139,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 2
           Width = 120
           Height = 15
-          Caption = 'Situa'#231#227'o SEFAZ'
+          Caption = 'Situação SEFAZ'
         end
         object lblNegativadoRemessa: TLabel
           Left = 4
@@ -1154,7 +1154,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Top = 50
         Width = 260
         Height = 15
-        Caption = 'Observa'#231#227'o Dados Adic. Nota Remessa'
+        Caption = 'Observação Dados Adic. Nota Remessa'
       end
       object DBMemo4: TDBMemo
         Left = 8
@@ -1166,13 +1166,13 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
       end
     end
     object tabDistribuicaoRede: TTabSheet
-      Caption = 'Distribui'#231#227'o Rede'
+      Caption = 'Distribuição Rede'
     end
     object tabComissao: TTabSheet
-      Caption = 'Comiss'#227'o'
+      Caption = 'Comissão'
     end
     object Tab_Observacoes: TTabSheet
-      Caption = '&Observa'#231#245'es'
+      Caption = '&Observações'
       object pnlObservacoes: TPanel
         Align = alClient
         BevelOuter = bvNone
@@ -1181,7 +1181,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 0
           Width = 280
           Height = 200
-          Caption = 'Observa'#231#245'es do Pedido'
+          Caption = 'Observações do Pedido'
           object DBMemo5: TDBMemo
             Align = alClient
             DataSource = DS_Observacoes
@@ -1193,7 +1193,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 0
           Width = 280
           Height = 200
-          Caption = 'Observa'#231#245'es do Corpo da Nota'
+          Caption = 'Observações do Corpo da Nota'
           object DBMemo2: TDBMemo
             Align = alClient
             DataSource = DS_Observacoes
@@ -1205,7 +1205,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 0
           Width = 280
           Height = 200
-          Caption = 'Observa'#231#245'es de Expedi'#231#227'o'
+          Caption = 'Observações de Expedição'
           object DBMemo1: TDBMemo
             Align = alClient
             DataSource = DS_Observacoes
@@ -1217,7 +1217,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 0
           Width = 280
           Height = 200
-          Caption = 'Observa'#231#245'es Faturamento'
+          Caption = 'Observações Faturamento'
           object DBMemo3: TDBMemo
             Align = alClient
             DataSource = DS_Observacoes

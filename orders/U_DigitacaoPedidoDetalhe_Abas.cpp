@@ -254,13 +254,13 @@ void TF_DigitacaoPedidoDetalhe::configuraAbasCategoria()
     const bool exportacao = !Q_Categoria->IsEmpty() && (TextoCampo(*Q_Categoria, QStringLiteral("SUB_OPERACAO")) == QStringLiteral("EXP") ||
                                                         vUf_Cliente == QStringLiteral("EX"));
     Tab_Exp->TabVisible(exportacao);
-    if (!exportacao && editando && !p.FieldByName(QStringLiteral("SEQUENCIAL_PORTO")).IsNull()) p.FieldByName(QStringLiteral("SEQUENCIAL_PORTO")).Clear();
+    if (!exportacao && editando && NumeroCampo(p, QStringLiteral("SEQUENCIAL_PORTO")) != 0) p.FieldByName(QStringLiteral("SEQUENCIAL_PORTO")).Clear();
     // The remittance tab: a category that issues the remittance invoice.
     const bool remessa = NumeroCampo(*Q_Categoria, QStringLiteral("GERAR_NOTA_REMESSA")) == 1;
     tabRemessaContaOrdem->TabVisible(remessa);
     if (!remessa) {
         tabRemessaContaOrdemPanelSituacaoSEFAZ->Visible(false);
-        if (editando && !p.FieldByName(QStringLiteral("CODIGO_CLIENTE_REMESSA")).IsNull()) p.FieldByName(QStringLiteral("CODIGO_CLIENTE_REMESSA")).Clear();
+        if (editando && NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE_REMESSA")) != 0) p.FieldByName(QStringLiteral("CODIGO_CLIENTE_REMESSA")).Clear();
         TQuery& obs = *Pedidos().Q_Observacoes;
         if (obs.Active() && !obs.IsEmpty() && !TextoCampo(obs, QStringLiteral("OBSERVACAO_NOTA_REMESSA")).trimmed().isEmpty()) {
             if (obs.State() != dsEdit && obs.State() != dsInsert) obs.Edit();

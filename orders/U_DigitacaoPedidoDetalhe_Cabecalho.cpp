@@ -327,7 +327,9 @@ void TF_DigitacaoPedidoDetalhe::FormActivate(TObject* Sender)
     if (!MainTable || Inserindo()) return;
     const bool porCadastro = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 0;
     if (!porCadastro) return;
-    // The typed codes; an empty or non-numeric one is told, never converted blindly.
+    // No customer yet: no collection kind to authorise. Otherwise the typed codes must be
+    // numbers; an empty or non-numeric one is told, never converted blindly.
+    if (DBEdit4->Text().trimmed().isEmpty()) return;
     double entidadeCliente = 0, especie = 0, entidadeAgente = 0;
     if (!NumeroDigitado(DBEdit4, entidadeCliente) || !NumeroDigitado(DBEdit11, especie) || !NumeroDigitado(DBEdit1, entidadeAgente)) {
         HabilitaEspecieCobranca();

@@ -1,5 +1,5 @@
 inherited F_Solicita_Alteracao_Limite_Credito_Detalhe: TF_Solicita_Alteracao_Limite_Credito_Detalhe
-  Caption = 'Detalhes Solicita'#231#227'o de Limite de Cr'#233'dito'
+  Caption = 'Detalhes Solicitação de Limite de Crédito'
   Width = 720
   Height = 420
   object pnlSolicitacao: TPanel
@@ -47,7 +47,7 @@ inherited F_Solicita_Alteracao_Limite_Credito_Detalhe: TF_Solicita_Alteracao_Lim
       Top = 4
       Width = 200
       Height = 15
-      Caption = 'Raz'#227'o Social '
+      Caption = 'Razão Social '
     end
     object DBE_RazaoSocial: TDBEdit
       Left = 270
@@ -92,7 +92,7 @@ inherited F_Solicita_Alteracao_Limite_Credito_Detalhe: TF_Solicita_Alteracao_Lim
       Top = 132
       Width = 560
       Height = 170
-      Caption = 'Situa'#231#227'o do Cliente'
+      Caption = 'Situação do Cliente'
       object lblColCliente: TLabel
         Left = 130
         Top = 16
@@ -112,7 +112,7 @@ inherited F_Solicita_Alteracao_Limite_Credito_Detalhe: TF_Solicita_Alteracao_Lim
         Top = 34
         Width = 120
         Height = 15
-        Caption = 'Limite Cr'#233'dito'
+        Caption = 'Limite Crédito'
       end
       object dbtCliente_VALOR_CREDITO_TOTAL: TDBText
         Left = 130
@@ -135,7 +135,7 @@ inherited F_Solicita_Alteracao_Limite_Credito_Detalhe: TF_Solicita_Alteracao_Lim
         Top = 54
         Width = 120
         Height = 15
-        Caption = 'Toler'#226'ncia Categ.'
+        Caption = 'Tolerância Categ.'
       end
       object dbtCliente_VALOR_TOLERANCIA_CTG: TDBText
         Left = 130
@@ -158,7 +158,7 @@ inherited F_Solicita_Alteracao_Limite_Credito_Detalhe: TF_Solicita_Alteracao_Lim
         Top = 74
         Width = 120
         Height = 15
-        Caption = 'D'#233'bito'
+        Caption = 'Débito'
       end
       object dbtCliente_VALOR_DEBITO_FINANCEIRO: TDBText
         Left = 130
@@ -259,13 +259,13 @@ inherited F_Solicita_Alteracao_Limite_Credito_Detalhe: TF_Solicita_Alteracao_Lim
       Top = 306
       Width = 560
       Height = 80
-      Caption = 'Esta Solicita'#231#227'o'
+      Caption = 'Esta Solicitação'
       object lblInfoSituacao: TLabel
         Left = 6
         Top = 18
         Width = 80
         Height = 15
-        Caption = 'Situa'#231#227'o'
+        Caption = 'Situação'
       end
       object dbtInfoSituacao: TDBText
         Left = 90

@@ -579,6 +579,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "framework/dialogs/C_Consult_Form5.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_MotivoSintegra.h"
+#include "finance/payables/U_Solicita_Alteracao_Limite_Credito.h"
 
 // Every form created from a description: a class, property or member name the reader
 // does not know fails here with the description's name and line.
@@ -658,6 +659,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_DigitacaoPedido", 4, [] { return new TF_DigitacaoPedido(nullptr); }},
         {"TF_DigitacaoPedidoDetalhe", 4, [] { return new TF_DigitacaoPedidoDetalhe(nullptr); }},
         {"TF_MotivoSintegra", 2, [] { return new TF_MotivoSintegra(nullptr); }},
+        {"TF_Solicita_Alteracao_Limite_Credito_Detalhe", 4, [] { return new TF_Solicita_Alteracao_Limite_Credito_Detalhe(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {

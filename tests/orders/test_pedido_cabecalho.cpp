@@ -36,7 +36,7 @@ protected:
         db->OnContaining(QStringLiteral("desc_modalidade")).ReturnsNothing({"CODIGO_MODALIDADE_FRETE", "DESC_MODALIDADE", "PADRAO", "COBRAR_FRETE_VENDA"});
         Descontos({});
         // The customer and its entity as the screen reads them, and the order's observations.
-        db->OnContaining(QStringLiteral("id_entidade from norva_ven.entidade where codigo_entidade")).Returns({"ID_ENTIDADE"}, {{1100.0}});
+        db->OnContaining(QStringLiteral("entidade.id_entidade from norva_ven.entidade entidade where")).Returns({"ID_ENTIDADE"}, {{1100.0}});
         db->OnContaining(QStringLiteral("e.id_entidade, c.cgc_matriz, c.tipo_limite_pedido"))
             .Returns({"ID_ENTIDADE", Col("CGC_MATRIZ", ftString, 20), Col("TIPO_LIMITE_PEDIDO", ftString, 1), "CODIGO_CLIENTE", Col("UF", ftString, 2),
                       Col("NOME", ftString, 60), "EXIGE_INF_PEDIDO_COMPRA_XML", "TEM_SECAO", "IGNORAR_LIMITE_CREDITO_MATRIZ"},
@@ -146,7 +146,7 @@ TEST_F(CabecalhoPedido, AnAgentOutsideTheUsersRegionsIsRefusedWithTheMessageOfTh
         EXPECT_EQ(q->SQL.contains(QStringLiteral(":SEQUENCIAL_REGIAO_VENDA")), c.regiao != 0);
         EXPECT_EQ(Campo("CODIGO_REPRESENTANTE").AsInteger(), 20) << "the refused agent fills nothing";
         EXPECT_EQ(Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(), 121) << "the field keeps the value";
-        EXPECT_EQ(db->Count(QStringLiteral("id_entidade from norva_ven.entidade where codigo_entidade")), 0);
+        EXPECT_EQ(db->Count(QStringLiteral("entidade.id_entidade from norva_ven.entidade entidade where")), 0);
         const auto guarda = pedido;
         TearDown();
         SetUp();
@@ -188,7 +188,7 @@ TEST_F(CabecalhoPedido, AnAcceptedAgentFillsItsColumnsAndItsOnlyTeamAndAnInactiv
         d->vFiltro_digitacao_pedido = QStringLiteral("E");
         db->OnContaining(QStringLiteral("and e.codigo_entidade = :codigo_entidade_representante"))
             .Returns({"codigo_representante", "razao_social", "nome_fantasia"}, {{21.0, "Agente Dois", "Dois"}});
-        db->OnContaining(QStringLiteral("id_entidade from norva_ven.entidade where codigo_entidade")).Returns({"ID_ENTIDADE"}, {{1210.0}});
+        db->OnContaining(QStringLiteral("entidade.id_entidade from norva_ven.entidade entidade where")).Returns({"ID_ENTIDADE"}, {{1210.0}});
         db->OnContaining(QStringLiteral("select codigo_representante from norva_fin.representante where id_entidade"))
             .Returns({"CODIGO_REPRESENTANTE"}, {{21.0}});
         db->OnContaining(QStringLiteral("select fantasia from norva_ven.entidade where id_entidade")).Returns({"FANTASIA"}, {{"Dois"}});
@@ -320,7 +320,7 @@ TEST_F(CabecalhoPedido, ExactlyOneAgentOfTheCustomersRegionFillsTheAgentFieldAnd
         EXPECT_EQ(Campo("REGIAO_VENDA").AsString(), QStringLiteral("OESTE"));
         EXPECT_EQ(Campo("CODIGO_ENTIDADE_REPRESENTANTE").IsNull(), !c.preenche);
         // The agent's exit looked the agent's entity up once more.
-        const auto entidades = db->FindAll(QStringLiteral("id_entidade from norva_ven.entidade where codigo_entidade"));
+        const auto entidades = db->FindAll(QStringLiteral("entidade.id_entidade from norva_ven.entidade entidade where"));
         EXPECT_EQ(std::count_if(entidades.begin(), entidades.end(),
                                 [](const ExecutedStatement* e) { return e->Param(QStringLiteral("CODIGO_ENTIDADE")).ToDouble() == 900; }),
                   c.preenche ? 1 : 0);
@@ -615,6 +615,9 @@ TEST_F(CabecalhoPedido, ActivationTellsAnEmptyOrNonNumericCodeInsteadOfFailingTo
         EXPECT_TRUE(d->DBEdit11->Enabled());
     }
     EXPECT_EQ(db->Count(QStringLiteral("norva_fin.especie_cobranca")), 0) << "nothing looked up with a bad code";
+    // Without a customer there is no kind to authorise yet.
+    d->DBEdit4->Text(QString());
+    EXPECT_NO_THROW(d->FormActivate(nullptr));
 }
 
 // ---------------------------------------------------------------- freight

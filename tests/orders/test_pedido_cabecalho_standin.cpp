@@ -39,7 +39,7 @@ TEST_F(CabecalhoNoStandIn, EveryStatementOfTheHeaderPrepares)
                   "desconto_promocional_ate", "valor_desconto_especial", "desconto_especial_ate", "desconto_financeiro",
                   "desconto_financeiro_ate", Col("suframa", ftString, 20), Col("Data_Validade_Suframa", ftDateTime), "aliquota_suframa"},
                  {{1.0, 1.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, Null, Null, 0.0}});
-    db->OnContaining(QStringLiteral("id_entidade from norva_ven.entidade where codigo_entidade")).Returns({"ID_ENTIDADE"}, {{1100.0}});
+    db->OnContaining(QStringLiteral("entidade.id_entidade from norva_ven.entidade entidade where")).Returns({"ID_ENTIDADE"}, {{1100.0}});
     db->OnContaining(QStringLiteral("e.id_entidade, c.cgc_matriz, c.tipo_limite_pedido"))
         .Returns({"ID_ENTIDADE", Col("CGC_MATRIZ", ftString, 20), Col("TIPO_LIMITE_PEDIDO", ftString, 1), "CODIGO_CLIENTE", Col("UF", ftString, 2),
                   Col("NOME", ftString, 60), "EXIGE_INF_PEDIDO_COMPRA_XML", "TEM_SECAO", "IGNORAR_LIMITE_CREDITO_MATRIZ"},
