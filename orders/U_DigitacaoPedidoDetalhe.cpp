@@ -109,6 +109,21 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         " where CL.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
         "   and L.CODIGO_CLIENTE(+) = CL.CODIGO_CLIENTE\n"
         "   and (:SEQUENCIAL_LOCAL_ENTREGA = 0 or L.SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA)"));
+    Q_Pedidos_Dia = NovaQueryDetalhe("Q_Pedidos_Dia", QStringLiteral(
+        "select /*PRG#270*/ NVL(sum(round(I.PRECO_UNITARIO *\n"
+        "         case when NVL(I.EXPEDIDO, 0) = 1 then\n"
+        "                   case when I.TIPO_UNIDADE = 'U' and PR.UNIDADE_PESO = 'KG' then NVL(I.QUANTIDADE_PESO, I.QUANTIDADE * PR.PESO_LIQUIDO)\n"
+        "                        when I.TIPO_UNIDADE = 'U' then NVL(I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE)\n"
+        "                        else NVL(I.QUANTIDADE_PESO, I.QUANTIDADE) end\n"
+        "              when I.TIPO_UNIDADE = 'U' and PR.UNIDADE_PESO = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO\n"
+        "              else I.QUANTIDADE end, 2)), 0) VALOR_DIA\n"
+        "  from NORVA_VEN.PEDIDO P, NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR\n"
+        " where P.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+        "   and P.SEQUENCIAL_PEDIDO <> :SEQUENCIAL_PEDIDO\n"
+        "   and trunc(P.DATA_EMISSAO) = trunc(:DATA_EMISSAO)\n"
+        "   and P.SITUACAO <> 'C'\n"
+        "   and I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+        "   and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"));
     Q_HistoricoReentrega = NovaQueryDetalhe("Q_HistoricoReentrega", QStringLiteral(
         "select /*PRG#270*/ CPE.sequencial_romaneio_reentrega Romaneio, B.ID_BOLETIM_OCORRENCIA_DEV Boletim,\n"
         "       M.CODIGO_MOTIVO || ' - ' || M.DESCRICAO motivo_ocorrencia, B.observacao, B.usuario, B.data\n"

@@ -123,7 +123,7 @@ public:
     // ---- queries
     std::unique_ptr<TQuery> Q_Item_Pedido, Q_Peso, Q_Cliente, Q_Entidade, Q_Credito_Cliente, Q_CreditoCliente,
         Q_CreditoClienteRPL, Q_Categoria, Q_LocalEntrega, Q_ItemDistribuicaoRede, Q_ValidaBotaoSolicitaCredito,
-        Q_ExcluirPedido, Q_HistoricoReentrega, Q_ModalidadePadrao, Q_VerificaTabelaPrecoCliente;
+        Q_ExcluirPedido, Q_Pedidos_Dia, Q_HistoricoReentrega, Q_ModalidadePadrao, Q_VerificaTabelaPrecoCliente;
     std::unique_ptr<TStoredProc> prcAtualizaHistCreditoCliente;
     std::unique_ptr<TDataSource> DS_MainTable, DS_Observacoes, DS_Credito_Cliente, DS_Item_Pedido, DsQ_Empresa, DS_LocalEntrega,
         DS_ModalidadePadrao, DS_HistoricoReentrega;
@@ -204,6 +204,8 @@ public:
     void AtualizaSituacaoCredito();
     bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) override;
     bool UltrapassouLimitePedido(double valorPendente) override;
+    // For customers limited by day: the day's other orders and this one pass the day limit.
+    bool UltrapassouLimiteDia(double valorPendente);
     void ValidaValorMinimoPedido();
     void HabilitaCondicaoPagamento();
     double QuantidadeItensPedido(double seqPedido);

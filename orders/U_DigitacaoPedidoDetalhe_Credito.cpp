@@ -110,6 +110,30 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente)
     return limite > 0 && NumeroCampo(p, QStringLiteral("VALOR_TOTAL")) + valorPendente > limite;
 }
 
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente)
+{
+    TQuery& p = Pedido();
+    if (!Q_Credito_Cliente->Active()) AtualizaSituacaoCredito();
+    // The day limit: the customer's own, else its network's; none when the credit is unreadable.
+    double limite = 0;
+    try {
+        const double proprio = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO"));
+        const double rede = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO_REDE"));
+        limite = proprio > 0 ? proprio : (rede > 0 ? rede : 0);
+    } catch (const Exception&) {
+        limite = 0;
+    }
+    // The customer's other orders of the same issue date that are not cancelled.
+    Q_Pedidos_Dia->Close();
+    Q_Pedidos_Dia->ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")));
+    Q_Pedidos_Dia->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    Q_Pedidos_Dia->ParamByName(QStringLiteral("DATA_EMISSAO")).Value(p.FieldByName(QStringLiteral("DATA_EMISSAO")).Value());
+    Q_Pedidos_Dia->Open();
+    const double resta = limite - NumeroCampo(*Q_Pedidos_Dia, QStringLiteral("VALOR_DIA"));
+    if (resta <= 0) return false;
+    return resta < NumeroCampo(p, QStringLiteral("VALOR_TOTAL")) + valorPendente;
+}
+
 void TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
 {
     TQuery& p = Pedido();

@@ -366,6 +366,41 @@ TEST_F(CabecalhoPedido, TheCustomerQueryShowsTheSectionPanelAndLocksThePriceTabl
     }
 }
 
+// ---------------------------------------------------------------- the day limit
+
+TEST_F(CabecalhoPedido, TheDayLimitCountsTheCustomersOtherOrdersOfTheDay)
+{
+    struct Caso {
+        double proprio, rede, dia, total, pendente;
+        bool excede;
+    };
+    const Caso casos[] = {
+        {1000, 0, 400, 500, 100, false},    // 600 left, 600 asked: not above
+        {1000, 0, 400, 500, 101, true},     // 601 asked
+        {0, 800, 200, 500, 100, false},     // the network's 800: 600 left
+        {0, 800, 200, 500, 150, true},
+        {1000, 0, 1000, 500, 100, false},   // nothing left: no limit to pass
+        {0, 0, 0, 500, 100, false},         // no limit
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.proprio) + " " + std::to_string(c.rede) + " " + std::to_string(c.pendente));
+        pedido[QStringLiteral("VALOR_TOTAL")] = c.total;
+        db->OnContaining(QStringLiteral("/*prg#270*/ x.*"))
+            .Returns({"CODIGO_CLIENTE", "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"}, {{10.0, c.proprio, c.rede}});
+        db->OnContaining(QStringLiteral("valor_dia")).Returns({"VALOR_DIA"}, {{c.dia}});
+        AbreCabecalho();
+        EXPECT_EQ(d->UltrapassouLimiteDia(c.pendente), c.excede);
+        const ExecutedStatement* q = db->FindLast(QStringLiteral("valor_dia"));
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(q->Param(QStringLiteral("SEQUENCIAL_PEDIDO")).ToDouble(), 1001) << "the order itself is left out";
+        EXPECT_EQ(q->Param(QStringLiteral("CODIGO_CLIENTE")).ToDouble(), 10);
+        const auto guarda = pedido;
+        TearDown();
+        SetUp();
+        pedido = guarda;
+    }
+}
+
 // ---------------------------------------------------------------- discounts
 
 TEST_F(CabecalhoPedido, TheDiscountTabFollowsTheAgentTheCommercialValuesAndSuframa)

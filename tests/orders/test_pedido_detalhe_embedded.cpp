@@ -113,7 +113,7 @@ TEST_F(DetalheEmbutido, EveryStatementOfTheDetailPreparesOnTheStandIn)
     for (TQuery* q : {d.Q_Item_Pedido.get(), d.Q_Peso.get(), d.Q_Cliente.get(), d.Q_Entidade.get(), d.Q_CreditoCliente.get(),
                       d.Q_CreditoClienteRPL.get(), d.Q_Categoria.get(), d.Q_LocalEntrega.get(), d.Q_ItemDistribuicaoRede.get(),
                       d.Q_ValidaBotaoSolicitaCredito.get(), d.Q_ExcluirPedido.get(), d.Q_HistoricoReentrega.get(),
-                      d.Q_ModalidadePadrao.get(), d.Q_VerificaTabelaPrecoCliente.get()})
+                      d.Q_Pedidos_Dia.get(), d.Q_ModalidadePadrao.get(), d.Q_VerificaTabelaPrecoCliente.get()})
         for (const QString& pr : conn.Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + pr;
     for (const QString& pr : conn.Check(d.prcAtualizaHistCreditoCliente->CallText())) problemas << QStringLiteral("history: ") + pr;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
