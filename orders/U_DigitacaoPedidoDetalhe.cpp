@@ -1,6 +1,7 @@
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhe_p.h"
 #include "orders/U_MotivoSintegra.h"
+#include "framework/dialogs/U_Login_Confirmacao.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/ui/CxGrid.h"
@@ -744,23 +745,50 @@ void TF_DigitacaoPedidoDetalhe::ValidaQuantidadeDistribuida(int coluna, const Va
 
 void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject*)
 {
+    TQuery& p = Pedido();
+    // 1. An order already held, refused or released at SEFAZ is not released again.
+    const QString situacao = TextoCampo(p, QStringLiteral("SITUACAO_SINTEGRA"));
+    if (situacao == QStringLiteral("B") || situacao == QStringLiteral("H") || situacao == QStringLiteral("F")) {
+        MessageDlg(pedido::Txt("Não é possivel Habilitar o pedido por que o pedido esta com a situação: ") + txtSituacaoConsultaSefaz->Caption(),
+                   mtWarning, mbOK);
+        return;
+    }
+    // 2. The user's right.
     const Variant direito = BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NVL(LIBERA_PEDIDO_SEM_SINTEGRA, 0)"),
-                                       QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual()));
+                                       QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual().trimmed()));
     if (direito.IsNullOrEmpty() || direito.ToDouble() != 1)
         pedido::Recusa(QStringLiteral("Usuário sem permissão para Habilitar o Pedido"), mtWarning);
-    auto motivo = std::make_unique<TF_MotivoSintegra>(this);
-    motivo->ShowModal();
-    TQuery& p = Pedido();
-    if (motivo->ok) {
+    try {
+        // 3. A confirming login.
+        auto login = std::make_unique<TF_Login_Confirmacao>(this);
+        login->ShowModal();
+        if (!login->conectou) return;
+        // 4. and 5. The reason, recorded for the customer.
+        auto motivo = std::make_unique<TF_MotivoSintegra>(this);
+        motivo->ShowModal();
+        if (motivo->ok) {
+            txtSituacaoConsultaSefaz->Caption(QStringLiteral("HABILITADO PELO USUÁRIO"));
+            if (!Editando()) p.Edit();
+            p.FieldByName(QStringLiteral("SITUACAO_SINTEGRA")).AsString(QStringLiteral("F"));
+            p.FieldByName(QStringLiteral("DESCRICAO_SITUACAO_SINTEGRA")).AsString(QStringLiteral("HABILITADO PELO USUÁRIO"));
+            gravaOcorrenciaCliente(motivo->Memo1->Lines().Text(), NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")));
+            btnHabilitaPedido->Enabled(false);
+        }
+        // 6. Saved whether or not a reason was given.
+        motivo.reset();
+        Grava();
         if (!Editando()) p.Edit();
-        p.FieldByName(QStringLiteral("SITUACAO_SINTEGRA")).AsString(QStringLiteral("F"));
-        p.FieldByName(QStringLiteral("DESCRICAO_SITUACAO_SINTEGRA")).AsString(QStringLiteral("HABILITADO PELO USUÁRIO"));
-        txtSituacaoConsultaSefaz->Caption(QStringLiteral("HABILITADO PELO USUÁRIO"));
-        btnHabilitaPedido->Enabled(false);
+    } catch (const std::exception&) {
+        Abort();
     }
-    motivo.reset();
-    Grava();
-    if (!Editando()) p.Edit();
+}
+
+void TF_DigitacaoPedidoDetalhe::gravaOcorrenciaCliente(const QString& historico, double codigoCliente)
+{
+    pedido::Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA,\n"
+                                   "  TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO)\n"
+                                   "VALUES (NORVA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'O', 0, :HISTORICO, SYSDATE, USER)"),
+                    {{"CODIGO_CLIENTE", codigoCliente}, {"HISTORICO", historico}});
 }
 
 // ---------------------------------------------------------------- what the record's rules read

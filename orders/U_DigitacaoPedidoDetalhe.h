@@ -273,6 +273,8 @@ public:
     void ajustaPaineis();
 
     void btnHabilitaPedidoClick(TObject* Sender);
+    // The release reason in the customer's history.
+    void gravaOcorrenciaCliente(const QString& historico, double codigoCliente);
 
     // ---- IDetalhePedido: what the record's rules read and set
     bool NumeroReservadoVisivel() const override;

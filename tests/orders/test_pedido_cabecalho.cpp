@@ -5,6 +5,8 @@
 #include "tests/orders/PedidoTeste.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "finance/payables/U_Solicita_Alteracao_Limite_Credito.h"
+#include "framework/dialogs/U_Login_Confirmacao.h"
+#include "orders/U_MotivoSintegra.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"
@@ -18,6 +20,7 @@ QString U8C(const char* s) { return QString::fromUtf8(s); }
 class CabecalhoPedido : public PedidoTeste {
 protected:
     std::unique_ptr<TF_DigitacaoPedidoDetalhe> d;
+    std::function<TF_DigitacaoPedidoDetalhe*()> cria = [] { return new TF_DigitacaoPedidoDetalhe(nullptr); };
     ModalScript modal;
     // Columns of the header the browser's list carries beyond the record's checks.
     std::map<QString, Variant> extras{{QStringLiteral("RAZAO_CLIENTE_REMESSA"), Null}, {QStringLiteral("DESCRICAO_PORTO"), Null},
@@ -70,7 +73,7 @@ protected:
         f->MainTable->Close();
         f->MainTable->Open();
         F_DigitacaoPedido = f.get();
-        d = std::make_unique<TF_DigitacaoPedidoDetalhe>(nullptr);
+        d.reset(cria());
         d->MainTable = f->MainTable.get();
         d->Espera = [](int) {};
         if (novo) f->MainTable->Insert();
@@ -363,6 +366,84 @@ TEST_F(CabecalhoPedido, TheCustomerQueryShowsTheSectionPanelAndLocksThePriceTabl
         EXPECT_EQ(d->vExigeInfPedidoCompraXML, 1);
         TearDown();
         SetUp();
+    }
+}
+
+// ---------------------------------------------------------------- releasing an order held by the SEFAZ check
+
+// The detail whose save only counts: the record's own save is tested with the record.
+class DetalheGravaContada : public TF_DigitacaoPedidoDetalhe {
+public:
+    using TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe;
+    int gravacoes = 0;
+    void Grava() override { ++gravacoes; }
+};
+
+TEST_F(CabecalhoPedido, AnOrderHeldBySefazIsReleasedOnlyWithTheRightALoginAndAReasonRecordedForTheCustomer)
+{
+    struct Caso {
+        const char* nome;
+        const char* situacao;
+        double direito;
+        bool conecta, motivo;
+    };
+    const Caso casos[] = {
+        {"already released", "F", 1, true, true},
+        {"without the right", "N", 0, true, true},
+        {"login cancelled", "N", 1, false, true},
+        {"no reason given", "N", 1, true, false},
+        {"released", "N", 1, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pedido[QStringLiteral("SITUACAO_SINTEGRA")] = c.situacao;
+        cria = [] { return new DetalheGravaContada(nullptr); };
+        AbreCabecalho();
+        auto& detalheContado = static_cast<DetalheGravaContada&>(*d);
+        db->OnContaining(QStringLiteral("nvl(libera_pedido_sem_sintegra, 0) from norva_rh.funcionario")).Returns({"V"}, {{c.direito}});
+        d->txtSituacaoConsultaSefaz->Caption(QStringLiteral("NEGATIVADO"));
+        const bool situacaoBloqueia = std::string(c.situacao) == "F";
+        bool pediuLogin = false, pediuMotivo = false;
+        if (situacaoBloqueia) {
+            dialogs.Expect(U8C("Não é possivel Habilitar o pedido por que o pedido esta com a situação: NEGATIVADO"));
+        } else if (c.direito != 1) {
+            dialogs.Expect(U8C("Usuário sem permissão para Habilitar o Pedido"));
+        } else {
+            modal.On(QStringLiteral("TF_Login_Confirmacao"), [&](TForm& tela) {
+                pediuLogin = true;
+                static_cast<TF_Login_Confirmacao&>(tela).conectou = c.conecta;
+                return c.conecta ? mrOk : mrCancel;
+            });
+            if (c.conecta)
+                modal.On(QStringLiteral("TF_MotivoSintegra"), [&](TForm& tela) {
+                    pediuMotivo = true;
+                    auto& m = static_cast<TF_MotivoSintegra&>(tela);
+                    m.Memo1->Lines().Text(QStringLiteral("Cadastro regularizado"));
+                    m.ok = c.motivo;
+                    return c.motivo ? mrOk : mrCancel;
+                });
+        }
+        if (c.direito != 1 && !situacaoBloqueia) EXPECT_THROW(d->btnHabilitaPedidoClick(nullptr), EAbort);
+        else d->btnHabilitaPedidoClick(nullptr);
+        const bool liberado = !situacaoBloqueia && c.direito == 1 && c.conecta && c.motivo;
+        EXPECT_EQ(pediuLogin, !situacaoBloqueia && c.direito == 1);
+        EXPECT_EQ(pediuMotivo, !situacaoBloqueia && c.direito == 1 && c.conecta);
+        const ExecutedStatement* o = db->Find(QStringLiteral("insert into norva_fin.ocorrencia_cliente"));
+        EXPECT_EQ(o != nullptr, liberado);
+        if (o) {
+            EXPECT_EQ(o->Param(QStringLiteral("HISTORICO")).ToString().trimmed(), QStringLiteral("Cadastro regularizado"));
+            EXPECT_EQ(o->Param(QStringLiteral("CODIGO_CLIENTE")).ToDouble(), 10);
+            EXPECT_EQ(Campo("SITUACAO_SINTEGRA").AsString(), QStringLiteral("F"));
+            EXPECT_FALSE(d->btnHabilitaPedido->Enabled());
+        }
+        // Saved once the login was confirmed, with or without a reason.
+        EXPECT_EQ(detalheContado.gravacoes, pediuMotivo ? 1 : 0);
+        modal.VerifyAllUsed();
+        dialogs.VerifyAllUsed();
+        const auto guarda = pedido;
+        TearDown();
+        SetUp();
+        pedido = guarda;
     }
 }
 

@@ -115,6 +115,8 @@ TEST_F(CabecalhoNoStandIn, EveryStatementOfTheHeaderPrepares)
     Campo("SEQUENCIAL_PEDIDO_ORIGEM").AsInteger(77);
     passo([&] { d->permiteAlterarPedidoCliente(); });
     passo([&] { d->B_SolicitaCreditoClick(nullptr); });
+    passo([&] { d->gravaOcorrenciaCliente(QStringLiteral("Cadastro regularizado"), 10); });
+    passo([&] { d->UltrapassouLimiteDia(100); });
 
     QSet<QString> vistos;
     QStringList textos;
@@ -145,7 +147,8 @@ TEST_F(CabecalhoNoStandIn, EveryStatementOfTheHeaderPrepares)
             problemas << pr + QStringLiteral("   <- ") + sql.simplified().left(110);
     // The header's own statements are among them.
     for (const char* marca : {"qtde_agente", "pkg_condicao_desconto", "historico_bloqueio_cliente", "ordem_transferencia",
-                              "especie_cobranca_repres", "limite_solicitacao", "desc_modalidade", "secao_comercial_cliente scc"})
+                              "especie_cobranca_repres", "limite_solicitacao", "desc_modalidade", "secao_comercial_cliente scc",
+                              "ocorrencia_cliente", "valor_dia"})
         EXPECT_FALSE(textos.filter(QString::fromLatin1(marca), Qt::CaseInsensitive).isEmpty()) << marca;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QStringLiteral("\n")).toStdString();
 }
