@@ -1,6 +1,7 @@
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhe_p.h"
 #include "orders/U_MotivoSintegra.h"
+#include "framework/dialogs/U_Login_Confirmacao.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/ui/CxGrid.h"
@@ -11,6 +12,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QThread>
 
 namespace {
@@ -71,6 +73,10 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     DS_Observacoes = std::make_unique<TDataSource>();
     DS_Credito_Cliente = std::make_unique<TDataSource>();
     DS_Item_Pedido = std::make_unique<TDataSource>();
+    DsQ_Empresa = std::make_unique<TDataSource>();
+    DS_LocalEntrega = std::make_unique<TDataSource>();
+    DS_ModalidadePadrao = std::make_unique<TDataSource>();
+    DS_HistoricoReentrega = std::make_unique<TDataSource>();
 
     Q_Item_Pedido = NovaQueryDetalhe("Q_Item_Pedido", QString::fromUtf8(kItensPedidoDetalhe));
     Q_Peso = NovaQueryDetalhe("Q_Peso", QStringLiteral(
@@ -78,7 +84,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         "where I.SEQUENCIAL_PEDIDO = :sequencial_pedido"));
     Q_Cliente = NovaQueryDetalhe("Q_Cliente", pedido::Txt(pedido::kSqlClienteDetalhe));
     Q_Entidade = NovaQueryDetalhe("Q_Entidade", QStringLiteral(
-        "select /*PRG# 0263*/ ID_ENTIDADE from NORVA_VEN.ENTIDADE where CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
+        "SELECT /*PRG#270*/ ENTIDADE.ID_ENTIDADE FROM NORVA_VEN.ENTIDADE ENTIDADE WHERE ENTIDADE.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
     Q_CreditoCliente = NovaQueryDetalhe("Q_CreditoCliente", pedido::Txt(pedido::kSqlCreditoCliente));
     Q_CreditoClienteRPL = NovaQueryDetalhe("Q_CreditoClienteRPL", pedido::Txt(pedido::kSqlCreditoClienteRPL));
     Q_Credito_Cliente = NovaQueryDetalhe("Q_Credito_Cliente", Q_CreditoCliente->SQL.Text());
@@ -88,13 +94,70 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         "       NVL(CONSULTA_SIT_CLIENTE_SEFAZ, 1) CONSULTA_SIT_CLIENTE_SEFAZ\n"
         "  from NORVA_VEN.CATEGORIA_PEDIDO where SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"));
     Q_LocalEntrega = NovaQueryDetalhe("Q_LocalEntrega", QStringLiteral(
-        "select /*PRG# 0263*/ L.SEQUENCIAL_LOCAL_ENTREGA, NVL(L.BAIRRO, C.BAIRRO) BAIRRO_LOCAL_ENTREGA,\n"
-        "       NVL(L.CIDADE, C.CIDADE) CIDADE_LOCAL_ENTREGA, NVL(L.CEP, C.CEP) CEP_LOCAL_ENTREGA,\n"
-        "       NVL(L.UF, C.UF) UF_LOCAL_ENTREGA\n"
-        "  from NORVA_FIN.CLIENTE C, NORVA_FIN.LOCAL_ENTREGA L\n"
-        " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-        "   and L.CODIGO_CLIENTE(+) = C.CODIGO_CLIENTE\n"
-        "   and (:LOCAL_ENTREGA = 0 or L.SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA)"));
+        "select /*PRG#270*/ case when CL.ENDERECO is null then '' else 'Endere\u00e7o: ' || CL.ENDERECO || ' ' || CL.NUMERO end ENDERECO_CLIENTE,\n"
+        "       case when CL.BAIRRO is null then '' else 'Bairro: ' || CL.BAIRRO end BAIRRO_CLIENTE,\n"
+        "       case when CL.CIDADE is null then '' else 'Cidade: ' || CL.CIDADE end CIDADE_CLIENTE,\n"
+        "       case when CL.CEP is null then '' else 'Cep: ' || CL.CEP end CEP_CLIENTE,\n"
+        "       case when CL.UF is null then '' else 'UF: ' || CL.UF end UF_CLIENTE,\n"
+        "       L.SEQUENCIAL_LOCAL_ENTREGA,\n"
+        "       case when :LOCAL_ENTREGA = 0 then null when L.ENDERECO is null then '' else 'Endere\u00e7o: ' || L.ENDERECO || ' ' || L.NUMERO end ENDERECO_LOCAL_ENTREGA,\n"
+        "       case when :LOCAL_ENTREGA = 0 then null when L.BAIRRO is null then '' else 'Bairro: ' || L.BAIRRO end BAIRRO_LOCAL_ENTREGA,\n"
+        "       case when :LOCAL_ENTREGA = 0 then null when L.CIDADE is null then '' else 'Cidade: ' || L.CIDADE end CIDADE_LOCAL_ENTREGA,\n"
+        "       case when :LOCAL_ENTREGA = 0 then null when L.CEP is null then '' else 'Cep: ' || L.CEP end CEP_LOCAL_ENTREGA,\n"
+        "       case when :LOCAL_ENTREGA = 0 then null when L.UF is null then '' else 'UF: ' || L.UF end UF_LOCAL_ENTREGA,\n"
+        "       NORVA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA(CL.CODIGO_CLIENTE, L.SEQUENCIAL_LOCAL_ENTREGA) DESCRICAO_LOCAL_ENTREGA\n"
+        "  from NORVA_FIN.CLIENTE CL, NORVA_FIN.LOCAL_ENTREGA L\n"
+        " where CL.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+        "   and L.CODIGO_CLIENTE(+) = CL.CODIGO_CLIENTE\n"
+        "   and (:SEQUENCIAL_LOCAL_ENTREGA = 0 or L.SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA)"));
+    Q_Pedidos_Dia = NovaQueryDetalhe("Q_Pedidos_Dia", QStringLiteral(
+        "select /*PRG#270*/ NVL(sum(round(I.PRECO_UNITARIO *\n"
+        "         case when NVL(I.EXPEDIDO, 0) = 1 then\n"
+        "                   case when I.TIPO_UNIDADE = 'U' and PR.UNIDADE_PESO = 'KG' then NVL(I.QUANTIDADE_PESO, I.QUANTIDADE * PR.PESO_LIQUIDO)\n"
+        "                        when I.TIPO_UNIDADE = 'U' then NVL(I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE)\n"
+        "                        else NVL(I.QUANTIDADE_PESO, I.QUANTIDADE) end\n"
+        "              when I.TIPO_UNIDADE = 'U' and PR.UNIDADE_PESO = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO\n"
+        "              else I.QUANTIDADE end, 2)), 0) VALOR_DIA\n"
+        "  from NORVA_VEN.PEDIDO P, NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR\n"
+        " where P.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+        "   and P.SEQUENCIAL_PEDIDO <> :SEQUENCIAL_PEDIDO\n"
+        "   and trunc(P.DATA_EMISSAO) = trunc(:DATA_EMISSAO)\n"
+        "   and P.SITUACAO <> 'C'\n"
+        "   and I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+        "   and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"));
+    Q_HistoricoReentrega = NovaQueryDetalhe("Q_HistoricoReentrega", QStringLiteral(
+        "select /*PRG#270*/ CPE.sequencial_romaneio_reentrega Romaneio, B.ID_BOLETIM_OCORRENCIA_DEV Boletim,\n"
+        "       M.CODIGO_MOTIVO || ' - ' || M.DESCRICAO motivo_ocorrencia, B.observacao, B.usuario, B.data\n"
+        "  from NORVA_VEN.BOLETIM_OCORRENCIA_DEV B, NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M, NORVA_VEN.CONTROLE_PEDIDO_ENTREGAS CPE\n"
+        " where B.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+        "   and B.operacao = 'R'\n"
+        "   and M.ID_MOTIVO_DEVOLUCAO_VENDA = B.ID_MOTIVO_DEVOLUCAO_VENDA\n"
+        "   and CPE.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+        "   and CPE.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
+        " order by B.data desc, B.ID_BOLETIM_OCORRENCIA_DEV"));
+    Q_ModalidadePadrao = NovaQueryDetalhe("Q_ModalidadePadrao", QStringLiteral(
+        "select /*PRG#270*/ X.CODIGO_MODALIDADE_FRETE, X.DESC_MODALIDADE, X.PADRAO, X.COBRAR_FRETE_VENDA from (\n"
+        "select M.CODIGO_MODALIDADE_FRETE, SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) DESC_MODALIDADE,\n"
+        "       case when M.CODIGO_MODALIDADE_FRETE = P.FRETE_PADRAO then 1 else 0 end PADRAO, 0 COBRAR_FRETE_VENDA\n"
+        "  from NORVA_FIS.MODALIDADE_FRETE_NFE M, NORVA_VEN.PARAMETROS P, NORVA_FIN.CLIENTE C\n"
+        " where P.CODIGO_EMPRESA = :CODIGO_EMPRESA and C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+        "   and M.CODIGO_MODALIDADE_FRETE <> NVL(C.CODIGO_MODALIDADE_FRETE, -1)\n"
+        "   and (SUBSTR(NVL(P.VERSAO_XML_NFE, '4'), 1, 1) >= '4' or M.CODIGO_MODALIDADE_FRETE not in (3, 4))\n"
+        "union all\n"
+        "select M.CODIGO_MODALIDADE_FRETE, SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) DESC_MODALIDADE,\n"
+        "       1 PADRAO, NVL(C.COBRAR_FRETE_VENDA, 0) COBRAR_FRETE_VENDA\n"
+        "  from NORVA_FIS.MODALIDADE_FRETE_NFE M, NORVA_FIN.CLIENTE C, NORVA_VEN.PARAMETROS P\n"
+        " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE and P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+        "   and M.CODIGO_MODALIDADE_FRETE = C.CODIGO_MODALIDADE_FRETE\n"
+        "   and (SUBSTR(NVL(P.VERSAO_XML_NFE, '4'), 1, 1) >= '4' or M.CODIGO_MODALIDADE_FRETE not in (3, 4))) X\n"
+        " order by X.PADRAO desc, X.CODIGO_MODALIDADE_FRETE"));
+    Q_VerificaTabelaPrecoCliente = NovaQueryDetalhe("Q_VerificaTabelaPrecoCliente", QStringLiteral(
+        "select /*PRG#270*/ T.descricao \"Descri\u00e7\u00e3o\", T.Numero_Tabela \"N\u00famero\", T.descricao, T.sequencial_tabela_preco,\n"
+        "       T.numero_tabela, T.variacao_unidade_vendida, T.tipo_qtde_negociada\n"
+        "  from NORVA_VEN.TABELA_PRECO T, NORVA_FIN.CLIENTE_TABELA_PRECO cl\n"
+        " where cl.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+        "   and cl.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+        " order by T.Numero_Tabela"));
     Q_ItemDistribuicaoRede = NovaQueryDetalhe("Q_ItemDistribuicaoRede", TextoDistribuicaoRede());
     Q_ValidaBotaoSolicitaCredito = NovaQueryDetalhe("Q_ValidaBotaoSolicitaCredito", QStringLiteral(
         "select /*PRG# 0263*/ NVL(P.ATIVAR_CONTROLE_ANALI_CREDITO, 0) ATIVAR_CONTROLE_ANALI_CREDITO,\n"
@@ -109,17 +172,22 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     prcAtualizaHistCreditoCliente->Params.CreateParam(ftFloat, QStringLiteral("P_ATUALIZOU"), ptInputOutput);
     DS_Credito_Cliente->DataSet(Q_Credito_Cliente.get());
     DS_Item_Pedido->DataSet(Q_Item_Pedido.get());
+    DS_LocalEntrega->DataSet(Q_LocalEntrega.get());
+    DS_ModalidadePadrao->DataSet(Q_ModalidadePadrao.get());
+    DS_HistoricoReentrega->DataSet(Q_HistoricoReentrega.get());
     Espera = [](int ms) { QThread::msleep(ms); };
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDigitacaoPedidoDetalhe), QStringLiteral("orders/U_DigitacaoPedidoDetalhe.dfm"),
                  {{QStringLiteral("DS_MainTable"), DS_MainTable.get()},
                   {QStringLiteral("DS_Observacoes"), DS_Observacoes.get()},
                   {QStringLiteral("DS_Credito_Cliente"), DS_Credito_Cliente.get()},
-                  {QStringLiteral("DS_Item_Pedido"), DS_Item_Pedido.get()}})
+                  {QStringLiteral("DS_Item_Pedido"), DS_Item_Pedido.get()},
+                  {QStringLiteral("DsQ_Empresa"), DsQ_Empresa.get()},
+                  {QStringLiteral("DS_HistoricoReentrega"), DS_HistoricoReentrega.get()}})
         .Bind(QStringLiteral("pnlCabecalho"), pnlCabecalho)
         .Bind(QStringLiteral("Panel_AgenteCliente"), Panel_AgenteCliente)
         .Bind(QStringLiteral("DBEdit1"), DBEdit1)
-        .Bind(QStringLiteral("B_Agente"), B_Agente)
+        .Bind(QStringLiteral("b_representante"), b_representante)
         .Bind(QStringLiteral("DBEdit4"), DBEdit4)
         .Bind(QStringLiteral("B_Cliente"), B_Cliente)
         .Bind(QStringLiteral("Panel_EquipeVenda"), Panel_EquipeVenda)
@@ -145,18 +213,18 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         .Bind(QStringLiteral("Label20"), Label20)
         .Bind(QStringLiteral("pnlVencimentos"), pnlVencimentos)
         .Bind(QStringLiteral("pnlCartao"), pnlCartao)
-        .Bind(QStringLiteral("btnSolicitaCredito"), btnSolicitaCredito)
-        .Bind(QStringLiteral("gbSituacaoSefaz"), gbSituacaoSefaz)
+        .Bind(QStringLiteral("B_SolicitaCredito"), B_SolicitaCredito)
+        .Bind(QStringLiteral("gbConsultaSefaz"), gbConsultaSefaz)
         .Bind(QStringLiteral("txtSituacaoConsultaSefaz"), txtSituacaoConsultaSefaz)
         .Bind(QStringLiteral("btnHabilitaPedido"), btnHabilitaPedido)
-        .Bind(QStringLiteral("cbDistribuicaoRede"), cbDistribuicaoRede)
+        .Bind(QStringLiteral("ckbDistribuicaoRede"), ckbDistribuicaoRede)
         .Bind(QStringLiteral("PageControl1"), PageControl1)
-        .Bind(QStringLiteral("Tab_Produtos"), Tab_Produtos)
-        .Bind(QStringLiteral("Tab_Descontos"), Tab_Descontos)
+        .Bind(QStringLiteral("Tab_Produto"), Tab_Produto)
+        .Bind(QStringLiteral("TabSheet1"), TabSheet1)
         .Bind(QStringLiteral("Tab_Exp"), Tab_Exp)
-        .Bind(QStringLiteral("Tab_Remessa"), Tab_Remessa)
-        .Bind(QStringLiteral("Tab_Fretes"), Tab_Fretes)
-        .Bind(QStringLiteral("Tab_DistribuicaoRede"), Tab_DistribuicaoRede)
+        .Bind(QStringLiteral("tabRemessaContaOrdem"), tabRemessaContaOrdem)
+        .Bind(QStringLiteral("TabFretes"), TabFretes)
+        .Bind(QStringLiteral("tabDistribuicaoRede"), tabDistribuicaoRede)
         .Bind(QStringLiteral("B_Adiciona"), B_Adiciona)
         .Bind(QStringLiteral("B_Altera"), B_Altera)
         .Bind(QStringLiteral("B_Exclui"), B_Exclui)
@@ -166,6 +234,43 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         .Bind(QStringLiteral("gbObsPedido"), gbObsPedido)
         .Bind(QStringLiteral("gbObsCorpoNota"), gbObsCorpoNota)
         .Bind(QStringLiteral("gbObsExpedicao"), gbObsExpedicao)
+        .Bind(QStringLiteral("Panel_Abaixo_DbEdits"), Panel_Abaixo_DbEdits)
+        .Bind(QStringLiteral("Panel7"), Panel7)
+        .Bind(QStringLiteral("Panel_Agente_Cliente"), Panel_Agente_Cliente)
+        .Bind(QStringLiteral("Panel_Categoria_Tabela_Condi_Esp"), Panel_Categoria_Tabela_Condi_Esp)
+        .Bind(QStringLiteral("Panel4"), Panel4)
+        .Bind(QStringLiteral("pnlDataEntrega"), pnlDataEntrega)
+        .Bind(QStringLiteral("b_EquipeVenda"), b_EquipeVenda)
+        .Bind(QStringLiteral("b_secao"), b_secao)
+        .Bind(QStringLiteral("b_nota_dev"), b_nota_dev)
+        .Bind(QStringLiteral("Tab_LocalEntrega"), Tab_LocalEntrega)
+        .Bind(QStringLiteral("tabComissao"), tabComissao)
+        .Bind(QStringLiteral("DBEdit2"), DBEdit2)
+        .Bind(QStringLiteral("DBEdit7"), DBEdit7)
+        .Bind(QStringLiteral("DBEdit8"), DBEdit8)
+        .Bind(QStringLiteral("Label14"), Label14)
+        .Bind(QStringLiteral("Label19"), Label19)
+        .Bind(QStringLiteral("Label15"), Label15)
+        .Bind(QStringLiteral("Label21"), Label21)
+        .Bind(QStringLiteral("Label16"), Label16)
+        .Bind(QStringLiteral("Label22"), Label22)
+        .Bind(QStringLiteral("Label34"), Label34)
+        .Bind(QStringLiteral("check_enderecoprincipal"), check_enderecoprincipal)
+        .Bind(QStringLiteral("check_outro"), check_outro)
+        .Bind(QStringLiteral("DBLookupComboBox2"), DBLookupComboBox2)
+        .Bind(QStringLiteral("B_Local_Entrega"), B_Local_Entrega)
+        .Bind(QStringLiteral("lb_bairro_local_entrega"), lb_bairro_local_entrega)
+        .Bind(QStringLiteral("lb_cidade_local_entrega"), lb_cidade_local_entrega)
+        .Bind(QStringLiteral("lb_cep_local_entrega"), lb_cep_local_entrega)
+        .Bind(QStringLiteral("lb_uf_local_entrega"), lb_uf_local_entrega)
+        .Bind(QStringLiteral("edtValorFrete"), edtValorFrete)
+        .Bind(QStringLiteral("dblkModalidadeFrete"), dblkModalidadeFrete)
+        .Bind(QStringLiteral("chkCobrarFrete"), chkCobrarFrete)
+        .Bind(QStringLiteral("DBEdit14"), DBEdit14)
+        .Bind(QStringLiteral("b_porto"), b_porto)
+        .Bind(QStringLiteral("DBEdit15"), DBEdit15)
+        .Bind(QStringLiteral("SpeedButton4"), SpeedButton4)
+        .Bind(QStringLiteral("tabRemessaContaOrdemPanelSituacaoSEFAZ"), tabRemessaContaOrdemPanelSituacaoSEFAZ)
         .Bind(QStringLiteral("gbObsFaturamento"), gbObsFaturamento);
     for (const char* c : {"VALOR_CREDITO_TOTAL", "VALOR_TOLERANCIA_CTG", "VALOR_DEBITO_FINANCEIRO", "VALOR_DEBITO_PED_EXIBICAO",
                           "VALOR_DISPONIVEL_EXIBICAO", "VALOR_LIMITE_PEDIDO"})
@@ -191,10 +296,51 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     DBEdit11->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit11KeyDown(s, k, sh); };
     DBEdit12->OnExit = [this](TObject* s) { DBEdit12Exit(s); };
     DBEdit12->MaxLength(15);
-    CheckBox1->OnClick = [this](TObject*) {
-        AtualizaDataEntrega();
-        AtualizaSituacaoCredito();
-    };
+    CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
+    // Agent, customer and sales team.
+    b_representante->OnClick = [this](TObject* s) { b_representanteClick(s); };
+    DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
+    DBEdit1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit1KeyDown(s, k, sh); };
+    DBEdit4->OnEnter = [this](TObject* s) { DBEdit4Enter(s); };
+    b_EquipeVenda->OnClick = [this](TObject* s) { b_EquipeVendaClick(s); };
+    dbEquipeVenda->OnExit = [this](TObject* s) { dbEquipeVendaExit(s); };
+    dbEquipeVenda->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { dbEquipeVendaKeyDown(s, k, sh); };
+    Q_Cliente->AfterOpen = [this](TDataSet* d) { Q_ClienteAfterOpen(d); };
+    // Delivery, section, port, remittance.
+    AdrockDBDateTimeEdit1->OnEnter = [this](TObject* s) { AdrockDBDateTimeEdit1Enter(s); };
+    AdrockDBDateTimeEdit1->OnExit = [this](TObject* s) { AdrockDBDateTimeEdit1Exit(s); };
+    check_enderecoprincipal->OnClick = [this](TObject* s) { check_enderecoprincipalClick(s); };
+    check_outro->OnClick = [this](TObject* s) { check_outroClick(s); };
+    B_Local_Entrega->OnClick = [this](TObject* s) { B_Local_EntregaClick(s); };
+    DBLookupComboBox2->OnCloseUp = [this](TObject* s) { DBLookupComboBox2CloseUp(s); };
+    DBLookupComboBox2->OnExit = [this](TObject* s) { DBLookupComboBox2Exit(s); };
+    DBLookupComboBox2->ListSource(DS_LocalEntrega.get());
+    DBLookupComboBox2->KeyField(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"));
+    DBLookupComboBox2->ListField(QStringLiteral("ENDERECO_LOCAL_ENTREGA"));
+    DBLookupComboBox2->DataSource(DS_MainTable.get());
+    DBLookupComboBox2->DataField(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA"));
+    Q_HistoricoReentrega->BeforeOpen = [this](TDataSet* d) { Q_HistoricoReentregaBeforeOpen(d); };
+    b_secao->OnClick = [this](TObject* s) { b_secaoClick(s); };
+    DBEdit9->OnExit = [this](TObject* s) { DBEdit9Exit(s); };
+    DBEdit9->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit9KeyDown(s, k, sh); };
+    b_porto->OnClick = [this](TObject* s) { b_portoClick(s); };
+    DBEdit14->OnExit = [this](TObject* s) { DBEdit14Exit(s); };
+    DBEdit14->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit14KeyDown(s, k, sh); };
+    SpeedButton4->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
+    DBEdit15->OnExit = [this](TObject* s) { DBEdit15Exit(s); };
+    DBEdit15->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit15KeyDown(s, k, sh); };
+    // Freight and the credit request.
+    dblkModalidadeFrete->ListSource(DS_ModalidadePadrao.get());
+    dblkModalidadeFrete->KeyField(QStringLiteral("CODIGO_MODALIDADE_FRETE"));
+    dblkModalidadeFrete->ListField(QStringLiteral("DESC_MODALIDADE"));
+    dblkModalidadeFrete->DataSource(DS_MainTable.get());
+    dblkModalidadeFrete->DataField(QStringLiteral("CODIGO_MODALIDADE_FRETE"));
+    dblkModalidadeFrete->OnCloseUp = [this](TObject* s) { dblkModalidadeFreteCloseUp(s); };
+    chkCobrarFrete->ValueChecked = QStringLiteral("1");
+    chkCobrarFrete->ValueUnchecked = QStringLiteral("0");
+    chkCobrarFrete->OnClick = [this](TObject* s) { cxDBCheckBox1PropertiesChange(s); };
+    B_SolicitaCredito->OnClick = [this](TObject* s) { B_SolicitaCreditoClick(s); };
+    Q_Categoria->AfterOpen = [this](TDataSet* d) { Q_CategoriaAfterOpen(d); };
     btnHabilitaPedido->OnClick = [this](TObject* s) { btnHabilitaPedidoClick(s); };
     DoCreate();
 }
@@ -204,7 +350,8 @@ TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe()
     BeforeDestruction();
     if (TF_DigitacaoPedido* b = F_DigitacaoPedido.get(); b && b->Detalhe == this) b->Detalhe = nullptr;
     // The data-aware controls go with the form; their sources must not outlive their sets.
-    for (TDataSource* ds : {DS_MainTable.get(), DS_Observacoes.get(), DS_Credito_Cliente.get(), DS_Item_Pedido.get()})
+    for (TDataSource* ds : {DS_MainTable.get(), DS_Observacoes.get(), DS_Credito_Cliente.get(), DS_Item_Pedido.get(), DsQ_Empresa.get(),
+                            DS_LocalEntrega.get(), DS_ModalidadePadrao.get(), DS_HistoricoReentrega.get()})
         ds->DataSet(nullptr);
 }
 
@@ -237,6 +384,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     if (!b.Q_Parametros->Active()) b.AbreParametrosEmpresa();
     DS_MainTable->DataSet(MainTable);
     DS_Observacoes->DataSet(b.Q_Observacoes.get());
+    DsQ_Empresa->DataSet(b.Q_Empresa.get());
     TQuery& p = Pedido();
     const bool novo = Inserindo();
 
@@ -270,7 +418,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
         Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
     }
     // 10.
-    AjustaAbasCategoria();
+    configuraAbasCategoria();
     // 13. The observation boxes.
     LarguraObservacoes();
     // 14. to 16. Company parameters and configuration.
@@ -314,9 +462,27 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
                              ? QStringLiteral("Limite p/ Dia")
                              : QStringLiteral("Limite p/ Pedido"));
         ExibeLimitesRede();
+        Visualiza_Descontos();
+        configuraNumeroReservado();
     } else {
-        Tab_Descontos->TabVisible(false);
-        Tab_Remessa->TabVisible(false);
+        TabSheet1->TabVisible(false);
+        tabRemessaContaOrdem->TabVisible(false);
+    }
+    // 23. The delivery place: the main address unless the order names another.
+    {
+        const bool outro = NumeroCampo(p, QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")) != 0;
+        QScopedValueRollback<bool> semCliques(trocandoEndereco_, true);
+        check_enderecoprincipal->Checked(!outro);
+        check_outro->Checked(outro);
+        check_outro->Enabled(outro);
+        B_Local_Entrega->Enabled(outro);
+        DBLookupComboBox2->Enabled(outro);
+        AbreLocalEntrega(0, outro ? 1 : 0);
+        const std::pair<TLabel*, const char*> rotulos[] = {{lb_bairro_local_entrega, "BAIRRO_LOCAL_ENTREGA"},
+                                                            {lb_cidade_local_entrega, "CIDADE_LOCAL_ENTREGA"},
+                                                            {lb_cep_local_entrega, "CEP_LOCAL_ENTREGA"},
+                                                            {lb_uf_local_entrega, "UF_LOCAL_ENTREGA"}};
+        for (const auto& [rotulo, coluna] : rotulos) rotulo->Caption(TextoCampo(*Q_LocalEntrega, QString::fromLatin1(coluna)));
     }
     // 24. and 25. The credit situation and the items.
     vExecutouAtualizacaoLimiteCredCliente = false;
@@ -343,25 +509,35 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     AtualizaDataEntrega();
     btnHabilitaPedido->Enabled(TextoCampo(p, QStringLiteral("SITUACAO_SINTEGRA")) == QStringLiteral("N"));
     txtSituacaoConsultaSefaz->Caption(TextoCampo(p, QStringLiteral("DESCRICAO_SITUACAO_SINTEGRA")));
+    // 29. The freight value and its charge, for companies and users that see freight.
+    {
+        const bool frete = NumeroCampo(*b.Q_Parametros, QStringLiteral("utiliza_frete_pedido")) == 1 &&
+                           BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NVL(VISUALIZA_FRETE_PEDIDO, 0)"),
+                                      QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual()))
+                                   .ToString() == QStringLiteral("1");
+        for (TControl* c : {static_cast<TControl*>(chkCobrarFrete), static_cast<TControl*>(edtValorFrete),
+                            static_cast<TControl*>(Find<TControl>(QStringLiteral("lblValorFrete")))})
+            c->Visible(frete);
+    }
     // 30. to 33. Item buttons, the user as representative, the header fields.
     if (LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).ToString() != QStringLiteral("METODO_C")) HabilitaBotoesItens();
     RepresentanteConectado();
-    Tab_Fretes->TabVisible(true);
+    TabFretes->TabVisible(true);
     if (!novo) {
-        HabilitaCampo(DBEdit1, B_Agente, false);
+        HabilitaCampo(DBEdit1, b_representante, false);
         HabilitaCampo(DBEdit4, B_Cliente, false);
     } else {
         HabilitaCampo(DBEdit1, nullptr, true);
         HabilitaCampo(DBEdit4, B_Cliente, true);
-        B_Agente->Enabled(!(vFiltro_digitacao_pedido == QStringLiteral("E") && vRepresentanteDigitando) ||
+        b_representante->Enabled(!(vFiltro_digitacao_pedido == QStringLiteral("E") && vRepresentanteDigitando) ||
                           vTipoRepresentante == QStringLiteral("S") || vTipoRepresentante == QStringLiteral("G"));
     }
     B_Altera->Enabled(true);
     // 35. and 36. The SEFAZ group; an error only hides it.
     try {
-        gbSituacaoSefaz->Visible(ativaConsultaSEFAZ(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))));
+        gbConsultaSefaz->Visible(ativaConsultaSEFAZ(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))));
     } catch (const Exception&) {
-        gbSituacaoSefaz->Visible(false);
+        gbConsultaSefaz->Visible(false);
     }
     AjustaPainelSituacaoCliente();
     Q_Item_Pedido->First();
@@ -370,31 +546,55 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     const bool notaDevolucao = !novo && !p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull();
     pnlNotaDevolucao->Visible(notaDevolucao);
     NotaDevolucao_Ok = !notaDevolucao;
+    // 40. and 41. An order of a transfer order is only viewed; the user's right to release prices.
+    verificaOrdemTransferencia(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    bloqueiaPedidoTransferencia();
+    vPERMITE_LIBERAR_PRECO_VENDA = BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NVL(PERMITE_LIBERAR_PRECO_VENDA, 0)"),
+                                              QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual()))
+                                       .ToString() == QStringLiteral("1");
     // 45. Store-network distribution.
     const bool rede = NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) == 1;
-    cbDistribuicaoRede->Checked(rede);
-    Tab_DistribuicaoRede->TabVisible(rede);
+    ckbDistribuicaoRede->Checked(rede);
+    tabDistribuicaoRede->TabVisible(rede);
     if (rede) {
         Q_ItemDistribuicaoRede->Close();
         Q_ItemDistribuicaoRede->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
         Q_ItemDistribuicaoRede->Open();
     }
+    // 46. and 47. The freight modality, its charge and the header's height.
+    buscaModalidadeFretePadrao();
+    dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
+    ajustaPaineis();
     // 48. The credit request button.
     Q_ValidaBotaoSolicitaCredito->Close();
     Q_ValidaBotaoSolicitaCredito->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(EmpresaAtual());
     Q_ValidaBotaoSolicitaCredito->Open();
-    btnSolicitaCredito->Visible(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")) == 1);
-    btnSolicitaCredito->Enabled(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("SOLICITAR_CREDITO")) == 1);
-    btnSolicitaCredito->Hint(btnSolicitaCredito->Enabled() ? QStringLiteral("Criar Solicitação de Crédito")
+    B_SolicitaCredito->Visible(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")) == 1);
+    B_SolicitaCredito->Enabled(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("SOLICITAR_CREDITO")) == 1);
+    B_SolicitaCredito->Hint(B_SolicitaCredito->Enabled() ? QStringLiteral("Criar Solicitação de Crédito")
                                                            : QStringLiteral("Você não possui permissão para Solicitar Crédito!"));
     // 49.
     if (NumeroCampo(*b.Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 1) HabilitaCampo(DBEdit11, B_EspeciePagamento, false);
+    // 50. The customer's order number of a copied order whose invoice is not authorised.
+    if (permiteAlterarPedidoCliente()) {
+        DBEdit12->ReadOnly(false);
+        DBEdit12->Enabled(true);
+    }
     // 51. to 53.
-    PageControl1->ActivePage(Tab_Produtos);
+    PageControl1->ActivePage(Tab_Produto);
     pnlCartao->Visible(TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
     AjustaPainelSituacaoCliente();
     vValidarCotaEstoqueComercial = NumeroCampo(p, QStringLiteral("UTILIZA_COTA_ESTOQUE")) == 1;
     B_Novo->Enabled(FEdicaoDoRomaneio != 1);
+    // 54. The re-delivery history shows only when the order was re-delivered.
+    Q_HistoricoReentrega->Close();
+    bool reentregue = false;
+    if (NumeroCampo(p, QStringLiteral("REENTREGA")) == 1) {
+        Q_HistoricoReentrega->Open();
+        reentregue = !Q_HistoricoReentrega->IsEmpty();
+    }
+    Find<TTabSheet>(QStringLiteral("TabHistoricoReentrega"))->TabVisible(reentregue);
+    Find<TPageControl>(QStringLiteral("PageControl2"))->ActivePageIndex(0);
 }
 
 void TF_DigitacaoPedidoDetalhe::AtualizaDataEntrega()
@@ -468,7 +668,7 @@ void TF_DigitacaoPedidoDetalhe::RepresentanteConectado()
             const bool escolhe = vTipoRepresentante == QStringLiteral("S") || vTipoRepresentante == QStringLiteral("G");
             DBEdit1->ReadOnly(!escolhe);
             DBEdit1->Color(escolhe ? clWindow : clMenu);
-            B_Agente->Enabled(escolhe);
+            b_representante->Enabled(escolhe);
         }
     } else {
         if (novo)
@@ -477,7 +677,7 @@ void TF_DigitacaoPedidoDetalhe::RepresentanteConectado()
         if (aberto) {
             DBEdit1->ReadOnly(false);
             DBEdit1->Color(clWindow);
-            B_Agente->Enabled(true);
+            b_representante->Enabled(true);
         }
     }
 }
@@ -543,46 +743,52 @@ void TF_DigitacaoPedidoDetalhe::ValidaQuantidadeDistribuida(int coluna, const Va
 
 // ---------------------------------------------------------------- the rest of the screen this one calls
 
-bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double categoria)
-{
-    if (!ConsultaSefazHabilitada(QStringLiteral("PEDIDO"), Variant(NumeroCampo(Pedido(), QStringLiteral("CODIGO_EMPRESA"))),
-                                 NumeroCampo(Pedido(), QStringLiteral("ID_ENTIDADE_CLIENTE"))))
-        return false;
-    if (categoria == 0) return true;
-    const Variant v = BuscaValor(QStringLiteral("NORVA_VEN.CATEGORIA_PEDIDO"), QStringLiteral("NVL(CONSULTA_SIT_CLIENTE_SEFAZ, 1)"),
-                                 QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QString(), Variant(categoria));
-    return v.IsNullOrEmpty() || v.ToDouble() == 1;
-}
-
-void TF_DigitacaoPedidoDetalhe::AjustaAbasCategoria()
-{
-    // The remittance tab follows the category's remittance invoice; the export tab a foreign client.
-    const Variant remessa = BuscaValor(QStringLiteral("NORVA_VEN.CATEGORIA_PEDIDO"), QStringLiteral("NVL(GERAR_NOTA_REMESSA, 0)"),
-                                       QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QString(),
-                                       Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))));
-    Tab_Remessa->TabVisible(!remessa.IsNullOrEmpty() && remessa.ToDouble() == 1);
-    Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
-}
-
 void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject*)
 {
+    TQuery& p = Pedido();
+    // 1. An order already held, refused or released at SEFAZ is not released again.
+    const QString situacao = TextoCampo(p, QStringLiteral("SITUACAO_SINTEGRA"));
+    if (situacao == QStringLiteral("B") || situacao == QStringLiteral("H") || situacao == QStringLiteral("F")) {
+        MessageDlg(pedido::Txt("Não é possivel Habilitar o pedido por que o pedido esta com a situação: ") + txtSituacaoConsultaSefaz->Caption(),
+                   mtWarning, mbOK);
+        return;
+    }
+    // 2. The user's right.
     const Variant direito = BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NVL(LIBERA_PEDIDO_SEM_SINTEGRA, 0)"),
-                                       QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual()));
+                                       QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual().trimmed()));
     if (direito.IsNullOrEmpty() || direito.ToDouble() != 1)
         pedido::Recusa(QStringLiteral("Usuário sem permissão para Habilitar o Pedido"), mtWarning);
-    auto motivo = std::make_unique<TF_MotivoSintegra>(this);
-    motivo->ShowModal();
-    TQuery& p = Pedido();
-    if (motivo->ok) {
+    try {
+        // 3. A confirming login.
+        auto login = std::make_unique<TF_Login_Confirmacao>(this);
+        login->ShowModal();
+        if (!login->conectou) return;
+        // 4. and 5. The reason, recorded for the customer.
+        auto motivo = std::make_unique<TF_MotivoSintegra>(this);
+        motivo->ShowModal();
+        if (motivo->ok) {
+            txtSituacaoConsultaSefaz->Caption(QStringLiteral("HABILITADO PELO USUÁRIO"));
+            if (!Editando()) p.Edit();
+            p.FieldByName(QStringLiteral("SITUACAO_SINTEGRA")).AsString(QStringLiteral("F"));
+            p.FieldByName(QStringLiteral("DESCRICAO_SITUACAO_SINTEGRA")).AsString(QStringLiteral("HABILITADO PELO USUÁRIO"));
+            gravaOcorrenciaCliente(motivo->Memo1->Lines().Text(), NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")));
+            btnHabilitaPedido->Enabled(false);
+        }
+        // 6. Saved whether or not a reason was given.
+        motivo.reset();
+        Grava();
         if (!Editando()) p.Edit();
-        p.FieldByName(QStringLiteral("SITUACAO_SINTEGRA")).AsString(QStringLiteral("F"));
-        p.FieldByName(QStringLiteral("DESCRICAO_SITUACAO_SINTEGRA")).AsString(QStringLiteral("HABILITADO PELO USUÁRIO"));
-        txtSituacaoConsultaSefaz->Caption(QStringLiteral("HABILITADO PELO USUÁRIO"));
-        btnHabilitaPedido->Enabled(false);
+    } catch (const std::exception&) {
+        Abort();
     }
-    motivo.reset();
-    Grava();
-    if (!Editando()) p.Edit();
+}
+
+void TF_DigitacaoPedidoDetalhe::gravaOcorrenciaCliente(const QString& historico, double codigoCliente)
+{
+    pedido::Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA,\n"
+                                   "  TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO)\n"
+                                   "VALUES (NORVA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'O', 0, :HISTORICO, SYSDATE, USER)"),
+                    {{"CODIGO_CLIENTE", codigoCliente}, {"HISTORICO", historico}});
 }
 
 // ---------------------------------------------------------------- what the record's rules read

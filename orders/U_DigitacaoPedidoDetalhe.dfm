@@ -1,379 +1,441 @@
 inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
   Caption = 'Detalhe Pedido'
   Width = 1180
-  Height = 720
+  Height = 760
   object pnlCabecalho: TPanel
     Align = alTop
-    Height = 370
+    Height = 400
     BevelOuter = bvNone
-    object Panel_AgenteCliente: TPanel
-      Left = 4
-      Top = 4
-      Width = 352
-      Height = 86
+    object Panel_Abaixo_DbEdits: TPanel
       BevelOuter = bvNone
-      object lblRepresentante: TLabel
-        Left = 8
-        Top = 2
-        Width = 110
-        Height = 15
-        Caption = 'Representante'
+      Left = 0
+      Top = 0
+      Width = 356
+      Height = 330
+      object Panel7: TPanel
+        BevelOuter = bvNone
+        Align = alTop
+        Height = 54
+        object lblPedido: TLabel
+          Left = 8
+          Top = 1
+          Width = 60
+          Height = 15
+          Caption = 'Pedido'
+        end
+        object dbtNumeroPedido: TDBText
+          Left = 8
+          Top = 17
+          Width = 60
+          Height = 17
+          DataSource = DS_MainTable
+          DataField = 'NUMERO_PEDIDO'
+        end
+        object dbtSituacaoPedido: TDBText
+          Left = 70
+          Top = 17
+          Width = 90
+          Height = 17
+          DataSource = DS_MainTable
+          DataField = 'SITUACAO_PED'
+        end
+        object lblRegiaoVenda: TLabel
+          Left = 164
+          Top = 1
+          Width = 100
+          Height = 15
+          Caption = 'Região de Venda'
+        end
+        object dbtRegiaoVenda: TDBText
+          Left = 164
+          Top = 17
+          Width = 100
+          Height = 17
+          DataSource = DS_MainTable
+          DataField = 'REGIAO_VENDA'
+        end
+        object lblEmpresa: TLabel
+          Left = 8
+          Top = 36
+          Width = 60
+          Height = 15
+          Caption = 'Empresa'
+        end
+        object dbtEmpresa: TDBText
+          Left = 70
+          Top = 36
+          Width = 200
+          Height = 17
+          DataSource = DsQ_Empresa
+          DataField = 'RAZAO_SOCIAL'
+        end
+        object lblData: TLabel
+          Left = 270
+          Top = 1
+          Width = 40
+          Height = 15
+          Caption = 'Data'
+        end
+        object dbtDataEmissao: TDBText
+          Left = 270
+          Top = 17
+          Width = 80
+          Height = 17
+          DataSource = DS_MainTable
+          DataField = 'DATA_EMISSAO'
+        end
+        object lblCriacao: TLabel
+          Left = 280
+          Top = 36
+          Width = 40
+          Height = 15
+          Caption = 'Criação'
+        end
+        object dbtCriacao: TDBText
+          Left = 322
+          Top = 36
+          Width = 30
+          Height = 17
+          DataSource = DS_MainTable
+          DataField = 'CRIACAO'
+        end
       end
-      object DBEdit1: TDBEdit
-        Left = 8
-        Top = 18
-        Width = 80
-        Height = 21
-        DataSource = DS_MainTable
-        DataField = 'CODIGO_ENTIDADE_REPRESENTANTE'
+      object Panel_Agente_Cliente: TPanel
+        BevelOuter = bvNone
+        Align = alTop
+        Height = 4
+        Visible = False
       end
-      object B_Agente: TSpeedButton
-        Left = 90
-        Top = 18
-        Width = 22
-        Height = 21
-        Caption = '...'
+      object Panel_EquipeVenda: TPanel
+        BevelOuter = bvNone
+        Align = alTop
+        Height = 40
+        Visible = False
+        object lblEquipeVenda: TLabel
+          Left = 8
+          Top = 1
+          Width = 110
+          Height = 15
+          Caption = 'Equipe de Venda'
+        end
+        object dbEquipeVenda: TDBEdit
+          Left = 8
+          Top = 16
+          Width = 80
+          Height = 21
+          DataSource = DS_MainTable
+          DataField = 'CODIGO_EQUIPE_VENDA'
+        end
+        object b_EquipeVenda: TSpeedButton
+          Left = 90
+          Top = 16
+          Width = 22
+          Height = 21
+          Caption = '...'
+        end
+        object dbtEquipeVenda: TDBText
+          Left = 116
+          Top = 18
+          Width = 230
+          Height = 17
+          DataSource = DS_MainTable
+          DataField = 'DESCRICAO_EQUIPE_VENDA'
+        end
       end
-      object dbtRepresentante: TDBText
-        Left = 116
-        Top = 20
-        Width = 230
-        Height = 17
-        DataSource = DS_MainTable
-        DataField = 'NOME_FANTASIA_REPRESENTANTE'
+      object Panel_AgenteCliente: TPanel
+        BevelOuter = bvNone
+        Align = alTop
+        Height = 80
+        object lblRepresentante: TLabel
+          Left = 8
+          Top = 1
+          Width = 110
+          Height = 15
+          Caption = 'Agente'
+        end
+        object DBEdit1: TDBEdit
+          Left = 8
+          Top = 16
+          Width = 80
+          Height = 21
+          DataSource = DS_MainTable
+          DataField = 'CODIGO_ENTIDADE_REPRESENTANTE'
+        end
+        object b_representante: TSpeedButton
+          Left = 90
+          Top = 16
+          Width = 22
+          Height = 21
+          Caption = '...'
+        end
+        object dbtRepresentante: TDBText
+          Left = 116
+          Top = 18
+          Width = 230
+          Height = 17
+          DataSource = DS_MainTable
+          DataField = 'NOME_FANTASIA_REPRESENTANTE'
+        end
+        object lblCliente: TLabel
+          Left = 8
+          Top = 41
+          Width = 110
+          Height = 15
+          Caption = 'Cliente'
+        end
+        object DBEdit4: TDBEdit
+          Left = 8
+          Top = 56
+          Width = 80
+          Height = 21
+          DataSource = DS_MainTable
+          DataField = 'CODIGO_ENTIDADE_CLIENTE'
+        end
+        object B_Cliente: TSpeedButton
+          Left = 90
+          Top = 56
+          Width = 22
+          Height = 21
+          Caption = '...'
+        end
+        object dbtCliente: TDBText
+          Left = 116
+          Top = 58
+          Width = 230
+          Height = 17
+          DataSource = DS_MainTable
+          DataField = 'NOME_CLIENTE'
+        end
       end
-      object lblCliente: TLabel
-        Left = 8
-        Top = 44
-        Width = 110
-        Height = 15
-        Caption = 'Cliente'
+      object Panel_Secao: TPanel
+        BevelOuter = bvNone
+        Align = alTop
+        Height = 40
+        Visible = False
+        object lblSecao: TLabel
+          Left = 8
+          Top = 1
+          Width = 110
+          Height = 15
+          Caption = 'Seção'
+        end
+        object DBEdit9: TDBEdit
+          Left = 8
+          Top = 16
+          Width = 80
+          Height = 21
+          DataSource = DS_MainTable
+          DataField = 'ID_SECAO_COMERCIAL'
+        end
+        object b_secao: TSpeedButton
+          Left = 90
+          Top = 16
+          Width = 22
+          Height = 21
+          Caption = '...'
+        end
+        object dbtSecao: TDBText
+          Left = 116
+          Top = 18
+          Width = 230
+          Height = 17
+          DataSource = DS_MainTable
+          DataField = 'DESCRICAO_SECAO_COMERCIAL'
+        end
       end
-      object DBEdit4: TDBEdit
-        Left = 8
-        Top = 60
-        Width = 80
-        Height = 21
-        DataSource = DS_MainTable
-        DataField = 'CODIGO_ENTIDADE_CLIENTE'
+      object Panel_Categoria_Tabela_Condi_Esp: TPanel
+        BevelOuter = bvNone
+        Align = alTop
+        Height = 196
+        object Panel4: TPanel
+          BevelOuter = bvNone
+          Align = alTop
+          Height = 152
+          object lblCategoria: TLabel
+            Left = 8
+            Top = 1
+            Width = 110
+            Height = 15
+            Caption = 'Categoria'
+          end
+          object DBEdit3: TDBEdit
+            Left = 8
+            Top = 16
+            Width = 80
+            Height = 21
+            DataSource = DS_MainTable
+            DataField = 'SEQUENCIAL_CATEGORIA_PEDIDO'
+          end
+          object B_Categoria: TSpeedButton
+            Left = 90
+            Top = 16
+            Width = 22
+            Height = 21
+            Caption = '...'
+          end
+          object dbtCategoria: TDBText
+            Left = 116
+            Top = 18
+            Width = 230
+            Height = 17
+            DataSource = DS_MainTable
+            DataField = 'DESCRICAO_CATEGORIA'
+          end
+          object lblTabelaPreco: TLabel
+            Left = 8
+            Top = 39
+            Width = 110
+            Height = 15
+            Caption = 'Tabela Preço'
+          end
+          object DBEdit5: TDBEdit
+            Left = 8
+            Top = 54
+            Width = 80
+            Height = 21
+            DataSource = DS_MainTable
+            DataField = 'NUMERO_TABELA'
+          end
+          object B_TabelaPreco: TSpeedButton
+            Left = 90
+            Top = 54
+            Width = 22
+            Height = 21
+            Caption = '...'
+          end
+          object dbtTabelaPreco: TDBText
+            Left = 116
+            Top = 56
+            Width = 230
+            Height = 17
+            DataSource = DS_MainTable
+            DataField = 'DESCRICAO_TABELA_PRECO'
+          end
+          object lblCondicao: TLabel
+            Left = 8
+            Top = 77
+            Width = 110
+            Height = 15
+            Caption = 'Condição Pagamento'
+          end
+          object DBEdit6: TDBEdit
+            Left = 8
+            Top = 92
+            Width = 80
+            Height = 21
+            DataSource = DS_MainTable
+            DataField = 'CODIGO_CONDICAO_PAGAMENTO'
+          end
+          object B_CondicaoPagamento: TSpeedButton
+            Left = 90
+            Top = 92
+            Width = 22
+            Height = 21
+            Caption = '...'
+          end
+          object dbtCondicao: TDBText
+            Left = 116
+            Top = 94
+            Width = 230
+            Height = 17
+            DataSource = DS_MainTable
+            DataField = 'DESCRICAO_CONDICAO_PAGAMENTO'
+          end
+          object lblEspecie: TLabel
+            Left = 8
+            Top = 115
+            Width = 110
+            Height = 15
+            Caption = 'Espécie Cobrança'
+          end
+          object DBEdit11: TDBEdit
+            Left = 8
+            Top = 130
+            Width = 80
+            Height = 21
+            DataSource = DS_MainTable
+            DataField = 'ID_ESPECIE_COBRANCA'
+          end
+          object B_EspeciePagamento: TSpeedButton
+            Left = 90
+            Top = 130
+            Width = 22
+            Height = 21
+            Caption = '...'
+          end
+          object dbtEspecie: TDBText
+            Left = 116
+            Top = 132
+            Width = 230
+            Height = 17
+            DataSource = DS_MainTable
+            DataField = 'DESCRICAO_ESPECIE_COBRANCA'
+          end
+        end
+        object pnlNotaDevolucao: TPanel
+          BevelOuter = bvNone
+          Align = alTop
+          Height = 40
+          Visible = False
+          object lblNotaDevolucao: TLabel
+            Left = 8
+            Top = 1
+            Width = 110
+            Height = 15
+            Caption = 'Chave Nota Devolução'
+          end
+          object DBNotaDevolucao: TDBEdit
+            Left = 8
+            Top = 16
+            Width = 80
+            Height = 21
+            DataSource = DS_MainTable
+            DataField = 'NOTA_DEVOLUCAO'
+          end
+          object b_nota_dev: TSpeedButton
+            Left = 90
+            Top = 16
+            Width = 22
+            Height = 21
+            Caption = '...'
+          end
+          object dbtNotaDevolucao: TDBText
+            Left = 116
+            Top = 18
+            Width = 230
+            Height = 17
+            DataSource = DS_MainTable
+            DataField = 'DESC_ENTRADA_DEV'
+          end
+        end
+        object pnlDataEntrega: TPanel
+          BevelOuter = bvNone
+          Align = alTop
+          Height = 44
+          object CheckBox1: TCheckBox
+            Left = 8
+            Top = 2
+            Width = 110
+            Height = 19
+            Caption = 'Data Entrega'
+          end
+          object AdrockDBDateTimeEdit1: TDBEdit
+            Left = 8
+            Top = 20
+            Width = 100
+            Height = 21
+            DataSource = DS_MainTable
+            DataField = 'DATA_ENTREGA'
+          end
+        end
       end
-      object B_Cliente: TSpeedButton
-        Left = 90
-        Top = 60
-        Width = 22
-        Height = 21
-        Caption = '...'
-      end
-      object dbtCliente: TDBText
-        Left = 116
-        Top = 62
-        Width = 230
-        Height = 17
-        DataSource = DS_MainTable
-        DataField = 'NOME_CLIENTE'
-      end
-    end
-    object Panel_EquipeVenda: TPanel
-      Left = 360
-      Top = 4
-      Width = 260
-      Height = 42
-      BevelOuter = bvNone
-      Visible = False
-      object lblEquipeVenda: TLabel
-        Left = 0
-        Top = 2
-        Width = 110
-        Height = 15
-        Caption = 'Equipe de Venda'
-      end
-      object dbEquipeVenda: TDBEdit
-        Left = 0
-        Top = 18
-        Width = 80
-        Height = 21
-        DataSource = DS_MainTable
-        DataField = 'CODIGO_EQUIPE_VENDA'
-      end
-      object dbtEquipeVenda: TDBText
-        Left = 86
-        Top = 20
-        Width = 170
-        Height = 17
-        DataSource = DS_MainTable
-        DataField = 'DESCRICAO_EQUIPE_VENDA'
-      end
-    end
-    object Panel_Secao: TPanel
-      Left = 360
-      Top = 48
-      Width = 260
-      Height = 42
-      BevelOuter = bvNone
-      Visible = False
-      object lblSecao: TLabel
-        Left = 0
-        Top = 2
-        Width = 110
-        Height = 15
-        Caption = 'Se'#231#227'o Comercial'
-      end
-      object DBEdit9: TDBEdit
-        Left = 0
-        Top = 18
-        Width = 80
-        Height = 21
-        DataSource = DS_MainTable
-        DataField = 'ID_SECAO_COMERCIAL'
-      end
-    end
-    object lblCategoria: TLabel
-      Left = 8
-      Top = 94
-      Width = 110
-      Height = 15
-      Caption = 'Categoria'
-    end
-    object DBEdit3: TDBEdit
-      Left = 8
-      Top = 110
-      Width = 80
-      Height = 21
-      DataSource = DS_MainTable
-      DataField = 'SEQUENCIAL_CATEGORIA_PEDIDO'
-    end
-    object B_Categoria: TSpeedButton
-      Left = 90
-      Top = 110
-      Width = 22
-      Height = 21
-      Caption = '...'
-    end
-    object dbtCategoria: TDBText
-      Left = 116
-      Top = 112
-      Width = 230
-      Height = 17
-      DataSource = DS_MainTable
-      DataField = 'DESCRICAO_CATEGORIA'
-    end
-    object lblTabelaPreco: TLabel
-      Left = 8
-      Top = 136
-      Width = 110
-      Height = 15
-      Caption = 'Tabela de Pre'#231'o'
-    end
-    object DBEdit5: TDBEdit
-      Left = 8
-      Top = 152
-      Width = 80
-      Height = 21
-      DataSource = DS_MainTable
-      DataField = 'NUMERO_TABELA'
-    end
-    object B_TabelaPreco: TSpeedButton
-      Left = 90
-      Top = 152
-      Width = 22
-      Height = 21
-      Caption = '...'
-    end
-    object dbtTabelaPreco: TDBText
-      Left = 116
-      Top = 154
-      Width = 230
-      Height = 17
-      DataSource = DS_MainTable
-      DataField = 'DESCRICAO_TABELA_PRECO'
-    end
-    object lblCondicao: TLabel
-      Left = 8
-      Top = 178
-      Width = 110
-      Height = 15
-      Caption = 'Condi'#231#227'o Pagamento'
-    end
-    object DBEdit6: TDBEdit
-      Left = 8
-      Top = 194
-      Width = 80
-      Height = 21
-      DataSource = DS_MainTable
-      DataField = 'CODIGO_CONDICAO_PAGAMENTO'
-    end
-    object B_CondicaoPagamento: TSpeedButton
-      Left = 90
-      Top = 194
-      Width = 22
-      Height = 21
-      Caption = '...'
-    end
-    object dbtCondicao: TDBText
-      Left = 116
-      Top = 196
-      Width = 230
-      Height = 17
-      DataSource = DS_MainTable
-      DataField = 'DESCRICAO_CONDICAO_PAGAMENTO'
-    end
-    object lblEspecie: TLabel
-      Left = 8
-      Top = 220
-      Width = 110
-      Height = 15
-      Caption = 'Esp'#233'cie Pagamento'
-    end
-    object DBEdit11: TDBEdit
-      Left = 8
-      Top = 236
-      Width = 80
-      Height = 21
-      DataSource = DS_MainTable
-      DataField = 'ID_ESPECIE_COBRANCA'
-    end
-    object B_EspeciePagamento: TSpeedButton
-      Left = 90
-      Top = 236
-      Width = 22
-      Height = 21
-      Caption = '...'
-    end
-    object dbtEspecie: TDBText
-      Left = 116
-      Top = 238
-      Width = 230
-      Height = 17
-      DataSource = DS_MainTable
-      DataField = 'DESCRICAO_ESPECIE_COBRANCA'
-    end
-    object lblPedidoCliente: TLabel
-      Left = 360
-      Top = 94
-      Width = 110
-      Height = 15
-      Caption = 'Pedido do Cliente'
-    end
-    object DBEdit12: TDBEdit
-      Left = 360
-      Top = 110
-      Width = 120
-      Height = 21
-      DataSource = DS_MainTable
-      DataField = 'PEDIDO_CLIENTE'
-    end
-    object CheckBox1: TCheckBox
-      Left = 360
-      Top = 138
-      Width = 110
-      Height = 19
-      Caption = 'Data Entrega'
-    end
-    object AdrockDBDateTimeEdit1: TDBEdit
-      Left = 360
-      Top = 158
-      Width = 100
-      Height = 21
-      DataSource = DS_MainTable
-      DataField = 'DATA_ENTREGA'
-    end
-    object pnlNotaDevolucao: TPanel
-      Left = 360
-      Top = 184
-      Width = 200
-      Height = 42
-      BevelOuter = bvNone
-      Visible = False
-      object lblNotaDevolucao: TLabel
-        Left = 0
-        Top = 2
-        Width = 110
-        Height = 15
-        Caption = 'Nota Devolu'#231#227'o'
-      end
-      object DBNotaDevolucao: TDBEdit
-        Left = 0
-        Top = 18
-        Width = 80
-        Height = 21
-        DataSource = DS_MainTable
-        DataField = 'NOTA_DEVOLUCAO'
-      end
-    end
-    object pnlNumeroReservado: TPanel
-      Left = 360
-      Top = 228
-      Width = 200
-      Height = 42
-      BevelOuter = bvNone
-      Visible = False
-      object lblNumeroReservado: TLabel
-        Left = 0
-        Top = 2
-        Width = 110
-        Height = 15
-        Caption = 'N'#250'mero Reservado NF'
-      end
-      object dbNumeroReservado: TDBEdit
-        Left = 0
-        Top = 18
-        Width = 80
-        Height = 21
-        DataSource = DS_MainTable
-        DataField = 'NUMERO_RESERVADO_NOTA'
-      end
-      object dbSerieReservado: TDBEdit
-        Left = 86
-        Top = 18
-        Width = 40
-        Height = 21
-        DataSource = DS_MainTable
-        DataField = 'SERIE_RESERVADO_NOTA'
-      end
-    end
-    object pnlOrdem: TPanel
-      Left = 570
-      Top = 94
-      Width = 130
-      Height = 42
-      BevelOuter = bvNone
-      object lblOrdem: TLabel
-        Left = 0
-        Top = 2
-        Width = 110
-        Height = 15
-        Caption = 'Ordem Carregamento'
-      end
-      object dbOrdemCarregamento: TDBEdit
-        Left = 0
-        Top = 18
-        Width = 80
-        Height = 21
-        DataSource = DS_MainTable
-        DataField = 'ORDEM_CARREGAMENTO'
-      end
-    end
-    object lblSituacaoPedido: TLabel
-      Left = 570
-      Top = 140
-      Width = 110
-      Height = 15
-      Caption = 'Situa'#231#227'o'
-    end
-    object dbtSituacaoPedido: TDBText
-      Left = 570
-      Top = 156
-      Width = 130
-      Height = 17
-      DataSource = DS_MainTable
-      DataField = 'SITUACAO_PED'
     end
     object gbSituacaoCliente: TGroupBox
-      Left = 720
+      Left = 370
       Top = 4
       Width = 310
       Height = 290
-      Caption = 'Situa'#231#227'o do Cliente '
+      Caption = 'Situação do Cliente '
       object lblColCliente: TLabel
         Left = 110
         Top = 16
@@ -393,7 +455,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Top = 34
         Width = 100
         Height = 15
-        Caption = 'Limite Cr'#233'dito'
+        Caption = 'Limite Crédito'
       end
       object dbtCliente_VALOR_CREDITO_TOTAL: TDBText
         Left = 110
@@ -416,7 +478,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Top = 52
         Width = 100
         Height = 15
-        Caption = 'Toler'#226'ncia Categ.'
+        Caption = 'Tolerância Categ.'
       end
       object dbtCliente_VALOR_TOLERANCIA_CTG: TDBText
         Left = 110
@@ -439,7 +501,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Top = 70
         Width = 100
         Height = 15
-        Caption = 'D'#233'bito'
+        Caption = 'Débito'
       end
       object dbtCliente_VALOR_DEBITO_FINANCEIRO: TDBText
         Left = 110
@@ -569,7 +631,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Top = 202
         Width = 100
         Height = 15
-        Caption = 'M'#237'nimo Parcela'
+        Caption = 'Mínimo Parcela'
       end
       object dbtMinimoParcela: TDBText
         Left = 110
@@ -591,7 +653,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 0
           Width = 100
           Height = 15
-          Caption = 'Situa'#231#227'o Cart'#227'o'
+          Caption = 'Situação Cartão'
         end
         object dbtCartao: TDBText
           Left = 104
@@ -602,21 +664,21 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           DataField = 'DESCRICAO_CARTAO_SITUACAO'
         end
       end
-      object btnSolicitaCredito: TButton
+      object B_SolicitaCredito: TButton
         Left = 6
         Top = 242
         Width = 120
         Height = 24
-        Caption = 'Solicitar &Cr'#233'dito'
+        Caption = 'Solicitar &Crédito'
         Visible = False
       end
     end
-    object gbSituacaoSefaz: TGroupBox
-      Left = 720
+    object gbConsultaSefaz: TGroupBox
+      Left = 370
       Top = 296
       Width = 310
       Height = 70
-      Caption = 'Situa'#231#227'o Cliente Sefaz'
+      Caption = 'Situação Cliente Sefaz'
       Visible = False
       object txtSituacaoConsultaSefaz: TLabel
         Left = 8
@@ -633,17 +695,17 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Caption = '&Habilitar Pedido'
       end
     end
-    object cbDistribuicaoRede: TCheckBox
-      Left = 570
-      Top = 184
+    object ckbDistribuicaoRede: TCheckBox
+      Left = 690
+      Top = 376
       Width = 140
       Height = 19
-      Caption = 'Distribui'#231#227'o Rede'
+      Caption = 'Distribuição Rede'
     end
   end
   object PageControl1: TPageControl
     Align = alClient
-    object Tab_Produtos: TTabSheet
+    object Tab_Produto: TTabSheet
       Caption = '&Produtos'
       object pnlBotoesItens: TPanel
         Align = alTop
@@ -682,7 +744,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
             Width = 70
           end
           object cxGridItensDBTVDESCRICAO: TcxGridDBColumn
-            Caption = 'Descri'#231#227'o'
+            Caption = 'Descrição'
             DataBinding.FieldName = 'DESCRICAO'
             Width = 260
           end
@@ -692,7 +754,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
             Width = 70
           end
           object cxGridItensDBTVPRECO_UNITARIO: TcxGridDBColumn
-            Caption = 'Pre'#231'o'
+            Caption = 'Preço'
             DataBinding.FieldName = 'PRECO_UNITARIO'
             Width = 80
           end
@@ -702,12 +764,12 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
             Width = 90
           end
           object cxGridItensDBTVNUMERO_TABELA: TcxGridDBColumn
-            Caption = 'C'#243'digo'
+            Caption = 'Código'
             DataBinding.FieldName = 'NUMERO_TABELA'
             Width = 60
           end
           object cxGridItensDBTVDESCRICAO_TABELA: TcxGridDBColumn
-            Caption = 'Tabela de Pre'#231'o'
+            Caption = 'Tabela de Preço'
             DataBinding.FieldName = 'DESCRICAO_TABELA'
             Width = 140
           end
@@ -717,23 +779,400 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         end
       end
     end
-    object Tab_Descontos: TTabSheet
+    object TabSheet1: TTabSheet
       Caption = '&Descontos'
+      object Label14: TLabel
+        Left = 8
+        Top = 8
+        Width = 140
+        Height = 15
+        Caption = 'Desconto Promocional'
+      end
+      object DBEdit2: TDBEdit
+        Left = 150
+        Top = 6
+        Width = 70
+        Height = 21
+        DataSource = DS_MainTable
+        DataField = 'DESCONTO_PROMOCIONAL'
+      end
+      object Label19: TLabel
+        Left = 224
+        Top = 8
+        Width = 12
+        Height = 15
+        Caption = '%'
+      end
+      object Label15: TLabel
+        Left = 8
+        Top = 38
+        Width = 140
+        Height = 15
+        Caption = 'Desconto Especial'
+      end
+      object DBEdit7: TDBEdit
+        Left = 150
+        Top = 36
+        Width = 70
+        Height = 21
+        DataSource = DS_MainTable
+        DataField = 'DESCONTO_ESPECIAL'
+      end
+      object Label21: TLabel
+        Left = 224
+        Top = 38
+        Width = 12
+        Height = 15
+        Caption = '%'
+      end
+      object Label16: TLabel
+        Left = 8
+        Top = 68
+        Width = 140
+        Height = 15
+        Caption = 'Desconto Financeiro'
+      end
+      object DBEdit8: TDBEdit
+        Left = 150
+        Top = 66
+        Width = 70
+        Height = 21
+        DataSource = DS_MainTable
+        DataField = 'DESCONTO_DUPLICATA'
+      end
+      object Label22: TLabel
+        Left = 224
+        Top = 68
+        Width = 12
+        Height = 15
+        Caption = '%'
+      end
+      object Label34: TLabel
+        Left = 8
+        Top = 100
+        Width = 260
+        Height = 15
+        Caption = '* Desconto referênte ao Suframa'
+        Visible = False
+      end
+    end
+    object Tab_LocalEntrega: TTabSheet
+      Caption = '&Entrega'
+      object pnlOrdem: TPanel
+        BevelOuter = bvNone
+        Left = 0
+        Top = 4
+        Width = 76
+        Height = 42
+        object lblOrdem: TLabel
+          Left = 8
+          Top = 2
+          Width = 60
+          Height = 15
+          Caption = 'Ordem'
+        end
+        object dbOrdemCarregamento: TDBEdit
+          Left = 8
+          Top = 18
+          Width = 60
+          Height = 21
+          DataSource = DS_MainTable
+          DataField = 'ORDEM_CARREGAMENTO'
+        end
+      end
+      object lblPedidoCliente: TLabel
+        Left = 80
+        Top = 6
+        Width = 120
+        Height = 15
+        Caption = 'Pedido Cliente'
+      end
+      object DBEdit12: TDBEdit
+        Left = 80
+        Top = 22
+        Width = 120
+        Height = 21
+        DataSource = DS_MainTable
+        DataField = 'PEDIDO_CLIENTE'
+      end
+      object lblFilialCliente: TLabel
+        Left = 210
+        Top = 6
+        Width = 120
+        Height = 15
+        Caption = 'Filial Cliente'
+      end
+      object dbFilialCliente: TDBEdit
+        Left = 210
+        Top = 22
+        Width = 160
+        Height = 21
+        DataSource = DS_MainTable
+        DataField = 'OBS_CONT'
+      end
+      object pnlNumeroReservado: TPanel
+        BevelOuter = bvNone
+        Left = 380
+        Top = 4
+        Width = 200
+        Height = 42
+        Visible = False
+        object lblNumeroReservado: TLabel
+          Left = 0
+          Top = 2
+          Width = 110
+          Height = 15
+          Caption = 'Número Nota  Fiscal'
+        end
+        object dbNumeroReservado: TDBEdit
+          Left = 0
+          Top = 18
+          Width = 80
+          Height = 21
+          DataSource = DS_MainTable
+          DataField = 'NUMERO_RESERVADO_NOTA'
+        end
+        object lblSerieReservado: TLabel
+          Left = 86
+          Top = 2
+          Width = 40
+          Height = 15
+          Caption = 'Série'
+        end
+        object dbSerieReservado: TDBEdit
+          Left = 86
+          Top = 18
+          Width = 40
+          Height = 21
+          DataSource = DS_MainTable
+          DataField = 'SERIE_RESERVADO_NOTA'
+        end
+      end
+      object PageControl2: TPageControl
+        Left = 8
+        Top = 50
+        Width = 760
+        Height = 120
+        object TabLocal: TTabSheet
+          Caption = 'Local'
+          object check_enderecoprincipal: TCheckBox
+            Left = 8
+            Top = 6
+            Width = 140
+            Height = 19
+            Caption = 'Endereço Principal'
+            Checked = True
+          end
+          object check_outro: TCheckBox
+            Left = 160
+            Top = 6
+            Width = 80
+            Height = 19
+            Caption = 'Outro'
+          end
+          object DBLookupComboBox2: TDBLookupComboBox
+            Left = 8
+            Top = 30
+            Width = 300
+            Height = 21
+            Enabled = False
+          end
+          object B_Local_Entrega: TSpeedButton
+            Left = 312
+            Top = 30
+            Width = 22
+            Height = 21
+            Caption = '...'
+          end
+          object lb_bairro_local_entrega: TLabel
+            Left = 8
+            Top = 58
+            Width = 145
+            Height = 15
+            Caption = ''
+          end
+          object lb_cidade_local_entrega: TLabel
+            Left = 158
+            Top = 58
+            Width = 145
+            Height = 15
+            Caption = ''
+          end
+          object lb_cep_local_entrega: TLabel
+            Left = 308
+            Top = 58
+            Width = 145
+            Height = 15
+            Caption = ''
+          end
+          object lb_uf_local_entrega: TLabel
+            Left = 458
+            Top = 58
+            Width = 145
+            Height = 15
+            Caption = ''
+          end
+        end
+        object TabHistoricoReentrega: TTabSheet
+          Caption = 'Histórico Reentrega'
+          object DBGridHistoricoReentrega: TDBGrid
+            Align = alClient
+            DataSource = DS_HistoricoReentrega
+          end
+        end
+      end
+    end
+    object TabFretes: TTabSheet
+      Caption = '&Fretes'
+      object lblValorFrete: TLabel
+        Left = 8
+        Top = 6
+        Width = 100
+        Height = 15
+        Caption = 'Valor do Frete'
+      end
+      object edtValorFrete: TDBEdit
+        Left = 8
+        Top = 22
+        Width = 100
+        Height = 21
+        DataSource = DS_MainTable
+        DataField = 'VALOR_FRETE'
+      end
+      object lblModalidadeFrete: TLabel
+        Left = 120
+        Top = 6
+        Width = 200
+        Height = 15
+        Caption = 'Modalidade Frete'
+      end
+      object dblkModalidadeFrete: TDBLookupComboBox
+        Left = 120
+        Top = 22
+        Width = 300
+        Height = 21
+      end
+      object chkCobrarFrete: TDBCheckBox
+        Left = 430
+        Top = 24
+        Width = 180
+        Height = 19
+        Caption = 'Cobrar Frete do Cliente'
+        DataSource = DS_MainTable
+        DataField = 'COBRAR_FRETE_VENDA'
+      end
     end
     object Tab_Exp: TTabSheet
-      Caption = 'E&xporta'#231#227'o'
+      Caption = 'E&xportação'
+      object lblPorto: TLabel
+        Left = 8
+        Top = 6
+        Width = 100
+        Height = 15
+        Caption = 'Porto Origem'
+      end
+      object DBEdit14: TDBEdit
+        Left = 8
+        Top = 22
+        Width = 80
+        Height = 21
+        DataSource = DS_MainTable
+        DataField = 'SEQUENCIAL_PORTO'
+      end
+      object b_porto: TSpeedButton
+        Left = 90
+        Top = 22
+        Width = 22
+        Height = 21
+        Caption = '...'
+      end
+      object dbtPorto: TDBText
+        Left = 116
+        Top = 24
+        Width = 230
+        Height = 17
+        DataSource = DS_MainTable
+        DataField = 'DESCRICAO_PORTO'
+      end
     end
-    object Tab_Remessa: TTabSheet
+    object tabRemessaContaOrdem: TTabSheet
       Caption = 'Remessa por Conta e Ordem'
+      object lblClienteRemessa: TLabel
+        Left = 8
+        Top = 6
+        Width = 140
+        Height = 15
+        Caption = 'Cliente Nota Remessa'
+      end
+      object DBEdit15: TDBEdit
+        Left = 8
+        Top = 22
+        Width = 80
+        Height = 21
+        DataSource = DS_MainTable
+        DataField = 'CODIGO_CLIENTE_REMESSA'
+      end
+      object SpeedButton4: TSpeedButton
+        Left = 90
+        Top = 22
+        Width = 22
+        Height = 21
+        Caption = '...'
+      end
+      object dbtClienteRemessa: TDBText
+        Left = 116
+        Top = 24
+        Width = 300
+        Height = 17
+        DataSource = DS_MainTable
+        DataField = 'RAZAO_CLIENTE_REMESSA'
+      end
+      object tabRemessaContaOrdemPanelSituacaoSEFAZ: TPanel
+        BevelOuter = bvNone
+        Left = 430
+        Top = 4
+        Width = 240
+        Height = 40
+        Visible = False
+        object lblSituacaoSefazRemessa: TLabel
+          Left = 4
+          Top = 2
+          Width = 120
+          Height = 15
+          Caption = 'Situação SEFAZ'
+        end
+        object lblNegativadoRemessa: TLabel
+          Left = 4
+          Top = 18
+          Width = 220
+          Height = 15
+          Caption = 'NEGATIVADO - INATIVO NA SEFAZ'
+        end
+      end
+      object lblObsRemessa: TLabel
+        Left = 8
+        Top = 50
+        Width = 260
+        Height = 15
+        Caption = 'Observação Dados Adic. Nota Remessa'
+      end
+      object DBMemo4: TDBMemo
+        Left = 8
+        Top = 66
+        Width = 660
+        Height = 80
+        DataSource = DS_Observacoes
+        DataField = 'OBSERVACAO_NOTA_REMESSA'
+      end
     end
-    object Tab_Fretes: TTabSheet
-      Caption = '&Fretes'
+    object tabDistribuicaoRede: TTabSheet
+      Caption = 'Distribuição Rede'
     end
-    object Tab_DistribuicaoRede: TTabSheet
-      Caption = 'Distribui'#231#227'o Rede'
+    object tabComissao: TTabSheet
+      Caption = 'Comissão'
     end
     object Tab_Observacoes: TTabSheet
-      Caption = '&Observa'#231#245'es'
+      Caption = '&Observações'
       object pnlObservacoes: TPanel
         Align = alClient
         BevelOuter = bvNone
@@ -742,8 +1181,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 0
           Width = 280
           Height = 200
-          Caption = 'Observa'#231#245'es do Pedido'
-          object dbmObsPedido: TDBMemo
+          Caption = 'Observações do Pedido'
+          object DBMemo5: TDBMemo
             Align = alClient
             DataSource = DS_Observacoes
             DataField = 'OBSERVACAO_PEDIDO'
@@ -754,8 +1193,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 0
           Width = 280
           Height = 200
-          Caption = 'Observa'#231#245'es do Corpo da Nota'
-          object dbmObsCorpoNota: TDBMemo
+          Caption = 'Observações do Corpo da Nota'
+          object DBMemo2: TDBMemo
             Align = alClient
             DataSource = DS_Observacoes
             DataField = 'OBSERVACAO_CORPO_NOTA'
@@ -766,8 +1205,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 0
           Width = 280
           Height = 200
-          Caption = 'Observa'#231#245'es Expedi'#231#227'o'
-          object dbmObsExpedicao: TDBMemo
+          Caption = 'Observações de Expedição'
+          object DBMemo1: TDBMemo
             Align = alClient
             DataSource = DS_Observacoes
             DataField = 'OBSERVACAO'
@@ -778,8 +1217,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Top = 0
           Width = 280
           Height = 200
-          Caption = 'Observa'#231#245'es Faturamento'
-          object dbmObsFaturamento: TDBMemo
+          Caption = 'Observações Faturamento'
+          object DBMemo3: TDBMemo
             Align = alClient
             DataSource = DS_Observacoes
             DataField = 'OBSERVACAO_NOTA'

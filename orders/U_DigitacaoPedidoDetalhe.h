@@ -20,6 +20,9 @@ class TTabSheet;
 class TStoredProc;
 class TcxGrid;
 class TcxGridDBTableView;
+class TDBLookupComboBox;
+class TDBCheckBox;
+class TDBGrid;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public IDetalhePedido {
     NF_CLASS(TF_DigitacaoPedidoDetalhe, TF_DetailGrid5)
@@ -29,15 +32,24 @@ public:
 
     // ---- controls
     TPanel* pnlCabecalho = nullptr;
+    // The header's stacked panels, sized by ajustaPaineis.
+    TPanel* Panel_Abaixo_DbEdits = nullptr;
+    TPanel* Panel7 = nullptr;
+    TPanel* Panel_Agente_Cliente = nullptr;
+    TPanel* Panel_Categoria_Tabela_Condi_Esp = nullptr;
+    TPanel* Panel4 = nullptr;
+    TPanel* pnlDataEntrega = nullptr;
     TPanel* Panel_AgenteCliente = nullptr;
     TDBEdit* DBEdit1 = nullptr;   // representative
-    TSpeedButton* B_Agente = nullptr;
+    TSpeedButton* b_representante = nullptr;
     TDBEdit* DBEdit4 = nullptr;   // client
     TSpeedButton* B_Cliente = nullptr;
     TPanel* Panel_EquipeVenda = nullptr;
     TDBEdit* dbEquipeVenda = nullptr;
+    TSpeedButton* b_EquipeVenda = nullptr;
     TPanel* Panel_Secao = nullptr;
     TDBEdit* DBEdit9 = nullptr;   // commercial section
+    TSpeedButton* b_secao = nullptr;
     TDBEdit* DBEdit3 = nullptr;   // category
     TSpeedButton* B_Categoria = nullptr;
     TDBEdit* DBEdit5 = nullptr;   // price table
@@ -51,24 +63,50 @@ public:
     TDBEdit* AdrockDBDateTimeEdit1 = nullptr;
     TPanel* pnlNotaDevolucao = nullptr;
     TDBEdit* DBNotaDevolucao = nullptr;
+    TSpeedButton* b_nota_dev = nullptr;
     TPanel* pnlNumeroReservado = nullptr;
     TPanel* pnlOrdem = nullptr;
     TGroupBox* gbSituacaoCliente = nullptr;
     TLabel* Label20 = nullptr;
     TPanel* pnlVencimentos = nullptr;
     TPanel* pnlCartao = nullptr;
-    TButton* btnSolicitaCredito = nullptr;
-    TGroupBox* gbSituacaoSefaz = nullptr;
+    TButton* B_SolicitaCredito = nullptr;
+    TGroupBox* gbConsultaSefaz = nullptr;
     TLabel* txtSituacaoConsultaSefaz = nullptr;
     TButton* btnHabilitaPedido = nullptr;
-    TCheckBox* cbDistribuicaoRede = nullptr;
+    TCheckBox* ckbDistribuicaoRede = nullptr;
     TPageControl* PageControl1 = nullptr;
-    TTabSheet* Tab_Produtos = nullptr;
-    TTabSheet* Tab_Descontos = nullptr;
+    TTabSheet* Tab_Produto = nullptr;
+    TTabSheet* TabSheet1 = nullptr;   // "&Descontos"
+    TTabSheet* Tab_LocalEntrega = nullptr;
     TTabSheet* Tab_Exp = nullptr;
-    TTabSheet* Tab_Remessa = nullptr;
-    TTabSheet* Tab_Fretes = nullptr;
-    TTabSheet* Tab_DistribuicaoRede = nullptr;
+    TTabSheet* tabRemessaContaOrdem = nullptr;
+    TTabSheet* TabFretes = nullptr;
+    TTabSheet* tabDistribuicaoRede = nullptr;
+    TTabSheet* tabComissao = nullptr;
+    // The discounts: promotional, special, financial, each with its caption and "%".
+    TDBEdit* DBEdit2 = nullptr;
+    TDBEdit* DBEdit7 = nullptr;
+    TDBEdit* DBEdit8 = nullptr;
+    TLabel *Label14 = nullptr, *Label19 = nullptr, *Label15 = nullptr, *Label21 = nullptr, *Label16 = nullptr,
+           *Label22 = nullptr, *Label34 = nullptr;
+    // The delivery place.
+    TCheckBox* check_enderecoprincipal = nullptr;
+    TCheckBox* check_outro = nullptr;
+    TDBLookupComboBox* DBLookupComboBox2 = nullptr;
+    TSpeedButton* B_Local_Entrega = nullptr;
+    TLabel *lb_bairro_local_entrega = nullptr, *lb_cidade_local_entrega = nullptr, *lb_cep_local_entrega = nullptr,
+           *lb_uf_local_entrega = nullptr;
+    // Freight.
+    TDBEdit* edtValorFrete = nullptr;
+    TDBLookupComboBox* dblkModalidadeFrete = nullptr;
+    TDBCheckBox* chkCobrarFrete = nullptr;
+    // Port of origin and the remittance customer.
+    TDBEdit* DBEdit14 = nullptr;
+    TSpeedButton* b_porto = nullptr;
+    TDBEdit* DBEdit15 = nullptr;
+    TSpeedButton* SpeedButton4 = nullptr;
+    TPanel* tabRemessaContaOrdemPanelSituacaoSEFAZ = nullptr;
     TSpeedButton* B_Adiciona = nullptr;
     TSpeedButton* B_Altera = nullptr;
     TSpeedButton* B_Exclui = nullptr;
@@ -85,9 +123,10 @@ public:
     // ---- queries
     std::unique_ptr<TQuery> Q_Item_Pedido, Q_Peso, Q_Cliente, Q_Entidade, Q_Credito_Cliente, Q_CreditoCliente,
         Q_CreditoClienteRPL, Q_Categoria, Q_LocalEntrega, Q_ItemDistribuicaoRede, Q_ValidaBotaoSolicitaCredito,
-        Q_ExcluirPedido;
+        Q_ExcluirPedido, Q_Pedidos_Dia, Q_HistoricoReentrega, Q_ModalidadePadrao, Q_VerificaTabelaPrecoCliente;
     std::unique_ptr<TStoredProc> prcAtualizaHistCreditoCliente;
-    std::unique_ptr<TDataSource> DS_MainTable, DS_Observacoes, DS_Credito_Cliente, DS_Item_Pedido;
+    std::unique_ptr<TDataSource> DS_MainTable, DS_Observacoes, DS_Credito_Cliente, DS_Item_Pedido, DsQ_Empresa, DS_LocalEntrega,
+        DS_ModalidadePadrao, DS_HistoricoReentrega;
 
     // ---- entry flags, in entry order
     bool Agente_OK = false, Cliente_OK = false, Secao_OK = false, Categoria_OK = false, TabelaPreco_OK = false,
@@ -122,6 +161,7 @@ public:
     // ---- opening
     void FormShow(TObject* Sender) override;
     void AtualizaDataEntrega();
+    void CheckBox1Click(TObject* Sender);
     // Item buttons on opening, by the billing form and the order's state.
     void HabilitaBotoesItens();
     void LarguraObservacoes();
@@ -164,6 +204,8 @@ public:
     void AtualizaSituacaoCredito();
     bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) override;
     bool UltrapassouLimitePedido(double valorPendente) override;
+    // For customers limited by day: the day's other orders and this one pass the day limit.
+    bool UltrapassouLimiteDia(double valorPendente);
     void ValidaValorMinimoPedido();
     void HabilitaCondicaoPagamento();
     double QuantidadeItensPedido(double seqPedido);
@@ -172,11 +214,67 @@ public:
     void ExibeLimitesRede();
     void AjustaPainelSituacaoCliente();
 
-    // ---- what Part of the rest of the screen this one calls
-    bool ativaConsultaSEFAZ(double categoria) override;
-    void AjustaAbasCategoria();
-    void Visualiza_Descontos() {}
+    // ---- agent, customer and sales team
+    void b_representanteClick(TObject* Sender);
+    void DBEdit1Exit(TObject* Sender);
+    void DBEdit1KeyDown(TObject*, Word& Key, TShiftState) { ConsultaF3(Key, b_representante); }
+    // The customer's data, its region and, when it has only one there, its agent.
+    void carregaCliente();
+    void b_EquipeVendaClick(TObject* Sender);
+    void dbEquipeVendaExit(TObject* Sender);
+    void dbEquipeVendaKeyDown(TObject*, Word& Key, TShiftState) { ConsultaF3(Key, b_EquipeVenda); }
+    void DBEdit4Enter(TObject* Sender);
+    void Q_ClienteAfterOpen(TDataSet* DataSet);
+
+    // ---- delivery, section, port, remittance and the category's tabs
+    void AdrockDBDateTimeEdit1Enter(TObject* Sender);
+    void AdrockDBDateTimeEdit1Exit(TObject* Sender);
+    void check_enderecoprincipalClick(TObject* Sender);
+    void check_outroClick(TObject* Sender);
+    void B_Local_EntregaClick(TObject* Sender);
+    void DBLookupComboBox2CloseUp(TObject* Sender);
+    void DBLookupComboBox2Exit(TObject* Sender) { DBLookupComboBox2CloseUp(Sender); }
+    void Q_HistoricoReentregaBeforeOpen(TDataSet* DataSet);
+    void b_secaoClick(TObject* Sender);
+    void DBEdit9Exit(TObject* Sender);
+    void DBEdit9KeyDown(TObject*, Word& Key, TShiftState) { ConsultaF3(Key, b_secao); }
+    void b_portoClick(TObject* Sender);
+    void DBEdit14Exit(TObject* Sender);
+    void DBEdit14KeyDown(TObject*, Word& Key, TShiftState) { ConsultaF3(Key, b_porto); }
+    void SpeedButton4Click(TObject* Sender);
+    void DBEdit15Exit(TObject* Sender);
+    // The remittance customer's lookup answers F3 whether or not its button is enabled.
+    void DBEdit15KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void configuraAbasCategoria();
+    void configuraNumeroReservado();
+    void verificaOrdemTransferencia(double sequencialPedido);
+    void bloqueiaPedidoTransferencia();
+
+    // ---- discounts, price tables and the maximum price
+    void Visualiza_Descontos();
+    // Refuses (aborting the item's post) a unit price above the released or maximum price.
+    void validaPrecoMaximo(double precoUnitario, double precoTabela, double precoLiberado, double precoMaximo);
+    // Rounds to n decimals (2 or 4); an exact half goes to the even neighbour.
+    static double arredondaValor(int n, double valor);
+
+    // ---- collection kind, freight, SEFAZ switch and the credit request
+    void FormActivate(TObject* Sender) override;
+    double buscaEspecieCobrancaPadrao(double sequencialCondicaoPagamento, double codigoCategoria, double codigoCliente,
+                                      double codigoEmpresa);
+    void dblkModalidadeFreteCloseUp(TObject* Sender);
+    void cxDBCheckBox1PropertiesChange(TObject* Sender);
+    void buscaModalidadeFretePadrao();
+    bool ativaConsultaSEFAZ(double categoriaPedido) override;
+    void B_SolicitaCreditoClick(TObject* Sender);
+    void Q_CategoriaAfterOpen(TDataSet* DataSet);
+    void validaPedidoCliente();
+    QString buscaEquipeVenda(double codigoRepresentante);
+    bool permiteAlterarPedidoCliente();
+    void ajustaPaineis();
+
     void btnHabilitaPedidoClick(TObject* Sender);
+    // The release reason in the customer's history.
+    void gravaOcorrenciaCliente(const QString& historico, double codigoCliente);
 
     // ---- IDetalhePedido: what the record's rules read and set
     bool NumeroReservadoVisivel() const override;
@@ -194,7 +292,7 @@ public:
     void DefineCategoriaOK(bool ok) override { Categoria_OK = ok; }
     Variant LocalEntrega() const override;
     void MostraSituacaoSefaz(const QString& texto, bool habilita) override;
-    void MostraSituacaoSefazRemessa(bool) override {}
+    void MostraSituacaoSefazRemessa(bool negativado) override;
     bool Foco(const QString& controle) override;
     void MostraPagina(int indice) override;
     void HabilitaEspecieCobranca() override;
@@ -211,4 +309,15 @@ private:
     bool Editando() const;
     void HabilitaCampo(TWinControl* campo, TControl* botao, bool habilita);
     void AtualizaHistoricoCredito(double cliente, double empresa);
+    // Set while one delivery-place box moves the other, so that the other's click does not answer back.
+    bool trocandoEndereco_ = false;
+    void VerificaAgenteRegiao();
+    void VerificaAgenteEquipe();
+    void PreencheAgente();
+    void FocaClienteOuPainel();
+    void AbreLocalEntrega(double sequencialLocal, int localEntrega);
+    void MostraLocalEntrega();
+    // A discount field with its two labels shown or hidden, and enabled or not.
+    static void MostraDesconto(TDBEdit* campo, TLabel* rotulo, TLabel* porcento, bool visivel, bool habilitado);
+    void GravaDesconto(const char* coluna, const Variant& valor, bool faturado);
 };

@@ -74,6 +74,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
     vcodClienteNovo = entidade.AsFloat();
     const bool alterado = RegistroAlterado(&p);
     const bool comRepresentante = !p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")).IsNull();
+    // 2. A customer keyed before its agent brings its data, its region and its only agent.
+    if (!comRepresentante && alterado) carregaCliente();
     if (comRepresentante && alterado) {
         // 5. The client belongs to the agent (and, by region, to the agent's regions).
         const double representante = NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE"));

@@ -110,6 +110,30 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente)
     return limite > 0 && NumeroCampo(p, QStringLiteral("VALOR_TOTAL")) + valorPendente > limite;
 }
 
+bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente)
+{
+    TQuery& p = Pedido();
+    if (!Q_Credito_Cliente->Active()) AtualizaSituacaoCredito();
+    // The day limit: the customer's own, else its network's; none when the credit is unreadable.
+    double limite = 0;
+    try {
+        const double proprio = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO"));
+        const double rede = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO_REDE"));
+        limite = proprio > 0 ? proprio : (rede > 0 ? rede : 0);
+    } catch (const Exception&) {
+        limite = 0;
+    }
+    // The customer's other orders of the same issue date that are not cancelled.
+    Q_Pedidos_Dia->Close();
+    Q_Pedidos_Dia->ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")));
+    Q_Pedidos_Dia->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    Q_Pedidos_Dia->ParamByName(QStringLiteral("DATA_EMISSAO")).Value(p.FieldByName(QStringLiteral("DATA_EMISSAO")).Value());
+    Q_Pedidos_Dia->Open();
+    const double resta = limite - NumeroCampo(*Q_Pedidos_Dia, QStringLiteral("VALOR_DIA"));
+    if (resta <= 0) return false;
+    return resta < NumeroCampo(p, QStringLiteral("VALOR_TOTAL")) + valorPendente;
+}
+
 void TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
 {
     TQuery& p = Pedido();
@@ -206,17 +230,17 @@ void TF_DigitacaoPedidoDetalhe::ExibeLimitesRede()
     // The client's debt is always shown (the third row).
     for (size_t i = 0; i < ValoresCreditoCliente.size(); ++i) ValoresCreditoCliente[i]->Visible(!rede || i == 2);
     if (rede) {
-        cbDistribuicaoRede->Enabled(Pedido().FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull());
+        ckbDistribuicaoRede->Enabled(Pedido().FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull());
     } else {
-        cbDistribuicaoRede->Checked(false);
-        cbDistribuicaoRede->Enabled(false);
+        ckbDistribuicaoRede->Checked(false);
+        ckbDistribuicaoRede->Enabled(false);
     }
 }
 
 void TF_DigitacaoPedidoDetalhe::AjustaPainelSituacaoCliente()
 {
-    pnlVencimentos->Height(btnSolicitaCredito->Visible() ? 35 : 35 - btnSolicitaCredito->Height());
+    pnlVencimentos->Height(B_SolicitaCredito->Visible() ? 35 : 35 - B_SolicitaCredito->Height());
     gbSituacaoCliente->Height(168 + (pnlCartao->Visible() ? pnlCartao->Height() : 0) +
                               (pnlVencimentos->Visible() ? pnlVencimentos->Height() : 0));
-    gbSituacaoSefaz->Top(gbSituacaoCliente->Top() + gbSituacaoCliente->Height());
+    gbConsultaSefaz->Top(gbSituacaoCliente->Top() + gbSituacaoCliente->Height());
 }

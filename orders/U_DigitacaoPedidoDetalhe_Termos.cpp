@@ -51,7 +51,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
     }
     if (RegistroAlterado(&p)) {
         // 2.1 and 2.2
-        AjustaAbasCategoria();
+        configuraAbasCategoria();
         p.FieldByName(QStringLiteral("DESCRICAO_CATEGORIA"))
             .Value(BuscaValor(QStringLiteral("NORVA_VEN.CATEGORIA_PEDIDO"), QStringLiteral("DESCRICAO"),
                               QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QStringLiteral("ativa = 1"), Variant(categoria)));
@@ -83,7 +83,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
         Q_Categoria->Close();
         Q_Categoria->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).AsFloat(categoria);
         Q_Categoria->Open();
-        gbSituacaoSefaz->Visible(ativaConsultaSEFAZ(categoria));
+        gbConsultaSefaz->Visible(ativaConsultaSEFAZ(categoria));
         CompletaCabecalho(false);
     }
 }
@@ -258,37 +258,18 @@ void TF_DigitacaoPedidoDetalhe::B_CategoriaClick(TObject*)
     DBEdit3Exit(DBEdit3);
 }
 
-QString TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const QString& tipo) const
-{
-    // The client's own tables when it has any, else the agent's that are not cancelled.
-    const QString colunas = tipo == QStringLiteral("L")
-                                ? QStringLiteral("T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Número\"")
-                                : QStringLiteral("T.DESCRICAO descricao, T.NUMERO_TABELA numero_tabela, T.SEQUENCIAL_TABELA_PRECO sequencial_tabela_preco, "
-                                                 "T.VARIACAO_UNIDADE_VENDIDA variacao_unidade_vendida, T.TIPO_QTDE_NEGOCIADA tipo_qtde_negociada");
-    const QString empresa = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("tabela_preco_descentralizada")) == 1
-                                ? QStringLiteral("   AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n")
-                                : QString();
-    return QStringLiteral("SELECT DISTINCT /*PRG# 0263*/ ") + colunas +
-           QStringLiteral("\n  FROM NORVA_VEN.TABELA_PRECO T\n"
-                          " WHERE NVL(T.CANCELADO, 0) <> 1\n") +
-           empresa +
-           QStringLiteral("   AND (T.SEQUENCIAL_TABELA_PRECO IN (SELECT CT.SEQUENCIAL_TABELA_PRECO FROM NORVA_FIN.CLIENTE_TABELA_PRECO CT\n"
-                          "                                      WHERE CT.CODIGO_CLIENTE = :CODIGO_CLIENTE)\n"
-                          "        OR (NOT EXISTS (SELECT 1 FROM NORVA_FIN.CLIENTE_TABELA_PRECO CT WHERE CT.CODIGO_CLIENTE = :CODIGO_CLIENTE)\n"
-                          "            AND T.SEQUENCIAL_TABELA_PRECO IN (SELECT TR.SEQUENCIAL_TABELA_PRECO FROM NORVA_VEN.TABELA_PRECO_REPRESENTANTE TR\n"
-                          "                                               WHERE TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)))");
-}
-
 void TF_DigitacaoPedidoDetalhe::B_TabelaPrecoClick(TObject*)
 {
     pedido::Foca(DBEdit5);
     TQuery& p = Pedido();
     const QString sql = alimentaSqlTabelaPreco(QStringLiteral("L"));
-    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
-    if (sql.contains(QStringLiteral(":CODIGO_EMPRESA"))) F_PesquisaGlobal5->Vincula(QStringLiteral("CODIGO_EMPRESA"), Pedidos().CodigoEmpresa);
-    const Variant numero = PesquisaTermoPedido(sql, 2,
-                                               {{"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
-                                                {"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
+    // The statement names the customer, the agent or the company: each travels bound.
+    const std::pair<const char*, Variant> valores[] = {{"CODIGO_CLIENTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")))},
+                                                       {"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))},
+                                                       {"CODIGO_EMPRESA", Variant(Pedidos().CodigoEmpresa)}};
+    for (const auto& [nome, valor] : valores)
+        if (sql.contains(QLatin1Char(':') + QLatin1String(nome), Qt::CaseInsensitive)) pedido::Pesquisa5().Vincula(QString::fromLatin1(nome), valor);
+    const Variant numero = pedido::PesquisaDetalhe(sql, 2, pedido::opIniciado, 1);
     if (numero.IsNullOrEmpty()) return;
     if (!Editando()) p.Edit();
     p.FieldByName(QStringLiteral("NUMERO_TABELA")).Value(numero);

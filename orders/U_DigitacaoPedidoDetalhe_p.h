@@ -2,8 +2,26 @@
 // Statements the order detail's units share: the client of an entity and the two credit
 // statements the credit panel takes one of.
 #include "orders/U_DigitacaoPedido_p.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Application.h"
 
 namespace pedido {
+
+// The lookup operators of the global dialog's list, 1-based.
+enum OperadorPesquisa { opIniciado = 1, opFinalizado = 2, opContendo = 3, opIgual = 4 };
+
+// The header fields' global lookup, word search on: the chosen row's result column, or
+// null when cancelled. The caller's own criteria travel bound, never in the text.
+inline TF_PesquisaGlobal5& Pesquisa5()
+{
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    return *F_PesquisaGlobal5;
+}
+inline Variant PesquisaDetalhe(const QString& sql, int resultado, OperadorPesquisa operador, int coluna, TValores valores = {})
+{
+    for (const auto& [nome, valor] : valores) Pesquisa5().Vincula(QString::fromLatin1(nome), valor);
+    return F_PesquisaGlobal5->Open(sql, resultado, coluna, operador, pgWordSearch);
+}
 
 inline constexpr const char* kSqlClienteDetalhe = R"SQL(select /*PRG# 0263*/ E.ID_ENTIDADE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.CODIGO_CLIENTE, C.UF,
        NORVA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(C.CODIGO_CLIENTE, :CODIGO_EMPRESA) NOME,

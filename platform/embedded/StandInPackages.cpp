@@ -599,6 +599,41 @@ void RegisterOrderFunctions(sqlite3* db)
                     [](sqlite3*, const std::vector<Variant>& a) -> Variant {
                         return Variant(a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty() ? 0 : 1);
                     });
+    // ---- order detail header
+    // The commercial discount conditions of (company, agent, customer, collection kind,
+    // payment condition): the most specific row of NORVA_VEN.CONDICAO_DESCONTO whose keys
+    // match or are empty; 0 without one.
+    for (const char* coluna : {"DESCONTO_PROMOCIONAL", "DESCONTO_PROMOCIONAL_ATE", "DESCONTO_ESPECIAL", "DESCONTO_ESPECIAL_ATE",
+                               "DESCONTO_FINANCEIRO", "DESCONTO_FINANCEIRO_ATE"}) {
+        const QString c = QString::fromLatin1(coluna);
+        RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_CONDICAO_DESCONTO.") + c, 5, [c](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+            const auto rows = Q(h, QStringLiteral("SELECT ") + c + QStringLiteral(" V FROM NORVA_VEN.CONDICAO_DESCONTO "
+                                                  "WHERE (CODIGO_EMPRESA IS NULL OR CODIGO_EMPRESA = :E) "
+                                                  "AND (CODIGO_REPRESENTANTE IS NULL OR CODIGO_REPRESENTANTE = :R) "
+                                                  "AND (CODIGO_CLIENTE IS NULL OR CODIGO_CLIENTE = :C) "
+                                                  "AND (SEQUENCIAL_ESPECIE_COBRANCA IS NULL OR SEQUENCIAL_ESPECIE_COBRANCA = :K) "
+                                                  "AND (SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL OR SEQUENCIAL_CONDICAO_PAGAMENTO = :P) "
+                                                  "ORDER BY (CASE WHEN CODIGO_CLIENTE IS NULL THEN 0 ELSE 1 END) DESC, "
+                                                  "(CASE WHEN CODIGO_REPRESENTANTE IS NULL THEN 0 ELSE 1 END) DESC"),
+                                {{QStringLiteral("E"), a[0]}, {QStringLiteral("R"), a[1]}, {QStringLiteral("C"), a[2]},
+                                 {QStringLiteral("K"), a[3]}, {QStringLiteral("P"), a[4]}});
+            return Variant(rows.empty() ? 0.0 : Num(rows[0], "V"));
+        });
+    }
+    // The delivery place's description: the place's address, or the customer's own
+    // address for place 0.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        const bool principal = a[1].IsNullOrEmpty() || a[1].ToDouble() == 0;
+        const auto rows = principal ? Q(h, QStringLiteral("SELECT ENDERECO, NUMERO, BAIRRO, CIDADE, UF FROM NORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"),
+                                        {{QStringLiteral("C"), a[0]}})
+                                    : Q(h, QStringLiteral("SELECT ENDERECO, NUMERO, BAIRRO, CIDADE, UF FROM NORVA_FIN.LOCAL_ENTREGA "
+                                                          "WHERE SEQUENCIAL_LOCAL_ENTREGA = :L"),
+                                        {{QStringLiteral("L"), a[1]}});
+        if (rows.empty()) return Variant(Null);
+        const Row& r = rows[0];
+        return Variant((Txt(r, "ENDERECO") + QLatin1Char(' ') + Txt(r, "NUMERO")).trimmed() + QStringLiteral(" - ") + Txt(r, "BAIRRO") +
+                       QStringLiteral(" - ") + Txt(r, "CIDADE") + QLatin1Char('/') + Txt(r, "UF"));
+    });
 }
 
 void RegisterPackageFunctions(sqlite3* db)

@@ -200,6 +200,9 @@ TEST_F(Expedicao, EditingTheOrderOpensItsDetailForThisOrderOnly)
                  {{81.0, 5081.0, s.Hoje(), QStringLiteral("Doca 1"), Null, Null, Null, Null}});
     // The order detail's own opening (its parameters, client and credit) answers with no rows here.
     db->AllowUnmatched(true);
+    db->OnContaining(QStringLiteral("from norva_fin.cliente cl, norva_fin.local_entrega l"))
+        .ReturnsNothing({"SEQUENCIAL_LOCAL_ENTREGA", "ENDERECO_LOCAL_ENTREGA"});
+    db->OnContaining(QStringLiteral("desc_modalidade")).ReturnsNothing({"CODIGO_MODALIDADE_FRETE", "DESC_MODALIDADE"});
     bool mostrou = false;
     modal.On(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm& tela) {
         mostrou = true;

@@ -595,6 +595,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "orders/U_MotivoSintegra.h"
 #include "orders/U_DigitacaoPedidoCancelamento.h"
 #include "orders/U_DigitacaoPedidoMover.h"
+#include "finance/payables/U_Solicita_Alteracao_Limite_Credito.h"
 
 // Every form created from a description: a class, property or member name the reader
 // does not know fails here with the description's name and line.
@@ -690,6 +691,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_DigitacaoPedidoMover", 3, [] { return new TF_DigitacaoPedidoMover(nullptr); }},
         {"TF_Titulo_Receber_Novo", 4, [] { return new TF_Titulo_Receber_Novo(nullptr); }},
         {"TF_Acompanhamento_Titulo_Receber", 4, [] { static TDataSource ds; return new TF_Acompanhamento_Titulo_Receber(nullptr, ds); }},
+        {"TF_Solicita_Alteracao_Limite_Credito_Detalhe", 4, [] { return new TF_Solicita_Alteracao_Limite_Credito_Detalhe(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {

@@ -38,6 +38,14 @@ protected:
         PedidoTeste::SetUp();
         db->ClearRules();
         Roteiro();
+        // The two lists the header's combos show: the delivery places and the freight modalities.
+        db->OnContaining(QStringLiteral("from norva_fin.cliente cl, norva_fin.local_entrega l"))
+            .ReturnsNothing({"SEQUENCIAL_LOCAL_ENTREGA", "ENDERECO_LOCAL_ENTREGA", "BAIRRO_LOCAL_ENTREGA", "CIDADE_LOCAL_ENTREGA",
+                             "CEP_LOCAL_ENTREGA", "UF_LOCAL_ENTREGA"});
+        db->OnContaining(QStringLiteral("norva_ven.pkg_condicao_desconto.desconto_promocional("))
+            .ReturnsNothing(ColunasDesconto());
+        db->OnContaining(QStringLiteral("desc_modalidade"))
+            .ReturnsNothing({"CODIGO_MODALIDADE_FRETE", "DESC_MODALIDADE", "PADRAO", "COBRAR_FRETE_VENDA"});
     }
     void TearDown() override
     {
@@ -55,14 +63,24 @@ protected:
                      {{110.0, "11.111.111/0001-11", "P", 10.0, "PR", "Cliente", 0.0, 0.0}});
     }
     QList<int> esperas;
+
+public:
+    // The discount statement's columns.
+    static std::vector<Col> ColunasDesconto()
+    {
+        return {"desconto_promocional", "desconto_concedido", "desconto_especial", "cliente_permite_especial",
+                "valor_desconto_promocional", "desconto_promocional_ate", "valor_desconto_especial", "desconto_especial_ate",
+                "desconto_financeiro", "desconto_financeiro_ate", "suframa", Col("Data_Validade_Suframa", ftDateTime),
+                "aliquota_suframa"};
+    }
 };
 
 TEST_F(DetalhePedido, ANewOrderHidesDiscountsAndRemittanceAndOpensItsClientFields)
 {
     Credito(0, 0);
     AbreDetalhe(true);
-    EXPECT_FALSE(d->Tab_Descontos->TabVisible());
-    EXPECT_FALSE(d->Tab_Remessa->TabVisible());
+    EXPECT_FALSE(d->TabSheet1->TabVisible());
+    EXPECT_FALSE(d->tabRemessaContaOrdem->TabVisible());
     EXPECT_TRUE(d->DBEdit4->Enabled());
     EXPECT_TRUE(d->B_Cliente->Enabled());
     EXPECT_TRUE(d->DBEdit1->Enabled());
@@ -76,13 +94,16 @@ TEST_F(DetalhePedido, AChangedOrderLocksItsAgentAndClientAndNamesItsLimit)
     Credito(0, 0);
     db->OnContaining(QStringLiteral("e.id_entidade, c.cgc_matriz, c.tipo_limite_pedido"))
         .Returns({"ID_ENTIDADE", "CGC_MATRIZ", "TIPO_LIMITE_PEDIDO", "CODIGO_CLIENTE"}, {{110.0, Null, "D", 10.0}});
+    // An agent that may give the promotional discount: the discount tab stays.
+    db->OnContaining(QStringLiteral("norva_ven.pkg_condicao_desconto.desconto_promocional("))
+        .Returns(ColunasDesconto(), {{1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, Null, Null, 0.0}});
     AbreDetalhe();
     EXPECT_FALSE(d->DBEdit4->Enabled());
     EXPECT_EQ(d->DBEdit4->Color(), clMenu);
     EXPECT_FALSE(d->DBEdit1->Enabled());
     EXPECT_FALSE(d->B_Cliente->Enabled());
     EXPECT_EQ(d->Label20->Caption(), QStringLiteral("Limite p/ Dia"));
-    EXPECT_TRUE(d->Tab_Descontos->TabVisible());
+    EXPECT_TRUE(d->TabSheet1->TabVisible());
 }
 
 TEST_F(DetalhePedido, ABilledOrCopiedOrderKeepsItsCategory)
@@ -374,7 +395,7 @@ TEST_F(DetalhePedido, TheDistributedTotalMayReachTheItemsQuantityButNotPassIt)
     db->OnContaining(QStringLiteral("norva_ven.pedido_distribuicao_rede d")).Returns(colunas, linha);
     pedido[QStringLiteral("DISTRIBUICAO_REDE")] = 1.0;
     AbreDetalhe();
-    ASSERT_TRUE(d->Tab_DistribuicaoRede->TabVisible());
+    ASSERT_TRUE(d->tabDistribuicaoRede->TabVisible());
     EXPECT_NO_THROW(d->ValidaQuantidadeDistribuida(2, QStringLiteral("6")));
     dialogs.Expect(U8D("Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do pedido. "
                        "Por favor verifique."));
@@ -539,7 +560,7 @@ TEST_F(DetalhePedido, AUserWhoIsAnAgentTakesANewOrderAndOnlySupervisorsMayChoose
         EXPECT_EQ(Campo("CODIGO_REPRESENTANTE").AsInteger(), 20);
         EXPECT_EQ(Campo("FORMA_PEDIDO").AsString(), QStringLiteral("T"));
         EXPECT_EQ(d->DBEdit1->ReadOnly(), !c.escolhe);
-        EXPECT_EQ(d->B_Agente->Enabled(), c.escolhe);
+        EXPECT_EQ(d->b_representante->Enabled(), c.escolhe);
         EXPECT_TRUE(d->Panel_EquipeVenda->Visible()) << "entry by sales team";
         TearDown();
         SetUp();
@@ -567,6 +588,7 @@ TEST_F(DetalhePedido, AClientOfAnotherAgentIsRefusedWithTheFocusBackAndNothingFi
         db->OnContaining(QStringLiteral("and cr.data_exclusao is null and cr.usuario_exclusao is null")).ReturnsNothing({"CODIGO_CLIENTE"});
         AbreDetalhe(true);   // a new order: its client field takes the focus
         d->Show();
+        d->DBEdit4->SetFocus();   // the agent was left before the client is keyed
         db->ClearLog();
         Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(120);
         Campo("CODIGO_REPRESENTANTE").AsInteger(20);

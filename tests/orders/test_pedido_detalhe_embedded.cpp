@@ -53,7 +53,29 @@ TEST_F(DetalheEmbutido, TheDemoOrderOpensFromTheBillingScreenAndAHeaderChangeIsS
         EXPECT_EQ(d.Label20->Caption(), QStringLiteral("Limite p/ Pedido"));
         EXPECT_TRUE(d.CheckBox1->Checked()) << "the demo order has a delivery date";
         EXPECT_TRUE(d.Q_Item_Pedido->Active());
+        // The header's agent and customer, and the tabs of its category (no remittance, no
+        // export for a customer at home); the customer's commercial condition gives the
+        // financial discount, which the user may not change.
+        EXPECT_FALSE(p.FieldByName(QStringLiteral("NOME_CLIENTE")).AsString().isEmpty());
+        EXPECT_FALSE(d.DBEdit1->Text().isEmpty());
+        EXPECT_FALSE(d.tabRemessaContaOrdem->TabVisible());
+        EXPECT_FALSE(d.Tab_Exp->TabVisible());
+        EXPECT_TRUE(d.TabSheet1->TabVisible());
+        EXPECT_DOUBLE_EQ(p.FieldByName(QStringLiteral("DESCONTO_DUPLICATA")).AsFloat(), 2);
+        EXPECT_FALSE(d.DBEdit8->Enabled());
+        EXPECT_DOUBLE_EQ(d.financeiro_ate, 2);
+        EXPECT_TRUE(d.Q_ModalidadePadrao->Active());
+        EXPECT_FALSE(d.Q_ModalidadePadrao->IsEmpty());
+        EXPECT_TRUE(d.Tab_LocalEntrega->TabVisible());
+        EXPECT_TRUE(d.check_enderecoprincipal->Checked()) << "the demo order goes to the customer's own address";
         if (aberturas == 1) {
+            // The discount tab on its own: the offscreen screen is too small for header and tabs.
+            d.Widget()->resize(1180, 760);
+            d.pnlCabecalho->Visible(false);
+            d.PageControl1->ActivePage(d.TabSheet1);
+            EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("digitacao_pedido_cabecalho.png")));
+            d.PageControl1->ActivePage(d.Tab_Produto);
+            d.pnlCabecalho->Visible(true);
             // The client's exit on a changed client field: ownership, defaults, addresses.
             p.FieldByName(QStringLiteral("PEDIDO_CLIENTE")).AsString(QStringLiteral("OC-90417"));
             d.DBEdit4Exit(d.DBEdit4);
@@ -90,7 +112,8 @@ TEST_F(DetalheEmbutido, EveryStatementOfTheDetailPreparesOnTheStandIn)
     QStringList problemas;
     for (TQuery* q : {d.Q_Item_Pedido.get(), d.Q_Peso.get(), d.Q_Cliente.get(), d.Q_Entidade.get(), d.Q_CreditoCliente.get(),
                       d.Q_CreditoClienteRPL.get(), d.Q_Categoria.get(), d.Q_LocalEntrega.get(), d.Q_ItemDistribuicaoRede.get(),
-                      d.Q_ValidaBotaoSolicitaCredito.get(), d.Q_ExcluirPedido.get()})
+                      d.Q_ValidaBotaoSolicitaCredito.get(), d.Q_ExcluirPedido.get(), d.Q_HistoricoReentrega.get(),
+                      d.Q_Pedidos_Dia.get(), d.Q_ModalidadePadrao.get(), d.Q_VerificaTabelaPrecoCliente.get()})
         for (const QString& pr : conn.Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + pr;
     for (const QString& pr : conn.Check(d.prcAtualizaHistCreditoCliente->CallText())) problemas << QStringLiteral("history: ") + pr;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
@@ -99,6 +122,31 @@ TEST_F(DetalheEmbutido, EveryStatementOfTheDetailPreparesOnTheStandIn)
 } // namespace
 
 namespace {
+TEST_F(DetalheEmbutido, FreightModalitiesThreeAndFourAreLeftOutBelowXmlVersionFourAndTheCustomersOwnComesFirst)
+{
+    TF_DigitacaoPedidoDetalhe d(nullptr);
+    const auto modalidades = [&] {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Text(d.Q_ModalidadePadrao->SQL.Text());
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
+        q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(101);
+        q.Open();
+        QStringList codigos;
+        for (q.First(); !q.Eof(); q.Next())
+            codigos << q.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).AsString() + QLatin1Char('/') +
+                           q.FieldByName(QStringLiteral("PADRAO")).AsString() + QLatin1Char('/') +
+                           q.FieldByName(QStringLiteral("COBRAR_FRETE_VENDA")).AsString();
+        return codigos;
+    };
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET FRETE_PADRAO = 0 WHERE CODIGO_EMPRESA = 1"));
+    EXPECT_EQ(modalidades(), (QStringList{"0/1/0", "1/0/0", "2/0/0", "3/0/0", "4/0/0", "9/0/0"}));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET VERSAO_XML_NFE = '3.10' WHERE CODIGO_EMPRESA = 1"));
+    EXPECT_EQ(modalidades(), (QStringList{"0/1/0", "1/0/0", "2/0/0", "9/0/0"}));
+    // The customer's own modality, with its charge, leads the list.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET CODIGO_MODALIDADE_FRETE = 2, COBRAR_FRETE_VENDA = 1 WHERE CODIGO_CLIENTE = 101"));
+    EXPECT_EQ(modalidades(), (QStringList{"0/1/0", "2/1/1", "1/0/0", "9/0/0"}));
+}
+
 TEST_F(DetalheEmbutido, ATableSuitsAConditionByItsKindOfPrice)
 {
     for (const char* sql : {

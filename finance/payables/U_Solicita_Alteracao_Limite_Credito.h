@@ -1,0 +1,63 @@
+#pragma once
+// TF_Solicita_Alteracao_Limite_Credito ("Solicitação de Limite de Crédito"): the browser of
+// the customers' credit-limit change requests (NORVA_FIN.LIMITE_SOLICITACAO), and its
+// record editor TF_Solicita_Alteracao_Limite_Credito_Detalhe, which the browser creates.
+// A sales order asks for a change through the editor's DadosCliente alone: the browser is
+// created for its query and released afterwards, never shown on that road.
+#include "framework/bases/C_DetailGrid5.h"
+#include "framework/bases/C_EntryGrid5.h"
+#include <memory>
+
+class TDBEdit;
+class TDBMemo;
+class TGroupBox;
+class TLabel;
+class TF_Solicita_Alteracao_Limite_Credito;
+
+class TF_Solicita_Alteracao_Limite_Credito_Detalhe : public TF_DetailGrid5 {
+    NF_CLASS(TF_Solicita_Alteracao_Limite_Credito_Detalhe, TF_DetailGrid5)
+public:
+    explicit TF_Solicita_Alteracao_Limite_Credito_Detalhe(TComponent* owner = nullptr);
+    ~TF_Solicita_Alteracao_Limite_Credito_Detalhe() override;
+
+    TDBEdit* DBE_Codigo = nullptr;        // CODIGO_CLIENTE
+    TSpeedButton* B_ProcuraCliente = nullptr;
+    TLabel* lblDocumento = nullptr;       // "CNPJ " / "CPF "
+    TDBEdit* DBE_CGC = nullptr;
+    TLabel* lblNome = nullptr;            // "Razão Social " / "Nome "
+    TDBEdit* DBE_RazaoSocial = nullptr;
+    TDBEdit* DBE_ValorSolicitado = nullptr;
+    TDBMemo* DBM_Motivo = nullptr;
+    TGroupBox* gbSituacaoCliente = nullptr;
+    std::unique_ptr<TQuery> Q_Situacao_Cliente;
+    std::unique_ptr<TDataSource> DS_MainTable, DS_Situacao_Cliente;
+
+    // The browser whose MainTable this editor edits; set by the browser that creates it.
+    TF_Solicita_Alteracao_Limite_Credito* Solicitacoes = nullptr;
+
+    // A new request of origin AOrigem ("PD" from an order) for the customer, shown modally;
+    // it is written only when the user saves it.
+    void DadosCliente(const QString& AOrigem, double ACodigoCliente);
+    void DBE_CodigoExit(TObject* Sender);
+    void B_ProcuraClienteClick(TObject* Sender);
+    void ConfiguraTipoPessoa(const QString& tipoPessoa);
+    void FormShow(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+
+private:
+    void HabilitaCliente(bool habilita);
+};
+
+class TF_Solicita_Alteracao_Limite_Credito : public TF_EntryGrid5 {
+    NF_CLASS(TF_Solicita_Alteracao_Limite_Credito, TF_EntryGrid5)
+public:
+    explicit TF_Solicita_Alteracao_Limite_Credito(TComponent* owner = nullptr);
+    ~TF_Solicita_Alteracao_Limite_Credito() override;
+
+    TF_Solicita_Alteracao_Limite_Credito_Detalhe* F_Solicita_Alteracao_Limite_Credito_Detalhe = nullptr;
+
+    // A new request: its key, the server's time, the user, pending, made by hand.
+    void MainTableAfterInsert(TDataSet* DataSet);
+    void B_NovoClick(TObject* Sender) override;
+    void B_AlteraClick(TObject* Sender) override;
+};
