@@ -50,10 +50,10 @@ void TFolhasContinuadas::AntesDaLinha()
     }
 }
 
-void TFolhasContinuadas::DepoisDaLinha(double total)
+void TFolhasContinuadas::DepoisDaLinha(double total, int peso)
 {
-    ++feitas_;
-    ++naFolha_;
+    feitas_ += peso;
+    naFolha_ += peso;
     total_ += total;
     if (naFolha_ < CapacidadeAtual() || feitas_ >= linhas_) return;
     pendente_ = true;

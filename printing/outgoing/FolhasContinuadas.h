@@ -49,7 +49,9 @@ public:
     // was just changed. The row is then printed on `linha` (it may move it on).
     void AntesDaLinha();
     // After the row: its total carried; a full sheet with rows still to come is closed.
-    void DepoisDaLinha(double total);
+    // A row that takes more than one line of the sheet counts `peso` lines (then `linhas`
+    // of Inicia counts lines, not rows).
+    void DepoisDaLinha(double total, int peso = 1);
 
     int linha = 0;
     int Folhas() const { return folhas_; }
