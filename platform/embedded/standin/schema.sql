@@ -1333,6 +1333,10 @@ CREATE TABLE "NORVA_VEN.ORDEM_VENDA" (ID_ORDEM_VENDA NUMBER PRIMARY KEY, CODIGO_
 ALTER TABLE "NORVA_VEN.CONTAINER" ADD COLUMN ID_INVOICE NUMBER;
 ALTER TABLE "NORVA_VEN.CONTAINER" ADD COLUMN VALOR_TAXA_CAMBIO NUMBER(15,6);
 -- ---------------------------------------------------------------- end of the continued-sheet invoice forms
+-- ---------------------------------------------------------------- the editions of the typed key list (Kabreno)
+-- The kind of a load-list item: "GE" and "EX" are the billed orders the Kabreno print statement joins.
+ALTER TABLE "NORVA_VEN.ITEM_ROMANEIO" ADD COLUMN TIPO_ITEM VARCHAR2(2) DEFAULT 'GE';
+-- ---------------------------------------------------------------- end of the editions of the typed key list
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";
