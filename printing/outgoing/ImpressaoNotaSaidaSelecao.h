@@ -8,3 +8,9 @@ class TF_Nota_Faturada;
 // second printer component, all invoices of clausula_in in one job after the set-up
 // dialog, items over continued sheets of 18 counted lines (17 once a total was carried).
 void ImpressaoNotaSaidaKabreno(TF_Nota_Faturada*& tela);
+
+// The Merovin firm's Colbera plant form: 88 lines of 165 columns, one job per invoice, the
+// amount in words beside six instalments, items over continued pages of 25 lines (24 after
+// the carried total). A run whose focused invoice is of company 4 or 5 is handed whole to
+// the Tresova or Brusvel form; a selection mixing those companies with others is refused.
+void ImpressaoNotaSaidaMerovinColbera(TF_Nota_Faturada*& tela);

@@ -12,6 +12,7 @@
 // Invoices printed before stay printed and marked.
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/FolhasContinuadas.h"
+#include <set>
 #include <vector>
 
 class TF_Nota_Faturada;
@@ -100,6 +101,12 @@ void ExecutaEdicaoContinuada(TF_Nota_Faturada*& tela, const TLayoutContinuada& l
 // invoice's writing and leaves the run.
 void ExecutaTrabalhosMarcados(TEdicaoNotaSaida& e, bool setup, const std::function<void()>& antesDoTrabalho,
                               const std::function<void()>& porNota);
+
+// The company of the invoice on which the screen's list stands (0 without one): editions
+// whose firm has forms per company hand the whole run over by it.
+double EmpresaDaNotaFocada(TF_Nota_Faturada& tela);
+// The companies of the invoices selected under key 0 of NORVA.CLAUSULA_IN.
+std::set<double> EmpresasDaSelecao();
 
 // The billing type whose port prints the invoice: 4 for "NS" of category "99", 5 for "NA"
 // of category "150", 3 for every other invoice.
