@@ -14,3 +14,9 @@ void ImpressaoNotaSaidaKabreno(TF_Nota_Faturada*& tela);
 // the carried total). A run whose focused invoice is of company 4 or 5 is handed whole to
 // the Tresova or Brusvel form; a selection mixing those companies with others is refused.
 void ImpressaoNotaSaidaMerovinColbera(TF_Nota_Faturada*& tela);
+
+// The Vistrano form: 72 lines of 83 columns, one job per invoice on the port of its
+// billing type and always through the preview, the invoice's own number, items eleven to
+// a sheet with the running total carried; an invoice not yet printed is marked printed
+// only when its job reached the printer.
+void ImpressaoNotaSaidaVistrano(TF_Nota_Faturada*& tela);

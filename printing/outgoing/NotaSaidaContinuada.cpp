@@ -584,6 +584,17 @@ void TNotaContinuada::Imprime()
 
 // ---------------------------------------------------------------- the run
 
+void PreparaPagina(TRDprint& rd, const TLayoutContinuada& l)
+{
+    rd.TamanhoQteLinhas = 66;
+    rd.TamanhoQteColunas = l.colunas;
+    rd.TamanhoQteLPP = Seis;
+    rd.FonteTamanhoPadrao = S20cpp;
+    rd.UsaGerenciadorImpr = l.gerenciador;
+}
+
+} // namespace
+
 QString PortaDaNota(const TEdicaoNotaSaida& e, const QString& etiqueta)
 {
     TQuery q(QStringLiteral("Data_Base"));
@@ -602,17 +613,6 @@ QString PortaDaNota(const TEdicaoNotaSaida& e, const QString& etiqueta)
     TPortService::Instance().Resolver(porta);
     return porta;
 }
-
-void PreparaPagina(TRDprint& rd, const TLayoutContinuada& l)
-{
-    rd.TamanhoQteLinhas = 66;
-    rd.TamanhoQteColunas = l.colunas;
-    rd.TamanhoQteLPP = Seis;
-    rd.FonteTamanhoPadrao = S20cpp;
-    rd.UsaGerenciadorImpr = l.gerenciador;
-}
-
-} // namespace
 
 void ExecutaTrabalhosMarcados(TEdicaoNotaSaida& e, bool setup, const std::function<void()>& antesDoTrabalho,
                                const std::function<void()>& porNota)

@@ -112,6 +112,11 @@ std::set<double> EmpresasDaSelecao();
 // of category "150", 3 for every other invoice.
 int TipoFaturamentoNotaSaida(const QString& especie, const QString& categoria);
 
+// The printer port of the invoice's billing type (NORVA_VEN.TIPO_FATURAMENTO), a key of
+// the port settings: none registered gives the warning and the silent abort, an unknown
+// key a clear error, before anything of the invoice is printed.
+QString PortaDaNota(const TEdicaoNotaSaida& e, const QString& etiqueta);
+
 // Remembers whether the printer's jobs reached the output while it lives (a preview may
 // be closed without printing), and puts the printer's own output back when it ends.
 class TVigiaImpressao {
