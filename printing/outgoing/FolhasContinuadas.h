@@ -30,6 +30,8 @@ struct TRegrasFolhas {
     int reducaoTransporte = 1; // rows fewer on a sheet once a carried-in line was printed
     TTextoTransporte deTransporte;
     TTextoTransporte aTransportar;
+    int linhaInicialSeguinte = 0; // the line before the first row of a later sheet (0: linhaInicial)
+    int linhasAteTransportar = 1; // lines from a full sheet's last row down to its carried-out line
 };
 
 class TFolhasContinuadas {

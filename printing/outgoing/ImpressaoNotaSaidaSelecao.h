@@ -20,3 +20,10 @@ void ImpressaoNotaSaidaMerovinColbera(TF_Nota_Faturada*& tela);
 // a sheet with the running total carried; an invoice not yet printed is marked printed
 // only when its job reached the printer.
 void ImpressaoNotaSaidaVistrano(TF_Nota_Faturada*& tela);
+
+// The Lisquena form: 66 lines of 80 columns at 12 characters per inch on the screen's
+// third printer component, all invoices of clausula_in in one job after the set-up dialog,
+// each numbered in a transaction of its own (a reprint keeps its number), items over pages
+// of 16 counted lines (15 after the brought-forward line), the packaging declaration and
+// the after-print block that marks the invoice and stamps its number on the lots' entries.
+void ImpressaoNotaSaidaLisquena(TF_Nota_Faturada*& tela);

@@ -37,7 +37,8 @@ const std::vector<Col>& ColunasImpressaoNotaSaida()
         Col("REPRESENTANTE_FANTASIA", ftString, 60), Col("VALOR_ICMS_FRETE", ftFloat),
         Col("NOME_FANTAZIA", ftString, 60), Col("FILIAL_LOCAL_ENTREGA", ftString, 60), Col("ORDEM_CARREGAMENTO", ftFloat),
         Col("MENOR_ORDEM_CARREGAMENTO", ftFloat), Col("TIPO_PESSOA_TRANSP", ftString, 1),
-        Col("SEQUENCIAL_TRANSPORTADORA", ftFloat), Col("VENDA_ORGAO_PUBLICO", ftFloat)};
+        Col("SEQUENCIAL_TRANSPORTADORA", ftFloat), Col("VENDA_ORGAO_PUBLICO", ftFloat),
+        Col("TRANSPORTATORA_E_MOTORISTA", ftString, 120)};
     return c;
 }
 
