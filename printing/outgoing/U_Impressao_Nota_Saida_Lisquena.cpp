@@ -407,6 +407,7 @@ void ImpressaoNotaSaidaLisquena(TF_Nota_Faturada*& tela)
     regras.evitaSeisZeros = true;
     TEdicaoNotaSaida e(tela, tela->RDprint3, {}, regras);
     e.sqlImpressaoPropria = TextoImpressaoLisquena();
+    e.aliasNotaSaida = QStringLiteral("N");
     if (e.ChavesClausula().empty()) {
         MessageDlg(QStringLiteral("Nenhuma nota selecionada para impressão."), mtWarning, mbOK);
         Abort();

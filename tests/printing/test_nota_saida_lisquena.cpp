@@ -126,6 +126,10 @@ TEST_F(NotaSaidaLisquena, OnePageMatchesTheGoldenPage)
     ASSERT_EQ(Blocos().size(), 1u);
     EXPECT_EQ(Blocos()[0]->Param(QStringLiteral("nota_saida")).ToDouble(), 501);
     EXPECT_TRUE(Blocos()[0]->Committed());
+    const ExecutedStatement& consulta = *Atualizacoes("Q_Imprime_Nota").back();
+    EXPECT_TRUE(consulta.SQL.contains(QStringLiteral(" AND N.SEQUENCIAL_NOTA_SAIDA IN (:chave0)")));
+    EXPECT_TRUE(consulta.SQL.endsWith(QStringLiteral(" ORDER BY N.NOTA_SAIDA")));
+    EXPECT_EQ(consulta.Param(QStringLiteral("chave0")).ToDouble(), 1.0);
 }
 
 TEST_F(NotaSaidaLisquena, SeveralPagesMatchTheGoldenPages)
