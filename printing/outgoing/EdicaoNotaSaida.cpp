@@ -45,8 +45,8 @@ void TEdicaoNotaSaida::RecriaConsultaImpressao()
         QStringList marcas;
         for (size_t i = 0; i < chaves.size(); ++i) marcas << QStringLiteral(":chave%1").arg(i);
         q.SQL.Text(sqlImpressaoPropria);
-        q.SQL.Add(QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
-        q.SQL.Add(QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA"));
+        q.SQL.Add(QStringLiteral(" AND %1.SEQUENCIAL_NOTA_SAIDA IN (").arg(aliasNotaSaida) + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        q.SQL.Add(QStringLiteral(" ORDER BY %1.NOTA_SAIDA").arg(aliasNotaSaida));
         for (size_t i = 0; i < chaves.size(); ++i) q.ParamByName(QStringLiteral("chave%1").arg(i)).AsFloat(chaves[i]);
         return;
     }

@@ -149,6 +149,8 @@ public:
     // An edition with a print statement of its own selects the screen's typed key list
     // (clausula_in) with every key bound; an empty list prints nothing.
     QString sqlImpressaoPropria;
+    // The name its invoice table goes by in that statement.
+    QString aliasNotaSaida = QStringLiteral("NOTA_SAIDA");
 
     // The print query rebuilt from the screen's text plus the selection and the order.
     void RecriaConsultaImpressao();

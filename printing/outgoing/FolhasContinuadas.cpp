@@ -50,17 +50,17 @@ void TFolhasContinuadas::AntesDaLinha()
     }
 }
 
-void TFolhasContinuadas::DepoisDaLinha(double total)
+void TFolhasContinuadas::DepoisDaLinha(double total, int peso)
 {
-    ++feitas_;
-    ++naFolha_;
+    feitas_ += peso;
+    naFolha_ += peso;
     total_ += total;
     if (naFolha_ < CapacidadeAtual() || feitas_ >= linhas_) return;
     pendente_ = true;
-    ++linha;
+    linha += regras_.linhasAteTransportar;
     ImprimeTransporte(regras_.aTransportar);
     troca_(folha_, folhas_);
     ++folha_;
-    linha = regras_.linhaInicial;
+    linha = regras_.linhaInicialSeguinte > 0 ? regras_.linhaInicialSeguinte : regras_.linhaInicial;
     naFolha_ = 0;
 }

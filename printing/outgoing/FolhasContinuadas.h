@@ -30,6 +30,8 @@ struct TRegrasFolhas {
     int reducaoTransporte = 1; // rows fewer on a sheet once a carried-in line was printed
     TTextoTransporte deTransporte;
     TTextoTransporte aTransportar;
+    int linhaInicialSeguinte = 0; // the line before the first row of a later sheet (0: linhaInicial)
+    int linhasAteTransportar = 1; // lines from a full sheet's last row down to its carried-out line
 };
 
 class TFolhasContinuadas {
@@ -49,7 +51,9 @@ public:
     // was just changed. The row is then printed on `linha` (it may move it on).
     void AntesDaLinha();
     // After the row: its total carried; a full sheet with rows still to come is closed.
-    void DepoisDaLinha(double total);
+    // A row that takes more than one line of the sheet counts `peso` lines (then `linhas`
+    // of Inicia counts lines, not rows).
+    void DepoisDaLinha(double total, int peso = 1);
 
     int linha = 0;
     int Folhas() const { return folhas_; }

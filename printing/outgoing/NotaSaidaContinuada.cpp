@@ -584,6 +584,17 @@ void TNotaContinuada::Imprime()
 
 // ---------------------------------------------------------------- the run
 
+void PreparaPagina(TRDprint& rd, const TLayoutContinuada& l)
+{
+    rd.TamanhoQteLinhas = 66;
+    rd.TamanhoQteColunas = l.colunas;
+    rd.TamanhoQteLPP = Seis;
+    rd.FonteTamanhoPadrao = S20cpp;
+    rd.UsaGerenciadorImpr = l.gerenciador;
+}
+
+} // namespace
+
 QString PortaDaNota(const TEdicaoNotaSaida& e, const QString& etiqueta)
 {
     TQuery q(QStringLiteral("Data_Base"));
@@ -602,17 +613,6 @@ QString PortaDaNota(const TEdicaoNotaSaida& e, const QString& etiqueta)
     TPortService::Instance().Resolver(porta);
     return porta;
 }
-
-void PreparaPagina(TRDprint& rd, const TLayoutContinuada& l)
-{
-    rd.TamanhoQteLinhas = 66;
-    rd.TamanhoQteColunas = l.colunas;
-    rd.TamanhoQteLPP = Seis;
-    rd.FonteTamanhoPadrao = S20cpp;
-    rd.UsaGerenciadorImpr = l.gerenciador;
-}
-
-} // namespace
 
 void ExecutaTrabalhosMarcados(TEdicaoNotaSaida& e, bool setup, const std::function<void()>& antesDoTrabalho,
                                const std::function<void()>& porNota)
@@ -655,4 +655,28 @@ void ExecutaEdicaoContinuada(TF_Nota_Faturada*& tela, const TLayoutContinuada& l
     std::function<void()> porta;
     if (l.portaPorFaturamento) porta = [&] { e.rd.PortaComunicacao = PortaDaNota(e, l.etiqueta); };
     ExecutaTrabalhosMarcados(e, l.setupPorNota, porta, [&] { TNotaContinuada(e, l).Imprime(); });
+}
+
+double EmpresaDaNotaFocada(TF_Nota_Faturada& tela)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.Name(QStringLiteral("Q_EmpresaNotaFocada"));
+    q.SQL.Add(QStringLiteral(" SELECT /*PRG#6197*/ codigo_empresa"));
+    q.SQL.Add(QStringLiteral("   FROM norva_mat.nota_saida"));
+    q.SQL.Add(QStringLiteral("  WHERE sequencial_nota_saida = :nota_saida"));
+    q.ParamByName(QStringLiteral("nota_saida")).AsFloat(NumeroCampo(tela.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
+    q.Open();
+    return q.IsEmpty() ? 0 : NumeroCampo(q, QStringLiteral("codigo_empresa"));
+}
+
+std::set<double> EmpresasDaSelecao()
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.Name(QStringLiteral("Q_EmpresasSelecao"));
+    q.SQL.Add(QStringLiteral("SELECT DISTINCT N.CODIGO_EMPRESA FROM NORVA_MAT.NOTA_SAIDA N"));
+    q.SQL.Add(QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
+    q.Open();
+    std::set<double> empresas;
+    for (q.First(); !q.Eof(); q.Next()) empresas.insert(NumeroCampo(q, QStringLiteral("CODIGO_EMPRESA")));
+    return empresas;
 }

@@ -12,6 +12,7 @@
 // Invoices printed before stay printed and marked.
 #include "printing/outgoing/EdicaoNotaSaida.h"
 #include "printing/outgoing/FolhasContinuadas.h"
+#include <set>
 #include <vector>
 
 class TF_Nota_Faturada;
@@ -101,9 +102,20 @@ void ExecutaEdicaoContinuada(TF_Nota_Faturada*& tela, const TLayoutContinuada& l
 void ExecutaTrabalhosMarcados(TEdicaoNotaSaida& e, bool setup, const std::function<void()>& antesDoTrabalho,
                               const std::function<void()>& porNota);
 
+// The company of the invoice on which the screen's list stands (0 without one): editions
+// whose firm has forms per company hand the whole run over by it.
+double EmpresaDaNotaFocada(TF_Nota_Faturada& tela);
+// The companies of the invoices selected under key 0 of NORVA.CLAUSULA_IN.
+std::set<double> EmpresasDaSelecao();
+
 // The billing type whose port prints the invoice: 4 for "NS" of category "99", 5 for "NA"
 // of category "150", 3 for every other invoice.
 int TipoFaturamentoNotaSaida(const QString& especie, const QString& categoria);
+
+// The printer port of the invoice's billing type (NORVA_VEN.TIPO_FATURAMENTO), a key of
+// the port settings: none registered gives the warning and the silent abort, an unknown
+// key a clear error, before anything of the invoice is printed.
+QString PortaDaNota(const TEdicaoNotaSaida& e, const QString& etiqueta);
 
 // Remembers whether the printer's jobs reached the output while it lives (a preview may
 // be closed without printing), and puts the printer's own output back when it ends.

@@ -88,29 +88,11 @@ const TLayoutContinuada& LayoutAmbreth()
 
 namespace {
 
-double EmpresaDaNotaFocada(TF_Nota_Faturada& tela)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.Name(QStringLiteral("Q_EmpresaNotaFocada"));
-    q.SQL.Add(QStringLiteral(" SELECT /*PRG#6197*/ codigo_empresa"));
-    q.SQL.Add(QStringLiteral("   FROM norva_mat.nota_saida"));
-    q.SQL.Add(QStringLiteral("  WHERE sequencial_nota_saida = :nota_saida"));
-    q.ParamByName(QStringLiteral("nota_saida")).AsFloat(NumeroCampo(tela.Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA")));
-    q.Open();
-    return q.IsEmpty() ? 0 : NumeroCampo(q, QStringLiteral("codigo_empresa"));
-}
-
 // Company 6 has a form of its own: a selection of it with other companies would put one
 // side's invoices on the other's form, whichever row has the focus.
 void RecusaSelecaoMisturada()
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.Name(QStringLiteral("Q_EmpresasSelecao"));
-    q.SQL.Add(QStringLiteral("SELECT DISTINCT N.CODIGO_EMPRESA FROM NORVA_MAT.NOTA_SAIDA N"));
-    q.SQL.Add(QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0)"));
-    q.Open();
-    std::set<double> empresas;
-    for (q.First(); !q.Eof(); q.Next()) empresas.insert(NumeroCampo(q, QStringLiteral("CODIGO_EMPRESA")));
+    const std::set<double> empresas = EmpresasDaSelecao();
     if (empresas.count(6) && empresas.size() > 1) {
         MessageDlg(QStringLiteral("As notas da empresa 6 têm formulário próprio: selecione-as sem notas de outras empresas."),
                    mtWarning, mbOK);

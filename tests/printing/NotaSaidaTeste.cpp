@@ -36,7 +36,9 @@ const std::vector<Col>& ColunasImpressaoNotaSaida()
         Col("PEDIDO_CLIENTE", ftString, 20), Col("OBSERVACAO_NOTA", ftString, 400), Col("TIPO_TRANSPORTE", ftString, 2),
         Col("REPRESENTANTE_FANTASIA", ftString, 60), Col("VALOR_ICMS_FRETE", ftFloat),
         Col("NOME_FANTAZIA", ftString, 60), Col("FILIAL_LOCAL_ENTREGA", ftString, 60), Col("ORDEM_CARREGAMENTO", ftFloat),
-        Col("MENOR_ORDEM_CARREGAMENTO", ftFloat), Col("TIPO_PESSOA_TRANSP", ftString, 1)};
+        Col("MENOR_ORDEM_CARREGAMENTO", ftFloat), Col("TIPO_PESSOA_TRANSP", ftString, 1),
+        Col("SEQUENCIAL_TRANSPORTADORA", ftFloat), Col("VENDA_ORGAO_PUBLICO", ftFloat),
+        Col("TRANSPORTATORA_E_MOTORISTA", ftString, 120)};
     return c;
 }
 

@@ -1811,6 +1811,19 @@ CREATE TABLE "NORVA_FIN.LIMITE_SOLICITACAO" (ID_LIMITE_SOLICITACAO NUMBER PRIMAR
   USUARIO_APROVACAO VARCHAR2(30));
 INSERT INTO NF_SEQUENCES (NAME, VALUE, STEP) VALUES ('NORVA_FIN.SQ_LIMITE_SOLICITACAO', 0, 1);
 -- ---------------------------------------------------------------- end of the order detail header
+-- ---------------------------------------------------------------- the editions of the typed key list (Kabreno, Vistrano, Lisquena)
+-- The kind of a load-list item: "GE" and "EX" are the billed orders the Kabreno print statement joins.
+ALTER TABLE "NORVA_VEN.ITEM_ROMANEIO" ADD COLUMN TIPO_ITEM VARCHAR2(2) DEFAULT 'GE';
+-- The ICMS base of a shipped item (Vistrano's ICMS discounted on a sale to a public body).
+ALTER TABLE "NORVA_VEN.ITEM_SAIDA_PRODUTO" ADD COLUMN BASE_CALCULO NUMBER(15,2);
+-- Lisquena: the rural property an invoice is addressed to, and the invoice number stamped
+-- on the product-account entries of the order's lots.
+ALTER TABLE "NORVA_AGR.PROPRIEDADE_RURAL" ADD COLUMN INSCRICAO_ESTADUAL VARCHAR2(20);
+ALTER TABLE "NORVA_AGR.PROPRIEDADE_RURAL" ADD COLUMN FONE VARCHAR2(20);
+ALTER TABLE "NORVA_AGR.PROPRIEDADE_RURAL" ADD COLUMN CEP VARCHAR2(9);
+ALTER TABLE "NORVA_AGR.PROPRIEDADE_RURAL" ADD COLUMN UF VARCHAR2(2);
+ALTER TABLE "NORVA_VEN.CONTA_CORRENTE_PRODUTO" ADD COLUMN DOCUMENTO VARCHAR2(20);
+-- ---------------------------------------------------------------- end of the editions of the typed key list
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";
