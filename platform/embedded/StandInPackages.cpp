@@ -886,17 +886,19 @@ namespace {
 void RegisterInvoiceTaxFunctions(sqlite3* db)
 {
     using EmbeddedSql::RegisterRoutine;
-    struct TaxValue { const char* name; const char* column; int tax; int taxation; };
+    // The rate is the highest of the ICMS lines; the amounts are their sums.
+    struct TaxValue { const char* name; const char* aggregate; const char* column; int tax; int taxation; };
     static const TaxValue values[] = {
-        {"NORVA_FIS.BASE_ICMS", "BASE_CALCULO", 1, 1},
-        {"NORVA_FIS.VALOR_ICMS", "IMPOSTO_DEBITADO", 1, 1},
-        {"NORVA_FIS.VALOR_IPI", "IMPOSTO_DEBITADO", 2, 0},
-        {"NORVA_FIS.BASE_ICMS_SUBSTITUICAO", "BASE_CALCULO", 1, 5},
-        {"NORVA_FIS.VALOR_ICMS_SUBSTITUICAO", "IMPOSTO_DEBITADO", 1, 5}};
+        {"NORVA_FIS.BASE_ICMS", "SUM", "BASE_CALCULO", 1, 1},
+        {"NORVA_FIS.VALOR_ICMS", "SUM", "IMPOSTO_DEBITADO", 1, 1},
+        {"NORVA_FIS.ALIQUOTA_ICMS", "MAX", "ALIQUOTA", 1, 1},
+        {"NORVA_FIS.VALOR_IPI", "SUM", "IMPOSTO_DEBITADO", 2, 0},
+        {"NORVA_FIS.BASE_ICMS_SUBSTITUICAO", "SUM", "BASE_CALCULO", 1, 5},
+        {"NORVA_FIS.VALOR_ICMS_SUBSTITUICAO", "SUM", "IMPOSTO_DEBITADO", 1, 5}};
     for (const TaxValue& v : values) {
-        const QString sql = QStringLiteral("SELECT NVL(SUM(%1), 0) V FROM NORVA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N "
-                                           "AND CODIGO_TIPO_IMPOSTO = %2%3")
-                                .arg(QLatin1String(v.column)).arg(v.tax)
+        const QString sql = QStringLiteral("SELECT NVL(%1(%2), 0) V FROM NORVA_FIS.TRIBUTACAO_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N "
+                                           "AND CODIGO_TIPO_IMPOSTO = %3%4")
+                                .arg(QLatin1String(v.aggregate), QLatin1String(v.column)).arg(v.tax)
                                 .arg(v.taxation ? QStringLiteral(" AND CODIGO_TIPO_TRIBUTACAO = %1").arg(v.taxation) : QString());
         RegisterRoutine(db, QLatin1String(v.name), 1, [sql](sqlite3* h, const std::vector<Variant>& a) -> Variant {
             if (a[0].IsNullOrEmpty()) return Variant(0.0);

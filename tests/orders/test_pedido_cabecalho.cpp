@@ -2,6 +2,7 @@
 // customer's region and single agent, the sales team, the discount tab, the maximum
 // price, the default collection kind, the freight modality, the category's tabs, the
 // collection kind checked on activation and the customer's purchase-order number.
+#include "tests/support/Utf8.h"
 #include "tests/orders/PedidoTeste.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "finance/payables/U_Solicita_Alteracao_Limite_Credito.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 
 namespace {
-QString U8C(const char* s) { return QString::fromUtf8(s); }
 
 class CabecalhoPedido : public PedidoTeste {
 protected:
@@ -140,7 +140,7 @@ TEST_F(CabecalhoPedido, AnAgentOutsideTheUsersRegionsIsRefusedWithTheMessageOfTh
         db->OnContaining(QStringLiteral("and e.codigo_entidade = :codigo_entidade_representante")).ReturnsNothing({"CODIGO_REPRESENTANTE"});
         Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(121);
         db->ClearLog();
-        dialogs.Expect(U8C(c.primeira) + QLatin1Char('\r') + U8C(c.segunda));
+        dialogs.Expect(S(c.primeira) + QLatin1Char('\r') + S(c.segunda));
         EXPECT_THROW(d->DBEdit1Exit(d->DBEdit1), EAbort);
         const ExecutedStatement* q = db->Find(QStringLiteral("and e.codigo_entidade = :codigo_entidade_representante"));
         ASSERT_NE(q, nullptr);
@@ -167,7 +167,7 @@ TEST_F(CabecalhoPedido, InTeamModeAnAgentOutsideTheTeamIsRefusedAndATeamCodeZero
         db->OnContaining(QStringLiteral("and e.codigo_entidade = :codigo_entidade_representante"))
             .ReturnsNothing({"codigo_representante", "razao_social", "nome_fantasia"});
         Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(121);
-        dialogs.Expect(U8C("Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !"));
+        dialogs.Expect(S("Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !"));
         EXPECT_THROW(d->DBEdit1Exit(d->DBEdit1), EAbort);
         const ExecutedStatement* q = db->Find(QStringLiteral("and e.codigo_entidade = :codigo_entidade_representante"));
         ASSERT_NE(q, nullptr);
@@ -202,7 +202,7 @@ TEST_F(CabecalhoPedido, AnAcceptedAgentFillsItsColumnsAndItsOnlyTeamAndAnInactiv
         db->OnContaining(QStringLiteral("select ativa from norva_ven.entidade where id_entidade")).Returns({"ativa"}, {{ativa}});
         Campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(121);
         if (ativa == 0) {
-            dialogs.Expect(U8C("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+            dialogs.Expect(S("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
             EXPECT_THROW(d->DBEdit1Exit(d->DBEdit1), EAbort);
         } else {
             d->DBEdit1Exit(d->DBEdit1);
@@ -282,7 +282,7 @@ TEST_F(CabecalhoPedido, ACustomerWithoutRegionIsRefusedAndNothingElseChanges)
     Campo("CODIGO_ENTIDADE_CLIENTE").AsInteger(333);
     db->OnContaining(QStringLiteral("select sequencial_regiao_venda from norva_fin.cliente")).ReturnsNothing({"SEQUENCIAL_REGIAO_VENDA"});
     Campo("SEQUENCIAL_REGIAO_VENDA").AsFloat(4);
-    dialogs.Expect(U8C(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou informe uma região \r"
+    dialogs.Expect(S(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou informe uma região \r"
                       " na tela de seleção de pedidos."));
     EXPECT_THROW(d->carregaCliente(), EAbort);
     EXPECT_EQ(Campo("SEQUENCIAL_REGIAO_VENDA").AsInteger(), 4) << "the region is not cleared";
@@ -310,7 +310,7 @@ TEST_F(CabecalhoPedido, ExactlyOneAgentOfTheCustomersRegionFillsTheAgentFieldAnd
         db->OnContaining(QStringLiteral("from norva_fin.cliente_representante cr, norva_fin.cliente c, norva_ven.entidade e"))
             .ReturnsNothing({"CODIGO_CLIENTE"});
         if (c.preenche) {
-            dialogs.Expect(U8C("Este Cliente não é deste Representante!"));
+            dialogs.Expect(S("Este Cliente não é deste Representante!"));
             EXPECT_THROW(d->carregaCliente(), EAbort);
         } else {
             d->carregaCliente();
@@ -342,7 +342,7 @@ TEST_F(CabecalhoPedido, ACustomerWithNoAgentInItsRegionIsRefused)
     Campo("CODIGO_ENTIDADE_CLIENTE").AsInteger(333);
     db->OnContaining(QStringLiteral("select sequencial_regiao_venda from norva_fin.cliente")).Returns({"SEQUENCIAL_REGIAO_VENDA"}, {{8.0}});
     db->OnContaining(QStringLiteral("qtde_agente")).ReturnsNothing({"CODIGO_ENTIDADE", "ENTIDADE_REPRESENTANTE", "qtde_agente"});
-    dialogs.Expect(U8C("Não existe Representante relacionado com este cliente!"));
+    dialogs.Expect(S("Não existe Representante relacionado com este cliente!"));
     EXPECT_THROW(d->carregaCliente(), EAbort);
 }
 
@@ -405,9 +405,9 @@ TEST_F(CabecalhoPedido, AnOrderHeldBySefazIsReleasedOnlyWithTheRightALoginAndARe
         const bool situacaoBloqueia = std::string(c.situacao) == "F";
         bool pediuLogin = false, pediuMotivo = false;
         if (situacaoBloqueia) {
-            dialogs.Expect(U8C("Não é possivel Habilitar o pedido por que o pedido esta com a situação: NEGATIVADO"));
+            dialogs.Expect(S("Não é possivel Habilitar o pedido por que o pedido esta com a situação: NEGATIVADO"));
         } else if (c.direito != 1) {
-            dialogs.Expect(U8C("Usuário sem permissão para Habilitar o Pedido"));
+            dialogs.Expect(S("Usuário sem permissão para Habilitar o Pedido"));
         } else {
             modal.On(QStringLiteral("TF_Login_Confirmacao"), [&](TForm& tela) {
                 pediuLogin = true;
@@ -566,7 +566,7 @@ TEST_F(CabecalhoPedido, TheMaximumPriceRefusesAboveTheReleasedOrMaximumPriceUnle
         db->OnContaining(QStringLiteral("nvl(bloqueio_por_limite, 0) bloqueio_por_limite"))
             .Returns({"BLOQUEIO_POR_LIMITE", "NECESSITA_APROVACAO", "SUB_OPERACAO", "GERAR_NOTA_REMESSA"}, {{0.0, c.aprovacao, "VEN", 0.0}});
         db->OnContaining(QStringLiteral("select calculo_faturamento from norva.config_norva")).Returns({"CALCULO_FATURAMENTO"}, {{c.calculo}});
-        if (*c.mensagem) dialogs.Expect(U8C(c.mensagem));
+        if (*c.mensagem) dialogs.Expect(S(c.mensagem));
         if (c.recusa) EXPECT_THROW(d->validaPrecoMaximo(c.unitario, 99, c.liberado, c.maximo), EAbort);
         else EXPECT_NO_THROW(d->validaPrecoMaximo(c.unitario, 99, c.liberado, c.maximo));
         EXPECT_EQ(d->necessitaAprovacao, std::string(c.aprovacao) == "S");
@@ -619,7 +619,7 @@ TEST_F(CabecalhoPedido, ThePriceTablesAreTheCustomersOwnElseTheAgentsThatAreNotC
             EXPECT_TRUE(sql.contains(QStringLiteral("TR.Codigo_Representante = :CODIGO_REPRESENTANTE")));
             EXPECT_TRUE(sql.contains(QStringLiteral(" AND T.Cancelado <> 1")));
             EXPECT_EQ(sql.contains(QStringLiteral(" AND T.Codigo_Empresa = :CODIGO_EMPRESA")), c.descentralizada == 1);
-            EXPECT_EQ(sql.contains(U8C("\"Número\"")), std::string(c.tipo) == "L");
+            EXPECT_EQ(sql.contains(S("\"Número\"")), std::string(c.tipo) == "L");
             EXPECT_EQ(sql.contains(QStringLiteral("T.variacao_unidade_vendida")), std::string(c.tipo) == "P");
         }
         const auto guarda = parametros;
@@ -695,7 +695,7 @@ TEST_F(CabecalhoPedido, ActivationRefusesACollectionKindTheCustomerOrAgentMayNot
         d->B_EspeciePagamento->Enabled(false);
         const bool recusa = *c.tabela && !c.autorizada;
         if (recusa) {
-            dialogs.Expect(U8C("Essa Espécie Cobrança não é autorizada para este Cliente!"));
+            dialogs.Expect(S("Essa Espécie Cobrança não é autorizada para este Cliente!"));
             EXPECT_THROW(d->FormActivate(nullptr), EAbort);
         } else {
             EXPECT_NO_THROW(d->FormActivate(nullptr));
@@ -726,7 +726,7 @@ TEST_F(CabecalhoPedido, ActivationTellsAnEmptyOrNonNumericCodeInsteadOfFailingTo
     for (const char* texto : {"", "12a"}) {
         SCOPED_TRACE(texto);
         d->DBEdit11->Text(QString::fromLatin1(texto));
-        dialogs.ExpectContaining(U8C("códigos numéricos"));
+        dialogs.ExpectContaining(S("códigos numéricos"));
         EXPECT_THROW(d->FormActivate(nullptr), EAbort);
         EXPECT_TRUE(d->DBEdit11->Enabled());
     }
@@ -820,7 +820,7 @@ TEST_F(CabecalhoPedido, TheCategoryShowsTheExportAndRemittanceTabsAndClearsWhatT
 TEST_F(CabecalhoPedido, AnOrderOfATransferOrderOpensReadOnlyWithOnlyTheExitButton)
 {
     db->OnContaining(QStringLiteral("from norva_pcp.ordem_transferencia ot")).Returns({"QTD"}, {{1.0}});
-    dialogs.Expect(U8C("Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é permitido visualizar os dados"));
+    dialogs.Expect(S("Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é permitido visualizar os dados"));
     AbreCabecalho();
     EXPECT_TRUE(d->v_gerado_automatico_ordem_transferencia);
     EXPECT_TRUE(d->DBEdit3->ReadOnly());
@@ -847,7 +847,7 @@ TEST_F(CabecalhoPedido, ACustomerThatRequiresItsPurchaseOrderNumberRefusesAnEmpt
         d->GravandoPedido = true;
         Campo("PEDIDO_CLIENTE").Value(c.numero);
         if (c.recusa) {
-            dialogs.Expect(U8C("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!"));
+            dialogs.Expect(S("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!"));
             EXPECT_THROW(d->validaPedidoCliente(), EAbort);
             EXPECT_FALSE(d->GravandoPedido);
             EXPECT_FALSE(d->permiteFechar);
@@ -865,7 +865,7 @@ TEST_F(CabecalhoPedido, ACreditRequestNeedsACustomerAndOpensTheRequestForIt)
 {
     pedido[QStringLiteral("CODIGO_ENTIDADE_CLIENTE")] = Null;
     AbreCabecalho();
-    dialogs.Expect(U8C("É Necessário Selecionar um Cliente Para Solicitar Crédito"));
+    dialogs.Expect(S("É Necessário Selecionar um Cliente Para Solicitar Crédito"));
     EXPECT_THROW(d->B_SolicitaCreditoClick(nullptr), EAbort);
     EXPECT_EQ(db->Count(QStringLiteral("norva_fin.limite_solicitacao")), 0);
 
@@ -894,7 +894,7 @@ TEST_F(CabecalhoPedido, ACreditRequestNeedsACustomerAndOpensTheRequestForIt)
         return mrCancel;
     });
     // Leaving the new request unsaved.
-    dialogs.Expect(U8C("Dados alterados. Deseja gravar o registro?"), mrNo);
+    dialogs.Expect(S("Dados alterados. Deseja gravar o registro?"), mrNo);
     d->B_SolicitaCreditoClick(nullptr);
     EXPECT_TRUE(mostrou);
     EXPECT_EQ(db->Count(QStringLiteral("insert into norva_fin.limite_solicitacao")), 0) << "a request left unsaved writes nothing";

@@ -1,13 +1,13 @@
 // The card acquirer's checkout as the order cancellation uses it: the refusals read from
 // the order, the void of the whole or of the invoice's part, the link deletion recorded on
 // the order, a resource that is not registered, and the reading of a reply's field.
+#include "tests/support/Utf8.h"
 #include "services/integrations/U_CieloCheckout.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/support/ScriptedDatabase.h"
 #include <gtest/gtest.h>
 
 namespace {
-QString U8C(const char* s) { return QString::fromUtf8(s); }
 
 class CheckoutCielo : public ::testing::Test {
 protected:
@@ -82,12 +82,12 @@ TEST_F(CheckoutCielo, TheOrderAndItsKindAreCheckedBeforeAnyCall)
         const QString r = op == QLatin1String("consulta") ? k->ConsultarPagamentoIDLink(QStringLiteral("1001"), json)
                           : op == QLatin1String("exclui") ? k->ExcluirLinkPagamento(QStringLiteral("1001"), json)
                                                           : k->CancelarTransacao(QStringLiteral("1001"), json);
-        EXPECT_EQ(r, U8C(c.recusa));
+        EXPECT_EQ(r, S(c.recusa));
     }
     EXPECT_TRUE(chamadas.isEmpty());
     db->OnContaining(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e")).ReturnsNothing({Col("SEQUENCIAL_PEDIDO", ftFloat)});
     QString json;
-    EXPECT_EQ(Checkout()->CancelarTransacao(QStringLiteral("abc"), json), U8C("Pedido não foi encontrado, Verifique."));
+    EXPECT_EQ(Checkout()->CancelarTransacao(QStringLiteral("abc"), json), S("Pedido não foi encontrado, Verifique."));
     EXPECT_EQ(db->FindLast(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e"))->Param(QStringLiteral("SEQUENCIAL_PEDIDO")).ToDouble(), 0.0);
 }
 
@@ -188,5 +188,5 @@ TEST_F(CheckoutCielo, AReplysFieldIsFoundDepthFirstIgnoringCase)
         {R"({"x":1})", "orderNumber", ""},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(TCieloCheckout::getCamposJsonString(U8C(c.json), QString::fromLatin1(c.campo)), U8C(c.valor)) << c.json;
+        EXPECT_EQ(TCieloCheckout::getCamposJsonString(S(c.json), QString::fromLatin1(c.campo)), S(c.valor)) << c.json;
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-// The print statement uses NORVA_FIS.ALIQUOTA_ICMS, which the stand-in does not carry;
-// every other statement of a run prepares, and so does the print statement without it.
+// Every statement of a run prepares on the stand-in, the print statement with the
+// invoice's ICMS rate function included.
 TEST(EmbeddedNotaSaidaKabreno, StatementsPrepare)
 {
     DemoEmbutido demo;
@@ -20,14 +20,11 @@ TEST(EmbeddedNotaSaidaKabreno, StatementsPrepare)
     tela->RDprint2.SetSaida(std::make_shared<TRDGravador>());
     tela->RDprint2.SetupHook = [](TRDprint&) { return true; };
     tela->clausula_in = QStringLiteral("5000");
-    EXPECT_THROW(ImpressaoNotaSaidaKabreno(tela), Exception);
+    ImpressaoNotaSaidaKabreno(tela);
     const QString impressao = tela->Q_Imprime_Nota.SQL.Text();
     ASSERT_TRUE(impressao.contains(QStringLiteral("IN (:chave0)")));
-    QString semAliquota = impressao;
-    semAliquota.replace(QStringLiteral("NORVA_FIS.ALIQUOTA_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) ALIQUOTA_ICMS,"), QString());
-    ASSERT_NE(semAliquota, impressao);
-    EXPECT_EQ(demo.Conexao->Check(semAliquota).join(QLatin1Char('\n')).toStdString(), std::string());
-    EXPECT_FALSE(demo.Conexao->Check(impressao).isEmpty());
+    ASSERT_TRUE(impressao.contains(QStringLiteral("NORVA_FIS.ALIQUOTA_ICMS(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) ALIQUOTA_ICMS,")));
+    EXPECT_EQ(demo.Conexao->Check(impressao).join(QLatin1Char('\n')).toStdString(), std::string());
     for (const QString& sql : {tela->Q_Item_Pedido.SQL.Text(), tela->Q_TituloNota.SQL.Text(),
                                QStringLiteral(" SELECT E.TIPO_ENTIDADE, E.CPF_CNPJ \n FROM NORVA_VEN.ENTIDADE E, \n NORVA_VEN.TRANSPORTADORA T \n"
                                               " WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP \n AND E.ID_ENTIDADE = T.ID_ENTIDADE "),
@@ -41,8 +38,8 @@ TEST(EmbeddedNotaSaidaKabreno, StatementsPrepare)
 
 namespace {
 
-// The Lisquena statements: the print statement (but for the tax-rate function, as the
-// Kabreno one), the index factor, the carrier's entity and the after-print block.
+// The Lisquena statements: the print statement, the index factor, the carrier's entity
+// and the after-print block.
 TEST(EmbeddedNotaSaidaLisquena, StatementsPrepare)
 {
     DemoEmbutido demo;
@@ -51,13 +48,10 @@ TEST(EmbeddedNotaSaidaLisquena, StatementsPrepare)
     tela->RDprint3.SetSaida(std::make_shared<TRDGravador>());
     tela->RDprint3.SetupHook = [](TRDprint&) { return true; };
     tela->clausula_in = QStringLiteral("5000");
-    EXPECT_THROW(ImpressaoNotaSaidaLisquena(tela), Exception);
+    ImpressaoNotaSaidaLisquena(tela);
     const QString impressao = tela->Q_Imprime_Nota.SQL.Text();
     ASSERT_TRUE(impressao.contains(QStringLiteral("IN (:chave0)")));
-    QString semAliquota = impressao;
-    semAliquota.replace(QStringLiteral("NORVA_FIS.ALIQUOTA_ICMS(N.SEQUENCIAL_NOTA_SAIDA) ALIQUOTA_ICMS,"), QString());
-    ASSERT_NE(semAliquota, impressao);
-    EXPECT_EQ(demo.Conexao->Check(semAliquota).join(QLatin1Char('\n')).toStdString(), std::string());
+    EXPECT_EQ(demo.Conexao->Check(impressao).join(QLatin1Char('\n')).toStdString(), std::string());
     for (const QString& sql : {tela->Q_Obs_Dranto.SQL.Text(),
                                QStringLiteral("SELECT /*PRG #6467*/ norva_fin.valor_indice( t.codigo_indice, :p_data_base) valor_indice,\n"
                                               "       i.descricao\n  FROM norva_fin.titulo_receber t,\n       norva_mat.nota_saida n,\n"
