@@ -1089,17 +1089,6 @@ void GeraTitulo(ProcedureCall& c)
     }
 }
 
-// NORVA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO(item): an order item's shipped
-// quantity and weight are those of its batch rows (its boxes).
-void AtualizaItemPedido(ProcedureCall& c)
-{
-    ArgCount(c, 1, 1, "ATUALIZA_ITEM_PEDIDO");
-    X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = (SELECT NVL(SUM(L.QUANTIDADE), 0) FROM NORVA_VEN.ITEM_PEDIDO_LOTE L "
-                           "WHERE L.SEQUENCIAL_ITEM_PEDIDO = :I), PESO_EXPEDIDO = (SELECT NVL(SUM(L.PESO), 0) FROM NORVA_VEN.ITEM_PEDIDO_LOTE L "
-                           "WHERE L.SEQUENCIAL_ITEM_PEDIDO = :I) WHERE SEQUENCIAL_ITEM_PEDIDO = :I"),
-      {{QStringLiteral("I"), Variant(ArgNum(c, 0, "Item do Pedido"))}});
-}
-
 // The title functions the invoice entry's title list reads: the description is the
 // title's number, the representative's description its company name, the settlement
 // date the title's write-off date.
@@ -1121,10 +1110,9 @@ void RegisterInvoiceEntryRoutines(sqlite3* db)
     }
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.CALCULA_PESO_B"), CalculaPesoB);
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.GERA_TITULO"), GeraTitulo);
-    // Boxes moved between orders: the items' shipped quantities follow their batch rows;
-    // the stand-in keeps no reception consistency of its own to rework, and no material
-    // is a virtual composition.
-    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO"), AtualizaItemPedido);
+    // Boxes moved between orders (the items' shipped quantities follow their batch rows
+    // through the load list's ATUALIZA_ITEM_PEDIDO): the stand-in keeps no reception
+    // consistency of its own to rework, and no material is a virtual composition.
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_CONSIST_ITEM_RECEPCAO"), [](ProcedureCall& c) {
         ArgCount(c, 1, 1, "ATUALIZA_CONSIST_ITEM_RECEPCAO");
     });

@@ -544,23 +544,7 @@ QString TNotaContinuada::SerieDaEmpresa()
     return q.FieldByName(QStringLiteral("serie")).AsString();
 }
 
-void TNotaContinuada::Marca(const QString& s)
-{
-    // The run's transaction commits it once the job has reached the printer.
-    TQuery q(QStringLiteral("Data_Base"));
-    q.Name(QStringLiteral("Q_MarcaNotaImpressa"));
-    q.SQL.Add(QStringLiteral(" BEGIN "));
-    q.SQL.Add(Sql(" UPDATE /*PRG#%1*/ NORVA_MAT.NOTA_SAIDA "));
-    for (const char* t : {"    SET SITUACAO = 'I', ", "        SERIE    = :serie  ", "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "})
-        q.SQL.Add(QString::fromLatin1(t));
-    q.SQL.Add(Sql(" UPDATE /*PRG#%1*/ NORVA_VEN.PEDIDO "));
-    for (const char* t : {"    SET DATA_IMPRESSAO_NOTA = SYSDATE ", "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " END; "})
-        q.SQL.Add(QString::fromLatin1(t));
-    q.ParamByName(QStringLiteral("serie")).AsString(s);
-    q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(Seq());
-    q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(e_.Valor("SEQUENCIAL_PEDIDO"));
-    q.ExecSQL();
-}
+void TNotaContinuada::Marca(const QString& s) { MarcaNotaImpressa(e_, s, l_.etiqueta); }
 
 void TNotaContinuada::Imprime()
 {
@@ -679,4 +663,23 @@ std::set<double> EmpresasDaSelecao()
     std::set<double> empresas;
     for (q.First(); !q.Eof(); q.Next()) empresas.insert(NumeroCampo(q, QStringLiteral("CODIGO_EMPRESA")));
     return empresas;
+}
+
+void MarcaNotaImpressa(TEdicaoNotaSaida& e, const QString& serie, const QString& etiqueta)
+{
+    // The run's transaction commits it once the job has reached the printer.
+    const QString marca = etiqueta.isEmpty() ? QString() : QStringLiteral("/*PRG#%1*/ ").arg(etiqueta);
+    TQuery q(QStringLiteral("Data_Base"));
+    q.Name(QStringLiteral("Q_MarcaNotaImpressa"));
+    q.SQL.Add(QStringLiteral(" BEGIN "));
+    q.SQL.Add(QStringLiteral(" UPDATE %1NORVA_MAT.NOTA_SAIDA ").arg(marca));
+    for (const char* t : {"    SET SITUACAO = 'I', ", "        SERIE    = :serie  ", "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; "})
+        q.SQL.Add(QString::fromLatin1(t));
+    q.SQL.Add(QStringLiteral(" UPDATE %1NORVA_VEN.PEDIDO ").arg(marca));
+    for (const char* t : {"    SET DATA_IMPRESSAO_NOTA = SYSDATE ", "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " END; "})
+        q.SQL.Add(QString::fromLatin1(t));
+    q.ParamByName(QStringLiteral("serie")).AsString(serie);
+    q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(e.Valor("SEQUENCIAL_NOTA_SAIDA"));
+    q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(e.Valor("SEQUENCIAL_PEDIDO"));
+    q.ExecSQL();
 }

@@ -117,6 +117,10 @@ int TipoFaturamentoNotaSaida(const QString& especie, const QString& categoria);
 // key a clear error, before anything of the invoice is printed.
 QString PortaDaNota(const TEdicaoNotaSaida& e, const QString& etiqueta);
 
+// Marks the invoice under the edition printed with its series and stamps its order's
+// print date, in the run's transaction; `etiqueta` tags the statements ("/*PRG#...*/").
+void MarcaNotaImpressa(TEdicaoNotaSaida& e, const QString& serie, const QString& etiqueta = QString());
+
 // Remembers whether the printer's jobs reached the output while it lives (a preview may
 // be closed without printing), and puts the printer's own output back when it ends.
 class TVigiaImpressao {

@@ -333,16 +333,7 @@ private:
         p.Open();
         const QString serie = NumeroCampo(p, QStringLiteral("controla_numeracao_nota")) != 0 ? TextoCampo(p, QStringLiteral("serie"))
                                                                                             : QStringLiteral("1");
-        TQuery q(QStringLiteral("Data_Base"));
-        q.Name(QStringLiteral("Q_MarcaNotaImpressa"));
-        for (const char* t : {" BEGIN ", " UPDATE NORVA_MAT.NOTA_SAIDA ", "    SET SITUACAO = 'I', ", "        SERIE    = :serie  ",
-                              "  WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida; ", " UPDATE NORVA_VEN.PEDIDO ",
-                              "    SET DATA_IMPRESSAO_NOTA = SYSDATE ", "  WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido; ", " END; "})
-            q.SQL.Add(QString::fromLatin1(t));
-        q.ParamByName(QStringLiteral("serie")).AsString(serie);
-        q.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(e_.Valor("SEQUENCIAL_NOTA_SAIDA"));
-        q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(e_.Valor("sequencial_pedido"));
-        q.ExecSQL();
+        MarcaNotaImpressa(e_, serie);
     }
 
     TEdicaoNotaSaida& e_;

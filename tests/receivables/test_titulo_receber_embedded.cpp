@@ -130,6 +130,8 @@ TEST_F(TituloReceberEmbutido, ANewTitleIsSavedWithItsRulesAndItsInvoiceLinkInOne
     struct Limpa {
         ~Limpa() { TF_Titulo_Receber_Novo_Detalhe::LeNotaFaturada = nullptr; }
     } limpa;
+    // A species whose code sorts last is the default of a new title.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (99, 'ZZ', 'ULTIMA')"));
     TF_Titulo_Receber_Novo tela(nullptr);
     tela.avulsa = 0;
     tela.Q_Titulo_Receber.Open();
@@ -149,7 +151,7 @@ TEST_F(TituloReceberEmbutido, ANewTitleIsSavedWithItsRulesAndItsInvoiceLinkInOne
     ASSERT_FALSE(chave.isEmpty());
     const QString w = QStringLiteral(" FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ") + chave;
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT MANUAL || '/' || ORIGEM || '/' || SEQUENCIAL_ESPECIE_TITULO || '/' || DESCRICAO_TITULO") + w),
-              QStringList{QStringLiteral("1/D/9/VENDA DE PRODUTOS")}) << "the highest species, DS";
+              QStringList{QStringLiteral("1/D/99/VENDA DE PRODUTOS")}) << "the species whose code sorts last";
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA || '/' || NVL(SEQUENCIAL_PEDIDO, 0) FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER"
                                           " WHERE SEQUENCIAL_TITULO_RECEBER = ") + chave),
               QStringList{QStringLiteral("9001/0")})
