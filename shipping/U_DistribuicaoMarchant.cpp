@@ -136,7 +136,7 @@ const char* const kSqlProdutosPeso =
     "                  FROM (SELECT I.SEQUENCIAL_PRODUTO, I.VALOR_UNITARIO, I.QUANTIDADE_FATURAR,\n"
     "                               (SELECT NVL(SUM(L.PESO), 0) FROM NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
     "                                 WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
-    "                                   AND ((NVL(P.ROMANEIO_COMPOSICAO, 0) = 0 AND L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)\n"
+    "                                   AND ((NVL(P.romaneio_composicao, 0) = 0 AND L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)\n"
     "                                     OR (P.ROMANEIO_COMPOSICAO = 1 AND L.SEQUENCIAL_PRODUTO IN (SELECT C.SEQUENCIAL_PRODUTO_FILHO\n"
     "                                           FROM NORVA_VEN.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)))) PESO_LOTES\n"
     "                          FROM NORVA_VEN.ITEM_PEDIDO I\n"
@@ -170,7 +170,7 @@ const char* const kSqlDistribuicoesCliente =
     "   AND D.CODIGO_CLIENTE = :CODIGO_CLIENTE";
 
 const char* const kSqlEspecies =
-    "SELECT /*PRG#8768*/ E.ID_ESPECIE_COBRANCA \"Código\", E.DESCRICAO \"Descrição\" FROM NORVA_FIN.ESPECIE_COBRANCA E";
+    "SELECT /*PRG#8768*/ E.Id_Especie_cobranca \"Código\", E.DESCRICAO \"Descrição\" FROM NORVA_FIN.ESPECIE_COBRANCA E";
 
 // A species a distribution may carry: one of TIPO 'CO' only with a current account linked.
 const char* const kSqlEspecieConfigurada =
