@@ -181,3 +181,33 @@ TEST_F(EmbeddedDistribuicaoMarchantPeso, ClientAndConditionRefusals)
     dialogs.Expect(QStringLiteral("Informe uma Condição de Pagamento! "));
     d->Edit_CondicaoExit(d->Edit_Condicao);
 }
+
+// Changing an item's quantity writes its new weight too, and a unit price keyed in the
+// detail is kept rather than replaced by the order's.
+TEST_F(EmbeddedDistribuicaoMarchantPeso, AModifiedItemKeepsItsPriceAndStoresItsNewWeight)
+{
+    Cliente("102");
+    modal.On(QStringLiteral("TF_DistribuicaoMarchantDetalhePeso"), [this](TForm&) {
+        TQuery& item = d->Q_ItemDistribuicao;
+        item.FieldValues(QStringLiteral("VALOR_UNITARIO"), Variant(55.5));
+        item.FieldValues(QStringLiteral("CODIGO_PRODUTO"), Variant(QStringLiteral("10010")));
+        d->F_DistribuicaoMarchantDetalhePeso->DBEdit1Exit(nullptr);
+        item.FieldValues(QStringLiteral("PESO_MARCHANT"), Variant(30.0));
+        item.FieldValues(QStringLiteral("QUANTIDADE"), Variant(6.0));
+        d->F_DistribuicaoMarchantDetalhePeso->DBEdit2Exit(nullptr);
+        d->F_DistribuicaoMarchantDetalhePeso->B_Grava->Click();
+        return mrNone;
+    });
+    d->b_adiciona->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT 'R$' || VALOR_UNITARIO FROM NORVA_VEN.DISTRIBUICAO_MARCHANT_ITEM")), QStringList{QStringLiteral("R$55.5")});
+
+    d->cxRadioGroup1->ItemIndex(0); // the product's own average, 4
+    modal.On(QStringLiteral("TF_DistribuicaoMarchantDetalhePeso"), [this](TForm&) {
+        d->Q_ItemDistribuicao.FieldValues(QStringLiteral("QUANTIDADE"), Variant(8.0));
+        d->F_DistribuicaoMarchantDetalhePeso->DBEdit2Exit(nullptr);
+        d->F_DistribuicaoMarchantDetalhePeso->B_Grava->Click();
+        return mrNone;
+    });
+    d->b_modifica->Click();
+    EXPECT_EQ(Itens(), QStringList{QStringLiteral("8:32.000")});
+}
