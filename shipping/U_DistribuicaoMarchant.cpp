@@ -14,6 +14,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "shipping/U_DistribuicaoMarchantDetalhe.h"
+#include "shipping/U_DistribuicaoMarchantDetalhePeso.h"
 
 TFormSlot<TF_DistribuicaoMarchant> F_DistribuicaoMarchant;
 TFormSlot<TF_DistribuicaoMarchantPeso> F_DistribuicaoMarchantPeso;
@@ -44,7 +45,7 @@ const char* const kSqlPedido =
     " ORDER BY P.SEQUENCIAL_PEDIDO";
 
 const char* const kSqlDistribuicao =
-    "SELECT D.ID_DISTRIBUICAO_MARCHANT, D.CODIGO_CLIENTE, D.SEQUENCIAL_PEDIDO, D.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "SELECT D.ID_DISTRIBUICAO_MARCHANT, D.CODIGO_CLIENTE, D.SEQUENCIAL_PEDIDO, D.SEQUENCIAL_CONDICAO_PAGAMENTO, D.ID_ESPECIE_COBRANCA\n"
     "  FROM NORVA_VEN.DISTRIBUICAO_MARCHANT D\n"
     " WHERE D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
     "   AND D.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
@@ -118,6 +119,66 @@ const char* const kSqlApagaSemItens =
     "     AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.DISTRIBUICAO_MARCHANT_ITEM DI WHERE DI.ID_DISTRIBUICAO_MARCHANT = D.ID_DISTRIBUICAO_MARCHANT);\n"
     "END;";
 
+// By weight, per product of the order: what is left to distribute of its billed quantity
+// and of its batches' weight (the batches of the composition's child products for a
+// product shipped by its composition), and the three average weights to choose from;
+// a remaining quantity under one unit divides by one.
+const char* const kSqlProdutosPeso =
+    "SELECT /*PRG#8768*/ T.*, T.PESO PESO_MEDIO_PRODUTO,\n"
+    "       T.PESO_A_DISTRIBUIR / DECODE(trunc(T.QUANTIDADE),0,1,T.QUANTIDADE) PESO_MEDIO_DISTRIBUIR,\n"
+    "       T.PESO_DISTRIBUICAO / DECODE(trunc(T.QUANTIDADE_DISTRIBUICAO),0,1,T.QUANTIDADE_DISTRIBUICAO) PESO_MEDIO_EMBARCADO\n"
+    "  FROM (SELECT X.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_BRUTO PESO, X.VALOR_UNITARIO,\n"
+    "               X.QUANTIDADE_DISTRIBUICAO, X.PESO_DISTRIBUICAO,\n"
+    "               X.QUANTIDADE_DISTRIBUICAO - NVL(DIST.QUANTIDADE, 0) QUANTIDADE,\n"
+    "               X.PESO_DISTRIBUICAO - NVL(DIST.PESO, 0) PESO_A_DISTRIBUIR\n"
+    "          FROM (SELECT IL.SEQUENCIAL_PRODUTO, MAX(IL.VALOR_UNITARIO) VALOR_UNITARIO, SUM(IL.QUANTIDADE_FATURAR) QUANTIDADE_DISTRIBUICAO,\n"
+    "                       SUM(IL.PESO_LOTES) PESO_DISTRIBUICAO\n"
+    "                  FROM (SELECT I.SEQUENCIAL_PRODUTO, I.VALOR_UNITARIO, I.QUANTIDADE_FATURAR,\n"
+    "                               (SELECT NVL(SUM(L.PESO), 0) FROM NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
+    "                                 WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+    "                                   AND ((NVL(P.romaneio_composicao, 0) = 0 AND L.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)\n"
+    "                                     OR (P.ROMANEIO_COMPOSICAO = 1 AND L.SEQUENCIAL_PRODUTO IN (SELECT C.SEQUENCIAL_PRODUTO_FILHO\n"
+    "                                           FROM NORVA_VEN.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)))) PESO_LOTES\n"
+    "                          FROM NORVA_VEN.ITEM_PEDIDO I\n"
+    "                          JOIN NORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "                         WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO) IL\n"
+    "                 GROUP BY IL.SEQUENCIAL_PRODUTO) X\n"
+    "          JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO\n"
+    "          LEFT JOIN (SELECT DI.SEQUENCIAL_PRODUTO, SUM(DI.QUANTIDADE) QUANTIDADE, SUM(DI.PESO_MARCHANT) PESO\n"
+    "                       FROM NORVA_VEN.DISTRIBUICAO_MARCHANT_ITEM DI\n"
+    "                       JOIN NORVA_VEN.DISTRIBUICAO_MARCHANT D ON D.ID_DISTRIBUICAO_MARCHANT = DI.ID_DISTRIBUICAO_MARCHANT\n"
+    "                      WHERE D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+    "                      GROUP BY DI.SEQUENCIAL_PRODUTO) DIST ON DIST.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO) T\n"
+    " WHERE T.QUANTIDADE <> 0\n"
+    " ORDER BY T.CODIGO_PRODUTO";
+
+// By weight the clients offered are those of the agents of the order's client.
+const char* const kSqlClientesAgentesDoCliente =
+    "SELECT /*PRG#8768*/ DISTINCT E.CODIGO_ENTIDADE \"Código\", C.NOME_FANTAZIA \"Fantasia\", C.RAZAO_SOCIAL \"Razão Social\", C.CGC \"CNPJ\"\n"
+    "  FROM NORVA_FIN.CLIENTE C\n"
+    "  JOIN NORVA_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+    "  JOIN NORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+    " WHERE CR.CODIGO_REPRESENTANTE IN (SELECT RP.CODIGO_REPRESENTANTE FROM NORVA_FIN.CLIENTE_REPRESENTANTE RP\n"
+    "                                    WHERE RP.CODIGO_CLIENTE = :CODIGO_CLIENTE_PEDIDO)\n"
+    "   AND ";
+
+const char* const kSqlDistribuicoesCliente =
+    "SELECT /*PRG#8768*/ D.ID_DISTRIBUICAO_MARCHANT \"Código Distribuição\", D.CODIGO_CLIENTE \"Código_Cliente\", C.RAZAO_SOCIAL \"Razão Social\"\n"
+    "  FROM NORVA_VEN.DISTRIBUICAO_MARCHANT D\n"
+    "  JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = D.CODIGO_CLIENTE\n"
+    " WHERE D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+    "   AND D.CODIGO_CLIENTE = :CODIGO_CLIENTE";
+
+const char* const kSqlEspecies =
+    "SELECT /*PRG#8768*/ E.Id_Especie_cobranca \"Código\", E.DESCRICAO \"Descrição\" FROM NORVA_FIN.ESPECIE_COBRANCA E";
+
+// A species a distribution may carry: one of TIPO 'CO' only with a current account linked.
+const char* const kSqlEspecieConfigurada =
+    "SELECT /*PRG#8768*/ E.ID_ESPECIE_COBRANCA FROM NORVA_FIN.ESPECIE_COBRANCA E\n"
+    " WHERE E.ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA\n"
+    "   AND (NVL(E.TIPO, ' ') <> 'CO'\n"
+    "        OR EXISTS (SELECT 1 FROM NORVA_FIN.CONTA_CORRENTE_ESPECIE CE WHERE CE.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA))";
+
 void Abre(TQuery& q, std::initializer_list<std::pair<const char*, Variant>> valores)
 {
     q.Close();
@@ -143,9 +204,16 @@ Variant Pesquisa(const QString& sql, std::initializer_list<std::pair<const char*
     return F_PesquisaGlobal2->Open(sql, 1, 2, 3, pgWordSearch);
 }
 
+// A member bound to a component the description created.
+template <class T> void Liga(TComponent& form, const char* nome, T*& membro)
+{
+    membro = dynamic_cast<T*>(form.FindComponent(QString::fromLatin1(nome)));
+    if (!membro) throw EFormDescriptionError(QStringLiteral("shipping/U_DistribuicaoMarchantPeso.dfm: no component %1").arg(QString::fromLatin1(nome)));
+}
+
 } // namespace
 
-QString TF_DistribuicaoMarchant::SqlProdutosADistribuir(bool detalhe)
+QString TF_DistribuicaoMarchant::SqlProdutosADistribuir(bool detalhe, bool comComposicao)
 {
     // Simple products by their items; a composed product by its child products, each
     // the item's quantity times the composition's. The detail's look-up counts the
@@ -166,35 +234,46 @@ QString TF_DistribuicaoMarchant::SqlProdutosADistribuir(bool detalhe)
         "         WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
         "           AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.COMPOSICAO CC WHERE CC.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)\n"
         "         GROUP BY I.SEQUENCIAL_PRODUTO, I.VALOR_UNITARIO\n"
+        "%2"
+        "       ) T\n"
+        "  JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = T.SEQUENCIAL_PRODUTO\n"
+        " GROUP BY T.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_BRUTO) X\n"
+        " WHERE X.QUANTIDADE <> 0\n").arg(simples, comComposicao ? QStringLiteral(
         "        UNION ALL\n"
-        "        SELECT C.SEQUENCIAL_PRODUTO_FILHO, I.VALOR_UNITARIO, %2\n"
+        "        SELECT C.SEQUENCIAL_PRODUTO_FILHO, I.VALOR_UNITARIO, %1\n"
         "          FROM NORVA_VEN.ITEM_PEDIDO I\n"
         "          JOIN NORVA_VEN.COMPOSICAO C ON C.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
         "         WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-        "         GROUP BY C.SEQUENCIAL_PRODUTO_FILHO, I.VALOR_UNITARIO) T\n"
-        "  JOIN NORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = T.SEQUENCIAL_PRODUTO\n"
-        " GROUP BY T.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO, PR.DESCRICAO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_BRUTO) X\n"
-        " WHERE X.QUANTIDADE <> 0\n").arg(simples, composto);
+        "         GROUP BY C.SEQUENCIAL_PRODUTO_FILHO, I.VALOR_UNITARIO\n").arg(composto) : QString());
     if (detalhe) sql += QStringLiteral("   AND X.CODIGO_PRODUTO = NVL(:CODIGO_PRODUTO, X.CODIGO_PRODUTO)\n");
     return sql + QStringLiteral(" ORDER BY X.CODIGO_PRODUTO");
 }
 
-TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TApplication* app) : TF_Single_Form(app)
+TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TApplication* app)
+    : TF_DistribuicaoMarchant(app, {"F_DistribuicaoMarchant", kDescricaoDistribuicaoMarchant, "shipping/U_DistribuicaoMarchant.dfm", false})
 {
-    Name(QStringLiteral("F_DistribuicaoMarchant"));
+    F_DistribuicaoMarchantDetalhe = new TF_DistribuicaoMarchantDetalhe(*this);
+    DoCreate();
+}
+
+TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TApplication* app, const Variante& v) : TF_Single_Form(app)
+{
+    Name(QString::fromLatin1(v.nome));
     Q_Pedido.Name(QStringLiteral("Q_Pedido"));
     Q_Pedido.SQL.Text(QString::fromUtf8(kSqlPedido));
     Q_Produto.Name(QStringLiteral("Q_Produto"));
-    Q_Produto.SQL.Text(SqlProdutosADistribuir(false));
+    Q_Produto.SQL.Text(v.porPeso ? QString::fromUtf8(kSqlProdutosPeso) : SqlProdutosADistribuir(false));
     Q_Distribuicao.Name(QStringLiteral("Q_Distribuicao"));
     Q_Distribuicao.SQL.Text(QString::fromUtf8(kSqlDistribuicao));
+    // Only the window by weight writes the species of a distribution and an item's weight.
+    const QString especie = v.porPeso ? QStringLiteral(", ID_ESPECIE_COBRANCA") : QString();
     Upd_Distribuicao.InsertSQL.Text(QStringLiteral(
-        "INSERT INTO NORVA_VEN.DISTRIBUICAO_MARCHANT (ID_DISTRIBUICAO_MARCHANT, CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO)\n"
-        "VALUES (:ID_DISTRIBUICAO_MARCHANT, :CODIGO_CLIENTE, :SEQUENCIAL_PEDIDO, :SEQUENCIAL_CONDICAO_PAGAMENTO)"));
+        "INSERT INTO NORVA_VEN.DISTRIBUICAO_MARCHANT (ID_DISTRIBUICAO_MARCHANT, CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO%1)\n"
+        "VALUES (:ID_DISTRIBUICAO_MARCHANT, :CODIGO_CLIENTE, :SEQUENCIAL_PEDIDO, :SEQUENCIAL_CONDICAO_PAGAMENTO%2)").arg(especie, v.porPeso ? QStringLiteral(", :ID_ESPECIE_COBRANCA") : QString()));
     Upd_Distribuicao.ModifySQL.Text(QStringLiteral(
         "UPDATE NORVA_VEN.DISTRIBUICAO_MARCHANT SET CODIGO_CLIENTE = :CODIGO_CLIENTE, SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO,\n"
-        "       SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-        " WHERE ID_DISTRIBUICAO_MARCHANT = :OLD_ID_DISTRIBUICAO_MARCHANT"));
+        "       SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO%1\n"
+        " WHERE ID_DISTRIBUICAO_MARCHANT = :OLD_ID_DISTRIBUICAO_MARCHANT").arg(v.porPeso ? QStringLiteral(", ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA") : QString()));
     Upd_Distribuicao.DeleteSQL.Text(QStringLiteral("DELETE FROM NORVA_VEN.DISTRIBUICAO_MARCHANT WHERE ID_DISTRIBUICAO_MARCHANT = :OLD_ID_DISTRIBUICAO_MARCHANT"));
     Q_Distribuicao.CachedUpdates(true);
     Q_Distribuicao.UpdateObject(&Upd_Distribuicao);
@@ -206,8 +285,8 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TApplication* app) : TF_Single_
         "VALUES (:ID_DISTRIBUICAO_MARCHANT_ITEM, :ID_DISTRIBUICAO_MARCHANT, :SEQUENCIAL_PRODUTO, :QUANTIDADE, :VALOR_UNITARIO, :PESO_MARCHANT)"));
     Upd_ItemDistribuicao.ModifySQL.Text(QStringLiteral(
         "UPDATE NORVA_VEN.DISTRIBUICAO_MARCHANT_ITEM SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, QUANTIDADE = :QUANTIDADE,\n"
-        "       VALOR_UNITARIO = :VALOR_UNITARIO\n"
-        " WHERE ID_DISTRIBUICAO_MARCHANT_ITEM = :OLD_ID_DISTRIBUICAO_MARCHANT_ITEM"));
+        "       VALOR_UNITARIO = :VALOR_UNITARIO%1\n"
+        " WHERE ID_DISTRIBUICAO_MARCHANT_ITEM = :OLD_ID_DISTRIBUICAO_MARCHANT_ITEM").arg(v.porPeso ? QStringLiteral(", PESO_MARCHANT = :PESO_MARCHANT") : QString()));
     Upd_ItemDistribuicao.DeleteSQL.Text(QStringLiteral(
         "DELETE FROM NORVA_VEN.DISTRIBUICAO_MARCHANT_ITEM WHERE ID_DISTRIBUICAO_MARCHANT_ITEM = :OLD_ID_DISTRIBUICAO_MARCHANT_ITEM\n"
         "   AND ID_DISTRIBUICAO_MARCHANT = :OLD_ID_DISTRIBUICAO_MARCHANT"));
@@ -217,7 +296,7 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TApplication* app) : TF_Single_
     DS_ItemDistribuicao = std::make_unique<TDataSource>(&Q_ItemDistribuicao);
     DS_ItemDistribuicao->Name(QStringLiteral("DS_ItemDistribuicao"));
 
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoDistribuicaoMarchant), QStringLiteral("shipping/U_DistribuicaoMarchant.dfm"),
+    TFormBuilder(*this, QString::fromUtf8(v.descricao), QString::fromLatin1(v.caminho),
                  {{QStringLiteral("DS_Produto"), DS_Produto.get()}, {QStringLiteral("DS_ItemDistribuicao"), DS_ItemDistribuicao.get()}})
         .Bind(QStringLiteral("lblPedido"), lblPedido)
         .Bind(QStringLiteral("lblCondicaoPedido"), lblCondicaoPedido)
@@ -240,27 +319,42 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TApplication* app) : TF_Single_
         .Bind(QStringLiteral("b_modifica"), b_modifica)
         .Bind(QStringLiteral("b_exclui"), b_exclui);
 
-    Q_Produto.AfterOpen = [this](TDataSet*) {
-        for (const char* c : {"PESO", "QUANTIDADE"}) Q_Produto.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral(",0.000"));
+    const bool porPeso = v.porPeso;
+    Q_Produto.AfterOpen = [this, porPeso](TDataSet*) {
+        if (porPeso) {
+            for (const char* c : {"PESO", "PESO_MEDIO_PRODUTO", "PESO_MEDIO_EMBARCADO", "PESO_MEDIO_DISTRIBUIR", "PESO_A_DISTRIBUIR"})
+                Q_Produto.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral(",0.00"));
+            Q_Produto.FieldByName(QStringLiteral("QUANTIDADE")).DisplayFormat(QStringLiteral("0.##"));
+        } else {
+            for (const char* c : {"PESO", "QUANTIDADE"}) Q_Produto.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral(",0.000"));
+        }
         Q_Produto.FieldByName(QStringLiteral("VALOR_UNITARIO")).DisplayFormat(QStringLiteral("###,##0.00"));
         b_adiciona->Enabled(!Q_Produto.IsEmpty());
     };
-    Q_ItemDistribuicao.AfterOpen = [this](TDataSet*) {
+    Q_ItemDistribuicao.AfterOpen = [this, porPeso](TDataSet*) {
         itensGravados_ = 0;
         Q_ItemDistribuicao.FieldByName(QStringLiteral("QUANTIDADE")).DisplayFormat(QStringLiteral(",0.000"));
         Q_ItemDistribuicao.FieldByName(QStringLiteral("VALOR_UNITARIO")).DisplayFormat(QStringLiteral("###,##0.00"));
+        if (porPeso) Q_ItemDistribuicao.FieldByName(QStringLiteral("PESO_MARCHANT")).DisplayFormat(QStringLiteral("##,##0.000"));
     };
-    Q_ItemDistribuicao.AfterInsert = [this](TDataSet*) {
+    Q_ItemDistribuicao.AfterInsert = [this, porPeso](TDataSet*) {
         Q_ItemDistribuicao.FieldValues(QStringLiteral("ID_DISTRIBUICAO_MARCHANT_ITEM"), ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_DISTRIBUICAO_MARCHANT_ITEM")));
         Q_ItemDistribuicao.FieldValues(QStringLiteral("ID_DISTRIBUICAO_MARCHANT"), Variant(sequencial_distribuicao));
+        if (porPeso) Q_ItemDistribuicao.FieldValues(QStringLiteral("PESO_MARCHANT"), Variant(0.0));
     };
-    Q_ItemDistribuicao.BeforePost = [this](TDataSet*) {
-        if (NumeroCampo(Q_ItemDistribuicao, QStringLiteral("QUANTIDADE")) <= 0) {
-            MessageDlg(QStringLiteral("Quantidade Informada deve ser maior que zero!"), mtWarning, mbOK);
-            Abort();
-        }
+    // By weight an item is not checked for a quantity of 0, and what remains is shown anew
+    // after each item.
+    if (!porPeso)
+        Q_ItemDistribuicao.BeforePost = [this](TDataSet*) {
+            if (NumeroCampo(Q_ItemDistribuicao, QStringLiteral("QUANTIDADE")) <= 0) {
+                MessageDlg(QStringLiteral("Quantidade Informada deve ser maior que zero!"), mtWarning, mbOK);
+                Abort();
+            }
+        };
+    Q_ItemDistribuicao.AfterPost = [this, porPeso](TDataSet*) {
+        ++itensGravados_;
+        if (porPeso) Atualiza();
     };
-    Q_ItemDistribuicao.AfterPost = [this](TDataSet*) { ++itensGravados_; };
 
     Edit_Cliente->OnExit = [this](TObject* s) { Edit_ClienteExit(s); };
     b_cliente->OnClick = [this](TObject* s) { b_clienteClick(s); };
@@ -284,8 +378,6 @@ TF_DistribuicaoMarchant::TF_DistribuicaoMarchant(TApplication* app) : TF_Single_
         if (key == VK_F9) b_executa->Click();
     };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    F_DistribuicaoMarchantDetalhe = new TF_DistribuicaoMarchantDetalhe(*this);
-    DoCreate();
 }
 
 TF_DistribuicaoMarchant::~TF_DistribuicaoMarchant()
@@ -355,14 +447,19 @@ void TF_DistribuicaoMarchant::abrirItensDistribuicao(double distribuicao)
 void TF_DistribuicaoMarchant::b_executaClick(TObject*)
 {
     if (Cliente() <= 0) {
-        MessageDlg(QStringLiteral("Por favor informe um cliente!"), mtWarning, mbOK);
-        if (Edit_Cliente->CanFocus()) Edit_Cliente->SetFocus();
+        ClienteAusente();
         return;
     }
     Atualiza();
     abrirDistribuicao(ValorEdit(Edit_Distribuicao), Cliente(), Pedido());
     abrirItensDistribuicao(ValorEdit(Edit_Distribuicao));
     b_desfaz->Enabled(!Q_ItemDistribuicao.IsEmpty());
+}
+
+void TF_DistribuicaoMarchant::ClienteAusente()
+{
+    MessageDlg(QStringLiteral("Por favor Informe um cliente!"), mtWarning, mbOK);
+    if (Edit_Cliente->CanFocus()) Edit_Cliente->SetFocus();
 }
 
 void TF_DistribuicaoMarchant::B_SairClick(TObject* Sender)
@@ -466,11 +563,19 @@ void TF_DistribuicaoMarchant::Edit_CondicaoExit(TObject*)
         MessageDlg(QStringLiteral("Por favor Informe um cliente!"), mtWarning, mbOK);
         Abort();
     }
+    QString descricao;
+    if (CondicaoPermitida(&descricao)) Label_Condicao->Caption(descricao);
+    else MessageDlg(QStringLiteral("Condição de Pagamento inexistente ou não permitida para este cliente ! "), mtWarning, mbOK);
+}
+
+bool TF_DistribuicaoMarchant::CondicaoPermitida(QString* descricao) const
+{
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Text(QString::fromUtf8(kSqlCondicoesCliente) + QStringLiteral("\n   AND CP.CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO"));
     Abre(q, {{"CODIGO_CLIENTE", Variant(Cliente())}, {"CODIGO_CONDICAO", Variant(Edit_Condicao->Text().trimmed())}});
-    if (!q.IsEmpty()) Label_Condicao->Caption(q.Fields[1].AsString());
-    else MessageDlg(QStringLiteral("Condição de Pagamento inexistente ou não permitida para este cliente ! "), mtWarning, mbOK);
+    if (q.IsEmpty()) return false;
+    *descricao = q.Fields[1].AsString();
+    return true;
 }
 
 void TF_DistribuicaoMarchant::b_distribuicaoClick(TObject*)
@@ -519,7 +624,7 @@ void TF_DistribuicaoMarchant::preencherDistribuicao()
     sequencial_distribuicao = NumeroCampo(Q_Distribuicao, QStringLiteral("ID_DISTRIBUICAO_MARCHANT"));
 }
 
-void TF_DistribuicaoMarchant::Grava()
+void TF_DistribuicaoMarchant::PreparaDistribuicao()
 {
     if (Cliente() <= 0) {
         MessageDlg(QStringLiteral("Por favor Informe um cliente!"), mtWarning, mbOK);
@@ -540,6 +645,12 @@ void TF_DistribuicaoMarchant::Grava()
         Q_Distribuicao.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(Pedido()));
         preencherDistribuicao();
     }
+}
+
+void TF_DistribuicaoMarchant::Grava()
+{
+    PreparaDistribuicao();
+    ValidaDistribuicao();
     TOwnTransaction tx(Q_Distribuicao.Database());
     try {
         Q_Distribuicao.Post();
@@ -552,6 +663,7 @@ void TF_DistribuicaoMarchant::Grava()
         Q_Distribuicao.CancelUpdates();
         throw;
     }
+    DistribuicaoGravada();
 }
 
 void TF_DistribuicaoMarchant::Cancela()
@@ -625,15 +737,200 @@ void TF_DistribuicaoMarchant::b_desfazClick(TObject*)
 
 // ---------------------------------------------------------------- by weight
 
-TF_DistribuicaoMarchantPeso::TF_DistribuicaoMarchantPeso(TApplication* app) : TF_Single_Form(app)
+TF_DistribuicaoMarchantPeso::TF_DistribuicaoMarchantPeso(TApplication* app)
+    : TF_DistribuicaoMarchant(app, {"F_DistribuicaoMarchantPeso", kDescricaoDistribuicaoMarchantPeso, "shipping/U_DistribuicaoMarchantPeso.dfm", true})
 {
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoDistribuicaoMarchantPeso), QStringLiteral("shipping/U_DistribuicaoMarchantPeso.dfm"))
-        .Bind(QStringLiteral("lblRomaneio"), lblRomaneio);
-    lblRomaneio->Caption(QStringLiteral("Romaneio: ") + QString::number(RomaneioAtualDistribuicao(), 'f', 0));
-    Name(QStringLiteral("F_DistribuicaoMarchantPeso"));
+    // The shared constructor read the whole description; these are its own components.
+    Liga(*this, "Edit_Especie", Edit_Especie);
+    Liga(*this, "B_especie", B_especie);
+    Liga(*this, "Label_especie", Label_especie);
+    Liga(*this, "Label_Distribuicao", Label_Distribuicao);
+    Liga(*this, "cxRadioGroup1", cxRadioGroup1);
+    // The products to distribute in two bands: what is left, and the three averages.
+    auto* bandas = static_cast<TcxGridBandedTableView*>(viewProduto);
+    bandas->AddBand(QString());
+    bandas->AddBand(QStringLiteral("Média Peso"));
+    for (int i = 0; i < viewProduto->ColumnCount(); ++i)
+        viewProduto->Columns(i)->Position.BandIndex = viewProduto->Columns(i)->DataBinding.FieldName.startsWith(QLatin1String("PESO_MEDIO")) ? 1 : 0;
+    Edit_Especie->OnExit = [this](TObject* s) { Edit_EspecieExit(s); };
+    B_especie->OnClick = [this](TObject* s) { B_especieClick(s); };
+    Edit_Especie->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
+        if (key == VK_F3) B_especie->Click();
+        if (key == VK_RETURN && !Edit_Distribuicao->Visible()) b_adiciona->Click();
+    };
+    F_DistribuicaoMarchantDetalhePeso = new TF_DistribuicaoMarchantDetalhePeso(*this);
+    F_DistribuicaoMarchantDetalhe = F_DistribuicaoMarchantDetalhePeso;
     DoCreate();
 }
 
-TF_DistribuicaoMarchantPeso::~TF_DistribuicaoMarchantPeso() { BeforeDestruction(); }
+TF_DistribuicaoMarchantPeso::~TF_DistribuicaoMarchantPeso() = default;
 
-double TF_DistribuicaoMarchantPeso::SequencialRomaneio() const { return RomaneioAtualDistribuicao(); }
+double TF_DistribuicaoMarchantPeso::PesoCalculado(int escolha, double quantidade, double medioProduto, double medioEmbarcado, double medioDistribuir)
+{
+    switch (escolha) {
+    case 1: return quantidade * medioEmbarcado;
+    case 2: return medioDistribuir * (quantidade < 1 ? 1 : quantidade);
+    default: return quantidade * medioProduto;
+    }
+}
+
+void TF_DistribuicaoMarchantPeso::MostraDistribuicao(bool visivel)
+{
+    for (TControl* c : std::initializer_list<TControl*>{Edit_Distribuicao, Label_Distribuicao, b_distribuicao}) c->Visible(visivel);
+}
+
+void TF_DistribuicaoMarchantPeso::FormShow(TObject* Sender)
+{
+    TF_DistribuicaoMarchant::FormShow(Sender);
+    Label_especie->Caption(QString());
+    MostraDistribuicao(false);
+}
+
+bool TF_DistribuicaoMarchantPeso::ClienteDoAgente(double codigo) const
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(QString::fromUtf8(kSqlClientesAgentesDoCliente) + SqlClienteNaoBloqueado(QStringLiteral("C.CODIGO_CLIENTE"))
+               + QStringLiteral("\n   AND E.CODIGO_ENTIDADE = :CODIGO"));
+    Abre(q, {{"CODIGO_CLIENTE_PEDIDO", Q_Pedido.FieldValues(QStringLiteral("CODIGO_CLIENTE"))}, {"CODIGO", Variant(codigo)}});
+    return !q.IsEmpty();
+}
+
+void TF_DistribuicaoMarchantPeso::b_clienteClick(TObject*)
+{
+    const Variant escolhido = Pesquisa(QString::fromUtf8(kSqlClientesAgentesDoCliente) + SqlClienteNaoBloqueado(QStringLiteral("C.CODIGO_CLIENTE")),
+                                       {{"CODIGO_CLIENTE_PEDIDO", Q_Pedido.FieldValues(QStringLiteral("CODIGO_CLIENTE"))}});
+    if (escolhido.IsNullOrEmpty()) return;
+    Edit_Cliente->Text(escolhido.ToString());
+    Edit_ClienteExit(Edit_Cliente);
+}
+
+void TF_DistribuicaoMarchantPeso::Edit_ClienteExit(TObject*)
+{
+    const double codigo = Cliente();
+    if (!ClienteDoAgente(codigo)) {
+        ShowMessage(QStringLiteral("Cliente bloqueado!"));
+        if (Edit_Cliente->CanFocus()) Edit_Cliente->SetFocus();
+        Abort();
+    }
+    Label_Cliente->Caption(
+        BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_CLIENTE"), {}, Variant(codigo)).ToString());
+    Atualiza();
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(QString::fromUtf8(kSqlDistribuicaoCliente));
+    Abre(q, {{"CODIGO_CLIENTE", Variant(codigo)}, {"SEQUENCIAL_PEDIDO", Variant(Pedido())}});
+    if (!q.IsEmpty()) {
+        if (!q.FieldValues(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).IsNullOrEmpty()) {
+            Edit_Condicao->Text(TextoCampo(q, QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")));
+            Label_Condicao->Caption(TextoCampo(q, QStringLiteral("DESCRICAO")));
+            sequencial_condicao = NumeroCampo(q, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"));
+        }
+        sequencial_distribuicao = NumeroCampo(q, QStringLiteral("ID_DISTRIBUICAO_MARCHANT"));
+        Edit_Distribuicao->Text(FormatFloat(QStringLiteral("0"), sequencial_distribuicao));
+        MostraDistribuicao(true);
+        b_desfaz->Enabled(true);
+    } else {
+        Edit_Distribuicao->Text(QStringLiteral("0"));
+        abrirDistribuicao(0, codigo, Pedido());
+        abrirItensDistribuicao(0);
+        Label_Condicao->Caption(QString());
+        MostraDistribuicao(false);
+    }
+    b_executaClick(b_executa);
+}
+
+void TF_DistribuicaoMarchantPeso::b_CondicaoClick(TObject*)
+{
+    const Variant escolhido = Pesquisa(QString::fromUtf8(kSqlCondicoesCliente), {{"CODIGO_CLIENTE", Variant(Cliente())}});
+    if (escolhido.IsNullOrEmpty()) return;
+    Edit_Condicao->Text(escolhido.ToString());
+    Edit_CondicaoExit(Edit_Condicao);
+}
+
+void TF_DistribuicaoMarchantPeso::Edit_CondicaoExit(TObject*)
+{
+    if (Edit_Condicao->Text().trimmed() == QLatin1String("0")) {
+        ShowMessage(QStringLiteral("Informe uma Condição de Pagamento! "));
+        if (Edit_Condicao->CanFocus()) Edit_Condicao->SetFocus();
+        return;
+    }
+    if (itensGravados_ != 0) return;
+    sequencial_condicao = SequencialCondicao(Edit_Condicao->Text());
+    QString descricao;
+    if (CondicaoPermitida(&descricao)) Label_Condicao->Caption(descricao);
+    else ShowMessage(QStringLiteral("Condição de Pagamento inexistente ou não permitida para este cliente ! "));
+}
+
+void TF_DistribuicaoMarchantPeso::b_distribuicaoClick(TObject*)
+{
+    const Variant escolhido = Pesquisa(QString::fromUtf8(kSqlDistribuicoesCliente), {{"SEQUENCIAL_PEDIDO", Variant(Pedido())}, {"CODIGO_CLIENTE", Variant(Cliente())}});
+    if (escolhido.IsNullOrEmpty()) return;
+    Edit_Distribuicao->Text(escolhido.ToString());
+    Edit_DistribuicaoExit(Edit_Distribuicao);
+}
+
+void TF_DistribuicaoMarchantPeso::Edit_DistribuicaoExit(TObject*)
+{
+    if (ValorEdit(Edit_Distribuicao) != 0) b_desfaz->Enabled(true);
+}
+
+void TF_DistribuicaoMarchantPeso::Edit_DistribuicaoKeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key == VK_F3) b_distribuicao->Click();
+}
+
+void TF_DistribuicaoMarchantPeso::B_especieClick(TObject*)
+{
+    const Variant escolhido = Pesquisa(QString::fromUtf8(kSqlEspecies), {});
+    if (escolhido.IsNullOrEmpty()) return;
+    Edit_Especie->Text(escolhido.ToString());
+    Edit_EspecieExit(Edit_Especie);
+}
+
+void TF_DistribuicaoMarchantPeso::Edit_EspecieExit(TObject*)
+{
+    const double especie = ValorEdit(Edit_Especie);
+    if (especie == 0) return;
+    Label_especie->Caption(BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA"), QStringLiteral("DESCRICAO"), QStringLiteral("ID_ESPECIE_COBRANCA"), {},
+                                      Variant(especie))
+                               .ToString());
+}
+
+void TF_DistribuicaoMarchantPeso::ClienteAusente() { ShowMessage(QStringLiteral("Informe um Cliente !")); }
+
+void TF_DistribuicaoMarchantPeso::PreparaDistribuicao()
+{
+    const double numero = ValorEdit(Edit_Distribuicao);
+    if (Edit_Distribuicao->Visible() && numero != 0) {
+        abrirDistribuicao(numero, Cliente(), Pedido());
+        Q_Distribuicao.Edit();
+    } else {
+        Q_Distribuicao.Append();
+        Q_Distribuicao.FieldValues(QStringLiteral("ID_DISTRIBUICAO_MARCHANT"), ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_DISTRIBUICAO_MARCHANT")));
+        Q_Distribuicao.FieldValues(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant(Pedido()));
+    }
+    preencherDistribuicao();
+    const double especie = ValorEdit(Edit_Especie);
+    if (especie != 0) Q_Distribuicao.FieldValues(QStringLiteral("ID_ESPECIE_COBRANCA"), Variant(especie));
+}
+
+void TF_DistribuicaoMarchantPeso::ValidaDistribuicao()
+{
+    const Variant especie = Q_Distribuicao.FieldValues(QStringLiteral("ID_ESPECIE_COBRANCA"));
+    if (especie.IsNullOrEmpty()) return;
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(QString::fromUtf8(kSqlEspecieConfigurada));
+    Abre(q, {{"ID_ESPECIE_COBRANCA", especie}});
+    if (!q.IsEmpty()) return;
+    // Nothing of the refused header is kept.
+    Q_Distribuicao.Cancel();
+    ShowMessage(QStringLiteral("Espécie de Cobrança não configurada no Cadastro de Conta Corrente por Espécie de Cobrança! Verifique! "));
+    if (Edit_Especie->CanFocus()) Edit_Especie->SetFocus();
+    Abort();
+}
+
+void TF_DistribuicaoMarchantPeso::DistribuicaoGravada()
+{
+    // From its first saved item on the client has a distribution: the next items go to it.
+    Edit_Distribuicao->Text(FormatFloat(QStringLiteral("0"), sequencial_distribuicao));
+    MostraDistribuicao(true);
+}

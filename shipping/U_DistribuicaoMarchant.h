@@ -4,7 +4,9 @@
 //   TF_DistribuicaoMarchant      "Distribuição": the order of a butcher's load list split
 //                                among clients of the order's agent, each with its own
 //                                payment condition and products (quantity and price);
-//   TF_DistribuicaoMarchantPeso  "Distribuição", distribution by weight.
+//   TF_DistribuicaoMarchantPeso  "Distribuição" by weight: the same window, each item also
+//                                carrying a weight worked out from an average the user
+//                                chooses, each distribution a charging species.
 // Every item operation saves the distribution's header first, so a distribution exists
 // in the database from its first item on; distributions left without items are removed
 // when the window is left.
@@ -18,7 +20,9 @@ class TButton;
 class TSpeedButton;
 class TDataSource;
 class TcxGrid;
+class TcxGridTableView;
 class TcxGridDBTableView;
+class TRadioGroup;
 class TF_DistribuicaoMarchantDetalhe;
 
 class TF_DistribuicaoMarchant : public TF_Single_Form {
@@ -57,7 +61,7 @@ public:
     TButton* b_executa = nullptr;
     TSpeedButton* b_desfaz = nullptr;
     TcxGrid* cxGridProduto = nullptr;
-    TcxGridDBTableView* viewProduto = nullptr;
+    TcxGridTableView* viewProduto = nullptr; // a banded view in the window by weight
     TcxGrid* cxGridItem = nullptr;
     TcxGridDBTableView* viewItemDistribuicao = nullptr;
     TButton* b_adiciona = nullptr;
@@ -75,14 +79,14 @@ public:
     void FormShow(TObject* Sender) override;
     void FormClose(TObject* Sender, TCloseAction& Action);
     void B_SairClick(TObject* Sender) override;
-    void Edit_ClienteExit(TObject* Sender);
-    void b_clienteClick(TObject* Sender);
-    void Edit_CondicaoExit(TObject* Sender);
-    void b_CondicaoClick(TObject* Sender);
-    void Edit_DistribuicaoExit(TObject* Sender);
-    void Edit_DistribuicaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
-    void b_distribuicaoClick(TObject* Sender);
-    void b_executaClick(TObject* Sender);
+    virtual void Edit_ClienteExit(TObject* Sender);
+    virtual void b_clienteClick(TObject* Sender);
+    virtual void Edit_CondicaoExit(TObject* Sender);
+    virtual void b_CondicaoClick(TObject* Sender);
+    virtual void Edit_DistribuicaoExit(TObject* Sender);
+    virtual void Edit_DistribuicaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    virtual void b_distribuicaoClick(TObject* Sender);
+    virtual void b_executaClick(TObject* Sender);
     void b_desfazClick(TObject* Sender);
     void b_adicionaClick(TObject* Sender);
     void b_modificaClick(TObject* Sender);
@@ -100,24 +104,80 @@ public:
 
     // The products of the order still to distribute, for the window or for the detail's
     // look-up of one product code (empty: all).
-    static QString SqlProdutosADistribuir(bool detalhe);
+    // Composed products count by their child products unless comComposicao is false.
+    static QString SqlProdutosADistribuir(bool detalhe, bool comComposicao = true);
 
-private:
+protected:
+    // How one window differs in its description and statements from the other.
+    struct Variante {
+        const char* nome;
+        const char* descricao;
+        const char* caminho;
+        bool porPeso;
+    };
+    TF_DistribuicaoMarchant(TApplication* app, const Variante& v);
+
+    // Puts the distribution row in edit or insert, filled from the fields.
+    virtual void PreparaDistribuicao();
+    // A check of the filled row before it is written (aborts with the row cancelled).
+    virtual void ValidaDistribuicao() {}
+    // After the header is saved.
+    virtual void DistribuicaoGravada() {}
+    // The refusal of a refresh without a client.
+    virtual void ClienteAusente();
+
     double ValorEdit(const TEdit* e) const;
-    // Whether the code is a client of the order's agent that is not blocked.
-    bool ClienteDoAgente(double codigo) const;
+    // Whether the code is a client the window may distribute to (not blocked).
+    virtual bool ClienteDoAgente(double codigo) const;
     // The key of a payment condition by its code (0 when none).
     static double SequencialCondicao(const QString& codigo);
+    // The condition is valid for the keyed client.
+    bool CondicaoPermitida(QString* descricao) const;
     int itensGravados_ = 0; // item rows written since the item list was last opened
 };
 
-class TF_DistribuicaoMarchantPeso : public TF_Single_Form {
-    NF_CLASS(TF_DistribuicaoMarchantPeso, TF_Single_Form)
+class TF_DistribuicaoMarchantDetalhePeso;
+
+// The distribution by weight: the window above with a charging species per distribution,
+// a weight per item and the choice of the average weight it is worked out from.
+class TF_DistribuicaoMarchantPeso : public TF_DistribuicaoMarchant {
+    NF_CLASS(TF_DistribuicaoMarchantPeso, TF_DistribuicaoMarchant)
 public:
     explicit TF_DistribuicaoMarchantPeso(TApplication* app);
     ~TF_DistribuicaoMarchantPeso() override;
-    TLabel* lblRomaneio = nullptr;
-    double SequencialRomaneio() const;
+
+    TEdit* Edit_Especie = nullptr;
+    TButton* B_especie = nullptr;
+    TLabel* Label_especie = nullptr;
+    TLabel* Label_Distribuicao = nullptr;
+    TRadioGroup* cxRadioGroup1 = nullptr;
+    TF_DistribuicaoMarchantDetalhePeso* F_DistribuicaoMarchantDetalhePeso = nullptr;
+
+    // The weight of an item of the quantity given by the chosen average: 0 the product's,
+    // 1 the shipped one, 2 what is left to distribute per unit left (a fraction of a unit
+    // takes the whole average).
+    static double PesoCalculado(int escolha, double quantidade, double medioProduto, double medioEmbarcado, double medioDistribuir);
+
+    void FormShow(TObject* Sender) override;
+    void Edit_ClienteExit(TObject* Sender) override;
+    void b_clienteClick(TObject* Sender) override;
+    void Edit_CondicaoExit(TObject* Sender) override;
+    void b_CondicaoClick(TObject* Sender) override;
+    void Edit_DistribuicaoExit(TObject* Sender) override;
+    void Edit_DistribuicaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift) override;
+    void b_distribuicaoClick(TObject* Sender) override;
+    void Edit_EspecieExit(TObject* Sender);
+    void B_especieClick(TObject* Sender);
+
+protected:
+    void PreparaDistribuicao() override;
+    void ValidaDistribuicao() override;
+    void ClienteAusente() override;
+    void DistribuicaoGravada() override;
+    bool ClienteDoAgente(double codigo) const override;
+
+private:
+    void MostraDistribuicao(bool visivel);
 };
 
 extern TFormSlot<TF_DistribuicaoMarchant> F_DistribuicaoMarchant;

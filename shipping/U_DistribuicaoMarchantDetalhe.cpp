@@ -29,12 +29,21 @@ const char* const kSqlValorUnitario =
     "   WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND P.CODIGO_PRODUTO LIKE :CODIGO_PRODUTO) V";
 } // namespace
 
-TF_DistribuicaoMarchantDetalhe::TF_DistribuicaoMarchantDetalhe(TF_DistribuicaoMarchant& janela) : TF_DetailGrid2(&janela), janela_(janela)
+TF_DistribuicaoMarchantDetalhe::TF_DistribuicaoMarchantDetalhe(TF_DistribuicaoMarchant& janela)
+    : TF_DistribuicaoMarchantDetalhe(janela, kDescricaoDistribuicaoMarchantDetalhe, "shipping/U_DistribuicaoMarchantDetalhe.dfm",
+                                     TF_DistribuicaoMarchant::SqlProdutosADistribuir(true))
 {
     Name(QStringLiteral("F_DistribuicaoMarchantDetalhe"));
+    DoCreate();
+}
+
+TF_DistribuicaoMarchantDetalhe::TF_DistribuicaoMarchantDetalhe(TF_DistribuicaoMarchant& janela, const char* descricao, const char* caminho,
+                                                               const QString& sqlDisponivel)
+    : TF_DetailGrid2(&janela), janela_(janela)
+{
     Q_Produto.Name(QStringLiteral("Q_Produto"));
-    Q_Produto.SQL.Text(TF_DistribuicaoMarchant::SqlProdutosADistribuir(true));
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoDistribuicaoMarchantDetalhe), QStringLiteral("shipping/U_DistribuicaoMarchantDetalhe.dfm"),
+    Q_Produto.SQL.Text(sqlDisponivel);
+    TFormBuilder(*this, QString::fromUtf8(descricao), QString::fromLatin1(caminho),
                  {{QStringLiteral("DS_ItemDistribuicao"), janela.DS_ItemDistribuicao.get()}})
         .Bind(QStringLiteral("DBEdit1"), DBEdit1)
         .Bind(QStringLiteral("b_produto"), b_produto)
@@ -48,7 +57,6 @@ TF_DistribuicaoMarchantDetalhe::TF_DistribuicaoMarchantDetalhe(TF_DistribuicaoMa
     DBEdit1->OnKeyDown = [this](TObject*, Word& key, TShiftState) {
         if (key == VK_F3) b_produto->Click();
     };
-    DoCreate();
 }
 
 TF_DistribuicaoMarchantDetalhe::~TF_DistribuicaoMarchantDetalhe() { BeforeDestruction(); }
@@ -77,7 +85,7 @@ void TF_DistribuicaoMarchantDetalhe::b_produtoClick(TObject*)
     F_PesquisaGlobal2->Vincula(QStringLiteral("CODIGO_PRODUTO"), Variant(Null));
     const Variant escolhido = F_PesquisaGlobal2->Open(
         QStringLiteral("SELECT L.CODIGO_PRODUTO \"Código\", L.DESCRICAO \"Descrição\", L.QUANTIDADE \"Quantidade\" FROM (")
-            + TF_DistribuicaoMarchant::SqlProdutosADistribuir(true) + QStringLiteral(") L"),
+            + Q_Produto.SQL.Text() + QStringLiteral(") L"),
         1, 2, 3, pgWordSearch);
     if (escolhido.IsNullOrEmpty()) return;
     TQuery& item = janela_.Q_ItemDistribuicao;
@@ -124,14 +132,17 @@ void TF_DistribuicaoMarchantDetalhe::DBEdit1Exit(TObject*)
     }
 }
 
-void TF_DistribuicaoMarchantDetalhe::DBEdit2Exit(TObject*)
+void TF_DistribuicaoMarchantDetalhe::DBEdit2Exit(TObject*) { LimitaQuantidade(false); }
+
+void TF_DistribuicaoMarchantDetalhe::LimitaQuantidade(bool caixaSimples)
 {
     TQuery& item = janela_.Q_ItemDistribuicao;
     if (!Q_Produto.Active()) AbreDisponivel(TextoCampo(item, QStringLiteral("CODIGO_PRODUTO")));
     const double disponivel = NumeroCampo(Q_Produto, QStringLiteral("QUANTIDADE")) + janela_.quantidade;
     if (NumeroCampo(item, QStringLiteral("QUANTIDADE")) <= disponivel) return;
-    MessageDlg(QStringLiteral("Quantidade Informada maior que disponível ! Qtde a ser inserida: ") + FormatFloat(QStringLiteral("0.###"), disponivel),
-               mtWarning, mbOK);
+    const QString aviso = QStringLiteral("Quantidade Informada maior que disponível ! Qtde a ser inserida: ") + FormatFloat(QStringLiteral("0.###"), disponivel);
+    if (caixaSimples) ShowMessage(aviso);
+    else MessageDlg(aviso, mtWarning, mbOK);
     if (item.State() != dsEdit && item.State() != dsInsert) item.Edit();
     item.FieldValues(QStringLiteral("QUANTIDADE"), Variant(disponivel));
 }

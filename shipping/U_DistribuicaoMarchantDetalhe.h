@@ -26,13 +26,17 @@ public:
     TQuery Q_Produto{QStringLiteral("Data_Base")};
 
     void FormShow(TObject* Sender) override;
-    void DBEdit1Exit(TObject* Sender);
-    void DBEdit2Exit(TObject* Sender);
+    virtual void DBEdit1Exit(TObject* Sender);
+    virtual void DBEdit2Exit(TObject* Sender);
     void DBEdit3KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void b_produtoClick(TObject* Sender);
 
-private:
+protected:
+    // The description and the availability statement of the dialog by weight.
+    TF_DistribuicaoMarchantDetalhe(TF_DistribuicaoMarchant& janela, const char* descricao, const char* caminho, const QString& sqlDisponivel);
     void AbreDisponivel(const QString& codigo);
+    // Caps the item's quantity at what is available (remaining plus the item's own).
+    void LimitaQuantidade(bool caixaSimples);
     TF_DistribuicaoMarchant& janela_;
     QString produtoMostrado_; // the item's product code when the dialog was shown
 };

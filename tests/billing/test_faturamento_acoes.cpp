@@ -205,7 +205,8 @@ TEST_F(FaturamentoAcoes, TheCompanysSettingChoosesTheDistributionScreen)
     // The distribution window reads the list's order and what it has to distribute as it shows.
     db->OnDataSet(QStringLiteral("Q_Pedido")).ReturnsNothing({"NUMERO_PEDIDO", "SEQUENCIAL_PEDIDO", "CODIGO_REPRESENTANTE",
                                                               "NOME_FANTASIA_REPRESENTANTE", "DESCRICAO"});
-    db->OnDataSet(QStringLiteral("Q_Produto")).ReturnsNothing({"CODIGO_PRODUTO", "PESO", "QUANTIDADE", "VALOR_UNITARIO"});
+    db->OnDataSet(QStringLiteral("Q_Produto")).ReturnsNothing({"CODIGO_PRODUTO", "PESO", "QUANTIDADE", "VALOR_UNITARIO", "PESO_MEDIO_PRODUTO",
+                                                               "PESO_MEDIO_EMBARCADO", "PESO_MEDIO_DISTRIBUIR", "PESO_A_DISTRIBUIR"});
     db->OnDataSet(QStringLiteral("Q_Distribuicao")).ReturnsNothing({"ID_DISTRIBUICAO_MARCHANT", "SEQUENCIAL_CONDICAO_PAGAMENTO"});
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.distribuicao);
@@ -220,13 +221,13 @@ TEST_F(FaturamentoAcoes, TheCompanysSettingChoosesTheDistributionScreen)
         double romaneio = -1;
         modal.On(QString::fromLatin1(c.tela), [&](TForm& tela) {
             timerDurante = f->Timer1.Enabled();
-            if (auto* d = dynamic_cast<TF_DistribuicaoMarchant*>(&tela)) {
-                romaneio = d->SequencialRomaneio();
-                EXPECT_EQ(F_DistribuicaoMarchant.get(), d);
-            }
+            // The window by weight is the quantity window's kind too: each has its own global.
             if (auto* d = dynamic_cast<TF_DistribuicaoMarchantPeso*>(&tela)) {
                 romaneio = d->SequencialRomaneio();
                 EXPECT_EQ(F_DistribuicaoMarchantPeso.get(), d);
+            } else if (auto* d = dynamic_cast<TF_DistribuicaoMarchant*>(&tela)) {
+                romaneio = d->SequencialRomaneio();
+                EXPECT_EQ(F_DistribuicaoMarchant.get(), d);
             }
             return mrOk;
         });
