@@ -2,6 +2,7 @@
 // Helpers of the cargo proxy tests: replies in the service's own shape and XPath over
 // the requests sent, with prefixes for every namespace a load request carries.
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -26,5 +27,18 @@ int CargoXPathCount(const QByteArray& xml, const QString& expr);
 
 // What was wrong with the requests the server refused, one per line.
 std::string ProblemsText(const SoapLoopback& server);
+
+// A parameter row of an operation table as the interface's documentation writes it:
+// "name type (ns X, nil, items \"Y\")"; rows are joined by "; ", "none" for none.
+struct DocParam {
+    QString name, type;
+    bool registered = false;
+    QString ns;  // full URI; empty: none
+    QString items;
+    bool nil = false;
+};
+// The full URI of a namespace as the documentation names it.
+QString DocNamespace(const QString& written);
+QList<DocParam> DocParams(const QString& text);
 
 }  // namespace CargoProxyTest

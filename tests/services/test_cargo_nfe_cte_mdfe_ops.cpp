@@ -26,6 +26,8 @@ namespace {
 using CargoProxyTest::CargoXPath;
 using CargoProxyTest::CargoXPathCount;
 using CargoProxyTest::ProblemsText;
+using CargoProxyTest::DocParam;
+using CargoProxyTest::DocParams;
 
 const QString kTempuri = QStringLiteral("http://tempuri.org/");
 const QString kSgtNs = QStringLiteral("http://schemas.datacontract.org/2004/07/SGT.WebService");
@@ -290,47 +292,6 @@ namespace PlatformOpsTest {
 namespace {
 
 // One documented parameter.
-struct DocParam {
-    QString name, type;
-    bool registered = false;
-    QString ns;  // full URI; empty: none
-    QString items;
-    bool nil = false;
-};
-
-QString DocNamespace(const QString& written)
-{
-    if (written == QLatin1String("serialization-arrays namespace"))
-        return QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays");
-    if (written == QLatin1String("Message")) return QStringLiteral("http://schemas.microsoft.com/Message");
-    return QStringLiteral("http://schemas.datacontract.org/2004/07/") + written;
-}
-
-QList<DocParam> DocParams(const QString& text)
-{
-    QList<DocParam> out;
-    for (const QString& one : text.split(QStringLiteral("; "))) {
-        DocParam p;
-        const int paren = one.indexOf(QLatin1Char('('));
-        const QStringList head = (paren < 0 ? one : one.left(paren)).trimmed().split(QLatin1Char(' '));
-        p.name = head.value(0);
-        p.type = head.value(1);
-        if (paren >= 0) {
-            p.registered = true;
-            const QString inside = one.mid(paren + 1, one.lastIndexOf(QLatin1Char(')')) - paren - 1);
-            for (const QString& part : inside.split(QStringLiteral(", "))) {
-                if (part == QLatin1String("nil")) p.nil = true;
-                else if (part == QLatin1String("no ns")) p.ns.clear();
-                else if (part.startsWith(QLatin1String("ns "))) p.ns = DocNamespace(part.mid(3));
-                else if (part.startsWith(QLatin1String("items "))) p.items = part.mid(6).remove(QLatin1Char('"'));
-                else ADD_FAILURE() << "unread registration " << part.toStdString();
-            }
-        }
-        out << p;
-    }
-    return out;
-}
-
 // The fourth value of the enumerations that operations take.
 QString EnumText(const QString& type)
 {

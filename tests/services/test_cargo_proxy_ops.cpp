@@ -257,47 +257,6 @@ const OpRow kOperations[] = {
 };
 
 // One documented parameter.
-struct DocParam {
-    QString name, type;
-    bool registered = false;
-    QString ns;  // full URI; empty: none
-    QString items;
-    bool nil = false;
-};
-
-QString DocNamespace(const QString& written)
-{
-    if (written == QLatin1String("serialization-arrays namespace"))
-        return QStringLiteral("http://schemas.microsoft.com/2003/10/Serialization/Arrays");
-    return QStringLiteral("http://schemas.datacontract.org/2004/07/") + written;
-}
-
-QList<DocParam> DocParams(const QString& text)
-{
-    QList<DocParam> out;
-    if (text == QLatin1String("none")) return out;
-    for (const QString& one : text.split(QStringLiteral("; "))) {
-        DocParam p;
-        const int paren = one.indexOf(QLatin1Char('('));
-        const QStringList head = (paren < 0 ? one : one.left(paren)).trimmed().split(QLatin1Char(' '));
-        p.name = head.value(0);
-        p.type = head.value(1);
-        if (paren >= 0) {
-            p.registered = true;
-            const QString inside = one.mid(paren + 1, one.lastIndexOf(QLatin1Char(')')) - paren - 1);
-            for (const QString& part : inside.split(QStringLiteral(", "))) {
-                if (part == QLatin1String("nil")) p.nil = true;
-                else if (part == QLatin1String("no ns")) p.ns.clear();
-                else if (part.startsWith(QLatin1String("ns "))) p.ns = DocNamespace(part.mid(3));
-                else if (part.startsWith(QLatin1String("items "))) p.items = part.mid(6).remove(QLatin1Char('"'));
-                else ADD_FAILURE() << "unread registration " << part.toStdString();
-            }
-        }
-        out << p;
-    }
-    return out;
-}
-
 // The text a plain parameter at position k goes out with; empty for records and arrays.
 QString SampleText(const DocParam& p, int k)
 {
