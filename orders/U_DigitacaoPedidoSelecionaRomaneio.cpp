@@ -71,6 +71,7 @@ QString TF_DigitacaoPedidoSelecionaRomaneio::SqlRomaneios(bool porChave) const
 void TF_DigitacaoPedidoSelecionaRomaneio::SpeedButton1Click(TObject*)
 {
     Foca(NumEdit1);
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
     const Variant chave = F_PesquisaGlobal5->Open(SqlRomaneios(false), 1, 2, 2, pgWordSearch);
     if (!chave.IsNullOrEmpty()) NumEdit1->Value(chave.ToDouble());
 }
