@@ -318,3 +318,43 @@ TEST_F(MontagemRomaneio, ClosingWithOrdersAsksOrIsRefusedByTheVariant)
     f->FormCloseQuery(nullptr, pode);
     EXPECT_FALSE(pode);
 }
+
+TEST_F(MontagemRomaneio, TheBrowserHandsItsListedOrdersToTheBuilderOfItsCompanysKind)
+{
+    pedidos->ComboPeriodo->SelectItem(6);   // "Periodo Personalizado"
+    pedidos->Data->Date(TDateTime(demo.Hoje().value - 5));
+    pedidos->DataFinal->Date(demo.Hoje());
+    pedidos->B_LocalizaClick(nullptr);
+    ASSERT_GE(pedidos->MainTable->RecordCount(), 3);
+    pedidos->B_Carregamento->Enabled(true);
+    // Without the right nothing is handed over.
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_GERAR_ROM_TELA_PEDIDO = 0"));
+    dialogs.Expect(U8M("Atenção! Usuário sem permissão para gerar romaneio! Verifique!"));
+    EXPECT_THROW(pedidos->B_CarregamentoClick(nullptr), EAbort);
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_GERAR_ROM_TELA_PEDIDO = 1"));
+    struct Caso {
+        int parametro;
+        const char* classe;
+    };
+    for (const Caso& c : {Caso{0, "TF_AdicionaPedidoRomaneio"}, Caso{1, "TF_AdicionaPedidoRomaneioCarregamento"}}) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = %1 WHERE CODIGO_EMPRESA = 1").arg(c.parametro));
+        QStringList listados;
+        QString texto;
+        modais.On(QString::fromLatin1(c.classe), [&](TForm& tela) {
+            auto& b = static_cast<TF_AdicionaPedidoRomaneio&>(tela);
+            texto = b.Q_Pedidos->SQL.Text();
+            for (b.Q_Pedidos->First(); !b.Q_Pedidos->Eof(); b.Q_Pedidos->Next())
+                listados << b.Q_Pedidos->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsString();
+            EXPECT_EQ(F_AdicionaPedidoRomaneio.get() != nullptr || F_AdicionaPedidoRomaneioCarregamento.get() != nullptr, true);
+            return mrOk;
+        });
+        pedidos->B_CarregamentoClick(nullptr);
+        EXPECT_EQ(listados, (QStringList{QStringLiteral("2001"), QStringLiteral("2002"), QStringLiteral("2003")})) << c.classe;
+        EXPECT_TRUE(texto.contains(QStringLiteral("C.CHAVE = 2"))) << c.classe;
+        EXPECT_FALSE(texto.contains(QStringLiteral("/*FILTRO_PEDIDOS*/"))) << c.classe;
+        EXPECT_EQ(F_AdicionaPedidoRomaneio.get(), nullptr);
+        EXPECT_EQ(F_AdicionaPedidoRomaneioCarregamento.get(), nullptr);
+    }
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO IN (2000, 2001, 2002, 2003)")),
+              QStringList{QStringLiteral("4")});
+}
