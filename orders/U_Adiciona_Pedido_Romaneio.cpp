@@ -1,4 +1,5 @@
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "orders/U_DigitacaoPedido_p.h"
 #include "platform/core/Format.h"
 #include "platform/db/DataSet.h"
@@ -154,6 +155,7 @@ void TF_AdicionaPedidoRomaneio::Monta()
     b_Remove->OnClick = [this](TObject* s) { b_RemoveClick(s); };
     b_Remove_Todos->OnClick = [this](TObject* s) { b_Remove_TodosClick(s); };
     b_enviar->OnClick = [this](TObject* s) { b_EnviarClick(s); };
+    b_Romaneio->OnClick = [this](TObject* s) { b_RomaneioClick(s); };
     OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
     WindowState(wsMaximized);
 }
@@ -166,7 +168,7 @@ TF_AdicionaPedidoRomaneio::~TF_AdicionaPedidoRomaneio()
 }
 
 TF_AdicionaPedidoRomaneioCarregamento::TF_AdicionaPedidoRomaneioCarregamento(TComponent* owner)
-    : TF_AdicionaPedidoRomaneio(owner, TPoliticaRomaneio{true, false, true, false, true})
+    : TF_AdicionaPedidoRomaneio(owner, TPoliticaRomaneio{true, false, true, false, true, true})
 {
     Name(QStringLiteral("F_AdicionaPedidoRomaneioCarregamento"));
     Caption(QStringLiteral("-"));
@@ -322,24 +324,76 @@ bool TF_AdicionaPedidoRomaneio::CriaRomaneio()
     return true;
 }
 
-void TF_AdicionaPedidoRomaneio::ValidaRomaneioRoteirizado(double romaneio)
+// The list holds an order already integrated with a routing system and the user may not
+// change such a list: the system's name; empty otherwise.
+QString TF_AdicionaPedidoRomaneio::RoteirizadorBloqueado(double romaneio) const
 {
     auto q = Consulta(QStringLiteral(
                           "SELECT (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO P, NORVA_VEN.PEDIDO_INTEGRACAO PI\n"
                           "         WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND PI.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-                          "           AND NVL(PI.SITUACAO_INTEGRACAO, 'P') IN ('E', 'R')) INTEGRADOS,\n"
+                          "           AND NVL(PI.SITUACAO_INTEGRACAO, 'P') IN ('E', 'R')) POSSUI_ROTEIRIZACAO,\n"
                           "       (SELECT MAX(NVL(PA.LAYOUT_EXPORTACAO_DADOS, 0)) FROM NORVA_VEN.PEDIDO P, NORVA_VEN.PARAMETROS PA\n"
-                          "         WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA) LAYOUT,\n"
+                          "         WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA) ROTEIRIZADOR,\n"
                           "       (SELECT NVL(MAX(F.PERMITE_ALTERAR_ROM_INTEGRADO), 0) FROM NORVA_RH.FUNCIONARIO F WHERE F.USERNAME = USER) PERMITE\n"
                           "  FROM DUAL"),
                       {{"SEQUENCIAL_ROMANEIO", romaneio}});
-    if (Campo(*q, "INTEGRADOS") == 0 || Campo(*q, "PERMITE") == 1) return;
+    if (Campo(*q, "POSSUI_ROTEIRIZACAO") == 0 || Campo(*q, "PERMITE") == 1) return {};
     static const char* const kRoteirizadores[] = {"", "Roteirizador", "Roteirizador Visilog", "Pathfind"};
-    const int layout = int(Campo(*q, "LAYOUT"));
-    const QString sistema = QString::fromUtf8(layout >= 1 && layout <= 3 ? kRoteirizadores[layout] : "");
-    Recusa(Txt("Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no ") + sistema +
-               QStringLiteral("! Verifique!"),
+    const int layout = int(Campo(*q, "ROTEIRIZADOR"));
+    return QString::fromUtf8(layout >= 1 && layout <= 3 ? kRoteirizadores[layout] : "?");
+}
+
+void TF_AdicionaPedidoRomaneio::ValidaRomaneioRoteirizado(double romaneio)
+{
+    const QString sistema = RoteirizadorBloqueado(romaneio);
+    if (sistema.isEmpty()) return;
+    Recusa(Txt("Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no ") +
+               (sistema == QLatin1String("?") ? QString() : sistema) + QStringLiteral("! Verifique!"),
            mtWarning);
+}
+
+void TF_AdicionaPedidoRomaneio::HabilitaBotoesRoteirizacao(double romaneio)
+{
+    const bool livre = RoteirizadorBloqueado(romaneio).isEmpty();
+    for (TSpeedButton* b : {b_Adiciona_Todos, b_Adiciona, b_Remove_Todos, b_Remove, b_Sobe, b_Desce}) b->Enabled(livre);
+}
+
+void TF_AdicionaPedidoRomaneio::b_RomaneioClick(TObject*)
+{
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    const Variant chave = F_PesquisaGlobal5->Open(QStringLiteral("SELECT R.SEQUENCIAL_ROMANEIO \"Romaneio\", R.DATA \"Data\"\n"
+                                                                 "  FROM NORVA_VEN.ROMANEIO R\n"
+                                                                 " WHERE R.USUARIO_VISTO = USER AND R.EXPEDIDO = 0"),
+                                                  1, 1, 0, pgWordSearch);
+    if (chave.IsNullOrEmpty()) return;
+    const double romaneio = chave.ToDouble();
+    ValidaRomaneioRoteirizado(romaneio);
+    sequencial_romaneio = QString::number(romaneio, 'f', 0);
+    codigo_empresa = NumeroOuZero(BuscaValor(QStringLiteral("NORVA_VEN.ROMANEIO"), QStringLiteral("CODIGO_EMPRESA"),
+                                             QStringLiteral("SEQUENCIAL_ROMANEIO"), QString(), romaneio));
+    // The loading variant treats a list reopened here as an existing one.
+    if (politica_.ordemUnicaPorLote) existe_romaneio = 1;
+    AbreRomaneio();
+    GroupBox2->Caption(QStringLiteral(" Romaneio Número - ") + sequencial_romaneio);
+    HabilitaBotoesRoteirizacao(romaneio);
+    B_Sair->Enabled(false);
+    b_enviar->Enabled(true);
+}
+
+void TF_AdicionaPedidoRomaneio::ValidaObjetoCustoRomaneio(const std::vector<double>& lote, double romaneio)
+{
+    for (double pedido : lote) {
+        auto q = Consulta(QStringLiteral("SELECT 1 FROM NORVA_VEN.PEDIDO P, NORVA_VEN.CATEGORIA_PEDIDO C, NORVA_VEN.ROMANEIO R\n"
+                                         " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                                         "   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                                         "   AND R.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+                                         "   AND NVL(C.CODIGO_OBJETO_CUSTO, 0) <> NVL(R.CODIGO_OBJETO_CUSTO, 0)"),
+                          {{"SEQUENCIAL_PEDIDO", pedido}, {"ROMANEIO", romaneio}});
+        if (!q->IsEmpty())
+            Recusa(QStringLiteral("A categoria do pedido (") + QString::number(pedido, 'f', 0) +
+                       Txt(") não possui o mesmo objeto de custo do romaneio!"),
+                   mtError);
+    }
 }
 
 // ---- attaching ---------------------------------------------------------------------------
@@ -380,6 +434,7 @@ bool TF_AdicionaPedidoRomaneio::PassaProducao(double pedido)
 void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>& lote, double romaneio)
 {
     TF_DigitacaoPedido& browser = Pedidos();
+    if (politica_.validaObjetoCusto) ValidaObjetoCustoRomaneio(lote, romaneio);
     const double base = ordem_carregamento;
     int n = 0;
     for (double pedido : lote) {

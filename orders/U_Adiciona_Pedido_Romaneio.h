@@ -25,6 +25,7 @@ struct TPoliticaRomaneio {
     bool consultaSefazSempre = false;      // the SEFAZ client check runs whatever the parameters say
     bool fechaComPedidos = true;           // closing with orders asks to send or empty the list
     bool excluiSoSemItensRomaneio = false; // an emptied list goes only when no load-list item refers to it
+    bool validaObjetoCusto = false;        // a batch must match the list's cost object
 };
 
 class TF_AdicionaPedidoRomaneio : public TF_Single_Form5, public TDestinoRomaneio {
@@ -70,6 +71,7 @@ public:
     void b_RemoveClick(TObject* Sender);
     void b_Remove_TodosClick(TObject* Sender);
     void b_EnviarClick(TObject* Sender);
+    void b_RomaneioClick(TObject* Sender);
     void Q_Pedido_RomaneioAfterScroll();
     void FormCloseQuery(TObject* Sender, bool& CanClose);
 
@@ -93,7 +95,10 @@ private:
     bool CriaRomaneio();
     void InsereRomaneio();
     Variant BuscaObjetoCustoPedido(double pedido) const;
+    QString RoteirizadorBloqueado(double romaneio) const;
     void ValidaRomaneioRoteirizado(double romaneio);
+    void HabilitaBotoesRoteirizacao(double romaneio);
+    void ValidaObjetoCustoRomaneio(const std::vector<double>& lote, double romaneio);
     void HabilitaBotaoRomaneio();
     void AdicionaLote(const std::vector<TLinhaDisponivel>& linhas);
     // Attaches the batch, numbered from ordem_carregamento as the policy says; all or nothing.

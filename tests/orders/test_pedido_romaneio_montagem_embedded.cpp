@@ -2,6 +2,7 @@
 // order of a batch on a new, a chosen and a variant list, the refusals that leave nothing
 // half-written, the removal with its renumbering and deletion, and the sending.
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/dialogs/NumEdit.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/core/Exceptions.h"
@@ -357,4 +358,61 @@ TEST_F(MontagemRomaneio, TheBrowserHandsItsListedOrdersToTheBuilderOfItsCompanys
     }
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO IN (2000, 2001, 2002, 2003)")),
               QStringList{QStringLiteral("4")});
+}
+
+TEST_F(MontagemRomaneio, TheRomaneioButtonReopensAnUnsentListOfTheUserAndLocksARoutedOne)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, USUARIO_VISTO, EXPEDIDO) "
+                                "VALUES (1500, 1, SYSDATE, 'NORVA', 0)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, USUARIO_VISTO, EXPEDIDO) "
+                                "VALUES (1501, 1, SYSDATE, 'NORVA', 1)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 1500, ORDEM_CARREGAMENTO = 1 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    Abre();
+    EXPECT_TRUE(f->b_Romaneio->Enabled());
+    QStringList oferecidos;
+    modais.Always(QStringLiteral("TF_PesquisaGlobal5"), [&oferecidos](TForm& tela) {
+        TQuery& q = *static_cast<TF_PesquisaFiltro&>(tela).Query;
+        oferecidos.clear();
+        for (q.First(); !q.Eof(); q.Next()) oferecidos << q.Fields[0].AsString();
+        q.Locate(QStringLiteral("Romaneio"), 1500.0, {});
+        return mrOk;
+    });
+    f->b_RomaneioClick(nullptr);
+    EXPECT_FALSE(oferecidos.contains(QStringLiteral("1501"))) << "a sent list is not offered";
+    EXPECT_TRUE(oferecidos.contains(QStringLiteral("1500")));
+    EXPECT_EQ(f->sequencial_romaneio, QStringLiteral("1500"));
+    EXPECT_EQ(f->Label4->Caption(), QStringLiteral("1"));
+    EXPECT_EQ(f->GroupBox2->Caption(), QStringLiteral(" Romaneio Número - 1500"));
+    EXPECT_TRUE(f->b_Adiciona->Enabled());
+    EXPECT_FALSE(f->B_Sair->Enabled());
+    // Integrated with a routing system, the list reopened by a user who may change it keeps its buttons;
+    // without the permission the user is stopped.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO) VALUES (9, 2001, 'R')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 1 WHERE CODIGO_EMPRESA = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_ALTERAR_ROM_INTEGRADO = 1"));
+    f->b_RomaneioClick(nullptr);
+    EXPECT_TRUE(f->b_Adiciona_Todos->Enabled());
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_ALTERAR_ROM_INTEGRADO = 0"));
+    dialogs.Expect(U8M("Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no Roteirizador! Verifique!"));
+    EXPECT_THROW(f->b_RomaneioClick(nullptr), EAbort);
+}
+
+TEST_F(MontagemRomaneio, TheVariantRefusesABatchOfAnotherCostObjectWhole)
+{
+    // Order 2003's category (2) carries cost object 77; the list made from 2001 (category 1) has none.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET CODIGO_OBJETO_CUSTO = NULL WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET CODIGO_OBJETO_CUSTO = 77 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2"));
+    Abre(true);
+    const int antes = Romaneios();
+    Seleciona(f->DBGrid1, {2001, 2003});
+    f->Q_Pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2001.0, {});
+    dialogs.Expect(U8M("A categoria do pedido (2003) não possui o mesmo objeto de custo do romaneio!"));
+    EXPECT_THROW(f->b_AdicionaClick(nullptr), EAbort);
+    EXPECT_EQ(Romaneios(), antes);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2003) AND SEQUENCIAL_ROMANEIO IS NULL")),
+              QStringList{QStringLiteral("2")});
+    // The plain builder does not look at the cost object.
+    f.reset();
+    Abre(false);
+    EXPECT_TRUE(Adiciona({2001, 2003}));
 }
