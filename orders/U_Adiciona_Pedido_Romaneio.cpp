@@ -156,6 +156,8 @@ void TF_AdicionaPedidoRomaneio::Monta()
     b_Remove_Todos->OnClick = [this](TObject* s) { b_Remove_TodosClick(s); };
     b_enviar->OnClick = [this](TObject* s) { b_EnviarClick(s); };
     b_Romaneio->OnClick = [this](TObject* s) { b_RomaneioClick(s); };
+    b_Sobe->OnClick = [this](TObject* s) { b_SobeClick(s); };
+    b_Desce->OnClick = [this](TObject* s) { b_DesceClick(s); };
     OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
     WindowState(wsMaximized);
 }
@@ -627,6 +629,30 @@ void TF_AdicionaPedidoRomaneio::b_Remove_TodosClick(TObject*)
     b_Romaneio->Enabled(false);
     b_Romaneio->Visible(false);
 }
+
+// ---- moving in the loading order ---------------------------------------------------------
+
+// The database package moves the order one place and renumbers its neighbours.
+void TF_AdicionaPedidoRomaneio::MoveOrdemCarregamento(const char* procedimento)
+{
+    if (!RomaneioNaTela() || Q_Pedido_Romaneio->IsEmpty()) return;
+    ExecutaBloco(QStringLiteral("BEGIN\n  ") + QString::fromLatin1(procedimento) +
+                     QStringLiteral("(:SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO);\n  COMMIT;\nEND;"),
+                 {{"SEQUENCIAL_ROMANEIO", Campo(*Q_Pedido_Romaneio, "SEQUENCIAL_ROMANEIO")},
+                  {"SEQUENCIAL_PEDIDO", Campo(*Q_Pedido_Romaneio, "SEQUENCIAL_PEDIDO")}});
+    ReposicionaRegistro();
+}
+
+void TF_AdicionaPedidoRomaneio::ReposicionaRegistro()
+{
+    const double pedido = Campo(*Q_Pedido_Romaneio, "SEQUENCIAL_PEDIDO");
+    AbreRomaneio();
+    Q_Pedido_Romaneio->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido, {});
+}
+
+void TF_AdicionaPedidoRomaneio::b_SobeClick(TObject*) { MoveOrdemCarregamento("NORVA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO"); }
+
+void TF_AdicionaPedidoRomaneio::b_DesceClick(TObject*) { MoveOrdemCarregamento("NORVA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO"); }
 
 // ---- sending -------------------------------------------------------------------------------
 

@@ -72,6 +72,8 @@ public:
     void b_Remove_TodosClick(TObject* Sender);
     void b_EnviarClick(TObject* Sender);
     void b_RomaneioClick(TObject* Sender);
+    void b_SobeClick(TObject* Sender);
+    void b_DesceClick(TObject* Sender);
     void Q_Pedido_RomaneioAfterScroll();
     void FormCloseQuery(TObject* Sender, bool& CanClose);
 
@@ -100,6 +102,8 @@ private:
     void HabilitaBotoesRoteirizacao(double romaneio);
     void ValidaObjetoCustoRomaneio(const std::vector<double>& lote, double romaneio);
     void HabilitaBotaoRomaneio();
+    void MoveOrdemCarregamento(const char* procedimento);
+    void ReposicionaRegistro();
     void AdicionaLote(const std::vector<TLinhaDisponivel>& linhas);
     // Attaches the batch, numbered from ordem_carregamento as the policy says; all or nothing.
     void IncluiPedidosRomaneio(const std::vector<double>& lote, double romaneio);

@@ -6,6 +6,7 @@
 #include "framework/dialogs/NumEdit.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "platform/core/Exceptions.h"
+#include "platform/embedded/PlsqlRunner.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Editors.h"
@@ -415,4 +416,44 @@ TEST_F(MontagemRomaneio, TheVariantRefusesABatchOfAnotherCostObjectWhole)
     f.reset();
     Abre(false);
     EXPECT_TRUE(Adiciona({2001, 2003}));
+}
+
+TEST_F(MontagemRomaneio, UpAndDownMoveTheCurrentOrderThroughThePackageAndStayOnIt)
+{
+    // The package lives outside the module: here it swaps the order with its neighbour.
+    QStringList chamadas;
+    auto troca = [&chamadas](int passo, const char* nome) {
+        return [&chamadas, passo, nome](EmbeddedSql::ProcedureCall& c) {
+            chamadas << QString::fromLatin1(nome) + QLatin1Char(' ') + c.args[0].ToString() + QLatin1Char(' ') + c.args[1].ToString();
+            const auto ordem = c.Query(QStringLiteral("SELECT ORDEM_CARREGAMENTO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"),
+                                       {{QStringLiteral("P"), c.args[1]}});
+            const double atual = ordem[0][QStringLiteral("ORDEM_CARREGAMENTO")].ToDouble();
+            c.Exec(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :A WHERE SEQUENCIAL_ROMANEIO = :R AND ORDEM_CARREGAMENTO = :N"),
+                   {{QStringLiteral("A"), atual}, {QStringLiteral("R"), c.args[0]}, {QStringLiteral("N"), atual + passo}});
+            c.Exec(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :N WHERE SEQUENCIAL_PEDIDO = :P"),
+                   {{QStringLiteral("N"), atual + passo}, {QStringLiteral("P"), c.args[1]}});
+        };
+    };
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO"), troca(-1, "ADIANTA"));
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO"), troca(1, "RETARDA"));
+    Abre();
+    ASSERT_TRUE(Adiciona({2001, 2002, 2003}));
+    const QString chave = f->sequencial_romaneio;
+    TQuery& r = *f->Q_Pedido_Romaneio;
+    ASSERT_TRUE(r.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2001.0, {}));
+    EXPECT_FALSE(f->b_Sobe->Enabled()) << "the first order cannot go up";
+    EXPECT_TRUE(f->b_Desce->Enabled());
+    f->b_Desce->Click();
+    EXPECT_EQ(chamadas, QStringList{QStringLiteral("RETARDA ") + chave + QStringLiteral(" 2001")});
+    EXPECT_EQ(r.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger(), 2001) << "the screen stays on the moved order";
+    EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:2"), QStringLiteral("2002:1"), QStringLiteral("2003:3")}));
+    ASSERT_TRUE(r.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2003.0, {}));
+    EXPECT_FALSE(f->b_Desce->Enabled()) << "the last order cannot go down";
+    f->b_Sobe->Click();
+    EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:3"), QStringLiteral("2002:1"), QStringLiteral("2003:2")}));
+    // Nothing of this test is left behind for the next one.
+    for (const char* nome : {"NORVA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO", "NORVA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO"})
+        EmbeddedSql::RegisterProcedure(QString::fromLatin1(nome), [](EmbeddedSql::ProcedureCall&) {
+            throw std::runtime_error("no stand-in for this procedure");
+        });
 }
