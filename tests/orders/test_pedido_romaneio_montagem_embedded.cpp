@@ -457,3 +457,24 @@ TEST_F(MontagemRomaneio, UpAndDownMoveTheCurrentOrderThroughThePackageAndStayOnI
             throw std::runtime_error("no stand-in for this procedure");
         });
 }
+
+TEST_F(MontagemRomaneio, TheVariantsTakeAllOffLeavesOrdersWithShippedLotsAndKeepsAListWithItems)
+{
+    Abre(true);
+    ASSERT_TRUE(Adiciona({2001, 2002, 2003}));
+    const QString chave = f->sequencial_romaneio;
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) VALUES (1, 3004, 1)"));
+    f->AbreRomaneio();
+    f->b_Remove_TodosClick(nullptr);
+    EXPECT_EQ(Lista(chave), QStringList{QStringLiteral("2003:1")}) << "the order with a shipped lot stays, renumbered";
+    EXPECT_FALSE(f->RomaneioNaTela());
+    EXPECT_TRUE(f->B_Sair->Enabled());
+    // Emptied while a load-list item still refers to it, the list row stays.
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE ID_ITEM_PEDIDO_LOTE = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_ROMANEIO (ID_ITEM_ROMANEIO, SEQUENCIAL_ROMANEIO) VALUES (77, %1)").arg(chave));
+    f->sequencial_romaneio = chave;
+    f->AbreRomaneio();
+    f->b_Remove_TodosClick(nullptr);
+    EXPECT_TRUE(Lista(chave).isEmpty());
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1").arg(chave)), QStringList{QStringLiteral("1")});
+}
