@@ -100,6 +100,26 @@ QString SqlPedidoRomaneio()
                           "          P.NUMERO_PEDIDO, P.DATA_EMISSAO, P.SEQUENCIAL_PEDIDO");
 }
 
+// The grids' columns: field, title, width.
+struct TColunaGrade {
+    const char* campo;
+    const char* titulo;
+    int largura;
+};
+const TColunaGrade kColunasDisponiveis[] = {
+    {"NUMERO_PEDIDO", "Pedido", 60},        {"DATA_EMISSAO", "Emissão", 80},     {"DATA_ENTREGA", "Entrega", 80},
+    {"CODIGO_CLIENTE", "Código", 55},       {"FANTASIA", "Nome Fantasia Cliente", 180},
+    {"CODIGO_MODALIDADE_FRETE", "Frete", 45}, {"PESO_TOTAL_PEDIDO", "Peso Pedido", 80}};
+const TColunaGrade kColunasRomaneio[] = {
+    {"ORDEM_CARREGAMENTO", "Ord.", 40},     {"NUMERO_PEDIDO", "Pedido", 60},      {"DATA_EMISSAO", "Emissão", 80},
+    {"CODIGO_CLIENTE", "Código", 55},       {"FANTASIA", "Nome Fantasia Cliente", 180},
+    {"CODIGO_MODALIDADE_FRETE", "Frete", 45}, {"DATA_ENTREGA", "Previsão Embarque", 90}, {"PESO_TOTAL_PEDIDO", "Peso Pedido", 80}};
+
+template <size_t N> void PoeColunas(TDBGrid& grade, const TColunaGrade (&colunas)[N])
+{
+    for (const TColunaGrade& c : colunas) grade.Columns.Add(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura);
+}
+
 double Campo(const TQuery& q, const char* nome) { return NumeroOuZero(q.FieldByName(QString::fromLatin1(nome)).Value()); }
 
 TF_DigitacaoPedido& Pedidos()
@@ -150,6 +170,8 @@ void TF_AdicionaPedidoRomaneio::Monta()
     DBGrid1->DataSource(DS_Pedidos.get());
     DBGrid2->DataSource(DS_Pedido_Romaneio.get());
     for (TDBGrid* g : {DBGrid1, DBGrid2}) g->Options(g->Options() | dgRowSelect | dgMultiSelect);
+    PoeColunas(*DBGrid1, kColunasDisponiveis);
+    PoeColunas(*DBGrid2, kColunasRomaneio);
     b_Adiciona->OnClick = [this](TObject* s) { b_AdicionaClick(s); };
     b_Adiciona_Todos->OnClick = [this](TObject* s) { b_Adiciona_TodosClick(s); };
     b_Remove->OnClick = [this](TObject* s) { b_RemoveClick(s); };

@@ -121,21 +121,21 @@ inherited F_AdicionaPedidoRomaneio: TF_AdicionaPedidoRomaneio
     Caption = 'Quantidade Pedidos'
   end
   object Label4: TLabel
-    Left = 124
+    Left = 140
     Top = 570
     Width = 60
     Height = 15
     Caption = ''
   end
   object Label2: TLabel
-    Left = 200
+    Left = 210
     Top = 570
     Width = 30
     Height = 15
     Caption = 'Peso'
   end
   object Label5: TLabel
-    Left = 236
+    Left = 246
     Top = 570
     Width = 140
     Height = 15
