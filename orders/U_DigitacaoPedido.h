@@ -237,6 +237,7 @@ public:
     void Cancela_Pedido(double pedido);
     void verificaPedidoTemRoteirizador(int empresa, int pedido, TRetornoPedido& retorno);
     void B_MoverPedidoClick(TObject* Sender);
+    void B_CarregamentoClick(TObject* Sender);
     void excluiPedido(int empresa, int pedido);
     void excluiPedidoRoteirizador(int empresa, int idRoteirizadorPedido);
     void excluiIntegracao(int empresa, int pedido);

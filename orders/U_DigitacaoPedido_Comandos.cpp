@@ -3,6 +3,7 @@
 // and row colours, the print marks, the cancellation and move of an order, the deletion
 // operations and the checks the load-list builders call.
 #include "orders/U_DigitacaoPedido.h"
+#include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "orders/U_DigitacaoPedidoCancelamento.h"
@@ -95,6 +96,7 @@ void TF_DigitacaoPedido::LigaComandos()
 {
     B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
     B_MoverPedido->OnClick = [this](TObject* s) { B_MoverPedidoClick(s); };
+    B_Carregamento->OnClick = [this](TObject* s) { B_CarregamentoClick(s); };
     b_SelecionarTodos->OnClick = [this](TObject*) { marcaPedidos(1); };
     b_DesmarcarTodos->OnClick = [this](TObject*) { marcaPedidos(0); };
     b_InverterSelecao->OnClick = [this](TObject*) { invertePedidosMarcados(); };
@@ -471,6 +473,72 @@ void TF_DigitacaoPedido::marcaPedidos(int valor)
 void TF_DigitacaoPedido::invertePedidosMarcados()
 {
     AplicaMarcas([](int atual) { return atual == 1 ? 0 : 1; });
+}
+
+// ---- load-list hand-off ------------------------------------------------------------------
+
+void TF_DigitacaoPedido::B_CarregamentoClick(TObject*)
+{
+    if (!B_Carregamento->Enabled()) return;
+    auto direito = Consulta(QStringLiteral("select /*PRG# 0263*/ NVL(F.PERMITE_GERAR_ROM_TELA_PEDIDO, 0) from NORVA_RH.FUNCIONARIO F\n"
+                                           " where F.USERNAME = :USUARIO"),
+                            {{"USUARIO", UsuarioAtual()}});
+    if (direito->IsEmpty() || direito->Fields[0].AsFloat() != 1)
+        Recusa(Txt("Atenção! Usuário sem permissão para gerar romaneio! Verifique!"), mtWarning);
+    // The orders the grid shows, in its order, go to the builder under key 2.
+    LimpaClausulaIn(2);
+    int entregues = 0;
+    if (MainTable->Active() && !MainTable->IsEmpty()) {
+        view_Pedido->BeginUpdate();
+        for (int i = 0; i < view_Pedido->ViewData.RowCount(); ++i) {
+            const TcxGridRecord* r = view_Pedido->ViewData.Rows(i);
+            if (r->Kind != rkData) continue;
+            MainTable->RecNo(r->RecordIndex + 1);
+            const Variant chave = MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value();
+            if (chave.IsNullOrEmpty()) continue;
+            InsereClausulaIn(2, chave);
+            ++entregues;
+        }
+        MainTable->First();
+        view_Pedido->EndUpdate();
+    }
+    auto parametro = Consulta(QStringLiteral("select /*PRG# 0263*/ NVL(P.UTILIZA_ORDEM_CARREGAMENTO, 0) from NORVA_VEN.PARAMETROS P\n"
+                                             " where P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                              {{"CODIGO_EMPRESA", CodigoEmpresa}});
+    const bool carregamento = !parametro->IsEmpty() && parametro->Fields[0].AsFloat() != 0;
+    std::unique_ptr<TF_AdicionaPedidoRomaneio> builder;
+    if (carregamento) {
+        builder = std::make_unique<TF_AdicionaPedidoRomaneioCarregamento>(this);
+        F_AdicionaPedidoRomaneioCarregamento = static_cast<TF_AdicionaPedidoRomaneioCarregamento*>(builder.get());
+    } else {
+        builder = std::make_unique<TF_AdicionaPedidoRomaneio>(this);
+        F_AdicionaPedidoRomaneio = builder.get();
+    }
+    builder->vFiltro_digitacao_pedido = vFiltro_digitacao_pedido;
+    // Only the orders the browser listed are offered (both builders: the variant too).
+    if (entregues > 0) {
+        const QString condicao = QStringLiteral("AND P.SEQUENCIAL_PEDIDO IN (SELECT C.NUMERO FROM NORVA.CLAUSULA_IN C WHERE C.CHAVE = 2)");
+        builder->Q_PedidosRegiao.replace(QStringLiteral("/*FILTRO_PEDIDOS*/"), condicao);
+        builder->Q_PedidosEquipe.replace(QStringLiteral("/*FILTRO_PEDIDOS*/"), condicao);
+    }
+    {
+        // The builder's global instance lives only while it is shown.
+        struct TLiberaBuilder {
+            ~TLiberaBuilder()
+            {
+                F_AdicionaPedidoRomaneio = nullptr;
+                F_AdicionaPedidoRomaneioCarregamento = nullptr;
+            }
+        } libera;
+        builder->ShowModal();
+    }
+    builder.reset();
+    struct TRestauraChamada {
+        bool& flag;
+        ~TRestauraChamada() { flag = false; }
+    } restaura{ChamadaTelaDetalhe};
+    ChamadaTelaDetalhe = true;
+    B_LocalizaClick(nullptr);
 }
 
 // ---- cancellation --------------------------------------------------------------------------

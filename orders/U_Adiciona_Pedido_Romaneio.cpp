@@ -1,0 +1,731 @@
+#include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "orders/U_DigitacaoPedido_p.h"
+#include "platform/core/Format.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/FormReader.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/Editors.h"
+#include "shell/routines/U_NORVA_Negocio.h"
+
+using namespace pedido;
+
+TFormSlot<TF_AdicionaPedidoRomaneio> F_AdicionaPedidoRomaneio;
+TFormSlot<TF_AdicionaPedidoRomaneioCarregamento> F_AdicionaPedidoRomaneioCarregamento;
+std::function<bool(TForm&, double)> TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz;
+
+namespace {
+const char* const kDescricaoAdicionaPedidoRomaneio =
+#include "orders/U_Adiciona_Pedido_Romaneio.dfm.inc"
+    ;
+
+const char* const kMarchantSozinho = " É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant ! ";
+const char* const kSelecione = "Selecione o(s) pedido(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !";
+
+// An order counts as Marchant when its representative's commission is passed on ('R') and
+// the representative is the client itself.
+const char* const kEhMarchant =
+    "EXISTS (SELECT 1 FROM NORVA_FIN.REPRESENTANTE RM, NORVA_FIN.TIPO_COMISSAO TM, NORVA_FIN.CLIENTE CM\n"
+    "         WHERE RM.CODIGO_REPRESENTANTE = %1.CODIGO_REPRESENTANTE AND TM.ID_TIPO_COMISSAO = RM.ID_TIPO_COMISSAO\n"
+    "           AND TM.COMPOSICAO = 'R' AND CM.CODIGO_CLIENTE = %1.CODIGO_CLIENTE AND CM.ID_ENTIDADE = RM.ID_ENTIDADE)";
+
+// The closed orders of the company without load list that may still be loaded; the mode
+// adds its team or region condition.
+QString SqlDisponiveis(const QString& modo)
+{
+    return QStringLiteral(
+               "SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.DATA_EMISSAO, P.DATA_ENTREGA, P.CODIGO_CLIENTE,\n"
+               "       P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA, P.SEQUENCIAL_CATEGORIA_PEDIDO, P.SITUACAO_PRODUCAO,\n"
+               "       E.FANTASIA, E.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, TC.COMPOSICAO,\n"
+               "       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO P2\n"
+               "         WHERE P2.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND P2.SEQUENCIAL_ROMANEIO IS NULL AND P2.SITUACAO <> 'C'\n"
+               "           AND TRUNC(P2.DATA_EMISSAO) = TRUNC(P.DATA_EMISSAO)\n"
+               "           AND NVL(P2.ID_EQUIPE_VENDA, 0) = NVL(P.ID_EQUIPE_VENDA, 0)\n"
+               "           AND NVL(P2.SEQUENCIAL_REGIAO_VENDA, 0) = NVL(P.SEQUENCIAL_REGIAO_VENDA, 0)\n"
+               "           AND ") +
+           QString::fromUtf8(kEhMarchant).arg(QStringLiteral("P2")) +
+           QStringLiteral(") QTDE_MARCHANT,\n"
+                          "       NORVA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO\n"
+                          "  FROM NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE E, NORVA_FIN.REPRESENTANTE R,\n"
+                          "       NORVA_FIN.TIPO_COMISSAO TC\n"
+                          " WHERE P.SEQUENCIAL_PEDIDO > 0\n"
+                          "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                          "   AND P.SEQUENCIAL_ROMANEIO IS NULL\n"
+                          "   AND P.SITUACAO NOT IN ('C', 'R', 'E')\n"
+                          "   AND P.FECHADO = 1\n"
+                          "   AND NVL(P.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')\n"
+                          "   AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)\n"
+                          "   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+                          "   AND E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+                          "   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
+                          "   AND TC.ID_TIPO_COMISSAO (+) = R.ID_TIPO_COMISSAO\n"
+                          "   AND (:FILTRAR_DATA = 0 OR TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA_INICIAL) AND TRUNC(:DATA_FINAL))\n"
+                          "   AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR P.USUARIO_DIGITACAO = USER)\n") +
+           modo +
+           QStringLiteral("   /*FILTRO_PEDIDOS*/\n"
+                          " ORDER BY P.SEQUENCIAL_PEDIDO, P.DATA_EMISSAO, P.CODIGO_CLIENTE\n");
+}
+
+const char* const kCondicaoEquipe =
+    "   AND (:CODIGO_EQUIPE_VENDA = '0' OR EXISTS (SELECT 1 FROM NORVA_VEN.EQUIPE_VENDA EV\n"
+    "        WHERE EV.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA AND EV.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA))\n";
+const char* const kCondicaoRegiao =
+    "   AND (:SEQUENCIAL_REGIAO_VENDA = 0 OR P.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA)\n";
+
+// The list's orders in loading order, an order without one (0) after all others.
+QString SqlPedidoRomaneio()
+{
+    return QStringLiteral(
+               "SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.SEQUENCIAL_ROMANEIO, P.ORDEM_CARREGAMENTO, P.SITUACAO,\n"
+               "       P.DATA_EMISSAO, P.DATA_ENTREGA, P.CODIGO_CLIENTE, P.CODIGO_MODALIDADE_FRETE, P.CODIGO_EMPRESA, E.FANTASIA,\n"
+               "       (SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
+               "         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) ITEM_EXPEDIDO,\n"
+               "       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO X, NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
+               "         WHERE X.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO AND I.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO\n"
+               "           AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) QDTE_EXPEDIDO,\n"
+               "       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO X WHERE X.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+               "           AND X.CODIGO_EMPRESA = P.CODIGO_EMPRESA) QUANTIDADE_REGISTROS,\n"
+               "       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO X WHERE X.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO AND ") +
+           QString::fromUtf8(kEhMarchant).arg(QStringLiteral("X")) +
+           QStringLiteral(") MARCHANT,\n"
+                          "       NORVA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO\n"
+                          "  FROM NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE E\n"
+                          " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                          "   AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+                          "   AND :ROMANEIO > 0\n"
+                          "   AND C.CODIGO_CLIENTE (+) = P.CODIGO_CLIENTE\n"
+                          "   AND E.ID_ENTIDADE (+) = C.ID_ENTIDADE\n"
+                          " ORDER BY CASE WHEN NVL(P.ORDEM_CARREGAMENTO, 0) = 0 THEN 9999 ELSE P.ORDEM_CARREGAMENTO END,\n"
+                          "          P.NUMERO_PEDIDO, P.DATA_EMISSAO, P.SEQUENCIAL_PEDIDO");
+}
+
+// The grids' columns: field, title, width.
+struct TColunaGrade {
+    const char* campo;
+    const char* titulo;
+    int largura;
+};
+const TColunaGrade kColunasDisponiveis[] = {
+    {"NUMERO_PEDIDO", "Pedido", 60},        {"DATA_EMISSAO", "Emissão", 80},     {"DATA_ENTREGA", "Entrega", 80},
+    {"CODIGO_CLIENTE", "Código", 55},       {"FANTASIA", "Nome Fantasia Cliente", 180},
+    {"CODIGO_MODALIDADE_FRETE", "Frete", 45}, {"PESO_TOTAL_PEDIDO", "Peso Pedido", 80}};
+const TColunaGrade kColunasRomaneio[] = {
+    {"ORDEM_CARREGAMENTO", "Ord.", 40},     {"NUMERO_PEDIDO", "Pedido", 60},      {"DATA_EMISSAO", "Emissão", 80},
+    {"CODIGO_CLIENTE", "Código", 55},       {"FANTASIA", "Nome Fantasia Cliente", 180},
+    {"CODIGO_MODALIDADE_FRETE", "Frete", 45}, {"DATA_ENTREGA", "Previsão Embarque", 90}, {"PESO_TOTAL_PEDIDO", "Peso Pedido", 80}};
+
+template <size_t N> void PoeColunas(TDBGrid& grade, const TColunaGrade (&colunas)[N])
+{
+    for (const TColunaGrade& c : colunas) grade.Columns.Add(QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura);
+}
+
+double Campo(const TQuery& q, const char* nome) { return NumeroOuZero(q.FieldByName(QString::fromLatin1(nome)).Value()); }
+
+TF_DigitacaoPedido& Pedidos()
+{
+    TF_DigitacaoPedido* b = F_DigitacaoPedido.get();
+    if (!b) throw Exception(QStringLiteral("A tela de pedidos não está aberta."));
+    return *b;
+}
+} // namespace
+
+TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner) : TF_AdicionaPedidoRomaneio(owner, TPoliticaRomaneio{}) {}
+
+TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent* owner, const TPoliticaRomaneio& politica)
+    : TF_Single_Form5(owner), politica_(politica)
+{
+    Name(QStringLiteral("F_AdicionaPedidoRomaneio"));
+    Monta();
+    DoCreate();
+}
+
+void TF_AdicionaPedidoRomaneio::Monta()
+{
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoAdicionaPedidoRomaneio), QStringLiteral("orders/U_Adiciona_Pedido_Romaneio.dfm"))
+        .Bind(QStringLiteral("GroupBox1"), GroupBox1)
+        .Bind(QStringLiteral("GroupBox2"), GroupBox2)
+        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
+        .Bind(QStringLiteral("DBGrid2"), DBGrid2)
+        .Bind(QStringLiteral("b_Adiciona"), b_Adiciona)
+        .Bind(QStringLiteral("b_Adiciona_Todos"), b_Adiciona_Todos)
+        .Bind(QStringLiteral("b_Remove"), b_Remove)
+        .Bind(QStringLiteral("b_Remove_Todos"), b_Remove_Todos)
+        .Bind(QStringLiteral("b_Sobe"), b_Sobe)
+        .Bind(QStringLiteral("b_Desce"), b_Desce)
+        .Bind(QStringLiteral("b_Romaneio"), b_Romaneio)
+        .Bind(QStringLiteral("b_enviar"), b_enviar)
+        .Bind(QStringLiteral("Label4"), Label4)
+        .Bind(QStringLiteral("Label5"), Label5)
+        .Bind(QStringLiteral("Edit1"), Edit1);
+    Q_PedidosEquipe = SqlDisponiveis(QString::fromLatin1(kCondicaoEquipe));
+    Q_PedidosRegiao = SqlDisponiveis(QString::fromLatin1(kCondicaoRegiao));
+    Q_Pedidos = Prepara(Q_PedidosRegiao, {});
+    Q_Pedidos->Name(QStringLiteral("Q_Pedidos"));
+    Q_Pedido_Romaneio = Prepara(SqlPedidoRomaneio(), {});
+    Q_Pedido_Romaneio->Name(QStringLiteral("Q_Pedido_Romaneio"));
+    Q_Pedido_Romaneio->AfterScroll = [this](TDataSet*) { Q_Pedido_RomaneioAfterScroll(); };
+    DS_Pedidos = std::make_unique<TDataSource>(Q_Pedidos.get());
+    DS_Pedido_Romaneio = std::make_unique<TDataSource>(Q_Pedido_Romaneio.get());
+    DBGrid1->DataSource(DS_Pedidos.get());
+    DBGrid2->DataSource(DS_Pedido_Romaneio.get());
+    for (TDBGrid* g : {DBGrid1, DBGrid2}) g->Options(g->Options() | dgRowSelect | dgMultiSelect);
+    PoeColunas(*DBGrid1, kColunasDisponiveis);
+    PoeColunas(*DBGrid2, kColunasRomaneio);
+    b_Adiciona->OnClick = [this](TObject* s) { b_AdicionaClick(s); };
+    b_Adiciona_Todos->OnClick = [this](TObject* s) { b_Adiciona_TodosClick(s); };
+    b_Remove->OnClick = [this](TObject* s) { b_RemoveClick(s); };
+    b_Remove_Todos->OnClick = [this](TObject* s) { b_Remove_TodosClick(s); };
+    b_enviar->OnClick = [this](TObject* s) { b_EnviarClick(s); };
+    b_Romaneio->OnClick = [this](TObject* s) { b_RomaneioClick(s); };
+    b_Sobe->OnClick = [this](TObject* s) { b_SobeClick(s); };
+    b_Desce->OnClick = [this](TObject* s) { b_DesceClick(s); };
+    OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
+    WindowState(wsMaximized);
+}
+
+TF_AdicionaPedidoRomaneio::~TF_AdicionaPedidoRomaneio()
+{
+    BeforeDestruction();
+    DBGrid1->DataSource(nullptr);
+    DBGrid2->DataSource(nullptr);
+}
+
+TF_AdicionaPedidoRomaneioCarregamento::TF_AdicionaPedidoRomaneioCarregamento(TComponent* owner)
+    : TF_AdicionaPedidoRomaneio(owner, TPoliticaRomaneio{true, false, true, false, true, true})
+{
+    Name(QStringLiteral("F_AdicionaPedidoRomaneioCarregamento"));
+    Caption(QStringLiteral("-"));
+}
+
+// ---- opening and the two lists ---------------------------------------------------------
+
+void TF_AdicionaPedidoRomaneio::FormShow(TObject* Sender)
+{
+    TF_Single_Form5::FormShow(Sender);
+    existe_romaneio = 0;
+    FIsRegiao = vFiltro_digitacao_pedido == QLatin1String("R") ? 1 : 0;
+    FIsEquipe = 1 - FIsRegiao;
+    FSQLRomaneio = FIsRegiao ? Q_PedidosRegiao : Q_PedidosEquipe;
+    Q_Pedidos->SQL.Text(FSQLRomaneio);
+    // The orders the browser handed over are listed whatever their emission date.
+    const bool entregues = !Consulta(QStringLiteral("SELECT 1 FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2"), {})->IsEmpty();
+    Q_Pedidos->ParamByName(QStringLiteral("FILTRAR_DATA")).AsInteger(entregues ? 0 : 1);
+    Q_Pedidos->ParamByName(QStringLiteral("VISUALIZA_PEDIDOS_USUARIO")).AsInteger(0);
+    AbrePedidos();
+    HabilitaBotaoRomaneio();
+    VoltaSemRomaneio();
+}
+
+void TF_AdicionaPedidoRomaneio::AtribuiParametrosPedidos()
+{
+    TF_DigitacaoPedido& p = Pedidos();
+    if (FIsRegiao) {
+        int regiao = 0;
+        if (!TryStrToInt(p.RegVenda(), regiao)) regiao = 0;
+        Q_Pedidos->ParamByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).AsInteger(regiao);
+    } else {
+        Q_Pedidos->ParamByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).AsString(p.EqpVenda());
+    }
+    Q_Pedidos->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(p.CodigoEmpresa);
+    Q_Pedidos->ParamByName(QStringLiteral("DATA_INICIAL")).AsDateTime(p.Data->Date());
+    Q_Pedidos->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(p.DataFinal->Date());
+}
+
+void TF_AdicionaPedidoRomaneio::AbrePedidos()
+{
+    Q_Pedidos->Close();
+    AtribuiParametrosPedidos();
+    Q_Pedidos->Open();
+    DBGrid1->SelectedRows.Clear();
+    b_Adiciona->Enabled(!Q_Pedidos->IsEmpty());
+    b_Adiciona_Todos->Enabled(!Q_Pedidos->IsEmpty());
+}
+
+void TF_AdicionaPedidoRomaneio::AbreRomaneio()
+{
+    Q_Pedido_Romaneio->Close();
+    Q_Pedido_Romaneio->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(codigo_empresa);
+    Q_Pedido_Romaneio->ParamByName(QStringLiteral("ROMANEIO")).AsFloat(sequencial_romaneio.toDouble());
+    Q_Pedido_Romaneio->Open();
+    DBGrid2->SelectedRows.Clear();
+    Label4->Caption(Q_Pedido_Romaneio->IsEmpty() ? QString() : FormatFloat(QStringLiteral("0"), Campo(*Q_Pedido_Romaneio, "QUANTIDADE_REGISTROS")));
+    b_Remove->Enabled(!Q_Pedido_Romaneio->IsEmpty());
+    b_Remove_Todos->Enabled(!Q_Pedido_Romaneio->IsEmpty());
+    Q_Pedido_RomaneioAfterScroll();
+}
+
+bool TF_AdicionaPedidoRomaneio::RomaneioNaTela() const { return Q_Pedido_Romaneio->Active(); }
+
+void TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterScroll()
+{
+    if (!Q_Pedido_Romaneio->Active() || Q_Pedido_Romaneio->IsEmpty()) return;
+    const TQuery& q = *Q_Pedido_Romaneio;
+    // No order may leave while any order of the list (the variant: this order) has a shipped lot.
+    const bool expedido = Campo(q, politica_.ordemUnicaPorLote ? "ITEM_EXPEDIDO" : "QDTE_EXPEDIDO") > 0;
+    b_Remove->Enabled(!expedido);
+    b_Remove_Todos->Enabled(!expedido);
+    const double ordem = Campo(q, "ORDEM_CARREGAMENTO");
+    b_Sobe->Enabled(ordem != 1);
+    b_Desce->Enabled(ordem != MaiorOrdemCarregamento(sequencial_romaneio.toDouble()));
+}
+
+void TF_AdicionaPedidoRomaneio::HabilitaBotaoRomaneio()
+{
+    const bool tem = !Consulta(QStringLiteral("SELECT 1 FROM NORVA_VEN.ROMANEIO WHERE USUARIO_VISTO = USER AND EXPEDIDO = 0"), {})->IsEmpty();
+    b_Romaneio->Enabled(tem);
+    b_Romaneio->Visible(tem);
+}
+
+void TF_AdicionaPedidoRomaneio::VoltaSemRomaneio()
+{
+    Q_Pedido_Romaneio->Close();
+    GroupBox2->Caption(QStringLiteral("Romaneio"));
+    B_Sair->Enabled(true);
+    b_enviar->Enabled(false);
+    b_Remove->Enabled(false);
+    b_Remove_Todos->Enabled(false);
+}
+
+// ---- creating or choosing the list -----------------------------------------------------
+
+Variant TF_AdicionaPedidoRomaneio::BuscaObjetoCustoPedido(double pedido) const
+{
+    auto q = Consulta(QStringLiteral("SELECT C.CODIGO_OBJETO_CUSTO FROM NORVA_VEN.PEDIDO P, NORVA_VEN.CATEGORIA_PEDIDO C\n"
+                                     " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                                     "   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"),
+                      {{"SEQUENCIAL_PEDIDO", pedido}});
+    return q->IsEmpty() ? Variant(Null) : q->Fields[0].Value();
+}
+
+void TF_AdicionaPedidoRomaneio::InsereRomaneio()
+{
+    const TQuery& d = *Q_Pedidos;
+    const double empresa = Campo(d, "CODIGO_EMPRESA");
+    Variant frete = d.FieldByName(QStringLiteral("CODIGO_MODALIDADE_FRETE")).Value();
+    if (frete.IsNullOrEmpty()) {
+        auto p = Consulta(QStringLiteral("SELECT FRETE_PADRAO FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                          {{"CODIGO_EMPRESA", empresa}});
+        frete = p->IsEmpty() ? Variant(QStringLiteral("0")) : p->Fields[0].Value();
+    }
+    const double chave = ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_ROMANEIO"));
+    // A new list starts unsent, so that the user's "Romaneio" button offers it.
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA, SEQUENCIAL_REGIAO_VENDA,\n"
+                           "       USUARIO_VISTO, CODIGO_OBJETO_CUSTO, CODIGO_MODALIDADE_FRETE, EXPEDIDO)\n"
+                           "VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, SYSDATE, :DATA_SAIDA, :SEQUENCIAL_REGIAO_VENDA, USER,\n"
+                           "        :CODIGO_OBJETO_CUSTO, :CODIGO_MODALIDADE_FRETE, 0)"),
+            {{"SEQUENCIAL_ROMANEIO", chave},
+             {"CODIGO_EMPRESA", empresa},
+             {"DATA_SAIDA", d.FieldByName(QStringLiteral("DATA_EMISSAO")).Value()},
+             {"SEQUENCIAL_REGIAO_VENDA", d.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).Value()},
+             {"CODIGO_OBJETO_CUSTO", BuscaObjetoCustoPedido(Campo(d, "SEQUENCIAL_PEDIDO"))},
+             {"CODIGO_MODALIDADE_FRETE", frete}});
+    sequencial_romaneio = QString::number(chave, 'f', 0);
+    codigo_empresa = empresa;
+}
+
+bool TF_AdicionaPedidoRomaneio::CriaRomaneio()
+{
+    auto direito = Consulta(QStringLiteral("SELECT NVL(ALTERAR_PEDIDOS, 0) FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER"), {});
+    const bool alteraPedidos = !direito->IsEmpty() && direito->Fields[0].AsFloat() == 1;
+    if (!alteraPedidos || MessageDlg(QStringLiteral("Deseja gerar um novo romaneio? "), mtConfirmation, mbYes | mbNo) == mrYes) {
+        InsereRomaneio();
+    } else {
+        auto dialogo = std::make_unique<TF_DigitacaoPedidoSelecionaRomaneio>(this);
+        dialogo->vFiltroDigitacaoPedido = vFiltro_digitacao_pedido;
+        dialogo->Destino = this;
+        dialogo->ShowModal();
+        if (dialogo->cancela == 1) return false;
+        codigo_empresa = Campo(*Q_Pedidos, "CODIGO_EMPRESA");
+        ValidaRomaneioRoteirizado(sequencial_romaneio.toDouble());
+        auto marchant = Consulta(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO X WHERE X.SEQUENCIAL_ROMANEIO = :ROMANEIO AND ") +
+                                     QString::fromUtf8(kEhMarchant).arg(QStringLiteral("X")),
+                                 {{"ROMANEIO", sequencial_romaneio.toDouble()}});
+        if (marchant->Fields[0].AsFloat() > 0) Recusa(QString::fromUtf8(kMarchantSozinho), mtError);
+    }
+    GroupBox2->Caption(QStringLiteral(" Romaneio Número - ") + sequencial_romaneio);
+    ordem_carregamento = MaiorOrdemCarregamento(sequencial_romaneio.toDouble());
+    return true;
+}
+
+// The list holds an order already integrated with a routing system and the user may not
+// change such a list: the system's name; empty otherwise.
+QString TF_AdicionaPedidoRomaneio::RoteirizadorBloqueado(double romaneio) const
+{
+    auto q = Consulta(QStringLiteral(
+                          "SELECT (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO P, NORVA_VEN.PEDIDO_INTEGRACAO PI\n"
+                          "         WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND PI.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+                          "           AND NVL(PI.SITUACAO_INTEGRACAO, 'P') IN ('E', 'R')) POSSUI_ROTEIRIZACAO,\n"
+                          "       (SELECT MAX(NVL(PA.LAYOUT_EXPORTACAO_DADOS, 0)) FROM NORVA_VEN.PEDIDO P, NORVA_VEN.PARAMETROS PA\n"
+                          "         WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA) ROTEIRIZADOR,\n"
+                          "       (SELECT NVL(MAX(F.PERMITE_ALTERAR_ROM_INTEGRADO), 0) FROM NORVA_RH.FUNCIONARIO F WHERE F.USERNAME = USER) PERMITE\n"
+                          "  FROM DUAL"),
+                      {{"SEQUENCIAL_ROMANEIO", romaneio}});
+    if (Campo(*q, "POSSUI_ROTEIRIZACAO") == 0 || Campo(*q, "PERMITE") == 1) return {};
+    static const char* const kRoteirizadores[] = {"", "Roteirizador", "Roteirizador Visilog", "Pathfind"};
+    const int layout = int(Campo(*q, "ROTEIRIZADOR"));
+    return QString::fromUtf8(layout >= 1 && layout <= 3 ? kRoteirizadores[layout] : "?");
+}
+
+void TF_AdicionaPedidoRomaneio::ValidaRomaneioRoteirizado(double romaneio)
+{
+    const QString sistema = RoteirizadorBloqueado(romaneio);
+    if (sistema.isEmpty()) return;
+    Recusa(Txt("Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no ") +
+               (sistema == QLatin1String("?") ? QString() : sistema) + QStringLiteral("! Verifique!"),
+           mtWarning);
+}
+
+void TF_AdicionaPedidoRomaneio::HabilitaBotoesRoteirizacao(double romaneio)
+{
+    const bool livre = RoteirizadorBloqueado(romaneio).isEmpty();
+    for (TSpeedButton* b : {b_Adiciona_Todos, b_Adiciona, b_Remove_Todos, b_Remove, b_Sobe, b_Desce}) b->Enabled(livre);
+}
+
+void TF_AdicionaPedidoRomaneio::b_RomaneioClick(TObject*)
+{
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    const Variant chave = F_PesquisaGlobal5->Open(QStringLiteral("SELECT R.SEQUENCIAL_ROMANEIO \"Romaneio\", R.DATA \"Data\"\n"
+                                                                 "  FROM NORVA_VEN.ROMANEIO R\n"
+                                                                 " WHERE R.USUARIO_VISTO = USER AND R.EXPEDIDO = 0"),
+                                                  1, 1, 0, pgWordSearch);
+    if (chave.IsNullOrEmpty()) return;
+    const double romaneio = chave.ToDouble();
+    ValidaRomaneioRoteirizado(romaneio);
+    sequencial_romaneio = QString::number(romaneio, 'f', 0);
+    codigo_empresa = NumeroOuZero(BuscaValor(QStringLiteral("NORVA_VEN.ROMANEIO"), QStringLiteral("CODIGO_EMPRESA"),
+                                             QStringLiteral("SEQUENCIAL_ROMANEIO"), QString(), romaneio));
+    // The loading variant treats a list reopened here as an existing one.
+    if (politica_.ordemUnicaPorLote) existe_romaneio = 1;
+    AbreRomaneio();
+    GroupBox2->Caption(QStringLiteral(" Romaneio Número - ") + sequencial_romaneio);
+    HabilitaBotoesRoteirizacao(romaneio);
+    B_Sair->Enabled(false);
+    b_enviar->Enabled(true);
+}
+
+void TF_AdicionaPedidoRomaneio::ValidaObjetoCustoRomaneio(const std::vector<double>& lote, double romaneio)
+{
+    for (double pedido : lote) {
+        auto q = Consulta(QStringLiteral("SELECT 1 FROM NORVA_VEN.PEDIDO P, NORVA_VEN.CATEGORIA_PEDIDO C, NORVA_VEN.ROMANEIO R\n"
+                                         " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                                         "   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                                         "   AND R.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+                                         "   AND NVL(C.CODIGO_OBJETO_CUSTO, 0) <> NVL(R.CODIGO_OBJETO_CUSTO, 0)"),
+                          {{"SEQUENCIAL_PEDIDO", pedido}, {"ROMANEIO", romaneio}});
+        if (!q->IsEmpty())
+            Recusa(QStringLiteral("A categoria do pedido (") + QString::number(pedido, 'f', 0) +
+                       Txt(") não possui o mesmo objeto de custo do romaneio!"),
+                   mtError);
+    }
+}
+
+// ---- attaching ---------------------------------------------------------------------------
+
+std::vector<TF_AdicionaPedidoRomaneio::TLinhaDisponivel> TF_AdicionaPedidoRomaneio::Selecionados(TDBGrid& grid, bool todos)
+{
+    TDataSet& q = *grid.DataSource()->DataSet();
+    std::vector<TLinhaDisponivel> linhas;
+    const bool disponivel = &grid == DBGrid1;
+    q.DisableControls();
+    const TBookmark atual = q.GetBookmark();
+    for (q.First(); !q.Eof(); q.Next()) {
+        if (!todos && !grid.SelectedRows.CurrentRowSelected()) continue;
+        const double pedido = NumeroOuZero(q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value());
+        const bool marchant = disponivel && q.FieldByName(QStringLiteral("COMPOSICAO")).AsString() == QLatin1String("R") &&
+                              NumeroOuZero(q.FieldByName(QStringLiteral("QTDE_MARCHANT")).Value()) > 0;
+        linhas.push_back({pedido, marchant});
+    }
+    q.GotoBookmark(atual);
+    q.EnableControls();
+    return linhas;
+}
+
+bool TF_AdicionaPedidoRomaneio::PassaProducao(double pedido)
+{
+    auto q = Consulta(QStringLiteral("SELECT P.SITUACAO_PRODUCAO, NVL(PC.UTILIZA_PRODUCAO_ENCOMENDA, 0) UTILIZA\n"
+                                     "  FROM NORVA_VEN.PEDIDO P, NORVA_PCP.PARAMETROS PC\n"
+                                     " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND PC.CODIGO_EMPRESA (+) = P.CODIGO_EMPRESA"),
+                      {{"SEQUENCIAL_PEDIDO", pedido}});
+    const QString situacao = q->FieldByName(QStringLiteral("SITUACAO_PRODUCAO")).AsString();
+    if (situacao.isEmpty() || Campo(*q, "UTILIZA") != 1 || situacao == QLatin1String("ES") || situacao == QLatin1String("FI")) return true;
+    MessageDlg(QStringLiteral("Atenção! Pedido ") + QString::number(pedido, 'f', 0) +
+                   Txt(" está em produção! É necessário fazer a Liberação para Expedição antes de incluir no Romaneio."),
+               mtInformation, mbOK);
+    return false;
+}
+
+void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>& lote, double romaneio)
+{
+    TF_DigitacaoPedido& browser = Pedidos();
+    if (politica_.validaObjetoCusto) ValidaObjetoCustoRomaneio(lote, romaneio);
+    const double base = ordem_carregamento;
+    int n = 0;
+    for (double pedido : lote) {
+        Q_Pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido, {});
+        if (!PassaProducao(pedido)) continue;
+        if (!browser.validaClienteInadimplenteRomaneio(Campo(*Q_Pedidos, "CODIGO_EMPRESA"), Campo(*Q_Pedidos, "CODIGO_CLIENTE")))
+            continue;
+        ++n;
+        // Under the policy of one loading order per action every order gets the last number of the batch.
+        const double ordem = politica_.ordemUnicaPorLote ? base + double(lote.size()) : base + n;
+        auto u = Prepara(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO, ORDEM_CARREGAMENTO = :ORDEM,\n"
+                                        "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA\n"
+                                        " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_ROMANEIO IS NULL"),
+                         {{"ROMANEIO", romaneio},
+                          {"ORDEM", existe_romaneio == 1 ? ordem : 0.0},
+                          {"USUARIO", browser.usuarioInclusaoRomaneio},
+                          {"DATA", browser.dataInclusaoRomaneio},
+                          {"SEQUENCIAL_PEDIDO", pedido}});
+        u->ExecSQL();
+        // Another user put the order on a list meanwhile: the whole batch is refused.
+        if (u->RowsAffected() == 0)
+            throw Exception(QStringLiteral("O pedido ") + QString::number(pedido, 'f', 0) + Txt(" já está em outro romaneio."));
+    }
+    ordem_carregamento = base + n;
+}
+
+void TF_AdicionaPedidoRomaneio::AdicionaLote(const std::vector<TLinhaDisponivel>& linhas)
+{
+    std::vector<double> outros, marchant;
+    QString chavesMarchant;
+    for (const TLinhaDisponivel& l : linhas) {
+        (l.marchant ? marchant : outros).push_back(l.pedido);
+        if (l.marchant) chavesMarchant += QString::number(l.pedido, 'f', 0) + QStringLiteral(", ");
+    }
+    const QString avisoMarchant = Txt(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant! Os pedidos: ") +
+                                  chavesMarchant + Txt("não serão incluidos no romaneio!");
+    const bool novo = !RomaneioNaTela();
+    if (politica_.ordemUnicaPorLote) {
+        if (!(marchant.empty() || (marchant.size() == 1 && outros.empty()))) Recusa(QString::fromUtf8(kMarchantSozinho), mtError);
+    } else if (novo) {
+        if (marchant.size() > 1 && outros.empty()) Recusa(QString::fromUtf8(kMarchantSozinho), mtError);
+        if (!marchant.empty() && !outros.empty()) MessageDlg(avisoMarchant, mtInformation, mbOK);
+    } else {
+        if (Campo(*Q_Pedido_Romaneio, "MARCHANT") > 0)
+            Recusa(Txt("O Romaneio já possui um representante Marchant. Crie um novo Romaneio!! "), mtInformation);
+        if (!marchant.empty()) {
+            MessageDlg(avisoMarchant, mtInformation, mbOK);
+            if (outros.empty()) Abort();
+        }
+    }
+    if (!novo && politica_.ordemUnicaPorLote && Campo(*Q_Pedido_Romaneio, "MARCHANT") > 0 && !marchant.empty())
+        Recusa(Txt("O Romaneio já possui um represente Marchant. Crie um novo Romaneio!! "), mtInformation);
+    std::vector<double> lote = outros.empty() && novo ? marchant : outros;
+    if (politica_.ordemUnicaPorLote) {
+        lote.clear();
+        for (const TLinhaDisponivel& l : linhas) lote.push_back(l.pedido);
+    }
+    // The list made for the batch and the batch's orders are one piece of work.
+    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    if (novo) {
+        sequencial_romaneio.clear();
+        codigo_empresa = 0;
+        if (!CriaRomaneio()) return;
+    } else {
+        ordem_carregamento = MaiorOrdemCarregamento(sequencial_romaneio.toDouble());
+    }
+    const double romaneio = sequencial_romaneio.toDouble();
+    IncluiPedidosRomaneio(lote, romaneio);
+    if (existe_romaneio == 0) RenumeraPorPosicao(romaneio);
+    tx.Commit();
+    AbrePedidos();
+    AbreRomaneio();
+    if (!Q_Pedido_Romaneio->IsEmpty()) Q_Pedido_Romaneio->Last();
+    AtualizaPeso();
+    B_Sair->Enabled(false);
+    b_enviar->Enabled(true);
+}
+
+void TF_AdicionaPedidoRomaneio::b_AdicionaClick(TObject*)
+{
+    if (DBGrid1->SelectedRows.Count() == 0) Recusa(QString::fromUtf8(kSelecione), mtError);
+    AdicionaLote(Selecionados(*DBGrid1, false));
+}
+
+void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*)
+{
+    AbrePedidos();
+    if (Q_Pedidos->IsEmpty()) return;
+    AdicionaLote(Selecionados(*DBGrid1, true));
+}
+
+double TF_AdicionaPedidoRomaneio::MaiorOrdemCarregamento(double romaneio) const
+{
+    auto q = Consulta(QStringLiteral("SELECT NVL(MAX(ORDEM_CARREGAMENTO), 0) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+                      {{"ROMANEIO", romaneio}});
+    return q->Fields[0].AsFloat();
+}
+
+void TF_AdicionaPedidoRomaneio::AtualizaOrdemCarregamento(double pedido, double ordem)
+{
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+            {{"ORDEM", ordem}, {"SEQUENCIAL_PEDIDO", pedido}});
+}
+
+// Every order of the list numbered 1, 2, 3... in the list's order (orders without a number last).
+void TF_AdicionaPedidoRomaneio::RenumeraPorPosicao(double romaneio)
+{
+    Q_Pedido_Romaneio->Close();
+    Q_Pedido_Romaneio->ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(codigo_empresa);
+    Q_Pedido_Romaneio->ParamByName(QStringLiteral("ROMANEIO")).AsFloat(romaneio);
+    Q_Pedido_Romaneio->Open();
+    std::vector<double> ordem;
+    for (Q_Pedido_Romaneio->First(); !Q_Pedido_Romaneio->Eof(); Q_Pedido_Romaneio->Next())
+        ordem.push_back(Campo(*Q_Pedido_Romaneio, "SEQUENCIAL_PEDIDO"));
+    for (size_t i = 0; i < ordem.size(); ++i) AtualizaOrdemCarregamento(ordem[i], double(i + 1));
+}
+
+void TF_AdicionaPedidoRomaneio::AtualizaPeso()
+{
+    auto q = Consulta(QStringLiteral("SELECT COUNT(*) QTDE, SUM(NORVA_VEN.CALCULA_PESO_ITENS_PEDIDO(SEQUENCIAL_PEDIDO)) PESO\n"
+                                     "  FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+                      {{"ROMANEIO", sequencial_romaneio.toDouble()}});
+    if (Campo(*q, "QTDE") == 0) return;
+    Label5->Caption(FormatFloat(QStringLiteral("###,###,##0.000"), Campo(*q, "PESO")) + QStringLiteral(" KG"));
+}
+
+// ---- taking off ----------------------------------------------------------------------------
+
+void TF_AdicionaPedidoRomaneio::RemovePedidos(const std::vector<double>& pedidos)
+{
+    TQuery& r = *Q_Pedido_Romaneio;
+    for (double pedido : pedidos) {
+        r.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido, {});
+        if (r.FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("F"))
+            Recusa(Txt("Operação não Permitida! O Pedido (") + QString::number(pedido, 'f', 0) + Txt("), está Faturado!"), mtError);
+    }
+    const double romaneio = sequencial_romaneio.toDouble();
+    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    for (double pedido : pedidos)
+        Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0\n"
+                               " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+                {{"SEQUENCIAL_PEDIDO", pedido}, {"ROMANEIO", romaneio}});
+    const bool vazio = MaiorOrdemCarregamento(romaneio) == 0 &&
+                       Consulta(QStringLiteral("SELECT 1 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"), {{"ROMANEIO", romaneio}})
+                           ->IsEmpty();
+    if (!vazio) {
+        RenumeraPorPosicao(romaneio);
+    } else {
+        // A list this user made and emptied here goes; another user's stays as an empty row.
+        Executa(QStringLiteral("DELETE FROM NORVA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO AND R.USUARIO_VISTO = USER\n"
+                               "   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)") +
+                    QString::fromLatin1(politica_.excluiSoSemItensRomaneio
+                                            ? "\n   AND NOT EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_ROMANEIO IR WHERE IR.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)"
+                                            : ""),
+                {{"ROMANEIO", romaneio}});
+    }
+    tx.Commit();
+    AbrePedidos();
+    if (vazio) {
+        VoltaSemRomaneio();
+        Label4->Caption(QStringLiteral("0"));
+        Label5->Caption(QStringLiteral("0.000"));
+        b_Romaneio->Enabled(false);
+        b_Romaneio->Visible(false);
+        return;
+    }
+    AbreRomaneio();
+    AtualizaPeso();
+}
+
+void TF_AdicionaPedidoRomaneio::b_RemoveClick(TObject*)
+{
+    if (DBGrid2->SelectedRows.Count() == 0) Recusa(QString::fromUtf8(kSelecione), mtError);
+    std::vector<double> pedidos;
+    for (const TLinhaDisponivel& l : Selecionados(*DBGrid2, false)) pedidos.push_back(l.pedido);
+    RemovePedidos(pedidos);
+}
+
+void TF_AdicionaPedidoRomaneio::b_Remove_TodosClick(TObject*)
+{
+    std::vector<double> pedidos;
+    TQuery& r = *Q_Pedido_Romaneio;
+    for (r.First(); !r.Eof(); r.Next())
+        // The loading variant leaves the orders with shipped lots on the list.
+        if (!politica_.ordemUnicaPorLote || Campo(r, "ITEM_EXPEDIDO") == 0) pedidos.push_back(Campo(r, "SEQUENCIAL_PEDIDO"));
+    if (!pedidos.empty()) RemovePedidos(pedidos);
+    if (RomaneioNaTela()) VoltaSemRomaneio();
+    Label4->Caption(QStringLiteral("0"));
+    Label5->Caption(QStringLiteral("0.000"));
+    b_Romaneio->Enabled(false);
+    b_Romaneio->Visible(false);
+}
+
+// ---- moving in the loading order ---------------------------------------------------------
+
+// The database package moves the order one place and renumbers its neighbours.
+void TF_AdicionaPedidoRomaneio::MoveOrdemCarregamento(const char* procedimento)
+{
+    if (!RomaneioNaTela() || Q_Pedido_Romaneio->IsEmpty()) return;
+    ExecutaBloco(QStringLiteral("BEGIN\n  ") + QString::fromLatin1(procedimento) +
+                     QStringLiteral("(:SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO);\n  COMMIT;\nEND;"),
+                 {{"SEQUENCIAL_ROMANEIO", Campo(*Q_Pedido_Romaneio, "SEQUENCIAL_ROMANEIO")},
+                  {"SEQUENCIAL_PEDIDO", Campo(*Q_Pedido_Romaneio, "SEQUENCIAL_PEDIDO")}});
+    ReposicionaRegistro();
+}
+
+void TF_AdicionaPedidoRomaneio::ReposicionaRegistro()
+{
+    const double pedido = Campo(*Q_Pedido_Romaneio, "SEQUENCIAL_PEDIDO");
+    AbreRomaneio();
+    Q_Pedido_Romaneio->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido, {});
+}
+
+void TF_AdicionaPedidoRomaneio::b_SobeClick(TObject*) { MoveOrdemCarregamento("NORVA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO"); }
+
+void TF_AdicionaPedidoRomaneio::b_DesceClick(TObject*) { MoveOrdemCarregamento("NORVA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO"); }
+
+// ---- sending -------------------------------------------------------------------------------
+
+void TF_AdicionaPedidoRomaneio::b_EnviarClick(TObject*)
+{
+    const double romaneio = sequencial_romaneio.toDouble();
+    TF_DigitacaoPedido& browser = Pedidos();
+    if (!browser.ValidaTipoFretePedidoRomaneio(romaneio)) Abort();
+    const double empresa = Q_Pedido_Romaneio->IsEmpty() ? codigo_empresa : Campo(*Q_Pedido_Romaneio, "CODIGO_EMPRESA");
+    if (politica_.consultaSefazSempre || ConsultaSefazHabilitada(QStringLiteral("ROMANEIO"), empresa, 0)) {
+        // Without the check the list may not go unchecked.
+        if (!ConsultaClientesSefaz) throw Exception(Txt("A consulta de clientes na Sefaz não está disponível."));
+        if (!ConsultaClientesSefaz(*this, romaneio)) Abort();
+    }
+    TOwnTransaction tx(*TDatabase::FindDatabase(kDataBase));
+    if (politica_.inverteOrdemAoEnviar) {
+        auto p = Consulta(QStringLiteral("SELECT NVL(UTILIZA_ORDEM_ENTREGA, 0) FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                          {{"CODIGO_EMPRESA", browser.CodigoEmpresa}});
+        if (p->IsEmpty())
+            Recusa(Txt("É necessário configurar o tipo da ordem do romaneio ") + QStringLiteral("\n") +
+                       Txt("no programa de parâmetros de vendas. "),
+                   mtWarning);
+        if (p->Fields[0].AsFloat() == 1) {
+            auto q = Consulta(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+                                             " ORDER BY ORDEM_CARREGAMENTO DESC, SEQUENCIAL_PEDIDO DESC"),
+                              {{"ROMANEIO", romaneio}});
+            int ordem = 0;
+            for (q->First(); !q->Eof(); q->Next()) AtualizaOrdemCarregamento(q->Fields[0].AsFloat(), ++ordem);
+        }
+    }
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET EXPEDIDO = 1, OBSERVACOES = :OBSERVACOES WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+            {{"OBSERVACOES", Edit1->Text()}, {"ROMANEIO", romaneio}});
+    tx.Commit();
+    VoltaSemRomaneio();
+    HabilitaBotaoRomaneio();
+    Edit1->Text(QString());
+}
+
+void TF_AdicionaPedidoRomaneio::FormCloseQuery(TObject*, bool& CanClose)
+{
+    if (!RomaneioNaTela() || Q_Pedido_Romaneio->IsEmpty()) return;
+    if (!politica_.fechaComPedidos) {
+        CanClose = false;
+        return;
+    }
+    try {
+        if (MessageDlg(QStringLiteral("Deseja enviar o romaneio gerado para expedição ?"), mtConfirmation, mbYes | mbNo) == mrYes)
+            b_EnviarClick(this);
+        else
+            b_Remove_TodosClick(this);
+    } catch (const EAbort&) {
+        CanClose = false;
+    }
+}

@@ -1,0 +1,480 @@
+// The load-list builders on the embedded demo database: the Marchant rules, the loading
+// order of a batch on a new, a chosen and a variant list, the refusals that leave nothing
+// half-written, the removal with its renumbering and deletion, and the sending.
+#include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/dialogs/NumEdit.h"
+#include "orders/U_DigitacaoPedido.h"
+#include "platform/core/Exceptions.h"
+#include "platform/embedded/PlsqlRunner.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "tests/support/DemoEmbutido.h"
+#include "tests/support/SalvaTela.h"
+#include <gtest/gtest.h>
+
+namespace {
+QString U8M(const char* s) { return QString::fromUtf8(s); }
+const char* const kMarchantSozinho = " É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant ! ";
+} // namespace
+
+class MontagemRomaneio : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modais;
+    std::unique_ptr<TF_DigitacaoPedido> pedidos;
+    std::unique_ptr<TF_AdicionaPedidoRomaneio> f;
+
+    void SetUp() override
+    {
+        // Orders 2001, 2002 and 2003 of company 1 closed and on no list; 2000 stays billed on list 1000.
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, FECHADO = 1, SITUACAO = 'A', "
+                                    "ORDEM_CARREGAMENTO = 0 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002, 2003)"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_ORDEM_ENTREGA = 0, VALIDA_CLIENTE_DEV_ROMANEIO = 0"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 0"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, COMPOSICAO) VALUES (5, 'REPASSE', 'R')"));
+        pedidos = std::make_unique<TF_DigitacaoPedido>(nullptr);
+        F_DigitacaoPedido = pedidos.get();
+        pedidos->CodigoEmpresa = 1;
+        pedidos->Show();
+        pedidos->Data->Date(TDateTime(demo.Hoje().value - 5));
+        pedidos->DataFinal->Date(demo.Hoje());
+    }
+    void TearDown() override
+    {
+        f.reset();
+        F_DigitacaoPedido = nullptr;
+        pedidos.reset();
+    }
+    // The order's client becomes its own representative under a passed-on commission.
+    void Marchant(int pedido, int representante)
+    {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, NOME, ID_ENTIDADE, ID_TIPO_COMISSAO) "
+                                    "SELECT %1, 'MARCHANT', C.ID_ENTIDADE, 5 FROM NORVA_FIN.CLIENTE C, NORVA_VEN.PEDIDO P "
+                                    "WHERE P.SEQUENCIAL_PEDIDO = %2 AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE")
+                         .arg(representante)
+                         .arg(pedido));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = %1 WHERE SEQUENCIAL_PEDIDO = %2").arg(representante).arg(pedido));
+    }
+    void Abre(bool carregamento = false)
+    {
+        if (carregamento)
+            f = std::make_unique<TF_AdicionaPedidoRomaneioCarregamento>(nullptr);
+        else
+            f = std::make_unique<TF_AdicionaPedidoRomaneio>(nullptr);
+        f->vFiltro_digitacao_pedido = QStringLiteral("R");
+        f->Widget()->resize(1200, 640);
+        f->Show();
+    }
+    void Seleciona(TDBGrid* grid, std::initializer_list<double> chaves)
+    {
+        TDataSet& q = *grid->DataSource()->DataSet();
+        grid->SelectedRows.Clear();
+        for (double c : chaves) {
+            ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), c, {})) << c;
+            grid->SelectedRows.CurrentRowSelected(true);
+        }
+    }
+    bool Adiciona(std::initializer_list<double> chaves)
+    {
+        Seleciona(f->DBGrid1, chaves);
+        try {
+            f->b_AdicionaClick(nullptr);
+        } catch (const EAbort&) {
+            return false;
+        }
+        return true;
+    }
+    // "order:loading order" of the list's orders, by key.
+    QStringList Lista(const QString& romaneio)
+    {
+        return demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PEDIDO || ':' || ORDEM_CARREGAMENTO FROM NORVA_VEN.PEDIDO "
+                                           "WHERE SEQUENCIAL_ROMANEIO = %1 ORDER BY SEQUENCIAL_PEDIDO")
+                                .arg(romaneio));
+    }
+    int Romaneios() { return demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ROMANEIO"))[0].toInt(); }
+};
+
+TEST_F(MontagemRomaneio, ANewListNumbersItsOrdersByPositionAndShowsThemWithTheirWeight)
+{
+    Abre();
+    ASSERT_EQ(f->Q_Pedidos->RecordCount(), 3);
+    const int antes = Romaneios();
+    ASSERT_TRUE(Adiciona({2003, 2001, 2002}));
+    EXPECT_EQ(Romaneios(), antes + 1);
+    const QString chave = f->sequencial_romaneio;
+    EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:1"), QStringLiteral("2002:2"), QStringLiteral("2003:3")}));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT USUARIO_VISTO || '/' || EXPEDIDO || '/' || CODIGO_EMPRESA FROM NORVA_VEN.ROMANEIO "
+                                          "WHERE SEQUENCIAL_ROMANEIO = %1").arg(chave)),
+              QStringList{QStringLiteral("NORVA/0/1")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT DISTINCT USUARIO_INCLUSAO_ROMANEIO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = %1").arg(chave)),
+              QStringList{QStringLiteral("NORVA")});
+    EXPECT_EQ(f->GroupBox2->Caption(), QStringLiteral(" Romaneio Número - ") + chave);
+    EXPECT_EQ(f->Label4->Caption(), QStringLiteral("3"));
+    EXPECT_TRUE(f->Label5->Caption().endsWith(QStringLiteral(" KG")));
+    EXPECT_TRUE(f->Q_Pedidos->IsEmpty());
+    EXPECT_FALSE(f->B_Sair->Enabled());
+    EXPECT_TRUE(f->b_enviar->Enabled());
+    EXPECT_TRUE(SalvaTela(f->Widget()->grab().toImage(), QStringLiteral("pedido_romaneio_montagem.png")));
+}
+
+TEST_F(MontagemRomaneio, TheMarchantRulesOfANewList)
+{
+    Marchant(2002, 21);
+    Marchant(2003, 22);
+    Abre();
+    const int antes = Romaneios();
+    // Two Marchant orders alone: refused, nothing created.
+    dialogs.Expect(U8M(kMarchantSozinho));
+    EXPECT_FALSE(Adiciona({2002, 2003}));
+    EXPECT_EQ(Romaneios(), antes);
+    // A Marchant order among others: announced and left out.
+    dialogs.Expect(U8M(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant! Os pedidos: 2002, "
+                       "não serão incluidos no romaneio!"));
+    ASSERT_TRUE(Adiciona({2001, 2002}));
+    EXPECT_EQ(Lista(f->sequencial_romaneio), QStringList{QStringLiteral("2001:1")});
+    // The list on screen takes no Marchant order.
+    dialogs.Expect(U8M(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant! Os pedidos: 2003, "
+                       "não serão incluidos no romaneio!"));
+    EXPECT_FALSE(Adiciona({2003}));
+    EXPECT_EQ(Lista(f->sequencial_romaneio), QStringList{QStringLiteral("2001:1")});
+    // Emptied, the screen makes the single Marchant order a list of its own.
+    f->b_Remove_TodosClick(nullptr);
+    ASSERT_TRUE(Adiciona({2003}));
+    EXPECT_EQ(Lista(f->sequencial_romaneio), QStringList{QStringLiteral("2003:1")});
+    dialogs.Expect(U8M("O Romaneio já possui um representante Marchant. Crie um novo Romaneio!! "));
+    EXPECT_FALSE(Adiciona({2001}));
+}
+
+TEST_F(MontagemRomaneio, AChosenListContinuesItsNumberingAndTheVariantGivesTheBatchOneNumber)
+{
+    // List 1500 of the user in region 1 already holds order 2000 at loading order 4.
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.REGIAO_VENDA SET NOME = 'RP'"));
+    for (const bool carregamento : {false, true}) {
+        SCOPED_TRACE(carregamento);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1500"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_REGIAO_VENDA, "
+                                    "USUARIO_VISTO, EXPEDIDO) VALUES (1500, 1, SYSDATE, 1, 'NORVA', 0)"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002, 2003)"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 1500, ORDEM_CARREGAMENTO = 4 WHERE SEQUENCIAL_PEDIDO = 2000"));
+        Abre(carregamento);
+        dialogs.Expect(QStringLiteral("Deseja gerar um novo romaneio? "), mrNo);
+        modais.On(QStringLiteral("TF_DigitacaoPedidoSelecionaRomaneio"), [](TForm& tela) {
+            auto& d = static_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(tela);
+            d.NumEdit1->Value(1500);
+            d.B_SairClick(nullptr);
+            return mrOk;
+        });
+        ASSERT_TRUE(Adiciona({2001, 2002, 2003}));
+        EXPECT_EQ(f->sequencial_romaneio, QStringLiteral("1500"));
+        EXPECT_EQ(f->existe_romaneio, 1);
+        const QStringList esperado = carregamento ? QStringList{QStringLiteral("2000:4"), QStringLiteral("2001:7"), QStringLiteral("2002:7"), QStringLiteral("2003:7")}
+                                                  : QStringList{QStringLiteral("2000:4"), QStringLiteral("2001:5"), QStringLiteral("2002:6"), QStringLiteral("2003:7")};
+        EXPECT_EQ(Lista(QStringLiteral("1500")), esperado);
+        f.reset();
+    }
+}
+
+TEST_F(MontagemRomaneio, NoSelectionAndAConcurrentAttachLeaveNothingHalfWritten)
+{
+    Abre();
+    const int antes = Romaneios();
+    f->DBGrid1->SelectedRows.Clear();
+    dialogs.Expect(U8M("Selecione o(s) pedido(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !"));
+    EXPECT_THROW(f->b_AdicionaClick(nullptr), EAbort);
+    // Another user puts 2002 on list 1001 after this screen listed it.
+    Seleciona(f->DBGrid1, {2001, 2002});
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 1001 WHERE SEQUENCIAL_PEDIDO = 2002"));
+    EXPECT_THROW(f->b_AdicionaClick(nullptr), Exception);
+    EXPECT_EQ(Romaneios(), antes) << "the list made for the refused batch does not stay";
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001 AND SEQUENCIAL_ROMANEIO IS NULL")),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002")),
+              QStringList{QStringLiteral("1001")});
+}
+
+TEST_F(MontagemRomaneio, ARoutedListRefusesAUserWithoutThePermission)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 1, PERMITE_ALTERAR_ROM_INTEGRADO = 0"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 3 WHERE CODIGO_EMPRESA = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_REGIAO_VENDA, "
+                                "USUARIO_VISTO, EXPEDIDO) VALUES (1500, 1, SYSDATE, 1, 'NORVA', 0)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 1500, ORDEM_CARREGAMENTO = 1 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO) VALUES (9, 2000, 'E')"));
+    Abre();
+    dialogs.Expect(QStringLiteral("Deseja gerar um novo romaneio? "), mrNo);
+    modais.On(QStringLiteral("TF_DigitacaoPedidoSelecionaRomaneio"), [](TForm& tela) {
+        auto& d = static_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(tela);
+        d.NumEdit1->Value(1500);
+        d.B_SairClick(nullptr);
+        return mrOk;
+    });
+    dialogs.Expect(U8M("Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no Pathfind! Verifique!"));
+    EXPECT_FALSE(Adiciona({2001}));
+    EXPECT_EQ(Lista(QStringLiteral("1500")), QStringList{QStringLiteral("2000:1")});
+}
+
+TEST_F(MontagemRomaneio, RemovalRefusesABilledOrderRenumbersAndDeletesTheEmptiedList)
+{
+    Abre();
+    ASSERT_TRUE(Adiciona({2001, 2002, 2003}));
+    const QString chave = f->sequencial_romaneio;
+    // A billed order among the selection refuses the whole removal.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 2003"));
+    f->AbreRomaneio();
+    Seleciona(f->DBGrid2, {2001, 2003});
+    dialogs.Expect(U8M("Operação não Permitida! O Pedido (2003), está Faturado!"));
+    EXPECT_THROW(f->b_RemoveClick(nullptr), EAbort);
+    EXPECT_EQ(Lista(chave).size(), 3);
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = 2003"));
+    f->AbreRomaneio();
+    // "<" on the first leaves the other two numbered 1 and 2.
+    Seleciona(f->DBGrid2, {2001});
+    f->b_RemoveClick(nullptr);
+    EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2002:1"), QStringLiteral("2003:2")}));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ORDEM_CARREGAMENTO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(f->Label4->Caption(), QStringLiteral("2"));
+    // A shipped lot on any order of the list disables "<" and "<<".
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) VALUES (1, 3004, 1)"));
+    f->AbreRomaneio();
+    f->Q_Pedido_Romaneio->First();
+    EXPECT_FALSE(f->b_Remove->Enabled());
+    EXPECT_FALSE(f->b_Remove_Todos->Enabled());
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE ID_ITEM_PEDIDO_LOTE = 1"));
+    f->AbreRomaneio();
+    EXPECT_TRUE(f->b_Remove->Enabled());
+    // Emptied, the list this user made goes.
+    Seleciona(f->DBGrid2, {2002, 2003});
+    f->b_RemoveClick(nullptr);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1").arg(chave)), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(f->Label4->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(f->Label5->Caption(), QStringLiteral("0.000"));
+    EXPECT_EQ(f->GroupBox2->Caption(), QStringLiteral("Romaneio"));
+    EXPECT_TRUE(f->B_Sair->Enabled());
+    EXPECT_FALSE(f->b_enviar->Enabled());
+}
+
+TEST_F(MontagemRomaneio, SendingReversesUnderTheDeliveryOrderAndRollsBackWithoutParameters)
+{
+    struct Caso {
+        const char* quadro;   // how the parameters stand
+        bool carregamento;
+        QStringList esperado;
+        bool enviado;
+    };
+    const Caso casos[] = {
+        {"reverse", false, {QStringLiteral("2001:3"), QStringLiteral("2002:2"), QStringLiteral("2003:1")}, true},
+        {"keep", false, {QStringLiteral("2001:1"), QStringLiteral("2002:2"), QStringLiteral("2003:3")}, true},
+        {"reverse", true, {QStringLiteral("2001:1"), QStringLiteral("2002:2"), QStringLiteral("2003:3")}, true},
+        {"none", false, {QStringLiteral("2001:1"), QStringLiteral("2002:2"), QStringLiteral("2003:3")}, false},
+    };
+    int sefaz = 0;
+    TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz = [&sefaz](TForm&, double) { return ++sefaz > 0; };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.quadro) + (c.carregamento ? " variant" : ""));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002, 2003)"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_ORDEM_ENTREGA = %1").arg(QString::fromLatin1(c.quadro) == QLatin1String("reverse") ? 1 : 0));
+        Abre(c.carregamento);
+        ASSERT_TRUE(Adiciona({2001, 2002, 2003}));
+        const QString chave = f->sequencial_romaneio;
+        if (QString::fromLatin1(c.quadro) == QLatin1String("none")) {
+            demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1"));
+            dialogs.Expect(U8M("É necessário configurar o tipo da ordem do romaneio \nno programa de parâmetros de vendas. "));
+        }
+        const int consultas = sefaz;
+        f->Edit1->Text(QStringLiteral("doca 3"));
+        try {
+            f->b_EnviarClick(nullptr);
+        } catch (const EAbort&) {
+        }
+        EXPECT_EQ(Lista(chave), c.esperado);
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(EXPEDIDO, 0) || '/' || NVL(OBSERVACOES, '-') FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1").arg(chave)),
+                  QStringList{c.enviado ? QStringLiteral("1/doca 3") : QStringLiteral("0/-")});
+        EXPECT_EQ(sefaz - consultas, c.carregamento ? 1 : 0) << "only the variant always asks SEFAZ here";
+        EXPECT_EQ(f->RomaneioNaTela(), !c.enviado);
+        f.reset();
+    }
+    TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz = nullptr;
+}
+
+TEST_F(MontagemRomaneio, ClosingWithOrdersAsksOrIsRefusedByTheVariant)
+{
+    Abre();
+    ASSERT_TRUE(Adiciona({2001}));
+    const QString chave = f->sequencial_romaneio;
+    dialogs.Expect(U8M("Deseja enviar o romaneio gerado para expedição ?"), mrNo);
+    bool pode = true;
+    f->FormCloseQuery(nullptr, pode);
+    EXPECT_TRUE(pode);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1").arg(chave)), QStringList{QStringLiteral("0")})
+        << "No empties the list, which this user made";
+    f.reset();
+    Abre(true);
+    ASSERT_TRUE(Adiciona({2002}));
+    pode = true;
+    f->FormCloseQuery(nullptr, pode);
+    EXPECT_FALSE(pode);
+}
+
+TEST_F(MontagemRomaneio, TheBrowserHandsItsListedOrdersToTheBuilderOfItsCompanysKind)
+{
+    pedidos->ComboPeriodo->SelectItem(6);   // "Periodo Personalizado"
+    pedidos->Data->Date(TDateTime(demo.Hoje().value - 5));
+    pedidos->DataFinal->Date(demo.Hoje());
+    pedidos->B_LocalizaClick(nullptr);
+    ASSERT_GE(pedidos->MainTable->RecordCount(), 3);
+    pedidos->B_Carregamento->Enabled(true);
+    // Without the right nothing is handed over.
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_GERAR_ROM_TELA_PEDIDO = 0"));
+    dialogs.Expect(U8M("Atenção! Usuário sem permissão para gerar romaneio! Verifique!"));
+    EXPECT_THROW(pedidos->B_CarregamentoClick(nullptr), EAbort);
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_GERAR_ROM_TELA_PEDIDO = 1"));
+    struct Caso {
+        int parametro;
+        const char* classe;
+    };
+    for (const Caso& c : {Caso{0, "TF_AdicionaPedidoRomaneio"}, Caso{1, "TF_AdicionaPedidoRomaneioCarregamento"}}) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = %1 WHERE CODIGO_EMPRESA = 1").arg(c.parametro));
+        QStringList listados;
+        QString texto;
+        modais.On(QString::fromLatin1(c.classe), [&](TForm& tela) {
+            auto& b = static_cast<TF_AdicionaPedidoRomaneio&>(tela);
+            texto = b.Q_Pedidos->SQL.Text();
+            for (b.Q_Pedidos->First(); !b.Q_Pedidos->Eof(); b.Q_Pedidos->Next())
+                listados << b.Q_Pedidos->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsString();
+            EXPECT_EQ(F_AdicionaPedidoRomaneio.get() != nullptr || F_AdicionaPedidoRomaneioCarregamento.get() != nullptr, true);
+            return mrOk;
+        });
+        pedidos->B_CarregamentoClick(nullptr);
+        EXPECT_EQ(listados, (QStringList{QStringLiteral("2001"), QStringLiteral("2002"), QStringLiteral("2003")})) << c.classe;
+        EXPECT_TRUE(texto.contains(QStringLiteral("C.CHAVE = 2"))) << c.classe;
+        EXPECT_FALSE(texto.contains(QStringLiteral("/*FILTRO_PEDIDOS*/"))) << c.classe;
+        EXPECT_EQ(F_AdicionaPedidoRomaneio.get(), nullptr);
+        EXPECT_EQ(F_AdicionaPedidoRomaneioCarregamento.get(), nullptr);
+    }
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO IN (2000, 2001, 2002, 2003)")),
+              QStringList{QStringLiteral("4")});
+}
+
+TEST_F(MontagemRomaneio, TheRomaneioButtonReopensAnUnsentListOfTheUserAndLocksARoutedOne)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, USUARIO_VISTO, EXPEDIDO) "
+                                "VALUES (1500, 1, SYSDATE, 'NORVA', 0)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, USUARIO_VISTO, EXPEDIDO) "
+                                "VALUES (1501, 1, SYSDATE, 'NORVA', 1)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 1500, ORDEM_CARREGAMENTO = 1 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    Abre();
+    EXPECT_TRUE(f->b_Romaneio->Enabled());
+    QStringList oferecidos;
+    modais.Always(QStringLiteral("TF_PesquisaGlobal5"), [&oferecidos](TForm& tela) {
+        TQuery& q = *static_cast<TF_PesquisaFiltro&>(tela).Query;
+        oferecidos.clear();
+        for (q.First(); !q.Eof(); q.Next()) oferecidos << q.Fields[0].AsString();
+        q.Locate(QStringLiteral("Romaneio"), 1500.0, {});
+        return mrOk;
+    });
+    f->b_RomaneioClick(nullptr);
+    EXPECT_FALSE(oferecidos.contains(QStringLiteral("1501"))) << "a sent list is not offered";
+    EXPECT_TRUE(oferecidos.contains(QStringLiteral("1500")));
+    EXPECT_EQ(f->sequencial_romaneio, QStringLiteral("1500"));
+    EXPECT_EQ(f->Label4->Caption(), QStringLiteral("1"));
+    EXPECT_EQ(f->GroupBox2->Caption(), QStringLiteral(" Romaneio Número - 1500"));
+    EXPECT_TRUE(f->b_Adiciona->Enabled());
+    EXPECT_FALSE(f->B_Sair->Enabled());
+    // Integrated with a routing system, the list reopened by a user who may change it keeps its buttons;
+    // without the permission the user is stopped.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO) VALUES (9, 2001, 'R')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 1 WHERE CODIGO_EMPRESA = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_ALTERAR_ROM_INTEGRADO = 1"));
+    f->b_RomaneioClick(nullptr);
+    EXPECT_TRUE(f->b_Adiciona_Todos->Enabled());
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_ALTERAR_ROM_INTEGRADO = 0"));
+    dialogs.Expect(U8M("Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no Roteirizador! Verifique!"));
+    EXPECT_THROW(f->b_RomaneioClick(nullptr), EAbort);
+}
+
+TEST_F(MontagemRomaneio, TheVariantRefusesABatchOfAnotherCostObjectWhole)
+{
+    // Order 2003's category (2) carries cost object 77; the list made from 2001 (category 1) has none.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET CODIGO_OBJETO_CUSTO = NULL WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET CODIGO_OBJETO_CUSTO = 77 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2"));
+    Abre(true);
+    const int antes = Romaneios();
+    Seleciona(f->DBGrid1, {2001, 2003});
+    f->Q_Pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2001.0, {});
+    dialogs.Expect(U8M("A categoria do pedido (2003) não possui o mesmo objeto de custo do romaneio!"));
+    EXPECT_THROW(f->b_AdicionaClick(nullptr), EAbort);
+    EXPECT_EQ(Romaneios(), antes);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (2001, 2003) AND SEQUENCIAL_ROMANEIO IS NULL")),
+              QStringList{QStringLiteral("2")});
+    // The plain builder does not look at the cost object.
+    f.reset();
+    Abre(false);
+    EXPECT_TRUE(Adiciona({2001, 2003}));
+}
+
+TEST_F(MontagemRomaneio, UpAndDownMoveTheCurrentOrderThroughThePackageAndStayOnIt)
+{
+    // The package lives outside the module: here it swaps the order with its neighbour.
+    QStringList chamadas;
+    auto troca = [&chamadas](int passo, const char* nome) {
+        return [&chamadas, passo, nome](EmbeddedSql::ProcedureCall& c) {
+            chamadas << QString::fromLatin1(nome) + QLatin1Char(' ') + c.args[0].ToString() + QLatin1Char(' ') + c.args[1].ToString();
+            const auto ordem = c.Query(QStringLiteral("SELECT ORDEM_CARREGAMENTO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"),
+                                       {{QStringLiteral("P"), c.args[1]}});
+            const double atual = ordem[0][QStringLiteral("ORDEM_CARREGAMENTO")].ToDouble();
+            c.Exec(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :A WHERE SEQUENCIAL_ROMANEIO = :R AND ORDEM_CARREGAMENTO = :N"),
+                   {{QStringLiteral("A"), atual}, {QStringLiteral("R"), c.args[0]}, {QStringLiteral("N"), atual + passo}});
+            c.Exec(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :N WHERE SEQUENCIAL_PEDIDO = :P"),
+                   {{QStringLiteral("N"), atual + passo}, {QStringLiteral("P"), c.args[1]}});
+        };
+    };
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO"), troca(-1, "ADIANTA"));
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO"), troca(1, "RETARDA"));
+    Abre();
+    ASSERT_TRUE(Adiciona({2001, 2002, 2003}));
+    const QString chave = f->sequencial_romaneio;
+    TQuery& r = *f->Q_Pedido_Romaneio;
+    ASSERT_TRUE(r.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2001.0, {}));
+    EXPECT_FALSE(f->b_Sobe->Enabled()) << "the first order cannot go up";
+    EXPECT_TRUE(f->b_Desce->Enabled());
+    f->b_Desce->Click();
+    EXPECT_EQ(chamadas, QStringList{QStringLiteral("RETARDA ") + chave + QStringLiteral(" 2001")});
+    EXPECT_EQ(r.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger(), 2001) << "the screen stays on the moved order";
+    EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:2"), QStringLiteral("2002:1"), QStringLiteral("2003:3")}));
+    ASSERT_TRUE(r.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 2003.0, {}));
+    EXPECT_FALSE(f->b_Desce->Enabled()) << "the last order cannot go down";
+    f->b_Sobe->Click();
+    EXPECT_EQ(Lista(chave), (QStringList{QStringLiteral("2001:3"), QStringLiteral("2002:1"), QStringLiteral("2003:2")}));
+    // Nothing of this test is left behind for the next one.
+    for (const char* nome : {"NORVA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO", "NORVA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO"})
+        EmbeddedSql::RegisterProcedure(QString::fromLatin1(nome), [](EmbeddedSql::ProcedureCall&) {
+            throw std::runtime_error("no stand-in for this procedure");
+        });
+}
+
+TEST_F(MontagemRomaneio, TheVariantsTakeAllOffLeavesOrdersWithShippedLotsAndKeepsAListWithItems)
+{
+    Abre(true);
+    ASSERT_TRUE(Adiciona({2001, 2002, 2003}));
+    const QString chave = f->sequencial_romaneio;
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) VALUES (1, 3004, 1)"));
+    f->AbreRomaneio();
+    f->b_Remove_TodosClick(nullptr);
+    EXPECT_EQ(Lista(chave), QStringList{QStringLiteral("2003:1")}) << "the order with a shipped lot stays, renumbered";
+    EXPECT_FALSE(f->RomaneioNaTela());
+    EXPECT_TRUE(f->B_Sair->Enabled());
+    // Emptied while a load-list item still refers to it, the list row stays.
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE ID_ITEM_PEDIDO_LOTE = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_ROMANEIO (ID_ITEM_ROMANEIO, SEQUENCIAL_ROMANEIO) VALUES (77, %1)").arg(chave));
+    f->sequencial_romaneio = chave;
+    f->AbreRomaneio();
+    f->b_Remove_TodosClick(nullptr);
+    EXPECT_TRUE(Lista(chave).isEmpty());
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1").arg(chave)), QStringList{QStringLiteral("1")});
+}
