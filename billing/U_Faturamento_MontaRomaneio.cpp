@@ -780,20 +780,7 @@ void TF_Faturamento::btnGravaRomaneioClick(TObject*)
         const double chave = sequencial_romaneio.toDouble();
         if (!ValidaModalidadeFreteRomaneio(chave)) Abort();
         if (ConsultaSefazHabilitada(QStringLiteral("FATSAIDA"), Variant(NumeroCampo(Q_RomaneioTMP, QStringLiteral("CODIGO_EMPRESA"))), 0)) {
-            std::unique_ptr<TF_ExpedicaoNovoConsultaClienteSefaz> consulta = std::make_unique<TF_ExpedicaoNovoConsultaClienteSefaz>(this);
-            consulta->gerenciaConsultaClienteSefaz(chave);
-            if (consulta->bloqueado) {
-                MessageDlg(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") + sequencial_romaneio +
-                               QStringLiteral(") possui Cliente(s) Bloqueado(s). ") + QChar(u'\r') + consulta->sMsg,
-                           mtError, mbOK);
-                Abort();
-            }
-            if (consulta->qtdeNaoConsultado > 0) {
-                if (MessageDlg(QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Expedição?"),
-                               mtConfirmation, mbYesNo) != mrYes)
-                    Abort();
-                if (!consulta->validarPedidosSemConsulta()) Abort();
-            }
+            if (!LiberaRomaneioClientesSefaz(this, chave)) Abort();
         }
         InverteOrdemCarregamento();
         AtualizaRomaneioGravado();

@@ -1,4 +1,6 @@
 #include "shell/U_Library.h"
+#include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "platform/os/Mail.h"
 #include "shell/ModuleSettings.h"
 #include "billing/U_Faturamento.h"
@@ -48,6 +50,9 @@ void InicializaBiblioteca()
     DataModule_Library = new TDataModule_Library();
     Application->Own(DataModule_Library.get(), QStringLiteral("TDataModule_Library"));
     DefaultFormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    // The order browser's load-list builders check the list's clients at SEFAZ with the
+    // shipping check (the orders library does not reach shipping).
+    TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz = [](TForm& owner, double romaneio) { return LiberaRomaneioClientesSefaz(&owner, romaneio); };
 }
 
 QString LeParametrosSessao()

@@ -1,4 +1,6 @@
 #include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Dialogs.h"
 
 TF_ExpedicaoNovoConsultaClienteSefaz::TF_ExpedicaoNovoConsultaClienteSefaz(TComponent* owner)
     : TF_FaturamentoConsultaClienteSefaz(owner)
@@ -50,3 +52,22 @@ QString TF_ExpedicaoNovoConsultaClienteSefaz::SituacaoSefazDoPedido() const
 }
 
 QString TF_ExpedicaoNovoConsultaClienteSefaz::LinhaPessoaFisica() const { return QStringLiteral(" HABILITADO      |     NÃO    |"); }
+
+bool LiberaRomaneioClientesSefaz(TComponent* owner, double romaneio)
+{
+    TF_ExpedicaoNovoConsultaClienteSefaz consulta(owner);
+    consulta.gerenciaConsultaClienteSefaz(romaneio);
+    if (consulta.bloqueado) {
+        MessageDlg(QStringLiteral("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") + FormatFloat(QStringLiteral("0"), romaneio) +
+                       QStringLiteral(") possui Cliente(s) Bloqueado(s). ") + QChar(u'\r') + consulta.sMsg,
+                   mtError, mbOK);
+        return false;
+    }
+    if (consulta.qtdeNaoConsultado > 0) {
+        if (MessageDlg(QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Expedição?"),
+                       mtConfirmation, mbYesNo) != mrYes)
+            return false;
+        if (!consulta.validarPedidosSemConsulta()) return false;
+    }
+    return true;
+}

@@ -17,3 +17,9 @@ protected:
     QString SituacaoSefazDoPedido() const override;
     QString LinhaPessoaFisica() const override;
 };
+
+// The shipping check of a load list before it goes to shipping: the list's clients at
+// SEFAZ; a blocked client refuses it ("OPERAÇÃO NÃO PERMITIDA! ..."), unconsulted orders
+// are let through only on the user's confirmation and release. False when the list may
+// not go; the messages have been shown.
+bool LiberaRomaneioClientesSefaz(TComponent* owner, double romaneio);

@@ -1,5 +1,6 @@
 // The module's start-up, host exports and exception dialog, linked into the test
 // with the scripted database behind "Data_Base".
+#include "orders/U_Adiciona_Pedido_Romaneio.h"
 #include "billing/U_Faturamento.h"
 #include "framework/bases/C_EntryGrid2.h"
 #include "platform/db/Db.h"
@@ -373,4 +374,11 @@ TEST_F(Module, RefusedRoleOrLoginNeverShowsTheSecrets)
     } catch (const EDatabaseError& e) {
         EXPECT_FALSE(e.Message().contains(QStringLiteral("adm1n99"))) << e.what();
     }
+}
+
+// The module's start gives the order browser's load-list builders the shipping check of
+// a list's clients, without which a list that needs it cannot be sent.
+TEST_F(Module, TheLoadListBuildersGetTheShippingChecksOfTheirClients)
+{
+    EXPECT_TRUE(static_cast<bool>(TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz));
 }
