@@ -136,6 +136,9 @@ void TIniFile::WriteString(const QString& section, const QString& ident, const Q
     const QString key = Trim(ident);
     if (key.isEmpty()) throw EInvalidOperation(QStringLiteral("An ini key cannot be empty"));
     CheckIniText(section, key, value);
+    // A value the reader would change (outer blanks trimmed, one pair of quotes dropped)
+    // is written quoted, so that it reads back as it was written.
+    const QString escrito = Unquote(Trim(value)) == value ? value : QLatin1Char('"') + value + QLatin1Char('"');
     Section* s = FindSection(section);
     if (!s) {
         sections_.push_back(Section{Trim(section), {}});
@@ -143,8 +146,8 @@ void TIniFile::WriteString(const QString& section, const QString& ident, const Q
     }
     for (Line& l : s->lines) {
         if (!l.key.isEmpty() && Same(l.key, key)) {
-            l.value = value;
-            l.raw = l.key + QLatin1Char('=') + value;
+            l.value = escrito;
+            l.raw = l.key + QLatin1Char('=') + escrito;
             Changed();
             return;
         }
@@ -152,7 +155,7 @@ void TIniFile::WriteString(const QString& section, const QString& ident, const Q
     // After the section's last key, before trailing blank lines and comments.
     size_t at = s->lines.size();
     while (at > 0 && s->lines[at - 1].key.isEmpty()) --at;
-    s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(at), Line{key + QLatin1Char('=') + value, key, value});
+    s->lines.insert(s->lines.begin() + static_cast<std::ptrdiff_t>(at), Line{key + QLatin1Char('=') + escrito, key, escrito});
     Changed();
 }
 

@@ -350,3 +350,25 @@ TEST(Registry, KeysAndValuesLiveInTheSettingsStore)
     TRegistry::SetStorageFolder(QString());
 }
 } // namespace
+
+// A value with outer blanks or its own pair of quotes is written quoted, so that it reads
+// back as written, in memory and from the saved file; a plain value is written as it is.
+TEST(IniFile, ValuesTheReaderWouldChangeAreWrittenQuoted)
+{
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("v.ini"));
+    const QStringList valores = {QStringLiteral("x "), QStringLiteral(" x"), QStringLiteral("\"x\""), QStringLiteral("'a'"),
+                                 QStringLiteral("simples"), QString()};
+    {
+        TMemIniFile ini(arquivo);
+        for (int i = 0; i < valores.size(); ++i) ini.WriteString(QStringLiteral("S"), QStringLiteral("k%1").arg(i), valores[i]);
+        for (int i = 0; i < valores.size(); ++i) EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("k%1").arg(i), QStringLiteral("?")), valores[i]);
+        ini.UpdateFile();
+    }
+    TMemIniFile lido(arquivo);
+    for (int i = 0; i < valores.size(); ++i)
+        EXPECT_EQ(lido.ReadString(QStringLiteral("S"), QStringLiteral("k%1").arg(i), QStringLiteral("?")), valores[i]) << i;
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("k4=simples"));
+}
