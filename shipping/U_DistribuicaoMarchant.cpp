@@ -179,13 +179,6 @@ const char* const kSqlEspecieConfigurada =
     "   AND (NVL(E.TIPO, ' ') <> 'CO'\n"
     "        OR EXISTS (SELECT 1 FROM NORVA_FIN.CONTA_CORRENTE_ESPECIE CE WHERE CE.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA))";
 
-void Abre(TQuery& q, std::initializer_list<std::pair<const char*, Variant>> valores)
-{
-    q.Close();
-    for (const auto& [nome, valor] : valores) q.ParamByName(QString::fromLatin1(nome)).Value(valor);
-    q.Open();
-}
-
 void Executa(const char* sql, std::initializer_list<std::pair<const char*, Variant>> valores)
 {
     TQuery q(QStringLiteral("Data_Base"));
@@ -410,7 +403,7 @@ bool TF_DistribuicaoMarchant::ClienteDoAgente(double codigo) const
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Text(QString::fromUtf8(kSqlClientesAgente) + SqlClienteNaoBloqueado(QStringLiteral("C.CODIGO_CLIENTE"))
                + QStringLiteral("\n   AND E.CODIGO_ENTIDADE = :CODIGO"));
-    Abre(q, {{"CODIGO_REPRESENTANTE", Q_Pedido.FieldValues(QStringLiteral("CODIGO_REPRESENTANTE"))}, {"CODIGO", Variant(codigo)}});
+    ReabreConsulta(q, {{"CODIGO_REPRESENTANTE", Q_Pedido.FieldValues(QStringLiteral("CODIGO_REPRESENTANTE"))}, {"CODIGO", Variant(codigo)}});
     return !q.IsEmpty();
 }
 
@@ -423,7 +416,7 @@ void TF_DistribuicaoMarchant::FormShow(TObject* Sender)
     Label_Cliente->Caption(QString());
     Label_Condicao->Caption(QString());
     b_desfaz->Enabled(false);
-    Abre(Q_Pedido, {{"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio())}});
+    ReabreConsulta(Q_Pedido, {{"SEQUENCIAL_ROMANEIO", Variant(SequencialRomaneio())}});
     lblPedido->Caption(TextoCampo(Q_Pedido, QStringLiteral("NUMERO_PEDIDO")));
     lblCondicaoPedido->Caption(TextoCampo(Q_Pedido, QStringLiteral("DESCRICAO")));
     lblAgente->Caption(TextoCampo(Q_Pedido, QStringLiteral("CODIGO_REPRESENTANTE")) + QStringLiteral(" - ")
@@ -432,16 +425,16 @@ void TF_DistribuicaoMarchant::FormShow(TObject* Sender)
     abrirDistribuicao(0, 0, Pedido());
 }
 
-void TF_DistribuicaoMarchant::Atualiza() { Abre(Q_Produto, {{"SEQUENCIAL_PEDIDO", Variant(Pedido())}}); }
+void TF_DistribuicaoMarchant::Atualiza() { ReabreConsulta(Q_Produto, {{"SEQUENCIAL_PEDIDO", Variant(Pedido())}}); }
 
 void TF_DistribuicaoMarchant::abrirDistribuicao(double distribuicao, double cliente, double pedido)
 {
-    Abre(Q_Distribuicao, {{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"CODIGO_CLIENTE", Variant(cliente)}, {"ID_DISTRIBUICAO_MARCHANT", Variant(distribuicao)}});
+    ReabreConsulta(Q_Distribuicao, {{"SEQUENCIAL_PEDIDO", Variant(pedido)}, {"CODIGO_CLIENTE", Variant(cliente)}, {"ID_DISTRIBUICAO_MARCHANT", Variant(distribuicao)}});
 }
 
 void TF_DistribuicaoMarchant::abrirItensDistribuicao(double distribuicao)
 {
-    Abre(Q_ItemDistribuicao, {{"ID_DISTRIBUICAO_MARCHANT", Variant(distribuicao)}});
+    ReabreConsulta(Q_ItemDistribuicao, {{"ID_DISTRIBUICAO_MARCHANT", Variant(distribuicao)}});
 }
 
 void TF_DistribuicaoMarchant::b_executaClick(TObject*)
@@ -472,7 +465,7 @@ void TF_DistribuicaoMarchant::B_SairClick(TObject* Sender)
     }
     TQuery semItens(QStringLiteral("Data_Base"));
     semItens.SQL.Text(QString::fromUtf8(kSqlSemItens));
-    Abre(semItens, {{"SEQUENCIAL_PEDIDO", Variant(Pedido())}});
+    ReabreConsulta(semItens, {{"SEQUENCIAL_PEDIDO", Variant(Pedido())}});
     bool vazia = false;
     for (semItens.First(); !semItens.Eof() && !vazia; semItens.Next()) vazia = NumeroCampo(semItens, QStringLiteral("ITENS")) == 0;
     if (vazia) {
@@ -497,7 +490,7 @@ bool TF_DistribuicaoMarchant::localizarDistribuicaoCliente(double cliente, doubl
 {
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Text(QString::fromUtf8(kSqlDistribuicaoCliente));
-    Abre(q, {{"CODIGO_CLIENTE", Variant(cliente)}, {"SEQUENCIAL_PEDIDO", Variant(pedido)}});
+    ReabreConsulta(q, {{"CODIGO_CLIENTE", Variant(cliente)}, {"SEQUENCIAL_PEDIDO", Variant(pedido)}});
     if (q.IsEmpty()) return false;
     if (!q.FieldValues(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).IsNullOrEmpty()) {
         Edit_Condicao->Text(TextoCampo(q, QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")));
@@ -572,7 +565,7 @@ bool TF_DistribuicaoMarchant::CondicaoPermitida(QString* descricao) const
 {
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Text(QString::fromUtf8(kSqlCondicoesCliente) + QStringLiteral("\n   AND CP.CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO"));
-    Abre(q, {{"CODIGO_CLIENTE", Variant(Cliente())}, {"CODIGO_CONDICAO", Variant(Edit_Condicao->Text().trimmed())}});
+    ReabreConsulta(q, {{"CODIGO_CLIENTE", Variant(Cliente())}, {"CODIGO_CONDICAO", Variant(Edit_Condicao->Text().trimmed())}});
     if (q.IsEmpty()) return false;
     *descricao = q.Fields[1].AsString();
     return true;
@@ -600,7 +593,7 @@ void TF_DistribuicaoMarchant::Edit_DistribuicaoExit(TObject*)
     if (numero == 0) return;
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Text(QString::fromUtf8(kSqlDistribuicaoNumero));
-    Abre(q, {{"SEQUENCIAL_PEDIDO", Variant(Pedido())}, {"ID_DISTRIBUICAO_MARCHANT", Variant(numero)}});
+    ReabreConsulta(q, {{"SEQUENCIAL_PEDIDO", Variant(Pedido())}, {"ID_DISTRIBUICAO_MARCHANT", Variant(numero)}});
     if (q.IsEmpty()) {
         MessageDlg(QStringLiteral("Distribuição não Cadastrada. Por Favor Verifique!"), mtWarning, mbOK);
         return;
@@ -676,7 +669,7 @@ void TF_DistribuicaoMarchant::validarDistribuicaoSemItens(double distribuicao)
 {
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Text(QStringLiteral("SELECT 1 FROM NORVA_VEN.DISTRIBUICAO_MARCHANT_ITEM WHERE ID_DISTRIBUICAO_MARCHANT = :ID_DISTRIBUICAO_MARCHANT"));
-    Abre(q, {{"ID_DISTRIBUICAO_MARCHANT", Variant(distribuicao)}});
+    ReabreConsulta(q, {{"ID_DISTRIBUICAO_MARCHANT", Variant(distribuicao)}});
     if (!q.IsEmpty()) return;
     MessageDlg(QStringLiteral("A distribuição de código ") + FormatFloat(QStringLiteral("0"), distribuicao) + QStringLiteral(" não possue itens. Verifique."),
                mtInformation, mbOK);
@@ -791,7 +784,7 @@ bool TF_DistribuicaoMarchantPeso::ClienteDoAgente(double codigo) const
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Text(QString::fromUtf8(kSqlClientesAgentesDoCliente) + SqlClienteNaoBloqueado(QStringLiteral("C.CODIGO_CLIENTE"))
                + QStringLiteral("\n   AND E.CODIGO_ENTIDADE = :CODIGO"));
-    Abre(q, {{"CODIGO_CLIENTE_PEDIDO", Q_Pedido.FieldValues(QStringLiteral("CODIGO_CLIENTE"))}, {"CODIGO", Variant(codigo)}});
+    ReabreConsulta(q, {{"CODIGO_CLIENTE_PEDIDO", Q_Pedido.FieldValues(QStringLiteral("CODIGO_CLIENTE"))}, {"CODIGO", Variant(codigo)}});
     return !q.IsEmpty();
 }
 
@@ -817,7 +810,7 @@ void TF_DistribuicaoMarchantPeso::Edit_ClienteExit(TObject*)
     Atualiza();
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Text(QString::fromUtf8(kSqlDistribuicaoCliente));
-    Abre(q, {{"CODIGO_CLIENTE", Variant(codigo)}, {"SEQUENCIAL_PEDIDO", Variant(Pedido())}});
+    ReabreConsulta(q, {{"CODIGO_CLIENTE", Variant(codigo)}, {"SEQUENCIAL_PEDIDO", Variant(Pedido())}});
     if (!q.IsEmpty()) {
         if (!q.FieldValues(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).IsNullOrEmpty()) {
             Edit_Condicao->Text(TextoCampo(q, QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")));
@@ -919,7 +912,7 @@ void TF_DistribuicaoMarchantPeso::ValidaDistribuicao()
     if (especie.IsNullOrEmpty()) return;
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Text(QString::fromUtf8(kSqlEspecieConfigurada));
-    Abre(q, {{"ID_ESPECIE_COBRANCA", especie}});
+    ReabreConsulta(q, {{"ID_ESPECIE_COBRANCA", especie}});
     if (!q.IsEmpty()) return;
     // Nothing of the refused header is kept.
     Q_Distribuicao.Cancel();

@@ -191,13 +191,6 @@ void Nomeia(TQuery& q, const char* nome, const QString& link = kLocal)
     q.Name(QString::fromLatin1(nome) + (link == kRemoto ? QStringLiteral("_DBLink") : QString()));
 }
 
-void AbreConsulta(TQuery& q, const QString& sql, std::initializer_list<std::pair<const char*, Variant>> valores)
-{
-    q.Close();
-    q.SQL.Text(sql);
-    for (const auto& [nome, valor] : valores) q.ParamByName(QString::fromLatin1(nome)).Value(valor);
-    q.Open();
-}
 } // namespace
 
 QString TF_ExportacaoProdutosExpedidos::NoMaster(const QString& sql)
@@ -314,10 +307,10 @@ void TF_ExportacaoProdutosExpedidos::SetarPedidoOrigemDestino(double AOrigem, do
     Edt_ItemDestino->Text(QStringLiteral("0"));
     TQuery q(QStringLiteral("Data_Base"));
     Nomeia(q, "Q_Verifica_Composto");
-    AbreConsulta(q, Texto(kSqlVerificaComposto), {{"sequencial_pedido", Variant(AOrigem)}});
+    ReabreConsulta(q, Texto(kSqlVerificaComposto), {{"sequencial_pedido", Variant(AOrigem)}});
     vSimilarComposicao = !q.IsEmpty() && (NumeroCampo(q, QStringLiteral("ROMANEIO_COMPOSICAO")) == 1 || NumeroCampo(q, QStringLiteral("COMPOSICAO_VIRTUAL")) == 1);
     Nomeia(q, "Q_Verifica_Similar");
-    AbreConsulta(q, Texto(kSqlVerificaSimilar), {{"sequencial_pedido", Variant(AOrigem)}});
+    ReabreConsulta(q, Texto(kSqlVerificaSimilar), {{"sequencial_pedido", Variant(AOrigem)}});
     vSimilarComposicao = vSimilarComposicao || !q.IsEmpty();
     if (!vDesfazerTransferenciaPedido) ShowModal();
 }
@@ -337,7 +330,7 @@ bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(do
     FormShow(this);
     if (vSimilarComposicao) {
         TQuery q(QStringLiteral("Data_Base"));
-        AbreConsulta(q, Texto(kSqlDestinoTemCaixas), {{"sequencial_pedido", Variant(ADestino)}});
+        ReabreConsulta(q, Texto(kSqlDestinoTemCaixas), {{"sequencial_pedido", Variant(ADestino)}});
         if (q.IsEmpty()) return true;
         MessageDlg(QStringLiteral("Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem transferidos para o "
                                   "Pedido de Destino! Por favor, clique novamente em \"Transferência Expedição\" de todos os Pedidos de Destino"),
@@ -390,7 +383,7 @@ void TF_ExportacaoProdutosExpedidos::FormClose(TObject*, TCloseAction&)
     if (!executandoCancelamentoNFe || origem == 0) return;
     if (vSimilarComposicao) {
         TQuery produtos(QStringLiteral("Data_Base"));
-        AbreConsulta(produtos, Texto(kSqlProdutosOrigem), {{"sequencial_pedido", Variant(origem)}});
+        ReabreConsulta(produtos, Texto(kSqlProdutosOrigem), {{"sequencial_pedido", Variant(origem)}});
         vFinalizadaTransferencia = !produtos.IsEmpty();
         for (produtos.First(); !produtos.Eof() && vFinalizadaTransferencia; produtos.Next()) {
             Edt_ItemOrigem->Text(TextoCampo(produtos, QStringLiteral("CODIGO_PRODUTO")));
@@ -412,7 +405,7 @@ bool TF_ExportacaoProdutosExpedidos::LocalizaPedido(Lado lado, double pedido, co
     else if (!executandoCancelamentoNFe) sql += QStringLiteral("\n   AND p.situacao <> 'F'");
     if (link == kRemoto) sql = NoMaster(sql);
     TQuery q(QStringLiteral("Data_Base"));
-    AbreConsulta(q, sql, {{"sequencial_pedido", Variant(pedido)}});
+    ReabreConsulta(q, sql, {{"sequencial_pedido", Variant(pedido)}});
     if (q.IsEmpty()) return false;
     (lado == Lado::Origem ? lblPedidoOrigem : lblPedidoDestino)->Caption(TextoCampo(q, QStringLiteral("RAZAO_SOCIAL")));
     return true;
@@ -478,13 +471,13 @@ bool TF_ExportacaoProdutosExpedidos::OrigemComComposto(const QString& link, QStr
 {
     TQuery q(QStringLiteral("Data_Base"));
     Nomeia(q, "Q_Verifica_Composto", link);
-    AbreConsulta(q, ParaLado(kSqlVerificaComposto, link), {{"sequencial_pedido", Variant(ValorEdit(nedtPedOrigem))}});
+    ReabreConsulta(q, ParaLado(kSqlVerificaComposto, link), {{"sequencial_pedido", Variant(ValorEdit(nedtPedOrigem))}});
     if (!q.IsEmpty() && (NumeroCampo(q, QStringLiteral("ROMANEIO_COMPOSICAO")) == 1 || NumeroCampo(q, QStringLiteral("COMPOSICAO_VIRTUAL")) == 1)) {
         *mensagem = QStringLiteral("O Pedido Origem possui itens com produto composto! É necessário transferir item a item!");
         return true;
     }
     Nomeia(q, "Q_Verifica_Similar", link);
-    AbreConsulta(q, ParaLado(kSqlVerificaSimilar, link), {{"sequencial_pedido", Variant(ValorEdit(nedtPedOrigem))}});
+    ReabreConsulta(q, ParaLado(kSqlVerificaSimilar, link), {{"sequencial_pedido", Variant(ValorEdit(nedtPedOrigem))}});
     if (!q.IsEmpty()) {
         *mensagem = QStringLiteral("O Pedido Origem possui itens com produto similar! É necessário transferir item a item!");
         return true;
@@ -497,7 +490,7 @@ void TF_ExportacaoProdutosExpedidos::AbreCaixas(Lado lado, double codigoProduto)
     const bool origem = lado == Lado::Origem;
     TQuery& q = origem ? *Q_Origem : *Q_Destino;
     const QString& link = origem ? link_PedidoOrigem : link_PedidoDestino;
-    AbreConsulta(q, ParaLado(kSqlCaixas, link),
+    ReabreConsulta(q, ParaLado(kSqlCaixas, link),
                  {{"sequencial_pedido", Variant(ValorEdit(origem ? nedtPedOrigem : nedtPedDestino))}, {"codigo_produto", Variant(codigoProduto)}});
 }
 
@@ -515,7 +508,7 @@ void TF_ExportacaoProdutosExpedidos::SaidaItem(Lado lado)
         const char* sql = origem ? kSqlItemOrigem : kSqlItemDestinoProduto;
         TQuery q(QStringLiteral("Data_Base"));
         const auto procura = [&](const QString& onde) {
-            AbreConsulta(q, ParaLado(sql, onde), {{"sequencial_pedido", Variant(pedido)}, {"codigo_produto", Variant(edit->Text().trimmed())}});
+            ReabreConsulta(q, ParaLado(sql, onde), {{"sequencial_pedido", Variant(pedido)}, {"codigo_produto", Variant(edit->Text().trimmed())}});
             return !q.IsEmpty();
         };
         if (procura(kLocal)) link = kLocal;
@@ -616,7 +609,7 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
     if (pedidoPara == 0) MensagemEAborta(QStringLiteral("É necessário selecionar o pedido para onde serão movidas as etiquetas !"), mtError);
     if (!executandoDevolucao && !executandoCancelamentoNFe) {
         TQuery f(QStringLiteral("Data_Base"));
-        AbreConsulta(f, Texto(kSqlPedidoFaturado), {{"SEQUENCIAL_PEDIDO_ORIGEM", Variant(pedidoDe)}});
+        ReabreConsulta(f, Texto(kSqlPedidoFaturado), {{"SEQUENCIAL_PEDIDO_ORIGEM", Variant(pedidoDe)}});
         if (!f.IsEmpty()) MensagemEAborta(QStringLiteral("Não é permitido exportar caixas de Pedidos já Faturados!"), mtError);
     }
     // The boxes to move, read before the grid changes under them. An undo takes back only
@@ -661,7 +654,7 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
         std::vector<double> caixasMovidas;
         for (double lote : lotes) {
             if (!origem.Locate(QStringLiteral("ID_ITEM_PEDIDO_LOTE"), Variant(lote))) continue;
-            AbreConsulta(destino, ParaLado(kSqlItemDestino, linkPara),
+            ReabreConsulta(destino, ParaLado(kSqlItemDestino, linkPara),
                          {{"sequencial_produto_expedido", origem.FieldByName(QStringLiteral("PRODUTO_EXPEDIDO")).Value()},
                           {"sequencial_pedido", Variant(pedidoPara)},
                           {"sequencial_item_pedido", Variant(itemPara)}});
@@ -682,7 +675,7 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
             InsereClausulaIn(1, origem.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).Value());
             InsereClausulaIn(2, Variant(itemRecebe));
             TQuery consistencia(QStringLiteral("Data_Base"));
-            AbreConsulta(consistencia, Texto(kSqlConsistenciaEntrada),
+            ReabreConsulta(consistencia, Texto(kSqlConsistenciaEntrada),
                          {{"numero_caixa", origem.FieldByName(QStringLiteral("NUMERO_CAIXA")).Value()}, {"PedidoOrigem", Variant(pedidoDe)}});
             TQuery apaga(QStringLiteral("Data_Base"));
             apaga.SQL.Text(Texto(kSqlApagaConsistencia));
@@ -721,7 +714,7 @@ void TF_ExportacaoProdutosExpedidos::TransfereCaixas(TcxGridDBTableView* de, Tcx
 bool TF_ExportacaoProdutosExpedidos::MovidaDe(double numeroCaixa, double pedidoOrigem, double pedidoDestino)
 {
     TQuery q(QStringLiteral("Data_Base"));
-    AbreConsulta(q, Texto(kSqlControleEtiqueta), {{"numero_caixa", Variant(numeroCaixa)}});
+    ReabreConsulta(q, Texto(kSqlControleEtiqueta), {{"numero_caixa", Variant(numeroCaixa)}});
     for (q.First(); !q.Eof(); q.Next())
         if (NumeroCampo(q, QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")) == pedidoOrigem
             && NumeroCampo(q, QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")) == pedidoDestino)
@@ -732,7 +725,7 @@ bool TF_ExportacaoProdutosExpedidos::MovidaDe(double numeroCaixa, double pedidoO
 void TF_ExportacaoProdutosExpedidos::RemoveControleEtiqueta(double numeroCaixa, double pedidoDe, double pedidoPara)
 {
     TQuery q(QStringLiteral("Data_Base"));
-    AbreConsulta(q, Texto(kSqlControleEtiqueta), {{"numero_caixa", Variant(numeroCaixa)}});
+    ReabreConsulta(q, Texto(kSqlControleEtiqueta), {{"numero_caixa", Variant(numeroCaixa)}});
     if (!q.IsEmpty()) {
         const double o = NumeroCampo(q, QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")), d = NumeroCampo(q, QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"));
         if ((o == pedidoDe && d == pedidoPara) || (o == pedidoPara && d == pedidoDe)) {

@@ -71,6 +71,20 @@ std::unique_ptr<TQuery> AbreConsulta(const QString& texto)
     return q;
 }
 
+void ReabreConsulta(TQuery& q, TValoresConsulta valores)
+{
+    q.Close();
+    for (const auto& [nome, valor] : valores) q.ParamByName(QString::fromLatin1(nome)).Value(valor);
+    q.Open();
+}
+
+void ReabreConsulta(TQuery& q, const QString& texto, TValoresConsulta valores)
+{
+    q.Close();
+    q.SQL.Text(texto);
+    ReabreConsulta(q, valores);
+}
+
 // ---- session facts ------------------------------------------------------------------
 
 Variant EmpresaAtual()

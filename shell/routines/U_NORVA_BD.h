@@ -10,7 +10,9 @@
 #include "platform/core/Variant.h"
 #include <QtCore/QString>
 #include <QtGui/QImage>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class TDataSet;
 class TQuery;
@@ -47,6 +49,11 @@ std::unique_ptr<TParams> BuscaValorChaveDupla(const QString& tabela, const QStri
 Variant LeConfiguracao(const QString& coluna);
 // A new query on "Data_Base" with `texto` as its statement, already open.
 std::unique_ptr<TQuery> AbreConsulta(const QString& texto);
+// Closes the query, binds each named value and opens it again; with `texto`, the query
+// takes that statement first.
+using TValoresConsulta = std::initializer_list<std::pair<const char*, Variant>>;
+void ReabreConsulta(TQuery& q, TValoresConsulta valores);
+void ReabreConsulta(TQuery& q, const QString& texto, TValoresConsulta valores);
 
 // ---- session facts ------------------------------------------------------------------
 Variant EmpresaAtual();          // the session's company code as an integer (Null when none)
