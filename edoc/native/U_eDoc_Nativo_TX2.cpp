@@ -3,6 +3,7 @@
 // row's key, never written), the order of the groups, the checks made while building, and
 // the storage of the text in the invoice. The line writer is the shared one (U_TX2).
 #include "edoc/common/U_TX2.h"
+#include "edoc/common/U_TX2ReferenciasNFe.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Exceptions.h"
@@ -14,33 +15,6 @@
 namespace {
 
 const QString kBaseTX2Nativo = QStringLiteral("Data_Base");
-
-// One kind of referenced document: the query's name and the kind in the invoice's
-// reference rows. The order is the order of the Nref groups in the text.
-struct TReferenciaTX2Nativo {
-    const char* consulta;
-    const char* tipo;
-};
-const TReferenciaTX2Nativo kReferenciasTX2Nativo[] = {
-    {"Q_TagsNFeRefComplementoEntrada", "CE"}, {"Q_nfRef_Exportacao_indireta", "EI"},
-    {"Q_TagsNFeRefDevolucao", "DV"},          {"Q_TagsNFeRefEntradaDocumentos", "ED"},
-    {"Q_TagsNFeRefSaidaDocumentos", "SD"},    {"Q_TagsNFeRefECF", "EC"},
-    {"Q_TagsNFeRefCupom", "CP"},              {"Q_TagsNFeRefNotasProdutor", "NP"},
-    {"Q_TagsNFeRefDevolucaoExportIndireta", "DE"},
-};
-
-const char* SqlReferenciaTX2Nativo(const QString& tipo)
-{
-    if (tipo == QStringLiteral("NP"))
-        return "SELECT R.CODIGO_UF cUF_BA10, R.ANO_MES AAMM_BA11,"
-               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(R.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(R.CPF_CNPJ) END CNPJ_BA13,"
-               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(R.CPF_CNPJ)) = 11 THEN NORVA.SO_NUMERO(R.CPF_CNPJ) END CPF_BA14,"
-               "       NVL(NORVA.SO_NUMERO(R.INSCRICAO_ESTADUAL), 'ISENTO') IE_BA15, R.MODELO mod_BA16, R.SERIE serie_BA17,"
-               "       R.NUMERO nNF_BA18, R.ID_NOTA_FISCAL_REFERENCIA id_nota";
-    if (tipo == QStringLiteral("EC"))
-        return "SELECT R.MODELO mod_BA21, R.NUMERO_ECF nECF_BA22, R.NUMERO nCOO_BA23, R.ID_NOTA_FISCAL_REFERENCIA id_nota";
-    return "SELECT R.CHAVE_ACESSO refNFe_BA02, R.ID_NOTA_FISCAL_REFERENCIA id_nota";
-}
 
 // Closes a tag query when its builder ends, also on failure.
 struct TFechaConsultaTX2Nativo {
@@ -368,14 +342,10 @@ void TF_eDoc_Nativo::CriaConsultasEnvioNFe()
               "   AND C.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST",
               "   AND NOT (SUBSTR(P.VERSAO_XML, 1, 1) = '3')",
              });
-    for (const TReferenciaTX2Nativo& r : kReferenciasTX2Nativo) {
+    for (const TReferenciaNFeTX2& r : ReferenciasNFeTX2()) {
         TQuery* q = new TQuery(this, kBaseTX2Nativo);
         q->Name(QString::fromLatin1(r.consulta));
-        q->SQL.Add(QString::fromLatin1(SqlReferenciaTX2Nativo(QString::fromLatin1(r.tipo))));
-        q->SQL.Add(QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA R"));
-        q->SQL.Add(QStringLiteral(" WHERE R.ID_NOTA_FISCAL = :id_nota AND R.TIPO_REFERENCIA = '") + QString::fromLatin1(r.tipo)
-                   + QStringLiteral("'"));
-        q->SQL.Add(QStringLiteral(" ORDER BY R.ID_NOTA_FISCAL_REFERENCIA"));
+        q->SQL.Assign(r.sql);
     }
     auto achada = [this](const char* nome) { return static_cast<TQuery*>(FindComponent(QString::fromLatin1(nome))); };
     Q_TagsNFeRefComplementoEntrada = achada("Q_TagsNFeRefComplementoEntrada");

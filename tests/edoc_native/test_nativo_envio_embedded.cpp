@@ -26,6 +26,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -224,4 +225,107 @@ TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
     EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERO_RECIBO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
               "351000000000321");
     EXPECT_EQ(relogio->SleptMs(), 5000);
+}
+
+// The referenced documents of the demo invoice, each kind on its own: the Nref parts the
+// text gets, in the order of the queries, with the fields of the document's model.
+TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.lblAmbiente->Caption(QStringLiteral("Homologação"));
+    const QString chave = QStringLiteral("35261111444777000161550010000014001100014007");
+    const QString chaveCancelada = QStringLiteral("35261111444777000161550010000013001100013001");
+    // The cancelled invoice is one of ours.
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO) VALUES (7990, 1, 'C', '")
+            + chaveCancelada + QStringLiteral("')"));
+    auto partesNref = [&f] {
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        f.gerarTX2NFe(nfe);
+        QStringList partes;
+        QStringList atual;
+        bool dentro = false;
+        for (const QString& linha : nfe.NFe) {
+            if (linha == QStringLiteral("INCLUIRPARTE=Nref")) { dentro = true; atual.clear(); }
+            else if (linha == QStringLiteral("SALVARPARTE=Nref")) { dentro = false; partes << atual.join(QLatin1Char(' ')); }
+            else if (dentro) atual << linha;
+        }
+        return partes;
+    };
+    // The database gives the names in upper case, as the field names of the other groups.
+    auto maiusculas = [](QStringList l) {
+        for (QString& s : l) s = s.toUpper();
+        return l;
+    };
+    auto referencia = [](int id, const char* tipo, const QString& colunas, const QString& valores) {
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL_REFERENCIA (ID_NOTA_FISCAL_REFERENCIA, ID_NOTA_FISCAL, TIPO_REFERENCIA")
+                + colunas + QStringLiteral(") VALUES (") + QString::number(id) + QStringLiteral(", 7000, '") + QString::fromLatin1(tipo)
+                + QStringLiteral("'") + valores + QStringLiteral(")"));
+    };
+    struct Caso {
+        const char* nome;
+        int finalidade;
+        std::function<void()> prepara;
+        QStringList esperado;
+    };
+    const QString papel = QStringLiteral(", CODIGO_UF, ANO_MES, CPF_CNPJ, INSCRICAO_ESTADUAL, MODELO, SERIE, NUMERO");
+    const Caso casos[] = {
+        {"a returned NF-e by its key", 4, [&] { referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'")); },
+         {QStringLiteral("refNFe_BA02=") + chave}},
+        {"a cancelled NF-e is left out", 4,
+         [&] { referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chaveCancelada + QStringLiteral("'")); }, {}},
+        {"a model-1 invoice complemented", 2,
+         [&] { referencia(1, "DV", papel, QStringLiteral(", '35', '2611', '11.444.777/0001-61', '110042490114', '01', 1, 4321")); },
+         {QStringLiteral("cUF_BA04=35 AAMM_BA05=2611 CNPJ_BA06=11444777000161 mod_BA07=01 serie_BA08=1 nNF_BA09=4321")}},
+        // A model-1 invoice is referenced only by a complement or an adjustment.
+        {"a model-1 invoice on a return", 4,
+         [&] { referencia(1, "DV", papel, QStringLiteral(", '35', '2611', '11.444.777/0001-61', '110042490114', '01', 1, 4321")); },
+         {QString()}},
+        {"a producer's invoice complemented", 3,
+         [&] { referencia(1, "DV", papel, QStringLiteral(", '35', '2610', '123.456.789-09', NULL, '04', 2, 77")); },
+         {QStringLiteral("cUF_BA11=35 AAMM_BA12=2610 CPF_BA14=12345678909 IE_BA15=ISENTO mod_BA16=04 serie_BA17=2 nNF_BA18=77")}},
+        {"a CT-e on a return", 4,
+         [&] { referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO, MODELO"), QStringLiteral(", '") + chave + QStringLiteral("', '57'")); },
+         {QStringLiteral("refCTe_BA19=") + chave}},
+        {"an ECF coupon returned", 4,
+         [&] { referencia(1, "DV", QStringLiteral(", MODELO, SERIE, NUMERO"), QStringLiteral(", '2D', 5, 123456")); },
+         {QStringLiteral("mod_BA21=2D nECF_BA22=005 nCOO_BA23=123456")}},
+        {"an NFC-e coupon returned", 4,
+         [&] { referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO, MODELO"), QStringLiteral(", '") + chave + QStringLiteral("', '65'")); },
+         {QStringLiteral("refNFe_BA02=") + chave}},
+        {"a producer's invoice without a key, then one with a key", 1,
+         [&] {
+             referencia(1, "NP", papel, QStringLiteral(", '35', '2610', '123.456.789-09', '12345', '04', 2, 77"));
+             referencia(2, "NP", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
+         },
+         {QStringLiteral("cUF_BA11=35 AAMM_BA12=2610 CPF_BA14=12345678909 IE_BA15=12345 mod_BA16=04 serie_BA17=2 nNF_BA18=77"),
+          QStringLiteral("REFNFE_BA02=") + chave}},
+        // An entry's document already referenced as returned is not referenced twice;
+        // the outgoing documents come after the returns.
+        {"entry and outgoing documents", 4,
+         [&] {
+             referencia(1, "SD", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chaveCancelada.left(43) + QStringLiteral("9'"));
+             referencia(2, "ED", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
+             referencia(3, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
+         },
+         {QStringLiteral("refNFe_BA02=") + chave, QStringLiteral("refNFe_BA02=") + chaveCancelada.left(43) + QStringLiteral("9")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA"));
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET FINALIDADE_EMISSAO = ") + QString::number(c.finalidade)
+                + QStringLiteral(" WHERE ID_NOTA_FISCAL = 7000"));
+        c.prepara();
+        EXPECT_EQ(partesNref(), maiusculas(c.esperado));
+    }
+
+    // Layout 2.00 writes the earlier names.
+    Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '2.00' WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET FINALIDADE_EMISSAO = 2 WHERE ID_NOTA_FISCAL = 7000"));
+    referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
+    referencia(2, "DV", papel, QStringLiteral(", '35', '2611', '11.444.777/0001-61', '110042490114', '01', 1, 4321"));
+    EXPECT_EQ(partesNref(), maiusculas({QStringLiteral("refNFe_B13=") + chave,
+                                        QStringLiteral("cUF_B15=35 AAMM_B16=2611 CNPJ_B17=11444777000161 mod_B18=01 serie_B19=1 nNF_B20=4321")}));
 }
