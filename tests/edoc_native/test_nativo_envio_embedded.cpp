@@ -329,3 +329,90 @@ TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
     EXPECT_EQ(partesNref(), maiusculas({QStringLiteral("refNFe_B13=") + chave,
                                         QStringLiteral("cUF_B15=35 AAMM_B16=2611 CNPJ_B17=11444777000161 mod_B18=01 serie_B19=1 nNF_B20=4321")}));
 }
+
+// The taxes of the demo invoice's item by its ICMS tag, on layout 4.00 and 3.10: the
+// fields each case writes, and those it must not.
+TEST_F(EnvioNativoEmbutido, TheItemsTaxFieldsFollowItsTagAndLayout)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.lblAmbiente->Caption(QStringLiteral("Homologação"));
+    // Technical note 2023.004 1.11 is in force for the demo company in homologation.
+    Executa(QStringLiteral("INSERT INTO NORVA_PDV.VIGENCIA_NOTA_TECNICA (CODIGO, CODIGO_EMPRESA, MODELO, VERSAO, AMBIENTE, DATA_VIGENCIA) "
+                           "VALUES ('2023.004', 1, '55', 1.11, 'H', TO_DATE('01/04/2024', 'DD/MM/YYYY'))"));
+    auto item = [&f] {
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        f.gerarTX2NFe(nfe);
+        const int de = nfe.NFe.indexOf(QStringLiteral("INCLUIRITEM")), ate = nfe.NFe.indexOf(QStringLiteral("SALVARITEM"));
+        return nfe.NFe.mid(de + 1, ate - de - 1);
+    };
+    struct Caso {
+        const char* nome;
+        const char* versao;
+        const char* ajuste; // the item's columns
+        QStringList presentes;
+        QStringList ausentes;
+    };
+    const char* const icms10 = "ICMS_CST = '010', BASE_ICMS = 100, ALIQUOTA_ICMS = 18, VALOR_ICMS = 18, PERC_FCP = 2, BASE_FCP = 100,"
+                               " VALOR_FCP = 2, BASE_FCPST = 120, PERC_FCPST = 2, VALOR_FCPST = 2.4, MODALIDADE_ICMS_ST = 4,"
+                               " MARGEM_LUCRO = 30, BASE_CALCULO_ST = 130, ALIQUOTA_ICMS_ST = 18, VALOR_ICMS_ST = 5.4";
+    const Caso casos[] = {
+        {"ST with FCP on 4.00: rates and values net of the FCP", "4.00", icms10,
+         {"MODBC_N13=3", "VBC_N15=100.00", "PICMS_N16=16.0000", "VICMS_N17=16.00", "VBCFCP_N17A=100.00", "PFCP_N17B=2.0000",
+          "VFCP_N17C=2.00", "VBCFCPST_N23A=120.00", "PFCPST_N23B=2.0000", "VFCPST_N23D=2.40", "MODBCST_N18=4", "PMVAST_N19=30.0000",
+          "VBCST_N21=130.00", "PICMSST_N22=16.0000", "VICMSST_N23=3.00"},
+         {}},
+        {"the same on 3.10: as stored, no FCP, no margin", "3.10", icms10,
+         {"PICMS_N16=18.0000", "VICMS_N17=18.00", "PICMSST_N22=18.0000", "VICMSST_N23=5.40"},
+         {"VBCFCP_N17A", "PFCP_N17B", "VFCP_N17C", "VBCFCPST_N23A", "PMVAST_N19"}},
+        {"no ICMS base mode for CST 40; a desoneration of reason 7 is deducted", "4.00",
+         "ICMS_CST = '040', VALOR_DESONERACAO_ICMS = 10, MOTIVO_DESONERACAO_ICMS = 7",
+         {"VICMSDESON_N28A=10.00", "MOTDESICMS_N28=7", "INDDEDUZDESON_N28B=1"},
+         {"MODBC_N13", "VBC_N15", "VICMSDESON_N27A"}},
+        {"on 3.10 the desoneration goes to its earlier field", "3.10",
+         "ICMS_CST = '040', VALOR_DESONERACAO_ICMS = 10, MOTIVO_DESONERACAO_ICMS = 7",
+         {"VICMSDESON_N27A=10.00", "MOTDESICMS_N28=7"}, {"VICMSDESON_N28A", "INDDEDUZDESON_N28B"}},
+        {"retained ST of CST 60, zeros where nothing is stored", "4.00", "ICMS_CST = '060', BASE_ICMS_ST_RETIDO = 80, VALOR_ICMS_ST_RETIDO = 4",
+         {"VBCSTRET_N26=80.00", "VICMSSTRET_N27=4.00", "VBCSTDEST_N31=0.00", "VICMSSTDEST_N32=0.00"}, {"MODBC_N13", "PST_N26A"}},
+        {"the deferral of CST 51", "4.00",
+         "ICMS_CST = '051', BASE_ICMS = 100, ALIQUOTA_ICMS = 18, VALOR_ICMS = 6, VALOR_ICMS_OPERACAO = 18, PERC_DIFERIMENTO = 66.6667,"
+         " VALOR_ICMS_DIFERIDO = 12",
+         {"VICMSOP_N16A=18.00", "PDIF_N16B=66.6667", "VICMSDIF_N16C=12.00", "VBC_N15=100.00"}, {"CBENEFRBC_N14A"}},
+        {"PIS and COFINS taxed by value, IPI of tag 07", "4.00",
+         "PIS_CST = '01', BASE_PIS = 3145, ALIQUOTA_PIS = 1.65, VALOR_PIS = 51.89, COFINS_CST = '01', BASE_COFINS = 3145,"
+         " ALIQUOTA_COFINS = 7.6, VALOR_COFINS = 239.02, TAG_IPI = '07', IPI_CST = '50', CODIGO_ENQUADRAMENTO_IPI = '99', BASE_IPI = 3145,"
+         " ALIQUOTA_IPI = 5, VALOR_IPI = 157.25",
+         {"CST_Q06=01", "VBC_Q07=3145.00", "PPIS_Q08=1.6500", "VPIS_Q09=51.89", "VCOFINS_S11=239.02", "CENQ_O06=099", "CST_O09=50",
+          "VIPI_O14=157.25"},
+         {"QBCPROD_Q10"}},
+        {"PIS by quantity (CST 03)", "4.00", "PIS_CST = '03', VALOR_PIS = 1.25",
+         {"QBCPROD_Q10=50.0000", "VALIQPROD_Q11=1.2500", "VPIS_Q09=1.25"}, {"VBC_Q07", "PPIS_Q08"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '") + QString::fromLatin1(c.versao)
+                + QStringLiteral("' WHERE CODIGO_EMPRESA = 1"));
+        Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET ") + QString::fromLatin1(c.ajuste) + QStringLiteral(" WHERE ID_ITEM_NOTA = 6999"));
+        const QStringList l = item();
+        for (const QString& linha : c.presentes) EXPECT_TRUE(l.contains(linha)) << linha.toStdString() << "\n" << l.join(QLatin1Char('\n')).toStdString();
+        for (const QString& nome : c.ausentes) EXPECT_TRUE(valorCampoTX2(l, nome).isNull()) << nome.toStdString();
+        // Back to the demo item for the next case.
+        Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET ICMS_CST = '000', BASE_ICMS = NULL, ALIQUOTA_ICMS = NULL, VALOR_ICMS = NULL,"
+                               " PERC_FCP = NULL, BASE_FCP = NULL, VALOR_FCP = NULL, BASE_FCPST = NULL, PERC_FCPST = NULL, VALOR_FCPST = NULL,"
+                               " MODALIDADE_ICMS_ST = NULL, MARGEM_LUCRO = NULL, BASE_CALCULO_ST = NULL, ALIQUOTA_ICMS_ST = NULL, VALOR_ICMS_ST = NULL,"
+                               " VALOR_DESONERACAO_ICMS = NULL, MOTIVO_DESONERACAO_ICMS = NULL, BASE_ICMS_ST_RETIDO = NULL, VALOR_ICMS_ST_RETIDO = NULL,"
+                               " VALOR_ICMS_OPERACAO = NULL, PERC_DIFERIMENTO = NULL, VALOR_ICMS_DIFERIDO = NULL, PIS_CST = NULL, BASE_PIS = NULL,"
+                               " ALIQUOTA_PIS = NULL, VALOR_PIS = NULL, COFINS_CST = NULL, BASE_COFINS = NULL, ALIQUOTA_COFINS = NULL,"
+                               " VALOR_COFINS = NULL, TAG_IPI = NULL, IPI_CST = NULL, CODIGO_ENQUADRAMENTO_IPI = NULL, BASE_IPI = NULL,"
+                               " ALIQUOTA_IPI = NULL, VALOR_IPI = NULL WHERE ID_ITEM_NOTA = 6999"));
+    }
+
+    // The interstate sale to a final consumer without registration carries no item FCP.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '4.00' WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET ") + QString::fromLatin1(icms10) + QStringLiteral(" WHERE ID_ITEM_NOTA = 6999"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET CONSUMIDOR_FINAL = 1, INDICADOR_IE_DEST = 9, UF_DEST = 'MG' WHERE ID_NOTA_FISCAL = 7000"));
+    const QStringList l = item();
+    EXPECT_TRUE(valorCampoTX2(l, QStringLiteral("vFCP_N17c")).isNull());
+    EXPECT_EQ(valorCampoTX2(l, QStringLiteral("pICMS_N16")), "16.0000");
+}
