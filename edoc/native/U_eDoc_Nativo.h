@@ -23,6 +23,7 @@
 #include "shell/routines/U_NORVA_Retorno.h"
 #include <memory>
 
+class TSelectFolderDialog;
 class TApplication;
 class TQuery;
 class TDataSet;
@@ -104,6 +105,11 @@ public:
     void btnEnviaClick(TObject* Sender);
     void btnResolveClick(TObject* Sender);
     void btnCancelaClick(TObject* Sender);
+    void btnEncerraClick(TObject* Sender);
+    void btnPreviewClick(TObject* Sender);
+    void btnReenviaClick(TObject* Sender);
+    void btnExportaClick(TObject* Sender);
+    void btnInutilizaClick(TObject* Sender);
 
     // ---- sending NF-e: the TX2 text (U_eDoc_Nativo_TX2.cpp)
     static void adicionarCamposTX2(QStringList& lista, const TDataSet& q);
@@ -175,6 +181,13 @@ public:
     void verificaDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, int32_t codigoEmpresa);
     TTipoDocumentoPainel tipoDocumentoAbaPreview() const;
     void inutilizarFacade();
+    void encerrarFacade();
+    void previewFacade();
+    void reenviarEmailFacade();
+    void exportarXmlFacade();
+    void posEnvioRomaneio();
+    bool documentoImportado() const;
+    void processarDocumentoImportado(const QString& tipo);
     // The other kinds' operations and the cancellation; each refuses with a clear error
     // until its kind is built on this screen.
     void processarEnvioMDFe(TQuery* selecao);
@@ -190,6 +203,26 @@ public:
     void verificaSelecaoCancelamento(TQuery* selecao);
     void gerenciaCancelamento(TQuery* selecao);
     TQuery* selecionarNFSe();
+    void gerenciaEncerramentoMDFe(TQuery* selecao);
+    void previewCTe();
+    void previewMDFe();
+    void visualizarNFSe();
+    void visualizarDanfes();
+    void processarDocumentoDFe();
+    void verificaSelecaoReenviarEmailMDFe(TQuery* selecao, bool pEnviandoAposAutorizacao);
+    void gerenciaReenvioEmailsMDFe(TQuery* selecao, bool pEnviandoAposAutorizacao);
+    void verificaSelecaoReenviarEmailCTe(TQuery* selecao, bool pEnviandoAposAutorizacao);
+    void gerenciaReenvioEmailsCte(TQuery* selecao, bool pEnviandoAposAutorizacao);
+    void gerenciaReenvioemailsNFSe(TQuery* selecao);
+    void verificaSelecaoReenviarEmail(TQuery* selecao, bool pEnviandoAposAutorizacao);
+    void gerenciaReenvioemails(TQuery* selecao, bool pEnviandoAposAutorizacao);
+    void gerarBoletosNotas(TQuery* selecao, int operacao);
+    void verificaSelecaoExportaXMLMDFe(TQuery* selecao);
+    void verificaSelecaoExportaXMLCTe(TQuery* selecao);
+    void verificaSelecaoExportaXml(TQuery* selecao);
+    void gerenciaExportacao(TQuery* selecao, const QString& caminho);
+    void EnviarEmailTransportadora(TQuery* selecao);
+    void enviarArquivosExpedicao(TQuery* selecao);
 
     // ---- events
     void FormCreate(TObject* Sender) override;
@@ -416,6 +449,7 @@ public:
     TTabSheet* TabSheetMDFe;
     TTabSheet* TabSheetDFe;
     TGroupBox* GroupCancelamento;
+    TSelectFolderDialog* siSelecionaPasta;
     TcxGridDBTableView* cxGridDBTCTeAvulso;
     TcxGridDBTableView* cxGridNFSeDBTb;
     TcxGridDBTableView* DBTVRomaneio;
