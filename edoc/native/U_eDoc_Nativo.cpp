@@ -5,6 +5,7 @@
 #include "platform/core/IniFile.h"
 #include "platform/core/Timer.h"
 #include "platform/db/Query.h"
+#include "platform/report/PPReport.h"
 #include "platform/net/Http.h"
 #include "platform/os/Printers.h"
 #include "platform/ui/CxGrid.h"
@@ -82,6 +83,7 @@ void TF_eDoc_Nativo::Monta()
     IdHTTP1->ReadTimeout = TIdHTTP::DefaultReadTimeout;
     CriaConsultas();
     CriaConsultasEnvioNFe();
+    criarConsultasPosEnvio();
     LeDescricao();
     LigaEventos();
     DoCreate();

@@ -24,6 +24,7 @@
 #include <memory>
 
 class TSelectFolderDialog;
+class TppReport;
 class TApplication;
 class TQuery;
 class TDataSet;
@@ -168,6 +169,17 @@ public:
     QString descricaoModoEmissaoNFe() const;
     // The authorised XML the component left in its recipient folder (UTF-8), or nothing.
     QStringList lerXmlDestinatarioNFe(const QString& chave) const;
+
+    // ---- after a send (U_eDoc_Nativo_PosEnvio.cpp)
+    void mostrarValePallet(double id_nota_fiscal);
+    void monitorarViagemPosEnvio();
+    void enviarXMLViagemMonitoramento();
+    void enviarXMLSafeTrace();
+    void enviarIntegracaoMonitoramento();
+    void enviar_nfeEpec_completo(TQuery* q);
+    TQuery* Q_ValePallet = nullptr;
+    TQuery* Q_ValidaMonitoramentoInegracao = nullptr;
+    std::unique_ptr<TppReport> ValePallet;
 
     // ---- the panel's actions by tab (U_eDoc_Nativo_Acoes.cpp)
     enum class TTipoDocumentoPainel { NFe, CTe, MDFe, NFSe };
@@ -423,7 +435,6 @@ public:
     TQuery* Q_TagsNFePagamentoCartao;
     TQuery* Q_ParteNFe;
     TQuery* Q_Parte_YB;
-    TQuery* Q_ValePallet;
     TFDQuery* Q_Parametros_NFCe_DBE;
     TFDQuery* Q_Cancelamento_NFCe;  // the coupon being cancelled, by :P_ID_CUPOM
     TDataSource* DS_NFe;
@@ -554,6 +565,7 @@ private:
     QString TextoStatus(const std::function<QString()>& consulta, bool& emOperacao);
     void CaminhoRtm();
     void CriaConsultasEnvioNFe();
+    void criarConsultasPosEnvio();
 };
 
 // The screen's global instance; the dispatcher sets it (the slot forgets a freed screen).

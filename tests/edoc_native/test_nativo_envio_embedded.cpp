@@ -416,3 +416,46 @@ TEST_F(EnvioNativoEmbutido, TheItemsTaxFieldsFollowItsTagAndLayout)
     EXPECT_TRUE(valorCampoTX2(l, QStringLiteral("vFCP_N17c")).isNull());
     EXPECT_EQ(valorCampoTX2(l, QStringLiteral("pICMS_N16")), "16.0000");
 }
+
+// After a send: the pallet voucher of a pallet-controlled invoice shows its four copies,
+// and the company's trip-monitoring integration of layout 'T' is reached; neither for
+// an invoice or company without them.
+TEST_F(EnvioNativoEmbutido, TheSendsFollowUpsShowThePalletVoucherAndReachMonitoring)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    int previas = 0;
+    QStringList vias;
+    modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+        ++previas;
+        vias.clear();
+        for (f.Q_ValePallet->First(); !f.Q_ValePallet->Eof(); f.Q_ValePallet->Next())
+            vias << f.Q_ValePallet->FieldByName(QStringLiteral("VIA")).AsString() + QLatin1Char('|')
+                        + f.Q_ValePallet->FieldByName(QStringLiteral("QUANTIDADE_PALLET")).AsString();
+        return mrOk;
+    });
+    // Without pallet control nothing is shown.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET QUANTIDADE_PALLET = 3 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    f.mostrarValePallet(7000);
+    EXPECT_EQ(previas, 0);
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ATIVAR_CONTROLE_PALLET = 1 WHERE CODIGO_EMPRESA = 1"));
+    f.mostrarValePallet(7000);
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(vias, (QStringList{QStringLiteral("1º Via: Cliente|3"), QStringLiteral("2º Via: Cliente|3"),
+                                 QStringLiteral("1º Via: Transportadora|3"), QStringLiteral("2º Via: Transportadora|3")}));
+    // A cancelled invoice has no voucher.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 7000"));
+    f.mostrarValePallet(7000);
+    EXPECT_EQ(previas, 1);
+
+    auto log = [&f] { return f.RichProgresso->Lines().Text(); };
+    const QString integracao = QStringLiteral("A integração de monitoramento de viagem ainda não está disponível nesta tela.");
+    f.vCodigoEmpresa = 1;
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R' WHERE CODIGO_EMPRESA = 1"));
+    f.monitorarViagemPosEnvio();
+    EXPECT_FALSE(log().contains(integracao)) << log().toStdString();
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T' WHERE CODIGO_EMPRESA = 1"));
+    f.monitorarViagemPosEnvio();
+    EXPECT_TRUE(log().contains(integracao)) << log().toStdString();
+}
