@@ -157,7 +157,11 @@ void TF_eDoc_Nativo::enviar_nfeEpec_completo(TQuery* q)
         envio.XML = nullptr;
         validaException(resposta);
         exibirLog(QStringLiteral("Processando retorno..."), clBlack);
-        if (envio.situacao != QStringLiteral("103")) return;
+        // A batch the SEFAZ did not take is told in the log with its reason.
+        if (envio.situacao != QStringLiteral("103")) {
+            exibirLog(QStringLiteral("Lote: Código ") + envio.situacao + QStringLiteral("  ") + envio.descricaoSituacao, clRed);
+            return;
+        }
         int linhas = 0;
         for (; !q->Eof(); q->Next()) ++linhas;
         q->GotoBookmark(inicio);
