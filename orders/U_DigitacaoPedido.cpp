@@ -253,20 +253,6 @@ const char* const kRamoPedidos = R"SQL(select PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.N
    and NS.SEQUENCIAL_PEDIDO(+) = PEDIDO.SEQUENCIAL_PEDIDO
    and NF.ID_NOTA_FISCAL(+) = NS.ID_NOTA_FISCAL)SQL";
 
-QString TextoListaPedidos()
-{
-    const QString ramo = QString::fromUtf8(kRamoPedidos);
-    QString semEquipe = ramo;
-    semEquipe.replace(QStringLiteral("<<EQUIPE>>"), QStringLiteral("null CODIGO_EQUIPE_VENDA, null DESCRICAO_EQUIPE_VENDA"))
-        .replace(QStringLiteral("<<TABELAS_EQUIPE>>"), QString());
-    QString comEquipe = ramo;
-    comEquipe.replace(QStringLiteral("<<EQUIPE>>"), QStringLiteral("EQ.CODIGO_EQUIPE_VENDA, EQ.DESCRICAO DESCRICAO_EQUIPE_VENDA"))
-        .replace(QStringLiteral("<<TABELAS_EQUIPE>>"),
-                 QStringLiteral(",\n       NORVA_VEN.EQUIPE_VENDA EQ, NORVA_VEN.EQUIPE_VENDA_USUARIO EVU"));
-    return QString::fromUtf8(kListaPedidos)
-        .replace(QStringLiteral("<<PEDIDOS>>"), semEquipe)
-        .replace(QStringLiteral("<<PEDIDOS_EQUIPE>>"), comEquipe);
-}
 
 const char* const kInsertPedido = R"SQL(insert /*PRG# 0263*/ into NORVA_VEN.PEDIDO
   (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, DATA_EMISSAO,
@@ -382,6 +368,21 @@ TDetalhePedidoAusente& DetalheAusente()
     return d;
 }
 } // namespace
+
+QString pedido::TextoListaPedidos()
+{
+    const QString ramo = QString::fromUtf8(kRamoPedidos);
+    QString semEquipe = ramo;
+    semEquipe.replace(QStringLiteral("<<EQUIPE>>"), QStringLiteral("null CODIGO_EQUIPE_VENDA, null DESCRICAO_EQUIPE_VENDA"))
+        .replace(QStringLiteral("<<TABELAS_EQUIPE>>"), QString());
+    QString comEquipe = ramo;
+    comEquipe.replace(QStringLiteral("<<EQUIPE>>"), QStringLiteral("EQ.CODIGO_EQUIPE_VENDA, EQ.DESCRICAO DESCRICAO_EQUIPE_VENDA"))
+        .replace(QStringLiteral("<<TABELAS_EQUIPE>>"),
+                 QStringLiteral(",\n       NORVA_VEN.EQUIPE_VENDA EQ, NORVA_VEN.EQUIPE_VENDA_USUARIO EVU"));
+    return QString::fromUtf8(kListaPedidos)
+        .replace(QStringLiteral("<<PEDIDOS>>"), semEquipe)
+        .replace(QStringLiteral("<<PEDIDOS_EQUIPE>>"), comEquipe);
+}
 
 TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent* owner) : TF_EntryGrid5(owner)
 {

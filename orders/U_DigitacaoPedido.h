@@ -238,6 +238,7 @@ public:
     void verificaPedidoTemRoteirizador(int empresa, int pedido, TRetornoPedido& retorno);
     void B_MoverPedidoClick(TObject* Sender);
     void B_CarregamentoClick(TObject* Sender);
+    void B_PrintClick(TObject* Sender) override;
     void excluiPedido(int empresa, int pedido);
     void excluiPedidoRoteirizador(int empresa, int idRoteirizadorPedido);
     void excluiIntegracao(int empresa, int pedido);

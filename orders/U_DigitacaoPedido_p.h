@@ -12,6 +12,9 @@
 
 namespace pedido {
 
+// The browser's list of orders with its search markers still in place.
+QString TextoListaPedidos();
+
 using TValores = std::initializer_list<std::pair<const char*, Variant>>;
 
 inline std::unique_ptr<TQuery> Prepara(const QString& texto, TValores valores)

@@ -5,6 +5,7 @@
 #include "platform/core/IniFile.h"
 #include "platform/core/Timer.h"
 #include "platform/db/Query.h"
+#include "platform/report/PPReport.h"
 #include "platform/net/Http.h"
 #include "platform/os/Printers.h"
 #include "platform/ui/CxGrid.h"
@@ -82,6 +83,7 @@ void TF_eDoc_Nativo::Monta()
     IdHTTP1->ReadTimeout = TIdHTTP::DefaultReadTimeout;
     CriaConsultas();
     CriaConsultasEnvioNFe();
+    criarConsultasPosEnvio();
     LeDescricao();
     LigaEventos();
     DoCreate();
@@ -471,6 +473,12 @@ void TF_eDoc_Nativo::LigaEventos()
             c->OnClick = [this](TObject* s) { ChaveAcessoClick(s); };
     btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
+    btnEncerra->OnClick = [this](TObject* s) { btnEncerraClick(s); };
+    btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
+    btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };
+    btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };
+    btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
+    siSelecionaPasta = new TSelectFolderDialog(this);
     Q_NFe->AfterOpen = [this](TDataSet* d) { Q_NFeAfterOpen(d); };
     Q_OrdemCompra->AfterOpen = [this](TDataSet* d) { Q_NFeAfterOpen(d); };
     Q_Romaneio->AfterOpen = [this](TDataSet* d) { Q_RomaneioAfterOpen(d); };

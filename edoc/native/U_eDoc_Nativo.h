@@ -23,6 +23,8 @@
 #include "shell/routines/U_NORVA_Retorno.h"
 #include <memory>
 
+class TSelectFolderDialog;
+class TppReport;
 class TApplication;
 class TQuery;
 class TDataSet;
@@ -104,6 +106,11 @@ public:
     void btnEnviaClick(TObject* Sender);
     void btnResolveClick(TObject* Sender);
     void btnCancelaClick(TObject* Sender);
+    void btnEncerraClick(TObject* Sender);
+    void btnPreviewClick(TObject* Sender);
+    void btnReenviaClick(TObject* Sender);
+    void btnExportaClick(TObject* Sender);
+    void btnInutilizaClick(TObject* Sender);
 
     // ---- sending NF-e: the TX2 text (U_eDoc_Nativo_TX2.cpp)
     static void adicionarCamposTX2(QStringList& lista, const TDataSet& q);
@@ -163,6 +170,17 @@ public:
     // The authorised XML the component left in its recipient folder (UTF-8), or nothing.
     QStringList lerXmlDestinatarioNFe(const QString& chave) const;
 
+    // ---- after a send (U_eDoc_Nativo_PosEnvio.cpp)
+    void mostrarValePallet(double id_nota_fiscal);
+    void monitorarViagemPosEnvio();
+    void enviarXMLViagemMonitoramento();
+    void enviarXMLSafeTrace();
+    void enviarIntegracaoMonitoramento();
+    void enviar_nfeEpec_completo(TQuery* q);
+    TQuery* Q_ValePallet = nullptr;
+    TQuery* Q_ValidaMonitoramentoInegracao = nullptr;
+    std::unique_ptr<TppReport> ValePallet;
+
     // ---- the panel's actions by tab (U_eDoc_Nativo_Acoes.cpp)
     enum class TTipoDocumentoPainel { NFe, CTe, MDFe, NFSe };
     TTipoDocumentoPainel tipoDocumentoAba() const;
@@ -175,6 +193,13 @@ public:
     void verificaDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, int32_t codigoEmpresa);
     TTipoDocumentoPainel tipoDocumentoAbaPreview() const;
     void inutilizarFacade();
+    void encerrarFacade();
+    void previewFacade();
+    void reenviarEmailFacade();
+    void exportarXmlFacade();
+    void posEnvioRomaneio();
+    bool documentoImportado() const;
+    void processarDocumentoImportado(const QString& tipo);
     // The other kinds' operations and the cancellation; each refuses with a clear error
     // until its kind is built on this screen.
     void processarEnvioMDFe(TQuery* selecao);
@@ -190,6 +215,26 @@ public:
     void verificaSelecaoCancelamento(TQuery* selecao);
     void gerenciaCancelamento(TQuery* selecao);
     TQuery* selecionarNFSe();
+    void gerenciaEncerramentoMDFe(TQuery* selecao);
+    void previewCTe();
+    void previewMDFe();
+    void visualizarNFSe();
+    void visualizarDanfes();
+    void processarDocumentoDFe();
+    void verificaSelecaoReenviarEmailMDFe(TQuery* selecao, bool pEnviandoAposAutorizacao);
+    void gerenciaReenvioEmailsMDFe(TQuery* selecao, bool pEnviandoAposAutorizacao);
+    void verificaSelecaoReenviarEmailCTe(TQuery* selecao, bool pEnviandoAposAutorizacao);
+    void gerenciaReenvioEmailsCte(TQuery* selecao, bool pEnviandoAposAutorizacao);
+    void gerenciaReenvioemailsNFSe(TQuery* selecao);
+    void verificaSelecaoReenviarEmail(TQuery* selecao, bool pEnviandoAposAutorizacao);
+    void gerenciaReenvioemails(TQuery* selecao, bool pEnviandoAposAutorizacao);
+    void gerarBoletosNotas(TQuery* selecao, int operacao);
+    void verificaSelecaoExportaXMLMDFe(TQuery* selecao);
+    void verificaSelecaoExportaXMLCTe(TQuery* selecao);
+    void verificaSelecaoExportaXml(TQuery* selecao);
+    void gerenciaExportacao(TQuery* selecao, const QString& caminho);
+    void EnviarEmailTransportadora(TQuery* selecao);
+    void enviarArquivosExpedicao(TQuery* selecao);
 
     // ---- events
     void FormCreate(TObject* Sender) override;
@@ -390,7 +435,6 @@ public:
     TQuery* Q_TagsNFePagamentoCartao;
     TQuery* Q_ParteNFe;
     TQuery* Q_Parte_YB;
-    TQuery* Q_ValePallet;
     TFDQuery* Q_Parametros_NFCe_DBE;
     TFDQuery* Q_Cancelamento_NFCe;  // the coupon being cancelled, by :P_ID_CUPOM
     TDataSource* DS_NFe;
@@ -416,6 +460,7 @@ public:
     TTabSheet* TabSheetMDFe;
     TTabSheet* TabSheetDFe;
     TGroupBox* GroupCancelamento;
+    TSelectFolderDialog* siSelecionaPasta;
     TcxGridDBTableView* cxGridDBTCTeAvulso;
     TcxGridDBTableView* cxGridNFSeDBTb;
     TcxGridDBTableView* DBTVRomaneio;
@@ -520,6 +565,7 @@ private:
     QString TextoStatus(const std::function<QString()>& consulta, bool& emOperacao);
     void CaminhoRtm();
     void CriaConsultasEnvioNFe();
+    void criarConsultasPosEnvio();
 };
 
 // The screen's global instance; the dispatcher sets it (the slot forgets a freed screen).

@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 namespace {
 
@@ -96,8 +97,11 @@ void TF_eDoc_Nativo::verificaDataFaturamento(const QString& dataFaturamento, con
 void TF_eDoc_Nativo::btnEnviaClick(TObject*)
 {
     verificaDataFaturamentoRomaneio();
-    TBotoesDesabilitadosNativo botoes(*this);
-    enviarFacade();
+    {
+        TBotoesDesabilitadosNativo botoes(*this);
+        enviarFacade();
+    }
+    posEnvioRomaneio();
 }
 
 void TF_eDoc_Nativo::btnResolveClick(TObject*)
@@ -111,6 +115,46 @@ void TF_eDoc_Nativo::btnCancelaClick(TObject*)
 {
     verificaDataFaturamentoRomaneio();
     cancelarFacade();
+}
+
+void TF_eDoc_Nativo::btnEncerraClick(TObject*) { encerrarFacade(); }
+void TF_eDoc_Nativo::btnPreviewClick(TObject*) { previewFacade(); }
+void TF_eDoc_Nativo::btnExportaClick(TObject*) { exportarXmlFacade(); }
+void TF_eDoc_Nativo::btnInutilizaClick(TObject*) { inutilizarFacade(); }
+
+void TF_eDoc_Nativo::btnReenviaClick(TObject*)
+{
+    reenviarEmailFacade();
+    posEnvioRomaneio();
+}
+
+// After a send or a resend from the load list: the carriers' e-mails and the customers'
+// expedition files, each over a fresh selection of the list's invoices.
+void TF_eDoc_Nativo::posEnvioRomaneio()
+{
+    if (!TabSheetRomaneio->TabVisible()) return;
+    EnviarEmailTransportadora(selecionarNFe());
+    enviarArquivosExpedicao(selecionarNFe());
+}
+
+// A received document of the purchase-invoice caller is printed, previewed or exported by
+// the received-documents routine, told what to do by `vTipo`.
+bool TF_eDoc_Nativo::documentoImportado() const
+{
+    return vIdentificador == QStringLiteral("Ex_F_Nota_Entrada_Novo") && Q_NotasDestinadas->Active()
+           && Q_NotasDestinadas->FieldByName(QStringLiteral("Importada")).AsInteger() == 1;
+}
+
+void TF_eDoc_Nativo::processarDocumentoImportado(const QString& tipo)
+{
+    vTipo = tipo;
+    try {
+        processarDocumentoDFe();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(MensagemAcaoNativo(e), clRed);
+    }
 }
 
 // ---------------------------------------------------------------- facades
@@ -175,6 +219,122 @@ void TF_eDoc_Nativo::cancelarFacade()
     }
 }
 
+void TF_eDoc_Nativo::encerrarFacade()
+{
+    if (tipoDocumentoAba() != TTipoDocumentoPainel::MDFe) return;
+    if (MessageDlg(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
+    RichProgresso->Clear();
+    TBotoesDesabilitadosNativo botoes(*this);
+    try {
+        gerenciaEncerramentoMDFe(selecionarMDFe());
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        atualizarSelecaoMDFe({});
+        exibirLog(QString(), clRed);
+        exibirLog(MensagemAcaoNativo(e), clRed);
+    }
+}
+
+void TF_eDoc_Nativo::previewFacade()
+{
+    if (documentoImportado()) {
+        processarDocumentoImportado(QStringLiteral("Visualizar"));
+        return;
+    }
+    try {
+        switch (tipoDocumentoAbaPreview()) {
+        case TTipoDocumentoPainel::CTe: previewCTe(); break;
+        case TTipoDocumentoPainel::MDFe: previewMDFe(); break;
+        case TTipoDocumentoPainel::NFSe: visualizarNFSe(); break;
+        case TTipoDocumentoPainel::NFe: visualizarDanfes(); break;
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(MensagemAcaoNativo(e), clRed);
+    }
+}
+
+void TF_eDoc_Nativo::reenviarEmailFacade()
+{
+    TQuery* selecao = nullptr;
+    switch (tipoDocumentoAba()) {
+    case TTipoDocumentoPainel::MDFe:
+        selecao = selecionarMDFe();
+        verificaSelecaoReenviarEmailMDFe(selecao, false);
+        if (MessageDlg(QStringLiteral("Deseja reenviar o email da MDFe?"), mtConfirmation, mbYesNo) != mrYes) return;
+        RichProgresso->Clear();
+        {
+            TBotoesDesabilitadosNativo botoes(*this);
+            gerenciaReenvioEmailsMDFe(selecao, false);
+        }
+        return;
+    case TTipoDocumentoPainel::CTe:
+        selecao = selecionarCTe();
+        verificaSelecaoReenviarEmailCTe(selecao, false);
+        if (MessageDlg(QStringLiteral("Deseja reenviar o email da CTe?"), mtConfirmation, mbYesNo) != mrYes) return;
+        RichProgresso->Clear();
+        {
+            TBotoesDesabilitadosNativo botoes(*this);
+            gerenciaReenvioEmailsCte(selecao, false);
+        }
+        return;
+    case TTipoDocumentoPainel::NFSe: gerenciaReenvioemailsNFSe(selecionarNFSe()); return;
+    case TTipoDocumentoPainel::NFe: break;
+    }
+    selecao = selecionarNFe();
+    verificaSelecaoReenviarEmail(selecao, false);
+    if (MessageDlg(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mtConfirmation, mbYesNo) != mrYes) return;
+    RichProgresso->Clear();
+    {
+        TBotoesDesabilitadosNativo botoes(*this);
+        gerenciaReenvioemails(selecao, false);
+    }
+    if (BuscaValor(QStringLiteral("NORVA_FIN.PARAMETROS"), QStringLiteral("ENVIAR_EMAIL_BOLETO"), QStringLiteral("CODIGO_EMPRESA"), QString(),
+                   Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant())
+            .ToInt()
+        != 1)
+        return;
+    if (MessageDlg(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), mtConfirmation, mbYesNo) != mrYes)
+        return;
+    RichProgresso->Clear();
+    TBotoesDesabilitadosNativo botoes(*this);
+    gerarBoletosNotas(selecionarNFe(), 1);
+}
+
+void TF_eDoc_Nativo::exportarXmlFacade()
+{
+    if (documentoImportado()) {
+        processarDocumentoImportado(QStringLiteral("Exportar"));
+        return;
+    }
+    const TTipoDocumentoPainel tipo = tipoDocumentoAba();
+    auto selecao = [this, tipo] {
+        if (tipo == TTipoDocumentoPainel::MDFe) return selecionarMDFe();
+        if (tipo == TTipoDocumentoPainel::CTe) return selecionarCTe();
+        return selecionarNFe();
+    };
+    if (tipo == TTipoDocumentoPainel::MDFe) verificaSelecaoExportaXMLMDFe(selecao());
+    else if (tipo == TTipoDocumentoPainel::CTe) verificaSelecaoExportaXMLCTe(selecao());
+    else verificaSelecaoExportaXml(selecao());
+    if (MessageDlg(QStringLiteral("Deseja realmente Exportar o XML?"), mtConfirmation, mbYesNo) != mrYes) return;
+    TBotoesDesabilitadosNativo botoes(*this);
+    try {
+        if (!siSelecionaPasta->Execute()) return;
+        const QString pasta = siSelecionaPasta->Directory;
+        RichProgresso->Clear();
+        gerenciaExportacao(selecao(), pasta);
+        exibirLog(QString(), clGreen);
+        exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta, clGreen);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(QStringLiteral(" "), clRed);
+        exibirLog(MensagemAcaoNativo(e), clRed);
+    }
+}
+
 void TF_eDoc_Nativo::inutilizarFacade()
 {
     RichProgresso->Clear();
@@ -203,6 +363,35 @@ void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(TQuery*) { IndisponivelNativ
 void TF_eDoc_Nativo::gerenciaCancelamentoCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de CT-e")); }
 void TF_eDoc_Nativo::verificaSelecaoCancelamento(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de NF-e")); }
 void TF_eDoc_Nativo::gerenciaCancelamento(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de NF-e")); }
+
+void TF_eDoc_Nativo::gerenciaEncerramentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de encerramento de MDF-e")); }
+void TF_eDoc_Nativo::previewCTe() { IndisponivelNativo(QStringLiteral("de visualização de CT-e")); }
+void TF_eDoc_Nativo::previewMDFe() { IndisponivelNativo(QStringLiteral("de visualização de MDF-e")); }
+void TF_eDoc_Nativo::visualizarNFSe() { IndisponivelNativo(QStringLiteral("de visualização de NFS-e")); }
+void TF_eDoc_Nativo::visualizarDanfes() { IndisponivelNativo(QStringLiteral("de visualização de DANFE")); }
+void TF_eDoc_Nativo::processarDocumentoDFe() { IndisponivelNativo(QStringLiteral("de documentos recebidos")); }
+void TF_eDoc_Nativo::verificaSelecaoReenviarEmailMDFe(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de MDF-e")); }
+void TF_eDoc_Nativo::gerenciaReenvioEmailsMDFe(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de MDF-e")); }
+void TF_eDoc_Nativo::verificaSelecaoReenviarEmailCTe(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de CT-e")); }
+void TF_eDoc_Nativo::gerenciaReenvioEmailsCte(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de CT-e")); }
+void TF_eDoc_Nativo::gerenciaReenvioemailsNFSe(TQuery*) { IndisponivelNativo(QStringLiteral("de e-mail de NFS-e")); }
+void TF_eDoc_Nativo::verificaSelecaoReenviarEmail(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de NF-e")); }
+void TF_eDoc_Nativo::gerenciaReenvioemails(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de NF-e")); }
+void TF_eDoc_Nativo::gerarBoletosNotas(TQuery*, int) { IndisponivelNativo(QStringLiteral("de boletos das notas")); }
+void TF_eDoc_Nativo::verificaSelecaoExportaXMLMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de MDF-e")); }
+void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de CT-e")); }
+void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de XML")); }
+void TF_eDoc_Nativo::gerenciaExportacao(TQuery*, const QString&) { IndisponivelNativo(QStringLiteral("de exportação de XML")); }
+// The follow-ups of a load list's send are not built on this screen yet: the log says so,
+// and the send they follow stands.
+void TF_eDoc_Nativo::EnviarEmailTransportadora(TQuery*)
+{
+    exibirLog(QStringLiteral("O e-mail às transportadoras ainda não está disponível nesta tela."), clRed);
+}
+void TF_eDoc_Nativo::enviarArquivosExpedicao(TQuery*)
+{
+    exibirLog(QStringLiteral("Os arquivos de expedição ainda não estão disponíveis nesta tela."), clRed);
+}
 
 // The service invoices of the NFS-e tab: its current row, with the receivable title.
 TQuery* TF_eDoc_Nativo::selecionarNFSe() { return selecionarNFe(); }

@@ -63,13 +63,6 @@ void LogaFalhaEnvioNativo(TF_eDoc_Nativo& tela, const QString& texto, TColor cor
 }
 
 // The reply lists of a receipt belong to whoever read it.
-void LiberaXmlReciboNativo(TRetornoRecibo& recibo)
-{
-    for (TRetornoManager& d : recibo.protNFe) {
-        delete d.XML;
-        d.XML = nullptr;
-    }
-}
 
 // The key's parts by position: "NN" state, date, CNPJ, model (21-22), series (23-25),
 // number (26-34), emission type (35), code, check digit (44).
@@ -122,7 +115,9 @@ void TF_eDoc_Nativo::processarEnvioNFe(TQuery* selecao)
         TRetornoManager retorno;
         enviarLoteNFe(selecao, retorno);
         exibirLog(QString(), clBlack);
+        mostrarValePallet(selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat());
         marcarSelecionados(selecao);
+        monitorarViagemPosEnvio();
     } catch (const EAbort&) {
         marcarSelecionados(selecao);
     } catch (const std::exception& e) {
@@ -185,7 +180,7 @@ void TF_eDoc_Nativo::enviarLoteNFe(TQuery* selecao, TRetornoManager& retorno)
             try {
                 QString resposta;
                 spdNFe->ConsultarRecibo(envio.recibo, resposta);
-                LiberaXmlReciboNativo(recibo);
+                LiberaXmlRecibo(recibo);
                 LeRetornoReciboNFe(resposta, quantidade, recibo);
             } catch (const EAbort&) {
                 throw;
@@ -219,13 +214,13 @@ void TF_eDoc_Nativo::enviarLoteNFe(TQuery* selecao, TRetornoManager& retorno)
             exibirLog(recibo.xMotivo, clBlack);
         }
     } catch (const EAbort&) {
-        LiberaXmlReciboNativo(recibo);
+        LiberaXmlRecibo(recibo);
         throw;
     } catch (const std::exception& e) {
-        LiberaXmlReciboNativo(recibo);
+        LiberaXmlRecibo(recibo);
         throw Exception(MensagemEnvioNativo(e));
     }
-    LiberaXmlReciboNativo(recibo);
+    LiberaXmlRecibo(recibo);
 }
 
 void TF_eDoc_Nativo::enviarNFe(const QString& id, TRetornoManager& retorno)
@@ -267,13 +262,13 @@ void TF_eDoc_Nativo::enviarNFe(const QString& id, TRetornoManager& retorno)
             exibirRetornoDocumento(retorno, QStringLiteral("NFe"));
         }
     } catch (const EAbort&) {
-        LiberaXmlReciboNativo(recibo);
+        LiberaXmlRecibo(recibo);
         throw;
     } catch (const std::exception& e) {
-        LiberaXmlReciboNativo(recibo);
+        LiberaXmlRecibo(recibo);
         throw Exception(MensagemEnvioNativo(e));
     }
-    LiberaXmlReciboNativo(recibo);
+    LiberaXmlRecibo(recibo);
 }
 
 QStringList TF_eDoc_Nativo::lerXmlDestinatarioNFe(const QString& chave) const
@@ -624,10 +619,10 @@ void TF_eDoc_Nativo::resolverNFeFacade(TQuery* selecao)
                     }
                 }
             } catch (...) {
-                LiberaXmlReciboNativo(recibo);
+                LiberaXmlRecibo(recibo);
                 throw;
             }
-            LiberaXmlReciboNativo(recibo);
+            LiberaXmlRecibo(recibo);
         }
     }
     if (!porLote) {

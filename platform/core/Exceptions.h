@@ -28,6 +28,13 @@ public:
     const char* ClassName() const override { return "EAbort"; }
 };
 
+// A printer that cannot be found, set up or written to.
+class EPrinterError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const override { return "EPrinterError"; }
+};
+
 class EConvertError : public Exception {
 public:
     using Exception::Exception;

@@ -16,12 +16,6 @@
 #include <memory>
 #include <vector>
 
-class EPrinterError : public Exception {
-public:
-    using Exception::Exception;
-    const char* ClassName() const override { return "EPrinterError"; }
-};
-
 // A paper form defined on a printer (SetCustomForm), in millimetres.
 struct TPaperForm {
     QString Name;

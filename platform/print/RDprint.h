@@ -24,12 +24,6 @@ struct TOpcoesPreview {
     QString CaptionPreview;
 };
 
-class EPrinterError : public Exception {
-public:
-    using Exception::Exception;
-    const char* ClassName() const override { return "EPrinterError"; }
-};
-
 class TRDprint;
 
 // Where a closed job goes. Evento reports the job's steps ("Abrir", "Setup:ok",

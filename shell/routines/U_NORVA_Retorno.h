@@ -67,3 +67,12 @@ struct TRetornoRecibo {
     QString dhRecbto;
     TArrayRetornoSefaz protNFe;
 };
+
+// Frees the XML lines the reply reader left in each document of a receipt.
+inline void LiberaXmlRecibo(TRetornoRecibo& recibo)
+{
+    for (TRetornoManager& d : recibo.protNFe) {
+        delete d.XML;
+        d.XML = nullptr;
+    }
+}

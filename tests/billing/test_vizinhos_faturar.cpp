@@ -598,6 +598,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "finance/payables/U_Solicita_Alteracao_Limite_Credito.h"
 #include "orders/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "orders/U_DigitacaoPedidoConsultaSaldo.h"
+#include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
 
 // Every form created from a description: a class, property or member name the reader
@@ -697,6 +698,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Solicita_Alteracao_Limite_Credito_Detalhe", 4, [] { return new TF_Solicita_Alteracao_Limite_Credito_Detalhe(nullptr); }},
         {"TF_DigitacaoPedidoSelecionaRomaneio", 3, [] { return new TF_DigitacaoPedidoSelecionaRomaneio(nullptr); }},
         {"TF_DigitacaoPedidoConsultaSaldo", 3, [] { return new TF_DigitacaoPedidoConsultaSaldo(nullptr); }},
+        {"TF_DigitacaoPedidoParametroRelatorio", 4, [] { return new TF_DigitacaoPedidoParametroRelatorio(nullptr); }},
         {"TF_AdicionaPedidoRomaneio", 3, [] { return new TF_AdicionaPedidoRomaneio(nullptr); }},
         {"TF_AdicionaPedidoRomaneioCarregamento", 3, [] { return new TF_AdicionaPedidoRomaneioCarregamento(nullptr); }},
     };

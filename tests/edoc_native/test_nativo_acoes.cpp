@@ -110,3 +110,67 @@ TEST_F(AcoesNativo, VoidingOnTheCteTabShowsTheTechnicalNote)
     f->inutilizarFacade();
     EXPECT_EQ(sefaz_.Chamadas().size(), 0u);
 }
+
+// Close, preview, resend and export: the kind of the visible tab, the question asked
+// first (No changes nothing) and the operation reached, whose refusal is raised or
+// logged; the buttons are enabled again in every case.
+TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
+{
+    enum Botao { Encerra, Preview, Reenvia, Exporta };
+    struct Caso {
+        const char* aba;
+        Botao botao;
+        const char* pergunta; // the confirmation asked, or none
+        int resposta;
+        const char* esperado; // the operation reached, or none
+    };
+    const Caso casos[] = {
+        {"MDFe", Encerra, "Deseja realmente Encerrar esta(s) MDFe(s)?", mrYes, "de encerramento de MDF-e"},
+        {"MDFe", Encerra, "Deseja realmente Encerrar esta(s) MDFe(s)?", mrNo, nullptr},
+        {"NFe", Encerra, nullptr, 0, nullptr},
+        {"CTe", Preview, nullptr, 0, "de visualização de CT-e"},
+        {"Viagem", Preview, nullptr, 0, "de visualização de CT-e"},
+        {"MDFe", Preview, nullptr, 0, "de visualização de MDF-e"},
+        {"NFSe", Preview, nullptr, 0, "de visualização de NFS-e"},
+        {"NFe", Preview, nullptr, 0, "de visualização de DANFE"},
+        {"MDFe", Reenvia, nullptr, 0, "de e-mail de MDF-e"},
+        {"CTe", Reenvia, nullptr, 0, "de e-mail de CT-e"},
+        {"NFSe", Reenvia, nullptr, 0, "de e-mail de NFS-e"},
+        {"NFe", Reenvia, nullptr, 0, "de e-mail de NF-e"},
+        {"MDFe", Exporta, nullptr, 0, "de exportação de MDF-e"},
+        {"CTe", Exporta, nullptr, 0, "de exportação de CT-e"},
+        {"NFSe", Exporta, nullptr, 0, "de exportação de XML"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.aba) + " " + std::to_string(int(c.botao)) + " " + std::to_string(c.resposta));
+        auto f = TelaEnvio();
+        TTabSheet* aba = QString::fromLatin1(c.aba) == QStringLiteral("MDFe")     ? f->TabSheetMDFe
+                         : QString::fromLatin1(c.aba) == QStringLiteral("CTe")    ? f->TabSheetCTe
+                         : QString::fromLatin1(c.aba) == QStringLiteral("Viagem") ? f->TabSheetViagem
+                         : QString::fromLatin1(c.aba) == QStringLiteral("NFSe")   ? f->TabSheetNFSe
+                                                                                  : f->TabSheetNFe;
+        for (TTabSheet* t : {f->TabSheetNFe, f->TabSheetCTe, f->TabSheetNFSe, f->TabSheetRomaneio, f->TabSheetOrdemCompra,
+                             f->TabSheetViagem, f->TabSheetMDFe})
+            t->TabVisible(t == aba);
+        f->PageControl1->ActivePage(aba);
+        if (c.pergunta) dialogs_.Expect(QString::fromUtf8(c.pergunta), c.resposta);
+        QString falha;
+        try {
+            if (c.botao == Encerra) f->btnEncerraClick(f->btnEncerra);
+            if (c.botao == Preview) f->btnPreviewClick(f->btnPreview);
+            if (c.botao == Reenvia) f->btnReenviaClick(f->btnReenvia);
+            if (c.botao == Exporta) f->btnExportaClick(f->btnExporta);
+        } catch (const Exception& e) {
+            falha = e.Message();
+        }
+        dialogs_.VerifyAllUsed();
+        const QString visto = falha + Log(*f);
+        if (c.esperado)
+            EXPECT_TRUE(visto.contains(QStringLiteral("A operação ") + QString::fromUtf8(c.esperado) + QStringLiteral(" ainda não está disponível")))
+                << visto.toStdString();
+        else
+            EXPECT_TRUE(visto.isEmpty()) << visto.toStdString();
+        EXPECT_TRUE(f->btnEnvia->Enabled());
+        EXPECT_TRUE(f->btnExporta->Enabled());
+    }
+}

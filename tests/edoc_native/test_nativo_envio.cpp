@@ -352,3 +352,25 @@ TEST_F(EnvioNativo, ResolveByReceiptSettlesTheWholeBatchAfterConfirmation)
     EXPECT_EQ(Situacoes(), (std::vector<QString>{"A"}));
     EXPECT_EQ(sefaz_.Contagem(QStringLiteral("ConsultarNF")), 0);
 }
+
+// The EPEC invoices sent again by their stored XML: one batch of the rows' XML, the
+// receipt consulted at once and each authorised one written; a batch the SEFAZ does not
+// take stops before any consultation, its reason in the log.
+TEST_F(EnvioNativo, EpecInvoicesAreSentAgainByTheirStoredXml)
+{
+    {
+        sefaz_.Responde(QStringLiteral("EnviarNF"), RespostaLoteRecebido(kReciboNativo));
+        sefaz_.Responde(QStringLiteral("ConsultarRecibo"), RespostaReciboProcessado(kReciboNativo, {ProtocoloNativo()}));
+        auto f = TelaEnvio();
+        TQuery* selecao = Selecao(*f);
+        f->enviar_nfeEpec_completo(selecao);
+        EXPECT_EQ(sefaz_.Contagem(QStringLiteral("ConsultarRecibo")), 1);
+        EXPECT_EQ(Situacoes(), (std::vector<QString>{"A"}));
+    }
+    sefaz_.LimpaChamadas();
+    sefaz_.Responde(QStringLiteral("EnviarNF"), RespostaLoteRejeitado(QStringLiteral("215"), QStringLiteral("Falha no schema XML")));
+    auto f = TelaEnvio();
+    f->enviar_nfeEpec_completo(Selecao(*f));
+    EXPECT_EQ(sefaz_.Contagem(QStringLiteral("ConsultarRecibo")), 0);
+    EXPECT_TRUE(Log(*f).contains(QStringLiteral("Falha no schema XML"))) << Log(*f).toStdString();
+}

@@ -26,6 +26,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -224,4 +225,237 @@ TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
     EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERO_RECIBO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
               "351000000000321");
     EXPECT_EQ(relogio->SleptMs(), 5000);
+}
+
+// The referenced documents of the demo invoice, each kind on its own: the Nref parts the
+// text gets, in the order of the queries, with the fields of the document's model.
+TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.lblAmbiente->Caption(QStringLiteral("Homologação"));
+    const QString chave = QStringLiteral("35261111444777000161550010000014001100014007");
+    const QString chaveCancelada = QStringLiteral("35261111444777000161550010000013001100013001");
+    // The cancelled invoice is one of ours.
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA, SITUACAO, CHAVE_ACESSO) VALUES (7990, 1, 'C', '")
+            + chaveCancelada + QStringLiteral("')"));
+    auto partesNref = [&f] {
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        f.gerarTX2NFe(nfe);
+        QStringList partes;
+        QStringList atual;
+        bool dentro = false;
+        for (const QString& linha : nfe.NFe) {
+            if (linha == QStringLiteral("INCLUIRPARTE=Nref")) { dentro = true; atual.clear(); }
+            else if (linha == QStringLiteral("SALVARPARTE=Nref")) { dentro = false; partes << atual.join(QLatin1Char(' ')); }
+            else if (dentro) atual << linha;
+        }
+        return partes;
+    };
+    // The database gives the names in upper case, as the field names of the other groups.
+    auto maiusculas = [](QStringList l) {
+        for (QString& s : l) s = s.toUpper();
+        return l;
+    };
+    auto referencia = [](int id, const char* tipo, const QString& colunas, const QString& valores) {
+        Executa(QStringLiteral("INSERT INTO NORVA_NFE.NOTA_FISCAL_REFERENCIA (ID_NOTA_FISCAL_REFERENCIA, ID_NOTA_FISCAL, TIPO_REFERENCIA")
+                + colunas + QStringLiteral(") VALUES (") + QString::number(id) + QStringLiteral(", 7000, '") + QString::fromLatin1(tipo)
+                + QStringLiteral("'") + valores + QStringLiteral(")"));
+    };
+    struct Caso {
+        const char* nome;
+        int finalidade;
+        std::function<void()> prepara;
+        QStringList esperado;
+    };
+    const QString papel = QStringLiteral(", CODIGO_UF, ANO_MES, CPF_CNPJ, INSCRICAO_ESTADUAL, MODELO, SERIE, NUMERO");
+    const Caso casos[] = {
+        {"a returned NF-e by its key", 4, [&] { referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'")); },
+         {QStringLiteral("refNFe_BA02=") + chave}},
+        {"a cancelled NF-e is left out", 4,
+         [&] { referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chaveCancelada + QStringLiteral("'")); }, {}},
+        {"a model-1 invoice complemented", 2,
+         [&] { referencia(1, "DV", papel, QStringLiteral(", '35', '2611', '11.444.777/0001-61', '110042490114', '01', 1, 4321")); },
+         {QStringLiteral("cUF_BA04=35 AAMM_BA05=2611 CNPJ_BA06=11444777000161 mod_BA07=01 serie_BA08=1 nNF_BA09=4321")}},
+        // A model-1 invoice is referenced only by a complement or an adjustment.
+        {"a model-1 invoice on a return", 4,
+         [&] { referencia(1, "DV", papel, QStringLiteral(", '35', '2611', '11.444.777/0001-61', '110042490114', '01', 1, 4321")); },
+         {QString()}},
+        {"a producer's invoice complemented", 3,
+         [&] { referencia(1, "DV", papel, QStringLiteral(", '35', '2610', '123.456.789-09', NULL, '04', 2, 77")); },
+         {QStringLiteral("cUF_BA11=35 AAMM_BA12=2610 CPF_BA14=12345678909 IE_BA15=ISENTO mod_BA16=04 serie_BA17=2 nNF_BA18=77")}},
+        {"a CT-e on a return", 4,
+         [&] { referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO, MODELO"), QStringLiteral(", '") + chave + QStringLiteral("', '57'")); },
+         {QStringLiteral("refCTe_BA19=") + chave}},
+        {"an ECF coupon returned", 4,
+         [&] { referencia(1, "DV", QStringLiteral(", MODELO, SERIE, NUMERO"), QStringLiteral(", '2D', 5, 123456")); },
+         {QStringLiteral("mod_BA21=2D nECF_BA22=005 nCOO_BA23=123456")}},
+        {"an NFC-e coupon returned", 4,
+         [&] { referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO, MODELO"), QStringLiteral(", '") + chave + QStringLiteral("', '65'")); },
+         {QStringLiteral("refNFe_BA02=") + chave}},
+        {"a producer's invoice without a key, then one with a key", 1,
+         [&] {
+             referencia(1, "NP", papel, QStringLiteral(", '35', '2610', '123.456.789-09', '12345', '04', 2, 77"));
+             referencia(2, "NP", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
+         },
+         {QStringLiteral("cUF_BA11=35 AAMM_BA12=2610 CPF_BA14=12345678909 IE_BA15=12345 mod_BA16=04 serie_BA17=2 nNF_BA18=77"),
+          QStringLiteral("REFNFE_BA02=") + chave}},
+        // An entry's document already referenced as returned is not referenced twice;
+        // the outgoing documents come after the returns.
+        {"entry and outgoing documents", 4,
+         [&] {
+             referencia(1, "SD", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chaveCancelada.left(43) + QStringLiteral("9'"));
+             referencia(2, "ED", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
+             referencia(3, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
+         },
+         {QStringLiteral("refNFe_BA02=") + chave, QStringLiteral("refNFe_BA02=") + chaveCancelada.left(43) + QStringLiteral("9")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA"));
+        Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET FINALIDADE_EMISSAO = ") + QString::number(c.finalidade)
+                + QStringLiteral(" WHERE ID_NOTA_FISCAL = 7000"));
+        c.prepara();
+        EXPECT_EQ(partesNref(), maiusculas(c.esperado));
+    }
+
+    // Layout 2.00 writes the earlier names.
+    Executa(QStringLiteral("DELETE FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '2.00' WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET FINALIDADE_EMISSAO = 2 WHERE ID_NOTA_FISCAL = 7000"));
+    referencia(1, "DV", QStringLiteral(", CHAVE_ACESSO"), QStringLiteral(", '") + chave + QStringLiteral("'"));
+    referencia(2, "DV", papel, QStringLiteral(", '35', '2611', '11.444.777/0001-61', '110042490114', '01', 1, 4321"));
+    EXPECT_EQ(partesNref(), maiusculas({QStringLiteral("refNFe_B13=") + chave,
+                                        QStringLiteral("cUF_B15=35 AAMM_B16=2611 CNPJ_B17=11444777000161 mod_B18=01 serie_B19=1 nNF_B20=4321")}));
+}
+
+// The taxes of the demo invoice's item by its ICMS tag, on layout 4.00 and 3.10: the
+// fields each case writes, and those it must not.
+TEST_F(EnvioNativoEmbutido, TheItemsTaxFieldsFollowItsTagAndLayout)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.lblAmbiente->Caption(QStringLiteral("Homologação"));
+    // Technical note 2023.004 1.11 is in force for the demo company in homologation.
+    Executa(QStringLiteral("INSERT INTO NORVA_PDV.VIGENCIA_NOTA_TECNICA (CODIGO, CODIGO_EMPRESA, MODELO, VERSAO, AMBIENTE, DATA_VIGENCIA) "
+                           "VALUES ('2023.004', 1, '55', 1.11, 'H', TO_DATE('01/04/2024', 'DD/MM/YYYY'))"));
+    auto item = [&f] {
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        f.gerarTX2NFe(nfe);
+        const int de = nfe.NFe.indexOf(QStringLiteral("INCLUIRITEM")), ate = nfe.NFe.indexOf(QStringLiteral("SALVARITEM"));
+        return nfe.NFe.mid(de + 1, ate - de - 1);
+    };
+    struct Caso {
+        const char* nome;
+        const char* versao;
+        const char* ajuste; // the item's columns
+        QStringList presentes;
+        QStringList ausentes;
+    };
+    const char* const icms10 = "ICMS_CST = '010', BASE_ICMS = 100, ALIQUOTA_ICMS = 18, VALOR_ICMS = 18, PERC_FCP = 2, BASE_FCP = 100,"
+                               " VALOR_FCP = 2, BASE_FCPST = 120, PERC_FCPST = 2, VALOR_FCPST = 2.4, MODALIDADE_ICMS_ST = 4,"
+                               " MARGEM_LUCRO = 30, BASE_CALCULO_ST = 130, ALIQUOTA_ICMS_ST = 18, VALOR_ICMS_ST = 5.4";
+    const Caso casos[] = {
+        {"ST with FCP on 4.00: rates and values net of the FCP", "4.00", icms10,
+         {"MODBC_N13=3", "VBC_N15=100.00", "PICMS_N16=16.0000", "VICMS_N17=16.00", "VBCFCP_N17A=100.00", "PFCP_N17B=2.0000",
+          "VFCP_N17C=2.00", "VBCFCPST_N23A=120.00", "PFCPST_N23B=2.0000", "VFCPST_N23D=2.40", "MODBCST_N18=4", "PMVAST_N19=30.0000",
+          "VBCST_N21=130.00", "PICMSST_N22=16.0000", "VICMSST_N23=3.00"},
+         {}},
+        {"the same on 3.10: as stored, no FCP, no margin", "3.10", icms10,
+         {"PICMS_N16=18.0000", "VICMS_N17=18.00", "PICMSST_N22=18.0000", "VICMSST_N23=5.40"},
+         {"VBCFCP_N17A", "PFCP_N17B", "VFCP_N17C", "VBCFCPST_N23A", "PMVAST_N19"}},
+        {"no ICMS base mode for CST 40; a desoneration of reason 7 is deducted", "4.00",
+         "ICMS_CST = '040', VALOR_DESONERACAO_ICMS = 10, MOTIVO_DESONERACAO_ICMS = 7",
+         {"VICMSDESON_N28A=10.00", "MOTDESICMS_N28=7", "INDDEDUZDESON_N28B=1"},
+         {"MODBC_N13", "VBC_N15", "VICMSDESON_N27A"}},
+        {"on 3.10 the desoneration goes to its earlier field", "3.10",
+         "ICMS_CST = '040', VALOR_DESONERACAO_ICMS = 10, MOTIVO_DESONERACAO_ICMS = 7",
+         {"VICMSDESON_N27A=10.00", "MOTDESICMS_N28=7"}, {"VICMSDESON_N28A", "INDDEDUZDESON_N28B"}},
+        {"retained ST of CST 60, zeros where nothing is stored", "4.00", "ICMS_CST = '060', BASE_ICMS_ST_RETIDO = 80, VALOR_ICMS_ST_RETIDO = 4",
+         {"VBCSTRET_N26=80.00", "VICMSSTRET_N27=4.00", "VBCSTDEST_N31=0.00", "VICMSSTDEST_N32=0.00"}, {"MODBC_N13", "PST_N26A"}},
+        {"the deferral of CST 51", "4.00",
+         "ICMS_CST = '051', BASE_ICMS = 100, ALIQUOTA_ICMS = 18, VALOR_ICMS = 6, VALOR_ICMS_OPERACAO = 18, PERC_DIFERIMENTO = 66.6667,"
+         " VALOR_ICMS_DIFERIDO = 12",
+         {"VICMSOP_N16A=18.00", "PDIF_N16B=66.6667", "VICMSDIF_N16C=12.00", "VBC_N15=100.00"}, {"CBENEFRBC_N14A"}},
+        {"PIS and COFINS taxed by value, IPI of tag 07", "4.00",
+         "PIS_CST = '01', BASE_PIS = 3145, ALIQUOTA_PIS = 1.65, VALOR_PIS = 51.89, COFINS_CST = '01', BASE_COFINS = 3145,"
+         " ALIQUOTA_COFINS = 7.6, VALOR_COFINS = 239.02, TAG_IPI = '07', IPI_CST = '50', CODIGO_ENQUADRAMENTO_IPI = '99', BASE_IPI = 3145,"
+         " ALIQUOTA_IPI = 5, VALOR_IPI = 157.25",
+         {"CST_Q06=01", "VBC_Q07=3145.00", "PPIS_Q08=1.6500", "VPIS_Q09=51.89", "VCOFINS_S11=239.02", "CENQ_O06=099", "CST_O09=50",
+          "VIPI_O14=157.25"},
+         {"QBCPROD_Q10"}},
+        {"PIS by quantity (CST 03)", "4.00", "PIS_CST = '03', VALOR_PIS = 1.25",
+         {"QBCPROD_Q10=50.0000", "VALIQPROD_Q11=1.2500", "VPIS_Q09=1.25"}, {"VBC_Q07", "PPIS_Q08"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '") + QString::fromLatin1(c.versao)
+                + QStringLiteral("' WHERE CODIGO_EMPRESA = 1"));
+        Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET ") + QString::fromLatin1(c.ajuste) + QStringLiteral(" WHERE ID_ITEM_NOTA = 6999"));
+        const QStringList l = item();
+        for (const QString& linha : c.presentes) EXPECT_TRUE(l.contains(linha)) << linha.toStdString() << "\n" << l.join(QLatin1Char('\n')).toStdString();
+        for (const QString& nome : c.ausentes) EXPECT_TRUE(valorCampoTX2(l, nome).isNull()) << nome.toStdString();
+        // Back to the demo item for the next case.
+        Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET ICMS_CST = '000', BASE_ICMS = NULL, ALIQUOTA_ICMS = NULL, VALOR_ICMS = NULL,"
+                               " PERC_FCP = NULL, BASE_FCP = NULL, VALOR_FCP = NULL, BASE_FCPST = NULL, PERC_FCPST = NULL, VALOR_FCPST = NULL,"
+                               " MODALIDADE_ICMS_ST = NULL, MARGEM_LUCRO = NULL, BASE_CALCULO_ST = NULL, ALIQUOTA_ICMS_ST = NULL, VALOR_ICMS_ST = NULL,"
+                               " VALOR_DESONERACAO_ICMS = NULL, MOTIVO_DESONERACAO_ICMS = NULL, BASE_ICMS_ST_RETIDO = NULL, VALOR_ICMS_ST_RETIDO = NULL,"
+                               " VALOR_ICMS_OPERACAO = NULL, PERC_DIFERIMENTO = NULL, VALOR_ICMS_DIFERIDO = NULL, PIS_CST = NULL, BASE_PIS = NULL,"
+                               " ALIQUOTA_PIS = NULL, VALOR_PIS = NULL, COFINS_CST = NULL, BASE_COFINS = NULL, ALIQUOTA_COFINS = NULL,"
+                               " VALOR_COFINS = NULL, TAG_IPI = NULL, IPI_CST = NULL, CODIGO_ENQUADRAMENTO_IPI = NULL, BASE_IPI = NULL,"
+                               " ALIQUOTA_IPI = NULL, VALOR_IPI = NULL WHERE ID_ITEM_NOTA = 6999"));
+    }
+
+    // The interstate sale to a final consumer without registration carries no item FCP.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '4.00' WHERE CODIGO_EMPRESA = 1"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET ") + QString::fromLatin1(icms10) + QStringLiteral(" WHERE ID_ITEM_NOTA = 6999"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET CONSUMIDOR_FINAL = 1, INDICADOR_IE_DEST = 9, UF_DEST = 'MG' WHERE ID_NOTA_FISCAL = 7000"));
+    const QStringList l = item();
+    EXPECT_TRUE(valorCampoTX2(l, QStringLiteral("vFCP_N17c")).isNull());
+    EXPECT_EQ(valorCampoTX2(l, QStringLiteral("pICMS_N16")), "16.0000");
+}
+
+// After a send: the pallet voucher of a pallet-controlled invoice shows its four copies,
+// and the company's trip-monitoring integration of layout 'T' is reached; neither for
+// an invoice or company without them.
+TEST_F(EnvioNativoEmbutido, TheSendsFollowUpsShowThePalletVoucherAndReachMonitoring)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    int previas = 0;
+    QStringList vias;
+    modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+        ++previas;
+        vias.clear();
+        for (f.Q_ValePallet->First(); !f.Q_ValePallet->Eof(); f.Q_ValePallet->Next())
+            vias << f.Q_ValePallet->FieldByName(QStringLiteral("VIA")).AsString() + QLatin1Char('|')
+                        + f.Q_ValePallet->FieldByName(QStringLiteral("QUANTIDADE_PALLET")).AsString();
+        return mrOk;
+    });
+    // Without pallet control nothing is shown.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET QUANTIDADE_PALLET = 3 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    f.mostrarValePallet(7000);
+    EXPECT_EQ(previas, 0);
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ATIVAR_CONTROLE_PALLET = 1 WHERE CODIGO_EMPRESA = 1"));
+    f.mostrarValePallet(7000);
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(vias, (QStringList{QStringLiteral("1º Via: Cliente|3"), QStringLiteral("2º Via: Cliente|3"),
+                                 QStringLiteral("1º Via: Transportadora|3"), QStringLiteral("2º Via: Transportadora|3")}));
+    // A cancelled invoice has no voucher.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 7000"));
+    f.mostrarValePallet(7000);
+    EXPECT_EQ(previas, 1);
+
+    auto log = [&f] { return f.RichProgresso->Lines().Text(); };
+    const QString integracao = QStringLiteral("A integração de monitoramento de viagem ainda não está disponível nesta tela.");
+    f.vCodigoEmpresa = 1;
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R' WHERE CODIGO_EMPRESA = 1"));
+    f.monitorarViagemPosEnvio();
+    EXPECT_FALSE(log().contains(integracao)) << log().toStdString();
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T' WHERE CODIGO_EMPRESA = 1"));
+    f.monitorarViagemPosEnvio();
+    EXPECT_TRUE(log().contains(integracao)) << log().toStdString();
 }

@@ -1,0 +1,185 @@
+// The referenced documents of an NF-e. They are the rows of NORVA_NFE.NOTA_FISCAL_REFERENCIA
+// of the invoice, one per referenced document, told apart by their kind (TIPO_REFERENCIA):
+// CE the invoice an entry invoice complements, EI and DE the purchases of an indirect
+// export and of its return, DV a referenced document of a return (NF-e, model 1, producer,
+// CT-e, ECF, SAT or NFC-e coupon by its model), ED and SD the documents of an entry or
+// outgoing invoice, NP a rural producer's invoice.
+//
+// Where a document has two forms of the same field the layout 2.00 name (group B) is
+// filled for an invoice whose layout version begins with "2", the later name (group BA)
+// otherwise.
+#include "edoc/common/U_TX2ReferenciasNFe.h"
+#include <vector>
+
+namespace {
+
+const QString kVersao2 = QStringLiteral("SUBSTR(P.VERSAO_XML, 1, 1) = '2'");
+const QString kOutraVersao = QStringLiteral("NVL(SUBSTR(P.VERSAO_XML, 1, 1), ' ') <> '2'");
+
+// The values of one referenced document.
+const QString kChave = QStringLiteral("R.CHAVE_ACESSO");
+const QString kUF = QStringLiteral("R.CODIGO_UF");
+const QString kAnoMes = QStringLiteral("R.ANO_MES");
+const QString kCNPJ = QStringLiteral("CASE WHEN LENGTH(NORVA.SO_NUMERO(R.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(R.CPF_CNPJ) END");
+const QString kCPF = QStringLiteral("CASE WHEN LENGTH(NORVA.SO_NUMERO(R.CPF_CNPJ)) = 11 THEN NORVA.SO_NUMERO(R.CPF_CNPJ) END");
+const QString kIE = QStringLiteral("NVL(NORVA.SO_NUMERO(R.INSCRICAO_ESTADUAL), 'ISENTO')");
+const QString kModelo = QStringLiteral("R.MODELO");
+const QString kSerie = QStringLiteral("R.SERIE");
+const QString kNumero = QStringLiteral("R.NUMERO");
+
+// Which form a document takes, by its model.
+const QString kEhNFe = QStringLiteral("NVL(R.MODELO, '55') = '55'");
+const QString kEhModelo1 = QStringLiteral("R.MODELO IN ('01', '1A')");
+const QString kEhProdutor = QStringLiteral("R.MODELO = '04'");
+const QString kEhCTe = QStringLiteral("R.MODELO = '57'");
+const QString kEhECF = QStringLiteral("R.MODELO IN ('2B', '2C', '2D')");
+
+QString Quando(const QString& condicao, const QString& valor, const QString& nome)
+{
+    return QStringLiteral("       CASE WHEN ") + condicao + QStringLiteral(" THEN ") + valor + QStringLiteral(" END ") + nome
+           + QLatin1Char(',');
+}
+
+QString E(const QString& a, const QString& b) { return a + QStringLiteral(" AND ") + b; }
+
+// Both forms of one field: the 2.00 name, then the later one.
+void Par(QStringList& sql, const QString& condicao, const QString& valor, const char* nome2, const char* nome)
+{
+    sql << Quando(E(kVersao2, condicao), valor, QString::fromLatin1(nome2))
+        << Quando(E(kOutraVersao, condicao), valor, QString::fromLatin1(nome));
+}
+
+// The first column's line opens the statement: its indent becomes "SELECT ".
+QStringList Selecione(QStringList colunas)
+{
+    colunas.first().replace(0, 7, QStringLiteral("SELECT "));
+    return colunas;
+}
+
+// The common end: the key column, the reference rows of the invoice of one kind and the
+// invoice's company parameters (the layout version).
+void Fim(QStringList& sql, const char* tipo, const QString& filtro = QString())
+{
+    sql << QStringLiteral("       -- Chave - Não gera tag - Sempre deixar na ultima coluna")
+        << QStringLiteral("       R.ID_NOTA_FISCAL_REFERENCIA chave")
+        << QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA R, NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.PARAMETROS P")
+        << QStringLiteral(" WHERE R.ID_NOTA_FISCAL = :id_nota AND NF.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL")
+        << QStringLiteral("   AND P.CODIGO_EMPRESA = NF.CODIGO_EMPRESA")
+        << QStringLiteral("   AND R.TIPO_REFERENCIA = '") + QString::fromLatin1(tipo) + QLatin1Char('\'');
+    if (!filtro.isEmpty()) sql << QStringLiteral("   AND ") + filtro;
+    sql << QStringLiteral(" ORDER BY R.ID_NOTA_FISCAL_REFERENCIA");
+}
+
+// A referenced NF-e that is not cancelled or rejected in this database.
+const QString kNaoCanceladaNemRejeitada =
+    QStringLiteral("NOT EXISTS (SELECT 1 FROM NORVA_NFE.NOTA_FISCAL RN WHERE RN.CHAVE_ACESSO = R.CHAVE_ACESSO AND RN.SITUACAO IN ('C', 'R'))");
+
+QStringList SoChave(const char* tipo, const QString& filtro = QString())
+{
+    QStringList sql{QStringLiteral("SELECT R.CHAVE_ACESSO refNFe_BA02,")};
+    Fim(sql, tipo, filtro);
+    return sql;
+}
+
+QStringList ComplementoEntrada()
+{
+    QStringList sql;
+    sql << Quando(E(kVersao2, kEhNFe), kChave, QStringLiteral("refNFe_B13"))
+        << Quando(E(kVersao2, kEhModelo1), kUF, QStringLiteral("cUF_B15")) << Quando(E(kVersao2, kEhModelo1), kAnoMes, QStringLiteral("AAMM_B16"))
+        << Quando(E(kVersao2, kEhModelo1), kCNPJ, QStringLiteral("CNPJ_B17")) << Quando(E(kVersao2, kEhModelo1), kModelo, QStringLiteral("mod_B18"))
+        << Quando(E(kVersao2, kEhModelo1), kSerie, QStringLiteral("serie_B19")) << QStringLiteral("       NULL nNF_B20,")
+        << Quando(E(kOutraVersao, kEhNFe), kChave, QStringLiteral("refNFe_BA02"))
+        << Quando(E(kOutraVersao, kEhModelo1), kUF, QStringLiteral("cUF_BA04")) << Quando(E(kOutraVersao, kEhModelo1), kAnoMes, QStringLiteral("AAMM_BA05"))
+        << Quando(E(kOutraVersao, kEhModelo1), kCNPJ, QStringLiteral("CNPJ_BA06")) << Quando(E(kOutraVersao, kEhModelo1), kModelo, QStringLiteral("mod_BA07"))
+        << Quando(E(kOutraVersao, kEhModelo1), kSerie, QStringLiteral("serie_BA08")) << Quando(E(kOutraVersao, kEhModelo1), kNumero, QStringLiteral("nNF_BA09"))
+        << Quando(kEhProdutor, kUF, QStringLiteral("cUF_BA11")) << Quando(kEhProdutor, kAnoMes, QStringLiteral("AAMM_BA12"))
+        << Quando(kEhProdutor, kCNPJ, QStringLiteral("CNPJ_BA13")) << Quando(kEhProdutor, kCPF, QStringLiteral("CPF_BA14"))
+        << Quando(kEhProdutor, kIE, QStringLiteral("IE_BA15")) << Quando(kEhProdutor, kModelo, QStringLiteral("mod_BA16"))
+        << Quando(kEhProdutor, kSerie, QStringLiteral("serie_BA17")) << Quando(kEhProdutor, kNumero, QStringLiteral("nNF_BA18"))
+        << Quando(kEhCTe, kChave, QStringLiteral("refCTe_BA19")) << QStringLiteral("       NULL refECF_BA20,")
+        << Quando(kEhECF, kModelo, QStringLiteral("mod_BA21"))
+        << Quando(kEhECF, QStringLiteral("LPAD(TO_CHAR(R.SERIE), 3, '0')"), QStringLiteral("nECF_BA22"))
+        << Quando(kEhECF, kNumero, QStringLiteral("nCOO_BA23"));
+    sql = Selecione(sql);
+    Fim(sql, "CE");
+    return sql;
+}
+
+// A return's referenced documents: an NF-e by its key; for a complement or an adjustment
+// (purposes 2 and 3) a model-1 or a producer's invoice by its fields; for a return
+// (purpose 4) a CT-e by its key. The coupons have their own queries.
+QStringList Devolucao()
+{
+    const QString modelo1 = E(kEhModelo1, QStringLiteral("NF.FINALIDADE_EMISSAO IN (2, 3)"));
+    const QString produtor = E(kEhProdutor, QStringLiteral("NF.FINALIDADE_EMISSAO IN (2, 3)"));
+    QStringList sql;
+    Par(sql, kEhNFe, kChave, "refNFe_B13", "refNFe_BA02");
+    Par(sql, modelo1, kUF, "cUF_B15", "cUF_BA04");
+    Par(sql, produtor, kUF, "cUF_B20b", "cUF_BA11");
+    Par(sql, modelo1, kAnoMes, "AAMM_B16", "AAMM_BA05");
+    Par(sql, produtor, kAnoMes, "AAMM_B20c", "AAMM_BA12");
+    Par(sql, modelo1, kCNPJ, "CNPJ_B17", "CNPJ_BA06");
+    Par(sql, produtor, kCNPJ, "CNPJ_B20d", "CNPJ_BA13");
+    Par(sql, produtor, kCPF, "CPF_B20e", "CPF_BA14");
+    Par(sql, produtor, kIE, "IE_B20f", "IE_BA15");
+    Par(sql, modelo1, kModelo, "mod_B18", "mod_BA07");
+    Par(sql, produtor, kModelo, "mod_B20g", "mod_BA16");
+    Par(sql, modelo1, kSerie, "serie_B19", "serie_BA08");
+    Par(sql, produtor, kSerie, "serie_B20h", "serie_BA17");
+    Par(sql, modelo1, kNumero, "nNF_B20", "nNF_BA09");
+    Par(sql, produtor, kNumero, "nNF_B20ha", "nNF_BA18");
+    sql << Quando(E(kEhCTe, QStringLiteral("NF.FINALIDADE_EMISSAO = 4")), kChave, QStringLiteral("refCTe_BA19"));
+    sql = Selecione(sql);
+    Fim(sql, "DV", E(QStringLiteral("NVL(R.MODELO, '55') NOT IN ('2B', '2C', '2D', '59', '65')"), kNaoCanceladaNemRejeitada));
+    return sql;
+}
+
+QStringList ECF()
+{
+    QStringList sql{QStringLiteral("SELECT R.MODELO mod_BA21, LPAD(TO_CHAR(R.SERIE), 3, '0') nECF_BA22, R.NUMERO nCOO_BA23,")};
+    Fim(sql, "DV", QStringLiteral("R.MODELO IN ('2B', '2D')"));
+    return sql;
+}
+
+// A producer's invoice with a key is referenced by the key alone.
+QStringList NotasProdutor()
+{
+    const QString semChave = QStringLiteral("R.CHAVE_ACESSO IS NULL");
+    QStringList sql;
+    Par(sql, semChave, kUF, "cUF_B20b", "cUF_BA11");
+    Par(sql, semChave, kAnoMes, "AAMM_B20c", "AAMM_BA12");
+    Par(sql, semChave, kCNPJ, "CNPJ_B20d", "CNPJ_BA13");
+    Par(sql, semChave, kCPF, "CPF_B20e", "CPF_BA14");
+    Par(sql, semChave, kIE, "IE_B20f", "IE_BA15");
+    Par(sql, semChave, kModelo, "mod_B20g", "mod_BA16");
+    Par(sql, semChave, kSerie, "serie_B20h", "serie_BA17");
+    Par(sql, semChave, kNumero, "nNF_B20ha", "nNF_BA18");
+    sql << QStringLiteral("       R.CHAVE_ACESSO REFNFE_BA02,");
+    sql = Selecione(sql);
+    Fim(sql, "NP");
+    return sql;
+}
+
+} // namespace
+
+const std::vector<TReferenciaNFeTX2>& ReferenciasNFeTX2()
+{
+    static const std::vector<TReferenciaNFeTX2> consultas{
+        {"Q_TagsNFeRefComplementoEntrada", ComplementoEntrada()},
+        // Only an outgoing sale (purpose 1) names the purchases of what it exports.
+        {"Q_nfRef_Exportacao_indireta", SoChave("EI", E(QStringLiteral("NF.TIPO_DOCUMENTO = 1 AND NF.FINALIDADE_EMISSAO = 1"),
+                                                          kNaoCanceladaNemRejeitada))},
+        {"Q_TagsNFeRefDevolucao", Devolucao()},
+        // An entry's documents leave out what the invoice already references as returned.
+        {"Q_TagsNFeRefEntradaDocumentos",
+         SoChave("ED", E(E(kEhNFe, kNaoCanceladaNemRejeitada),
+                         QStringLiteral("NOT EXISTS (SELECT 1 FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA R2 WHERE R2.ID_NOTA_FISCAL = "
+                                        "R.ID_NOTA_FISCAL AND R2.TIPO_REFERENCIA = 'DV' AND R2.CHAVE_ACESSO = R.CHAVE_ACESSO)")))},
+        {"Q_TagsNFeRefSaidaDocumentos", SoChave("SD")},
+        {"Q_TagsNFeRefECF", ECF()},
+        {"Q_TagsNFeRefCupom", SoChave("DV", QStringLiteral("R.MODELO IN ('59', '65')"))},
+        {"Q_TagsNFeRefNotasProdutor", NotasProdutor()},
+        {"Q_TagsNFeRefDevolucaoExportIndireta", SoChave("DE")},
+    };
+    return consultas;
+}

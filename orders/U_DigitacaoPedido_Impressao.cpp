@@ -1,0 +1,37 @@
+// The browser's print button: the marked orders (or the current one) go to the print
+// prompt under key 2.
+#include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoParametroRelatorio.h"
+#include "orders/U_DigitacaoPedido_p.h"
+#include "platform/ui/CxGrid.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+using namespace pedido;
+
+void TF_DigitacaoPedido::B_PrintClick(TObject*)
+{
+    if (!MainTable->Active() || MainTable->IsEmpty()) return;
+    view_Pedido->BeginUpdate();
+    struct TFimAtualizacao {
+        TcxGridDBBandedTableView* v;
+        ~TFimAtualizacao() { v->EndUpdate(); }
+    } fim{view_Pedido};
+    LimpaClausulaIn(2);
+    view_Pedido->DataController.Groups.FullCollapse();
+    auto prompt = std::make_unique<TF_DigitacaoPedidoParametroRelatorio>(this);
+    F_DigitacaoPedidoParametroRelatorio = prompt.get();
+    if (contaPedidosMarcados() > 0) {
+        const int linha = MainTable->RecNo();
+        for (MainTable->First(); !MainTable->Eof(); MainTable->Next())
+            if (TextoCampo(*MainTable, QStringLiteral("SELECIONA")) == QStringLiteral("1"))
+                InsereClausulaIn(2, MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value());
+        MainTable->RecNo(linha);
+    } else {
+        InsereClausulaIn(2, MainTable->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value());
+    }
+    prompt->Q_Pedidos->SQL.Text(TF_DigitacaoPedidoParametroRelatorio::SqlPedidos(TextoListaPedidos()));
+    prompt->vEmpresa = ComboEmpresa->Text();
+    prompt->vModeloImpressao = TextoCampo(*MainTable, QStringLiteral("MODELO_IMPRESSAO_PEDIDO"));
+    prompt->ShowModal();
+    F_DigitacaoPedidoParametroRelatorio = nullptr;
+}
