@@ -1838,6 +1838,9 @@ ALTER TABLE "NORVA_RH.FUNCIONARIO" ADD COLUMN PERMITE_GERAR_ROM_TELA_PEDIDO NUMB
 ALTER TABLE "NORVA_VEN.PEDIDO_INTEGRACAO" ADD COLUMN SITUACAO_INTEGRACAO VARCHAR2(1);
 ALTER TABLE "NORVA_VEN.PARAMETROS" ADD COLUMN UTILIZA_ORDEM_CARREGAMENTO NUMBER(1);
 -- ---------------------------------------------------------------- end of load lists from orders, stock balance for sale, order printing
+-- ---------------------------------------------------------------- printing from billed load lists
+-- (boletos of a load list's invoices, freight-bill printing, cattle load manifests)
+ALTER TABLE "NORVA_FIN.CLIENTE" ADD COLUMN UTILIZA_MORA_DIARIA NUMBER(1);
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";
