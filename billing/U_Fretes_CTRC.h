@@ -114,8 +114,17 @@ public:
     void ImprimeFormularioCTRC();
     static bool RotinaImpressaoDisponivel(const QString& nome);
 
+    // Cattle load manifests of the bill under the cursor: "&Manifesto" creates one,
+    // "&Imprime Manifesto" prints them on RDprint and marks them printed.
+    TRDprint RDprint;
+    TQuery Q_Relatorio{QStringLiteral("Data_Base")};       // :ID_FRETE_CTRC
+    TQuery Q_MarcaManifestos{QStringLiteral("Data_Base")}; // :ID_FRETE_CTRC
+    void b_ManifestoClick(TObject* Sender);
+    void b_ImprimeManifestoClick(TObject* Sender);
+
 private:
     void MontaImpressora();
+    void MontaManifestos();
     static void AvisaRotinaImpressaoIndisponivel();
     // The rural property of the current bill's sender or receiver, when it is one.
     std::optional<FreteCTRCImpressao::TPropriedadeCTRC> PropriedadeDoFrete(const char* rural, const char* propriedade);
