@@ -5,6 +5,7 @@
 #include "finance/boleto/ComponenteBoleto.h"
 #include "finance/boleto/U_MensagemNossoNumero.h"
 #include "platform/core/Application.h"
+#include "platform/core/Format.h"
 #include "platform/print/RecordingBackend.h"
 #include "platform/report/Report.h"
 #include "platform/ui/StdCtrls.h"
@@ -59,7 +60,7 @@ std::unique_ptr<TF_Nota_Faturada_Detalhe_Impressao> JanelaDemo(DemoEmbutido& dem
     j->Q_Nota.ParamByName(QStringLiteral("romaneio")).AsFloat(1000);
     j->Q_Nota.Open();
     j->AdrockDateTimeEdit1->Date(demo.Hoje());
-    j->FormShow(nullptr);
+    j->Show();
     return j;
 }
 
@@ -123,7 +124,6 @@ TEST_F(BoletosNotaFaturada, TheGridShowsOneRowPerInvoiceAndBankWithTheTitlesSitu
     EXPECT_EQ(j->DBGrid1->SelectedRows.Count(), 2) << "every row selected at show";
     j->Q_Nota.First();
     EXPECT_EQ(j->Banco, NumeroCampo(j->Q_Nota, QStringLiteral("CODIGO_BANCO"))) << "the first row's bank";
-    j->Show();
     EXPECT_TRUE(SalvaTela(j->Widget()->grab().toImage(), QStringLiteral("nota_faturada_boletos.png")));
 }
 
@@ -414,4 +414,42 @@ TEST_F(BoletosNotaFaturada, AccountsOfTheOptionalComponentPrintThroughItOrSaySoW
     EXPECT_DOUBLE_EQ(d.ValorJurosDiaAtraso, 0);
     EXPECT_EQ(d.PadroesBoleto.InstrucoesCaixa, QStringLiteral("PAGAR ATE O VENCIMENTO NF 1500"));
     EXPECT_EQ(impressos, 0) << "the boleto component printed nothing";
+}
+
+// The first boleto number by the company's branch: packers and soap makers number their
+// boletos with eleven digits; other branches take any number; the confirmation must match.
+TEST_F(BoletosNotaFaturada, TheFirstBoletoNumberIsCheckedByTheCompanysBranch)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 2000"));
+    struct Caso {
+        const char* ramo;
+        double primeiro, confirma;
+        const char* recusa;  // nullptr: printed
+    } casos[] = {
+        {"FRIG", 123456789012, 123456789012, "Número de Boleto inválido!"},
+        {"SOAP", 123456789012, 123456789012, "Número de Boleto inválido!"},
+        {"FRIG", 12345678901, 12345678902, "Número do boleto não confere! Digite novamente!"},
+        {"FRIG", 0, 0, "Digite o número do primeiro boleto!"},
+        {"COMERCIO", 123456789012, 123456789012, nullptr},
+        {"FRIG", 12345678901, 12345678901, nullptr},
+    };
+    for (const Caso& c : casos) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIS.EMPRESA SET RAMO_ATIVIDADE = '%1' WHERE CODIGO_EMPRESA = 1").arg(QString::fromLatin1(c.ramo)));
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = NULL"));
+        auto j = Janela();
+        auto rec = std::make_shared<TRDGravador>();
+        j->RDprint.SetSaida(rec);
+        j->RDprint.SetupHook = [](TRDprint&) { return true; };
+        j->boleto_1->Value(c.primeiro);
+        j->boleto_2->Value(c.confirma);
+        if (c.recusa) {
+            dialogs.Expect(QString::fromUtf8(c.recusa));
+            EXPECT_THROW(j->b_imprimir->Click(), EAbort) << c.ramo << " " << c.primeiro;
+            EXPECT_TRUE(rec->trabalhos.empty()) << c.ramo << " " << c.primeiro;
+        } else {
+            j->b_imprimir->Click();
+            EXPECT_EQ(NossoNumero(), FormatFloat(QStringLiteral("0"), c.primeiro)) << c.ramo;
+        }
+        EXPECT_TRUE(dialogs.Pending().isEmpty()) << c.ramo << " " << c.primeiro;
+    }
 }
