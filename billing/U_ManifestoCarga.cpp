@@ -113,7 +113,6 @@ void TF_ManifestoCarga::B_NovoClick(TObject*)
     std::unique_ptr<TF_ManifestoCargaDetalhe> detalhe(new TF_ManifestoCargaDetalhe(this));
     F_ManifestoCargaDetalhe = detalhe.get();
     detalhe->NovoRegistro(Q_ManifestoCarga);
-    F_ManifestoCargaDetalhe = nullptr;
 }
 
 void TF_ManifestoCarga::Q_ManifestoCargaNewRecord()
