@@ -228,3 +228,26 @@ TEST_F(ImpressaoFretesCTRC, NoSelectedBillIsRefused)
     }
     EXPECT_EQ(Situacao(7401), QStringLiteral("P"));
 }
+
+// The observation's cut into the form's lines at its edges: 54 characters on the first
+// line, 56 on each of the six after it, nothing past the 390th.
+TEST(ObservacaoCTRC, TheObservationIsCutInto54ThenSixLinesOf56)
+{
+    struct Caso {
+        int tamanho;
+        std::vector<int> linhas;  // the length of each of the seven lines
+    } casos[] = {{0, {0, 0, 0, 0, 0, 0, 0}},
+                 {54, {54, 0, 0, 0, 0, 0, 0}},
+                 {55, {54, 1, 0, 0, 0, 0, 0}},
+                 {389, {54, 56, 56, 56, 56, 56, 55}},
+                 {390, {54, 56, 56, 56, 56, 56, 56}},
+                 {450, {54, 56, 56, 56, 56, 56, 56}}};
+    for (const Caso& c : casos) {
+        QString texto;
+        for (int i = 0; i < c.tamanho; ++i) texto += QChar(u'A' + i % 26);
+        const QStringList linhas = FreteCTRCImpressao::LinhasObservacaoCTRC(texto);
+        ASSERT_EQ(linhas.size(), 7) << c.tamanho;
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(linhas[i].size(), c.linhas[size_t(i)]) << c.tamanho << " line " << i;
+        EXPECT_EQ(linhas.join(QString()), texto.left(390)) << c.tamanho;
+    }
+}
