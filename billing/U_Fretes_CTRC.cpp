@@ -22,6 +22,8 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(TComponent* owner) : TF_EntryGrid2(owner)
     Name(QStringLiteral("F_Fretes_CTRC"));
     MontaFretes();
     MontaConsultas();
+    MontaImpressora();
+    MontaManifestos();
     DS_Fretes = new TDataSource(this);
     DS_Fretes->Name(QStringLiteral("DS_Fretes"));
     DS_Fretes->DataSet(&Q_Fretes);
@@ -160,6 +162,9 @@ void TF_Fretes_CTRC::LigaEventos()
     b_Cancelar->OnClick = [this](TObject* s) { b_CancelarClick(s); };
     b_Liberar->OnClick = [this](TObject* s) { b_LiberarClick(s); };
     b_LiberaEmissao->OnClick = [this](TObject* s) { b_LiberaEmissaoClick(s); };
+    b_Visualiza->OnClick = [this](TObject* s) { ImprimeFretes(s); };
+    b_Manifesto->OnClick = [this](TObject* s) { b_ManifestoClick(s); };
+    b_ImprimeManifesto->OnClick = [this](TObject* s) { b_ImprimeManifestoClick(s); };
 }
 
 void TF_Fretes_CTRC::FormShow(TObject* Sender)

@@ -6,10 +6,12 @@
 // A caller that wants other bills (the billed-invoice screen wants those of one load
 // list) sets editar_frete, the filter controls and the SQL text and parameters of
 // MainTable before showing it.
+#include "billing/U_Fretes_CTRC_Impressao.h"
 #include "billing/U_Fretes_CTRC_Regras.h"
 #include "framework/bases/C_EntryGrid2.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+#include "platform/print/RDprint.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Editors.h"
@@ -104,7 +106,28 @@ public:
     // Has the package generate the documents of every selected bill.
     void GeraNotaFrete(bool marcarImpresso, const FreteCTRC::CasoTitulo& caso);
 
+    // Printing: the print button and "&Visualiza" share one command; the configured
+    // export (imprime_ctrc) prints, else the built-in CTRC form on RDprint1.
+    TRDprint RDprint1;
+    void B_PrintClick(TObject* Sender) override;
+    void ImprimeFretes(TObject* Sender);
+    void ImprimeFormularioCTRC();
+    static bool RotinaImpressaoDisponivel(const QString& nome);
+
+    // Cattle load manifests of the bill under the cursor: "&Manifesto" creates one,
+    // "&Imprime Manifesto" prints them on RDprint and marks them printed.
+    TRDprint RDprint;
+    TQuery Q_Relatorio{QStringLiteral("Data_Base")};       // :ID_FRETE_CTRC
+    TQuery Q_MarcaManifestos{QStringLiteral("Data_Base")}; // :ID_FRETE_CTRC
+    void b_ManifestoClick(TObject* Sender);
+    void b_ImprimeManifestoClick(TObject* Sender);
+
 private:
+    void MontaImpressora();
+    void MontaManifestos();
+    static void AvisaRotinaImpressaoIndisponivel();
+    // The rural property of the current bill's sender or receiver, when it is one.
+    std::optional<FreteCTRCImpressao::TPropriedadeCTRC> PropriedadeDoFrete(const char* rural, const char* propriedade);
     void LigaEventos();
     void MontaFretes();
     void MontaConsultas();

@@ -109,7 +109,9 @@ FreteCTRC::CasoTitulo TF_Fretes_CTRC::VerificaCaso()
     FreteCTRC::CasoTitulo caso;
     caso.Coligada = encontra(Q_Verifica_Coligada);
     caso.Terceiros = encontra(Q_Terceiros);
-    caso.ModoTitulos = LeConfiguracao(QStringLiteral("gerar_titulo_frete_ctrc")).ToDouble() == 1;
+    // An unset configuration is not the titles mode.
+    const Variant modo = LeConfiguracao(QStringLiteral("gerar_titulo_frete_ctrc"));
+    caso.ModoTitulos = !modo.IsNullOrEmpty() && modo.ToDouble() == 1;
     return caso;
 }
 

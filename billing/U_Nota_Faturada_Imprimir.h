@@ -51,6 +51,12 @@ bool ChamaEdicaoConfigurada(const QString& colunaConfiguracao, const QString& me
 // bank) and data_base.
 QString SqlImpressaoBoletoMatricial();
 
+// The laser boletos of a load list's invoices: one row per open collection title with
+// its account (the title's own, else the bank's default), correspondent account, payer
+// and payee, wrapped so that the caller adds " WHERE t.sequencial_nota_saida in ..." and
+// the ordering; parameters BANCO (0: every bank), DATA_BASE and OPCAO_VALOR.
+QString SqlBoletoLaserNotas();
+
 // The name of the bank's dot-matrix boleto routine (PROCEDURE_IMPRIME_BOLETO); empty when
 // the bank has none.
 QString RotinaBoletoBanco(double banco);

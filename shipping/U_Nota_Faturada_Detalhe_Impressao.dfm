@@ -31,8 +31,16 @@ object F_Nota_Faturada_Detalhe_Impressao: TF_Nota_Faturada_Detalhe_Impressao
     Width = 50
     Height = 21
   end
+  object b_banco: TSpeedButton
+    Left = 182
+    Top = 26
+    Width = 23
+    Height = 21
+    Caption = '...'
+    Hint = 'Pesquisa Bancos'
+  end
   object Label3: TLabel
-    Left = 186
+    Left = 208
     Top = 30
     Width = 118
     Height = 15

@@ -6,14 +6,19 @@
 // sequencial_nota_saida 0), sets the date box, shows it modally and releases it.
 // At show it takes the company's laser setting, selects every invoice and takes the
 // bank of the first one. "&Imprimir" prints the boletos of the selected invoices on the
-// dot-matrix printer through the bank's routine; "Impressão a &Laser" numbers and
-// prints them through the boleto worker's laser print.
+// dot-matrix printer through the routine of their bank; "Impressão a &Laser" numbers
+// each title (its range checked first) and prints it on the boleto component, or
+// through the optional boleto component of accounts that use it.
+#include "finance/boleto/ComponenteBoleto.h"
+#include "finance/boleto/gbCobranca.h"
 #include "framework/bases/C_BaseTela.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/print/RDprint.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Editors.h"
+#include <memory>
+#include <vector>
 
 class TApplication;
 class TCheckBox;
@@ -50,6 +55,7 @@ public:
     TLabel* Label3 = nullptr;             // the bank's name, "<Todos>" for 0
     TCurrencyEdit* boleto_1 = nullptr;    // "Nro. 1º Boleto"
     TCurrencyEdit* boleto_2 = nullptr;    // "Confirme Nro. 1º Boleto"
+    TSpeedButton* b_banco = nullptr;      // "Pesquisa Bancos" (also F3 in the bank)
     // The dot-matrix boletos of the selected invoices.
     TQuery Q_Impressao_Boleto{QStringLiteral("Data_Base")};
     TRDprint RDprint;
@@ -62,17 +68,53 @@ public:
     QString sql_impressao_boleto;         // the dot-matrix statement as designed
     double banco = 0;                     // the bank whose routine prints
 
+    // The laser boletos: the titles of the selected invoices (key 0) for the bank, and
+    // what each title looks up before it is filled.
+    TQuery Q_Impressao_Boleto_Laser{QStringLiteral("Data_Base")};
+    TQuery Q_AgenciaBoleto{QStringLiteral("Data_Base")};       // :SEQUENCIAL_CONTA_CORRENTE, :SEQ_CONTA_CORRESPONDENTE
+    TQuery Q_DadosCedente{QStringLiteral("Data_Base")};        // :EMPRESA
+    TQuery Q_Parametros{QStringLiteral("Data_Base")};          // :CODIGO_EMPRESA (sales parameters)
+    TQuery Q_ParametrosFinanceiro{QStringLiteral("Data_Base")}; // :CODIGO_EMPRESA
+    TQuery Q_Observacao_Banco{QStringLiteral("Data_Base")};    // :BANCO, :SEQUENCIAL_CONTA_CORRENTE
+    QString sql_boleto_laser;             // the laser statement as designed
+    TgbTitulo gbBoleto;                   // the boleto of the title being printed
+    // The title being printed.
+    QString NumeroBoletoTitulo;
+    double Seq_Titulo = 0, Codigo_Banco = 0;
+    Variant Banco_Correspondente, conta_correspondente;
+    double banco_NN = 0, sequencial_conta = 0; // the bank and account whose range is checked
+    // The optional boleto component and its image folder.
+    std::unique_ptr<IComponenteBoleto> CobreBemX;
+    QString CaminhoExe;
+
     void FormShow(TObject* Sender);
     void CheckBox1Click(TObject* Sender);
     void CurrencyEdit1Exit(TObject* Sender);
+    void b_bancoClick(TObject* Sender);
     void b_imprimirClick(TObject* Sender);
     void b_laserClick(TObject* Sender);
+    // The range guard the billing screen's printing uses: warns about a used-up or
+    // nearly used-up range and answers whether the next number lies beyond it.
+    static bool AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente);
+    // Has the database give the current title its bank number, in a transaction of its
+    // own when none is open, and reads it back.
+    QString GeraNossoNumero();
 
 private:
     double EmpresaDaJanela() const;
     bool Frigorifico() const;
-    // The selected invoices (of bank soBanco unless 0) under key `chave`, and into
-    // clausula_in for the other branches; banco ends as the last row's bank.
-    void ColocaNotasSelecionadas(int chave, double soBanco);
+    // The selected invoices under key 0, and into clausula_in for the other branches.
+    // Returns the banks of the rows taken.
+    std::vector<double> ColocaNotasSelecionadas();
+    void ExigeSelecao();
     void PrimeiroNumeroBoleto();
+    // The bank whose routine prints the selection: the bank edit's, else the one bank
+    // of the selected rows.
+    double BancoDaRotina(const std::vector<double>& bancos);
+    void AbreBoletosLaser();
+    void AbreDadosTitulo();
+    QString ObservacaoTitulo();
+    void ImprimeTituloLaser();
+    void PreencheBoletoTitulo();
+    void ImprimeCobreBemX();
 };

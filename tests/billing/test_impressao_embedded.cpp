@@ -499,7 +499,7 @@ TEST_F(EmbeddedImpressao, TheBoletoWindowPrintsItsInvoicesByDotMatrixAndByLaser)
         EXPECT_THROW(j.b_laser->Click(), EAbort);
         // Another bank's invoices are not this bank's boletos: nothing to print.
         j.CurrencyEdit1->Value(341);
-        dialogs.Expect(QStringLiteral("Não há boletos a serem impressos!"));
+        dialogs.Expect(QStringLiteral("Não há boletos a serem impressos para este banco!"));
         EXPECT_THROW(j.b_laser->Click(), EAbort);
         j.CurrencyEdit1->Value(1);
         j.b_laser->Click();

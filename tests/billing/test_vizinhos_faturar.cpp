@@ -574,6 +574,8 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "billing/U_Fretes_CTRC_Detalhe.h"
 #include "billing/U_Fretes_CTRC_Titulo.h"
 #include "billing/U_Frete_CTRC_Nota.h"
+#include "billing/U_ManifestoCarga.h"
+#include "billing/U_ManifestoCargaDetalhe.h"
 #include "billing/U_GerarFrete.h"
 #include "billing/U_Nota_Faturada.h"
 #include "billing/U_Nota_Faturada_CTRC.h"
@@ -701,6 +703,8 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_DigitacaoPedidoParametroRelatorio", 4, [] { return new TF_DigitacaoPedidoParametroRelatorio(nullptr); }},
         {"TF_AdicionaPedidoRomaneio", 3, [] { return new TF_AdicionaPedidoRomaneio(nullptr); }},
         {"TF_AdicionaPedidoRomaneioCarregamento", 3, [] { return new TF_AdicionaPedidoRomaneioCarregamento(nullptr); }},
+        {"TF_ManifestoCarga", 4, [] { return new TF_ManifestoCarga(nullptr); }},
+        {"TF_ManifestoCargaDetalhe", 8, [] { return new TF_ManifestoCargaDetalhe(new TF_ManifestoCarga(nullptr)); }},
     };
     for (const Forma& forma : formas) {
         try {
