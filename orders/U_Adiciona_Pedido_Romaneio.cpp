@@ -6,6 +6,9 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/Editors.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 
@@ -30,14 +33,35 @@ const char* const kEhMarchant =
     "         WHERE RM.CODIGO_REPRESENTANTE = %1.CODIGO_REPRESENTANTE AND TM.ID_TIPO_COMISSAO = RM.ID_TIPO_COMISSAO\n"
     "           AND TM.COMPOSICAO = 'R' AND CM.CODIGO_CLIENTE = %1.CODIGO_CLIENTE AND CM.ID_ENTIDADE = RM.ID_ENTIDADE)";
 
-// The closed orders of the company without load list that may still be loaded; the mode
-// adds its team or region condition.
-QString SqlDisponiveis(const QString& modo)
+// The closed orders of the company without load list that may still be loaded, with their
+// client, value, freight and delivery place; the mode adds its team or region condition and
+// the period its emission or delivery dates. An order below the minimum of its
+// representative's collection kind waits, unless its client has that one kind only.
+QString SqlDisponiveis(const QString& modo, const QString& periodo)
 {
     return QStringLiteral(
+               "SELECT X.* FROM (\n"
                "SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.CODIGO_EMPRESA, P.DATA_EMISSAO, P.DATA_ENTREGA, P.CODIGO_CLIENTE,\n"
                "       P.CODIGO_MODALIDADE_FRETE, P.SEQUENCIAL_REGIAO_VENDA, P.SEQUENCIAL_CATEGORIA_PEDIDO, P.SITUACAO_PRODUCAO,\n"
-               "       E.FANTASIA, E.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, TC.COMPOSICAO,\n"
+               "       P.CODIGO_REPRESENTANTE, P.ID_ESPECIE_COBRANCA,\n"
+               "       E.CGC_CPF CGC_CLIENTE, E.FANTASIA, E.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, E.BAIRRO, CP.CEP, CI.DESCRICAO CIDADE, CI.UF,\n"
+               "       TC.COMPOSICAO,\n"
+               "       CASE TC.COMPOSICAO WHEN 'S' THEN 'Padrão' WHEN 'O' THEN 'Sobre Preço' WHEN 'R' THEN 'Repasse'\n"
+               "            WHEN 'M' THEN 'Margem' END DESCRICAO_COMPOSICAO,\n"
+               "       CASE P.TIPO_FRETE WHEN 'C' THEN 'CIF' WHEN 'F' THEN 'FOB' END FRETE,\n"
+               "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE\n"
+               "            ELSE E.ENDERECO || ' - ' || E.NUMERO || ' ,' || CI.DESCRICAO END LOCAL_ENTREGA,\n"
+               "       (SELECT SUM(ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+               "                              THEN I.QUANTIDADE * PR.PESO_BRUTO * I.PRECO_UNITARIO\n"
+               "                              WHEN I.TIPO_UNIDADE_MEDIDA = 'U'\n"
+               "                              THEN CASE WHEN NVL(I.QUANTIDADE_EXPEDIDO, 0) = 0 THEN I.QUANTIDADE ELSE I.QUANTIDADE_EXPEDIDO END\n"
+               "                                   * I.PRECO_UNITARIO\n"
+               "                              ELSE I.QUANTIDADE * I.PRECO_UNITARIO END, 2))\n"
+               "          FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR\n"
+               "         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) VALOR_TOTAL,\n"
+               "       NVL((SELECT MAX(ECR.PEDIDO_MINIMO) FROM NORVA_FIN.ESPECIE_COBRANCA_REPRES ECR\n"
+               "             WHERE ECR.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE AND ECR.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA), 0) PEDIDO_MINIMO,\n"
+               "       (SELECT COUNT(*) FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = P.CODIGO_CLIENTE) ESPECIES_CLIENTE,\n"
                "       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO P2\n"
                "         WHERE P2.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND P2.SEQUENCIAL_ROMANEIO IS NULL AND P2.SITUACAO <> 'C'\n"
                "           AND TRUNC(P2.DATA_EMISSAO) = TRUNC(P.DATA_EMISSAO)\n"
@@ -48,7 +72,7 @@ QString SqlDisponiveis(const QString& modo)
            QStringLiteral(") QTDE_MARCHANT,\n"
                           "       NORVA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO\n"
                           "  FROM NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE E, NORVA_FIN.REPRESENTANTE R,\n"
-                          "       NORVA_FIN.TIPO_COMISSAO TC\n"
+                          "       NORVA_FIN.TIPO_COMISSAO TC, NORVA_FIN.CEP CP, NORVA_FIN.CIDADE CI, NORVA_FIN.LOCAL_ENTREGA LE\n"
                           " WHERE P.SEQUENCIAL_PEDIDO > 0\n"
                           "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
                           "   AND P.SEQUENCIAL_ROMANEIO IS NULL\n"
@@ -60,18 +84,31 @@ QString SqlDisponiveis(const QString& modo)
                           "   AND E.ID_ENTIDADE = C.ID_ENTIDADE\n"
                           "   AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
                           "   AND TC.ID_TIPO_COMISSAO (+) = R.ID_TIPO_COMISSAO\n"
-                          "   AND (:FILTRAR_DATA = 0 OR TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA_INICIAL) AND TRUNC(:DATA_FINAL))\n"
-                          "   AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR P.USUARIO_DIGITACAO = USER)\n") +
-           modo +
-           QStringLiteral("   /*FILTRO_PEDIDOS*/\n"
-                          " ORDER BY P.SEQUENCIAL_PEDIDO, P.DATA_EMISSAO, P.CODIGO_CLIENTE\n");
+                          "   AND CP.CEP (+) = E.CEP\n"
+                          "   AND CI.CODIGO_CIDADE (+) = CP.CODIGO_CIDADE\n"
+                          "   AND LE.SEQUENCIAL_LOCAL_ENTREGA (+) = P.SEQUENCIAL_LOCAL_ENTREGA\n") +
+           periodo +
+           QStringLiteral("   AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR P.USUARIO_DIGITACAO = USER)\n") + modo +
+           QStringLiteral(") X\n"
+                          " WHERE X.VALOR_TOTAL IS NULL OR X.VALOR_TOTAL >= X.PEDIDO_MINIMO OR X.ESPECIES_CLIENTE = 1\n"
+                          "/* Clausula ORDER BY */\n"
+                          " ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA\n");
 }
+
+// The plain statements take the emission period when asked and the browser's selection;
+// the delivery-date statements always the emission period and the delivery dates typed.
+const char* const kPeriodoEmissao =
+    "   AND (:FILTRAR_DATA = 0 OR TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA_INICIAL) AND TRUNC(:DATA_FINAL))\n";
+const char* const kPeriodoEntrega =
+    "   AND TRUNC(P.DATA_EMISSAO) BETWEEN TRUNC(:DATA_INICIAL) AND TRUNC(:DATA_FINAL)\n"
+    "   AND TRUNC(P.DATA_ENTREGA) BETWEEN TRUNC(:DATA_INICIAL_FILTRO) AND TRUNC(:DATA_FINAL_FILTRO)\n";
 
 const char* const kCondicaoEquipe =
     "   AND (:CODIGO_EQUIPE_VENDA = '0' OR EXISTS (SELECT 1 FROM NORVA_VEN.EQUIPE_VENDA EV\n"
     "        WHERE EV.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA AND EV.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA))\n";
 const char* const kCondicaoRegiao =
     "   AND (:SEQUENCIAL_REGIAO_VENDA = 0 OR P.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA)\n";
+const char* const kFiltroPedidos = "   /*FILTRO_PEDIDOS*/\n";
 
 // The list's orders in loading order, an order without one (0) after all others.
 QString SqlPedidoRomaneio()
@@ -79,6 +116,17 @@ QString SqlPedidoRomaneio()
     return QStringLiteral(
                "SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.SEQUENCIAL_ROMANEIO, P.ORDEM_CARREGAMENTO, P.SITUACAO,\n"
                "       P.DATA_EMISSAO, P.DATA_ENTREGA, P.CODIGO_CLIENTE, P.CODIGO_MODALIDADE_FRETE, P.CODIGO_EMPRESA, E.FANTASIA,\n"
+               "       E.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, E.BAIRRO, CI.DESCRICAO CIDADE, CI.UF, C.ID_ENTIDADE ID_ENTIDADE_CLIENTE,\n"
+               "       EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, CAT.DESCRICAO DESCRICAO_CATEGORIA,\n"
+               "       CASE P.TIPO_FRETE WHEN 'C' THEN 'CIF' WHEN 'F' THEN 'FOB' END FRETE,\n"
+               "       CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL THEN LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE\n"
+               "            ELSE E.ENDERECO || ' - ' || E.NUMERO || ' ,' || CI.DESCRICAO END LOCAL_ENTREGA,\n"
+               "       NVL((SELECT SUM(ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+               "                                  THEN I.QUANTIDADE * PR.PESO_BRUTO * I.PRECO_UNITARIO\n"
+               "                                  WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE_EXPEDIDO * I.PRECO_UNITARIO\n"
+               "                                  ELSE I.QUANTIDADE * I.PRECO_UNITARIO END, 2))\n"
+               "              FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR\n"
+               "             WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,\n"
                "       (SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
                "         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) ITEM_EXPEDIDO,\n"
                "       (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO X, NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.ITEM_PEDIDO_LOTE L\n"
@@ -90,12 +138,18 @@ QString SqlPedidoRomaneio()
            QString::fromUtf8(kEhMarchant).arg(QStringLiteral("X")) +
            QStringLiteral(") MARCHANT,\n"
                           "       NORVA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO\n"
-                          "  FROM NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE E\n"
+                          "  FROM NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C, NORVA_VEN.ENTIDADE E, NORVA_FIN.CEP CP, NORVA_FIN.CIDADE CI,\n"
+                          "       NORVA_FIN.LOCAL_ENTREGA LE, NORVA_FIN.ESPECIE_COBRANCA EC, NORVA_VEN.CATEGORIA_PEDIDO CAT\n"
                           " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
                           "   AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
                           "   AND :ROMANEIO > 0\n"
                           "   AND C.CODIGO_CLIENTE (+) = P.CODIGO_CLIENTE\n"
                           "   AND E.ID_ENTIDADE (+) = C.ID_ENTIDADE\n"
+                          "   AND CP.CEP (+) = E.CEP\n"
+                          "   AND CI.CODIGO_CIDADE (+) = CP.CODIGO_CIDADE\n"
+                          "   AND LE.SEQUENCIAL_LOCAL_ENTREGA (+) = P.SEQUENCIAL_LOCAL_ENTREGA\n"
+                          "   AND EC.ID_ESPECIE_COBRANCA (+) = P.ID_ESPECIE_COBRANCA\n"
+                          "   AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO (+) = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
                           " ORDER BY CASE WHEN NVL(P.ORDEM_CARREGAMENTO, 0) = 0 THEN 9999 ELSE P.ORDEM_CARREGAMENTO END,\n"
                           "          P.NUMERO_PEDIDO, P.DATA_EMISSAO, P.SEQUENCIAL_PEDIDO");
 }
@@ -107,13 +161,27 @@ struct TColunaGrade {
     int largura;
 };
 const TColunaGrade kColunasDisponiveis[] = {
-    {"NUMERO_PEDIDO", "Pedido", 60},        {"DATA_EMISSAO", "Emissão", 80},     {"DATA_ENTREGA", "Entrega", 80},
-    {"CODIGO_CLIENTE", "Código", 55},       {"FANTASIA", "Nome Fantasia Cliente", 180},
-    {"CODIGO_MODALIDADE_FRETE", "Frete", 45}, {"PESO_TOTAL_PEDIDO", "Peso Pedido", 80}};
+    {"NUMERO_PEDIDO", "Pedido", 60},          {"DATA_EMISSAO", "Emissão", 80},       {"DATA_ENTREGA", "Entrega", 80},
+    {"VALOR_TOTAL", "Valor", 80},             {"CODIGO_CLIENTE", "Código", 55},      {"FANTASIA", "Nome Fantasia Cliente", 180},
+    {"LOCAL_ENTREGA", "Local de Entrega", 200}, {"CODIGO_MODALIDADE_FRETE", "Frete", 45}, {"CEP", "CEP", 70},
+    {"CIDADE", "Cidade", 120},                {"UF", "UF", 30},                      {"BAIRRO", "Bairro", 100},
+    {"DESCRICAO_COMPOSICAO", "Tipo Comissão", 90}, {"DATA_ENTREGA", "Previsão Embarque", 90}, {"PESO_TOTAL_PEDIDO", "Peso Pedido", 80}};
 const TColunaGrade kColunasRomaneio[] = {
-    {"ORDEM_CARREGAMENTO", "Ord.", 40},     {"NUMERO_PEDIDO", "Pedido", 60},      {"DATA_EMISSAO", "Emissão", 80},
-    {"CODIGO_CLIENTE", "Código", 55},       {"FANTASIA", "Nome Fantasia Cliente", 180},
-    {"CODIGO_MODALIDADE_FRETE", "Frete", 45}, {"DATA_ENTREGA", "Previsão Embarque", 90}, {"PESO_TOTAL_PEDIDO", "Peso Pedido", 80}};
+    {"ORDEM_CARREGAMENTO", "Ord.", 40},       {"NUMERO_PEDIDO", "Pedido", 60},       {"DATA_EMISSAO", "Emissão", 80},
+    {"VALOR_TOTAL", "Valor", 80},             {"CODIGO_CLIENTE", "Código", 55},      {"FANTASIA", "Nome Fantasia Cliente", 180},
+    {"LOCAL_ENTREGA", "Local de Entrega", 200}, {"CODIGO_MODALIDADE_FRETE", "Frete", 45}, {"DATA_ENTREGA", "Previsão Embarque", 90},
+    {"CIDADE", "Cidade", 120},                {"UF", "UF", 30},                      {"BAIRRO", "Bairro", 100},
+    {"PESO_TOTAL_PEDIDO", "Peso Pedido", 80}};
+
+// The client name shows in the sixth column of both grids.
+constexpr int kColunaCliente = 5;
+
+// The money and weight formats of both lists.
+void FormataValores(TQuery& q)
+{
+    if (TField* f = q.FindField(QStringLiteral("VALOR_TOTAL"))) f->DisplayFormat(QStringLiteral(",0.00"));
+    if (TField* f = q.FindField(QStringLiteral("PESO_TOTAL_PEDIDO"))) f->DisplayFormat(QStringLiteral("###,###0.000"));
+}
 
 template <size_t N> void PoeColunas(TDBGrid& grade, const TColunaGrade (&colunas)[N])
 {
@@ -157,9 +225,20 @@ void TF_AdicionaPedidoRomaneio::Monta()
         .Bind(QStringLiteral("b_enviar"), b_enviar)
         .Bind(QStringLiteral("Label4"), Label4)
         .Bind(QStringLiteral("Label5"), Label5)
-        .Bind(QStringLiteral("Edit1"), Edit1);
-    Q_PedidosEquipe = SqlDisponiveis(QString::fromLatin1(kCondicaoEquipe));
-    Q_PedidosRegiao = SqlDisponiveis(QString::fromLatin1(kCondicaoRegiao));
+        .Bind(QStringLiteral("Edit1"), Edit1)
+        .Bind(QStringLiteral("pnlFiltros"), pnlFiltros)
+        .Bind(QStringLiteral("chkMeusPedidos"), chkMeusPedidos)
+        .Bind(QStringLiteral("CHK_FiltroData"), CHK_FiltroData)
+        .Bind(QStringLiteral("EDT_DataInicial"), EDT_DataInicial)
+        .Bind(QStringLiteral("EDT_DataFinal"), EDT_DataFinal)
+        .Bind(QStringLiteral("B_Filtrar"), B_Filtrar)
+        .Bind(QStringLiteral("rdgNomeSocialRazaoSocial"), rdgNomeSocialRazaoSocial);
+    Q_PedidosEquipe = SqlDisponiveis(QString::fromLatin1(kCondicaoEquipe) + QString::fromLatin1(kFiltroPedidos),
+                                     QString::fromLatin1(kPeriodoEmissao));
+    Q_PedidosRegiao = SqlDisponiveis(QString::fromLatin1(kCondicaoRegiao) + QString::fromLatin1(kFiltroPedidos),
+                                     QString::fromLatin1(kPeriodoEmissao));
+    Q_PedidoEquipeFiltroData = SqlDisponiveis(QString::fromLatin1(kCondicaoEquipe), QString::fromLatin1(kPeriodoEntrega));
+    Q_PedidoRegiaoFiltroData = SqlDisponiveis(QString::fromLatin1(kCondicaoRegiao), QString::fromLatin1(kPeriodoEntrega));
     Q_Pedidos = Prepara(Q_PedidosRegiao, {});
     Q_Pedidos->Name(QStringLiteral("Q_Pedidos"));
     Q_Pedido_Romaneio = Prepara(SqlPedidoRomaneio(), {});
@@ -181,6 +260,12 @@ void TF_AdicionaPedidoRomaneio::Monta()
     b_Sobe->OnClick = [this](TObject* s) { b_SobeClick(s); };
     b_Desce->OnClick = [this](TObject* s) { b_DesceClick(s); };
     OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
+    chkMeusPedidos->OnClick = [this](TObject* s) { chkMeusPedidosClick(s); };
+    CHK_FiltroData->OnClick = [this](TObject* s) { CHK_FiltroDataClick(s); };
+    B_Filtrar->OnClick = [this](TObject* s) { B_FiltrarClick(s); };
+    rdgNomeSocialRazaoSocial->OnClick = [this](TObject* s) { rdgNomeSocialRazaoSocialPropertiesChange(s); };
+    DBGrid1->OnTitleClick = [this](TColumn* c) { CliqueTitulo(c); };
+    OnResize = [this](TObject* s) { FormCanResize(s); };
     WindowState(wsMaximized);
 }
 
@@ -210,11 +295,134 @@ void TF_AdicionaPedidoRomaneio::FormShow(TObject* Sender)
     Q_Pedidos->SQL.Text(FSQLRomaneio);
     // The orders the browser handed over are listed whatever their emission date.
     const bool entregues = !Consulta(QStringLiteral("SELECT 1 FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2"), {})->IsEmpty();
-    Q_Pedidos->ParamByName(QStringLiteral("FILTRAR_DATA")).AsInteger(entregues ? 0 : 1);
-    Q_Pedidos->ParamByName(QStringLiteral("VISUALIZA_PEDIDOS_USUARIO")).AsInteger(0);
+    vFiltrarData = entregues ? 0 : 1;
+    Q_Pedidos->ParamByName(QStringLiteral("FILTRAR_DATA")).AsInteger(vFiltrarData);
     AbrePedidos();
     HabilitaBotaoRomaneio();
+    // A user who sees only his own orders cannot see the others here either.
+    const bool soMeus = NumeroCampo(PermissoesPedidos(), QStringLiteral("VISUALIZA_PEDIDOS_USUARIO")) == 1;
+    chkMeusPedidos->Checked(soMeus);
+    chkMeusPedidos->Enabled(!soMeus);
+    for (TControl* c : std::initializer_list<TControl*>{EDT_DataInicial, EDT_DataFinal, B_Filtrar}) c->Enabled(CHK_FiltroData->Checked());
+    rdgNomeSocialRazaoSocialPropertiesChange(rdgNomeSocialRazaoSocial);
     VoltaSemRomaneio();
+}
+
+// The browser's rights on orders, read for the database user when not open yet.
+TQuery& TF_AdicionaPedidoRomaneio::PermissoesPedidos()
+{
+    TQuery& q = *Pedidos().Q_VerificaPermissao;
+    if (!q.Active()) {
+        q.ParamByName(QStringLiteral("USUARIO")).AsString(UsuarioAtual());
+        q.Open();
+    }
+    return q;
+}
+
+void TF_AdicionaPedidoRomaneio::Q_PedidosBeforeOpen()
+{
+    PermissoesPedidos();
+    Q_Pedidos->ParamByName(QStringLiteral("VISUALIZA_PEDIDOS_USUARIO")).AsInteger(chkMeusPedidos->Checked() ? 1 : 0);
+}
+
+void TF_AdicionaPedidoRomaneio::Q_PedidosAfterOpen()
+{
+    FormataValores(*Q_Pedidos);
+    b_Adiciona->Enabled(!Q_Pedidos->IsEmpty());
+    b_Adiciona_Todos->Enabled(!Q_Pedidos->IsEmpty());
+}
+
+void TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterOpen()
+{
+    FormataValores(*Q_Pedido_Romaneio);
+    b_Remove->Enabled(!Q_Pedido_Romaneio->IsEmpty());
+    b_Remove_Todos->Enabled(!Q_Pedido_Romaneio->IsEmpty());
+}
+
+// ---- filters and presentation ---------------------------------------------------------
+
+// Back to the plain list of the mode: a delivery-date filter and a title ordering end.
+void TF_AdicionaPedidoRomaneio::chkMeusPedidosClick(TObject*)
+{
+    Q_Pedidos->Close();
+    Q_Pedidos->SQL.Text(FSQLRomaneio);
+    Q_Pedidos->ParamByName(QStringLiteral("FILTRAR_DATA")).AsInteger(vFiltrarData);
+    AbrePedidos();
+    HabilitaBotaoRomaneio();
+}
+
+void TF_AdicionaPedidoRomaneio::CHK_FiltroDataClick(TObject*)
+{
+    const bool marcado = CHK_FiltroData->Checked();
+    for (TcxDateEdit* d : {EDT_DataInicial, EDT_DataFinal}) {
+        if (marcado) d->Date(::Date());
+        else d->EditValue(Variant(Null));
+        d->Enabled(marcado);
+    }
+    B_Filtrar->Enabled(marcado);
+}
+
+void TF_AdicionaPedidoRomaneio::B_FiltrarClick(TObject*)
+{
+    if (!CHK_FiltroData->Checked()) return;
+    const TParams anteriores = Q_Pedidos->Params;
+    Q_Pedidos->Close();
+    Q_Pedidos->SQL.Text(FIsRegiao ? Q_PedidoRegiaoFiltroData : Q_PedidoEquipeFiltroData);
+    Q_Pedidos->Params.AssignValues(anteriores);
+    Q_Pedidos->ParamByName(QStringLiteral("DATA_INICIAL_FILTRO")).AsDateTime(EDT_DataInicial->Date());
+    Q_Pedidos->ParamByName(QStringLiteral("DATA_FINAL_FILTRO")).AsDateTime(EDT_DataFinal->Date());
+    Q_PedidosBeforeOpen();
+    Q_Pedidos->Open();
+    DBGrid1->SelectedRows.Clear();
+    Q_PedidosAfterOpen();
+}
+
+void TF_AdicionaPedidoRomaneio::rdgNomeSocialRazaoSocialPropertiesChange(TObject*)
+{
+    const bool razao = rdgNomeSocialRazaoSocial->ItemIndex() == 1;
+    for (TDBGrid* g : {DBGrid1, DBGrid2}) {
+        TColumn* c = g->Columns[kColunaCliente];
+        c->FieldName(razao ? QStringLiteral("RAZAO_SOCIAL_CLIENTE") : QStringLiteral("FANTASIA"));
+        c->Title.Caption = razao ? QStringLiteral("Razão Social") : QStringLiteral("Nome Fantasia");
+    }
+}
+
+void TF_AdicionaPedidoRomaneio::CliqueTitulo(TColumn* Column)
+{
+    TCursorGuard aguarde;
+    QStringList linhas = Q_Pedidos->SQL.Text().split(QLatin1Char('\n'));
+    const int marca = [&linhas] {
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].contains(QStringLiteral("/* Clausula ORDER BY */"))) return i;
+        return -1;
+    }();
+    if (marca >= 0) linhas = linhas.mid(0, marca);
+    else linhas << QStringLiteral("/* Clausula WHERE */");
+    linhas << QStringLiteral("/* Clausula ORDER BY */") << QStringLiteral("ORDER BY \"") + Column->FieldName() + QLatin1Char('"');
+    const TParams anteriores = Q_Pedidos->Params;
+    Q_Pedidos->Close();
+    Q_Pedidos->SQL.Text(linhas.join(QLatin1Char('\n')));
+    Q_Pedidos->Params.AssignValues(anteriores);
+    Q_PedidosBeforeOpen();
+    Q_Pedidos->Open();
+    Q_PedidosAfterOpen();
+}
+
+void TF_AdicionaPedidoRomaneio::FormCanResize(TObject*) { AjustaLayout(); }
+
+// The two groups share the width left by the button panels; the load list's is 10 pixels
+// narrower.
+void TF_AdicionaPedidoRomaneio::AjustaLayout()
+{
+    const int botoesMeio = b_Adiciona->Width() + 12, botoesLado = b_Sobe->Width() + 12;
+    const int largura = static_cast<int>(std::lround(Width() / 2.0 - botoesLado - botoesMeio / 2.0));
+    GroupBox1->Width(largura);
+    for (TControl* b : std::initializer_list<TControl*>{b_Adiciona, b_Adiciona_Todos, b_Remove, b_Remove_Todos})
+        b->Left(GroupBox1->Left() + largura + 6);
+    GroupBox2->Left(GroupBox1->Left() + largura + botoesMeio);
+    GroupBox2->Width(largura - 10);
+    for (TControl* b : std::initializer_list<TControl*>{b_Sobe, b_Desce}) b->Left(GroupBox2->Left() + GroupBox2->Width() + 6);
+    pnlFiltros->Width(Width());
 }
 
 void TF_AdicionaPedidoRomaneio::AtribuiParametrosPedidos()
@@ -236,10 +444,10 @@ void TF_AdicionaPedidoRomaneio::AbrePedidos()
 {
     Q_Pedidos->Close();
     AtribuiParametrosPedidos();
+    Q_PedidosBeforeOpen();
     Q_Pedidos->Open();
     DBGrid1->SelectedRows.Clear();
-    b_Adiciona->Enabled(!Q_Pedidos->IsEmpty());
-    b_Adiciona_Todos->Enabled(!Q_Pedidos->IsEmpty());
+    Q_PedidosAfterOpen();
 }
 
 void TF_AdicionaPedidoRomaneio::AbreRomaneio()
@@ -250,8 +458,7 @@ void TF_AdicionaPedidoRomaneio::AbreRomaneio()
     Q_Pedido_Romaneio->Open();
     DBGrid2->SelectedRows.Clear();
     Label4->Caption(Q_Pedido_Romaneio->IsEmpty() ? QString() : FormatFloat(QStringLiteral("0"), Campo(*Q_Pedido_Romaneio, "QUANTIDADE_REGISTROS")));
-    b_Remove->Enabled(!Q_Pedido_Romaneio->IsEmpty());
-    b_Remove_Todos->Enabled(!Q_Pedido_Romaneio->IsEmpty());
+    Q_Pedido_RomaneioAfterOpen();
     Q_Pedido_RomaneioAfterScroll();
 }
 

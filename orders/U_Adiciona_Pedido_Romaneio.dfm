@@ -141,4 +141,56 @@ inherited F_AdicionaPedidoRomaneio: TF_AdicionaPedidoRomaneio
     Height = 15
     Caption = '0.000'
   end
+  object pnlFiltros: TPanel
+    Left = 4
+    Top = 562
+    Width = 1180
+    Height = 36
+    BevelOuter = bvNone
+    object chkMeusPedidos: TCheckBox
+      Left = 4
+      Top = 8
+      Width = 200
+      Height = 20
+      Caption = 'Visualizar Somente  meus Pedidos'
+    end
+    object CHK_FiltroData: TCheckBox
+      Left = 214
+      Top = 8
+      Width = 100
+      Height = 20
+      Caption = 'Data Entrega'
+    end
+    object EDT_DataInicial: TcxDateEdit
+      Left = 318
+      Top = 6
+      Width = 100
+      Height = 21
+    end
+    object EDT_DataFinal: TcxDateEdit
+      Left = 424
+      Top = 6
+      Width = 100
+      Height = 21
+    end
+    object B_Filtrar: TButton
+      Left = 530
+      Top = 5
+      Width = 70
+      Height = 24
+      Caption = 'Filtrar'
+    end
+    object rdgNomeSocialRazaoSocial: TRadioGroup
+      Left = 610
+      Top = 0
+      Width = 300
+      Height = 36
+      Caption = 'Identificar clientes por'
+      Columns = 2
+      Items.Strings = (
+        'Nome Fantasia'
+        'Raz'#227'o Social')
+      ItemIndex = 0
+    end
+  end
 end

@@ -17,6 +17,12 @@ class TDataSource;
 class TDBGrid;
 class TEdit;
 class TGroupBox;
+class TPanel;
+class TCheckBox;
+class TcxDateEdit;
+class TButton;
+class TRadioGroup;
+class TColumn;
 
 // What tells the loading variant apart from the plain builder.
 struct TPoliticaRomaneio {
@@ -49,6 +55,26 @@ public:
     TLabel* Label4 = nullptr;   // order count
     TLabel* Label5 = nullptr;   // weight total
     TEdit* Edit1 = nullptr;     // observations
+    // The filters and the client-name switch under the grids.
+    TPanel* pnlFiltros = nullptr;
+    TCheckBox* chkMeusPedidos = nullptr;
+    TCheckBox* CHK_FiltroData = nullptr;
+    TcxDateEdit* EDT_DataInicial = nullptr;
+    TcxDateEdit* EDT_DataFinal = nullptr;
+    TButton* B_Filtrar = nullptr;
+    TRadioGroup* rdgNomeSocialRazaoSocial = nullptr;
+    void chkMeusPedidosClick(TObject* Sender);
+    void CHK_FiltroDataClick(TObject* Sender);
+    void B_FiltrarClick(TObject* Sender);
+    void rdgNomeSocialRazaoSocialPropertiesChange(TObject* Sender);
+    // A title of the available grid orders the list by its column, ascending.
+    void CliqueTitulo(TColumn* Column);
+    void FormCanResize(TObject* Sender);
+    void AjustaLayout();
+    void Q_PedidosBeforeOpen();
+    void Q_PedidosAfterOpen();
+    void Q_Pedido_RomaneioAfterOpen();
+    TQuery& PermissoesPedidos();
     std::unique_ptr<TQuery> Q_Pedidos;
     std::unique_ptr<TQuery> Q_Pedido_Romaneio;
     std::unique_ptr<TDataSource> DS_Pedidos;
@@ -56,7 +82,9 @@ public:
 
     QString vFiltro_digitacao_pedido = QStringLiteral("R");
     QString Q_PedidosEquipe, Q_PedidosRegiao;   // the plain statements, "/*FILTRO_PEDIDOS*/" inside
+    QString Q_PedidoEquipeFiltroData, Q_PedidoRegiaoFiltroData; // by delivery date
     QString FSQLRomaneio;
+    int vFiltrarData = 1;   // the plain list's FILTRAR_DATA, set at opening
     int FIsRegiao = 0, FIsEquipe = 0;
     double ordem_carregamento = 0;
     double codigo_empresa = 0;

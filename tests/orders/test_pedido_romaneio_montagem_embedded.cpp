@@ -478,3 +478,79 @@ TEST_F(MontagemRomaneio, TheVariantsTakeAllOffLeavesOrdersWithShippedLotsAndKeep
     EXPECT_TRUE(Lista(chave).isEmpty());
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1").arg(chave)), QStringList{QStringLiteral("1")});
 }
+
+// The available list's filters and presentation: an order below its collection kind's
+// minimum waits unless its client has that one kind; the delivery-date filter; a title
+// orders the list until the plain list comes back; the client-name switch; a user who
+// sees only his own orders cannot untick the box.
+TEST_F(MontagemRomaneio, TheAvailableListFiltersOrdersAndShowsTheClientsName)
+{
+    auto chaves = [this] {
+        QStringList v;
+        for (f->Q_Pedidos->First(); !f->Q_Pedidos->Eof(); f->Q_Pedidos->Next())
+            v << f->Q_Pedidos->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsString();
+        return v;
+    };
+    // Order 2002 is worth 10 and its representative's collection kind asks for 100.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', PRECO_UNITARIO = 1, QUANTIDADE = 10 "
+                                "WHERE SEQUENCIAL_PEDIDO = 2002"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA, PEDIDO_MINIMO) "
+                                "SELECT CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA, 100 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002"));
+    Abre();
+    EXPECT_FALSE(chaves().contains(QStringLiteral("2002")));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE WHERE CODIGO_CLIENTE = (SELECT CODIGO_CLIENTE FROM "
+                                "NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) SELECT CODIGO_CLIENTE, "
+                                "ID_ESPECIE_COBRANCA FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002"));
+    f->chkMeusPedidosClick(f->chkMeusPedidos);
+    EXPECT_TRUE(chaves().contains(QStringLiteral("2002"))) << "a client of one collection kind";
+
+    // Delivery dates: only 2003 is delivered tomorrow.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DATA_ENTREGA = TRUNC(SYSDATE) + 1 WHERE SEQUENCIAL_PEDIDO = 2003"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DATA_ENTREGA = TRUNC(SYSDATE) + 5 WHERE SEQUENCIAL_PEDIDO IN (2001, 2002)"));
+    EXPECT_FALSE(f->B_Filtrar->Enabled());
+    f->CHK_FiltroData->Checked(true);
+    f->CHK_FiltroDataClick(f->CHK_FiltroData);
+    EXPECT_TRUE(f->B_Filtrar->Enabled());
+    f->EDT_DataInicial->Date(TDateTime(demo.Hoje().value + 1));
+    f->EDT_DataFinal->Date(TDateTime(demo.Hoje().value + 1));
+    f->B_FiltrarClick(f->B_Filtrar);
+    EXPECT_EQ(chaves(), QStringList{QStringLiteral("2003")});
+    f->CHK_FiltroData->Checked(false);
+    f->CHK_FiltroDataClick(f->CHK_FiltroData);
+    EXPECT_FALSE(f->EDT_DataInicial->Enabled());
+    EXPECT_TRUE(f->EDT_DataInicial->EditValue().IsNull());
+
+    // A title orders the list by its column; the plain list puts the key order back.
+    f->chkMeusPedidosClick(f->chkMeusPedidos);
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', PRECO_UNITARIO = 1, QUANTIDADE = 500 "
+                                "WHERE SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', PRECO_UNITARIO = 1, QUANTIDADE = 300 "
+                                "WHERE SEQUENCIAL_PEDIDO = 2003"));
+    f->chkMeusPedidosClick(f->chkMeusPedidos);
+    const QStringList porChave = chaves();
+    EXPECT_EQ(porChave, (QStringList{QStringLiteral("2001"), QStringLiteral("2002"), QStringLiteral("2003")}));
+    f->CliqueTitulo(f->DBGrid1->Columns[3]);  // "Valor"
+    EXPECT_EQ(chaves(), (QStringList{QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("2001")}));
+    EXPECT_TRUE(f->Q_Pedidos->SQL.Text().contains(QStringLiteral("ORDER BY \"VALOR_TOTAL\"")));
+    f->CliqueTitulo(f->DBGrid1->Columns[0]);  // "Pedido": the earlier ordering goes
+    EXPECT_EQ(f->Q_Pedidos->SQL.Text().count(QStringLiteral("/* Clausula ORDER BY */")), 1);
+    f->chkMeusPedidosClick(f->chkMeusPedidos);
+    EXPECT_EQ(chaves(), porChave);
+
+    // The client-name switch.
+    f->rdgNomeSocialRazaoSocial->ClickItem(1);
+    for (TDBGrid* g : {f->DBGrid1, f->DBGrid2}) {
+        EXPECT_EQ(g->Columns[5]->FieldName(), "RAZAO_SOCIAL_CLIENTE");
+        EXPECT_EQ(g->Columns[5]->Title.Caption, U8M("Razão Social"));
+    }
+    EXPECT_TRUE(SalvaTela(f->Widget()->grab().toImage(), QStringLiteral("romaneio_pedidos_filtros.png")));
+    f.reset();
+
+    // Only his own orders.
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET VISUALIZA_PEDIDOS_USUARIO = 1"));
+    pedidos->Q_VerificaPermissao->Close();
+    Abre();
+    EXPECT_TRUE(f->chkMeusPedidos->Checked());
+    EXPECT_FALSE(f->chkMeusPedidos->Enabled());
+}
