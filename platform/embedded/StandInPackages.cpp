@@ -1003,9 +1003,12 @@ void Tributacao(ProcedureCall& c)
 }
 // ---- end of printing from billed invoices
 
+void RegisterPlugBoletoProcedures();  // the boleto registration history, below
+
 void RegisterPackageProcedures()
 {
     RegisterLoadListProcedures();
+    RegisterPlugBoletoProcedures();
     using EmbeddedSql::RegisterProcedure;
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), Faturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO"), FaturamentoAntecipado);
@@ -1253,5 +1256,20 @@ void RegisterReceivableTitleRoutines(sqlite3* db)
 }
 } // namespace
 // ---------------------------------------------------------------- end of receivable titles
+
+// ---------------------------------------------------------------- boleto registration service
+// NORVA_FIN.PKG_HISTORICO_PLUGBOLETO.INSERIR_LOG(titulo, json, retorno, resultado, mensagem):
+// one row of the exchange history, with the database user and the time.
+void RegisterPlugBoletoProcedures()
+{
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_HISTORICO_PLUGBOLETO.INSERIR_LOG"), [](ProcedureCall& c) {
+        ArgCount(c, 5, 5, "INSERIR_LOG");
+        X(c.db, QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_PLUGBOLETO (SEQUENCIAL_TITULO_RECEBER, JSON, JSON_RETORNO, RESULTADO, MENSAGEM, "
+                               "USUARIO, DATA) VALUES (:T, :J, :R, :RES, :M, USER, SYSDATE)"),
+          {{QStringLiteral("T"), Arg(c, 0)}, {QStringLiteral("J"), Arg(c, 1)}, {QStringLiteral("R"), Arg(c, 2)},
+           {QStringLiteral("RES"), Arg(c, 3)}, {QStringLiteral("M"), Arg(c, 4)}});
+    });
+}
+// ---------------------------------------------------------------- end of boleto registration service
 
 } // namespace StandIn

@@ -1838,6 +1838,13 @@ ALTER TABLE "NORVA_RH.FUNCIONARIO" ADD COLUMN PERMITE_GERAR_ROM_TELA_PEDIDO NUMB
 ALTER TABLE "NORVA_VEN.PEDIDO_INTEGRACAO" ADD COLUMN SITUACAO_INTEGRACAO VARCHAR2(1);
 ALTER TABLE "NORVA_VEN.PARAMETROS" ADD COLUMN UTILIZA_ORDEM_CARREGAMENTO NUMBER(1);
 -- ---------------------------------------------------------------- end of load lists from orders, stock balance for sale, order printing
+-- ---------------------------------------------------------------- boleto registration service
+-- (the title's integration identifier and remittance type, the exchange history)
+ALTER TABLE "NORVA_FIN.TITULO_RECEBER" ADD COLUMN ID_INTEGRACAO_PLUGBOLETO VARCHAR2(60);
+ALTER TABLE "NORVA_FIN.TITULO_RECEBER" ADD COLUMN TIPO_REMESSA VARCHAR2(2);
+CREATE TABLE "NORVA_FIN.HISTORICO_PLUGBOLETO" (SEQUENCIAL_TITULO_RECEBER NUMBER, JSON CLOB, JSON_RETORNO CLOB,
+  RESULTADO VARCHAR2(20), MENSAGEM VARCHAR2(4000), USUARIO VARCHAR2(30), DATA DATE);
+-- ---------------------------------------------------------------- end of boleto registration service
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";
