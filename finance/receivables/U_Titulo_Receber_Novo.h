@@ -156,6 +156,11 @@ public:
     // Links the titles kept under key 33 to vSeqNotaSaida / vSeqPedido.
     void VinculaTitulosNotaSaida();
 
+    // ---- boletos of the titles (U_Titulo_Receber_Novo_Boletos.cpp) ----
+    // Records a message of a batch boleto run against the title, at once, inside whatever
+    // transaction the connection holds; database errors reach the caller.
+    void InsereInconsistencia(double sequencialTitulo, const QString& mensagem);
+
 private:
     void MontaConsultas();
     void LigaEventos();

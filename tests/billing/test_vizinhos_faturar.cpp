@@ -8,6 +8,7 @@
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "shipping/U_DistribuicaoMarchant.h"
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
 #include "shipping/U_Faturamento_Detalhe.h"
@@ -699,6 +700,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_DigitacaoPedidoConsultaSaldo", 3, [] { return new TF_DigitacaoPedidoConsultaSaldo(nullptr); }},
         {"TF_AdicionaPedidoRomaneio", 3, [] { return new TF_AdicionaPedidoRomaneio(nullptr); }},
         {"TF_AdicionaPedidoRomaneioCarregamento", 3, [] { return new TF_AdicionaPedidoRomaneioCarregamento(nullptr); }},
+        {"TF_Titulo_Receber_Novo_Detalhe_Boleto", 4, [] { return new TF_Titulo_Receber_Novo_Detalhe_Boleto(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {

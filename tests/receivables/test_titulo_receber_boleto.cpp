@@ -1,0 +1,219 @@
+// The boleto issue form of a receivable title on the embedded demo database: its
+// statements prepare, the remittance type routes the boleto, the input checks, the
+// batch's inconsistencies, and the walk of a registered-boleto ("PM") title through the
+// loopback registration service up to the stored PDF being opened.
+#include "boleto/PlugBoletoServico.h"
+#include "finance/boleto/U_eDocImpressaoBoleto.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "platform/os/Shell.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/DemoEmbutido.h"
+#include "support/SalvaTela.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kTituloDemo = 8000;
+
+class ShellGravadorTituloBoleto : public IShellRunner {
+public:
+    std::vector<TShellCommand> Comandos;
+    bool StartDetached(const TShellCommand& c) override
+    {
+        Comandos.push_back(c);
+        return true;
+    }
+    int RunAndWait(const TShellCommand& c, int, QString*) override
+    {
+        Comandos.push_back(c);
+        return 0;
+    }
+};
+
+class BoletoTituloDemo : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modal;
+    std::shared_ptr<ShellGravadorTituloBoleto> shell = std::make_shared<ShellGravadorTituloBoleto>();
+    std::unique_ptr<TF_Titulo_Receber_Novo> titulos;
+    TF_Titulo_Receber_Novo_Detalhe_Boleto* form = nullptr;
+
+    void SetUp() override
+    {
+        SetShellRunner(shell);
+        titulos = std::make_unique<TF_Titulo_Receber_Novo>(nullptr);
+        form = new TF_Titulo_Receber_Novo_Detalhe_Boleto(titulos.get(), titulos.get());
+        F_Titulo_Receber_Novo_Detalhe_Boleto = form;
+        form->setSequencialTitulo(kTituloDemo);
+    }
+    void TearDown() override
+    {
+        FreeAndNil(F_Titulo_Receber_Novo_Detalhe_Boleto);
+        titulos.reset();
+        SetShellRunner(nullptr);
+    }
+    QStringList Inconsistencias()
+    {
+        return demo.Valores("SELECT MENSAGEM FROM NORVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = 8000");
+    }
+};
+
+} // namespace
+
+TEST_F(BoletoTituloDemo, EveryStatementPrepares)
+{
+    QStringList problemas;
+    const auto confere = [&](const QString& nome, const QString& sql) {
+        for (const QString& x : demo.Conexao->Check(sql)) problemas << nome + QStringLiteral(": ") + x;
+    };
+    for (TQuery* q : form->Consultas()) confere(q->Name(), q->SQL.Text());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
+    EXPECT_EQ(demo.Valores("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10"), QStringList{QStringLiteral("8000")});
+}
+
+// Which remittance types go to the registration service, for viewing and for printing.
+TEST(BoletoTitulo, RemittanceTypeRoutes)
+{
+    struct Caso {
+        const char* tipo;
+        bool visualiza, servico;
+    };
+    const Caso casos[] = {{"PM", true, true}, {"PM", false, true}, {"PA", true, true},  {"PA", false, true},
+                          {"PB", true, true}, {"PB", false, false}, {"CO", true, false}, {"", false, false}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(RemessaPeloServicoPlugBoleto(QString::fromLatin1(c.tipo), c.visualiza), c.servico) << c.tipo << " " << c.visualiza;
+}
+
+// The remittance type: a charging kind with a registration agreement makes it "PB",
+// else the account's own.
+TEST_F(BoletoTituloDemo, RemittanceTypeOfTheTitle)
+{
+    EXPECT_EQ(form->tipoRemessaTitulo(), QStringLiteral("CO"));
+    demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    EXPECT_EQ(form->tipoRemessaTitulo(), QStringLiteral("PM"));
+    demo.Executa("UPDATE NORVA_FIN.ESPECIE_COBRANCA SET ID_CONVENIO_PLUGBOLETO = 7 WHERE ID_ESPECIE_COBRANCA = 1");
+    EXPECT_EQ(form->tipoRemessaTitulo(), QStringLiteral("PB"));
+}
+
+// The input checks: an empty base date, a justification of 9 characters (10 pass), each a
+// warning that stops the action outside a batch; a batch skips the title silently; a
+// locked base date skips both checks.
+TEST_F(BoletoTituloDemo, InputChecks)
+{
+    form->FormShow(form);
+    struct Caso {
+        bool dataVazia;
+        const char* justificativa;
+        const char* aviso;  // null: passes the checks (and fails later at the service)
+    };
+    const Caso casos[] = {
+        {true, "justificativa longa", "ATENÇÃO: É necessário informar a Data Base. Por favor verifique."},
+        {false, "123456789", "ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.justificativa);
+        if (c.dataVazia) form->edtDataBase->Clear();
+        else form->edtDataBase->Date(demo.Hoje());
+        form->mmJustificativa->Caption(QString::fromUtf8(c.justificativa));
+        dialogs.Expect(QString::fromUtf8(c.aviso));
+        EXPECT_THROW(form->B_VisualizaClick(form), EAbort);
+        // In a batch the same title is skipped: no dialog, no inconsistency.
+        form->ImpressaoBoletoPelaTelaTituloReceber = true;
+        form->B_VisualizaClick(form);
+        form->ImpressaoBoletoPelaTelaTituloReceber = false;
+    }
+    EXPECT_TRUE(Inconsistencias().isEmpty());
+    EXPECT_TRUE(titulos->ImprimeVisualiza.isEmpty());  // nothing was chosen yet
+
+    // Ten characters pass; the chosen values go to the list.
+    form->edtDataBase->Date(demo.Hoje());
+    form->mmJustificativa->Caption(QStringLiteral("1234567890"));
+    demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    dialogs.ExpectContaining(QStringLiteral("registro de boletos não está configurado"));
+    EXPECT_THROW(form->B_ImprimeClick(form), EAbort);
+    EXPECT_EQ(titulos->ImprimeVisualiza, QStringLiteral("I"));
+    EXPECT_EQ(titulos->ImpressaoBoletoJustificativa, QStringLiteral("1234567890"));
+
+    form->habilitaOpcaoValorDocumento(true);
+    EXPECT_TRUE(form->edtDataBase->ReadOnly());
+    EXPECT_TRUE(form->edtDataBase->IsBlank());
+    EXPECT_FALSE(form->rdgValorDocumento->Enabled());
+    form->mmJustificativa->Caption(QString());
+    dialogs.ExpectContaining(QStringLiteral("registro de boletos não está configurado"));
+    EXPECT_THROW(form->B_VisualizaClick(form), EAbort);
+    EXPECT_EQ(titulos->ImprimeVisualiza, QStringLiteral("V"));
+}
+
+// "Valor Atualizado": the base date proposed from the original due date, and refused
+// before it.
+TEST_F(BoletoTituloDemo, UpdatedValueBaseDate)
+{
+    form->FormShow(form);
+    form->rdgValorDocumento->ItemIndex(2);
+    EXPECT_EQ(form->edtDataBase->Date(), demo.Hoje() + 27);  // the demo title falls due in 27 days
+    form->edtDataBase->Date(demo.Hoje() + 26);
+    form->mmJustificativa->Caption(QStringLiteral("cliente pediu nova data"));
+    dialogs.Expect(QStringLiteral("A Data Base não pode ser menor que a data de vencimento!"));
+    EXPECT_THROW(form->B_VisualizaClick(form), EAbort);
+}
+
+// A batch title that fails at the service is recorded as an inconsistency of the title
+// and the form closes, without any dialog.
+TEST_F(BoletoTituloDemo, BatchFailureBecomesAnInconsistency)
+{
+    PlugBoletoServico servico;
+    servico.Define("NORVA_PLUGBOLETO_REGISTRO_HOMOLOGACAO", "127.0.0.1:1");
+    demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    form->FormShow(form);
+    form->mmJustificativa->Caption(QStringLiteral("lote de boletos do mes"));
+    form->ImpressaoBoletoPelaTelaTituloReceber = true;
+    form->B_VisualizaClick(form);
+    const QStringList inc = Inconsistencias();
+    ASSERT_EQ(inc.size(), 1);
+    EXPECT_TRUE(inc.first().startsWith(QStringLiteral("Socket Error"))) << inc.first().toStdString();
+    // The bank number was generated and kept; the title has no identifier.
+    EXPECT_FALSE(demo.Valores("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000").first().isEmpty());
+    EXPECT_EQ(demo.Valores("SELECT NVL(ID_INTEGRACAO_PLUGBOLETO, '-') FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000"),
+              QStringList{QStringLiteral("-")});
+}
+
+// The main road: the issue form of the demo title of a "PM" account, shown modally; the
+// user types a justification and views: the title gets its bank number, is registered
+// at the loopback service, consulted, its PDF stored with the justification and opened.
+TEST_F(BoletoTituloDemo, ViewOfARegisteredBoletoTitle)
+{
+    PlugBoletoServico servico;
+    demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    servico.Responde("POST /hom/api/v1/boletos/lote", RespostaPlugBoleto(200, R"({"_dados":{"_sucesso":[{"idintegracao":"Demo-8000"}]}})"));
+    servico.Responde("GET /hom/api/v1/boletos", RespostaPlugBoleto(200, R"({"_dados":[{"idintegracao":"Demo-8000","situacao":"EMITIDO"}]})"));
+    servico.Responde("POST /hom/api/v1/boletos/impressao/lote", RespostaPlugBoleto(200, R"({"_dados":{"protocolo":"P-8000"}})"));
+    servico.Responde("GET /imp-hom/api/v1/boletos/impressao/lote/P-8000", RespostaPlugBoleto(200, "%PDF-1.4 demo 8000\n%%EOF\n"));
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm&) {
+        form->mmJustificativa->Caption(QStringLiteral("segunda via pedida pelo cliente"));
+        EXPECT_TRUE(SalvaTela(form->Widget()->grab().toImage(), QStringLiteral("titulo_receber_boleto.png")));
+        form->B_Visualiza->Click();
+        return mrOk;
+    });
+    form->ShowModal();
+
+    ASSERT_EQ(servico.srv.Requests.size(), 4);
+    const QString nossoNumero =
+        demo.Valores("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000").first();
+    EXPECT_FALSE(nossoNumero.isEmpty());
+    EXPECT_TRUE(servico.srv.Requests[0].body.contains(("\"TituloNossoNumero\":\"" + nossoNumero + "\"").toLatin1()));
+    EXPECT_TRUE(servico.srv.Requests[0].body.contains("\"TituloValor\":\"3.145,00\""));
+    EXPECT_EQ(demo.Valores("SELECT ID_INTEGRACAO_PLUGBOLETO || '|' || TIPO_REMESSA FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000"),
+              QStringList{QStringLiteral("Demo-8000|PM")});
+    EXPECT_EQ(demo.Valores("SELECT ORIGEM || '|' || JUSTIFICATIVA FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 8000"),
+              QStringList{QStringLiteral("M|segunda via pedida pelo cliente")});
+    EXPECT_EQ(demo.Valores("SELECT RESULTADO FROM NORVA_FIN.HISTORICO_PLUGBOLETO ORDER BY ROWID"),
+              (QStringList{QStringLiteral("Sucesso"), QStringLiteral("Sucesso")}));
+    ASSERT_EQ(shell->Comandos.size(), 1u);
+    EXPECT_EQ(shell->Comandos[0].Program, QStringLiteral("xdg-open"));
+    EXPECT_FALSE(form->rdgValorDocumento->Enabled());
+}
