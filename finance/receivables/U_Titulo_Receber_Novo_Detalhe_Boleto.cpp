@@ -13,6 +13,14 @@
 TFormSlot<TF_Titulo_Receber_Novo_Detalhe_Boleto> F_Titulo_Receber_Novo_Detalhe_Boleto;
 
 namespace {
+// Every title detail created while this library is loaded gets its boleto buttons.
+const bool kAcoesBoletoDetalheInstaladas = [] {
+    TF_Titulo_Receber_Novo_Detalhe::LigaAcoesBoleto = &LigaAcoesBoletoDetalhe;
+    return true;
+}();
+} // namespace
+
+namespace {
 const char* const kDescricaoDetalheBoleto =
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.dfm.inc"
     ;

@@ -77,3 +77,7 @@ extern TFormSlot<TF_Titulo_Receber_Novo_Detalhe_Boleto> F_Titulo_Receber_Novo_De
 // The remittance types whose boletos the registration service issues, for viewing and
 // for printing.
 bool RemessaPeloServicoPlugBoleto(const QString& tipoRemessa, bool visualiza);
+
+// Wires the boleto buttons of a title detail (U_Titulo_Receber_Novo_Detalhe_Boletos.cpp);
+// installed as the detail's LigaAcoesBoleto when this library is loaded.
+void LigaAcoesBoletoDetalhe(TF_Titulo_Receber_Novo_Detalhe& d);

@@ -217,3 +217,162 @@ TEST_F(BoletoTituloDemo, ViewOfARegisteredBoletoTitle)
     EXPECT_EQ(shell->Comandos[0].Program, QStringLiteral("xdg-open"));
     EXPECT_FALSE(form->rdgValorDocumento->Enabled());
 }
+
+// ---- the detail's boleto actions -------------------------------------------------------
+
+namespace {
+
+// The titles list on the demo with three more titles of the boleto species and account 1:
+// 8501 settled, 8502 and 8503 open, 8504 of the wallet species ("CA"); account 1
+// registers its boletos with the service.
+class AcoesBoletoDetalheDemo : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modal;
+    std::shared_ptr<ShellGravadorTituloBoleto> shell = std::make_shared<ShellGravadorTituloBoleto>();
+    std::unique_ptr<TF_Titulo_Receber_Novo> titulos;
+
+    void SetUp() override
+    {
+        SetShellRunner(shell);
+        for (int t : {8501, 8502, 8503, 8504})
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE,"
+                                        " NUMERO_TITULO, VALOR, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ID_ESPECIE_COBRANCA, CODIGO_BANCO,"
+                                        " SEQUENCIAL_CONTA_CORRENTE, SITUACAO_APROVACAO, USUARIO_CRIACAO, DATA_BAIXA, CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO,"
+                                        " CODIGO_ESPECIE, ORIGEM, MANUAL) VALUES (%1, 1, 1, 101, 'B-%1', 500,"
+                                        " SYSDATE - 2, SYSDATE + 20, SYSDATE + 20, %3, 1, 1, 'A', 'NORVA', %2, 15, 8, 'DM', 'D', 1)")
+                             .arg(t)
+                             .arg(t == 8501 ? QStringLiteral("SYSDATE") : QStringLiteral("NULL"))
+                             .arg(t == 8504 ? 1 : 2));
+        demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+        titulos = std::make_unique<TF_Titulo_Receber_Novo>(nullptr);
+        for (TCheckBox* c : {titulos->cbAbertos, titulos->cbLiquidados, titulos->cbVencidos}) c->Checked(true);
+        titulos->B_PesquisaClick(nullptr);
+    }
+    void TearDown() override
+    {
+        titulos.reset();
+        SetShellRunner(nullptr);
+    }
+    TF_Titulo_Receber_Novo_Detalhe& Detalhe() { return *titulos->F_Titulo_Receber_Novo_Detalhe; }
+    void VaiPara(double chave)
+    {
+        ASSERT_TRUE(titulos->Q_Titulo_Receber.Locate(QStringLiteral("CHAVE"), Variant(chave)));
+        Detalhe().Q_Baixa.Close();
+        Detalhe().Q_Baixa.ParamByName(QStringLiteral("sequencial")).Value(Variant(chave));
+        Detalhe().Q_Baixa.Open();
+    }
+    void Marca(double chave)
+    {
+        VaiPara(chave);
+        TDataSet& q = titulos->Q_Titulo_Receber;
+        q.Edit();
+        q.FieldByName(QStringLiteral("check")).AsInteger(1);
+        q.Post();
+    }
+    QStringList Inconsistencias(double chave)
+    {
+        return demo.Valores(QStringLiteral("SELECT MENSAGEM FROM NORVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = %1").arg(chave));
+    }
+};
+
+} // namespace
+
+// The invoice check: no invoice or an authorised one passes; any other situation refuses
+// with the invoice's number, as a dialog or, in a batch, as the error's text.
+TEST_F(AcoesBoletoDetalheDemo, InvoiceSituationCheck)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    d.VerificaSituacaoNota(8502);  // no invoice
+    d.VerificaSituacaoNota(8000);  // the demo invoice, authorised
+    demo.Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 7000");
+    dialogs.Expect(QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 1500 estiver Autorizada! Por favor, verifique!"));
+    EXPECT_THROW(d.VerificaSituacaoNota(8000), EAbort);
+    d.ImpressaoBoletoPelaTelaTituloReceber = true;
+    try {
+        d.VerificaSituacaoNota(8000);
+        ADD_FAILURE() << "no refusal";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 1500 estiver Autorizada!"));
+    }
+}
+
+// "Atualizar" for one title refuses in its order (an agreement species, a receipt
+// history, a homologation missing), and otherwise opens the issue form for the title.
+TEST_F(AcoesBoletoDetalheDemo, NewBoletoRefusalsInOrder)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    d.btnAtualizar->Enabled(true);
+    VaiPara(8502);
+    demo.Executa("UPDATE NORVA_FIN.ESPECIE_COBRANCA SET ID_CONVENIO_PLUGBOLETO = 3 WHERE ID_ESPECIE_COBRANCA = 2");
+    dialogs.Expect(QStringLiteral("Atenção! Não é permitido atualizar boletos para Espécie de Cobrança que utiliza PlugBoleto! "
+                                  "Utilize as opções substituir ou complementar"));
+    EXPECT_THROW(d.btnAtualizar->Click(), EAbort);
+    demo.Executa("UPDATE NORVA_FIN.ESPECIE_COBRANCA SET ID_CONVENIO_PLUGBOLETO = NULL WHERE ID_ESPECIE_COBRANCA = 2");
+
+    demo.Executa("INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, DATA_RECEBIMENTO, VALOR_RECEBIDO)"
+                 " VALUES (1, 8502, SYSDATE, 100)");
+    VaiPara(8502);
+    dialogs.Expect(QStringLiteral("Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!"));
+    d.btnAtualizar->Click();
+    demo.Executa("DELETE FROM NORVA_FIN.RECEBIMENTO_TITULO");
+
+    VaiPara(8502);
+    demo.Executa("DELETE FROM NORVA_FIN.HOMOLOGACAO_BOLETO");
+    dialogs.ExpectContaining(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta "));
+    d.btnAtualizar->Click();
+    EXPECT_TRUE(modal.Shown().isEmpty());
+
+    demo.Executa("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 2, 1)");
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm&) {
+        EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto->SequencialTitulo, 8502);
+        return mrCancel;
+    });
+    d.btnAtualizar->Click();
+    EXPECT_EQ(modal.Shown().size(), 1);
+    EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto.get(), nullptr);  // released
+}
+
+// The batch: marked titles without boleto only; the wrong species and the settled title
+// become inconsistencies; the first good title shows the issue form, whose choices the
+// second replays without showing it; both are registered with the service and printed.
+TEST_F(AcoesBoletoDetalheDemo, BatchReplaysTheFirstChoices)
+{
+    PlugBoletoServico servico;
+    servico.Responde("POST /hom/api/v1/boletos/lote", RespostaPlugBoleto(200, R"({"_dados":{"_sucesso":[{"idintegracao":"Lote-1"}]}})"));
+    servico.Responde("GET /hom/api/v1/boletos", RespostaPlugBoleto(200, R"({"_dados":[{"idintegracao":"Lote-1","situacao":"EMITIDO"}]})"));
+    servico.Responde("POST /hom/api/v1/boletos/impressao/lote", RespostaPlugBoleto(200, R"({"_dados":{"protocolo":"P-1"}})"));
+    servico.Responde("GET /imp-hom/api/v1/boletos/impressao/lote/P-1", RespostaPlugBoleto(200, "%PDF-1.4 lote\n%%EOF\n"));
+    for (double t : {8501.0, 8502.0, 8503.0, 8504.0}) Marca(t);
+    demo.Executa("INSERT INTO NORVA_FIN.TITULO_RECEB_INCONSISTENCIA (ID_TITULO_RECEB_INCONSISTENCIA, SEQUENCIAL_TITULO_RECEBER, MENSAGEM)"
+                 " VALUES (900, 8502, 'de um lote anterior')");
+    titulos->BoletosNovos = 3;
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    d.btnAtualizar->Enabled(true);
+    d.ImpressaoBoletoPelaTelaTituloReceber = true;
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm&) {
+        TF_Titulo_Receber_Novo_Detalhe_Boleto& f = *F_Titulo_Receber_Novo_Detalhe_Boleto;
+        EXPECT_EQ(f.SequencialTitulo, 8502);
+        EXPECT_FALSE(f.edtDataBase->ReadOnly());
+        f.mmJustificativa->Caption(QStringLiteral("boletos do lote de dezembro"));
+        f.B_Imprime->Click();
+        return mrOk;
+    });
+    d.btnAtualizar->Click();
+
+    EXPECT_EQ(modal.Shown().size(), 1);
+    EXPECT_EQ(Inconsistencias(8504), QStringList{QStringLiteral("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!")});
+    EXPECT_EQ(Inconsistencias(8501), QStringList{QStringLiteral("Não é permitido gerar boleto de títulos liquidados!")});
+    EXPECT_TRUE(Inconsistencias(8502).isEmpty());
+    EXPECT_TRUE(Inconsistencias(8503).isEmpty());
+    EXPECT_EQ(titulos->ImprimeVisualiza, QStringLiteral("I"));
+    EXPECT_EQ(demo.Valores("SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.TITULO_RECEBER WHERE ID_INTEGRACAO_PLUGBOLETO = 'Lote-1' "
+                           "ORDER BY SEQUENCIAL_TITULO_RECEBER"),
+              (QStringList{QStringLiteral("8502"), QStringLiteral("8503")}));
+    int impressos = 0;
+    for (const TShellCommand& c : shell->Comandos) impressos += c.Program == QLatin1String("lp");
+    EXPECT_EQ(impressos, 2);
+    EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto.get(), nullptr);
+    EXPECT_FALSE(d.vErroHomologacao);
+}
