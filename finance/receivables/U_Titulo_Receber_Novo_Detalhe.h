@@ -230,5 +230,7 @@ public:
     void VerificaSituacaoNota(double p_sequencial_titulo_receber);
     void btnVisualizaBoletoClick(TObject* Sender);
     void btnNovoBoletoClick(TObject* Sender);
+    void btnComplementarClick(TObject* Sender);
+    void btnSubstituirBoletoClick(TObject* Sender);
     TF_Titulo_Receber_Novo& TitulosDoDetalhe() { return tela_; }
 };

@@ -124,6 +124,9 @@ const QString kAvisoJustificativaEnvio = QStringLiteral("ATENÇÃO: Ajustificati
 
 } // namespace
 
+QString SqlParametrosPlugBoleto() { return QString::fromLatin1(kSqlParametrosPlugBoleto); }
+QString SqlObsBancoPlugBoleto() { return QString::fromLatin1(kSqlObsBanco); }
+
 bool RemessaPeloServicoPlugBoleto(const QString& tipoRemessa, bool visualiza)
 {
     return tipoRemessa == QLatin1String("PM") || tipoRemessa == QLatin1String("PA") || (visualiza && tipoRemessa == QLatin1String("PB"));

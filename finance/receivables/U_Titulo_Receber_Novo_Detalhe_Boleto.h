@@ -78,6 +78,11 @@ extern TFormSlot<TF_Titulo_Receber_Novo_Detalhe_Boleto> F_Titulo_Receber_Novo_De
 // for printing.
 bool RemessaPeloServicoPlugBoleto(const QString& tipoRemessa, bool visualiza);
 
+// The statements of the issue form's registration and observation queries, which the
+// complementary form derives its own from.
+QString SqlParametrosPlugBoleto();
+QString SqlObsBancoPlugBoleto();
+
 // Wires the boleto buttons of a title detail (U_Titulo_Receber_Novo_Detalhe_Boletos.cpp);
 // installed as the detail's LigaAcoesBoleto when this library is loaded.
 void LigaAcoesBoletoDetalhe(TF_Titulo_Receber_Novo_Detalhe& d);

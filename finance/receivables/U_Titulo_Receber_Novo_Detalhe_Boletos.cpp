@@ -5,6 +5,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Editors.h"
@@ -58,6 +59,8 @@ void LigaAcoesBoletoDetalhe(TF_Titulo_Receber_Novo_Detalhe& d)
 {
     d.btnVisualiza->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoClick);
     d.btnAtualizar->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick);
+    d.btnComplementar->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick);
+    d.btnSubstituir->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double p_sequencial_titulo_receber)
@@ -241,4 +244,113 @@ void TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick(TObject*)
     }
     if (ImpressaoBoletoPelaTelaTituloReceber) AtualizaBoletosDoLote(*this);
     else AtualizaBoletoDoTitulo(*this);
+}
+
+// ---- complementary and substitute boletos -------------------------------------------------
+
+namespace {
+
+enum class TTipoConversaoBoleto { Complementar, Substituto };
+
+void ReabreConsultaTitulo(TQuery& q, double chave)
+{
+    q.Close();
+    q.ParamByName(QStringLiteral("sequencial_titulo_receber")).AsFloat(chave);
+    q.Open();
+}
+
+// The checks both ways share, in their order: a boleto exists, the invoice is
+// authorised, the title itself came from no boleto conversion.
+void VerificaConversaoBoleto(TF_Titulo_Receber_Novo_Detalhe& d, double chave, TTipoConversaoBoleto tipo)
+{
+    if (!d.qryTituloReceberBoleto.Active() || d.qryTituloReceberBoleto.IsEmpty())
+        MensagemEAborta(QStringLiteral("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!"), mtInformation);
+    d.VerificaSituacaoNota(chave);
+    ReabreConsultaTitulo(d.Q_VerficaConversao, chave);
+    if (!d.Q_VerficaConversao.IsEmpty())
+        MensagemEAborta(QStringLiteral("Não é permitido gerar um Boleto %1 de um Título que foi originado de um Boleto Substituto ou Complementar! ")
+                            .arg(tipo == TTipoConversaoBoleto::Complementar ? QStringLiteral("Complementar") : QStringLiteral("Substituto")),
+                        mtError);
+    ReabreConsultaTitulo(d.Q_RetiradaBanco, chave);
+}
+
+// The title after a conversion: its open value read again and the detail laid out anew.
+void AtualizaTituloConvertido(TF_Titulo_Receber_Novo_Detalhe& d, double chave)
+{
+    TDataSet& t = d.TitulosDoDetalhe().Q_Titulo_Receber;
+    if (t.State() != dsEdit && t.State() != dsInsert) t.Edit();
+    if (t.FindField(QStringLiteral("VALOR_ABERTO")))
+        t.FieldValues(QStringLiteral("VALOR_ABERTO"),
+                      BuscaValor(QStringLiteral("NORVA_FIN.TITULO_RECEBER"),
+                                 QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(Sequencial_Titulo_Receber)"),
+                                 QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), QString(), Variant(chave)));
+    d.FormShow(&d);
+}
+
+void AbreBoletoConvertido(TF_Titulo_Receber_Novo_Detalhe& d, double chave, TTipoConversaoBoleto tipo)
+{
+    auto form = std::make_unique<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(&d, d);
+    if (tipo == TTipoConversaoBoleto::Substituto) {
+        form->Caption(QStringLiteral("Título a Receber Detalhe - Boleto Substituto"));
+        form->v_origem_processo = QStringLiteral("S");
+    } else {
+        form->v_origem_processo = QStringLiteral("C");
+    }
+    try {
+        form->ShowModal();
+    } catch (...) {
+        form.reset();
+        // A substitute's conversion may have happened before the failure: show it.
+        if (tipo == TTipoConversaoBoleto::Substituto) AtualizaTituloConvertido(d, chave);
+        throw;
+    }
+    form.reset();
+    AtualizaTituloConvertido(d, chave);
+}
+
+QString InstrucaoRetirada(TF_Titulo_Receber_Novo_Detalhe& d) { return TextoCampo(d.Q_ParametrosVenda, QStringLiteral("CODIGO_INSTRUCAO_CANCELAMENTO")); }
+
+} // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(TObject*)
+{
+    const TDataSet& t = tela_.Q_Titulo_Receber;
+    const double chave = NumeroTituloBoleto(t, "CHAVE");
+    VerificaConversaoBoleto(*this, chave, TTipoConversaoBoleto::Complementar);
+    if (!Q_Baixa.Active() || Q_Baixa.IsEmpty()) {
+        MessageDlg(QStringLiteral("Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção Substituir!"),
+                   mtInformation, mbOK);
+        return;
+    }
+    if (NumeroCampo(Q_RetiradaBanco, QStringLiteral("RETIRADA")) == 1 && NumeroTituloBoleto(t, "VALOR_ATUALIZADO") > 0) {
+        AbreBoletoConvertido(*this, chave, TTipoConversaoBoleto::Complementar);
+        return;
+    }
+    MessageDlg(QStringLiteral("Operação não permitida! O título não possui a instrução (%1) de retirada do banco, ou já está baixado. Por favor verifique!")
+                   .arg(InstrucaoRetirada(*this)),
+               mtInformation, mbOK);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(TObject*)
+{
+    const TDataSet& t = tela_.Q_Titulo_Receber;
+    const double chave = NumeroTituloBoleto(t, "CHAVE");
+    VerificaConversaoBoleto(*this, chave, TTipoConversaoBoleto::Substituto);
+    if (Q_Baixa.Active() && !Q_Baixa.IsEmpty()) {
+        MessageDlg(kHistoricoRecebimento, mtInformation, mbOK);
+        return;
+    }
+    const double retirada = NumeroCampo(Q_RetiradaBanco, QStringLiteral("RETIRADA"));
+    const double atualizado = NumeroTituloBoleto(t, "VALOR_ATUALIZADO");
+    if (retirada == 1 && atualizado > 0) {
+        AbreBoletoConvertido(*this, chave, TTipoConversaoBoleto::Substituto);
+        return;
+    }
+    if (retirada != 0) {
+        if (atualizado == 0) MessageDlg(QStringLiteral("Operação não permitida porque o título já foi baixado. Por favor verifique!"), mtInformation, mbOK);
+        return;
+    }
+    MessageDlg(QStringLiteral("Operação não permitida! O título não possui a instrução (%1) de retirada do banco. Por favor verifique!")
+                   .arg(InstrucaoRetirada(*this)),
+               mtInformation, mbOK);
 }

@@ -7,6 +7,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
@@ -375,4 +376,104 @@ TEST_F(AcoesBoletoDetalheDemo, BatchReplaysTheFirstChoices)
     EXPECT_EQ(impressos, 2);
     EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto.get(), nullptr);
     EXPECT_FALSE(d.vErroHomologacao);
+}
+
+// ---- complementary and substitute boletos ------------------------------------------------
+
+namespace {
+void AbreBoletosDoTitulo(TF_Titulo_Receber_Novo_Detalhe& d, double chave)
+{
+    d.qryTituloReceberBoleto.Close();
+    d.qryTituloReceberBoleto.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(Variant(chave));
+    d.qryTituloReceberBoleto.Open();
+    d.Q_ParametrosVenda.Close();
+    d.Q_ParametrosVenda.ParamByName(QStringLiteral("codigo_empresa")).Value(Variant(1.0));
+    d.Q_ParametrosVenda.Open();
+}
+void GuardaBoleto(DemoEmbutido& demo, double titulo)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, ORIGEM)"
+                                " VALUES (%1, %1, 'b.pdf', 'M')")
+                     .arg(titulo));
+}
+} // namespace
+
+// The complementary and substitute refusals, in their order.
+TEST_F(AcoesBoletoDetalheDemo, ComplementAndSubstituteRefusals)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    demo.Executa("UPDATE NORVA_VEN.PARAMETROS SET CODIGO_INSTRUCAO_CANCELAMENTO = 9 WHERE CODIGO_EMPRESA = 1");
+    VaiPara(8502);
+    AbreBoletosDoTitulo(d, 8502);
+    for (TButton* b : {d.btnComplementar, d.btnSubstituir}) {
+        dialogs.Expect(QStringLiteral("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!"));
+        EXPECT_THROW(b->Click(), EAbort);
+    }
+    GuardaBoleto(demo, 8502);
+    AbreBoletosDoTitulo(d, 8502);
+    dialogs.Expect(QStringLiteral("Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção Substituir!"));
+    d.btnComplementar->Click();
+    dialogs.Expect(QStringLiteral("Operação não permitida! O título não possui a instrução (9) de retirada do banco. Por favor verifique!"));
+    d.btnSubstituir->Click();
+
+    demo.Executa("INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, DATA_RECEBIMENTO, VALOR_RECEBIDO)"
+                 " VALUES (1, 8502, SYSDATE, 100)");
+    VaiPara(8502);
+    dialogs.Expect(QStringLiteral("Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!"));
+    d.btnSubstituir->Click();
+    dialogs.Expect(QStringLiteral("Operação não permitida! O título não possui a instrução (9) de retirada do banco, ou já está baixado. Por favor verifique!"));
+    d.btnComplementar->Click();
+
+    // A title made by a boleto conversion gets neither again.
+    demo.Executa("INSERT INTO NORVA_FIN.CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, DATA, ORIGEM) VALUES (77, SYSDATE, 'B')");
+    demo.Executa("INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (77, 8502, 'D')");
+    dialogs.Expect(QStringLiteral("Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto ou Complementar! "));
+    EXPECT_THROW(d.btnComplementar->Click(), EAbort);
+    dialogs.Expect(QStringLiteral("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto ou Complementar! "));
+    EXPECT_THROW(d.btnSubstituir->Click(), EAbort);
+}
+
+// The complementary form: its statements prepare; the new title's number skips the
+// numbers taken (B-8503, B-8504 exist for the customer); saving converts the title and
+// undoing removes the new one, but not once its boleto is stored.
+TEST_F(AcoesBoletoDetalheDemo, ComplementaryFormNumbersConvertsAndUndoes)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    VaiPara(8502);
+    AbreBoletosDoTitulo(d, 8502);
+    TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar f(&d, d);
+    f.v_origem_processo = QStringLiteral("C");
+    QStringList problemas;
+    for (TQuery* q : f.Consultas())
+        for (const QString& x : demo.Conexao->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + x;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
+
+    EXPECT_EQ(f.proximoNumeroTitulo(), QStringLiteral("B-8505"));
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar"), [&](TForm&) {
+        EXPECT_EQ(f.edtTitulo->Text(), QStringLiteral("B-8505"));
+        EXPECT_EQ(f.edtBanco->Text(), QStringLiteral("1"));
+        EXPECT_FALSE(f.b_imprime->Enabled());
+        EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("titulo_receber_boleto_complementar.png")));
+        return mrCancel;
+    });
+    f.ShowModal();
+    dialogs.ExpectContaining(QStringLiteral("Conversão realizada com sucesso! Gerado a Chave "));
+    f.B_Gravar->Click();
+    EXPECT_EQ(f.B_Gravar->Caption(), QStringLiteral("&Desfazer"));
+    EXPECT_TRUE(f.b_imprime->Enabled());
+    const QStringList novo = demo.Valores("SELECT T.SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.TITULO_RECEBER T WHERE T.NUMERO_TITULO = 'B-8505'");
+    ASSERT_EQ(novo.size(), 1);
+
+    GuardaBoleto(demo, novo.first().toDouble());
+    dialogs.Expect(QStringLiteral("Deseja realmente desfazer a Conversão do Título?"), mrYes);
+    dialogs.Expect(QStringLiteral("Operação não permitida o boleto já foi impresso!"));
+    f.B_Gravar->Click();
+    EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'B-8505'"), QStringList{QStringLiteral("1")});
+
+    demo.Executa("DELETE FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER <> 8502");
+    dialogs.Expect(QStringLiteral("Deseja realmente desfazer a Conversão do Título?"), mrYes);
+    dialogs.Expect(QStringLiteral("Conversão desfeita com sucesso!"));
+    f.B_Gravar->Click();
+    EXPECT_EQ(f.B_Gravar->Caption(), QStringLiteral("&Gravar"));
+    EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'B-8505'"), QStringList{QStringLiteral("0")});
 }
