@@ -13,9 +13,10 @@
 TFormSlot<TF_Titulo_Receber_Novo_Detalhe_Boleto> F_Titulo_Receber_Novo_Detalhe_Boleto;
 
 namespace {
-// Every title detail created while this library is loaded gets its boleto buttons.
+// Every title list and detail created while this library is loaded gets its boleto commands.
 const bool kAcoesBoletoDetalheInstaladas = [] {
     TF_Titulo_Receber_Novo_Detalhe::LigaAcoesBoleto = &LigaAcoesBoletoDetalhe;
+    TF_Titulo_Receber_Novo::LigaAcoesBoleto = &LigaAcoesBoletoTitulos;
     return true;
 }();
 } // namespace

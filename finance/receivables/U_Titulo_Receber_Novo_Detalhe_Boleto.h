@@ -86,3 +86,5 @@ QString SqlObsBancoPlugBoleto();
 // Wires the boleto buttons of a title detail (U_Titulo_Receber_Novo_Detalhe_Boletos.cpp);
 // installed as the detail's LigaAcoesBoleto when this library is loaded.
 void LigaAcoesBoletoDetalhe(TF_Titulo_Receber_Novo_Detalhe& d);
+// Wires the list's boleto run and its "Gerado" cell (U_Titulo_Receber_Novo_Boletos.cpp).
+void LigaAcoesBoletoTitulos(TF_Titulo_Receber_Novo& l);

@@ -9,6 +9,8 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "platform/os/Shell.h"
+#include "platform/ui/CxGrid.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
@@ -476,4 +478,75 @@ TEST_F(AcoesBoletoDetalheDemo, ComplementaryFormNumbersConvertsAndUndoes)
     f.B_Gravar->Click();
     EXPECT_EQ(f.B_Gravar->Caption(), QStringLiteral("&Gravar"));
     EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'B-8505'"), QStringList{QStringLiteral("0")});
+}
+
+// ---- the list's boleto run ------------------------------------------------------------------
+
+// Nothing marked: the warning and nothing else; one marked title: the question in the
+// singular, two in the plural, and No stops.
+TEST_F(AcoesBoletoDetalheDemo, BoletoRunAsksFirst)
+{
+    dialogs.Expect(QStringLiteral("Nenhum título foi selecionado."));
+    titulos->b_Boleto->Click();
+    Marca(8502);
+    dialogs.Expect(QStringLiteral("Confirma a geração do boleto do Título selecionado?"), mrNo);
+    titulos->b_Boleto->Click();
+    Marca(8503);
+    dialogs.Expect(QStringLiteral("Confirma a geração dos boletos dos Títulos selecionados?"), mrNo);
+    titulos->b_Boleto->Click();
+    EXPECT_TRUE(modal.Shown().isEmpty());
+}
+
+// A run over four marked titles: 8502 without boleto goes through the detail's batch (the
+// issue form shown once, print chosen); 8503, which has a boleto, is printed at once with
+// that choice; 8501 (settled) and 8504 (wallet species) already had boletos and get their
+// inconsistencies, which the "Gerado" cell then offers to list.
+TEST_F(AcoesBoletoDetalheDemo, BoletoRunOverMarkedTitles)
+{
+    PlugBoletoServico servico;
+    servico.Responde("POST /hom/api/v1/boletos/lote", RespostaPlugBoleto(200, R"({"_dados":{"_sucesso":[{"idintegracao":"Run-1"}]}})"));
+    servico.Responde("GET /hom/api/v1/boletos", RespostaPlugBoleto(200, R"({"_dados":[{"idintegracao":"Run-1","situacao":"EMITIDO"}]})"));
+    servico.Responde("POST /hom/api/v1/boletos/impressao/lote", RespostaPlugBoleto(200, R"({"_dados":{"protocolo":"P-9"}})"));
+    servico.Responde("GET /imp-hom/api/v1/boletos/impressao/lote/P-9", RespostaPlugBoleto(200, "%PDF-1.4 run\n%%EOF\n"));
+    for (double t : {8501.0, 8503.0, 8504.0}) GuardaBoleto(demo, t);
+    titulos->B_PesquisaClick(nullptr);  // the boleto counts read again
+    for (double t : {8501.0, 8502.0, 8503.0, 8504.0}) Marca(t);
+    dialogs.Expect(QStringLiteral("Confirma a geração dos boletos dos Títulos selecionados?"), mrYes);
+    dialogs.Allow(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"));
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm&) {
+        TF_Titulo_Receber_Novo_Detalhe_Boleto& f = *F_Titulo_Receber_Novo_Detalhe_Boleto;
+        EXPECT_EQ(f.SequencialTitulo, 8502);
+        f.mmJustificativa->Caption(QStringLiteral("boletos do lote de dezembro"));
+        f.B_Imprime->Click();
+        return mrOk;
+    });
+    titulos->b_Boleto->Click();
+
+    EXPECT_EQ(modal.Shown().size(), 1);
+    EXPECT_EQ(demo.Valores("SELECT ID_INTEGRACAO_PLUGBOLETO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8502"),
+              QStringList{QStringLiteral("Run-1")});
+    EXPECT_EQ(Inconsistencias(8501), QStringList{QStringLiteral("Não é permitido gerar boleto de títulos liquidados!")});
+    EXPECT_EQ(Inconsistencias(8504), QStringList{QStringLiteral("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!")});
+    EXPECT_TRUE(Inconsistencias(8503).isEmpty());
+    int impressos = 0;
+    for (const TShellCommand& c : shell->Comandos) impressos += c.Program == QLatin1String("lp");
+    EXPECT_EQ(impressos, 2);  // 8502 through the service, 8503 from its stored boleto
+    EXPECT_FALSE(titulos->F_Titulo_Receber_Novo_Detalhe->ImpressaoBoletoPelaTelaTituloReceber);
+
+    // The list was read again: no marks, and 8501's "Gerado" cell is the inconsistency button.
+    EXPECT_EQ(titulos->QuantidadeSelecionados(), 0);
+    auto* gerado = dynamic_cast<TcxGridColumn*>(titulos->FindComponent(QStringLiteral("view_TituloReceberGERADO")));
+    ASSERT_NE(gerado, nullptr);
+    ASSERT_TRUE(titulos->Q_Titulo_Receber.Locate(QStringLiteral("CHAVE"), Variant(8501.0)));
+    EXPECT_EQ(TextoCampo(titulos->Q_Titulo_Receber, QStringLiteral("GERADO")), QStringLiteral("Não"));
+    TcxGridRecord linha;
+    linha.RecordIndex = titulos->Q_Titulo_Receber.RecNo() - 1;
+    TcxColumnProperties* props = &gerado->Properties;
+    gerado->OnGetProperties(gerado, &linha, props);
+    ASSERT_NE(props, &gerado->Properties);
+    EXPECT_EQ(props->Kind, ceButtonEdit);
+    EXPECT_EQ(props->Buttons.front().Hint, QStringLiteral("Visualizar as inconsistências"));
+    modal.On(QStringLiteral("TF_Titulo_Receber_Inconsistencias"), [](TForm&) { return mrOk; });
+    props->OnButtonClick(nullptr, 0);
+    EXPECT_EQ(modal.Shown().size(), 2);
 }
