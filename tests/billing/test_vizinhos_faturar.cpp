@@ -9,6 +9,7 @@
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/boleto/U_Copia_Config_Boleto.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "shipping/U_DistribuicaoMarchant.h"
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
@@ -703,6 +704,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_AdicionaPedidoRomaneioCarregamento", 3, [] { return new TF_AdicionaPedidoRomaneioCarregamento(nullptr); }},
         {"TF_Titulo_Receber_Novo_Detalhe_Boleto", 4, [] { return new TF_Titulo_Receber_Novo_Detalhe_Boleto(nullptr); }},
         {"TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar", 4, [] { TF_Titulo_Receber_Novo l(nullptr); return new TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar(nullptr, *l.F_Titulo_Receber_Novo_Detalhe); }},
+        {"TF_Copia_Config_Boleto", 4, [] { return new TF_Copia_Config_Boleto(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {
