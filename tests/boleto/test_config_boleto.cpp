@@ -1,7 +1,12 @@
 // The bar-code layouts of the banks on the embedded demo database: the copy of a type
 // with its lines to another bank (all or nothing, refused for a bank that does not
-// exist), the order of a new line and the field-name check against the modality record.
+// exist), the order of a new line and the field-name check against the modality record,
+// and the bank detail with its type and line editors.
+#include "finance/boleto/U_Banco_Detalhe.h"
+#include "finance/boleto/U_Config_Boleto.h"
 #include "finance/boleto/U_Copia_Config_Boleto.h"
+#include "finance/boleto/U_TipoCodBar.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/DemoEmbutido.h"
@@ -78,4 +83,75 @@ TEST_F(ConfigBoletoDemo, NewLineOrderAndFieldName)
     EXPECT_TRUE(CampoModalidadeValido(QStringLiteral("valor_documento")));
     EXPECT_TRUE(CampoModalidadeValido(QStringLiteral("DATA_VENCIMENTO")));
     EXPECT_FALSE(CampoModalidadeValido(QStringLiteral("NAO_EXISTE")));
+}
+
+// ---- the bank detail with its type and line editors ---------------------------------------
+
+
+namespace {
+struct BancoDemo {
+    TQuery bancos{QStringLiteral("Data_Base")};
+    TF_Banco_Detalhe f{nullptr};
+    BancoDemo()
+    {
+        bancos.SQL.Text(QStringLiteral("SELECT CODIGO_BANCO, NOME FROM NORVA_FIN.BANCO WHERE CODIGO_BANCO = 1"));
+        bancos.Open();
+        f.MainTable = &bancos;
+        f.AbreTipos();
+    }
+};
+} // namespace
+
+// A line added from the type editor: the next order of the bar-code lines, kind
+// "Código Barra", the field name as description, stored when the line editor saves; a
+// field that is no modality column is refused at the save.
+TEST_F(ConfigBoletoDemo, TypeEditorAddsALine)
+{
+    ModalScript modal;
+    BancoDemo b;
+    ASSERT_EQ(b.f.Q_TipoCodBar.RecordCount(), 1);
+    TF_TipoCodBar& tipo = *b.f.F_TipoCodBar;
+    TF_Config_Boleto& linha = *tipo.F_Config_Boleto;
+    modal.On(QStringLiteral("TF_Config_Boleto"), [&](TForm&) {
+        TDataSet& l = tipo.Q_ConfigBoleto;
+        EXPECT_EQ(l.FieldByName(QStringLiteral("ORDEM")).AsInteger(), 3);
+        EXPECT_EQ(l.FieldByName(QStringLiteral("TIPO")).AsInteger(), 0);
+        l.FieldByName(QStringLiteral("NOME_CAMPO")).AsString(QStringLiteral("NAO_EXISTE"));
+        dialogs.Expect(QStringLiteral("Nome de Campo Inválido!"));
+        linha.edtNomeCampoExit(&linha);
+        // The save leaves the field first (its warning) and then refuses the post.
+        dialogs.Expect(QStringLiteral("Nome de Campo Inválido!"));
+        dialogs.Expect(QStringLiteral("Nome de Campo Inválido!"));
+        EXPECT_THROW(linha.B_Grava->Click(), EAbort);
+        l.FieldByName(QStringLiteral("NOME_CAMPO")).AsString(QStringLiteral("DATA_VENCIMENTO"));
+        linha.edtNomeCampoExit(&linha);
+        EXPECT_EQ(l.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("DATA_VENCIMENTO"));
+        l.FieldByName(QStringLiteral("POSICAO")).AsInteger(6);
+        l.FieldByName(QStringLiteral("TAMANHO")).AsInteger(4);
+        l.FieldByName(QStringLiteral("TIPO")).AsInteger(1);
+        linha.B_Grava->Click();
+        return mrOk;
+    });
+    modal.On(QStringLiteral("TF_TipoCodBar"), [&](TForm&) {
+        EXPECT_EQ(tipo.Q_ConfigBoleto.RecordCount(), 3);
+        EXPECT_TRUE(SalvaTela(tipo.Widget()->grab().toImage(), QStringLiteral("tipo_codbar.png")));
+        tipo.btnAdiciona->Click();
+        EXPECT_EQ(tipo.Q_ConfigBoleto.RecordCount(), 4);
+        return mrOk;
+    });
+    b.f.btnModificaTipo->Click();
+    EXPECT_TRUE(Linhas("1").contains(QStringLiteral("Boleto BB|1|3|DATA_VENCIMENTO|6|4|1|"))) << Linhas("1").join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Linhas("1").size(), 4);
+}
+
+// "&Copia" with no type refuses; deleting a type takes its lines with it.
+TEST_F(ConfigBoletoDemo, BankDetailCopyAndDelete)
+{
+    BancoDemo b;
+    dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+    b.f.btnExcluiTipo->Click();
+    EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.CONFIG_BOLETO"), QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(b.f.Q_TipoCodBar.IsEmpty());
+    dialogs.Expect(QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!"));
+    EXPECT_THROW(b.f.btnCopia->Click(), EAbort);
 }
