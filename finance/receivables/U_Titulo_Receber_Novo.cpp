@@ -110,6 +110,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
     Q_Empresa.Open();
     DBLookupComboBox1->KeyValue(0.0);
     LimpaClausulaIn(33);
+    if (LigaAcoesBoleto) LigaAcoesBoleto(*this);
     DoCreate();
 }
 

@@ -169,6 +169,13 @@ inherited F_Titulo_Receber_Novo: TF_Titulo_Receber_Novo
       Height = 25
       Caption = 'Inverter Sele'#231#227'o'
     end
+    object b_Boleto: TButton
+      Left = 392
+      Top = 4
+      Width = 100
+      Height = 25
+      Caption = '&Boleto'
+    end
   end
   object cxGrid1: TcxGrid
     Align = alClient

@@ -13,6 +13,7 @@
 #include "platform/core/Component.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include <functional>
 #include <vector>
 
 class TF_Titulo_Receber_Novo_Detalhe;
@@ -155,6 +156,21 @@ public:
     bool ValidaDataEmissao(TDataSet& dados);
     // Links the titles kept under key 33 to vSeqNotaSaida / vSeqPedido.
     void VinculaTitulosNotaSaida();
+
+    // ---- boletos of the titles (U_Titulo_Receber_Novo_Boletos.cpp) ----
+    // Records a message of a batch boleto run against the title, at once, inside whatever
+    // transaction the connection holds; database errors reach the caller.
+    void InsereInconsistencia(double sequencialTitulo, const QString& mensagem);
+    // "&Boleto": boletos of the marked titles, new ones through the detail's batch and
+    // stored ones shown or printed again, each title's failure kept as an inconsistency.
+    void b_BoletoClick(TObject* Sender);
+    int QuantidadeSelecionados();
+    int QuantidadeBoletosNovos();
+    void ImprimeDivergenciaHomologacao();
+    TButton* b_Boleto = nullptr;
+    // Wires "&Boleto" and the "Gerado" cell's button; the boleto library installs it (the
+    // constructor calls it when installed), so the list does not link the boleto screens.
+    static inline std::function<void(TF_Titulo_Receber_Novo&)> LigaAcoesBoleto;
 
 private:
     void MontaConsultas();

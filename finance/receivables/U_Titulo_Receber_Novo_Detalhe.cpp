@@ -273,6 +273,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     OnCommit = [this](uint8_t acao) {
         if (acao == 0) GravaVinculosPendentes();
     };
+    if (LigaAcoesBoleto) LigaAcoesBoleto(*this);
     DoCreate();
 }
 

@@ -220,4 +220,17 @@ private:
     [[noreturn]] void RecusaConta(const QString& mensagem);
     TF_Titulo_Receber_Novo& tela_;
     int codigoEspecieCobrancaEmpresa_ = -1;
+
+public:
+    // ---- boleto actions of the "Boleto" tab (U_Titulo_Receber_Novo_Detalhe_Boletos.cpp) ----
+    // Wires the tab's buttons; the boleto library installs it (the constructor calls it
+    // when installed), so the detail itself does not depend on the boleto screens.
+    static inline std::function<void(TF_Titulo_Receber_Novo_Detalhe&)> LigaAcoesBoleto;
+    // Refuses a boleto while the title's electronic invoice is not authorised.
+    void VerificaSituacaoNota(double p_sequencial_titulo_receber);
+    void btnVisualizaBoletoClick(TObject* Sender);
+    void btnNovoBoletoClick(TObject* Sender);
+    void btnComplementarClick(TObject* Sender);
+    void btnSubstituirBoletoClick(TObject* Sender);
+    TF_Titulo_Receber_Novo& TitulosDoDetalhe() { return tela_; }
 };

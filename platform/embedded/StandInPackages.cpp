@@ -636,8 +636,11 @@ void RegisterOrderFunctions(sqlite3* db)
     });
 }
 
+void RegisterPlugBoletoFunctions(sqlite3* db);  // the titles' numbering, with the boleto registration below
+
 void RegisterPackageFunctions(sqlite3* db)
 {
+    RegisterPlugBoletoFunctions(db);
     RegisterInvoiceTaxFunctions(db);
     RegisterOrderFunctions(db);
     RegisterInvoiceEntryRoutines(db);
@@ -1003,9 +1006,12 @@ void Tributacao(ProcedureCall& c)
 }
 // ---- end of printing from billed invoices
 
+void RegisterPlugBoletoProcedures();  // the boleto registration history, below
+
 void RegisterPackageProcedures()
 {
     RegisterLoadListProcedures();
+    RegisterPlugBoletoProcedures();
     using EmbeddedSql::RegisterProcedure;
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), Faturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO"), FaturamentoAntecipado);
@@ -1253,5 +1259,70 @@ void RegisterReceivableTitleRoutines(sqlite3* db)
 }
 } // namespace
 // ---------------------------------------------------------------- end of receivable titles
+
+// ---------------------------------------------------------------- boleto registration service
+// NORVA_FIN.PKG_HISTORICO_PLUGBOLETO.INSERIR_LOG(titulo, json, retorno, resultado, mensagem):
+// one row of the exchange history, with the database user and the time.
+void RegisterPlugBoletoProcedures()
+{
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_HISTORICO_PLUGBOLETO.INSERIR_LOG"), [](ProcedureCall& c) {
+        ArgCount(c, 5, 5, "INSERIR_LOG");
+        X(c.db, QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_PLUGBOLETO (SEQUENCIAL_TITULO_RECEBER, JSON, JSON_RETORNO, RESULTADO, MENSAGEM, "
+                               "USUARIO, DATA) VALUES (:T, :J, :R, :RES, :M, USER, SYSDATE)"),
+          {{QStringLiteral("T"), Arg(c, 0)}, {QStringLiteral("J"), Arg(c, 1)}, {QStringLiteral("R"), Arg(c, 2)},
+           {QStringLiteral("RES"), Arg(c, 3)}, {QStringLiteral("M"), Arg(c, 4)}});
+    });
+    // NORVA_FIN.PKG_TITULO_RECEBER.GERA_TITULO_COMPLEMENTAR(origem, numero, conta contábil, espécie,
+    // banco, conta, vencimento, "C"/"S", "VA"/"VT"): a new title for the open value of the
+    // source, linked to it by a boleto conversion (ORIGEM 'B'). The demo leaves the source as is.
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.GERA_TITULO_COMPLEMENTAR"), [](ProcedureCall& c) {
+        ArgCount(c, 9, 9, "GERA_TITULO_COMPLEMENTAR");
+        const Variant origem(ArgNum(c, 0, "Título"));
+        if (Q(c.db, QStringLiteral("SELECT 1 X FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"), {{QStringLiteral("T"), origem}}).empty())
+            Refuse(QStringLiteral("Título de origem não encontrado."));
+        const Variant novo(double(NextVal(c.db, "NORVA_FIN.SQ_TITULO_RECEBER") + 90000));
+        const Variant conversao(double(NextVal(c.db, "NORVA_FIN.SQ_TITULO_RECEBER") + 90000));
+        X(c.db, QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, "
+                               "NUMERO_TITULO, PARCELA, VALOR, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ID_ESPECIE_COBRANCA, CODIGO_BANCO, "
+                               "SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, ORIGEM, MANUAL, SITUACAO_APROVACAO, "
+                               "USUARIO_CRIACAO, DATA_CRIACAO) SELECT :N, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, :NUM, PARCELA, "
+                               "VALOR - NVL(VALOR_RECEBIDO, 0), TRUNC(SYSDATE), :V, :V, :E, :B, :CC, :CT, SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, "
+                               "ORIGEM, MANUAL, SITUACAO_APROVACAO, USER, SYSDATE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T"),
+          {{QStringLiteral("N"), novo}, {QStringLiteral("NUM"), Arg(c, 1)}, {QStringLiteral("CT"), Arg(c, 2)}, {QStringLiteral("E"), Arg(c, 3)},
+           {QStringLiteral("B"), Arg(c, 4)}, {QStringLiteral("CC"), Arg(c, 5)}, {QStringLiteral("V"), Arg(c, 6)}, {QStringLiteral("T"), origem}});
+        X(c.db, QStringLiteral("INSERT INTO NORVA_FIN.CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, DATA, ORIGEM) VALUES (:C, SYSDATE, 'B')"),
+          {{QStringLiteral("C"), conversao}});
+        for (const auto& [titulo, tipo] : {std::pair{origem, "O"}, std::pair{novo, "D"}})
+            X(c.db, QStringLiteral("INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (:C, :T, :K)"),
+              {{QStringLiteral("C"), conversao}, {QStringLiteral("T"), titulo}, {QStringLiteral("K"), Variant(QString::fromLatin1(tipo))}});
+    });
+    // NORVA_FIN.PKG_TITULO_RECEBER.EXCLUI_TITULO_COMPLEMENTAR(origem): the titles of the source's
+    // boleto conversions go, with the conversions.
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.EXCLUI_TITULO_COMPLEMENTAR"), [](ProcedureCall& c) {
+        ArgCount(c, 1, 1, "EXCLUI_TITULO_COMPLEMENTAR");
+        const BoundValues t{{QStringLiteral("T"), Variant(ArgNum(c, 0, "Título"))}};
+        const QString conversoes = QStringLiteral("SELECT O.ID_CONVERSAO_RECEBER FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER O, NORVA_FIN.CONVERSAO_RECEBER C "
+                                                  "WHERE O.SEQUENCIAL_TITULO_RECEBER = :T AND O.TIPO = 'O' AND C.ID_CONVERSAO_RECEBER = O.ID_CONVERSAO_RECEBER "
+                                                  "AND C.ORIGEM = 'B'");
+        X(c.db, QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT D.SEQUENCIAL_TITULO_RECEBER "
+                               "FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER D WHERE D.TIPO = 'D' AND D.ID_CONVERSAO_RECEBER IN (") + conversoes + QStringLiteral("))"), t);
+        X(c.db, QStringLiteral("DELETE FROM NORVA_FIN.CONVERSAO_RECEBER WHERE ID_CONVERSAO_RECEBER IN (") + conversoes + QStringLiteral(")"), t);
+        X(c.db, QStringLiteral("DELETE FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER WHERE ID_CONVERSAO_RECEBER NOT IN (SELECT ID_CONVERSAO_RECEBER "
+                               "FROM NORVA_FIN.CONVERSAO_RECEBER)"));
+    });
+}
+
+// NORVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER(empresa, número, parcela, separador,
+// formato): the number, the separator ("-" when none) and the instalment.
+void RegisterPlugBoletoFunctions(sqlite3* db)
+{
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER"), 5,
+                                 [](sqlite3*, const std::vector<Variant>& a) {
+                                     if (a[1].IsNullOrEmpty()) return Variant(Null);
+                                     const QString separador = a[3].IsNullOrEmpty() ? QStringLiteral("-") : a[3].ToString();
+                                     return Variant(a[1].ToString() + separador + QString::number(a[2].ToInt()));
+                                 });
+}
+// ---------------------------------------------------------------- end of boleto registration service
 
 } // namespace StandIn

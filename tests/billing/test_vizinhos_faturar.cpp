@@ -8,6 +8,12 @@
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/boleto/U_Copia_Config_Boleto.h"
+#include "finance/boleto/U_Config_Boleto.h"
+#include "finance/boleto/U_TipoCodBar.h"
+#include "finance/boleto/U_Banco_Detalhe.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "shipping/U_DistribuicaoMarchant.h"
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
 #include "shipping/U_Faturamento_Detalhe.h"
@@ -705,6 +711,12 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_AdicionaPedidoRomaneioCarregamento", 3, [] { return new TF_AdicionaPedidoRomaneioCarregamento(nullptr); }},
         {"TF_ManifestoCarga", 4, [] { return new TF_ManifestoCarga(nullptr); }},
         {"TF_ManifestoCargaDetalhe", 8, [] { return new TF_ManifestoCargaDetalhe(new TF_ManifestoCarga(nullptr)); }},
+        {"TF_Titulo_Receber_Novo_Detalhe_Boleto", 4, [] { return new TF_Titulo_Receber_Novo_Detalhe_Boleto(nullptr); }},
+        {"TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar", 4, [] { TF_Titulo_Receber_Novo l(nullptr); return new TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar(nullptr, *l.F_Titulo_Receber_Novo_Detalhe); }},
+        {"TF_Copia_Config_Boleto", 4, [] { return new TF_Copia_Config_Boleto(nullptr); }},
+        {"TF_Config_Boleto", 4, [] { static TDataSource ds; return new TF_Config_Boleto(nullptr, ds); }},
+        {"TF_TipoCodBar", 4, [] { static TDataSource ds; return new TF_TipoCodBar(nullptr, ds); }},
+        {"TF_Banco_Detalhe", 4, [] { return new TF_Banco_Detalhe(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {

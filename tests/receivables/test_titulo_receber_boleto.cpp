@@ -1,0 +1,552 @@
+// The boleto issue form of a receivable title on the embedded demo database: its
+// statements prepare, the remittance type routes the boleto, the input checks, the
+// batch's inconsistencies, and the walk of a registered-boleto ("PM") title through the
+// loopback registration service up to the stored PDF being opened.
+#include "boleto/PlugBoletoServico.h"
+#include "finance/boleto/U_eDocImpressaoBoleto.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "platform/os/Shell.h"
+#include "platform/ui/CxGrid.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/DemoEmbutido.h"
+#include "support/SalvaTela.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kTituloDemo = 8000;
+
+class ShellGravadorTituloBoleto : public IShellRunner {
+public:
+    std::vector<TShellCommand> Comandos;
+    bool StartDetached(const TShellCommand& c) override
+    {
+        Comandos.push_back(c);
+        return true;
+    }
+    int RunAndWait(const TShellCommand& c, int, QString*) override
+    {
+        Comandos.push_back(c);
+        return 0;
+    }
+};
+
+class BoletoTituloDemo : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modal;
+    std::shared_ptr<ShellGravadorTituloBoleto> shell = std::make_shared<ShellGravadorTituloBoleto>();
+    std::unique_ptr<TF_Titulo_Receber_Novo> titulos;
+    TF_Titulo_Receber_Novo_Detalhe_Boleto* form = nullptr;
+
+    void SetUp() override
+    {
+        SetShellRunner(shell);
+        titulos = std::make_unique<TF_Titulo_Receber_Novo>(nullptr);
+        form = new TF_Titulo_Receber_Novo_Detalhe_Boleto(titulos.get(), titulos.get());
+        F_Titulo_Receber_Novo_Detalhe_Boleto = form;
+        form->setSequencialTitulo(kTituloDemo);
+    }
+    void TearDown() override
+    {
+        FreeAndNil(F_Titulo_Receber_Novo_Detalhe_Boleto);
+        titulos.reset();
+        SetShellRunner(nullptr);
+    }
+    QStringList Inconsistencias()
+    {
+        return demo.Valores("SELECT MENSAGEM FROM NORVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = 8000");
+    }
+};
+
+} // namespace
+
+TEST_F(BoletoTituloDemo, EveryStatementPrepares)
+{
+    QStringList problemas;
+    const auto confere = [&](const QString& nome, const QString& sql) {
+        for (const QString& x : demo.Conexao->Check(sql)) problemas << nome + QStringLiteral(": ") + x;
+    };
+    for (TQuery* q : form->Consultas()) confere(q->Name(), q->SQL.Text());
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
+    EXPECT_EQ(demo.Valores("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 10"), QStringList{QStringLiteral("8000")});
+}
+
+// Which remittance types go to the registration service, for viewing and for printing.
+TEST(BoletoTitulo, RemittanceTypeRoutes)
+{
+    struct Caso {
+        const char* tipo;
+        bool visualiza, servico;
+    };
+    const Caso casos[] = {{"PM", true, true}, {"PM", false, true}, {"PA", true, true},  {"PA", false, true},
+                          {"PB", true, true}, {"PB", false, false}, {"CO", true, false}, {"", false, false}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(RemessaPeloServicoPlugBoleto(QString::fromLatin1(c.tipo), c.visualiza), c.servico) << c.tipo << " " << c.visualiza;
+}
+
+// The remittance type: a charging kind with a registration agreement makes it "PB",
+// else the account's own.
+TEST_F(BoletoTituloDemo, RemittanceTypeOfTheTitle)
+{
+    EXPECT_EQ(form->tipoRemessaTitulo(), QStringLiteral("CO"));
+    demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    EXPECT_EQ(form->tipoRemessaTitulo(), QStringLiteral("PM"));
+    demo.Executa("UPDATE NORVA_FIN.ESPECIE_COBRANCA SET ID_CONVENIO_PLUGBOLETO = 7 WHERE ID_ESPECIE_COBRANCA = 1");
+    EXPECT_EQ(form->tipoRemessaTitulo(), QStringLiteral("PB"));
+}
+
+// The input checks: an empty base date, a justification of 9 characters (10 pass), each a
+// warning that stops the action outside a batch; a batch skips the title silently; a
+// locked base date skips both checks.
+TEST_F(BoletoTituloDemo, InputChecks)
+{
+    form->FormShow(form);
+    struct Caso {
+        bool dataVazia;
+        const char* justificativa;
+        const char* aviso;  // null: passes the checks (and fails later at the service)
+    };
+    const Caso casos[] = {
+        {true, "justificativa longa", "ATENÇÃO: É necessário informar a Data Base. Por favor verifique."},
+        {false, "123456789", "ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.justificativa);
+        if (c.dataVazia) form->edtDataBase->Clear();
+        else form->edtDataBase->Date(demo.Hoje());
+        form->mmJustificativa->Caption(QString::fromUtf8(c.justificativa));
+        dialogs.Expect(QString::fromUtf8(c.aviso));
+        EXPECT_THROW(form->B_VisualizaClick(form), EAbort);
+        // In a batch the same title is skipped: no dialog, no inconsistency.
+        form->ImpressaoBoletoPelaTelaTituloReceber = true;
+        form->B_VisualizaClick(form);
+        form->ImpressaoBoletoPelaTelaTituloReceber = false;
+    }
+    EXPECT_TRUE(Inconsistencias().isEmpty());
+    EXPECT_TRUE(titulos->ImprimeVisualiza.isEmpty());  // nothing was chosen yet
+
+    // Ten characters pass; the chosen values go to the list.
+    form->edtDataBase->Date(demo.Hoje());
+    form->mmJustificativa->Caption(QStringLiteral("1234567890"));
+    demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    dialogs.ExpectContaining(QStringLiteral("registro de boletos não está configurado"));
+    EXPECT_THROW(form->B_ImprimeClick(form), EAbort);
+    EXPECT_EQ(titulos->ImprimeVisualiza, QStringLiteral("I"));
+    EXPECT_EQ(titulos->ImpressaoBoletoJustificativa, QStringLiteral("1234567890"));
+
+    form->habilitaOpcaoValorDocumento(true);
+    EXPECT_TRUE(form->edtDataBase->ReadOnly());
+    EXPECT_TRUE(form->edtDataBase->IsBlank());
+    EXPECT_FALSE(form->rdgValorDocumento->Enabled());
+    form->mmJustificativa->Caption(QString());
+    dialogs.ExpectContaining(QStringLiteral("registro de boletos não está configurado"));
+    EXPECT_THROW(form->B_VisualizaClick(form), EAbort);
+    EXPECT_EQ(titulos->ImprimeVisualiza, QStringLiteral("V"));
+}
+
+// "Valor Atualizado": the base date proposed from the original due date, and refused
+// before it.
+TEST_F(BoletoTituloDemo, UpdatedValueBaseDate)
+{
+    form->FormShow(form);
+    form->rdgValorDocumento->ItemIndex(2);
+    EXPECT_EQ(form->edtDataBase->Date(), demo.Hoje() + 27);  // the demo title falls due in 27 days
+    form->edtDataBase->Date(demo.Hoje() + 26);
+    form->mmJustificativa->Caption(QStringLiteral("cliente pediu nova data"));
+    dialogs.Expect(QStringLiteral("A Data Base não pode ser menor que a data de vencimento!"));
+    EXPECT_THROW(form->B_VisualizaClick(form), EAbort);
+}
+
+// A batch title that fails at the service is recorded as an inconsistency of the title
+// and the form closes, without any dialog.
+TEST_F(BoletoTituloDemo, BatchFailureBecomesAnInconsistency)
+{
+    PlugBoletoServico servico;
+    servico.Define("NORVA_PLUGBOLETO_REGISTRO_HOMOLOGACAO", "127.0.0.1:1");
+    demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    form->FormShow(form);
+    form->mmJustificativa->Caption(QStringLiteral("lote de boletos do mes"));
+    form->ImpressaoBoletoPelaTelaTituloReceber = true;
+    form->B_VisualizaClick(form);
+    const QStringList inc = Inconsistencias();
+    ASSERT_EQ(inc.size(), 1);
+    EXPECT_TRUE(inc.first().startsWith(QStringLiteral("Socket Error"))) << inc.first().toStdString();
+    // The bank number was generated and kept; the title has no identifier.
+    EXPECT_FALSE(demo.Valores("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000").first().isEmpty());
+    EXPECT_EQ(demo.Valores("SELECT NVL(ID_INTEGRACAO_PLUGBOLETO, '-') FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000"),
+              QStringList{QStringLiteral("-")});
+}
+
+// The main road: the issue form of the demo title of a "PM" account, shown modally; the
+// user types a justification and views: the title gets its bank number, is registered
+// at the loopback service, consulted, its PDF stored with the justification and opened.
+TEST_F(BoletoTituloDemo, ViewOfARegisteredBoletoTitle)
+{
+    PlugBoletoServico servico;
+    demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    servico.Responde("POST /hom/api/v1/boletos/lote", RespostaPlugBoleto(200, R"({"_dados":{"_sucesso":[{"idintegracao":"Demo-8000"}]}})"));
+    servico.Responde("GET /hom/api/v1/boletos", RespostaPlugBoleto(200, R"({"_dados":[{"idintegracao":"Demo-8000","situacao":"EMITIDO"}]})"));
+    servico.Responde("POST /hom/api/v1/boletos/impressao/lote", RespostaPlugBoleto(200, R"({"_dados":{"protocolo":"P-8000"}})"));
+    servico.Responde("GET /imp-hom/api/v1/boletos/impressao/lote/P-8000", RespostaPlugBoleto(200, "%PDF-1.4 demo 8000\n%%EOF\n"));
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm&) {
+        form->mmJustificativa->Caption(QStringLiteral("segunda via pedida pelo cliente"));
+        EXPECT_TRUE(SalvaTela(form->Widget()->grab().toImage(), QStringLiteral("titulo_receber_boleto.png")));
+        form->B_Visualiza->Click();
+        return mrOk;
+    });
+    form->ShowModal();
+
+    ASSERT_EQ(servico.srv.Requests.size(), 4);
+    const QString nossoNumero =
+        demo.Valores("SELECT NUMERO_TITULO_BANCO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000").first();
+    EXPECT_FALSE(nossoNumero.isEmpty());
+    EXPECT_TRUE(servico.srv.Requests[0].body.contains(("\"TituloNossoNumero\":\"" + nossoNumero + "\"").toLatin1()));
+    EXPECT_TRUE(servico.srv.Requests[0].body.contains("\"TituloValor\":\"3.145,00\""));
+    EXPECT_EQ(demo.Valores("SELECT ID_INTEGRACAO_PLUGBOLETO || '|' || TIPO_REMESSA FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8000"),
+              QStringList{QStringLiteral("Demo-8000|PM")});
+    EXPECT_EQ(demo.Valores("SELECT ORIGEM || '|' || JUSTIFICATIVA FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 8000"),
+              QStringList{QStringLiteral("M|segunda via pedida pelo cliente")});
+    EXPECT_EQ(demo.Valores("SELECT RESULTADO FROM NORVA_FIN.HISTORICO_PLUGBOLETO ORDER BY ROWID"),
+              (QStringList{QStringLiteral("Sucesso"), QStringLiteral("Sucesso")}));
+    ASSERT_EQ(shell->Comandos.size(), 1u);
+    EXPECT_EQ(shell->Comandos[0].Program, QStringLiteral("xdg-open"));
+    EXPECT_FALSE(form->rdgValorDocumento->Enabled());
+}
+
+// ---- the detail's boleto actions -------------------------------------------------------
+
+namespace {
+
+// The titles list on the demo with three more titles of the boleto species and account 1:
+// 8501 settled, 8502 and 8503 open, 8504 of the wallet species ("CA"); account 1
+// registers its boletos with the service.
+class AcoesBoletoDetalheDemo : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modal;
+    std::shared_ptr<ShellGravadorTituloBoleto> shell = std::make_shared<ShellGravadorTituloBoleto>();
+    std::unique_ptr<TF_Titulo_Receber_Novo> titulos;
+
+    void SetUp() override
+    {
+        SetShellRunner(shell);
+        for (int t : {8501, 8502, 8503, 8504})
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE,"
+                                        " NUMERO_TITULO, VALOR, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ID_ESPECIE_COBRANCA, CODIGO_BANCO,"
+                                        " SEQUENCIAL_CONTA_CORRENTE, SITUACAO_APROVACAO, USUARIO_CRIACAO, DATA_BAIXA, CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO,"
+                                        " CODIGO_ESPECIE, ORIGEM, MANUAL) VALUES (%1, 1, 1, 101, 'B-%1', 500,"
+                                        " SYSDATE - 2, SYSDATE + 20, SYSDATE + 20, %3, 1, 1, 'A', 'NORVA', %2, 15, 8, 'DM', 'D', 1)")
+                             .arg(t)
+                             .arg(t == 8501 ? QStringLiteral("SYSDATE") : QStringLiteral("NULL"))
+                             .arg(t == 8504 ? 1 : 2));
+        demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+        titulos = std::make_unique<TF_Titulo_Receber_Novo>(nullptr);
+        for (TCheckBox* c : {titulos->cbAbertos, titulos->cbLiquidados, titulos->cbVencidos}) c->Checked(true);
+        titulos->B_PesquisaClick(nullptr);
+    }
+    void TearDown() override
+    {
+        titulos.reset();
+        SetShellRunner(nullptr);
+    }
+    TF_Titulo_Receber_Novo_Detalhe& Detalhe() { return *titulos->F_Titulo_Receber_Novo_Detalhe; }
+    void VaiPara(double chave)
+    {
+        ASSERT_TRUE(titulos->Q_Titulo_Receber.Locate(QStringLiteral("CHAVE"), Variant(chave)));
+        Detalhe().Q_Baixa.Close();
+        Detalhe().Q_Baixa.ParamByName(QStringLiteral("sequencial")).Value(Variant(chave));
+        Detalhe().Q_Baixa.Open();
+    }
+    void Marca(double chave)
+    {
+        VaiPara(chave);
+        TDataSet& q = titulos->Q_Titulo_Receber;
+        q.Edit();
+        q.FieldByName(QStringLiteral("check")).AsInteger(1);
+        q.Post();
+    }
+    QStringList Inconsistencias(double chave)
+    {
+        return demo.Valores(QStringLiteral("SELECT MENSAGEM FROM NORVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = %1").arg(chave));
+    }
+};
+
+} // namespace
+
+// The invoice check: no invoice or an authorised one passes; any other situation refuses
+// with the invoice's number, as a dialog or, in a batch, as the error's text.
+TEST_F(AcoesBoletoDetalheDemo, InvoiceSituationCheck)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    d.VerificaSituacaoNota(8502);  // no invoice
+    d.VerificaSituacaoNota(8000);  // the demo invoice, authorised
+    demo.Executa("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 7000");
+    dialogs.Expect(QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 1500 estiver Autorizada! Por favor, verifique!"));
+    EXPECT_THROW(d.VerificaSituacaoNota(8000), EAbort);
+    d.ImpressaoBoletoPelaTelaTituloReceber = true;
+    try {
+        d.VerificaSituacaoNota(8000);
+        ADD_FAILURE() << "no refusal";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 1500 estiver Autorizada!"));
+    }
+}
+
+// "Atualizar" for one title refuses in its order (an agreement species, a receipt
+// history, a homologation missing), and otherwise opens the issue form for the title.
+TEST_F(AcoesBoletoDetalheDemo, NewBoletoRefusalsInOrder)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    d.btnAtualizar->Enabled(true);
+    VaiPara(8502);
+    demo.Executa("UPDATE NORVA_FIN.ESPECIE_COBRANCA SET ID_CONVENIO_PLUGBOLETO = 3 WHERE ID_ESPECIE_COBRANCA = 2");
+    dialogs.Expect(QStringLiteral("Atenção! Não é permitido atualizar boletos para Espécie de Cobrança que utiliza PlugBoleto! "
+                                  "Utilize as opções substituir ou complementar"));
+    EXPECT_THROW(d.btnAtualizar->Click(), EAbort);
+    demo.Executa("UPDATE NORVA_FIN.ESPECIE_COBRANCA SET ID_CONVENIO_PLUGBOLETO = NULL WHERE ID_ESPECIE_COBRANCA = 2");
+
+    demo.Executa("INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, DATA_RECEBIMENTO, VALOR_RECEBIDO)"
+                 " VALUES (1, 8502, SYSDATE, 100)");
+    VaiPara(8502);
+    dialogs.Expect(QStringLiteral("Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!"));
+    d.btnAtualizar->Click();
+    demo.Executa("DELETE FROM NORVA_FIN.RECEBIMENTO_TITULO");
+
+    VaiPara(8502);
+    demo.Executa("DELETE FROM NORVA_FIN.HOMOLOGACAO_BOLETO");
+    dialogs.ExpectContaining(QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta "));
+    d.btnAtualizar->Click();
+    EXPECT_TRUE(modal.Shown().isEmpty());
+
+    demo.Executa("INSERT INTO NORVA_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE) VALUES (1, 2, 1)");
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm&) {
+        EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto->SequencialTitulo, 8502);
+        return mrCancel;
+    });
+    d.btnAtualizar->Click();
+    EXPECT_EQ(modal.Shown().size(), 1);
+    EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto.get(), nullptr);  // released
+}
+
+// The batch: marked titles without boleto only; the wrong species and the settled title
+// become inconsistencies; the first good title shows the issue form, whose choices the
+// second replays without showing it; both are registered with the service and printed.
+TEST_F(AcoesBoletoDetalheDemo, BatchReplaysTheFirstChoices)
+{
+    PlugBoletoServico servico;
+    servico.Responde("POST /hom/api/v1/boletos/lote", RespostaPlugBoleto(200, R"({"_dados":{"_sucesso":[{"idintegracao":"Lote-1"}]}})"));
+    servico.Responde("GET /hom/api/v1/boletos", RespostaPlugBoleto(200, R"({"_dados":[{"idintegracao":"Lote-1","situacao":"EMITIDO"}]})"));
+    servico.Responde("POST /hom/api/v1/boletos/impressao/lote", RespostaPlugBoleto(200, R"({"_dados":{"protocolo":"P-1"}})"));
+    servico.Responde("GET /imp-hom/api/v1/boletos/impressao/lote/P-1", RespostaPlugBoleto(200, "%PDF-1.4 lote\n%%EOF\n"));
+    for (double t : {8501.0, 8502.0, 8503.0, 8504.0}) Marca(t);
+    demo.Executa("INSERT INTO NORVA_FIN.TITULO_RECEB_INCONSISTENCIA (ID_TITULO_RECEB_INCONSISTENCIA, SEQUENCIAL_TITULO_RECEBER, MENSAGEM)"
+                 " VALUES (900, 8502, 'de um lote anterior')");
+    titulos->BoletosNovos = 3;
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    d.btnAtualizar->Enabled(true);
+    d.ImpressaoBoletoPelaTelaTituloReceber = true;
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm&) {
+        TF_Titulo_Receber_Novo_Detalhe_Boleto& f = *F_Titulo_Receber_Novo_Detalhe_Boleto;
+        EXPECT_EQ(f.SequencialTitulo, 8502);
+        EXPECT_FALSE(f.edtDataBase->ReadOnly());
+        f.mmJustificativa->Caption(QStringLiteral("boletos do lote de dezembro"));
+        f.B_Imprime->Click();
+        return mrOk;
+    });
+    d.btnAtualizar->Click();
+
+    EXPECT_EQ(modal.Shown().size(), 1);
+    EXPECT_EQ(Inconsistencias(8504), QStringList{QStringLiteral("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!")});
+    EXPECT_EQ(Inconsistencias(8501), QStringList{QStringLiteral("Não é permitido gerar boleto de títulos liquidados!")});
+    EXPECT_TRUE(Inconsistencias(8502).isEmpty());
+    EXPECT_TRUE(Inconsistencias(8503).isEmpty());
+    EXPECT_EQ(titulos->ImprimeVisualiza, QStringLiteral("I"));
+    EXPECT_EQ(demo.Valores("SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.TITULO_RECEBER WHERE ID_INTEGRACAO_PLUGBOLETO = 'Lote-1' "
+                           "ORDER BY SEQUENCIAL_TITULO_RECEBER"),
+              (QStringList{QStringLiteral("8502"), QStringLiteral("8503")}));
+    int impressos = 0;
+    for (const TShellCommand& c : shell->Comandos) impressos += c.Program == QLatin1String("lp");
+    EXPECT_EQ(impressos, 2);
+    EXPECT_EQ(F_Titulo_Receber_Novo_Detalhe_Boleto.get(), nullptr);
+    EXPECT_FALSE(d.vErroHomologacao);
+}
+
+// ---- complementary and substitute boletos ------------------------------------------------
+
+namespace {
+void AbreBoletosDoTitulo(TF_Titulo_Receber_Novo_Detalhe& d, double chave)
+{
+    d.qryTituloReceberBoleto.Close();
+    d.qryTituloReceberBoleto.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(Variant(chave));
+    d.qryTituloReceberBoleto.Open();
+    d.Q_ParametrosVenda.Close();
+    d.Q_ParametrosVenda.ParamByName(QStringLiteral("codigo_empresa")).Value(Variant(1.0));
+    d.Q_ParametrosVenda.Open();
+}
+void GuardaBoleto(DemoEmbutido& demo, double titulo)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, ORIGEM)"
+                                " VALUES (%1, %1, 'b.pdf', 'M')")
+                     .arg(titulo));
+}
+} // namespace
+
+// The complementary and substitute refusals, in their order.
+TEST_F(AcoesBoletoDetalheDemo, ComplementAndSubstituteRefusals)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    demo.Executa("UPDATE NORVA_VEN.PARAMETROS SET CODIGO_INSTRUCAO_CANCELAMENTO = 9 WHERE CODIGO_EMPRESA = 1");
+    VaiPara(8502);
+    AbreBoletosDoTitulo(d, 8502);
+    for (TButton* b : {d.btnComplementar, d.btnSubstituir}) {
+        dialogs.Expect(QStringLiteral("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!"));
+        EXPECT_THROW(b->Click(), EAbort);
+    }
+    GuardaBoleto(demo, 8502);
+    AbreBoletosDoTitulo(d, 8502);
+    dialogs.Expect(QStringLiteral("Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a opção Substituir!"));
+    d.btnComplementar->Click();
+    dialogs.Expect(QStringLiteral("Operação não permitida! O título não possui a instrução (9) de retirada do banco. Por favor verifique!"));
+    d.btnSubstituir->Click();
+
+    demo.Executa("INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, DATA_RECEBIMENTO, VALOR_RECEBIDO)"
+                 " VALUES (1, 8502, SYSDATE, 100)");
+    VaiPara(8502);
+    dialogs.Expect(QStringLiteral("Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!"));
+    d.btnSubstituir->Click();
+    dialogs.Expect(QStringLiteral("Operação não permitida! O título não possui a instrução (9) de retirada do banco, ou já está baixado. Por favor verifique!"));
+    d.btnComplementar->Click();
+
+    // A title made by a boleto conversion gets neither again.
+    demo.Executa("INSERT INTO NORVA_FIN.CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, DATA, ORIGEM) VALUES (77, SYSDATE, 'B')");
+    demo.Executa("INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (77, 8502, 'D')");
+    dialogs.Expect(QStringLiteral("Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto ou Complementar! "));
+    EXPECT_THROW(d.btnComplementar->Click(), EAbort);
+    dialogs.Expect(QStringLiteral("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto ou Complementar! "));
+    EXPECT_THROW(d.btnSubstituir->Click(), EAbort);
+}
+
+// The complementary form: its statements prepare; the new title's number skips the
+// numbers taken (B-8503, B-8504 exist for the customer); saving converts the title and
+// undoing removes the new one, but not once its boleto is stored.
+TEST_F(AcoesBoletoDetalheDemo, ComplementaryFormNumbersConvertsAndUndoes)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    VaiPara(8502);
+    AbreBoletosDoTitulo(d, 8502);
+    TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar f(&d, d);
+    f.v_origem_processo = QStringLiteral("C");
+    QStringList problemas;
+    for (TQuery* q : f.Consultas())
+        for (const QString& x : demo.Conexao->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + x;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
+
+    EXPECT_EQ(f.proximoNumeroTitulo(), QStringLiteral("B-8505"));
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar"), [&](TForm&) {
+        EXPECT_EQ(f.edtTitulo->Text(), QStringLiteral("B-8505"));
+        EXPECT_EQ(f.edtBanco->Text(), QStringLiteral("1"));
+        EXPECT_FALSE(f.b_imprime->Enabled());
+        EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("titulo_receber_boleto_complementar.png")));
+        return mrCancel;
+    });
+    f.ShowModal();
+    dialogs.ExpectContaining(QStringLiteral("Conversão realizada com sucesso! Gerado a Chave "));
+    f.B_Gravar->Click();
+    EXPECT_EQ(f.B_Gravar->Caption(), QStringLiteral("&Desfazer"));
+    EXPECT_TRUE(f.b_imprime->Enabled());
+    const QStringList novo = demo.Valores("SELECT T.SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.TITULO_RECEBER T WHERE T.NUMERO_TITULO = 'B-8505'");
+    ASSERT_EQ(novo.size(), 1);
+
+    GuardaBoleto(demo, novo.first().toDouble());
+    dialogs.Expect(QStringLiteral("Deseja realmente desfazer a Conversão do Título?"), mrYes);
+    dialogs.Expect(QStringLiteral("Operação não permitida o boleto já foi impresso!"));
+    f.B_Gravar->Click();
+    EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'B-8505'"), QStringList{QStringLiteral("1")});
+
+    demo.Executa("DELETE FROM NORVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER <> 8502");
+    dialogs.Expect(QStringLiteral("Deseja realmente desfazer a Conversão do Título?"), mrYes);
+    dialogs.Expect(QStringLiteral("Conversão desfeita com sucesso!"));
+    f.B_Gravar->Click();
+    EXPECT_EQ(f.B_Gravar->Caption(), QStringLiteral("&Gravar"));
+    EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'B-8505'"), QStringList{QStringLiteral("0")});
+}
+
+// ---- the list's boleto run ------------------------------------------------------------------
+
+// Nothing marked: the warning and nothing else; one marked title: the question in the
+// singular, two in the plural, and No stops.
+TEST_F(AcoesBoletoDetalheDemo, BoletoRunAsksFirst)
+{
+    dialogs.Expect(QStringLiteral("Nenhum título foi selecionado."));
+    titulos->b_Boleto->Click();
+    Marca(8502);
+    dialogs.Expect(QStringLiteral("Confirma a geração do boleto do Título selecionado?"), mrNo);
+    titulos->b_Boleto->Click();
+    Marca(8503);
+    dialogs.Expect(QStringLiteral("Confirma a geração dos boletos dos Títulos selecionados?"), mrNo);
+    titulos->b_Boleto->Click();
+    EXPECT_TRUE(modal.Shown().isEmpty());
+}
+
+// A run over four marked titles: 8502 without boleto goes through the detail's batch (the
+// issue form shown once, print chosen); 8503, which has a boleto, is printed at once with
+// that choice; 8501 (settled) and 8504 (wallet species) already had boletos and get their
+// inconsistencies, which the "Gerado" cell then offers to list.
+TEST_F(AcoesBoletoDetalheDemo, BoletoRunOverMarkedTitles)
+{
+    PlugBoletoServico servico;
+    servico.Responde("POST /hom/api/v1/boletos/lote", RespostaPlugBoleto(200, R"({"_dados":{"_sucesso":[{"idintegracao":"Run-1"}]}})"));
+    servico.Responde("GET /hom/api/v1/boletos", RespostaPlugBoleto(200, R"({"_dados":[{"idintegracao":"Run-1","situacao":"EMITIDO"}]})"));
+    servico.Responde("POST /hom/api/v1/boletos/impressao/lote", RespostaPlugBoleto(200, R"({"_dados":{"protocolo":"P-9"}})"));
+    servico.Responde("GET /imp-hom/api/v1/boletos/impressao/lote/P-9", RespostaPlugBoleto(200, "%PDF-1.4 run\n%%EOF\n"));
+    for (double t : {8501.0, 8503.0, 8504.0}) GuardaBoleto(demo, t);
+    titulos->B_PesquisaClick(nullptr);  // the boleto counts read again
+    for (double t : {8501.0, 8502.0, 8503.0, 8504.0}) Marca(t);
+    dialogs.Expect(QStringLiteral("Confirma a geração dos boletos dos Títulos selecionados?"), mrYes);
+    dialogs.Allow(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"));
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto"), [&](TForm&) {
+        TF_Titulo_Receber_Novo_Detalhe_Boleto& f = *F_Titulo_Receber_Novo_Detalhe_Boleto;
+        EXPECT_EQ(f.SequencialTitulo, 8502);
+        f.mmJustificativa->Caption(QStringLiteral("boletos do lote de dezembro"));
+        f.B_Imprime->Click();
+        return mrOk;
+    });
+    titulos->b_Boleto->Click();
+
+    EXPECT_EQ(modal.Shown().size(), 1);
+    EXPECT_EQ(demo.Valores("SELECT ID_INTEGRACAO_PLUGBOLETO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8502"),
+              QStringList{QStringLiteral("Run-1")});
+    EXPECT_EQ(Inconsistencias(8501), QStringList{QStringLiteral("Não é permitido gerar boleto de títulos liquidados!")});
+    EXPECT_EQ(Inconsistencias(8504), QStringList{QStringLiteral("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!")});
+    EXPECT_TRUE(Inconsistencias(8503).isEmpty());
+    int impressos = 0;
+    for (const TShellCommand& c : shell->Comandos) impressos += c.Program == QLatin1String("lp");
+    EXPECT_EQ(impressos, 2);  // 8502 through the service, 8503 from its stored boleto
+    EXPECT_FALSE(titulos->F_Titulo_Receber_Novo_Detalhe->ImpressaoBoletoPelaTelaTituloReceber);
+
+    // The list was read again: no marks, and 8501's "Gerado" cell is the inconsistency button.
+    EXPECT_EQ(titulos->QuantidadeSelecionados(), 0);
+    auto* gerado = dynamic_cast<TcxGridColumn*>(titulos->FindComponent(QStringLiteral("view_TituloReceberGERADO")));
+    ASSERT_NE(gerado, nullptr);
+    ASSERT_TRUE(titulos->Q_Titulo_Receber.Locate(QStringLiteral("CHAVE"), Variant(8501.0)));
+    EXPECT_EQ(TextoCampo(titulos->Q_Titulo_Receber, QStringLiteral("GERADO")), QStringLiteral("Não"));
+    TcxGridRecord linha;
+    linha.RecordIndex = titulos->Q_Titulo_Receber.RecNo() - 1;
+    TcxColumnProperties* props = &gerado->Properties;
+    gerado->OnGetProperties(gerado, &linha, props);
+    ASSERT_NE(props, &gerado->Properties);
+    EXPECT_EQ(props->Kind, ceButtonEdit);
+    EXPECT_EQ(props->Buttons.front().Hint, QStringLiteral("Visualizar as inconsistências"));
+    modal.On(QStringLiteral("TF_Titulo_Receber_Inconsistencias"), [](TForm&) { return mrOk; });
+    props->OnButtonClick(nullptr, 0);
+    EXPECT_EQ(modal.Shown().size(), 2);
+}
