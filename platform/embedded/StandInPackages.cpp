@@ -636,8 +636,66 @@ void RegisterOrderFunctions(sqlite3* db)
     });
 }
 
+// ---- order lines: the price band of a line and the average weight of a product
+namespace {
+void RegisterOrderLineRoutines(sqlite3* db)
+{
+    // ppl_tabela_preco(tabela, produto, empresa, cliente, condição, data, linha, região,
+    // representante, espécie, seção, peso, quantidade prevista, item, campanha): one band row.
+    // The demo's bands are rows of NORVA_VEN.FAIXA_PRECO_ITEM; a product the table prices only
+    // in NORVA_VEN.ITEM_PRECO is sold at that price with no other price; a product the table
+    // does not price is not sold from it. A band without a maximum sets no ceiling.
+    EmbeddedSql::RegisterTableFunction(
+        db, QStringLiteral("NORVA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO"), 15,
+        {QStringLiteral("VENDA_LIBERADA"), QStringLiteral("PRECO_FIFO"), QStringLiteral("PRECO_TABELA"), QStringLiteral("PRECO_LIBERADO"),
+         QStringLiteral("PRECO_ACORDO"), QStringLiteral("PRECO_PROMOCAO"), QStringLiteral("PRECO_BASE"), QStringLiteral("TABELA_PRECO_BASE"),
+         QStringLiteral("NUMERO_TABELA_BASE"), QStringLiteral("SEQUENCIAL_PRODUTO_BASE"), QStringLiteral("PRECO_MINIMO"),
+         QStringLiteral("PRECO_MINIMO_TABELA"), QStringLiteral("PRECO_MAXIMO"), QStringLiteral("PESO_MINIMO_NEGOCIADO")},
+        [](sqlite3* h, const std::vector<Variant>& a) -> std::vector<std::vector<Variant>> {
+            constexpr double semTeto = 999999999;
+            double fifo = 0;
+            if (!a[14].IsNullOrEmpty() && a[14].ToDouble() > 0) {
+                const auto c = Q(h, QStringLiteral("SELECT NVL(MAX(PRECO_FIFO), 0) P FROM NORVA_VEN.CAMPANHA_FIFO_ITEM "
+                                                   "WHERE ID_CAMPANHA_FIFO = :C AND SEQUENCIAL_PRODUTO = :P"),
+                                 {{QStringLiteral("C"), a[14]}, {QStringLiteral("P"), a[1]}});
+                fifo = Num(c.front(), "P");
+            }
+            const auto faixa = Q(h, QStringLiteral("SELECT * FROM NORVA_VEN.FAIXA_PRECO_ITEM WHERE SEQUENCIAL_TABELA_PRECO = :T "
+                                                   "AND SEQUENCIAL_PRODUTO = :P"),
+                                 {{QStringLiteral("T"), a[0]}, {QStringLiteral("P"), a[1]}});
+            if (!faixa.empty()) {
+                const Row& r = faixa.front();
+                const Variant teto = r.value(QStringLiteral("PRECO_MAXIMO"));
+                return {{Variant(Num(r, "VENDA_LIBERADA")), Variant(fifo), Variant(Num(r, "PRECO_TABELA")), Variant(0.0),
+                         Variant(Num(r, "PRECO_ACORDO")), Variant(Num(r, "PRECO_PROMOCAO")), Variant(Num(r, "PRECO_BASE")),
+                         Variant(Num(r, "TABELA_PRECO_BASE")), r.value(QStringLiteral("NUMERO_TABELA_BASE")),
+                         r.value(QStringLiteral("SEQUENCIAL_PRODUTO_BASE")), Variant(Num(r, "PRECO_MINIMO")),
+                         Variant(Num(r, "PRECO_MINIMO_TABELA")), Variant(teto.IsNullOrEmpty() ? semTeto : teto.ToDouble()),
+                         Variant(Num(r, "PESO_MINIMO_NEGOCIADO"))}};
+            }
+            const auto item = Q(h, QStringLiteral("SELECT MAX(VALOR) V, COUNT(1) N FROM NORVA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T "
+                                                  "AND SEQUENCIAL_PRODUTO = :P AND (SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL "
+                                                  "OR SEQUENCIAL_CONDICAO_PAGAMENTO = :C)"),
+                                {{QStringLiteral("T"), a[0]}, {QStringLiteral("P"), a[1]}, {QStringLiteral("C"), a[4]}});
+            const bool vende = Num(item.front(), "N") > 0;
+            const double preco = vende ? Num(item.front(), "V") : 0;
+            return {{Variant(vende ? 1.0 : 0.0), Variant(fifo), Variant(preco), Variant(0.0), Variant(0.0), Variant(0.0), Variant(0.0),
+                     Variant(0.0), Variant(Null), Variant(Null), Variant(0.0), Variant(preco), Variant(semTeto), Variant(0.0)}};
+        });
+    // peso_medio(produto, empresa, data, almoxarifado): the stand-in keeps no reserved boxes, so
+    // the average weight of a product's stock is its net weight.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO"), 4,
+                                 [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+                                     const auto r = Q(h, QStringLiteral("SELECT PESO_LIQUIDO P FROM NORVA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P"),
+                                                      {{QStringLiteral("P"), a[0]}});
+                                     return r.empty() ? Variant(Null) : r.front().value(QStringLiteral("P"));
+                                 });
+}
+} // namespace
+
 void RegisterPackageFunctions(sqlite3* db)
 {
+    RegisterOrderLineRoutines(db);
     RegisterInvoiceTaxFunctions(db);
     RegisterOrderFunctions(db);
     RegisterInvoiceEntryRoutines(db);
