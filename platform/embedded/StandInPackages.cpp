@@ -682,6 +682,22 @@ void RegisterOrderLineRoutines(sqlite3* db)
             return {{Variant(vende ? 1.0 : 0.0), Variant(fifo), Variant(preco), Variant(0.0), Variant(0.0), Variant(0.0), Variant(0.0),
                      Variant(0.0), Variant(Null), Variant(Null), Variant(0.0), Variant(preco), Variant(semTeto), Variant(0.0)}};
         });
+    // ppl_saldo_disponivel(empresa, almoxarifado, material, data): the balance for sale of each
+    // product of the material, 0 for a product the stand-in's stock does not hold.
+    EmbeddedSql::RegisterTableFunction(
+        db, QStringLiteral("NORVA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL"), 4,
+        {QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("QTDE_DISPONIVEL_PRODUCAO"), QStringLiteral("PESO_DISPONIVEL_PRODUCAO")},
+        [](sqlite3* h, const std::vector<Variant>& a) -> std::vector<std::vector<Variant>> {
+            std::vector<std::vector<Variant>> linhas;
+            for (const Row& r : Q(h, QStringLiteral("SELECT P.SEQUENCIAL_PRODUTO, NVL(SUM(S.QUANTIDADE), 0) Q, NVL(SUM(S.PESO), 0) PESO "
+                                                    "FROM NORVA_VEN.PRODUTO P, NORVA_MAT.SALDO_DISPONIVEL_PRODUTO S "
+                                                    "WHERE P.CODIGO_MATERIAL = :M AND S.SEQUENCIAL_PRODUTO(+) = P.SEQUENCIAL_PRODUTO "
+                                                    "AND S.CODIGO_EMPRESA(+) = :E AND S.CODIGO_ALMOXARIFADO(+) = :A "
+                                                    "GROUP BY P.SEQUENCIAL_PRODUTO"),
+                                  {{QStringLiteral("M"), a[2]}, {QStringLiteral("E"), a[0]}, {QStringLiteral("A"), a[1]}}))
+                linhas.push_back({r.value(QStringLiteral("SEQUENCIAL_PRODUTO")), Variant(Num(r, "Q")), Variant(Num(r, "PESO"))});
+            return linhas;
+        });
     // peso_medio(produto, empresa, data, almoxarifado): the stand-in keeps no reserved boxes, so
     // the average weight of a product's stock is its net weight.
     EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO"), 4,
