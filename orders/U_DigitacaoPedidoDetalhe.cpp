@@ -545,6 +545,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     Q_Item_Pedido->First();
     // 37. and 38.
     v_codigo_pais_empresa = LeConfiguracao(QStringLiteral("codigo_pais_empresa"));
+    limite_itens_pedido = int(pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("limite_itens_pedido"))));
+    v_total_itens_nota = pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("total_itens_nota")));
     const bool notaDevolucao = !novo && !p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull();
     pnlNotaDevolucao->Visible(notaDevolucao);
     NotaDevolucao_Ok = !notaDevolucao;

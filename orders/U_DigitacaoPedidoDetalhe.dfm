@@ -733,6 +733,40 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Caption = 'Exclui Itens Pedido'
         end
       end
+      object pnlTotaisItens: TPanel
+        Align = alBottom
+        Height = 24
+        BevelOuter = bvNone
+        object lbTotalItens: TLabel
+          Left = 8
+          Top = 4
+          Width = 90
+          Height = 15
+          Caption = 'Total Pedido:'
+        end
+        object dbTotalItens: TDBText
+          Left = 100
+          Top = 4
+          Width = 110
+          Height = 15
+          DataSource = DS_Item_Pedido
+          DataField = 'VALOR_TOTAL_GERAL_PEDIDO'
+        end
+        object lbPesoTitulo: TLabel
+          Left = 230
+          Top = 4
+          Width = 80
+          Height = 15
+          Caption = 'Peso Bruto:'
+        end
+        object lbPesoBruto: TLabel
+          Left = 312
+          Top = 4
+          Width = 110
+          Height = 15
+          Caption = '0,000'
+        end
+      end
       object cxGridItens: TcxGrid
         Align = alClient
         object cxGridItensDBTV: TcxGridDBTableView
@@ -755,7 +789,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           end
           object cxGridItensDBTVPRECO_UNITARIO: TcxGridDBColumn
             Caption = 'Preço'
-            DataBinding.FieldName = 'PRECO_UNITARIO'
+            DataBinding.FieldName = 'VALOR_UNITARIO'
             Width = 80
           end
           object cxGridItensDBTVVALOR_TOTAL: TcxGridDBColumn

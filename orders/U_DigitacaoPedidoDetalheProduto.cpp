@@ -138,6 +138,8 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     cmbTabelaPreco->ListSource(DS_TabelaPreco.get());
     cmbTabelaPreco->KeyField(QStringLiteral("SEQUENCIAL_TABELA_PRECO"));
     cmbTabelaPreco->ListField(QStringLiteral("DESCRICAO"));
+    cmbTabelaPreco->DataSource(detalhe.DS_Item_Pedido.get());
+    cmbTabelaPreco->DataField(QStringLiteral("SEQUENCIAL_TABELA_PRECO"));
     FirstTabField = Codigo_Produto;
 
     Codigo_Produto->OnEnter = [this](TObject* s) { Codigo_ProdutoEnter(s); };
@@ -287,7 +289,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     // 21.
     AplicaFormaExpedicao();
     if (b.ProcessoSimplificadoExpedicaoManual != 0) AdrockDBRadioGroup2->Enabled(false);
-    if (!novo && DBEdit2->Enabled() && DBEdit2->CanFocus()) DBEdit2->SetFocus();
+    if (!novo && DBEdit2->Enabled()) pedido::Foca(DBEdit2);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::TabelaPrecoDaLinha()
@@ -442,8 +444,7 @@ void TF_DigitacaoPedidoDetalheProduto::VerificaExpedicao()
 
 void TF_DigitacaoPedidoDetalheProduto::FocaEditAposMensagem()
 {
-    TWinControl* alvo = Inserindo() ? static_cast<TWinControl*>(Codigo_Produto) : DBEdit2;
-    if (alvo->CanFocus()) alvo->SetFocus();
+    pedido::Foca(Inserindo() ? static_cast<TWinControl*>(Codigo_Produto) : DBEdit2);
 }
 
 // ---------------------------------------------------------------- product
@@ -799,7 +800,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TObject* Sender, TCloseAction& 
     d.inseriu = true;
     for (TWinControl* c : std::initializer_list<TWinControl*>{d.DBEdit1, d.dbEquipeVenda, d.Panel_AgenteCliente, d.PageControl1})
         if (c && c->CanFocus() && d.Widget() && d.Widget()->isVisible()) {
-            c->SetFocus();
+            pedido::Foca(c);
             break;
         }
     if (!Editando()) {

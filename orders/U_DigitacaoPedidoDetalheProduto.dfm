@@ -44,7 +44,7 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
         Left = 8
         Top = 52
         Width = 180
-        Height = 40
+        Height = 46
         Caption = 'Tipo de Medida'
         Columns = 2
         DataSource = DSQ_Item_Pedido
@@ -57,7 +57,7 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
         Left = 196
         Top = 52
         Width = 180
-        Height = 40
+        Height = 46
         Caption = 'Forma de Expedi'#231#227'o'
         Columns = 2
         DataSource = DSQ_Item_Pedido
@@ -70,7 +70,7 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
         Left = 384
         Top = 52
         Width = 200
-        Height = 40
+        Height = 46
         Caption = 'Tipo Venda'
         Columns = 2
         DataSource = DSQ_Item_Pedido
@@ -247,8 +247,6 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
           Top = 16
           Width = 290
           Height = 21
-          DataSource = DSQ_Item_Pedido
-          DataField = 'SEQUENCIAL_TABELA_PRECO'
         end
       end
       object pnlCodigosCliente: TPanel

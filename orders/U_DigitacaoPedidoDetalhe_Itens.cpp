@@ -255,8 +255,7 @@ template <class C> void FocaControleDialogo(C* TF_DigitacaoPedidoDetalheProduto:
 {
     TF_DigitacaoPedidoDetalheProduto* d = F_DigitacaoPedidoDetalheProduto.get();
     if (!d || !d->Widget() || !d->Widget()->isVisible()) return;
-    TWinControl* c = d->*controle;
-    if (c && c->CanFocus()) c->SetFocus();
+    if (TWinControl* c = d->*controle) pedido::Foca(c);
 }
 
 } // namespace
@@ -903,8 +902,11 @@ void TF_DigitacaoPedidoDetalhe::AbreFaixaPrecoItem(double tabela, double produto
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
 {
     TQuery& i = *Q_Item_Pedido;
-    // 1. and 2.
-    if (i.UpdatesPending()) i.ApplyUpdates();
+    // 1. and 2. Applied once: the record editor's save that posted the line finds nothing left.
+    if (i.UpdatesPending()) {
+        i.ApplyUpdates();
+        i.CommitUpdates();
+    }
     ReabrePesoDoPedido(*this);
     vExecutouAtualizacaoLimiteCredCliente = false;
     HabilitaCondicaoPagamento();
@@ -968,7 +970,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete(TDataSet*)
 
 void TF_DigitacaoPedidoDetalhe::Q_PesoAfterOpen(TDataSet*)
 {
-    if (auto* f = dynamic_cast<TNumericField*>(Q_Peso->FindField(QStringLiteral("PESO_BRUTO")))) f->DisplayFormat(QStringLiteral("#,###,###,##0.000"));
+    const QString formato = QStringLiteral("#,###,###,##0.000");
+    if (auto* f = dynamic_cast<TNumericField*>(Q_Peso->FindField(QStringLiteral("PESO_BRUTO")))) f->DisplayFormat(formato);
+    if (auto* peso = Find<TLabel>(QStringLiteral("lbPesoBruto"))) peso->Caption(FormatFloat(formato, NumeroCampo(*Q_Peso, QStringLiteral("PESO_BRUTO"))));
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen(TDataSet*)
