@@ -52,6 +52,12 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     Name(QStringLiteral("F_DigitacaoPedidoDetalheProduto"));
     TF_DigitacaoPedidoDetalhe& detalhe = Detalhe();
     Q_Estoque_venda = NovaQueryProduto("Q_Estoque_venda", kEstoqueComercialProducao);
+    Q_Disponibilidade = NovaQueryProduto("Q_Disponibilidade", R"SQL(select /*PRG#270*/ X.DISPONIVEL, X.DISPONIVEL * NVL(PR.PESO_LIQUIDO, 0) DISPONIVEL_PESO,
+       NVL(PR.UNIDADE_PESO, PR.UNIDADE) UNIDADE_MEDIDA
+  from (select norva_ven.pkg_disponibilidade_produto.estoque_disponivel_cota(:p_codigo_empresa, :p_sequencial_produto,
+               :p_sequencial_regiao_venda, :p_sequencial_setor_venda, :p_data, :p_id_campanha_fifo) DISPONIVEL from dual) X,
+       NORVA_VEN.PRODUTO PR
+ where PR.SEQUENCIAL_PRODUTO = :p_sequencial_produto)SQL");
     Q_Verifica = NovaQueryProduto("Q_Verifica", R"SQL(select /*PRG#270*/ H.TIPO from NORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL H
  where H.CODIGO_MATERIAL = :CODIGO_MATERIAL
    and H.DATA = (select max(H2.DATA) from NORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL H2 where H2.CODIGO_MATERIAL = :CODIGO_MATERIAL))SQL");
@@ -123,6 +129,17 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
         .Bind(QStringLiteral("lbEstoqueCaixa"), lbEstoqueCaixa)
         .Bind(QStringLiteral("lbEstoquePeso"), lbEstoquePeso)
         .Bind(QStringLiteral("chkPermiteCarregarProducaoDia"), chkPermiteCarregarProducaoDia)
+        .Bind(QStringLiteral("lbCotaDisponivel"), lbCotaDisponivel)
+        .Bind(QStringLiteral("lbCotaPeso"), lbCotaPeso)
+        .Bind(QStringLiteral("btnAtualizaEstoque"), btnAtualizaEstoque)
+        .Bind(QStringLiteral("SpeedButton1"), SpeedButton1)
+        .Bind(QStringLiteral("DBEdit9"), DBEdit9)
+        .Bind(QStringLiteral("b_OrdemVenda"), b_OrdemVenda)
+        .Bind(QStringLiteral("DBCheckBox2"), DBCheckBox2)
+        .Bind(QStringLiteral("dbedtDestinoAbate"), dbedtDestinoAbate)
+        .Bind(QStringLiteral("btnDestinoAbate"), btnDestinoAbate)
+        .Bind(QStringLiteral("b_DescFaturamento"), b_DescFaturamento)
+        .Bind(QStringLiteral("btnUnidade"), btnUnidade)
         .Bind(QStringLiteral("pnlDesativarContrato"), pnlDesativarContrato)
         .Bind(QStringLiteral("pnlDestinoAbate"), pnlDestinoAbate)
         .Bind(QStringLiteral("DBEdit4"), DBEdit4)
@@ -157,7 +174,30 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     DBEdit1->OnExit = [this](TObject* s) { DBEdit1Exit(s); };
     edtI_CamanhaFIFO->OnExit = [this](TObject* s) { edtI_CamanhaFIFOExit(s); };
     cmbTabelaPreco->OnCloseUp = [this](TObject* s) { cmbTabelaPrecoCloseUp(s); };
-    for (TDBEdit* faturamento : {DBEdit7, DBEdit8}) faturamento->OnExit = [this](TObject*) { CalculaValorFaturamento(); };
+    DBEdit7->OnExit = [this](TObject* s) { DBEdit7Exit(s); };
+    DBEdit8->OnExit = [this](TObject* s) { DBEdit8Exit(s); };
+    B_Campanha->OnClick = [this](TObject* s) { B_CampanhaClick(s); };
+    edtI_CamanhaFIFO->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edtI_CamanhaFIFOKeyDown(s, k, sh); };
+    cmbTabelaPreco->OnExit = [this](TObject* s) { cmbTabelaPrecoExit(s); };
+    btnAtualizaEstoque->OnClick = [this](TObject* s) { btnAtualizaEstoqueClick(s); };
+    SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+    Q_Estoque_venda->AfterOpen = [this](TDataSet* q) { Q_Estoque_vendaAfterOpen(q); };
+    Q_Disponibilidade->AfterOpen = [this](TDataSet* q) { Q_DisponibilidadeAfterOpen(q); };
+    b_OrdemVenda->OnClick = [this](TObject* s) { b_OrdemVendaClick(s); };
+    DBEdit9->OnExit = [this](TObject* s) { DBEdit9Exit(s); };
+    DBEdit9->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit9KeyDown(s, k, sh); };
+    DBCheckBox2->ValueChecked = QStringLiteral("1");
+    DBCheckBox2->ValueUnchecked = QStringLiteral("0");
+    DBCheckBox2->OnClick = [this](TObject* s) { DBCheckBox2Click(s); };
+    btnDestinoAbate->OnClick = [this](TObject* s) { btnDestinoAbateClick(s); };
+    dbedtDestinoAbate->OnExit = [this](TObject* s) { dbedtDestinoAbateExit(s); };
+    dbedtDestinoAbate->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { dbedtDestinoAbateKeyDown(s, k, sh); };
+    b_DescFaturamento->OnClick = [this](TObject* s) { b_DescFaturamentoClick(s); };
+    DBEdit4->OnExit = [this](TObject* s) { DBEdit4Exit(s); };
+    DBEdit4->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit4KeyDown(s, k, sh); };
+    btnUnidade->OnClick = [this](TObject* s) { btnUnidadeClick(s); };
+    DBEdit6->OnExit = [this](TObject* s) { DBEdit6Exit(s); };
+    DBEdit6->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit6KeyDown(s, k, sh); };
     // FormCreate: the campaign panel shows only for a product with a campaign.
     pnlCampanha->Visible(false);
     DoCreate();
@@ -209,6 +249,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     }
     // 4. and 5.
     Old_produto = TextoCampo(i, QStringLiteral("CODIGO_PRODUTO"));
+    Q_Disponibilidade->Close();
+    if (!novo) AbreDisponibilidade();
     d.old_sequencial_produto = sequencial_produto = NumeroCampo(i, QStringLiteral("SEQUENCIAL_PRODUTO"));
     PageControl1->ActivePage(tabGeral);
     AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
@@ -516,6 +558,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
     TQuery& i = Item();
     const auto campo = [&i](const char* c) -> TField& { return i.FieldByName(QString::fromLatin1(c)); };
     const QString codigo = Codigo_Produto->Text().trimmed();
+    Q_Disponibilidade->Close();
     if (!codigo.isEmpty()) {
         // 2. The product must be in the table the line is priced on.
         New_produto = TextoCampo(i, QStringLiteral("CODIGO_PRODUTO"));
@@ -622,6 +665,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
         if (!pr->IsEmpty()) {
             unidade = TextoCampo(*pr, QStringLiteral("unidade"));
             if (i.FindField(QStringLiteral("SEQUENCIAL_PRODUTO"))) campo("SEQUENCIAL_PRODUTO").AsFloat(sequencial_produto);
+            AbreDisponibilidade();
         }
     }
     // 11. The price, when this exit looks it up.
@@ -926,6 +970,7 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit(TObject*)
     const double campanha = NumeroCampo(i, QStringLiteral("ID_CAMPANHA_FIFO"));
     if (campanha == 0) {
         i.FieldByName(QStringLiteral("DESCRICAO_CAMPANHA")).Clear();
+        if (sequencial_produto > 0) AbreDisponibilidade();
         return;
     }
     const Variant descricao = BuscaValor(QStringLiteral("NORVA_VEN.CAMPANHA_FIFO"), QStringLiteral("DESCRICAO"), QStringLiteral("ID_CAMPANHA_FIFO"),
@@ -947,6 +992,7 @@ void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit(TObject*)
     }
     i.FieldByName(QStringLiteral("DESCRICAO_CAMPANHA")).Value(descricao);
     i.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat(BuscaPrecoProduto());
+    if (sequencial_produto > 0) AbreDisponibilidade();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::cmbTabelaPrecoCloseUp(TObject*)
@@ -1035,3 +1081,233 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaValorFaturamento()
     i.FieldByName(QStringLiteral("VALOR_TOTAL_FATURAMENTO"))
         .AsFloat(NumeroCampo(i, QStringLiteral("QUANTIDADE_FATURAMENTO")) * NumeroCampo(i, QStringLiteral("VALOR_UNITARIO_FATURAMENTO")));
 }
+
+// ---------------------------------------------------------------- lookups, stock by quota, the other tabs
+
+namespace {
+// F3 in a field presses its lookup button while the button is enabled.
+void TeclaPesquisaProduto(Word Key, TSpeedButton* botao)
+{
+    if (Key == kTeclaF3 && botao->Enabled()) botao->Click();
+}
+} // namespace
+
+void TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick(TObject*)
+{
+    TQuery& p = Pedido();
+    pedido::Foca(edtI_CamanhaFIFO);
+    TF_PesquisaGlobal5& pesquisa = pedido::Pesquisa5();
+    pesquisa.Caption(QStringLiteral("Pesquisa Campanha FIFO"));
+    pesquisa.Vincula(QStringLiteral("CODIGO_PRODUTO"), Variant(TextoCampo(Item(), QStringLiteral("CODIGO_PRODUTO"))));
+    pesquisa.Vincula(QStringLiteral("DATA_EMISSAO"), p.FieldByName(QStringLiteral("DATA_EMISSAO")).Value());
+    pesquisa.Vincula(QStringLiteral("CODIGO_EMPRESA"), Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA"))));
+    Variant escolha;
+    try {
+        escolha = pesquisa.Open(QStringLiteral("select /*PRG#270*/ cf.id_campanha_fifo \"Código\", cf.descricao \"Descrição\",\n"
+                                               "       cf.data_vigencia_inicial \"Vigência Inicial\", cf.data_vigencia_final \"Vigência Final\"\n"
+                                               "  from norva_ven.campanha_fifo cf\n"
+                                               " where cf.codigo_empresa = :CODIGO_EMPRESA\n"
+                                               "   and :DATA_EMISSAO between cf.data_vigencia_inicial and cf.data_vigencia_final\n"
+                                               "   and exists (select 1 from norva_ven.campanha_fifo_item ci, norva_ven.produto pr\n"
+                                               "                where ci.id_campanha_fifo = cf.id_campanha_fifo and pr.sequencial_produto = ci.sequencial_produto\n"
+                                               "                  and pr.codigo_produto = :CODIGO_PRODUTO)\n"
+                                               " order by cf.data_vigencia_inicial desc"),
+                                1, 2, pedido::opContendo, pgWordSearch);
+    } catch (...) {
+        pesquisa.Caption(QStringLiteral("Pesquisa"));
+        throw;
+    }
+    pesquisa.Caption(QStringLiteral("Pesquisa"));
+    if (escolha.IsNullOrEmpty()) return;
+    if (!Editando()) Item().Edit();
+    Item().FieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).Value(escolha);
+    edtI_CamanhaFIFOExit(edtI_CamanhaFIFO);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOKeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key == kTeclaF3) B_Campanha->Click();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::cmbTabelaPrecoExit(TObject*)
+{
+    if (!Q_TabelaPreco->Active() || Q_TabelaPreco->IsEmpty()) return;
+    const double escolhida = NumeroCampo(*Q_TabelaPreco, QStringLiteral("SEQUENCIAL_TABELA_PRECO"));
+    if (escolhida == vSequencialTabelaPreco) return;
+    vSequencialTabelaPreco = escolhida;
+    Item().FieldByName(QStringLiteral("CODIGO_PRODUTO")).Clear();
+    Item().FieldByName(QStringLiteral("NOME")).Clear();
+    validaTabelaPrecoItem();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::AbreDisponibilidade()
+{
+    TQuery& p = Pedido();
+    ReabreConsulta(*Q_Disponibilidade, {{"p_codigo_empresa", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))},
+                                        {"p_sequencial_produto", Variant(sequencial_produto)},
+                                        {"p_sequencial_regiao_venda", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_REGIAO_VENDA")))},
+                                        {"p_sequencial_setor_venda", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_SETOR_VENDA")))},
+                                        {"p_data", p.FieldByName(QStringLiteral("DATA_EMISSAO")).Value()},
+                                        {"p_id_campanha_fifo", Variant(NumeroCampo(Item(), QStringLiteral("ID_CAMPANHA_FIFO")))}});
+}
+
+void TF_DigitacaoPedidoDetalheProduto::btnAtualizaEstoqueClick(TObject*)
+{
+    Estoque_Vendas(TextoCampo(Item(), QStringLiteral("CODIGO_PRODUTO")).toDouble());
+}
+
+void TF_DigitacaoPedidoDetalheProduto::SpeedButton1Click(TObject*) { AbreDisponibilidade(); }
+
+void TF_DigitacaoPedidoDetalheProduto::Q_Estoque_vendaAfterOpen(TDataSet* q)
+{
+    for (const char* c : {"DISPONIVEL_CAIXA", "DISPONIVEL_PESO"})
+        if (auto* f = dynamic_cast<TNumericField*>(q->FindField(QString::fromLatin1(c)))) f->DisplayFormat(QStringLiteral(",0.000"));
+}
+
+void TF_DigitacaoPedidoDetalheProduto::Q_DisponibilidadeAfterOpen(TDataSet* q)
+{
+    for (const char* c : {"DISPONIVEL", "DISPONIVEL_PESO"})
+        if (auto* f = dynamic_cast<TNumericField*>(q->FindField(QString::fromLatin1(c)))) f->DisplayFormat(QStringLiteral(",0.000"));
+    lbCotaDisponivel->Caption(FormatFloat(QStringLiteral(",0.000"), NumeroCampo(*q, QStringLiteral("DISPONIVEL"))));
+    lbCotaPeso->Caption(FormatFloat(QStringLiteral(",0.000"), NumeroCampo(*q, QStringLiteral("DISPONIVEL_PESO"))));
+}
+
+void TF_DigitacaoPedidoDetalheProduto::b_OrdemVendaClick(TObject*)
+{
+    if (!b_OrdemVenda->Enabled()) return;
+    const Variant escolha = pedido::PesquisaDetalhe(
+        QStringLiteral("select /*PRG#270*/ o.id_ordem_venda \"Código\", o.descricao \"Descrição\" from norva_ven.ordem_venda o\n"
+                       " where exists (select 1 from norva_ven.ordem_venda_item i where i.id_ordem_venda = o.id_ordem_venda\n"
+                       "                  and i.sequencial_produto = :SEQUENCIAL_PRODUTO)"),
+        1, pedido::opContendo, 2, {{"SEQUENCIAL_PRODUTO", Variant(sequencial_produto)}});
+    if (escolha.IsNullOrEmpty()) return;
+    if (!Editando()) Item().Edit();
+    Item().FieldByName(QStringLiteral("ID_ORDEM_VENDA")).Value(escolha);
+    DBEdit9Exit(DBEdit9);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit9Exit(TObject*)
+{
+    if (!Editando()) return;
+    Item().FieldByName(QStringLiteral("DESC_ORDEM_VENDA"))
+        .Value(BuscaValor(QStringLiteral("NORVA_VEN.ORDEM_VENDA"), QStringLiteral("DESCRICAO"), QStringLiteral("ID_ORDEM_VENDA"), QString(),
+                          Item().FieldByName(QStringLiteral("ID_ORDEM_VENDA")).Value()));
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit9KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisaProduto(Key, b_OrdemVenda); }
+
+void TF_DigitacaoPedidoDetalheProduto::DBCheckBox2Click(TObject*)
+{
+    // A shipped line keeps its sales order.
+    if (NumeroCampo(Item(), QStringLiteral("EXPEDIDO")) != 0) return;
+    const bool desativa = DBCheckBox2->Checked();
+    DBEdit9->Enabled(!desativa);
+    DBEdit9->Color(desativa ? clMenu : clWindow);
+    b_OrdemVenda->Enabled(!desativa);
+    if (desativa && Editando()) {
+        Item().FieldByName(QStringLiteral("ID_ORDEM_VENDA")).Clear();
+        Item().FieldByName(QStringLiteral("DESC_ORDEM_VENDA")).Clear();
+    }
+}
+
+void TF_DigitacaoPedidoDetalheProduto::btnDestinoAbateClick(TObject*)
+{
+    if (!btnDestinoAbate->Enabled()) return;
+    const Variant escolha = pedido::PesquisaDetalhe(
+        QStringLiteral("select /*PRG#270*/ d.id_destino_abate \"Código\", d.descricao \"Descrição\", d.sigla \"Sigla\"\n"
+                       "  from NORVA_PEC.destino_abate d where NVL(d.ATIVO,1) = 1"),
+        1, pedido::opContendo, 2);
+    if (escolha.IsNullOrEmpty()) return;
+    if (!Editando()) Item().Edit();
+    Item().FieldByName(QStringLiteral("ID_DESTINO_ABATE")).Value(escolha);
+    dbedtDestinoAbateExit(dbedtDestinoAbate);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::dbedtDestinoAbateExit(TObject*)
+{
+    TQuery& i = Item();
+    if (i.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).IsNull()) {
+        if (Editando()) i.FieldByName(QStringLiteral("DESCRICAO_DESTINO_ABATE")).Clear();
+        return;
+    }
+    const Variant descricao = BuscaValor(QStringLiteral("norva_pec.destino_abate"), QStringLiteral("descricao"), QStringLiteral("id_destino_abate"),
+                                         QStringLiteral("NVL(ATIVO,1) = 1 "), i.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).Value());
+    if (!Editando()) i.Edit();
+    if (descricao.IsNull()) {
+        i.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).Clear();
+        i.FieldByName(QStringLiteral("DESCRICAO_DESTINO_ABATE")).Clear();
+        pedido::Recusa(QStringLiteral("Destino Abate não cadastrado ou inativo!"), mtWarning);
+    }
+    i.FieldByName(QStringLiteral("DESCRICAO_DESTINO_ABATE")).Value(descricao);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::dbedtDestinoAbateKeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisaProduto(Key, btnDestinoAbate); }
+
+void TF_DigitacaoPedidoDetalheProduto::b_DescFaturamentoClick(TObject*)
+{
+    const Variant escolha = pedido::PesquisaDetalhe(
+        QStringLiteral("select /*PRG#270*/ p.descricao \"Descrição\", p.codigo_produto \"Cod. Produto\" from norva_ven.produto p order by 1"), 2,
+        pedido::opContendo, 1);
+    if (escolha.IsNullOrEmpty()) return;
+    if (!Editando()) Item().Edit();
+    Item().FieldByName(QStringLiteral("CODIGO_PRODUTO_FATURAMENTO")).Value(escolha);
+    DBEdit4Exit(DBEdit4);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit4Exit(TObject*)
+{
+    TQuery& i = Item();
+    if (!Editando()) return;
+    i.FieldByName(QStringLiteral("NOME_PRODUTO_FATURAMENTO"))
+        .Value(BuscaValor(QStringLiteral("norva_ven.produto"), QStringLiteral("descricao"), QStringLiteral("codigo_produto"), QString(),
+                          Variant(TextoCampo(i, QStringLiteral("CODIGO_PRODUTO_FATURAMENTO")))));
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit4KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisaProduto(Key, b_DescFaturamento); }
+
+namespace {
+// The units a product's material converts to: the billing product's, else the line's.
+const char* const kConversoesUnidadeProduto = R"SQL(from NORVA_MAT.UNIDADE_MEDIDA U, NORVA_MAT.CONVERSAO_UNIDADE C, NORVA_VEN.PRODUTO P
+ where U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO
+   and C.CODIGO_MATERIAL = P.CODIGO_MATERIAL
+   and P.CODIGO_PRODUTO = :CODIGO_PRODUTO)SQL";
+} // namespace
+
+void TF_DigitacaoPedidoDetalheProduto::btnUnidadeClick(TObject*)
+{
+    QString produto = TextoCampo(Item(), QStringLiteral("CODIGO_PRODUTO_FATURAMENTO")).trimmed();
+    if (produto.isEmpty()) produto = TextoCampo(Item(), QStringLiteral("CODIGO_PRODUTO")).trimmed();
+    const Variant escolha = pedido::PesquisaDetalhe(QStringLiteral("select /*PRG#270*/ U.DESCRICAO \"Descrição\", U.CODIGO_UNIDADE_MEDIDA \"Código\"\n") +
+                                                        QString::fromUtf8(kConversoesUnidadeProduto),
+                                                    2, pedido::opContendo, 1, {{"CODIGO_PRODUTO", Variant(produto)}});
+    if (escolha.IsNullOrEmpty()) return;
+    if (!Editando()) Item().Edit();
+    Item().FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).Value(escolha);
+    DBEdit6Exit(DBEdit6);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit(TObject*)
+{
+    TQuery& i = Item();
+    const QString unidade = TextoCampo(i, QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).trimmed().toUpper();
+    if (!Editando()) i.Edit();
+    if (unidade.isEmpty()) {
+        i.FieldByName(QStringLiteral("DESC_UNIDADE_MEDIDA_FAT")).Clear();
+        return;
+    }
+    i.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).AsString(unidade);
+    QString produto = TextoCampo(i, QStringLiteral("CODIGO_PRODUTO_FATURAMENTO")).trimmed();
+    if (produto.isEmpty()) produto = TextoCampo(i, QStringLiteral("CODIGO_PRODUTO")).trimmed();
+    auto q = pedido::Consulta(QStringLiteral("select /*PRG#270*/ U.DESCRICAO ") + QString::fromUtf8(kConversoesUnidadeProduto) +
+                                  QStringLiteral("\n   and U.CODIGO_UNIDADE_MEDIDA = :UNIDADE"),
+                              {{"CODIGO_PRODUTO", Variant(produto)}, {"UNIDADE", Variant(unidade)}});
+    if (q->IsEmpty()) {
+        i.FieldByName(QStringLiteral("DESC_UNIDADE_MEDIDA_FAT")).Clear();
+        pedido::Recusa(QStringLiteral("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de "
+                                      "unidade do cadastro de produto."),
+                       mtWarning);
+    }
+    i.FieldByName(QStringLiteral("DESC_UNIDADE_MEDIDA_FAT")).AsString(TextoCampo(*q, QStringLiteral("DESCRICAO")));
+}
+
+void TF_DigitacaoPedidoDetalheProduto::DBEdit6KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisaProduto(Key, btnUnidade); }

@@ -328,6 +328,14 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
           Height = 15
           Caption = '0,000'
         end
+        object btnAtualizaEstoque: TSpeedButton
+          Left = 272
+          Top = 2
+          Width = 23
+          Height = 23
+          Caption = '@'
+          Hint = 'Atualizar Situa'#231#227'o do Cliente'
+        end
       end
       object pnlEstoqueCota: TPanel
         Left = 316
@@ -335,6 +343,28 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
         Width = 300
         Height = 44
         Caption = 'Estoque Vendas (Cota)'
+        object lbCotaDisponivel: TLabel
+          Left = 8
+          Top = 24
+          Width = 120
+          Height = 15
+          Caption = '0,000'
+        end
+        object lbCotaPeso: TLabel
+          Left = 140
+          Top = 24
+          Width = 120
+          Height = 15
+          Caption = '0,000'
+        end
+        object SpeedButton1: TSpeedButton
+          Left = 272
+          Top = 2
+          Width = 23
+          Height = 23
+          Caption = '@'
+          Hint = 'Atualizar Situa'#231#227'o do Cliente'
+        end
       end
     end
     object tabCriterioExpedicao: TTabSheet
@@ -348,21 +378,88 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
         DataSource = DSQ_Item_Pedido
         DataField = 'PERMITE_CARREGAR_PRODUCAO_DIA'
       end
-      object pnlDesativarContrato: TPanel
+      object lbOrdemVenda: TLabel
         Left = 8
-        Top = 32
+        Top = 34
+        Width = 100
+        Height = 15
+        Caption = 'Ordem de Venda'
+      end
+      object DBEdit9: TDBEdit
+        Left = 8
+        Top = 50
+        Width = 80
+        Height = 21
+        DataSource = DSQ_Item_Pedido
+        DataField = 'ID_ORDEM_VENDA'
+      end
+      object b_OrdemVenda: TSpeedButton
+        Left = 90
+        Top = 49
+        Width = 23
+        Height = 23
+        Caption = '...'
+      end
+      object dbtDescOrdemVenda: TDBText
+        Left = 118
+        Top = 53
         Width = 300
-        Height = 24
+        Height = 15
+        DataSource = DSQ_Item_Pedido
+        DataField = 'DESC_ORDEM_VENDA'
+      end
+      object pnlDesativarContrato: TPanel
+        Left = 430
+        Top = 46
+        Width = 300
+        Height = 26
         BevelOuter = bvNone
-        Caption = 'Desativar Valida'#231#227'o da Ordem de Venda'
+        object DBCheckBox2: TDBCheckBox
+          Left = 0
+          Top = 4
+          Width = 290
+          Height = 19
+          Caption = 'Desativar Valida'#231#227'o da Ordem de Venda'
+          DataSource = DSQ_Item_Pedido
+          DataField = 'DESATIVAR_CONTRATO'
+        end
       end
       object pnlDestinoAbate: TPanel
         Left = 8
-        Top = 60
-        Width = 300
-        Height = 24
+        Top = 80
+        Width = 500
+        Height = 44
         BevelOuter = bvNone
-        Caption = 'Mercado Destino'
+        object lbDestinoAbate: TLabel
+          Left = 0
+          Top = 0
+          Width = 100
+          Height = 15
+          Caption = 'Mercado Destino'
+        end
+        object dbedtDestinoAbate: TDBEdit
+          Left = 0
+          Top = 16
+          Width = 80
+          Height = 21
+          DataSource = DSQ_Item_Pedido
+          DataField = 'ID_DESTINO_ABATE'
+        end
+        object btnDestinoAbate: TSpeedButton
+          Left = 82
+          Top = 15
+          Width = 23
+          Height = 23
+          Caption = '...'
+        end
+        object dbtDestinoAbate: TDBText
+          Left = 110
+          Top = 19
+          Width = 300
+          Height = 15
+          DataSource = DSQ_Item_Pedido
+          DataField = 'DESCRICAO_DESTINO_ABATE'
+        end
       end
     end
     object tabCriterioFaturamento: TTabSheet
@@ -381,6 +478,51 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
         Height = 21
         DataSource = DSQ_Item_Pedido
         DataField = 'CODIGO_PRODUTO_FATURAMENTO'
+      end
+      object b_DescFaturamento: TSpeedButton
+        Left = 8
+        Top = 48
+        Width = 23
+        Height = 23
+        Caption = '...'
+      end
+      object dbtNomeProdutoFaturamento: TDBText
+        Left = 36
+        Top = 52
+        Width = 320
+        Height = 15
+        DataSource = DSQ_Item_Pedido
+        DataField = 'NOME_PRODUTO_FATURAMENTO'
+      end
+      object btnUnidade: TSpeedButton
+        Left = 100
+        Top = 76
+        Width = 23
+        Height = 23
+        Caption = '...'
+      end
+      object dbtDescUnidadeFat: TDBText
+        Left = 128
+        Top = 80
+        Width = 200
+        Height = 15
+        DataSource = DSQ_Item_Pedido
+        DataField = 'DESC_UNIDADE_MEDIDA_FAT'
+      end
+      object Label16: TLabel
+        Left = 370
+        Top = 8
+        Width = 100
+        Height = 15
+        Caption = 'Valor Total'
+      end
+      object dbtValorTotalFaturamento: TDBText
+        Left = 370
+        Top = 28
+        Width = 100
+        Height = 15
+        DataSource = DSQ_Item_Pedido
+        DataField = 'VALOR_TOTAL_FATURAMENTO'
       end
       object Label13: TLabel
         Left = 100

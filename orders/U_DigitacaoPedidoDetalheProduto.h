@@ -58,9 +58,17 @@ public:
     TDBEdit* DBEdit10 = nullptr;
     TPanel *pnlEstoqueComercial = nullptr, *pnlEstoqueCota = nullptr;
     TLabel *lbEstoqueCaixa = nullptr, *lbEstoquePeso = nullptr;
+    TLabel *lbCotaDisponivel = nullptr, *lbCotaPeso = nullptr;
+    TSpeedButton *btnAtualizaEstoque = nullptr, *SpeedButton1 = nullptr;
     TDBCheckBox* chkPermiteCarregarProducaoDia = nullptr;
+    TDBEdit* DBEdit9 = nullptr;    // sales order
+    TSpeedButton* b_OrdemVenda = nullptr;
     TPanel* pnlDesativarContrato = nullptr;
+    TDBCheckBox* DBCheckBox2 = nullptr;   // "Desativar Validação da Ordem de Venda"
     TPanel* pnlDestinoAbate = nullptr;
+    TDBEdit* dbedtDestinoAbate = nullptr;
+    TSpeedButton* btnDestinoAbate = nullptr;
+    TSpeedButton *b_DescFaturamento = nullptr, *btnUnidade = nullptr;
     TDBEdit* DBEdit4 = nullptr;    // billing product
     TDBEdit* DBEdit6 = nullptr;    // billing unit
     TDBEdit* DBEdit7 = nullptr;    // billing quantity
@@ -68,7 +76,7 @@ public:
     TDBMemo* memObservacao = nullptr;
 
     // ---- queries of the dialog
-    std::unique_ptr<TQuery> Q_Estoque_venda, Q_Verifica, Q_Linha, Q_Comissao, Q_Parametro_Funcionario, Q_CodigoProdutoClienteAnterior,
+    std::unique_ptr<TQuery> Q_Estoque_venda, Q_Disponibilidade, Q_Verifica, Q_Linha, Q_Comissao, Q_Parametro_Funcionario, Q_CodigoProdutoClienteAnterior,
         Q_TabelaPreco;
     std::unique_ptr<TDataSource> DS_TabelaPreco;
 
@@ -121,11 +129,35 @@ public:
     bool PermiteAlterarPreco(double tabela);
     bool validaTabelaPrecoItem();
     bool CampanhaVigente(const QString& codigoProduto);
+    void B_CampanhaClick(TObject* Sender);
+    void edtI_CamanhaFIFOKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void edtI_CamanhaFIFOExit(TObject* Sender);
     void cmbTabelaPrecoCloseUp(TObject* Sender);
+    void cmbTabelaPrecoExit(TObject* Sender);
     // ---- commission, stock and billing criterion
     bool ValidaPermissaoUsuario(double comissao);
     void Estoque_Vendas(double codigoProduto);
+    // The stock by sales quota of the current product (and its campaign).
+    void AbreDisponibilidade();
+    void btnAtualizaEstoqueClick(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void Q_Estoque_vendaAfterOpen(TDataSet* DataSet);
+    void Q_DisponibilidadeAfterOpen(TDataSet* DataSet);
+    void b_OrdemVendaClick(TObject* Sender);
+    void DBEdit9Exit(TObject* Sender);
+    void DBEdit9KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBCheckBox2Click(TObject* Sender);
+    void btnDestinoAbateClick(TObject* Sender);
+    void dbedtDestinoAbateExit(TObject* Sender);
+    void dbedtDestinoAbateKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void b_DescFaturamentoClick(TObject* Sender);
+    void DBEdit4Exit(TObject* Sender);
+    void DBEdit4KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void btnUnidadeClick(TObject* Sender);
+    void DBEdit6Exit(TObject* Sender);
+    void DBEdit6KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit7Exit(TObject* Sender) { CalculaValorFaturamento(); }
+    void DBEdit8Exit(TObject* Sender) { CalculaValorFaturamento(); }
     void CalculaValorFaturamento();
 
     TF_DigitacaoPedidoDetalhe& Detalhe() const;

@@ -698,6 +698,19 @@ void RegisterOrderLineRoutines(sqlite3* db)
                 linhas.push_back({r.value(QStringLiteral("SEQUENCIAL_PRODUTO")), Variant(Num(r, "Q")), Variant(Num(r, "PESO"))});
             return linhas;
         });
+    // estoque_disponivel_cota(empresa, produto, região, setor, data, campanha): what the day's
+    // allotment of the product still has for the region (initial plus reallocated less sold).
+    EmbeddedSql::RegisterRoutine(
+        db, QStringLiteral("NORVA_VEN.PKG_DISPONIBILIDADE_PRODUTO.ESTOQUE_DISPONIVEL_COTA"), 6, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+            if (a[4].IsNullOrEmpty()) return Variant(0.0);
+            const auto r = Q(h, QStringLiteral("SELECT NVL(SUM(NVL(R.QUANTIDADE_INICIAL, 0) + NVL(R.QUANTIDADE_REALOCADA, 0) - NVL(R.QUANTIDADE_VENDIDA, 0)), 0) D "
+                                               "FROM NORVA_VEN.DISPONIBILIDADE_VENDA V, NORVA_VEN.DISPONIBILIDADE_PRODUTO P, NORVA_VEN.DISPONIBILIDADE_REGIAO R "
+                                               "WHERE V.CODIGO_EMPRESA = :E AND TRUNC(V.DATA) = TRUNC(:D) "
+                                               "AND P.ID_DISPONIBILIDADE_VENDA = V.ID_DISPONIBILIDADE_VENDA AND P.SEQUENCIAL_PRODUTO = :P "
+                                               "AND R.ID_DISPONIBILIDADE_PRODUTO = P.ID_DISPONIBILIDADE_PRODUTO AND R.SEQUENCIAL_REGIAO_VENDA = :R"),
+                             {{QStringLiteral("E"), a[0]}, {QStringLiteral("P"), a[1]}, {QStringLiteral("R"), a[2]}, {QStringLiteral("D"), a[4]}});
+            return Variant(Num(r.front(), "D"));
+        });
     // peso_medio(produto, empresa, data, almoxarifado): the stand-in keeps no reserved boxes, so
     // the average weight of a product's stock is its net weight.
     EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO"), 4,

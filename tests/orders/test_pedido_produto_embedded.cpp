@@ -164,4 +164,87 @@ TEST_F(ProdutoPedidoEmbutido, TheLineTotalOfACompanyOf5860InItsFirstForeignCurre
     EXPECT_DOUBLE_EQ(Item().FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), 0.12);
 }
 
+TEST_F(ProdutoPedidoEmbutido, TheShippingAndBillingCriteriaCheckTheirDestinationUnitAndTotal)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO) VALUES "
+                                "(1, 'MERCADO INTERNO', 'MI', 1), (2, 'UNIAO EUROPEIA', 'UE', 0)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('CX', 'CAIXA'), ('PC', 'PECA')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (1, 'CX', 20)"));
+    Abre();
+    TQuery& i = Item();
+    i.Edit();
+    // Destination: an active one is named, an inactive one is refused and emptied.
+    i.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).AsFloat(1);
+    dp->dbedtDestinoAbateExit(nullptr);
+    EXPECT_EQ(i.FieldByName(QStringLiteral("DESCRICAO_DESTINO_ABATE")).AsString(), QStringLiteral("MERCADO INTERNO"));
+    i.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).AsFloat(2);
+    dialogs.Expect(QStringLiteral("Destino Abate não cadastrado ou inativo!"));
+    EXPECT_THROW(dp->dbedtDestinoAbateExit(nullptr), EAbort);
+    EXPECT_TRUE(i.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).IsNull());
+    // Billing unit: one the line's product converts to, upper-cased; another is refused.
+    i.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).AsString(QStringLiteral("cx"));
+    dp->DBEdit6Exit(nullptr);
+    EXPECT_EQ(i.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).AsString(), QStringLiteral("CX"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("DESC_UNIDADE_MEDIDA_FAT")).AsString(), QStringLiteral("CAIXA"));
+    i.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).AsString(QStringLiteral("PC"));
+    dialogs.Expect(QStringLiteral("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do "
+                                  "cadastro de produto."));
+    EXPECT_THROW(dp->DBEdit6Exit(nullptr), EAbort);
+    EXPECT_TRUE(i.FieldByName(QStringLiteral("DESC_UNIDADE_MEDIDA_FAT")).IsNull());
+    // Billing total: quantity times price, unrounded.
+    i.FieldByName(QStringLiteral("QUANTIDADE_FATURAMENTO")).AsFloat(3);
+    i.FieldByName(QStringLiteral("VALOR_UNITARIO_FATURAMENTO")).AsFloat(2.5);
+    dp->DBEdit8Exit(nullptr);
+    EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("VALOR_TOTAL_FATURAMENTO")).AsFloat(), 7.5);
+    i.FieldByName(QStringLiteral("VALOR_UNITARIO_FATURAMENTO")).AsFloat(0.3333);
+    dp->DBEdit8Exit(nullptr);
+    EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("VALOR_TOTAL_FATURAMENTO")).AsFloat(), 0.9999);
+    i.Cancel();
+}
+
+TEST_F(ProdutoPedidoEmbutido, SwitchingOffTheSalesOrderCheckEmptiesItsOrderUnlessTheLineHasShippedBoxes)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ORDEM_VENDA SET DESCRICAO = DESCRICAO"));
+    for (const bool expedido : {false, true}) {
+        SCOPED_TRACE(expedido ? "shipped" : "not shipped");
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+        if (expedido)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO) "
+                                        "VALUES (99001, 3001, 1)"));
+        Abre();
+        TQuery& i = Item();
+        i.Edit();
+        i.FieldByName(QStringLiteral("ID_ORDEM_VENDA")).AsFloat(7);
+        dp->DBCheckBox2->Checked(true);
+        dp->DBCheckBox2Click(nullptr);
+        EXPECT_EQ(i.FieldByName(QStringLiteral("ID_ORDEM_VENDA")).IsNull(), !expedido);
+        EXPECT_EQ(dp->DBEdit9->Enabled(), expedido);
+        i.Cancel();
+        TearDown();
+    }
+}
+
+TEST_F(ProdutoPedidoEmbutido, ACampaignOutsideTheOrdersIssueDateIsRefusedWithItsNumber)
+{
+    const QString ontem = QString::number(demo.Hoje().value - 1, 'f', 0);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CAMPANHA_FIFO (ID_CAMPANHA_FIFO, DESCRICAO, CODIGO_EMPRESA, DATA_VIGENCIA_INICIAL, "
+                                "DATA_VIGENCIA_FINAL) VALUES (7, 'QUEIMA ALCATRA', 1, %1 - 10, %1 + 10), (8, 'VENCIDA', 1, %1 - 30, %1 - 20)")
+                     .arg(ontem));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CAMPANHA_FIFO_ITEM (ID_CAMPANHA_FIFO, SEQUENCIAL_PRODUTO, PRECO_FIFO) VALUES (7, 1, 55), (8, 1, 50)"));
+    Abre();
+    TQuery& i = Item();
+    i.Edit();
+    i.FieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).AsFloat(8);
+    dialogs.Expect(QStringLiteral("Data de vigência da campanha 8 está fora da data de emissão deste pedido!"));
+    EXPECT_THROW(dp->edtI_CamanhaFIFOExit(nullptr), EAbort);
+    i.FieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).AsFloat(7);
+    dp->sequencial_produto = 1;
+    dp->vSequencialTabelaPreco = 1;
+    dp->edtI_CamanhaFIFOExit(nullptr);
+    EXPECT_EQ(i.FieldByName(QStringLiteral("DESCRICAO_CAMPANHA")).AsString(), QStringLiteral("QUEIMA ALCATRA"));
+    EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat(), 62.9) << "priced again from the band";
+    EXPECT_TRUE(dp->Q_Disponibilidade->Active()) << "the quota stock of the campaign";
+    i.Cancel();
+}
+
 } // namespace
