@@ -672,6 +672,30 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Caption = 'Solicitar &Crédito'
         Visible = False
       end
+      object pnlLogoAnaliseCredito: TPanel
+        Left = 8
+        Top = 250
+        Width = 140
+        Height = 34
+        Visible = False
+        Caption = 'An'#225'lise de Cr'#233'dito'
+      end
+      object dbObsAtualizacaoLimiteCredito: TDBText
+        Left = 8
+        Top = 254
+        Width = 200
+        Height = 15
+        DataSource = DS_Credito_Cliente
+        DataField = 'OBSERVACAO_ATUALIZACAO'
+      end
+      object btnAtualizaLimiteCredito: TButton
+        Left = 212
+        Top = 250
+        Width = 90
+        Height = 24
+        Caption = 'Atualizar'
+        Visible = False
+      end
     end
     object gbConsultaSefaz: TGroupBox
       Left = 370

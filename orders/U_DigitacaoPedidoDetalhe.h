@@ -305,7 +305,8 @@ public:
     // ---- order lines: the item query's update, the price band and the item handlers
     // (U_DigitacaoPedidoDetalhe_Itens.cpp); a line is keyed in TF_DigitacaoPedidoDetalheProduto.
     std::unique_ptr<TUpdateSQL> UpdQ_Item_Pedido;
-    std::unique_ptr<TQuery> Q_PPL_TABELA_PRECO, Q_CALCULA_FATOR, Q_TipoComissao, Q_PercentualAgente, Q_VerificaExpedicao, Q_Valor;
+    std::unique_ptr<TQuery> Q_PPL_TABELA_PRECO, Q_CALCULA_FATOR, Q_TipoComissao, Q_PercentualAgente, Q_VerificaExpedicao, Q_Valor,
+        Q_LogoAnaliseCredito;
     int sequencial_linha = 0;              // the product line of the product last entered in the dialog
     double old_sequencial_produto = 0;     // the product of the item being posted or deleted
     double vIndiceDolar = 0;               // the currency index of the order's price table (country 5860)

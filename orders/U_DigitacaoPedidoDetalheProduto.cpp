@@ -165,6 +165,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
     B_Produto->OnClick = [this](TObject* s) { B_ProdutoClick(s); };
     dbRgTipoUnidadeMedida->OnClick = [this](TObject* s) { dbRgTipoUnidadeMedidaClick(s); };
     dbRgTipoUnidadeMedida->OnExit = [this](TObject* s) { dbRgTipoUnidadeMedidaExit(s); };
+    AdrockDBRadioGroup2->OnClick = [this](TObject* s) { AdrockDBRadioGroup2Click(s); };
     for (TDBEdit* quantidade : {DBEdit2, DBEdit10}) {
         quantidade->OnEnter = [this](TObject* s) { DBEdit2Enter(s); };
         quantidade->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
@@ -329,6 +330,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
         pnlCampanha->Visible(true);
     }
     // 21.
+    ChkFormaExpedicaoOLD = AdrockDBRadioGroup2;
     AplicaFormaExpedicao();
     if (b.ProcessoSimplificadoExpedicaoManual != 0) AdrockDBRadioGroup2->Enabled(false);
     if (!novo && DBEdit2->Enabled()) pedido::Foca(DBEdit2);
@@ -717,6 +719,14 @@ void TF_DigitacaoPedidoDetalheProduto::OfereceCampanhas()
 void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaClick(TObject*)
 {
     if (Editando()) Item().FieldByName(QStringLiteral("QUANTIDADE")).Clear();
+}
+
+void TF_DigitacaoPedidoDetalheProduto::AdrockDBRadioGroup2Click(TObject*)
+{
+    const bool manual = AdrockDBRadioGroup2->ItemIndex() == 1;
+    if (manual && Pedidos().ProcessoSimplificadoExpedicaoManual != 0) AdrockDBRadioGroup2->Enabled(false);
+    if (manual && Detalhe().vExigeInfQtdeAuxiliar == 1) pnlQuantidadeAuxiliar->Visible(true);
+    else if (!manual) pnlQuantidadeAuxiliar->Visible(false);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::dbRgTipoUnidadeMedidaExit(TObject*)

@@ -97,6 +97,7 @@ public:
     QString vUnidadeMedida = QStringLiteral("UN");
     int vVisualizaCriterioFat = 0;
     double OldComissao = 0;
+    TDBRadioGroup* ChkFormaExpedicaoOLD = nullptr;   // the shipping-mode control, kept on opening
 
     // ---- opening and closing
     void FormShow(TObject* Sender) override;
@@ -108,6 +109,7 @@ public:
     void B_ProdutoClick(TObject* Sender);
     void dbRgTipoUnidadeMedidaClick(TObject* Sender);
     void dbRgTipoUnidadeMedidaExit(TObject* Sender);
+    void AdrockDBRadioGroup2Click(TObject* Sender);
     void DBEdit2Enter(TObject* Sender);
     void DBEdit2Exit(TObject* Sender);
     void DBEdit3Exit(TObject* Sender);

@@ -170,6 +170,9 @@ void TF_DigitacaoPedidoDetalhe::CriaItensPedido()
     Q_VerificaExpedicao = NovaQueryItens("Q_VerificaExpedicao", QStringLiteral(
         "select /*PRG#270*/ 1 from NORVA_VEN.ITEM_PEDIDO_LOTE where SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO"));
     Q_Valor = NovaQueryItens("Q_Valor", QStringLiteral("select /*PRG#270*/ trunc(:valor,4) valor from dual"));
+    Q_LogoAnaliseCredito = NovaQueryItens("Q_LogoAnaliseCredito", QStringLiteral(
+        "select /*PRG#270*/ T.ID_TIPO_ANALISE_CREDITO, T.SUPPLIER_LOGOTIPO from NORVA_FIN.TIPO_ANALISE_CREDITO T, NORVA_FIN.CLIENTE C\n"
+        " where C.CODIGO_CLIENTE = :CODIGO_CLIENTE and T.ID_TIPO_ANALISE_CREDITO = C.ID_TIPO_ANALISE_CREDITO"));
 
     Q_Item_Pedido->BeforeOpen = [this](TDataSet* d) { Q_Item_PedidoBeforeOpen(d); };
     Q_Item_Pedido->AfterOpen = [this](TDataSet* d) { Q_Item_PedidoAfterOpen(d); };
@@ -982,9 +985,31 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen(TDataSet*)
                               "valor_disponivel_exibicao", "valor_debito_financeiro", "valor_tolerancia_ctg", "valor_debito_pedidos_pendentes",
                               "VALOR_DEBITO_PED_EXIBICAO"})
         if (auto* f = dynamic_cast<TNumericField*>(c.FindField(QString::fromLatin1(campo)))) f->DisplayFormat(QStringLiteral("#,###,###,##0.00"));
+    auto* nota = Find<TControl>(QStringLiteral("dbObsAtualizacaoLimiteCredito"));
+    nota->Font().Color(NumeroCampo(c, QStringLiteral("situacao_atualizacao")) != 0 ? clBlack : clRed);
     const bool semSaldo = NumeroCampo(c, QStringLiteral("valor_disponivel")) <= 0;
-    for (const char* nome : {"dbSaldoC", "dbSaldoR"})
+    for (const char* nome : {"dbtCliente_VALOR_DISPONIVEL_EXIBICAO", "dbtRede_VALOR_DISPONIVEL_EXIBICAO"})
         if (auto* s = Find<TControl>(QString::fromLatin1(nome))) s->Font().Color(semSaldo ? clRed : clNavy);
+    // An outside credit analysis shows its logo instead of the replicated limit's note and buttons.
+    auto* logo = Find<TControl>(QStringLiteral("pnlLogoAnaliseCredito"));
+    auto* atualiza = Find<TControl>(QStringLiteral("btnAtualizaLimiteCredito"));
+    if (NumeroCampo(c, QStringLiteral("forma_analise_credito")) == 2) {
+        logo->Visible(true);
+        nota->Visible(false);
+        atualiza->Visible(false);
+        B_SolicitaCredito->Visible(false);
+        ReabreConsulta(*Q_LogoAnaliseCredito, {{"CODIGO_CLIENTE", Variant(NumeroCampo(c, QStringLiteral("CODIGO_CLIENTE")))}});
+        return;
+    }
+    logo->Visible(false);
+    Q_LogoAnaliseCredito->Close();
+    if (pedido::NumeroOuZero(vUtilizaLimiteCreditoRpl) == 1) {
+        nota->Visible(true);
+        atualiza->Visible(true);
+    }
+    ReabreConsulta(*Q_ValidaBotaoSolicitaCredito, {{"CODIGO_EMPRESA", EmpresaAtual()}});
+    B_SolicitaCredito->Visible(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")) == 1);
+    B_SolicitaCredito->Enabled(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("SOLICITAR_CREDITO")) == 1);
 }
 
 void TF_DigitacaoPedidoDetalhe::FormClose(TObject* Sender, TCloseAction& Action)

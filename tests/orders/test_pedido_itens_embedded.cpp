@@ -308,7 +308,7 @@ TEST_F(ItensPedidoEmbutido, EveryStatementOfTheDialogAndTheItemHandlersPreparesO
     QStringList problemas;
     TF_DigitacaoPedidoDetalhe& d = *p.d;
     for (TQuery* q : {d.Q_Item_Pedido.get(), d.Q_Peso.get(), d.Q_PPL_TABELA_PRECO.get(), d.Q_CALCULA_FATOR.get(), d.Q_TipoComissao.get(),
-                      d.Q_PercentualAgente.get(), d.Q_VerificaExpedicao.get(), d.Q_Valor.get(), dialogo.Q_Estoque_venda.get(), dialogo.Q_Disponibilidade.get(),
+                      d.Q_PercentualAgente.get(), d.Q_VerificaExpedicao.get(), d.Q_Valor.get(), d.Q_LogoAnaliseCredito.get(), dialogo.Q_Estoque_venda.get(), dialogo.Q_Disponibilidade.get(),
                       dialogo.Q_Verifica.get(), dialogo.Q_Linha.get(), dialogo.Q_Comissao.get(), dialogo.Q_Parametro_Funcionario.get(),
                       dialogo.Q_CodigoProdutoClienteAnterior.get()})
         for (const QString& pr : conn.Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + pr;
