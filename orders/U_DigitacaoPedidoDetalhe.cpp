@@ -342,6 +342,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     B_SolicitaCredito->OnClick = [this](TObject* s) { B_SolicitaCreditoClick(s); };
     Q_Categoria->AfterOpen = [this](TDataSet* d) { Q_CategoriaAfterOpen(d); };
     btnHabilitaPedido->OnClick = [this](TObject* s) { btnHabilitaPedidoClick(s); };
+    CriaItensPedido();
     DoCreate();
 }
 
@@ -488,6 +489,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     vExecutouAtualizacaoLimiteCredCliente = false;
     AtualizaSituacaoCredito();
     Q_Item_Pedido->Close();
+    ValidaIndiceDolar();
     Q_Item_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
     Q_Item_Pedido->ParamByName(QStringLiteral("V_INDICE_DOLAR")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_INDICE")));
     Q_Item_Pedido->Open();
@@ -543,6 +545,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     Q_Item_Pedido->First();
     // 37. and 38.
     v_codigo_pais_empresa = LeConfiguracao(QStringLiteral("codigo_pais_empresa"));
+    limite_itens_pedido = int(pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("limite_itens_pedido"))));
+    v_total_itens_nota = pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("total_itens_nota")));
     const bool notaDevolucao = !novo && !p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull();
     pnlNotaDevolucao->Visible(notaDevolucao);
     NotaDevolucao_Ok = !notaDevolucao;

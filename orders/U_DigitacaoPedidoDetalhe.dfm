@@ -672,6 +672,30 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Caption = 'Solicitar &Crédito'
         Visible = False
       end
+      object pnlLogoAnaliseCredito: TPanel
+        Left = 8
+        Top = 250
+        Width = 140
+        Height = 34
+        Visible = False
+        Caption = 'An'#225'lise de Cr'#233'dito'
+      end
+      object dbObsAtualizacaoLimiteCredito: TDBText
+        Left = 8
+        Top = 254
+        Width = 200
+        Height = 15
+        DataSource = DS_Credito_Cliente
+        DataField = 'OBSERVACAO_ATUALIZACAO'
+      end
+      object btnAtualizaLimiteCredito: TButton
+        Left = 212
+        Top = 250
+        Width = 90
+        Height = 24
+        Caption = 'Atualizar'
+        Visible = False
+      end
     end
     object gbConsultaSefaz: TGroupBox
       Left = 370
@@ -733,6 +757,40 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Caption = 'Exclui Itens Pedido'
         end
       end
+      object pnlTotaisItens: TPanel
+        Align = alBottom
+        Height = 24
+        BevelOuter = bvNone
+        object lbTotalItens: TLabel
+          Left = 8
+          Top = 4
+          Width = 90
+          Height = 15
+          Caption = 'Total Pedido:'
+        end
+        object dbTotalItens: TDBText
+          Left = 100
+          Top = 4
+          Width = 110
+          Height = 15
+          DataSource = DS_Item_Pedido
+          DataField = 'VALOR_TOTAL_GERAL_PEDIDO'
+        end
+        object lbPesoTitulo: TLabel
+          Left = 230
+          Top = 4
+          Width = 80
+          Height = 15
+          Caption = 'Peso Bruto:'
+        end
+        object lbPesoBruto: TLabel
+          Left = 312
+          Top = 4
+          Width = 110
+          Height = 15
+          Caption = '0,000'
+        end
+      end
       object cxGridItens: TcxGrid
         Align = alClient
         object cxGridItensDBTV: TcxGridDBTableView
@@ -755,7 +813,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           end
           object cxGridItensDBTVPRECO_UNITARIO: TcxGridDBColumn
             Caption = 'Preço'
-            DataBinding.FieldName = 'PRECO_UNITARIO'
+            DataBinding.FieldName = 'VALOR_UNITARIO'
             Width = 80
           end
           object cxGridItensDBTVVALOR_TOTAL: TcxGridDBColumn

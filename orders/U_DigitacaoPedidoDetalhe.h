@@ -6,6 +6,7 @@
 // through IDetalhePedido.
 #include "framework/bases/C_DetailGrid5.h"
 #include "orders/U_DigitacaoPedido.h"
+#include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,7 @@ class TGroupBox;
 class TPageControl;
 class TTabSheet;
 class TStoredProc;
+class TUpdateSQL;
 class TcxGrid;
 class TcxGridDBTableView;
 class TDBLookupComboBox;
@@ -299,6 +301,38 @@ public:
     void MarcaDataEntrega() override;
     void DesabilitaTabelaPreco() override;
     void CancelaEFecha() override;
+
+    // ---- order lines: the item query's update, the price band and the item handlers
+    // (U_DigitacaoPedidoDetalhe_Itens.cpp); a line is keyed in TF_DigitacaoPedidoDetalheProduto.
+    std::unique_ptr<TUpdateSQL> UpdQ_Item_Pedido;
+    std::unique_ptr<TQuery> Q_PPL_TABELA_PRECO, Q_CALCULA_FATOR, Q_TipoComissao, Q_PercentualAgente, Q_VerificaExpedicao, Q_Valor,
+        Q_LogoAnaliseCredito;
+    int sequencial_linha = 0;              // the product line of the product last entered in the dialog
+    double old_sequencial_produto = 0;     // the product of the item being posted or deleted
+    double vIndiceDolar = 0;               // the currency index of the order's price table (country 5860)
+    // Builds the item query's statements and update and binds the item events and buttons.
+    void CriaItensPedido();
+    // False for an order that may no longer change: copied, closed, billed, re-billed, cancelled or sealed.
+    bool alterarPedido();
+    void B_AdicionaClick(TObject* Sender);
+    void B_AlteraClick(TObject* Sender);
+    void B_ExcluiClick(TObject* Sender);
+    void Q_Item_PedidoBeforeOpen(TDataSet* DataSet);
+    void Q_Item_PedidoAfterOpen(TDataSet* DataSet);
+    void Q_Item_PedidoAfterInsert(TDataSet* DataSet);
+    void Q_Item_PedidoBeforePost(TDataSet* DataSet);
+    void Q_Item_PedidoAfterPost(TDataSet* DataSet);
+    void Q_Item_PedidoBeforeDelete(TDataSet* DataSet);
+    void Q_PesoAfterOpen(TDataSet* DataSet);
+    void Q_Credito_ClienteAfterOpen(TDataSet* DataSet);
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+    void ValidaIndiceDolar();
+    // Opens the price band of a product for the order's terms (arguments in the band's order).
+    void AbreFaixaPrecoItem(double tabela, double produto, double empresa, double cliente, double condicao, double linha,
+                            double regiao, double representante, double especie, double secao, double peso,
+                            double quantidadePrevista, double item, double campanha, const TDateTime& data);
+    // The product dialog reads the order's currency index: the first foreign currency of 5860.
+    bool ValorEmMoedaEstrangeira() const;
 
     // The browser whose MainTable this screen edits.
     TF_DigitacaoPedido& Pedidos() const;

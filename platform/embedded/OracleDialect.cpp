@@ -742,12 +742,35 @@ void RewriteDivision(Nodes& v)
         if (IsOp(n, "/")) n = Raw(QStringLiteral("* 1.0 /"));
 }
 
+// "FROM TABLE(fn(a, b)) x": a table function of the database; SQLite reads the call itself
+// as a table (the stand-in registers it as one), so the TABLE wrapper goes.
+void RewriteTableFunctions(Nodes& v)
+{
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (!IsKw(v[i], "TABLE")) continue;
+        const long antes = PrevSig(v, static_cast<long>(i) - 1);
+        if (antes < 0 || !(IsKw(v[static_cast<size_t>(antes)], "FROM") || IsKw(v[static_cast<size_t>(antes)], "JOIN") ||
+                           v[static_cast<size_t>(antes)].k == K::Comma))
+            continue;
+        const size_t grupo = NextSig(v, i + 1);
+        if (grupo >= v.size() || v[grupo].k != K::Group) continue;
+        Nodes chamada;
+        for (const Node& k : v[grupo].kids)
+            if (Sig(k)) chamada.push_back(k);
+        if (chamada.size() != 2 || chamada[0].k != K::Ident || chamada[1].k != K::Group)
+            Unsupported(QStringLiteral("TABLE(...) over anything but one function call"));
+        v.erase(v.begin() + static_cast<long>(i), v.begin() + static_cast<long>(grupo) + 1);
+        v.insert(v.begin() + static_cast<long>(i), chamada.begin(), chamada.end());
+    }
+}
+
 void ProcessLevel(Nodes& v)
 {
     for (Node& n : v)
         if (n.k == K::Group) ProcessLevel(n.kids);
     RewriteDivision(v);
     RewriteNames(v);
+    RewriteTableFunctions(v);
     RewriteListagg(v);
     RewriteConcat(v);
     ProcessQueries(v);

@@ -684,4 +684,131 @@ void RegisterRoutine(sqlite3* db, const QString& qualifiedName, int argCount, Ro
     Define(db, OracleDialect::RoutineFunctionName(qualifiedName), argCount, std::move(routine), false);
 }
 
+// ---------------------------------------------------------------- table functions
+
+namespace {
+
+struct FuncaoTabela {
+    QStringList colunas;
+    int argumentos = 0;
+    TableRoutine rotina;
+};
+
+struct TabelaVirtualFuncao : sqlite3_vtab {
+    FuncaoTabela* funcao = nullptr;
+    sqlite3* db = nullptr;
+};
+
+struct CursorFuncaoTabela : sqlite3_vtab_cursor {
+    std::vector<std::vector<Variant>> linhas;
+    size_t posicao = 0;
+};
+
+int ConectaFuncaoTabela(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** saida, char**)
+{
+    auto* f = static_cast<FuncaoTabela*>(aux);
+    QStringList colunas = f->colunas;
+    for (int i = 0; i < f->argumentos; ++i) colunas << QStringLiteral("NF_ARG%1 HIDDEN").arg(i);
+    const QByteArray ddl = (QStringLiteral("CREATE TABLE x(") + colunas.join(QStringLiteral(", ")) + QLatin1Char(')')).toUtf8();
+    const int rc = sqlite3_declare_vtab(db, ddl.constData());
+    if (rc != SQLITE_OK) return rc;
+    auto* t = new TabelaVirtualFuncao();
+    t->funcao = f;
+    t->db = db;
+    *saida = t;
+    return SQLITE_OK;
+}
+
+// Every argument the statement gives goes to the routine; a plan without all of them costs more.
+int PlanoFuncaoTabela(sqlite3_vtab* tab, sqlite3_index_info* info)
+{
+    const FuncaoTabela& f = *static_cast<TabelaVirtualFuncao*>(tab)->funcao;
+    const int primeira = static_cast<int>(f.colunas.size());
+    std::vector<int> restricaoDoArgumento(static_cast<size_t>(f.argumentos), -1);
+    for (int i = 0; i < info->nConstraint; ++i) {
+        const auto& c = info->aConstraint[i];
+        const int a = c.iColumn - primeira;
+        if (a < 0 || a >= f.argumentos || !c.usable || c.op != SQLITE_INDEX_CONSTRAINT_EQ) continue;
+        restricaoDoArgumento[static_cast<size_t>(a)] = i;
+    }
+    int mascara = 0, ordem = 0;
+    for (int a = 0; a < f.argumentos; ++a) {
+        const int i = restricaoDoArgumento[static_cast<size_t>(a)];
+        if (i < 0) continue;
+        info->aConstraintUsage[i].argvIndex = ++ordem;
+        info->aConstraintUsage[i].omit = 1;
+        mascara |= 1 << a;
+    }
+    info->idxNum = mascara;
+    info->estimatedCost = ordem == f.argumentos ? 1.0 : 1e12;
+    info->estimatedRows = 1;
+    return SQLITE_OK;
+}
+
+int FiltraFuncaoTabela(sqlite3_vtab_cursor* cur, int mascara, const char*, int argc, sqlite3_value** argv)
+{
+    auto* c = static_cast<CursorFuncaoTabela*>(cur);
+    auto* t = static_cast<TabelaVirtualFuncao*>(cur->pVtab);
+    std::vector<Variant> args(static_cast<size_t>(t->funcao->argumentos), Variant(Null));
+    int k = 0;
+    for (int a = 0; a < t->funcao->argumentos && k < argc; ++a)
+        if (mascara & (1 << a)) args[static_cast<size_t>(a)] = FromSqlite(argv[k++]);
+    try {
+        c->linhas = t->funcao->rotina(t->db, args);
+    } catch (const Exception& e) {
+        sqlite3_free(t->zErrMsg);
+        t->zErrMsg = sqlite3_mprintf("%s", e.Message().toUtf8().constData());
+        return SQLITE_ERROR;
+    }
+    c->posicao = 0;
+    return SQLITE_OK;
+}
+
+int ColunaFuncaoTabela(sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int coluna)
+{
+    auto* c = static_cast<CursorFuncaoTabela*>(cur);
+    const auto& linha = c->linhas[c->posicao];
+    if (coluna >= 0 && static_cast<size_t>(coluna) < linha.size()) ToSqlite(ctx, linha[static_cast<size_t>(coluna)]);
+    else sqlite3_result_null(ctx);
+    return SQLITE_OK;
+}
+
+const sqlite3_module& ModuloFuncaoTabela()
+{
+    static const sqlite3_module m = [] {
+        sqlite3_module x{};
+        x.xConnect = &ConectaFuncaoTabela;
+        x.xBestIndex = &PlanoFuncaoTabela;
+        x.xDisconnect = [](sqlite3_vtab* t) { delete static_cast<TabelaVirtualFuncao*>(t); return SQLITE_OK; };
+        x.xOpen = [](sqlite3_vtab*, sqlite3_vtab_cursor** c) { *c = new CursorFuncaoTabela(); return SQLITE_OK; };
+        x.xClose = [](sqlite3_vtab_cursor* c) { delete static_cast<CursorFuncaoTabela*>(c); return SQLITE_OK; };
+        x.xFilter = &FiltraFuncaoTabela;
+        x.xNext = [](sqlite3_vtab_cursor* c) { ++static_cast<CursorFuncaoTabela*>(c)->posicao; return SQLITE_OK; };
+        x.xEof = [](sqlite3_vtab_cursor* c) {
+            auto* k = static_cast<CursorFuncaoTabela*>(c);
+            return k->posicao >= k->linhas.size() ? 1 : 0;
+        };
+        x.xColumn = &ColunaFuncaoTabela;
+        x.xRowid = [](sqlite3_vtab_cursor* c, sqlite3_int64* r) {
+            *r = static_cast<sqlite3_int64>(static_cast<CursorFuncaoTabela*>(c)->posicao);
+            return SQLITE_OK;
+        };
+        return x;
+    }();
+    return m;
+}
+
+} // namespace
+
+void RegisterTableFunction(sqlite3* db, const QString& qualifiedName, int argCount, const QStringList& columns, TableRoutine routine)
+{
+    auto* f = new FuncaoTabela{columns, argCount, std::move(routine)};
+    const QByteArray nome = OracleDialect::RoutineFunctionName(qualifiedName).toUtf8();
+    const int rc = sqlite3_create_module_v2(db, nome.constData(), &ModuloFuncaoTabela(), f,
+                                            [](void* p) { delete static_cast<FuncaoTabela*>(p); });
+    if (rc != SQLITE_OK)
+        throw EDatabaseError(QStringLiteral("Embedded database: cannot register the table function %1: %2")
+                                 .arg(qualifiedName, QString::fromUtf8(sqlite3_errmsg(db))));
+}
+
 } // namespace EmbeddedSql

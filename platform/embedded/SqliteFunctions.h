@@ -9,6 +9,7 @@
 // stand-in with RegisterRoutine under their qualified names.
 #include "platform/core/Variant.h"
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <functional>
 #include <vector>
 
@@ -41,6 +42,14 @@ void RegisterOracleFunctions(sqlite3* db);
 // An exception thrown by the routine becomes the statement's error with its message.
 using Routine = std::function<Variant(sqlite3* db, const std::vector<Variant>& args)>;
 void RegisterRoutine(sqlite3* db, const QString& qualifiedName, int argCount, Routine routine);
+
+// ---- table functions: a database routine that returns rows, read in FROM as Oracle's
+// "TABLE(NORVA_X.PKG_Y.F(a, b)) alias" (the dialect drops the TABLE wrapper). It becomes an
+// eponymous virtual table under the routine's function name with one hidden column per
+// argument; an argument the statement leaves out arrives as Null.
+using TableRoutine = std::function<std::vector<std::vector<Variant>>(sqlite3* db, const std::vector<Variant>& args)>;
+void RegisterTableFunction(sqlite3* db, const QString& qualifiedName, int argCount, const QStringList& columns,
+                           TableRoutine routine);
 
 // Exposed for the tests and the stand-in procedures, which format the same way.
 QString OracleToChar(const Variant& value, const QString& format);

@@ -638,9 +638,96 @@ void RegisterOrderFunctions(sqlite3* db)
 
 void RegisterPlugBoletoFunctions(sqlite3* db);  // the titles' numbering, with the boleto registration below
 
+// ---- order lines: the price band of a line and the average weight of a product
+namespace {
+void RegisterOrderLineRoutines(sqlite3* db)
+{
+    // ppl_tabela_preco(tabela, produto, empresa, cliente, condição, data, linha, região,
+    // representante, espécie, seção, peso, quantidade prevista, item, campanha): one band row.
+    // The demo's bands are rows of NORVA_VEN.FAIXA_PRECO_ITEM; a product the table prices only
+    // in NORVA_VEN.ITEM_PRECO is sold at that price with no other price; a product the table
+    // does not price is not sold from it. A band without a maximum sets no ceiling.
+    EmbeddedSql::RegisterTableFunction(
+        db, QStringLiteral("NORVA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO"), 15,
+        {QStringLiteral("VENDA_LIBERADA"), QStringLiteral("PRECO_FIFO"), QStringLiteral("PRECO_TABELA"), QStringLiteral("PRECO_LIBERADO"),
+         QStringLiteral("PRECO_ACORDO"), QStringLiteral("PRECO_PROMOCAO"), QStringLiteral("PRECO_BASE"), QStringLiteral("TABELA_PRECO_BASE"),
+         QStringLiteral("NUMERO_TABELA_BASE"), QStringLiteral("SEQUENCIAL_PRODUTO_BASE"), QStringLiteral("PRECO_MINIMO"),
+         QStringLiteral("PRECO_MINIMO_TABELA"), QStringLiteral("PRECO_MAXIMO"), QStringLiteral("PESO_MINIMO_NEGOCIADO")},
+        [](sqlite3* h, const std::vector<Variant>& a) -> std::vector<std::vector<Variant>> {
+            constexpr double semTeto = 999999999;
+            double fifo = 0;
+            if (!a[14].IsNullOrEmpty() && a[14].ToDouble() > 0) {
+                const auto c = Q(h, QStringLiteral("SELECT NVL(MAX(PRECO_FIFO), 0) P FROM NORVA_VEN.CAMPANHA_FIFO_ITEM "
+                                                   "WHERE ID_CAMPANHA_FIFO = :C AND SEQUENCIAL_PRODUTO = :P"),
+                                 {{QStringLiteral("C"), a[14]}, {QStringLiteral("P"), a[1]}});
+                fifo = Num(c.front(), "P");
+            }
+            const auto faixa = Q(h, QStringLiteral("SELECT * FROM NORVA_VEN.FAIXA_PRECO_ITEM WHERE SEQUENCIAL_TABELA_PRECO = :T "
+                                                   "AND SEQUENCIAL_PRODUTO = :P"),
+                                 {{QStringLiteral("T"), a[0]}, {QStringLiteral("P"), a[1]}});
+            if (!faixa.empty()) {
+                const Row& r = faixa.front();
+                const Variant teto = r.value(QStringLiteral("PRECO_MAXIMO"));
+                return {{Variant(Num(r, "VENDA_LIBERADA")), Variant(fifo), Variant(Num(r, "PRECO_TABELA")), Variant(0.0),
+                         Variant(Num(r, "PRECO_ACORDO")), Variant(Num(r, "PRECO_PROMOCAO")), Variant(Num(r, "PRECO_BASE")),
+                         Variant(Num(r, "TABELA_PRECO_BASE")), r.value(QStringLiteral("NUMERO_TABELA_BASE")),
+                         r.value(QStringLiteral("SEQUENCIAL_PRODUTO_BASE")), Variant(Num(r, "PRECO_MINIMO")),
+                         Variant(Num(r, "PRECO_MINIMO_TABELA")), Variant(teto.IsNullOrEmpty() ? semTeto : teto.ToDouble()),
+                         Variant(Num(r, "PESO_MINIMO_NEGOCIADO"))}};
+            }
+            const auto item = Q(h, QStringLiteral("SELECT MAX(VALOR) V, COUNT(1) N FROM NORVA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T "
+                                                  "AND SEQUENCIAL_PRODUTO = :P AND (SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL "
+                                                  "OR SEQUENCIAL_CONDICAO_PAGAMENTO = :C)"),
+                                {{QStringLiteral("T"), a[0]}, {QStringLiteral("P"), a[1]}, {QStringLiteral("C"), a[4]}});
+            const bool vende = Num(item.front(), "N") > 0;
+            const double preco = vende ? Num(item.front(), "V") : 0;
+            return {{Variant(vende ? 1.0 : 0.0), Variant(fifo), Variant(preco), Variant(0.0), Variant(0.0), Variant(0.0), Variant(0.0),
+                     Variant(0.0), Variant(Null), Variant(Null), Variant(0.0), Variant(preco), Variant(semTeto), Variant(0.0)}};
+        });
+    // ppl_saldo_disponivel(empresa, almoxarifado, material, data): the balance for sale of each
+    // product of the material, 0 for a product the stand-in's stock does not hold.
+    EmbeddedSql::RegisterTableFunction(
+        db, QStringLiteral("NORVA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL"), 4,
+        {QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("QTDE_DISPONIVEL_PRODUCAO"), QStringLiteral("PESO_DISPONIVEL_PRODUCAO")},
+        [](sqlite3* h, const std::vector<Variant>& a) -> std::vector<std::vector<Variant>> {
+            std::vector<std::vector<Variant>> linhas;
+            for (const Row& r : Q(h, QStringLiteral("SELECT P.SEQUENCIAL_PRODUTO, NVL(SUM(S.QUANTIDADE), 0) Q, NVL(SUM(S.PESO), 0) PESO "
+                                                    "FROM NORVA_VEN.PRODUTO P, NORVA_MAT.SALDO_DISPONIVEL_PRODUTO S "
+                                                    "WHERE P.CODIGO_MATERIAL = :M AND S.SEQUENCIAL_PRODUTO(+) = P.SEQUENCIAL_PRODUTO "
+                                                    "AND S.CODIGO_EMPRESA(+) = :E AND S.CODIGO_ALMOXARIFADO(+) = :A "
+                                                    "GROUP BY P.SEQUENCIAL_PRODUTO"),
+                                  {{QStringLiteral("M"), a[2]}, {QStringLiteral("E"), a[0]}, {QStringLiteral("A"), a[1]}}))
+                linhas.push_back({r.value(QStringLiteral("SEQUENCIAL_PRODUTO")), Variant(Num(r, "Q")), Variant(Num(r, "PESO"))});
+            return linhas;
+        });
+    // estoque_disponivel_cota(empresa, produto, região, setor, data, campanha): what the day's
+    // allotment of the product still has for the region (initial plus reallocated less sold).
+    EmbeddedSql::RegisterRoutine(
+        db, QStringLiteral("NORVA_VEN.PKG_DISPONIBILIDADE_PRODUTO.ESTOQUE_DISPONIVEL_COTA"), 6, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+            if (a[4].IsNullOrEmpty()) return Variant(0.0);
+            const auto r = Q(h, QStringLiteral("SELECT NVL(SUM(NVL(R.QUANTIDADE_INICIAL, 0) + NVL(R.QUANTIDADE_REALOCADA, 0) - NVL(R.QUANTIDADE_VENDIDA, 0)), 0) D "
+                                               "FROM NORVA_VEN.DISPONIBILIDADE_VENDA V, NORVA_VEN.DISPONIBILIDADE_PRODUTO P, NORVA_VEN.DISPONIBILIDADE_REGIAO R "
+                                               "WHERE V.CODIGO_EMPRESA = :E AND TRUNC(V.DATA) = TRUNC(:D) "
+                                               "AND P.ID_DISPONIBILIDADE_VENDA = V.ID_DISPONIBILIDADE_VENDA AND P.SEQUENCIAL_PRODUTO = :P "
+                                               "AND R.ID_DISPONIBILIDADE_PRODUTO = P.ID_DISPONIBILIDADE_PRODUTO AND R.SEQUENCIAL_REGIAO_VENDA = :R"),
+                             {{QStringLiteral("E"), a[0]}, {QStringLiteral("P"), a[1]}, {QStringLiteral("R"), a[2]}, {QStringLiteral("D"), a[4]}});
+            return Variant(Num(r.front(), "D"));
+        });
+    // peso_medio(produto, empresa, data, almoxarifado): the stand-in keeps no reserved boxes, so
+    // the average weight of a product's stock is its net weight.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_ITEM_PEDIDO.PESO_MEDIO"), 4,
+                                 [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+                                     const auto r = Q(h, QStringLiteral("SELECT PESO_LIQUIDO P FROM NORVA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = :P"),
+                                                      {{QStringLiteral("P"), a[0]}});
+                                     return r.empty() ? Variant(Null) : r.front().value(QStringLiteral("P"));
+                                 });
+}
+} // namespace
+
 void RegisterPackageFunctions(sqlite3* db)
 {
     RegisterPlugBoletoFunctions(db);
+    RegisterOrderLineRoutines(db);
     RegisterInvoiceTaxFunctions(db);
     RegisterOrderFunctions(db);
     RegisterInvoiceEntryRoutines(db);

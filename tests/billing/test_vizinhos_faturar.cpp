@@ -696,6 +696,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_DigitacaoPedido", 4, [] { return new TF_DigitacaoPedido(nullptr); }},
         {"TF_DigitacaoPedidoDetalhe", 4, [] { return new TF_DigitacaoPedidoDetalhe(nullptr); }},
         {"TF_MotivoSintegra", 2, [] { return new TF_MotivoSintegra(nullptr); }},
+        {"TF_DigitacaoPedidoDetalheProduto", 4, [] { return new TF_DigitacaoPedidoDetalheProduto(new TF_DigitacaoPedidoDetalhe(nullptr)); }},
         {"TF_ControlePallet", 3, [] { return new TF_ControlePallet(nullptr); }},
         {"TF_FaturamentoRemessaFormacaoLote", 6, [] { return new TF_FaturamentoRemessaFormacaoLote(nullptr); }},
         {"TF_ExportacaoProdutosExpedidos", 10, [] { return new TF_ExportacaoProdutosExpedidos(nullptr); }},

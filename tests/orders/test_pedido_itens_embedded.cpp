@@ -1,0 +1,320 @@
+// The order's lines on the embedded demo database: a line keyed in the product dialog of
+// the order opened from the billing screen is priced from the band, posted, shown with its
+// totals and weight, changed and deleted; the rules of a post refuse in their order and
+// leave nothing half-written; every statement of the dialog and the item handlers prepares.
+#include "billing/U_Faturamento.h"
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "platform/core/Application.h"
+#include "platform/db/Query.h"
+#include "platform/embedded/EmbeddedConnection.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include "tests/support/DemoEmbutido.h"
+#include "tests/support/SalvaTela.h"
+#include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ItensPedidoEmbutido : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modal;
+
+    void SetUp() override
+    {
+        // The demo's products belong to the line the order's agent sells; the order's lines wait to ship.
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET SEQUENCIAL_LINHA = 1, QUANTIDADE_EMBALAGEM = 1"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 2001"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET LIMITE_CREDITO = 20000, LIMITE_PEDIDO = 9000 WHERE CODIGO_CLIENTE = 101"));
+    }
+
+    QString Valor(const QString& sql) { return demo.Valores(sql).value(0); }
+};
+
+// The demo order 2001 in a browser as the billing screen narrows it, and its detail on it.
+struct PedidoAberto {
+    TF_DigitacaoPedido f{nullptr};
+    std::unique_ptr<TF_DigitacaoPedidoDetalhe> d;
+    explicit PedidoAberto(TDateTime emissao)
+    {
+        f.origem = QStringLiteral("CA");
+        f.CodigoEmpresa = 1;
+        TQuery& t = *f.MainTable;
+        t.Close();
+        SubstituiTextoSQL(t, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+        t.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
+        t.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(2001);
+        t.ParamByName(QStringLiteral("DATA")).AsDateTime(emissao);
+        t.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(emissao);
+        t.Open();
+        F_DigitacaoPedido = &f;
+        d = std::make_unique<TF_DigitacaoPedidoDetalhe>(nullptr);
+        d->MainTable = &t;
+        t.Edit();
+        d->FormShow(nullptr);
+    }
+    ~PedidoAberto()
+    {
+        d.reset();
+        F_DigitacaoPedido = nullptr;
+    }
+    TQuery& Itens() { return *d->Q_Item_Pedido; }
+    // A new line of the demo's ALCATRA (product 4) at a price, as the dialog leaves it.
+    void NovaLinha(double quantidade, double preco)
+    {
+        TQuery& i = Itens();
+        i.Insert();
+        i.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString(QStringLiteral("10500"));
+        i.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat(4);
+        i.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(QStringLiteral("P"));
+        i.FieldByName(QStringLiteral("MODO_EMBARQUE")).AsString(QStringLiteral("B"));
+        i.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(quantidade);
+        i.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat(preco);
+        i.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(quantidade * preco);
+    }
+};
+
+TEST_F(ItensPedidoEmbutido, ALineIsAddedPricedFromTheBandPostedShownChangedAndDeletedInTheOrderOfTheBillingScreen)
+{
+    // The order's table fixes its prices: a new line takes the band's.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.TIPO_TABELA (ID_TIPO_TABELA, DESCRICAO, PERMITIR_ALTERAR_PRECO) VALUES (1, 'PRECO FIXO', 0)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.TABELA_PRECO SET ID_TIPO_TABELA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1"));
+    TF_Faturamento fat(Application);
+    fat.Show();
+    fat.edtPedidoExpedicao->Text(QStringLiteral("2001"));
+    fat.btnLocalizaPedidos->Click();
+    ASSERT_FALSE(fat.Q_Item_Pedido.IsEmpty());
+    const auto linhaNova = [&]() { return Valor(QStringLiteral("SELECT COUNT(1) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")); };
+    ASSERT_EQ(linhaNova(), QStringLiteral("1"));
+
+    modal.On(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm& tela) -> TModalResult {
+        auto& d = static_cast<TF_DigitacaoPedidoDetalhe&>(tela);
+        // Add: the product's exit prices it from the band (its promotion), the quantity totals it.
+        modal.On(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& t) -> TModalResult {
+            auto& dp = static_cast<TF_DigitacaoPedidoDetalheProduto&>(t);
+            TQuery& i = *dp.MainTable;
+            EXPECT_EQ(i.State(), dsInsert);
+            EXPECT_EQ(i.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(), QStringLiteral("U"));
+            i.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString(QStringLiteral("10500"));
+            dp.Codigo_ProdutoExit(dp.Codigo_Produto);
+            EXPECT_EQ(i.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("ALCATRA BOVINA RESFRIADA"));
+            EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat(), 40.5);
+            EXPECT_EQ(dp.lb_descricao_preco->Caption(), QStringLiteral("(*Preço Promocional*) - Valor Tabela: 39,0000"));
+            i.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(QStringLiteral("P"));
+            dp.DBEdit2Enter(dp.DBEdit2);
+            i.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(24);
+            dp.DBEdit2Exit(dp.DBEdit2);
+            EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), 972);
+            EXPECT_EQ(dp.lbMedia->Caption(), QStringLiteral("24")) << "a kilogram product of 1 kg: 24 units";
+            dp.Widget()->resize(780, 470);
+            EXPECT_TRUE(SalvaTela(dp.Widget()->grab().toImage(), QStringLiteral("digitacao_pedido_detalhe_produto.png")));
+            dp.B_Grava->Click();
+            return mrOk;
+        });
+        d.B_Adiciona->Click();
+        EXPECT_EQ(linhaNova(), QStringLiteral("2"));
+        TQuery& itens = *d.Q_Item_Pedido;
+        EXPECT_EQ(itens.RecordCount(), 2);
+        itens.Last();
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString(), QStringLiteral("10500"));
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(), QStringLiteral("KG"));
+        EXPECT_DOUBLE_EQ(itens.FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), 972);
+        EXPECT_DOUBLE_EQ(itens.FieldByName(QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")).AsFloat(), 7548 + 972);
+        EXPECT_DOUBLE_EQ(d.Q_Peso->FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat(), 120 + 24);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT TIPO_UNIDADE_MEDIDA || '/' || EXPEDIDO || '/' || "
+                                       "NVL(SEQUENCIAL_TABELA_PRECO, 0) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PRODUTO = 4 "
+                                       "AND SEQUENCIAL_PEDIDO = 2001")),
+                  QStringLiteral("P/1/0"))
+            << "stored as 'P', shipped by hand, on the order's table";
+        EXPECT_FALSE(d.DBEdit4->Enabled()) << "an order with lines keeps its client";
+        // The items tab on its own: the offscreen screen is too small for header and tabs.
+        d.PageControl1->ActivePage(d.Tab_Produto);
+        d.Widget()->resize(1180, 520);
+        d.pnlCabecalho->Visible(false);
+        EXPECT_EQ(d.Find<TLabel>(QStringLiteral("lbPesoBruto"))->Caption(), QStringLiteral("144,000"));
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("digitacao_pedido_itens.png")));
+        d.pnlCabecalho->Visible(true);
+
+        // Change: a larger quantity of the same line.
+        modal.On(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& t) -> TModalResult {
+            auto& dp = static_cast<TF_DigitacaoPedidoDetalheProduto&>(t);
+            TQuery& i = *dp.MainTable;
+            EXPECT_EQ(i.State(), dsEdit);
+            EXPECT_EQ(i.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(), QStringLiteral("P")) << "the dialog keys the letter";
+            EXPECT_DOUBLE_EQ(dp.Quantidade, 24);
+            dp.DBEdit2Enter(dp.DBEdit2);
+            i.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(30);
+            dp.DBEdit2Exit(dp.DBEdit2);
+            dp.B_Grava->Click();
+            return mrOk;
+        });
+        d.B_Altera->Click();
+        EXPECT_EQ(Valor(QStringLiteral("SELECT QUANTIDADE || '/' || VALOR_UNITARIO FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PRODUTO = 4 "
+                                       "AND SEQUENCIAL_PEDIDO = 2001")),
+                  QStringLiteral("30/40.5"));
+        EXPECT_DOUBLE_EQ(d.Q_Peso->FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat(), 120 + 30);
+
+        // Delete, confirmed.
+        d.Q_Item_Pedido->Last();
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+        d.B_Exclui->Click();
+        EXPECT_EQ(linhaNova(), QStringLiteral("1"));
+        EXPECT_DOUBLE_EQ(d.Q_Peso->FieldByName(QStringLiteral("PESO_BRUTO")).AsFloat(), 120);
+        return mrOk;
+    });
+    fat.btnEditarPedido->Click();
+    EXPECT_EQ(modal.Shown().count(QStringLiteral("TF_DigitacaoPedidoDetalheProduto")), 2) << "a deletion asks, it opens no dialog";
+}
+
+TEST_F(ItensPedidoEmbutido, APostRefusesInTheOrderOfItsRulesAndAppliesNothing)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(PedidoAberto&)> prepara;
+        double quantidade;
+        const char* mensagem;
+    };
+    const QString pais = QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CODIGO_PAIS_EMPRESA = 5860, TOTAL_ITENS_NOTA = 1");
+    const Caso casos[] = {
+        {"item limit before a zero quantity", [&](PedidoAberto& p) { p.d->limite_itens_pedido = 1; }, 0,
+         "Quantidade de itens maior que a quantidade permitida."},
+        {"zero quantity before the agent's line",
+         [&](PedidoAberto&) { demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.LINHA_REPRESENTANTE")); }, 0,
+         "Valor inválido para o campo quantidade.\rValor informado: 0"},
+        {"the agent's line before the net weight",
+         [&](PedidoAberto&) {
+             demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.LINHA_REPRESENTANTE"));
+             demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET PESO_LIQUIDO = 0 WHERE SEQUENCIAL_PRODUTO = 4"));
+         },
+         10, "Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as preferências do cadastro do agente."},
+        {"no net weight",
+         [&](PedidoAberto&) { demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET PESO_LIQUIDO = 0 WHERE SEQUENCIAL_PRODUTO = 4")); }, 10,
+         "Produto sem Peso Líquido Cadastrado!"},
+        {"no net weight passes for a service",
+         [&](PedidoAberto&) {
+             demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET PESO_LIQUIDO = 0 WHERE SEQUENCIAL_PRODUTO = 4"));
+             demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET TIPO_MATERIAL = 'S' WHERE CODIGO_MATERIAL = 4"));
+             demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 2001"));
+         },
+         10, "Alteração não permitida! O Pedido já foi faturado!"},
+        {"more lines than an invoice takes", [&](PedidoAberto& p) {
+             demo.Executa(pais);
+             p.d->v_codigo_pais_empresa = 5860.0;
+             p.d->v_total_itens_nota = 1;
+         },
+         10, "Este pedido excedeu o total de 1 itens! Por favor, gere um novo pedido! "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+        c.prepara(p);
+        const double totalAntes = p.f.MainTable->FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat();
+        p.NovaLinha(c.quantidade, 40.5);
+        dialogs.Expect(QString::fromUtf8(c.mensagem));
+        EXPECT_THROW(p.Itens().Post(), EAbort);
+        dialogs.VerifyAllUsed();
+        // The line stays in the dialog as typed; nothing reached the database; the order's total is as it was.
+        EXPECT_EQ(p.Itens().State(), dsInsert);
+        EXPECT_DOUBLE_EQ(p.Itens().FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), c.quantidade);
+        EXPECT_DOUBLE_EQ(p.f.MainTable->FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), totalAntes);
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(1) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")), QStringLiteral("1"));
+        p.Itens().Cancel();
+        // The database back as the fixture left it for the next case.
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.LINHA_REPRESENTANTE"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE, DESCONTO) VALUES (1, 20, 0)"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET PESO_LIQUIDO = 1 WHERE SEQUENCIAL_PRODUTO = 4"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.MATERIAL SET TIPO_MATERIAL = NULL WHERE CODIGO_MATERIAL = 4"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = 2001"));
+        demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CODIGO_PAIS_EMPRESA = NULL, TOTAL_ITENS_NOTA = NULL"));
+    }
+}
+
+TEST_F(ItensPedidoEmbutido, AGroupedOrderRefusesAChangedQuantityButNotAChangedObservation)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET UTILIZA_PEDIDO_PLATAFORMA = '1'"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (1, 2001)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P' WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+    TQuery& i = p.Itens();
+    ASSERT_EQ(i.RecordCount(), 1);
+    i.Edit();
+    i.FieldByName(QStringLiteral("OBSERVACAO")).AsString(QStringLiteral("ENTREGAR CEDO"));
+    i.Post();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT OBSERVACAO || '/' || TIPO_UNIDADE_MEDIDA FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3001")),
+              QStringLiteral("ENTREGAR CEDO/P"))
+        << "a line read as \"KG\" is written back as 'P'";
+    i.Edit();
+    i.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(100);
+    dialogs.Expect(QStringLiteral("Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário Desfazer o "
+                                  "Agrupamento para efetuar a alteração!"));
+    EXPECT_THROW(i.Post(), EAbort);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT QUANTIDADE FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 3001")), QStringLiteral("120"));
+}
+
+TEST_F(ItensPedidoEmbutido, TheShippedFlagFollowsTheShippingModeAndAUnitLineIsStoredAsU)
+{
+    struct Caso {
+        const char* modo;
+        const char* tipo;
+        const char* armazenado;   // TIPO_UNIDADE_MEDIDA/EXPEDIDO as stored
+    };
+    const Caso casos[] = {{"B", "P", "P/1"}, {"L", "P", "P/0"}, {"L", "U", "U/0"}, {"B", "U", "U/1"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + c.tipo);
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PRODUTO = 4 AND SEQUENCIAL_PEDIDO = 2001"));
+        PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+        p.NovaLinha(10, 40.5);
+        p.Itens().FieldByName(QStringLiteral("MODO_EMBARQUE")).AsString(QString::fromLatin1(c.modo));
+        p.Itens().FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(QString::fromLatin1(c.tipo));
+        p.Itens().Post();
+        EXPECT_EQ(Valor(QStringLiteral("SELECT TIPO_UNIDADE_MEDIDA || '/' || EXPEDIDO FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PRODUTO = 4 "
+                                       "AND SEQUENCIAL_PEDIDO = 2001")),
+                  QString::fromLatin1(c.armazenado));
+    }
+}
+
+TEST_F(ItensPedidoEmbutido, PriceFloorsOfThePriceTableCompanyAndTheBandItemFields)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET UTILIZA_TABELA_PRECO = 1"));
+    PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+    p.NovaLinha(10, 38.99);
+    dialogs.Expect(QStringLiteral("Valor unitário não pode ser menor que 39,0000 !"));
+    EXPECT_THROW(p.Itens().Post(), EAbort);
+    p.Itens().FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat(39.00009);
+    p.Itens().FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(390);
+    p.Itens().Post();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT VALOR_UNITARIO || '/' || VALOR_UNITARIO_MINIMO || '/' || VALOR_UNITARIO_TABELA FROM NORVA_VEN.ITEM_PEDIDO "
+                                   "WHERE SEQUENCIAL_PRODUTO = 4 AND SEQUENCIAL_PEDIDO = 2001")),
+              QStringLiteral("39/39/41"))
+        << "the unit price truncated to four places; the band's minimum and minimum table price";
+    // Above the band's maximum the order's category decides; the demo's needs no approval.
+    p.NovaLinha(10, 48.5);
+    dialogs.ExpectContaining(QStringLiteral("O valor máximo permitido é de "));
+    EXPECT_THROW(p.Itens().Post(), EAbort);
+    p.Itens().Cancel();
+}
+
+TEST_F(ItensPedidoEmbutido, EveryStatementOfTheDialogAndTheItemHandlersPreparesOnTheStandIn)
+{
+    PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+    TF_DigitacaoPedidoDetalheProduto dialogo(p.d.get());
+    TEmbeddedConnection& conn = *demo.Conexao;
+    QStringList problemas;
+    TF_DigitacaoPedidoDetalhe& d = *p.d;
+    for (TQuery* q : {d.Q_Item_Pedido.get(), d.Q_Peso.get(), d.Q_PPL_TABELA_PRECO.get(), d.Q_CALCULA_FATOR.get(), d.Q_TipoComissao.get(),
+                      d.Q_PercentualAgente.get(), d.Q_VerificaExpedicao.get(), d.Q_Valor.get(), d.Q_LogoAnaliseCredito.get(), dialogo.Q_Estoque_venda.get(), dialogo.Q_Disponibilidade.get(),
+                      dialogo.Q_Verifica.get(), dialogo.Q_Linha.get(), dialogo.Q_Comissao.get(), dialogo.Q_Parametro_Funcionario.get(),
+                      dialogo.Q_CodigoProdutoClienteAnterior.get()})
+        for (const QString& pr : conn.Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + pr;
+    for (TSQLStrings* s : {&d.UpdQ_Item_Pedido->InsertSQL, &d.UpdQ_Item_Pedido->ModifySQL, &d.UpdQ_Item_Pedido->DeleteSQL})
+        for (const QString& pr : conn.Check(s->Text())) problemas << QStringLiteral("UpdQ_Item_Pedido: ") + pr;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+// The product dialog's own checks on the embedded demo database: the agent's line ends the
+// product exit without a price, who may change a line's commission, a shipped line's
+// quantity, the table a changed line is priced on and the line total of a foreign-currency
+// company.
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "platform/db/Query.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include "tests/support/DemoEmbutido.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProdutoPedidoEmbutido : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    TF_DigitacaoPedido f{nullptr};
+    std::unique_ptr<TF_DigitacaoPedidoDetalhe> d;
+    std::unique_ptr<TF_DigitacaoPedidoDetalheProduto> dp;
+
+    void SetUp() override
+    {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET SEQUENCIAL_LINHA = 1, QUANTIDADE_EMBALAGEM = 1"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0, TIPO_UNIDADE_MEDIDA = 'P' WHERE SEQUENCIAL_PEDIDO = 2001"));
+    }
+    void TearDown() override
+    {
+        dp.reset();
+        d.reset();
+        F_DigitacaoPedido = nullptr;
+    }
+    // The demo order 2001 in its detail, and the product dialog on its lines.
+    void Abre()
+    {
+        f.origem = QStringLiteral("CA");
+        f.CodigoEmpresa = 1;
+        TQuery& t = *f.MainTable;
+        t.Close();
+        SubstituiTextoSQL(t, QStringLiteral("/*FILTRO_PEDIDO*/"), QStringLiteral(" AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "));
+        t.ParamByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(1);
+        t.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(2001);
+        t.ParamByName(QStringLiteral("DATA")).AsDateTime(TDateTime(demo.Hoje().value - 1));
+        t.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(TDateTime(demo.Hoje().value - 1));
+        t.Open();
+        F_DigitacaoPedido = &f;
+        d = std::make_unique<TF_DigitacaoPedidoDetalhe>(nullptr);
+        d->MainTable = &t;
+        t.Edit();
+        d->FormShow(nullptr);
+        dp = std::make_unique<TF_DigitacaoPedidoDetalheProduto>(d.get());
+        dp->MainTable = d->Q_Item_Pedido.get();
+    }
+    TQuery& Item() { return *d->Q_Item_Pedido; }
+};
+
+TEST_F(ProdutoPedidoEmbutido, AProductOfALineNotReleasedToTheAgentIsEmptiedWithoutAbortAndGetsNoPrice)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.LINHA_REPRESENTANTE"));
+    Abre();
+    Item().Insert();
+    dp->FormShow(nullptr);
+    EXPECT_DOUBLE_EQ(dp->vSequencialTabelaPreco, 1) << "a new line is priced on the order's table";
+    Item().FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString(QStringLiteral("10500"));
+    dialogs.Expect(QStringLiteral("Este produto pertence a uma linha que não está liberada para o agente.\n"
+                                  "Verifique as preferências do cadastro do agente."));
+    EXPECT_NO_THROW(dp->Codigo_ProdutoExit(dp->Codigo_Produto));
+    EXPECT_TRUE(Item().FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull());
+    EXPECT_TRUE(Item().FieldByName(QStringLiteral("VALOR_UNITARIO")).IsNull()) << "no price step ran";
+    EXPECT_TRUE(Item().FieldByName(QStringLiteral("NOME")).IsNull());
+    // A product outside the table is refused with an abort.
+    Item().FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString(QStringLiteral("99999"));
+    dialogs.Expect(QStringLiteral("Este produto não pertence à tabela de preço selecionada ! "));
+    EXPECT_THROW(dp->Codigo_ProdutoExit(dp->Codigo_Produto), EAbort);
+}
+
+TEST_F(ProdutoPedidoEmbutido, WhoMayLowerOrRaiseALinesCommission)
+{
+    struct Caso {
+        int visualiza, modo;
+        double comissao;
+        bool passa;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {1, 0, 4, false, "Usuário não possui permissão para reduzir o percentual de comissão!"},
+        {1, 0, 6, true, ""},
+        {1, 1, 6, false, "Usuário não possui permissão para aumentar o percentual de comissão!"},
+        {1, 1, 4, true, ""},
+        {1, 2, 4, true, ""},
+        {1, 2, 6, true, ""},
+        {0, 0, 4, true, ""},   // a user who does not see commissions changes none
+    };
+    Abre();
+    dp->OldComissao = 5;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.visualiza) + "/" + std::to_string(c.modo) + "/" + std::to_string(c.comissao));
+        demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_VISUALIZAR_COMISSAO = %1, MODO_ALTERACAO_COMISSAO = %2 "
+                                    "WHERE USERNAME = 'NORVA'")
+                         .arg(c.visualiza)
+                         .arg(c.modo));
+        ReabreConsulta(*dp->Q_Parametro_Funcionario, {});
+        if (*c.mensagem) dialogs.Expect(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(dp->ValidaPermissaoUsuario(c.comissao), c.passa);
+        dialogs.VerifyAllUsed();
+    }
+}
+
+TEST_F(ProdutoPedidoEmbutido, AShippedLineTakesNoQuantityBelowWhatWasShipped)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = 100 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    Abre();
+    Item().Edit();
+    Item().FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(QStringLiteral("P"));
+    Item().FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(99.5);
+    try {
+        dp->VerificaExpedicao();
+        ADD_FAILURE() << "a quantity below the shipped weight passed";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Este Item está Expedido. Somente quantidades maiores do que a expedida (100,000) serão aceitas."));
+    }
+    Item().FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(100);
+    EXPECT_NO_THROW(dp->VerificaExpedicao());
+}
+
+TEST_F(ProdutoPedidoEmbutido, AChangedLineIsPricedOnItsOwnTableOrTheOrdersWhenItHasNone)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET MULTI_TABELA_APP_PEDIDO = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, TIPO_PRECO, DESCRICAO, "
+                                "VARIACAO_UNIDADE_VENDIDA, CANCELADO) VALUES (2, 'T2', 1, 'UN', 'TABELA ATACADO', 0, 0)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 0, CANCELADO = 0 WHERE SEQUENCIAL_TABELA_PRECO = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (1, 20), (2, 20)"));
+    for (const auto& [tabelaDaLinha, esperada] : {std::pair<const char*, double>{"2", 2}, {"NULL", 1}}) {
+        SCOPED_TRACE(tabelaDaLinha);
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SEQUENCIAL_TABELA_PRECO = %1 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001")
+                         .arg(QString::fromLatin1(tabelaDaLinha)));
+        Abre();
+        Item().Edit();
+        dp->FormShow(nullptr);
+        EXPECT_DOUBLE_EQ(dp->vSequencialTabelaPreco, esperada);
+        EXPECT_FALSE(dp->cmbTabelaPreco->Enabled()) << "a changed line keeps its table";
+        Item().Cancel();
+        TearDown();
+    }
+}
+
+TEST_F(ProdutoPedidoEmbutido, TheLineTotalOfACompanyOf5860InItsFirstForeignCurrencyKeepsItsFraction)
+{
+    Abre();
+    Item().Edit();
+    Item().FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat(0.5);
+    Item().FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(0.25);
+    dp->Valor_Total();
+    EXPECT_DOUBLE_EQ(Item().FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), 0.12);
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CODIGO_PAIS_EMPRESA = 5860, MOEDA_ESTRANGEIRA1 = 3"));
+    d->vIndiceDolar = 3;
+    dp->Valor_Total();
+    EXPECT_DOUBLE_EQ(Item().FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), 0.125);
+    d->vIndiceDolar = 4;   // the order's table in another currency
+    dp->Valor_Total();
+    EXPECT_DOUBLE_EQ(Item().FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(), 0.12);
+}
+
+TEST_F(ProdutoPedidoEmbutido, TheShippingAndBillingCriteriaCheckTheirDestinationUnitAndTotal)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, SIGLA, ATIVO) VALUES "
+                                "(1, 'MERCADO INTERNO', 'MI', 1), (2, 'UNIAO EUROPEIA', 'UE', 0)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('CX', 'CAIXA'), ('PC', 'PECA')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (1, 'CX', 20)"));
+    Abre();
+    TQuery& i = Item();
+    i.Edit();
+    // Destination: an active one is named, an inactive one is refused and emptied.
+    i.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).AsFloat(1);
+    dp->dbedtDestinoAbateExit(nullptr);
+    EXPECT_EQ(i.FieldByName(QStringLiteral("DESCRICAO_DESTINO_ABATE")).AsString(), QStringLiteral("MERCADO INTERNO"));
+    i.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).AsFloat(2);
+    dialogs.Expect(QStringLiteral("Destino Abate não cadastrado ou inativo!"));
+    EXPECT_THROW(dp->dbedtDestinoAbateExit(nullptr), EAbort);
+    EXPECT_TRUE(i.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).IsNull());
+    // Billing unit: one the line's product converts to, upper-cased; another is refused.
+    i.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).AsString(QStringLiteral("cx"));
+    dp->DBEdit6Exit(nullptr);
+    EXPECT_EQ(i.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).AsString(), QStringLiteral("CX"));
+    EXPECT_EQ(i.FieldByName(QStringLiteral("DESC_UNIDADE_MEDIDA_FAT")).AsString(), QStringLiteral("CAIXA"));
+    i.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).AsString(QStringLiteral("PC"));
+    dialogs.Expect(QStringLiteral("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do "
+                                  "cadastro de produto."));
+    EXPECT_THROW(dp->DBEdit6Exit(nullptr), EAbort);
+    EXPECT_TRUE(i.FieldByName(QStringLiteral("DESC_UNIDADE_MEDIDA_FAT")).IsNull());
+    // Billing total: quantity times price, unrounded.
+    i.FieldByName(QStringLiteral("QUANTIDADE_FATURAMENTO")).AsFloat(3);
+    i.FieldByName(QStringLiteral("VALOR_UNITARIO_FATURAMENTO")).AsFloat(2.5);
+    dp->DBEdit8Exit(nullptr);
+    EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("VALOR_TOTAL_FATURAMENTO")).AsFloat(), 7.5);
+    i.FieldByName(QStringLiteral("VALOR_UNITARIO_FATURAMENTO")).AsFloat(0.3333);
+    dp->DBEdit8Exit(nullptr);
+    EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("VALOR_TOTAL_FATURAMENTO")).AsFloat(), 0.9999);
+    i.Cancel();
+}
+
+TEST_F(ProdutoPedidoEmbutido, SwitchingOffTheSalesOrderCheckEmptiesItsOrderUnlessTheLineHasShippedBoxes)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ORDEM_VENDA SET DESCRICAO = DESCRICAO"));
+    for (const bool expedido : {false, true}) {
+        SCOPED_TRACE(expedido ? "shipped" : "not shipped");
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+        if (expedido)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO) "
+                                        "VALUES (99001, 3001, 1)"));
+        Abre();
+        TQuery& i = Item();
+        i.Edit();
+        i.FieldByName(QStringLiteral("ID_ORDEM_VENDA")).AsFloat(7);
+        dp->DBCheckBox2->Checked(true);
+        dp->DBCheckBox2Click(nullptr);
+        EXPECT_EQ(i.FieldByName(QStringLiteral("ID_ORDEM_VENDA")).IsNull(), !expedido);
+        EXPECT_EQ(dp->DBEdit9->Enabled(), expedido);
+        i.Cancel();
+        TearDown();
+    }
+}
+
+TEST_F(ProdutoPedidoEmbutido, ACampaignOutsideTheOrdersIssueDateIsRefusedWithItsNumber)
+{
+    const QString ontem = QString::number(demo.Hoje().value - 1, 'f', 0);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CAMPANHA_FIFO (ID_CAMPANHA_FIFO, DESCRICAO, CODIGO_EMPRESA, DATA_VIGENCIA_INICIAL, "
+                                "DATA_VIGENCIA_FINAL) VALUES (7, 'QUEIMA ALCATRA', 1, %1 - 10, %1 + 10), (8, 'VENCIDA', 1, %1 - 30, %1 - 20)")
+                     .arg(ontem));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CAMPANHA_FIFO_ITEM (ID_CAMPANHA_FIFO, SEQUENCIAL_PRODUTO, PRECO_FIFO) VALUES (7, 1, 55), (8, 1, 50)"));
+    Abre();
+    TQuery& i = Item();
+    i.Edit();
+    i.FieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).AsFloat(8);
+    dialogs.Expect(QStringLiteral("Data de vigência da campanha 8 está fora da data de emissão deste pedido!"));
+    EXPECT_THROW(dp->edtI_CamanhaFIFOExit(nullptr), EAbort);
+    i.FieldByName(QStringLiteral("ID_CAMPANHA_FIFO")).AsFloat(7);
+    dp->sequencial_produto = 1;
+    dp->vSequencialTabelaPreco = 1;
+    dp->edtI_CamanhaFIFOExit(nullptr);
+    EXPECT_EQ(i.FieldByName(QStringLiteral("DESCRICAO_CAMPANHA")).AsString(), QStringLiteral("QUEIMA ALCATRA"));
+    EXPECT_DOUBLE_EQ(i.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat(), 62.9) << "priced again from the band";
+    EXPECT_TRUE(dp->Q_Disponibilidade->Active()) << "the quota stock of the campaign";
+    i.Cancel();
+}
+
+} // namespace
