@@ -51,7 +51,7 @@ void ValidaArquivoRemessa(ProcedureCall& c)
     const BoundValues v{{QStringLiteral("R"), Variant(romaneio)}, {QStringLiteral("P"), Variant(pedido)}, {QStringLiteral("C"), Variant(produto)}};
     if (!totais) {
         const QString linha = Argumento(c, 7).IsNullOrEmpty() ? QString() : Argumento(c, 7).ToString();
-        if (Numero(Um(c.db, QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R AND TO_CHAR(SEQUENCIAL_PEDIDO) = :P"), v)) == 0)
+        if (Numero(Um(c.db, QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :R AND TO_CHAR(SEQUENCIAL_PEDIDO) = LTRIM(:P, '0')"), v)) == 0)
             Divergencia(c, romaneio, "O", QStringLiteral("Linha %1: o pedido %2 não pertence ao romaneio.").arg(linha, pedido));
         if (Numero(Um(c.db, QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :C"), v)) == 0)
             Divergencia(c, romaneio, "O", QStringLiteral("Linha %1: o produto %2 não está cadastrado.").arg(linha, produto));
@@ -59,7 +59,7 @@ void ValidaArquivoRemessa(ProcedureCall& c)
     }
     const double expedido = Numero(Um(c.db, QStringLiteral("SELECT NVL(SUM(I.QUANTIDADE_EXPEDIDO), 0) FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO P "
                                                            "WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND P.CODIGO_PRODUTO = :C "
-                                                           "AND TO_CHAR(I.SEQUENCIAL_PEDIDO) = :P"),
+                                                           "AND TO_CHAR(I.SEQUENCIAL_PEDIDO) = LTRIM(:P, '0')"),
                                       v));
     const double arquivo = Numero(Argumento(c, 8));
     if (arquivo != expedido)
