@@ -214,9 +214,9 @@ void TF_Gera_Nota_Saida_Produto::Q_Item_SaidaBeforePost(TDataSet*)
         q.SQL.Text(QString::fromUtf8(kSqlPrecoPauta));
         q.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsFloat(produto);
         q.Open();
-        if (q.IsEmpty()) item.FieldValues(QStringLiteral("VALOR_UNITARIO_PAUTA"), Variant(0.0));
-        else if (item.FieldByName(QStringLiteral("VALOR_UNITARIO_PAUTA")).IsNull())
-            item.FieldValues(QStringLiteral("VALOR_UNITARIO_PAUTA"), q.FieldValues(QStringLiteral("preco")));
+        if (q.IsEmpty()) item.FieldValues(QStringLiteral("valor_unitario_pauta"), Variant(0.0));
+        else if (item.FieldByName(QStringLiteral("valor_unitario_pauta")).IsNull())
+            item.FieldValues(QStringLiteral("valor_unitario_pauta"), q.FieldValues(QStringLiteral("preco")));
     }
 
     TQuery icms(kDataBase);

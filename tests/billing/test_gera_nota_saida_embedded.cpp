@@ -238,6 +238,18 @@ TEST_F(EmbeddedGeraNotaSaida, TheHeaderIsRefusedForAMissingBlockedOrUncheckedCli
     EXPECT_EQ(Nota("CODIGO_CLIENTE"), QStringLiteral("102"));
 }
 
+// The client is keyed as its entity's code; the invoice and the checks take the entity's
+// own client, whose code differs.
+TEST_F(EmbeddedGeraNotaSaida, TheKeyedEntityIsInvoicedAsItsOwnClient)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CODIGO_ENTIDADE = 9102 WHERE ID_ENTIDADE = 102"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO) "
+                                "VALUES (73, 9102, TO_DATE('2026-01-10', 'YYYY-MM-DD'), 'B')"));
+    GeraNota("9102");
+    EXPECT_EQ(g->lblCliente->Caption(), QStringLiteral("ACOUGUE PRIMOR EIRELI"));
+    EXPECT_EQ(Nota("CODIGO_CLIENTE"), QStringLiteral("102"));
+}
+
 // More pieces than the list's balance of the product are refused with the balance; the
 // ICMS group must exist; either way neither the item nor any batch mark is written.
 TEST_F(EmbeddedGeraNotaSaida, AnItemAboveTheBalanceOrWithoutItsIcmsGroupIsRefused)
