@@ -336,10 +336,42 @@ TEST_F(EmbeddedGeraNotaSaida, LeavingWithFewerInvoicesThanOrdersIsRefused)
     g->Edit2->Text(QStringLiteral("101"));
     g->b_gerar->Click();
     ASSERT_TRUE(gravou);
+    // A second invoice for the same client on the same day is asked for first.
+    g->b_nova_notaClick(nullptr);
+    EXPECT_TRUE(g->b_gerar->Enabled());
+    EXPECT_TRUE(g->Edit2->Text().isEmpty());
+    g->Edit2->Text(QStringLiteral("101"));
+    dialogs.Expect(QStringLiteral("Já existe Nota para o cliente nesta data! Deseja continuar?"), mrNo);
+    EXPECT_THROW(g->b_gerar->Click(), EAbort);
     dialogs.Expect(QStringLiteral("Deseja Sair?"), mrYes);
     dialogs.Expect(QStringLiteral("Quantidade de Notas inferior à Quantidade de Pedidos! "));
     bool pode = true;
     g->FormCloseQuery(nullptr, pode);
     EXPECT_FALSE(pode);
     EXPECT_EQ(NotasDoRomaneio(), QStringLiteral("1"));
+}
+
+// In distribution mode the products are pooled over the list's orders, the fiscal list
+// price is forced, the clients offered are those of every representative of the list, and
+// an item's batches come from any order of the list.
+TEST_F(EmbeddedGeraNotaSaida, InDistributionModeTheListsProductsArePooled)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 1001"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, "
+                                "QUANTIDADE_EXPEDIDO, QUANTIDADE_PESO, QUANTIDADE_FATURAR, VALOR_UNITARIO) VALUES (3011, 2002, 1, 3, 3, 30, 3, 60)"));
+    Lote(921, 3011, 1, 11);
+    f->b_executaClick(nullptr);
+    ASSERT_TRUE(f->Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant(1001.0)));
+    g->FormShow(nullptr);
+    EXPECT_EQ(Pendente("10010"), QStringLiteral("15"));
+    EXPECT_TRUE(g->cbPauta->Checked());
+    EXPECT_FALSE(g->cbPauta->Enabled());
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT DISTINCT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0")), QStringList{"20"});
+    bool gravou = false;
+    Item("10010", 6, &gravou);
+    g->Edit2->Text(QStringLiteral("102"));
+    g->b_gerar->Click();
+    ASSERT_TRUE(gravou) << erro.toStdString();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE DISTRIBUIDO = 1")), QStringList{"6"});
+    EXPECT_EQ(Um(QStringLiteral("SELECT VALOR_UNITARIO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO")), QStringLiteral("0"));
 }

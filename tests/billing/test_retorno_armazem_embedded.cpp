@@ -11,6 +11,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio.h"
+#include "shipping/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "support/SalvaTela.h"
 #include "tests/support/DemoEmbutido.h"
 #include <QtCore/QFile>
@@ -165,6 +166,14 @@ TEST_F(EmbeddedRetornoArmazem, ACleanFileIsStoredValidatedAndPostedAndCanBeUndon
     EXPECT_TRUE(ed->B_Detalhes->Enabled());
     EXPECT_FALSE(ed->TabArmazemInconsistencias->TabVisible());
     EXPECT_FALSE(ed->DBEditNotaRetorno->Enabled());
+    // "&Detalhes" shows the batches of the list in the remittance window.
+    bool mostrou = false;
+    modal.On(QStringLiteral("TF_Faturamento_Detalhe_Romaneio_Remessa"), [&](TForm& t) {
+        mostrou = static_cast<TF_Faturamento_Detalhe_Romaneio_Remessa&>(t).Q_Lotes.Active();
+        return mrOk;
+    });
+    ed->B_DetalhesClick(nullptr);
+    EXPECT_TRUE(mostrou);
 
     ed->B_importarClick(nullptr);
     EXPECT_EQ(Romaneio("NVL(LENGTH(ARQUIVO_IMPORTADO), 0)"), QStringLiteral("0"));
