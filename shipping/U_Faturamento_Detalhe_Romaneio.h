@@ -419,6 +419,8 @@ public:
     TQuery Q_Inconsistencias{QStringLiteral("Data_Base")};
     TQuery Q_InconsistenciasObrigatorias{QStringLiteral("Data_Base")};
     TQuery Q_ArquivoImportado{QStringLiteral("Data_Base")};
+    TQuery Q_ValidaLinhaRetorno{QStringLiteral("Data_Base")};
+    TQuery Q_InsereLinhaRetorno{QStringLiteral("Data_Base")};
     TDataSource DS_Inconsistencias;
 
     // One field of the warehouse's layout: found by its name, read from its start position

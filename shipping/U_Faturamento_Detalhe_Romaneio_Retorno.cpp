@@ -301,8 +301,13 @@ std::vector<TF_Faturamento_Detalhe_Romaneio::CampoRetorno> TF_Faturamento_Detalh
 
 void TF_Faturamento_Detalhe_Romaneio::ValidaLinhaRetorno(const LinhaRetorno& l, int caracteres, int numeroLinha)
 {
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(kSqlValida));
+    // One validation and one work-row insert per line: both statements are kept for the
+    // whole file and only their values change.
+    if (Q_ValidaLinhaRetorno.SQL.Text().isEmpty()) {
+        Q_ValidaLinhaRetorno.SQL.Text(QString::fromUtf8(kSqlValida));
+        Q_InsereLinhaRetorno.SQL.Text(QString::fromUtf8(kSqlInsereTemp));
+    }
+    TQuery& q = Q_ValidaLinhaRetorno;
     q.ParamByName(QStringLiteral("p_sequencial_romaneio")).AsFloat(NumeroRomaneio("SEQUENCIAL_ROMANEIO"));
     q.ParamByName(QStringLiteral("p_sequencial_pedido")).Value(l.SequencialPedido);
     q.ParamByName(QStringLiteral("p_quantidade_caracteres")).AsFloat(caracteres);
@@ -315,8 +320,7 @@ void TF_Faturamento_Detalhe_Romaneio::ValidaLinhaRetorno(const LinhaRetorno& l, 
         q.ParamByName(QString::fromLatin1(p)).AsFloat(0);
     q.ExecSQL();
 
-    TQuery ins(kDataBase);
-    ins.SQL.Text(QString::fromUtf8(kSqlInsereTemp));
+    TQuery& ins = Q_InsereLinhaRetorno;
     ins.ParamByName(QStringLiteral("codigo_produto")).Value(l.CodigoProduto);
     ins.ParamByName(QStringLiteral("quantidade")).Value(l.Quantidade);
     ins.ParamByName(QStringLiteral("unidade")).Value(l.Unidade);

@@ -7,15 +7,21 @@
 #include "platform/embedded/PlsqlRunner.h"
 #include "platform/embedded/SqliteFunctions.h"
 #include "platform/embedded/StandInPackages.h"
+#include <QtCore/QHash>
 
 namespace StandIn {
 namespace {
 using EmbeddedSql::BoundValues;
 using EmbeddedSql::ProcedureCall;
 
+// The first value of a query; each text is translated once (a return file validates
+// every one of its lines).
 Variant Um(sqlite3* h, const QString& sql, const BoundValues& v)
 {
-    const auto r = EmbeddedSql::QuerySql(h, OracleDialect::ToSqlite(sql), v);
+    static QHash<QString, QString> traduzidas;
+    auto it = traduzidas.find(sql);
+    if (it == traduzidas.end()) it = traduzidas.insert(sql, OracleDialect::ToSqlite(sql));
+    const auto r = EmbeddedSql::QuerySql(h, *it, v);
     return r.empty() ? Variant(Null) : r.front().first();
 }
 
