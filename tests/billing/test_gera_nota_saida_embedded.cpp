@@ -3,6 +3,7 @@
 // batches (by substitute when the product has none), the balance refusal, a failing
 // batch mark rolled back with its item, the removal, and leaving the screen.
 #include "billing/U_Faturamento.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
@@ -374,4 +375,23 @@ TEST_F(EmbeddedGeraNotaSaida, InDistributionModeTheListsProductsArePooled)
     ASSERT_TRUE(gravou) << erro.toStdString();
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO_LOTE WHERE DISTRIBUIDO = 1")), QStringList{"6"});
     EXPECT_EQ(Um(QStringLiteral("SELECT VALOR_UNITARIO FROM NORVA_VEN.ITEM_SAIDA_PRODUTO")), QStringLiteral("0"));
+}
+
+// The client look-up offers the clients of the order's representative, by their entity's
+// code; the chosen one is shown with its trade name.
+TEST_F(EmbeddedGeraNotaSaida, TheClientLookUpOffersTheRepresentativesClients)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE_REPRESENTANTE SET CODIGO_REPRESENTANTE = 21 WHERE CODIGO_CLIENTE = 103"));
+    QStringList oferecidos;
+    modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& t) {
+        TQuery& q = *static_cast<TF_PesquisaGlobal2&>(t).Query;
+        for (q.First(); !q.Eof(); q.Next()) oferecidos << TextoCampo(q, QStringLiteral("Código"));
+        EXPECT_TRUE(q.Locate(QStringLiteral("Código"), Variant(102.0)));
+        return mrOk;
+    });
+    g->b_clienteClick(nullptr);
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, (QStringList{"101", "102"}));
+    EXPECT_EQ(g->Edit2->Text(), QStringLiteral("102"));
+    EXPECT_EQ(g->lblCliente->Caption(), QStringLiteral("ACOUGUE PRIMOR EIRELI"));
 }
