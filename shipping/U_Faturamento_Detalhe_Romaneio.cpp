@@ -220,6 +220,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent* own
     CriaRemessaFormacaoLote();
     CriaItensEFrete();
     CriaPagamentos();
+    CriaRetornoArmazem();
 
     FirstTabField = DBEdit2;
     F_Faturamento_Detalhe_Romaneio = this;
@@ -306,6 +307,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TObject* Sender)
     // 13. Warehouse shipping.
     const QString local = TextoRomaneio("LOCAL_EXPEDICAO").trimmed();
     TabArmazem->TabVisible(local == QLatin1String("A") || local == QLatin1String("M"));
+    if (TabArmazem->TabVisible()) MostraImportacaoRetorno();
     // 14. A weighing asked for at shipping locks the weighing and the plate.
     if (Faturamento->ParametroNumero(QStringLiteral("SOLICITA_PLACA_EXPEDICAO")) == 1 && NumeroRomaneio("ID_PESAGEM") > 0) {
         TrancaPesagem(true);

@@ -14,6 +14,7 @@
 #include "platform/ui/Types.h"
 #include "shipping/U_PedidoFrete.h"
 #include <memory>
+#include <vector>
 
 class TF_Faturamento;
 class TCheckBox;
@@ -401,6 +402,56 @@ public:
     void btnAlterarValePedagioClick(TObject* Sender);
     void btnExcluirValePedagioClick(TObject* Sender);
 
+    // ---- storage-return import of a warehouse's file (U_Faturamento_Detalhe_Romaneio_Retorno) ----
+    // The warehouse's return invoice, the import and its undo, the inconsistencies the
+    // database recorded and the batches the posted shipment holds.
+    TLabel* lblNotaRetorno = nullptr;                   // "Nota Retorno"
+    TDBEdit* DBEditNotaRetorno = nullptr;               // SEQUENCIAL_NOTA_ENTRADA
+    TSpeedButton* SpeedButton1 = nullptr;               // its look-up
+    TDBText* txtNotaRetornoNumero = nullptr;            // NOTA_ENTRADA
+    TDBText* txtNotaRetornoEmissao = nullptr;           // DATA_EMISSAO
+    TDBText* txtArmazem = nullptr;                      // DESC_ARMAZEM
+    TSpeedButton* B_importar = nullptr;                 // "&Importar" / "Desfazer &Importar"
+    TSpeedButton* B_Detalhes = nullptr;                 // "&Detalhes"
+    TDBGrid* grdInconsistencias = nullptr;
+    TQuery Q_LayoutRetornoArmazenagem{QStringLiteral("Data_Base")};
+    TQuery Q_TempRemessaArmazem{QStringLiteral("Data_Base")};
+    TQuery Q_Inconsistencias{QStringLiteral("Data_Base")};
+    TQuery Q_InconsistenciasObrigatorias{QStringLiteral("Data_Base")};
+    TQuery Q_ArquivoImportado{QStringLiteral("Data_Base")};
+    TQuery Q_ValidaLinhaRetorno{QStringLiteral("Data_Base")};
+    TQuery Q_InsereLinhaRetorno{QStringLiteral("Data_Base")};
+    TDataSource DS_Inconsistencias;
+
+    // One field of the warehouse's layout: found by its name, read from its start position
+    // (counted from 1) for its length, trimmed.
+    struct CampoRetorno {
+        QString Nome;
+        int PosicaoInicial = 1;
+        int Tamanho = 0;
+    };
+    // The values of one line of a return file; a field the layout lacks is null, except
+    // the quantity, which is then 1.
+    struct LinhaRetorno {
+        Variant SequencialPedido, CodigoProduto, Quantidade, Peso, CodigoBarra, Unidade, Carga, LinhaEntrega;
+    };
+    // Reads one line: the product code as a number written back as text (leading zeros
+    // go; one that is not a number raises EConvertError naming the line), quantity and
+    // weight as numbers with '.' for decimals (0 when they do not convert).
+    static LinhaRetorno LeLinhaRetorno(const QString& linha, int numeroLinha, const std::vector<CampoRetorno>& layout);
+
+    void B_importarClick(TObject* Sender);
+    void B_DetalhesClick(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void DBEditNotaRetornoExit(TObject* Sender);
+    // The import controls as the stored file says (imported or not), the inconsistencies
+    // read again.
+    void MostraImportacaoRetorno();
+    // Imports a return file into the list in one transaction (everything rolled back on
+    // failure, the controls then locked).
+    void ImportaArquivoRetorno(const QString& arquivo);
+    static QStringList ComandosRetorno();
+
     // Every statement of the items, closing, freight and payment units (prepared by the
     // stand-in test).
     static QStringList ComandosItensEFrete();
@@ -437,6 +488,12 @@ private:
     void CriaRemessaFormacaoLote();
     void AbreItemPedidoExportacao();
     void PesquisaCampoDetalheRomaneio(const char* botao);
+    // Storage-return import: the controls built on the warehouse page and its locks.
+    void CriaRetornoArmazem();
+    void TravaImportacaoRetorno();
+    std::vector<CampoRetorno> LeLayoutRetorno();
+    void ValidaLinhaRetorno(const LinhaRetorno& l, int caracteres, int numeroLinha);
+    void ValidaTotaisRetorno();
 };
 
 // Set while the editor lives (from its creation to its release).

@@ -735,6 +735,7 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterPayableTitleRoutines(db);
     RegisterReceivableTitleRoutines(db);
     RegisterLoadListRoutines(db);
+    RegisterInvoiceGenerationRoutines(db);
     using EmbeddedSql::RegisterRoutine;
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
@@ -1040,7 +1041,7 @@ void RemoveGeneratedInvoices(sqlite3* db, const BoundValues& v, const QString& i
 // is refused.
 void DesfazerFaturamento(ProcedureCall& c)
 {
-    ArgCount(c, 2, 2, "DESFAZER_FATURAMENTO");
+    ArgCount(c, 1, 2, "DESFAZER_FATURAMENTO");
     const double romaneio = ArgNum(c, 0, "Romaneio");
     const Variant pedido = Arg(c, 1);
     const bool umPedido = !pedido.IsNullOrEmpty() && pedido.ToDouble() > 0;
@@ -1054,6 +1055,14 @@ void DesfazerFaturamento(ProcedureCall& c)
                                            "AND NS.SITUACAO = 'G'") + doPedido;
     const auto pedidos = Q(c.db, QString(geradas).replace(QLatin1String("SELECT NS.SEQUENCIAL_NOTA_SAIDA"),
                                                           QLatin1String("SELECT DISTINCT NS.SEQUENCIAL_PEDIDO")), v);
+    // Called with the list alone after its invoices were removed (the invoice generation
+    // of a load list left none): the list's billed orders go back to approved.
+    if (pedidos.empty() && c.args.size() == 1) {
+        X(c.db, QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET SITUACAO = 'A', QUANTIDADE_FATURADA = 0 WHERE SITUACAO = 'F' "
+                               "AND SEQUENCIAL_PEDIDO IN (SELECT P.SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :R)"), v);
+        X(c.db, QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_ROMANEIO = :R AND SITUACAO = 'F'"), v);
+        return;
+    }
     if (pedidos.empty()) Refuse(QStringLiteral("Romaneio %1 não possui notas geradas a desfazer.").arg(romaneio));
     RemoveGeneratedInvoices(c.db, v, geradas);
     for (const Row& p : pedidos) {
@@ -1099,6 +1108,7 @@ void RegisterPackageProcedures()
 {
     RegisterLoadListProcedures();
     RegisterPlugBoletoProcedures();
+    RegisterStorageReturnProcedures();
     using EmbeddedSql::RegisterProcedure;
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), Faturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO"), FaturamentoAntecipado);

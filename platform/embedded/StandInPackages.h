@@ -32,4 +32,9 @@ QString AccessKey(int ufCode, double issueDate, const QString& cnpj, const QStri
 void RegisterLoadListRoutines(sqlite3* db);
 void RegisterLoadListProcedures();
 
+// The invoices keyed by hand for a load list (routines, per connection) and the
+// storage-return import of a load list (procedures, process-wide).
+void RegisterInvoiceGenerationRoutines(sqlite3* db);
+void RegisterStorageReturnProcedures();
+
 } // namespace StandIn

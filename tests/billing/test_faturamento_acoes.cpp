@@ -3,6 +3,7 @@
 // screen each company setting opens, the mark for distribution, the orders list, trip
 // monitoring by layout and the shipper-load screen, with the auto-search timer.
 #include "billing/U_Faturamento.h"
+#include "tests/billing/GeraNotaSaidaScript.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/testing/GTest.h"
 #include "shipping/U_DistribuicaoMarchant.h"
@@ -215,7 +216,7 @@ TEST_F(FaturamentoAcoes, TheCompanysSettingChoosesTheDistributionScreen)
         Mostra({Agrupavel(301)});
         s.Parametro(QStringLiteral("PESQUISA_AUTOMATICA_ROMANEIO"), Variant(c.pesquisaAutomatica));
         f->AbreParametros(1);
-        db->OnContaining(QStringLiteral("FROM NORVA_MAT.NOTA_SAIDA NS,")).ReturnsNothing({"SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA"});
+        if (QByteArray(c.distribuicao) == "N") ScriptaGeraNotaSaidaVazia(db.db(), dialogs);
         f->Timer1.Enabled(true);
         bool timerDurante = true;
         double romaneio = -1;

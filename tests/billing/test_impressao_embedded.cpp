@@ -130,7 +130,7 @@ TEST_F(EmbeddedImpressao, TheDemoInvoicesDuplicataFromTheDetailsFillsBothKeysAnd
     SelecionaRomaneioDemo(f);
     TF_Gera_Nota_Saida gera(&f);
     gera.Show();
-    ASSERT_FALSE(gera.Q_NotaSaida.IsEmpty());
+    ASSERT_FALSE(gera.Q_Pedido.IsEmpty());
     bool mostrou = false;
     modal.On(QStringLiteral("TF_Nota_Faturada"), [&](TForm& t) {
         mostrou = true;

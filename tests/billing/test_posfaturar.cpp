@@ -8,6 +8,7 @@
 #include "platform/core/Application.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/billing/FaturamentoScript.h"
+#include "tests/billing/GeraNotaSaidaScript.h"
 #include "tests/support/ScriptedDatabase.h"
 #include <gtest/gtest.h>
 
@@ -279,8 +280,8 @@ TEST_P(DistribuicaoManual, PerguntaSeDistribui)
     Parametros(0, QStringLiteral("M"));
     Ramo(QStringLiteral("SOAP"));
     db->OnContaining(QStringLiteral("select /*PRG# 4405*/ distribuir")).Returns({"distribuir"}, {{Variant(Null)}});
-    db->OnContaining(QStringLiteral("FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ROMANEIO RO")).ReturnsNothing({"SEQUENCIAL_NOTA_SAIDA"});
     dialogs.Expect(QStringLiteral("Deseja distribuir?"), c.resposta);
+    if (c.resposta == mrYes) ScriptaGeraNotaSaidaVazia(db.db(), dialogs);
     bool mostrou = false;
     if (c.resposta == mrYes)
         modal.On(QStringLiteral("TF_Gera_Nota_Saida"), [&](TForm&) {

@@ -569,6 +569,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "shipping/U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "shipping/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "shipping/U_Gera_Nota_Saida.h"
+#include "shipping/U_Gera_Nota_Saida_Produto.h"
 #include "shipping/U_ControlePallet.h"
 #include "shipping/U_ExportacaoProdutosExpedidos.h"
 #include "shipping/U_FaturamentoRemessaFormacaoLote.h"
@@ -680,6 +681,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Faturamento_Detalhe_RomaneioValePedagio", 4, [] { return new TF_Faturamento_Detalhe_RomaneioValePedagio(nullptr, nullptr); }},
         {"TF_Faturamento_Detalhe_Romaneio_Remessa", 4, [] { return new TF_Faturamento_Detalhe_Romaneio_Remessa(nullptr); }},
         {"TF_Gera_Nota_Saida", 4, [] { return new TF_Gera_Nota_Saida(nullptr); }},
+        {"TF_Gera_Nota_Saida_Produto", 5, [] { return new TF_Gera_Nota_Saida_Produto(*new TF_Gera_Nota_Saida(nullptr)); }},
         {"TF_Faturamento_Consulta_Pedidos", 4, [] { return new TF_Faturamento_Consulta_Pedidos(nullptr); }},
         {"TF_FaturamentoAntecipadoContainer", 4, [] { return new TF_FaturamentoAntecipadoContainer(nullptr); }},
         {"TF_eDocImpressaoBoleto", 4, [] { return new TF_eDocImpressaoBoleto(static_cast<TComponent*>(nullptr)); }},
