@@ -676,7 +676,7 @@ inherited F_DigitacaoPedido: TF_DigitacaoPedido
       end
       object view_ItemPedidoPRECO_UNITARIO: TcxGridDBColumn
         Caption = 'Unitário'
-        DataBinding.FieldName = 'PRECO_UNITARIO'
+        DataBinding.FieldName = 'VALOR_UNITARIO'
         Width = 80
         Properties.DisplayFormat = ',0.00'
       end

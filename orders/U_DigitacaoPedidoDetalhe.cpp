@@ -23,14 +23,14 @@ const char* const kDescricaoDigitacaoPedidoDetalhe =
 // The order's items as the header needs them: value, shipped flag and table; the total
 // of the items that are not cancelled.
 const char* const kItensPedidoDetalhe = R"SQL(select /*PRG# 0263*/ I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PEDIDO, PR.CODIGO_PRODUTO,
-       PR.DESCRICAO, I.QUANTIDADE, I.PRECO_UNITARIO, NVL(I.EXPEDIDO, 0) EXPEDIDO, T.NUMERO_TABELA,
+       PR.DESCRICAO, I.QUANTIDADE, I.VALOR_UNITARIO, NVL(I.EXPEDIDO, 0) EXPEDIDO, T.NUMERO_TABELA,
        T.DESCRICAO DESCRICAO_TABELA,
-       NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE, I.QUANTIDADE_PESO, I.PRECO_UNITARIO,
+       NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_PESO, I.VALOR_UNITARIO,
          I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.UNIDADE_PESO, PR.UNIDADE, PR.PESO_LIQUIDO,
          0, :V_INDICE_DOLAR, 0, 2) VALOR_TOTAL,
        sum(case when NVL(I.CANCELADO, 0) = 1 then 0
-                else NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE, I.QUANTIDADE_PESO,
-                       I.PRECO_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.UNIDADE_PESO,
+                else NORVA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_PESO,
+                       I.VALOR_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.UNIDADE_PESO,
                        PR.UNIDADE, PR.PESO_LIQUIDO, 0, :V_INDICE_DOLAR, 0, 2) end) over () VALOR_TOTAL_GERAL_PEDIDO
   from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR, NORVA_VEN.TABELA_PRECO T
  where I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
@@ -111,12 +111,12 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         "   and L.CODIGO_CLIENTE(+) = CL.CODIGO_CLIENTE\n"
         "   and (:SEQUENCIAL_LOCAL_ENTREGA = 0 or L.SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA)"));
     Q_Pedidos_Dia = NovaQueryDetalhe("Q_Pedidos_Dia", QStringLiteral(
-        "select /*PRG#270*/ NVL(sum(round(I.PRECO_UNITARIO *\n"
+        "select /*PRG#270*/ NVL(sum(round(I.VALOR_UNITARIO *\n"
         "         case when NVL(I.EXPEDIDO, 0) = 1 then\n"
-        "                   case when I.TIPO_UNIDADE = 'U' and PR.UNIDADE_PESO = 'KG' then NVL(I.QUANTIDADE_PESO, I.QUANTIDADE * PR.PESO_LIQUIDO)\n"
-        "                        when I.TIPO_UNIDADE = 'U' then NVL(I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE)\n"
+        "                   case when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.UNIDADE_PESO = 'KG' then NVL(I.QUANTIDADE_PESO, I.QUANTIDADE * PR.PESO_LIQUIDO)\n"
+        "                        when I.TIPO_UNIDADE_MEDIDA = 'U' then NVL(I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE)\n"
         "                        else NVL(I.QUANTIDADE_PESO, I.QUANTIDADE) end\n"
-        "              when I.TIPO_UNIDADE = 'U' and PR.UNIDADE_PESO = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO\n"
+        "              when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.UNIDADE_PESO = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO\n"
         "              else I.QUANTIDADE end, 2)), 0) VALOR_DIA\n"
         "  from NORVA_VEN.PEDIDO P, NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR\n"
         " where P.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"

@@ -32,26 +32,26 @@ const char* const kSqlItemPedido = R"SQL(select D.*, D.VALOR_BASE + D.VALOR_IPI 
                             then B.VALOR_TOTAL / B.TOTAL_ITEM_GERAL * B.VALOR_FRETE_PEDIDO else 0 end PARTE_FRETE
                   from (select A.*,
                                case when A.EXPEDIDO = 0 and A.UNIDADE_PESO = 'KG'
-                                    then ROUND(A.PESO_LIQUIDO * A.PRECO_UNITARIO, 2) else A.VALOR_BASE end VALOR_TOTAL,
+                                    then ROUND(A.PESO_LIQUIDO * A.VALOR_UNITARIO, 2) else A.VALOR_BASE end VALOR_TOTAL,
                                sum(A.VALOR_BASE) over () TOTAL_ITEM_GERAL,
                                max(A.DECIMAIS_PRECO) over () QTDE_DECIMAL
                           from (select I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,
                                        PR.CODIGO_PRODUTO || ' ' || PR.DESCRICAO COD_NOME_PRODUTO,
-                                       I.QUANTIDADE, I.PRECO_UNITARIO, I.TIPO_UNIDADE, NVL(I.EXPEDIDO, 0) EXPEDIDO, PR.UNIDADE_PESO,
+                                       I.QUANTIDADE, I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA, NVL(I.EXPEDIDO, 0) EXPEDIDO, PR.UNIDADE_PESO,
                                        ROUND(case when NVL(I.EXPEDIDO, 0) = 1 then
-                                                       case when I.TIPO_UNIDADE = 'U' and PR.UNIDADE_PESO = 'KG'
+                                                       case when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.UNIDADE_PESO = 'KG'
                                                             then NVL(I.QUANTIDADE_PESO, I.QUANTIDADE * NVL(NULLIF(I.PESO_MEDIO_ESTOQUE, 0), PR.PESO_LIQUIDO))
-                                                            when I.TIPO_UNIDADE = 'U' then NVL(I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE)
+                                                            when I.TIPO_UNIDADE_MEDIDA = 'U' then NVL(I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE)
                                                             else NVL(I.QUANTIDADE_PESO, I.QUANTIDADE) end
-                                                  when I.TIPO_UNIDADE = 'U' and PR.UNIDADE_PESO = 'KG'
+                                                  when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.UNIDADE_PESO = 'KG'
                                                   then I.QUANTIDADE * NVL(NULLIF(I.PESO_MEDIO_ESTOQUE, 0), PR.PESO_LIQUIDO)
-                                                  else I.QUANTIDADE end * I.PRECO_UNITARIO, 2) VALOR_BASE,
-                                       case when I.TIPO_UNIDADE = 'P' then I.QUANTIDADE else PR.PESO_LIQUIDO * I.QUANTIDADE end PESO_LIQUIDO,
-                                       case when I.TIPO_UNIDADE = 'P' then I.QUANTIDADE_PESO_BRUTO else PR.PESO_BRUTO * I.QUANTIDADE end PESO_BRUTO,
-                                       case when I.TIPO_UNIDADE = 'P' then PR.UNIDADE_PESO when PR.TIPO_CLASSIFICACAO = 'CCO' then 'PC'
+                                                  else I.QUANTIDADE end * I.VALOR_UNITARIO, 2) VALOR_BASE,
+                                       case when I.TIPO_UNIDADE_MEDIDA = 'P' then I.QUANTIDADE else PR.PESO_LIQUIDO * I.QUANTIDADE end PESO_LIQUIDO,
+                                       case when I.TIPO_UNIDADE_MEDIDA = 'P' then I.QUANTIDADE_PESO_BRUTO else PR.PESO_BRUTO * I.QUANTIDADE end PESO_BRUTO,
+                                       case when I.TIPO_UNIDADE_MEDIDA = 'P' then PR.UNIDADE_PESO when PR.TIPO_CLASSIFICACAO = 'CCO' then 'PC'
                                             else 'CX' end TIPO_UNIDADE_MEDIDA_PRODUTO,
-                                       case when INSTR(TO_CHAR(I.PRECO_UNITARIO), ',') = 0 then 0
-                                            else LENGTH(TO_CHAR(I.PRECO_UNITARIO)) - INSTR(TO_CHAR(I.PRECO_UNITARIO), ',') end DECIMAIS_PRECO,
+                                       case when INSTR(TO_CHAR(I.VALOR_UNITARIO), ',') = 0 then 0
+                                            else LENGTH(TO_CHAR(I.VALOR_UNITARIO)) - INSTR(TO_CHAR(I.VALOR_UNITARIO), ',') end DECIMAIS_PRECO,
                                        NVL(IG.ALIQUOTA, 0) ALIQ_ICMS,
                                        case when IG.SEQUENCIAL_GRUPO_ICMS is not null and NVL(CFG.RECUPERA_IPI, 0) = 1 and NVL(E.INCIDE_IPI, 0) = 1
                                             then NVL(CF.ALIQUOTA_IPI, 0) else 0 end ALIQ_IPI,
@@ -349,7 +349,7 @@ std::unique_ptr<TppReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelatorio(
     auto preco = [this](TRpPrintable*, QString& valor) {
         const bool quatro = Q_ItemPedido->FieldByName(QStringLiteral("QTDE_DECIMAL")).AsInteger() >= 3;
         valor = FormatFloat(quatro ? QStringLiteral("#,0.0000") : QStringLiteral("#,0.00"),
-                            Q_ItemPedido->FieldByName(QStringLiteral("PRECO_UNITARIO")).AsFloat());
+                            Q_ItemPedido->FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat());
     };
     const QString n2 = QStringLiteral("#,0.00"), n3 = QStringLiteral("#,0.000");
     if (venda) {
@@ -360,7 +360,7 @@ std::unique_ptr<TppReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelatorio(
         Campo(itens, "DESCRICAO_PRODUTO", 20, 0, 74);
         Campo(itens, "QUANTIDADE", 95, 0, 20, n3, taRightJustify);
         Campo(itens, "TIPO_UNIDADE_MEDIDA_PRODUTO", 117, 0, 9);
-        Campo(itens, "PRECO_UNITARIO", 127, 0, 21, QString(), taRightJustify)->OnPrint = preco;
+        Campo(itens, "VALOR_UNITARIO", 127, 0, 21, QString(), taRightJustify)->OnPrint = preco;
         Campo(itens, "VALOR_TOTAL", 150, 0, 21, n2, taRightJustify);
         Campo(itens, "PESO_LIQUIDO", 172, 0, 19, n3, taRightJustify);
         Campo(itens, "PROBLEMA_CADASTRAL", 194, 0, 4);
@@ -386,7 +386,7 @@ std::unique_ptr<TppReport> TF_DigitacaoPedidoParametroRelatorio::MontaRelatorio(
         numero->OnPrint = [itens](TRpPrintable*, QString& valor) { valor = QStringLiteral("%1").arg(itens->Count() + 1, 2, 10, QLatin1Char('0')); };
         Campo(itens, "COD_NOME_PRODUTO", 8, 0, 53);
         Campo(itens, "QUANTIDADE", 62, 0, 15, n3, taRightJustify);
-        Campo(itens, "PRECO_UNITARIO", 78, 0, 15, QString(), taRightJustify)->OnPrint = preco;
+        Campo(itens, "VALOR_UNITARIO", 78, 0, 15, QString(), taRightJustify)->OnPrint = preco;
         Campo(itens, "VALOR_TOTAL", 94, 0, 17, n2, taRightJustify);
         Campo(itens, "ALIQ_IPI", 112, 0, 11, n2, taRightJustify);
         Campo(itens, "VALOR_IPI", 124, 0, 13, n2, taRightJustify);
@@ -508,7 +508,7 @@ void TF_DigitacaoPedidoParametroRelatorio::imprimePedidoMatricial(TRDprint& rd, 
         rd.Imp(linha, 10, texto(i, "DESCRICAO_PRODUTO").left(40));
         rd.Imp(linha, 52, texto(i, "TIPO_UNIDADE_MEDIDA_PRODUTO"));
         rd.Imp(linha, 60, NumeroMatricial(i.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), false));
-        rd.ImpD(linha, 80, NumeroMatricial(i.FieldByName(QStringLiteral("PRECO_UNITARIO")).AsFloat(), quatro));
+        rd.ImpD(linha, 80, NumeroMatricial(i.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat(), quatro));
         ++linha;
     }
     // The closing lines at the foot of the order, below its last item when that one

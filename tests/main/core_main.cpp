@@ -3,6 +3,8 @@
 // start (the host, converters) get the offscreen platform unless the caller chose another.
 #include <QtCore/QCoreApplication>
 #include "platform/core/Component.h"
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,6 +17,10 @@ class SlotReset : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test program has a temporary folder of its own, so the files one run leaves
+    // (the boletos' PDFs under a fixed clock, for one) never meet another run's.
+    QTemporaryDir temporaria;
+    if (temporaria.isValid()) qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SlotReset);

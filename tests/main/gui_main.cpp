@@ -2,6 +2,8 @@
 // platform unless the caller chose another.
 #include <QtWidgets/QApplication>
 #include "platform/core/Component.h"
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,6 +16,10 @@ class SlotReset : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test program has a temporary folder of its own, so the files one run leaves
+    // (the boletos' PDFs under a fixed clock, for one) never meet another run's.
+    QTemporaryDir temporaria;
+    if (temporaria.isValid()) qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new SlotReset);

@@ -29,7 +29,7 @@ protected:
         // The demo product sells by the unit at a price, weighed in kilos.
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET UNIDADE_PESO = 'KG', PESO_LIQUIDO = 2, PESO_BRUTO = 2.5, "
                                     "TIPO_CLASSIFICACAO = 'CCO' WHERE SEQUENCIAL_PRODUTO = 1"));
-        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE = 'U', PRECO_UNITARIO = 10, EXPEDIDO = 0, "
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', VALOR_UNITARIO = 10, EXPEDIDO = 0, "
                                     "PESO_MEDIO_ESTOQUE = NULL"));
         pedidos = std::make_unique<TF_DigitacaoPedido>(nullptr);
         F_DigitacaoPedido = pedidos.get();
@@ -82,13 +82,13 @@ TEST_F(ImpressaoPedidosEmbutido, TheItemsValuesFollowHowTheyAreSoldAndShipped)
         {"its total goes by the net weight", "", "", "VALOR_TOTAL", "1000"},
         {"the average stock weight wins over the net weight", "PESO_MEDIO_ESTOQUE = 3", "", "VALOR_BASE", "1500"},
         {"shipped: the weighed quantity x price", "EXPEDIDO = 1, QUANTIDADE_PESO = 120", "", "VALOR_BASE", "1200"},
-        {"a weight item shipped without a weighing: the quantity", "EXPEDIDO = 1, QUANTIDADE_PESO = NULL, TIPO_UNIDADE = 'P'", "",
+        {"a weight item shipped without a weighing: the quantity", "EXPEDIDO = 1, QUANTIDADE_PESO = NULL, TIPO_UNIDADE_MEDIDA = 'P'", "",
          "VALOR_BASE", "500"},
-        {"a weight item's net weight is its quantity", "TIPO_UNIDADE = 'P'", "", "PESO_LIQUIDO", "50"},
+        {"a weight item's net weight is its quantity", "TIPO_UNIDADE_MEDIDA = 'P'", "", "PESO_LIQUIDO", "50"},
         {"a unit item of a 'CCO' product is counted in pieces", "", "", "TIPO_UNIDADE_MEDIDA_PRODUTO", "PC"},
         {"freight of type C is shared by value", "", "TIPO_FRETE = 'C', VALOR_FRETE = 35.555", "RATEIO_FRETE", "35,56"},
         {"no shared freight otherwise", "", "TIPO_FRETE = 'F', VALOR_FRETE = 35", "RATEIO_FRETE", "0"},
-        {"the largest price fraction", "PRECO_UNITARIO = 10.125", "", "QTDE_DECIMAL", "3"},
+        {"the largest price fraction", "VALOR_UNITARIO = 10.125", "", "QTDE_DECIMAL", "3"},
         {"no ICMS group item for the destination: flagged", "", "", "PROBLEMA_CADASTRAL", "*"},
     };
     auto f = Prompt({2000});
@@ -97,7 +97,7 @@ TEST_F(ImpressaoPedidosEmbutido, TheItemsValuesFollowHowTheyAreSoldAndShipped)
         if (*c.item) demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET %1 WHERE SEQUENCIAL_ITEM_PEDIDO = 3000").arg(QString::fromLatin1(c.item)));
         if (*c.pedido) demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET %1 WHERE SEQUENCIAL_PEDIDO = 2000").arg(QString::fromLatin1(c.pedido)));
         EXPECT_EQ(Item(*f, 2000, c.coluna), QString::fromLatin1(c.esperado));
-        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE = 'U', PRECO_UNITARIO = 10, EXPEDIDO = 0, "
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', VALOR_UNITARIO = 10, EXPEDIDO = 0, "
                                     "PESO_MEDIO_ESTOQUE = NULL, QUANTIDADE_PESO = 50 WHERE SEQUENCIAL_ITEM_PEDIDO = 3000"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET TIPO_FRETE = NULL, VALOR_FRETE = NULL WHERE SEQUENCIAL_PEDIDO = 2000"));
     }
@@ -190,7 +190,7 @@ TEST_F(ImpressaoPedidosEmbutido, TheDotMatrixFormContinuesAfterNineteenItems)
 {
     for (int i = 1; i < 20; ++i)
         demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, "
-                                    "TIPO_UNIDADE, PRECO_UNITARIO, EXPEDIDO) VALUES (%1, 2000, 1, %2, 'U', 10, 0)")
+                                    "TIPO_UNIDADE_MEDIDA, VALOR_UNITARIO, EXPEDIDO) VALUES (%1, 2000, 1, %2, 'U', 10, 0)")
                          .arg(90000 + i)
                          .arg(i));
     auto f = Prompt({2000});

@@ -492,7 +492,7 @@ TEST_F(MontagemRomaneio, TheAvailableListFiltersOrdersAndShowsTheClientsName)
         return v;
     };
     // Order 2002 is worth 10 and its representative's collection kind asks for 100.
-    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', PRECO_UNITARIO = 1, QUANTIDADE = 10 "
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', VALOR_UNITARIO = 1, QUANTIDADE = 10 "
                                 "WHERE SEQUENCIAL_PEDIDO = 2002"));
     demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA, PEDIDO_MINIMO) "
                                 "SELECT CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA, 100 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2002"));
@@ -523,9 +523,9 @@ TEST_F(MontagemRomaneio, TheAvailableListFiltersOrdersAndShowsTheClientsName)
 
     // A title orders the list by its column; the plain list puts the key order back.
     f->chkMeusPedidosClick(f->chkMeusPedidos);
-    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', PRECO_UNITARIO = 1, QUANTIDADE = 500 "
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', VALOR_UNITARIO = 1, QUANTIDADE = 500 "
                                 "WHERE SEQUENCIAL_PEDIDO = 2001"));
-    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', PRECO_UNITARIO = 1, QUANTIDADE = 300 "
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', VALOR_UNITARIO = 1, QUANTIDADE = 300 "
                                 "WHERE SEQUENCIAL_PEDIDO = 2003"));
     f->chkMeusPedidosClick(f->chkMeusPedidos);
     const QStringList porChave = chaves();
