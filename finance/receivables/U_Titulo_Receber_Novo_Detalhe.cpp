@@ -249,7 +249,15 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .Bind(QStringLiteral("TabSheet4"), TabSheet4).Bind(QStringLiteral("TabSheet2"), TabSheet2)
         .Bind(QStringLiteral("TabConversao"), TabConversao).Bind(QStringLiteral("TabSerasa"), TabSerasa)
         .Bind(QStringLiteral("TabSheet7"), TabSheet7).Bind(QStringLiteral("TabSheet3"), TabSheet3).Bind(QStringLiteral("TabSheet6"), TabSheet6)
-        .Bind(QStringLiteral("TabSheet8"), TabSheet8).Bind(QStringLiteral("TabSheet9"), TabSheet9);
+        .Bind(QStringLiteral("TabSheet8"), TabSheet8).Bind(QStringLiteral("TabSheet9"), TabSheet9)
+        .Bind(QStringLiteral("B_EnviarAprovacao"), B_EnviarAprovacao).Bind(QStringLiteral("lbSituacaoAprovacao"), lbSituacaoAprovacao)
+        .Bind(QStringLiteral("lbUsuariosAprovacao"), lbUsuariosAprovacao).Bind(QStringLiteral("pnlMoedaNacional"), pnlMoedaNacional)
+        .Bind(QStringLiteral("pnlCotacao"), pnlCotacao).Bind(QStringLiteral("pnlMoedaEstrangeira"), pnlMoedaEstrangeira)
+        .Bind(QStringLiteral("lbMoedaNacional"), lbMoedaNacional).Bind(QStringLiteral("lbMoedaEstrangeira"), lbMoedaEstrangeira)
+        .Bind(QStringLiteral("lbLiquidadoNacional"), lbLiquidadoNacional)
+        .Bind(QStringLiteral("lbLiquidadoEstrangeira1"), lbLiquidadoEstrangeira1)
+        .Bind(QStringLiteral("lbLiquidadoEstrangeira2"), lbLiquidadoEstrangeira2)
+        .Bind(QStringLiteral("lbDocumentoOrigem"), lbDocumentoOrigem).Bind(QStringLiteral("lbTitulosComissao"), lbTitulosComissao);
     Name(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
     // The origin items: "Mensalidades" only for academic installations.
     const bool academico = Numero(LeConfiguracao(QStringLiteral("UTILIZA_ACADEMICO"))) == 1;
@@ -270,6 +278,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     DBEdit27->OnEnter = [this](TObject* s) { DBEdit27Enter(s); };
     DBEdit27->OnExit = [this](TObject* s) { DBEdit27Exit(s); };
     b_parcela->OnClick = [this](TObject* s) { b_parcelaClick(s); };
+    LigaCampos();
     OnCommit = [this](uint8_t acao) {
         if (acao == 0) GravaVinculosPendentes();
     };
@@ -354,7 +363,11 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Enter(TObject*) { OldCodBanco = DBE
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit(TObject*)
 {
+    TQuery& t = tela_.Q_Titulo_Receber;
     NewCodBanco = DBEdit27->Text().trimmed().toDouble();
+    if ((t.State() == dsEdit || t.State() == dsInsert) && !Vazio(t.FieldValues(QStringLiteral("CODIGO_BANCO"))))
+        t.FieldValues(QStringLiteral("NOME_BANCO"), BuscaValor(QStringLiteral("NORVA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"),
+                                                               {}, t.FieldValues(QStringLiteral("CODIGO_BANCO"))));
     ContaPadraoBanco();
 }
 
@@ -454,6 +467,11 @@ void TF_Titulo_Receber_Novo_Detalhe::MostraCnpjCliente()
 void TF_Titulo_Receber_Novo_Detalhe::ExecutaSaidasCampos()
 {
     PageControl1->ActivePage(TabSheet1);
+    // A refused commitment shows its message; the showing goes on with it in the field.
+    if (!Vazio(tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPENHO")))) try {
+            DBEdit3Exit(DBEdit3);
+        } catch (const EAbort&) {
+        }
     DBEdit27Enter(DBEdit27);
     DBEdit27Exit(DBEdit27);
     DBEdit30Exit(DBEdit30);
@@ -469,27 +487,10 @@ void TF_Titulo_Receber_Novo_Detalhe::MostraAbasEValores()
                                {{QStringLiteral("Sequencial_Titulo_Receber"), t.FieldValues(QStringLiteral("CHAVE"))}}));
 }
 
-namespace {
-// Instructions of the title that change a field ("T" discount, "L" local company).
-double InstrucoesQueMudam(const Variant& chave, const char* campo)
-{
-    return Numero(ValorSQL(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.INSTRUCAO_TITULO I, NORVA_FIN.INSTRUCAO_COBRANCA C"
-                                   " WHERE C.CODIGO_INSTRUCAO = I.CODIGO_INSTRUCAO_COBRANCA"
-                                   "   AND I.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER AND C.CAMPO_MODIFICACAO = :CAMPO"),
-                    {{QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), chave}, {QStringLiteral("CAMPO"), QString::fromLatin1(campo)}}));
-}
-} // namespace
-
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaDesconto()
 {
-    TQuery& t = tela_.Q_Titulo_Receber;
-    const bool habilita = InstrucoesQueMudam(t.FieldValues(QStringLiteral("CHAVE")), "T") == 0;
-    DBEdit7->Enabled(habilita);
-    DBDateEdit4->Enabled(habilita);
-    if (habilita && NumeroCampo(t, QStringLiteral("DESCONTO")) != 0) return;
-    if (habilita && (t.State() == dsEdit || t.State() == dsInsert)) t.FieldValues(QStringLiteral("DATA_DESCONTO"), Null);
-    DBDateEdit4->ReadOnly(true);
-    DBDateEdit4->Color(clMenu);
+    HabilitaDesconto(!PossuiInstrucao(QStringLiteral("T")));
+    RegraDataDesconto();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AbreTudoParaEdicao(bool clienteAberto)
@@ -643,17 +644,9 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutFinal()
     for (int i = 0; i <= 5; ++i) HabilitaItemOrigem(i, novoManual && i <= 1);
     if (UtilizaAcademico()) HabilitaItemOrigem(6, false);
     // 24. The local company, unless an instruction changed it.
-    const bool local = InstrucoesQueMudam(t.FieldValues(QStringLiteral("CHAVE")), "L") == 0;
-    DBEdit11->Enabled(local);
-    b_Local->Enabled(local);
+    HabilitaEmpresaLocal(!PossuiInstrucao(QStringLiteral("L")));
     // 25. The first field that can take the focus.
-    if (!ImpressaoBoletoPelaTelaTituloReceber)
-        for (TDBEdit* e : {DBEdit11, DBEdit30, DBEdit12, DBEdit1, DBEdit2, DBEdit14, DBEdit16, DBEdit3, DBEdit15, DBEdit8, DBEdit27, DBEdit17,
-                           DBEdit13, DBEdit4, DBEdit5, DBEdit6})
-            if (e->CanFocus() && !e->ReadOnly()) {
-                ActiveControl(e);
-                break;
-            }
+    if (!ImpressaoBoletoPelaTelaTituloReceber) FocaPrimeiroCampo();
     // 26. Boletos, symbols, sales parameters, the follow-up editor.
     qryTituloReceberBoleto.Close();
     qryTituloReceberBoleto.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(t.FieldValues(QStringLiteral("CHAVE")));
@@ -671,11 +664,9 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutFinal()
         for (TControl* c : std::initializer_list<TControl*>{DBEdit2, b_cliente, DBEdit11, b_Local, DBEdit30, b_empresa}) c->Enabled(false);
     }
     // 28. The emission date.
-    const bool emissao = tela_.habilitarDataEmissao(t);
-    AdrockDBDateTimeEdit1->Enabled(emissao);
-    AdrockDBDateTimeEdit1->ReadOnly(!emissao);
-    // 29. The approval panel.
-    pnlSituacaoAprovacao->Visible(NumeroCampo(t, QStringLiteral("MANUAL")) == 1);
+    AjustaDataEmissao();
+    // 29. The approval command and panel.
+    LayoutAprovacao();
     // 30. A hand-keyed title in the approval workflow is locked; 31 otherwise.
     if (NumeroCampo(t, QStringLiteral("MANUAL")) == 1 && origem == QLatin1String("D") &&
         TextoCampo(t, QStringLiteral("SITUACAO_APROVACAO")) != QLatin1String("P"))

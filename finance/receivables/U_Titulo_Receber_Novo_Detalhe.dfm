@@ -333,6 +333,23 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
         ReadOnly = True
       end
     end
+    object B_EnviarAprovacao: TButton
+      Left = 716
+      Top = 176
+      Width = 150
+      Height = 24
+      Caption = 'Enviar Aprova'#231#227'o'
+      Hint = 'Enviar T'#237'tulo para Aprova'#231#227'o'
+      Visible = False
+    end
+    object lbDocumentoOrigem: TLabel
+      Left = 716
+      Top = 156
+      Width = 150
+      Height = 15
+      Caption = 'Documento Origem'
+      Visible = False
+    end
     object AdrockDBRadioGroup1: TDBRadioGroup
       Left = 8
       Top = 176
@@ -550,6 +567,20 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
         Width = 200
         Height = 40
         Visible = False
+        object lbSituacaoAprovacao: TLabel
+          Left = 4
+          Top = 4
+          Width = 190
+          Height = 15
+          Font.Color = clWhite
+        end
+        object lbUsuariosAprovacao: TLabel
+          Left = 4
+          Top = 22
+          Width = 190
+          Height = 15
+          Caption = 'Aprova'#231#227'o'
+        end
       end
       object lbObservacao: TLabel
         Left = 8
@@ -621,6 +652,61 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
     end
     object TabSheet2: TTabSheet
       Caption = 'Hist'#243'rico Recebimento'
+      object pnlMoedaNacional: TPanel
+        Left = 185
+        Top = 300
+        Width = 608
+        Height = 110
+        object lbMoedaNacional: TLabel
+          Left = 4
+          Top = 2
+          Width = 200
+          Height = 15
+          Caption = 'Moeda Nacional'
+        end
+        object lbLiquidadoNacional: TLabel
+          Left = 4
+          Top = 38
+          Width = 150
+          Height = 15
+          Caption = 'Liquidado'
+        end
+        object lbLiquidadoEstrangeira1: TLabel
+          Left = 4
+          Top = 54
+          Width = 150
+          Height = 15
+          Caption = 'Liquidado'
+        end
+        object lbLiquidadoEstrangeira2: TLabel
+          Left = 4
+          Top = 70
+          Width = 150
+          Height = 15
+          Caption = 'Liquidado'
+        end
+      end
+      object pnlCotacao: TPanel
+        Left = 602
+        Top = 300
+        Width = 76
+        Height = 110
+        Caption = 'Cota'#231#227'o'
+        Visible = False
+      end
+      object pnlMoedaEstrangeira: TPanel
+        Left = 680
+        Top = 300
+        Width = 110
+        Height = 110
+        Visible = False
+        object lbMoedaEstrangeira: TLabel
+          Left = 4
+          Top = 2
+          Width = 100
+          Height = 15
+        end
+      end
     end
     object TabConversao: TTabSheet
       Caption = 'Convers'#227'o'
@@ -643,6 +729,12 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
         Align = alBottom
         Height = 80
         Caption = 'Comiss'#227'o transferida para o(s) T'#237'tulo(s)'
+        object lbTitulosComissao: TLabel
+          Left = 8
+          Top = 20
+          Width = 400
+          Height = 56
+        end
       end
     end
     object TabSheet9: TTabSheet

@@ -190,6 +190,71 @@ public:
     void DBEdit27Exit(TObject* Sender);
     void b_parcelaClick(TObject* Sender);
 
+    // ---- field entry, look-ups, pages and the approval request
+    //      (U_Titulo_Receber_Novo_Detalhe_Campos.cpp, _Paginas.cpp, _Aprovacao.cpp) ----
+    TButton* B_EnviarAprovacao = nullptr;     // "Enviar Aprovação" / "Retornar Edição"
+    TLabel* lbSituacaoAprovacao = nullptr;    // description on pnlSituacaoAprovacao
+    TLabel* lbUsuariosAprovacao = nullptr;    // "Aprovação" / "Reprovação"
+    TPanel* pnlMoedaNacional = nullptr;       // receipt summary: national column
+    TPanel* pnlCotacao = nullptr;             // rate column
+    TPanel* pnlMoedaEstrangeira = nullptr;    // foreign column, headed by the title's symbol
+    TLabel* lbMoedaNacional = nullptr;        // "Moeda Nacional"
+    TLabel* lbMoedaEstrangeira = nullptr;
+    TLabel* lbLiquidadoNacional = nullptr;    // the three "Liquidado" rows
+    TLabel* lbLiquidadoEstrangeira1 = nullptr;
+    TLabel* lbLiquidadoEstrangeira2 = nullptr;
+    TLabel* lbDocumentoOrigem = nullptr;      // "Documento Origem"
+    TLabel* lbTitulosComissao = nullptr;      // titles that took the commission
+    // The look-up behind a header button (F3 in its field presses it when enabled).
+    void PesquisaCampo(TSpeedButton* botao);
+    // Exits of the header and document fields.
+    void DBEdit2Exit(TObject* Sender);   // customer
+    void DBEdit3Exit(TObject* Sender);   // commitment
+    void DBEdit16Exit(TObject* Sender);  // agent
+    void DBEdit12Exit(TObject* Sender);  // species
+    void DBEdit8Exit(TObject* Sender);   // charging species
+    void DBEdit13Exit(TObject* Sender);  // currency
+    void edtCedenteExit(TObject* Sender);
+    void DBEdit4Exit(TObject* Sender);   // amount
+    void DBEdit7Enter(TObject* Sender);  // discount
+    void DBEdit7Exit(TObject* Sender);
+    void DBDateEdit2Exit(TObject* Sender); // original due date
+    void AdrockDBRadioGroup1Change(TObject* Sender);
+    void IndiceLucroPerdaExit(TObject* Sender);
+    // Emitter, cost object and account number.
+    void b_emitenteClick(TObject* Sender);
+    void DBEdit14Exit(TObject* Sender);
+    void b_objeto_custoClick(TObject* Sender);
+    void DBEdit15Exit(TObject* Sender);
+    void DBEdit17Change(TObject* Sender);
+    void DBEdit17Exit(TObject* Sender);
+    void b_conta_correnteClick(TObject* Sender);
+    void pesquisaContaCorrente(int colunaRetorno, Variant& result);
+    void LimpaContaCorrente();
+    bool PossuiInstrucao(const QString& letra);
+    void HabilitaDesconto(bool habilita);
+    void HabilitaEmpresaLocal(bool habilita);
+    void FocaPrimeiroCampo();
+    void AjustaDataEmissao();
+    void ExibePaineisMoeda(bool exibe);
+    QString CifraIndice(const Variant& codigoIndice);
+    // Daily interest and fine of a "Diversos" title from its charging species'
+    // percentages: METODO_C keeps the daily interest a percentage and makes the fine an
+    // amount; any other method the other way round. A zero percentage leaves its value.
+    struct TMoraMulta {
+        Variant moraDiaria, multa;
+    };
+    static TMoraMulta CalculaMoraMulta(double valor, double mora, double multa, const QString& metodoMora,
+                                       const QString& metodoMulta);
+    // The statements of the field entry, for the checks on the stand-in.
+    static std::vector<std::pair<QString, QString>> InstrucoesCampos();
+    void PageControl1Change(TObject* Sender);
+    void Q_CotacaoBeforeOpen(TDataSet* DataSet);
+    void LayoutAprovacao();
+    void PintaSituacaoAprovacao();
+    void LigaCampos();          // wires the look-ups and exits above, once
+    void RegraDataDesconto();   // a discount keeps its date, none shuts it
+
     void FormShow(TObject* Sender) override;
     void FormActivate(TObject* Sender) override;
     void FormClose(TObject* Sender, TCloseAction& Action) override;

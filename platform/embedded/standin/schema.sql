@@ -1838,6 +1838,10 @@ ALTER TABLE "NORVA_RH.FUNCIONARIO" ADD COLUMN PERMITE_GERAR_ROM_TELA_PEDIDO NUMB
 ALTER TABLE "NORVA_VEN.PEDIDO_INTEGRACAO" ADD COLUMN SITUACAO_INTEGRACAO VARCHAR2(1);
 ALTER TABLE "NORVA_VEN.PARAMETROS" ADD COLUMN UTILIZA_ORDEM_CARREGAMENTO NUMBER(1);
 -- ---------------------------------------------------------------- end of load lists from orders, stock balance for sale, order printing
+-- ---------------------------------------------------------------- receivable title window: field entry, receipts, bordereau, approval, instalments
+ALTER TABLE "NORVA_FIN.ESPECIE_COBRANCA" ADD COLUMN CODIGO_BANCO NUMBER;
+ALTER TABLE "NORVA_FIN.ESPECIE_COBRANCA" ADD COLUMN PERCENTUAL_MORA_DIARIA NUMBER(7,4);
+-- ---------------------------------------------------------------- end of receivable title window
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";

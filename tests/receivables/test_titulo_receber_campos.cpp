@@ -1,0 +1,267 @@
+// The title window's field entry: the fine and daily interest by method, the charging
+// species of type "CO", the account number typed with 0, 1 and 2 matches, the inactive
+// customer, the commitment refusals and the approval command's colours.
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "tests/receivables/TituloReceberScript.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using TF = TF_Titulo_Receber_Novo_Detalhe;
+
+class CamposTitulo : public ::testing::Test {
+protected:
+    ScopedScriptedDatabase db;
+    DialogScript dialogs;
+    ModalScript modal;
+    TituloReceberScript script{db.db()};
+    std::map<QString, Variant> titulo;
+    std::unique_ptr<TF_Titulo_Receber_Novo> tela;
+
+    void SetUp() override
+    {
+        script.Instala();
+        titulo = {{QStringLiteral("CHAVE"), 501.0}, {QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 501.0}, {QStringLiteral("CODIGO_EMPRESA"), 1.0},
+                  {QStringLiteral("ORIGEM"), QStringLiteral("D")}, {QStringLiteral("check"), 0.0}, {QStringLiteral("VALOR"), 500.0},
+                  {QStringLiteral("CODIGO_BANCO"), 1.0}, {QStringLiteral("CODIGO_EMPRESA_LOCAL"), 1.0}};
+        db->OnDataSet(QStringLiteral("Q_Titulo_Receber")).Do([this](const ExecutedStatement&) {
+            std::vector<Col> cols = TituloReceberScript::ColunasTitulo();
+            for (const char* c : {"NOME_BANCO", "RAZAO_SOCIAL_CEDENTE", "DESCRICAO_ESPECIE_COBRANCA", "DESCRICAO_EMPENHO"})
+                cols.push_back(Col(c, ftString, 60));
+            for (const char* c : {"CODIGO_CEDENTE"}) cols.push_back(Col(c, ftFloat));
+            std::vector<Variant> linha;
+            for (const Col& c : cols) {
+                const auto it = titulo.find(c.Name);
+                linha.push_back(it == titulo.end() ? Variant(Null) : it->second);
+            }
+            return ScriptAnswer::MakeRows(cols, {linha});
+        });
+        db->OnContaining(QStringLiteral("select nome from norva_fin.banco where codigo_banco = :1")).Returns({"NOME"}, {{"BANCO UM"}});
+    }
+    // Opens the window on the title for a change and hands it to `olha`; the tests
+    // discard what they changed.
+    void Mostra(const std::function<void(TF&, TQuery&)>& olha)
+    {
+        if (!tela) tela = std::make_unique<TF_Titulo_Receber_Novo>(nullptr);
+        tela->Q_Titulo_Receber.Close();
+        tela->Q_Titulo_Receber.Open();
+        modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& f) {
+            olha(static_cast<TF&>(f), tela->Q_Titulo_Receber);
+            return mrCancel;
+        });
+        dialogs.Allow(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        tela->F_Titulo_Receber_Novo_Detalhe->AlteraRegistro(tela->Q_Titulo_Receber);
+    }
+    // A charging species of type `tipo` with its bank and percentages.
+    void Especie(const char* tipo, double banco, double mora, double multa)
+    {
+        db->OnContaining(QStringLiteral("select tipo, codigo_banco, percentual_mora_diaria, multa from norva_fin.especie_cobranca"))
+            .Returns({Col("TIPO", ftString, 2), Col("CODIGO_BANCO", ftFloat), Col("PERCENTUAL_MORA_DIARIA", ftFloat), Col("MULTA", ftFloat)},
+                     {{QString::fromLatin1(tipo), banco, mora, multa}});
+    }
+};
+
+} // namespace
+
+TEST(CalculaMoraMulta, TheMethodDecidesWhichIsAPercentageAndWhichAnAmount)
+{
+    struct Caso {
+        const char* mora;
+        const char* multa;
+        double moraDiaria, valorMulta;
+    };
+    const Caso casos[] = {
+        {"METODO_C", "METODO_C", 0.1, 10.0}, // daily interest kept a percentage, fine an amount
+        {"METODO_A", "METODO_A", 0.5, 2.0},  // daily interest an amount, fine a percentage
+        {"", "", 0.5, 2.0},                  // no configured method counts as "another"
+        {"METODO_C", "", 0.1, 2.0},          // each by its own column
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.mora) + "/" + c.multa);
+        const TF::TMoraMulta r = TF::CalculaMoraMulta(500, 0.1, 2, QString::fromLatin1(c.mora), QString::fromLatin1(c.multa));
+        EXPECT_DOUBLE_EQ(r.moraDiaria.ToDouble(), c.moraDiaria);
+        EXPECT_DOUBLE_EQ(r.multa.ToDouble(), c.valorMulta);
+    }
+    const TF::TMoraMulta nada = TF::CalculaMoraMulta(500, 0, 0, QStringLiteral("METODO_C"), QStringLiteral("METODO_C"));
+    EXPECT_TRUE(nada.moraDiaria.IsEmpty()) << "a zero percentage leaves the daily interest as typed";
+    EXPECT_TRUE(nada.multa.IsEmpty());
+}
+
+TEST_F(CamposTitulo, ACoSpeciesFixesTheBankAndTheAmountExitAppliesItsPercentagesByMethod)
+{
+    struct Caso {
+        const char* metodo;
+        double moraDiaria, valorMulta;
+    };
+    for (const Caso& c : {Caso{"metodo_c", 0.1, 10.0}, Caso{"METODO_X", 0.5, 2.0}}) {
+        SCOPED_TRACE(c.metodo);
+        script.config[QStringLiteral("CALCULO_MORA")] = QString::fromLatin1(c.metodo);
+        script.config[QStringLiteral("CALCULO_MULTA")] = QString::fromLatin1(c.metodo);
+        Especie("CO", 341, 0.1, 2);
+        Mostra([&](TF& d, TQuery& t) {
+            t.FieldValues(QStringLiteral("ID_ESPECIE_COBRANCA"), 7.0);
+            t.FieldValues(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), 88.0);
+            d.DBEdit8Exit(d.DBEdit8);
+            EXPECT_EQ(t.FieldByName("CODIGO_BANCO").AsFloat(), 341.0) << "the bank comes from the species";
+            EXPECT_FALSE(d.DBEdit27->Enabled());
+            EXPECT_FALSE(d.b_banco->Enabled());
+            EXPECT_TRUE(t.FieldByName("SEQUENCIAL_CONTA_CORRENTE").IsNull()) << "the title's account is cleared";
+            d.DBEdit4Exit(d.DBEdit4);
+            EXPECT_DOUBLE_EQ(t.FieldByName("MORA_DIARIA").AsFloat(), c.moraDiaria);
+            EXPECT_DOUBLE_EQ(t.FieldByName("MULTA").AsFloat(), c.valorMulta);
+            EXPECT_FALSE(d.DBEdit6->Enabled()) << "the species' daily interest cannot be typed over";
+            EXPECT_FALSE(d.DBEdit5->Enabled());
+        });
+    }
+}
+
+TEST_F(CamposTitulo, OtherSpeciesAndOtherOriginsLeaveTheTypedValuesAlone)
+{
+    Especie("BO", 0, 0.1, 2);
+    titulo[QStringLiteral("MORA_DIARIA")] = 1.25;
+    titulo[QStringLiteral("MULTA")] = 3.0;
+    Mostra([&](TF& d, TQuery& t) {
+        t.FieldValues(QStringLiteral("ID_ESPECIE_COBRANCA"), 7.0);
+        d.DBEdit8Exit(d.DBEdit8);
+        EXPECT_TRUE(d.DBEdit27->Enabled());
+        d.DBEdit4Exit(d.DBEdit4);
+        EXPECT_DOUBLE_EQ(t.FieldByName("MORA_DIARIA").AsFloat(), 1.25);
+        EXPECT_DOUBLE_EQ(t.FieldByName("MULTA").AsFloat(), 3.0);
+        EXPECT_TRUE(d.DBEdit6->Enabled());
+        // An empty species reads "< Todos >".
+        t.FieldValues(QStringLiteral("ID_ESPECIE_COBRANCA"), Null);
+        d.DBEdit8Exit(d.DBEdit8);
+        EXPECT_EQ(t.FieldByName("DESCRICAO_ESPECIE_COBRANCA").AsString(), QStringLiteral("< Todos >"));
+    });
+}
+
+TEST_F(CamposTitulo, ATypedAccountNumberResolvesOnlyWithinTheTitlesBank)
+{
+    struct Caso {
+        int contas;
+        bool escolhe;      // in the look-up of several
+        double chave;      // key left on the title (0: none)
+        const char* nome;
+        bool numero;       // number kept
+    };
+    const Caso casos[] = {
+        {0, false, 0, "", true},             // no account of the bank: key and name cleared
+        {1, false, 31, "CONTA 31", true},    // one: taken
+        {2, true, 32, "CONTA 32", true},     // several: the user's choice
+        {2, false, 0, "", false},            // several, look-up cancelled: all cleared
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.contas * 10 + c.escolhe);
+        ScriptRows linhas;
+        for (int i = 0; i < c.contas; ++i)
+            linhas.push_back({QStringLiteral("4455"), QStringLiteral("CONTA %1").arg(31 + i), QStringLiteral("BANCO"), QStringLiteral("AG"),
+                              Variant(31.0 + i)});
+        const std::vector<Col> cols{Col("Conta", ftString, 20), Col("Nome", ftString, 60), Col("Banco", ftString, 60),
+                                    Col("Agência", ftString, 60), Col("ID", ftFloat)};
+        db->OnContaining(QStringLiteral("and c.numero_conta = :numero_conta")).Returns(cols, linhas);
+        db->OnContaining(QStringLiteral("and c.nome like :wordsearch")).Returns(cols, linhas);
+        db->OnContaining(QStringLiteral("select nome from norva_fin.conta_corrente where sequencial_conta_corrente = :1"))
+            .Returns({"NOME"}, {{"CONTA 32"}});
+        if (c.contas >= 2) {
+            dialogs.Expect(QStringLiteral("Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a seguir!"));
+            modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& f) {
+                auto& p = static_cast<TF_PesquisaBase&>(f);
+                if (!p.Query->Active()) p.Query->Open();
+                p.Query->Last();
+                return c.escolhe ? mrOk : mrCancel;
+            });
+        }
+        Mostra([&](TF& d, TQuery& t) {
+            t.FieldValues(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), 99.0);
+            t.FieldValues(QStringLiteral("NOME_CONTA_CORRENTE"), QStringLiteral("ANTIGA"));
+            t.FieldValues(QStringLiteral("NUMERO_CONTA"), QStringLiteral("4455"));
+            d.PesquisarConta = true;
+            d.DBEdit17Exit(d.DBEdit17);
+            EXPECT_EQ(t.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat(), c.chave);
+            EXPECT_EQ(t.FieldByName("NOME_CONTA_CORRENTE").AsString(), QString::fromLatin1(c.nome));
+            EXPECT_EQ(t.FieldByName("NUMERO_CONTA").IsNull(), !c.numero);
+        });
+        const ExecutedStatement* busca = db->FindLast(QStringLiteral("and c.numero_conta = :numero_conta"));
+        ASSERT_NE(busca, nullptr);
+        EXPECT_EQ(busca->Param(QStringLiteral("CODIGO_BANCO")).ToDouble(), 1.0) << "only the title's bank is searched";
+    }
+}
+
+TEST_F(CamposTitulo, AnInactiveCustomerIsRefusedWithItsNameShownAndAnActiveOneBecomesTheAssignor)
+{
+    db->OnContaining(QStringLiteral("select razao_social from norva_fin.cliente where codigo_cliente = :1")).Returns({"RAZAO_SOCIAL"}, {{"ACME"}});
+    db->OnContaining(QStringLiteral("select id_entidade from norva_fin.cliente where codigo_cliente = :1")).Returns({"ID_ENTIDADE"}, {{70.0}});
+    db->OnContaining(QStringLiteral("select cgc from norva_fin.cliente where codigo_cliente = :codigo_cliente")).Returns({"CGC"}, {{"12345678000199"}});
+    for (double ativa : {0.0, 1.0}) {
+        SCOPED_TRACE(ativa);
+        db->OnContaining(QStringLiteral("from norva_ven.entidade")).Returns({"ATIVA"}, {{ativa}});
+        if (ativa == 0) dialogs.Expect(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+        Mostra([&](TF& d, TQuery& t) {
+            t.FieldValues(QStringLiteral("CODIGO_CLIENTE"), 101.0);
+            d.DBEdit2->Text(QStringLiteral("101"));
+            if (ativa == 0)
+                EXPECT_THROW(d.DBEdit2Exit(d.DBEdit2), EAbort);
+            else
+                d.DBEdit2Exit(d.DBEdit2);
+            EXPECT_EQ(t.FieldByName("RAZAO_SOCIAL_CLIENTE").AsString(), QStringLiteral("ACME"));
+            EXPECT_EQ(d.Label32->Caption(), QStringLiteral("12345678000199"));
+            EXPECT_EQ(t.FieldByName("CODIGO_CEDENTE").AsFloat(), ativa == 0 ? 0.0 : 101.0) << "a title without assignor takes its active customer";
+            if (ativa == 1) EXPECT_EQ(t.FieldByName("RAZAO_SOCIAL_CEDENTE").AsString(), QStringLiteral("ACME"));
+        });
+    }
+}
+
+TEST_F(CamposTitulo, TheCommitmentExitRefusesByChartMode)
+{
+    struct Caso {
+        int plano;
+        ScriptRows linha; // possui_filho, ATIVO, TIPO_EMPENHO_FINANCEIRO
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {0, {}, "Empenho Desativado!!"},
+        {0, {{Variant(Null), 1.0, 0.0}}, "Empenho não ativado para Financeiro!!"},
+        {1, {{1.0, 1.0, 1.0}}, "Não pode haver lançamentos para conta 15 porque ela não é do Ultimo Nível"},
+        {1, {}, "Conta Contábil Desativada!!"},
+        {1, {{0.0, 1.0, 0.0}}, "Conta Contábil não ativada para Financeiro!!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        const std::vector<Col> cols{Col("possui_filho", ftFloat), Col("ATIVO", ftFloat), Col("TIPO_EMPENHO_FINANCEIRO", ftFloat)};
+        db->OnContaining(QStringLiteral("from norva_ger.empenho e, norva_fis.conta_contabil cc")).Returns(cols, c.linha);
+        db->OnContaining(QStringLiteral("select ativo, tipo_empenho_financeiro from norva_ger.empenho")).Returns(cols, c.linha);
+        db->OnContaining(QStringLiteral("select descricao from norva_ger.empenho")).Returns({"DESCRICAO"}, {{"RECEITAS"}});
+        dialogs.Expect(QString::fromUtf8(c.mensagem));
+        Mostra([&](TF& d, TQuery& t) {
+            d.plano_contas_unificado = c.plano;
+            t.FieldValues(QStringLiteral("CODIGO_EMPENHO"), 15.0);
+            d.DBEdit3->Text(QStringLiteral("15"));
+            if (c.plano == 1) db->AllowUnmatched(true); // the ledger account's own check is tested with it
+            EXPECT_THROW(d.DBEdit3Exit(d.DBEdit3), EAbort);
+            db->AllowUnmatched(false);
+            EXPECT_EQ(t.FieldByName("DESCRICAO_EMPENHO").AsString(), QStringLiteral("RECEITAS"));
+        });
+    }
+}
+
+TEST_F(CamposTitulo, F3PressesOnlyAnEnabledLookUpButton)
+{
+    int cliques = 0;
+    Mostra([&](TF& d, TQuery&) {
+        d.b_cliente->OnClick = [&](TObject*) { ++cliques; };
+        Word f3 = 114;
+        d.b_cliente->Enabled(true);
+        d.DBEdit2->OnKeyDown(d.DBEdit2, f3, TShiftState());
+        d.b_cliente->Enabled(false);
+        f3 = 114;
+        d.DBEdit2->OnKeyDown(d.DBEdit2, f3, TShiftState());
+    });
+    EXPECT_EQ(cliques, 1);
+}
