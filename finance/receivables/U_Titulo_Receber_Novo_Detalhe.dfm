@@ -649,6 +649,30 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
     end
     object TabSheet4: TTabSheet
       Caption = 'Negocia'#231#227'o'
+      object rbBanco: TRadioButton
+        Left = 8
+        Top = 8
+        Width = 100
+        Height = 17
+        Caption = 'Banco'
+        Enabled = False
+      end
+      object rbFactoring: TRadioButton
+        Left = 120
+        Top = 8
+        Width = 100
+        Height = 17
+        Caption = 'Factoring'
+        Enabled = False
+      end
+      object cbRetornadoCarteira: TCheckBox
+        Left = 8
+        Top = 32
+        Width = 360
+        Height = 17
+        Caption = 'T'#237'tulo retornado para a Carteira de Cobran'#231'a'
+        Enabled = False
+      end
     end
     object TabSheet2: TTabSheet
       Caption = 'Hist'#243'rico Recebimento'

@@ -23,6 +23,8 @@ class TPanel;
 class TPageControl;
 class TTabSheet;
 class TButton;
+class TRadioButton;
+class TCheckBox;
 class TcxGrid;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
@@ -205,6 +207,9 @@ public:
     TLabel* lbLiquidadoEstrangeira2 = nullptr;
     TLabel* lbDocumentoOrigem = nullptr;      // "Documento Origem"
     TLabel* lbTitulosComissao = nullptr;      // titles that took the commission
+    TRadioButton* rbBanco = nullptr;          // bordereau negotiated with a bank
+    TRadioButton* rbFactoring = nullptr;      // or with a factoring company
+    TCheckBox* cbRetornadoCarteira = nullptr; // "Título retornado para a Carteira de Cobrança"
     // The look-up behind a header button (F3 in its field presses it when enabled).
     void PesquisaCampo(TSpeedButton* botao);
     // Exits of the header and document fields.
@@ -253,6 +258,11 @@ public:
     void LayoutAprovacao();
     void PintaSituacaoAprovacao();
     void LigaCampos();          // wires the look-ups and exits above, once
+    void RotulaResumo();        // which "Liquidado" rows and columns the summary shows
+    void DevolveRotulosResumo(); // the captions back on closing
+    void Q_BorderoAfterOpen(TDataSet* DataSet);
+    void Q_ResumoAfterOpen(TDataSet* DataSet);
+    static const char* SQLCifrasResumo();
     void RegraDataDesconto();   // a discount keeps its date, none shuts it
 
     void FormShow(TObject* Sender) override;

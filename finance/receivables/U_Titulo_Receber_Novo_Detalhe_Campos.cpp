@@ -201,6 +201,7 @@ std::vector<std::pair<QString, QString>> TF::InstrucoesCampos()
              {"lucro perda", kSQLLucroPerda}, {"conta por chave", kSQLContaPorChave}})
         r.emplace_back(QString::fromLatin1(nome), QString::fromUtf8(sql));
     r.emplace_back(QStringLiteral("objetos custo"), QString::fromUtf8(kSQLObjetosCusto) + QString::fromUtf8(kSQLObjetosCustoDaConta));
+    r.emplace_back(QStringLiteral("cifras do resumo"), QString::fromUtf8(SQLCifrasResumo()));
     r.emplace_back(QStringLiteral("contas por nome"), SqlContas(true, kSQLContaPorNome));
     r.emplace_back(QStringLiteral("contas por numero"), SqlContas(true, kSQLContaPorNumero));
     return r;
@@ -740,4 +741,11 @@ void TF::LigaCampos()
     DBDateEdit2->OnExit = [this](TObject* s) { DBDateEdit2Exit(s); };
     AdrockDBRadioGroup1->OnClick = [this](TObject* s) { AdrockDBRadioGroup1Change(s); };
     Q_Cotacao.BeforeOpen = [this](TDataSet* d) { Q_CotacaoBeforeOpen(d); };
+    Q_Bordero.AfterOpen = [this](TDataSet* d) { Q_BorderoAfterOpen(d); };
+    Q_Resumo.AfterOpen = [this](TDataSet* d) { Q_ResumoAfterOpen(d); };
+    Q_Baixa.AfterOpen = [this](TDataSet*) {
+        for (const char* c : {"VALOR", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
+            if (TField* f = Q_Baixa.FindField(QString::fromLatin1(c))) f->DisplayFormat(QStringLiteral("##,###,##0.00"));
+    };
+    PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
 }

@@ -4,6 +4,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_p.h"
+#include "platform/db/Field.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -40,6 +41,9 @@ void TF::PageControl1Change(TObject*)
         // 5. Serasa/PEFIN.
         ReabreConsulta(Q_OrigemSerasa, {{"SEQUENCIAL_TITULO_RECEBER", chave}});
         ReabreConsulta(Q_BoletoSerasa, {{"SEQUENCIAL_TITULO_RECEBER", chave}});
+    } else if (pagina == TabSheet4) {
+        // 7. Whether the title went back to the charging portfolio.
+        cbRetornadoCarteira->Checked(NumeroCampo(t, QStringLiteral("RETORNADO_CARTEIRA_COBRANC")) == 1);
     } else if (pagina == TabSheet8) {
         // 6. Titles that took this title's commission in a conversion.
         ReabreConsulta(Q_Comissao_Transferida, {{"p_sequencial_titulo_origem", chave}});
@@ -81,4 +85,96 @@ void TF::Q_CotacaoBeforeOpen(TDataSet*)
     p("VALOR_LIQUIDO_E1").AsFloat(NumeroCampo(Q_Resumo, QStringLiteral("VALOR_LIQUIDO_E1")));
     p("VALOR_LIQUIDO_E2").AsFloat(NumeroCampo(Q_Resumo, QStringLiteral("VALOR_LIQUIDO_E2")));
     p("VALOR_TOTAL").Value(t.FieldValues(QStringLiteral("VALOR_TOTAL_CONVERTIDO")));
+}
+
+// ---------------------------------------------------------------- receipts and bordereau
+
+namespace {
+const char* const kSQLCifrasResumo =
+    "SELECT (SELECT I.CIFRA FROM NORVA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_NACIONAL) cifra_nacional,\n"
+    "       (SELECT I.CIFRA FROM NORVA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA1) cifra_estrangeira1,\n"
+    "       (SELECT I.CIFRA FROM NORVA_FIN.INDICE I WHERE I.CODIGO_INDICE = C.MOEDA_ESTRANGEIRA2) cifra_estrangeira2,\n"
+    "       C.CONTA_MOEDA_INTERNACIONAL,\n"
+    "       (SELECT I.CIFRA FROM NORVA_FIN.INDICE I WHERE I.CODIGO_INDICE = :moeda_internacional1) cifra_internacional1,\n"
+    "       (SELECT I.CIFRA FROM NORVA_FIN.INDICE I WHERE I.CODIGO_INDICE = :moeda_internacional2) cifra_internacional2\n"
+    "  FROM NORVA.CONFIG_NORVA C";
+
+void Formata(TDataSet& ds, std::initializer_list<const char*> campos, const QString& formato)
+{
+    for (const char* c : campos)
+        if (TField* f = ds.FindField(QString::fromLatin1(c))) f->DisplayFormat(formato);
+}
+
+QString Liquidado(const QString& cifra) { return QStringLiteral("Liquidado (") + cifra + QStringLiteral(") "); }
+} // namespace
+
+const char* TF::SQLCifrasResumo() { return kSQLCifrasResumo; }
+
+void TF::RotulaResumo()
+{
+    TQuery& t = tela_.Q_Titulo_Receber;
+    // 1. The symbols of the currencies involved.
+    TQuery q(kDataBase);
+    q.SQL.Text(QString::fromUtf8(kSQLCifrasResumo));
+    q.ParamByName(QStringLiteral("moeda_internacional1")).Value(Q_ConfigNorva.FieldValues(QStringLiteral("MOEDA_INTERNACIONAL1")));
+    q.ParamByName(QStringLiteral("moeda_internacional2")).Value(Q_ConfigNorva.FieldValues(QStringLiteral("MOEDA_INTERNACIONAL2")));
+    q.Open();
+    const auto mostra = [&](bool e1, bool e2) {
+        lbLiquidadoEstrangeira1->Visible(e1);
+        lbLiquidadoEstrangeira2->Visible(e2);
+    };
+    // 2. Without configuration only the national rows.
+    if (q.Eof()) {
+        mostra(false, false);
+        return;
+    }
+    // 3. The headers and the columns by the title's currency.
+    lbMoedaNacional->Caption(QStringLiteral("Moeda Nacional (") + TextoCampo(q, QStringLiteral("cifra_nacional")) + QStringLiteral(") "));
+    lbMoedaEstrangeira->Caption(TextoCampo(t, QStringLiteral("CIFRA")));
+    ExibePaineisMoeda(NumeroCampo(t, QStringLiteral("CODIGO_INDICE")) != Numero(LeConfiguracao(QStringLiteral("MOEDA_NACIONAL"))));
+    const QString e1 = TextoCampo(q, QStringLiteral("cifra_estrangeira1")), e2 = TextoCampo(q, QStringLiteral("cifra_estrangeira2"));
+    const QString i1 = TextoCampo(q, QStringLiteral("cifra_internacional1")), i2 = TextoCampo(q, QStringLiteral("cifra_internacional2"));
+    const double conta = NumeroCampo(q, QStringLiteral("CONTA_MOEDA_INTERNACIONAL"));
+    if (e1.isEmpty() && conta == 0 && i1.isEmpty() && i2.isEmpty()) {
+        // 4. No foreign currency anywhere.
+        mostra(false, false);
+    } else if (conta != 1 && i1.isEmpty() && i2.isEmpty()) {
+        // 5. The configured foreign currencies.
+        mostra(true, true);
+        lbLiquidadoEstrangeira1->Caption(Liquidado(e1));
+        lbLiquidadoEstrangeira2->Caption(Liquidado(e2));
+    } else {
+        // 6. The currencies the title was received in.
+        mostra(!i1.isEmpty(), !i2.isEmpty());
+        if (!i1.isEmpty()) lbLiquidadoEstrangeira1->Caption(Liquidado(i1));
+        if (!i2.isEmpty()) lbLiquidadoEstrangeira2->Caption(Liquidado(i2));
+    }
+}
+
+void TF::DevolveRotulosResumo()
+{
+    for (TLabel* l : {lbLiquidadoNacional, lbLiquidadoEstrangeira1, lbLiquidadoEstrangeira2}) l->Caption(QStringLiteral("Liquidado"));
+    lbMoedaNacional->Caption(QStringLiteral("Moeda Nacional"));
+}
+
+void TF::Q_BorderoAfterOpen(TDataSet*)
+{
+    Formata(Q_Bordero, {"TAXA", "CUSTO_REGISTRO", "VALOR_TAXA_BANCO", "VALOR_BRUTO", "VALOR_JUROS", "VALOR_TARIFA", "RECOMPRA", "OUTRAS_TAXAS",
+                        "VALOR_LIQUIDO"},
+            QStringLiteral("##,###,##0.00"));
+    rbBanco->Checked(false);
+    rbFactoring->Checked(false);
+    // No bordereau, no mark; one of an associated company is neither the bank's nor a
+    // factoring's.
+    if (Q_Bordero.IsEmpty()) return;
+    if (!Vazio(Q_Bordero.FieldValues(QStringLiteral("CODIGO_EMPRESA_COLIGADA")))) return;
+    if (!Vazio(Q_Bordero.FieldValues(QStringLiteral("CODIGO_BANCO"))))
+        rbBanco->Checked(true);
+    else if (!Vazio(Q_Bordero.FieldValues(QStringLiteral("CODIGO_FACTORING"))))
+        rbFactoring->Checked(true);
+}
+
+void TF::Q_ResumoAfterOpen(TDataSet*)
+{
+    Formata(Q_Resumo, {"valor_liquido_n", "valor_liquido_e1", "valor_liquido_e2", "valor_liquido_dolar"}, QStringLiteral(",0.00"));
 }
