@@ -257,6 +257,11 @@ public:
     void Q_CotacaoBeforeOpen(TDataSet* DataSet);
     void LayoutAprovacao();
     void PintaSituacaoAprovacao();
+    // Sends a pending hand-keyed title for approval or takes it back to edition; the
+    // change commits by itself. Taking back an approved title needs the update right and
+    // a confirming login.
+    void B_EnviarAprovacaoClick(TObject* Sender);
+    static const char* SQLSituacaoAprovacao();
     void LigaCampos();          // wires the look-ups and exits above, once
     void RotulaResumo();        // which "Liquidado" rows and columns the summary shows
     void DevolveRotulosResumo(); // the captions back on closing

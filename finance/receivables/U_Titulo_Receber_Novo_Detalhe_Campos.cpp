@@ -201,6 +201,7 @@ std::vector<std::pair<QString, QString>> TF::InstrucoesCampos()
              {"lucro perda", kSQLLucroPerda}, {"conta por chave", kSQLContaPorChave}})
         r.emplace_back(QString::fromLatin1(nome), QString::fromUtf8(sql));
     r.emplace_back(QStringLiteral("objetos custo"), QString::fromUtf8(kSQLObjetosCusto) + QString::fromUtf8(kSQLObjetosCustoDaConta));
+    r.emplace_back(QStringLiteral("situacao aprovacao"), QString::fromUtf8(SQLSituacaoAprovacao()));
     r.emplace_back(QStringLiteral("cifras do resumo"), QString::fromUtf8(SQLCifrasResumo()));
     r.emplace_back(QStringLiteral("contas por nome"), SqlContas(true, kSQLContaPorNome));
     r.emplace_back(QStringLiteral("contas por numero"), SqlContas(true, kSQLContaPorNumero));
@@ -748,4 +749,5 @@ void TF::LigaCampos()
             if (TField* f = Q_Baixa.FindField(QString::fromLatin1(c))) f->DisplayFormat(QStringLiteral("##,###,##0.00"));
     };
     PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+    B_EnviarAprovacao->OnClick = [this](TObject* s) { B_EnviarAprovacaoClick(s); };
 }

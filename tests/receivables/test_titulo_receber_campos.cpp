@@ -4,6 +4,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
+#include "framework/dialogs/U_Login_Confirmacao.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -44,6 +45,8 @@ protected:
             return ScriptAnswer::MakeRows(cols, {linha});
         });
         db->OnContaining(QStringLiteral("select nome from norva_fin.banco where codigo_banco = :1")).Returns({"NOME"}, {{"BANCO UM"}});
+        // The confirming login's own opening read.
+        db->OnContaining(QStringLiteral("select /*prg #4760*/ * from dual")).Returns({"DUMMY"}, {{"X"}});
     }
     // Opens the window on the title for a change and hands it to `olha`; the tests
     // discard what they changed.
@@ -264,4 +267,147 @@ TEST_F(CamposTitulo, F3PressesOnlyAnEnabledLookUpButton)
         d.DBEdit2->OnKeyDown(d.DBEdit2, f3, TShiftState());
     });
     EXPECT_EQ(cliques, 1);
+}
+
+TEST_F(CamposTitulo, TheSummaryShowsTheSettledRowsTheConfigurationAndTheReceiptsAskFor)
+{
+    struct Caso {
+        const char* nome;
+        Variant e1, conta, i1, i2;
+        bool linha1, linha2;
+        const char* rotulo1;
+        const char* rotulo2;
+    };
+    const Caso casos[] = {
+        {"no foreign currency anywhere", Variant(Null), 0.0, Variant(Null), Variant(Null), false, false, "", ""},
+        {"configured currencies", QStringLiteral("US$"), 0.0, Variant(Null), Variant(Null), true, true, "Liquidado (US$) ", "Liquidado (EU) "},
+        {"received in one currency", QStringLiteral("US$"), 1.0, QStringLiteral("GBP"), Variant(Null), true, false, "Liquidado (GBP) ", ""},
+        {"international accounting, no receipt", QStringLiteral("US$"), 1.0, Variant(Null), Variant(Null), false, false, "", ""},
+        {"received in two currencies", QStringLiteral("US$"), 0.0, QStringLiteral("GBP"), QStringLiteral("US$"), true, true, "Liquidado (GBP) ",
+         "Liquidado (US$) "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db->OnContaining(QStringLiteral("cifra_internacional1"))
+            .Returns({Col("cifra_nacional", ftString, 5), Col("cifra_estrangeira1", ftString, 5), Col("cifra_estrangeira2", ftString, 5),
+                      Col("CONTA_MOEDA_INTERNACIONAL", ftFloat), Col("cifra_internacional1", ftString, 5), Col("cifra_internacional2", ftString, 5)},
+                     {{QStringLiteral("R$"), c.e1, QStringLiteral("EU"), c.conta, c.i1, c.i2}});
+        Mostra([&](TF& d, TQuery&) {
+            EXPECT_EQ(d.lbLiquidadoEstrangeira1->Visible(), c.linha1);
+            EXPECT_EQ(d.lbLiquidadoEstrangeira2->Visible(), c.linha2);
+            if (c.linha1) EXPECT_EQ(d.lbLiquidadoEstrangeira1->Caption(), QString::fromUtf8(c.rotulo1));
+            if (c.linha2) EXPECT_EQ(d.lbLiquidadoEstrangeira2->Caption(), QString::fromUtf8(c.rotulo2));
+            EXPECT_EQ(d.lbMoedaNacional->Caption(), QStringLiteral("Moeda Nacional (R$) "));
+            EXPECT_FALSE(d.pnlMoedaEstrangeira->Visible()) << "a title in national currency shows only the national column";
+        });
+        EXPECT_EQ(tela->F_Titulo_Receber_Novo_Detalhe->lbMoedaNacional->Caption(), QStringLiteral("Moeda Nacional")) << "closing gives it back";
+    }
+}
+
+TEST_F(CamposTitulo, ABordereauIsMarkedAsTheBanksOrAFactoringsUnlessAnAssociatedCompanyHoldsIt)
+{
+    struct Caso {
+        Variant coligada, banco, factoring;
+        bool marcaBanco, marcaFactoring;
+    };
+    const Caso casos[] = {
+        {Variant(Null), 1.0, 5.0, true, false},
+        {Variant(Null), Variant(Null), 5.0, false, true},
+        {2.0, 1.0, 5.0, false, false},
+        {Variant(Null), Variant(Null), Variant(Null), false, false},
+    };
+    titulo[QStringLiteral("SEQUENCIAL_BORDERO")] = 40.0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(titulo_receber::Numero(c.coligada) * 100 + titulo_receber::Numero(c.banco) * 10 + titulo_receber::Numero(c.factoring));
+        db->OnDataSet(QStringLiteral("Q_Bordero"))
+            .Returns({Col("SEQUENCIAL_BORDERO", ftFloat), Col("CODIGO_EMPRESA_COLIGADA", ftFloat), Col("CODIGO_BANCO", ftFloat),
+                      Col("CODIGO_FACTORING", ftFloat), Col("VALOR_LIQUIDO", ftFloat)},
+                     {{40.0, c.coligada, c.banco, c.factoring, 1234.5}});
+        Mostra([&](TF& d, TQuery&) {
+            EXPECT_TRUE(d.TabSheet4->TabVisible());
+            EXPECT_EQ(d.rbBanco->Checked(), c.marcaBanco);
+            EXPECT_EQ(d.rbFactoring->Checked(), c.marcaFactoring);
+            EXPECT_EQ(d.Q_Bordero.FieldByName(QStringLiteral("VALOR_LIQUIDO")).DisplayText(), QStringLiteral("1.234,50"));
+        });
+    }
+}
+
+TEST_F(CamposTitulo, TheApprovalRequestMovesAHandKeyedTitleBetweenItsStates)
+{
+    struct Caso {
+        const char* situacao;
+        Variant baixa;
+        const char* mensagem;   // refusal or question
+        bool pergunta;          // a question (answered Yes), not a refusal
+        bool login;             // a confirming login is asked
+        const char* nova;       // situation written, "" none
+        TColor cor;             // panel colour before
+    };
+    const Caso casos[] = {
+        {"P", Variant(Null), "Deseja Enviar para Aprovação o Título à Receber?", true, false, "N", TColor(RGB(43, 120, 228))},
+        {"R", Variant(Null), "Deseja Retornar para Edição o Título à Receber?", true, false, "P", clRed},
+        {"A", Variant(Null), "Título a Receber já Aprovado! Deseja Deseja remover a aprovação?", true, true, "P", TColor(RGB(0, 158, 15))},
+        {"N", Variant(Null),
+         "Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de Aprovação para Reabrir e realizar novas "
+         "alterações!.",
+         false, false, "", clYellow},
+        {"P", Variant(TDateTime(46000.0)), "Operação não permitida! O Título já foi baixado.", false, false, "", TColor(RGB(43, 120, 228))},
+    };
+    script.parametros[QStringLiteral("OBRIG_APROV_RECEBER_MANUAIS")] = 1.0;
+    titulo[QStringLiteral("MANUAL")] = 1.0;
+    db->OnContaining(QStringLiteral("set t.situacao_aprovacao = :situacao_aprovacao")).Affects(1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.situacao) + (c.baixa.IsNull() ? "" : " settled"));
+        titulo[QStringLiteral("SITUACAO_APROVACAO")] = QString::fromLatin1(c.situacao);
+        titulo[QStringLiteral("DATA_BAIXA")] = c.baixa;
+        const size_t antes = db->FindAll(QStringLiteral("set t.situacao_aprovacao")).size();
+        if (c.pergunta)
+            dialogs.Expect(QString::fromUtf8(c.mensagem), mrYes);
+        else
+            dialogs.Expect(QString::fromUtf8(c.mensagem));
+        if (c.login)
+            modal.On(QStringLiteral("TF_Login_Confirmacao"), [](TForm& f) {
+                static_cast<TF_Login_Confirmacao&>(f).conectou = true;
+                return mrOk;
+            });
+        Mostra([&](TF& d, TQuery& t) {
+            ASSERT_TRUE(d.B_EnviarAprovacao->Visible());
+            EXPECT_EQ(d.pnlSituacaoAprovacao->Color(), c.cor);
+            EXPECT_EQ(d.lbUsuariosAprovacao->Caption(), QLatin1String(c.situacao) == QLatin1String("R") ? QStringLiteral("Reprovação")
+                                                                                                      : QStringLiteral("Aprovação"));
+            if (c.pergunta)
+                d.B_EnviarAprovacaoClick(d.B_EnviarAprovacao);
+            else
+                EXPECT_THROW(d.B_EnviarAprovacaoClick(d.B_EnviarAprovacao), EAbort);
+            if (!*c.nova) return;
+            EXPECT_EQ(t.FieldByName("SITUACAO_APROVACAO").AsString(), QString::fromLatin1(c.nova)) << "the row follows without a reload";
+            const bool enviado = QLatin1String(c.nova) == QLatin1String("N");
+            EXPECT_EQ(t.FieldByName("DESCRICAO_SITUACAO_APROVACAO").AsString(),
+                      enviado ? QStringLiteral("Aguardando Aprovação") : QStringLiteral("Pendente"));
+            EXPECT_EQ(d.B_EnviarAprovacao->Caption(), enviado ? QStringLiteral("Retornar Edição") : QStringLiteral("Enviar Aprovação"));
+            EXPECT_EQ(d.DBEdit1->ReadOnly(), enviado) << "sent titles lock, returned ones unlock";
+            EXPECT_EQ(d.pnlSituacaoAprovacao->Color(), enviado ? clYellow : TColor(RGB(43, 120, 228)));
+        });
+        const auto blocos = db->FindAll(QStringLiteral("set t.situacao_aprovacao"));
+        ASSERT_EQ(blocos.size() - antes, *c.nova ? 1u : 0u);
+        if (*c.nova) {
+            EXPECT_EQ(blocos.back()->Param(QStringLiteral("SITUACAO_APROVACAO")).ToString(), QString::fromLatin1(c.nova));
+            EXPECT_TRUE(blocos.back()->Param(QStringLiteral("USUARIO_APROVACAO")).IsNull());
+            EXPECT_TRUE(blocos.back()->Committed());
+        }
+    }
+}
+
+TEST_F(CamposTitulo, TakingBackAnApprovalWithoutAConfirmingLoginChangesNothing)
+{
+    script.parametros[QStringLiteral("OBRIG_APROV_RECEBER_MANUAIS")] = 1.0;
+    titulo[QStringLiteral("MANUAL")] = 1.0;
+    titulo[QStringLiteral("SITUACAO_APROVACAO")] = QStringLiteral("A");
+    dialogs.Expect(QStringLiteral("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?"), mrYes);
+    modal.On(QStringLiteral("TF_Login_Confirmacao"), [](TForm&) { return mrCancel; });
+    Mostra([&](TF& d, TQuery& t) {
+        EXPECT_THROW(d.B_EnviarAprovacaoClick(d.B_EnviarAprovacao), EAbort);
+        EXPECT_EQ(t.FieldByName("SITUACAO_APROVACAO").AsString(), QStringLiteral("A"));
+    });
+    EXPECT_EQ(db->Find(QStringLiteral("set t.situacao_aprovacao")), nullptr);
 }
