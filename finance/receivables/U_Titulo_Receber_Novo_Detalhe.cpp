@@ -421,7 +421,9 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     b_parcela->OnClick = [this](TObject* s) { b_parcelaClick(s); };
     LigaCampos();
     OnCommit = [this](uint8_t acao) {
-        if (acao == 0) GravaVinculosPendentes();
+        if (acao != 0) return;
+        GravaVinculosPendentes();
+        AplicaObservacoes();
     };
     DoCreate();
 }

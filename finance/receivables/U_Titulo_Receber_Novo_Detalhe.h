@@ -261,6 +261,23 @@ public:
     // change commits by itself. Taking back an approved title needs the update right and
     // a confirming login.
     void B_EnviarAprovacaoClick(TObject* Sender);
+    // Comments (collection follow-up) and observations.
+    void b_add_adicionaClick(TObject* Sender);
+    void b_Mod_ComentarioClick(TObject* Sender);
+    void b_exclui_comentarioClick(TObject* Sender);
+    void DBGrid4DblClick(TObject* Sender);
+    void Q_ComentarioAfterInsert(TDataSet* DataSet);
+    // True when the current user may delete the current comment.
+    bool PodeExcluirComentario();
+    void b_add_pagarClick(TObject* Sender);
+    void b_modifica_pagarClick(TObject* Sender);
+    void b_exclui_pagarClick(TObject* Sender);
+    void Q_ObservacaoAfterInsert(TDataSet* DataSet);
+    void Q_ObservacaoAfterPost(TDataSet* DataSet);
+    // The observations' cached rows, written inside the title's save.
+    void AplicaObservacoes();
+    void B_GravaClick(TObject* Sender) override;
+    void B_SairClick(TObject* Sender) override;
     static const char* SQLSituacaoAprovacao();
     void LigaCampos();          // wires the look-ups and exits above, once
     void RotulaResumo();        // which "Liquidado" rows and columns the summary shows

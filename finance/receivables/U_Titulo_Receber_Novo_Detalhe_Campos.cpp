@@ -750,4 +750,7 @@ void TF::LigaCampos()
     };
     PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
     B_EnviarAprovacao->OnClick = [this](TObject* s) { B_EnviarAprovacaoClick(s); };
+    Q_Comentario.AfterInsert = [this](TDataSet* d) { Q_ComentarioAfterInsert(d); };
+    Q_Observacao.AfterInsert = [this](TDataSet* d) { Q_ObservacaoAfterInsert(d); };
+    Q_Observacao.AfterPost = [this](TDataSet* d) { Q_ObservacaoAfterPost(d); };
 }

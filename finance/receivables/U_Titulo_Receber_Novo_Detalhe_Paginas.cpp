@@ -8,7 +8,12 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Forms.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 
 using namespace titulo_receber;
 using TF = TF_Titulo_Receber_Novo_Detalhe;
@@ -177,4 +182,134 @@ void TF::Q_BorderoAfterOpen(TDataSet*)
 void TF::Q_ResumoAfterOpen(TDataSet*)
 {
     Formata(Q_Resumo, {"valor_liquido_n", "valor_liquido_e1", "valor_liquido_e2", "valor_liquido_dolar"}, QStringLiteral(",0.00"));
+}
+
+// ---------------------------------------------------------------- comments
+
+void TF::Q_ComentarioAfterInsert(TDataSet*)
+{
+    Q_Comentario.FieldValues(QStringLiteral("ID_COMENTARIO_TITULO_RECEBER"), ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_COMENTARIO_TITULO_RECEBER")));
+    Q_Comentario.FieldValues(QStringLiteral("DATA_OCORRENCIA"), Variant(Now()));
+    Q_Comentario.FieldValues(QStringLiteral("USUARIO"), UsuarioAtual());
+    Q_Comentario.FieldValues(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CHAVE")));
+}
+
+void TF::b_add_adicionaClick(TObject*) { F_Acompanhamento_Titulo_Receber->NovoRegistro(Q_Comentario); }
+
+void TF::b_Mod_ComentarioClick(TObject*)
+{
+    // Only the comment's author may change it, whatever the parameters say.
+    if (TextoCampo(Q_Comentario, QStringLiteral("USUARIO")) != UsuarioAtual()) {
+        MessageBox(QStringLiteral("Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!"),
+                   QStringLiteral("Mensagem do Sistema"), MB_ICONINFORMATION | MB_OK);
+        return;
+    }
+    F_Acompanhamento_Titulo_Receber->AlteraRegistro(Q_Comentario);
+}
+
+void TF::DBGrid4DblClick(TObject* Sender)
+{
+    if (!Q_Comentario.IsEmpty()) b_Mod_ComentarioClick(Sender);
+}
+
+bool TF::PodeExcluirComentario()
+{
+    ReabreConsulta(QParametroVenda, {{"USUARIO", Variant(UsuarioAtual())},
+                                     {"CODIGO_EMPRESA", tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPRESA"))}});
+    const bool proprio = NumeroCampo(QParametroVenda, QStringLiteral("BO_PERMITE_USUARIO_EXCLUIR")) == 1 &&
+                         TextoCampo(Q_Comentario, QStringLiteral("USUARIO")) == UsuarioAtual();
+    const bool cobranca = NumeroCampo(QParametroVenda, QStringLiteral("BO_PERMITE_OUTROS_EXCLUIR")) == 1 &&
+                          !TextoCampo(QParametroVenda, QStringLiteral("USUARIO_COBRANCA")).isEmpty();
+    return proprio || cobranca;
+}
+
+void TF::b_exclui_comentarioClick(TObject*)
+{
+    if (Q_Comentario.IsEmpty()) return;
+    if (!PodeExcluirComentario()) {
+        MessageBox(QStringLiteral("Não foi possível excluir o comentário. Por favor, verifique os parametros de \"Crédito e Cobrança\" nos "
+                                  "Parâmetros de Vendas!"),
+                   QStringLiteral("Mensagem do Sistema"), MB_ICONINFORMATION | MB_OK);
+        return;
+    }
+    F_Acompanhamento_Titulo_Receber->ExcluiRegistro(Q_Comentario, true);
+}
+
+// ---------------------------------------------------------------- observations
+
+void TF::Q_ObservacaoAfterInsert(TDataSet*)
+{
+    Q_Observacao.FieldValues(QStringLiteral("ID_TITULO_RECEBER_OBSERVACAO"), ProximoSequencial(QStringLiteral("norva_fin.sq_titulo_receber_observacao")));
+    Q_Observacao.FieldValues(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CHAVE")));
+}
+
+void TF::Q_ObservacaoAfterPost(TDataSet*)
+{
+    // A row without its day or its value is not kept.
+    if (Vazio(Q_Observacao.FieldValues(QStringLiteral("DIA"))) || Vazio(Q_Observacao.FieldValues(QStringLiteral("VALOR")))) Q_Observacao.Delete();
+}
+
+void TF::b_add_pagarClick(TObject*)
+{
+    TQuery& t = tela_.Q_Titulo_Receber;
+    // A new title is saved first, so that its rows have a title to hang from.
+    if (t.State() == dsInsert) {
+        if (!titulo_devolucao()) Grava();
+        t.Edit();
+    }
+    Q_Observacao.Insert();
+}
+
+void TF::b_modifica_pagarClick(TObject*)
+{
+    if (!Q_Observacao.IsEmpty()) Q_Observacao.Edit();
+}
+
+void TF::b_exclui_pagarClick(TObject*)
+{
+    if (Q_Observacao.IsEmpty()) return;
+    Q_Observacao.Delete();
+    if (titulo_devolucao()) {
+        // The goods-return wizard holds the transaction.
+        Q_Observacao.ApplyUpdates();
+        return;
+    }
+    TOwnTransaction tx(Q_Observacao.Database());
+    Q_Observacao.ApplyUpdates();
+    tx.Commit();
+    Q_Observacao.CommitUpdates();
+}
+
+void TF::AplicaObservacoes()
+{
+    if (!Q_Observacao.Active()) return;
+    if (Q_Observacao.State() == dsEdit || Q_Observacao.State() == dsInsert) Q_Observacao.Post();
+    Q_Observacao.ApplyUpdates();
+}
+
+void TF::B_GravaClick(TObject* Sender)
+{
+    ExecutaOnExit();
+    if (titulo_devolucao()) {
+        // The wizard commits the title with the rest of the return.
+        TQuery& t = tela_.Q_Titulo_Receber;
+        if (t.State() == dsEdit || t.State() == dsInsert) t.Post();
+        t.ApplyUpdates();
+        AplicaObservacoes();
+        Close();
+    } else {
+        // The observations go inside the title's save (OnCommit).
+        TF_DetailGrid2::B_GravaClick(Sender);
+        if (Q_Observacao.Active()) Q_Observacao.CommitUpdates();
+    }
+    HabilitaDesconto(!PossuiInstrucao(QStringLiteral("T")));
+    HabilitaEmpresaLocal(!PossuiInstrucao(QStringLiteral("L")));
+}
+
+void TF::B_SairClick(TObject* Sender)
+{
+    if (titulo_devolucao())
+        Close();
+    else
+        TF_DetailGrid2::B_SairClick(Sender);
 }

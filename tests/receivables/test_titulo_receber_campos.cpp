@@ -6,10 +6,12 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include "tests/receivables/TituloReceberScript.h"
 #include <gtest/gtest.h>
 
@@ -410,4 +412,73 @@ TEST_F(CamposTitulo, TakingBackAnApprovalWithoutAConfirmingLoginChangesNothing)
         EXPECT_EQ(t.FieldByName("SITUACAO_APROVACAO").AsString(), QStringLiteral("A"));
     });
     EXPECT_EQ(db->Find(QStringLiteral("set t.situacao_aprovacao")), nullptr);
+}
+
+TEST_F(CamposTitulo, ACommentIsDeletedByItsAuthorOrByAListedCollectorWhenTheParametersAllow)
+{
+    struct Caso {
+        double proprio, outros;
+        bool listado, doUsuario, pode;
+    };
+    const Caso casos[] = {
+        {1, 0, false, true, true},   // own comment, own deletion allowed
+        {1, 0, false, false, false}, // another's comment needs the collectors' right
+        {0, 1, true, false, true},   // a listed collector deletes any comment
+        {0, 1, false, false, false}, // the right alone is not enough
+        {0, 0, true, true, false},   // neither right: no comment goes
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int(c.proprio) * 1000 + int(c.outros) * 100 + c.listado * 10 + c.doUsuario);
+        db->OnDataSet(QStringLiteral("QParametroVenda"))
+            .Returns({Col("BO_PERMITE_USUARIO_EXCLUIR", ftFloat), Col("BO_PERMITE_OUTROS_EXCLUIR", ftFloat), Col("USUARIO_COBRANCA", ftString, 30)},
+                     {{c.proprio, c.outros, c.listado ? Variant(QStringLiteral("NORVA")) : Variant(Null)}});
+        Mostra([&](TF& d, TQuery&) {
+            const QString usuario = UsuarioAtual();
+            db->OnDataSet(QStringLiteral("Q_Comentario"))
+                .Returns({Col("ID_COMENTARIO_TITULO_RECEBER", ftFloat), Col("USUARIO", ftString, 30), Col("COMENTARIO", ftString, 200)},
+                         {{1.0, c.doUsuario ? usuario : QStringLiteral("OUTRO"), QStringLiteral("ligou")}});
+            d.PageControl1->ActivePage(d.TabSheet6);
+            d.PageControl1Change(d.PageControl1);
+            EXPECT_EQ(d.PodeExcluirComentario(), c.pode);
+            const ExecutedStatement* p = db->FindLast(QStringLiteral("norva_ven.parametros_usuario_cobranca"));
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->Param(QStringLiteral("USUARIO")).ToString(), usuario);
+            if (!c.pode) {
+                dialogs.Expect(QStringLiteral("Não foi possível excluir o comentário. Por favor, verifique os parametros de \"Crédito e Cobrança\" "
+                                              "nos Parâmetros de Vendas!"));
+                d.b_exclui_comentarioClick(nullptr);
+                EXPECT_EQ(d.Q_Comentario.RecordCount(), 1) << "a refused deletion deletes nothing";
+            }
+            if (!c.doUsuario) {
+                dialogs.Expect(QStringLiteral("Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!"));
+                d.b_Mod_ComentarioClick(nullptr);
+            }
+        });
+    }
+}
+
+TEST_F(CamposTitulo, AnObservationRowWithoutItsDayOrItsValueIsNotKept)
+{
+    db->OnDataSet(QStringLiteral("Q_Observacao"))
+        .ReturnsNothing({Col("ID_TITULO_RECEBER_OBSERVACAO", ftFloat), Col("SEQUENCIAL_TITULO_RECEBER", ftFloat), Col("DIA", ftString, 20),
+                         Col("N_NOTA", ftString, 20), Col("SERIE", ftString, 20), Col("VALOR", ftString, 20)});
+    Mostra([&](TF& d, TQuery&) {
+        struct Linha {
+            const char* dia;
+            const char* valor;
+            bool fica;
+        };
+        int esperadas = 0;
+        for (const Linha& l : {Linha{"10", "12,50", true}, Linha{"", "3", false}, Linha{"11", "", false}}) {
+            SCOPED_TRACE(std::string(l.dia) + "/" + l.valor);
+            d.b_add_pagarClick(nullptr);
+            EXPECT_EQ(d.Q_Observacao.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat(), 501.0);
+            EXPECT_FALSE(d.Q_Observacao.FieldByName("ID_TITULO_RECEBER_OBSERVACAO").IsNull());
+            if (*l.dia) d.Q_Observacao.FieldValues(QStringLiteral("DIA"), QString::fromLatin1(l.dia));
+            if (*l.valor) d.Q_Observacao.FieldValues(QStringLiteral("VALOR"), QString::fromLatin1(l.valor));
+            d.Q_Observacao.Post();
+            esperadas += l.fica;
+            EXPECT_EQ(d.Q_Observacao.RecordCount(), esperadas);
+        }
+    });
 }

@@ -3,6 +3,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "platform/ui/testing/GTest.h"
+#include "platform/ui/ComCtrls.h"
 #include "support/DemoEmbutido.h"
 #include <gtest/gtest.h>
 
@@ -68,4 +69,48 @@ TEST(DetalheTituloEmbutido, TheSettlementHistoryUnitesTheFiveSources)
     d.Q_Baixa.First();
     EXPECT_EQ(d.Q_Baixa.FieldByName(QStringLiteral("ACRESCIMOS")).AsFloat(), 2.0);
     EXPECT_EQ(d.Q_Baixa.FieldByName(QStringLiteral("DESCONTOS")).AsFloat(), 1.0);
+}
+
+TEST(DetalheTituloEmbutido, ATitleConvertedTwiceShowsBothOriginsAndTheLastDestinations)
+{
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    for (const char* sql : {
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO,"
+             " VALOR, DATA_EMISSAO, DATA_VENCIMENTO, CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, ORIGEM, USUARIO_CRIACAO)"
+             " VALUES (8701, 1, 1, 101, 'C-1', 500, SYSDATE - 3, SYSDATE + 10, 15, 8, 'DM', 'D', 'NORVA')",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_VENCIMENTO)"
+             " VALUES (8702, 1, 101, 'C-2', 200, SYSDATE + 20)",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_VENCIMENTO)"
+             " VALUES (8703, 1, 101, 'C-3', 300, SYSDATE + 30)",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_VENCIMENTO)"
+             " VALUES (8704, 1, 101, 'C-4', 150, SYSDATE + 40)",
+             "INSERT INTO NORVA_FIN.CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, DATA, ORIGEM) VALUES (61, SYSDATE - 2, 'T')",
+             "INSERT INTO NORVA_FIN.CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, DATA, ORIGEM) VALUES (62, SYSDATE - 1, 'T')",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (61, 8701, 'O')",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (61, 8702, 'D')",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (62, 8704, 'O')",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (62, 8701, 'O')",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (62, 8703, 'D')",
+         })
+        demo.Executa(QString::fromLatin1(sql));
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TF_Titulo_Receber_Novo_Detalhe& d = *tela.F_Titulo_Receber_Novo_Detalhe;
+    TQuery& t = tela.Q_Titulo_Receber;
+    t.Close();
+    t.ParamByName(QStringLiteral("empresa")).AsFloat(0);
+    t.ParamByName(QStringLiteral("chave")).AsFloat(8701);
+    for (const char* p : {"aberto", "liquidado", "vencido"}) t.ParamByName(QString::fromLatin1(p)).AsString(QStringLiteral("S"));
+    t.Open();
+    ASSERT_EQ(t.RecordCount(), 1);
+    d.PageControl1->ActivePage(d.TabConversao);
+    d.PageControl1Change(d.PageControl1);
+    QStringList origens, destinos;
+    for (d.Q_Origem.First(); !d.Q_Origem.Eof(); d.Q_Origem.Next()) origens << d.Q_Origem.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+    for (d.Q_Destino.First(); !d.Q_Destino.Eof(); d.Q_Destino.Next()) destinos << d.Q_Destino.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+    origens.sort();
+    EXPECT_EQ(origens, (QStringList{QStringLiteral("C-1"), QStringLiteral("C-1"), QStringLiteral("C-4")})) << "the origins of both conversions";
+    EXPECT_EQ(destinos, QStringList{QStringLiteral("C-3")}) << "the destinations of the last one only";
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 50 ORDER BY NUMERO")),
+              (QStringList{QStringLiteral("61"), QStringLiteral("62")}));
 }
