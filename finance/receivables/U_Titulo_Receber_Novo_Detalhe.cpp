@@ -3,9 +3,11 @@
 // instalment command.
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
+#include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_p.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -420,6 +422,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     DBEdit27->OnExit = [this](TObject* s) { DBEdit27Exit(s); };
     b_parcela->OnClick = [this](TObject* s) { b_parcelaClick(s); };
     LigaCampos();
+    F_GerarParcelasContasReceber = new TF_GerarParcelasContasReceber(*this);
     OnCommit = [this](uint8_t acao) {
         if (acao != 0) return;
         GravaVinculosPendentes();
@@ -904,16 +907,26 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TObject*)
         return;
     }
     if (tela_.Q_Titulo_Receber.State() == dsEdit || tela_.Q_Titulo_Receber.State() == dsInsert) Grava();
-    // The instalments dialog is its own unit; without it the title itself is shown again.
-    const double chave = NumeroCampo(tela_.Q_Titulo_Receber, QStringLiteral("CHAVE"));
+    // 3. The dialog in its normal mode, on this title.
+    TF_GerarParcelasContasReceber& p = *F_GerarParcelasContasReceber;
+    p.Label3->Caption(DBDateEdit2->Text());
+    p.Label7->Caption(FormatFloat(QStringLiteral("##,###,##0.00"), NumeroCampo(tela_.Q_Titulo_Receber, QStringLiteral("VALOR"))));
+    p.Edit1->Text(QStringLiteral("1"));
+    p.AdrockRadioGroup1->ItemIndex(1);
+    for (TLabel* l : {p.Label5, p.Label6, p.Label8, p.DBText1}) l->Visible(false);
+    p.ShowModal();
+    // 4. The list shows the last instalment created, or the title itself.
+    const double chave = p.v_new_sequencial != 0 ? p.v_new_sequencial : NumeroCampo(tela_.Q_Titulo_Receber, QStringLiteral("CHAVE"));
     numero = TextoCampo(tela_.Q_Titulo_Receber, QStringLiteral("NUMERO_TITULO"));
     TQuery& q = tela_.Q_Titulo_Receber;
     q.Close();
     q.ParamByName(QStringLiteral("empresa")).AsFloat(0);
     q.ParamByName(QStringLiteral("chave")).AsFloat(chave);
-    for (const char* p : {"aberto", "liquidado", "vencido"}) q.ParamByName(QString::fromLatin1(p)).AsString(QStringLiteral("S"));
+    for (const char* c : {"aberto", "liquidado", "vencido"}) q.ParamByName(QString::fromLatin1(c)).AsString(QStringLiteral("S"));
     q.Open();
     q.Edit();
+    // 5. Back on the document, at the original due date.
     PageControl1->ActivePage(TabSheet1);
+    if (DBDateEdit2->CanFocus()) ActiveControl(DBDateEdit2);
     gerou_parcela = 1;
 }

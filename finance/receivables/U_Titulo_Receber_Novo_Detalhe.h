@@ -13,6 +13,7 @@
 
 class TF_Titulo_Receber_Novo;
 class TF_Acompanhamento_Titulo_Receber;
+class TF_GerarParcelasContasReceber;
 class TDBRadioGroup;
 class TDBEdit;
 class TCustomEdit;
@@ -194,6 +195,7 @@ public:
 
     // ---- field entry, look-ups, pages and the approval request
     //      (U_Titulo_Receber_Novo_Detalhe_Campos.cpp, _Paginas.cpp, _Aprovacao.cpp) ----
+    TF_GerarParcelasContasReceber* F_GerarParcelasContasReceber = nullptr; // owned, created with the window
     TButton* B_EnviarAprovacao = nullptr;     // "Enviar Aprovação" / "Retornar Edição"
     TLabel* lbSituacaoAprovacao = nullptr;    // description on pnlSituacaoAprovacao
     TLabel* lbUsuariosAprovacao = nullptr;    // "Aprovação" / "Reprovação"

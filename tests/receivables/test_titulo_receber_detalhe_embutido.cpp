@@ -1,8 +1,10 @@
 // The title window's field entry, pages and approval on the embedded demo database:
 // every statement they add prepares.
+#include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "platform/ui/testing/GTest.h"
+#include "platform/db/Query.h"
 #include "platform/ui/ComCtrls.h"
 #include "support/DemoEmbutido.h"
 #include <gtest/gtest.h>
@@ -11,8 +13,9 @@ TEST(DetalheTituloEmbutido, EveryStatementOfTheFieldEntryPrepares)
 {
     DemoEmbutido demo;
     QStringList problemas;
-    for (const auto& [nome, sql] : TF_Titulo_Receber_Novo_Detalhe::InstrucoesCampos())
-        for (const QString& x : demo.Conexao->Check(sql)) problemas << nome + QStringLiteral(": ") + x;
+    for (auto lista : {&TF_Titulo_Receber_Novo_Detalhe::InstrucoesCampos, &TF_GerarParcelasContasReceber::Instrucoes})
+        for (const auto& [nome, sql] : lista())
+            for (const QString& x : demo.Conexao->Check(sql)) problemas << nome + QStringLiteral(": ") + x;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
 }
 
@@ -113,4 +116,27 @@ TEST(DetalheTituloEmbutido, ATitleConvertedTwiceShowsBothOriginsAndTheLastDestin
     EXPECT_EQ(destinos, QStringList{QStringLiteral("C-3")}) << "the destinations of the last one only";
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 50 ORDER BY NUMERO")),
               (QStringList{QStringLiteral("61"), QStringLiteral("62")}));
+}
+
+TEST(DetalheTituloEmbutido, AnInstalmentIsAnOpenCopyOfItsSource)
+{
+    DemoEmbutido demo;
+    demo.Executa(QStringLiteral(
+        "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_EMISSAO,"
+        " DATA_VENCIMENTO, DATA_BAIXA, VALOR_RECEBIDO, USUARIO_BAIXA, NUMERO_TITULO_BANCO, CODIGO_EMPENHO, ORIGEM)"
+        " VALUES (8801, 1, 101, '77/1', 250, SYSDATE - 3, SYSDATE + 10, SYSDATE, 250, 'NORVA', '000123', 15, 'D')"));
+    QString bloco;
+    for (const auto& [nome, sql] : TF_GerarParcelasContasReceber::Instrucoes())
+        if (nome == QLatin1String("insere parcela")) bloco = sql;
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(bloco);
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOVO")).AsFloat(8802);
+    q.ParamByName(QStringLiteral("NUMERO_TITULO")).AsString(QStringLiteral("77/2"));
+    q.ParamByName(QStringLiteral("VENCIMENTO")).AsString(QStringLiteral("10/02/2025"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_ORIGEM")).AsFloat(8801);
+    q.ExecSQL();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || CODIGO_CLIENTE || '|' || NUMERO_TITULO_BANCO || '|' ||"
+                                          " NVL(TO_CHAR(DATA_BAIXA), 'aberto') || '|' || NVL(TO_CHAR(VALOR_RECEBIDO), '-') || '|' ||"
+                                          " TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8802")),
+              QStringList{QStringLiteral("77/2|250|101|.|aberto|-|10/02/2025")});
 }
