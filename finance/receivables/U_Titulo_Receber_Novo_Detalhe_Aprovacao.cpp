@@ -10,6 +10,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include <cmath>
 
 using namespace titulo_receber;
 using TF = TF_Titulo_Receber_Novo_Detalhe;
@@ -92,6 +93,8 @@ void TF::B_EnviarAprovacaoClick(TObject*)
         bloco.ParamByName(QStringLiteral("USUARIO_APROVACAO")).Clear();
         bloco.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(t.FieldValues(QStringLiteral("CHAVE")));
         bloco.ExecSQL();
+        // 7. A sent title's sheet is stored with it for the approvers.
+        if (envia) tela_.GeraRelatorio(NumeroCampo(t, QStringLiteral("CHAVE")), TDateTime(std::floor(DataServidor().Days())), true);
         // 8. The command turns.
         B_EnviarAprovacao->Caption(envia ? kRetornar : kEnviar);
         B_EnviarAprovacao->Hint(envia ? kDicaRetornar : kDicaEnviar);

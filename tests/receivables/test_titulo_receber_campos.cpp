@@ -5,6 +5,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
@@ -358,6 +359,30 @@ TEST_F(CamposTitulo, TheApprovalRequestMovesAHandKeyedTitleBetweenItsStates)
     script.parametros[QStringLiteral("OBRIG_APROV_RECEBER_MANUAIS")] = 1.0;
     titulo[QStringLiteral("MANUAL")] = 1.0;
     db->OnContaining(QStringLiteral("set t.situacao_aprovacao = :situacao_aprovacao")).Affects(1);
+    {
+        // The sheet's row: every column the sheet prints, the file name last.
+        std::vector<Col> cols;
+        std::vector<Variant> linha;
+        for (const char* c : {"chave", "valor", "multa", "mora_diaria", "desconto", "abatimento", "valor_atualizado"}) {
+            cols.push_back(Col(c, ftFloat));
+            linha.push_back(501.0);
+        }
+        for (const char* c : {"data_emissao", "data_vencimento_original", "data_vencimento", "data_desconto"}) {
+            cols.push_back(Col(c, ftDateTime));
+            linha.push_back(Variant(EncodeDate(2025, 1, 10)));
+        }
+        for (const char* c : {"numero_titulo", "razao_social_empresa_origem", "razao_social_empresa", "descricao_especie_titulo",
+                              "razao_social_cliente", "razao_social_emitente", "razao_social_representante", "descricao_empenho", "nome_banco",
+                              "nome_conta_corrente", "descricao_indice", "cifra_moeda_nacional", "criacao", "observacao"}) {
+            cols.push_back(Col(c, ftString, 60));
+            linha.push_back(QStringLiteral("M-1"));
+        }
+        cols.push_back(Col("arquivo", ftString, 40));
+        linha.push_back(QStringLiteral("TR501_01012025_101010"));
+        db->OnDataSet(QStringLiteral("Q_RelatorioTituloReceber")).Returns(cols, {linha});
+    }
+    db->OnContaining(QStringLiteral("select logotipo from norva_fis.empresa")).ReturnsNothing({Col("LOGOTIPO", ftBlob)});
+    db->OnContaining(QStringLiteral("update norva_fin.titulo_receber_anexo")).Affects(1);
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.situacao) + (c.baixa.IsNull() ? "" : " settled"));
         titulo[QStringLiteral("SITUACAO_APROVACAO")] = QString::fromLatin1(c.situacao);
@@ -397,7 +422,33 @@ TEST_F(CamposTitulo, TheApprovalRequestMovesAHandKeyedTitleBetweenItsStates)
             EXPECT_TRUE(blocos.back()->Param(QStringLiteral("USUARIO_APROVACAO")).IsNull());
             EXPECT_TRUE(blocos.back()->Committed());
         }
+        // A sent title's sheet is stored with it; taking back stores nothing.
+        const ExecutedStatement* anexo = db->FindLast(QStringLiteral("update norva_fin.titulo_receber_anexo"));
+        if (QLatin1String(c.nova) == QLatin1String("N")) {
+            ASSERT_NE(anexo, nullptr);
+            EXPECT_EQ(anexo->Param(QStringLiteral("NOME_RELATORIO")).ToString(), QStringLiteral("TR501_01012025_101010.PDF"));
+            EXPECT_TRUE(anexo->Param(QStringLiteral("RELATORIO_APROVACAO")).ToBytes().startsWith("%PDF"));
+        }
     }
+    EXPECT_EQ(db->FindAll(QStringLiteral("update norva_fin.titulo_receber_anexo")).size(), 1u);
+}
+
+TEST_F(CamposTitulo, AFailedSheetIsReportedAndTheCommittedSituationStays)
+{
+    script.parametros[QStringLiteral("OBRIG_APROV_RECEBER_MANUAIS")] = 1.0;
+    titulo[QStringLiteral("MANUAL")] = 1.0;
+    titulo[QStringLiteral("SITUACAO_APROVACAO")] = QStringLiteral("P");
+    db->OnContaining(QStringLiteral("set t.situacao_aprovacao = :situacao_aprovacao")).Affects(1);
+    db->OnDataSet(QStringLiteral("Q_RelatorioTituloReceber")).Fails(QStringLiteral("ORA-00942: table or view does not exist"));
+    dialogs.Expect(QStringLiteral("Deseja Enviar para Aprovação o Título à Receber?"), mrYes);
+    dialogs.Expect(QStringLiteral("Falha ao enviar o Título à Receber para Aprovação. Erro: ORA-00942: table or view does not exist"));
+    Mostra([&](TF& d, TQuery&) {
+        d.B_EnviarAprovacaoClick(d.B_EnviarAprovacao);
+        EXPECT_EQ(d.B_EnviarAprovacao->Caption(), QStringLiteral("Enviar Aprovação")) << "the window keeps the state it had";
+    });
+    const ExecutedStatement* bloco = db->Find(QStringLiteral("set t.situacao_aprovacao"));
+    ASSERT_NE(bloco, nullptr);
+    EXPECT_TRUE(bloco->Committed()) << "the block committed by itself";
 }
 
 TEST_F(CamposTitulo, TakingBackAnApprovalWithoutAConfirmingLoginChangesNothing)
