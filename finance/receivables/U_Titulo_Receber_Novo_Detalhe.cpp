@@ -9,6 +9,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
@@ -357,10 +358,16 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     }
     Ds_Comentario.Name(QStringLiteral("Ds_Comentario"));
     Ds_Comentario.DataSet(&Q_Comentario);
+    const std::pair<TDataSource*, TQuery*> fontes[] = {{&DS_Baixa, &Q_Baixa}, {&DS_Observacao, &Q_Observacao}, {&DS_Bordero, &Q_Bordero},
+                                                      {&DS_Comissao, &Q_Comissao}, {&DS_HistCancelamentoBaixa, &Q_HistCancelamentoBaixa}};
+    for (const auto& [fonte, consulta] : fontes) fonte->DataSet(consulta);
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoTituloReceberNovoDetalhe),
                  QStringLiteral("finance/receivables/U_Titulo_Receber_Novo_Detalhe.dfm"),
-                 {{QStringLiteral("DS_Titulo_Receber"), &tela.DS_Titulo_Receber}})
+                 {{QStringLiteral("DS_Titulo_Receber"), &tela.DS_Titulo_Receber}, {QStringLiteral("DS_Baixa"), &DS_Baixa},
+                  {QStringLiteral("DS_Observacao"), &DS_Observacao}, {QStringLiteral("DS_Bordero"), &DS_Bordero},
+                  {QStringLiteral("DS_Comissao"), &DS_Comissao}, {QStringLiteral("DS_HistCancelamentoBaixa"), &DS_HistCancelamentoBaixa},
+                  {QStringLiteral("Ds_Comentario"), &Ds_Comentario}})
         .Bind(QStringLiteral("DBEdit1"), DBEdit1).Bind(QStringLiteral("DBEdit2"), DBEdit2).Bind(QStringLiteral("b_cliente"), b_cliente)
         .Bind(QStringLiteral("Label32"), Label32).Bind(QStringLiteral("lbEmpenho"), lbEmpenho).Bind(QStringLiteral("DBEdit3"), DBEdit3)
         .Bind(QStringLiteral("b_empenho"), b_empenho).Bind(QStringLiteral("DBEdit15"), DBEdit15)
@@ -400,7 +407,11 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .Bind(QStringLiteral("lbLiquidadoEstrangeira2"), lbLiquidadoEstrangeira2)
         .Bind(QStringLiteral("lbDocumentoOrigem"), lbDocumentoOrigem).Bind(QStringLiteral("lbTitulosComissao"), lbTitulosComissao)
         .Bind(QStringLiteral("rbBanco"), rbBanco).Bind(QStringLiteral("rbFactoring"), rbFactoring)
-        .Bind(QStringLiteral("cbRetornadoCarteira"), cbRetornadoCarteira);
+        .Bind(QStringLiteral("cbRetornadoCarteira"), cbRetornadoCarteira)
+        .Bind(QStringLiteral("DBGrid1"), DBGrid1).Bind(QStringLiteral("DBGrid3"), DBGrid3).Bind(QStringLiteral("DBGrid4"), DBGrid4)
+        .Bind(QStringLiteral("b_add_adiciona"), b_add_adiciona).Bind(QStringLiteral("b_Mod_Comentario"), b_Mod_Comentario)
+        .Bind(QStringLiteral("b_exclui_comentario"), b_exclui_comentario).Bind(QStringLiteral("b_add_pagar"), b_add_pagar)
+        .Bind(QStringLiteral("b_modifica_pagar"), b_modifica_pagar).Bind(QStringLiteral("b_exclui_pagar"), b_exclui_pagar);
     Name(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
     // The origin items: "Mensalidades" only for academic installations.
     const bool academico = Numero(LeConfiguracao(QStringLiteral("UTILIZA_ACADEMICO"))) == 1;

@@ -27,6 +27,8 @@ class TButton;
 class TRadioButton;
 class TCheckBox;
 class TcxGrid;
+class TDBGrid;
+class TColumn;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
     NF_CLASS(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
@@ -212,6 +214,26 @@ public:
     TRadioButton* rbBanco = nullptr;          // bordereau negotiated with a bank
     TRadioButton* rbFactoring = nullptr;      // or with a factoring company
     TCheckBox* cbRetornadoCarteira = nullptr; // "Título retornado para a Carteira de Cobrança"
+    TDataSource DS_Baixa, DS_Observacao, DS_Bordero, DS_Comissao, DS_HistCancelamentoBaixa;
+    TDBGrid* DBGrid1 = nullptr;               // receipts
+    TDBGrid* DBGrid3 = nullptr;               // observations
+    TDBGrid* DBGrid4 = nullptr;               // comments
+    TButton* b_add_adiciona = nullptr;        // comments: "Adiciona", "Modifica", "Exclui"
+    TButton* b_Mod_Comentario = nullptr;
+    TButton* b_exclui_comentario = nullptr;
+    TButton* b_add_pagar = nullptr;           // observations: "Adiciona", "Modifica", "Exclui"
+    TButton* b_modifica_pagar = nullptr;
+    TButton* b_exclui_pagar = nullptr;
+    void DBGrid1TitleClick(TColumn* Column);
+    void DBGrid3TitleClick(TColumn* Column);
+    // Display formats of the pages' data, and the commission transfers' parameter.
+    void Q_ComissaoAfterOpen(TDataSet* DataSet);
+    void Q_HistCancelamentoBaixaAfterOpen(TDataSet* DataSet);
+    void Q_OrigemAfterOpen(TDataSet* DataSet);
+    void Q_DestinoAfterOpen(TDataSet* DataSet);
+    void Q_CotacaoAfterOpen(TDataSet* DataSet);
+    void Q_ObservacaoAfterOpen(TDataSet* DataSet);
+    void Q_Comissao_TransferidaBeforeOpen(TDataSet* DataSet);
     // The look-up behind a header button (F3 in its field presses it when enabled).
     void PesquisaCampo(TSpeedButton* botao);
     // Exits of the header and document fields.

@@ -10,6 +10,7 @@
 #include "platform/core/Rounding.h"
 #include "platform/db/Field.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -753,4 +754,20 @@ void TF::LigaCampos()
     Q_Comentario.AfterInsert = [this](TDataSet* d) { Q_ComentarioAfterInsert(d); };
     Q_Observacao.AfterInsert = [this](TDataSet* d) { Q_ObservacaoAfterInsert(d); };
     Q_Observacao.AfterPost = [this](TDataSet* d) { Q_ObservacaoAfterPost(d); };
+    Q_Observacao.AfterOpen = [this](TDataSet* d) { Q_ObservacaoAfterOpen(d); };
+    Q_Comissao.AfterOpen = [this](TDataSet* d) { Q_ComissaoAfterOpen(d); };
+    Q_HistCancelamentoBaixa.AfterOpen = [this](TDataSet* d) { Q_HistCancelamentoBaixaAfterOpen(d); };
+    Q_Origem.AfterOpen = [this](TDataSet* d) { Q_OrigemAfterOpen(d); };
+    Q_Destino.AfterOpen = [this](TDataSet* d) { Q_DestinoAfterOpen(d); };
+    Q_Cotacao.AfterOpen = [this](TDataSet* d) { Q_CotacaoAfterOpen(d); };
+    Q_Comissao_Transferida.BeforeOpen = [this](TDataSet* d) { Q_Comissao_TransferidaBeforeOpen(d); };
+    DBGrid1->OnTitleClick = [this](TColumn* c) { DBGrid1TitleClick(c); };
+    DBGrid3->OnTitleClick = [this](TColumn* c) { DBGrid3TitleClick(c); };
+    DBGrid4->OnDblClick = [this](TObject* s) { DBGrid4DblClick(s); };
+    b_add_adiciona->OnClick = [this](TObject* s) { b_add_adicionaClick(s); };
+    b_Mod_Comentario->OnClick = [this](TObject* s) { b_Mod_ComentarioClick(s); };
+    b_exclui_comentario->OnClick = [this](TObject* s) { b_exclui_comentarioClick(s); };
+    b_add_pagar->OnClick = [this](TObject* s) { b_add_pagarClick(s); };
+    b_modifica_pagar->OnClick = [this](TObject* s) { b_modifica_pagarClick(s); };
+    b_exclui_pagar->OnClick = [this](TObject* s) { b_exclui_pagarClick(s); };
 }

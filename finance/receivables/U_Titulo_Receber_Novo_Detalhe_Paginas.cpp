@@ -4,6 +4,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_p.h"
+#include "framework/bases/C_EntryGrid2.h"
 #include "platform/db/Field.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -51,7 +52,8 @@ void TF::PageControl1Change(TObject*)
         cbRetornadoCarteira->Checked(NumeroCampo(t, QStringLiteral("RETORNADO_CARTEIRA_COBRANC")) == 1);
     } else if (pagina == TabSheet8) {
         // 6. Titles that took this title's commission in a conversion.
-        ReabreConsulta(Q_Comissao_Transferida, {{"p_sequencial_titulo_origem", chave}});
+        Q_Comissao_Transferida.Close();
+        Q_Comissao_Transferida.Open();
         if (!Q_Comissao_Transferida.IsEmpty()) {
             pnlComissaoTransferida->Align(alClient);
             QString lista;
@@ -313,3 +315,32 @@ void TF::B_SairClick(TObject* Sender)
     else
         TF_DetailGrid2::B_SairClick(Sender);
 }
+
+// ---------------------------------------------------------------- display formats
+
+void TF::Q_ComissaoAfterOpen(TDataSet*) { Formata(Q_Comissao, {"VALOR_BASE", "VALOR_COMISSAO"}, QStringLiteral(",0.00")); }
+
+void TF::Q_HistCancelamentoBaixaAfterOpen(TDataSet*) { Formata(Q_HistCancelamentoBaixa, {"VALOR"}, QStringLiteral(",0.00")); }
+
+void TF::Q_OrigemAfterOpen(TDataSet*) { Formata(Q_Origem, {"VALOR"}, QStringLiteral(",0.00")); }
+
+void TF::Q_DestinoAfterOpen(TDataSet*) { Formata(Q_Destino, {"VALOR"}, QStringLiteral(",0.00")); }
+
+void TF::Q_CotacaoAfterOpen(TDataSet*)
+{
+    Formata(Q_Cotacao, {"VALOR_LIQUIDADO_CONVERSAO", "VALOR_ABERTO_CONVERSAO", "VALOR_LIQUIDADO", "VALOR_LIQE1_CONVERSAO", "VALOR_LIQE2_CONVERSAO",
+                        "VALOR_CAMBIO", "COTACAO_HOJE"},
+            QStringLiteral(",0.00"));
+}
+
+void TF::Q_ObservacaoAfterOpen(TDataSet*) { Formata(Q_Observacao, {"VALOR"}, QStringLiteral("##,###,##0.00")); }
+
+void TF::Q_Comissao_TransferidaBeforeOpen(TDataSet*)
+{
+    Q_Comissao_Transferida.ParamByName(QStringLiteral("p_sequencial_titulo_origem"))
+        .Value(tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CHAVE")));
+}
+
+void TF::DBGrid1TitleClick(TColumn* Column) { OrdenaGridPorColuna(Column); }
+
+void TF::DBGrid3TitleClick(TColumn* Column) { OrdenaGridPorColuna(Column); }
