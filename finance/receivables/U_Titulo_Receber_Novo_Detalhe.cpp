@@ -624,11 +624,8 @@ void TF_Titulo_Receber_Novo_Detalhe::MostraCnpjCliente()
 void TF_Titulo_Receber_Novo_Detalhe::ExecutaSaidasCampos()
 {
     PageControl1->ActivePage(TabSheet1);
-    // A refused commitment shows its message; the showing goes on with it in the field.
-    if (!Vazio(tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPENHO")))) try {
-            DBEdit3Exit(DBEdit3);
-        } catch (const EAbort&) {
-        }
+    // The commitment's name comes with the list's row; its checks run when the user
+    // leaves the field, not on opening a stored title.
     DBEdit27Enter(DBEdit27);
     DBEdit27Exit(DBEdit27);
     DBEdit30Exit(DBEdit30);
