@@ -5,6 +5,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_p.h"
 #include "platform/core/Timer.h"
+#include "platform/report/PPReport.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Editors.h"
@@ -64,6 +65,8 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
         .Bind(QStringLiteral("btnSelecionarTodos"), btnSelecionarTodos)
         .Bind(QStringLiteral("btnDesmarcarTodos"), btnDesmarcarTodos)
         .Bind(QStringLiteral("btnInverterSelecao"), btnInverterSelecao)
+        .Bind(QStringLiteral("b_exportar"), b_exportar)
+        .Bind(QStringLiteral("b_reabertura"), b_reabertura)
         .Bind(QStringLiteral("cxGrid1"), cxGrid1)
         .Bind(QStringLiteral("view_TituloReceber"), view_TituloReceber)
         .Bind(QStringLiteral("view_TituloReceberCODIGO_EMPENHO"), view_TituloReceberCODIGO_EMPENHO)
@@ -103,6 +106,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent* owner) : TF_EntryGrid
     id_adiantamento_fornecedor = 0;
     vSeqPedido = 0;
     vSeqNotaSaida = 0;
+    Q_RelatorioTituloReceber.Name(QStringLiteral("Q_RelatorioTituloReceber"));
     F_Titulo_Receber_Novo_Detalhe = new TF_Titulo_Receber_Novo_Detalhe(*this);
     F_Titulo_Receber_Inconsistencias = new TF_Titulo_Receber_Inconsistencias(*this);
     MainTable = &Q_Titulo_Receber;
@@ -157,6 +161,8 @@ void TF_Titulo_Receber_Novo::LigaEventos()
     btnSelecionarTodos->OnClick = [this](TObject*) { MarcaTodos(1); };
     btnDesmarcarTodos->OnClick = [this](TObject*) { MarcaTodos(0); };
     btnInverterSelecao->OnClick = [this](TObject*) { InverteSelecao(); };
+    b_exportar->OnClick = [this](TObject* s) { b_exportarClick(s); };
+    b_reabertura->OnClick = [this](TObject* s) { b_reaberturaClick(s); };
     view_TituloReceber->DataController.OnSortingChanged = [this](TObject* s) { view_TituloReceberSortingChanged(s); };
     view_TituloReceber->OnCellDblClick = [this](TcxCustomGridTableView*, TcxGridRecord*, TcxGridColumn*, TShiftState, bool&) {
         B_Altera->Click();

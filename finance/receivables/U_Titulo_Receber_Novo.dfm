@@ -176,6 +176,22 @@ inherited F_Titulo_Receber_Novo: TF_Titulo_Receber_Novo
       Height = 25
       Caption = '&Boleto'
     end
+    object b_exportar: TButton
+      Left = 500
+      Top = 4
+      Width = 100
+      Height = 25
+      Caption = 'E&xportar'
+    end
+    object b_reabertura: TButton
+      Left = 608
+      Top = 4
+      Width = 100
+      Height = 25
+      Caption = '&Reabertura'
+      Enabled = False
+      Visible = False
+    end
   end
   object cxGrid1: TcxGrid
     Align = alClient

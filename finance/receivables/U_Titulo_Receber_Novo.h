@@ -14,6 +14,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TF_Titulo_Receber_Novo_Detalhe;
@@ -30,6 +31,7 @@ class TcxDateEdit;
 class TDBLookupComboBox;
 class TButton;
 class TTimer;
+class TppReport;
 
 // What the list's statement completion needs of the search, apart from the query.
 namespace titulo_receber {
@@ -121,6 +123,26 @@ public:
     TcxGridColumn* view_TituloReceberCheck = nullptr;
 
     TF_Titulo_Receber_Novo_Detalhe* F_Titulo_Receber_Novo_Detalhe = nullptr;
+
+    // ---- export, reports and reopening (U_Titulo_Receber_Novo_Relatorios.cpp) ----
+    TButton* b_exportar = nullptr;     // "E&xportar" (and the pop-up's "Exportar")
+    TButton* b_reabertura = nullptr;   // "&Reabertura": kept hidden and disabled
+    TQuery Q_RelatorioTituloReceber{QStringLiteral("Data_Base")}; // one title by :chave, at :hoje
+    std::unique_ptr<TppReport> ppRelatorio;         // the listing of the titles shown
+    std::unique_ptr<TppReport> ppReport_Ocorrencia; // the one-title sheet
+    bool logoRelatorioCarregado = false;
+    void b_exportarClick(TObject* Sender);
+    void B_PrintClick(TObject* Sender) override;
+    // The one-title sheet: on screen, or (GeraArquivo) stored as the title's PDF attachment.
+    void GeraRelatorio(double Chave, TDateTime Data, bool GeraArquivo);
+    void ppReport_OcorrenciaBeforePrint();
+    void b_reaberturaClick(TObject* Sender);
+    // One exported line of a title row and the header line (RFC 4180 quoting).
+    static QString CabecalhoCsv();
+    static QString LinhaCsv(const TDataSet& titulo);
+    // The file the export writes: ".csv" added unless the name already ends with it.
+    static QString ArquivoCsv(const QString& escolhido);
+    static std::vector<std::pair<QString, QString>> InstrucoesRelatorios();
     TF_Titulo_Receber_Inconsistencias* F_Titulo_Receber_Inconsistencias = nullptr;
 
     // ---- commands ----

@@ -3,10 +3,13 @@
 // instalment command.
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
+#include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_p.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
@@ -28,17 +31,102 @@ struct TConsultaDetalhe {
 };
 const TConsultaDetalhe kConsultasDetalhe[] = {
     {&TF_Titulo_Receber_Novo_Detalhe::Q_Baixa, "Q_Baixa",
-     "SELECT R.DATA_RECEBIMENTO DATA, R.VALOR_RECEBIDO VALOR, R.CODIGO_INDICE, 'Recebimento' TIPO\n"
-     "  FROM NORVA_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+     "SELECT * FROM (\n"
+     "SELECT R.DATA_RECEBIMENTO DATA, NVL(M.DATA, R.DATA_RECEBIMENTO) DATA_LIQUIDACAO, TB.CODIGO_TIPO_BAIXA TIPO_BAIXA, TB.DESCRICAO DESCRICAO_BAIXA,\n"
+     "       M.CODIGO_ESPECIE_MOVIMENTO ESPECIE, NVL(M.DOCUMENTO, '0') DOCUMENTO, NVL(A.CODIGO_BANCO, 0) BANCO, NVL(A.CODIGO_AGENCIA, '0') AGENCIA,\n"
+     "       NVL(C.NUMERO_CONTA, '0') CONTA, 'Aprovação' SITUACAO,\n"
+     "       (SELECT MAX(X.ID_TRANSACAO) FROM NORVA_FIN.TRANSACAO_TIPO_BAIXA X WHERE X.TIPO = TB.TIPO) ID_TRANSACAO_LIQUIDACAO,\n"
+     "       I.CIFRA, R.VALOR_BRUTO VALOR, NVL(R.ACRESCIMO1, 0) + NVL(R.ACRESCIMO2, 0) ACRESCIMOS, NVL(R.DESCONTO1, 0) + NVL(R.DESCONTO2, 0) DESCONTOS,\n"
+     "       R.VALOR_LIQUIDO, R.VALOR_COTACAO, R.USUARIO, R.DATA_CRIACAO, ' ' NUMERO_COMPROVANTE_RETENCAO, NULL DATA_PAGAMENTO, ' ' NUMERO_FATURA,\n"
+     "       ' ' OBSERVACAO, 'Receber' DESCRICAO_ORIGEM_LANCAMENTO\n"
+     "  FROM NORVA_FIN.RECEBIMENTO_TITULO R\n"
+     "  LEFT JOIN NORVA_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = R.SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+     "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE C ON C.SEQUENCIAL_CONTA_CORRENTE = M.SEQUENCIAL_CONTA_CORRENTE\n"
+     "  LEFT JOIN NORVA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA\n"
+     "  LEFT JOIN NORVA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = R.CODIGO_TIPO_BAIXA\n"
+     "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = R.MOEDA_RECEBIMENTO\n"
+     " WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
      "UNION ALL\n"
-     "SELECT T.DATA_BAIXA DATA, T.VALOR_RECEBIDO VALOR, T.CODIGO_INDICE, 'Baixa' TIPO\n"
-     "  FROM NORVA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :sequencial AND T.DATA_BAIXA IS NOT NULL"},
+     "SELECT RC.DATA_RECEBIMENTO DATA, NULL DATA_LIQUIDACAO, TB.CODIGO_TIPO_BAIXA TIPO_BAIXA, TB.DESCRICAO DESCRICAO_BAIXA, 'PRE' ESPECIE,\n"
+     "       TO_CHAR(CP.NUMERO_CHEQUE) DOCUMENTO, NVL(AG.CODIGO_BANCO, 0) BANCO, AG.CODIGO_AGENCIA AGENCIA, CP.CONTA, 'Aprovação' SITUACAO,\n"
+     "       (SELECT MAX(X.ID_TRANSACAO) FROM NORVA_FIN.TRANSACAO_BAIXAS_EFETUADAS E, NORVA_FIN.TRANSACAO_TIPO_BAIXA X\n"
+     "         WHERE E.SEQUENCIAL_CHEQUE_PRE = CP.SEQUENCIAL_CHEQUE_PRE AND X.ID_TRANSACAO = E.ID_TRANSACAO) ID_TRANSACAO_LIQUIDACAO,\n"
+     "       I.CIFRA, RC.VALOR_BRUTO VALOR, NVL(RC.ACRESCIMO1, 0) + NVL(RC.ACRESCIMO2, 0) ACRESCIMOS,\n"
+     "       NVL(RC.DESCONTO1, 0) + NVL(RC.DESCONTO2, 0) DESCONTOS, RC.VALOR_LIQUIDO, RC.VALOR_COTACAO, RC.USUARIO, RC.DATA_CRIACAO,\n"
+     "       ' ' NUMERO_COMPROVANTE_RETENCAO, NULL DATA_PAGAMENTO, ' ' NUMERO_FATURA, ' ' OBSERVACAO, 'Receber' DESCRICAO_ORIGEM_LANCAMENTO\n"
+     "  FROM NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE RC\n"
+     " INNER JOIN NORVA_FIN.LINK_RECEBIMENTO_CHEQUE L ON L.ID_RECEBIMENTO_TITULO_CHEQUE = RC.ID_RECEBIMENTO_TITULO_CHEQUE\n"
+     " INNER JOIN NORVA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = L.SEQUENCIAL_CHEQUE_PRE\n"
+     "  LEFT JOIN NORVA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CP.SEQUENCIAL_AGENCIA\n"
+     "  LEFT JOIN NORVA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = RC.CODIGO_TIPO_BAIXA\n"
+     "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = RC.MOEDA_RECEBIMENTO\n"
+     " WHERE RC.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+     "UNION ALL\n"
+     "SELECT RF.DATA_RECEBIMENTO DATA, NULL DATA_LIQUIDACAO, TB.CODIGO_TIPO_BAIXA TIPO_BAIXA, TB.DESCRICAO DESCRICAO_BAIXA, 'FAT' ESPECIE,\n"
+     "       T.NUMERO_TITULO DOCUMENTO, 0 BANCO, NULL AGENCIA, '0' CONTA, 'Aprovação' SITUACAO,\n"
+     "       (SELECT MAX(X.ID_TRANSACAO) FROM NORVA_FIN.TRANSACAO_TIPO_BAIXA X WHERE X.TIPO = TB.TIPO) ID_TRANSACAO_LIQUIDACAO,\n"
+     "       CASE WHEN T.CODIGO_INDICE IN (NVL(CFG.MOEDA_ESTRANGEIRA1, -1), NVL(CFG.MOEDA_ESTRANGEIRA2, -1)) THEN IT.CIFRA ELSE INN.CIFRA END CIFRA,\n"
+     "       NVL(RF.VALOR_BRUTO, 0) VALOR, NVL(RF.ACRESCIMO1, 0) + NVL(RF.ACRESCIMO2, 0) ACRESCIMOS, NVL(RF.DESCONTO1, 0) + NVL(RF.DESCONTO2, 0) DESCONTOS,\n"
+     "       RF.VALOR_LIQUIDO, RF.VALOR_COTACAO, RF.USUARIO, RF.DATA_CRIACAO, RF.NUMERO_COMPROVANTE_RETENCAO, RF.DATA_PAGAMENTO, RF.NUMERO_FATURA,\n"
+     "       SUBSTR(RF.OBSERVACAO, 1, 240) OBSERVACAO,\n"
+     "       CASE WHEN NVL(RF.ORIGEM_LANCAMENTO, 'LTR') = 'LTR' THEN 'Receber' ELSE 'Pagar' END DESCRICAO_ORIGEM_LANCAMENTO\n"
+     "  FROM NORVA_FIN.RECEBIMENTO_FATURA RF\n"
+     " INNER JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = RF.SEQUENCIAL_TITULO_RECEBER\n"
+     " CROSS JOIN NORVA.CONFIG_NORVA CFG\n"
+     "  LEFT JOIN NORVA_FIN.INDICE IT ON IT.CODIGO_INDICE = T.CODIGO_INDICE\n"
+     "  LEFT JOIN NORVA_FIN.INDICE INN ON INN.CODIGO_INDICE = CFG.MOEDA_NACIONAL\n"
+     "  LEFT JOIN NORVA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = RF.CODIGO_TIPO_BAIXA\n"
+     " WHERE RF.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+     "UNION ALL\n"
+     "SELECT W.DATA_RECEBIMENTO DATA, NULL DATA_LIQUIDACAO, TB.CODIGO_TIPO_BAIXA TIPO_BAIXA, TB.DESCRICAO DESCRICAO_BAIXA, 'FAT' ESPECIE,\n"
+     "       T.NUMERO_TITULO DOCUMENTO, 0 BANCO, NULL AGENCIA, '0' CONTA, 'Aguardando Aprovação' SITUACAO,\n"
+     "       (SELECT MAX(X.ID_TRANSACAO) FROM NORVA_FIN.TRANSACAO_TIPO_BAIXA X WHERE X.TIPO = TB.TIPO) ID_TRANSACAO_LIQUIDACAO,\n"
+     "       CASE WHEN T.CODIGO_INDICE IN (NVL(CFG.MOEDA_ESTRANGEIRA1, -1), NVL(CFG.MOEDA_ESTRANGEIRA2, -1)) THEN IT.CIFRA ELSE INN.CIFRA END CIFRA,\n"
+     "       NVL(W.VALOR_BRUTO, 0) VALOR, NVL(W.ACRESCIMO1, 0) + NVL(W.ACRESCIMO2, 0) ACRESCIMOS, NVL(W.DESCONTO1, 0) + NVL(W.DESCONTO2, 0) DESCONTOS,\n"
+     "       W.VALOR_LIQUIDO, W.VALOR_COTACAO, W.USUARIO, W.DATA_CRIACAO, W.NUMERO_COMPROVANTE_RETENCAO, W.DATA_PAGAMENTO, W.NUMERO_FATURA,\n"
+     "       SUBSTR(W.OBSERVACAO, 1, 240) OBSERVACAO, 'Receber' DESCRICAO_ORIGEM_LANCAMENTO\n"
+     "  FROM NORVA_GER.RECEBIMENTO_FATURA_WF W\n"
+     " INNER JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = W.SEQUENCIAL_TITULO_RECEBER\n"
+     " CROSS JOIN NORVA.CONFIG_NORVA CFG\n"
+     "  LEFT JOIN NORVA_FIN.INDICE IT ON IT.CODIGO_INDICE = T.CODIGO_INDICE\n"
+     "  LEFT JOIN NORVA_FIN.INDICE INN ON INN.CODIGO_INDICE = CFG.MOEDA_NACIONAL\n"
+     "  LEFT JOIN NORVA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = W.CODIGO_TIPO_BAIXA\n"
+     " WHERE W.SEQUENCIAL_TITULO_RECEBER = :sequencial AND W.SITUACAO = 'P'\n"
+     "UNION ALL\n"
+     "SELECT T.DATA_BAIXA DATA, NULL DATA_LIQUIDACAO, TB.CODIGO_TIPO_BAIXA TIPO_BAIXA, TB.DESCRICAO DESCRICAO_BAIXA, 'BAI' ESPECIE,\n"
+     "       T.NUMERO_TITULO DOCUMENTO, 0 BANCO, NULL AGENCIA, '0' CONTA, 'Aprovação' SITUACAO,\n"
+     "       (SELECT MAX(X.ID_TRANSACAO) FROM NORVA_FIN.TRANSACAO_TIPO_BAIXA X WHERE X.TIPO = TB.TIPO) ID_TRANSACAO_LIQUIDACAO,\n"
+     "       I.CIFRA, T.VALOR, 0 ACRESCIMOS, 0 DESCONTOS, T.VALOR_RECEBIDO VALOR_LIQUIDO, 0 VALOR_COTACAO, T.USUARIO_BAIXA USUARIO,\n"
+     "       T.DATA_CRIACAO, ' ' NUMERO_COMPROVANTE_RETENCAO, NULL DATA_PAGAMENTO, ' ' NUMERO_FATURA, ' ' OBSERVACAO, 'Receber' DESCRICAO_ORIGEM_LANCAMENTO\n"
+     "  FROM NORVA_FIN.TITULO_RECEBER T\n"
+     "  LEFT JOIN NORVA_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = T.CODIGO_TIPO_BAIXA\n"
+     "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
+     " WHERE T.SEQUENCIAL_TITULO_RECEBER = :sequencial AND T.DATA_BAIXA IS NOT NULL\n"
+     "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.RECEBIMENTO_FATURA X WHERE X.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER)\n"
+     "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.RECEBIMENTO_TITULO X WHERE X.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER)\n"
+     "   AND NOT EXISTS (SELECT 1 FROM NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE X WHERE X.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER)\n"
+     ") B\n"
+     " ORDER BY B.DATA, B.BANCO"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_Bordero, "Q_Bordero",
-     "SELECT B.*, (SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER X WHERE X.SEQUENCIAL_BORDERO = B.SEQUENCIAL_BORDERO) QTDE_TITULOS\n"
+     "SELECT B.SEQUENCIAL_BORDERO, B.SEQUENCIAL_AGENCIA, B.CODIGO_BANCO, B.CODIGO_BANCO || ' ' || BA.NOME NOME_BANCO,\n"
+     "       B.CODIGO_EMPRESA_COLIGADA, B.CODIGO_FACTORING, CA.CARTEIRA || ' ' || CA.DESCRICAO CARTEIRA, B.CODIGO_EMPRESA, B.TAXA, B.DATA,\n"
+     "       B.CUSTO_REGISTRO, B.CODIGO_REPRESENTANTE,\n"
+     "       (SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER X WHERE X.SEQUENCIAL_BORDERO = B.SEQUENCIAL_BORDERO) QTD_TITULOS,\n"
+     "       CASE WHEN NVL(AG.CODIGO_AGENCIA, '0') IN ('0', ' ') THEN NULL ELSE 'Agência: ' || AG.CODIGO_AGENCIA || ' ' || CC.NOME END CONTA_CORRENTE,\n"
+     "       CASE WHEN PF.ID_PRODUTO_FINANCEIRO IS NULL THEN NULL ELSE PF.ID_PRODUTO_FINANCEIRO || ' - ' || PF.DESCRICAO END PRODUTO_FINANCEIRO,\n"
+     "       0 VALOR_TAXA_BANCO, NVL(B.VALOR_BRUTO, 0) VALOR_BRUTO, NVL(B.VALOR_JUROS, 0) VALOR_JUROS, NVL(B.VALOR_TARIFA, 0) VALOR_TARIFA,\n"
+     "       NVL(B.RECOMPRA, 0) RECOMPRA, NVL(B.OUTRAS_TAXAS, 0) OUTRAS_TAXAS, NVL(B.VALOR_LIQUIDO, 0) VALOR_LIQUIDO,\n"
+     "       F.CODIGO_FACTORING || ' ' || F.RAZAO_SOCIAL FACTORING\n"
      "  FROM NORVA_FIN.BORDERO B\n"
-     " WHERE B.SEQUENCIAL_BORDERO = :SEQUENCIAL\n"
-     "   AND EXISTS (SELECT 1 FROM NORVA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER\n"
-     "                  AND T.SEQUENCIAL_BORDERO = B.SEQUENCIAL_BORDERO)"},
+     " INNER JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER\n"
+     "  LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
+     "  LEFT JOIN NORVA_FIN.CARTEIRA CA ON CA.CODIGO_BANCO = T.CODIGO_BANCO AND CA.CARTEIRA = EC.CARTEIRA\n"
+     "  LEFT JOIN NORVA_FIN.BANCO BA ON BA.CODIGO_BANCO = B.CODIGO_BANCO\n"
+     "  LEFT JOIN NORVA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE\n"
+     "  LEFT JOIN NORVA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = B.SEQUENCIAL_AGENCIA\n"
+     "  LEFT JOIN NORVA_FIN.PRODUTO_FINANCEIRO PF ON PF.ID_PRODUTO_FINANCEIRO = B.ID_PRODUTO_FINANCEIRO\n"
+     "  LEFT JOIN NORVA_FIN.FACTORING F ON F.CODIGO_FACTORING = B.CODIGO_FACTORING\n"
+     " WHERE B.SEQUENCIAL_BORDERO = :SEQUENCIAL"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_Instrucao, "Q_Instrucao",
      "SELECT I.*, C.DESCRICAO DESCRICAO_INSTRUCAO, C.CAMPO_MODIFICACAO\n"
      "  FROM NORVA_FIN.INSTRUCAO_TITULO I\n"
@@ -64,16 +152,64 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      "SELECT NUMERO_DOCUMENTO FROM NORVA_FIN.V_RELACIONAMENTO_TITULO_RECEB WHERE SEQUENCIAL_TITULO_RECEBER = :Sequencial"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_ConfigNorva, "Q_ConfigNorva",
      "SELECT C.CONTA_MOEDA_INTERNACIONAL,\n"
-     "       (SELECT MIN(R.CODIGO_INDICE) FROM NORVA_FIN.RECEBIMENTO_TITULO R\n"
-     "         WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber AND R.CODIGO_INDICE <> C.MOEDA_NACIONAL) MOEDA_INTERNACIONAL1,\n"
-     "       (SELECT MAX(R.CODIGO_INDICE) FROM NORVA_FIN.RECEBIMENTO_TITULO R\n"
-     "         WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber AND R.CODIGO_INDICE <> C.MOEDA_NACIONAL) MOEDA_INTERNACIONAL2\n"
+     "       (SELECT X.MOEDA_RECEBIMENTO FROM (SELECT R.MOEDA_RECEBIMENTO FROM NORVA_FIN.RECEBIMENTO_TITULO R, NORVA.CONFIG_NORVA K\n"
+     "                                          WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber\n"
+     "                                            AND R.MOEDA_RECEBIMENTO <> K.MOEDA_NACIONAL\n"
+     "                                          ORDER BY R.SEQUENCIAL_MOVIMENTO_BANCARIO) X WHERE ROWNUM = 1) MOEDA_INTERNACIONAL1,\n"
+     "       (SELECT X.MOEDA_RECEBIMENTO FROM (SELECT R.MOEDA_RECEBIMENTO FROM NORVA_FIN.RECEBIMENTO_TITULO R, NORVA.CONFIG_NORVA K\n"
+     "                                          WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber\n"
+     "                                            AND R.MOEDA_RECEBIMENTO <> K.MOEDA_NACIONAL\n"
+     "                                            AND R.MOEDA_RECEBIMENTO <> (SELECT Y.MOEDA_RECEBIMENTO FROM (\n"
+     "                                                  SELECT Z.MOEDA_RECEBIMENTO FROM NORVA_FIN.RECEBIMENTO_TITULO Z\n"
+     "                                                   WHERE Z.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber\n"
+     "                                                     AND Z.MOEDA_RECEBIMENTO <> K.MOEDA_NACIONAL\n"
+     "                                                   ORDER BY Z.SEQUENCIAL_MOVIMENTO_BANCARIO) Y WHERE ROWNUM = 1)\n"
+     "                                          ORDER BY R.SEQUENCIAL_MOVIMENTO_BANCARIO) X WHERE ROWNUM = 1) MOEDA_INTERNACIONAL2\n"
      "  FROM NORVA.CONFIG_NORVA C"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_Resumo, "Q_Resumo",
-     "SELECT NVL(SUM(R.VALOR_RECEBIDO), 0) LIQUIDADO,\n"
-     "       NVL(SUM(CASE WHEN R.CODIGO_INDICE = :moeda_internacional1 THEN R.VALOR_RECEBIDO END), 0) LIQUIDADO_MOEDA1,\n"
-     "       NVL(SUM(CASE WHEN R.CODIGO_INDICE = :moeda_internacional2 THEN R.VALOR_RECEBIDO END), 0) LIQUIDADO_MOEDA2\n"
-     "  FROM NORVA_FIN.RECEBIMENTO_TITULO R WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial"},
+     "SELECT NVL(SUM(S.VALOR_LIQUIDO_N), 0) VALOR_LIQUIDO_N,\n"
+     "       CASE WHEN MAX(S.CONTA_MOEDA_INTERNACIONAL) = 0 AND NVL(SUM(S.VALOR_LIQUIDO_E1), 0) <> 0 THEN SUM(S.VALOR_LIQUIDO_E1)\n"
+     "            ELSE NVL(SUM(S.VALOR_INTERNACIONAL1), 0) END VALOR_LIQUIDO_E1,\n"
+     "       CASE WHEN MAX(S.CONTA_MOEDA_INTERNACIONAL) = 0 AND NVL(SUM(S.VALOR_LIQUIDO_E2), 0) <> 0 THEN SUM(S.VALOR_LIQUIDO_E2)\n"
+     "            ELSE NVL(SUM(S.VALOR_INTERNACIONAL2), 0) END VALOR_LIQUIDO_E2,\n"
+     "       NVL(SUM(S.VALOR_LIQUIDO_DOLAR), 0) VALOR_LIQUIDO_DOLAR\n"
+     "  FROM (\n"
+     "SELECT CASE WHEN R.MOEDA_RECEBIMENTO = CFG.MOEDA_NACIONAL THEN R.VALOR_LIQUIDO ELSE 0 END VALOR_LIQUIDO_N,\n"
+     "       CASE WHEN R.MOEDA_RECEBIMENTO = NVL(CFG.MOEDA_ESTRANGEIRA1, 0) THEN R.VALOR_LIQUIDO ELSE 0 END VALOR_LIQUIDO_E1,\n"
+     "       CASE WHEN R.MOEDA_RECEBIMENTO = NVL(CFG.MOEDA_ESTRANGEIRA2, 0) THEN R.VALOR_LIQUIDO ELSE 0 END VALOR_LIQUIDO_E2,\n"
+     "       CASE WHEN R.MOEDA_RECEBIMENTO = :moeda_internacional1 THEN R.VALOR_LIQUIDO ELSE 0 END VALOR_INTERNACIONAL1,\n"
+     "       CASE WHEN R.MOEDA_RECEBIMENTO = :moeda_internacional2 THEN R.VALOR_LIQUIDO ELSE 0 END VALOR_INTERNACIONAL2,\n"
+     "       CASE WHEN R.MOEDA_RECEBIMENTO = CFG.MOEDA_NACIONAL THEN R.VALOR_LIQUIDO ELSE 0 END VALOR_LIQUIDO_DOLAR,\n"
+     "       NVL(CFG.CONTA_MOEDA_INTERNACIONAL, 0) CONTA_MOEDA_INTERNACIONAL\n"
+     "  FROM NORVA_FIN.RECEBIMENTO_TITULO R CROSS JOIN NORVA.CONFIG_NORVA CFG\n"
+     " WHERE R.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+     "UNION ALL\n"
+     "SELECT CASE WHEN RC.MOEDA_RECEBIMENTO NOT IN (NVL(CFG.MOEDA_ESTRANGEIRA1, 0), NVL(CFG.MOEDA_ESTRANGEIRA2, 0)) THEN RC.VALOR_LIQUIDO ELSE 0 END,\n"
+     "       CASE WHEN RC.MOEDA_RECEBIMENTO = NVL(CFG.MOEDA_ESTRANGEIRA1, 0) THEN RC.VALOR_LIQUIDO ELSE 0 END,\n"
+     "       CASE WHEN RC.MOEDA_RECEBIMENTO = NVL(CFG.MOEDA_ESTRANGEIRA2, 0) THEN RC.VALOR_LIQUIDO ELSE 0 END,\n"
+     "       0, 0,\n"
+     "       CASE WHEN RC.MOEDA_RECEBIMENTO NOT IN (NVL(CFG.MOEDA_ESTRANGEIRA1, 0), NVL(CFG.MOEDA_ESTRANGEIRA2, 0)) THEN RC.VALOR_LIQUIDO ELSE 0 END,\n"
+     "       NVL(CFG.CONTA_MOEDA_INTERNACIONAL, 0)\n"
+     "  FROM NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE RC CROSS JOIN NORVA.CONFIG_NORVA CFG\n"
+     " WHERE RC.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+     "UNION ALL\n"
+     "SELECT CASE WHEN T.CODIGO_INDICE <> CFG.MOEDA_NACIONAL AND MC.ID_MOVIMENTO_CONTRATO_CAMBIO IS NOT NULL\n"
+     "            THEN ROUND(MC.VALOR * MC.TAXA_CONVERSAO, 2)\n"
+     "            WHEN T.CODIGO_INDICE NOT IN (NVL(CFG.MOEDA_ESTRANGEIRA1, 0), NVL(CFG.MOEDA_ESTRANGEIRA2, 0)) THEN RF.VALOR_LIQUIDO ELSE 0 END,\n"
+     "       CASE WHEN T.CODIGO_INDICE = NVL(CFG.MOEDA_ESTRANGEIRA1, 0) THEN RF.VALOR_LIQUIDO ELSE 0 END,\n"
+     "       CASE WHEN T.CODIGO_INDICE = NVL(CFG.MOEDA_ESTRANGEIRA2, 0) THEN RF.VALOR_LIQUIDO ELSE 0 END,\n"
+     "       0, 0,\n"
+     "       CASE WHEN T.CODIGO_INDICE IN (NVL(CFG.MOEDA_ESTRANGEIRA1, 0), NVL(CFG.MOEDA_ESTRANGEIRA2, 0)) THEN 0\n"
+     "            WHEN NVL(T.CODIGO_INDICE, 1) = 1 THEN RF.VALOR_LIQUIDO\n"
+     "            WHEN MC.ID_MOVIMENTO_CONTRATO_CAMBIO IS NOT NULL THEN MC.VALOR\n"
+     "            ELSE RF.VALOR_LIQUIDO / NULLIF(RF.VALOR_COTACAO, 0) END,\n"
+     "       NVL(CFG.CONTA_MOEDA_INTERNACIONAL, 0)\n"
+     "  FROM NORVA_FIN.RECEBIMENTO_FATURA RF\n"
+     " INNER JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = RF.SEQUENCIAL_TITULO_RECEBER\n"
+     " CROSS JOIN NORVA.CONFIG_NORVA CFG\n"
+     "  LEFT JOIN NORVA_FIN.MOVIMENTO_CONTRATO_CAMBIO MC ON MC.ID_MOVIMENTO_CONTRATO_CAMBIO = RF.ID_MOVIMENTO_CONTRATO_CAMBIO\n"
+     " WHERE RF.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+     ") S"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_ContaContabil, "Q_ContaContabil",
      "SELECT C.CODIGO_CONTA_CONTABIL codigo_conta_contabil, C.CONTA conta, NVL(C.POSSUI_CENTRO_CUSTO, 0) possui_centro_custo,\n"
      "       (SELECT COUNT(*) FROM NORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X WHERE X.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) possui_objeto_custo,\n"
@@ -144,12 +280,18 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      " WHERE I.ID_SERASA_PEFIN_ITEM IN (SELECT S.ID_SERASA_PEFIN_ITEM FROM NORVA_FIN.SERASA_PEFIN_TITULO S\n"
      "                                   WHERE S.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER)"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_Cotacao, "Q_Cotacao",
-     "SELECT :VALOR_TOTAL - NVL(:VALOR_LIQUIDO_E1, 0) - NVL(:VALOR_LIQUIDO_E2, 0) VALOR_ABERTO_CONTRATO,\n"
-     "       NVL(:VALOR_LIQUIDO_E1, 0) + NVL(:VALOR_LIQUIDO_E2, 0) VALOR_LIQUIDADO_CONTRATO,\n"
-     "       NVL((SELECT MAX(IV.VALOR) FROM NORVA_FIN.INDICE_VALOR IV WHERE IV.CODIGO_INDICE = :CODIGO_INDICE AND IV.DATA = :HOJE),\n"
-     "           :COTACAO_HOJE) COTACAO_HOJE,\n"
-     "       CASE WHEN :ORIGEM = 'F' THEN :VALOR ELSE :VALOR_TOTAL END VALOR_BASE, :SEQUENCIAL_TITULO_RECEBER SEQUENCIAL_TITULO_RECEBER\n"
-     "  FROM DUAL"},
+     "SELECT NVL(M.LIQUIDADO, 0) VALOR_LIQUIDADO_CONVERSAO, :VALOR_TOTAL - NVL(M.LIQUIDADO, 0) VALOR_ABERTO_CONVERSAO,\n"
+     "       ROUND((:VALOR_TOTAL - NVL(M.LIQUIDADO, 0)) * :COTACAO_HOJE, 2) VALOR_LIQUIDADO,\n"
+     "       ROUND(:VALOR_LIQUIDO_E1 * :COTACAO_HOJE, 2) VALOR_LIQE1_CONVERSAO, ROUND(:VALOR_LIQUIDO_E2 * :COTACAO_HOJE, 2) VALOR_LIQE2_CONVERSAO,\n"
+     "       CASE WHEN :ORIGEM = 'F' THEN NVL(:VALOR, NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE))\n"
+     "            ELSE NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) END VALOR_CAMBIO,\n"
+     "       CASE WHEN NVL(NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE), 0) = 0 THEN NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE, TRUNC(SYSDATE) - 1)\n"
+     "            ELSE NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE, :HOJE) END COTACAO_HOJE\n"
+     "  FROM (SELECT SUM(MC.VALOR) LIQUIDADO\n"
+     "          FROM NORVA_FIN.RECEBIMENTO_FATURA RF, NORVA_FIN.MOVIMENTO_CONTRATO_CAMBIO MC, NORVA_FIN.CONTRATO_CAMBIO CT\n"
+     "         WHERE RF.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER\n"
+     "           AND MC.ID_MOVIMENTO_CONTRATO_CAMBIO = RF.ID_MOVIMENTO_CONTRATO_CAMBIO\n"
+     "           AND CT.ID_CONTRATO_CAMBIO = MC.ID_CONTRATO_CAMBIO) M"},
 };
 
 // A cached-update writer: insert of the columns, update of `altera` (all when empty),
@@ -216,10 +358,16 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     }
     Ds_Comentario.Name(QStringLiteral("Ds_Comentario"));
     Ds_Comentario.DataSet(&Q_Comentario);
+    const std::pair<TDataSource*, TQuery*> fontes[] = {{&DS_Baixa, &Q_Baixa}, {&DS_Observacao, &Q_Observacao}, {&DS_Bordero, &Q_Bordero},
+                                                      {&DS_Comissao, &Q_Comissao}, {&DS_HistCancelamentoBaixa, &Q_HistCancelamentoBaixa}};
+    for (const auto& [fonte, consulta] : fontes) fonte->DataSet(consulta);
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoTituloReceberNovoDetalhe),
                  QStringLiteral("finance/receivables/U_Titulo_Receber_Novo_Detalhe.dfm"),
-                 {{QStringLiteral("DS_Titulo_Receber"), &tela.DS_Titulo_Receber}})
+                 {{QStringLiteral("DS_Titulo_Receber"), &tela.DS_Titulo_Receber}, {QStringLiteral("DS_Baixa"), &DS_Baixa},
+                  {QStringLiteral("DS_Observacao"), &DS_Observacao}, {QStringLiteral("DS_Bordero"), &DS_Bordero},
+                  {QStringLiteral("DS_Comissao"), &DS_Comissao}, {QStringLiteral("DS_HistCancelamentoBaixa"), &DS_HistCancelamentoBaixa},
+                  {QStringLiteral("Ds_Comentario"), &Ds_Comentario}})
         .Bind(QStringLiteral("DBEdit1"), DBEdit1).Bind(QStringLiteral("DBEdit2"), DBEdit2).Bind(QStringLiteral("b_cliente"), b_cliente)
         .Bind(QStringLiteral("Label32"), Label32).Bind(QStringLiteral("lbEmpenho"), lbEmpenho).Bind(QStringLiteral("DBEdit3"), DBEdit3)
         .Bind(QStringLiteral("b_empenho"), b_empenho).Bind(QStringLiteral("DBEdit15"), DBEdit15)
@@ -249,7 +397,21 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .Bind(QStringLiteral("TabSheet4"), TabSheet4).Bind(QStringLiteral("TabSheet2"), TabSheet2)
         .Bind(QStringLiteral("TabConversao"), TabConversao).Bind(QStringLiteral("TabSerasa"), TabSerasa)
         .Bind(QStringLiteral("TabSheet7"), TabSheet7).Bind(QStringLiteral("TabSheet3"), TabSheet3).Bind(QStringLiteral("TabSheet6"), TabSheet6)
-        .Bind(QStringLiteral("TabSheet8"), TabSheet8).Bind(QStringLiteral("TabSheet9"), TabSheet9);
+        .Bind(QStringLiteral("TabSheet8"), TabSheet8).Bind(QStringLiteral("TabSheet9"), TabSheet9)
+        .Bind(QStringLiteral("B_EnviarAprovacao"), B_EnviarAprovacao).Bind(QStringLiteral("lbSituacaoAprovacao"), lbSituacaoAprovacao)
+        .Bind(QStringLiteral("lbUsuariosAprovacao"), lbUsuariosAprovacao).Bind(QStringLiteral("pnlMoedaNacional"), pnlMoedaNacional)
+        .Bind(QStringLiteral("pnlCotacao"), pnlCotacao).Bind(QStringLiteral("pnlMoedaEstrangeira"), pnlMoedaEstrangeira)
+        .Bind(QStringLiteral("lbMoedaNacional"), lbMoedaNacional).Bind(QStringLiteral("lbMoedaEstrangeira"), lbMoedaEstrangeira)
+        .Bind(QStringLiteral("lbLiquidadoNacional"), lbLiquidadoNacional)
+        .Bind(QStringLiteral("lbLiquidadoEstrangeira1"), lbLiquidadoEstrangeira1)
+        .Bind(QStringLiteral("lbLiquidadoEstrangeira2"), lbLiquidadoEstrangeira2)
+        .Bind(QStringLiteral("lbDocumentoOrigem"), lbDocumentoOrigem).Bind(QStringLiteral("lbTitulosComissao"), lbTitulosComissao)
+        .Bind(QStringLiteral("rbBanco"), rbBanco).Bind(QStringLiteral("rbFactoring"), rbFactoring)
+        .Bind(QStringLiteral("cbRetornadoCarteira"), cbRetornadoCarteira)
+        .Bind(QStringLiteral("DBGrid1"), DBGrid1).Bind(QStringLiteral("DBGrid3"), DBGrid3).Bind(QStringLiteral("DBGrid4"), DBGrid4)
+        .Bind(QStringLiteral("b_add_adiciona"), b_add_adiciona).Bind(QStringLiteral("b_Mod_Comentario"), b_Mod_Comentario)
+        .Bind(QStringLiteral("b_exclui_comentario"), b_exclui_comentario).Bind(QStringLiteral("b_add_pagar"), b_add_pagar)
+        .Bind(QStringLiteral("b_modifica_pagar"), b_modifica_pagar).Bind(QStringLiteral("b_exclui_pagar"), b_exclui_pagar);
     Name(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
     // The origin items: "Mensalidades" only for academic installations.
     const bool academico = Numero(LeConfiguracao(QStringLiteral("UTILIZA_ACADEMICO"))) == 1;
@@ -270,8 +432,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     DBEdit27->OnEnter = [this](TObject* s) { DBEdit27Enter(s); };
     DBEdit27->OnExit = [this](TObject* s) { DBEdit27Exit(s); };
     b_parcela->OnClick = [this](TObject* s) { b_parcelaClick(s); };
+    LigaCampos();
+    F_GerarParcelasContasReceber = new TF_GerarParcelasContasReceber(*this);
     OnCommit = [this](uint8_t acao) {
-        if (acao == 0) GravaVinculosPendentes();
+        if (acao != 0) return;
+        GravaVinculosPendentes();
+        AplicaObservacoes();
     };
     if (LigaAcoesBoleto) LigaAcoesBoleto(*this);
     DoCreate();
@@ -355,7 +521,11 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Enter(TObject*) { OldCodBanco = DBE
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit(TObject*)
 {
+    TQuery& t = tela_.Q_Titulo_Receber;
     NewCodBanco = DBEdit27->Text().trimmed().toDouble();
+    if ((t.State() == dsEdit || t.State() == dsInsert) && !Vazio(t.FieldValues(QStringLiteral("CODIGO_BANCO"))))
+        t.FieldValues(QStringLiteral("NOME_BANCO"), BuscaValor(QStringLiteral("NORVA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"),
+                                                               {}, t.FieldValues(QStringLiteral("CODIGO_BANCO"))));
     ContaPadraoBanco();
 }
 
@@ -455,6 +625,8 @@ void TF_Titulo_Receber_Novo_Detalhe::MostraCnpjCliente()
 void TF_Titulo_Receber_Novo_Detalhe::ExecutaSaidasCampos()
 {
     PageControl1->ActivePage(TabSheet1);
+    // The commitment's name comes with the list's row; its checks run when the user
+    // leaves the field, not on opening a stored title.
     DBEdit27Enter(DBEdit27);
     DBEdit27Exit(DBEdit27);
     DBEdit30Exit(DBEdit30);
@@ -470,27 +642,10 @@ void TF_Titulo_Receber_Novo_Detalhe::MostraAbasEValores()
                                {{QStringLiteral("Sequencial_Titulo_Receber"), t.FieldValues(QStringLiteral("CHAVE"))}}));
 }
 
-namespace {
-// Instructions of the title that change a field ("T" discount, "L" local company).
-double InstrucoesQueMudam(const Variant& chave, const char* campo)
-{
-    return Numero(ValorSQL(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.INSTRUCAO_TITULO I, NORVA_FIN.INSTRUCAO_COBRANCA C"
-                                   " WHERE C.CODIGO_INSTRUCAO = I.CODIGO_INSTRUCAO_COBRANCA"
-                                   "   AND I.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER AND C.CAMPO_MODIFICACAO = :CAMPO"),
-                    {{QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), chave}, {QStringLiteral("CAMPO"), QString::fromLatin1(campo)}}));
-}
-} // namespace
-
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaDesconto()
 {
-    TQuery& t = tela_.Q_Titulo_Receber;
-    const bool habilita = InstrucoesQueMudam(t.FieldValues(QStringLiteral("CHAVE")), "T") == 0;
-    DBEdit7->Enabled(habilita);
-    DBDateEdit4->Enabled(habilita);
-    if (habilita && NumeroCampo(t, QStringLiteral("DESCONTO")) != 0) return;
-    if (habilita && (t.State() == dsEdit || t.State() == dsInsert)) t.FieldValues(QStringLiteral("DATA_DESCONTO"), Null);
-    DBDateEdit4->ReadOnly(true);
-    DBDateEdit4->Color(clMenu);
+    HabilitaDesconto(!PossuiInstrucao(QStringLiteral("T")));
+    RegraDataDesconto();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AbreTudoParaEdicao(bool clienteAberto)
@@ -621,6 +776,8 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutEmitenteContaMoeda()
             b_indice->Enabled(livre);
         }
     }
+    // 19. The receipt summary's rows.
+    RotulaResumo();
     // 20. The company's name and cost object.
     DBEdit30Exit(DBEdit30);
     // 21. A supplier-advance reimbursement keeps its customer.
@@ -644,17 +801,9 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutFinal()
     for (int i = 0; i <= 5; ++i) HabilitaItemOrigem(i, novoManual && i <= 1);
     if (UtilizaAcademico()) HabilitaItemOrigem(6, false);
     // 24. The local company, unless an instruction changed it.
-    const bool local = InstrucoesQueMudam(t.FieldValues(QStringLiteral("CHAVE")), "L") == 0;
-    DBEdit11->Enabled(local);
-    b_Local->Enabled(local);
+    HabilitaEmpresaLocal(!PossuiInstrucao(QStringLiteral("L")));
     // 25. The first field that can take the focus.
-    if (!ImpressaoBoletoPelaTelaTituloReceber)
-        for (TDBEdit* e : {DBEdit11, DBEdit30, DBEdit12, DBEdit1, DBEdit2, DBEdit14, DBEdit16, DBEdit3, DBEdit15, DBEdit8, DBEdit27, DBEdit17,
-                           DBEdit13, DBEdit4, DBEdit5, DBEdit6})
-            if (e->CanFocus() && !e->ReadOnly()) {
-                ActiveControl(e);
-                break;
-            }
+    if (!ImpressaoBoletoPelaTelaTituloReceber) FocaPrimeiroCampo();
     // 26. Boletos, symbols, sales parameters, the follow-up editor.
     qryTituloReceberBoleto.Close();
     qryTituloReceberBoleto.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(t.FieldValues(QStringLiteral("CHAVE")));
@@ -672,11 +821,9 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutFinal()
         for (TControl* c : std::initializer_list<TControl*>{DBEdit2, b_cliente, DBEdit11, b_Local, DBEdit30, b_empresa}) c->Enabled(false);
     }
     // 28. The emission date.
-    const bool emissao = tela_.habilitarDataEmissao(t);
-    AdrockDBDateTimeEdit1->Enabled(emissao);
-    AdrockDBDateTimeEdit1->ReadOnly(!emissao);
-    // 29. The approval panel.
-    pnlSituacaoAprovacao->Visible(NumeroCampo(t, QStringLiteral("MANUAL")) == 1);
+    AjustaDataEmissao();
+    // 29. The approval command and panel.
+    LayoutAprovacao();
     // 30. A hand-keyed title in the approval workflow is locked; 31 otherwise.
     if (NumeroCampo(t, QStringLiteral("MANUAL")) == 1 && origem == QLatin1String("D") &&
         TextoCampo(t, QStringLiteral("SITUACAO_APROVACAO")) != QLatin1String("P"))
@@ -745,6 +892,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(TObject* Sender, TCloseAction& Ac
         tela_.Word_Search->Text(numero);
         tela_.B_PesquisaClick(nullptr);
     }
+    DevolveRotulosResumo();
     tela_.id_adiantamento_fornecedor = 0;
 }
 
@@ -768,16 +916,26 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TObject*)
         return;
     }
     if (tela_.Q_Titulo_Receber.State() == dsEdit || tela_.Q_Titulo_Receber.State() == dsInsert) Grava();
-    // The instalments dialog is its own unit; without it the title itself is shown again.
-    const double chave = NumeroCampo(tela_.Q_Titulo_Receber, QStringLiteral("CHAVE"));
+    // 3. The dialog in its normal mode, on this title.
+    TF_GerarParcelasContasReceber& p = *F_GerarParcelasContasReceber;
+    p.Label3->Caption(DBDateEdit2->Text());
+    p.Label7->Caption(FormatFloat(QStringLiteral("##,###,##0.00"), NumeroCampo(tela_.Q_Titulo_Receber, QStringLiteral("VALOR"))));
+    p.Edit1->Text(QStringLiteral("1"));
+    p.AdrockRadioGroup1->ItemIndex(1);
+    for (TLabel* l : {p.Label5, p.Label6, p.Label8, p.DBText1}) l->Visible(false);
+    p.ShowModal();
+    // 4. The list shows the last instalment created, or the title itself.
+    const double chave = p.v_new_sequencial != 0 ? p.v_new_sequencial : NumeroCampo(tela_.Q_Titulo_Receber, QStringLiteral("CHAVE"));
     numero = TextoCampo(tela_.Q_Titulo_Receber, QStringLiteral("NUMERO_TITULO"));
     TQuery& q = tela_.Q_Titulo_Receber;
     q.Close();
     q.ParamByName(QStringLiteral("empresa")).AsFloat(0);
     q.ParamByName(QStringLiteral("chave")).AsFloat(chave);
-    for (const char* p : {"aberto", "liquidado", "vencido"}) q.ParamByName(QString::fromLatin1(p)).AsString(QStringLiteral("S"));
+    for (const char* c : {"aberto", "liquidado", "vencido"}) q.ParamByName(QString::fromLatin1(c)).AsString(QStringLiteral("S"));
     q.Open();
     q.Edit();
+    // 5. Back on the document, at the original due date.
     PageControl1->ActivePage(TabSheet1);
+    if (DBDateEdit2->CanFocus()) ActiveControl(DBDateEdit2);
     gerou_parcela = 1;
 }

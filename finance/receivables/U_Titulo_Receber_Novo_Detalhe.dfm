@@ -333,6 +333,23 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
         ReadOnly = True
       end
     end
+    object B_EnviarAprovacao: TButton
+      Left = 716
+      Top = 176
+      Width = 150
+      Height = 24
+      Caption = 'Enviar Aprova'#231#227'o'
+      Hint = 'Enviar T'#237'tulo para Aprova'#231#227'o'
+      Visible = False
+    end
+    object lbDocumentoOrigem: TLabel
+      Left = 716
+      Top = 156
+      Width = 150
+      Height = 15
+      Caption = 'Documento Origem'
+      Visible = False
+    end
     object AdrockDBRadioGroup1: TDBRadioGroup
       Left = 8
       Top = 176
@@ -550,6 +567,20 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
         Width = 200
         Height = 40
         Visible = False
+        object lbSituacaoAprovacao: TLabel
+          Left = 4
+          Top = 4
+          Width = 190
+          Height = 15
+          Font.Color = clWhite
+        end
+        object lbUsuariosAprovacao: TLabel
+          Left = 4
+          Top = 22
+          Width = 190
+          Height = 15
+          Caption = 'Aprova'#231#227'o'
+        end
       end
       object lbObservacao: TLabel
         Left = 8
@@ -618,9 +649,490 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
     end
     object TabSheet4: TTabSheet
       Caption = 'Negocia'#231#227'o'
+      object rbBanco: TRadioButton
+        Left = 8
+        Top = 8
+        Width = 100
+        Height = 17
+        Caption = 'Banco'
+        Enabled = False
+      end
+      object rbFactoring: TRadioButton
+        Left = 120
+        Top = 8
+        Width = 100
+        Height = 17
+        Caption = 'Factoring'
+        Enabled = False
+      end
+      object cbRetornadoCarteira: TCheckBox
+        Left = 8
+        Top = 32
+        Width = 360
+        Height = 17
+        Caption = 'T'#237'tulo retornado para a Carteira de Cobran'#231'a'
+        Enabled = False
+      end
+      object lbBordero0: TLabel
+        Left = 8
+        Top = 60
+        Width = 120
+        Height = 15
+        Caption = 'Border'#244
+      end
+      object txBordero0: TDBText
+        Left = 138
+        Top = 60
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'SEQUENCIAL_BORDERO'
+      end
+      object lbBordero1: TLabel
+        Left = 8
+        Top = 82
+        Width = 120
+        Height = 15
+        Caption = 'Data'
+      end
+      object txBordero1: TDBText
+        Left = 138
+        Top = 82
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'DATA'
+      end
+      object lbBordero2: TLabel
+        Left = 8
+        Top = 104
+        Width = 120
+        Height = 15
+        Caption = 'Carteira'
+      end
+      object txBordero2: TDBText
+        Left = 138
+        Top = 104
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'CARTEIRA'
+      end
+      object lbBordero3: TLabel
+        Left = 8
+        Top = 126
+        Width = 120
+        Height = 15
+        Caption = 'Quantidade T'#237'tulos'
+      end
+      object txBordero3: TDBText
+        Left = 138
+        Top = 126
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'QTD_TITULOS'
+      end
+      object lbBordero4: TLabel
+        Left = 8
+        Top = 148
+        Width = 120
+        Height = 15
+        Caption = 'Factoring'
+      end
+      object txBordero4: TDBText
+        Left = 138
+        Top = 148
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'FACTORING'
+      end
+      object lbBordero5: TLabel
+        Left = 8
+        Top = 170
+        Width = 120
+        Height = 15
+        Caption = 'Taxa'
+      end
+      object txBordero5: TDBText
+        Left = 138
+        Top = 170
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'TAXA'
+      end
+      object lbBordero6: TLabel
+        Left = 8
+        Top = 192
+        Width = 120
+        Height = 15
+        Caption = 'Custo Registro'
+      end
+      object txBordero6: TDBText
+        Left = 138
+        Top = 192
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'CUSTO_REGISTRO'
+      end
+      object lbBordero7: TLabel
+        Left = 8
+        Top = 214
+        Width = 120
+        Height = 15
+        Caption = 'Banco'
+      end
+      object txBordero7: TDBText
+        Left = 138
+        Top = 214
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'NOME_BANCO'
+      end
+      object lbBordero8: TLabel
+        Left = 8
+        Top = 236
+        Width = 120
+        Height = 15
+        Caption = 'Conta Corrente'
+      end
+      object txBordero8: TDBText
+        Left = 138
+        Top = 236
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'CONTA_CORRENTE'
+      end
+      object lbBordero9: TLabel
+        Left = 428
+        Top = 60
+        Width = 120
+        Height = 15
+        Caption = 'Produto Financeiro'
+      end
+      object txBordero9: TDBText
+        Left = 558
+        Top = 60
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'PRODUTO_FINANCEIRO'
+      end
+      object lbBordero10: TLabel
+        Left = 428
+        Top = 82
+        Width = 120
+        Height = 15
+        Caption = 'Valor Bruto'
+      end
+      object txBordero10: TDBText
+        Left = 558
+        Top = 82
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'VALOR_BRUTO'
+      end
+      object lbBordero11: TLabel
+        Left = 428
+        Top = 104
+        Width = 120
+        Height = 15
+        Caption = 'Taxa'
+      end
+      object txBordero11: TDBText
+        Left = 558
+        Top = 104
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'VALOR_TAXA_BANCO'
+      end
+      object lbBordero12: TLabel
+        Left = 428
+        Top = 126
+        Width = 120
+        Height = 15
+        Caption = 'Juros'
+      end
+      object txBordero12: TDBText
+        Left = 558
+        Top = 126
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'VALOR_JUROS'
+      end
+      object lbBordero13: TLabel
+        Left = 428
+        Top = 148
+        Width = 120
+        Height = 15
+        Caption = 'Tarifa'
+      end
+      object txBordero13: TDBText
+        Left = 558
+        Top = 148
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'VALOR_TARIFA'
+      end
+      object lbBordero14: TLabel
+        Left = 428
+        Top = 170
+        Width = 120
+        Height = 15
+        Caption = 'Recompra'
+      end
+      object txBordero14: TDBText
+        Left = 558
+        Top = 170
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'RECOMPRA'
+      end
+      object lbBordero15: TLabel
+        Left = 428
+        Top = 192
+        Width = 120
+        Height = 15
+        Caption = 'Outras Taxas'
+      end
+      object txBordero15: TDBText
+        Left = 558
+        Top = 192
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'OUTRAS_TAXAS'
+      end
+      object lbBordero16: TLabel
+        Left = 428
+        Top = 214
+        Width = 120
+        Height = 15
+        Caption = 'Valor L'#237'quido'
+      end
+      object txBordero16: TDBText
+        Left = 558
+        Top = 214
+        Width = 260
+        Height = 15
+        DataSource = DS_Bordero
+        DataField = 'VALOR_LIQUIDO'
+      end
     end
     object TabSheet2: TTabSheet
       Caption = 'Hist'#243'rico Recebimento'
+      object DBGrid1: TDBGrid
+        Height = 280
+        Align = alTop
+        DataSource = DS_Baixa
+        Columns = <
+          item
+            FieldName = 'DATA'
+            Title.Caption = 'Recebimento'
+            Width = 90
+          end
+          item
+            FieldName = 'DATA_LIQUIDACAO'
+            Title.Caption = 'Cr'#233'dito Conta'
+            Width = 90
+          end
+          item
+            FieldName = 'TIPO_BAIXA'
+            Title.Caption = 'Tipo Baixa'
+            Width = 90
+          end
+          item
+            FieldName = 'DESCRICAO_BAIXA'
+            Title.Caption = 'Descri'#231#227'o'
+            Width = 90
+          end
+          item
+            FieldName = 'ESPECIE'
+            Title.Caption = 'Esp'#233'cie'
+            Width = 90
+          end
+          item
+            FieldName = 'DOCUMENTO'
+            Title.Caption = 'Documento'
+            Width = 90
+          end
+          item
+            FieldName = 'BANCO'
+            Title.Caption = 'Banco'
+            Width = 90
+          end
+          item
+            FieldName = 'AGENCIA'
+            Title.Caption = 'Ag'#234'ncia'
+            Width = 90
+          end
+          item
+            FieldName = 'CONTA'
+            Title.Caption = 'Conta'
+            Width = 90
+          end
+          item
+            FieldName = 'SITUACAO'
+            Title.Caption = 'Situa'#231#227'o'
+            Width = 90
+          end
+          item
+            FieldName = 'ID_TRANSACAO_LIQUIDACAO'
+            Title.Caption = 'C'#243'digo Transa'#231#227'o'
+            Width = 90
+          end
+          item
+            FieldName = 'CIFRA'
+            Title.Caption = 'Moeda'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+            Width = 90
+          end
+          item
+            FieldName = 'ACRESCIMOS'
+            Title.Caption = 'Acr'#233'scimos'
+            Width = 90
+          end
+          item
+            FieldName = 'DESCONTOS'
+            Title.Caption = 'Descontos'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR_LIQUIDO'
+            Title.Caption = 'Valor L'#237'quido'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR_COTACAO'
+            Title.Caption = 'Cota'#231#227'o'
+            Width = 90
+          end
+          item
+            FieldName = 'USUARIO'
+            Title.Caption = 'Usu'#225'rio'
+            Width = 90
+          end
+          item
+            FieldName = 'DATA_CRIACAO'
+            Title.Caption = 'Data Cria'#231#227'o'
+            Width = 90
+          end
+          item
+            FieldName = 'NUMERO_COMPROVANTE_RETENCAO'
+            Title.Caption = 'Comprov. Reten'#231#227'o'
+            Width = 90
+          end
+          item
+            FieldName = 'DATA_PAGAMENTO'
+            Title.Caption = 'Data Pagto'
+            Width = 90
+          end
+          item
+            FieldName = 'NUMERO_FATURA'
+            Title.Caption = 'Fatura'
+            Width = 90
+          end
+          item
+            FieldName = 'OBSERVACAO'
+            Title.Caption = 'Observa'#231#227'o'
+            Width = 90
+          end
+          item
+            FieldName = 'DESCRICAO_ORIGEM_LANCAMENTO'
+            Title.Caption = 'Origem'
+            Width = 90
+          end>
+      end
+      object pnlMoedaNacional: TPanel
+        Left = 185
+        Top = 300
+        Width = 608
+        Height = 120
+        object lbMoedaNacional: TLabel
+          Left = 4
+          Top = 2
+          Width = 200
+          Height = 15
+          Caption = 'Moeda Nacional'
+        end
+        object lbResumo0: TLabel
+          Left = 4
+          Top = 18
+          Width = 150
+          Height = 15
+          Caption = 'Original'
+        end
+        object lbResumo1: TLabel
+          Left = 4
+          Top = 34
+          Width = 150
+          Height = 15
+          Caption = 'Atualizado'
+        end
+        object lbResumo2: TLabel
+          Left = 4
+          Top = 98
+          Width = 150
+          Height = 15
+          Caption = 'Em Aberto'
+        end
+        object lbLiquidadoNacional: TLabel
+          Left = 4
+          Top = 50
+          Width = 150
+          Height = 15
+          Caption = 'Liquidado'
+        end
+        object lbLiquidadoEstrangeira1: TLabel
+          Left = 4
+          Top = 66
+          Width = 150
+          Height = 15
+          Caption = 'Liquidado'
+        end
+        object lbLiquidadoEstrangeira2: TLabel
+          Left = 4
+          Top = 82
+          Width = 150
+          Height = 15
+          Caption = 'Liquidado'
+        end
+      end
+      object pnlCotacao: TPanel
+        Left = 602
+        Top = 300
+        Width = 76
+        Height = 110
+        Caption = 'Cota'#231#227'o'
+        Visible = False
+      end
+      object pnlMoedaEstrangeira: TPanel
+        Left = 680
+        Top = 300
+        Width = 110
+        Height = 110
+        Visible = False
+        object lbMoedaEstrangeira: TLabel
+          Left = 4
+          Top = 2
+          Width = 100
+          Height = 15
+        end
+      end
     end
     object TabConversao: TTabSheet
       Caption = 'Convers'#227'o'
@@ -633,20 +1145,199 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
     end
     object TabSheet3: TTabSheet
       Caption = 'Observa'#231#245'es'
+      object pnlObservacao: TPanel
+        Align = alBottom
+        Height = 32
+        BevelOuter = bvNone
+        object b_add_pagar: TButton
+          Left = 8
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Adiciona'
+        end
+        object b_modifica_pagar: TButton
+          Left = 104
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Modifica'
+        end
+        object b_exclui_pagar: TButton
+          Left = 200
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Exclui'
+        end
+      end
+      object DBGrid3: TDBGrid
+        Align = alClient
+        DataSource = DS_Observacao
+        Columns = <
+          item
+            FieldName = 'DIA'
+            Title.Caption = 'Dia'
+            Width = 90
+          end
+          item
+            FieldName = 'N_NOTA'
+            Title.Caption = 'Nota N'#186
+            Width = 90
+          end
+          item
+            FieldName = 'SERIE'
+            Title.Caption = 'S'#233'rie'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+            Width = 90
+          end>
+      end
     end
     object TabSheet6: TTabSheet
       Caption = 'Coment'#225'rios'
+      object pnlComentario: TPanel
+        Align = alBottom
+        Height = 32
+        BevelOuter = bvNone
+        object b_add_adiciona: TButton
+          Left = 8
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Adiciona'
+        end
+        object b_Mod_Comentario: TButton
+          Left = 104
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Modifica'
+          Hint = 'O coment'#225'rio s'#243' poder'#225' ser alterado pelo mesmo usu'#225'rio que criou.'
+          ShowHint = True
+        end
+        object b_exclui_comentario: TButton
+          Left = 200
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Exclui'
+          Hint = 'A exclus'#227'o s'#243' ser'#225' poss'#237'vel caso os param'#234'tros de venda estejam configurados.'
+          ShowHint = True
+        end
+      end
+      object DBGrid4: TDBGrid
+        Align = alClient
+        DataSource = Ds_Comentario
+        Hint = 'Duplo clique para visualizar o coment'#225'rio'
+        ShowHint = True
+        Columns = <
+          item
+            FieldName = 'DATA_OCORRENCIA'
+            Title.Caption = 'Data'
+            Width = 90
+          end
+          item
+            FieldName = 'COMENTARIO_RESUMO'
+            Title.Caption = 'Coment'#225'rio'
+            Width = 90
+          end
+          item
+            FieldName = 'DATA_PROX_OCORRENCIA'
+            Title.Caption = 'Pr'#243'x. Acompanhamento'
+            Width = 90
+          end
+          item
+            FieldName = 'USUARIO'
+            Title.Caption = 'Usu'#225'rio'
+            Width = 90
+          end>
+      end
     end
     object TabSheet8: TTabSheet
       Caption = 'Comiss'#227'o'
+      object DBGrid5: TDBGrid
+        Align = alClient
+        DataSource = DS_Comissao
+        Columns = <
+          item
+            FieldName = 'SEQUENCIAL_CONTA_CORRENTE_AGENTE'
+            Title.Caption = 'Conta Corrente Agente'
+            Width = 90
+          end
+          item
+            FieldName = 'NOME_AGENTE'
+            Title.Caption = 'Agente'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR_BASE'
+            Title.Caption = 'Valor Base'
+            Width = 90
+          end
+          item
+            FieldName = 'ALIQUOTA'
+            Title.Caption = 'Aliquota'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR_COMISSAO'
+            Title.Caption = 'Comiss'#227'o'
+            Width = 90
+          end
+          item
+            FieldName = 'SEQUENCIAL_TITULO_PAGAR'
+            Title.Caption = 'Titulo Pagar'
+            Width = 90
+          end>
+      end
       object pnlComissaoTransferida: TPanel
         Align = alBottom
         Height = 80
         Caption = 'Comiss'#227'o transferida para o(s) T'#237'tulo(s)'
+        object lbTitulosComissao: TLabel
+          Left = 8
+          Top = 20
+          Width = 400
+          Height = 56
+        end
       end
     end
     object TabSheet9: TTabSheet
       Caption = 'Hist. Cancelamento Baixa'
+      object DBGrid6: TDBGrid
+        Align = alClient
+        DataSource = DS_HistCancelamentoBaixa
+        Columns = <
+          item
+            FieldName = 'SEQUENCIAL_TITULO_RECEBER'
+            Title.Caption = 'T'#237'tulo'
+            Width = 90
+          end
+          item
+            FieldName = 'DATA_CANCELAMENTO'
+            Title.Caption = 'Cancelamento'
+            Width = 90
+          end
+          item
+            FieldName = 'USUARIO'
+            Title.Caption = 'Usu'#225'rio'
+            Width = 90
+          end
+          item
+            FieldName = 'DATA_BAIXA'
+            Title.Caption = 'Baixa'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+            Width = 90
+          end>
+      end
     end
   end
 end

@@ -13,6 +13,7 @@
 
 class TF_Titulo_Receber_Novo;
 class TF_Acompanhamento_Titulo_Receber;
+class TF_GerarParcelasContasReceber;
 class TDBRadioGroup;
 class TDBEdit;
 class TCustomEdit;
@@ -23,7 +24,11 @@ class TPanel;
 class TPageControl;
 class TTabSheet;
 class TButton;
+class TRadioButton;
+class TCheckBox;
 class TcxGrid;
+class TDBGrid;
+class TColumn;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
     NF_CLASS(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
@@ -189,6 +194,122 @@ public:
     void DBEdit27Enter(TObject* Sender);
     void DBEdit27Exit(TObject* Sender);
     void b_parcelaClick(TObject* Sender);
+
+    // ---- field entry, look-ups, pages and the approval request
+    //      (U_Titulo_Receber_Novo_Detalhe_Campos.cpp, _Paginas.cpp, _Aprovacao.cpp) ----
+    TF_GerarParcelasContasReceber* F_GerarParcelasContasReceber = nullptr; // owned, created with the window
+    TButton* B_EnviarAprovacao = nullptr;     // "Enviar Aprovação" / "Retornar Edição"
+    TLabel* lbSituacaoAprovacao = nullptr;    // description on pnlSituacaoAprovacao
+    TLabel* lbUsuariosAprovacao = nullptr;    // "Aprovação" / "Reprovação"
+    TPanel* pnlMoedaNacional = nullptr;       // receipt summary: national column
+    TPanel* pnlCotacao = nullptr;             // rate column
+    TPanel* pnlMoedaEstrangeira = nullptr;    // foreign column, headed by the title's symbol
+    TLabel* lbMoedaNacional = nullptr;        // "Moeda Nacional"
+    TLabel* lbMoedaEstrangeira = nullptr;
+    TLabel* lbLiquidadoNacional = nullptr;    // the three "Liquidado" rows
+    TLabel* lbLiquidadoEstrangeira1 = nullptr;
+    TLabel* lbLiquidadoEstrangeira2 = nullptr;
+    TLabel* lbDocumentoOrigem = nullptr;      // "Documento Origem"
+    TLabel* lbTitulosComissao = nullptr;      // titles that took the commission
+    TRadioButton* rbBanco = nullptr;          // bordereau negotiated with a bank
+    TRadioButton* rbFactoring = nullptr;      // or with a factoring company
+    TCheckBox* cbRetornadoCarteira = nullptr; // "Título retornado para a Carteira de Cobrança"
+    TDataSource DS_Baixa, DS_Observacao, DS_Bordero, DS_Comissao, DS_HistCancelamentoBaixa;
+    TDBGrid* DBGrid1 = nullptr;               // receipts
+    TDBGrid* DBGrid3 = nullptr;               // observations
+    TDBGrid* DBGrid4 = nullptr;               // comments
+    TButton* b_add_adiciona = nullptr;        // comments: "Adiciona", "Modifica", "Exclui"
+    TButton* b_Mod_Comentario = nullptr;
+    TButton* b_exclui_comentario = nullptr;
+    TButton* b_add_pagar = nullptr;           // observations: "Adiciona", "Modifica", "Exclui"
+    TButton* b_modifica_pagar = nullptr;
+    TButton* b_exclui_pagar = nullptr;
+    void DBGrid1TitleClick(TColumn* Column);
+    void DBGrid3TitleClick(TColumn* Column);
+    // Display formats of the pages' data, and the commission transfers' parameter.
+    void Q_ComissaoAfterOpen(TDataSet* DataSet);
+    void Q_HistCancelamentoBaixaAfterOpen(TDataSet* DataSet);
+    void Q_OrigemAfterOpen(TDataSet* DataSet);
+    void Q_DestinoAfterOpen(TDataSet* DataSet);
+    void Q_CotacaoAfterOpen(TDataSet* DataSet);
+    void Q_ObservacaoAfterOpen(TDataSet* DataSet);
+    void Q_Comissao_TransferidaBeforeOpen(TDataSet* DataSet);
+    // The look-up behind a header button (F3 in its field presses it when enabled).
+    void PesquisaCampo(TSpeedButton* botao);
+    // Exits of the header and document fields.
+    void DBEdit2Exit(TObject* Sender);   // customer
+    void DBEdit3Exit(TObject* Sender);   // commitment
+    void DBEdit16Exit(TObject* Sender);  // agent
+    void DBEdit12Exit(TObject* Sender);  // species
+    void DBEdit8Exit(TObject* Sender);   // charging species
+    void DBEdit13Exit(TObject* Sender);  // currency
+    void edtCedenteExit(TObject* Sender);
+    void DBEdit4Exit(TObject* Sender);   // amount
+    void DBEdit7Enter(TObject* Sender);  // discount
+    void DBEdit7Exit(TObject* Sender);
+    void DBDateEdit2Exit(TObject* Sender); // original due date
+    void AdrockDBRadioGroup1Change(TObject* Sender);
+    void IndiceLucroPerdaExit(TObject* Sender);
+    // Emitter, cost object and account number.
+    void b_emitenteClick(TObject* Sender);
+    void DBEdit14Exit(TObject* Sender);
+    void b_objeto_custoClick(TObject* Sender);
+    void DBEdit15Exit(TObject* Sender);
+    void DBEdit17Change(TObject* Sender);
+    void DBEdit17Exit(TObject* Sender);
+    void b_conta_correnteClick(TObject* Sender);
+    void pesquisaContaCorrente(int colunaRetorno, Variant& result);
+    void LimpaContaCorrente();
+    bool PossuiInstrucao(const QString& letra);
+    void HabilitaDesconto(bool habilita);
+    void HabilitaEmpresaLocal(bool habilita);
+    void FocaPrimeiroCampo();
+    void AjustaDataEmissao();
+    void ExibePaineisMoeda(bool exibe);
+    QString CifraIndice(const Variant& codigoIndice);
+    // Daily interest and fine of a "Diversos" title from its charging species'
+    // percentages: METODO_C keeps the daily interest a percentage and makes the fine an
+    // amount; any other method the other way round. A zero percentage leaves its value.
+    struct TMoraMulta {
+        Variant moraDiaria, multa;
+    };
+    static TMoraMulta CalculaMoraMulta(double valor, double mora, double multa, const QString& metodoMora,
+                                       const QString& metodoMulta);
+    // The statements of the field entry, for the checks on the stand-in.
+    static std::vector<std::pair<QString, QString>> InstrucoesCampos();
+    void PageControl1Change(TObject* Sender);
+    void Q_CotacaoBeforeOpen(TDataSet* DataSet);
+    void LayoutAprovacao();
+    void PintaSituacaoAprovacao();
+    // Sends a pending hand-keyed title for approval or takes it back to edition; the
+    // change commits by itself. Taking back an approved title needs the update right and
+    // a confirming login.
+    void B_EnviarAprovacaoClick(TObject* Sender);
+    // Comments (collection follow-up) and observations.
+    void b_add_adicionaClick(TObject* Sender);
+    void b_Mod_ComentarioClick(TObject* Sender);
+    void b_exclui_comentarioClick(TObject* Sender);
+    void DBGrid4DblClick(TObject* Sender);
+    void Q_ComentarioAfterInsert(TDataSet* DataSet);
+    // True when the current user may delete the current comment.
+    bool PodeExcluirComentario();
+    void b_add_pagarClick(TObject* Sender);
+    void b_modifica_pagarClick(TObject* Sender);
+    void b_exclui_pagarClick(TObject* Sender);
+    void Q_ObservacaoAfterInsert(TDataSet* DataSet);
+    void Q_ObservacaoAfterPost(TDataSet* DataSet);
+    // The observations' cached rows, written inside the title's save.
+    void AplicaObservacoes();
+    void B_GravaClick(TObject* Sender) override;
+    void B_SairClick(TObject* Sender) override;
+    static const char* SQLSituacaoAprovacao();
+    void LigaCampos();          // wires the look-ups and exits above, once
+    void RotulaResumo();        // which "Liquidado" rows and columns the summary shows
+    void DevolveRotulosResumo(); // the captions back on closing
+    void Q_BorderoAfterOpen(TDataSet* DataSet);
+    void Q_ResumoAfterOpen(TDataSet* DataSet);
+    static const char* SQLCifrasResumo();
+    void RegraDataDesconto();   // a discount keeps its date, none shuts it
 
     void FormShow(TObject* Sender) override;
     void FormActivate(TObject* Sender) override;

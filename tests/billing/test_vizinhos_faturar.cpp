@@ -14,6 +14,8 @@
 #include "finance/boleto/U_TipoCodBar.h"
 #include "finance/boleto/U_Banco_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "finance/receivables/U_GerarParcelasContasReceber.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "shipping/U_DistribuicaoMarchant.h"
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
 #include "shipping/U_Faturamento_Detalhe.h"
@@ -706,6 +708,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_DigitacaoPedidoMover", 3, [] { return new TF_DigitacaoPedidoMover(nullptr); }},
         {"TF_Titulo_Receber_Novo", 4, [] { return new TF_Titulo_Receber_Novo(nullptr); }},
         {"TF_Acompanhamento_Titulo_Receber", 4, [] { static TDataSource ds; return new TF_Acompanhamento_Titulo_Receber(nullptr, ds); }},
+        {"TF_GerarParcelasContasReceber", 4, [] { return (new TF_Titulo_Receber_Novo(nullptr))->F_Titulo_Receber_Novo_Detalhe->F_GerarParcelasContasReceber; }},
         {"TF_Solicita_Alteracao_Limite_Credito_Detalhe", 4, [] { return new TF_Solicita_Alteracao_Limite_Credito_Detalhe(nullptr); }},
         {"TF_DigitacaoPedidoSelecionaRomaneio", 3, [] { return new TF_DigitacaoPedidoSelecionaRomaneio(nullptr); }},
         {"TF_DigitacaoPedidoConsultaSaldo", 3, [] { return new TF_DigitacaoPedidoConsultaSaldo(nullptr); }},

@@ -107,5 +107,7 @@ struct TituloReceberScript {
         });
         db.OnContaining(QStringLiteral("from norva_fin.instrucao_titulo i, norva_fin.instrucao_cobranca c")).Returns({"N"}, {{0.0}});
         db.OnContaining(QStringLiteral("pkg_titulo_receber.valor_atualizado(:sequencial_titulo_receber)")).Returns({"V"}, {{0.0}});
+        // The receipt summary's currency symbols: none configured.
+        db.OnContaining(QStringLiteral("cifra_internacional1")).ReturnsNothing({Col("cifra_nacional")});
     }
 };

@@ -1,0 +1,142 @@
+// The title window's field entry, pages and approval on the embedded demo database:
+// every statement they add prepares.
+#include "finance/receivables/U_GerarParcelasContasReceber.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "platform/ui/testing/GTest.h"
+#include "platform/db/Query.h"
+#include "platform/ui/ComCtrls.h"
+#include "support/DemoEmbutido.h"
+#include <gtest/gtest.h>
+
+TEST(DetalheTituloEmbutido, EveryStatementOfTheFieldEntryPrepares)
+{
+    DemoEmbutido demo;
+    QStringList problemas;
+    for (auto lista : {&TF_Titulo_Receber_Novo_Detalhe::InstrucoesCampos, &TF_GerarParcelasContasReceber::Instrucoes})
+        for (const auto& [nome, sql] : lista())
+            for (const QString& x : demo.Conexao->Check(sql)) problemas << nome + QStringLiteral(": ") + x;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
+}
+
+namespace {
+// The settlement history of a title, as the window reads it.
+QStringList Historico(DemoEmbutido& demo, TF_Titulo_Receber_Novo_Detalhe& d, double chave)
+{
+    TQuery& q = d.Q_Baixa;
+    q.Close();
+    q.ParamByName(QStringLiteral("sequencial")).AsFloat(chave);
+    q.Open();
+    QStringList linhas;
+    for (q.First(); !q.Eof(); q.Next())
+        linhas << q.FieldByName(QStringLiteral("ESPECIE")).AsString() + QLatin1Char('|') + q.FieldByName(QStringLiteral("SITUACAO")).AsString() +
+                      QLatin1Char('|') + QString::number(q.FieldByName(QStringLiteral("VALOR")).AsFloat()) + QLatin1Char('|') +
+                      QString::number(q.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat());
+    (void)demo;
+    return linhas;
+}
+} // namespace
+
+TEST(DetalheTituloEmbutido, TheSettlementHistoryUnitesTheFiveSources)
+{
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    for (const char* sql : {
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_EMISSAO,"
+             " DATA_VENCIMENTO, DATA_BAIXA, VALOR_RECEBIDO, CODIGO_INDICE) VALUES (8601, 1, 101, 'B-1', 300, SYSDATE - 9, SYSDATE - 2, SYSDATE - 1, 290, 1)",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_EMISSAO,"
+             " DATA_VENCIMENTO, DATA_BAIXA, VALOR_RECEBIDO, CODIGO_INDICE) VALUES (8602, 1, 101, 'B-2', 900, SYSDATE - 9, SYSDATE - 2, SYSDATE - 1, 900, 1)",
+             "INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, DATA_RECEBIMENTO, VALOR_BRUTO, ACRESCIMO1,"
+             " DESCONTO2, VALOR_LIQUIDO, MOEDA_RECEBIMENTO) VALUES (1, 8602, SYSDATE - 5, 100, 2, 1, 101, 1)",
+             "INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, DATA_RECEBIMENTO, VALOR_BRUTO,"
+             " VALOR_LIQUIDO) VALUES (2, 8602, SYSDATE - 4, 200, 200)",
+             "INSERT INTO NORVA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, NUMERO_CHEQUE, VALOR) VALUES (77, 123456, 200)",
+             "INSERT INTO NORVA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (2, 77)",
+             "INSERT INTO NORVA_FIN.RECEBIMENTO_FATURA (ID_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, DATA_RECEBIMENTO, VALOR_BRUTO, VALOR_LIQUIDO)"
+             " VALUES (3, 8602, SYSDATE - 3, 300, 300)",
+             "INSERT INTO NORVA_GER.RECEBIMENTO_FATURA_WF (ID_RECEBIMENTO_FATURA_WF, SEQUENCIAL_TITULO_RECEBER, DATA_RECEBIMENTO, VALOR_BRUTO,"
+             " VALOR_LIQUIDO, SITUACAO) VALUES (4, 8602, SYSDATE - 2, 300, 300, 'P')",
+             "INSERT INTO NORVA_GER.RECEBIMENTO_FATURA_WF (ID_RECEBIMENTO_FATURA_WF, SEQUENCIAL_TITULO_RECEBER, DATA_RECEBIMENTO, VALOR_BRUTO,"
+             " VALOR_LIQUIDO, SITUACAO) VALUES (5, 8602, SYSDATE - 2, 50, 50, 'A')",
+         })
+        demo.Executa(QString::fromLatin1(sql));
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TF_Titulo_Receber_Novo_Detalhe& d = *tela.F_Titulo_Receber_Novo_Detalhe;
+    // Settled directly: the title's own row with its value and received value.
+    EXPECT_EQ(Historico(demo, d, 8601), QStringList{QStringLiteral("BAI|Aprovação|300|290")});
+    // Receipt, cheque, invoice receipt and the invoice receipt still waiting, in date
+    // order; a decided workflow row and the title's own settlement stay out.
+    EXPECT_EQ(Historico(demo, d, 8602),
+              (QStringList{QStringLiteral("|Aprovação|100|101"), QStringLiteral("PRE|Aprovação|200|200"), QStringLiteral("FAT|Aprovação|300|300"),
+                           QStringLiteral("FAT|Aguardando Aprovação|300|300")}));
+    d.Q_Baixa.First();
+    EXPECT_EQ(d.Q_Baixa.FieldByName(QStringLiteral("ACRESCIMOS")).AsFloat(), 2.0);
+    EXPECT_EQ(d.Q_Baixa.FieldByName(QStringLiteral("DESCONTOS")).AsFloat(), 1.0);
+}
+
+TEST(DetalheTituloEmbutido, ATitleConvertedTwiceShowsBothOriginsAndTheLastDestinations)
+{
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    for (const char* sql : {
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO,"
+             " VALOR, DATA_EMISSAO, DATA_VENCIMENTO, CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, ORIGEM, USUARIO_CRIACAO)"
+             " VALUES (8701, 1, 1, 101, 'C-1', 500, SYSDATE - 3, SYSDATE + 10, 15, 8, 'DM', 'D', 'NORVA')",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_VENCIMENTO)"
+             " VALUES (8702, 1, 101, 'C-2', 200, SYSDATE + 20)",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_VENCIMENTO)"
+             " VALUES (8703, 1, 101, 'C-3', 300, SYSDATE + 30)",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_VENCIMENTO)"
+             " VALUES (8704, 1, 101, 'C-4', 150, SYSDATE + 40)",
+             "INSERT INTO NORVA_FIN.CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, DATA, ORIGEM) VALUES (61, SYSDATE - 2, 'T')",
+             "INSERT INTO NORVA_FIN.CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, DATA, ORIGEM) VALUES (62, SYSDATE - 1, 'T')",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (61, 8701, 'O')",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (61, 8702, 'D')",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (62, 8704, 'O')",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (62, 8701, 'O')",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (ID_CONVERSAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, TIPO) VALUES (62, 8703, 'D')",
+         })
+        demo.Executa(QString::fromLatin1(sql));
+    TF_Titulo_Receber_Novo tela(nullptr);
+    TF_Titulo_Receber_Novo_Detalhe& d = *tela.F_Titulo_Receber_Novo_Detalhe;
+    TQuery& t = tela.Q_Titulo_Receber;
+    t.Close();
+    t.ParamByName(QStringLiteral("empresa")).AsFloat(0);
+    t.ParamByName(QStringLiteral("chave")).AsFloat(8701);
+    for (const char* p : {"aberto", "liquidado", "vencido"}) t.ParamByName(QString::fromLatin1(p)).AsString(QStringLiteral("S"));
+    t.Open();
+    ASSERT_EQ(t.RecordCount(), 1);
+    d.PageControl1->ActivePage(d.TabConversao);
+    d.PageControl1Change(d.PageControl1);
+    QStringList origens, destinos;
+    for (d.Q_Origem.First(); !d.Q_Origem.Eof(); d.Q_Origem.Next()) origens << d.Q_Origem.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+    for (d.Q_Destino.First(); !d.Q_Destino.Eof(); d.Q_Destino.Next()) destinos << d.Q_Destino.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+    origens.sort();
+    EXPECT_EQ(origens, (QStringList{QStringLiteral("C-1"), QStringLiteral("C-1"), QStringLiteral("C-4")})) << "the origins of both conversions";
+    EXPECT_EQ(destinos, QStringList{QStringLiteral("C-3")}) << "the destinations of the last one only";
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 50 ORDER BY NUMERO")),
+              (QStringList{QStringLiteral("61"), QStringLiteral("62")}));
+}
+
+TEST(DetalheTituloEmbutido, AnInstalmentIsAnOpenCopyOfItsSource)
+{
+    DemoEmbutido demo;
+    demo.Executa(QStringLiteral(
+        "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_EMISSAO,"
+        " DATA_VENCIMENTO, DATA_BAIXA, VALOR_RECEBIDO, USUARIO_BAIXA, NUMERO_TITULO_BANCO, CODIGO_EMPENHO, ORIGEM)"
+        " VALUES (8801, 1, 101, '77/1', 250, SYSDATE - 3, SYSDATE + 10, SYSDATE, 250, 'NORVA', '000123', 15, 'D')"));
+    QString bloco;
+    for (const auto& [nome, sql] : TF_GerarParcelasContasReceber::Instrucoes())
+        if (nome == QLatin1String("insere parcela")) bloco = sql;
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(bloco);
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOVO")).AsFloat(8802);
+    q.ParamByName(QStringLiteral("NUMERO_TITULO")).AsString(QStringLiteral("77/2"));
+    q.ParamByName(QStringLiteral("VENCIMENTO")).AsString(QStringLiteral("10/02/2025"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_ORIGEM")).AsFloat(8801);
+    q.ExecSQL();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || CODIGO_CLIENTE || '|' || NUMERO_TITULO_BANCO || '|' ||"
+                                          " NVL(TO_CHAR(DATA_BAIXA), 'aberto') || '|' || NVL(TO_CHAR(VALOR_RECEBIDO), '-') || '|' ||"
+                                          " TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8802")),
+              QStringList{QStringLiteral("77/2|250|101|.|aberto|-|10/02/2025")});
+}
