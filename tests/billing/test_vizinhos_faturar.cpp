@@ -599,6 +599,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "orders/U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "orders/U_DigitacaoPedidoConsultaSaldo.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 
 // Every form created from a description: a class, property or member name the reader
 // does not know fails here with the description's name and line.
@@ -699,6 +700,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_DigitacaoPedidoConsultaSaldo", 3, [] { return new TF_DigitacaoPedidoConsultaSaldo(nullptr); }},
         {"TF_AdicionaPedidoRomaneio", 3, [] { return new TF_AdicionaPedidoRomaneio(nullptr); }},
         {"TF_AdicionaPedidoRomaneioCarregamento", 3, [] { return new TF_AdicionaPedidoRomaneioCarregamento(nullptr); }},
+        {"TF_Titulo_Pagar_Vencimentos_Notas_Entrada", 1, [] { return new TF_Titulo_Pagar_Vencimentos_Notas_Entrada(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {
