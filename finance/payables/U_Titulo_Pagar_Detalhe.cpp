@@ -128,8 +128,8 @@ const TConsultaDetalhe kConsultas[] = {
     {&TF_Titulo_Pagar_Detalhe::Q_HistoricoCancelamento, "Q_HistoricoCancelamento",
      "SELECT /*PRG #4044*/ H.* FROM NORVA_FIN.HIST_CANCELAMENTO_BAIXA_PAGAR H WHERE H.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo"},
     {&TF_Titulo_Pagar_Detalhe::Q_ValorAtualizado, "Q_ValorAtualizado",
-     "select /* PRG #4044 */ NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE) ) valor_atualizado\n"
-     "  from norva_fin.titulo_pagar t\n where t.sequencial_titulo_pagar = :sequencial_titulo_pagar"},
+     "select /* PRG #4044 */ NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE) ) valor_atualizado "
+     "from norva_fin.titulo_pagar t where t.sequencial_titulo_pagar = :sequencial_titulo_pagar"},
     {&TF_Titulo_Pagar_Detalhe::Q_Aux, "Q_Aux",
      "SELECT DECODE(:TIPO_ENTIDADE, 'J', C.MASCARA_CNPJ, 'F', C.MASCARA_CPF) MASCARA FROM NORVA.CONFIG_NORVA C"},
 };

@@ -1,5 +1,7 @@
 inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
-  Caption = 'T'#237'tulo Pagar Detalhe'
+  Caption = 'Título Pagar Detalhe'
+  Width = 1016
+  Height = 640
   ClientWidth = 1008
   ClientHeight = 574
   inherited ToolBar1: TToolBar
@@ -27,14 +29,14 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       Width = 100
       Height = 26
       Caption = 'G&erar Parcelas'
-      Hint = 'Gera as parcelas do T'#237'tulo'
+      Hint = 'Gera as parcelas do Título'
       ShowHint = True
       Flat = True
     end
   end
   object Panel1: TPanel
     Align = alTop
-    Height = 170
+    Height = 182
     object Label1: TLabel
       Left = 8
       Top = 4
@@ -87,7 +89,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       Top = 4
       Width = 90
       Height = 15
-      Caption = 'Esp'#233'cie'
+      Caption = 'Espécie'
     end
     object DBEdit15: TDBEdit
       Left = 380
@@ -118,7 +120,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       Top = 4
       Width = 90
       Height = 15
-      Caption = 'N'#250'mero'
+      Caption = 'Número'
     end
     object DBEdit1: TDBEdit
       Left = 614
@@ -211,7 +213,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       Top = 46
       Width = 90
       Height = 15
-      Caption = 'Cota'#231#227'o Dia'
+      Caption = 'Cotação Dia'
     end
     object DBEdit_CotacaoDia: TDBEdit
       Left = 790
@@ -249,7 +251,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       Top = 104
       Width = 55
       Height = 15
-      Caption = 'Matr'#237'cula'
+      Caption = 'Matrícula'
     end
     object dbdtDocumento: TDBEdit
       Left = 622
@@ -271,13 +273,13 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       Top = 104
       Width = 80
       Height = 15
-      Caption = 'Emiss'#227'o'
+      Caption = 'Emissão'
     end
     object RG_Origem: TDBRadioGroup
       Left = 8
       Top = 124
       Width = 990
-      Height = 40
+      Height = 52
       Caption = 'Origem'
       Columns = 8
       DataSource = DS_TituloPagar
@@ -293,7 +295,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Top = 4
         Width = 90
         Height = 15
-        Caption = 'Emiss'#227'o'
+        Caption = 'Emissão'
       end
       object DBDateEdit1: TDBDateEdit
         Left = 8
@@ -379,7 +381,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Top = 4
         Width = 90
         Height = 15
-        Caption = 'At'#233
+        Caption = 'Até'
       end
       object DBDateEdit4: TDBDateEdit
         Left = 584
@@ -394,7 +396,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Top = 4
         Width = 90
         Height = 15
-        Caption = 'Desconto Di'#225'rio'
+        Caption = 'Desconto Diário'
       end
       object DBEdit16: TDBEdit
         Left = 696
@@ -500,7 +502,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Top = 48
         Width = 90
         Height = 15
-        Caption = 'Mora Di'#225'ria'
+        Caption = 'Mora Diária'
       end
       object DBEdit9: TDBEdit
         Left = 460
@@ -608,7 +610,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Top = 92
         Width = 100
         Height = 15
-        Caption = 'N'#250'mero Banco'
+        Caption = 'Número Banco'
       end
       object DBEdit11: TDBEdit
         Left = 244
@@ -623,7 +625,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Top = 92
         Width = 100
         Height = 15
-        Caption = 'Valor L'#237'quido'
+        Caption = 'Valor Líquido'
       end
       object DBEdit28: TDBEdit
         Left = 376
@@ -639,7 +641,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Top = 88
         Width = 210
         Height = 44
-        Caption = 'Fechamento C'#226'mbio'
+        Caption = 'Fechamento Câmbio'
         object Label28: TLabel
           Left = 4
           Top = 2
@@ -711,13 +713,13 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Top = 136
         Width = 990
         Height = 42
-        Caption = 'Usu'#225'rios'
+        Caption = 'Usuários'
         object Label31: TLabel
           Left = 8
           Top = 16
           Width = 60
           Height = 15
-          Caption = 'Cria'#231#227'o'
+          Caption = 'Criação'
         end
         object DBEdit29: TDBEdit
           Left = 70
@@ -749,7 +751,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           Top = 16
           Width = 60
           Height = 15
-          Caption = 'Aprova'#231#227'o'
+          Caption = 'Aprovação'
         end
         object DBEdit31: TDBEdit
           Left = 420
@@ -783,7 +785,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Width = 990
         Height = 140
         object tsObservacao: TTabSheet
-          Caption = 'Observa'#231#227'o'
+          Caption = 'Observação'
           object edmObservacao: TDBMemo
             Align = alClient
             DataSource = DS_TituloPagar
@@ -792,7 +794,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           end
         end
         object tsObservacaoPagEletronico: TTabSheet
-          Caption = 'Observa'#231#227'o Pagamento Eletr'#244'nico'
+          Caption = 'Observação Pagamento Eletrônico'
           object edmObservacaoPagEletronico: TDBMemo
             Align = alClient
             DataSource = DS_TituloPagar
@@ -803,7 +805,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       end
     end
     object TabSheet2: TTabSheet
-      Caption = 'Distribui'#231#227'o Financeira'
+      Caption = 'Distribuição Financeira'
       object Panel12: TPanel
         Left = 8
         Top = 4
@@ -959,7 +961,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Top = 48
         Width = 90
         Height = 15
-        Caption = 'Ag'#234'ncia'
+        Caption = 'Agência'
       end
       object DBEdit35: TDBEdit
         Left = 216
@@ -1003,7 +1005,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           end
           item
             FieldName = 'DESCRICAO_MODALIDADE'
-            Title.Caption = 'Descri'#231#227'o'
+            Title.Caption = 'Descrição'
             Width = 90
           end>
       end
@@ -1030,7 +1032,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       end
     end
     object TabSheet3: TTabSheet
-      Caption = 'Hist'#243'rico Pagamento'
+      Caption = 'Histórico Pagamento'
       object DBGrid1: TDBGrid
         Left = 8
         Top = 8
@@ -1040,7 +1042,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Columns = <
           item
             FieldName = 'VALOR'
-            Title.Caption = 'L'#237'quido'
+            Title.Caption = 'Líquido'
             Width = 90
           end
           item
@@ -1058,7 +1060,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       end
     end
     object TabSheet5: TTabSheet
-      Caption = 'Ocorr'#234'ncias'
+      Caption = 'Ocorrências'
       object DBGrid4: TDBGrid
         Left = 8
         Top = 8
@@ -1078,12 +1080,12 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           end
           item
             FieldName = 'CODIGO_OCORRENCIA'
-            Title.Caption = 'Ocorr'#234'ncia'
+            Title.Caption = 'Ocorrência'
             Width = 90
           end
           item
             FieldName = 'DESCRICAO_OCORRENCIA'
-            Title.Caption = 'Descri'#231#227'o'
+            Title.Caption = 'Descrição'
             Width = 90
           end
           item
@@ -1154,7 +1156,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
             end
             item
               FieldName = 'ESPECIE'
-              Title.Caption = 'Esp'#233'cie'
+              Title.Caption = 'Espécie'
               Width = 90
             end
             item
@@ -1179,10 +1181,10 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       end
     end
     object TabSheet7: TTabSheet
-      Caption = 'Hist'#243'rico Cancelamento PagFor'
+      Caption = 'Histórico Cancelamento PagFor'
     end
     object tbs_Conversao: TTabSheet
-      Caption = 'Convers'#227'o'
+      Caption = 'Conversão'
       object dbg_Origem: TDBGrid
         Left = 8
         Top = 8
@@ -1212,12 +1214,12 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           end
           item
             FieldName = 'NUMERO_TITULO'
-            Title.Caption = 'N'#250'mero T'#237'tulo'
+            Title.Caption = 'Número Título'
             Width = 90
           end
           item
             FieldName = 'EMISSAO'
-            Title.Caption = 'Emiss'#227'o'
+            Title.Caption = 'Emissão'
             Width = 90
           end
           item
@@ -1260,12 +1262,12 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           end
           item
             FieldName = 'NUMERO_TITULO'
-            Title.Caption = 'N'#250'mero T'#237'tulo'
+            Title.Caption = 'Número Título'
             Width = 90
           end
           item
             FieldName = 'EMISSAO'
-            Title.Caption = 'Emiss'#227'o'
+            Title.Caption = 'Emissão'
             Width = 90
           end
           item
@@ -1281,13 +1283,13 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
       end
     end
     object tabTitulosAdiantamento: TTabSheet
-      Caption = 'T'#237'tulos de Adiantamento'
+      Caption = 'Títulos de Adiantamento'
     end
     object tbHistoricoCancelamentoBaixa: TTabSheet
       Caption = 'Hist. Cancelamento Baixa'
     end
     object tbsHistoricoAprovacao: TTabSheet
-      Caption = 'Hist'#243'rico Aprova'#231#227'o'
+      Caption = 'Histórico Aprovação'
     end
   end
 end

@@ -1,0 +1,1 @@
+#include "tests/payables/TituloPagarTeste.h"

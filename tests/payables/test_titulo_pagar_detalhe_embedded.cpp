@@ -1,0 +1,149 @@
+// The payable-title detail on the embedded demo database: every statement of the
+// screen prepares, a goods return's title is keyed and saved through the detail, a demo
+// title is changed, saved and followed by a new one with "&Novo", and the screen is
+// pictured with rows in its lists.
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Chamadores.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "support/SalvaTela.h"
+#include "tests/support/DemoEmbutido.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class DetalheTituloPagarEmbutido : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modal;
+    std::unique_ptr<TF_Titulo_Pagar> f;
+
+    void SetUp() override
+    {
+        f = std::make_unique<TF_Titulo_Pagar>(nullptr);
+        F_Titulo_Pagar = f.get();
+    }
+    TF_Titulo_Pagar_Detalhe& d() { return *F_Titulo_Pagar_Detalhe; }
+    TField& Campo(const char* c) { return f->Q_TituloPagar.FieldByName(QLatin1String(c)); }
+    QString Gravado(double chave, const QString& colunas)
+    {
+        return demo.Valores(QStringLiteral("SELECT %1 FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = %2").arg(colunas).arg(chave))
+            .value(0);
+    }
+    // Opens the browser's list on one title, as a caller does.
+    void AbreTitulo(double chave)
+    {
+        TQuery& t = f->Q_TituloPagar;
+        t.Close();
+        t.ParamByName(QStringLiteral("chave")).AsFloat(chave);
+        t.ParamByName(QStringLiteral("empresa")).AsFloat(0);
+        t.ParamByName(QStringLiteral("Usuario")).AsString(UsuarioAtual());
+        for (const char* p : {"aberto", "liquidado", "vencido"}) t.ParamByName(QLatin1String(p)).AsString(QStringLiteral("S"));
+        t.Open();
+    }
+};
+
+} // namespace
+
+TEST_F(DetalheTituloPagarEmbutido, EveryStatementOfTheScreenPrepares)
+{
+    for (TQuery* q : d().Consultas()) EXPECT_EQ(demo.Conexao->Check(q->SQL.Text()), QStringList()) << q->Name().toStdString();
+    TF_Titulo_Pagar_Vencimentos_Notas_Entrada v(nullptr);
+    EXPECT_EQ(demo.Conexao->Check(v.Q_VencimentosNotaEntrada.SQL.Text()), QStringList());
+    // The statements the steps run on their own are run on a demo title: opening, the
+    // rights of the distribution, the minimum term on closing with a change pending.
+    AbreTitulo(8400);
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        dialogs.Expect(QStringLiteral("Usuário não possui permissão para excluir a Distribuição Financeira !"));
+        EXPECT_THROW(d().Verifica_Permissao_Distribuicao(2), EAbort);
+        Campo("DESCONTO_DIARIO").AsFloat(1);
+        for (auto saida : {&TF_Titulo_Pagar_Detalhe::DBEdit2Exit, &TF_Titulo_Pagar_Detalhe::DBEdit20Exit,
+                           &TF_Titulo_Pagar_Detalhe::DBEdit4Exit, &TF_Titulo_Pagar_Detalhe::DBEdit16Exit})
+            (d().*saida)(nullptr);
+        dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        return mrCancel;
+    });
+    f->B_AlteraClick(nullptr);
+    EXPECT_TRUE(d().nao_gravou);
+}
+
+TEST_F(DetalheTituloPagarEmbutido, AGoodsReturnsTitleIsKeyedAndSavedThroughTheDetail)
+{
+    double chave = 0;
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        // The return's company, supplier and value are on the title; no "&Novo" here.
+        EXPECT_EQ(Campo("CODIGO_FORNECEDOR").AsFloat(), 502);
+        EXPECT_EQ(Campo("VALOR").AsFloat(), 310.5);
+        EXPECT_FALSE(d().B_Novo->Enabled());
+        chave = Campo("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+        Campo("NUMERO_TITULO").AsString(QStringLiteral("DEV-Ã1"));
+        d().DBEdit1Exit(d().DBEdit1);
+        Campo("VALOR").AsFloat(320);
+        Campo("JUROS_MULTA").AsFloat(2);
+        d().DBEdit7Exit(d().DBEdit7);
+        Campo("DATA_VENCIMENTO_ORIGINAL").AsDateTime(demo.Hoje() + 30);
+        Campo("DATA_VENCIMENTO").AsDateTime(demo.Hoje() + 31);
+        d().DBDateEdit3Exit(d().DBDateEdit3);
+        d().B_Grava->Click();
+        return mrOk;
+    });
+    EXPECT_EQ(ChamadaTituloPagar::TituloDevolucao(*f, 1, 502, 310.5), chave);
+    EXPECT_EQ(Gravado(chave, QStringLiteral("NUMERO_TITULO || '|' || VALOR || '|' || MULTA || '|' || (DATA_VENCIMENTO - DATA_VENCIMENTO_ORIGINAL)")),
+              QStringLiteral("DEV-A1|320|6.4|1"));
+}
+
+TEST_F(DetalheTituloPagarEmbutido, ADemoTitleIsChangedSavedAndFollowedByANewOne)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, VALOR) VALUES (1, 8400, 50)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CONVERSAO_TITULO_PAGAR (SEQUENCIAL_CONVERSAO, CODIGO_EMPRESA, DATA) VALUES (70, 1, SYSDATE)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ITEM_CONVERSAO_PAGAR (ID_ITEM_CONVERSAO_PAGAR, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM, "
+                                "SEQUENCIAL_TITULO_DESTINO, VALOR) VALUES (1, 70, 8401, 8400, 420)"));
+    AbreTitulo(8400);
+    double nova = 0;
+    int mostras = 0;
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& tela) {
+        // A title with a settlement keeps its currency; the conversion it came from shows.
+        EXPECT_FALSE(d().DBEdit4->Enabled());
+        EXPECT_TRUE(d().tbs_Conversao->TabVisible());
+        EXPECT_EQ(d().Q_ConversaoOrigem.RecordCount(), 1);
+        d().PageControl1->ActivePage(d().tbs_Conversao);
+        EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("titulo_pagar_detalhe.png")));
+        d().PageControl1->ActivePage(d().TabSheet1);
+        Campo("VALOR").AsFloat(1900);
+        d().DBEdit7Exit(d().DBEdit7);
+        Campo("DATA_VENCIMENTO").AsDateTime(demo.Hoje() + 25);
+        d().DBDateEdit3Exit(d().DBDateEdit3);
+        const auto antes = d().OnShow;
+        d().OnShow = [&, antes](TObject* s) {
+            ++mostras;
+            antes(s);
+        };
+        d().B_Novo->Click();
+        d().OnShow = antes;
+        EXPECT_EQ(f->Q_TituloPagar.State(), dsInsert);
+        nova = Campo("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+        Campo("CODIGO_FORNECEDOR").AsFloat(501);
+        d().DBEdit2Exit(d().DBEdit2);
+        Campo("NUMERO_TITULO").AsString(QStringLiteral("NOVO-1"));
+        Campo("VALOR").AsFloat(75);
+        Campo("DATA_VENCIMENTO_ORIGINAL").AsDateTime(demo.Hoje() + 40);
+        Campo("DATA_VENCIMENTO").AsDateTime(demo.Hoje() + 40);
+        d().B_Grava->Click();
+        return mrOk;
+    });
+    d().AlteraRegistro(f->Q_TituloPagar);
+    EXPECT_EQ(mostras, 1) << "\"&Novo\" runs the set-up again";
+    EXPECT_EQ(Gravado(8400, QStringLiteral("VALOR || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY')")),
+              QStringLiteral("1900|") + FormatDateTime(QStringLiteral("dd/mm/yyyy"), demo.Hoje() + 25));
+    EXPECT_GT(nova, 8400);
+    EXPECT_EQ(Gravado(nova, QStringLiteral("NUMERO_TITULO || '|' || VALOR || '|' || CODIGO_FORNECEDOR")), QStringLiteral("NOVO-1|75|501"));
+}
