@@ -576,6 +576,13 @@ std::vector<TControl*> TF_Titulo_Pagar_Detalhe::ControlesDeDados() const
 
 void TF_Titulo_Pagar_Detalhe::RestauraControles()
 {
+    // The lock of a closed purchase invoice made the fields read-only and the commands
+    // disabled; undone here, so that it does not pass to the next title shown.
+    if (travouNotaFechada_) {
+        HabilitaControles(*Panel1, true);
+        HabilitaControles(*PageControl1, true);
+        travouNotaFechada_ = false;
+    }
     // The summary captions of the payment history are restored with its views.
     for (TControl* c : ControlesDeDados()) c->Enabled(true);
 }

@@ -7,21 +7,22 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
   inherited ToolBar1: TToolBar
     inherited B_Novo: TSpeedButton
       Left = 0
-      Width = 75
+      Width = 76
     end
     inherited B_Grava: TSpeedButton
       Left = 76
-      Width = 75
+      Width = 76
     end
     inherited B_Sair: TSpeedButton
       Left = 152
-      Width = 75
+      Width = 76
     end
-    object ToolButton1: TBevel
+    object ToolButton1: TToolButton
       Left = 228
       Top = 0
       Width = 8
       Height = 26
+      Style = tbsDivider
     end
     object b_parcela: TSpeedButton
       Left = 236

@@ -28,7 +28,7 @@ class TPanel;
 class TGroupBox;
 class TPageControl;
 class TTabSheet;
-class TBevel;
+class TToolButton;
 class TColumn;
 
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
@@ -79,7 +79,7 @@ public:
 
     // ---- header ----
     TPanel* Panel1 = nullptr;
-    TBevel* ToolButton1 = nullptr;   // divider of the tool bar
+    TToolButton* ToolButton1 = nullptr;  // divider of the tool bar
     TSpeedButton* b_parcela = nullptr;
     TDBEdit* DBEdit5 = nullptr;      // key
     TDBEdit* DBEdit20 = nullptr;     // company
@@ -278,6 +278,7 @@ private:
     void RestauraControles();
     std::vector<TControl*> ControlesDeDados() const;
     TF_Titulo_Pagar& browser_;
+    bool travouNotaFechada_ = false;  // this opening locked the screen for a closed invoice
 };
 
 extern TFormSlot<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;

@@ -46,6 +46,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender)
     MainTable = &browser_.Q_TituloPagar;
     TQuery& t = *MainTable;
     DesvinculaNotasAoGravar = false;
+    // The origin group took the title's value when its row became current: what the
+    // origin governs follows before the set-up decides the rest.
+    RG_OrigemChange(RG_Origem);
     const QString origem = TextoCampo(t, QStringLiteral("ORIGEM"));
     // 1-4.
     pgcObservacao->ActivePageIndex(0);
@@ -107,7 +110,6 @@ void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender)
         DBGrid2->Columns.Items(2)->Title.Caption = plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
     // 27-28.
     AjustaOrigens();
-    RG_OrigemChange(RG_Origem);
     TravaFolhaPagamento();
     // 29-31.
     AtualizaFechamentoCambio();
@@ -317,6 +319,8 @@ void TF_Titulo_Pagar_Detalhe::Local_Cobranca_Usuario()
 // Step 27.
 void TF_Titulo_Pagar_Detalhe::AjustaOrigens()
 {
+    // Every item starts open again: what a previous title locked does not pass to this one.
+    for (int i = 0; i < RG_Origem->Items().Count(); ++i) RG_Origem->ItemEnabled(i, true);
     const QString origem = TextoCampo(*MainTable, QStringLiteral("ORIGEM"));
     const int conversao = RG_Origem->Values().IndexOf(QStringLiteral("O"));
     if (origem == QLatin1String("O")) RG_Origem->Enabled(false);
@@ -347,6 +351,7 @@ void TF_Titulo_Pagar_Detalhe::TravaChamadaDoBrowser()
 void TF_Titulo_Pagar_Detalhe::TravaNotaFechada()
 {
     if (!v_nota_entrada_fechado && MainTable->FieldByName(QStringLiteral("sequencial_tributacao_entrada")).IsNull()) return;
+    travouNotaFechada_ = true;
     HabilitaControles(*Panel1, false);
     HabilitaControles(*PageControl1, false);
     Habilita({b_modifica, SpeedButton2}, true);
@@ -375,7 +380,17 @@ void TF_Titulo_Pagar_Detalhe::AbreConversao()
 // Step 38: a contract title is kept by its contract; no new title from here.
 void TF_Titulo_Pagar_Detalhe::AjustaContrato()
 {
-    if (TextoCampo(*MainTable, QStringLiteral("ORIGEM")) != QLatin1String("T")) return;
+    if (TextoCampo(*MainTable, QStringLiteral("ORIGEM")) != QLatin1String("T")) {
+        // Any other title has the tool bar's places as designed, whatever the previous
+        // one did (whether "&Novo" shows is the caller's and the enabling routine's).
+        B_Novo->Left(0);
+        B_Grava->Left(76);
+        B_Sair->Left(152);
+        ToolButton1->Left(228);
+        b_parcela->Left(236);
+        if (!ModoNotaEntrada()) Novo1->ShortCut(TShortCut(45));  // Insert
+        return;
+    }
     B_Novo->Visible(false);
     B_Novo->Enabled(false);
     B_Grava->Left(0);

@@ -45,7 +45,10 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick(TObject*)
     // 8. Leaving the invoice origins unlinks the title's invoices, at its save.
     if (posicao <= 3 || !Q_NotaEntrada.Active() || Q_NotaEntrada.IsEmpty()) return;
     if (MessageDlg(QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?"), mtWarning, mbYesNo) == mrYes) {
+        // The row on screen shows the title unlinked at once; the database follows at the
+        // title's save.
         DesvinculaNotasAoGravar = true;
+        if (EmEdicaoTitulo()) MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Clear();
         return;
     }
     // Back to the origin held when the group took the focus (its click rules run again).
@@ -65,8 +68,6 @@ void TF_Titulo_Pagar_Detalhe::DesvinculaNotas()
         q.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value(chave);
         q.ExecSQL();
     }
-    // The row in the cache follows what was written.
-    MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Clear();
     DesvinculaNotasAoGravar = false;
 }
 
