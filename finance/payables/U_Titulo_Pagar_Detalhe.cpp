@@ -299,6 +299,7 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos()
     for (const auto& [controle, regra] : saidas) controle->OnExit = [this, r = regra](TObject* s) { (this->*r)(s); };
     RG_Origem->OnEnter = [this](TObject* s) { RG_OrigemEnter(s); };
     RG_Origem->OnClick = [this](TObject* s) { RG_OrigemClick(s); };
+    LigaPesquisas();
     SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
     SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
     Q_Cotacao.BeforeOpen = [this](TDataSet* d) { Q_CotacaoBeforeOpen(d); };

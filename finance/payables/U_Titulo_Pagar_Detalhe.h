@@ -217,6 +217,12 @@ public:
     double Cotacao_Indice(const Variant& indice);
     void Verifica_Empresa_Permitida(const Variant& empresa, TWinControl* foco);
 
+    // ---- look-ups (U_Titulo_Pagar_Detalhe_Pesquisas.cpp) ----
+    // The look-up of a code field's button; F3 in the field clicks it.
+    void Pesquisa(TSpeedButton* botao);
+    TWinControl* CampoDaPesquisa(TSpeedButton* botao) const;
+    static QStringList SentencasPesquisa();
+
     // ---- origin and conversion (U_Titulo_Pagar_Detalhe_Origem.cpp) ----
     void RG_OrigemEnter(TObject* Sender);
     void RG_OrigemClick(TObject* Sender);
@@ -250,6 +256,7 @@ public:
 private:
     void CriaConsultas();
     void LigaEventos();
+    void LigaPesquisas();
     double Chave() const;
     bool EmEdicaoTitulo() const;
     bool ModoNotaEntrada() const;

@@ -5,6 +5,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Menus.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
 
 namespace {
@@ -647,4 +648,57 @@ TEST_F(DetalheTitulo, DistributionCommandsFollowTheUsersRights)
             EXPECT_TRUE(d().Verifica_Permissao_Distribuicao(1));
         }
     }
+}
+
+// ---- look-ups --------------------------------------------------------------------------------------
+
+TEST_F(DetalheTitulo, ALookUpWritesTheChosenRowAndRunsTheFieldsExit)
+{
+    ModalScript modal;
+    Mostra();
+    db->OnContaining(QStringLiteral("\"Nome Fantasia\"")).Returns({Col("Nome", ftString, 60), Col(QString::fromUtf8("Código"), ftFloat)},
+                                                                   {{Variant("OUTRO"), Variant(12.0)}});
+    db->OnContaining(QStringLiteral("NORVA_MAT.SITUACAO_FORNECEDOR"))
+        .Returns({Col("codigo_fornecedor", ftFloat), Col("razao_social", ftString, 60), Col("cgc", ftString, 20), Col("situacao", ftString, 1),
+                  Col("tipo_pessoa", ftString, 1), Col("id_entidade", ftFloat)},
+                 {{Variant(12.0), Variant("OUTRO FORNECEDOR"), Variant("9"), Variant("A"), Variant("J"), Variant(NullValue{})}});
+    // Cancelled: nothing written.
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [](TForm&) { return mrCancel; });
+    d().b_Fornecedor->Click();
+    EXPECT_EQ(Num("CODIGO_FORNECEDOR"), 9);
+    // Chosen through F3 in the field: the code, then the supplier's exit.
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [](TForm& tela) {
+        static_cast<TF_PesquisaFiltro&>(tela).Query->First();
+        return mrOk;
+    });
+    Word f3 = 114;
+    d().DBEdit2->OnKeyDown(d().DBEdit2, f3, TShiftState());
+    EXPECT_EQ(Num("CODIGO_FORNECEDOR"), 12);
+    EXPECT_EQ(Txt("RAZAO_SOCIAL_FORNECEDOR"), QStringLiteral("OUTRO FORNECEDOR"));
+    // The species list is the user's, bound.
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [](TForm&) { return mrCancel; });
+    d().B_Especie->Click();
+    EXPECT_EQ(db->FindLast(QStringLiteral("\"Descrição\", E.CODIGO_ESPECIE"))->Param(QStringLiteral("USUARIO")).ToString(), QStringLiteral("ANA"));
+}
+
+TEST_F(DetalheTitulo, TheFavouredPartyLookUpNeedsASupplierAndF3AnEnabledButton)
+{
+    ModalScript modal;
+    linha.erase("CODIGO_FORNECEDOR");
+    Mostra();
+    dialogs.Expect(QStringLiteral("Informe o Fornecedor!"));
+    EXPECT_THROW(d().btnFavorecido->Click(), EAbort);
+    EXPECT_EQ(db->Find(QStringLiteral("F2.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR")), nullptr) << "no dialog opened";
+    d().btnFavorecido->Enabled(false);
+    Word f3 = 114;
+    d().edtFavorecido->OnKeyDown(d().edtFavorecido, f3, TShiftState());  // nothing: the button is disabled
+    Campo("CODIGO_FORNECEDOR").AsFloat(9);
+    d().btnFavorecido->Enabled(true);
+    db->OnContaining(QStringLiteral("F2.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"))
+        .Returns({Col(QString::fromUtf8("Código"), ftFloat), Col(QString::fromUtf8("Razão Social"), ftString, 60), Col("Conta", ftString, 20),
+                  Col(QString::fromUtf8("Agência"), ftString, 20), Col("CNPJ", ftString, 20)},
+                 {});
+    modal.On(QStringLiteral("TF_PesquisaGlobal5"), [](TForm&) { return mrCancel; });
+    d().edtFavorecido->OnKeyDown(d().edtFavorecido, f3, TShiftState());
+    EXPECT_EQ(db->FindLast(QStringLiteral("F2.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"))->Param(QStringLiteral("CODIGO_FORNECEDOR")).ToDouble(), 9);
 }

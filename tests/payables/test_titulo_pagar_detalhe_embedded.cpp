@@ -57,6 +57,7 @@ protected:
 TEST_F(DetalheTituloPagarEmbutido, EveryStatementOfTheScreenPrepares)
 {
     for (TQuery* q : d().Consultas()) EXPECT_EQ(demo.Conexao->Check(q->SQL.Text()), QStringList()) << q->Name().toStdString();
+    for (const QString& sql : TF_Titulo_Pagar_Detalhe::SentencasPesquisa()) EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
     TF_Titulo_Pagar_Vencimentos_Notas_Entrada v(nullptr);
     EXPECT_EQ(demo.Conexao->Check(v.Q_VencimentosNotaEntrada.SQL.Text()), QStringList());
     // The statements the steps run on their own are run on a demo title: opening, the
