@@ -702,3 +702,79 @@ TEST_F(DetalheTitulo, TheFavouredPartyLookUpNeedsASupplierAndF3AnEnabledButton)
     d().edtFavorecido->OnKeyDown(d().edtFavorecido, f3, TShiftState());
     EXPECT_EQ(db->FindLast(QStringLiteral("F2.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"))->Param(QStringLiteral("CODIGO_FORNECEDOR")).ToDouble(), 9);
 }
+
+// ---- computed values and the distribution table -------------------------------------------------------
+
+TEST_F(DetalheTitulo, ANewTitlesValueIsConvertedByItsIndex)
+{
+    db->OnContaining(QStringLiteral("SELECT NORVA_FIN.VALOR_INDICE(:INDICE, :DATA) FROM DUAL")).Returns({"V"}, {{Variant(5.0)}});
+    db->OnDataSet(QStringLiteral("Q_Cotacao")).Returns({Col("VALOR_CAMBIO", ftFloat), Col("COTACAO_HOJE", ftFloat)}, {{Variant(5.0), Variant(5.0)}});
+    struct Caso {
+        double indice;
+        double total, titulo;
+    };
+    for (const Caso& c : {Caso{1, 1000, 200}, Caso{3, 200, 1000}}) {
+        SCOPED_TRACE(c.indice);
+        linha["CODIGO_INDICE"] = Variant(c.indice);
+        Mostra(dsInsert);
+        Campo("CODIGO_INDICE").AsFloat(c.indice);
+        Campo("VALOR").AsFloat(200);
+        d().DBEdit7Exit(nullptr);
+        EXPECT_EQ(std::vector<double>({Num("VALOR_TOTAL"), Num("VALOR_TITULO"), Num("VALOR_ATUALIZADO"), Num("VALOR_ABERTO"), Num("VALOR_CAMBIO")}),
+                  std::vector<double>({c.total, c.titulo, 1000, 200, 5}));
+        f->Q_TituloPagar.Cancel();
+    }
+    // A stored title's value leaves the conversions alone.
+    Mostra();
+    Campo("VALOR").AsFloat(300);
+    d().DBEdit7Exit(nullptr);
+    EXPECT_TRUE(Campo("VALOR_TOTAL").IsNull());
+}
+
+TEST_F(DetalheTitulo, TheNetValueIsWrittenOnlyWhileTheTitleIsEdited)
+{
+    db->OnDataSet(QStringLiteral("Q_ValorAtualizado")).Returns({Col("valor_atualizado", ftFloat)}, {{Variant(111.0)}});
+    Mostra();
+    Campo("VALOR").AsFloat(100);
+    Campo("TAXA_BOLETO").AsFloat(2.5);
+    d().dbEdtTaxaBoletoExit(nullptr);
+    EXPECT_DOUBLE_EQ(Num("VALOR_LIQUIDO"), 102.5);
+    EXPECT_DOUBLE_EQ(Num("VALOR_ATUALIZADO"), 111);
+    EXPECT_EQ(db->FindLast(QStringLiteral("PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR"))->Param(QStringLiteral("sequencial_titulo_pagar")).ToDouble(),
+              300);
+    f->Q_TituloPagar.Cancel();
+    // The locked view: nothing written, the title stays in browse.
+    Mostra(dsBrowse);
+    d().Calcula_Valor_Liquido();
+    d().AtualizaFechamentoCambio();
+    EXPECT_EQ(f->Q_TituloPagar.State(), dsBrowse);
+    EXPECT_FALSE(f->Q_TituloPagar.UpdatesPending());
+}
+
+TEST_F(DetalheTitulo, TheDistributionTableRunsInItsOwnTransactionWithoutItsInnerCommit)
+{
+    Mostra();
+    d().Edit2->Caption(QStringLiteral("4"));
+    d().Label44->Caption(QStringLiteral("RATEIO PADRAO"));
+    // Saved first (the title is in edit and not settled), then asked, then the block.
+    for (bool falha : {false, true}) {
+        SCOPED_TRACE(falha);
+        if (falha) db->OnContaining(QStringLiteral("incluir_custo_titulo_pagar")).Fails(QStringLiteral("ORA-20001: tabela sem itens"));
+        dialogs.Expect(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela RATEIO PADRAO?"), mrYes);
+        if (falha) EXPECT_THROW(d().SpeedButton5Click(nullptr), Exception);
+        else d().SpeedButton5Click(nullptr);
+        const ExecutedStatement* bloco = db->FindLast(QStringLiteral("incluir_custo_titulo_pagar"));
+        ASSERT_NE(bloco, nullptr);
+        EXPECT_FALSE(bloco->SQL.contains(QStringLiteral("commit"), Qt::CaseInsensitive));
+        EXPECT_TRUE(bloco->InTransaction);
+        EXPECT_EQ(bloco->Param(QStringLiteral("p_id_tabela_rateio")).ToDouble(), 4);
+        EXPECT_EQ(bloco->Param(QStringLiteral("p_sequencial_titulo_pagar")).ToDouble(), 300);
+        EXPECT_EQ(bloco->Committed(), !falha);
+        EXPECT_EQ(f->Q_TituloPagar.State(), dsEdit) << "the title stays in edit after its save";
+    }
+    // Declined: no block.
+    const int blocos = db->Count(QStringLiteral("incluir_custo_titulo_pagar"));
+    dialogs.Expect(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela RATEIO PADRAO?"), mrNo);
+    d().SpeedButton5Click(nullptr);
+    EXPECT_EQ(db->Count(QStringLiteral("incluir_custo_titulo_pagar")), blocos);
+}
