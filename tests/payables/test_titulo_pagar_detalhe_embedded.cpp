@@ -148,3 +148,37 @@ TEST_F(DetalheTituloPagarEmbutido, ADemoTitleIsChangedSavedAndFollowedByANewOne)
     EXPECT_GT(nova, 8400);
     EXPECT_EQ(Gravado(nova, QStringLiteral("NUMERO_TITULO || '|' || VALOR || '|' || CODIGO_FORNECEDOR")), QStringLiteral("NOVO-1|75|501"));
 }
+
+TEST_F(DetalheTituloPagarEmbutido, TheDueDatesOfAPurchaseInvoiceListEachTitleOnce)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, "
+                                "CODIGO_FORNECEDOR, VALOR_TOTAL, ESPECIE) VALUES (9100, 4455, 1, 501, 1200, 'NF')"));
+    // 8400 names the invoice; 8401 is tied to it twice; 8402 names it and is tied once.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 9100 WHERE SEQUENCIAL_TITULO_PAGAR IN (8400, 8402)"));
+    for (const char* v : {"(1, 8401, 9100)", "(2, 8401, 9100)", "(3, 8402, 9100)"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR, "
+                                    "SEQUENCIAL_NOTA_ENTRADA) VALUES ") + QLatin1String(v));
+    AbreTitulo(8400);
+    QStringList listados;
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        EXPECT_EQ(d().Q_NotaEntrada.RecordCount(), 1);
+        EXPECT_TRUE(d().TabSheet6->TabVisible() == false) << "an other-expense title hides the invoice tab";
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Vencimentos_Notas_Entrada"), [&](TForm& tela) {
+            auto& v = static_cast<TF_Titulo_Pagar_Vencimentos_Notas_Entrada&>(tela);
+            EXPECT_EQ(v.pb_Sequencial_Nota_Entrada, 9100);
+            for (v.Q_VencimentosNotaEntrada.First(); !v.Q_VencimentosNotaEntrada.Eof(); v.Q_VencimentosNotaEntrada.Next())
+                listados << v.Q_VencimentosNotaEntrada.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsString() + QLatin1Char('|') +
+                                v.Q_VencimentosNotaEntrada.FieldByName(QStringLiteral("ORIGEM")).AsString();
+            EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("titulo_pagar_vencimentos_nota.png")));
+            return mrOk;
+        });
+        d().SpeedButton6->Click();
+        return mrCancel;
+    });
+    // The showing refreshes computed values of the title: leaving asks.
+    dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+    f->B_AlteraClick(nullptr);
+    listados.sort();
+    EXPECT_EQ(listados, QStringList({QStringLiteral("8400|Outras Despesas"), QStringLiteral("8401|Outras Despesas"),
+                                     QStringLiteral("8402|Outras Despesas")}));
+}
