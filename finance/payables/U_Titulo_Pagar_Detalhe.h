@@ -220,6 +220,30 @@ public:
     // ---- look-ups (U_Titulo_Pagar_Detalhe_Pesquisas.cpp) ----
     // The look-up of a code field's button; F3 in the field clicks it.
     void Pesquisa(TSpeedButton* botao);
+    // F3 (key 114) clicks the field's button (some only while it is enabled).
+    void TeclaPesquisa(Word& Key, TSpeedButton* botao);
+    void b_EmpresaClick(TObject* Sender);
+    void B_LocalClick(TObject* Sender);
+    void B_EspecieClick(TObject* Sender);
+    void b_FornecedorClick(TObject* Sender);
+    void b_BancoClick(TObject* Sender);
+    void b_indiceClick(TObject* Sender);
+    void B_ContratoClick(TObject* Sender);
+    void b_MatriculaClick(TObject* Sender);
+    void btnFavorecidoClick(TObject* Sender);
+    void btnOrdemVendaClick(TObject* Sender);
+    void SpeedButton4Click(TObject* Sender);
+    void DBEdit20KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit13KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit15KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit10KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit4KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit18KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void dbdtDocumentoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void edtFavorecidoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void edtOrdemExpKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     TWinControl* CampoDaPesquisa(TSpeedButton* botao) const;
     static QStringList SentencasPesquisa();
 

@@ -20,6 +20,8 @@ enum class TGeracaoPesquisa { Antiga, Cinco };
 
 struct TPesquisaDetalhe {
     TSpeedButton* TF_Titulo_Pagar_Detalhe::*botao;
+    void (TF_Titulo_Pagar_Detalhe::*clique)(TObject*);
+    void (TF_Titulo_Pagar_Detalhe::*tecla)(TObject*, Word&, TShiftState);
     TGeracaoPesquisa geracao;
     const char* sql;
     int resultado;        // 1-based result column
@@ -37,26 +39,26 @@ const char* const kEmpresas =
     " WHERE E.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM NORVA.EMPRESAS_PERMITIDAS P)";
 
 const TPesquisaDetalhe kPesquisas[] = {
-    {&TF_Titulo_Pagar_Detalhe::b_Empresa, TGeracaoPesquisa::Cinco, kEmpresas, 1, 2, 1, false, "CODIGO_EMPRESA", true,
+    {&TF_Titulo_Pagar_Detalhe::b_Empresa, &TF_Titulo_Pagar_Detalhe::b_EmpresaClick, &TF_Titulo_Pagar_Detalhe::DBEdit20KeyDown, TGeracaoPesquisa::Cinco, kEmpresas, 1, 2, 1, false, "CODIGO_EMPRESA", true,
      &TF_Titulo_Pagar_Detalhe::DBEdit20Exit, false},
-    {&TF_Titulo_Pagar_Detalhe::B_Local, TGeracaoPesquisa::Cinco, kEmpresas, 1, 2, 1, false, "CODIGO_EMPRESA_LOCAL", true,
+    {&TF_Titulo_Pagar_Detalhe::B_Local, &TF_Titulo_Pagar_Detalhe::B_LocalClick, &TF_Titulo_Pagar_Detalhe::DBEdit13KeyDown, TGeracaoPesquisa::Cinco, kEmpresas, 1, 2, 1, false, "CODIGO_EMPRESA_LOCAL", true,
      &TF_Titulo_Pagar_Detalhe::DBEdit13Exit, false},
-    {&TF_Titulo_Pagar_Detalhe::B_Especie, TGeracaoPesquisa::Antiga,
+    {&TF_Titulo_Pagar_Detalhe::B_Especie, &TF_Titulo_Pagar_Detalhe::B_EspecieClick, &TF_Titulo_Pagar_Detalhe::DBEdit15KeyDown, TGeracaoPesquisa::Antiga,
      "SELECT /*PRG #4044*/ E.DESCRICAO \"Descrição\", E.CODIGO_ESPECIE \"Código\" FROM NORVA_FIN.ESPECIE_TITULO E\n"
      " WHERE EXISTS (SELECT 1 FROM NORVA_FIN.ESPECIE_TITULO_USUARIO U WHERE U.ID_ESPECIE_TITULO = E.SEQUENCIAL_ESPECIE_TITULO\n"
      "                  AND U.USUARIO = :USUARIO)\n ORDER BY E.DESCRICAO",
      2, 0, 0, false, "CODIGO_ESPECIE", false, &TF_Titulo_Pagar_Detalhe::DBEdit15Exit, false},
-    {&TF_Titulo_Pagar_Detalhe::b_Fornecedor, TGeracaoPesquisa::Cinco,
+    {&TF_Titulo_Pagar_Detalhe::b_Fornecedor, &TF_Titulo_Pagar_Detalhe::b_FornecedorClick, &TF_Titulo_Pagar_Detalhe::DBEdit2KeyDown, TGeracaoPesquisa::Cinco,
      "SELECT /*PRG #4044*/ F.RAZAO_SOCIAL \"Nome\", F.CODIGO_FORNECEDOR \"Código\", F.CGC_CPF \"CNPJ\", F.NOME_FANTASIA \"Nome Fantasia\"\n"
      "  FROM NORVA_MAT.FORNECEDOR F, NORVA_VEN.V_ENTIDADE V\n WHERE F.SITUACAO = 'A' AND V.ID_ENTIDADE = F.ID_ENTIDADE",
      2, 1, 1, false, "CODIGO_FORNECEDOR", true, &TF_Titulo_Pagar_Detalhe::DBEdit2Exit, false},
-    {&TF_Titulo_Pagar_Detalhe::b_Banco, TGeracaoPesquisa::Antiga,
+    {&TF_Titulo_Pagar_Detalhe::b_Banco, &TF_Titulo_Pagar_Detalhe::b_BancoClick, &TF_Titulo_Pagar_Detalhe::DBEdit10KeyDown, TGeracaoPesquisa::Antiga,
      "SELECT /*PRG #4044*/ B.NOME \"Banco\", B.CODIGO_BANCO \"Código\" FROM NORVA_FIN.BANCO B WHERE B.NOME LIKE :WordSearch", 2, 0, 0,
      true, "CODIGO_BANCO", true, &TF_Titulo_Pagar_Detalhe::DBEdit10Exit, false},
-    {&TF_Titulo_Pagar_Detalhe::b_indice, TGeracaoPesquisa::Antiga,
+    {&TF_Titulo_Pagar_Detalhe::b_indice, &TF_Titulo_Pagar_Detalhe::b_indiceClick, &TF_Titulo_Pagar_Detalhe::DBEdit4KeyDown, TGeracaoPesquisa::Antiga,
      "SELECT /*PRG #4044*/ I.DESCRICAO \"Descricao\", I.CODIGO_INDICE \"Código\" FROM NORVA_FIN.INDICE I", 2, 0, 0, false,
      "CODIGO_INDICE", true, &TF_Titulo_Pagar_Detalhe::DBEdit4Exit, false},
-    {&TF_Titulo_Pagar_Detalhe::B_Contrato, TGeracaoPesquisa::Cinco,
+    {&TF_Titulo_Pagar_Detalhe::B_Contrato, &TF_Titulo_Pagar_Detalhe::B_ContratoClick, &TF_Titulo_Pagar_Detalhe::DBEdit18KeyDown, TGeracaoPesquisa::Cinco,
      "SELECT /*PRG #4044*/ C.CODIGO_EMPRESA \"Empresa\", C.ID_CONTRATO \"Contrato\", F.RAZAO_SOCIAL \"Fornecedor\",\n"
      "       C.DATA_EMISSAO \"Emissão\", C.DATA_VENCIMENTO \"Vencimento\", C.VALOR \"Valor\"\n"
      "  FROM NORVA_FIN.CONTRATO C, NORVA_FIN.TIPO_CONTRATO T, NORVA_MAT.FORNECEDOR F\n"
@@ -64,24 +66,24 @@ const TPesquisaDetalhe kPesquisas[] = {
      "   AND F.CODIGO_FORNECEDOR = NVL(C.CODIGO_FORNECEDOR, T.CODIGO_FORNECEDOR_TIT)\n"
      "   AND NVL(C.CODIGO_FORNECEDOR, :CODIGO_FORNECEDOR) = :CODIGO_FORNECEDOR\n ORDER BY C.ID_CONTRATO",
      2, 1, 1, false, "ID_CONTRATO", true, nullptr, false},
-    {&TF_Titulo_Pagar_Detalhe::b_Matricula, TGeracaoPesquisa::Cinco,
+    {&TF_Titulo_Pagar_Detalhe::b_Matricula, &TF_Titulo_Pagar_Detalhe::b_MatriculaClick, &TF_Titulo_Pagar_Detalhe::dbdtDocumentoKeyDown, TGeracaoPesquisa::Cinco,
      "SELECT /*PRG #4044*/ M.ID_MATRICULA \"Matricula\", M.ANO \"Ano\", P.ID_PESSOA \"Código\", P.NOME \"Aluno\", M.SITUACAO \"Situação\"\n"
      "  FROM NORVA_ACAD.MATRICULA M, NORVA_ACAD.PESSOA P, NORVA_ACAD.SERIE S, NORVA_ACAD.CURSO C\n"
      " WHERE M.ID_PESSOA_MATRICULADA = P.ID_PESSOA AND S.ID_SERIE = M.ID_SERIE AND C.ID_CURSO = S.ID_CURSO\n"
      "   AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA\n ORDER BY P.NOME, M.ANO",
      1, 1, 1, false, "DOCUMENTO", false, nullptr, true},
-    {&TF_Titulo_Pagar_Detalhe::btnFavorecido, TGeracaoPesquisa::Cinco,
+    {&TF_Titulo_Pagar_Detalhe::btnFavorecido, &TF_Titulo_Pagar_Detalhe::btnFavorecidoClick, &TF_Titulo_Pagar_Detalhe::edtFavorecidoKeyDown, TGeracaoPesquisa::Cinco,
      "SELECT /*PRG #4044*/ F.CODIGO_FORNECEDOR \"Código\", F.RAZAO_SOCIAL \"Razão Social\", CCE.CONTA || '-' || CCE.DIGITO_CONTA \"Conta\",\n"
      "       CCE.AGENCIA || '-' || CCE.DIGITO_AGENCIA \"Agência\", F.CGC \"CNPJ\"\n"
      "  FROM NORVA_FIN.CONTA_CORRENTE_ENTIDADE CCE, NORVA_MAT.FORNECEDOR F, NORVA_MAT.FORNECEDOR F2\n"
      " WHERE F.ID_ENTIDADE = CCE.ID_ENTIDADE_FAVORECIDO AND CCE.ID_ENTIDADE = F2.ID_ENTIDADE AND F2.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR",
      1, 2, 3, false, "CODIGO_FAVORECIDO", true, &TF_Titulo_Pagar_Detalhe::edtFavorecidoExit, true},
-    {&TF_Titulo_Pagar_Detalhe::btnOrdemVenda, TGeracaoPesquisa::Cinco,
+    {&TF_Titulo_Pagar_Detalhe::btnOrdemVenda, &TF_Titulo_Pagar_Detalhe::btnOrdemVendaClick, &TF_Titulo_Pagar_Detalhe::edtOrdemExpKeyDown, TGeracaoPesquisa::Cinco,
      "SELECT /*PRG #4044*/ O.DESCRICAO \"Descrição\", O.ID_ORDEM_VENDA \"Nº Orden de Venda\",\n"
      "       O.NUMERO_REFERENCIA_FRIGORIFICO \"N° Ref. Frigorífico\", O.NUMERO_REFERENCIA_CLIENTE \"N° Ref. Cliente\"\n"
      "  FROM NORVA_VEN.ORDEM_VENDA O",
      2, 1, 1, false, "ID_ORDEM_VENDA", true, &TF_Titulo_Pagar_Detalhe::edtOrdemExpExit, true},
-    {&TF_Titulo_Pagar_Detalhe::SpeedButton4, TGeracaoPesquisa::Cinco,
+    {&TF_Titulo_Pagar_Detalhe::SpeedButton4, &TF_Titulo_Pagar_Detalhe::SpeedButton4Click, &TF_Titulo_Pagar_Detalhe::Edit2KeyDown, TGeracaoPesquisa::Cinco,
      "SELECT /*PRG #4044*/ T.ID_TABELA_RATEIO \"Tabela\", T.DESCRICAO \"Descrição\" FROM NORVA_GER.TABELA_RATEIO T", 1, 2, 1, false, "",
      false, nullptr, false},
 };
@@ -155,14 +157,42 @@ TWinControl* TF_Titulo_Pagar_Detalhe::CampoDaPesquisa(TSpeedButton* botao) const
     return nullptr;
 }
 
+void TF_Titulo_Pagar_Detalhe::TeclaPesquisa(Word& Key, TSpeedButton* botao)
+{
+    if (Key != kF3) return;
+    for (const TPesquisaDetalhe& p : kPesquisas)
+        if (this->*p.botao == botao && (!p.f3SoHabilitado || botao->Enabled())) botao->Click();
+}
+
+void TF_Titulo_Pagar_Detalhe::b_EmpresaClick(TObject*) { Pesquisa(b_Empresa); }
+void TF_Titulo_Pagar_Detalhe::B_LocalClick(TObject*) { Pesquisa(B_Local); }
+void TF_Titulo_Pagar_Detalhe::B_EspecieClick(TObject*) { Pesquisa(B_Especie); }
+void TF_Titulo_Pagar_Detalhe::b_FornecedorClick(TObject*) { Pesquisa(b_Fornecedor); }
+void TF_Titulo_Pagar_Detalhe::b_BancoClick(TObject*) { Pesquisa(b_Banco); }
+void TF_Titulo_Pagar_Detalhe::b_indiceClick(TObject*) { Pesquisa(b_indice); }
+void TF_Titulo_Pagar_Detalhe::B_ContratoClick(TObject*) { Pesquisa(B_Contrato); }
+void TF_Titulo_Pagar_Detalhe::b_MatriculaClick(TObject*) { Pesquisa(b_Matricula); }
+void TF_Titulo_Pagar_Detalhe::btnFavorecidoClick(TObject*) { Pesquisa(btnFavorecido); }
+void TF_Titulo_Pagar_Detalhe::btnOrdemVendaClick(TObject*) { Pesquisa(btnOrdemVenda); }
+void TF_Titulo_Pagar_Detalhe::SpeedButton4Click(TObject*) { Pesquisa(SpeedButton4); }
+
+void TF_Titulo_Pagar_Detalhe::DBEdit20KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, b_Empresa); }
+void TF_Titulo_Pagar_Detalhe::DBEdit13KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, B_Local); }
+void TF_Titulo_Pagar_Detalhe::DBEdit15KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, B_Especie); }
+void TF_Titulo_Pagar_Detalhe::DBEdit2KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, b_Fornecedor); }
+void TF_Titulo_Pagar_Detalhe::DBEdit10KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, b_Banco); }
+void TF_Titulo_Pagar_Detalhe::DBEdit4KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, b_indice); }
+void TF_Titulo_Pagar_Detalhe::DBEdit18KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, B_Contrato); }
+void TF_Titulo_Pagar_Detalhe::dbdtDocumentoKeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, b_Matricula); }
+void TF_Titulo_Pagar_Detalhe::edtFavorecidoKeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, btnFavorecido); }
+void TF_Titulo_Pagar_Detalhe::edtOrdemExpKeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, btnOrdemVenda); }
+void TF_Titulo_Pagar_Detalhe::Edit2KeyDown(TObject*, Word& Key, TShiftState) { TeclaPesquisa(Key, SpeedButton4); }
+
 void TF_Titulo_Pagar_Detalhe::LigaPesquisas()
 {
     for (const TPesquisaDetalhe& p : kPesquisas) {
         TSpeedButton* botao = this->*p.botao;
-        botao->OnClick = [this, botao](TObject*) { Pesquisa(botao); };
-        const bool soHabilitado = p.f3SoHabilitado;
-        CampoDaPesquisa(botao)->OnKeyDown = [botao, soHabilitado](TObject*, Word& key, TShiftState) {
-            if (key == kF3 && (!soHabilitado || botao->Enabled())) botao->Click();
-        };
+        botao->OnClick = [this, clique = p.clique](TObject* s) { (this->*clique)(s); };
+        CampoDaPesquisa(botao)->OnKeyDown = [this, tecla = p.tecla](TObject* s, Word& key, TShiftState e) { (this->*tecla)(s, key, e); };
     }
 }

@@ -182,3 +182,27 @@ TEST_F(DetalheTituloPagarEmbutido, TheDueDatesOfAPurchaseInvoiceListEachTitleOnc
     EXPECT_EQ(listados, QStringList({QStringLiteral("8400|Outras Despesas"), QStringLiteral("8401|Outras Despesas"),
                                      QStringLiteral("8402|Outras Despesas")}));
 }
+
+TEST_F(DetalheTituloPagarEmbutido, ADistributionTableSplitsTheTitlesValue)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) VALUES (4, 'RATEIO PADRAO')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO, CODIGO_EMPENHO, PERCENTUAL) VALUES (4, 10, 60)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO, CODIGO_EMPENHO, PERCENTUAL) VALUES (4, 20, 40)"));
+    AbreTitulo(8400);
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        d().Edit2->Caption(QStringLiteral("4"));
+        dialogs.Expect(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ?"), mrYes);
+        d().SpeedButton5Click(nullptr);
+        EXPECT_EQ(d().Q_Custo_Titulo_Pagar.RecordCount(), 2);
+        // A table without items: the procedure's refusal, nothing written.
+        d().Edit2->Caption(QStringLiteral("5"));
+        dialogs.Expect(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela ?"), mrYes);
+        EXPECT_THROW(d().SpeedButton5Click(nullptr), Exception);
+        EXPECT_EQ(d().Q_Custo_Titulo_Pagar.RecordCount(), 2);
+        return mrCancel;
+    });
+    f->B_AlteraClick(nullptr);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_EMPENHO || '|' || VALOR FROM NORVA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 8400 "
+                                          "ORDER BY CODIGO_EMPENHO")),
+              QStringList({QStringLiteral("10|1110.24"), QStringLiteral("20|740.16")}));
+}
