@@ -244,7 +244,20 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& browser) : TF_
         .Bind(QStringLiteral("cxGrid2"), cxGrid2)
         .Bind(QStringLiteral("SpeedButton6"), SpeedButton6)
         .Bind(QStringLiteral("dbg_Origem"), dbg_Origem)
-        .Bind(QStringLiteral("dbg_Destino"), dbg_Destino);
+        .Bind(QStringLiteral("dbg_Destino"), dbg_Destino)
+        .Bind(QStringLiteral("pMoedaNacional"), pMoedaNacional)
+        .Bind(QStringLiteral("lbMoedaNacional"), lbMoedaNacional)
+        .Bind(QStringLiteral("LbNacional"), LbNacional)
+        .Bind(QStringLiteral("LbEstrangeira1"), LbEstrangeira1)
+        .Bind(QStringLiteral("pMoedaEstrangeira"), pMoedaEstrangeira)
+        .Bind(QStringLiteral("lbMoedaEstrangeira"), lbMoedaEstrangeira)
+        .Bind(QStringLiteral("PopupMenu4"), PopupMenu4)
+        .Bind(QStringLiteral("PopupMenu5"), PopupMenu5)
+        .Bind(QStringLiteral("PopupMenu6"), PopupMenu6)
+        .Bind(QStringLiteral("mnuAdicionaOcorrencia"), mnuAdicionaOcorrencia)
+        .Bind(QStringLiteral("mnuExcluiOcorrencia"), mnuExcluiOcorrencia)
+        .Bind(QStringLiteral("MenuItem6"), MenuItem6)
+        .Bind(QStringLiteral("Vencimentos1"), Vencimentos1);
     Name(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     LigaEventos();
     MainTable = &browser.Q_TituloPagar;
@@ -300,6 +313,14 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos()
     RG_Origem->OnEnter = [this](TObject* s) { RG_OrigemEnter(s); };
     RG_Origem->OnClick = [this](TObject* s) { RG_OrigemClick(s); };
     LigaPesquisas();
+    // A list's menu entry presses its button only while the button is enabled.
+    const std::pair<TMenuItem*, TSpeedButton*> entradas[] = {
+        {mnuAdicionaOcorrencia, b_adiciona_ocorrencia}, {mnuExcluiOcorrencia, b_exclui_ocorrencia}, {MenuItem6, b_imprimir}};
+    for (const auto& [entrada, botao] : entradas)
+        entrada->OnClick = [b = botao](TObject*) {
+            if (b->Enabled()) b->Click();
+        };
+    Vencimentos1->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
     SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
     SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
     Q_Cotacao.BeforeOpen = [this](TDataSet* d) { Q_CotacaoBeforeOpen(d); };
@@ -454,8 +475,11 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject*)
         GeraCustoTituloPagar();
     }
     desabilita_origem_avulso();
-    if (aba == TabSheet3 && EmEdicaoTitulo() && NumeroCampo(*MainTable, QStringLiteral("VALOR_ABERTO")) == 0)
-        MainTable->FieldByName(QStringLiteral("COTACAO_HOJE")).AsFloat(0);
+    if (aba == TabSheet3) {
+        MostraMoedaEstrangeira();
+        if (EmEdicaoTitulo() && NumeroCampo(*MainTable, QStringLiteral("VALOR_ABERTO")) == 0)
+            MainTable->FieldByName(QStringLiteral("COTACAO_HOJE")).AsFloat(0);
+    }
     if (aba == tbFavorecido) {
         const QString tipo = TextoCampo(*MainTable, QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE"));
         lblCNPJ->Caption(tipo == QLatin1String("J") ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
@@ -584,7 +608,9 @@ void TF_Titulo_Pagar_Detalhe::RestauraControles()
         HabilitaControles(*PageControl1, true);
         travouNotaFechada_ = false;
     }
-    // The summary captions of the payment history are restored with its views.
+    LbNacional->Caption(QStringLiteral("Liquidado"));
+    LbEstrangeira1->Caption(QStringLiteral("Liquidado"));
+    lbMoedaNacional->Caption(QStringLiteral("Moeda Nacional"));
     for (TControl* c : ControlesDeDados()) c->Enabled(true);
 }
 

@@ -992,11 +992,27 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     end
     object TabSheet4: TTabSheet
       Caption = 'Modalidade Pagamento'
+      object Label46: TLabel
+        Left = 8
+        Top = 4
+        Width = 100
+        Height = 15
+        Caption = 'Valor Carteira'
+      end
+      object DBEdit37: TDBEdit
+        Left = 110
+        Top = 2
+        Width = 100
+        Height = 21
+        DataSource = DS_TituloPagar
+        DataField = 'VALOR_CARTEIRA'
+        ReadOnly = True
+      end
       object DBGrid3: TDBGrid
         Left = 8
-        Top = 8
+        Top = 30
         Width = 880
-        Height = 300
+        Height = 280
         DataSource = DS_Modalidade
         Columns = <
           item
@@ -1038,8 +1054,9 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Left = 8
         Top = 8
         Width = 880
-        Height = 300
+        Height = 220
         DataSource = DS_Baixa
+        PopupMenu = PopupMenu5
         Columns = <
           item
             FieldName = 'VALOR'
@@ -1051,6 +1068,47 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
             Title.Caption = 'Documento'
             Width = 90
           end>
+      end
+      object pMoedaNacional: TPanel
+        Left = 8
+        Top = 232
+        Width = 200
+        Height = 60
+        object lbMoedaNacional: TLabel
+          Left = 4
+          Top = 2
+          Width = 120
+          Height = 15
+          Caption = 'Moeda Nacional'
+        end
+        object LbNacional: TLabel
+          Left = 4
+          Top = 20
+          Width = 120
+          Height = 15
+          Caption = 'Liquidado'
+        end
+        object LbEstrangeira1: TLabel
+          Left = 4
+          Top = 38
+          Width = 120
+          Height = 15
+          Caption = 'Liquidado'
+        end
+      end
+      object pMoedaEstrangeira: TPanel
+        Left = 216
+        Top = 232
+        Width = 200
+        Height = 60
+        Visible = False
+        object lbMoedaEstrangeira: TLabel
+          Left = 4
+          Top = 2
+          Width = 120
+          Height = 15
+          Caption = 'U$'
+        end
       end
       object b_imprimir: TSpeedButton
         Left = 900
@@ -1068,6 +1126,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Width = 880
         Height = 300
         DataSource = DS_Ocorrencia
+        PopupMenu = PopupMenu4
         Columns = <
           item
             FieldName = 'ID_HISTORICO_OCORRENCIA'
@@ -1149,6 +1208,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           Width = 860
           Height = 100
           DataSource = DS_NotaEntrada
+          PopupMenu = PopupMenu6
           Columns = <
             item
               FieldName = 'NOTA_ENTRADA'
@@ -1291,6 +1351,28 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     end
     object tbsHistoricoAprovacao: TTabSheet
       Caption = 'Histórico Aprovação'
+    end
+  end
+  object PopupMenu4: TPopupMenu
+    object mnuAdicionaOcorrencia: TMenuItem
+      Caption = 'Adiciona'
+      ShortCut = 45
+    end
+    object mnuExcluiOcorrencia: TMenuItem
+      Caption = 'Exclui'
+      ShortCut = 16430
+    end
+  end
+  object PopupMenu5: TPopupMenu
+    object MenuItem6: TMenuItem
+      Caption = 'Imprime'
+      ShortCut = 16464
+    end
+  end
+  object PopupMenu6: TPopupMenu
+    object Vencimentos1: TMenuItem
+      Caption = '&Vencimentos'
+      ShortCut = 32854
     end
   end
 end

@@ -30,6 +30,8 @@ class TPageControl;
 class TTabSheet;
 class TToolButton;
 class TColumn;
+class TPopupMenu;
+class TMenuItem;
 
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
     NF_CLASS(TF_Titulo_Pagar_Detalhe, TF_DetailGrid2)
@@ -164,6 +166,15 @@ public:
     TSpeedButton* SpeedButton6 = nullptr;  // "&Vencimentos"
     TDBGrid* dbg_Origem = nullptr;
     TDBGrid* dbg_Destino = nullptr;
+    TPanel* pMoedaNacional = nullptr;
+    TLabel* lbMoedaNacional = nullptr;
+    TLabel* LbNacional = nullptr;
+    TLabel* LbEstrangeira1 = nullptr;
+    TPanel* pMoedaEstrangeira = nullptr;
+    TLabel* lbMoedaEstrangeira = nullptr;
+    // Pop-up menus of the lists: occurrences, settlements, purchase invoices.
+    TPopupMenu *PopupMenu4 = nullptr, *PopupMenu5 = nullptr, *PopupMenu6 = nullptr;
+    TMenuItem *mnuAdicionaOcorrencia = nullptr, *mnuExcluiOcorrencia = nullptr, *MenuItem6 = nullptr, *Vencimentos1 = nullptr;
 
     // ---- creation, saving, closing (U_Titulo_Pagar_Detalhe.cpp) ----
     void FormCreate(TObject* Sender) override;
@@ -215,6 +226,11 @@ public:
     void Calcula_Valor_Liquido();
     double Valor_Liquido_Titulo();
     double Cotacao_Indice(const Variant& indice);
+    // The symbol of a currency index (empty when unknown).
+    QString CifraIndice(const Variant& indice);
+    // The foreign-currency panel of the payment history, shown for a title in another
+    // currency than the national one and captioned with its symbol.
+    void MostraMoedaEstrangeira();
     void Verifica_Empresa_Permitida(const Variant& empresa, TWinControl* foco);
 
     // ---- look-ups (U_Titulo_Pagar_Detalhe_Pesquisas.cpp) ----

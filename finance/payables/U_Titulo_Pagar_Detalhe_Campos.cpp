@@ -167,7 +167,23 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit(TObject*)
     Label45->Visible(estrangeira);
     DBEdit_CotacaoDia->Visible(estrangeira);
     AtualizaFechamentoCambio();
-    // The foreign-currency panels of the payment history follow with their views.
+    MostraMoedaEstrangeira();
+}
+
+QString TF_Titulo_Pagar_Detalhe::CifraIndice(const Variant& indice)
+{
+    TQuery q(kDataBase);
+    q.SQL.Text(QStringLiteral("SELECT CIFRA FROM NORVA_FIN.INDICE WHERE CODIGO_INDICE = :CODIGO_MOEDA"));
+    ReabreConsulta(q, {{"CODIGO_MOEDA", indice}});
+    return TextoCampo(q, QStringLiteral("CIFRA"));
+}
+
+void TF_Titulo_Pagar_Detalhe::MostraMoedaEstrangeira()
+{
+    const Variant indice = MainTable->FieldByName(QStringLiteral("CODIGO_INDICE")).Value();
+    const bool estrangeira = indice.ToString() != LeConfiguracao(QStringLiteral("MOEDA_NACIONAL")).ToString();
+    pMoedaEstrangeira->Visible(estrangeira);
+    if (estrangeira) lbMoedaEstrangeira->Caption(CifraIndice(indice));
 }
 
 void TF_Titulo_Pagar_Detalhe::AtualizaFechamentoCambio()

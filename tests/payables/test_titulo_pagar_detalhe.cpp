@@ -40,7 +40,7 @@ QString Estado(TControl* c)
     return s;
 }
 
-class DetalheTitulo : public TituloPagarTeste {
+class DetalheTituloPagar : public TituloPagarTeste {
 protected:
     std::map<QString, Variant> linha = {{"SEQUENCIAL_TITULO_PAGAR", Variant(300.0)}, {"CODIGO_EMPRESA", Variant(1.0)},
                                         {"CODIGO_EMPRESA_LOCAL", Variant(1.0)}, {"ORIGEM", Variant("D")},
@@ -81,7 +81,7 @@ protected:
 
 // ---- closing -------------------------------------------------------------------------------------
 
-TEST_F(DetalheTitulo, ClosingWithChangesAsksYesNoOrCancel)
+TEST_F(DetalheTituloPagar, ClosingWithChangesAsksYesNoOrCancel)
 {
     Mostra();
     Campo("VALOR").AsFloat(250);
@@ -109,7 +109,7 @@ TEST_F(DetalheTitulo, ClosingWithChangesAsksYesNoOrCancel)
     EXPECT_FALSE(d().nao_gravou);
 }
 
-TEST_F(DetalheTitulo, ReturnModeAsksOnlyYesOrNoAndYesSavesOnce)
+TEST_F(DetalheTituloPagar, ReturnModeAsksOnlyYesOrNoAndYesSavesOnce)
 {
     f->utiliza_devolucao = 1;
     f->v_EmpresaDevolucao = 1;
@@ -131,7 +131,7 @@ TEST_F(DetalheTitulo, ReturnModeAsksOnlyYesOrNoAndYesSavesOnce)
     }
 }
 
-TEST_F(DetalheTitulo, TheMinimumTermKeepsATitleOpenUnlessAConversionMadeIt)
+TEST_F(DetalheTituloPagar, TheMinimumTermKeepsATitleOpenUnlessAConversionMadeIt)
 {
     struct Caso {
         double minimoEmpresa;
@@ -183,7 +183,7 @@ TEST_F(DetalheTitulo, TheMinimumTermKeepsATitleOpenUnlessAConversionMadeIt)
     }
 }
 
-TEST_F(DetalheTitulo, InstalmentsMadeTheBrowserRepeatItsSearchOnClosing)
+TEST_F(DetalheTituloPagar, InstalmentsMadeTheBrowserRepeatItsSearchOnClosing)
 {
     Mostra();
     f->CheckBox2->Checked(true);
@@ -201,7 +201,7 @@ TEST_F(DetalheTitulo, InstalmentsMadeTheBrowserRepeatItsSearchOnClosing)
 
 // ---- the set-up's tables ------------------------------------------------------------------------
 
-TEST_F(DetalheTitulo, StateAndApprovalDecideWhatOpens)
+TEST_F(DetalheTituloPagar, StateAndApprovalDecideWhatOpens)
 {
     Config("APROVACAO_PAGAMENTO", Variant(1.0));
     struct Caso {
@@ -230,7 +230,7 @@ TEST_F(DetalheTitulo, StateAndApprovalDecideWhatOpens)
     }
 }
 
-TEST_F(DetalheTitulo, TheLockedViewFollowsTheCompanysChangeParameter)
+TEST_F(DetalheTituloPagar, TheLockedViewFollowsTheCompanysChangeParameter)
 {
     struct Caso {
         Variant alteraTitulo;
@@ -257,7 +257,7 @@ TEST_F(DetalheTitulo, TheLockedViewFollowsTheCompanysChangeParameter)
     }
 }
 
-TEST_F(DetalheTitulo, ReplicationLocksTheCompanyOfStoredTitlesOnly)
+TEST_F(DetalheTituloPagar, ReplicationLocksTheCompanyOfStoredTitlesOnly)
 {
     for (const char* replica : {"0", "1"}) {
         Config("utiliza_replicacao_dados", Variant(QString::fromLatin1(replica)));
@@ -271,7 +271,7 @@ TEST_F(DetalheTitulo, ReplicationLocksTheCompanyOfStoredTitlesOnly)
     }
 }
 
-TEST_F(DetalheTitulo, AClosedInvoiceLocksTheTitleButItsExceptions)
+TEST_F(DetalheTituloPagar, AClosedInvoiceLocksTheTitleButItsExceptions)
 {
     struct Caso {
         bool fechada;
@@ -297,7 +297,7 @@ TEST_F(DetalheTitulo, AClosedInvoiceLocksTheTitleButItsExceptions)
     d().v_nota_entrada_fechado = false;
 }
 
-TEST_F(DetalheTitulo, AContractTitleHasNoNovoAndItsButtonsMoveLeft)
+TEST_F(DetalheTituloPagar, AContractTitleHasNoNovoAndItsButtonsMoveLeft)
 {
     for (const char* origem : {"D", "T"}) {
         linha["ORIGEM"] = Variant(origem);
@@ -314,7 +314,7 @@ TEST_F(DetalheTitulo, AContractTitleHasNoNovoAndItsButtonsMoveLeft)
 
 // ---- field rules ---------------------------------------------------------------------------------
 
-TEST_F(DetalheTitulo, TheFineFollowsItsPercentageAndTheValue)
+TEST_F(DetalheTituloPagar, TheFineFollowsItsPercentageAndTheValue)
 {
     Mostra();
     Campo("VALOR").AsFloat(1500);
@@ -326,7 +326,7 @@ TEST_F(DetalheTitulo, TheFineFollowsItsPercentageAndTheValue)
     EXPECT_DOUBLE_EQ(Num("MULTA"), 60);
 }
 
-TEST_F(DetalheTitulo, InterestAndDiscountsExcludeEachOtherTheLastTypedWins)
+TEST_F(DetalheTituloPagar, InterestAndDiscountsExcludeEachOtherTheLastTypedWins)
 {
     Mostra();
     // Daily interest, then an interest value: the daily interest and its percentage go.
@@ -362,7 +362,7 @@ TEST_F(DetalheTitulo, InterestAndDiscountsExcludeEachOtherTheLastTypedWins)
     EXPECT_FALSE(d().DBComboBox1->Enabled());
 }
 
-TEST_F(DetalheTitulo, TheSupplierIsRefusedWhenInactiveOrBlockedAndClearedWhenUnknown)
+TEST_F(DetalheTituloPagar, TheSupplierIsRefusedWhenInactiveOrBlockedAndClearedWhenUnknown)
 {
     Mostra();
     const std::vector<Col> colunas = {Col("codigo_fornecedor", ftFloat), Col("razao_social", ftString, 60), Col("cgc", ftString, 20),
@@ -391,7 +391,7 @@ TEST_F(DetalheTitulo, TheSupplierIsRefusedWhenInactiveOrBlockedAndClearedWhenUnk
     EXPECT_TRUE(Campo("RAZAO_SOCIAL_FORNECEDOR").IsNull());
 }
 
-TEST_F(DetalheTitulo, ASpeciesNotAllowedIsClearedAndRefused)
+TEST_F(DetalheTituloPagar, ASpeciesNotAllowedIsClearedAndRefused)
 {
     Mostra();
     db->OnContaining(QStringLiteral("E.Descricao FROM NORVA_FIN.ESPECIE_TITULO E")).ReturnsNothing({"Descricao"});
@@ -408,7 +408,7 @@ TEST_F(DetalheTitulo, ASpeciesNotAllowedIsClearedAndRefused)
               QStringLiteral("ANA"));
 }
 
-TEST_F(DetalheTitulo, TheContractIsCheckedOnlyForContractTitles)
+TEST_F(DetalheTituloPagar, TheContractIsCheckedOnlyForContractTitles)
 {
     db->OnContaining(QStringLiteral("from norva_fin.contrato C")).ReturnsNothing({"id_contrato"});
     for (const char* origem : {"D", "T"}) {
@@ -428,7 +428,7 @@ TEST_F(DetalheTitulo, TheContractIsCheckedOnlyForContractTitles)
     }
 }
 
-TEST_F(DetalheTitulo, BadInputGetsAClearErrorAndNothingHalfWritten)
+TEST_F(DetalheTituloPagar, BadInputGetsAClearErrorAndNothingHalfWritten)
 {
     Mostra();
     // A company the user may not use.
@@ -470,7 +470,7 @@ TEST_F(DetalheTitulo, BadInputGetsAClearErrorAndNothingHalfWritten)
     EXPECT_EQ(fav->Param(QStringLiteral("CODIGO_FAVORECIDO")).ToDouble(), 31);
 }
 
-TEST_F(DetalheTitulo, AValidFavouredPartyFillsItsAccountAndMask)
+TEST_F(DetalheTituloPagar, AValidFavouredPartyFillsItsAccountAndMask)
 {
     Mostra();
     Campo("CODIGO_FAVORECIDO").AsFloat(31);
@@ -489,7 +489,7 @@ TEST_F(DetalheTitulo, AValidFavouredPartyFillsItsAccountAndMask)
 
 // ---- origin ----------------------------------------------------------------------------------------
 
-TEST_F(DetalheTitulo, LeavingThePurchaseInvoiceOriginUnlinksItsInvoicesOnlyWhenSaved)
+TEST_F(DetalheTituloPagar, LeavingThePurchaseInvoiceOriginUnlinksItsInvoicesOnlyWhenSaved)
 {
     db->OnDataSet(QStringLiteral("Q_NotaEntrada")).Returns({"SEQUENCIAL_NOTA_ENTRADA", "NOTA_ENTRADA"}, {{Variant(77.0), Variant(4455.0)}});
     linha["ORIGEM"] = Variant("M");
@@ -534,7 +534,7 @@ TEST_F(DetalheTitulo, LeavingThePurchaseInvoiceOriginUnlinksItsInvoicesOnlyWhenS
     EXPECT_TRUE(Campo("SEQUENCIAL_NOTA_ENTRADA").IsNull());
 }
 
-TEST_F(DetalheTitulo, TypedAndForecastTitlesOfferOnlyOtherExpenses)
+TEST_F(DetalheTituloPagar, TypedAndForecastTitlesOfferOnlyOtherExpenses)
 {
     db->OnDataSet(QStringLiteral("Q_Empresa")).Returns({"CODIGO_EMPRESA", "RAZAO_SOCIAL"}, {{Variant(1.0), Variant("(01) EMPRESA")}});
     f->Show();
@@ -553,7 +553,7 @@ TEST_F(DetalheTitulo, TypedAndForecastTitlesOfferOnlyOtherExpenses)
     f->Close();
 }
 
-TEST_F(DetalheTitulo, TheExchangeRateKeepsAContractsOwnValue)
+TEST_F(DetalheTituloPagar, TheExchangeRateKeepsAContractsOwnValue)
 {
     for (const char* origem : {"T", "D"}) {
         SCOPED_TRACE(origem);
@@ -577,7 +577,7 @@ TEST_F(DetalheTitulo, TheExchangeRateKeepsAContractsOwnValue)
     }
 }
 
-TEST_F(DetalheTitulo, TheOriginChoiceListsSevenOrEightOrigins)
+TEST_F(DetalheTituloPagar, TheOriginChoiceListsSevenOrEightOrigins)
 {
     for (const char* academico : {"0", "1"}) {
         Config("utiliza_academico", Variant(QString::fromLatin1(academico)));
@@ -592,7 +592,7 @@ TEST_F(DetalheTitulo, TheOriginChoiceListsSevenOrEightOrigins)
     F_Titulo_Pagar = f.get();
 }
 
-TEST_F(DetalheTitulo, TheConversionGridsMarkTheTitlesOwnRow)
+TEST_F(DetalheTituloPagar, TheConversionGridsMarkTheTitlesOwnRow)
 {
     TMemTable linhas;
     linhas.FieldDefs.Add(QStringLiteral("CHAVE"), ftFloat);
@@ -614,7 +614,7 @@ TEST_F(DetalheTitulo, TheConversionGridsMarkTheTitlesOwnRow)
 
 // ---- rights of the distribution --------------------------------------------------------------------
 
-TEST_F(DetalheTitulo, DistributionCommandsFollowTheUsersRights)
+TEST_F(DetalheTituloPagar, DistributionCommandsFollowTheUsersRights)
 {
     Config("APROVACAO_PAGAMENTO", Variant(1.0));
     struct Caso {
@@ -652,7 +652,7 @@ TEST_F(DetalheTitulo, DistributionCommandsFollowTheUsersRights)
 
 // ---- look-ups --------------------------------------------------------------------------------------
 
-TEST_F(DetalheTitulo, ALookUpWritesTheChosenRowAndRunsTheFieldsExit)
+TEST_F(DetalheTituloPagar, ALookUpWritesTheChosenRowAndRunsTheFieldsExit)
 {
     ModalScript modal;
     Mostra();
@@ -681,7 +681,7 @@ TEST_F(DetalheTitulo, ALookUpWritesTheChosenRowAndRunsTheFieldsExit)
     EXPECT_EQ(db->FindLast(QStringLiteral("\"Descrição\", E.CODIGO_ESPECIE"))->Param(QStringLiteral("USUARIO")).ToString(), QStringLiteral("ANA"));
 }
 
-TEST_F(DetalheTitulo, TheFavouredPartyLookUpNeedsASupplierAndF3AnEnabledButton)
+TEST_F(DetalheTituloPagar, TheFavouredPartyLookUpNeedsASupplierAndF3AnEnabledButton)
 {
     ModalScript modal;
     linha.erase("CODIGO_FORNECEDOR");
@@ -705,7 +705,7 @@ TEST_F(DetalheTitulo, TheFavouredPartyLookUpNeedsASupplierAndF3AnEnabledButton)
 
 // ---- computed values and the distribution table -------------------------------------------------------
 
-TEST_F(DetalheTitulo, ANewTitlesValueIsConvertedByItsIndex)
+TEST_F(DetalheTituloPagar, ANewTitlesValueIsConvertedByItsIndex)
 {
     db->OnContaining(QStringLiteral("SELECT NORVA_FIN.VALOR_INDICE(:INDICE, :DATA) FROM DUAL")).Returns({"V"}, {{Variant(5.0)}});
     db->OnDataSet(QStringLiteral("Q_Cotacao")).Returns({Col("VALOR_CAMBIO", ftFloat), Col("COTACAO_HOJE", ftFloat)}, {{Variant(5.0), Variant(5.0)}});
@@ -731,7 +731,7 @@ TEST_F(DetalheTitulo, ANewTitlesValueIsConvertedByItsIndex)
     EXPECT_TRUE(Campo("VALOR_TOTAL").IsNull());
 }
 
-TEST_F(DetalheTitulo, TheNetValueIsWrittenOnlyWhileTheTitleIsEdited)
+TEST_F(DetalheTituloPagar, TheNetValueIsWrittenOnlyWhileTheTitleIsEdited)
 {
     db->OnDataSet(QStringLiteral("Q_ValorAtualizado")).Returns({Col("valor_atualizado", ftFloat)}, {{Variant(111.0)}});
     Mostra();
@@ -751,7 +751,7 @@ TEST_F(DetalheTitulo, TheNetValueIsWrittenOnlyWhileTheTitleIsEdited)
     EXPECT_FALSE(f->Q_TituloPagar.UpdatesPending());
 }
 
-TEST_F(DetalheTitulo, TheDistributionTableRunsInItsOwnTransactionWithoutItsInnerCommit)
+TEST_F(DetalheTituloPagar, TheDistributionTableRunsInItsOwnTransactionWithoutItsInnerCommit)
 {
     Mostra();
     d().Edit2->Caption(QStringLiteral("4"));

@@ -206,3 +206,48 @@ TEST_F(DetalheTituloPagarEmbutido, ADistributionTableSplitsTheTitlesValue)
                                           "ORDER BY CODIGO_EMPENHO")),
               QStringList({QStringLiteral("10|1110.24"), QStringLiteral("20|740.16")}));
 }
+
+TEST_F(DetalheTituloPagarEmbutido, AnInvoiceTitleMovedToOtherExpensesIsUnlinkedWhenSaved)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CALCULO_FATURAMENTO = 'METODO_C'"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, "
+                                "CODIGO_FORNECEDOR, VALOR_TOTAL, ESPECIE) VALUES (9100, 4455, 1, 501, 1200, 'NF')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET ORIGEM = 'M', SEQUENCIAL_NOTA_ENTRADA = 9100 WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA) "
+                                "VALUES (1, 8400, 9100)"));
+    AbreTitulo(8400);
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        EXPECT_TRUE(d().TabSheet6->TabVisible());
+        EXPECT_EQ(d().Label6->Caption(), QStringLiteral("Movimento"));
+        // The rules whose statements the other walks do not reach.
+        for (auto saida : {&TF_Titulo_Pagar_Detalhe::DBEdit15Exit, &TF_Titulo_Pagar_Detalhe::edtOrdemExpExit,
+                           &TF_Titulo_Pagar_Detalhe::DBEdit13Exit})
+            (d().*saida)(nullptr);
+        Campo("CODIGO_FAVORECIDO").AsFloat(502);
+        dialogs.Expect(QStringLiteral("Favorecido inválido, ou não ativo no Sistema!"));
+        EXPECT_THROW(d().edtFavorecidoExit(nullptr), EAbort);
+        Campo("CODIGO_FAVORECIDO").Clear();
+        // Leaving the invoice origins: Yes, then saved.
+        d().RG_OrigemEnter(nullptr);
+        dialogs.Expect(QStringLiteral("As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?"), mrYes);
+        d().RG_Origem->ClickItem(3);
+        EXPECT_EQ(Gravado(8400, QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")), QStringLiteral("9100")) << "nothing before the save";
+        d().B_Grava->Click();
+        return mrOk;
+    });
+    f->B_AlteraClick(nullptr);
+    EXPECT_EQ(Gravado(8400, QStringLiteral("ORIGEM || '|' || NVL(SEQUENCIAL_NOTA_ENTRADA, 0)")), QStringLiteral("D|0"));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = 8400")),
+              QStringList{QStringLiteral("0")});
+    // A contract title's contract is checked against its supplier.
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET ORIGEM = 'T' WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
+    AbreTitulo(8400);
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        Campo("ID_CONTRATO").AsFloat(5);
+        dialogs.Expect(QStringLiteral("Este contrato não pertence a este fornecedor !"));
+        EXPECT_THROW(d().DBEdit18Exit(nullptr), EAbort);
+        f->Q_TituloPagar.Cancel();
+        return mrCancel;
+    });
+    f->B_AlteraClick(nullptr);
+}
