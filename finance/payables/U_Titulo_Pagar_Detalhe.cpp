@@ -1,9 +1,23 @@
+// The payable-title detail: its statements, creation and destruction, saving and "Novo",
+// the tab change, the checks made on closing and the rights of the cost distribution.
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
-#include "platform/ui/StdCtrls.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "platform/core/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
 
@@ -14,54 +28,338 @@ const char* const kDescricaoTituloPagarDetalhe =
 #include "finance/payables/U_Titulo_Pagar_Detalhe.dfm.inc"
     ;
 
-// The captions of the origin choice, by letter, in the order the choice lists them.
+// The captions of the origin choice, by letter.
 QString LegendaOrigem(const QString& letra)
 {
     static const std::pair<const char*, const char*> legendas[] = {
-        {"M", "Notas de Entrada"}, {"T", "Contratos"},       {"A", "Adiantamento"}, {"D", "Outras Despesas"},
-        {"P", "Previsões"},        {"C", "Acadêmico"},       {"O", "Conversão"},    {"L", "Folha Pagamento"}};
+        {"M", "Notas de Entradas"}, {"T", "Contratos"}, {"A", "Adiantamento"}, {"D", "Outras Despesas"},
+        {"P", "Previsões"},         {"C", "Acadêmico"}, {"O", "Conversão"},    {"L", "Folha Pagamento"}};
     for (const auto& [l, legenda] : legendas)
         if (letra == QLatin1String(l)) return QString::fromUtf8(legenda);
     return letra;
 }
+
+// The screen's queries: member, name, statement.
+struct TConsultaDetalhe {
+    TQuery TF_Titulo_Pagar_Detalhe::*consulta;
+    const char* nome;
+    const char* sql;
+};
+const TConsultaDetalhe kConsultas[] = {
+    {&TF_Titulo_Pagar_Detalhe::Q_Total, "Q_Total",
+     "SELECT /*PRG #4044*/ SUM(T.VALOR) TOTAL FROM NORVA_FIN.TITULO_PAGAR T\n WHERE T.SEQUENCIAL_TITULO_PAGAR = :Chave"},
+    {&TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_Pagar, "Q_Custo_Titulo_Pagar",
+     "SELECT /*PRG #4044*/ C.* FROM NORVA_FIN.CUSTO_TITULO_PAGAR C\n WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"},
+    {&TF_Titulo_Pagar_Detalhe::Q_Baixa, "Q_Baixa",
+     "SELECT /*PRG #4044*/ P.ID_PAGAMENTO_TITULO, P.SEQUENCIAL_MOVIMENTO_BANCARIO, P.VALOR, TRUNC(:HOJE) HOJE\n"
+     "  FROM NORVA_FIN.PAGAMENTO_TITULO P\n WHERE P.SEQUENCIAL_TITULO_PAGAR = :sequencial\n ORDER BY P.ID_PAGAMENTO_TITULO"},
+    {&TF_Titulo_Pagar_Detalhe::Q_ConfigNorva, "Q_ConfigNorva",
+     "SELECT /*PRG #4044*/ C.MOEDA_NACIONAL, C.MOEDA_ESTRANGEIRA1 MOEDA_INTERNACIONAL1, C.MOEDA_ESTRANGEIRA2 MOEDA_INTERNACIONAL2,\n"
+     "       (SELECT COUNT(1) FROM NORVA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar) QTDE_PAGAMENTOS\n"
+     "  FROM NORVA.CONFIG_NORVA C"},
+    {&TF_Titulo_Pagar_Detalhe::Q_Resumo, "Q_Resumo",
+     "SELECT /*PRG #4044*/ NVL(SUM(P.VALOR), 0) VALOR_LIQUIDADO_N, NVL(:moeda_internacional1, 0) * 0 VALOR_LIQUIDADO1_E,\n"
+     "       NVL(:moeda_internacional2, 0) * 0 VALOR_LIQUIDADO2_E\n"
+     "  FROM NORVA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = :sequencial"},
+    {&TF_Titulo_Pagar_Detalhe::Q_Cotacao, "Q_Cotacao",
+     "SELECT /*PRG #4044*/ DECODE(:ORIGEM, 'T', :VALOR, NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE,:HOJE)) VALOR_CAMBIO,\n"
+     "       NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE,:HOJE) COTACAO_HOJE\n  FROM DUAL"},
+    {&TF_Titulo_Pagar_Detalhe::Q_Titulo_Modalidade, "Q_Titulo_Modalidade",
+     "SELECT /*PRG #4044*/ M.* FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE M\n WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"},
+    {&TF_Titulo_Pagar_Detalhe::Q_Total_Modalidade, "Q_Total_Modalidade",
+     "SELECT /*PRG #4044*/ COUNT(1) QTDE_MODALIDADES FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE M\n"
+     " WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"},
+    {&TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrencia, "Q_HistoricoOcorrencia",
+     "SELECT /*PRG #4044*/ H.*, O.DESCRICAO DESCRICAO_OCORRENCIA\n"
+     "  FROM NORVA_FIN.HISTORICO_OCORRENCIA H, NORVA_FIN.OCORRENCIA_PAGAR O\n"
+     " WHERE O.CODIGO_OCORRENCIA = H.CODIGO_OCORRENCIA AND H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+     " ORDER BY H.DATA, H.ID_HISTORICO_OCORRENCIA"},
+    {&TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexos, "Q_TituloPagarAnexos",
+     "SELECT /*PRG #4044*/ A.ID_TITULO_PAGAR_ANEXOS, A.SEQUENCIAL_TITULO_PAGAR, A.NOME_ARQUIVO\n"
+     "  FROM NORVA_FIN.TITULO_PAGAR_ANEXOS A WHERE A.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"},
+    {&TF_Titulo_Pagar_Detalhe::Q_HistoricoCancelamentoPagFor, "Q_HistoricoCancelamentoPagFor",
+     "SELECT /*PRG #4044*/ I.ID_ITEM_PAGAMENTO_ELETRONICO, I.RETORNO FROM NORVA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
+     " WHERE I.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar AND I.RETORNO = 'CANCELADO'"},
+    {&TF_Titulo_Pagar_Detalhe::Q_Parametros, "Q_Parametros",
+     "SELECT /*PRG #4044*/ P.QTDE_APROVACAO_FINANCEIRA FROM NORVA_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :codigo_empresa"},
+    {&TF_Titulo_Pagar_Detalhe::Q_HistoricoAprovacao, "Q_HistoricoAprovacao",
+     "SELECT /*PRG #4044*/ A.TIPO, A.USUARIO, A.DATA FROM NORVA_FIN.TITULO_PAGAR_APROVACAO A\n"
+     " WHERE A.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar ORDER BY A.DATA"},
+    {&TF_Titulo_Pagar_Detalhe::Q_NotaEntrada, "Q_NotaEntrada",
+     "SELECT /*PRG #4044*/ N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.VALOR_TOTAL\n"
+     "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
+     " WHERE N.SEQUENCIAL_NOTA_ENTRADA IN (SELECT T.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_FIN.TITULO_PAGAR T\n"
+     "                                      WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
+     "                                     UNION\n"
+     "                                     SELECT V.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
+     "                                      WHERE V.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR)\n"
+     " ORDER BY N.SEQUENCIAL_NOTA_ENTRADA"},
+    {&TF_Titulo_Pagar_Detalhe::Q_TipoBaixa, "Q_TipoBaixa",
+     "SELECT /*PRG #4044*/ P.ID_PAGAMENTO_TITULO, P.VALOR FROM NORVA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = :CHAVE"},
+    {&TF_Titulo_Pagar_Detalhe::Q_ConversaoOrigem, "Q_ConversaoOrigem",
+     "SELECT /*PRG #4044*/ T.SEQUENCIAL_TITULO_PAGAR CHAVE, F.RAZAO_SOCIAL FORNECEDOR, T.DATA_EMISSAO EMISSAO,\n"
+     "       T.DATA_VENCIMENTO VENCIMENTO, I.VALOR, T.CODIGO_EMPRESA_LOCAL LOCAL, T.CODIGO_EMPRESA EMPRESA, T.NUMERO_TITULO,\n"
+     "       C.SEQUENCIAL_CONVERSAO CONVERSAO, C.DATA, E.CODIGO_ESPECIE ESP\n"
+     "  FROM NORVA_FIN.ITEM_CONVERSAO_PAGAR I, NORVA_FIN.CONVERSAO_TITULO_PAGAR C, NORVA_FIN.TITULO_PAGAR T,\n"
+     "       NORVA_FIN.ESPECIE_TITULO E, NORVA_MAT.FORNECEDOR F\n"
+     " WHERE I.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO AND T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_ORIGEM\n"
+     "   AND C.CODIGO_EMPRESA = T.CODIGO_EMPRESA AND E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+     "   AND F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR AND C.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO\n"
+     " ORDER BY T.SEQUENCIAL_TITULO_PAGAR"},
+    {&TF_Titulo_Pagar_Detalhe::Q_ConversaoDestino, "Q_ConversaoDestino",
+     "SELECT /*PRG #4044*/ T.SEQUENCIAL_TITULO_PAGAR CHAVE, F.RAZAO_SOCIAL FORNECEDOR, T.DATA_EMISSAO EMISSAO,\n"
+     "       T.DATA_VENCIMENTO VENCIMENTO, T.VALOR, T.CODIGO_EMPRESA_LOCAL LOCAL, T.CODIGO_EMPRESA EMPRESA, T.NUMERO_TITULO,\n"
+     "       C.SEQUENCIAL_CONVERSAO CONVERSAO, C.DATA, E.CODIGO_ESPECIE ESP\n"
+     "  FROM NORVA_FIN.ITEM_CONVERSAO_PAGAR I, NORVA_FIN.CONVERSAO_TITULO_PAGAR C, NORVA_FIN.TITULO_PAGAR T,\n"
+     "       NORVA_FIN.ESPECIE_TITULO E, NORVA_MAT.FORNECEDOR F\n"
+     " WHERE I.SEQUENCIAL_CONVERSAO = C.SEQUENCIAL_CONVERSAO AND T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_DESTINO\n"
+     "   AND C.CODIGO_EMPRESA = T.CODIGO_EMPRESA AND E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+     "   AND F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR AND C.SEQUENCIAL_CONVERSAO = :SEQUENCIAL_CONVERSAO\n"
+     " GROUP BY T.SEQUENCIAL_TITULO_PAGAR, F.RAZAO_SOCIAL, T.DATA_EMISSAO, T.DATA_VENCIMENTO, T.VALOR, T.CODIGO_EMPRESA_LOCAL,\n"
+     "          T.CODIGO_EMPRESA, T.NUMERO_TITULO, C.SEQUENCIAL_CONVERSAO, C.DATA, E.CODIGO_ESPECIE\n"
+     " ORDER BY T.SEQUENCIAL_TITULO_PAGAR"},
+    {&TF_Titulo_Pagar_Detalhe::Q_Conversao, "Q_Conversao",
+     "SELECT /*PRG #4044*/ I.SEQUENCIAL_CONVERSAO FROM NORVA_FIN.ITEM_CONVERSAO_PAGAR I\n"
+     " WHERE I.SEQUENCIAL_TITULO_DESTINO = :SEQUENCIAL_TITULO_PAGAR"},
+    {&TF_Titulo_Pagar_Detalhe::Q_TitulosAdiantamento, "Q_TitulosAdiantamento",
+     "SELECT /*PRG #4044*/ A.SEQUENCIAL_TITULO_PAGAR, A.NUMERO_TITULO, A.VALOR FROM NORVA_FIN.TITULO_PAGAR A\n"
+     " WHERE A.ORIGEM = 'A' AND A.SEQUENCIAL_TITULO_PAGAR IN (SELECT P.ID_TITULO_ADIANTAMENTO FROM NORVA_FIN.PAGAMENTO_TITULO P\n"
+     "                                                        WHERE P.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR)"},
+    {&TF_Titulo_Pagar_Detalhe::Q_HistoricoCancelamento, "Q_HistoricoCancelamento",
+     "SELECT /*PRG #4044*/ H.* FROM NORVA_FIN.HIST_CANCELAMENTO_BAIXA_PAGAR H WHERE H.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo"},
+    {&TF_Titulo_Pagar_Detalhe::Q_ValorAtualizado, "Q_ValorAtualizado",
+     "select /* PRG #4044 */ NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE) ) valor_atualizado "
+     "from norva_fin.titulo_pagar t where t.sequencial_titulo_pagar = :sequencial_titulo_pagar"},
+    {&TF_Titulo_Pagar_Detalhe::Q_Aux, "Q_Aux",
+     "SELECT DECODE(:TIPO_ENTIDADE, 'J', C.MASCARA_CNPJ, 'F', C.MASCARA_CPF) MASCARA FROM NORVA.CONFIG_NORVA C"},
+};
 } // namespace
 
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& browser) : TF_DetailGrid2(&browser), browser_(browser)
 {
+    CriaConsultas();
     TFormBuilder(*this, QString::fromUtf8(kDescricaoTituloPagarDetalhe), QStringLiteral("finance/payables/U_Titulo_Pagar_Detalhe.dfm"),
-                 {{QStringLiteral("DS_TituloPagar"), &browser.DS_TituloPagar}})
-        .Bind(QStringLiteral("RG_Origem"), RG_Origem)
+                 {{QStringLiteral("DS_TituloPagar"), &browser.DS_TituloPagar},
+                  {QStringLiteral("DS_Custo"), &DS_Custo},
+                  {QStringLiteral("DS_Modalidade"), &DS_Modalidade},
+                  {QStringLiteral("DS_Ocorrencia"), &DS_Ocorrencia},
+                  {QStringLiteral("DS_Anexos"), &DS_Anexos},
+                  {QStringLiteral("DS_Baixa"), &DS_Baixa},
+                  {QStringLiteral("DS_NotaEntrada"), &DS_NotaEntrada},
+                  {QStringLiteral("DS_ConversaoOrigem"), &DS_ConversaoOrigem},
+                  {QStringLiteral("DS_ConversaoDestino"), &DS_ConversaoDestino}})
+        .Bind(QStringLiteral("Panel1"), Panel1)
+        .Bind(QStringLiteral("ToolButton1"), ToolButton1)
+        .Bind(QStringLiteral("b_parcela"), b_parcela)
+        .Bind(QStringLiteral("DBEdit5"), DBEdit5)
         .Bind(QStringLiteral("DBEdit20"), DBEdit20)
         .Bind(QStringLiteral("b_Empresa"), b_Empresa)
         .Bind(QStringLiteral("DBEdit13"), DBEdit13)
+        .Bind(QStringLiteral("B_Local"), B_Local)
         .Bind(QStringLiteral("DBEdit15"), DBEdit15)
+        .Bind(QStringLiteral("B_Especie"), B_Especie)
         .Bind(QStringLiteral("DBEdit1"), DBEdit1)
         .Bind(QStringLiteral("DBEdit2"), DBEdit2)
-        .Bind(QStringLiteral("DBEdit7"), DBEdit7)
+        .Bind(QStringLiteral("b_Fornecedor"), b_Fornecedor)
+        .Bind(QStringLiteral("Label_Contrato"), Label_Contrato)
+        .Bind(QStringLiteral("DBEdit18"), DBEdit18)
+        .Bind(QStringLiteral("B_Contrato"), B_Contrato)
+        .Bind(QStringLiteral("Label_Documento"), Label_Documento)
+        .Bind(QStringLiteral("dbdtDocumento"), dbdtDocumento)
+        .Bind(QStringLiteral("b_Matricula"), b_Matricula)
+        .Bind(QStringLiteral("Label45"), Label45)
+        .Bind(QStringLiteral("DBEdit_CotacaoDia"), DBEdit_CotacaoDia)
+        .Bind(QStringLiteral("Label32"), Label32)
+        .Bind(QStringLiteral("RG_Origem"), RG_Origem)
+        .Bind(QStringLiteral("PageControl1"), PageControl1)
+        .Bind(QStringLiteral("TabSheet1"), TabSheet1)
+        .Bind(QStringLiteral("TabSheet2"), TabSheet2)
+        .Bind(QStringLiteral("tbFavorecido"), tbFavorecido)
+        .Bind(QStringLiteral("TabSheet4"), TabSheet4)
+        .Bind(QStringLiteral("TabSheet3"), TabSheet3)
+        .Bind(QStringLiteral("TabSheet5"), TabSheet5)
+        .Bind(QStringLiteral("tabAnexos"), tabAnexos)
+        .Bind(QStringLiteral("TabSheet6"), TabSheet6)
+        .Bind(QStringLiteral("TabSheet7"), TabSheet7)
+        .Bind(QStringLiteral("tbs_Conversao"), tbs_Conversao)
+        .Bind(QStringLiteral("tabTitulosAdiantamento"), tabTitulosAdiantamento)
+        .Bind(QStringLiteral("tbHistoricoCancelamentoBaixa"), tbHistoricoCancelamentoBaixa)
+        .Bind(QStringLiteral("tbsHistoricoAprovacao"), tbsHistoricoAprovacao)
+        .Bind(QStringLiteral("Label6"), Label6)
         .Bind(QStringLiteral("DBDateEdit1"), DBDateEdit1)
+        .Bind(QStringLiteral("DBDateEdit2"), DBDateEdit2)
         .Bind(QStringLiteral("DBDateEdit3"), DBDateEdit3)
         .Bind(QStringLiteral("DBDateEdit4"), DBDateEdit4)
-        .Bind(QStringLiteral("b_parcela"), b_parcela)
-        .Bind(QStringLiteral("lblOrdemVenda"), lblOrdemVenda);
+        .Bind(QStringLiteral("DBEdit7"), DBEdit7)
+        .Bind(QStringLiteral("AdrockDBCalcEdit4"), AdrockDBCalcEdit4)
+        .Bind(QStringLiteral("DBComboBox1"), DBComboBox1)
+        .Bind(QStringLiteral("DBEdit16"), DBEdit16)
+        .Bind(QStringLiteral("DBEdit14"), DBEdit14)
+        .Bind(QStringLiteral("DBEdit11"), DBEdit11)
+        .Bind(QStringLiteral("DBEdit4"), DBEdit4)
+        .Bind(QStringLiteral("b_indice"), b_indice)
+        .Bind(QStringLiteral("DBEdit8"), DBEdit8)
+        .Bind(QStringLiteral("dbMultaPerc"), dbMultaPerc)
+        .Bind(QStringLiteral("DBEdit9"), DBEdit9)
+        .Bind(QStringLiteral("dbMoraPerc"), dbMoraPerc)
+        .Bind(QStringLiteral("DBEdit12"), DBEdit12)
+        .Bind(QStringLiteral("dbEdtTaxaBoleto"), dbEdtTaxaBoleto)
+        .Bind(QStringLiteral("DBEdit10"), DBEdit10)
+        .Bind(QStringLiteral("b_Banco"), b_Banco)
+        .Bind(QStringLiteral("pnlFechamentoCambio"), pnlFechamentoCambio)
+        .Bind(QStringLiteral("DBEdit3"), DBEdit3)
+        .Bind(QStringLiteral("pgcObservacao"), pgcObservacao)
+        .Bind(QStringLiteral("edmObservacao"), edmObservacao)
+        .Bind(QStringLiteral("edmObservacaoPagEletronico"), edmObservacaoPagEletronico)
+        .Bind(QStringLiteral("pnlOrdemVenda"), pnlOrdemVenda)
+        .Bind(QStringLiteral("edtOrdemExp"), edtOrdemExp)
+        .Bind(QStringLiteral("btnOrdemVenda"), btnOrdemVenda)
+        .Bind(QStringLiteral("lblOrdemVenda"), lblOrdemVenda)
+        .Bind(QStringLiteral("Panel12"), Panel12)
+        .Bind(QStringLiteral("Edit2"), Edit2)
+        .Bind(QStringLiteral("SpeedButton4"), SpeedButton4)
+        .Bind(QStringLiteral("SpeedButton5"), SpeedButton5)
+        .Bind(QStringLiteral("Label44"), Label44)
+        .Bind(QStringLiteral("DBGrid2"), DBGrid2)
+        .Bind(QStringLiteral("b_adiciona"), b_adiciona)
+        .Bind(QStringLiteral("b_modifica"), b_modifica)
+        .Bind(QStringLiteral("b_exclui"), b_exclui)
+        .Bind(QStringLiteral("edtFavorecido"), edtFavorecido)
+        .Bind(QStringLiteral("btnFavorecido"), btnFavorecido)
+        .Bind(QStringLiteral("lblCNPJ"), lblCNPJ)
+        .Bind(QStringLiteral("DBEdit_CGCFavorecido"), DBEdit_CGCFavorecido)
+        .Bind(QStringLiteral("DBGrid3"), DBGrid3)
+        .Bind(QStringLiteral("SpeedButton1"), SpeedButton1)
+        .Bind(QStringLiteral("SpeedButton2"), SpeedButton2)
+        .Bind(QStringLiteral("SpeedButton3"), SpeedButton3)
+        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
+        .Bind(QStringLiteral("b_imprimir"), b_imprimir)
+        .Bind(QStringLiteral("DBGrid4"), DBGrid4)
+        .Bind(QStringLiteral("b_adiciona_ocorrencia"), b_adiciona_ocorrencia)
+        .Bind(QStringLiteral("b_exclui_ocorrencia"), b_exclui_ocorrencia)
+        .Bind(QStringLiteral("cxGridAnexos"), cxGridAnexos)
+        .Bind(QStringLiteral("p_Total"), p_Total)
+        .Bind(QStringLiteral("gbTipoBaixa"), gbTipoBaixa)
+        .Bind(QStringLiteral("gbNotaEntrada"), gbNotaEntrada)
+        .Bind(QStringLiteral("cxGrid2"), cxGrid2)
+        .Bind(QStringLiteral("SpeedButton6"), SpeedButton6)
+        .Bind(QStringLiteral("dbg_Origem"), dbg_Origem)
+        .Bind(QStringLiteral("dbg_Destino"), dbg_Destino)
+        .Bind(QStringLiteral("pMoedaNacional"), pMoedaNacional)
+        .Bind(QStringLiteral("lbMoedaNacional"), lbMoedaNacional)
+        .Bind(QStringLiteral("LbNacional"), LbNacional)
+        .Bind(QStringLiteral("LbEstrangeira1"), LbEstrangeira1)
+        .Bind(QStringLiteral("pMoedaEstrangeira"), pMoedaEstrangeira)
+        .Bind(QStringLiteral("lbMoedaEstrangeira"), lbMoedaEstrangeira)
+        .Bind(QStringLiteral("PopupMenu4"), PopupMenu4)
+        .Bind(QStringLiteral("PopupMenu5"), PopupMenu5)
+        .Bind(QStringLiteral("PopupMenu6"), PopupMenu6)
+        .Bind(QStringLiteral("mnuAdicionaOcorrencia"), mnuAdicionaOcorrencia)
+        .Bind(QStringLiteral("mnuExcluiOcorrencia"), mnuExcluiOcorrencia)
+        .Bind(QStringLiteral("MenuItem6"), MenuItem6)
+        .Bind(QStringLiteral("Vencimentos1"), Vencimentos1);
     Name(QStringLiteral("F_Titulo_Pagar_Detalhe"));
-    const bool academico = LeConfiguracao(QStringLiteral("utiliza_academico")).ToString() == QLatin1String("1");
-    const QStringList origens = OrigensTituloPagar(academico);
-    QStringList legendas;
-    for (const QString& o : origens) legendas << LegendaOrigem(o);
-    RG_Origem->Items().Assign(legendas);
-    RG_Origem->Values().Assign(origens);
-    Q_Total.Name(QStringLiteral("Q_Total"));
-    Q_Total.SQL.Add(QStringLiteral("SELECT /*PRG #4044*/ SUM(T.VALOR) TOTAL FROM NORVA_FIN.TITULO_PAGAR T"));
-    Q_Total.SQL.Add(QStringLiteral(" WHERE T.SEQUENCIAL_TITULO_PAGAR = :Chave"));
-    Q_Custo_Titulo_Pagar.Name(QStringLiteral("Q_Custo_Titulo_Pagar"));
-    Q_Custo_Titulo_Pagar.SQL.Add(QStringLiteral("SELECT /*PRG #4044*/ C.* FROM NORVA_FIN.CUSTO_TITULO_PAGAR C"));
-    Q_Custo_Titulo_Pagar.SQL.Add(QStringLiteral(" WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"));
+    LigaEventos();
     MainTable = &browser.Q_TituloPagar;
     FirstTabField = DBEdit15;
     DoCreate();
 }
 
-TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() { BeforeDestruction(); }
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
+{
+    BeforeDestruction();
+    FormDestroy();
+}
+
+void TF_Titulo_Pagar_Detalhe::CriaConsultas()
+{
+    for (const TConsultaDetalhe& c : kConsultas) {
+        TQuery& q = this->*c.consulta;
+        q.Name(QLatin1String(c.nome));
+        q.SQL.Text(QString::fromUtf8(c.sql));
+    }
+    const std::pair<TDataSource*, TQuery*> fontes[] = {
+        {&DS_Custo, &Q_Custo_Titulo_Pagar}, {&DS_Modalidade, &Q_Titulo_Modalidade}, {&DS_Ocorrencia, &Q_HistoricoOcorrencia},
+        {&DS_Anexos, &Q_TituloPagarAnexos}, {&DS_Baixa, &Q_Baixa},                  {&DS_NotaEntrada, &Q_NotaEntrada},
+        {&DS_ConversaoOrigem, &Q_ConversaoOrigem}, {&DS_ConversaoDestino, &Q_ConversaoDestino}};
+    for (const auto& [fonte, consulta] : fontes) fonte->DataSet(consulta);
+}
+
+std::vector<TQuery*> TF_Titulo_Pagar_Detalhe::Consultas()
+{
+    std::vector<TQuery*> v;
+    for (const TConsultaDetalhe& c : kConsultas) v.push_back(&(this->*c.consulta));
+    return v;
+}
+
+void TF_Titulo_Pagar_Detalhe::LigaEventos()
+{
+    PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+    const std::pair<TWinControl*, void (TF_Titulo_Pagar_Detalhe::*)(TObject*)> saidas[] = {
+        {DBEdit20, &TF_Titulo_Pagar_Detalhe::DBEdit20Exit},       {DBEdit13, &TF_Titulo_Pagar_Detalhe::DBEdit13Exit},
+        {DBEdit15, &TF_Titulo_Pagar_Detalhe::DBEdit15Exit},       {DBEdit1, &TF_Titulo_Pagar_Detalhe::DBEdit1Exit},
+        {DBEdit2, &TF_Titulo_Pagar_Detalhe::DBEdit2Exit},         {DBEdit10, &TF_Titulo_Pagar_Detalhe::DBEdit10Exit},
+        {DBEdit4, &TF_Titulo_Pagar_Detalhe::DBEdit4Exit},         {DBDateEdit2, &TF_Titulo_Pagar_Detalhe::DBDateEdit2Exit},
+        {DBDateEdit3, &TF_Titulo_Pagar_Detalhe::DBDateEdit3Exit}, {DBEdit7, &TF_Titulo_Pagar_Detalhe::DBEdit7Exit},
+        {DBEdit3, &TF_Titulo_Pagar_Detalhe::DBEdit7Exit},         {dbMultaPerc, &TF_Titulo_Pagar_Detalhe::dbMultaPercExit},
+        {dbMoraPerc, &TF_Titulo_Pagar_Detalhe::dbMoraPercExit},   {DBEdit8, &TF_Titulo_Pagar_Detalhe::DBEdit8Exit},
+        {DBDateEdit4, &TF_Titulo_Pagar_Detalhe::DBEdit8Exit},     {DBEdit9, &TF_Titulo_Pagar_Detalhe::DBEdit9Exit},
+        {DBEdit12, &TF_Titulo_Pagar_Detalhe::DBEdit12Exit},       {DBEdit16, &TF_Titulo_Pagar_Detalhe::DBEdit16Exit},
+        {AdrockDBCalcEdit4, &TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit},
+        {DBComboBox1, &TF_Titulo_Pagar_Detalhe::DBComboBox1Exit}, {dbEdtTaxaBoleto, &TF_Titulo_Pagar_Detalhe::dbEdtTaxaBoletoExit},
+        {DBEdit18, &TF_Titulo_Pagar_Detalhe::DBEdit18Exit},       {edtFavorecido, &TF_Titulo_Pagar_Detalhe::edtFavorecidoExit},
+        {edtOrdemExp, &TF_Titulo_Pagar_Detalhe::edtOrdemExpExit}, {RG_Origem, &TF_Titulo_Pagar_Detalhe::RG_OrigemExit}};
+    for (const auto& [controle, regra] : saidas) controle->OnExit = [this, r = regra](TObject* s) { (this->*r)(s); };
+    RG_Origem->OnEnter = [this](TObject* s) { RG_OrigemEnter(s); };
+    RG_Origem->OnClick = [this](TObject* s) { RG_OrigemClick(s); };
+    LigaPesquisas();
+    // A list's menu entry presses its button only while the button is enabled.
+    const std::pair<TMenuItem*, TSpeedButton*> entradas[] = {
+        {mnuAdicionaOcorrencia, b_adiciona_ocorrencia}, {mnuExcluiOcorrencia, b_exclui_ocorrencia}, {MenuItem6, b_imprimir}};
+    for (const auto& [entrada, botao] : entradas)
+        entrada->OnClick = [b = botao](TObject*) {
+            if (b->Enabled()) b->Click();
+        };
+    Vencimentos1->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+    SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
+    SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+    Q_Cotacao.BeforeOpen = [this](TDataSet* d) { Q_CotacaoBeforeOpen(d); };
+    Q_Cotacao.AfterOpen = [this](TDataSet* d) { Q_CotacaoAfterOpen(d); };
+    Q_ConversaoOrigem.AfterOpen = [this](TDataSet* d) { Q_ConversaoOrigemAfterOpen(d); };
+    Q_ConversaoDestino.AfterOpen = [this](TDataSet* d) { Q_ConversaoDestinoAfterOpen(d); };
+    for (TDBGrid* g : {dbg_Origem, dbg_Destino}) {
+        g->DefaultDrawing = false;
+        g->OnDrawColumnCell = [this](TObject* s, const QRect& r, int c, TColumn* col, TGridDrawState st) {
+            dbg_OrigemDrawColumnCell(s, r, c, col, st);
+        };
+    }
+}
+
+// ---- small readers ----------------------------------------------------------------------------
+
+double TF_Titulo_Pagar_Detalhe::Chave() const { return NumeroCampo(*MainTable, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")); }
+bool TF_Titulo_Pagar_Detalhe::EmEdicaoTitulo() const { return EmEdicao(MainTable); }
+bool TF_Titulo_Pagar_Detalhe::ModoNotaEntrada() const { return F_Nota_Entrada_Detalhe_Novo != nullptr; }
+bool TF_Titulo_Pagar_Detalhe::ModoDevolucao() const { return browser_.utiliza_devolucao == 1; }
+bool TF_Titulo_Pagar_Detalhe::AlteracoesPendentes() const
+{
+    return MainTable->CachedUpdates() && (MainTable->UpdatesPending() || RegistroAlterado(MainTable));
+}
+
+void TF_Titulo_Pagar_Detalhe::Foca(TWinControl* controle)
+{
+    if (!controle || !controle->CanFocus()) return;
+    TForm* f = controle->ParentForm();
+    if (f && f->Widget() && !f->Widget()->isVisible()) f->ActiveControl(controle);
+    else controle->SetFocus();
+}
+
+Variant TF_Titulo_Pagar_Detalhe::ValorDe(const TDataSet& dados, const char* coluna)
+{
+    if (!dados.Active() || dados.IsEmpty()) return Variant(Null);
+    const TField* f = dados.FindField(QLatin1String(coluna));
+    return f ? f->Value() : Variant(Null);
+}
 
 int TF_Titulo_Pagar_Detalhe::QuantidadeRateios() const
 {
@@ -70,36 +368,272 @@ int TF_Titulo_Pagar_Detalhe::QuantidadeRateios() const
 
 void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
 {
-    // The title's allocation list reads the posted title again, so that a changed value
-    // shows against its rows.
     if (!Q_Custo_Titulo_Pagar.Active()) return;
-    Q_Custo_Titulo_Pagar.Close();
-    Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
-        .AsFloat(NumeroCampo(browser_.Q_TituloPagar, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")));
-    Q_Custo_Titulo_Pagar.Open();
+    ReabreConsulta(Q_Custo_Titulo_Pagar, {{"SEQUENCIAL_TITULO_PAGAR", Variant(Chave())}});
 }
 
-void TF_Titulo_Pagar_Detalhe::desabilita_origem_avulso()
+void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
 {
-    if (!browser_.Showing()) return;
-    const QString origem = TextoCampo(browser_.Q_TituloPagar, QStringLiteral("ORIGEM"));
-    if (origem != QLatin1String("D") && origem != QLatin1String("P")) return;
-    // Positions 1, 2, 3, 5, 6 and 7 locked, position 4 ('D') open; an eighth item stays.
-    for (int i : {0, 1, 2, 4, 5, 6}) RG_Origem->ItemEnabled(i, false);
-    RG_Origem->ItemEnabled(3, true);
+    // The species' allocation rule belongs to the allocation list; until it lands every
+    // title may be left.
 }
 
-void TF_Titulo_Pagar_Detalhe::FormShow(TObject* Sender)
+// ---- creation and destruction -------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender)
 {
-    TF_DetailGrid2::FormShow(Sender);
-    gerou_parcela = 0;
-    Q_Custo_Titulo_Pagar.Close();
-    Q_Custo_Titulo_Pagar.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"))
-        .AsFloat(NumeroCampo(browser_.Q_TituloPagar, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")));
-    Q_Custo_Titulo_Pagar.Open();
-    // A locked title (approved, its company forbidding changes) is shown read-only.
-    for (TControl* c : std::initializer_list<TControl*>{DBEdit20, DBEdit13, DBEdit15, DBEdit1, DBEdit2, DBEdit7, DBDateEdit1,
-                                                        DBDateEdit3, DBDateEdit4})
-        LiberaCampo(*c, AtivaOuDesativa ? 1 : 0);
-    RG_Origem->Enabled(AtivaOuDesativa);
+    TF_DetailGrid2::FormCreate(Sender);
+    nao_gravou = false;
+    OnCommit = [this](uint8_t operacao) {
+        if (operacao == 0) DesvinculaNotas();
+    };
+    // The modality window belongs to the detail; the others to the application (no
+    // owner here): all five go with the detail's destruction.
+    F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo(nullptr);
+    F_Titulo_Pagar_Detalhe_Modalidade = new TF_Titulo_Pagar_Detalhe_Modalidade(this);
+    F_GerarParcelasContasPagar = new TF_GerarParcelasContasPagar(nullptr);
+    F_Titulo_Pagar_Detalhe_Ocorrencia = new TF_Titulo_Pagar_Detalhe_Ocorrencia(nullptr);
+    F_Titulo_Pagar_Detalhe_Anexos = new TF_Titulo_Pagar_Detalhe_Anexos(nullptr);
+    const bool academico = LeConfiguracao(QStringLiteral("utiliza_academico")).ToString() == QLatin1String("1");
+    const QStringList origens = OrigensTituloPagar(academico);
+    QStringList legendas;
+    for (const QString& o : origens) legendas << LegendaOrigem(o);
+    RG_Origem->Items().Assign(legendas);
+    RG_Origem->Values().Assign(origens);
+    RG_Origem->ItemEnabled(2, AdiantamentoFornecedorDetalhe);
+}
+
+void TF_Titulo_Pagar_Detalhe::FormDestroy()
+{
+    FreeAndNil(F_Titulo_Pagar_Detalhe_Custo);
+    FreeAndNil(F_Titulo_Pagar_Detalhe_Modalidade);
+    FreeAndNil(F_GerarParcelasContasPagar);
+    FreeAndNil(F_Titulo_Pagar_Detalhe_Ocorrencia);
+    FreeAndNil(F_Titulo_Pagar_Detalhe_Anexos);
+}
+
+// ---- saving and "Novo" ---------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::Gravar(TQuery& titulo)
+{
+    // The title row and the unlinking of its invoices go in one unit of work; inside a
+    // caller's transaction the commit is the caller's.
+    TOwnTransaction tx(titulo.Database());
+    try {
+        if (EmEdicao(&titulo)) titulo.Post();
+        titulo.ApplyUpdates();
+        DesvinculaNotas();
+        tx.Commit();
+        titulo.CommitUpdates();
+        titulo.Edit();
+    } catch (...) {
+        tx.Rollback();
+        if (!EmEdicao(&titulo)) titulo.Edit();
+        throw;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::B_GravaClick(TObject* Sender)
+{
+    if (TextoCampo(*MainTable, QStringLiteral("NUMERO_TITULO")).isEmpty())
+        MensagemEAborta(QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"), mtError);
+    if (TextoCampo(*MainTable, QStringLiteral("CODIGO_ESPECIE")).isEmpty())
+        MensagemEAborta(QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"), mtError);
+    if (!EmEdicaoTitulo()) MainTable->Edit();
+    if (ModoDevolucao()) {
+        Gravar(*MainTable);
+        Close();
+        return;
+    }
+    TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Titulo_Pagar_Detalhe::B_NovoClick(TObject* Sender)
+{
+    GeraCustoTituloPagar();
+    Verifica_Rateio();
+    if (!EmEdicaoTitulo()) MainTable->Edit();
+    TF_DetailGrid2::B_NovoClick(Sender);
+    b_parcela->Enabled(true);
+    if (B_Novo->Enabled()) Foca(RG_Origem);
+    LiberaCampo(*DBEdit20, 1);
+    DBEdit20->Color(clWhite);
+    b_Empresa->Enabled(true);
+    for (TControl* c : std::initializer_list<TControl*>{AdrockDBCalcEdit4, DBDateEdit4, edmObservacao, edmObservacaoPagEletronico})
+        c->Enabled(true);
+}
+
+// ---- tab change ------------------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::PageControl1Change(TObject*)
+{
+    TTabSheet* aba = PageControl1->ActivePage();
+    if (aba == TabSheet4) {
+        Q_Titulo_Modalidade.Close();
+        Q_Titulo_Modalidade.Open();
+    } else if (aba == TabSheet2) {
+        GeraCustoTituloPagar();
+    }
+    desabilita_origem_avulso();
+    if (aba == TabSheet3) {
+        MostraMoedaEstrangeira();
+        if (EmEdicaoTitulo() && NumeroCampo(*MainTable, QStringLiteral("VALOR_ABERTO")) == 0)
+            MainTable->FieldByName(QStringLiteral("COTACAO_HOJE")).AsFloat(0);
+    }
+    if (aba == tbFavorecido) {
+        const QString tipo = TextoCampo(*MainTable, QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE"));
+        lblCNPJ->Caption(tipo == QLatin1String("J") ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
+        ReabreConsulta(Q_Aux, {{"TIPO_ENTIDADE", Variant(tipo)}});
+        DBEdit_CGCFavorecido->EditMask(TextoCampo(Q_Aux, QStringLiteral("MASCARA")));
+    }
+}
+
+// ---- closing -----------------------------------------------------------------------------------------
+
+void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action)
+{
+    // 1-2. The question to save.
+    if (ModoDevolucao()) {
+        // Yes stores the title through the return mode's own save: applied and committed
+        // once, as "&Grava" does in this mode.
+        if (AlteracoesPendentes() &&
+            MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNo) == mrYes) {
+            try {
+                Gravar(*MainTable);
+            } catch (...) {
+                Action = caNone;
+                Application->HandleException(std::current_exception());
+                return;
+            }
+        }
+    } else if (!NO_Update && AlteracoesPendentes()) {
+        const int r = MessageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mtConfirmation, mbYesNoCancel);
+        if (r == mrCancel) {
+            Action = caNone;
+            return;
+        }
+        if (r == mrYes) {
+            try {
+                Grava();
+            } catch (...) {
+                Action = caNone;
+                Application->HandleException(std::current_exception());
+                return;
+            }
+        } else {
+            Cancela();
+            nao_gravou = true;
+        }
+    }
+    // 3.
+    if (AtivaOuDesativa) {
+        if (!ModoNotaEntrada()) Verifica_Rateio();
+        if (gerou_parcela == 1) RepeteBuscaBrowser();
+        if (!VerificaPrazoMinimo()) {
+            Action = caNone;
+            return;
+        }
+    }
+    // 4-6.
+    RestauraControles();
+    if (EmEdicaoTitulo()) MainTable->Cancel();
+    DesvinculaNotasAoGravar = false;
+}
+
+void TF_Titulo_Pagar_Detalhe::RepeteBuscaBrowser()
+{
+    TF_Titulo_Pagar& b = browser_;
+    b.Q_TituloPagar.Close();
+    b.Q_TituloPagar.ParamByName(QStringLiteral("chave")).AsFloat(0);
+    b.Combo_Empresa->KeyValue(Variant(0.0));
+    b.CheckBox1->Checked(true);
+    b.CheckBox2->Checked(false);
+    b.CheckBox3->Checked(false);
+    b.ComboBox1->ItemIndex(0);
+    b.ComboBox2->ItemIndex(0);
+    b.Word_Search->Text(numero);
+    b.B_Pesquisa->Click();
+}
+
+// The term from issue to due date against the minimum of the local company, or of the
+// title's commitments while changes are pending; a title a conversion produced is exempt.
+bool TF_Titulo_Pagar_Detalhe::VerificaPrazoMinimo()
+{
+    TQuery& t = *MainTable;
+    TQuery p(kDataBase);
+    p.SQL.Text(QStringLiteral("select /*PRG #4044*/ dias_vencimento_futuro_pagar, dias_minimo_vencimento, (trunc(:data_vencimento) - "
+                              "trunc(:data_emissao)) dias from norva_fin.parametros where codigo_empresa = :empresa"));
+    ReabreConsulta(p, {{"data_vencimento", t.FieldByName(QStringLiteral("data_vencimento")).Value()},
+                       {"data_emissao", t.FieldByName(QStringLiteral("data_emissao")).Value()},
+                       {"empresa", t.FieldByName(QStringLiteral("codigo_empresa_local")).Value()}});
+    double minimo = NumeroCampo(p, QStringLiteral("dias_minimo_vencimento"));
+    const double dias = NumeroCampo(p, QStringLiteral("dias"));
+    if (AlteracoesPendentes()) {
+        TQuery e(kDataBase);
+        e.SQL.Text(QStringLiteral(
+            "select /*PRG #4044*/ nvl(min(e.dias_minimo_vencimento),-1) dias_minimo_vencimento from norva_fin.custo_titulo_pagar c, "
+            "norva_fin.parametros_empenho e, norva_fin.parametros p, norva_fin.titulo_pagar t where t.sequencial_titulo_pagar = "
+            ":sequencial and t.sequencial_titulo_pagar = c.sequencial_titulo_pagar and p.codigo_empresa = t.codigo_empresa and "
+            "p.id_parametro = e.id_parametro and c.codigo_empenho = e.codigo_empenho"));
+        ReabreConsulta(e, {{"sequencial", Variant(Chave())}});
+        const double doEmpenho = NumeroCampo(e, QStringLiteral("dias_minimo_vencimento"));
+        if (!e.IsEmpty() && doEmpenho >= 0) minimo = doEmpenho;
+    }
+    if (!(minimo > 0 && dias < minimo)) return true;
+    ReabreConsulta(Q_Conversao, {{"SEQUENCIAL_TITULO_PAGAR", Variant(Chave())}});
+    if (!Q_Conversao.IsEmpty() || RegistroAlterado(MainTable)) return true;
+    MessageDlg(QStringLiteral("O prazo de vencimento deve ser maior que ") + QString::number(static_cast<int>(minimo)) +
+                   QStringLiteral(" dias!"),
+               mtInformation, mbOK);
+    PageControl1->ActivePage(TabSheet1);
+    Foca(DBDateEdit2);
+    return false;
+}
+
+std::vector<TControl*> TF_Titulo_Pagar_Detalhe::ControlesDeDados() const
+{
+    return {DBEdit1,     DBEdit2,     DBEdit13,      DBEdit15,   DBEdit18,     DBEdit20,   DBEdit4,          DBEdit7,
+            dbMultaPerc, dbMoraPerc,  DBEdit12,      DBEdit8,    DBEdit9,      DBEdit14,   DBEdit11,         DBEdit16,
+            DBEdit10,    dbEdtTaxaBoleto, dbdtDocumento, B_Local, b_Empresa,  B_Especie,  b_Fornecedor,     B_Contrato,
+            b_Matricula, b_indice,    b_Banco,       DBDateEdit2, DBDateEdit3, DBDateEdit4, edmObservacao, edmObservacaoPagEletronico,
+            DBComboBox1, AdrockDBCalcEdit4, RG_Origem};
+}
+
+void TF_Titulo_Pagar_Detalhe::RestauraControles()
+{
+    // The lock of a closed purchase invoice made the fields read-only and the commands
+    // disabled; undone here, so that it does not pass to the next title shown.
+    if (travouNotaFechada_) {
+        HabilitaControles(*Panel1, true);
+        HabilitaControles(*PageControl1, true);
+        travouNotaFechada_ = false;
+    }
+    LbNacional->Caption(QStringLiteral("Liquidado"));
+    LbEstrangeira1->Caption(QStringLiteral("Liquidado"));
+    lbMoedaNacional->Caption(QStringLiteral("Moeda Nacional"));
+    for (TControl* c : ControlesDeDados()) c->Enabled(true);
+}
+
+// ---- rights of the cost distribution -------------------------------------------------------------
+
+bool TF_Titulo_Pagar_Detalhe::Verifica_Permissao_Distribuicao(int operacao)
+{
+    static const char* const palavras[] = {"adicionar", "alterar", "excluir"};
+    const QString w = QLatin1String(palavras[operacao]);
+    // The column is named for deleting; it gates adding and changing as well.
+    auto exclui = AbreConsulta(QStringLiteral("SELECT /*PRG #4050*/ PERMITE_EXCLUIR_DISTRIB_FIN FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER"));
+    if (NumeroCampo(*exclui, QStringLiteral("PERMITE_EXCLUIR_DISTRIB_FIN")) == 0)
+        MensagemEAborta(QStringLiteral("Usuário não possui permissão para ") + w + QStringLiteral(" a Distribuição Financeira !"), mtInformation);
+    const QString situacao = TextoCampo(*MainTable, QStringLiteral("situacao_aprovacao"));
+    if (LeConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).ToString() != QLatin1String("1") ||
+        (situacao != QLatin1String("A") && situacao != QLatin1String("V")))
+        return true;
+    if (TextoCampo(*MainTable, QStringLiteral("Origem")) != QLatin1String("P")) {
+        auto altera = AbreConsulta(QStringLiteral("SELECT /*PRG #4044*/ ALTERAR_DISTRIBUICAO FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER"));
+        if (!altera->IsEmpty() && NumeroCampo(*altera, QStringLiteral("ALTERAR_DISTRIBUICAO")) == 0)
+            MensagemEAborta(QStringLiteral("Usuário não possui permissão para ") + w +
+                                QStringLiteral(" a Distribuição Financeira de Títulos Aprovados ou Vistados !"),
+                            mtInformation);
+    }
+    return true;
 }

@@ -1,19 +1,37 @@
 #pragma once
-// TF_Titulo_Pagar_Detalhe: the record editor of one payable title on the browser's
-// Q_TituloPagar. Callers set AtivaOuDesativa (false shows the title locked) and drive it
-// through the record-editor protocol (NovoRegistro, AlteraRegistro, ExcluiRegistro);
-// the record rules of the browser run on the query whoever edits it. As yet it holds the
-// members those rules and the callers touch; the screen's own layout and field rules
-// grow here.
+// TF_Titulo_Pagar_Detalhe: "Título Pagar Detalhe", the record editor of one payable title
+// on the browser's Q_TituloPagar (its MainTable from creation on). Callers set
+// AtivaOuDesativa (false shows the title locked) and drive it through the record-editor
+// protocol (NovoRegistro, AlteraRegistro, ExcluiRegistro) or show it directly; the
+// record rules of the browser run on the query whoever edits it.
+//
+// Its units: U_Titulo_Pagar_Detalhe.cpp (creation, statements, saving, "Novo", the tab
+// change, closing, the distribution rights), _Abertura.cpp (the set-up when shown and
+// the enabling routine), _Campos.cpp (the field rules, the net value), _Origem.cpp (the
+// origin choice, the exchange rate, the conversion grids).
 #include "framework/bases/C_DetailGrid2.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include <vector>
 
 class TF_Titulo_Pagar;
 class TDBEdit;
+class TDBMemo;
+class TDBComboBox;
 class TDBDateEdit;
 class TDBRadioGroup;
+class TDBGrid;
 class TSpeedButton;
 class TLabel;
+class TEdit;
+class TPanel;
+class TGroupBox;
+class TPageControl;
+class TTabSheet;
+class TToolButton;
+class TColumn;
+class TPopupMenu;
+class TMenuItem;
 
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
     NF_CLASS(TF_Titulo_Pagar_Detalhe, TF_DetailGrid2)
@@ -21,41 +39,293 @@ public:
     explicit TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& browser);
     ~TF_Titulo_Pagar_Detalhe() override;
 
+    // ---- fields set by callers and by the screen ----
     bool AtivaOuDesativa = true;                 // false: the title is shown locked
     bool AdiantamentoFornecedorDetalhe = false;  // enables the origin "Adiantamento"
-    int gerou_parcela = 0;
+    bool v_nota_entrada_fechado = false;         // the title's purchase invoice is closed
+    int gerou_parcela = 0;                       // 1 once instalments were generated
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    bool nao_gravou = false;                     // the user declined to save on closing
+    QString sql_baixa;
+    QString numero;                              // word for the browser's repeated search
+    int oldOrigem = -1;                          // origin item when the choice took the focus
 
-    // The title's total as the browser reopens it after the detail closes (parameter Chave).
+    // ---- statements ----
     TQuery Q_Total{QStringLiteral("Data_Base")};
-    // The title's cost-allocation rows (parameter SEQUENCIAL_TITULO_PAGAR).
     TQuery Q_Custo_Titulo_Pagar{QStringLiteral("Data_Base")};
+    TQuery Q_Baixa{QStringLiteral("Data_Base")};
+    TQuery Q_ConfigNorva{QStringLiteral("Data_Base")};
+    TQuery Q_Resumo{QStringLiteral("Data_Base")};
+    TQuery Q_Cotacao{QStringLiteral("Data_Base")};
+    TQuery Q_Titulo_Modalidade{QStringLiteral("Data_Base")};
+    TQuery Q_Total_Modalidade{QStringLiteral("Data_Base")};
+    TQuery Q_HistoricoOcorrencia{QStringLiteral("Data_Base")};
+    TQuery Q_TituloPagarAnexos{QStringLiteral("Data_Base")};
+    TQuery Q_HistoricoCancelamentoPagFor{QStringLiteral("Data_Base")};
+    TQuery Q_Parametros{QStringLiteral("Data_Base")};
+    TQuery Q_HistoricoAprovacao{QStringLiteral("Data_Base")};
+    TQuery Q_NotaEntrada{QStringLiteral("Data_Base")};
+    TQuery Q_TipoBaixa{QStringLiteral("Data_Base")};
+    TQuery Q_ConversaoOrigem{QStringLiteral("Data_Base")};
+    TQuery Q_ConversaoDestino{QStringLiteral("Data_Base")};
+    TQuery Q_Conversao{QStringLiteral("Data_Base")};
+    TQuery Q_TitulosAdiantamento{QStringLiteral("Data_Base")};
+    TQuery Q_HistoricoCancelamento{QStringLiteral("Data_Base")};
+    TQuery Q_ValorAtualizado{QStringLiteral("Data_Base")};
+    TQuery Q_Aux{QStringLiteral("Data_Base")};
+    TDataSource DS_Custo, DS_Modalidade, DS_Ocorrencia, DS_Anexos, DS_Baixa, DS_NotaEntrada, DS_ConversaoOrigem,
+        DS_ConversaoDestino;
+    // The screen's own queries, for the stand-in check.
+    std::vector<TQuery*> Consultas();
 
-    TDBRadioGroup* RG_Origem = nullptr;
-    TDBEdit* DBEdit20 = nullptr;      // company
-    TSpeedButton* b_Empresa = nullptr;
-    TDBEdit* DBEdit13 = nullptr;      // local company
-    TDBEdit* DBEdit15 = nullptr;      // species
-    TDBEdit* DBEdit1 = nullptr;       // number
-    TDBEdit* DBEdit2 = nullptr;       // supplier
-    TDBEdit* DBEdit7 = nullptr;       // value
-    TDBDateEdit* DBDateEdit1 = nullptr;  // issue date
-    TDBDateEdit* DBDateEdit3 = nullptr;  // due date
-    TDBDateEdit* DBDateEdit4 = nullptr;  // discount date
+    // ---- header ----
+    TPanel* Panel1 = nullptr;
+    TToolButton* ToolButton1 = nullptr;  // divider of the tool bar
     TSpeedButton* b_parcela = nullptr;
+    TDBEdit* DBEdit5 = nullptr;      // key
+    TDBEdit* DBEdit20 = nullptr;     // company
+    TSpeedButton* b_Empresa = nullptr;
+    TDBEdit* DBEdit13 = nullptr;     // local company
+    TSpeedButton* B_Local = nullptr;
+    TDBEdit* DBEdit15 = nullptr;     // species
+    TSpeedButton* B_Especie = nullptr;
+    TDBEdit* DBEdit1 = nullptr;      // number
+    TDBEdit* DBEdit2 = nullptr;      // supplier
+    TSpeedButton* b_Fornecedor = nullptr;
+    TLabel* Label_Contrato = nullptr;
+    TDBEdit* DBEdit18 = nullptr;     // contract
+    TSpeedButton* B_Contrato = nullptr;
+    TLabel* Label_Documento = nullptr;
+    TDBEdit* dbdtDocumento = nullptr;  // enrolment document
+    TSpeedButton* b_Matricula = nullptr;
+    TLabel* Label45 = nullptr;       // "Cotação Dia"
+    TDBEdit* DBEdit_CotacaoDia = nullptr;
+    TLabel* Label32 = nullptr;       // header label of the purchase-invoice tab
+    TDBRadioGroup* RG_Origem = nullptr;
+    TPageControl* PageControl1 = nullptr;
+    TTabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *tbFavorecido = nullptr, *TabSheet4 = nullptr, *TabSheet3 = nullptr,
+              *TabSheet5 = nullptr, *tabAnexos = nullptr, *TabSheet6 = nullptr, *TabSheet7 = nullptr, *tbs_Conversao = nullptr,
+              *tabTitulosAdiantamento = nullptr, *tbHistoricoCancelamentoBaixa = nullptr, *tbsHistoricoAprovacao = nullptr;
+
+    // ---- "Documento" ----
+    TLabel* Label6 = nullptr;        // "Emissão" / "Movimento"
+    TDBDateEdit* DBDateEdit1 = nullptr;  // issue date
+    TDBDateEdit* DBDateEdit2 = nullptr;  // original due date
+    TDBDateEdit* DBDateEdit3 = nullptr;  // due date
+    TDBDateEdit* DBDateEdit4 = nullptr;  // discount limit date
+    TDBEdit* DBEdit7 = nullptr;      // value
+    TDBEdit* AdrockDBCalcEdit4 = nullptr;  // discount
+    TDBComboBox* DBComboBox1 = nullptr;    // discount type
+    TDBEdit* DBEdit16 = nullptr;     // daily discount
+    TDBEdit* DBEdit14 = nullptr;     // expenses
+    TDBEdit* DBEdit11 = nullptr;     // bank's title number
+    TDBEdit* DBEdit4 = nullptr;      // index
+    TSpeedButton* b_indice = nullptr;
+    TDBEdit* DBEdit8 = nullptr;      // fine
+    TDBEdit* dbMultaPerc = nullptr;
+    TDBEdit* DBEdit9 = nullptr;      // daily late interest
+    TDBEdit* dbMoraPerc = nullptr;
+    TDBEdit* DBEdit12 = nullptr;     // interest value
+    TDBEdit* dbEdtTaxaBoleto = nullptr;
+    TDBEdit* DBEdit10 = nullptr;     // carrier bank
+    TSpeedButton* b_Banco = nullptr;
+    TPanel* pnlFechamentoCambio = nullptr;
+    TDBEdit* DBEdit3 = nullptr;      // exchange-closing value
+    TPageControl* pgcObservacao = nullptr;
+    TDBMemo* edmObservacao = nullptr;
+    TDBMemo* edmObservacaoPagEletronico = nullptr;
+    TPanel* pnlOrdemVenda = nullptr;
+    TDBEdit* edtOrdemExp = nullptr;
+    TSpeedButton* btnOrdemVenda = nullptr;
     TLabel* lblOrdemVenda = nullptr;
 
-    // Rows of the title's cost allocation now on screen (0 while the list is closed).
+    // ---- the other tabs ----
+    TPanel* Panel12 = nullptr;       // distribution table
+    TEdit* Edit2 = nullptr;
+    TSpeedButton* SpeedButton4 = nullptr;
+    TSpeedButton* SpeedButton5 = nullptr;
+    TLabel* Label44 = nullptr;
+    TDBGrid* DBGrid2 = nullptr;      // cost rows
+    TSpeedButton *b_adiciona = nullptr, *b_modifica = nullptr, *b_exclui = nullptr;
+    TDBEdit* edtFavorecido = nullptr;
+    TSpeedButton* btnFavorecido = nullptr;
+    TLabel* lblCNPJ = nullptr;
+    TDBEdit* DBEdit_CGCFavorecido = nullptr;
+    TDBGrid* DBGrid3 = nullptr;      // payment modalities
+    TSpeedButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
+    TDBGrid* DBGrid1 = nullptr;      // settlements
+    TSpeedButton* b_imprimir = nullptr;
+    TDBGrid* DBGrid4 = nullptr;      // occurrences
+    TSpeedButton *b_adiciona_ocorrencia = nullptr, *b_exclui_ocorrencia = nullptr;
+    TDBGrid* cxGridAnexos = nullptr;
+    TPanel* p_Total = nullptr;
+    TGroupBox* gbTipoBaixa = nullptr;
+    TGroupBox* gbNotaEntrada = nullptr;
+    TDBGrid* cxGrid2 = nullptr;      // purchase invoices
+    TSpeedButton* SpeedButton6 = nullptr;  // "&Vencimentos"
+    TDBGrid* dbg_Origem = nullptr;
+    TDBGrid* dbg_Destino = nullptr;
+    TPanel* pMoedaNacional = nullptr;
+    TLabel* lbMoedaNacional = nullptr;
+    TLabel* LbNacional = nullptr;
+    TLabel* LbEstrangeira1 = nullptr;
+    TPanel* pMoedaEstrangeira = nullptr;
+    TLabel* lbMoedaEstrangeira = nullptr;
+    // Pop-up menus of the lists: occurrences, settlements, purchase invoices.
+    TPopupMenu *PopupMenu4 = nullptr, *PopupMenu5 = nullptr, *PopupMenu6 = nullptr;
+    TMenuItem *mnuAdicionaOcorrencia = nullptr, *mnuExcluiOcorrencia = nullptr, *MenuItem6 = nullptr, *Vencimentos1 = nullptr;
+
+    // ---- creation, saving, closing (U_Titulo_Pagar_Detalhe.cpp) ----
+    void FormCreate(TObject* Sender) override;
+    void FormDestroy();
+    void Gravar(TQuery& titulo);
+    void B_GravaClick(TObject* Sender) override;
+    void B_NovoClick(TObject* Sender) override;
+    void PageControl1Change(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+    bool Verifica_Permissao_Distribuicao(int operacao);
     int QuantidadeRateios() const;
-    // Regenerates the title's cost allocation after a post; the allocation itself is kept
-    // by the cost-allocation list of this screen.
+    // Regenerates the title's cost allocation after a post (the list reads the title again).
     void GeraCustoTituloPagar();
+    // The species' allocation check before leaving a title (grows with the allocation list).
+    void Verifica_Rateio();
+
+    // ---- set-up when shown (U_Titulo_Pagar_Detalhe_Abertura.cpp) ----
+    void FormShow(TObject* Sender) override;
+    void AtivaDesativaControle();
+    void Local_Cobranca_Usuario();
+    void Habilita_Data_Emissao();
+    void Exibe_Ordem_Venda();
+
+    // ---- field rules (U_Titulo_Pagar_Detalhe_Campos.cpp) ----
+    void DBEdit20Exit(TObject* Sender);
+    void DBEdit13Exit(TObject* Sender);
+    void DBEdit15Exit(TObject* Sender);
+    void DBEdit1Exit(TObject* Sender);
+    void DBEdit2Exit(TObject* Sender);
+    void DBEdit10Exit(TObject* Sender);
+    void DBEdit4Exit(TObject* Sender);
+    void DBDateEdit2Exit(TObject* Sender);
+    void DBDateEdit3Exit(TObject* Sender);
+    void DBEdit7Exit(TObject* Sender);
+    void dbMultaPercExit(TObject* Sender);
+    void dbMoraPercExit(TObject* Sender);
+    void DBEdit8Exit(TObject* Sender);
+    void DBEdit9Exit(TObject* Sender);
+    void DBEdit12Exit(TObject* Sender);
+    void DBEdit16Exit(TObject* Sender);
+    void AdrockDBCalcEdit4Exit(TObject* Sender);
+    void DBComboBox1Exit(TObject* Sender);
+    void dbEdtTaxaBoletoExit(TObject* Sender);
+    void DBEdit18Exit(TObject* Sender);
+    void edtFavorecidoExit(TObject* Sender);
+    void edtOrdemExpExit(TObject* Sender);
+    void SpeedButton5Click(TObject* Sender);
+    void AtualizaFechamentoCambio();
+    void Calcula_Valor_Liquido();
+    double Valor_Liquido_Titulo();
+    double Cotacao_Indice(const Variant& indice);
+    // The symbol of a currency index (empty when unknown).
+    QString CifraIndice(const Variant& indice);
+    // The foreign-currency panel of the payment history, shown for a title in another
+    // currency than the national one and captioned with its symbol.
+    void MostraMoedaEstrangeira();
+    void Verifica_Empresa_Permitida(const Variant& empresa, TWinControl* foco);
+
+    // ---- look-ups (U_Titulo_Pagar_Detalhe_Pesquisas.cpp) ----
+    // The look-up of a code field's button; F3 in the field clicks it.
+    void Pesquisa(TSpeedButton* botao);
+    // F3 (key 114) clicks the field's button (some only while it is enabled).
+    void TeclaPesquisa(Word& Key, TSpeedButton* botao);
+    void b_EmpresaClick(TObject* Sender);
+    void B_LocalClick(TObject* Sender);
+    void B_EspecieClick(TObject* Sender);
+    void b_FornecedorClick(TObject* Sender);
+    void b_BancoClick(TObject* Sender);
+    void b_indiceClick(TObject* Sender);
+    void B_ContratoClick(TObject* Sender);
+    void b_MatriculaClick(TObject* Sender);
+    void btnFavorecidoClick(TObject* Sender);
+    void btnOrdemVendaClick(TObject* Sender);
+    void SpeedButton4Click(TObject* Sender);
+    void DBEdit20KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit13KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit15KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit10KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit4KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBEdit18KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void dbdtDocumentoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void edtFavorecidoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void edtOrdemExpKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void Edit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    TWinControl* CampoDaPesquisa(TSpeedButton* botao) const;
+    static QStringList SentencasPesquisa();
+
+    // ---- origin and conversion (U_Titulo_Pagar_Detalhe_Origem.cpp) ----
+    void RG_OrigemEnter(TObject* Sender);
+    void RG_OrigemClick(TObject* Sender);
+    void RG_OrigemChange(TObject* Sender);
+    void RG_OrigemExit(TObject* Sender);
     // Typed and forecast titles ('D', 'P') may only become typed titles while the browser
     // window is showing.
     void desabilita_origem_avulso();
-    void FormShow(TObject* Sender) override;
+    void habilita_origem_previsao();
+    void Q_CotacaoBeforeOpen(TDataSet* DataSet);
+    void Q_CotacaoAfterOpen(TDataSet* DataSet);
+    void Q_ConversaoOrigemAfterOpen(TDataSet* DataSet);
+    void Q_ConversaoDestinoAfterOpen(TDataSet* DataSet);
+    // The current title's row in navy bold, the others black; a selected cell of the
+    // focused grid in white.
+    static void CorLinhaConversao(const TDataSet& linha, double chave, bool selecionadaComFoco, TColor& cor, bool& negrito);
+    void dbg_OrigemDrawColumnCell(TObject* Sender, const QRect& Rect, int DataCol, TColumn* Column, unsigned State);
+    void SpeedButton6Click(TObject* Sender);
+    // The answer Yes to unlinking the title's invoices waits for the title's save and is
+    // written inside its transaction; a cancelled edit leaves them linked.
+    bool DesvinculaNotasAoGravar = false;
+    void DesvinculaNotas();
+
+    TF_Titulo_Pagar& Browser() const { return browser_; }
+    // Focuses a control that can take the focus; while the form is not yet on screen
+    // (its showing) the control becomes the one focused when it appears.
+    static void Foca(TWinControl* controle);
+    // A column of a result row; Null when the row or the column is missing.
+    static Variant ValorDe(const TDataSet& dados, const char* coluna);
 
 private:
+    void CriaConsultas();
+    void LigaEventos();
+    void LigaPesquisas();
+    double Chave() const;
+    bool EmEdicaoTitulo() const;
+    bool ModoNotaEntrada() const;
+    bool ModoDevolucao() const;
+    bool AlteracoesPendentes() const;
+    // The company field and its button by the replication setting.
+    void EmpresaPorReplicacao();
+    // FormShow, in its order.
+    void AjustaAbaAdiantamento();
+    void AbreListas();
+    void HabilitaPorSituacao();
+    void PreparaNotaEntrada();
+    void AbreDataFlex();
+    void PreparaDevolucao();
+    void TravaIndiceComBaixa();
+    void AjustaOrigens();
+    void TravaFolhaPagamento();
+    void TravaChamadaDoBrowser();
+    void TravaNotaFechada();
+    void AbreConversao();
+    void AjustaContrato();
+    void PintaCampos();
+    // FormClose, in its order.
+    bool VerificaPrazoMinimo();
+    void RepeteBuscaBrowser();
+    void RestauraControles();
+    std::vector<TControl*> ControlesDeDados() const;
     TF_Titulo_Pagar& browser_;
+    bool travouNotaFechada_ = false;  // this opening locked the screen for a closed invoice
 };
 
 extern TFormSlot<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;

@@ -1103,6 +1103,28 @@ void Tributacao(ProcedureCall& c)
 // ---- end of printing from billed invoices
 
 void RegisterPlugBoletoProcedures();  // the boleto registration history, below
+// The payable-title detail's distribution table:
+// NORVA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR(tabela, titulo) adds one cost
+// row per item of the table, its percentage of the title's value. It commits nothing.
+namespace {
+void IncluirCustoTituloPagar(ProcedureCall& c)
+{
+    ArgCount(c, 2, 2, "INCLUIR_CUSTO_TITULO_PAGAR");
+    const auto itens = c.Query(QStringLiteral("SELECT I.CODIGO_EMPENHO, I.CODIGO_OBJETO_CUSTO, I.PERCENTUAL * T.VALOR / 100 VALOR "
+                                              "FROM NORVA_GER.TABELA_RATEIO_ITEM I, NORVA_FIN.TITULO_PAGAR T "
+                                              "WHERE I.ID_TABELA_RATEIO = :TABELA AND T.SEQUENCIAL_TITULO_PAGAR = :TITULO ORDER BY I.CODIGO_EMPENHO"),
+                               {{QStringLiteral("TABELA"), c.args[0]}, {QStringLiteral("TITULO"), c.args[1]}});
+    if (itens.empty()) throw EDatabaseError(QStringLiteral("ORA-20001: Tabela de rateio sem itens."));
+    for (const auto& item : itens)
+        c.Exec(QStringLiteral("INSERT INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, "
+                              "CODIGO_OBJETO_CUSTO, VALOR) SELECT NVL(MAX(ID_CUSTO_TITULO_PAGAR), 0) + 1, :TITULO, :EMPENHO, :OBJETO, :VALOR "
+                              "FROM NORVA_FIN.CUSTO_TITULO_PAGAR"),
+               {{QStringLiteral("TITULO"), c.args[1]},
+                {QStringLiteral("EMPENHO"), item.value(QStringLiteral("CODIGO_EMPENHO"))},
+                {QStringLiteral("OBJETO"), item.value(QStringLiteral("CODIGO_OBJETO_CUSTO"))},
+                {QStringLiteral("VALOR"), item.value(QStringLiteral("VALOR"))}});
+}
+} // namespace
 
 void RegisterPackageProcedures()
 {
@@ -1128,6 +1150,7 @@ void RegisterPackageProcedures()
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO"), DesfazerFaturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA"), CancelarNotaSaida);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO"), Tributacao);
+    RegisterProcedure(QStringLiteral("NORVA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR"), IncluirCustoTituloPagar);
 }
 
 // ---------------------------------------------------------------- invoice entry: titles and weights
@@ -1308,6 +1331,12 @@ void RegisterPayableTitleRoutines(sqlite3* db)
          "WHERE SEQUENCIAL_TITULO_PAGAR = :N"},
         {"NORVA_FIN.PKG_TITULO_PAGAR.VALOR_LIQUIDADO", 3,
          "SELECT IFNULL(VALOR_PAGO, 0) V FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :N"},
+        // The payable-title detail: what was paid of a title, and a supplier's state
+        // ('B' when the demo marks it blocked).
+        {"NORVA_FIN.PKG_TITULO_PAGAR.VALOR_PAGO", 1,
+         "SELECT IFNULL(VALOR_PAGO, 0) V FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :N"},
+        {"NORVA_MAT.SITUACAO_FORNECEDOR", 1,
+         "SELECT CASE WHEN IFNULL(BLOQUEADO, 0) = 1 THEN 'B' ELSE SITUACAO END V FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :N"},
         {"NORVA_FIN.DESCRICAO_TITULO", 1,
          "SELECT F.RAZAO_SOCIAL || ' - ' || T.NUMERO_TITULO V FROM NORVA_FIN.TITULO_PAGAR T, NORVA_MAT.FORNECEDOR F "
          "WHERE F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR AND T.SEQUENCIAL_TITULO_PAGAR = :N"}};

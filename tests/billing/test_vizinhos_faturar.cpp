@@ -611,6 +611,7 @@ TEST_F(Antecipado, LeavingClearsTheChoiceAndTheLookupNeedsBothDates)
 #include "orders/U_DigitacaoPedidoConsultaSaldo.h"
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 
 // Every form created from a description: a class, property or member name the reader
 // does not know fails here with the description's name and line.
@@ -723,6 +724,7 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Config_Boleto", 4, [] { static TDataSource ds; return new TF_Config_Boleto(nullptr, ds); }},
         {"TF_TipoCodBar", 4, [] { static TDataSource ds; return new TF_TipoCodBar(nullptr, ds); }},
         {"TF_Banco_Detalhe", 4, [] { return new TF_Banco_Detalhe(nullptr); }},
+        {"TF_Titulo_Pagar_Vencimentos_Notas_Entrada", 1, [] { return new TF_Titulo_Pagar_Vencimentos_Notas_Entrada(nullptr); }},
     };
     for (const Forma& forma : formas) {
         try {

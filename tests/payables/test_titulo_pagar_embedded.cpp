@@ -74,7 +74,9 @@ TEST_F(TituloPagarEmbutido, GoodsReturnSavesANewTitleThroughTheDetail)
         // "<Todas>"), company 1's three titles, a new title in return mode.
         EXPECT_EQ(f->Q_TituloPagar.ParamByName(QStringLiteral("EMPRESA")).AsFloat(), 1);
         EXPECT_EQ(f->utiliza_devolucao, 1);
-        EXPECT_FALSE(F_Titulo_Pagar_Detalhe->b_parcela->Enabled());
+        // The caller disables "G&erar Parcelas"; the detail's set-up (its enabling routine)
+        // decides it again when shown. Return mode offers no "&Novo".
+        EXPECT_FALSE(F_Titulo_Pagar_Detalhe->B_Novo->Enabled());
         nova = f->Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
         Preenche(502, 310.5);
         static_cast<TF_Titulo_Pagar_Detalhe&>(d).B_Grava->Click();
