@@ -645,6 +645,7 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterPayableTitleRoutines(db);
     RegisterReceivableTitleRoutines(db);
     RegisterLoadListRoutines(db);
+    RegisterSettlementRoutines(db);
     using EmbeddedSql::RegisterRoutine;
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);

@@ -32,4 +32,7 @@ QString AccessKey(int ufCode, double issueDate, const QString& cnpj, const QStri
 void RegisterLoadListRoutines(sqlite3* db);
 void RegisterLoadListProcedures();
 
+// The settlement screen's routines (per connection): fine, interest and the type permissions.
+void RegisterSettlementRoutines(sqlite3* db);
+
 } // namespace StandIn

@@ -1,0 +1,281 @@
+// The settlement screen's statements and the small database helpers of its units.
+#include "finance/receivables/U_Recebimento_Titulo_p.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include <QtCore/QStringList>
+
+namespace recebimento_titulo {
+
+const char* const kSQLLocal =
+    "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, 'FM09') || ') ' || RAZAO_SOCIAL DESCRICAO\n"
+    "  FROM NORVA_FIS.EMPRESA\n"
+    " WHERE NORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
+    " ORDER BY 2";
+
+const char* const kSQLEmpresa =
+    "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, 'FM09') || ') ' || RAZAO_SOCIAL DESCRICAO\n"
+    "  FROM NORVA_FIS.EMPRESA\n"
+    " WHERE NORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
+    "UNION ALL\n"
+    "SELECT 0 CODIGO_EMPRESA, '<Todas>' DESCRICAO FROM DUAL\n"
+    " ORDER BY 2";
+
+// Every search appends its own lines to this text. A local company of 0 (only the
+// returns mode's "<Todas>" gives it) is every local company.
+const char* const kSQLTituloAberto =
+    "SELECT V.*,\n"
+    "       NORVA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MULTA,\n"
+    "       NORVA_FIN.PKG_TITULO_RECEBER.VALOR_MORA(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_MORA,\n"
+    "       NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE) VALOR_ATUALIZADO\n"
+    "  FROM NORVA_FIN.V_TITULO_RECEBER_ABERTO V\n"
+    " WHERE (V.CODIGO_EMPRESA = :EMPRESA OR :EMPRESA = 0)\n"
+    "   AND (V.CODIGO_EMPRESA_LOCAL = :LOCAL OR :LOCAL = 0)\n"
+    "   AND NORVA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1\n";
+
+// The keys gathered by the searches travel as one bound list.
+const char* const kSQLLinhaTitulosIn = "AND SEQUENCIAL_TITULO_RECEBER IN (:TITULOS)";
+const char* const kSQLLinhaPeriodo = " AND (DATA_VENCIMENTO BETWEEN :INICIAL AND :FINAL) ";
+const char* const kSQLLinhaClienteMes =
+    "AND CODIGO_CLIENTE = :codigo \n"
+    "AND TO_CHAR(Data_Vencimento, 'MM') = DECODE( :MES, 0, TO_CHAR(Data_Vencimento, 'MM'), :MES ) ";
+const char* const kSQLLinhaRepresentanteMes =
+    "AND CODIGO_REPRESENTANTE = :codigo \n"
+    "AND TO_CHAR(Data_Vencimento, 'MM') = DECODE( :MES, 0, TO_CHAR(Data_Vencimento, 'MM'), :MES ) ";
+
+// The work rows of this screen's session joined to their titles; a settlement appends
+// the filter of its own titles.
+const char* const kSQLRecebimentoTitulo =
+    "SELECT WORK_RECEBIMENTO.*, E.CODIGO_ESPECIE, T.CODIGO_CLIENTE, T.CODIGO_EMPENHO, T.CODIGO_EMPRESA, T.CODIGO_INDICE,\n"
+    "       T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.DATA_DESCONTO, T.DESCONTO, T.VALOR, T.CODIGO_REPRESENTANTE, T.ID_ESPECIE_COBRANCA,\n"
+    "       CA1.CONTA CONTA_CA1, CA2.CONTA CONTA_CA2, CD1.CONTA CONTA_CD1, CD2.CONTA CONTA_CD2,\n"
+    "       NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER, WORK_RECEBIMENTO.DATA) VALOR_ABERTO,\n"
+    "       NVL(WORK_RECEBIMENTO.ACRESCIMO1 + WORK_RECEBIMENTO.ACRESCIMO2, 0) ACRESCIMOS,\n"
+    "       NVL(WORK_RECEBIMENTO.DESCONTO1 + WORK_RECEBIMENTO.DESCONTO2, 0) DESCONTOS\n"
+    "  FROM WORK_RECEBIMENTO\n"
+    "  JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER\n"
+    "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+    "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CA1 ON CA1.CODIGO_CONTA_CONTABIL = WORK_RECEBIMENTO.CONTA_ACRESCIMO1\n"
+    "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CA2 ON CA2.CODIGO_CONTA_CONTABIL = WORK_RECEBIMENTO.CONTA_ACRESCIMO2\n"
+    "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CD1 ON CD1.CODIGO_CONTA_CONTABIL = WORK_RECEBIMENTO.CONTA_DESCONTO1\n"
+    "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL CD2 ON CD2.CODIGO_CONTA_CONTABIL = WORK_RECEBIMENTO.CONTA_DESCONTO2\n"
+    " WHERE WORK_RECEBIMENTO.SESSAO = :SESSAO\n"
+    "   AND WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO > 0\n"
+    "   AND WORK_RECEBIMENTO.SEQUENCIAL_CHEQUE_PRE > 0\n"
+    "   AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER > 0\n";
+
+// The searches by key, by number (open titles only) and by bar code (whatever the state).
+const char* const kSQLBuscaChave =
+    "SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.TITULO_RECEBER\n"
+    " WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE\n"
+    "   AND (CODIGO_EMPRESA = :EMPRESA OR :EMPRESA = 0)\n"
+    "   AND CODIGO_EMPRESA_LOCAL = :LOCAL\n"
+    "   AND DATA_BAIXA IS NULL";
+const char* const kSQLBuscaNumero =
+    "SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.TITULO_RECEBER\n"
+    " WHERE NUMERO_TITULO = :TEXTO\n"
+    "   AND (CODIGO_EMPRESA = :EMPRESA OR :EMPRESA = 0)\n"
+    "   AND CODIGO_EMPRESA_LOCAL = :LOCAL\n"
+    "   AND DATA_BAIXA IS NULL";
+const char* const kSQLBuscaCodigoBarras =
+    "SELECT SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.TITULO_RECEBER\n"
+    " WHERE NUMERO_TITULO_BANCO = :TEXTO\n"
+    "   AND (CODIGO_EMPRESA = :EMPRESA OR :EMPRESA = 0)\n"
+    "   AND CODIGO_EMPRESA_LOCAL = :LOCAL";
+const char* const kSQLPermiteCancelar = "SELECT CANCELAR_LIQUIDACAO FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER";
+
+const char* const kSQLMovimento =
+    "SELECT * FROM NORVA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :sequencial_movimento_bancario";
+
+// The financial parameters of a settlement: the account numbers (0 when the account is
+// missing) and the switches of the proposal.
+const char* const kSQLParametrosBaixa =
+    "SELECT NVL(A1.CONTA, 0) CONTA_ACRESCIMO1, NVL(A2.CONTA, 0) CONTA_ACRESCIMO2,\n"
+    "       NVL(D1.CONTA, 0) CONTA_DESCONTO1, NVL(D2.CONTA, 0) CONTA_DESCONTO2,\n"
+    "       P.Rec_Acrescimo1_Multa, P.Rec_Acrescimo1_Mora, P.Rec_Acrescimo2_Multa, P.Rec_Acrescimo2_Mora,\n"
+    "       P.Rec_Desconto1_Desconto_Ate, P.Rec_Desconto2_Desconto_Ate, P.Rec_Desconto1_Abatimento, P.Rec_Desconto2_Abatimento\n"
+    "  FROM NORVA_FIN.PARAMETROS P\n"
+    "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL A1 ON A1.CODIGO_CONTA_CONTABIL = P.Rec_Acrescimo1\n"
+    "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL A2 ON A2.CODIGO_CONTA_CONTABIL = P.Rec_Acrescimo2\n"
+    "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL D1 ON D1.CODIGO_CONTA_CONTABIL = P.Rec_Desconto1\n"
+    "  LEFT JOIN NORVA_FIS.CONTA_CONTABIL D2 ON D2.CODIGO_CONTA_CONTABIL = P.Rec_Desconto2\n"
+    " WHERE P.CODIGO_EMPRESA = :EMPRESA";
+
+const char* const kSQLTipoBaixaLetra =
+    "SELECT DESCRICAO, TIPO FROM NORVA_FIN.TIPO_BAIXA\n"
+    " WHERE codigo_tipo_baixa = :codigo\n"
+    "   AND RECEBER = 1 AND norva_fin.pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1";
+
+const char* const kSQLEspecieProibida =
+    "SELECT DISTINCT T.NUMERO_TITULO\n"
+    "  FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA TE\n"
+    " WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+    "   AND TE.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
+    "   AND TE.CODIGO_TIPO_BAIXA = :TIPO_BAIXA\n"
+    " ORDER BY T.NUMERO_TITULO";
+
+const char* const kSQLHistoricoEmpresa =
+    "select empresa.codigo_historico_recebimento CODIGO_HISTORICO, indice.codigo_indice, indice.descricao"
+    "  from norva_fin.indice indice, norva_fis.empresa empresa\n"
+    " where indice.codigo_indice = empresa.codigo_indice\n"
+    "   and empresa.codigo_empresa = :empresa";
+
+const char* const kSQLInsereRecebimentoFatura =
+    "INSERT INTO NORVA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO,\n"
+    "  VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, OBSERVACAO)\n"
+    "VALUES (:SEQUENCIAL_TITULO_RECEBER, :CONTA_ACRESCIMO1, :CODIGO_TIPO_BAIXA, :VALOR_BRUTO,\n"
+    "  :VALOR_LIQUIDO, :ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2, :DATA, :CONTA_ACRESCIMO2, :CONTA_DESCONTO1, :CONTA_DESCONTO2, :OBSERVACAO)";
+
+// An account of the local company, or of a company that has it as a branch.
+const char* const kSQLContaPorNumero =
+    "SELECT CODIGO_CONTA_CONTABIL FROM NORVA_FIS.CONTA_CONTABIL\n"
+    " WHERE CONTA = :CONTA\n"
+    "   AND (CODIGO_EMPRESA = :EMPRESA OR CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F\n"
+    "                                                       WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))";
+
+const char* const kSQLPesquisaTipoBaixa =
+    "SELECT Descricao \"Descrição\", Codigo_Tipo_Baixa \"Código\",\n"
+    "       DECODE(Tipo,'C', 'Cheque Pré-Datado', 'B', 'Banco', 'N', 'Cancelamento', 'F', 'Desconto Folha', 'D', 'A Vista', 'V', 'Conversão', '') \"Tipo\"\n"
+    "  FROM NORVA_FIN.TIPO_BAIXA\n"
+    " WHERE UPPER(Descricao) LIKE :WordSearch\n"
+    "   AND Tipo IN ('C', 'B', 'N', 'D', 'F', 'V')\n"
+    "   AND RECEBER = 1 AND norva_fin.pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1";
+
+const char* const kSQLPermissoesEntrada =
+    "SELECT Rec_Acrescimo1_Permite_Conta, Rec_Acrescimo2_Permite_Conta, Rec_Desconto1_Permite_Conta,\n"
+    "       Rec_Desconto2_Permite_Conta, Rec_Acrescimo1_Permite_Valor, Rec_Acrescimo2_Permite_Valor,\n"
+    "       Rec_Desconto1_Permite_Valor, Rec_Desconto2_Permite_Valor\n"
+    "  FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA";
+
+// The accounts of the local company or of a company that has it as a branch.
+#define NF_CONDICAO_EMPRESA_CONTA                                                                  \
+    "(CODIGO_EMPRESA = :EMPRESA OR CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F\n" \
+    "                                                  WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))"
+const char* const kSQLDescricaoConta =
+    "SELECT DESCRICAO FROM NORVA_FIS.CONTA_CONTABIL WHERE CONTA = :CONTA AND " NF_CONDICAO_EMPRESA_CONTA;
+const char* const kSQLPesquisaConta =
+    "SELECT Descricao \"Descrição\", Conta \"Conta Contábil\" FROM NORVA_FIS.CONTA_CONTABIL\n"
+    " WHERE UPPER(Descricao) LIKE :WordSearch AND " NF_CONDICAO_EMPRESA_CONTA;
+#undef NF_CONDICAO_EMPRESA_CONTA
+
+namespace {
+const char* const kColunasTrabalho[] = {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_CHEQUE_PRE", "SEQUENCIAL_TITULO_RECEBER",
+                                        "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1",
+                                        "ACRESCIMO2", "DESCONTO1", "DESCONTO2", "DATA", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1",
+                                        "CONTA_DESCONTO2", "OBSERVACAO"};
+
+// The value a work-row column is stored with: the day of the date, amounts with two
+// decimals, an account only when its amount is not zero.
+QString ValorTrabalho(const QString& c)
+{
+    static const std::pair<const char*, const char*> contas[] = {{"CONTA_ACRESCIMO1", "ACRESCIMO1"},
+                                                                 {"CONTA_ACRESCIMO2", "ACRESCIMO2"},
+                                                                 {"CONTA_DESCONTO1", "DESCONTO1"},
+                                                                 {"CONTA_DESCONTO2", "DESCONTO2"}};
+    for (const auto& [conta, valor] : contas)
+        if (c == QLatin1String(conta)) return QStringLiteral("DECODE(:%1,0,NULL,:%2)").arg(QLatin1String(valor), c);
+    if (c == QLatin1String("DATA")) return QStringLiteral("TRUNC(:DATA)");
+    if (c.startsWith(QLatin1String("VALOR_")) || c.startsWith(QLatin1String("ACRESCIMO")) || c.startsWith(QLatin1String("DESCONTO")))
+        return QStringLiteral("ROUND(:%1, 2)").arg(c);
+    return QLatin1Char(':') + c;
+}
+
+const char* const kChaveTrabalho =
+    " WHERE SESSAO = :OLD_SESSAO AND SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO\n"
+    "   AND SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE AND SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER";
+
+const char* const kColunasMovimento[] = {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_COBRANCA", "CODIGO_OBJETO_CUSTO",
+                                         "SEQUENCIAL_CONTA_CORRENTE", "DATA", "CODIGO_EMPENHO", "CODIGO_HISTORICO",
+                                         "CODIGO_ESPECIE_MOVIMENTO", "DOCUMENTO", "COMPLEMENTO", "NOMINAL", "VALOR",
+                                         "DATA_CONCILIACAO", "ORIGEM", "USUARIO_ESTORNO", "JUSTIFICATIVA_ESTORNO", "DATA_ESTORNO"};
+
+QString ValorMovimento(const QString& c)
+{
+    return c.startsWith(QLatin1String("DATA")) ? QStringLiteral("TRUNC(:%1)").arg(c) : QLatin1Char(':') + c;
+}
+} // namespace
+
+QString SQLInsercaoTrabalho()
+{
+    QStringList colunas{QStringLiteral("SESSAO")}, valores{QStringLiteral(":SESSAO")};
+    for (const char* c : kColunasTrabalho) {
+        colunas << QLatin1String(c);
+        valores << ValorTrabalho(QLatin1String(c));
+    }
+    return QStringLiteral("INSERT INTO WORK_RECEBIMENTO (%1)\nVALUES (%2)").arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+}
+
+QString SQLAlteracaoTrabalho()
+{
+    QStringList sets;
+    for (const char* c : kColunasTrabalho) sets << QLatin1String(c) + QStringLiteral(" = ") + ValorTrabalho(QLatin1String(c));
+    return QStringLiteral("UPDATE WORK_RECEBIMENTO SET ") + sets.join(QStringLiteral(", ")) + QLatin1Char('\n') + QLatin1String(kChaveTrabalho);
+}
+
+QString SQLExclusaoTrabalho() { return QStringLiteral("DELETE FROM WORK_RECEBIMENTO\n") + QLatin1String(kChaveTrabalho); }
+
+QString SQLInsercaoMovimento()
+{
+    QStringList colunas, valores;
+    for (const char* c : kColunasMovimento) {
+        colunas << QLatin1String(c);
+        valores << ValorMovimento(QLatin1String(c));
+    }
+    colunas << QStringLiteral("CODIGO_EMPRESA");
+    valores << QStringLiteral(":CODIGO_EMPRESA");
+    return QStringLiteral("INSERT INTO NORVA_FIN.MOVIMENTO_BANCARIO (%1)\nVALUES (%2)").arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+}
+
+QString SQLAlteracaoMovimento()
+{
+    QStringList sets;
+    for (const char* c : kColunasMovimento) sets << QLatin1String(c) + QStringLiteral(" = ") + ValorMovimento(QLatin1String(c));
+    return QStringLiteral("UPDATE NORVA_FIN.MOVIMENTO_BANCARIO SET ") + sets.join(QStringLiteral(", ")) +
+           QStringLiteral("\n WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO");
+}
+
+QString SQLExclusaoMovimento()
+{
+    return QStringLiteral("DELETE FROM NORVA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :OLD_SEQUENCIAL_MOVIMENTO_BANCARIO");
+}
+
+namespace {
+void Liga(TQuery& q, const TValores& parametros)
+{
+    for (const auto& [nome, valor] : parametros) {
+        TParam& p = q.ParamByName(nome);
+        if (valor.IsNull()) {
+            p.Clear();
+            p.DataType(ftFloat);
+        } else {
+            p.Value(valor);
+        }
+    }
+}
+} // namespace
+
+Variant ValorSQL(const QString& sql, const TValores& parametros)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(sql);
+    Liga(q, parametros);
+    q.Open();
+    return q.Eof() ? Variant(Null) : q.Fields[0].Value();
+}
+
+void ExecutaSQL(const QString& sql, const TValores& parametros)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(sql);
+    Liga(q, parametros);
+    q.ExecSQL();
+}
+
+double Numero(const Variant& v) { return v.IsNullOrEmpty() ? 0.0 : v.ToDouble(); }
+
+void GravaCampo(TDataSet& ds, const QString& campo, const Variant& valor)
+{
+    if (ds.State() == dsBrowse) ds.Edit();
+    ds.FieldByName(campo).Value(valor);
+}
+
+} // namespace recebimento_titulo

@@ -1,0 +1,60 @@
+#pragma once
+// Inside the settlement units: the statement texts and the small database helpers the
+// settlement screen and its prompts share.
+#include "platform/core/Variant.h"
+#include <QtCore/QString>
+#include <utility>
+#include <vector>
+
+class TDataSet;
+
+namespace recebimento_titulo {
+
+// A message text of the screens (UTF-8 source).
+inline QString Txt(const char* s) { return QString::fromUtf8(s); }
+
+using TValores = std::vector<std::pair<QString, Variant>>;
+
+extern const char* const kSQLLocal;
+extern const char* const kSQLEmpresa;
+extern const char* const kSQLTituloAberto;
+extern const char* const kSQLRecebimentoTitulo;
+extern const char* const kSQLBuscaChave;
+extern const char* const kSQLBuscaNumero;
+extern const char* const kSQLBuscaCodigoBarras;
+extern const char* const kSQLPermiteCancelar;
+extern const char* const kSQLMovimento;
+extern const char* const kSQLParametrosBaixa;
+extern const char* const kSQLTipoBaixaLetra;
+extern const char* const kSQLEspecieProibida;
+extern const char* const kSQLHistoricoEmpresa;
+extern const char* const kSQLInsereRecebimentoFatura;
+extern const char* const kSQLLinhaTitulosIn;
+extern const char* const kSQLLinhaPeriodo;
+extern const char* const kSQLLinhaClienteMes;
+extern const char* const kSQLLinhaRepresentanteMes;
+extern const char* const kSQLContaPorNumero;
+extern const char* const kSQLPesquisaTipoBaixa;
+extern const char* const kSQLPermissoesEntrada;
+extern const char* const kSQLDescricaoConta;
+extern const char* const kSQLPesquisaConta;
+
+// The work rows' update object statements (by the session and the three keys).
+QString SQLInsercaoTrabalho();
+QString SQLAlteracaoTrabalho();
+QString SQLExclusaoTrabalho();
+// The bank movement's update object statements.
+QString SQLInsercaoMovimento();
+QString SQLAlteracaoMovimento();
+QString SQLExclusaoMovimento();
+
+// One value of a statement with bound parameters (Null when it returns no row).
+Variant ValorSQL(const QString& sql, const TValores& parametros);
+// Runs a statement with bound parameters.
+void ExecutaSQL(const QString& sql, const TValores& parametros);
+// A number of a value that may be null or empty (0 then).
+double Numero(const Variant& v);
+// Writes a column of the current row, putting the row in edit first when it browses.
+void GravaCampo(TDataSet& ds, const QString& campo, const Variant& valor);
+
+} // namespace recebimento_titulo

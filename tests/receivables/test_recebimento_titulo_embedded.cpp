@@ -1,0 +1,402 @@
+// The settlement screen on the embedded demo database: every statement prepares, the
+// searches gather and refuse titles, the type check, the charging-species check, a cash
+// settlement end to end through the entry form, its amount rule and account checks,
+// and the returns mode that leaves the wizard's transaction open.
+#include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/U_Recebimento_Titulo_p.h"
+#include "platform/core/Exceptions.h"
+#include "platform/db/Database.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "support/DemoEmbutido.h"
+#include "support/SalvaTela.h"
+#include <gtest/gtest.h>
+
+using namespace recebimento_titulo;
+
+namespace {
+
+class RecebimentoEmbutido : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modal;
+    QStringList problemas;
+
+    void SetUp() override
+    {
+        for (const char* sql : {
+                 "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (701, 1, 3101, 'JUROS RECEBIDOS')",
+                 "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (702, 1, 3102, 'DESCONTOS CONCEDIDOS')",
+                 "INSERT INTO NORVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO) VALUES (703, 2, 3103, 'OUTRA EMPRESA')",
+                 "DELETE FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1",
+                 "INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, REC_ACRESCIMO1, REC_DESCONTO1, REC_ACRESCIMO1_MULTA, REC_ACRESCIMO1_MORA,"
+                 " REC_DESCONTO1_DESCONTO_ATE, REC_DESCONTO1_ABATIMENTO, REC_ACRESCIMO1_PERMITE_CONTA, REC_ACRESCIMO1_PERMITE_VALOR,"
+                 " REC_DESCONTO1_PERMITE_CONTA, REC_DESCONTO1_PERMITE_VALOR) VALUES (1, 701, 702, 1, 1, 1, 1, 1, 1, 1, 1)",
+                 // An overdue title with fine and interest, one with an early discount, one of another customer, one settled.
+                 "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO,"
+                 " VALOR, DATA_EMISSAO, DATA_VENCIMENTO, MULTA, MORA_DIARIA, ID_ESPECIE_COBRANCA, NUMERO_TITULO_BANCO, SITUACAO)"
+                 " VALUES (8601, 1, 1, 101, 'R-1', 100, TRUNC(SYSDATE) - 40, TRUNC(SYSDATE) - 10, 2, 0.5, 1, '000111', 'A')",
+                 "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO,"
+                 " VALOR, DATA_EMISSAO, DATA_VENCIMENTO, DATA_DESCONTO, DESCONTO, ID_ESPECIE_COBRANCA, SITUACAO)"
+                 " VALUES (8602, 1, 1, 101, 'R-2', 200, TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + 5, TRUNC(SYSDATE), 10, 2, 'A')",
+                 "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO,"
+                 " VALOR, DATA_EMISSAO, DATA_VENCIMENTO, ID_ESPECIE_COBRANCA, SITUACAO)"
+                 " VALUES (8603, 1, 1, 102, 'R-3', 300, TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + 40, 1, 'A')",
+                 "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO,"
+                 " VALOR, DATA_EMISSAO, DATA_VENCIMENTO, DATA_BAIXA, VALOR_RECEBIDO, ID_ESPECIE_COBRANCA, NUMERO_TITULO_BANCO, SITUACAO)"
+                 " VALUES (8604, 1, 1, 101, 'R-4', 50, TRUNC(SYSDATE) - 9, TRUNC(SYSDATE) - 2, TRUNC(SYSDATE) - 1, 50, 1, '000444', 'A')",
+             })
+            demo.Executa(QString::fromLatin1(sql));
+    }
+
+    void Confere(const QString& nome, const QString& sql)
+    {
+        for (const QString& x : demo.Conexao->Check(sql)) problemas << nome + QStringLiteral(": ") + x;
+    }
+    // Keys the titles one after the other under "Chave".
+    static void Chaves(TF_Recebimento_Titulo& tela, std::initializer_list<const char*> chaves)
+    {
+        for (const char* c : chaves) {
+            tela.Edit1->Text(QString::fromLatin1(c));
+            tela.Edit1Exit(tela.Edit1);
+        }
+    }
+    static QStringList Numeros(TDataSet& ds)
+    {
+        QStringList n;
+        for (ds.First(); !ds.Eof(); ds.Next()) n << ds.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+        return n;
+    }
+    static void Tipo(TF_Recebimento_Titulo& tela, const char* codigo)
+    {
+        tela.Edit3->Text(QString::fromLatin1(codigo));
+        tela.Edit3Exit(tela.Edit3);
+    }
+};
+
+} // namespace
+
+TEST_F(RecebimentoEmbutido, EveryStatementPreparesOnTheStandIn)
+{
+    TF_Recebimento_Titulo tela(nullptr);
+    Confere(QStringLiteral("Q_Local"), tela.Q_Local.SQL.Text());
+    Confere(QStringLiteral("Q_Empresa"), tela.Q_Empresa.SQL.Text());
+    for (const char* linha : {kSQLLinhaTitulosIn, kSQLLinhaPeriodo, kSQLLinhaClienteMes, kSQLLinhaRepresentanteMes})
+        Confere(QStringLiteral("Q_Titulo_Aberto + ") + QLatin1String(linha), tela.sql_anterior_titulo + QString::fromUtf8(linha));
+    Confere(QStringLiteral("Q_Recebimento_Titulo"),
+            tela.sql_anterior + QStringLiteral("AND (WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO = 1) AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER IN (1, 2)"));
+    for (TUpdateKind k : {ukModify, ukInsert, ukDelete}) {
+        Confere(QStringLiteral("Upd_Recebimento_Titulo"), tela.Upd_Recebimento_Titulo.SQL(k).Text());
+        Confere(QStringLiteral("Upd_Movimento"), tela.Upd_Movimento.SQL(k).Text());
+    }
+    Confere(QStringLiteral("Q_Movimento"), tela.Q_Movimento.SQL.Text());
+    for (const char* sql : {kSQLBuscaChave, kSQLBuscaNumero, kSQLBuscaCodigoBarras, kSQLPermiteCancelar, kSQLParametrosBaixa, kSQLTipoBaixaLetra,
+                            kSQLEspecieProibida, kSQLHistoricoEmpresa, kSQLInsereRecebimentoFatura, kSQLContaPorNumero, kSQLPesquisaTipoBaixa,
+                            kSQLPermissoesEntrada, kSQLDescricaoConta, kSQLPesquisaConta})
+        Confere(QString::fromUtf8(sql).left(60), QString::fromUtf8(sql));
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
+}
+
+TEST_F(RecebimentoEmbutido, KeysGatherTitleAfterTitleAndASettledKeyIsRefused)
+{
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8601", "8602"});
+    EXPECT_EQ(Numeros(tela.Q_Titulo_Aberto), (QStringList{QStringLiteral("R-1"), QStringLiteral("R-2")}));
+    EXPECT_EQ(tela.clausula_in_titulo, QStringLiteral("8601,8602"));
+    EXPECT_TRUE(tela.b_detalhes->Enabled());
+    dialogs.Expect(QStringLiteral("Título receber inexistente nesta empresa ou já liquidado !"));
+    tela.Edit1->Text(QStringLiteral("8604"));
+    EXPECT_THROW(tela.Edit1Exit(tela.Edit1), EAbort);
+    EXPECT_EQ(tela.clausula_in_titulo, QStringLiteral("8601,8602")) << "the key list is unchanged";
+    EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 2);
+    tela.Edit1->Text(QStringLiteral("0"));   // the user takes the wrong key back
+    // Another criterion empties the keys: the next search lists only its own title.
+    tela.ComboBox1->SelectItem(1);
+    EXPECT_FALSE(tela.Q_Titulo_Aberto.Active());
+    EXPECT_TRUE(tela.clausula_in_titulo.isEmpty());
+    tela.Edit4->Text(QStringLiteral(" R-3 "));
+    tela.Edit4Exit(tela.Edit4);
+    EXPECT_EQ(Numeros(tela.Q_Titulo_Aberto), QStringList{QStringLiteral("R-3")});
+    EXPECT_TRUE(tela.Edit4->Text().isEmpty());
+    EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("recebimento_titulo.png")));
+}
+
+TEST_F(RecebimentoEmbutido, TheBarCodeSkipsTheSettlementFilterAndNumbersDoNot)
+{
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    tela.ComboBox1->SelectItem(1);   // "Número Título"
+    dialogs.Expect(QStringLiteral("Título receber inexistente nesta empresa ou já liquidado!"));
+    tela.Edit4->Text(QStringLiteral("R-4"));
+    EXPECT_THROW(tela.Edit4Exit(tela.Edit4), EAbort);
+    tela.ComboBox1->SelectItem(4);   // "Código Barras"
+    tela.Edit4->Text(QStringLiteral("000444"));
+    tela.Edit4Exit(tela.Edit4);
+    EXPECT_EQ(tela.clausula_in_titulo, QStringLiteral("8604")) << "a settled title joins the keys";
+    EXPECT_TRUE(tela.Q_Titulo_Aberto.IsEmpty()) << "and shows only while the open view holds it";
+    dialogs.Expect(QStringLiteral("Título receber inexistente nesta empresa!"));
+    tela.Edit4->Text(QStringLiteral("999999"));
+    EXPECT_THROW(tela.Edit4Exit(tela.Edit4), EAbort);
+}
+
+TEST_F(RecebimentoEmbutido, CustomerMonthAndPeriodSearches)
+{
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    tela.ComboBox1->SelectItem(2);   // "Cliente"
+    EXPECT_TRUE(tela.b_executa->Visible());
+    tela.b_executa->Click();
+    EXPECT_FALSE(tela.Q_Titulo_Aberto.Active()) << "code 0 leaves the list closed";
+    tela.Edit2->Text(QStringLiteral("101"));
+    tela.Edit2Exit(tela.Edit2);
+    EXPECT_FALSE(tela.Label2->Caption().isEmpty());
+    tela.Edit_Mes->Value(0);
+    tela.b_executa->Click();
+    EXPECT_EQ(Numeros(tela.Q_Titulo_Aberto), (QStringList{QStringLiteral("R-1"), QStringLiteral("R-2")})) << "month 0 is every month";
+    const int mes = TDateTime(demo.Hoje().value + 5).ToQDate().month();
+    tela.Edit_Mes->Value(mes);
+    tela.b_executa->Click();
+    EXPECT_TRUE(Numeros(tela.Q_Titulo_Aberto).contains(QStringLiteral("R-2")));
+    EXPECT_FALSE(Numeros(tela.Q_Titulo_Aberto).contains(QStringLiteral("R-1")) && TDateTime(demo.Hoje().value - 10).ToQDate().month() != mes);
+
+    tela.ComboBox1->SelectItem(3);   // "Período"
+    tela.DateEdit1->Date(TDateTime(demo.Hoje().value + 1));
+    tela.DateEdit2->Date(TDateTime(demo.Hoje().value + 45));
+    tela.b_executa->Click();
+    EXPECT_EQ(Numeros(tela.Q_Titulo_Aberto), (QStringList{QStringLiteral("R-2"), QStringLiteral("R-3")}));
+    dialogs.Expect(QStringLiteral("Data Inicial não pode ser maior que Data Final !"));
+    tela.DateEdit1->Date(TDateTime(demo.Hoje().value + 50));
+    EXPECT_THROW(tela.b_executa->Click(), EAbort);
+    EXPECT_TRUE(tela.DateEdit1->IsBlank()) << "the start date is cleared";
+    EXPECT_FALSE(tela.Q_Titulo_Aberto.Active());
+}
+
+TEST_F(RecebimentoEmbutido, TheTypeLetterDecidesTheSelectionAndTheButton)
+{
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    struct Caso {
+        const char* codigo;
+        bool baixar;
+        bool multipla;
+        const char* mensagem;
+    } casos[] = {
+        {"1", true, true, nullptr},     // Banco
+        {"2", true, true, nullptr},     // Cheque
+        {"6", true, true, nullptr},     // Conversão
+        {"3", true, false, nullptr},    // A Vista
+        {"4", true, false, nullptr},    // Desconto Folha
+        {"5", true, false, nullptr},    // Cancelamento
+        {"7", false, false, nullptr},   // not a receiving type: silent
+        {"99", false, false, nullptr},  // no such type: silent
+        {"8", false, false, "Tipo de baixa inválida !\rSó serão permitidas os tipos de baixa 'Cheque Pré-Datado', 'Banco', 'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'."},
+        {"0", false, false, nullptr},
+    };
+    for (const Caso& c : casos) {
+        tela.DBGrid3->Options(tela.DBGrid3->Options() & ~dgMultiSelect);
+        tela.b_baixar->Enabled(!c.baixar);
+        if (c.mensagem) dialogs.Expect(QString::fromUtf8(c.mensagem));
+        Tipo(tela, c.codigo);
+        EXPECT_EQ(tela.b_baixar->Enabled(), c.baixar) << c.codigo;
+        if (c.baixar) EXPECT_EQ((tela.DBGrid3->Options() & dgMultiSelect) != 0, c.multipla) << c.codigo;
+    }
+}
+
+TEST_F(RecebimentoEmbutido, AForbiddenPairRefusesOnlyTheSelectedTitles)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA (CODIGO_TIPO_BAIXA, ID_ESPECIE_COBRANCA) VALUES (1, 2)"));
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8601", "8602", "8603"});
+    Tipo(tela, "1");
+    ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8602.0));
+    tela.DBGrid3->SelectedRows.CurrentRowSelected(true);
+    ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8603.0));
+    tela.DBGrid3->SelectedRows.CurrentRowSelected(true);
+    dialogs.Expect(QStringLiteral("O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): R-2!"));
+    EXPECT_THROW(tela.b_baixar->Click(), EAbort);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringList{QStringLiteral("0")}) << "nothing written";
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY NUMERO")),
+              (QStringList{QStringLiteral("8602"), QStringLiteral("8603")}));
+    // A cash settlement of the current title (not selected) is not tested against the pairs.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_BAIXA_ESPECIE_COBRANCA (CODIGO_TIPO_BAIXA, ID_ESPECIE_COBRANCA) VALUES (3, 2)"));
+    tela.DBGrid3->SelectedRows.Clear();
+    Tipo(tela, "3");
+    ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8602.0));
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm&) { return mrCancel; });
+    tela.b_baixar->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER FROM WORK_RECEBIMENTO")), QStringList{QStringLiteral("8602")});
+}
+
+TEST_F(RecebimentoEmbutido, ACashSettlementProposesWritesAndTakesTheTitleOutOfTheList)
+{
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8601", "8602"});
+    Tipo(tela, "3");
+    ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8601.0));
+    QString proposta;
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+        auto& d = static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+        TQuery& w = tela.Q_Recebimento_Titulo;
+        const auto v = [&w](const char* c) { return w.FieldByName(QLatin1String(c)).AsString(); };
+        // 10 days overdue: fine 2% of 100 and 10 x 0.50 interest into addition 1.
+        proposta = v("VALOR_BRUTO") + QLatin1Char('/') + v("ACRESCIMO1") + QLatin1Char('/') + v("DESCONTO1") + QLatin1Char('/') + v("CONTA_CA1");
+        EXPECT_TRUE(d.DBDateEdit1->Enabled());
+        EXPECT_EQ(d.Label_CA1->Caption(), QStringLiteral("JUROS RECEBIDOS"));
+        EXPECT_FALSE(d.DBEdit_Acrescimo2->Enabled()) << "addition 2 is not allowed by the parameters";
+        w.FieldByName(QStringLiteral("OBSERVACAO")).AsString(QStringLiteral("PAGO NO CAIXA"));
+        d.B_Grava->Click();
+        return mrOk;
+    });
+    tela.b_baixar->Click();
+    EXPECT_EQ(proposta, QStringLiteral("100/7/0/3101"));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || '/' || CODIGO_TIPO_BAIXA || '/' || VALOR_BRUTO || '/' || VALOR_LIQUIDO"
+                                          " || '/' || ACRESCIMO1 || '/' || CONTA_ACRESCIMO1 || '/' || NVL(CONTA_DESCONTO1, -1) || '/' || OBSERVACAO"
+                                          " FROM NORVA_FIN.RECEBIMENTO_FATURA")),
+              QStringList{QStringLiteral("8601/3/100/107/7/701/-1/PAGO NO CAIXA")})
+        << "net amount = gross + additions as the entry form left it; the empty account is no account";
+    EXPECT_EQ(Numeros(tela.Q_Titulo_Aberto), QStringList{QStringLiteral("R-2")}) << "the settled title left the list";
+    EXPECT_EQ(tela.Q_Recebimento_Titulo.SQL.Text(), tela.sql_anterior);
+}
+
+TEST_F(RecebimentoEmbutido, TheAmountRuleAndTheMissingAccounts)
+{
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8603"});
+    Tipo(tela, "3");
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+        auto& d = static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+        TQuery& w = tela.Q_Recebimento_Titulo;
+        const auto poe = [&w](const char* c, const Variant& v) { w.FieldByName(QLatin1String(c)).Value(v); };
+        // Net 100 with addition 1 of 5 and discount 2 of 2: gross 97; gross 100 gives net 103.
+        d.RadioButton2->Checked(true);
+        poe("VALOR_LIQUIDO", 100.0);
+        poe("ACRESCIMO1", 5.0);
+        poe("DESCONTO2", 2.0);
+        d.Atualiza_Valor();
+        EXPECT_DOUBLE_EQ(w.FieldByName(QStringLiteral("VALOR_BRUTO")).AsFloat(), 97);
+        EXPECT_FALSE(d.DBEdit_Bruto->Enabled());
+        d.RadioButton1->Checked(true);
+        poe("VALOR_BRUTO", 100.0);
+        d.Atualiza_Valor();
+        EXPECT_DOUBLE_EQ(w.FieldByName(QStringLiteral("VALOR_LIQUIDO")).AsFloat(), 103);
+        EXPECT_TRUE(d.DBEdit_Bruto->Enabled());
+        // A discount of 0 needs no account, 0,01 does.
+        struct Caso {
+            const char* campo;
+            const char* conta;
+            double valor;
+            const char* mensagem;
+        } casos[] = {
+            {"DESCONTO2", "CONTA_CD2", 0.01, "Falta Conta Desconto 2 !"},
+            {"ACRESCIMO2", "CONTA_CA2", 0.01, "Falta Conta Acréscimo 2 !"},
+        };
+        poe("ACRESCIMO1", 0.0);
+        poe("DESCONTO2", 0.0);
+        for (const Caso& c : casos) {
+            poe(c.campo, c.valor);
+            poe(c.conta, Variant(Null));
+            dialogs.Expect(QString::fromUtf8(c.mensagem));
+            EXPECT_THROW(d.B_GravaClick(nullptr), EAbort) << c.mensagem;
+            poe(c.campo, 0.0);
+        }
+        d.B_GravaClick(nullptr);
+        EXPECT_EQ(d.Tag(), 1);
+        return mrOk;
+    });
+    tela.b_baixar->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR_BRUTO || '/' || VALOR_LIQUIDO FROM NORVA_FIN.RECEBIMENTO_FATURA")), QStringList{QStringLiteral("100/100")});
+}
+
+TEST_F(RecebimentoEmbutido, WithoutFinancialParametersNothingIsSettled)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"));
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8601"});
+    Tipo(tela, "3");
+    dialogs.Expect(QStringLiteral("Atenção! É preciso configurar a tabela de parâmetros financeiros!"));
+    EXPECT_THROW(tela.b_baixar->Click(), EAbort);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_FATURA")), QStringList{QStringLiteral("0")});
+}
+
+TEST_F(RecebimentoEmbutido, TwoScreensKeepTheirWorkRowsApart)
+{
+    TF_Recebimento_Titulo a(nullptr), b(nullptr);
+    EXPECT_NE(a.sessao, b.sessao);
+    a.Show();
+    Chaves(a, {"8601"});
+    Tipo(a, "3");
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm&) { return mrCancel; });
+    a.b_baixar->Click();
+    b.Show();
+    Chaves(b, {"8602"});
+    Tipo(b, "3");
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [](TForm&) { return mrCancel; });
+    b.b_baixar->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER FROM WORK_RECEBIMENTO ORDER BY 1")),
+              (QStringList{QStringLiteral("8601"), QStringLiteral("8602")}))
+        << "the second settlement emptied only its own screen's rows";
+}
+
+TEST_F(RecebimentoEmbutido, InReturnsModeTheWizardsTransactionStaysOpenAndTheEditedAmountsAreKept)
+{
+    TDatabase& db = demo.Banco();
+    db.StartTransaction();
+    {
+        TF_Recebimento_Titulo tela(nullptr);
+        tela.PreparaDevolucao(101, QStringLiteral("CLIENTE"));
+        tela.Show();
+        const QStringList abertos = Numeros(tela.Q_Titulo_Aberto);
+        ASSERT_TRUE(abertos.contains(QStringLiteral("R-1")) && abertos.contains(QStringLiteral("R-2")) && !abertos.contains(QStringLiteral("R-3")))
+            << "the customer's open titles of every local company";
+        ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8602.0));
+        Tipo(tela, "3");
+        modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+            auto& d = static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+            // The discount date is today: 10% of 200 proposed in discount 1.
+            EXPECT_DOUBLE_EQ(tela.Q_Recebimento_Titulo.FieldByName(QStringLiteral("DESCONTO1")).AsFloat(), 20);
+            tela.Q_Recebimento_Titulo.FieldByName(QStringLiteral("DESCONTO1")).AsFloat(15);
+            d.B_Grava->Click();
+            return mrOk;
+        });
+        tela.b_baixar->Click();
+        EXPECT_TRUE(db.InTransaction()) << "no form of the screen ended the wizard's transaction";
+    }
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR_BRUTO || '/' || DESCONTO1 || '/' || VALOR_LIQUIDO FROM NORVA_FIN.RECEBIMENTO_FATURA")),
+              QStringList{QStringLiteral("200/15/185")})
+        << "what the user typed is what is written";
+    EXPECT_TRUE(db.InTransaction());
+    db.Rollback();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_FATURA")), QStringList{QStringLiteral("0")});
+}
+
+TEST_F(RecebimentoEmbutido, AnIntegralReturnSettlesAtZero)
+{
+    TDatabase& db = demo.Banco();
+    db.StartTransaction();
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.PreparaDevolucao(101, QStringLiteral("CLIENTE"));
+    tela.devolucao_integral = true;
+    tela.Show();
+    ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8601.0));
+    Tipo(tela, "5");
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm&) { return mrCancel; });
+    tela.b_baixar->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR_BRUTO || '/' || VALOR_LIQUIDO || '/' || ACRESCIMO1 || '/' || NVL(CONTA_ACRESCIMO1, -1) FROM WORK_RECEBIMENTO")),
+              QStringList{QStringLiteral("0/0/0/-1")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_FATURA")), QStringList{QStringLiteral("0")}) << "left without saving";
+    db.Rollback();
+}
