@@ -87,6 +87,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     // work rows instead of rebuilding a shared table.
     sql_anterior_titulo = Q_Titulo_Aberto.SQL.Text();
     sql_anterior = Q_Recebimento_Titulo.SQL.Text();
+    sql_anterior_cheque = Q_Cheque_Pre.SQL.Text();
     CriaSessao();
     DoCreate();
 }
@@ -124,14 +125,7 @@ void TF_Recebimento_Titulo::Monta()
     Q_Recebimento_Titulo.CachedUpdates(true);
     Q_Recebimento_Titulo.UpdateObject(&Upd_Recebimento_Titulo);
     DS_Recebimento_Titulo.DataSet(&Q_Recebimento_Titulo);
-    Q_Movimento.Name(QStringLiteral("Q_Movimento"));
-    Q_Movimento.SQL.Text(QString::fromUtf8(kSQLMovimento));
-    Upd_Movimento.Name(QStringLiteral("Upd_Movimento"));
-    Upd_Movimento.InsertSQL.Text(SQLInsercaoMovimento());
-    Upd_Movimento.ModifySQL.Text(SQLAlteracaoMovimento());
-    Upd_Movimento.DeleteSQL.Text(SQLExclusaoMovimento());
-    Q_Movimento.CachedUpdates(true);
-    Q_Movimento.UpdateObject(&Upd_Movimento);
+    MontaMovimentos();
 }
 
 void TF_Recebimento_Titulo::LigaEventos()
@@ -175,9 +169,6 @@ void TF_Recebimento_Titulo::LigaEventos()
     };
     Q_Recebimento_Titulo.AfterOpen = [](TDataSet* ds) { FormataValores(*ds, kValoresTrabalho, std::size(kValoresTrabalho)); };
     Q_Recebimento_Titulo.BeforePost = [this](TDataSet* ds) { ResolveContas(*ds); };
-    Q_Movimento.AfterInsert = [this](TDataSet* ds) {
-        ds->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(Q_Recebimento_Titulo.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
-    };
     DBGrid3->OnDblClick = [this](TObject*) {
         if (b_detalhes->Enabled()) b_detalhes->Click();
     };

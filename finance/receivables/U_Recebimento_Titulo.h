@@ -18,6 +18,7 @@
 #include "platform/core/Component.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include <functional>
 #include <vector>
 
 class TPageControl;
@@ -82,7 +83,12 @@ public:
     TUpdateSQL Upd_Recebimento_Titulo;
     TQuery Q_Movimento{QStringLiteral("Data_Base")};
     TUpdateSQL Upd_Movimento;
-    TDataSource DS_Local, DS_Empresa, DS_Titulo_Aberto, DS_Recebimento_Titulo;
+    TQuery Q_Cheque_Pre{QStringLiteral("Data_Base")};
+    TUpdateSQL UpdateSQL3;
+    TDataSource DS_Local, DS_Empresa, DS_Titulo_Aberto, DS_Recebimento_Titulo, DS_Cheque_Pre;
+    // While the cheque prompt is open: the key of the bank account it accepted (it
+    // raises its own refusal when the account is not valid). Empty otherwise.
+    std::function<Variant()> ContaChequeAtual;
 
     // ---- controls ----
     TPageControl* PageControl1 = nullptr;
@@ -131,6 +137,13 @@ public:
     // Turns the four account numbers of the current work row into account codes.
     void ResolveContas(TDataSet& linha);
 
+    // ---- cheque and bank-movement rows ----
+    void Q_Cheque_PreBeforeInsert(TDataSet* DataSet);
+    void Q_Cheque_PreNewRecord(TDataSet* DataSet);
+    void Q_Cheque_PreBeforePost(TDataSet* DataSet);
+    // A column of the current work row (Null while there is none).
+    Variant ValorTrabalho(const QString& campo) const;
+
     // ---- settling ----
     void Edit3Exit(TObject* Sender);
     void b_tipobaixaClick(TObject* Sender);
@@ -140,6 +153,7 @@ public:
 
 private:
     void Monta();
+    void MontaMovimentos();
     void LigaEventos();
     void CriaSessao();
     void AbreTitulosPorChave();

@@ -86,6 +86,23 @@ const char* const kSQLPermiteCancelar = "SELECT CANCELAR_LIQUIDACAO FROM NORVA_R
 const char* const kSQLMovimento =
     "SELECT * FROM NORVA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :sequencial_movimento_bancario";
 
+// The cheques of one day created after a sequence mark (those of the settlement in progress).
+const char* const kSQLChequePre =
+    "SELECT * FROM NORVA_FIN.V_CHEQUE_PRE\n"
+    " WHERE TRUNC(DATA) = TRUNC(:DATA)\n"
+    "   AND SEQUENCIAL_CHEQUE_PRE > :ultima_sequence";
+
+const char* const kSQLEspecieCheque =
+    "SELECT e.codigo_especie, e.descricao\n"
+    "  FROM norva_fin.parametros p,\n"
+    "       norva_fin.especie_titulo e\n"
+    " WHERE p.sequencial_especie_cheque = e.sequencial_especie_titulo\n"
+    "   AND p.codigo_empresa = :empresa";
+const char* const kSQLAgenciaCheque =
+    "SELECT SEQUENCIAL_AGENCIA FROM NORVA_FIN.AGENCIA WHERE CODIGO_AGENCIA = :agencia AND CODIGO_BANCO = :banco";
+const char* const kSQLEspecieTituloCheque =
+    "SELECT SEQUENCIAL_ESPECIE_TITULO FROM NORVA_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = :especie";
+
 // The financial parameters of a settlement: the account numbers (0 when the account is
 // missing) and the switches of the proposal.
 const char* const kSQLParametrosBaixa =

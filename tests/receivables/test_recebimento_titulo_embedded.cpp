@@ -98,9 +98,12 @@ TEST_F(RecebimentoEmbutido, EveryStatementPreparesOnTheStandIn)
         Confere(QStringLiteral("Upd_Movimento"), tela.Upd_Movimento.SQL(k).Text());
     }
     Confere(QStringLiteral("Q_Movimento"), tela.Q_Movimento.SQL.Text());
+    Confere(QStringLiteral("Q_Cheque_Pre"), tela.Q_Cheque_Pre.SQL.Text());
+    for (TUpdateKind k : {ukModify, ukInsert, ukDelete}) Confere(QStringLiteral("UpdateSQL3"), tela.UpdateSQL3.SQL(k).Text());
     for (const char* sql : {kSQLBuscaChave, kSQLBuscaNumero, kSQLBuscaCodigoBarras, kSQLPermiteCancelar, kSQLParametrosBaixa, kSQLTipoBaixaLetra,
                             kSQLEspecieProibida, kSQLHistoricoEmpresa, kSQLInsereRecebimentoFatura, kSQLContaPorNumero, kSQLPesquisaTipoBaixa,
-                            kSQLPermissoesEntrada, kSQLDescricaoConta, kSQLPesquisaConta})
+                            kSQLPermissoesEntrada, kSQLDescricaoConta, kSQLPesquisaConta, kSQLEspecieCheque, kSQLAgenciaCheque,
+                            kSQLEspecieTituloCheque})
         Confere(QString::fromUtf8(sql).left(60), QString::fromUtf8(sql));
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
 }
@@ -399,4 +402,47 @@ TEST_F(RecebimentoEmbutido, AnIntegralReturnSettlesAtZero)
               QStringList{QStringLiteral("0/0/0/-1")});
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_FATURA")), QStringList{QStringLiteral("0")}) << "left without saving";
     db.Rollback();
+}
+
+TEST_F(RecebimentoEmbutido, ChequeRowsCountTheirPredecessorsAndTakeTheirDefaults)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (31, 'CHQ', 'CHEQUE')"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.PARAMETROS SET SEQUENCIAL_ESPECIE_CHEQUE = 31 WHERE CODIGO_EMPRESA = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.AGENCIA SET SEQUENCIAL_AGENCIA = 5 WHERE CODIGO_BANCO = 1 AND CODIGO_AGENCIA = '3345'"));
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    TQuery& c = tela.Q_Cheque_Pre;
+    c.ParamByName(QStringLiteral("DATA")).AsDateTime(demo.Hoje());
+    c.ParamByName(QStringLiteral("ultima_sequence")).AsFloat(0);
+    c.Open();
+    struct Caso {
+        const char* agencia;
+        double anteriores;
+        const char* sequencial_agencia;
+    } casos[] = {{"3345", 0, "5"}, {"9999", 1, "-1"}};
+    for (const Caso& k : casos) {
+        c.Append();
+        EXPECT_EQ(tela.v_total_cheques_inserido, k.anteriores);
+        EXPECT_EQ(c.FieldByName(QStringLiteral("TIPO_PESSOA")).AsString(), QStringLiteral("F"));
+        EXPECT_EQ(c.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString(), QStringLiteral("CHQ"));
+        EXPECT_TRUE(c.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).IsNull()) << "no cheque prompt, no account";
+        c.FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat(1);
+        c.FieldByName(QStringLiteral("CODIGO_AGENCIA")).AsString(QString::fromLatin1(k.agencia));
+        c.FieldByName(QStringLiteral("VALOR")).AsFloat(50);
+        c.Post();
+    }
+    c.ApplyUpdates();
+    c.CommitUpdates();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_EMPRESA || '/' || NUMERO_COBRANCA || '/' || NVL(SEQUENCIAL_AGENCIA, -1) || '/' || SEQUENCIAL_ESPECIE_TITULO"
+                                          " FROM NORVA_FIN.CHEQUE_PRE ORDER BY SEQUENCIAL_CHEQUE_PRE")),
+              (QStringList{QStringLiteral("1/0/5/31"), QStringLiteral("1/0/-1/31")}))
+        << "an agency missing under its bank posts a null agency key";
+    // With the prompt open, its checked account; its refusal abandons the row.
+    tela.ContaChequeAtual = [] { return Variant(1.0); };
+    c.Append();
+    EXPECT_EQ(c.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(), 1);
+    c.Cancel();
+    tela.ContaChequeAtual = []() -> Variant { throw EAbort(QString()); };
+    EXPECT_THROW(c.Append(), EAbort);
+    EXPECT_EQ(c.State(), dsBrowse);
 }
