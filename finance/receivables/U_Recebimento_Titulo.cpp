@@ -47,7 +47,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     Name(QStringLiteral("F_Recebimento_Titulo"));
     Monta();
     TFormBuilder(*this, QString::fromUtf8(kDescricaoRecebimentoTitulo), QStringLiteral("finance/receivables/U_Recebimento_Titulo.dfm"),
-                 {{QStringLiteral("DS_Titulo_Aberto"), &DS_Titulo_Aberto}})
+                 {{QStringLiteral("DS_Titulo_Aberto"), &DS_Titulo_Aberto}, {QStringLiteral("DS_Baixa"), &DS_Baixa}, {QStringLiteral("DS_Detalhe"), &DS_Detalhe}})
         .Bind(QStringLiteral("PageControl1"), PageControl1)
         .Bind(QStringLiteral("TabSheet1"), TabSheet1)
         .Bind(QStringLiteral("TabSheet2"), TabSheet2)
@@ -71,7 +71,18 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
         .Bind(QStringLiteral("b_tipobaixa"), b_tipobaixa)
         .Bind(QStringLiteral("Label4"), Label4)
         .Bind(QStringLiteral("b_baixar"), b_baixar)
-        .Bind(QStringLiteral("DBGrid3"), DBGrid3);
+        .Bind(QStringLiteral("DBGrid3"), DBGrid3)
+        .Bind(QStringLiteral("AdrockDateTimeEdit1"), AdrockDateTimeEdit1)
+        .Bind(QStringLiteral("AdrockDateTimeEdit2"), AdrockDateTimeEdit2)
+        .Bind(QStringLiteral("DBLookupComboBox2"), DBLookupComboBox2)
+        .Bind(QStringLiteral("SpeedButton1"), SpeedButton1)
+        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
+        .Bind(QStringLiteral("Label_Quantidade"), Label_Quantidade)
+        .Bind(QStringLiteral("Label_Valor_Total"), Label_Valor_Total)
+        .Bind(QStringLiteral("b_cancelar"), b_cancelar)
+        .Bind(QStringLiteral("DBGrid2"), DBGrid2)
+        .Bind(QStringLiteral("SpeedButton2"), SpeedButton2)
+        .Bind(QStringLiteral("b_modifica"), b_modifica);
     DBLookupComboBox1->ListSource(&DS_Local);
     DBLookupComboBox1->KeyField(QStringLiteral("CODIGO_EMPRESA"));
     DBLookupComboBox1->ListField(QStringLiteral("DESCRICAO"));
@@ -82,6 +93,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent* owner) : TF_Single_Form
     Edit_Mes->MaxValue(12);
     DBGrid3->Options(DBGrid3->Options() & ~dgEditing);
     LigaEventos();
+    MontaLiquidados();
 
     // Creation: the design texts are kept, and this screen takes its own key of the
     // work rows instead of rebuilding a shared table.
@@ -162,8 +174,10 @@ void TF_Recebimento_Titulo::LigaEventos()
     };
     OnKeyDown = [this](TObject*, Word& k, TShiftState) {
         if (k == VK_F9 && b_executa->Visible() && PageControl1->ActivePage() == TabSheet1) b_executa->Click();
+        if (k == VK_F9 && PageControl1->ActivePage() == TabSheet2) SpeedButton1->Click();
     };
     Q_Titulo_Aberto.AfterOpen = [this](TDataSet* ds) {
+        pesquisou = true;
         FormataValores(*ds, kValoresTituloAberto, std::size(kValoresTituloAberto));
         b_detalhes->Enabled(!ds->IsEmpty());
     };
@@ -422,6 +436,8 @@ void TF_Recebimento_Titulo::b_executaClick(TObject*)
 
 void TF_Recebimento_Titulo::Reativa_Sql()
 {
+    // Before the first search there is no list to refresh.
+    if (!pesquisou) return;
     if (ComboBox1->ItemIndex() != crPeriodo) {
         Q_Titulo_Aberto.Close();
         Q_Titulo_Aberto.Open();

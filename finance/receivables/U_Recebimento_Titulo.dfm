@@ -268,6 +268,193 @@ inherited F_Recebimento_Titulo: TF_Recebimento_Titulo
     end
     object TabSheet2: TTabSheet
       Caption = 'Títulos Liquidados'
+      object Label8: TLabel
+        Left = 8
+        Top = 10
+        Width = 50
+        Height = 15
+        Caption = 'Período'
+      end
+      object AdrockDateTimeEdit1: TDateEdit
+        Left = 62
+        Top = 6
+        Width = 100
+        Height = 23
+      end
+      object AdrockDateTimeEdit2: TDateEdit
+        Left = 168
+        Top = 6
+        Width = 100
+        Height = 23
+      end
+      object Label9: TLabel
+        Left = 280
+        Top = 10
+        Width = 60
+        Height = 15
+        Caption = 'Tipo Baixa'
+      end
+      object DBLookupComboBox2: TDBLookupComboBox
+        Left = 344
+        Top = 6
+        Width = 220
+        Height = 23
+      end
+      object SpeedButton1: TSpeedButton
+        Left = 570
+        Top = 6
+        Width = 80
+        Height = 23
+        Caption = 'Executa'
+        Hint = 'Executa Consulta (F9)'
+        ShowHint = True
+        Flat = True
+      end
+      object b_cancelar: TSpeedButton
+        Left = 656
+        Top = 6
+        Width = 80
+        Height = 23
+        Caption = 'Cancelar'
+        Flat = True
+      end
+      object DBGrid1: TDBGrid
+        Left = 4
+        Top = 36
+        Width = 884
+        Height = 160
+        DataSource = DS_Baixa
+        Columns = <
+          item
+            FieldName = 'DATA'
+            Title.Caption = 'Data'
+            Width = 80
+          end
+          item
+            FieldName = 'CODIGO_TIPO_BAIXA'
+            Title.Caption = 'Tipo'
+            Width = 40
+          end
+          item
+            FieldName = 'ESPECIE'
+            Title.Caption = 'Esp.'
+            Width = 50
+          end
+          item
+            FieldName = 'DOCUMENTO'
+            Title.Caption = 'Documento'
+            Width = 100
+          end
+          item
+            FieldName = 'DESCRICAO_HISTORICO'
+            Title.Caption = 'Histórico'
+            Width = 260
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+            Width = 100
+          end>
+      end
+      object Label10: TLabel
+        Left = 8
+        Top = 202
+        Width = 70
+        Height = 15
+        Caption = 'Quantidade'
+      end
+      object Label_Quantidade: TLabel
+        Left = 84
+        Top = 202
+        Width = 60
+        Height = 15
+        Caption = ''
+      end
+      object Label11: TLabel
+        Left = 160
+        Top = 202
+        Width = 70
+        Height = 15
+        Caption = 'Valor Total'
+      end
+      object Label_Valor_Total: TLabel
+        Left = 236
+        Top = 202
+        Width = 120
+        Height = 15
+        Caption = ''
+      end
+      object GroupBox1: TGroupBox
+        Left = 4
+        Top = 222
+        Width = 884
+        Height = 184
+        Caption = 'Detalhes do Movimento'
+        object SpeedButton2: TSpeedButton
+          Left = 8
+          Top = 18
+          Width = 80
+          Height = 23
+          Caption = 'Cancelar'
+          Flat = True
+        end
+        object b_modifica: TSpeedButton
+          Left = 94
+          Top = 18
+          Width = 80
+          Height = 23
+          Caption = 'Modifica'
+          Flat = True
+        end
+        object DBGrid2: TDBGrid
+          Left = 4
+          Top = 46
+          Width = 876
+          Height = 134
+          DataSource = DS_Detalhe
+          Columns = <
+            item
+              FieldName = 'CODIGO_ESPECIE'
+              Title.Caption = 'Espécie'
+              Width = 50
+            end
+            item
+              FieldName = 'NUMERO_TITULO'
+              Title.Caption = 'Título'
+              Width = 90
+            end
+            item
+              FieldName = 'CODIGO_CLIENTE'
+              Title.Caption = 'Cliente'
+              Width = 60
+            end
+            item
+              FieldName = 'DESCRICAO'
+              Title.Caption = 'Sacado'
+              Width = 250
+            end
+            item
+              FieldName = 'VALOR_BRUTO'
+              Title.Caption = 'Bruto'
+              Width = 90
+            end
+            item
+              FieldName = 'ACRESCIMOS'
+              Title.Caption = 'Acrésc.'
+              Width = 80
+            end
+            item
+              FieldName = 'DESCONTOS'
+              Title.Caption = 'Desc.'
+              Width = 80
+            end
+            item
+              FieldName = 'VALOR_LIQUIDO'
+              Title.Caption = 'Líquido'
+              Width = 90
+            end>
+        end
+      end
     end
   end
 end

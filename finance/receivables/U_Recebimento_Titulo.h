@@ -54,6 +54,9 @@ TPropostaBaixa PropoeBaixa(const TTituloBaixa& titulo, const TParametrosBaixa& p
 // What a settled row of the settled list is, read from its keys.
 enum class TTipoLiquidado { Nenhum, Direto, Banco, Cheque, Conversao };
 TTipoLiquidado TipoDoLiquidado(double titulo, double movimento, double cheque, double recebimento_fatura);
+// The work query's text over a settled row of a kind whose accounts may change (empty
+// for the others).
+QString SQLModificaLiquidado(TTipoLiquidado tipo);
 
 class TF_Recebimento_Titulo : public TF_Single_Form {
     NF_CLASS(TF_Recebimento_Titulo, TF_Single_Form)
@@ -74,6 +77,7 @@ public:
     bool devolucao_integral = false;
     QString sql_titulos_devolucao; // returns mode: the wizard's open-titles text
     double sessao = 0;             // this screen's key of its work rows
+    bool pesquisou = false;        // a search opened the open-titles list at least once
 
     // ---- data ----
     TQuery Q_Local{QStringLiteral("Data_Base")};
@@ -81,11 +85,22 @@ public:
     TQuery Q_Titulo_Aberto{QStringLiteral("Data_Base")};
     TQuery Q_Recebimento_Titulo{QStringLiteral("Data_Base")};
     TUpdateSQL Upd_Recebimento_Titulo;
+    // The work query pointed at a settled row to change its accounts (bank, cheque, direct).
+    TUpdateSQL Upd_Recebimento_Titulo2, Upd_Recebimento_Titulo3, Upd_Recebimento_Titulo4;
     TQuery Q_Movimento{QStringLiteral("Data_Base")};
     TUpdateSQL Upd_Movimento;
     TQuery Q_Cheque_Pre{QStringLiteral("Data_Base")};
     TUpdateSQL UpdateSQL3;
     TDataSource DS_Local, DS_Empresa, DS_Titulo_Aberto, DS_Recebimento_Titulo, DS_Cheque_Pre;
+    // The settled tab.
+    TQuery Q_Tipo_Baixa{QStringLiteral("Data_Base")};
+    TQuery Q_Baixa{QStringLiteral("Data_Base")};
+    TQuery Q_Recebimento{QStringLiteral("Data_Base")};
+    TQuery Q_Recebimento_Titulo_Cheque{QStringLiteral("Data_Base")};
+    TQuery Q_Recebimento_Fatura{QStringLiteral("Data_Base")};
+    TQuery Q_Recebimento_Conversao{QStringLiteral("Data_Base")};
+    TQuery Q_Soma_Liquido{QStringLiteral("Data_Base")};
+    TDataSource DS_Tipo_Baixa, DS_Baixa, DS_Detalhe;
     // While the cheque prompt is open: the key of the bank account it accepted (it
     // raises its own refusal when the account is not valid). Empty otherwise.
     std::function<Variant()> ContaChequeAtual;
@@ -115,6 +130,17 @@ public:
     TLabel* Label4 = nullptr;                         // settlement type description
     TSpeedButton* b_baixar = nullptr;
     TDBGrid* DBGrid3 = nullptr;                       // the open titles
+    TDateEdit* AdrockDateTimeEdit1 = nullptr;         // settled period
+    TDateEdit* AdrockDateTimeEdit2 = nullptr;
+    TDBLookupComboBox* DBLookupComboBox2 = nullptr;   // settled type
+    TSpeedButton* SpeedButton1 = nullptr;             // settled search
+    TDBGrid* DBGrid1 = nullptr;                       // settlements
+    TLabel* Label_Quantidade = nullptr;
+    TLabel* Label_Valor_Total = nullptr;
+    TSpeedButton* b_cancelar = nullptr;
+    TDBGrid* DBGrid2 = nullptr;                       // titles of the current settlement
+    TSpeedButton* SpeedButton2 = nullptr;             // takes one title out of a bank movement
+    TSpeedButton* b_modifica = nullptr;
 
     // ---- returns mode ----
     // Lays the search out for one customer as the wizard needs it (before showing).
@@ -144,6 +170,19 @@ public:
     // A column of the current work row (Null while there is none).
     Variant ValorTrabalho(const QString& campo) const;
 
+    // ---- the settled tab ----
+    void PageControl1Change(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void Q_BaixaAfterOpen(TDataSet* DataSet);
+    void Q_BaixaAfterScroll(TDataSet* DataSet);
+    TTipoLiquidado TipoLiquidadoAtual() const;
+    // The detail query of the current settled row's kind (nullptr when none).
+    TQuery* DetalheAtual();
+    void B_ImprimeClick(TObject* Sender);
+    void b_cancelarClick(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void b_modificaClick(TObject* Sender);
+
     // ---- settling ----
     void Edit3Exit(TObject* Sender);
     void b_tipobaixaClick(TObject* Sender);
@@ -154,6 +193,9 @@ public:
 private:
     void Monta();
     void MontaMovimentos();
+    void MontaLiquidados();
+    void MontaModificacao();
+    void RecarregaLiquidados();
     void LigaEventos();
     void CriaSessao();
     void AbreTitulosPorChave();

@@ -43,6 +43,14 @@ extern const char* const kSQLPermissoesEntrada;
 extern const char* const kSQLDescricaoConta;
 extern const char* const kSQLPesquisaConta;
 
+extern const char* const kSQLTipoBaixa;
+extern const char* const kSQLBaixa;
+extern const char* const kSQLRecebimento;
+extern const char* const kSQLRecebimentoTituloCheque;
+extern const char* const kSQLRecebimentoFatura;
+extern const char* const kSQLRecebimentoConversao;
+extern const char* const kSQLSomaLiquido;
+
 // The work rows' update object statements (by the session and the three keys).
 QString SQLInsercaoTrabalho();
 QString SQLAlteracaoTrabalho();

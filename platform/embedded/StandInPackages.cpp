@@ -1007,6 +1007,7 @@ void Tributacao(ProcedureCall& c)
 void RegisterPackageProcedures()
 {
     RegisterLoadListProcedures();
+    RegisterSettlementProcedures();
     using EmbeddedSql::RegisterProcedure;
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), Faturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO"), FaturamentoAntecipado);

@@ -34,5 +34,7 @@ void RegisterLoadListProcedures();
 
 // The settlement screen's routines (per connection): fine, interest and the type permissions.
 void RegisterSettlementRoutines(sqlite3* db);
+// Its procedures (process-wide): the removal of a pre-dated cheque with what it settled.
+void RegisterSettlementProcedures();
 
 } // namespace StandIn

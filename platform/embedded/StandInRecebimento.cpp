@@ -41,4 +41,19 @@ void RegisterSettlementRoutines(sqlite3* db)
     });
 }
 
+void RegisterSettlementProcedures()
+{
+    using EmbeddedSql::ProcedureCall;
+    // EXCLUIR(cheque): the cheque goes with the settlement rows it carried (the titles
+    // open again through their triggers).
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_CHEQUE_PRE.EXCLUIR"), [](ProcedureCall& c) {
+        const EmbeddedSql::BoundValues v{{QStringLiteral("C"), c.args.empty() ? Variant(Null) : c.args[0]}};
+        c.Exec(QStringLiteral("DELETE FROM NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE IN\n"
+                              "  (SELECT ID_RECEBIMENTO_TITULO_CHEQUE FROM NORVA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = :C)"),
+               v);
+        c.Exec(QStringLiteral("DELETE FROM NORVA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), v);
+        c.Exec(QStringLiteral("DELETE FROM NORVA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), v);
+    });
+}
+
 } // namespace StandIn

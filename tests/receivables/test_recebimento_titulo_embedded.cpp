@@ -99,6 +99,12 @@ TEST_F(RecebimentoEmbutido, EveryStatementPreparesOnTheStandIn)
     }
     Confere(QStringLiteral("Q_Movimento"), tela.Q_Movimento.SQL.Text());
     Confere(QStringLiteral("Q_Cheque_Pre"), tela.Q_Cheque_Pre.SQL.Text());
+    for (TQuery* q : {&tela.Q_Tipo_Baixa, &tela.Q_Baixa, &tela.Q_Recebimento, &tela.Q_Recebimento_Titulo_Cheque, &tela.Q_Recebimento_Fatura,
+                      &tela.Q_Recebimento_Conversao, &tela.Q_Soma_Liquido})
+        Confere(q->Name(), q->SQL.Text());
+    for (TTipoLiquidado t : {TTipoLiquidado::Direto, TTipoLiquidado::Banco, TTipoLiquidado::Cheque}) Confere(QStringLiteral("modifica"), SQLModificaLiquidado(t));
+    for (TUpdateSQL* u : {&tela.Upd_Recebimento_Titulo2, &tela.Upd_Recebimento_Titulo3, &tela.Upd_Recebimento_Titulo4})
+        for (TUpdateKind k : {ukModify, ukDelete}) Confere(u->Name(), u->SQL(k).Text());
     for (TUpdateKind k : {ukModify, ukInsert, ukDelete}) Confere(QStringLiteral("UpdateSQL3"), tela.UpdateSQL3.SQL(k).Text());
     for (const char* sql : {kSQLBuscaChave, kSQLBuscaNumero, kSQLBuscaCodigoBarras, kSQLPermiteCancelar, kSQLParametrosBaixa, kSQLTipoBaixaLetra,
                             kSQLEspecieProibida, kSQLHistoricoEmpresa, kSQLInsereRecebimentoFatura, kSQLContaPorNumero, kSQLPesquisaTipoBaixa,
@@ -445,4 +451,191 @@ TEST_F(RecebimentoEmbutido, ChequeRowsCountTheirPredecessorsAndTakeTheirDefaults
     tela.ContaChequeAtual = []() -> Variant { throw EAbort(QString()); };
     EXPECT_THROW(c.Append(), EAbort);
     EXPECT_EQ(c.State(), dsBrowse);
+}
+
+namespace {
+// One settlement of each kind dated today: cash (8601), bank (8602 and 8603 in one
+// movement), a conversion of 8604 into 8605 and a cheque for 8606.
+void Liquidados(DemoEmbutido& demo)
+{
+    for (const char* sql : {
+             "UPDATE NORVA_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = 1 WHERE USERNAME = 'NORVA'",
+             "UPDATE NORVA_FIN.TITULO_RECEBER SET DATA_BAIXA = NULL, VALOR_RECEBIDO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 8604",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO,"
+             " VALOR, DATA_EMISSAO, DATA_VENCIMENTO, SITUACAO) VALUES (8605, 1, 1, 101, 'N-5', 55, TRUNC(SYSDATE), TRUNC(SYSDATE) + 30, 'A')",
+             "INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, NUMERO_TITULO,"
+             " VALOR, DATA_EMISSAO, DATA_VENCIMENTO, SITUACAO) VALUES (8606, 1, 1, 101, 'R-6', 80, TRUNC(SYSDATE) - 3, TRUNC(SYSDATE) + 3, 'A')",
+             "INSERT INTO NORVA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA)"
+             " VALUES (8601, 3, 100, 107, SYSDATE)",
+             "INSERT INTO NORVA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, CODIGO_HISTORICO,"
+             " CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO, ORIGEM, VALOR, CODIGO_EMPRESA) VALUES (901, 1, TRUNC(SYSDATE), 10, 'DEP', 'DIVERSOS', 'R', 500, 1)",
+             "INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+             " VALOR_LIQUIDO, ACRESCIMO1, DESCONTO1, CONTA_ACRESCIMO1, DATA) VALUES (901, 8602, 1, 200, 200, 0, 0, 701, TRUNC(SYSDATE))",
+             "INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+             " VALOR_LIQUIDO, ACRESCIMO1, DESCONTO1, CONTA_ACRESCIMO1, DATA) VALUES (901, 8603, 1, 300, 300, 0, 0, 701, TRUNC(SYSDATE))",
+             "INSERT INTO NORVA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA)"
+             " VALUES (8604, 6, 50, 50, SYSDATE)",
+             "INSERT INTO NORVA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE) VALUES (41, SYSDATE, 101)",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (1, 41, 8604)",
+             "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (2, 41, 8605)",
+             "INSERT INTO NORVA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_CLIENTE, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, NUMERO_CHEQUE, VALOR, DATA)"
+             " VALUES (77, 101, 1, 1, 123456, 80, TRUNC(SYSDATE))",
+             "INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+             " VALOR_LIQUIDO, DATA) VALUES (3, 8606, 2, 80, 80, TRUNC(SYSDATE))",
+             "INSERT INTO NORVA_FIN.LINK_RECEBIMENTO_CHEQUE (SEQUENCIAL_CHEQUE_PRE, ID_RECEBIMENTO_TITULO_CHEQUE) VALUES (77, 3)",
+         })
+        demo.Executa(QString::fromLatin1(sql));
+}
+
+// The settled tab of a standalone screen over today's settlements.
+void AbreLiquidados(TF_Recebimento_Titulo& tela, TDateTime hoje)
+{
+    tela.Show();
+    tela.AdrockDateTimeEdit1->Date(hoje);
+    tela.AdrockDateTimeEdit2->Date(hoje);
+    tela.PageControl1->SelectTab(tela.TabSheet2);
+}
+
+bool LocalizaEspecie(TQuery& q, const char* especie)
+{
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName(QStringLiteral("ESPECIE")).AsString() == QLatin1String(especie)) return true;
+    return false;
+}
+} // namespace
+
+TEST_F(RecebimentoEmbutido, TheSettledListHoldsTheFourKindsAndTheDetailsFollowTheKind)
+{
+    Liquidados(demo);
+    TF_Recebimento_Titulo tela(nullptr);
+    AbreLiquidados(tela, demo.Hoje());
+    TQuery& b = tela.Q_Baixa;
+    ASSERT_TRUE(b.Active()) << "both dates set: the search runs on entering the tab";
+    EXPECT_EQ(b.RecordCount(), 4);
+    EXPECT_EQ(tela.Label_Quantidade->Caption(), QStringLiteral("4"));
+    EXPECT_EQ(tela.Label_Valor_Total->Caption(), QStringLiteral("742,00")) << "107 + 500 + 55 + 80";
+    EXPECT_TRUE(tela.b_cancelar->Enabled());
+    struct Caso {
+        const char* especie;
+        QStringList titulos;
+        bool modifica, cancela_detalhe, imprime;
+    } casos[] = {
+        {"T I T", {QStringLiteral("R-1")}, true, false, false},
+        {"DEP", {QStringLiteral("R-2"), QStringLiteral("R-3")}, true, true, false},
+        {"P R E", {QStringLiteral("R-6")}, true, false, false},
+        {"CONV.", {QStringLiteral("R-4")}, false, false, true},
+    };
+    for (const Caso& c : casos) {
+        ASSERT_TRUE(LocalizaEspecie(b, c.especie)) << c.especie;
+        TDataSet* detalhe = tela.DS_Detalhe.DataSet();
+        ASSERT_TRUE(detalhe && detalhe->Active()) << c.especie;
+        EXPECT_EQ(Numeros(*detalhe), c.titulos) << c.especie;
+        EXPECT_EQ(tela.b_modifica->Enabled(), c.modifica) << c.especie;
+        EXPECT_EQ(tela.SpeedButton2->Enabled(), c.cancela_detalhe) << c.especie;
+        EXPECT_EQ(tela.B_Imprime->Visible(), c.imprime) << c.especie;
+    }
+    tela.DBLookupComboBox2->KeyValue(1.0);
+    tela.SpeedButton1->Click();
+    EXPECT_EQ(b.RecordCount(), 1) << "one settlement type";
+    EXPECT_EQ(tela.Label_Valor_Total->Caption(), QStringLiteral("500,00"));
+    tela.AdrockDateTimeEdit1->Date(TDateTime(demo.Hoje().value + 1));
+    tela.AdrockDateTimeEdit2->Date(TDateTime(demo.Hoje().value + 1));
+    tela.SpeedButton1->Click();
+    EXPECT_TRUE(b.IsEmpty());
+    EXPECT_FALSE(tela.b_cancelar->Enabled());
+    EXPECT_FALSE(tela.b_modifica->Enabled());
+    EXPECT_FALSE(tela.Q_Recebimento.Active());
+}
+
+TEST_F(RecebimentoEmbutido, AUserWithoutTheRightNeverGetsCancel)
+{
+    Liquidados(demo);
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = 0 WHERE USERNAME = 'NORVA'"));
+    TF_Recebimento_Titulo tela(nullptr);
+    AbreLiquidados(tela, demo.Hoje());
+    ASSERT_TRUE(LocalizaEspecie(tela.Q_Baixa, "DEP"));
+    EXPECT_FALSE(tela.b_cancelar->Enabled());
+    EXPECT_FALSE(tela.SpeedButton2->Enabled());
+    tela.b_cancelarClick(nullptr);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_TITULO")), QStringList{QStringLiteral("2")});
+}
+
+TEST_F(RecebimentoEmbutido, CancellingRemovesEachKindsRowsOnly)
+{
+    struct Caso {
+        const char* especie;
+        const char* resto;   // what is left of that settlement
+        const char* titulo;  // a title it settled, open again
+    } casos[] = {
+        {"T I T", "SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 8601", "8601"},
+        {"DEP", "SELECT (SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_TITULO) + (SELECT COUNT(*) FROM NORVA_FIN.MOVIMENTO_BANCARIO) FROM DUAL", "8603"},
+        {"P R E", "SELECT (SELECT COUNT(*) FROM NORVA_FIN.CHEQUE_PRE) + (SELECT COUNT(*) FROM NORVA_FIN.LINK_RECEBIMENTO_CHEQUE) FROM DUAL", "8606"},
+        {"CONV.", "SELECT (SELECT COUNT(*) FROM NORVA_FIN.CONVERSAO_TITULO_RECEBER) + (SELECT COUNT(*) FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER) FROM DUAL", nullptr},
+    };
+    Liquidados(demo);
+    TF_Recebimento_Titulo tela(nullptr);
+    AbreLiquidados(tela, demo.Hoje());
+    for (const Caso& c : casos) {
+        ASSERT_TRUE(LocalizaEspecie(tela.Q_Baixa, c.especie)) << c.especie;
+        dialogs.Expect(QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrNo);
+        tela.b_cancelar->Click();
+        EXPECT_NE(demo.Valores(QString::fromLatin1(c.resto)), QStringList{QStringLiteral("0")}) << c.especie << ": No changes nothing";
+        dialogs.Expect(QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+        tela.b_cancelar->Click();
+        EXPECT_EQ(demo.Valores(QString::fromLatin1(c.resto)), QStringList{QStringLiteral("0")}) << c.especie;
+        if (c.titulo)
+            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE DATA_BAIXA IS NULL AND SEQUENCIAL_TITULO_RECEBER = ") +
+                                   QLatin1String(c.titulo)),
+                      QStringList{QStringLiteral("1")})
+                << c.especie;
+        EXPECT_FALSE(LocalizaEspecie(tela.Q_Baixa, c.especie)) << c.especie << " left the list";
+    }
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 8604")), QStringList{QStringLiteral("1")})
+        << "a conversion's cancellation deletes only the conversion and its items";
+    EXPECT_FALSE(demo.Banco().InTransaction());
+}
+
+TEST_F(RecebimentoEmbutido, TakingTitlesOutOfABankMovement)
+{
+    Liquidados(demo);
+    TF_Recebimento_Titulo tela(nullptr);
+    AbreLiquidados(tela, demo.Hoje());
+    ASSERT_TRUE(LocalizaEspecie(tela.Q_Baixa, "DEP"));
+    ASSERT_TRUE(tela.Q_Recebimento.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8602.0));
+    tela.SpeedButton2->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR FROM NORVA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 901")), QStringList{QStringLiteral("300")})
+        << "the movement carries the others' net amounts";
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR_RECEBIDO || '/' || NVL(DATA_BAIXA, 0) || '/' || NVL(CODIGO_TIPO_BAIXA, 0) FROM NORVA_FIN.TITULO_RECEBER"
+                                          " WHERE SEQUENCIAL_TITULO_RECEBER = 8602")),
+              QStringList{QStringLiteral("0/0/0")});
+    EXPECT_EQ(Numeros(tela.Q_Recebimento), QStringList{QStringLiteral("R-3")});
+    EXPECT_EQ(tela.Q_Baixa.FieldByName(QStringLiteral("VALOR")).AsFloat(), 500) << "the settled list keeps the old value until the next search";
+    tela.SpeedButton2->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.MOVIMENTO_BANCARIO")), QStringList{QStringLiteral("0")}) << "the last title takes the movement";
+    EXPECT_FALSE(LocalizaEspecie(tela.Q_Baixa, "DEP")) << "and the settled list is reopened";
+}
+
+TEST_F(RecebimentoEmbutido, ChangingTheAccountsOfOneBankSettledTitle)
+{
+    Liquidados(demo);
+    TF_Recebimento_Titulo tela(nullptr);
+    AbreLiquidados(tela, demo.Hoje());
+    ASSERT_TRUE(LocalizaEspecie(tela.Q_Baixa, "DEP"));
+    ASSERT_TRUE(tela.Q_Recebimento.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8603.0));
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+        auto& d = static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+        EXPECT_TRUE(d.DBEdit_Bruto->ReadOnly());
+        TQuery& w = tela.Q_Recebimento_Titulo;
+        EXPECT_EQ(w.FieldByName(QStringLiteral("CONTA_CA1")).AsFloat(), 3101);
+        w.FieldByName(QStringLiteral("CONTA_CA1")).AsFloat(3102);
+        w.FieldByName(QStringLiteral("CONTA_CD1")).AsFloat(3103);   // another company's account: none
+        w.FieldByName(QStringLiteral("OBSERVACAO")).AsString(QStringLiteral("NAO GRAVA"));
+        d.B_GravaClick(nullptr);
+        return mrOk;
+    });
+    tela.b_modifica->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_TITULO_RECEBER || ':' || NVL(CONTA_ACRESCIMO1, -1) || '/' || NVL(CONTA_DESCONTO1, -1) || '/' ||"
+                                          " NVL(OBSERVACAO, '-') FROM NORVA_FIN.RECEBIMENTO_TITULO ORDER BY 1")),
+              (QStringList{QStringLiteral("8602:701/-1/-"), QStringLiteral("8603:702/-1/-")}))
+        << "only that title's row, only its accounts";
 }
