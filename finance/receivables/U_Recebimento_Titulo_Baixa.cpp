@@ -1,6 +1,7 @@
 // Settling titles: the settlement-type entry, "Baixar" in its order, the proposal of
 // each work row and the hand-over of cash, payroll and cancellation settlements.
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
@@ -338,4 +339,28 @@ void TF_Recebimento_Titulo::GravaRecebimentoFatura()
         tx.Rollback();
         throw;
     }
+}
+
+// ---------------------------------------------------------------- bank
+
+void TF_Recebimento_Titulo::EntregaBaixaBanco(const std::vector<double>& titulos, double total)
+{
+    std::unique_ptr<TF_Recebimento_Titulo_Banco> banco(new TF_Recebimento_Titulo_Banco(this, *this));
+    banco->DateEdit1->Date(DataBase->Date());
+    banco->Label9->Caption(FormatFloat(QStringLiteral("#,###,###,##0.00"), total));
+    banco->Edit7->Text(titulos.size() <= 1 ? TextoCampo(Q_Recebimento_Titulo, QStringLiteral("NUMERO_TITULO")) : QStringLiteral("DIVERSOS"));
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(QString::fromUtf8(kSQLHistoricoEmpresa));
+    q.ParamByName(QStringLiteral("empresa")).AsFloat(EmpresaLocal());
+    q.Open();
+    banco->Edit5->Text(q.Eof() || q.FieldByName(QStringLiteral("CODIGO_HISTORICO")).IsNull()
+                           ? QString()
+                           : FormatFloat(QStringLiteral("0"), q.FieldByName(QStringLiteral("CODIGO_HISTORICO")).AsFloat()));
+    banco->Edit5Exit(false);
+    banco->Label14->Caption(q.Eof() ? QString() : q.FieldByName(QStringLiteral("descricao")).AsString());
+    Q_Movimento.Close();
+    Q_Movimento.ParamByName(QStringLiteral("sequencial_movimento_bancario")).AsFloat(-1);
+    Q_Movimento.Open();
+    banco->operacao = QStringLiteral("N");
+    banco->ShowModal();
 }

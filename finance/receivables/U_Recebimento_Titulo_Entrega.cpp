@@ -11,7 +11,6 @@ namespace {
 }
 } // namespace
 
-void TF_Recebimento_Titulo::EntregaBaixaBanco(const std::vector<double>&, double) { SemPrompt("banco"); }
 void TF_Recebimento_Titulo::EntregaBaixaCheque() { SemPrompt("cheque pré-datado"); }
 void TF_Recebimento_Titulo::EntregaBaixaConversao() { SemPrompt("conversão"); }
 void TF_Recebimento_Titulo::B_ImprimeClick(TObject*) { SemPrompt("nota promissória"); }

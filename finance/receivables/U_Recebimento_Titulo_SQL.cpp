@@ -281,6 +281,56 @@ const char* const kSQLSomaLiquido =
     "SELECT COUNT(*) CONTADOR, NVL(SUM(VALOR_LIQUIDO), 0) VALOR FROM NORVA_FIN.RECEBIMENTO_TITULO\n"
     " WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :movimento_bancario";
 
+// ---- the bank settlement prompt
+
+const char* const kSQLWorkRecebimento =
+    "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO,\n"
+    "       VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2\n"
+    "  FROM WORK_RECEBIMENTO WHERE SESSAO = :sessao";
+const char* const kSQLAtualizaTrabalhoMovimento =
+    "UPDATE WORK_RECEBIMENTO SET sequencial_movimento_bancario = :movimento, data = :data WHERE SESSAO = :sessao";
+const char* const kSQLInsereRecebimentoTitulo =
+    "INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1,\n"
+    "  CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2,\n"
+    "  CONTA_DESCONTO1, CONTA_DESCONTO2)\n"
+    "VALUES (:SEQUENCIAL_MOVIMENTO_BANCARIO, :SEQUENCIAL_TITULO_RECEBER, :CONTA_ACRESCIMO1, :CODIGO_TIPO_BAIXA, :VALOR_BRUTO,\n"
+    "  :VALOR_LIQUIDO, :ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2, :DATA, :CONTA_ACRESCIMO2, :CONTA_DESCONTO1, :CONTA_DESCONTO2)";
+const char* const kSQLPadraoTipoBaixa =
+    "SELECT cc.numero_conta, tb.permite_alterar_conta, tb.codigo_historico_bancario, tb.permite_alterar_historico\n"
+    "  FROM norva_fin.tipo_baixa tb\n"
+    "  LEFT JOIN norva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = tb.sequencial_conta_corrente\n"
+    " WHERE tb.codigo_tipo_baixa = :tipo";
+const char* const kSQLHistoricoBancario =
+    "SELECT descricao, codigo_especie_movimento, permite_alterar_especie FROM norva_fin.historico_bancario\n"
+    " WHERE codigo_historico_bancario = :codigo";
+// An active account, of the local company or a company that has it as a branch when the
+// configuration asks for it, permitted for the settlement type.
+#define NF_CONTA_PERMITIDA                                                                                           \
+    "   AND C.Ativa = 'S'\n"                                                                                          \
+    "   AND (:utiliza_empresa_local <> 1 OR C.codigo_empresa = :empresa\n"                                            \
+    "        OR C.codigo_empresa IN (SELECT F.codigo_empresa FROM norva_fis.filial F WHERE F.codigo_empresa_filial = :empresa))\n" \
+    "   AND NORVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(:tipo, C.sequencial_conta_corrente) = 1\n"
+const char* const kSQLContaCorrenteBaixa =
+    "SELECT C.sequencial_conta_corrente, C.nome, B.codigo_banco, A.codigo_agencia, B.nome nome_banco, A.nome nome_agencia\n"
+    "  FROM norva_fin.conta_corrente C\n"
+    "  JOIN norva_fin.agencia A ON A.sequencial_agencia = C.sequencial_agencia\n"
+    "  JOIN norva_fin.banco B ON B.codigo_banco = C.codigo_banco\n"
+    " WHERE C.numero_conta = :conta\n" NF_CONTA_PERMITIDA;
+const char* const kSQLPesquisaContaCorrente =
+    "SELECT C.numero_conta \"Conta\", C.nome \"Nome\", A.nome \"Agência\"\n"
+    "  FROM norva_fin.conta_corrente C\n"
+    "  JOIN norva_fin.agencia A ON A.sequencial_agencia = C.sequencial_agencia\n"
+    " WHERE UPPER(C.nome) LIKE :WordSearch\n" NF_CONTA_PERMITIDA;
+#undef NF_CONTA_PERMITIDA
+const char* const kSQLDocumentoUsado =
+    "SELECT 1 FROM norva_fin.movimento_bancario\n"
+    " WHERE sequencial_conta_corrente = :conta AND documento = :documento AND codigo_especie_movimento = :especie";
+const char* const kSQLPesquisaHistorico =
+    "SELECT Descricao \"Descrição\", Codigo_Historico_Bancario \"Código\" FROM NORVA_FIN.HISTORICO_BANCARIO\n"
+    " WHERE UPPER(Descricao) LIKE :WordSearch";
+const char* const kSQLPesquisaEspecieMovimento =
+    "SELECT Codigo_Especie_Movimento \"Espécie\", tipo \"Tipo\" FROM NORVA_FIN.ESPECIE_MOVIMENTO WHERE tipo = 'C'";
+
 namespace {
 const char* const kColunasTrabalho[] = {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_CHEQUE_PRE", "SEQUENCIAL_TITULO_RECEBER",
                                         "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1",

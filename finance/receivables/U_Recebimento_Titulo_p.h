@@ -51,6 +51,17 @@ extern const char* const kSQLRecebimentoFatura;
 extern const char* const kSQLRecebimentoConversao;
 extern const char* const kSQLSomaLiquido;
 
+extern const char* const kSQLWorkRecebimento;
+extern const char* const kSQLAtualizaTrabalhoMovimento;
+extern const char* const kSQLInsereRecebimentoTitulo;
+extern const char* const kSQLPadraoTipoBaixa;
+extern const char* const kSQLHistoricoBancario;
+extern const char* const kSQLContaCorrenteBaixa;
+extern const char* const kSQLPesquisaContaCorrente;
+extern const char* const kSQLDocumentoUsado;
+extern const char* const kSQLPesquisaHistorico;
+extern const char* const kSQLPesquisaEspecieMovimento;
+
 // The work rows' update object statements (by the session and the three keys).
 QString SQLInsercaoTrabalho();
 QString SQLAlteracaoTrabalho();

@@ -3,9 +3,11 @@
 // settlement end to end through the entry form, its amount rule and account checks,
 // and the returns mode that leaves the wizard's transaction open.
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -18,6 +20,7 @@
 #include "support/DemoEmbutido.h"
 #include "support/SalvaTela.h"
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace recebimento_titulo;
 
@@ -109,7 +112,9 @@ TEST_F(RecebimentoEmbutido, EveryStatementPreparesOnTheStandIn)
     for (const char* sql : {kSQLBuscaChave, kSQLBuscaNumero, kSQLBuscaCodigoBarras, kSQLPermiteCancelar, kSQLParametrosBaixa, kSQLTipoBaixaLetra,
                             kSQLEspecieProibida, kSQLHistoricoEmpresa, kSQLInsereRecebimentoFatura, kSQLContaPorNumero, kSQLPesquisaTipoBaixa,
                             kSQLPermissoesEntrada, kSQLDescricaoConta, kSQLPesquisaConta, kSQLEspecieCheque, kSQLAgenciaCheque,
-                            kSQLEspecieTituloCheque})
+                            kSQLEspecieTituloCheque, kSQLWorkRecebimento, kSQLAtualizaTrabalhoMovimento, kSQLInsereRecebimentoTitulo,
+                            kSQLPadraoTipoBaixa, kSQLHistoricoBancario, kSQLContaCorrenteBaixa, kSQLPesquisaContaCorrente, kSQLDocumentoUsado,
+                            kSQLPesquisaHistorico, kSQLPesquisaEspecieMovimento})
         Confere(QString::fromUtf8(sql).left(60), QString::fromUtf8(sql));
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
 }
@@ -638,4 +643,139 @@ TEST_F(RecebimentoEmbutido, ChangingTheAccountsOfOneBankSettledTitle)
                                           " NVL(OBSERVACAO, '-') FROM NORVA_FIN.RECEBIMENTO_TITULO ORDER BY 1")),
               (QStringList{QStringLiteral("8602:701/-1/-"), QStringLiteral("8603:702/-1/-")}))
         << "only that title's row, only its accounts";
+}
+
+namespace {
+// The demo's bank account 1 (number 45120) active under its agency.
+void ContaAtiva(DemoEmbutido& demo)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.AGENCIA SET SEQUENCIAL_AGENCIA = 5 WHERE CODIGO_BANCO = 1 AND CODIGO_AGENCIA = '3345'"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONTA_CORRENTE SET ATIVA = 'S', SEQUENCIAL_AGENCIA = 5 WHERE SEQUENCIAL_CONTA_CORRENTE = 1"));
+}
+
+// Selects the titles of the open list by key.
+void Seleciona(TF_Recebimento_Titulo& tela, std::initializer_list<double> chaves)
+{
+    for (double c : chaves) {
+        ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), c));
+        tela.DBGrid3->SelectedRows.CurrentRowSelected(true);
+    }
+}
+} // namespace
+
+TEST_F(RecebimentoEmbutido, ABankSettlementWritesOneMovementAndARowPerTitle)
+{
+    ContaAtiva(demo);
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8601", "8602", "8603"});
+    Tipo(tela, "1");
+    Seleciona(tela, {8602, 8603});
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco"), [&](TForm& f) {
+        auto& b = static_cast<TF_Recebimento_Titulo_Banco&>(f);
+        EXPECT_EQ(b.Edit7->Text(), QStringLiteral("DIVERSOS"));
+        EXPECT_EQ(b.Label9->Caption(), QStringLiteral("500,00"));
+        EXPECT_EQ(b.Edit3->Text(), QStringLiteral("45120")) << "the settlement type's account";
+        EXPECT_EQ(b.Edit5->Text(), QStringLiteral("10"));
+        EXPECT_EQ(b.Label_Historico->Caption(), QStringLiteral("RECEBIMENTO DE TITULOS"));
+        EXPECT_EQ(b.Edit6->Text(), QStringLiteral("DEP"));
+        b.B_OK->Click();
+        return mrNone;
+    });
+    tela.b_baixar->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE || '/' || CODIGO_HISTORICO || '/' || CODIGO_ESPECIE_MOVIMENTO || '/' || DOCUMENTO"
+                                          " || '/' || ORIGEM || '/' || VALOR || '/' || CODIGO_EMPRESA FROM NORVA_FIN.MOVIMENTO_BANCARIO")),
+              QStringList{QStringLiteral("1/10/DEP/DIVERSOS/R/500/1")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT RT.SEQUENCIAL_TITULO_RECEBER || '/' || RT.VALOR_LIQUIDO FROM NORVA_FIN.RECEBIMENTO_TITULO RT"
+                                          " JOIN NORVA_FIN.MOVIMENTO_BANCARIO M ON M.SEQUENCIAL_MOVIMENTO_BANCARIO = RT.SEQUENCIAL_MOVIMENTO_BANCARIO"
+                                          " ORDER BY 1")),
+              (QStringList{QStringLiteral("8602/200"), QStringLiteral("8603/300")}));
+    EXPECT_EQ(Numeros(tela.Q_Titulo_Aberto), QStringList{QStringLiteral("R-1")}) << "the settled titles left the list";
+    EXPECT_FALSE(demo.Banco().InTransaction());
+}
+
+TEST_F(RecebimentoEmbutido, ABankSettlementThatFailsLeavesNothing)
+{
+    ContaAtiva(demo);
+    sqlite3_exec(demo.Conexao->Handle(), "CREATE TRIGGER FALHA_TESTE BEFORE INSERT ON \"NORVA_FIN.RECEBIMENTO_TITULO\" WHEN NEW.SEQUENCIAL_TITULO_RECEBER = 8603"
+                      " BEGIN SELECT RAISE(ABORT, 'ORA-20001: recusado'); END;", nullptr, nullptr, nullptr);
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8602", "8603"});
+    Tipo(tela, "1");
+    Seleciona(tela, {8602, 8603});
+    bool falhou = false;
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco"), [&](TForm& f) {
+        auto& b = static_cast<TF_Recebimento_Titulo_Banco&>(f);
+        try {
+            b.B_OKClick(nullptr);
+        } catch (const EDatabaseError&) {
+            falhou = true;
+        }
+        return mrCancel;
+    });
+    tela.b_baixar->Click();
+    EXPECT_TRUE(falhou);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT (SELECT COUNT(*) FROM NORVA_FIN.MOVIMENTO_BANCARIO) + (SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_TITULO) FROM DUAL")),
+              QStringList{QStringLiteral("0")})
+        << "the movement and the first title's row are rolled back with the failing one";
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT DISTINCT SEQUENCIAL_MOVIMENTO_BANCARIO FROM WORK_RECEBIMENTO")), QStringList{QStringLiteral("1")});
+    EXPECT_FALSE(demo.Banco().InTransaction());
+}
+
+TEST_F(RecebimentoEmbutido, TheBankPromptRefusesWhatItCannotWrite)
+{
+    ContaAtiva(demo);
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET GERA_DOC_SEQUENCIAL_BANCARIO = 1"));
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8602"});
+    Tipo(tela, "1");
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco"), [&](TForm& f) {
+        auto& b = static_cast<TF_Recebimento_Titulo_Banco&>(f);
+        const QString documento = b.Edit7->Text();
+        EXPECT_EQ(documento, FormatFloat(QStringLiteral("0"), b.seq_movimento_bancario)) << "numbering on: the drawn key is the document";
+        // A document this account already used for the species.
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DOCUMENTO,"
+                                    " CODIGO_ESPECIE_MOVIMENTO, VALOR) VALUES (990, 1, '") + documento + QStringLiteral("', 'DEP', 1)"));
+        dialogs.Expect(QStringLiteral("ATENÇÃO: Já existe este nº de documento para esta espécie e conta bancária !"));
+        EXPECT_THROW(b.B_OKClick(nullptr), EAbort);
+        b.Edit7->Text(QStringLiteral("X-1"));
+        b.Edit3->Text(QStringLiteral("99999"));
+        dialogs.Expect(QStringLiteral("Número de Conta Corrente Inválido !"));
+        EXPECT_THROW(b.B_OKClick(nullptr), EAbort);
+        b.Edit3->Text(QStringLiteral("45120"));
+        b.Edit6->Text(QString());
+        dialogs.Expect(QStringLiteral("Falta Dados !"));
+        EXPECT_THROW(b.B_OKClick(nullptr), EAbort);
+        return mrCancel;
+    });
+    tela.b_baixar->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_TITULO")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.MOVIMENTO_BANCARIO")), QStringList{QStringLiteral("1")}) << "only the test's own";
+}
+
+TEST_F(RecebimentoEmbutido, OneTitleIsItsOwnDocumentAndTheReturnsModeKeepsTheTransaction)
+{
+    ContaAtiva(demo);
+    TDatabase& db = demo.Banco();
+    db.StartTransaction();
+    {
+        TF_Recebimento_Titulo tela(nullptr);
+        tela.PreparaDevolucao(101, QStringLiteral("CLIENTE"));
+        tela.Show();
+        ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8602.0));
+        Tipo(tela, "1");
+        modal.On(QStringLiteral("TF_Recebimento_Titulo_Banco"), [&](TForm& f) {
+            auto& b = static_cast<TF_Recebimento_Titulo_Banco&>(f);
+            EXPECT_EQ(b.Edit7->Text(), QStringLiteral("R-2"));
+            b.B_OK->Click();
+            return mrNone;
+        });
+        tela.b_baixar->Click();
+        EXPECT_TRUE(db.InTransaction());
+    }
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT DOCUMENTO || '/' || VALOR FROM NORVA_FIN.MOVIMENTO_BANCARIO")), QStringList{QStringLiteral("R-2/200")});
+    db.Rollback();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.MOVIMENTO_BANCARIO")), QStringList{QStringLiteral("0")}) << "the wizard's rollback takes it";
 }
