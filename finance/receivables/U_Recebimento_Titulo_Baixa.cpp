@@ -3,6 +3,7 @@
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Format.h"
@@ -363,4 +364,20 @@ void TF_Recebimento_Titulo::EntregaBaixaBanco(const std::vector<double>& titulos
     Q_Movimento.Open();
     banco->operacao = QStringLiteral("N");
     banco->ShowModal();
+}
+
+// ---------------------------------------------------------------- cheque
+
+void TF_Recebimento_Titulo::EntregaBaixaCheque()
+{
+    // Only the cheques created from now on, for the base date, belong to this settlement.
+    const double marca = Numero(ValorSQL(QStringLiteral("select norva_fin.sq_cheque_pre.nextval sequence from dual"), {}));
+    Q_Cheque_Pre.Close();
+    Q_Cheque_Pre.SQL.Text(sql_anterior_cheque);
+    Q_Cheque_Pre.ParamByName(QStringLiteral("ultima_sequence")).AsFloat(marca);
+    Q_Cheque_Pre.ParamByName(QStringLiteral("DATA")).AsDateTime(DataBase->Date());
+    Q_Cheque_Pre.Open();
+    std::unique_ptr<TF_Recebimento_Titulo_Cheque> cheque(new TF_Recebimento_Titulo_Cheque(this, *this));
+    cheque->operacao_cheque = QStringLiteral("N");
+    cheque->ShowModal();
 }

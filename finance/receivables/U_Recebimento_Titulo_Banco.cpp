@@ -128,23 +128,16 @@ void TF_Recebimento_Titulo_Banco::Edit5Exit(bool usuario)
 
 void TF_Recebimento_Titulo_Banco::Edit3Exit(bool usuario)
 {
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Text(QString::fromUtf8(kSQLContaCorrenteBaixa));
-    q.ParamByName(QStringLiteral("conta")).AsString(Edit3->Text().trimmed());
-    q.ParamByName(QStringLiteral("utiliza_empresa_local")).AsFloat(Numero(LeConfiguracao(QStringLiteral("utiliza_empresa_local"))));
-    q.ParamByName(QStringLiteral("empresa")).AsFloat(tela_.EmpresaLocal());
-    q.ParamByName(QStringLiteral("tipo")).AsFloat(tela_.Edit3->Text().trimmed().toDouble());
-    q.Open();
-    if (q.Eof()) {
+    const TContaBaixa c = BuscaContaBaixa(Edit3->Text(), tela_.EmpresaLocal(), tela_.Edit3->Text().trimmed().toDouble());
+    if (!c.achou) {
         if (usuario) MessageDlg(Txt("Número de Conta Corrente Inválido !"), mtError, mbOK);
         ActiveControl(Edit3);
         Abort();
     }
-    const auto t = [&q](const char* c) { return q.FieldByName(QLatin1String(c)).AsString(); };
-    seq_conta = q.FieldByName(QStringLiteral("sequencial_conta_corrente")).AsFloat();
-    Label_Conta->Caption(t("nome"));
-    Label_Banco->Caption(t("codigo_banco") + QStringLiteral(" - ") + t("nome_banco"));
-    Label_Agencia->Caption(t("codigo_agencia") + QStringLiteral(" - ") + t("nome_agencia"));
+    seq_conta = c.sequencial;
+    Label_Conta->Caption(c.nome);
+    Label_Banco->Caption(c.banco);
+    Label_Agencia->Caption(c.agencia);
 }
 
 void TF_Recebimento_Titulo_Banco::Edit7Exit(bool)

@@ -11,6 +11,5 @@ namespace {
 }
 } // namespace
 
-void TF_Recebimento_Titulo::EntregaBaixaCheque() { SemPrompt("cheque pré-datado"); }
 void TF_Recebimento_Titulo::EntregaBaixaConversao() { SemPrompt("conversão"); }
 void TF_Recebimento_Titulo::B_ImprimeClick(TObject*) { SemPrompt("nota promissória"); }

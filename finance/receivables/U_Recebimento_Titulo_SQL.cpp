@@ -2,6 +2,7 @@
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QStringList>
 
 namespace recebimento_titulo {
@@ -331,6 +332,39 @@ const char* const kSQLPesquisaHistorico =
 const char* const kSQLPesquisaEspecieMovimento =
     "SELECT Codigo_Especie_Movimento \"Espécie\", tipo \"Tipo\" FROM NORVA_FIN.ESPECIE_MOVIMENTO WHERE tipo = 'C'";
 
+// ---- the cheque settlement prompt
+
+const char* const kSQLTotalTrabalho = "SELECT NVL(SUM(VALOR_LIQUIDO), 0) VALOR FROM WORK_RECEBIMENTO WHERE SESSAO = :sessao";
+const char* const kSQLInsereRecebimentoTituloCheque =
+    "INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE (ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_TITULO_RECEBER, CONTA_ACRESCIMO1,\n"
+    "  CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2,\n"
+    "  CONTA_DESCONTO1, CONTA_DESCONTO2)\n"
+    "VALUES (:ID_RECEBIMENTO_TITULO_CHEQUE, :SEQUENCIAL_TITULO_RECEBER, :CONTA_ACRESCIMO1, :CODIGO_TIPO_BAIXA, :VALOR_BRUTO,\n"
+    "  :VALOR_LIQUIDO, :ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2, :DATA, :CONTA_ACRESCIMO2, :CONTA_DESCONTO1, :CONTA_DESCONTO2)";
+const char* const kSQLInsereLinkCheque =
+    "INSERT INTO NORVA_FIN.LINK_RECEBIMENTO_CHEQUE (ID_LINK_RECEBIMENTO_CHEQUE, ID_RECEBIMENTO_TITULO_CHEQUE, SEQUENCIAL_CHEQUE_PRE)\n"
+    "VALUES (NORVA_FIN.SQ_LINK_RECEBIMENTO_CHEQUE.NEXTVAL, :id_recebimento, :cheque)";
+const char* const kSQLPesquisaContaCorrenteCheque =
+    "SELECT C.numero_conta \"Conta\", C.nome \"Nome\", A.nome \"Agência\", B.nome \"Banco\"\n"
+    "  FROM norva_fin.conta_corrente C\n"
+    "  JOIN norva_fin.agencia A ON A.sequencial_agencia = C.sequencial_agencia\n"
+    "  JOIN norva_fin.banco B ON B.codigo_banco = C.codigo_banco\n"
+    " WHERE UPPER(C.nome) LIKE :WordSearch\n"
+    "   AND C.Ativa = 'S'\n"
+    "   AND (:utiliza_empresa_local <> 1 OR C.codigo_empresa = :empresa\n"
+    "        OR C.codigo_empresa IN (SELECT F.codigo_empresa FROM norva_fis.filial F WHERE F.codigo_empresa_filial = :empresa))\n"
+    "   AND NORVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(:tipo, C.sequencial_conta_corrente) = 1\n";
+const char* const kSQLParametroLeitor =
+    "SELECT TIPO_LEITOR, porta_leitor, bits_segundos_leitor, bits_dados_leitor, Bits_Parada_leitor, Paridade_leitor, Controle_Fluxo_leitor\n"
+    "  FROM NORVA_PCP.PARAMETRO_BALANCA WHERE codigo_empresa = :empresa AND UPPER(estacao) = :estacao";
+const char* const kSQLDescricaoEmpenho = "SELECT descricao FROM NORVA_GER.EMPENHO WHERE codigo_empenho = :empenho";
+const char* const kSQLRazaoSocialCliente = "SELECT razao_social FROM NORVA_FIN.CLIENTE WHERE codigo_cliente = :cliente";
+const char* const kSQLNomeBanco = "SELECT nome FROM NORVA_FIN.BANCO WHERE codigo_banco = :banco";
+const char* const kSQLPesquisaBanco = "SELECT nome \"Banco\", codigo_banco \"Código\" FROM NORVA_FIN.BANCO WHERE UPPER(nome) LIKE :WordSearch";
+const char* const kSQLDescricaoEspecie = "SELECT Descricao FROM NORVA_FIN.ESPECIE_TITULO WHERE Codigo_Especie = :especie";
+const char* const kSQLPesquisaEspecieTitulo =
+    "SELECT descricao \"Descrição\", Codigo_especie \"Código\" FROM NORVA_FIN.ESPECIE_TITULO ORDER BY descricao";
+
 namespace {
 const char* const kColunasTrabalho[] = {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_CHEQUE_PRE", "SEQUENCIAL_TITULO_RECEBER",
                                         "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1",
@@ -426,6 +460,26 @@ void Liga(TQuery& q, const TValores& parametros)
     }
 }
 } // namespace
+
+TContaBaixa BuscaContaBaixa(const QString& numero, double empresa, double tipo_baixa)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(QString::fromUtf8(kSQLContaCorrenteBaixa));
+    q.ParamByName(QStringLiteral("conta")).AsString(numero.trimmed());
+    q.ParamByName(QStringLiteral("utiliza_empresa_local")).AsFloat(Numero(LeConfiguracao(QStringLiteral("utiliza_empresa_local"))));
+    q.ParamByName(QStringLiteral("empresa")).AsFloat(empresa);
+    q.ParamByName(QStringLiteral("tipo")).AsFloat(tipo_baixa);
+    q.Open();
+    TContaBaixa c;
+    if (q.Eof()) return c;
+    const auto t = [&q](const char* n) { return q.FieldByName(QLatin1String(n)).AsString(); };
+    c.achou = true;
+    c.sequencial = q.FieldByName(QStringLiteral("sequencial_conta_corrente")).AsFloat();
+    c.nome = t("nome");
+    c.banco = t("codigo_banco") + QStringLiteral(" - ") + t("nome_banco");
+    c.agencia = t("codigo_agencia") + QStringLiteral(" - ") + t("nome_agencia");
+    return c;
+}
 
 Variant ValorSQL(const QString& sql, const TValores& parametros)
 {

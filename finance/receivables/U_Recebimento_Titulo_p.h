@@ -62,6 +62,18 @@ extern const char* const kSQLDocumentoUsado;
 extern const char* const kSQLPesquisaHistorico;
 extern const char* const kSQLPesquisaEspecieMovimento;
 
+extern const char* const kSQLTotalTrabalho;
+extern const char* const kSQLInsereRecebimentoTituloCheque;
+extern const char* const kSQLInsereLinkCheque;
+extern const char* const kSQLPesquisaContaCorrenteCheque;
+extern const char* const kSQLParametroLeitor;
+extern const char* const kSQLDescricaoEmpenho;
+extern const char* const kSQLRazaoSocialCliente;
+extern const char* const kSQLNomeBanco;
+extern const char* const kSQLPesquisaBanco;
+extern const char* const kSQLDescricaoEspecie;
+extern const char* const kSQLPesquisaEspecieTitulo;
+
 // The work rows' update object statements (by the session and the three keys).
 QString SQLInsercaoTrabalho();
 QString SQLAlteracaoTrabalho();
@@ -70,6 +82,15 @@ QString SQLExclusaoTrabalho();
 QString SQLInsercaoMovimento();
 QString SQLAlteracaoMovimento();
 QString SQLExclusaoMovimento();
+
+// The bank account of a bank or cheque settlement: active, of the local company (or a
+// company that has it as a branch) when the configuration asks, permitted for the type.
+struct TContaBaixa {
+    bool achou = false;
+    double sequencial = 0;
+    QString nome, banco, agencia;   // "code - name" for the bank and the agency
+};
+TContaBaixa BuscaContaBaixa(const QString& numero, double empresa, double tipo_baixa);
 
 // One value of a statement with bound parameters (Null when it returns no row).
 Variant ValorSQL(const QString& sql, const TValores& parametros);

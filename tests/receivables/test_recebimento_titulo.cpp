@@ -112,3 +112,58 @@ TEST(PropostaBaixa, TheKindOfASettledRowIsReadFromItsKeys)
     };
     for (const Caso& c : casos) EXPECT_EQ(TipoDoLiquidado(c.titulo, c.movimento, c.cheque, c.fatura), c.tipo) << c.titulo << "/" << c.movimento;
 }
+
+#include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
+
+TEST(LeituraCheque, TheCmc7LineCleansToThirtyDigitsAndKeepsItsParts)
+{
+    // Bank 237, agency 1234 and its digit; compensation 018, cheque 000456, type 5; digit,
+    // account 0001234567 and its digit.
+    const QString limpo = LimpaLeituraCheque(QStringLiteral("23712345<0180004565>100012345678"));
+    EXPECT_EQ(limpo, QStringLiteral("237123450180004565100012345678"));
+    EXPECT_EQ(limpo.size(), 30);
+    const TLeituraCMC7 l = FatiaCMC7(limpo);
+    EXPECT_EQ(l.banco, QStringLiteral("237"));
+    EXPECT_EQ(l.agencia, QStringLiteral("1234"));
+    EXPECT_EQ(l.cheque, QStringLiteral("000456"));
+    EXPECT_EQ(l.conta, QStringLiteral("234567")) << "the last six digits of the account";
+    EXPECT_EQ(l.codigo, limpo);
+    EXPECT_EQ(LimpaLeituraCheque(QStringLiteral("!1:2<3>4?5Ç6ç7")), QStringLiteral("1234567"));
+}
+
+TEST(LeituraCheque, TheStationsRowSetsThePortKnownValuesOnly)
+{
+    struct Caso {
+        Variant bps, dados, parada, paridade, fluxo;
+        TBaudRate velocidade;
+        TDataBits bits;
+        TStopBits stop;
+        TParityBits par;
+        TFlowControl controle;
+    } casos[] = {
+        {9600.0, 8.0, 1.0, QStringLiteral("Par"), QStringLiteral("Hardware"), br9600, dbEight, sbOneStopBit, prEven, fcHardware},
+        {57600.0, 3.0, 2.0, QStringLiteral("Ímpar"), QStringLiteral("Software"), br2400, dbSeven, sbTwoStopBits, prOdd, fcSoftware},
+        {38400.0, 5.0, 0.0, QStringLiteral("Marca"), QStringLiteral("?"), br38400, dbFive, sbTwoStopBits, prMark, fcNone},
+        {Variant(Null), Variant(Null), 1.5, QStringLiteral("x"), QStringLiteral("Nenhum"), br2400, dbSeven, sbOne5StopBits, prSpace, fcNone},
+    };
+    for (const Caso& c : casos) {
+        TComPort p;
+        p.BaudRate = br2400;
+        p.DataBits = dbSeven;
+        AplicaParametrosLeitor(p, {QStringLiteral("COM3"), c.bps, c.dados, c.parada, c.paridade, c.fluxo});
+        EXPECT_EQ(p.Port, QStringLiteral("COM3"));
+        EXPECT_EQ(p.BaudRate, c.velocidade) << "a speed outside the six listed keeps the current one";
+        EXPECT_EQ(p.DataBits, c.bits);
+        EXPECT_EQ(p.StopBits, c.stop) << "2 and 0 both give two stop bits";
+        EXPECT_EQ(p.Parity.Bits, c.par);
+        EXPECT_EQ(p.FlowControl.FlowControl, c.controle);
+    }
+}
+
+TEST(LeituraCheque, TotalsAgreeToTheCent)
+{
+    EXPECT_TRUE(ValoresIguais(100.004, 100.00));
+    EXPECT_FALSE(ValoresIguais(100.006, 100.00));
+    EXPECT_TRUE(ValoresIguais(1234.5, 1234.50));
+}

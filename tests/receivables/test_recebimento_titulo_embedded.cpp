@@ -114,7 +114,9 @@ TEST_F(RecebimentoEmbutido, EveryStatementPreparesOnTheStandIn)
                             kSQLPermissoesEntrada, kSQLDescricaoConta, kSQLPesquisaConta, kSQLEspecieCheque, kSQLAgenciaCheque,
                             kSQLEspecieTituloCheque, kSQLWorkRecebimento, kSQLAtualizaTrabalhoMovimento, kSQLInsereRecebimentoTitulo,
                             kSQLPadraoTipoBaixa, kSQLHistoricoBancario, kSQLContaCorrenteBaixa, kSQLPesquisaContaCorrente, kSQLDocumentoUsado,
-                            kSQLPesquisaHistorico, kSQLPesquisaEspecieMovimento})
+                            kSQLPesquisaHistorico, kSQLPesquisaEspecieMovimento, kSQLTotalTrabalho, kSQLInsereRecebimentoTituloCheque,
+                            kSQLInsereLinkCheque, kSQLPesquisaContaCorrenteCheque, kSQLParametroLeitor, kSQLDescricaoEmpenho,
+                            kSQLRazaoSocialCliente, kSQLNomeBanco, kSQLPesquisaBanco, kSQLDescricaoEspecie, kSQLPesquisaEspecieTitulo})
         Confere(QString::fromUtf8(sql).left(60), QString::fromUtf8(sql));
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
 }
@@ -778,4 +780,95 @@ TEST_F(RecebimentoEmbutido, OneTitleIsItsOwnDocumentAndTheReturnsModeKeepsTheTra
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT DOCUMENTO || '/' || VALOR FROM NORVA_FIN.MOVIMENTO_BANCARIO")), QStringList{QStringLiteral("R-2/200")});
     db.Rollback();
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.MOVIMENTO_BANCARIO")), QStringList{QStringLiteral("0")}) << "the wizard's rollback takes it";
+}
+
+#include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
+
+TEST_F(RecebimentoEmbutido, AChequeReadByTheSerialReaderSettlesOneTitle)
+{
+    ContaAtiva(demo);
+    ScopedFakeSerialPorts portas;
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET UTILIZA_LEITOR_CHEQUE = 1"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, TIPO_LEITOR, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR,"
+                                " BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) VALUES (1, '") +
+                 NomeEstacao().toUpper() + QStringLiteral("', 'S', 'COM4', 57600, 8, 2, 'Nenhum', 'Nenhum')"));
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8602"});
+    Tipo(tela, "2");
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Cheque"), [&](TForm& f) {
+        auto& p = static_cast<TF_Recebimento_Titulo_Cheque&>(f);
+        EXPECT_EQ(p.Edit3->Text(), QString()) << "the cheque type has no account of its own";
+        p.Edit3->Text(QStringLiteral("45120"));
+        p.Edit3Exit(true);
+        modal.On(QStringLiteral("TF_Recebimento_Titulo_Cheque_Detalhe"), [&](TForm& g) {
+            auto& d = static_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(g);
+            TQuery& c = tela.Q_Cheque_Pre;
+            EXPECT_DOUBLE_EQ(c.FieldByName(QStringLiteral("VALOR")).AsFloat(), 200) << "the first cheque starts with the titles' total";
+            EXPECT_EQ(c.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsFloat(), 1) << "the prompt's checked account";
+            EXPECT_TRUE(d.DBEdit1->ReadOnly()) << "the reader fills the bank";
+            const TSerialSettings& s = portas.Last().Settings();
+            EXPECT_TRUE(portas.Last().IsOpen());
+            EXPECT_EQ(s.BaudRate, 2400) << "57,600 is not a reader speed: the default stays";
+            EXPECT_EQ(s.StopBits, sbTwoStopBits);
+            EXPECT_EQ(s.DataBits, dbEight);
+            portas.Last().Feed(QByteArray("\x02<23712345<0180004565>100012345678:\x03", 36));
+            EXPECT_EQ(c.FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat(), 237);
+            EXPECT_EQ(c.FieldByName(QStringLiteral("CODIGO_AGENCIA")).AsString(), QStringLiteral("1234"));
+            EXPECT_EQ(c.FieldByName(QStringLiteral("NUMERO_CHEQUE")).AsFloat(), 456);
+            EXPECT_EQ(c.FieldByName(QStringLiteral("NUMERO_CONTA")).AsString(), QStringLiteral("234567"));
+            EXPECT_EQ(c.FieldByName(QStringLiteral("CODIGO_BARRA")).AsString().size(), 30);
+            c.FieldByName(QStringLiteral("VENCIMENTO_ORIGINAL")).AsDateTime(TDateTime(demo.Hoje().value + 30));
+            c.FieldByName(QStringLiteral("VENCIMENTO")).AsDateTime(TDateTime(demo.Hoje().value + 30));
+            d.B_Grava->Click();
+            return mrOk;
+        });
+        p.SpeedButton1->Click();
+        EXPECT_EQ(p.Label_Total_Cheque->Caption(), QStringLiteral("200,00"));
+        p.B_OK->Click();
+        return mrNone;
+    });
+    tela.b_baixar->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_BANCO || '/' || NUMERO_CHEQUE || '/' || VALOR || '/' || SEQUENCIAL_CONTA_CORRENTE FROM NORVA_FIN.CHEQUE_PRE")),
+              QStringList{QStringLiteral("237/456/200/1")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT R.SEQUENCIAL_TITULO_RECEBER || '/' || L.SEQUENCIAL_CHEQUE_PRE FROM NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE R"
+                                          " JOIN NORVA_FIN.LINK_RECEBIMENTO_CHEQUE L ON L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE")),
+              QStringList{QStringLiteral("8602/") + demo.Valores(QStringLiteral("SELECT SEQUENCIAL_CHEQUE_PRE FROM NORVA_FIN.CHEQUE_PRE")).value(0)});
+    EXPECT_TRUE(tela.Q_Titulo_Aberto.IsEmpty()) << "the settled title left the list";
+}
+
+TEST_F(RecebimentoEmbutido, TwoTitlesTakeOneChequeAndDifferentTotalsAreRefused)
+{
+    ContaAtiva(demo);
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8602", "8603"});
+    Tipo(tela, "2");
+    Seleciona(tela, {8602, 8603});
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Cheque"), [&](TForm& f) {
+        auto& p = static_cast<TF_Recebimento_Titulo_Cheque&>(f);
+        p.Edit3->Text(QStringLiteral("45120"));
+        modal.On(QStringLiteral("TF_Recebimento_Titulo_Cheque_Detalhe"), [&](TForm& g) {
+            auto& d = static_cast<TF_Recebimento_Titulo_Cheque_Detalhe&>(g);
+            TQuery& c = tela.Q_Cheque_Pre;
+            EXPECT_FALSE(d.DBEdit1->ReadOnly()) << "no reader: typed by hand";
+            c.FieldByName(QStringLiteral("CODIGO_BANCO")).AsFloat(1);
+            c.FieldByName(QStringLiteral("NUMERO_CHEQUE")).AsFloat(77);
+            c.FieldByName(QStringLiteral("VALOR")).AsFloat(499.99);
+            d.B_Grava->Click();
+            return mrOk;
+        });
+        p.SpeedButton1->Click();
+        EXPECT_FALSE(p.SpeedButton1->Enabled()) << "two titles: one cheque";
+        dialogs.Expect(QStringLiteral("Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\rProcessamento Cancelado."));
+        p.B_OK->Click();
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE")), QStringList{QStringLiteral("0")});
+        p.B_Cancela->Click();
+        return mrNone;
+    });
+    tela.b_baixar->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CHEQUE_PRE")), QStringList{QStringLiteral("0")}) << "cancelling removes the cheques entered";
+    EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 2);
 }
