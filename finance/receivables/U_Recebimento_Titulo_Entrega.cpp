@@ -12,4 +12,3 @@ namespace {
 } // namespace
 
 void TF_Recebimento_Titulo::EntregaBaixaConversao() { SemPrompt("conversão"); }
-void TF_Recebimento_Titulo::B_ImprimeClick(TObject*) { SemPrompt("nota promissória"); }

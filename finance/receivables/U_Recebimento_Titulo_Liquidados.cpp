@@ -2,6 +2,7 @@
 // the detail grid that follows the kind of the current settlement.
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
+#include "finance/receivables/U_RRelatorioNotaPromissoria.h"
 #include "platform/core/Format.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -155,4 +156,20 @@ void TF_Recebimento_Titulo::Q_BaixaAfterScroll(TDataSet*)
     b_modifica->Enabled(false);
     SpeedButton2->Enabled(false);
     B_Imprime->Visible(false);
+}
+
+// The promissory notes of a conversion's new titles.
+void TF_Recebimento_Titulo::B_ImprimeClick(TObject*)
+{
+    if (TipoLiquidadoAtual() != TTipoLiquidado::Conversao) return;
+    LimpaClausulaIn(0);
+    TQuery destinos(QStringLiteral("Data_Base"));
+    destinos.SQL.Text(QString::fromUtf8(kSQLDestinosConversao));
+    destinos.ParamByName(QStringLiteral("sequencial_conversao")).AsFloat(NumeroCampo(Q_Baixa, QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA")));
+    destinos.Open();
+    for (; !destinos.Eof(); destinos.Next()) InsereClausulaIn(0, destinos.Fields[0].Value());
+    TF_RRelatorioNotaPromissoria nota;
+    nota.Q_Relatorio.Close();
+    nota.Q_Relatorio.Open();
+    nota.QuickRep.Preview();
 }

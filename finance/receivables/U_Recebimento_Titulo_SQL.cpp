@@ -365,6 +365,32 @@ const char* const kSQLDescricaoEspecie = "SELECT Descricao FROM NORVA_FIN.ESPECI
 const char* const kSQLPesquisaEspecieTitulo =
     "SELECT descricao \"Descrição\", Codigo_especie \"Código\" FROM NORVA_FIN.ESPECIE_TITULO ORDER BY descricao";
 
+// ---- the promissory notes
+
+const char* const kSQLNotaPromissoria =
+    "SELECT t.sequencial_titulo_receber, TO_CHAR(t.data_vencimento, 'DD') dia_vencimento,\n"
+    "       RTRIM(DECODE(TO_CHAR(t.data_vencimento, 'MM'), '01', 'Janeiro', '02', 'Fevereiro', '03', 'Março', '04', 'Abril',\n"
+    "                    '05', 'Maio', '06', 'Junho', '07', 'Julho', '08', 'Agosto', '09', 'Setembro', '10', 'Outubro',\n"
+    "                    '11', 'Novembro', '12', 'Dezembro')) mes_vencimento,\n"
+    "       TO_CHAR(t.data_vencimento, 'YYYY') ano_vencimento, t.numero_titulo, t.valor,\n"
+    "       e.razao_social razao_social_empresa, e.cgc cgc_empresa, e.cidade || '/' || e.uf cidade_uf,\n"
+    "       c.razao_social razao_social_cliente, c.cgc cgc_cliente, 'RG: ' || c.inscricao_estadual rg_cliente,\n"
+    "       c.endereco || ' ' || c.numero || ' - ' || c.bairro || ' - ' || c.cidade || '/' || c.uf endereco_cliente,\n"
+    "       e.cidade || '/' || e.uf || ', ' || TO_CHAR(t.data_emissao, 'DD/MM/YYYY') data_emissao\n"
+    "  FROM norva_fin.titulo_receber t, norva_fin.cliente c, norva_fis.empresa e\n"
+    " WHERE t.sequencial_titulo_receber IN (SELECT numero FROM norva.clausula_in WHERE chave = 0)\n"
+    "   AND c.codigo_cliente = t.codigo_cliente\n"
+    "   AND e.codigo_empresa = t.codigo_empresa";
+const char* const kSQLDestinosConversao =
+    "SELECT sequencial_titulo_destino FROM norva_fin.item_conversao_receber\n"
+    " WHERE sequencial_conversao = :sequencial_conversao AND sequencial_titulo_destino IS NOT NULL";
+const char* const kSQLTitulosNotaPromissoria =
+    "SELECT t.numero_titulo, t.valor, r.valor_liquido\n"
+    "  FROM norva_fin.link_recebimento_nota l, norva_fin.recebimento_titulo r, norva_fin.titulo_receber t\n"
+    " WHERE l.sequencial_titulo_receber = :sequencial_titulo_receber\n"
+    "   AND r.id_recebimento_titulo = l.id_recebimento_titulo\n"
+    "   AND t.sequencial_titulo_receber = r.sequencial_titulo_receber";
+
 namespace {
 const char* const kColunasTrabalho[] = {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_CHEQUE_PRE", "SEQUENCIAL_TITULO_RECEBER",
                                         "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1",

@@ -74,6 +74,10 @@ extern const char* const kSQLPesquisaBanco;
 extern const char* const kSQLDescricaoEspecie;
 extern const char* const kSQLPesquisaEspecieTitulo;
 
+extern const char* const kSQLNotaPromissoria;
+extern const char* const kSQLTitulosNotaPromissoria;
+extern const char* const kSQLDestinosConversao;
+
 // The work rows' update object statements (by the session and the three keys).
 QString SQLInsercaoTrabalho();
 QString SQLAlteracaoTrabalho();

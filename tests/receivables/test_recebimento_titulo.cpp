@@ -167,3 +167,33 @@ TEST(LeituraCheque, TotalsAgreeToTheCent)
     EXPECT_FALSE(ValoresIguais(100.006, 100.00));
     EXPECT_TRUE(ValoresIguais(1234.5, 1234.50));
 }
+
+#include "finance/receivables/U_RRelatorioNotaPromissoria.h"
+
+TEST(NotaPromissoria, TheLinesInWordsEndInAsteriskFillAtTheFirstLinesWidth)
+{
+    // A measurer that breaks at 30 characters and records what it was asked.
+    QString pedido;
+    double largura = 0;
+    const TQuebraTexto quebra = [&](const TRpFont&, const QString& texto, double w) {
+        pedido = texto;
+        largura = w;
+        QStringList linhas;
+        for (int i = 0; i < texto.size(); i += 30) linhas << texto.mid(i, 30).trimmed();
+        return linhas;
+    };
+    TRpFont fonte;
+    const QString texto = QStringLiteral("cento e vinte reais e cinquenta centavos");
+    const TLinhasExtenso l = LinhasComAsteriscos(texto, fonte, 135.7, quebra);
+    EXPECT_EQ(pedido, texto + QStringLiteral(" *").repeated(300)) << "the box gets the text and 300 asterisks";
+    EXPECT_DOUBLE_EQ(largura, 135.7) << "both lines break at the first line's width";
+    EXPECT_EQ(l.linha1, QStringLiteral("cento e vinte reais e cinquent") + QStringLiteral(" *").repeated(80));
+    EXPECT_TRUE(l.linha2.startsWith(QStringLiteral("a centavos *"))) << "the second line continues at the left margin";
+    EXPECT_TRUE(l.linha2.endsWith(QStringLiteral(" *").repeated(80)));
+}
+
+TEST(NotaPromissoria, TheDueDateInWordsHasNoCurrency)
+{
+    EXPECT_EQ(DataPorExtenso(5, QStringLiteral("Março"), 2027), QStringLiteral("cinco dia(s) do mês de Março do ano de dois mil e vinte e sete"));
+    EXPECT_EQ(DataPorExtenso(1, QStringLiteral("Janeiro"), 2030), QStringLiteral("um dia(s) do mês de Janeiro do ano de dois mil e trinta"));
+}

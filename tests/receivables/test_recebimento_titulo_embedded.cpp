@@ -116,7 +116,8 @@ TEST_F(RecebimentoEmbutido, EveryStatementPreparesOnTheStandIn)
                             kSQLPadraoTipoBaixa, kSQLHistoricoBancario, kSQLContaCorrenteBaixa, kSQLPesquisaContaCorrente, kSQLDocumentoUsado,
                             kSQLPesquisaHistorico, kSQLPesquisaEspecieMovimento, kSQLTotalTrabalho, kSQLInsereRecebimentoTituloCheque,
                             kSQLInsereLinkCheque, kSQLPesquisaContaCorrenteCheque, kSQLParametroLeitor, kSQLDescricaoEmpenho,
-                            kSQLRazaoSocialCliente, kSQLNomeBanco, kSQLPesquisaBanco, kSQLDescricaoEspecie, kSQLPesquisaEspecieTitulo})
+                            kSQLRazaoSocialCliente, kSQLNomeBanco, kSQLPesquisaBanco, kSQLDescricaoEspecie, kSQLPesquisaEspecieTitulo,
+                            kSQLNotaPromissoria, kSQLTitulosNotaPromissoria, kSQLDestinosConversao})
         Confere(QString::fromUtf8(sql).left(60), QString::fromUtf8(sql));
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
 }
@@ -871,4 +872,29 @@ TEST_F(RecebimentoEmbutido, TwoTitlesTakeOneChequeAndDifferentTotalsAreRefused)
     tela.b_baixar->Click();
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CHEQUE_PRE")), QStringList{QStringLiteral("0")}) << "cancelling removes the cheques entered";
     EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 2);
+}
+
+#include "finance/receivables/U_RRelatorioNotaPromissoria.h"
+
+TEST_F(RecebimentoEmbutido, TwoKeysPrintTwoNotesWithTheirSettledTitles)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO (ID_RECEBIMENTO_TITULO, SEQUENCIAL_TITULO_RECEBER, VALOR_LIQUIDO) VALUES (51, 8603, 290)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.LINK_RECEBIMENTO_NOTA (SEQUENCIAL_TITULO_RECEBER, ID_RECEBIMENTO_TITULO) VALUES (8601, 51)"));
+    LimpaClausulaIn(0);
+    for (double t : {8601.0, 8602.0}) InsereClausulaIn(0, t);
+    TF_RRelatorioNotaPromissoria nota;
+    nota.Q_Relatorio.Close();
+    nota.Q_Relatorio.Open();
+    ASSERT_EQ(nota.Q_Relatorio.RecordCount(), 2);
+    EXPECT_EQ(nota.Q_Relatorio.FieldByName(QStringLiteral("endereco_cliente")).AsString().count(QStringLiteral(" - ")), 2);
+    ASSERT_GE(nota.QuickRep.Prepare(), 1);
+    QStringList textos;
+    for (const TRpPage& p : nota.QuickRep.Pages()) textos << p.Texts();
+    EXPECT_TRUE(textos.contains(QStringLiteral("R$100,00")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("R$200,00")));
+    EXPECT_EQ(textos.filter(QStringLiteral("cem reais")).size(), 1);
+    EXPECT_FALSE(textos.filter(QStringLiteral("duzentos reais *")).isEmpty()) << "the amount in words ends in asterisks";
+    EXPECT_EQ(textos.filter(QStringLiteral("dia(s) do mês de")).size(), 2);
+    EXPECT_EQ(textos.count(QStringLiteral("Nota Promissória referente ao(s) Título(s) :")), 2) << "on the first line under each note";
+    EXPECT_TRUE(textos.contains(QStringLiteral("290,00"))) << "the settled title's net amount";
 }
