@@ -4,6 +4,7 @@
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Format.h"
@@ -380,4 +381,22 @@ void TF_Recebimento_Titulo::EntregaBaixaCheque()
     std::unique_ptr<TF_Recebimento_Titulo_Cheque> cheque(new TF_Recebimento_Titulo_Cheque(this, *this));
     cheque->operacao_cheque = QStringLiteral("N");
     cheque->ShowModal();
+}
+
+// ---------------------------------------------------------------- conversion
+
+void TF_Recebimento_Titulo::EntregaBaixaConversao()
+{
+    TQuery clientes(QStringLiteral("Data_Base"));
+    clientes.SQL.Text(QString::fromUtf8(kSQLClientesTrabalho));
+    clientes.ParamByName(QStringLiteral("sessao")).AsFloat(sessao);
+    clientes.Open();
+    if (clientes.RecordCount() > 1) {
+        MessageDlg(Txt("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), mtError, mbOK);
+        Abort();
+    }
+    std::unique_ptr<TF_Recebimento_Titulo_Conversao> conversao(new TF_Recebimento_Titulo_Conversao(this, *this));
+    conversao->Q_Titulo_Destino.Close();
+    conversao->Q_Titulo_Destino.Open();
+    conversao->ShowModal();
 }

@@ -391,6 +391,46 @@ const char* const kSQLTitulosNotaPromissoria =
     "   AND r.id_recebimento_titulo = l.id_recebimento_titulo\n"
     "   AND t.sequencial_titulo_receber = r.sequencial_titulo_receber";
 
+// ---- the conversion prompt
+
+const char* const kSQLTituloDestino =
+    "SELECT T.*, E.DESCRICAO DESCRICAO_ESPECIE_TITULO,\n"
+    "       SUBSTR(NORVA_FIN.DESCRICAO_REPRESENTANTE(NVL(T.CODIGO_REPRESENTANTE, 0)), 1, 40) RAZAO_SOCIAL_REPRESENTANTE,\n"
+    "       G.DESCRICAO DESCRICAO_EMPENHO, EM.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA_ORIGEM, I.DESCRICAO DESCRICAO_INDICE,\n"
+    "       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA\n"
+    "  FROM NORVA_FIN.TITULO_RECEBER T\n"
+    "  LEFT JOIN NORVA_FIN.ESPECIE_TITULO E ON E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO\n"
+    "  LEFT JOIN NORVA_GER.EMPENHO G ON G.CODIGO_EMPENHO = T.CODIGO_EMPENHO\n"
+    "  LEFT JOIN NORVA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = T.CODIGO_EMPRESA\n"
+    "  LEFT JOIN NORVA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE\n"
+    "  LEFT JOIN NORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
+    "  LEFT JOIN NORVA_FIN.ESPECIE_COBRANCA EC ON EC.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA\n"
+    " WHERE T.SEQUENCIAL_TITULO_RECEBER = -1";
+const char* const kSQLTotalOrigemConversao = "SELECT NVL(SUM(VALOR_BRUTO), 0) VALOR FROM WORK_RECEBIMENTO WHERE SESSAO = :sessao";
+const char* const kSQLGrupoEmpenhoReceita =
+    "SELECT G.TIPO FROM NORVA_GER.EMPENHO E, NORVA_GER.GRUPO_EMPENHO G\n"
+    " WHERE E.CODIGO_EMPENHO = :empenho AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('R', 'I')";
+const char* const kSQLEmpenhoContaValida =
+    "SELECT E.CODIGO_EMPENHO FROM NORVA_GER.EMPENHO E\n"
+    " WHERE E.CODIGO_EMPENHO = :empenho AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
+    "   AND EXISTS (SELECT 1 FROM NORVA_FIS.CONTA_CONTABIL C\n"
+    "                WHERE C.CONTA = E.CODIGO_EMPENHO\n"
+    "                  AND (C.CODIGO_EMPRESA = :empresa OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F\n"
+    "                                                                           WHERE F.CODIGO_EMPRESA_FILIAL = :empresa))\n"
+    "                  AND NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0)";
+const char* const kSQLInsereConversao =
+    "insert into norva_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente) /*PRG# 8003*/\n"
+    "values (:sequencial_conversao, :data, :codigo_cliente)";
+const char* const kSQLInsereItemOrigem =
+    "insert into norva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem) /*PRG# 8003*/\n"
+    "values (norva_fin.sq_item_conversao_receber.nextval, :sequencial_conversao, :titulo)";
+const char* const kSQLInsereItemDestino =
+    "insert into norva_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_destino) /*PRG# 8003*/\n"
+    "values (norva_fin.sq_item_conversao_receber.nextval, :sequencial_conversao, :titulo)";
+const char* const kSQLClientesTrabalho =
+    "select distinct t.codigo_cliente from work_recebimento w, norva_fin.titulo_receber t\n"
+    " where t.sequencial_titulo_receber = w.sequencial_titulo_receber and w.sessao = :sessao";
+
 namespace {
 const char* const kColunasTrabalho[] = {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_CHEQUE_PRE", "SEQUENCIAL_TITULO_RECEBER",
                                         "CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1",

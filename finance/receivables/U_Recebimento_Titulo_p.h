@@ -78,6 +78,15 @@ extern const char* const kSQLNotaPromissoria;
 extern const char* const kSQLTitulosNotaPromissoria;
 extern const char* const kSQLDestinosConversao;
 
+extern const char* const kSQLTituloDestino;
+extern const char* const kSQLTotalOrigemConversao;
+extern const char* const kSQLGrupoEmpenhoReceita;
+extern const char* const kSQLEmpenhoContaValida;
+extern const char* const kSQLInsereConversao;
+extern const char* const kSQLInsereItemOrigem;
+extern const char* const kSQLInsereItemDestino;
+extern const char* const kSQLClientesTrabalho;
+
 // The work rows' update object statements (by the session and the three keys).
 QString SQLInsercaoTrabalho();
 QString SQLAlteracaoTrabalho();

@@ -13,6 +13,7 @@
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
 #include "finance/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
+#include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "shipping/U_DistribuicaoMarchant.h"
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
 #include "shipping/U_Faturamento_Detalhe.h"
@@ -704,6 +705,8 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Recebimento_Titulo_Banco", 20, [] { static TF_Recebimento_Titulo tela(nullptr); return new TF_Recebimento_Titulo_Banco(nullptr, tela); }},
         {"TF_Recebimento_Titulo_Cheque", 20, [] { static TF_Recebimento_Titulo tela(nullptr); return new TF_Recebimento_Titulo_Cheque(nullptr, tela); }},
         {"TF_Recebimento_Titulo_Cheque_Detalhe", 20, [] { static TF_Recebimento_Titulo tela(nullptr); static TF_Recebimento_Titulo_Cheque prompt(nullptr, tela); return new TF_Recebimento_Titulo_Cheque_Detalhe(nullptr, prompt, tela); }},
+        {"TF_Recebimento_Titulo_Conversao", 15, [] { static TF_Recebimento_Titulo tela(nullptr); return new TF_Recebimento_Titulo_Conversao(nullptr, tela); }},
+        {"TF_Recebimento_Titulo_Conversao_Detalhe", 20, [] { static TF_Recebimento_Titulo tela(nullptr); static TF_Recebimento_Titulo_Conversao prompt(nullptr, tela); return new TF_Recebimento_Titulo_Conversao_Detalhe(nullptr, prompt); }},
         {"TF_Solicita_Alteracao_Limite_Credito_Detalhe", 4, [] { return new TF_Solicita_Alteracao_Limite_Credito_Detalhe(nullptr); }},
         {"TF_DigitacaoPedidoSelecionaRomaneio", 3, [] { return new TF_DigitacaoPedidoSelecionaRomaneio(nullptr); }},
         {"TF_DigitacaoPedidoConsultaSaldo", 3, [] { return new TF_DigitacaoPedidoConsultaSaldo(nullptr); }},

@@ -4,6 +4,7 @@
 // and the returns mode that leaves the wizard's transaction open.
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
+#include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
 #include "platform/core/Exceptions.h"
@@ -117,8 +118,12 @@ TEST_F(RecebimentoEmbutido, EveryStatementPreparesOnTheStandIn)
                             kSQLPesquisaHistorico, kSQLPesquisaEspecieMovimento, kSQLTotalTrabalho, kSQLInsereRecebimentoTituloCheque,
                             kSQLInsereLinkCheque, kSQLPesquisaContaCorrenteCheque, kSQLParametroLeitor, kSQLDescricaoEmpenho,
                             kSQLRazaoSocialCliente, kSQLNomeBanco, kSQLPesquisaBanco, kSQLDescricaoEspecie, kSQLPesquisaEspecieTitulo,
-                            kSQLNotaPromissoria, kSQLTitulosNotaPromissoria, kSQLDestinosConversao})
+                            kSQLNotaPromissoria, kSQLTitulosNotaPromissoria, kSQLDestinosConversao, kSQLTituloDestino,
+                            kSQLTotalOrigemConversao, kSQLGrupoEmpenhoReceita, kSQLEmpenhoContaValida, kSQLInsereConversao,
+                            kSQLInsereItemOrigem, kSQLInsereItemDestino, kSQLClientesTrabalho})
         Confere(QString::fromUtf8(sql).left(60), QString::fromUtf8(sql));
+    TF_Recebimento_Titulo_Conversao conversao(nullptr, tela);
+    for (TUpdateKind k : {ukModify, ukInsert, ukDelete}) Confere(QStringLiteral("Upd_Titulo_Destino"), conversao.Upd_Titulo_Destino.SQL(k).Text());
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n")).toStdString();
 }
 
@@ -897,4 +902,120 @@ TEST_F(RecebimentoEmbutido, TwoKeysPrintTwoNotesWithTheirSettledTitles)
     EXPECT_EQ(textos.filter(QStringLiteral("dia(s) do mês de")).size(), 2);
     EXPECT_EQ(textos.count(QStringLiteral("Nota Promissória referente ao(s) Título(s) :")), 2) << "on the first line under each note";
     EXPECT_TRUE(textos.contains(QStringLiteral("290,00"))) << "the settled title's net amount";
+}
+
+#include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
+
+namespace {
+// Two open titles of customer 101 worth 300 and 200.
+void OrigensConversao(DemoEmbutido& demo)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET VALOR = 300, CODIGO_EMPENHO = 15 WHERE SEQUENCIAL_TITULO_RECEBER = 8601"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_EMPENHO = 15 WHERE SEQUENCIAL_TITULO_RECEBER = 8602"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) VALUES (41, 'NPR', 'NOTA PROMISSORIA')"));
+}
+
+// A new title through the destination form, as the user keys it.
+void NovoDestino(ModalScript& modal, TF_Recebimento_Titulo_Conversao& c, double valor, double* proposto)
+{
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [&c, valor, proposto](TForm& f) {
+        auto& d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(f);
+        TQuery& t = c.Q_Titulo_Destino;
+        if (proposto) *proposto = t.FieldByName(QStringLiteral("VALOR")).AsFloat();
+        t.FieldByName(QStringLiteral("VALOR")).AsFloat(valor);
+        t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).AsDateTime(TDateTime(Date().value + 60));
+        d.AdrockDBDateTimeEdit2Exit(nullptr);
+        d.B_Grava->Click();
+        return mrOk;
+    });
+    c.b_adiciona->Click();
+}
+} // namespace
+
+TEST_F(RecebimentoEmbutido, AConversionProposesWhatIsLeftAndRecordsItsItems)
+{
+    OrigensConversao(demo);
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8601", "8602"});
+    Tipo(tela, "6");
+    Seleciona(tela, {8601, 8602});
+    std::vector<double> propostos(3);
+    QString especie, numero, banco;
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) {
+        auto& c = static_cast<TF_Recebimento_Titulo_Conversao&>(f);
+        EXPECT_EQ(c.Label_Total_Origem->Caption(), QStringLiteral("500,00"));
+        NovoDestino(modal, c, 150, &propostos[0]);
+        especie = c.Q_Titulo_Destino.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString();
+        numero = c.Q_Titulo_Destino.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+        banco = c.Q_Titulo_Destino.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).AsString();
+        dialogs.Expect(QStringLiteral("Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !\rProcessamento Cancelado."));
+        c.B_OK->Click();
+        NovoDestino(modal, c, 350, &propostos[1]);
+        NovoDestino(modal, c, 0, &propostos[2]);   // nothing left: starts at 0 (kept at 0)
+        c.B_OK->Click();
+        return mrNone;
+    });
+    tela.b_baixar->Click();
+    EXPECT_EQ(propostos, (std::vector<double>{500, 350, 0})) << "what is still to convert";
+    EXPECT_EQ(especie, QStringLiteral("NPR"));
+    EXPECT_EQ(banco, QStringLiteral("."));
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NUMERO_TITULO FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = ") + numero), QStringList{numero})
+        << "its number is its own key";
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_CLIENTE FROM NORVA_FIN.CONVERSAO_TITULO_RECEBER")), QStringList{QStringLiteral("101")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(SEQUENCIAL_TITULO_ORIGEM) || '/' || COUNT(SEQUENCIAL_TITULO_DESTINO) FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER")),
+              QStringList{QStringLiteral("2/3")});
+    EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 0) << "the origin titles are settled by the conversion";
+}
+
+TEST_F(RecebimentoEmbutido, AConversionOfTwoCustomersIsRefusedAndAClosedWindowCancels)
+{
+    OrigensConversao(demo);
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8601", "8603"});
+    Tipo(tela, "6");
+    Seleciona(tela, {8601, 8603});
+    dialogs.Expect(QStringLiteral("ATENÇÃO: Os titulos devem ser do mesmo cliente !"));
+    EXPECT_THROW(tela.b_baixar->Click(), EAbort);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CONVERSAO_TITULO_RECEBER")), QStringList{QStringLiteral("0")});
+
+    const QString antes = demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER")).value(0);
+    ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8601.0));
+    tela.DBGrid3->SelectedRows.Clear();
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) {
+        auto& c = static_cast<TF_Recebimento_Titulo_Conversao&>(f);
+        NovoDestino(modal, c, 300, nullptr);
+        EXPECT_NE(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER")).value(0), antes) << "stored at once";
+        c.Close();   // the window's own close
+        return mrCancel;
+    });
+    tela.b_baixar->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER")).value(0), antes) << "closing runs the cancel path";
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CONVERSAO_TITULO_RECEBER")), QStringList{QStringLiteral("0")});
+}
+
+TEST_F(RecebimentoEmbutido, ANewTitleWithoutARevenueCommitmentIsRefused)
+{
+    OrigensConversao(demo);
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8602"});
+    Tipo(tela, "6");
+    modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao"), [&](TForm& f) {
+        auto& c = static_cast<TF_Recebimento_Titulo_Conversao&>(f);
+        modal.On(QStringLiteral("TF_Recebimento_Titulo_Conversao_Detalhe"), [&](TForm& g) {
+            auto& d = static_cast<TF_Recebimento_Titulo_Conversao_Detalhe&>(g);
+            c.Q_Titulo_Destino.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsFloat(16);   // an expense group
+            dialogs.Expect(QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"));
+            EXPECT_THROW(d.Grava(), EAbort);
+            c.Q_Titulo_Destino.Cancel();
+            return mrCancel;
+        });
+        c.b_adiciona->Click();
+        c.B_Cancela->Click();
+        return mrNone;
+    });
+    tela.b_baixar->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE ORIGEM = 'D' AND NUMERO_TITULO_BANCO = '.'")), QStringList{QStringLiteral("0")});
 }
