@@ -108,8 +108,8 @@ void TF_Recebimento_Titulo::b_cancelarClick(TObject*)
                        {{QStringLiteral("sequencial_recebimento_fatura"), recebimento}});
             break;
         case TTipoLiquidado::Banco:
-            for (const char* tabela : {"norva_fin.recebimento_titulo", "norva_fin.movimento_bancario"})
-                ExecutaSQL(QStringLiteral("delete from %1 where sequencial_movimento_bancario = :sequencial_movimento_bancario").arg(QLatin1String(tabela)),
+            for (const char* sql : {"delete from norva_fin.recebimento_titulo", "delete from norva_fin.movimento_bancario"})
+                ExecutaSQL(QLatin1String(sql) + QStringLiteral(" where sequencial_movimento_bancario = :sequencial_movimento_bancario"),
                            {{QStringLiteral("sequencial_movimento_bancario"), movimento}});
             break;
         case TTipoLiquidado::Cheque:

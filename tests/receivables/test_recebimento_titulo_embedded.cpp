@@ -468,7 +468,8 @@ TEST_F(RecebimentoEmbutido, ChequeRowsCountTheirPredecessorsAndTakeTheirDefaults
 
 namespace {
 // One settlement of each kind dated today: cash (8601), bank (8602 and 8603 in one
-// movement), a conversion of 8604 into 8605 and a cheque for 8606.
+// movement), a conversion of 8604 into 8605 (the database settles 8604) and a cheque
+// for 8606.
 void Liquidados(DemoEmbutido& demo)
 {
     for (const char* sql : {
@@ -486,8 +487,6 @@ void Liquidados(DemoEmbutido& demo)
              " VALOR_LIQUIDO, ACRESCIMO1, DESCONTO1, CONTA_ACRESCIMO1, DATA) VALUES (901, 8602, 1, 200, 200, 0, 0, 701, TRUNC(SYSDATE))",
              "INSERT INTO NORVA_FIN.RECEBIMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
              " VALOR_LIQUIDO, ACRESCIMO1, DESCONTO1, CONTA_ACRESCIMO1, DATA) VALUES (901, 8603, 1, 300, 300, 0, 0, 701, TRUNC(SYSDATE))",
-             "INSERT INTO NORVA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA)"
-             " VALUES (8604, 6, 50, 50, SYSDATE)",
              "INSERT INTO NORVA_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE) VALUES (41, SYSDATE, 101)",
              "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_ORIGEM) VALUES (1, 41, 8604)",
              "INSERT INTO NORVA_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO, SEQUENCIAL_TITULO_DESTINO) VALUES (2, 41, 8605)",
@@ -1018,4 +1017,21 @@ TEST_F(RecebimentoEmbutido, ANewTitleWithoutARevenueCommitmentIsRefused)
     });
     tela.b_baixar->Click();
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE ORIGEM = 'D' AND NUMERO_TITULO_BANCO = '.'")), QStringList{QStringLiteral("0")});
+}
+
+TEST_F(RecebimentoEmbutido, AFailingChequeRemovalLeavesTheWholeSettlement)
+{
+    Liquidados(demo);
+    sqlite3_exec(demo.Conexao->Handle(), "CREATE TRIGGER FALHA_CHEQUE BEFORE DELETE ON \"NORVA_FIN.CHEQUE_PRE\""
+                 " BEGIN SELECT RAISE(ABORT, 'ORA-20001: cheque depositado'); END;", nullptr, nullptr, nullptr);
+    TF_Recebimento_Titulo tela(nullptr);
+    AbreLiquidados(tela, demo.Hoje());
+    ASSERT_TRUE(LocalizaEspecie(tela.Q_Baixa, "P R E"));
+    dialogs.Expect(QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), mrYes);
+    EXPECT_THROW(tela.b_cancelarClick(nullptr), EDatabaseError);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT (SELECT COUNT(*) FROM NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE) || '/' ||"
+                                          " (SELECT COUNT(*) FROM NORVA_FIN.LINK_RECEBIMENTO_CHEQUE) FROM DUAL")),
+              QStringList{QStringLiteral("1/1")})
+        << "the cheque's settlement rows are back";
+    EXPECT_FALSE(demo.Banco().InTransaction()) << "and no transaction is left open";
 }
