@@ -527,6 +527,7 @@ TEST_F(RecebimentoEmbutido, TheSettledListHoldsTheFourKindsAndTheDetailsFollowTh
     EXPECT_EQ(tela.Label_Quantidade->Caption(), QStringLiteral("4"));
     EXPECT_EQ(tela.Label_Valor_Total->Caption(), QStringLiteral("742,00")) << "107 + 500 + 55 + 80";
     EXPECT_TRUE(tela.b_cancelar->Enabled());
+    EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("recebimento_titulo_liquidados.png")));
     struct Caso {
         const char* especie;
         QStringList titulos;
@@ -686,6 +687,7 @@ TEST_F(RecebimentoEmbutido, ABankSettlementWritesOneMovementAndARowPerTitle)
         EXPECT_EQ(b.Edit5->Text(), QStringLiteral("10"));
         EXPECT_EQ(b.Label_Historico->Caption(), QStringLiteral("RECEBIMENTO DE TITULOS"));
         EXPECT_EQ(b.Edit6->Text(), QStringLiteral("DEP"));
+        EXPECT_TRUE(SalvaTela(b.Widget()->grab().toImage(), QStringLiteral("recebimento_titulo_banco.png")));
         b.B_OK->Click();
         return mrNone;
     });
@@ -832,6 +834,7 @@ TEST_F(RecebimentoEmbutido, AChequeReadByTheSerialReaderSettlesOneTitle)
         });
         p.SpeedButton1->Click();
         EXPECT_EQ(p.Label_Total_Cheque->Caption(), QStringLiteral("200,00"));
+        EXPECT_TRUE(SalvaTela(p.Widget()->grab().toImage(), QStringLiteral("recebimento_titulo_cheque.png")));
         p.B_OK->Click();
         return mrNone;
     });
@@ -952,6 +955,7 @@ TEST_F(RecebimentoEmbutido, AConversionProposesWhatIsLeftAndRecordsItsItems)
         c.B_OK->Click();
         NovoDestino(modal, c, 350, &propostos[1]);
         NovoDestino(modal, c, 0, &propostos[2]);   // nothing left: starts at 0 (kept at 0)
+        EXPECT_TRUE(SalvaTela(c.Widget()->grab().toImage(), QStringLiteral("recebimento_titulo_conversao.png")));
         c.B_OK->Click();
         return mrNone;
     });
