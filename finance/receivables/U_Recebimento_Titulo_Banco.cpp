@@ -11,6 +11,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 
@@ -49,7 +50,9 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TComponent* owner, TF_R
         .Bind(QStringLiteral("Label14"), Label14)
         .Bind(QStringLiteral("DBGrid1"), DBGrid1)
         .Bind(QStringLiteral("b_modifica"), b_modifica)
-        .Bind(QStringLiteral("b_exclui"), b_exclui);
+        .Bind(QStringLiteral("b_exclui"), b_exclui)
+        .Bind(QStringLiteral("Modifica1"), Modifica1)
+        .Bind(QStringLiteral("Exclui1"), Exclui1);
     DBGrid1->Options(DBGrid1->Options() & ~dgEditing);
     Q_Work_Recebimento.Name(QStringLiteral("Q_Work_Recebimento"));
     Q_Work_Recebimento.SQL.Text(QString::fromUtf8(kSQLWorkRecebimento));
@@ -63,16 +66,32 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TComponent* owner, TF_R
     b_especie->OnClick = [this](TObject* s) { b_especieClick(s); };
     b_modifica->OnClick = [this](TObject* s) { b_modificaClick(s); };
     b_exclui->OnClick = [this](TObject* s) { b_excluiClick(s); };
-    DBGrid1->OnDblClick = [this](TObject*) { b_modifica->Click(); };
-    const std::pair<TEdit*, TSpeedButton*> f3[] = {{Edit3, b_conta}, {Edit5, b_historico}, {Edit6, b_especie}};
-    for (const auto& [edit, botao] : f3)
-        edit->OnKeyDown = [botao = botao](TObject*, Word& k, TShiftState) {
-            if (k == VK_F3 && botao->Enabled()) botao->Click();
-        };
+    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
+    Modifica1->OnClick = [this](TObject* s) { Modifica1Click(s); };
+    Exclui1->OnClick = [this](TObject* s) { Exclui1Click(s); };
+    Edit3->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { Edit3KeyDown(s, k, sh); };
+    Edit5->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { Edit5KeyDown(s, k, sh); };
+    Edit6->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { Edit6KeyDown(s, k, sh); };
     DoCreate();
 }
 
 TF_Recebimento_Titulo_Banco::~TF_Recebimento_Titulo_Banco() { BeforeDestruction(); }
+
+void TF_Recebimento_Titulo_Banco::Exclui1Click(TObject*)
+{
+    if (b_exclui->Enabled()) b_exclui->Click();
+}
+
+namespace {
+void PressionaComF3(Word key, TSpeedButton& botao)
+{
+    if (key == VK_F3 && botao.Enabled()) botao.Click();
+}
+} // namespace
+
+void TF_Recebimento_Titulo_Banco::Edit3KeyDown(TObject*, Word& Key, TShiftState) { PressionaComF3(Key, *b_conta); }
+void TF_Recebimento_Titulo_Banco::Edit5KeyDown(TObject*, Word& Key, TShiftState) { PressionaComF3(Key, *b_historico); }
+void TF_Recebimento_Titulo_Banco::Edit6KeyDown(TObject*, Word& Key, TShiftState) { PressionaComF3(Key, *b_especie); }
 
 bool TF_Recebimento_Titulo_Banco::NumeracaoSequencial() const
 {

@@ -181,6 +181,7 @@ inherited F_Recebimento_Titulo_Banco: TF_Recebimento_Titulo_Banco
       Flat = True
     end
     object DBGrid1: TDBGrid
+      PopupMenu = PopupMenu4
       Left = 4
       Top = 46
       Width = 612
@@ -217,6 +218,16 @@ inherited F_Recebimento_Titulo_Banco: TF_Recebimento_Titulo_Banco
           Title.Caption = 'Líquido'
           Width = 100
         end>
+    end
+  end
+  object PopupMenu4: TPopupMenu
+    object Modifica1: TMenuItem
+      Caption = '&Modifica'
+      ShortCut = 13
+    end
+    object Exclui1: TMenuItem
+      Caption = '&Exclui'
+      ShortCut = 16430
     end
   end
 end

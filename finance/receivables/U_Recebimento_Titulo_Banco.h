@@ -13,6 +13,7 @@ class TF_Recebimento_Titulo_Banco_Detalhe;
 class TEdit;
 class TDateEdit;
 class TDBGrid;
+class TMenuItem;
 
 class TF_Recebimento_Titulo_Banco : public TFilter {
     NF_CLASS(TF_Recebimento_Titulo_Banco, TFilter)
@@ -41,6 +42,8 @@ public:
     TDBGrid* DBGrid1 = nullptr;
     TSpeedButton* b_modifica = nullptr;
     TSpeedButton* b_exclui = nullptr;
+    TMenuItem* Modifica1 = nullptr;
+    TMenuItem* Exclui1 = nullptr;
     TQuery Q_Work_Recebimento{QStringLiteral("Data_Base")};
     TF_Recebimento_Titulo_Banco_Detalhe* F_Recebimento_Titulo_Banco_Detalhe = nullptr;
 
@@ -54,6 +57,13 @@ public:
     void b_especieClick(TObject* Sender);
     void b_modificaClick(TObject* Sender);
     void b_excluiClick(TObject* Sender);
+    // One-line forwarders of the grid, its pop-up menu and F3 in the coded fields.
+    void DBGrid1DblClick(TObject*) { b_modifica->Click(); }
+    void Modifica1Click(TObject*) { b_modifica->Click(); }
+    void Exclui1Click(TObject*);
+    void Edit3KeyDown(TObject*, Word& Key, TShiftState);
+    void Edit5KeyDown(TObject*, Word& Key, TShiftState);
+    void Edit6KeyDown(TObject*, Word& Key, TShiftState);
     void B_OKClick(TObject* Sender) override;
     void B_CancelaClick(TObject* Sender) override;
     // The sum of the net amounts of the work rows.

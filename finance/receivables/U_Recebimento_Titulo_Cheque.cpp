@@ -11,6 +11,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 
@@ -45,7 +46,12 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent* owner, TF
         .Bind(QStringLiteral("SpeedButton1"), SpeedButton1)
         .Bind(QStringLiteral("SpeedButton2"), SpeedButton2)
         .Bind(QStringLiteral("SpeedButton3"), SpeedButton3)
-        .Bind(QStringLiteral("Label_Total_Cheque"), Label_Total_Cheque);
+        .Bind(QStringLiteral("Label_Total_Cheque"), Label_Total_Cheque)
+        .Bind(QStringLiteral("Modifica1"), Modifica1)
+        .Bind(QStringLiteral("Exclui1"), Exclui1)
+        .Bind(QStringLiteral("Adiciona1"), Adiciona1)
+        .Bind(QStringLiteral("Modifica2"), Modifica2)
+        .Bind(QStringLiteral("Exclui2"), Exclui2);
     for (TDBGrid* g : {DBGrid1, DBGrid2}) g->Options(g->Options() & ~dgEditing);
     F_Recebimento_Titulo_Banco_Detalhe = new TF_Recebimento_Titulo_Banco_Detalhe(this, tela);
     F_Recebimento_Titulo_Cheque_Detalhe = new TF_Recebimento_Titulo_Cheque_Detalhe(this, *this, tela);
@@ -59,17 +65,20 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent* owner, TF
         if (k == VK_F4) k = 0;   // the prompt ends through its buttons only
     };
     Edit3->OnExit = [this](TObject*) { Edit3Exit(true); };
-    Edit3->OnKeyDown = [this](TObject*, Word& k, TShiftState) {
-        if (k == VK_F3 && b_conta->Enabled()) b_conta->Click();
-    };
+    Edit3->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { Edit3KeyDown(s, k, sh); };
     b_conta->OnClick = [this](TObject* s) { b_contaClick(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
     b_modifica->OnClick = [this](TObject* s) { b_modificaClick(s); };
     b_exclui->OnClick = [this](TObject* s) { b_excluiClick(s); };
-    DBGrid1->OnDblClick = [this](TObject*) { b_modifica->Click(); };
-    DBGrid2->OnDblClick = [this](TObject*) { SpeedButton2->Click(); };
+    DBGrid1->OnDblClick = [this](TObject* s) { DBGrid1DblClick(s); };
+    DBGrid2->OnDblClick = [this](TObject* s) { DBGrid2DblClick(s); };
+    Modifica1->OnClick = [this](TObject* s) { Modifica1Click(s); };
+    Exclui1->OnClick = [this](TObject* s) { Exclui1Click(s); };
+    Adiciona1->OnClick = [this](TObject* s) { Adiciona1Click(s); };
+    Modifica2->OnClick = [this](TObject* s) { Modifica2Click(s); };
+    Exclui2->OnClick = [this](TObject* s) { Exclui2Click(s); };
     DoCreate();
 }
 
@@ -77,6 +86,23 @@ TF_Recebimento_Titulo_Cheque::~TF_Recebimento_Titulo_Cheque()
 {
     BeforeDestruction();
     tela_.ContaChequeAtual = nullptr;
+}
+
+void TF_Recebimento_Titulo_Cheque::Exclui1Click(TObject*)
+{
+    if (b_exclui->Enabled()) b_exclui->Click();
+}
+void TF_Recebimento_Titulo_Cheque::Adiciona1Click(TObject*)
+{
+    if (SpeedButton1->Enabled()) SpeedButton1->Click();
+}
+void TF_Recebimento_Titulo_Cheque::Exclui2Click(TObject*)
+{
+    if (SpeedButton3->Enabled()) SpeedButton3->Click();
+}
+void TF_Recebimento_Titulo_Cheque::Edit3KeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key == VK_F3 && b_conta->Enabled()) b_conta->Click();
 }
 
 void TF_Recebimento_Titulo_Cheque::FormShow(TObject*)

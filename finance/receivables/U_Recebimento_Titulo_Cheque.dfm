@@ -90,6 +90,7 @@ inherited F_Recebimento_Titulo_Cheque: TF_Recebimento_Titulo_Cheque
       Flat = True
     end
     object DBGrid1: TDBGrid
+      PopupMenu = PopupMenu4
       Left = 4
       Top = 46
       Width = 612
@@ -167,6 +168,7 @@ inherited F_Recebimento_Titulo_Cheque: TF_Recebimento_Titulo_Cheque
       Font.Color = clBlue
     end
     object DBGrid2: TDBGrid
+      PopupMenu = PopupMenu5
       Left = 4
       Top = 46
       Width = 612
@@ -203,6 +205,30 @@ inherited F_Recebimento_Titulo_Cheque: TF_Recebimento_Titulo_Cheque
           Title.Caption = 'Valor'
           Width = 90
         end>
+    end
+  end
+  object PopupMenu4: TPopupMenu
+    object Modifica1: TMenuItem
+      Caption = 'Modifica'
+      ShortCut = 13
+    end
+    object Exclui1: TMenuItem
+      Caption = 'Exclui'
+      ShortCut = 16430
+    end
+  end
+  object PopupMenu5: TPopupMenu
+    object Adiciona1: TMenuItem
+      Caption = 'Adiciona'
+      ShortCut = 45
+    end
+    object Modifica2: TMenuItem
+      Caption = 'Modifica'
+      ShortCut = 13
+    end
+    object Exclui2: TMenuItem
+      Caption = 'Exclui'
+      ShortCut = 16430
     end
   end
 end

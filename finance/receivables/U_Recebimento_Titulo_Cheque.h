@@ -10,6 +10,7 @@ class TF_Recebimento_Titulo_Banco_Detalhe;
 class TF_Recebimento_Titulo_Cheque_Detalhe;
 class TEdit;
 class TDBGrid;
+class TMenuItem;
 
 // Whether two amounts agree as the user reads them (",##0.00").
 bool ValoresIguais(double a, double b);
@@ -38,6 +39,11 @@ public:
     TSpeedButton* SpeedButton2 = nullptr;   // "Modifica"
     TSpeedButton* SpeedButton3 = nullptr;   // "Exclui"
     TLabel* Label_Total_Cheque = nullptr;
+    TMenuItem* Modifica1 = nullptr;
+    TMenuItem* Exclui1 = nullptr;
+    TMenuItem* Adiciona1 = nullptr;
+    TMenuItem* Modifica2 = nullptr;
+    TMenuItem* Exclui2 = nullptr;
     TF_Recebimento_Titulo_Banco_Detalhe* F_Recebimento_Titulo_Banco_Detalhe = nullptr;
     TF_Recebimento_Titulo_Cheque_Detalhe* F_Recebimento_Titulo_Cheque_Detalhe = nullptr;
 
@@ -50,6 +56,15 @@ public:
     void b_modificaClick(TObject* Sender);
     void b_excluiClick(TObject* Sender);
     void Valor_Total_Cheque();
+    // One-line forwarders of the grids, their pop-up menus and F3 in "Conta".
+    void DBGrid1DblClick(TObject*) { b_modifica->Click(); }
+    void Modifica1Click(TObject*) { b_modifica->Click(); }
+    void Exclui1Click(TObject*);
+    void DBGrid2DblClick(TObject*) { SpeedButton2->Click(); }
+    void Modifica2Click(TObject*) { SpeedButton2->Click(); }
+    void Adiciona1Click(TObject*);
+    void Exclui2Click(TObject*);
+    void Edit3KeyDown(TObject*, Word& Key, TShiftState);
     void B_OKClick(TObject* Sender) override;
     void B_CancelaClick(TObject* Sender) override;
     void Cancelar_Operacao();

@@ -12,6 +12,7 @@
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QStringList>
@@ -138,10 +139,7 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TComponent* own
     Q_Titulo_Destino.CachedUpdates(true);
     Q_Titulo_Destino.UpdateObject(&Upd_Titulo_Destino);
     DS_Titulo_Destino.DataSet(&Q_Titulo_Destino);
-    Q_Titulo_Destino.AfterOpen = [](TDataSet* ds) {
-        for (const char* c : {"VALOR", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA"}) ds->FieldByName(QLatin1String(c)).DisplayFormat(QStringLiteral(",0.00"));
-        ds->FieldByName(QStringLiteral("MORA_DIARIA")).DisplayFormat(QStringLiteral(",0.0000"));
-    };
+    Q_Titulo_Destino.AfterOpen = [this](TDataSet* ds) { Q_Titulo_DestinoAfterOpen(ds); };
     Q_Titulo_Destino.BeforeInsert = [this](TDataSet* ds) { Q_Titulo_DestinoBeforeInsert(ds); };
     Q_Titulo_Destino.OnNewRecord = [this](TDataSet* ds) { Q_Titulo_DestinoAfterInsert(ds); };
     Q_Titulo_Destino.BeforePost = [this](TDataSet* ds) { Q_Titulo_DestinoBeforePost(ds); };
@@ -156,7 +154,11 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TComponent* own
         .Bind(QStringLiteral("b_modifica"), b_modifica)
         .Bind(QStringLiteral("b_exclui"), b_exclui)
         .Bind(QStringLiteral("B_Imprime"), B_Imprime)
-        .Bind(QStringLiteral("Label_Total_Destino"), Label_Total_Destino);
+        .Bind(QStringLiteral("Label_Total_Destino"), Label_Total_Destino)
+        .Bind(QStringLiteral("Exclui1"), Exclui1)
+        .Bind(QStringLiteral("Adiciona1"), Adiciona1)
+        .Bind(QStringLiteral("Modifica1"), Modifica1)
+        .Bind(QStringLiteral("Exclui2"), Exclui2);
     for (TDBGrid* g : {DBGrid1, DBGrid2}) g->Options(g->Options() & ~dgEditing);
     F_Recebimento_Titulo_Conversao_Detalhe = new TF_Recebimento_Titulo_Conversao_Detalhe(this, *this);
     OnShow = [this](TObject* s) { FormShow(s); };
@@ -170,11 +172,38 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TComponent* own
     b_modifica->OnClick = [this](TObject* s) { b_modificaClick(s); };
     b_exclui->OnClick = [this](TObject* s) { b_excluiClick(s); };
     B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
-    DBGrid2->OnDblClick = [this](TObject*) { b_modifica->Click(); };
+    DBGrid2->OnDblClick = [this](TObject* s) { DBGrid2DblClick(s); };
+    Exclui1->OnClick = [this](TObject* s) { Exclui1Click(s); };
+    Adiciona1->OnClick = [this](TObject* s) { Adiciona1Click(s); };
+    Modifica1->OnClick = [this](TObject* s) { Modifica1Click(s); };
+    Exclui2->OnClick = [this](TObject* s) { Exclui2Click(s); };
     DoCreate();
 }
 
 TF_Recebimento_Titulo_Conversao::~TF_Recebimento_Titulo_Conversao() { BeforeDestruction(); }
+
+void TF_Recebimento_Titulo_Conversao::Q_Titulo_DestinoAfterOpen(TDataSet* ds)
+{
+    for (const char* c : {"VALOR", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA"}) ds->FieldByName(QLatin1String(c)).DisplayFormat(QStringLiteral(",0.00"));
+    ds->FieldByName(QStringLiteral("MORA_DIARIA")).DisplayFormat(QStringLiteral(",0.0000"));
+}
+
+void TF_Recebimento_Titulo_Conversao::Exclui1Click(TObject*)
+{
+    if (b_exclui_origem->Enabled()) b_exclui_origem->Click();
+}
+void TF_Recebimento_Titulo_Conversao::Adiciona1Click(TObject*)
+{
+    if (b_adiciona->Enabled()) b_adiciona->Click();
+}
+void TF_Recebimento_Titulo_Conversao::Modifica1Click(TObject*)
+{
+    if (b_modifica->Enabled()) b_modifica->Click();
+}
+void TF_Recebimento_Titulo_Conversao::Exclui2Click(TObject*)
+{
+    if (b_exclui->Enabled()) b_exclui->Click();
+}
 
 double TF_Recebimento_Titulo_Conversao::TotalOrigem() const
 {

@@ -35,6 +35,7 @@ inherited F_Recebimento_Titulo_Conversao: TF_Recebimento_Titulo_Conversao
       Font.Color = clBlue
     end
     object DBGrid1: TDBGrid
+      PopupMenu = PopupMenu4
       Left = 4
       Top = 46
       Width = 612
@@ -128,6 +129,7 @@ inherited F_Recebimento_Titulo_Conversao: TF_Recebimento_Titulo_Conversao
       Font.Color = clBlue
     end
     object DBGrid2: TDBGrid
+      PopupMenu = PopupMenu5
       Left = 4
       Top = 46
       Width = 612
@@ -164,6 +166,26 @@ inherited F_Recebimento_Titulo_Conversao: TF_Recebimento_Titulo_Conversao
           Title.Caption = 'Valor'
           Width = 100
         end>
+    end
+  end
+  object PopupMenu4: TPopupMenu
+    object Exclui1: TMenuItem
+      Caption = 'E&xclui'
+      ShortCut = 16430
+    end
+  end
+  object PopupMenu5: TPopupMenu
+    object Adiciona1: TMenuItem
+      Caption = '&Adiciona'
+      ShortCut = 45
+    end
+    object Modifica1: TMenuItem
+      Caption = '&Modifica'
+      ShortCut = 13
+    end
+    object Exclui2: TMenuItem
+      Caption = '&Exclui'
+      ShortCut = 16430
     end
   end
 end

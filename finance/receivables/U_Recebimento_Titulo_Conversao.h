@@ -14,6 +14,7 @@ class TDBEdit;
 class TDBText;
 class TDBDateEdit;
 class TDBMemo;
+class TMenuItem;
 
 class TF_Recebimento_Titulo_Conversao;
 
@@ -78,6 +79,10 @@ public:
     TSpeedButton* b_exclui = nullptr;
     TSpeedButton* B_Imprime = nullptr;
     TLabel* Label_Total_Destino = nullptr;
+    TMenuItem* Exclui1 = nullptr;
+    TMenuItem* Adiciona1 = nullptr;
+    TMenuItem* Modifica1 = nullptr;
+    TMenuItem* Exclui2 = nullptr;
     TQuery Q_Titulo_Destino{QStringLiteral("Data_Base")};
     TUpdateSQL Upd_Titulo_Destino;
     TDataSource DS_Titulo_Destino;
@@ -90,6 +95,13 @@ public:
     void b_modificaClick(TObject* Sender);
     void b_excluiClick(TObject* Sender);
     void B_ImprimeClick(TObject* Sender);
+    // One-line forwarders of the grids and their pop-up menus.
+    void DBGrid2DblClick(TObject*) { b_modifica->Click(); }
+    void Exclui1Click(TObject*);
+    void Adiciona1Click(TObject*);
+    void Modifica1Click(TObject*);
+    void Exclui2Click(TObject*);
+    void Q_Titulo_DestinoAfterOpen(TDataSet* DataSet);
     void Total_Titulo();
     double TotalOrigem() const;
     double TotalDestino() const;
