@@ -209,7 +209,7 @@ void TF_Recebimento_Titulo::LigaEventos()
         TF_Titulo_Receber_Novo_Detalhe& d = *lista.F_Titulo_Receber_Novo_Detalhe;
         HabilitaControles(d, false);
         d.B_Sair->Enabled(true);
-        d.ShowModal();
+        lista.B_Altera->Click();
     };
 }
 

@@ -1039,3 +1039,28 @@ TEST_F(RecebimentoEmbutido, AFailingChequeRemovalLeavesTheWholeSettlement)
         << "the cheque's settlement rows are back";
     EXPECT_FALSE(demo.Banco().InTransaction()) << "and no transaction is left open";
 }
+
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+
+TEST_F(RecebimentoEmbutido, DetailsShowTheCurrentTitleReadOnly)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET CODIGO_EMPENHO = 15, SEQUENCIAL_ESPECIE_TITULO = 8, CODIGO_ESPECIE = 'DM', ORIGEM = 'D',"
+                                " MANUAL = 1, SITUACAO_APROVACAO = 'A', USUARIO_CRIACAO = 'NORVA' WHERE SEQUENCIAL_TITULO_RECEBER = 8602"));
+    TF_Recebimento_Titulo tela(nullptr);
+    tela.Show();
+    Chaves(tela, {"8601", "8602"});
+    ASSERT_TRUE(tela.Q_Titulo_Aberto.Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 8602.0));
+    QString numero;
+    bool gravaLiberado = true;
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm& f) {
+        auto& d = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+        numero = TextoCampo(F_Titulo_Receber_Novo->Q_Titulo_Receber, QStringLiteral("NUMERO_TITULO"));
+        gravaLiberado = d.B_Grava->Enabled();
+        return mrCancel;
+    });
+    tela.b_detalhes->Click();
+    EXPECT_EQ(numero, QStringLiteral("R-2"));
+    EXPECT_FALSE(gravaLiberado) << "read-only";
+    EXPECT_FALSE(F_Titulo_Receber_Novo) << "the list is released afterwards";
+}
