@@ -736,6 +736,7 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterReceivableTitleRoutines(db);
     RegisterLoadListRoutines(db);
     RegisterInvoiceGenerationRoutines(db);
+    RegisterSettlementRoutines(db);
     using EmbeddedSql::RegisterRoutine;
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
@@ -1131,6 +1132,7 @@ void RegisterPackageProcedures()
     RegisterLoadListProcedures();
     RegisterPlugBoletoProcedures();
     RegisterStorageReturnProcedures();
+    RegisterSettlementProcedures();
     using EmbeddedSql::RegisterProcedure;
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), Faturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO"), FaturamentoAntecipado);

@@ -36,5 +36,9 @@ void RegisterLoadListProcedures();
 // storage-return import of a load list (procedures, process-wide).
 void RegisterInvoiceGenerationRoutines(sqlite3* db);
 void RegisterStorageReturnProcedures();
+// The settlement screen's routines (per connection): fine, interest and the type permissions.
+void RegisterSettlementRoutines(sqlite3* db);
+// Its procedures (process-wide): the removal of a pre-dated cheque with what it settled.
+void RegisterSettlementProcedures();
 
 } // namespace StandIn

@@ -16,6 +16,12 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/U_Recebimento_Titulo_Banco.h"
+#include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
+#include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "shipping/U_DistribuicaoMarchant.h"
 #include "shipping/U_Faturamento_Agrupar_Romaneios.h"
 #include "shipping/U_Faturamento_Detalhe.h"
@@ -710,6 +716,13 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Titulo_Receber_Novo", 4, [] { return new TF_Titulo_Receber_Novo(nullptr); }},
         {"TF_Acompanhamento_Titulo_Receber", 4, [] { static TDataSource ds; return new TF_Acompanhamento_Titulo_Receber(nullptr, ds); }},
         {"TF_GerarParcelasContasReceber", 4, [] { return (new TF_Titulo_Receber_Novo(nullptr))->F_Titulo_Receber_Novo_Detalhe->F_GerarParcelasContasReceber; }},
+        {"TF_Recebimento_Titulo", 20, [] { return new TF_Recebimento_Titulo(nullptr); }},
+        {"TF_Recebimento_Titulo_Banco_Detalhe", 20, [] { static auto& tela = *new TF_Recebimento_Titulo(nullptr); return new TF_Recebimento_Titulo_Banco_Detalhe(nullptr, tela); }},
+        {"TF_Recebimento_Titulo_Banco", 20, [] { static auto& tela = *new TF_Recebimento_Titulo(nullptr); return new TF_Recebimento_Titulo_Banco(nullptr, tela); }},
+        {"TF_Recebimento_Titulo_Cheque", 20, [] { static auto& tela = *new TF_Recebimento_Titulo(nullptr); return new TF_Recebimento_Titulo_Cheque(nullptr, tela); }},
+        {"TF_Recebimento_Titulo_Cheque_Detalhe", 20, [] { static auto& tela = *new TF_Recebimento_Titulo(nullptr); static auto& prompt = *new TF_Recebimento_Titulo_Cheque(nullptr, tela); return new TF_Recebimento_Titulo_Cheque_Detalhe(nullptr, prompt, tela); }},
+        {"TF_Recebimento_Titulo_Conversao", 15, [] { static auto& tela = *new TF_Recebimento_Titulo(nullptr); return new TF_Recebimento_Titulo_Conversao(nullptr, tela); }},
+        {"TF_Recebimento_Titulo_Conversao_Detalhe", 20, [] { static auto& tela = *new TF_Recebimento_Titulo(nullptr); static auto& prompt = *new TF_Recebimento_Titulo_Conversao(nullptr, tela); return new TF_Recebimento_Titulo_Conversao_Detalhe(nullptr, prompt); }},
         {"TF_Solicita_Alteracao_Limite_Credito_Detalhe", 4, [] { return new TF_Solicita_Alteracao_Limite_Credito_Detalhe(nullptr); }},
         {"TF_DigitacaoPedidoSelecionaRomaneio", 3, [] { return new TF_DigitacaoPedidoSelecionaRomaneio(nullptr); }},
         {"TF_DigitacaoPedidoConsultaSaldo", 3, [] { return new TF_DigitacaoPedidoConsultaSaldo(nullptr); }},

@@ -1,0 +1,393 @@
+// The conversion of titles into new titles: the origin rows, the new titles with their
+// defaults and checks, the conversion recorded at "&OK" and the cancel path that takes
+// the new titles away again (also when the window is closed).
+#include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
+#include "finance/receivables/U_RRelatorioNotaPromissoria.h"
+#include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo_Cheque.h"   // ValoresIguais
+#include "finance/receivables/U_Recebimento_Titulo_p.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QStringList>
+
+using namespace recebimento_titulo;
+
+namespace {
+const char* const kDescricaoConversao =
+#include "finance/receivables/U_Recebimento_Titulo_Conversao.dfm.inc"
+    ;
+const char* const kDescricaoConversaoDetalhe =
+#include "finance/receivables/U_Recebimento_Titulo_Conversao_Detalhe.dfm.inc"
+    ;
+
+const char* const kColunasDestino[] = {"SEQUENCIAL_TITULO_RECEBER", "CODIGO_EMPENHO", "CODIGO_CLIENTE", "DATA_EMISSAO", "DATA_VENCIMENTO_ORIGINAL",
+                                       "DATA_VENCIMENTO", "VALOR", "NUMERO_TITULO", "MULTA", "MORA_DIARIA", "DESCONTO", "DATA_DESCONTO",
+                                       "SEQUENCIAL_ESPECIE_TITULO", "ORIGEM", "CODIGO_REPRESENTANTE", "CODIGO_EMPRESA", "NUMERO_TITULO_BANCO",
+                                       "ABATIMENTO", "DESPESAS", "CODIGO_EMPRESA_ORIGEM", "CODIGO_INDICE", "CODIGO_BANCO", "JUROS", "JUROS_BANCO",
+                                       "JUROS_CHEQUE", "JUROS_DINHEIRO", "OBSERVACAO", "SITUACAO", "CODIGO_EMPRESA_LOCAL", "ID_ESPECIE_COBRANCA"};
+} // namespace
+
+// ---------------------------------------------------------------- the new title's form
+
+TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe(TComponent* owner, TF_Recebimento_Titulo_Conversao& prompt)
+    : TF_DetailGrid2(owner), prompt_(prompt)
+{
+    Name(QStringLiteral("F_Recebimento_Titulo_Conversao_Detalhe"));
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoConversaoDetalhe), QStringLiteral("finance/receivables/U_Recebimento_Titulo_Conversao_Detalhe.dfm"),
+                 {{QStringLiteral("DS_Titulo_Destino"), &prompt.DS_Titulo_Destino}})
+        .Bind(QStringLiteral("DBText_Chave"), DBText_Chave)
+        .Bind(QStringLiteral("DBEdit_Local"), DBEdit_Local)
+        .Bind(QStringLiteral("DBEdit_Empresa"), DBEdit_Empresa)
+        .Bind(QStringLiteral("DBEdit_Especie"), DBEdit_Especie)
+        .Bind(QStringLiteral("DBText_Especie"), DBText_Especie)
+        .Bind(QStringLiteral("DBEdit_Numero"), DBEdit_Numero)
+        .Bind(QStringLiteral("DBEdit_Agente"), DBEdit_Agente)
+        .Bind(QStringLiteral("DBText_Cliente"), DBText_Cliente)
+        .Bind(QStringLiteral("Label_Cliente"), Label_Cliente)
+        .Bind(QStringLiteral("Label_Empenho"), Label_Empenho)
+        .Bind(QStringLiteral("DBEdit_Empenho"), DBEdit_Empenho)
+        .Bind(QStringLiteral("DBText_Empenho"), DBText_Empenho)
+        .Bind(QStringLiteral("DBEdit_Especie_Cobranca"), DBEdit_Especie_Cobranca)
+        .Bind(QStringLiteral("DBEdit_Banco"), DBEdit_Banco)
+        .Bind(QStringLiteral("DBDateEdit_Emissao"), DBDateEdit_Emissao)
+        .Bind(QStringLiteral("AdrockDBDateTimeEdit2"), AdrockDBDateTimeEdit2)
+        .Bind(QStringLiteral("DBDateEdit_Vencimento"), DBDateEdit_Vencimento)
+        .Bind(QStringLiteral("DBEdit_Moeda"), DBEdit_Moeda)
+        .Bind(QStringLiteral("DBEdit_Valor"), DBEdit_Valor)
+        .Bind(QStringLiteral("DBEdit_Multa"), DBEdit_Multa)
+        .Bind(QStringLiteral("DBEdit_Mora"), DBEdit_Mora)
+        .Bind(QStringLiteral("DBEdit7"), DBEdit7)
+        .Bind(QStringLiteral("DBDateEdit4"), DBDateEdit4)
+        .Bind(QStringLiteral("DBEdit_Titulo_Banco"), DBEdit_Titulo_Banco)
+        .Bind(QStringLiteral("DBEdit_Despesas"), DBEdit_Despesas)
+        .Bind(QStringLiteral("DBMemo_Observacao"), DBMemo_Observacao);
+    DBText_Cliente->Enabled(false);
+    DBEdit_Especie->OnExit = [this](TObject* s) { DBEdit_EspecieExit(s); };
+    DBEdit_Empenho->OnExit = [this](TObject* s) { DBEdit_EmpenhoExit(s); };
+    AdrockDBDateTimeEdit2->OnExit = [this](TObject* s) { AdrockDBDateTimeEdit2Exit(s); };
+    DBEdit7->OnEnter = [this](TObject* s) { DBEdit7Enter(s); };
+    DBDateEdit4->OnEnter = [this](TObject* s) { DBDateEdit4Enter(s); };
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::FormShow(TObject* Sender)
+{
+    FirstTabField = DBEdit_Local;
+    TF_DetailGrid2::FormShow(Sender);
+    const Variant cliente = ValorSQL(QString::fromUtf8(kSQLRazaoSocialCliente), {{QStringLiteral("cliente"), MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()}});
+    Label_Cliente->Caption(cliente.IsNullOrEmpty() ? QString() : cliente.ToString());
+    plano_contas_unificado = int(Numero(LeConfiguracao(QStringLiteral("plano_contas_unificado"))));
+    Label_Empenho->Caption(plano_contas_unificado != 0 ? Txt("Conta Contábil") : QStringLiteral("Empenho"));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EspecieExit(TObject*)
+{
+    if (MainTable->State() == dsBrowse) return;
+    GravaCampo(*MainTable, QStringLiteral("DESCRICAO_ESPECIE_TITULO"),
+               ValorSQL(QString::fromUtf8(kSQLDescricaoEspecie), {{QStringLiteral("especie"), MainTable->FieldByName(QStringLiteral("CODIGO_ESPECIE")).Value()}}));
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit_EmpenhoExit(TObject*)
+{
+    if (MainTable->State() == dsBrowse || MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO")).IsNull()) return;
+    GravaCampo(*MainTable, QStringLiteral("DESCRICAO_EMPENHO"),
+               ValorSQL(QString::fromUtf8(kSQLDescricaoEmpenho), {{QStringLiteral("empenho"), MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()}}));
+}
+
+// Every new title falls due on its initial due date.
+void TF_Recebimento_Titulo_Conversao_Detalhe::AdrockDBDateTimeEdit2Exit(TObject*)
+{
+    if (MainTable->State() != dsInsert) return;
+    GravaCampo(*MainTable, QStringLiteral("DATA_VENCIMENTO"), MainTable->FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).Value());
+    DBDateEdit_Vencimento->Enabled(false);
+    ActiveControl(DBEdit_Moeda);
+}
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBEdit7Enter(TObject*) { DBDateEdit4->Enabled(true); }
+
+void TF_Recebimento_Titulo_Conversao_Detalhe::DBDateEdit4Enter(TObject*)
+{
+    if (Numero(MainTable->FieldByName(QStringLiteral("DESCONTO")).Value()) != 0) return;
+    GravaCampo(*MainTable, QStringLiteral("DATA_DESCONTO"), Variant(Null));
+    ActiveControl(DBEdit_Despesas);
+    DBDateEdit4->Enabled(false);
+}
+
+// ---------------------------------------------------------------- the prompt
+
+TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TComponent* owner, TF_Recebimento_Titulo& tela) : TFilter(owner), tela_(tela)
+{
+    Name(QStringLiteral("F_Recebimento_Titulo_Conversao"));
+    Q_Titulo_Destino.Name(QStringLiteral("Q_Titulo_Destino"));
+    Q_Titulo_Destino.SQL.Text(QString::fromUtf8(kSQLTituloDestino));
+    QStringList colunas, valores, sets;
+    for (const char* c : kColunasDestino) {
+        colunas << QLatin1String(c);
+        valores << QLatin1Char(':') + QLatin1String(c);
+        sets << QLatin1String(c) + QStringLiteral(" = :") + QLatin1String(c);
+    }
+    Upd_Titulo_Destino.InsertSQL.Text(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (%1)\nVALUES (%2)").arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
+    Upd_Titulo_Destino.ModifySQL.Text(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ") + sets.join(QStringLiteral(", ")) +
+                                      QStringLiteral("\n WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER"));
+    Upd_Titulo_Destino.DeleteSQL.Text(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER"));
+    Q_Titulo_Destino.CachedUpdates(true);
+    Q_Titulo_Destino.UpdateObject(&Upd_Titulo_Destino);
+    DS_Titulo_Destino.DataSet(&Q_Titulo_Destino);
+    Q_Titulo_Destino.AfterOpen = [this](TDataSet* ds) { Q_Titulo_DestinoAfterOpen(ds); };
+    Q_Titulo_Destino.BeforeInsert = [this](TDataSet* ds) { Q_Titulo_DestinoBeforeInsert(ds); };
+    Q_Titulo_Destino.OnNewRecord = [this](TDataSet* ds) { Q_Titulo_DestinoAfterInsert(ds); };
+    Q_Titulo_Destino.BeforePost = [this](TDataSet* ds) { Q_Titulo_DestinoBeforePost(ds); };
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoConversao), QStringLiteral("finance/receivables/U_Recebimento_Titulo_Conversao.dfm"),
+                 {{QStringLiteral("DS_Recebimento_Titulo"), &tela.DS_Recebimento_Titulo}, {QStringLiteral("DS_Titulo_Destino"), &DS_Titulo_Destino}})
+        .Bind(QStringLiteral("Label_Cliente"), Label_Cliente)
+        .Bind(QStringLiteral("DBGrid1"), DBGrid1)
+        .Bind(QStringLiteral("b_exclui_origem"), b_exclui_origem)
+        .Bind(QStringLiteral("Label_Total_Origem"), Label_Total_Origem)
+        .Bind(QStringLiteral("DBGrid2"), DBGrid2)
+        .Bind(QStringLiteral("b_adiciona"), b_adiciona)
+        .Bind(QStringLiteral("b_modifica"), b_modifica)
+        .Bind(QStringLiteral("b_exclui"), b_exclui)
+        .Bind(QStringLiteral("B_Imprime"), B_Imprime)
+        .Bind(QStringLiteral("Label_Total_Destino"), Label_Total_Destino)
+        .Bind(QStringLiteral("Exclui1"), Exclui1)
+        .Bind(QStringLiteral("Adiciona1"), Adiciona1)
+        .Bind(QStringLiteral("Modifica1"), Modifica1)
+        .Bind(QStringLiteral("Exclui2"), Exclui2);
+    for (TDBGrid* g : {DBGrid1, DBGrid2}) g->Options(g->Options() & ~dgEditing);
+    F_Recebimento_Titulo_Conversao_Detalhe = new TF_Recebimento_Titulo_Conversao_Detalhe(this, *this);
+    OnShow = [this](TObject* s) { FormShow(s); };
+    // Closing the window any other way runs the cancel path: no new title stays behind
+    // without its conversion.
+    OnClose = [this](TObject*, TCloseAction&) {
+        if (!concluida_) Cancelar_Operacao();
+    };
+    b_exclui_origem->OnClick = [this](TObject* s) { b_exclui_origemClick(s); };
+    b_adiciona->OnClick = [this](TObject* s) { b_adicionaClick(s); };
+    b_modifica->OnClick = [this](TObject* s) { b_modificaClick(s); };
+    b_exclui->OnClick = [this](TObject* s) { b_excluiClick(s); };
+    B_Imprime->OnClick = [this](TObject* s) { B_ImprimeClick(s); };
+    DBGrid2->OnDblClick = [this](TObject* s) { DBGrid2DblClick(s); };
+    Exclui1->OnClick = [this](TObject* s) { Exclui1Click(s); };
+    Adiciona1->OnClick = [this](TObject* s) { Adiciona1Click(s); };
+    Modifica1->OnClick = [this](TObject* s) { Modifica1Click(s); };
+    Exclui2->OnClick = [this](TObject* s) { Exclui2Click(s); };
+    DoCreate();
+}
+
+TF_Recebimento_Titulo_Conversao::~TF_Recebimento_Titulo_Conversao() { BeforeDestruction(); }
+
+void TF_Recebimento_Titulo_Conversao::Q_Titulo_DestinoAfterOpen(TDataSet* ds)
+{
+    for (const char* c : {"VALOR", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA"}) ds->FieldByName(QLatin1String(c)).DisplayFormat(QStringLiteral(",0.00"));
+    ds->FieldByName(QStringLiteral("MORA_DIARIA")).DisplayFormat(QStringLiteral(",0.0000"));
+}
+
+void TF_Recebimento_Titulo_Conversao::Exclui1Click(TObject*)
+{
+    if (b_exclui_origem->Enabled()) b_exclui_origem->Click();
+}
+void TF_Recebimento_Titulo_Conversao::Adiciona1Click(TObject*)
+{
+    if (b_adiciona->Enabled()) b_adiciona->Click();
+}
+void TF_Recebimento_Titulo_Conversao::Modifica1Click(TObject*)
+{
+    if (b_modifica->Enabled()) b_modifica->Click();
+}
+void TF_Recebimento_Titulo_Conversao::Exclui2Click(TObject*)
+{
+    if (b_exclui->Enabled()) b_exclui->Click();
+}
+
+double TF_Recebimento_Titulo_Conversao::TotalOrigem() const
+{
+    return Numero(ValorSQL(QString::fromUtf8(kSQLTotalOrigemConversao), {{QStringLiteral("sessao"), tela_.sessao}}));
+}
+
+double TF_Recebimento_Titulo_Conversao::TotalDestino() const
+{
+    TQuery& d = const_cast<TQuery&>(Q_Titulo_Destino);
+    if (!d.Active()) return 0;
+    double total = 0;
+    const TBookmark atual = d.GetBookmark();
+    for (d.First(); !d.Eof(); d.Next()) total += Numero(d.FieldByName(QStringLiteral("VALOR")).Value());
+    if (d.BookmarkValid(atual)) d.GotoBookmark(atual);
+    return total;
+}
+
+void TF_Recebimento_Titulo_Conversao::Total_Titulo() { Label_Total_Destino->Caption(FormatFloat(QStringLiteral(",0.00"), TotalDestino())); }
+
+void TF_Recebimento_Titulo_Conversao::FormShow(TObject*)
+{
+    const Variant codigo = tela_.ValorTrabalho(QStringLiteral("CODIGO_CLIENTE"));
+    const Variant nome = ValorSQL(QString::fromUtf8(kSQLRazaoSocialCliente), {{QStringLiteral("cliente"), codigo}});
+    Label_Cliente->Caption(FormatFloat(QStringLiteral("0"), Numero(codigo)) + QStringLiteral(" - ") + (nome.IsNullOrEmpty() ? QString() : nome.ToString()));
+    Label_Total_Origem->Caption(FormatFloat(QStringLiteral(",0.00"), TotalOrigem()));
+    Total_Titulo();
+}
+
+void TF_Recebimento_Titulo_Conversao::b_exclui_origemClick(TObject*)
+{
+    TQuery& w = tela_.Q_Recebimento_Titulo;
+    if (w.IsEmpty()) Abort();
+    if (MessageDlg(Txt("Deseja excluir registro?"), mtConfirmation, mbYesNo) != mrYes) return;
+    TOwnTransaction tx(w.Database());
+    try {
+        w.Delete();
+        w.ApplyUpdates();
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        throw;
+    }
+    w.CommitUpdates();
+    Label_Total_Origem->Caption(FormatFloat(QStringLiteral(",0.00"), TotalOrigem()));
+}
+
+void TF_Recebimento_Titulo_Conversao::b_adicionaClick(TObject*)
+{
+    F_Recebimento_Titulo_Conversao_Detalhe->NovoRegistro(Q_Titulo_Destino);
+    Total_Titulo();
+}
+
+void TF_Recebimento_Titulo_Conversao::b_modificaClick(TObject*)
+{
+    if (Q_Titulo_Destino.IsEmpty()) return;
+    F_Recebimento_Titulo_Conversao_Detalhe->AlteraRegistro(Q_Titulo_Destino);
+    Total_Titulo();
+}
+
+void TF_Recebimento_Titulo_Conversao::b_excluiClick(TObject*)
+{
+    if (Q_Titulo_Destino.IsEmpty()) return;
+    F_Recebimento_Titulo_Conversao_Detalhe->ExcluiRegistro(Q_Titulo_Destino);
+    Total_Titulo();
+}
+
+void TF_Recebimento_Titulo_Conversao::B_ImprimeClick(TObject*)
+{
+    if (Q_Titulo_Destino.IsEmpty()) return;
+    LimpaClausulaIn(0);
+    InsereClausulaIn(0, Q_Titulo_Destino.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
+    TF_RRelatorioNotaPromissoria nota;
+    nota.Q_Relatorio.Close();
+    nota.Q_Relatorio.Open();
+    nota.QuickRep.Preview();
+}
+
+// What is still to convert when another new title is keyed.
+void TF_Recebimento_Titulo_Conversao::Q_Titulo_DestinoBeforeInsert(TDataSet*) { valor_novo_titulo = TotalOrigem() - TotalDestino(); }
+
+void TF_Recebimento_Titulo_Conversao::Q_Titulo_DestinoAfterInsert(TDataSet* ds)
+{
+    const auto poe = [ds](const char* c, const Variant& v) { ds->FieldByName(QLatin1String(c)).Value(v); };
+    const auto trabalho = [this](const char* c) { return tela_.ValorTrabalho(QLatin1String(c)); };
+    const double chave = ProximoSequencial(QStringLiteral("norva_fin.sq_titulo_receber"));
+    poe("SEQUENCIAL_TITULO_RECEBER", chave);
+    poe("NUMERO_TITULO", FormatFloat(QStringLiteral("0"), chave));
+    for (const char* c : {"CODIGO_EMPRESA", "CODIGO_EMPRESA_LOCAL", "CODIGO_EMPRESA_ORIGEM"}) poe(c, trabalho("CODIGO_EMPRESA"));
+    poe("ORIGEM", QStringLiteral("D"));
+    for (const char* c : {"CODIGO_INDICE", "CODIGO_CLIENTE", "CODIGO_EMPENHO", "CODIGO_REPRESENTANTE", "ID_ESPECIE_COBRANCA"}) poe(c, trabalho(c));
+    poe("DATA_EMISSAO", trabalho("DATA"));
+    for (const char* c : {"MULTA", "MORA_DIARIA", "DESCONTO", "ABATIMENTO", "DESPESAS"}) poe(c, 0.0);
+    poe("NUMERO_TITULO_BANCO", QStringLiteral("."));
+    const Variant npr = ValorSQL(QString::fromUtf8(kSQLDescricaoEspecie), {{QStringLiteral("especie"), QStringLiteral("NPR")}});
+    if (!npr.IsNull()) {
+        poe("CODIGO_ESPECIE", QStringLiteral("NPR"));
+        poe("DESCRICAO_ESPECIE_TITULO", npr);
+    }
+    poe("VALOR", valor_novo_titulo > 0 ? valor_novo_titulo : 0.0);
+}
+
+void TF_Recebimento_Titulo_Conversao::Q_Titulo_DestinoBeforePost(TDataSet* ds)
+{
+    ds->FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"))
+        .Value(ValorSQL(QString::fromUtf8(kSQLEspecieTituloCheque), {{QStringLiteral("especie"), ds->FieldByName(QStringLiteral("CODIGO_ESPECIE")).Value()}}));
+    const int plano = int(Numero(LeConfiguracao(QStringLiteral("plano_contas_unificado"))));
+    const Variant empenho = ds->FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
+    const Variant grupo = ValorSQL(QString::fromUtf8(kSQLGrupoEmpenhoReceita), {{QStringLiteral("empenho"), empenho}});
+    if (grupo.IsNullOrEmpty()) {
+        MessageDlg(plano != 0 ? Txt("A conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !")
+                              : Txt("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !"),
+                   mtError, mbOK);
+        Abort();
+    }
+    if (plano == 1 && !empenho.IsNullOrEmpty() &&
+        ValorSQL(QString::fromUtf8(kSQLEmpenhoContaValida), {{QStringLiteral("empenho"), empenho}, {QStringLiteral("empresa"), ds->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()}})
+            .IsNullOrEmpty()) {
+        MessageDlg(Txt("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! "),
+                   mtError, mbOK);
+        Abort();
+    }
+}
+
+void TF_Recebimento_Titulo_Conversao::B_OKClick(TObject*)
+{
+    TQuery& w = tela_.Q_Recebimento_Titulo;
+    if (Q_Titulo_Destino.IsEmpty() && w.IsEmpty()) {
+        MessageDlg(Txt("Dados inválidos ! Processo Cancelado."), mtError, mbOK);
+        return;
+    }
+    if (!ValoresIguais(TotalOrigem(), TotalDestino())) {
+        MessageDlg(Txt("Valores do(s) Recebimento(s) e do(s) Títulos(s) não podem ser diferentes !\rProcessamento Cancelado."), mtWarning, mbOK);
+        return;
+    }
+    w.First();
+    TOwnTransaction tx(w.Database());
+    try {
+        const double conversao = ProximoSequencial(QStringLiteral("norva_fin.sq_conversao_titulo_receber"));
+        ExecutaSQL(QString::fromUtf8(kSQLInsereConversao), {{QStringLiteral("sequencial_conversao"), conversao},
+                                                            {QStringLiteral("data"), w.FieldByName(QStringLiteral("DATA")).AsDateTime().DatePart()},
+                                                            {QStringLiteral("codigo_cliente"), w.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()}});
+        w.CommitUpdates();
+        for (w.First(); !w.Eof(); w.Next())
+            ExecutaSQL(QString::fromUtf8(kSQLInsereItemOrigem), {{QStringLiteral("sequencial_conversao"), conversao},
+                                                                 {QStringLiteral("titulo"), w.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value()}});
+        Q_Titulo_Destino.CommitUpdates();
+        for (Q_Titulo_Destino.First(); !Q_Titulo_Destino.Eof(); Q_Titulo_Destino.Next())
+            ExecutaSQL(QString::fromUtf8(kSQLInsereItemDestino),
+                       {{QStringLiteral("sequencial_conversao"), conversao}, {QStringLiteral("titulo"), Q_Titulo_Destino.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value()}});
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        throw;
+    }
+    concluida_ = true;
+    tela_.Reativa_Sql();
+    ModalResult(mrOk);
+}
+
+void TF_Recebimento_Titulo_Conversao::B_CancelaClick(TObject*)
+{
+    Cancelar_Operacao();
+    concluida_ = true;
+    ModalResult(mrCancel);
+}
+
+// The new titles already stored leave TITULO_RECEBER again.
+void TF_Recebimento_Titulo_Conversao::Cancelar_Operacao()
+{
+    tela_.Q_Recebimento_Titulo.CancelUpdates();
+    TQuery& d = Q_Titulo_Destino;
+    if (!d.Active()) return;
+    TOwnTransaction tx(d.Database());
+    try {
+        while (!d.IsEmpty()) {
+            d.First();
+            d.Delete();
+        }
+        d.ApplyUpdates();
+        tx.Commit();
+    } catch (...) {
+        tx.Rollback();
+        d.CancelUpdates();
+        throw;
+    }
+    d.CommitUpdates();
+}

@@ -1,0 +1,117 @@
+#pragma once
+// Inside the settlement units: the statement texts and the small database helpers the
+// settlement screen and its prompts share.
+#include "platform/core/Variant.h"
+#include <QtCore/QString>
+#include <utility>
+#include <vector>
+
+class TDataSet;
+
+namespace recebimento_titulo {
+
+// A message text of the screens (UTF-8 source).
+inline QString Txt(const char* s) { return QString::fromUtf8(s); }
+
+using TValores = std::vector<std::pair<QString, Variant>>;
+
+extern const char* const kSQLLocal;
+extern const char* const kSQLEmpresa;
+extern const char* const kSQLTituloAberto;
+extern const char* const kSQLRecebimentoTitulo;
+extern const char* const kSQLBuscaChave;
+extern const char* const kSQLBuscaNumero;
+extern const char* const kSQLBuscaCodigoBarras;
+extern const char* const kSQLPermiteCancelar;
+extern const char* const kSQLMovimento;
+extern const char* const kSQLChequePre;
+extern const char* const kSQLEspecieCheque;
+extern const char* const kSQLAgenciaCheque;
+extern const char* const kSQLEspecieTituloCheque;
+extern const char* const kSQLParametrosBaixa;
+extern const char* const kSQLTipoBaixaLetra;
+extern const char* const kSQLEspecieProibida;
+extern const char* const kSQLHistoricoEmpresa;
+extern const char* const kSQLInsereRecebimentoFatura;
+extern const char* const kSQLLinhaTitulosIn;
+extern const char* const kSQLLinhaPeriodo;
+extern const char* const kSQLLinhaClienteMes;
+extern const char* const kSQLLinhaRepresentanteMes;
+extern const char* const kSQLContaPorNumero;
+extern const char* const kSQLPesquisaTipoBaixa;
+extern const char* const kSQLPermissoesEntrada;
+extern const char* const kSQLDescricaoConta;
+extern const char* const kSQLPesquisaConta;
+
+extern const char* const kSQLTipoBaixa;
+extern const char* const kSQLBaixa;
+extern const char* const kSQLRecebimento;
+extern const char* const kSQLRecebimentoTituloCheque;
+extern const char* const kSQLRecebimentoFatura;
+extern const char* const kSQLRecebimentoConversao;
+extern const char* const kSQLSomaLiquido;
+
+extern const char* const kSQLWorkRecebimento;
+extern const char* const kSQLAtualizaTrabalhoMovimento;
+extern const char* const kSQLInsereRecebimentoTitulo;
+extern const char* const kSQLPadraoTipoBaixa;
+extern const char* const kSQLHistoricoBancario;
+extern const char* const kSQLContaCorrenteBaixa;
+extern const char* const kSQLPesquisaContaCorrente;
+extern const char* const kSQLDocumentoUsado;
+extern const char* const kSQLPesquisaHistorico;
+extern const char* const kSQLPesquisaEspecieMovimento;
+
+extern const char* const kSQLTotalTrabalho;
+extern const char* const kSQLInsereRecebimentoTituloCheque;
+extern const char* const kSQLInsereLinkCheque;
+extern const char* const kSQLPesquisaContaCorrenteCheque;
+extern const char* const kSQLParametroLeitor;
+extern const char* const kSQLDescricaoEmpenho;
+extern const char* const kSQLRazaoSocialCliente;
+extern const char* const kSQLNomeBanco;
+extern const char* const kSQLPesquisaBanco;
+extern const char* const kSQLDescricaoEspecie;
+extern const char* const kSQLPesquisaEspecieTitulo;
+
+extern const char* const kSQLNotaPromissoria;
+extern const char* const kSQLTitulosNotaPromissoria;
+extern const char* const kSQLDestinosConversao;
+
+extern const char* const kSQLTituloDestino;
+extern const char* const kSQLTotalOrigemConversao;
+extern const char* const kSQLGrupoEmpenhoReceita;
+extern const char* const kSQLEmpenhoContaValida;
+extern const char* const kSQLInsereConversao;
+extern const char* const kSQLInsereItemOrigem;
+extern const char* const kSQLInsereItemDestino;
+extern const char* const kSQLClientesTrabalho;
+
+// The work rows' update object statements (by the session and the three keys).
+QString SQLInsercaoTrabalho();
+QString SQLAlteracaoTrabalho();
+QString SQLExclusaoTrabalho();
+// The bank movement's update object statements.
+QString SQLInsercaoMovimento();
+QString SQLAlteracaoMovimento();
+QString SQLExclusaoMovimento();
+
+// The bank account of a bank or cheque settlement: active, of the local company (or a
+// company that has it as a branch) when the configuration asks, permitted for the type.
+struct TContaBaixa {
+    bool achou = false;
+    double sequencial = 0;
+    QString nome, banco, agencia;   // "code - name" for the bank and the agency
+};
+TContaBaixa BuscaContaBaixa(const QString& numero, double empresa, double tipo_baixa);
+
+// One value of a statement with bound parameters (Null when it returns no row).
+Variant ValorSQL(const QString& sql, const TValores& parametros);
+// Runs a statement with bound parameters.
+void ExecutaSQL(const QString& sql, const TValores& parametros);
+// A number of a value that may be null or empty (0 then).
+double Numero(const Variant& v);
+// Writes a column of the current row, putting the row in edit first when it browses.
+void GravaCampo(TDataSet& ds, const QString& campo, const Variant& valor);
+
+} // namespace recebimento_titulo

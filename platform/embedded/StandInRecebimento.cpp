@@ -1,0 +1,59 @@
+// The stand-ins of the database routines the settlement of receivable titles calls: the
+// fine and the interest of a title at a date, and the settlement-type permissions (the
+// demo grants every type and every account to every user).
+#include "platform/embedded/OracleDialect.h"
+#include "platform/embedded/PlsqlRunner.h"
+#include "platform/embedded/SqliteFunctions.h"
+#include "platform/embedded/StandInPackages.h"
+
+namespace StandIn {
+namespace {
+// One number of the title at a date (0 when the title or the date is missing).
+Variant ValorDoTitulo(sqlite3* h, const char* expressao, const std::vector<Variant>& a)
+{
+    if (a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty()) return Variant(0.0);
+    const auto r = EmbeddedSql::QuerySql(
+        h,
+        OracleDialect::ToSqlite(QStringLiteral("SELECT ") + QString::fromLatin1(expressao) +
+                                QStringLiteral(" V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T AND DATA_BAIXA IS NULL")),
+        {{QStringLiteral("T"), a[0]}, {QStringLiteral("D"), a[1]}});
+    const Variant v = r.empty() ? Variant(Null) : r.front().value(QStringLiteral("V"));
+    return Variant(v.IsNullOrEmpty() ? 0.0 : v.ToDouble());
+}
+} // namespace
+
+void RegisterSettlementRoutines(sqlite3* db)
+{
+    using EmbeddedSql::RegisterRoutine;
+    // The fine: its percentage of the value once the title is overdue at the date.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_MULTA"), 2, [](sqlite3* h, const std::vector<Variant>& a) {
+        return ValorDoTitulo(h, "CASE WHEN TRUNC(:D) > DATA_VENCIMENTO THEN ROUND(VALOR * NVL(MULTA, 0) / 100, 2) ELSE 0 END", a);
+    });
+    // The interest: the daily amount for each day overdue at the date.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_MORA"), 2, [](sqlite3* h, const std::vector<Variant>& a) {
+        return ValorDoTitulo(h, "CASE WHEN TRUNC(:D) > DATA_VENCIMENTO THEN ROUND((TRUNC(:D) - DATA_VENCIMENTO) * NVL(MORA_DIARIA, 0), 2) ELSE 0 END", a);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO"), 1, [](sqlite3*, const std::vector<Variant>& a) {
+        return a[0].IsNullOrEmpty() ? Variant(0.0) : Variant(1.0);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE"), 2, [](sqlite3*, const std::vector<Variant>& a) {
+        return a[0].IsNullOrEmpty() || a[1].IsNullOrEmpty() ? Variant(0.0) : Variant(1.0);
+    });
+}
+
+void RegisterSettlementProcedures()
+{
+    using EmbeddedSql::ProcedureCall;
+    // EXCLUIR(cheque): the cheque goes with the settlement rows it carried (the titles
+    // open again through their triggers).
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_CHEQUE_PRE.EXCLUIR"), [](ProcedureCall& c) {
+        const EmbeddedSql::BoundValues v{{QStringLiteral("C"), c.args.empty() ? Variant(Null) : c.args[0]}};
+        c.Exec(QStringLiteral("DELETE FROM NORVA_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE ID_RECEBIMENTO_TITULO_CHEQUE IN\n"
+                              "  (SELECT ID_RECEBIMENTO_TITULO_CHEQUE FROM NORVA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = :C)"),
+               v);
+        c.Exec(QStringLiteral("DELETE FROM NORVA_FIN.LINK_RECEBIMENTO_CHEQUE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), v);
+        c.Exec(QStringLiteral("DELETE FROM NORVA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :C"), v);
+    });
+}
+
+} // namespace StandIn
