@@ -43,6 +43,7 @@ void TF_eDoc::Monta()
     IdHTTP1->Request.Accept = QStringLiteral("*/*");
     CriaConsultas();
     CriaConsultasEnvioNFe();
+    CriaConsultasCancelamento();
     LeDescricao();
     TimerAtualizaStatus->OnTimer = [this] { TimerAtualizaStatusTimer(TimerAtualizaStatus); };
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };

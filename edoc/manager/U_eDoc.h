@@ -375,8 +375,44 @@ public:
     TQuery* Q_Parte_YB;
     TQuery* Q_email;
 
+    // ---- cancelling NF-e and NFS-e, and the cancel command across kinds
+    // (U_eDoc_Cancelamento.cpp; the reason dialog is TF_eDocCancelamento)
+    // The dialog's answer, kept until the next dialog answers.
+    struct TDadosCancelamento {
+        QString justificativa;
+        QString motivo;
+        int reimprime = 0;
+        int id_recepcao_produto = 0;
+        int sequencial_pedido_destino = 0;
+        bool cancelamento_nota = false;
+        // The per-document values come from the dialog's grid rows (several documents
+        // read with the reader), not from its single fields.
+        bool variosDocumentosComLeitor = false;
+        QString mensagem;
+    };
+    TDadosCancelamento FDadosCancelamento;
+    void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
+                           int sequencial_pedido_destino, bool cancelamento_nota, bool variosDocumentosComLeitor = false);
+    void cancelarNFe(const QString& chave, double id);
+    void validaRetornoCancelamento(const QString& retorno, const QString& chave_acesso, TRetornoManager& resultado, double id_nota);
+    void cancelarNFeBanco(double id, const Variant& dataCancelamento);
+    // True when the CT-e or invoice (the other id 0) is in a manifest neither typed nor
+    // cancelled; Q_MDFeDocumentos stays on that manifest.
+    bool verificaMDFeDocumento(double idCte, double idNota);
+    bool abaNFSeVisivel() const;
+    void cancelarFacade();
+    void verificaSelecaoCancelamento(TQuery* selecao);
+    void gerenciaCancelamento(TQuery* selecao);
+    // The order of an invoice has lines in a goods-return occurrence bulletin.
+    bool VerificaBO(double idNotaFiscal);
+    TQuery* Q_cancelamento;
+    TQuery* Q_MDFeDocumentos;
+    // The queries of the cancellation, for the stand-in's checks.
+    QList<TQuery*> ConsultasCancelamento() const { return {Q_cancelamento, Q_MDFeDocumentos}; }
+
 private:
     void CriaConsultasEnvioNFe();
+    void CriaConsultasCancelamento();
     void PreencheModosNFe();
     void AbreTagNFe(TQuery* q, const char* parametro, double id);
     void Monta();

@@ -489,17 +489,6 @@ void TF_eDoc::setarSituacaoNFeDenegada(double id)
                     QStringLiteral("Problemas ao setar a situação da NFe para Denegada!\r"));
 }
 
-// The recording of a cancellation the manager reports: situation, protocol and date.
-void TF_eDoc::setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data)
-{
-    ExecutaPassoNFe(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C', PROTOCOLO_CANCELAMENTO = :protocolo,"
-                                   " DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss')"
-                                   " WHERE ID_NOTA_FISCAL = :id_nota AND CHAVE_ACESSO = :chave; END;"),
-                    {{QStringLiteral("protocolo"), Variant(protocolo)}, {QStringLiteral("data_cancelamento"), Variant(data)},
-                     {QStringLiteral("id_nota"), Variant(id)}, {QStringLiteral("chave"), Variant(chave)}},
-                    QStringLiteral("Problemas ao setar a NFe para Cancelada\r"));
-}
-
 void TF_eDoc::validarRegraTransportadora(double id)
 {
     ExecutaPassoNFe(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(:id_nota); END;"),

@@ -442,15 +442,6 @@ void TF_eDoc::btnContingenciaClick(TObject*)
     throw Exception(QStringLiteral("A lista de documentos em contingência EPEC não está disponível nesta tela."));
 }
 
-// Cancelling is not part of this screen yet: after its checks it says so instead of
-// doing nothing.
-void TF_eDoc::btnCancelaClick(TObject*)
-{
-    validarDataFaturamentoRomaneio();
-    ExigeControleManager(QStringLiteral("o Cancelamento do Documento Fiscal"));
-    throw Exception(QStringLiteral("O cancelamento de documentos não está disponível nesta tela."));
-}
-
 void TF_eDoc::FormShow(TObject* Sender)
 {
     TF_Single_Form5::FormShow(Sender);
