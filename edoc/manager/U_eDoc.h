@@ -21,6 +21,8 @@ class TcxGridDBTableView;
 class TDataSource;
 class TTimer;
 class TIdHTTP;
+class TSelectFolderDialog;
+class TSaveDialog;
 
 // An emission mode: 1 Normal, 4 EPEC, 5 FS-DA, 6 SVC-AN, 7 SVC-RS (CT-e also 8 SVC-SP).
 struct TFormaEmissao {
@@ -94,6 +96,10 @@ public:
     QString ManagerPost(const QString& caminho, const QStringList& campos);
     // "name=" + the value percent-encoded: how a field or a query value is written.
     static QString CampoManager(const QString& nome, const QString& valor);
+    // The manager's base address (a host may carry its own scheme) and the cookie header
+    // line of its credentials, every value percent-encoded.
+    static QString EnderecoManager(const QString& host, const QString& porta);
+    static QString CookieManager(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha);
     void validaException(const QString& retorno);
     bool validaExceptionSemRetornarExcecao(const QString& retorno) const;
     void validarModo(const QString& retorno);
@@ -410,9 +416,43 @@ public:
     // The queries of the cancellation, for the stand-in's checks.
     QList<TQuery*> ConsultasCancelamento() const { return {Q_cancelamento, Q_MDFeDocumentos}; }
 
+    // ---- the print, preview, e-mail, export and voiding commands across kinds
+    // (U_eDoc_Fachadas.cpp)
+    void btnImprimeClick(TObject* Sender);
+    void btnPreviewClick(TObject* Sender);
+    void btnReenviaClick(TObject* Sender);
+    void btnExportaClick(TObject* Sender);
+    void btnInutilizaClick(TObject* Sender);
+    void imprimeFacade();
+    void previewFacade();
+    void previewNFe();
+    void previewNFSe();
+    void reenviarEmailFacade();
+    void exportarXmlFacade();
+    void inutilizarFacade();
+    void gerenciaDocumentoImportado();
+    void verificaSelecaoReenviarEmail(TQuery* selecao);
+    void gerenciaReenvioemails(TQuery* selecao);
+    void gerenciaExportacao(TQuery* selecao, const QString& pasta);
+    // The printer of the print requests: the chosen entry of the printer list, encoded,
+    // or empty for the manager's default printer.
+    QString impressoraEdocSelecionada() const;
+    // The user's own temporary folder, where downloaded documents go.
+    QString GetNomeDiretorioTemp() const;
+    // Asks the manager for a document's PDF and downloads the address it answers into
+    // the temporary folder as `arquivo`; an address on another host is refused.
+    QString baixarPdfManager(const QString& pedido, const QString& arquivo);
+    // The action asked of an imported purchase document: "Exportar", "Imprimir", "Visualizar".
+    QString vAcaoDocumentoImportado;
+    TQuery* Q_DanfeConferencia;
+    TQuery* Q_XMLMDeExportados;
+    TSelectFolderDialog* siSelecionaPasta;
+    TSaveDialog* SalvarXMLDFe;
+
 private:
     void CriaConsultasEnvioNFe();
     void CriaConsultasCancelamento();
+    void CriaComponentesFachadas();
     void PreencheModosNFe();
     void AbreTagNFe(TQuery* q, const char* parametro, double id);
     void Monta();

@@ -3,6 +3,8 @@
 // Sair and going back to "Desistência da Venda" move them back.
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDocCancelamento.h"
+#include "edoc/manager/U_Inutilizacao_CTe.h"
+#include "edoc/manager/U_Inutilizacao_eDoc.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ComCtrls.h"
@@ -63,9 +65,9 @@ protected:
 TEST_F(CancelamentoEmbutido, ItsStatementsPrepareOnTheStandIn)
 {
     QStringList problemas;
-    for (TQuery* q : tela->ConsultasCancelamento())
+    for (TQuery* q : tela->ConsultasCancelamento() + QList<TQuery*>{tela->Q_DanfeConferencia, tela->Q_XMLMDeExportados, tela->Q_NFeSelecionada})
         for (const QString& p : demo.Conexao->Check(q->SQL.Text())) problemas << q->Name() + ": " + p;
-    for (const QString& sql : TF_eDocCancelamento::SqlConsultas())
+    for (const QString& sql : TF_eDocCancelamento::SqlConsultas() + TF_Inutilizacao_eDoc::SqlConsultas() + TF_Inutilizacao_CTe::SqlConsultas())
         for (const QString& p : demo.Conexao->Check(sql)) problemas << sql.left(60) + ": " + p;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT qtd_itens_leitor FROM (") + tela->Q_NFeSelecionada->SQL.Text() + QStringLiteral(")")),
@@ -116,4 +118,21 @@ TEST_F(CancelamentoEmbutido, GoingBackToWithdrawalUndoesTheTransfer)
     });
     d.ShowModal();
     EXPECT_EQ(Caixas(), kOrigem);
+}
+
+// The voiding forms list the demo company's voided ranges.
+TEST_F(CancelamentoEmbutido, TheVoidingFormsListTheRangesVoidedBefore)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO, "
+                                "CODIGO_EMPRESA, NUMERO_PROTOCOLO, INDICADOR_OPERACAO, DATA_CRIACAO, USUARIO_CRIACAO) VALUES "
+                                "(1, '1', 1490, 1495, 'Numeracao pulada por falha do sistema', 1, '135260000000001', 1, 46000, 'NORVA')"));
+    TF_Inutilizacao_eDoc::setarTipoInutilizacao(0);
+    TF_Inutilizacao_eDoc f(nullptr);
+    f.Show();
+    ASSERT_EQ(f.Q_Inutilizacoes->RecordCount(), 1);
+    EXPECT_EQ(f.Q_Inutilizacoes->FieldByName("NUMERO_PROTOCOLO").AsString(), QStringLiteral("135260000000001"));
+    EXPECT_TRUE(SalvaTela(f.Widget()->grab().toImage(), QStringLiteral("edoc_inutilizacao_nfe.png")));
+    f.Q_inutilizacaoEdoc->Edit();
+    f.Q_inutilizacaoEdoc->FieldByName("SERIE").AsString("1");
+    EXPECT_EQ(f.Q_inutilizacaoEdoc->FieldByName("ID_INUTILIZACAO_NFE").AsFloat(), 1.0) << "a new record takes its key from the sequence";
 }
