@@ -45,6 +45,7 @@ void TF_eDoc::Monta()
     CriaConsultasEnvioNFe();
     CriaConsultasCancelamento();
     CriaComponentesFachadas();
+    CriaConsultasNFSe();
     LeDescricao();
     TimerAtualizaStatus->OnTimer = [this] { TimerAtualizaStatusTimer(TimerAtualizaStatus); };
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
@@ -489,12 +490,11 @@ void TF_eDoc::gerenciarRomaneio()
     FechaConsultas(*this);
 }
 
-// The CT-e, trips, MDF-e and NFS-e tabs are prepared by their own commands, which this
+// The CT-e, trips and MDF-e tabs are prepared by their own commands, which this
 // installation does not offer yet: refusing keeps a caller from believing they ran.
 void TF_eDoc::gerenciarCTe() { throw Exception(QStringLiteral("Gerenciamento de CTe não disponível nesta tela.")); }
 void TF_eDoc::gerenciarMDFe() { throw Exception(QStringLiteral("Gerenciamento de MDFe não disponível nesta tela.")); }
 void TF_eDoc::gerenciarViagem() { throw Exception(QStringLiteral("Gerenciamento de Viagens não disponível nesta tela.")); }
-void TF_eDoc::gerenciarNFSe(int32_t) { throw Exception(QStringLiteral("Gerenciamento de NFSe não disponível nesta tela.")); }
 TQuery* TF_eDoc::selecionarCTe() { throw Exception(QStringLiteral("Seleção de CTe não disponível nesta tela.")); }
 
 // ---------------------------------------------------------------- shared operations

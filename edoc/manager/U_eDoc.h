@@ -305,6 +305,8 @@ public:
     // ---- NF-e sending: the TX2 text, the lot, its replies, resolve, XML, e-mail, remarks
     // (U_eDoc_TX2.cpp, U_eDoc_Envio.cpp)
     void gerarTX2NFe(TNFe& nfe);
+    // The billing addresses ('FA') of an invoice's recipient and of its carrier.
+    static void enderecosEmailFaturamento(double id, QStringList& destinatario, QStringList& transportadora);
     void gravarTX2NFe(const TNFe& nfe);
     void gerarPagamentoTX2NFe(QStringList& tx2, double idNota);
     QString buscarCNPJIntermediadorNFe(double idNota);
@@ -449,10 +451,33 @@ public:
     TSelectFolderDialog* siSelecionaPasta;
     TSaveDialog* SalvarXMLDFe;
 
+    // ---- service invoices (NFS-e) through the manager (U_eDoc_NFSe.cpp)
+    // The company's city; the city "BIRIGUI" has a layout of its own.
+    QString cidadeEmpresaNFSe() const;
+    bool layoutProprioNFSe() const;
+    void gerarNFSe(TNFe& nfe);
+    void enviarNFSeFacade(TQuery* selecao);
+    void resolverNFSeFacade(TQuery* selecao);
+    void enviarLoteNFSe(TQuery* selecao);
+    void resolverNFSe(TQuery* selecao);
+    TRetornoManager lerRetornoNFSe(const QString& linha);
+    void atualizarSituacaoNFSe(TRetornoManager& retorno);
+    QString obterHandleNFSe(double id);
+    void descartarNFSe(double id);
+    void aplicarRetornoNFSe(const QString& linha, TQuery* selecao);
+    QString consultarNFSePorRps(const QString& numero, const QString& serie);
+    TQuery* Q_TagsNFSe;
+    TQuery* Q_TagsNFSeBirigui;
+    TQuery* Q_DadosImpressaoNFSe;
+    TQuery* Q_FaturaNFSe;
+    TQuery* Q_ItensNFSeBirigui;
+    QList<TQuery*> ConsultasNFSe() const { return {Q_TagsNFSe, Q_TagsNFSeBirigui, Q_DadosImpressaoNFSe, Q_FaturaNFSe, Q_ItensNFSeBirigui}; }
+
 private:
     void CriaConsultasEnvioNFe();
     void CriaConsultasCancelamento();
     void CriaComponentesFachadas();
+    void CriaConsultasNFSe();
     void PreencheModosNFe();
     void AbreTagNFe(TQuery* q, const char* parametro, double id);
     void Monta();

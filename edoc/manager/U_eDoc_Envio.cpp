@@ -196,7 +196,11 @@ void TF_eDoc::btnObservacoesRomaneioClick(TObject*) { observacoes(); }
 void TF_eDoc::enviarFacade()
 {
     TTabSheet* aba = AbaVisivel();
-    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem || aba == TabSheetNFSe)
+    if (aba == TabSheetNFSe) {
+        enviarNFSeFacade(selecionarNFe());
+        return;
+    }
+    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
         throw Exception(QStringLiteral("O envio deste documento não está disponível nesta tela."));
     enviarNFeSelecionadas(selecionarNFe());
 }
@@ -204,7 +208,11 @@ void TF_eDoc::enviarFacade()
 void TF_eDoc::resolverFacade()
 {
     TTabSheet* aba = AbaVisivel();
-    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem || aba == TabSheetNFSe)
+    if (aba == TabSheetNFSe) {
+        resolverNFSeFacade(selecionarNFe());
+        return;
+    }
+    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
         throw Exception(QStringLiteral("O evento de resolver deste documento não está disponível nesta tela."));
     resolverNFeFacade(selecionarNFe());
 }

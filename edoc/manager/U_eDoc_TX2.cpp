@@ -495,16 +495,8 @@ QStringList EmailsFaturamentoNFe(const QString& sql, double chave)
 
 void AdicionaEmailsTX2NFe(QStringList& l, double id, const QString& numero)
 {
-    const QStringList destinatario = EmailsFaturamentoNFe(
-        QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.NOTA_FISCAL NF"
-                       " WHERE NF.ID_NOTA_FISCAL = :ID AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO = 'FA'"
-                       " ORDER BY EE.ID_ENTIDADE_EMAIL"),
-        id);
-    const QStringList transportadora = EmailsFaturamentoNFe(
-        QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_VEN.TRANSPORTADORA T, NORVA_NFE.NOTA_FISCAL NF"
-                       " WHERE NF.ID_NOTA_FISCAL = :ID AND T.SEQUENCIAL_TRANSPORTADORA = NF.SEQUENCIAL_TRANSPORTADORA"
-                       "   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"),
-        id);
+    QStringList destinatario, transportadora;
+    TF_eDoc::enderecosEmailFaturamento(id, destinatario, transportadora);
     if (destinatario.isEmpty() && transportadora.isEmpty()) return;
     if (!destinatario.isEmpty() && !transportadora.isEmpty()) {
         l << QStringLiteral("EmailDestinatario=") + destinatario.join(QLatin1Char(','));
@@ -518,6 +510,20 @@ void AdicionaEmailsTX2NFe(QStringList& l, double id, const QString& numero)
 }
 
 } // namespace
+
+void TF_eDoc::enderecosEmailFaturamento(double id, QStringList& destinatario, QStringList& transportadora)
+{
+    destinatario = EmailsFaturamentoNFe(
+        QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.NOTA_FISCAL NF"
+                       " WHERE NF.ID_NOTA_FISCAL = :ID AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO = 'FA'"
+                       " ORDER BY EE.ID_ENTIDADE_EMAIL"),
+        id);
+    transportadora = EmailsFaturamentoNFe(
+        QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_VEN.TRANSPORTADORA T, NORVA_NFE.NOTA_FISCAL NF"
+                       " WHERE NF.ID_NOTA_FISCAL = :ID AND T.SEQUENCIAL_TRANSPORTADORA = NF.SEQUENCIAL_TRANSPORTADORA"
+                       "   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"),
+        id);
+}
 
 void TF_eDoc::gerarTX2NFe(TNFe& nfe)
 {
