@@ -466,6 +466,9 @@ public:
     void descartarNFSe(double id);
     void aplicarRetornoNFSe(const QString& linha, TQuery* selecao);
     QString consultarNFSePorRps(const QString& numero, const QString& serie);
+    void verificaSelecaoReenviarEmailNFSe(TQuery* selecao);
+    void gerenciaReenvioemailsNFSe(TQuery* selecao);
+    void enviarEmailNFSe(const QString& chave, double id, double entidade, const QString& numero, const QString& nome);
     TQuery* Q_TagsNFSe;
     TQuery* Q_TagsNFSeBirigui;
     TQuery* Q_DadosImpressaoNFSe;

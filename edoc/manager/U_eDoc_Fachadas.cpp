@@ -402,8 +402,12 @@ void TF_eDoc::gerenciaReenvioemails(TQuery* selecao)
 void TF_eDoc::reenviarEmailFacade()
 {
     TTabSheet* aba = AbaVisivel();
-    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem || abaNFSeVisivel())
+    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
         throw Exception(QStringLiteral("O reenvio de email deste documento não está disponível nesta tela."));
+    if (aba == TabSheetNFSe) {
+        gerenciaReenvioemailsNFSe(selecionarNFe());
+        return;
+    }
     TQuery* selecao = selecionarNFe();
     verificaSelecaoReenviarEmail(selecao);
     if (MessageDlg(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mtConfirmation, mbYesNo) == mrYes) {

@@ -63,11 +63,11 @@ void TF_eDoc::CriaConsultasNFSe()
     // The generic pattern: rows only when the company's city is not the one with its own layout.
     consulta(Q_TagsNFSe, "Q_TagsNFSe",
              {"SELECT NF.NUMERO_DOCUMENTO \"NumeroRps\", NF.SERIE \"SerieRps\", TO_CHAR(NF.DATA_EMISSAO, 'YYYY-MM-DD') \"DataEmissao\",",
-              "       6 \"TipoTributacao\", E.CODIGO_MUNICIPIO \"CodigoCidadePrestacao\", NF.NOME_DEST \"RazaoSocialTomador\",",
-              "       NF.ENDERECO_DEST \"EnderecoTomador\", NF.NUMERO_DEST \"NumeroTomador\", NF.CIDADE_DEST \"DescricaoCidadeTomador\",",
+              "       6 \"TipoTributacao\", (SELECT MAX(CP.CODIGO_CIDADE) FROM NORVA_FIN.CEP CP WHERE CP.CEP = E.CEP) \"CodigoCidadePrestacao\", NF.NOME_DEST \"RazaoSocialTomador\",",
+              "       NF.ENDERECO_DEST \"EnderecoTomador\", NF.NUMERO_ENDERECO_DEST \"NumeroTomador\", NF.CIDADE_DEST \"DescricaoCidadeTomador\",",
               "       NF.CODIGO_MUNICIPIO_DEST \"CodigoCidadeTomador\", NF.UF_DEST \"UfTomador\", NF.PAIS_DEST \"PaisTomador\",",
               "       NF.FONE_DEST \"TelefoneTomador\", NF.CEP_DEST \"CepTomador\", NF.BAIRRO_DEST \"BairroTomador\",",
-              "       NF.CPF_CNPJ_DEST \"CpfCnpjTomador\", NF.IE_DEST \"InscricaoEstadualTomador\",",
+              "       NF.CPF_CNPJ_DEST \"CpfCnpjTomador\", NF.INSCRICAO_ESTADUAL_DEST \"InscricaoEstadualTomador\",",
               "       DECODE(P.IDENTIFICACAO_AMBIENTE_NFE, 2, '555555', E.INSCRICAO_MUNICIPAL) \"InscricaoMunicipalPrestador\",",
               "       E.RAZAO_SOCIAL \"razaoSocialPrestador\", NS.CODIGO_ATIVIDADE_SERVICO \"CodigoTributacaoMunicipio\",",
               "       D.INSCRICAO_MUNICIPAL \"InscricaoMunicipalTomador\",",
@@ -90,14 +90,14 @@ void TF_eDoc::CriaConsultasNFSe()
              {"SELECT NF.NUMERO_DOCUMENTO \"Numerort\", NF.SERIE \"codigoseriert\", TO_CHAR(NF.DATA_EMISSAO, 'dd/mm/yyyy') \"DataEmissaoRT\",",
               "       0 \"NumeroNfd\", NF.SERIE \"CodSerieDocumento\",",
               "       (SELECT MAX(I.CODIGO_NATUREZA_OPERACAO) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"CodNaturezaOperacao\",",
-              "       E.CODIGO_MUNICIPIO \"CodigoCidade\",",
+              "       (SELECT MAX(CP.CODIGO_CIDADE) FROM NORVA_FIN.CEP CP WHERE CP.CEP = E.CEP) \"CodigoCidade\",",
               "       DECODE(P.IDENTIFICACAO_AMBIENTE_NFE, 2, '555555', E.INSCRICAO_MUNICIPAL) \"InscricaoMunicipalEmissor\",",
               "       TO_CHAR(NF.DATA_EMISSAO, 'dd/mm/yyyy') \"DataEmissao\", NF.NOME_DEST \"RazaoTomador\", NF.NOME_DEST \"NomeFantasiaTomador\",",
-              "       NF.ENDERECO_DEST \"EnderecoTomador\", NF.NUMERO_DEST \"NumeroEnderecoTomador\", NF.CIDADE_DEST \"CidadeTomador\",",
+              "       NF.ENDERECO_DEST \"EnderecoTomador\", NF.NUMERO_ENDERECO_DEST \"NumeroEnderecoTomador\", NF.CIDADE_DEST \"CidadeTomador\",",
               "       NF.UF_DEST \"EstadoTomador\", NF.PAIS_DEST \"PaisTomador\", NF.FONE_DEST \"FoneTomador\", NF.FONE_DEST \"FaxTomador\",",
               "       NF.CEP_DEST \"CepTomador\", NF.BAIRRO_DEST \"BairroTomador\", E.EMAIL_FINANCEIRO \"EmailTomador\",",
               "       DECODE(LENGTH(NF.CPF_CNPJ_DEST), 11, 'F', 'J') \"tppessoa\", NF.CPF_CNPJ_DEST \"CpfCnpjTomador\",",
-              "       NF.IE_DEST \"InscricaoEstadualTomador\", D.INSCRICAO_MUNICIPAL \"InscricaoMunicipalTomador\",",
+              "       NF.INSCRICAO_ESTADUAL_DEST \"InscricaoEstadualTomador\", D.INSCRICAO_MUNICIPAL \"InscricaoMunicipalTomador\",",
               "       NS.OBSERVACOES_CORPO \"Observacao\",",
               "       (SELECT ROUND(SUM(I.BASE_PIS * I.ALIQUOTA_PIS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Pis\",",
               "       (SELECT ROUND(SUM(I.BASE_COFINS * I.ALIQUOTA_COFINS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Cofins\",",
@@ -421,4 +421,79 @@ void TF_eDoc::resolverNFSeFacade(TQuery* selecao)
     }
     exibirLog(QString(), clBlack);
     remarcarSelecionadas(selecao);
+}
+
+// ---------------------------------------------------------------- e-mail
+
+void TF_eDoc::verificaSelecaoReenviarEmailNFSe(TQuery* selecao)
+{
+    if (selecao->IsEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! Selecione uma NFS-e para prosseguir! "), mtWarning, mbOK);
+        Abort();
+    }
+    QStringList recusadas;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        const QString s = selecao->FieldByName(QStringLiteral("situacao")).AsString();
+        if (s != QStringLiteral("A") && s != QStringLiteral("C")) recusadas << selecao->FieldByName(QStringLiteral("numero_documento")).AsString();
+    }
+    if (recusadas.isEmpty()) return;
+    MessageDlg(QStringLiteral("Para a(s) NFSe(s) ") + recusadas.join(QLatin1Char(','))
+                   + QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes Autorizadas ou "
+                                    "Canceladas! "),
+               mtWarning, mbOK);
+    Abort();
+}
+
+void TF_eDoc::gerenciaReenvioemailsNFSe(TQuery* selecao)
+{
+    verificaSelecaoReenviarEmailNFSe(selecao);
+    if (MessageDlg(QStringLiteral("Deseja reenviar o email da NFS-e?"), mtConfirmation, mbYesNo) != mrYes) return;
+    RichProgresso->Clear();
+    habilitaBotoesOperacao(false, false);
+    try {
+        for (selecao->First(); !selecao->Eof(); selecao->Next())
+            enviarEmailNFSe(selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat(),
+                            selecao->FieldByName(QStringLiteral("id_entidade_dest")).AsFloat(),
+                            selecao->FieldByName(QStringLiteral("numero_documento")).AsString(), selecao->FieldByName(QStringLiteral("nome_dest")).AsString());
+    } catch (...) {
+        habilitaBotoesOperacao(true, false);
+        throw;
+    }
+    habilitaBotoesOperacao(true, false);
+}
+
+void TF_eDoc::enviarEmailNFSe(const QString&, double id, double entidade, const QString& numero, const QString& nome)
+{
+    try {
+        exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
+        exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
+        ReabreConsulta(*Q_email, {{"ID_ENTIDADE", Variant(entidade)}});
+        if (Q_email->IsEmpty())
+            exibirLog(QStringLiteral("Não existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") + numero, clRed);
+        for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
+            QString texto;
+            for (const auto& [campo, valor] :
+                 std::initializer_list<std::pair<QString, QString>>{
+                     {QStringLiteral("EmailTomador"), Q_email->FieldByName(QStringLiteral("EMAIL")).AsString()},
+                     {QStringLiteral("Handle"), obterHandleNFSe(id)},
+                     {QStringLiteral("CNPJ"), TextoCampo(*Q_Parametros, QStringLiteral("CNPJ"))},
+                     {QStringLiteral("NomeCidade"), cidadeEmpresaNFSe()},
+                     {QStringLiteral("EmailCCo"), QString()},
+                     {QStringLiteral("EmailCC"), QString()},
+                     {QStringLiteral("Assunto"), QStringLiteral("Envio de Nota de Serviço Eletronica - ") + numero},
+                     {QStringLiteral("Texto"), QStringLiteral("Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: ") + numero}})
+                texto += campo + QStringLiteral("=") + valor + QStringLiteral("\r\n");
+            exibirLog(QStringLiteral("Enviando email..."), clBlack);
+            // The lines go as one encoded text, each value inside it encoded by the form.
+            const QString retorno = IdHTTP1->Post(ServerURL + QStringLiteral("/ManagerAPIWeb/nfse/email"), QStringList{CodificaURL(texto)});
+            exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
+            validaException(retorno);
+            exibirLog(retorno + QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :") + nome, clGreen);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        habilitaBotoesOperacao(true, true);
+        exibirLog(MensagemNFSe(e), clRed);
+    }
 }

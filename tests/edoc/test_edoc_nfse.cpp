@@ -49,6 +49,13 @@ protected:
     std::unique_ptr<TF_eDoc> TelaNFSe(QString situacao = QStringLiteral("D"))
     {
         auto f = Tela({{10, QString(), situacao}});
+        db_->OnDataSet("Q_NFeSelecionada")
+            .Returns({Col("id_nota_fiscal", ftFloat), Col("CODIGO_EMPRESA", ftInteger), Col("serie", ftInteger),
+                      Col("numero_documento", ftInteger), Col("situacao", ftString, 1), Col("chave_acesso", ftString, 44),
+                      Col("id_entidade_dest", ftFloat), Col("nome_dest", ftString, 60)},
+                     {{10.0, 1, 1, 10, situacao, QString(), 900.0, "CLIENTE"}});
+        f->Q_NFeSelecionada->Close();
+        f->Q_NFeSelecionada->Open();
         f->PageControl1->ActivePage(f->TabSheetNFSe);
         return f;
     }
@@ -152,6 +159,30 @@ TEST_F(NFSeManager, TheTwoResolveTries)
         EXPECT_EQ(Passos(10), c.passos);
         EXPECT_TRUE(Log(*f).contains("Consultando segunda tentativa......"));
     }
+}
+
+// The e-mail of NFS-e: only authorised or cancelled ones; each address gets one request
+// naming the server's handle and the company's city.
+TEST_F(NFSeManager, TheEmailCheckAndItsRequest)
+{
+    {
+        auto f = TelaNFSe(QStringLiteral("P"));
+        dialogs_.Expect(QStringLiteral("Para a(s) NFSe(s) 10 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail "
+                                       "de NFSes Autorizadas ou Canceladas! "));
+        EXPECT_THROW(f->gerenciaReenvioemailsNFSe(f->Q_NFeSelecionada), EAbort);
+    }
+    db_->OnDataSet("Q_email").Returns({Col("EMAIL", ftString, 100)}, {{"compras@cliente.com.br"}});
+    manager_.Responde("GET", "/ManagerAPIWeb/nfse/consulta?limite=1&Campos=handle&Visao=TspdNFSe&Filtro=cnpj=12345678000199+and+idintegracao=10", "H55");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/email", "Email enviado");
+    auto f = TelaNFSe(QStringLiteral("A"));
+    dialogs_.Expect(QStringLiteral("Deseja reenviar o email da NFS-e?"), mrYes);
+    f->gerenciaReenvioemailsNFSe(f->Q_NFeSelecionada);
+    const auto posts = manager_.Pedidos("POST", "/ManagerAPIWeb/nfse/email");
+    ASSERT_EQ(posts.size(), 1);
+    const QString texto = QUrl::fromPercentEncoding(QByteArray(posts[0].body).replace('+', ' '));
+    EXPECT_TRUE(texto.contains("EmailTomador=compras@cliente.com.br\r\nHandle=H55\r\nCNPJ=12345678000199\r\nNomeCidade=Araçatuba\r\n"))
+        << texto.toStdString();
+    EXPECT_TRUE(Log(*f).contains("Email enviado! Nota: 10 ! Destinatário :CLIENTE")) << Log(*f).join("\n").toStdString();
 }
 
 // ---------------------------------------------------------------- the NFS-e key form
