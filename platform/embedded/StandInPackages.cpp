@@ -1026,6 +1026,9 @@ void RegisterCancelamentoNFeProcedures()
     using EmbeddedSql::RegisterProcedure;
     RegisterProcedure(QStringLiteral("NORVA.PKG_NORVA.SET_USUARIO"), [](ProcedureCall&) {});
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE"), CancelarNFe);
+    // The EPEC list's rebuild of an invoice's NF-e data: the demo invoices already hold it.
+    RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.GERAR_NFE"), [](ProcedureCall& c) { ArgCount(c, 3, 3, "GERAR_NFE"); });
+    RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE"), [](ProcedureCall& c) { ArgCount(c, 3, 3, "GERAR_ITEM_NFE"); });
 }
 // ---- end of e-document screen: cancelling NF-e
 

@@ -3,6 +3,7 @@
 // Sair and going back to "Desistência da Venda" move them back.
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDocCancelamento.h"
+#include "edoc/native/U_eDocContingenciaEPEC.h"
 #include "edoc/manager/U_Inutilizacao_CTe.h"
 #include "edoc/manager/U_Inutilizacao_eDoc.h"
 #include "platform/core/Exceptions.h"
@@ -70,7 +71,8 @@ TEST_F(CancelamentoEmbutido, ItsStatementsPrepareOnTheStandIn)
         // stand-in does not have.
         if (q != tela->Q_DadosImpressaoNFSe)
             for (const QString& p : demo.Conexao->Check(q->SQL.Text())) problemas << q->Name() + ": " + p;
-    for (const QString& sql : TF_eDocCancelamento::SqlConsultas() + TF_Inutilizacao_eDoc::SqlConsultas() + TF_Inutilizacao_CTe::SqlConsultas())
+    for (const QString& sql : TF_eDocCancelamento::SqlConsultas() + TF_Inutilizacao_eDoc::SqlConsultas() + TF_Inutilizacao_CTe::SqlConsultas()
+                                 + TF_eDocContingenciaEPEC::SqlConsultas())
         for (const QString& p : demo.Conexao->Check(sql)) problemas << sql.left(60) + ": " + p;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join("\n").toStdString();
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT qtd_itens_leitor FROM (") + tela->Q_NFeSelecionada->SQL.Text() + QStringLiteral(")")),
