@@ -6,6 +6,8 @@
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDocSetaChaveNFSe.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/print/Extenso.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -44,15 +46,13 @@ void TF_eDoc::CriaConsultasNFSe()
         q->Name(QString::fromLatin1(nome));
         for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
     };
+    // The parts of the print text; the amount in words is written here (TExtenso).
     consulta(Q_DadosImpressaoNFSe, "Q_DadosImpressaoNFSe",
-             {"SELECT 'NumeroFatura=' || MAX(TR.NUMERO_TITULO) || '|ValorTotalLiquido=' || SUM(TR.VALOR) ||",
-              "       '|DataVencimentoFatura=' || DECODE(COUNT(*), 1, TO_CHAR(MAX(TR.DATA_VENCIMENTO), 'dd/mm/yyyy'), 'Parcelado') ||",
-              "       '|PrestacaoServ=xxxxx' || '|ValorExtenso=' || TRIM(NORVA.EXTENSO(SUM(TR.VALOR))) ||",
-              "       '|EndCobranca=' || NVL(MAX(C.ENDERECO_COBRANCA), MAX(C.ENDERECO)) dadosimpressao",
+             {"SELECT MAX(TR.NUMERO_TITULO) NUMERO_FATURA, SUM(TR.VALOR) VALOR_TOTAL, COUNT(*) QTDE_TITULOS,",
+              "       MAX(TR.DATA_VENCIMENTO) DATA_VENCIMENTO, NVL(MAX(C.ENDERECO_COBRANCA), MAX(C.ENDERECO)) ENDERECO_COBRANCA",
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, NORVA_FIN.TITULO_RECEBER TR, NORVA_FIN.CLIENTE C",
               " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA",
-              "   AND TR.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER AND C.CODIGO_CLIENTE(+) = TR.CODIGO_CLIENTE",
-              "HAVING COUNT(*) > 0"});
+              "   AND TR.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER AND C.CODIGO_CLIENTE(+) = TR.CODIGO_CLIENTE"});
     consulta(Q_FaturaNFSe, "Q_FaturaNFSe",
              {"SELECT TR.NUMERO_TITULO \"NumFatura\", TO_CHAR(TR.DATA_VENCIMENTO, 'dd/mm/yyyy') \"VencimentoFatura\", TR.VALOR \"ValorFatura\",",
               "       TR.SEQUENCIAL_TITULO_RECEBER",
@@ -131,7 +131,17 @@ void TF_eDoc::gerarNFSe(TNFe& nfe)
     QStringList& l = nfe.NFe;
     l << QStringLiteral("INCLUIRRPS");
     ReabreConsulta(*Q_DadosImpressaoNFSe, {{"ID_NOTA_FISCAL", Variant(id)}});
-    const Variant dados = Q_DadosImpressaoNFSe->IsEmpty() ? Variant(Null) : Q_DadosImpressaoNFSe->Fields[0].AsVariant();
+    const TQuery& d = *Q_DadosImpressaoNFSe;
+    const int titulos = int(NumeroCampo(d, QStringLiteral("QTDE_TITULOS")));
+    const double total = NumeroCampo(d, QStringLiteral("VALOR_TOTAL"));
+    const Variant dados =
+        titulos == 0 ? Variant(Null)
+                     : Variant(QStringLiteral("NumeroFatura=") + TextoCampo(d, QStringLiteral("NUMERO_FATURA")) + QStringLiteral("|ValorTotalLiquido=")
+                               + FormatFloat(QStringLiteral("0.00"), total) + QStringLiteral("|DataVencimentoFatura=")
+                               + (titulos == 1 ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), d.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime())
+                                               : QStringLiteral("Parcelado"))
+                               + QStringLiteral("|PrestacaoServ=xxxxx") + QStringLiteral("|ValorExtenso=") + ValorPorExtenso(total).trimmed()
+                               + QStringLiteral("|EndCobranca=") + TextoCampo(d, QStringLiteral("ENDERECO_COBRANCA")));
     // The user's printer preference, as the NF-e text writes it.
     QString impressora;
     {

@@ -67,10 +67,7 @@ TEST_F(CancelamentoEmbutido, ItsStatementsPrepareOnTheStandIn)
 {
     QStringList problemas;
     for (TQuery* q : tela->ConsultasCancelamento() + tela->ConsultasNFSe() + QList<TQuery*>{tela->Q_DanfeConferencia, tela->Q_XMLMDeExportados, tela->Q_NFeSelecionada})
-        // The NFS-e print text writes the amount in words through NORVA.EXTENSO, which the
-        // stand-in does not have.
-        if (q != tela->Q_DadosImpressaoNFSe)
-            for (const QString& p : demo.Conexao->Check(q->SQL.Text())) problemas << q->Name() + ": " + p;
+        for (const QString& p : demo.Conexao->Check(q->SQL.Text())) problemas << q->Name() + ": " + p;
     for (const QString& sql : TF_eDocCancelamento::SqlConsultas() + TF_Inutilizacao_eDoc::SqlConsultas() + TF_Inutilizacao_CTe::SqlConsultas()
                                  + TF_eDocContingenciaEPEC::SqlConsultas())
         for (const QString& p : demo.Conexao->Check(sql)) problemas << sql.left(60) + ": " + p;

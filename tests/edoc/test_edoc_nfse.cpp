@@ -35,7 +35,18 @@ protected:
         EnvioNFeTeste::SetUp();
         Cidade(QStringLiteral("Araçatuba"));
         Titulos(1);
-        db_->OnDataSet("Q_DadosImpressaoNFSe").Returns({Col("dadosimpressao", ftString, 400)}, {{"NumeroFatura=7|ValorTotalLiquido=100"}});
+        DadosImpressao();
+        Documentos();
+    }
+    void DadosImpressao()
+    {
+        db_->OnDataSet("Q_DadosImpressaoNFSe")
+            .Returns({Col("NUMERO_FATURA", ftString, 10), Col("VALOR_TOTAL", ftFloat), Col("QTDE_TITULOS", ftInteger),
+                      Col("DATA_VENCIMENTO", ftDateTime), Col("ENDERECO_COBRANCA", ftString, 60)},
+                     {{"7", 1250.5, titulos_, Variant(EncodeDate(2027, 1, 11)), "Rua A, 10"}});
+    }
+    void Documentos()
+    {
         db_->OnDataSet("Q_TagsNFSe").Returns({Col("NumeroRps", ftInteger), Col("SerieRps", ftInteger), Col("idIntegracao", ftFloat), Col("ID_NOTA_FISCAL", ftFloat)},
                                              {{1501, 1, 10.0, 10.0}});
         db_->OnDataSet("Q_TagsNFSeBirigui")
@@ -46,6 +57,7 @@ protected:
                      {{2.0, "Desossa", 1}, {1.0, "Embalagem", 1}});
         db_->OnContaining("FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.NOTA_FISCAL NF").Returns({Col("EMAIL", ftString, 200)}, {{"a@cliente.com"}, {"b@cliente.com"}});
     }
+    int titulos_ = 1;
     std::unique_ptr<TF_eDoc> TelaNFSe(QString situacao = QStringLiteral("D"))
     {
         auto f = Tela({{10, QString(), situacao}});
@@ -92,6 +104,8 @@ TEST_F(NFSeManager, BothTextFlavours)
         SCOPED_TRACE(c.nome);
         Cidade(QString::fromUtf8(c.cidade));
         Titulos(c.titulos);
+        titulos_ = c.titulos;
+        DadosImpressao();
         auto f = TelaNFSe();
         TNFe nfe;
         nfe.id_nota = 10;
@@ -99,6 +113,14 @@ TEST_F(NFSeManager, BothTextFlavours)
         EXPECT_EQ(nfe.NFe.join("\n").toStdString(), c.linhas.join("\n").toStdString());
         const ExecutedStatement* tx2 = Ultimo("SET ARQUIVO_TX2");
         ASSERT_NE(tx2, nullptr);
+        // The print text: the due date for one title, "Parcelado" for several, the amount in words.
+        const ExecutedStatement* tags = Ultimo(QString::fromUtf8(c.cidade).toUpper() == "BIRIGUI" ? "\"Numerort\"" : "\"NumeroRps\"");
+        ASSERT_NE(tags, nullptr);
+        EXPECT_EQ(tags->Param("DADOS_IMPRESSAO").ToString().toStdString(),
+                  (QStringLiteral("NumeroFatura=7|ValorTotalLiquido=1250,50|DataVencimentoFatura=")
+                   + (c.titulos == 1 ? QStringLiteral("11/01/2027") : QStringLiteral("Parcelado"))
+                   + QStringLiteral("|PrestacaoServ=xxxxx|ValorExtenso=mil duzentos e cinquenta reais e cinquenta centavos|EndCobranca=Rua A, 10"))
+                      .toStdString());
     }
 }
 
