@@ -43,6 +43,9 @@ void TF_eDoc::Monta()
     IdHTTP1->Request.Accept = QStringLiteral("*/*");
     CriaConsultas();
     CriaConsultasEnvioNFe();
+    CriaConsultasCancelamento();
+    CriaComponentesFachadas();
+    CriaConsultasNFSe();
     LeDescricao();
     TimerAtualizaStatus->OnTimer = [this] { TimerAtualizaStatusTimer(TimerAtualizaStatus); };
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };
@@ -55,6 +58,11 @@ void TF_eDoc::Monta()
     btnEnvia->OnClick = [this](TObject* s) { btnEnviaClick(s); };
     btnResolve->OnClick = [this](TObject* s) { btnResolveClick(s); };
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
+    btnImprime->OnClick = [this](TObject* s) { btnImprimeClick(s); };
+    btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
+    btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };
+    btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };
+    btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
     btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesRomaneioClick(s); };
     CopiarChaveAcesso1->OnClick = [this](TObject* s) { CopiarChaveAcesso1Click(s); };
     DoCreate();
@@ -71,7 +79,7 @@ void TF_eDoc::CriaConsultas()
              {"SELECT NF.*, DECODE(NF.TIPO_DOCUMENTO, 1, 'Saída', 'Entrada') TIPO,",
               "       SUBSTR(DS.DESCRICAO, 1, 100) SITUACAO_NOTA, SUBSTR(DF.DESCRICAO, 1, 100) MODO,",
               "       NF.PROTOCOLO || ' - ' || TO_CHAR(NF.DATA_AUTORIZACAO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_TEXTO,",
-              "       NF.PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(NF.DATA_CANCELAMENTO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_CANCELAMENTO_TEXTO",
+              "       NF.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(NF.DATA_CANCELAMENTO, 'dd/mm/yyyy HH24:MI:SS') PROTOCOLO_CANCELAMENTO_TEXTO",
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.VW_NFE2 V,",
               "       NORVA_NFE.DESCRICAO_SITUACAO DS, NORVA_NFE.DESCRICAO_FORMA_EMISSAO DF",
               " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
@@ -482,12 +490,11 @@ void TF_eDoc::gerenciarRomaneio()
     FechaConsultas(*this);
 }
 
-// The CT-e, trips, MDF-e and NFS-e tabs are prepared by their own commands, which this
+// The CT-e, trips and MDF-e tabs are prepared by their own commands, which this
 // installation does not offer yet: refusing keeps a caller from believing they ran.
 void TF_eDoc::gerenciarCTe() { throw Exception(QStringLiteral("Gerenciamento de CTe não disponível nesta tela.")); }
 void TF_eDoc::gerenciarMDFe() { throw Exception(QStringLiteral("Gerenciamento de MDFe não disponível nesta tela.")); }
 void TF_eDoc::gerenciarViagem() { throw Exception(QStringLiteral("Gerenciamento de Viagens não disponível nesta tela.")); }
-void TF_eDoc::gerenciarNFSe(int32_t) { throw Exception(QStringLiteral("Gerenciamento de NFSe não disponível nesta tela.")); }
 TQuery* TF_eDoc::selecionarCTe() { throw Exception(QStringLiteral("Seleção de CTe não disponível nesta tela.")); }
 
 // ---------------------------------------------------------------- shared operations

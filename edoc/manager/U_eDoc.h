@@ -21,6 +21,8 @@ class TcxGridDBTableView;
 class TDataSource;
 class TTimer;
 class TIdHTTP;
+class TSelectFolderDialog;
+class TSaveDialog;
 
 // An emission mode: 1 Normal, 4 EPEC, 5 FS-DA, 6 SVC-AN, 7 SVC-RS (CT-e also 8 SVC-SP).
 struct TFormaEmissao {
@@ -94,6 +96,10 @@ public:
     QString ManagerPost(const QString& caminho, const QStringList& campos);
     // "name=" + the value percent-encoded: how a field or a query value is written.
     static QString CampoManager(const QString& nome, const QString& valor);
+    // The manager's base address (a host may carry its own scheme) and the cookie header
+    // line of its credentials, every value percent-encoded.
+    static QString EnderecoManager(const QString& host, const QString& porta);
+    static QString CookieManager(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha);
     void validaException(const QString& retorno);
     bool validaExceptionSemRetornarExcecao(const QString& retorno) const;
     void validarModo(const QString& retorno);
@@ -299,6 +305,8 @@ public:
     // ---- NF-e sending: the TX2 text, the lot, its replies, resolve, XML, e-mail, remarks
     // (U_eDoc_TX2.cpp, U_eDoc_Envio.cpp)
     void gerarTX2NFe(TNFe& nfe);
+    // The billing addresses ('FA') of an invoice's recipient and of its carrier.
+    static void enderecosEmailFaturamento(double id, QStringList& destinatario, QStringList& transportadora);
     void gravarTX2NFe(const TNFe& nfe);
     void gerarPagamentoTX2NFe(QStringList& tx2, double idNota);
     QString buscarCNPJIntermediadorNFe(double idNota);
@@ -375,8 +383,104 @@ public:
     TQuery* Q_Parte_YB;
     TQuery* Q_email;
 
+    // ---- cancelling NF-e and NFS-e, and the cancel command across kinds
+    // (U_eDoc_Cancelamento.cpp; the reason dialog is TF_eDocCancelamento)
+    // The dialog's answer, kept until the next dialog answers.
+    struct TDadosCancelamento {
+        QString justificativa;
+        QString motivo;
+        int reimprime = 0;
+        int id_recepcao_produto = 0;
+        int sequencial_pedido_destino = 0;
+        bool cancelamento_nota = false;
+        // The per-document values come from the dialog's grid rows (several documents
+        // read with the reader), not from its single fields.
+        bool variosDocumentosComLeitor = false;
+        QString mensagem;
+    };
+    TDadosCancelamento FDadosCancelamento;
+    void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
+                           int sequencial_pedido_destino, bool cancelamento_nota, bool variosDocumentosComLeitor = false);
+    void cancelarNFe(const QString& chave, double id);
+    void validaRetornoCancelamento(const QString& retorno, const QString& chave_acesso, TRetornoManager& resultado, double id_nota);
+    void cancelarNFeBanco(double id, const Variant& dataCancelamento);
+    // True when the CT-e or invoice (the other id 0) is in a manifest neither typed nor
+    // cancelled; Q_MDFeDocumentos stays on that manifest.
+    bool verificaMDFeDocumento(double idCte, double idNota);
+    bool abaNFSeVisivel() const;
+    void cancelarFacade();
+    void verificaSelecaoCancelamento(TQuery* selecao);
+    void gerenciaCancelamento(TQuery* selecao);
+    // The order of an invoice has lines in a goods-return occurrence bulletin.
+    bool VerificaBO(double idNotaFiscal);
+    TQuery* Q_cancelamento;
+    TQuery* Q_MDFeDocumentos;
+    // The queries of the cancellation, for the stand-in's checks.
+    QList<TQuery*> ConsultasCancelamento() const { return {Q_cancelamento, Q_MDFeDocumentos}; }
+
+    // ---- the print, preview, e-mail, export and voiding commands across kinds
+    // (U_eDoc_Fachadas.cpp)
+    void btnImprimeClick(TObject* Sender);
+    void btnPreviewClick(TObject* Sender);
+    void btnReenviaClick(TObject* Sender);
+    void btnExportaClick(TObject* Sender);
+    void btnInutilizaClick(TObject* Sender);
+    void imprimeFacade();
+    void previewFacade();
+    void previewNFe();
+    void previewNFSe();
+    void reenviarEmailFacade();
+    void exportarXmlFacade();
+    void inutilizarFacade();
+    void gerenciaDocumentoImportado();
+    void verificaSelecaoReenviarEmail(TQuery* selecao);
+    void gerenciaReenvioemails(TQuery* selecao);
+    void gerenciaExportacao(TQuery* selecao, const QString& pasta);
+    // The printer of the print requests: the chosen entry of the printer list, encoded,
+    // or empty for the manager's default printer.
+    QString impressoraEdocSelecionada() const;
+    // The user's own temporary folder, where downloaded documents go.
+    QString GetNomeDiretorioTemp() const;
+    // Asks the manager for a document's PDF and downloads the address it answers into
+    // the temporary folder as `arquivo`; an address on another host is refused.
+    QString baixarPdfManager(const QString& pedido, const QString& arquivo);
+    // The action asked of an imported purchase document: "Exportar", "Imprimir", "Visualizar".
+    QString vAcaoDocumentoImportado;
+    TQuery* Q_DanfeConferencia;
+    TQuery* Q_XMLMDeExportados;
+    TSelectFolderDialog* siSelecionaPasta;
+    TSaveDialog* SalvarXMLDFe;
+
+    // ---- service invoices (NFS-e) through the manager (U_eDoc_NFSe.cpp)
+    // The company's city; the city "BIRIGUI" has a layout of its own.
+    QString cidadeEmpresaNFSe() const;
+    bool layoutProprioNFSe() const;
+    void gerarNFSe(TNFe& nfe);
+    void enviarNFSeFacade(TQuery* selecao);
+    void resolverNFSeFacade(TQuery* selecao);
+    void enviarLoteNFSe(TQuery* selecao);
+    void resolverNFSe(TQuery* selecao);
+    TRetornoManager lerRetornoNFSe(const QString& linha);
+    void atualizarSituacaoNFSe(TRetornoManager& retorno);
+    QString obterHandleNFSe(double id);
+    void descartarNFSe(double id);
+    void aplicarRetornoNFSe(const QString& linha, TQuery* selecao);
+    QString consultarNFSePorRps(const QString& numero, const QString& serie);
+    void verificaSelecaoReenviarEmailNFSe(TQuery* selecao);
+    void gerenciaReenvioemailsNFSe(TQuery* selecao);
+    void enviarEmailNFSe(const QString& chave, double id, double entidade, const QString& numero, const QString& nome);
+    TQuery* Q_TagsNFSe;
+    TQuery* Q_TagsNFSeBirigui;
+    TQuery* Q_DadosImpressaoNFSe;
+    TQuery* Q_FaturaNFSe;
+    TQuery* Q_ItensNFSeBirigui;
+    QList<TQuery*> ConsultasNFSe() const { return {Q_TagsNFSe, Q_TagsNFSeBirigui, Q_DadosImpressaoNFSe, Q_FaturaNFSe, Q_ItensNFSeBirigui}; }
+
 private:
     void CriaConsultasEnvioNFe();
+    void CriaConsultasCancelamento();
+    void CriaComponentesFachadas();
+    void CriaConsultasNFSe();
     void PreencheModosNFe();
     void AbreTagNFe(TQuery* q, const char* parametro, double id);
     void Monta();

@@ -196,7 +196,11 @@ void TF_eDoc::btnObservacoesRomaneioClick(TObject*) { observacoes(); }
 void TF_eDoc::enviarFacade()
 {
     TTabSheet* aba = AbaVisivel();
-    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem || aba == TabSheetNFSe)
+    if (aba == TabSheetNFSe) {
+        enviarNFSeFacade(selecionarNFe());
+        return;
+    }
+    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
         throw Exception(QStringLiteral("O envio deste documento não está disponível nesta tela."));
     enviarNFeSelecionadas(selecionarNFe());
 }
@@ -204,7 +208,11 @@ void TF_eDoc::enviarFacade()
 void TF_eDoc::resolverFacade()
 {
     TTabSheet* aba = AbaVisivel();
-    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem || aba == TabSheetNFSe)
+    if (aba == TabSheetNFSe) {
+        resolverNFSeFacade(selecionarNFe());
+        return;
+    }
+    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
         throw Exception(QStringLiteral("O evento de resolver deste documento não está disponível nesta tela."));
     resolverNFeFacade(selecionarNFe());
 }
@@ -487,17 +495,6 @@ void TF_eDoc::setarSituacaoNFeDenegada(double id)
     ExecutaPassoNFe(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:id_nota); END;"),
                     {{QStringLiteral("id_nota"), Variant(id)}},
                     QStringLiteral("Problemas ao setar a situação da NFe para Denegada!\r"));
-}
-
-// The recording of a cancellation the manager reports: situation, protocol and date.
-void TF_eDoc::setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data)
-{
-    ExecutaPassoNFe(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C', PROTOCOLO_CANCELAMENTO = :protocolo,"
-                                   " DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss')"
-                                   " WHERE ID_NOTA_FISCAL = :id_nota AND CHAVE_ACESSO = :chave; END;"),
-                    {{QStringLiteral("protocolo"), Variant(protocolo)}, {QStringLiteral("data_cancelamento"), Variant(data)},
-                     {QStringLiteral("id_nota"), Variant(id)}, {QStringLiteral("chave"), Variant(chave)}},
-                    QStringLiteral("Problemas ao setar a NFe para Cancelada\r"));
 }
 
 void TF_eDoc::validarRegraTransportadora(double id)

@@ -56,15 +56,9 @@ void TF_eDoc::setarParametrosEDoc(const Variant& cnpj)
         }
         auto texto = [this](const char* coluna) { return Q_Parametros->FieldByName(QString::fromLatin1(coluna)).AsString(); };
         const QString cnpjEmpresa = cnpj.IsNullOrEmpty() ? texto("CNPJ") : cnpj.ToString();
-        ServerURL = EnderecoManagerEDoc(texto("EDOC_HOST"), texto("EDOC_PORTA"));
-        // Every value is percent-encoded so that a "&" or ";" in a password cannot
-        // end the cookie or add a field to it.
+        ServerURL = EnderecoManager(texto("EDOC_HOST"), texto("EDOC_PORTA"));
         IdHTTP1->Request.CustomHeaders.Clear();
-        IdHTTP1->Request.CustomHeaders.Add(QStringLiteral("Cookie: ManagerAPIWeb=") + CampoManager(QStringLiteral("cnpj"), cnpjEmpresa)
-                                           + QStringLiteral("&") + CampoManager(QStringLiteral("grupo"), texto("EDOC_GRUPO"))
-                                           + QStringLiteral("&") + CampoManager(QStringLiteral("usuario"), texto("EDOC_USUARIO"))
-                                           + QStringLiteral("&") + CampoManager(QStringLiteral("senha"), texto("EDOC_SENHA"))
-                                           + QStringLiteral(";"));
+        IdHTTP1->Request.CustomHeaders.Add(CookieManager(cnpjEmpresa, texto("EDOC_GRUPO"), texto("EDOC_USUARIO"), texto("EDOC_SENHA")));
         delimitador = texto("EDOC_DELIMITADOR");
     } catch (const std::exception& e) {
         MessageBox(QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r")
@@ -74,6 +68,17 @@ void TF_eDoc::setarParametrosEDoc(const Variant& cnpj)
 }
 
 QString TF_eDoc::CampoManager(const QString& nome, const QString& valor) { return nome + QStringLiteral("=") + CodificaURL(valor); }
+
+QString TF_eDoc::EnderecoManager(const QString& host, const QString& porta) { return EnderecoManagerEDoc(host, porta); }
+
+// Every value is percent-encoded so that a "&" or ";" in a password cannot end the
+// cookie or add a field to it.
+QString TF_eDoc::CookieManager(const QString& cnpj, const QString& grupo, const QString& usuario, const QString& senha)
+{
+    return QStringLiteral("Cookie: ManagerAPIWeb=") + CampoManager(QStringLiteral("cnpj"), cnpj) + QStringLiteral("&")
+           + CampoManager(QStringLiteral("grupo"), grupo) + QStringLiteral("&") + CampoManager(QStringLiteral("usuario"), usuario)
+           + QStringLiteral("&") + CampoManager(QStringLiteral("senha"), senha) + QStringLiteral(";");
+}
 
 QString TF_eDoc::ManagerGet(const QString& caminho) { return IdHTTP1->Get(ServerURL + caminho); }
 

@@ -1,5 +1,6 @@
 // Emission modes, the manager's service status and the EPEC stand-by control.
 #include "edoc/manager/U_eDoc.h"
+#include "edoc/native/U_eDocContingenciaEPEC.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Timer.h"
@@ -431,7 +432,7 @@ void TF_eDoc::ExigeControleManager(const QString& evento)
     Abort();
 }
 
-// The EPEC list form is not part of this screen yet: after its check it says so.
+// The EPEC list, shared with the native screen, resolves through this screen.
 void TF_eDoc::btnContingenciaClick(TObject*)
 {
     if (formaEmissaoSelecionada().descricao.toUpper() != QStringLiteral("NORMAL")) {
@@ -439,16 +440,10 @@ void TF_eDoc::btnContingenciaClick(TObject*)
                    mtWarning, mbOK);
         Abort();
     }
-    throw Exception(QStringLiteral("A lista de documentos em contingência EPEC não está disponível nesta tela."));
-}
-
-// Cancelling is not part of this screen yet: after its checks it says so instead of
-// doing nothing.
-void TF_eDoc::btnCancelaClick(TObject*)
-{
-    validarDataFaturamentoRomaneio();
-    ExigeControleManager(QStringLiteral("o Cancelamento do Documento Fiscal"));
-    throw Exception(QStringLiteral("O cancelamento de documentos não está disponível nesta tela."));
+    TQuery* doc = queryDocumentoAtual();
+    TF_eDocContingenciaEPEC f(this, doc ? doc->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant() : Variant(),
+                              {[this](TQuery* q) { resolverNFeFacade(q); }, Q_NFeSelecionada, RichProgresso});
+    f.ShowModal();
 }
 
 void TF_eDoc::FormShow(TObject* Sender)

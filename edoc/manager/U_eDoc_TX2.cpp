@@ -63,7 +63,14 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) descricao_forma_emissao,",
               "       E.CIDADE cidade_empresa, NVL(P.NFE_TARJA_CANCELADA, 0) nfe_tarja_cancelada,",
               "       NVL(P.IMPRIME_DOCUMENTO_PDF, 0) imprime_documento_pdf,",
-              "       DECODE(NVL(PE.REENTREGA, 0), 1, 'Sim', 'Não') Reentrega, NF.SEQUENCIAL_PEDIDO sequencial_pedido",
+              "       DECODE(NVL(PE.REENTREGA, 0), 1, 'Sim', 'Não') Reentrega, NF.SEQUENCIAL_PEDIDO sequencial_pedido,",
+              // What the cancellation dialog reads and keeps per document (the last four
+              // are its work values, in memory only).
+              "       NF.SEQUENCIAL_NOTA sequencial_nota,",
+              "       (SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_VEN.ITEM_PEDIDO IP",
+              "         WHERE NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA AND IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO",
+              "           AND IP.MODO_EMBARQUE = 'L') qtd_itens_leitor,",
+              "       0 id_recepcao_produto, 0 sequencial_pedido_destino, 0 finalizada_tranferencia_pedido, 0 botao_tranferencia_pedido",
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA.CLAUSULA_IN CI, NORVA_FIS.EMPRESA E, NORVA_NFE.PARAMETROS P,",
               "       NORVA_VEN.PARAMETROS PV, NORVA_VEN.ENTIDADE D, NORVA_VEN.PEDIDO PE",
               " WHERE CI.CHAVE = 1 AND NF.ID_NOTA_FISCAL = CI.NUMERO",
@@ -488,16 +495,8 @@ QStringList EmailsFaturamentoNFe(const QString& sql, double chave)
 
 void AdicionaEmailsTX2NFe(QStringList& l, double id, const QString& numero)
 {
-    const QStringList destinatario = EmailsFaturamentoNFe(
-        QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.NOTA_FISCAL NF"
-                       " WHERE NF.ID_NOTA_FISCAL = :ID AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO = 'FA'"
-                       " ORDER BY EE.ID_ENTIDADE_EMAIL"),
-        id);
-    const QStringList transportadora = EmailsFaturamentoNFe(
-        QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_VEN.TRANSPORTADORA T, NORVA_NFE.NOTA_FISCAL NF"
-                       " WHERE NF.ID_NOTA_FISCAL = :ID AND T.SEQUENCIAL_TRANSPORTADORA = NF.SEQUENCIAL_TRANSPORTADORA"
-                       "   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"),
-        id);
+    QStringList destinatario, transportadora;
+    TF_eDoc::enderecosEmailFaturamento(id, destinatario, transportadora);
     if (destinatario.isEmpty() && transportadora.isEmpty()) return;
     if (!destinatario.isEmpty() && !transportadora.isEmpty()) {
         l << QStringLiteral("EmailDestinatario=") + destinatario.join(QLatin1Char(','));
@@ -511,6 +510,20 @@ void AdicionaEmailsTX2NFe(QStringList& l, double id, const QString& numero)
 }
 
 } // namespace
+
+void TF_eDoc::enderecosEmailFaturamento(double id, QStringList& destinatario, QStringList& transportadora)
+{
+    destinatario = EmailsFaturamentoNFe(
+        QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_NFE.NOTA_FISCAL NF"
+                       " WHERE NF.ID_NOTA_FISCAL = :ID AND EE.ID_ENTIDADE = NF.ID_ENTIDADE_DEST AND EE.TIPO = 'FA'"
+                       " ORDER BY EE.ID_ENTIDADE_EMAIL"),
+        id);
+    transportadora = EmailsFaturamentoNFe(
+        QStringLiteral("SELECT EE.EMAIL FROM NORVA_VEN.ENTIDADE_EMAIL EE, NORVA_VEN.TRANSPORTADORA T, NORVA_NFE.NOTA_FISCAL NF"
+                       " WHERE NF.ID_NOTA_FISCAL = :ID AND T.SEQUENCIAL_TRANSPORTADORA = NF.SEQUENCIAL_TRANSPORTADORA"
+                       "   AND EE.ID_ENTIDADE = T.ID_ENTIDADE AND EE.TIPO = 'FA' ORDER BY EE.ID_ENTIDADE_EMAIL"),
+        id);
+}
 
 void TF_eDoc::gerarTX2NFe(TNFe& nfe)
 {

@@ -1127,8 +1127,38 @@ void IncluirCustoTituloPagar(ProcedureCall& c)
 }
 } // namespace
 
+// ---- e-document screen: cancelling NF-e
+namespace {
+// NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(nota, reimprime, justificativa, data, motivo,
+// recepcao, pedido destino): the suite's cancellation of the invoice's documents; the
+// stand-in keeps the justification and the date the screen reads back, and accepts an
+// invoice it has already cancelled (the recording runs it again).
+void CancelarNFe(ProcedureCall& c)
+{
+    ArgCount(c, 7, 7, "CANCELAR_NFE");
+    const Variant id(ArgNum(c, 0, "Nota Fiscal"));
+    if (c.Query(QStringLiteral("SELECT 1 X FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID"), {{QStringLiteral("ID"), id}}).empty())
+        Refuse(QStringLiteral("Nota fiscal não encontrada"));
+    c.Exec(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET JUSTIFICATIVA_CANCELAMENTO = :J, DATA_CANCELAMENTO = NVL(DATA_CANCELAMENTO, :D) "
+                          "WHERE ID_NOTA_FISCAL = :ID"),
+           {{QStringLiteral("J"), c.args[2]}, {QStringLiteral("D"), c.args[3]}, {QStringLiteral("ID"), id}});
+}
+} // namespace
+
+void RegisterCancelamentoNFeProcedures()
+{
+    using EmbeddedSql::RegisterProcedure;
+    RegisterProcedure(QStringLiteral("NORVA.PKG_NORVA.SET_USUARIO"), [](ProcedureCall&) {});
+    RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE"), CancelarNFe);
+    // The EPEC list's rebuild of an invoice's NF-e data: the demo invoices already hold it.
+    RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.GERAR_NFE"), [](ProcedureCall& c) { ArgCount(c, 3, 3, "GERAR_NFE"); });
+    RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_ITEM_NOTA.GERAR_ITEM_NFE"), [](ProcedureCall& c) { ArgCount(c, 3, 3, "GERAR_ITEM_NFE"); });
+}
+// ---- end of e-document screen: cancelling NF-e
+
 void RegisterPackageProcedures()
 {
+    RegisterCancelamentoNFeProcedures();
     RegisterLoadListProcedures();
     RegisterPlugBoletoProcedures();
     RegisterStorageReturnProcedures();

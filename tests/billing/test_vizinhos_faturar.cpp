@@ -5,6 +5,11 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "edoc/common/U_SEFAZ.h"
 #include "edoc/manager/U_eDocObservacao.h"
+#include "edoc/manager/U_eDocCancelamento.h"
+#include "edoc/manager/U_Inutilizacao_eDoc.h"
+#include "edoc/manager/U_Inutilizacao_CTe.h"
+#include "edoc/manager/U_eDocSetaChaveNFSe.h"
+#include "edoc/native/U_eDocContingenciaEPEC.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "finance/receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
@@ -703,6 +708,11 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_IntegracaoMonitoramentoViagens", 2, [] { return new TF_IntegracaoMonitoramentoViagens(Application); }},
         {"TF_SEFAZ", 4, [] { return new TF_SEFAZ(nullptr); }},
         {"TF_eDocObservacao", 4, [] { return new TF_eDocObservacao(nullptr); }},
+        {"TF_eDocCancelamento", 4, [] { return new TF_eDocCancelamento(nullptr); }},
+        {"TF_Inutilizacao_eDoc", 4, [] { return new TF_Inutilizacao_eDoc(nullptr); }},
+        {"TF_Inutilizacao_CTe", 4, [] { return new TF_Inutilizacao_CTe(nullptr); }},
+        {"TF_eDocSetaChaveNFSe", 4, [] { return new TF_eDocSetaChaveNFSe(nullptr); }},
+        {"TF_eDocContingenciaEPEC", 4, [] { return new TF_eDocContingenciaEPEC(nullptr, Variant(1)); }},
         {"TF_eDoc_Nativo", 4, [] { return new TF_eDoc_Nativo(static_cast<TComponent*>(nullptr)); }},
         {"TF_DigitacaoPedido", 4, [] { return new TF_DigitacaoPedido(nullptr); }},
         {"TF_DigitacaoPedidoDetalhe", 4, [] { return new TF_DigitacaoPedidoDetalhe(nullptr); }},

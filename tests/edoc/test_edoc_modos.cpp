@@ -1,6 +1,7 @@
 // Emission modes, the service status, the EPEC control and the manager's reachability,
 // against a loopback fake manager that answers only the requests it knows (404 otherwise).
 #include "edoc/manager/U_eDoc.h"
+#include "edoc/native/U_eDocContingenciaEPEC.h"
 #include "platform/core/Timer.h"
 #include "platform/db/Query.h"
 #include "platform/ui/testing/GTest.h"
@@ -316,5 +317,16 @@ TEST_F(EdocModosTest, TheEpecListNeedsTheNormalMode)
     dialogs_.Expect(QStringLiteral("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"));
     EXPECT_THROW(f->btnContingencia->OnClick(f->btnContingencia), EAbort);
     f->comboModo->ItemIndex(0);
-    EXPECT_THROW(f->btnContingencia->OnClick(f->btnContingencia), Exception);  // the list itself is not here yet
+    // In the normal mode the shared EPEC list opens, resolving through this screen.
+    db_->OnDataSet(QStringLiteral("Q_Nota")).Returns({Col("SEL", ftInteger), Col("ID_NOTA_FISCAL", ftFloat), Col("QTD_TOTAL", ftInteger)}, {});
+    ModalScript modal;
+    bool mostrou = false;
+    modal.On(QStringLiteral("TF_eDocContingenciaEPEC"), [&](TForm& lista) {
+        mostrou = true;
+        EXPECT_EQ(lista.Owner(), f.get());
+        EXPECT_EQ(static_cast<TF_eDocContingenciaEPEC&>(lista).vTela.Q_NFeSelecionada, f->Q_NFeSelecionada);
+        return mrCancel;
+    });
+    f->btnContingencia->OnClick(f->btnContingencia);
+    EXPECT_TRUE(mostrou);
 }

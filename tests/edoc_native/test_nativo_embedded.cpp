@@ -89,7 +89,7 @@ TEST_F(NativoEmbutido, TheScreensQueriesPrepareOnTheStandIn)
     TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
     TF_eDocContingenciaEPEC epec(&f, Variant(1));
     std::vector<TQuery*> consultas = f.ComponentsOf<TQuery>();
-    consultas.push_back(epec.Q_Contingencia);
+    consultas.push_back(epec.Q_Nota);
     QStringList problemas;
     for (TQuery* q : consultas)
         for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;

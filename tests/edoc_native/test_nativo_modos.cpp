@@ -330,17 +330,18 @@ TEST_F(NativoModos, PendingEPECDocumentsAreShownOnlyInNormalMode)
     dialogs_.Expect(QStringLiteral("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"));
     f->btnContingencia->Click();
     f->comboModo->ItemIndex(0);
-    db_->OnContaining(QStringLiteral("ORDER BY NF.DATA_EMISSAO, NF.NUMERO"))
-        .Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("NUMERO_DOCUMENTO", ftFloat), Col("CHAVE_ACESSO", ftString, 44)},
-                 {{7001.0, 1501.0, "35261211444777000161550010000015011400015013"}});
+    db_->OnContaining(QStringLiteral("/*9038*/"))
+        .Returns({Col("SEL", ftInteger), Col("ID_NOTA_FISCAL", ftFloat), Col("NUMERO_DOCUMENTO", ftFloat), Col("CHAVE_ACESSO", ftString, 44),
+                  Col("QTD_ERROS", ftInteger), Col("QTD_AUTORIZADOS", ftInteger), Col("QTD_TOTAL", ftInteger)},
+                 {{1, 7001.0, 1501.0, "35261211444777000161550010000015011400015013", 1, 0, 1}});
     bool mostrou = false;
     modal_.On("TF_eDocContingenciaEPEC", [&](TForm& form) {
         mostrou = true;
         auto& epec = dynamic_cast<TF_eDocContingenciaEPEC&>(form);
         EXPECT_EQ(epec.Caption(), "Documentos em Contingência EPEC não Autorizados");
         EXPECT_EQ(epec.Owner(), f.get());
-        EXPECT_EQ(epec.Q_Contingencia->RecordCount(), 1);
-        EXPECT_THROW(epec.btnTransmitirClick(epec.btnTransmitir), Exception);
+        EXPECT_EQ(epec.Q_Nota->RecordCount(), 1);
+        EXPECT_EQ(epec.vTela.Q_NFeSelecionada, f->Q_NFeSelecionada) << "the list resolves through the screen that opened it";
         return mrCancel;
     });
     f->btnContingencia->Click();

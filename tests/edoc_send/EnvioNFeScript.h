@@ -158,6 +158,10 @@ protected:
             for (const NotaSelecionada& x : notas_) n += x.situacao != st.Param("SITUACAO").ToString();
             return ScriptAnswer::MakeRows({Col("QTDE", ftInteger)}, {{n}});
         });
+        // Recording a cancellation reads the invoice and runs the database routine again.
+        db_->OnDataSet("Q_cancelamento").Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("data_cancelamento_nfe", ftDateTime)},
+                                                 {{10.0, Variant(EncodeDate(2026, 12, 17))}});
+        db_->OnContaining("PKG_NOTA_FISCAL.CANCELAR_NFE").Affects(1);
         ScriptTX2Minimo();
     }
 

@@ -209,7 +209,7 @@ TEST_F(EnvioEmbedded, TheOtherStepsRunOnTheStandIn)
     EXPECT_EQ(situacao(), "G");
     f.setarSituacaoNFeCancelada(7000, kChaveDemoEnvio, QStringLiteral("135260000077777"), QStringLiteral("17/12/2026 11:00:00"));
     EXPECT_EQ(situacao(), "C");
-    EXPECT_EQ(Valor(QStringLiteral("SELECT PROTOCOLO_CANCELAMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERO_PROTOCOLO_CANCELAMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
               "135260000077777");
     f.setarSituacaoNFeDigitacao(7000);
     EXPECT_EQ(situacao(), "D");

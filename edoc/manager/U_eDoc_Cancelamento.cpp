@@ -1,0 +1,364 @@
+// Cancelling NF-e (and NFS-e on their tab) through the manager server: the command and
+// its selection checks, the reason dialog, the database cancellation kept only when a
+// fresh consultation of the manager says the invoice is cancelled, and the recording of
+// a cancellation.
+#include "edoc/manager/U_eDoc.h"
+#include "edoc/manager/U_eDocCancelamento.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/U_Erro.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
+
+namespace {
+
+const QString kBaseCancelamentoNFe = QStringLiteral("Data_Base");
+
+QString MensagemCancelamento(const std::exception& e)
+{
+    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
+    return QString::fromUtf8(e.what());
+}
+
+void AvisaCancelamento(const QString& texto)
+{
+    MessageDlg(texto, mtWarning, mbOK);
+    Abort();
+}
+
+// The reception or destination order handed to the database: null when neither the
+// dialog nor the document has one; the row's own with several documents read by the
+// reader, else the dialog's.
+Variant ValorPorDocumento(bool porLinha, int doDialogo, const Variant& daLinha)
+{
+    const double linha = daLinha.IsNullOrEmpty() ? 0 : daLinha.ToDouble();
+    if (doDialogo < 1 && linha < 1) return Variant(Null);
+    return Iif(Variant(porLinha), Variant(int(linha)), Variant(doDialogo));
+}
+
+} // namespace
+
+void TF_eDoc::CriaConsultasCancelamento()
+{
+    Q_cancelamento = new TQuery(this, kBaseCancelamentoNFe);
+    Q_cancelamento->Name(QStringLiteral("Q_cancelamento"));
+    for (const char* l : {"SELECT NF.CHAVE_ACESSO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.SITUACAO,",
+                          "       NF.JUSTIFICATIVA_CANCELAMENTO, NF.DATA_EMISSAO, NVL(NF.DATA_CANCELAMENTO, SYSDATE) data_cancelamento_nfe",
+                          "  FROM NORVA_NFE.NOTA_FISCAL NF",
+                          " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"})
+        Q_cancelamento->SQL.Add(QString::fromLatin1(l));
+    Q_MDFeDocumentos = new TQuery(this, kBaseCancelamentoNFe);
+    Q_MDFeDocumentos->Name(QStringLiteral("Q_MDFeDocumentos"));
+    for (const char* l : {"SELECT M.ID_MDFE, M.SITUACAO_MDFE, NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO",
+                          "  FROM NORVA_FIS.MDFE M, NORVA_FIS.MDFE_DOCUMENTO D",
+                          " WHERE D.ID_MDFE = M.ID_MDFE AND D.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND :ID_CTE = 0",
+                          "UNION",
+                          "SELECT M.ID_MDFE, M.SITUACAO_MDFE, NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO",
+                          "  FROM NORVA_FIS.MDFE M, NORVA_FIS.MDFE_DOCUMENTO D",
+                          " WHERE D.ID_MDFE = M.ID_MDFE AND D.ID_CTE = :ID_CTE AND :ID_NOTA_FISCAL = 0"})
+        Q_MDFeDocumentos->SQL.Add(QString::fromLatin1(l));
+}
+
+void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
+                                int sequencial_pedido_destino, bool cancelamento_nota, bool variosDocumentosComLeitor)
+{
+    FDadosCancelamento.justificativa = justificativa;
+    FDadosCancelamento.motivo = motivo;
+    FDadosCancelamento.reimprime = reimprime;
+    FDadosCancelamento.id_recepcao_produto = id_recepcao_produto;
+    FDadosCancelamento.sequencial_pedido_destino = sequencial_pedido_destino;
+    FDadosCancelamento.cancelamento_nota = cancelamento_nota;
+    FDadosCancelamento.variosDocumentosComLeitor = variosDocumentosComLeitor;
+}
+
+bool TF_eDoc::abaNFSeVisivel() const { return TabSheetNFSe->TabVisible() && TabSheetNFSe->Showing(); }
+
+bool TF_eDoc::verificaMDFeDocumento(double idCte, double idNota)
+{
+    ReabreConsulta(*Q_MDFeDocumentos, {{"ID_NOTA_FISCAL", Variant(idNota)}, {"ID_CTE", Variant(idCte)}});
+    if (Q_MDFeDocumentos->IsEmpty()) return false;
+    const QString s = Q_MDFeDocumentos->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
+    return s != QStringLiteral("D") && s != QStringLiteral("C");
+}
+
+// ---------------------------------------------------------------- one invoice
+
+void TF_eDoc::cancelarNFe(const QString& chave, double id)
+{
+    ReabreConsulta(*Q_cancelamento, {{"ID_NOTA_FISCAL", Variant(id)}});
+    if (Q_cancelamento->IsEmpty() || Q_cancelamento->FieldByName(QStringLiteral("SITUACAO")).AsString() != QStringLiteral("A"))
+        AvisaCancelamento(QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Autorizada\"!"));
+    if (verificaMDFeDocumento(0, id))
+        AvisaCancelamento(QStringLiteral("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação \"")
+                          + Q_MDFeDocumentos->FieldByName(QStringLiteral("DESCRICAO_SITUACAO")).AsString() + QStringLiteral("\"!"));
+    setarSituacaoNFeProcessamento(id);
+    FDadosCancelamento.mensagem.clear();
+    if (!FDadosCancelamento.cancelamento_nota) return;
+    const bool nfse = abaNFSeVisivel();
+    TDatabase& banco = Q_cancelamento->Database();
+    exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
+    TOwnTransaction tx(banco);
+    try {
+        const Variant dataCancelamento = Q_cancelamento->FieldByName(QStringLiteral("data_cancelamento_nfe")).AsVariant();
+        cancelarNFeBanco(id, dataCancelamento);
+        auto parametro = [this](const char* coluna) { return Q_Parametros->FieldByName(QString::fromLatin1(coluna)).AsString(); };
+        TRetornoManager resultado;
+        if (nfse) {
+            const QStringList campos{CampoManager(QStringLiteral("NomeCidade"), parametro("CIDADE")),
+                                     CampoManager(QStringLiteral("SerieRPS"), Q_cancelamento->FieldByName(QStringLiteral("SERIE")).AsString()),
+                                     CampoManager(QStringLiteral("NumRPS"), Q_cancelamento->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString()),
+                                     CampoManager(QStringLiteral("IDIntegracao"), FormatFloat(QStringLiteral("0"), id)),
+                                     CampoManager(QStringLiteral("CNPJ"), parametro("CNPJ")),
+                                     CampoManager(QStringLiteral("Grupo"), parametro("EDOC_GRUPO"))};
+            exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
+            exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+            const QString retorno = ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/cancela"), campos);
+            validaException(retorno);
+            validaRetornoCancelamento(retorno, chave, resultado, id);
+            resultado.situacao = QStringLiteral("C");
+            resultado.protocoloCancelamento.clear();
+            resultado.dataCancelamento = FormatDateTime(QStringLiteral("dd/mm/yyyy"), DataServidor());
+            FDadosCancelamento.mensagem = QStringLiteral("Cancelamento de NFSe feito com sucesso!");
+        } else {
+            // Each value is a field of its own, encoded: a justification holding "&CNPJ="
+            // stays text of the justification.
+            const QStringList campos{CampoManager(QStringLiteral("ChaveNota"), chave),
+                                     CampoManager(QStringLiteral("Justificativa"), FDadosCancelamento.justificativa),
+                                     CampoManager(QStringLiteral("CNPJ"), parametro("CNPJ")),
+                                     CampoManager(QStringLiteral("Grupo"), parametro("EDOC_GRUPO"))};
+            exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
+            exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+            const QString retorno = ManagerPost(QStringLiteral("/ManagerAPIWeb/nfe/cancela"), campos);
+            validaException(retorno);
+            validaRetornoCancelamento(retorno, chave, resultado, id);
+        }
+        if (resultado.situacao != QStringLiteral("C")) {
+            tx.Rollback();
+            exibirLog(QString(), clGreen);
+        } else {
+            tx.Commit();
+            if (!nfse) setarSituacaoNFeCancelada(id, chave, resultado.protocoloCancelamento, resultado.dataCancelamento);
+            exibirLog(QString(), clGreen);
+        }
+        exibirLog(FDadosCancelamento.mensagem, clGreen);
+        FDadosCancelamento.mensagem.clear();
+    } catch (const EAbort&) {
+        tx.Rollback();
+        throw;
+    } catch (const std::exception& e) {
+        const QString causa = MensagemCancelamento(e);
+        TQuery vendas(kBaseCancelamentoNFe);
+        vendas.Name(QStringLiteral("Q_UtilizaNFe"));
+        ReabreConsulta(vendas, QStringLiteral("SELECT NVL(UTILIZA_NFE, 0) UTILIZA_NFE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+                       {{"CODIGO_EMPRESA", Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant()}});
+        tx.Rollback();
+        if (NumeroCampo(vendas, QStringLiteral("UTILIZA_NFE")) != 0)
+            MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
+                                      "\"Progresso\" !"),
+                       mtError, mbOK);
+        else
+            MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da NFe.\rSegue abaixo o erro retornado.\r") + causa, mtError, mbOK);
+        throw Exception(causa);
+    }
+}
+
+// The manager's consultation, not the cancel reply, says whether the invoice is cancelled.
+void TF_eDoc::validaRetornoCancelamento(const QString& retorno, const QString& chave_acesso, TRetornoManager& resultado, double id_nota)
+{
+    QString resto = retorno;
+    for (int i = 0; i < 2 && !delimitador.isEmpty(); ++i) {
+        const int p = resto.indexOf(delimitador);
+        resto = p >= 0 ? resto.mid(p + delimitador.size()) : QString();
+    }
+    FDadosCancelamento.mensagem = resto;
+    resultado = consultarNFePorChave(chave_acesso, id_nota);
+}
+
+void TF_eDoc::cancelarNFeBanco(double id, const Variant& dataCancelamento)
+{
+    QString justificativa = FDadosCancelamento.justificativa;
+    if (justificativa.isEmpty()) {
+        const bool atual = Q_cancelamento->Active() && !Q_cancelamento->IsEmpty()
+                           && Q_cancelamento->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat() == id;
+        TField* guardada = atual ? Q_cancelamento->FindField(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")) : nullptr;
+        justificativa = guardada && !guardada->IsNull() ? guardada->AsString() : QStringLiteral("Erro na Digitação da Nota Fiscal");
+    }
+    TQuery* sel = Q_NFeSelecionada;
+    const bool temLinha = sel->Active() && !sel->IsEmpty();
+    auto daLinha = [&](const char* coluna) {
+        TField* f = temLinha ? sel->FindField(QString::fromLatin1(coluna)) : nullptr;
+        return f ? f->AsVariant() : Variant();
+    };
+    TQuery q(kBaseCancelamentoNFe);
+    q.Name(QStringLiteral("Q_CancelarNFeBanco"));
+    q.SQL.Add(QStringLiteral("BEGIN NORVA.PKG_NORVA.SET_USUARIO(USER);"));
+    q.SQL.Add(QStringLiteral("  NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:id_nota_fiscal, :reimprime_nota, :justificativa, :data_cancelamento,"));
+    q.SQL.Add(QStringLiteral("    :motivo_cancelamento, :id_recepcao_fisica, :sequencia_pedido_destino);"));
+    q.SQL.Add(QStringLiteral("END;"));
+    q.ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id);
+    q.ParamByName(QStringLiteral("reimprime_nota")).AsInteger(FDadosCancelamento.reimprime);
+    q.ParamByName(QStringLiteral("justificativa")).AsString(justificativa);
+    q.ParamByName(QStringLiteral("data_cancelamento")).AsDateTime(dataCancelamento.IsNullOrEmpty() ? DataServidor() : dataCancelamento.ToDateTime());
+    q.ParamByName(QStringLiteral("motivo_cancelamento")).AsString(FDadosCancelamento.motivo);
+    const bool porLinha = FDadosCancelamento.variosDocumentosComLeitor;
+    const Variant recepcao = ValorPorDocumento(porLinha, FDadosCancelamento.id_recepcao_produto, daLinha("id_recepcao_produto"));
+    const Variant destino = ValorPorDocumento(porLinha, FDadosCancelamento.sequencial_pedido_destino, daLinha("sequencial_pedido_destino"));
+    for (const auto& [nome, valor] : {std::pair{QStringLiteral("id_recepcao_fisica"), recepcao},
+                                      std::pair{QStringLiteral("sequencia_pedido_destino"), destino}}) {
+        TParam& p = q.ParamByName(nome);
+        if (valor.IsNull()) {
+            p.DataType(ftString);  // a text parameter cleared, as the package expects
+            p.Clear();
+        } else {
+            p.AsInteger(valor.ToInt());
+        }
+    }
+    try {
+        q.ExecSQL();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Exception(TraduzMensagemErro(MensagemCancelamento(e)));
+    }
+}
+
+// The recording of a cancellation (also when a consultation finds an invoice already
+// cancelled): the recipient's cancellation XML, the database routine again, then the
+// row in the replication mode, committed by its own transaction.
+void TF_eDoc::setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data)
+{
+    if (!Q_cancelamento->Active() || Q_cancelamento->IsEmpty()
+        || Q_cancelamento->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat() != id)
+        ReabreConsulta(*Q_cancelamento, {{"ID_NOTA_FISCAL", Variant(id)}});
+    const QString xml = obterXmlCancelamentoDestinatario(chave);
+    TQuery q(kBaseCancelamentoNFe);
+    q.Name(QStringLiteral("Q_SetarNFeCancelada"));
+    for (const char* l : {"BEGIN", "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;",
+                          "  UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C', XML_CANCELAMENTO = :xml, NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo,",
+                          "         DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss')",
+                          "   WHERE ID_NOTA_FISCAL = :id_nota;", "  NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;", "EXCEPTION",
+                          "  WHEN OTHERS THEN", "    NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;", "    RAISE;", "END;"})
+        q.SQL.Add(QString::fromLatin1(l));
+    q.ParamByName(QStringLiteral("xml")).AsMemo(xml);
+    q.ParamByName(QStringLiteral("protocolo")).AsString(protocolo);
+    q.ParamByName(QStringLiteral("data_cancelamento")).AsString(data);
+    q.ParamByName(QStringLiteral("id_nota")).AsFloat(id);
+    TOwnTransaction tx(q.Database());
+    try {
+        cancelarNFeBanco(id, Q_cancelamento->IsEmpty() ? Variant() : Q_cancelamento->FieldByName(QStringLiteral("data_cancelamento_nfe")).AsVariant());
+        q.ExecSQL();
+        tx.Commit();
+    } catch (const EAbort&) {
+        tx.Rollback();
+        throw;
+    } catch (const std::exception& e) {
+        tx.Rollback();
+        throw Exception(MensagemCancelamento(e));
+    }
+}
+
+// ---------------------------------------------------------------- the command
+
+void TF_eDoc::btnCancelaClick(TObject*)
+{
+    validarDataFaturamentoRomaneio();
+    ExigeControleManager(QStringLiteral("o Cancelamento do Documento Fiscal"));
+    cancelarFacade();
+}
+
+bool TF_eDoc::VerificaBO(double idNotaFiscal)
+{
+    TQuery q(kBaseCancelamentoNFe);
+    q.Name(QStringLiteral("Q_VerificaBO"));
+    ReabreConsulta(q,
+                   QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM B, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF\n"
+                                  " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA\n"
+                                  "   AND B.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"),
+                   {{"ID_NOTA_FISCAL", Variant(idNotaFiscal)}});
+    return NumeroCampo(q, QStringLiteral("QTDE")) > 0;
+}
+
+void TF_eDoc::verificaSelecaoCancelamento(TQuery* selecao)
+{
+    int contadas = 0;
+    bool scan = false;
+    QStringList naoAutorizadas;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        const double id = selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
+        if (VerificaBO(id)) {
+            MessageDlg(QStringLiteral("Nota fiscal [") + FormatFloat(QStringLiteral("00000000"), selecao->FieldByName(QStringLiteral("numero_documento")).AsFloat())
+                           + QStringLiteral("] \rcontem Ocorrencia de Devolução não podendo ser cancelada!"),
+                       mtInformation, mbOK);
+            continue;
+        }
+        ++contadas;
+        if (selecao->FieldByName(QStringLiteral("situacao")).AsString() != QStringLiteral("A"))
+            naoAutorizadas << selecao->FieldByName(QStringLiteral("numero_documento")).AsString();
+        if (selecao->FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 3) scan = true;
+    }
+    if (!naoAutorizadas.isEmpty())
+        AvisaCancelamento(QStringLiteral("Não é permitido o cancelamento da(s) nota(s) ") + naoAutorizadas.join(QLatin1Char(','))
+                          + QStringLiteral(" pois somente é permitido o cancelamento de notas fiscais Autorizadas! "));
+    if (contadas == 0) AvisaCancelamento(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+    // The mode combo never offers SCAN (3): an invoice sent in SCAN is cancelled in the
+    // mode the screen is in instead of being refused for a mode no one can choose.
+    if (scan && formaEmissaoSelecionada().codigo != 3 && comboModo->Items().IndexOf(QStringLiteral("SCAN")) >= 0)
+        AvisaCancelamento(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em "
+                                         "Contigência SCAN "));
+    if (vSigSif)
+        AvisaCancelamento(QStringLiteral("Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso "
+                                         "seja necessário reabra a apuração.!"));
+    if (V_ExistGuiaRecolhimento)
+        AvisaCancelamento(QStringLiteral("Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
+                                         "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir "
+                                         "com o cancelamento."));
+}
+
+void TF_eDoc::gerenciaCancelamento(TQuery* selecao)
+{
+    ReabreConsulta(*Q_ParametrosVendas, {{"CODIGO_EMPRESA", Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant()}});
+    TF_eDocCancelamento dialogo(this);
+    dialogo.MemoJustificativaCancelamento->Clear();
+    bool reimprime = false;
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+        if (selecao->FieldByName(QStringLiteral("tipo_documento")).AsString() == QStringLiteral("1")) reimprime = true;
+    dialogo.validaReimpressao(reimprime ? QStringLiteral("1") : QStringLiteral("0"));
+    dialogo.ShowModal();
+    if (!FDadosCancelamento.cancelamento_nota) return;
+    const bool utilizaNFe = NumeroCampo(*Q_ParametrosVendas, QStringLiteral("UTILIZA_NFE")) != 0;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        const double id = selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
+        if (!utilizaNFe)
+            throw Exception(QStringLiteral("O cancelamento de notas impressas não está disponível nesta tela."));
+        cancelarNFe(selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), id);
+    }
+    remarcarSelecionadas(selecao);
+}
+
+void TF_eDoc::cancelarFacade()
+{
+    TTabSheet* aba = AbaVisivel();
+    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
+        throw Exception(QStringLiteral("O cancelamento deste documento não está disponível nesta tela."));
+    TQuery* selecao = selecionarNFe();
+    verificaSelecaoCancelamento(selecao);
+    if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
+    RichProgresso->Clear();
+    FDadosCancelamento.justificativa.clear();
+    FDadosCancelamento.cancelamento_nota = false;
+    habilitaBotoesOperacao(false, false);
+    try {
+        gerenciaCancelamento(selecao);
+        if (FDadosCancelamento.cancelamento_nota && aba == TabSheetNFe) GroupBoxCancelamento->Visible(true);
+    } catch (const EAbort&) {
+        remarcarSelecionadas(selecao);
+        habilitaBotoesOperacao(true, false);
+        throw;
+    } catch (const std::exception& e) {
+        remarcarSelecionadas(selecao);
+        exibirLog(MensagemCancelamento(e), clRed);
+    }
+    habilitaBotoesOperacao(true, false);
+}

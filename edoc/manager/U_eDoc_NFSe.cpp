@@ -1,0 +1,509 @@
+// Service invoices (NFS-e) through the manager server: the TX2 text of the generic
+// pattern and of the city with its own layout, the lot and its reply lines, resolving in
+// two tries, the server's handle and the discard. An error of one invoice is logged and
+// the next one goes on.
+#include "edoc/common/U_TX2.h"
+#include "edoc/manager/U_eDoc.h"
+#include "edoc/manager/U_eDocSetaChaveNFSe.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/print/Extenso.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_SQL.h"
+
+namespace {
+
+const QString kBaseNFSe = QStringLiteral("Data_Base");
+// The city whose service-invoice layout is its own (and asks the user for the note's key).
+const QString kCidadeLayoutProprio = QStringLiteral("BIRIGUI");
+const QString kCamposConsultaNFSe = QStringLiteral(
+    "/ManagerAPIWeb/nfse/consulta?Campos=nprotocolo,idintegracao,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nrps,serie,nprotcanc");
+
+QString MensagemNFSe(const std::exception& e)
+{
+    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
+    return QString::fromUtf8(e.what());
+}
+
+// The text between `inicio` and the next ")".
+QString EntreParenteses(const QString& linha, const QString& inicio)
+{
+    const int p = linha.indexOf(inicio, 0, Qt::CaseInsensitive);
+    if (p < 0) return QString();
+    const int de = p + inicio.size();
+    const int ate = linha.indexOf(QLatin1Char(')'), de);
+    return ate < 0 ? linha.mid(de) : linha.mid(de, ate - de);
+}
+
+} // namespace
+
+void TF_eDoc::CriaConsultasNFSe()
+{
+    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
+        q = new TQuery(this, kBaseNFSe);
+        q->Name(QString::fromLatin1(nome));
+        for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
+    };
+    // The parts of the print text; the amount in words is written here (TExtenso).
+    consulta(Q_DadosImpressaoNFSe, "Q_DadosImpressaoNFSe",
+             {"SELECT MAX(TR.NUMERO_TITULO) NUMERO_FATURA, SUM(TR.VALOR) VALOR_TOTAL, COUNT(*) QTDE_TITULOS,",
+              "       MAX(TR.DATA_VENCIMENTO) DATA_VENCIMENTO, NVL(MAX(C.ENDERECO_COBRANCA), MAX(C.ENDERECO)) ENDERECO_COBRANCA",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, NORVA_FIN.TITULO_RECEBER TR, NORVA_FIN.CLIENTE C",
+              " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA",
+              "   AND TR.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER AND C.CODIGO_CLIENTE(+) = TR.CODIGO_CLIENTE"});
+    consulta(Q_FaturaNFSe, "Q_FaturaNFSe",
+             {"SELECT TR.NUMERO_TITULO \"NumFatura\", TO_CHAR(TR.DATA_VENCIMENTO, 'dd/mm/yyyy') \"VencimentoFatura\", TR.VALOR \"ValorFatura\",",
+              "       TR.SEQUENCIAL_TITULO_RECEBER",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, NORVA_FIN.TITULO_RECEBER TR",
+              " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA",
+              "   AND TR.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
+              " ORDER BY TR.DATA_VENCIMENTO, TR.NUMERO_TITULO"});
+    // The generic pattern: rows only when the company's city is not the one with its own layout.
+    consulta(Q_TagsNFSe, "Q_TagsNFSe",
+             {"SELECT NF.NUMERO_DOCUMENTO \"NumeroRps\", NF.SERIE \"SerieRps\", TO_CHAR(NF.DATA_EMISSAO, 'YYYY-MM-DD') \"DataEmissao\",",
+              "       6 \"TipoTributacao\", (SELECT MAX(CP.CODIGO_CIDADE) FROM NORVA_FIN.CEP CP WHERE CP.CEP = E.CEP) \"CodigoCidadePrestacao\", NF.NOME_DEST \"RazaoSocialTomador\",",
+              "       NF.ENDERECO_DEST \"EnderecoTomador\", NF.NUMERO_ENDERECO_DEST \"NumeroTomador\", NF.CIDADE_DEST \"DescricaoCidadeTomador\",",
+              "       NF.CODIGO_MUNICIPIO_DEST \"CodigoCidadeTomador\", NF.UF_DEST \"UfTomador\", NF.PAIS_DEST \"PaisTomador\",",
+              "       NF.FONE_DEST \"TelefoneTomador\", NF.CEP_DEST \"CepTomador\", NF.BAIRRO_DEST \"BairroTomador\",",
+              "       NF.CPF_CNPJ_DEST \"CpfCnpjTomador\", NF.INSCRICAO_ESTADUAL_DEST \"InscricaoEstadualTomador\",",
+              "       DECODE(P.IDENTIFICACAO_AMBIENTE_NFE, 2, '555555', E.INSCRICAO_MUNICIPAL) \"InscricaoMunicipalPrestador\",",
+              "       E.RAZAO_SOCIAL \"razaoSocialPrestador\", NS.CODIGO_ATIVIDADE_SERVICO \"CodigoTributacaoMunicipio\",",
+              "       D.INSCRICAO_MUNICIPAL \"InscricaoMunicipalTomador\",",
+              "       (SELECT ROUND(SUM(I.BASE_PIS * I.ALIQUOTA_PIS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"ValorPis\",",
+              "       (SELECT ROUND(SUM(I.BASE_COFINS * I.ALIQUOTA_COFINS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"ValorCofins\",",
+              "       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.CSLL / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"ValorCsll\",",
+              "       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.IRRF / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"ValorIr\",",
+              "       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.INSS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"ValorInss\",",
+              "       (SELECT SUM(I.QUANTIDADE) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"QuantidadeServicos\",",
+              "       (SELECT MAX(I.DESCRICAO) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"DiscriminacaoServico\",",
+              "       (SELECT MAX(I.VALOR_UNITARIO) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"ValorUnitarioServico\",",
+              "       (SELECT MAX(I.ALIQUOTA_ISSQN) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"AliquotaISS\",",
+              "       2 \"IssRetido\", NF.ID_NOTA_FISCAL \"idIntegracao\",",
+              "       NVL(:DADOS_IMPRESSAO, ' ') || '|Observacao=' || NS.OBSERVACOES_CORPO \"dadosimpressao\", NF.ID_NOTA_FISCAL",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIS.EMPRESA E, NORVA_NFE.PARAMETROS P, NORVA_VEN.ENTIDADE D",
+              " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA",
+              "   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND P.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA",
+              "   AND D.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST AND UPPER(E.CIDADE) <> 'BIRIGUI'"});
+    consulta(Q_TagsNFSeBirigui, "Q_TagsNFSeBirigui",
+             {"SELECT NF.NUMERO_DOCUMENTO \"Numerort\", NF.SERIE \"codigoseriert\", TO_CHAR(NF.DATA_EMISSAO, 'dd/mm/yyyy') \"DataEmissaoRT\",",
+              "       0 \"NumeroNfd\", NF.SERIE \"CodSerieDocumento\",",
+              "       (SELECT MAX(I.CODIGO_NATUREZA_OPERACAO) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"CodNaturezaOperacao\",",
+              "       (SELECT MAX(CP.CODIGO_CIDADE) FROM NORVA_FIN.CEP CP WHERE CP.CEP = E.CEP) \"CodigoCidade\",",
+              "       DECODE(P.IDENTIFICACAO_AMBIENTE_NFE, 2, '555555', E.INSCRICAO_MUNICIPAL) \"InscricaoMunicipalEmissor\",",
+              "       TO_CHAR(NF.DATA_EMISSAO, 'dd/mm/yyyy') \"DataEmissao\", NF.NOME_DEST \"RazaoTomador\", NF.NOME_DEST \"NomeFantasiaTomador\",",
+              "       NF.ENDERECO_DEST \"EnderecoTomador\", NF.NUMERO_ENDERECO_DEST \"NumeroEnderecoTomador\", NF.CIDADE_DEST \"CidadeTomador\",",
+              "       NF.UF_DEST \"EstadoTomador\", NF.PAIS_DEST \"PaisTomador\", NF.FONE_DEST \"FoneTomador\", NF.FONE_DEST \"FaxTomador\",",
+              "       NF.CEP_DEST \"CepTomador\", NF.BAIRRO_DEST \"BairroTomador\", E.EMAIL_FINANCEIRO \"EmailTomador\",",
+              "       DECODE(LENGTH(NF.CPF_CNPJ_DEST), 11, 'F', 'J') \"tppessoa\", NF.CPF_CNPJ_DEST \"CpfCnpjTomador\",",
+              "       NF.INSCRICAO_ESTADUAL_DEST \"InscricaoEstadualTomador\", D.INSCRICAO_MUNICIPAL \"InscricaoMunicipalTomador\",",
+              "       NS.OBSERVACOES_CORPO \"Observacao\",",
+              "       (SELECT ROUND(SUM(I.BASE_PIS * I.ALIQUOTA_PIS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Pis\",",
+              "       (SELECT ROUND(SUM(I.BASE_COFINS * I.ALIQUOTA_COFINS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Cofins\",",
+              "       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.CSLL / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Csll\",",
+              "       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.IRRF / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Irrf\",",
+              "       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.INSS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Inss\",",
+              "       0 \"TotalDeducoesConstrucao\", 'True' \"TributadoNoMunicipio\", :DADOS_IMPRESSAO \"DADOSIMPRESSAO\",",
+              "       NF.ID_NOTA_FISCAL \"idIntegracao\", NF.ID_NOTA_FISCAL",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIS.EMPRESA E, NORVA_NFE.PARAMETROS P, NORVA_VEN.ENTIDADE D",
+              " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA",
+              "   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND P.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA",
+              "   AND D.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST"});
+    consulta(Q_ItensNFSeBirigui, "Q_ItensNFSeBirigui",
+             {"SELECT I.QUANTIDADE \"Quantidade\", I.DESCRICAO \"Descricao\", I.CODIGO_ATIVIDADE \"Codatividade\",",
+              "       I.VALOR_UNITARIO \"ValorUnitario\", I.ALIQUOTA_ISSQN \"Aliquota\", I.IMPOSTO_RETIDO \"ImpostoRetido\"",
+              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.ITEM_NOTA_SERVICO I",
+              " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND I.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA",
+              " ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO"});
+}
+
+QString TF_eDoc::cidadeEmpresaNFSe() const { return TextoCampo(*Q_Parametros, QStringLiteral("CIDADE")).trimmed(); }
+
+bool TF_eDoc::layoutProprioNFSe() const { return cidadeEmpresaNFSe().toUpper() == kCidadeLayoutProprio; }
+
+// ---------------------------------------------------------------- the TX2 of one NFS-e
+
+void TF_eDoc::gerarNFSe(TNFe& nfe)
+{
+    const double id = nfe.id_nota;
+    nfe.NFe = QStringList();
+    QStringList& l = nfe.NFe;
+    l << QStringLiteral("INCLUIRRPS");
+    ReabreConsulta(*Q_DadosImpressaoNFSe, {{"ID_NOTA_FISCAL", Variant(id)}});
+    const TQuery& d = *Q_DadosImpressaoNFSe;
+    const int titulos = int(NumeroCampo(d, QStringLiteral("QTDE_TITULOS")));
+    const double total = NumeroCampo(d, QStringLiteral("VALOR_TOTAL"));
+    const Variant dados =
+        titulos == 0 ? Variant(Null)
+                     : Variant(QStringLiteral("NumeroFatura=") + TextoCampo(d, QStringLiteral("NUMERO_FATURA")) + QStringLiteral("|ValorTotalLiquido=")
+                               + FormatFloat(QStringLiteral("0.00"), total) + QStringLiteral("|DataVencimentoFatura=")
+                               + (titulos == 1 ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), d.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime())
+                                               : QStringLiteral("Parcelado"))
+                               + QStringLiteral("|PrestacaoServ=xxxxx") + QStringLiteral("|ValorExtenso=") + ValorPorExtenso(total).trimmed()
+                               + QStringLiteral("|EndCobranca=") + TextoCampo(d, QStringLiteral("ENDERECO_COBRANCA")));
+    // The user's printer preference, as the NF-e text writes it.
+    QString impressora;
+    {
+        TQuery pref(kBaseNFSe);
+        pref.SQL.Add(QStringLiteral("SELECT UTILIZA_IMPRESSAO_EDOC, IMPRESSORA FROM NORVA.USUARIO_PREFERENCIAS WHERE USUARIO = USER"));
+        pref.Open();
+        const int utiliza = pref.IsEmpty() ? 0 : pref.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger();
+        if (utiliza != 0 && (utiliza != 1 || ComboBoxImpressoras->ItemIndex() > 0))
+            impressora = QStringLiteral("IMPRESSORA=") + pref.FieldByName(QStringLiteral("IMPRESSORA")).AsString();
+    }
+    const bool proprio = layoutProprioNFSe();
+    TQuery* tags = proprio ? Q_TagsNFSeBirigui : Q_TagsNFSe;
+    ReabreConsulta(*tags, {{"ID_NOTA_FISCAL", Variant(id)}, {"DADOS_IMPRESSAO", dados}});
+    adicionarTags(l, *tags);
+    if (!impressora.isEmpty()) l << impressora;
+    QStringList emails;
+    {
+        QStringList destinatario, transportadora;
+        enderecosEmailFaturamento(id, destinatario, transportadora);
+        if (!destinatario.isEmpty() && !transportadora.isEmpty()) {
+            emails << QStringLiteral("EmailDestinatario=") + destinatario.join(QLatin1Char(';'))
+                   << QStringLiteral("EmailCCo=") + transportadora.join(QLatin1Char(';'));
+        } else if (!destinatario.isEmpty() || !transportadora.isEmpty()) {
+            emails << QStringLiteral("EmailDestinatario=") + (destinatario.isEmpty() ? transportadora : destinatario).join(QLatin1Char(';'));
+        }
+        if (!emails.isEmpty())
+            emails << QStringLiteral("Assunto=NOTA FISCAL DE SERVICO ELETRONICA : ") + TextoCampo(*tags, proprio ? QStringLiteral("Numerort") : QStringLiteral("NumeroRps"))
+                   << QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ");
+    }
+    if (!proprio) {
+        l << emails << QStringLiteral("SALVARRPS");
+    } else {
+        l << QStringLiteral("SALVARRPS");
+        ReabreConsulta(*Q_FaturaNFSe, {{"ID_NOTA_FISCAL", Variant(id)}});
+        // The title groups only for an invoice paid in more than one title.
+        if (Q_FaturaNFSe->RecordCount() > 1)
+            adicionarBlocosTX2(l, QStringLiteral("INCLUIRFATURA"), QStringLiteral("SALVARFATURA"), *Q_FaturaNFSe);
+        ReabreConsulta(*Q_ItensNFSeBirigui, {{"ID_NOTA_FISCAL", Variant(id)}});
+        adicionarBlocosTX2(l, QStringLiteral("INCLUIRSERVICO"), QStringLiteral("SALVARSERVICO"), *Q_ItensNFSeBirigui);
+        l << emails;
+    }
+    gravarTX2NFe(nfe);
+}
+
+// ---------------------------------------------------------------- replies
+
+TRetornoManager TF_eDoc::lerRetornoNFSe(const QString& linha)
+{
+    const QStringList c = linha.split(delimitador.isEmpty() ? QStringLiteral("|") : delimitador);
+    TRetornoManager r;
+    r.protocolo = c.value(0);
+    if (!c.value(1).trimmed().isEmpty()) r.id_documento = c.value(1).trimmed().toDouble();
+    r.descricaoRetorno = c.value(2);
+    const QString palavra = c.value(3).trimmed().toUpper();
+    r.eMailEnviado = c.value(4);
+    r.destinatariosEmail = c.value(5);
+    r.dataCancelamento = c.value(6);
+    r.dataAutorizacao = c.value(7);
+    r.numero_documento = c.value(8);
+    r.serie_documento = c.value(9);
+    r.protocoloCancelamento = c.value(10);
+    static const std::pair<const char*, const char*> kPalavras[] = {
+        {"AUTORIZADA", "A"}, {"CANCELADA", "C"}, {"DENEGADA", "G"}, {"REJEITADA", "D"}, {"REGISTRADA", "D"},
+        {"PENDENTE", "D"},   {"ENVIADA", "P"},   {"RECEBIDA", "P"}, {"PROCESSANDO", "P"}};
+    r.situacao = palavra;
+    for (const auto& [p, letra] : kPalavras)
+        if (palavra == QLatin1String(p)) r.situacao = QString::fromLatin1(letra);
+    r.descricaoSituacao = c.value(3).trimmed();
+    if (r.descricaoRetorno.trimmed().isEmpty()) r.descricaoRetorno = r.descricaoSituacao;
+    return r;
+}
+
+void TF_eDoc::atualizarSituacaoNFSe(TRetornoManager& retorno)
+{
+    const double id = retorno.id_documento;
+    const QString s = retorno.situacao;
+    if (s == QStringLiteral("A")) {
+        setarSituacaoNFeAutorizada(retorno);
+    } else if (s == QStringLiteral("G")) {
+        setarSituacaoNFeDenegada(id);
+    } else if (s == QStringLiteral("C")) {
+        setarSituacaoNFeCancelada(id, retorno.chaveAcesso, retorno.protocoloCancelamento, retorno.dataCancelamento);
+    } else if (s == QStringLiteral("P")) {
+        setarSituacaoNFeProcessamento(id);
+    } else if (s == QStringLiteral("D")) {
+        descartarNFSe(id);
+        setarSituacaoNFeDigitacao(id);
+    }
+}
+
+QString TF_eDoc::obterHandleNFSe(double id)
+{
+    const QString cnpj = TextoCampo(*Q_Parametros, QStringLiteral("CNPJ"));
+    const QString resposta = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfse/consulta?limite=1&Campos=handle&Visao=TspdNFSe&Filtro=cnpj=")
+                                        + CodificaURL(cnpj) + QStringLiteral("+and+idintegracao=") + QString::number(qint64(id)));
+    if (resposta.toUpper().contains(QStringLiteral("NENHUM")))
+        throw Exception(QStringLiteral("NFSe não encontrada no Manager e-Doc! CNPJ ") + cnpj + QStringLiteral("Código Integração: ")
+                        + QString::number(qint64(id)));
+    return resposta.trimmed();
+}
+
+// The discard names the company's own city.
+void TF_eDoc::descartarNFSe(double id)
+{
+    try {
+        const QString handle = obterHandleNFSe(id);
+        validaException(ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/descarta"),
+                                    {CampoManager(QStringLiteral("NomeCidade"), cidadeEmpresaNFSe()), CampoManager(QStringLiteral("handle"), handle)}));
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Problemas ao descartar NFse do Manager e-Doc!") + MensagemNFSe(e));
+    }
+}
+
+// One reply line read, applied and logged; an error stops only its invoice.
+void TF_eDoc::aplicarRetornoNFSe(const QString& linha, TQuery* selecao)
+{
+    try {
+        validaException(linha);
+        TRetornoManager r = lerRetornoNFSe(linha);
+        atualizarSituacaoNFSe(r);
+        exibirRetorno(r, QStringLiteral("NFS-e"));
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(MensagemNFSe(e), clRed);
+        remarcarSelecionadas(selecao);
+    }
+}
+
+QString TF_eDoc::consultarNFSePorRps(const QString& numero, const QString& serie)
+{
+    const QString r = ManagerGet(kCamposConsultaNFSe + QStringLiteral("&Visao=TspdNFSe&Filtro=cnpj=") + CodificaURL(TextoCampo(*Q_Parametros, QStringLiteral("CNPJ")))
+                                 + QStringLiteral("+and+nrps=") + CodificaURL(numero) + QStringLiteral("+and+serie=") + CodificaURL(serie));
+    validaException(r);
+    return r;
+}
+
+// ---------------------------------------------------------------- the lot
+
+void TF_eDoc::enviarLoteNFSe(TQuery* selecao)
+{
+    exibirLog(QStringLiteral("Montando lote de envio NFSe..."), clBlack);
+    const bool proprio = layoutProprioNFSe();
+    QStringList lote{QStringLiteral("formato=tx2")};
+    if (!proprio) lote << QStringLiteral("padrao=TecnoNFSe");
+    lote << QStringLiteral("nomecidade=") + cidadeEmpresaNFSe();
+    QString ultimoNumero;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        const double id = selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
+        setarSituacaoNFeProcessamento(id);
+        atualizarNumeracaoGrid(selecao);
+        TNFe nfe;
+        nfe.id_nota = int32_t(id);
+        gerarNFSe(nfe);
+        lote << nfe.NFe;
+        ultimoNumero = selecao->FieldByName(QStringLiteral("numero_documento")).AsString();
+        exibirLog(QStringLiteral("NFSe ") + ultimoNumero + QStringLiteral(" adicionada ao lote."), clBlack);
+    }
+    exibirLog(QStringLiteral("Enviando Lote...aguardando retorno..."), clBlack);
+    const QString resposta = ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/envia"), {CampoManager(QStringLiteral("arquivo"), textoTX2(lote))});
+    for (QString linha : QString(resposta).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'))) {
+        if (linha.trimmed().isEmpty()) continue;
+        try {
+            if (linha.contains(QStringLiteral("EspdManNFSeJaExiste"), Qt::CaseInsensitive)) {
+                // The server has the RPS already: it is followed up by number and series.
+                linha = consultarNFSePorRps(EntreParenteses(linha, QStringLiteral("rps(")), EntreParenteses(linha, QStringLiteral("série(")));
+            } else {
+                const int p = delimitador.isEmpty() ? -1 : linha.indexOf(delimitador);
+                const QString handle = (p >= 0 ? linha.left(p) : linha).trimmed();
+                if (handle.isEmpty()) break;
+                validaException(linha);
+                // Only the city with its own layout needs the note's key typed by the user.
+                if (proprio) {
+                    TF_eDocSetaChaveNFSe chave(this);
+                    chave.edNFSe->Text(ultimoNumero);
+                    chave.ShowModal();
+                }
+                ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/resolve"),
+                            {CampoManager(QStringLiteral("NomeCidade"), cidadeEmpresaNFSe()), CampoManager(QStringLiteral("Handle"), handle)});
+                linha = ManagerGet(kCamposConsultaNFSe + QStringLiteral("&visao=TspdNFSe&Filtro=handle=") + CodificaURL(handle));
+            }
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            exibirLog(MensagemNFSe(e), clRed);
+            remarcarSelecionadas(selecao);
+            continue;
+        }
+        aplicarRetornoNFSe(linha, selecao);
+    }
+}
+
+// ---------------------------------------------------------------- resolve
+
+void TF_eDoc::resolverNFSe(TQuery* selecao)
+{
+    exibirLog(QStringLiteral("Resolvendo..."), clBlack);
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        const double id = selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
+        try {
+            exibirLog(QStringLiteral("NFSe ") + selecao->FieldByName(QStringLiteral("numero_documento")).AsString(), clBlack);
+            exibirLog(QStringLiteral("Consultando primeira tentativa..."), clBlack);
+            QString resposta = ManagerGet(kCamposConsultaNFSe + QStringLiteral("&visao=TspdNFSe&Filtro=idintegracao=") + QString::number(qint64(id)));
+            validaException(resposta);
+            if (resposta.toUpper().contains(QStringLiteral("NENHUM"))) {
+                exibirLog(QStringLiteral("  NFSe não localizada..."), clBlack);
+                exibirLog(QStringLiteral("Consultando segunda tentativa......"), clBlack);
+                resposta = consultarNFSePorRps(selecao->FieldByName(QStringLiteral("numero_documento")).AsString(),
+                                               selecao->FieldByName(QStringLiteral("serie")).AsString());
+            }
+            if (!resposta.trimmed().isEmpty() && !resposta.toUpper().contains(QStringLiteral("NENHUM"))) {
+                exibirLog(QStringLiteral("Resolvendo NFSe..."), clBlack);
+                aplicarRetornoNFSe(resposta.split(QLatin1Char('\n')).value(0).trimmed(), selecao);
+            } else {
+                setarSituacaoNFeDigitacao(id);
+                exibirLog(QStringLiteral("  NFSe não localizada, envie-a novamente..."), clBlack);
+            }
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            exibirLog(MensagemNFSe(e), clRed);
+            remarcarSelecionadas(selecao);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the tab and its commands
+
+void TF_eDoc::gerenciarNFSe(int32_t chaveClausulaIn)
+{
+    MostraSoAba(TabSheetNFSe);
+    btnExportaRomaneioExcel->Visible(false);
+    btnComprovante->Visible(false);
+    ReabreConsulta(*Q_NFSe, {{"CHAVE", Variant(chaveClausulaIn)}});
+    Panel4->Visible(true);
+    if (Q_NFSe->IsEmpty()) {
+        MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), mtWarning, mbOK);
+        return;
+    }
+    AbreParametros(Q_NFSe->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant());
+    setarParametrosEDoc();
+    if (!ServerURL.isEmpty()) VerificaVencimentoCertificado(QStringLiteral("nfse"));
+    carregarMotivosContingencia(TextoCampo(*Q_Parametros, QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")));
+    if (NumeroCampo(*Q_ParametrosVendas, QStringLiteral("UTILIZA_NFE")) != 1) {
+        ModoPapel();
+    } else {
+        Panel1->Visible(true);
+        Pnl_Impressao->Visible(false);
+        Height(600);
+    }
+    ShowModal();
+    // The tab sends in the normal mode only.
+    comboModo->Items().Clear();
+    comboModo->Items().Add(QStringLiteral("Normal"));
+    comboModo->ItemIndex(0);
+}
+
+void TF_eDoc::enviarNFSeFacade(TQuery* selecao)
+{
+    if (!verificaSelecaoEnvio(QLatin1Char('E'))) return;
+    RichProgresso->Clear();
+    try {
+        enviarLoteNFSe(selecao);
+    } catch (const EAbort&) {
+        remarcarSelecionadas(selecao);
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(MensagemNFSe(e), clRed);
+    }
+    exibirLog(QString(), clBlack);
+    remarcarSelecionadas(selecao);
+}
+
+void TF_eDoc::resolverNFSeFacade(TQuery* selecao)
+{
+    if (!verificaSelecaoEnvio(QLatin1Char('R'))) return;
+    RichProgresso->Clear();
+    try {
+        resolverNFSe(selecao);
+    } catch (const EAbort&) {
+        remarcarSelecionadas(selecao);
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(MensagemNFSe(e), clRed);
+    }
+    exibirLog(QString(), clBlack);
+    remarcarSelecionadas(selecao);
+}
+
+// ---------------------------------------------------------------- e-mail
+
+void TF_eDoc::verificaSelecaoReenviarEmailNFSe(TQuery* selecao)
+{
+    if (selecao->IsEmpty()) {
+        MessageDlg(QStringLiteral("Atenção! Selecione uma NFS-e para prosseguir! "), mtWarning, mbOK);
+        Abort();
+    }
+    QStringList recusadas;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        const QString s = selecao->FieldByName(QStringLiteral("situacao")).AsString();
+        if (s != QStringLiteral("A") && s != QStringLiteral("C")) recusadas << selecao->FieldByName(QStringLiteral("numero_documento")).AsString();
+    }
+    if (recusadas.isEmpty()) return;
+    MessageDlg(QStringLiteral("Para a(s) NFSe(s) ") + recusadas.join(QLatin1Char(','))
+                   + QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes Autorizadas ou "
+                                    "Canceladas! "),
+               mtWarning, mbOK);
+    Abort();
+}
+
+void TF_eDoc::gerenciaReenvioemailsNFSe(TQuery* selecao)
+{
+    verificaSelecaoReenviarEmailNFSe(selecao);
+    if (MessageDlg(QStringLiteral("Deseja reenviar o email da NFS-e?"), mtConfirmation, mbYesNo) != mrYes) return;
+    RichProgresso->Clear();
+    habilitaBotoesOperacao(false, false);
+    try {
+        for (selecao->First(); !selecao->Eof(); selecao->Next())
+            enviarEmailNFSe(selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat(),
+                            selecao->FieldByName(QStringLiteral("id_entidade_dest")).AsFloat(),
+                            selecao->FieldByName(QStringLiteral("numero_documento")).AsString(), selecao->FieldByName(QStringLiteral("nome_dest")).AsString());
+    } catch (...) {
+        habilitaBotoesOperacao(true, false);
+        throw;
+    }
+    habilitaBotoesOperacao(true, false);
+}
+
+void TF_eDoc::enviarEmailNFSe(const QString&, double id, double entidade, const QString& numero, const QString& nome)
+{
+    try {
+        exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
+        exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
+        ReabreConsulta(*Q_email, {{"ID_ENTIDADE", Variant(entidade)}});
+        if (Q_email->IsEmpty())
+            exibirLog(QStringLiteral("Não existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") + numero, clRed);
+        for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
+            QString texto;
+            for (const auto& [campo, valor] :
+                 std::initializer_list<std::pair<QString, QString>>{
+                     {QStringLiteral("EmailTomador"), Q_email->FieldByName(QStringLiteral("EMAIL")).AsString()},
+                     {QStringLiteral("Handle"), obterHandleNFSe(id)},
+                     {QStringLiteral("CNPJ"), TextoCampo(*Q_Parametros, QStringLiteral("CNPJ"))},
+                     {QStringLiteral("NomeCidade"), cidadeEmpresaNFSe()},
+                     {QStringLiteral("EmailCCo"), QString()},
+                     {QStringLiteral("EmailCC"), QString()},
+                     {QStringLiteral("Assunto"), QStringLiteral("Envio de Nota de Serviço Eletronica - ") + numero},
+                     {QStringLiteral("Texto"), QStringLiteral("Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: ") + numero}})
+                texto += campo + QStringLiteral("=") + valor + QStringLiteral("\r\n");
+            exibirLog(QStringLiteral("Enviando email..."), clBlack);
+            // The lines go as one encoded text, each value inside it encoded by the form.
+            const QString retorno = IdHTTP1->Post(ServerURL + QStringLiteral("/ManagerAPIWeb/nfse/email"), QStringList{CodificaURL(texto)});
+            exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
+            validaException(retorno);
+            exibirLog(retorno + QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :") + nome, clGreen);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        habilitaBotoesOperacao(true, true);
+        exibirLog(MensagemNFSe(e), clRed);
+    }
+}
