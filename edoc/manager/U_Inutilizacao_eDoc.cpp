@@ -86,15 +86,6 @@ void validaExceptionInutilizacao(const QString& retorno)
     throw Exception(AposVirgula(AposVirgula(retorno)));
 }
 
-TRetornoManager InutilizarNFeNativo(TF_eDoc_Nativo& tela, const QString& aAno, const QString& aCNPJCPF, const QString& aJustificativa,
-                                    const QString& aNFFin, const QString& aNFIni, const QString& aSerie, const QString& aModelo)
-{
-    const QString xml = tela.spdNFe->InutilizarNF(QString(), aAno, aCNPJCPF, aModelo, aSerie, aNFIni, aNFFin, aJustificativa);
-    TRetornoManager r;
-    LeRetornoInutilizacao(xml, r);
-    return r;
-}
-
 // ---------------------------------------------------------------- the unit's settings
 
 void TF_Inutilizacao_eDoc::setarTipoInutilizacao(double pnota_servico_eletronica) { gTipoInutilizacao = pnota_servico_eletronica; }
@@ -211,8 +202,8 @@ void TF_Inutilizacao_eDoc::enviarInutilizacao(const QString& faixaInicial, const
         const bool manager = gTipoInutilizacao == 1 || valor("MENSAGEIRO") == QStringLiteral("M");
         if (!manager) {
             if (!F_eDoc_Nativo) throw Exception(QStringLiteral("A tela de documentos eletrônicos da empresa não está aberta."));
-            const TRetornoManager r = InutilizarNFeNativo(*F_eDoc_Nativo, valor("ANO"), valor("CNPJ"), motivo, faixaFinal, faixaInicial, serie,
-                                                          QStringLiteral("55"));
+            const TRetornoManager r = F_eDoc_Nativo->InutilizarNFe(valor("ANO"), valor("CNPJ"), motivo, faixaFinal, faixaInicial, serie,
+                                                                   QStringLiteral("55"));
             MessageDlg(r.codigoRetorno + QStringLiteral(" - ") + r.descricaoRetorno, mtInformation, mbOK);
             if (r.codigoRetorno != QStringLiteral("102")) return;
             const double id = NumeroCampo(*Q_inutilizacaoEdoc, QStringLiteral("ID_INUTILIZACAO_NFE"));

@@ -23,12 +23,6 @@ class TF_eDoc_Nativo;
 // raised.
 void validaExceptionInutilizacao(const QString& retorno);
 
-// The native screen's voiding through its NF-e component: SEFAZ's reply read into the
-// record ("102" is the accepted voiding).
-TRetornoManager InutilizarNFeNativo(TF_eDoc_Nativo& tela, const QString& aAno, const QString& aCNPJCPF,
-                                    const QString& aJustificativa, const QString& aNFFin, const QString& aNFIni,
-                                    const QString& aSerie, const QString& aModelo);
-
 class TF_Inutilizacao_eDoc : public TF_DetailGrid5 {
     NF_CLASS(TF_Inutilizacao_eDoc, TF_DetailGrid5)
 public:

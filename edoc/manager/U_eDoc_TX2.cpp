@@ -2,6 +2,7 @@
 // field names, the last column the row's key) and the order in which their rows become
 // groups; the payment groups; the storage of the text in the invoice.
 #include "edoc/common/U_TX2.h"
+#include "edoc/common/U_TX2ReferenciasNFe.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Compress.h"
@@ -16,35 +17,6 @@
 namespace {
 
 const QString kBaseTX2NFe = QStringLiteral("Data_Base");
-
-// One kind of referenced document: the query's name and the kind in the invoice's
-// reference rows. The order is the order of the Nref groups in the text.
-struct TReferenciaTX2NFe {
-    const char* consulta;
-    const char* tipo;
-};
-const TReferenciaTX2NFe kReferenciasTX2NFe[] = {
-    {"Q_TagsNFeRefComplementoEntrada", "CE"}, {"Q_nfRef_Exportacao_indireta", "EI"},
-    {"Q_TagsNFeRefDevolucao", "DV"},          {"Q_TagsNFeRefEntradaDocumentos", "ED"},
-    {"Q_TagsNFeRefSaidaDocumentos", "SD"},    {"Q_TagsNFeRefECF", "EC"},
-    {"Q_TagsNFeRefCupom", "CP"},              {"Q_TagsNFeRefNotasProdutor", "NP"},
-    {"Q_TagsNFeRefDevolucaoExportIndireta", "DE"},
-};
-
-// The fields of each kind of reference (layout BA): NF-e and coupons by key, producer
-// invoices by their data, ECF coupons by printer and counter.
-const char* SqlReferenciaTX2NFe(const QString& tipo)
-{
-    if (tipo == QStringLiteral("NP"))
-        return "SELECT R.CODIGO_UF cUF_BA10, R.ANO_MES AAMM_BA11,"
-               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(R.CPF_CNPJ)) = 14 THEN NORVA.SO_NUMERO(R.CPF_CNPJ) END CNPJ_BA13,"
-               "       CASE WHEN LENGTH(NORVA.SO_NUMERO(R.CPF_CNPJ)) = 11 THEN NORVA.SO_NUMERO(R.CPF_CNPJ) END CPF_BA14,"
-               "       NVL(NORVA.SO_NUMERO(R.INSCRICAO_ESTADUAL), 'ISENTO') IE_BA15, R.MODELO mod_BA16, R.SERIE serie_BA17,"
-               "       R.NUMERO nNF_BA18, R.ID_NOTA_FISCAL_REFERENCIA id_nota";
-    if (tipo == QStringLiteral("EC"))
-        return "SELECT R.MODELO mod_BA21, R.NUMERO_ECF nECF_BA22, R.NUMERO nCOO_BA23, R.ID_NOTA_FISCAL_REFERENCIA id_nota";
-    return "SELECT R.CHAVE_ACESSO refNFe_BA02, R.ID_NOTA_FISCAL_REFERENCIA id_nota";
-}
 
 } // namespace
 
@@ -161,14 +133,10 @@ void TF_eDoc::CriaConsultasEnvioNFe()
               "   AND T.SEQUENCIAL_TRANSPORTADORA(+) = NF.SEQUENCIAL_TRANSPORTADORA",
               "   AND M.ID_MODELO_DOCUMENTO_EFD(+) = NF.ID_MODELO_DOCUMENTO_EFD",
               "   AND ES.UF(+) = E.UF"});
-    for (const TReferenciaTX2NFe& r : kReferenciasTX2NFe) {
+    for (const TReferenciaNFeTX2& r : ReferenciasNFeTX2()) {
         TQuery* q = new TQuery(this, kBaseTX2NFe);
         q->Name(QString::fromLatin1(r.consulta));
-        q->SQL.Add(QString::fromLatin1(SqlReferenciaTX2NFe(QString::fromLatin1(r.tipo))));
-        q->SQL.Add(QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL_REFERENCIA R"));
-        q->SQL.Add(QStringLiteral(" WHERE R.ID_NOTA_FISCAL = :id_nota AND R.TIPO_REFERENCIA = '") + QString::fromLatin1(r.tipo)
-                   + QStringLiteral("'"));
-        q->SQL.Add(QStringLiteral(" ORDER BY R.ID_NOTA_FISCAL_REFERENCIA"));
+        q->SQL.Assign(r.sql);
     }
     Q_TagsNFeRefComplementoEntrada = static_cast<TQuery*>(FindComponent(QStringLiteral("Q_TagsNFeRefComplementoEntrada")));
     Q_nfRef_Exportacao_indireta = static_cast<TQuery*>(FindComponent(QStringLiteral("Q_nfRef_Exportacao_indireta")));

@@ -193,6 +193,10 @@ public:
     void verificaDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, int32_t codigoEmpresa);
     TTipoDocumentoPainel tipoDocumentoAbaPreview() const;
     void inutilizarFacade();
+    // The voiding of a range through the NF-e component (the voiding form calls it):
+    // SEFAZ's reply read into the record ("102" is the accepted voiding).
+    TRetornoManager InutilizarNFe(const QString& aAno, const QString& aCNPJCPF, const QString& aJustificativa,
+                                  const QString& aNFFin, const QString& aNFIni, const QString& aSerie, const QString& aModelo);
     void encerrarFacade();
     void previewFacade();
     void reenviarEmailFacade();

@@ -2,6 +2,8 @@
 // of document of the visible tab (MDF-e, CT-e, NFS-e, else NF-e), checks the billing
 // date where the load list controls it and keeps the buttons disabled while it works.
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/common/U_RetornoSefaz.h"
+#include "edoc/manager/U_Inutilizacao_eDoc.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -345,8 +347,20 @@ void TF_eDoc_Nativo::inutilizarFacade()
                                   "serviço de Inutilização de CT-e será desativado pela SEFAZ conforme Norma Técnica 2023.001"),
                    mtError, mbOK);
         return;
-    default: IndisponivelNativo(QStringLiteral("de inutilização de numeração"));
+    default: break;
     }
+    auto formulario = std::make_unique<TF_Inutilizacao_eDoc>(this);
+    TF_Inutilizacao_eDoc::setarTipoInutilizacao(abaNFSeAtiva() ? 1 : 0);
+    formulario->ShowModal();
+}
+
+TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const QString& aAno, const QString& aCNPJCPF, const QString& aJustificativa,
+                                              const QString& aNFFin, const QString& aNFIni, const QString& aSerie, const QString& aModelo)
+{
+    const QString xml = spdNFe->InutilizarNF(QString(), aAno, aCNPJCPF, aModelo, aSerie, aNFIni, aNFFin, aJustificativa);
+    TRetornoManager r;
+    LeRetornoInutilizacao(xml, r);
+    return r;
 }
 
 // ---------------------------------------------------------------- other kinds

@@ -2,6 +2,7 @@
 // searches, the refresh of the open titles, the account resolution of the work rows
 // and the details of a title.
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "platform/ui/Dialogs.h"
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -121,7 +122,7 @@ void TF_Recebimento_Titulo::Monta()
     Q_Local.SQL.Text(QString::fromUtf8(kSQLLocal));
     DS_Local.DataSet(&Q_Local);
     Q_Empresa.Name(QStringLiteral("Q_Empresa"));
-    Q_Empresa.SQL.Text(QString::fromUtf8(kSQLEmpresa));
+    Q_Empresa.SQL.Text(QString::fromUtf8(kSQLEmpresaRecebimento));
     DS_Empresa.DataSet(&Q_Empresa);
     Q_Titulo_Aberto.Name(QStringLiteral("Q_Titulo_Aberto"));
     Q_Titulo_Aberto.SQL.Text(QString::fromUtf8(kSQLTituloAberto));
@@ -480,7 +481,7 @@ void TF_Recebimento_Titulo::ResolveContas(TDataSet& linha)
         const Variant conta = linha.FieldByName(QLatin1String(numero)).Value();
         Variant resolvido = Null;
         if (!conta.IsNullOrEmpty() && conta.ToDouble() != 0)
-            resolvido = ValorSQL(QString::fromUtf8(kSQLContaPorNumero), {{QStringLiteral("CONTA"), conta}, {QStringLiteral("EMPRESA"), local}});
+            resolvido = ValorSQL(QString::fromUtf8(kSQLContaBaixaPorNumero), {{QStringLiteral("CONTA"), conta}, {QStringLiteral("EMPRESA"), local}});
         linha.FieldByName(QLatin1String(codigo)).Value(resolvido);
     }
 }

@@ -1,6 +1,8 @@
 // Settling titles: the settlement-type entry, "Baixar" in its order, the proposal of
 // each work row and the hand-over of cash, payroll and cancellation settlements.
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/DBCtrls.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Recebimento_Titulo_Cheque.h"

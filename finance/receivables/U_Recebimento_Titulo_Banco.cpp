@@ -2,6 +2,8 @@
 // look-ups, the work rows changed or dropped, and "&OK" writing the movement and the
 // settlement rows as one unit of work.
 #include "finance/receivables/U_Recebimento_Titulo_Banco.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/DBCtrls.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Recebimento_Titulo_p.h"

@@ -2,6 +2,7 @@
 // switches over the amount and account fields, the account descriptions and look-ups,
 // and the save that refuses an amount without its account.
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "platform/ui/Dialogs.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"

@@ -1,6 +1,7 @@
 // Undoing settlements from the settled tab: a whole settlement of any kind, one title
 // taken out of a bank movement, and the accounts of a settled title changed.
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "platform/ui/DBCtrls.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
 #include "platform/db/Database.h"

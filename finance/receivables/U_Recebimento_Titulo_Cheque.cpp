@@ -1,6 +1,7 @@
 // The cheque settlement prompt: the account of the cheques, the cheques and the titles'
 // rows, and "&OK" linking each title to each cheque as one unit of work.
 #include "finance/receivables/U_Recebimento_Titulo_Cheque.h"
+#include "platform/ui/DBCtrls.h"
 #include "finance/receivables/U_Recebimento_Titulo.h"
 #include "finance/receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
 #include "finance/receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"

@@ -1,6 +1,7 @@
 // The settled tab: the settlements of a period in four kinds, their count and total, and
 // the detail grid that follows the kind of the current settlement.
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "platform/ui/Dialogs.h"
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
 #include "finance/receivables/U_RRelatorioNotaPromissoria.h"
 #include "platform/core/Format.h"

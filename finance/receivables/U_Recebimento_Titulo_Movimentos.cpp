@@ -1,6 +1,8 @@
 // The bank-movement and pre-dated cheque rows the settlement prompts fill: their update
 // statements, the defaults of a new row and the keys looked up before a cheque is posted.
 #include "finance/receivables/U_Recebimento_Titulo.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/DBCtrls.h"
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
 #include "platform/ui/Editors.h"
 #include "shell/routines/U_NORVA_BD.h"

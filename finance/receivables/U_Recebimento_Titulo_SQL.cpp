@@ -1,5 +1,7 @@
 // The settlement screen's statements and the small database helpers of its units.
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -13,7 +15,7 @@ const char* const kSQLLocal =
     " WHERE NORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
     " ORDER BY 2";
 
-const char* const kSQLEmpresa =
+const char* const kSQLEmpresaRecebimento =
     "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, 'FM09') || ') ' || RAZAO_SOCIAL DESCRICAO\n"
     "  FROM NORVA_FIS.EMPRESA\n"
     " WHERE NORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
@@ -144,7 +146,7 @@ const char* const kSQLInsereRecebimentoFatura =
     "  :VALOR_LIQUIDO, :ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2, :DATA, :CONTA_ACRESCIMO2, :CONTA_DESCONTO1, :CONTA_DESCONTO2, :OBSERVACAO)";
 
 // An account of the local company, or of a company that has it as a branch.
-const char* const kSQLContaPorNumero =
+const char* const kSQLContaBaixaPorNumero =
     "SELECT CODIGO_CONTA_CONTABIL FROM NORVA_FIS.CONTA_CONTABIL\n"
     " WHERE CONTA = :CONTA\n"
     "   AND (CODIGO_EMPRESA = :EMPRESA OR CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F\n"
@@ -547,15 +549,6 @@ TContaBaixa BuscaContaBaixa(const QString& numero, double empresa, double tipo_b
     return c;
 }
 
-Variant ValorSQL(const QString& sql, const TValores& parametros)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Text(sql);
-    Liga(q, parametros);
-    q.Open();
-    return q.Eof() ? Variant(Null) : q.Fields[0].Value();
-}
-
 void ExecutaSQL(const QString& sql, const TValores& parametros)
 {
     TQuery q(QStringLiteral("Data_Base"));
@@ -563,8 +556,6 @@ void ExecutaSQL(const QString& sql, const TValores& parametros)
     Liga(q, parametros);
     q.ExecSQL();
 }
-
-double Numero(const Variant& v) { return v.IsNullOrEmpty() ? 0.0 : v.ToDouble(); }
 
 void GravaCampo(TDataSet& ds, const QString& campo, const Variant& valor)
 {

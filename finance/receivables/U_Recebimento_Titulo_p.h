@@ -1,4 +1,5 @@
 #pragma once
+#include "finance/receivables/U_Titulo_Receber_Novo_p.h"
 // Inside the settlement units: the statement texts and the small database helpers the
 // settlement screen and its prompts share.
 #include "platform/core/Variant.h"
@@ -16,7 +17,7 @@ inline QString Txt(const char* s) { return QString::fromUtf8(s); }
 using TValores = std::vector<std::pair<QString, Variant>>;
 
 extern const char* const kSQLLocal;
-extern const char* const kSQLEmpresa;
+extern const char* const kSQLEmpresaRecebimento;
 extern const char* const kSQLTituloAberto;
 extern const char* const kSQLRecebimentoTitulo;
 extern const char* const kSQLBuscaChave;
@@ -37,7 +38,7 @@ extern const char* const kSQLLinhaTitulosIn;
 extern const char* const kSQLLinhaPeriodo;
 extern const char* const kSQLLinhaClienteMes;
 extern const char* const kSQLLinhaRepresentanteMes;
-extern const char* const kSQLContaPorNumero;
+extern const char* const kSQLContaBaixaPorNumero;
 extern const char* const kSQLPesquisaTipoBaixa;
 extern const char* const kSQLPermissoesEntrada;
 extern const char* const kSQLDescricaoConta;
@@ -105,12 +106,12 @@ struct TContaBaixa {
 };
 TContaBaixa BuscaContaBaixa(const QString& numero, double empresa, double tipo_baixa);
 
-// One value of a statement with bound parameters (Null when it returns no row).
-Variant ValorSQL(const QString& sql, const TValores& parametros);
+// One value of a statement with bound parameters (Null when it returns no row), and a
+// number of a value that may be null or empty (0 then): the receivable titles' own.
+using titulo_receber::ValorSQL;
+using titulo_receber::Numero;
 // Runs a statement with bound parameters.
 void ExecutaSQL(const QString& sql, const TValores& parametros);
-// A number of a value that may be null or empty (0 then).
-double Numero(const Variant& v);
 // Writes a column of the current row, putting the row in edit first when it browses.
 void GravaCampo(TDataSet& ds, const QString& campo, const Variant& valor);
 

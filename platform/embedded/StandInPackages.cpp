@@ -908,9 +908,6 @@ void RegisterPackageFunctions(sqlite3* db)
                             {{QStringLiteral("T"), a[0]}});
         return rows.empty() ? Variant(Null) : rows[0].value(QStringLiteral("PARCELA"));
     });
-    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
-        return a[1];
-    });
     // The delivery order's volumes of an order item: its lots, as "<n> VOL".
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES"), 2, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
@@ -1334,10 +1331,6 @@ void RegisterFreightBillRoutines(sqlite3* db)
                             {{QStringLiteral("E"), a[0]}});
         return rows.front().value(QStringLiteral("N"));
     });
-    // NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(conta): 1 when another ledger account hangs
-    // under it; the stand-in's chart is flat.
-    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"), 1,
-                                 [](sqlite3*, const std::vector<Variant>&) -> Variant { return Variant(0); });
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_PEC.PKG_FRETE_CTRC.CANCELA_FRETE"), CancelaFrete);
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_PEC.PKG_FRETE_CTRC.DESFAZER_NOTA"), DesfazerNota);
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_PEC.PKG_FRETE_CTRC.GERA_NOTA"), GeraNota);

@@ -111,7 +111,7 @@ TEST_F(RecebimentoEmbutido, EveryStatementPreparesOnTheStandIn)
         for (TUpdateKind k : {ukModify, ukDelete}) Confere(u->Name(), u->SQL(k).Text());
     for (TUpdateKind k : {ukModify, ukInsert, ukDelete}) Confere(QStringLiteral("UpdateSQL3"), tela.UpdateSQL3.SQL(k).Text());
     for (const char* sql : {kSQLBuscaChave, kSQLBuscaNumero, kSQLBuscaCodigoBarras, kSQLPermiteCancelar, kSQLParametrosBaixa, kSQLTipoBaixaLetra,
-                            kSQLEspecieProibida, kSQLHistoricoEmpresa, kSQLInsereRecebimentoFatura, kSQLContaPorNumero, kSQLPesquisaTipoBaixa,
+                            kSQLEspecieProibida, kSQLHistoricoEmpresa, kSQLInsereRecebimentoFatura, kSQLContaBaixaPorNumero, kSQLPesquisaTipoBaixa,
                             kSQLPermissoesEntrada, kSQLDescricaoConta, kSQLPesquisaConta, kSQLEspecieCheque, kSQLAgenciaCheque,
                             kSQLEspecieTituloCheque, kSQLWorkRecebimento, kSQLAtualizaTrabalhoMovimento, kSQLInsereRecebimentoTitulo,
                             kSQLPadraoTipoBaixa, kSQLHistoricoBancario, kSQLContaCorrenteBaixa, kSQLPesquisaContaCorrente, kSQLDocumentoUsado,
