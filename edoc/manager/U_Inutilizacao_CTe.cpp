@@ -295,22 +295,7 @@ void TF_Inutilizacao_CTe::enviarInutilizacaoCTe(const QString& faixaInicial, con
 
 void TF_Inutilizacao_CTe::validaException(const QString& retorno) { validaExceptionInutilizacao(retorno); }
 
-void TF_Inutilizacao_CTe::GravaRegistro(const QString& protocolo)
-{
-    TQuery& r = *Q_inutilizacaoCTe;
-    if (r.State() == dsBrowse) r.Edit();
-    r.FieldByName(QStringLiteral("NUMERO_PROTOCOLO")).AsString(protocolo);
-    r.Post();
-    TOwnTransaction tx(r.Database());
-    try {
-        r.ApplyUpdates();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
-    r.CommitUpdates();
-}
+void TF_Inutilizacao_CTe::GravaRegistro(const QString& protocolo) { GravaProtocoloInutilizacao(*Q_inutilizacaoCTe, protocolo); }
 
 void TF_Inutilizacao_CTe::validaRetornoInutilizacao(const QString& retorno)
 {

@@ -235,9 +235,8 @@ void TF_Inutilizacao_eDoc::enviarInutilizacao(const QString& faixaInicial, const
     }
 }
 
-void TF_Inutilizacao_eDoc::GravaRegistro(const QString& protocolo)
+void GravaProtocoloInutilizacao(TQuery& r, const QString& protocolo)
 {
-    TQuery& r = *Q_inutilizacaoEdoc;
     if (r.State() == dsBrowse) r.Edit();
     r.FieldByName(QStringLiteral("NUMERO_PROTOCOLO")).AsString(protocolo);
     r.Post();
@@ -251,6 +250,8 @@ void TF_Inutilizacao_eDoc::GravaRegistro(const QString& protocolo)
     }
     r.CommitUpdates();
 }
+
+void TF_Inutilizacao_eDoc::GravaRegistro(const QString& protocolo) { GravaProtocoloInutilizacao(*Q_inutilizacaoEdoc, protocolo); }
 
 void TF_Inutilizacao_eDoc::validaRetornoInutilizacao(const QString& retorno)
 {

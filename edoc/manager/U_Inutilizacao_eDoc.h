@@ -23,6 +23,10 @@ class TF_eDoc_Nativo;
 // raised.
 void validaExceptionInutilizacao(const QString& retorno);
 
+// The voiding record takes the accepted protocol and is written in a transaction of its
+// own (inside a caller's, the caller's).
+void GravaProtocoloInutilizacao(TQuery& registro, const QString& protocolo);
+
 class TF_Inutilizacao_eDoc : public TF_DetailGrid5 {
     NF_CLASS(TF_Inutilizacao_eDoc, TF_DetailGrid5)
 public:

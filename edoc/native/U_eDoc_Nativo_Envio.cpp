@@ -450,7 +450,7 @@ void TF_eDoc_Nativo::setarNFeDenegada(double id)
 // The cancellation a consultation reports: situation, protocol, date and the event's XML.
 void TF_eDoc_Nativo::setarNFeCancelada(double id, const QString& protocolo, const QString& data, const QString& xml)
 {
-    ExecutaPassoEnvioNativo(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET situacao = 'C', protocolo_cancelamento = :protocolo,"
+    ExecutaPassoEnvioNativo(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET situacao = 'C', numero_protocolo_cancelamento = :protocolo,"
                                            " data_cancelamento = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss'),"
                                            " arquivo_nfe = NVL(:xml, arquivo_nfe)"
                                            " WHERE ID_NOTA_FISCAL = :id_nota; END;"),

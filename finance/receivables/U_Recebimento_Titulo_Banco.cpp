@@ -175,15 +175,7 @@ void TF_Recebimento_Titulo_Banco::Edit7Exit(bool)
 
 void TF_Recebimento_Titulo_Banco::b_contaClick(TObject*)
 {
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->Close();
-    p.Query->SQL.Text(QString::fromUtf8(kSQLPesquisaContaCorrente));
-    p.Query->ParamByName(QStringLiteral("utiliza_empresa_local")).AsFloat(Numero(LeConfiguracao(QStringLiteral("utiliza_empresa_local"))));
-    p.Query->ParamByName(QStringLiteral("empresa")).AsFloat(tela_.EmpresaLocal());
-    p.Query->ParamByName(QStringLiteral("tipo")).AsFloat(tela_.Edit3->Text().trimmed().toDouble());
-    p.ResultField = 1;
-    p.WordSearch = true;
-    const Variant conta = p.Open();
+    const Variant conta = PesquisaContaBaixa(kSQLPesquisaContaCorrente, tela_.EmpresaLocal(), tela_.Edit3->Text().trimmed().toDouble());
     if (conta.IsNullOrEmpty()) return;
     Edit3->Text(conta.ToString());
     Edit3Exit(true);

@@ -1,5 +1,6 @@
 // The settlement screen's statements and the small database helpers of its units.
 #include "finance/receivables/U_Recebimento_Titulo_p.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/db/DataSet.h"
@@ -555,6 +556,19 @@ void ExecutaSQL(const QString& sql, const TValores& parametros)
     q.SQL.Text(sql);
     Liga(q, parametros);
     q.ExecSQL();
+}
+
+Variant PesquisaContaBaixa(const char* sql, double empresaLocal, double tipoBaixa)
+{
+    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
+    p.Query->Close();
+    p.Query->SQL.Text(QString::fromUtf8(sql));
+    p.Query->ParamByName(QStringLiteral("utiliza_empresa_local")).AsFloat(Numero(LeConfiguracao(QStringLiteral("utiliza_empresa_local"))));
+    p.Query->ParamByName(QStringLiteral("empresa")).AsFloat(empresaLocal);
+    p.Query->ParamByName(QStringLiteral("tipo")).AsFloat(tipoBaixa);
+    p.ResultField = 1;
+    p.WordSearch = true;
+    return p.Open();
 }
 
 void GravaCampo(TDataSet& ds, const QString& campo, const Variant& valor)

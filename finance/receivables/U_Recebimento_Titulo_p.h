@@ -112,6 +112,9 @@ using titulo_receber::ValorSQL;
 using titulo_receber::Numero;
 // Runs a statement with bound parameters.
 void ExecutaSQL(const QString& sql, const TValores& parametros);
+// The accounts look-up of a settlement prompt over its statement: the accounts of the local
+// company (when the configuration keeps local companies) that the settlement type allows.
+Variant PesquisaContaBaixa(const char* sql, double empresaLocal, double tipoBaixa);
 // Writes a column of the current row, putting the row in edit first when it browses.
 void GravaCampo(TDataSet& ds, const QString& campo, const Variant& valor);
 

@@ -33,6 +33,43 @@ void Exec(sqlite3* db, const QString& sql)
     }
 }
 
+// The schema's statements, split at the semicolons outside texts, quoted names and line
+// comments (a comment stays with the statement it stands before).
+QStringList SchemaStatements(const QString& text)
+{
+    QStringList statements;
+    QString current;
+    QChar quote;
+    bool comment = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        current += c;
+        if (comment) {
+            if (c == QLatin1Char('\n')) comment = false;
+        } else if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('-') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('-')) {
+            comment = true;
+        } else if (c == QLatin1Char(';')) {
+            statements << current;
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty()) statements << current;
+    return statements;
+}
+
+// The statement without the comment lines before it.
+QString SemComentarios(const QString& statement)
+{
+    QStringList lines;
+    for (const QString& l : statement.split(QLatin1Char('\n')))
+        if (!l.trimmed().startsWith(QLatin1String("--"))) lines << l;
+    return lines.join(QLatin1Char('\n')).trimmed();
+}
+
 QString ReadResource(const QString& path)
 {
     QFile f(path);
@@ -163,6 +200,50 @@ bool Authenticate(sqlite3* db, const QString& user, const QString& password, QSt
 
 } // namespace
 
+// The schema with each column that a later ALTER TABLE adds written into its table's CREATE
+// TABLE instead: every ALTER makes SQLite parse the whole schema again, which made building
+// a demo database grow with the square of its size. A table ending in a table constraint
+// keeps its ALTERs (a column may not follow a constraint).
+QString FoldedSchema(const QString& text)
+{
+    static const QRegularExpression create(QStringLiteral("^CREATE TABLE \"([^\"]+)\"\\s*\\("),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression alter(QStringLiteral("^ALTER TABLE \"([^\"]+)\" ADD COLUMN (.*);$"),
+                                          QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression constraint(QStringLiteral("^(PRIMARY\\s+KEY|UNIQUE|CHECK|FOREIGN\\s+KEY|CONSTRAINT)\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QStringList statements = SchemaStatements(text);
+    std::map<QString, qsizetype> tables; // name -> index of its CREATE TABLE, when columns may be added
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        const QString body = SemComentarios(statements[i]);
+        const auto c = create.match(body);
+        if (c.hasMatch()) {
+            // The last element of the column list tells whether the table ends in a constraint.
+            const qsizetype close = body.lastIndexOf(QLatin1Char(')'));
+            QString list = body.mid(c.capturedEnd(), close - c.capturedEnd());
+            int depth = 0;
+            qsizetype lastComma = -1;
+            for (qsizetype k = 0; k < list.size(); ++k) {
+                if (list.at(k) == QLatin1Char('(')) ++depth;
+                else if (list.at(k) == QLatin1Char(')')) --depth;
+                else if (list.at(k) == QLatin1Char(',') && depth == 0) lastComma = k;
+            }
+            if (!constraint.match(list.mid(lastComma + 1).trimmed()).hasMatch()) tables[c.captured(1)] = i;
+            continue;
+        }
+        const auto a = alter.match(body);
+        if (!a.hasMatch()) continue;
+        const auto t = tables.find(a.captured(1));
+        if (t == tables.end()) continue;
+        QString& target = statements[t->second];
+        const qsizetype close = target.lastIndexOf(QLatin1Char(')'));
+        target.insert(close, QStringLiteral(",\n  ") + a.captured(2).trimmed());
+        statements[i] = QString();
+    }
+    return statements.join(QString());
+}
+
+
 double ParseDataDate(const QString& textIn)
 {
     const QString text = textIn.trimmed();
@@ -249,7 +330,7 @@ void PrepareDatabase(sqlite3* db)
     Exec(db, QStringLiteral("BEGIN"));
     try {
         if (built) DropEverything(db);
-        Exec(db, ReadResource(QStringLiteral(":/standin/schema.sql")));
+        Exec(db, FoldedSchema(ReadResource(QStringLiteral(":/standin/schema.sql"))));
         QDir dir(QStringLiteral(":/standin/data"));
         for (const QString& file : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
             const QString table = file.left(file.size() - 4);

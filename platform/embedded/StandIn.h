@@ -18,6 +18,10 @@ void Install();
 // Creates the schema and loads the data files when the file has no schema yet.
 void PrepareDatabase(sqlite3* db);
 
+// The schema text as it is run: each column a later ALTER TABLE adds is written into its
+// table's CREATE TABLE (a table ending in a table constraint keeps its ALTERs).
+QString FoldedSchema(const QString& text);
+
 // The company of the connection's session (NORVA.PKG_NORVA.SET_EMPRESA / GET_EMPRESA).
 double SessionCompany(sqlite3* db);
 

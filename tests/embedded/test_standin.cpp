@@ -9,6 +9,7 @@
 #include <QtCore/QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sqlite3.h>
 #include <cmath>
 
 namespace {
@@ -311,4 +312,39 @@ TEST_F(StandInDatabase, EDocumentParametersOfTheCompanyAndTheStateTimeZone)
     EXPECT_EQ(BuscaFusoHorarioUF(QStringLiteral("GO")), QStringLiteral("-03:00"));
     EXPECT_EQ(BuscaFusoHorarioUF(QStringLiteral("XX")), QString());
     EXPECT_EQ(LeMensageiroEmpresa(99), QString());
+}
+
+// The schema runs with every later column written into its table: a table ending in a
+// constraint keeps its ALTER, a semicolon inside a text or a comment does not split a
+// statement, and the folded schema builds the same tables as the one written.
+TEST(StandInSchema, LaterColumnsAreFoldedIntoTheirTables)
+{
+    const QString escrito = QStringLiteral(
+        "-- a comment; with a semicolon\n"
+        "CREATE TABLE \"A.T\" (ID NUMBER PRIMARY KEY, NOME VARCHAR2(10) DEFAULT 'x;y');\n"
+        "CREATE TABLE \"A.K\" (A NUMBER, B NUMBER, PRIMARY KEY (A, B));\n"
+        "ALTER TABLE \"A.T\" ADD COLUMN VALOR NUMBER(15,2) DEFAULT (0);\n"
+        "ALTER TABLE \"A.K\" ADD COLUMN C NUMBER;\n"
+        "CREATE VIEW \"A.V\" AS SELECT * FROM \"A.T\";\n");
+    const QString dobrado = StandIn::FoldedSchema(escrito);
+    EXPECT_FALSE(dobrado.contains(QStringLiteral("ALTER TABLE \"A.T\""))) << dobrado.toStdString();
+    EXPECT_TRUE(dobrado.contains(QStringLiteral("ALTER TABLE \"A.K\" ADD COLUMN C NUMBER;")));
+    EXPECT_TRUE(dobrado.contains(QStringLiteral("DEFAULT 'x;y',\n  VALOR NUMBER(15,2) DEFAULT (0))")));
+    auto colunas = [](const QString& ddl) {
+        sqlite3* db = nullptr;
+        sqlite3_open(":memory:", &db);
+        char* erro = nullptr;
+        const int rc = sqlite3_exec(db, ddl.toUtf8().constData(), nullptr, nullptr, &erro);
+        EXPECT_EQ(rc, SQLITE_OK) << (erro ? erro : "");
+        sqlite3_free(erro);
+        QStringList nomes;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT m.name || '.' || p.name FROM sqlite_master m, pragma_table_info(m.name) p ORDER BY 1", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) nomes << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return nomes;
+    };
+    EXPECT_EQ(colunas(dobrado), colunas(escrito));
+    EXPECT_TRUE(colunas(dobrado).contains(QStringLiteral("A.V.VALOR")));
 }
