@@ -1,7 +1,6 @@
 // The operations panel of the native screen: each button routes to the kind of the
 // visible tab, checks the billing date first and leaves the buttons enabled.
 #include "EnvioNativoTeste.h"
-#include "edoc/manager/U_Inutilizacao_eDoc.h"
 #include "platform/core/Exceptions.h"
 
 using AcoesNativo = EnvioNativoTeste;
@@ -176,22 +175,3 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
     }
 }
 
-// Voiding on the NF-e and NFS-e tabs opens the voiding form, told the kind of its tab.
-TEST_F(AcoesNativo, VoidingOnTheNFeAndNFSeTabsOpensTheVoidingFormOfItsKind)
-{
-    for (const bool servico : {false, true}) {
-        SCOPED_TRACE(servico ? "NFS-e" : "NF-e");
-        auto f = TelaEnvio();
-        for (TTabSheet* t : {f->TabSheetNFe, f->TabSheetCTe, f->TabSheetNFSe, f->TabSheetRomaneio, f->TabSheetOrdemCompra,
-                             f->TabSheetViagem, f->TabSheetMDFe})
-            t->TabVisible(t == (servico ? f->TabSheetNFSe : f->TabSheetNFe));
-        f->PageControl1->ActivePage(servico ? f->TabSheetNFSe : f->TabSheetNFe);
-        double tipo = -1;
-        modal_.On(QStringLiteral("TF_Inutilizacao_eDoc"), [&tipo](TForm&) {
-            tipo = TF_Inutilizacao_eDoc::TipoInutilizacao();
-            return mrCancel;
-        });
-        f->btnInutilizaClick(f->btnInutiliza);
-        EXPECT_EQ(tipo, servico ? 1 : 0);
-    }
-}

@@ -6,6 +6,7 @@
 #include "edoc/common/U_ControleTipoDocumento.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/manager/U_Inutilizacao_eDoc.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -458,4 +459,26 @@ TEST_F(EnvioNativoEmbutido, TheSendsFollowUpsShowThePalletVoucherAndReachMonitor
     Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'T' WHERE CODIGO_EMPRESA = 1"));
     f.monitorarViagemPosEnvio();
     EXPECT_TRUE(log().contains(integracao)) << log().toStdString();
+}
+
+// Voiding on the NF-e and NFS-e tabs opens the voiding form, told the kind of its tab.
+TEST_F(EnvioNativoEmbutido, VoidingOnTheNFeAndNFSeTabsOpensTheVoidingFormOfItsKind)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    for (const bool servico : {false, true}) {
+        SCOPED_TRACE(servico ? "NFS-e" : "NF-e");
+        for (TTabSheet* t : {f.TabSheetNFe, f.TabSheetCTe, f.TabSheetNFSe, f.TabSheetRomaneio, f.TabSheetOrdemCompra, f.TabSheetViagem,
+                             f.TabSheetMDFe})
+            t->TabVisible(t == (servico ? f.TabSheetNFSe : f.TabSheetNFe));
+        f.PageControl1->ActivePage(servico ? f.TabSheetNFSe : f.TabSheetNFe);
+        double tipo = -1;
+        modal.On(QStringLiteral("TF_Inutilizacao_eDoc"), [&tipo](TForm&) {
+            tipo = TF_Inutilizacao_eDoc::TipoInutilizacao();
+            return mrCancel;
+        });
+        f.btnInutilizaClick(f.btnInutiliza);
+        EXPECT_EQ(tipo, servico ? 1 : 0);
+    }
 }
