@@ -545,10 +545,10 @@ bool TF_AdicionaPedidoRomaneio::CriaRomaneio()
         if (dialogo->cancela == 1) return false;
         codigo_empresa = Campo(*Q_Pedidos, "CODIGO_EMPRESA");
         ValidaRomaneioRoteirizado(sequencial_romaneio.toDouble());
-        auto marchant = Consulta(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO X WHERE X.SEQUENCIAL_ROMANEIO = :ROMANEIO AND ") +
-                                     QString::fromUtf8(kEhMarchant).arg(QStringLiteral("X")),
-                                 {{"ROMANEIO", sequencial_romaneio.toDouble()}});
-        if (marchant->Fields[0].AsFloat() > 0) Recusa(QString::fromUtf8(kMarchantSozinho), mtError);
+        auto Q_Marchant = Consulta(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.PEDIDO X WHERE X.SEQUENCIAL_ROMANEIO = :ROMANEIO AND ") +
+                                       QString::fromUtf8(kEhMarchant).arg(QStringLiteral("X")),
+                                   {{"ROMANEIO", sequencial_romaneio.toDouble()}});
+        if (Q_Marchant->Fields[0].AsFloat() > 0) Recusa(QString::fromUtf8(kMarchantSozinho), mtError);
     }
     GroupBox2->Caption(QStringLiteral(" Romaneio Número - ") + sequencial_romaneio);
     ordem_carregamento = MaiorOrdemCarregamento(sequencial_romaneio.toDouble());
@@ -559,7 +559,7 @@ bool TF_AdicionaPedidoRomaneio::CriaRomaneio()
 // change such a list: the system's name; empty otherwise.
 QString TF_AdicionaPedidoRomaneio::RoteirizadorBloqueado(double romaneio) const
 {
-    auto q = Consulta(QStringLiteral(
+    auto Q_VerificaRoteirizacao = Consulta(QStringLiteral(
                           "SELECT (SELECT COUNT(*) FROM NORVA_VEN.PEDIDO P, NORVA_VEN.PEDIDO_INTEGRACAO PI\n"
                           "         WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND PI.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
                           "           AND NVL(PI.SITUACAO_INTEGRACAO, 'P') IN ('E', 'R')) POSSUI_ROTEIRIZACAO,\n"
@@ -568,9 +568,10 @@ QString TF_AdicionaPedidoRomaneio::RoteirizadorBloqueado(double romaneio) const
                           "       (SELECT NVL(MAX(F.PERMITE_ALTERAR_ROM_INTEGRADO), 0) FROM NORVA_RH.FUNCIONARIO F WHERE F.USERNAME = USER) PERMITE\n"
                           "  FROM DUAL"),
                       {{"SEQUENCIAL_ROMANEIO", romaneio}});
-    if (Campo(*q, "POSSUI_ROTEIRIZACAO") == 0 || Campo(*q, "PERMITE") == 1) return {};
+    const TQuery& q = *Q_VerificaRoteirizacao;
+    if (Campo(q, "POSSUI_ROTEIRIZACAO") == 0 || Campo(q, "PERMITE") == 1) return {};
     static const char* const kRoteirizadores[] = {"", "Roteirizador", "Roteirizador Visilog", "Pathfind"};
-    const int layout = int(Campo(*q, "ROTEIRIZADOR"));
+    const int layout = int(Campo(q, "ROTEIRIZADOR"));
     return QString::fromUtf8(layout >= 1 && layout <= 3 ? kRoteirizadores[layout] : "?");
 }
 
@@ -662,20 +663,20 @@ bool TF_AdicionaPedidoRomaneio::PassaProducao(double pedido)
     return false;
 }
 
-void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>& lote, double romaneio)
+void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double>& sequencialPedidosIncluir, double romaneio)
 {
     TF_DigitacaoPedido& browser = Pedidos();
-    if (politica_.validaObjetoCusto) ValidaObjetoCustoRomaneio(lote, romaneio);
+    if (politica_.validaObjetoCusto) ValidaObjetoCustoRomaneio(sequencialPedidosIncluir, romaneio);
     const double base = ordem_carregamento;
     int n = 0;
-    for (double pedido : lote) {
+    for (double pedido : sequencialPedidosIncluir) {
         Q_Pedidos->Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido, {});
         if (!PassaProducao(pedido)) continue;
         if (!browser.validaClienteInadimplenteRomaneio(Campo(*Q_Pedidos, "CODIGO_EMPRESA"), Campo(*Q_Pedidos, "CODIGO_CLIENTE")))
             continue;
         ++n;
         // Under the policy of one loading order per action every order gets the last number of the batch.
-        const double ordem = politica_.ordemUnicaPorLote ? base + double(lote.size()) : base + n;
+        const double ordem = politica_.ordemUnicaPorLote ? base + double(sequencialPedidosIncluir.size()) : base + n;
         auto u = Prepara(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO, ORDEM_CARREGAMENTO = :ORDEM,\n"
                                         "       USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA\n"
                                         " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_ROMANEIO IS NULL"),
@@ -759,9 +760,10 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick(TObject*)
 
 double TF_AdicionaPedidoRomaneio::MaiorOrdemCarregamento(double romaneio) const
 {
-    auto q = Consulta(QStringLiteral("SELECT NVL(MAX(ORDEM_CARREGAMENTO), 0) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"),
-                      {{"ROMANEIO", romaneio}});
-    return q->Fields[0].AsFloat();
+    auto Q_OrdemCarregamento =
+        Consulta(QStringLiteral("SELECT NVL(MAX(ORDEM_CARREGAMENTO), 0) FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"),
+                 {{"ROMANEIO", romaneio}});
+    return Q_OrdemCarregamento->Fields[0].AsFloat();
 }
 
 void TF_AdicionaPedidoRomaneio::AtualizaOrdemCarregamento(double pedido, double ordem)

@@ -134,7 +134,7 @@ private:
     void ReposicionaRegistro();
     void AdicionaLote(const std::vector<TLinhaDisponivel>& linhas);
     // Attaches the batch, numbered from ordem_carregamento as the policy says; all or nothing.
-    void IncluiPedidosRomaneio(const std::vector<double>& lote, double romaneio);
+    void IncluiPedidosRomaneio(const std::vector<double>& sequencialPedidosIncluir, double romaneio);
     bool PassaProducao(double pedido);
     void RenumeraPorPosicao(double romaneio);
     void AtualizaOrdemCarregamento(double pedido, double ordem);

@@ -239,6 +239,7 @@ public:
     void B_MoverPedidoClick(TObject* Sender);
     void B_CarregamentoClick(TObject* Sender);
     void B_PrintClick(TObject* Sender) override;
+    void B_Pesquisa_PrincipalClick(TObject* Sender);
     void excluiPedido(int empresa, int pedido);
     void excluiPedidoRoteirizador(int empresa, int idRoteirizadorPedido);
     void excluiIntegracao(int empresa, int pedido);

@@ -97,6 +97,7 @@ void TF_DigitacaoPedido::LigaComandos()
     B_Cancela->OnClick = [this](TObject* s) { B_CancelaClick(s); };
     B_MoverPedido->OnClick = [this](TObject* s) { B_MoverPedidoClick(s); };
     B_Carregamento->OnClick = [this](TObject* s) { B_CarregamentoClick(s); };
+    B_Pesquisa_Principal->OnClick = [this](TObject* s) { B_Pesquisa_PrincipalClick(s); };
     b_SelecionarTodos->OnClick = [this](TObject*) { marcaPedidos(1); };
     b_DesmarcarTodos->OnClick = [this](TObject*) { marcaPedidos(0); };
     b_InverterSelecao->OnClick = [this](TObject*) { invertePedidosMarcados(); };

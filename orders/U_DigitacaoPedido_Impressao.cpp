@@ -1,7 +1,9 @@
 // The browser's print button: the marked orders (or the current one) go to the print
-// prompt under key 2.
+// prompt under key 2. "Est&oque" shows the stock balance for sale of the browser's company
+// and date.
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoParametroRelatorio.h"
+#include "orders/U_DigitacaoPedidoConsultaSaldo.h"
 #include "orders/U_DigitacaoPedido_p.h"
 #include "platform/ui/CxGrid.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -34,4 +36,10 @@ void TF_DigitacaoPedido::B_PrintClick(TObject*)
     prompt->vModeloImpressao = TextoCampo(*MainTable, QStringLiteral("MODELO_IMPRESSAO_PEDIDO"));
     prompt->ShowModal();
     F_DigitacaoPedidoParametroRelatorio = nullptr;
+}
+
+void TF_DigitacaoPedido::B_Pesquisa_PrincipalClick(TObject*)
+{
+    auto saldo = std::make_unique<TF_DigitacaoPedidoConsultaSaldo>(this);
+    saldo->ShowModal();
 }

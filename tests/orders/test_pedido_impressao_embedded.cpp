@@ -210,3 +210,15 @@ TEST_F(ImpressaoPedidosEmbutido, TheDotMatrixFormContinuesAfterNineteenItems)
     EXPECT_EQ(gravador->Texto(2, 30, 3).trimmed(), "NAO ACEITAREMOS RECLAMACOES POSTERIORES");
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT IMPRESSO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000")), QStringList{QStringLiteral("1")});
 }
+
+// "Est&oque" shows the stock balance for sale, modally.
+TEST_F(ImpressaoPedidosEmbutido, TheStockButtonShowsTheBalanceForSale)
+{
+    int mostrados = 0;
+    modais.On(QStringLiteral("TF_DigitacaoPedidoConsultaSaldo"), [&mostrados](TForm&) {
+        ++mostrados;
+        return mrOk;
+    });
+    pedidos->B_Pesquisa_Principal->Click();
+    EXPECT_EQ(mostrados, 1);
+}
