@@ -1,6 +1,7 @@
 // The browser's listing of the titles on screen and the cheque request of the chosen
 // titles.
 #include "finance/payables/U_Relatorio_Solicitacao_Cheque.h"
+#include "shell/routines/U_NORVA_Listagem.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "framework/dialogs/U_Preview.h"
 #include "platform/core/Clock.h"
@@ -13,7 +14,6 @@
 #include "shell/routines/U_NORVA_BD.h"
 
 namespace {
-QString Caixa(const TCheckBox* c) { return (c->Checked() ? QStringLiteral("(X) ") : QStringLiteral("( ) ")) + c->Caption(); }
 } // namespace
 
 void TF_Titulo_Pagar::MontaRelatorio()
@@ -35,41 +35,16 @@ void TF_Titulo_Pagar::MontaRelatorio()
     rotulo(cab, QStringLiteral("ppLabelTitulo"), QStringLiteral("Listagem de Títulos a Pagar"), 60, 0, 137)->Font.Bold = true;
     // The status boxes of the search, copied into the report's.
     const TCheckBox* caixas[] = {CheckBox1, CheckBox2, CheckBox3, CheckBox4};
-    for (int i = 0; i < 4; ++i) rotulo(cab, QStringLiteral("ppCheckBox%1").arg(i + 1), Caixa(caixas[i]), 60 + 30.0 * i, 8, 29);
+    for (int i = 0; i < 4; ++i) rotulo(cab, QStringLiteral("ppCheckBox%1").arg(i + 1), CaixaListagem(caixas[i]), 60 + 30.0 * i, 8, 29);
     rotulo(cab, QString(), QStringLiteral("Empresa:"), 60, 14, 18);
     rotulo(cab, QStringLiteral("ppLabelEmpresa"), Combo_Empresa->Text(), 78, 14, 119);
-    struct Coluna {
-        const char* titulo;
-        const char* campo;
-        double left, width;
-        bool valor;
-    };
-    static const Coluna colunas[] = {
-        {"Emp.", "CODIGO_EMPRESA", 0, 8, false},           {"Chave", "SEQUENCIAL_TITULO_PAGAR", 9, 14, false},
+    MontaColunasListagem(r, cab, 30, 96,
+                         {{"Emp.", "CODIGO_EMPRESA", 0, 8, false},           {"Chave", "SEQUENCIAL_TITULO_PAGAR", 9, 14, false},
         {"Esp.", "CODIGO_ESPECIE", 24, 9, false},          {"Número", "NUMERO_TITULO", 34, 20, false},
         {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 55, 40, false}, {"Emissão", "DATA_EMISSAO", 96, 16, false},
         {"Vencimento", "DATA_VENCIMENTO", 113, 16, false}, {"Vr. Original", "VALOR", 130, 17, true},
         {"Vr. Aberto", "VALOR_ABERTO", 148, 16, true},     {"Vr. Atualizado", "VALOR_ATUALIZADO", 165, 17, true},
-        {"Vr.Pago", "VALOR_PAGO", 183, 14, true}};
-    TRpBand* det = r.AddDetailBand();
-    det->Height = 5;
-    TRpBand* soma = r.AddSummaryBand();
-    soma->Height = 7;
-    rotulo(soma, QString(), QStringLiteral("Total"), 96, 1, 30)->Font.Bold = true;
-    for (const Coluna& c : colunas) {
-        auto* t = rotulo(cab, QString(), QString::fromUtf8(c.titulo), c.left, 30, c.width);
-        t->Font.Bold = true;
-        auto* d = det->Create<TRpDBText>(c.left, 0, c.width, 5);
-        d->DataField = QString::fromLatin1(c.campo);
-        if (!c.valor) continue;
-        t->Alignment = taRightJustify;
-        d->DisplayFormat = QStringLiteral("##,##0.00");
-        d->Alignment = taRightJustify;
-        auto* e = soma->Create<TRpExpr>(c.left, 1, c.width, 5);
-        e->Expression = QStringLiteral("SUM(%1)").arg(QLatin1String(c.campo));
-        e->Mask = QStringLiteral("##,##0.00");
-        e->Alignment = taRightJustify;
-    }
+        {"Vr.Pago", "VALOR_PAGO", 183, 14, true}});
     TRpBand* rod = r.AddFooterBand();
     rod->Height = 8;
     rotulo(rod, QString(), QStringLiteral("VANTOREL Software"), 0, 1, 45);

@@ -2,6 +2,7 @@
 // printed listing, the one-title sheet (on screen, or stored as the title's approval
 // attachment) and the reopening of a title as a new one.
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "shell/routines/U_NORVA_Listagem.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_p.h"
 #include "framework/dialogs/U_Preview.h"
@@ -173,7 +174,6 @@ void TF_Titulo_Receber_Novo::b_exportarClick(TObject*)
 // ---------------------------------------------------------------- listing
 
 namespace {
-QString Caixa(const TCheckBox* c) { return (c->Checked() ? QStringLiteral("(X) ") : QStringLiteral("( ) ")) + c->Caption(); }
 
 TRpLabel* Rotulo(TRpBand* band, const QString& nome, const QString& texto, double left, double top, double width)
 {
@@ -195,40 +195,15 @@ void TF_Titulo_Receber_Novo::B_PrintClick(TObject*)
     cab->Height = 30;
     Rotulo(cab, QStringLiteral("ppLabelTitulo"), QStringLiteral("Listagem de Títulos a Receber"), 50, 0, 147)->Font.Bold = true;
     const TCheckBox* caixas[] = {cbAbertos, cbLiquidados, cbVencidos};
-    for (int i = 0; i < 3; ++i) Rotulo(cab, QStringLiteral("ppCheckBox%1").arg(i + 1), Caixa(caixas[i]), 50 + 35.0 * i, 8, 34);
+    for (int i = 0; i < 3; ++i) Rotulo(cab, QStringLiteral("ppCheckBox%1").arg(i + 1), CaixaListagem(caixas[i]), 50 + 35.0 * i, 8, 34);
     Rotulo(cab, QString(), QStringLiteral("Empresa:"), 50, 14, 18);
     Rotulo(cab, QStringLiteral("ppLabelEmpresa"), DBLookupComboBox1->Text(), 68, 14, 129);
-    struct Coluna {
-        const char* titulo;
-        const char* campo;
-        double left, width;
-        bool valor;
-    };
-    static const Coluna colunas[] = {
-        {"Emp.", "CODIGO_EMPRESA", 0, 8, false},       {"Chave", "CHAVE", 9, 14, false},
+    MontaColunasListagem(r, cab, 24, 98,
+                         {{"Emp.", "CODIGO_EMPRESA", 0, 8, false},       {"Chave", "CHAVE", 9, 14, false},
         {"Esp.", "CODIGO_ESPECIE", 24, 9, false},      {"Número", "NUMERO_TITULO", 34, 20, false},
         {"Favorecido", "DESCRICAO_TITULO", 55, 42, false}, {"Emissão", "DATA_EMISSAO", 98, 16, false},
         {"Vencimento", "DATA_VENCIMENTO", 115, 16, false}, {"Vr. Original", "VALOR", 132, 21, true},
-        {"Vr. Recebido", "VALOR_RECEBIDO_GRID", 154, 21, true}, {"Vr. Atualizado", "VALOR_ATUALIZADO", 176, 21, true}};
-    TRpBand* det = r.AddDetailBand();
-    det->Height = 5;
-    TRpBand* soma = r.AddSummaryBand();
-    soma->Height = 7;
-    Rotulo(soma, QString(), QStringLiteral("Total"), 98, 1, 30)->Font.Bold = true;
-    for (const Coluna& c : colunas) {
-        auto* t = Rotulo(cab, QString(), QString::fromUtf8(c.titulo), c.left, 24, c.width);
-        t->Font.Bold = true;
-        auto* d = det->Create<TRpDBText>(c.left, 0, c.width, 5);
-        d->DataField = QString::fromLatin1(c.campo);
-        if (!c.valor) continue;
-        t->Alignment = taRightJustify;
-        d->DisplayFormat = QStringLiteral("##,##0.00");
-        d->Alignment = taRightJustify;
-        auto* e = soma->Create<TRpExpr>(c.left, 1, c.width, 5);
-        e->Expression = QStringLiteral("SUM(%1)").arg(QLatin1String(c.campo));
-        e->Mask = QStringLiteral("##,##0.00");
-        e->Alignment = taRightJustify;
-    }
+        {"Vr. Recebido", "VALOR_RECEBIDO_GRID", 154, 21, true}, {"Vr. Atualizado", "VALOR_ATUALIZADO", 176, 21, true}});
     TRpBand* rod = r.AddFooterBand();
     rod->Height = 8;
     Rotulo(rod, QString(), QStringLiteral("VANTOREL Software"), 0, 1, 45);
