@@ -1,4 +1,5 @@
 #include "orders/U_Adiciona_Pedido_Romaneio.h"
+#include <functional>
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "orders/U_DigitacaoPedido_p.h"
 #include "platform/core/Format.h"
@@ -365,15 +366,24 @@ void TF_AdicionaPedidoRomaneio::CHK_FiltroDataClick(TObject*)
 void TF_AdicionaPedidoRomaneio::B_FiltrarClick(TObject*)
 {
     if (!CHK_FiltroData->Checked()) return;
+    TrocaSqlPedidos(FIsRegiao ? Q_PedidoRegiaoFiltroData : Q_PedidoEquipeFiltroData, [this] {
+        Q_Pedidos->ParamByName(QStringLiteral("DATA_INICIAL_FILTRO")).AsDateTime(EDT_DataInicial->Date());
+        Q_Pedidos->ParamByName(QStringLiteral("DATA_FINAL_FILTRO")).AsDateTime(EDT_DataFinal->Date());
+    });
+    DBGrid1->SelectedRows.Clear();
+}
+
+// The available list takes another statement and opens again with the values its
+// parameters had, plus those `liga` binds.
+void TF_AdicionaPedidoRomaneio::TrocaSqlPedidos(const QString& sql, const std::function<void()>& liga)
+{
     const TParams anteriores = Q_Pedidos->Params;
     Q_Pedidos->Close();
-    Q_Pedidos->SQL.Text(FIsRegiao ? Q_PedidoRegiaoFiltroData : Q_PedidoEquipeFiltroData);
+    Q_Pedidos->SQL.Text(sql);
     Q_Pedidos->Params.AssignValues(anteriores);
-    Q_Pedidos->ParamByName(QStringLiteral("DATA_INICIAL_FILTRO")).AsDateTime(EDT_DataInicial->Date());
-    Q_Pedidos->ParamByName(QStringLiteral("DATA_FINAL_FILTRO")).AsDateTime(EDT_DataFinal->Date());
+    if (liga) liga();
     Q_PedidosBeforeOpen();
     Q_Pedidos->Open();
-    DBGrid1->SelectedRows.Clear();
     Q_PedidosAfterOpen();
 }
 
@@ -399,13 +409,7 @@ void TF_AdicionaPedidoRomaneio::CliqueTitulo(TColumn* Column)
     if (marca >= 0) linhas = linhas.mid(0, marca);
     else linhas << QStringLiteral("/* Clausula WHERE */");
     linhas << QStringLiteral("/* Clausula ORDER BY */") << QStringLiteral("ORDER BY \"") + Column->FieldName() + QLatin1Char('"');
-    const TParams anteriores = Q_Pedidos->Params;
-    Q_Pedidos->Close();
-    Q_Pedidos->SQL.Text(linhas.join(QLatin1Char('\n')));
-    Q_Pedidos->Params.AssignValues(anteriores);
-    Q_PedidosBeforeOpen();
-    Q_Pedidos->Open();
-    Q_PedidosAfterOpen();
+    TrocaSqlPedidos(linhas.join(QLatin1Char('\n')), {});
 }
 
 void TF_AdicionaPedidoRomaneio::FormCanResize(TObject*) { AjustaLayout(); }

@@ -75,6 +75,7 @@ public:
     void Q_PedidosAfterOpen();
     void Q_Pedido_RomaneioAfterOpen();
     TQuery& PermissoesPedidos();
+    void TrocaSqlPedidos(const QString& sql, const std::function<void()>& liga);
     std::unique_ptr<TQuery> Q_Pedidos;
     std::unique_ptr<TQuery> Q_Pedido_Romaneio;
     std::unique_ptr<TDataSource> DS_Pedidos;

@@ -1,4 +1,5 @@
 #include "edoc/manager/U_Inutilizacao_CTe.h"
+#include "platform/core/ExceptionText.h"
 #include "edoc/manager/U_Inutilizacao_eDoc.h"
 #include "edoc/manager/U_eDoc.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
@@ -70,12 +71,6 @@ QString SqlPesquisaEmitente()
 {
     return QStringLiteral("SELECT EN.CODIGO_ENTIDADE \"Emitente\", EN.NOME \"Razão Social\", EN.ID_ENTIDADE\n") + QString::fromUtf8(kCondicaoEmitente)
            + QStringLiteral(" ORDER BY EN.NOME");
-}
-
-QString MensagemInutilizacaoCTe(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
-    return QString::fromUtf8(e.what());
 }
 
 [[noreturn]] void RecusaInutilizacaoCTe(const QString& texto, TMsgDlgType tipo = mtError)
@@ -246,7 +241,7 @@ void TF_Inutilizacao_CTe::inutiliza()
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao Inutilizar numeração!\r") + MensagemInutilizacaoCTe(e));
+        throw Exception(QStringLiteral("Problemas ao Inutilizar numeração!\r") + ExceptionText(e));
     }
 }
 
@@ -289,7 +284,7 @@ void TF_Inutilizacao_CTe::enviarInutilizacaoCTe(const QString& faixaInicial, con
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        MessageDlg(QStringLiteral("Problemas ao inutilizar faixa de numeração!\r") + MensagemInutilizacaoCTe(e), mtError, mbOK);
+        MessageDlg(QStringLiteral("Problemas ao inutilizar faixa de numeração!\r") + ExceptionText(e), mtError, mbOK);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "edoc/manager/U_Inutilizacao_eDoc.h"
+#include "platform/core/ExceptionText.h"
 #include "edoc/common/U_RetornoSefaz.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/native/U_eDoc_Nativo.h"
@@ -56,12 +57,6 @@ const char* const kSqlParametrosInutilizacao =
 double gTipoInutilizacao = 0;
 QString gProtocoloInutilizacao;
 QString gRetornoInutilizacao;
-
-QString MensagemInutilizacao(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
-    return QString::fromUtf8(e.what());
-}
 
 [[noreturn]] void RecusaInutilizacao(const QString& texto, TMsgDlgType tipo = mtError)
 {
@@ -183,7 +178,7 @@ void TF_Inutilizacao_eDoc::inutiliza()
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao Inutilizar numeração!\r") + MensagemInutilizacao(e));
+        throw Exception(QStringLiteral("Problemas ao Inutilizar numeração!\r") + ExceptionText(e));
     }
 }
 
@@ -231,7 +226,7 @@ void TF_Inutilizacao_eDoc::enviarInutilizacao(const QString& faixaInicial, const
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        MessageDlg(QStringLiteral("Problemas ao inutilizar faixa de numeração!\r") + MensagemInutilizacao(e), mtError, mbOK);
+        MessageDlg(QStringLiteral("Problemas ao inutilizar faixa de numeração!\r") + ExceptionText(e), mtError, mbOK);
     }
 }
 
@@ -280,7 +275,7 @@ void TF_Inutilizacao_eDoc::gravarXMLInutilizacao(double idInutilizacao, const QS
         tx.Commit();
     } catch (const std::exception& e) {
         tx.Rollback();
-        throw Exception(QStringLiteral("Problemas ao setar o XML da inutilizacao!\r") + MensagemInutilizacao(e));
+        throw Exception(QStringLiteral("Problemas ao setar o XML da inutilizacao!\r") + ExceptionText(e));
     }
 }
 

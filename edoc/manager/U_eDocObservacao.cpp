@@ -1,4 +1,5 @@
 #include "edoc/manager/U_eDocObservacao.h"
+#include "platform/core/ExceptionText.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
@@ -13,11 +14,6 @@ const char* const kDescricaoEDocObservacao =
 #include "edoc/manager/U_eDocObservacao.dfm.inc"
     ;
 
-QString MensagemObservacaoEDoc(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
-    return QString::fromUtf8(e.what());
-}
 } // namespace
 
 TF_eDocObservacao::TF_eDocObservacao(TComponent* owner) : TF_DetailGrid5(owner)
@@ -84,7 +80,7 @@ void TF_eDocObservacao::GravaEmTransacao(const std::function<void()>& grava)
         throw;
     } catch (const std::exception& e) {
         tx.Rollback();
-        MessageDlg(QStringLiteral("Problemas ao gravar Observações!\r") + MensagemObservacaoEDoc(e), mtError, mbOK);
+        MessageDlg(QStringLiteral("Problemas ao gravar Observações!\r") + ExceptionText(e), mtError, mbOK);
     }
 }
 

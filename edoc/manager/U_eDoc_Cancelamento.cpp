@@ -3,6 +3,7 @@
 // fresh consultation of the manager says the invoice is cancelled, and the recording of
 // a cancellation.
 #include "edoc/manager/U_eDoc.h"
+#include "platform/core/ExceptionText.h"
 #include "edoc/manager/U_eDocCancelamento.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -15,12 +16,6 @@
 namespace {
 
 const QString kBaseCancelamentoNFe = QStringLiteral("Data_Base");
-
-QString MensagemCancelamento(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
-    return QString::fromUtf8(e.what());
-}
 
 void AvisaCancelamento(const QString& texto)
 {
@@ -148,7 +143,7 @@ void TF_eDoc::cancelarNFe(const QString& chave, double id)
         tx.Rollback();
         throw;
     } catch (const std::exception& e) {
-        const QString causa = MensagemCancelamento(e);
+        const QString causa = ExceptionText(e);
         TQuery vendas(kBaseCancelamentoNFe);
         vendas.Name(QStringLiteral("Q_UtilizaNFe"));
         ReabreConsulta(vendas, QStringLiteral("SELECT NVL(UTILIZA_NFE, 0) UTILIZA_NFE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
@@ -220,7 +215,7 @@ void TF_eDoc::cancelarNFeBanco(double id, const Variant& dataCancelamento)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        throw Exception(TraduzMensagemErro(MensagemCancelamento(e)));
+        throw Exception(TraduzMensagemErro(ExceptionText(e)));
     }
 }
 
@@ -255,7 +250,7 @@ void TF_eDoc::setarSituacaoNFeCancelada(double id, const QString& chave, const Q
         throw;
     } catch (const std::exception& e) {
         tx.Rollback();
-        throw Exception(MensagemCancelamento(e));
+        throw Exception(ExceptionText(e));
     }
 }
 
@@ -358,7 +353,7 @@ void TF_eDoc::cancelarFacade()
         throw;
     } catch (const std::exception& e) {
         remarcarSelecionadas(selecao);
-        exibirLog(MensagemCancelamento(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
     habilitaBotoesOperacao(true, false);
 }

@@ -2,6 +2,7 @@
 // replies and the situations they lead to, resolve, discard, the XML, the e-mail and the
 // remarks command.
 #include "edoc/common/U_TX2.h"
+#include "platform/core/ExceptionText.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDocObservacao.h"
 #include "platform/core/Application.h"
@@ -24,12 +25,6 @@ const QString kCamposLoteNFe = QStringLiteral(
     "/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=");
 const QString kCamposChaveNFe = QStringLiteral(
     "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,numero,serie,nprotcanc&Filtro=chave=");
-
-QString MensagemEnvioNFe(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
-    return QString::fromUtf8(e.what());
-}
 
 // The reply's lines without the blank ones.
 QStringList LinhasRetornoNFe(const QString& retorno)
@@ -65,7 +60,7 @@ void ExecutaPassoNFe(const QString& bloco, const std::vector<std::pair<QString, 
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        throw Exception(falha + MensagemEnvioNFe(e));
+        throw Exception(falha + ExceptionText(e));
     }
 }
 
@@ -259,7 +254,7 @@ void TF_eDoc::enviarNFeSelecionadas(TQuery* selecao)
     } catch (const std::exception& e) {
         remarcarSelecionadas(selecao);
         exibirLog(QString(), clRed);
-        exibirLog(MensagemEnvioNFe(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
 }
 
@@ -362,7 +357,7 @@ TRetornoManager TF_eDoc::consultarResolverNFe(double id, const QString& chave)
             } catch (const EAbort&) {
                 throw;
             } catch (const std::exception& e) {
-                const QString causa = MensagemEnvioNFe(e);
+                const QString causa = ExceptionText(e);
                 // An unknown handle or an expired certificate: the server holds nothing to discard.
                 const bool semDescarte = causa.contains(QStringLiteral("EspdManNFeHandleNotFoundException"))
                                          || causa.toUpper().contains(QStringLiteral("CERTIFICADO VENCIDO"));
@@ -374,7 +369,7 @@ TRetornoManager TF_eDoc::consultarResolverNFe(double id, const QString& chave)
                 } catch (const EAbort&) {
                     throw;
                 } catch (const std::exception& d) {
-                    exibirLog(MensagemEnvioNFe(d), clRed);
+                    exibirLog(ExceptionText(d), clRed);
                 }
                 setarSituacaoNFeDigitacao(id);
                 throw;
@@ -389,7 +384,7 @@ TRetornoManager TF_eDoc::consultarResolverNFe(double id, const QString& chave)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        exibirLog(MensagemEnvioNFe(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
     return r;
 }
@@ -422,7 +417,7 @@ void TF_eDoc::resolverNFeFacade(TQuery* selecao)
         throw;
     } catch (const std::exception& e) {
         remarcarSelecionadas(&sel);
-        exibirLog(MensagemEnvioNFe(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
 }
 
@@ -433,7 +428,7 @@ void TF_eDoc::descartarNFe(const QString& chave)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao descartar NFe do Manager e-Doc!") + MensagemEnvioNFe(e));
+        throw Exception(QStringLiteral("Problemas ao descartar NFe do Manager e-Doc!") + ExceptionText(e));
     }
 }
 
@@ -574,7 +569,7 @@ void TF_eDoc::remarcarSelecionadas(TQuery* selecao)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        exibirLog(MensagemEnvioNFe(e), clBlack);
+        exibirLog(ExceptionText(e), clBlack);
     }
 }
 
@@ -644,7 +639,7 @@ void TF_eDoc::exportarXml(const QString& chave, const QString& pasta, double)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + MensagemEnvioNFe(e);
+        const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + ExceptionText(e);
         MessageDlg(texto, mtError, mbOK);
         habilitaBotoesOperacao(true, false);
         throw Exception(texto);
@@ -682,7 +677,7 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QS
         throw;
     } catch (const std::exception& e) {
         habilitaBotoesOperacao(true, false);
-        exibirLog(MensagemEnvioNFe(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
 }
 

@@ -3,6 +3,7 @@
 // and runs the kind's own operation document by document. Print and preview errors and
 // the manager's print refusals are reported in the log (never taken for printed).
 #include "edoc/manager/U_eDoc.h"
+#include "platform/core/ExceptionText.h"
 #include "edoc/manager/U_Inutilizacao_CTe.h"
 #include "edoc/manager/U_Inutilizacao_eDoc.h"
 #include "platform/core/Application.h"
@@ -23,12 +24,6 @@ namespace {
 
 const QString kBaseFachadas = QStringLiteral("Data_Base");
 const QString kNenhumParaImprimir = QStringLiteral("Nenhum Documento Selecionado para ser Impresso!");
-
-QString MensagemFachada(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
-    return QString::fromUtf8(e.what());
-}
 
 // The action buttons come back whatever happened.
 class BotoesDesabilitados {
@@ -141,7 +136,7 @@ void TF_eDoc::imprimeFacade()
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& e) {
-            exibirLog(MensagemFachada(e), clRed);
+            exibirLog(ExceptionText(e), clRed);
         }
         return;
     }
@@ -218,7 +213,7 @@ void TF_eDoc::imprimeFacade()
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        exibirLog(MensagemFachada(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
 }
 
@@ -242,7 +237,7 @@ void TF_eDoc::previewFacade()
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        exibirLog(MensagemFachada(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
 }
 
@@ -289,7 +284,7 @@ void TF_eDoc::previewNFe()
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& e) {
-            exibirLog(MensagemFachada(e), clRed);
+            exibirLog(ExceptionText(e), clRed);
             return;
         }
     }
@@ -354,7 +349,7 @@ void TF_eDoc::gerenciaDocumentoImportado()
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& e) {
-            confere(MensagemFachada(e));
+            confere(ExceptionText(e));
             throw;
         }
         exibirLog(QStringLiteral("Donwload realizado com sucesso, abrindo arquivo ..."), clGreen);
@@ -455,7 +450,7 @@ void TF_eDoc::exportarXmlFacade()
         throw;
     } catch (const std::exception& e) {
         exibirLog(QStringLiteral(" "), clBlack);
-        exibirLog(MensagemFachada(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
 }
 

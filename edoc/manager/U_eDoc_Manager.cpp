@@ -1,6 +1,7 @@
 // How the screen talks to the e-document manager server: its settings and cookie,
 // requests and the reading of its replies.
 #include "edoc/manager/U_eDoc.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringList.h"
 #include "platform/db/Query.h"
@@ -34,12 +35,6 @@ QString EnderecoManagerEDoc(const QString& host, const QString& porta)
     return (temEsquema ? h : QStringLiteral("http://") + h) + QStringLiteral(":") + porta.trimmed();
 }
 
-QString MensagemErroEDoc(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
-    return QString::fromUtf8(e.what());
-}
-
 } // namespace
 
 void TF_eDoc::setarParametrosEDoc(const Variant& cnpj)
@@ -62,7 +57,7 @@ void TF_eDoc::setarParametrosEDoc(const Variant& cnpj)
         delimitador = texto("EDOC_DELIMITADOR");
     } catch (const std::exception& e) {
         MessageBox(QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r")
-                       + MensagemErroEDoc(e),
+                       + ExceptionText(e),
                    Caption(), MB_OK | MB_ICONERROR);
     }
 }
@@ -181,7 +176,7 @@ TRetornoManager TF_eDoc::lerRetornoManager(const QString& linha, double id)
         return r;
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r")
-                        + MensagemErroEDoc(e));
+                        + ExceptionText(e));
     }
 }
 

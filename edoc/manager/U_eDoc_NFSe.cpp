@@ -3,6 +3,7 @@
 // two tries, the server's handle and the discard. An error of one invoice is logged and
 // the next one goes on.
 #include "edoc/common/U_TX2.h"
+#include "platform/core/ExceptionText.h"
 #include "edoc/manager/U_eDoc.h"
 #include "edoc/manager/U_eDocSetaChaveNFSe.h"
 #include "platform/core/Exceptions.h"
@@ -20,12 +21,6 @@ const QString kBaseNFSe = QStringLiteral("Data_Base");
 const QString kCidadeLayoutProprio = QStringLiteral("BIRIGUI");
 const QString kCamposConsultaNFSe = QStringLiteral(
     "/ManagerAPIWeb/nfse/consulta?Campos=nprotocolo,idintegracao,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nrps,serie,nprotcanc");
-
-QString MensagemNFSe(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
-    return QString::fromUtf8(e.what());
-}
 
 // The text between `inicio` and the next ")".
 QString EntreParenteses(const QString& linha, const QString& inicio)
@@ -253,7 +248,7 @@ void TF_eDoc::descartarNFSe(double id)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao descartar NFse do Manager e-Doc!") + MensagemNFSe(e));
+        throw Exception(QStringLiteral("Problemas ao descartar NFse do Manager e-Doc!") + ExceptionText(e));
     }
 }
 
@@ -268,7 +263,7 @@ void TF_eDoc::aplicarRetornoNFSe(const QString& linha, TQuery* selecao)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        exibirLog(MensagemNFSe(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
         remarcarSelecionadas(selecao);
     }
 }
@@ -328,7 +323,7 @@ void TF_eDoc::enviarLoteNFSe(TQuery* selecao)
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& e) {
-            exibirLog(MensagemNFSe(e), clRed);
+            exibirLog(ExceptionText(e), clRed);
             remarcarSelecionadas(selecao);
             continue;
         }
@@ -364,7 +359,7 @@ void TF_eDoc::resolverNFSe(TQuery* selecao)
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& e) {
-            exibirLog(MensagemNFSe(e), clRed);
+            exibirLog(ExceptionText(e), clRed);
             remarcarSelecionadas(selecao);
         }
     }
@@ -411,7 +406,7 @@ void TF_eDoc::enviarNFSeFacade(TQuery* selecao)
         remarcarSelecionadas(selecao);
         throw;
     } catch (const std::exception& e) {
-        exibirLog(MensagemNFSe(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
     exibirLog(QString(), clBlack);
     remarcarSelecionadas(selecao);
@@ -427,7 +422,7 @@ void TF_eDoc::resolverNFSeFacade(TQuery* selecao)
         remarcarSelecionadas(selecao);
         throw;
     } catch (const std::exception& e) {
-        exibirLog(MensagemNFSe(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
     exibirLog(QString(), clBlack);
     remarcarSelecionadas(selecao);
@@ -504,6 +499,6 @@ void TF_eDoc::enviarEmailNFSe(const QString&, double id, double entidade, const 
         throw;
     } catch (const std::exception& e) {
         habilitaBotoesOperacao(true, true);
-        exibirLog(MensagemNFSe(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
 }

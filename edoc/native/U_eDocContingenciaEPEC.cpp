@@ -1,4 +1,5 @@
 #include "edoc/native/U_eDocContingenciaEPEC.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -72,11 +73,6 @@ const char* const kSqlRegerar =
     "    RAISE;\n"
     "END;";
 
-QString MensagemEPEC(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
-    return QString::fromUtf8(e.what());
-}
 } // namespace
 
 TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent* owner, const Variant& codigoEmpresa, TTelaContingenciaEPEC tela)
@@ -202,7 +198,7 @@ void TF_eDocContingenciaEPEC::regerarNotaFiscal(double idNotaFiscal)
         tx.Commit();
     } catch (const std::exception& e) {
         tx.Rollback();
-        throw Exception(MensagemEPEC(e));
+        throw Exception(ExceptionText(e));
     }
 }
 

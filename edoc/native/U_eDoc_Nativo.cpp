@@ -1,4 +1,5 @@
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/Application.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -44,11 +45,6 @@ int InteiroDoCampoNativo(TDataSet& q, const char* coluna, int padrao)
     return f && !f->IsNull() ? f->AsInteger() : padrao;
 }
 
-QString MensagemDaFalhaNativo(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
-    return QString::fromUtf8(e.what());
-}
 } // namespace
 
 TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent* owner) : TF_Single_Form5(owner) { Monta(); }
@@ -1317,7 +1313,7 @@ void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& tipo)
         lblInfoDataCertificado->Font().Color(texto.isEmpty() ? clBlack : clRed);
     } catch (const std::exception& e) {
         MessageDlg(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do certificado\"!\r")
-                       + MensagemDaFalhaNativo(e),
+                       + ExceptionText(e),
                    mtError, TMsgDlgButtons(mbOK));
     }
 }
@@ -1378,7 +1374,7 @@ void TF_eDoc_Nativo::atualizarSelecaoMDFe(const std::vector<double>& mdfes)
             }
         }
     } catch (const std::exception& e) {
-        exibirLog(MensagemDaFalhaNativo(e), clBlack);
+        exibirLog(ExceptionText(e), clBlack);
     }
 }
 

@@ -2,6 +2,7 @@
 // of document of the visible tab (MDF-e, CT-e, NFS-e, else NF-e), checks the billing
 // date where the load list controls it and keeps the buttons disabled while it works.
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "platform/core/ExceptionText.h"
 #include "edoc/common/U_RetornoSefaz.h"
 #include "edoc/manager/U_Inutilizacao_eDoc.h"
 #include "platform/core/Exceptions.h"
@@ -11,12 +12,6 @@
 #include "shell/routines/U_NORVA_BD.h"
 
 namespace {
-
-QString MensagemAcaoNativo(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
-    return QString::fromUtf8(e.what());
-}
 
 // Disables the panel's buttons for the lifetime of the guard.
 class TBotoesDesabilitadosNativo {
@@ -155,7 +150,7 @@ void TF_eDoc_Nativo::processarDocumentoImportado(const QString& tipo)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        exibirLog(MensagemAcaoNativo(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
 }
 
@@ -217,7 +212,7 @@ void TF_eDoc_Nativo::cancelarFacade()
             marcarSelecionados(selecao);
         }
         exibirLog(QString(), clRed);
-        exibirLog(MensagemAcaoNativo(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
 }
 
@@ -234,7 +229,7 @@ void TF_eDoc_Nativo::encerrarFacade()
     } catch (const std::exception& e) {
         atualizarSelecaoMDFe({});
         exibirLog(QString(), clRed);
-        exibirLog(MensagemAcaoNativo(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
 }
 
@@ -254,7 +249,7 @@ void TF_eDoc_Nativo::previewFacade()
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        exibirLog(MensagemAcaoNativo(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
 }
 
@@ -333,7 +328,7 @@ void TF_eDoc_Nativo::exportarXmlFacade()
         throw;
     } catch (const std::exception& e) {
         exibirLog(QStringLiteral(" "), clRed);
-        exibirLog(MensagemAcaoNativo(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
 }
 

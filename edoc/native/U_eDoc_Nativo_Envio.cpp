@@ -3,6 +3,7 @@
 // registration, the reading of each document's result, the state writes of the invoice
 // and the resolve of invoices left in processing.
 #include "edoc/common/U_RetornoSefaz.h"
+#include "platform/core/ExceptionText.h"
 #include "edoc/common/U_TX2.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "platform/core/Clock.h"
@@ -18,12 +19,6 @@
 namespace {
 
 const QString kBaseEnvioNativo = QStringLiteral("Data_Base");
-
-QString MensagemEnvioNativo(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
-    return QString::fromUtf8(e.what());
-}
 
 // A state write: one PL/SQL block on "Data_Base" committed by its own transaction; a
 // failure raises the step's text, a line break and the database's message.
@@ -50,7 +45,7 @@ void ExecutaPassoEnvioNativo(const QString& bloco, const std::vector<std::pair<Q
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        throw Exception(falha + QStringLiteral("\r") + MensagemEnvioNativo(e));
+        throw Exception(falha + QStringLiteral("\r") + ExceptionText(e));
     }
 }
 
@@ -123,7 +118,7 @@ void TF_eDoc_Nativo::processarEnvioNFe(TQuery* selecao)
     } catch (const std::exception& e) {
         marcarSelecionados(selecao);
         exibirLog(QString(), clRed);
-        LogaFalhaEnvioNativo(*this, MensagemEnvioNativo(e), clRed);
+        LogaFalhaEnvioNativo(*this, ExceptionText(e), clRed);
     }
 }
 
@@ -218,7 +213,7 @@ void TF_eDoc_Nativo::enviarLoteNFe(TQuery* selecao, TRetornoManager& retorno)
         throw;
     } catch (const std::exception& e) {
         LiberaXmlRecibo(recibo);
-        throw Exception(MensagemEnvioNativo(e));
+        throw Exception(ExceptionText(e));
     }
     LiberaXmlRecibo(recibo);
 }
@@ -266,7 +261,7 @@ void TF_eDoc_Nativo::enviarNFe(const QString& id, TRetornoManager& retorno)
         throw;
     } catch (const std::exception& e) {
         LiberaXmlRecibo(recibo);
-        throw Exception(MensagemEnvioNativo(e));
+        throw Exception(ExceptionText(e));
     }
     LiberaXmlRecibo(recibo);
 }
@@ -318,7 +313,7 @@ void TF_eDoc_Nativo::montarRetornoDocumento(const TRetornoManager& entrada, TRet
         throw;
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r")
-                        + MensagemEnvioNativo(e));
+                        + ExceptionText(e));
     }
 }
 
@@ -354,7 +349,7 @@ void TF_eDoc_Nativo::tratarRetornoDocumento(double id, const TRetornoManager& en
         throw;
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! \r")
-                        + MensagemEnvioNativo(e));
+                        + ExceptionText(e));
     }
 }
 
@@ -420,7 +415,7 @@ void TF_eDoc_Nativo::setarXMLNFe(double id, const QStringList& xml)
             throw;
         }
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao setar o XML na NFe!\r") + MensagemEnvioNativo(e));
+        throw Exception(QStringLiteral("Problemas ao setar o XML na NFe!\r") + ExceptionText(e));
     }
 }
 
@@ -527,7 +522,7 @@ void TF_eDoc_Nativo::marcarSelecionados(TQuery* selecao)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        exibirLog(MensagemEnvioNativo(e), clBlack);
+        exibirLog(ExceptionText(e), clBlack);
     }
 }
 
@@ -571,7 +566,7 @@ void TF_eDoc_Nativo::tratarResolucaoNFe(double id, const QString& chave, TRetorn
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        LogaFalhaEnvioNativo(*this, MensagemEnvioNativo(e), clRed);
+        LogaFalhaEnvioNativo(*this, ExceptionText(e), clRed);
     }
 }
 
@@ -641,7 +636,7 @@ void TF_eDoc_Nativo::resolverNFeFacade(TQuery* selecao)
                     throw;
                 } catch (const std::exception& e) {
                     // One invoice that cannot be consulted does not stop the others.
-                    LogaFalhaEnvioNativo(*this, MensagemEnvioNativo(e), clRed);
+                    LogaFalhaEnvioNativo(*this, ExceptionText(e), clRed);
                 }
             } else {
                 exibirLog(QStringLiteral("Resolvendo NFe..."), clBlack);

@@ -7,6 +7,7 @@
 // justification cannot end a value or add a field. Every request goes to ServerURL;
 // before the set-up there is none and a request fails without being sent.
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Query.h"
@@ -39,12 +40,6 @@ QString EnderecoManagerNativo(const QString& host, const QString& porta)
     const bool temEsquema = h.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive)
                             || h.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
     return (temEsquema ? h : QStringLiteral("http://") + h) + QStringLiteral(":") + porta.trimmed();
-}
-
-QString MensagemManagerNativo(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
-    return QString::fromUtf8(e.what());
 }
 
 // ASCII letters only upper-cased, as the manager's words are compared.
@@ -144,8 +139,8 @@ QString TF_eDoc_Nativo::descartarNFCeManager(const QString& chave, bool nfe)
         validaException(resposta);
         return resposta;
     } catch (const std::exception& e) {
-        RegistrarLogNFCe(FFitaCupom, QStringLiteral("   ") + MensagemManagerNativo(e));
-        throw Exception(QStringLiteral("Problemas ao descartar no Manager e-Doc! ") + MensagemManagerNativo(e));
+        RegistrarLogNFCe(FFitaCupom, QStringLiteral("   ") + ExceptionText(e));
+        throw Exception(QStringLiteral("Problemas ao descartar no Manager e-Doc! ") + ExceptionText(e));
     }
 }
 
@@ -210,7 +205,7 @@ TStatusNFCe TF_eDoc_Nativo::ConsultarStatusNFCe()
     try {
         return ValidarStatusNFCe(ManagerGet(QStringLiteral("/ManagerAPIWeb/nfce/status")));
     } catch (const std::exception& e) {
-        throw Exception(MensagemManagerNativo(e));
+        throw Exception(ExceptionText(e));
     }
 }
 
@@ -230,7 +225,7 @@ void TF_eDoc_Nativo::SetarModoManagerNFCe(const QString& modo)
     try {
         ManagerGet(QStringLiteral("/ManagerAPIWeb/nfce/modo?modo=") + codigo);
     } catch (const std::exception& e) {
-        MessageDlg(QStringLiteral("Problemas ao alterar Modo!\r") + MensagemManagerNativo(e), mtError, TMsgDlgButtons(mbOK));
+        MessageDlg(QStringLiteral("Problemas ao alterar Modo!\r") + ExceptionText(e), mtError, TMsgDlgButtons(mbOK));
     }
 }
 
@@ -355,7 +350,7 @@ QString TF_eDoc_Nativo::buscarDescricaoSituacaoNFCe(const QString& situacao)
         q.Open();
         return q.IsEmpty() ? QString() : q.Fields[0].AsString();
     } catch (const std::exception& e) {
-        MessageDlg(QStringLiteral("Ocorreu o seguinte erro ao buscar a situação da NFCe:") + MensagemManagerNativo(e), mtWarning,
+        MessageDlg(QStringLiteral("Ocorreu o seguinte erro ao buscar a situação da NFCe:") + ExceptionText(e), mtWarning,
                    TMsgDlgButtons(mbOK));
         return QString();
     }

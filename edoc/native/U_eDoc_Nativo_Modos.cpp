@@ -3,6 +3,7 @@
 // sent, the status of service of the normal and contingency servers, the "Atualiza"
 // button and the EPEC control.
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "platform/core/ExceptionText.h"
 #include "edoc/common/U_RetornoSefaz.h"
 #include "edoc/native/U_eDocContingenciaEPEC.h"
 #include "platform/core/Exceptions.h"
@@ -51,12 +52,6 @@ QString AteMarcadorNativo(const QString& t, const QString& marcador)
 {
     const int p = t.indexOf(marcador);
     return p < 0 ? QString() : t.left(p);
-}
-
-QString MensagemModoNativo(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e)) return x->Message();
-    return QString::fromUtf8(e.what());
 }
 
 } // namespace
@@ -227,7 +222,7 @@ void TF_eDoc_Nativo::InformaModoAlterado(bool normal, const QString& descricao)
 
 void TF_eDoc_Nativo::FalhaAlterarModo(const std::exception& e)
 {
-    MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") + MensagemModoNativo(e),
+    MessageDlg(QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r") + ExceptionText(e),
                mtError, TMsgDlgButtons(mbOK));
 }
 
@@ -319,7 +314,7 @@ void TF_eDoc_Nativo::setarFormaEmissaoNFe(int32_t id_nota, int16_t codigo)
         q.ParamByName(QStringLiteral("p_justificativa")).AsString(retornaMotivoContingencia());
         q.ExecSQL();
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao setar a forma de Emissão para Contingência! ") + MensagemModoNativo(e));
+        throw Exception(QStringLiteral("Problemas ao setar a forma de Emissão para Contingência! ") + ExceptionText(e));
     }
 }
 
@@ -340,7 +335,7 @@ void TF_eDoc_Nativo::GravaFormaEmissaoDocumento(const QString& bloco, const QStr
         q.ParamByName(parametroId).AsInteger(id);
         q.ExecSQL();
     } catch (const std::exception& e) {
-        throw Exception(prefixoFalha + MensagemModoNativo(e));
+        throw Exception(prefixoFalha + ExceptionText(e));
     }
 }
 
@@ -482,7 +477,7 @@ void TF_eDoc_Nativo::atualizarStatusServico()
             }
         }
     } catch (const std::exception& e) {
-        exibirLog(MensagemModoNativo(e), clRed);
+        exibirLog(ExceptionText(e), clRed);
     }
 }
 
@@ -593,7 +588,7 @@ TStatusNFCe TF_eDoc_Nativo::ConsultarStatusNFe(TMemo* mmFita)
         RegistrarLogNFCe(mmFita, QStringLiteral("   ") + retorno);
         return s;
     } catch (const std::exception& e) {
-        throw Exception(MensagemModoNativo(e));
+        throw Exception(ExceptionText(e));
     }
 }
 
@@ -618,7 +613,7 @@ void TF_eDoc_Nativo::AlterarModoNFeParametros(const QString& modo)
             MessageDlg(QStringLiteral("Modo de Emissão alterado com sucesso para Contingência ") + modo + QStringLiteral("\r"),
                        mtInformation, TMsgDlgButtons(mbOK));
     } catch (const std::exception& e) {
-        MessageDlg(QStringLiteral("Problemas ao alterar Modo!\r") + MensagemModoNativo(e), mtError, TMsgDlgButtons(mbOK));
+        MessageDlg(QStringLiteral("Problemas ao alterar Modo!\r") + ExceptionText(e), mtError, TMsgDlgButtons(mbOK));
     }
 }
 

@@ -4,7 +4,7 @@
 #include "edoc/common/U_RetornoSefaz.h"
 #include "edoc/native/U_eDoc_Nativo.h"
 #include "framework/dialogs/U_Preview.h"
-#include "platform/core/Exceptions.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/db/Query.h"
 #include "platform/report/PPReport.h"
 #include "shell/routines/U_NORVA_Retorno.h"
@@ -187,6 +187,6 @@ void TF_eDoc_Nativo::enviar_nfeEpec_completo(TQuery* q)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        throw Exception(QString::fromUtf8(e.what()));
+        throw Exception(ExceptionText(e));
     }
 }
