@@ -270,15 +270,27 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      " WHERE C.CODIGO_INSTRUCAO = I.CODIGO_INSTRUCAO_COBRANCA AND C.CAMPO_MODIFICACAO = 'V' AND C.TIPO_COMPLEMENTO = 'N'\n"
      "   AND C.ATUALIZA_TITULO = 1 AND I.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber\n"
      "   AND EXISTS (SELECT 1 FROM NORVA_FIN.TITULO_RECEBER_BOLETO B WHERE B.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER)"},
+    // The titles gathered into the title's Serasa/PEFIN boleto item, and that item with its batch.
     {&TF_Titulo_Receber_Novo_Detalhe::Q_OrigemSerasa, "Q_OrigemSerasa",
-     "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.VALOR\n"
-     "  FROM NORVA_FIN.SERASA_PEFIN_TITULO S, NORVA_FIN.SERASA_PEFIN_TITULO X, NORVA_FIN.TITULO_RECEBER T\n"
-     " WHERE S.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER AND X.ID_SERASA_PEFIN_ITEM = S.ID_SERASA_PEFIN_ITEM\n"
-     "   AND T.SEQUENCIAL_TITULO_RECEBER = X.SEQUENCIAL_TITULO_RECEBER"},
+     "SELECT T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER, IX.DESCRICAO DESCRICAO_INDICE, T.CODIGO_ESPECIE, T.NUMERO_TITULO,\n"
+     "       T.DATA_VENCIMENTO, T.VALOR\n"
+     "  FROM NORVA_FIN.SERASA_PEFIN_ITEM I\n"
+     " INNER JOIN NORVA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO D ON D.ID_SERASA_PEFIN_ITEM = I.ID_SERASA_PEFIN_ITEM\n"
+     " INNER JOIN NORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_RECEBER\n"
+     "  LEFT JOIN NORVA_FIN.INDICE IX ON IX.CODIGO_INDICE = T.CODIGO_INDICE\n"
+     " WHERE I.INDICADOR_TIPO_COMUNICADO = 'B'\n"
+     "   AND I.ID_SERASA_PEFIN_ITEM IN (SELECT X.ID_SERASA_PEFIN_ITEM FROM NORVA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO X\n"
+     "                                   WHERE X.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER)\n"
+     " ORDER BY T.CODIGO_EMPRESA, T.SEQUENCIAL_TITULO_RECEBER"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_BoletoSerasa, "Q_BoletoSerasa",
-     "SELECT I.* FROM NORVA_FIN.SERASA_PEFIN_ITEM I\n"
-     " WHERE I.ID_SERASA_PEFIN_ITEM IN (SELECT S.ID_SERASA_PEFIN_ITEM FROM NORVA_FIN.SERASA_PEFIN_TITULO S\n"
-     "                                   WHERE S.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER)"},
+     "SELECT I.CODIGO_EMPRESA, I.DATA_EMISSAO, I.DATA_VENCIMENTO, I.VALOR_BOLETO, I.ID_ESPECIE_COBRANCA, I.ID_SERASA_PEFIN_ITEM,\n"
+     "       I.SEQUENCIAL_TITULO_GERADO, I.NUMERO_TITULO, I.NUMERO_TITULO_BANCO, I.DATA_BASE,\n"
+     "       S.DATA_FECHAMENTO, S.USUARIO_FECHAMENTO, S.NUMERO_REMESSA\n"
+     "  FROM NORVA_FIN.SERASA_PEFIN_ITEM I\n"
+     "  LEFT JOIN NORVA_FIN.SERASA_PEFIN S ON S.ID_SERASA_PEFIN = I.ID_SERASA_PEFIN\n"
+     " WHERE I.INDICADOR_TIPO_COMUNICADO = 'B'\n"
+     "   AND I.ID_SERASA_PEFIN_ITEM IN (SELECT X.ID_SERASA_PEFIN_ITEM FROM NORVA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO X\n"
+     "                                   WHERE X.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER)"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_Cotacao, "Q_Cotacao",
      "SELECT NVL(M.LIQUIDADO, 0) VALOR_LIQUIDADO_CONVERSAO, :VALOR_TOTAL - NVL(M.LIQUIDADO, 0) VALOR_ABERTO_CONVERSAO,\n"
      "       ROUND((:VALOR_TOTAL - NVL(M.LIQUIDADO, 0)) * :COTACAO_HOJE, 2) VALOR_LIQUIDADO,\n"
@@ -344,11 +356,11 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                      {"ID_TITULO_RECEBER_BOLETO", "SEQUENCIAL_TITULO_RECEBER", "BOLETO_IMPRESSO", "USUARIO_CRIACAO", "DATA_CRIACAO",
                       "ORIGEM", "VALOR_BOLETO"},
                      {});
+    // The item's generated title is the one column the detail writes back.
     MontaAtualizacao(Upd_BoletoSerasa, "Upd_BoletoSerasa", "NORVA_FIN.SERASA_PEFIN_ITEM", "ID_SERASA_PEFIN_ITEM",
-                     {"ID_SERASA_PEFIN_ITEM", "BOLETO_IMPRESSO", "NOME_ARQUIVO", "LINHA_DIGITAVEL", "LINHA_INSTRUCAO_1", "LINHA_INSTRUCAO_2",
-                      "LINHA_INSTRUCAO_3", "LINHA_INSTRUCAO_4", "LINHA_INSTRUCAO_5", "LINHA_INSTRUCAO_6", "LINHA_INSTRUCAO_7",
-                      "LINHA_INSTRUCAO_8", "LOCAL_PAGAMENTO"},
-                     {});
+                     {"ID_SERASA_PEFIN_ITEM", "CODIGO_EMPRESA", "DATA_EMISSAO", "DATA_VENCIMENTO", "VALOR_BOLETO", "ID_ESPECIE_COBRANCA",
+                      "SEQUENCIAL_TITULO_GERADO", "NUMERO_TITULO", "NUMERO_TITULO_BANCO", "DATA_BASE"},
+                     {}, {QStringLiteral("SEQUENCIAL_TITULO_GERADO")});
     const std::pair<TQuery*, TUpdateSQL*> cacheadas[] = {{&Q_Instrucao, &Upd_Instrucao}, {&Q_Observacao, &Upd_Observacao},
                                                         {&Q_Comentario, &Upd_Comentario}, {&qryTituloReceberBoleto, &updTituloReceberBoleto},
                                                         {&Q_BoletoSerasa, &Upd_BoletoSerasa}};
@@ -356,10 +368,15 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         q->CachedUpdates(true);
         q->UpdateObject(u);
     }
+    qryTituloReceberBoleto.BeforeOpen = Handler(this, &TF_Titulo_Receber_Novo_Detalhe::qryTituloReceberBoletoBeforeOpen);
+    qryTituloReceberBoleto.AfterOpen = Handler(this, &TF_Titulo_Receber_Novo_Detalhe::qryTituloReceberBoletoAfterOpen);
+    Q_OrigemSerasa.AfterOpen = Handler(this, &TF_Titulo_Receber_Novo_Detalhe::Q_OrigemSerasaAfterOpen);
+    Q_BoletoSerasa.AfterOpen = Handler(this, &TF_Titulo_Receber_Novo_Detalhe::Q_BoletoSerasaAfterOpen);
     Ds_Comentario.Name(QStringLiteral("Ds_Comentario"));
     Ds_Comentario.DataSet(&Q_Comentario);
     const std::pair<TDataSource*, TQuery*> fontes[] = {{&DS_Baixa, &Q_Baixa}, {&DS_Observacao, &Q_Observacao}, {&DS_Bordero, &Q_Bordero},
-                                                      {&DS_Comissao, &Q_Comissao}, {&DS_HistCancelamentoBaixa, &Q_HistCancelamentoBaixa}};
+                                                      {&DS_Comissao, &Q_Comissao}, {&DS_HistCancelamentoBaixa, &Q_HistCancelamentoBaixa},
+                                                      {&DS_OrigemSerasa, &Q_OrigemSerasa}, {&DS_BoletoSerasa, &Q_BoletoSerasa}};
     for (const auto& [fonte, consulta] : fontes) fonte->DataSet(consulta);
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoTituloReceberNovoDetalhe),
@@ -367,7 +384,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                  {{QStringLiteral("DS_Titulo_Receber"), &tela.DS_Titulo_Receber}, {QStringLiteral("DS_Baixa"), &DS_Baixa},
                   {QStringLiteral("DS_Observacao"), &DS_Observacao}, {QStringLiteral("DS_Bordero"), &DS_Bordero},
                   {QStringLiteral("DS_Comissao"), &DS_Comissao}, {QStringLiteral("DS_HistCancelamentoBaixa"), &DS_HistCancelamentoBaixa},
-                  {QStringLiteral("Ds_Comentario"), &Ds_Comentario}})
+                  {QStringLiteral("Ds_Comentario"), &Ds_Comentario}, {QStringLiteral("DS_OrigemSerasa"), &DS_OrigemSerasa},
+                  {QStringLiteral("DS_BoletoSerasa"), &DS_BoletoSerasa}})
         .Bind(QStringLiteral("DBEdit1"), DBEdit1).Bind(QStringLiteral("DBEdit2"), DBEdit2).Bind(QStringLiteral("b_cliente"), b_cliente)
         .Bind(QStringLiteral("Label32"), Label32).Bind(QStringLiteral("lbEmpenho"), lbEmpenho).Bind(QStringLiteral("DBEdit3"), DBEdit3)
         .Bind(QStringLiteral("b_empenho"), b_empenho).Bind(QStringLiteral("DBEdit15"), DBEdit15)
@@ -393,6 +411,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .Bind(QStringLiteral("btnVisualiza"), btnVisualiza).Bind(QStringLiteral("btnEnvia"), btnEnvia)
         .Bind(QStringLiteral("btnAtualizar"), btnAtualizar).Bind(QStringLiteral("btnComplementar"), btnComplementar)
         .Bind(QStringLiteral("btnSubstituir"), btnSubstituir).Bind(QStringLiteral("PageControl1"), PageControl1)
+        .Bind(QStringLiteral("btnVisualizaBoletoSerasa"), btnVisualizaBoletoSerasa)
+        .Bind(QStringLiteral("DBGridOrigemSerasa"), DBGridOrigemSerasa).Bind(QStringLiteral("DBGridBoletoSerasa"), DBGridBoletoSerasa)
         .Bind(QStringLiteral("TabSheet1"), TabSheet1).Bind(QStringLiteral("TabSheet5"), TabSheet5).Bind(QStringLiteral("TabBoleto"), TabBoleto)
         .Bind(QStringLiteral("TabSheet4"), TabSheet4).Bind(QStringLiteral("TabSheet2"), TabSheet2)
         .Bind(QStringLiteral("TabConversao"), TabConversao).Bind(QStringLiteral("TabSerasa"), TabSerasa)
@@ -806,7 +826,6 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutFinal()
     if (!ImpressaoBoletoPelaTelaTituloReceber) FocaPrimeiroCampo();
     // 26. Boletos, symbols, sales parameters, the follow-up editor.
     qryTituloReceberBoleto.Close();
-    qryTituloReceberBoleto.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(t.FieldValues(QStringLiteral("CHAVE")));
     qryTituloReceberBoleto.Open();
     lbCifraValor->Visible(pnlCotacaoDia->Visible());
     Q_ParametrosVenda.Close();

@@ -1139,6 +1139,95 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
     end
     object TabSerasa: TTabSheet
       Caption = 'Serasa/PEFIN'
+      object pnlBoletoSerasa: TPanel
+        Align = alTop
+        Height = 32
+        BevelOuter = bvNone
+        object btnVisualizaBoletoSerasa: TButton
+          Left = 8
+          Top = 4
+          Width = 92
+          Height = 25
+          Caption = 'Visualiza'
+          Enabled = False
+        end
+      end
+      object DBGridBoletoSerasa: TDBGrid
+        Align = alTop
+        Height = 80
+        DataSource = DS_BoletoSerasa
+        Columns = <
+          item
+            FieldName = 'CODIGO_EMPRESA'
+            Title.Caption = 'Empresa'
+            Width = 60
+          end
+          item
+            FieldName = 'NUMERO_TITULO'
+            Title.Caption = 'N'#250'mero T'#237'tulo'
+            Width = 110
+          end
+          item
+            FieldName = 'NUMERO_TITULO_BANCO'
+            Title.Caption = 'N'#250'mero Banco'
+            Width = 110
+          end
+          item
+            FieldName = 'DATA_EMISSAO'
+            Title.Caption = 'Emiss'#227'o'
+            Width = 80
+          end
+          item
+            FieldName = 'DATA_VENCIMENTO'
+            Title.Caption = 'Vencimento'
+            Width = 80
+          end
+          item
+            FieldName = 'VALOR_BOLETO'
+            Title.Caption = 'Valor'
+            Width = 90
+          end>
+      end
+      object DBGridOrigemSerasa: TDBGrid
+        Align = alClient
+        DataSource = DS_OrigemSerasa
+        Columns = <
+          item
+            FieldName = 'CODIGO_EMPRESA'
+            Title.Caption = 'Empresa'
+            Width = 60
+          end
+          item
+            FieldName = 'SEQUENCIAL_TITULO_RECEBER'
+            Title.Caption = 'Chave'
+            Width = 70
+          end
+          item
+            FieldName = 'DESCRICAO_INDICE'
+            Title.Caption = 'Moeda'
+            Width = 80
+          end
+          item
+            FieldName = 'CODIGO_ESPECIE'
+            Title.Caption = 'Esp'#233'cie'
+            Width = 60
+          end
+          item
+            FieldName = 'NUMERO_TITULO'
+            Title.Caption = 'N'#250'mero T'#237'tulo'
+            Width = 110
+          end
+          item
+            FieldName = 'DATA_VENCIMENTO'
+            Title.Caption = 'Vencimento'
+            Width = 80
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
+            Width = 90
+          end>
+      end
     end
     object TabSheet7: TTabSheet
       Caption = 'Lucros e Perdas'

@@ -94,6 +94,9 @@ public:
     TButton* btnAtualizar = nullptr;
     TButton* btnComplementar = nullptr;
     TButton* btnSubstituir = nullptr;
+    TButton* btnVisualizaBoletoSerasa = nullptr; // "Visualiza" of the tab "Serasa/PEFIN"
+    TDBGrid* DBGridOrigemSerasa = nullptr;
+    TDBGrid* DBGridBoletoSerasa = nullptr;
     TPageControl* PageControl1 = nullptr;
     TTabSheet* TabSheet1 = nullptr;  // "Documento"
     TTabSheet* TabSheet5 = nullptr;  // "Instruções"
@@ -214,7 +217,7 @@ public:
     TRadioButton* rbBanco = nullptr;          // bordereau negotiated with a bank
     TRadioButton* rbFactoring = nullptr;      // or with a factoring company
     TCheckBox* cbRetornadoCarteira = nullptr; // "Título retornado para a Carteira de Cobrança"
-    TDataSource DS_Baixa, DS_Observacao, DS_Bordero, DS_Comissao, DS_HistCancelamentoBaixa;
+    TDataSource DS_Baixa, DS_Observacao, DS_Bordero, DS_Comissao, DS_HistCancelamentoBaixa, DS_OrigemSerasa, DS_BoletoSerasa;
     TDBGrid* DBGrid1 = nullptr;               // receipts
     TDBGrid* DBGrid3 = nullptr;               // observations
     TDBGrid* DBGrid4 = nullptr;               // comments
@@ -252,6 +255,7 @@ public:
     void IndiceLucroPerdaExit(TObject* Sender);
     // Emitter, cost object and account number.
     void b_emitenteClick(TObject* Sender);
+    void btnCedenteClick(TObject* Sender);
     void DBEdit14Exit(TObject* Sender);
     void b_objeto_custoClick(TObject* Sender);
     void DBEdit15Exit(TObject* Sender);
@@ -353,5 +357,15 @@ public:
     void btnNovoBoletoClick(TObject* Sender);
     void btnComplementarClick(TObject* Sender);
     void btnSubstituirBoletoClick(TObject* Sender);
+    // Mails the newest stored boleto through the notification form.
+    void btnEnviaClick(TObject* Sender);
+    // Issues the boleto of the title's Serasa/PEFIN item through a temporary title.
+    void btnVisualizaBoletoSerasaClick(TObject* Sender);
+    // The buttons of the "Boleto" tab as the title allows them.
+    void HabilitaBotoesBoleto();
+    void qryTituloReceberBoletoBeforeOpen(TDataSet* DataSet);
+    void qryTituloReceberBoletoAfterOpen(TDataSet* DataSet);
+    void Q_OrigemSerasaAfterOpen(TDataSet* DataSet);
+    void Q_BoletoSerasaAfterOpen(TDataSet* DataSet);
     TF_Titulo_Receber_Novo& TitulosDoDetalhe() { return tela_; }
 };

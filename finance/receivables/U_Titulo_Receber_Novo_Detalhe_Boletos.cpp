@@ -6,7 +6,12 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "framework/dialogs/U_Notify.h"
 #include "platform/core/Format.h"
+#include "platform/db/Database.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include "platform/db/Query.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
@@ -61,6 +66,8 @@ void LigaAcoesBoletoDetalhe(TF_Titulo_Receber_Novo_Detalhe& d)
     d.btnAtualizar->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnNovoBoletoClick);
     d.btnComplementar->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick);
     d.btnSubstituir->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick);
+    d.btnEnvia->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick);
+    d.btnVisualizaBoletoSerasa->OnClick = Handler(&d, &TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double p_sequencial_titulo_receber)
@@ -80,14 +87,94 @@ void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(double p_sequencial_ti
     MensagemEAborta(texto + QStringLiteral(" Por favor, verifique!"), mtError);
 }
 
+namespace {
+
+// No stored boleto: offers to issue one ("Atualizar"). True when there was none.
+bool OfereceGerarBoleto(TF_Titulo_Receber_Novo_Detalhe& d)
+{
+    if (d.qryTituloReceberBoleto.Active() && !d.qryTituloReceberBoleto.IsEmpty()) return false;
+    if (MessageDlg(QStringLiteral("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?"), mtWarning, mbYesNo) == mrYes) d.btnAtualizar->Click();
+    return true;
+}
+
+// A boleto file written to the temporary folder for a mail, removed again when the mail
+// is done with it: the notification keeps its own copy of the bytes.
+class TArquivoBoletoEnvio {
+public:
+    TArquivoBoletoEnvio(const QString& nome, const QByteArray& conteudo) : caminho_(PastaTemporaria() + nome)
+    {
+        QFile f(caminho_);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size()) {
+            f.remove();
+            throw Exception(QStringLiteral("Não foi possível gravar o arquivo do boleto \"%1\".").arg(caminho_));
+        }
+    }
+    ~TArquivoBoletoEnvio() { QFile::remove(caminho_); }
+    TArquivoBoletoEnvio(const TArquivoBoletoEnvio&) = delete;
+    TArquivoBoletoEnvio& operator=(const TArquivoBoletoEnvio&) = delete;
+    const QString& Caminho() const { return caminho_; }
+
+private:
+    QString caminho_;
+};
+
+// The placeholders of the boleto mail: the title's company, customer and invoice from the
+// list's row, the attachment's name, and the customer summaries left empty.
+void MarcasEnvioBoleto(TEntidade& entidade, const TDataSet& t, const QString& arquivo)
+{
+    const std::pair<const char*, const char*> marcas[] = {
+        {"<EMPRESA_CNPJ>", "EMPRESA_CNPJ"},     {"<EMPRESA_RAZAO_SOCIAL>", "EMPRESA_RAZAO_SOCIAL"}, {"<EMPRESA_ENDERECO>", "EMPRESA_ENDERECO"},
+        {"<EMPRESA_CEP>", "EMPRESA_CEP"},       {"<EMPRESA_UF>", "EMPRESA_UF"},                     {"<EMPRESA_CIDADE>", "EMPRESA_CIDADE"},
+        {"<LISTA_ANEXO>", nullptr},             {"<CLIENTE_CNPJ>", "CLIENTE_CNPJ"},                 {"<CLIENTE_RAZAO_SOCIAL>", "RAZAO_SOCIAL_CLIENTE"},
+        {"<RAZAO_SOCIAL_REPRESENTANTE>", "RAZAO_SOCIAL_REPRESENTANTE"}, {"<TITULO_NUMERO_NOTA>", "NOTA_SAIDA"},
+        {"<TITULO_DATA_VENCIMENTO>", "DATA_VENCIMENTO"}};
+    for (const auto& [marca, coluna] : marcas)
+        entidade.adicionarTag(Variant(QString::fromLatin1(marca)), Variant(coluna ? TextoTituloBoleto(t, coluna) : arquivo));
+    for (const char* marca : {"<CLIENTE_LISTA_ATRASADOS>", "<CLIENTE_TOTAL_ATRASADOS>", "<CLIENTE_LISTA_VENCER>", "<CLIENTE_TOTAL_VENCER>",
+                              "<CLIENTE_LISTA_ABERTOS>", "<CLIENTE_TOTAL_ABERTOS>", "<CLIENTE_LIMITE_CREDITO>", "<CLIENTE_SALDO_LIMITE_CREDITO>",
+                              "<DATA_REMESSA>", "<CONTA_REMESSA>", "<AGENCIA_REMESSA>", "<CLIENTE_TITULOS_VENCIMENTO_DIA>"})
+        entidade.adicionarTag(Variant(QString::fromLatin1(marca)), Variant(QString()));
+}
+
+} // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(TObject*)
+{
+    if (!btnEnvia->Enabled()) return;
+    if (OfereceGerarBoleto(*this)) return;
+    if (MessageDlg(QStringLiteral("Deseja Gerar Notificação para o Título Selecionado?"), mtConfirmation, mbYesNo) != mrYes) return;
+    const TDataSet& t = tela_.Q_Titulo_Receber;
+    qryTituloReceberBoleto.First();
+    // The stored name may carry folders or characters a file name cannot hold: only its
+    // own name, made safe, goes into the temporary folder.
+    QString nome = AjustaNomeArquivo(QFileInfo(TextoCampo(qryTituloReceberBoleto, QStringLiteral("NOME_ARQUIVO")).trimmed()).fileName());
+    if (nome.isEmpty()) nome = QStringLiteral("boleto_%1.pdf").arg(FloatToStr(NumeroTituloBoleto(t, "CHAVE")));
+    const TArquivoBoletoEnvio arquivo(nome, qryTituloReceberBoleto.FieldByName(QStringLiteral("BOLETO_IMPRESSO")).AsBytes());
+
+    TF_Notify notifica(this);
+    TEntidade entidade;
+    entidade.idEntidade = Variant(TextoTituloBoleto(t, "ID_ENTIDADE"));
+    MarcasEnvioBoleto(entidade, t, nome);
+    const TListaEntidades entidades{{entidade.idEntidade.ToString(), &entidade}};
+    const double empresa = NumeroTituloBoleto(t, "CODIGO_EMPRESA");
+    notifica.gerenciarNotificacoes(1, QStringLiteral("NORVA_VEN.ENTIDADE"), entidades, empresa, true);
+    TAnexo anexo;
+    anexo.caminhoArquivo = arquivo.Caminho();
+    anexo.nomeArquivo = nome;
+    anexo.tamanhoArquivo = TF_Notify::getTamanhoArquivoFormatado(arquivo.Caminho());
+    notifica.adicionarAnexo(anexo, 0);
+    Q_Parametro.Close();
+    Q_Parametro.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(empresa);
+    Q_Parametro.Open();
+    if (NumeroCampo(Q_Parametro, QStringLiteral("ENVIAR_EMAIL_BOLETO")) == 1) notifica.CarregaAutoTexto(Q_Parametro.FieldValues(QStringLiteral("ID_AUTO_TEXTO")));
+    notifica.ShowModal();
+}
+
 void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoClick(TObject*)
 {
     if (!btnVisualiza->Enabled()) return;
     ImpressaoBoletoPelaTelaTituloReceber = false;
-    if (!qryTituloReceberBoleto.Active() || qryTituloReceberBoleto.IsEmpty()) {
-        if (MessageDlg(QStringLiteral("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?"), mtWarning, mbYesNo) == mrYes) btnAtualizar->Click();
-        return;
-    }
+    if (OfereceGerarBoleto(*this)) return;
     const TDataSet& t = tela_.Q_Titulo_Receber;
     VerificaSituacaoNota(NumeroTituloBoleto(t, "CHAVE"));
     auto tela = std::make_unique<TF_eDocImpressaoBoleto>(this);
@@ -353,4 +440,71 @@ void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(TObject*)
     MessageDlg(QStringLiteral("Operação não permitida! O título não possui a instrução (%1) de retirada do banco. Por favor verifique!")
                    .arg(InstrucaoRetirada(*this)),
                mtInformation, mbOK);
+}
+
+// ---- the Serasa/PEFIN item's boleto ------------------------------------------------------
+
+namespace {
+
+// The item's temporary title, made by the database for the boleto. The block leaves the
+// commit to the caller, so that a failure further on takes the temporary title away too.
+void GeraTituloPefin(double item)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(QStringLiteral("DECLARE\n"
+                              "  sequencial_titulo_gerado NUMBER;\n"
+                              "BEGIN\n"
+                              "  BEGIN\n"
+                              "    sequencial_titulo_gerado := norva_fin.pkg_serasa_pefin_item.gera_boleto_pefin(:p_id_serasa_pefin_item);\n"
+                              "  END;\n"
+                              "END;"));
+    q.ParamByName(QStringLiteral("p_id_serasa_pefin_item")).AsFloat(item);
+    q.ExecSQL();
+}
+
+} // namespace
+
+void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TObject*)
+{
+    if (!btnVisualizaBoletoSerasa->Enabled() || !Q_BoletoSerasa.Active() || Q_BoletoSerasa.IsEmpty()) return;
+    if (Q_BoletoSerasa.FieldValues(QStringLiteral("DATA_FECHAMENTO")).IsNullOrEmpty() &&
+        Q_BoletoSerasa.FieldValues(QStringLiteral("USUARIO_FECHAMENTO")).IsNullOrEmpty())
+        MensagemEAborta(QStringLiteral("Atenção! Não é possivel visualizar o boleto pois a remessa ") + TextoCampo(Q_BoletoSerasa, QStringLiteral("NUMERO_REMESSA")) +
+                            QStringLiteral(" ainda não foi fechada. Por favor, verifique!"),
+                        mtError);
+    const double item = NumeroCampo(Q_BoletoSerasa, QStringLiteral("ID_SERASA_PEFIN_ITEM"));
+    const Variant empresa = tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPRESA"));
+    TOwnTransaction tx(Q_BoletoSerasa.Database());
+    try {
+        GeraTituloPefin(item);
+        Q_BoletoSerasa.Close();
+        Q_BoletoSerasa.Open();
+        Q_BoletoSerasa.Locate(QStringLiteral("ID_SERASA_PEFIN_ITEM"), Variant(item));
+        const Variant gerado = Q_BoletoSerasa.FieldValues(QStringLiteral("SEQUENCIAL_TITULO_GERADO"));
+        LimpaClausulaIn(10);
+        InsereClausulaIn(10, gerado);
+        {
+            TF_eDocImpressaoBoleto tela(this);
+            tela.ImpressaoBoletoPelaTelaTituloReceber = ImpressaoBoletoPelaTelaTituloReceber;
+            tela.ID_SERASA_PEFIN_ITEM = item;
+            tela.Imprimir = 0;
+            tela.Empresa = empresa;
+            tela.GerarBoleto(QStringLiteral("M"), QStringLiteral("N"), 0, Q_BoletoSerasa.FieldByName(QStringLiteral("DATA_BASE")).AsDateTime(),
+                             QString(), true, true, false);
+        }
+        TQuery apaga(QStringLiteral("Data_Base"));
+        apaga.SQL.Text(QStringLiteral("DELETE FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER"));
+        apaga.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(gerado);
+        apaga.ExecSQL();
+        Q_BoletoSerasa.Edit();
+        Q_BoletoSerasa.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_GERADO")).Clear();
+        Q_BoletoSerasa.Post();
+        Q_BoletoSerasa.ApplyUpdates();
+        tx.Commit();
+        Q_BoletoSerasa.CommitUpdates();
+    } catch (...) {
+        tx.Rollback();
+        Q_BoletoSerasa.CancelUpdates();
+        throw;
+    }
 }

@@ -509,6 +509,8 @@ void TF::IndiceLucroPerdaExit(TObject*)
 // ---------------------------------------------------------------- emitter and cost object
 
 void TF::b_emitenteClick(TObject*) { PesquisaCampo(b_emitente); }
+// The assignor is searched among all customers, whether or not an agent is filled in.
+void TF::btnCedenteClick(TObject*) { PesquisaCampo(btnCedente); }
 
 void TF::DBEdit14Exit(TObject*)
 {
@@ -719,7 +721,7 @@ void TF::LigaCampos()
         TSpeedButton* botao = this->*p.botao;
         TDBEdit* edicao = this->*p.edicao;
         const auto saida = p.saida;
-        if (botao != b_emitente) botao->OnClick = [this, botao](TObject*) { PesquisaCampo(botao); };
+        if (botao != b_emitente && botao != btnCedente) botao->OnClick = [this, botao](TObject*) { PesquisaCampo(botao); };
         edicao->OnKeyDown = [botao](TObject*, Word& k, TShiftState) {
             if (botao->Enabled()) PressionaBotaoPesquisaF3(k, botao);
         };
@@ -727,6 +729,7 @@ void TF::LigaCampos()
         if (edicao != DBEdit30 && edicao != DBEdit11 && edicao != DBEdit27) edicao->OnExit = [this, saida](TObject* s) { (this->*saida)(s); };
     }
     b_emitente->OnClick = [this](TObject* s) { b_emitenteClick(s); };
+    btnCedente->OnClick = [this](TObject* s) { btnCedenteClick(s); };
     b_objeto_custo->OnClick = [this](TObject* s) { b_objeto_custoClick(s); };
     b_conta_corrente->OnClick = [this](TObject* s) { b_conta_correnteClick(s); };
     for (const auto& [edicao, botao] : std::initializer_list<std::pair<TDBEdit*, TSpeedButton*>>{{DBEdit15, b_objeto_custo},

@@ -43,10 +43,14 @@ void TF::PageControl1Change(TObject*)
         Q_Origem.Close();
         Q_Origem.Open();
         ReabreConsulta(Q_Destino, {{"id_conversao_receber", ultima}});
+    } else if (pagina == TabBoleto) {
+        // 3. The boleto buttons as the title allows them.
+        HabilitaBotoesBoleto();
     } else if (pagina == TabSerasa) {
-        // 5. Serasa/PEFIN.
+        // 5. Serasa/PEFIN: its boleto can be viewed when the title is in an item.
         ReabreConsulta(Q_OrigemSerasa, {{"SEQUENCIAL_TITULO_RECEBER", chave}});
         ReabreConsulta(Q_BoletoSerasa, {{"SEQUENCIAL_TITULO_RECEBER", chave}});
+        btnVisualizaBoletoSerasa->Enabled(!Q_BoletoSerasa.IsEmpty());
     } else if (pagina == TabSheet4) {
         // 7. Whether the title went back to the charging portfolio.
         cbRetornadoCarteira->Checked(NumeroCampo(t, QStringLiteral("RETORNADO_CARTEIRA_COBRANC")) == 1);
@@ -114,6 +118,31 @@ void Formata(TDataSet& ds, std::initializer_list<const char*> campos, const QStr
 
 QString Liquidado(const QString& cifra) { return QStringLiteral("Liquidado (") + cifra + QStringLiteral(") "); }
 } // namespace
+
+// A charging species without an invoice under METODO_A, a species of kind "CO", or a billed
+// title open all five buttons; anything else shuts them.
+void TF::HabilitaBotoesBoleto()
+{
+    TQuery& t = tela_.Q_Titulo_Receber;
+    const Variant especie = t.FieldValues(QStringLiteral("id_especie_cobranca"));
+    bool habilita = !Vazio(especie) && Vazio(t.FieldValues(QStringLiteral("sequencial_nota_saida"))) &&
+                    LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).ToString() == QLatin1String("METODO_A");
+    if (!habilita)
+        habilita = BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA"), QStringLiteral("TIPO"), QStringLiteral("ID_ESPECIE_COBRANCA"), QString(),
+                              especie)
+                           .ToString() == QLatin1String("CO") ||
+                   TextoCampo(t, QStringLiteral("ORIGEM")) == QLatin1String("F");
+    for (TButton* b : {btnVisualiza, btnEnvia, btnAtualizar, btnComplementar, btnSubstituir}) b->Enabled(habilita);
+}
+
+void TF::qryTituloReceberBoletoBeforeOpen(TDataSet*)
+{
+    qryTituloReceberBoleto.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value(tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CHAVE")));
+}
+
+void TF::qryTituloReceberBoletoAfterOpen(TDataSet*) { Formata(qryTituloReceberBoleto, {"VALOR_BOLETO"}, QStringLiteral(",0.00")); }
+void TF::Q_OrigemSerasaAfterOpen(TDataSet*) { Formata(Q_OrigemSerasa, {"VALOR"}, QStringLiteral(",0.00")); }
+void TF::Q_BoletoSerasaAfterOpen(TDataSet*) { Formata(Q_BoletoSerasa, {"VALOR_BOLETO"}, QStringLiteral(",0.00")); }
 
 const char* TF::SQLCifrasResumo() { return kSQLCifrasResumo; }
 

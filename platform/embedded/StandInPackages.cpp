@@ -1404,6 +1404,30 @@ void RegisterReceivableTitleRoutines(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO"), 1, [](sqlite3*, const std::vector<Variant>& a) {
         return a[0].IsNullOrEmpty() ? Variant(Null) : Variant(0.0);
     });
+    // A temporary title for a Serasa/PEFIN item's boleto: the item's company, dates, amount
+    // and charging species on the customer and account of the first title it gathers,
+    // recorded as the item's generated title.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_SERASA_PEFIN_ITEM.GERA_BOLETO_PEFIN"), 1, [](sqlite3* h, const std::vector<Variant>& a) {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const BoundValues item{{QStringLiteral("I"), a[0]}};
+        const auto origem = Q(h, QStringLiteral("SELECT MIN(SEQUENCIAL_TITULO_RECEBER) T FROM NORVA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO WHERE ID_SERASA_PEFIN_ITEM = :I"),
+                              item);
+        if (origem.empty() || origem[0].value(QStringLiteral("T")).IsNullOrEmpty()) Refuse(QStringLiteral("Item do Serasa/PEFIN sem títulos."));
+        const Variant novo(double(NextVal(h, "NORVA_FIN.SQ_TITULO_RECEBER") + 95000));
+        X(h, QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, "
+                            "NUMERO_TITULO, NUMERO_TITULO_BANCO, VALOR, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, ID_ESPECIE_COBRANCA, "
+                            "CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPENHO, SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, ORIGEM, MANUAL, "
+                            "SITUACAO_APROVACAO, USUARIO_CRIACAO, DATA_CRIACAO) "
+                            "SELECT :N, I.CODIGO_EMPRESA, T.CODIGO_EMPRESA_LOCAL, T.CODIGO_CLIENTE, I.NUMERO_TITULO, I.NUMERO_TITULO_BANCO, I.VALOR_BOLETO, "
+                            "I.DATA_EMISSAO, I.DATA_VENCIMENTO, I.DATA_VENCIMENTO, I.ID_ESPECIE_COBRANCA, T.CODIGO_BANCO, T.SEQUENCIAL_CONTA_CORRENTE, "
+                            "T.CODIGO_EMPENHO, T.SEQUENCIAL_ESPECIE_TITULO, T.CODIGO_ESPECIE, 'D', 1, 'A', USER, SYSDATE "
+                            "FROM NORVA_FIN.SERASA_PEFIN_ITEM I, NORVA_FIN.TITULO_RECEBER T "
+                            "WHERE I.ID_SERASA_PEFIN_ITEM = :I AND T.SEQUENCIAL_TITULO_RECEBER = :T"),
+          {{QStringLiteral("N"), novo}, {QStringLiteral("I"), a[0]}, {QStringLiteral("T"), origem[0].value(QStringLiteral("T"))}});
+        X(h, QStringLiteral("UPDATE NORVA_FIN.SERASA_PEFIN_ITEM SET SEQUENCIAL_TITULO_GERADO = :N WHERE ID_SERASA_PEFIN_ITEM = :I"),
+          {{QStringLiteral("N"), novo}, {QStringLiteral("I"), a[0]}});
+        return novo;
+    });
     RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS"), 1, [coluna](sqlite3* h, const std::vector<Variant>& a) {
         return coluna(h, "SELECT COUNT(*) V FROM NORVA_FIS.CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL_PAI = :T", a[0]);
     });
