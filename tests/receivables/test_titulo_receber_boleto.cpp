@@ -8,7 +8,10 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "framework/dialogs/U_Notify.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/os/Shell.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
 #include "platform/ui/CxGrid.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "platform/ui/Editors.h"
@@ -16,6 +19,8 @@
 #include "platform/ui/testing/GTest.h"
 #include "support/DemoEmbutido.h"
 #include "support/SalvaTela.h"
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -549,4 +554,181 @@ TEST_F(AcoesBoletoDetalheDemo, BoletoRunOverMarkedTitles)
     modal.On(QStringLiteral("TF_Titulo_Receber_Inconsistencias"), [](TForm&) { return mrOk; });
     props->OnButtonClick(nullptr, 0);
     EXPECT_EQ(modal.Shown().size(), 2);
+}
+
+// ---- mail, Serasa/PEFIN, assignor and the tab's buttons -------------------------------------
+
+// "Envia": without a boleto it offers to issue one; with boletos it mails the newest one,
+// whose file is written to the temporary folder only for the mail, with the title's
+// placeholders and the company's automatic text.
+TEST_F(AcoesBoletoDetalheDemo, EnviaMailsTheNewestBoleto)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    d.btnEnvia->Enabled(true);
+    VaiPara(8502);
+    AbreBoletosDoTitulo(d, 8502);
+    dialogs.Expect(QStringLiteral("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?"), mrNo);
+    d.btnEnvia->Click();
+    EXPECT_TRUE(modal.Shown().isEmpty());
+
+    demo.Executa("INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, BOLETO_IMPRESSO,"
+                 " ORIGEM, DATA_CRIACAO) VALUES (1, 8502, 'antigo.pdf', 'velho', 'M', SYSDATE - 3)");
+    demo.Executa("INSERT INTO NORVA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, NOME_ARQUIVO, BOLETO_IMPRESSO,"
+                 " ORIGEM, DATA_CRIACAO) VALUES (2, 8502, '../fora/novo:8502.pdf ', '%PDF-novo', 'M', SYSDATE)");
+    demo.Executa("INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, ENVIAR_EMAIL_BOLETO, ID_AUTO_TEXTO) VALUES (1, 1, 4)");
+    demo.Executa("INSERT INTO NORVA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM) VALUES (4, 1, 'Seu boleto', 'Segue o boleto.')");
+    AbreBoletosDoTitulo(d, 8502);
+    dialogs.Expect(QStringLiteral("Deseja Gerar Notificação para o Título Selecionado?"), mrNo);
+    d.btnEnvia->Click();
+    EXPECT_TRUE(modal.Shown().isEmpty());
+
+    QString caminho;
+    dialogs.Expect(QStringLiteral("Deseja Gerar Notificação para o Título Selecionado?"), mrYes);
+    modal.On(QStringLiteral("TF_Notify"), [&](TForm& f) {
+        auto& n = static_cast<TF_Notify&>(f);
+        EXPECT_EQ(n.idProcesso, 1);
+        EXPECT_EQ(n.vTabela, QStringLiteral("NORVA_VEN.ENTIDADE"));
+        EXPECT_EQ(n.edtAssunto->Text(), QStringLiteral("Seu boleto"));
+        EXPECT_TRUE(n.meMensagens->Lines().Text().contains(QStringLiteral("Segue o boleto.")));
+        EXPECT_EQ(n.listaAnexos.size(), 1u);
+        if (n.listaAnexos.empty()) return mrCancel;
+        const TAnexo& a = *n.listaAnexos.front().second;
+        EXPECT_EQ(a.nomeArquivo.ToString(), QStringLiteral("novo-8502.pdf"));
+        caminho = a.caminhoArquivo.ToString();
+        QFile arquivo(caminho);
+        EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(arquivo.readAll(), QByteArray("%PDF-novo"));
+        EXPECT_EQ(QFileInfo(caminho).absolutePath() + QLatin1Char('/'), QFileInfo(PastaTemporaria()).absoluteFilePath());
+        EXPECT_EQ(n.ListaEntidades->size(), 1u);
+        if (n.ListaEntidades->empty()) return mrCancel;
+        const TEntidade& e = *n.ListaEntidades->front().second;
+        QMap<QString, QString> marcas;
+        for (const auto& [nome, tag] : e.ListaTags) marcas[nome] = tag->valor.ToString();
+        EXPECT_EQ(marcas.value(QStringLiteral("<LISTA_ANEXO>")), QStringLiteral("novo-8502.pdf"));
+        EXPECT_EQ(marcas.value(QStringLiteral("<CLIENTE_RAZAO_SOCIAL>")),
+                  TextoCampo(titulos->Q_Titulo_Receber, QStringLiteral("RAZAO_SOCIAL_CLIENTE")));
+        EXPECT_TRUE(marcas.contains(QStringLiteral("<CLIENTE_TITULOS_VENCIMENTO_DIA>")));
+        EXPECT_EQ(marcas.size(), 24);
+        return mrCancel;
+    });
+    d.btnEnvia->Click();
+    EXPECT_EQ(modal.Shown().size(), 1);
+    EXPECT_FALSE(caminho.isEmpty());
+    EXPECT_FALSE(QFile::exists(caminho)) << "the mail's copy of the boleto is removed";
+}
+
+namespace {
+// A closed Serasa/PEFIN batch with one boleto item that gathers 8502 and 8503.
+void ItemSerasa(DemoEmbutido& demo, bool fechado)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.SERASA_PEFIN (ID_SERASA_PEFIN, NUMERO_REMESSA, DATA_FECHAMENTO, USUARIO_FECHAMENTO)"
+                                " VALUES (5, 12, %1, %2)")
+                     .arg(fechado ? QStringLiteral("SYSDATE") : QStringLiteral("NULL"), fechado ? QStringLiteral("'NORVA'") : QStringLiteral("NULL")));
+    demo.Executa("INSERT INTO NORVA_FIN.SERASA_PEFIN_ITEM (ID_SERASA_PEFIN_ITEM, ID_SERASA_PEFIN, INDICADOR_TIPO_COMUNICADO, CODIGO_EMPRESA,"
+                 " DATA_EMISSAO, DATA_VENCIMENTO, DATA_BASE, VALOR_BOLETO, ID_ESPECIE_COBRANCA, NUMERO_TITULO, NUMERO_TITULO_BANCO)"
+                 " VALUES (44, 5, 'B', 1, SYSDATE, SYSDATE + 10, SYSDATE, 1000, 2, 'PEFIN-44', NULL)");
+    for (int t : {8502, 8503})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.SERASA_PEFIN_ITEM_DOCUMENTO (ID_SERASA_PEFIN_ITEM, SEQUENCIAL_TITULO_RECEBER) VALUES (44, %1)").arg(t));
+}
+} // namespace
+
+// Entering the Serasa/PEFIN page lists the item's titles and enables its "Visualiza";
+// the boleto is issued on a temporary title that is gone afterwards, the item keeping
+// the boleto and no generated title. An open batch refuses.
+TEST_F(AcoesBoletoDetalheDemo, SerasaBoletoThroughATemporaryTitle)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    VaiPara(8502);
+    d.PageControl1->ActivePage(d.TabSerasa);
+    d.PageControl1Change(nullptr);
+    EXPECT_FALSE(d.btnVisualizaBoletoSerasa->Enabled()) << "no item yet";
+
+    ItemSerasa(demo, true);
+    d.PageControl1Change(nullptr);
+    EXPECT_TRUE(d.btnVisualizaBoletoSerasa->Enabled());
+    EXPECT_EQ(d.Q_OrigemSerasa.RecordCount(), 2);
+    EXPECT_EQ(d.Q_BoletoSerasa.FieldByName(QStringLiteral("VALOR_BOLETO")).DisplayText(), QStringLiteral("1.000,00"));
+    const QStringList antes = demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER");
+    dialogs.Allow(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"));
+    d.btnVisualizaBoletoSerasa->Click();
+    EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER"), antes) << "the temporary title is deleted";
+    EXPECT_EQ(demo.Valores("SELECT NVL(TO_CHAR(SEQUENCIAL_TITULO_GERADO), '-') || '|' || NVL(NOME_ARQUIVO, '-') FROM NORVA_FIN.SERASA_PEFIN_ITEM"),
+              QStringList{QStringLiteral("-|") + demo.Valores("SELECT NOME_ARQUIVO FROM NORVA_FIN.SERASA_PEFIN_ITEM").value(0)});
+    EXPECT_FALSE(demo.Valores("SELECT NOME_ARQUIVO FROM NORVA_FIN.SERASA_PEFIN_ITEM").value(0).isEmpty()) << "the item keeps its boleto";
+    EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("titulo_receber_serasa_pefin.png")));
+}
+
+TEST_F(AcoesBoletoDetalheDemo, SerasaBoletoOfAnOpenBatchRefused)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    ItemSerasa(demo, false);
+    VaiPara(8502);
+    d.PageControl1->ActivePage(d.TabSerasa);
+    d.PageControl1Change(nullptr);
+    dialogs.Expect(QStringLiteral("Atenção! Não é possivel visualizar o boleto pois a remessa 12 ainda não foi fechada. Por favor, verifique!"));
+    EXPECT_THROW(d.btnVisualizaBoletoSerasa->Click(), EAbort);
+    EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'PEFIN-44'"), QStringList{QStringLiteral("0")});
+}
+
+// A failure after the temporary title was made rolls it back with everything else: no
+// temporary title stays, the item has no generated title, and the error goes on.
+TEST_F(AcoesBoletoDetalheDemo, SerasaFailureLeavesNoTemporaryTitle)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    ItemSerasa(demo, true);
+    VaiPara(8502);
+    d.PageControl1->ActivePage(d.TabSerasa);
+    d.PageControl1Change(nullptr);
+    // The item cannot take its boleto: the generation fails after the title was made.
+    demo.Executa("ALTER TABLE NORVA_FIN.SERASA_PEFIN_ITEM DROP COLUMN LOCAL_PAGAMENTO");
+    dialogs.Allow(QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"));
+    EXPECT_ANY_THROW(d.btnVisualizaBoletoSerasa->Click());
+    EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = 'PEFIN-44'"), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(demo.Valores("SELECT NVL(TO_CHAR(SEQUENCIAL_TITULO_GERADO), '-') FROM NORVA_FIN.SERASA_PEFIN_ITEM"), QStringList{QStringLiteral("-")});
+}
+
+// "Cedente": the customers' look-up; the chosen code becomes the title's assignor.
+TEST_F(AcoesBoletoDetalheDemo, AssignorLookUp)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    VaiPara(8502);
+    titulos->Q_Titulo_Receber.Edit();
+    QString sql;
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& f) {
+        auto& p = static_cast<TF_PesquisaBase&>(f);
+        sql = p.Query->SQL.Text();
+        if (!p.Query->Active()) p.Query->Open();
+        EXPECT_TRUE(p.Query->Locate(QStringLiteral("Código"), Variant(101.0)));
+        return mrOk;
+    });
+    d.btnCedente->Click();
+    EXPECT_TRUE(sql.contains(QStringLiteral("NORVA_VEN.V_ENTIDADE"))) << sql.toStdString();
+    EXPECT_EQ(NumeroCampo(titulos->Q_Titulo_Receber, QStringLiteral("CODIGO_CEDENTE")), 101);
+    titulos->Q_Titulo_Receber.Cancel();
+}
+
+// The "Boleto" tab's buttons: a charging species of kind "CO" or a billed title opens
+// them; another species shuts them; under METODO_A a species without an invoice opens them.
+TEST_F(AcoesBoletoDetalheDemo, BoletoTabButtons)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    struct Caso {
+        double titulo;
+        const char* origem;
+        const char* calculo;
+        bool abertos;
+    };
+    const Caso casos[] = {{8502, "D", "METODO_B", true}, {8504, "D", "METODO_B", false}, {8504, "F", "METODO_B", true},
+                          {8504, "D", "METODO_A", true}};
+    for (const Caso& c : casos) {
+        demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET CALCULO_FATURAMENTO = '%1'").arg(QLatin1String(c.calculo)));
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_RECEBER SET ORIGEM = '%1' WHERE SEQUENCIAL_TITULO_RECEBER = %2")
+                         .arg(QLatin1String(c.origem)).arg(c.titulo));
+        titulos->B_PesquisaClick(nullptr);
+        VaiPara(c.titulo);
+        d.PageControl1->ActivePage(d.TabBoleto);
+        d.PageControl1Change(nullptr);
+        for (TButton* b : {d.btnVisualiza, d.btnEnvia, d.btnAtualizar, d.btnComplementar, d.btnSubstituir})
+            EXPECT_EQ(b->Enabled(), c.abertos) << c.titulo << " " << c.origem << " " << c.calculo << " " << b->Caption().toStdString();
+    }
 }
