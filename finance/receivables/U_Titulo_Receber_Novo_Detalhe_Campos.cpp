@@ -79,11 +79,8 @@ const TPesquisaCabecalho kPesquisas[] = {
     {&TF::b_representante, &TF::DBEdit16, "CODIGO_REPRESENTANTE", 2, true, nullptr, &TF::DBEdit16Exit},
     {&TF::B_Especie, &TF::DBEdit12, "CODIGO_ESPECIE", 2, false,
      "SELECT DESCRICAO \"Descrição\", CODIGO_ESPECIE \"Código\" FROM NORVA_FIN.ESPECIE_TITULO ORDER BY DESCRICAO", &TF::DBEdit12Exit},
-    {&TF::b_Especie_Cobranca, &TF::DBEdit8, "ID_ESPECIE_COBRANCA", 1, true,
-     "SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM NORVA_FIN.ESPECIE_COBRANCA WHERE DESCRICAO LIKE :wordsearch ORDER BY 2",
-     &TF::DBEdit8Exit},
-    {&TF::b_banco, &TF::DBEdit27, "CODIGO_BANCO", 2, true,
-     "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM NORVA_FIN.BANCO WHERE NOME LIKE :wordsearch ORDER BY 1", &TF::DBEdit27Exit},
+    {&TF::b_Especie_Cobranca, &TF::DBEdit8, "ID_ESPECIE_COBRANCA", 1, true, kSQLPesquisaEspeciesCobranca, &TF::DBEdit8Exit},
+    {&TF::b_banco, &TF::DBEdit27, "CODIGO_BANCO", 2, true, kSQLPesquisaBancos, &TF::DBEdit27Exit},
     {&TF::b_empresa, &TF::DBEdit30, "CODIGO_EMPRESA", 2, true, kSQLEmpresas, &TF::DBEdit30Exit},
     {&TF::b_Local, &TF::DBEdit11, "CODIGO_EMPRESA_LOCAL", 2, true, kSQLEmpresas, &TF::DBEdit11Exit},
     {&TF::b_indice, &TF::DBEdit13, "CODIGO_INDICE", 2, false,
@@ -133,13 +130,23 @@ const char* const kSQLContaPorNumero = "\n   AND C.NUMERO_CONTA = :NUMERO_CONTA"
 const char* const kSQLContaPorChave =
     "SELECT NUMERO_CONTA, NOME FROM NORVA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE";
 
-QString SqlContas(bool empresaLocal, const char* filtro)
+QString SqlContasDoBanco(bool empresaLocal, const char* filtro)
 {
     return QString::fromUtf8(kSQLContasDoBanco) + (empresaLocal ? QString::fromUtf8(kSQLContaDaEmpresaLocal) : QString()) +
            QString::fromUtf8(filtro);
 }
 
-// The look-up dialog on a statement; Null when cancelled.
+} // namespace
+
+namespace titulo_receber {
+
+const char* const kSQLPesquisaEspeciesCobranca =
+    "SELECT ID_ESPECIE_COBRANCA \"Código\", DESCRICAO \"Descrição\" FROM NORVA_FIN.ESPECIE_COBRANCA WHERE DESCRICAO LIKE :wordsearch ORDER BY 2";
+const char* const kSQLPesquisaBancos = "SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM NORVA_FIN.BANCO WHERE NOME LIKE :wordsearch ORDER BY 1";
+
+QString SqlContasPorNome(bool empresaLocal) { return SqlContasDoBanco(empresaLocal, kSQLContaPorNome) + QStringLiteral("\n ORDER BY 1"); }
+QString SqlContasPorNumero(bool empresaLocal) { return SqlContasDoBanco(empresaLocal, kSQLContaPorNumero); }
+
 Variant AbrePesquisaGlobal(const QString& sql, int coluna, bool palavra, const std::vector<std::pair<QString, Variant>>& valores)
 {
     if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
@@ -152,6 +159,64 @@ Variant AbrePesquisaGlobal(const QString& sql, int coluna, bool palavra, const s
     p.WordSearch = palavra;
     return p.Open();
 }
+
+QString SqlPesquisaEmpenhos(bool unificado)
+{
+    return QString::fromUtf8(kSQLEmpenhos) + (unificado ? QString::fromUtf8(kSQLEmpenhosContabeis) : QString()) +
+           QStringLiteral("\n ORDER BY X.\"Código\"");
+}
+
+void RecusaEmpenhoInativo(const Variant& codigo, const Variant& empresa, bool unificado, bool ultimoNivel, const QString& texto)
+{
+    TQuery q(kDataBase);
+    q.SQL.Text(QString::fromUtf8(unificado ? kSQLEmpenhoContabil : kSQLEmpenho));
+    q.ParamByName(QStringLiteral("codigo_empenho")).Value(codigo);
+    if (unificado) q.ParamByName(QStringLiteral("codigo_empresa")).Value(empresa);
+    q.Open();
+    if (unificado && ultimoNivel && !q.Eof() && NumeroCampo(q, QStringLiteral("possui_filho")) == 1)
+        MensagemEAborta(QStringLiteral("Não pode haver lançamentos para conta ") + texto + QStringLiteral(" porque ela não é do Ultimo Nível"), mtWarning);
+    if (q.Eof() || NumeroCampo(q, QStringLiteral("ATIVO")) == 0)
+        MensagemEAborta(unificado ? QStringLiteral("Conta Contábil Desativada!!") : QStringLiteral("Empenho Desativado!!"), mtWarning);
+    if (NumeroCampo(q, QStringLiteral("TIPO_EMPENHO_FINANCEIRO")) == 0)
+        MensagemEAborta(unificado ? QStringLiteral("Conta Contábil não ativada para Financeiro!!") : QStringLiteral("Empenho não ativado para Financeiro!!"),
+                        mtWarning);
+}
+
+TContaDigitada ResolveContaDigitada(const Variant& banco, const QString& numero, bool empresaLocal, const Variant& codigoEmpresaLocal,
+                                    const std::function<Variant()>& pesquisa)
+{
+    TQuery q(kDataBase);
+    q.SQL.Text(SqlContasPorNumero(empresaLocal));
+    q.ParamByName(QStringLiteral("CODIGO_BANCO")).Value(banco);
+    q.ParamByName(QStringLiteral("NUMERO_CONTA")).AsString(numero);
+    if (empresaLocal) q.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value(codigoEmpresaLocal);
+    q.Open();
+    int contas = 0;
+    for (; !q.Eof() && contas < 2; q.Next()) ++contas;
+    q.First();
+    TContaDigitada r;
+    if (contas < 2) {
+        r.chave = contas ? q.FieldValues(QStringLiteral("ID")) : Variant(Null);
+        r.nome = contas ? q.FieldValues(QStringLiteral("Nome")) : Variant(Null);
+        return r;
+    }
+    MessageDlg(QStringLiteral("Existem várias contas correntes com o número informado..") + QLatin1Char('\r') +
+                   QStringLiteral(" Informe a conta corrente desejada na pesquisa a seguir!"),
+               mtWarning, mbOK);
+    r.chave = pesquisa();
+    if (r.chave.IsNullOrEmpty()) {
+        r.chave = Variant(Null);
+        r.nome = Variant(Null);
+        r.valida = false;
+    } else {
+        r.nome = BuscaValor(QStringLiteral("NORVA_FIN.CONTA_CORRENTE"), QStringLiteral("NOME"), QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), {}, r.chave);
+    }
+    return r;
+}
+
+} // namespace titulo_receber
+
+namespace {
 
 // Refuses a customer, agent, assignor or emitter whose entity is inactive.
 void RecusaEntidadeInativa(const QString& tabela, const QString& colunaChave, const Variant& codigo, const QString& quem)
@@ -204,8 +269,8 @@ std::vector<std::pair<QString, QString>> TF::InstrucoesCampos()
     r.emplace_back(QStringLiteral("objetos custo"), QString::fromUtf8(kSQLObjetosCusto) + QString::fromUtf8(kSQLObjetosCustoDaConta));
     r.emplace_back(QStringLiteral("situacao aprovacao"), QString::fromUtf8(SQLSituacaoAprovacao()));
     r.emplace_back(QStringLiteral("cifras do resumo"), QString::fromUtf8(SQLCifrasResumo()));
-    r.emplace_back(QStringLiteral("contas por nome"), SqlContas(true, kSQLContaPorNome));
-    r.emplace_back(QStringLiteral("contas por numero"), SqlContas(true, kSQLContaPorNumero));
+    r.emplace_back(QStringLiteral("contas por nome"), SqlContasPorNome(true));
+    r.emplace_back(QStringLiteral("contas por numero"), SqlContasPorNumero(true));
     return r;
 }
 
@@ -230,12 +295,8 @@ void TF::PesquisaCampo(TSpeedButton* botao)
         }
         sql += QStringLiteral("\n ORDER BY 1");
     } else if (p->campo == QLatin1String("CODIGO_EMPENHO")) {
-        sql = QString::fromUtf8(kSQLEmpenhos);
-        if (plano_contas_unificado == 1) {
-            sql += QString::fromUtf8(kSQLEmpenhosContabeis);
-            valores.emplace_back(QStringLiteral("codigo_empresa"), t.FieldValues(QStringLiteral("CODIGO_EMPRESA")));
-        }
-        sql += QStringLiteral("\n ORDER BY X.\"Código\"");
+        sql = SqlPesquisaEmpenhos(plano_contas_unificado == 1);
+        if (plano_contas_unificado == 1) valores.emplace_back(QStringLiteral("codigo_empresa"), t.FieldValues(QStringLiteral("CODIGO_EMPRESA")));
     }
     const Variant escolhido = AbrePesquisaGlobal(sql, p->coluna, p->palavra, valores);
     if (escolhido.IsNull()) return;
@@ -306,22 +367,7 @@ void TF::DBEdit3Exit(TObject*)
     // 2. The ledger account's own check.
     if (plano_contas_unificado == 1) verifica_conta_contabil(Numero(codigo));
     // 3. Under a unified chart, a last-level account active for finance.
-    TQuery q(kDataBase);
-    q.SQL.Text(QString::fromUtf8(plano_contas_unificado != 0 ? kSQLEmpenhoContabil : kSQLEmpenho));
-    q.ParamByName(QStringLiteral("codigo_empenho")).Value(codigo);
-    if (plano_contas_unificado != 0) q.ParamByName(QStringLiteral("codigo_empresa")).Value(t.FieldValues(QStringLiteral("CODIGO_EMPRESA")));
-    q.Open();
-    const bool contabil = plano_contas_unificado != 0;
-    if (contabil && !q.Eof() && NumeroCampo(q, QStringLiteral("possui_filho")) == 1)
-        MensagemEAborta(QStringLiteral("Não pode haver lançamentos para conta ") + DBEdit3->Text().trimmed() +
-                            QStringLiteral(" porque ela não é do Ultimo Nível"),
-                        mtWarning);
-    if (q.Eof() || NumeroCampo(q, QStringLiteral("ATIVO")) == 0)
-        MensagemEAborta(contabil ? QStringLiteral("Conta Contábil Desativada!!") : QStringLiteral("Empenho Desativado!!"), mtWarning);
-    if (NumeroCampo(q, QStringLiteral("TIPO_EMPENHO_FINANCEIRO")) == 0)
-        MensagemEAborta(contabil ? QStringLiteral("Conta Contábil não ativada para Financeiro!!")
-                                 : QStringLiteral("Empenho não ativado para Financeiro!!"),
-                        mtWarning);
+    RecusaEmpenhoInativo(codigo, t.FieldValues(QStringLiteral("CODIGO_EMPRESA")), plano_contas_unificado != 0, true, DBEdit3->Text().trimmed());
 }
 
 void TF::DBEdit8Exit(TObject*)
@@ -568,8 +614,7 @@ void TF::pesquisaContaCorrente(int colunaRetorno, Variant& result)
     std::vector<std::pair<QString, Variant>> valores{{QStringLiteral("CODIGO_BANCO"), t.FieldValues(QStringLiteral("CODIGO_BANCO"))}};
     if (nUtilizaEmpresaLocal == 1)
         valores.emplace_back(QStringLiteral("CODIGO_EMPRESA_LOCAL"), t.FieldValues(QStringLiteral("CODIGO_EMPRESA_LOCAL")));
-    result = AbrePesquisaGlobal(SqlContas(nUtilizaEmpresaLocal == 1, kSQLContaPorNome) + QStringLiteral("\n ORDER BY 1"), colunaRetorno,
-                                true, valores);
+    result = AbrePesquisaGlobal(SqlContasPorNome(nUtilizaEmpresaLocal == 1), colunaRetorno, true, valores);
 }
 
 void TF::b_conta_correnteClick(TObject*)
@@ -602,38 +647,17 @@ void TF::DBEdit17Exit(TObject*)
     }
     try {
         // 2. The accounts of the title's bank (and local company) with that number; a
-        //    typed number never resolves to another bank's account.
-        TQuery q(kDataBase);
-        q.SQL.Text(SqlContas(nUtilizaEmpresaLocal == 1, kSQLContaPorNumero));
-        q.ParamByName(QStringLiteral("CODIGO_BANCO")).Value(t.FieldValues(QStringLiteral("CODIGO_BANCO")));
-        q.ParamByName(QStringLiteral("NUMERO_CONTA")).AsString(TextoCampo(t, QStringLiteral("NUMERO_CONTA")).trimmed());
-        if (nUtilizaEmpresaLocal == 1)
-            q.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value(t.FieldValues(QStringLiteral("CODIGO_EMPRESA_LOCAL")));
-        q.Open();
-        int contas = 0;
-        for (; !q.Eof() && contas < 2; q.Next()) ++contas;
-        q.First();
-        if (contas < 2) {
-            // 3. One account or none.
-            GravaCampo(t, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), contas ? q.FieldValues(QStringLiteral("ID")) : Variant(Null));
-            GravaCampo(t, QStringLiteral("NOME_CONTA_CORRENTE"), contas ? q.FieldValues(QStringLiteral("Nome")) : Variant(Null));
-            return;
-        }
-        // 4. Several: the user chooses.
-        MessageDlg(QStringLiteral("Existem várias contas correntes com o número informado..") + QLatin1Char('\r') +
-                       QStringLiteral(" Informe a conta corrente desejada na pesquisa a seguir!"),
-                   mtWarning, mbOK);
-        Variant chave;
-        pesquisaContaCorrente(5, chave);
-        GravaCampo(t, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), chave.IsNullOrEmpty() ? Variant(Null) : chave);
-        if (chave.IsNullOrEmpty()) {
-            GravaCampo(t, QStringLiteral("NUMERO_CONTA"), Null);
-            GravaCampo(t, QStringLiteral("NOME_CONTA_CORRENTE"), Null);
-        } else {
-            GravaCampo(t, QStringLiteral("NOME_CONTA_CORRENTE"),
-                       BuscaValor(QStringLiteral("NORVA_FIN.CONTA_CORRENTE"), QStringLiteral("NOME"), QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
-                                  {}, chave));
-        }
+        //    typed number never resolves to another bank's account. 3. One account or
+        //    none is taken; 4. several make the user choose.
+        const TContaDigitada conta = ResolveContaDigitada(t.FieldValues(QStringLiteral("CODIGO_BANCO")), TextoCampo(t, QStringLiteral("NUMERO_CONTA")).trimmed(),
+                                                          nUtilizaEmpresaLocal == 1, t.FieldValues(QStringLiteral("CODIGO_EMPRESA_LOCAL")), [this] {
+                                                              Variant chave;
+                                                              pesquisaContaCorrente(5, chave);
+                                                              return chave;
+                                                          });
+        GravaCampo(t, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), conta.chave);
+        if (!conta.valida) GravaCampo(t, QStringLiteral("NUMERO_CONTA"), Null);
+        GravaCampo(t, QStringLiteral("NOME_CONTA_CORRENTE"), conta.nome);
     } catch (const EAbort&) {
         throw;
     } catch (const Exception&) {

@@ -3,6 +3,7 @@
 // and its title window share.
 #include "platform/core/Variant.h"
 #include <QtCore/QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,5 +29,31 @@ bool Vazio(const Variant& v);
 double Numero(const Variant& v);
 // One value of a statement with bound parameters (Null when it returns no row).
 Variant ValorSQL(const QString& sql, const std::vector<std::pair<QString, Variant>>& parametros);
+
+// ---- the look-ups the title window and the boleto forms of a title share ----
+extern const char* const kSQLPesquisaEspeciesCobranca; // "Código", "Descrição": result column 1
+extern const char* const kSQLPesquisaBancos;           // "Nome", "Código": result column 2
+// The global look-up dialog on a statement; Null when cancelled.
+Variant AbrePesquisaGlobal(const QString& sql, int coluna, bool palavra, const std::vector<std::pair<QString, Variant>>& valores);
+// The commitments a receivable may take ("Descrição", "Código"); under a unified chart only
+// the last-level accounts of :codigo_empresa or of a company it is a branch of.
+QString SqlPesquisaEmpenhos(bool unificado);
+// Refuses a commitment that is inactive or not active for finance (an accounting account
+// under a unified chart; with `ultimoNivel` also one that has children), naming `texto`.
+void RecusaEmpenhoInativo(const Variant& codigo, const Variant& empresa, bool unificado, bool ultimoNivel, const QString& texto);
+// The accounts of a bank's agencies (:CODIGO_BANCO; with `empresaLocal` only those of
+// :CODIGO_EMPRESA_LOCAL and its branches) as "Conta", "Nome", "Banco", "Agência", "ID",
+// searched by name (:wordsearch) or by number (:NUMERO_CONTA).
+QString SqlContasPorNome(bool empresaLocal);
+QString SqlContasPorNumero(bool empresaLocal);
+// A typed account number at a bank: one account (or none) is taken at once; several make
+// the user choose through `pesquisa` (after the warning); nothing chosen leaves the
+// number invalid. Failures of the statements go on.
+struct TContaDigitada {
+    Variant chave, nome;
+    bool valida = true;
+};
+TContaDigitada ResolveContaDigitada(const Variant& banco, const QString& numero, bool empresaLocal, const Variant& codigoEmpresaLocal,
+                                    const std::function<Variant()>& pesquisa);
 
 } // namespace titulo_receber
