@@ -13,6 +13,10 @@
 #include "shell/routines/U_NORVA_Boleto.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_p.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/db/Field.h"
+#include "platform/ui/DBCtrls.h"
 #include <memory>
 
 namespace {
@@ -41,23 +45,37 @@ const char* const kSqlLocalizaTitulo =
     "   AND T.CODIGO_EMPRESA = O.CODIGO_EMPRESA AND T.CODIGO_CLIENTE = O.CODIGO_CLIENTE\n"
     "   AND T.SEQUENCIAL_ESPECIE_TITULO = O.SEQUENCIAL_ESPECIE_TITULO";
 
-// The titles conversions of the source title created.
+// The titles conversions of the source title created, with the descriptions the
+// read-only detail shows ("code - name").
 const char* const kSqlTituloReceberGerado =
     "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, T.CODIGO_EMPRESA, T.CODIGO_CLIENTE, T.DATA_EMISSAO,\n"
     "       T.DATA_VENCIMENTO_ORIGINAL, T.DATA_VENCIMENTO, T.VALOR, T.ABATIMENTO, T.DESCONTO, T.MULTA, T.MORA_DIARIA,\n"
     "       T.NUMERO_TITULO_BANCO, T.ID_ESPECIE_COBRANCA, T.CODIGO_BANCO, T.SEQUENCIAL_CONTA_CORRENTE, T.SEQ_CONTA_CORRESPONDENTE,\n"
     "       T.BANCO_CORRESPONDENTE, CC.NUMERO_CONTA,\n"
-    "       T.CODIGO_CLIENTE || ' - ' || C.RAZAO_SOCIAL DESC_CLIENTE, T.ID_ESPECIE_COBRANCA || ' - ' || EC.DESCRICAO DESC_ESPECIE_COBRANCA,\n"
-    "       T.CODIGO_BANCO || ' - ' || B.NOME DESC_BANCO,\n"
+    "       T.CODIGO_EMPRESA_LOCAL || ' - ' || EL.RAZAO_SOCIAL DESC_EMPRESA_LOCAL, T.CODIGO_EMPRESA || ' - ' || E.RAZAO_SOCIAL DESC_EMPRESA,\n"
+    "       ET.CODIGO_ESPECIE || ' - ' || ET.DESCRICAO DESC_ESPECIE, T.CODIGO_CLIENTE || ' - ' || C.RAZAO_SOCIAL DESC_CLIENTE,\n"
+    "       T.CODIGO_CLIENTE_EMITENTE || ' - ' || CE.RAZAO_SOCIAL DESC_EMITENTE, T.CODIGO_REPRESENTANTE || ' - ' || R.RAZAO_SOCIAL DESC_REPRESENTANTE,\n"
+    "       T.CODIGO_EMPENHO || ' - ' || EM.DESCRICAO DESC_CONTA_CONTABIL, T.CODIGO_OBJETO_CUSTO || ' - ' || OC.DESCRICAO DESC_OBJETO_CUSTO,\n"
+    "       T.ID_ESPECIE_COBRANCA || ' - ' || EC.DESCRICAO DESC_ESPECIE_COBRANCA, T.CODIGO_BANCO || ' - ' || B.NOME DESC_BANCO,\n"
+    "       CC.NUMERO_CONTA || ' - ' || CC.NOME DESC_CONTA_CORRENTE, T.BANCO_CORRESPONDENTE || ' - ' || BR.NOME DESC_BANCO_CORRESPONDENTE,\n"
+    "       CR.NUMERO_CONTA || ' - ' || CR.NOME DESC_CONTA_CORRESPONDENTE, T.CODIGO_INDICE || ' - ' || IX.DESCRICAO DESC_INDICE,\n"
     "       NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ATUALIZADO,\n"
     "       SUBSTR(T.OBSERVACAO, 1, 250) DESC_OBSERVACAO\n"
     "  FROM NORVA_FIN.ITEM_CONVERSAO_RECEBER O, NORVA_FIN.ITEM_CONVERSAO_RECEBER D, NORVA_FIN.TITULO_RECEBER T,\n"
-    "       NORVA_FIN.CLIENTE C, NORVA_FIN.ESPECIE_COBRANCA EC, NORVA_FIN.BANCO B, NORVA_FIN.CONTA_CORRENTE CC\n"
+    "       NORVA_FIN.CLIENTE C, NORVA_FIN.CLIENTE CE, NORVA_FIN.ESPECIE_COBRANCA EC, NORVA_FIN.BANCO B, NORVA_FIN.BANCO BR,\n"
+    "       NORVA_FIN.CONTA_CORRENTE CC, NORVA_FIN.CONTA_CORRENTE CR, NORVA_FIS.EMPRESA E, NORVA_FIS.EMPRESA EL,\n"
+    "       NORVA_FIN.ESPECIE_TITULO ET, NORVA_FIN.REPRESENTANTE R, NORVA_GER.EMPENHO EM, NORVA_GER.OBJETO_CUSTO OC, NORVA_FIN.INDICE IX\n"
     " WHERE O.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber AND O.TIPO = 'O'\n"
     "   AND D.ID_CONVERSAO_RECEBER = O.ID_CONVERSAO_RECEBER AND D.TIPO = 'D'\n"
     "   AND T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_RECEBER\n"
-    "   AND C.CODIGO_CLIENTE (+) = T.CODIGO_CLIENTE AND EC.ID_ESPECIE_COBRANCA (+) = T.ID_ESPECIE_COBRANCA\n"
-    "   AND B.CODIGO_BANCO (+) = T.CODIGO_BANCO AND CC.SEQUENCIAL_CONTA_CORRENTE (+) = T.SEQUENCIAL_CONTA_CORRENTE\n"
+    "   AND C.CODIGO_CLIENTE (+) = T.CODIGO_CLIENTE AND CE.CODIGO_CLIENTE (+) = T.CODIGO_CLIENTE_EMITENTE\n"
+    "   AND EC.ID_ESPECIE_COBRANCA (+) = T.ID_ESPECIE_COBRANCA\n"
+    "   AND B.CODIGO_BANCO (+) = T.CODIGO_BANCO AND BR.CODIGO_BANCO (+) = T.BANCO_CORRESPONDENTE\n"
+    "   AND CC.SEQUENCIAL_CONTA_CORRENTE (+) = T.SEQUENCIAL_CONTA_CORRENTE AND CR.SEQUENCIAL_CONTA_CORRENTE (+) = T.SEQ_CONTA_CORRESPONDENTE\n"
+    "   AND E.CODIGO_EMPRESA (+) = T.CODIGO_EMPRESA AND EL.CODIGO_EMPRESA (+) = T.CODIGO_EMPRESA_LOCAL\n"
+    "   AND ET.SEQUENCIAL_ESPECIE_TITULO (+) = T.SEQUENCIAL_ESPECIE_TITULO AND R.CODIGO_REPRESENTANTE (+) = T.CODIGO_REPRESENTANTE\n"
+    "   AND EM.CODIGO_EMPENHO (+) = T.CODIGO_EMPENHO AND OC.CODIGO_OBJETO_CUSTO (+) = T.CODIGO_OBJETO_CUSTO\n"
+    "   AND IX.CODIGO_INDICE (+) = T.CODIGO_INDICE\n"
     " ORDER BY T.SEQUENCIAL_TITULO_RECEBER";
 
 const char* const kSqlVerificaBoleto =
@@ -67,9 +85,18 @@ const char* const kSqlSolicitaComplementar =
     "SELECT TR.SEQUENCIAL_TITULO_RECEBER, TR.VALOR, TR.ID_INTEGRACAO_PLUGBOLETO FROM NORVA_FIN.TITULO_RECEBER TR\n"
     " WHERE TR.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER";
 
-const char* const kSqlContaDoBanco =
-    "SELECT CC.SEQUENCIAL_CONTA_CORRENTE FROM NORVA_FIN.CONTA_CORRENTE CC\n"
-    " WHERE CC.CODIGO_BANCO = :CODIGO_BANCO AND CC.NUMERO_CONTA = :NUMERO_CONTA";
+// The bank's default account, of the title's company or a company it is a branch of
+// when local companies are used.
+const char* const kSqlContaPadraoBanco =
+    "SELECT CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA, CC.NOME FROM NORVA_FIN.BANCO B, NORVA_FIN.CONTA_CORRENTE CC\n"
+    " WHERE B.CODIGO_BANCO = :CODIGO_BANCO AND CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE";
+const char* const kSqlContaPadraoDaEmpresa =
+    "\n   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))";
+
+const char* const kDescricaoBoletoVisualiza =
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza.dfm.inc"
+    ;
 
 // The issue form's registration statement with the bare bank code, no environment
 // switch (the service's homologation addresses) and only charging kinds of type "CO".
@@ -108,7 +135,11 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
         .Bind(QStringLiteral("edtDataVencimento"), edtDataVencimento)
         .Bind(QStringLiteral("cxRadioGroupValor"), cxRadioGroupValor)
         .Bind(QStringLiteral("txtValor"), txtValor)
-        .Bind(QStringLiteral("B_Gravar"), B_Gravar);
+        .Bind(QStringLiteral("B_Gravar"), B_Gravar)
+        .Bind(QStringLiteral("btnContaContabil"), btnContaContabil)
+        .Bind(QStringLiteral("btnEspecieCobranca"), btnEspecieCobranca)
+        .Bind(QStringLiteral("btnBanco"), btnBanco)
+        .Bind(QStringLiteral("btnContaCorrente"), btnContaCorrente);
     Name(QStringLiteral("F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar"));
     const auto prepara = [](TQuery& q, const char* nome, const QString& sql) {
         q.Name(QLatin1String(nome));
@@ -118,6 +149,11 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
     prepara(Q_LocalizaTitulo, "Q_LocalizaTitulo", QString::fromLatin1(kSqlLocalizaTitulo));
     prepara(Q_TituloReceberGerado, "Q_TituloReceberGerado", QString::fromLatin1(kSqlTituloReceberGerado));
     DS_TituloReceberGerado.DataSet(&Q_TituloReceberGerado);
+    Q_TituloReceberGerado.AfterOpen = [this](TDataSet*) {
+        for (const char* c : {"VALOR", "ABATIMENTO", "DESCONTO", "MULTA", "VALOR_ATUALIZADO"})
+            if (TField* f = Q_TituloReceberGerado.FindField(QLatin1String(c))) f->DisplayFormat(QStringLiteral(",0.00"));
+        if (TField* f = Q_TituloReceberGerado.FindField(QStringLiteral("MORA_DIARIA"))) f->DisplayFormat(QStringLiteral(",0.0000"));
+    };
     prepara(Q_VerificaBoleto, "Q_VerificaBoleto", QString::fromLatin1(kSqlVerificaBoleto));
     // The issue form's registration statement, but with the bare bank code, no
     // environment switch and only the charging kinds of type "CO".
@@ -145,6 +181,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
     b_imprime->OnClick = Handler(this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick);
     edtBanco->OnEnter = Handler(this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoEnter);
     edtBanco->OnExit = Handler(this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit);
+    LigaPesquisas();
     OnClose = [this](TObject*, TCloseAction&) { fechaQueriesPlugBoleto(); };
     DoCreate();
 }
@@ -266,6 +303,184 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit(TObject*)
     const Variant nome = BuscaValor(QStringLiteral("NORVA_FIN.BANCO"), QStringLiteral("NOME"), QStringLiteral("CODIGO_BANCO"), QString(), Variant(NewCodBanco));
     if (nome.IsNullOrEmpty()) MensagemEAborta(QStringLiteral("Banco inválido! Verifique!"), mtWarning);
     txtDescricaoBanco->Caption(nome.ToString());
+    // Another bank brings its default account when the installation asks for it.
+    if (titulo_receber::Numero(LeConfiguracao(QStringLiteral("conta_corrente_titulo_receber"))) != 1 || NewCodBanco == OldCodBanco) return;
+    const bool empresaLocal = detalhe_.nUtilizaEmpresaLocal == 1;
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(QString::fromLatin1(kSqlContaPadraoBanco) + (empresaLocal ? QString::fromLatin1(kSqlContaPadraoDaEmpresa) : QString()));
+    q.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(NewCodBanco);
+    if (empresaLocal) q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(titulos_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPRESA")));
+    q.Open();
+    if (q.IsEmpty()) return;
+    v_sequencial_conta_corrente = NumeroCampo(q, QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"));
+    edtContaCorrente->Text(TextoCampo(q, QStringLiteral("NUMERO_CONTA")));
+    txtDescricaoContaCorrente->Caption(TextoCampo(q, QStringLiteral("NOME")));
+}
+
+// ---- look-ups and the other fields ------------------------------------------------------
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::LigaPesquisas()
+{
+    using TF = TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar;
+    const std::pair<TEdit*, TSpeedButton*> campos[] = {
+        {edtContaContabil, btnContaContabil}, {edtEspecieCobranca, btnEspecieCobranca}, {edtBanco, btnBanco}, {edtContaCorrente, btnContaCorrente}};
+    for (const auto& [campo, botao] : campos)
+        campo->OnKeyDown = [botao = botao](TObject*, Word& k, TShiftState) {
+            if (botao->Enabled()) PressionaBotaoPesquisaF3(k, botao);
+        };
+    btnContaContabil->OnClick = Handler(this, &TF::btnContaContabilClick);
+    btnEspecieCobranca->OnClick = Handler(this, &TF::btnEspecieCobrancaClick);
+    btnBanco->OnClick = Handler(this, &TF::btnBancoClick);
+    btnContaCorrente->OnClick = Handler(this, &TF::btnContaCorrenteClick);
+    edtContaContabil->OnExit = Handler(this, &TF::edtContaContabilExit);
+    edtEspecieCobranca->OnExit = Handler(this, &TF::edtEspecieCobrancaExit);
+    edtContaCorrente->OnEnter = Handler(this, &TF::edtBancoEnter);
+    edtContaCorrente->OnExit = Handler(this, &TF::edtContaCorrenteExit);
+    b_detalhe->OnClick = Handler(this, &TF::b_detalheClick);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaContabilClick(TObject*)
+{
+    if (edtContaContabil->CanFocus()) edtContaContabil->SetFocus();
+    const bool unificado = detalhe_.plano_contas_unificado == 1;
+    std::vector<std::pair<QString, Variant>> valores;
+    if (unificado) valores.emplace_back(QStringLiteral("codigo_empresa"), titulos_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPRESA")));
+    const Variant codigo = titulo_receber::AbrePesquisaGlobal(titulo_receber::SqlPesquisaEmpenhos(unificado), 2, true, valores);
+    if (codigo.IsNullOrEmpty()) return;
+    edtContaContabil->Text(codigo.ToString());
+    edtContaContabilExit(edtContaContabil);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit(TObject*)
+{
+    const QString texto = edtContaContabil->Text().trimmed();
+    if (texto.isEmpty()) return;
+    const Variant codigo(NumeroEdit(*edtContaContabil));
+    txtDescricaoContaContabil->Caption(
+        BuscaValor(QStringLiteral("NORVA_GER.EMPENHO"), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_EMPENHO"), QString(), codigo).ToString());
+    const bool unificado = detalhe_.plano_contas_unificado == 1;
+    try {
+        if (unificado) detalhe_.verifica_conta_contabil(codigo.ToDouble());
+        titulo_receber::RecusaEmpenhoInativo(codigo, titulos_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPRESA")), unificado, false, texto);
+    } catch (...) {
+        if (edtContaContabil->CanFocus()) edtContaContabil->SetFocus();
+        throw;
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnEspecieCobrancaClick(TObject*)
+{
+    if (edtEspecieCobranca->CanFocus()) edtEspecieCobranca->SetFocus();
+    const Variant especie = titulo_receber::AbrePesquisaGlobal(QString::fromUtf8(titulo_receber::kSQLPesquisaEspeciesCobranca), 1, true, {});
+    if (especie.IsNullOrEmpty()) return;
+    edtEspecieCobranca->Text(especie.ToString());
+    edtEspecieCobrancaExit(edtEspecieCobranca);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::LimpaConta()
+{
+    edtContaCorrente->Text(QString());
+    txtDescricaoContaCorrente->Caption(QString());
+    v_sequencial_conta_corrente = 0;
+}
+
+// A charging kind of type "CO" chooses the bank of a title without correspondent bank and
+// locks it; any other kind leaves the bank to the user. The account always starts again.
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtEspecieCobrancaExit(TObject*)
+{
+    if (edtEspecieCobranca->Text().trimmed().isEmpty()) {
+        txtDescricaoEspecieCobranca->Caption(QStringLiteral("< Todos >"));
+        return;
+    }
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(QStringLiteral("SELECT DESCRICAO, TIPO, CODIGO_BANCO FROM NORVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"));
+    q.ParamByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat(NumeroEdit(*edtEspecieCobranca));
+    q.Open();
+    txtDescricaoEspecieCobranca->Caption(TextoCampo(q, QStringLiteral("DESCRICAO")));
+    LimpaConta();
+    const bool trava = TextoCampo(q, QStringLiteral("TIPO")) == QLatin1String("CO") &&
+                       NumeroCampo(titulos_.Q_Titulo_Receber, QStringLiteral("BANCO_CORRESPONDENTE")) == 0;
+    if (trava) {
+        edtBancoEnter(edtBanco);
+        edtBanco->Text(TextoCampo(q, QStringLiteral("CODIGO_BANCO")));
+        edtBancoExit(edtBanco);
+    }
+    edtBanco->Enabled(!trava);
+    edtBanco->Color(trava ? clBtnFace : clWindow);
+    btnBanco->Enabled(!trava);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnBancoClick(TObject*)
+{
+    if (edtBanco->CanFocus()) edtBanco->SetFocus();
+    edtBancoEnter(edtBanco);
+    const Variant banco = titulo_receber::AbrePesquisaGlobal(QString::fromUtf8(titulo_receber::kSQLPesquisaBancos), 2, true, {});
+    if (banco.IsNullOrEmpty()) return;
+    edtBanco->Text(banco.ToString());
+    edtBancoExit(edtBanco);
+}
+
+Variant TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::pesquisaContaCorrente(int colunaRetorno)
+{
+    const bool empresaLocal = detalhe_.nUtilizaEmpresaLocal == 1;
+    std::vector<std::pair<QString, Variant>> valores{{QStringLiteral("CODIGO_BANCO"), Variant(NumeroEdit(*edtBanco))}};
+    if (empresaLocal)
+        valores.emplace_back(QStringLiteral("CODIGO_EMPRESA_LOCAL"), titulos_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPRESA_LOCAL")));
+    return titulo_receber::AbrePesquisaGlobal(titulo_receber::SqlContasPorNome(empresaLocal), colunaRetorno, true, valores);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaCorrenteClick(TObject*)
+{
+    if (edtContaCorrente->CanFocus()) edtContaCorrente->SetFocus();
+    const Variant chave = pesquisaContaCorrente(5);
+    if (chave.IsNullOrEmpty()) return;
+    v_sequencial_conta_corrente = chave.ToDouble();
+    edtContaCorrente->Text(BuscaValor(QStringLiteral("NORVA_FIN.CONTA_CORRENTE"), QStringLiteral("NUMERO_CONTA"), QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
+                                      QString(), chave)
+                               .ToString());
+    txtDescricaoContaCorrente->Caption(
+        BuscaValor(QStringLiteral("NORVA_FIN.CONTA_CORRENTE"), QStringLiteral("NOME"), QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QString(), chave)
+            .ToString());
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaCorrenteExit(TObject*)
+{
+    const QString numero = edtContaCorrente->Text().trimmed();
+    if (numero.isEmpty() || StrToFloatDef(numero, 0) == 0) {
+        v_sequencial_conta_corrente = 0;
+        txtDescricaoContaCorrente->Caption(QString());
+        return;
+    }
+    try {
+        const titulo_receber::TContaDigitada conta = titulo_receber::ResolveContaDigitada(
+            Variant(NumeroEdit(*edtBanco)), numero, detalhe_.nUtilizaEmpresaLocal == 1,
+            titulos_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPRESA_LOCAL")), [this] { return pesquisaContaCorrente(5); });
+        v_sequencial_conta_corrente = conta.chave.IsNullOrEmpty() ? 0 : conta.chave.ToDouble();
+        txtDescricaoContaCorrente->Caption(conta.nome.ToString());
+        if (!conta.valida) edtContaCorrente->Text(QString());
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception&) {
+        LimpaConta();
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_detalheClick(TObject*)
+{
+    Q_TituloReceberGerado.Close();
+    Q_TituloReceberGerado.ParamByName(QStringLiteral("sequencial_titulo_receber")).AsFloat(TituloOrigem());
+    Q_TituloReceberGerado.Open();
+    TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza detalhe(this, DS_TituloReceberGerado);
+    detalhe.ShowModal();
+}
+
+TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza::TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza(TComponent* owner, TDataSource& titulo)
+    : TF_Consult_Form5(owner)
+{
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoBoletoVisualiza), QStringLiteral("finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza.dfm"),
+                 {{QStringLiteral("DS_TituloReceberGerado"), &titulo}});
+    Name(QStringLiteral("F_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza"));
+    DoCreate();
 }
 
 // ---- save and undo --------------------------------------------------------------------
@@ -283,14 +498,16 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Grava()
         if (edtBanco->CanFocus()) edtBanco->SetFocus();
         MensagemEAborta(QStringLiteral("Banco inválido! Verifique!"), mtWarning);
     }
+    const bool empresaLocal = detalhe_.nUtilizaEmpresaLocal == 1;
     TQuery conta(QStringLiteral("Data_Base"));
-    conta.SQL.Text(QString::fromLatin1(kSqlContaDoBanco));
+    conta.SQL.Text(titulo_receber::SqlContasPorNumero(empresaLocal));
     conta.ParamByName(QStringLiteral("CODIGO_BANCO")).AsFloat(banco);
     conta.ParamByName(QStringLiteral("NUMERO_CONTA")).AsString(edtContaCorrente->Text().trimmed());
+    if (empresaLocal) conta.ParamByName(QStringLiteral("CODIGO_EMPRESA_LOCAL")).Value(titulos_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPRESA_LOCAL")));
     conta.Open();
     if (conta.IsEmpty()) MensagemEAborta(QStringLiteral("Número da conta inválido ou não pertence ao Banco! Verifique!"), mtWarning);
-    if (v_sequencial_conta_corrente <= 0 || !conta.Locate(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), Variant(v_sequencial_conta_corrente)))
-        v_sequencial_conta_corrente = conta.Fields[0].AsFloat();
+    if (v_sequencial_conta_corrente <= 0 || !conta.Locate(QStringLiteral("ID"), Variant(v_sequencial_conta_corrente)))
+        v_sequencial_conta_corrente = conta.FieldByName(QStringLiteral("ID")).AsFloat();
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Text(QStringLiteral("BEGIN\n"
                               "  NORVA_FIN.PKG_TITULO_RECEBER.GERA_TITULO_COMPLEMENTAR(:p_sequencial_titulo_receber, :p_numero_titulo,\n"

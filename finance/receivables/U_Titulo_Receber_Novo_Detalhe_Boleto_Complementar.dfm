@@ -51,8 +51,14 @@ inherited F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar: TF_Titulo_Receber_N
     Width = 80
     Height = 21
   end
+  object btnContaContabil: TSpeedButton
+    Left = 206
+    Top = 96
+    Width = 23
+    Height = 21
+  end
   object txtDescricaoContaContabil: TLabel
-    Left = 212
+    Left = 234
     Top = 100
     Width = 330
     Height = 15
@@ -70,8 +76,14 @@ inherited F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar: TF_Titulo_Receber_N
     Width = 80
     Height = 21
   end
+  object btnEspecieCobranca: TSpeedButton
+    Left = 206
+    Top = 122
+    Width = 23
+    Height = 21
+  end
   object txtDescricaoEspecieCobranca: TLabel
-    Left = 212
+    Left = 234
     Top = 126
     Width = 330
     Height = 15
@@ -89,8 +101,14 @@ inherited F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar: TF_Titulo_Receber_N
     Width = 80
     Height = 21
   end
+  object btnBanco: TSpeedButton
+    Left = 206
+    Top = 148
+    Width = 23
+    Height = 21
+  end
   object txtDescricaoBanco: TLabel
-    Left = 212
+    Left = 234
     Top = 152
     Width = 330
     Height = 15
@@ -108,8 +126,14 @@ inherited F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar: TF_Titulo_Receber_N
     Width = 80
     Height = 21
   end
+  object btnContaCorrente: TSpeedButton
+    Left = 206
+    Top = 174
+    Width = 23
+    Height = 21
+  end
   object txtDescricaoContaCorrente: TLabel
-    Left = 212
+    Left = 234
     Top = 178
     Width = 330
     Height = 15

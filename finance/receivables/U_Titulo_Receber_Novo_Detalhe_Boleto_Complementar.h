@@ -10,6 +10,7 @@
 #include <vector>
 
 class TDateEdit;
+class TDBText;
 class TEdit;
 class TLabel;
 class TRadioGroup;
@@ -35,6 +36,10 @@ public:
     TRadioGroup* cxRadioGroupValor = nullptr;  // "Aberto" (VA), "Atualizado" (VT)
     TLabel* txtValor = nullptr;
     TSpeedButton* B_Gravar = nullptr;
+    TSpeedButton* btnContaContabil = nullptr;
+    TSpeedButton* btnEspecieCobranca = nullptr;
+    TSpeedButton* btnBanco = nullptr;
+    TSpeedButton* btnContaCorrente = nullptr;
 
     double NewCodBanco = 0, OldCodBanco = 0;
     double v_sequencial_conta_corrente = 0;
@@ -66,6 +71,19 @@ public:
     void b_imprimeClick(TObject* Sender);
     void edtBancoEnter(TObject* Sender);
     void edtBancoExit(TObject* Sender);
+    // The accounts of the bank in edtBanco (of the title's local company and its branches
+    // when the detail uses local companies) whose name is like the typed words; the
+    // chosen row's column `colunaRetorno`, or Null.
+    Variant pesquisaContaCorrente(int colunaRetorno);
+    void btnContaContabilClick(TObject* Sender);
+    void btnEspecieCobrancaClick(TObject* Sender);
+    void btnBancoClick(TObject* Sender);
+    void btnContaCorrenteClick(TObject* Sender);
+    void edtContaContabilExit(TObject* Sender);
+    void edtEspecieCobrancaExit(TObject* Sender);
+    void edtContaCorrenteExit(TObject* Sender);
+    // The new title, read-only.
+    void b_detalheClick(TObject* Sender);
 
 private:
     struct TNumeroDividido {
@@ -77,8 +95,19 @@ private:
     void Desfaz();
     void MostraConversao(bool convertido);
     void MostraValor();
+    void LimpaConta();
+    void LigaPesquisas();
     double TituloOrigem() const;
     double TituloGerado() const;
     TF_Titulo_Receber_Novo_Detalhe& detalhe_;
     TF_Titulo_Receber_Novo& titulos_;
+};
+
+// TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza: "Detalhes Título Receber", the title a
+// complementary or substitute boleto created, shown read-only through the form's
+// DS_TituloReceberGerado.
+class TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza : public TF_Consult_Form5 {
+    NF_CLASS(TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza, TF_Consult_Form5)
+public:
+    TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza(TComponent* owner, TDataSource& titulo);
 };

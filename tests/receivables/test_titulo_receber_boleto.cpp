@@ -254,6 +254,9 @@ protected:
                              .arg(t == 8501 ? QStringLiteral("SYSDATE") : QStringLiteral("NULL"))
                              .arg(t == 8504 ? 1 : 2));
         demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+        // Account 1 belongs to the agency of its bank.
+        demo.Executa("UPDATE NORVA_FIN.AGENCIA SET SEQUENCIAL_AGENCIA = 31 WHERE CODIGO_BANCO = 1 AND CODIGO_AGENCIA = '3345'");
+        demo.Executa("UPDATE NORVA_FIN.CONTA_CORRENTE SET SEQUENCIAL_AGENCIA = 31 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
         titulos = std::make_unique<TF_Titulo_Receber_Novo>(nullptr);
         for (TCheckBox* c : {titulos->cbAbertos, titulos->cbLiquidados, titulos->cbVencidos}) c->Checked(true);
         titulos->B_PesquisaClick(nullptr);
