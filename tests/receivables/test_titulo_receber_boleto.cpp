@@ -14,6 +14,7 @@
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "platform/ui/CxGrid.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
@@ -734,4 +735,84 @@ TEST_F(AcoesBoletoDetalheDemo, BoletoTabButtons)
         for (TButton* b : {d.btnVisualiza, d.btnEnvia, d.btnAtualizar, d.btnComplementar, d.btnSubstituir})
             EXPECT_EQ(b->Enabled(), c.abertos) << c.titulo << " " << c.origem << " " << c.calculo << " " << b->Caption().toStdString();
     }
+}
+
+// The complementary form's fields: a charging kind of type "CO" fills and locks the bank
+// and clears the account, another kind unlocks it; an inactive commitment is refused;
+// two accounts of one number make the user choose, and no choice clears the number; the
+// detail shows the new title read-only.
+TEST_F(AcoesBoletoDetalheDemo, ComplementaryFormFields)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    VaiPara(8502);
+    AbreBoletosDoTitulo(d, 8502);
+    TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar f(&d, d);
+    f.v_origem_processo = QStringLiteral("S");
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar"), [](TForm&) { return mrCancel; });
+    f.ShowModal();
+
+    demo.Executa("UPDATE NORVA_FIN.ESPECIE_COBRANCA SET CODIGO_BANCO = 341 WHERE ID_ESPECIE_COBRANCA = 2");
+    f.edtEspecieCobranca->Text(QStringLiteral("2"));
+    f.edtEspecieCobrancaExit(nullptr);
+    EXPECT_EQ(f.txtDescricaoEspecieCobranca->Caption(), QStringLiteral("BOLETO BANCARIO"));
+    EXPECT_EQ(f.edtBanco->Text(), QStringLiteral("341"));
+    EXPECT_FALSE(f.edtBanco->Enabled());
+    EXPECT_FALSE(f.btnBanco->Enabled());
+    EXPECT_TRUE(f.edtContaCorrente->Text().isEmpty());
+    f.edtEspecieCobranca->Text(QStringLiteral("1"));
+    f.edtEspecieCobrancaExit(nullptr);
+    EXPECT_TRUE(f.edtBanco->Enabled());
+    EXPECT_TRUE(f.btnBanco->Enabled());
+    f.edtEspecieCobranca->Text(QString());
+    f.edtEspecieCobrancaExit(nullptr);
+    EXPECT_EQ(f.txtDescricaoEspecieCobranca->Caption(), QStringLiteral("< Todos >"));
+
+    demo.Executa("UPDATE NORVA_GER.EMPENHO SET ATIVO = 0 WHERE CODIGO_EMPENHO = 16");
+    f.edtContaContabil->Text(QStringLiteral("16"));
+    dialogs.Expect(QStringLiteral("Empenho Desativado!!"));
+    EXPECT_THROW(f.edtContaContabilExit(nullptr), EAbort);
+    f.edtContaContabil->Text(QStringLiteral("15"));
+    f.edtContaContabilExit(nullptr);
+    EXPECT_EQ(f.txtDescricaoContaContabil->Caption(), QStringLiteral("VENDA DE PRODUTOS"));
+
+    f.edtBanco->Text(QStringLiteral("1"));
+    demo.Executa("INSERT INTO NORVA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, CODIGO_EMPRESA, NUMERO_CONTA, NOME, SEQUENCIAL_AGENCIA)"
+                 " VALUES (9, 1, 1, '45120', 'SEGUNDA', 31)");
+    dialogs.Expect(QStringLiteral("Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a seguir!"));
+    const auto escolheConta = [&](bool escolhe) {
+        modal.On(QStringLiteral("TF_PesquisaGlobal"), [escolhe](TForm& p) {
+            auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+            if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+            EXPECT_TRUE(pesquisa.Query->Locate(QStringLiteral("ID"), Variant(9.0)));
+            return escolhe ? mrOk : mrCancel;
+        });
+    };
+    escolheConta(false);
+    f.edtContaCorrente->Text(QStringLiteral("45120"));
+    f.edtContaCorrenteExit(nullptr);
+    EXPECT_TRUE(f.edtContaCorrente->Text().isEmpty()) << "nothing chosen clears the number";
+    EXPECT_EQ(f.v_sequencial_conta_corrente, 0);
+    escolheConta(true);
+    dialogs.Expect(QStringLiteral("Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a seguir!"));
+    f.edtContaCorrente->Text(QStringLiteral("45120"));
+    f.edtContaCorrenteExit(nullptr);
+    EXPECT_EQ(f.v_sequencial_conta_corrente, 9);
+    EXPECT_EQ(f.txtDescricaoContaCorrente->Caption(), QStringLiteral("SEGUNDA"));
+
+    dialogs.ExpectContaining(QStringLiteral("Conversão realizada com sucesso! Gerado a Chave "));
+    f.B_Gravar->Click();
+    ASSERT_TRUE(f.b_detalhe->Enabled());
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza"), [&](TForm& v) {
+        EXPECT_EQ(v.Caption(), QStringLiteral("Detalhes Título Receber"));
+        auto* conta = dynamic_cast<TDBText*>(v.FindComponent(QStringLiteral("txDESC_CONTA_CORRENTE")));
+        EXPECT_NE(conta, nullptr);
+        if (conta) EXPECT_EQ(conta->Caption(), QStringLiteral("45120 - SEGUNDA"));
+        auto* valor = dynamic_cast<TDBText*>(v.FindComponent(QStringLiteral("txVALOR")));
+        EXPECT_NE(valor, nullptr);
+        if (valor) EXPECT_EQ(valor->Caption(), QStringLiteral("500,00"));
+        EXPECT_TRUE(SalvaTela(v.Widget()->grab().toImage(), QStringLiteral("titulo_receber_boleto_visualiza.png")));
+        return mrOk;
+    });
+    f.b_detalhe->Click();
+    EXPECT_EQ(modal.Shown().size(), 4);
 }
