@@ -1,5 +1,6 @@
 #include "finance/boleto/U_Config_Boleto.h"
 #include "finance/boleto/U_Copia_Config_Boleto.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/FormReader.h"
@@ -23,6 +24,8 @@ TF_Config_Boleto::TF_Config_Boleto(TComponent* owner, TDataSource& linhas) : TF_
     Name(QStringLiteral("F_Config_Boleto"));
     rgTipo->Values().Assign(QStringList{QStringLiteral("0"), QStringLiteral("1")});
     edtNomeCampo->OnExit = Handler(this, &TF_Config_Boleto::edtNomeCampoExit);
+    btnNomeCampo->OnClick = Handler(this, &TF_Config_Boleto::btnNomeCampoClick);
+    edtNomeCampo->OnKeyDown = [this](TObject*, Word& k, TShiftState) { PressionaBotaoPesquisaF3(k, btnNomeCampo); };
     FirstTabField = edtNomeCampo;
     DoCreate();
 }
@@ -39,4 +42,14 @@ void TF_Config_Boleto::edtNomeCampoExit(TObject*)
     }
     if (linha->State() == dsInsert && linha->FieldByName(QStringLiteral("DESCRICAO")).AsString().trimmed().isEmpty())
         linha->FieldByName(QStringLiteral("DESCRICAO")).AsString(campo);
+}
+
+void TF_Config_Boleto::btnNomeCampoClick(TObject*)
+{
+    TDataSet* linha = edtNomeCampo->DataSource() ? edtNomeCampo->DataSource()->DataSet() : nullptr;
+    if (!linha || !linha->Active()) return;
+    const Variant campo = AbrePesquisaGlobal(SqlCamposModalidade(), 1, true);
+    if (campo.IsNullOrEmpty()) return;
+    if (linha->State() == dsBrowse) linha->Edit();
+    linha->FieldByName(QStringLiteral("NOME_CAMPO")).AsString(campo.ToString());
 }

@@ -24,4 +24,6 @@ public:
     // Leaving "Campo": an unknown column only warns; a new line without a description
     // takes the field name.
     void edtNomeCampoExit(TObject* Sender);
+    // "Pesquisa Proprietário" (F3 in "Campo"): the modality's column names.
+    void btnNomeCampoClick(TObject* Sender);
 };

@@ -1,4 +1,5 @@
 #include "finance/boleto/U_Copia_Config_Boleto.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -68,6 +69,13 @@ int ProximaOrdemConfigBoleto(double idTipoCodBar)
     return q->Fields[0].AsInteger();
 }
 
+QString SqlCamposModalidade()
+{
+    return QStringLiteral("SELECT COLUMN_NAME \"Nome do Campo\" FROM ALL_TAB_COLUMNS\n"
+                          " WHERE OWNER = 'NORVA_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE' AND COLUMN_NAME LIKE :wordsearch\n"
+                          " ORDER BY 1");
+}
+
 bool CampoModalidadeValido(const QString& nomeCampo)
 {
     auto q = ConsultaCodBar(QStringLiteral("SELECT COLUMN_NAME FROM ALL_TAB_COLUMNS WHERE OWNER = 'NORVA_FIN' AND TABLE_NAME = 'TITULO_PAGAR_MODALIDADE'\n"
@@ -83,9 +91,21 @@ TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(TComponent* owner) : TFilter(owne
         .Bind(QStringLiteral("lbBancoOrigem"), lbBancoOrigem)
         .Bind(QStringLiteral("lbTipoCodBarOrigem"), lbTipoCodBarOrigem)
         .Bind(QStringLiteral("edtBancoDestino"), edtBancoDestino)
+        .Bind(QStringLiteral("btnBancoDestino"), btnBancoDestino)
         .Bind(QStringLiteral("lbNomeBancoDestino"), lbNomeBancoDestino);
     Name(QStringLiteral("F_Copia_Config_Boleto"));
     edtBancoDestino->OnExit = Handler(this, &TF_Copia_Config_Boleto::edtBancoDestinoExit);
+    btnBancoDestino->OnClick = Handler(this, &TF_Copia_Config_Boleto::btnBancoDestinoClick);
+    edtBancoDestino->OnKeyDown = [this](TObject*, Word& k, TShiftState) { PressionaBotaoPesquisaF3(k, btnBancoDestino); };
+}
+
+void TF_Copia_Config_Boleto::btnBancoDestinoClick(TObject*)
+{
+    const Variant banco =
+        AbrePesquisaGlobal(QStringLiteral("SELECT NOME \"Nome\", CODIGO_BANCO \"Código\" FROM NORVA_FIN.BANCO WHERE NOME LIKE :wordsearch ORDER BY 1"), 2, true);
+    if (banco.IsNullOrEmpty()) return;
+    edtBancoDestino->Text(banco.ToString());
+    edtBancoDestinoExit(edtBancoDestino);
 }
 
 void TF_Copia_Config_Boleto::edtBancoDestinoExit(TObject*)

@@ -41,8 +41,14 @@ inherited F_Copia_Config_Boleto: TF_Copia_Config_Boleto
     Width = 80
     Height = 21
   end
+  object btnBancoDestino: TSpeedButton
+    Left = 200
+    Top = 96
+    Width = 23
+    Height = 21
+  end
   object lbNomeBancoDestino: TLabel
-    Left = 204
+    Left = 228
     Top = 100
     Width = 230
     Height = 15

@@ -18,10 +18,12 @@ public:
     TLabel* lbBancoOrigem = nullptr;
     TLabel* lbTipoCodBarOrigem = nullptr;
     TEdit* edtBancoDestino = nullptr;
+    TSpeedButton* btnBancoDestino = nullptr;  // the banks' look-up (F3 in the edit)
     TLabel* lbNomeBancoDestino = nullptr;
 
     void B_OKClick(TObject* Sender) override;
     void edtBancoDestinoExit(TObject* Sender);
+    void btnBancoDestinoClick(TObject* Sender);
 };
 
 // Copies a bar-code type and its layout lines to another bank in one transaction of its
@@ -34,3 +36,5 @@ double CopiaTipoCodBar(double idTipoCodBarOrigem, double codigoBancoDestino);
 int ProximaOrdemConfigBoleto(double idTipoCodBar);
 // Whether a name is a column of the payment modality record (letter case ignored).
 bool CampoModalidadeValido(const QString& nomeCampo);
+// The columns of the payment modality record, as the field look-up lists them.
+QString SqlCamposModalidade();

@@ -2,7 +2,7 @@
 #include "finance/boleto/U_Config_Boleto.h"
 #include "finance/boleto/U_Copia_Config_Boleto.h"
 #include "platform/ui/DBCtrls.h"
-#include "platform/ui/DBGrids.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -25,6 +25,8 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* owner, TDataSource& tipos) : TF_DetailG
         .Bind(QStringLiteral("edtDescricao"), edtDescricao)
         .Bind(QStringLiteral("chkPadrao"), chkPadrao)
         .Bind(QStringLiteral("gridLinhas"), gridLinhas)
+        .Bind(QStringLiteral("viewLinhas"), viewLinhas)
+        .Bind(QStringLiteral("viewLinhasDESCRICAO_TIPO"), viewLinhasDESCRICAO_TIPO)
         .Bind(QStringLiteral("btnAdiciona"), btnAdiciona)
         .Bind(QStringLiteral("btnModifica"), btnModifica)
         .Bind(QStringLiteral("btnExclui"), btnExclui);
@@ -49,9 +51,7 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* owner, TDataSource& tipos) : TF_DetailG
     Q_ConfigBoleto.AfterInsert = Handler(this, &TF_TipoCodBar::Q_ConfigBoletoAfterInsert);
     Q_ConfigBoleto.BeforePost = Handler(this, &TF_TipoCodBar::Q_ConfigBoletoBeforePost);
     DS_ConfigBoleto.DataSet(&Q_ConfigBoleto);
-    for (const auto& [campo, titulo] : {std::pair{"ORDEM", "Ordem"}, std::pair{"NOME_CAMPO", "Campo"}, std::pair{"DESCRICAO", "Descrição Campo"},
-                                        std::pair{"POSICAO", "Posição"}, std::pair{"TAMANHO", "Tamanho"}})
-        gridLinhas->Columns.Add(QLatin1String(campo), QString::fromUtf8(titulo), 90);
+    viewLinhasDESCRICAO_TIPO->GroupIndex(0);
     btnAdiciona->OnClick = Handler(this, &TF_TipoCodBar::btnAdicionaClick);
     btnModifica->OnClick = Handler(this, &TF_TipoCodBar::btnModificaClick);
     btnExclui->OnClick = Handler(this, &TF_TipoCodBar::btnExcluiClick);
@@ -71,6 +71,7 @@ void TF_TipoCodBar::FormShow(TObject* Sender)
 {
     TF_DetailGrid2::FormShow(Sender);
     AbreLinhas();
+    if (!Q_ConfigBoleto.IsEmpty()) viewLinhas->DataController.Groups.FullExpand();
 }
 
 // A type being typed is stored before its lines; one in browse goes into edit.

@@ -42,13 +42,48 @@ inherited F_TipoCodBar: TF_TipoCodBar
     DataSource = DS_Tipos
     DataField = 'CODIGO_BARRA_PADRAO'
   end
-  object gridLinhas: TDBGrid
+  object gridLinhas: TcxGrid
     Left = 8
     Top = 76
     Width = 620
     Height = 260
-    DataSource = DS_ConfigBoleto
-    ReadOnly = True
+    object viewLinhas: TcxGridDBBandedTableView
+      DataController.DataSource = DS_ConfigBoleto
+      OptionsData.Editing = False
+      object viewLinhasDESCRICAO_TIPO: TcxGridDBBandedColumn
+        Caption = 'Tipo'
+        DataBinding.FieldName = 'DESCRICAO_TIPO'
+        Visible = False
+      end
+      object viewLinhasORDEM: TcxGridDBBandedColumn
+        Caption = 'Ordem'
+        DataBinding.FieldName = 'ORDEM'
+        Width = 60
+      end
+      object viewLinhasNOME_CAMPO: TcxGridDBBandedColumn
+        Caption = 'Campo'
+        DataBinding.FieldName = 'NOME_CAMPO'
+        Width = 160
+      end
+      object viewLinhasDESCRICAO: TcxGridDBBandedColumn
+        Caption = 'Descri'#231#227'o Campo'
+        DataBinding.FieldName = 'DESCRICAO'
+        Width = 220
+      end
+      object viewLinhasPOSICAO: TcxGridDBBandedColumn
+        Caption = 'Posi'#231#227'o'
+        DataBinding.FieldName = 'POSICAO'
+        Width = 70
+      end
+      object viewLinhasTAMANHO: TcxGridDBBandedColumn
+        Caption = 'Tamanho'
+        DataBinding.FieldName = 'TAMANHO'
+        Width = 70
+      end
+    end
+    object gridLinhasLevel1: TcxGridLevel
+      GridView = viewLinhas
+    end
   end
   object btnAdiciona: TButton
     Left = 8

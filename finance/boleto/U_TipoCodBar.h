@@ -9,7 +9,9 @@
 class TButton;
 class TDBCheckBox;
 class TDBEdit;
-class TDBGrid;
+class TcxGrid;
+class TcxGridDBBandedTableView;
+class TcxGridDBBandedColumn;
 class TF_Config_Boleto;
 
 class TF_TipoCodBar : public TF_DetailGrid2 {
@@ -21,7 +23,10 @@ public:
     TDBEdit* edtCodigo = nullptr;     // "Código", shown only
     TDBEdit* edtDescricao = nullptr;  // "Descrição", the first field
     TDBCheckBox* chkPadrao = nullptr;  // "Padrão"
-    TDBGrid* gridLinhas = nullptr;
+    // The lines grouped by their kind ("Tipo", the hidden grouping column).
+    TcxGrid* gridLinhas = nullptr;
+    TcxGridDBBandedTableView* viewLinhas = nullptr;
+    TcxGridDBBandedColumn* viewLinhasDESCRICAO_TIPO = nullptr;
     TButton* btnAdiciona = nullptr;
     TButton* btnModifica = nullptr;
     TButton* btnExclui = nullptr;

@@ -345,7 +345,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaContabilClick(T
     const bool unificado = detalhe_.plano_contas_unificado == 1;
     std::vector<std::pair<QString, Variant>> valores;
     if (unificado) valores.emplace_back(QStringLiteral("codigo_empresa"), titulos_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPRESA")));
-    const Variant codigo = titulo_receber::AbrePesquisaGlobal(titulo_receber::SqlPesquisaEmpenhos(unificado), 2, true, valores);
+    const Variant codigo = AbrePesquisaGlobal(titulo_receber::SqlPesquisaEmpenhos(unificado), 2, true, valores);
     if (codigo.IsNullOrEmpty()) return;
     edtContaContabil->Text(codigo.ToString());
     edtContaContabilExit(edtContaContabil);
@@ -371,7 +371,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit(TO
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnEspecieCobrancaClick(TObject*)
 {
     if (edtEspecieCobranca->CanFocus()) edtEspecieCobranca->SetFocus();
-    const Variant especie = titulo_receber::AbrePesquisaGlobal(QString::fromUtf8(titulo_receber::kSQLPesquisaEspeciesCobranca), 1, true, {});
+    const Variant especie = AbrePesquisaGlobal(QString::fromUtf8(titulo_receber::kSQLPesquisaEspeciesCobranca), 1, true, {});
     if (especie.IsNullOrEmpty()) return;
     edtEspecieCobranca->Text(especie.ToString());
     edtEspecieCobrancaExit(edtEspecieCobranca);
@@ -414,7 +414,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnBancoClick(TObject*)
 {
     if (edtBanco->CanFocus()) edtBanco->SetFocus();
     edtBancoEnter(edtBanco);
-    const Variant banco = titulo_receber::AbrePesquisaGlobal(QString::fromUtf8(titulo_receber::kSQLPesquisaBancos), 2, true, {});
+    const Variant banco = AbrePesquisaGlobal(QString::fromUtf8(titulo_receber::kSQLPesquisaBancos), 2, true, {});
     if (banco.IsNullOrEmpty()) return;
     edtBanco->Text(banco.ToString());
     edtBancoExit(edtBanco);
@@ -426,7 +426,7 @@ Variant TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::pesquisaContaCorrent
     std::vector<std::pair<QString, Variant>> valores{{QStringLiteral("CODIGO_BANCO"), Variant(NumeroEdit(*edtBanco))}};
     if (empresaLocal)
         valores.emplace_back(QStringLiteral("CODIGO_EMPRESA_LOCAL"), titulos_.Q_Titulo_Receber.FieldValues(QStringLiteral("CODIGO_EMPRESA_LOCAL")));
-    return titulo_receber::AbrePesquisaGlobal(titulo_receber::SqlContasPorNome(empresaLocal), colunaRetorno, true, valores);
+    return AbrePesquisaGlobal(titulo_receber::SqlContasPorNome(empresaLocal), colunaRetorno, true, valores);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::btnContaCorrenteClick(TObject*)

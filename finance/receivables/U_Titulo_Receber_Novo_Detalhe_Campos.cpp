@@ -147,18 +147,6 @@ const char* const kSQLPesquisaBancos = "SELECT NOME \"Nome\", CODIGO_BANCO \"Có
 QString SqlContasPorNome(bool empresaLocal) { return SqlContasDoBanco(empresaLocal, kSQLContaPorNome) + QStringLiteral("\n ORDER BY 1"); }
 QString SqlContasPorNumero(bool empresaLocal) { return SqlContasDoBanco(empresaLocal, kSQLContaPorNumero); }
 
-Variant AbrePesquisaGlobal(const QString& sql, int coluna, bool palavra, const std::vector<std::pair<QString, Variant>>& valores)
-{
-    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->Close();
-    p.Query->SQL.Clear();
-    p.Query->SQL.Add(sql);
-    for (const auto& [nome, valor] : valores) p.Query->ParamByName(nome).Value(valor);
-    p.ResultField = coluna;
-    p.WordSearch = palavra;
-    return p.Open();
-}
 
 QString SqlPesquisaEmpenhos(bool unificado)
 {

@@ -33,8 +33,6 @@ Variant ValorSQL(const QString& sql, const std::vector<std::pair<QString, Varian
 // ---- the look-ups the title window and the boleto forms of a title share ----
 extern const char* const kSQLPesquisaEspeciesCobranca; // "Código", "Descrição": result column 1
 extern const char* const kSQLPesquisaBancos;           // "Nome", "Código": result column 2
-// The global look-up dialog on a statement; Null when cancelled.
-Variant AbrePesquisaGlobal(const QString& sql, int coluna, bool palavra, const std::vector<std::pair<QString, Variant>>& valores);
 // The commitments a receivable may take ("Descrição", "Código"); under a unified chart only
 // the last-level accounts of :codigo_empresa or of a company it is a branch of.
 QString SqlPesquisaEmpenhos(bool unificado);

@@ -714,6 +714,19 @@ void AlternaOrdemGridPorColuna(TDBGrid* grid, TColumn* column)
     }
 }
 
+Variant AbrePesquisaGlobal(const QString& sql, int coluna, bool palavra, const std::vector<std::pair<QString, Variant>>& valores)
+{
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
+    p.Query->Close();
+    p.Query->SQL.Clear();
+    p.Query->SQL.Add(sql);
+    for (const auto& [nome, valor] : valores) p.Query->ParamByName(nome).Value(valor);
+    p.ResultField = coluna;
+    p.WordSearch = palavra;
+    return p.Open();
+}
+
 void PressionaBotaoPesquisaF3(Word& key, TControl* button)
 {
     if (key != VK_F3 || !button) return;

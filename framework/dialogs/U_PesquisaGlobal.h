@@ -224,6 +224,12 @@ void AlternaOrdemGridPorColuna(TDBGrid* grid, TColumn* column);
 void PressionaBotaoPesquisaF3(Word& key, TControl* button);
 
 extern TFormSlot<TF_PesquisaGlobal> F_PesquisaGlobal;
+
+// The shared look-up dialog (created on first use) on a caller's statement with its bound
+// values: the chosen row's column `coluna` (1-based), Null when cancelled. With `palavra`
+// the typed words filter through :wordsearch.
+Variant AbrePesquisaGlobal(const QString& sql, int coluna, bool palavra, const std::vector<std::pair<QString, Variant>>& valores = {});
+
 extern TFormSlot<TF_PesquisaGlobal2> F_PesquisaGlobal2;
 extern TFormSlot<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 extern TFormSlot<TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;

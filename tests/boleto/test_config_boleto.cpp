@@ -6,6 +6,8 @@
 #include "finance/boleto/U_Config_Boleto.h"
 #include "finance/boleto/U_Copia_Config_Boleto.h"
 #include "finance/boleto/U_TipoCodBar.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
@@ -134,6 +136,16 @@ TEST_F(ConfigBoletoDemo, TypeEditorAddsALine)
     });
     modal.On(QStringLiteral("TF_TipoCodBar"), [&](TForm&) {
         EXPECT_EQ(tipo.Q_ConfigBoleto.RecordCount(), 3);
+        // Grouped by kind and opened: two group rows, each followed by its lines.
+        TcxGridViewData& linhas = tipo.viewLinhas->ViewData;
+        QStringList grupos;
+        int dados = 0;
+        for (int i = 0; i < linhas.RowCount(); ++i) {
+            if (linhas.Rows(i)->Kind == rkGroup) grupos << linhas.Rows(i)->GroupValue.ToString();
+            else ++dados;
+        }
+        EXPECT_EQ(grupos.size(), 2) << grupos.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(dados, 3) << "every group is expanded";
         EXPECT_TRUE(SalvaTela(tipo.Widget()->grab().toImage(), QStringLiteral("tipo_codbar.png")));
         tipo.btnAdiciona->Click();
         EXPECT_EQ(tipo.Q_ConfigBoleto.RecordCount(), 4);
@@ -154,4 +166,42 @@ TEST_F(ConfigBoletoDemo, BankDetailCopyAndDelete)
     EXPECT_TRUE(b.f.Q_TipoCodBar.IsEmpty());
     dialogs.Expect(QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!"));
     EXPECT_THROW(b.f.btnCopia->Click(), EAbort);
+}
+
+// The field look-up lists the modality's columns under "Nome do Campo" and writes the one
+// chosen; the copy dialog's bank look-up fills the destination and its name.
+TEST_F(ConfigBoletoDemo, FieldAndBankLookUps)
+{
+    ModalScript modal;
+    BancoDemo b;
+    TF_TipoCodBar& tipo = *b.f.F_TipoCodBar;
+    TF_Config_Boleto& linha = *tipo.F_Config_Boleto;
+    tipo.Q_ConfigBoleto.Close();
+    tipo.Q_ConfigBoleto.ParamByName(QStringLiteral("ID_TIPO_CODBAR")).AsFloat(5);
+    tipo.Q_ConfigBoleto.Open();
+    QStringList colunas;
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& f) {
+        auto& p = static_cast<TF_PesquisaBase&>(f);
+        if (!p.Query->Active()) p.Query->Open();
+        EXPECT_EQ(p.Query->Fields[0].FieldName().toUpper(), QStringLiteral("NOME DO CAMPO"));
+        for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) colunas << p.Query->Fields[0].AsString();
+        EXPECT_TRUE(p.Query->Locate(QStringLiteral("Nome do Campo"), Variant(QStringLiteral("DATA_VENCIMENTO"))));
+        return mrOk;
+    });
+    linha.btnNomeCampo->Click();
+    EXPECT_TRUE(colunas.contains(QStringLiteral("VALOR_DOCUMENTO"))) << colunas.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(tipo.Q_ConfigBoleto.FieldByName(QStringLiteral("NOME_CAMPO")).AsString(), QStringLiteral("DATA_VENCIMENTO"));
+    tipo.Q_ConfigBoleto.Cancel();
+
+    TF_Copia_Config_Boleto c(nullptr);
+    modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& f) {
+        auto& p = static_cast<TF_PesquisaBase&>(f);
+        if (!p.Query->Active()) p.Query->Open();
+        EXPECT_TRUE(p.Query->Locate(QStringLiteral("Código"), Variant(341.0)));
+        return mrOk;
+    });
+    Word f3 = VK_F3;
+    c.edtBancoDestino->OnKeyDown(c.edtBancoDestino, f3, TShiftState());
+    EXPECT_EQ(c.edtBancoDestino->Text(), QStringLiteral("341"));
+    EXPECT_EQ(c.lbNomeBancoDestino->Caption(), QStringLiteral("ITAU UNIBANCO S.A."));
 }
