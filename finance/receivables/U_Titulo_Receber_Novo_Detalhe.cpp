@@ -246,7 +246,7 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      "   AND D.ID_CONVERSAO_RECEBER = O.ID_CONVERSAO_RECEBER AND D.TIPO = 'D' AND NVL(D.TRANSFERE_COMISSAO, 0) = 1\n"
      "   AND T.SEQUENCIAL_TITULO_RECEBER = D.SEQUENCIAL_TITULO_RECEBER"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_RetiradaBanco, "Q_RetiradaBanco",
-     "SELECT NORVA_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO(:sequencial_titulo_receber) RETIRADA FROM DUAL"},
+     "SELECT NORVA_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO(:sequencial_titulo_receber) possui_retirada_banco FROM DUAL"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_Conversao, "Q_Conversao",
      "SELECT C.ID_CONVERSAO_RECEBER, C.DATA, C.ORIGEM, I.TIPO\n"
      "  FROM NORVA_FIN.CONVERSAO_RECEBER C, NORVA_FIN.ITEM_CONVERSAO_RECEBER I\n"
@@ -376,7 +376,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     Ds_Comentario.DataSet(&Q_Comentario);
     const std::pair<TDataSource*, TQuery*> fontes[] = {{&DS_Baixa, &Q_Baixa}, {&DS_Observacao, &Q_Observacao}, {&DS_Bordero, &Q_Bordero},
                                                       {&DS_Comissao, &Q_Comissao}, {&DS_HistCancelamentoBaixa, &Q_HistCancelamentoBaixa},
-                                                      {&DS_OrigemSerasa, &Q_OrigemSerasa}, {&DS_BoletoSerasa, &Q_BoletoSerasa}};
+                                                      {&DS_OrigemSerasa, &Q_OrigemSerasa}, {&DS_BoletoSerasa, &Q_BoletoSerasa},
+                                                      {&DS_TituloReceberBoleto, &qryTituloReceberBoleto}};
     for (const auto& [fonte, consulta] : fontes) fonte->DataSet(consulta);
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoTituloReceberNovoDetalhe),
@@ -385,7 +386,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                   {QStringLiteral("DS_Observacao"), &DS_Observacao}, {QStringLiteral("DS_Bordero"), &DS_Bordero},
                   {QStringLiteral("DS_Comissao"), &DS_Comissao}, {QStringLiteral("DS_HistCancelamentoBaixa"), &DS_HistCancelamentoBaixa},
                   {QStringLiteral("Ds_Comentario"), &Ds_Comentario}, {QStringLiteral("DS_OrigemSerasa"), &DS_OrigemSerasa},
-                  {QStringLiteral("DS_BoletoSerasa"), &DS_BoletoSerasa}})
+                  {QStringLiteral("DS_BoletoSerasa"), &DS_BoletoSerasa}, {QStringLiteral("DS_TituloReceberBoleto"), &DS_TituloReceberBoleto}})
         .Bind(QStringLiteral("DBEdit1"), DBEdit1).Bind(QStringLiteral("DBEdit2"), DBEdit2).Bind(QStringLiteral("b_cliente"), b_cliente)
         .Bind(QStringLiteral("Label32"), Label32).Bind(QStringLiteral("lbEmpenho"), lbEmpenho).Bind(QStringLiteral("DBEdit3"), DBEdit3)
         .Bind(QStringLiteral("b_empenho"), b_empenho).Bind(QStringLiteral("DBEdit15"), DBEdit15)

@@ -646,6 +646,56 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
         Height = 25
         Caption = 'Substituir'
       end
+      object DBGridBoleto: TDBGrid
+        Left = 8
+        Top = 40
+        Width = 720
+        Height = 120
+        DataSource = DS_TituloReceberBoleto
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'USUARIO_CRIACAO'
+            Title.Caption = 'Usu'#225'rio'
+            Width = 100
+          end
+          item
+            FieldName = 'DATA_CRIACAO'
+            Title.Caption = 'Cria'#231#227'o'
+            Width = 120
+          end
+          item
+            FieldName = 'DESCRICAO_ORIGEM'
+            Title.Caption = 'Origem'
+            Width = 90
+          end
+          item
+            FieldName = 'VALOR_BOLETO'
+            Title.Caption = 'Valor Boleto'
+            Width = 100
+          end
+          item
+            FieldName = 'NOME_ARQUIVO'
+            Title.Caption = 'Arquivo'
+            Width = 200
+          end>
+      end
+      object lbJustificativaBoleto: TLabel
+        Left = 8
+        Top = 166
+        Width = 100
+        Height = 15
+        Caption = 'Justificativa'
+      end
+      object mmJustificativaBoleto: TDBMemo
+        Left = 8
+        Top = 184
+        Width = 720
+        Height = 60
+        DataSource = DS_TituloReceberBoleto
+        DataField = 'JUSTIFICATIVA'
+        ReadOnly = True
+      end
     end
     object TabSheet4: TTabSheet
       Caption = 'Negocia'#231#227'o'

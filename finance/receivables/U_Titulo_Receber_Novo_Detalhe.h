@@ -217,7 +217,7 @@ public:
     TRadioButton* rbBanco = nullptr;          // bordereau negotiated with a bank
     TRadioButton* rbFactoring = nullptr;      // or with a factoring company
     TCheckBox* cbRetornadoCarteira = nullptr; // "Título retornado para a Carteira de Cobrança"
-    TDataSource DS_Baixa, DS_Observacao, DS_Bordero, DS_Comissao, DS_HistCancelamentoBaixa, DS_OrigemSerasa, DS_BoletoSerasa;
+    TDataSource DS_Baixa, DS_Observacao, DS_Bordero, DS_Comissao, DS_HistCancelamentoBaixa, DS_OrigemSerasa, DS_BoletoSerasa, DS_TituloReceberBoleto;
     TDBGrid* DBGrid1 = nullptr;               // receipts
     TDBGrid* DBGrid3 = nullptr;               // observations
     TDBGrid* DBGrid4 = nullptr;               // comments

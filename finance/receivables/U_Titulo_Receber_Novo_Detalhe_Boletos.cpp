@@ -166,7 +166,7 @@ void TF_Titulo_Receber_Novo_Detalhe::btnEnviaClick(TObject*)
     Q_Parametro.Close();
     Q_Parametro.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(empresa);
     Q_Parametro.Open();
-    if (NumeroCampo(Q_Parametro, QStringLiteral("ENVIAR_EMAIL_BOLETO")) == 1) notifica.CarregaAutoTexto(Q_Parametro.FieldValues(QStringLiteral("ID_AUTO_TEXTO")));
+    if (NumeroCampo(Q_Parametro, QStringLiteral("ENVIAR_EMAIL_BOLETO")) == 1) notifica.CarregaAutoTexto(Q_Parametro.FieldValues(QStringLiteral("id_auto_texto")));
     notifica.ShowModal();
 }
 
@@ -189,7 +189,7 @@ namespace {
 void AtualizaBoletoDoTitulo(TF_Titulo_Receber_Novo_Detalhe& d)
 {
     TDataSet& t = d.TitulosDoDetalhe().Q_Titulo_Receber;
-    const Variant convenio = BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA"), QStringLiteral("ID_CONVENIO_PLUGBOLETO"),
+    const Variant convenio = BuscaValor(QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA"), QStringLiteral("id_convenio_plugboleto"),
                                         QStringLiteral("ID_ESPECIE_COBRANCA"), QString(), t.FieldValues(QStringLiteral("ID_ESPECIE_COBRANCA")));
     if (!convenio.IsNullOrEmpty())
         MensagemEAborta(QStringLiteral("Atenção! Não é permitido atualizar boletos para Espécie de Cobrança que utiliza PlugBoleto! "
@@ -381,6 +381,7 @@ void AbreBoletoConvertido(TF_Titulo_Receber_Novo_Detalhe& d, double chave, TTipo
         form->Caption(QStringLiteral("Título a Receber Detalhe - Boleto Substituto"));
         form->v_origem_processo = QStringLiteral("S");
     } else {
+        form->Caption(QStringLiteral("Título a Receber Detalhe - Boleto Complementar"));
         form->v_origem_processo = QStringLiteral("C");
     }
     try {
@@ -395,7 +396,7 @@ void AbreBoletoConvertido(TF_Titulo_Receber_Novo_Detalhe& d, double chave, TTipo
     AtualizaTituloConvertido(d, chave);
 }
 
-QString InstrucaoRetirada(TF_Titulo_Receber_Novo_Detalhe& d) { return TextoCampo(d.Q_ParametrosVenda, QStringLiteral("CODIGO_INSTRUCAO_CANCELAMENTO")); }
+QString InstrucaoRetirada(TF_Titulo_Receber_Novo_Detalhe& d) { return TextoCampo(d.Q_ParametrosVenda, QStringLiteral("codigo_instrucao_cancelamento")); }
 
 } // namespace
 
@@ -409,7 +410,7 @@ void TF_Titulo_Receber_Novo_Detalhe::btnComplementarClick(TObject*)
                    mtInformation, mbOK);
         return;
     }
-    if (NumeroCampo(Q_RetiradaBanco, QStringLiteral("RETIRADA")) == 1 && NumeroTituloBoleto(t, "VALOR_ATUALIZADO") > 0) {
+    if (NumeroCampo(Q_RetiradaBanco, QStringLiteral("possui_retirada_banco")) == 1 && NumeroTituloBoleto(t, "VALOR_ATUALIZADO") > 0) {
         AbreBoletoConvertido(*this, chave, TTipoConversaoBoleto::Complementar);
         return;
     }
@@ -427,7 +428,7 @@ void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(TObject*)
         MessageDlg(kHistoricoRecebimento, mtInformation, mbOK);
         return;
     }
-    const double retirada = NumeroCampo(Q_RetiradaBanco, QStringLiteral("RETIRADA"));
+    const double retirada = NumeroCampo(Q_RetiradaBanco, QStringLiteral("possui_retirada_banco"));
     const double atualizado = NumeroTituloBoleto(t, "VALOR_ATUALIZADO");
     if (retirada == 1 && atualizado > 0) {
         AbreBoletoConvertido(*this, chave, TTipoConversaoBoleto::Substituto);

@@ -582,6 +582,9 @@ TEST_F(AcoesBoletoDetalheDemo, EnviaMailsTheNewestBoleto)
     demo.Executa("INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, ENVIAR_EMAIL_BOLETO, ID_AUTO_TEXTO) VALUES (1, 1, 4)");
     demo.Executa("INSERT INTO NORVA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM) VALUES (4, 1, 'Seu boleto', 'Segue o boleto.')");
     AbreBoletosDoTitulo(d, 8502);
+    EXPECT_EQ(d.qryTituloReceberBoleto.FieldByName(QStringLiteral("ID_TITULO_RECEBER_BOLETO")).AsInteger(), 2) << "newest first";
+    d.PageControl1->ActivePage(d.TabBoleto);
+    EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("titulo_receber_aba_boleto.png")));
     dialogs.Expect(QStringLiteral("Deseja Gerar Notificação para o Título Selecionado?"), mrNo);
     d.btnEnvia->Click();
     EXPECT_TRUE(modal.Shown().isEmpty());
