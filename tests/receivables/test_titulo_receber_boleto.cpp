@@ -765,6 +765,19 @@ TEST_F(AcoesBoletoDetalheDemo, ComplementaryFormFields)
     f.edtEspecieCobranca->Text(QStringLiteral("1"));
     f.edtEspecieCobrancaExit(nullptr);
     EXPECT_TRUE(f.edtBanco->Enabled());
+    // With the installation's switch, another bank brings its default account.
+    // Under local companies only an account of the title's company (or its branches) comes.
+    demo.Executa("UPDATE NORVA.CONFIG_NORVA SET CONTA_CORRENTE_TITULO_RECEBER = 1");
+    for (const int local : {1, 0}) {
+        d.nUtilizaEmpresaLocal = local;
+        f.edtBancoEnter(nullptr);
+        f.edtBanco->Text(QStringLiteral("341"));
+        f.edtBancoExit(nullptr);
+        EXPECT_EQ(f.v_sequencial_conta_corrente, local ? 0 : 2) << local;
+        EXPECT_EQ(f.edtContaCorrente->Text(), local ? QString() : QStringLiteral("12034")) << local;
+        f.edtBanco->Text(QStringLiteral("1"));
+    }
+    d.nUtilizaEmpresaLocal = 0;
     EXPECT_TRUE(f.btnBanco->Enabled());
     f.edtEspecieCobranca->Text(QString());
     f.edtEspecieCobrancaExit(nullptr);
