@@ -851,7 +851,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LayoutFinal()
     else if (tela_.ConsultaParametrosCobranca)
         TravaConsultaCobranca();
     else if (!TextoCampo(t, QStringLiteral("supplier_codigo_autorizacao")).isEmpty())
-        for (TButton* b : {btnAtualizar, btnComplementar, btnSubstituir}) b->Enabled(false);
+        TravaAutorizacaoFornecedor();
     // 32. The commission-transfer panel starts collapsed.
     pnlComissaoTransferida->Height(0);
 }

@@ -363,6 +363,7 @@ public:
     void btnVisualizaBoletoSerasaClick(TObject* Sender);
     // The buttons of the "Boleto" tab as the title allows them.
     void HabilitaBotoesBoleto();
+    void TravaAutorizacaoFornecedor();
     void qryTituloReceberBoletoBeforeOpen(TDataSet* DataSet);
     void qryTituloReceberBoletoAfterOpen(TDataSet* DataSet);
     void Q_OrigemSerasaAfterOpen(TDataSet* DataSet);

@@ -74,7 +74,7 @@ void TF::PageControl1Change(TObject*)
     if (tela_.ConsultaParametrosCobranca)
         TravaConsultaCobranca();
     else if (!TextoCampo(t, QStringLiteral("supplier_codigo_autorizacao")).isEmpty())
-        for (TButton* b : {btnAtualizar, btnComplementar, btnSubstituir}) b->Enabled(false);
+        TravaAutorizacaoFornecedor();
     // 10. A settled title has no rate of today.
     if (NumeroCampo(t, QStringLiteral("VALOR_ABERTO")) == 0 &&
         (NumeroCampo(Q_Resumo, QStringLiteral("VALOR_LIQUIDO_N")) > 0 || NumeroCampo(Q_Resumo, QStringLiteral("VALOR_LIQUIDO_E2")) > 0 ||
@@ -133,6 +133,14 @@ void TF::HabilitaBotoesBoleto()
                            .ToString() == QLatin1String("CO") ||
                    TextoCampo(t, QStringLiteral("ORIGEM")) == QLatin1String("F");
     for (TButton* b : {btnVisualiza, btnEnvia, btnAtualizar, btnComplementar, btnSubstituir}) b->Enabled(habilita);
+}
+
+// A title with a supplier's authorisation keeps only its boleto's view and mail.
+void TF::TravaAutorizacaoFornecedor()
+{
+    for (TButton* b : {btnVisualiza, btnEnvia, btnAtualizar, btnComplementar, btnSubstituir}) b->Enabled(false);
+    btnVisualiza->Enabled(true);
+    btnEnvia->Enabled(true);
 }
 
 void TF::qryTituloReceberBoletoBeforeOpen(TDataSet*)

@@ -738,6 +738,15 @@ TEST_F(AcoesBoletoDetalheDemo, BoletoTabButtons)
         for (TButton* b : {d.btnVisualiza, d.btnEnvia, d.btnAtualizar, d.btnComplementar, d.btnSubstituir})
             EXPECT_EQ(b->Enabled(), c.abertos) << c.titulo << " " << c.origem << " " << c.calculo << " " << b->Caption().toStdString();
     }
+    // A supplier's authorisation leaves only the view and the mail, whatever the species.
+    demo.Executa("UPDATE NORVA_FIN.TITULO_RECEBER SET ORIGEM = 'D', SUPPLIER_CODIGO_AUTORIZACAO = 'AUT-1' WHERE SEQUENCIAL_TITULO_RECEBER = 8504");
+    demo.Executa("UPDATE NORVA.CONFIG_NORVA SET CALCULO_FATURAMENTO = 'METODO_B'");
+    titulos->B_PesquisaClick(nullptr);
+    VaiPara(8504);
+    d.PageControl1Change(nullptr);
+    EXPECT_TRUE(d.btnVisualiza->Enabled());
+    EXPECT_TRUE(d.btnEnvia->Enabled());
+    for (TButton* b : {d.btnAtualizar, d.btnComplementar, d.btnSubstituir}) EXPECT_FALSE(b->Enabled()) << b->Caption().toStdString();
 }
 
 // The complementary form's fields: a charging kind of type "CO" fills and locks the bank
