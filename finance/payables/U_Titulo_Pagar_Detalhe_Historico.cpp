@@ -4,6 +4,7 @@
 // what was paid outside the modalities, the settlement grid's colours and the printout.
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include <QScopeGuard>
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
 #include "platform/db/Field.h"
@@ -358,17 +359,18 @@ double TF_Titulo_Pagar_Detalhe::ValorPagoSemModalidade()
     Q_Baixa.SQL.Text(sql_baixa);
     SubstituiTextoSQL(Q_Baixa, QStringLiteral("/*FILTRO*/"), QStringLiteral("AND pagamento_titulo.id_titulo_pagar_modalidade is null"));
     ReabreConsulta(Q_Baixa, {{"sequencial", Variant(Chave())}, {"HOJE", Variant(DataServidor().DatePart())}});
-    if (Q_Baixa.IsEmpty()) return 0;
-    // The user's place in the list is kept and the grid not repainted meanwhile.
-    const TBookmark posicao = Q_Baixa.GetBookmark();
-    Q_Baixa.DisableControls();
     double total = 0;
-    for (Q_Baixa.First(); !Q_Baixa.Eof(); Q_Baixa.Next()) {
-        const double bruto = NumeroCampo(Q_Baixa, QStringLiteral("VALOR_BRUTO"));
-        total += NumeroCampo(Q_Baixa, QStringLiteral("ESTORNO")) == 0 ? bruto : -bruto;
+    {
+        // The grid is not repainted with the filtered rows meanwhile.
+        Q_Baixa.DisableControls();
+        const auto reativa = qScopeGuard([this] { Q_Baixa.EnableControls(); });
+        for (Q_Baixa.First(); !Q_Baixa.Eof(); Q_Baixa.Next()) {
+            const double bruto = NumeroCampo(Q_Baixa, QStringLiteral("VALOR_BRUTO"));
+            total += NumeroCampo(Q_Baixa, QStringLiteral("ESTORNO")) == 0 ? bruto : -bruto;
+        }
     }
-    Q_Baixa.GotoBookmark(posicao);
-    Q_Baixa.EnableControls();
+    // The screen's list is the whole history again.
+    AbreBaixas();
     return total;
 }
 

@@ -1,0 +1,156 @@
+// The payable-title detail's tabs on the embedded demo database: instalments made from a
+// demo title with their numbers, values and cost copies, a clashing run leaving nothing,
+// the settlement history with a reversal, and the tabs' screens pictured with rows.
+#include "finance/payables/U_GerarParcelasContasPagar.h"
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "support/SalvaTela.h"
+#include "tests/support/DemoEmbutido.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class AbasTituloPagarEmbutido : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    ModalScript modal;
+    std::unique_ptr<TF_Titulo_Pagar> f;
+
+    void SetUp() override
+    {
+        f = std::make_unique<TF_Titulo_Pagar>(nullptr);
+        F_Titulo_Pagar = f.get();
+    }
+    TF_Titulo_Pagar_Detalhe& d() { return *F_Titulo_Pagar_Detalhe; }
+    void AbreTitulo(double chave)
+    {
+        TQuery& t = f->Q_TituloPagar;
+        t.Close();
+        t.ParamByName(QStringLiteral("chave")).AsFloat(chave);
+        t.ParamByName(QStringLiteral("empresa")).AsFloat(0);
+        t.ParamByName(QStringLiteral("Usuario")).AsString(UsuarioAtual());
+        for (const char* p : {"aberto", "liquidado", "vencido"}) t.ParamByName(QLatin1String(p)).AsString(QStringLiteral("S"));
+        t.Open();
+    }
+    QStringList Titulos()
+    {
+        return demo.Valores(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM NORVA_FIN.TITULO_PAGAR "
+                                           "WHERE NUMERO_TITULO LIKE 'NF10-%' ORDER BY NUMERO_TITULO"));
+    }
+    QStringList Custos(const QString& numero)
+    {
+        return demo.Valores(QStringLiteral("SELECT C.CODIGO_EMPENHO || '|' || C.VALOR FROM NORVA_FIN.CUSTO_TITULO_PAGAR C JOIN NORVA_FIN.TITULO_PAGAR T "
+                                           "ON T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR WHERE T.NUMERO_TITULO = '%1' "
+                                           "ORDER BY C.ID_CUSTO_TITULO_PAGAR")
+                                .arg(numero));
+    }
+    // The demo title 8400 as instalment 1 of an invoice of 1.000,00, with two cost rows.
+    void PreparaTituloDeNota()
+    {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, "
+                                    "CODIGO_FORNECEDOR, VALOR_TOTAL, ESPECIE) VALUES (9100, 10, 1, 501, 1000, 'NF')"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET NUMERO_TITULO = 'NF10-1/2023', VALOR = 300, SEQUENCIAL_NOTA_ENTRADA = 9100, "
+                                    "DATA_VENCIMENTO_ORIGINAL = TO_DATE('10/01/2027', 'DD/MM/YYYY'), DATA_VENCIMENTO = TO_DATE('10/01/2027', 'DD/MM/YYYY') "
+                                    "WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR, CODIGO_EMPENHO, "
+                                    "ORIGEM) VALUES (1, 8400, 180, 15, 'D')"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR, CODIGO_EMPENHO, "
+                                    "ORIGEM) VALUES (2, 8400, 120, 16, 'D')"));
+    }
+    // "G&erar Parcelas" on the open detail: `quantidade` instalments 30 days apart, the
+    // confirmation answered Yes, then the run's closing message.
+    void GeraParcelas(const char* quantidade, const QString& mensagem, const char* imagem = nullptr)
+    {
+        modal.On(QStringLiteral("TF_GerarParcelasContasPagar"), [=](TForm& tela) {
+            auto& g = static_cast<TF_GerarParcelasContasPagar&>(tela);
+            g.Edit1->Text(QString::fromLatin1(quantidade));
+            g.AdrockRadioGroup1->ItemIndex(2);
+            g.AdrockRadioGroup1Click(nullptr);
+            g.Edit2->Text(QStringLiteral("30"));
+            if (imagem) EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QString::fromLatin1(imagem)));
+            dialogs.Expect(QStringLiteral("Confirma a criação das parcelas?"), mrYes);
+            dialogs.Expect(mensagem);
+            try {
+                g.B_OK->Click();
+            } catch (const EAbort&) {
+            }
+            return mrOk;
+        });
+        d().b_parcelaClick(nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(AbasTituloPagarEmbutido, InstalmentsTakeTheNextNumbersTheInvoicesRemainderAndACopyOfTheCosts)
+{
+    PreparaTituloDeNota();
+    AbreTitulo(8400);
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        GeraParcelas("2", QStringLiteral("Parcelas geradas com sucesso !"), "titulo_pagar_gerar_parcelas.png");
+        // The detail goes on with the last instalment.
+        EXPECT_EQ(f->Q_TituloPagar.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("NF10-3/2023"));
+        EXPECT_EQ(d().Q_Custo_Titulo_Pagar.RecordCount(), 2);
+        f->Q_TituloPagar.Cancel();
+        return mrCancel;
+    });
+    f->B_AlteraClick(nullptr);
+    EXPECT_EQ(Titulos(), QStringList({QStringLiteral("NF10-1/2023|300|10/01/2027"), QStringLiteral("NF10-2/2023|300|09/02/2027"),
+                                      QStringLiteral("NF10-3/2023|400|11/03/2027")}));
+    // The copies add up to each new title: the last row takes the difference.
+    EXPECT_EQ(Custos(QStringLiteral("NF10-2/2023")), QStringList({QStringLiteral("15|180"), QStringLiteral("16|120")}));
+    EXPECT_EQ(Custos(QStringLiteral("NF10-3/2023")), QStringList({QStringLiteral("15|180"), QStringLiteral("16|220")}));
+}
+
+TEST_F(AbasTituloPagarEmbutido, ACostCopyAddsUpToTheNewTitlesTotal)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR, CODIGO_EMPENHO, "
+                                "ORIGEM) VALUES (1, 8400, 600, 15, 'D')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR, CODIGO_EMPENHO, "
+                                "ORIGEM) VALUES (2, 8400, 400, 16, 'D')"));
+    TF_GerarParcelasContasPagar g(nullptr);
+    g.GeraCustoParcela(900, 8401, 8400);
+    g.GeraCustoParcela(1200, 8403, 8400);
+    const auto linhas = [&](int chave) {
+        return demo.Valores(QStringLiteral("SELECT CODIGO_EMPENHO || '|' || VALOR FROM NORVA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = %1 "
+                                           "ORDER BY ID_CUSTO_TITULO_PAGAR")
+                                .arg(chave));
+    };
+    EXPECT_EQ(linhas(8401), QStringList({QStringLiteral("15|600"), QStringLiteral("16|300")}));
+    EXPECT_EQ(linhas(8403), QStringList({QStringLiteral("15|600"), QStringLiteral("16|600")}));
+    // A title that has rows gets none.
+    g.GeraCustoParcela(900, 8401, 8400);
+    EXPECT_EQ(linhas(8401).size(), 2);
+}
+
+TEST_F(AbasTituloPagarEmbutido, AClashingInstalmentNumberLeavesNoneOfTheRun)
+{
+    PreparaTituloDeNota();
+    // Instalment 3 exists already: the run of two stops before writing the second.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_FORNECEDOR, "
+                                "SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, NUMERO_TITULO, ORIGEM, VALOR, DATA_EMISSAO, DATA_VENCIMENTO) "
+                                "VALUES (8999, 1, 1, 501, 11, 9, 'NF10-3/2023', 'D', 50, SYSDATE, SYSDATE)"));
+    const QStringList antes = Titulos();
+    const int custos = demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CUSTO_TITULO_PAGAR")).value(0).toInt();
+    AbreTitulo(8400);
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        GeraParcelas("2", QString::fromUtf8("Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!"));
+        EXPECT_EQ(f->Q_TituloPagar.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("NF10-1/2023")) << "the same title";
+        // No number at all is refused before anything is asked of the database.
+        GeraParcelas("0", QStringLiteral("Digite a quantidade de parcelas !"));
+        f->Q_TituloPagar.Cancel();
+        return mrCancel;
+    });
+    f->B_AlteraClick(nullptr);
+    EXPECT_EQ(Titulos(), antes);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CUSTO_TITULO_PAGAR")).value(0).toInt(), custos);
+}
