@@ -1,10 +1,10 @@
 inherited F_GerarParcelasContasPagar: TF_GerarParcelasContasPagar
   Caption = 'Gerar Parcelas Contas Pagar'
   Width = 520
-  Height = 330
+  Height = 360
   object B_OK: TButton
     Left = 400
-    Top = 260
+    Top = 290
     Width = 100
     Height = 25
     Caption = '&OK'
@@ -28,7 +28,7 @@ inherited F_GerarParcelasContasPagar: TF_GerarParcelasContasPagar
     Left = 100
     Top = 36
     Width = 400
-    Height = 44
+    Height = 60
     Caption = 'Prazo'
     Columns = 3
     Items.Strings = (
@@ -38,39 +38,39 @@ inherited F_GerarParcelasContasPagar: TF_GerarParcelasContasPagar
   end
   object cxDateEdit1: TDateEdit
     Left = 100
-    Top = 86
+    Top = 102
     Width = 100
     Height = 21
   end
   object edtDiaFixo: TEdit
     Left = 100
-    Top = 86
+    Top = 102
     Width = 50
     Height = 21
   end
   object Edit2: TEdit
     Left = 100
-    Top = 86
+    Top = 102
     Width = 60
     Height = 21
     Text = '30'
   end
   object Label4: TLabel
     Left = 8
-    Top = 120
+    Top = 136
     Width = 120
     Height = 15
     Caption = 'Valor Parcela'
   end
   object Label7: TLabel
     Left = 140
-    Top = 120
+    Top = 136
     Width = 120
     Height = 15
   end
   object Label6: TLabel
     Left = 8
-    Top = 140
+    Top = 156
     Width = 120
     Height = 15
     Caption = 'Valor Contrato'
@@ -78,14 +78,14 @@ inherited F_GerarParcelasContasPagar: TF_GerarParcelasContasPagar
   end
   object DBText1: TLabel
     Left = 140
-    Top = 140
+    Top = 156
     Width = 120
     Height = 15
     Visible = False
   end
   object Label5: TLabel
     Left = 280
-    Top = 120
+    Top = 136
     Width = 120
     Height = 15
     Caption = 'Valor Total Parcela'
@@ -93,16 +93,16 @@ inherited F_GerarParcelasContasPagar: TF_GerarParcelasContasPagar
   end
   object Label8: TLabel
     Left = 400
-    Top = 120
+    Top = 136
     Width = 100
     Height = 15
     Visible = False
   end
   object cxRadioGroup1: TRadioGroup
     Left = 8
-    Top = 160
-    Width = 200
-    Height = 44
+    Top = 176
+    Width = 236
+    Height = 60
     Caption = 'Origem'
     Columns = 2
     Items.Strings = (
@@ -110,9 +110,9 @@ inherited F_GerarParcelasContasPagar: TF_GerarParcelasContasPagar
       'Previsão')
   end
   object Panel2: TPanel
-    Left = 216
-    Top = 160
-    Width = 290
+    Left = 250
+    Top = 176
+    Width = 260
     Height = 90
     Visible = False
     object Label9: TLabel

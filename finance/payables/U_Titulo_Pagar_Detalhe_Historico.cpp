@@ -297,9 +297,10 @@ void TF_Titulo_Pagar_Detalhe::LigaHistorico()
     Q_HistoricoCancelamento.AfterOpen = [this](TDataSet* d) { Q_HistoricoCancelamentoAfterOpen(d); };
     b_imprimir->OnClick = [this](TObject* s) { b_imprimirClick(s); };
     DBGrid1->DefaultDrawing = false;
-    DBGrid1->OnDrawColumnCell = [this](TObject*, const QRect&, int, TColumn*, TGridDrawState estado) {
+    DBGrid1->OnDrawColumnCell = [this](TObject*, const QRect& area, int coluna, TColumn* c, TGridDrawState estado) {
         DBGrid1->Canvas.Font.Color(CorLinhaBaixa(Q_Baixa, (estado & gdSelected) && DBGrid1->Focused()));
         DBGrid1->Canvas.Font.Style(NumeroCampo(Q_Baixa, QStringLiteral("ESTORNO")) == 1 ? TFontStyles(fsBold) : TFontStyles(0));
+        DBGrid1->DefaultDrawColumnCell(area, coluna, c, estado);
     };
 }
 

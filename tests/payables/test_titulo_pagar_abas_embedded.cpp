@@ -154,3 +154,61 @@ TEST_F(AbasTituloPagarEmbutido, AClashingInstalmentNumberLeavesNoneOfTheRun)
     EXPECT_EQ(Titulos(), antes);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.CUSTO_TITULO_PAGAR")).value(0).toInt(), custos);
 }
+
+TEST_F(AbasTituloPagarEmbutido, AReversalIsListedTwiceAndTheTabsShowTheirRows)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET MOEDA_NACIONAL = 9"));
+    // Paid 50 outside the modalities and 30 through one; 100 paid and reversed.
+    for (const char* v : {"(1, 8400, 50, 50, 50, NULL, 9)", "(2, 8400, 30, 30, 30, 7, 9)"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PAGAMENTO_TITULO (ID_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, VALOR, VALOR_BRUTO, "
+                                    "VALOR_LIQUIDO, ID_TITULO_PAGAR_MODALIDADE, MOEDA_PAGAMENTO) VALUES ") +
+                     QLatin1String(v));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.PAGAMENTO_TITULO SET DATA = SYSDATE - 2, DATA_CRIACAO = SYSDATE - 2 WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
+    for (const char* v : {"(61, SYSDATE - 5, 'PAG', 'D61')", "(62, SYSDATE - 1, 'EST', 'D62')"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, DATA, CODIGO_ESPECIE_MOVIMENTO, DOCUMENTO) "
+                                    "VALUES ") +
+                     QLatin1String(v));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, DATA, USUARIO_CRIACAO, DATA_CRIACAO, "
+                                "ID_MOVIMENTO_ESTORNADO, ID_MOVIMENTO_GERADO) VALUES (5, SYSDATE - 1, 'NORVA', SYSDATE - 1, 61, 62)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, MOEDA_PAGAMENTO, "
+                                "VALOR_LIQUIDO, VALOR_BRUTO) VALUES (5, 8400, 9, 100, 100)"));
+    // Rows for the other tabs' pictures.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR, CODIGO_EMPENHO, "
+                                "ORIGEM) VALUES (1, 8400, 1110.24, 15, 'D')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR, CODIGO_EMPENHO, "
+                                "ORIGEM) VALUES (2, 8400, 740.16, 16, 'D')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_PAGAR (CODIGO_OCORRENCIA, ID_OCORRENCIA_PAGAR, DESCRICAO, COMPLEMENTO) "
+                                "VALUES (3, 3, 'PRORROGACAO DE VENCIMENTO', 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR, SEQUENCIAL_TITULO_PAGAR, "
+                                "DATA, USUARIO, COMPLEMENTO, OBSERVACAO, DATA_CRIACAO) VALUES (1, 3, 8400, SYSDATE, 'NORVA', '15/01/2027', "
+                                "'Pedido do fornecedor', SYSDATE)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, NOME_ARQUIVO) "
+                                "VALUES (1, 8400, 'Boleto', 'boleto-7701.pdf')"));
+    AbreTitulo(8400);
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm& tela) {
+        TQuery& baixas = d().Q_Baixa;
+        QStringList linhas;
+        for (baixas.First(); !baixas.Eof(); baixas.Next())
+            linhas << baixas.FieldByName(QStringLiteral("ESTORNO")).AsString() + QLatin1Char('|') + baixas.FieldByName(QStringLiteral("VALOR_BRUTO")).AsString();
+        linhas.sort();
+        EXPECT_EQ(linhas, QStringList({QStringLiteral("0|100"), QStringLiteral("0|30"), QStringLiteral("0|50"), QStringLiteral("1|100")}));
+        // Outside the modalities: 50, and the reversed 100 paid then taken back.
+        EXPECT_DOUBLE_EQ(d().ValorPagoSemModalidade(), 50);
+        EXPECT_EQ(baixas.RecordCount(), 4) << "the list is whole again";
+        EXPECT_EQ(d().lbMoedaNacional->Caption(), QStringLiteral("Moeda Nacional (R$) "));
+        EXPECT_FALSE(d().LbEstrangeira2->Visible());
+        EXPECT_EQ(d().Q_HistoricoOcorrencia.RecordCount(), 1);
+        EXPECT_EQ(d().Q_TituloPagarAnexos.RecordCount(), 1);
+        const std::pair<TTabSheet*, const char*> abas[] = {{d().TabSheet2, "titulo_pagar_aba_custo.png"},
+                                                           {d().TabSheet3, "titulo_pagar_aba_historico.png"},
+                                                           {d().TabSheet5, "titulo_pagar_aba_ocorrencias.png"},
+                                                           {d().tabAnexos, "titulo_pagar_aba_anexos.png"}};
+        for (const auto& [aba, imagem] : abas) {
+            d().PageControl1->ActivePage(aba);
+            EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QString::fromLatin1(imagem)));
+        }
+        f->Q_TituloPagar.Cancel();
+        return mrCancel;
+    });
+    f->B_AlteraClick(nullptr);
+}
