@@ -148,14 +148,20 @@ void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterPost(TDataSet*)
 {
     // The row reaches the database inside whatever transaction is open (the editor's), and
     // its bytes after it; an unreadable file fails the editor's save, which rolls back.
+    // The row leaves the cache once written, so that the editor's own save does not write
+    // it a second time.
     Q_TituloPagarAnexos.ApplyUpdates();
     TF_Titulo_Pagar_Detalhe_Anexos& dialogo = *F_Titulo_Pagar_Detalhe_Anexos;
-    if (dialogo.arquivoAnexado.isEmpty()) return;
+    if (dialogo.arquivoAnexado.isEmpty()) {
+        Q_TituloPagarAnexos.CommitUpdates();
+        return;
+    }
     TQuery blob(kDataBase);
     blob.SQL.Text(QString::fromUtf8(kSQLGravaArquivo));
     blob.ParamByName(QStringLiteral("ARQUIVO")).AsBlob(ReadFileBytes(dialogo.arquivoAnexado));
     blob.ParamByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).Value(Q_TituloPagarAnexos.FieldByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).Value());
     blob.ExecSQL();
+    Q_TituloPagarAnexos.CommitUpdates();
     dialogo.arquivoAnexado.clear();
 }
 

@@ -399,10 +399,13 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
         };
         if (c.State() == dsInsert || mudou("CODIGO_EMPENHO") || mudou("CODIGO_OBJETO_CUSTO")) MensagemEAborta(kTravaNota, mtError);
     }
-    // 8.
-    c.FieldByName(QStringLiteral("ID_HISTORICO"))
-        .Value(BuscaValor(QStringLiteral("NORVA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"), QStringLiteral("Codigo_Historico"), QString(),
-                          c.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value()));
+    // 8. A typed history code must exist: an unknown one would be stored as no history.
+    const Variant historico = c.FieldByName(QStringLiteral("CODIGO_HISTORICO")).Value();
+    const Variant idHistorico = BuscaValor(QStringLiteral("NORVA_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"), QStringLiteral("Codigo_Historico"),
+                                           QString(), historico);
+    if (!historico.IsNullOrEmpty() && idHistorico.IsNullOrEmpty())
+        MensagemEAborta(QString::fromUtf8("Histórico ") + historico.ToString() + QString::fromUtf8(" não cadastrado!"), mtError);
+    c.FieldByName(QStringLiteral("ID_HISTORICO")).Value(idHistorico);
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete(TDataSet*)

@@ -4,6 +4,7 @@
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -14,6 +15,9 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "support/SalvaTela.h"
 #include "tests/support/DemoEmbutido.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -207,6 +211,58 @@ TEST_F(AbasTituloPagarEmbutido, AReversalIsListedTwiceAndTheTabsShowTheirRows)
             d().PageControl1->ActivePage(aba);
             EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QString::fromLatin1(imagem)));
         }
+        f->Q_TituloPagar.Cancel();
+        return mrCancel;
+    });
+    f->B_AlteraClick(nullptr);
+}
+
+TEST_F(AbasTituloPagarEmbutido, AnAttachmentsBytesAreStoredOnlyWhenAFileWasChosenAndAnUnreadableOneLeavesNoRow)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("boleto-7701.pdf"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 boleto");
+    }
+    const auto anexos = [&] {
+        return demo.Valores(QStringLiteral("SELECT DESCRICAO || '|' || NOME_ARQUIVO || '|' || NVL(LENGTH(ARQUIVO), 0) FROM NORVA_FIN.TITULO_PAGAR_ANEXOS "
+                                           "WHERE SEQUENCIAL_TITULO_PAGAR = 8400 ORDER BY ID_TITULO_PAGAR_ANEXOS"));
+    };
+    // The row's description and file, the file chosen (or not) in this use, then "Grava".
+    const auto edita = [&](const char* descricao, const QString& escolhido, bool falha, const char* imagem = nullptr) {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Anexos"), [=](TForm& tela) {
+            auto& a = static_cast<TF_Titulo_Pagar_Detalhe_Anexos&>(tela);
+            a.MainTable->FieldByName(QStringLiteral("DESCRICAO")).AsString(QString::fromLatin1(descricao));
+            if (!escolhido.isEmpty()) a.MainTable->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString(QFileInfo(escolhido).fileName());
+            a.arquivoAnexado = escolhido;
+            if (imagem) EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QString::fromLatin1(imagem)));
+            if (falha) {
+                EXPECT_THROW(a.B_Grava->Click(), Exception);
+                // The row is back in edit; leaving does not keep it.
+                dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            } else {
+                a.B_Grava->Click();
+            }
+            return mrOk;
+        });
+    };
+    AbreTitulo(8400);
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        d().PageControl1->ActivePage(d().tabAnexos);
+        d().tabAnexosShow(nullptr);
+        edita("Boleto", arquivo, false, "titulo_pagar_anexo.png");
+        d().B_AdicionaAnexosClick(nullptr);
+        EXPECT_EQ(anexos(), QStringList{QStringLiteral("Boleto|boleto-7701.pdf|15")});
+        // Only the description changes: the bytes stay.
+        edita("Boleto de janeiro", QString(), false);
+        d().B_ModificaAnexosClick(nullptr);
+        EXPECT_EQ(anexos(), QStringList{QStringLiteral("Boleto de janeiro|boleto-7701.pdf|15")});
+        // A file that cannot be read: the save fails and the new row is not left behind.
+        edita("Nota", pasta.filePath(QStringLiteral("sumiu.pdf")), true);
+        d().B_AdicionaAnexosClick(nullptr);
+        EXPECT_EQ(anexos(), QStringList{QStringLiteral("Boleto de janeiro|boleto-7701.pdf|15")});
         f->Q_TituloPagar.Cancel();
         return mrCancel;
     });
