@@ -35,6 +35,7 @@ protected:
         F_Titulo_Pagar = f.get();
     }
     TF_Titulo_Pagar_Detalhe& d() { return *F_Titulo_Pagar_Detalhe; }
+    TField& Campo(const char* c) { return f->Q_TituloPagar.FieldByName(QLatin1String(c)); }
     void AbreTitulo(double chave)
     {
         TQuery& t = f->Q_TituloPagar;
@@ -267,4 +268,68 @@ TEST_F(AbasTituloPagarEmbutido, AnAttachmentsBytesAreStoredOnlyWhenAFileWasChose
         return mrCancel;
     });
     f->B_AlteraClick(nullptr);
+}
+
+TEST_F(AbasTituloPagarEmbutido, AnOccurrenceIsDeletedOnlyPastItsGuardsAndTheTitleIsReadAgainFromTheDatabase)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_PAGAR (CODIGO_OCORRENCIA, ID_OCORRENCIA_PAGAR, DESCRICAO, COMPLEMENTO, ATUALIZA_TITULO) "
+                                "VALUES (3, 3, 'PRORROGACAO', 1, 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_PAGAR (CODIGO_OCORRENCIA, ID_OCORRENCIA_PAGAR, DESCRICAO, COMPLEMENTO, ATUALIZA_TITULO) "
+                                "VALUES (4, 4, 'AVISO', 0, 0)"));
+    // 1 and 2 update the title (2 is the last); 3 came from a fixed-day rule; 4 belongs to logistics.
+    for (const char* v : {"(1, 3, 'X', NULL, NULL, SYSDATE - 2)", "(2, 3, 'X', NULL, NULL, SYSDATE - 1)",
+                          "(3, 4, '(CVF) dia fixo', 9100, 'A', SYSDATE - 3)", "(4, 4, 'Logistica', NULL, NULL, SYSDATE - 4)"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_OCORRENCIA (ID_HISTORICO_OCORRENCIA, ID_OCORRENCIA_PAGAR, OBSERVACAO, "
+                                    "SEQUENCIAL_NOTA_ENTRADA, ORIGEM, DATA_CRIACAO) VALUES ") +
+                     QLatin1String(v));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.HISTORICO_OCORRENCIA SET SEQUENCIAL_TITULO_PAGAR = 8400, DATA = SYSDATE, USUARIO = 'NORVA', "
+                                "COMPLEMENTO = '1'"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.OCORRENCIA_LOGISTICA (ID_OCORRENCIA_LOGISTICA, ID_HISTORICO_OCORRENCIA) VALUES (77, 4)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_OCORRENCIA = 0"));
+    AbreTitulo(8400);
+    const auto restantes = [&] {
+        return demo.Valores(QStringLiteral("SELECT ID_HISTORICO_OCORRENCIA FROM NORVA_FIN.HISTORICO_OCORRENCIA WHERE SEQUENCIAL_TITULO_PAGAR = 8400 "
+                                           "ORDER BY 1"));
+    };
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        TQuery& h = d().Q_HistoricoOcorrencia;
+        // The command's own guards come before the question; the row's, after it.
+        const auto exclui = [&](double id, const QString& recusa, bool depoisDaPergunta = false) {
+            SCOPED_TRACE(id);
+            ASSERT_TRUE(h.Locate(QStringLiteral("ID_HISTORICO_OCORRENCIA"), Variant(id)));
+            if (depoisDaPergunta) dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+            if (recusa.isEmpty()) {
+                dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+                d().b_del_ocorrenciaClick(nullptr);
+            } else {
+                dialogs.Expect(recusa);
+                EXPECT_THROW(d().b_del_ocorrenciaClick(nullptr), EAbort);
+            }
+        };
+        exclui(2, QString::fromUtf8("Usuário não possui permissão para excluir a Ocorrência !"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_EXCLUIR_OCORRENCIA = 1"));
+        exclui(4, QString::fromUtf8("Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (77). Por favor, efetue a exclusão "
+                                    "pela tela de Ocorrência de Logística."));
+        exclui(3, QString::fromUtf8("Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. "
+                                    "Por favor verifique."),
+               true);
+        exclui(1, QString::fromUtf8("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
+                                    "excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída."),
+               true);
+        EXPECT_EQ(restantes().size(), 4);
+        // What the database holds after the removal (a title not in edit is not saved
+        // first) is what the detail shows.
+        f->Q_TituloPagar.Cancel();
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET DATA_VENCIMENTO = TO_DATE('20/02/2027', 'DD/MM/YYYY'), VALOR = 1900 "
+                                    "WHERE SEQUENCIAL_TITULO_PAGAR = 8400"));
+        exclui(2, QString());
+        EXPECT_EQ(restantes(), QStringList({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")}));
+        EXPECT_EQ(Campo("DATA_VENCIMENTO").AsDateTime(), EncodeDate(2027, 2, 20));
+        EXPECT_EQ(Campo("VALOR").AsFloat(), 1900);
+        EXPECT_FALSE(f->Q_TituloPagar.UpdatesPending());
+        f->Q_TituloPagar.Cancel();
+        return mrCancel;
+    });
+    f->B_AlteraClick(nullptr);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT VALOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 8400")), QStringList{QStringLiteral("1900")});
 }
