@@ -167,7 +167,9 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(TObject* Sender)
     Grava1->Enabled(true);
     B_Novo->Enabled(!DevolucaoAtiva());
     // 2.
-    plano_contas_unificado = LeConfiguracao(QStringLiteral("plano_contas_unificado")).ToInt();
+    // An empty setting is the chart by commitments.
+    const Variant unificado = LeConfiguracao(QStringLiteral("plano_contas_unificado"));
+    plano_contas_unificado = unificado.IsNullOrEmpty() ? 0 : unificado.ToInt();
     // 3.
     const bool livre = TextoCampo(*MainTable, QStringLiteral("ORIGEM")) != QLatin1String("A");
     for (TControl* c : std::initializer_list<TControl*>{DBEdit2, DBEdit3, b_objeto, b_empenho}) c->Enabled(livre);
@@ -182,7 +184,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(TObject* Sender)
     Label_Empenho->Caption(Unificado() ? QString::fromUtf8("Conta Contábil") : QStringLiteral("Empenho"));
     L_Conta_Contabil->Visible(!Unificado());
     // 7.
-    Panelhistorico->Visible(PrimeiroValor(QString::fromUtf8(kSQLVisualizaHistorico), {}).ToDouble() == 1);
+    const Variant visualiza = PrimeiroValor(QString::fromUtf8(kSQLVisualizaHistorico), {});
+    Panelhistorico->Visible(!visualiza.IsNullOrEmpty() && visualiza.ToDouble() == 1);
     // 8. A closed invoice's row is only shown.
     if (F_Titulo_Pagar_Detalhe && F_Titulo_Pagar_Detalhe->v_nota_entrada_fechado) {
         HabilitaControles(*gbDestino, false);
@@ -218,7 +221,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick(TObject* Sender)
     // 1.
     ExecutaOnExit();
     if (TextoCampo(*MainTable, QStringLiteral("CODIGO_EMPENHO")).isEmpty()) {
-        FocaControle(*DBEdit3);
+        if (DBEdit3->CanFocus()) FocaControle(*DBEdit3);
         MensagemEAborta(QString::fromUtf8("Cadastre um empenho válido!"), mtInformation);
     }
     // 2. In return mode the row is written at once, in a unit of work of its own when

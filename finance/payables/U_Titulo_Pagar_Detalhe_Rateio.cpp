@@ -357,6 +357,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(TDataSet*)
     const Variant empenho = c.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
     const Variant objeto = c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
     const Variant empresa = MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    // Every check below is of the commitment: a row without one is refused as its dialog does.
+    if (empenho.IsNullOrEmpty()) MensagemEAborta(QString::fromUtf8("Cadastre um empenho válido!"), mtInformation);
     bool variosObjetos = false;
     if (unificado) {
         F_Titulo_Pagar_Detalhe_Custo->verifica_conta_contabil(empenho.ToDouble());
