@@ -150,7 +150,11 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit(TObject*)
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::AdrockMaskEdit1Change(TObject*)
 {
     if (!MainTable || !EmEdicao(MainTable)) return;
-    MainTable->FieldByName(QStringLiteral("COMPLEMENTO")).AsString(AdrockMaskEdit1->Text());
+    // An untouched date mask shows only its separators: that is no complement.
+    QString texto = AdrockMaskEdit1->Text();
+    if (!AdrockMaskEdit1->EditMask().isEmpty() && QString(texto).remove(QLatin1Char('/')).remove(QLatin1Char('_')).trimmed().isEmpty())
+        texto.clear();
+    MainTable->FieldByName(QStringLiteral("COMPLEMENTO")).AsString(texto);
 }
 
 void TF_Titulo_Pagar_Detalhe_Ocorrencia::B_NovoClick(TObject* Sender)

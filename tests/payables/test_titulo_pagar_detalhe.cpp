@@ -9,6 +9,7 @@
 #include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <QFile>
@@ -1011,4 +1012,111 @@ TEST(AnexoParaAbrir, OnlyABaseNameOfASafeTypeIsWrittenInAPrivateFolder)
     EXPECT_NE(outro, caminho);
     QFile::remove(caminho);
     QFile::remove(outro);
+}
+
+// ---- the tabs: occurrences and the payment summary -------------------------------------------------
+
+TEST_F(DetalheTituloPagar, AnOccurrencesTypeDecidesItsComplement)
+{
+    linha["NUMERO_TITULO_BANCO"] = Variant("BCO-9");
+    db->SetSequence(QStringLiteral("norva_fin.sq_historico_ocorrencia"), 1);
+    db->OnDataSet(QStringLiteral("Q_HistoricoOcorrencia"))
+        .Returns({Col("ID_HISTORICO_OCORRENCIA", ftFloat), Col("ID_OCORRENCIA_PAGAR", ftFloat), Col("SEQUENCIAL_TITULO_PAGAR", ftFloat),
+                  Col("DATA", ftDateTime), Col("USUARIO", ftString, 30), Col("COMPLEMENTO", ftString, 100), Col("OBSERVACAO", ftString, 1024),
+                  Col("DATA_CRIACAO", ftDateTime), Col("DESCRICAO_OCORRENCIA", ftString, 60)},
+                 {});
+    Mostra();
+    TQuery& h = d().Q_HistoricoOcorrencia;
+    TF_Titulo_Pagar_Detalhe_Ocorrencia& o = *F_Titulo_Pagar_Detalhe_Ocorrencia;
+    o.MainTable = &h;
+    struct Caso {
+        const char* tipo;       // TIPO_COMPLEMENTO
+        const char* campo;      // CAMPO_MODIFICACAO
+        double temComplemento;  // COMPLEMENTO of the type
+        const char* esperado;   // mask|text|enabled|complement
+    };
+    const Caso casos[] = {
+        {"D", "V", 1, "!99/99/0000;0;|//|e|"},  {"C", "U", 1, "|55|e|55"},      {"C", "R", 1, "|BCO-9|e|BCO-9"},
+        {"C", "G", 1, "|.|-|."},              {"V", "V", 1, "||-|."},           {"C", "U", 0, "||-|."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + c.campo + std::to_string(c.temComplemento));
+        db->OnContaining(QStringLiteral("O.TIPO_COMPLEMENTO, O.DESCRICAO, O.CAMPO_MODIFICACAO"))
+            .Returns({Col("TIPO_COMPLEMENTO", ftString, 1), Col("DESCRICAO", ftString, 60), Col("CAMPO_MODIFICACAO", ftString, 1),
+                      Col("TEM_COMPLEMENTO", ftFloat), Col("ATUALIZA_TITULO", ftFloat), Col("PERMISSAO_USUARIO", ftFloat)},
+                     {{Variant(c.tipo), Variant("TIPO"), Variant(c.campo), Variant(c.temComplemento), Variant(0.0), Variant(1.0)}});
+        h.Append();
+        o.FormShow(nullptr);
+        h.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).AsFloat(3);
+        o.DBEdit1Exit(nullptr);
+        const QString visto = o.AdrockMaskEdit1->EditMask() + QLatin1Char('|') + o.AdrockMaskEdit1->Text() + QLatin1Char('|') +
+                              (o.AdrockMaskEdit1->Enabled() ? QStringLiteral("e") : QStringLiteral("-")) + QLatin1Char('|') +
+                              h.FieldByName(QStringLiteral("COMPLEMENTO")).AsString();
+        EXPECT_EQ(visto.toStdString(), c.esperado);
+        EXPECT_EQ(h.FieldByName(QStringLiteral("DESCRICAO_OCORRENCIA")).AsString(), QStringLiteral("TIPO"));
+        h.Cancel();
+    }
+    // A type the user may not use is refused; a row without its complement is not kept.
+    const auto tipo = [&](double permissao) {
+        db->OnContaining(QStringLiteral("O.TIPO_COMPLEMENTO, O.DESCRICAO, O.CAMPO_MODIFICACAO"))
+            .Returns({Col("TIPO_COMPLEMENTO", ftString, 1), Col("DESCRICAO", ftString, 60), Col("CAMPO_MODIFICACAO", ftString, 1),
+                      Col("TEM_COMPLEMENTO", ftFloat), Col("ATUALIZA_TITULO", ftFloat), Col("PERMISSAO_USUARIO", ftFloat)},
+                     {{Variant("D"), Variant("PRORROGA"), Variant("V"), Variant(1.0), Variant(1.0), Variant(permissao)}});
+    };
+    ModalScript modal;
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Ocorrencia"), [&](TForm&) {
+        h.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).AsFloat(3);
+        tipo(0);
+        dialogs.Expect(TF_Titulo_Pagar_Detalhe_Ocorrencia::MensagemSemPermissao(QStringLiteral("PRORROGA")));
+        EXPECT_THROW(h.Post(), EAbort);
+        tipo(1);
+        dialogs.Expect(QStringLiteral("Por Favor informe o Complemento!"));
+        EXPECT_THROW(h.Post(), EAbort);
+        h.Cancel();
+        return mrCancel;
+    });
+    o.NovoRegistro(h);
+    EXPECT_EQ(db->Find(QStringLiteral("INTO NORVA_FIN.HISTORICO_OCORRENCIA")), nullptr);
+}
+
+TEST_F(DetalheTituloPagar, ThePaymentSummaryShowsALineForEachCurrencyInUse)
+{
+    Config("MOEDA_NACIONAL", Variant(1.0));
+    db->OnContaining(QStringLiteral("SELECT CIFRA FROM NORVA_FIN.INDICE WHERE CODIGO_INDICE")).WhenParam(QStringLiteral("CODIGO_MOEDA"), Variant(2.0))
+        .Returns({"CIFRA"}, {{Variant("US$")}});
+    db->OnContaining(QStringLiteral("SELECT CIFRA FROM NORVA_FIN.INDICE WHERE CODIGO_INDICE")).WhenParam(QStringLiteral("CODIGO_MOEDA"), Variant(3.0))
+        .Returns({"CIFRA"}, {{Variant("EUR")}});
+    Mostra();
+    struct Caso {
+        bool cifras;            // the settings' row exists
+        const char* estrangeira1;
+        double contaInternacional;
+        Variant moeda1, moeda2;  // the title's first two international currencies
+        const char* esperado;    // line 1 | line 2 ("-" hidden)
+    };
+    const Caso casos[] = {
+        {false, "", 0, Variant(NullValue{}), Variant(NullValue{}), "-|-"},
+        {true, "", 0, Variant(NullValue{}), Variant(NullValue{}), "-|-"},
+        {true, "US$", 0, Variant(NullValue{}), Variant(NullValue{}), "Liquidado (US$) |-"},
+        {true, "US$", 1, Variant(2.0), Variant(NullValue{}), "Liquidado (US$) |-"},
+        {true, "US$", 1, Variant(2.0), Variant(3.0), "Liquidado (US$) |Liquidado (EUR) "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.estrangeira1) + std::to_string(c.contaInternacional) + c.moeda2.ToString().toStdString());
+        const std::vector<Col> colunasCifras = {Col("CIFRA_NACIONAL", ftString, 5), Col("CIFRA_ESTRANGEIRA1", ftString, 5),
+                                                Col("CONTA_MOEDA_INTERNACIONAL", ftFloat)};
+        if (c.cifras)
+            db->OnContaining(QStringLiteral("CIFRA_NACIONAL")).Returns(colunasCifras, {{Variant("R$"), Variant(c.estrangeira1), Variant(c.contaInternacional)}});
+        else db->OnContaining(QStringLiteral("CIFRA_NACIONAL")).ReturnsNothing(colunasCifras);
+        db->OnDataSet(QStringLiteral("Q_ConfigNorva"))
+            .Returns({Col("CONTA_MOEDA_INTERNACIONAL", ftFloat), Col("MOEDA_INTERNACIONAL1", ftFloat), Col("MOEDA_INTERNACIONAL2", ftFloat)},
+                     {{Variant(c.contaInternacional), c.moeda1, c.moeda2}});
+        d().ResumoHistoricoPagamento();
+        const auto linhaVista = [](TLabel* l) { return l->Visible() ? l->Caption() : QStringLiteral("-"); };
+        EXPECT_EQ(linhaVista(d().LbEstrangeira1) + QLatin1Char('|') + linhaVista(d().LbEstrangeira2), QString::fromLatin1(c.esperado));
+        EXPECT_EQ(d().lbMoedaNacional->Caption(), c.cifras ? QStringLiteral("Moeda Nacional (R$) ") : QStringLiteral("Moeda Nacional () "));
+        // "Em Aberto" sits right below the last line shown.
+        const int linhas = (d().LbEstrangeira1->Visible() ? 1 : 0) + (d().LbEstrangeira2->Visible() ? 1 : 0);
+        EXPECT_EQ(d().lbEmAberto->Top(), d().LbNacional->Top() + 16 + 16 * linhas);
+    }
 }
