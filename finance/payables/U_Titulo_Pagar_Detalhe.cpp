@@ -99,7 +99,12 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& browser) : TF_
                   {QStringLiteral("DS_Baixa"), &DS_Baixa},
                   {QStringLiteral("DS_NotaEntrada"), &DS_NotaEntrada},
                   {QStringLiteral("DS_ConversaoOrigem"), &DS_ConversaoOrigem},
-                  {QStringLiteral("DS_ConversaoDestino"), &DS_ConversaoDestino}})
+                  {QStringLiteral("DS_ConversaoDestino"), &DS_ConversaoDestino},
+                  {QStringLiteral("DS_Total"), &DS_Total},
+                  {QStringLiteral("DS_TitulosAdiantamento"), &DS_TitulosAdiantamento},
+                  {QStringLiteral("DS_HistoricoCancelamentoPagFor"), &DS_HistoricoCancelamentoPagFor},
+                  {QStringLiteral("DS_HistoricoCancelamento"), &DS_HistoricoCancelamento},
+                  {QStringLiteral("DS_HistoricoAprovacao"), &DS_HistoricoAprovacao}})
         .Bind(QStringLiteral("Panel1"), Panel1)
         .Bind(QStringLiteral("ToolButton1"), ToolButton1)
         .Bind(QStringLiteral("b_parcela"), b_parcela)
@@ -219,6 +224,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& browser) : TF_
         .Bind(QStringLiteral("lbLiquidado1"), lbLiquidado1)
         .Bind(QStringLiteral("lbLiquidado2"), lbLiquidado2)
         .Bind(QStringLiteral("lbEmAberto"), lbEmAberto)
+        .Bind(QStringLiteral("DBGrid7"), DBGrid7)
+        .Bind(QStringLiteral("DBGrid6"), DBGrid6)
+        .Bind(QStringLiteral("grdHistorico"), grdHistorico)
+        .Bind(QStringLiteral("grdHistoricoAprovacao"), grdHistoricoAprovacao)
         .Bind(QStringLiteral("pCotacao"), pCotacao)
         .Bind(QStringLiteral("pLegenda"), pLegenda)
         .Bind(QStringLiteral("B_AdicionaAnexos"), B_AdicionaAnexos)
@@ -252,7 +261,10 @@ void TF_Titulo_Pagar_Detalhe::CriaConsultas()
     const std::pair<TDataSource*, TQuery*> fontes[] = {
         {&DS_Custo, &Q_Custo_Titulo_Pagar}, {&DS_Modalidade, &Q_Titulo_Modalidade}, {&DS_Ocorrencia, &Q_HistoricoOcorrencia},
         {&DS_Anexos, &Q_TituloPagarAnexos}, {&DS_Baixa, &Q_Baixa},                  {&DS_NotaEntrada, &Q_NotaEntrada},
-        {&DS_ConversaoOrigem, &Q_ConversaoOrigem}, {&DS_ConversaoDestino, &Q_ConversaoDestino}};
+        {&DS_ConversaoOrigem, &Q_ConversaoOrigem}, {&DS_ConversaoDestino, &Q_ConversaoDestino},
+        {&DS_Total, &Q_Total}, {&DS_TitulosAdiantamento, &Q_TitulosAdiantamento},
+        {&DS_HistoricoCancelamentoPagFor, &Q_HistoricoCancelamentoPagFor}, {&DS_HistoricoCancelamento, &Q_HistoricoCancelamento},
+        {&DS_HistoricoAprovacao, &Q_HistoricoAprovacao}};
     for (const auto& [fonte, consulta] : fontes) fonte->DataSet(consulta);
 }
 
@@ -291,12 +303,13 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos()
     LigaPesquisas();
     // A list's menu entry presses its button only while the button is enabled.
     const std::pair<TMenuItem*, TSpeedButton*> entradas[] = {
-        {mnuAdicionaOcorrencia, b_adiciona_ocorrencia}, {mnuExcluiOcorrencia, b_exclui_ocorrencia}, {MenuItem6, b_imprimir}};
+        {mnuAdicionaOcorrencia, b_adiciona_ocorrencia}, {mnuExcluiOcorrencia, b_exclui_ocorrencia}};
     for (const auto& [entrada, botao] : entradas)
         entrada->OnClick = [b = botao](TObject*) {
             if (b->Enabled()) b->Click();
         };
-    Vencimentos1->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+    MenuItem6->OnClick = [this](TObject* s) { MenuItem6Click(s); };
+    Vencimentos1->OnClick = [this](TObject* s) { Vencimentos1Click(s); };
     SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
     SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
     Q_Cotacao.BeforeOpen = [this](TDataSet* d) { Q_CotacaoBeforeOpen(d); };

@@ -1462,6 +1462,66 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           Height = 15
           Caption = 'Total Adiantamento'
         end
+        object LbVALOR_ADIANTAMENTO: TLabel
+          Left = 140
+          Top = 8
+          Width = 70
+          Height = 15
+          Caption = 'Valor Título'
+        end
+        object DBT_VALOR_ADIANTAMENTO: TDBText
+          Left = 212
+          Top = 8
+          Width = 90
+          Height = 15
+          DataSource = DS_Total
+          DataField = 'VALOR_ADIANTAMENTO'
+        end
+        object LbT_COMPENSADO: TLabel
+          Left = 310
+          Top = 8
+          Width = 70
+          Height = 15
+          Caption = 'Compensado'
+        end
+        object DBT_T_COMPENSADO: TDBText
+          Left = 382
+          Top = 8
+          Width = 90
+          Height = 15
+          DataSource = DS_Total
+          DataField = 'T_COMPENSADO'
+        end
+        object LbT_RESARCIDO: TLabel
+          Left = 480
+          Top = 8
+          Width = 70
+          Height = 15
+          Caption = 'Ressarcido'
+        end
+        object DBT_T_RESARCIDO: TDBText
+          Left = 552
+          Top = 8
+          Width = 90
+          Height = 15
+          DataSource = DS_Total
+          DataField = 'T_RESARCIDO'
+        end
+        object LbSALDO: TLabel
+          Left = 650
+          Top = 8
+          Width = 70
+          Height = 15
+          Caption = 'Saldo'
+        end
+        object DBT_SALDO: TDBText
+          Left = 722
+          Top = 8
+          Width = 90
+          Height = 15
+          DataSource = DS_Total
+          DataField = 'SALDO'
+        end
       end
       object gbNotaEntrada: TGroupBox
         Align = alClient
@@ -1550,6 +1610,58 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     end
     object TabSheet7: TTabSheet
       Caption = 'Histórico Cancelamento PagFor'
+      object DBGrid6: TDBGrid
+        Align = alClient
+        DataSource = DS_HistoricoCancelamentoPagFor
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'SEQUENCIAL_PAGAMENTO'
+            Title.Caption = 'Chave'
+            Width = 60
+          end
+          item
+            FieldName = 'NUMERO_PAGAMENTO'
+            Title.Caption = 'Número Pagamento'
+            Width = 110
+          end
+          item
+            FieldName = 'DATA_PAGAMENTO'
+            Title.Caption = 'Data Pagamento'
+            Width = 100
+          end
+          item
+            FieldName = 'MODALIDADE_PAGAMENTO'
+            Title.Caption = 'Modalidade'
+            Width = 120
+          end
+          item
+            FieldName = 'RETORNO'
+            Title.Caption = 'Retorno'
+            Width = 80
+          end
+          item
+            FieldName = 'DATA_BAIXA'
+            Title.Caption = 'Data Baixa'
+            Width = 80
+          end
+          item
+            FieldName = 'USUARIO_CANCELAMENTO'
+            Title.Caption = 'Usuário'
+            Width = 90
+          end
+          item
+            FieldName = 'DATA_CANCELAMENTO'
+            Title.Caption = 'Data'
+            Width = 110
+          end>
+      end
+      object pLegendaCancelamento: TPanel
+        Align = alBottom
+        Height = 22
+        Caption = 'Cancelamento'
+        Color = 14548991
+      end
     end
     object tbs_Conversao: TTabSheet
       Caption = 'Conversão'
@@ -1652,12 +1764,114 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     end
     object tabTitulosAdiantamento: TTabSheet
       Caption = 'Títulos de Adiantamento'
+      object DBGrid7: TDBGrid
+        Align = alClient
+        DataSource = DS_TitulosAdiantamento
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'SEQUENCIAL_TITULO_PAGAR'
+            Title.Caption = 'Chave'
+            Width = 60
+          end
+          item
+            FieldName = 'NUMERO_TITULO'
+            Title.Caption = 'Número Título'
+            Width = 100
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor Título'
+            Width = 90
+          end
+          item
+            FieldName = 'DATA_BAIXA'
+            Title.Caption = 'Data Baixa'
+            Width = 80
+          end
+          item
+            FieldName = 'RAZAO_SOCIAL'
+            Title.Caption = 'Fornecedor'
+            Width = 260
+          end
+          item
+            FieldName = 'VALOR_PAGO'
+            Title.Caption = 'Valor Pago'
+            Width = 90
+          end>
+      end
+      object pTotalPago: TPanel
+        Align = alBottom
+        Height = 26
+        object lbTotalPago: TLabel
+          Left = 8
+          Top = 6
+          Width = 70
+          Height = 15
+          Caption = 'Total Pago'
+        end
+        object DBText12: TDBText
+          Left = 90
+          Top = 6
+          Width = 110
+          Height = 15
+          DataSource = DS_TitulosAdiantamento
+          DataField = 'TOTAL_PAGO'
+        end
+      end
     end
     object tbHistoricoCancelamentoBaixa: TTabSheet
       Caption = 'Hist. Cancelamento Baixa'
+      object grdHistorico: TDBGrid
+        Align = alClient
+        DataSource = DS_HistoricoCancelamento
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'data_criacao'
+            Title.Caption = 'Cancelamento'
+            Width = 120
+          end
+          item
+            FieldName = 'usuario'
+            Title.Caption = 'Usuário'
+            Width = 100
+          end
+          item
+            FieldName = 'data'
+            Title.Caption = 'Baixa'
+            Width = 90
+          end
+          item
+            FieldName = 'valor'
+            Title.Caption = 'Valor'
+            Width = 100
+          end>
+      end
     end
     object tbsHistoricoAprovacao: TTabSheet
       Caption = 'Histórico Aprovação'
+      object grdHistoricoAprovacao: TDBGrid
+        Align = alClient
+        DataSource = DS_HistoricoAprovacao
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'TIPO_DESCRICAO'
+            Title.Caption = 'Tipo'
+            Width = 120
+          end
+          item
+            FieldName = 'USUARIO'
+            Title.Caption = 'Usuário'
+            Width = 120
+          end
+          item
+            FieldName = 'DATA'
+            Title.Caption = 'Data'
+            Width = 130
+          end>
+      end
     end
   end
   object PopupMenu4: TPopupMenu

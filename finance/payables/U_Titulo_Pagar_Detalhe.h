@@ -77,7 +77,8 @@ public:
     TQuery Q_Total_Custo{QStringLiteral("Data_Base")};
     TUpdateSQL Upd_Custo_Titulo_Pagar, Upd_HistoricoOcorrencia, UPD_TituloPagarAnexos;
     TDataSource DS_Custo, DS_Modalidade, DS_Ocorrencia, DS_Anexos, DS_Baixa, DS_NotaEntrada, DS_ConversaoOrigem,
-        DS_ConversaoDestino;
+        DS_ConversaoDestino, DS_Total, DS_TitulosAdiantamento, DS_HistoricoCancelamentoPagFor, DS_HistoricoCancelamento,
+        DS_HistoricoAprovacao;
     // The screen's own queries, for the stand-in check.
     std::vector<TQuery*> Consultas();
 
@@ -159,6 +160,10 @@ public:
     TDBGrid* DBGrid1 = nullptr;      // settlements
     TSpeedButton* b_imprimir = nullptr;
     TDBGrid* DBGrid4 = nullptr;      // occurrences
+    TDBGrid* DBGrid7 = nullptr;      // advance titles
+    TDBGrid* DBGrid6 = nullptr;      // cancelled electronic payments
+    TDBGrid* grdHistorico = nullptr; // cancelled settlements
+    TDBGrid* grdHistoricoAprovacao = nullptr;
     TSpeedButton *b_adiciona_ocorrencia = nullptr, *b_exclui_ocorrencia = nullptr;
     TDBGrid* cxGridAnexos = nullptr;
     TPanel* p_Total = nullptr;
@@ -228,6 +233,8 @@ public:
     void Q_BaixaAfterOpen(TDataSet* DataSet);
     void Q_ResumoAfterOpen(TDataSet* DataSet);
     void Q_NotaEntradaAfterOpen(TDataSet* DataSet);
+    void Q_NotaEntradaAfterScroll(TDataSet* DataSet);
+    void Q_ParametrosBeforeOpen(TDataSet* DataSet);
     void Q_TotalAfterOpen(TDataSet* DataSet);
     void Q_TipoBaixaAfterOpen(TDataSet* DataSet);
     void Q_TitulosAdiantamentoAfterOpen(TDataSet* DataSet);
@@ -242,6 +249,8 @@ public:
     // Settlement rows: a reversal red, others black, a selected cell of the focused grid white.
     static TColor CorLinhaBaixa(const TDataSet& linha, bool selecionadaComFoco);
     void b_imprimirClick(TObject* Sender);
+    void MenuItem6Click(TObject* Sender);
+    void Vencimentos1Click(TObject* Sender);
 
     // ---- attachments (U_Titulo_Pagar_Detalhe_Anexos.cpp) ----
     TSpeedButton *B_AdicionaAnexos = nullptr, *B_ModificaAnexos = nullptr, *B_ExcluiAnexos = nullptr, *B_AnexosNotaEntrada = nullptr;

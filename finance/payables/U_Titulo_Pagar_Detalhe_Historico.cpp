@@ -289,7 +289,8 @@ void TF_Titulo_Pagar_Detalhe::LigaHistorico()
     Q_Baixa.AfterOpen = [this](TDataSet* d) { Q_BaixaAfterOpen(d); };
     Q_Resumo.AfterOpen = [this](TDataSet* d) { Q_ResumoAfterOpen(d); };
     Q_NotaEntrada.AfterOpen = [this](TDataSet* d) { Q_NotaEntradaAfterOpen(d); };
-    Q_NotaEntrada.AfterScroll = [this](TDataSet*) { B_AnexosNotaEntrada->Enabled(!Q_NotaEntrada.IsEmpty()); };
+    Q_NotaEntrada.AfterScroll = [this](TDataSet* d) { Q_NotaEntradaAfterScroll(d); };
+    Q_Parametros.BeforeOpen = [this](TDataSet* d) { Q_ParametrosBeforeOpen(d); };
     Q_Total.AfterOpen = [this](TDataSet* d) { Q_TotalAfterOpen(d); };
     Q_HistoricoAprovacao.AfterOpen = [this](TDataSet* d) { Q_TotalAfterOpen(d); };
     Q_TipoBaixa.AfterOpen = [this](TDataSet* d) { Q_TipoBaixaAfterOpen(d); };
@@ -333,6 +334,24 @@ void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterOpen(TDataSet*)
 void TF_Titulo_Pagar_Detalhe::Q_TotalAfterOpen(TDataSet*)
 {
     FormataCampos(Q_Total, {"SALDO", "VALOR_ADIANTAMENTO", "T_RESARCIDO", "T_COMPENSADO"}, "##,###,##0.00");
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_NotaEntradaAfterScroll(TDataSet*) { B_AnexosNotaEntrada->Enabled(!Q_NotaEntrada.IsEmpty()); }
+
+// The approval parameters are the title's company's; all companies' when it has none.
+void TF_Titulo_Pagar_Detalhe::Q_ParametrosBeforeOpen(TDataSet*)
+{
+    Q_Parametros.ParamByName(QStringLiteral("codigo_empresa")).Value(MainTable->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+}
+
+void TF_Titulo_Pagar_Detalhe::MenuItem6Click(TObject*)
+{
+    if (b_imprimir->Enabled()) b_imprimir->Click();
+}
+
+void TF_Titulo_Pagar_Detalhe::Vencimentos1Click(TObject*)
+{
+    if (SpeedButton6->Enabled()) SpeedButton6->Click();
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_TipoBaixaAfterOpen(TDataSet*) { FormataCampos(Q_TipoBaixa, {"VALOR_PAGO"}, ",0.00"); }

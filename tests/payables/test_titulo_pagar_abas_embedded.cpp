@@ -14,7 +14,7 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "support/SalvaTela.h"
-#include "tests/support/DemoEmbutido.h"
+#include "tests/payables/TituloPagarEmbutido.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -22,30 +22,8 @@
 
 namespace {
 
-class AbasTituloPagarEmbutido : public ::testing::Test {
+class AbasTituloPagarEmbutido : public TituloPagarEmbutido {
 protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
-    ModalScript modal;
-    std::unique_ptr<TF_Titulo_Pagar> f;
-
-    void SetUp() override
-    {
-        f = std::make_unique<TF_Titulo_Pagar>(nullptr);
-        F_Titulo_Pagar = f.get();
-    }
-    TF_Titulo_Pagar_Detalhe& d() { return *F_Titulo_Pagar_Detalhe; }
-    TField& Campo(const char* c) { return f->Q_TituloPagar.FieldByName(QLatin1String(c)); }
-    void AbreTitulo(double chave)
-    {
-        TQuery& t = f->Q_TituloPagar;
-        t.Close();
-        t.ParamByName(QStringLiteral("chave")).AsFloat(chave);
-        t.ParamByName(QStringLiteral("empresa")).AsFloat(0);
-        t.ParamByName(QStringLiteral("Usuario")).AsString(UsuarioAtual());
-        for (const char* p : {"aberto", "liquidado", "vencido"}) t.ParamByName(QLatin1String(p)).AsString(QStringLiteral("S"));
-        t.Open();
-    }
     QStringList Titulos()
     {
         return demo.Valores(QStringLiteral("SELECT NUMERO_TITULO || '|' || VALOR || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM NORVA_FIN.TITULO_PAGAR "

@@ -17,42 +17,12 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "support/SalvaTela.h"
-#include "tests/support/DemoEmbutido.h"
+#include "tests/payables/TituloPagarEmbutido.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-class DetalheTituloPagarEmbutido : public ::testing::Test {
-protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
-    ModalScript modal;
-    std::unique_ptr<TF_Titulo_Pagar> f;
-
-    void SetUp() override
-    {
-        f = std::make_unique<TF_Titulo_Pagar>(nullptr);
-        F_Titulo_Pagar = f.get();
-    }
-    TF_Titulo_Pagar_Detalhe& d() { return *F_Titulo_Pagar_Detalhe; }
-    TField& Campo(const char* c) { return f->Q_TituloPagar.FieldByName(QLatin1String(c)); }
-    QString Gravado(double chave, const QString& colunas)
-    {
-        return demo.Valores(QStringLiteral("SELECT %1 FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = %2").arg(colunas).arg(chave))
-            .value(0);
-    }
-    // Opens the browser's list on one title, as a caller does.
-    void AbreTitulo(double chave)
-    {
-        TQuery& t = f->Q_TituloPagar;
-        t.Close();
-        t.ParamByName(QStringLiteral("chave")).AsFloat(chave);
-        t.ParamByName(QStringLiteral("empresa")).AsFloat(0);
-        t.ParamByName(QStringLiteral("Usuario")).AsString(UsuarioAtual());
-        for (const char* p : {"aberto", "liquidado", "vencido"}) t.ParamByName(QLatin1String(p)).AsString(QStringLiteral("S"));
-        t.Open();
-    }
-};
+class DetalheTituloPagarEmbutido : public TituloPagarEmbutido {};
 
 } // namespace
 
