@@ -5,6 +5,8 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBGrids.h"
@@ -190,6 +192,22 @@ TEST_F(AbasTituloPagarEmbutido, AReversalIsListedTwiceAndTheTabsShowTheirRows)
             d().PageControl1->ActivePage(aba);
             EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QString::fromLatin1(imagem)));
         }
+        // The row dialogs on a stored row, and the observation viewer.
+        const auto retrata = [&](const char* classe, const char* imagem, bool mudou = false) {
+            modal.On(QString::fromLatin1(classe), [=](TForm& dialogo) {
+                EXPECT_TRUE(SalvaTela(dialogo.Widget()->grab().toImage(), QString::fromLatin1(imagem)));
+                // The occurrence's date is set to today's on showing: leaving asks.
+                if (mudou) dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+                return mrCancel;
+            });
+        };
+        d().Q_Custo_Titulo_Pagar.First();
+        retrata("TF_Titulo_Pagar_Detalhe_Custo", "titulo_pagar_custo.png");
+        F_Titulo_Pagar_Detalhe_Custo->AlteraRegistro(d().Q_Custo_Titulo_Pagar);
+        retrata("TF_Titulo_Pagar_Detalhe_Ocorrencia", "titulo_pagar_ocorrencia.png", true);
+        F_Titulo_Pagar_Detalhe_Ocorrencia->AlteraRegistro(d().Q_HistoricoOcorrencia);
+        retrata("TF_Titulo_Pagar_Ocorrencia", "titulo_pagar_ocorrencia_observacao.png");
+        d().DBGrid4CellClick(d().DBGrid4->Columns[4]);
         f->Q_TituloPagar.Cancel();
         return mrCancel;
     });
