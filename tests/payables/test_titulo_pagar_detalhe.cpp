@@ -1120,3 +1120,28 @@ TEST_F(DetalheTituloPagar, ThePaymentSummaryShowsALineForEachCurrencyInUse)
         EXPECT_EQ(d().lbEmAberto->Top(), d().LbNacional->Top() + 16 + 16 * linhas);
     }
 }
+
+TEST_F(DetalheTituloPagar, InReturnModeADeletedCostRowIsWrittenAtOnce)
+{
+    Config("APROVACAO_PAGAMENTO", Variant(1.0));
+    db->OnContaining(QStringLiteral("PERMITE_EXCLUIR_DISTRIB_FIN")).Returns({"PERMITE_EXCLUIR_DISTRIB_FIN"}, {{Variant(1.0)}});
+    db->OnContaining(QStringLiteral("SELECT /*PRG #4044*/ ALTERAR_DISTRIBUICAO")).Returns({"ALTERAR_DISTRIBUICAO"}, {{Variant(1.0)}});
+    db->OnDataSet(QStringLiteral("Q_Total_Custo"))
+        .Returns({Col("VALOR_DISTRIBUIDO", ftFloat), Col("A_DISTRIBUIR", ftFloat)}, {{Variant(100.0), Variant(0.0)}});
+    db->OnDataSet(QStringLiteral("Q_Custo_Titulo_Pagar"))
+        .Returns(ColunasCusto(), {{Variant(1.0), Variant(300.0), Variant(NullValue{}), Variant(15.0), Variant(100.0), Variant("D"), Variant(NullValue{}),
+                                   Variant(NullValue{}), Variant(NullValue{}), Variant("(15) VENDA"), Variant(NullValue{}), Variant(NullValue{})}});
+    f->utiliza_devolucao = 1;
+    Mostra();
+    d().b_excluiClick(nullptr);
+    const ExecutedStatement* exclusao = db->FindLast(QStringLiteral("FROM NORVA_FIN.CUSTO_TITULO_PAGAR WHERE ID_CUSTO_TITULO_PAGAR"));
+    ASSERT_NE(exclusao, nullptr);
+    EXPECT_TRUE(exclusao->Committed()) << "not left in the cache for the next reading to bring back";
+    EXPECT_FALSE(d().Q_Custo_Titulo_Pagar.UpdatesPending());
+    // A failed deletion leaves the row in the list and nothing pending.
+    db->OnContaining(QStringLiteral("FROM NORVA_FIN.CUSTO_TITULO_PAGAR WHERE ID_CUSTO_TITULO_PAGAR")).Fails(QStringLiteral("ORA-02292: filho encontrado"));
+    ReabreConsulta(d().Q_Custo_Titulo_Pagar, {{"SEQUENCIAL_TITULO_PAGAR", Variant(300.0)}});
+    EXPECT_THROW(d().b_excluiClick(nullptr), Exception);
+    EXPECT_EQ(d().Q_Custo_Titulo_Pagar.RecordCount(), 1);
+    EXPECT_FALSE(d().Q_Custo_Titulo_Pagar.UpdatesPending());
+}
