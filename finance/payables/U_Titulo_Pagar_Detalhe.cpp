@@ -46,21 +46,6 @@ struct TConsultaDetalhe {
     const char* sql;
 };
 const TConsultaDetalhe kConsultas[] = {
-    {&TF_Titulo_Pagar_Detalhe::Q_Total, "Q_Total",
-     "SELECT /*PRG #4044*/ SUM(T.VALOR) TOTAL FROM NORVA_FIN.TITULO_PAGAR T\n WHERE T.SEQUENCIAL_TITULO_PAGAR = :Chave"},
-    {&TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_Pagar, "Q_Custo_Titulo_Pagar",
-     "SELECT /*PRG #4044*/ C.* FROM NORVA_FIN.CUSTO_TITULO_PAGAR C\n WHERE C.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"},
-    {&TF_Titulo_Pagar_Detalhe::Q_Baixa, "Q_Baixa",
-     "SELECT /*PRG #4044*/ P.ID_PAGAMENTO_TITULO, P.SEQUENCIAL_MOVIMENTO_BANCARIO, P.VALOR, TRUNC(:HOJE) HOJE\n"
-     "  FROM NORVA_FIN.PAGAMENTO_TITULO P\n WHERE P.SEQUENCIAL_TITULO_PAGAR = :sequencial\n ORDER BY P.ID_PAGAMENTO_TITULO"},
-    {&TF_Titulo_Pagar_Detalhe::Q_ConfigNorva, "Q_ConfigNorva",
-     "SELECT /*PRG #4044*/ C.MOEDA_NACIONAL, C.MOEDA_ESTRANGEIRA1 MOEDA_INTERNACIONAL1, C.MOEDA_ESTRANGEIRA2 MOEDA_INTERNACIONAL2,\n"
-     "       (SELECT COUNT(1) FROM NORVA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar) QTDE_PAGAMENTOS\n"
-     "  FROM NORVA.CONFIG_NORVA C"},
-    {&TF_Titulo_Pagar_Detalhe::Q_Resumo, "Q_Resumo",
-     "SELECT /*PRG #4044*/ NVL(SUM(P.VALOR), 0) VALOR_LIQUIDADO_N, NVL(:moeda_internacional1, 0) * 0 VALOR_LIQUIDADO1_E,\n"
-     "       NVL(:moeda_internacional2, 0) * 0 VALOR_LIQUIDADO2_E\n"
-     "  FROM NORVA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = :sequencial"},
     {&TF_Titulo_Pagar_Detalhe::Q_Cotacao, "Q_Cotacao",
      "SELECT /*PRG #4044*/ DECODE(:ORIGEM, 'T', :VALOR, NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE,:HOJE)) VALOR_CAMBIO,\n"
      "       NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE,:HOJE) COTACAO_HOJE\n  FROM DUAL"},
@@ -69,33 +54,6 @@ const TConsultaDetalhe kConsultas[] = {
     {&TF_Titulo_Pagar_Detalhe::Q_Total_Modalidade, "Q_Total_Modalidade",
      "SELECT /*PRG #4044*/ COUNT(1) QTDE_MODALIDADES FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE M\n"
      " WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"},
-    {&TF_Titulo_Pagar_Detalhe::Q_HistoricoOcorrencia, "Q_HistoricoOcorrencia",
-     "SELECT /*PRG #4044*/ H.*, O.DESCRICAO DESCRICAO_OCORRENCIA\n"
-     "  FROM NORVA_FIN.HISTORICO_OCORRENCIA H, NORVA_FIN.OCORRENCIA_PAGAR O\n"
-     " WHERE O.CODIGO_OCORRENCIA = H.CODIGO_OCORRENCIA AND H.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
-     " ORDER BY H.DATA, H.ID_HISTORICO_OCORRENCIA"},
-    {&TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexos, "Q_TituloPagarAnexos",
-     "SELECT /*PRG #4044*/ A.ID_TITULO_PAGAR_ANEXOS, A.SEQUENCIAL_TITULO_PAGAR, A.NOME_ARQUIVO\n"
-     "  FROM NORVA_FIN.TITULO_PAGAR_ANEXOS A WHERE A.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"},
-    {&TF_Titulo_Pagar_Detalhe::Q_HistoricoCancelamentoPagFor, "Q_HistoricoCancelamentoPagFor",
-     "SELECT /*PRG #4044*/ I.ID_ITEM_PAGAMENTO_ELETRONICO, I.RETORNO FROM NORVA_FIN.ITEM_PAGAMENTO_ELETRONICO I\n"
-     " WHERE I.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar AND I.RETORNO = 'CANCELADO'"},
-    {&TF_Titulo_Pagar_Detalhe::Q_Parametros, "Q_Parametros",
-     "SELECT /*PRG #4044*/ P.QTDE_APROVACAO_FINANCEIRA FROM NORVA_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :codigo_empresa"},
-    {&TF_Titulo_Pagar_Detalhe::Q_HistoricoAprovacao, "Q_HistoricoAprovacao",
-     "SELECT /*PRG #4044*/ A.TIPO, A.USUARIO, A.DATA FROM NORVA_FIN.TITULO_PAGAR_APROVACAO A\n"
-     " WHERE A.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo_pagar ORDER BY A.DATA"},
-    {&TF_Titulo_Pagar_Detalhe::Q_NotaEntrada, "Q_NotaEntrada",
-     "SELECT /*PRG #4044*/ N.SEQUENCIAL_NOTA_ENTRADA, N.NOTA_ENTRADA, N.ESPECIE, N.VALOR_TOTAL\n"
-     "  FROM NORVA_MAT.NOTA_ENTRADA N\n"
-     " WHERE N.SEQUENCIAL_NOTA_ENTRADA IN (SELECT T.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_FIN.TITULO_PAGAR T\n"
-     "                                      WHERE T.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR\n"
-     "                                     UNION\n"
-     "                                     SELECT V.SEQUENCIAL_NOTA_ENTRADA FROM NORVA_MAT.VENCIMENTOS_NOTA V\n"
-     "                                      WHERE V.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR)\n"
-     " ORDER BY N.SEQUENCIAL_NOTA_ENTRADA"},
-    {&TF_Titulo_Pagar_Detalhe::Q_TipoBaixa, "Q_TipoBaixa",
-     "SELECT /*PRG #4044*/ P.ID_PAGAMENTO_TITULO, P.VALOR FROM NORVA_FIN.PAGAMENTO_TITULO P WHERE P.SEQUENCIAL_TITULO_PAGAR = :CHAVE"},
     {&TF_Titulo_Pagar_Detalhe::Q_ConversaoOrigem, "Q_ConversaoOrigem",
      "SELECT /*PRG #4044*/ T.SEQUENCIAL_TITULO_PAGAR CHAVE, F.RAZAO_SOCIAL FORNECEDOR, T.DATA_EMISSAO EMISSAO,\n"
      "       T.DATA_VENCIMENTO VENCIMENTO, I.VALOR, T.CODIGO_EMPRESA_LOCAL LOCAL, T.CODIGO_EMPRESA EMPRESA, T.NUMERO_TITULO,\n"
@@ -121,12 +79,6 @@ const TConsultaDetalhe kConsultas[] = {
     {&TF_Titulo_Pagar_Detalhe::Q_Conversao, "Q_Conversao",
      "SELECT /*PRG #4044*/ I.SEQUENCIAL_CONVERSAO FROM NORVA_FIN.ITEM_CONVERSAO_PAGAR I\n"
      " WHERE I.SEQUENCIAL_TITULO_DESTINO = :SEQUENCIAL_TITULO_PAGAR"},
-    {&TF_Titulo_Pagar_Detalhe::Q_TitulosAdiantamento, "Q_TitulosAdiantamento",
-     "SELECT /*PRG #4044*/ A.SEQUENCIAL_TITULO_PAGAR, A.NUMERO_TITULO, A.VALOR FROM NORVA_FIN.TITULO_PAGAR A\n"
-     " WHERE A.ORIGEM = 'A' AND A.SEQUENCIAL_TITULO_PAGAR IN (SELECT P.ID_TITULO_ADIANTAMENTO FROM NORVA_FIN.PAGAMENTO_TITULO P\n"
-     "                                                        WHERE P.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR)"},
-    {&TF_Titulo_Pagar_Detalhe::Q_HistoricoCancelamento, "Q_HistoricoCancelamento",
-     "SELECT /*PRG #4044*/ H.* FROM NORVA_FIN.HIST_CANCELAMENTO_BAIXA_PAGAR H WHERE H.SEQUENCIAL_TITULO_PAGAR = :sequencial_titulo"},
     {&TF_Titulo_Pagar_Detalhe::Q_ValorAtualizado, "Q_ValorAtualizado",
      "select /* PRG #4044 */ NORVA_FIN.PKG_TITULO_PAGAR.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_PAGAR, TRUNC(SYSDATE) ) valor_atualizado "
      "from norva_fin.titulo_pagar t where t.sequencial_titulo_pagar = :sequencial_titulo_pagar"},
@@ -147,7 +99,12 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& browser) : TF_
                   {QStringLiteral("DS_Baixa"), &DS_Baixa},
                   {QStringLiteral("DS_NotaEntrada"), &DS_NotaEntrada},
                   {QStringLiteral("DS_ConversaoOrigem"), &DS_ConversaoOrigem},
-                  {QStringLiteral("DS_ConversaoDestino"), &DS_ConversaoDestino}})
+                  {QStringLiteral("DS_ConversaoDestino"), &DS_ConversaoDestino},
+                  {QStringLiteral("DS_Total"), &DS_Total},
+                  {QStringLiteral("DS_TitulosAdiantamento"), &DS_TitulosAdiantamento},
+                  {QStringLiteral("DS_HistoricoCancelamentoPagFor"), &DS_HistoricoCancelamentoPagFor},
+                  {QStringLiteral("DS_HistoricoCancelamento"), &DS_HistoricoCancelamento},
+                  {QStringLiteral("DS_HistoricoAprovacao"), &DS_HistoricoAprovacao}})
         .Bind(QStringLiteral("Panel1"), Panel1)
         .Bind(QStringLiteral("ToolButton1"), ToolButton1)
         .Bind(QStringLiteral("b_parcela"), b_parcela)
@@ -257,9 +214,32 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& browser) : TF_
         .Bind(QStringLiteral("mnuAdicionaOcorrencia"), mnuAdicionaOcorrencia)
         .Bind(QStringLiteral("mnuExcluiOcorrencia"), mnuExcluiOcorrencia)
         .Bind(QStringLiteral("MenuItem6"), MenuItem6)
-        .Bind(QStringLiteral("Vencimentos1"), Vencimentos1);
+        .Bind(QStringLiteral("Vencimentos1"), Vencimentos1)
+        .Bind(QStringLiteral("L_ValorTitulo"), L_ValorTitulo)
+        .Bind(QStringLiteral("L_Distribuido"), L_Distribuido)
+        .Bind(QStringLiteral("L_A_Distribuir"), L_A_Distribuir)
+        .Bind(QStringLiteral("LbEstrangeira2"), LbEstrangeira2)
+        .Bind(QStringLiteral("Label42"), Label42)
+        .Bind(QStringLiteral("lbLiquidadoNacional"), lbLiquidadoNacional)
+        .Bind(QStringLiteral("lbLiquidado1"), lbLiquidado1)
+        .Bind(QStringLiteral("lbLiquidado2"), lbLiquidado2)
+        .Bind(QStringLiteral("lbEmAberto"), lbEmAberto)
+        .Bind(QStringLiteral("DBGrid7"), DBGrid7)
+        .Bind(QStringLiteral("DBGrid6"), DBGrid6)
+        .Bind(QStringLiteral("grdHistorico"), grdHistorico)
+        .Bind(QStringLiteral("grdHistoricoAprovacao"), grdHistoricoAprovacao)
+        .Bind(QStringLiteral("pCotacao"), pCotacao)
+        .Bind(QStringLiteral("pLegenda"), pLegenda)
+        .Bind(QStringLiteral("B_AdicionaAnexos"), B_AdicionaAnexos)
+        .Bind(QStringLiteral("B_ModificaAnexos"), B_ModificaAnexos)
+        .Bind(QStringLiteral("B_ExcluiAnexos"), B_ExcluiAnexos)
+        .Bind(QStringLiteral("B_AnexosNotaEntrada"), B_AnexosNotaEntrada);
     Name(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     LigaEventos();
+    LigaRateio();
+    LigaOcorrencias();
+    LigaHistorico();
+    LigaAnexos();
     MainTable = &browser.Q_TituloPagar;
     FirstTabField = DBEdit15;
     DoCreate();
@@ -281,7 +261,10 @@ void TF_Titulo_Pagar_Detalhe::CriaConsultas()
     const std::pair<TDataSource*, TQuery*> fontes[] = {
         {&DS_Custo, &Q_Custo_Titulo_Pagar}, {&DS_Modalidade, &Q_Titulo_Modalidade}, {&DS_Ocorrencia, &Q_HistoricoOcorrencia},
         {&DS_Anexos, &Q_TituloPagarAnexos}, {&DS_Baixa, &Q_Baixa},                  {&DS_NotaEntrada, &Q_NotaEntrada},
-        {&DS_ConversaoOrigem, &Q_ConversaoOrigem}, {&DS_ConversaoDestino, &Q_ConversaoDestino}};
+        {&DS_ConversaoOrigem, &Q_ConversaoOrigem}, {&DS_ConversaoDestino, &Q_ConversaoDestino},
+        {&DS_Total, &Q_Total}, {&DS_TitulosAdiantamento, &Q_TitulosAdiantamento},
+        {&DS_HistoricoCancelamentoPagFor, &Q_HistoricoCancelamentoPagFor}, {&DS_HistoricoCancelamento, &Q_HistoricoCancelamento},
+        {&DS_HistoricoAprovacao, &Q_HistoricoAprovacao}};
     for (const auto& [fonte, consulta] : fontes) fonte->DataSet(consulta);
 }
 
@@ -289,6 +272,11 @@ std::vector<TQuery*> TF_Titulo_Pagar_Detalhe::Consultas()
 {
     std::vector<TQuery*> v;
     for (const TConsultaDetalhe& c : kConsultas) v.push_back(&(this->*c.consulta));
+    // The lists and views whose units own their statements.
+    for (TQuery* q : {&Q_Custo_Titulo_Pagar, &Q_Total_Custo, &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos, &Q_Baixa, &Q_ConfigNorva,
+                      &Q_Resumo, &Q_NotaEntrada, &Q_Total, &Q_TipoBaixa, &Q_TitulosAdiantamento, &Q_HistoricoCancelamentoPagFor,
+                      &Q_HistoricoCancelamento, &Q_HistoricoAprovacao, &Q_Parametros})
+        v.push_back(q);
     return v;
 }
 
@@ -315,12 +303,13 @@ void TF_Titulo_Pagar_Detalhe::LigaEventos()
     LigaPesquisas();
     // A list's menu entry presses its button only while the button is enabled.
     const std::pair<TMenuItem*, TSpeedButton*> entradas[] = {
-        {mnuAdicionaOcorrencia, b_adiciona_ocorrencia}, {mnuExcluiOcorrencia, b_exclui_ocorrencia}, {MenuItem6, b_imprimir}};
+        {mnuAdicionaOcorrencia, b_adiciona_ocorrencia}, {mnuExcluiOcorrencia, b_exclui_ocorrencia}};
     for (const auto& [entrada, botao] : entradas)
         entrada->OnClick = [b = botao](TObject*) {
             if (b->Enabled()) b->Click();
         };
-    Vencimentos1->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+    MenuItem6->OnClick = [this](TObject* s) { MenuItem6Click(s); };
+    Vencimentos1->OnClick = [this](TObject* s) { Vencimentos1Click(s); };
     SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
     SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
     Q_Cotacao.BeforeOpen = [this](TDataSet* d) { Q_CotacaoBeforeOpen(d); };
@@ -366,18 +355,6 @@ int TF_Titulo_Pagar_Detalhe::QuantidadeRateios() const
     return Q_Custo_Titulo_Pagar.Active() ? Q_Custo_Titulo_Pagar.RecordCount() : 0;
 }
 
-void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
-{
-    if (!Q_Custo_Titulo_Pagar.Active()) return;
-    ReabreConsulta(Q_Custo_Titulo_Pagar, {{"SEQUENCIAL_TITULO_PAGAR", Variant(Chave())}});
-}
-
-void TF_Titulo_Pagar_Detalhe::Verifica_Rateio()
-{
-    // The species' allocation rule belongs to the allocation list; until it lands every
-    // title may be left.
-}
-
 // ---- creation and destruction -------------------------------------------------------------------
 
 void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender)
@@ -405,6 +382,7 @@ void TF_Titulo_Pagar_Detalhe::FormCreate(TObject* Sender)
 
 void TF_Titulo_Pagar_Detalhe::FormDestroy()
 {
+    AnexosTituloPagar::RemoveAbertos();
     FreeAndNil(F_Titulo_Pagar_Detalhe_Custo);
     FreeAndNil(F_Titulo_Pagar_Detalhe_Modalidade);
     FreeAndNil(F_GerarParcelasContasPagar);
@@ -534,7 +512,8 @@ void TF_Titulo_Pagar_Detalhe::FormClose(TObject*, TCloseAction& Action)
             return;
         }
     }
-    // 4-6.
+    // 4-6. The files opened from this title go with it.
+    AnexosTituloPagar::RemoveAbertos();
     RestauraControles();
     if (EmEdicaoTitulo()) MainTable->Cancel();
     DesvinculaNotasAoGravar = false;

@@ -860,15 +860,54 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
             Width = 90
           end
           item
-            FieldName = 'CODIGO_OBJETO_CUSTO'
+            FieldName = 'DESCRICAO_OBJETO_CUSTO'
             Title.Caption = 'Objeto Custo'
-            Width = 90
+            Width = 330
           end
           item
-            FieldName = 'CODIGO_EMPENHO'
+            FieldName = 'DESCRICAO_EMPENHO'
             Title.Caption = 'Empenho'
-            Width = 90
+            Width = 330
           end>
+      end
+      object Label_ValorTitulo: TLabel
+        Left = 8
+        Top = 322
+        Width = 80
+        Height = 15
+        Caption = 'Valor Título'
+      end
+      object L_ValorTitulo: TLabel
+        Left = 92
+        Top = 322
+        Width = 100
+        Height = 15
+      end
+      object Label_Distribuido: TLabel
+        Left = 220
+        Top = 322
+        Width = 80
+        Height = 15
+        Caption = 'Distribuído'
+      end
+      object L_Distribuido: TLabel
+        Left = 304
+        Top = 322
+        Width = 100
+        Height = 15
+      end
+      object Label_A_Distribuir: TLabel
+        Left = 430
+        Top = 322
+        Width = 80
+        Height = 15
+        Caption = 'A Distribuir'
+      end
+      object L_A_Distribuir: TLabel
+        Left = 514
+        Top = 322
+        Width = 100
+        Height = 15
       end
       object b_adiciona: TSpeedButton
         Left = 900
@@ -1059,48 +1098,233 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         PopupMenu = PopupMenu5
         Columns = <
           item
-            FieldName = 'VALOR'
-            Title.Caption = 'Líquido'
-            Width = 90
+            FieldName = 'CONCILIADO'
+            Title.Caption = 'Conc.'
+            Width = 36
           end
           item
-            FieldName = 'SEQUENCIAL_MOVIMENTO_BANCARIO'
+            FieldName = 'DATA'
+            Title.Caption = 'Data'
+            Width = 70
+          end
+          item
+            FieldName = 'CODIGO_TIPO_BAIXA'
+            Title.Caption = 'Tipo'
+            Width = 40
+          end
+          item
+            FieldName = 'CIFRA'
+            Title.Caption = 'Moeda'
+            Width = 40
+          end
+          item
+            FieldName = 'VALOR_BRUTO'
+            Title.Caption = 'Bruto'
+            Width = 80
+          end
+          item
+            FieldName = 'ACRESCIMOS'
+            Title.Caption = 'Acréscimos'
+            Width = 80
+          end
+          item
+            FieldName = 'DESCONTOS'
+            Title.Caption = 'Descontos'
+            Width = 80
+          end
+          item
+            FieldName = 'VALOR_LIQUIDO'
+            Title.Caption = 'Líquido'
+            Width = 80
+          end
+          item
+            FieldName = 'VALOR_COTACAO'
+            Title.Caption = 'Cotação'
+            Width = 70
+          end
+          item
+            FieldName = 'CODIGO_BANCO'
+            Title.Caption = 'Banco'
+            Width = 45
+          end
+          item
+            FieldName = 'CODIGO_AGENCIA'
+            Title.Caption = 'Agência'
+            Width = 55
+          end
+          item
+            FieldName = 'NUMERO_CONTA'
+            Title.Caption = 'Conta'
+            Width = 70
+          end
+          item
+            FieldName = 'SITUACAO'
+            Title.Caption = 'Situação'
+            Width = 110
+          end
+          item
+            FieldName = 'DOCUMENTO'
             Title.Caption = 'Documento'
-            Width = 90
+            Width = 110
+          end
+          item
+            FieldName = 'OBSERVACAO'
+            Title.Caption = 'Observações'
+            Width = 150
+          end
+          item
+            FieldName = 'USUARIO'
+            Title.Caption = 'Usuário'
+            Width = 80
+          end
+          item
+            FieldName = 'DATA_CRIACAO'
+            Title.Caption = 'Data Criação'
+            Width = 110
+          end
+          item
+            FieldName = 'descricao_origem_lancamento'
+            Title.Caption = 'Origem'
+            Width = 60
           end>
       end
-      object pMoedaNacional: TPanel
-        Left = 8
+      object pLegenda: TPanel
+        Left = 0
         Top = 232
-        Width = 200
-        Height = 60
+        Width = 180
+        Height = 100
+        object Label_Legenda: TLabel
+          Left = 4
+          Top = 2
+          Width = 110
+          Height = 15
+          Caption = 'Legenda'
+        end
+        object Label_Liquidacao: TLabel
+          Left = 4
+          Top = 20
+          Width = 110
+          Height = 15
+          Caption = 'Liquidação'
+        end
+        object Label_Estorno: TLabel
+          Left = 4
+          Top = 38
+          Width = 110
+          Height = 15
+          Caption = 'Estorno'
+        end
+      end
+      object pMoedaNacional: TPanel
+        Left = 185
+        Top = 232
+        Width = 608
+        Height = 100
         object lbMoedaNacional: TLabel
           Left = 4
           Top = 2
-          Width = 120
+          Width = 200
           Height = 15
           Caption = 'Moeda Nacional'
         end
-        object LbNacional: TLabel
+        object Label_Original: TLabel
           Left = 4
           Top = 20
-          Width = 120
+          Width = 80
+          Height = 15
+          Caption = 'Original'
+        end
+        object lbOriginal: TLabel
+          Left = 100
+          Top = 20
+          Width = 110
+          Height = 15
+        end
+        object Label_Atualizado: TLabel
+          Left = 4
+          Top = 36
+          Width = 80
+          Height = 15
+          Caption = 'Atualizado'
+        end
+        object lbAtualizado: TLabel
+          Left = 100
+          Top = 36
+          Width = 110
+          Height = 15
+        end
+        object LbNacional: TLabel
+          Left = 4
+          Top = 52
+          Width = 90
           Height = 15
           Caption = 'Liquidado'
+        end
+        object lbLiquidadoNacional: TLabel
+          Left = 100
+          Top = 52
+          Width = 110
+          Height = 15
         end
         object LbEstrangeira1: TLabel
           Left = 4
-          Top = 38
-          Width = 120
+          Top = 68
+          Width = 90
           Height = 15
           Caption = 'Liquidado'
         end
+        object lbLiquidado1: TLabel
+          Left = 100
+          Top = 68
+          Width = 110
+          Height = 15
+        end
+        object LbEstrangeira2: TLabel
+          Left = 4
+          Top = 84
+          Width = 90
+          Height = 15
+          Caption = 'Liquidado'
+        end
+        object lbLiquidado2: TLabel
+          Left = 100
+          Top = 84
+          Width = 110
+          Height = 15
+        end
+        object Label42: TLabel
+          Left = 4
+          Top = 100
+          Width = 90
+          Height = 15
+          Caption = 'Em Aberto'
+        end
+        object lbEmAberto: TLabel
+          Left = 100
+          Top = 100
+          Width = 110
+          Height = 15
+        end
+      end
+      object pCotacao: TPanel
+        Left = 602
+        Top = 232
+        Width = 76
+        Height = 100
+        Visible = False
+        object Label_Cotacao: TLabel
+          Left = 4
+          Top = 2
+          Width = 60
+          Height = 15
+          Caption = 'Cotação'
+        end
       end
       object pMoedaEstrangeira: TPanel
-        Left = 216
+        Left = 680
         Top = 232
         Width = 200
-        Height = 60
+        Height = 100
         Visible = False
         object lbMoedaEstrangeira: TLabel
           Left = 4
@@ -1116,6 +1340,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Width = 90
         Height = 21
         Caption = 'Im&prime'
+        Hint = 'Imprime Histórico Pagamento'
       end
     end
     object TabSheet5: TTabSheet
@@ -1131,27 +1356,37 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           item
             FieldName = 'ID_HISTORICO_OCORRENCIA'
             Title.Caption = 'Id'
-            Width = 90
+            Width = 60
           end
           item
             FieldName = 'DATA'
             Title.Caption = 'Data'
+            Width = 80
+          end
+          item
+            FieldName = 'USUARIO'
+            Title.Caption = 'Usuário'
             Width = 90
           end
           item
-            FieldName = 'CODIGO_OCORRENCIA'
+            FieldName = 'ID_OCORRENCIA_PAGAR'
             Title.Caption = 'Ocorrência'
-            Width = 90
+            Width = 70
           end
           item
             FieldName = 'DESCRICAO_OCORRENCIA'
             Title.Caption = 'Descrição'
-            Width = 90
+            Width = 200
           end
           item
             FieldName = 'COMPLEMENTO'
             Title.Caption = 'Complemento'
-            Width = 90
+            Width = 120
+          end
+          item
+            FieldName = 'OBSERVACAO_MOSTRAR'
+            Title.Caption = 'Observação'
+            Width = 250
           end>
       end
       object b_adiciona_ocorrencia: TSpeedButton
@@ -1179,10 +1414,39 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         DataSource = DS_Anexos
         Columns = <
           item
+            FieldName = 'DESCRICAO'
+            Title.Caption = 'Descrição'
+            Width = 500
+          end
+          item
             FieldName = 'NOME_ARQUIVO'
             Title.Caption = 'Arquivo'
-            Width = 90
+            Width = 370
           end>
+      end
+      object B_AdicionaAnexos: TSpeedButton
+        Left = 900
+        Top = 8
+        Width = 90
+        Height = 21
+        Caption = '&Adiciona'
+        Hint = 'Adiciona Anexo'
+      end
+      object B_ModificaAnexos: TSpeedButton
+        Left = 900
+        Top = 34
+        Width = 90
+        Height = 21
+        Caption = '&Modifica'
+        Hint = 'Modifica Anexo'
+      end
+      object B_ExcluiAnexos: TSpeedButton
+        Left = 900
+        Top = 60
+        Width = 90
+        Height = 21
+        Caption = 'E&xclui'
+        Hint = 'Exclui Anexo'
       end
     end
     object TabSheet6: TTabSheet
@@ -1197,6 +1461,66 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           Width = 120
           Height = 15
           Caption = 'Total Adiantamento'
+        end
+        object LbVALOR_ADIANTAMENTO: TLabel
+          Left = 140
+          Top = 8
+          Width = 70
+          Height = 15
+          Caption = 'Valor Título'
+        end
+        object DBT_VALOR_ADIANTAMENTO: TDBText
+          Left = 212
+          Top = 8
+          Width = 90
+          Height = 15
+          DataSource = DS_Total
+          DataField = 'VALOR_ADIANTAMENTO'
+        end
+        object LbT_COMPENSADO: TLabel
+          Left = 310
+          Top = 8
+          Width = 70
+          Height = 15
+          Caption = 'Compensado'
+        end
+        object DBT_T_COMPENSADO: TDBText
+          Left = 382
+          Top = 8
+          Width = 90
+          Height = 15
+          DataSource = DS_Total
+          DataField = 'T_COMPENSADO'
+        end
+        object LbT_RESARCIDO: TLabel
+          Left = 480
+          Top = 8
+          Width = 70
+          Height = 15
+          Caption = 'Ressarcido'
+        end
+        object DBT_T_RESARCIDO: TDBText
+          Left = 552
+          Top = 8
+          Width = 90
+          Height = 15
+          DataSource = DS_Total
+          DataField = 'T_RESARCIDO'
+        end
+        object LbSALDO: TLabel
+          Left = 650
+          Top = 8
+          Width = 70
+          Height = 15
+          Caption = 'Saldo'
+        end
+        object DBT_SALDO: TDBText
+          Left = 722
+          Top = 8
+          Width = 90
+          Height = 15
+          DataSource = DS_Total
+          DataField = 'SALDO'
         end
       end
       object gbNotaEntrada: TGroupBox
@@ -1213,17 +1537,52 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
             item
               FieldName = 'NOTA_ENTRADA'
               Title.Caption = 'Nota Entrada'
-              Width = 90
+              Width = 80
             end
             item
               FieldName = 'ESPECIE'
               Title.Caption = 'Espécie'
-              Width = 90
+              Width = 50
+            end
+            item
+              FieldName = 'SERIE'
+              Title.Caption = 'Série'
+              Width = 40
+            end
+            item
+              FieldName = 'DATA_ENTRADA'
+              Title.Caption = 'Data Entrada'
+              Width = 80
+            end
+            item
+              FieldName = 'DATA_EMISSAO'
+              Title.Caption = 'Data Emissão'
+              Width = 80
+            end
+            item
+              FieldName = 'DESC_CATEGORIA'
+              Title.Caption = 'Categoria'
+              Width = 150
             end
             item
               FieldName = 'VALOR_TOTAL'
               Title.Caption = 'Valor Total'
+              Width = 80
+            end
+            item
+              FieldName = 'VALOR_PAGO'
+              Title.Caption = 'Valor Pago'
+              Width = 80
+            end
+            item
+              FieldName = 'ADIANTAMENTO'
+              Title.Caption = 'Valor Adiantamento'
               Width = 90
+            end
+            item
+              FieldName = 'ORDEM_COMPRA'
+              Title.Caption = 'Ordem Compra'
+              Width = 120
             end>
         end
         object SpeedButton6: TSpeedButton
@@ -1232,6 +1591,14 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
           Width = 90
           Height = 21
           Caption = '&Vencimentos'
+        end
+        object B_AnexosNotaEntrada: TSpeedButton
+          Left = 880
+          Top = 42
+          Width = 90
+          Height = 21
+          Caption = ' &Anexos'
+          Enabled = False
         end
       end
       object gbTipoBaixa: TGroupBox
@@ -1243,6 +1610,58 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     end
     object TabSheet7: TTabSheet
       Caption = 'Histórico Cancelamento PagFor'
+      object DBGrid6: TDBGrid
+        Align = alClient
+        DataSource = DS_HistoricoCancelamentoPagFor
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'SEQUENCIAL_PAGAMENTO'
+            Title.Caption = 'Chave'
+            Width = 60
+          end
+          item
+            FieldName = 'NUMERO_PAGAMENTO'
+            Title.Caption = 'Número Pagamento'
+            Width = 110
+          end
+          item
+            FieldName = 'DATA_PAGAMENTO'
+            Title.Caption = 'Data Pagamento'
+            Width = 100
+          end
+          item
+            FieldName = 'MODALIDADE_PAGAMENTO'
+            Title.Caption = 'Modalidade'
+            Width = 120
+          end
+          item
+            FieldName = 'RETORNO'
+            Title.Caption = 'Retorno'
+            Width = 80
+          end
+          item
+            FieldName = 'DATA_BAIXA'
+            Title.Caption = 'Data Baixa'
+            Width = 80
+          end
+          item
+            FieldName = 'USUARIO_CANCELAMENTO'
+            Title.Caption = 'Usuário'
+            Width = 90
+          end
+          item
+            FieldName = 'DATA_CANCELAMENTO'
+            Title.Caption = 'Data'
+            Width = 110
+          end>
+      end
+      object pLegendaCancelamento: TPanel
+        Align = alBottom
+        Height = 22
+        Caption = 'Cancelamento'
+        Color = 14548991
+      end
     end
     object tbs_Conversao: TTabSheet
       Caption = 'Conversão'
@@ -1345,12 +1764,114 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
     end
     object tabTitulosAdiantamento: TTabSheet
       Caption = 'Títulos de Adiantamento'
+      object DBGrid7: TDBGrid
+        Align = alClient
+        DataSource = DS_TitulosAdiantamento
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'SEQUENCIAL_TITULO_PAGAR'
+            Title.Caption = 'Chave'
+            Width = 60
+          end
+          item
+            FieldName = 'NUMERO_TITULO'
+            Title.Caption = 'Número Título'
+            Width = 100
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor Título'
+            Width = 90
+          end
+          item
+            FieldName = 'DATA_BAIXA'
+            Title.Caption = 'Data Baixa'
+            Width = 80
+          end
+          item
+            FieldName = 'RAZAO_SOCIAL'
+            Title.Caption = 'Fornecedor'
+            Width = 260
+          end
+          item
+            FieldName = 'VALOR_PAGO'
+            Title.Caption = 'Valor Pago'
+            Width = 90
+          end>
+      end
+      object pTotalPago: TPanel
+        Align = alBottom
+        Height = 26
+        object lbTotalPago: TLabel
+          Left = 8
+          Top = 6
+          Width = 70
+          Height = 15
+          Caption = 'Total Pago'
+        end
+        object DBText12: TDBText
+          Left = 90
+          Top = 6
+          Width = 110
+          Height = 15
+          DataSource = DS_TitulosAdiantamento
+          DataField = 'TOTAL_PAGO'
+        end
+      end
     end
     object tbHistoricoCancelamentoBaixa: TTabSheet
       Caption = 'Hist. Cancelamento Baixa'
+      object grdHistorico: TDBGrid
+        Align = alClient
+        DataSource = DS_HistoricoCancelamento
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'data_criacao'
+            Title.Caption = 'Cancelamento'
+            Width = 120
+          end
+          item
+            FieldName = 'usuario'
+            Title.Caption = 'Usuário'
+            Width = 100
+          end
+          item
+            FieldName = 'data'
+            Title.Caption = 'Baixa'
+            Width = 90
+          end
+          item
+            FieldName = 'valor'
+            Title.Caption = 'Valor'
+            Width = 100
+          end>
+      end
     end
     object tbsHistoricoAprovacao: TTabSheet
       Caption = 'Histórico Aprovação'
+      object grdHistoricoAprovacao: TDBGrid
+        Align = alClient
+        DataSource = DS_HistoricoAprovacao
+        ReadOnly = True
+        Columns = <
+          item
+            FieldName = 'TIPO_DESCRICAO'
+            Title.Caption = 'Tipo'
+            Width = 120
+          end
+          item
+            FieldName = 'USUARIO'
+            Title.Caption = 'Usuário'
+            Width = 120
+          end
+          item
+            FieldName = 'DATA'
+            Title.Caption = 'Data'
+            Width = 130
+          end>
+      end
     end
   end
   object PopupMenu4: TPopupMenu

@@ -74,8 +74,11 @@ public:
     TQuery Q_HistoricoCancelamento{QStringLiteral("Data_Base")};
     TQuery Q_ValorAtualizado{QStringLiteral("Data_Base")};
     TQuery Q_Aux{QStringLiteral("Data_Base")};
+    TQuery Q_Total_Custo{QStringLiteral("Data_Base")};
+    TUpdateSQL Upd_Custo_Titulo_Pagar, Upd_HistoricoOcorrencia, UPD_TituloPagarAnexos;
     TDataSource DS_Custo, DS_Modalidade, DS_Ocorrencia, DS_Anexos, DS_Baixa, DS_NotaEntrada, DS_ConversaoOrigem,
-        DS_ConversaoDestino;
+        DS_ConversaoDestino, DS_Total, DS_TitulosAdiantamento, DS_HistoricoCancelamentoPagFor, DS_HistoricoCancelamento,
+        DS_HistoricoAprovacao;
     // The screen's own queries, for the stand-in check.
     std::vector<TQuery*> Consultas();
 
@@ -157,6 +160,10 @@ public:
     TDBGrid* DBGrid1 = nullptr;      // settlements
     TSpeedButton* b_imprimir = nullptr;
     TDBGrid* DBGrid4 = nullptr;      // occurrences
+    TDBGrid* DBGrid7 = nullptr;      // advance titles
+    TDBGrid* DBGrid6 = nullptr;      // cancelled electronic payments
+    TDBGrid* grdHistorico = nullptr; // cancelled settlements
+    TDBGrid* grdHistoricoAprovacao = nullptr;
     TSpeedButton *b_adiciona_ocorrencia = nullptr, *b_exclui_ocorrencia = nullptr;
     TDBGrid* cxGridAnexos = nullptr;
     TPanel* p_Total = nullptr;
@@ -186,10 +193,82 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action) override;
     bool Verifica_Permissao_Distribuicao(int operacao);
     int QuantidadeRateios() const;
-    // Regenerates the title's cost allocation after a post (the list reads the title again).
+
+    // ---- cost allocation (U_Titulo_Pagar_Detalhe_Rateio.cpp) ----
+    TLabel *L_ValorTitulo = nullptr, *L_Distribuido = nullptr, *L_A_Distribuir = nullptr;
+    void b_adicionaClick(TObject* Sender);
+    void b_modificaClick(TObject* Sender);
+    void b_excluiClick(TObject* Sender);
+    void Q_Custo_Titulo_PagarAfterOpen(TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarAfterInsert(TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarBeforePost(TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarAfterPost(TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarBeforeDelete(TDataSet* DataSet);
+    void Q_Custo_Titulo_PagarAfterScroll(TDataSet* DataSet);
+    void Q_Total_CustoAfterOpen(TDataSet* DataSet);
+    // The title's rows regenerated from its purchase invoice's distribution.
     void GeraCustoTituloPagar();
-    // The species' allocation check before leaving a title (grows with the allocation list).
+    // The species' sum check: the stored rows must add up to the title's value to the cent.
     void Verifica_Rateio();
+    // The stand-in check's list of the allocation's statements.
+    static QStringList SentencasRateio();
+
+    // ---- occurrences (U_Titulo_Pagar_Detalhe_Ocorrencias.cpp) ----
+    void b_add_ocorrenciaClick(TObject* Sender);
+    void b_del_ocorrenciaClick(TObject* Sender);
+    void DBGrid4CellClick(TColumn* Column);
+    void Q_HistoricoOcorrenciaAfterInsert(TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaBeforePost(TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaAfterPost(TDataSet* DataSet);
+    void Q_HistoricoOcorrenciaBeforeDelete(TDataSet* DataSet);
+    // Re-reads the title into the record without writing it, then locks the header.
+    void RecarregaTitulo();
+    static QStringList SentencasOcorrencia();
+    static QStringList SentencasHistorico();
+
+    // ---- settlement, advance and history views (U_Titulo_Pagar_Detalhe_Historico.cpp) ----
+    TLabel *LbEstrangeira2 = nullptr, *Label42 = nullptr, *lbLiquidadoNacional = nullptr, *lbLiquidado1 = nullptr,
+           *lbLiquidado2 = nullptr, *lbEmAberto = nullptr;
+    TPanel *pCotacao = nullptr, *pLegenda = nullptr;
+    void Q_BaixaAfterOpen(TDataSet* DataSet);
+    void Q_ResumoAfterOpen(TDataSet* DataSet);
+    void Q_NotaEntradaAfterOpen(TDataSet* DataSet);
+    void Q_NotaEntradaAfterScroll(TDataSet* DataSet);
+    void Q_ParametrosBeforeOpen(TDataSet* DataSet);
+    void Q_TotalAfterOpen(TDataSet* DataSet);
+    void Q_TipoBaixaAfterOpen(TDataSet* DataSet);
+    void Q_TitulosAdiantamentoAfterOpen(TDataSet* DataSet);
+    void Q_HistoricoCancelamentoAfterOpen(TDataSet* DataSet);
+    // The settlements, unfiltered, for the title on the server's date.
+    void AbreBaixas();
+    // What was paid outside the title's modalities: reversals subtract their gross value.
+    double ValorPagoSemModalidade();
+    // The summary of the payment history by currency.
+    void ResumoHistoricoPagamento();
+    void Exibe_Moeda_Estrangeira(bool exibe);
+    // Settlement rows: a reversal red, others black, a selected cell of the focused grid white.
+    static TColor CorLinhaBaixa(const TDataSet& linha, bool selecionadaComFoco);
+    void b_imprimirClick(TObject* Sender);
+    void MenuItem6Click(TObject* Sender);
+    void Vencimentos1Click(TObject* Sender);
+
+    // ---- attachments (U_Titulo_Pagar_Detalhe_Anexos.cpp) ----
+    TSpeedButton *B_AdicionaAnexos = nullptr, *B_ModificaAnexos = nullptr, *B_ExcluiAnexos = nullptr, *B_AnexosNotaEntrada = nullptr;
+    void tabAnexosShow(TObject* Sender);
+    void Q_TituloPagarAnexosAfterOpen(TDataSet* DataSet);
+    void B_AdicionaAnexosClick(TObject* Sender);
+    void B_ModificaAnexosClick(TObject* Sender);
+    void B_ExcluiAnexosClick(TObject* Sender);
+    void cxGridAnexosDBTVDblClick(TObject* Sender);
+    void Q_TituloPagarAnexosAfterInsert(TDataSet* DataSet);
+    void Q_TituloPagarAnexosBeforePost(TDataSet* DataSet);
+    void Q_TituloPagarAnexosAfterPost(TDataSet* DataSet);
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(TObject* Sender);
+    void B_AnexosNotaEntradaClick(TObject* Sender);
+    static QStringList SentencasAnexos();
+
+    // ---- instalments (U_GerarParcelasContasPagar.cpp) ----
+    void b_parcelaClick(TObject* Sender);
 
     // ---- set-up when shown (U_Titulo_Pagar_Detalhe_Abertura.cpp) ----
     void FormShow(TObject* Sender) override;
@@ -295,6 +374,19 @@ public:
 
 private:
     void CriaConsultas();
+    void LigaRateio();
+    void LigaOcorrencias();
+    void LigaHistorico();
+    void LigaAnexos();
+    // Saves a title being inserted or edited before a row of one of its lists is written.
+    void GravaAntesDaLista(bool soInsercao);
+    // Deletes the list's current row and writes the deletion at once (return mode).
+    void ExcluiEAplica(TQuery& lista);
+    // The row validation's steps.
+    void ValidaPermissaoEmpenho(TQuery& c, bool unificado, bool variosObjetos);
+    void ValidaPrazoEmpenho(TQuery& c);
+    void ValidaContaUnificada(TQuery& c);
+    bool CustoTravadoPelaNota();
     void LigaEventos();
     void LigaPesquisas();
     double Chave() const;

@@ -152,13 +152,9 @@ void TF_Titulo_Pagar_Detalhe::AjustaAbaAdiantamento()
 void TF_Titulo_Pagar_Detalhe::AbreListas()
 {
     const Variant chave(Chave());
-    Q_Baixa.SQL.Text(sql_baixa);
-    ReabreConsulta(Q_Baixa, {{"sequencial", chave}, {"HOJE", Variant(DataServidor().DatePart())}});
+    AbreBaixas();
     b_imprimir->Enabled(!Q_Baixa.IsEmpty());
-    ReabreConsulta(Q_ConfigNorva, {{"sequencial_titulo_pagar", chave}});
-    ReabreConsulta(Q_Resumo, {{"sequencial", chave},
-                              {"moeda_internacional1", ValorDe(Q_ConfigNorva, "MOEDA_INTERNACIONAL1")},
-                              {"moeda_internacional2", ValorDe(Q_ConfigNorva, "MOEDA_INTERNACIONAL2")}});
+    ResumoHistoricoPagamento();
     Q_Cotacao.Close();
     Q_Cotacao.Open();
     for (TQuery* q : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_Total_Modalidade, &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos,

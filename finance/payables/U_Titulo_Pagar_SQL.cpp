@@ -276,3 +276,13 @@ const std::vector<TCampoPesquisaTitulo>& CamposPesquisa()
 }
 
 } // namespace TituloPagarSQL
+
+Variant TituloPagarSQL::PrimeiroValor(const QString& sql, TValoresConsulta valores)
+{
+    TQuery q(kDataBase);
+    q.SQL.Text(sql);
+    for (const auto& [nome, valor] : valores)
+        if (q.HasParam(QLatin1String(nome))) q.ParamByName(QLatin1String(nome)).Value(valor);
+    q.Open();
+    return q.IsEmpty() ? Variant(Null) : q.Fields[0].Value();
+}

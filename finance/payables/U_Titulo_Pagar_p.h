@@ -1,5 +1,7 @@
 #pragma once
 // The statements of the payable-title browser, shared by its units and its tests.
+#include "platform/core/Variant.h"
+#include "shell/routines/U_NORVA_BD.h"
 #include <QtCore/QStringList>
 #include <vector>
 
@@ -24,4 +26,7 @@ QStringList Exclusao();
 QStringList Pesquisa();
 // The field choice, by item index: stretch "CRITERIO-" + the index in two digits.
 const std::vector<TCampoPesquisaTitulo>& CamposPesquisa();
+// The first column of the first row of a statement, the named values bound (those the
+// statement does not name are left out); Null when there is no row.
+Variant PrimeiroValor(const QString& sql, TValoresConsulta valores);
 } // namespace TituloPagarSQL

@@ -1171,6 +1171,10 @@ void RegisterPackageProcedures()
     RegisterProcedure(QStringLiteral("NORVA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE"), AtualizaHistCreditoCliente);
     RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO"), GeraNossoNumero);
     RegisterProcedure(QStringLiteral("RAISE_APPLICATION_ERROR"), RaiseApplicationError);
+    // The demo's purchase invoices keep no cost distribution of their own: a title of one
+    // keeps the rows it has.
+    RegisterProcedure(QStringLiteral("NORVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR"),
+                      [](ProcedureCall& c) { ArgCount(c, 3, 3, "GERA_CUSTO_TITULO_PAGAR"); });
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE"), DenegarNFeFacade);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA"), ValidaRegraTransportadora);
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO"), SetarFormaEmissao);
@@ -1255,6 +1259,13 @@ void RegisterInvoiceEntryRoutines(sqlite3* db)
         {"NORVA_FIN.DESCRICAO_TITULO_RECEBER", "SELECT NUMERO_TITULO V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :N"},
         {"NORVA_FIN.DESCRICAO_REPRESENTANTE", "SELECT RAZAO_SOCIAL V FROM NORVA_FIN.REPRESENTANTE WHERE CODIGO_REPRESENTANTE = :N"},
         {"NORVA_FIN.DATA_LIQUIDACAO", "SELECT DATA_BAIXA V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :N"}};
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PROCURA_CONTA_EMPENHO"), 3, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        const auto rows = Q(h, QStringLiteral("SELECT C.CONTA V FROM NORVA_GER.EMPENHO_CONTA EC, NORVA_FIS.CONTA_CONTABIL C "
+                                              "WHERE C.CODIGO_CONTA_CONTABIL = EC.CODIGO_CONTA_CONTABIL AND EC.CODIGO_EMPENHO = :E "
+                                              "AND EC.CODIGO_EMPRESA = :C AND IFNULL(EC.CODIGO_OBJETO_CUSTO, 0) = IFNULL(:O, 0)"),
+                            {{QStringLiteral("E"), a[0]}, {QStringLiteral("C"), a[1]}, {QStringLiteral("O"), a[2]}});
+        return rows.empty() ? Variant(Null) : rows.front().value(QStringLiteral("V"));
+    });
     for (const Lookup& l : lookups) {
         const QString sql = QString::fromUtf8(l.sql);
         RegisterRoutine(db, QLatin1String(l.name), 1, [sql](sqlite3* h, const std::vector<Variant>& a) -> Variant {
@@ -1362,6 +1373,13 @@ void RegisterPayableTitleRoutines(sqlite3* db)
          "SELECT IFNULL(VALOR_PAGO, 0) V FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :N"},
         {"NORVA_MAT.SITUACAO_FORNECEDOR", 1,
          "SELECT CASE WHEN IFNULL(BLOQUEADO, 0) = 1 THEN 'B' ELSE SITUACAO END V FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :N"},
+        // The detail's tabs: every occurrence type may be used by every demo user; the
+        // account of a commitment for a company and object is the one its link names; the
+        // demo's invoices come from no purchase order.
+        {"NORVA_FIN.PKG_OCORRENCIA_PAGAR.PERMISSAO_USUARIO", 1,
+         "SELECT CASE WHEN COUNT(*) > 0 THEN 1 ELSE 0 END V FROM NORVA_FIN.OCORRENCIA_PAGAR WHERE ID_OCORRENCIA_PAGAR = :N"},
+        {"NORVA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA", 1,
+         "SELECT '' V FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :N"},
         {"NORVA_FIN.DESCRICAO_TITULO", 1,
          "SELECT F.RAZAO_SOCIAL || ' - ' || T.NUMERO_TITULO V FROM NORVA_FIN.TITULO_PAGAR T, NORVA_MAT.FORNECEDOR F "
          "WHERE F.CODIGO_FORNECEDOR = T.CODIGO_FORNECEDOR AND T.SEQUENCIAL_TITULO_PAGAR = :N"}};

@@ -5,6 +5,7 @@
 #include "platform/os/PdfMerge.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/Dialogs.h"
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
@@ -138,4 +139,37 @@ bool InstalaDLLsPDF(bool mensagem)
                        mtError, mbOK, 0);
     }
     return disponivel;
+}
+
+namespace {
+// Types the desktop would run rather than show.
+bool TipoExecutavel(const QString& nome)
+{
+    static const QStringList tipos = {
+        QStringLiteral(".exe"), QStringLiteral(".com"), QStringLiteral(".bat"), QStringLiteral(".cmd"), QStringLiteral(".msi"),
+        QStringLiteral(".scr"), QStringLiteral(".pif"), QStringLiteral(".vbs"), QStringLiteral(".vbe"), QStringLiteral(".js"),
+        QStringLiteral(".jse"), QStringLiteral(".wsf"), QStringLiteral(".ps1"), QStringLiteral(".psm1"), QStringLiteral(".hta"),
+        QStringLiteral(".jar"), QStringLiteral(".sh"), QStringLiteral(".bash"), QStringLiteral(".zsh"), QStringLiteral(".csh"),
+        QStringLiteral(".py"), QStringLiteral(".pl"), QStringLiteral(".rb"), QStringLiteral(".php"), QStringLiteral(".run"),
+        QStringLiteral(".bin"), QStringLiteral(".appimage"), QStringLiteral(".desktop"), QStringLiteral(".lnk"), QStringLiteral(".url"),
+        QStringLiteral(".reg"), QStringLiteral(".cpl"), QStringLiteral(".dll"), QStringLiteral(".so"), QStringLiteral(".deb"),
+        QStringLiteral(".rpm"), QStringLiteral(".apk")};
+    return tipos.contains(ExtractFileExt(nome).toLower());
+}
+} // namespace
+
+QString GravaAnexoParaAbrir(const QString& pasta, const QString& nome, const QByteArray& conteudo)
+{
+    const QString base = nome.trimmed();
+    if (base.isEmpty() || base == QLatin1String(".") || base.contains(QLatin1Char('/')) || base.contains(QLatin1Char('\\')) ||
+        base.contains(QLatin1String("..")) || base.contains(QChar(0)))
+        throw Exception(QString::fromUtf8("O nome do arquivo anexado não é válido: \"") + nome + QStringLiteral("\"."));
+    if (TipoExecutavel(base))
+        throw Exception(QString::fromUtf8("Por segurança, arquivos deste tipo não são abertos: \"") + base + QStringLiteral("\"."));
+    // The file was created empty and only for this user; it is filled in place.
+    const QString caminho = CreateExclusiveFile(PrivateFolder(pasta), base);
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size())
+        throw Exception(QString::fromUtf8("Não foi possível gravar o arquivo anexado: ") + caminho);
+    return caminho;
 }

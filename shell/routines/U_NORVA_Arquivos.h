@@ -26,6 +26,12 @@ QString PastaDadosComuns();
 // False when the file does not exist; otherwise hands it to its program ("open")
 // and returns true (what the program then does is not followed).
 bool AbreArquivo(const QString& arquivo);
+// A stored attachment written for the desktop to open: `nome` must be a plain base name
+// (no folder separator, no "..", not empty) and not of a type that runs as a program or
+// script; the bytes go into a new file (never over an existing one) of the user's private
+// temporary folder `pasta` (0700). Returns the file's path; a refused name or type raises
+// an Exception that says why.
+QString GravaAnexoParaAbrir(const QString& pasta, const QString& nome, const QByteArray& conteudo);
 // The same with "print", without a window.
 bool ImprimeArquivo(const QString& arquivo);
 // Joins the PDF documents, in list order, into the temporary folder + `nome` and

@@ -7,6 +7,14 @@
 #include "platform/ui/Menus.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "purchases/U_Nota_Entrada_Detalhe_Novo.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "shell/routines/U_NORVA_Arquivos.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
 
 namespace {
 
@@ -777,4 +785,363 @@ TEST_F(DetalheTituloPagar, TheDistributionTableRunsInItsOwnTransactionWithoutIts
     dialogs.Expect(QStringLiteral("Deseja incluir a Distribuição Financeira com base na Tabela RATEIO PADRAO?"), mrNo);
     d().SpeedButton5Click(nullptr);
     EXPECT_EQ(db->Count(QStringLiteral("incluir_custo_titulo_pagar")), blocos);
+}
+
+// ---- the tabs: cost rows, the sum check, attachments -----------------------------------------------
+
+namespace {
+std::vector<Col> ColunasCusto()
+{
+    return {Col("ID_CUSTO_TITULO_PAGAR", ftFloat), Col("SEQUENCIAL_TITULO_PAGAR", ftFloat), Col("CODIGO_OBJETO_CUSTO", ftFloat),
+            Col("CODIGO_EMPENHO", ftFloat),        Col("VALOR", ftFloat),                   Col("ORIGEM", ftString, 1),
+            Col("OBSERVACAO", ftString, 500),      Col("ID_HISTORICO", ftFloat),            Col("DESCRICAO_OBJETO_CUSTO", ftString, 80),
+            Col("DESCRICAO_EMPENHO", ftString, 80), Col("CODIGO_HISTORICO", ftString, 10),  Col("DESCRICAO_HISTORICO", ftString, 80)};
+}
+} // namespace
+
+TEST_F(DetalheTituloPagar, ACostRowPassesItsChecksInOrderUnifiedChartOrNot)
+{
+    // The answers of a row that passes every check of the chart by commitments.
+    const auto passa = [&] {
+        db->OnContaining(QStringLiteral("WHERE F.USERNAME = USER AND EC.CODIGO_EMPENHO")).Returns({"X"}, {{Variant(1.0)}});
+        db->OnContaining(QStringLiteral("E.TIPO_EMPENHO_FINANCEIRO = 1")).Returns({"X"}, {{Variant(1.0)}});
+        db->OnContaining(QStringLiteral("G.TIPO FROM NORVA_GER.EMPENHO")).Returns({"TIPO"}, {{Variant("D")}});
+        db->OnContaining(QStringLiteral("TRUNC(:DATA_VENCIMENTO) - TRUNC(:DATA_EMISSAO) DIAS"))
+            .Returns({Col("DIAS_MINIMO_VENCIMENTO", ftFloat), Col("DIAS", ftFloat)}, {{Variant(0.0), Variant(30.0)}});
+        db->OnContaining(QStringLiteral("FROM NORVA_FIN.PARAMETROS_EMPENHO E")).Returns({Col("DIAS_MINIMO_VENCIMENTO", ftFloat)}, {{Variant(-1.0)}});
+        db->OnContaining(QStringLiteral("ID_HISTORICO FROM NORVA_FIS.HISTORICO")).Returns({"ID_HISTORICO"}, {{Variant(700.0)}});
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        const char* recusa;  // empty: the row is kept
+    };
+    const Caso casos[] = {
+        {"passes", [] {}, ""},
+        {"no right to the commitment",
+         [&] { db->OnContaining(QStringLiteral("WHERE F.USERNAME = USER AND EC.CODIGO_EMPENHO")).ReturnsNothing({"X"}); },
+         "Empenho Inexistente ou não permitido para o usuário!"},
+        {"commitment not for the object",
+         [&] { db->OnContaining(QStringLiteral("E.TIPO_EMPENHO_FINANCEIRO = 1")).ReturnsNothing({"X"}); },
+         "Empenho não cadastrado ou não permitido para o objeto de custo!"},
+        {"revenue group",
+         [&] { db->OnContaining(QStringLiteral("G.TIPO FROM NORVA_GER.EMPENHO")).Returns({"TIPO"}, {{Variant("R")}}); },
+         "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"},
+        {"company term",
+         [&] {
+             db->OnContaining(QStringLiteral("TRUNC(:DATA_VENCIMENTO) - TRUNC(:DATA_EMISSAO) DIAS"))
+                 .Returns({Col("DIAS_MINIMO_VENCIMENTO", ftFloat), Col("DIAS", ftFloat)}, {{Variant(10.0), Variant(5.0)}});
+         },
+         "O prazo de vencimento deve ser maior que 10 dias!"},
+        {"the commitment's own term wins",
+         [&] {
+             db->OnContaining(QStringLiteral("TRUNC(:DATA_VENCIMENTO) - TRUNC(:DATA_EMISSAO) DIAS"))
+                 .Returns({Col("DIAS_MINIMO_VENCIMENTO", ftFloat), Col("DIAS", ftFloat)}, {{Variant(10.0), Variant(5.0)}});
+             db->OnContaining(QStringLiteral("FROM NORVA_FIN.PARAMETROS_EMPENHO E")).Returns({Col("DIAS_MINIMO_VENCIMENTO", ftFloat)}, {{Variant(0.0)}});
+         },
+         ""},
+        {"unknown history",
+         [&] { db->OnContaining(QStringLiteral("ID_HISTORICO FROM NORVA_FIS.HISTORICO")).ReturnsNothing({"ID_HISTORICO"}); },
+         "Histórico 77 não cadastrado!"},
+        {"unified: no right to the account",
+         [&] {
+             Config("plano_contas_unificado", Variant("1"));
+             db->OnContaining(QStringLiteral("X.POSSUI_CENTRO_CUSTO, X.POSSUI_OBJETO_CUSTO"))
+                 .Returns({Col("CODIGO_EMPENHO", ftFloat), Col("POSSUI_CENTRO_CUSTO", ftFloat), Col("POSSUI_OBJETO_CUSTO", ftFloat),
+                           Col("CODIGO_OBJETO_CUSTO", ftFloat), Col("CODIGO_CONTA_CONTABIL", ftFloat), Col("CONTA", ftString, 20),
+                           Col("DESCRICAO", ftString, 60)},
+                          {{Variant(15.0), Variant(1.0), Variant(2.0), Variant(NullValue{}), Variant(40.0), Variant("15"), Variant(NullValue{})}});
+             db->OnContaining(QStringLiteral("O.ATIVO = 1 AND CC.CONTA")).ReturnsNothing({"X"});
+         },
+         "Conta Contábil Inexistente ou não permitida para o usuário!"},
+        {"unified: account not for the object",
+         [&] { db->OnContaining(QStringLiteral("O.ATIVO = 1 AND CC.CONTA")).Returns({"X"}, {{Variant(1.0)}}); },
+         "Conta Contábil não cadastrada ou não permitida para o objeto de custo!"},
+    };
+    db->OnDataSet(QStringLiteral("Q_Custo_Titulo_Pagar")).Returns(ColunasCusto(), {});
+    Config("plano_contas_unificado", Variant("0"));
+    passa();
+    Mostra();
+    TQuery& c = d().Q_Custo_Titulo_Pagar;
+    F_Titulo_Pagar_Detalhe_Custo->MainTable = &c;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        passa();
+        caso.prepara();
+        c.Append();
+        c.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsFloat(15);
+        c.FieldByName(QStringLiteral("VALOR")).AsFloat(100);
+        c.FieldByName(QStringLiteral("CODIGO_HISTORICO")).AsString(QStringLiteral("77"));
+        if (*caso.recusa) {
+            dialogs.Expect(QString::fromUtf8(caso.recusa));
+            EXPECT_THROW(c.Post(), EAbort);
+            EXPECT_TRUE(EmEdicao(&c)) << "the row stays to be mended";
+            c.Cancel();
+        } else {
+            c.Post();
+            EXPECT_EQ(c.FieldByName(QStringLiteral("ID_HISTORICO")).AsFloat(), 700);
+            c.CancelUpdates();
+        }
+    }
+    // No commitment at all: a clear refusal before any check of it.
+    c.Append();
+    c.FieldByName(QStringLiteral("VALOR")).AsFloat(100);
+    dialogs.Expect(QString::fromUtf8("Cadastre um empenho válido!"));
+    EXPECT_THROW(c.Post(), EAbort);
+    c.Cancel();
+    EXPECT_EQ(db->Find(QStringLiteral("INTO NORVA_FIN.CUSTO_TITULO_PAGAR")), nullptr) << "a row is written only with the title";
+}
+
+TEST_F(DetalheTituloPagar, AnInvoicesDistributionLocksTheDestinationOfItsTitlesCostRows)
+{
+    linha["ORIGEM"] = Variant("M");
+    linha["SEQUENCIAL_NOTA_ENTRADA"] = Variant(9100.0);
+    Config("Data_Sistema_Custo_NE", Variant(hoje - 100));
+    db->OnContaining(QStringLiteral("N.ORIGEM, N.DATA_ENTRADA FROM NORVA_MAT.NOTA_ENTRADA"))
+        .Returns({Col("ORIGEM", ftString, 1), Col("DATA_ENTRADA", ftDateTime)}, {{Variant("M"), Variant(hoje - 10)}});
+    db->OnContaining(QStringLiteral("WHERE F.USERNAME = USER AND EC.CODIGO_EMPENHO")).Returns({"X"}, {{Variant(1.0)}});
+    db->OnContaining(QStringLiteral("E.TIPO_EMPENHO_FINANCEIRO = 1")).Returns({"X"}, {{Variant(1.0)}});
+    db->OnContaining(QStringLiteral("G.TIPO FROM NORVA_GER.EMPENHO")).Returns({"TIPO"}, {{Variant("D")}});
+    db->OnDataSet(QStringLiteral("Q_Custo_Titulo_Pagar"))
+        .Returns(ColunasCusto(), {{Variant(1.0), Variant(300.0), Variant(NullValue{}), Variant(15.0), Variant(100.0), Variant("M"), Variant(NullValue{}),
+                                   Variant(NullValue{}), Variant(NullValue{}), Variant("(15) VENDA"), Variant(NullValue{}), Variant(NullValue{})}});
+    Mostra();
+    TQuery& c = d().Q_Custo_Titulo_Pagar;
+    F_Titulo_Pagar_Detalhe_Custo->MainTable = &c;
+    const QString trava = QString::fromUtf8("Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, "
+                                            "é necessário ajustar a Distribuição Financeira da Nota!");
+    // The value and the observation may change.
+    c.Edit();
+    c.FieldByName(QStringLiteral("VALOR")).AsFloat(90);
+    c.FieldByName(QStringLiteral("OBSERVACAO")).AsString(QStringLiteral("ajuste"));
+    c.Post();
+    // The commitment may not; nor a new row, nor a deletion.
+    c.Edit();
+    c.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsFloat(16);
+    dialogs.Expect(trava);
+    EXPECT_THROW(c.Post(), EAbort);
+    c.Cancel();
+    c.Append();
+    c.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsFloat(15);
+    dialogs.Expect(trava);
+    EXPECT_THROW(c.Post(), EAbort);
+    c.Cancel();
+    dialogs.Expect(trava);
+    EXPECT_THROW(c.Delete(), EAbort);
+    EXPECT_EQ(c.RecordCount(), 1);
+}
+
+TEST_F(DetalheTituloPagar, TheCostSumIsComparedToTheCentAsTheScreenShowsIt)
+{
+    db->OnContaining(QStringLiteral("E.OBRIGATORIO_RATEIO_CUSTO_PAGAR FROM NORVA_FIN.ESPECIE_TITULO"))
+        .Returns({Col("OBRIGATORIO_RATEIO_CUSTO_PAGAR", ftFloat)}, {{Variant(1.0)}});
+    Mostra();
+    for (double soma : {100.0, 99.995, 100.004}) {
+        SCOPED_TRACE(soma);
+        db->OnContaining(QStringLiteral("NVL(SUM(C.VALOR), 0) VALOR FROM NORVA_FIN.CUSTO_TITULO_PAGAR")).Returns({Col("VALOR", ftFloat)}, {{Variant(soma)}});
+        EXPECT_NO_THROW(d().Verifica_Rateio());
+    }
+    db->OnContaining(QStringLiteral("NVL(SUM(C.VALOR), 0) VALOR FROM NORVA_FIN.CUSTO_TITULO_PAGAR")).Returns({Col("VALOR", ftFloat)}, {{Variant(99.99)}});
+    dialogs.Expect(QString::fromUtf8("O total do rateio custo ( 99,99 ) não confere com o \nvalor do título ( 100,00 ) !"));
+    EXPECT_THROW(d().Verifica_Rateio(), EAbort);
+    EXPECT_EQ(f->Q_TituloPagar.State(), dsEdit);
+    // A species that does not ask for it is not checked.
+    db->OnContaining(QStringLiteral("E.OBRIGATORIO_RATEIO_CUSTO_PAGAR FROM NORVA_FIN.ESPECIE_TITULO"))
+        .Returns({Col("OBRIGATORIO_RATEIO_CUSTO_PAGAR", ftFloat)}, {{Variant(0.0)}});
+    EXPECT_NO_THROW(d().Verifica_Rateio());
+}
+
+TEST_F(DetalheTituloPagar, ACostRowWithoutACommitmentIsRefusedByItsDialog)
+{
+    ModalScript modal;
+    db->SetSequence(QStringLiteral("NORVA_FIN.SQ_CUSTO_TITULO_PAGAR"), 1);
+    db->OnDataSet(QStringLiteral("Q_Custo_Titulo_Pagar")).Returns(ColunasCusto(), {});
+    Mostra();
+    TQuery& c = d().Q_Custo_Titulo_Pagar;
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Custo"), [&](TForm&) {
+        c.FieldByName(QStringLiteral("VALOR")).AsFloat(100);
+        dialogs.Expect(QString::fromUtf8("Cadastre um empenho válido!"));
+        EXPECT_THROW(F_Titulo_Pagar_Detalhe_Custo->B_GravaClick(nullptr), EAbort);
+        EXPECT_EQ(c.State(), dsInsert) << "nothing posted";
+        c.Cancel();
+        return mrCancel;
+    });
+    F_Titulo_Pagar_Detalhe_Custo->NovoRegistro(c);
+    EXPECT_EQ(db->Find(QStringLiteral("INTO NORVA_FIN.CUSTO_TITULO_PAGAR")), nullptr);
+}
+
+TEST_F(DetalheTituloPagar, ANewTitleIsSavedBeforeItsFirstAttachment)
+{
+    ModalScript modal;
+    db->OnDataSet(QStringLiteral("Q_TituloPagarAnexos"))
+        .Returns({Col("ID_TITULO_PAGAR_ANEXOS", ftFloat), Col("SEQUENCIAL_TITULO_PAGAR", ftFloat), Col("DESCRICAO", ftString, 250),
+                  Col("NOME_ARQUIVO", ftString, 260)},
+                 {});
+    Mostra(dsInsert);
+    Preenche();
+    d().tabAnexosShow(nullptr);
+    bool gravadoAntes = false;
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Anexos"), [&](TForm&) {
+        gravadoAntes = db->Find(QStringLiteral("/*PRG #4043*/ into NORVA_FIN.TITULO_PAGAR")) != nullptr;
+        d().Q_TituloPagarAnexos.Cancel();
+        return mrCancel;
+    });
+    d().B_AdicionaAnexosClick(nullptr);
+    EXPECT_TRUE(gravadoAntes);
+    EXPECT_EQ(f->Q_TituloPagar.State(), dsEdit);
+}
+
+TEST(AnexoParaAbrir, OnlyABaseNameOfASafeTypeIsWrittenInAPrivateFolder)
+{
+    const QString pasta = QStringLiteral("norva-anexos-teste");
+    for (const char* nome : {"../x.sh", "a/b.pdf", "a\\b.pdf", "..", "", "x.sh", "setup.exe", "macro.bat"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_THROW(GravaAnexoParaAbrir(pasta, QString::fromLatin1(nome), QByteArray("x")), Exception);
+    }
+    const QString caminho = GravaAnexoParaAbrir(pasta, QStringLiteral("boleto.pdf"), QByteArray("%PDF"));
+    const QFileInfo info(caminho);
+    EXPECT_EQ(info.fileName().right(10), QStringLiteral("boleto.pdf"));
+    EXPECT_EQ(QFileInfo(info.absolutePath()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther |
+                                                             QFile::ExeGroup | QFile::ExeOther),
+              QFile::Permissions());
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("%PDF"));
+    // A second file of the same name never overwrites the first.
+    const QString outro = GravaAnexoParaAbrir(pasta, QStringLiteral("boleto.pdf"), QByteArray("outro"));
+    EXPECT_NE(outro, caminho);
+    QFile::remove(caminho);
+    QFile::remove(outro);
+}
+
+// ---- the tabs: occurrences and the payment summary -------------------------------------------------
+
+TEST_F(DetalheTituloPagar, AnOccurrencesTypeDecidesItsComplement)
+{
+    linha["NUMERO_TITULO_BANCO"] = Variant("BCO-9");
+    db->SetSequence(QStringLiteral("norva_fin.sq_historico_ocorrencia"), 1);
+    db->OnDataSet(QStringLiteral("Q_HistoricoOcorrencia"))
+        .Returns({Col("ID_HISTORICO_OCORRENCIA", ftFloat), Col("ID_OCORRENCIA_PAGAR", ftFloat), Col("SEQUENCIAL_TITULO_PAGAR", ftFloat),
+                  Col("DATA", ftDateTime), Col("USUARIO", ftString, 30), Col("COMPLEMENTO", ftString, 100), Col("OBSERVACAO", ftString, 1024),
+                  Col("DATA_CRIACAO", ftDateTime), Col("DESCRICAO_OCORRENCIA", ftString, 60)},
+                 {});
+    Mostra();
+    TQuery& h = d().Q_HistoricoOcorrencia;
+    TF_Titulo_Pagar_Detalhe_Ocorrencia& o = *F_Titulo_Pagar_Detalhe_Ocorrencia;
+    o.MainTable = &h;
+    struct Caso {
+        const char* tipo;       // TIPO_COMPLEMENTO
+        const char* campo;      // CAMPO_MODIFICACAO
+        double temComplemento;  // COMPLEMENTO of the type
+        const char* esperado;   // mask|text|enabled|complement
+    };
+    const Caso casos[] = {
+        {"D", "V", 1, "!99/99/0000;0;|//|e|"},  {"C", "U", 1, "|55|e|55"},      {"C", "R", 1, "|BCO-9|e|BCO-9"},
+        {"C", "G", 1, "|.|-|."},              {"V", "V", 1, "||-|."},           {"C", "U", 0, "||-|."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + c.campo + std::to_string(c.temComplemento));
+        db->OnContaining(QStringLiteral("O.TIPO_COMPLEMENTO, O.DESCRICAO, O.CAMPO_MODIFICACAO"))
+            .Returns({Col("TIPO_COMPLEMENTO", ftString, 1), Col("DESCRICAO", ftString, 60), Col("CAMPO_MODIFICACAO", ftString, 1),
+                      Col("TEM_COMPLEMENTO", ftFloat), Col("ATUALIZA_TITULO", ftFloat), Col("PERMISSAO_USUARIO", ftFloat)},
+                     {{Variant(c.tipo), Variant("TIPO"), Variant(c.campo), Variant(c.temComplemento), Variant(0.0), Variant(1.0)}});
+        h.Append();
+        o.FormShow(nullptr);
+        h.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).AsFloat(3);
+        o.DBEdit1Exit(nullptr);
+        const QString visto = o.AdrockMaskEdit1->EditMask() + QLatin1Char('|') + o.AdrockMaskEdit1->Text() + QLatin1Char('|') +
+                              (o.AdrockMaskEdit1->Enabled() ? QStringLiteral("e") : QStringLiteral("-")) + QLatin1Char('|') +
+                              h.FieldByName(QStringLiteral("COMPLEMENTO")).AsString();
+        EXPECT_EQ(visto.toStdString(), c.esperado);
+        EXPECT_EQ(h.FieldByName(QStringLiteral("DESCRICAO_OCORRENCIA")).AsString(), QStringLiteral("TIPO"));
+        h.Cancel();
+    }
+    // A type the user may not use is refused; a row without its complement is not kept.
+    const auto tipo = [&](double permissao) {
+        db->OnContaining(QStringLiteral("O.TIPO_COMPLEMENTO, O.DESCRICAO, O.CAMPO_MODIFICACAO"))
+            .Returns({Col("TIPO_COMPLEMENTO", ftString, 1), Col("DESCRICAO", ftString, 60), Col("CAMPO_MODIFICACAO", ftString, 1),
+                      Col("TEM_COMPLEMENTO", ftFloat), Col("ATUALIZA_TITULO", ftFloat), Col("PERMISSAO_USUARIO", ftFloat)},
+                     {{Variant("D"), Variant("PRORROGA"), Variant("V"), Variant(1.0), Variant(1.0), Variant(permissao)}});
+    };
+    ModalScript modal;
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Ocorrencia"), [&](TForm&) {
+        h.FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).AsFloat(3);
+        tipo(0);
+        dialogs.Expect(TF_Titulo_Pagar_Detalhe_Ocorrencia::MensagemSemPermissao(QStringLiteral("PRORROGA")));
+        EXPECT_THROW(h.Post(), EAbort);
+        tipo(1);
+        dialogs.Expect(QStringLiteral("Por Favor informe o Complemento!"));
+        EXPECT_THROW(h.Post(), EAbort);
+        h.Cancel();
+        return mrCancel;
+    });
+    o.NovoRegistro(h);
+    EXPECT_EQ(db->Find(QStringLiteral("INTO NORVA_FIN.HISTORICO_OCORRENCIA")), nullptr);
+}
+
+TEST_F(DetalheTituloPagar, ThePaymentSummaryShowsALineForEachCurrencyInUse)
+{
+    Config("MOEDA_NACIONAL", Variant(1.0));
+    db->OnContaining(QStringLiteral("SELECT CIFRA FROM NORVA_FIN.INDICE WHERE CODIGO_INDICE")).WhenParam(QStringLiteral("CODIGO_MOEDA"), Variant(2.0))
+        .Returns({"CIFRA"}, {{Variant("US$")}});
+    db->OnContaining(QStringLiteral("SELECT CIFRA FROM NORVA_FIN.INDICE WHERE CODIGO_INDICE")).WhenParam(QStringLiteral("CODIGO_MOEDA"), Variant(3.0))
+        .Returns({"CIFRA"}, {{Variant("EUR")}});
+    Mostra();
+    struct Caso {
+        bool cifras;            // the settings' row exists
+        const char* estrangeira1;
+        double contaInternacional;
+        Variant moeda1, moeda2;  // the title's first two international currencies
+        const char* esperado;    // line 1 | line 2 ("-" hidden)
+    };
+    const Caso casos[] = {
+        {false, "", 0, Variant(NullValue{}), Variant(NullValue{}), "-|-"},
+        {true, "", 0, Variant(NullValue{}), Variant(NullValue{}), "-|-"},
+        {true, "US$", 0, Variant(NullValue{}), Variant(NullValue{}), "Liquidado (US$) |-"},
+        {true, "US$", 1, Variant(2.0), Variant(NullValue{}), "Liquidado (US$) |-"},
+        {true, "US$", 1, Variant(2.0), Variant(3.0), "Liquidado (US$) |Liquidado (EUR) "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.estrangeira1) + std::to_string(c.contaInternacional) + c.moeda2.ToString().toStdString());
+        const std::vector<Col> colunasCifras = {Col("CIFRA_NACIONAL", ftString, 5), Col("CIFRA_ESTRANGEIRA1", ftString, 5),
+                                                Col("CONTA_MOEDA_INTERNACIONAL", ftFloat)};
+        if (c.cifras)
+            db->OnContaining(QStringLiteral("CIFRA_NACIONAL")).Returns(colunasCifras, {{Variant("R$"), Variant(c.estrangeira1), Variant(c.contaInternacional)}});
+        else db->OnContaining(QStringLiteral("CIFRA_NACIONAL")).ReturnsNothing(colunasCifras);
+        db->OnDataSet(QStringLiteral("Q_ConfigNorva"))
+            .Returns({Col("CONTA_MOEDA_INTERNACIONAL", ftFloat), Col("MOEDA_INTERNACIONAL1", ftFloat), Col("MOEDA_INTERNACIONAL2", ftFloat)},
+                     {{Variant(c.contaInternacional), c.moeda1, c.moeda2}});
+        d().ResumoHistoricoPagamento();
+        const auto linhaVista = [](TLabel* l) { return l->Visible() ? l->Caption() : QStringLiteral("-"); };
+        EXPECT_EQ(linhaVista(d().LbEstrangeira1) + QLatin1Char('|') + linhaVista(d().LbEstrangeira2), QString::fromLatin1(c.esperado));
+        EXPECT_EQ(d().lbMoedaNacional->Caption(), c.cifras ? QStringLiteral("Moeda Nacional (R$) ") : QStringLiteral("Moeda Nacional () "));
+        // "Em Aberto" sits right below the last line shown.
+        const int linhas = (d().LbEstrangeira1->Visible() ? 1 : 0) + (d().LbEstrangeira2->Visible() ? 1 : 0);
+        EXPECT_EQ(d().lbEmAberto->Top(), d().LbNacional->Top() + 16 + 16 * linhas);
+    }
+}
+
+TEST_F(DetalheTituloPagar, InReturnModeADeletedCostRowIsWrittenAtOnce)
+{
+    Config("APROVACAO_PAGAMENTO", Variant(1.0));
+    db->OnContaining(QStringLiteral("PERMITE_EXCLUIR_DISTRIB_FIN")).Returns({"PERMITE_EXCLUIR_DISTRIB_FIN"}, {{Variant(1.0)}});
+    db->OnContaining(QStringLiteral("SELECT /*PRG #4044*/ ALTERAR_DISTRIBUICAO")).Returns({"ALTERAR_DISTRIBUICAO"}, {{Variant(1.0)}});
+    db->OnDataSet(QStringLiteral("Q_Total_Custo"))
+        .Returns({Col("VALOR_DISTRIBUIDO", ftFloat), Col("A_DISTRIBUIR", ftFloat)}, {{Variant(100.0), Variant(0.0)}});
+    db->OnDataSet(QStringLiteral("Q_Custo_Titulo_Pagar"))
+        .Returns(ColunasCusto(), {{Variant(1.0), Variant(300.0), Variant(NullValue{}), Variant(15.0), Variant(100.0), Variant("D"), Variant(NullValue{}),
+                                   Variant(NullValue{}), Variant(NullValue{}), Variant("(15) VENDA"), Variant(NullValue{}), Variant(NullValue{})}});
+    f->utiliza_devolucao = 1;
+    Mostra();
+    d().b_excluiClick(nullptr);
+    const ExecutedStatement* exclusao = db->FindLast(QStringLiteral("FROM NORVA_FIN.CUSTO_TITULO_PAGAR WHERE ID_CUSTO_TITULO_PAGAR"));
+    ASSERT_NE(exclusao, nullptr);
+    EXPECT_TRUE(exclusao->Committed()) << "not left in the cache for the next reading to bring back";
+    EXPECT_FALSE(d().Q_Custo_Titulo_Pagar.UpdatesPending());
+    // A failed deletion leaves the row in the list and nothing pending.
+    db->OnContaining(QStringLiteral("FROM NORVA_FIN.CUSTO_TITULO_PAGAR WHERE ID_CUSTO_TITULO_PAGAR")).Fails(QStringLiteral("ORA-02292: filho encontrado"));
+    ReabreConsulta(d().Q_Custo_Titulo_Pagar, {{"SEQUENCIAL_TITULO_PAGAR", Variant(300.0)}});
+    EXPECT_THROW(d().b_excluiClick(nullptr), Exception);
+    EXPECT_EQ(d().Q_Custo_Titulo_Pagar.RecordCount(), 1);
+    EXPECT_FALSE(d().Q_Custo_Titulo_Pagar.UpdatesPending());
 }

@@ -4,7 +4,9 @@
 // pictured with rows in its lists.
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Chamadores.h"
+#include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -15,42 +17,12 @@
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "support/SalvaTela.h"
-#include "tests/support/DemoEmbutido.h"
+#include "tests/payables/TituloPagarEmbutido.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-class DetalheTituloPagarEmbutido : public ::testing::Test {
-protected:
-    DemoEmbutido demo;
-    DialogScript dialogs;
-    ModalScript modal;
-    std::unique_ptr<TF_Titulo_Pagar> f;
-
-    void SetUp() override
-    {
-        f = std::make_unique<TF_Titulo_Pagar>(nullptr);
-        F_Titulo_Pagar = f.get();
-    }
-    TF_Titulo_Pagar_Detalhe& d() { return *F_Titulo_Pagar_Detalhe; }
-    TField& Campo(const char* c) { return f->Q_TituloPagar.FieldByName(QLatin1String(c)); }
-    QString Gravado(double chave, const QString& colunas)
-    {
-        return demo.Valores(QStringLiteral("SELECT %1 FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = %2").arg(colunas).arg(chave))
-            .value(0);
-    }
-    // Opens the browser's list on one title, as a caller does.
-    void AbreTitulo(double chave)
-    {
-        TQuery& t = f->Q_TituloPagar;
-        t.Close();
-        t.ParamByName(QStringLiteral("chave")).AsFloat(chave);
-        t.ParamByName(QStringLiteral("empresa")).AsFloat(0);
-        t.ParamByName(QStringLiteral("Usuario")).AsString(UsuarioAtual());
-        for (const char* p : {"aberto", "liquidado", "vencido"}) t.ParamByName(QLatin1String(p)).AsString(QStringLiteral("S"));
-        t.Open();
-    }
-};
+class DetalheTituloPagarEmbutido : public TituloPagarEmbutido {};
 
 } // namespace
 
@@ -58,6 +30,11 @@ TEST_F(DetalheTituloPagarEmbutido, EveryStatementOfTheScreenPrepares)
 {
     for (TQuery* q : d().Consultas()) EXPECT_EQ(demo.Conexao->Check(q->SQL.Text()), QStringList()) << q->Name().toStdString();
     for (const QString& sql : TF_Titulo_Pagar_Detalhe::SentencasPesquisa()) EXPECT_EQ(demo.Conexao->Check(sql), QStringList()) << sql.toStdString();
+    // The tabs' lists, their writes and checks, and their dialogs' statements.
+    for (const QStringList& l : {TF_Titulo_Pagar_Detalhe::SentencasRateio(), TF_Titulo_Pagar_Detalhe::SentencasOcorrencia(),
+                                 TF_Titulo_Pagar_Detalhe::SentencasAnexos(), TF_Titulo_Pagar_Detalhe::SentencasHistorico(),
+                                 TF_Titulo_Pagar_Detalhe_Custo::Sentencas(), TF_GerarParcelasContasPagar::Sentencas()})
+        for (const QString& sql : l) EXPECT_EQ(demo.Conexao->Check(sql).join(QStringLiteral("; ")).toStdString(), "") << sql.left(120).toStdString();
     TF_Titulo_Pagar_Vencimentos_Notas_Entrada v(nullptr);
     EXPECT_EQ(demo.Conexao->Check(v.Q_VencimentosNotaEntrada.SQL.Text()), QStringList());
     // The statements the steps run on their own are run on a demo title: opening, the
@@ -153,12 +130,13 @@ TEST_F(DetalheTituloPagarEmbutido, TheDueDatesOfAPurchaseInvoiceListEachTitleOnc
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, "
                                 "CODIGO_FORNECEDOR, VALOR_TOTAL, ESPECIE) VALUES (9100, 4455, 1, 501, 1200, 'NF')"));
-    // 8400 names the invoice; 8401 is tied to it twice; 8402 names it and is tied once.
+    // 8400 names the invoice; 8401 is tied to it twice; 8402 names it and is tied once. The
+    // invoice has due dates, so 8402 lists it through its tie and 8400 not at all.
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 9100 WHERE SEQUENCIAL_TITULO_PAGAR IN (8400, 8402)"));
     for (const char* v : {"(1, 8401, 9100)", "(2, 8401, 9100)", "(3, 8402, 9100)"})
         demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_VENCIMENTO, SEQUENCIAL_TITULO_PAGAR, "
                                     "SEQUENCIAL_NOTA_ENTRADA) VALUES ") + QLatin1String(v));
-    AbreTitulo(8400);
+    AbreTitulo(8402);
     QStringList listados;
     modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
         EXPECT_EQ(d().Q_NotaEntrada.RecordCount(), 1);
@@ -186,8 +164,8 @@ TEST_F(DetalheTituloPagarEmbutido, TheDueDatesOfAPurchaseInvoiceListEachTitleOnc
 TEST_F(DetalheTituloPagarEmbutido, ADistributionTableSplitsTheTitlesValue)
 {
     demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.TABELA_RATEIO (ID_TABELA_RATEIO, DESCRICAO) VALUES (4, 'RATEIO PADRAO')"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO, CODIGO_EMPENHO, PERCENTUAL) VALUES (4, 10, 60)"));
-    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO, CODIGO_EMPENHO, PERCENTUAL) VALUES (4, 20, 40)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO, CODIGO_EMPENHO, PERCENTUAL) VALUES (4, 15, 60)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_GER.TABELA_RATEIO_ITEM (ID_TABELA_RATEIO, CODIGO_EMPENHO, PERCENTUAL) VALUES (4, 16, 40)"));
     AbreTitulo(8400);
     modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
         d().Edit2->Caption(QStringLiteral("4"));
@@ -204,7 +182,7 @@ TEST_F(DetalheTituloPagarEmbutido, ADistributionTableSplitsTheTitlesValue)
     f->B_AlteraClick(nullptr);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_EMPENHO || '|' || VALOR FROM NORVA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 8400 "
                                           "ORDER BY CODIGO_EMPENHO")),
-              QStringList({QStringLiteral("10|1110.24"), QStringLiteral("20|740.16")}));
+              QStringList({QStringLiteral("15|1110.24"), QStringLiteral("16|740.16")}));
 }
 
 TEST_F(DetalheTituloPagarEmbutido, AnInvoiceTitleMovedToOtherExpensesIsUnlinkedWhenSaved)

@@ -375,7 +375,7 @@ TEST_F(TituloPagarTeste, ChangeCommandLocksApprovedTitlesUnlessTheCompanyAllows)
         EXPECT_EQ(ativa, c.ativa);
         EXPECT_EQ(estado, c.ativa ? dsEdit : dsBrowse);
         if (c.ativa) EXPECT_TRUE(f->Log_Norva.startsWith(QStringLiteral("Chave: 300; Emissao: ")));
-        const ExecutedStatement* total = Ultimo(QStringLiteral("SUM(T.VALOR) TOTAL"));
+        const ExecutedStatement* total = Ultimo(QStringLiteral("T_COMPENSADO"));
         ASSERT_NE(total, nullptr);
         EXPECT_EQ(total->Param(QStringLiteral("Chave")).ToDouble(), 300);
         f->Log_Norva.clear();
