@@ -45,12 +45,12 @@ bool SoDigitosAscii(const QString& s)
 
 } // namespace
 
-QString TgbBancoBase::Num(const QString& valor, int w, const char* campo) const
+Digitos TgbBancoBase::Num(const QString& valor, int w, const char* campo) const
 {
     // A value of digits alone (the usual one) is its own field form.
-    const QString t = SoDigitosAscii(valor) ? valor
-                                            : FormatarCampo(valor, static_cast<int>(valor.size()), true, QLatin1Char(' ')).trimmed();
-    for (QChar c : t)
+    QString t = SoDigitosAscii(valor) ? valor
+                                      : FormatarCampo(valor, static_cast<int>(valor.size()), true, QLatin1Char(' ')).trimmed();
+    for (QChar c : std::as_const(t))
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             throw EConvertError(QStringLiteral("O campo %1 (\"%2\") deve conter apenas dígitos para o código de barras do banco %3")
                                     .arg(QString::fromUtf8(campo), valor, codigo_));
@@ -60,10 +60,7 @@ QString TgbBancoBase::Num(const QString& valor, int w, const char* campo) const
         throw Exception(QStringLiteral("O campo %1 (\"%2\") tem mais de %3 dígitos para o código de barras do banco %4")
                             .arg(QString::fromUtf8(campo), valor, QString::number(w), codigo_));
     // t is already trimmed and upper-cased: only the zeros are missing.
-    if (t.size() >= w) return t.right(w);
-    QString r(w, QLatin1Char('0'));
-    std::copy_n(t.constData(), t.size(), r.data() + (w - t.size()));
-    return r;
+    return Digitos(std::move(t), w);
 }
 
 bool TgbBancoBase::GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const
