@@ -84,7 +84,8 @@ int SomaModulo11(QStringView digitos, int base)
     return soma;
 }
 
-// The texts of the numbers 0 to 10, shared: a check digit costs no allocation.
+} // namespace
+
 const QString& TextoDoNumero(int n)
 {
     static const QString textos[11] = {
@@ -93,8 +94,6 @@ const QString& TextoDoNumero(int n)
         QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
     return textos[n];
 }
-
-} // namespace
 
 QString FormatarCampo(const QString& Texto, int Tamanho, bool AlinharEsquerda, QChar Preenchimento)
 {

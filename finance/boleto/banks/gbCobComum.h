@@ -5,6 +5,7 @@
 #include "finance/boleto/gbCobranca.h"
 #include "finance/boleto/gbRotinas.h"
 #include <QtCore/QStringBuilder>
+#include <QtCore/QVarLengthArray>
 #include <algorithm>
 #include <utility>
 
@@ -39,6 +40,30 @@ inline int W7(const QString& ced) { return ced.size() > 7 ? static_cast<int>(ced
 
 inline QString M10(const QString& s) { return CalcularModulo10(s); }
 inline QString M11(const QString& s, int b) { return CalcularModulo11(s, b, false); }
+
+// Fields joined only for a check digit are joined on the stack, not into a text.
+template <typename A, typename B>
+QVarLengthArray<QChar, 64> Juntos(const QStringBuilder<A, B>& s)
+{
+    using Juncao = QConcatenable<QStringBuilder<A, B>>;
+    static_assert(Juncao::ExactSize, "the parts of a joined check-digit text have known sizes");
+    QVarLengthArray<QChar, 64> juntos(Juncao::size(s));
+    QChar* out = juntos.data();
+    Juncao::appendTo(s, out);
+    return juntos;
+}
+template <typename A, typename B>
+QString M10(const QStringBuilder<A, B>& s)
+{
+    const auto juntos = Juntos(s);
+    return TextoDoNumero(ValorModulo10(QStringView(juntos.data(), juntos.size())));
+}
+template <typename A, typename B>
+QString M11(const QStringBuilder<A, B>& s, int b)
+{
+    const auto juntos = Juntos(s);
+    return TextoDoNumero(ValorModulo11(QStringView(juntos.data(), juntos.size()), b, false));
+}
 inline int R11(const QString& s, int b) { return CalcularModulo11(s, b, true).toInt(); }
 inline QString V11(const QString& s, int b) { return CalcularModulo11Variante(s, b, false); }
 inline int P10(const QString& s) { return CalcularModulo10Ponderado(s).toInt(); }
