@@ -26,7 +26,7 @@ QString RegraP(const QString& s)
     const int r = R11(s, 7);
     if (r == 1) return QStringLiteral("P");
     if (r == 0) return QStringLiteral("0");
-    return QString::number(11 - r);
+    return TextoDoNumero(11 - r);
 }
 
 QString Ano2()
@@ -47,13 +47,15 @@ bool SoDigitosAscii(const QString& s)
 
 Digitos TgbBancoBase::Num(const QString& valor, int w, const char* campo) const
 {
-    // A value of digits alone (the usual one) is its own field form.
-    QString t = SoDigitosAscii(valor) ? valor
-                                      : FormatarCampo(valor, static_cast<int>(valor.size()), true, QLatin1Char(' ')).trimmed();
-    for (QChar c : std::as_const(t))
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    // A value of digits alone (the usual one) is its own field form; any other is
+    // put in its form and must then be digits.
+    QString t = valor;
+    if (!SoDigitosAscii(t)) {
+        t = FormatarCampo(valor, static_cast<int>(valor.size()), true, QLatin1Char(' ')).trimmed();
+        if (!SoDigitosAscii(t))
             throw EConvertError(QStringLiteral("O campo %1 (\"%2\") deve conter apenas dígitos para o código de barras do banco %3")
                                     .arg(QString::fromUtf8(campo), valor, codigo_));
+    }
     int i = 0;
     while (i < t.size() && t.at(i) == QLatin1Char('0')) ++i;
     if (t.size() - i > w)
