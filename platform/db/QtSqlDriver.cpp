@@ -395,6 +395,12 @@ private:
     {
         if (ended_)
             return false;
+        if (!StatementOpen()) {
+            // The connection was closed under the cursor, and the driver finalized the
+            // statement with it: no row is left, as the driver's next() would say.
+            ended_ = true;
+            return false;
+        }
         const bool more = firstRowTaken_ ? sqlite3_step(stmt_) == SQLITE_ROW : q_.next();
         if (!more) {
             if (firstRowTaken_)
@@ -408,6 +414,13 @@ private:
         for (int i = 0; i < n; ++i)
             row[i] = SqliteColumnValue(stmt_, i, columns_[i].DataType);
         return true;
+    }
+
+    // Whether the driver still holds the statement this cursor steps.
+    bool StatementOpen() const
+    {
+        const QVariant h = q_.result()->handle();
+        return h.isValid() && *static_cast<sqlite3_stmt* const*>(h.constData()) == stmt_;
     }
 
     sqlite3_stmt* stmt_ = nullptr;

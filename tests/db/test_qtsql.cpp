@@ -366,6 +366,31 @@ TEST(QtSqlSqliteRows, NoRowsAndASingleRow)
     }
 }
 
+// A unidirectional dataset left open when its connection is closed underneath it (the
+// driver then finalizes its statements): the rows end, as QtSql's next() ends them.
+TEST(QtSqlSqliteRows, ConnectionClosedUnderAnOpenCursorEndsTheRows)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TDatabase db(QStringLiteral("Base_Sqlite_Fechada"));
+    db.DriverName(QStringLiteral("QSQLITE"));
+    db.LoginPrompt(false);
+    db.Params.Add(QStringLiteral("SERVER NAME=") + dir.filePath(QStringLiteral("fechada.db")));
+    db.Open();
+    TQuery q;
+    q.Database(&db);
+    q.UniDirectional = true;
+    q.SQL.Text(QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 50) SELECT I FROM N"));
+    q.Open();
+    q.Next();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName(QStringLiteral("I")).AsInteger(), 2);
+    db.Handle()->Disconnect();
+    for (int i = 0; i < 50 && !q.Eof(); ++i) q.Next();
+    EXPECT_TRUE(q.Eof());
+    q.Close();
+}
+
 TEST(QtSqlConnection, UnknownDriverAndFailedLoginAreClearErrors)
 {
     EXPECT_THROW(CreateConnection(QStringLiteral("NAO_HA")), EDatabaseError);
