@@ -121,14 +121,33 @@ std::unique_ptr<TgbBancoRegras> RegrasDoBanco(const QString& CodigoBanco, const 
     return regras;
 }
 
+namespace {
+
+// Equal texts; the rule names come as literals, so the same call site hands the same
+// characters each time and the comparison usually ends at the pointer.
+bool MesmoTextoRegra(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+// The three characters of a padded bank code as one number, compared at once.
+uint64_t ChaveDoCodigo(const QString& codigo3)
+{
+    return uint64_t(codigo3.at(0).unicode()) << 32 | uint64_t(codigo3.at(1).unicode()) << 16 | codigo3.at(2).unicode();
+}
+
+} // namespace
+
 const TgbBancoRegras& RegrasDoBancoEmUso(const QString& CodigoBanco, const QString& Metodo,
                                          const QString& ErroClasse, const QString& ErroMetodo)
 {
     // A run of boletos asks the same few banks again for every title: one instance
-    // per bank and thread, dropped whenever the registry changes.
+    // per bank and thread, dropped whenever the registry changes. The classes keep no
+    // state, so each instance's answer to Publica for a rule is asked once.
     struct Entrada {
-        QString codigo;
+        uint64_t chave;
         std::unique_ptr<TgbBancoRegras> regras;
+        std::vector<std::pair<QString, bool>> publicas;
     };
     struct Instancias {
         uint64_t geracao = 0;
@@ -141,18 +160,27 @@ const TgbBancoRegras& RegrasDoBancoEmUso(const QString& CodigoBanco, const QStri
         emUso.geracao = r.geracao;
     }
     const QString codigo = Codigo3(CodigoBanco);
-    const TgbBancoRegras* regras = nullptr;
-    for (const Entrada& e : emUso.entradas)
-        if (e.codigo == codigo) {
-            regras = e.regras.get();
+    const uint64_t chave = ChaveDoCodigo(codigo);
+    Entrada* entrada = nullptr;
+    for (Entrada& e : emUso.entradas)
+        if (e.chave == chave) {
+            entrada = &e;
             break;
         }
-    if (!regras) {
-        emUso.entradas.push_back(Entrada{codigo, CriarRegrasDoCodigo(codigo, ErroClasse)});
-        regras = emUso.entradas.back().regras.get();
+    if (!entrada) {
+        // Refused codes raise before anything is kept.
+        std::unique_ptr<TgbBancoRegras> regras = CriarRegrasDoCodigo(codigo, ErroClasse);
+        entrada = &emUso.entradas.emplace_back(Entrada{chave, std::move(regras), {}});
     }
-    if (!regras->Publica(Metodo)) RecusarBanco(ErroMetodo, codigo);
-    return *regras;
+    const std::pair<QString, bool>* publica = nullptr;
+    for (const auto& p : entrada->publicas)
+        if (MesmoTextoRegra(p.first, Metodo)) {
+            publica = &p;
+            break;
+        }
+    if (!publica) publica = &entrada->publicas.emplace_back(Metodo, entrada->regras->Publica(Metodo));
+    if (!publica->second) RecusarBanco(ErroMetodo, codigo);
+    return *entrada->regras;
 }
 
 void RegistrarArquivosBanco(const QString& CodigoBanco, TgbGeradorRemessa Gerar, TgbLeitorRetorno Ler)

@@ -156,10 +156,13 @@ QString TgbTitulo::CalcularDigitoNossoNumero() const
 
 namespace {
 
-bool SoDigitos(const QString& s)
+// Copies the characters of a text that holds digits alone; false at the first other.
+bool CopiarSoDigitos(const QString& s, char16_t* destino)
 {
-    for (QChar c : s)
+    for (QChar c : s) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        *destino++ = c.unicode();
+    }
     return true;
 }
 
@@ -195,19 +198,17 @@ TgbCobCodBar TgbTitulo::CodigoBarra()
         throw Exception(QStringLiteral("O valor do documento %1 não cabe no código de barras (de 0,00 a 99.999.999,99)")
                             .arg(QString::number(ValorDocumento.ToDouble(), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))));
 
+    // The 43 digits without the general check digit, written in place: bank, currency,
+    // factor, value in cents and the free field (checked as it is copied).
+    char16_t semDigito[43];
     const QString campoLivre = regras.GetCampoLivreCodigoBarra(*this);
-    if (campoLivre.size() != 25 || !SoDigitos(campoLivre))
+    if (campoLivre.size() != 25 || !CopiarSoDigitos(campoLivre, semDigito + 18))
         throw Exception(QStringLiteral("O campo livre do código de barras do banco %1 deve ter 25 dígitos: \"%2\"")
                             .arg(banco, campoLivre));
-
-    // The 43 digits without the general check digit, written in place: bank, currency,
-    // factor, value in cents and the free field.
-    char16_t semDigito[43];
     std::copy_n(reinterpret_cast<const char16_t*>(banco.constData()), 3, semDigito);
     semDigito[3] = u'9';
     EscreverDigitos(semDigito + 4, 4, fator);
     EscreverDigitos(semDigito + 8, 10, centavos);
-    std::copy_n(reinterpret_cast<const char16_t*>(campoLivre.constData()), 25, semDigito + 18);
 
     if (codigoConta == QLatin1String("021")) ChaveASBACE = campoLivre;
     else ChaveASBACE.clear();
@@ -216,7 +217,7 @@ TgbCobCodBar TgbTitulo::CodigoBarra()
     if (dv == 0) dv = 1;
 
     TgbCobCodBar cb;
-    cb.Codigo.resize(44);
+    cb.Codigo = QString(44, Qt::Uninitialized);
     char16_t* codigo = reinterpret_cast<char16_t*>(cb.Codigo.data());
     std::copy_n(semDigito, 4, codigo);
     codigo[4] = static_cast<char16_t>(u'0' + dv);

@@ -63,14 +63,21 @@ inline int Digito(QChar c)
     return static_cast<int>(d);
 }
 
-// A bank field character after upper-casing and transliteration. ASCII, the bulk of
-// every field, is answered from the table without Unicode case mapping.
-inline QChar CaractereDeCampo(QChar c)
+// The field form of a character beyond ASCII: Unicode upper-casing, then the
+// allowed characters as they are and accented letters transliterated.
+Q_NEVER_INLINE QChar CaractereDeCampoUnicode(QChar c)
 {
-    const ushort u = c.unicode();
-    if (u < 128) return QChar(kFormaAscii.forma[u]);
     const QChar m = c.toUpper();
     return Permitido(m) ? m : Transliterar(m);
+}
+
+// A bank field character after upper-casing and transliteration. ASCII, the bulk of
+// every field, is answered from the table in the caller's loop.
+Q_ALWAYS_INLINE QChar CaractereDeCampo(QChar c)
+{
+    const ushort u = c.unicode();
+    if (Q_LIKELY(u < 128)) return QChar(kFormaAscii.forma[u]);
+    return CaractereDeCampoUnicode(c);
 }
 
 int SomaModulo11(QStringView digitos, int base)
@@ -84,7 +91,8 @@ int SomaModulo11(QStringView digitos, int base)
     return soma;
 }
 
-// The texts of the numbers 0 to 10, shared: a check digit costs no allocation.
+} // namespace
+
 const QString& TextoDoNumero(int n)
 {
     static const QString textos[11] = {
@@ -93,8 +101,6 @@ const QString& TextoDoNumero(int n)
         QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
     return textos[n];
 }
-
-} // namespace
 
 QString FormatarCampo(const QString& Texto, int Tamanho, bool AlinharEsquerda, QChar Preenchimento)
 {

@@ -32,6 +32,8 @@ QString CalcularModulo10Ponderado(const QString& Digitos);
 // text (a bar code's fields are read in place), with the same errors.
 int ValorModulo10(QStringView Digitos);
 int ValorModulo11(QStringView Digitos, int Base = 9, bool Resto = false);
+// The text of a check digit or remainder (0 to 10), shared: no allocation.
+const QString& TextoDoNumero(int n);
 
 // The due-date factor: days since 1997-10-07, and since the reset on 2025-02-22
 // days since that date plus 1000. The time of day is ignored.

@@ -90,18 +90,18 @@ TFieldType TypeFromMeta(const QMetaType& mt)
     }
 }
 
-// "yyyy-MM-dd[ HH:mm[:ss[.zzz]]]" (also with "T"), as SQLite keeps dates in text.
-TDateTime ParseDateText(const QString& text, bool& ok)
+// "yyyy-MM-dd[ HH:mm[:ss[.zzz]]]" (also with "T"), as SQLite keeps dates in text; read
+// from the driver's UTF-16 text or straight from SQLite's UTF-8 bytes.
+template <typename Char>
+TDateTime ParseDateChars(const Char* p, qsizetype n, bool& ok)
 {
     ok = false;
-    const QChar* p = text.constData();
-    const int n = text.size();
     auto digits = [&](int at, int count, int& out) {
         if (at + count > n)
             return false;
         int v = 0;
         for (int i = 0; i < count; ++i) {
-            const char16_t c = p[at + i].unicode();
+            const char16_t c = static_cast<char16_t>(p[at + i]);
             if (c < u'0' || c > u'9')
                 return false;
             v = v * 10 + (c - u'0');
@@ -126,7 +126,7 @@ TDateTime ParseDateText(const QString& text, bool& ok)
                     return TDateTime();
                 int scale = 100;
                 for (at = 20; at < n; ++at) {
-                    const char16_t c = p[at].unicode();
+                    const char16_t c = static_cast<char16_t>(p[at]);
                     if (c < u'0' || c > u'9')
                         return TDateTime();
                     ms += (c - u'0') * scale;
@@ -141,6 +141,32 @@ TDateTime ParseDateText(const QString& text, bool& ok)
         return TDateTime();
     ok = true;
     return TDateTime(date.Days() + (h * 3600000.0 + mi * 60000.0 + sec * 1000.0 + ms) / 86400000.0);
+}
+
+TDateTime ParseDateText(const QString& text, bool& ok)
+{
+    return ParseDateChars(reinterpret_cast<const char16_t*>(text.constData()), text.size(), ok);
+}
+
+// A text value for a column of the given type: dates and numbers kept in text are
+// read as such, BLOB columns get the UTF-8 bytes, any other column the text itself.
+Variant FromText(const QString& s, TFieldType colType)
+{
+    if (colType == ftDateTime || colType == ftDate) {
+        bool ok = false;
+        const TDateTime d = ParseDateText(s, ok);
+        if (ok)
+            return Variant(d);
+    }
+    if (colType == ftFloat) {
+        bool ok = false;
+        const double d = s.toDouble(&ok);
+        if (ok)
+            return Variant(d);
+    }
+    if (colType == ftBlob)
+        return Variant::Blob(s.toUtf8());
+    return Variant(s);
 }
 
 Variant FromQt(const QVariant& v, TFieldType colType)
@@ -173,27 +199,9 @@ Variant FromQt(const QVariant& v, TFieldType colType)
             return Variant(QString::fromUtf8(v.toByteArray()));
         return Variant::Blob(v.toByteArray());
     case QMetaType::QString:
-        if (colType != ftDateTime && colType != ftDate && colType != ftFloat && colType != ftBlob)
-            return Variant(*static_cast<const QString*>(v.constData()));
-        [[fallthrough]];
-    default: {
-        const QString s = v.toString();
-        if (colType == ftDateTime || colType == ftDate) {
-            bool ok = false;
-            const TDateTime d = ParseDateText(s, ok);
-            if (ok)
-                return Variant(d);
-        }
-        if (colType == ftFloat) {
-            bool ok = false;
-            const double d = s.toDouble(&ok);
-            if (ok)
-                return Variant(d);
-        }
-        if (colType == ftBlob)
-            return Variant::Blob(s.toUtf8());
-        return Variant(s);
-    }
+        return FromText(*static_cast<const QString*>(v.constData()), colType);
+    default:
+        return FromText(v.toString(), colType);
     }
 }
 
@@ -264,6 +272,57 @@ QVariant ToQt(const TBoundValue& b, bool sqlite)
     return QVariant(v.ToString());
 }
 
+#ifdef NF_HAVE_SQLITE3
+// The text of a column as the QtSql driver gives it. Valid UTF-8 (SQLite's own form of
+// text) decodes to the same characters either way, so it is read as it is stored;
+// anything else goes through SQLite's UTF-16 conversion, as the driver does, and so
+// does a text that starts with a byte-order mark, which Qt's decoder would drop.
+QString SqliteColumnText(sqlite3_stmt* stmt, int i)
+{
+    const char* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    const QByteArrayView bytes(utf8, sqlite3_column_bytes(stmt, i));
+    if (bytes.isValidUtf8() && !bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes);
+    const QChar* utf16 = static_cast<const QChar*>(sqlite3_column_text16(stmt, i));
+    return QString(utf16, sqlite3_column_bytes16(stmt, i) / static_cast<int>(sizeof(QChar)));
+}
+
+// The value of column i of the statement's current row: what FromQt makes of the
+// QVariant the QtSql driver reads for it (64-bit integers, doubles, text, BLOBs, and
+// NULL), without building that QVariant. Date columns kept in text are read from the
+// bytes themselves.
+Variant SqliteColumnValue(sqlite3_stmt* stmt, int i, TFieldType colType)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_NULL:
+        return Variant(Null);
+    case SQLITE_INTEGER:
+        return Variant(static_cast<long long>(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(stmt, i);
+        if (colType == ftDateTime || colType == ftDate)
+            return Variant(TDateTime(d));
+        return Variant(d);
+    }
+    case SQLITE_BLOB: {
+        const QByteArray b(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+        if (colType == ftMemo || colType == ftString)
+            return Variant(QString::fromUtf8(b));
+        return Variant::Blob(b);
+    }
+    default:
+        if (colType == ftDateTime || colType == ftDate) {
+            const unsigned char* text = sqlite3_column_text(stmt, i);
+            bool ok = false;
+            const TDateTime d = ParseDateChars(text, sqlite3_column_bytes(stmt, i), ok);
+            if (ok)
+                return Variant(d);
+        }
+        return FromText(SqliteColumnText(stmt, i), colType);
+    }
+}
+#endif
+
 class TQtCursor : public IDbCursor {
 public:
     TQtCursor(QSqlQuery&& q, bool sqlite) : q_(std::move(q))
@@ -278,6 +337,7 @@ public:
             if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
                 stmt = *static_cast<sqlite3_stmt* const*>(h.constData());
         }
+        stmt_ = stmt;
 #else
         (void)sqlite;
 #endif
@@ -311,6 +371,10 @@ public:
 
     bool Fetch(std::vector<Variant>& row) override
     {
+#ifdef NF_HAVE_SQLITE3
+        if (stmt_)
+            return FetchSqlite(row);
+#endif
         if (!q_.next())
             return false;
         const int n = static_cast<int>(columns_.size());
@@ -321,6 +385,48 @@ public:
     }
 
 private:
+#ifdef NF_HAVE_SQLITE3
+    // SQLite rows are read from the statement itself, skipping the driver's copy of
+    // every row as QVariants. The driver stepped the first row when it ran the
+    // statement and hands it over through next(); each later row is stepped here.
+    // Where the driver's next() would return false (the end, or a failed step), the
+    // statement is reset as the driver resets it, and no row is read any more.
+    bool FetchSqlite(std::vector<Variant>& row)
+    {
+        if (ended_)
+            return false;
+        if (!StatementOpen()) {
+            // The connection was closed under the cursor, and the driver finalized the
+            // statement with it: no row is left, as the driver's next() would say.
+            ended_ = true;
+            return false;
+        }
+        const bool more = firstRowTaken_ ? sqlite3_step(stmt_) == SQLITE_ROW : q_.next();
+        if (!more) {
+            if (firstRowTaken_)
+                sqlite3_reset(stmt_);
+            ended_ = true;
+            return false;
+        }
+        firstRowTaken_ = true;
+        const int n = static_cast<int>(columns_.size());
+        row.resize(n);
+        for (int i = 0; i < n; ++i)
+            row[i] = SqliteColumnValue(stmt_, i, columns_[i].DataType);
+        return true;
+    }
+
+    // Whether the driver still holds the statement this cursor steps.
+    bool StatementOpen() const
+    {
+        const QVariant h = q_.result()->handle();
+        return h.isValid() && *static_cast<sqlite3_stmt* const*>(h.constData()) == stmt_;
+    }
+
+    sqlite3_stmt* stmt_ = nullptr;
+    bool firstRowTaken_ = false;
+    bool ended_ = false;
+#endif
     QSqlQuery q_;
     std::vector<TColumnInfo> columns_;
 };

@@ -119,6 +119,27 @@ std::string NomeCaso(const ::testing::TestParamInfo<Caso>& info)
 
 INSTANTIATE_TEST_SUITE_P(Bancos, BancoTabela, ::testing::ValuesIn(kCasos), NomeCaso);
 
+// Zeros ahead of a nosso número past its width in the free field change nothing: the
+// field keeps its last digits, whether it is joined into the free field at once or
+// kept as a text first.
+TEST(BancoTabela, ZerosAlemDaLarguraNaoMudamOCodigo)
+{
+    ScopedClock relogio{std::make_shared<FakeClock>(EncodeDate(2026, 6, 15))};
+    int vistos = 0;
+    for (const Caso& c : kCasos) {
+        const QString banco = S(c.banco);
+        if (banco != QLatin1String("001") && banco != QLatin1String("104") && banco != QLatin1String("341") &&
+            banco != QLatin1String("756") && !(banco == QLatin1String("237") && !*c.Corr))
+            continue;
+        SCOPED_TRACE(std::string(c.banco) + " " + c.rotulo);
+        TgbTitulo t = Montar(c);
+        t.NossoNumero = QStringLiteral("000") + t.NossoNumero;
+        EXPECT_EQ(t.CodigoBarra().Codigo, S(c.codigo));
+        ++vistos;
+    }
+    EXPECT_EQ(vistos, 7);
+}
+
 TEST(BancoTabela, CobreOs28Bancos)
 {
     QStringList bancos;

@@ -294,6 +294,24 @@ TEST(Registro, ErrosDeClasseEDeRegra)
     EXPECT_EQ(MensagemDe([&] { t.CodigoBarra(); }), "Os boletos para o banco 000 não estão disponíveis");
 }
 
+// The instance kept for a bank answers a rule the same way every time it is asked,
+// whether the rule's name comes as the same literal or as a text built elsewhere.
+TEST(Registro, RegraDaInstanciaEmUsoRespondeSempreIgual)
+{
+    RegistrarClasseBanco("TgbBanco998", [] { return std::unique_ptr<TgbBancoRegras>(new TgbBanco998); });
+    const QString erroClasse = "sem classe %s", erroMetodo = "sem regra %s";
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const QString remessa = QString("Gerar") + QString("Remessa");
+        EXPECT_EQ(RegrasDoBancoEmUso("998", remessa, erroClasse, erroMetodo).ClassName(), "TgbBanco998");
+        EXPECT_EQ(RegrasDoBancoEmUso("998", "GerarRemessa", erroClasse, erroMetodo).ClassName(), "TgbBanco998");
+        EXPECT_EQ(MensagemDe([&] { RegrasDoBancoEmUso("998", QString("LerRetorno"), erroClasse, erroMetodo); }),
+                  "sem regra 998");
+        EXPECT_EQ(MensagemDe([&] { RegrasDoBancoEmUso("97", "GerarRemessa", erroClasse, erroMetodo); }), "sem classe 097");
+    }
+    RemoverClasseBanco("TgbBanco998");
+}
+
 TEST(TgbTitulo, ModuloHsbcSomaTextosDecimais)
 {
     EXPECT_EQ(TgbTitulo::ModuloHsbc("1,5", "2", "0,25"), "3,75");

@@ -6,6 +6,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -233,6 +235,161 @@ TEST_P(QtSqlDriver, CachedUpdatesWriteThroughAnUpdateObject)
 
 INSTANTIATE_TEST_SUITE_P(Drivers, QtSqlDriver, ::testing::Values("QSQLITE", "QODBC"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// SQLite rows are read from the statement itself rather than from QtSql's copy of each
+// row: every storage class in every kind of column must come out as QtSql's value
+// would, on the first row (stepped by QtSql) and on the later ones (stepped by us),
+// in both dataset modes. Texts are compared with what a plain QSqlQuery reads.
+TEST(QtSqlSqliteRows, EveryStorageClassReadsAsQtSqlReadsIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TDatabase db(QStringLiteral("Base_Sqlite_Linhas"));
+    db.DriverName(QStringLiteral("QSQLITE"));
+    db.LoginPrompt(false);
+    db.Params.Add(QStringLiteral("SERVER NAME=") + dir.filePath(QStringLiteral("linhas.db")));
+    db.Open();
+    auto exec = [&db](const QString& sql) {
+        TQuery q;
+        q.Database(&db);
+        q.SQL.Text(sql);
+        q.ExecSQL();
+    };
+    exec(QStringLiteral("CREATE TABLE T (K INTEGER PRIMARY KEY, N INTEGER, D TIMESTAMP, V NUMERIC(15,2), S VARCHAR(20), B BLOB)"));
+    // Literal values, so that each lands in the storage class the case is about.
+    exec(QStringLiteral("INSERT INTO T VALUES (1, 1, '2024-02-29 13:45:30.250', 1234.5, 'Açougue', X'00FF')"));
+    exec(QStringLiteral("INSERT INTO T VALUES (2, NULL, 45000.5, 'abc', X'C3A7', 'texto')"));
+    exec(QStringLiteral("INSERT INTO T VALUES (3, 7, 45000, NULL, '', X'')"));
+    exec(QStringLiteral("INSERT INTO T VALUES (4, -9000000000, 'não é data', 0.25, CAST(X'41FF42C3' AS TEXT), NULL)"));
+    exec(QStringLiteral("INSERT INTO T VALUES (5, 0, '2024-01-05', 1, CAST(X'EFBBBF41' AS TEXT), X'41')"));
+    exec(QStringLiteral("INSERT INTO T VALUES (6, 2, '2024-01-05T10:20', 2, 'São João 中文 😀', 'x')"));
+    exec(QStringLiteral("INSERT INTO T VALUES (7, 3, '2024-13-05', 3, NULL, NULL)"));
+
+    // What QtSql itself reads for the text column.
+    std::vector<QVariant> rawTexts;
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("nf_raw_linhas"));
+        raw.setDatabaseName(dir.filePath(QStringLiteral("linhas.db")));
+        ASSERT_TRUE(raw.open());
+        QSqlQuery q(raw);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT S FROM T ORDER BY K")));
+        while (q.next()) rawTexts.push_back(q.value(0));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("nf_raw_linhas"));
+    ASSERT_EQ(rawTexts.size(), 7u);
+
+    const TDateTime leap = EncodeDate(2024, 2, 29) + EncodeTime(13, 45, 30, 250).Days();
+    const TDateTime fifth = EncodeDate(2024, 1, 5);
+    const TDateTime tenTwenty = fifth + EncodeTime(10, 20, 0, 0).Days();
+    struct Celula {
+        int linha;
+        const char* coluna;
+        TVarType tipo;
+        Variant valor;
+    };
+    const Celula esperado[] = {
+        {1, "N", varInt64, 1}, {1, "D", varDate, leap}, {1, "V", varDouble, 1234.5},
+        {1, "B", varBlob, Variant::Blob(QByteArray("\x00\xFF", 2))},
+        {2, "N", varNull, Null}, {2, "D", varDate, TDateTime(45000.5)}, {2, "V", varUString, QStringLiteral("abc")},
+        {2, "S", varUString, QStringLiteral("ç")}, {2, "B", varBlob, Variant::Blob(QByteArray("texto"))},
+        {3, "N", varInt64, 7}, {3, "D", varInt64, 45000}, {3, "V", varNull, Null},
+        {3, "B", varBlob, Variant::Blob(QByteArray())},
+        {4, "N", varInt64, -9000000000LL}, {4, "D", varUString, QStringLiteral("não é data")}, {4, "V", varDouble, 0.25},
+        {4, "B", varNull, Null},
+        {5, "N", varInt64, 0}, {5, "D", varDate, fifth}, {5, "V", varInt64, 1}, {5, "B", varBlob, Variant::Blob(QByteArray("A"))},
+        {6, "D", varDate, tenTwenty}, {6, "B", varBlob, Variant::Blob(QByteArray("x"))},
+        {7, "D", varUString, QStringLiteral("2024-13-05")}, {7, "S", varNull, Null},
+    };
+    for (const bool uni : {false, true}) {
+        SCOPED_TRACE(uni ? "unidirectional" : "scrollable");
+        TQuery q;
+        q.Database(&db);
+        q.UniDirectional = uni;
+        q.SQL.Text(QStringLiteral("SELECT K, N, D, V, S, B FROM T ORDER BY K"));
+        q.Open();
+        int linha = 0;
+        for (; !q.Eof(); q.Next()) {
+            ++linha;
+            ASSERT_EQ(q.FieldByName(QStringLiteral("K")).AsInteger(), linha);
+            for (const Celula& c : esperado) {
+                if (c.linha != linha) continue;
+                const Variant v = q.FieldByName(QLatin1String(c.coluna)).Value();
+                EXPECT_EQ(v.VarType(), c.tipo) << "row " << linha << " column " << c.coluna;
+                if (!c.valor.IsNull()) EXPECT_TRUE(v == c.valor) << "row " << linha << " column " << c.coluna << ": " << v.ToString().toStdString();
+            }
+            const QVariant& raw = rawTexts[linha - 1];
+            const Variant s = q.FieldByName(QStringLiteral("S")).Value();
+            if (raw.isNull()) {
+                EXPECT_TRUE(s.IsNull()) << "row " << linha;
+            } else {
+                ASSERT_TRUE(s.IsString()) << "row " << linha;
+                const QString& texto = std::get<QString>(s.Raw());
+                EXPECT_EQ(texto, raw.toString()) << "row " << linha;
+                EXPECT_EQ(texto.isNull(), raw.toString().isNull()) << "row " << linha;
+            }
+        }
+        EXPECT_EQ(linha, 7);
+        q.Next();
+        EXPECT_TRUE(q.Eof()) << "the end stays the end: the statement is not run again";
+        if (!uni) {
+            q.First();
+            EXPECT_EQ(q.FieldByName(QStringLiteral("K")).AsInteger(), 1);
+        }
+    }
+}
+
+// A statement with no rows, and one whose only row is the one QtSql steps itself.
+TEST(QtSqlSqliteRows, NoRowsAndASingleRow)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TDatabase db(QStringLiteral("Base_Sqlite_Uma"));
+    db.DriverName(QStringLiteral("QSQLITE"));
+    db.LoginPrompt(false);
+    db.Params.Add(QStringLiteral("SERVER NAME=") + dir.filePath(QStringLiteral("uma.db")));
+    db.Open();
+    for (const bool uni : {false, true}) {
+        TQuery q;
+        q.Database(&db);
+        q.UniDirectional = uni;
+        q.SQL.Text(QStringLiteral("SELECT 1 AS N WHERE 1 = 0"));
+        q.Open();
+        EXPECT_TRUE(q.Eof());
+        EXPECT_TRUE(q.IsEmpty());
+        q.Close();
+        q.SQL.Text(QStringLiteral("SELECT 'só' AS S"));
+        q.Open();
+        ASSERT_FALSE(q.Eof());
+        EXPECT_EQ(q.FieldByName(QStringLiteral("S")).AsString(), QStringLiteral("só"));
+        q.Next();
+        EXPECT_TRUE(q.Eof());
+    }
+}
+
+// A unidirectional dataset left open when its connection is closed underneath it (the
+// driver then finalizes its statements): the rows end, as QtSql's next() ends them.
+TEST(QtSqlSqliteRows, ConnectionClosedUnderAnOpenCursorEndsTheRows)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TDatabase db(QStringLiteral("Base_Sqlite_Fechada"));
+    db.DriverName(QStringLiteral("QSQLITE"));
+    db.LoginPrompt(false);
+    db.Params.Add(QStringLiteral("SERVER NAME=") + dir.filePath(QStringLiteral("fechada.db")));
+    db.Open();
+    TQuery q;
+    q.Database(&db);
+    q.UniDirectional = true;
+    q.SQL.Text(QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 50) SELECT I FROM N"));
+    q.Open();
+    q.Next();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName(QStringLiteral("I")).AsInteger(), 2);
+    db.Handle()->Disconnect();
+    for (int i = 0; i < 50 && !q.Eof(); ++i) q.Next();
+    EXPECT_TRUE(q.Eof());
+    q.Close();
+}
 
 TEST(QtSqlConnection, UnknownDriverAndFailedLoginAreClearErrors)
 {

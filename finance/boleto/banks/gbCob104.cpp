@@ -20,8 +20,8 @@ public:
     QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
     {
         const Valores v(t);
-        const QString c = v.Ced7 ? Num(v.Ced, 7, "Código do cedente")
-                                 : Num(v.Ced, 6, "Código do cedente") + Num(v.DCed, 1, "Dígito do código do cedente");
+        const QString c = v.Ced7 ? QString(Num(v.Ced, 7, "Código do cedente"))
+                                 : QString(Num(v.Ced, 6, "Código do cedente") + Num(v.DCed, 1, "Dígito do código do cedente"));
         const QString n = Num(v.NN, 17, "Nosso número");
         const QString s = c + Chars(n, 3, 3) + Chars(n, 1, 1) + Chars(n, 6, 3) + Chars(n, 2, 1) + Chars(n, 9, 9);
         return s + M11(s, 9);

@@ -42,7 +42,7 @@ public:
     {
         const Valores v(t);
         agCod = N(v.Ag, 4) + QLatin1Char('.') + v.Posto + QLatin1Char('.') + N(v.Ced, 5);
-        nossoNumero = N(First(v.NN, 2), 2) + QLatin1Char('/') + N(Chars(v.NN, 3, 6), 6) + QLatin1Char('-')
+        nossoNumero = N(First(v.NN, 2), 2) + QLatin1Char('/') + N(Chars(v.NN, 3, 6).toString(), 6) + QLatin1Char('-')
                     + CalcularDigitoNossoNumero(t);
         carteira = N(v.Cart, 3);
         especie = QStringLiteral("DM");

@@ -11,12 +11,13 @@ namespace {
 QString CalcularModulo11Peso3197(const QString& agencia, const QString& cedente, const QString& nossoNumero)
 {
     static const int pesos[4] = {3, 1, 9, 7};
-    const QString s = agencia + cedente + nossoNumero;
-    (void)CalcularModulo10(s); // every character must be a digit
+    const auto juntos = Juntos(agencia + cedente + nossoNumero);
+    const QStringView s(juntos.data(), juntos.size());
+    (void)ValorModulo10(s); // every character must be a digit
     int soma = 0;
     for (int i = 0; i < s.size(); ++i) soma += (s.at(i).unicode() - '0') * pesos[i % 4];
     const int r = soma % 11;
-    return QString::number(r <= 1 ? 0 : 11 - r);
+    return TextoDoNumero(r <= 1 ? 0 : 11 - r);
 }
 
 class TgbBanco756 final : public TgbBancoBase {

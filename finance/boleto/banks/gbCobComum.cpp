@@ -26,7 +26,7 @@ QString RegraP(const QString& s)
     const int r = R11(s, 7);
     if (r == 1) return QStringLiteral("P");
     if (r == 0) return QStringLiteral("0");
-    return QString::number(11 - r);
+    return TextoDoNumero(11 - r);
 }
 
 QString Ano2()
@@ -45,25 +45,24 @@ bool SoDigitosAscii(const QString& s)
 
 } // namespace
 
-QString TgbBancoBase::Num(const QString& valor, int w, const char* campo) const
+Digitos TgbBancoBase::Num(const QString& valor, int w, const char* campo) const
 {
-    // A value of digits alone (the usual one) is its own field form.
-    const QString t = SoDigitosAscii(valor) ? valor
-                                            : FormatarCampo(valor, static_cast<int>(valor.size()), true, QLatin1Char(' ')).trimmed();
-    for (QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    // A value of digits alone (the usual one) is its own field form; any other is
+    // put in its form and must then be digits.
+    QString t = valor;
+    if (!SoDigitosAscii(t)) {
+        t = FormatarCampo(valor, static_cast<int>(valor.size()), true, QLatin1Char(' ')).trimmed();
+        if (!SoDigitosAscii(t))
             throw EConvertError(QStringLiteral("O campo %1 (\"%2\") deve conter apenas dígitos para o código de barras do banco %3")
                                     .arg(QString::fromUtf8(campo), valor, codigo_));
+    }
     int i = 0;
     while (i < t.size() && t.at(i) == QLatin1Char('0')) ++i;
     if (t.size() - i > w)
         throw Exception(QStringLiteral("O campo %1 (\"%2\") tem mais de %3 dígitos para o código de barras do banco %4")
                             .arg(QString::fromUtf8(campo), valor, QString::number(w), codigo_));
     // t is already trimmed and upper-cased: only the zeros are missing.
-    if (t.size() >= w) return t.right(w);
-    QString r(w, QLatin1Char('0'));
-    std::copy_n(t.constData(), t.size(), r.data() + (w - t.size()));
-    return r;
+    return Digitos(std::move(t), w);
 }
 
 bool TgbBancoBase::GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const

@@ -4,6 +4,10 @@
 #include "finance/boleto/gbBancoRegras.h"
 #include "finance/boleto/gbCobranca.h"
 #include "finance/boleto/gbRotinas.h"
+#include <QtCore/QStringBuilder>
+#include <QtCore/QVarLengthArray>
+#include <algorithm>
+#include <utility>
 
 namespace gbcob {
 
@@ -29,12 +33,37 @@ inline QString X(const QString& x, int w) { return FormatarCampo(x, w, true, QLa
 inline QString Z(const QString& x, int w) { return FormatarCampo(x, w, true, QLatin1Char('0')); }
 inline QString Trim(const QString& x) { return x.trimmed(); }
 inline QString First(const QString& x, int k) { return x.left(k); }
-inline QString Chars(const QString& x, int i, int k) { return x.mid(i - 1, k); }
+// A stretch of a text, joined where it stands.
+inline QStringView Chars(const QString& x, int i, int k) { return QStringView(x).mid(i - 1, k); }
 // The larger of 7 and the payee code's length.
 inline int W7(const QString& ced) { return ced.size() > 7 ? static_cast<int>(ced.size()) : 7; }
 
 inline QString M10(const QString& s) { return CalcularModulo10(s); }
 inline QString M11(const QString& s, int b) { return CalcularModulo11(s, b, false); }
+
+// Fields joined only for a check digit are joined on the stack, not into a text.
+template <typename A, typename B>
+QVarLengthArray<QChar, 64> Juntos(const QStringBuilder<A, B>& s)
+{
+    using Juncao = QConcatenable<QStringBuilder<A, B>>;
+    static_assert(Juncao::ExactSize, "the parts of a joined check-digit text have known sizes");
+    QVarLengthArray<QChar, 64> juntos(Juncao::size(s));
+    QChar* out = juntos.data();
+    Juncao::appendTo(s, out);
+    return juntos;
+}
+template <typename A, typename B>
+QString M10(const QStringBuilder<A, B>& s)
+{
+    const auto juntos = Juntos(s);
+    return TextoDoNumero(ValorModulo10(QStringView(juntos.data(), juntos.size())));
+}
+template <typename A, typename B>
+QString M11(const QStringBuilder<A, B>& s, int b)
+{
+    const auto juntos = Juntos(s);
+    return TextoDoNumero(ValorModulo11(QStringView(juntos.data(), juntos.size()), b, false));
+}
 inline int R11(const QString& s, int b) { return CalcularModulo11(s, b, true).toInt(); }
 inline QString V11(const QString& s, int b) { return CalcularModulo11Variante(s, b, false); }
 inline int P10(const QString& s) { return CalcularModulo10Ponderado(s).toInt(); }
@@ -45,6 +74,39 @@ QString Ano2();
 
 enum class Arquivos { Erro, Falso, Layout };
 
+// A numeric value of the free field at its width: the checked digits, padded with
+// zeros when joined. A free field is joined from these in one piece (QStringBuilder)
+// with no text made for each value; a rule that keeps one as a QString gets it padded.
+class Digitos {
+public:
+    // `digitos`: digits only, at most `largura` of them after the leading zeros.
+    Digitos(QString digitos, int largura) : digitos_(std::move(digitos)), largura_(largura) {}
+    qsizetype size() const { return largura_; }
+    // Zeros, then the digits (the last `largura` when leading zeros make them more).
+    void EscreverEm(QChar*& out) const
+    {
+        const qsizetype n = digitos_.size();
+        if (n >= largura_) {
+            out = std::copy_n(digitos_.constData() + (n - largura_), largura_, out);
+            return;
+        }
+        out = std::fill_n(out, largura_ - n, QLatin1Char('0'));
+        out = std::copy_n(digitos_.constData(), n, out);
+    }
+    operator QString() const
+    {
+        if (digitos_.size() == largura_) return digitos_;
+        QString r(largura_, Qt::Uninitialized);
+        QChar* out = r.data();
+        EscreverEm(out);
+        return r;
+    }
+
+private:
+    QString digitos_;
+    int largura_;
+};
+
 class TgbBancoBase : public TgbBancoRegras {
 public:
     QString ClassName() const override { return QStringLiteral("TgbBanco") + codigo_; }
@@ -53,7 +115,7 @@ public:
 
     // A numeric value of the free field: N(x, w), refusing letters and values with
     // more significant digits than w, which would put another number in the bar code.
-    QString Num(const QString& valor, int w, const char* campo) const;
+    Digitos Num(const QString& valor, int w, const char* campo) const;
 
 protected:
     // RetornoComTextoRemessa: the bank's return refusal names the remittance file.
@@ -93,6 +155,14 @@ private:
 QString EspecieCaixa(TEspecieDocumento e);
 
 } // namespace gbcob
+
+template <> struct QConcatenable<gbcob::Digitos> {
+    using type = gbcob::Digitos;
+    using ConvertTo = QString;
+    enum { ExactSize = true };
+    static qsizetype size(const gbcob::Digitos& d) { return d.size(); }
+    static inline void appendTo(const gbcob::Digitos& d, QChar*& out) { d.EscreverEm(out); }
+};
 
 // Registers one class under its name with a factory of T.
 #define GBCOB_REGISTRAR(Classe)                                                          \
