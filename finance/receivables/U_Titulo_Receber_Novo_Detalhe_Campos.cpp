@@ -139,19 +139,6 @@ QString SqlContas(bool empresaLocal, const char* filtro)
            QString::fromUtf8(filtro);
 }
 
-// The look-up dialog on a statement; Null when cancelled.
-Variant AbrePesquisaGlobal(const QString& sql, int coluna, bool palavra, const std::vector<std::pair<QString, Variant>>& valores)
-{
-    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->Close();
-    p.Query->SQL.Clear();
-    p.Query->SQL.Add(sql);
-    for (const auto& [nome, valor] : valores) p.Query->ParamByName(nome).Value(valor);
-    p.ResultField = coluna;
-    p.WordSearch = palavra;
-    return p.Open();
-}
 
 // Refuses a customer, agent, assignor or emitter whose entity is inactive.
 void RecusaEntidadeInativa(const QString& tabela, const QString& colunaChave, const Variant& codigo, const QString& quem)
@@ -651,7 +638,7 @@ void TF::LimpaContaCorrente()
 bool TF::PossuiInstrucao(const QString& letra)
 {
     return Numero(ValorSQL(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.INSTRUCAO_TITULO I, NORVA_FIN.INSTRUCAO_COBRANCA C"
-                                          " WHERE C.CODIGO_INSTRUCAO = I.CODIGO_INSTRUCAO_COBRANCA"
+                                          " WHERE C.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA"
                                           "   AND I.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER AND C.CAMPO_MODIFICACAO = :CAMPO"),
                            {{QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CHAVE"))},
                             {QStringLiteral("CAMPO"), letra.toUpper()}})) > 0;
@@ -770,4 +757,17 @@ void TF::LigaCampos()
     b_add_pagar->OnClick = [this](TObject* s) { b_add_pagarClick(s); };
     b_modifica_pagar->OnClick = [this](TObject* s) { b_modifica_pagarClick(s); };
     b_exclui_pagar->OnClick = [this](TObject* s) { b_exclui_pagarClick(s); };
+}
+
+Variant titulo_receber::AbrePesquisaGlobal(const QString& sql, int coluna, bool palavra, const std::vector<std::pair<QString, Variant>>& valores)
+{
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
+    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
+    p.Query->Close();
+    p.Query->SQL.Clear();
+    p.Query->SQL.Add(sql);
+    for (const auto& [nome, valor] : valores) p.Query->ParamByName(nome).Value(valor);
+    p.ResultField = coluna;
+    p.WordSearch = palavra;
+    return p.Open();
 }

@@ -29,4 +29,8 @@ double Numero(const Variant& v);
 // One value of a statement with bound parameters (Null when it returns no row).
 Variant ValorSQL(const QString& sql, const std::vector<std::pair<QString, Variant>>& parametros);
 
+// The global look-up dialog on a statement (its parameters bound from `valores`); the
+// value of column `coluna` of the chosen row, Null when cancelled.
+Variant AbrePesquisaGlobal(const QString& sql, int coluna, bool palavra, const std::vector<std::pair<QString, Variant>>& valores);
+
 } // namespace titulo_receber
