@@ -257,7 +257,10 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
     sql_anterior_titulo = Q_Titulo.SQL.Text();
     Q_Titulo.BeforeOpen = [this](TDataSet* d) { ConsultaBeforeOpen(d); };
     Q_Auxiliar.BeforeOpen = [this](TDataSet* d) { ConsultaBeforeOpen(d); };
-    Q_Titulo.AfterOpen = [this](TDataSet*) { b_adiciona->Enabled(!Q_Titulo.IsEmpty()); };
+    Q_Titulo.AfterOpen = [this](TDataSet*) {
+        if (TField* valor = Q_Titulo.FindField(QStringLiteral("Valor"))) valor->DisplayFormat(QStringLiteral(",0.00"));
+        b_adiciona->Enabled(!Q_Titulo.IsEmpty());
+    };
     edInstrucao->OnExit = [this](TObject* s) { edInstrucaoExit(s); };
     edEspecie->OnExit = [this](TObject* s) { edEspecieExit(s); };
     edEspecieTitulo->OnExit = [this](TObject* s) { edEspecieTituloExit(s); };
@@ -359,10 +362,12 @@ void TF_Instrucao_Titulo::FormShow(TObject* Sender)
     for (const QString& n : Q_Titulo.FieldNames()) cbCampo->Items().Add(n);
     cbCampo->ItemIndex(4);
     cbOperador->ItemIndex(0);
-    if (!Q_Instrucao.Active()) Q_Instrucao.CreateDataSet();
+    if (!Q_Instrucao.Active()) {
+        Q_Instrucao.CreateDataSet();
+        Q_Instrucao.FieldByName(QStringLiteral("VALOR")).DisplayFormat(QStringLiteral(",0.00"));
+    }
     Q_Instrucao.EmptyTable();
-    b_remove->Enabled(false);
-    b_confirmar->Enabled(false);
+    AjustaBotoes();
     const Variant empresa = EmpresaAtual();
     ReabreConsulta(Q_Parametros, {{"empresa", empresa}});
     if (devolucao) ReabreConsulta(Q_ParametrosDevolucao, {{"empresa", empresa}});
@@ -589,7 +594,6 @@ QString TF_Instrucao_Titulo::Predicado(const QString& operador, const QString& v
     else if (rgCaixa->ItemIndex() == 1) palavra = palavra.toLower();
     QString ligado;
     const QString texto = TF_PesquisaFiltro::Predicado(operador, palavra, &ligado);
-    Q_Titulo.ParamByName(TF_PesquisaFiltro::ParametroPesquisa()).AsString(ligado);
     palavraLigada_ = ligado;
     return texto;
 }

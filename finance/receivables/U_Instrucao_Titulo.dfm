@@ -298,14 +298,14 @@ inherited F_Instrucao_Titulo: TF_Instrucao_Titulo
   object B_Pesquisa: TButton
     Left = 796
     Top = 194
-    Width = 90
+    Width = 70
     Height = 25
     Caption = '&Pesquisar'
   end
   object SpeedButton2: TButton
-    Left = 888
+    Left = 870
     Top = 194
-    Width = 96
+    Width = 120
     Height = 25
     Caption = 'Pesquisar e &Incluir'
   end

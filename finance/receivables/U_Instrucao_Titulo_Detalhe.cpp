@@ -43,9 +43,15 @@ TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(TComponent* owner, TF_I
     DoCreate();
 }
 
+std::vector<std::pair<QString, QString>> TF_Instrucao_Titulo_Detalhe::Instrucoes()
+{
+    return {{QStringLiteral("tipo complemento"), QString::fromUtf8(kSQLTipoComplementoDetalhe)},
+            {QStringLiteral("data"), QString::fromUtf8(kSQLDataDual)}};
+}
+
 void TF_Instrucao_Titulo_Detalhe::FormShow(TObject*)
 {
-    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+    if (DBEdit2->CanFocus()) ActiveControl(DBEdit2);
     tela_.Q_Instrucao.FieldByName(QStringLiteral("DATA")).AsDateTime(DataServidor().DatePart());
     DBEdit1->Enabled(false);
 }

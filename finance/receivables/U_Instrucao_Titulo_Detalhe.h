@@ -5,6 +5,8 @@
 // complement rules and shows it modally; OK checks the complement against the
 // instruction's complement type.
 #include "framework/bases/C_Filter.h"
+#include <utility>
+#include <vector>
 
 class TF_Instrucao_Titulo;
 class TDBEdit;
@@ -25,6 +27,8 @@ public:
     void FormShow(TObject* Sender);
     void B_OKClick(TObject* Sender) override;
     void B_CancelaClick(TObject* Sender) override { ModalResult(mrCancel); }
+    // The statements of the dialog, for the checks on the stand-in.
+    static std::vector<std::pair<QString, QString>> Instrucoes();
 
 private:
     [[noreturn]] void RecusaComplemento(const QString& mensagem);

@@ -104,7 +104,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::FormShow(TObject* Sender)
     } else if (titulo == dsEdit) {
         DBEdit3->Enabled(false);
     }
-    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    if (DBEdit1->CanFocus()) ActiveControl(DBEdit1);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1Exit(TObject*)
