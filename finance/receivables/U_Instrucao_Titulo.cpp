@@ -110,7 +110,7 @@ const char* const kSQLContasCandidatas =
     "   AND (CC.CODIGO_EMPRESA = :empresa_local\n"
     "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM NORVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :empresa_local))\n";
 const char* const kFiltroContas =
-    "   AND (:numero = 0 OR CC.NUMERO_CONTA = :numero)\n"
+    "   AND (:numero = 0 OR TO_NUMBER(CC.NUMERO_CONTA) = :numero)\n"
     "   AND (:chave = 0 OR CC.SEQUENCIAL_CONTA_CORRENTE = :chave)\n";
 const char* const kOrdemContas = " ORDER BY B.CODIGO_BANCO, CC.NUMERO_CONTA";
 const char* const kSQLContaCorrente =
@@ -264,8 +264,13 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent* owner) : TF_Single_Form(own
     edInstrucao->OnExit = [this](TObject* s) { edInstrucaoExit(s); };
     edEspecie->OnExit = [this](TObject* s) { edEspecieExit(s); };
     edEspecieTitulo->OnExit = [this](TObject* s) { edEspecieTituloExit(s); };
-    edEmpresaLocal->OnExit = [this](TObject*) { VerificaEmpresaLocal(false); };
-    edConta->OnExit = [this](TObject*) { VerificaContaCorrente(false); };
+    // The account edits are checked while their panel shows (a species change).
+    edEmpresaLocal->OnExit = [this](TObject*) {
+        if (pnlConta->Visible()) VerificaEmpresaLocal(false);
+    };
+    edConta->OnExit = [this](TObject*) {
+        if (pnlConta->Visible()) VerificaContaCorrente(false);
+    };
     b_instrucao->OnClick = [this](TObject* s) { b_instrucaoClick(s); };
     b_especie->OnClick = [this](TObject* s) { b_especieClick(s); };
     b_especie_titulo->OnClick = [this](TObject* s) { b_especie_tituloClick(s); };
