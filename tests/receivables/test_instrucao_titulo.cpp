@@ -6,6 +6,9 @@
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"
+#include "platform/ui/ComCtrls.h"
+#include "support/SalvaTela.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/DBCtrls.h"
@@ -341,4 +344,78 @@ TEST_F(TelaInstrucoes, AFailingInsertRollsTheWholeConfirmationBackAndKeepsTheLis
     EXPECT_TRUE(inseridas[0]->Param(QStringLiteral("conta")).IsNull()) << "no account: null";
     EXPECT_EQ(tela->Q_Instrucao.RecordCount(), 2) << "the list stays, to confirm again";
     EXPECT_FALSE(db.Database().InTransaction());
+}
+
+TEST_F(InstrucaoDoTitulo, AnAddedInstructionIsSavedWithTheListRowRefreshInOneTransaction)
+{
+    AbreInstrucoes();
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    db->OnContaining(QStringLiteral("select norva_fin.sq_instrucao_titulo.nextval")).Returns({Col("SEQUENCIAL", ftFloat)}, {{41.0}});
+    db->OnContaining(QStringLiteral("and visivel_titulo_receber = 1"))
+        .Returns({Col("TIPO_COMPLEMENTO"), Col("DESCRICAO"), Col("TEM_COMPLEMENTO", ftFloat), Col("PERMISSAO_USUARIO", ftFloat)},
+                 {{"C", "ABATIMENTO", 1.0, 1.0}});
+    Catalogo(1, 1);
+    // The instruction brings the title's updated value to 0.
+    db->OnContaining(kFresco).Returns({Col("SEQUENCIAL_TITULO_RECEBER", ftFloat), Col("VALOR_ATUALIZADO", ftFloat)}, {{501.0, 0.0}});
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Instrucao"), [&](TForm& f) {
+        auto& e = static_cast<TF_Titulo_Receber_Novo_Detalhe_Instrucao&>(f);
+        EXPECT_TRUE(e.DBEdit1->Enabled()) << "a new instruction takes its code";
+        e.DBEdit1->SetFocus();
+        SendText(e.DBEdit1, QStringLiteral("9"));
+        e.DBEdit2->SetFocus();
+        SendText(e.DBEdit2, QStringLiteral("ABATER 10"));
+        EXPECT_TRUE(SalvaTela(e.Widget()->grab().toImage(), QStringLiteral("titulo_receber_instrucao_editor.png")));
+        e.B_Grava->Click();
+        return mrNone;
+    });
+    d.b_add_instrucaoClick(nullptr);
+    const ExecutedStatement* grava = db->Find(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_TITULO"));
+    ASSERT_NE(grava, nullptr);
+    EXPECT_EQ(grava->Param(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")), Variant(9.0));
+    EXPECT_EQ(grava->Param(QStringLiteral("COMPLEMENTO")), Variant(QStringLiteral("ABATER 10")));
+    EXPECT_EQ(grava->Param(QStringLiteral("USERNAME")), Variant(QStringLiteral("MARIA")));
+    EXPECT_TRUE(grava->Committed());
+    const ExecutedStatement* linha = db->Find(QStringLiteral("VALUES (43,1)"));
+    ASSERT_NE(linha, nullptr) << "the list's row was refreshed inside the save";
+    EXPECT_TRUE(linha->Committed());
+    EXPECT_EQ(d.gerou_abatimento_integral, 1) << "the list searches again when the window closes";
+    EXPECT_EQ(tela->Q_Titulo_Receber.State(), dsEdit);
+}
+
+TEST_F(InstrucaoDoTitulo, TheObservationViewerScrollsAboveFiveHundredCharacters)
+{
+    TF_Titulo_Receber_Novo_Detalhe& d = Detalhe();
+    for (int tamanho : {0, 500, 501}) {
+        SCOPED_TRACE(tamanho);
+        instrucoes = {{{QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), 1.0}, {QStringLiteral("DESCRICAO"), QStringLiteral("ABATIMENTO")},
+                       {QStringLiteral("OBSERVACAO"), QString(tamanho, QLatin1Char('x'))},
+                       {QStringLiteral("OBSERVACAO_MOSTRAR"), QString(std::min(tamanho, 250), QLatin1Char('x'))},
+                       {QStringLiteral("DATA"), EncodeDate(2026, 12, 1)}, {QStringLiteral("USERNAME"), QStringLiteral("MARIA")},
+                       {QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), 9.0}, {QStringLiteral("COMPLEMENTO"), QStringLiteral("10")}}};
+        AbreInstrucoes();
+        bool mostrou = false;
+        TScrollStyle barras = ssBoth;
+        bool somenteLeitura = false;
+        if (tamanho > 0) modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Observacao_Instrucao"), [&](TForm& f) {
+            auto& o = static_cast<TF_Titulo_Receber_Novo_Observacao_Instrucao&>(f);
+            mostrou = true;
+            barras = o.DBMemo1->ScrollBars();
+            somenteLeitura = o.DBMemo1->ReadOnly();
+            if (tamanho == 501) EXPECT_TRUE(SalvaTela(o.Widget()->grab().toImage(), QStringLiteral("observacao_instrucao.png")));
+            return mrOk;
+        });
+        d.DBGrid2DblCick(nullptr);
+        if (tamanho == 0) {
+            EXPECT_FALSE(mostrou) << "an empty observation shows nothing";
+            continue;
+        }
+        ASSERT_TRUE(mostrou);
+        EXPECT_EQ(barras, tamanho > 500 ? ssVertical : ssNone);
+        EXPECT_TRUE(somenteLeitura);
+    }
+    dialogs.Allow(QStringLiteral("Dados alterados"), mrNo);
+    d.Show();
+    d.PageControl1->ActivePage(d.TabSheet5);
+    EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("titulo_receber_instrucoes.png")));
+    d.Hide();
 }

@@ -66,6 +66,7 @@ protected:
             auto& d = static_cast<TF_Instrucao_Titulo_Detalhe&>(f);
             d.DBEdit2->SetFocus();
             SendText(d.DBEdit2, QString::fromLatin1(complemento));
+            EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("instrucao_titulo_detalhe.png")));
             d.B_OK->Click();
             return mrNone;
         });
