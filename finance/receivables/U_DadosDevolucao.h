@@ -8,18 +8,18 @@
 
 // Return types of the goods-return screen.
 enum TTipoDevolucao {
-    tdDevolucao = 0,
-    tdRefaturamento = 1,
-    tdInstrucoes = 2,
-    tdBonificacao = 3,
-    tdRetornoBonificacao = 4,
-    tdDevolucaoRejeitada = 5,
-    tdClassificacao = 6,
-    tdDevolucaoTituloPagar = 7,
-    tdDevolucaoAbatimentoOutraVenda = 8,
+    tdDevolucao = 0,                     // "Devolução"
+    tdRefaturamento = 1,                 // "Refaturamento"
+    tdInstrucoes = 2,                    // "Instruções"
+    tdBonificacao = 3,                   // "Bonificação"
+    tdRetornoBonificacao = 4,            // "Retorno de Bonificação"
+    tdDevolucaoRejeitada = 5,            // "Devolução Rejeitada"
+    tdClassificacao = 6,                 // "Classificação"
+    tdDevolucaoTituloPagar = 7,          // "Devolução com Título a Pagar"
+    tdDevolucaoAbatimentoOutraVenda = 8, // "Devolução com Abatimento Outra Venda"
 };
 // Refund options.
-enum TOpcaoRestituicao { orParcial = 0, orIntegral = 1 };
+enum TOpcaoRestituicao { orParcial = 0 /* "Parcial" */, orIntegral = 1 /* "Integral" */ };
 
 class IDadosDevolucao {
 public:

@@ -196,7 +196,7 @@ inherited F_Instrucao_Titulo: TF_Instrucao_Titulo
     Top = 136
     Width = 230
     Height = 17
-    Caption = 'Todos os T'#237'tulos de Pastas Fechadas'
+    Caption = 'Todos os Títulos de Pastas Fechadas'
   end
   object ckEspecie: TCheckBox
     Left = 690
@@ -399,7 +399,7 @@ inherited F_Instrucao_Titulo: TF_Instrucao_Titulo
       end
       item
         FieldName = 'NUMERO_TITULO_BANCO'
-        Title.Caption = 'No T'#237'tulo Banco'
+        Title.Caption = 'No Título Banco'
         Width = 110
       end
       item

@@ -696,7 +696,7 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
           end
           item
             FieldName = 'USUARIO_VISTO'
-            Title.Caption = 'Usu'#225'rio Visto'
+            Title.Caption = 'Usuário Visto'
             Width = 80
           end
           item
@@ -706,17 +706,17 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
           end
           item
             FieldName = 'USUARIO_APROVACAO'
-            Title.Caption = 'Usu'#225'rio Aprova'#231#227'o'
+            Title.Caption = 'Usuário Aprovação'
             Width = 80
           end
           item
             FieldName = 'DATA_APROVACAO'
-            Title.Caption = 'Data Aprova'#231#227'o'
+            Title.Caption = 'Data Aprovação'
             Width = 110
           end
           item
             FieldName = 'DATA_CRIACAO'
-            Title.Caption = 'Data Cria'#231#227'o'
+            Title.Caption = 'Data Criação'
             Width = 110
           end>
       end
@@ -1140,7 +1140,7 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
           end
           item
             FieldName = 'DATA_CRIACAO'
-            Title.Caption = 'Data Cria'#231#227'o'
+            Title.Caption = 'Data Criação'
             Width = 90
           end
           item
