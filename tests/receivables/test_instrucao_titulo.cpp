@@ -26,19 +26,6 @@ TEST(InstrucaoTitulo, TruncarGivesTheValueToTheCent)
 
 namespace {
 
-std::vector<Col> ColunasInstrucao()
-{
-    std::vector<Col> c;
-    for (const char* n : {"SEQUENCIAL_INSTRUCAO_RECEBER", "CODIGO_INSTRUCAO_COBRANCA", "NUMERO_REMESSA", "SEQUENCIAL_RETORNO", "USUARIO",
-                          "SEQUENCIAL_TITULO_RECEBER", "ID_BOLETIM_OCORRENCIA_DEV", "NECESSITA_APROVACAO"})
-        c.push_back(Col(n, ftFloat));
-    for (const char* n : {"USERNAME", "DESCRICAO", "COMPLEMENTO", "OBSERVACAO_MOSTRAR", "OBSERVACAO", "USUARIO_VISTO", "DATA_VISTO",
-                          "USUARIO_APROVACAO", "DATA_APROVACAO", "SITUACAO_APROVACAO", "CAMPO_MODIFICACAO"})
-        c.push_back(Col(n, ftString, 1024));
-    for (const char* n : {"DATA", "DATA_REMESSA", "DATA_RETORNO", "DATA_CRIACAO"}) c.push_back(Col(n, ftDateTime));
-    return c;
-}
-
 class InstrucaoDoTitulo : public ::testing::Test {
 protected:
     ScopedScriptedDatabase db;
@@ -61,7 +48,7 @@ protected:
             return ScriptAnswer::MakeRows(cols, {linha});
         });
         db->OnDataSet(QStringLiteral("Q_Instrucao")).Do([this](const ExecutedStatement&) {
-            const std::vector<Col> cols = ColunasInstrucao();
+            const std::vector<Col> cols = TituloReceberScript::ColunasInstrucao();
             ScriptRows linhas;
             for (const auto& i : instrucoes) {
                 std::vector<Variant> linha;

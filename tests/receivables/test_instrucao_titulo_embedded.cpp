@@ -75,22 +75,45 @@ protected:
 };
 
 // The return as the goods-return wizard hands it over: an integral return of type 0.
-struct TDevolucaoDemo : IDadosDevolucao {
-    int TipoDevolucao() const override { return tdDevolucao; }
-    int OpcaoRestituicao() const override { return orIntegral; }
-    bool QuebraPeso() const override { return false; }
-    double IndicadorDistribuicao() const override { return 0; }
+// A return the tests change case by case.
+struct TDevolucaoAjustavel : IDadosDevolucao {
+    int tipo = tdDevolucao, opcao = orIntegral;
+    bool quebra = false;
+    double distribuicao = 0, totalGeral = 300, totalDesconto = 30, totalDesconto2 = 25, icmsSt = 5, sobrepreco = 0;
+    QString composicao = QStringLiteral("N");
+    int TipoDevolucao() const override { return tipo; }
+    int OpcaoRestituicao() const override { return opcao; }
+    bool QuebraPeso() const override { return quebra; }
+    double IndicadorDistribuicao() const override { return distribuicao; }
     double SequencialPedido() const override { return 555; }
     double IdDevolucaoPedido() const override { return 77; }
-    double TOTAL_GERAL() const override { return 300; }
-    double TOTAL_DESCONTO() const override { return 30; }
-    double TOTAL_DESCONTO_2() const override { return 25; }
-    double TOTAL_VALOR_ICMS_ST() const override { return 5; }
-    double DESCONTO_SOBREPRECO() const override { return 0; }
-    QString COMPOSICAO() const override { return QStringLiteral("N"); }
+    double TOTAL_GERAL() const override { return totalGeral; }
+    double TOTAL_DESCONTO() const override { return totalDesconto; }
+    double TOTAL_DESCONTO_2() const override { return totalDesconto2; }
+    double TOTAL_VALOR_ICMS_ST() const override { return icmsSt; }
+    double DESCONTO_SOBREPRECO() const override { return sobrepreco; }
+    QString COMPOSICAO() const override { return composicao; }
     Variant CODIGO_INSTRUCAO_INTEGRAL() const override { return 9.0; }
 };
 
+
+// What the goods-return wizard does before showing the screen in return mode:
+// the titles of its order, the return's data and the integral instruction.
+void PreparaDevolucao(TF_Instrucao_Titulo& tela, IDadosDevolucao& dados)
+{
+    tela.devolucao = true;
+    tela.dadosDevolucao = &dados;
+    tela.Q_Titulo.SQL.Text(QStringLiteral(
+        "SELECT T.SEQUENCIAL_TITULO_RECEBER \"Chave\", T.NUMERO_TITULO \"Numero\", T.CODIGO_EMPRESA \"Codigo Empresa\",\n"
+        " T.CODIGO_ESPECIE \"Especie\", T.DESCRICAO_TITULO \"Favorecido\", T.DATA_VENCIMENTO \"Vencimento\", T.VALOR \"Valor\",\n"
+        " NVL(T.ABATIMENTO, 0) ABATIMENTO, T.NUMERO_TITULO_BANCO,\n"
+        " NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO\n"
+        " FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+        " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+        " AND T.DATA_BAIXA IS NULL"));
+    tela.Q_Titulo.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(dados.SequencialPedido());
+    tela.edInstrucao->Text(QStringLiteral("9"));
+}
 } // namespace
 
 TEST_F(InstrucaoEmbutida, EveryStatementPreparesOnTheStandIn)
@@ -140,21 +163,11 @@ TEST_F(InstrucaoEmbutida, TwoMarkedTitlesGetOneInstructionEachInOneConfirmation)
 TEST_F(InstrucaoEmbutida, ReturnModeWritesInsideTheWizardsTransactionAndInstructedTitlesLeave)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA_FIN.PARAMETROS SET CODIGO_INSTRUCAO_INTEGRAL = 9, INSTRUCAO_INTEGRAL_DEPOSITO = 9"));
-    TDevolucaoDemo devolucao;
+    TDevolucaoAjustavel devolucao;
     F_Instrucao_Titulo = new TF_Instrucao_Titulo(nullptr);
     std::unique_ptr<TF_Instrucao_Titulo> dono(F_Instrucao_Titulo);
     TF_Instrucao_Titulo& tela = *dono;
-    tela.devolucao = true;
-    tela.dadosDevolucao = &devolucao;
-    tela.Q_Titulo.SQL.Text(QStringLiteral("SELECT T.SEQUENCIAL_TITULO_RECEBER \"Chave\", T.NUMERO_TITULO \"Numero\",\n"
-                                          " T.CODIGO_EMPRESA \"Codigo Empresa\", T.CODIGO_ESPECIE \"Especie\", T.DESCRICAO_TITULO \"Favorecido\",\n"
-                                          " T.DATA_VENCIMENTO \"Vencimento\", T.VALOR \"Valor\", T.ABATIMENTO, T.NUMERO_TITULO_BANCO,\n"
-                                          " NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO\n"
-                                          " FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
-                                          " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                                          " AND T.DATA_BAIXA IS NULL"));
-    tela.Q_Titulo.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(555);
-    tela.edInstrucao->Text(QStringLiteral("9"));
+    PreparaDevolucao(tela, devolucao);
     tela.lbInstrucao->Caption(QStringLiteral("ABATIMENTO"));
     TDatabase& db = demo.Banco();
     db.StartTransaction();
@@ -179,26 +192,6 @@ TEST_F(InstrucaoEmbutida, ReturnModeWritesInsideTheWizardsTransactionAndInstruct
 }
 
 namespace {
-// A return the tests change case by case.
-struct TDevolucaoAjustavel : IDadosDevolucao {
-    int tipo = tdDevolucao, opcao = orIntegral;
-    bool quebra = false;
-    double distribuicao = 0, totalGeral = 300, totalDesconto = 30, totalDesconto2 = 25, icmsSt = 5, sobrepreco = 0;
-    QString composicao = QStringLiteral("N");
-    int TipoDevolucao() const override { return tipo; }
-    int OpcaoRestituicao() const override { return opcao; }
-    bool QuebraPeso() const override { return quebra; }
-    double IndicadorDistribuicao() const override { return distribuicao; }
-    double SequencialPedido() const override { return 555; }
-    double IdDevolucaoPedido() const override { return 77; }
-    double TOTAL_GERAL() const override { return totalGeral; }
-    double TOTAL_DESCONTO() const override { return totalDesconto; }
-    double TOTAL_DESCONTO_2() const override { return totalDesconto2; }
-    double TOTAL_VALOR_ICMS_ST() const override { return icmsSt; }
-    double DESCONTO_SOBREPRECO() const override { return sobrepreco; }
-    QString COMPOSICAO() const override { return composicao; }
-    Variant CODIGO_INSTRUCAO_INTEGRAL() const override { return 9.0; }
-};
 
 class InstrucaoDevolucaoEmbutida : public InstrucaoEmbutida {
 protected:
@@ -219,18 +212,7 @@ protected:
         F_Instrucao_Titulo = new TF_Instrucao_Titulo(nullptr);
         dono.reset(F_Instrucao_Titulo);
         TF_Instrucao_Titulo& tela = *dono;
-        tela.devolucao = true;
-        tela.dadosDevolucao = &devolucao;
-        tela.Q_Titulo.SQL.Text(QStringLiteral(
-            "SELECT T.SEQUENCIAL_TITULO_RECEBER \"Chave\", T.NUMERO_TITULO \"Numero\", T.CODIGO_EMPRESA \"Codigo Empresa\",\n"
-            " T.CODIGO_ESPECIE \"Especie\", T.DESCRICAO_TITULO \"Favorecido\", T.DATA_VENCIMENTO \"Vencimento\", T.VALOR \"Valor\",\n"
-            " NVL(T.ABATIMENTO, 0) ABATIMENTO, T.NUMERO_TITULO_BANCO,\n"
-            " NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ABERTO\n"
-            " FROM NORVA_FIN.TITULO_RECEBER T, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
-            " WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-            " AND T.DATA_BAIXA IS NULL"));
-        tela.Q_Titulo.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(555);
-        tela.edInstrucao->Text(QStringLiteral("9"));
+        PreparaDevolucao(tela, devolucao);
         tela.Show();
     }
     TF_Instrucao_Titulo& Tela() { return *dono; }
