@@ -2,6 +2,7 @@
 // the credit and per-order limits, the minimum order value of the payment species and the
 // lock of the payment condition once the order has items.
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "shell/routines/Rotinas.h"
 #include "orders/U_DigitacaoPedidoDetalhe_p.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"
@@ -213,14 +214,7 @@ bool TF_DigitacaoPedidoDetalhe::ValidaTabelaPreco()
     }
 }
 
-double TF_DigitacaoPedidoDetalhe::Truncar(double Valor)
-{
-    const double inteiro = std::trunc(Valor);
-    const double a = (Valor - inteiro) * 100 + 0.0001;
-    double r = std::trunc(a) / 100 + inteiro;
-    if (std::trunc((a - std::trunc(a)) * 10) >= 5) r += 0.01;
-    return r;
-}
+double TF_DigitacaoPedidoDetalhe::Truncar(double Valor) { return TruncaCentavos(Valor); }
 
 void TF_DigitacaoPedidoDetalhe::ExibeLimitesRede()
 {

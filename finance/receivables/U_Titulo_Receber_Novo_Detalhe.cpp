@@ -128,11 +128,26 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      "  LEFT JOIN NORVA_FIN.FACTORING F ON F.CODIGO_FACTORING = B.CODIGO_FACTORING\n"
      " WHERE B.SEQUENCIAL_BORDERO = :SEQUENCIAL"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_Instrucao, "Q_Instrucao",
-     "SELECT I.*, C.DESCRICAO DESCRICAO_INSTRUCAO, C.CAMPO_MODIFICACAO\n"
-     "  FROM NORVA_FIN.INSTRUCAO_TITULO I\n"
-     "  LEFT JOIN NORVA_FIN.INSTRUCAO_COBRANCA C ON C.CODIGO_INSTRUCAO = I.CODIGO_INSTRUCAO_COBRANCA\n"
-     " WHERE I.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
-     " ORDER BY I.DATA_CRIACAO, I.SEQUENCIAL_INSTRUCAO_RECEBER"},
+     "SELECT IT.SEQUENCIAL_INSTRUCAO_RECEBER, IT.DATA, NVL(IT.USUARIO_CRIACAO, U.USERNAME) USERNAME, IT.CODIGO_INSTRUCAO_COBRANCA,\n"
+     "       IC.DESCRICAO, IT.COMPLEMENTO, SUBSTR(IT.OBSERVACAO, 1, 250) OBSERVACAO_MOSTRAR, IT.OBSERVACAO,\n"
+     "       RE.NUMERO_REMESSA, RE.DATA DATA_REMESSA, RT.SEQUENCIAL_RETORNO, RT.DATA DATA_RETORNO,\n"
+     "       (SELECT MAX(A.USUARIO) FROM NORVA_FIN.TITULO_PAGAR_APROVACAO A\n"
+     "         WHERE A.SEQUENCIAL_INSTRUCAO_RECEBER = IT.SEQUENCIAL_INSTRUCAO_RECEBER AND A.TIPO = 'V') USUARIO_VISTO,\n"
+     "       (SELECT TO_CHAR(MAX(A.DATA), 'DD/MM/YYYY HH24:MI:SS') FROM NORVA_FIN.TITULO_PAGAR_APROVACAO A\n"
+     "         WHERE A.SEQUENCIAL_INSTRUCAO_RECEBER = IT.SEQUENCIAL_INSTRUCAO_RECEBER AND A.TIPO = 'V') DATA_VISTO,\n"
+     "       (SELECT MAX(A.USUARIO) FROM NORVA_FIN.TITULO_PAGAR_APROVACAO A\n"
+     "         WHERE A.SEQUENCIAL_INSTRUCAO_RECEBER = IT.SEQUENCIAL_INSTRUCAO_RECEBER AND A.TIPO = 'A') USUARIO_APROVACAO,\n"
+     "       (SELECT TO_CHAR(MAX(A.DATA), 'DD/MM/YYYY HH24:MI:SS') FROM NORVA_FIN.TITULO_PAGAR_APROVACAO A\n"
+     "         WHERE A.SEQUENCIAL_INSTRUCAO_RECEBER = IT.SEQUENCIAL_INSTRUCAO_RECEBER AND A.TIPO = 'A') DATA_APROVACAO,\n"
+     "       IT.DATA_CRIACAO, IT.USUARIO, IT.SEQUENCIAL_TITULO_RECEBER, IT.SITUACAO_APROVACAO, IT.ID_BOLETIM_OCORRENCIA_DEV,\n"
+     "       IC.NECESSITA_APROVACAO, IC.CAMPO_MODIFICACAO\n"
+     "  FROM NORVA_FIN.INSTRUCAO_TITULO IT\n"
+     " INNER JOIN NORVA_FIN.INSTRUCAO_COBRANCA IC ON IC.CODIGO_INSTRUCAO_COBRANCA = IT.CODIGO_INSTRUCAO_COBRANCA\n"
+     "  LEFT JOIN ALL_USERS U ON U.USER_ID = IT.USUARIO\n"
+     "  LEFT JOIN NORVA_FIN.REMESSA RE ON RE.SEQUENCIAL_REMESSA = IT.SEQUENCIAL_REMESSA\n"
+     "  LEFT JOIN NORVA_FIN.RETORNO RT ON RT.SEQUENCIAL_RETORNO = IT.SEQUENCIAL_RETORNO\n"
+     " WHERE IT.SEQUENCIAL_TITULO_RECEBER = :sequencial\n"
+     " ORDER BY IT.DATA_CRIACAO, IT.SEQUENCIAL_INSTRUCAO_RECEBER"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_Observacao, "Q_Observacao",
      "SELECT ID_TITULO_RECEBER_OBSERVACAO, SEQUENCIAL_TITULO_RECEBER, OBSERVACAO1 DIA, OBSERVACAO2 N_NOTA, OBSERVACAO3 SERIE,\n"
      "       OBSERVACAO4 VALOR\n"
@@ -267,7 +282,7 @@ const TConsultaDetalhe kConsultasDetalhe[] = {
      "   AND I.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"},
     {&TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoValor, "Q_InstrucaoValor",
      "SELECT I.* FROM NORVA_FIN.INSTRUCAO_TITULO I, NORVA_FIN.INSTRUCAO_COBRANCA C\n"
-     " WHERE C.CODIGO_INSTRUCAO = I.CODIGO_INSTRUCAO_COBRANCA AND C.CAMPO_MODIFICACAO = 'V' AND C.TIPO_COMPLEMENTO = 'N'\n"
+     " WHERE C.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA AND C.CAMPO_MODIFICACAO = 'V' AND C.TIPO_COMPLEMENTO = 'N'\n"
      "   AND C.ATUALIZA_TITULO = 1 AND I.SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber\n"
      "   AND EXISTS (SELECT 1 FROM NORVA_FIN.TITULO_RECEBER_BOLETO B WHERE B.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER)"},
     // The titles gathered into the title's Serasa/PEFIN boleto item, and that item with its batch.
@@ -343,8 +358,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     }
     MontaAtualizacao(Upd_Instrucao, "Upd_Instrucao", "NORVA_FIN.INSTRUCAO_TITULO", "SEQUENCIAL_INSTRUCAO_RECEBER",
                      {"SEQUENCIAL_INSTRUCAO_RECEBER", "CODIGO_INSTRUCAO_COBRANCA", "SEQUENCIAL_TITULO_RECEBER", "DATA", "USUARIO",
-                      "COMPLEMENTO", "OBSERVACAO", "DATA_CRIACAO"},
-                     {}, {QStringLiteral("OBSERVACAO")});
+                      "COMPLEMENTO", "OBSERVACAO", "DATA_CRIACAO", "USUARIO_CRIACAO"},
+                     {"SEQUENCIAL_INSTRUCAO_RECEBER", "CODIGO_INSTRUCAO_COBRANCA", "SEQUENCIAL_TITULO_RECEBER", "DATA", "USUARIO",
+                      "COMPLEMENTO", "OBSERVACAO", "DATA_CRIACAO", "USERNAME"},
+                     {QStringLiteral("OBSERVACAO")});
     MontaAtualizacao(Upd_Observacao, "Upd_Observacao", "NORVA_FIN.TITULO_RECEBER_OBSERVACAO", "ID_TITULO_RECEBER_OBSERVACAO",
                      {"ID_TITULO_RECEBER_OBSERVACAO", "SEQUENCIAL_TITULO_RECEBER", "OBSERVACAO1", "OBSERVACAO2", "OBSERVACAO3", "OBSERVACAO4"},
                      {"ID_TITULO_RECEBER_OBSERVACAO", "SEQUENCIAL_TITULO_RECEBER", "DIA", "N_NOTA", "SERIE", "VALOR"});
@@ -379,6 +396,9 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                                                       {&DS_OrigemSerasa, &Q_OrigemSerasa}, {&DS_BoletoSerasa, &Q_BoletoSerasa},
                                                       {&DS_TituloReceberBoleto, &qryTituloReceberBoleto}};
     for (const auto& [fonte, consulta] : fontes) fonte->DataSet(consulta);
+    DSQ_Instrucao_Titulo.Name(QStringLiteral("DSQ_Instrucao_Titulo"));
+    DSQ_Instrucao_Titulo.DataSet(&Q_Instrucao);
+    DSQ_Instrucao_Titulo.AutoEdit(false);
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoTituloReceberNovoDetalhe),
                  QStringLiteral("finance/receivables/U_Titulo_Receber_Novo_Detalhe.dfm"),
@@ -386,7 +406,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
                   {QStringLiteral("DS_Observacao"), &DS_Observacao}, {QStringLiteral("DS_Bordero"), &DS_Bordero},
                   {QStringLiteral("DS_Comissao"), &DS_Comissao}, {QStringLiteral("DS_HistCancelamentoBaixa"), &DS_HistCancelamentoBaixa},
                   {QStringLiteral("Ds_Comentario"), &Ds_Comentario}, {QStringLiteral("DS_OrigemSerasa"), &DS_OrigemSerasa},
-                  {QStringLiteral("DS_BoletoSerasa"), &DS_BoletoSerasa}, {QStringLiteral("DS_TituloReceberBoleto"), &DS_TituloReceberBoleto}})
+                  {QStringLiteral("DS_BoletoSerasa"), &DS_BoletoSerasa}, {QStringLiteral("DS_TituloReceberBoleto"), &DS_TituloReceberBoleto},
+                  {QStringLiteral("DSQ_Instrucao_Titulo"), &DSQ_Instrucao_Titulo}})
         .Bind(QStringLiteral("DBEdit1"), DBEdit1).Bind(QStringLiteral("DBEdit2"), DBEdit2).Bind(QStringLiteral("b_cliente"), b_cliente)
         .Bind(QStringLiteral("Label32"), Label32).Bind(QStringLiteral("lbEmpenho"), lbEmpenho).Bind(QStringLiteral("DBEdit3"), DBEdit3)
         .Bind(QStringLiteral("b_empenho"), b_empenho).Bind(QStringLiteral("DBEdit15"), DBEdit15)
@@ -432,7 +453,9 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
         .Bind(QStringLiteral("DBGrid1"), DBGrid1).Bind(QStringLiteral("DBGrid3"), DBGrid3).Bind(QStringLiteral("DBGrid4"), DBGrid4)
         .Bind(QStringLiteral("b_add_adiciona"), b_add_adiciona).Bind(QStringLiteral("b_Mod_Comentario"), b_Mod_Comentario)
         .Bind(QStringLiteral("b_exclui_comentario"), b_exclui_comentario).Bind(QStringLiteral("b_add_pagar"), b_add_pagar)
-        .Bind(QStringLiteral("b_modifica_pagar"), b_modifica_pagar).Bind(QStringLiteral("b_exclui_pagar"), b_exclui_pagar);
+        .Bind(QStringLiteral("b_modifica_pagar"), b_modifica_pagar).Bind(QStringLiteral("b_exclui_pagar"), b_exclui_pagar)
+        .Bind(QStringLiteral("DBGrid2"), DBGrid2).Bind(QStringLiteral("b_add_instrucao"), b_add_instrucao)
+        .Bind(QStringLiteral("b_mod_Instrucao"), b_mod_Instrucao).Bind(QStringLiteral("b_del_instrucao"), b_del_instrucao);
     Name(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"));
     // The origin items: "Mensalidades" only for academic installations.
     const bool academico = Numero(LeConfiguracao(QStringLiteral("UTILIZA_ACADEMICO"))) == 1;
@@ -454,6 +477,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     DBEdit27->OnExit = [this](TObject* s) { DBEdit27Exit(s); };
     b_parcela->OnClick = [this](TObject* s) { b_parcelaClick(s); };
     LigaCampos();
+    LigaInstrucoes();
     F_GerarParcelasContasReceber = new TF_GerarParcelasContasReceber(*this);
     OnCommit = [this](uint8_t acao) {
         if (acao != 0) return;

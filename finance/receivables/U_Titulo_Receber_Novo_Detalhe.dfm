@@ -608,6 +608,118 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
     end
     object TabSheet5: TTabSheet
       Caption = 'Instru'#231#245'es'
+      object pnlInstrucao: TPanel
+        Align = alBottom
+        Height = 32
+        BevelOuter = bvNone
+        object b_add_instrucao: TButton
+          Left = 8
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Adiciona'
+        end
+        object b_mod_Instrucao: TButton
+          Left = 104
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Modifica'
+        end
+        object b_del_instrucao: TButton
+          Left = 200
+          Top = 4
+          Width = 90
+          Height = 25
+          Caption = 'Exclui'
+        end
+      end
+      object DBGrid2: TDBGrid
+        Align = alClient
+        PopupMenu = PopupMenu2
+        DataSource = DSQ_Instrucao_Titulo
+        Columns = <
+          item
+            FieldName = 'SEQUENCIAL_INSTRUCAO_RECEBER'
+            Title.Caption = 'Chave'
+            Width = 60
+          end
+          item
+            FieldName = 'DATA'
+            Title.Caption = 'Data'
+            Width = 110
+          end
+          item
+            FieldName = 'USERNAME'
+            Title.Caption = 'Usu'#225'rio'
+            Width = 80
+          end
+          item
+            FieldName = 'CODIGO_INSTRUCAO_COBRANCA'
+            Title.Caption = 'Instru'#231#227'o'
+            Width = 60
+          end
+          item
+            FieldName = 'DESCRICAO'
+            Title.Caption = 'Descri'#231#227'o'
+            Width = 160
+          end
+          item
+            FieldName = 'COMPLEMENTO'
+            Title.Caption = 'Complemento'
+            Width = 90
+          end
+          item
+            FieldName = 'OBSERVACAO_MOSTRAR'
+            Title.Caption = 'Observa'#231#227'o'
+            Width = 160
+          end
+          item
+            FieldName = 'NUMERO_REMESSA'
+            Title.Caption = 'Remessa'
+            Width = 60
+          end
+          item
+            FieldName = 'DATA_REMESSA'
+            Title.Caption = 'Data Remessa'
+            Width = 80
+          end
+          item
+            FieldName = 'SEQUENCIAL_RETORNO'
+            Title.Caption = 'Retorno'
+            Width = 60
+          end
+          item
+            FieldName = 'DATA_RETORNO'
+            Title.Caption = 'Data Retorno'
+            Width = 80
+          end
+          item
+            FieldName = 'USUARIO_VISTO'
+            Title.Caption = 'Usuário Visto'
+            Width = 80
+          end
+          item
+            FieldName = 'DATA_VISTO'
+            Title.Caption = 'Data Visto'
+            Width = 110
+          end
+          item
+            FieldName = 'USUARIO_APROVACAO'
+            Title.Caption = 'Usuário Aprovação'
+            Width = 80
+          end
+          item
+            FieldName = 'DATA_APROVACAO'
+            Title.Caption = 'Data Aprovação'
+            Width = 110
+          end
+          item
+            FieldName = 'DATA_CRIACAO'
+            Title.Caption = 'Data Criação'
+            Width = 110
+          end>
+      end
     end
     object TabBoleto: TTabSheet
       Caption = 'Boleto'
@@ -1078,7 +1190,7 @@ inherited F_Titulo_Receber_Novo_Detalhe: TF_Titulo_Receber_Novo_Detalhe
           end
           item
             FieldName = 'DATA_CRIACAO'
-            Title.Caption = 'Data Cria'#231#227'o'
+            Title.Caption = 'Data Criação'
             Width = 90
           end
           item

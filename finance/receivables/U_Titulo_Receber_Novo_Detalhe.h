@@ -29,6 +29,8 @@ class TCheckBox;
 class TcxGrid;
 class TDBGrid;
 class TColumn;
+class TMenuItem;
+class TF_Titulo_Receber_Novo_Detalhe_Instrucao;
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
     NF_CLASS(TF_Titulo_Receber_Novo_Detalhe, TF_DetailGrid2)
@@ -369,4 +371,36 @@ public:
     void Q_OrigemSerasaAfterOpen(TDataSet* DataSet);
     void Q_BoletoSerasaAfterOpen(TDataSet* DataSet);
     TF_Titulo_Receber_Novo& TitulosDoDetalhe() { return tela_; }
+
+    // ---- charging instructions of the title (U_Titulo_Receber_Novo_Detalhe_Instrucoes.cpp) ----
+    TDataSource DSQ_Instrucao_Titulo;          // Q_Instrucao
+    TDBGrid* DBGrid2 = nullptr;                // the instructions
+    TButton* b_add_instrucao = nullptr;        // "Adiciona", "Modifica", "Exclui"
+    TButton* b_mod_Instrucao = nullptr;
+    TButton* b_del_instrucao = nullptr;
+    TF_Titulo_Receber_Novo_Detalhe_Instrucao* F_Titulo_Receber_Novo_Detalhe_Instrucao = nullptr; // owned, created with the window
+    void Q_InstrucaoBeforeOpen(TDataSet* DataSet);
+    void Q_InstrucaoAfterOpen(TDataSet* DataSet);
+    void Q_InstrucaoAfterScroll(TDataSet* DataSet);
+    void Q_InstrucaoAfterInsert(TDataSet* DataSet);
+    void Q_InstrucaoBeforePost(TDataSet* DataSet);
+    void Q_InstrucaoAfterPost(TDataSet* DataSet);
+    void Q_InstrucaoBeforeDelete(TDataSet* DataSet);
+    void b_add_instrucaoClick(TObject* Sender);
+    void b_mod_InstrucaoClick(TObject* Sender);
+    void b_del_instrucaoClick(TObject* Sender);
+    void DBGrid2DblCick(TObject* Sender);
+    // The editor's commit hook: the list's title row read again and copied into the
+    // list, written only as the harmless key-43 row; the modify statement restored.
+    void RecarregaLinhaTitulo();
+    void AtualizaTituloReceber() { RecarregaLinhaTitulo(); }
+    // "Operação não permitida! ..." for the instruction's description (empty: none named).
+    [[noreturn]] void RecusaPermissaoInstrucao(const QString& descricao, bool nomeiaInstrucao);
+    static std::vector<std::pair<QString, QString>> InstrucoesTitulo();
+
+private:
+    void LigaInstrucoes();
+    void RefrescaTravasInstrucao();
+    void SalvaTituloEmEdicao(bool respeitaDevolucao);
+    void EditaTitulo();
 };

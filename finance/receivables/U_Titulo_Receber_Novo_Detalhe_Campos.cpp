@@ -665,7 +665,7 @@ void TF::LimpaContaCorrente()
 bool TF::PossuiInstrucao(const QString& letra)
 {
     return Numero(ValorSQL(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.INSTRUCAO_TITULO I, NORVA_FIN.INSTRUCAO_COBRANCA C"
-                                          " WHERE C.CODIGO_INSTRUCAO = I.CODIGO_INSTRUCAO_COBRANCA"
+                                          " WHERE C.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA"
                                           "   AND I.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL_TITULO_RECEBER AND C.CAMPO_MODIFICACAO = :CAMPO"),
                            {{QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), tela_.Q_Titulo_Receber.FieldValues(QStringLiteral("CHAVE"))},
                             {QStringLiteral("CAMPO"), letra.toUpper()}})) > 0;

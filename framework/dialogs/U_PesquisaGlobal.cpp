@@ -191,7 +191,7 @@ void TF_PesquisaFiltro::BuildStatement(const QString& sql, const QString& orderF
     vinculos_.clear();
 }
 
-QString TF_PesquisaFiltro::Predicado(const QString& operador, const QString& valor, QString* bound) const
+QString TF_PesquisaFiltro::Predicado(const QString& operador, const QString& valor, QString* bound)
 {
     const QString v = valor.trimmed();
     const QString p = QLatin1Char(':') + ParametroPesquisa();

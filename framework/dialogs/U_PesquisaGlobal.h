@@ -99,7 +99,7 @@ public:
     static QString ParametroPesquisa() { return QStringLiteral("VALOR_PESQUISA"); }
     // The comparison that follows the column expression; bound receives the value the
     // parameter carries. The typed value never enters the statement's text.
-    QString Predicado(const QString& operador, const QString& valor, QString* bound = nullptr) const;
+    static QString Predicado(const QString& operador, const QString& valor, QString* bound = nullptr);
     // A value for a parameter of the caller's statement in the next Open (the caller's
     // own criteria travel bound, as the search value does); forgotten after that Open.
     void Vincula(const QString& nome, const Variant& valor) { vinculos_.emplace_back(nome, valor); }

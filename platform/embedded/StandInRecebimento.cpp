@@ -33,6 +33,14 @@ void RegisterSettlementRoutines(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_MORA"), 2, [](sqlite3* h, const std::vector<Variant>& a) {
         return ValorDoTitulo(h, "CASE WHEN TRUNC(:D) > DATA_VENCIMENTO THEN ROUND((TRUNC(:D) - DATA_VENCIMENTO) * NVL(MORA_DIARIA, 0), 2) ELSE 0 END", a);
     });
+    // Charging instructions: the demo lets every user give every instruction; what is
+    // open of a title is its value while it is not settled.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO"), 1, [](sqlite3*, const std::vector<Variant>& a) {
+        return a[0].IsNullOrEmpty() ? Variant(0.0) : Variant(1.0);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) {
+        return ValorDoTitulo(h, "VALOR", {a[0], Variant(0.0)});
+    });
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO"), 1, [](sqlite3*, const std::vector<Variant>& a) {
         return a[0].IsNullOrEmpty() ? Variant(0.0) : Variant(1.0);
     });
@@ -44,6 +52,13 @@ void RegisterSettlementRoutines(sqlite3* db)
 void RegisterSettlementProcedures()
 {
     using EmbeddedSql::ProcedureCall;
+    // RELACIONA_INSTRUCAO(return, instruction): the suite ties the instruction to the goods
+    // return; the demo keeps no return rows, so it only checks the instruction exists.
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_DEVOLUCAO_PEDIDO.RELACIONA_INSTRUCAO"), [](ProcedureCall& c) {
+        c.Exec(QStringLiteral("UPDATE NORVA_FIN.INSTRUCAO_TITULO SET SEQUENCIAL_INSTRUCAO_RECEBER = SEQUENCIAL_INSTRUCAO_RECEBER\n"
+                              " WHERE SEQUENCIAL_INSTRUCAO_RECEBER = :I"),
+               {{QStringLiteral("I"), c.args.size() > 1 ? c.args[1] : Variant(Null)}});
+    });
     // EXCLUIR(cheque): the cheque goes with the settlement rows it carried (the titles
     // open again through their triggers).
     EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_CHEQUE_PRE.EXCLUIR"), [](ProcedureCall& c) {

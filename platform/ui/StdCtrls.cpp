@@ -413,6 +413,7 @@ void TCustomMemo::ReadOnly(bool r)
 
 void TCustomMemo::ScrollBars(TScrollStyle s)
 {
+    scrollBars_ = s;
     memo()->setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     memo()->setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
 }

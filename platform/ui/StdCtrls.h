@@ -206,11 +206,13 @@ public:
     void WantTabs(bool w) { wantTabs_ = w; }
     bool WantReturnKey() const override { return wantReturns_; }
     void ScrollBars(TScrollStyle s);
+    TScrollStyle ScrollBars() const { return scrollBars_; }
     void WordWrap(bool w);
 
 protected:
     QPlainTextEdit* memo() const;
     TStrings lines_;
+    TScrollStyle scrollBars_ = ssNone;
     bool wantReturns_ = true, wantTabs_ = false, syncing_ = false;
 };
 

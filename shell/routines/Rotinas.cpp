@@ -138,6 +138,15 @@ double TextoParaValor(const QString& texto, double padrao)
     return valor;
 }
 
+double TruncaCentavos(double valor)
+{
+    const double inteiro = std::trunc(valor);
+    const double centavos = (valor - inteiro) * 100 + 0.0001;
+    double r = std::trunc(centavos) / 100 + inteiro;
+    if (std::trunc((centavos - std::trunc(centavos)) * 10) >= 5) r += 0.01;
+    return r;
+}
+
 double Arredonda(uint8_t casas, double valor)
 {
     const double fator = std::pow(10.0, casas);

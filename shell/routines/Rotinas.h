@@ -40,6 +40,9 @@ QString FormataDigitos15(const QString& texto);
 double TextoParaValor(const QString& texto, double padrao);
 // Rounds to `casas` decimals, ties to the even neighbour.
 double Arredonda(uint8_t casas, double valor);
+// A value to the cent: the cents of its fraction (with a guard of 0.0001 against binary
+// noise), plus one cent when the first digit dropped is 5 or more (10.345 gives 10.35).
+double TruncaCentavos(double valor);
 Variant NvlVariant(const Variant& primeiro, const Variant& segundo);
 
 // ---- dates --------------------------------------------------------------------------

@@ -19,6 +19,20 @@ struct TituloReceberScript {
     QString alterarTitulo = QStringLiteral("1");
     bool respondeConfiguracao = true;       // false where another script answers the configuration
 
+    // The columns of the title's instruction list.
+    static std::vector<Col> ColunasInstrucao()
+    {
+        std::vector<Col> c;
+        for (const char* n : {"SEQUENCIAL_INSTRUCAO_RECEBER", "CODIGO_INSTRUCAO_COBRANCA", "NUMERO_REMESSA", "SEQUENCIAL_RETORNO", "USUARIO",
+                              "SEQUENCIAL_TITULO_RECEBER", "ID_BOLETIM_OCORRENCIA_DEV", "NECESSITA_APROVACAO"})
+            c.push_back(Col(n, ftFloat));
+        for (const char* n : {"USERNAME", "DESCRICAO", "COMPLEMENTO", "OBSERVACAO_MOSTRAR", "OBSERVACAO", "USUARIO_VISTO", "DATA_VISTO",
+                              "USUARIO_APROVACAO", "DATA_APROVACAO", "SITUACAO_APROVACAO", "CAMPO_MODIFICACAO"})
+            c.push_back(Col(n, ftString, 1024));
+        for (const char* n : {"DATA", "DATA_REMESSA", "DATA_RETORNO", "DATA_CRIACAO"}) c.push_back(Col(n, ftDateTime));
+        return c;
+    }
+
     static std::vector<Col> ColunasTitulo()
     {
         std::vector<Col> c;
@@ -67,7 +81,8 @@ struct TituloReceberScript {
         });
         db.OnDataSet(QStringLiteral("Q_Empresa")).Returns({Col("CODIGO_EMPRESA", ftFloat), Col("RAZAO_SOCIAL", ftString, 60)},
                                                          {{0.0, "<Todas>"}, {1.0, "(01) FRIGORIFICO"}});
-        for (const char* q : {"Q_Baixa", "Q_Bordero", "Q_Instrucao", "Q_Observacao", "Q_Documento", "Q_ConfigNorva", "Q_Resumo",
+        db.OnDataSet(QStringLiteral("Q_Instrucao")).ReturnsNothing(ColunasInstrucao());
+        for (const char* q : {"Q_Baixa", "Q_Bordero", "Q_Observacao", "Q_Documento", "Q_ConfigNorva", "Q_Resumo",
                               "Q_Comissao", "Q_HistCancelamentoBaixa", "qryTituloReceberBoleto", "Q_ParametrosVenda",
                               "Q_Inconsistencias", "Q_Comentario"})
             db.OnDataSet(QString::fromLatin1(q)).ReturnsNothing({Col("MOEDA_INTERNACIONAL1", ftFloat), Col("MOEDA_INTERNACIONAL2", ftFloat),

@@ -1,0 +1,90 @@
+// The instruction detail dialog: the server's date, and the complement checked by the
+// instruction's complement type before the row is taken.
+#include "finance/receivables/U_Instrucao_Titulo_Detalhe.h"
+#include "finance/receivables/U_Instrucao_Titulo.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/DBGrids.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FormReader.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+const char* const kDescricaoInstrucaoTituloDetalhe =
+#include "finance/receivables/U_Instrucao_Titulo_Detalhe.dfm.inc"
+    ;
+const char* const kSQLTipoComplementoDetalhe =
+    "SELECT TIPO_COMPLEMENTO FROM NORVA_FIN.INSTRUCAO_COBRANCA WHERE CODIGO_INSTRUCAO_COBRANCA = :codigo";
+const char* const kSQLDataDual = "select :data from dual";
+} // namespace
+
+TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(TComponent* owner, TF_Instrucao_Titulo& tela) : TFilter(owner), tela_(tela)
+{
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoInstrucaoTituloDetalhe), QStringLiteral("finance/receivables/U_Instrucao_Titulo_Detalhe.dfm"),
+                 {{QStringLiteral("DS_Instrucao"), &tela.DS_Instrucao}})
+        .Bind(QStringLiteral("DBEdit1"), DBEdit1)
+        .Bind(QStringLiteral("DBEdit2"), DBEdit2)
+        .Bind(QStringLiteral("DBMemo1"), DBMemo1)
+        .Bind(QStringLiteral("OK1"), OK1)
+        .Bind(QStringLiteral("Cancela1"), Cancela1);
+    Name(QStringLiteral("F_Instrucao_Titulo_Detalhe"));
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OK1->OnClick = [this](TObject*) {
+        if (B_OK->Enabled()) B_OK->Click();
+    };
+    Cancela1->OnClick = [this](TObject*) {
+        if (B_Cancela->Enabled()) B_Cancela->Click();
+    };
+    DoCreate();
+}
+
+std::vector<std::pair<QString, QString>> TF_Instrucao_Titulo_Detalhe::Instrucoes()
+{
+    return {{QStringLiteral("tipo complemento"), QString::fromUtf8(kSQLTipoComplementoDetalhe)},
+            {QStringLiteral("data"), QString::fromUtf8(kSQLDataDual)}};
+}
+
+void TF_Instrucao_Titulo_Detalhe::FormShow(TObject*)
+{
+    if (DBEdit2->CanFocus()) ActiveControl(DBEdit2);
+    tela_.Q_Instrucao.FieldByName(QStringLiteral("DATA")).AsDateTime(DataServidor().DatePart());
+    DBEdit1->Enabled(false);
+}
+
+void TF_Instrucao_Titulo_Detalhe::RecusaComplemento(const QString& mensagem)
+{
+    MessageDlg(mensagem, mtError, mbOK, 0);
+    if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
+    Abort();
+}
+
+void TF_Instrucao_Titulo_Detalhe::B_OKClick(TObject*)
+{
+    TField& complemento = tela_.Q_Instrucao.FieldByName(QStringLiteral("COMPLEMENTO"));
+    TQuery tipo(QStringLiteral("Data_Base"));
+    tipo.SQL.Text(QString::fromUtf8(kSQLTipoComplementoDetalhe));
+    tipo.ParamByName(QStringLiteral("codigo")).AsFloat(tela_.edInstrucao->Text().trimmed().toDouble());
+    tipo.Open();
+    const QString tipoComplemento = tipo.Eof() ? QString() : tipo.FieldByName(QStringLiteral("TIPO_COMPLEMENTO")).AsString();
+    const QString texto = DBEdit2->Text().trimmed();
+    if (tipoComplemento == QLatin1String("N")) {
+        // Text that is no number stops here with the conversion's own error.
+        if (StrToFloat(texto) < 0) RecusaComplemento(QStringLiteral("Não são permitidos valores negativos!"));
+    } else if (tipoComplemento == QLatin1String("D")) {
+        try {
+            TQuery data(QStringLiteral("Data_Base"));
+            data.SQL.Text(QString::fromUtf8(kSQLDataDual));
+            data.ParamByName(QStringLiteral("data")).AsDateTime(StrToDate(texto));
+            data.Open();
+        } catch (const Exception&) {
+            RecusaComplemento(QStringLiteral("Data inválida. Por favor, verifique!"));
+        }
+    }
+    if (tela_.DBGrid1->SelectedRows.Count() > 1) complemento.AsString(DBEdit2->Text());
+    ModalResult(mrOk);
+}
