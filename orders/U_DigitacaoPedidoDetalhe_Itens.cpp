@@ -14,6 +14,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -182,6 +183,9 @@ void TF_DigitacaoPedidoDetalhe::CriaItensPedido()
     Q_Item_Pedido->BeforeDelete = [this](TDataSet* d) { Q_Item_PedidoBeforeDelete(d); };
     Q_Peso->AfterOpen = [this](TDataSet* d) { Q_PesoAfterOpen(d); };
     Q_Credito_Cliente->AfterOpen = [this](TDataSet* d) { Q_Credito_ClienteAfterOpen(d); };
+    cxGridItensDBTV->GetColumnByFieldName(QStringLiteral("PRECO_MINIMO"))->OnGetDisplayText = [this](TcxGridColumn*, TcxGridRecord* r, QString& texto) {
+        if (const auto achado = precoMinimoItens_.find(r->RecordIndex); achado != precoMinimoItens_.end()) texto = achado->second;
+    };
     B_Adiciona->OnClick = [this](TObject* s) { B_AdicionaClick(s); };
     B_Altera->OnClick = [this](TObject* s) { B_AlteraClick(s); };
     B_Exclui->OnClick = [this](TObject* s) { B_ExcluiClick(s); };
@@ -1021,4 +1025,40 @@ void TF_DigitacaoPedidoDetalhe::FormClose(TObject* Sender, TCloseAction& Action)
     sair = true;
     HabilitaCampo(DBEdit1, b_representante, true);
     HabilitaCampo(DBEdit4, B_Cliente, true);
+}
+
+void TF_DigitacaoPedidoDetalhe::atualizaPrecoMinimo()
+{
+    TQuery& p = Pedido();
+    if (NumeroCampo(p, QStringLiteral("FECHADO")) > 0) return;
+    TQuery& i = *Q_Item_Pedido;
+    precoMinimoItens_.clear();
+    if (!i.Active() || i.IsEmpty()) return;
+    const bool mix = Pedidos().vExibirQtdeNegociadaMixProduto;
+    const double prevista = NumeroCampo(p, QStringLiteral("QUANTIDADE_PREVISTA"));
+    const auto Num = [&i](const char* campo) { return NumeroCampo(i, QString::fromLatin1(campo)); };
+    const auto NumPedido = [&p](const char* campo) { return NumeroCampo(p, QString::fromLatin1(campo)); };
+    const TBookmark posicao = i.GetBookmark();
+    i.DisableControls();
+    try {
+        for (i.First(); !i.Eof(); i.Next()) {
+            // The mix prices on the larger of the negotiated quantity and the lines' total.
+            const double quantidade = mix ? std::max(prevista, Num("TOTAL_QUANTIDADE_ITEM")) : Num("QUANTIDADE_ITEM_FATOR");
+            const double tabela = Num("SEQUENCIAL_TABELA_PRECO") != 0 ? Num("SEQUENCIAL_TABELA_PRECO") : NumPedido("SEQUENCIAL_TABELA_PRECO");
+            AbreFaixaPrecoItem(tabela, Num("SEQUENCIAL_PRODUTO"), NumPedido("CODIGO_EMPRESA"), NumPedido("CODIGO_CLIENTE"),
+                               NumPedido("SEQUENCIAL_CONDICAO_PAGAMENTO"), Num("SEQUENCIAL_LINHA"), NumPedido("SEQUENCIAL_REGIAO_VENDA"),
+                               NumPedido("CODIGO_REPRESENTANTE"), NumPedido("ID_ESPECIE_COBRANCA"), NumPedido("ID_SECAO_COMERCIAL"), 0,
+                               quantidade, Num("SEQUENCIAL_ITEM_PEDIDO"), Num("ID_CAMPANHA_FIFO"),
+                               p.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
+            precoMinimoItens_[i.RecNo() - 1] =
+                FormatFloat(QStringLiteral("###,##0.0000"), NumeroCampo(*Q_PPL_TABELA_PRECO, QStringLiteral("PRECO_MINIMO")));
+        }
+    } catch (...) {
+        i.GotoBookmark(posicao);
+        i.EnableControls();
+        throw;
+    }
+    i.GotoBookmark(posicao);
+    i.EnableControls();
+    cxGridItensDBTV->Refresh();
 }
