@@ -339,7 +339,8 @@ void TF_DigitacaoPedidoDetalhe::B_EspeciePagamentoClick(TObject*)
     const bool doCliente = especie_pagamento_cliente != 0;
     const QString origem = doCliente ? QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA_CLIENTE V WHERE V.CODIGO_CLIENTE = :CODIGO")
                                      : QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA_REPRES V WHERE V.CODIGO_REPRESENTANTE = :CODIGO");
-    const QString sql = QStringLiteral("SELECT /*PRG# 0263*/ E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\", E.TIPO \"Tipo\"\n"
+    const QString sql = QStringLiteral("SELECT /*PRG# 0263*/ E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\",\n"
+                                       "       DECODE(E.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista', 'CT', 'Cartão de Crédito', E.TIPO) \"Tipo\"\n"
                                        "  FROM NORVA_FIN.ESPECIE_COBRANCA E\n"
                                        " WHERE E.ID_ESPECIE_COBRANCA IN (SELECT V.ID_ESPECIE_COBRANCA FROM ") +
                         origem +
