@@ -164,13 +164,14 @@ public:
 
     TF_DigitacaoPedidoDetalhe& Detalhe() const;
     TF_DigitacaoPedido& Pedidos() const;
+    // The line's commission: the order's for its product and table, shown to users who see commissions.
+    void Comissao();
 
 private:
     TQuery& Item() const { return *MainTable; }
     TQuery& Pedido() const;
     bool Inserindo() const;
     bool Editando() const;
-    void Comissao();
     void MostraComissao(bool visivel);
     void OfereceCampanhas();
     void AplicaFormaExpedicao();

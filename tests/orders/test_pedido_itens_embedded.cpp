@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         // The demo's products belong to the line the order's agent sells; the order's lines wait to ship.
-        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET SEQUENCIAL_LINHA = 1, QUANTIDADE_EMBALAGEM = 1"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET QUANTIDADE_EMBALAGEM = 1"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 2001"));
         demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET LIMITE_CREDITO = 20000, LIMITE_PEDIDO = 9000 WHERE CODIGO_CLIENTE = 101"));
     }

@@ -24,7 +24,7 @@ protected:
 
     void SetUp() override
     {
-        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET SEQUENCIAL_LINHA = 1, QUANTIDADE_EMBALAGEM = 1"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET QUANTIDADE_EMBALAGEM = 1"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0, TIPO_UNIDADE_MEDIDA = 'P' WHERE SEQUENCIAL_PEDIDO = 2001"));
     }
     void TearDown() override
@@ -107,6 +107,35 @@ TEST_F(ProdutoPedidoEmbutido, WhoMayLowerOrRaiseALinesCommission)
         EXPECT_EQ(dp->ValidaPermissaoUsuario(c.comissao), c.passa);
         dialogs.VerifyAllUsed();
     }
+}
+
+TEST_F(ProdutoPedidoEmbutido, TheCommercialStockTheOrdersCommissionAndTheTablePriceComeFromTheDemoDatabase)
+{
+    // The commercial balance of the warehouse for the product of a line.
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET VERSAO_ESTOQUE_COMERCIAL = 2"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ALTERA_COMISSAO_ITEM_PEDIDO = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_VISUALIZAR_COMISSAO = 1 WHERE USERNAME = 'NORVA'"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET COMISSAO = 3.5 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    Abre();
+    dp->Codigo_Almoxarifado = 0;
+    dp->pnlEstoqueComercial->Visible(true);
+    dp->Estoque_Vendas(10500);
+    EXPECT_EQ(NumeroCampo(*dp->Q_Estoque_venda, QStringLiteral("DISPONIVEL_CAIXA")), 80);
+    EXPECT_EQ(NumeroCampo(*dp->Q_Estoque_venda, QStringLiteral("DISPONIVEL_PESO")), 960);
+    // A line without a commission takes the order's.
+    ReabreConsulta(*dp->Q_Parametro_Funcionario, {});
+    Item().First();
+    Item().Edit();
+    Item().FieldByName(QStringLiteral("COMISSAO")).Clear();
+    dp->Comissao();
+    EXPECT_DOUBLE_EQ(Item().FieldByName(QStringLiteral("COMISSAO")).AsFloat(), 3.5);
+    EXPECT_DOUBLE_EQ(dp->OldComissao, 3.5);
+    Item().Cancel();
+    // The table price of a product the table sells, 0 for one it does not.
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NORVA_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA(1, 1, 1, 1, 101, 1) FROM DUAL")),
+              QStringList{QStringLiteral("62,9")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NORVA_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA(1, 999, 1, 1, 101, 1) FROM DUAL")),
+              QStringList{QStringLiteral("0")});
 }
 
 TEST_F(ProdutoPedidoEmbutido, AShippedLineTakesNoQuantityBelowWhatWasShipped)
