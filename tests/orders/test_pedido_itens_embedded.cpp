@@ -300,6 +300,63 @@ TEST_F(ItensPedidoEmbutido, PriceFloorsOfThePriceTableCompanyAndTheBandItemField
     p.Itens().Cancel();
 }
 
+TEST_F(ItensPedidoEmbutido, GravaTwiceSavesTheLineOnceAndEnterOnAnEmptyProductLeavesWithoutALine)
+{
+    // The order's table fixes its prices: the new line takes the band's.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.TIPO_TABELA (ID_TIPO_TABELA, DESCRICAO, PERMITIR_ALTERAR_PRECO) VALUES (1, 'PRECO FIXO', 0)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.TABELA_PRECO SET ID_TIPO_TABELA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1"));
+    PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+    const auto linhas = [&]() { return Valor(QStringLiteral("SELECT COUNT(1) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")); };
+    ASSERT_EQ(linhas(), QStringLiteral("1"));
+    bool segundoIgnorado = false;
+    // Each post of the line runs the order's rule set: count them.
+    int postagens = 0;
+    const auto regras = p.Itens().BeforePost;
+    p.Itens().BeforePost = [&](TDataSet* ds) {
+        ++postagens;
+        regras(ds);
+    };
+    modal.On(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& t) -> TModalResult {
+        auto& dp = static_cast<TF_DigitacaoPedidoDetalheProduto&>(t);
+        TQuery& i = *dp.MainTable;
+        i.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString(QStringLiteral("10500"));
+        dp.Codigo_ProdutoExit(dp.Codigo_Produto);
+        i.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(QStringLiteral("P"));
+        dp.DBEdit2Enter(dp.DBEdit2);
+        i.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(24);
+        dp.DBEdit2Exit(dp.DBEdit2);
+        dp.B_Grava->Click();
+        EXPECT_TRUE(dp.Gravou);
+        // A second press (a double click) before the dialog is gone does nothing at all.
+        dp.B_Grava->Click();
+        EXPECT_EQ(postagens, 1);
+        segundoIgnorado = true;
+        return mrOk;
+    });
+    p.d->B_Adiciona->Click();
+    EXPECT_TRUE(segundoIgnorado);
+    EXPECT_EQ(linhas(), QStringLiteral("2"));
+    EXPECT_EQ(p.Itens().RecordCount(), 2);
+
+    // Enter in the empty product field of a new line leaves the dialog; the line is dropped.
+    TModalResult saida = mrNone;
+    modal.On(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& t) -> TModalResult {
+        auto& dp = static_cast<TF_DigitacaoPedidoDetalheProduto&>(t);
+        EXPECT_EQ(dp.MainTable->State(), dsInsert);
+        Word enter = 13;
+        dp.Codigo_ProdutoKeyDown(dp.Codigo_Produto, enter, 0);
+        EXPECT_FALSE(dp.KeyPreview());
+        saida = t.ModalResult();
+        return saida;
+    });
+    p.d->B_Adiciona->Click();
+    EXPECT_NE(saida, mrNone) << "Sair closed the dialog";
+    EXPECT_NE(p.Itens().State(), dsInsert);
+    EXPECT_EQ(p.Itens().RecordCount(), 2);
+    EXPECT_EQ(linhas(), QStringLiteral("2"));
+    dialogs.VerifyAllUsed();
+}
+
 TEST_F(ItensPedidoEmbutido, EveryStatementOfTheDialogAndTheItemHandlersPreparesOnTheStandIn)
 {
     PedidoAberto p(TDateTime(demo.Hoje().value - 1));
