@@ -947,9 +947,11 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
                 colunas.join(QStringLiteral(", ")) +
                 QStringLiteral(")\n    SELECT NORVA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL, :SEQUENCIAL_ITEM_PEDIDO, ") + somas.join(QStringLiteral(", ")) +
                 QStringLiteral("\n      FROM (SELECT ") + copias.join(QStringLiteral(", ")) +
-                QStringLiteral(" FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE R, NORVA_VEN.ITEM_PEDIDO I\n"
-                               "             WHERE I.SEQUENCIAL_ITEM_PEDIDO = R.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                               "               AND ROWNUM = 1\n"
+                // The order's first row is the one of the lowest key, so that every new line copies the same stores.
+                QStringLiteral(" FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE R\n"
+                               "             WHERE R.ID_PEDIDO_DISTRIBUICAO_REDE = (SELECT MIN(R2.ID_PEDIDO_DISTRIBUICAO_REDE)\n"
+                               "                 FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE R2, NORVA_VEN.ITEM_PEDIDO I\n"
+                               "                WHERE I.SEQUENCIAL_ITEM_PEDIDO = R2.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)\n"
                                "            UNION ALL SELECT ") +
                 nulos.join(QStringLiteral(", ")) + QStringLiteral(" FROM DUAL) X;\n  END IF;\nEND;"),
             {{"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))},

@@ -279,6 +279,42 @@ TEST_F(ItensPedidoEmbutido, TheShippedFlagFollowsTheShippingModeAndAUnitLineIsSt
     }
 }
 
+TEST_F(ItensPedidoEmbutido, ANetworkOrdersNewLineGetsADistributionRowWithTheStoresOfTheOrdersFirstRow)
+{
+    const auto distribuicao = [&](const QString& condicao) {
+        return Valor(QStringLiteral("SELECT COUNT(1) || '/' || NVL(MAX(D.CODIGO_CLIENTE_1), 0) || '/' || NVL(MAX(D.CODIGO_CLIENTE_50), 0) "
+                                    "FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE D, NORVA_VEN.ITEM_PEDIDO I "
+                                    "WHERE I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = 2001 AND ") +
+                     condicao);
+    };
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DISTRIBUICAO_REDE = 1 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    {
+        // An order with no distribution row yet: the new line's row has no stores.
+        PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+        p.NovaLinha(10, 40.5);
+        p.Itens().Post();
+        EXPECT_EQ(distribuicao(QStringLiteral("I.SEQUENCIAL_PRODUTO = 4")), QStringLiteral("1/0/0"));
+    }
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PRODUTO = 4 AND SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_1 = 101, CODIGO_CLIENTE_50 = 150"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO, "
+                                "CODIGO_CLIENTE_1, CODIGO_CLIENTE_50) SELECT 900, SEQUENCIAL_ITEM_PEDIDO, 101, 150 FROM NORVA_VEN.ITEM_PEDIDO "
+                                "WHERE SEQUENCIAL_PEDIDO = 2001"));
+    {
+        // The stores the order's lines are distributed to come with the new line.
+        PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+        p.NovaLinha(10, 40.5);
+        p.Itens().Post();
+        EXPECT_EQ(distribuicao(QStringLiteral("I.SEQUENCIAL_PRODUTO = 4")), QStringLiteral("1/101/150"));
+        // A changed line keeps its one row.
+        p.Itens().Edit();
+        p.Itens().FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(12);
+        p.Itens().FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(12 * 40.5);
+        p.Itens().Post();
+        EXPECT_EQ(distribuicao(QStringLiteral("I.SEQUENCIAL_PRODUTO = 4")), QStringLiteral("1/101/150"));
+    }
+}
+
 TEST_F(ItensPedidoEmbutido, PriceFloorsOfThePriceTableCompanyAndTheBandItemFields)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET UTILIZA_TABELA_PRECO = 1"));
