@@ -403,7 +403,8 @@ TEST_F(ItensPedidoEmbutido, EveryStatementOfTheDialogAndTheItemHandlersPreparesO
     for (TQuery* q : {d.Q_Item_Pedido.get(), d.Q_Peso.get(), d.Q_PPL_TABELA_PRECO.get(), d.Q_CALCULA_FATOR.get(), d.Q_TipoComissao.get(),
                       d.Q_PercentualAgente.get(), d.Q_VerificaExpedicao.get(), d.Q_Valor.get(), d.Q_LogoAnaliseCredito.get(), dialogo.Q_Estoque_venda.get(), dialogo.Q_Disponibilidade.get(),
                       dialogo.Q_Verifica.get(), dialogo.Q_Linha.get(), dialogo.Q_Comissao.get(), dialogo.Q_Parametro_Funcionario.get(),
-                      dialogo.Q_CodigoProdutoClienteAnterior.get()})
+                      dialogo.Q_CodigoProdutoClienteAnterior.get(), dialogo.Q_CriterioExpedicao.get(), dialogo.Q_ReservaCaixa.get(),
+                      dialogo.Q_ReservaPallet.get(), dialogo.Q_Reserva.get(), dialogo.Q_ItemPedidoExportacao.get(), d.Q_UpdateItemPedido.get()})
         for (const QString& pr : conn.Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + pr;
     for (TSQLStrings* s : {&d.UpdQ_Item_Pedido->InsertSQL, &d.UpdQ_Item_Pedido->ModifySQL, &d.UpdQ_Item_Pedido->DeleteSQL})
         for (const QString& pr : conn.Check(s->Text())) problemas << QStringLiteral("UpdQ_Item_Pedido: ") + pr;
