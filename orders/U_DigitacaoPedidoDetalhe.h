@@ -208,6 +208,8 @@ public:
     void HabilitaObservacoes();
     // Fills the "Preço Mínimo" of every item from the price band (shown only, never saved).
     void atualizaPrecoMinimo();
+    // On leaving: an open order already on a load list is closed through "&Fechar".
+    void ValidaFecharAutomatico();
     // ---- the header-completion rule and the client exit's focus table
     bool CabecalhoCompleto(bool comSecao) const;
     void CompletaCabecalho(bool comSecao);

@@ -411,6 +411,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(TDataSet*)
         if (!PedidoEmEdicao(*this)) Pedido().Edit();
         Pedido().FieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).AsFloat(resto < 0 ? 0 : resto);
     }
+    // 4.
+    atualizaPrecoMinimo();
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert(TDataSet*)
@@ -1024,9 +1026,22 @@ void TF_DigitacaoPedidoDetalhe::FormClose(TObject* Sender, TCloseAction& Action)
         TF_DetailGrid5::FormClose(Sender, Action);
         if (Action == caNone) return;
     }
+    ValidaFecharAutomatico();
     sair = true;
     HabilitaCampo(DBEdit1, b_representante, true);
     HabilitaCampo(DBEdit4, B_Cliente, true);
+}
+
+void TF_DigitacaoPedidoDetalhe::ValidaFecharAutomatico()
+{
+    // A re-billing in progress closes its order itself.
+    if (gbAdicionaItensBO->Visible()) return;
+    auto gravado = pedido::Consulta(QStringLiteral("select /*PRG#270*/ fechado, sequencial_romaneio from NORVA_VEN.PEDIDO where sequencial_pedido = :sequencial_pedido"),
+                                    {{"sequencial_pedido", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+    // An open order already on a load list is closed as the user leaves it.
+    if (B_FecharPedido->Caption() != QStringLiteral("&Fechar") || NumeroCampo(*gravado, QStringLiteral("SEQUENCIAL_ROMANEIO")) <= 0) return;
+    if (!Editando()) Pedido().Edit();
+    B_FecharPedido->Click();
 }
 
 void TF_DigitacaoPedidoDetalhe::atualizaPrecoMinimo()

@@ -393,6 +393,36 @@ TEST_F(ItensPedidoEmbutido, GravaTwiceSavesTheLineOnceAndEnterOnAnEmptyProductLe
     dialogs.VerifyAllUsed();
 }
 
+TEST_F(ItensPedidoEmbutido, LeavingAnOpenOrderThatIsOnALoadListClosesIt)
+{
+    struct Caso {
+        const char* nome;
+        const char* romaneio;   // the stored order's load list
+        const char* legenda;    // the close button's caption
+        bool boletim;           // a re-billing panel is shown
+        bool fecha;
+    };
+    const Caso casos[] = {
+        {"open, on a load list", "77", "&Fechar", false, true},
+        {"on no load list", "NULL", "&Fechar", false, false},
+        {"already closed", "77", "&Reabrir", false, false},
+        {"re-billing", "77", "&Fechar", true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = %1 WHERE SEQUENCIAL_PEDIDO = 2001").arg(QLatin1String(c.romaneio)));
+        PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+        int fechamentos = 0;
+        p.d->B_FecharPedido->OnClick = [&](TObject*) { ++fechamentos; };
+        p.d->B_FecharPedido->Caption(QString::fromLatin1(c.legenda));
+        p.d->gbAdicionaItensBO->Visible(c.boletim);
+        p.d->MainTable->Cancel();
+        p.d->ValidaFecharAutomatico();
+        EXPECT_EQ(fechamentos, c.fecha ? 1 : 0);
+        EXPECT_EQ(p.d->MainTable->State() == dsEdit, c.fecha) << "the order is put in edit for its closing";
+    }
+}
+
 TEST_F(ItensPedidoEmbutido, EveryStatementOfTheDialogAndTheItemHandlersPreparesOnTheStandIn)
 {
     PedidoAberto p(TDateTime(demo.Hoje().value - 1));
