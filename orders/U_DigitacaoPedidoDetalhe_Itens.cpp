@@ -1055,27 +1055,19 @@ void TF_DigitacaoPedidoDetalhe::atualizaPrecoMinimo()
     const double prevista = NumeroCampo(p, QStringLiteral("QUANTIDADE_PREVISTA"));
     const auto Num = [&i](const char* campo) { return NumeroCampo(i, QString::fromLatin1(campo)); };
     const auto NumPedido = [&p](const char* campo) { return NumeroCampo(p, QString::fromLatin1(campo)); };
-    const TBookmark posicao = i.GetBookmark();
-    i.DisableControls();
-    try {
-        for (i.First(); !i.Eof(); i.Next()) {
-            // The mix prices on the larger of the negotiated quantity and the lines' total.
-            const double quantidade = mix ? std::max(prevista, Num("TOTAL_QUANTIDADE_ITEM")) : Num("QUANTIDADE_ITEM_FATOR");
-            const double tabela = Num("SEQUENCIAL_TABELA_PRECO") != 0 ? Num("SEQUENCIAL_TABELA_PRECO") : NumPedido("SEQUENCIAL_TABELA_PRECO");
-            AbreFaixaPrecoItem(tabela, Num("SEQUENCIAL_PRODUTO"), NumPedido("CODIGO_EMPRESA"), NumPedido("CODIGO_CLIENTE"),
-                               NumPedido("SEQUENCIAL_CONDICAO_PAGAMENTO"), Num("SEQUENCIAL_LINHA"), NumPedido("SEQUENCIAL_REGIAO_VENDA"),
-                               NumPedido("CODIGO_REPRESENTANTE"), NumPedido("ID_ESPECIE_COBRANCA"), NumPedido("ID_SECAO_COMERCIAL"), 0,
-                               quantidade, Num("SEQUENCIAL_ITEM_PEDIDO"), Num("ID_CAMPANHA_FIFO"),
-                               p.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
-            precoMinimoItens_[i.RecNo() - 1] =
-                FormatFloat(QStringLiteral("###,##0.0000"), NumeroCampo(*Q_PPL_TABELA_PRECO, QStringLiteral("PRECO_MINIMO")));
-        }
-    } catch (...) {
-        i.GotoBookmark(posicao);
-        i.EnableControls();
-        throw;
+    TDataSetWalkGuard posicao(i);
+    for (i.First(); !i.Eof(); i.Next()) {
+        // The mix prices on the larger of the negotiated quantity and the lines' total.
+        const double quantidade = mix ? std::max(prevista, Num("TOTAL_QUANTIDADE_ITEM")) : Num("QUANTIDADE_ITEM_FATOR");
+        const double tabela = Num("SEQUENCIAL_TABELA_PRECO") != 0 ? Num("SEQUENCIAL_TABELA_PRECO") : NumPedido("SEQUENCIAL_TABELA_PRECO");
+        AbreFaixaPrecoItem(tabela, Num("SEQUENCIAL_PRODUTO"), NumPedido("CODIGO_EMPRESA"), NumPedido("CODIGO_CLIENTE"),
+                           NumPedido("SEQUENCIAL_CONDICAO_PAGAMENTO"), Num("SEQUENCIAL_LINHA"), NumPedido("SEQUENCIAL_REGIAO_VENDA"),
+                           NumPedido("CODIGO_REPRESENTANTE"), NumPedido("ID_ESPECIE_COBRANCA"), NumPedido("ID_SECAO_COMERCIAL"), 0,
+                           quantidade, Num("SEQUENCIAL_ITEM_PEDIDO"), Num("ID_CAMPANHA_FIFO"),
+                           p.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
+        precoMinimoItens_[i.RecNo() - 1] =
+            FormatFloat(QStringLiteral("###,##0.0000"), NumeroCampo(*Q_PPL_TABELA_PRECO, QStringLiteral("PRECO_MINIMO")));
     }
-    i.GotoBookmark(posicao);
-    i.EnableControls();
+    posicao.Restore();
     cxGridItensDBTV->Refresh();
 }

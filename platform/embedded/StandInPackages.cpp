@@ -640,6 +640,27 @@ void RegisterPlugBoletoFunctions(sqlite3* db);  // the titles' numbering, with t
 
 // ---- order lines: the price band of a line and the average weight of a product
 namespace {
+// The balance of each product of a material in a warehouse (and, when given, a company):
+// a row per product with its quantity and weight, 0 for what the stand-in's stock does not hold.
+std::vector<std::vector<Variant>> SaldoProdutosDoMaterial(sqlite3* h, const Variant& material, const Variant& almoxarifado,
+                                                          const Variant& empresa)
+{
+    const bool porEmpresa = !empresa.IsNullOrEmpty();
+    BoundValues valores{{QStringLiteral("M"), material}, {QStringLiteral("A"), almoxarifado}};
+    if (porEmpresa) valores.insert(QStringLiteral("E"), empresa);
+    std::vector<std::vector<Variant>> linhas;
+    for (const Row& r : Q(h,
+                          QStringLiteral("SELECT P.SEQUENCIAL_PRODUTO, NVL(SUM(S.QUANTIDADE), 0) Q, NVL(SUM(S.PESO), 0) PESO "
+                                         "FROM NORVA_VEN.PRODUTO P, NORVA_MAT.SALDO_DISPONIVEL_PRODUTO S "
+                                         "WHERE P.CODIGO_MATERIAL = :M AND S.SEQUENCIAL_PRODUTO(+) = P.SEQUENCIAL_PRODUTO "
+                                         "AND S.CODIGO_ALMOXARIFADO(+) = :A ") +
+                              (porEmpresa ? QStringLiteral("AND S.CODIGO_EMPRESA(+) = :E ") : QString()) +
+                              QStringLiteral("GROUP BY P.SEQUENCIAL_PRODUTO"),
+                          valores))
+        linhas.push_back({r.value(QStringLiteral("SEQUENCIAL_PRODUTO")), Variant(Num(r, "Q")), Variant(Num(r, "PESO"))});
+    return linhas;
+}
+
 void RegisterOrderLineRoutines(sqlite3* db)
 {
     // ppl_tabela_preco(tabela, produto, empresa, cliente, condição, data, linha, região,
@@ -689,32 +710,13 @@ void RegisterOrderLineRoutines(sqlite3* db)
     EmbeddedSql::RegisterTableFunction(
         db, QStringLiteral("NORVA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL"), 4,
         {QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("QTDE_DISPONIVEL_PRODUCAO"), QStringLiteral("PESO_DISPONIVEL_PRODUCAO")},
-        [](sqlite3* h, const std::vector<Variant>& a) -> std::vector<std::vector<Variant>> {
-            std::vector<std::vector<Variant>> linhas;
-            for (const Row& r : Q(h, QStringLiteral("SELECT P.SEQUENCIAL_PRODUTO, NVL(SUM(S.QUANTIDADE), 0) Q, NVL(SUM(S.PESO), 0) PESO "
-                                                    "FROM NORVA_VEN.PRODUTO P, NORVA_MAT.SALDO_DISPONIVEL_PRODUTO S "
-                                                    "WHERE P.CODIGO_MATERIAL = :M AND S.SEQUENCIAL_PRODUTO(+) = P.SEQUENCIAL_PRODUTO "
-                                                    "AND S.CODIGO_EMPRESA(+) = :E AND S.CODIGO_ALMOXARIFADO(+) = :A "
-                                                    "GROUP BY P.SEQUENCIAL_PRODUTO"),
-                                  {{QStringLiteral("M"), a[2]}, {QStringLiteral("E"), a[0]}, {QStringLiteral("A"), a[1]}}))
-                linhas.push_back({r.value(QStringLiteral("SEQUENCIAL_PRODUTO")), Variant(Num(r, "Q")), Variant(Num(r, "PESO"))});
-            return linhas;
-        });
+        [](sqlite3* h, const std::vector<Variant>& a) { return SaldoProdutosDoMaterial(h, a[2], a[1], a[0]); });
     // ppl_saldo_comercial_disponivel(almoxarifado, material, data, embarque): the commercial
     // balance of each product of the material in the warehouse, whatever the company.
     EmbeddedSql::RegisterTableFunction(
         db, QStringLiteral("NORVA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_COMERCIAL_DISPONIVEL"), 4,
         {QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("QUANTIDADE_DISPONIVEL"), QStringLiteral("PESO_DISPONIVEL")},
-        [](sqlite3* h, const std::vector<Variant>& a) -> std::vector<std::vector<Variant>> {
-            std::vector<std::vector<Variant>> linhas;
-            for (const Row& r : Q(h, QStringLiteral("SELECT P.SEQUENCIAL_PRODUTO, NVL(SUM(S.QUANTIDADE), 0) Q, NVL(SUM(S.PESO), 0) PESO "
-                                                    "FROM NORVA_VEN.PRODUTO P, NORVA_MAT.SALDO_DISPONIVEL_PRODUTO S "
-                                                    "WHERE P.CODIGO_MATERIAL = :M AND S.SEQUENCIAL_PRODUTO(+) = P.SEQUENCIAL_PRODUTO "
-                                                    "AND S.CODIGO_ALMOXARIFADO(+) = :A GROUP BY P.SEQUENCIAL_PRODUTO"),
-                                  {{QStringLiteral("M"), a[1]}, {QStringLiteral("A"), a[0]}}))
-                linhas.push_back({r.value(QStringLiteral("SEQUENCIAL_PRODUTO")), Variant(Num(r, "Q")), Variant(Num(r, "PESO"))});
-            return linhas;
-        });
+        [](sqlite3* h, const std::vector<Variant>& a) { return SaldoProdutosDoMaterial(h, a[1], a[0], Variant(Null)); });
     // comissao(pedido, produto, tabela): the order's own commission (null when it has none).
     EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_PEDIDO.COMISSAO"), 3, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         const auto r = Q(h, QStringLiteral("SELECT COMISSAO C FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"), {{QStringLiteral("P"), a[0]}});
