@@ -192,20 +192,12 @@ template <class F>
 void PercorreNotasSelecionadas(TF_Nota_Faturada& tela, F&& passo)
 {
     TQuery& q = tela.Q_Nota_Fiscal;
-    const TBookmark atual = q.GetBookmark();
-    q.DisableControls();
-    try {
-        for (int i = 0; i < tela.DBGrid1->SelectedRows.Count(); ++i) {
-            q.GotoBookmark(tela.DBGrid1->SelectedRows.Items(i));
-            passo();
-        }
-    } catch (...) {
-        q.GotoBookmark(atual);
-        q.EnableControls();
-        throw;
+    TDataSetWalkGuard atual(q);
+    for (int i = 0; i < tela.DBGrid1->SelectedRows.Count(); ++i) {
+        q.GotoBookmark(tela.DBGrid1->SelectedRows.Items(i));
+        passo();
     }
-    q.GotoBookmark(atual);
-    q.EnableControls();
+    atual.Restore();
 }
 
 bool NotaCanceladaOuDenegada(const TQuery& q)

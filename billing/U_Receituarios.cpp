@@ -192,37 +192,29 @@ void TF_Nota_Faturada::b_receituarioClick(TObject*)
         MessageDlg(QStringLiteral("As receitas para os produtos ") + semCultura +
                        QStringLiteral(" não foram geradas porque não possuem culturas no cadastro de pedidos !"),
                    mtInformation, mbOK);
-    const TBookmark atual = Q_Nota_Fiscal.GetBookmark();
-    Q_Nota_Fiscal.DisableControls();
+    TDataSetWalkGuard atual(Q_Nota_Fiscal);
     Variant agronomo;
-    try {
-        for (int i = 0; i < DBGrid1->SelectedRows.Count(); ++i) {
-            Q_Nota_Fiscal.GotoBookmark(DBGrid1->SelectedRows.Items(i));
-            const QString d = TextoCampo(Q_Nota_Fiscal, QStringLiteral("Descricao_Situacao"));
-            if (d == QLatin1String("Cancelada") || d == QLatin1String("Denegada")) continue;
-            const double nota = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
-            if (ReceitasEmitidas(nota) > 0) {
-                InsereClausulaIn(1, nota);
-                continue;
-            }
-            if (agronomo.IsNullOrEmpty()) agronomo = EscolheAgronomo();
-            if (agronomo.IsNullOrEmpty()) continue;
+    for (int i = 0; i < DBGrid1->SelectedRows.Count(); ++i) {
+        Q_Nota_Fiscal.GotoBookmark(DBGrid1->SelectedRows.Items(i));
+        const QString d = TextoCampo(Q_Nota_Fiscal, QStringLiteral("Descricao_Situacao"));
+        if (d == QLatin1String("Cancelada") || d == QLatin1String("Denegada")) continue;
+        const double nota = NumeroCampo(Q_Nota_Fiscal, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+        if (ReceitasEmitidas(nota) > 0) {
             InsereClausulaIn(1, nota);
-            TQuery emite(QStringLiteral("Data_Base"));
-            emite.SQL.Add(QStringLiteral("Begin "));
-            emite.SQL.Add(QStringLiteral("norva_agr.pkg_emissao_receituario.imprime_receituario(:id_agronomo, :sequencial_nota_saida); "));
-            emite.SQL.Add(QStringLiteral("End; "));
-            emite.ParamByName(QStringLiteral("id_agronomo")).AsFloat(agronomo.ToDouble());
-            emite.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(nota);
-            emite.ExecSQL();
+            continue;
         }
-    } catch (...) {
-        Q_Nota_Fiscal.GotoBookmark(atual);
-        Q_Nota_Fiscal.EnableControls();
-        throw;
+        if (agronomo.IsNullOrEmpty()) agronomo = EscolheAgronomo();
+        if (agronomo.IsNullOrEmpty()) continue;
+        InsereClausulaIn(1, nota);
+        TQuery emite(QStringLiteral("Data_Base"));
+        emite.SQL.Add(QStringLiteral("Begin "));
+        emite.SQL.Add(QStringLiteral("norva_agr.pkg_emissao_receituario.imprime_receituario(:id_agronomo, :sequencial_nota_saida); "));
+        emite.SQL.Add(QStringLiteral("End; "));
+        emite.ParamByName(QStringLiteral("id_agronomo")).AsFloat(agronomo.ToDouble());
+        emite.ParamByName(QStringLiteral("sequencial_nota_saida")).AsFloat(nota);
+        emite.ExecSQL();
     }
-    Q_Nota_Fiscal.GotoBookmark(atual);
-    Q_Nota_Fiscal.EnableControls();
+    atual.Restore();
     std::unique_ptr<TF_Receituarios> janela(new TF_Receituarios(nullptr));
     janela->Tela = this;
     janela->Q_ReceituarioB.Open();

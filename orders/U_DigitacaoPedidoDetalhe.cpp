@@ -12,6 +12,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Tela.h"
 #include <QtCore/QScopedValueRollback>
 #include <QtCore/QThread>
 
@@ -46,7 +47,7 @@ QString TextoDistribuicaoRede()
         colunas << QStringLiteral("D.QUANTIDADE_%1").arg(n);
         soma << QStringLiteral("NVL(D.QUANTIDADE_%1, 0)").arg(n);
     }
-    return QStringLiteral("select /*PRG# 0263*/ I.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO, I.QUANTIDADE,\n"
+    return QStringLiteral("select /*PRG# 0263*/ I.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO, I.QUANTIDADE, PR.UNIDADE,\n"
                           "       I.QUANTIDADE QUANTIDADE_ITEM, I.QUANTIDADE_PESO PESO_ITEM, D.ID_PEDIDO_DISTRIBUICAO_REDE,\n       ") +
            colunas.join(QStringLiteral(", ")) + QStringLiteral(",\n       ") + soma.join(QStringLiteral(" + ")) +
            QStringLiteral(" TOTAL_DISTRIBUIDO\n"
@@ -56,6 +57,25 @@ QString TextoDistribuicaoRede()
                           "   and D.SEQUENCIAL_ITEM_PEDIDO(+) = I.SEQUENCIAL_ITEM_PEDIDO\n"
                           " order by I.SEQUENCIAL_ITEM_PEDIDO");
 }
+
+// The items' modify statement for companies that let a line's commission change: it writes
+// the commission and keeps the quantity first keyed, and leaves the client's references,
+// the observation, the stock weight, the drawback, the table, the made-to-order mark and
+// the shipped quantities as they are.
+const char* const kDistribuicaoAcimaDoPedido =
+    "Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do pedido. Por favor verifique.";
+
+const char* const kAlteraItemPedidoComissao = R"SQL(update /*PRG#270*/ NORVA_VEN.ITEM_PEDIDO set SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO,
+  QUANTIDADE = :QUANTIDADE, QUANTIDADE_ORIGINAL = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO,
+  VALOR_UNITARIO_TABELA = :VALOR_UNITARIO_TABELA, ACRESCIMO_FINANCEIRO = NVL(:ACRESCIMO_FINANCEIRO, 0), DESCONTO = :DESCONTO,
+  TIPO_UNIDADE_MEDIDA = :TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE = :MODO_EMBARQUE, PRECO_CUSTO = :PRECO_CUSTO, EXPEDIDO = :EXPEDIDO_ITEM,
+  PESO_MINIMO_EXPEDICAO = :PESO_MINIMO_EXPEDICAO, COMISSAO = :COMISSAO, PERMITE_CARREGAR_PRODUCAO_DIA = :PERMITE_CARREGAR_PRODUCAO_DIA,
+  PESO_BRUTO = :PESO_BRUTO, SEQUENCIAL_PRODUTO_FATURAMENTO = :SEQUENCIAL_PRODUTO_FATURAMENTO,
+  UNIDADE_MEDIDA_FATURAMENTO = :UNIDADE_MEDIDA_FATURAMENTO, QUANTIDADE_FATURAMENTO = :QUANTIDADE_FATURAMENTO,
+  VALOR_UNITARIO_FATURAMENTO = :VALOR_UNITARIO_FATURAMENTO, DESATIVAR_CONTRATO = NVL(:DESATIVAR_CONTRATO, 0),
+  ID_ORDEM_VENDA = :ID_ORDEM_VENDA, LIMITE_CREDITO_CLIENTE = :LIMITE_CREDITO_CLIENTE, ID_DESTINO_ABATE = :ID_DESTINO_ABATE,
+  PESO_MINIMO_NEGOCIADO = :PESO_MINIMO_NEGOCIADO, VALOR_UNITARIO_MINIMO = :VALOR_UNITARIO_MINIMO, DATA_VALIDADE = :DATA_VALIDADE
+ where SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO)SQL";
 
 std::unique_ptr<TQuery> NovaQueryDetalhe(const char* nome, const QString& texto)
 {
@@ -77,6 +97,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     DS_LocalEntrega = std::make_unique<TDataSource>();
     DS_ModalidadePadrao = std::make_unique<TDataSource>();
     DS_HistoricoReentrega = std::make_unique<TDataSource>();
+    DS_ItemDistribuicaoRede = std::make_unique<TDataSource>();
 
     Q_Item_Pedido = NovaQueryDetalhe("Q_Item_Pedido", QString::fromUtf8(kItensPedidoDetalhe));
     Q_Peso = NovaQueryDetalhe("Q_Peso", QStringLiteral(
@@ -163,6 +184,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         "select /*PRG# 0263*/ NVL(P.ATIVAR_CONTROLE_ANALI_CREDITO, 0) ATIVAR_CONTROLE_ANALI_CREDITO,\n"
         "       NVL((select max(A.SOLICITAR_CREDITO) from NORVA_VEN.PERMISSAO_ANALISE_CREDITO A where A.USUARIO = USER), 0) SOLICITAR_CREDITO\n"
         "  from NORVA_VEN.PARAMETROS P where P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    Q_UpdateItemPedido = NovaQueryDetalhe("Q_UpdateItemPedido", QString::fromUtf8(kAlteraItemPedidoComissao));
     Q_ExcluirPedido = NovaQueryDetalhe("Q_ExcluirPedido", QStringLiteral(
         "delete /*PRG# 0263*/ from NORVA_VEN.ITEM_PEDIDO where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
     prcAtualizaHistCreditoCliente = std::make_unique<TStoredProc>(kDataBase);
@@ -175,6 +197,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     DS_LocalEntrega->DataSet(Q_LocalEntrega.get());
     DS_ModalidadePadrao->DataSet(Q_ModalidadePadrao.get());
     DS_HistoricoReentrega->DataSet(Q_HistoricoReentrega.get());
+    DS_ItemDistribuicaoRede->DataSet(Q_ItemDistribuicaoRede.get());
     Espera = [](int ms) { QThread::msleep(ms); };
 
     TFormBuilder(*this, QString::fromUtf8(kDescricaoDigitacaoPedidoDetalhe), QStringLiteral("orders/U_DigitacaoPedidoDetalhe.dfm"),
@@ -271,7 +294,24 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         .Bind(QStringLiteral("DBEdit15"), DBEdit15)
         .Bind(QStringLiteral("SpeedButton4"), SpeedButton4)
         .Bind(QStringLiteral("tabRemessaContaOrdemPanelSituacaoSEFAZ"), tabRemessaContaOrdemPanelSituacaoSEFAZ)
-        .Bind(QStringLiteral("gbObsFaturamento"), gbObsFaturamento);
+        .Bind(QStringLiteral("gbObsFaturamento"), gbObsFaturamento)
+        .Bind(QStringLiteral("btnListaCortesProdutos"), btnListaCortesProdutos)
+        .Bind(QStringLiteral("btnCortarProdutoPedido"), btnCortarProdutoPedido)
+        .Bind(QStringLiteral("gbAdicionaItensBO"), gbAdicionaItensBO)
+        .Bind(QStringLiteral("B_AdicionaItens"), B_AdicionaItens)
+        .Bind(QStringLiteral("btnLiberarPrecoVenda"), btnLiberarPrecoVenda)
+        .Bind(QStringLiteral("B_FecharPedido"), B_FecharPedido)
+        .Bind(QStringLiteral("cxGridDistribuicaoRede"), cxGridDistribuicaoRede)
+        .Bind(QStringLiteral("cxGridDistribuicaoRedeDBBTV"), cxGridDistribuicaoRedeDBBTV)
+        .Bind(QStringLiteral("btnDestinos"), btnDestinos);
+    ListadeCortesdeProdutos1 = CriaItemMenu(*this, PopupMenu2, QStringLiteral("ListadeCortesdeProdutos1"),
+                                            QStringLiteral("Lista de Cortes de Produtos"), QString());
+    CortarProduto1 = CriaItemMenu(*this, PopupMenu2, QStringLiteral("CortarProduto1"), QStringLiteral("Cortar Produto"), QString());
+    IncluirProdutoBoletimOcorrencia1 = CriaItemMenu(*this, PopupMenu2, QStringLiteral("IncluirProdutoBoletimOcorrencia1"),
+                                                    QStringLiteral("Incluir Produto do Boletim Ocorrência"), QString());
+    IncluirProdutoComposicao1 = CriaItemMenu(*this, PopupMenu2, QStringLiteral("IncluirProdutoComposicao1"),
+                                             QStringLiteral("Incluir Produto Composição"), QString());
+    CriaGradeDistribuicaoRede();
     for (const char* c : {"VALOR_CREDITO_TOTAL", "VALOR_TOLERANCIA_CTG", "VALOR_DEBITO_FINANCEIRO", "VALOR_DEBITO_PED_EXIBICAO",
                           "VALOR_DISPONIVEL_EXIBICAO", "VALOR_LIMITE_PEDIDO"})
         ValoresCreditoCliente.push_back(Find<TControl>(QStringLiteral("dbtCliente_") + QLatin1String(c)));
@@ -352,7 +392,7 @@ TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe()
     if (TF_DigitacaoPedido* b = F_DigitacaoPedido.get(); b && b->Detalhe == this) b->Detalhe = nullptr;
     // The data-aware controls go with the form; their sources must not outlive their sets.
     for (TDataSource* ds : {DS_MainTable.get(), DS_Observacoes.get(), DS_Credito_Cliente.get(), DS_Item_Pedido.get(), DsQ_Empresa.get(),
-                            DS_LocalEntrega.get(), DS_ModalidadePadrao.get(), DS_HistoricoReentrega.get()})
+                            DS_LocalEntrega.get(), DS_ModalidadePadrao.get(), DS_HistoricoReentrega.get(), DS_ItemDistribuicaoRede.get()})
         ds->DataSet(nullptr);
 }
 
@@ -395,13 +435,16 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
         if (acao == 0 && b.Q_Observacoes->State() == dsEdit) b.Q_Observacoes->Post();
     };
     // 2. to 4.
-    vProducaoSobEncomenda = false;
+    vProducaoSobEncomenda = b.Q_Empresa->Active() && NumeroCampo(*b.Q_Empresa, QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")) == 1;
+    ColunasTabelaPreco();
     Q_Credito_Cliente->SQL.Text(Q_CreditoCliente->SQL.Text());
     // 5. The order's observations, in edit.
     b.Q_Observacoes->Close();
     b.Q_Observacoes->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
     b.Q_Observacoes->Open();
     if (b.Q_Observacoes->State() != dsEdit) b.Q_Observacoes->Edit();
+    // 6. The order's currency index.
+    ValidaIndiceDolar();
     // 7. and 8.
     vExigeInfPedidoCompraXML = 0;
     vExigeInfQtdeAuxiliar = 0;
@@ -418,8 +461,10 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
                           .ToString();
         Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
     }
-    // 10.
+    // 10. to 12.
     configuraAbasCategoria();
+    DefineAtualizacaoItens();
+    ConfiguraCortes();
     // 13. The observation boxes.
     LarguraObservacoes();
     // 14. to 16. Company parameters and configuration.
@@ -489,7 +534,6 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     vExecutouAtualizacaoLimiteCredCliente = false;
     AtualizaSituacaoCredito();
     Q_Item_Pedido->Close();
-    ValidaIndiceDolar();
     Q_Item_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
     Q_Item_Pedido->ParamByName(QStringLiteral("V_INDICE_DOLAR")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_INDICE")));
     Q_Item_Pedido->Open();
@@ -535,6 +579,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
                           vTipoRepresentante == QStringLiteral("S") || vTipoRepresentante == QStringLiteral("G"));
     }
     B_Altera->Enabled(true);
+    // 34.
+    OcultaBoletimOcorrencia();
     // 35. and 36. The SEFAZ group; an error only hides it.
     try {
         gbConsultaSefaz->Visible(ativaConsultaSEFAZ(NumeroCampo(p, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))));
@@ -550,12 +596,21 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     const bool notaDevolucao = !novo && !p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).IsNull();
     pnlNotaDevolucao->Visible(notaDevolucao);
     NotaDevolucao_Ok = !notaDevolucao;
+    // 39.
+    if (TF_DigitacaoPedido::PedidoSomenteVisualizacao()) ConfiguraSomenteVisualizacao();
     // 40. and 41. An order of a transfer order is only viewed; the user's right to release prices.
     verificaOrdemTransferencia(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
     bloqueiaPedidoTransferencia();
     vPERMITE_LIBERAR_PRECO_VENDA = BuscaValor(QStringLiteral("NORVA_RH.FUNCIONARIO"), QStringLiteral("NVL(PERMITE_LIBERAR_PRECO_VENDA, 0)"),
                                               QStringLiteral("USERNAME"), QString(), Variant(UsuarioAtual()))
                                        .ToString() == QStringLiteral("1");
+    // 42. to 44. The columns of tables varying by units sold, the price release, the minimum prices.
+    ColunasVariacaoUnidade();
+    B_FecharPedido->Caption(NumeroCampo(p, QStringLiteral("FECHADO")) == 1 ? QStringLiteral("&Reabrir") : QStringLiteral("&Fechar"));
+    btnLiberarPrecoVenda->Enabled(B_FecharPedido->Caption() == QStringLiteral("&Fechar") &&
+                                  p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull());
+    btnLiberarPrecoVenda->Visible(vPERMITE_LIBERAR_PRECO_VENDA);
+    atualizaPrecoMinimo();
     // 45. Store-network distribution.
     const bool rede = NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) == 1;
     ckbDistribuicaoRede->Checked(rede);
@@ -599,6 +654,62 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     }
     Find<TTabSheet>(QStringLiteral("TabHistoricoReentrega"))->TabVisible(reentregue);
     Find<TPageControl>(QStringLiteral("PageControl2"))->ActivePageIndex(0);
+    // 55.
+    HabilitaObservacoes();
+}
+
+void TF_DigitacaoPedidoDetalhe::ColunasTabelaPreco()
+{
+    const bool multiTabela = pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("MULTI_TABELA_APP_PEDIDO"))) == 1;
+    for (const char* campo : {"NUMERO_TABELA", "DESCRICAO_TABELA"})
+        cxGridItensDBTV->GetColumnByFieldName(QString::fromLatin1(campo))->Visible(multiTabela);
+    cxGridItensDBTV->OptionsView.ColumnAutoWidth = !multiTabela;
+}
+
+void TF_DigitacaoPedidoDetalhe::DefineAtualizacaoItens()
+{
+    if (vUpdateItemPedido.isEmpty()) vUpdateItemPedido = UpdQ_Item_Pedido->ModifySQL.Text();
+    const bool alteraComissao = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("altera_comissao_item_pedido")) != 0;
+    UpdQ_Item_Pedido->ModifySQL.Text(alteraComissao ? Q_UpdateItemPedido->SQL.Text() : vUpdateItemPedido);
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfiguraCortes()
+{
+    const bool corte = NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("corte_automatico_pedido")) != 0;
+    for (TSpeedButton* botao : {btnListaCortesProdutos, btnCortarProdutoPedido}) {
+        botao->Enabled(corte);
+        botao->Visible(corte);
+    }
+    ListadeCortesdeProdutos1->Visible(corte);
+    CortarProduto1->Visible(corte);
+}
+
+void TF_DigitacaoPedidoDetalhe::OcultaBoletimOcorrencia()
+{
+    gbAdicionaItensBO->Visible(false);
+    IncluirProdutoBoletimOcorrencia1->Visible(false);
+    IncluirProdutoComposicao1->Visible(false);
+    HabilitaControles(*gbAdicionaItensBO, false);
+    cxGridItensDBTV->GetColumnByFieldName(QStringLiteral("QUANTIDADE_EXPEDIDO"))->Visible(false);
+}
+
+void TF_DigitacaoPedidoDetalhe::ConfiguraSomenteVisualizacao()
+{
+    B_Sair->Enabled(true);
+    for (TMenuItem* entrada : {Novo1, Grava1, Adiciona1, Exclui1}) entrada->Enabled(false);
+}
+
+void TF_DigitacaoPedidoDetalhe::ColunasVariacaoUnidade()
+{
+    const bool variacao = NumeroCampo(Pedido(), QStringLiteral("VARIACAO_UNIDADE_VENDIDA")) > 0;
+    for (const char* campo : {"QUANTIDADE_ITEM_FATOR", "PRECO_MINIMO"})
+        cxGridItensDBTV->GetColumnByFieldName(QString::fromLatin1(campo))->Visible(variacao);
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaObservacoes()
+{
+    const bool altera = !TF_DigitacaoPedido::PedidoSomenteVisualizacao() && alterarPedido();
+    for (const char* memo : {"DBMemo1", "DBMemo2", "DBMemo3", "DBMemo5"}) Find<TControl>(QString::fromLatin1(memo))->Enabled(altera);
 }
 
 void TF_DigitacaoPedidoDetalhe::AtualizaDataEntrega()
@@ -737,12 +848,70 @@ double TF_DigitacaoPedidoDetalhe::calculaTotalDistribuido(const Variant& novoVal
     return total;
 }
 
+void TF_DigitacaoPedidoDetalhe::CriaGradeDistribuicaoRede()
+{
+    TcxGridDBBandedTableView& v = *cxGridDistribuicaoRedeDBBTV;
+    v.OptionsData.Inserting = false;
+    v.OptionsData.Deleting = false;
+    TcxGridBand* item = v.AddBand(QString());
+    item->FixedKind = fkLeft;
+    v.AddBand(QStringLiteral("Distribuição"));
+    const auto coluna = [&v](const QString& campo, const QString& titulo, int largura, int banda) {
+        TcxGridColumn* c = v.CreateColumn(QStringLiteral("cxGridDistribuicaoRedeDBBTV") + campo, campo, titulo, largura);
+        c->Position.BandIndex = banda;
+        return c;
+    };
+    for (const auto& [campo, titulo] : {std::pair{"CODIGO_PRODUTO", "Produto"}, std::pair{"DESCRICAO", "Descrição"},
+                                        std::pair{"QUANTIDADE_ITEM", "Qtde"}, std::pair{"PESO_ITEM", "Peso"},
+                                        std::pair{"UNIDADE", "Und."}})
+        coluna(QString::fromLatin1(campo), QString::fromUtf8(titulo), 70, 0)->Options.Editing = false;
+    TcxGridColumn* total = coluna(QStringLiteral("TOTAL_DISTRIBUIDO"), QStringLiteral("Total   Distribuido"), 80, 0);
+    total->Options.Editing = false;
+    total->Properties.ReadOnly = true;
+    for (int n = 1; n <= 50; ++n) {
+        TcxGridColumn* c = coluna(QStringLiteral("QUANTIDADE_%1").arg(n), QString::number(n), 64, 1);
+        c->Properties.Kind = ceCurrency;
+        c->Properties.DisplayFormat = QStringLiteral("0.000");
+        c->Properties.OnValidate = [this, n](TObject*, Variant& valor, QString& erro, bool& recusado) {
+            cxGridDistribuicaoRedeDBBTVQUANTIDADE_nPropertiesValidate(n, valor, erro, recusado);
+        };
+    }
+    v.DataController.DataSource(DS_ItemDistribuicaoRede.get());
+    // The grid writes the 50 store quantities of a row, by its distribution key, as soon as it is posted.
+    QStringList quantidades;
+    for (int n = 1; n <= 50; ++n) quantidades << QStringLiteral("QUANTIDADE_%1 = :QUANTIDADE_%1").arg(n);
+    UPD_ItemDistribuicaoRede = std::make_unique<TUpdateSQL>();
+    UPD_ItemDistribuicaoRede->Name(QStringLiteral("UPD_ItemDistribuicaoRede"));
+    UPD_ItemDistribuicaoRede->ModifySQL.Text(QStringLiteral("update /*PRG# 0263*/ NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE set ") +
+                                             quantidades.join(QStringLiteral(", ")) +
+                                             QStringLiteral("\n where ID_PEDIDO_DISTRIBUICAO_REDE = :OLD_ID_PEDIDO_DISTRIBUICAO_REDE"));
+    Q_ItemDistribuicaoRede->CachedUpdates(true);
+    Q_ItemDistribuicaoRede->UpdateObject(UPD_ItemDistribuicaoRede.get());
+    Q_ItemDistribuicaoRede->AfterPost = [](TDataSet* d) {
+        auto& q = static_cast<TQuery&>(*d);
+        q.ApplyUpdates();
+        q.CommitUpdates();
+    };
+}
+
+void TF_DigitacaoPedidoDetalhe::cxGridDistribuicaoRedeDBBTVQUANTIDADE_nPropertiesValidate(int coluna, Variant& DisplayValue,
+                                                                                           QString& ErrorText, bool& Error)
+{
+    // The grid shows the refusal itself and keeps the cell open.
+    if (DistribuicaoUltrapassaQuantidade(coluna, DisplayValue)) {
+        ErrorText = QString::fromUtf8(kDistribuicaoAcimaDoPedido);
+        Error = true;
+    }
+}
+
+bool TF_DigitacaoPedidoDetalhe::DistribuicaoUltrapassaQuantidade(int coluna, const Variant& novoValor) const
+{
+    return calculaTotalDistribuido(novoValor, coluna) > NumeroCampo(*Q_ItemDistribuicaoRede, QStringLiteral("QUANTIDADE"));
+}
+
 void TF_DigitacaoPedidoDetalhe::ValidaQuantidadeDistribuida(int coluna, const Variant& novoValor)
 {
-    if (calculaTotalDistribuido(novoValor, coluna) > NumeroCampo(*Q_ItemDistribuicaoRede, QStringLiteral("QUANTIDADE")))
-        pedido::Recusa(QStringLiteral("Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do pedido. "
-                              "Por favor verifique."),
-               mtError);
+    if (DistribuicaoUltrapassaQuantidade(coluna, novoValor)) pedido::Recusa(QString::fromUtf8(kDistribuicaoAcimaDoPedido), mtError);
 }
 
 // ---------------------------------------------------------------- the rest of the screen this one calls

@@ -2,6 +2,16 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
   Caption = 'Detalhe Pedido'
   Width = 1180
   Height = 760
+  inherited ToolBar1: TToolBar
+    object B_FecharPedido: TSpeedButton
+      Width = 80
+      Height = 26
+      Caption = '&Fechar'
+      Hint = 'Fechar Pedido'
+      ShowHint = True
+      Flat = True
+    end
+  end
   object pnlCabecalho: TPanel
     Align = alTop
     Height = 400
@@ -756,6 +766,41 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Height = 24
           Caption = 'Exclui Itens Pedido'
         end
+        object btnListaCortesProdutos: TSpeedButton
+          Left = 394
+          Top = 2
+          Width = 150
+          Height = 24
+          Caption = 'Lista de Cortes de Produtos'
+        end
+        object btnCortarProdutoPedido: TSpeedButton
+          Left = 548
+          Top = 2
+          Width = 110
+          Height = 24
+          Caption = 'Cortar Produto'
+        end
+        object btnLiberarPrecoVenda: TSpeedButton
+          Left = 662
+          Top = 2
+          Width = 150
+          Height = 24
+          Caption = 'Liberar Preço de Venda'
+          Hint = 'Liberar Preço de Venda'
+          ShowHint = True
+        end
+      end
+      object gbAdicionaItensBO: TGroupBox
+        Align = alTop
+        Height = 44
+        Caption = 'Boletim de Ocorrência'
+        object B_AdicionaItens: TSpeedButton
+          Left = 8
+          Top = 16
+          Width = 240
+          Height = 24
+          Caption = 'Inclui Produto do Boletim de Ocorrência'
+        end
       end
       object pnlTotaisItens: TPanel
         Align = alBottom
@@ -830,6 +875,21 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
             Caption = 'Tabela de Preço'
             DataBinding.FieldName = 'DESCRICAO_TABELA'
             Width = 140
+          end
+          object cxGridItensDBTVUNIDADES_VENDIDAS: TcxGridDBColumn
+            Caption = 'Nº Itens'
+            DataBinding.FieldName = 'QUANTIDADE_ITEM_FATOR'
+            Width = 60
+          end
+          object cxGridItensDBTVPRECO_MINIMO: TcxGridDBColumn
+            Caption = 'Preço Mínimo'
+            DataBinding.FieldName = 'PRECO_MINIMO'
+            Width = 90
+          end
+          object cxGridItensDBTVQUANTIDADE_EXPEDIDO: TcxGridDBColumn
+            Caption = 'Unidade'
+            DataBinding.FieldName = 'QUANTIDADE_EXPEDIDO'
+            Width = 60
           end
         end
         object cxGridItensLevel1: TcxGridLevel
@@ -1225,6 +1285,26 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
     end
     object tabDistribuicaoRede: TTabSheet
       Caption = 'Distribuição Rede'
+      object pnlDistribuicaoRede: TPanel
+        Align = alTop
+        Height = 28
+        BevelOuter = bvNone
+        object btnDestinos: TSpeedButton
+          Left = 4
+          Top = 2
+          Width = 100
+          Height = 24
+          Caption = 'Destinos'
+        end
+      end
+      object cxGridDistribuicaoRede: TcxGrid
+        Align = alClient
+        object cxGridDistribuicaoRedeDBBTV: TcxGridDBBandedTableView
+        end
+        object cxGridDistribuicaoRedeLevel1: TcxGridLevel
+          GridView = cxGridDistribuicaoRedeDBBTV
+        end
+      end
     end
     object tabComissao: TTabSheet
       Caption = 'Comissão'

@@ -8,6 +8,7 @@
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include <functional>
+#include <map>
 #include <memory>
 
 class TDBEdit;
@@ -25,6 +26,8 @@ class TcxGridDBTableView;
 class TDBLookupComboBox;
 class TDBCheckBox;
 class TDBGrid;
+class TcxGridDBBandedTableView;
+class TMenuItem;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public IDetalhePedido {
     NF_CLASS(TF_DigitacaoPedidoDetalhe, TF_DetailGrid5)
@@ -112,6 +115,23 @@ public:
     TSpeedButton* B_Adiciona = nullptr;
     TSpeedButton* B_Altera = nullptr;
     TSpeedButton* B_Exclui = nullptr;
+    // The cut buttons and their item pop-up entries, for companies that cut orders.
+    TSpeedButton* btnListaCortesProdutos = nullptr;
+    TSpeedButton* btnCortarProdutoPedido = nullptr;
+    TMenuItem* ListadeCortesdeProdutos1 = nullptr;
+    TMenuItem* CortarProduto1 = nullptr;
+    // The occurrence-bulletin panel (re-billing) and its item pop-up entries.
+    TGroupBox* gbAdicionaItensBO = nullptr;
+    TSpeedButton* B_AdicionaItens = nullptr;
+    TMenuItem* IncluirProdutoBoletimOcorrencia1 = nullptr;
+    TMenuItem* IncluirProdutoComposicao1 = nullptr;
+    TSpeedButton* btnLiberarPrecoVenda = nullptr;
+    // "&Fechar" while the order is open, "&Reabrir" while it is closed.
+    TSpeedButton* B_FecharPedido = nullptr;
+    // The store-network distribution grid: the item band and the 50 store quantities.
+    TcxGrid* cxGridDistribuicaoRede = nullptr;
+    TcxGridDBBandedTableView* cxGridDistribuicaoRedeDBBTV = nullptr;
+    TSpeedButton* btnDestinos = nullptr;
     TcxGrid* cxGridItens = nullptr;
     TcxGridDBTableView* cxGridItensDBTV = nullptr;
     TPanel* pnlObservacoes = nullptr;
@@ -125,10 +145,12 @@ public:
     // ---- queries
     std::unique_ptr<TQuery> Q_Item_Pedido, Q_Peso, Q_Cliente, Q_Entidade, Q_Credito_Cliente, Q_CreditoCliente,
         Q_CreditoClienteRPL, Q_Categoria, Q_LocalEntrega, Q_ItemDistribuicaoRede, Q_ValidaBotaoSolicitaCredito,
-        Q_ExcluirPedido, Q_Pedidos_Dia, Q_HistoricoReentrega, Q_ModalidadePadrao, Q_VerificaTabelaPrecoCliente;
+        Q_ExcluirPedido, Q_Pedidos_Dia, Q_HistoricoReentrega, Q_ModalidadePadrao, Q_VerificaTabelaPrecoCliente,
+        // Holds the items' modify statement that also writes the commission (never opened).
+        Q_UpdateItemPedido;
     std::unique_ptr<TStoredProc> prcAtualizaHistCreditoCliente;
     std::unique_ptr<TDataSource> DS_MainTable, DS_Observacoes, DS_Credito_Cliente, DS_Item_Pedido, DsQ_Empresa, DS_LocalEntrega,
-        DS_ModalidadePadrao, DS_HistoricoReentrega;
+        DS_ModalidadePadrao, DS_HistoricoReentrega, DS_ItemDistribuicaoRede;
 
     // ---- entry flags, in entry order
     bool Agente_OK = false, Cliente_OK = false, Secao_OK = false, Categoria_OK = false, TabelaPreco_OK = false,
@@ -157,6 +179,7 @@ public:
     bool vExecutouAtualizacaoLimiteCredCliente = false;
     int especie_pagamento_cliente = 0, especie_pagamento_cliente_padrao = 0, qtd_item_expedido = 0;
     double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0, acrescimoMaximoPermitido = 0;
+    bool validouQtde = false;
     // Waits between two tries of the credit-history update; a test replaces it.
     std::function<void(int ms)> Espera;
 
@@ -168,6 +191,25 @@ public:
     void HabilitaBotoesItens();
     void LarguraObservacoes();
     void RepresentanteConectado();
+    // The items' modify statement: the design one, or the one that also writes the
+    // commission when the company lets a line's commission change.
+    void DefineAtualizacaoItens();
+    // The price-table columns fill the grid unless the company prices lines on several tables.
+    void ColunasTabelaPreco();
+    // "Nº Itens" and "Preço Mínimo" show for tables that vary by units sold.
+    void ColunasVariacaoUnidade();
+    // The cut buttons and their pop-up entries, for companies that cut orders automatically.
+    void ConfiguraCortes();
+    // The occurrence-bulletin panel and its entries stay hidden on opening.
+    void OcultaBoletimOcorrencia();
+    // A view-only opening keeps only the exit.
+    void ConfiguraSomenteVisualizacao();
+    // The four observation memos are editable while the order may change.
+    void HabilitaObservacoes();
+    // Fills the "Preço Mínimo" of every item from the price band (shown only, never saved).
+    void atualizaPrecoMinimo();
+    // On leaving: an open order already on a load list is closed through "&Fechar".
+    void ValidaFecharAutomatico();
     // ---- the header-completion rule and the client exit's focus table
     bool CabecalhoCompleto(bool comSecao) const;
     void CompletaCabecalho(bool comSecao);
@@ -177,6 +219,11 @@ public:
     double calculaTotalDistribuido(const Variant& novoValor, int coluna) const;
     // The check behind each QUANTIDADE_n column's validation: refuses a total above the item's quantity.
     void ValidaQuantidadeDistribuida(int coluna, const Variant& novoValor);
+    // The validation handler of store column n (1 to 50): the same check for every column.
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_nPropertiesValidate(int coluna, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void CriaGradeDistribuicaoRede();
+    bool DistribuicaoUltrapassaQuantidade(int coluna, const Variant& novoValor) const;
+    std::unique_ptr<TUpdateSQL> UPD_ItemDistribuicaoRede;
 
     // ---- client and commercial terms
     void B_ClienteClick(TObject* Sender);
@@ -187,6 +234,13 @@ public:
     void DBEdit5Exit(TObject* Sender);
     void DBEdit11Exit(TObject* Sender);
     void B_CategoriaClick(TObject* Sender);
+    // The categories offered by FILTRO_CATEGORIA_PEDIDO ("Código", "Descrição", "Padrão", the
+    // category's own default, "Tipo"), defaults first; the lookup keeps active ones of the company.
+    static QString ListaCategorias(int filtro, bool ativasDaEmpresa);
+    // The client's default category: the only candidate, or the first when it is a default.
+    void CategoriaPadraoCliente(bool alterado);
+    // Key 2 of the hand-over table holds the agent's sales regions (0 when it has none).
+    static void RegioesDoRepresentante(double representante);
     void B_TabelaPrecoClick(TObject* Sender);
     void B_CondicaoPagamentoClick(TObject* Sender);
     void B_EspeciePagamentoClick(TObject* Sender);
@@ -345,6 +399,8 @@ private:
     void AtualizaHistoricoCredito(double cliente, double empresa);
     // Set while one delivery-place box moves the other, so that the other's click does not answer back.
     bool trocandoEndereco_ = false;
+    // The minimum price each item row shows, by its record (filled by atualizaPrecoMinimo).
+    std::map<int, QString> precoMinimoItens_;
     void VerificaAgenteRegiao();
     void VerificaAgenteEquipe();
     void PreencheAgente();

@@ -11,6 +11,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Tela.h"
+#include <cmath>
 
 TFormSlot<TF_DigitacaoPedidoDetalheProduto> F_DigitacaoPedidoDetalheProduto;
 
@@ -86,6 +87,29 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
    and I.CODIGO_PRODUTO_CLIENTE is not null
  order by P.SEQUENCIAL_PEDIDO desc, I.SEQUENCIAL_ITEM_PEDIDO desc)SQL");
     Q_TabelaPreco = NovaQueryProduto("Q_TabelaPreco", "select 1 SEQUENCIAL_TABELA_PRECO from dual");
+    Q_CriterioExpedicao = NovaQueryProduto("Q_CriterioExpedicao", R"SQL(select /*PRG#270*/ C.ID_CRITERIO_EXPEDICAO, C.SEQUENCIAL_ITEM_PEDIDO,
+       C.CRITERIO, C.DATA_INICIAL, C.DATA_FINAL, C.NUMERO_LOTE, C.QUANTIDADE, C.USUARIO_CRIACAO, NVL(C.AUTOMATICO, 0) AUTOMATICO
+  from NORVA_VEN.CRITERIO_EXPEDICAO C
+ where C.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO
+ order by C.ID_CRITERIO_EXPEDICAO)SQL");
+    Q_ReservaCaixa = NovaQueryProduto("Q_ReservaCaixa", R"SQL(select /*PRG#270*/ R.ID_ITEM_RESERVA_CAIXA, L.NUMERO_CAIXA, L.ID_PALLET_EXPEDICAO ID_PALLET
+  from NORVA_VEN.ITEM_RESERVA_CAIXA R, NORVA_PCP.LOTE_ENTRADA L
+ where R.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO
+   and L.ID_LOTE_ENTRADA = R.ID_LOTE_ENTRADA
+ order by R.ID_ITEM_RESERVA_CAIXA)SQL");
+    Q_ReservaPallet = NovaQueryProduto("Q_ReservaPallet", R"SQL(select /*PRG#270*/ R.ID_ITEM_RESERVA_PALLET, R.ID_PALLET, R.QUANTIDADE_RESERVADA
+  from NORVA_VEN.ITEM_RESERVA_PALLET R
+ where R.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO
+ order by R.ID_ITEM_RESERVA_PALLET)SQL");
+    Q_Reserva = NovaQueryProduto("Q_Reserva", R"SQL(select /*PRG#270*/
+       NVL((select sum(P.QUANTIDADE_RESERVADA) from NORVA_VEN.ITEM_RESERVA_PALLET P where P.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO), 0)
+     + (select count(1) from NORVA_VEN.ITEM_RESERVA_CAIXA C where C.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO) TOTAL_RESERVA
+  from DUAL)SQL");
+    Q_ItemPedidoExportacao = NovaQueryProduto("Q_ItemPedidoExportacao", R"SQL(select /*PRG#270*/ E.ID_ITEM_PEDIDO_EXPORTACAO, E.SEQUENCIAL_ITEM_PEDIDO,
+       E.SEQUENCIAL_NOTA_ENTRADA, E.CODIGO_MATERIAL, E.QUANTIDADE_EXPORTADA, E.NUMERO_RE
+  from NORVA_VEN.ITEM_PEDIDO_EXPORTACAO E
+ where E.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO
+ order by E.ID_ITEM_PEDIDO_EXPORTACAO)SQL");
     DS_TabelaPreco = std::make_unique<TDataSource>();
     DS_TabelaPreco->DataSet(Q_TabelaPreco.get());
 
@@ -97,6 +121,11 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TComponent* o
         .Bind(QStringLiteral("tabCriterioFaturamento"), tabCriterioFaturamento)
         .Bind(QStringLiteral("tabObservacao"), tabObservacao)
         .Bind(QStringLiteral("tabExportacao"), tabExportacao)
+        .Bind(QStringLiteral("RBDataProducao"), RBDataProducao)
+        .Bind(QStringLiteral("RbDataValidade"), RbDataValidade)
+        .Bind(QStringLiteral("lbFaltam"), lbFaltam)
+        .Bind(QStringLiteral("lbTotalItem"), lbTotalItem)
+        .Bind(QStringLiteral("gbNotaEntradaReferenciada"), gbNotaEntradaReferenciada)
         .Bind(QStringLiteral("Codigo_Produto"), Codigo_Produto)
         .Bind(QStringLiteral("B_Produto"), B_Produto)
         .Bind(QStringLiteral("edtNome"), edtNome)
@@ -287,13 +316,16 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
                        NumeroCampo(*Q_Parametro_Funcionario, QStringLiteral("PERMITE_VISUALIZAR_COMISSAO")) == 1);
     }
     pnlDesativarContrato->Visible(NumeroCampo(*Q_Parametro_Funcionario, QStringLiteral("PERMITE_DESATIVAR_VALIDACAO")) == 1);
-    // 10. to 12. The tabs of the user and the company.
+    // 10. to 12. The tabs of the user and the company; the line's shipping criteria and reservations.
     tabCriterioExpedicao->TabVisible(NumeroCampo(*Q_Parametro_Funcionario, QStringLiteral("VISUALIZA_CRITERIO_EXPEDICAO")) == 1);
+    AbreCriteriosExpedicao();
+    AtualizaDadosReserva();
+    situacao_alteracao = 0;
+    criterio = 0;
     vVisualizaCriterioFat = int(pedido::NumeroOuZero(BuscaValor(QStringLiteral("NORVA_VEN.PARAMETROS"), QStringLiteral("habilita_criterio_faturamento"),
                                                                QStringLiteral("CODIGO_EMPRESA"), QString(),
                                                                Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA"))))));
     tabCriterioFaturamento->TabVisible(vVisualizaCriterioFat == 1);
-    tabExportacao->TabVisible(false);
     // 13.
     lb_descricao_preco->Caption(QString());
     vUnidadeMedida = novo || TextoCampo(i, QStringLiteral("TIPO_UNIDADE_MEDIDA")) == QStringLiteral("U") ? QStringLiteral("UN") : QStringLiteral("KG");
@@ -321,6 +353,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     for (TTabSheet* aba : {tabCriterioExpedicao, tabCriterioFaturamento, tabObservacao}) HabilitaControles(*aba, altera);
     B_Sair->Enabled(true);
     if (d.pnlNotaDevolucao->Visible()) AdrockDBRadioGroup2->Enabled(false);
+    ConfiguraTipoCriterio();
+    ConfiguraAbaExportacao();
     // 20. A line of a campaign keeps its campaign and price.
     if (NumeroCampo(i, QStringLiteral("ID_CAMPANHA_FIFO")) > 0) {
         edtI_CamanhaFIFO->Enabled(false);
@@ -334,6 +368,62 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(TObject* Sender)
     AplicaFormaExpedicao();
     if (b.ProcessoSimplificadoExpedicaoManual != 0) AdrockDBRadioGroup2->Enabled(false);
     if (!novo && DBEdit2->Enabled()) pedido::Foca(DBEdit2);
+}
+
+void TF_DigitacaoPedidoDetalheProduto::FormActivate(TObject* Sender)
+{
+    TF_DetailGrid5::FormActivate(Sender);
+    ConfiguraAbaExportacao();
+}
+
+// ---------------------------------------------------------------- shipping criteria, reservations, export tab
+
+void TF_DigitacaoPedidoDetalheProduto::AbreCriteriosExpedicao()
+{
+    ReabreConsulta(*Q_CriterioExpedicao, {{"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(Item(), QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))}});
+}
+
+void TF_DigitacaoPedidoDetalheProduto::ConfiguraTipoCriterio()
+{
+    TQuery& c = *Q_CriterioExpedicao;
+    const bool semCriterios = !c.Active() || c.IsEmpty();
+    RBDataProducao->Enabled(semCriterios);
+    RbDataValidade->Enabled(semCriterios);
+    if (semCriterios) return;
+    // A batch criterion leaves both unchecked.
+    const QString tipo = TextoCampo(c, QStringLiteral("CRITERIO"));
+    RBDataProducao->Checked(tipo == QStringLiteral("P"));
+    RbDataValidade->Checked(tipo == QStringLiteral("V"));
+}
+
+void TF_DigitacaoPedidoDetalheProduto::AtualizaDadosReserva()
+{
+    const TValoresConsulta linha = {{"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(Item(), QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))}};
+    ReabreConsulta(*Q_ReservaPallet, linha);
+    ReabreConsulta(*Q_ReservaCaixa, linha);
+    ReabreConsulta(*Q_Reserva, linha);
+    const double total = std::round(NumeroCampo(Item(), QStringLiteral("QUANTIDADE")));
+    const double faltam = total - std::round(NumeroCampo(*Q_Reserva, QStringLiteral("TOTAL_RESERVA")));
+    lbFaltam->Caption(faltam < 1 ? QStringLiteral("0") : FormatFloat(QStringLiteral("00"), faltam));
+    lbTotalItem->Caption(FormatFloat(QStringLiteral("00"), total));
+}
+
+void TF_DigitacaoPedidoDetalheProduto::ConfiguraAbaExportacao()
+{
+    tabExportacao->TabVisible(false);
+    gbNotaEntradaReferenciada->Visible(false);
+    if (pedido::NumeroOuZero(LeConfiguracao(QStringLiteral("utiliza_exportacao"))) != 0) return;
+    auto categoria = pedido::Consulta(QStringLiteral("select /*PRG#270*/ NVL(C.VENDA_EXPORTACAO_INDIRETA, 0) VENDA_EXPORTACAO_INDIRETA, C.SUB_OPERACAO\n"
+                                                     "  from NORVA_VEN.CATEGORIA_PEDIDO C where C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"),
+                                      {{"SEQUENCIAL_CATEGORIA_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")))}});
+    if (TextoCampo(*categoria, QStringLiteral("SUB_OPERACAO")) != QStringLiteral("EXP")) return;
+    tabExportacao->TabVisible(true);
+    if (NumeroCampo(*categoria, QStringLiteral("VENDA_EXPORTACAO_INDIRETA")) != 1) return;
+    // An indirect export ships by hand what the referenced invoices bought.
+    gbNotaEntradaReferenciada->Visible(true);
+    ReabreConsulta(*Q_ItemPedidoExportacao, {{"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(Item(), QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))}});
+    if (Editando()) Item().FieldByName(QStringLiteral("MODO_EMBARQUE")).AsString(QStringLiteral("B"));
+    AdrockDBRadioGroup2->Enabled(false);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::TabelaPrecoDaLinha()
@@ -599,7 +689,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit(TObject*)
             if (TextoCampo(*pr, QStringLiteral("tipo_material")) == QStringLiteral("S") || b.ProcessoSimplificadoExpedicaoManual != 0) {
                 AdrockDBRadioGroup2->Enabled(false);
                 campo("MODO_EMBARQUE").AsString(QStringLiteral("B"));
-            } else if (tabExportacao->TabVisible()) {
+            } else if (tabExportacao->TabVisible() && gbNotaEntradaReferenciada->Visible()) {
                 campo("MODO_EMBARQUE").AsString(QStringLiteral("B"));
             } else {
                 campo("MODO_EMBARQUE").AsString(TextoCampo(*pr, QStringLiteral("forma_expedicao_padrao")) == QStringLiteral("L") ? QStringLiteral("L")

@@ -461,6 +461,63 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
           DataField = 'DESCRICAO_DESTINO_ABATE'
         end
       end
+      object gbCriterioExpedicao: TGroupBox
+        Left = 8
+        Top = 150
+        Width = 360
+        Height = 60
+        Caption = ' FIFO / FEFO '
+        object RBDataProducao: TRadioButton
+          Left = 10
+          Top = 22
+          Width = 150
+          Height = 17
+          Caption = 'Data de Produção'
+          Checked = True
+        end
+        object RbDataValidade: TRadioButton
+          Left = 170
+          Top = 22
+          Width = 150
+          Height = 17
+          Caption = 'Data de Validade'
+        end
+      end
+      object gbReservas: TGroupBox
+        Left = 376
+        Top = 150
+        Width = 300
+        Height = 60
+        Caption = ' Reservas '
+        object lbFaltamTitulo: TLabel
+          Left = 10
+          Top = 22
+          Width = 50
+          Height = 15
+          Caption = 'Faltam:'
+        end
+        object lbFaltam: TLabel
+          Left = 64
+          Top = 22
+          Width = 40
+          Height = 15
+          Caption = '0'
+        end
+        object lbTotalItemTitulo: TLabel
+          Left = 120
+          Top = 22
+          Width = 90
+          Height = 15
+          Caption = 'Total do Ítem:'
+        end
+        object lbTotalItem: TLabel
+          Left = 214
+          Top = 22
+          Width = 40
+          Height = 15
+          Caption = '00'
+        end
+      end
     end
     object tabCriterioFaturamento: TTabSheet
       Caption = 'Crit'#233'rio Faturamento'
@@ -580,6 +637,13 @@ inherited F_DigitacaoPedidoDetalheProduto: TF_DigitacaoPedidoDetalheProduto
     end
     object tabExportacao: TTabSheet
       Caption = 'Exporta'#231#227'o'
+      object gbNotaEntradaReferenciada: TGroupBox
+        Left = 8
+        Top = 8
+        Width = 600
+        Height = 200
+        Caption = 'Nota Entrada Referenciada (Exportação Indireta)'
+      end
     end
   end
 end

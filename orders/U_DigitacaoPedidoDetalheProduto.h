@@ -21,6 +21,8 @@ class TQuery;
 class TF_DigitacaoPedidoDetalhe;
 class TF_DigitacaoPedido;
 
+class TRadioButton;
+class TGroupBox;
 class TF_DigitacaoPedidoDetalheProduto : public TF_DetailGrid5 {
     NF_CLASS(TF_DigitacaoPedidoDetalheProduto, TF_DetailGrid5)
 public:
@@ -74,10 +76,16 @@ public:
     TDBEdit* DBEdit7 = nullptr;    // billing quantity
     TDBEdit* DBEdit8 = nullptr;    // billing unit price
     TDBMemo* memObservacao = nullptr;
+    // The shipping criteria's kind, the reservation figures and the indirect-export notes.
+    TRadioButton *RBDataProducao = nullptr, *RbDataValidade = nullptr;
+    TLabel *lbFaltam = nullptr, *lbTotalItem = nullptr;
+    TGroupBox* gbNotaEntradaReferenciada = nullptr;
 
     // ---- queries of the dialog
     std::unique_ptr<TQuery> Q_Estoque_venda, Q_Disponibilidade, Q_Verifica, Q_Linha, Q_Comissao, Q_Parametro_Funcionario, Q_CodigoProdutoClienteAnterior,
-        Q_TabelaPreco;
+        Q_TabelaPreco,
+        // The line's shipping criteria, its box and pallet reservations with their total, its export notes.
+        Q_CriterioExpedicao, Q_ReservaCaixa, Q_ReservaPallet, Q_Reserva, Q_ItemPedidoExportacao;
     std::unique_ptr<TDataSource> DS_TabelaPreco;
 
     // ---- state kept between events
@@ -98,10 +106,21 @@ public:
     int vVisualizaCriterioFat = 0;
     double OldComissao = 0;
     TDBRadioGroup* ChkFormaExpedicaoOLD = nullptr;   // the shipping-mode control, kept on opening
+    double quantidade_pedido = 0;
+    int situacao_alteracao = 0, peso_anterior = 0, criterio = 0;
 
     // ---- opening and closing
     void FormShow(TObject* Sender) override;
     void FormClose(TObject* Sender, TCloseAction& Action) override;
+    void FormActivate(TObject* Sender) override;
+    // ---- shipping criteria, reservations and the export tab as the opening sets them
+    void AbreCriteriosExpedicao();
+    // The radios of a new criterion's kind: free without criteria, else fixed by the current one.
+    void ConfiguraTipoCriterio();
+    // Reopens the reservation lists and shows what is still to reserve of the line.
+    void AtualizaDadosReserva();
+    // The export tab for export categories, the referenced invoices for indirect exports.
+    void ConfiguraAbaExportacao();
     // ---- product, measure, quantity
     void Codigo_ProdutoEnter(TObject* Sender);
     void Codigo_ProdutoExit(TObject* Sender);
@@ -164,13 +183,14 @@ public:
 
     TF_DigitacaoPedidoDetalhe& Detalhe() const;
     TF_DigitacaoPedido& Pedidos() const;
+    // The line's commission: the order's for its product and table, shown to users who see commissions.
+    void Comissao();
 
 private:
     TQuery& Item() const { return *MainTable; }
     TQuery& Pedido() const;
     bool Inserindo() const;
     bool Editando() const;
-    void Comissao();
     void MostraComissao(bool visivel);
     void OfereceCampanhas();
     void AplicaFormaExpedicao();

@@ -12,6 +12,7 @@
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include <QtCore/QSet>
 
 namespace {
 
@@ -28,6 +29,16 @@ QString LinhasPedido(std::initializer_list<QString> linhas) { return QStringList
 
 } // namespace
 
+void TF_DigitacaoPedidoDetalhe::RegioesDoRepresentante(double representante)
+{
+    LimpaClausulaIn(2);
+    auto regioes = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ SEQUENCIAL_REGIAO_VENDA from NORVA_FIN.REGIAO_REPRESENTANTE\n"
+                                                   "where CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
+                                    {{"CODIGO_REPRESENTANTE", representante}});
+    if (regioes->IsEmpty()) InsereClausulaIn(2, Variant(0.0));
+    for (regioes->First(); !regioes->Eof(); regioes->Next()) InsereClausulaIn(2, regioes->Fields[0].Value());
+}
+
 void TF_DigitacaoPedidoDetalhe::B_ClienteClick(TObject*)
 {
     pedido::Foca(DBEdit4);
@@ -37,10 +48,21 @@ void TF_DigitacaoPedidoDetalhe::B_ClienteClick(TObject*)
                                  "  FROM NORVA_VEN.V_ENTIDADE V, NORVA_FIN.CLIENTE C, NORVA_FIN.CLIENTE_REPRESENTANTE CR\n"
                                  " WHERE C.ID_ENTIDADE = V.ID_ENTIDADE AND CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n");
     const double representante = NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE"));
+    const double regiao = NumeroCampo(p, QStringLiteral("SEQUENCIAL_REGIAO_VENDA"));
+    const bool porRegiao = vFiltro_digitacao_pedido == QStringLiteral("R");
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
-    if (representante != 0) {
-        sql += QStringLiteral("   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL\n");
+    // By region the agent is the order's agent entity; otherwise its code.
+    const bool doRepresentante = porRegiao ? !p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")).IsNull() : representante != 0;
+    if (doRepresentante) {
+        sql += QStringLiteral("   AND CR.CODIGO_REPRESENTANTE = TRUNC(:CODIGO_REPRESENTANTE) AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL\n");
         F_PesquisaGlobal5->Vincula(QStringLiteral("CODIGO_REPRESENTANTE"), representante);
+        if (porRegiao && regiao != 0) {
+            sql += QStringLiteral("   AND C.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA\n");
+            F_PesquisaGlobal5->Vincula(QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), regiao);
+        } else if (porRegiao) {
+            RegioesDoRepresentante(representante);
+            sql += QStringLiteral("   AND C.SEQUENCIAL_REGIAO_VENDA IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 2)\n");
+        }
     }
     sql += QStringLiteral(" ORDER BY 2");
     const Variant codigo = F_PesquisaGlobal5->Open(sql, 1, 2, 0, pgWordSearch);
@@ -48,6 +70,30 @@ void TF_DigitacaoPedidoDetalhe::B_ClienteClick(TObject*)
     if (!Editando()) p.Edit();
     p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).Value(codigo);
     DBEdit4Exit(DBEdit4);
+}
+
+void TF_DigitacaoPedidoDetalhe::CategoriaPadraoCliente(bool alterado)
+{
+    TQuery& p = Pedido();
+    const bool semCategoria = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")) == 0;
+    if (semCategoria || alterado) {
+        auto candidatas = pedido::Prepara(ListaCategorias(vFiltroCategoriaVenda, false), {});
+        for (const char* c : {"CODIGO_REPRESENTANTE", "CODIGO_CLIENTE"})
+            if (TParam* par = candidatas->Params.FindParam(QString::fromLatin1(c))) par->AsFloat(NumeroCampo(p, QString::fromLatin1(c)));
+        candidatas->Open();
+        QSet<double> distintas;
+        for (candidatas->First(); !candidatas->Eof(); candidatas->Next()) distintas.insert(candidatas->Fields[0].AsFloat());
+        candidatas->First();
+        const bool padrao = !candidatas->IsEmpty() && NumeroCampo(*candidatas, QStringLiteral("Padrão")) == 1;
+        // An order being changed keeps the category it has.
+        const bool mantem = !Inserindo() && !semCategoria;
+        if ((distintas.size() == 1 || padrao) && !mantem) {
+            p.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).Value(candidatas->Fields[0].Value());
+            p.FieldByName(QStringLiteral("DESCRICAO_CATEGORIA")).Value(candidatas->Fields[1].Value());
+            DBEdit3Exit(DBEdit3);
+        }
+    }
+    Categoria_OK = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")) != 0;
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit4KeyDown(TObject*, Word& Key, TShiftState)
@@ -85,12 +131,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
             if (regiao != 0 && vcodClienteAntigo == vcodClienteNovo) {
                 sql += QStringLiteral("   and C.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA");
             } else {
-                LimpaClausulaIn(2);
-                auto regioes = pedido::Consulta(QStringLiteral("select /*PRG# 0263*/ SEQUENCIAL_REGIAO_VENDA from NORVA_FIN.REGIAO_REPRESENTANTE\n"
-                                                               "where CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"),
-                                                {{"CODIGO_REPRESENTANTE", representante}});
-                if (regioes->IsEmpty()) InsereClausulaIn(2, Variant(0.0));
-                for (regioes->First(); !regioes->Eof(); regioes->Next()) InsereClausulaIn(2, regioes->Fields[0].Value());
+                RegioesDoRepresentante(representante);
                 sql += QStringLiteral("   and C.SEQUENCIAL_REGIAO_VENDA in (select NUMERO from NORVA.CLAUSULA_IN where CHAVE = 2)");
             }
         }
@@ -141,10 +182,11 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
                                    mtInformation);
                 p.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).Value(r);
                 p.FieldByName(QStringLiteral("REGIAO_VENDA"))
-                    .Value(BuscaValor(QStringLiteral("NORVA_FIN.REGIAO_VENDA"), QStringLiteral("DESCRICAO"),
+                    .Value(BuscaValor(QStringLiteral("NORVA_FIN.REGIAO_VENDA"), QStringLiteral("NOME"),
                                       QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QString(), r));
             }
-            Categoria_OK = NumeroCampo(p, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")) != 0;
+            // 6.8
+            CategoriaPadraoCliente(alterado);
             // 6.9 The price table: the client's own (default first), else the agent's only one.
             if (NumeroCampo(*Q_Cliente, QStringLiteral("TEM_SECAO")) == 0) {
                 Secao_OK = true;
@@ -175,6 +217,11 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
                             .Value(tabelas->FieldByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA")).Value());
                         HabilitaCampo(DBEdit5, B_TabelaPreco, linhas >= 2);
                         TabelaPreco_OK = true;
+                        const bool variacao = NumeroCampo(p, QStringLiteral("VARIACAO_UNIDADE_VENDIDA")) == 1;
+                        const QString negociada = TextoCampo(p, QStringLiteral("TIPO_QTDE_NEGOCIADA"));
+                        Pedidos().vExibirQtdeNegociadaMixProduto = variacao && negociada == QStringLiteral("P");
+                        Pedidos().vQtdeNegociadaPorItem = variacao && negociada == QStringLiteral("I");
+                        ColunasVariacaoUnidade();
                     } else if (linhas == 0) {
                         HabilitaCampo(DBEdit5, B_TabelaPreco, true);
                     }

@@ -14,6 +14,7 @@
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -182,6 +183,9 @@ void TF_DigitacaoPedidoDetalhe::CriaItensPedido()
     Q_Item_Pedido->BeforeDelete = [this](TDataSet* d) { Q_Item_PedidoBeforeDelete(d); };
     Q_Peso->AfterOpen = [this](TDataSet* d) { Q_PesoAfterOpen(d); };
     Q_Credito_Cliente->AfterOpen = [this](TDataSet* d) { Q_Credito_ClienteAfterOpen(d); };
+    cxGridItensDBTV->GetColumnByFieldName(QStringLiteral("PRECO_MINIMO"))->OnGetDisplayText = [this](TcxGridColumn*, TcxGridRecord* r, QString& texto) {
+        if (const auto achado = precoMinimoItens_.find(r->RecordIndex); achado != precoMinimoItens_.end()) texto = achado->second;
+    };
     B_Adiciona->OnClick = [this](TObject* s) { B_AdicionaClick(s); };
     B_Altera->OnClick = [this](TObject* s) { B_AlteraClick(s); };
     B_Exclui->OnClick = [this](TObject* s) { B_ExcluiClick(s); };
@@ -407,6 +411,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(TDataSet*)
         if (!PedidoEmEdicao(*this)) Pedido().Edit();
         Pedido().FieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).AsFloat(resto < 0 ? 0 : resto);
     }
+    // 4.
+    atualizaPrecoMinimo();
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert(TDataSet*)
@@ -943,9 +949,11 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
                 colunas.join(QStringLiteral(", ")) +
                 QStringLiteral(")\n    SELECT NORVA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL, :SEQUENCIAL_ITEM_PEDIDO, ") + somas.join(QStringLiteral(", ")) +
                 QStringLiteral("\n      FROM (SELECT ") + copias.join(QStringLiteral(", ")) +
-                QStringLiteral(" FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE R, NORVA_VEN.ITEM_PEDIDO I\n"
-                               "             WHERE I.SEQUENCIAL_ITEM_PEDIDO = R.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                               "               AND ROWNUM = 1\n"
+                // The order's first row is the one of the lowest key, so that every new line copies the same stores.
+                QStringLiteral(" FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE R\n"
+                               "             WHERE R.ID_PEDIDO_DISTRIBUICAO_REDE = (SELECT MIN(R2.ID_PEDIDO_DISTRIBUICAO_REDE)\n"
+                               "                 FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE R2, NORVA_VEN.ITEM_PEDIDO I\n"
+                               "                WHERE I.SEQUENCIAL_ITEM_PEDIDO = R2.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)\n"
                                "            UNION ALL SELECT ") +
                 nulos.join(QStringLiteral(", ")) + QStringLiteral(" FROM DUAL) X;\n  END IF;\nEND;"),
             {{"SEQUENCIAL_ITEM_PEDIDO", Variant(NumeroCampo(i, QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")))},
@@ -1018,7 +1026,48 @@ void TF_DigitacaoPedidoDetalhe::FormClose(TObject* Sender, TCloseAction& Action)
         TF_DetailGrid5::FormClose(Sender, Action);
         if (Action == caNone) return;
     }
+    ValidaFecharAutomatico();
     sair = true;
     HabilitaCampo(DBEdit1, b_representante, true);
     HabilitaCampo(DBEdit4, B_Cliente, true);
+}
+
+void TF_DigitacaoPedidoDetalhe::ValidaFecharAutomatico()
+{
+    // A re-billing in progress closes its order itself.
+    if (gbAdicionaItensBO->Visible()) return;
+    auto gravado = pedido::Consulta(QStringLiteral("select /*PRG#270*/ fechado, sequencial_romaneio from NORVA_VEN.PEDIDO where sequencial_pedido = :sequencial_pedido"),
+                                    {{"sequencial_pedido", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+    // An open order already on a load list is closed as the user leaves it.
+    if (B_FecharPedido->Caption() != QStringLiteral("&Fechar") || NumeroCampo(*gravado, QStringLiteral("SEQUENCIAL_ROMANEIO")) <= 0) return;
+    if (!Editando()) Pedido().Edit();
+    B_FecharPedido->Click();
+}
+
+void TF_DigitacaoPedidoDetalhe::atualizaPrecoMinimo()
+{
+    TQuery& p = Pedido();
+    if (NumeroCampo(p, QStringLiteral("FECHADO")) > 0) return;
+    TQuery& i = *Q_Item_Pedido;
+    precoMinimoItens_.clear();
+    if (!i.Active() || i.IsEmpty()) return;
+    const bool mix = Pedidos().vExibirQtdeNegociadaMixProduto;
+    const double prevista = NumeroCampo(p, QStringLiteral("QUANTIDADE_PREVISTA"));
+    const auto Num = [&i](const char* campo) { return NumeroCampo(i, QString::fromLatin1(campo)); };
+    const auto NumPedido = [&p](const char* campo) { return NumeroCampo(p, QString::fromLatin1(campo)); };
+    TDataSetWalkGuard posicao(i);
+    for (i.First(); !i.Eof(); i.Next()) {
+        // The mix prices on the larger of the negotiated quantity and the lines' total.
+        const double quantidade = mix ? std::max(prevista, Num("TOTAL_QUANTIDADE_ITEM")) : Num("QUANTIDADE_ITEM_FATOR");
+        const double tabela = Num("SEQUENCIAL_TABELA_PRECO") != 0 ? Num("SEQUENCIAL_TABELA_PRECO") : NumPedido("SEQUENCIAL_TABELA_PRECO");
+        AbreFaixaPrecoItem(tabela, Num("SEQUENCIAL_PRODUTO"), NumPedido("CODIGO_EMPRESA"), NumPedido("CODIGO_CLIENTE"),
+                           NumPedido("SEQUENCIAL_CONDICAO_PAGAMENTO"), Num("SEQUENCIAL_LINHA"), NumPedido("SEQUENCIAL_REGIAO_VENDA"),
+                           NumPedido("CODIGO_REPRESENTANTE"), NumPedido("ID_ESPECIE_COBRANCA"), NumPedido("ID_SECAO_COMERCIAL"), 0,
+                           quantidade, Num("SEQUENCIAL_ITEM_PEDIDO"), Num("ID_CAMPANHA_FIFO"),
+                           p.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
+        precoMinimoItens_[i.RecNo() - 1] =
+            FormatFloat(QStringLiteral("###,##0.0000"), NumeroCampo(*Q_PPL_TABELA_PRECO, QStringLiteral("PRECO_MINIMO")));
+    }
+    posicao.Restore();
+    cxGridItensDBTV->Refresh();
 }

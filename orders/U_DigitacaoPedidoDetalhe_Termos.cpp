@@ -30,6 +30,38 @@ QString VinculoCategoria(int filtro)
     }
 }
 
+} // namespace
+
+QString TF_DigitacaoPedidoDetalhe::ListaCategorias(int filtro, bool ativasDaEmpresa)
+{
+    // One list per link: the agent's (tagged 'R') or the client's ('C'), "Padrão" the link's own default.
+    const auto lista = [ativasDaEmpresa](const char* tabela, const char* chave, const char* tipo) {
+        QString sql = QStringLiteral("SELECT /*PRG# 0263*/ C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\",\n"
+                                     "       NVL(L.\"DEFAULT\", 0) \"Padrão\", NVL(C.CATEGORIA_DEFAULT, 0) CATEGORIA_DEFAULT, '%1' \"Tipo\"\n"
+                                     "  FROM NORVA_VEN.CATEGORIA_PEDIDO C, %2 L\n"
+                                     " WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND L.%3 = TRUNC(:%3)\n")
+                          .arg(QLatin1String(tipo), QLatin1String(tabela), QLatin1String(chave));
+        if (ativasDaEmpresa)
+            sql += QStringLiteral("   AND C.ATIVA = 1\n"
+                                  "   AND (NVL(C.PERMISSAO_EMPRESA, 0) = 0 OR (C.PERMISSAO_EMPRESA = 1 AND EXISTS (\n"
+                                  "        SELECT 1 FROM NORVA_VEN.CATEGORIA_PEDIDO_EMPRESA CE\n"
+                                  "         WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND CE.CODIGO_EMPRESA = :CODIGO_EMPRESA)))\n");
+        return sql;
+    };
+    const QString representante = lista("NORVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "CODIGO_REPRESENTANTE", "R");
+    const QString cliente = lista("NORVA_VEN.CATEGORIA_PEDIDO_CLIENTE", "CODIGO_CLIENTE", "C");
+    switch (filtro) {
+    case 0: return representante + QStringLiteral(" ORDER BY 3 DESC, 4 DESC");
+    case 1: return cliente + QStringLiteral(" ORDER BY 3 DESC, 4 DESC");
+    // Both lists, the agent's (2) or the client's (3) first.
+    default:
+        return representante + QStringLiteral(" UNION\n") + cliente +
+               (filtro == 2 ? QStringLiteral(" ORDER BY 5 DESC, 3 DESC, 4 DESC") : QStringLiteral(" ORDER BY 5, 3 DESC, 4 DESC"));
+    }
+}
+
+namespace {
+
 // The minimum instalment text of a payment species.
 QString MinimoParcelaPedido(const TDataSet& especie)
 {
@@ -240,14 +272,7 @@ void TF_DigitacaoPedidoDetalhe::B_CategoriaClick(TObject*)
 {
     pedido::Foca(DBEdit3);
     TQuery& p = Pedido();
-    const QString sql = QStringLiteral("SELECT DISTINCT /*PRG# 0263*/ C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\"\n"
-                                       "  FROM NORVA_VEN.CATEGORIA_PEDIDO C\n"
-                                       " WHERE C.ATIVA = 1\n"
-                                       "   AND (NVL(C.PERMISSAO_EMPRESA, 0) = 0 OR (C.PERMISSAO_EMPRESA = 1 AND EXISTS (\n"
-                                       "        SELECT 1 FROM NORVA_VEN.CATEGORIA_PEDIDO_EMPRESA CE\n"
-                                       "         WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND CE.CODIGO_EMPRESA = :CODIGO_EMPRESA)))\n"
-                                       "   AND ") +
-                        VinculoCategoria(vFiltroCategoriaVenda);
+    const QString sql = ListaCategorias(vFiltroCategoriaVenda, true);
     const Variant codigo = PesquisaTermoPedido(sql, 1,
                                                {{"CODIGO_EMPRESA", Variant(NumeroCampo(p, QStringLiteral("CODIGO_EMPRESA")))},
                                                 {"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))},
@@ -314,7 +339,8 @@ void TF_DigitacaoPedidoDetalhe::B_EspeciePagamentoClick(TObject*)
     const bool doCliente = especie_pagamento_cliente != 0;
     const QString origem = doCliente ? QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA_CLIENTE V WHERE V.CODIGO_CLIENTE = :CODIGO")
                                      : QStringLiteral("NORVA_FIN.ESPECIE_COBRANCA_REPRES V WHERE V.CODIGO_REPRESENTANTE = :CODIGO");
-    const QString sql = QStringLiteral("SELECT /*PRG# 0263*/ E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\", E.TIPO \"Tipo\"\n"
+    const QString sql = QStringLiteral("SELECT /*PRG# 0263*/ E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\",\n"
+                                       "       DECODE(E.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista', 'CT', 'Cartão de Crédito', E.TIPO) \"Tipo\"\n"
                                        "  FROM NORVA_FIN.ESPECIE_COBRANCA E\n"
                                        " WHERE E.ID_ESPECIE_COBRANCA IN (SELECT V.ID_ESPECIE_COBRANCA FROM ") +
                         origem +

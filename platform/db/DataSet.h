@@ -320,3 +320,39 @@ private:
     QString fieldName_;
     bool modified_ = false;
 };
+
+// Keeps a dataset's current record across a walk over its rows, with its controls off
+// meanwhile. Restore() goes back (raising when the record is gone); a walk left by an
+// error goes back on destruction as far as it can, so that the error itself is raised.
+class TDataSetWalkGuard {
+public:
+    explicit TDataSetWalkGuard(TDataSet& d) : d_(d), mark_(d.GetBookmark()) { d_.DisableControls(); }
+    ~TDataSetWalkGuard()
+    {
+        if (done_) return;
+        try {
+            d_.GotoBookmark(mark_);
+        } catch (...) {
+            // the walk's own error is the one that travels on
+        }
+        d_.EnableControls();
+    }
+    void Restore()
+    {
+        done_ = true;
+        try {
+            d_.GotoBookmark(mark_);
+        } catch (...) {
+            d_.EnableControls();
+            throw;
+        }
+        d_.EnableControls();
+    }
+    TDataSetWalkGuard(const TDataSetWalkGuard&) = delete;
+    TDataSetWalkGuard& operator=(const TDataSetWalkGuard&) = delete;
+
+private:
+    TDataSet& d_;
+    TBookmark mark_;
+    bool done_ = false;
+};

@@ -640,6 +640,27 @@ void RegisterPlugBoletoFunctions(sqlite3* db);  // the titles' numbering, with t
 
 // ---- order lines: the price band of a line and the average weight of a product
 namespace {
+// The balance of each product of a material in a warehouse (and, when given, a company):
+// a row per product with its quantity and weight, 0 for what the stand-in's stock does not hold.
+std::vector<std::vector<Variant>> SaldoProdutosDoMaterial(sqlite3* h, const Variant& material, const Variant& almoxarifado,
+                                                          const Variant& empresa)
+{
+    const bool porEmpresa = !empresa.IsNullOrEmpty();
+    BoundValues valores{{QStringLiteral("M"), material}, {QStringLiteral("A"), almoxarifado}};
+    if (porEmpresa) valores.insert(QStringLiteral("E"), empresa);
+    std::vector<std::vector<Variant>> linhas;
+    for (const Row& r : Q(h,
+                          QStringLiteral("SELECT P.SEQUENCIAL_PRODUTO, NVL(SUM(S.QUANTIDADE), 0) Q, NVL(SUM(S.PESO), 0) PESO "
+                                         "FROM NORVA_VEN.PRODUTO P, NORVA_MAT.SALDO_DISPONIVEL_PRODUTO S "
+                                         "WHERE P.CODIGO_MATERIAL = :M AND S.SEQUENCIAL_PRODUTO(+) = P.SEQUENCIAL_PRODUTO "
+                                         "AND S.CODIGO_ALMOXARIFADO(+) = :A ") +
+                              (porEmpresa ? QStringLiteral("AND S.CODIGO_EMPRESA(+) = :E ") : QString()) +
+                              QStringLiteral("GROUP BY P.SEQUENCIAL_PRODUTO"),
+                          valores))
+        linhas.push_back({r.value(QStringLiteral("SEQUENCIAL_PRODUTO")), Variant(Num(r, "Q")), Variant(Num(r, "PESO"))});
+    return linhas;
+}
+
 void RegisterOrderLineRoutines(sqlite3* db)
 {
     // ppl_tabela_preco(tabela, produto, empresa, cliente, condição, data, linha, região,
@@ -689,16 +710,27 @@ void RegisterOrderLineRoutines(sqlite3* db)
     EmbeddedSql::RegisterTableFunction(
         db, QStringLiteral("NORVA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL"), 4,
         {QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("QTDE_DISPONIVEL_PRODUCAO"), QStringLiteral("PESO_DISPONIVEL_PRODUCAO")},
-        [](sqlite3* h, const std::vector<Variant>& a) -> std::vector<std::vector<Variant>> {
-            std::vector<std::vector<Variant>> linhas;
-            for (const Row& r : Q(h, QStringLiteral("SELECT P.SEQUENCIAL_PRODUTO, NVL(SUM(S.QUANTIDADE), 0) Q, NVL(SUM(S.PESO), 0) PESO "
-                                                    "FROM NORVA_VEN.PRODUTO P, NORVA_MAT.SALDO_DISPONIVEL_PRODUTO S "
-                                                    "WHERE P.CODIGO_MATERIAL = :M AND S.SEQUENCIAL_PRODUTO(+) = P.SEQUENCIAL_PRODUTO "
-                                                    "AND S.CODIGO_EMPRESA(+) = :E AND S.CODIGO_ALMOXARIFADO(+) = :A "
-                                                    "GROUP BY P.SEQUENCIAL_PRODUTO"),
-                                  {{QStringLiteral("M"), a[2]}, {QStringLiteral("E"), a[0]}, {QStringLiteral("A"), a[1]}}))
-                linhas.push_back({r.value(QStringLiteral("SEQUENCIAL_PRODUTO")), Variant(Num(r, "Q")), Variant(Num(r, "PESO"))});
-            return linhas;
+        [](sqlite3* h, const std::vector<Variant>& a) { return SaldoProdutosDoMaterial(h, a[2], a[1], a[0]); });
+    // ppl_saldo_comercial_disponivel(almoxarifado, material, data, embarque): the commercial
+    // balance of each product of the material in the warehouse, whatever the company.
+    EmbeddedSql::RegisterTableFunction(
+        db, QStringLiteral("NORVA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_COMERCIAL_DISPONIVEL"), 4,
+        {QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("QUANTIDADE_DISPONIVEL"), QStringLiteral("PESO_DISPONIVEL")},
+        [](sqlite3* h, const std::vector<Variant>& a) { return SaldoProdutosDoMaterial(h, a[1], a[0], Variant(Null)); });
+    // comissao(pedido, produto, tabela): the order's own commission (null when it has none).
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_PEDIDO.COMISSAO"), 3, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        const auto r = Q(h, QStringLiteral("SELECT COMISSAO C FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"), {{QStringLiteral("P"), a[0]}});
+        return r.empty() ? Variant(Null) : r.front().value(QStringLiteral("C"));
+    });
+    // valor_unitario_tabela(tabela, produto, linha, condição, cliente, região): the product's
+    // price in the table, the condition's own price first; 0 when the table does not sell it.
+    EmbeddedSql::RegisterRoutine(
+        db, QStringLiteral("NORVA_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA"), 6, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+            const auto r = Q(h, QStringLiteral("SELECT VALOR V FROM NORVA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T "
+                                               "AND SEQUENCIAL_PRODUTO = :P AND (SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL "
+                                               "OR SEQUENCIAL_CONDICAO_PAGAMENTO = :C) ORDER BY SEQUENCIAL_CONDICAO_PAGAMENTO DESC"),
+                             {{QStringLiteral("T"), a[0]}, {QStringLiteral("P"), a[1]}, {QStringLiteral("C"), a[3]}});
+            return Variant(r.empty() ? 0.0 : Num(r.front(), "V"));
         });
     // estoque_disponivel_cota(empresa, produto, região, setor, data, campanha): what the day's
     // allotment of the product still has for the region (initial plus reallocated less sold).

@@ -203,6 +203,7 @@ TEST_F(Expedicao, EditingTheOrderOpensItsDetailForThisOrderOnly)
     db->OnContaining(QStringLiteral("from norva_fin.cliente cl, norva_fin.local_entrega l"))
         .ReturnsNothing({"SEQUENCIAL_LOCAL_ENTREGA", "ENDERECO_LOCAL_ENTREGA"});
     db->OnContaining(QStringLiteral("desc_modalidade")).ReturnsNothing({"CODIGO_MODALIDADE_FRETE", "DESC_MODALIDADE"});
+    db->OnContaining(QStringLiteral("(rownum - 1) num_linha")).ReturnsNothing({"SEQUENCIAL_ITEM_PEDIDO"});
     bool mostrou = false;
     modal.On(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm& tela) {
         mostrou = true;

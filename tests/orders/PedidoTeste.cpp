@@ -96,6 +96,8 @@ void PedidoTeste::Roteiro()
     db->OnContaining(QStringLiteral("from norva_fin.condicao_situacao cs")).Returns({"S"}, {{3.0}});
     db->OnContaining(QStringLiteral("from norva_ven.parcela_condicao where")).Returns({"S"}, {{3.0}});
     db->OnContaining(QStringLiteral("/*prg#270*/")).Returns({"S"}, {{7.0}});
+    // An order without lines unless a test gives it some.
+    db->OnContaining(QStringLiteral("(rownum - 1) num_linha")).ReturnsNothing({"SEQUENCIAL_ITEM_PEDIDO", "EXPEDIDO"});
     db->OnContaining(QStringLiteral("from norva_fin.especie_cobranca_repres e")).Returns({"X"}, {{1.0}});
     db->OnContaining(QStringLiteral("from norva_fin.especie_cobranca_cliente e")).Returns({"X"}, {{1.0}});
     db->OnContaining(QStringLiteral("select filtro_categoria_pedido from norva_ven.parametros")).Returns({"F"}, {{0.0}});

@@ -466,7 +466,7 @@ TEST_F(CabecalhoPedido, TheDayLimitCountsTheCustomersOtherOrdersOfTheDay)
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.proprio) + " " + std::to_string(c.rede) + " " + std::to_string(c.pendente));
         pedido[QStringLiteral("VALOR_TOTAL")] = c.total;
-        db->OnContaining(QStringLiteral("/*prg#270*/ x.*"))
+        db->OnContaining(QStringLiteral("/*prg#270*/ x.*, nvl(x.valor_debito_financeiro"))
             .Returns({"CODIGO_CLIENTE", "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"}, {{10.0, c.proprio, c.rede}});
         db->OnContaining(QStringLiteral("valor_dia")).Returns({"VALOR_DIA"}, {{c.dia}});
         AbreCabecalho();

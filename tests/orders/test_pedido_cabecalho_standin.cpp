@@ -4,6 +4,7 @@
 // from scripted runs of its handlers, prepares on the embedded stand-in.
 #include "tests/orders/PedidoTeste.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
 #include "finance/payables/U_Solicita_Alteracao_Limite_Credito.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/StandIn.h"
@@ -23,7 +24,15 @@ TEST_F(CabecalhoNoStandIn, EveryStatementOfTheHeaderPrepares)
     ModalScript modal;
     modal.Always(QStringLiteral("TF_Solicita_Alteracao_Limite_Credito_Detalhe"), [](TForm&) { return mrCancel; });
     // Every lookup is cancelled: its statement has been sent by then.
-    modal.Always(QStringLiteral("TF_PesquisaGlobal5"), [](TForm&) { return mrCancel; });
+    // Every lookup searches once, so that its statement is sent, and is then cancelled.
+    modal.Always(QStringLiteral("TF_PesquisaGlobal5"), [](TForm& f) {
+        try {
+            static_cast<TF_PesquisaGlobal5&>(f).B_LocalizaClick(nullptr);
+        } catch (const std::exception&) {
+            // only the statement counts
+        }
+        return mrCancel;
+    });
     Roteiro();
     db->OnContaining(QStringLiteral("select sequencial_regiao_venda from norva_fin.cliente")).Returns({"SEQUENCIAL_REGIAO_VENDA"}, {{8.0}});
     db->OnContaining(QStringLiteral("nvl(bloqueio_por_limite, 0) bloqueio_por_limite"))
@@ -117,6 +126,30 @@ TEST_F(CabecalhoNoStandIn, EveryStatementOfTheHeaderPrepares)
     passo([&] { d->B_SolicitaCreditoClick(nullptr); });
     passo([&] { d->gravaOcorrenciaCliente(QStringLiteral("Cadastro regularizado"), 10); });
     passo([&] { d->UltrapassouLimiteDia(100); });
+    // The client and the commercial terms: the lookups in every mode, the exits and the defaults.
+    Campo("SEQUENCIAL_PEDIDO_ORIGEM").Clear();
+    for (const char* modo : {"", "R"}) {
+        d->vFiltro_digitacao_pedido = QString::fromLatin1(modo);
+        for (int regiao : {0, 8}) {
+            Campo("SEQUENCIAL_REGIAO_VENDA").AsInteger(regiao);
+            passo([&] { d->B_ClienteClick(nullptr); });
+            passo([&] { d->DBEdit4Exit(nullptr); });
+        }
+    }
+    for (int filtro = 0; filtro <= 3; ++filtro) {
+        d->vFiltroCategoriaVenda = filtro;
+        passo([&] { d->B_CategoriaClick(nullptr); });
+        passo([&] { d->CategoriaPadraoCliente(true); });
+        passo([&] { d->DBEdit3Exit(nullptr); });
+    }
+    passo([&] { d->B_TabelaPrecoClick(nullptr); });
+    passo([&] { d->DBEdit5Exit(nullptr); });
+    passo([&] { d->B_CondicaoPagamentoClick(nullptr); });
+    passo([&] { d->DBEdit6Exit(nullptr); });
+    passo([&] { d->B_EspeciePagamentoClick(nullptr); });
+    passo([&] { d->DBEdit11Exit(nullptr); });
+    passo([&] { d->DBEdit12Exit(nullptr); });
+    passo([&] { d->atualizaPrecoMinimo(); });
 
     QSet<QString> vistos;
     QStringList textos;
@@ -127,6 +160,10 @@ TEST_F(CabecalhoNoStandIn, EveryStatementOfTheHeaderPrepares)
     }
     // The price tables of the agent, as the lookup receives them.
     textos << d->alimentaSqlTabelaPreco(QStringLiteral("L")) << d->alimentaSqlTabelaPreco(QStringLiteral("P"));
+    // The category lists of every filter, and the items' and the distribution's updates.
+    for (int filtro = 0; filtro <= 3; ++filtro)
+        textos << TF_DigitacaoPedidoDetalhe::ListaCategorias(filtro, true) << TF_DigitacaoPedidoDetalhe::ListaCategorias(filtro, false);
+    textos << d->Q_UpdateItemPedido->SQL.Text() << d->UPD_ItemDistribuicaoRede->ModifySQL.Text();
     {
         TF_Solicita_Alteracao_Limite_Credito s(nullptr);
         textos << s.MainTable->SQL.Text() << s.UPD_MainTable->InsertSQL.Text() << s.UPD_MainTable->ModifySQL.Text()
@@ -148,7 +185,8 @@ TEST_F(CabecalhoNoStandIn, EveryStatementOfTheHeaderPrepares)
     // The header's own statements are among them.
     for (const char* marca : {"qtde_agente", "pkg_condicao_desconto", "historico_bloqueio_cliente", "ordem_transferencia",
                               "especie_cobranca_repres", "limite_solicitacao", "desc_modalidade", "secao_comercial_cliente scc",
-                              "ocorrencia_cliente", "valor_dia"})
+                              "ocorrencia_cliente", "valor_dia", "v.cpf_cnpj \"cnpj\"", "norva_ven.categoria_pedido_cliente l",
+                              "parcela_condicao pc where"})
         EXPECT_FALSE(textos.filter(QString::fromLatin1(marca), Qt::CaseInsensitive).isEmpty()) << marca;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QStringLiteral("\n")).toStdString();
 }

@@ -6,7 +6,9 @@
 #include "orders/U_MotivoSintegra.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Database.h"
+#include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -54,7 +56,7 @@ protected:
     }
     void Credito(double limitePedido, double limiteRede, double disponivel = 0, double bloqueio = 0)
     {
-        db->OnContaining(QStringLiteral("/*prg#270*/ x.*"))
+        db->OnContaining(QStringLiteral("/*prg#270*/ x.*, nvl(x.valor_debito_financeiro"))
             .Returns({"CODIGO_CLIENTE", "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE", "VALOR_DISPONIVEL", "BLOQUEIO_LIMITE_CLIENTE"},
                      {{10.0, limitePedido, limiteRede, disponivel, bloqueio}});
         db->OnContaining(QStringLiteral("e.id_entidade, c.cgc_matriz, c.tipo_limite_pedido"))
@@ -668,3 +670,109 @@ TEST_F(DetalhePedido, TheClientsOrderNumberOfACopiedOrderIsWrittenAtOnceAsTextOf
         pedido = guarda;
     }
 }
+
+namespace {
+
+TEST_F(DetalhePedido, TheOpeningSetsTheItemColumnsTheItemsUpdateTheCutsThePriceReleaseAndViewOnlyByCompanyAndOrder)
+{
+    struct Caso {
+        double multiTabela, alteraComissao, corte, variacao, fechado;
+        Variant origem;
+        double liberaPreco;
+        bool somenteVisualiza;
+        bool liberaHabilitado;
+    };
+    const Caso casos[] = {
+        {1, 1, 1, 1, 0, Null, 1, false, true},
+        {0, 0, 0, 0, 0, Null, 0, true, true},
+        {1, 0, 1, 1, 1, Null, 1, false, false},  // a closed order reads "&Reabrir": no release
+        {0, 1, 0, 0, 0, 77.0, 1, false, false},  // a copied order: no release
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.multiTabela * 10000 + c.alteraComissao * 1000 + c.corte * 100 + c.variacao * 10 + c.fechado);
+        parametros[QStringLiteral("altera_comissao_item_pedido")] = c.alteraComissao;
+        parametros[QStringLiteral("corte_automatico_pedido")] = c.corte;
+        pedido[QStringLiteral("VARIACAO_UNIDADE_VENDIDA")] = c.variacao;
+        pedido[QStringLiteral("FECHADO")] = c.fechado;
+        pedido[QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")] = c.origem;
+        db->OnContaining(QStringLiteral("select multi_tabela_app_pedido from norva.config_norva")).Returns({"MULTI_TABELA_APP_PEDIDO"}, {{c.multiTabela}});
+        db->OnContaining(QStringLiteral("nvl(permite_liberar_preco_venda, 0) from norva_rh.funcionario")).Returns({"P"}, {{c.liberaPreco}});
+        Credito(0, 0);
+        TF_DigitacaoPedido::visualizaPedido(c.somenteVisualiza);
+        AbreDetalhe();
+        TF_DigitacaoPedido::visualizaPedido(false);
+        const auto coluna = [this](const char* campo) { return d->cxGridItensDBTV->GetColumnByFieldName(QString::fromLatin1(campo)); };
+        // Several price tables per order show the line's table; one fills the grid with the other columns.
+        EXPECT_EQ(coluna("NUMERO_TABELA")->Visible(), c.multiTabela == 1);
+        EXPECT_EQ(coluna("DESCRICAO_TABELA")->Visible(), c.multiTabela == 1);
+        EXPECT_EQ(d->cxGridItensDBTV->OptionsView.ColumnAutoWidth, c.multiTabela != 1);
+        // The commission statement writes the commission and leaves the client's references alone.
+        const QString modifica = d->UpdQ_Item_Pedido->ModifySQL.Text();
+        EXPECT_EQ(modifica.contains(QStringLiteral("COMISSAO = :COMISSAO")), c.alteraComissao != 0);
+        EXPECT_EQ(modifica.contains(QStringLiteral("CODIGO_PRODUTO_CLIENTE")), c.alteraComissao == 0);
+        EXPECT_EQ(d->vUpdateItemPedido.contains(QStringLiteral("CODIGO_PRODUTO_CLIENTE")), true) << "the design statement is kept";
+        EXPECT_EQ(d->btnListaCortesProdutos->Visible(), c.corte != 0);
+        EXPECT_EQ(d->btnCortarProdutoPedido->Enabled(), c.corte != 0);
+        EXPECT_EQ(d->CortarProduto1->Visible(), c.corte != 0);
+        EXPECT_FALSE(d->gbAdicionaItensBO->Visible());
+        EXPECT_FALSE(d->IncluirProdutoBoletimOcorrencia1->Visible());
+        EXPECT_FALSE(coluna("QUANTIDADE_EXPEDIDO")->Visible());
+        EXPECT_EQ(coluna("QUANTIDADE_ITEM_FATOR")->Visible(), c.variacao > 0);
+        EXPECT_EQ(coluna("PRECO_MINIMO")->Visible(), c.variacao > 0);
+        EXPECT_EQ(d->B_FecharPedido->Caption(), c.fechado == 1 ? QStringLiteral("&Reabrir") : QStringLiteral("&Fechar"));
+        EXPECT_EQ(d->btnLiberarPrecoVenda->Visible(), c.liberaPreco == 1);
+        EXPECT_EQ(d->btnLiberarPrecoVenda->Enabled(), c.liberaHabilitado);
+        // View only: the exit stays, "Novo", "Grava", "Adiciona" and "Exclui" of the pop-ups go.
+        EXPECT_TRUE(d->B_Sair->Enabled());
+        for (TMenuItem* m : {d->Novo1, d->Grava1, d->Adiciona1, d->Exclui1}) EXPECT_EQ(m->Enabled(), !c.somenteVisualiza) << m->Name().toStdString();
+        EXPECT_EQ(d->Find<TControl>(QStringLiteral("DBMemo5"))->Enabled(), !c.somenteVisualiza && c.origem.IsNull() && c.fechado != 1);
+        const auto guardaPedido = pedido;
+        const auto guardaParametros = parametros;
+        TearDown();
+        SetUp();
+        pedido = guardaPedido;
+        parametros = guardaParametros;
+    }
+}
+
+TEST_F(DetalhePedido, TheClientsOnlyOrDefaultCategoryIsTakenAndAChangedOrderKeepsItsOwn)
+{
+    struct Caso {
+        bool novo;
+        double categoriaAtual;
+        std::vector<std::pair<double, double>> candidatas;  // category, its link's default
+        double esperada;
+    };
+    const Caso casos[] = {
+        {true, 0, {{5, 0}}, 5},                  // the only one
+        {true, 0, {{6, 1}, {5, 0}}, 6},          // the first is a default
+        {true, 0, {{6, 0}, {5, 0}}, 0},          // two, none a default: the user chooses
+        {true, 0, {{5, 0}, {5, 0}}, 5},          // the same category by agent and client
+        {false, 9, {{6, 1}}, 9},                 // a changed order keeps its category
+        {false, 0, {{6, 1}}, 6},                 // ...unless it has none
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperada);
+        Credito(0, 0);
+        AbreDetalhe(c.novo);
+        Campo("SEQUENCIAL_CATEGORIA_PEDIDO").AsFloat(c.categoriaAtual);
+        ScriptRows linhas;
+        for (const auto& [categoria, padrao] : c.candidatas) linhas.push_back({categoria, "Venda", padrao, 0.0, "R"});
+        db->OnContaining(QStringLiteral("nvl(l.\"default\", 0) \"padrão\""))
+            .Returns({"Código", "Descrição", "Padrão", "CATEGORIA_DEFAULT", Col("Tipo", ftString, 1)}, linhas);
+        // The category taken passes its own exit's check.
+        db->OnContaining(QStringLiteral("nvl(c.faturamento_produto_falta, 0) faturamento_produto_falta"))
+            .Returns({"SEQUENCIAL_CATEGORIA_PEDIDO", "FATURAMENTO_PRODUTO_FALTA"}, {{c.esperada, 0.0}});
+        db->OnContaining(QStringLiteral("select consultar_sefaz_cadastro, consultar_sefaz_pedido"))
+            .Returns({"CONSULTAR_SEFAZ_CADASTRO", "CONSULTAR_SEFAZ_PEDIDO", "CONSULTAR_SEFAZ_ROMANEIO", "CONSULTAR_SEFAZ_EXPEDICAO",
+                      "CONSULTAR_SEFAZ_FAT_SAIDA", "CONSULTAR_SEFAZ_OC_ORIGINACAO", "CONSULTAR_SEFAZ_FAT_ORIGINACAO"},
+                     {{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}});
+        d->CategoriaPadraoCliente(true);
+        EXPECT_EQ(Campo("SEQUENCIAL_CATEGORIA_PEDIDO").AsFloat(), c.esperada);
+        EXPECT_EQ(d->Categoria_OK, c.esperada != 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+} // namespace

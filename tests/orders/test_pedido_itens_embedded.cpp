@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         // The demo's products belong to the line the order's agent sells; the order's lines wait to ship.
-        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET SEQUENCIAL_LINHA = 1, QUANTIDADE_EMBALAGEM = 1"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET QUANTIDADE_EMBALAGEM = 1"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 2001"));
         demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET LIMITE_CREDITO = 20000, LIMITE_PEDIDO = 9000 WHERE CODIGO_CLIENTE = 101"));
     }
@@ -279,6 +279,42 @@ TEST_F(ItensPedidoEmbutido, TheShippedFlagFollowsTheShippingModeAndAUnitLineIsSt
     }
 }
 
+TEST_F(ItensPedidoEmbutido, ANetworkOrdersNewLineGetsADistributionRowWithTheStoresOfTheOrdersFirstRow)
+{
+    const auto distribuicao = [&](const QString& condicao) {
+        return Valor(QStringLiteral("SELECT COUNT(1) || '/' || NVL(MAX(D.CODIGO_CLIENTE_1), 0) || '/' || NVL(MAX(D.CODIGO_CLIENTE_50), 0) "
+                                    "FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE D, NORVA_VEN.ITEM_PEDIDO I "
+                                    "WHERE I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = 2001 AND ") +
+                     condicao);
+    };
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DISTRIBUICAO_REDE = 1 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    {
+        // An order with no distribution row yet: the new line's row has no stores.
+        PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+        p.NovaLinha(10, 40.5);
+        p.Itens().Post();
+        EXPECT_EQ(distribuicao(QStringLiteral("I.SEQUENCIAL_PRODUTO = 4")), QStringLiteral("1/0/0"));
+    }
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PRODUTO = 4 AND SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE SET CODIGO_CLIENTE_1 = 101, CODIGO_CLIENTE_50 = 150"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO, "
+                                "CODIGO_CLIENTE_1, CODIGO_CLIENTE_50) SELECT 900, SEQUENCIAL_ITEM_PEDIDO, 101, 150 FROM NORVA_VEN.ITEM_PEDIDO "
+                                "WHERE SEQUENCIAL_PEDIDO = 2001"));
+    {
+        // The stores the order's lines are distributed to come with the new line.
+        PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+        p.NovaLinha(10, 40.5);
+        p.Itens().Post();
+        EXPECT_EQ(distribuicao(QStringLiteral("I.SEQUENCIAL_PRODUTO = 4")), QStringLiteral("1/101/150"));
+        // A changed line keeps its one row.
+        p.Itens().Edit();
+        p.Itens().FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(12);
+        p.Itens().FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(12 * 40.5);
+        p.Itens().Post();
+        EXPECT_EQ(distribuicao(QStringLiteral("I.SEQUENCIAL_PRODUTO = 4")), QStringLiteral("1/101/150"));
+    }
+}
+
 TEST_F(ItensPedidoEmbutido, PriceFloorsOfThePriceTableCompanyAndTheBandItemFields)
 {
     demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET UTILIZA_TABELA_PRECO = 1"));
@@ -300,6 +336,93 @@ TEST_F(ItensPedidoEmbutido, PriceFloorsOfThePriceTableCompanyAndTheBandItemField
     p.Itens().Cancel();
 }
 
+TEST_F(ItensPedidoEmbutido, GravaTwiceSavesTheLineOnceAndEnterOnAnEmptyProductLeavesWithoutALine)
+{
+    // The order's table fixes its prices: the new line takes the band's.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.TIPO_TABELA (ID_TIPO_TABELA, DESCRICAO, PERMITIR_ALTERAR_PRECO) VALUES (1, 'PRECO FIXO', 0)"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.TABELA_PRECO SET ID_TIPO_TABELA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1"));
+    PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+    const auto linhas = [&]() { return Valor(QStringLiteral("SELECT COUNT(1) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")); };
+    ASSERT_EQ(linhas(), QStringLiteral("1"));
+    bool segundoIgnorado = false;
+    // Each post of the line runs the order's rule set: count them.
+    int postagens = 0;
+    const auto regras = p.Itens().BeforePost;
+    p.Itens().BeforePost = [&](TDataSet* ds) {
+        ++postagens;
+        regras(ds);
+    };
+    modal.On(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& t) -> TModalResult {
+        auto& dp = static_cast<TF_DigitacaoPedidoDetalheProduto&>(t);
+        TQuery& i = *dp.MainTable;
+        i.FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString(QStringLiteral("10500"));
+        dp.Codigo_ProdutoExit(dp.Codigo_Produto);
+        i.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString(QStringLiteral("P"));
+        dp.DBEdit2Enter(dp.DBEdit2);
+        i.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(24);
+        dp.DBEdit2Exit(dp.DBEdit2);
+        dp.B_Grava->Click();
+        EXPECT_TRUE(dp.Gravou);
+        // A second press (a double click) before the dialog is gone does nothing at all.
+        dp.B_Grava->Click();
+        EXPECT_EQ(postagens, 1);
+        segundoIgnorado = true;
+        return mrOk;
+    });
+    p.d->B_Adiciona->Click();
+    EXPECT_TRUE(segundoIgnorado);
+    EXPECT_EQ(linhas(), QStringLiteral("2"));
+    EXPECT_EQ(p.Itens().RecordCount(), 2);
+
+    // Enter in the empty product field of a new line leaves the dialog; the line is dropped.
+    TModalResult saida = mrNone;
+    modal.On(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& t) -> TModalResult {
+        auto& dp = static_cast<TF_DigitacaoPedidoDetalheProduto&>(t);
+        EXPECT_EQ(dp.MainTable->State(), dsInsert);
+        Word enter = 13;
+        dp.Codigo_ProdutoKeyDown(dp.Codigo_Produto, enter, 0);
+        EXPECT_FALSE(dp.KeyPreview());
+        saida = t.ModalResult();
+        return saida;
+    });
+    p.d->B_Adiciona->Click();
+    EXPECT_NE(saida, mrNone) << "Sair closed the dialog";
+    EXPECT_NE(p.Itens().State(), dsInsert);
+    EXPECT_EQ(p.Itens().RecordCount(), 2);
+    EXPECT_EQ(linhas(), QStringLiteral("2"));
+    dialogs.VerifyAllUsed();
+}
+
+TEST_F(ItensPedidoEmbutido, LeavingAnOpenOrderThatIsOnALoadListClosesIt)
+{
+    struct Caso {
+        const char* nome;
+        const char* romaneio;   // the stored order's load list
+        const char* legenda;    // the close button's caption
+        bool boletim;           // a re-billing panel is shown
+        bool fecha;
+    };
+    const Caso casos[] = {
+        {"open, on a load list", "77", "&Fechar", false, true},
+        {"on no load list", "NULL", "&Fechar", false, false},
+        {"already closed", "77", "&Reabrir", false, false},
+        {"re-billing", "77", "&Fechar", true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = %1 WHERE SEQUENCIAL_PEDIDO = 2001").arg(QLatin1String(c.romaneio)));
+        PedidoAberto p(TDateTime(demo.Hoje().value - 1));
+        int fechamentos = 0;
+        p.d->B_FecharPedido->OnClick = [&](TObject*) { ++fechamentos; };
+        p.d->B_FecharPedido->Caption(QString::fromLatin1(c.legenda));
+        p.d->gbAdicionaItensBO->Visible(c.boletim);
+        p.d->MainTable->Cancel();
+        p.d->ValidaFecharAutomatico();
+        EXPECT_EQ(fechamentos, c.fecha ? 1 : 0);
+        EXPECT_EQ(p.d->MainTable->State() == dsEdit, c.fecha) << "the order is put in edit for its closing";
+    }
+}
+
 TEST_F(ItensPedidoEmbutido, EveryStatementOfTheDialogAndTheItemHandlersPreparesOnTheStandIn)
 {
     PedidoAberto p(TDateTime(demo.Hoje().value - 1));
@@ -310,7 +433,8 @@ TEST_F(ItensPedidoEmbutido, EveryStatementOfTheDialogAndTheItemHandlersPreparesO
     for (TQuery* q : {d.Q_Item_Pedido.get(), d.Q_Peso.get(), d.Q_PPL_TABELA_PRECO.get(), d.Q_CALCULA_FATOR.get(), d.Q_TipoComissao.get(),
                       d.Q_PercentualAgente.get(), d.Q_VerificaExpedicao.get(), d.Q_Valor.get(), d.Q_LogoAnaliseCredito.get(), dialogo.Q_Estoque_venda.get(), dialogo.Q_Disponibilidade.get(),
                       dialogo.Q_Verifica.get(), dialogo.Q_Linha.get(), dialogo.Q_Comissao.get(), dialogo.Q_Parametro_Funcionario.get(),
-                      dialogo.Q_CodigoProdutoClienteAnterior.get()})
+                      dialogo.Q_CodigoProdutoClienteAnterior.get(), dialogo.Q_CriterioExpedicao.get(), dialogo.Q_ReservaCaixa.get(),
+                      dialogo.Q_ReservaPallet.get(), dialogo.Q_Reserva.get(), dialogo.Q_ItemPedidoExportacao.get(), d.Q_UpdateItemPedido.get()})
         for (const QString& pr : conn.Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + pr;
     for (TSQLStrings* s : {&d.UpdQ_Item_Pedido->InsertSQL, &d.UpdQ_Item_Pedido->ModifySQL, &d.UpdQ_Item_Pedido->DeleteSQL})
         for (const QString& pr : conn.Check(s->Text())) problemas << QStringLiteral("UpdQ_Item_Pedido: ") + pr;

@@ -4,12 +4,14 @@
 // company.
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "platform/core/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
 #include "tests/support/DemoEmbutido.h"
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,7 +26,7 @@ protected:
 
     void SetUp() override
     {
-        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET SEQUENCIAL_LINHA = 1, QUANTIDADE_EMBALAGEM = 1"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET QUANTIDADE_EMBALAGEM = 1"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0, TIPO_UNIDADE_MEDIDA = 'P' WHERE SEQUENCIAL_PEDIDO = 2001"));
     }
     void TearDown() override
@@ -55,6 +57,8 @@ protected:
         dp->MainTable = d->Q_Item_Pedido.get();
     }
     TQuery& Item() { return *d->Q_Item_Pedido; }
+    // What the opened dialog of a reserved line shows.
+    void Verifica();
 };
 
 TEST_F(ProdutoPedidoEmbutido, AProductOfALineNotReleasedToTheAgentIsEmptiedWithoutAbortAndGetsNoPrice)
@@ -107,6 +111,87 @@ TEST_F(ProdutoPedidoEmbutido, WhoMayLowerOrRaiseALinesCommission)
         EXPECT_EQ(dp->ValidaPermissaoUsuario(c.comissao), c.passa);
         dialogs.VerifyAllUsed();
     }
+}
+
+TEST_F(ProdutoPedidoEmbutido, TheCommercialStockTheOrdersCommissionAndTheTablePriceComeFromTheDemoDatabase)
+{
+    // The commercial balance of the warehouse for the product of a line.
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET VERSAO_ESTOQUE_COMERCIAL = 2"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET ALTERA_COMISSAO_ITEM_PEDIDO = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET PERMITE_VISUALIZAR_COMISSAO = 1 WHERE USERNAME = 'NORVA'"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET COMISSAO = 3.5 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    Abre();
+    dp->Codigo_Almoxarifado = 0;
+    dp->pnlEstoqueComercial->Visible(true);
+    dp->Estoque_Vendas(10500);
+    EXPECT_EQ(NumeroCampo(*dp->Q_Estoque_venda, QStringLiteral("DISPONIVEL_CAIXA")), 80);
+    EXPECT_EQ(NumeroCampo(*dp->Q_Estoque_venda, QStringLiteral("DISPONIVEL_PESO")), 960);
+    // A line without a commission takes the order's.
+    ReabreConsulta(*dp->Q_Parametro_Funcionario, {});
+    Item().First();
+    Item().Edit();
+    Item().FieldByName(QStringLiteral("COMISSAO")).Clear();
+    dp->Comissao();
+    EXPECT_DOUBLE_EQ(Item().FieldByName(QStringLiteral("COMISSAO")).AsFloat(), 3.5);
+    EXPECT_DOUBLE_EQ(dp->OldComissao, 3.5);
+    Item().Cancel();
+    // The table price of a product the table sells, 0 for one it does not.
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NORVA_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA(1, 1, 1, 1, 101, 1) FROM DUAL")),
+              QStringList{QStringLiteral("62,9")});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NORVA_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA(1, 999, 1, 1, 101, 1) FROM DUAL")),
+              QStringList{QStringLiteral("0")});
+}
+
+TEST_F(ProdutoPedidoEmbutido, TheOpeningShowsWhatIsLeftToReserveTheCriterionKindAndTheExportTabOfTheCategory)
+{
+    const QString item = demo.Valores(QStringLiteral("SELECT MIN(SEQUENCIAL_ITEM_PEDIDO) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001")).value(0);
+    // Two boxes and a pallet of 5 reserved; a validity criterion.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA) VALUES (71, 1001)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA) VALUES (72, 1002)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_RESERVA_CAIXA (SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA) VALUES (%1, 71)").arg(item));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_RESERVA_CAIXA (SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA) VALUES (%1, 72)").arg(item));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_RESERVA_PALLET (SEQUENCIAL_ITEM_PEDIDO, ID_PALLET, QUANTIDADE_RESERVADA) VALUES (%1, 9, 5)").arg(item));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CRITERIO_EXPEDICAO (ID_CRITERIO_EXPEDICAO, SEQUENCIAL_ITEM_PEDIDO, CRITERIO, QUANTIDADE) "
+                                "VALUES (1, %1, 'V', 3)").arg(item));
+    // An indirect export of the order's category.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP', VENDA_EXPORTACAO_INDIRETA = 1"));
+    Abre();
+    Item().First();
+    ModalScript modal;
+    bool aberto = false;
+    modal.On(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm&) -> TModalResult {
+        aberto = true;
+        Verifica();
+        // The shipping mode the export set is not kept.
+        dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        return mrCancel;
+    });
+    dp->AlteraRegistro(*d->Q_Item_Pedido);
+    EXPECT_TRUE(aberto);
+}
+
+void ProdutoPedidoEmbutido::Verifica()
+{
+    const QString quantidade = demo.Valores(QStringLiteral("SELECT I.QUANTIDADE FROM NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.ITEM_RESERVA_PALLET R "
+                                                           "WHERE R.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO")).value(0);
+    EXPECT_EQ(dp->Q_ReservaCaixa->RecordCount(), 2);
+    EXPECT_EQ(dp->Q_ReservaPallet->RecordCount(), 1);
+    EXPECT_EQ(dp->lbTotalItem->Caption(), FormatFloat(QStringLiteral("00"), std::round(quantidade.toDouble())));
+    EXPECT_EQ(dp->lbFaltam->Caption(), FormatFloat(QStringLiteral("00"), std::round(quantidade.toDouble()) - 7));
+    // The line's criterion fixes the kind of the next ones.
+    EXPECT_FALSE(dp->RBDataProducao->Enabled());
+    EXPECT_TRUE(dp->RbDataValidade->Checked());
+    EXPECT_FALSE(dp->RBDataProducao->Checked());
+    // The export tab with its referenced invoices; the line ships by hand.
+    EXPECT_TRUE(dp->tabExportacao->TabVisible());
+    EXPECT_TRUE(dp->gbNotaEntradaReferenciada->Visible());
+    EXPECT_TRUE(dp->Q_ItemPedidoExportacao->Active());
+    EXPECT_EQ(Item().FieldByName(QStringLiteral("MODO_EMBARQUE")).AsString(), QStringLiteral("B"));
+    EXPECT_FALSE(dp->AdrockDBRadioGroup2->Enabled());
+    // A company that exports through its own module shows no export tab here.
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET UTILIZA_EXPORTACAO = 1"));
+    dp->ConfiguraAbaExportacao();
+    EXPECT_FALSE(dp->tabExportacao->TabVisible());
 }
 
 TEST_F(ProdutoPedidoEmbutido, AShippedLineTakesNoQuantityBelowWhatWasShipped)
