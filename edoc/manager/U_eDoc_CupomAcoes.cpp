@@ -400,13 +400,14 @@ void TF_eDoc::InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, do
                                    " TIPO_EMISSAO, USUARIO, ID_USUARIO, CONTINGENCIA_FORMA)"
                                    " SELECT NORVA_PDV.SQ_PDV_LOG_TIPO_EMISSAO.NEXTVAL, P.SEQUENCIAL_PDV, NVL(P.CONTINGENCIA_DATA, CURRENT_TIMESTAMP),"
                                    " CASE WHEN P.SEQUENCIAL_PDV = :SEQUENCIAL_PDV THEN :MOTIVO"
-                                   " ELSE SUBSTR('Tipo Emissão Alterado pelo PDV:  ' || :SEQUENCIAL_PDV || ' Motivo: ' || :MOTIVO, 1, 256) END,"
+                                   " ELSE SUBSTR('Tipo Emissão Alterado pelo PDV:  ' || :PDV_ALTERACAO || ' Motivo: ' || :MOTIVO, 1, 256) END,"
                                    " :TIPO_EMISSAO, :USUARIO, :ID_USUARIO, :CONTINGENCIA_FORMA"
                                    " FROM NORVA_PDV.PDV P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.ATIVO = 1"
                                    " AND P.MODO_INTEGRACAO = 'ONLINE'; END;"),
                     {{QStringLiteral("SEQUENCIAL_PDV"), Variant(SequencialPDV)},
+                     {QStringLiteral("PDV_ALTERACAO"), Variant(FloatToStr(SequencialPDV))},
                      {QStringLiteral("MOTIVO"), Variant(Motivo)},
-                     {QStringLiteral("TIPO_EMISSAO"), Variant(TipoEmissao)},
+                     {QStringLiteral("TIPO_EMISSAO"), Variant(static_cast<int>(TipoEmissao))},
                      {QStringLiteral("USUARIO"), Variant(Usuario)},
                      {QStringLiteral("ID_USUARIO"), Variant(IdUsuario)},
                      {QStringLiteral("CONTINGENCIA_FORMA"), Variant(ContingenciaForma)},
