@@ -322,8 +322,8 @@ TSAT::TSAT(double id_cupom, TTipoConexao tipoConexao)
     FPortaSat = TextoSAT(*q, "SAT_PORTA");
     FIpSat = TextoSAT(*q, "SAT_IP");
     FSequencialPDV = q->FieldByName(QStringLiteral("SEQUENCIAL_PDV")).AsFloat();
-    FNumeroCupom = TextoSAT(*q, "NUMERO_CUPOM");
-    FDelimitador = TextoSAT(*q, "SAT_DELIMITADOR");
+    FNumeroCupom = TextoSAT(*q, "numero_cupom");
+    FDelimitador = TextoSAT(*q, "sat_delimitador");
     FNomeImpressora = TextoSAT(*q, "NFCE_IMPRESSORA");
     FSerie = TextoSAT(*q, "SAT_SERIE");
     FFormaImpressao = TextoSAT(*q, "FORMA_IMPRESSAO");
@@ -484,7 +484,7 @@ TRetornoManager TSAT::ConsultarCFeSAT()
     const QString retorno =
         Get(QStringLiteral("/ManagerAPIWeb/nfce/consultaoffline?consulta=sat&filtro=idintegracao=") + CodificaURL(FIdCupom));
     if (retorno.isEmpty()) throw Exception(QStringLiteral("Problema ao Consultar CFe no SAT: O retorno não foi preenchido pelo SAT"));
-    if (retorno.toUpper().contains(QStringLiteral("NENHUM REGISTRO FOI ENCONTRADO")))
+    if (retorno.toUpper().contains(QStringLiteral("Nenhum registro foi encontrado").toUpper()))
         throw TRegistroNaoEncontrado(QStringLiteral("O Cupom Consultado não foi encontrado no SAT."));
     VerificarExcecao(retorno);
     LerRetornoConsulta(retorno);
@@ -511,7 +511,7 @@ void TSAT::AtualizarCupom(const QString& situacao)
     if (situacao.isEmpty()) return;
     const QString dataHora = FDataEmissao + QStringLiteral(" ") + FHoraEmissao;
     ExecutaBlocoCupom(QStringLiteral("BEGIN UPDATE NORVA_PDV.CUPOM SET SITUACAO = :SITUACAO, CHAVE_ACESSO = :CHAVE_ACESSO,"
-                                     " NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO, SERIE_NFE = :SERIE_NFE,"
+                                     " NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO, serie_nfe = :SERIE_NFE,"
                                      " DATA_AUTORIZACAO = DECODE(:SITUACAO, 'A', NVL(DATA_AUTORIZACAO,"
                                      " TO_DATE(:DATA_EMISSAO, 'DD/MM/YYYY HH24:MI:SS')), DATA_AUTORIZACAO)"
                                      " WHERE ID_CUPOM = :ID_CUPOM AND NVL(SITUACAO, ' ') <> :SITUACAO; END;"),

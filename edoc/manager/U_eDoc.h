@@ -552,6 +552,9 @@ public:
     TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin, const QString& motivo,
                                    bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
     void DescartarNFCe(double id_cupom, const QString& chave_Acesso, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    // The manager's cancel and discard of a coupon's document; a manager exception raises.
+    QString cancelarDocumentoManager(const QString& chave, const QString& justificativa, TTipoEnvioNFCe TipoEnvio);
+    QString descartarDocumentoManager(const QString& chave, TTipoEnvioNFCe TipoEnvio);
     QString ImprimirNFe_NFCeManagerEdoc(double ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,
                                         const QString& TipoImpressao);
     void ImprimirNFCe(const QString& chave_acesso, TRichEdit* mmFita);

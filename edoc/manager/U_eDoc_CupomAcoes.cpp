@@ -120,13 +120,7 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString&, const QString& Justi
     try {
         if (existeFechamentoCaixa(id_Cupom)) throw Exception(QStringLiteral("Fechamento de caixa já realizado."));
         setarSituacaoCupomCancelado(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), fDataServidor()), Justificativa, UserName, id_Cupom);
-        TQuery* parametros = ParametrosCupom();
-        const QString resposta = ManagerPost(RaizCupom(TipoEnvio) + QStringLiteral("cancela"),
-                                             {CampoManager(QStringLiteral("ChaveNota"), chave),
-                                              CampoManager(QStringLiteral("Justificativa"), Justificativa),
-                                              CampoManager(QStringLiteral("CNPJ"), parametros->FieldByName(QStringLiteral("CNPJ")).AsString()),
-                                              CampoManager(QStringLiteral("Grupo"), parametros->FieldByName(QStringLiteral("EDOC_GRUPO")).AsString())});
-        validaException(resposta);
+        const QString resposta = cancelarDocumentoManager(chave, Justificativa, TipoEnvio);
         const QString descricao = ProtocoloCodigoDescricaoCupom(resposta, delimitador).descricaoRetorno;
         const TRetornoManager consulta = consultarDocumentoPorChave(chave, TipoEnvio, id_Cupom);
         if (consulta.situacao != QStringLiteral("C")) {
@@ -144,6 +138,24 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString&, const QString& Justi
         RegistrarLogCorNFCe(QStringLiteral("   ") + mensagem, mmFita, id_Cupom, clRed);
         Abort();
     }
+}
+
+QString TF_eDoc::cancelarDocumentoManager(const QString& chave, const QString& justificativa, TTipoEnvioNFCe TipoEnvio)
+{
+    TQuery* parametros = ParametrosCupom();
+    const QString resposta = ManagerPost(RaizCupom(TipoEnvio) + QStringLiteral("cancela"),
+                                         {CampoManager(QStringLiteral("ChaveNota"), chave), CampoManager(QStringLiteral("Justificativa"), justificativa),
+                                          CampoManager(QStringLiteral("CNPJ"), parametros->FieldByName(QStringLiteral("CNPJ")).AsString()),
+                                          CampoManager(QStringLiteral("Grupo"), parametros->FieldByName(QStringLiteral("EDOC_GRUPO")).AsString())});
+    validaException(resposta);
+    return resposta;
+}
+
+QString TF_eDoc::descartarDocumentoManager(const QString& chave, TTipoEnvioNFCe TipoEnvio)
+{
+    const QString resposta = ManagerPost(RaizCupom(TipoEnvio) + QStringLiteral("descarta"), {CampoManager(QStringLiteral("chaveNota"), chave)});
+    validaException(resposta);
+    return resposta;
 }
 
 TRetornoManager TF_eDoc::InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin, const QString& motivo,
@@ -178,8 +190,7 @@ void TF_eDoc::DescartarNFCe(double id_cupom, const QString& chave_Acesso, TRichE
     RegistrarLogNFCe(QStringLiteral("   Descartando ") + PalavraTipoCupom(TipoEnvio) + QStringLiteral("..."), mmFita, id_cupom);
     QString resposta;
     try {
-        resposta = ManagerPost(RaizCupom(TipoEnvio) + QStringLiteral("descarta"), {CampoManager(QStringLiteral("chaveNota"), chave_Acesso)});
-        validaException(resposta);
+        resposta = descartarDocumentoManager(chave_Acesso, TipoEnvio);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -216,7 +227,7 @@ QString TF_eDoc::ImprimirNFe_NFCeManagerEdoc(double, const QString& chave_acesso
         if (forma == QStringLiteral("P") && reimpressao)
             return ManagerPost(QStringLiteral("/ManagerAPIWeb/printmanager"),
                                {CampoManager(QStringLiteral("chave"), chave_acesso), CampoManager(QStringLiteral("Visao"), QStringLiteral("TspdNFCe")),
-                                CampoManager(QStringLiteral("sincronizadopm"), QStringLiteral("0")),
+                                QStringLiteral("sincronizadopm=0"),
                                 CampoManager(QStringLiteral("cnpj"), parametros->FieldByName(QStringLiteral("CNPJ")).AsString()),
                                 CampoManager(QStringLiteral("grupo"), parametros->FieldByName(QStringLiteral("EDOC_GRUPO")).AsString())});
         if (forma == QStringLiteral("L")) {

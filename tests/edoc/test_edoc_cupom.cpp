@@ -549,3 +549,109 @@ TEST(CupomXml, TheSefazXmlIsUnwrapped)
     EXPECT_EQ(TF_eDoc::extrairXMLRetorno("<nfe/>]]>x]]>"), "<nfe/>x]]>");
     EXPECT_EQ(TF_SAT::ReplaceCaracteres(QStringLiteral("çËºÃõ")), "cE.Ao");
 }
+
+namespace {
+
+class CupomSATAcoes : public CupomEDoc {
+protected:
+    void SetUp() override
+    {
+        CupomEDoc::SetUp();
+        ScriptPdvCupom({});
+        ScriptTagsSAT();
+        db_->OnContaining("SELECT SYSDATE \"Data\" FROM DUAL").Returns({Col("Data", ftDateTime)}, {{Variant(EncodeDate(2026, 12, 17))}});
+    }
+};
+
+} // namespace
+
+// The SAT's cancel keeps the coupon cancelled only with 07000; a closed cash refuses it
+// before the SAT is asked. The justification is not sent.
+TEST_F(CupomSATAcoes, CancellingACfeKeepsOnlyAConfirmedCancel)
+{
+    db_->OnDataSet("Q_Cancelamento_NFCe").Returns({Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44)}, {{"A", kChaveCupom}});
+    struct Caso {
+        const char* nome;
+        int fechamentos;
+        QString resposta;
+        bool confirma;
+    };
+    for (const Caso& c : {Caso{"confirmed", 0, "135|07000|Cupom cancelado", true}, Caso{"refused", 0, "135|07001|Prazo excedido", false},
+                          Caso{"cash closed", 1, "135|07000|Cupom cancelado", false}}) {
+        SCOPED_TRACE(c.nome);
+        sat_.Reinicia();
+        db_->OnContaining("FROM NORVA_PDV.FECHAMENTO F").Returns({Col("QTDE", ftInteger)}, {{c.fechamentos}});
+        sat_.Responde("POST", "/ManagerAPIWeb/nfce/cancela", c.resposta);
+        auto f = Tela();
+        const size_t antes = db_->Executed().size();
+        if (c.fechamentos) {
+            dialogs_.Expect(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado."));
+            EXPECT_THROW(f->CancelarCFe(77, kChaveCupom, "Desistencia", fita_, "caixa", TeCFE), EAbort);
+            EXPECT_TRUE(sat_.Pedidos("POST", "/ManagerAPIWeb/nfce/cancela").isEmpty());
+            continue;
+        }
+        f->CancelarCFe(77, kChaveCupom, "Desistencia", fita_, "caixa", TeCFE);
+        const ExecutedStatement* cancela = nullptr;
+        for (size_t i = antes; i < db_->Executed().size(); ++i)
+            if (db_->Executed()[i].Normalized.contains("SET SITUACAO = 'C'")) cancela = &db_->Executed()[i];
+        ASSERT_NE(cancela, nullptr);
+        EXPECT_EQ(cancela->Committed(), c.confirma);
+        EXPECT_EQ(cancela->RolledBack(), !c.confirma);
+        const auto pedido = sat_.Pedidos("POST", "/ManagerAPIWeb/nfce/cancela");
+        ASSERT_EQ(pedido.size(), 1);
+        EXPECT_EQ(LinhasSAT(pedido[0].body), QStringList{"chavenota=" + kChaveCupom});
+        EXPECT_EQ(Fita().contains("      Evento Registrado e Vinculado a CFe!"), c.confirma);
+        if (!c.confirma) EXPECT_TRUE(Fita().join("\n").contains("Problema ao Cancelar CFe pelo SAT."));
+    }
+}
+
+// Re-sending: a coupon the SAT authorised is not sent again; one it does not know, left
+// in processing, goes back to typing and is sent.
+TEST_F(CupomSATAcoes, ResendingACfe)
+{
+    const QString consulta = QStringLiteral("/ManagerAPIWeb/nfce/consultaoffline?consulta=sat&filtro=idintegracao=77");
+    sat_.Responde("GET", consulta, ConsultaSAT("06000"));
+    auto f = Tela();
+    EXPECT_TRUE(f->ReenviarCFe(77, fita_, {1, "Normal", ""}, "caixa", TeCFE));
+    EXPECT_TRUE(sat_.Pedidos("POST", "/ManagerAPIWeb/nfce/envia").isEmpty());
+    EXPECT_TRUE(Fita().contains("   Atualização realizada!"));
+
+    sat_.Reinicia();
+    situacao_ = "P";
+    sat_.Responde("GET", consulta, "Nenhum registro foi encontrado");
+    sat_.Responde("GET", consulta, ConsultaSAT("06000"));
+    RespostasSAT("135|" + kChaveCupom + "|06000|Emitido", ConsultaSAT("06000"));
+    EXPECT_TRUE(f->ReenviarCFe(77, fita_, {1, "Normal", ""}, "caixa", TeCFE));
+    EXPECT_EQ(sat_.Pedidos("POST", "/ManagerAPIWeb/nfce/envia").size(), 1);
+    EXPECT_EQ(situacao_, "P");  // typing, then processing again for the send
+    EXPECT_GE(db_->Count("SET SITUACAO = 'D'"), 1);
+}
+
+// A resolve that fails with the manager's stand-by does not discard and puts the coupon
+// back to typing; a re-send of a coupon cancelled at the manager records it and is false.
+TEST_F(CupomEDoc, ResolveFailuresAndACancelledResend)
+{
+    const QString porChave = QStringLiteral(
+        "/ManagerAPIWeb/nfce/consulta?limite=1&Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,"
+        "nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFCe&Filtro=chave=") + kChaveCupom;
+    manager_.Responde("GET", porChave, "135|" + kChaveCupom + "|105|Em processamento|P||||||1|");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfce/resolve", "EXCEPTION|EspdManNFCeStandByException|Manager em espera");
+    auto f = Tela();
+    // The reply comes back even so: the pending-rejection rule reads the stand-by in it.
+    EXPECT_EQ(f->ResolverNFCe(77, kChaveCupom, fita_, teNFCE), "EXCEPTION|EspdManNFCeStandByException|Manager em espera");
+    EXPECT_TRUE(f->exceptionStandBy);
+    EXPECT_TRUE(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/descarta").isEmpty());
+    EXPECT_EQ(situacao_, "D");
+    // Any other failure discards the document at the manager.
+    manager_.Substitui("POST", "/ManagerAPIWeb/nfce/resolve", "EXCEPTION|EspdManNFCeException|Falha");
+    manager_.Substitui("POST", "/ManagerAPIWeb/nfce/descarta", "OK");
+    f->ResolverNFCe(77, kChaveCupom, fita_, teNFCE);
+    EXPECT_FALSE(f->exceptionStandBy);
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/descarta").size(), 1);
+    EXPECT_EQ(CampoPost(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/descarta")[0].body, "chaveNota"), kChaveCupom);
+
+    manager_.Substitui("GET", porChave, "135|" + kChaveCupom + "|135|Cancelamento homologado|CANCELADA|||17/12/2026 11:00:00|||1|9");
+    situacao_ = "A";
+    EXPECT_FALSE(f->ReenviarNFCe(77, fita_, {1, "Normal", ""}, "caixa", teNFCE, 0));
+    EXPECT_EQ(db_->FindLast("SET SITUACAO = 'C'")->Param("CANCELAMENTO_MOTIVO").ToString(), "Cancelamento da NFCe");
+}
