@@ -223,6 +223,12 @@ TFDConnection& ConexaoFireDACCupom()
     return propria;
 }
 
+QString ValorParametroCupom(TDataSet* parametros, const char* coluna)
+{
+    TField* f = parametros && parametros->Active() ? parametros->FindField(QString::fromLatin1(coluna)) : nullptr;
+    return f ? f->AsString() : QString();
+}
+
 TFDQuery* NovaConsultaCupom(TComponent* dono, const char* nome, std::initializer_list<const char*> linhas)
 {
     auto* q = new TFDQuery(dono);
@@ -402,8 +408,8 @@ void TSAT::GerarTX2Sat(int, TNFCe& rCFe, TDataSet* q_Parametros, TRichEdit*)
         throw;
     }
     F_SAT->Q_TagsSAT->Close();
-    const QString impressora = q_Parametros->FieldByName(QStringLiteral("NFCE_IMPRESSORA")).AsString();
-    if (q_Parametros->FieldByName(QStringLiteral("FORMA_IMPRESSAO")).AsString() == QStringLiteral("E") && !impressora.isEmpty())
+    const QString impressora = ValorParametroCupom(q_Parametros, "NFCE_IMPRESSORA");
+    if (ValorParametroCupom(q_Parametros, "FORMA_IMPRESSAO") == QStringLiteral("E") && !impressora.isEmpty())
         tx2 << QStringLiteral("Impressora=") + impressora;
     tx2 << QStringLiteral("SALVAR");
     rCFe.NFCe = tx2;

@@ -58,6 +58,10 @@ private:
     std::function<void()> f_;
 };
 
+// A column of a settings row as text; empty when the row is closed or lacks the column
+// (the screen's own manager settings carry no point-of-sale columns).
+QString ValorParametroCupom(TDataSet* parametros, const char* coluna);
+
 // A query of the coupon operations on that connection, owned by `dono`.
 TFDQuery* NovaConsultaCupom(TComponent* dono, const char* nome, std::initializer_list<const char*> linhas = {});
 

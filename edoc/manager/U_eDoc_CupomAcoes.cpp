@@ -215,11 +215,12 @@ QString TF_eDoc::ImprimirNFe_NFCeManagerEdoc(double, const QString& chave_acesso
                                            arquivo));
             return QString();
         }
-        TQuery* parametros = ParametrosCupom();
-        const QString forma = parametros->FieldByName(QStringLiteral("FORMA_IMPRESSAO")).AsString();
+        // How the PDV prints is a point-of-sale setting.
+        TQuery* parametros = Q_Parametros_NFCe_DBE;
+        const QString forma = ValorParametroCupom(parametros, "FORMA_IMPRESSAO");
         const bool reimpressao = TipoImpressao == QStringLiteral("R");
         if (forma == QStringLiteral("E") && reimpressao) {
-            const QString impressora = parametros->FieldByName(QStringLiteral("NFCE_IMPRESSORA")).AsString();
+            const QString impressora = ValorParametroCupom(parametros, "NFCE_IMPRESSORA");
             QString caminho = QStringLiteral("/ManagerAPIWeb/nfce/imprime?ChaveNota=") + chave + QStringLiteral("&Url=0&ModoImpressao=impressora");
             if (!impressora.isEmpty()) caminho += QStringLiteral("&Impressora=") + CodificaURL(impressora);
             return ManagerGet(caminho + QStringLiteral("&quantidade=1&TextoLivre=SEGUNDA%20VIA"));
@@ -228,8 +229,8 @@ QString TF_eDoc::ImprimirNFe_NFCeManagerEdoc(double, const QString& chave_acesso
             return ManagerPost(QStringLiteral("/ManagerAPIWeb/printmanager"),
                                {CampoManager(QStringLiteral("chave"), chave_acesso), CampoManager(QStringLiteral("Visao"), QStringLiteral("TspdNFCe")),
                                 QStringLiteral("sincronizadopm=0"),
-                                CampoManager(QStringLiteral("cnpj"), parametros->FieldByName(QStringLiteral("CNPJ")).AsString()),
-                                CampoManager(QStringLiteral("grupo"), parametros->FieldByName(QStringLiteral("EDOC_GRUPO")).AsString())});
+                                CampoManager(QStringLiteral("cnpj"), ValorParametroCupom(parametros, "CNPJ")),
+                                CampoManager(QStringLiteral("grupo"), ValorParametroCupom(parametros, "EDOC_GRUPO"))});
         if (forma == QStringLiteral("L")) {
             ShellPrintFile(baixarPdfManager(QStringLiteral("/ManagerAPIWeb/nfce/imprime?chavenota=") + chave + QStringLiteral("&url=1")
                                                 + (reimpressao ? QStringLiteral("&TextoLivre=SEGUNDA%20VIA") : QString()),

@@ -216,129 +216,116 @@ bool TF_eDoc::EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao&
     return FormaEmissaoSelecionada.codigo != 1;
 }
 
-TRetornoManager TF_eDoc::enviarNFCeManager(double idCupom, TRichEdit* mmFita, const TFormaEmissao& forma)
+namespace {
+
+// What differs between the NFC-e run and the run of the NF-e issued for a coupon.
+struct TEnvioCupomManager {
+    TTipoEnvioNFCe tipo;
+    const char* numeracao;      // the kind of consultarNumeracaoAutomatica
+    const char* recusaNumeracao;
+    const char* inicio;
+    const char* termino;
+    const char* raiz;           // "/ManagerAPIWeb/nfce/" or "/ManagerAPIWeb/nfe/"
+    const char* visao;
+    const char* autorizado;
+    bool linhaVaziaAntes;       // the NFC-e run opens with an empty line
+    bool ignoraModo;            // "ignorarmodo=true" for a key of type 9 outside mode 9
+};
+
+const TEnvioCupomManager kEnvioNFCeCupom = {
+    teNFCE, "NFCE",
+    "Atenção! Operação não permitida!\r    O ducumento NFC-e está com numeração\r      automática ativa no ManagerEdoc.",
+    "Início do Envio da NFCe a SEFAZ", "Término do Envio da NFCe a SEFAZ", "/ManagerAPIWeb/nfce/", "TspdNFCe",
+    "   Autorizado o uso da NFCe", true, true};
+const TEnvioCupomManager kEnvioNFeCupom = {
+    TeNFE, "NFE",
+    "Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa no ManagerEdoc.",
+    "Início do Envio da NFe a SEFAZ", "Término do Envio da NFe a SEFAZ", "/ManagerAPIWeb/nfe/", "TspdNFe",
+    "   Autorizado o uso da NFe", false, false};
+
+// One send run: numbering check, lot, text, send, consult after the send, situation,
+// e-mail and print; every failure is logged in red and ends the run. For the NFC-e the
+// result is the reply read; for the NF-e only the failure's message (the caller reads
+// the coupon's situation from the database).
+TRetornoManager EnviarCupomAoManager(TF_eDoc& tela, double idCupom, TRichEdit* mmFita, const TFormaEmissao& forma,
+                                     const TEnvioCupomManager& k)
 {
+    const QString raiz = QString::fromLatin1(k.raiz);
     TRetornoManager resultado;
     resultado.id_documento = idCupom;
     TAoFimCupom fim([&] {
-        RegistrarLogCorNFCe(QStringLiteral(" "), mmFita, idCupom, clBlack);
-        RegistrarLogNFCe(QStringLiteral("Término do Envio da NFCe a SEFAZ"), mmFita, idCupom);
-        RegistrarLogNFCe(kTracoCupom, mmFita, idCupom);
+        tela.RegistrarLogCorNFCe(QStringLiteral(" "), mmFita, idCupom, clBlack);
+        tela.RegistrarLogNFCe(QString::fromUtf8(k.termino), mmFita, idCupom);
+        tela.RegistrarLogNFCe(kTracoCupom, mmFita, idCupom);
     });
     try {
-        if (consultarNumeracaoAutomatica(QStringLiteral("NFCE")) == QStringLiteral("1"))
-            throw Exception(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento NFC-e está com numeração\r      automática ativa no ManagerEdoc."));
+        if (tela.consultarNumeracaoAutomatica(QString::fromLatin1(k.numeracao)) == QStringLiteral("1"))
+            throw Exception(QString::fromUtf8(k.recusaNumeracao));
         TNFCe cupom;
         cupom.id_NFCe = idCupom;
-        cupom.TipoEnvio = teNFCE;
-        QStringList cabecalho{QStringLiteral("Formato=tx2"), QStringLiteral("NumLote=") + FloatToStr(GerarNFCeNumeroLote(teNFCE))};
-        RegistrarLogNFCe(QString(), mmFita, idCupom);
-        RegistrarLogNFCe(kTracoCupom, mmFita, idCupom);
-        RegistrarLogNFCe(QStringLiteral("Início do Envio da NFCe a SEFAZ"), mmFita, idCupom);
-        RegistrarLogNFCe(QStringLiteral(" "), mmFita, idCupom);
-        setarSituacaoCupomProcessamento(idCupom);
-        gerarTX2Cupom(cupom, mmFita);
+        cupom.TipoEnvio = k.tipo;
+        const QStringList cabecalho{QStringLiteral("Formato=tx2"), QStringLiteral("NumLote=") + FloatToStr(tela.GerarNFCeNumeroLote(k.tipo))};
+        if (k.linhaVaziaAntes) tela.RegistrarLogNFCe(QString(), mmFita, idCupom);
+        tela.RegistrarLogNFCe(kTracoCupom, mmFita, idCupom);
+        tela.RegistrarLogNFCe(QString::fromUtf8(k.inicio), mmFita, idCupom);
+        tela.RegistrarLogNFCe(QStringLiteral(" "), mmFita, idCupom);
+        tela.setarSituacaoCupomProcessamento(idCupom);
+        tela.gerarTX2Cupom(cupom, mmFita);
         cupom.NFCe = cabecalho + cupom.NFCe;
-        const QString chave = Q_NFCe->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
+        const QString chave = tela.Q_NFCe->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
         const QChar tipoChave = chave.size() >= 35 ? chave.at(34) : QLatin1Char('0');
-        if (!chave.isEmpty() && tipoChave == QLatin1Char('9') && forma.codigo != 9) cupom.NFCe << QStringLiteral("ignorarmodo=true");
-        gravarTX2Cupom(cupom);
-        RegistrarLogNFCe(QStringLiteral("   Enviando arquivo..."), mmFita, idCupom);
-        RegistrarLogNFCe(QStringLiteral("   Aguardando retorno da SEFAZ..."), mmFita, idCupom);
-        const QString envio = ManagerPost(QStringLiteral("/ManagerAPIWeb/nfce/envia"), {CampoManager(QStringLiteral("arquivo"), textoTX2(cupom.NFCe))});
-        abrirCupom(Q_NFCe, idCupom);
-        QString consulta = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfce/consulta?&Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,"
-                                                     "dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFCe&Filtro=chave=")
-                                      + CodificaURL(Q_NFCe->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString())
-                                      + QStringLiteral("&Ordem=handle%20desc"));
+        if (k.ignoraModo && !chave.isEmpty() && tipoChave == QLatin1Char('9') && forma.codigo != 9)
+            cupom.NFCe << QStringLiteral("ignorarmodo=true");
+        tela.gravarTX2Cupom(cupom);
+        tela.RegistrarLogNFCe(QStringLiteral("   Enviando arquivo..."), mmFita, idCupom);
+        tela.RegistrarLogNFCe(QStringLiteral("   Aguardando retorno da SEFAZ..."), mmFita, idCupom);
+        const QString envio = tela.ManagerPost(raiz + QStringLiteral("envia"), {TF_eDoc::CampoManager(QStringLiteral("arquivo"), textoTX2(cupom.NFCe))});
+        tela.abrirCupom(tela.Q_NFCe, idCupom);
+        QString consulta = tela.ManagerGet(raiz + QStringLiteral("consulta?&Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,"
+                                                                 "dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=")
+                                           + QString::fromLatin1(k.visao) + QStringLiteral("&Filtro=chave=")
+                                           + CodificaURL(tela.Q_NFCe->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString())
+                                           + QStringLiteral("&Ordem=handle%20desc"));
         consulta.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        RegistrarLogNFCe(QStringLiteral("   Processando retorno da SEFAZ..."), mmFita, idCupom);
-        resultado = lerRetornoEnvioCupom(consulta, forma.descricao, teNFCE, idCupom);
-        GravarXMLRetornoSefaz(resultado.xmlDestinatario, consulta, idCupom);
-        GravarSituacaoEnvioCupom(*this, resultado, mmFita, teNFCE);
-        if (resultado.situacao != QStringLiteral("A")) validaException(envio);
-        if (resultado.eMailEnviado.trimmed() == QStringLiteral("Sim"))
-            RegistrarLogNFCe(QStringLiteral("   E-mail enviado para: ") + resultado.destinatariosEmail, nullptr, 0);
-        if (resultado.situacao == QStringLiteral("A")) {
-            RegistrarLogCorNFCe(QStringLiteral("   Autorizado o uso da NFCe"), mmFita, idCupom, clGreen);
-            ImprimirNFe_NFCeManagerEdoc(idCupom, resultado.chaveAcesso, teNFCE, QStringLiteral("I"));
-        } else if (forma.codigo == 1) {
-            RegistrarLogCorNFCe(QStringLiteral("   ") + resultado.descricaoRetorno, mmFita, idCupom, clRed);
-        } else if (ContemUmDeCupom(resultado.situacao, {"R", "ENVIADA", "REGISTRADA"})) {
-            RegistrarLogCorNFCe(QStringLiteral("   ") + resultado.descricaoRetorno, mmFita, idCupom, clGreen);
-            ImprimirNFe_NFCeManagerEdoc(idCupom, resultado.chaveAcesso, teNFCE, QStringLiteral("I"));
+        tela.RegistrarLogNFCe(QStringLiteral("   Processando retorno da SEFAZ..."), mmFita, idCupom);
+        const TRetornoManager lido = tela.lerRetornoEnvioCupom(consulta, forma.descricao, k.tipo, idCupom);
+        if (k.tipo == teNFCE) resultado = lido;
+        tela.GravarXMLRetornoSefaz(lido.xmlDestinatario, consulta, idCupom);
+        GravarSituacaoEnvioCupom(tela, lido, mmFita, k.tipo);
+        if (lido.situacao != QStringLiteral("A")) tela.validaException(k.tipo == TeNFE ? lido.descricaoRetorno + envio : envio);
+        if (lido.eMailEnviado.trimmed() == QStringLiteral("Sim"))
+            tela.RegistrarLogNFCe(QStringLiteral("   E-mail enviado para: ") + lido.destinatariosEmail, nullptr, 0);
+        const bool contingenciaAceita = forma.codigo != 1 && ContemUmDeCupom(lido.situacao, {"R", "ENVIADA", "REGISTRADA"});
+        if (lido.situacao == QStringLiteral("A")) {
+            tela.RegistrarLogCorNFCe(QString::fromUtf8(k.autorizado), mmFita, idCupom, clGreen);
+            tela.ImprimirNFe_NFCeManagerEdoc(idCupom, lido.chaveAcesso, k.tipo, QStringLiteral("I"));
+        } else if (contingenciaAceita) {
+            tela.RegistrarLogCorNFCe(QStringLiteral("   ") + lido.descricaoRetorno, mmFita, idCupom, clGreen);
+            tela.ImprimirNFe_NFCeManagerEdoc(idCupom, lido.chaveAcesso, k.tipo, QStringLiteral("I"));
         } else {
-            RegistrarLogCorNFCe(QStringLiteral("   ") + resultado.descricaoRetorno, mmFita, idCupom, clRed);
+            tela.RegistrarLogCorNFCe(QStringLiteral("   ") + lido.descricaoRetorno, mmFita, idCupom, clRed);
         }
-    } catch (const EAbort&) {
-        throw;
     } catch (const std::exception& e) {
+        // Every failure of the run ends it here, the payment check's abort included.
         const QString mensagem = ExceptionText(e);
-        RegistrarLogCorNFCe(QStringLiteral("   ") + mensagem, mmFita, idCupom, clRed);
-        exceptionStandBy = FalhaStandByCupom(mensagem);
+        tela.RegistrarLogCorNFCe(QStringLiteral("   ") + mensagem, mmFita, idCupom, clRed);
+        tela.exceptionStandBy = FalhaStandByCupom(mensagem);
         resultado.descricaoRetorno = mensagem;
     }
     return resultado;
 }
 
+} // namespace
+
+TRetornoManager TF_eDoc::enviarNFCeManager(double idCupom, TRichEdit* mmFita, const TFormaEmissao& forma)
+{
+    return EnviarCupomAoManager(*this, idCupom, mmFita, forma, kEnvioNFCeCupom);
+}
+
 TRetornoManager TF_eDoc::enviarNFeCupomManager(double idCupom, TRichEdit* mmFita, const TFormaEmissao& forma)
 {
-    TRetornoManager resultado;
-    resultado.id_documento = idCupom;
     RichProgresso->Clear();
-    TAoFimCupom fim([&] {
-        RegistrarLogCorNFCe(QStringLiteral(" "), mmFita, idCupom, clBlack);
-        RegistrarLogNFCe(QStringLiteral("Término do Envio da NFe a SEFAZ"), mmFita, idCupom);
-        RegistrarLogNFCe(kTracoCupom, mmFita, idCupom);
-    });
-    try {
-        if (consultarNumeracaoAutomatica(QStringLiteral("NFE")) == QStringLiteral("1"))
-            throw Exception(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática ativa no ManagerEdoc."));
-        TNFCe cupom;
-        cupom.id_NFCe = idCupom;
-        cupom.TipoEnvio = TeNFE;
-        QStringList cabecalho{QStringLiteral("Formato=tx2"), QStringLiteral("NumLote=") + FloatToStr(GerarNFCeNumeroLote(TeNFE))};
-        RegistrarLogNFCe(kTracoCupom, mmFita, idCupom);
-        RegistrarLogNFCe(QStringLiteral("Início do Envio da NFe a SEFAZ"), mmFita, idCupom);
-        RegistrarLogNFCe(QStringLiteral(" "), mmFita, idCupom);
-        setarSituacaoCupomProcessamento(idCupom);
-        gerarTX2Cupom(cupom, mmFita);
-        cupom.NFCe = cabecalho + cupom.NFCe;
-        gravarTX2Cupom(cupom);
-        RegistrarLogNFCe(QStringLiteral("   Enviando arquivo..."), mmFita, idCupom);
-        RegistrarLogNFCe(QStringLiteral("   Aguardando retorno da SEFAZ..."), mmFita, idCupom);
-        const QString envio = ManagerPost(QStringLiteral("/ManagerAPIWeb/nfe/envia"), {CampoManager(QStringLiteral("arquivo"), textoTX2(cupom.NFCe))});
-        abrirCupom(Q_NFCe, idCupom);
-        QString consulta = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfe/consulta?&Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,"
-                                                     "dtCancelamento,dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=chave=")
-                                      + CodificaURL(Q_NFCe->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString())
-                                      + QStringLiteral("&Ordem=handle%20desc"));
-        consulta.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        RegistrarLogNFCe(QStringLiteral("   Processando retorno da SEFAZ..."), mmFita, idCupom);
-        const TRetornoManager lido = lerRetornoEnvioCupom(consulta, forma.descricao, TeNFE, idCupom);
-        GravarXMLRetornoSefaz(lido.xmlDestinatario, consulta, idCupom);
-        GravarSituacaoEnvioCupom(*this, lido, mmFita, TeNFE);
-        if (lido.situacao != QStringLiteral("A")) validaException(lido.descricaoRetorno + envio);
-        if (lido.eMailEnviado.trimmed() == QStringLiteral("Sim"))
-            RegistrarLogNFCe(QStringLiteral("   E-mail enviado para: ") + lido.destinatariosEmail, nullptr, 0);
-        if (lido.situacao == QStringLiteral("A")) {
-            RegistrarLogCorNFCe(QStringLiteral("   Autorizado o uso da NFe"), mmFita, idCupom, clGreen);
-            ImprimirNFe_NFCeManagerEdoc(idCupom, lido.chaveAcesso, TeNFE, QStringLiteral("I"));
-        } else if (forma.codigo != 1 && ContemUmDeCupom(lido.situacao, {"R", "ENVIADA", "REGISTRADA"})) {
-            RegistrarLogCorNFCe(QStringLiteral("   ") + lido.descricaoRetorno, mmFita, idCupom, clGreen);
-            ImprimirNFe_NFCeManagerEdoc(idCupom, lido.chaveAcesso, TeNFE, QStringLiteral("I"));
-        } else {
-            RegistrarLogCorNFCe(QStringLiteral("   ") + lido.descricaoRetorno, mmFita, idCupom, clRed);
-        }
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        const QString mensagem = ExceptionText(e);
-        RegistrarLogCorNFCe(QStringLiteral("   ") + mensagem, mmFita, idCupom, clRed);
-        exceptionStandBy = FalhaStandByCupom(mensagem);
-        resultado.descricaoRetorno = mensagem;
-    }
-    return resultado;
+    return EnviarCupomAoManager(*this, idCupom, mmFita, forma, kEnvioNFeCupom);
 }
 
 TRetornoManager TF_eDoc::lerRetornoEnvioCupom(const QString& retorno, const QString& formaEmissao, TTipoEnvioNFCe TipoEnvio,

@@ -282,12 +282,6 @@ template <typename T> void AdicionaLinhasCupom(TQuery* q, const T& linhas)
     for (const auto& l : linhas) q->SQL.Add(QString(l));
 }
 
-QString ValorParametroCupom(TQuery* parametros, const char* coluna)
-{
-    TField* f = parametros->Active() ? parametros->FindField(QString::fromLatin1(coluna)) : nullptr;
-    return f ? f->AsString() : QString();
-}
-
 } // namespace
 
 void TF_eDoc::CriaConsultasTX2Cupom()
@@ -335,7 +329,8 @@ QString TF_eDoc::modeloDocumentoCupom(double idCupom, int& empresa)
 void TF_eDoc::gerarTX2Cupom(TNFCe& cupom, TRichEdit*)
 {
     const double id = cupom.id_NFCe;
-    TQuery* parametros = ParametrosCupom();
+    // The layout versions and the printer are point-of-sale settings.
+    TQuery* parametros = Q_Parametros_NFCe_DBE;
     const QString versaoNFCe = ValorParametroCupom(parametros, "VERSAO_XML_NFCE");
     const QString versaoNFe = ValorParametroCupom(parametros, "VERSAO_XML");
     int empresa = 0;
@@ -399,7 +394,7 @@ void TF_eDoc::gerarPagamentoTX2Cupom(QStringList& tx2, double idCupom)
     }
     Q_ParteNFCe->Close();
     Q_ParteNFCe->ParamByName(QStringLiteral("P_ID_CUPOM")).AsFloat(idCupom);
-    Q_ParteNFCe->ParamByName(QStringLiteral("PVERSAO_XML")).AsString(ValorParametroCupom(ParametrosCupom(), "VERSAO_XML_NFCE"));
+    Q_ParteNFCe->ParamByName(QStringLiteral("PVERSAO_XML")).AsString(ValorParametroCupom(Q_Parametros_NFCe_DBE, "VERSAO_XML_NFCE"));
     Q_ParteNFCe->ParamByName(QStringLiteral("ENVIOU_B25C")).AsString(enviou);
     Q_ParteNFCe->ParamByName(QStringLiteral("CNPJ_INTERMED")).AsString(buscarCNPJIntermediadorCategoria(categoria));
     Q_ParteNFCe->ParamByName(QStringLiteral("EMPRESA")).AsInteger(empresa);
