@@ -655,3 +655,25 @@ TEST_F(CupomEDoc, ResolveFailuresAndACancelledResend)
     EXPECT_FALSE(f->ReenviarNFCe(77, fita_, {1, "Normal", ""}, "caixa", teNFCE, 0));
     EXPECT_EQ(db_->FindLast("SET SITUACAO = 'C'")->Param("CANCELAMENTO_MOTIVO").ToString(), "Cancelamento da NFCe");
 }
+
+// Means of payment 16 to 19 before the technical note's date: a red line in the screen's
+// log with the date and the environment, and the text is not built (nothing is sent).
+TEST_F(CupomEDoc, IntermediaryPaymentCodesBeforeTheNotesDateStopTheText)
+{
+    db_->OnContaining("FROM NORVA_PDV.CUPOM C, NORVA_PDV.MODELO_DOCUMENTO_EFD M").Returns({Col("CODIGO_EMPRESA", ftInteger), Col("CODIGO", ftString, 2)}, {{1, "65"}});
+    db_->OnContaining("datavigencianotatecnica(:CODTECNICO").Returns({Col("DATA_VIGENCIA", ftDateTime)}, {{Variant(EncodeDate(2099, 1, 1))}});
+    db_->OnContaining("SEQUENCIAL_CATEGORIA_PEDIDO VALOR FROM NORVA_PDV.CUPOM").Returns({Col("VALOR", ftString, 10)}, {{"7"}});
+    db_->OnContaining("FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE").Returns({Col("VALOR", ftString, 20)}, {{"99888777000166"}});
+    db_->OnDataSet("Q_ParteNFCe").Returns({Col("tPag_YA02", ftString, 2), Col("vPag_YA03", ftString, 10), Col("ID_CUPOM", ftFloat)},
+                                          {{"17", "10.00", 77.0}});
+    auto f = Tela();
+    f->lblAmbiente->Caption(QStringLiteral("Homologação"));
+    QStringList tx2{"INCLUIR", "indIntermed_B25c=1"};
+    EXPECT_THROW(f->gerarPagamentoTX2Cupom(tx2, 77), EAbort);
+    EXPECT_EQ(tx2, QStringList{"INCLUIR"});  // the note is not in force: no intermediary line
+    QStringList log;
+    for (int i = 0; i < f->RichProgresso->Lines().Count(); ++i) log << f->RichProgresso->Lines().Strings(i);
+    EXPECT_TRUE(log.contains(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "
+                                            "01/01/2099 00:00:00 para o ambiente de Homologação.")))
+        << log.join("\n").toStdString();
+}
