@@ -8,6 +8,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "tests/edoc/EdocStandInFixture.h"
+#include "tests/edoc_send/EnvioNFeScript.h"
 
 namespace {
 
@@ -201,6 +202,37 @@ TEST_F(CupomEmbedded, TheCouponWritesRunOnTheStandIn)
     f.TratarRejeicaoManagerNFCe("Rejeicao: Data-Hora de Emissao atrasada", 500);
     EXPECT_GT(f.GerarNFCeNumeroLote(teNFCE), 0);
     EXPECT_EQ(f.buscarCategoriaCupom(500), "");
+}
+
+// The main road of a CF-e on the stand-in: the PDV's SAT manager answers the send and the
+// consult; the coupon keeps the text, becomes authorised with the SAT's number and date.
+TEST_F(CupomEmbedded, ACfeIsSentAndAuthorisedEndToEnd)
+{
+    envio_nfe_teste::FakeManagerNFe sat;
+    sat.cookie = "ManagerAPIWeb=cnpj=12345678000199&grupo=LOJA&usuario=pdv&senha=segredo;";
+    Executa(QStringLiteral("UPDATE NORVA_PDV.PDV SET SAT_PORTA = '%1' WHERE SEQUENCIAL_PDV = 3").arg(sat.server.Port()));
+    Executa("UPDATE NORVA_PDV.CUPOM SET SITUACAO = 'D', CHAVE_ACESSO = NULL WHERE ID_CUPOM = 500");
+    const QString chave = QStringLiteral("CFe35261212345678000199590009000010000012345678");
+    sat.Responde("POST", "/ManagerAPIWeb/nfce/envia", "135|" + chave + "|06000|Emitido com sucesso");
+    sat.Responde("GET", "/ManagerAPIWeb/nfce/consultaoffline?consulta=sat&filtro=idintegracao=500",
+                 chave + "|x|06000|y|2026-12-16|10:31:00|1234|a|b|Autorizado");
+    sat.Responde("GET", "/ManagerAPIWeb/nfce/imprime?ChaveNota=" + chave + "&Url=0&ModoImpressao=impressora&Impressora=Caixa+1&quantidade=1",
+                 "OK");
+    TF_eDoc f(Application);
+    f.setarParametrosEDocNFCe(1, tcDBE, 3, oePDV);
+    TRichEdit fita(nullptr);
+    const TRetornoManager r = f.EnviarCFeSAT(500, &fita, {1, "Normal", ""}, TeCFE);
+    EXPECT_EQ(r.situacao, "A") << r.descricaoRetorno.toStdString();
+    EXPECT_EQ(Valor("SELECT SITUACAO || '|' || CHAVE_ACESSO || '|' || NUMERO_DOCUMENTO || '|' || SERIE_NFE FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = 500"),
+              "A|" + chave + "|1234|900001");
+    EXPECT_EQ(Valor("SELECT TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS') FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = 500"), "16/12/2026 10:31:00");
+    EXPECT_TRUE(Valor("SELECT TXT2 FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = 500").startsWith("Formato=tx2\r\nIdIntegracao=500"));
+    EXPECT_TRUE(Valor("SELECT LOG_OPERACAO_VENDA FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = 500").contains(QStringLiteral("rmino do Envio da CFe ao SAT")));
+    // The NFC-e send with a mode of its own sets the coupon's emission type before it
+    // asks the manager (which does not answer here: the failure is logged, not raised).
+    Executa("UPDATE NORVA_PDV.CUPOM SET SITUACAO = 'D' WHERE ID_CUPOM = 500");
+    f.EnviarNFCe(500, &fita, {5, "FS-DA", "Sem rede"}, teNFCE);
+    EXPECT_EQ(Valor("SELECT TIPO_EMISSAO_NFCE FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = 500"), "5");
 }
 
 } // namespace
