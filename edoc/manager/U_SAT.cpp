@@ -238,15 +238,18 @@ TFDQuery* NovaConsultaCupom(TComponent* dono, const char* nome, std::initializer
     return q;
 }
 
-void ExecutaBlocoCupom(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha)
+void ExecutaBlocoCupom(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha,
+                       TTipoConexao tipo)
 {
-    TFDQuery q;
-    q.Connection(&ConexaoFireDACCupom());
+    TFDQuery fd;
+    TQuery bde(kBaseSAT);
+    if (tipo == tcDBE) fd.Connection(&ConexaoFireDACCupom());
+    TQuery& q = tipo == tcDBE ? static_cast<TQuery&>(fd) : bde;
     q.SQL.Add(bloco);
     for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
     try {
         // Commits at once, unless the caller holds a transaction: then it is the caller's.
-        TOwnTransaction tx(*q.Connection());
+        TOwnTransaction tx(q.Database());
         try {
             q.ExecSQL();
             tx.Commit();

@@ -65,9 +65,11 @@ QString ValorParametroCupom(TDataSet* parametros, const char* coluna);
 // A query of the coupon operations on that connection, owned by `dono`.
 TFDQuery* NovaConsultaCupom(TComponent* dono, const char* nome, std::initializer_list<const char*> linhas = {});
 
-// One write of a coupon on that connection: committed at once by its own transaction, or
-// left to the caller's open one; a failure raises `falha` followed by the cause.
-void ExecutaBlocoCupom(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha);
+// One write of a coupon on that connection (or on "Data_Base" with tcBDE): committed at
+// once by its own transaction, or left to the caller's open one; a failure raises
+// `falha` followed by the cause.
+void ExecutaBlocoCupom(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha,
+                       TTipoConexao tipo = tcDBE);
 
 // Downloads the PDF whose address a manager answered into the user's temporary folder as
 // `arquivo`; an address off the manager's own scheme, host and port is refused.

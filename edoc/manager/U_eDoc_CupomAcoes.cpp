@@ -76,26 +76,6 @@ TStatusNFCe LeStatusCupom(const QString& retorno, bool nfe)
     return s;
 }
 
-// A statement of the PDV mode routines: FireDAC or "Data_Base", committed at once.
-void ExecutaPdvCupom(TTipoConexao tipo, const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores)
-{
-    if (tipo == tcDBE) {
-        ExecutaBlocoCupom(bloco, valores, QString());
-        return;
-    }
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(bloco);
-    for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
-    TOwnTransaction tx(q.Database());
-    try {
-        q.ExecSQL();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- cancel, void, discard
@@ -116,7 +96,9 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString&, const QString& Justi
     const QString chave = Q_Cancelamento_NFCe->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
     TFDConnection& conexao = ConexaoFireDACCupom();
     const TDescritorTransacao descritor;
-    if (!conexao.InTransaction()) IniciaTransacaoFD(conexao, descritor);
+    // The cancellation's own transaction; one the caller already holds stays the caller's.
+    const bool propria = !conexao.InTransaction();
+    if (propria) IniciaTransacaoFD(conexao, descritor);
     try {
         if (existeFechamentoCaixa(id_Cupom)) throw Exception(QStringLiteral("Fechamento de caixa já realizado."));
         setarSituacaoCupomCancelado(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), fDataServidor()), Justificativa, UserName, id_Cupom);
@@ -125,16 +107,16 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString&, const QString& Justi
         const TRetornoManager consulta = consultarDocumentoPorChave(chave, TipoEnvio, id_Cupom);
         if (consulta.situacao != QStringLiteral("C")) {
             RegistrarLogCorNFCe(QStringLiteral("   ") + descricao, mmFita, id_Cupom, clRed);
-            DesfazTransacaoFD(conexao, descritor);
+            if (propria && conexao.InTransaction()) DesfazTransacaoFD(conexao, descritor);
         } else {
             gravarProtocoloCancelamentoCupom(chave, consulta.protocoloCancelamento, id_Cupom);
             RegistrarLogCorNFCe(QStringLiteral("   Evento Registrado e Vinculado a ") + tipo + QStringLiteral("!"), mmFita, id_Cupom, clGreen);
-            if (conexao.InTransaction()) ConfirmaTransacaoFD(conexao, descritor);
+            if (propria && conexao.InTransaction()) ConfirmaTransacaoFD(conexao, descritor);
         }
     } catch (const std::exception& e) {
         const QString mensagem = ExceptionText(e);
         MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! ") + mensagem, mtError, mbOK);
-        if (conexao.InTransaction()) DesfazTransacaoFD(conexao, descritor);
+        if (propria && conexao.InTransaction()) DesfazTransacaoFD(conexao, descritor);
         RegistrarLogCorNFCe(QStringLiteral("   ") + mensagem, mmFita, id_Cupom, clRed);
         Abort();
     }
@@ -394,20 +376,21 @@ void TF_eDoc::AtualizarTipoEmissaoPDVs(const QString& TipoEmissao, TTipoConexao 
                                        const QString& Motivo_Contingencia, TDateTime Data_Contingencia)
 {
     const Variant data = Data_Contingencia.value > 0 ? Variant(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), Data_Contingencia)) : Variant(Null);
-    ExecutaPdvCupom(TipoConexao,
+    ExecutaBlocoCupom(
                     QStringLiteral("BEGIN UPDATE NORVA_PDV.PDV SET TIPO_EMISSAO = :TIPO_EMISSAO,"
                                    " CONTINGENCIA_DATA = DECODE(:DATA_CONTINGENCIA, NULL, NULL, NORVA_PDV.FORMAT_DATE_PDV(:DATA_CONTINGENCIA)),"
                                    " CONTINGENCIA_MOTIVO = :MOTIVO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ATIVO = 1; END;"),
                     {{QStringLiteral("TIPO_EMISSAO"), Variant(TipoEmissao)},
                      {QStringLiteral("DATA_CONTINGENCIA"), data},
                      {QStringLiteral("MOTIVO"), Variant(Motivo_Contingencia)},
-                     {QStringLiteral("CODIGO_EMPRESA"), Variant(Codigo_Empresa)}});
+                     {QStringLiteral("CODIGO_EMPRESA"), Variant(Codigo_Empresa)}},
+                      QString(), TipoConexao);
 }
 
 void TF_eDoc::InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa, const QString& Motivo,
                                     const QString& Usuario, const QString& ContingenciaForma, TTipoConexao TipoConexao)
 {
-    ExecutaPdvCupom(TipoConexao,
+    ExecutaBlocoCupom(
                     QStringLiteral("BEGIN INSERT INTO NORVA_PDV.PDV_LOG_TIPO_EMISSAO (ID_PDV_LOG_TIPO_EMISSAO, SEQUENCIAL_PDV, DATA, MOTIVO,"
                                    " TIPO_EMISSAO, USUARIO, ID_USUARIO, CONTINGENCIA_FORMA)"
                                    " SELECT NORVA_PDV.SQ_PDV_LOG_TIPO_EMISSAO.NEXTVAL, P.SEQUENCIAL_PDV, NVL(P.CONTINGENCIA_DATA, CURRENT_TIMESTAMP),"
@@ -423,7 +406,8 @@ void TF_eDoc::InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, do
                      {QStringLiteral("USUARIO"), Variant(Usuario)},
                      {QStringLiteral("ID_USUARIO"), Variant(IdUsuario)},
                      {QStringLiteral("CONTINGENCIA_FORMA"), Variant(ContingenciaForma)},
-                     {QStringLiteral("CODIGO_EMPRESA"), Variant(CodigoEmpresa)}});
+                     {QStringLiteral("CODIGO_EMPRESA"), Variant(CodigoEmpresa)}},
+                      QString(), TipoConexao);
 }
 
 void TF_eDoc::CarregarMotivosContingenciaNFCe(TComboBox* Combo)
