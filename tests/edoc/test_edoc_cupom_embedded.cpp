@@ -204,6 +204,42 @@ TEST_F(CupomEmbedded, TheCouponWritesRunOnTheStandIn)
     EXPECT_EQ(f.buscarCategoriaCupom(500), "");
 }
 
+// The NFC-e text of the coupon on the stand-in's tag queries, stored in the coupon, and
+// the small reads and writes of the coupon log.
+TEST_F(CupomEmbedded, TheNfceTextAndTheLogReadsRunOnTheStandIn)
+{
+    Executa("UPDATE NORVA_PDV.CUPOM SET EMAIL = 'cliente@exemplo.com.br' WHERE ID_CUPOM = 500");
+    TF_eDoc f(Application);
+    f.setarParametrosEDocNFCe(1, tcDBE, 3, oeGerenciadoreDOC);
+    f.lblAmbiente->Caption(QStringLiteral("Produção"));
+    TNFCe cupom;
+    cupom.id_NFCe = 500;
+    cupom.TipoEnvio = teNFCE;
+    f.gerarTX2Cupom(cupom, nullptr);
+    const QStringList& tx2 = cupom.NFCe;
+    EXPECT_EQ(tx2.value(0), "INCLUIR");
+    EXPECT_TRUE(tx2.contains("ID_A03=NFCE35261212345678000199650010000001231000001236")) << tx2.join("\n").toStdString();
+    EXPECT_TRUE(tx2.contains("NATOP_B04=5102 Venda de mercadoria"));
+    EXPECT_TRUE(tx2.contains("CPF_E03="));  // no customer: one blank, written empty
+    EXPECT_TRUE(tx2.contains("VII_W11=3.00"));
+    EXPECT_EQ(tx2.count("INCLUIRPARTE=YA"), 2);
+    EXPECT_TRUE(tx2.contains("EmailDestinatario=cliente@exemplo.com.br"));
+    EXPECT_TRUE(tx2.contains("Impressora=Caixa 1"));  // the PDV prints on the manager's printer
+    EXPECT_EQ(tx2.last(), "SALVAR");
+    f.gravarTX2Cupom(cupom);
+    EXPECT_TRUE(Valor("SELECT TXT2 FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = 500").startsWith("INCLUIR\r\n"));
+    TRichEdit fita(nullptr);
+    f.RegistrarLogNFCe("Resolvido", &fita, 500);
+    f.RegistrarLogNFCe("Gravar", &fita, 500);
+    f.RegistrarLogNFCe("Gravar", &fita, 500);
+    EXPECT_EQ(Valor("SELECT LOG_OPERACAO_VENDA FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = 500").count("Resolvido"), 2);
+    f.setarParametrosEDocNFCe(1, tcDBE, 3, oePDV);
+    f.RegistrarLogNFCe("Sem controle", nullptr, 500);
+    EXPECT_EQ(Valor("SELECT LOG_OPERACAO_ENVIO FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = 500"), "Sem controle");
+    EXPECT_EQ(f.buscarCNPJIntermediadorCategoria("1"), "");
+    EXPECT_EQ(f.buscarPerfilIntermediadorCategoria("1"), "");
+}
+
 // The main road of a CF-e on the stand-in: the PDV's SAT manager answers the send and the
 // consult; the coupon keeps the text, becomes authorised with the SAT's number and date.
 TEST_F(CupomEmbedded, ACfeIsSentAndAuthorisedEndToEnd)
