@@ -54,7 +54,7 @@ protected:
         db_->OnDataSet("Q_NFCe").Do([this](const ExecutedStatement&) {
             return ScriptAnswer::MakeRows({Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44), Col("TIPO_EMISSAO_NFCE", ftInteger),
                                            Col("SITUACAO_CUPOM_IGNORADO", ftString, 1)},
-                                          {{situacao_, kChaveCupom, tipoEmissao_, "N"}});
+                                          {{situacao_, chave_, tipoEmissao_, "N"}});
         });
         for (const char* passo : {"SET SITUACAO = :SITUACAO", "SET TXT2", "SET LOG_OPERACAO", "SET XML_SEFAZ", "SET DATA_EMISSAO",
                                   "SET CANCELAMENTO_PROTOCOLO"})
@@ -137,6 +137,7 @@ protected:
     DialogScript dialogs_;
     TRichEdit* fita_ = nullptr;
     QString situacao_ = QStringLiteral("D");
+    QString chave_ = kChaveCupom;
     int tipoEmissao_ = 1;
 };
 
@@ -676,4 +677,41 @@ TEST_F(CupomEDoc, IntermediaryPaymentCodesBeforeTheNotesDateStopTheText)
     EXPECT_TRUE(log.contains(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "
                                             "01/01/2099 00:00:00 para o ambiente de Homologação.")))
         << log.join("\n").toStdString();
+}
+
+// A coupon whose key was made offline (emission type 9) sent in the normal mode asks the
+// manager to ignore its mode; an e-mail without addresses does nothing at all.
+TEST_F(CupomEDoc, AnOfflineKeyInTheNormalModeAndTheEmail)
+{
+    for (const char* q : {"Q_TagsNFCe", "Q_TagsNFCe_Soma_Totais", "Q_TagsNFCeItem", "Q_ParteNFCe", "Q_Parte_YB"})
+        db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("campo", ftString, 10), Col("ID_CUPOM", ftFloat)}, {});
+    db_->OnContaining("FROM NORVA_PDV.CUPOM C, NORVA_PDV.MODELO_DOCUMENTO_EFD M").Returns({Col("CODIGO_EMPRESA", ftInteger), Col("CODIGO", ftString, 2)}, {{1, "65"}});
+    db_->OnContaining("datavigencianotatecnica(:CODTECNICO").Returns({Col("DATA_VIGENCIA", ftDateTime)}, {{Variant(EncodeDate(2020, 6, 1))}});
+    db_->OnContaining("SEQUENCIAL_CATEGORIA_PEDIDO VALOR FROM NORVA_PDV.CUPOM").Returns({Col("VALOR", ftString, 10)}, {});
+    db_->OnContaining("FROM NORVA_PDV.CATEGORIA_PEDIDO WHERE").Returns({Col("VALOR", ftString, 10)}, {});
+    db_->OnContaining("SELECT EMAIL FROM NORVA_PDV.CUPOM").Returns({Col("EMAIL", ftString, 10)}, {{Variant(Null)}});
+    chave_ = QStringLiteral("35261212345678000199650010000001239000001230");
+    manager_.Responde("GET", "/ManagerAPIWeb/nfce/modo?GetConfig=1", "NumeroAutomatico=0");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfce/envia", "OK");
+    manager_.Responde("GET", QStringLiteral("/ManagerAPIWeb/nfce/consulta?&Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
+                                            "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TspdNFCe&Filtro=chave=")
+                                 + chave_ + "&Ordem=handle%20desc",
+                      "135|" + chave_ + "|100|Autorizado|AUTORIZADA||||17/12/2026 10:00:00|123|1|");
+    auto f = Tela();
+    f->lblAmbiente->Caption(QStringLiteral("Produção"));
+    EXPECT_TRUE(f->EnviarNFCe(77, fita_, {1, "Normal", ""}, teNFCE));
+    const QStringList tx2 = LinhasArquivo(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/envia").value(0).body);
+    EXPECT_EQ(tx2.value(tx2.size() - 2), "SALVAR");
+    EXPECT_EQ(tx2.last(), "ignorarmodo=true");
+
+    fita_->Lines().Clear();
+    f->EnviarEmailNFCe(77, QString(), chave_, fita_, teNFCE);
+    EXPECT_EQ(fita_->Lines().Count(), 0);
+    EXPECT_TRUE(manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/email").isEmpty());
+    manager_.Responde("POST", "/ManagerAPIWeb/nfce/email", "E-mail enviado");
+    f->EnviarEmailNFCe(77, "a@b.com", chave_, fita_, teNFCE);
+    const auto email = manager_.Pedidos("POST", "/ManagerAPIWeb/nfce/email");
+    ASSERT_EQ(email.size(), 1);
+    EXPECT_EQ(LinhasSAT(email[0].body), (QStringList{"EmailDestinatario=a@b.com", "ChaveNota=" + chave_}));
+    EXPECT_TRUE(Fita().contains("      E-mail enviado para: a@b.com"));
 }
