@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
 #include "platform/os/Shell.h"
+#include "platform/ui/Dialogs.h"
 #include "shell/U_DataModule_Library.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include "shell/routines/U_NORVA_SQL.h"
@@ -261,6 +262,27 @@ void ExecutaBlocoCupom(const QString& bloco, const std::vector<std::pair<QString
         throw;
     } catch (const std::exception& e) {
         throw Exception(falha + ExceptionText(e));
+    }
+}
+
+void CancelaCupomEmTransacaoPropria(const std::function<bool()>& cancela, const std::function<void(const QString&)>& registraFalha)
+{
+    TFDConnection& conexao = ConexaoFireDACCupom();
+    const TDescritorTransacao descritor;
+    const bool propria = !conexao.InTransaction();
+    if (propria) IniciaTransacaoFD(conexao, descritor);
+    try {
+        const bool confirma = cancela();
+        if (propria && conexao.InTransaction()) {
+            if (confirma) ConfirmaTransacaoFD(conexao, descritor);
+            else DesfazTransacaoFD(conexao, descritor);
+        }
+    } catch (const std::exception& e) {
+        const QString mensagem = ExceptionText(e);
+        MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! ") + mensagem, mtError, mbOK);
+        if (propria && conexao.InTransaction()) DesfazTransacaoFD(conexao, descritor);
+        registraFalha(mensagem);
+        Abort();
     }
 }
 

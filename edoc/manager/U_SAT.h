@@ -71,6 +71,11 @@ TFDQuery* NovaConsultaCupom(TComponent* dono, const char* nome, std::initializer
 void ExecutaBlocoCupom(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha,
                        TTipoConexao tipo = tcDBE);
 
+// Runs a coupon cancellation in a FireDAC transaction of its own (one the caller already
+// holds stays the caller's): confirmed when `cancela` returns true, rolled back when it
+// returns false. A failure is shown, rolled back, handed to `registraFalha` and aborted.
+void CancelaCupomEmTransacaoPropria(const std::function<bool()>& cancela, const std::function<void(const QString&)>& registraFalha);
+
 // Downloads the PDF whose address a manager answered into the user's temporary folder as
 // `arquivo`; an address off the manager's own scheme, host and port is refused.
 QString BaixarPdfDoManager(TIdHTTP& http, const QString& baseManager, const QString& endereco, const QString& arquivo);

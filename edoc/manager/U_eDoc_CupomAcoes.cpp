@@ -94,32 +94,23 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString&, const QString& Justi
         return;
     }
     const QString chave = Q_Cancelamento_NFCe->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
-    TFDConnection& conexao = ConexaoFireDACCupom();
-    const TDescritorTransacao descritor;
-    // The cancellation's own transaction; one the caller already holds stays the caller's.
-    const bool propria = !conexao.InTransaction();
-    if (propria) IniciaTransacaoFD(conexao, descritor);
-    try {
-        if (existeFechamentoCaixa(id_Cupom)) throw Exception(QStringLiteral("Fechamento de caixa já realizado."));
-        setarSituacaoCupomCancelado(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), fDataServidor()), Justificativa, UserName, id_Cupom);
-        const QString resposta = cancelarDocumentoManager(chave, Justificativa, TipoEnvio);
-        const QString descricao = ProtocoloCodigoDescricaoCupom(resposta, delimitador).descricaoRetorno;
-        const TRetornoManager consulta = consultarDocumentoPorChave(chave, TipoEnvio, id_Cupom);
-        if (consulta.situacao != QStringLiteral("C")) {
-            RegistrarLogCorNFCe(QStringLiteral("   ") + descricao, mmFita, id_Cupom, clRed);
-            if (propria && conexao.InTransaction()) DesfazTransacaoFD(conexao, descritor);
-        } else {
+    CancelaCupomEmTransacaoPropria(
+        [&] {
+            if (existeFechamentoCaixa(id_Cupom)) throw Exception(QStringLiteral("Fechamento de caixa já realizado."));
+            setarSituacaoCupomCancelado(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), fDataServidor()), Justificativa, UserName,
+                                        id_Cupom);
+            const QString resposta = cancelarDocumentoManager(chave, Justificativa, TipoEnvio);
+            const QString descricao = ProtocoloCodigoDescricaoCupom(resposta, delimitador).descricaoRetorno;
+            const TRetornoManager consulta = consultarDocumentoPorChave(chave, TipoEnvio, id_Cupom);
+            if (consulta.situacao != QStringLiteral("C")) {
+                RegistrarLogCorNFCe(QStringLiteral("   ") + descricao, mmFita, id_Cupom, clRed);
+                return false;
+            }
             gravarProtocoloCancelamentoCupom(chave, consulta.protocoloCancelamento, id_Cupom);
             RegistrarLogCorNFCe(QStringLiteral("   Evento Registrado e Vinculado a ") + tipo + QStringLiteral("!"), mmFita, id_Cupom, clGreen);
-            if (propria && conexao.InTransaction()) ConfirmaTransacaoFD(conexao, descritor);
-        }
-    } catch (const std::exception& e) {
-        const QString mensagem = ExceptionText(e);
-        MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! ") + mensagem, mtError, mbOK);
-        if (propria && conexao.InTransaction()) DesfazTransacaoFD(conexao, descritor);
-        RegistrarLogCorNFCe(QStringLiteral("   ") + mensagem, mmFita, id_Cupom, clRed);
-        Abort();
-    }
+            return true;
+        },
+        [&](const QString& mensagem) { RegistrarLogCorNFCe(QStringLiteral("   ") + mensagem, mmFita, id_Cupom, clRed); });
 }
 
 QString TF_eDoc::cancelarDocumentoManager(const QString& chave, const QString& justificativa, TTipoEnvioNFCe TipoEnvio)

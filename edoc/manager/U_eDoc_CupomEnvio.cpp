@@ -132,31 +132,21 @@ void TF_eDoc::CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QS
         MessageDlg(QStringLiteral("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!"), mtWarning, mbOK);
         return;
     }
-    TFDConnection& conexao = ConexaoFireDACCupom();
-    const TDescritorTransacao descritor;
-    // The cancellation's own transaction; one the caller already holds stays the caller's.
-    const bool propria = !conexao.InTransaction();
-    if (propria) IniciaTransacaoFD(conexao, descritor);
-    try {
-        if (existeFechamentoCaixa(id_Cupom)) throw Exception(QStringLiteral("Fechamento de caixa já realizado."));
-        setarSituacaoCupomCancelado(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), fDataServidor()), Justificativa, UserName,
-                                    id_Cupom);
-        const TRetornoManager r = sat.CancelarCFESAT(chave_Acesso, QStringLiteral("Cancelamento da CFe."));
-        if (r.situacao != QStringLiteral("C")) {
-            RegistrarLogCorNFCe(QStringLiteral("   ") + r.descricaoRetorno, mmFita, id_Cupom, clRed);
-            if (propria && conexao.InTransaction()) DesfazTransacaoFD(conexao, descritor);
-        } else {
+    CancelaCupomEmTransacaoPropria(
+        [&] {
+            if (existeFechamentoCaixa(id_Cupom)) throw Exception(QStringLiteral("Fechamento de caixa já realizado."));
+            setarSituacaoCupomCancelado(FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), fDataServidor()), Justificativa, UserName,
+                                        id_Cupom);
+            const TRetornoManager r = sat.CancelarCFESAT(chave_Acesso, QStringLiteral("Cancelamento da CFe."));
+            if (r.situacao != QStringLiteral("C")) {
+                RegistrarLogCorNFCe(QStringLiteral("   ") + r.descricaoRetorno, mmFita, id_Cupom, clRed);
+                return false;
+            }
             RegistrarLogCorNFCe(QStringLiteral("   Evento Registrado e Vinculado a ") + QStringLiteral("CFe") + QStringLiteral("!"), mmFita,
                                 id_Cupom, clGreen);
-            if (propria && conexao.InTransaction()) ConfirmaTransacaoFD(conexao, descritor);
-        }
-    } catch (const std::exception& e) {
-        const QString mensagem = ExceptionText(e);
-        MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento do Cupom! ") + mensagem, mtError, mbOK);
-        if (propria && conexao.InTransaction()) DesfazTransacaoFD(conexao, descritor);
-        RegistrarLogCorNFCe(QStringLiteral("   ") + mensagem, mmFita, id_Cupom, clRed);
-        Abort();
-    }
+            return true;
+        },
+        [&](const QString& mensagem) { RegistrarLogCorNFCe(QStringLiteral("   ") + mensagem, mmFita, id_Cupom, clRed); });
 }
 
 // ---------------------------------------------------------------- NFC-e
