@@ -4,6 +4,7 @@
 // connection (ConexaoFireDACCupom), each write committed at once unless the caller holds
 // a transaction (the cancellation).
 #include "edoc/manager/U_SAT.h"
+#include "edoc/manager/U_eDoc_ConfiguracoesManager.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
@@ -14,20 +15,6 @@
 #include "shell/routines/U_NORVA_SQL.h"
 
 namespace {
-
-struct TConfiguracaoCupom {
-    const char* coluna;
-    const char* mensagem;
-};
-// The settings a coupon operation needs, checked trimmed in this order.
-const TConfiguracaoCupom kConfiguracoesCupom[] = {
-    {"EDOC_HOST", "Atenção! Host não configurado!"},
-    {"EDOC_PORTA", "Atenção! Porta não configurada!"},
-    {"EDOC_GRUPO", "Atenção! Grupo não configurado!"},
-    {"EDOC_USUARIO", "Atenção! Usuario não configurado!"},
-    {"EDOC_SENHA", "Atenção! Senha não configurada!"},
-    {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
-};
 
 // Descriptions that mean the coupon is still in the manager's hands, tested in order.
 const char* const kDescricoesEmProcessamentoCupom[] = {
@@ -104,7 +91,7 @@ void TF_eDoc::setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao,
     // A company without settings leaves the previous ones in place.
     if (q->IsEmpty()) return;
     auto texto = [q](const char* coluna) { return q->FieldByName(QString::fromLatin1(coluna)).AsString().trimmed(); };
-    for (const TConfiguracaoCupom& c : kConfiguracoesCupom)
+    for (const TConfiguracaoManagerEDoc& c : kConfiguracoesManagerEDoc)
         if (texto(c.coluna).isEmpty()) throw Exception(QString::fromUtf8(c.mensagem));
     ServerURL = EnderecoManager(texto("EDOC_HOST"), texto("EDOC_PORTA"));
     IdHTTP1->Request.CustomHeaders.Clear();
