@@ -46,6 +46,7 @@ void TF_eDoc::Monta()
     CriaConsultasCancelamento();
     CriaComponentesFachadas();
     CriaConsultasNFSe();
+    CriaConsultasCupom();
     LeDescricao();
     TimerAtualizaStatus->OnTimer = [this] { TimerAtualizaStatusTimer(TimerAtualizaStatus); };
     b_SelecionarTodos->OnClick = [this](TObject* s) { b_SelecionarTodosClick(s); };

@@ -55,6 +55,21 @@ struct TNFCe {
     TTipoEnvioNFCe TipoEnvio = teNFCE;
 };
 
+// The status of service as the manager reports it.
+struct TStatusNFCe {
+    QString Ambiente;
+    QString SitScan;
+    QString SitSefaz;
+    int Modo = 0;
+};
+
+// Who drives the coupon operations: the point of sale, the e-document screen or the
+// point of sale's sending thread. It governs what the coupon log writes.
+enum TOrigemEnvio_Log { oePDV = 0, oeGerenciadoreDOC = 1, oeThreadEnvio = 2 };
+
+class TFDConnection;
+class TFDQuery;
+
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
     NF_CLASS(TF_eDoc, TF_Single_Form5)
 public:
@@ -475,6 +490,112 @@ public:
     TQuery* Q_FaturaNFSe;
     TQuery* Q_ItensNFSeBirigui;
     QList<TQuery*> ConsultasNFSe() const { return {Q_TagsNFSe, Q_TagsNFSeBirigui, Q_DadosImpressaoNFSe, Q_FaturaNFSe, Q_ItensNFSeBirigui}; }
+
+    // ---- point-of-sale coupons: the NFC-e, the NF-e and the CF-e SAT of a coupon of
+    // NORVA_PDV.CUPOM, driven by a caller that holds the screen (U_eDoc_Cupom.cpp,
+    // U_eDoc_CupomEnvio.cpp, U_eDoc_CupomTX2.cpp, U_eDoc_CupomAcoes.cpp, U_SAT.*).
+    // The caller sets the coupon settings first; `mmFita` is its log control (may be none).
+    void setarParametrosEDocNFCe(int32_t empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                                 TOrigemEnvio_Log Origem_Envio_log);
+    void RegistrarLogNFCe(const QString& Ocorrencia, TRichEdit* mmFita, double idCupom);
+    // A coloured line (bold green or red; black is the normal one), then back to black.
+    void RegistrarLogCorNFCe(const QString& Ocorrencia, TRichEdit* mmFita, double idCupom, TColor cor);
+    TRetornoManager consultarDocumentoPorChave(const QString& chave, TTipoEnvioNFCe TipoEnvio, double idCupom);
+    TRetornoManager lerRetornoConsultaCupom(const QString& retorno, double idCupom);
+    QString buscarDescricaoSituacaoCupom(const QString& situacao);
+    void atualizarSituacaoCupom(const TRetornoManager& retorno, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    void setarSituacaoCupomAutorizado(const TRetornoManager& retorno);
+    void setarSituacaoCupomDenegado(double idCupom);
+    void setarSituacaoCupomDigitacao(double idCupom);
+    void setarSituacaoCupomProcessamento(double idCupom);
+    void setarSituacaoCupomCancelado(const QString& data, const QString& motivo, const QString& usuario, double idCupom);
+    void gravarProtocoloCancelamentoCupom(const QString& chave, const QString& protocolo, double idCupom);
+    void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
+    static QString extrairXMLRetorno(const QString& texto);
+    TDateTime fDataServidor();
+    TDateTime ServerDate();
+    bool existeFechamentoCaixa(double idCupom);
+    bool existeCST900Cupom(double idCupom);
+    void abrirCupom(TQuery* q, double idCupom);
+    TRetornoManager EnviarCFeSAT(double id_Cupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                 TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarCFe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, const QString& UserName,
+                     TTipoEnvioNFCe TipoEnvio);
+    void CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TRichEdit* mmFita,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    bool EnviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarNFCe(double idCupom, TRichEdit* mmFita, const TFormaEmissao& FormaEmissaoSelecionada, const QString& UserName,
+                      TTipoEnvioNFCe TipoEnvio, int docPendente);
+    QString ResolverNFCe(double id_cupom, const QString& chave_Acesso, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    TRetornoManager ConsultarNFCe(double id_Cupom, const QString& chave_Acesso, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
+    double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+    TRetornoManager enviarNFCeManager(double idCupom, TRichEdit* mmFita, const TFormaEmissao& forma);
+    TRetornoManager enviarNFeCupomManager(double idCupom, TRichEdit* mmFita, const TFormaEmissao& forma);
+    bool validarSituacaoEnvioCupom(QChar operacao, const TFormaEmissao& forma);
+    void atualizarDataEmissaoCupom(double idCupom);
+    TRetornoManager lerRetornoEnvioCupom(const QString& retorno, const QString& formaEmissao, TTipoEnvioNFCe TipoEnvio,
+                                         double idCupom);
+    QString resolverDocumentoManager(const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    void gerarTX2Cupom(TNFCe& cupom, TRichEdit* mmFita);
+    void gerarItensTX2Cupom(QStringList& tx2, double idCupom);
+    void gerarPagamentoTX2Cupom(QStringList& tx2, double idCupom);
+    void gerarEmailTX2Cupom(QStringList& tx2, double idCupom, TTipoEnvioNFCe TipoEnvio);
+    void gravarTX2Cupom(const TNFCe& cupom);
+    QString buscarCategoriaCupom(double idCupom);
+    QString buscarCNPJIntermediadorCategoria(const QString& categoria);
+    QString buscarPerfilIntermediadorCategoria(const QString& categoria);
+    QString letraAmbienteCupom();
+    QString modeloDocumentoCupom(double idCupom, int& empresa);
+    void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TRichEdit* mmFita,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin, const QString& motivo,
+                                   bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+    void DescartarNFCe(double id_cupom, const QString& chave_Acesso, TRichEdit* mmFita, TTipoEnvioNFCe TipoEnvio);
+    // The manager's cancel and discard of a coupon's document; a manager exception raises.
+    QString cancelarDocumentoManager(const QString& chave, const QString& justificativa, TTipoEnvioNFCe TipoEnvio);
+    QString descartarDocumentoManager(const QString& chave, TTipoEnvioNFCe TipoEnvio);
+    QString ImprimirNFe_NFCeManagerEdoc(double ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,
+                                        const QString& TipoImpressao);
+    void ImprimirNFCe(const QString& chave_acesso, TRichEdit* mmFita);
+    void PreviewNFCe(const QString& chave_acesso, TRichEdit* mmFita);
+    void EnviarEmailNFCe(double idCupom, const QString& Emails, const QString& Chave_Acesso, TRichEdit* mmFita,
+                         TTipoEnvioNFCe TipoEnvio);
+    void RecuperarXMLNFCe(const QString& chave_acesso, TRichEdit* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio);
+    TStatusNFCe ConsultarStatusNFCe(TRichEdit* mmFita);
+    TStatusNFCe ConsultarStatusNFe(TRichEdit* mmFita);
+    QString ConsultarStatusNFeParametros();
+    TStatusNFCe ValidarStatusNFCe(const QString& retorno);
+    TStatusNFCe ValidarStatusNFeParametros(const QString& retorno);
+    bool verificarManagerAtivoNFCe();
+    QString ConsultaFormaEmissaoNFCE();
+    QString ConsultaFormaEmissaoNFE();
+    void SetarModoManagerNFCe(const QString& modo);
+    void AlterarModoNFeParametros(const QString& modo);
+    void AtualizarTipoEmissaoPDVs(const QString& TipoEmissao, TTipoConexao TipoConexao, int32_t Codigo_Empresa,
+                                  const QString& Motivo_Contingencia, TDateTime Data_Contingencia);
+    void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
+                               const QString& Motivo, const QString& Usuario, const QString& ContingenciaForma,
+                               TTipoConexao TipoConexao);
+    void CarregarMotivosContingenciaNFCe(TComboBox* Combo);
+    TTipoConexao FtipoConexao = tcBDE;
+    TOrigemEnvio_Log fOrigemEnvioNota = oeGerenciadoreDOC;
+    bool exceptionStandBy = false;
+    TFDQuery* Q_NFCe;
+    TFDQuery* Q_Parametros_NFCe_DBE;
+    TFDQuery* Q_Cancelamento_NFCe;
+    TFDQuery* Q_existeCST900_NFCe;
+    TFDQuery* Q_TagsNFCe;
+    TFDQuery* Q_TagsNFCe_Soma_Totais;
+    TFDQuery* Q_TagsNFCeExtra;
+    TFDQuery* Q_TagsNFCeItem;
+    TFDQuery* Q_ParteNFCe;
+    // The settings row the coupon operations read: the point of sale's with tcDBE, the
+    // screen's own manager settings with tcBDE.
+    TQuery* ParametrosCupom() const;
+    QList<TQuery*> ConsultasCupom() const;
+    void CriaConsultasCupom();
+    void CriaConsultasTX2Cupom();
 
 private:
     void CriaConsultasEnvioNFe();

@@ -1,6 +1,7 @@
 // How the screen talks to the e-document manager server: its settings and cookie,
 // requests and the reading of its replies.
 #include "edoc/manager/U_eDoc.h"
+#include "edoc/manager/U_eDoc_ConfiguracoesManager.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/StringList.h"
@@ -11,20 +12,6 @@
 #include "shell/routines/U_NORVA_SQL.h"
 
 namespace {
-
-// The checks of the manager settings, in the order they are made.
-struct TConfiguracaoManagerEDoc {
-    const char* coluna;
-    const char* mensagem;
-};
-const TConfiguracaoManagerEDoc kConfiguracoesManagerEDoc[] = {
-    {"EDOC_HOST", "Atenção! Host não configurado!"},
-    {"EDOC_PORTA", "Atenção! Porta não configurada!"},
-    {"EDOC_GRUPO", "Atenção! Grupo não configurado!"},
-    {"EDOC_USUARIO", "Atenção! Usuario não configurado!"},
-    {"EDOC_SENHA", "Atenção! Senha não configurada!"},
-    {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
-};
 
 // A host may carry its own scheme ("https://gerenciador"); without one it is plain HTTP.
 QString EnderecoManagerEDoc(const QString& host, const QString& porta)

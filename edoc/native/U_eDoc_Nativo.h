@@ -39,16 +39,7 @@ class TSaveDialog;
 class TPopupMenu;
 class TMenuItem;
 
-// The status of service as the manager reports it.
-struct TStatusNFCe {
-    QString Ambiente;
-    QString SitScan;
-    QString SitSefaz;
-    int Modo = 0;
-};
-
-// Who sends a coupon: the point of sale, this screen or the sending thread.
-enum TOrigemEnvio_Log { oePDV = 0, oeGerenciadoreDOC = 1, oeThreadEnvio = 2 };
+// TStatusNFCe and TOrigemEnvio_Log are declared with the manager screen (U_eDoc.h).
 
 class TF_eDoc_Nativo : public TF_Single_Form5, public IImplementsEdoc {
     NF_CLASS(TF_eDoc_Nativo, TF_Single_Form5)

@@ -631,6 +631,21 @@ void RegisterOracleFunctions(sqlite3* db)
     Define(db, QStringLiteral("lower"), 1, [](sqlite3*, const std::vector<Variant>& a) {
         return a[0].IsNullOrEmpty() ? Variant(Null) : Variant(Text(a[0]).toLower());
     });
+    // Oracle's INITCAP: the first letter of every word in capitals, the others small.
+    Define(db, QStringLiteral("initcap"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        QString s = Text(a[0]).toLower();
+        bool inicio = true;
+        for (QChar& c : s) {
+            if (c.isLetterOrNumber()) {
+                if (inicio) c = c.toUpper();
+                inicio = false;
+            } else {
+                inicio = true;
+            }
+        }
+        return Variant(s);
+    });
     auto replace = [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
         const QString from = Text(a[1]);

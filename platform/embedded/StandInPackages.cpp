@@ -881,6 +881,24 @@ void RegisterPackageFunctions(sqlite3* db)
         const QString d = Digits(Text1(a, 0).IsNullOrEmpty() ? QString() : a[0].ToString());
         return d.isEmpty() ? Variant(Null) : Variant(d);
     });
+    // ---- point-of-sale coupons: amounts with a dot and a fixed number of decimals, the
+    // emission date with the time zone, the payment indicator (0, paid at once) and the
+    // PDV's contingency date read from the text the screen binds.
+    RegisterRoutine(db, QStringLiteral("NORVA_PDV.FORMAT_VALOR_NFCE"), 2, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        return Variant(QString::number(a[0].ToDouble(), 'f', a[1].IsNullOrEmpty() ? 2 : a[1].ToInt()));
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_PDV.FORMAT_DATE_NFCE"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        return Variant(FormatDateTime(QStringLiteral("yyyy-mm-dd\"T\"hh:nn:ss"), a[0].ToDateTime()) + QStringLiteral("-03:00"));
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_PDV.RETORNA_FORMA_PGTO_NFCE"), 1,
+                    [](sqlite3*, const std::vector<Variant>&) -> Variant { return Variant(QStringLiteral("0")); });
+    RegisterRoutine(db, QStringLiteral("NORVA_PDV.FORMAT_DATE_PDV"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        TDateTime d;
+        if (a[0].IsNullOrEmpty() || !TryStrToDateTime(a[0].ToString(), d)) return Variant(Null);
+        return Variant(d);
+    });
     // What is left of a CT-e order: its value less the CT-e issued under it.
     RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_CTE_PEDIDO.SALDO_PEDIDO_CTE"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
