@@ -1197,6 +1197,10 @@ bool TF_eDoc_Nativo::abaCTeAtiva() const
 
 bool TF_eDoc_Nativo::abaNFSeAtiva() const { return TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe; }
 bool TF_eDoc_Nativo::abaMDFeAtiva() const { return TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe; }
+bool TF_eDoc_Nativo::abaRomaneioAtiva() const
+{
+    return TabSheetRomaneio->TabVisible() && PageControl1->ActivePage() == TabSheetRomaneio;
+}
 
 TcxGridDBTableView* TF_eDoc_Nativo::gridAtiva(TcxGridDBTableView* grid)
 {

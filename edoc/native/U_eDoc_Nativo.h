@@ -96,6 +96,7 @@ public:
     bool abaCTeAtiva() const;
     bool abaNFSeAtiva() const;
     bool abaMDFeAtiva() const;
+    bool abaRomaneioAtiva() const;
     void exibirRetornoDocumento(const TRetornoManager& retorno, const QString& texto);
     void exibirPainelFalhaComunicacao(bool exibir, const QString& texto);
     bool verificarCertificadoVencido(const QString& texto);
@@ -166,6 +167,9 @@ public:
     void atualizarNumeracaoNFe(TQuery* selecao);
     QString buscarDescricaoSituacao(const QString& situacao);
     void marcarSelecionados(TQuery* selecao);
+    // The CT-e of the selection ticked again on the screen's document query (by id_cte).
+    void remarcarSelecaoCTe(TQuery* selecao);
+    bool remarcarDocumentos(TQuery* selecao, const QString& chave);
     QString descricaoModoEmissaoNFe() const;
     // The authorised XML the component left in its recipient folder (UTF-8), or nothing.
     QStringList lerXmlDestinatarioNFe(const QString& chave) const;
@@ -177,6 +181,16 @@ public:
     void enviarXMLSafeTrace();
     void enviarIntegracaoMonitoramento();
     void enviar_nfeEpec_completo(TQuery* q);
+    // The payment side of billed loads: card pre-authorisations and captures, the Supplier
+    // Pay steps and the boletos of the invoices. A step that is not reached from this
+    // screen yet says so in the log and never stops the send or the resolve it follows.
+    void validarPreAutorizacoesSupplierPay();
+    void validarPreAutorizacoesCartao();
+    void enviarFaturamentoSupplierPay();
+    void solicitarBoletosSupplierPay();
+    void capturarTransacoesCartao();
+    void cancelarFaturamentoSupplierPay(double id_nota_fiscal);
+    void gerarBoletosAposEnvio(TQuery* selecao);
     TQuery* Q_ValePallet = nullptr;
     TQuery* Q_ValidaMonitoramentoInegracao = nullptr;
     std::unique_ptr<TppReport> ValePallet;
@@ -218,6 +232,21 @@ public:
     void gerenciaCancelamentoCTe(TQuery* selecao);
     void verificaSelecaoCancelamento(TQuery* selecao);
     void gerenciaCancelamento(TQuery* selecao);
+    // What the cancellation dialog reported (or a caller set through dadosCancelamento);
+    // the justification and the confirmation are cleared before each cancellation.
+    struct TContextoCancelamento {
+        QString justificativa;
+        QString motivo;
+        int reimprime = 0;
+        int id_recepcao_produto = 0;
+        int sequencial_pedido_destino = 0;
+        bool cancelamento_nota = false;
+    } contextoCancelamento;
+    void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
+                           int sequencial_pedido_destino, bool cancelamento_nota);
+    void limparContextoCancelamento();
+    void cancelarIntegracaoViagem();
+    void gerenciaAverbacaoCTe(TQuery* selecao);
     TQuery* selecionarNFSe();
     void gerenciaEncerramentoMDFe(TQuery* selecao);
     void previewCTe();

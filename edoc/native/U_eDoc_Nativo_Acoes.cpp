@@ -186,6 +186,7 @@ void TF_eDoc_Nativo::cancelarFacade()
             verificaSelecaoCancelamentoMDFe(selecao);
             if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
             RichProgresso->Clear();
+            limparContextoCancelamento();
             TBotoesDesabilitadosNativo botoes(*this);
             gerenciaCancelamentoMDFe(selecao);
         } else if (tipo == TTipoDocumentoPainel::CTe) {
@@ -193,27 +194,54 @@ void TF_eDoc_Nativo::cancelarFacade()
             verificaSelecaoCancelamentoCTe(selecao);
             if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
             RichProgresso->Clear();
+            limparContextoCancelamento();
             TBotoesDesabilitadosNativo botoes(*this);
-            gerenciaCancelamentoCTe(selecao);
+            // The endorsements follow the cancellation also when it fails before its end.
+            try {
+                gerenciaCancelamentoCTe(selecao);
+            } catch (...) {
+                gerenciaAverbacaoCTe(selecao);
+                throw;
+            }
+            gerenciaAverbacaoCTe(selecao);
         } else {
             selecao = selecionarNFe();
             verificaSelecaoCancelamento(selecao);
             if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
             RichProgresso->Clear();
-            TBotoesDesabilitadosNativo botoes(*this);
-            gerenciaCancelamento(selecao);
+            limparContextoCancelamento();
+            {
+                TBotoesDesabilitadosNativo botoes(*this);
+                gerenciaCancelamento(selecao);
+                if (utilizaSistemaMonitoramento) cancelarIntegracaoViagem();
+            }
+            if (contextoCancelamento.cancelamento_nota && TabSheetNFe->TabVisible()) GroupCancelamento->Visible(true);
         }
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
         if (tipo == TTipoDocumentoPainel::MDFe) {
             atualizarSelecaoMDFe({});
+        } else if (tipo == TTipoDocumentoPainel::CTe && selecao) {
+            remarcarSelecaoCTe(selecao);
         } else if (tipo == TTipoDocumentoPainel::NFe && selecao) {
             marcarSelecionados(selecao);
         }
         exibirLog(QString(), clRed);
         exibirLog(ExceptionText(e), clRed);
     }
+}
+
+void TF_eDoc_Nativo::dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
+                                       int sequencial_pedido_destino, bool cancelamento_nota)
+{
+    contextoCancelamento = {justificativa, motivo, reimprime, id_recepcao_produto, sequencial_pedido_destino, cancelamento_nota};
+}
+
+void TF_eDoc_Nativo::limparContextoCancelamento()
+{
+    contextoCancelamento.justificativa.clear();
+    contextoCancelamento.cancelamento_nota = false;
 }
 
 void TF_eDoc_Nativo::encerrarFacade()
@@ -391,6 +419,16 @@ void TF_eDoc_Nativo::verificaSelecaoExportaXMLMDFe(TQuery*) { IndisponivelNativo
 void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de CT-e")); }
 void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de XML")); }
 void TF_eDoc_Nativo::gerenciaExportacao(TQuery*, const QString&) { IndisponivelNativo(QStringLiteral("de exportação de XML")); }
+// The trip's monitoring and the CT-e's insurance endorsements are not reached from this
+// screen yet: the log says so, and the cancellation they follow stands.
+void TF_eDoc_Nativo::cancelarIntegracaoViagem()
+{
+    exibirLog(QStringLiteral("O cancelamento da integração da viagem ainda não está disponível nesta tela."), clRed);
+}
+void TF_eDoc_Nativo::gerenciaAverbacaoCTe(TQuery*)
+{
+    exibirLog(QStringLiteral("A averbação do seguro dos CT-e ainda não está disponível nesta tela."), clRed);
+}
 // The follow-ups of a load list's send are not built on this screen yet: the log says so,
 // and the send they follow stands.
 void TF_eDoc_Nativo::EnviarEmailTransportadora(TQuery*)
