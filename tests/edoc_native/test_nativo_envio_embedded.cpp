@@ -161,6 +161,45 @@ TEST_F(EnvioNativoEmbutido, TheTellingRulesOfTheTextOnVariationsOfTheDemo)
     EXPECT_TRUE(campo(l, "vFCP_W04h").isNull());
 }
 
+// The export and observation fields and the value-only return, on the demo invoice made
+// an automatic export with a branch remark on its order and a container cover value.
+TEST_F(EnvioNativoEmbutido, TheExportObservationAndReturnRulesOnTheDemo)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    auto texto = [&f] {
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        f.gerarTX2NFe(nfe);
+        return nfe.NFe;
+    };
+    auto campo = [](const QStringList& l, const char* nome) { return valorCampoTX2(l, QString::fromLatin1(nome)); };
+    QStringList l = texto();
+    EXPECT_TRUE(campo(l, "UFSaidaPais_ZA02").isNull());
+    EXPECT_TRUE(campo(l, "xCampo_Z05").isNull());
+
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ORIGEM = 'A', FINALIDADE_EMISSAO = 2, UF_EMBARQUE = 'PR',"
+                           " LOCAL_EMBARQUE = 'PORTO DE PARANAGUA', TIPO_DEVOLUCAO = 'V' WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET CODIGO_NATUREZA_OPERACAO = '7.101', VALOR_COBERTURA_CONTAINER = 1250.5"
+                           " WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PARAMETROS_EXPORTACAO (CODIGO_EMPRESA, INCLUI_VALOR_CONTAINER_XML) VALUES (1, 1)"));
+    l = texto();
+    EXPECT_EQ(campo(l, "UFSaidaPais_ZA02"), "PR");
+    EXPECT_EQ(campo(l, "xLocExporta_ZA03"), "PORTO DE PARANAGUA");
+    EXPECT_FALSE(l.contains(QStringLiteral("UFEmbarq_ZA02="), Qt::CaseInsensitive));
+    EXPECT_EQ(campo(l, "xCampo_Z05"), "ValorContainer");
+    EXPECT_EQ(campo(l, "xTexto_Z06"), "1250,50");
+    EXPECT_EQ(campo(l, "qCom_I10"), "0");
+    EXPECT_EQ(campo(l, "qTrib_I14"), "0");
+
+    // With the order's branch remark there are two observations; only the first is written.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET OBS_CONT = '  FILIAL CASCAVEL ' WHERE SEQUENCIAL_PEDIDO ="
+                           " (SELECT SEQUENCIAL_PEDIDO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000)"));
+    l = texto();
+    EXPECT_EQ(l.filter(QStringLiteral("xCampo_Z05="), Qt::CaseInsensitive).size(), 1) << l.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(l.filter(QStringLiteral("xTexto_Z06="), Qt::CaseInsensitive).size(), 1);
+}
+
 // The billed demo load list through the dispatcher and "Envia" on the screen: with the
 // component this installation has, its "not available" error in red and the invoice
 // left in processing with its text stored; once more with a scripted SEFAZ, authorised.
