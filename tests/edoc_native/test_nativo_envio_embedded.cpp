@@ -198,6 +198,73 @@ TEST_F(EnvioNativoEmbutido, TheExportObservationAndReturnRulesOnTheDemo)
     l = texto();
     EXPECT_EQ(l.filter(QStringLiteral("xCampo_Z05="), Qt::CaseInsensitive).size(), 1) << l.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(l.filter(QStringLiteral("xTexto_Z06="), Qt::CaseInsensitive).size(), 1);
+
+    // An import declaration through an intermediary, by sea: the third party's state, the
+    // customs expenses and, before the 2023 note, the exporter's document as it is.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET DESPESAS_ADUANEIRAS = 310.4 WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA_DI (ID_ITEM_NOTA, NUMERO_DI, VIA_TRANSPORTE, FORMA_INTERMEDIO, UF_TERCEIRO,"
+                           " DOCUMENTO_EXPORTADOR) SELECT ID_ITEM_NOTA, '2612345678', 1, 2, 'SC', '123.456.789-09'"
+                           " FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000"));
+    l = texto();
+    EXPECT_TRUE(l.contains(QStringLiteral("INCLUIRPARTE=DI")));
+    EXPECT_EQ(campo(l, "ufTerceiro_I23e"), "SC");
+    EXPECT_EQ(campo(l, "vAFRMM_I23b"), "310.40");
+    EXPECT_EQ(campo(l, "cnpj_I23d"), "12345678909");
+    EXPECT_TRUE(campo(l, "CPF_I23d1").isNull());
+    // Own intermediation (type 1): neither the state nor the document.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA_DI SET FORMA_INTERMEDIO = 1, VIA_TRANSPORTE = 4"));
+    l = texto();
+    EXPECT_TRUE(campo(l, "ufTerceiro_I23e").isNull());
+    EXPECT_TRUE(campo(l, "cnpj_I23d").isNull());
+    EXPECT_TRUE(campo(l, "vAFRMM_I23b").isNull());
+}
+
+// The customer's own codes and the interstate sale to a final consumer, on the demo.
+TEST_F(EnvioNativoEmbutido, TheCustomersCodesAndTheInterstateShareOnTheDemo)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    auto texto = [&f] {
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        f.gerarTX2NFe(nfe);
+        return nfe.NFe;
+    };
+    auto campo = [](const QStringList& l, const char* nome) { return valorCampoTX2(l, QString::fromLatin1(nome)); };
+    QStringList l = texto();
+    const QString descricao = campo(l, "xProd_I04");
+    EXPECT_TRUE(campo(l, "xPED_I60").isNull());
+    EXPECT_TRUE(campo(l, "nItemPed_I61").isNull());
+    EXPECT_TRUE(campo(l, "vICMSUFDest_NA15").isNull());
+
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET PEDIDO_CLIENTE = '  PC-2026-000123456789 ' WHERE SEQUENCIAL_PEDIDO ="
+                           " (SELECT SEQUENCIAL_PEDIDO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000)"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET CODIGO_PRODUTO_CLIENTE = 'CLI-77' WHERE SEQUENCIAL_ITEM_PEDIDO IN"
+                           " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000)"));
+    // Another state, a final consumer without registration: the interstate shares.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET UF_DEST = 'PR', CONSUMIDOR_FINAL = 1, INDICADOR_IE_DEST = 9,"
+                           " VALOR_ICMS_UF_DEST = 42.5, VALOR_FCP_UF_DEST = 8.5, VALOR_ICMS_UF_REMET = 0 WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET VALOR_ICMS_UF_DEST = 42.5, BASE_ICMS_UF_DEST = 500, ALIQUOTA_ICMS_INTER = 12"
+                           " WHERE ID_NOTA_FISCAL = 7000"));
+    l = texto();
+    EXPECT_EQ(campo(l, "xProd_I04"), QStringLiteral("CLI-77 - ") + descricao);
+    EXPECT_EQ(campo(l, "xPED_I60"), "PC-2026-0001234");
+    EXPECT_EQ(campo(l, "nItemPed_I61"), "000001");
+    EXPECT_EQ(campo(l, "vICMSUFDest_W04e"), "42.50");
+    EXPECT_EQ(campo(l, "vFCPUFDest_W04c"), "8.50");
+    EXPECT_EQ(campo(l, "vFCP_W04h"), "0");
+    EXPECT_EQ(campo(l, "vICMSUFDest_NA15"), "42.50");
+    EXPECT_EQ(campo(l, "vBCUFDest_NA03"), "500.00");
+    EXPECT_EQ(campo(l, "pICMSInter_NA09"), "12.00");
+    // The customer's item number when the order line has one.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET CODIGO_ITEM_PEDIDO_CLIENTE = 30 WHERE SEQUENCIAL_ITEM_PEDIDO IN"
+                           " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000)"));
+    // A taxpayer buyer: no interstate shares.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET INDICADOR_IE_DEST = 1, INSCRICAO_ESTADUAL_DEST = '9012345678' WHERE ID_NOTA_FISCAL = 7000"));
+    l = texto();
+    EXPECT_EQ(campo(l, "nItemPed_I61"), "000030");
+    EXPECT_TRUE(campo(l, "vICMSUFDest_W04e").isNull());
+    EXPECT_TRUE(campo(l, "vICMSUFDest_NA15").isNull());
 }
 
 // The billed demo load list through the dispatcher and "Envia" on the screen: with the
