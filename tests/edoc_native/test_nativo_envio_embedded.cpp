@@ -267,6 +267,41 @@ TEST_F(EnvioNativoEmbutido, TheCustomersCodesAndTheInterstateShareOnTheDemo)
     EXPECT_TRUE(campo(l, "vICMSUFDest_NA15").isNull());
 }
 
+// In the installation that invoices products tallied by shipped quantity by the box, the
+// demo item goes in boxes of 12 with the product's valid GTIN-14.
+TEST_F(EnvioNativoEmbutido, BoxedProductsOfThatInstallationGoInBoxes)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    auto texto = [&f] {
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        f.gerarTX2NFe(nfe);
+        return nfe.NFe;
+    };
+    auto campo = [](const QStringList& l, const char* nome) { return valorCampoTX2(l, QString::fromLatin1(nome)); };
+    const QString produto = QStringLiteral("(SELECT SEQUENCIAL_PRODUTO FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000)");
+    const double quantidade = Valor(QStringLiteral("SELECT QUANTIDADE FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000")).ToDouble();
+    const double preco = Valor(QStringLiteral("SELECT VALOR_UNITARIO FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000")).ToDouble();
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET APURACAO_QUANTIDADE_EXPEDIDA = 1, QUANTIDADE_EMBALAGEM = 12 WHERE SEQUENCIAL_PRODUTO = ")
+            + produto);
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, CODIGO_EAN, PADRAO_CODIGO_BARRA)"
+                           " SELECT SEQUENCIAL_PRODUTO, 1, '17891234567892', '14' FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000"));
+    QStringList l = texto();
+    EXPECT_NE(campo(l, "uCom_I09"), "CX") << "only in that installation";
+    Executa(QStringLiteral("INSERT INTO NORVA.PARAMETERS (NAME) VALUES ('OSTRANE')"));
+    l = texto();
+    EXPECT_EQ(campo(l, "cEAN_I03"), "17891234567892");
+    EXPECT_EQ(campo(l, "uCom_I09"), "CX");
+    EXPECT_EQ(campo(l, "qCom_I10"), QString::number(quantidade / 12, 'f', 4));
+    EXPECT_EQ(campo(l, "vUnCom_I10a"), QString::number(preco * 12, 'f', 10));
+    // A GTIN whose check digit is wrong is not taken.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO_EAN SET CODIGO_EAN = '17891234567891'"));
+    l = texto();
+    EXPECT_NE(campo(l, "cEAN_I03"), "17891234567891");
+    EXPECT_EQ(campo(l, "uCom_I09"), "CX");
+}
+
 // The billed demo load list through the dispatcher and "Envia" on the screen: with the
 // component this installation has, its "not available" error in red and the invoice
 // left in processing with its text stored; once more with a scripted SEFAZ, authorised.

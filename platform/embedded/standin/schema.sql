@@ -855,6 +855,8 @@ ALTER TABLE "NORVA_NFE.ITEM_NOTA" ADD COLUMN PERC_ICMS_INTER_PART NUMBER(7,4);
 ALTER TABLE "NORVA_NFE.ITEM_NOTA" ADD COLUMN VALOR_FCP_UF_DEST NUMBER(15,2);
 ALTER TABLE "NORVA_NFE.ITEM_NOTA" ADD COLUMN VALOR_ICMS_UF_DEST NUMBER(15,2);
 ALTER TABLE "NORVA_NFE.ITEM_NOTA" ADD COLUMN VALOR_ICMS_UF_REMET NUMBER(15,2);
+-- products tallied by shipped quantity are invoiced by the box in one installation
+ALTER TABLE "NORVA_VEN.PRODUTO" ADD COLUMN APURACAO_QUANTIDADE_EXPEDIDA NUMBER(1);
 CREATE TABLE "NORVA_VEN.PARAMETROS_EXPORTACAO" (CODIGO_EMPRESA NUMBER(4) PRIMARY KEY, INCLUI_VALOR_CONTAINER_XML NUMBER(1));
 -- ---------------------------------------------------------------- end of the native screen's sending NF-e
 -- ---------------------------------------------------------------- the sales-order browser's record
