@@ -27,6 +27,7 @@ class TSelectFolderDialog;
 class TppReport;
 class TApplication;
 class TQuery;
+struct TRegistroIntegracao;
 class TDataSet;
 class TUpdateSQL;
 class TFDQuery;
@@ -194,6 +195,20 @@ public:
     TQuery* Q_ValePallet = nullptr;
     TQuery* Q_ValidaMonitoramentoInegracao = nullptr;
     std::unique_ptr<TppReport> ValePallet;
+
+    // ---- undoing a load list's billing (U_eDoc_Nativo_Desfazer.cpp)
+    void btnDesfazerClick(TObject* Sender);
+    // Refuses (warning and abort) an empty selection or one with a row out of typing that
+    // is not exempt (billed in advance, a third party's CT-e, a redelivery).
+    void verificaSelecaoFaturamento(TQuery* query);
+    void desfazerFaturamentoLinhaRomaneio();
+    void recalcularIcmsStRetido(const QString& notaSaida);
+    void excluirControleIcmsStRetido(const QString& notaSaida);
+    void postarReclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao,
+                               std::vector<TRegistroIntegracao>& registros);
+    bool romaneioPossuiReclassificacao(double romaneio);
+    void criarConsultasDesfazer();
+    TQuery* Q_VerificaControle = nullptr;
 
     // ---- the panel's actions by tab (U_eDoc_Nativo_Acoes.cpp)
     enum class TTipoDocumentoPainel { NFe, CTe, MDFe, NFSe };

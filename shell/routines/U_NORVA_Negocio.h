@@ -34,3 +34,11 @@ QString FormataNumeroTituloReceber(const QString& numeroTitulo, const QString& s
 // The amount rounded to a whole number: ten-thousandths of 5000 or more round up,
 // the rest is cut toward zero (so -2.5 gives -2).
 Currency ArredondaInteiro(Currency valor);
+
+// The retained ICMS-ST control of an outgoing invoice whose billing is undone: the units of
+// the purchase items it used go back to the control rows of the other outgoing invoices
+// of the same item (the item's quantity less what those still use, on the first of their
+// rows), then its own rows are deleted. Each runs in the caller's transaction when one is
+// open, else in its own.
+void DevolveSaldoIcmsStRetido(const QString& sequencialNotaSaida);
+void ExcluiControleIcmsStRetido(const QString& sequencialNotaSaida);

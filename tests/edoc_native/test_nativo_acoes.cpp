@@ -175,3 +175,42 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
     }
 }
 
+
+// The undo's selection check: rows out of typing refuse it unless their order was billed
+// in advance or they are a redelivery; an empty selection asks for one; an order whose
+// billed-in-advance look-up fails counts as not exempt.
+TEST_F(AcoesNativo, TheUndoAcceptsTypingAndTheExemptRowsOnly)
+{
+    struct Caso {
+        std::vector<std::tuple<double, const char*, const char*>> linhas;  // invoice, situation, redelivery
+        const char* aviso;                                                   // nullptr: passes
+    };
+    db_->OnContaining(QStringLiteral("SEQUENCIAL_PEDIDO_FATURADO")).Do([](const ExecutedStatement& st) {
+        const QString nota = st.Param(QStringLiteral("1")).ToString();
+        if (nota == QStringLiteral("8003")) return ScriptAnswer::MakeError(QStringLiteral("ORA-00942: table or view does not exist"));
+        return ScriptAnswer::MakeRows({Col("SEQUENCIAL_PEDIDO_FATURADO", ftFloat)}, {{nota == QStringLiteral("8002") ? 77.0 : 0.0}});
+    });
+    const char* recusa = "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!";
+    for (const Caso& c : {Caso{{{8001, "D", "Não"}, {8002, "A", "Não"}, {8004, "A", "Sim"}}, nullptr},
+                          Caso{{{8001, "D", "Não"}, {8005, "A", "Não"}}, recusa}, Caso{{{8003, "A", "Não"}}, recusa},
+                          Caso{{}, "Selecione uma nota para prosseguir!"}}) {
+        SCOPED_TRACE(c.linhas.size());
+        ScriptRows linhas;
+        for (const auto& [id, situacao, reentrega] : c.linhas) linhas.push_back({id, situacao, reentrega});
+        db_->OnContaining(QStringLiteral("SELECT 'selecao desfazer'"))
+            .Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("SITUACAO", ftString, 1), Col("REENTREGA", ftString, 3)}, linhas);
+        auto f = TelaEnvio();
+        f->TabSheetRomaneio->TabVisible(true);
+        f->PageControl1->ActivePage(f->TabSheetRomaneio);
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("SELECT 'selecao desfazer' FROM DUAL"));
+        q.Open();
+        if (c.aviso) {
+            dialogs_.Expect(QString::fromUtf8(c.aviso));
+            EXPECT_THROW(f->verificaSelecaoFaturamento(&q), EAbort);
+            dialogs_.VerifyAllUsed();
+        } else {
+            EXPECT_NO_THROW(f->verificaSelecaoFaturamento(&q));
+        }
+    }
+}

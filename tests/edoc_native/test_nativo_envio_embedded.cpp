@@ -369,6 +369,45 @@ TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
     EXPECT_EQ(relogio->SleptMs(), 5000);
 }
 
+// "Desfazer Faturamento" on the billed demo load list: the package takes its generated
+// invoice back, the retained ICMS-ST units it used go back to the other invoice of the
+// same purchase item (100 bought, 30 here, 50 there: 50 left) and its control rows go.
+TEST_F(EnvioNativoEmbutido, UndoingTheDemoLoadListsBillingGivesTheRetainedUnitsBack)
+{
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE)"
+                           " VALUES (88001, 880, 55, 100)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA,"
+                           " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES (9001, 5000, 880, 55, 30, 70)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA,"
+                           " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES (9002, 5999, 880, 55, 50, 20)"));
+    DialogScript dialogs;
+    ModalScript modal;
+    dialogs.Allow(QStringLiteral("Não foi possível localizar o certificado digital."));
+    dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+    dialogs.Expect(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
+    dialogs.Expect(QStringLiteral("Processamento Concluído!"));
+    Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+    IImplementsEdoc* tela = nullptr;
+    obterGerenciadorEdoc(0, tela, 1);
+    ASSERT_NE(F_eDoc_Nativo.get(), nullptr);
+    TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+    modal.On("TF_eDoc_Nativo", [&](TForm&) {
+        f.b_SelecionarTodosClick(f.b_SelecionarTodos);
+        f.btnDesfazer->Click();
+        EXPECT_TRUE(f.btnEnvia->Enabled());
+        return mrCancel;
+    });
+    tela->gerenciarRomaneio();
+    FreeAndNil(F_eDoc_Nativo);
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).ToInt() == 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).ToInt(), 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT UNIDADES_DISPONIVEIS FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE ID_CONTROLE_ICMSST_RETIDO = 9002"))
+                  .ToDouble(),
+              50.0);
+}
+
 // The referenced documents of the demo invoice, each kind on its own: the Nref parts the
 // text gets, in the order of the queries, with the fields of the document's model.
 TEST_F(EnvioNativoEmbutido, TheReferencedDocumentsGiveTheirNrefParts)
