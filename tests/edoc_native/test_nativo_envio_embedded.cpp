@@ -307,7 +307,7 @@ TEST_F(EnvioNativoEmbutido, BoxedProductsOfThatInstallationGoInBoxes)
 // left in processing with its text stored; once more with a scripted SEFAZ, authorised.
 TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
 {
-    auto envia = [this](const QString& imagem) {
+    auto envia = [](const QString& imagem) {
         DialogScript dialogs;
         ModalScript modal;
         dialogs.Allow(QStringLiteral("Não foi possível localizar o certificado digital."));
@@ -406,6 +406,46 @@ TEST_F(EnvioNativoEmbutido, UndoingTheDemoLoadListsBillingGivesTheRetainedUnitsB
     EXPECT_EQ(Valor(QStringLiteral("SELECT UNIDADES_DISPONIVEIS FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE ID_CONTROLE_ICMSST_RETIDO = 9002"))
                   .ToDouble(),
               50.0);
+}
+
+// An undo the package refuses (the invoice was printed) rolls its row back whole: the
+// retained ICMS-ST control is as it was, the error reaches the caller and the buttons
+// are enabled again.
+TEST_F(EnvioNativoEmbutido, ARefusedUndoLeavesItsRowAsItWas)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE)"
+                           " VALUES (88001, 880, 55, 100)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA,"
+                           " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES (9001, 5000, 880, 55, 30, 70)"));
+    DialogScript dialogs;
+    ModalScript modal;
+    dialogs.Allow(QStringLiteral("Não foi possível localizar o certificado digital."));
+    dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+    dialogs.Expect(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
+    Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+    IImplementsEdoc* tela = nullptr;
+    obterGerenciadorEdoc(0, tela, 1);
+    ASSERT_NE(F_eDoc_Nativo.get(), nullptr);
+    TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+    QString erro;
+    modal.On("TF_eDoc_Nativo", [&](TForm&) {
+        f.b_SelecionarTodosClick(f.b_SelecionarTodos);
+        try {
+            f.btnDesfazerClick(f.btnDesfazer);
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_TRUE(f.btnEnvia->Enabled());
+        return mrCancel;
+    });
+    tela->gerenciarRomaneio();
+    FreeAndNil(F_eDoc_Nativo);
+    EXPECT_TRUE(erro.contains(QStringLiteral("impressa"))) << erro.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).ToInt(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT UNIDADES_DISPONIVEIS FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE ID_CONTROLE_ICMSST_RETIDO = 9001"))
+                  .ToDouble(),
+              70.0);
 }
 
 // The referenced documents of the demo invoice, each kind on its own: the Nref parts the
