@@ -12,6 +12,7 @@
 // The units of the one class: U_eDoc_Nativo.cpp (creation, entry operations, tabs, log,
 // certificate, selection, timers), U_eDoc_Nativo_Modos.cpp (emission modes, service
 // status, EPEC control), U_eDoc_Nativo_Manager.cpp (the manager client and its replies).
+#include "edoc/common/U_DadosCancelamento.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/manager/U_eDoc.h"  // the working records TFormaEmissao, TCTe, TMDFe, TTipoConexao
 #include "framework/bases/C_Form5.h"
@@ -249,16 +250,9 @@ public:
     void gerenciaCancelamento(TQuery* selecao);
     // What the cancellation dialog reported (or a caller set through dadosCancelamento);
     // the justification and the confirmation are cleared before each cancellation.
-    struct TContextoCancelamento {
-        QString justificativa;
-        QString motivo;
-        int reimprime = 0;
-        int id_recepcao_produto = 0;
-        int sequencial_pedido_destino = 0;
-        bool cancelamento_nota = false;
-    } contextoCancelamento;
+    TDadosCancelamento contextoCancelamento;
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
-                           int sequencial_pedido_destino, bool cancelamento_nota);
+                           int sequencial_pedido_destino, bool cancelamento_nota, bool variosDocumentosComLeitor = false);
     void limparContextoCancelamento();
     void cancelarIntegracaoViagem();
     void gerenciaAverbacaoCTe(TQuery* selecao);

@@ -233,9 +233,10 @@ void TF_eDoc_Nativo::cancelarFacade()
 }
 
 void TF_eDoc_Nativo::dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
-                                       int sequencial_pedido_destino, bool cancelamento_nota)
+                                       int sequencial_pedido_destino, bool cancelamento_nota, bool variosDocumentosComLeitor)
 {
-    contextoCancelamento = {justificativa, motivo, reimprime, id_recepcao_produto, sequencial_pedido_destino, cancelamento_nota};
+    contextoCancelamento = {justificativa, motivo, reimprime, id_recepcao_produto, sequencial_pedido_destino, cancelamento_nota,
+                            variosDocumentosComLeitor, QString()};
 }
 
 void TF_eDoc_Nativo::limparContextoCancelamento()
