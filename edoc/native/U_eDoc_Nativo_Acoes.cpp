@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Negocio.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void TF_eDoc_Nativo::verificaDataFaturamentoRomaneio()
     if (vParametroDataFaturamento != 1 || !Q_Romaneio->Active()) return;
     for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
         if (Q_Romaneio->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() != 1) continue;
-        verificaDataFaturamento(vDataFaturamento, Q_Romaneio->FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA")).AsString(),
+        verificaDataFaturamento(vDataFaturamento, Q_Romaneio->FieldByName(QStringLiteral("Data_Saida_Entrada")).AsString(),
                                 vCodigoEmpresa);
     }
 }
@@ -232,6 +233,17 @@ void TF_eDoc_Nativo::cancelarFacade()
     }
 }
 
+// No emission mode of this screen has the code 3, so a selection with an invoice sent in
+// SCAN is always refused.
+void TF_eDoc_Nativo::verificaSelecaoCancelamento(TQuery* selecao)
+{
+    TRestricoesCancelamentoNFe r;
+    r.recusaScan = retornaFormaEmissaoNFe().codigo != 3;
+    r.sigSifFechado = V_ValidaSigSifApuracaoFechamentoAbate;
+    r.guiaRecolhimento = V_ExistGuiaRecolhimento;
+    VerificaSelecaoCancelamentoNFe(*selecao, r);
+}
+
 void TF_eDoc_Nativo::dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
                                        int sequencial_pedido_destino, bool cancelamento_nota, bool variosDocumentosComLeitor)
 {
@@ -399,7 +411,6 @@ void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(TQuery*) { IndisponivelNati
 void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de MDF-e")); }
 void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de CT-e")); }
 void TF_eDoc_Nativo::gerenciaCancelamentoCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de CT-e")); }
-void TF_eDoc_Nativo::verificaSelecaoCancelamento(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de NF-e")); }
 void TF_eDoc_Nativo::gerenciaCancelamento(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de NF-e")); }
 
 void TF_eDoc_Nativo::gerenciaEncerramentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de encerramento de MDF-e")); }

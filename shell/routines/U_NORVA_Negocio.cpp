@@ -1,5 +1,6 @@
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "shell/routines/Consulta_p.h"
@@ -288,4 +289,62 @@ void ExcluiControleIcmsStRetido(const QString& sequencialNotaSaida)
     TOwnTransaction tx(q.Database());
     q.ExecSQL();
     tx.Commit();
+}
+
+// ---------------------------------------------------------------- NF-e cancellation
+
+namespace {
+
+void AvisaCancelamentoNFe(const QString& texto)
+{
+    MessageDlg(texto, mtWarning, mbOK);
+    Abort();
+}
+
+} // namespace
+
+bool NotaPossuiOcorrenciaDevolucao(double idNotaFiscal)
+{
+    TQuery q(kDataBase);
+    q.Name(QStringLiteral("Q_VerificaBO"));
+    ReabreConsulta(q,
+                   QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM B, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF\n"
+                                  " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA\n"
+                                  "   AND B.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"),
+                   {{"ID_NOTA_FISCAL", Variant(idNotaFiscal)}});
+    return NumeroCampo(q, QStringLiteral("QTDE")) > 0;
+}
+
+void VerificaSelecaoCancelamentoNFe(TQuery& selecao, const TRestricoesCancelamentoNFe& restricoes)
+{
+    int contadas = 0;
+    bool scan = false;
+    QStringList naoAutorizadas;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        const double id = selecao.FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
+        if (NotaPossuiOcorrenciaDevolucao(id)) {
+            MessageDlg(QStringLiteral("Nota fiscal [") + FormatFloat(QStringLiteral("00000000"), selecao.FieldByName(QStringLiteral("numero_documento")).AsFloat())
+                           + QStringLiteral("] \rcontem Ocorrencia de Devolução não podendo ser cancelada!"),
+                       mtInformation, mbOK);
+            continue;
+        }
+        ++contadas;
+        if (selecao.FieldByName(QStringLiteral("situacao")).AsString() != QStringLiteral("A"))
+            naoAutorizadas << selecao.FieldByName(QStringLiteral("numero_documento")).AsString();
+        if (selecao.FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 3) scan = true;
+    }
+    if (!naoAutorizadas.isEmpty())
+        AvisaCancelamentoNFe(QStringLiteral("Não é permitido o cancelamento da(s) nota(s) ") + naoAutorizadas.join(QLatin1Char(','))
+                             + QStringLiteral(" pois somente é permitido o cancelamento de notas fiscais Autorizadas! "));
+    if (contadas == 0) AvisaCancelamentoNFe(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+    if (scan && restricoes.recusaScan)
+        AvisaCancelamentoNFe(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em "
+                                            "Contigência SCAN "));
+    if (restricoes.sigSifFechado)
+        AvisaCancelamentoNFe(QStringLiteral("Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso "
+                                            "seja necessário reabra a apuração.!"));
+    if (restricoes.guiaRecolhimento)
+        AvisaCancelamentoNFe(QStringLiteral("Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
+                                            "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir "
+                                            "com o cancelamento."));
 }

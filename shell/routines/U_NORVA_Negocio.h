@@ -42,3 +42,19 @@ Currency ArredondaInteiro(Currency valor);
 // open, else in its own.
 void DevolveSaldoIcmsStRetido(const QString& sequencialNotaSaida);
 void ExcluiControleIcmsStRetido(const QString& sequencialNotaSaida);
+
+// Whether the invoice's order has items in a devolution occurrence (such an invoice is not
+// cancelled).
+bool NotaPossuiOcorrenciaDevolucao(double idNotaFiscal);
+// What an e-document screen adds to the NF-e cancellation's selection check.
+struct TRestricoesCancelamentoNFe {
+    bool recusaScan = true;         // an invoice sent in SCAN refuses the screen's mode
+    bool sigSifFechado = false;     // the cattle order's slaughter date is closed in the SIGSIF tally
+    bool guiaRecolhimento = false;  // the settlement's entry invoices have ICMS collection guides
+};
+// The selection check before an NF-e cancellation (columns id_nota_fiscal,
+// numero_documento, situacao, forma_emissao): an invoice with a devolution occurrence is
+// announced and left out; then, each a warning and a silent abort, invoices not
+// authorised (their numbers joined by ","), nothing left, a SCAN invoice, the closed
+// SIGSIF tally, the collection guides.
+void VerificaSelecaoCancelamentoNFe(TQuery& selecao, const TRestricoesCancelamentoNFe& restricoes);
