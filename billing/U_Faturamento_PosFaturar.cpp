@@ -378,55 +378,11 @@ void TF_Faturamento::GeraMDFeFaturamento(double romaneio)
 
 // ---------------------------------------------------------------- webhook
 
-bool TF_Faturamento::PossuiReclassificacao(double romaneio)
-{
-    auto q = Consulta({
-        "SELECT COUNT(1) QUANTIDADE",
-        "  FROM NORVA_VEN.PEDIDO P,",
-        "       NORVA_VEN.ITEM_PEDIDO IP,",
-        "       NORVA_VEN.CONTA_CORRENTE_PRODUTO CCP,",
-        "       NORVA_VEN.PRODUTO PR,",
-        "       NORVA_MAT.MATERIAL M,",
-        "       NORVA_FIS.TIPO_ITEM_EFD TE",
-        " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO",
-        "   AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO",
-        "   AND CCP.SEQUENCIAL_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA",
-        "   AND PR.SEQUENCIAL_PRODUTO = CCP.SEQUENCIAL_PRODUTO",
-        "   AND M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL",
-        "   AND TE.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD",
-        "   AND EXISTS (SELECT 1",
-        "                 FROM NORVA_VEN.ITEM_PEDIDO_LOTE IL,",
-        "                      NORVA_VEN.PRODUTO PL",
-        "                WHERE IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO",
-        "                  AND PL.SEQUENCIAL_PRODUTO = IL.SEQUENCIAL_PRODUTO)",
-    });
-    q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
-    q->Open();
-    return !q->IsEmpty() && q->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0;
-}
+bool TF_Faturamento::PossuiReclassificacao(double romaneio) { return RomaneioPossuiReclassificacao(romaneio); }
 
 void TF_Faturamento::EnviaReclassificacaoWebhook(const QString& romaneio, const QString& operacao)
 {
-    if (!PossuiReclassificacao(TextoParaValor(romaneio, 0))) return;
-    if (!IntegracaoAPIConfigurada(QStringLiteral("VantorelWebhooks"), QStringLiteral("Reclassificacao"))) return;
-    try {
-        QString resultado;
-        {
-            TReclassificacao cliente(nullptr);
-            try {
-                cliente.Post_Reclassificacao(romaneio, operacao, resultado, QStringLiteral("N"), QStringLiteral("FAT"));
-            } catch (...) {
-                registrosWebhook.insert(registrosWebhook.end(), cliente.Registros.begin(), cliente.Registros.end());
-                throw;
-            }
-            registrosWebhook.insert(registrosWebhook.end(), cliente.Registros.begin(), cliente.Registros.end());
-        }
-        if (resultado != QLatin1String("OK")) throw Exception(resultado);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& e) {
-        throw Exception(QStringLiteral("Erro ao comunicar com o WebHooks ") + QChar(13) + e.Message());
-    }
+    PostarReclassificacaoRomaneio(romaneio, operacao, registrosWebhook);
 }
 
 void TF_Faturamento::RegravaLogWebhook()

@@ -5,6 +5,7 @@
 // it modally; afterwards it stays alive, hidden, and other units reach its shared
 // operations through F_eDoc. Besides the dispatcher, the billing screen's boleto step
 // creates it into F_eDoc, without showing it, for the duration of a boleto generation.
+#include "edoc/common/U_DadosCancelamento.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "platform/core/Variant.h"
 #include "shell/routines/U_NORVA_Retorno.h"
@@ -401,18 +402,6 @@ public:
     // ---- cancelling NF-e and NFS-e, and the cancel command across kinds
     // (U_eDoc_Cancelamento.cpp; the reason dialog is TF_eDocCancelamento)
     // The dialog's answer, kept until the next dialog answers.
-    struct TDadosCancelamento {
-        QString justificativa;
-        QString motivo;
-        int reimprime = 0;
-        int id_recepcao_produto = 0;
-        int sequencial_pedido_destino = 0;
-        bool cancelamento_nota = false;
-        // The per-document values come from the dialog's grid rows (several documents
-        // read with the reader), not from its single fields.
-        bool variosDocumentosComLeitor = false;
-        QString mensagem;
-    };
     TDadosCancelamento FDadosCancelamento;
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
                            int sequencial_pedido_destino, bool cancelamento_nota, bool variosDocumentosComLeitor = false);

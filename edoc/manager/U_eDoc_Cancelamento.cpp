@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/U_Erro.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Negocio.h"
 #include "shell/routines/U_NORVA_SQL.h"
 
 namespace {
@@ -263,52 +264,17 @@ void TF_eDoc::btnCancelaClick(TObject*)
     cancelarFacade();
 }
 
-bool TF_eDoc::VerificaBO(double idNotaFiscal)
-{
-    TQuery q(kBaseCancelamentoNFe);
-    q.Name(QStringLiteral("Q_VerificaBO"));
-    ReabreConsulta(q,
-                   QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM B, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF\n"
-                                  " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA\n"
-                                  "   AND B.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"),
-                   {{"ID_NOTA_FISCAL", Variant(idNotaFiscal)}});
-    return NumeroCampo(q, QStringLiteral("QTDE")) > 0;
-}
+bool TF_eDoc::VerificaBO(double idNotaFiscal) { return NotaPossuiOcorrenciaDevolucao(idNotaFiscal); }
 
 void TF_eDoc::verificaSelecaoCancelamento(TQuery* selecao)
 {
-    int contadas = 0;
-    bool scan = false;
-    QStringList naoAutorizadas;
-    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-        const double id = selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
-        if (VerificaBO(id)) {
-            MessageDlg(QStringLiteral("Nota fiscal [") + FormatFloat(QStringLiteral("00000000"), selecao->FieldByName(QStringLiteral("numero_documento")).AsFloat())
-                           + QStringLiteral("] \rcontem Ocorrencia de Devolução não podendo ser cancelada!"),
-                       mtInformation, mbOK);
-            continue;
-        }
-        ++contadas;
-        if (selecao->FieldByName(QStringLiteral("situacao")).AsString() != QStringLiteral("A"))
-            naoAutorizadas << selecao->FieldByName(QStringLiteral("numero_documento")).AsString();
-        if (selecao->FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 3) scan = true;
-    }
-    if (!naoAutorizadas.isEmpty())
-        AvisaCancelamento(QStringLiteral("Não é permitido o cancelamento da(s) nota(s) ") + naoAutorizadas.join(QLatin1Char(','))
-                          + QStringLiteral(" pois somente é permitido o cancelamento de notas fiscais Autorizadas! "));
-    if (contadas == 0) AvisaCancelamento(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
     // The mode combo never offers SCAN (3): an invoice sent in SCAN is cancelled in the
     // mode the screen is in instead of being refused for a mode no one can choose.
-    if (scan && formaEmissaoSelecionada().codigo != 3 && comboModo->Items().IndexOf(QStringLiteral("SCAN")) >= 0)
-        AvisaCancelamento(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em "
-                                         "Contigência SCAN "));
-    if (vSigSif)
-        AvisaCancelamento(QStringLiteral("Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso "
-                                         "seja necessário reabra a apuração.!"));
-    if (V_ExistGuiaRecolhimento)
-        AvisaCancelamento(QStringLiteral("Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
-                                         "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir "
-                                         "com o cancelamento."));
+    TRestricoesCancelamentoNFe r;
+    r.recusaScan = formaEmissaoSelecionada().codigo != 3 && comboModo->Items().IndexOf(QStringLiteral("SCAN")) >= 0;
+    r.sigSifFechado = vSigSif;
+    r.guiaRecolhimento = V_ExistGuiaRecolhimento;
+    VerificaSelecaoCancelamentoNFe(*selecao, r);
 }
 
 void TF_eDoc::gerenciaCancelamento(TQuery* selecao)

@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Negocio.h"
 
 namespace {
 const QString kDesabilitadoEDoc = QStringLiteral(" (Desabilitado)");
@@ -225,53 +226,9 @@ bool TF_eDoc::ordemCompraGadoApurada(const Variant& idOrdemCompra)
     return q.FieldByName(QStringLiteral("QTDE")).AsInteger() > 0;
 }
 
-void TF_eDoc::devolveSaldoICMSSTRetido(const QString& sequencialNotaSaida)
-{
-    TQuery controles(QStringLiteral("Data_Base"));
-    controles.SQL.Add(QStringLiteral("SELECT C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, I.QUANTIDADE"));
-    controles.SQL.Add(QStringLiteral("  FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO C, NORVA_MAT.ITEM_ENTRADA I"));
-    controles.SQL.Add(QStringLiteral(" WHERE C.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
-    controles.SQL.Add(QStringLiteral("   AND I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = C.CODIGO_MATERIAL"));
-    controles.SQL.Add(QStringLiteral(" ORDER BY C.ID_CONTROLE_ICMSST_RETIDO"));
-    controles.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString(sequencialNotaSaida);
-    controles.Open();
-    if (controles.IsEmpty() || controles.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull()) return;
-    // The balance of an incoming item is its quantity less what the other outgoing
-    // invoices still use; it is kept on the first of their control rows.
-    TQuery saldo(QStringLiteral("Data_Base"));
-    saldo.SQL.Add(QStringLiteral("SELECT MIN(C.ID_CONTROLE_ICMSST_RETIDO) ID_CONTROLE, NVL(SUM(C.UNIDADES_UTILIZADAS), 0) UTILIZADAS"));
-    saldo.SQL.Add(QStringLiteral("  FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO C"));
-    saldo.SQL.Add(QStringLiteral(" WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND C.CODIGO_MATERIAL = :CODIGO_MATERIAL"));
-    saldo.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA"));
-    TQuery grava(QStringLiteral("Data_Base"));
-    grava.SQL.Add(QStringLiteral("UPDATE NORVA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :UNIDADES_DISPONIVEIS"));
-    grava.SQL.Add(QStringLiteral(" WHERE ID_CONTROLE_ICMSST_RETIDO = :ID_CONTROLE_ICMSST_RETIDO"));
-    TOwnTransaction tx(grava.Database());
-    for (controles.First(); !controles.Eof(); controles.Next()) {
-        saldo.Close();
-        saldo.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(controles.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsVariant());
-        saldo.ParamByName(QStringLiteral("CODIGO_MATERIAL")).Value(controles.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsVariant());
-        saldo.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString(sequencialNotaSaida);
-        saldo.Open();
-        const double disponiveis = controles.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat()
-                                   - saldo.FieldByName(QStringLiteral("UTILIZADAS")).AsFloat();
-        if (disponiveis <= 0 || saldo.FieldByName(QStringLiteral("ID_CONTROLE")).IsNull()) continue;
-        grava.ParamByName(QStringLiteral("UNIDADES_DISPONIVEIS")).AsFloat(disponiveis);
-        grava.ParamByName(QStringLiteral("ID_CONTROLE_ICMSST_RETIDO")).Value(saldo.FieldByName(QStringLiteral("ID_CONTROLE")).AsVariant());
-        grava.ExecSQL();
-    }
-    tx.Commit();
-}
+void TF_eDoc::devolveSaldoICMSSTRetido(const QString& sequencialNotaSaida) { DevolveSaldoIcmsStRetido(sequencialNotaSaida); }
 
-void TF_eDoc::excluiControleICMSSTRetido(const QString& sequencialNotaSaida)
-{
-    TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("DELETE FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString(sequencialNotaSaida);
-    TOwnTransaction tx(q.Database());
-    q.ExecSQL();
-    tx.Commit();
-}
+void TF_eDoc::excluiControleICMSSTRetido(const QString& sequencialNotaSaida) { ExcluiControleIcmsStRetido(sequencialNotaSaida); }
 
 void TF_eDoc::informaUnidadeTributadaManager()
 {

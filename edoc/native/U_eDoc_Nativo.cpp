@@ -80,6 +80,7 @@ void TF_eDoc_Nativo::Monta()
     CriaConsultas();
     CriaConsultasEnvioNFe();
     criarConsultasPosEnvio();
+    criarConsultasDesfazer();
     LeDescricao();
     LigaEventos();
     DoCreate();
@@ -119,7 +120,7 @@ void TF_eDoc_Nativo::CriaConsultas()
     consulta(Q_Romaneio, "Q_Romaneio",
              {"SELECT CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NF.ID_NOTA_FISCAL, NF.CODIGO_EMPRESA,",
               "       NVL(NF.MODELO, CP.MODELO_DOCUMENTO) MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO_DOCUMENTO,",
-              "       NS.SEQUENCIAL_ROMANEIO, NF.SITUACAO, NF.FORMA_EMISSAO,",
+              "       NS.SEQUENCIAL_ROMANEIO, NS.SEQUENCIAL_NOTA_SAIDA, NF.SITUACAO, NF.FORMA_EMISSAO,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,",
               "       SUBSTR(NORVA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO,",
               "       NVL(NS.SQ_PEDIDO_REMESSA_CONTA_ORDEM, NS.SEQUENCIAL_PEDIDO) SEQUENCIAL_PEDIDO,",
@@ -474,6 +475,7 @@ void TF_eDoc_Nativo::LigaEventos()
     btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };
     btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
+    btnDesfazer->OnClick = [this](TObject* s) { btnDesfazerClick(s); };
     siSelecionaPasta = new TSelectFolderDialog(this);
     Q_NFe->AfterOpen = [this](TDataSet* d) { Q_NFeAfterOpen(d); };
     Q_OrdemCompra->AfterOpen = [this](TDataSet* d) { Q_NFeAfterOpen(d); };
@@ -1197,6 +1199,10 @@ bool TF_eDoc_Nativo::abaCTeAtiva() const
 
 bool TF_eDoc_Nativo::abaNFSeAtiva() const { return TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe; }
 bool TF_eDoc_Nativo::abaMDFeAtiva() const { return TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe; }
+bool TF_eDoc_Nativo::abaRomaneioAtiva() const
+{
+    return TabSheetRomaneio->TabVisible() && PageControl1->ActivePage() == TabSheetRomaneio;
+}
 
 TcxGridDBTableView* TF_eDoc_Nativo::gridAtiva(TcxGridDBTableView* grid)
 {

@@ -12,6 +12,7 @@
 // The units of the one class: U_eDoc_Nativo.cpp (creation, entry operations, tabs, log,
 // certificate, selection, timers), U_eDoc_Nativo_Modos.cpp (emission modes, service
 // status, EPEC control), U_eDoc_Nativo_Manager.cpp (the manager client and its replies).
+#include "edoc/common/U_DadosCancelamento.h"
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/manager/U_eDoc.h"  // the working records TFormaEmissao, TCTe, TMDFe, TTipoConexao
 #include "framework/bases/C_Form5.h"
@@ -27,6 +28,7 @@ class TSelectFolderDialog;
 class TppReport;
 class TApplication;
 class TQuery;
+struct TRegistroIntegracao;
 class TDataSet;
 class TUpdateSQL;
 class TFDQuery;
@@ -87,6 +89,7 @@ public:
     bool abaCTeAtiva() const;
     bool abaNFSeAtiva() const;
     bool abaMDFeAtiva() const;
+    bool abaRomaneioAtiva() const;
     void exibirRetornoDocumento(const TRetornoManager& retorno, const QString& texto);
     void exibirPainelFalhaComunicacao(bool exibir, const QString& texto);
     bool verificarCertificadoVencido(const QString& texto);
@@ -157,6 +160,9 @@ public:
     void atualizarNumeracaoNFe(TQuery* selecao);
     QString buscarDescricaoSituacao(const QString& situacao);
     void marcarSelecionados(TQuery* selecao);
+    // The CT-e of the selection ticked again on the screen's document query (by id_cte).
+    void remarcarSelecaoCTe(TQuery* selecao);
+    bool remarcarDocumentos(TQuery* selecao, const QString& chave);
     QString descricaoModoEmissaoNFe() const;
     // The authorised XML the component left in its recipient folder (UTF-8), or nothing.
     QStringList lerXmlDestinatarioNFe(const QString& chave) const;
@@ -168,9 +174,33 @@ public:
     void enviarXMLSafeTrace();
     void enviarIntegracaoMonitoramento();
     void enviar_nfeEpec_completo(TQuery* q);
+    // The payment side of billed loads: card pre-authorisations and captures, the Supplier
+    // Pay steps and the boletos of the invoices. A step that is not reached from this
+    // screen yet says so in the log and never stops the send or the resolve it follows.
+    void validarPreAutorizacoesSupplierPay();
+    void validarPreAutorizacoesCartao();
+    void enviarFaturamentoSupplierPay();
+    void solicitarBoletosSupplierPay();
+    void capturarTransacoesCartao();
+    void cancelarFaturamentoSupplierPay(double id_nota_fiscal);
+    void gerarBoletosAposEnvio(TQuery* selecao);
     TQuery* Q_ValePallet = nullptr;
     TQuery* Q_ValidaMonitoramentoInegracao = nullptr;
     std::unique_ptr<TppReport> ValePallet;
+
+    // ---- undoing a load list's billing (U_eDoc_Nativo_Desfazer.cpp)
+    void btnDesfazerClick(TObject* Sender);
+    // Refuses (warning and abort) an empty selection or one with a row out of typing that
+    // is not exempt (billed in advance, a third party's CT-e, a redelivery).
+    void verificaSelecaoFaturamento(TQuery* query);
+    void desfazerFaturamentoLinhaRomaneio();
+    void recalcularIcmsStRetido(const QString& notaSaida);
+    void excluirControleIcmsStRetido(const QString& notaSaida);
+    void postarReclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao,
+                               std::vector<TRegistroIntegracao>& registros);
+    bool romaneioPossuiReclassificacao(double romaneio);
+    void criarConsultasDesfazer();
+    TQuery* Q_VerificaControle = nullptr;
 
     // ---- the panel's actions by tab (U_eDoc_Nativo_Acoes.cpp)
     enum class TTipoDocumentoPainel { NFe, CTe, MDFe, NFSe };
@@ -209,6 +239,14 @@ public:
     void gerenciaCancelamentoCTe(TQuery* selecao);
     void verificaSelecaoCancelamento(TQuery* selecao);
     void gerenciaCancelamento(TQuery* selecao);
+    // What the cancellation dialog reported (or a caller set through dadosCancelamento);
+    // the justification and the confirmation are cleared before each cancellation.
+    TDadosCancelamento contextoCancelamento;
+    void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
+                           int sequencial_pedido_destino, bool cancelamento_nota, bool variosDocumentosComLeitor = false);
+    void limparContextoCancelamento();
+    void cancelarIntegracaoViagem();
+    void gerenciaAverbacaoCTe(TQuery* selecao);
     TQuery* selecionarNFSe();
     void gerenciaEncerramentoMDFe(TQuery* selecao);
     void previewCTe();

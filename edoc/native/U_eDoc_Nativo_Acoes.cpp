@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Negocio.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void TF_eDoc_Nativo::verificaDataFaturamentoRomaneio()
     if (vParametroDataFaturamento != 1 || !Q_Romaneio->Active()) return;
     for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
         if (Q_Romaneio->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() != 1) continue;
-        verificaDataFaturamento(vDataFaturamento, Q_Romaneio->FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA")).AsString(),
+        verificaDataFaturamento(vDataFaturamento, Q_Romaneio->FieldByName(QStringLiteral("Data_Saida_Entrada")).AsString(),
                                 vCodigoEmpresa);
     }
 }
@@ -186,6 +187,7 @@ void TF_eDoc_Nativo::cancelarFacade()
             verificaSelecaoCancelamentoMDFe(selecao);
             if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
             RichProgresso->Clear();
+            limparContextoCancelamento();
             TBotoesDesabilitadosNativo botoes(*this);
             gerenciaCancelamentoMDFe(selecao);
         } else if (tipo == TTipoDocumentoPainel::CTe) {
@@ -193,27 +195,66 @@ void TF_eDoc_Nativo::cancelarFacade()
             verificaSelecaoCancelamentoCTe(selecao);
             if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
             RichProgresso->Clear();
+            limparContextoCancelamento();
             TBotoesDesabilitadosNativo botoes(*this);
-            gerenciaCancelamentoCTe(selecao);
+            // The endorsements follow the cancellation also when it fails before its end.
+            try {
+                gerenciaCancelamentoCTe(selecao);
+            } catch (...) {
+                gerenciaAverbacaoCTe(selecao);
+                throw;
+            }
+            gerenciaAverbacaoCTe(selecao);
         } else {
             selecao = selecionarNFe();
             verificaSelecaoCancelamento(selecao);
             if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
             RichProgresso->Clear();
-            TBotoesDesabilitadosNativo botoes(*this);
-            gerenciaCancelamento(selecao);
+            limparContextoCancelamento();
+            {
+                TBotoesDesabilitadosNativo botoes(*this);
+                gerenciaCancelamento(selecao);
+                if (utilizaSistemaMonitoramento) cancelarIntegracaoViagem();
+            }
+            if (contextoCancelamento.cancelamento_nota && TabSheetNFe->TabVisible()) GroupCancelamento->Visible(true);
         }
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
         if (tipo == TTipoDocumentoPainel::MDFe) {
             atualizarSelecaoMDFe({});
+        } else if (tipo == TTipoDocumentoPainel::CTe && selecao) {
+            remarcarSelecaoCTe(selecao);
         } else if (tipo == TTipoDocumentoPainel::NFe && selecao) {
             marcarSelecionados(selecao);
         }
         exibirLog(QString(), clRed);
         exibirLog(ExceptionText(e), clRed);
     }
+}
+
+// No emission mode of this screen has the code 3, so a selection with an invoice sent in
+// SCAN is always refused.
+void TF_eDoc_Nativo::verificaSelecaoCancelamento(TQuery* selecao)
+{
+    TRestricoesCancelamentoNFe r;
+    r.recusaScan = retornaFormaEmissaoNFe().codigo != 3;
+    r.sigSifFechado = V_ValidaSigSifApuracaoFechamentoAbate;
+    r.guiaRecolhimento = V_ExistGuiaRecolhimento;
+    VerificaSelecaoCancelamentoNFe(*selecao, r);
+}
+
+void TF_eDoc_Nativo::dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
+                                       int sequencial_pedido_destino, bool cancelamento_nota, bool variosDocumentosComLeitor)
+{
+    contextoCancelamento = {justificativa, motivo, reimprime, id_recepcao_produto, sequencial_pedido_destino, cancelamento_nota,
+                            variosDocumentosComLeitor, QString()};
+}
+
+void TF_eDoc_Nativo::limparContextoCancelamento()
+{
+    contextoCancelamento.justificativa.clear();
+    contextoCancelamento.cancelamento_nota = false;
 }
 
 void TF_eDoc_Nativo::encerrarFacade()
@@ -370,7 +411,6 @@ void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(TQuery*) { IndisponivelNati
 void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de MDF-e")); }
 void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de CT-e")); }
 void TF_eDoc_Nativo::gerenciaCancelamentoCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de CT-e")); }
-void TF_eDoc_Nativo::verificaSelecaoCancelamento(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de NF-e")); }
 void TF_eDoc_Nativo::gerenciaCancelamento(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de NF-e")); }
 
 void TF_eDoc_Nativo::gerenciaEncerramentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de encerramento de MDF-e")); }
@@ -391,6 +431,16 @@ void TF_eDoc_Nativo::verificaSelecaoExportaXMLMDFe(TQuery*) { IndisponivelNativo
 void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de CT-e")); }
 void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de XML")); }
 void TF_eDoc_Nativo::gerenciaExportacao(TQuery*, const QString&) { IndisponivelNativo(QStringLiteral("de exportação de XML")); }
+// The trip's monitoring and the CT-e's insurance endorsements are not reached from this
+// screen yet: the log says so, and the cancellation they follow stands.
+void TF_eDoc_Nativo::cancelarIntegracaoViagem()
+{
+    exibirLog(QStringLiteral("O cancelamento da integração da viagem ainda não está disponível nesta tela."), clRed);
+}
+void TF_eDoc_Nativo::gerenciaAverbacaoCTe(TQuery*)
+{
+    exibirLog(QStringLiteral("A averbação do seguro dos CT-e ainda não está disponível nesta tela."), clRed);
+}
 // The follow-ups of a load list's send are not built on this screen yet: the log says so,
 // and the send they follow stands.
 void TF_eDoc_Nativo::EnviarEmailTransportadora(TQuery*)

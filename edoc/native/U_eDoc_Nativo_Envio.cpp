@@ -107,9 +107,20 @@ void TF_eDoc_Nativo::processarEnvioNFe(TQuery* selecao)
     if (!validarAcaoNFe(QLatin1Char('E'))) return;
     RichProgresso->Clear();
     try {
+        const bool romaneio = abaRomaneioAtiva();
+        if (romaneio) {
+            validarPreAutorizacoesSupplierPay();
+            validarPreAutorizacoesCartao();
+        }
         TRetornoManager retorno;
         enviarLoteNFe(selecao, retorno);
+        if (romaneio) {
+            enviarFaturamentoSupplierPay();
+            solicitarBoletosSupplierPay();
+            capturarTransacoesCartao();
+        }
         exibirLog(QString(), clBlack);
+        gerarBoletosAposEnvio(selecao);
         mostrarValePallet(selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat());
         marcarSelecionados(selecao);
         monitorarViagemPosEnvio();
@@ -497,28 +508,46 @@ void TF_eDoc_Nativo::atualizarNumeracaoNFe(TQuery* selecao)
 
 // ---------------------------------------------------------------- selection marks
 
+// Reopens the screen's document query and ticks again the rows of the selection, found
+// by their key column; says whether one of them is cancelled. Errors are the caller's.
+bool TF_eDoc_Nativo::remarcarDocumentos(TQuery* selecao, const QString& chave)
+{
+    std::vector<Variant> ids;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) ids.push_back(selecao->FieldByName(chave).AsVariant());
+    TQuery* documento = retornaQueryDocumento();
+    if (!documento) return false;
+    documento->Close();
+    documento->Open();
+    TField* sel = documento->FindField(QStringLiteral("SEL"));
+    bool cancelado = false;
+    for (const Variant& id : ids) {
+        if (!documento->Locate(chave, id)) continue;
+        if (sel) {
+            documento->Edit();
+            sel->AsInteger(1);
+            documento->Post();
+        }
+        if (TField* s = documento->FindField(QStringLiteral("SITUACAO")); s && s->AsString() == QStringLiteral("C")) cancelado = true;
+    }
+    return cancelado;
+}
+
 void TF_eDoc_Nativo::marcarSelecionados(TQuery* selecao)
 {
     try {
-        std::vector<Variant> ids;
-        for (selecao->First(); !selecao->Eof(); selecao->Next())
-            ids.push_back(selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsVariant());
-        TQuery* documento = retornaQueryDocumento();
-        if (!documento) return;
-        documento->Close();
-        documento->Open();
-        TField* sel = documento->FindField(QStringLiteral("SEL"));
-        bool cancelada = false;
-        for (const Variant& id : ids) {
-            if (!documento->Locate(QStringLiteral("ID_NOTA_FISCAL"), id)) continue;
-            if (sel) {
-                documento->Edit();
-                sel->AsInteger(1);
-                documento->Post();
-            }
-            if (TField* s = documento->FindField(QStringLiteral("SITUACAO")); s && s->AsString() == QStringLiteral("C")) cancelada = true;
-        }
+        const bool cancelada = remarcarDocumentos(selecao, QStringLiteral("ID_NOTA_FISCAL"));
         if (cancelada && PageControl1->ActivePage() == TabSheetNFe) GroupCancelamento->Visible(true);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(ExceptionText(e), clBlack);
+    }
+}
+
+void TF_eDoc_Nativo::remarcarSelecaoCTe(TQuery* selecao)
+{
+    try {
+        remarcarDocumentos(selecao, QStringLiteral("ID_CTE"));
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -647,4 +676,9 @@ void TF_eDoc_Nativo::resolverNFeFacade(TQuery* selecao)
         }
     }
     marcarSelecionados(selecao);
+    enviarFaturamentoSupplierPay();
+    solicitarBoletosSupplierPay();
+    capturarTransacoesCartao();
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+        cancelarFaturamentoSupplierPay(selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat());
 }

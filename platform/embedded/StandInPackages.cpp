@@ -809,6 +809,15 @@ void RegisterPackageFunctions(sqlite3* db)
         const int p = sub.isEmpty() ? -1 : s.indexOf(sub);
         return Variant(p < 0 ? s.size() + 1 : p + 1);
     });
+    // NORVA.VALIDA_GTIN(code): 1 when the code is a GTIN of 8, 12, 13 or 14 digits whose
+    // last digit is its GS1 check digit, else 0.
+    RegisterRoutine(db, QStringLiteral("NORVA.VALIDA_GTIN"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        const QString g = a[0].IsNullOrEmpty() ? QString() : a[0].ToString().trimmed();
+        if (!(g.size() == 8 || g.size() == 12 || g.size() == 13 || g.size() == 14) || Digits(g) != g) return Variant(0);
+        int soma = 0;
+        for (qsizetype i = g.size() - 2, peso = 3; i >= 0; --i, peso = 4 - peso) soma += g[i].digitValue() * peso;
+        return Variant((10 - soma % 10) % 10 == g.back().digitValue() ? 1 : 0);
+    });
     RegisterRoutine(db, QStringLiteral("NORVA.SO_NUMERO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         const QString d = Digits(Text1(a, 0).IsNullOrEmpty() ? QString() : a[0].ToString());
         return d.isEmpty() ? Variant(Null) : Variant(d);

@@ -357,3 +357,56 @@ QString TReclassificacao::Envia(const QString& id, const QString& operacao, cons
         throw Exception(e.Message());
     }
 }
+
+// ---------------------------------------------------------------- load lists
+
+bool RomaneioPossuiReclassificacao(double romaneio)
+{
+    auto q = Consulta({
+        QStringLiteral("SELECT COUNT(1) QUANTIDADE"),
+        QStringLiteral("  FROM NORVA_VEN.PEDIDO P,"),
+        QStringLiteral("       NORVA_VEN.ITEM_PEDIDO IP,"),
+        QStringLiteral("       NORVA_VEN.CONTA_CORRENTE_PRODUTO CCP,"),
+        QStringLiteral("       NORVA_VEN.PRODUTO PR,"),
+        QStringLiteral("       NORVA_MAT.MATERIAL M,"),
+        QStringLiteral("       NORVA_FIS.TIPO_ITEM_EFD TE"),
+        QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
+        QStringLiteral("   AND IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("   AND CCP.SEQUENCIAL_CONTA_CORRENTE = IP.SEQ_CONTA_CORRENTE_ENTRADA"),
+        QStringLiteral("   AND PR.SEQUENCIAL_PRODUTO = CCP.SEQUENCIAL_PRODUTO"),
+        QStringLiteral("   AND M.CODIGO_MATERIAL = PR.CODIGO_MATERIAL"),
+        QStringLiteral("   AND TE.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD"),
+        QStringLiteral("   AND EXISTS (SELECT 1"),
+        QStringLiteral("                 FROM NORVA_VEN.ITEM_PEDIDO_LOTE IL,"),
+        QStringLiteral("                      NORVA_VEN.PRODUTO PL"),
+        QStringLiteral("                WHERE IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO"),
+        QStringLiteral("                  AND PL.SEQUENCIAL_PRODUTO = IL.SEQUENCIAL_PRODUTO)"),
+    });
+    q->ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(romaneio);
+    q->Open();
+    return !q->IsEmpty() && q->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() > 0;
+}
+
+void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>& registros)
+{
+    if (!RomaneioPossuiReclassificacao(TextoParaValor(romaneio, 0))) return;
+    if (!IntegracaoAPIConfigurada(kApi, kRecurso)) return;
+    try {
+        QString resultado;
+        {
+            TReclassificacao cliente(nullptr);
+            try {
+                cliente.Post_Reclassificacao(romaneio, operacao, resultado, QStringLiteral("N"), QStringLiteral("FAT"));
+            } catch (...) {
+                registros.insert(registros.end(), cliente.Registros.begin(), cliente.Registros.end());
+                throw;
+            }
+            registros.insert(registros.end(), cliente.Registros.begin(), cliente.Registros.end());
+        }
+        if (resultado != QLatin1String("OK")) throw Exception(resultado);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("Erro ao comunicar com o WebHooks ") + QChar(13) + e.Message());
+    }
+}

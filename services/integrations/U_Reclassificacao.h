@@ -54,3 +54,14 @@ private:
     QString Envia(const QString& id, const QString& operacao, const QString& corpo, const QString& jsonRetorno,
                   double idRecurso, const QString& caminho);
 };
+
+// Whether some order of the load list has an item taken from a product current-account
+// entry whose product has a material with an EFD item type, and that item has batches of
+// an existing product: the goods the reclassification webhook is told about.
+bool RomaneioPossuiReclassificacao(double romaneio);
+// Tells the webhook about the load list's billing (operation "I" billed, "D" undone) when
+// it has reclassified goods and the API is configured with that resource; otherwise does
+// nothing. The client's log rows are appended to `registros` also on failure (a rollback
+// of the caller takes them; the caller writes them again after it). A failure raises
+// "Erro ao comunicar com o WebHooks " + CR + its message.
+void PostarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao, std::vector<TRegistroIntegracao>& registros);

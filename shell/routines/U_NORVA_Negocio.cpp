@@ -1,5 +1,7 @@
 #include "shell/routines/U_NORVA_Negocio.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Format.h"
+#include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "shell/routines/Consulta_p.h"
 #include "platform/ui/Dialogs.h"
@@ -237,4 +239,112 @@ Currency ArredondaInteiro(Currency valor)
     int64_t inteiro = unidades / 10000; // truncates toward zero
     if (unidades % 10000 >= 5000) ++inteiro;
     return Currency::FromRaw(inteiro * 10000);
+}
+
+// ---------------------------------------------------------------- retained ICMS-ST control
+
+void DevolveSaldoIcmsStRetido(const QString& sequencialNotaSaida)
+{
+    TQuery controles(QStringLiteral("Data_Base"));
+    controles.SQL.Add(QStringLiteral("SELECT C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, I.QUANTIDADE"));
+    controles.SQL.Add(QStringLiteral("  FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO C, NORVA_MAT.ITEM_ENTRADA I"));
+    controles.SQL.Add(QStringLiteral(" WHERE C.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
+    controles.SQL.Add(QStringLiteral("   AND I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = C.CODIGO_MATERIAL"));
+    controles.SQL.Add(QStringLiteral(" ORDER BY C.ID_CONTROLE_ICMSST_RETIDO"));
+    controles.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString(sequencialNotaSaida);
+    controles.Open();
+    if (controles.IsEmpty() || controles.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull()) return;
+    // The balance of an incoming item is its quantity less what the other outgoing
+    // invoices still use; it is kept on the first of their control rows.
+    TQuery saldo(QStringLiteral("Data_Base"));
+    saldo.SQL.Add(QStringLiteral("SELECT MIN(C.ID_CONTROLE_ICMSST_RETIDO) ID_CONTROLE, NVL(SUM(C.UNIDADES_UTILIZADAS), 0) UTILIZADAS"));
+    saldo.SQL.Add(QStringLiteral("  FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO C"));
+    saldo.SQL.Add(QStringLiteral(" WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND C.CODIGO_MATERIAL = :CODIGO_MATERIAL"));
+    saldo.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA"));
+    TQuery grava(QStringLiteral("Data_Base"));
+    grava.SQL.Add(QStringLiteral("UPDATE NORVA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :UNIDADES_DISPONIVEIS"));
+    grava.SQL.Add(QStringLiteral(" WHERE ID_CONTROLE_ICMSST_RETIDO = :ID_CONTROLE_ICMSST_RETIDO"));
+    TOwnTransaction tx(grava.Database());
+    for (controles.First(); !controles.Eof(); controles.Next()) {
+        saldo.Close();
+        saldo.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value(controles.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsVariant());
+        saldo.ParamByName(QStringLiteral("CODIGO_MATERIAL")).Value(controles.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsVariant());
+        saldo.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString(sequencialNotaSaida);
+        saldo.Open();
+        const double disponiveis = controles.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat()
+                                   - saldo.FieldByName(QStringLiteral("UTILIZADAS")).AsFloat();
+        if (disponiveis <= 0 || saldo.FieldByName(QStringLiteral("ID_CONTROLE")).IsNull()) continue;
+        grava.ParamByName(QStringLiteral("UNIDADES_DISPONIVEIS")).AsFloat(disponiveis);
+        grava.ParamByName(QStringLiteral("ID_CONTROLE_ICMSST_RETIDO")).Value(saldo.FieldByName(QStringLiteral("ID_CONTROLE")).AsVariant());
+        grava.ExecSQL();
+    }
+    tx.Commit();
+}
+
+void ExcluiControleIcmsStRetido(const QString& sequencialNotaSaida)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("DELETE FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsString(sequencialNotaSaida);
+    TOwnTransaction tx(q.Database());
+    q.ExecSQL();
+    tx.Commit();
+}
+
+// ---------------------------------------------------------------- NF-e cancellation
+
+namespace {
+
+void AvisaCancelamentoNFe(const QString& texto)
+{
+    MessageDlg(texto, mtWarning, mbOK);
+    Abort();
+}
+
+} // namespace
+
+bool NotaPossuiOcorrenciaDevolucao(double idNotaFiscal)
+{
+    TQuery q(kDataBase);
+    q.Name(QStringLiteral("Q_VerificaBO"));
+    ReabreConsulta(q,
+                   QStringLiteral("SELECT COUNT(*) QTDE FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM B, NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF\n"
+                                  " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA\n"
+                                  "   AND B.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"),
+                   {{"ID_NOTA_FISCAL", Variant(idNotaFiscal)}});
+    return NumeroCampo(q, QStringLiteral("QTDE")) > 0;
+}
+
+void VerificaSelecaoCancelamentoNFe(TQuery& selecao, const TRestricoesCancelamentoNFe& restricoes)
+{
+    int contadas = 0;
+    bool scan = false;
+    QStringList naoAutorizadas;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        const double id = selecao.FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat();
+        if (NotaPossuiOcorrenciaDevolucao(id)) {
+            MessageDlg(QStringLiteral("Nota fiscal [") + FormatFloat(QStringLiteral("00000000"), selecao.FieldByName(QStringLiteral("numero_documento")).AsFloat())
+                           + QStringLiteral("] \rcontem Ocorrencia de Devolução não podendo ser cancelada!"),
+                       mtInformation, mbOK);
+            continue;
+        }
+        ++contadas;
+        if (selecao.FieldByName(QStringLiteral("situacao")).AsString() != QStringLiteral("A"))
+            naoAutorizadas << selecao.FieldByName(QStringLiteral("numero_documento")).AsString();
+        if (selecao.FieldByName(QStringLiteral("forma_emissao")).AsInteger() == 3) scan = true;
+    }
+    if (!naoAutorizadas.isEmpty())
+        AvisaCancelamentoNFe(QStringLiteral("Não é permitido o cancelamento da(s) nota(s) ") + naoAutorizadas.join(QLatin1Char(','))
+                             + QStringLiteral(" pois somente é permitido o cancelamento de notas fiscais Autorizadas! "));
+    if (contadas == 0) AvisaCancelamentoNFe(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+    if (scan && restricoes.recusaScan)
+        AvisaCancelamentoNFe(QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em "
+                                            "Contigência SCAN "));
+    if (restricoes.sigSifFechado)
+        AvisaCancelamentoNFe(QStringLiteral("Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso "
+                                            "seja necessário reabra a apuração.!"));
+    if (restricoes.guiaRecolhimento)
+        AvisaCancelamentoNFe(QStringLiteral("Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
+                                            "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir "
+                                            "com o cancelamento."));
 }

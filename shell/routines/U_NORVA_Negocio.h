@@ -34,3 +34,27 @@ QString FormataNumeroTituloReceber(const QString& numeroTitulo, const QString& s
 // The amount rounded to a whole number: ten-thousandths of 5000 or more round up,
 // the rest is cut toward zero (so -2.5 gives -2).
 Currency ArredondaInteiro(Currency valor);
+
+// The retained ICMS-ST control of an outgoing invoice whose billing is undone: the units of
+// the purchase items it used go back to the control rows of the other outgoing invoices
+// of the same item (the item's quantity less what those still use, on the first of their
+// rows), then its own rows are deleted. Each runs in the caller's transaction when one is
+// open, else in its own.
+void DevolveSaldoIcmsStRetido(const QString& sequencialNotaSaida);
+void ExcluiControleIcmsStRetido(const QString& sequencialNotaSaida);
+
+// Whether the invoice's order has items in a devolution occurrence (such an invoice is not
+// cancelled).
+bool NotaPossuiOcorrenciaDevolucao(double idNotaFiscal);
+// What an e-document screen adds to the NF-e cancellation's selection check.
+struct TRestricoesCancelamentoNFe {
+    bool recusaScan = true;         // an invoice sent in SCAN refuses the screen's mode
+    bool sigSifFechado = false;     // the cattle order's slaughter date is closed in the SIGSIF tally
+    bool guiaRecolhimento = false;  // the settlement's entry invoices have ICMS collection guides
+};
+// The selection check before an NF-e cancellation (columns id_nota_fiscal,
+// numero_documento, situacao, forma_emissao): an invoice with a devolution occurrence is
+// announced and left out; then, each a warning and a silent abort, invoices not
+// authorised (their numbers joined by ","), nothing left, a SCAN invoice, the closed
+// SIGSIF tally, the collection guides.
+void VerificaSelecaoCancelamentoNFe(TQuery& selecao, const TRestricoesCancelamentoNFe& restricoes);

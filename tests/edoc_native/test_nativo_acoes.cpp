@@ -11,17 +11,17 @@ TEST_F(AcoesNativo, EachButtonRoutesToTheVisibleTabsKind)
     struct Caso {
         const char* aba;
         Botao botao;
-        const char* esperado;  // the refusal raised or logged, or the NF-e warning
+        const char* esperado;  // the refusal raised or logged, or the NF-e warning (the NF-e cancellation checks its selection first)
     };
     quantidade_ = 0;
     for (const Caso& c : {Caso{"MDFe", Envia, "de envio de MDF-e"}, Caso{"MDFe", Resolve, "de resolução de MDF-e"},
                           Caso{"MDFe", Cancela, "de cancelamento de MDF-e"}, Caso{"CTe", Envia, "de envio de CT-e"},
                           Caso{"CTe", Resolve, "de resolução de CT-e"}, Caso{"CTe", Cancela, "de cancelamento de CT-e"},
                           Caso{"Viagem", Envia, "de envio de CT-e"}, Caso{"NFSe", Envia, "de envio de NFS-e"},
-                          Caso{"NFSe", Resolve, "de resolução de NFS-e"}, Caso{"NFSe", Cancela, "de cancelamento de NF-e"},
+                          Caso{"NFSe", Resolve, "de resolução de NFS-e"}, Caso{"NFSe", Cancela, "Atenção! Selecione uma nota para prosseguir! "},
                           Caso{"NFe", Envia, "Atenção! Selecione uma nota para prosseguir! "},
                           Caso{"NFe", Resolve, "Atenção! Selecione uma nota para prosseguir! "},
-                          Caso{"NFe", Cancela, "de cancelamento de NF-e"},
+                          Caso{"NFe", Cancela, "Atenção! Selecione uma nota para prosseguir! "},
                           Caso{"Romaneio", Envia, "Atenção! Selecione uma nota para prosseguir! "}}) {
         SCOPED_TRACE(std::string(c.aba) + " " + std::to_string(int(c.botao)));
         auto f = TelaEnvio();
@@ -175,3 +175,89 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
     }
 }
 
+
+// The undo's selection check: rows out of typing refuse it unless their order was billed
+// in advance or they are a redelivery; an empty selection asks for one; an order whose
+// billed-in-advance look-up fails counts as not exempt.
+TEST_F(AcoesNativo, TheUndoAcceptsTypingAndTheExemptRowsOnly)
+{
+    struct Caso {
+        std::vector<std::tuple<double, const char*, const char*>> linhas;  // invoice, situation, redelivery
+        const char* aviso;                                                   // nullptr: passes
+    };
+    db_->OnContaining(QStringLiteral("SEQUENCIAL_PEDIDO_FATURADO")).Do([](const ExecutedStatement& st) {
+        const QString nota = st.Param(QStringLiteral("1")).ToString();
+        if (nota == QStringLiteral("8003")) return ScriptAnswer::MakeError(QStringLiteral("ORA-00942: table or view does not exist"));
+        return ScriptAnswer::MakeRows({Col("SEQUENCIAL_PEDIDO_FATURADO", ftFloat)}, {{nota == QStringLiteral("8002") ? 77.0 : 0.0}});
+    });
+    const char* recusa = "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!";
+    for (const Caso& c : {Caso{{{8001, "D", "Não"}, {8002, "A", "Não"}, {8004, "A", "Sim"}}, nullptr},
+                          Caso{{{8001, "D", "Não"}, {8005, "A", "Não"}}, recusa}, Caso{{{8003, "A", "Não"}}, recusa},
+                          Caso{{}, "Selecione uma nota para prosseguir!"}}) {
+        SCOPED_TRACE(c.linhas.size());
+        ScriptRows linhas;
+        for (const auto& [id, situacao, reentrega] : c.linhas) linhas.push_back({id, situacao, reentrega});
+        db_->OnContaining(QStringLiteral("SELECT 'selecao desfazer'"))
+            .Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("SITUACAO", ftString, 1), Col("REENTREGA", ftString, 3)}, linhas);
+        auto f = TelaEnvio();
+        f->TabSheetRomaneio->TabVisible(true);
+        f->PageControl1->ActivePage(f->TabSheetRomaneio);
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("SELECT 'selecao desfazer' FROM DUAL"));
+        q.Open();
+        if (c.aviso) {
+            dialogs_.Expect(QString::fromUtf8(c.aviso));
+            EXPECT_THROW(f->verificaSelecaoFaturamento(&q), EAbort);
+            dialogs_.VerifyAllUsed();
+        } else {
+            EXPECT_NO_THROW(f->verificaSelecaoFaturamento(&q));
+        }
+    }
+}
+
+// The NF-e cancellation's selection check on this screen: an invoice with a devolution
+// occurrence is announced (number in eight digits) and left out; invoices not authorised
+// are named; a SCAN invoice is refused in any of the screen's modes.
+TEST_F(AcoesNativo, TheCancellationChecksItsSelectionFirst)
+{
+    struct Caso {
+        std::vector<std::tuple<double, double, const char*, int>> linhas;  // invoice, number, situation, emission
+        std::vector<double> comOcorrencia;
+        std::vector<QString> avisos;
+    };
+    for (const Caso& c :
+         {Caso{{{8001, 1501, "A", 1}, {8002, 1502, "A", 1}}, {8001},
+               {QStringLiteral("Nota fiscal [00001501] \rcontem Ocorrencia de Devolução não podendo ser cancelada!")}},
+          Caso{{{8001, 1501, "D", 1}, {8002, 1502, "P", 1}}, {},
+               {QStringLiteral("Não é permitido o cancelamento da(s) nota(s) 1501,1502 pois somente é permitido o cancelamento de notas "
+                               "fiscais Autorizadas! ")}},
+          Caso{{{8001, 1501, "A", 3}}, {},
+               {QStringLiteral("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida em "
+                               "Contigência SCAN ")}},
+          Caso{{{8001, 1501, "A", 1}}, {8001},
+               {QStringLiteral("Nota fiscal [00001501] \rcontem Ocorrencia de Devolução não podendo ser cancelada!"),
+                QStringLiteral("Atenção! Selecione uma nota para prosseguir! ")}}}) {
+        SCOPED_TRACE(c.avisos.back().toStdString());
+        ScriptRows linhas;
+        for (const auto& [id, numero, situacao, forma] : c.linhas) linhas.push_back({id, numero, situacao, forma});
+        db_->OnContaining(QStringLiteral("SELECT 'selecao cancelamento'"))
+            .Returns({Col("id_nota_fiscal", ftFloat), Col("numero_documento", ftFloat), Col("situacao", ftString, 1),
+                      Col("forma_emissao", ftInteger)},
+                     linhas);
+        const std::vector<double> ocorrencias = c.comOcorrencia;
+        db_->OnContaining(QStringLiteral("FROM NORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM")).Do([ocorrencias](const ExecutedStatement& st) {
+            const double id = st.Param(QStringLiteral("ID_NOTA_FISCAL")).ToDouble();
+            const bool tem = std::find(ocorrencias.begin(), ocorrencias.end(), id) != ocorrencias.end();
+            return ScriptAnswer::MakeRows({Col("QTDE", ftInteger)}, {{tem ? 1 : 0}});
+        });
+        auto f = TelaEnvio();
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QStringLiteral("SELECT 'selecao cancelamento' FROM DUAL"));
+        q.Open();
+        for (const QString& a : c.avisos) dialogs_.Expect(a);
+        const bool passa = c.avisos.size() == 1 && c.avisos[0].startsWith(QStringLiteral("Nota fiscal ["));
+        if (passa) EXPECT_NO_THROW(f->verificaSelecaoCancelamento(&q));
+        else EXPECT_THROW(f->verificaSelecaoCancelamento(&q), EAbort);
+        dialogs_.VerifyAllUsed();
+    }
+}

@@ -374,3 +374,63 @@ TEST_F(EnvioNativo, EpecInvoicesAreSentAgainByTheirStoredXml)
     EXPECT_EQ(sefaz_.Contagem(QStringLiteral("ConsultarRecibo")), 0);
     EXPECT_TRUE(Log(*f).contains(QStringLiteral("Falha no schema XML"))) << Log(*f).toStdString();
 }
+
+// The payment side of a load list's send: the pre-authorisations are checked before the
+// batch, billing, boletos and captures follow it, the invoices' boletos come after every
+// send; the NF-e tab runs only the boletos. A failed batch runs none of what follows it.
+TEST_F(EnvioNativo, ThePaymentStepsSurroundTheBatchInTheirOrder)
+{
+    const QStringList passos = {"pré-autorizações Supplier Pay", "pré-autorizações de cartão", "Montando lote de envio NFe...",
+                                "faturamento ao Supplier Pay", "boletos ao Supplier Pay", "captura das transações de cartão",
+                                "boletos das notas"};
+    auto ordem = [&passos](const QString& log) {
+        QStringList vistos;
+        for (const QString& linha : log.split(QLatin1Char('\n')))
+            for (const QString& p : passos)
+                if (linha.contains(p)) vistos << p;
+        return vistos;
+    };
+    sefaz_.Responde(QStringLiteral("EnviarNF"), RespostaLoteRecebido(kReciboNativo));
+    sefaz_.Responde(QStringLiteral("ConsultarRecibo"), RespostaReciboProcessado(kReciboNativo, {ProtocoloNativo()}));
+    {
+        auto f = TelaEnvio();
+        f->TabSheetRomaneio->TabVisible(true);
+        f->PageControl1->ActivePage(f->TabSheetRomaneio);
+        f->processarEnvioNFe(Selecao(*f));
+        EXPECT_EQ(ordem(Log(*f)), passos) << Log(*f).toStdString();
+        EXPECT_EQ(Situacoes(), (std::vector<QString>{"P", "A"})) << "a step not reached yet never fails the send";
+        EXPECT_EQ(CorDaLinhaNativo(*f, QStringLiteral("boletos das notas")), clRed);
+    }
+    {
+        auto f = TelaEnvio();
+        f->processarEnvioNFe(Selecao(*f));
+        EXPECT_EQ(ordem(Log(*f)), QStringList({"Montando lote de envio NFe...", "boletos das notas"})) << Log(*f).toStdString();
+    }
+    {
+        sefaz_.Falha(QStringLiteral("EnviarNF"), QStringLiteral("lote recusado"));
+        auto f = TelaEnvio();
+        f->TabSheetRomaneio->TabVisible(true);
+        f->PageControl1->ActivePage(f->TabSheetRomaneio);
+        f->processarEnvioNFe(Selecao(*f));
+        EXPECT_EQ(ordem(Log(*f)), passos.mid(0, 3)) << Log(*f).toStdString();
+    }
+}
+
+// After a resolve the Supplier Pay billing, its boletos and the card captures run once,
+// and the Supplier Pay cancellation once for every invoice of the selection.
+TEST_F(EnvioNativo, ResolveSettlesThePaymentSideAfterTheInvoices)
+{
+    situacao_ = QStringLiteral("P");
+    quantidade_ = 2;
+    sefaz_.Responde(QStringLiteral("ConsultarNF"), RespostaConsulta(TDocumentoSefaz::dsNFe, ProtocoloNativo()));
+    auto f = TelaEnvio();
+    f->resolverNFeFacade(Selecao(*f));
+    const QString log = Log(*f);
+    const qsizetype resolvida = log.indexOf(QStringLiteral("NFe Resolvida!!"));
+    const qsizetype faturamento = log.indexOf(QStringLiteral("faturamento ao Supplier Pay"));
+    ASSERT_GE(resolvida, 0) << log.toStdString();
+    EXPECT_GT(faturamento, resolvida) << log.toStdString();
+    EXPECT_GT(log.indexOf(QStringLiteral("boletos ao Supplier Pay")), faturamento);
+    EXPECT_GT(log.indexOf(QStringLiteral("captura das transações de cartão")), faturamento);
+    EXPECT_EQ(log.count(QStringLiteral("cancelamento do faturamento no Supplier Pay")), 2) << log.toStdString();
+}

@@ -77,6 +77,36 @@ protected:
         return q.IsEmpty() ? Variant() : q.Fields[0].AsVariant();
     }
 
+    // The demo invoice's TX2 text as the screen builds it, and one field of it.
+    static QStringList TextoDemo(TF_eDoc_Nativo& f)
+    {
+        TNFe nfe;
+        nfe.id_nota = 7000;
+        f.gerarTX2NFe(nfe);
+        return nfe.NFe;
+    }
+    static QString Campo(const QStringList& l, const char* nome) { return valorCampoTX2(l, QString::fromLatin1(nome)); }
+    // The billed demo load list opened on the screen through the dispatcher; `acao` runs
+    // while the screen is shown, the screen goes when it returns.
+    static void NaTelaDoRomaneioDemo(DialogScript& dialogs, const std::function<void(TF_eDoc_Nativo&)>& acao)
+    {
+        ModalScript modal;
+        dialogs.Allow(QStringLiteral("Não foi possível localizar o certificado digital."));
+        dialogs.Allow(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado."));
+        Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 14"));
+        Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (14, 1000)"));
+        IImplementsEdoc* tela = nullptr;
+        obterGerenciadorEdoc(0, tela, 1);
+        ASSERT_NE(F_eDoc_Nativo.get(), nullptr);
+        TF_eDoc_Nativo& f = *F_eDoc_Nativo;
+        modal.On("TF_eDoc_Nativo", [&](TForm&) {
+            acao(f);
+            return mrCancel;
+        });
+        tela->gerenciarRomaneio();
+        FreeAndNil(F_eDoc_Nativo);
+    }
+
     QTemporaryDir dir_;
     QString exeAnterior_;
     QByteArray tmpAnterior_;
@@ -111,54 +141,167 @@ TEST_F(EnvioNativoEmbutido, TheTellingRulesOfTheTextOnVariationsOfTheDemo)
     DialogScript dialogs;
     TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
     f.lblAmbiente->Caption(QStringLiteral("Produção"));
-    auto texto = [&f] {
-        TNFe nfe;
-        nfe.id_nota = 7000;
-        f.gerarTX2NFe(nfe);
-        return nfe.NFe;
-    };
-    auto campo = [](const QStringList& l, const char* nome) { return valorCampoTX2(l, QString::fromLatin1(nome)); };
 
     // A foreign recipient: a blank CNPJ_E02, the document as the foreigner's id, destination 3.
     Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, ATIVA, CGC_CPF) VALUES (9100, 'IMPORTADORA DEL SUR', 1, "
                            "'AR30712345')"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET UF_DEST = 'EX', ID_ENTIDADE_DEST = 9100 WHERE ID_NOTA_FISCAL = 7000"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1"));
-    QStringList l = texto();
+    QStringList l = TextoDemo(f);
     EXPECT_TRUE(l.contains(QStringLiteral("CNPJ_E02=")));
-    EXPECT_EQ(campo(l, "idEstrangeiro_E03a"), "30712345");
-    EXPECT_TRUE(campo(l, "CPF_E03").isNull());
-    EXPECT_EQ(campo(l, "idDest_B11a"), "3");
+    EXPECT_EQ(Campo(l, "idEstrangeiro_E03a"), "30712345");
+    EXPECT_TRUE(Campo(l, "CPF_E03").isNull());
+    EXPECT_EQ(Campo(l, "idDest_B11a"), "3");
     // Production: the recipient's own name.
-    EXPECT_EQ(campo(l, "xNome_E04"), "IMPORTADORA DEL SUR");
+    EXPECT_EQ(Campo(l, "xNome_E04"), "IMPORTADORA DEL SUR");
 
     // A domestic recipient with a registration that is not exempt, no final consumer.
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET UF_DEST = 'SP', CONSUMIDOR_FINAL = 0, INDICADOR_IE_DEST = 1,"
                            " INSCRICAO_ESTADUAL_DEST = '110.042.490.114', SENHA_CHAVE_ACESSO = 10001500 WHERE ID_NOTA_FISCAL = 7000"));
     Executa(QStringLiteral("UPDATE NORVA_VEN.ENTIDADE SET CGC_CPF = '123.456.789-09' WHERE ID_ENTIDADE = 9100"));
-    l = texto();
-    EXPECT_EQ(campo(l, "indFinal_B25a"), "0");
-    EXPECT_EQ(campo(l, "IE_E17"), "110042490114");
-    EXPECT_EQ(campo(l, "CPF_E03"), "12345678909");
-    EXPECT_TRUE(campo(l, "CNPJ_E02").isNull());
-    EXPECT_EQ(campo(l, "cNF_B03"), "10001500");
+    l = TextoDemo(f);
+    EXPECT_EQ(Campo(l, "indFinal_B25a"), "0");
+    EXPECT_EQ(Campo(l, "IE_E17"), "110042490114");
+    EXPECT_EQ(Campo(l, "CPF_E03"), "12345678909");
+    EXPECT_TRUE(Campo(l, "CNPJ_E02").isNull());
+    EXPECT_EQ(Campo(l, "cNF_B03"), "10001500");
     // The trailer plate of the load list, cleaned, with its state from the fleet.
     Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET PLACA_REBOQUE = 'abc-1d23', PLACA_REBOQUE2 = NULL WHERE SEQUENCIAL_ROMANEIO = "
                            "(SELECT SEQUENCIAL_ROMANEIO FROM NORVA_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = 7000)"));
     Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET PLACA = 'XYZ-9876', UF_PLACA = 'SP' WHERE ID_NOTA_FISCAL = 7000"));
-    l = texto();
-    EXPECT_EQ(campo(l, "placa_X23"), "ABC1D23");
-    EXPECT_EQ(campo(l, "placa_X19"), "XYZ9876");
-    EXPECT_EQ(campo(l, "UF_X20"), "SP");
+    l = TextoDemo(f);
+    EXPECT_EQ(Campo(l, "placa_X23"), "ABC1D23");
+    EXPECT_EQ(Campo(l, "placa_X19"), "XYZ9876");
+    EXPECT_EQ(Campo(l, "UF_X20"), "SP");
 
     // Layout 3.x: the payment indicator, blank EANs and no FCP totals.
     Executa(QStringLiteral("UPDATE NORVA_NFE.PARAMETROS SET VERSAO_XML = '3.10' WHERE CODIGO_EMPRESA = 1"));
-    l = texto();
-    EXPECT_EQ(campo(l, "versao_A02"), "3.10");
-    EXPECT_EQ(campo(l, "indPag_B05"), "0");
-    EXPECT_EQ(campo(l, "cEAN_I03"), "");
-    EXPECT_TRUE(campo(l, "vFCPST_W06a").isNull());
-    EXPECT_TRUE(campo(l, "vFCP_W04h").isNull());
+    l = TextoDemo(f);
+    EXPECT_EQ(Campo(l, "versao_A02"), "3.10");
+    EXPECT_EQ(Campo(l, "indPag_B05"), "0");
+    EXPECT_EQ(Campo(l, "cEAN_I03"), "");
+    EXPECT_TRUE(Campo(l, "vFCPST_W06a").isNull());
+    EXPECT_TRUE(Campo(l, "vFCP_W04h").isNull());
+}
+
+// The export and observation fields and the value-only return, on the demo invoice made
+// an automatic export with a branch remark on its order and a container cover value.
+TEST_F(EnvioNativoEmbutido, TheExportObservationAndReturnRulesOnTheDemo)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    QStringList l = TextoDemo(f);
+    EXPECT_TRUE(Campo(l, "UFSaidaPais_ZA02").isNull());
+    EXPECT_TRUE(Campo(l, "xCampo_Z05").isNull());
+
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ORIGEM = 'A', FINALIDADE_EMISSAO = 2, UF_EMBARQUE = 'PR',"
+                           " LOCAL_EMBARQUE = 'PORTO DE PARANAGUA', TIPO_DEVOLUCAO = 'V' WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET CODIGO_NATUREZA_OPERACAO = '7.101', VALOR_COBERTURA_CONTAINER = 1250.5"
+                           " WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PARAMETROS_EXPORTACAO (CODIGO_EMPRESA, INCLUI_VALOR_CONTAINER_XML) VALUES (1, 1)"));
+    l = TextoDemo(f);
+    EXPECT_EQ(Campo(l, "UFSaidaPais_ZA02"), "PR");
+    EXPECT_EQ(Campo(l, "xLocExporta_ZA03"), "PORTO DE PARANAGUA");
+    EXPECT_FALSE(l.contains(QStringLiteral("UFEmbarq_ZA02="), Qt::CaseInsensitive));
+    EXPECT_EQ(Campo(l, "xCampo_Z05"), "ValorContainer");
+    EXPECT_EQ(Campo(l, "xTexto_Z06"), "1250,50");
+    EXPECT_EQ(Campo(l, "qCom_I10"), "0");
+    EXPECT_EQ(Campo(l, "qTrib_I14"), "0");
+
+    // With the order's branch remark there are two observations; only the first is written.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET OBS_CONT = '  FILIAL CASCAVEL ' WHERE SEQUENCIAL_PEDIDO ="
+                           " (SELECT SEQUENCIAL_PEDIDO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000)"));
+    l = TextoDemo(f);
+    EXPECT_EQ(l.filter(QStringLiteral("xCampo_Z05="), Qt::CaseInsensitive).size(), 1) << l.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(l.filter(QStringLiteral("xTexto_Z06="), Qt::CaseInsensitive).size(), 1);
+
+    // An import declaration through an intermediary, by sea: the third party's state, the
+    // customs expenses and, before the 2023 note, the exporter's document as it is.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET DESPESAS_ADUANEIRAS = 310.4 WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_NFE.ITEM_NOTA_DI (ID_ITEM_NOTA, NUMERO_DI, VIA_TRANSPORTE, FORMA_INTERMEDIO, UF_TERCEIRO,"
+                           " DOCUMENTO_EXPORTADOR) SELECT ID_ITEM_NOTA, '2612345678', 1, 2, 'SC', '123.456.789-09'"
+                           " FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000"));
+    l = TextoDemo(f);
+    EXPECT_TRUE(l.contains(QStringLiteral("INCLUIRPARTE=DI")));
+    EXPECT_EQ(Campo(l, "ufTerceiro_I23e"), "SC");
+    EXPECT_EQ(Campo(l, "vAFRMM_I23b"), "310.40");
+    EXPECT_EQ(Campo(l, "cnpj_I23d"), "12345678909");
+    EXPECT_TRUE(Campo(l, "CPF_I23d1").isNull());
+    // Own intermediation (type 1): neither the state nor the document.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA_DI SET FORMA_INTERMEDIO = 1, VIA_TRANSPORTE = 4"));
+    l = TextoDemo(f);
+    EXPECT_TRUE(Campo(l, "ufTerceiro_I23e").isNull());
+    EXPECT_TRUE(Campo(l, "cnpj_I23d").isNull());
+    EXPECT_TRUE(Campo(l, "vAFRMM_I23b").isNull());
+}
+
+// The customer's own codes and the interstate sale to a final consumer, on the demo.
+TEST_F(EnvioNativoEmbutido, TheCustomersCodesAndTheInterstateShareOnTheDemo)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    QStringList l = TextoDemo(f);
+    const QString descricao = Campo(l, "xProd_I04");
+    EXPECT_TRUE(Campo(l, "xPED_I60").isNull());
+    EXPECT_TRUE(Campo(l, "nItemPed_I61").isNull());
+    EXPECT_TRUE(Campo(l, "vICMSUFDest_NA15").isNull());
+
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET PEDIDO_CLIENTE = '  PC-2026-000123456789 ' WHERE SEQUENCIAL_PEDIDO ="
+                           " (SELECT SEQUENCIAL_PEDIDO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000)"));
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET CODIGO_PRODUTO_CLIENTE = 'CLI-77' WHERE SEQUENCIAL_ITEM_PEDIDO IN"
+                           " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000)"));
+    // Another state, a final consumer without registration: the interstate shares.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET UF_DEST = 'PR', CONSUMIDOR_FINAL = 1, INDICADOR_IE_DEST = 9,"
+                           " VALOR_ICMS_UF_DEST = 42.5, VALOR_FCP_UF_DEST = 8.5, VALOR_ICMS_UF_REMET = 0 WHERE ID_NOTA_FISCAL = 7000"));
+    Executa(QStringLiteral("UPDATE NORVA_NFE.ITEM_NOTA SET VALOR_ICMS_UF_DEST = 42.5, BASE_ICMS_UF_DEST = 500, ALIQUOTA_ICMS_INTER = 12"
+                           " WHERE ID_NOTA_FISCAL = 7000"));
+    l = TextoDemo(f);
+    EXPECT_EQ(Campo(l, "xProd_I04"), QStringLiteral("CLI-77 - ") + descricao);
+    EXPECT_EQ(Campo(l, "xPED_I60"), "PC-2026-0001234");
+    EXPECT_EQ(Campo(l, "nItemPed_I61"), "000001");
+    EXPECT_EQ(Campo(l, "vICMSUFDest_W04e"), "42.50");
+    EXPECT_EQ(Campo(l, "vFCPUFDest_W04c"), "8.50");
+    EXPECT_EQ(Campo(l, "vFCP_W04h"), "0");
+    EXPECT_EQ(Campo(l, "vICMSUFDest_NA15"), "42.50");
+    EXPECT_EQ(Campo(l, "vBCUFDest_NA03"), "500.00");
+    EXPECT_EQ(Campo(l, "pICMSInter_NA09"), "12.00");
+    // The customer's item number when the order line has one.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET CODIGO_ITEM_PEDIDO_CLIENTE = 30 WHERE SEQUENCIAL_ITEM_PEDIDO IN"
+                           " (SELECT SEQUENCIAL_ITEM_PEDIDO FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000)"));
+    // A taxpayer buyer: no interstate shares.
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET INDICADOR_IE_DEST = 1, INSCRICAO_ESTADUAL_DEST = '9012345678' WHERE ID_NOTA_FISCAL = 7000"));
+    l = TextoDemo(f);
+    EXPECT_EQ(Campo(l, "nItemPed_I61"), "000030");
+    EXPECT_TRUE(Campo(l, "vICMSUFDest_W04e").isNull());
+    EXPECT_TRUE(Campo(l, "vICMSUFDest_NA15").isNull());
+}
+
+// In the installation that invoices products tallied by shipped quantity by the box, the
+// demo item goes in boxes of 12 with the product's valid GTIN-14.
+TEST_F(EnvioNativoEmbutido, BoxedProductsOfThatInstallationGoInBoxes)
+{
+    DialogScript dialogs;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    const QString produto = QStringLiteral("(SELECT SEQUENCIAL_PRODUTO FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000)");
+    const double quantidade = Valor(QStringLiteral("SELECT QUANTIDADE FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000")).ToDouble();
+    const double preco = Valor(QStringLiteral("SELECT VALOR_UNITARIO FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000")).ToDouble();
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET APURACAO_QUANTIDADE_EXPEDIDA = 1, QUANTIDADE_EMBALAGEM = 12 WHERE SEQUENCIAL_PRODUTO = ")
+            + produto);
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO_EAN (SEQUENCIAL_PRODUTO, CODIGO_EMPRESA, CODIGO_EAN, PADRAO_CODIGO_BARRA)"
+                           " SELECT SEQUENCIAL_PRODUTO, 1, '17891234567892', '14' FROM NORVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL = 7000"));
+    QStringList l = TextoDemo(f);
+    EXPECT_NE(Campo(l, "uCom_I09"), "CX") << "only in that installation";
+    Executa(QStringLiteral("INSERT INTO NORVA.PARAMETERS (NAME) VALUES ('OSTRANE')"));
+    l = TextoDemo(f);
+    EXPECT_EQ(Campo(l, "cEAN_I03"), "17891234567892");
+    EXPECT_EQ(Campo(l, "uCom_I09"), "CX");
+    EXPECT_EQ(Campo(l, "qCom_I10"), QString::number(quantidade / 12, 'f', 4));
+    EXPECT_EQ(Campo(l, "vUnCom_I10a"), QString::number(preco * 12, 'f', 10));
+    // A GTIN whose check digit is wrong is not taken.
+    Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO_EAN SET CODIGO_EAN = '17891234567891'"));
+    l = TextoDemo(f);
+    EXPECT_NE(Campo(l, "cEAN_I03"), "17891234567891");
+    EXPECT_EQ(Campo(l, "uCom_I09"), "CX");
 }
 
 // The billed demo load list through the dispatcher and "Envia" on the screen: with the
@@ -166,7 +309,7 @@ TEST_F(EnvioNativoEmbutido, TheTellingRulesOfTheTextOnVariationsOfTheDemo)
 // left in processing with its text stored; once more with a scripted SEFAZ, authorised.
 TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
 {
-    auto envia = [this](const QString& imagem) {
+    auto envia = [](const QString& imagem) {
         DialogScript dialogs;
         ModalScript modal;
         dialogs.Allow(QStringLiteral("Não foi possível localizar o certificado digital."));
@@ -226,6 +369,61 @@ TEST_F(EnvioNativoEmbutido, TheDemoLoadListIsSentFromTheScreen)
     EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERO_RECIBO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
               "351000000000321");
     EXPECT_EQ(relogio->SleptMs(), 5000);
+}
+
+// "Desfazer Faturamento" on the billed demo load list: the package takes its generated
+// invoice back, the retained ICMS-ST units it used go back to the other invoice of the
+// same purchase item (100 bought, 30 here, 50 there: 50 left) and its control rows go.
+TEST_F(EnvioNativoEmbutido, UndoingTheDemoLoadListsBillingGivesTheRetainedUnitsBack)
+{
+    Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_SAIDA SET SITUACAO = 'G' WHERE SEQUENCIAL_NOTA_SAIDA = 5000"));
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE)"
+                           " VALUES (88001, 880, 55, 100)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA,"
+                           " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES (9001, 5000, 880, 55, 30, 70)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA,"
+                           " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES (9002, 5999, 880, 55, 50, 20)"));
+    DialogScript dialogs;
+    dialogs.Expect(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
+    dialogs.Expect(QStringLiteral("Processamento Concluído!"));
+    NaTelaDoRomaneioDemo(dialogs, [](TF_eDoc_Nativo& f) {
+        f.b_SelecionarTodosClick(f.b_SelecionarTodos);
+        f.btnDesfazer->Click();
+        EXPECT_TRUE(f.btnEnvia->Enabled());
+    });
+    EXPECT_TRUE(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).ToInt() == 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).ToInt(), 0);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT UNIDADES_DISPONIVEIS FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE ID_CONTROLE_ICMSST_RETIDO = 9002"))
+                  .ToDouble(),
+              50.0);
+}
+
+// An undo the package refuses (the invoice was printed) rolls its row back whole: the
+// retained ICMS-ST control is as it was, the error reaches the caller and the buttons
+// are enabled again.
+TEST_F(EnvioNativoEmbutido, ARefusedUndoLeavesItsRowAsItWas)
+{
+    Executa(QStringLiteral("INSERT INTO NORVA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE)"
+                           " VALUES (88001, 880, 55, 100)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA,"
+                           " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) VALUES (9001, 5000, 880, 55, 30, 70)"));
+    DialogScript dialogs;
+    dialogs.Expect(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"), mrYes);
+    QString erro;
+    NaTelaDoRomaneioDemo(dialogs, [&erro](TF_eDoc_Nativo& f) {
+        f.b_SelecionarTodosClick(f.b_SelecionarTodos);
+        try {
+            f.btnDesfazerClick(f.btnDesfazer);
+        } catch (const Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_TRUE(f.btnEnvia->Enabled());
+    });
+    EXPECT_TRUE(erro.contains(QStringLiteral("impressa"))) << erro.toStdString();
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")).ToInt(), 1);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT UNIDADES_DISPONIVEIS FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE ID_CONTROLE_ICMSST_RETIDO = 9001"))
+                  .ToDouble(),
+              70.0);
 }
 
 // The referenced documents of the demo invoice, each kind on its own: the Nref parts the
