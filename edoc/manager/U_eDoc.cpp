@@ -45,6 +45,7 @@ void TF_eDoc::Monta()
     CriaConsultasEnvioNFe();
     CriaConsultasCancelamento();
     CriaComponentesFachadas();
+    CriaRelatoriosConferencia();
     CriaConsultasNFSe();
     LeDescricao();
     TimerAtualizaStatus->OnTimer = [this] { TimerAtualizaStatusTimer(TimerAtualizaStatus); };

@@ -23,6 +23,8 @@ class TTimer;
 class TIdHTTP;
 class TSelectFolderDialog;
 class TSaveDialog;
+class TppReport;
+class TRpLabel;
 
 // An emission mode: 1 Normal, 4 EPEC, 5 FS-DA, 6 SVC-AN, 7 SVC-RS (CT-e also 8 SVC-SP).
 struct TFormaEmissao {
@@ -444,9 +446,23 @@ public:
     // Asks the manager for a document's PDF and downloads the address it answers into
     // the temporary folder as `arquivo`; an address on another host is refused.
     QString baixarPdfManager(const QString& pedido, const QString& arquivo);
+    // Downloads the address of a manager's reply into `destino`; only an address on the
+    // manager's own scheme, host and port is fetched.
+    QString baixarArquivoManager(const QString& resposta, const QString& destino);
     // The action asked of an imported purchase document: "Exportar", "Imprimir", "Visualizar".
     QString vAcaoDocumentoImportado;
     TQuery* Q_DanfeConferencia;
+    // ---- the conference reports of the documents the manager does not print
+    // (U_eDoc_Conferencia.cpp): NF-e and NFS-e under key 5.
+    TQuery* Q_DanfeConferenciaNFSe;
+    TppReport* Relatorio;
+    TppReport* RelatorioNFSe;
+    TRpLabel* ppLabelTituloDocumento;
+    TRpLabel* ppLabelTituloPara;
+    TRpLabel* ppLabelTituloConferencia;
+    void setarTitulosConferencia(const QString& primeiro, const QString& segundo, const QString& terceiro);
+    void mostrarRelatorioConferencia(TppReport* relatorio);
+    void imprimirRelatorioConferencia(TppReport* relatorio);
     TQuery* Q_XMLMDeExportados;
     TSelectFolderDialog* siSelecionaPasta;
     TSaveDialog* SalvarXMLDFe;
@@ -457,6 +473,10 @@ public:
     bool layoutProprioNFSe() const;
     void gerarNFSe(TNFe& nfe);
     void enviarNFSeFacade(TQuery* selecao);
+    // The status command of the NFS-e tab: no request, the tab always sends in "Normal".
+    void consultarStatusNFSe();
+    // The NFS-e's XML as the manager exports it, saved in the folder as its number + ".xml".
+    void exportarXmlNFSe(double id, const QString& pasta);
     void resolverNFSeFacade(TQuery* selecao);
     void enviarLoteNFSe(TQuery* selecao);
     void resolverNFSe(TQuery* selecao);
@@ -468,6 +488,8 @@ public:
     QString consultarNFSePorRps(const QString& numero, const QString& serie);
     void verificaSelecaoReenviarEmailNFSe(TQuery* selecao);
     void gerenciaReenvioemailsNFSe(TQuery* selecao);
+    // Every NFS-e of the selection e-mailed to its recipient's billing addresses.
+    void gerenciaEnvioemailsNFSe(TQuery* selecao);
     void enviarEmailNFSe(const QString& chave, double id, double entidade, const QString& numero, const QString& nome);
     TQuery* Q_TagsNFSe;
     TQuery* Q_TagsNFSeBirigui;
@@ -480,6 +502,8 @@ private:
     void CriaConsultasEnvioNFe();
     void CriaConsultasCancelamento();
     void CriaComponentesFachadas();
+    void CriaRelatoriosConferencia();
+    TppReport* MontaRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico);
     void CriaConsultasNFSe();
     void PreencheModosNFe();
     void AbreTagNFe(TQuery* q, const char* parametro, double id);

@@ -622,9 +622,14 @@ bool TF_eDoc::verificaSelecaoExportacao(TQuery* selecao)
     return false;
 }
 
-void TF_eDoc::exportarXml(const QString& chave, const QString& pasta, double)
+void TF_eDoc::exportarXml(const QString& chave, const QString& pasta, double id)
 {
     try {
+        if (abaNFSeVisivel()) {
+            exibirLog(QStringLiteral("Recuperando XML"), clBlack);
+            exportarXmlNFSe(id, pasta);
+            return;
+        }
         // The key names the file: only a key of digits may, so that no reply or row can
         // lead the file out of the folder the user chose.
         static const QRegularExpression soDigitos(QStringLiteral("^[0-9]{44}$"));

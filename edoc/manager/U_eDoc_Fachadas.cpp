@@ -72,10 +72,6 @@ QString JuntaDownloads(const QStringList& arquivos, const QString& prefixo)
 
 void TF_eDoc::CriaComponentesFachadas()
 {
-    Q_DanfeConferencia = new TQuery(this, kBaseFachadas);
-    Q_DanfeConferencia->Name(QStringLiteral("Q_DanfeConferencia"));
-    Q_DanfeConferencia->SQL.Add(QStringLiteral("SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.SITUACAO FROM NORVA_NFE.NOTA_FISCAL NF, NORVA.CLAUSULA_IN CI"));
-    Q_DanfeConferencia->SQL.Add(QStringLiteral(" WHERE CI.CHAVE = 5 AND NF.ID_NOTA_FISCAL = CI.NUMERO ORDER BY NF.NUMERO_DOCUMENTO"));
     Q_XMLMDeExportados = new TQuery(this, kBaseFachadas);
     Q_XMLMDeExportados->Name(QStringLiteral("Q_XMLMDeExportados"));
     Q_XMLMDeExportados->SQL.Add(QStringLiteral("SELECT X.ARQUIVO_XML, X.ARQUIVO_ZIP_NOME FROM NORVA_FIS.MDE_XMLNFE X"));
@@ -98,6 +94,11 @@ QString TF_eDoc::baixarPdfManager(const QString& pedido, const QString& arquivo)
 {
     const QString resposta = ManagerGet(pedido).trimmed();
     validaException(resposta);
+    return baixarArquivoManager(resposta, QDir(GetNomeDiretorioTemp()).filePath(QFileInfo(arquivo).fileName()));
+}
+
+QString TF_eDoc::baixarArquivoManager(const QString& resposta, const QString& destino)
+{
     // The manager answers with the address of the file: only an address on the manager's
     // own host is fetched, so that no reply can send the screen elsewhere.
     const QUrl base(ServerURL);
@@ -105,7 +106,6 @@ QString TF_eDoc::baixarPdfManager(const QString& pedido, const QString& arquivo)
     if (!endereco.isValid() || endereco.scheme() != base.scheme() || endereco.host() != base.host()
         || endereco.port(base.scheme() == QStringLiteral("https") ? 443 : 80) != base.port(base.scheme() == QStringLiteral("https") ? 443 : 80))
         throw Exception(QStringLiteral("Endereço do documento fora do Manager eDoc recusado: ") + resposta);
-    const QString destino = QDir(GetNomeDiretorioTemp()).filePath(QFileInfo(arquivo).fileName());
     URLDownloadToFile(endereco.toString(), destino, IdHTTP1.get());
     return destino;
 }
@@ -207,8 +207,10 @@ void TF_eDoc::imprimeFacade()
         if (sel->FieldByName(QStringLiteral("situacao")).AsString() == QStringLiteral("C")
             && NumeroCampo(*sel, QStringLiteral("nfe_tarja_cancelada")) == 1) {
             ReabreConsulta(*Q_DanfeConferencia, {});
-            if (!Q_DanfeConferencia->IsEmpty())
-                exibirLog(QStringLiteral("O DANFE de conferência dos documentos cancelados não está disponível nesta tela."), clRed);
+            if (!Q_DanfeConferencia->IsEmpty()) {
+                setarTitulosConferencia(QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado"));
+                imprimirRelatorioConferencia(Relatorio);
+            }
         }
     } catch (const EAbort&) {
         throw;
@@ -288,17 +290,29 @@ void TF_eDoc::previewNFe()
             return;
         }
     }
-    ReabreConsulta(*Q_DanfeConferencia, {});
-    if (Q_DanfeConferencia->IsEmpty()) return;
+    // The documents the manager does not print come out of the conference report.
+    TQuery* conferencia = nfse ? Q_DanfeConferenciaNFSe : Q_DanfeConferencia;
+    ReabreConsulta(*conferencia, {});
+    if (conferencia->IsEmpty()) return;
     sel->Last();
-    const bool cancelada = (nfse ? Q_DanfeConferencia->FieldByName(QStringLiteral("SITUACAO")).AsString()
+    const bool cancelada = (nfse ? conferencia->FieldByName(QStringLiteral("SITUACAO")).AsString()
                                  : sel->FieldByName(QStringLiteral("situacao")).AsString())
                            == QStringLiteral("C");
     if (cancelada && NumeroCampo(*sel, QStringLiteral("nfe_tarja_cancelada")) == 0) {
         MessageDlg(QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"), mtWarning, mbOK);
         return;
     }
-    exibirLog(QStringLiteral("O DANFE de conferência não está disponível nesta tela."), clRed);
+    BotoesDesabilitados botoes(*this);
+    try {
+        if (!nfse)
+            setarTitulosConferencia(QStringLiteral("Documento"), cancelada ? QStringLiteral(" ") : QStringLiteral("para"),
+                                    cancelada ? QStringLiteral("Cancelado") : QStringLiteral("Conferência"));
+        mostrarRelatorioConferencia(nfse ? RelatorioNFSe : Relatorio);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(ExceptionText(e), clRed);
+    }
 }
 
 // The NFS-e tab's preview is the NF-e one over the tab's selection.

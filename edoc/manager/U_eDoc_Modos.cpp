@@ -276,7 +276,8 @@ void TF_eDoc::atualizarStatusFacade(TObject*)
     try {
         TTabSheet* aba = AbaVisivel();
         if (aba == TabSheetCTe || aba == TabSheetViagem) consultarStatusCTe();
-        else if (aba == TabSheetMDFe || aba == TabSheetNFSe)
+        else if (aba == TabSheetNFSe) consultarStatusNFSe();
+        else if (aba == TabSheetMDFe)
             throw Exception(QStringLiteral("Consulta de status deste documento não disponível nesta tela."));
         else atualizarStatusServicoNFe();
     } catch (const EAbort&) {

@@ -1,0 +1,256 @@
+// The conference reports of the manager screen: the DANFE for checking (`Relatorio`) of
+// the NF-e that the manager does not print (typed, or cancelled with the company's
+// stripe), and its NFS-e twin (`RelatorioNFSe`). Both read the documents under key 5 of
+// NORVA.CLAUSULA_IN, one page group per document, with its instalments and items.
+#include "edoc/manager/U_eDoc.h"
+#include "framework/dialogs/U_Preview.h"
+#include "platform/db/Query.h"
+#include "platform/report/PPReport.h"
+#include "shell/routines/U_NORVA_BD.h"
+
+namespace {
+
+const QString kBaseConferencia = QStringLiteral("Data_Base");
+
+// The documents under key 5 with the header of the conference form.
+const QStringList kSqlConferenciaDocumentos{
+    QStringLiteral("SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.SITUACAO, NF.TIPO_DOCUMENTO, NF.DATA_EMISSAO,"),
+    QStringLiteral("       NF.DATA_SAIDA_ENTRADA, NF.CHAVE_ACESSO, NF.NATUREZA_OPERACAO, E.RAZAO_SOCIAL EMITENTE,"),
+    QStringLiteral("       NORVA.FORMATA_CNPJ(V.CNPJ_EMIT) CNPJ_EMITENTE, NF.NOME_DEST, NORVA.FORMATA_CNPJ(NF.CPF_CNPJ_DEST) CNPJ_DEST,"),
+    QStringLiteral("       NF.ENDERECO_DEST || ', ' || NF.NUMERO_ENDERECO_DEST ENDERECO_DEST, NF.BAIRRO_DEST, NF.CIDADE_DEST, NF.UF_DEST,"),
+    QStringLiteral("       NF.CEP_DEST, NF.INSCRICAO_ESTADUAL_DEST, NF.VALOR_BASE_ICMS, NF.VALOR_ICMS, NF.VALOR_ICMS_ST, NF.VALOR_PRODUTOS,"),
+    QStringLiteral("       NF.VALOR_FRETE, NF.VALOR_SEGURO, NF.VALOR_DESCONTO, NF.VALOR_IPI, NF.VALOR_OUTRAS_DESPESAS, NF.VALOR_TOTAL,"),
+    QStringLiteral("       DECODE(NF.MODALIDADE_FRETE, 0, '1-Emitente', 1, '2-Destinatario', ' ') FRETE, T.RAZAO_SOCIAL TRANSPORTADORA,"),
+    QStringLiteral("       NF.PLACA, NF.UF_PLACA, NF.PESO_BRUTO, NF.OBSERVACOES"),
+    QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_NFE.VW_NFE2 V, NORVA_FIS.EMPRESA E, NORVA_VEN.TRANSPORTADORA T, NORVA.CLAUSULA_IN CI"),
+    QStringLiteral(" WHERE CI.CHAVE = 5 AND NF.ID_NOTA_FISCAL = CI.NUMERO"),
+    QStringLiteral("   AND V.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"),
+    QStringLiteral("   AND T.SEQUENCIAL_TRANSPORTADORA(+) = NF.SEQUENCIAL_TRANSPORTADORA"),
+    QStringLiteral(" ORDER BY NF.NUMERO_DOCUMENTO"),
+};
+
+const char* const kFormatoValorConferencia = "#,0.00";
+
+// The printables of the conference forms, placed in millimetres on their band.
+TRpLabel* RotuloConferencia(TRpBand* b, const QString& texto, double x, double y, double w, bool negrito = false)
+{
+    auto* l = b->Create<TRpLabel>(x, y, w, 4);
+    l->Caption = texto;
+    l->Font.Size = 7;
+    l->Font.Bold = negrito;
+    return l;
+}
+
+TRpDBText* CampoConferencia(TRpBand* b, const char* coluna, double x, double y, double w, const char* formato = nullptr)
+{
+    auto* t = b->Create<TRpDBText>(x, y, w, 4);
+    t->DataField = QString::fromLatin1(coluna);
+    t->Font.Size = 7;
+    if (formato) {
+        t->DisplayFormat = QString::fromLatin1(formato);
+        t->Alignment = taRightJustify;
+    }
+    return t;
+}
+
+// A labelled value in a box row: caption above, value below.
+void CaixaConferencia(TRpBand* b, const QString& titulo, const char* coluna, double x, double y, double w, const char* formato = nullptr)
+{
+    b->Create<TRpShape>(x, y, w, 8);
+    RotuloConferencia(b, titulo, x + 0.5, y + 0.3, w - 1);
+    CampoConferencia(b, coluna, x + 0.5, y + 3.8, w - 1, formato);
+}
+
+struct TColunaConferencia {
+    const char* titulo;
+    const char* coluna;
+    double largura;
+    bool numero;
+};
+
+// The item lines of a conference form: a header of column titles and one line per item.
+void ItensConferencia(TppReport& r, TQuery* itens, const QString& titulo, std::initializer_list<TColunaConferencia> colunas)
+{
+    TRpSubDetail* linhas = r.AddSubDetail();
+    linhas->Name = QStringLiteral("ppDetailItens");
+    linhas->SetDataSet(itens);
+    linhas->Height = 4;
+    TRpBand* cabecalho = r.AddBand(rbChild);
+    linhas->HeaderBand = cabecalho;
+    cabecalho->Height = 9;
+    RotuloConferencia(cabecalho, titulo, 0, 0.5, 120, true);
+    double x = 0;
+    for (const TColunaConferencia& c : colunas) {
+        RotuloConferencia(cabecalho, QString::fromUtf8(c.titulo), x, 5, c.largura - 0.5, true);
+        auto* t = CampoConferencia(linhas, c.coluna, x, 0, c.largura - 0.5);
+        if (c.numero) t->Alignment = taRightJustify;
+        x += c.largura;
+    }
+}
+
+// The instalments of a conference form, one line each.
+void FaturasConferencia(TppReport& r, TQuery* faturas)
+{
+    TRpSubDetail* linhas = r.AddSubDetail();
+    linhas->Name = QStringLiteral("ppDetailFatura");
+    linhas->SetDataSet(faturas);
+    linhas->Height = 4;
+    TRpBand* cabecalho = r.AddBand(rbChild);
+    linhas->HeaderBand = cabecalho;
+    cabecalho->Height = 9;
+    RotuloConferencia(cabecalho, QStringLiteral("FATURA / DUPLICATAS"), 0, 0.5, 80, true);
+    RotuloConferencia(cabecalho, QStringLiteral("Número"), 0, 5, 40, true);
+    RotuloConferencia(cabecalho, QStringLiteral("Vencimento"), 40, 5, 30, true);
+    RotuloConferencia(cabecalho, QStringLiteral("Valor"), 70, 5, 30, true)->Alignment = taRightJustify;
+    CampoConferencia(linhas, "NDUP", 0, 0, 40);
+    CampoConferencia(linhas, "DATA_VENCIMENTO", 40, 0, 30)->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+    CampoConferencia(linhas, "VDUP", 70, 0, 30, kFormatoValorConferencia);
+}
+
+} // namespace
+
+void TF_eDoc::CriaRelatoriosConferencia()
+{
+    Q_DanfeConferencia = new TQuery(this, kBaseConferencia);
+    Q_DanfeConferencia->Name(QStringLiteral("Q_DanfeConferencia"));
+    Q_DanfeConferencia->SQL.Assign(kSqlConferenciaDocumentos);
+    Q_DanfeConferenciaNFSe = new TQuery(this, kBaseConferencia);
+    Q_DanfeConferenciaNFSe->Name(QStringLiteral("Q_DanfeConferenciaNFSe"));
+    Q_DanfeConferenciaNFSe->SQL.Assign(kSqlConferenciaDocumentos);
+    Relatorio = MontaRelatorioConferencia(QStringLiteral("Relatorio"), Q_DanfeConferencia, false);
+    RelatorioNFSe = MontaRelatorioConferencia(QStringLiteral("RelatorioNFSe"), Q_DanfeConferenciaNFSe, true);
+}
+
+// One form for both kinds: the issuer with its logo and the three title lines, the
+// recipient, the taxes and the carrier in the document's group header, then the
+// instalments and the items, and the additional data at the group's foot.
+TppReport* TF_eDoc::MontaRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico)
+{
+    auto* r = new TppReport(this);
+    r->Name(nome);
+    r->Page.TopMargin = r->Page.BottomMargin = r->Page.LeftMargin = r->Page.RightMargin = 8;
+    r->SetDataSet(documentos);
+    r->PrintIfEmpty = false;
+    r->ShowPrintDialog = false;
+    TRpGroupBand* grupo = r->AddGroup(QStringLiteral("ID_NOTA_FISCAL"), true);
+    grupo->Name = QStringLiteral("ppGroupHeaderDocumento");
+    grupo->ResetPageNo = true;
+    grupo->Height = 78;
+    auto* logo = grupo->Create<TRpImage>(0, 0, 30, 20);
+    logo->Name = servico ? QStringLiteral("ppImage5") : QStringLiteral("ppImageRelatorio");
+    logo->KeepAspect = true;
+    CampoConferencia(grupo, "EMITENTE", 32, 1, 90)->Font.Bold = true;
+    RotuloConferencia(grupo, QStringLiteral("CNPJ:"), 32, 6, 10);
+    CampoConferencia(grupo, "CNPJ_EMITENTE", 42, 6, 50);
+    RotuloConferencia(grupo, servico ? QStringLiteral("RPS Nº") : QStringLiteral("Nº"), 32, 11, 12);
+    CampoConferencia(grupo, "NUMERO_DOCUMENTO", 44, 11, 25);
+    RotuloConferencia(grupo, QStringLiteral("Série"), 70, 11, 10);
+    CampoConferencia(grupo, "SERIE", 80, 11, 12);
+    if (!servico) {
+        RotuloConferencia(grupo, QStringLiteral("Saída: 1"), 32, 16, 18);
+        RotuloConferencia(grupo, QStringLiteral("Entrada: 2"), 50, 16, 18);
+        CampoConferencia(grupo, "TIPO_DOCUMENTO", 70, 16, 8);
+    }
+    // The three title lines: "Documento", "para", "Conferência" (or " ", "Cancelado").
+    TRpLabel** titulos[] = {&ppLabelTituloDocumento, &ppLabelTituloPara, &ppLabelTituloConferencia};
+    const QString textos[] = {QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência")};
+    for (int i = 0; i < 3; ++i) {
+        TRpLabel* l = RotuloConferencia(grupo, textos[i], 130, 1 + i * 6, 64, true);
+        l->Font.Size = 12;
+        l->Alignment = taCenter;
+        l->Name = QStringLiteral("ppLabelTitulo%1").arg(i + 1);
+        if (!servico) *titulos[i] = l;
+    }
+    CaixaConferencia(grupo, QStringLiteral("Natureza da Operação"), "NATUREZA_OPERACAO", 0, 21, 100);
+    CaixaConferencia(grupo, QStringLiteral("Chave de Acesso"), "CHAVE_ACESSO", 100, 21, 94);
+    RotuloConferencia(grupo, servico ? QStringLiteral("TOMADOR DO SERVIÇO") : QStringLiteral("DESTINATÁRIO / REMETENTE"), 0, 30, 100, true);
+    CaixaConferencia(grupo, QStringLiteral("Nome / Razão Social"), "NOME_DEST", 0, 34, 110);
+    CaixaConferencia(grupo, QStringLiteral("CNPJ / CPF"), "CNPJ_DEST", 110, 34, 44);
+    CaixaConferencia(grupo, QStringLiteral("Emissão"), "DATA_EMISSAO", 154, 34, 20);
+    CaixaConferencia(grupo, QStringLiteral("Saída/Entrada"), "DATA_SAIDA_ENTRADA", 174, 34, 20);
+    CaixaConferencia(grupo, QStringLiteral("Endereço"), "ENDERECO_DEST", 0, 42, 80);
+    CaixaConferencia(grupo, QStringLiteral("Bairro"), "BAIRRO_DEST", 80, 42, 40);
+    CaixaConferencia(grupo, QStringLiteral("Município"), "CIDADE_DEST", 120, 42, 44);
+    CaixaConferencia(grupo, QStringLiteral("UF"), "UF_DEST", 164, 42, 10);
+    CaixaConferencia(grupo, QStringLiteral("CEP"), "CEP_DEST", 174, 42, 20);
+    RotuloConferencia(grupo, QStringLiteral("CÁLCULO DO IMPOSTO"), 0, 51, 100, true);
+    struct TTotal {
+        const char* titulo;
+        const char* coluna;
+    };
+    const TTotal totais[] = {{"Base ICMS", "VALOR_BASE_ICMS"}, {"Valor ICMS", "VALOR_ICMS"}, {"ICMS ST", "VALOR_ICMS_ST"},
+                             {"Produtos", "VALOR_PRODUTOS"},   {"Frete", "VALOR_FRETE"},     {"Seguro", "VALOR_SEGURO"},
+                             {"Desconto", "VALOR_DESCONTO"},   {"IPI", "VALOR_IPI"},          {"Outras", "VALOR_OUTRAS_DESPESAS"},
+                             {"Total da Nota", "VALOR_TOTAL"}};
+    double x = 0;
+    for (const TTotal& t : totais) {
+        CaixaConferencia(grupo, QString::fromUtf8(t.titulo), t.coluna, x, 55, 19.4, kFormatoValorConferencia);
+        x += 19.4;
+    }
+    RotuloConferencia(grupo, QStringLiteral("TRANSPORTADOR / VOLUMES"), 0, 64, 100, true);
+    CaixaConferencia(grupo, QStringLiteral("Razão Social"), "TRANSPORTADORA", 0, 68, 90);
+    CaixaConferencia(grupo, QStringLiteral("Frete por conta"), "FRETE", 90, 68, 30);
+    CaixaConferencia(grupo, QStringLiteral("Placa"), "PLACA", 120, 68, 24);
+    CaixaConferencia(grupo, QStringLiteral("UF"), "UF_PLACA", 144, 68, 10);
+    CaixaConferencia(grupo, QStringLiteral("Peso Bruto"), "PESO_BRUTO", 154, 68, 40);
+    // Each document's instalments are read in its group header and its items in its
+    // detail band, so the lines under it are its own.
+    grupo->BeforePrint = [this, documentos](TRpBand*, bool&) {
+        ReabreConsulta(*Q_DanfeConferenciaFatura, {{"ID_NOTA_FISCAL", documentos->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsVariant()}});
+    };
+    TRpBand* detalhe = r->AddDetailBand();
+    detalhe->Height = 0;
+    detalhe->BeforePrint = [this, documentos](TRpBand*, bool&) {
+        ReabreConsulta(*Q_DanfeConferenciaItem, {{"ID_NOTA_FISCAL", documentos->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsVariant()}});
+    };
+    FaturasConferencia(*r, Q_DanfeConferenciaFatura);
+    if (servico)
+        ItensConferencia(*r, Q_DanfeConferenciaItem, QStringLiteral("DISCRIMINAÇÃO DOS SERVIÇOS"),
+                         {{"Código", "CPROD_I02", 20, false}, {"Descrição", "XPROD_I04", 104, false}, {"Qtde", "QCOM_I10", 20, true},
+                          {"Vl. Unit.", "VUNCOM_I10A", 25, true}, {"Vl. Total", "VPROD_I11", 25, true}});
+    else
+        ItensConferencia(*r, Q_DanfeConferenciaItem, QStringLiteral("DADOS DOS PRODUTOS"),
+                         {{"Código", "CPROD_I02", 14, false}, {"Descrição", "XPROD_I04", 46, false}, {"NCM/SH", "NCM_I05", 12, false},
+                          {"CST", "TAG_ICMS", 7, false}, {"CFOP", "CFOP_I08", 8, false}, {"Un", "UCOM_I09", 7, false},
+                          {"Qtde", "QCOM_I10", 14, true}, {"Vl. Unit.", "VUNCOM_I10A", 14, true}, {"Vl. Total", "VPROD_I11", 14, true},
+                          {"BC ICMS", "VBC_N15", 13, true}, {"Vl. ICMS", "VICMS_N17", 12, true}, {"Vl. IPI", "VIPI_O14", 11, true},
+                          {"Alíq. ICMS", "PICMS_N16", 11, true}, {"Alíq. IPI", "PIPI_O13", 11, true}});
+    TRpBand* rodape = grupo->FooterBand;
+    rodape->Height = 24;
+    RotuloConferencia(rodape, QStringLiteral("DADOS ADICIONAIS"), 0, 2, 100, true);
+    auto* obs = rodape->Create<TRpDBMemo>(0, 6, 194, 16);
+    obs->DataField = QStringLiteral("OBSERVACOES");
+    obs->Font.Size = 7;
+    obs->Stretch = true;
+    // The company's logo is read once per run; a logo that cannot be read leaves the
+    // image empty and the form prints all the same.
+    r->BeforePrint = [logo](TRpReport*, bool&) {
+        if (!logo->Enabled || logo->Tag != 0) return;
+        logo->Tag = 1;
+        try {
+            logo->Picture = LogotipoEmpresa();
+        } catch (const std::exception&) {
+        }
+    };
+    return r;
+}
+
+void TF_eDoc::setarTitulosConferencia(const QString& primeiro, const QString& segundo, const QString& terceiro)
+{
+    ppLabelTituloDocumento->Caption = primeiro;
+    ppLabelTituloPara->Caption = segundo;
+    ppLabelTituloConferencia->Caption = terceiro;
+}
+
+void TF_eDoc::mostrarRelatorioConferencia(TppReport* relatorio)
+{
+    relatorio->DeviceType = QStringLiteral("Screen");
+    TF_Preview preview(this);
+    preview.Execute(relatorio);
+}
+
+void TF_eDoc::imprimirRelatorioConferencia(TppReport* relatorio)
+{
+    relatorio->DeviceType = QStringLiteral("Printer");
+    relatorio->Print();
+}
