@@ -210,11 +210,11 @@ TppReport* TF_eDoc::MontaRelatorioConferencia(const QString& nome, TQuery* docum
                           {"Vl. Unit.", "VUNCOM_I10A", 25, true}, {"Vl. Total", "VPROD_I11", 25, true}});
     else
         ItensConferencia(*r, Q_DanfeConferenciaItem, QStringLiteral("DADOS DOS PRODUTOS"),
-                         {{"Código", "CPROD_I02", 14, false}, {"Descrição", "XPROD_I04", 46, false}, {"NCM/SH", "NCM_I05", 12, false},
+                         {{"Código", "CPROD_I02", 14, false}, {"Descrição", "XPROD_I04", 42, false}, {"NCM/SH", "NCM_I05", 12, false},
                           {"CST", "TAG_ICMS", 7, false}, {"CFOP", "CFOP_I08", 8, false}, {"Un", "UCOM_I09", 7, false},
                           {"Qtde", "QCOM_I10", 14, true}, {"Vl. Unit.", "VUNCOM_I10A", 14, true}, {"Vl. Total", "VPROD_I11", 14, true},
                           {"BC ICMS", "VBC_N15", 13, true}, {"Vl. ICMS", "VICMS_N17", 12, true}, {"Vl. IPI", "VIPI_O14", 11, true},
-                          {"Alíq. ICMS", "PICMS_N16", 11, true}, {"Alíq. IPI", "PIPI_O13", 11, true}});
+                          {"Alíq. ICMS", "PICMS_N16", 13, true}, {"Alíq. IPI", "PIPI_O13", 13, true}});
     TRpBand* rodape = grupo->FooterBand;
     rodape->Height = 24;
     RotuloConferencia(rodape, QStringLiteral("DADOS ADICIONAIS"), 0, 2, 100, true);

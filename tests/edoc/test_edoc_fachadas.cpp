@@ -313,3 +313,24 @@ TEST_F(FachadasEDoc, ARefusedConferencePrintIsReported)
     f->imprimeFacade();
     EXPECT_TRUE(Log(*f).join("\n").contains(QStringLiteral("impressora parada"))) << Log(*f).join("\n").toStdString();
 }
+
+// The NFS-e tab's preview shows its own conference report over the NFS-e under key 5.
+TEST_F(FachadasEDoc, TheNFSeTabPreviewsItsOwnConferenceReport)
+{
+    ConferenciaScript(db_.db(), "Q_DanfeConferenciaNFSe", {{11.0, 1511, "D", "FRIGORIFICO DEMO", "TOMADOR CONFERIDO", 748.75, ""}});
+    auto f = TelaImpressao({{11, kChaveB, "D"}}, 1);
+    f->TabSheetNFSe->TabVisible(true);
+    f->PageControl1->ActivePage(f->TabSheetNFSe);
+    f->Show();
+    QString textos;
+    ModalScript modal;
+    modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+        f->RelatorioNFSe->Prepare();
+        textos = TextosRelatorio(*f->RelatorioNFSe);
+        return mrOk;
+    });
+    f->previewFacade();
+    for (const char* t : {"TOMADOR DO SERVIÇO", "DISCRIMINAÇÃO DOS SERVIÇOS", "TOMADOR CONFERIDO", "PICANHA BOVINA RESFRIADA", "Documento|para|Conferência"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << " in " << textos.toStdString();
+    EXPECT_TRUE(db_->ByDataSet(QStringLiteral("Q_DanfeConferencia")).empty()) << "the NF-e conference query stays closed";
+}
