@@ -324,14 +324,14 @@ void TF_eDoc::enviarLoteNFSe(TQuery* selecao)
                             {CampoManager(QStringLiteral("NomeCidade"), cidadeEmpresaNFSe()), CampoManager(QStringLiteral("Handle"), handle)});
                 linha = ManagerGet(kCamposConsultaNFSe + QStringLiteral("&visao=TspdNFSe&Filtro=handle=") + CodificaURL(handle));
             }
+            // A line that fails stops only its own NFS-e: the next line follows.
+            aplicarRetornoNFSe(linha, selecao);
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& e) {
             exibirLog(ExceptionText(e), clRed);
             remarcarSelecionadas(selecao);
-            continue;
         }
-        aplicarRetornoNFSe(linha, selecao);
     }
 }
 

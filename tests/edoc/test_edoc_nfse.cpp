@@ -149,6 +149,19 @@ TEST_F(NFSeManager, TheLotAndAHandleLine)
     EXPECT_EQ(Passos(10), (QStringList{"P", "A"}));
 }
 
+// A refused line stops only its own NFS-e: it is said in red and the next line is applied.
+TEST_F(NFSeManager, ARefusedLineStopsOnlyItsNFSe)
+{
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/envia", "EXCEPTION|EspdManNFSeException|RPS 1500 recusado\r\nH77|recebido\r\n");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/resolve", "OK");
+    manager_.Responde("GET", kConsultaNFSe + "&visao=TspdNFSe&Filtro=handle=H77", "135260000011111|10|Autorizada|AUTORIZADA|0||||1501|1|");
+    auto f = TelaNFSe();
+    f->enviarNFSeFacade(f->Q_NFeSelecionada);
+    EXPECT_TRUE(Log(*f).join("\n").contains("RPS 1500 recusado")) << Log(*f).join("\n").toStdString();
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfse/resolve").size(), 1);
+    EXPECT_EQ(Passos(10), (QStringList{"P", "A"}));
+}
+
 // A line saying the RPS already exists is followed up by its number and series.
 TEST_F(NFSeManager, AnExistingRpsIsFollowedUpByNumberAndSeries)
 {
