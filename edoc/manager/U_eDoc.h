@@ -9,6 +9,8 @@
 #include "platform/core/Variant.h"
 #include "shell/routines/U_NORVA_Retorno.h"
 #include <memory>
+#include <utility>
+#include <vector>
 #include "framework/bases/C_Form5.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -81,6 +83,11 @@ public:
     void parametroControleCTe(double vEmitente_CTe);
 
     // ---- shared operations
+    // A situation step of a document: one PL/SQL block on "Data_Base", committed at once
+    // by its own transaction (or, unconfirmed, a check that commits nothing); a failure
+    // is raised with `falha` followed by the database's text.
+    static void ExecutaPassoSituacao(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha,
+                                     bool confirma = true);
     void exibirLog(const QString& texto, TColor cor);
     TQuery* queryDocumentoAtual();
     void habilitaBotoesOperacao(bool habilitado, bool auxiliar);
@@ -467,6 +474,62 @@ public:
     TSelectFolderDialog* siSelecionaPasta;
     TSaveDialog* SalvarXMLDFe;
 
+    // ---- CT-e through the manager (U_eDoc_CTe.cpp, its TX2 in U_eDoc_TX2CTe.cpp)
+    bool abaCTeAtiva() const;
+    void prepararAbaCTe(TTabSheet* aba, TQuery* documentos, const QString& vazio);
+    void remarcarSelecaoCTe(TQuery* selecao);
+    bool validarSelecaoEnvioCTe(QChar operacao);
+    bool validarTagsCTe(const QString& identificacao, double idCte);
+    void setarFormaEmissaoCTe(TCTe& cte);
+    void setarSituacaoCTeProcessamento(double id);
+    void setarSituacaoCTeDigitacao(double id);
+    void setarSituacaoCTeAutorizada(const TRetornoManager& retorno);
+    void setarSituacaoCTeDenegado(double id);
+    // A cancelled CT-e recorded: kind "N" after a cancellation of this screen, "R" when a
+    // consultation found it cancelled (its database side then runs too).
+    void setarSituacaoCTeCancelado(const QString& chave, const QString& tipo, double id);
+    void gravarXmlCTe(const TRetornoManager& retorno);
+    void processarSituacaoCTe(const TRetornoManager& retorno, bool permiteDescarte);
+    void exibirRetornoCTe(const TRetornoManager& retorno);
+    TRetornoManager consultarCTe(const QString& chave, double id);
+    // The consultation by key of the visible tab's kind.
+    TRetornoManager consultarDocumentoAba(const QString& chave, double id);
+    void descartarCTe(const QString& chave);
+    void prepararCTe(TCTe& cte);
+    void gerenciarEnvioCTe(TQuery* selecao);
+    void enviarCTe(TQuery* selecao, TRetornoManager& retorno);
+    void enviarLoteCTe(TQuery* selecao, TRetornoManager& retorno);
+    void enviarCTeUmAUm(TQuery* selecao, TRetornoManager& retorno);
+    void resolverCTeFacade(TQuery* selecao);
+    void resolverCTe(double id, const QString& chave, TRetornoManager& retorno);
+    double gerarLoteCTe(QStringList& lista);
+    void gerarTX2CTe(TCTe& cte);
+    void incluirEmailDestinatarioCTe(TCTe& cte);
+    void gravarTX2CTe(TCTe& cte);
+    TQuery* Q_CTeSelecionado;
+    TQuery* Q_buscaNotaporCte;
+    TQuery* Q_VerificaFat_NFe_CTe;
+    TQuery* Q_CTeForaDaOperacao;
+    TQuery* Q_TagsCTe;
+    TQuery* Q_TagsCTeInfNFe;
+    TQuery* Q_TagsCTeInfOutros;
+    TQuery* Q_TagsCTeCompPrest;
+    TQuery* Q_TagsCTeCarga;
+    TQuery* Q_TagsCTeSeguro;
+    TQuery* Q_TagsCTeValePedagio;
+    TQuery* Q_TagsCTeVeiculos;
+    TQuery* Q_TagsCTeMotoristas;
+    TQuery* Q_EnvEmail;
+    QList<TQuery*> ConsultasEnvioCTe() const
+    {
+        return {Q_CTeSelecionado, Q_buscaNotaporCte, Q_VerificaFat_NFe_CTe, Q_CTeForaDaOperacao};
+    }
+    QList<TQuery*> ConsultasTX2CTe() const
+    {
+        return {Q_TagsCTe, Q_TagsCTeInfNFe, Q_TagsCTeInfOutros, Q_TagsCTeCompPrest, Q_TagsCTeCarga, Q_TagsCTeSeguro,
+                Q_TagsCTeValePedagio, Q_TagsCTeVeiculos, Q_TagsCTeMotoristas, Q_EnvEmail};
+    }
+
     // ---- service invoices (NFS-e) through the manager (U_eDoc_NFSe.cpp)
     // The company's city; the city "BIRIGUI" has a layout of its own.
     QString cidadeEmpresaNFSe() const;
@@ -503,6 +566,8 @@ private:
     void CriaConsultasCancelamento();
     void CriaComponentesFachadas();
     void CriaRelatoriosConferencia();
+    void CriaConsultasCTe();
+    void CriaConsultasTX2CTe();
     TppReport* MontaRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico);
     void CriaConsultasNFSe();
     void PreencheModosNFe();

@@ -35,10 +35,18 @@ QStringList LinhasRetornoNFe(const QString& retorno)
     return linhas;
 }
 
+TQuery& SelecaoNFeNaoNula(TQuery* q)
+{
+    if (!q) throw Exception(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+    return *q;
+}
+
+} // namespace
+
 // A situation step: one PL/SQL block on "Data_Base", committed at once by its own
 // transaction; a failure is raised with the step's text followed by the cause.
-void ExecutaPassoNFe(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha,
-                     bool confirma = true)
+void TF_eDoc::ExecutaPassoSituacao(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha,
+                                   bool confirma)
 {
     TQuery q(kBaseEnvioNFe);
     q.SQL.Add(bloco);
@@ -63,14 +71,6 @@ void ExecutaPassoNFe(const QString& bloco, const std::vector<std::pair<QString, 
         throw Exception(falha + ExceptionText(e));
     }
 }
-
-TQuery& SelecaoNFeNaoNula(TQuery* q)
-{
-    if (!q) throw Exception(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
-    return *q;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- the selection
 
@@ -195,8 +195,11 @@ void TF_eDoc::enviarFacade()
         enviarNFSeFacade(selecionarNFe());
         return;
     }
-    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
-        throw Exception(QStringLiteral("O envio deste documento não está disponível nesta tela."));
+    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("O envio deste documento não está disponível nesta tela."));
+    if (abaCTeAtiva()) {
+        gerenciarEnvioCTe(selecionarCTe());
+        return;
+    }
     enviarNFeSelecionadas(selecionarNFe());
 }
 
@@ -207,8 +210,11 @@ void TF_eDoc::resolverFacade()
         resolverNFSeFacade(selecionarNFe());
         return;
     }
-    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
-        throw Exception(QStringLiteral("O evento de resolver deste documento não está disponível nesta tela."));
+    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("O evento de resolver deste documento não está disponível nesta tela."));
+    if (abaCTeAtiva()) {
+        resolverCTeFacade(selecionarCTe());
+        return;
+    }
     resolverNFeFacade(selecionarNFe());
 }
 
@@ -462,7 +468,7 @@ void TF_eDoc::tratarRetornoNFe(TRetornoManager& retorno, bool permiteReenvio)
 
 void TF_eDoc::setarSituacaoNFeProcessamento(double id)
 {
-    ExecutaPassoNFe(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER)"
+    ExecutaPassoSituacao(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER)"
                                    " WHERE ID_NOTA_FISCAL = :id_nota; END;"),
                     {{QStringLiteral("id_nota"), Variant(id)}}, QStringLiteral("Problemas ao setar a NFe em processamento\r"));
 }
@@ -470,7 +476,7 @@ void TF_eDoc::setarSituacaoNFeProcessamento(double id)
 void TF_eDoc::setarSituacaoNFeAutorizada(const TRetornoManager& retorno)
 {
     if (retorno.situacao != QStringLiteral("A")) return;
-    ExecutaPassoNFe(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A',"
+    ExecutaPassoSituacao(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A',"
                                    " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
                                    " NUMERO_PROTOCOLO = :protocolo WHERE ID_NOTA_FISCAL = :id_nota; END;"),
                     {{QStringLiteral("data_autorizacao"), Variant(retorno.dataAutorizacao)},
@@ -481,26 +487,26 @@ void TF_eDoc::setarSituacaoNFeAutorizada(const TRetornoManager& retorno)
 
 void TF_eDoc::setarSituacaoNFeDigitacao(double id)
 {
-    ExecutaPassoNFe(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :id_nota; END;"),
+    ExecutaPassoSituacao(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :id_nota; END;"),
                     {{QStringLiteral("id_nota"), Variant(id)}}, QStringLiteral("Problemas ao setar a NFe em digitação\r"));
 }
 
 void TF_eDoc::setarSituacaoNFeDenegada(double id)
 {
-    ExecutaPassoNFe(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:id_nota); END;"),
+    ExecutaPassoSituacao(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:id_nota); END;"),
                     {{QStringLiteral("id_nota"), Variant(id)}},
                     QStringLiteral("Problemas ao setar a situação da NFe para Denegada!\r"));
 }
 
 void TF_eDoc::validarRegraTransportadora(double id)
 {
-    ExecutaPassoNFe(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(:id_nota); END;"),
+    ExecutaPassoSituacao(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(:id_nota); END;"),
                     {{QStringLiteral("id_nota"), Variant(id)}}, QStringLiteral("Problemas na Validação\r"), false);
 }
 
 void TF_eDoc::setarFormaEmissao(double id, int forma, const QString& justificativa)
 {
-    ExecutaPassoNFe(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:p_id_nota, :p_forma_emissao, :p_justificativa); END;"),
+    ExecutaPassoSituacao(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:p_id_nota, :p_forma_emissao, :p_justificativa); END;"),
                     {{QStringLiteral("p_id_nota"), Variant(id)},
                      {QStringLiteral("p_forma_emissao"), Variant(forma)},
                      {QStringLiteral("p_justificativa"), Variant(justificativa)}},

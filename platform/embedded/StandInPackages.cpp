@@ -1153,9 +1153,31 @@ void RegisterCancelamentoNFeProcedures()
 }
 // ---- end of e-document screen: cancelling NF-e
 
+// ---- e-document screen: sending CT-e
+namespace {
+// NORVA_FIS.PKG_CTE.CANCELAR_CTE(cte, data, situacao): the suite undoes the CT-e's effects
+// (titles, freight) when it is cancelled or denied; the stand-in checks the CT-e exists
+// and records the situation it was given.
+void CancelarCTeStandIn(ProcedureCall& c)
+{
+    ArgCount(c, 3, 3, "CANCELAR_CTE");
+    const Variant id(ArgNum(c, 0, "CTe"));
+    if (c.Query(QStringLiteral("SELECT 1 X FROM NORVA_FIS.CTE WHERE ID_CTE = :ID"), {{QStringLiteral("ID"), id}}).empty())
+        Refuse(QStringLiteral("CTe não encontrado"));
+    c.Exec(QStringLiteral("UPDATE NORVA_FIS.CTE SET SITUACAO = :S WHERE ID_CTE = :ID"), {{QStringLiteral("S"), c.args[2]}, {QStringLiteral("ID"), id}});
+}
+} // namespace
+
+void RegisterEnvioCTeProcedures()
+{
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_CTE.CANCELAR_CTE"), CancelarCTeStandIn);
+}
+// ---- end of e-document screen: sending CT-e
+
 void RegisterPackageProcedures()
 {
     RegisterCancelamentoNFeProcedures();
+    RegisterEnvioCTeProcedures();
     RegisterLoadListProcedures();
     RegisterPlugBoletoProcedures();
     RegisterStorageReturnProcedures();

@@ -1,0 +1,329 @@
+// CT-e through the fake manager: the situations a reply gives (with and without discard),
+// resolving with and without a handle the manager lost, the tag check, the selection
+// check, and the lot with its reply lines read by their key.
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "tests/edoc_send/EnvioNFeScript.h"
+
+using namespace envio_nfe_teste;
+
+namespace {
+
+const QString kChaveCTe1 = QStringLiteral("35261211444777000161570010000003211000003215");
+const QString kChaveCTe2 = QStringLiteral("35261211444777000161570010000003221000003220");
+const QString kConsultaCTe = QStringLiteral(
+    "/ManagerAPIWeb/cte/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,emailtomador,dtCancelamento,dtAutorizacao,"
+    "numero,serie&Filtro=chave=");
+
+QString LinhaCTe(const QString& chave, const char* codigo, const char* motivo, const char* situacao, const char* numero)
+{
+    return QStringLiteral("135260000099999|%1|%2|%3|%4|0||||%5|1|").arg(chave, QString::fromLatin1(codigo), QString::fromUtf8(motivo),
+                                                                        QString::fromLatin1(situacao), QString::fromLatin1(numero));
+}
+
+struct CTeSelecionado {
+    double id;
+    int numero;
+    QString chave;
+    QString situacao = QStringLiteral("D");
+};
+
+class CTeManager : public EnvioNFeTeste {
+protected:
+    void SetUp() override
+    {
+        EnvioNFeTeste::SetUp();
+        Versao(QStringLiteral("3.00"));
+        db_->SetSequence(QStringLiteral("NORVA_FIS.SQ_CTE_NUMERO_LOTE"), 55);
+        for (const char* passo : {"SET SITUACAO = 'G'", "PKG_CTE.CANCELAR_CTE", "FORMA_EMISSAO = :forma_emissao", "SET ARQUIVO_CTE",
+                                  "SET SITUACAO = 'C', XML_CANCELAMENTO"})
+            db_->OnContaining(QString::fromLatin1(passo)).Affects(1);
+        db_->OnDataSet("Q_CTeForaDaOperacao").Returns({Col("NUMERO_DOCUMENTO", ftInteger), Col("ID_CTE", ftFloat)}, {});
+        db_->OnDataSet("Q_TagsCTeVeiculos").Returns({Col("xCampo_89", ftString, 10), Col("xTexto_90", ftString, 10), Col("placa_334", ftString, 8),
+                                                    Col("capKG_336", ftString, 10), Col("uf_342", ftString, 2), Col("UF_349", ftString, 2),
+                                                    Col("ID_CTE_VEICULO", ftFloat)},
+                                                   {{"PLACA", "ABC1D23", "ABC1D23", "25000", "SP", "SP", 1.0}});
+        db_->OnDataSet("Q_TagsCTe").Do([](const ExecutedStatement& st) {
+            const double id = st.Param("id_cte").ToDouble();
+            return ScriptAnswer::MakeRows({Col("id_3", ftString, 47), Col("nCT_12", ftInteger), Col("cst_609", ftString, 2), Col("vBC_610", ftString, 20),
+                                           Col("pICMS_611", ftString, 10), Col("vICMS_612", ftString, 20), Col("ID_CTE", ftFloat)},
+                                          {{"CTe" + (id == 1 ? kChaveCTe1 : kChaveCTe2), id == 1 ? 321 : 322, "00", "850.00", "12.00", "102.00", id}});
+        });
+        for (const char* q : {"Q_TagsCTeInfNFe", "Q_TagsCTeInfOutros", "Q_TagsCTeCompPrest", "Q_TagsCTeCarga", "Q_TagsCTeSeguro",
+                              "Q_TagsCTeValePedagio", "Q_TagsCTeMotoristas"})
+            db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("campo", ftString, 10), Col("id", ftFloat)}, {});
+        db_->OnDataSet("Q_EnvEmail").Returns({Col("PAPEL", ftString, 20), Col("ID_ENTIDADE", ftFloat), Col("NOME", ftString, 60), Col("EMAIL", ftString, 100)},
+                                             {{"Tomador", 900.0, "CLIENTE", "frete@cliente.com"}});
+        manager_.Responde("GET", "/ManagerAPIWeb/cte/modo?GetConfig=1", "ModoOperacao=Normal\r\nNumeroAutomatico=0\r\n");
+        manager_.Responde("POST", "/ManagerAPIWeb/cte/envia", "OK");
+        manager_.Responde("POST", "/ManagerAPIWeb/cte/descarta", "OK");
+    }
+    void Versao(const QString& versao)
+    {
+        db_->OnContaining("FROM NORVA_NFE.PARAMETROS P, NORVA_FIS.EMPRESA E, NORVA_FIN.PARAMETROS PF")
+            .Returns({Col("EDOC_HOST", ftString, 100), Col("EDOC_PORTA", ftString, 10), Col("EDOC_GRUPO", ftString, 30),
+                      Col("EDOC_USUARIO", ftString, 30), Col("EDOC_SENHA", ftString, 30), Col("EDOC_DELIMITADOR", ftString, 5),
+                      Col("CNPJ", ftString, 14), Col("VERSAO_CTE_MODAL", ftString, 5), Col("ENVIA_HASH_RESP_TECNICO", ftInteger)},
+                     {{"127.0.0.1", QString::number(manager_.server.Port()), "MATRIZ", "edoc", "s3nha", "|", "12345678000199", versao, 0}});
+    }
+    std::unique_ptr<TF_eDoc> TelaCTe(const std::vector<CTeSelecionado>& ctes)
+    {
+        ScriptRows linhas, grade;
+        for (const CTeSelecionado& c : ctes) {
+            linhas.push_back({c.id, c.numero, c.situacao, c.chave, 1});
+            grade.push_back({1, c.id, c.numero, c.situacao, c.chave, 1});
+        }
+        db_->OnDataSet("Q_CTeSelecionado")
+            .Returns({Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44),
+                      Col("FORMA_EMISSAO", ftInteger)},
+                     linhas);
+        db_->OnDataSet("Q_Cte").Returns({Col("SEL", ftInteger), Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1),
+                                         Col("CHAVE_ACESSO", ftString, 44), Col("CODIGO_EMPRESA", ftInteger)},
+                                        grade);
+        auto f = std::make_unique<TF_eDoc>(static_cast<TComponent*>(nullptr));
+        f->Q_Cte->Open();
+        f->setarParametrosEDoc();
+        f->PageControl1->ActivePage(f->TabSheetCTe);
+        f->btnAtualizaStatus->Enabled(false);  // the status was asked a moment ago
+        f->Q_CTeSelecionado->Open();
+        return f;
+    }
+    // The situation writes of one CT-e, in order.
+    QStringList PassosCTe(double id)
+    {
+        QStringList r;
+        for (const ExecutedStatement& st : db_->Executed()) {
+            if (size_t(st.Index) < inicio_ || !st.HasParam(QStringLiteral("id_cte")) || st.Param(QStringLiteral("id_cte")).ToDouble() != id) continue;
+            const QString n = st.Normalized.toLower();
+            if (!n.contains("norva_fis.cte") && !n.contains("cancelar_cte")) continue;
+            if (n.contains("set situacao = 'p'")) r << "P";
+            else if (n.contains("set situacao = 'a'")) r << "A";
+            else if (n.contains("set situacao = 'd'")) r << "D";
+            else if (n.contains("set situacao = 'g'")) r << "G";
+            else if (n.contains("set situacao = 'c'")) r << "C";
+            else if (n.contains("cancelar_cte")) r << "cancelar_cte";
+            else if (n.contains("set arquivo_cte")) r << "xml=" + st.Param(QStringLiteral("xml")).ToString();
+            else if (n.contains("set arquivo_tx2")) r << "tx2";
+            else if (n.contains("forma_emissao = :forma_emissao")) r << "forma=" + st.Param(QStringLiteral("forma_emissao")).ToString();
+        }
+        return r;
+    }
+};
+
+} // namespace
+
+// Each situation a reply gives and what it writes; a typed reply discards only when the
+// caller allows it (resolving), never while sending.
+TEST_F(CTeManager, TheSituationsOfAReply)
+{
+    struct Caso {
+        const char* nome;
+        const char* situacao;
+        bool descarte;
+        QStringList passos;
+        int descartes;
+    };
+    const Caso casos[] = {
+        {"authorised", "A", false, {"xml=<cteProc/>", "A"}, 0},
+        {"denied", "G", false, {"xml=<cteProc/>", "G", "cancelar_cte"}, 0},
+        {"processing", "P", false, {"xml=<cteProc/>", "P"}, 0},
+        {"typed while sending", "D", false, {"xml=<cteProc/>"}, 0},
+        {"typed while resolving", "D", true, {"xml=<cteProc/>", "D"}, 1},
+        {"another word", "ENVIADA", true, {"xml=<cteProc/>"}, 0},
+    };
+    auto f = TelaCTe({{1, 321, kChaveCTe1}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        inicio_ = db_->Executed().size();
+        manager_.server.Requests.clear();
+        TRetornoManager r;
+        r.id_documento = 1;
+        r.chaveAcesso = kChaveCTe1;
+        r.situacao = QString::fromLatin1(c.situacao);
+        r.xmlDestinatario = QStringLiteral("<cteProc/>");
+        f->processarSituacaoCTe(r, c.descarte);
+        EXPECT_EQ(PassosCTe(1), c.passos);
+        EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/cte/descarta").size(), c.descartes);
+    }
+}
+
+// An error reply to the XML request stores two blanks, never the error's text.
+TEST_F(CTeManager, AnXmlErrorReplyStoresTwoBlanks)
+{
+    manager_.Responde("GET", "/ManagerAPIWeb/cte/xml?ChaveNota=" + kChaveCTe1, "EXCEPTION|EspdManCTeException|XML indisponivel");
+    auto f = TelaCTe({{1, 321, kChaveCTe1}});
+    TRetornoManager r;
+    r.id_documento = 1;
+    r.chaveAcesso = kChaveCTe1;
+    r.situacao = QStringLiteral("P");
+    f->processarSituacaoCTe(r, false);
+    EXPECT_EQ(PassosCTe(1), (QStringList{"xml=  ", "P"}));
+}
+
+// Resolving: a CT-e the manager reports authorised is settled without a resolve request;
+// a failed resolve puts it back in typing, discarding it on the manager unless the
+// manager no longer knows its handle.
+TEST_F(CTeManager, ResolvingWithAndWithoutTheHandle)
+{
+    struct Caso {
+        const char* nome;
+        const char* consulta;
+        const char* resolve; // null: no request expected
+        QStringList passos;
+        int descartes;
+        const char* log;
+    };
+    const Caso casos[] = {
+        {"authorised", "AUTORIZADA", nullptr, {"xml=  ", "A"}, 0, "CTe: 321 : Resultado: 100  Autorizado o uso do CT-e"},
+        {"handle not found", "ENVIADA", "EXCEPTION|EspdManCTeHandleNotFoundException|Handle inexistente", {"D"}, 0, "Handle inexistente"},
+        {"other refusal", "ENVIADA", "EXCEPTION|EspdManCTeException|Falha no resolve", {"D"}, 1, "Falha no resolve"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        manager_.server.Requests.clear();
+        manager_.Substitui("GET", kConsultaCTe + kChaveCTe1, LinhaCTe(kChaveCTe1, "100", "Autorizado o uso do CT-e", c.consulta, "321"));
+        manager_.Substitui("GET", "/ManagerAPIWeb/cte/xml?ChaveNota=" + kChaveCTe1, "EXCEPTION|EspdManCTeException|sem XML");
+        if (c.resolve) manager_.Substitui("POST", "/ManagerAPIWeb/cte/resolve", QString::fromLatin1(c.resolve));
+        auto f = TelaCTe({{1, 321, kChaveCTe1, "P"}});
+        inicio_ = db_->Executed().size();
+        f->resolverCTeFacade(f->Q_CTeSelecionado);
+        EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/cte/resolve").size(), c.resolve ? 1 : 0);
+        EXPECT_EQ(PassosCTe(1), c.passos);
+        EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/cte/descarta").size(), c.descartes);
+        EXPECT_TRUE(Log(*f).join("\n").contains(QString::fromUtf8(c.log))) << Log(*f).join("\n").toStdString();
+    }
+}
+
+// "Resolve" works in the normal mode only.
+TEST_F(CTeManager, ResolveOnlyInTheNormalMode)
+{
+    auto f = TelaCTe({{1, 321, kChaveCTe1, "P"}});
+    f->carregarModosCTe();
+    f->comboModo->ItemIndex(1);
+    dialogs_.Expect(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"));
+    f->resolverCTeFacade(f->Q_CTeSelecionado);
+    EXPECT_TRUE(manager_.Pedidos("GET", "/ManagerAPIWeb/cte/consulta").isEmpty());
+}
+
+// The tag check: a capacity of six characters passes, seven fails; an empty state passes,
+// a wrong one fails; a CST 20 with the reduction "0.00" fails.
+TEST_F(CTeManager, TheTagCheck)
+{
+    struct Caso {
+        const char* nome;
+        const char* capacidade;
+        const char* uf;
+        const char* reducao;
+        bool ok;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"six characters", "250000", "SP", "10.00", true, nullptr},
+        {"seven characters", "2500000", "SP", "10.00", false, ".O campo Capacidade (KG) do Veículo ABC1D23 ultrapassou 6 caracteres."},
+        {"empty state", "25000", "", "10.00", true, nullptr},
+        {"wrong state", "25000", "XX", "10.00", false, ".O campo UF Placa do Veículo ABC1D23 está incorreto."},
+        {"no reduction", "25000", "SP", "0.00", false, ".O campo Alíquota Redução ICMS deverá ser preenchido."},
+    };
+    auto f = TelaCTe({{1, 321, kChaveCTe1}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        db_->OnDataSet("Q_TagsCTeVeiculos")
+            .Returns({Col("placa_334", ftString, 8), Col("capKG_336", ftString, 10), Col("uf_342", ftString, 2), Col("UF_349", ftString, 2),
+                      Col("ID_CTE_VEICULO", ftFloat)},
+                     {{"ABC1D23", c.capacidade, c.uf, "SP", 1.0}});
+        db_->OnDataSet("Q_TagsCTe").Returns({Col("cst_613", ftString, 2), Col("pRedBC_614", ftString, 10), Col("vBC_615", ftString, 20),
+                                             Col("pICMS_616", ftString, 10), Col("vICMS_617", ftString, 20), Col("ID_CTE", ftFloat)},
+                                            {{"20", c.reducao, "850.00", "12.00", "91.80", 1.0}});
+        f->RichProgresso->Clear();
+        EXPECT_EQ(f->validarTagsCTe(QStringLiteral("321"), 1), c.ok);
+        if (c.mensagem) EXPECT_TRUE(Log(*f).contains(QStringLiteral("ERRO TAG CTe 321") + QString::fromUtf8(c.mensagem))) << Log(*f).join("\n").toStdString();
+    }
+}
+
+// The selection check: nothing marked, or a CT-e not typed or not closed, sends nothing.
+TEST_F(CTeManager, TheSelectionCheckRefusesAndSendsNothing)
+{
+    {
+        auto f = TelaCTe({});
+        dialogs_.Expect(QStringLiteral("Atenção! Selecione um CTe para prosseguir! "));
+        f->gerenciarEnvioCTe(f->Q_CTeSelecionado);
+    }
+    db_->OnDataSet("Q_CTeForaDaOperacao").Returns({Col("NUMERO_DOCUMENTO", ftInteger), Col("ID_CTE", ftFloat)}, {{321, 1.0}});
+    auto f = TelaCTe({{1, 321, kChaveCTe1, "P"}});
+    dialogs_.Expect(QStringLiteral("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso tenha CTe em Processamento."));
+    f->gerenciarEnvioCTe(f->Q_CTeSelecionado);
+    EXPECT_TRUE(manager_.Pedidos("POST", "/ManagerAPIWeb/cte/envia").isEmpty());
+    EXPECT_TRUE(PassosCTe(1).isEmpty());
+}
+
+// A lot: the lot group, each CT-e's text, and the reply lines found by the key in their
+// second field; a line whose key is not selected is ignored; a lot reply answered D
+// stays P (no discard while sending).
+TEST_F(CTeManager, TheLotAndItsReplyLines)
+{
+    manager_.Responde("GET",
+                      "/ManagerAPIWeb/cte/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,emailtomador,dtCancelamento,dtAutorizacao,"
+                      "nct,serie,nprotcanc,xmlcteautorizado&Visao=TspdCTe&Filtro=lote=55",
+                      LinhaCTe(kChaveCTe1, "100", "Autorizado o uso do CT-e", "AUTORIZADA", "321") + "\r\n"
+                          + LinhaCTe(kChaveCTe2, "204", "Rejeicao: Duplicidade de CT-e", "REJEITADA", "322") + "\r\n"
+                          + LinhaCTe(QStringLiteral("35261211444777000161570010000009991000009994"), "100", "Autorizado", "AUTORIZADA", "999"));
+    manager_.Responde("GET", "/ManagerAPIWeb/cte/xml?ChaveNota=" + kChaveCTe1, "<cteProc>1</cteProc>");
+    manager_.Responde("GET", "/ManagerAPIWeb/cte/xml?ChaveNota=" + kChaveCTe2, "<cteProc>2</cteProc>");
+    auto f = TelaCTe({{1, 321, kChaveCTe1}, {2, 322, kChaveCTe2}});
+    f->gerenciarEnvioCTe(f->Q_CTeSelecionado);
+    const auto envios = manager_.Pedidos("POST", "/ManagerAPIWeb/cte/envia");
+    ASSERT_EQ(envios.size(), 1) << Log(*f).join("\n").toStdString();
+    const QStringList lote = LinhasArquivo(envios[0].body);
+    EXPECT_EQ(lote.mid(0, 6), (QStringList{"incluirenviCTe", "idLote=55", "versao=3.00", "salvarenviCTe", "Formato=tx2", "incluirCTe"}));
+    EXPECT_EQ(lote.count(QStringLiteral("incluirCTe")), 2);
+    EXPECT_TRUE(lote.contains(QStringLiteral("emaildestinatario=frete@cliente.com")));
+    EXPECT_EQ(PassosCTe(1), (QStringList{"forma=1", "P", "tx2", "xml=<cteProc>1</cteProc>", "A"}));
+    // "Duplicidade" keeps it in processing.
+    EXPECT_EQ(PassosCTe(2), (QStringList{"forma=1", "P", "tx2", "xml=<cteProc>2</cteProc>", "P"}));
+    EXPECT_TRUE(Log(*f).contains("CTe: 321 : Resultado: 100  Autorizado o uso do CT-e")) << Log(*f).join("\n").toStdString();
+    EXPECT_FALSE(Log(*f).join("\n").contains("CTe: 999"));
+    EXPECT_TRUE(manager_.Pedidos("POST", "/ManagerAPIWeb/cte/descarta").isEmpty());
+}
+
+// A lot in which every CT-e fails the tag check posts nothing and leaves them typed.
+TEST_F(CTeManager, ALotOfRefusedTagsPostsNothing)
+{
+    db_->OnDataSet("Q_TagsCTeVeiculos")
+        .Returns({Col("placa_334", ftString, 8), Col("capKG_336", ftString, 10), Col("uf_342", ftString, 2), Col("UF_349", ftString, 2),
+                  Col("ID_CTE_VEICULO", ftFloat)},
+                 {{"ABC1D23", "9999999", "SP", "SP", 1.0}});
+    auto f = TelaCTe({{1, 321, kChaveCTe1}, {2, 322, kChaveCTe2}});
+    f->gerenciarEnvioCTe(f->Q_CTeSelecionado);
+    EXPECT_TRUE(manager_.Pedidos("POST", "/ManagerAPIWeb/cte/envia").isEmpty());
+    EXPECT_TRUE(PassosCTe(1).isEmpty());
+    EXPECT_TRUE(PassosCTe(2).isEmpty());
+}
+
+// Layout "4.00": one CT-e at a time without a lot group; an answer other than 'A' leaves
+// the CT-e in 'P' with no result line; automatic numbering stops everything first.
+TEST_F(CTeManager, OneByOneForTheLayout400)
+{
+    Versao(QStringLiteral("4.00"));
+    manager_.Responde("GET", kConsultaCTe + kChaveCTe1, LinhaCTe(kChaveCTe1, "100", "Autorizado o uso do CT-e", "AUTORIZADA", "321"));
+    manager_.Responde("GET", kConsultaCTe + kChaveCTe2, LinhaCTe(kChaveCTe2, "225", "Rejeicao: Falha no Schema", "REJEITADA", "322"));
+    manager_.Responde("GET", "/ManagerAPIWeb/cte/xml?ChaveNota=" + kChaveCTe1, "<cteProc>1</cteProc>");
+    auto f = TelaCTe({{1, 321, kChaveCTe1}, {2, 322, kChaveCTe2}});
+    f->gerenciarEnvioCTe(f->Q_CTeSelecionado);
+    const auto envios = manager_.Pedidos("POST", "/ManagerAPIWeb/cte/envia");
+    ASSERT_EQ(envios.size(), 2) << Log(*f).join("\n").toStdString();
+    EXPECT_EQ(LinhasArquivo(envios[0].body).mid(0, 2), (QStringList{"Formato=tx2", "incluirCTe"}));
+    EXPECT_EQ(PassosCTe(1), (QStringList{"forma=1", "P", "tx2", "xml=<cteProc>1</cteProc>", "A"}));
+    EXPECT_EQ(PassosCTe(2), (QStringList{"forma=1", "P", "tx2"}));
+    EXPECT_FALSE(Log(*f).join("\n").contains("CTe: 322")) << Log(*f).join("\n").toStdString();
+
+    manager_.Substitui("GET", "/ManagerAPIWeb/cte/modo?GetConfig=1", "ModoOperacao=Normal\r\nNumeroAutomatico=1\r\n");
+    manager_.server.Requests.clear();
+    inicio_ = db_->Executed().size();
+    auto g = TelaCTe({{1, 321, kChaveCTe1}});
+    g->gerenciarEnvioCTe(g->Q_CTeSelecionado);
+    EXPECT_TRUE(manager_.Pedidos("POST", "/ManagerAPIWeb/cte/envia").isEmpty());
+    EXPECT_TRUE(PassosCTe(1).isEmpty());
+    EXPECT_TRUE(Log(*g).join("\n").contains(QStringLiteral("Operação não permitida!"))) << Log(*g).join("\n").toStdString();
+}
