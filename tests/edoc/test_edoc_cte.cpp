@@ -327,3 +327,47 @@ TEST_F(CTeManager, OneByOneForTheLayout400)
     EXPECT_TRUE(PassosCTe(1).isEmpty());
     EXPECT_TRUE(Log(*g).join("\n").contains(QStringLiteral("Operação não permitida!"))) << Log(*g).join("\n").toStdString();
 }
+
+// The CT-e's text: its group first, a paper invoice as InfNF and an NF-e as InfNFe, the
+// vehicles and drivers of "3.00"/"4.00" as remarks, the older layouts' own groups, and
+// the payer's e-mail line; a payer without a billing address is told in the log.
+TEST_F(CTeManager, TheTextsGroups)
+{
+    db_->OnDataSet("Q_TagsCTeInfNFe").Returns({Col("mod_605", ftString, 2), Col("nDoc_133", ftString, 9), Col("chave_156", ftString, 44), Col("ID", ftFloat)},
+                                              {{"01", "77", Variant(Null), 1.0}, {Variant(Null), Variant(Null), kChaveCTe2, 2.0}});
+    db_->OnDataSet("Q_TagsCTeVeiculos").Returns({Col("xCampo_89", ftString, 10), Col("xTexto_90", ftString, 10), Col("placa_334", ftString, 8), Col("ID", ftFloat)},
+                                                {{"PLACA", "ABC1D23", "ABC1D23", 1.0}, {Variant(Null), Variant(Null), "XYZ9K88", 2.0}});
+    db_->OnDataSet("Q_TagsCTeMotoristas").Returns({Col("xCampo_89", ftString, 10), Col("xTexto_90", ftString, 60), Col("ID", ftFloat)},
+                                                  {{"MOTORISTA", "JOSE DA SILVA", 1.0}});
+    db_->OnDataSet("Q_EnvEmail").Returns({Col("PAPEL", ftString, 20), Col("ID_ENTIDADE", ftFloat), Col("NOME", ftString, 60), Col("EMAIL", ftString, 100)},
+                                         {{"Remetente", 900.0, "FRIGORIFICO", "nf@frigo.com"}, {"Remetente", 900.0, "FRIGORIFICO", " "}});
+    auto f = TelaCTe({{1, 321, kChaveCTe1}});
+    TCTe cte;
+    cte.id_cte = 1;
+    f->gerarTX2CTe(cte);
+    EXPECT_EQ(cte.chave_acesso, kChaveCTe1);
+    EXPECT_EQ(cte.CTe, (QStringList{"incluirCTe", "id_3=CTe" + kChaveCTe1, "nCT_12=321", "cst_609=00", "vBC_610=850.00", "pICMS_611=12.00",
+                                    "vICMS_612=102.00", "salvarCTe", "incluirInfNF", "mod_605=01", "nDoc_133=77", "salvarInfNF", "incluirInfNFe",
+                                    "chave_156=" + kChaveCTe2, "salvarInfNFe", "incluirObsCont", "xCampo_89=PLACA", "xTexto_90=ABC1D23",
+                                    "placa_334=ABC1D23", "salvarObsCont", "incluirveic", "placa_334=XYZ9K88", "salvarveic", "incluirObsCont",
+                                    "xCampo_89=MOTORISTA", "xTexto_90=JOSE DA SILVA", "salvarObsCont", "emaildestinatario=nf@frigo.com"}));
+    EXPECT_TRUE(Log(*f).contains("Email não enviado ao Remetente")) << Log(*f).join("\n").toStdString();
+    EXPECT_TRUE(Log(*f).contains("Remetente: 900 - FRIGORIFICO"));
+    EXPECT_EQ(PassosCTe(1), QStringList{"tx2"});
+}
+
+// A CT-e without its access key stops its text before anything is stored.
+TEST_F(CTeManager, AMissingKeyStopsTheText)
+{
+    db_->OnDataSet("Q_TagsCTe").Returns({Col("id_3", ftString, 47), Col("ID_CTE", ftFloat)}, {{"CTe", 1.0}});
+    auto f = TelaCTe({{1, 321, kChaveCTe1}});
+    TCTe cte;
+    cte.id_cte = 1;
+    try {
+        f->gerarTX2CTe(cte);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
+    }
+    EXPECT_TRUE(PassosCTe(1).isEmpty());
+}
