@@ -506,6 +506,16 @@ public:
     void gerarTX2CTe(TCTe& cte);
     void incluirEmailDestinatarioCTe(TCTe& cte);
     void gravarTX2CTe(TCTe& cte);
+    // Cancelling CT-e (U_eDoc_CancelamentoCTe.cpp).
+    void cancelarCTeFacade();
+    void verificaSelecaoCancelamentoCTe(TQuery* selecao);
+    void gerenciaCancelamentoCTe(TQuery* selecao);
+    void cancelarCTe(double id);
+    void cancelarCTeBanco(double id, const QString& dataCancelamento);
+    // The manager's answer: protocol, code and message; only 101 and 135 cancel.
+    void validaRetornoCancelamentoCTe(const QString& retorno, QString& codigo, double id);
+    TQuery* Q_CancelamentoCTe;
+    TQuery* Q_TituloRecebidoCTe;
     TQuery* Q_CTeSelecionado;
     TQuery* Q_buscaNotaporCte;
     TQuery* Q_VerificaFat_NFe_CTe;
@@ -522,7 +532,7 @@ public:
     TQuery* Q_EnvEmail;
     QList<TQuery*> ConsultasEnvioCTe() const
     {
-        return {Q_CTeSelecionado, Q_buscaNotaporCte, Q_VerificaFat_NFe_CTe, Q_CTeForaDaOperacao};
+        return {Q_CTeSelecionado, Q_buscaNotaporCte, Q_VerificaFat_NFe_CTe, Q_CTeForaDaOperacao, Q_CancelamentoCTe, Q_TituloRecebidoCTe};
     }
     QList<TQuery*> ConsultasTX2CTe() const
     {
@@ -568,6 +578,7 @@ private:
     void CriaRelatoriosConferencia();
     void CriaConsultasCTe();
     void CriaConsultasTX2CTe();
+    void CriaConsultasCancelamentoCTe();
     TppReport* MontaRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico);
     void CriaConsultasNFSe();
     void PreencheModosNFe();

@@ -69,6 +69,7 @@ void TF_eDoc::CriaConsultasCTe()
               QStringLiteral(" WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND VP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO")});
     consulta(Q_CTeForaDaOperacao, "Q_CTeForaDaOperacao", kSqlCTeForaDaOperacao);
     CriaConsultasTX2CTe();
+    CriaConsultasCancelamentoCTe();
 }
 
 // ---------------------------------------------------------------- the tabs

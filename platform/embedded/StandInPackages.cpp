@@ -1413,6 +1413,9 @@ void RegisterReceivableTitleRoutines(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO"), 2, [coluna](sqlite3* h, const std::vector<Variant>& a) {
         return coluna(h, "SELECT NVL(VALOR_RECEBIDO, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
     });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS"), 1, [coluna](sqlite3* h, const std::vector<Variant>& a) {
+        return coluna(h, "SELECT NVL(VALOR_RECEBIDO, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
+    });
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO"), 1, [](sqlite3*, const std::vector<Variant>& a) {
         return a[0].IsNullOrEmpty() ? Variant(Null) : Variant(0.0);
     });

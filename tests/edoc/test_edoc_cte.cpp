@@ -371,3 +371,198 @@ TEST_F(CTeManager, AMissingKeyStopsTheText)
     }
     EXPECT_TRUE(PassosCTe(1).isEmpty());
 }
+
+namespace {
+
+// Cancelling one CT-e: the CT-e as the cancellation query reads it, its manifest and its
+// received titles as each case sets them.
+class CancelamentoCTe : public CTeManager {
+protected:
+    void SetUp() override
+    {
+        CTeManager::SetUp();
+        db_->OnDataSet("Q_CancelamentoCTe").Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows({Col("ID_CTE", ftFloat), Col("JUSTIFICATIVA_CANCELAMENTO", ftString, 400), Col("SITUACAO", ftString, 1),
+                                           Col("CHAVE_ACESSO", ftString, 44), Col("CNPJ", ftString, 14), Col("DATA_CANCELAMENTO_CTE", ftString, 20),
+                                           Col("FUSO", ftString, 6)},
+                                          {{1.0, Variant(Null), situacao_, kChaveCTe1, "11444777000161", "17/12/2026 10:00:00", "-03:00"}});
+        });
+        db_->OnDataSet("Q_MDFeDocumentos").Do([this](const ExecutedStatement&) {
+            ScriptRows r;
+            if (!manifesto_.isEmpty()) r.push_back({7.0, manifesto_, "Autorizado"});
+            return ScriptAnswer::MakeRows({Col("ID_MDFE", ftFloat), Col("SITUACAO_MDFE", ftString, 1), Col("DESCRICAO_SITUACAO", ftString, 60)}, r);
+        });
+        db_->OnDataSet("Q_TituloRecebidoCTe").Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows({Col("QTDE", ftInteger)}, {{recebidos_}});
+        });
+        db_->OnContaining("DOCUMENTO_EMITIDO_FORA_SISTEMA").Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows({Col("FORA", ftInteger)}, {{fora_}});
+        });
+        db_->OnContaining("NUMERO_PROTOCOLO_CANCELAMENTO").Affects(1);
+        db_->OnContaining("ENABLE_REPLICATION_MODE").Affects(1);
+        manager_.Responde("GET", kConsultaCTe + kChaveCTe1,
+                          QStringLiteral("135260000099999|%1|101|Cancelamento homologado|CANCELADA|0||17/12/2026 10:05:00||321|1|").arg(kChaveCTe1));
+        manager_.Responde("GET", "/ManagerAPIWeb/cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro=chave=" + kChaveCTe1,
+                          "<procEventoCTe>ok</procEventoCTe>");
+    }
+    std::unique_ptr<TF_eDoc> Tela(const QString& justificativa = QStringLiteral("Frete lançado em dobro"))
+    {
+        auto f = TelaCTe({{1, 321, kChaveCTe1, "A"}});
+        f->dadosCancelamento(justificativa, "D", 0, 0, 0, true);
+        inicio_ = db_->Executed().size();
+        return f;
+    }
+    std::vector<const ExecutedStatement*> Desde(const char* fragmento)
+    {
+        std::vector<const ExecutedStatement*> r;
+        for (const ExecutedStatement* st : db_->FindAll(QString::fromLatin1(fragmento)))
+            if (size_t(st->Index) >= inicio_) r.push_back(st);
+        return r;
+    }
+    QString situacao_ = QStringLiteral("A");
+    QString manifesto_;
+    int recebidos_ = 0;
+    int fora_ = 0;
+};
+
+} // namespace
+
+// The manager's 101 and 135 keep the database cancellation and record the protocol, then
+// the cancelled CT-e with the event's XML; the CT-e was in processing before the request.
+TEST_F(CancelamentoCTe, TheAcceptedCodesKeepTheCancellation)
+{
+    for (const char* codigo : {"101", "135"}) {
+        SCOPED_TRACE(codigo);
+        manager_.Substitui("POST", "/ManagerAPIWeb/cte/cancela", QStringLiteral("135260000077777|%1|Cancelamento homologado").arg(QString::fromLatin1(codigo)));
+        auto f = Tela();
+        f->cancelarCTe(1);
+        const auto p = Desde("SET SITUACAO = 'P'");
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_TRUE(p[0]->Committed()) << "in processing before the manager is asked";
+        const auto banco = Desde("PKG_CTE.CANCELAR_CTE");
+        ASSERT_EQ(banco.size(), 1u);
+        EXPECT_TRUE(banco[0]->Committed());
+        EXPECT_EQ(banco[0]->Param("data_cancelamento"), Variant("17/12/2026 10:00:00"));
+        const auto registro = Desde("NUMERO_PROTOCOLO_CANCELAMENTO");
+        ASSERT_EQ(registro.size(), 1u);
+        EXPECT_TRUE(registro[0]->Committed());
+        EXPECT_EQ(registro[0]->Param("protocolo"), Variant("135260000077777"));
+        EXPECT_EQ(registro[0]->Param("justificativa"), Variant("Frete lançado em dobro"));
+        const auto cancelado = Desde("XML_CANCELAMENTO = :xml");
+        ASSERT_EQ(cancelado.size(), 1u);
+        EXPECT_TRUE(cancelado[0]->Committed());
+        EXPECT_EQ(cancelado[0]->Param("data_cancelamento"), Variant("17/12/2026 10:05:00"));
+        EXPECT_TRUE(Log(*f).contains("Cancelamento homologado")) << Log(*f).join("\n").toStdString();
+    }
+}
+
+// Any other code, or a manager exception, rolls the database side back and raises; the
+// CT-e stays in processing and nothing is recorded as cancelled.
+TEST_F(CancelamentoCTe, AnyOtherAnswerRollsBack)
+{
+    struct Caso {
+        const char* nome;
+        const char* resposta;
+        const char* erro;
+    };
+    const Caso casos[] = {
+        {"code 220", "|220|Rejeicao: Prazo de cancelamento superior", "Rejeicao: Prazo de cancelamento superior"},
+        {"exception", "EXCEPTION|EspdManCTeException|Evento recusado", "EspdManCTeException Evento recusado"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        manager_.Substitui("POST", "/ManagerAPIWeb/cte/cancela", QString::fromLatin1(c.resposta));
+        auto f = Tela();
+        dialogs_.Expect(QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo \"Progresso\" !"));
+        try {
+            f->cancelarCTe(1);
+            ADD_FAILURE() << "not raised";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QString::fromLatin1(c.erro));
+        }
+        const auto banco = Desde("PKG_CTE.CANCELAR_CTE");
+        ASSERT_EQ(banco.size(), 1u);
+        EXPECT_TRUE(banco[0]->RolledBack());
+        EXPECT_TRUE(Desde("SET SITUACAO = 'P'").at(0)->Committed());
+        EXPECT_TRUE(Desde("NUMERO_PROTOCOLO_CANCELAMENTO").empty());
+        EXPECT_TRUE(Desde("XML_CANCELAMENTO = :xml").empty());
+    }
+}
+
+// Each guard tells why and changes nothing: not authorised, in a live manifest, a
+// receivable title already received.
+TEST_F(CancelamentoCTe, TheGuardsChangeNothing)
+{
+    struct Caso {
+        const char* nome;
+        const char* situacao;
+        const char* manifesto;
+        int recebidos;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"typed", "D", "", 0, "Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!"},
+        {"in a manifest", "A", "A", 0, "Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"Autorizado\"!"},
+        {"title received", "A", "", 1,
+         "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa do Titulo se quiser continuar o "
+         "Cancelamento!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        situacao_ = QString::fromLatin1(c.situacao);
+        manifesto_ = QString::fromLatin1(c.manifesto);
+        recebidos_ = c.recebidos;
+        manager_.server.Requests.clear();
+        auto f = Tela();
+        dialogs_.Expect(QString::fromUtf8(c.aviso));
+        f->cancelarCTe(1);
+        EXPECT_TRUE(Desde("SET SITUACAO = 'P'").empty());
+        EXPECT_TRUE(Desde("PKG_CTE.CANCELAR_CTE").empty());
+        EXPECT_TRUE(manager_.Pedidos("POST", "/ManagerAPIWeb/cte/cancela").isEmpty());
+    }
+}
+
+// A CT-e issued outside the system keeps its database cancellation without asking the
+// manager.
+TEST_F(CancelamentoCTe, OutsideTheSystemAsksNoManager)
+{
+    fora_ = 1;
+    auto f = Tela();
+    f->cancelarCTe(1);
+    const auto banco = Desde("PKG_CTE.CANCELAR_CTE");
+    ASSERT_EQ(banco.size(), 1u);
+    EXPECT_TRUE(banco[0]->Committed());
+    EXPECT_TRUE(manager_.Pedidos("POST", "/ManagerAPIWeb/cte/cancela").isEmpty());
+}
+
+// Every value of the body is a field of its own, encoded: a typed "&fuso=" stays text of
+// the justification; the time zone is the company state's.
+TEST_F(CancelamentoCTe, TheBodyEncodesEveryValue)
+{
+    manager_.Responde("POST", "/ManagerAPIWeb/cte/cancela", "135260000077777|135|Cancelamento homologado");
+    auto f = Tela(QStringLiteral("Frete em dobro &fuso=+05:00 ação"));
+    f->cancelarCTe(1);
+    const auto posts = manager_.Pedidos("POST", "/ManagerAPIWeb/cte/cancela");
+    ASSERT_EQ(posts.size(), 1);
+    const QByteArray corpo = posts[0].body;
+    EXPECT_EQ(CampoPost(corpo, "Justificativa"), QStringLiteral("Frete em dobro &fuso=+05:00 ação"));
+    EXPECT_EQ(CampoPost(corpo, "fuso"), QStringLiteral("-03:00"));
+    EXPECT_EQ(CampoPost(corpo, "ChaveNota"), kChaveCTe1);
+    EXPECT_EQ(CampoPost(corpo, "CNPJ"), QStringLiteral("11444777000161"));
+    EXPECT_EQ(CampoPost(corpo, "Grupo"), QStringLiteral("MATRIZ"));
+    EXPECT_EQ(corpo.count("fuso="), 1);
+}
+
+// The selection check: a CT-e not authorised is refused by number; a SCAN CT-e is not.
+TEST_F(CancelamentoCTe, TheSelectionCheck)
+{
+    auto f = TelaCTe({{1, 321, kChaveCTe1, "A"}, {2, 322, kChaveCTe2, "D"}});
+    dialogs_.Expect(QStringLiteral("Não é permitido o cancelamento da(s) CTe(s) 322 pois somente é permitido o cancelamento de CTe Autorizadas! "));
+    EXPECT_THROW(f->verificaSelecaoCancelamentoCTe(f->Q_CTeSelecionado), EAbort);
+    db_->OnDataSet("Q_CTeSelecionado")
+        .Returns({Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1), Col("FORMA_EMISSAO", ftInteger)},
+                 {{1.0, 321, "A", 3}});
+    f->Q_CTeSelecionado->Close();
+    f->Q_CTeSelecionado->Open();
+    EXPECT_NO_THROW(f->verificaSelecaoCancelamentoCTe(f->Q_CTeSelecionado));
+}
