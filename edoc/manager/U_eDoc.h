@@ -59,6 +59,17 @@ struct TNFCe {
     TTipoEnvioNFCe TipoEnvio = teNFCE;
 };
 
+// One document's e-mail through the manager: its path, subject and text, the red line
+// of a party without an address and the label after each reply.
+struct TEmailDocumento {
+    QString caminho;
+    QString assunto;
+    QString texto;
+    QString semEmail;
+    QString rotulo;
+    bool tiraOk = false;
+};
+
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
     NF_CLASS(TF_eDoc, TF_Single_Form5)
 public:
@@ -355,6 +366,10 @@ public:
     bool verificaSelecaoExportacao(TQuery* selecao);
     void exportarXml(const QString& chave, const QString& pasta, double id);
     void enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade);
+    void enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double entidade);
+    // One document's XML from the manager into the folder, named by its key.
+    void exportarXmlManager(const QString& chave, const QString& pasta, const QString& pedido);
+    [[noreturn]] void FalhaExportacaoXml(const QString& erro);
     // The recipient's cancellation XML of a key; empty when the manager has none or fails.
     QString obterXmlCancelamentoDestinatario(const QString& chave);
     int qtdeReentregaSelecionada = 0;
@@ -506,6 +521,13 @@ public:
     void gerarTX2CTe(TCTe& cte);
     void incluirEmailDestinatarioCTe(TCTe& cte);
     void gravarTX2CTe(TCTe& cte);
+    // The CT-e document actions: XML export, e-mail and print (U_eDoc_CTe.cpp).
+    void verificaSelecaoExportaXMLCTe(TQuery* selecao);
+    void verificaSelecaoReenviarEmailCTe(TQuery* selecao);
+    void exportarXmlCTe(const QString& chave, const QString& pasta);
+    void gerenciaReenvioEmailsCte(TQuery* selecao);
+    void reenviarEmailCTe(const QString& chave, const QString& nome, const QString& numero, double entidade);
+    void imprimirCTe();
     // Cancelling CT-e (U_eDoc_CancelamentoCTe.cpp).
     void cancelarCTeFacade();
     void verificaSelecaoCancelamentoCTe(TQuery* selecao);

@@ -54,6 +54,9 @@ void TF_eDoc::CriaConsultasCTe()
               QStringLiteral("       C.REMETENTE_ID_ENTIDADE, C.EXPEDIDOR_ID_ENTIDADE, C.RECEBEDOR_ID_ENTIDADE, C.DESTINATARIO_ID_ENTIDADE,"),
               QStringLiteral("       C.TOMADOR_ID_ENTIDADE, DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_ID_ENTIDADE, 1, C.EXPEDIDOR_ID_ENTIDADE,"),
               QStringLiteral("       2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE) ID_ENTIDADE_EMAIL,"),
+              QStringLiteral("       (SELECT E.NOME FROM NORVA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_ID_ENTIDADE,"),
+              QStringLiteral("        1, C.EXPEDIDOR_ID_ENTIDADE, 2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE))"),
+              QStringLiteral("       NOME_ENTIDADE_EMAIL,"),
               QStringLiteral("       C.EMITENTE_ID_ENTIDADE, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,"),
               QStringLiteral("       NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA, '' LINHA_DIGITAVEL, 0 CTE_IMPORTADO_TERCEIRO"),
               QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA.CLAUSULA_IN CI"),
@@ -629,4 +632,81 @@ void TF_eDoc::resolverCTe(double id, const QString& chave, TRetornoManager& reto
     } catch (const std::exception& e) {
         exibirLog(ExceptionText(e), clRed);
     }
+}
+
+// ---------------------------------------------------------------- XML export, e-mail and print
+
+namespace {
+
+// The numbers of the selected CT-e neither authorised nor cancelled, and the row count.
+QStringList CTeNaoAutorizadas(TQuery* selecao, int& linhas)
+{
+    QStringList lista;
+    linhas = 0;
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        ++linhas;
+        const QString s = selecao->FieldByName(QStringLiteral("SITUACAO")).AsString();
+        if (!s.startsWith(QLatin1Char('A')) && !s.startsWith(QLatin1Char('C')))
+            lista << selecao->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+    }
+    return lista;
+}
+
+void RecusaSelecaoCTe(TQuery* selecao, const QString& antes, const QString& depois)
+{
+    int linhas = 0;
+    const QStringList lista = CTeNaoAutorizadas(selecao, linhas);
+    if (!lista.isEmpty()) {
+        MessageDlg(antes + lista.join(QLatin1Char(',')) + depois, mtWarning, mbOK);
+        Abort();
+    }
+    if (linhas == 0) {
+        MessageDlg(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "), mtWarning, mbOK);
+        Abort();
+    }
+}
+
+} // namespace
+
+void TF_eDoc::verificaSelecaoExportaXMLCTe(TQuery* selecao)
+{
+    RecusaSelecaoCTe(selecao, QStringLiteral("A(s) CTe(s) "),
+                     QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou Canceladas! "));
+}
+
+void TF_eDoc::verificaSelecaoReenviarEmailCTe(TQuery* selecao)
+{
+    RecusaSelecaoCTe(selecao, QStringLiteral("Para a(s) cte(s) "),
+                     QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes Autorizadas ou Canceladas! "));
+}
+
+void TF_eDoc::exportarXmlCTe(const QString& chave, const QString& pasta)
+{
+    if (!Q_Parametros->Active()) Q_Parametros->Open();
+    exportarXmlManager(chave, pasta,
+                       QStringLiteral("/ManagerAPIWeb/cte/xml?")
+                           + QStringList{CampoManager(QStringLiteral("Grupo"), TextoCampo(*Q_Parametros, QStringLiteral("EDOC_GRUPO"))),
+                                         CampoManager(QStringLiteral("CNPJ"), TextoCampo(*Q_Parametros, QStringLiteral("CNPJ"))),
+                                         CampoManager(QStringLiteral("chavenota"), chave)}
+                                 .join(QLatin1Char('&')));
+}
+
+// The party that pays the freight is read by the selection (its id by TOMADOR_PAPEL, its
+// name beside it); any other role gives entity 0 and an empty name.
+void TF_eDoc::gerenciaReenvioEmailsCte(TQuery* selecao)
+{
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+        reenviarEmailCTe(selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), TextoCampo(*selecao, QStringLiteral("NOME_ENTIDADE_EMAIL")),
+                         selecao->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(), NumeroCampo(*selecao, QStringLiteral("ID_ENTIDADE_EMAIL")));
+}
+
+void TF_eDoc::reenviarEmailCTe(const QString& chave, const QString& nome, const QString& numero, double entidade)
+{
+    TEmailDocumento email;
+    email.caminho = QStringLiteral("/ManagerAPIWeb/cte/email");
+    email.assunto = QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: ") + numero;
+    email.texto = QStringLiteral("Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico");
+    email.semEmail = QStringLiteral("Não existe email cadastrado para destinatário: ") + nome + QStringLiteral(", cte :") + numero;
+    email.rotulo = QStringLiteral("! CTe: ") + numero + QStringLiteral(" ! Destinatário :") + nome;
+    enviarEmailDocumento(email, chave, entidade);
 }

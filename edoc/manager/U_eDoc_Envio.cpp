@@ -630,18 +630,29 @@ bool TF_eDoc::verificaSelecaoExportacao(TQuery* selecao)
 
 void TF_eDoc::exportarXml(const QString& chave, const QString& pasta, double id)
 {
-    try {
-        if (abaNFSeVisivel()) {
+    if (abaNFSeVisivel()) {
+        try {
             exibirLog(QStringLiteral("Recuperando XML"), clBlack);
             exportarXmlNFSe(id, pasta);
-            return;
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            FalhaExportacaoXml(ExceptionText(e));
         }
+        return;
+    }
+    exportarXmlManager(chave, pasta, QStringLiteral("/ManagerAPIWeb/nfe/xml?") + CampoManager(QStringLiteral("ChaveNota"), chave));
+}
+
+void TF_eDoc::exportarXmlManager(const QString& chave, const QString& pasta, const QString& pedido)
+{
+    try {
         // The key names the file: only a key of digits may, so that no reply or row can
         // lead the file out of the folder the user chose.
         static const QRegularExpression soDigitos(QStringLiteral("^[0-9]{44}$"));
         if (!soDigitos.match(chave).hasMatch()) throw Exception(QStringLiteral("Chave de acesso inválida: ") + chave);
         exibirLog(QStringLiteral("Recuperando XML"), clBlack);
-        const QString xml = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfe/xml?") + CampoManager(QStringLiteral("ChaveNota"), chave));
+        const QString xml = ManagerGet(pedido);
         validaException(xml);
         QFile arquivo(QDir(pasta).filePath(chave + QStringLiteral(".xml")));
         if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -650,14 +661,31 @@ void TF_eDoc::exportarXml(const QString& chave, const QString& pasta, double id)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + ExceptionText(e);
-        MessageDlg(texto, mtError, mbOK);
-        habilitaBotoesOperacao(true, false);
-        throw Exception(texto);
+        FalhaExportacaoXml(ExceptionText(e));
     }
 }
 
+void TF_eDoc::FalhaExportacaoXml(const QString& erro)
+{
+    const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + erro;
+    MessageDlg(texto, mtError, mbOK);
+    habilitaBotoesOperacao(true, false);
+    throw Exception(texto);
+}
+
 void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade)
+{
+    TEmailDocumento email;
+    email.caminho = QStringLiteral("/ManagerAPIWeb/nfe/email");
+    email.assunto = QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero;
+    email.texto = QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica");
+    email.semEmail = QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") + numero;
+    email.rotulo = QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :") + nome;
+    email.tiraOk = true;
+    enviarEmailDocumento(email, chave, entidade);
+}
+
+void TF_eDoc::enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double entidade)
 {
     try {
         exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
@@ -665,24 +693,21 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QS
         Q_email->Close();
         Q_email->ParamByName(QStringLiteral("ID_ENTIDADE")).AsFloat(entidade);
         Q_email->Open();
-        if (Q_email->IsEmpty())
-            exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") + numero, clRed);
+        if (Q_email->IsEmpty()) exibirLog(email.semEmail, clRed);
         for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
             const QStringList campos{
                 CampoManager(QStringLiteral("EmailDestinatario"), Q_email->FieldByName(QStringLiteral("EMAIL")).AsString()),
                 CampoManager(QStringLiteral("ChaveNota"), chave),
                 CampoManager(QStringLiteral("EmailCCo"), QString()),
                 CampoManager(QStringLiteral("EmailCC"), QString()),
-                CampoManager(QStringLiteral("Assunto"), QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero),
-                CampoManager(QStringLiteral("Texto"), QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica")),
+                CampoManager(QStringLiteral("Assunto"), email.assunto),
+                CampoManager(QStringLiteral("Texto"), email.texto),
                 CampoManager(QStringLiteral("AnexaPDF"), QStringLiteral("1"))};
             exibirLog(QStringLiteral("Enviando email..."), clBlack);
-            const QString retorno = ManagerPost(QStringLiteral("/ManagerAPIWeb/nfe/email"), campos);
+            const QString retorno = ManagerPost(email.caminho, campos);
             exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
             validaException(retorno);
-            exibirLog(QString(retorno).remove(QStringLiteral("OK,")) + QStringLiteral("! Nota: ") + numero
-                          + QStringLiteral(" ! Destinatário :") + nome,
-                      clGreen);
+            exibirLog((email.tiraOk ? QString(retorno).remove(QStringLiteral("OK,")) : retorno.trimmed()) + email.rotulo, clGreen);
         }
     } catch (const EAbort&) {
         throw;

@@ -141,8 +141,11 @@ void TF_eDoc::imprimeFacade()
         return;
     }
     TTabSheet* aba = AbaVisivel();
-    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
-        throw Exception(QStringLiteral("A impressão deste documento não está disponível nesta tela."));
+    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("A impressão deste documento não está disponível nesta tela."));
+    if (abaCTeAtiva()) {
+        imprimirCTe();
+        return;
+    }
     LimpaClausulaIn(5);
     BotoesDesabilitados botoes(*this);
     try {
@@ -217,6 +220,31 @@ void TF_eDoc::imprimeFacade()
     } catch (const std::exception& e) {
         exibirLog(ExceptionText(e), clRed);
     }
+}
+
+// A CT-e authorised, cancelled or sent in a contingency mode is printed by the manager;
+// a manager error stops the run at that CT-e.
+void TF_eDoc::imprimirCTe()
+{
+    BotoesDesabilitados botoes(*this);
+    TQuery* sel = selecionarCTe();
+    if (sel->IsEmpty()) {
+        MessageDlg(kNenhumParaImprimir, mtWarning, mbOK);
+        return;
+    }
+    QStringList naoImpressos;
+    bool impresso = false;
+    for (sel->First(); !sel->Eof(); sel->Next()) {
+        const QString s = sel->FieldByName(QStringLiteral("SITUACAO")).AsString();
+        if (s == QStringLiteral("A") || s == QStringLiteral("C") || sel->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() != 1) {
+            validaException(ManagerGet(QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + CodificaURL(sel->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString())
+                                       + QStringLiteral("&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1")));
+            impresso = true;
+        } else {
+            naoImpressos << sel->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+        }
+    }
+    MensagemImpressao(naoImpressos, impresso);
 }
 
 // ---------------------------------------------------------------- preview
@@ -411,8 +439,16 @@ void TF_eDoc::gerenciaReenvioemails(TQuery* selecao)
 void TF_eDoc::reenviarEmailFacade()
 {
     TTabSheet* aba = AbaVisivel();
-    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
-        throw Exception(QStringLiteral("O reenvio de email deste documento não está disponível nesta tela."));
+    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("O reenvio de email deste documento não está disponível nesta tela."));
+    if (abaCTeAtiva()) {
+        TQuery* selecao = selecionarCTe();
+        verificaSelecaoReenviarEmailCTe(selecao);
+        if (MessageDlg(QStringLiteral("Deseja reenviar o email da CTe?"), mtConfirmation, mbYesNo) != mrYes) return;
+        RichProgresso->Clear();
+        BotoesDesabilitados botoes(*this);
+        gerenciaReenvioEmailsCte(selecao);
+        return;
+    }
     if (aba == TabSheetNFSe) {
         gerenciaReenvioemailsNFSe(selecionarNFe());
         return;
@@ -433,8 +469,10 @@ void TF_eDoc::reenviarEmailFacade()
 
 void TF_eDoc::gerenciaExportacao(TQuery* selecao, const QString& pasta)
 {
+    const bool cte = abaCTeAtiva();
     for (selecao->First(); !selecao->Eof(); selecao->Next())
-        exportarXml(selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), pasta,
+        if (cte) exportarXmlCTe(selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta);
+        else exportarXml(selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), pasta,
                     selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat());
 }
 
@@ -450,10 +488,15 @@ void TF_eDoc::exportarXmlFacade()
             return;
         }
         TTabSheet* aba = AbaVisivel();
-        if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
-            throw Exception(QStringLiteral("A exportação do XML deste documento não está disponível nesta tela."));
-        TQuery* selecao = selecionarNFe();
-        if (!verificaSelecaoExportacao(selecao)) Abort();
+        if (aba == TabSheetMDFe) throw Exception(QStringLiteral("A exportação do XML deste documento não está disponível nesta tela."));
+        TQuery* selecao = nullptr;
+        if (abaCTeAtiva()) {
+            selecao = selecionarCTe();
+            verificaSelecaoExportaXMLCTe(selecao);
+        } else {
+            selecao = selecionarNFe();
+            if (!verificaSelecaoExportacao(selecao)) Abort();
+        }
         if (MessageDlg(QStringLiteral("Deseja realmente Exportar o XML?"), mtConfirmation, mbYesNo) != mrYes) return;
         if (!siSelecionaPasta->Execute()) return;
         RichProgresso->Clear();

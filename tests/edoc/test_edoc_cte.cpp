@@ -7,6 +7,10 @@
 #include "platform/ui/StdCtrls.h"
 #include "tests/edoc_send/EnvioNFeScript.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 using namespace envio_nfe_teste;
 
 namespace {
@@ -565,4 +569,148 @@ TEST_F(CancelamentoCTe, TheSelectionCheck)
     f->Q_CTeSelecionado->Close();
     f->Q_CTeSelecionado->Open();
     EXPECT_NO_THROW(f->verificaSelecaoCancelamentoCTe(f->Q_CTeSelecionado));
+}
+
+namespace {
+
+// The CT-e document actions: the selection carries the form of emission and the party
+// that pays the freight as each case sets them.
+class AcoesCTe : public CTeManager {
+protected:
+    struct Linha {
+        double id;
+        int numero;
+        QString chave;
+        QString situacao;
+        int forma = 1;
+        double entidade = 900;
+        QString nome = QStringLiteral("CLIENTE");
+    };
+    std::unique_ptr<TF_eDoc> Tela(const std::vector<Linha>& linhas)
+    {
+        std::vector<CTeSelecionado> ctes;
+        ScriptRows sel;
+        for (const Linha& l : linhas) {
+            ctes.push_back({l.id, l.numero, l.chave, l.situacao});
+            sel.push_back({l.id, l.numero, l.situacao, l.chave, l.forma, l.entidade, l.nome});
+        }
+        auto f = TelaCTe(ctes);
+        db_->OnDataSet("Q_CTeSelecionado")
+            .Returns({Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44),
+                      Col("FORMA_EMISSAO", ftInteger), Col("ID_ENTIDADE_EMAIL", ftFloat), Col("NOME_ENTIDADE_EMAIL", ftString, 60)},
+                     sel);
+        return f;
+    }
+    static QString PedidoXml(const QString& chave)
+    {
+        return "/ManagerAPIWeb/cte/xml?Grupo=MATRIZ&CNPJ=12345678000199&chavenota=" + chave;
+    }
+};
+
+} // namespace
+
+// Export: a typed CT-e in the selection is refused by number; authorised and cancelled
+// CT-e are written under their key; a manager exception writes no file.
+TEST_F(AcoesCTe, TheExportCheckAndTheFiles)
+{
+    {
+        auto f = Tela({{1, 321, kChaveCTe1, "A"}, {2, 322, kChaveCTe2, "D"}});
+        dialogs_.Expect(QStringLiteral("A(s) CTe(s) 322 selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou "
+                                       "Canceladas! "));
+        EXPECT_THROW(f->exportarXmlFacade(), EAbort);
+        EXPECT_TRUE(manager_.Pedidos("GET", "/ManagerAPIWeb/cte/xml").isEmpty());
+    }
+    manager_.Responde("GET", PedidoXml(kChaveCTe1), "<cteProc>1</cteProc>");
+    manager_.Responde("GET", PedidoXml(kChaveCTe2), "<procEventoCTe>2</procEventoCTe>");
+    QTemporaryDir pasta;
+    auto f = Tela({{1, 321, kChaveCTe1, "A"}, {2, 322, kChaveCTe2, "C"}});
+    dialogs_.Expect(QStringLiteral("Deseja realmente Exportar o XML?"), mrYes);
+    dialogs_.ExpectFolder(pasta.path());
+    f->exportarXmlFacade();
+    for (const auto& [chave, xml] : {std::pair{kChaveCTe1, "<cteProc>1</cteProc>"}, std::pair{kChaveCTe2, "<procEventoCTe>2</procEventoCTe>"}}) {
+        QFile arquivo(QDir(pasta.path()).filePath(chave + ".xml"));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << arquivo.fileName().toStdString();
+        EXPECT_EQ(QString::fromUtf8(arquivo.readAll()), QString::fromLatin1(xml));
+    }
+    EXPECT_TRUE(Log(*f).contains(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path())) << Log(*f).join("\n").toStdString();
+
+    manager_.Substitui("GET", PedidoXml(kChaveCTe1), "EXCEPTION|EspdManCTeException|XML indisponivel");
+    QTemporaryDir outra;
+    auto g = Tela({{1, 321, kChaveCTe1, "A"}});
+    dialogs_.Expect(QStringLiteral("Deseja realmente Exportar o XML?"), mrYes);
+    dialogs_.ExpectFolder(outra.path());
+    dialogs_.Expect(QStringLiteral("Problemas ao exportar XML!\rEspdManCTeException XML indisponivel"));
+    g->exportarXmlFacade();
+    EXPECT_FALSE(QFile::exists(QDir(outra.path()).filePath(kChaveCTe1 + ".xml")));
+    EXPECT_TRUE(Log(*g).contains(QStringLiteral("Problemas ao exportar XML!"))) << Log(*g).join("\n").toStdString();
+}
+
+// E-mail: refused for a CT-e not authorised or cancelled; each CT-e goes to the billing
+// addresses of the party that pays its freight; a party without one gets the red line;
+// an error of one CT-e is logged and the next one follows.
+TEST_F(AcoesCTe, TheEmailOfEachCTe)
+{
+    {
+        auto f = Tela({{1, 321, kChaveCTe1, "P"}});
+        dialogs_.Expect(QStringLiteral("Para a(s) cte(s) 321 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes "
+                                       "Autorizadas ou Canceladas! "));
+        EXPECT_THROW(f->reenviarEmailFacade(), EAbort);
+    }
+    db_->OnDataSet("Q_email").Do([](const ExecutedStatement& st) {
+        ScriptRows r;
+        if (st.Param("ID_ENTIDADE").ToDouble() == 900) r = {{"frete@cliente.com"}, {"financeiro@cliente.com"}};
+        return ScriptAnswer::MakeRows({Col("EMAIL", ftString, 100)}, r);
+    });
+    manager_.Responde("POST", "/ManagerAPIWeb/cte/email", "OK");
+    auto f = Tela({{1, 321, kChaveCTe1, "A"}, {2, 322, kChaveCTe2, "C", 1, 0, QString()}});
+    dialogs_.Expect(QStringLiteral("Deseja reenviar o email da CTe?"), mrYes);
+    f->reenviarEmailFacade();
+    const auto posts = manager_.Pedidos("POST", "/ManagerAPIWeb/cte/email");
+    ASSERT_EQ(posts.size(), 2);
+    EXPECT_EQ(CampoPost(posts[0].body, "EmailDestinatario"), QStringLiteral("frete@cliente.com"));
+    EXPECT_EQ(CampoPost(posts[1].body, "EmailDestinatario"), QStringLiteral("financeiro@cliente.com"));
+    EXPECT_EQ(CampoPost(posts[0].body, "ChaveNota"), kChaveCTe1);
+    EXPECT_EQ(CampoPost(posts[0].body, "Assunto"), QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: 321"));
+    EXPECT_EQ(CampoPost(posts[0].body, "Texto"), QStringLiteral("Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico"));
+    EXPECT_EQ(CampoPost(posts[0].body, "AnexaPDF"), QStringLiteral("1"));
+    EXPECT_TRUE(Log(*f).contains(QStringLiteral("OK! CTe: 321 ! Destinatário :CLIENTE"))) << Log(*f).join("\n").toStdString();
+    EXPECT_TRUE(Log(*f).contains(QStringLiteral("Não existe email cadastrado para destinatário: , cte :322")));
+
+    manager_.Substitui("POST", "/ManagerAPIWeb/cte/email", "EXCEPTION|EspdManCTeException|Servidor de email fora");
+    manager_.server.Requests.clear();
+    auto g = Tela({{1, 321, kChaveCTe1, "A"}, {2, 322, kChaveCTe2, "A"}});
+    dialogs_.Expect(QStringLiteral("Deseja reenviar o email da CTe?"), mrYes);
+    g->reenviarEmailFacade();
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/cte/email").size(), 2) << "one try per CT-e: the first address fails each";
+    EXPECT_EQ(Log(*g).count(QStringLiteral("EspdManCTeException Servidor de email fora")), 2) << Log(*g).join("\n").toStdString();
+}
+
+// Print: authorised, cancelled and contingency CT-e go to the manager; a typed one in the
+// normal form is named as not printed; a manager error stops the run at its CT-e.
+TEST_F(AcoesCTe, ThePrintRun)
+{
+    const QString kChaveCTe3 = QStringLiteral("35261211444777000161570010000003231000003236");
+    const auto pedido = [](const QString& chave) {
+        return "/ManagerAPIWeb/cte/imprime?ChaveNota=" + chave + "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1";
+    };
+    for (const QString& chave : {kChaveCTe1, kChaveCTe2, kChaveCTe3}) manager_.Responde("GET", pedido(chave), "OK");
+    auto f = Tela({{1, 321, kChaveCTe1, "A"}, {2, 322, kChaveCTe2, "D"}, {3, 323, kChaveCTe3, "D", 5}});
+    dialogs_.Expect(QStringLiteral("Os Documentos 322 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\rOS outros "
+                                   "Documentos Selecionados foram impressos!"));
+    f->imprimeFacade();
+    const auto pedidos = manager_.Pedidos("GET", "/ManagerAPIWeb/cte/imprime");
+    ASSERT_EQ(pedidos.size(), 2);
+    EXPECT_EQ(pedidos[0].target, pedido(kChaveCTe1).toUtf8());
+    EXPECT_EQ(pedidos[1].target, pedido(kChaveCTe3).toUtf8());
+
+    manager_.Substitui("GET", pedido(kChaveCTe1), "EXCEPTION|EspdManCTeException|Impressora offline");
+    manager_.server.Requests.clear();
+    auto g = Tela({{1, 321, kChaveCTe1, "A"}, {2, 322, kChaveCTe2, "C"}});
+    try {
+        g->imprimeFacade();
+        ADD_FAILURE() << "not raised";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("EspdManCTeException Impressora offline"));
+    }
+    EXPECT_EQ(manager_.Pedidos("GET", "/ManagerAPIWeb/cte/imprime").size(), 1);
 }
