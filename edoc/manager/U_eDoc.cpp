@@ -46,6 +46,7 @@ void TF_eDoc::Monta()
     CriaConsultasCancelamento();
     CriaComponentesFachadas();
     CriaRelatoriosConferencia();
+    CriaRelatoriosDacte();
     CriaConsultasCTe();
     CriaConsultasNFSe();
     LeDescricao();

@@ -27,6 +27,8 @@ class TSelectFolderDialog;
 class TSaveDialog;
 class TppReport;
 class TRpLabel;
+class TRpImage;
+class TRpDBText;
 
 // An emission mode: 1 Normal, 4 EPEC, 5 FS-DA, 6 SVC-AN, 7 SVC-RS (CT-e also 8 SVC-SP).
 struct TFormaEmissao {
@@ -485,6 +487,21 @@ public:
     void setarTitulosConferencia(const QString& primeiro, const QString& segundo, const QString& terceiro);
     void mostrarRelatorioConferencia(TppReport* relatorio);
     void imprimirRelatorioConferencia(TppReport* relatorio);
+    // ---- the CT-e conference reports (U_eDoc_DacteConferencia.cpp): the DACTE for
+    // checking (key 5) and the manual freight receipt ppRCT (key 25).
+    void previewCTe();
+    TQuery* Q_DacteConferencia;
+    TQuery* Q_DocDacte;
+    TQuery* Q_ServicoDacte;
+    TQuery* Q_DacteTransportador;
+    TppReport* DacteConferencia;
+    TppReport* ppRCT;
+    TRpImage* ppImageDacte;
+    TRpLabel* ppLabelPagina;
+    TRpDBText* ppDBDocumentoDescricao;
+    TRpDBText* ppDBcpfEmitente;
+    TRpDBText* ppDBChave;
+    int contadorPaginaDacte = 0;
     TQuery* Q_XMLMDeExportados;
     TSelectFolderDialog* siSelecionaPasta;
     TSaveDialog* SalvarXMLDFe;
@@ -602,6 +619,8 @@ private:
     void CriaConsultasTX2CTe();
     void CriaConsultasCancelamentoCTe();
     TppReport* MontaRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico);
+    void CriaRelatoriosDacte();
+    TppReport* MontaRelatorioDacte(bool manual);
     void CriaConsultasNFSe();
     void PreencheModosNFe();
     void AbreTagNFe(TQuery* q, const char* parametro, double id);

@@ -260,15 +260,66 @@ void TF_eDoc::previewFacade()
             return;
         }
         TTabSheet* aba = AbaVisivel();
-        if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
-            throw Exception(QStringLiteral("A visualização deste documento não está disponível nesta tela."));
-        if (abaNFSeVisivel()) previewNFSe();
+        if (aba == TabSheetMDFe) throw Exception(QStringLiteral("A visualização deste documento não está disponível nesta tela."));
+        if (abaCTeAtiva()) previewCTe();
+        else if (abaNFSeVisivel()) previewNFSe();
         else previewNFe();
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
         exibirLog(ExceptionText(e), clRed);
     }
+}
+
+// The CT-e the manager prints come as one joined PDF; the others go to the conference
+// report (key 5) or, when typed by hand, to the freight receipt (key 25).
+void TF_eDoc::previewCTe()
+{
+    LimpaClausulaIn(5);
+    LimpaClausulaIn(25);
+    bool conferencia = false, manual = false;
+    {
+        BotoesDesabilitados botoes(*this);
+        try {
+            TQuery* sel = selecionarCTe();
+            if (sel->IsEmpty()) {
+                MessageDlg(kNenhumParaImprimir, mtWarning, mbOK);
+                return;
+            }
+            QStringList arquivos;
+            for (sel->First(); !sel->Eof(); sel->Next()) {
+                const QString s = sel->FieldByName(QStringLiteral("SITUACAO")).AsString();
+                const QString chave = sel->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
+                if (s == QStringLiteral("A") || s == QStringLiteral("C") || sel->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 5) {
+                    arquivos << baixarPdfManager(QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + CodificaURL(chave) + QStringLiteral("&url=1"),
+                                                 chave + QStringLiteral(".pdf"));
+                } else if (NumeroCampo(*sel, QStringLiteral("DOCUMENTO_MANUAL")) != 0) {
+                    InsereClausulaIn(25, sel->FieldByName(QStringLiteral("ID_CTE")).AsVariant());
+                    manual = true;
+                } else {
+                    InsereClausulaIn(5, sel->FieldByName(QStringLiteral("ID_CTE")).AsVariant());
+                    conferencia = true;
+                }
+            }
+            if (!arquivos.isEmpty()) {
+                const QString junto = JuntaDownloads(arquivos, QStringLiteral("Dactes"));
+                if (!AbreArquivo(junto)) throw Exception(QStringLiteral("Não foi possível abrir o arquivo ") + junto);
+            }
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            // Fetching and opening end silently; what went under the keys is shown below.
+        }
+    }
+    const auto mostrar = [this](int manualParam, TppReport* relatorio) {
+        ReabreConsulta(*Q_DacteConferencia, {{"manual", Variant(manualParam)}});
+        if (Q_DacteConferencia->IsEmpty()) return;
+        BotoesDesabilitados botoes(*this);
+        contadorPaginaDacte = 0;
+        mostrarRelatorioConferencia(relatorio);
+    };
+    if (conferencia) mostrar(0, DacteConferencia);
+    if (manual) mostrar(1, ppRCT);
 }
 
 void TF_eDoc::previewNFe()

@@ -2,7 +2,9 @@
 // resolving with and without a handle the manager lost, the tag check, the selection
 // check, and the lot with its reply lines read by their key.
 #include "edoc/manager/U_eDoc.h"
+#include "framework/dialogs/U_Preview.h"
 #include "platform/core/Exceptions.h"
+#include "platform/report/PPReport.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/edoc_send/EnvioNFeScript.h"
@@ -585,6 +587,7 @@ protected:
         int forma = 1;
         double entidade = 900;
         QString nome = QStringLiteral("CLIENTE");
+        int manual = 0;
     };
     std::unique_ptr<TF_eDoc> Tela(const std::vector<Linha>& linhas)
     {
@@ -592,12 +595,13 @@ protected:
         ScriptRows sel;
         for (const Linha& l : linhas) {
             ctes.push_back({l.id, l.numero, l.chave, l.situacao});
-            sel.push_back({l.id, l.numero, l.situacao, l.chave, l.forma, l.entidade, l.nome});
+            sel.push_back({l.id, l.numero, l.situacao, l.chave, l.forma, l.entidade, l.nome, l.manual});
         }
         auto f = TelaCTe(ctes);
         db_->OnDataSet("Q_CTeSelecionado")
             .Returns({Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44),
-                      Col("FORMA_EMISSAO", ftInteger), Col("ID_ENTIDADE_EMAIL", ftFloat), Col("NOME_ENTIDADE_EMAIL", ftString, 60)},
+                      Col("FORMA_EMISSAO", ftInteger), Col("ID_ENTIDADE_EMAIL", ftFloat), Col("NOME_ENTIDADE_EMAIL", ftString, 60),
+                      Col("DOCUMENTO_MANUAL", ftInteger)},
                      sel);
         return f;
     }
@@ -713,4 +717,117 @@ TEST_F(AcoesCTe, ThePrintRun)
         EXPECT_EQ(e.Message(), QStringLiteral("EspdManCTeException Impressora offline"));
     }
     EXPECT_EQ(manager_.Pedidos("GET", "/ManagerAPIWeb/cte/imprime").size(), 1);
+}
+
+namespace {
+
+// The conference query: one row per CT-e of the asked key; each CT-e's documents,
+// service lines and vehicle.
+void DacteScript(ScriptedDatabase& db, const std::map<int, ScriptRows>& porChave)
+{
+    db.OnDataSet("Q_DacteConferencia").Do([porChave](const ExecutedStatement& st) {
+        std::vector<Col> colunas{Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("EMITENTE", ftString, 60), Col("TOMADOR", ftString, 60),
+                                 Col("ICMS_BASE_CALCULO", ftFloat), Col("VALOR_PREST_SERVICO_TOTAL", ftFloat)};
+        for (const char* c : {"ICMS_ALIQUOTA", "ICMS_ALIQUOTA_REDUCAO", "ICMS_VALOR", "VALOR_TOTAL_CARGA", "CTESUB_VALOR_DOCUMENTO",
+                              "VALOR_PRESTACAO_SERV_RECEBER"})
+            colunas.push_back(Col(c, ftFloat));
+        for (const char* c : {"SERIE", "DATA_EMISSAO", "CHAVE_ACESSO", "SITUACAO", "CNPJ_EMITENTE", "REMETENTE", "DESTINATARIO", "OBSERVACOES_GERAIS"})
+            colunas.push_back(Col(c, ftString, 60));
+        const auto it = porChave.find(st.Param("manual").ToInt());
+        ScriptRows linhas;
+        if (it != porChave.end())
+            for (std::vector<Variant> l : it->second) {
+                l.resize(colunas.size(), Variant(Null));
+                linhas.push_back(l);
+            }
+        return ScriptAnswer::MakeRows(colunas, linhas);
+    });
+    db.OnDataSet("Q_DocDacte").Do([](const ExecutedStatement& st) {
+        ScriptRows r;
+        if (st.Param("ID_CTE").ToDouble() == 1)
+            r = {{"CHAVE: " + kChaveCTe2 + " NF 000000322", "NFe", Variant(Null), "1/322", kChaveCTe2}};
+        else
+            r = {{Variant(Null), "NF", "11.444.777/0001-61", "1/77", Variant(Null)}};
+        return ScriptAnswer::MakeRows({Col("DESC_DOC_NFE", ftString, 80), Col("TP_DOC", ftString, 3), Col("RETIRADA_CNPJ", ftString, 18),
+                                       Col("DESC_NF", ftString, 20), Col("NFE_CHAVE_ACESSO", ftString, 44)},
+                                      r);
+    });
+    db.OnContaining("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA").Returns({Col("LOGOTIPO", ftBlob)}, {});
+    db.OnDataSet("Q_ServicoDacte").Returns({Col("NOME", ftString, 40), Col("VALOR", ftFloat)}, {{"FRETE PESO", 850.0}, {"TARIFA", 34.0}});
+    db.OnDataSet("Q_DacteTransportador")
+        .Returns({Col("TIPO", ftString, 10), Col("RODADO", ftString, 20), Col("PLACA", ftString, 8), Col("UF", ftString, 2), Col("RNTRC", ftString, 8)},
+                 {{"Tração", "Truck", "ABC1D23", "SP", "12345678"}});
+}
+
+QString TextosDacte(TppReport& r)
+{
+    r.Prepare();
+    QStringList t;
+    for (const TRpPage& p : r.Pages()) t << p.Texts().join(QLatin1Char('|'));
+    return t.join(QStringLiteral("||"));
+}
+
+} // namespace
+
+// Preview of typed CT-e: all three under key 5 in the DACTE conference, one page each
+// counted "1/1" to "1/3"; an NF-e document by its key, a paper one by its description
+// and issuer; values with two decimals; nothing asked of the manager.
+TEST_F(AcoesCTe, ThePreviewsConferenceReport)
+{
+    const QString kChaveCTe3 = QStringLiteral("35261211444777000161570010000003231000003236");
+    DacteScript(db_.db(), {{0, {{1.0, 321, "FRIGORIFICO DEMO", "CLIENTE", 850.0, 884.5}, {2.0, 322, "FRIGORIFICO DEMO", "CLIENTE", 0.0, 90.0},
+                                {3.0, 323, "FRIGORIFICO DEMO", "CLIENTE", 0.0, 90.0}}}});
+    auto f = Tela({{1, 321, kChaveCTe1, "D"}, {2, 322, kChaveCTe2, "D"}, {3, 323, kChaveCTe3, "D"}});
+    QStringList mostrados;
+    ModalScript modal;
+    modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+        mostrados << TextosDacte(*f->DacteConferencia);
+        return mrOk;
+    });
+    f->previewFacade();
+    ASSERT_EQ(mostrados.size(), 1) << Log(*f).join("\n").toStdString();
+    const QStringList paginas = mostrados[0].split(QStringLiteral("||"));
+    ASSERT_EQ(paginas.size(), 3) << mostrados[0].toStdString();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(paginas[i].split('|').contains(QStringLiteral("1/%1").arg(i + 1))) << paginas[i].toStdString();
+    EXPECT_TRUE(paginas[0].contains("DACTE para Conferência"));
+    EXPECT_TRUE(paginas[0].contains("CHAVE: " + kChaveCTe2 + " NF 000000322")) << paginas[0].toStdString();
+    EXPECT_FALSE(paginas[0].split('|').contains("1/322")) << "an NF-e shows its key, not its description";
+    EXPECT_TRUE(paginas[1].split('|').contains("1/77")) << paginas[1].toStdString();
+    EXPECT_TRUE(paginas[1].contains("11.444.777/0001-61"));
+    EXPECT_FALSE(paginas[1].contains("CHAVE:"));
+    for (const char* t : {"850,00", "884,50", "FRETE PESO", "TARIFA", "34,00", "ABC1D23", "Truck", "Tração"})
+        EXPECT_TRUE(paginas[0].contains(QString::fromUtf8(t))) << t << " in " << paginas[0].toStdString();
+    EXPECT_TRUE(manager_.Pedidos("GET", "/ManagerAPIWeb/cte/imprime").isEmpty());
+    QStringList chave5;
+    for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")))
+        if (st->Param("CHAVE").ToInt() == 5) chave5 << st->Param("DADOS").ToString();
+    EXPECT_EQ(chave5, (QStringList{"1", "2", "3"}));
+    EXPECT_TRUE(f->btnImprime->Enabled());
+}
+
+// A CT-e typed by hand goes to the freight receipt, the others to the conference; an
+// authorised CT-e is asked as a PDF, and a failed fetch ends silently before the reports.
+TEST_F(AcoesCTe, ManualCTeGoToTheFreightReceipt)
+{
+    const QString kChaveCTe3 = QStringLiteral("35261211444777000161570010000003231000003236");
+    DacteScript(db_.db(), {{0, {{1.0, 321, "FRIGORIFICO DEMO", "CLIENTE", 0.0, 90.0}}}, {1, {{2.0, 322, "FRIGORIFICO DEMO", "CLIENTE", 0.0, 45.0}}}});
+    auto f = Tela({{1, 321, kChaveCTe1, "D"}, {2, 322, kChaveCTe2, "D", 1, 900, "CLIENTE", 1}, {3, 323, kChaveCTe3, "A"}});
+    QStringList mostrados;
+    ModalScript modal;
+    for (TppReport* r : {f->DacteConferencia, f->ppRCT})
+        modal.On(QStringLiteral("TF_Preview"), [&mostrados, r](TForm&) {
+            mostrados << TextosDacte(*r);
+            return mrOk;
+        });
+    f->previewFacade();
+    ASSERT_EQ(mostrados.size(), 2) << Log(*f).join("\n").toStdString();
+    EXPECT_TRUE(mostrados[0].contains("DACTE para Conferência"));
+    EXPECT_TRUE(mostrados[0].contains("90,00")) << mostrados[0].toStdString();
+    EXPECT_TRUE(mostrados[1].contains("Recibo de Conhecimento de Transporte")) << mostrados[1].toStdString();
+    EXPECT_TRUE(mostrados[1].contains("45,00"));
+    EXPECT_TRUE(mostrados[1].split('|').contains("1/1")) << "the counter starts again for each report";
+    const auto pedidos = manager_.Pedidos("GET", "/ManagerAPIWeb/cte/imprime");
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos[0].target, ("/ManagerAPIWeb/cte/imprime?ChaveNota=" + kChaveCTe3 + "&url=1").toUtf8());
+    EXPECT_TRUE(Log(*f).isEmpty()) << Log(*f).join("\n").toStdString();
 }
