@@ -67,6 +67,7 @@ void TF_eDoc::Monta()
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };
     btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
     btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesRomaneioClick(s); };
+    LigaEventosViagem();
     CopiarChaveAcesso1->OnClick = [this](TObject* s) { CopiarChaveAcesso1Click(s); };
     DoCreate();
 }

@@ -545,6 +545,20 @@ public:
     void gerenciaReenvioEmailsCte(TQuery* selecao);
     void reenviarEmailCTe(const QString& chave, const QString& nome, const QString& numero, double entidade);
     void imprimirCTe();
+    // The trips tab (U_eDoc_CTe.cpp): the CT-e of a load list, the button layout of the
+    // active tab, the buttons a marked CT-e enables, and a CT-e's remarks.
+    TQuery* Q_ViagemCteNfe;
+    int v_id_viagem_romaneio = 0;
+    int v_sequencial_romaneio_viagem = 0;
+    int v_sequencial_romaneio_selecionado = 0;
+    void Q_RomaneioAfterScroll(TDataSet* ds);
+    void carregarViagemRomaneio(int romaneio);
+    void habilitaEdoc_Nfe_Cte(int romaneio);
+    void configurarAbaAtiva();
+    void PageControl1Change(TObject* sender);
+    void cteMarcado();
+    void verificaSelecaoObservacoesCTe(TQuery* selecao);
+    void btnObservacoesViagemClick(TObject* sender);
     // Cancelling CT-e (U_eDoc_CancelamentoCTe.cpp).
     void cancelarCTeFacade();
     void verificaSelecaoCancelamentoCTe(TQuery* selecao);
@@ -571,7 +585,8 @@ public:
     TQuery* Q_EnvEmail;
     QList<TQuery*> ConsultasEnvioCTe() const
     {
-        return {Q_CTeSelecionado, Q_buscaNotaporCte, Q_VerificaFat_NFe_CTe, Q_CTeForaDaOperacao, Q_CancelamentoCTe, Q_TituloRecebidoCTe};
+        return {Q_CTeSelecionado, Q_buscaNotaporCte, Q_VerificaFat_NFe_CTe, Q_CTeForaDaOperacao, Q_CancelamentoCTe, Q_TituloRecebidoCTe,
+                Q_ViagemCteNfe};
     }
     QList<TQuery*> ConsultasTX2CTe() const
     {
@@ -618,6 +633,7 @@ private:
     void CriaConsultasCTe();
     void CriaConsultasTX2CTe();
     void CriaConsultasCancelamentoCTe();
+    void LigaEventosViagem();
     TppReport* MontaRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico);
     void CriaRelatoriosDacte();
     TppReport* MontaRelatorioDacte(bool manual);

@@ -3,6 +3,7 @@
 // consultation of one CT-e, the situations it passes through, resolving and discarding.
 #include "edoc/common/U_TX2.h"
 #include "edoc/manager/U_eDoc.h"
+#include "edoc/manager/U_eDocObservacao.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
@@ -71,6 +72,15 @@ void TF_eDoc::CriaConsultasCTe()
              {QStringLiteral("SELECT DISTINCT VP.ID_CTE_VIAGEM FROM NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_MAT.NOTA_SAIDA NS"),
               QStringLiteral(" WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND VP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO")});
     consulta(Q_CTeForaDaOperacao, "Q_CTeForaDaOperacao", kSqlCTeForaDaOperacao);
+    consulta(Q_ViagemCteNfe, "Q_ViagemCteNfe",
+             {QStringLiteral("SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,"),
+              QStringLiteral("       E.CPF_CNPJ CNPJ, E.NOME, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL"),
+              QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA_FIS.CTE_VIAGEM_PEDIDO VP,"),
+              QStringLiteral("       NORVA_MAT.NOTA_SAIDA NS"),
+              QStringLiteral(" WHERE NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
+              QStringLiteral("   AND C.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO"),
+              QStringLiteral("   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE"),
+              QStringLiteral(" ORDER BY C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO")});
     CriaConsultasTX2CTe();
     CriaConsultasCancelamentoCTe();
 }
@@ -709,4 +719,143 @@ void TF_eDoc::reenviarEmailCTe(const QString& chave, const QString& nome, const 
     email.semEmail = QStringLiteral("Não existe email cadastrado para destinatário: ") + nome + QStringLiteral(", cte :") + numero;
     email.rotulo = QStringLiteral("! CTe: ") + numero + QStringLiteral(" ! Destinatário :") + nome;
     enviarEmailDocumento(email, chave, entidade);
+}
+
+// ---------------------------------------------------------------- the trips tab
+
+void TF_eDoc::LigaEventosViagem()
+{
+    PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
+    Q_Romaneio->AfterScroll = [this](TDataSet* ds) { Q_RomaneioAfterScroll(ds); };
+    btnObservacoesViagem->OnClick = [this](TObject* s) { btnObservacoesViagemClick(s); };
+    for (TcxGridDBTableView* visao : {cxGridDBTViagem, cxGridDBTCTeAvulso})
+        if (TcxGridColumn* sel = visao->GetColumnByFieldName(QStringLiteral("SEL")))
+            sel->Properties.OnEditValueChanged = [this](TObject*) { cteMarcado(); };
+}
+
+// The MDF-e of the load list (verificaMDFeViagem, Part 7.129) are not looked up: the
+// MDF-e tab is not built yet.
+void TF_eDoc::Q_RomaneioAfterScroll(TDataSet* ds)
+{
+    TField* campo = ds->FindField(QStringLiteral("SEQUENCIAL_ROMANEIO"));
+    if (!campo || ds->IsEmpty()) return;
+    const int romaneio = campo->AsInteger();
+    if (romaneio == v_sequencial_romaneio_selecionado) return;
+    v_sequencial_romaneio_selecionado = romaneio;
+    carregarViagemRomaneio(romaneio);
+}
+
+void TF_eDoc::carregarViagemRomaneio(int romaneio)
+{
+    ReabreConsulta(*Q_VerificaFat_NFe_CTe, {{"SEQUENCIAL_ROMANEIO", Variant(romaneio)}});
+    if (Q_VerificaFat_NFe_CTe->IsEmpty()) return;
+    Q_VerificaFat_NFe_CTe->First();
+    v_id_viagem_romaneio = Q_VerificaFat_NFe_CTe->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger();
+    v_sequencial_romaneio_viagem = romaneio;
+    habilitaEdoc_Nfe_Cte(romaneio);
+}
+
+void TF_eDoc::habilitaEdoc_Nfe_Cte(int romaneio)
+{
+    Q_Viagem->Close();
+    Q_Viagem->SQL.Assign(Q_ViagemCteNfe->SQL);
+    ReabreConsulta(*Q_Viagem, {{"sequencial_romaneio", Variant(romaneio)}});
+    if (!Q_Viagem->IsEmpty()) TabSheetViagem->TabVisible(true);
+}
+
+void TF_eDoc::PageControl1Change(TObject*) { configurarAbaAtiva(); }
+
+void TF_eDoc::configurarAbaAtiva()
+{
+    const auto mostra = [](std::initializer_list<TControl*> controles, bool visivel) {
+        for (TControl* c : controles) c->Visible(visivel);
+    };
+    const auto rotulo = [this](const QString& texto, int esquerda) {
+        LblDanfeDacte->Caption(texto);
+        LblDanfeDacte->Left(esquerda);
+        btnImprime->Left(esquerda + 1);
+    };
+    TTabSheet* aba = PageControl1->ActivePage();
+    if (aba == TabSheetViagem) {
+        if (v_sequencial_romaneio_viagem != 0) ReabreConsulta(*Q_Viagem, {{"sequencial_romaneio", Variant(v_sequencial_romaneio_viagem)}});
+        if (Q_Viagem->IsEmpty()) return;
+        mostra({btnComprovante, btnTermoCompromisso, btnEncerra, BtnCertificados}, false);
+        mostra({btnDocumentos, btnPreview, btnExporta, btnInutiliza}, true);
+        rotulo(QStringLiteral("DACTE"), 273);
+        Q_Viagem->First();
+        setarParametrosEDoc(Q_Viagem->FieldByName(QStringLiteral("CNPJ")).AsVariant());
+        carregarModosCTe();
+        consultarStatusCTe();
+    } else if (aba == TabSheetRomaneio) {
+        mostra({btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview, btnExporta, btnInutiliza}, true);
+        mostra({btnEncerra, BtnCertificados}, false);
+        rotulo(QStringLiteral("DANFE"), 273);
+        setarParametrosEDoc();
+        carregarModosNFe();
+    } else if (aba == TabSheetMDFe) {
+        // The MDF-e modes and service status (Parts 7.127, 7.128) are not built yet.
+        ReabreConsulta(*Q_MDFe, {});
+        mostra({btnInserirCondutor, btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview, btnInutiliza, BtnCertificados}, false);
+        mostra({btnEncerra, btnExporta}, true);
+        rotulo(QStringLiteral("DAMDFE"), 350);
+        if (Q_MDFe->IsEmpty()) return;
+        setarParametrosEDoc(Q_MDFe->FieldByName(QStringLiteral("EMITENTE_CNPJ")).AsVariant());
+        carregarMotivosContingencia(TextoCampo(*Q_Parametros, QStringLiteral("edoc_motivos_contingencia")));
+    }
+}
+
+// The buttons follow the kind of the last marked CT-e: an electronic one enables them
+// all, a paper one only print and preview, anything else none; one issued outside the
+// system can be cancelled.
+void TF_eDoc::cteMarcado()
+{
+    TQuery* sel = selecionarCTe();
+    if (sel->IsEmpty()) {
+        habilitaBotoesOperacao(false, false);
+        return;
+    }
+    sel->Last();
+    const QString especie = sel->FieldByName(QStringLiteral("ESPECIE")).AsString();
+    if (especie == QStringLiteral("CTe")) {
+        habilitaBotoesOperacao(true, true);
+    } else if (especie == QStringLiteral("CT")) {
+        btnImprime->Enabled(true);
+        btnPreview->Enabled(true);
+        for (TControl* b : std::initializer_list<TControl*>{btnEnvia, btnResolve, btnCancela, btnEncerra, btnReenvia, btnExporta, btnInutiliza,
+                                                           btnDocumentos, BtnCertificados})
+            b->Enabled(false);
+        btnTermoCompromisso->Visible(false);
+    } else {
+        habilitaBotoesOperacao(false, false);
+    }
+    if (NumeroCampo(*sel, QStringLiteral("DOCUMENTO_EMITIDO_FORA_SISTEMA")) == 1) btnCancela->Enabled(true);
+}
+
+void TF_eDoc::verificaSelecaoObservacoesCTe(TQuery* selecao)
+{
+    if (selecao->IsEmpty()) {
+        MessageDlg(QStringLiteral("Selecione um conhecimento para prosseguir!"), mtWarning, mbOK);
+        Abort();
+    }
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+        if (selecao->FieldByName(QStringLiteral("SITUACAO")).AsString() != QStringLiteral("D")) {
+            MessageDlg(QStringLiteral("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"), mtWarning, mbOK);
+            Abort();
+        }
+    selecao->First();
+}
+
+void TF_eDoc::btnObservacoesViagemClick(TObject*)
+{
+    TQuery* selecao = selecionarCTe();
+    verificaSelecaoObservacoesCTe(selecao);
+    // The remarks query reads every kind under one parameter; the CT-e's row is 'ct'.
+    ReabreConsulta(*Q_Observacoes, {{"id_nota_fiscal", selecao->FieldByName(QStringLiteral("ID_CTE")).AsVariant()}});
+    TF_eDocObservacao f(this);
+    f.prc_set_situacaoDocumento(selecao->FieldByName(QStringLiteral("SITUACAO")).AsString());
+    f.prc_set_tipoObservacao(Q_Observacoes->IsEmpty() ? QString() : Q_Observacoes->FieldByName(QStringLiteral("TIPO")).AsString());
+    f.prc_set_database(&Q_Observacoes->Database());
+    f.prc_set_dsObservacoes(DS_Observacoes);
+    f.prc_set_telaEdoc(this);
+    f.ShowModal();
 }

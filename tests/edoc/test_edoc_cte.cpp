@@ -831,3 +831,87 @@ TEST_F(AcoesCTe, ManualCTeGoToTheFreightReceipt)
     EXPECT_EQ(pedidos[0].target, ("/ManagerAPIWeb/cte/imprime?ChaveNota=" + kChaveCTe3 + "&url=1").toUtf8());
     EXPECT_TRUE(Log(*f).isEmpty()) << Log(*f).join("\n").toStdString();
 }
+
+// A load list whose invoices have CT-e loads them into the trips tab with the load-list
+// text of the trips query and shows the tab; the same load list again does nothing; one
+// without CT-e leaves the tab as it was.
+TEST_F(CTeManager, TheLoadListsCTeFillTheTripsTab)
+{
+    db_->OnDataSet("Q_VerificaFat_NFe_CTe").Do([](const ExecutedStatement& st) {
+        ScriptRows r;
+        if (st.Param("SEQUENCIAL_ROMANEIO").ToInt() == 700) r = {{9.0}};
+        return ScriptAnswer::MakeRows({Col("ID_CTE_VIAGEM", ftFloat)}, r);
+    });
+    db_->OnDataSet("Q_Viagem").Returns({Col("SEL", ftInteger), Col("ID_CTE", ftFloat), Col("CNPJ", ftString, 14)}, {{1, 1.0, "11444777000161"}});
+    auto f = TelaCTe({{1, 321, kChaveCTe1}});
+    f->TabSheetViagem->TabVisible(false);
+    db_->OnDataSet("Q_Romaneio").Returns({Col("SEL", ftInteger), Col("SEQUENCIAL_ROMANEIO", ftInteger)}, {{1, 800}});
+    f->Q_Romaneio->Open();
+    EXPECT_FALSE(f->TabSheetViagem->TabVisible()) << "no CT-e for load list 800";
+    EXPECT_EQ(f->v_sequencial_romaneio_viagem, 0);
+    f->Q_Romaneio->Close();
+    db_->OnDataSet("Q_Romaneio").Returns({Col("SEL", ftInteger), Col("SEQUENCIAL_ROMANEIO", ftInteger)}, {{1, 700}, {1, 700}});
+    inicio_ = db_->Executed().size();
+    f->Q_Romaneio->Open();
+    f->Q_Romaneio->Next();
+    EXPECT_TRUE(f->TabSheetViagem->TabVisible());
+    EXPECT_EQ(f->v_id_viagem_romaneio, 9);
+    EXPECT_EQ(f->v_sequencial_romaneio_viagem, 700);
+    EXPECT_EQ(f->Q_Viagem->SQL.Text(), f->Q_ViagemCteNfe->SQL.Text());
+    const ExecutedStatement* viagem = Ultimo("VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA");
+    ASSERT_NE(viagem, nullptr);
+    EXPECT_EQ(viagem->Param("sequencial_romaneio"), Variant(700));
+    int verificacoes = 0;
+    for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("SELECT DISTINCT VP.ID_CTE_VIAGEM")))
+        if (size_t(st->Index) >= inicio_) ++verificacoes;
+    EXPECT_EQ(verificacoes, 1) << "moving within the same load list does nothing";
+}
+
+// The buttons follow the kind of the last marked CT-e.
+TEST_F(CTeManager, MarkingEnablesTheButtonsByTheLastKind)
+{
+    struct Caso {
+        const char* nome;
+        const char* especie;
+        int fora;
+        bool envia, imprime, cancela, termo;
+    };
+    const Caso casos[] = {
+        {"electronic", "CTe", 0, true, true, true, true},
+        {"paper", "CT", 0, false, true, false, false},
+        {"paper issued outside", "CT", 1, false, true, true, false},
+        {"unknown", "XX", 0, false, false, false, true},
+    };
+    auto f = TelaCTe({{1, 321, kChaveCTe1}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        f->btnTermoCompromisso->Visible(true);
+        db_->OnDataSet("Q_CTeSelecionado")
+            .Returns({Col("ID_CTE", ftFloat), Col("ESPECIE", ftString, 3), Col("DOCUMENTO_EMITIDO_FORA_SISTEMA", ftInteger)},
+                     {{2.0, "CTe", 0}, {1.0, c.especie, c.fora}});
+        f->cteMarcado();
+        EXPECT_EQ(f->btnEnvia->Enabled(), c.envia);
+        EXPECT_EQ(f->btnImprime->Enabled(), c.imprime);
+        EXPECT_EQ(f->btnPreview->Enabled(), c.imprime);
+        EXPECT_EQ(f->btnCancela->Enabled(), c.cancela);
+        EXPECT_EQ(f->btnTermoCompromisso->Visible(), c.termo);
+    }
+}
+
+// A CT-e's remarks: refused for a selection holding an authorised CT-e; a typed one opens
+// the remarks of its 'ct' row.
+TEST_F(CTeManager, TheRemarksOfATypedCTe)
+{
+    auto f = TelaCTe({{1, 321, kChaveCTe1, "D"}, {2, 322, kChaveCTe2, "A"}});
+    dialogs_.Expect(QStringLiteral("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"));
+    EXPECT_THROW(f->btnObservacoesViagemClick(nullptr), EAbort);
+    db_->OnDataSet("Q_Observacoes").Returns({Col("TIPO", ftString, 3), Col("OBSERVACOES", ftString, 400), Col("ID_NOTA_FISCAL", ftFloat)},
+                                            {{"ct", "Carga frigorificada", 1.0}});
+    auto g = TelaCTe({{1, 321, kChaveCTe1, "D"}});
+    ModalScript modal;
+    modal.On(QStringLiteral("TF_eDocObservacao"), [](TForm&) { return mrCancel; });
+    g->btnObservacoesViagemClick(nullptr);
+    const ExecutedStatement* obs = Ultimo("SELECT 'ne' TIPO");
+    ASSERT_NE(obs, nullptr);
+    EXPECT_EQ(obs->Param("id_nota_fiscal").ToDouble(), 1.0);
+}
