@@ -588,6 +588,7 @@ public:
         return {Q_CTeSelecionado, Q_buscaNotaporCte, Q_VerificaFat_NFe_CTe, Q_CTeForaDaOperacao, Q_CancelamentoCTe, Q_TituloRecebidoCTe,
                 Q_ViagemCteNfe};
     }
+    QList<TQuery*> ConsultasDacte() const { return {Q_DacteConferencia, Q_DocDacte, Q_ServicoDacte, Q_DacteTransportador}; }
     QList<TQuery*> ConsultasTX2CTe() const
     {
         return {Q_TagsCTe, Q_TagsCTeInfNFe, Q_TagsCTeInfOutros, Q_TagsCTeCompPrest, Q_TagsCTeCarga, Q_TagsCTeSeguro,

@@ -733,7 +733,7 @@ void TF_eDoc::LigaEventosViagem()
             sel->Properties.OnEditValueChanged = [this](TObject*) { cteMarcado(); };
 }
 
-// The MDF-e of the load list (verificaMDFeViagem, Part 7.129) are not looked up: the
+// The MDF-e of the load list (verificaMDFeViagem) are not looked up: the
 // MDF-e tab is not built yet.
 void TF_eDoc::Q_RomaneioAfterScroll(TDataSet* ds)
 {
@@ -793,7 +793,7 @@ void TF_eDoc::configurarAbaAtiva()
         setarParametrosEDoc();
         carregarModosNFe();
     } else if (aba == TabSheetMDFe) {
-        // The MDF-e modes and service status (Parts 7.127, 7.128) are not built yet.
+        // The MDF-e modes and service status are not built yet.
         ReabreConsulta(*Q_MDFe, {});
         mostra({btnInserirCondutor, btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview, btnInutiliza, BtnCertificados}, false);
         mostra({btnEncerra, btnExporta}, true);
