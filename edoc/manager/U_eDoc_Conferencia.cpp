@@ -321,6 +321,20 @@ const QStringList kSqlDacteTransportador{
     QStringLiteral(" ORDER BY VE.ID_CTE, VE.TIPO_RODADO DESC, VE.PLACA, VE.UF, RNTRC"),
 };
 
+// A section of lines of its own dataset under a bold title.
+TRpSubDetail* SecaoDacte(TppReport& r, TQuery* dados, const char* nome, const QString& titulo)
+{
+    TRpSubDetail* linhas = r.AddSubDetail();
+    linhas->Name = QString::fromLatin1(nome);
+    linhas->SetDataSet(dados);
+    linhas->Height = 4;
+    TRpBand* cabecalho = r.AddBand(rbChild);
+    linhas->HeaderBand = cabecalho;
+    cabecalho->Height = 5;
+    RotuloConferencia(cabecalho, titulo, 0, 0.5, 120, true);
+    return linhas;
+}
+
 TQuery* ConsultaDacte(TComponent* dono, const char* nome, const QStringList& sql)
 {
     auto* q = new TQuery(dono, kBaseConferencia);
@@ -415,14 +429,7 @@ TppReport* TF_eDoc::MontaRelatorioDacte(bool manual)
         ReabreConsulta(*Q_DacteTransportador, {{"ID_CTE", Q_DacteConferencia->FieldByName(QStringLiteral("ID_CTE")).AsVariant()}});
     };
     // The documents: a paper invoice by its description and issuer, an NF-e by its key.
-    TRpSubDetail* documentos = r->AddSubDetail();
-    documentos->Name = QStringLiteral("ppDetailDocumentos");
-    documentos->SetDataSet(Q_DocDacte);
-    documentos->Height = 4;
-    TRpBand* tituloDocs = r->AddBand(rbChild);
-    documentos->HeaderBand = tituloDocs;
-    tituloDocs->Height = 5;
-    RotuloConferencia(tituloDocs, QStringLiteral("DOCUMENTOS ORIGINÁRIOS"), 0, 0.5, 120, true);
+    TRpSubDetail* documentos = SecaoDacte(*r, Q_DocDacte, "ppDetailDocumentos", QStringLiteral("DOCUMENTOS ORIGINÁRIOS"));
     CampoConferencia(documentos, "TP_DOC", 0, 0, 12);
     TRpDBText* descricao = CampoConferencia(documentos, "DESC_NF", 12, 0, 60);
     TRpDBText* emitente = CampoConferencia(documentos, "RETIRADA_CNPJ", 72, 0, 50);
@@ -439,24 +446,10 @@ TppReport* TF_eDoc::MontaRelatorioDacte(bool manual)
         emitente->Enabled = papel;
         chave->Enabled = !papel;
     };
-    TRpSubDetail* servicos = r->AddSubDetail();
-    servicos->Name = QStringLiteral("ppDetailServicos");
-    servicos->SetDataSet(Q_ServicoDacte);
-    servicos->Height = 4;
-    TRpBand* tituloServ = r->AddBand(rbChild);
-    servicos->HeaderBand = tituloServ;
-    tituloServ->Height = 5;
-    RotuloConferencia(tituloServ, QStringLiteral("COMPONENTES DO VALOR DA PRESTAÇÃO"), 0, 0.5, 120, true);
+    TRpSubDetail* servicos = SecaoDacte(*r, Q_ServicoDacte, "ppDetailServicos", QStringLiteral("COMPONENTES DO VALOR DA PRESTAÇÃO"));
     CampoConferencia(servicos, "NOME", 0, 0, 80);
     CampoConferencia(servicos, "VALOR", 80, 0, 30, kFormatoValorConferencia);
-    TRpSubDetail* veiculos = r->AddSubDetail();
-    veiculos->Name = QStringLiteral("ppDetailVeiculos");
-    veiculos->SetDataSet(Q_DacteTransportador);
-    veiculos->Height = 4;
-    TRpBand* tituloVeic = r->AddBand(rbChild);
-    veiculos->HeaderBand = tituloVeic;
-    tituloVeic->Height = 5;
-    RotuloConferencia(tituloVeic, QStringLiteral("VEÍCULOS"), 0, 0.5, 120, true);
+    TRpSubDetail* veiculos = SecaoDacte(*r, Q_DacteTransportador, "ppDetailVeiculos", QStringLiteral("VEÍCULOS"));
     CampoConferencia(veiculos, "TIPO", 0, 0, 25);
     CampoConferencia(veiculos, "RODADO", 25, 0, 40);
     CampoConferencia(veiculos, "PLACA", 65, 0, 25);
