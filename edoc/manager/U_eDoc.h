@@ -519,6 +519,8 @@ public:
     void setarSituacaoCTeDenegado(double id);
     // A cancelled CT-e recorded: kind "N" after a cancellation of this screen, "R" when a
     // consultation found it cancelled (its database side then runs too).
+    // The cancellation event XML from the manager; empty on any error.
+    void buscarXmlCancelamentoCTe(const QString& chave, QString& xml);
     void setarSituacaoCTeCancelado(const QString& chave, const QString& tipo, double id);
     void gravarXmlCTe(const TRetornoManager& retorno);
     void processarSituacaoCTe(const TRetornoManager& retorno, bool permiteDescarte);

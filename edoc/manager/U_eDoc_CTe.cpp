@@ -31,14 +31,14 @@ const QStringList kSqlCTeForaDaOperacao{
     QStringLiteral(" WHERE CI.CHAVE = 1 AND C.ID_CTE = CI.NUMERO AND NVL(C.FECHADO, 0) = 0"),
 };
 
-// The event XML of a cancellation inside the manager's reply, or empty.
-QString EventoCancelamentoCTe(const QString& resposta)
+// The cancellation event XML of the manager's reply: past the field's nine-character
+// label, up to and including the first closing tag.
+QString extrairProcEventoCTe(const QString& resposta)
 {
-    const int inicio = resposta.indexOf(QStringLiteral("<procEventoCTe"));
     const QString fim = QStringLiteral("</procEventoCTe>");
-    const int final_ = resposta.indexOf(fim, inicio);
-    if (inicio < 0 || final_ < 0) return QString();
-    return resposta.mid(inicio, final_ + fim.size() - inicio);
+    const QString corpo = resposta.mid(9);
+    const int p = corpo.indexOf(fim);
+    return p >= 0 ? corpo.left(p + fim.size()) : corpo;
 }
 
 } // namespace
@@ -320,21 +320,26 @@ void TF_eDoc::setarSituacaoCTeDenegado(double id)
                          {{QStringLiteral("id_cte"), Variant(id)}}, QString());
 }
 
+void TF_eDoc::buscarXmlCancelamentoCTe(const QString& chave, QString& xml)
+{
+    try {
+        const QString resposta =
+            ManagerGet(QStringLiteral("/ManagerAPIWeb/cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro=chave=") + CodificaURL(chave));
+        validaException(resposta);
+        xml = extrairProcEventoCTe(resposta);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        xml.clear();
+    }
+}
+
 void TF_eDoc::setarSituacaoCTeCancelado(const QString& chave, const QString& tipo, double id)
 {
     try {
         const TRetornoManager consultado = consultarCTe(chave, id);
         QString xml;
-        try {
-            const QString resposta =
-                ManagerGet(QStringLiteral("/ManagerAPIWeb/cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro=chave=") + CodificaURL(chave));
-            validaException(resposta);
-            xml = EventoCancelamentoCTe(resposta);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception&) {
-            xml.clear();
-        }
+        buscarXmlCancelamentoCTe(chave, xml);
         TQuery q(kBaseCTe);
         q.Name(QStringLiteral("Q_SetarCTeCancelado"));
         for (const char* l : {"BEGIN", "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;",

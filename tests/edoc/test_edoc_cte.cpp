@@ -409,7 +409,7 @@ protected:
         manager_.Responde("GET", kConsultaCTe + kChaveCTe1,
                           QStringLiteral("135260000099999|%1|101|Cancelamento homologado|CANCELADA|0||17/12/2026 10:05:00||321|1|").arg(kChaveCTe1));
         manager_.Responde("GET", "/ManagerAPIWeb/cte/consulta?limite=1&Campos=xmlctecancelamento&Visao=TspdCTe&Filtro=chave=" + kChaveCTe1,
-                          "<procEventoCTe>ok</procEventoCTe>");
+                          "xmlcanc: <procEventoCTe>ok</procEventoCTe>|135|");
     }
     std::unique_ptr<TF_eDoc> Tela(const QString& justificativa = QStringLiteral("Frete lançado em dobro"))
     {
@@ -458,6 +458,7 @@ TEST_F(CancelamentoCTe, TheAcceptedCodesKeepTheCancellation)
         ASSERT_EQ(cancelado.size(), 1u);
         EXPECT_TRUE(cancelado[0]->Committed());
         EXPECT_EQ(cancelado[0]->Param("data_cancelamento"), Variant("17/12/2026 10:05:00"));
+        EXPECT_EQ(cancelado[0]->Param("xml"), Variant("<procEventoCTe>ok</procEventoCTe>"));
         EXPECT_TRUE(Log(*f).contains("Cancelamento homologado")) << Log(*f).join("\n").toStdString();
     }
 }
