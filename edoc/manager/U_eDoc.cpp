@@ -45,6 +45,9 @@ void TF_eDoc::Monta()
     CriaConsultasEnvioNFe();
     CriaConsultasCancelamento();
     CriaComponentesFachadas();
+    CriaRelatoriosConferencia();
+    CriaRelatoriosDacte();
+    CriaConsultasCTe();
     CriaConsultasNFSe();
     CriaConsultasCupom();
     LeDescricao();
@@ -65,6 +68,7 @@ void TF_eDoc::Monta()
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };
     btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
     btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesRomaneioClick(s); };
+    LigaEventosViagem();
     CopiarChaveAcesso1->OnClick = [this](TObject* s) { CopiarChaveAcesso1Click(s); };
     DoCreate();
 }
@@ -89,9 +93,12 @@ void TF_eDoc::CriaConsultas()
               "   AND DS.SITUACAO(+) = NF.SITUACAO",
               "   AND DF.FORMA_EMISSAO(+) = NF.FORMA_EMISSAO"});
     consulta(Q_Cte, "Q_Cte",
-             {"SELECT CASE WHEN C.MANUAL = 1 THEN 0 ELSE 1 END SEL, C.*",
-              "  FROM NORVA_FIS.CTE C, NORVA.CLAUSULA_IN CI",
-              " WHERE CI.CHAVE = 15 AND C.ID_CTE = CI.NUMERO AND C.FECHADO = 1"});
+             {"SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,",
+              "       E.CPF_CNPJ CNPJ, E.NOME",
+              "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA.CLAUSULA_IN CI",
+              " WHERE CI.CHAVE = 15 AND C.ID_CTE = CI.NUMERO AND C.FECHADO = 1",
+              "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
+              " ORDER BY C.NUMERO_DOCUMENTO"});
     consulta(Q_NFSe, "Q_NFSe",
              {"SELECT CASE WHEN NS.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL, NS.*",
               "  FROM NORVA_MAT.NOTA_SAIDA NS, NORVA.CLAUSULA_IN CI",
@@ -110,9 +117,12 @@ void TF_eDoc::CriaConsultas()
               " WHERE OCN.ID_ORDEM_COMPRA_GADO = :id_ordem_compra_gado AND NF.ID_NOTA_FISCAL = OCN.ID_NOTA_FISCAL",
               " ORDER BY OCN.TIPO, NF.ID_NOTA_FISCAL"});
     consulta(Q_Viagem, "Q_Viagem",
-             {"SELECT CASE WHEN C.MANUAL = 1 THEN 0 ELSE 1 END SEL, C.*",
-              "  FROM NORVA_FIS.CTE C, NORVA.CLAUSULA_IN CI",
-              " WHERE CI.CHAVE = 14 AND C.ID_VIAGEM = CI.NUMERO"});
+             {"SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,",
+              "       E.CPF_CNPJ CNPJ, E.NOME",
+              "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA.CLAUSULA_IN CI",
+              " WHERE CI.CHAVE = 14 AND C.ID_VIAGEM = CI.NUMERO",
+              "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
+              " ORDER BY C.NUMERO_DOCUMENTO"});
     consulta(Q_MDFe, "Q_MDFe",
              {"SELECT 1 SEL, M.*", "  FROM NORVA_FIS.MDFE M, NORVA.CLAUSULA_IN CI",
               " WHERE CI.CHAVE = 16 AND M.ID_MDFE = CI.NUMERO AND M.FECHADO = 1"});
@@ -493,10 +503,7 @@ void TF_eDoc::gerenciarRomaneio()
 
 // The CT-e, trips and MDF-e tabs are prepared by their own commands, which this
 // installation does not offer yet: refusing keeps a caller from believing they ran.
-void TF_eDoc::gerenciarCTe() { throw Exception(QStringLiteral("Gerenciamento de CTe não disponível nesta tela.")); }
 void TF_eDoc::gerenciarMDFe() { throw Exception(QStringLiteral("Gerenciamento de MDFe não disponível nesta tela.")); }
-void TF_eDoc::gerenciarViagem() { throw Exception(QStringLiteral("Gerenciamento de Viagens não disponível nesta tela.")); }
-TQuery* TF_eDoc::selecionarCTe() { throw Exception(QStringLiteral("Seleção de CTe não disponível nesta tela.")); }
 
 // ---------------------------------------------------------------- shared operations
 

@@ -10,6 +10,8 @@
 #include "platform/core/Variant.h"
 #include "shell/routines/U_NORVA_Retorno.h"
 #include <memory>
+#include <utility>
+#include <vector>
 #include "framework/bases/C_Form5.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
@@ -24,6 +26,10 @@ class TTimer;
 class TIdHTTP;
 class TSelectFolderDialog;
 class TSaveDialog;
+class TppReport;
+class TRpLabel;
+class TRpImage;
+class TRpDBText;
 
 // An emission mode: 1 Normal, 4 EPEC, 5 FS-DA, 6 SVC-AN, 7 SVC-RS (CT-e also 8 SVC-SP).
 struct TFormaEmissao {
@@ -71,6 +77,17 @@ enum TOrigemEnvio_Log { oePDV = 0, oeGerenciadoreDOC = 1, oeThreadEnvio = 2 };
 class TFDConnection;
 class TFDQuery;
 
+// One document's e-mail through the manager: its path, subject and text, the red line
+// of a party without an address and the label after each reply.
+struct TEmailDocumento {
+    QString caminho;
+    QString assunto;
+    QString texto;
+    QString semEmail;
+    QString rotulo;
+    bool tiraOk = false;
+};
+
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
     NF_CLASS(TF_eDoc, TF_Single_Form5)
 public:
@@ -95,6 +112,11 @@ public:
     void parametroControleCTe(double vEmitente_CTe);
 
     // ---- shared operations
+    // A situation step of a document: one PL/SQL block on "Data_Base", committed at once
+    // by its own transaction (or, unconfirmed, a check that commits nothing); a failure
+    // is raised with `falha` followed by the database's text.
+    static void ExecutaPassoSituacao(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha,
+                                     bool confirma = true);
     void exibirLog(const QString& texto, TColor cor);
     TQuery* queryDocumentoAtual();
     void habilitaBotoesOperacao(bool habilitado, bool auxiliar);
@@ -362,6 +384,10 @@ public:
     bool verificaSelecaoExportacao(TQuery* selecao);
     void exportarXml(const QString& chave, const QString& pasta, double id);
     void enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade);
+    void enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double entidade);
+    // One document's XML from the manager into the folder, named by its key.
+    void exportarXmlManager(const QString& chave, const QString& pasta, const QString& pedido);
+    [[noreturn]] void FalhaExportacaoXml(const QString& erro);
     // The recipient's cancellation XML of a key; empty when the manager has none or fails.
     QString obterXmlCancelamentoDestinatario(const QString& chave);
     int qtdeReentregaSelecionada = 0;
@@ -448,12 +474,132 @@ public:
     // Asks the manager for a document's PDF and downloads the address it answers into
     // the temporary folder as `arquivo`; an address on another host is refused.
     QString baixarPdfManager(const QString& pedido, const QString& arquivo);
+    // Downloads the address of a manager's reply into `destino`; only an address on the
+    // manager's own scheme, host and port is fetched.
+    QString baixarArquivoManager(const QString& resposta, const QString& destino);
     // The action asked of an imported purchase document: "Exportar", "Imprimir", "Visualizar".
     QString vAcaoDocumentoImportado;
     TQuery* Q_DanfeConferencia;
+    // ---- the conference reports of the documents the manager does not print
+    // (U_eDoc_Conferencia.cpp): NF-e and NFS-e under key 5.
+    TQuery* Q_DanfeConferenciaNFSe;
+    TppReport* Relatorio;
+    TppReport* RelatorioNFSe;
+    TRpLabel* ppLabelTituloDocumento;
+    TRpLabel* ppLabelTituloPara;
+    TRpLabel* ppLabelTituloConferencia;
+    void setarTitulosConferencia(const QString& primeiro, const QString& segundo, const QString& terceiro);
+    void mostrarRelatorioConferencia(TppReport* relatorio);
+    void imprimirRelatorioConferencia(TppReport* relatorio);
+    // ---- the CT-e conference reports (U_eDoc_DacteConferencia.cpp): the DACTE for
+    // checking (key 5) and the manual freight receipt ppRCT (key 25).
+    void previewCTe();
+    TQuery* Q_DacteConferencia;
+    TQuery* Q_DocDacte;
+    TQuery* Q_ServicoDacte;
+    TQuery* Q_DacteTransportador;
+    TppReport* DacteConferencia;
+    TppReport* ppRCT;
+    TRpImage* ppImageDacte;
+    TRpLabel* ppLabelPagina;
+    TRpDBText* ppDBDocumentoDescricao;
+    TRpDBText* ppDBcpfEmitente;
+    TRpDBText* ppDBChave;
+    int contadorPaginaDacte = 0;
     TQuery* Q_XMLMDeExportados;
     TSelectFolderDialog* siSelecionaPasta;
     TSaveDialog* SalvarXMLDFe;
+
+    // ---- CT-e through the manager (U_eDoc_CTe.cpp, its TX2 in U_eDoc_TX2CTe.cpp)
+    bool abaCTeAtiva() const;
+    void prepararAbaCTe(TTabSheet* aba, TQuery* documentos, const QString& vazio);
+    void remarcarSelecaoCTe(TQuery* selecao);
+    bool validarSelecaoEnvioCTe(QChar operacao);
+    bool validarTagsCTe(const QString& identificacao, double idCte);
+    void setarFormaEmissaoCTe(TCTe& cte);
+    void setarSituacaoCTeProcessamento(double id);
+    void setarSituacaoCTeDigitacao(double id);
+    void setarSituacaoCTeAutorizada(const TRetornoManager& retorno);
+    void setarSituacaoCTeDenegado(double id);
+    // A cancelled CT-e recorded: kind "N" after a cancellation of this screen, "R" when a
+    // consultation found it cancelled (its database side then runs too).
+    // The cancellation event XML from the manager; empty on any error.
+    void buscarXmlCancelamentoCTe(const QString& chave, QString& xml);
+    void setarSituacaoCTeCancelado(const QString& chave, const QString& tipo, double id);
+    void gravarXmlCTe(const TRetornoManager& retorno);
+    void processarSituacaoCTe(const TRetornoManager& retorno, bool permiteDescarte);
+    void exibirRetornoCTe(const TRetornoManager& retorno);
+    TRetornoManager consultarCTe(const QString& chave, double id);
+    // The consultation by key of the visible tab's kind.
+    TRetornoManager consultarDocumentoAba(const QString& chave, double id);
+    void descartarCTe(const QString& chave);
+    void prepararCTe(TCTe& cte);
+    void gerenciarEnvioCTe(TQuery* selecao);
+    void enviarCTe(TQuery* selecao, TRetornoManager& retorno);
+    void enviarLoteCTe(TQuery* selecao, TRetornoManager& retorno);
+    void enviarCTeUmAUm(TQuery* selecao, TRetornoManager& retorno);
+    void resolverCTeFacade(TQuery* selecao);
+    void resolverCTe(double id, const QString& chave, TRetornoManager& retorno);
+    double gerarLoteCTe(QStringList& lista);
+    void gerarTX2CTe(TCTe& cte);
+    void incluirEmailDestinatarioCTe(TCTe& cte);
+    void gravarTX2CTe(TCTe& cte);
+    // The CT-e document actions: XML export, e-mail and print (U_eDoc_CTe.cpp).
+    void verificaSelecaoExportaXMLCTe(TQuery* selecao);
+    void verificaSelecaoReenviarEmailCTe(TQuery* selecao);
+    void exportarXmlCTe(const QString& chave, const QString& pasta);
+    void gerenciaReenvioEmailsCte(TQuery* selecao);
+    void reenviarEmailCTe(const QString& chave, const QString& nome, const QString& numero, double entidade);
+    void imprimirCTe();
+    // The trips tab (U_eDoc_CTe.cpp): the CT-e of a load list, the button layout of the
+    // active tab, the buttons a marked CT-e enables, and a CT-e's remarks.
+    TQuery* Q_ViagemCteNfe;
+    int v_id_viagem_romaneio = 0;
+    int v_sequencial_romaneio_viagem = 0;
+    int v_sequencial_romaneio_selecionado = 0;
+    void Q_RomaneioAfterScroll(TDataSet* ds);
+    void carregarViagemRomaneio(int romaneio);
+    void habilitaEdoc_Nfe_Cte(int romaneio);
+    void configurarAbaAtiva();
+    void PageControl1Change(TObject* sender);
+    void cteMarcado();
+    void verificaSelecaoObservacoesCTe(TQuery* selecao);
+    void btnObservacoesViagemClick(TObject* sender);
+    // Cancelling CT-e (U_eDoc_CancelamentoCTe.cpp).
+    void cancelarCTeFacade();
+    void verificaSelecaoCancelamentoCTe(TQuery* selecao);
+    void gerenciaCancelamentoCTe(TQuery* selecao);
+    void cancelarCTe(double id);
+    void cancelarCTeBanco(double id, const QString& dataCancelamento);
+    // The manager's answer: protocol, code and message; only 101 and 135 cancel.
+    void validaRetornoCancelamentoCTe(const QString& retorno, QString& codigo, double id);
+    TQuery* Q_CancelamentoCTe;
+    TQuery* Q_TituloRecebidoCTe;
+    TQuery* Q_CTeSelecionado;
+    TQuery* Q_buscaNotaporCte;
+    TQuery* Q_VerificaFat_NFe_CTe;
+    TQuery* Q_CTeForaDaOperacao;
+    TQuery* Q_TagsCTe;
+    TQuery* Q_TagsCTeInfNFe;
+    TQuery* Q_TagsCTeInfOutros;
+    TQuery* Q_TagsCTeCompPrest;
+    TQuery* Q_TagsCTeCarga;
+    TQuery* Q_TagsCTeSeguro;
+    TQuery* Q_TagsCTeValePedagio;
+    TQuery* Q_TagsCTeVeiculos;
+    TQuery* Q_TagsCTeMotoristas;
+    TQuery* Q_EnvEmail;
+    QList<TQuery*> ConsultasEnvioCTe() const
+    {
+        return {Q_CTeSelecionado, Q_buscaNotaporCte, Q_VerificaFat_NFe_CTe, Q_CTeForaDaOperacao, Q_CancelamentoCTe, Q_TituloRecebidoCTe,
+                Q_ViagemCteNfe};
+    }
+    QList<TQuery*> ConsultasDacte() const { return {Q_DacteConferencia, Q_DocDacte, Q_ServicoDacte, Q_DacteTransportador}; }
+    QList<TQuery*> ConsultasTX2CTe() const
+    {
+        return {Q_TagsCTe, Q_TagsCTeInfNFe, Q_TagsCTeInfOutros, Q_TagsCTeCompPrest, Q_TagsCTeCarga, Q_TagsCTeSeguro,
+                Q_TagsCTeValePedagio, Q_TagsCTeVeiculos, Q_TagsCTeMotoristas, Q_EnvEmail};
+    }
 
     // ---- service invoices (NFS-e) through the manager (U_eDoc_NFSe.cpp)
     // The company's city; the city "BIRIGUI" has a layout of its own.
@@ -461,6 +607,10 @@ public:
     bool layoutProprioNFSe() const;
     void gerarNFSe(TNFe& nfe);
     void enviarNFSeFacade(TQuery* selecao);
+    // The status command of the NFS-e tab: no request, the tab always sends in "Normal".
+    void consultarStatusNFSe();
+    // The NFS-e's XML as the manager exports it, saved in the folder as its number + ".xml".
+    void exportarXmlNFSe(double id, const QString& pasta);
     void resolverNFSeFacade(TQuery* selecao);
     void enviarLoteNFSe(TQuery* selecao);
     void resolverNFSe(TQuery* selecao);
@@ -472,6 +622,8 @@ public:
     QString consultarNFSePorRps(const QString& numero, const QString& serie);
     void verificaSelecaoReenviarEmailNFSe(TQuery* selecao);
     void gerenciaReenvioemailsNFSe(TQuery* selecao);
+    // Every NFS-e of the selection e-mailed to its recipient's billing addresses.
+    void gerenciaEnvioemailsNFSe(TQuery* selecao);
     void enviarEmailNFSe(const QString& chave, double id, double entidade, const QString& numero, const QString& nome);
     TQuery* Q_TagsNFSe;
     TQuery* Q_TagsNFSeBirigui;
@@ -590,6 +742,14 @@ private:
     void CriaConsultasEnvioNFe();
     void CriaConsultasCancelamento();
     void CriaComponentesFachadas();
+    void CriaRelatoriosConferencia();
+    void CriaConsultasCTe();
+    void CriaConsultasTX2CTe();
+    void CriaConsultasCancelamentoCTe();
+    void LigaEventosViagem();
+    TppReport* MontaRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico);
+    void CriaRelatoriosDacte();
+    TppReport* MontaRelatorioDacte(bool manual);
     void CriaConsultasNFSe();
     void PreencheModosNFe();
     void AbreTagNFe(TQuery* q, const char* parametro, double id);

@@ -301,8 +301,11 @@ void TF_eDoc::gerenciaCancelamento(TQuery* selecao)
 void TF_eDoc::cancelarFacade()
 {
     TTabSheet* aba = AbaVisivel();
-    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
-        throw Exception(QStringLiteral("O cancelamento deste documento não está disponível nesta tela."));
+    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("O cancelamento deste documento não está disponível nesta tela."));
+    if (abaCTeAtiva()) {
+        cancelarCTeFacade();
+        return;
+    }
     TQuery* selecao = selecionarNFe();
     verificaSelecaoCancelamento(selecao);
     if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
@@ -319,6 +322,30 @@ void TF_eDoc::cancelarFacade()
         throw;
     } catch (const std::exception& e) {
         remarcarSelecionadas(selecao);
+        exibirLog(ExceptionText(e), clRed);
+    }
+    habilitaBotoesOperacao(true, false);
+}
+
+void TF_eDoc::cancelarCTeFacade()
+{
+    TQuery* selecao = selecionarCTe();
+    verificaSelecaoCancelamentoCTe(selecao);
+    if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mtConfirmation, mbYesNo) != mrYes) return;
+    if (TQuery* doc = queryDocumentoAtual())
+        ReabreConsulta(*Q_ParametrosVendas, {{"CODIGO_EMPRESA", doc->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsVariant()}});
+    RichProgresso->Clear();
+    FDadosCancelamento.justificativa.clear();
+    FDadosCancelamento.cancelamento_nota = false;
+    habilitaBotoesOperacao(false, false);
+    try {
+        gerenciaCancelamentoCTe(selecao);
+    } catch (const EAbort&) {
+        remarcarSelecaoCTe(selecao);
+        habilitaBotoesOperacao(true, false);
+        throw;
+    } catch (const std::exception& e) {
+        remarcarSelecaoCTe(selecao);
         exibirLog(ExceptionText(e), clRed);
     }
     habilitaBotoesOperacao(true, false);

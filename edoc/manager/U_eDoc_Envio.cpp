@@ -35,10 +35,18 @@ QStringList LinhasRetornoNFe(const QString& retorno)
     return linhas;
 }
 
+TQuery& SelecaoNFeNaoNula(TQuery* q)
+{
+    if (!q) throw Exception(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+    return *q;
+}
+
+} // namespace
+
 // A situation step: one PL/SQL block on "Data_Base", committed at once by its own
 // transaction; a failure is raised with the step's text followed by the cause.
-void ExecutaPassoNFe(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha,
-                     bool confirma = true)
+void TF_eDoc::ExecutaPassoSituacao(const QString& bloco, const std::vector<std::pair<QString, Variant>>& valores, const QString& falha,
+                                   bool confirma)
 {
     TQuery q(kBaseEnvioNFe);
     q.SQL.Add(bloco);
@@ -63,14 +71,6 @@ void ExecutaPassoNFe(const QString& bloco, const std::vector<std::pair<QString, 
         throw Exception(falha + ExceptionText(e));
     }
 }
-
-TQuery& SelecaoNFeNaoNula(TQuery* q)
-{
-    if (!q) throw Exception(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
-    return *q;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- the selection
 
@@ -195,8 +195,11 @@ void TF_eDoc::enviarFacade()
         enviarNFSeFacade(selecionarNFe());
         return;
     }
-    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
-        throw Exception(QStringLiteral("O envio deste documento não está disponível nesta tela."));
+    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("O envio deste documento não está disponível nesta tela."));
+    if (abaCTeAtiva()) {
+        gerenciarEnvioCTe(selecionarCTe());
+        return;
+    }
     enviarNFeSelecionadas(selecionarNFe());
 }
 
@@ -207,8 +210,11 @@ void TF_eDoc::resolverFacade()
         resolverNFSeFacade(selecionarNFe());
         return;
     }
-    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
-        throw Exception(QStringLiteral("O evento de resolver deste documento não está disponível nesta tela."));
+    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("O evento de resolver deste documento não está disponível nesta tela."));
+    if (abaCTeAtiva()) {
+        resolverCTeFacade(selecionarCTe());
+        return;
+    }
     resolverNFeFacade(selecionarNFe());
 }
 
@@ -462,7 +468,7 @@ void TF_eDoc::tratarRetornoNFe(TRetornoManager& retorno, bool permiteReenvio)
 
 void TF_eDoc::setarSituacaoNFeProcessamento(double id)
 {
-    ExecutaPassoNFe(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER)"
+    ExecutaPassoSituacao(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER)"
                                    " WHERE ID_NOTA_FISCAL = :id_nota; END;"),
                     {{QStringLiteral("id_nota"), Variant(id)}}, QStringLiteral("Problemas ao setar a NFe em processamento\r"));
 }
@@ -470,7 +476,7 @@ void TF_eDoc::setarSituacaoNFeProcessamento(double id)
 void TF_eDoc::setarSituacaoNFeAutorizada(const TRetornoManager& retorno)
 {
     if (retorno.situacao != QStringLiteral("A")) return;
-    ExecutaPassoNFe(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A',"
+    ExecutaPassoSituacao(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A',"
                                    " DATA_AUTORIZACAO = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'),"
                                    " NUMERO_PROTOCOLO = :protocolo WHERE ID_NOTA_FISCAL = :id_nota; END;"),
                     {{QStringLiteral("data_autorizacao"), Variant(retorno.dataAutorizacao)},
@@ -481,26 +487,26 @@ void TF_eDoc::setarSituacaoNFeAutorizada(const TRetornoManager& retorno)
 
 void TF_eDoc::setarSituacaoNFeDigitacao(double id)
 {
-    ExecutaPassoNFe(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :id_nota; END;"),
+    ExecutaPassoSituacao(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :id_nota; END;"),
                     {{QStringLiteral("id_nota"), Variant(id)}}, QStringLiteral("Problemas ao setar a NFe em digitação\r"));
 }
 
 void TF_eDoc::setarSituacaoNFeDenegada(double id)
 {
-    ExecutaPassoNFe(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:id_nota); END;"),
+    ExecutaPassoSituacao(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:id_nota); END;"),
                     {{QStringLiteral("id_nota"), Variant(id)}},
                     QStringLiteral("Problemas ao setar a situação da NFe para Denegada!\r"));
 }
 
 void TF_eDoc::validarRegraTransportadora(double id)
 {
-    ExecutaPassoNFe(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(:id_nota); END;"),
+    ExecutaPassoSituacao(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(:id_nota); END;"),
                     {{QStringLiteral("id_nota"), Variant(id)}}, QStringLiteral("Problemas na Validação\r"), false);
 }
 
 void TF_eDoc::setarFormaEmissao(double id, int forma, const QString& justificativa)
 {
-    ExecutaPassoNFe(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:p_id_nota, :p_forma_emissao, :p_justificativa); END;"),
+    ExecutaPassoSituacao(QStringLiteral("BEGIN NORVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:p_id_nota, :p_forma_emissao, :p_justificativa); END;"),
                     {{QStringLiteral("p_id_nota"), Variant(id)},
                      {QStringLiteral("p_forma_emissao"), Variant(forma)},
                      {QStringLiteral("p_justificativa"), Variant(justificativa)}},
@@ -622,7 +628,23 @@ bool TF_eDoc::verificaSelecaoExportacao(TQuery* selecao)
     return false;
 }
 
-void TF_eDoc::exportarXml(const QString& chave, const QString& pasta, double)
+void TF_eDoc::exportarXml(const QString& chave, const QString& pasta, double id)
+{
+    if (abaNFSeVisivel()) {
+        try {
+            exibirLog(QStringLiteral("Recuperando XML"), clBlack);
+            exportarXmlNFSe(id, pasta);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            FalhaExportacaoXml(ExceptionText(e));
+        }
+        return;
+    }
+    exportarXmlManager(chave, pasta, QStringLiteral("/ManagerAPIWeb/nfe/xml?") + CampoManager(QStringLiteral("ChaveNota"), chave));
+}
+
+void TF_eDoc::exportarXmlManager(const QString& chave, const QString& pasta, const QString& pedido)
 {
     try {
         // The key names the file: only a key of digits may, so that no reply or row can
@@ -630,7 +652,7 @@ void TF_eDoc::exportarXml(const QString& chave, const QString& pasta, double)
         static const QRegularExpression soDigitos(QStringLiteral("^[0-9]{44}$"));
         if (!soDigitos.match(chave).hasMatch()) throw Exception(QStringLiteral("Chave de acesso inválida: ") + chave);
         exibirLog(QStringLiteral("Recuperando XML"), clBlack);
-        const QString xml = ManagerGet(QStringLiteral("/ManagerAPIWeb/nfe/xml?") + CampoManager(QStringLiteral("ChaveNota"), chave));
+        const QString xml = ManagerGet(pedido);
         validaException(xml);
         QFile arquivo(QDir(pasta).filePath(chave + QStringLiteral(".xml")));
         if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -639,14 +661,31 @@ void TF_eDoc::exportarXml(const QString& chave, const QString& pasta, double)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + ExceptionText(e);
-        MessageDlg(texto, mtError, mbOK);
-        habilitaBotoesOperacao(true, false);
-        throw Exception(texto);
+        FalhaExportacaoXml(ExceptionText(e));
     }
 }
 
+void TF_eDoc::FalhaExportacaoXml(const QString& erro)
+{
+    const QString texto = QStringLiteral("Problemas ao exportar XML!\r") + erro;
+    MessageDlg(texto, mtError, mbOK);
+    habilitaBotoesOperacao(true, false);
+    throw Exception(texto);
+}
+
 void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade)
+{
+    TEmailDocumento email;
+    email.caminho = QStringLiteral("/ManagerAPIWeb/nfe/email");
+    email.assunto = QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero;
+    email.texto = QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica");
+    email.semEmail = QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") + numero;
+    email.rotulo = QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :") + nome;
+    email.tiraOk = true;
+    enviarEmailDocumento(email, chave, entidade);
+}
+
+void TF_eDoc::enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double entidade)
 {
     try {
         exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
@@ -654,24 +693,21 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QS
         Q_email->Close();
         Q_email->ParamByName(QStringLiteral("ID_ENTIDADE")).AsFloat(entidade);
         Q_email->Open();
-        if (Q_email->IsEmpty())
-            exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nome + QStringLiteral(", nota :") + numero, clRed);
+        if (Q_email->IsEmpty()) exibirLog(email.semEmail, clRed);
         for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
             const QStringList campos{
                 CampoManager(QStringLiteral("EmailDestinatario"), Q_email->FieldByName(QStringLiteral("EMAIL")).AsString()),
                 CampoManager(QStringLiteral("ChaveNota"), chave),
                 CampoManager(QStringLiteral("EmailCCo"), QString()),
                 CampoManager(QStringLiteral("EmailCC"), QString()),
-                CampoManager(QStringLiteral("Assunto"), QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero),
-                CampoManager(QStringLiteral("Texto"), QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica")),
+                CampoManager(QStringLiteral("Assunto"), email.assunto),
+                CampoManager(QStringLiteral("Texto"), email.texto),
                 CampoManager(QStringLiteral("AnexaPDF"), QStringLiteral("1"))};
             exibirLog(QStringLiteral("Enviando email..."), clBlack);
-            const QString retorno = ManagerPost(QStringLiteral("/ManagerAPIWeb/nfe/email"), campos);
+            const QString retorno = ManagerPost(email.caminho, campos);
             exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
             validaException(retorno);
-            exibirLog(QString(retorno).remove(QStringLiteral("OK,")) + QStringLiteral("! Nota: ") + numero
-                          + QStringLiteral(" ! Destinatário :") + nome,
-                      clGreen);
+            exibirLog((email.tiraOk ? QString(retorno).remove(QStringLiteral("OK,")) : retorno.trimmed()) + email.rotulo, clGreen);
         }
     } catch (const EAbort&) {
         throw;

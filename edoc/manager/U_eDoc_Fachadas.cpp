@@ -72,10 +72,6 @@ QString JuntaDownloads(const QStringList& arquivos, const QString& prefixo)
 
 void TF_eDoc::CriaComponentesFachadas()
 {
-    Q_DanfeConferencia = new TQuery(this, kBaseFachadas);
-    Q_DanfeConferencia->Name(QStringLiteral("Q_DanfeConferencia"));
-    Q_DanfeConferencia->SQL.Add(QStringLiteral("SELECT NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, NF.SITUACAO FROM NORVA_NFE.NOTA_FISCAL NF, NORVA.CLAUSULA_IN CI"));
-    Q_DanfeConferencia->SQL.Add(QStringLiteral(" WHERE CI.CHAVE = 5 AND NF.ID_NOTA_FISCAL = CI.NUMERO ORDER BY NF.NUMERO_DOCUMENTO"));
     Q_XMLMDeExportados = new TQuery(this, kBaseFachadas);
     Q_XMLMDeExportados->Name(QStringLiteral("Q_XMLMDeExportados"));
     Q_XMLMDeExportados->SQL.Add(QStringLiteral("SELECT X.ARQUIVO_XML, X.ARQUIVO_ZIP_NOME FROM NORVA_FIS.MDE_XMLNFE X"));
@@ -98,6 +94,11 @@ QString TF_eDoc::baixarPdfManager(const QString& pedido, const QString& arquivo)
 {
     const QString resposta = ManagerGet(pedido).trimmed();
     validaException(resposta);
+    return baixarArquivoManager(resposta, QDir(GetNomeDiretorioTemp()).filePath(QFileInfo(arquivo).fileName()));
+}
+
+QString TF_eDoc::baixarArquivoManager(const QString& resposta, const QString& destino)
+{
     // The manager answers with the address of the file: only an address on the manager's
     // own host is fetched, so that no reply can send the screen elsewhere.
     const QUrl base(ServerURL);
@@ -105,7 +106,6 @@ QString TF_eDoc::baixarPdfManager(const QString& pedido, const QString& arquivo)
     if (!endereco.isValid() || endereco.scheme() != base.scheme() || endereco.host() != base.host()
         || endereco.port(base.scheme() == QStringLiteral("https") ? 443 : 80) != base.port(base.scheme() == QStringLiteral("https") ? 443 : 80))
         throw Exception(QStringLiteral("Endereço do documento fora do Manager eDoc recusado: ") + resposta);
-    const QString destino = QDir(GetNomeDiretorioTemp()).filePath(QFileInfo(arquivo).fileName());
     URLDownloadToFile(endereco.toString(), destino, IdHTTP1.get());
     return destino;
 }
@@ -141,8 +141,11 @@ void TF_eDoc::imprimeFacade()
         return;
     }
     TTabSheet* aba = AbaVisivel();
-    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
-        throw Exception(QStringLiteral("A impressão deste documento não está disponível nesta tela."));
+    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("A impressão deste documento não está disponível nesta tela."));
+    if (abaCTeAtiva()) {
+        imprimirCTe();
+        return;
+    }
     LimpaClausulaIn(5);
     BotoesDesabilitados botoes(*this);
     try {
@@ -207,14 +210,41 @@ void TF_eDoc::imprimeFacade()
         if (sel->FieldByName(QStringLiteral("situacao")).AsString() == QStringLiteral("C")
             && NumeroCampo(*sel, QStringLiteral("nfe_tarja_cancelada")) == 1) {
             ReabreConsulta(*Q_DanfeConferencia, {});
-            if (!Q_DanfeConferencia->IsEmpty())
-                exibirLog(QStringLiteral("O DANFE de conferência dos documentos cancelados não está disponível nesta tela."), clRed);
+            if (!Q_DanfeConferencia->IsEmpty()) {
+                setarTitulosConferencia(QStringLiteral("Documento"), QStringLiteral(" "), QStringLiteral("Cancelado"));
+                imprimirRelatorioConferencia(Relatorio);
+            }
         }
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
         exibirLog(ExceptionText(e), clRed);
     }
+}
+
+// A CT-e authorised, cancelled or sent in a contingency mode is printed by the manager;
+// a manager error stops the run at that CT-e.
+void TF_eDoc::imprimirCTe()
+{
+    BotoesDesabilitados botoes(*this);
+    TQuery* sel = selecionarCTe();
+    if (sel->IsEmpty()) {
+        MessageDlg(kNenhumParaImprimir, mtWarning, mbOK);
+        return;
+    }
+    QStringList naoImpressos;
+    bool impresso = false;
+    for (sel->First(); !sel->Eof(); sel->Next()) {
+        const QString s = sel->FieldByName(QStringLiteral("SITUACAO")).AsString();
+        if (s == QStringLiteral("A") || s == QStringLiteral("C") || sel->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() != 1) {
+            validaException(ManagerGet(QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + CodificaURL(sel->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString())
+                                       + QStringLiteral("&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1")));
+            impresso = true;
+        } else {
+            naoImpressos << sel->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+        }
+    }
+    MensagemImpressao(naoImpressos, impresso);
 }
 
 // ---------------------------------------------------------------- preview
@@ -230,15 +260,66 @@ void TF_eDoc::previewFacade()
             return;
         }
         TTabSheet* aba = AbaVisivel();
-        if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
-            throw Exception(QStringLiteral("A visualização deste documento não está disponível nesta tela."));
-        if (abaNFSeVisivel()) previewNFSe();
+        if (aba == TabSheetMDFe) throw Exception(QStringLiteral("A visualização deste documento não está disponível nesta tela."));
+        if (abaCTeAtiva()) previewCTe();
+        else if (abaNFSeVisivel()) previewNFSe();
         else previewNFe();
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
         exibirLog(ExceptionText(e), clRed);
     }
+}
+
+// The CT-e the manager prints come as one joined PDF; the others go to the conference
+// report (key 5) or, when typed by hand, to the freight receipt (key 25).
+void TF_eDoc::previewCTe()
+{
+    LimpaClausulaIn(5);
+    LimpaClausulaIn(25);
+    bool conferencia = false, manual = false;
+    {
+        BotoesDesabilitados botoes(*this);
+        try {
+            TQuery* sel = selecionarCTe();
+            if (sel->IsEmpty()) {
+                MessageDlg(kNenhumParaImprimir, mtWarning, mbOK);
+                return;
+            }
+            QStringList arquivos;
+            for (sel->First(); !sel->Eof(); sel->Next()) {
+                const QString s = sel->FieldByName(QStringLiteral("SITUACAO")).AsString();
+                const QString chave = sel->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
+                if (s == QStringLiteral("A") || s == QStringLiteral("C") || sel->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 5) {
+                    arquivos << baixarPdfManager(QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + CodificaURL(chave) + QStringLiteral("&url=1"),
+                                                 chave + QStringLiteral(".pdf"));
+                } else if (NumeroCampo(*sel, QStringLiteral("DOCUMENTO_MANUAL")) != 0) {
+                    InsereClausulaIn(25, sel->FieldByName(QStringLiteral("ID_CTE")).AsVariant());
+                    manual = true;
+                } else {
+                    InsereClausulaIn(5, sel->FieldByName(QStringLiteral("ID_CTE")).AsVariant());
+                    conferencia = true;
+                }
+            }
+            if (!arquivos.isEmpty()) {
+                const QString junto = JuntaDownloads(arquivos, QStringLiteral("Dactes"));
+                if (!AbreArquivo(junto)) throw Exception(QStringLiteral("Não foi possível abrir o arquivo ") + junto);
+            }
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            // Fetching and opening end silently; what went under the keys is shown below.
+        }
+    }
+    const auto mostrar = [this](int manualParam, TppReport* relatorio) {
+        ReabreConsulta(*Q_DacteConferencia, {{"manual", Variant(manualParam)}});
+        if (Q_DacteConferencia->IsEmpty()) return;
+        BotoesDesabilitados botoes(*this);
+        contadorPaginaDacte = 0;
+        mostrarRelatorioConferencia(relatorio);
+    };
+    if (conferencia) mostrar(0, DacteConferencia);
+    if (manual) mostrar(1, ppRCT);
 }
 
 void TF_eDoc::previewNFe()
@@ -288,17 +369,29 @@ void TF_eDoc::previewNFe()
             return;
         }
     }
-    ReabreConsulta(*Q_DanfeConferencia, {});
-    if (Q_DanfeConferencia->IsEmpty()) return;
+    // The documents the manager does not print come out of the conference report.
+    TQuery* conferencia = nfse ? Q_DanfeConferenciaNFSe : Q_DanfeConferencia;
+    ReabreConsulta(*conferencia, {});
+    if (conferencia->IsEmpty()) return;
     sel->Last();
-    const bool cancelada = (nfse ? Q_DanfeConferencia->FieldByName(QStringLiteral("SITUACAO")).AsString()
+    const bool cancelada = (nfse ? conferencia->FieldByName(QStringLiteral("SITUACAO")).AsString()
                                  : sel->FieldByName(QStringLiteral("situacao")).AsString())
                            == QStringLiteral("C");
     if (cancelada && NumeroCampo(*sel, QStringLiteral("nfe_tarja_cancelada")) == 0) {
         MessageDlg(QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"), mtWarning, mbOK);
         return;
     }
-    exibirLog(QStringLiteral("O DANFE de conferência não está disponível nesta tela."), clRed);
+    BotoesDesabilitados botoes(*this);
+    try {
+        if (!nfse)
+            setarTitulosConferencia(QStringLiteral("Documento"), cancelada ? QStringLiteral(" ") : QStringLiteral("para"),
+                                    cancelada ? QStringLiteral("Cancelado") : QStringLiteral("Conferência"));
+        mostrarRelatorioConferencia(nfse ? RelatorioNFSe : Relatorio);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(ExceptionText(e), clRed);
+    }
 }
 
 // The NFS-e tab's preview is the NF-e one over the tab's selection.
@@ -397,8 +490,16 @@ void TF_eDoc::gerenciaReenvioemails(TQuery* selecao)
 void TF_eDoc::reenviarEmailFacade()
 {
     TTabSheet* aba = AbaVisivel();
-    if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
-        throw Exception(QStringLiteral("O reenvio de email deste documento não está disponível nesta tela."));
+    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("O reenvio de email deste documento não está disponível nesta tela."));
+    if (abaCTeAtiva()) {
+        TQuery* selecao = selecionarCTe();
+        verificaSelecaoReenviarEmailCTe(selecao);
+        if (MessageDlg(QStringLiteral("Deseja reenviar o email da CTe?"), mtConfirmation, mbYesNo) != mrYes) return;
+        RichProgresso->Clear();
+        BotoesDesabilitados botoes(*this);
+        gerenciaReenvioEmailsCte(selecao);
+        return;
+    }
     if (aba == TabSheetNFSe) {
         gerenciaReenvioemailsNFSe(selecionarNFe());
         return;
@@ -419,8 +520,10 @@ void TF_eDoc::reenviarEmailFacade()
 
 void TF_eDoc::gerenciaExportacao(TQuery* selecao, const QString& pasta)
 {
+    const bool cte = abaCTeAtiva();
     for (selecao->First(); !selecao->Eof(); selecao->Next())
-        exportarXml(selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), pasta,
+        if (cte) exportarXmlCTe(selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta);
+        else exportarXml(selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), pasta,
                     selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat());
 }
 
@@ -436,10 +539,15 @@ void TF_eDoc::exportarXmlFacade()
             return;
         }
         TTabSheet* aba = AbaVisivel();
-        if (aba == TabSheetMDFe || aba == TabSheetCTe || aba == TabSheetViagem)
-            throw Exception(QStringLiteral("A exportação do XML deste documento não está disponível nesta tela."));
-        TQuery* selecao = selecionarNFe();
-        if (!verificaSelecaoExportacao(selecao)) Abort();
+        if (aba == TabSheetMDFe) throw Exception(QStringLiteral("A exportação do XML deste documento não está disponível nesta tela."));
+        TQuery* selecao = nullptr;
+        if (abaCTeAtiva()) {
+            selecao = selecionarCTe();
+            verificaSelecaoExportaXMLCTe(selecao);
+        } else {
+            selecao = selecionarNFe();
+            if (!verificaSelecaoExportacao(selecao)) Abort();
+        }
         if (MessageDlg(QStringLiteral("Deseja realmente Exportar o XML?"), mtConfirmation, mbYesNo) != mrYes) return;
         if (!siSelecionaPasta->Execute()) return;
         RichProgresso->Clear();

@@ -276,7 +276,8 @@ void TF_eDoc::atualizarStatusFacade(TObject*)
     try {
         TTabSheet* aba = AbaVisivel();
         if (aba == TabSheetCTe || aba == TabSheetViagem) consultarStatusCTe();
-        else if (aba == TabSheetMDFe || aba == TabSheetNFSe)
+        else if (aba == TabSheetNFSe) consultarStatusNFSe();
+        else if (aba == TabSheetMDFe)
             throw Exception(QStringLiteral("Consulta de status deste documento não disponível nesta tela."));
         else atualizarStatusServicoNFe();
     } catch (const EAbort&) {
@@ -398,9 +399,7 @@ void TF_eDoc::montarRetornoManager(double id, const QString& chave, TRetornoMana
         else if (modo == QStringLiteral("EPEC"))
             aceita = alto.contains(QStringLiteral("EPEC")) && alto.contains(QStringLiteral("124"))
                      && (alto.contains(QStringLiteral("RECEBIDO")) || alto.contains(QStringLiteral("ENVIAD")));
-        if (reconsultar)
-            throw Exception(QStringLiteral("A nova consulta do documento ") + chave + QStringLiteral(" não está disponível nesta tela."));
-        const TRetornoManager lido = lerRetornoManager(linha, id);
+        const TRetornoManager lido = reconsultar ? consultarDocumentoAba(chave, id) : lerRetornoManager(linha, id);
         QStringList* xml = retorno.XML;
         const QString recibo = retorno.recibo;
         retorno = lido;

@@ -8,11 +8,15 @@
 #include "edoc/manager/U_eDocSetaChaveNFSe.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/Timer.h"
 #include "platform/print/Extenso.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 
 namespace {
 
@@ -320,14 +324,14 @@ void TF_eDoc::enviarLoteNFSe(TQuery* selecao)
                             {CampoManager(QStringLiteral("NomeCidade"), cidadeEmpresaNFSe()), CampoManager(QStringLiteral("Handle"), handle)});
                 linha = ManagerGet(kCamposConsultaNFSe + QStringLiteral("&visao=TspdNFSe&Filtro=handle=") + CodificaURL(handle));
             }
+            // A line that fails stops only its own NFS-e: the next line follows.
+            aplicarRetornoNFSe(linha, selecao);
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& e) {
             exibirLog(ExceptionText(e), clRed);
             remarcarSelecionadas(selecao);
-            continue;
         }
-        aplicarRetornoNFSe(linha, selecao);
     }
 }
 
@@ -396,9 +400,52 @@ void TF_eDoc::gerenciarNFSe(int32_t chaveClausulaIn)
     comboModo->ItemIndex(0);
 }
 
+void TF_eDoc::consultarStatusNFSe()
+{
+    if (!btnAtualizaStatus->Enabled()) return;
+    btnAtualizaStatus->Enabled(false);
+    verificarCertificadoVencido(QString());
+    btnAtualizaStatus->Enabled(false);  // hiding the panel freed the buttons
+    lblAmbiente->Caption(QStringLiteral("Produção"));
+    if (comboModo->Items().Count() > 0) comboModo->ItemIndex(0);
+    comboModo->Enabled(false);
+    GroupBoxMotivoContingencia->Visible(false);
+    lblSefaz->Caption(QStringLiteral("-"));
+    lblScan->Caption(QStringLiteral("-"));
+    TimerAtualizaStatus->Enabled(false);
+}
+
+void TF_eDoc::exportarXmlNFSe(double id, const QString& pasta)
+{
+    ReabreConsulta(*Q_cancelamento, {{"ID_NOTA_FISCAL", Variant(id)}});
+    if (Q_cancelamento->IsEmpty()) throw Exception(QStringLiteral("NFSe não encontrada: ") + QString::number(id, 'f', 0));
+    // The number names the file: only digits may, so that no row leads it out of the folder.
+    const QString numero = Q_cancelamento->FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+    static const QRegularExpression soDigitosNFSe(QStringLiteral("^[0-9]+$"));
+    if (!soDigitosNFSe.match(numero).hasMatch()) throw Exception(QStringLiteral("Número de NFSe inválido: ") + numero);
+    const QString emissao = FormatDateTime(QStringLiteral("dd/mm/yyyy"), Q_cancelamento->FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
+    const QString resposta = ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/exportaxml"),
+                                         {CampoManager(QStringLiteral("DtInicial"), emissao), CampoManager(QStringLiteral("DtFinal"), emissao),
+                                          CampoManager(QStringLiteral("NInicial"), numero), CampoManager(QStringLiteral("NFinal"), numero),
+                                          CampoManager(QStringLiteral("Tipo"), QStringLiteral("EMISSAO")),
+                                          CampoManager(QStringLiteral("NomeCidade"), cidadeEmpresaNFSe()),
+                                          CampoManager(QStringLiteral("URL"), QStringLiteral("1")),
+                                          CampoManager(QStringLiteral("CNPJ"), TextoCampo(*Q_Parametros, QStringLiteral("CNPJ")))})
+                                 .trimmed();
+    validaException(resposta);
+    const QString destino = baixarArquivoManager(resposta, QDir(pasta).filePath(numero + QStringLiteral(".xml")));
+    QFile arquivo(destino);
+    if (!arquivo.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Não foi possível ler o arquivo ") + destino);
+    const QString xml = QString::fromUtf8(arquivo.readAll());
+    arquivo.close();
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + destino);
+    arquivo.write(xml.toUtf8());
+}
+
 void TF_eDoc::enviarNFSeFacade(TQuery* selecao)
 {
     if (!verificaSelecaoEnvio(QLatin1Char('E'))) return;
+    if (!selecao->IsEmpty()) consultarStatusNFSe();
     RichProgresso->Clear();
     try {
         enviarLoteNFSe(selecao);
@@ -415,6 +462,7 @@ void TF_eDoc::enviarNFSeFacade(TQuery* selecao)
 void TF_eDoc::resolverNFSeFacade(TQuery* selecao)
 {
     if (!verificaSelecaoEnvio(QLatin1Char('R'))) return;
+    if (!selecao->IsEmpty()) consultarStatusNFSe();
     RichProgresso->Clear();
     try {
         resolverNFSe(selecao);
@@ -456,15 +504,20 @@ void TF_eDoc::gerenciaReenvioemailsNFSe(TQuery* selecao)
     RichProgresso->Clear();
     habilitaBotoesOperacao(false, false);
     try {
-        for (selecao->First(); !selecao->Eof(); selecao->Next())
-            enviarEmailNFSe(selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat(),
-                            selecao->FieldByName(QStringLiteral("id_entidade_dest")).AsFloat(),
-                            selecao->FieldByName(QStringLiteral("numero_documento")).AsString(), selecao->FieldByName(QStringLiteral("nome_dest")).AsString());
+        gerenciaEnvioemailsNFSe(selecao);
     } catch (...) {
         habilitaBotoesOperacao(true, false);
         throw;
     }
     habilitaBotoesOperacao(true, false);
+}
+
+void TF_eDoc::gerenciaEnvioemailsNFSe(TQuery* selecao)
+{
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+        enviarEmailNFSe(selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat(),
+                        selecao->FieldByName(QStringLiteral("id_entidade_dest")).AsFloat(),
+                        selecao->FieldByName(QStringLiteral("numero_documento")).AsString(), selecao->FieldByName(QStringLiteral("nome_dest")).AsString());
 }
 
 void TF_eDoc::enviarEmailNFSe(const QString&, double id, double entidade, const QString& numero, const QString& nome)

@@ -1212,9 +1212,31 @@ void RegisterCancelamentoNFeProcedures()
 }
 // ---- end of e-document screen: cancelling NF-e
 
+// ---- e-document screen: sending CT-e
+namespace {
+// NORVA_FIS.PKG_CTE.CANCELAR_CTE(cte, data, situacao): the suite undoes the CT-e's effects
+// (titles, freight) when it is cancelled or denied; the stand-in checks the CT-e exists
+// and records the situation it was given.
+void CancelarCTeStandIn(ProcedureCall& c)
+{
+    ArgCount(c, 3, 3, "CANCELAR_CTE");
+    const Variant id(ArgNum(c, 0, "CTe"));
+    if (c.Query(QStringLiteral("SELECT 1 X FROM NORVA_FIS.CTE WHERE ID_CTE = :ID"), {{QStringLiteral("ID"), id}}).empty())
+        Refuse(QStringLiteral("CTe não encontrado"));
+    c.Exec(QStringLiteral("UPDATE NORVA_FIS.CTE SET SITUACAO = :S WHERE ID_CTE = :ID"), {{QStringLiteral("S"), c.args[2]}, {QStringLiteral("ID"), id}});
+}
+} // namespace
+
+void RegisterEnvioCTeProcedures()
+{
+    EmbeddedSql::RegisterProcedure(QStringLiteral("NORVA_FIS.PKG_CTE.CANCELAR_CTE"), CancelarCTeStandIn);
+}
+// ---- end of e-document screen: sending CT-e
+
 void RegisterPackageProcedures()
 {
     RegisterCancelamentoNFeProcedures();
+    RegisterEnvioCTeProcedures();
     RegisterLoadListProcedures();
     RegisterPlugBoletoProcedures();
     RegisterStorageReturnProcedures();
@@ -1466,6 +1488,9 @@ void RegisterReceivableTitleRoutines(sqlite3* db)
         return rows.empty() ? Variant(0.0) : rows[0].value(QStringLiteral("V"));
     };
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_LIQUIDADO"), 2, [coluna](sqlite3* h, const std::vector<Variant>& a) {
+        return coluna(h, "SELECT NVL(VALOR_RECEBIDO, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS"), 1, [coluna](sqlite3* h, const std::vector<Variant>& a) {
         return coluna(h, "SELECT NVL(VALOR_RECEBIDO, 0) V FROM NORVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", a[0]);
     });
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_CANCELADO"), 1, [](sqlite3*, const std::vector<Variant>& a) {

@@ -8,6 +8,7 @@
 #include "edoc/manager/U_Inutilizacao_eDoc.h"
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
+#include "platform/report/PPReport.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -66,7 +67,7 @@ protected:
 TEST_F(CancelamentoEmbutido, ItsStatementsPrepareOnTheStandIn)
 {
     QStringList problemas;
-    for (TQuery* q : tela->ConsultasCancelamento() + tela->ConsultasNFSe() + QList<TQuery*>{tela->Q_DanfeConferencia, tela->Q_XMLMDeExportados, tela->Q_NFeSelecionada})
+    for (TQuery* q : tela->ConsultasCancelamento() + tela->ConsultasNFSe() + QList<TQuery*>{tela->Q_DanfeConferencia, tela->Q_DanfeConferenciaNFSe, tela->Q_XMLMDeExportados, tela->Q_NFeSelecionada})
         for (const QString& p : demo.Conexao->Check(q->SQL.Text())) problemas << q->Name() + ": " + p;
     for (const QString& sql : TF_eDocCancelamento::SqlConsultas() + TF_Inutilizacao_eDoc::SqlConsultas() + TF_Inutilizacao_CTe::SqlConsultas()
                                  + TF_eDocContingenciaEPEC::SqlConsultas())
@@ -137,4 +138,27 @@ TEST_F(CancelamentoEmbutido, TheVoidingFormsListTheRangesVoidedBefore)
     f.Q_inutilizacaoEdoc->Edit();
     f.Q_inutilizacaoEdoc->FieldByName("SERIE").AsString("1");
     EXPECT_EQ(f.Q_inutilizacaoEdoc->FieldByName("ID_INUTILIZACAO_NFE").AsFloat(), 1.0) << "a new record takes its key from the sequence";
+}
+
+// The conference DANFE of the demo invoice: its issuer, recipient, items and instalments
+// under the checking titles, one page.
+TEST_F(CancelamentoEmbutido, TheConferenceReportOfTheDemoInvoice)
+{
+    for (const char* sql : {
+             "UPDATE NORVA_NFE.NOTA_FISCAL SET NOME_DEST = 'CLIENTE DEMO CONFERENCIA', VALOR_TOTAL = 250.5, OBSERVACOES = 'Entrega no CD' WHERE ID_NOTA_FISCAL = 7100",
+             "INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR, CNPJ_EMIT) VALUES (7100, 1, '11444777000161')",
+             "INSERT INTO NORVA_NFE.VW_ITEM_NFE2 (ID_NOTA_FISCAL, ID_ITEM_NOTA, NITEM_H02, CPROD_I02, XPROD_I04, QCOM_I10, VPROD_I11) "
+             "VALUES (7100, 1, 1, '0101', 'ALCATRA BOVINA', '10,0000', '250,50')",
+             "INSERT INTO NORVA_NFE.VW_FATURA2 (ID_NOTA_FISCAL, NDUP, VDUP, DVENC) VALUES (7100, '001', 250.5, '2027-01-20')",
+             "INSERT INTO NORVA_NFE.VW_FATURA2 (ID_NOTA_FISCAL, NDUP, VDUP, DVENC) VALUES (7100, '002', 0, '2027-02-20')",
+             "INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (5, 7100)"})
+        demo.Executa(QString::fromUtf8(sql));
+    tela->Q_DanfeConferencia->Open();
+    ASSERT_EQ(tela->Relatorio->Prepare(), 1);
+    const QString textos = tela->Relatorio->PageAt(1).Texts().join(QLatin1Char('|'));
+    for (const char* t : {"Documento|para|Conferência", "FRIGORIFICO VALE DO CAPIM LTDA", "11.444.777/0001-61", "CLIENTE DEMO CONFERENCIA",
+                          "ALCATRA BOVINA", "20/01/2027", "250,50", "Entrega no CD"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << " in " << textos.toStdString();
+    EXPECT_FALSE(textos.contains(QStringLiteral("20/02/2027"))) << "an instalment of no value is left out";
+    EXPECT_TRUE(SalvaTela(tela->Relatorio->PageImage(1, 96), QStringLiteral("edoc_danfe_conferencia.png")));
 }

@@ -40,6 +40,9 @@ TEST_F(EmbeddedEdoc, EveryQueryOfTheScreenRunsOnTheStandIn)
     QStringList problemas;
     for (const auto& [nome, q] : consultas)
         for (const QString& p : conn_->Check(q->SQL.Text())) problemas << QStringLiteral("%1: %2").arg(QLatin1String(nome), p);
+    for (const QList<TQuery*>& grupo : {f.ConsultasEnvioCTe(), f.ConsultasDacte()})
+        for (TQuery* q : grupo)
+            for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
 }
 
@@ -158,3 +161,39 @@ TEST_F(EmbeddedEdoc, APurchaseOrdersInvoicesFillItsTab)
 }
 
 } // namespace
+
+// A CT-e's situation writes on the stand-in: the emission form, processing, the stored
+// texts, authorisation with its protocol and date, typing again, and the denial with the
+// suite's undoing of the CT-e.
+TEST_F(EmbeddedEdoc, TheCTeSituationWritesRunOnTheStandIn)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, FECHADO, NUMERO_DOCUMENTO) VALUES (61, 1, 'D', 1, 321)"));
+    TF_eDoc f(Application);
+    f.carregarModosCTe();
+    TCTe cte;
+    cte.id_cte = 61;
+    cte.CTe = QStringList{QStringLiteral("incluirCTe"), QStringLiteral("nCT_12=321"), QStringLiteral("salvarCTe")};
+    f.setarFormaEmissaoCTe(cte);
+    f.setarSituacaoCTeProcessamento(61);
+    f.gravarTX2CTe(cte);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO || '|' || FORMA_EMISSAO || '|' || NVL(USUARIO_TRANSMISSAO, '?') FROM NORVA_FIS.CTE WHERE ID_CTE = 61")),
+              QStringLiteral("P|1|NORVA"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM NORVA_FIS.CTE WHERE ID_CTE = 61")), QStringLiteral("incluirCTe\r\nnCT_12=321\r\nsalvarCTe"));
+    TRetornoManager r;
+    r.id_documento = 61;
+    r.situacao = QStringLiteral("A");
+    r.protocolo = QStringLiteral("135260000099999");
+    r.dataAutorizacao = QStringLiteral("16/12/2026 10:31:00");
+    r.xmlDestinatario = QStringLiteral("<cteProc/>");
+    f.processarSituacaoCTe(r, false);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO || '|' || NUMERO_PROTOCOLO || '|' || ARQUIVO_CTE FROM NORVA_FIS.CTE WHERE ID_CTE = 61")),
+              QStringLiteral("A|135260000099999|<cteProc/>"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT TO_CHAR(DATA_AUTORIZACAO, 'dd/mm/yyyy hh24:mi') FROM NORVA_FIS.CTE WHERE ID_CTE = 61")),
+              QStringLiteral("16/12/2026 10:31"));
+    f.setarSituacaoCTeDigitacao(61);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_FIS.CTE WHERE ID_CTE = 61")), QStringLiteral("D"));
+    f.setarSituacaoCTeDenegado(61);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_FIS.CTE WHERE ID_CTE = 61")), QStringLiteral("G"));
+}

@@ -2,13 +2,18 @@
 // database and a loopback fake manager: the closing messages of a print run, the
 // manager's refusals reported, PDF addresses only from the manager's host, and the
 // e-mail and export selection checks.
+#include "framework/dialogs/U_Preview.h"
 #include "platform/core/Exceptions.h"
+#include "platform/os/Printers.h"
+#include "platform/report/PPReport.h"
 #include "platform/os/Shell.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/edoc_send/EnvioNFeScript.h"
 #include "shell/routines/U_NORVA_Arquivos.h"
 #include <QtCore/QDir>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 
 using namespace envio_nfe_teste;
 
@@ -45,6 +50,7 @@ protected:
         db_->OnContaining("from NORVA.parameters").Returns({Col("NAME", ftString, 30)}, {{"NORVA"}});
         db_->OnContaining("I.UNIDADE_MEDIDA <> I.UNIDADE_TRIBUTAVEL").Returns({Col("QTDE", ftInteger)}, {{0}});
         db_->OnDataSet("Q_DanfeConferencia").Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("SITUACAO", ftString, 1)}, {});
+        db_->OnContaining("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA").Returns({Col("LOGOTIPO", ftBlob)}, {});
         manager_.Responde("GET", "/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=0", "OK");
         shell_ = std::make_shared<ShellGravado>();
         SetShellRunner(shell_);
@@ -185,4 +191,146 @@ TEST_F(FachadasEDoc, ExportWithoutAFolderDoesNothing)
     f->exportarXmlFacade();
     EXPECT_TRUE(manager_.Pedidos("GET", "/ManagerAPIWeb/nfe/xml").isEmpty());
     EXPECT_TRUE(Log(*f).isEmpty());
+}
+
+namespace {
+
+// The conference query's rows: the header of each document under key 5.
+void ConferenciaScript(ScriptedDatabase& db, const QString& conjunto, const ScriptRows& documentos)
+{
+    std::vector<Col> colunas{Col("ID_NOTA_FISCAL", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1), Col("EMITENTE", ftString, 60),
+                             Col("NOME_DEST", ftString, 60), Col("VALOR_TOTAL", ftFloat), Col("OBSERVACOES", ftString, 400)};
+    for (const char* c : {"SERIE", "TIPO_DOCUMENTO", "DATA_EMISSAO", "DATA_SAIDA_ENTRADA", "CHAVE_ACESSO", "NATUREZA_OPERACAO", "CNPJ_EMITENTE",
+                          "CNPJ_DEST", "ENDERECO_DEST", "BAIRRO_DEST", "CIDADE_DEST", "UF_DEST", "CEP_DEST", "INSCRICAO_ESTADUAL_DEST",
+                          "VALOR_BASE_ICMS", "VALOR_ICMS", "VALOR_ICMS_ST", "VALOR_PRODUTOS", "VALOR_FRETE", "VALOR_SEGURO", "VALOR_DESCONTO",
+                          "VALOR_IPI", "VALOR_OUTRAS_DESPESAS", "FRETE", "TRANSPORTADORA", "PLACA", "UF_PLACA", "PESO_BRUTO"})
+        colunas.push_back(Col(c, ftString, 20));
+    ScriptRows linhas;
+    for (std::vector<Variant> d : documentos) {
+        d.resize(colunas.size(), Variant(Null));
+        linhas.push_back(d);
+    }
+    db.OnDataSet(conjunto).Returns(colunas, linhas);
+    std::vector<Col> itens;
+    for (const char* c : {"NITEM_H02", "CPROD_I02", "XPROD_I04", "NCM_I05", "TAG_ICMS", "CFOP_I08", "UCOM_I09", "QCOM_I10", "VUNCOM_I10A",
+                          "VPROD_I11", "VBC_N15", "PICMS_N16", "VICMS_N17", "PIPI_O13", "VIPI_O14"})
+        itens.push_back(Col(c, ftString, 60));
+    db.OnDataSet("Q_DanfeConferenciaItem")
+        .Returns(itens, {{"1", "0101", "PICANHA BOVINA RESFRIADA", "02013000", "000", "5101", "KG", "12,5", "59,90", "748,75"}});
+    db.OnDataSet("Q_DanfeConferenciaFatura")
+        .Returns({Col("NDUP", ftString, 10), Col("VDUP", ftFloat), Col("DATA_VENCIMENTO", ftDateTime)}, {{"001", 748.75, Variant(EncodeDate(2027, 1, 15))}});
+}
+
+QString TextosRelatorio(TppReport& r)
+{
+    QStringList t;
+    for (const TRpPage& p : r.Pages()) t << p.Texts();
+    return t.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+// Preview: what the manager does not print comes out of the conference report, titled
+// for checking, or as cancelled for a cancelled last row whose company prints the stripe;
+// without the stripe a cancelled one is refused.
+TEST_F(FachadasEDoc, ThePreviewsConferenceReport)
+{
+    struct Caso {
+        const char* nome;
+        QString situacao;
+        int tarja;
+        QStringList titulos; // empty: refused
+    };
+    const Caso casos[] = {
+        {"typed", "D", 0, {"Documento", "para", "Conferência"}},
+        {"cancelled with the stripe", "C", 1, {"Documento", " ", "Cancelado"}},
+        {"cancelled without the stripe", "C", 0, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ConferenciaScript(db_.db(), "Q_DanfeConferencia", {{11.0, 1511, c.situacao, "FRIGORIFICO DEMO", "CLIENTE CONFERIDO", 748.75, "Pedido 2001"}});
+        auto f = TelaImpressao({{11, kChaveB, c.situacao, 1, c.tarja}}, 1);
+        QString textos;
+        ModalScript modal;
+        if (c.titulos.isEmpty())
+            dialogs_.Expect(QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"));
+        else
+            modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+                f->Relatorio->Prepare();
+                textos = TextosRelatorio(*f->Relatorio);
+                return mrOk;
+            });
+        f->previewNFe();
+        EXPECT_GT(db_->Count(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")), 0);
+        if (c.titulos.isEmpty()) {
+            EXPECT_TRUE(textos.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(textos.contains(c.titulos.join(QLatin1Char('|')))) << textos.toStdString();
+        for (const char* t : {"FRIGORIFICO DEMO", "CLIENTE CONFERIDO", "PICANHA BOVINA RESFRIADA", "748,75", "15/01/2027", "Pedido 2001"})
+            EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << " in " << textos.toStdString();
+        EXPECT_TRUE(f->btnImprime->Enabled());
+    }
+}
+
+// Printer mode: a cancelled last row with the stripe prints the conference report straight
+// to the printer, titled as cancelled (read back from the PDF the printer got).
+TEST_F(FachadasEDoc, ACancelledInvoiceWithTheStripePrintsTheConferenceReport)
+{
+    ScopedPrinterService impressoras;
+    impressoras->Installed = {QStringLiteral("Laser")};
+    impressoras->Default = QStringLiteral("Laser");
+    ConferenciaScript(db_.db(), "Q_DanfeConferencia", {{12.0, 1512, "C", "FRIGORIFICO DEMO", "CLIENTE CANCELADO", 90.0, ""}});
+    auto f = TelaImpressao({{12, kChaveC, "C", 1, 1}}, 0);
+    dialogs_.Expect(QStringLiteral("Documentos impressos na impressora padrão!"));
+    f->imprimeFacade();
+    ASSERT_EQ(impressoras->Jobs.size(), 1u) << Log(*f).join("\n").toStdString();
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("conferencia.pdf"));
+    QFile arquivo(pdf);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(impressoras->Jobs[0].Bytes);
+    arquivo.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cancelado"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("CLIENTE CANCELADO"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Conferência"))) << texto.toStdString();
+}
+
+// A printer that refuses the conference report is said in the log, never taken for printed.
+TEST_F(FachadasEDoc, ARefusedConferencePrintIsReported)
+{
+    ScopedPrinterService impressoras;
+    impressoras->Installed = {QStringLiteral("Laser")};
+    impressoras->Default = QStringLiteral("Laser");
+    impressoras->RefuseWith = QStringLiteral("impressora parada");
+    ConferenciaScript(db_.db(), "Q_DanfeConferencia", {{12.0, 1512, "C", "FRIGORIFICO DEMO", "CLIENTE CANCELADO", 90.0, ""}});
+    auto f = TelaImpressao({{12, kChaveC, "C", 1, 1}}, 0);
+    dialogs_.Expect(QStringLiteral("Documentos impressos na impressora padrão!"));
+    f->imprimeFacade();
+    EXPECT_TRUE(Log(*f).join("\n").contains(QStringLiteral("impressora parada"))) << Log(*f).join("\n").toStdString();
+}
+
+// The NFS-e tab's preview shows its own conference report over the NFS-e under key 5.
+TEST_F(FachadasEDoc, TheNFSeTabPreviewsItsOwnConferenceReport)
+{
+    ConferenciaScript(db_.db(), "Q_DanfeConferenciaNFSe", {{11.0, 1511, "D", "FRIGORIFICO DEMO", "TOMADOR CONFERIDO", 748.75, ""}});
+    auto f = TelaImpressao({{11, kChaveB, "D"}}, 1);
+    f->TabSheetNFSe->TabVisible(true);
+    f->PageControl1->ActivePage(f->TabSheetNFSe);
+    f->Show();
+    QString textos;
+    ModalScript modal;
+    modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+        f->RelatorioNFSe->Prepare();
+        textos = TextosRelatorio(*f->RelatorioNFSe);
+        return mrOk;
+    });
+    f->previewFacade();
+    for (const char* t : {"TOMADOR DO SERVIÇO", "DISCRIMINAÇÃO DOS SERVIÇOS", "TOMADOR CONFERIDO", "PICANHA BOVINA RESFRIADA", "Documento|para|Conferência"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t << " in " << textos.toStdString();
+    EXPECT_TRUE(db_->ByDataSet(QStringLiteral("Q_DanfeConferencia")).empty()) << "the NF-e conference query stays closed";
 }

@@ -3,7 +3,12 @@
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/core/Timer.h"
+#include "platform/ui/StdCtrls.h"
 #include "tests/edoc_send/EnvioNFeScript.h"
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 using namespace envio_nfe_teste;
 
@@ -144,6 +149,19 @@ TEST_F(NFSeManager, TheLotAndAHandleLine)
     EXPECT_EQ(Passos(10), (QStringList{"P", "A"}));
 }
 
+// A refused line stops only its own NFS-e: it is said in red and the next line is applied.
+TEST_F(NFSeManager, ARefusedLineStopsOnlyItsNFSe)
+{
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/envia", "EXCEPTION|EspdManNFSeException|RPS 1500 recusado\r\nH77|recebido\r\n");
+    manager_.Responde("POST", "/ManagerAPIWeb/nfse/resolve", "OK");
+    manager_.Responde("GET", kConsultaNFSe + "&visao=TspdNFSe&Filtro=handle=H77", "135260000011111|10|Autorizada|AUTORIZADA|0||||1501|1|");
+    auto f = TelaNFSe();
+    f->enviarNFSeFacade(f->Q_NFeSelecionada);
+    EXPECT_TRUE(Log(*f).join("\n").contains("RPS 1500 recusado")) << Log(*f).join("\n").toStdString();
+    EXPECT_EQ(manager_.Pedidos("POST", "/ManagerAPIWeb/nfse/resolve").size(), 1);
+    EXPECT_EQ(Passos(10), (QStringList{"P", "A"}));
+}
+
 // A line saying the RPS already exists is followed up by its number and series.
 TEST_F(NFSeManager, AnExistingRpsIsFollowedUpByNumberAndSeries)
 {
@@ -252,4 +270,70 @@ TEST(SetaChaveNFSe, TheKeyIsWrittenOnlyWhenAllowedAndSaidWhenNothingChanged)
     gerenciador->OnContaining("UPDATE \"TspdNFSe\"").Affects(0);
     dialogs.Expect(QStringLiteral("Nenhum RPS rejeitado de número 1501 foi encontrado: nada foi alterado."));
     EXPECT_THROW(f.B_OK->Click(), EAbort);
+}
+
+// The tab's status command asks nothing of the manager: the tab always sends in "Normal",
+// and a second press while the button is held does nothing.
+TEST_F(NFSeManager, TheStatusCommandMakesNoRequest)
+{
+    auto f = TelaNFSe();
+    f->btnAtualizaStatus->Enabled(true);
+    f->lblSefaz->Caption(QStringLiteral("Em operação"));
+    f->TimerAtualizaStatus->Enabled(true);
+    const auto antes = manager_.server.Requests.size();
+    f->atualizarStatusFacade(nullptr);
+    EXPECT_EQ(manager_.server.Requests.size(), antes);
+    EXPECT_EQ(f->lblAmbiente->Caption(), QStringLiteral("Produção"));
+    EXPECT_EQ(f->lblSefaz->Caption(), QStringLiteral("-"));
+    EXPECT_EQ(f->lblScan->Caption(), QStringLiteral("-"));
+    EXPECT_FALSE(f->comboModo->Enabled());
+    EXPECT_FALSE(f->GroupBoxMotivoContingencia->Visible());
+    EXPECT_FALSE(f->btnAtualizaStatus->Enabled());
+    EXPECT_FALSE(f->TimerAtualizaStatus->Enabled());
+    f->lblSefaz->Caption(QStringLiteral("Em operação"));
+    f->atualizarStatusFacade(nullptr);
+    EXPECT_EQ(f->lblSefaz->Caption(), QStringLiteral("Em operação"));
+}
+
+// The XML export asks the manager for the NFS-e of the company's city and saves the file
+// it points to, named by the invoice's number; an address off the manager is refused.
+TEST_F(NFSeManager, TheXmlExport)
+{
+    db_->OnDataSet("Q_cancelamento")
+        .Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("DATA_EMISSAO", ftDateTime)},
+                 {{10.0, 1501, Variant(EncodeDate(2026, 12, 10))}});
+    manager_.Responde("GET", "/arquivos/nfse1501.xml", QStringLiteral("<Nfse>Serviço de desossa</Nfse>"));
+    struct Caso {
+        const char* nome;
+        QString endereco;
+        bool salva;
+    };
+    const Caso casos[] = {{"on the manager", "/arquivos/nfse1501.xml", true}, {"another host", "http://10.9.9.9/nfse1501.xml", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        manager_.server.Requests.clear();
+        manager_.Substitui("POST", "/ManagerAPIWeb/nfse/exportaxml", c.endereco);
+        QTemporaryDir pasta;
+        auto f = TelaNFSe(QStringLiteral("A"));
+        f->TabSheetNFSe->TabVisible(true);
+        f->Show();
+        dialogs_.Expect(QStringLiteral("Deseja realmente Exportar o XML?"), mrYes);
+        dialogs_.ExpectFolder(pasta.path());
+        if (!c.salva)
+            dialogs_.Expect(QStringLiteral("Problemas ao exportar XML!\rEndereço do documento fora do Manager eDoc recusado: ") + c.endereco);
+        f->exportarXmlFacade();
+        const auto posts = manager_.Pedidos("POST", "/ManagerAPIWeb/nfse/exportaxml");
+        ASSERT_EQ(posts.size(), 1);
+        EXPECT_EQ(CampoPost(posts[0].body, "NomeCidade"), QStringLiteral("Araçatuba"));
+        EXPECT_EQ(CampoPost(posts[0].body, "NInicial"), QStringLiteral("1501"));
+        EXPECT_EQ(CampoPost(posts[0].body, "DtFinal"), QStringLiteral("10/12/2026"));
+        EXPECT_EQ(CampoPost(posts[0].body, "CNPJ"), QStringLiteral("12345678000199"));
+        QFile arquivo(QDir(pasta.path()).filePath(QStringLiteral("1501.xml")));
+        EXPECT_EQ(arquivo.exists(), c.salva);
+        if (c.salva) {
+            ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QString::fromUtf8(arquivo.readAll()), QStringLiteral("<Nfse>Serviço de desossa</Nfse>"));
+            EXPECT_TRUE(Log(*f).contains(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path()));
+        }
+    }
 }
