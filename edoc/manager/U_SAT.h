@@ -78,6 +78,9 @@ void CancelaCupomEmTransacaoPropria(const std::function<bool()>& cancela, const 
 
 // Downloads the PDF whose address a manager answered into the user's temporary folder as
 // `arquivo`; an address off the manager's own scheme, host and port is refused.
+// Fetches a file whose address a manager gave (`endereco`, relative to `baseManager` or on
+// its own scheme, host and port; any other address is refused) into `destino`.
+QString BaixaArquivoDoManager(TIdHTTP& http, const QString& baseManager, const QString& endereco, const QString& destino);
 QString BaixarPdfDoManager(TIdHTTP& http, const QString& baseManager, const QString& endereco, const QString& arquivo);
 
 class TF_SAT : public TForm {

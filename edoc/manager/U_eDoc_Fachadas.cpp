@@ -3,6 +3,7 @@
 // and runs the kind's own operation document by document. Print and preview errors and
 // the manager's print refusals are reported in the log (never taken for printed).
 #include "edoc/manager/U_eDoc.h"
+#include "edoc/manager/U_SAT.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/manager/U_Inutilizacao_CTe.h"
 #include "edoc/manager/U_Inutilizacao_eDoc.h"
@@ -99,15 +100,7 @@ QString TF_eDoc::baixarPdfManager(const QString& pedido, const QString& arquivo)
 
 QString TF_eDoc::baixarArquivoManager(const QString& resposta, const QString& destino)
 {
-    // The manager answers with the address of the file: only an address on the manager's
-    // own host is fetched, so that no reply can send the screen elsewhere.
-    const QUrl base(ServerURL);
-    const QUrl endereco = base.resolved(QUrl(resposta));
-    if (!endereco.isValid() || endereco.scheme() != base.scheme() || endereco.host() != base.host()
-        || endereco.port(base.scheme() == QStringLiteral("https") ? 443 : 80) != base.port(base.scheme() == QStringLiteral("https") ? 443 : 80))
-        throw Exception(QStringLiteral("Endereço do documento fora do Manager eDoc recusado: ") + resposta);
-    URLDownloadToFile(endereco.toString(), destino, IdHTTP1.get());
-    return destino;
+    return BaixaArquivoDoManager(*IdHTTP1, ServerURL, resposta, destino);
 }
 
 // ---------------------------------------------------------------- buttons
