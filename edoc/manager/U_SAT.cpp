@@ -250,14 +250,7 @@ void ExecutaBlocoCupom(const QString& bloco, const std::vector<std::pair<QString
     for (const auto& [nome, valor] : valores) q.ParamByName(nome).Value(valor);
     try {
         // Commits at once, unless the caller holds a transaction: then it is the caller's.
-        TOwnTransaction tx(q.Database());
-        try {
-            q.ExecSQL();
-            tx.Commit();
-        } catch (...) {
-            tx.Rollback();
-            throw;
-        }
+        ExecSQLOwnTransaction(q);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -56,14 +56,7 @@ void TF_eDoc::ExecutaPassoSituacao(const QString& bloco, const std::vector<std::
             // A check: it runs in whatever transaction is open, and commits nothing.
             q.ExecSQL();
         } else {
-            TOwnTransaction tx(q.Database());
-            try {
-                q.ExecSQL();
-                tx.Commit();
-            } catch (...) {
-                tx.Rollback();
-                throw;
-            }
+            ExecSQLOwnTransaction(q);
         }
     } catch (const EAbort&) {
         throw;
@@ -527,14 +520,7 @@ void TF_eDoc::gravarXmlNFe(const TRetornoManager& retorno)
     q.SQL.Add(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :xml WHERE ID_NOTA_FISCAL = :id_nota"));
     q.ParamByName(QStringLiteral("xml")).AsMemo(xml);
     q.ParamByName(QStringLiteral("id_nota")).AsFloat(retorno.id_documento);
-    TOwnTransaction tx(q.Database());
-    try {
-        q.ExecSQL();
-        tx.Commit();
-    } catch (...) {
-        tx.Rollback();
-        throw;
-    }
+    ExecSQLOwnTransaction(q);
 }
 
 // ---------------------------------------------------------------- log and grid

@@ -451,14 +451,7 @@ void TF_eDoc::gravarTX2CTe(TCTe& cte)
         q.SQL.Add(QStringLiteral("UPDATE NORVA_FIS.CTE SET ARQUIVO_TX2 = :arquivo WHERE ID_CTE = :id_cte"));
         q.ParamByName(QStringLiteral("arquivo")).AsMemo(textoTX2(cte.CTe));
         q.ParamByName(QStringLiteral("id_cte")).AsInteger(cte.id_cte);
-        TOwnTransaction tx(q.Database());
-        try {
-            q.ExecSQL();
-            tx.Commit();
-        } catch (...) {
-            tx.Rollback();
-            throw;
-        }
+        ExecSQLOwnTransaction(q);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {

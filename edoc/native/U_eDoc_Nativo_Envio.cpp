@@ -34,14 +34,7 @@ void ExecutaPassoEnvioNativo(const QString& bloco, const std::vector<std::pair<Q
             q.ExecSQL();
             return;
         }
-        TOwnTransaction tx(q.Database());
-        try {
-            q.ExecSQL();
-            tx.Commit();
-        } catch (...) {
-            tx.Rollback();
-            throw;
-        }
+        ExecSQLOwnTransaction(q);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -417,14 +410,7 @@ void TF_eDoc_Nativo::setarXMLNFe(double id, const QStringList& xml)
     q.ParamByName(QStringLiteral("arquivo_nfe")).AsMemo(texto);
     q.ParamByName(QStringLiteral("id_nota")).AsFloat(id);
     try {
-        TOwnTransaction tx(q.Database());
-        try {
-            q.ExecSQL();
-            tx.Commit();
-        } catch (...) {
-            tx.Rollback();
-            throw;
-        }
+        ExecSQLOwnTransaction(q);
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Problemas ao setar o XML na NFe!\r") + ExceptionText(e));
     }

@@ -516,3 +516,10 @@ std::unique_ptr<IDbCursor> TStoredProc::InternalOpenCursor()
         DatabaseError(QStringLiteral("The procedure returned no result set"));
     return std::move(r.Cursor);
 }
+
+void ExecSQLOwnTransaction(TQuery& q)
+{
+    TOwnTransaction tx(q.Database());
+    q.ExecSQL();
+    tx.Commit(); // a failure before this point is rolled back by the guard
+}

@@ -183,3 +183,8 @@ public:
 private:
     TFDConnection* connection_ = nullptr;
 };
+
+// Runs the statement of `q` as a unit of its own: when no transaction is open on its database
+// it is committed at once (and rolled back when it fails); inside a transaction the caller
+// opened it only runs, and the commit or rollback stays the caller's.
+void ExecSQLOwnTransaction(TQuery& q);
