@@ -75,7 +75,7 @@ public:
     TQuery Q_ValorAtualizado{QStringLiteral("Data_Base")};
     TQuery Q_Aux{QStringLiteral("Data_Base")};
     TQuery Q_Total_Custo{QStringLiteral("Data_Base")};
-    TUpdateSQL Upd_Custo_Titulo_Pagar, Upd_HistoricoOcorrencia, UPD_TituloPagarAnexos;
+    TUpdateSQL Upd_Custo_Titulo_Pagar, Upd_Titulo_Modalidade, Upd_HistoricoOcorrencia, UPD_TituloPagarAnexos;
     TDataSource DS_Custo, DS_Modalidade, DS_Ocorrencia, DS_Anexos, DS_Baixa, DS_NotaEntrada, DS_ConversaoOrigem,
         DS_ConversaoDestino, DS_Total, DS_TitulosAdiantamento, DS_HistoricoCancelamentoPagFor, DS_HistoricoCancelamento,
         DS_HistoricoAprovacao;
@@ -212,6 +212,17 @@ public:
     void Verifica_Rateio();
     // The stand-in check's list of the allocation's statements.
     static QStringList SentencasRateio();
+
+    // ---- payment modalities (U_Titulo_Pagar_Detalhe_Modalidades.cpp) ----
+    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
+    void Q_Titulo_ModalidadeAfterOpen(TDataSet* DataSet);
+    void Q_Titulo_ModalidadeAfterInsert(TDataSet* DataSet);
+    void Q_Titulo_ModalidadeBeforePost(TDataSet* DataSet);
+    // The favoured party's CPF or CNPJ when the configuration asks for the check.
+    void Valida_Favorecido();
+    static QStringList SentencasModalidade();
 
     // ---- occurrences (U_Titulo_Pagar_Detalhe_Ocorrencias.cpp) ----
     void b_add_ocorrenciaClick(TObject* Sender);
@@ -371,10 +382,13 @@ public:
     static void Foca(TWinControl* controle);
     // A column of a result row; Null when the row or the column is missing.
     static Variant ValorDe(const TDataSet& dados, const char* coluna);
+    // The display format of the named columns that the dataset has.
+    static void FormataCampos(TDataSet& d, std::initializer_list<const char*> campos, const char* formato);
 
 private:
     void CriaConsultas();
     void LigaRateio();
+    void LigaModalidades();
     void LigaOcorrencias();
     void LigaHistorico();
     void LigaAnexos();
@@ -387,6 +401,13 @@ private:
     void ValidaPrazoEmpenho(TQuery& c);
     void ValidaContaUnificada(TQuery& c);
     bool CustoTravadoPelaNota();
+    // The modality list's steps.
+    void AbreTotalModalidade();
+    void ValidaBancoModalidade(TQuery& m);
+    void ValidaTotalModalidade(TQuery& m);
+    void ValidaValorDocumento(TQuery& m);
+    void ValidaBoletoModalidade(TQuery& m);
+    void RecusaModalidade(const QString& mensagem, bool erro, const char* campoFoco = nullptr);
     void LigaEventos();
     void LigaPesquisas();
     double Chave() const;
