@@ -89,10 +89,10 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(TDataSet*)
     if (c <= 0) SpeedButton1->Enabled(false);
     else if (!v_nota_entrada_fechado) SpeedButton1->Enabled(true);
     // 5. Only a title the user is editing takes the value: the locked view writes nothing.
-    // While the screen is being set up the title is not complete yet: the value goes with
-    // the user's save; opened from the tab or after a command a stored title is saved now.
-    if (t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && EmEdicaoTitulo() && (m.IsEmpty() || n - s > 0)) {
-        const bool gravado = t.State() == dsEdit && !mostrando_;
+    // While the screen is being set up the title is not complete yet and a save would meet
+    // its checks half-way: the value is taken when the tab opens or after a command.
+    if (t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && EmEdicaoTitulo() && !mostrando_ && (m.IsEmpty() || n - s > 0)) {
+        const bool gravado = t.State() == dsEdit;
         t.FieldByName(QStringLiteral("VALOR_CARTEIRA")).AsFloat(std::max(m.IsEmpty() ? n - s : c, 0.0));
         Calcula_Valor_Liquido();
         if (gravado) {
