@@ -3,6 +3,7 @@
 // window, the total checked with a changed row counted once, the paying bank's tab and
 // its refusal, and the supplier's account written back as typed.
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Chamadores.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/core/Exceptions.h"
@@ -219,4 +220,95 @@ TEST_F(ModalidadeEmbutido, TheSuppliersAccountIsWrittenAsTypedAndAPixRowWritesOn
         });
         d().SpeedButton2->Click();
     });
+}
+
+TEST_F(ModalidadeEmbutido, ARowIsCheckedBeforeItIsPostedAndARefusedOneIsNotWritten)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET VALIDAR_CNPJ_CPF = 1"));
+    Linha(1, 100);
+    struct Caso {
+        double banco;  // 0: none
+        const char* modalidade;
+        const char* bancoFornecedor;
+        const char* conta;
+        const char* favorecido;  // the favoured party's CPF; empty: no favoured party
+        const char* mensagem;    // empty: the row is written
+    };
+    const Caso casos[] = {
+        {1, "01", "1", "45678", "123", "CPF do Favorecido inválido !"},
+        {1, "11", "1", "45678", "123", ""},
+        {1, "01", "1", "45678", "529.982.247-25", ""},
+        {341, "31", "237", "12-3", "", "Atenção! A Conta Corrente informada(12-3) possui caracteres especiais. Verifique o cadastro de Entidades!"},
+        {0, "03", "341", "45678", "", "É necessário informar o Banco! "},
+    };
+    QString gravada = QStringLiteral("01");
+    NoDetalhe([&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.mensagem);
+            modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+                if (c.banco == 0) Mod("CODIGO_BANCO_MODALIDADE").Clear();
+                else Mod("CODIGO_BANCO_MODALIDADE").AsFloat(c.banco);
+                Mod("MODALIDADE_PAGAMENTO").AsString(QLatin1String(c.modalidade));
+                Mod("CODIGO_BANCO_FORNECEDOR").AsString(QLatin1String(c.bancoFornecedor));
+                Mod("CONTA_CORRENTE_FORNECEDOR").AsString(QLatin1String(c.conta));
+                Mod("RAZAO_SOCIAL_FAVORECIDO").AsString(*c.favorecido ? QStringLiteral("FULANO") : QString());
+                Mod("TIPO_PESSOA_FAVORECIDO").AsString(QStringLiteral("F"));
+                Mod("CNPJ_CPF_FAVORECIDO").AsString(QLatin1String(c.favorecido));
+                const bool recusa = *c.mensagem != 0;
+                if (recusa) dialogs.Expect(QString::fromUtf8(c.mensagem));
+                try {
+                    janela().B_Grava->Click();
+                } catch (const EAbort&) {
+                }
+                if (recusa) {
+                    EXPECT_EQ(d().Q_Titulo_Modalidade.State(), dsEdit);
+                    janela().Cancela();
+                    d().Q_Titulo_Modalidade.Cancel();
+                }
+                return mrOk;
+            });
+            d().Q_Titulo_Modalidade.First();
+            d().SpeedButton2->Click();
+            if (!*c.mensagem) gravada = QLatin1String(c.modalidade);
+            EXPECT_EQ(Gravada(QStringLiteral("MODALIDADE_PAGAMENTO"), 1), gravada);
+        }
+    });
+}
+
+TEST_F(ModalidadeEmbutido, InReturnModeARowIsWrittenOnceAndADeletedRowGoesAtOnce)
+{
+    double chave = 0;
+    const auto linhas = [&] {
+        return demo.Valores(QStringLiteral("SELECT COUNT(*) || '|' || NVL(SUM(VALOR), 0) FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE "
+                                           "WHERE SEQUENCIAL_TITULO_PAGAR = %1").arg(chave))
+            .value(0);
+    };
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        chave = Campo("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+        Campo("NUMERO_TITULO").AsString(QStringLiteral("DEV-M1"));
+        d().DBEdit1Exit(d().DBEdit1);
+        Campo("DATA_VENCIMENTO_ORIGINAL").AsDateTime(demo.Hoje() + 30);
+        Campo("DATA_VENCIMENTO").AsDateTime(demo.Hoje() + 30);
+        d().DBDateEdit3Exit(d().DBDateEdit3);
+        d().PageControl1->ActivePage(d().TabSheet4);
+        d().PageControl1Change(nullptr);
+        EXPECT_DOUBLE_EQ(Campo("VALOR_CARTEIRA").AsFloat(), 310.5) << "a title being inserted takes the value unsaved";
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            EXPECT_EQ(d().Q_Titulo_Modalidade.State(), dsInsert);
+            EXPECT_FALSE(janela().B_Novo->Enabled());
+            Mod("CODIGO_BANCO_MODALIDADE").AsFloat(341);
+            Mod("VALOR").AsFloat(50);
+            janela().B_Grava->Click();
+            return mrOk;
+        });
+        d().SpeedButton1->Click();
+        EXPECT_EQ(linhas(), QStringLiteral("1|50")) << "applied once, with the title saved first";
+        EXPECT_EQ(d().Q_Titulo_Modalidade.RecordCount(), 1);
+        d().SpeedButton3->Click();
+        EXPECT_EQ(linhas(), QStringLiteral("0|0")) << "a deleted row goes at once";
+        d().B_Grava->Click();
+        return mrOk;
+    });
+    ChamadaTituloPagar::TituloDevolucao(*f, 1, 502, 310.5);
+    EXPECT_EQ(linhas(), QStringLiteral("0|0"));
 }
