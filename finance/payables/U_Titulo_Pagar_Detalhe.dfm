@@ -1053,6 +1053,7 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Width = 880
         Height = 280
         DataSource = DS_Modalidade
+        PopupMenu = PopupMenu3
         Columns = <
           item
             FieldName = 'CODIGO_BANCO_MODALIDADE'
@@ -1907,6 +1908,20 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
             Width = 130
           end>
       end
+    end
+  end
+  object PopupMenu3: TPopupMenu
+    object mnuAdicionaModalidade: TMenuItem
+      Caption = 'Ad&iciona'
+      ShortCut = 45
+    end
+    object mnuModificaModalidade: TMenuItem
+      Caption = '&Modifica'
+      ShortCut = 13
+    end
+    object mnuExcluiModalidade: TMenuItem
+      Caption = 'Excl&ui'
+      ShortCut = 16430
     end
   end
   object PopupMenu4: TPopupMenu

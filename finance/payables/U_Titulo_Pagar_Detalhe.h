@@ -214,6 +214,8 @@ public:
     static QStringList SentencasRateio();
 
     // ---- payment modalities (U_Titulo_Pagar_Detalhe_Modalidades.cpp) ----
+    TPopupMenu* PopupMenu3 = nullptr;
+    TMenuItem *mnuAdicionaModalidade = nullptr, *mnuModificaModalidade = nullptr, *mnuExcluiModalidade = nullptr;
     void SpeedButton1Click(TObject* Sender);
     void SpeedButton2Click(TObject* Sender);
     void SpeedButton3Click(TObject* Sender);

@@ -12,6 +12,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
@@ -64,6 +65,9 @@ void TF_Titulo_Pagar_Detalhe::LigaModalidades()
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+    mnuAdicionaModalidade->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+    mnuModificaModalidade->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
+    mnuExcluiModalidade->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
     DBGrid3->OnDblClick = [this](TObject* s) {
         if (SpeedButton2->Enabled()) SpeedButton2Click(s);
     };

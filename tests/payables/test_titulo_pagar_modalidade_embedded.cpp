@@ -94,6 +94,9 @@ TEST_F(ModalidadeEmbutido, ATitleCoveredByItsRowsHasNoPortfolioAndCannotAddMore)
     NoDetalhe([&] {
         EXPECT_DOUBLE_EQ(Campo("VALOR_CARTEIRA").AsFloat(), 0);
         EXPECT_FALSE(d().SpeedButton1->Enabled());
+        // The menu's Insert opens no window while the button is disabled.
+        d().mnuAdicionaModalidade->Click();
+        EXPECT_EQ(d().Q_Titulo_Modalidade.RecordCount(), 1);
     });
 }
 
