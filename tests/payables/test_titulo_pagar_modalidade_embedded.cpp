@@ -315,3 +315,27 @@ TEST_F(ModalidadeEmbutido, InReturnModeARowIsWrittenOnceAndADeletedRowGoesAtOnce
     ChamadaTituloPagar::TituloDevolucao(*f, 1, 502, 310.5);
     EXPECT_EQ(linhas(), QStringLiteral("0|0"));
 }
+
+TEST_F(ModalidadeEmbutido, AFailedSupplierUpdateShowsOnlyItsWarningAndLeavesTheRowAsItWas)
+{
+    Linha(1, 100);
+    demo.Executa(QStringLiteral("CREATE TRIGGER TR_FORNECEDOR_RECUSA BEFORE UPDATE ON \"NORVA_MAT.FORNECEDOR\" "
+                                "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(QStringLiteral("0042"));
+            dialogs.Expect(QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"),
+                           mrYes);
+            dialogs.Expect(QString::fromUtf8("Não foi possível atualizar os dados no cad. do forncedor!"));
+            EXPECT_THROW(janela().B_AtualizaCadForn->Click(), EAbort);
+            EXPECT_EQ(Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(), QStringLiteral("0042"));
+            EXPECT_EQ(d().Q_Titulo_Modalidade.State(), dsEdit);
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_AGENCIA FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 501")),
+              QStringList{QStringLiteral("0123")});
+}
