@@ -96,6 +96,33 @@ const char* const kSQLAtualizaPixFornecedor =
     "   SET tipo_chave = :tipo_chave, \n"
     "       chave_pix  = :chave_pix \n"
     " WHERE codigo_fornecedor = :fornecedor ";
+// The per-bank look-up lists: member, name, statement.
+struct TConsultaBancoModalidade {
+    TQuery TF_Titulo_Pagar_Detalhe_Modalidade::*consulta;
+    TDataSource TF_Titulo_Pagar_Detalhe_Modalidade::*fonte;
+    const char* nome;
+    const char* sql;
+};
+const TConsultaBancoModalidade kConsultasBanco[] = {
+    {&TF_Titulo_Pagar_Detalhe_Modalidade::Q_ModalidadePagFor, &TF_Titulo_Pagar_Detalhe_Modalidade::DS_ModalidadePagFor, "Q_ModalidadePagFor",
+     "SELECT /*PRG #6018 */ modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao\n"
+     "  FROM NORVA_FIN.V_DESCRICAO_MODALIDADE_PAGTO WHERE codigo_banco = :codigo_banco ORDER BY descricao_modalidade"},
+    {&TF_Titulo_Pagar_Detalhe_Modalidade::Q_FinalidadeDocPagto, &TF_Titulo_Pagar_Detalhe_Modalidade::DS_FinalidadeDocPagto,
+     "Q_FinalidadeDocPagto",
+     "SELECT /*PRG #6018 */ finalidade_doc, descricao_finalidade_doc, codigo_banco\n"
+     "  FROM NORVA_FIN.V_FINALIDADE_DOC_PAGTO WHERE codigo_banco = :codigo_banco"},
+    {&TF_Titulo_Pagar_Detalhe_Modalidade::Q_CompTipoServicoPagto, &TF_Titulo_Pagar_Detalhe_Modalidade::DS_CompTipoServicoPagto,
+     "Q_CompTipoServicoPagto",
+     "SELECT /*PRG #6018 */ comp_tipo_servico, descricao_comp_tipo_servico, codigo_banco\n"
+     "  FROM NORVA_FIN.V_COMP_TIPO_SERVICO_PAGTO WHERE codigo_banco = :codigo_banco"},
+    {&TF_Titulo_Pagar_Detalhe_Modalidade::Q_FinalidadeTedPagto, &TF_Titulo_Pagar_Detalhe_Modalidade::DS_FinalidadeTedPagto,
+     "Q_FinalidadeTedPagto",
+     "SELECT /*PRG #6018 */ finalidade_ted, descricao_finalidade_ted, codigo_banco\n"
+     "  FROM NORVA_FIN.V_FINALIDADE_TED_PAGTO WHERE codigo_banco = :codigo_banco"},
+};
+// The banks whose tabs read their kinds and purposes from the database.
+bool BancoComConsultasModalidade(int banco) { return banco == 41 || banco == 422 || banco == 637 || banco == 756; }
+
 const char* const kCondicaoBancoEletronico = " REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL ";
 
 // The supplier's registered account, copied into an empty column of a new row.
@@ -186,7 +213,11 @@ QStringList TF_Titulo_Pagar_Detalhe_Modalidade::Sentencas()
             QString::fromUtf8(kSQLBancoFornecedor),
             QString::fromUtf8(kSQLPesquisaBanco),
             QString::fromUtf8(kSQLAtualizaContaFornecedor),
-            QString::fromUtf8(kSQLAtualizaPixFornecedor)};
+            QString::fromUtf8(kSQLAtualizaPixFornecedor),
+            QString::fromUtf8(kConsultasBanco[0].sql),
+            QString::fromUtf8(kConsultasBanco[1].sql),
+            QString::fromUtf8(kConsultasBanco[2].sql),
+            QString::fromUtf8(kConsultasBanco[3].sql)};
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* owner) : TF_DetailGrid2(owner)
@@ -217,6 +248,11 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         .Bind(QStringLiteral("TabPix"), TabPix)
         .Bind(QStringLiteral("dbFormaLancamento"), dbFormaLancamento);
     Name(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
+    for (const TConsultaBancoModalidade& c : kConsultasBanco) {
+        (this->*c.consulta).Name(QLatin1String(c.nome));
+        (this->*c.consulta).SQL.Text(QString::fromUtf8(c.sql));
+        (this->*c.fonte).DataSet(&(this->*c.consulta));
+    }
     for (const TFormaLancamentoBB& f : FormasLancamentoBB()) dbFormaLancamento->Items().Add(QString::fromUtf8(f.texto));
     DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
     DBEdit2->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit2KeyDown(s, k, sh); };
@@ -343,6 +379,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
     }
     // 2.
     V_ModalidadePagamento.clear();
+    // 3.
+    if (BancoComConsultasModalidade(banco)) AbreConsultasBanco();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco()
+{
+    const Variant banco(NumeroCampo(Registro(), QStringLiteral("CODIGO_BANCO_MODALIDADE")));
+    for (const TConsultaBancoModalidade& c : kConsultasBanco) ReabreConsulta(this->*c.consulta, {{"codigo_banco", banco}});
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PropoeBancoFornecedor()

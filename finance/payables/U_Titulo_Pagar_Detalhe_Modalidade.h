@@ -9,6 +9,7 @@
 // statements are defined here and used by the detail's list.
 #include "framework/bases/C_DetailGrid2.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
 
 class TDBEdit;
 class TDBText;
@@ -36,6 +37,10 @@ public:
     static QStringList Sentencas();
 
     TDataSource DS_Modalidade;
+    // The per-bank look-up lists of the Banrisul, Safra, Sofisa and Sicoob tabs.
+    TQuery Q_ModalidadePagFor{QStringLiteral("Data_Base")}, Q_FinalidadeDocPagto{QStringLiteral("Data_Base")},
+        Q_CompTipoServicoPagto{QStringLiteral("Data_Base")}, Q_FinalidadeTedPagto{QStringLiteral("Data_Base")};
+    TDataSource DS_ModalidadePagFor, DS_FinalidadeDocPagto, DS_CompTipoServicoPagto, DS_FinalidadeTedPagto;
     TPanel* Panel1 = nullptr;
     TDBEdit* DBEdit2 = nullptr;        // paying bank
     TSpeedButton* SpeedButton6 = nullptr;  // "Pesquisa Banco"
@@ -61,6 +66,8 @@ public:
     void FormShow(TObject* Sender) override;
     void B_GravaClick(TObject* Sender) override;
     void MostraTabBanco();
+    // Reopens the four per-bank look-up lists for the row's paying bank.
+    void AbreConsultasBanco();
     void DBEdit2Exit(TObject* Sender);
     void DBEdit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void SpeedButton6Click(TObject* Sender);

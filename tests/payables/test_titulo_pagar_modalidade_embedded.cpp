@@ -339,3 +339,32 @@ TEST_F(ModalidadeEmbutido, AFailedSupplierUpdateShowsOnlyItsWarningAndLeavesTheR
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_AGENCIA FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 501")),
               QStringList{QStringLiteral("0123")});
 }
+
+TEST_F(ModalidadeEmbutido, ABankWithKindsInTheDatabaseOpensItsOwnLists)
+{
+    Linha(1, 100);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO) "
+                                "VALUES (41, 'BANRISUL', 'CNAB 240', 'PAGFOR')"));
+    for (const char* v : {"('01', 'Crédito em Conta Corrente', 41)", "('45', 'Transferências via PIX', 41)", "('01', 'Crédito', 756)"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.V_DESCRICAO_MODALIDADE_PAGTO (MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO) "
+                                    "VALUES ") +
+                     QString::fromUtf8(v));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.V_FINALIDADE_DOC_PAGTO (FINALIDADE_DOC, DESCRICAO_FINALIDADE_DOC, CODIGO_BANCO) "
+                                "VALUES ('20', 'Pagamento Fornecedor', 41)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            Mod("CODIGO_BANCO_MODALIDADE").AsFloat(41);
+            janela().DBEdit2Exit(nullptr);
+            EXPECT_EQ(AbasVisiveis(), QStringList{QStringLiteral("tabBanrisul")});
+            EXPECT_EQ(janela().Q_ModalidadePagFor.RecordCount(), 2);
+            EXPECT_EQ(janela().Q_ModalidadePagFor.FieldByName(QStringLiteral("descricao_modalidade")).AsString(),
+                      QString::fromUtf8("Crédito em Conta Corrente")) << "ordered by description";
+            EXPECT_EQ(janela().Q_FinalidadeDocPagto.RecordCount(), 1);
+            EXPECT_TRUE(janela().Q_FinalidadeTedPagto.Active());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
