@@ -49,11 +49,6 @@ const TConsultaDetalhe kConsultas[] = {
     {&TF_Titulo_Pagar_Detalhe::Q_Cotacao, "Q_Cotacao",
      "SELECT /*PRG #4044*/ DECODE(:ORIGEM, 'T', :VALOR, NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE,:HOJE)) VALOR_CAMBIO,\n"
      "       NORVA_FIN.VALOR_INDICE(:CODIGO_INDICE,:HOJE) COTACAO_HOJE\n  FROM DUAL"},
-    {&TF_Titulo_Pagar_Detalhe::Q_Titulo_Modalidade, "Q_Titulo_Modalidade",
-     "SELECT /*PRG #4044*/ M.* FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE M\n WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"},
-    {&TF_Titulo_Pagar_Detalhe::Q_Total_Modalidade, "Q_Total_Modalidade",
-     "SELECT /*PRG #4044*/ COUNT(1) QTDE_MODALIDADES FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE M\n"
-     " WHERE M.SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL_TITULO_PAGAR"},
     {&TF_Titulo_Pagar_Detalhe::Q_ConversaoOrigem, "Q_ConversaoOrigem",
      "SELECT /*PRG #4044*/ T.SEQUENCIAL_TITULO_PAGAR CHAVE, F.RAZAO_SOCIAL FORNECEDOR, T.DATA_EMISSAO EMISSAO,\n"
      "       T.DATA_VENCIMENTO VENCIMENTO, I.VALOR, T.CODIGO_EMPRESA_LOCAL LOCAL, T.CODIGO_EMPRESA EMPRESA, T.NUMERO_TITULO,\n"
@@ -208,6 +203,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& browser) : TF_
         .Bind(QStringLiteral("LbEstrangeira1"), LbEstrangeira1)
         .Bind(QStringLiteral("pMoedaEstrangeira"), pMoedaEstrangeira)
         .Bind(QStringLiteral("lbMoedaEstrangeira"), lbMoedaEstrangeira)
+        .Bind(QStringLiteral("PopupMenu3"), PopupMenu3)
+        .Bind(QStringLiteral("mnuAdicionaModalidade"), mnuAdicionaModalidade)
+        .Bind(QStringLiteral("mnuModificaModalidade"), mnuModificaModalidade)
+        .Bind(QStringLiteral("mnuExcluiModalidade"), mnuExcluiModalidade)
         .Bind(QStringLiteral("PopupMenu4"), PopupMenu4)
         .Bind(QStringLiteral("PopupMenu5"), PopupMenu5)
         .Bind(QStringLiteral("PopupMenu6"), PopupMenu6)
@@ -237,6 +236,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar& browser) : TF_
     Name(QStringLiteral("F_Titulo_Pagar_Detalhe"));
     LigaEventos();
     LigaRateio();
+    LigaModalidades();
     LigaOcorrencias();
     LigaHistorico();
     LigaAnexos();
@@ -273,7 +273,7 @@ std::vector<TQuery*> TF_Titulo_Pagar_Detalhe::Consultas()
     std::vector<TQuery*> v;
     for (const TConsultaDetalhe& c : kConsultas) v.push_back(&(this->*c.consulta));
     // The lists and views whose units own their statements.
-    for (TQuery* q : {&Q_Custo_Titulo_Pagar, &Q_Total_Custo, &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos, &Q_Baixa, &Q_ConfigNorva,
+    for (TQuery* q : {&Q_Custo_Titulo_Pagar, &Q_Total_Custo, &Q_Titulo_Modalidade, &Q_Total_Modalidade, &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos, &Q_Baixa, &Q_ConfigNorva,
                       &Q_Resumo, &Q_NotaEntrada, &Q_Total, &Q_TipoBaixa, &Q_TitulosAdiantamento, &Q_HistoricoCancelamentoPagFor,
                       &Q_HistoricoCancelamento, &Q_HistoricoAprovacao, &Q_Parametros})
         v.push_back(q);

@@ -1053,16 +1053,52 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
         Width = 880
         Height = 280
         DataSource = DS_Modalidade
+        PopupMenu = PopupMenu3
         Columns = <
           item
-            FieldName = 'SEQUENCIAL_TITULO_PAGAR_MODALIDADE'
-            Title.Caption = 'Chave'
-            Width = 90
+            FieldName = 'CODIGO_BANCO_MODALIDADE'
+            Title.Caption = 'Banco'
+            Width = 50
+          end
+          item
+            FieldName = 'MODALIDADE_PAGAMENTO'
+            Title.Caption = 'Modalidade'
+            Width = 70
           end
           item
             FieldName = 'DESCRICAO_MODALIDADE'
             Title.Caption = 'Descrição'
+            Width = 200
+          end
+          item
+            FieldName = 'VALOR'
+            Title.Caption = 'Valor'
             Width = 90
+          end
+          item
+            FieldName = 'CODIGO_BANCO_FORNECEDOR'
+            Title.Caption = 'Banco Fornecedor'
+            Width = 100
+          end
+          item
+            FieldName = 'CODIGO_AGENCIA_FORNECEDOR'
+            Title.Caption = 'Agencia Fornecedor'
+            Width = 110
+          end
+          item
+            FieldName = 'DIGITO_AGENCIA_FORNECEDOR'
+            Title.Caption = 'Dígito'
+            Width = 45
+          end
+          item
+            FieldName = 'CONTA_CORRENTE_FORNECEDOR'
+            Title.Caption = 'CC Fornecedor'
+            Width = 100
+          end
+          item
+            FieldName = 'DIGITO_CONTA_FORNECEDOR'
+            Title.Caption = 'Dígito'
+            Width = 45
           end>
       end
       object SpeedButton1: TSpeedButton
@@ -1872,6 +1908,20 @@ inherited F_Titulo_Pagar_Detalhe: TF_Titulo_Pagar_Detalhe
             Width = 130
           end>
       end
+    end
+  end
+  object PopupMenu3: TPopupMenu
+    object mnuAdicionaModalidade: TMenuItem
+      Caption = 'Ad&iciona'
+      ShortCut = 45
+    end
+    object mnuModificaModalidade: TMenuItem
+      Caption = '&Modifica'
+      ShortCut = 13
+    end
+    object mnuExcluiModalidade: TMenuItem
+      Caption = 'Excl&ui'
+      ShortCut = 16430
     end
   end
   object PopupMenu4: TPopupMenu

@@ -75,7 +75,7 @@ public:
     TQuery Q_ValorAtualizado{QStringLiteral("Data_Base")};
     TQuery Q_Aux{QStringLiteral("Data_Base")};
     TQuery Q_Total_Custo{QStringLiteral("Data_Base")};
-    TUpdateSQL Upd_Custo_Titulo_Pagar, Upd_HistoricoOcorrencia, UPD_TituloPagarAnexos;
+    TUpdateSQL Upd_Custo_Titulo_Pagar, Upd_Titulo_Modalidade, Upd_HistoricoOcorrencia, UPD_TituloPagarAnexos;
     TDataSource DS_Custo, DS_Modalidade, DS_Ocorrencia, DS_Anexos, DS_Baixa, DS_NotaEntrada, DS_ConversaoOrigem,
         DS_ConversaoDestino, DS_Total, DS_TitulosAdiantamento, DS_HistoricoCancelamentoPagFor, DS_HistoricoCancelamento,
         DS_HistoricoAprovacao;
@@ -212,6 +212,19 @@ public:
     void Verifica_Rateio();
     // The stand-in check's list of the allocation's statements.
     static QStringList SentencasRateio();
+
+    // ---- payment modalities (U_Titulo_Pagar_Detalhe_Modalidades.cpp) ----
+    TPopupMenu* PopupMenu3 = nullptr;
+    TMenuItem *mnuAdicionaModalidade = nullptr, *mnuModificaModalidade = nullptr, *mnuExcluiModalidade = nullptr;
+    void SpeedButton1Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+    void SpeedButton3Click(TObject* Sender);
+    void Q_Titulo_ModalidadeAfterOpen(TDataSet* DataSet);
+    void Q_Titulo_ModalidadeAfterInsert(TDataSet* DataSet);
+    void Q_Titulo_ModalidadeBeforePost(TDataSet* DataSet);
+    // The favoured party's CPF or CNPJ when the configuration asks for the check.
+    void Valida_Favorecido();
+    static QStringList SentencasModalidade();
 
     // ---- occurrences (U_Titulo_Pagar_Detalhe_Ocorrencias.cpp) ----
     void b_add_ocorrenciaClick(TObject* Sender);
@@ -371,10 +384,13 @@ public:
     static void Foca(TWinControl* controle);
     // A column of a result row; Null when the row or the column is missing.
     static Variant ValorDe(const TDataSet& dados, const char* coluna);
+    // The display format of the named columns that the dataset has.
+    static void FormataCampos(TDataSet& d, std::initializer_list<const char*> campos, const char* formato);
 
 private:
     void CriaConsultas();
     void LigaRateio();
+    void LigaModalidades();
     void LigaOcorrencias();
     void LigaHistorico();
     void LigaAnexos();
@@ -387,6 +403,13 @@ private:
     void ValidaPrazoEmpenho(TQuery& c);
     void ValidaContaUnificada(TQuery& c);
     bool CustoTravadoPelaNota();
+    // The modality list's steps.
+    void AbreTotalModalidade();
+    void ValidaBancoModalidade(TQuery& m);
+    void ValidaTotalModalidade(TQuery& m);
+    void ValidaValorDocumento(TQuery& m);
+    void ValidaBoletoModalidade(TQuery& m);
+    void RecusaModalidade(const QString& mensagem, bool erro, const char* campoFoco = nullptr);
     void LigaEventos();
     void LigaPesquisas();
     double Chave() const;
@@ -418,6 +441,7 @@ private:
     std::vector<TControl*> ControlesDeDados() const;
     TF_Titulo_Pagar& browser_;
     bool travouNotaFechada_ = false;  // this opening locked the screen for a closed invoice
+    bool mostrando_ = false;          // the set-up of a showing is running
 };
 
 extern TFormSlot<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;

@@ -259,12 +259,13 @@ QString SQLTotalAdiantamento()
     return s;
 }
 
-void FormataCampos(TDataSet& d, std::initializer_list<const char*> campos, const char* formato)
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe::FormataCampos(TDataSet& d, std::initializer_list<const char*> campos, const char* formato)
 {
     for (const char* c : campos)
         if (TField* f = d.FindField(QLatin1String(c))) f->DisplayFormat(QString::fromLatin1(formato));
 }
-} // namespace
 
 QStringList TF_Titulo_Pagar_Detalhe::SentencasHistorico() { return {QString::fromUtf8(kSQLCifras)}; }
 

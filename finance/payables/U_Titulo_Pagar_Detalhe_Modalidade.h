@@ -1,13 +1,93 @@
 #pragma once
-// TF_Titulo_Pagar_Detalhe_Modalidade: "Modalidade de Pagamento", the dialog of the payable-title detail that edits one payment modality of the title, on the page of its paying bank. The
-// detail creates it with itself and keeps it in F_Titulo_Pagar_Detalhe_Modalidade; its fields and rules grow here.
+// TF_Titulo_Pagar_Detalhe_Modalidade: "Modalidade de Pagamento", the record editor of one
+// payment modality of a payable title, on the detail's Q_Titulo_Modalidade (its MainTable
+// every time it is shown). The detail creates it with itself and keeps it in
+// F_Titulo_Pagar_Detalhe_Modalidade; only the tab of the row's paying bank is visible.
+//
+// The window's description (U_Titulo_Pagar_Detalhe_Modalidade.dfm) holds the tool bar,
+// the paying-bank panel and the thirteen bank tabs with their pages; the modality record's
+// statements are defined here and used by the detail's list.
 #include "framework/bases/C_DetailGrid2.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+
+class TDBEdit;
+class TDBText;
+class TSpeedButton;
+class TPageControl;
+class TTabSheet;
+class TComboBox;
+class TPanel;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
     NF_CLASS(TF_Titulo_Pagar_Detalhe_Modalidade, TF_DetailGrid2)
 public:
     explicit TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* owner);
     ~TF_Titulo_Pagar_Detalhe_Modalidade() override;
+
+    // ---- the modality record (NORVA_FIN.TITULO_PAGAR_MODALIDADE) ----
+    // The 72 columns the insert and update statements write, from SEQUENCIAL_TITULO_PAGAR
+    // to FINALIDADE_TED.
+    static const QStringList& ColunasGravadas();
+    static QString SQLModalidade();       // the select of Q_Titulo_Modalidade
+    static QString SQLInsereModalidade();
+    static QString SQLAlteraModalidade();
+    static QString SQLExcluiModalidade();
+    // Every statement of the window, for the stand-in check.
+    static QStringList Sentencas();
+
+    TDataSource DS_Modalidade;
+    // The per-bank look-up lists of the Banrisul, Safra, Sofisa and Sicoob tabs.
+    TQuery Q_ModalidadePagFor{QStringLiteral("Data_Base")}, Q_FinalidadeDocPagto{QStringLiteral("Data_Base")},
+        Q_CompTipoServicoPagto{QStringLiteral("Data_Base")}, Q_FinalidadeTedPagto{QStringLiteral("Data_Base")};
+    TDataSource DS_ModalidadePagFor, DS_FinalidadeDocPagto, DS_CompTipoServicoPagto, DS_FinalidadeTedPagto;
+    TPanel* Panel1 = nullptr;
+    TDBEdit* DBEdit2 = nullptr;        // paying bank
+    TSpeedButton* SpeedButton6 = nullptr;  // "Pesquisa Banco"
+    TSpeedButton* SpeedButton7 = nullptr;  // "Cadastrar Bancos"
+    TDBText* DBText1 = nullptr;        // paying bank's name
+    TSpeedButton* B_AtualizaCadForn = nullptr;
+    TSpeedButton* B_Leitor = nullptr;
+    TPageControl* PageControl1 = nullptr;
+    TTabSheet *TabBradesco = nullptr, *TabHSBC = nullptr, *TabBrasil = nullptr, *TabReal = nullptr, *TabUnibanco = nullptr,
+              *TabCitibank = nullptr, *TabItau = nullptr, *TabSantander = nullptr, *TabBradescoCNAB240 = nullptr,
+              *TbSSicoob = nullptr, *tabSofisa = nullptr, *tabBanrisul = nullptr, *tabSafra = nullptr;
+    TTabSheet* TabPix = nullptr;       // the PIX page of the CNAB 240 Bradesco tab
+    TComboBox* dbFormaLancamento = nullptr;  // the Banco do Brasil kind box
+
+    // The paying bank's payment-file layout; kept from one showing to the next until the
+    // row in edit state or the paying-bank field sets it again.
+    QString leiaute_pagfor;
+    // The supplier's bank as it was shown or as a document-bank field last proposed it.
+    double NovoCodBanco = 0;
+    // The kind that the insert-time defaults of some tabs last applied.
+    QString V_ModalidadePagamento;
+
+    void FormShow(TObject* Sender) override;
+    void B_GravaClick(TObject* Sender) override;
+    void MostraTabBanco();
+    // Reopens the four per-bank look-up lists for the row's paying bank.
+    void AbreConsultasBanco();
+    void DBEdit2Exit(TObject* Sender);
+    void DBEdit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void SpeedButton6Click(TObject* Sender);
+    void PageControl1Change(TObject* Sender);
+    void AjustaModalidadeBB();
+    void B_AtualizaCadFornClick(TObject* Sender);
+    void AtualizaContaFornecedor();
+    // The tab of a bank by its name in the window.
+    TTabSheet* AbaBanco(const QString& nome) const;
+
+private:
+    // FormShow, in its order.
+    void PropoeContaFornecedor();
+    void LimpaContaPix();
+    void TravaNotaFechada();
+    void TravaContaFavorecido();
+    // DBEdit2Exit: the supplier's bank proposed for the row.
+    void PropoeBancoFornecedor();
+    void EscondeAbasBanco();
+    TQuery& Registro() const { return *MainTable; }
 };
 
 extern TFormSlot<TF_Titulo_Pagar_Detalhe_Modalidade> F_Titulo_Pagar_Detalhe_Modalidade;

@@ -33,6 +33,7 @@ TEST_F(DetalheTituloPagarEmbutido, EveryStatementOfTheScreenPrepares)
     // The tabs' lists, their writes and checks, and their dialogs' statements.
     for (const QStringList& l : {TF_Titulo_Pagar_Detalhe::SentencasRateio(), TF_Titulo_Pagar_Detalhe::SentencasOcorrencia(),
                                  TF_Titulo_Pagar_Detalhe::SentencasAnexos(), TF_Titulo_Pagar_Detalhe::SentencasHistorico(),
+                                 TF_Titulo_Pagar_Detalhe::SentencasModalidade(),
                                  TF_Titulo_Pagar_Detalhe_Custo::Sentencas(), TF_GerarParcelasContasPagar::Sentencas()})
         for (const QString& sql : l) EXPECT_EQ(demo.Conexao->Check(sql).join(QStringLiteral("; ")).toStdString(), "") << sql.left(120).toStdString();
     TF_Titulo_Pagar_Vencimentos_Notas_Entrada v(nullptr);

@@ -1,0 +1,370 @@
+// The payment modalities of a payable title on the embedded demo database: the list's
+// portfolio value with rejected rows, a new row defaulted and written through the modality
+// window, the total checked with a changed row counted once, the paying bank's tab and
+// its refusal, and the supplier's account written back as typed.
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Chamadores.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/SalvaTela.h"
+#include "tests/payables/TituloPagarEmbutido.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class ModalidadeEmbutido : public TituloPagarEmbutido {
+protected:
+    void SetUp() override
+    {
+        TituloPagarEmbutido::SetUp();
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240', REMESSA_PAGAMENTO_ELETRONICO = 'PAGFOR'"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO) "
+                                    "VALUES (237, 'BANCO BRADESCO S.A.', 'CNAB 240', 'PAGFOR')"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR) VALUES (104, 'CAIXA', 'CNAB 240')"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET CODIGO_BANCO = 341, CODIGO_AGENCIA = '0123', DIGITO_AGENCIA = '4', "
+                                    "CONTA_CORRENTE_FORNECEDOR = '45678', DIGITO_CONTA_CORRENTE = '9', TIPO_CONTA = '2' "
+                                    "WHERE CODIGO_FORNECEDOR = 501"));
+    }
+    // A stored modality row of the demo title 8400 (1.850,40).
+    void Linha(int id, double valor, const char* retorno = nullptr)
+    {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                    "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) "
+                                    "VALUES (%1, 8400, 341, '01', 'Crédito Conta Corrente', %2, 1)")
+                         .arg(id)
+                         .arg(valor, 0, 'f', 2));
+        if (retorno)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_ITEM_PAGAMENTO_ELETRONICO, SEQUENCIAL_TITULO_PAGAR, "
+                                        "RETORNO, ID_TITULO_PAGAR_MODALIDADE) VALUES (%1, 8400, '%2', %1)")
+                             .arg(id)
+                             .arg(QLatin1String(retorno)));
+    }
+    // Runs `passo` on the shown detail of title 8400, then leaves it without saving.
+    void NoDetalhe(const std::function<void()>& passo)
+    {
+        AbreTitulo(8400);
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+            d().PageControl1->ActivePage(d().TabSheet4);
+            d().PageControl1Change(nullptr);
+            passo();
+            if (EmEdicao(&f->Q_TituloPagar)) f->Q_TituloPagar.Cancel();
+            return mrCancel;
+        });
+        f->B_AlteraClick(nullptr);
+    }
+    TF_Titulo_Pagar_Detalhe_Modalidade& janela() { return *F_Titulo_Pagar_Detalhe_Modalidade; }
+    TField& Mod(const char* c) { return d().Q_Titulo_Modalidade.FieldByName(QLatin1String(c)); }
+    QString Gravada(const QString& colunas, int id)
+    {
+        return demo.Valores(QStringLiteral("SELECT %1 FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE WHERE ID_TITULO_PAGAR_MODALIDADE = %2").arg(colunas).arg(id))
+            .value(0);
+    }
+    QStringList AbasVisiveis()
+    {
+        QStringList l;
+        for (int i = 0; i < janela().PageControl1->PageCount(); ++i)
+            if (janela().PageControl1->Pages(i)->TabVisible()) l << janela().PageControl1->Pages(i)->Name();
+        return l;
+    }
+};
+
+} // namespace
+
+TEST_F(ModalidadeEmbutido, ThePortfolioValueLeavesOutRejectedRowsAndFollowsTheAddCommand)
+{
+    Linha(1, 1000);
+    Linha(2, 300, "R");
+    NoDetalhe([&] {
+        // 1.850,40 less the 1.000,00 still scheduled: the rejected 300,00 does not count.
+        EXPECT_DOUBLE_EQ(Campo("VALOR_CARTEIRA").AsFloat(), 850.40);
+        EXPECT_TRUE(d().SpeedButton1->Enabled());
+        EXPECT_FALSE(d().edtFavorecido->Enabled()) << "a title with modalities keeps its favoured party";
+        EXPECT_EQ(Gravado(8400, QStringLiteral("VALOR_CARTEIRA")), QStringLiteral("850,4")) << "a stored title is saved at once";
+    });
+}
+
+TEST_F(ModalidadeEmbutido, ATitleCoveredByItsRowsHasNoPortfolioAndCannotAddMore)
+{
+    Linha(1, 1850.40);
+    NoDetalhe([&] {
+        EXPECT_DOUBLE_EQ(Campo("VALOR_CARTEIRA").AsFloat(), 0);
+        EXPECT_FALSE(d().SpeedButton1->Enabled());
+        // The menu's Insert opens no window while the button is disabled.
+        d().mnuAdicionaModalidade->Click();
+        EXPECT_EQ(d().Q_Titulo_Modalidade.RecordCount(), 1);
+    });
+}
+
+TEST_F(ModalidadeEmbutido, ANewRowIsDefaultedShownOnItsBanksTabAndWrittenOnce)
+{
+    Linha(1, 1000);
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm& tela) {
+            EXPECT_EQ(d().Q_Titulo_Modalidade.State(), dsInsert);
+            EXPECT_DOUBLE_EQ(Mod("ID_TITULO_PAGAR_MODALIDADE").AsFloat(), 701);
+            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("01"));
+            EXPECT_EQ(Mod("TIPO_CONTA").AsString(), QStringLiteral("2")) << "the supplier's kind of account";
+            EXPECT_DOUBLE_EQ(Mod("VALOR").AsFloat(), 850.40) << "what is still unscheduled";
+            // The supplier's registered account fills the empty columns, as text.
+            EXPECT_EQ(Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(), QStringLiteral("0123"));
+            EXPECT_EQ(Mod("CONTA_CORRENTE_FORNECEDOR").AsString(), QStringLiteral("45678"));
+            EXPECT_TRUE(AbasVisiveis().isEmpty()) << "no paying bank yet";
+            Mod("CODIGO_BANCO_MODALIDADE").AsFloat(341);
+            janela().DBEdit2Exit(nullptr);
+            EXPECT_EQ(AbasVisiveis(), QStringList{QStringLiteral("TabItau")});
+            EXPECT_EQ(Mod("BANCO_MODALIDADE").AsString(), QStringLiteral("ITAU UNIBANCO S.A."));
+            EXPECT_EQ(Mod("BANCO_CREDITO").AsString(), QStringLiteral("ITAU UNIBANCO S.A.")) << "the supplier's bank is kept on a new row";
+            EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("titulo_pagar_modalidade.png")));
+            janela().B_Grava->Click();
+            return mrOk;
+        });
+        d().SpeedButton1->Click();
+        EXPECT_EQ(Gravada(QStringLiteral("SEQUENCIAL_TITULO_PAGAR || '|' || CODIGO_BANCO_MODALIDADE || '|' || VALOR || '|' || "
+                                         "CODIGO_AGENCIA_FORNECEDOR || '|' || TIPO_CONTA"),
+                          701),
+                  QStringLiteral("8400|341|850.4|0123|2"));
+        EXPECT_EQ(d().Q_Titulo_Modalidade.RecordCount(), 2);
+        EXPECT_DOUBLE_EQ(Campo("VALOR_CARTEIRA").AsFloat(), 0);
+        EXPECT_FALSE(d().SpeedButton1->Enabled());
+    });
+}
+
+TEST_F(ModalidadeEmbutido, AChangedRowCountsOnceInTheTotalAndAnExcessIsRefusedWithNothingWritten)
+{
+    Linha(1, 100);
+    Linha(2, 1650.40);
+    NoDetalhe([&] {
+        const auto altera = [&](double valor, bool recusa) {
+            modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [=, this](TForm&) {
+                Mod("VALOR").AsFloat(valor);
+                if (recusa) dialogs.Expect(QString::fromUtf8("O valor a pagar não pode ser maior que o valor do título!"));
+                try {
+                    janela().B_Grava->Click();
+                } catch (const EAbort&) {
+                }
+                if (recusa) {
+                    EXPECT_EQ(d().Q_Titulo_Modalidade.State(), dsEdit) << "the row stays in the window";
+                    janela().Cancela();
+                    d().Q_Titulo_Modalidade.Cancel();
+                }
+                return mrOk;
+            });
+            d().Q_Titulo_Modalidade.First();
+            d().SpeedButton2->Click();
+        };
+        // 100,00 -> 200,00: 1.650,40 + 200,00 exceeds 1.850,40 only with the row counted once.
+        altera(200.01, true);
+        EXPECT_EQ(Gravada(QStringLiteral("VALOR"), 1), QStringLiteral("100"));
+        altera(200, false);
+        EXPECT_EQ(Gravada(QStringLiteral("VALOR"), 1), QStringLiteral("200"));
+    });
+}
+
+TEST_F(ModalidadeEmbutido, TheBradescoTabFollowsTheLayoutAndABankWithoutElectronicPaymentIsRefused)
+{
+    Linha(1, 100);
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            Mod("CODIGO_BANCO_MODALIDADE").AsFloat(237);
+            janela().DBEdit2Exit(nullptr);
+            EXPECT_EQ(AbasVisiveis(), QStringList{QStringLiteral("TabBradescoCNAB240")});
+            EXPECT_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsString(), QStringLiteral("341")) << "the supplier's registered bank";
+            demo.Executa(QStringLiteral("UPDATE NORVA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 400' WHERE CODIGO_BANCO = 237"));
+            janela().DBEdit2Exit(nullptr);
+            EXPECT_EQ(AbasVisiveis(), QStringList{QStringLiteral("TabBradesco")});
+            // A supplier bank changed in this edit survives leaving the paying bank.
+            Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(1);
+            janela().DBEdit2Exit(nullptr);
+            EXPECT_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsString(), QStringLiteral("1"));
+            EXPECT_EQ(Mod("BANCO_CREDITO").AsString(), QStringLiteral("BANCO DO BRASIL S.A."));
+            Mod("CODIGO_BANCO_MODALIDADE").AsFloat(104);
+            dialogs.Expect(QString::fromUtf8("Banco não Localizado! Por favor, verifique!"));
+            EXPECT_THROW(janela().DBEdit2Exit(nullptr), EAbort);
+            EXPECT_TRUE(AbasVisiveis().isEmpty());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, TheSuppliersAccountIsWrittenAsTypedAndAPixRowWritesOnlyTheKey)
+{
+    Linha(1, 100);
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(QStringLiteral("0042"));
+            Mod("CONTA_CORRENTE_FORNECEDOR").AsString(QStringLiteral("00077X"));
+            dialogs.Expect(QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"),
+                           mrYes);
+            dialogs.Expect(QStringLiteral("Dados atualizados!"));
+            janela().B_AtualizaCadForn->Click();
+            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_AGENCIA || '|' || CONTA_CORRENTE_FORNECEDOR FROM NORVA_MAT.FORNECEDOR "
+                                                  "WHERE CODIGO_FORNECEDOR = 501")),
+                      QStringList{QStringLiteral("0042|00077X")});
+            // A PIX row of Itaú: the key kind and the key, trimmed, no notice.
+            Mod("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("45"));
+            Mod("TIPO_CHAVE").AsString(QStringLiteral("02"));
+            Mod("CHAVE_PIX").AsString(QStringLiteral(" fulano@banco.com "));
+            dialogs.Expect(QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"),
+                           mrYes);
+            janela().B_AtualizaCadForn->Click();
+            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT TIPO_CHAVE || '|' || CHAVE_PIX FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 501")),
+                      QStringList{QStringLiteral("02|fulano@banco.com")});
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, ARowIsCheckedBeforeItIsPostedAndARefusedOneIsNotWritten)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA.CONFIG_NORVA SET VALIDAR_CNPJ_CPF = 1"));
+    Linha(1, 100);
+    struct Caso {
+        double banco;  // 0: none
+        const char* modalidade;
+        const char* bancoFornecedor;
+        const char* conta;
+        const char* favorecido;  // the favoured party's CPF; empty: no favoured party
+        const char* mensagem;    // empty: the row is written
+    };
+    const Caso casos[] = {
+        {1, "01", "1", "45678", "123", "CPF do Favorecido inválido !"},
+        {1, "11", "1", "45678", "123", ""},
+        {1, "01", "1", "45678", "529.982.247-25", ""},
+        {341, "31", "237", "12-3", "", "Atenção! A Conta Corrente informada(12-3) possui caracteres especiais. Verifique o cadastro de Entidades!"},
+        {0, "03", "341", "45678", "", "É necessário informar o Banco! "},
+    };
+    QString gravada = QStringLiteral("01");
+    NoDetalhe([&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.mensagem);
+            modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+                if (c.banco == 0) Mod("CODIGO_BANCO_MODALIDADE").Clear();
+                else Mod("CODIGO_BANCO_MODALIDADE").AsFloat(c.banco);
+                Mod("MODALIDADE_PAGAMENTO").AsString(QLatin1String(c.modalidade));
+                Mod("CODIGO_BANCO_FORNECEDOR").AsString(QLatin1String(c.bancoFornecedor));
+                Mod("CONTA_CORRENTE_FORNECEDOR").AsString(QLatin1String(c.conta));
+                Mod("RAZAO_SOCIAL_FAVORECIDO").AsString(*c.favorecido ? QStringLiteral("FULANO") : QString());
+                Mod("TIPO_PESSOA_FAVORECIDO").AsString(QStringLiteral("F"));
+                Mod("CNPJ_CPF_FAVORECIDO").AsString(QLatin1String(c.favorecido));
+                const bool recusa = *c.mensagem != 0;
+                if (recusa) dialogs.Expect(QString::fromUtf8(c.mensagem));
+                try {
+                    janela().B_Grava->Click();
+                } catch (const EAbort&) {
+                }
+                if (recusa) {
+                    EXPECT_EQ(d().Q_Titulo_Modalidade.State(), dsEdit);
+                    janela().Cancela();
+                    d().Q_Titulo_Modalidade.Cancel();
+                }
+                return mrOk;
+            });
+            d().Q_Titulo_Modalidade.First();
+            d().SpeedButton2->Click();
+            if (!*c.mensagem) gravada = QLatin1String(c.modalidade);
+            EXPECT_EQ(Gravada(QStringLiteral("MODALIDADE_PAGAMENTO"), 1), gravada);
+        }
+    });
+}
+
+TEST_F(ModalidadeEmbutido, InReturnModeARowIsWrittenOnceAndADeletedRowGoesAtOnce)
+{
+    double chave = 0;
+    const auto linhas = [&] {
+        return demo.Valores(QStringLiteral("SELECT COUNT(*) || '|' || NVL(SUM(VALOR), 0) FROM NORVA_FIN.TITULO_PAGAR_MODALIDADE "
+                                           "WHERE SEQUENCIAL_TITULO_PAGAR = %1").arg(chave))
+            .value(0);
+    };
+    modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [&](TForm&) {
+        chave = Campo("SEQUENCIAL_TITULO_PAGAR").AsFloat();
+        Campo("NUMERO_TITULO").AsString(QStringLiteral("DEV-M1"));
+        d().DBEdit1Exit(d().DBEdit1);
+        Campo("DATA_VENCIMENTO_ORIGINAL").AsDateTime(demo.Hoje() + 30);
+        Campo("DATA_VENCIMENTO").AsDateTime(demo.Hoje() + 30);
+        d().DBDateEdit3Exit(d().DBDateEdit3);
+        d().PageControl1->ActivePage(d().TabSheet4);
+        d().PageControl1Change(nullptr);
+        EXPECT_DOUBLE_EQ(Campo("VALOR_CARTEIRA").AsFloat(), 310.5) << "a title being inserted takes the value unsaved";
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            EXPECT_EQ(d().Q_Titulo_Modalidade.State(), dsInsert);
+            EXPECT_FALSE(janela().B_Novo->Enabled());
+            Mod("CODIGO_BANCO_MODALIDADE").AsFloat(341);
+            Mod("VALOR").AsFloat(50);
+            janela().B_Grava->Click();
+            return mrOk;
+        });
+        d().SpeedButton1->Click();
+        EXPECT_EQ(linhas(), QStringLiteral("1|50")) << "applied once, with the title saved first";
+        EXPECT_EQ(d().Q_Titulo_Modalidade.RecordCount(), 1);
+        d().SpeedButton3->Click();
+        EXPECT_EQ(linhas(), QStringLiteral("0|0")) << "a deleted row goes at once";
+        d().B_Grava->Click();
+        return mrOk;
+    });
+    ChamadaTituloPagar::TituloDevolucao(*f, 1, 502, 310.5);
+    EXPECT_EQ(linhas(), QStringLiteral("0|0"));
+}
+
+TEST_F(ModalidadeEmbutido, AFailedSupplierUpdateShowsOnlyItsWarningAndLeavesTheRowAsItWas)
+{
+    Linha(1, 100);
+    demo.Executa(QStringLiteral("CREATE TRIGGER TR_FORNECEDOR_RECUSA BEFORE UPDATE ON \"NORVA_MAT.FORNECEDOR\" "
+                                "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(QStringLiteral("0042"));
+            dialogs.Expect(QString::fromUtf8("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?"),
+                           mrYes);
+            dialogs.Expect(QString::fromUtf8("Não foi possível atualizar os dados no cad. do forncedor!"));
+            EXPECT_THROW(janela().B_AtualizaCadForn->Click(), EAbort);
+            EXPECT_EQ(Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(), QStringLiteral("0042"));
+            EXPECT_EQ(d().Q_Titulo_Modalidade.State(), dsEdit);
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_AGENCIA FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 501")),
+              QStringList{QStringLiteral("0123")});
+}
+
+TEST_F(ModalidadeEmbutido, ABankWithKindsInTheDatabaseOpensItsOwnLists)
+{
+    Linha(1, 100);
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO) "
+                                "VALUES (41, 'BANRISUL', 'CNAB 240', 'PAGFOR')"));
+    for (const char* v : {"('01', 'Crédito em Conta Corrente', 41)", "('45', 'Transferências via PIX', 41)", "('01', 'Crédito', 756)"})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.V_DESCRICAO_MODALIDADE_PAGTO (MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, CODIGO_BANCO) "
+                                    "VALUES ") +
+                     QString::fromUtf8(v));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.V_FINALIDADE_DOC_PAGTO (FINALIDADE_DOC, DESCRICAO_FINALIDADE_DOC, CODIGO_BANCO) "
+                                "VALUES ('20', 'Pagamento Fornecedor', 41)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            Mod("CODIGO_BANCO_MODALIDADE").AsFloat(41);
+            janela().DBEdit2Exit(nullptr);
+            EXPECT_EQ(AbasVisiveis(), QStringList{QStringLiteral("tabBanrisul")});
+            EXPECT_EQ(janela().Q_ModalidadePagFor.RecordCount(), 2);
+            EXPECT_EQ(janela().Q_ModalidadePagFor.FieldByName(QStringLiteral("descricao_modalidade")).AsString(),
+                      QString::fromUtf8("Crédito em Conta Corrente")) << "ordered by description";
+            EXPECT_EQ(janela().Q_FinalidadeDocPagto.RecordCount(), 1);
+            EXPECT_TRUE(janela().Q_FinalidadeTedPagto.Active());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
