@@ -1,0 +1,141 @@
+#include "finance/boleto/U_Banco_Detalhe_Extrato_Bancario.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/FormReader.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "shell/routines/U_NORVA_Tela.h"
+
+namespace {
+const char* const kDescricaoBancoExtrato =
+#include "finance/boleto/U_Banco_Detalhe_Extrato_Bancario.dfm.inc"
+    ;
+} // namespace
+
+// A history field of the row: credits take histories whose movement species is of kind
+// 'C', debits of kind 'D'.
+struct TF_Banco_Detalhe_Extrato_Bancario::LadoHistorico {
+    TDBEdit* campo;
+    const char* tipo;
+    const char* descricao;
+    const char* mensagemTipo;
+};
+
+TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(TComponent* owner, TDataSource& historicos) : TF_DetailGrid2(owner)
+{
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoBancoExtrato), QStringLiteral("finance/boleto/U_Banco_Detalhe_Extrato_Bancario.dfm"),
+                 {{QStringLiteral("DS_HistConcBanco"), &historicos}})
+        .Bind(QStringLiteral("rdgFormaBuscaHist"), rdgFormaBuscaHist)
+        .Bind(QStringLiteral("DBEdit1"), DBEdit1)
+        .Bind(QStringLiteral("DBEdit2"), DBEdit2)
+        .Bind(QStringLiteral("b_banco"), b_banco)
+        .Bind(QStringLiteral("txtDescCredito"), txtDescCredito)
+        .Bind(QStringLiteral("DBEdit3"), DBEdit3)
+        .Bind(QStringLiteral("b_bancoDeb"), b_bancoDeb)
+        .Bind(QStringLiteral("txtDescDebito"), txtDescDebito)
+        .Bind(QStringLiteral("chkAtualizaExtrato"), chkAtualizaExtrato);
+    Name(QStringLiteral("F_Banco_Detalhe_Extrato_Bancario"));
+    rdgFormaBuscaHist->Values().Add(QStringLiteral("0"));
+    rdgFormaBuscaHist->Values().Add(QStringLiteral("1"));
+    chkAtualizaExtrato->ValueChecked = QStringLiteral("1");
+    chkAtualizaExtrato->ValueUnchecked = QStringLiteral("0");
+    b_banco->OnClick = Handler(this, &TF_Banco_Detalhe_Extrato_Bancario::b_bancoClick);
+    b_bancoDeb->OnClick = Handler(this, &TF_Banco_Detalhe_Extrato_Bancario::b_bancoDebClick);
+    DBEdit2->OnExit = Handler(this, &TF_Banco_Detalhe_Extrato_Bancario::DBEdit2Exit);
+    DBEdit3->OnExit = Handler(this, &TF_Banco_Detalhe_Extrato_Bancario::DBEdit3Exit);
+    DBEdit2->OnKeyDown = Handler(this, &TF_Banco_Detalhe_Extrato_Bancario::DBEdit2KeyDown);
+    DBEdit3->OnKeyDown = Handler(this, &TF_Banco_Detalhe_Extrato_Bancario::DBEdit3KeyDown);
+    FirstTabField = rdgFormaBuscaHist;
+    DoCreate();
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::FormShow(TObject* Sender)
+{
+    TF_DetailGrid2::FormShow(Sender);
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::B_NovoClick(TObject* Sender)
+{
+    TF_DetailGrid2::B_NovoClick(Sender);
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::PesquisaHistorico(const LadoHistorico& lado)
+{
+    lado.campo->SetFocus();
+    TQuery& q = *F_PesquisaGlobal->Query;
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.Add(QString::fromUtf8("SELECT hb.DESCRICAO \"Descrição\", hb.CODIGO_HISTORICO_BANCARIO \"Código\""));
+    q.SQL.Add(QStringLiteral("  FROM norva_fin.historico_bancario hb , norva_fin.especie_movimento esp "));
+    q.SQL.Add(QStringLiteral(" WHERE hb.codigo_especie_movimento = esp.codigo_especie_movimento "));
+    q.SQL.Add(QStringLiteral("   and hb.DESCRICAO like :WordSearch"));
+    q.SQL.Add(QStringLiteral("   and esp.tipo = '%1'").arg(QLatin1String(lado.tipo)));
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const Variant escolhido = F_PesquisaGlobal->Open();
+    if (escolhido.IsNullOrEmpty()) return;
+    MainTable->FieldByName(lado.campo->DataField()).Value(escolhido);
+    ConfereHistorico(lado);
+}
+
+// A typed code must be a bank history of the side's kind; its description is shown.
+void TF_Banco_Detalhe_Extrato_Bancario::ConfereHistorico(const LadoHistorico& lado)
+{
+    TField& descricao = MainTable->FieldByName(QLatin1String(lado.descricao));
+    const QString codigo = lado.campo->Text().trimmed();
+    if (codigo.isEmpty()) {
+        if (!descricao.IsNull()) descricao.Clear();
+        return;
+    }
+    const Variant texto = BuscaValor(QStringLiteral("norva_fin.historico_bancario"), QStringLiteral("DESCRICAO"),
+                                     QStringLiteral("CODIGO_HISTORICO_BANCARIO"), QString(), Variant(codigo));
+    if (texto.IsNull()) {
+        lado.campo->SetFocus();
+        MensagemEAborta(QString::fromUtf8("Histórico Bancário Inexistente."), mtInformation);
+    }
+    TQuery tipo(QStringLiteral("Data_Base"));
+    tipo.SQL.Add(QStringLiteral("SELECT hb.CODIGO_HISTORICO_BANCARIO"));
+    tipo.SQL.Add(QStringLiteral("FROM norva_fin.historico_bancario hb , norva_fin.especie_movimento esp "));
+    tipo.SQL.Add(QStringLiteral("WHERE hb.codigo_especie_movimento = esp.codigo_especie_movimento "));
+    tipo.SQL.Add(QStringLiteral("and hb.CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO"));
+    tipo.SQL.Add(QStringLiteral("and esp.tipo = '%1'").arg(QLatin1String(lado.tipo)));
+    tipo.ParamByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).AsString(codigo);
+    tipo.Open();
+    if (tipo.IsEmpty()) {
+        lado.campo->SetFocus();
+        MensagemEAborta(QString::fromUtf8(lado.mensagemTipo), mtInformation);
+    }
+    descricao.Value(texto);
+}
+
+namespace {
+const char* const kMensagemCreditoExtrato = "Histórico Bancário não é do tipo 'Crédito'.";
+const char* const kMensagemDebitoExtrato = "Histórico Bancário não é do tipo 'Débito'.";
+} // namespace
+
+void TF_Banco_Detalhe_Extrato_Bancario::b_bancoClick(TObject*)
+{
+    PesquisaHistorico({DBEdit2, "C", "DESC_HIST_CRE", kMensagemCreditoExtrato});
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::b_bancoDebClick(TObject*)
+{
+    PesquisaHistorico({DBEdit3, "D", "DESC_HIST_DEB", kMensagemDebitoExtrato});
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::DBEdit2Exit(TObject*) { ConfereHistorico({DBEdit2, "C", "DESC_HIST_CRE", kMensagemCreditoExtrato}); }
+
+void TF_Banco_Detalhe_Extrato_Bancario::DBEdit3Exit(TObject*) { ConfereHistorico({DBEdit3, "D", "DESC_HIST_DEB", kMensagemDebitoExtrato}); }
+
+void TF_Banco_Detalhe_Extrato_Bancario::DBEdit2KeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key == VK_F3) b_banco->Click();
+}
+
+void TF_Banco_Detalhe_Extrato_Bancario::DBEdit3KeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key == VK_F3) b_bancoDeb->Click();
+}
