@@ -7,7 +7,7 @@
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Format.h"
 #include "platform/db/Database.h"
-#include "platform/ui/ComCtrls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/DBGrids.h"
 #include "platform/ui/FormReader.h"
@@ -25,6 +25,17 @@ const char* const kDescricaoBancoDetalhe =
 const char* const kColunasHistConcBanco[] = {"ID_HISTOR_CONCILIACAO_EXTRATO", "CODIGO_BANCO", "HISTORICO_CORRESPONDENTE",
                                             "CODIGO_HISTORICO_BANCARIO", "CODIGO_HISTORICO_BANCARIO_DEB", "ATUALIZA_EXTRATO",
                                             "FORMA_BUSCA_HIST_BANCARIO"};
+// The key of a row just inserted into a list; without its sequence the row is given up, so
+// that no keyless row waits in the list to be saved.
+Variant ChaveNovaLinhaBanco(TDataSet& lista, const char* sequencia)
+{
+    try {
+        return Variant(ProximoSequencial(QLatin1String(sequencia)));
+    } catch (...) {
+        lista.Cancel();
+        throw;
+    }
+}
 } // namespace
 
 TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner, TDataSource& bancos) : TF_DetailGrid2(owner), DS_Banco(bancos)
@@ -383,7 +394,7 @@ void TF_Banco_Detalhe::Cpia1Click(TObject*)
 
 void TF_Banco_Detalhe::Q_TipoCodBarAfterInsert(TDataSet* DataSet)
 {
-    DataSet->FieldValues(QStringLiteral("ID_TIPO_CODBAR"), Variant(ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_TIPO_CODBAR"))));
+    DataSet->FieldValues(QStringLiteral("ID_TIPO_CODBAR"), ChaveNovaLinhaBanco(*DataSet, "NORVA_FIN.SQ_TIPO_CODBAR"));
     DataSet->FieldValues(QStringLiteral("CODIGO_BANCO"), MainTable->FieldValues(QStringLiteral("CODIGO_BANCO")));
     DataSet->FieldValues(QStringLiteral("CODIGO_BARRA_PADRAO"), Variant(0));
 }
@@ -418,6 +429,7 @@ void TF_Banco_Detalhe::GravaProdutos()
 void TF_Banco_Detalhe::SpeedButton2Click(TObject*)
 {
     GravaBancoEmEdicao();
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
     F_PesquisaGlobal5->Vincula(QStringLiteral("codigo_banco"), MainTable->FieldValues(QStringLiteral("CODIGO_BANCO")));
     const Variant produto = F_PesquisaGlobal5->Open(
         QString::fromUtf8("SELECT p.id_produto_financeiro \"Código\", p.descricao \"Descrição\"\n"
@@ -444,7 +456,7 @@ void TF_Banco_Detalhe::SpeedButton4Click(TObject*)
 
 void TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterInsert(TDataSet* DataSet)
 {
-    DataSet->FieldValues(QStringLiteral("ID_BANCO_PRODUTO_FINANCEIRO"), Variant(ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_BANCO_PRODUTO_FINANCEIRO"))));
+    DataSet->FieldValues(QStringLiteral("ID_BANCO_PRODUTO_FINANCEIRO"), ChaveNovaLinhaBanco(*DataSet, "NORVA_FIN.SQ_BANCO_PRODUTO_FINANCEIRO"));
     DataSet->FieldValues(QStringLiteral("CODIGO_BANCO"), DS_Banco.DataSet()->FieldValues(QStringLiteral("CODIGO_BANCO")));
 }
 
@@ -476,7 +488,7 @@ void TF_Banco_Detalhe::DBGrid3TitleClick(TColumn* Column) { OrdenaGridPorColuna(
 
 void TF_Banco_Detalhe::Q_HistConcBancoAfterInsert(TDataSet* DataSet)
 {
-    DataSet->FieldValues(QStringLiteral("ID_HISTOR_CONCILIACAO_EXTRATO"), Variant(ProximoSequencial(QStringLiteral("NORVA_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO"))));
+    DataSet->FieldValues(QStringLiteral("ID_HISTOR_CONCILIACAO_EXTRATO"), ChaveNovaLinhaBanco(*DataSet, "NORVA_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO"));
     DataSet->FieldValues(QStringLiteral("CODIGO_BANCO"), DS_Banco.DataSet()->FieldValues(QStringLiteral("CODIGO_BANCO")));
     DataSet->FieldValues(QStringLiteral("ATUALIZA_EXTRATO"), Variant(1));
     DataSet->FieldValues(QStringLiteral("FORMA_BUSCA_HIST_BANCARIO"), Variant(0));

@@ -1,6 +1,6 @@
 inherited F_Banco_Detalhe: TF_Banco_Detalhe
   Caption = 'Detalhes do Banco'
-  Width = 660
+  Width = 760
   Height = 460
   object Panel1: TPanel
     Left = 0

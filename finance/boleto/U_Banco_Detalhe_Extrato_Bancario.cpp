@@ -53,18 +53,19 @@ TF_Banco_Detalhe_Extrato_Bancario::TF_Banco_Detalhe_Extrato_Bancario(TComponent*
 void TF_Banco_Detalhe_Extrato_Bancario::FormShow(TObject* Sender)
 {
     TF_DetailGrid2::FormShow(Sender);
-    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    ActiveControl(DBEdit1);
 }
 
 void TF_Banco_Detalhe_Extrato_Bancario::B_NovoClick(TObject* Sender)
 {
     TF_DetailGrid2::B_NovoClick(Sender);
-    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+    ActiveControl(DBEdit1);
 }
 
 void TF_Banco_Detalhe_Extrato_Bancario::PesquisaHistorico(const LadoHistorico& lado)
 {
-    lado.campo->SetFocus();
+    ActiveControl(lado.campo);
+    if (!F_PesquisaGlobal) F_PesquisaGlobal = new TF_PesquisaGlobal(Application);
     TQuery& q = *F_PesquisaGlobal->Query;
     q.Close();
     q.SQL.Clear();
@@ -93,7 +94,7 @@ void TF_Banco_Detalhe_Extrato_Bancario::ConfereHistorico(const LadoHistorico& la
     const Variant texto = BuscaValor(QStringLiteral("norva_fin.historico_bancario"), QStringLiteral("DESCRICAO"),
                                      QStringLiteral("CODIGO_HISTORICO_BANCARIO"), QString(), Variant(codigo));
     if (texto.IsNull()) {
-        lado.campo->SetFocus();
+        ActiveControl(lado.campo);
         MensagemEAborta(QString::fromUtf8("Histórico Bancário Inexistente."), mtInformation);
     }
     TQuery tipo(QStringLiteral("Data_Base"));
@@ -105,7 +106,7 @@ void TF_Banco_Detalhe_Extrato_Bancario::ConfereHistorico(const LadoHistorico& la
     tipo.ParamByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).AsString(codigo);
     tipo.Open();
     if (tipo.IsEmpty()) {
-        lado.campo->SetFocus();
+        ActiveControl(lado.campo);
         MensagemEAborta(QString::fromUtf8(lado.mensagemTipo), mtInformation);
     }
     descricao.Value(texto);

@@ -45,7 +45,7 @@ TDetalheBancoChequeItem::TDetalheBancoChequeItem(TComponent* owner, TDataSource&
 void TDetalheBancoChequeItem::FormShow(TObject* Sender)
 {
     TF_Single_Form::FormShow(Sender);
-    if (edtLinha->CanFocus()) edtLinha->SetFocus();
+    ActiveControl(edtLinha);
 }
 
 void TDetalheBancoChequeItem::B_SairClick(TObject* Sender)
