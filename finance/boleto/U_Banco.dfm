@@ -14,7 +14,7 @@ inherited F_Banco: TF_Banco
     Columns = <
       item
         FieldName = 'CODIGO_BANCO'
-        Title.Caption = 'C'#243'digo'
+        Title.Caption = 'Código'
         Width = 70
       end
       item

@@ -350,8 +350,8 @@ void TF_Banco_Detalhe::b_copiaTpCodBarClick(TObject*)
     auto copia = std::make_unique<TF_Copia_Config_Boleto>(this);
     copia->codigoBancoOrigem = NumeroCampo(*MainTable, QStringLiteral("CODIGO_BANCO"));
     copia->idTipoCodBarOrigem = tipo.ToDouble();
-    copia->lbBancoOrigem->Caption(TextoCampo(*MainTable, QStringLiteral("CODIGO_BANCO")) + QStringLiteral(" - ") + TextoCampo(*MainTable, QStringLiteral("NOME")));
-    copia->lbTipoCodBarOrigem->Caption(tipo.ToString() + QStringLiteral(" - ") + TextoCampo(Q_TipoCodBar, QStringLiteral("DESCRICAO")));
+    copia->L_BancoOrigem->Caption(TextoCampo(*MainTable, QStringLiteral("CODIGO_BANCO")) + QStringLiteral(" - ") + TextoCampo(*MainTable, QStringLiteral("NOME")));
+    copia->L_TipoCodBarOrigem->Caption(tipo.ToString() + QStringLiteral(" - ") + TextoCampo(Q_TipoCodBar, QStringLiteral("DESCRICAO")));
     copia->ShowModal();
     copia.reset();
     ReabreLista(Q_TipoCodBar);
@@ -402,7 +402,7 @@ void TF_Banco_Detalhe::Q_TipoCodBarAfterInsert(TDataSet* DataSet)
 // A bank has at most one default type.
 void TF_Banco_Detalhe::Q_TipoCodBarBeforePost(TDataSet* DataSet)
 {
-    const bool padrao = F_TipoCodBar->chkPadrao->Checked();
+    const bool padrao = F_TipoCodBar->Chk_Padrao->Checked();
     if (padrao && ExisteTipoCodBarPadrao(NumeroCampo(*DataSet, QStringLiteral("CODIGO_BANCO")), NumeroCampo(*DataSet, QStringLiteral("ID_TIPO_CODBAR")))) {
         MessageBox(QStringLiteral("Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco."), QStringLiteral(".:: Informação ::."),
                    MB_OK | MB_ICONINFORMATION);

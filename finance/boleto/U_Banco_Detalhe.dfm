@@ -44,7 +44,7 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
       Top = 4
       Width = 80
       Height = 15
-      Caption = 'P'#225'gina Web'
+      Caption = 'Página Web'
     end
     object DBEdit3: TDBEdit
       Left = 360
@@ -68,7 +68,7 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
   object PageControl1: TPageControl
     Align = alClient
     object TabPagamento: TTabSheet
-      Caption = 'Pagamento Eletr'#244'nico'
+      Caption = 'Pagamento Eletrônico'
       object Label10: TLabel
         Left = 8
         Top = 8
@@ -142,7 +142,7 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
         Top = 52
         Width = 140
         Height = 15
-        Caption = 'Vers'#227'o Layout Arquivo'
+        Caption = 'Versão Layout Arquivo'
       end
       object DBEdit14: TDBEdit
         Left = 232
@@ -159,7 +159,7 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
         Top = 52
         Width = 170
         Height = 15
-        Caption = 'Densidade Grava'#231#227'o Remessa'
+        Caption = 'Densidade Gravação Remessa'
       end
       object DBEdit15: TDBEdit
         Left = 380
@@ -176,7 +176,7 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
         Top = 96
         Width = 150
         Height = 15
-        Caption = 'N'#250'mero In'#237'cial Remessa'
+        Caption = 'Número Inícial Remessa'
       end
       object DBEdit16: TDBEdit
         Left = 8
@@ -238,7 +238,7 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
         Top = 130
         Width = 200
         Height = 25
-        Caption = 'C&idade, Dia de M'#234's '
+        Caption = 'C&idade, Dia de Mês '
       end
       object b_ano: TButton
         Left = 506
@@ -330,7 +330,7 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
       end
     end
     object TabTipoCodBar: TTabSheet
-      Caption = 'Tipos de C'#243'digos de Barra'
+      Caption = 'Tipos de Códigos de Barra'
       object DBGrid1: TDBGrid
         PopupMenu = PopupMenuTipo
         Left = 8
@@ -343,12 +343,12 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
         Columns = <
           item
             FieldName = 'ID_TIPO_CODBAR'
-            Title.Caption = 'C'#243'digo'
+            Title.Caption = 'Código'
             Width = 70
           end
           item
             FieldName = 'DESCRICAO'
-            Title.Caption = 'Descri'#231#227'o'
+            Title.Caption = 'Descrição'
             Width = 380
           end>
       end
@@ -392,7 +392,7 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
         Top = 236
         Width = 160
         Height = 15
-        Caption = 'C'#243'digo de Barra Padr'#227'o'
+        Caption = 'Código de Barra Padrão'
       end
     end
     object TabProdutos: TTabSheet
@@ -408,12 +408,12 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
         Columns = <
           item
             FieldName = 'ID_PRODUTO_FINANCEIRO'
-            Title.Caption = 'C'#243'digo'
+            Title.Caption = 'Código'
             Width = 80
           end
           item
             FieldName = 'DESCRICAO'
-            Title.Caption = 'Descri'#231#227'o'
+            Title.Caption = 'Descrição'
             Width = 380
           end>
       end
@@ -433,7 +433,7 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
       end
     end
     object TabExtrato: TTabSheet
-      Caption = 'Extrato Banc'#225'rio'
+      Caption = 'Extrato Bancário'
       object DBGrid3: TDBGrid
         PopupMenu = PopupMenuExtrato
         Left = 8
@@ -446,27 +446,27 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
         Columns = <
           item
             FieldName = 'HISTORICO_CORRESPONDENTE'
-            Title.Caption = 'Descri'#231#227'o Extrato'
+            Title.Caption = 'Descrição Extrato'
             Width = 140
           end
           item
             FieldName = 'CODIGO_HISTORICO_BANCARIO'
-            Title.Caption = 'Hist'#243'rico Cr'#233'dito'
+            Title.Caption = 'Histórico Crédito'
             Width = 60
           end
           item
             FieldName = 'DESC_HIST_CRE'
-            Title.Caption = 'Descri'#231#227'o'
+            Title.Caption = 'Descrição'
             Width = 100
           end
           item
             FieldName = 'CODIGO_HISTORICO_BANCARIO_DEB'
-            Title.Caption = 'Hist'#243'rico D'#233'bito'
+            Title.Caption = 'Histórico Débito'
             Width = 60
           end
           item
             FieldName = 'DESC_HIST_DEB'
-            Title.Caption = 'Descri'#231#227'o'
+            Title.Caption = 'Descrição'
             Width = 100
           end
           item
@@ -520,7 +520,7 @@ inherited F_Banco_Detalhe: TF_Banco_Detalhe
       Caption = '-'
     end
     object Cpia1: TMenuItem
-      Caption = 'C'#243'pia'
+      Caption = 'Cópia'
     end
   end
   object PopupMenuExtrato: TPopupMenu

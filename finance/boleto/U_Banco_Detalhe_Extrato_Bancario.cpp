@@ -17,7 +17,8 @@ const char* const kDescricaoBancoExtrato =
 // 'C', debits of kind 'D'.
 struct TF_Banco_Detalhe_Extrato_Bancario::LadoHistorico {
     TDBEdit* campo;
-    const char* tipo;
+    const char* linhaPesquisa;    // the kind's line of the look-up
+    const char* linhaConferencia; // the kind's line of the check
     const char* descricao;
     const char* mensagemTipo;
 };
@@ -73,7 +74,7 @@ void TF_Banco_Detalhe_Extrato_Bancario::PesquisaHistorico(const LadoHistorico& l
     q.SQL.Add(QStringLiteral("  FROM norva_fin.historico_bancario hb , norva_fin.especie_movimento esp "));
     q.SQL.Add(QStringLiteral(" WHERE hb.codigo_especie_movimento = esp.codigo_especie_movimento "));
     q.SQL.Add(QStringLiteral("   and hb.DESCRICAO like :WordSearch"));
-    q.SQL.Add(QStringLiteral("   and esp.tipo = '%1'").arg(QLatin1String(lado.tipo)));
+    q.SQL.Add(QLatin1String(lado.linhaPesquisa));
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
     const Variant escolhido = F_PesquisaGlobal->Open();
@@ -102,7 +103,7 @@ void TF_Banco_Detalhe_Extrato_Bancario::ConfereHistorico(const LadoHistorico& la
     tipo.SQL.Add(QStringLiteral("FROM norva_fin.historico_bancario hb , norva_fin.especie_movimento esp "));
     tipo.SQL.Add(QStringLiteral("WHERE hb.codigo_especie_movimento = esp.codigo_especie_movimento "));
     tipo.SQL.Add(QStringLiteral("and hb.CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO_BANCARIO"));
-    tipo.SQL.Add(QStringLiteral("and esp.tipo = '%1'").arg(QLatin1String(lado.tipo)));
+    tipo.SQL.Add(QLatin1String(lado.linhaConferencia));
     tipo.ParamByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).AsString(codigo);
     tipo.Open();
     if (tipo.IsEmpty()) {
@@ -112,24 +113,23 @@ void TF_Banco_Detalhe_Extrato_Bancario::ConfereHistorico(const LadoHistorico& la
     descricao.Value(texto);
 }
 
-namespace {
-const char* const kMensagemCreditoExtrato = "Histórico Bancário não é do tipo 'Crédito'.";
-const char* const kMensagemDebitoExtrato = "Histórico Bancário não é do tipo 'Débito'.";
-} // namespace
-
-void TF_Banco_Detalhe_Extrato_Bancario::b_bancoClick(TObject*)
+TF_Banco_Detalhe_Extrato_Bancario::LadoHistorico TF_Banco_Detalhe_Extrato_Bancario::Credito() const
 {
-    PesquisaHistorico({DBEdit2, "C", "DESC_HIST_CRE", kMensagemCreditoExtrato});
+    return {DBEdit2, "   and esp.tipo = 'C'", "and esp.tipo = 'C'", "DESC_HIST_CRE", "Histórico Bancário não é do tipo 'Crédito'."};
 }
 
-void TF_Banco_Detalhe_Extrato_Bancario::b_bancoDebClick(TObject*)
+TF_Banco_Detalhe_Extrato_Bancario::LadoHistorico TF_Banco_Detalhe_Extrato_Bancario::Debito() const
 {
-    PesquisaHistorico({DBEdit3, "D", "DESC_HIST_DEB", kMensagemDebitoExtrato});
+    return {DBEdit3, "   and esp.tipo = 'D'", "and esp.tipo = 'D'", "DESC_HIST_DEB", "Histórico Bancário não é do tipo 'Débito'."};
 }
 
-void TF_Banco_Detalhe_Extrato_Bancario::DBEdit2Exit(TObject*) { ConfereHistorico({DBEdit2, "C", "DESC_HIST_CRE", kMensagemCreditoExtrato}); }
+void TF_Banco_Detalhe_Extrato_Bancario::b_bancoClick(TObject*) { PesquisaHistorico(Credito()); }
 
-void TF_Banco_Detalhe_Extrato_Bancario::DBEdit3Exit(TObject*) { ConfereHistorico({DBEdit3, "D", "DESC_HIST_DEB", kMensagemDebitoExtrato}); }
+void TF_Banco_Detalhe_Extrato_Bancario::b_bancoDebClick(TObject*) { PesquisaHistorico(Debito()); }
+
+void TF_Banco_Detalhe_Extrato_Bancario::DBEdit2Exit(TObject*) { ConfereHistorico(Credito()); }
+
+void TF_Banco_Detalhe_Extrato_Bancario::DBEdit3Exit(TObject*) { ConfereHistorico(Debito()); }
 
 void TF_Banco_Detalhe_Extrato_Bancario::DBEdit2KeyDown(TObject*, Word& Key, TShiftState)
 {

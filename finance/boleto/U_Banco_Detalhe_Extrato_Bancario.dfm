@@ -1,5 +1,5 @@
 inherited F_Banco_Detalhe_Extrato_Bancario: TF_Banco_Detalhe_Extrato_Bancario
-  Caption = 'Banco Extrato Banc'#225'rio'
+  Caption = 'Banco Extrato Bancário'
   Width = 390
   Height = 290
   object rdgFormaBuscaHist: TDBRadioGroup
@@ -21,7 +21,7 @@ inherited F_Banco_Detalhe_Extrato_Bancario: TF_Banco_Detalhe_Extrato_Bancario
     Top = 96
     Width = 100
     Height = 15
-    Caption = 'Descri'#231#227'o'
+    Caption = 'Descrição'
   end
   object DBEdit1: TDBEdit
     Left = 8
@@ -38,7 +38,7 @@ inherited F_Banco_Detalhe_Extrato_Bancario: TF_Banco_Detalhe_Extrato_Bancario
     Top = 140
     Width = 180
     Height = 15
-    Caption = 'Hist'#243'rico Banc'#225'rio Cr'#233'dito'
+    Caption = 'Histórico Bancário Crédito'
   end
   object DBEdit2: TDBEdit
     Left = 8
@@ -69,7 +69,7 @@ inherited F_Banco_Detalhe_Extrato_Bancario: TF_Banco_Detalhe_Extrato_Bancario
     Top = 184
     Width = 180
     Height = 15
-    Caption = 'Hist'#243'rico Banc'#225'rio D'#233'bito'
+    Caption = 'Histórico Bancário Débito'
   end
   object DBEdit3: TDBEdit
     Left = 8

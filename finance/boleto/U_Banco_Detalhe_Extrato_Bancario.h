@@ -39,6 +39,8 @@ public:
 private:
     // One side of the row: its field, its kind ('C' or 'D'), its description and its message.
     struct LadoHistorico;
+    LadoHistorico Credito() const;
+    LadoHistorico Debito() const;
     void PesquisaHistorico(const LadoHistorico& lado);
     void ConfereHistorico(const LadoHistorico& lado);
 };

@@ -157,7 +157,7 @@ TEST_F(BancoRegistro, OneDefaultTypePerBank)
         EXPECT_TRUE(SalvaTela(detalhe.Widget()->grab().toImage(), QStringLiteral("banco_detalhe_tipos.png")));
         detalhe.Q_TipoCodBar.Locate(QStringLiteral("ID_TIPO_CODBAR"), Variant(6.0));
         modal.On(QStringLiteral("TF_TipoCodBar"), [&](TForm&) {
-            tipo.chkPadrao->Checked(true);
+            tipo.Chk_Padrao->Checked(true);
             dialogs.Expect(QStringLiteral("Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco."));
             EXPECT_THROW(tipo.B_Grava->Click(), EAbort);
             dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
