@@ -34,6 +34,17 @@ const char* const kSqlClientesSolicitacao = "SELECT /*PRG# 9086*/ C.CODIGO_CLIEN
                                             "C.CGC \"CNPJ\" FROM NORVA_FIN.CLIENTE C ORDER BY C.RAZAO_SOCIAL";
 } // namespace
 
+QString TextoOrigemSolicitacao(const QString& origem)
+{
+    static const std::pair<const char*, const char*> origens[] = {{"MA", "Manual"},         {"TE", "Telemarketing"},
+                                                                  {"EN", "Entidade Novo"},  {"ES", "Entidade Solicitação"},
+                                                                  {"PD", "Pedido Desktop"}, {"PW", "Pedido Web"},
+                                                                  {"FC", "Perfil Cliente"}};
+    for (const auto& [codigo, texto] : origens)
+        if (origem == QLatin1String(codigo)) return QString::fromUtf8(texto);
+    return QString();
+}
+
 Variant PesquisaClienteSolicitacao()
 {
     if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
@@ -161,6 +172,7 @@ void TF_Solicita_Alteracao_Limite_Credito::MainTableAfterInsert(TDataSet*)
     q.FieldByName(QStringLiteral("SITUACAO")).AsString(QStringLiteral("P"));
     q.FieldByName(QStringLiteral("INFO_SITUACAO")).AsString(QStringLiteral("Pendente"));
     q.FieldByName(QStringLiteral("ORIGEM")).AsString(QStringLiteral("MA"));
+    q.FieldByName(QStringLiteral("ORIGEM_SOLICITACAO")).AsString(TextoOrigemSolicitacao(QStringLiteral("MA")));
 }
 
 void TF_Solicita_Alteracao_Limite_Credito::MainTableAfterOpen(TDataSet*)

@@ -53,7 +53,9 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
         .Bind(QStringLiteral("DBE_RazaoSocial"), DBE_RazaoSocial)
         .Bind(QStringLiteral("DBE_ValorSolicitado"), DBE_ValorSolicitado)
         .Bind(QStringLiteral("DBM_Motivo"), DBM_Motivo)
-        .Bind(QStringLiteral("gbSituacaoCliente"), gbSituacaoCliente);
+        .Bind(QStringLiteral("gbSituacaoCliente"), gbSituacaoCliente)
+        .Bind(QStringLiteral("dbtInfoSituacao"), dbtInfoSituacao);
+    Q_Situacao_Cliente->AfterOpen = [this](TDataSet* d) { Q_Situacao_ClienteAfterOpen(d); };
     DBM_Motivo->MaxLength(128);
     DBE_Codigo->OnExit = [this](TObject* s) { DBE_CodigoExit(s); };
     B_ProcuraCliente->OnClick = [this](TObject* s) { B_ProcuraClienteClick(s); };
@@ -92,6 +94,7 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DadosCliente(const QString& A
     // 2. and 3.
     q.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(ACodigoCliente);
     q.FieldByName(QStringLiteral("ORIGEM")).AsString(AOrigem);
+    q.FieldByName(QStringLiteral("ORIGEM_SOLICITACAO")).AsString(TextoOrigemSolicitacao(AOrigem));
     DBE_CodigoExit(DBE_Codigo);
     // 4. and 5. The customer is fixed on this road.
     HabilitaCliente(false);
@@ -124,15 +127,39 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::B_ProcuraClienteClick(TObject
 
 void TF_Solicita_Alteracao_Limite_Credito_Detalhe::ConfiguraTipoPessoa(const QString& tipoPessoa)
 {
-    if (tipoPessoa == QStringLiteral("F")) {
-        lblDocumento->Caption(QStringLiteral("CPF "));
-        DBE_CGC->EditMask(QStringLiteral("999.999.999-99;0;_"));
-        lblNome->Caption(QStringLiteral("Nome "));
-    } else if (tipoPessoa == QStringLiteral("J")) {
-        lblDocumento->Caption(QStringLiteral("CNPJ "));
-        DBE_CGC->EditMask(QStringLiteral("99.999.999/9999-99;0;_"));
-        lblNome->Caption(QString::fromUtf8("Razão Social "));
-    }
+    if (tipoPessoa == QStringLiteral("F"))
+        ConfiguraRotulosDocumento(QStringLiteral("CPF "), QStringLiteral("999.999.999-99;0;_"), QStringLiteral("Nome "));
+    else if (tipoPessoa == QStringLiteral("J"))
+        ConfiguraRotulosDocumento(QStringLiteral("CNPJ "), QStringLiteral("99.999.999/9999-99;0;_"), QString::fromUtf8("Razão Social "));
+}
+
+void TF_Solicita_Alteracao_Limite_Credito_Detalhe::ConfiguraRotulosDocumento(const QString& rotuloDocumento, const QString& mascara,
+                                                                             const QString& rotuloNome)
+{
+    lblDocumento->Caption(rotuloDocumento);
+    if (TField* cgc = MainTable ? MainTable->FindField(QStringLiteral("CGC")) : nullptr) cgc->EditMask(mascara);
+    DBE_CGC->EditMask(mascara);
+    lblNome->Caption(rotuloNome);
+}
+
+void TF_Solicita_Alteracao_Limite_Credito_Detalhe::ConfiguraMascaraValorSolicitado()
+{
+    if (TField* valor = MainTable->FindField(QStringLiteral("VALOR_SOLICITADO"))) valor->DisplayFormat(QStringLiteral("###,###,##0.00"));
+}
+
+void TF_Solicita_Alteracao_Limite_Credito_Detalhe::ExibeValoresRede()
+{
+    const TField* matriz = Q_Situacao_Cliente->Active() ? Q_Situacao_Cliente->FindField(QStringLiteral("CGC_MATRIZ")) : nullptr;
+    const bool rede = matriz && !matriz->IsNull();
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* c = dynamic_cast<TControl*>(Components(i)); c && (c->Name() == QLatin1String("lblColRede") || c->Name().startsWith(QLatin1String("dbtRede_"))))
+            c->Visible(rede);
+}
+
+void TF_Solicita_Alteracao_Limite_Credito_Detalhe::Q_Situacao_ClienteAfterOpen(TDataSet* DataSet)
+{
+    for (int i = 0; i < DataSet->FieldCount(); ++i)
+        if (DataSet->Fields[i].FieldName().startsWith(QLatin1String("VALOR_"))) DataSet->Fields[i].DisplayFormat(QStringLiteral("#,###,###,##0.00"));
 }
 
 void TF_Solicita_Alteracao_Limite_Credito_Detalhe::FormShow(TObject* Sender)
@@ -151,6 +178,10 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::FormShow(TObject* Sender)
     // No category on a request: no tolerance.
     Q_Situacao_Cliente->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).AsFloat(0);
     Q_Situacao_Cliente->Open();
+    dbtInfoSituacao->Font().Color(TextoCampo(q, QStringLiteral("INFO_SITUACAO")) == QLatin1String("Pendente") ? clRed : clNavy);
+    ExibeValoresRede();
+    if (DBE_Codigo->Enabled()) ActiveControl(DBE_Codigo);
+    ConfiguraMascaraValorSolicitado();
 }
 
 void TF_Solicita_Alteracao_Limite_Credito_Detalhe::FormClose(TObject* Sender, TCloseAction& Action)

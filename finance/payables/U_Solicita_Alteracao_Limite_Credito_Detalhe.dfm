@@ -290,6 +290,29 @@ inherited F_Solicita_Alteracao_Limite_Credito_Detalhe: TF_Solicita_Alteracao_Lim
         DataSource = DS_MainTable
         DataField = 'USUARIO'
       end
+      object dbtDataSituacao: TDBText
+        Left = 214
+        Top = 38
+        Width = 120
+        Height = 17
+        DataSource = DS_MainTable
+        DataField = 'DATA_SITUACAO'
+      end
+      object lblAprovadoPor: TLabel
+        Left = 340
+        Top = 18
+        Width = 80
+        Height = 15
+        Caption = 'Aprovado Por'
+      end
+      object dbtUsuarioAprovacao: TDBText
+        Left = 424
+        Top = 18
+        Width = 120
+        Height = 17
+        DataSource = DS_MainTable
+        DataField = 'USUARIO_APROVACAO'
+      end
       object lblOrigem: TLabel
         Left = 6
         Top = 58

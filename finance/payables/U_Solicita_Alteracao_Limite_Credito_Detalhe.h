@@ -8,6 +8,7 @@
 
 class TDBEdit;
 class TDBMemo;
+class TDBText;
 class TGroupBox;
 class TLabel;
 class TF_Solicita_Alteracao_Limite_Credito;
@@ -27,6 +28,7 @@ public:
     TDBEdit* DBE_ValorSolicitado = nullptr;
     TDBMemo* DBM_Motivo = nullptr;
     TGroupBox* gbSituacaoCliente = nullptr;
+    TDBText* dbtInfoSituacao = nullptr;
     std::unique_ptr<TQuery> Q_Situacao_Cliente;
     std::unique_ptr<TDataSource> DS_MainTable, DS_Situacao_Cliente;
 
@@ -39,6 +41,13 @@ public:
     void DBE_CodigoExit(TObject* Sender);
     void B_ProcuraClienteClick(TObject* Sender);
     void ConfiguraTipoPessoa(const QString& tipoPessoa);
+    // The two labels and the edit mask of the request's CGC field.
+    void ConfiguraRotulosDocumento(const QString& rotuloDocumento, const QString& mascara, const QString& rotuloNome);
+    // The requested value shown with thousands separators in its edit.
+    void ConfiguraMascaraValorSolicitado();
+    // The "Rede" column only for a customer of a network.
+    void ExibeValoresRede();
+    void Q_Situacao_ClienteAfterOpen(TDataSet* DataSet);
     void FormShow(TObject* Sender) override;
     void FormClose(TObject* Sender, TCloseAction& Action) override;
 
@@ -48,3 +57,7 @@ private:
 
 // The customer look-up of the requests (result: the customer's code; Null without a choice).
 Variant PesquisaClienteSolicitacao();
+
+// The text an origin code of a request is shown with ("PD": "Pedido Desktop"); empty for an
+// unknown code.
+QString TextoOrigemSolicitacao(const QString& origem);

@@ -176,3 +176,30 @@ TEST_F(SolicitacaoLimite, ApprovedRequestIsLocked)
     });
     f->B_Altera->Click();
 }
+
+// From a sales order: origin "PD", the order's customer fixed with its credit position,
+// the network column only for a network customer; nothing is stored unless saved.
+TEST_F(SolicitacaoLimite, RequestFromAnOrder)
+{
+    auto& e = *f->F_Solicita_Alteracao_Limite_Credito_Detalhe;
+    demo.Executa("UPDATE NORVA_FIN.CLIENTE SET CGC_MATRIZ = '44.777.000/0001-44' WHERE CODIGO_CLIENTE = 101");
+    for (const int cliente : {101, 102}) {
+        modal.On(QStringLiteral("TF_Solicita_Alteracao_Limite_Credito_Detalhe"), [&](TForm&) -> TModalResult {
+            TQuery& q = *e.MainTable;
+            EXPECT_EQ(q.FieldByName(QStringLiteral("ORIGEM")).AsString(), QStringLiteral("PD"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("ORIGEM_SOLICITACAO")).AsString(), QStringLiteral("Pedido Desktop"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger(), cliente);
+            EXPECT_FALSE(e.DBE_Codigo->Enabled());
+            EXPECT_EQ(e.Q_Situacao_Cliente->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger(), cliente);
+            const TComponent* rede = e.FindComponent(QStringLiteral("lblColRede"));
+            EXPECT_NE(rede, nullptr);
+            if (rede) EXPECT_EQ(static_cast<const TControl*>(rede)->Visible(), cliente == 101);
+            EXPECT_EQ(e.lblDocumento->Caption(), QStringLiteral("CNPJ "));
+            if (cliente == 101) EXPECT_TRUE(SalvaTela(e.Widget()->grab().toImage(), QStringLiteral("solicita_alteracao_limite_credito_detalhe.png")));
+            dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+            return mrCancel;
+        });
+        e.DadosCliente(QStringLiteral("PD"), cliente);
+    }
+    EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.LIMITE_SOLICITACAO"), QStringList{QStringLiteral("3")});
+}
