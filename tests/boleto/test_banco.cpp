@@ -336,3 +336,45 @@ TEST_F(BancoRegistro, ChequeLayoutDialogs)
               QStringLiteral("12|12|12"));
     EXPECT_TRUE(SalvaTela(banco.Widget()->grab().toImage(), QStringLiteral("banco.png")));
 }
+
+// The credit history look-up (F3) lists only credit histories and fills code and
+// description; the grids reorder by a clicked title; a bank is deleted after the question.
+TEST_F(BancoRegistro, HistoryLookUpOrderingAndBankDeletion)
+{
+    AlteraBanco1([&] {
+        TF_Banco_Detalhe_Extrato_Bancario& h = *detalhe.F_Banco_Detalhe_Extrato_Bancario;
+        TDataSet& q = detalhe.Q_HistConcBanco;
+        modal.On(QStringLiteral("TF_Banco_Detalhe_Extrato_Bancario"), [&](TForm&) {
+            QStringList codigos;
+            modal.On(QStringLiteral("TF_PesquisaGlobal"), [&](TForm& p) {
+                auto& pesquisa = static_cast<TF_PesquisaBase&>(p);
+                if (!pesquisa.Query->Active()) pesquisa.Query->Open();
+                for (pesquisa.Query->First(); !pesquisa.Query->Eof(); pesquisa.Query->Next()) codigos << pesquisa.Query->Fields[1].AsString();
+                EXPECT_TRUE(pesquisa.Query->Locate(QString::fromUtf8("Código"), Variant(9010.0)));
+                return mrOk;
+            });
+            Word f3 = VK_F3;
+            h.DBEdit2->OnKeyDown(h.DBEdit2, f3, TShiftState());
+            EXPECT_TRUE(codigos.contains(QStringLiteral("9010")));
+            EXPECT_FALSE(codigos.contains(QStringLiteral("9020"))) << "a debit history is no credit";
+            EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).AsString(), QStringLiteral("9010"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("DESC_HIST_CRE")).AsString(), QStringLiteral("DEPOSITO"));
+            return mrOk;
+        });
+        detalhe.b_modifica->Click();
+        detalhe.DBGrid1->ClickTitle(1);
+        EXPECT_EQ(detalhe.Q_TipoCodBar.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("Boleto BB"));
+        detalhe.Q_TipoCodBar.Last();
+        EXPECT_EQ(detalhe.Q_TipoCodBar.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QString::fromUtf8("Convênio BB"));
+        detalhe.DBGrid3->ClickTitle(0);
+        EXPECT_EQ(detalhe.Q_HistConcBanco.RecordCount(), 1);
+        dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+        detalhe.b_exclui->Click();
+        EXPECT_TRUE(detalhe.Q_HistConcBanco.IsEmpty());
+    });
+    ASSERT_TRUE(banco.Q_Banco.Locate(QStringLiteral("CODIGO_BANCO"), Variant(341.0)));
+    dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
+    banco.B_Exclui->Click();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM NORVA_FIN.BANCO WHERE CODIGO_BANCO = 341"), QStringLiteral("0"));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO"), QStringLiteral("0"));
+}
