@@ -36,6 +36,22 @@ Variant ChaveNovaLinhaBanco(TDataSet& lista, const char* sequencia)
         throw;
     }
 }
+
+// A list of the bank: its statement (lines as written), its update object and its source,
+// with cached updates so that the rows reach the database through their own save.
+void PreparaListaBanco(TQuery& lista, TUpdateSQL& gravacao, TDataSource& fonte, const QString& nome, std::initializer_list<const char*> linhas,
+                       const QString& insercao, const QString& alteracao, const QString& exclusao)
+{
+    lista.Name(nome);
+    for (const char* l : linhas) lista.SQL.Add(QString::fromUtf8(l));
+    gravacao.Name(QStringLiteral("Upd_") + nome.mid(2));
+    gravacao.InsertSQL.Text(insercao);
+    gravacao.ModifySQL.Text(alteracao);
+    gravacao.DeleteSQL.Text(exclusao);
+    lista.CachedUpdates(true);
+    lista.UpdateObject(&gravacao);
+    fonte.DataSet(&lista);
+}
 } // namespace
 
 TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner, TDataSource& bancos) : TF_DetailGrid2(owner), DS_Banco(bancos)
@@ -82,70 +98,53 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TComponent* owner, TDataSource& bancos) : TF_
     DBCheckBox1->ValueChecked = QStringLiteral("1");
     DBCheckBox1->ValueUnchecked = QStringLiteral("0");
 
-    Q_TipoCodBar.Name(QStringLiteral("Q_TipoCodBar"));
-    Q_TipoCodBar.SQL.Add(QStringLiteral("SELECT t.* --PRG# 3467"));
-    Q_TipoCodBar.SQL.Add(QStringLiteral("  FROM NORVA_FIN.TIPO_CODBAR t"));
-    Q_TipoCodBar.SQL.Add(QStringLiteral("WHERE t.codigo_banco = :codigo_banco"));
-    Q_TipoCodBar.SQL.Add(QStringLiteral("ORDER BY id_tipo_codbar"));
-    Upd_TipoCodBar.Name(QStringLiteral("Upd_TipoCodBar"));
-    Upd_TipoCodBar.InsertSQL.Text(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)\n"
-                                                 "VALUES (:ID_TIPO_CODBAR, :CODIGO_BANCO, :DESCRICAO, :CODIGO_BARRA_PADRAO)"));
-    Upd_TipoCodBar.ModifySQL.Text(QStringLiteral("UPDATE NORVA_FIN.TIPO_CODBAR SET ID_TIPO_CODBAR = :ID_TIPO_CODBAR, CODIGO_BANCO = :CODIGO_BANCO,\n"
-                                                 " DESCRICAO = :DESCRICAO, CODIGO_BARRA_PADRAO = :CODIGO_BARRA_PADRAO\n"
-                                                 " WHERE ID_TIPO_CODBAR = :OLD_ID_TIPO_CODBAR"));
-    Upd_TipoCodBar.DeleteSQL.Text(QStringLiteral("DELETE FROM NORVA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :OLD_ID_TIPO_CODBAR"));
-    Q_TipoCodBar.CachedUpdates(true);
-    Q_TipoCodBar.UpdateObject(&Upd_TipoCodBar);
+    PreparaListaBanco(Q_TipoCodBar, Upd_TipoCodBar, DS_TipoCodBar, QStringLiteral("Q_TipoCodBar"),
+                      {"SELECT t.* --PRG# 3467", "  FROM NORVA_FIN.TIPO_CODBAR t", "WHERE t.codigo_banco = :codigo_banco", "ORDER BY id_tipo_codbar"},
+                      QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO)\n"
+                                     "VALUES (:ID_TIPO_CODBAR, :CODIGO_BANCO, :DESCRICAO, :CODIGO_BARRA_PADRAO)"),
+                      QStringLiteral("UPDATE NORVA_FIN.TIPO_CODBAR SET ID_TIPO_CODBAR = :ID_TIPO_CODBAR, CODIGO_BANCO = :CODIGO_BANCO,\n"
+                                     " DESCRICAO = :DESCRICAO, CODIGO_BARRA_PADRAO = :CODIGO_BARRA_PADRAO\n"
+                                     " WHERE ID_TIPO_CODBAR = :OLD_ID_TIPO_CODBAR"),
+                      QStringLiteral("DELETE FROM NORVA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :OLD_ID_TIPO_CODBAR"));
     Q_TipoCodBar.AfterInsert = Handler(this, &TF_Banco_Detalhe::Q_TipoCodBarAfterInsert);
     Q_TipoCodBar.BeforePost = Handler(this, &TF_Banco_Detalhe::Q_TipoCodBarBeforePost);
-    DS_TipoCodBar.DataSet(&Q_TipoCodBar);
 
-    Q_ProdutoFinanceiro.Name(QStringLiteral("Q_ProdutoFinanceiro"));
-    Q_ProdutoFinanceiro.SQL.Add(QStringLiteral("SELECT /*PRG# 3467*/ bp.*, p.descricao"));
-    Q_ProdutoFinanceiro.SQL.Add(QStringLiteral("  FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO bp"));
-    Q_ProdutoFinanceiro.SQL.Add(QStringLiteral("  JOIN NORVA_FIN.PRODUTO_FINANCEIRO p ON p.id_produto_financeiro = bp.id_produto_financeiro"));
-    Q_ProdutoFinanceiro.SQL.Add(QStringLiteral(" WHERE bp.codigo_banco = :codigo_banco"));
-    Q_ProdutoFinanceiro.SQL.Add(QStringLiteral(" ORDER BY bp.id_banco_produto_financeiro"));
-    Upd_ProdutoFinanceiro.Name(QStringLiteral("Upd_ProdutoFinanceiro"));
-    Upd_ProdutoFinanceiro.InsertSQL.Text(QStringLiteral("INSERT INTO NORVA_FIN.BANCO_PRODUTO_FINANCEIRO (ID_BANCO_PRODUTO_FINANCEIRO, ID_PRODUTO_FINANCEIRO, CODIGO_BANCO)\n"
-                                                        "VALUES (:ID_BANCO_PRODUTO_FINANCEIRO, :ID_PRODUTO_FINANCEIRO, :CODIGO_BANCO)"));
-    Upd_ProdutoFinanceiro.ModifySQL.Text(QStringLiteral("UPDATE NORVA_FIN.BANCO_PRODUTO_FINANCEIRO SET\n"
-                                                        " ID_PRODUTO_FINANCEIRO = ID_PRODUTO_FINANCEIRO,\n"
-                                                        " CODIGO_BANCO = :CODIGO_BANCO\n"
-                                                        " WHERE ID_BANCO_PRODUTO_FINANCEIRO = :OLD_ID_BANCO_PRODUTO_FINANCEIRO"));
-    Upd_ProdutoFinanceiro.DeleteSQL.Text(QStringLiteral("DELETE FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO WHERE ID_BANCO_PRODUTO_FINANCEIRO = :OLD_ID_BANCO_PRODUTO_FINANCEIRO"));
-    Q_ProdutoFinanceiro.CachedUpdates(true);
-    Q_ProdutoFinanceiro.UpdateObject(&Upd_ProdutoFinanceiro);
+    PreparaListaBanco(Q_ProdutoFinanceiro, Upd_ProdutoFinanceiro, DS_ProdutoFinanceiro, QStringLiteral("Q_ProdutoFinanceiro"),
+                      {"SELECT /*PRG# 3467*/ bp.*, p.descricao", "  FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO bp",
+                       "  JOIN NORVA_FIN.PRODUTO_FINANCEIRO p ON p.id_produto_financeiro = bp.id_produto_financeiro",
+                       " WHERE bp.codigo_banco = :codigo_banco", " ORDER BY bp.id_banco_produto_financeiro"},
+                      QStringLiteral("INSERT INTO NORVA_FIN.BANCO_PRODUTO_FINANCEIRO (ID_BANCO_PRODUTO_FINANCEIRO, ID_PRODUTO_FINANCEIRO, CODIGO_BANCO)\n"
+                                     "VALUES (:ID_BANCO_PRODUTO_FINANCEIRO, :ID_PRODUTO_FINANCEIRO, :CODIGO_BANCO)"),
+                      QStringLiteral("UPDATE NORVA_FIN.BANCO_PRODUTO_FINANCEIRO SET\n"
+                                     " ID_PRODUTO_FINANCEIRO = ID_PRODUTO_FINANCEIRO,\n"
+                                     " CODIGO_BANCO = :CODIGO_BANCO\n"
+                                     " WHERE ID_BANCO_PRODUTO_FINANCEIRO = :OLD_ID_BANCO_PRODUTO_FINANCEIRO"),
+                      QStringLiteral("DELETE FROM NORVA_FIN.BANCO_PRODUTO_FINANCEIRO WHERE ID_BANCO_PRODUTO_FINANCEIRO = :OLD_ID_BANCO_PRODUTO_FINANCEIRO"));
     Q_ProdutoFinanceiro.AfterInsert = Handler(this, &TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterInsert);
     Q_ProdutoFinanceiro.AfterPost = Handler(this, &TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterPost);
     Q_ProdutoFinanceiro.AfterDelete = Handler(this, &TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterDelete);
-    DS_ProdutoFinanceiro.DataSet(&Q_ProdutoFinanceiro);
 
-    Q_HistConcBanco.Name(QStringLiteral("Q_HistConcBanco"));
-    Q_HistConcBanco.SQL.Add(QStringLiteral("SELECT /*PRG# 3467*/ H.*, HC.DESCRICAO DESC_HIST_CRE, HD.DESCRICAO DESC_HIST_DEB"));
-    Q_HistConcBanco.SQL.Add(QStringLiteral("  FROM NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO H"));
-    Q_HistConcBanco.SQL.Add(QStringLiteral("  LEFT JOIN NORVA_FIN.HISTORICO_BANCARIO HC ON HC.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO"));
-    Q_HistConcBanco.SQL.Add(QStringLiteral("  LEFT JOIN NORVA_FIN.HISTORICO_BANCARIO HD ON HD.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO_DEB"));
-    Q_HistConcBanco.SQL.Add(QStringLiteral("WHERE H.CODIGO_BANCO = :CODIGO_BANCO"));
     QStringList colunas, valores, atribuicoes;
     for (const char* c : kColunasHistConcBanco) {
         colunas << QLatin1String(c);
         valores << QLatin1Char(':') + QLatin1String(c);
         atribuicoes << QLatin1String(c) + QStringLiteral(" = :") + QLatin1String(c);
     }
-    Upd_HistConcBanco.Name(QStringLiteral("Upd_HistConcBanco"));
-    Upd_HistConcBanco.InsertSQL.Text(QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO (%1)\nVALUES (%2)")
-                                         .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
-    Upd_HistConcBanco.ModifySQL.Text(QStringLiteral("UPDATE NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO SET %1\n"
-                                                    " WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO")
-                                         .arg(atribuicoes.join(QStringLiteral(", "))));
-    Upd_HistConcBanco.DeleteSQL.Text(QStringLiteral("DELETE FROM NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO\n"
-                                                    " WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO"));
-    Q_HistConcBanco.CachedUpdates(true);
-    Q_HistConcBanco.UpdateObject(&Upd_HistConcBanco);
+    PreparaListaBanco(Q_HistConcBanco, Upd_HistConcBanco, DS_HistConcBanco, QStringLiteral("Q_HistConcBanco"),
+                      {"SELECT /*PRG# 3467*/ H.*, HC.DESCRICAO DESC_HIST_CRE, HD.DESCRICAO DESC_HIST_DEB",
+                       "  FROM NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO H",
+                       "  LEFT JOIN NORVA_FIN.HISTORICO_BANCARIO HC ON HC.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO",
+                       "  LEFT JOIN NORVA_FIN.HISTORICO_BANCARIO HD ON HD.CODIGO_HISTORICO_BANCARIO = H.CODIGO_HISTORICO_BANCARIO_DEB",
+                       "WHERE H.CODIGO_BANCO = :CODIGO_BANCO"},
+                      QStringLiteral("INSERT INTO NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO (%1)\nVALUES (%2)")
+                          .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))),
+                      QStringLiteral("UPDATE NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO SET %1\n"
+                                     " WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO")
+                          .arg(atribuicoes.join(QStringLiteral(", "))),
+                      QStringLiteral("DELETE FROM NORVA_FIN.HISTORICO_CONCILIACAO_EXTRATO\n"
+                                     " WHERE ID_HISTOR_CONCILIACAO_EXTRATO = :OLD_ID_HISTOR_CONCILIACAO_EXTRATO"));
     Q_HistConcBanco.AfterInsert = Handler(this, &TF_Banco_Detalhe::Q_HistConcBancoAfterInsert);
     Q_HistConcBanco.BeforePost = Handler(this, &TF_Banco_Detalhe::Q_HistConcBancoBeforePost);
-    DS_HistConcBanco.DataSet(&Q_HistConcBanco);
 
     DBEdit1->OnExit = Handler(this, &TF_Banco_Detalhe::DBEdit1Exit);
     edtCodigoISPB->OnChange = Handler(this, &TF_Banco_Detalhe::edtCodigoISPBChange);
