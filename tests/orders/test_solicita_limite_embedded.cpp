@@ -191,6 +191,7 @@ TEST_F(SolicitacaoLimite, RequestFromAnOrder)
             EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger(), cliente);
             EXPECT_FALSE(e.DBE_Codigo->Enabled());
             EXPECT_EQ(e.Q_Situacao_Cliente->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger(), cliente);
+            EXPECT_TRUE(e.DBM_Motivo->Caption().isEmpty()) << e.DBM_Motivo->Caption().toStdString();
             const TComponent* rede = e.FindComponent(QStringLiteral("lblColRede"));
             EXPECT_NE(rede, nullptr);
             if (rede) EXPECT_EQ(static_cast<const TControl*>(rede)->Visible(), cliente == 101);
