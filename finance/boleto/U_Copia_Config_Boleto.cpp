@@ -88,8 +88,8 @@ bool CampoModalidadeValido(const QString& nomeCampo)
 TF_Copia_Config_Boleto::TF_Copia_Config_Boleto(TComponent* owner) : TFilter(owner)
 {
     TFormBuilder(*this, QString::fromUtf8(kDescricaoCopiaConfigBoleto), QStringLiteral("finance/boleto/U_Copia_Config_Boleto.dfm"))
-        .Bind(QStringLiteral("lbBancoOrigem"), lbBancoOrigem)
-        .Bind(QStringLiteral("lbTipoCodBarOrigem"), lbTipoCodBarOrigem)
+        .Bind(QStringLiteral("L_BancoOrigem"), L_BancoOrigem)
+        .Bind(QStringLiteral("L_TipoCodBarOrigem"), L_TipoCodBarOrigem)
         .Bind(QStringLiteral("edtBancoDestino"), edtBancoDestino)
         .Bind(QStringLiteral("btnBancoDestino"), btnBancoDestino)
         .Bind(QStringLiteral("lbNomeBancoDestino"), lbNomeBancoDestino);

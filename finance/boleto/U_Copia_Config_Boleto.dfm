@@ -9,7 +9,7 @@ inherited F_Copia_Config_Boleto: TF_Copia_Config_Boleto
     Height = 15
     Caption = 'Banco Origem'
   end
-  object lbBancoOrigem: TLabel
+  object L_BancoOrigem: TLabel
     Left = 116
     Top = 44
     Width = 320
@@ -22,7 +22,7 @@ inherited F_Copia_Config_Boleto: TF_Copia_Config_Boleto
     Height = 15
     Caption = 'Tipo de CodBar'
   end
-  object lbTipoCodBarOrigem: TLabel
+  object L_TipoCodBarOrigem: TLabel
     Left = 116
     Top = 68
     Width = 320

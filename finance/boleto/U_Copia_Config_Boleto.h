@@ -15,8 +15,8 @@ public:
 
     double codigoBancoOrigem = 0;
     double idTipoCodBarOrigem = 0;
-    TLabel* lbBancoOrigem = nullptr;
-    TLabel* lbTipoCodBarOrigem = nullptr;
+    TLabel* L_BancoOrigem = nullptr;
+    TLabel* L_TipoCodBarOrigem = nullptr;
     TEdit* edtBancoDestino = nullptr;
     TSpeedButton* btnBancoDestino = nullptr;  // the banks' look-up (F3 in the edit)
     TLabel* lbNomeBancoDestino = nullptr;

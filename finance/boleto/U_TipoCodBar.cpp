@@ -23,7 +23,7 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* owner, TDataSource& tipos) : TF_DetailG
                  {{QStringLiteral("DS_Tipos"), &tipos}, {QStringLiteral("DS_ConfigBoleto"), &DS_ConfigBoleto}})
         .Bind(QStringLiteral("edtCodigo"), edtCodigo)
         .Bind(QStringLiteral("edtDescricao"), edtDescricao)
-        .Bind(QStringLiteral("chkPadrao"), chkPadrao)
+        .Bind(QStringLiteral("Chk_Padrao"), Chk_Padrao)
         .Bind(QStringLiteral("gridLinhas"), gridLinhas)
         .Bind(QStringLiteral("viewLinhas"), viewLinhas)
         .Bind(QStringLiteral("viewLinhasDESCRICAO_TIPO"), viewLinhasDESCRICAO_TIPO)
@@ -31,8 +31,8 @@ TF_TipoCodBar::TF_TipoCodBar(TComponent* owner, TDataSource& tipos) : TF_DetailG
         .Bind(QStringLiteral("btnModifica"), btnModifica)
         .Bind(QStringLiteral("btnExclui"), btnExclui);
     Name(QStringLiteral("F_TipoCodBar"));
-    chkPadrao->ValueChecked = QStringLiteral("1");
-    chkPadrao->ValueUnchecked = QStringLiteral("0");
+    Chk_Padrao->ValueChecked = QStringLiteral("1");
+    Chk_Padrao->ValueUnchecked = QStringLiteral("0");
     Q_ConfigBoleto.Name(QStringLiteral("Q_ConfigBoleto"));
     Q_ConfigBoleto.SQL.Text(QStringLiteral("SELECT * FROM NORVA_FIN.V_CONFIG_BOLETO WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR ORDER BY TIPO, ORDEM"));
     QStringList valores, sets;

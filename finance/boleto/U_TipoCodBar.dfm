@@ -33,7 +33,7 @@ inherited F_TipoCodBar: TF_TipoCodBar
     DataSource = DS_Tipos
     DataField = 'DESCRICAO'
   end
-  object chkPadrao: TDBCheckBox
+  object Chk_Padrao: TDBCheckBox
     Left = 530
     Top = 46
     Width = 90

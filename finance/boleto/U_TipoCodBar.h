@@ -22,7 +22,7 @@ public:
 
     TDBEdit* edtCodigo = nullptr;     // "Código", shown only
     TDBEdit* edtDescricao = nullptr;  // "Descrição", the first field
-    TDBCheckBox* chkPadrao = nullptr;  // "Padrão"
+    TDBCheckBox* Chk_Padrao = nullptr;  // "Padrão"
     // The lines grouped by their kind ("Tipo", the hidden grouping column).
     TcxGrid* gridLinhas = nullptr;
     TcxGridDBBandedTableView* viewLinhas = nullptr;

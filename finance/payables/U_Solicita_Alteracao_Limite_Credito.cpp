@@ -4,14 +4,13 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_Tela.h"
 #include "shell/routines/U_NORVA_BD.h"
 
 namespace {
-const char* const kDescricaoSolicitaLimiteDetalhe =
-#include "finance/payables/U_Solicita_Alteracao_Limite_Credito.dfm.inc"
-    ;
-
 // The requests of one customer (0: every customer) made within the period.
 const char* const kSqlSolicitacoes = R"SQL(SELECT /*PRG# 9086*/ L.ID_LIMITE_SOLICITACAO, L.CODIGO_CLIENTE, L.DATA, L.USUARIO, L.MOTIVO,
        L.VALOR_SOLICITADO, L.SITUACAO, L.ORIGEM, L.DATA_SITUACAO, L.VALOR_APROVADO, L.DATA_APROVACAO, L.USUARIO_APROVACAO,
@@ -25,31 +24,65 @@ const char* const kSqlSolicitacoes = R"SQL(SELECT /*PRG# 9086*/ L.ID_LIMITE_SOLI
    AND L.DATA BETWEEN :DATA_INICIO AND :DATA_FINAL + 1
  ORDER BY L.DATA)SQL";
 
-// The customer's credit position beside the request.
-const char* const kSqlSituacaoCliente = R"SQL(SELECT /*PRG# 9086*/ X.*,
-       NVL(X.VALOR_CREDITO_TOTAL, 0) + X.VALOR_TOLERANCIA_CTG - NVL(X.VALOR_DEBITO_FINANCEIRO, 0)
-         - NVL(X.VALOR_DEBITO_PED_EXIBICAO, 0) VALOR_DISPONIVEL_EXIBICAO
-  FROM (SELECT C.CODIGO_CLIENTE, C.CGC_MATRIZ,
-               NORVA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE) VALOR_CREDITO_TOTAL,
-               NORVA_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE) VALOR_DEBITO_FINANCEIRO,
-               NORVA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0) VALOR_DEBITO_PED_EXIBICAO,
-               NVL(NORVA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0)
-                 * NVL((SELECT CAT.TOLERANCIA / 100 FROM NORVA_VEN.CATEGORIA_PEDIDO CAT
-                         WHERE CAT.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO), 0) VALOR_TOLERANCIA_CTG,
-               NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,
-               NVL((SELECT MAX(M.LIMITE_PEDIDO) FROM NORVA_FIN.CLIENTE M WHERE M.CGC = C.CGC_MATRIZ), 0) VALOR_LIMITE_PEDIDO_REDE,
-               S.DESCRICAO DESCRICAO_SITUACAO
-          FROM NORVA_FIN.CLIENTE C
-          LEFT JOIN NORVA_FIN.SITUACAO_CLIENTE S ON S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE
-         WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE) X)SQL";
+
+const char* const kDescricaoSolicitaLimite =
+#include "finance/payables/U_Solicita_Alteracao_Limite_Credito.dfm.inc"
+    ;
+
+// The customer look-up of the filter and of the editor.
+const char* const kSqlClientesSolicitacao = "SELECT /*PRG# 9086*/ C.CODIGO_CLIENTE \"Código\", C.RAZAO_SOCIAL \"Razão Social\", "
+                                            "C.CGC \"CNPJ\" FROM NORVA_FIN.CLIENTE C ORDER BY C.RAZAO_SOCIAL";
 } // namespace
+
+QString TextoOrigemSolicitacao(const QString& origem)
+{
+    static const std::pair<const char*, const char*> origens[] = {{"MA", "Manual"},         {"TE", "Telemarketing"},
+                                                                  {"EN", "Entidade Novo"},  {"ES", "Entidade Solicitação"},
+                                                                  {"PD", "Pedido Desktop"}, {"PW", "Pedido Web"},
+                                                                  {"FC", "Perfil Cliente"}};
+    for (const auto& [codigo, texto] : origens)
+        if (origem == QLatin1String(codigo)) return QString::fromUtf8(texto);
+    return QString();
+}
+
+Variant PesquisaClienteSolicitacao()
+{
+    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
+    return F_PesquisaGlobal5->Open(QString::fromUtf8(kSqlClientesSolicitacao), 1, 2, 3, pgWordSearch);
+}
 
 // ---------------------------------------------------------------- the browser
 
 TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(TComponent* owner) : TF_EntryGrid5(owner)
 {
+    TFormBuilder(*this, QString::fromUtf8(kDescricaoSolicitaLimite), QStringLiteral("finance/payables/U_Solicita_Alteracao_Limite_Credito.dfm"),
+                 {{QStringLiteral("DS_MainTable"), DS_MainTable.get()}})
+        .Bind(QStringLiteral("edtDataInicial"), edtDataInicial)
+        .Bind(QStringLiteral("edtDataFinal"), edtDataFinal)
+        .Bind(QStringLiteral("edtCliente"), edtCliente)
+        .Bind(QStringLiteral("B_ClienteSolicitaLimite"), B_ClienteSolicitaLimite)
+        .Bind(QStringLiteral("lblCliente"), lblCliente)
+        .Bind(QStringLiteral("gridManutencaoCredito"), gridManutencaoCredito)
+        .Bind(QStringLiteral("gridManutencaoCreditoDBBandedTableView1"), gridManutencaoCreditoDBBandedTableView1);
     Name(QStringLiteral("F_Solicita_Alteracao_Limite_Credito"));
     Caption(QString::fromUtf8("Solicitação de Limite de Crédito"));
+    TcxGridDBBandedTableView& v = *gridManutencaoCreditoDBBandedTableView1;
+    v.AddBand(QString::fromUtf8("Solicitação"));
+    v.AddBand(QString::fromUtf8("Aprovação"));
+    for (int i = 0; i < v.ColumnCount(); ++i) {
+        auto* coluna = static_cast<TcxGridBandedColumn*>(v.Columns(i));
+        coluna->Position.BandIndex = i < 8 ? 0 : 1;
+        if (coluna->DataBinding.FieldName == QLatin1String("INFO_SITUACAO")) colunaSituacao_ = i;
+    }
+    v.OnCellDblClick = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::gridManutencaoCreditoDBBandedTableView1CellDblClick);
+    v.OnCustomDrawCell = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::gridManutencaoCreditoDBBandedTableView1CustomDrawCell);
+    cxGridBandTV = &v;
+    Localiza1 = new TMenuItem(this);
+    Localiza1->Name(QStringLiteral("Localiza1"));
+    Localiza1->Caption(QStringLiteral("&Localiza"));
+    Localiza1->ShortCut(VK_F9);
+    Localiza1->OnClick = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::Localiza1Click);
+    PopupMenu1->Items()->Add(Localiza1);
     MainTable->SQL.Text(QString::fromUtf8(kSqlSolicitacoes));
     UPD_MainTable->InsertSQL.Text(QStringLiteral(
         "INSERT INTO NORVA_FIN.LIMITE_SOLICITACAO (ID_LIMITE_SOLICITACAO, CODIGO_CLIENTE, DATA, USUARIO, MOTIVO, VALOR_SOLICITADO,\n"
@@ -60,10 +93,17 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(TComp
         " WHERE ID_LIMITE_SOLICITACAO = :OLD_ID_LIMITE_SOLICITACAO"));
     UPD_MainTable->DeleteSQL.Text(
         QStringLiteral("DELETE FROM NORVA_FIN.LIMITE_SOLICITACAO WHERE ID_LIMITE_SOLICITACAO = :OLD_ID_LIMITE_SOLICITACAO"));
-    MainTable->AfterInsert = [this](TDataSet* d) { MainTableAfterInsert(d); };
-    // Creating the browser creates its editor, which goes with it.
-    F_Solicita_Alteracao_Limite_Credito_Detalhe = new TF_Solicita_Alteracao_Limite_Credito_Detalhe(nullptr);
-    F_Solicita_Alteracao_Limite_Credito_Detalhe->Solicitacoes = this;
+    MainTable->AfterInsert = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::MainTableAfterInsert);
+    MainTable->AfterOpen = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::MainTableAfterOpen);
+    Q_ValidaUsuario.Name(QStringLiteral("Q_ValidaUsuario"));
+    Q_ValidaUsuario.SQL.Add(QStringLiteral("SELECT P.ATIVAR_CONTROLE_ANALI_CREDITO, AC.SOLICITAR_CREDITO"));
+    Q_ValidaUsuario.SQL.Add(QStringLiteral("  FROM NORVA_VEN.PARAMETROS P"));
+    Q_ValidaUsuario.SQL.Add(QStringLiteral("  JOIN NORVA_VEN.PERMISSAO_ANALISE_CREDITO AC ON AC.CODIGO_EMPRESA = P.CODIGO_EMPRESA"));
+    Q_ValidaUsuario.SQL.Add(QStringLiteral(" WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    Q_ValidaUsuario.SQL.Add(QStringLiteral("   AND AC.USUARIO = :USUARIO"));
+    B_ClienteSolicitaLimite->OnClick = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::B_ClienteSolicitaLimiteClick);
+    edtCliente->OnExit = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::edtClienteExit);
+    edtCliente->OnKeyDown = Handler(this, &TF_Solicita_Alteracao_Limite_Credito::edtClienteKeyDown);
     DoCreate();
 }
 
@@ -71,6 +111,56 @@ TF_Solicita_Alteracao_Limite_Credito::~TF_Solicita_Alteracao_Limite_Credito()
 {
     BeforeDestruction();
     delete F_Solicita_Alteracao_Limite_Credito_Detalhe;
+}
+
+void TF_Solicita_Alteracao_Limite_Credito::FormCreate(TObject* Sender)
+{
+    TF_EntryGrid5::FormCreate(Sender);
+    // Creating the browser creates its editor, which goes with it.
+    F_Solicita_Alteracao_Limite_Credito_Detalhe = new TF_Solicita_Alteracao_Limite_Credito_Detalhe(nullptr);
+    F_Solicita_Alteracao_Limite_Credito_Detalhe->Solicitacoes = this;
+    const TDateTime hoje = DataServidor().DatePart();
+    edtDataInicial->Date(hoje);
+    edtDataFinal->Date(hoje);
+    edtCliente->Text(QString());
+    lblCliente->Caption(QStringLiteral("< Todos >"));
+}
+
+// The filter's values: the customer (0 for all) and the period, whose last day counts whole.
+void TF_Solicita_Alteracao_Limite_Credito::AbreSolicitacoes()
+{
+    MainTable->Close();
+    MainTable->ParamByName(QStringLiteral("codigo_cliente")).AsFloat(edtCliente->Text().trimmed().toDouble());
+    MainTable->ParamByName(QStringLiteral("DATA_INICIO")).AsDateTime(edtDataInicial->Date().DatePart());
+    MainTable->ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(edtDataFinal->Date().DatePart());
+    MainTable->Open();
+}
+
+void TF_Solicita_Alteracao_Limite_Credito::FormShow(TObject* Sender)
+{
+    AbreSolicitacoes();
+    TF_EntryGrid5::FormShow(Sender);
+    ReabreConsulta(Q_ValidaUsuario, {{"CODIGO_EMPRESA", EmpresaAtual()}, {"USUARIO", Variant(UsuarioAtual())}});
+    VerificaPermissaoSolicitacao();
+}
+
+void TF_Solicita_Alteracao_Limite_Credito::VerificaPermissaoSolicitacao()
+{
+    const bool ativo = !Q_ValidaUsuario.IsEmpty() && NumeroCampo(Q_ValidaUsuario, QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")) != 0;
+    if (ativo && NumeroCampo(Q_ValidaUsuario, QStringLiteral("SOLICITAR_CREDITO")) != 0) return;
+    MessageDlg(ativo ? QString::fromUtf8("Atenção! Usuário concectado não possui permissão para Solicitar Crédito! Por favor, verifique em "
+                                         "Parâmetros de Vendas, abas Crédito e Cobrança, Análise de Crédito.")
+                     : QString::fromUtf8("Atenção! Só é permitido utilizar esse programa se o Parâmetro de Vendas \"Ativar Controle de "
+                                         "Análise de Crédito\" estiver marcado. Por favor, verifique!"),
+               mtError, mbOK);
+    // The system close command, queued: the browser closes once it is on screen.
+    PostClose();
+}
+
+void TF_Solicita_Alteracao_Limite_Credito::FormClose(TObject* Sender, TCloseAction& Action)
+{
+    TF_EntryGrid5::FormClose(Sender, Action);
+    MainTable->Close();
 }
 
 void TF_Solicita_Alteracao_Limite_Credito::MainTableAfterInsert(TDataSet*)
@@ -82,133 +172,91 @@ void TF_Solicita_Alteracao_Limite_Credito::MainTableAfterInsert(TDataSet*)
     q.FieldByName(QStringLiteral("SITUACAO")).AsString(QStringLiteral("P"));
     q.FieldByName(QStringLiteral("INFO_SITUACAO")).AsString(QStringLiteral("Pendente"));
     q.FieldByName(QStringLiteral("ORIGEM")).AsString(QStringLiteral("MA"));
+    q.FieldByName(QStringLiteral("ORIGEM_SOLICITACAO")).AsString(TextoOrigemSolicitacao(QStringLiteral("MA")));
 }
 
-void TF_Solicita_Alteracao_Limite_Credito::B_NovoClick(TObject*) { F_Solicita_Alteracao_Limite_Credito_Detalhe->NovoRegistro(*MainTable); }
+void TF_Solicita_Alteracao_Limite_Credito::MainTableAfterOpen(TDataSet*)
+{
+    Ativa_Desativa_Botoes();
+    for (const char* c : {"VALOR_SOLICITADO", "VALOR_APROVADO"})
+        if (TField* f = MainTable->FindField(QLatin1String(c))) f->DisplayFormat(QStringLiteral("###,###,##0.00"));
+}
+
+void TF_Solicita_Alteracao_Limite_Credito::B_NovoClick(TObject*)
+{
+    F_Solicita_Alteracao_Limite_Credito_Detalhe->NovoRegistro(*MainTable);
+    B_Localiza->Click();
+}
 
 void TF_Solicita_Alteracao_Limite_Credito::B_AlteraClick(TObject*) { F_Solicita_Alteracao_Limite_Credito_Detalhe->AlteraRegistro(*MainTable); }
 
-// ---------------------------------------------------------------- the editor
-
-TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credito_Detalhe(TComponent* owner) : TF_DetailGrid5(owner)
+// An approved request is the analysis's outcome: it is not deleted here.
+void TF_Solicita_Alteracao_Limite_Credito::B_ExcluiClick(TObject*)
 {
-    Name(QStringLiteral("F_Solicita_Alteracao_Limite_Credito_Detalhe"));
-    DS_MainTable = std::make_unique<TDataSource>();
-    DS_Situacao_Cliente = std::make_unique<TDataSource>();
-    Q_Situacao_Cliente = std::make_unique<TQuery>(kDataBase);
-    Q_Situacao_Cliente->Name(QStringLiteral("Q_Situacao_Cliente"));
-    Q_Situacao_Cliente->SQL.Text(QString::fromUtf8(kSqlSituacaoCliente));
-    DS_Situacao_Cliente->DataSet(Q_Situacao_Cliente.get());
-    TFormBuilder(*this, QString::fromUtf8(kDescricaoSolicitaLimiteDetalhe), QStringLiteral("finance/payables/U_Solicita_Alteracao_Limite_Credito.dfm"),
-                 {{QStringLiteral("DS_MainTable"), DS_MainTable.get()}, {QStringLiteral("DS_Situacao_Cliente"), DS_Situacao_Cliente.get()}})
-        .Bind(QStringLiteral("DBE_Codigo"), DBE_Codigo)
-        .Bind(QStringLiteral("B_ProcuraCliente"), B_ProcuraCliente)
-        .Bind(QStringLiteral("lblDocumento"), lblDocumento)
-        .Bind(QStringLiteral("DBE_CGC"), DBE_CGC)
-        .Bind(QStringLiteral("lblNome"), lblNome)
-        .Bind(QStringLiteral("DBE_RazaoSocial"), DBE_RazaoSocial)
-        .Bind(QStringLiteral("DBE_ValorSolicitado"), DBE_ValorSolicitado)
-        .Bind(QStringLiteral("DBM_Motivo"), DBM_Motivo)
-        .Bind(QStringLiteral("gbSituacaoCliente"), gbSituacaoCliente);
-    DBM_Motivo->MaxLength(128);
-    DBE_Codigo->OnExit = [this](TObject* s) { DBE_CodigoExit(s); };
-    B_ProcuraCliente->OnClick = [this](TObject* s) { B_ProcuraClienteClick(s); };
-    FirstTabField = DBE_Codigo;
-    DoCreate();
+    if (MainTable->IsEmpty()) return;
+    if (TextoCampo(*MainTable, QStringLiteral("SITUACAO")) == QLatin1String("A"))
+        MensagemEAborta(QString::fromUtf8("Solicitação aprovada não pode ser excluída!"), mtWarning);
+    F_Solicita_Alteracao_Limite_Credito_Detalhe->ExcluiRegistro(*MainTable);
 }
 
-TF_Solicita_Alteracao_Limite_Credito_Detalhe::~TF_Solicita_Alteracao_Limite_Credito_Detalhe()
+void TF_Solicita_Alteracao_Limite_Credito::B_LocalizaClick(TObject* Sender)
 {
-    BeforeDestruction();
-    DS_MainTable->DataSet(nullptr);
-    DS_Situacao_Cliente->DataSet(nullptr);
+    TF_EntryGrid5::B_LocalizaClick(Sender);
+    AbreSolicitacoes();
+    edtClienteExit(edtCliente);
 }
 
-void TF_Solicita_Alteracao_Limite_Credito_Detalhe::HabilitaCliente(bool habilita)
+void TF_Solicita_Alteracao_Limite_Credito::B_PrintClick(TObject* Sender)
 {
-    DBE_Codigo->Enabled(habilita);
-    B_ProcuraCliente->Enabled(habilita);
-    B_Novo->Enabled(habilita);
-    Novo1->Enabled(habilita);
+    cxGridBandTV = gridManutencaoCreditoDBBandedTableView1;
+    TF_EntryGrid5::B_PrintClick(Sender);
 }
 
-void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DadosCliente(const QString& AOrigem, double ACodigoCliente)
+void TF_Solicita_Alteracao_Limite_Credito::B_ClienteSolicitaLimiteClick(TObject*)
 {
-    // 1. The browser's query, for this customer's requests of today, with a new request.
-    TQuery& q = *Solicitacoes->MainTable;
-    MainTable = &q;
-    DS_MainTable->DataSet(&q);
-    const TDateTime hoje = DataServidor().DatePart();
-    q.Close();
-    q.ParamByName(QStringLiteral("codigo_cliente")).AsFloat(ACodigoCliente);
-    q.ParamByName(QStringLiteral("DATA_INICIO")).AsDateTime(hoje);
-    q.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime(hoje);
-    q.Open();
-    q.Insert();
-    // 2. and 3.
-    q.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(ACodigoCliente);
-    q.FieldByName(QStringLiteral("ORIGEM")).AsString(AOrigem);
-    DBE_CodigoExit(DBE_Codigo);
-    // 4. and 5. The customer is fixed on this road.
-    HabilitaCliente(false);
-    MostraECancelaPendente();
-}
-
-void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DBE_CodigoExit(TObject*)
-{
-    TQuery& q = *MainTable;
-    TQuery c(kDataBase);
-    c.SQL.Text(QStringLiteral("  SELECT C.CODIGO_CLIENTE, C.CGC, C.RAZAO_SOCIAL, C.NOME_FANTAZIA, C.TIPO_PESSOA \n"
-                              "  FROM NORVA_FIN.CLIENTE C \n"
-                              "  WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE"));
-    c.ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(NumeroCampo(q, QStringLiteral("CODIGO_CLIENTE")));
-    c.Open();
-    if (q.State() != dsEdit && q.State() != dsInsert) return;
-    for (const char* coluna : {"CGC", "RAZAO_SOCIAL", "NOME_FANTAZIA"})
-        q.FieldByName(QString::fromLatin1(coluna)).Value(c.IsEmpty() ? Variant(Null) : c.FieldByName(QString::fromLatin1(coluna)).Value());
-    ConfiguraTipoPessoa(TextoCampo(c, QStringLiteral("TIPO_PESSOA")));
-}
-
-void TF_Solicita_Alteracao_Limite_Credito_Detalhe::B_ProcuraClienteClick(TObject*)
-{
-    if (DBE_Codigo->CanFocus()) DBE_Codigo->SetFocus();
-    if (!F_PesquisaGlobal5) F_PesquisaGlobal5 = new TF_PesquisaGlobal5(Application);
-    const Variant codigo = F_PesquisaGlobal5->Open(QString::fromUtf8("SELECT /*PRG# 9086*/ C.CODIGO_CLIENTE \"Código\", C.RAZAO_SOCIAL \"Razão Social\", "
-                                                                     "C.CGC \"CNPJ\" FROM NORVA_FIN.CLIENTE C ORDER BY C.RAZAO_SOCIAL"),
-                                                   1, 2, 3, pgWordSearch);
+    const Variant codigo = PesquisaClienteSolicitacao();
     if (codigo.IsNullOrEmpty()) return;
-    MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value(codigo);
-    DBE_CodigoExit(DBE_Codigo);
+    edtCliente->Text(codigo.ToString());
+    edtClienteExit(edtCliente);
 }
 
-void TF_Solicita_Alteracao_Limite_Credito_Detalhe::ConfiguraTipoPessoa(const QString& tipoPessoa)
+void TF_Solicita_Alteracao_Limite_Credito::edtClienteExit(TObject*)
 {
-    if (tipoPessoa == QStringLiteral("F")) {
-        lblDocumento->Caption(QStringLiteral("CPF "));
-        DBE_CGC->EditMask(QStringLiteral("999.999.999-99;0;_"));
-        lblNome->Caption(QStringLiteral("Nome "));
-    } else if (tipoPessoa == QStringLiteral("J")) {
-        lblDocumento->Caption(QStringLiteral("CNPJ "));
-        DBE_CGC->EditMask(QStringLiteral("99.999.999/9999-99;0;_"));
-        lblNome->Caption(QString::fromUtf8("Razão Social "));
+    const QString codigo = edtCliente->Text().trimmed();
+    if (codigo.isEmpty() || codigo.toDouble() == 0) {
+        lblCliente->Caption(QStringLiteral("< Todos >"));
+        return;
     }
+    const Variant nome = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_CLIENTE"), QString(),
+                                    Variant(codigo));
+    if (nome.IsNull()) {
+        edtCliente->Text(QString());
+        lblCliente->Caption(QStringLiteral("< Todos >"));
+        ActiveControl(edtCliente);
+        MensagemEAborta(QString::fromUtf8("Cliente não Cadastrado no Sistema!"), mtWarning);
+    }
+    lblCliente->Caption(nome.ToString());
 }
 
-void TF_Solicita_Alteracao_Limite_Credito_Detalhe::FormShow(TObject* Sender)
+void TF_Solicita_Alteracao_Limite_Credito::edtClienteKeyDown(TObject*, Word& Key, TShiftState)
 {
-    TF_DetailGrid5::FormShow(Sender);
-    TQuery& q = *MainTable;
-    ConfiguraTipoPessoa(TextoCampo(q, QStringLiteral("TIPO_PESSOA")));
-    Q_Situacao_Cliente->Close();
-    Q_Situacao_Cliente->ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(NumeroCampo(q, QStringLiteral("CODIGO_CLIENTE")));
-    // No category on a request: no tolerance.
-    Q_Situacao_Cliente->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).AsFloat(0);
-    Q_Situacao_Cliente->Open();
+    if (Key == VK_F3) B_ClienteSolicitaLimite->Click();
 }
 
-void TF_Solicita_Alteracao_Limite_Credito_Detalhe::FormClose(TObject* Sender, TCloseAction& Action)
+void TF_Solicita_Alteracao_Limite_Credito::gridManutencaoCreditoDBBandedTableView1CellDblClick(TcxCustomGridTableView*, TcxGridRecord*, TcxGridColumn*,
+                                                                                               TShiftState, bool&)
 {
-    TF_DetailGrid5::FormClose(Sender, Action);
-    HabilitaCliente(true);
-    B_ProcuraCliente->Visible(true);
+    B_Altera->Click();
+}
+
+// Pending requests in red; the selected row in white on dark blue.
+void TF_Solicita_Alteracao_Limite_Credito::gridManutencaoCreditoDBBandedTableView1CustomDrawCell(TcxCustomGridTableView*, TCanvas& ACanvas,
+                                                                                                 TcxGridTableDataCellViewInfo& AViewInfo, bool&)
+{
+    const QString situacao = AViewInfo.GridRecord ? AViewInfo.GridRecord->Values(colunaSituacao_).ToString() : QString();
+    if (situacao == QLatin1String("Pendente")) ACanvas.Font.Color(clRed);
+    if (AViewInfo.Selected) {
+        ACanvas.Font.Color(clWhite);
+        ACanvas.Brush.Color = ColorFromRGB(0x0A246A);
+    }
 }

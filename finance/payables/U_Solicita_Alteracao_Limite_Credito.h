@@ -1,52 +1,19 @@
 #pragma once
 // TF_Solicita_Alteracao_Limite_Credito ("Solicitação de Limite de Crédito"): the browser of
-// the customers' credit-limit change requests (NORVA_FIN.LIMITE_SOLICITACAO), and its
-// record editor TF_Solicita_Alteracao_Limite_Credito_Detalhe, which the browser creates.
-// A sales order asks for a change through the editor's DadosCliente alone: the browser is
-// created for its query and released afterwards, never shown on that road.
-#include "framework/bases/C_DetailGrid5.h"
+// the customers' credit-limit change requests (NORVA_FIN.LIMITE_SOLICITACAO) over a period
+// and a customer, and its record editor TF_Solicita_Alteracao_Limite_Credito_Detalhe, which
+// the browser creates. A sales order asks for a change through the editor's DadosCliente
+// alone: the browser is created for its query and released afterwards, never shown on that
+// road, so its access check does not run there.
+#include "finance/payables/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
 #include "framework/bases/C_EntryGrid5.h"
-#include <memory>
+#include "platform/db/Query.h"
+#include "platform/ui/CxGrid.h"
 
-class TDBEdit;
-class TDBMemo;
-class TGroupBox;
-class TLabel;
-class TF_Solicita_Alteracao_Limite_Credito;
-
-class TF_Solicita_Alteracao_Limite_Credito_Detalhe : public TF_DetailGrid5 {
-    NF_CLASS(TF_Solicita_Alteracao_Limite_Credito_Detalhe, TF_DetailGrid5)
-public:
-    explicit TF_Solicita_Alteracao_Limite_Credito_Detalhe(TComponent* owner = nullptr);
-    ~TF_Solicita_Alteracao_Limite_Credito_Detalhe() override;
-
-    TDBEdit* DBE_Codigo = nullptr;        // CODIGO_CLIENTE
-    TSpeedButton* B_ProcuraCliente = nullptr;
-    TLabel* lblDocumento = nullptr;       // "CNPJ " / "CPF "
-    TDBEdit* DBE_CGC = nullptr;
-    TLabel* lblNome = nullptr;            // "Razão Social " / "Nome "
-    TDBEdit* DBE_RazaoSocial = nullptr;
-    TDBEdit* DBE_ValorSolicitado = nullptr;
-    TDBMemo* DBM_Motivo = nullptr;
-    TGroupBox* gbSituacaoCliente = nullptr;
-    std::unique_ptr<TQuery> Q_Situacao_Cliente;
-    std::unique_ptr<TDataSource> DS_MainTable, DS_Situacao_Cliente;
-
-    // The browser whose MainTable this editor edits; set by the browser that creates it.
-    TF_Solicita_Alteracao_Limite_Credito* Solicitacoes = nullptr;
-
-    // A new request of origin AOrigem ("PD" from an order) for the customer, shown modally;
-    // it is written only when the user saves it.
-    void DadosCliente(const QString& AOrigem, double ACodigoCliente);
-    void DBE_CodigoExit(TObject* Sender);
-    void B_ProcuraClienteClick(TObject* Sender);
-    void ConfiguraTipoPessoa(const QString& tipoPessoa);
-    void FormShow(TObject* Sender) override;
-    void FormClose(TObject* Sender, TCloseAction& Action) override;
-
-private:
-    void HabilitaCliente(bool habilita);
-};
+class TDateEdit;
+class TEdit;
+class TcxGrid;
+class TcxGridDBBandedTableView;
 
 class TF_Solicita_Alteracao_Limite_Credito : public TF_EntryGrid5 {
     NF_CLASS(TF_Solicita_Alteracao_Limite_Credito, TF_EntryGrid5)
@@ -55,9 +22,42 @@ public:
     ~TF_Solicita_Alteracao_Limite_Credito() override;
 
     TF_Solicita_Alteracao_Limite_Credito_Detalhe* F_Solicita_Alteracao_Limite_Credito_Detalhe = nullptr;
+    TDateEdit* edtDataInicial = nullptr;  // "Período"
+    TDateEdit* edtDataFinal = nullptr;
+    TEdit* edtCliente = nullptr;          // "Cliente": 0 or empty for every customer
+    TSpeedButton* B_ClienteSolicitaLimite = nullptr;
+    TLabel* lblCliente = nullptr;
+    TcxGrid* gridManutencaoCredito = nullptr;
+    TcxGridDBBandedTableView* gridManutencaoCreditoDBBandedTableView1 = nullptr;
+    TMenuItem* Localiza1 = nullptr;       // "&Localiza", F9
+    // The company's credit-analysis switch and the user's right to ask for credit.
+    TQuery Q_ValidaUsuario{QStringLiteral("Data_Base")};
 
+    void FormCreate(TObject* Sender) override;
+    void FormShow(TObject* Sender) override;
+    void FormClose(TObject* Sender, TCloseAction& Action) override;
+    // A user without the right, or a company without credit analysis, is told and the
+    // browser closes as soon as it is on screen.
+    void VerificaPermissaoSolicitacao();
     // A new request: its key, the server's time, the user, pending, made by hand.
     void MainTableAfterInsert(TDataSet* DataSet);
+    void MainTableAfterOpen(TDataSet* DataSet);
     void B_NovoClick(TObject* Sender) override;
     void B_AlteraClick(TObject* Sender) override;
+    void B_ExcluiClick(TObject* Sender) override;
+    void B_LocalizaClick(TObject* Sender) override;
+    void Localiza1Click(TObject* Sender) { B_Localiza->Click(); }
+    void B_PrintClick(TObject* Sender) override;
+    void B_ClienteSolicitaLimiteClick(TObject* Sender);
+    void edtClienteExit(TObject* Sender);
+    void edtClienteKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void gridManutencaoCreditoDBBandedTableView1CellDblClick(TcxCustomGridTableView* Sender, TcxGridRecord* ARecord,
+                                                             TcxGridColumn* AItem, TShiftState AShift, bool& AHandled);
+    void gridManutencaoCreditoDBBandedTableView1CustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas,
+                                                               TcxGridTableDataCellViewInfo& AViewInfo, bool& ADone);
+
+private:
+    // The requests of the period and customer on screen.
+    void AbreSolicitacoes();
+    int colunaSituacao_ = -1;
 };

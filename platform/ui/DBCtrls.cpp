@@ -140,6 +140,8 @@ void TDBText::Load()
 TDBMemo::TDBMemo(TComponent* owner) : TDataAware(owner)
 {
     b_.link.OnDataChange = [this] { Load(); };
+    // A new record shows its own (empty) text, not the one of the row it was inserted at.
+    b_.link.OnEditingChange = [this] { Load(); };
     b_.link.OnUpdateData = [this] {
         if (TField* f = Field()) f->AsString(Caption());
     };

@@ -17,7 +17,9 @@
 #include "finance/boleto/U_Copia_Config_Boleto.h"
 #include "finance/boleto/U_Config_Boleto.h"
 #include "finance/boleto/U_TipoCodBar.h"
+#include "finance/boleto/U_Banco.h"
 #include "finance/boleto/U_Banco_Detalhe.h"
+#include "finance/boleto/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/receivables/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -746,7 +748,9 @@ TEST(FormDescriptions, EveryDescribedFormIsCreated)
         {"TF_Copia_Config_Boleto", 4, [] { return new TF_Copia_Config_Boleto(nullptr); }},
         {"TF_Config_Boleto", 4, [] { static TDataSource ds; return new TF_Config_Boleto(nullptr, ds); }},
         {"TF_TipoCodBar", 4, [] { static TDataSource ds; return new TF_TipoCodBar(nullptr, ds); }},
-        {"TF_Banco_Detalhe", 4, [] { return new TF_Banco_Detalhe(nullptr); }},
+        {"TF_Banco_Detalhe", 40, [] { static TDataSource ds; return new TF_Banco_Detalhe(nullptr, ds); }},
+        {"TF_Banco", 4, [] { return new TF_Banco(nullptr); }},
+        {"TF_Banco_Detalhe_Extrato_Bancario", 10, [] { static TDataSource ds; return new TF_Banco_Detalhe_Extrato_Bancario(nullptr, ds); }},
         {"TF_Titulo_Pagar_Vencimentos_Notas_Entrada", 1, [] { return new TF_Titulo_Pagar_Vencimentos_Notas_Entrada(nullptr); }},
     };
     for (const Forma& forma : formas) {

@@ -2,6 +2,7 @@
 // with its lines to another bank (all or nothing, refused for a bank that does not
 // exist), the order of a new line and the field-name check against the modality record,
 // and the bank detail with its type and line editors.
+#include "finance/boleto/U_Banco.h"
 #include "finance/boleto/U_Banco_Detalhe.h"
 #include "finance/boleto/U_Config_Boleto.h"
 #include "finance/boleto/U_Copia_Config_Boleto.h"
@@ -91,15 +92,17 @@ TEST_F(ConfigBoletoDemo, NewLineOrderAndFieldName)
 
 
 namespace {
+// The register on bank 1, its editor holding that row and its types open.
 struct BancoDemo {
-    TQuery bancos{QStringLiteral("Data_Base")};
-    TF_Banco_Detalhe f{nullptr};
-    BancoDemo()
+    TF_Banco banco{nullptr};
+    TF_Banco_Detalhe& f;
+    BancoDemo() : f(*banco.F_Banco_Detalhe)
     {
-        bancos.SQL.Text(QStringLiteral("SELECT CODIGO_BANCO, NOME FROM NORVA_FIN.BANCO WHERE CODIGO_BANCO = 1"));
-        bancos.Open();
-        f.MainTable = &bancos;
-        f.AbreTipos();
+        banco.Q_Banco.Open();
+        banco.Q_Banco.Locate(QStringLiteral("CODIGO_BANCO"), Variant(1.0));
+        f.MainTable = &banco.Q_Banco;
+        f.Q_TipoCodBar.ParamByName(QStringLiteral("codigo_banco")).AsFloat(1);
+        f.Q_TipoCodBar.Open();
     }
 };
 } // namespace
@@ -151,7 +154,7 @@ TEST_F(ConfigBoletoDemo, TypeEditorAddsALine)
         EXPECT_EQ(tipo.Q_ConfigBoleto.RecordCount(), 4);
         return mrOk;
     });
-    b.f.btnModificaTipo->Click();
+    b.f.bt_ModificaTpCodBar->Click();
     EXPECT_TRUE(Linhas("1").contains(QStringLiteral("Boleto BB|1|3|DATA_VENCIMENTO|6|4|1|"))) << Linhas("1").join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(Linhas("1").size(), 4);
 }
@@ -160,12 +163,13 @@ TEST_F(ConfigBoletoDemo, TypeEditorAddsALine)
 TEST_F(ConfigBoletoDemo, BankDetailCopyAndDelete)
 {
     BancoDemo b;
+    dialogs.Expect(QStringLiteral("Existem registros de campos para esse tipo de CodBar.\rDeseja excluir eles para poder continuar?"), IDYES);
     dialogs.Expect(QStringLiteral("Deseja excluir registro?"), mrYes);
-    b.f.btnExcluiTipo->Click();
+    b.f.bt_ExcluirTpCodBar->Click();
     EXPECT_EQ(demo.Valores("SELECT COUNT(*) FROM NORVA_FIN.CONFIG_BOLETO"), QStringList{QStringLiteral("0")});
     EXPECT_TRUE(b.f.Q_TipoCodBar.IsEmpty());
     dialogs.Expect(QStringLiteral("Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!"));
-    EXPECT_THROW(b.f.btnCopia->Click(), EAbort);
+    b.f.b_copiaTpCodBar->Click();
 }
 
 // The field look-up lists the modality's columns under "Nome do Campo" and writes the one

@@ -26,7 +26,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExtensoCaso{1234567.89, "um milhão duzentos e trinta e quatro mil quinhentos e sessenta e sete reais e "
                                 "oitenta e nove centavos"},
         ExtensoCaso{0.994, "noventa e nove centavos"}, ExtensoCaso{0.996, "um real"},
-        ExtensoCaso{-15, "menos quinze reais"}, ExtensoCaso{14, "quatorze reais"}));
+        ExtensoCaso{-15, "menos quinze reais"}, ExtensoCaso{14, "quatorze reais"},
+        // Amounts of payment receipts.
+        ExtensoCaso{1000, "mil reais"},
+        ExtensoCaso{1234.78, "mil duzentos e trinta e quatro reais e setenta e oito centavos"},
+        ExtensoCaso{2000000.01, "dois milhões de reais e um centavo"}));
 
 TEST(ExtensoNomes, BlankCurrencyNamesGiveBareNumbers)
 {
