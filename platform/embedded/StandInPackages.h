@@ -40,5 +40,7 @@ void RegisterStorageReturnProcedures();
 void RegisterSettlementRoutines(sqlite3* db);
 // Its procedures (process-wide): the removal of a pre-dated cheque with what it settled.
 void RegisterSettlementProcedures();
+// The goods returns' routines (per connection): the commission's overprice premium.
+void RegisterReturnRoutines(sqlite3* db);
 
 } // namespace StandIn
