@@ -1,6 +1,7 @@
 #include "billing/U_DevolucaoMercadoriaAssistente.h"
 #include "billing/U_MotivoDevolucao.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
@@ -89,6 +90,18 @@ const std::vector<TRegra>& RegrasNavegacao()
     return regras;
 }
 
+QString TipoDevolucaoEnviado(int tipo, bool quebraPeso)
+{
+    if (quebraPeso) return QStringLiteral("Q");
+    switch (tipo) {
+    case tdBonificacao:
+    case tdRetornoBonificacao: return QStringLiteral("B");
+    case tdRefaturamento: return QStringLiteral("R");
+    case tdDevolucaoAbatimentoOutraVenda: return QStringLiteral("O");
+    default: return QStringLiteral("D");
+    }
+}
+
 } // namespace Assistente
 
 TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* owner, TContextoDevolucao& contexto)
@@ -99,6 +112,25 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
     Position(poScreenCenter);
     SetBounds(0, 0, 560, 330);
     CriaPaginas();
+    StoredProc1.Name(QStringLiteral("StoredProc1"));
+    StoredProc1.StoredProcName(QStringLiteral("NORVA_VEN.PKG_DEVOLUCAO_PEDIDO.INCLUI_DEVOLUCAO"));
+    StoredProc1.Params.CreateParam(ftFloat, QStringLiteral("P_SEQUENCIAL_PEDIDO"), ptInput);
+    StoredProc1.Params.CreateParam(ftFloat, QStringLiteral("P_SEQUENCIAL_NOTA_SAIDA"), ptInput);
+    StoredProc1.Params.CreateParam(ftFloat, QStringLiteral("P_CODIGO_MOTIVO_DEVOLUCAO"), ptInput);
+    StoredProc1.Params.CreateParam(ftString, QStringLiteral("P_TIPO_DEVOLUCAO"), ptInput);
+    StoredProc1.Params.CreateParam(ftFloat, QStringLiteral("P_SEQUENCIAL_PEDIDO_ABATIMENTO"), ptInput);
+    StoredProc1.Params.CreateParam(ftFloat, QStringLiteral("P_ID_DEVOLUCAO_PEDIDO"), ptOutput);
+    Q_PedidoAgrupado.Name(QStringLiteral("Q_PedidoAgrupado"));
+    Q_PedidoAgrupado.SQL.Text(QStringLiteral(
+        "SELECT /* PRG #5123 */ D.SEQUENCIAL_PEDIDO, N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.VALOR_TOTAL\n"
+        "  FROM NORVA_VEN.DISTRIBUICAO_PEDIDO D, NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO IP, NORVA_MAT.NOTA_SAIDA N\n"
+        " WHERE IP.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO\n"
+        "   AND N.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
+        "   AND IP.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+        "   AND EXISTS (SELECT 1 FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, NORVA_FIN.TITULO_RECEBER T\n"
+        "                WHERE R.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
+        "                  AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER)"));
+    Botao(QStringLiteral("B_GerarPedido"))->OnClick = [this](TObject* s) { B_GerarPedidoClick(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     F_DevolucaoMercadoriaAssistente = this;
     DoCreate();
@@ -301,4 +333,87 @@ void TF_DevolucaoMercadoriaAssistente::Conclui(bool encerraAssistente)
     contexto_.Concluido = true;
     if (encerraAssistente) contexto_.AssistenteAtivo = 0;
     Close();
+}
+
+QString TF_DevolucaoMercadoriaAssistente::BlocoAtualizaPedido()
+{
+    return QStringLiteral(
+        " begin \n"
+        "   norva_ven.pkg_devolucao_pedido.atualiza_pedido(:id_devolucao_pedido, :sequencial_pedido, :codigo_motivo_devolucao,\n"
+        "     :sequencial_produto, :tipo_devolucao, :desconto, :quantidade_devolvida, :sequencial_pedido_abatimento); /* PRG #5123 */\n"
+        " end; ");
+}
+
+void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick(TObject*)
+{
+    if (MessageDlg(QStringLiteral("Confirma atualização do pedido? "), mtConfirmation, mbYesNo) == mrYes) AtualizaPedidoDevolvido();
+    Botao(QStringLiteral("B_GerarPedido"))->Enabled(!atualiza_item);
+}
+
+// The return and every item's update are kept together or not at all: an error rolls
+// back what was written, is shown, and leaves the step to be repeated.
+void TF_DevolucaoMercadoriaAssistente::AtualizaPedidoDevolvido()
+{
+    try {
+        TOwnTransaction tx(StoredProc1.Database());
+        tipo_devolucao = Assistente::TipoDevolucaoEnviado(contexto_.TipoDevolucao(), contexto_.QuebraPeso());
+        IncluiDevolucao();
+        TQuery& itens = contexto_.ItensDevolvidos;
+        for (itens.First(); !itens.Eof(); itens.Next()) AtualizaItem(itens);
+        tx.Commit();
+    } catch (const Exception& e) {
+        contexto_.IdDevolucaoPedido(0);
+        atualiza_item = false;
+        Botao(QStringLiteral("SpeedButton2"))->Enabled(false);
+        Botao(QStringLiteral("SpeedButton1"))->Enabled(true);
+        MessageDlg(e.Message(), mtError, mbOK);
+        return;
+    }
+    MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
+    atualiza_item = true;
+    Botao(QStringLiteral("SpeedButton1"))->Enabled(false);
+    Botao(QStringLiteral("SpeedButton2"))->Enabled(true);
+}
+
+// The invoice of the return: a distributed order's is its distribution order's, when
+// that order has receivable titles.
+double TF_DevolucaoMercadoriaAssistente::NotaDaDevolucao()
+{
+    if (contexto_.PedidoDistribuido != 1) return contexto_.SequencialNotaSaida;
+    Q_PedidoAgrupado.Close();
+    Q_PedidoAgrupado.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(contexto_.SequencialPedido());
+    Q_PedidoAgrupado.Open();
+    return Q_PedidoAgrupado.IsEmpty() ? contexto_.SequencialNotaSaida : NumeroCampo(Q_PedidoAgrupado, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+}
+
+void TF_DevolucaoMercadoriaAssistente::IncluiDevolucao()
+{
+    StoredProc1.ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO")).AsFloat(contexto_.SequencialPedido());
+    StoredProc1.ParamByName(QStringLiteral("P_SEQUENCIAL_NOTA_SAIDA")).AsFloat(NotaDaDevolucao());
+    StoredProc1.ParamByName(QStringLiteral("P_CODIGO_MOTIVO_DEVOLUCAO")).AsFloat(CurrencyEdit1->Value());
+    StoredProc1.ParamByName(QStringLiteral("P_TIPO_DEVOLUCAO")).AsString(tipo_devolucao);
+    TParam& abatimento = StoredProc1.ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO_ABATIMENTO"));
+    if (sequencial_pedido_abatimento != 0) abatimento.AsFloat(sequencial_pedido_abatimento);
+    else abatimento.Value(Variant(Null));
+    StoredProc1.ExecProc();
+    contexto_.IdDevolucaoPedido(StoredProc1.ParamByName(QStringLiteral("P_ID_DEVOLUCAO_PEDIDO")).AsFloat());
+}
+
+void TF_DevolucaoMercadoriaAssistente::AtualizaItem(const TQuery& itens)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(BlocoAtualizaPedido());
+    q.ParamByName(QStringLiteral("id_devolucao_pedido")).AsFloat(contexto_.IdDevolucaoPedido());
+    q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(contexto_.SequencialPedido());
+    q.ParamByName(QStringLiteral("codigo_motivo_devolucao")).AsFloat(CurrencyEdit1->Value());
+    q.ParamByName(QStringLiteral("sequencial_produto")).AsFloat(NumeroCampo(itens, QStringLiteral("SEQUENCIAL_PRODUTO")));
+    q.ParamByName(QStringLiteral("tipo_devolucao")).AsString(tipo_devolucao);
+    q.ParamByName(QStringLiteral("desconto")).AsFloat(NumeroCampo(itens, QStringLiteral("DESCONTO")));
+    q.ParamByName(QStringLiteral("quantidade_devolvida")).AsFloat(NumeroCampo(itens, QStringLiteral("QUANTIDADE")));
+    // Without a deduction order the argument is a NULL of number type.
+    TParam& abatimento = q.ParamByName(QStringLiteral("sequencial_pedido_abatimento"));
+    abatimento.DataType(ftFloat);
+    if (sequencial_pedido_abatimento != 0) abatimento.AsFloat(sequencial_pedido_abatimento);
+    else abatimento.Value(Variant(Null));
+    q.ExecSQL();
 }

@@ -5,6 +5,7 @@
 // one per step; the pages' buttons and where each navigation button leads are tables
 // (PaginasAssistente, RegrasNavegacao), so the routes of every kind read in one place.
 #include "billing/U_ContextoDevolucao.h"
+#include "platform/db/Query.h"
 #include "platform/ui/Forms.h"
 #include <QtCore/QString>
 #include <cstdint>
@@ -62,6 +63,8 @@ struct TRegra {
     TEstado passos = Mantem;
 };
 const std::vector<TRegra>& RegrasNavegacao();
+// The code sent to the database for a kind of return: "Q" for any weight loss.
+QString TipoDevolucaoEnviado(int tipo, bool quebraPeso);
 // The kinds whose page-0 forward step is not a page move (the bonus-category check, the
 // payable title) and the page-11 "Título a Pagar" choice are steps of their own.
 } // namespace Assistente
@@ -88,6 +91,12 @@ public:
     TCurrencyEdit* CurrencyEdit2 = nullptr;  // the deduction order (page 10)
     TSpeedButton* SpeedButton38 = nullptr;   // its look-up
     TRadioGroup* cxRadioGroup1 = nullptr;    // "Instrução" / "Título a Pagar" (page 11)
+    // Records the return (OUT P_ID_DEVOLUCAO_PEDIDO).
+    TStoredProc StoredProc1{QStringLiteral("Data_Base")};
+    // The distribution order (with receivable titles) that billed a distributed order.
+    TQuery Q_PedidoAgrupado{QStringLiteral("Data_Base")};  // :sequencial_pedido
+    // One returned item's update of the returned order.
+    static QString BlocoAtualizaPedido();
 
     // Every button of the pages by its name (step, cancel, back and forward buttons).
     TSpeedButton* Botao(const QString& nome) const;
@@ -100,6 +109,9 @@ public:
     void CurrencyEdit1Exit(TObject* Sender);
     void CurrencyEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void SpeedButton21Click(TObject* Sender);
+    // Page 0: records the return and updates the returned order item by item, in one
+    // transaction; usable until it has succeeded once.
+    void B_GerarPedidoClick(TObject* Sender);
     // The cancel handlers: the shared one asks first; page 6's undoes at once.
     void SpeedButton25Click(TObject* Sender);
     void SpeedButton13Click(TObject* Sender);
@@ -112,6 +124,10 @@ private:
     void Desfaz();
     void AplicaRegra(const Assistente::TRegra& r);
     bool EhAvanco(const TSpeedButton* botao) const;
+    void AtualizaPedidoDevolvido();
+    double NotaDaDevolucao();
+    void IncluiDevolucao();
+    void AtualizaItem(const TQuery& itens);
 };
 
 // The running wizard; null while none is shown.

@@ -1220,6 +1220,7 @@ void RegisterPackageProcedures()
     RegisterPlugBoletoProcedures();
     RegisterStorageReturnProcedures();
     RegisterSettlementProcedures();
+    RegisterReturnProcedures();
     using EmbeddedSql::RegisterProcedure;
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), Faturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO"), FaturamentoAntecipado);

@@ -42,5 +42,7 @@ void RegisterSettlementRoutines(sqlite3* db);
 void RegisterSettlementProcedures();
 // The goods returns' routines (per connection): the commission's overprice premium.
 void RegisterReturnRoutines(sqlite3* db);
+// Their procedures (process-wide): recording a return and updating its order item by item.
+void RegisterReturnProcedures();
 
 } // namespace StandIn

@@ -30,6 +30,11 @@ protected:
                                     "VALUES (99001, 99001, 1, 101)"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (9901, 'A', 'A')"));
         demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (9902, 'B', 'B')"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (9903, 'C', 'C')"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+                                    "VALUES (990011, 99001, 9901, 10)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+                                    "VALUES (990012, 99001, 9902, 10)"));
     }
     TF_DevolucaoMercadoriaAssistente& Assistente(int tipo, int integral = 0, std::vector<TItemDevolvidoTeste> itens = {})
     {
@@ -215,4 +220,126 @@ TEST_F(AssistenteDevolucaoEmbutido, CancellingUndoesEveryReturnedItem)
     B("SpeedButton13")->Click();
     EXPECT_EQ(tela.removidos.size(), 2);
     EXPECT_FALSE(tela.contexto.Concluido);
+}
+
+TEST(AssistenteDevolucao, TheKindOfReturnIsSentAsItsCode)
+{
+    struct Caso {
+        int tipo;
+        bool quebra;
+        const char* codigo;
+    } casos[] = {{tdDevolucao, false, "D"}, {tdRefaturamento, false, "R"}, {tdInstrucoes, false, "D"}, {tdBonificacao, false, "B"},
+                 {tdRetornoBonificacao, false, "B"}, {tdDevolucaoRejeitada, false, "D"}, {tdClassificacao, false, "D"},
+                 {tdDevolucaoTituloPagar, false, "D"}, {tdDevolucaoAbatimentoOutraVenda, false, "O"}, {tdDevolucao, true, "Q"},
+                 {tdRefaturamento, true, "Q"}, {tdDevolucaoAbatimentoOutraVenda, true, "Q"}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(Assistente::TipoDevolucaoEnviado(c.tipo, c.quebra), QString::fromLatin1(c.codigo)) << c.tipo << " " << c.quebra;
+}
+
+namespace {
+const QString kConfirmaAtualizacao = QStringLiteral("Confirma atualização do pedido? ");
+const std::vector<TItemDevolvidoTeste> kDoisItens = {{9901, 1, 10, 0}, {9902, 2, 5, 3}};
+} // namespace
+
+// The update records the return once, updates the order once per item with a NULL
+// deduction order, and cannot be repeated, also when the user comes back to page 0.
+TEST_F(AssistenteDevolucaoEmbutido, TheUpdateRecordsTheReturnAndEachItemOnce)
+{
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao, 0, kDoisItens);
+    tela.contexto.SequencialNotaSaida = 5000;
+    a.CurrencyEdit1->Value(11);
+    a.Notebook1->PageIndex(0);
+    dialogs.Expect(kConfirmaAtualizacao, mrNo);
+    B("B_GerarPedido")->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.DEVOLUCAO_PEDIDO")), QStringList{"0"});
+    EXPECT_TRUE(B("B_GerarPedido")->Enabled());
+    dialogs.Expect(kConfirmaAtualizacao, mrYes);
+    dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
+    B("B_GerarPedido")->Click();
+    EXPECT_TRUE(a.atualiza_item);
+    EXPECT_EQ(a.tipo_devolucao, QStringLiteral("D"));
+    EXPECT_EQ(tela.contexto.IdDevolucaoPedido(), 501.0);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ID_DEVOLUCAO_PEDIDO || '/' || SEQUENCIAL_PEDIDO || '/' || SEQUENCIAL_NOTA_SAIDA || '/' || "
+                                          "CODIGO_MOTIVO_DEVOLUCAO || '/' || TIPO_DEVOLUCAO || '/' || NVL(SEQUENCIAL_PEDIDO_ABATIMENTO, -1) "
+                                          "FROM NORVA_VEN.DEVOLUCAO_PEDIDO")),
+              QStringList{"501/99001/5000/11/D/-1"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PRODUTO || '=' || QUANTIDADE_DEVOLVIDA || '/' || DESCONTO || '/' || "
+                                          "NVL(SEQUENCIAL_PEDIDO_ABATIMENTO, -1) FROM NORVA_VEN.ITEM_DEVOLUCAO_PEDIDO ORDER BY 1")),
+              (QStringList{"9901=1/0/-1", "9902=2/3/-1"}));
+    EXPECT_FALSE(B("B_GerarPedido")->Enabled());
+    EXPECT_TRUE(B("SpeedButton2")->Enabled());
+    EXPECT_FALSE(B("SpeedButton1")->Enabled());
+    // Back to the reason and forward again: the update stays done.
+    B("SpeedButton1")->Enabled(true);
+    a.Navega(B("SpeedButton1"));
+    a.Navega(B("SpeedButton14"));
+    EXPECT_EQ(a.Notebook1->PageIndex(), 0);
+    EXPECT_FALSE(B("B_GerarPedido")->Enabled());
+}
+
+// A distributed order takes its distribution order's invoice when that order has
+// receivable titles, and its own invoice otherwise.
+TEST_F(AssistenteDevolucaoEmbutido, ADistributedOrderTakesTheDistributionInvoiceWhenItHasTitles)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (77, 99077)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (77, 99001)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, "
+                                "SITUACAO) VALUES (99077, 9977, 1, 1, 99077, 'I')"));
+    for (bool comTitulos : {false, true}) {
+        SCOPED_TRACE(comTitulos);
+        if (comTitulos) {
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR) VALUES (99077, 1, 10)"));
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+                                        "VALUES (99077, 99077)"));
+        }
+        TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao, 0, kDoisItens);
+        tela.contexto.SequencialNotaSaida = 5000;
+        tela.contexto.PedidoDistribuido = 1;
+        a.CurrencyEdit1->Value(11);
+        dialogs.Expect(kConfirmaAtualizacao, mrYes);
+        dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
+        B("B_GerarPedido")->Click();
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA FROM NORVA_VEN.DEVOLUCAO_PEDIDO WHERE ID_DEVOLUCAO_PEDIDO = %1")
+                                   .arg(tela.contexto.IdDevolucaoPedido())),
+                  QStringList{comTitulos ? QStringLiteral("99077") : QStringLiteral("5000")});
+    }
+}
+
+// An item the database refuses rolls the whole update back: the error is shown, nothing
+// is kept, the wizard stays on page 0 with forward off, and the step can be repeated.
+TEST_F(AssistenteDevolucaoEmbutido, AFailedUpdateKeepsNothingAndCanBeRepeated)
+{
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao, 0, {{9901, 1, 10, 0}, {9903, 2, 5, 0}});
+    a.CurrencyEdit1->Value(11);
+    a.Notebook1->PageIndex(0);
+    dialogs.Expect(kConfirmaAtualizacao, mrYes);
+    dialogs.Expect(QStringLiteral("ORA-20001: Produto não pertence ao pedido devolvido."), mrOk);
+    B("B_GerarPedido")->Click();
+    EXPECT_FALSE(a.atualiza_item);
+    EXPECT_EQ(tela.contexto.IdDevolucaoPedido(), 0.0);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.DEVOLUCAO_PEDIDO")), QStringList{"0"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_DEVOLUCAO_PEDIDO")), QStringList{"0"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(QUANTIDADE_DEVOLVIDA, 0) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 990011")),
+              QStringList{"0"});
+    EXPECT_TRUE(B("B_GerarPedido")->Enabled());
+    EXPECT_FALSE(B("SpeedButton2")->Enabled());
+    EXPECT_TRUE(B("SpeedButton1")->Enabled());
+    // The goods-return screen takes the refused item out; the update then goes through.
+    ASSERT_TRUE(tela.contexto.ItensDevolvidos.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), Variant(9903.0)));
+    tela.contexto.RemoveItemDevolvido();
+    dialogs.Expect(kConfirmaAtualizacao, mrYes);
+    dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
+    B("B_GerarPedido")->Click();
+    EXPECT_TRUE(a.atualiza_item);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_DEVOLUCAO_PEDIDO")), QStringList{"1"});
+}
+
+TEST_F(AssistenteDevolucaoEmbutido, EveryStatementOfTheWizardPreparesOnTheStandIn)
+{
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao);
+    QStringList problemas;
+    for (const QString& e : demo.Conexao->Check(a.Q_PedidoAgrupado.SQL.Text())) problemas << QStringLiteral("Q_PedidoAgrupado: ") + e;
+    for (const QString& e : demo.Conexao->Check(TF_DevolucaoMercadoriaAssistente::BlocoAtualizaPedido())) problemas << QStringLiteral("atualiza_pedido: ") + e;
+    for (const QString& e : demo.Conexao->Check(a.StoredProc1.CallText())) problemas << QStringLiteral("StoredProc1: ") + e;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
