@@ -53,10 +53,10 @@ const char* const kSQLItensDevolvidos =
     " ORDER BY Z.SEQUENCIAL_PRODUTO";
 
 const char* const kSQLParametrosFinanceiros =
-    "SELECT /*PRG#4327*/ CODIGO_INSTRUCAO_PARCIAL, CODIGO_INSTRUCAO_INTEGRAL, CODIGO_BONIFICACAO, CLASSIFICACAO_SEM_ENVIO,\n"
-    "       DEVOLUCAO_OUTRA_VENDA_S_ENVIO, DEVOLUCAO_OUTRA_VENDA_C_ENVIO\n"
-    "  FROM NORVA_FIN.PARAMETROS\n"
-    " WHERE CODIGO_EMPRESA = :codigo_empresa";
+    "select /*PRG#4327*/ codigo_instrucao_parcial, codigo_instrucao_integral, codigo_bonificacao, classificacao_sem_envio,\n"
+    "       devolucao_outra_venda_s_envio, devolucao_outra_venda_c_envio\n"
+    "  from norva_fin.parametros\n"
+    " where codigo_empresa = :codigo_empresa";
 
 const char* const kSQLTitulosPedido =
     "SELECT /*PRG#4327*/ T.SEQUENCIAL_TITULO_RECEBER \"Chave\", T.NUMERO_TITULO \"Numero\", T.CODIGO_EMPRESA \"Codigo Empresa\",\n"

@@ -122,14 +122,14 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
     StoredProc1.Params.CreateParam(ftFloat, QStringLiteral("P_ID_DEVOLUCAO_PEDIDO"), ptOutput);
     Q_PedidoAgrupado.Name(QStringLiteral("Q_PedidoAgrupado"));
     Q_PedidoAgrupado.SQL.Text(QStringLiteral(
-        "SELECT /* PRG #5123 */ D.SEQUENCIAL_PEDIDO, N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.VALOR_TOTAL\n"
-        "  FROM NORVA_VEN.DISTRIBUICAO_PEDIDO D, NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO IP, NORVA_MAT.NOTA_SAIDA N\n"
-        " WHERE IP.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO\n"
-        "   AND N.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
-        "   AND IP.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
-        "   AND EXISTS (SELECT 1 FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, NORVA_FIN.TITULO_RECEBER T\n"
-        "                WHERE R.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
-        "                  AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER)"));
+        "select /* PRG #5123 */ d.sequencial_pedido, n.sequencial_nota_saida, n.nota_saida, n.valor_total\n"
+        "  from norva_ven.distribuicao_pedido d, norva_ven.item_distribuicao_pedido ip, norva_mat.nota_saida n\n"
+        " where ip.id_distribuicao_pedido = d.id_distribuicao_pedido\n"
+        "   and n.sequencial_pedido = d.sequencial_pedido\n"
+        "   and ip.sequencial_pedido = :sequencial_pedido\n"
+        "   and exists (select 1 from norva_fin.relacionamento_titulo_receber r, norva_fin.titulo_receber t\n"
+        "                where r.sequencial_pedido = d.sequencial_pedido\n"
+        "                  and t.sequencial_titulo_receber = r.sequencial_titulo_receber)"));
     Botao(QStringLiteral("B_GerarPedido"))->OnClick = [this](TObject* s) { B_GerarPedidoClick(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     F_DevolucaoMercadoriaAssistente = this;
@@ -340,7 +340,7 @@ QString TF_DevolucaoMercadoriaAssistente::BlocoAtualizaPedido()
     return QStringLiteral(
         " begin \n"
         "   norva_ven.pkg_devolucao_pedido.atualiza_pedido(:id_devolucao_pedido, :sequencial_pedido, :codigo_motivo_devolucao,\n"
-        "     :sequencial_produto, :tipo_devolucao, :desconto, :quantidade_devolvida, :sequencial_pedido_abatimento); /* PRG #5123 */\n"
+        "     :sequencial_produto, :tipo_devolucao, :desconto, :quantidade_devolvida, :sequencial_pedido_abatimento); /*PRG #5123*/\n"
         " end; ");
 }
 

@@ -19,9 +19,9 @@ TF_MotivoDevolucaoDetalhe::TF_MotivoDevolucaoDetalhe(TF_MotivoDevolucao* motivos
     Name(QStringLiteral("F_MotivoDevolucaoDetalhe"));
     qrySetorOcorrenciaDevolucao.Name(QStringLiteral("qrySetorOcorrenciaDevolucao"));
     qrySetorOcorrenciaDevolucao.SQL.Text(QStringLiteral(
-        "SELECT S.ID_SETOR_OCORRENCIA_DEVOLUCAO, S.DESCRICAO\n"
-        "  FROM NORVA_VEN.SETOR_OCORRENCIA_DEVOLUCAO S\n"
-        " ORDER BY S.DESCRICAO"));
+        "select s.id_setor_ocorrencia_devolucao, s.descricao\n"
+        "  from norva_ven.setor_ocorrencia_devolucao s\n"
+        " order by s.descricao"));
     DS_MotivoDevolucao = new TDataSource(this);
     DS_MotivoDevolucao->Name(QStringLiteral("DS_MotivoDevolucao"));
     DS_MotivoDevolucao->DataSet(&motivos_.Q_MotivoDevolucao);
