@@ -164,6 +164,16 @@ void TF_DevolucaoMercadoriaAssistente::CriaPaginas()
         botoes_[b->Name()] = b;
         return b;
     };
+    // The pages' code fields: whole numbers shown as such.
+    auto numero = [this](TWinControl* pai, const char* nome) {
+        auto* e = new TCurrencyEdit(this);
+        e->Name(QString::fromLatin1(nome));
+        e->Parent(pai);
+        e->SetBounds(280, 40, 90, 21);
+        e->DecimalPlaces(0);
+        e->DisplayFormat(QStringLiteral("0"));
+        return e;
+    };
     for (const Assistente::TPagina& p : Assistente::PaginasAssistente()) {
         TPage* pagina = Notebook1->AddPage(QString::number(p.pagina));
         auto* texto = new TLabel(this);
@@ -188,12 +198,7 @@ void TF_DevolucaoMercadoriaAssistente::CriaPaginas()
         auto* avanca = botao(pagina, p.avanca, QString::fromUtf8(p.legendaAvanca), 420, 260, 110);
         avanca->OnClick = [this, avanca](TObject*) { Navega(avanca); };
         if (p.pagina == 6) {
-            CurrencyEdit1 = new TCurrencyEdit(this);
-            CurrencyEdit1->Name(QStringLiteral("CurrencyEdit1"));
-            CurrencyEdit1->Parent(pagina);
-            CurrencyEdit1->SetBounds(280, 40, 90, 21);
-            CurrencyEdit1->DecimalPlaces(0);
-            CurrencyEdit1->DisplayFormat(QStringLiteral("0"));
+            CurrencyEdit1 = numero(pagina, "CurrencyEdit1");
             CurrencyEdit1->OnExit = [this](TObject* s) { CurrencyEdit1Exit(s); };
             CurrencyEdit1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { CurrencyEdit1KeyDown(s, k, sh); };
             SpeedButton17 = botao(pagina, "SpeedButton17", QStringLiteral("..."), 372, 40, 23);
@@ -205,12 +210,7 @@ void TF_DevolucaoMercadoriaAssistente::CriaPaginas()
             Label16->SetBounds(280, 70, 260, 17);
             Label16->Caption(QStringLiteral("-"));
         } else if (p.pagina == 10) {
-            CurrencyEdit2 = new TCurrencyEdit(this);
-            CurrencyEdit2->Name(QStringLiteral("CurrencyEdit2"));
-            CurrencyEdit2->Parent(pagina);
-            CurrencyEdit2->SetBounds(280, 40, 90, 21);
-            CurrencyEdit2->DecimalPlaces(0);
-            CurrencyEdit2->DisplayFormat(QStringLiteral("0"));
+            CurrencyEdit2 = numero(pagina, "CurrencyEdit2");
             CurrencyEdit2->ReadOnly(true);
             SpeedButton38 = botao(pagina, "SpeedButton38", QStringLiteral("..."), 372, 40, 23);
         } else if (p.pagina == 11) {
@@ -386,15 +386,21 @@ double TF_DevolucaoMercadoriaAssistente::NotaDaDevolucao()
     return Q_PedidoAgrupado.IsEmpty() ? contexto_.SequencialNotaSaida : NumeroCampo(Q_PedidoAgrupado, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
 }
 
+// The deduction order, or without one a NULL of number type.
+void TF_DevolucaoMercadoriaAssistente::PoeAbatimento(TParam& p) const
+{
+    p.DataType(ftFloat);
+    if (sequencial_pedido_abatimento != 0) p.AsFloat(sequencial_pedido_abatimento);
+    else p.Value(Variant(Null));
+}
+
 void TF_DevolucaoMercadoriaAssistente::IncluiDevolucao()
 {
     StoredProc1.ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO")).AsFloat(contexto_.SequencialPedido());
     StoredProc1.ParamByName(QStringLiteral("P_SEQUENCIAL_NOTA_SAIDA")).AsFloat(NotaDaDevolucao());
     StoredProc1.ParamByName(QStringLiteral("P_CODIGO_MOTIVO_DEVOLUCAO")).AsFloat(CurrencyEdit1->Value());
     StoredProc1.ParamByName(QStringLiteral("P_TIPO_DEVOLUCAO")).AsString(tipo_devolucao);
-    TParam& abatimento = StoredProc1.ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO_ABATIMENTO"));
-    if (sequencial_pedido_abatimento != 0) abatimento.AsFloat(sequencial_pedido_abatimento);
-    else abatimento.Value(Variant(Null));
+    PoeAbatimento(StoredProc1.ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO_ABATIMENTO")));
     StoredProc1.ExecProc();
     contexto_.IdDevolucaoPedido(StoredProc1.ParamByName(QStringLiteral("P_ID_DEVOLUCAO_PEDIDO")).AsFloat());
 }
@@ -410,10 +416,6 @@ void TF_DevolucaoMercadoriaAssistente::AtualizaItem(const TQuery& itens)
     q.ParamByName(QStringLiteral("tipo_devolucao")).AsString(tipo_devolucao);
     q.ParamByName(QStringLiteral("desconto")).AsFloat(NumeroCampo(itens, QStringLiteral("DESCONTO")));
     q.ParamByName(QStringLiteral("quantidade_devolvida")).AsFloat(NumeroCampo(itens, QStringLiteral("QUANTIDADE")));
-    // Without a deduction order the argument is a NULL of number type.
-    TParam& abatimento = q.ParamByName(QStringLiteral("sequencial_pedido_abatimento"));
-    abatimento.DataType(ftFloat);
-    if (sequencial_pedido_abatimento != 0) abatimento.AsFloat(sequencial_pedido_abatimento);
-    else abatimento.Value(Variant(Null));
+    PoeAbatimento(q.ParamByName(QStringLiteral("sequencial_pedido_abatimento")));
     q.ExecSQL();
 }

@@ -128,6 +128,7 @@ private:
     double NotaDaDevolucao();
     void IncluiDevolucao();
     void AtualizaItem(const TQuery& itens);
+    void PoeAbatimento(TParam& p) const;
 };
 
 // The running wizard; null while none is shown.
