@@ -130,6 +130,18 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
         "   and exists (select 1 from norva_fin.relacionamento_titulo_receber r, norva_fin.titulo_receber t\n"
         "                where r.sequencial_pedido = d.sequencial_pedido\n"
         "                  and t.sequencial_titulo_receber = r.sequencial_titulo_receber)"));
+    Q_ValidaPedido.Name(QStringLiteral("Q_ValidaPedido"));
+    Q_ValidaPedido.SQL.Text(QStringLiteral(
+        "select /* PRG #5123 */ p.sequencial_pedido, p.codigo_empresa, p.sequencial_romaneio, p.data_emissao\n"
+        "  from norva_ven.pedido p\n"
+        " where p.codigo_cliente = :codigo_cliente\n"
+        "   and p.codigo_representante = :codigo_representante\n"
+        "   and p.sequencial_pedido = :sequencial_pedido\n"
+        "   and exists (select 1 from norva_fin.relacionamento_titulo_receber r, norva_fin.titulo_receber t\n"
+        "                where r.sequencial_pedido = p.sequencial_pedido\n"
+        "                  and t.sequencial_titulo_receber = r.sequencial_titulo_receber\n"
+        "                  and t.data_baixa is null)"));
+    CurrencyEdit2->OnExit = [this](TObject* s) { CurrencyEdit2Exit(s); };
     Botao(QStringLiteral("B_GerarPedido"))->OnClick = [this](TObject* s) { B_GerarPedidoClick(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     F_DevolucaoMercadoriaAssistente = this;
@@ -293,6 +305,22 @@ void TF_DevolucaoMercadoriaAssistente::CurrencyEdit1Exit(TObject*)
     }
     MessageDlg(QStringLiteral("É necessário informar o motivo da Devolução! "), mtInformation, mbOK);
     if (CurrencyEdit1->CanFocus()) CurrencyEdit1->SetFocus();
+}
+
+void TF_DevolucaoMercadoriaAssistente::CurrencyEdit2Exit(TObject*)
+{
+    const double abatimento = CurrencyEdit2->Value();
+    if (abatimento <= 0) return;
+    const Variant representante = BuscaValor(QStringLiteral("norva_ven.pedido"), QStringLiteral("codigo_representante"),
+                                             QStringLiteral("sequencial_pedido"), QString(), Variant(contexto_.SequencialPedido()));
+    Q_ValidaPedido.Close();
+    Q_ValidaPedido.ParamByName(QStringLiteral("codigo_cliente")).AsFloat(contexto_.CodigoCliente);
+    Q_ValidaPedido.ParamByName(QStringLiteral("codigo_representante")).AsFloat(representante.IsNullOrEmpty() ? 0 : representante.ToDouble());
+    Q_ValidaPedido.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(abatimento);
+    Q_ValidaPedido.Open();
+    const bool valido = !Q_ValidaPedido.IsEmpty();
+    if (valido) sequencial_pedido_abatimento = abatimento;
+    Botao(QStringLiteral("SpeedButton39"))->Enabled(valido);
 }
 
 void TF_DevolucaoMercadoriaAssistente::CurrencyEdit1KeyDown(TObject* Sender, Word& Key, TShiftState)

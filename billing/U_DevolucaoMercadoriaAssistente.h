@@ -95,6 +95,9 @@ public:
     TStoredProc StoredProc1{QStringLiteral("Data_Base")};
     // The distribution order (with receivable titles) that billed a distributed order.
     TQuery Q_PedidoAgrupado{QStringLiteral("Data_Base")};  // :sequencial_pedido
+    // A deduction order of the return's customer and representative with unsettled
+    // titles (:codigo_cliente, :codigo_representante, :sequencial_pedido).
+    TQuery Q_ValidaPedido{QStringLiteral("Data_Base")};
     // One returned item's update of the returned order.
     static QString BlocoAtualizaPedido();
 
@@ -109,6 +112,9 @@ public:
     void CurrencyEdit1Exit(TObject* Sender);
     void CurrencyEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void SpeedButton21Click(TObject* Sender);
+    // Page 10: an order above 0 becomes the deduction order when it is one of the
+    // customer's and representative's with unsettled titles; forward follows the check.
+    void CurrencyEdit2Exit(TObject* Sender);
     // Page 0: records the return and updates the returned order item by item, in one
     // transaction; usable until it has succeeded once.
     void B_GerarPedidoClick(TObject* Sender);

@@ -339,7 +339,40 @@ TEST_F(AssistenteDevolucaoEmbutido, EveryStatementOfTheWizardPreparesOnTheStandI
     TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao);
     QStringList problemas;
     for (const QString& e : demo.Conexao->Check(a.Q_PedidoAgrupado.SQL.Text())) problemas << QStringLiteral("Q_PedidoAgrupado: ") + e;
+    for (const QString& e : demo.Conexao->Check(a.Q_ValidaPedido.SQL.Text())) problemas << QStringLiteral("Q_ValidaPedido: ") + e;
     for (const QString& e : demo.Conexao->Check(TF_DevolucaoMercadoriaAssistente::BlocoAtualizaPedido())) problemas << QStringLiteral("atualiza_pedido: ") + e;
     for (const QString& e : demo.Conexao->Check(a.StoredProc1.CallText())) problemas << QStringLiteral("StoredProc1: ") + e;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The deduction order must be the customer's, under the returned order's representative,
+// with an unsettled title; anything else keeps page 10's forward off.
+TEST_F(AssistenteDevolucaoEmbutido, OnlyTheCustomersOrderWithOpenTitlesDeducts)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 7 WHERE SEQUENCIAL_PEDIDO = 99001"));
+    struct Pedido {
+        int seq, cliente, representante;
+        const char* baixa;  // the title's settlement date, NULL when open
+    } pedidos[] = {{99101, 101, 7, "NULL"}, {99102, 202, 7, "NULL"}, {99103, 101, 8, "NULL"}, {99104, 101, 7, "TO_DATE('05/01/2026', 'DD/MM/YYYY')"}};
+    for (const Pedido& p : pedidos) {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                                    "CODIGO_REPRESENTANTE) VALUES (%1, %1, 1, %2, %3)").arg(p.seq).arg(p.cliente).arg(p.representante));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR, DATA_BAIXA) "
+                                    "VALUES (%1, 1, 10, %2)").arg(p.seq).arg(QString::fromLatin1(p.baixa)));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+                                    "VALUES (%1, %1)").arg(p.seq));
+    }
+    struct Caso {
+        double pedido;
+        bool aceito;
+    } casos[] = {{99102, false}, {99103, false}, {99104, false}, {99101, true}};
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucaoAbatimentoOutraVenda);
+    a.Notebook1->PageIndex(10);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        a.CurrencyEdit2->Value(c.pedido);
+        a.CurrencyEdit2Exit(a.CurrencyEdit2);
+        EXPECT_EQ(B("SpeedButton39")->Enabled(), c.aceito);
+        EXPECT_EQ(a.sequencial_pedido_abatimento, c.aceito ? c.pedido : 0.0);
+    }
 }
