@@ -769,6 +769,7 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterLoadListRoutines(db);
     RegisterInvoiceGenerationRoutines(db);
     RegisterSettlementRoutines(db);
+    RegisterReturnRoutines(db);
     using EmbeddedSql::RegisterRoutine;
     RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         if (a[0].IsNullOrEmpty()) return Variant(Null);
@@ -1241,6 +1242,7 @@ void RegisterPackageProcedures()
     RegisterPlugBoletoProcedures();
     RegisterStorageReturnProcedures();
     RegisterSettlementProcedures();
+    RegisterReturnProcedures();
     using EmbeddedSql::RegisterProcedure;
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO"), Faturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO"), FaturamentoAntecipado);

@@ -40,5 +40,9 @@ void RegisterStorageReturnProcedures();
 void RegisterSettlementRoutines(sqlite3* db);
 // Its procedures (process-wide): the removal of a pre-dated cheque with what it settled.
 void RegisterSettlementProcedures();
+// The goods returns' routines (per connection): the commission's overprice premium.
+void RegisterReturnRoutines(sqlite3* db);
+// Their procedures (process-wide): recording a return and updating its order item by item.
+void RegisterReturnProcedures();
 
 } // namespace StandIn

@@ -1,0 +1,449 @@
+#include "billing/U_DevolucaoMercadoriaAssistente.h"
+#include "billing/U_MotivoDevolucao.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include <memory>
+
+TFormSlot<TF_DevolucaoMercadoriaAssistente> F_DevolucaoMercadoriaAssistente;
+
+namespace Assistente {
+
+namespace {
+const char* const kConcluir = "&Concluir";
+const char* const kAvancar = "&Avançar >";
+} // namespace
+
+const std::vector<TPagina>& PaginasAssistente()
+{
+    static const std::vector<TPagina> paginas = {
+        {0, "Atualize o pedido devolvido com os descontos e as quantidades devolvidas.", {{"B_GerarPedido", "&Atualiza Pedido Devolvido"}},
+         "SpeedButton25", "SpeedButton1", "SpeedButton2", kAvancar},
+        {1, "Informe a instrução de abatimento dos títulos do pedido.", {{"B_Instrucao", "&Instrução"}}, "SpeedButton26", "SpeedButton5",
+         "SpeedButton3", kConcluir},
+        {2, "Informe a instrução dos títulos da devolução integral.", {{"SpeedButton6", "&Instrução"}}, "SpeedButton28", "SpeedButton9",
+         "SpeedButton7", kAvancar},
+        {3, "Baixe os títulos do cliente.", {{"B_BaixaTitulo", "&Baixa Título"}}, "SpeedButton29", "SpeedButton12", "SpeedButton10", kConcluir},
+        {4, "Gere o pedido dos produtos devolvidos.", {{"b_Pedido", "&Gerar Pedido"}}, "SpeedButton27", "SpeedButton16", "SpeedButton15",
+         kAvancar},
+        {5, "Informe a instrução desejada.", {{"SpeedButton4", "&Instrução"}}, "SpeedButton30", "SpeedButton11", "SpeedButton8", kConcluir},
+        {6, "Informe o motivo da Devolução:", {}, "SpeedButton13", nullptr, "SpeedButton14", "&Avançar>"},
+        {7, "Inclua o título a receber da devolução.", {{"SpeedButton20", "&Título a Receber"}}, "SpeedButton31", "SpeedButton19",
+         "SpeedButton18", kConcluir},
+        {8, "Exporte os produtos expedidos para o pedido gerado.",
+         {{"SpeedButton22", "Exportação dos Produtos Expedidos"}, {"b_ExpManual", "Exportação dos Produtos - Manual"}}, "SpeedButton32",
+         "SpeedButton24", "SpeedButton23", kAvancar},
+        {9, "Informe a instrução de abatimento ou o título a pagar do desconto.",
+         {{"SpeedButton33", "&Instrução"}, {"SpeedButton37", "&Título Pagar"}}, "SpeedButton36", "SpeedButton35", "SpeedButton34", kConcluir},
+        {10, "Informe o Pedido de Venda para Abatimento:", {}, "SpeedButton41", "SpeedButton40", "SpeedButton39", kAvancar},
+        {11, "Escolha entre a instrução e o título a pagar.", {}, "SpeedButton44", "SpeedButton43", "SpeedButton42", kAvancar},
+    };
+    return paginas;
+}
+
+const std::vector<TRegra>& RegrasNavegacao()
+{
+    static const std::vector<TRegra> regras = {
+        // the reason
+        {"SpeedButton14", Tipos({0, 1, 3, 4, 6, 7}), -1, -1, 0, Liga, Desliga},
+        {"SpeedButton14", Tipos({8}), -1, -1, 10, Liga, Desliga, nullptr, Liga},
+        // the deduction order
+        {"SpeedButton39", kTodosTipos, -1, -1, 0, Liga, Desliga},
+        {"SpeedButton40", kTodosTipos, -1, -1, 6},
+        // the update
+        {"SpeedButton1", kTodosTipos, -1, -1, 6},
+        {"SpeedButton2", Tipos({0, 3}), -1, -1, 1, Liga, Desliga, kConcluir},
+        {"SpeedButton2", Tipos({1}), -1, -1, 4, Liga, Desliga, kAvancar},
+        {"SpeedButton2", Tipos({6}), -1, -1, 9, Mantem, Mantem, nullptr, Mantem, Liga},
+        {"SpeedButton2", Tipos({8}), -1, -1, 5, Liga, Desliga, kConcluir},
+        // the instructions
+        {"SpeedButton3", kTodosTipos, -1, -1, 7, Mantem, Desliga},
+        {"SpeedButton5", Tipos({1}), -1, -1, 11},
+        {"SpeedButton5", Tipos({0, 3, 4, 6, 7, 8}), -1, -1, 0},
+        {"SpeedButton11", Tipos({1}), -1, -1, 11},
+        {"SpeedButton11", Tipos({0, 3, 4, 6, 7, 8}), -1, -1, 0},
+        {"SpeedButton35", Tipos({1}), -1, -1, 11},
+        {"SpeedButton35", Tipos({0, 3, 4, 6, 7, 8}), -1, -1, 0},
+        {"SpeedButton7", kTodosTipos, -1, -1, 3, Liga, Desliga},
+        {"SpeedButton9", Tipos({1}), 1, -1, 4},
+        {"SpeedButton9", Tipos({0}), 1, -1, 0},
+        {"SpeedButton8", kTodosTipos, -1, -1, 4, Liga, Desliga},
+        // the settlement
+        {"SpeedButton12", kTodosTipos, -1, -1, 2},
+        // the new order and the export of its boxes
+        {"SpeedButton15", kTodosTipos, -1, -1, 8},
+        {"SpeedButton16", Tipos({1}), -1, -1, 0},
+        {"SpeedButton23", Tipos({1}), -1, -1, 11, Liga, Liga, nullptr, Liga},
+        {"SpeedButton23", Tipos({0}), 1, -1, 2, Liga, Desliga},
+        {"SpeedButton23", Tipos({7}), -1, -1, 1, Liga, Desliga, kConcluir},
+        {"SpeedButton24", kTodosTipos, -1, -1, 4, Desliga, Liga},
+        // the receivable title
+        {"SpeedButton19", kTodosTipos, -1, -1, 1, Liga, Desliga},
+        // the choice of the re-billing route
+        {"SpeedButton42", Tipos({1}), -1, 0, 1, Liga, Desliga, kConcluir},
+        {"SpeedButton43", kTodosTipos, -1, -1, 8},
+    };
+    return regras;
+}
+
+QString TipoDevolucaoEnviado(int tipo, bool quebraPeso)
+{
+    if (quebraPeso) return QStringLiteral("Q");
+    switch (tipo) {
+    case tdBonificacao:
+    case tdRetornoBonificacao: return QStringLiteral("B");
+    case tdRefaturamento: return QStringLiteral("R");
+    case tdDevolucaoAbatimentoOutraVenda: return QStringLiteral("O");
+    default: return QStringLiteral("D");
+    }
+}
+
+} // namespace Assistente
+
+TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* owner, TContextoDevolucao& contexto)
+    : TForm(owner), contexto_(contexto)
+{
+    Name(QStringLiteral("F_DevolucaoMercadoriaAssistente"));
+    Caption(QStringLiteral("Assistente - Devolução Mercadoria"));
+    Position(poScreenCenter);
+    SetBounds(0, 0, 560, 330);
+    CriaPaginas();
+    StoredProc1.Name(QStringLiteral("StoredProc1"));
+    StoredProc1.StoredProcName(QStringLiteral("NORVA_VEN.PKG_DEVOLUCAO_PEDIDO.INCLUI_DEVOLUCAO"));
+    StoredProc1.Params.CreateParam(ftFloat, QStringLiteral("P_SEQUENCIAL_PEDIDO"), ptInput);
+    StoredProc1.Params.CreateParam(ftFloat, QStringLiteral("P_SEQUENCIAL_NOTA_SAIDA"), ptInput);
+    StoredProc1.Params.CreateParam(ftFloat, QStringLiteral("P_CODIGO_MOTIVO_DEVOLUCAO"), ptInput);
+    StoredProc1.Params.CreateParam(ftString, QStringLiteral("P_TIPO_DEVOLUCAO"), ptInput);
+    StoredProc1.Params.CreateParam(ftFloat, QStringLiteral("P_SEQUENCIAL_PEDIDO_ABATIMENTO"), ptInput);
+    StoredProc1.Params.CreateParam(ftFloat, QStringLiteral("P_ID_DEVOLUCAO_PEDIDO"), ptOutput);
+    Q_PedidoAgrupado.Name(QStringLiteral("Q_PedidoAgrupado"));
+    Q_PedidoAgrupado.SQL.Text(QStringLiteral(
+        "select /* PRG #5123 */ d.sequencial_pedido, n.sequencial_nota_saida, n.nota_saida, n.valor_total\n"
+        "  from norva_ven.distribuicao_pedido d, norva_ven.item_distribuicao_pedido ip, norva_mat.nota_saida n\n"
+        " where ip.id_distribuicao_pedido = d.id_distribuicao_pedido\n"
+        "   and n.sequencial_pedido = d.sequencial_pedido\n"
+        "   and ip.sequencial_pedido = :sequencial_pedido\n"
+        "   and exists (select 1 from norva_fin.relacionamento_titulo_receber r, norva_fin.titulo_receber t\n"
+        "                where r.sequencial_pedido = d.sequencial_pedido\n"
+        "                  and t.sequencial_titulo_receber = r.sequencial_titulo_receber)"));
+    Q_ValidaPedido.Name(QStringLiteral("Q_ValidaPedido"));
+    Q_ValidaPedido.SQL.Text(QStringLiteral(
+        "select /* PRG #5123 */ p.sequencial_pedido, p.codigo_empresa, p.sequencial_romaneio, p.data_emissao\n"
+        "  from norva_ven.pedido p\n"
+        " where p.codigo_cliente = :codigo_cliente\n"
+        "   and p.codigo_representante = :codigo_representante\n"
+        "   and p.sequencial_pedido = :sequencial_pedido\n"
+        "   and exists (select 1 from norva_fin.relacionamento_titulo_receber r, norva_fin.titulo_receber t\n"
+        "                where r.sequencial_pedido = p.sequencial_pedido\n"
+        "                  and t.sequencial_titulo_receber = r.sequencial_titulo_receber\n"
+        "                  and t.data_baixa is null)"));
+    CurrencyEdit2->OnExit = [this](TObject* s) { CurrencyEdit2Exit(s); };
+    Botao(QStringLiteral("B_GerarPedido"))->OnClick = [this](TObject* s) { B_GerarPedidoClick(s); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+    F_DevolucaoMercadoriaAssistente = this;
+    DoCreate();
+}
+
+TF_DevolucaoMercadoriaAssistente::~TF_DevolucaoMercadoriaAssistente()
+{
+    BeforeDestruction();
+    if (F_DevolucaoMercadoriaAssistente.get() == this) F_DevolucaoMercadoriaAssistente = nullptr;
+}
+
+TSpeedButton* TF_DevolucaoMercadoriaAssistente::Botao(const QString& nome) const
+{
+    const auto it = botoes_.find(nome);
+    if (it == botoes_.end()) throw Exception(QStringLiteral("O assistente não tem o botão %1.").arg(nome));
+    return it->second;
+}
+
+void TF_DevolucaoMercadoriaAssistente::CriaPaginas()
+{
+    Notebook1 = new TNotebook(this);
+    Notebook1->Name(QStringLiteral("Notebook1"));
+    Notebook1->Parent(this);
+    Notebook1->Align(alClient);
+    auto botao = [this](TWinControl* pai, const char* nome, const QString& legenda, int x, int y, int w) {
+        auto* b = new TSpeedButton(this);
+        b->Name(QString::fromLatin1(nome));
+        b->Parent(pai);
+        b->Caption(legenda);
+        b->SetBounds(x, y, w, 25);
+        botoes_[b->Name()] = b;
+        return b;
+    };
+    // The pages' code fields: whole numbers shown as such.
+    auto numero = [this](TWinControl* pai, const char* nome) {
+        auto* e = new TCurrencyEdit(this);
+        e->Name(QString::fromLatin1(nome));
+        e->Parent(pai);
+        e->SetBounds(280, 40, 90, 21);
+        e->DecimalPlaces(0);
+        e->DisplayFormat(QStringLiteral("0"));
+        return e;
+    };
+    for (const Assistente::TPagina& p : Assistente::PaginasAssistente()) {
+        TPage* pagina = Notebook1->AddPage(QString::number(p.pagina));
+        auto* texto = new TLabel(this);
+        texto->Parent(pagina);
+        texto->WordWrap(true);
+        texto->SetBounds(8, 8, 260, 120);
+        texto->Caption(QString::fromUtf8(p.texto));
+        int y = 16;
+        for (const Assistente::TBotaoPasso& s : p.passos) {
+            botao(pagina, s.nome, QString::fromUtf8(s.legenda), 280, y, 260);
+            y += 32;
+        }
+        auto* cancela = botao(pagina, p.cancela, QStringLiteral("&Cancelar"), 200, 260, 100);
+        cancela->OnClick = [this, p](TObject* s) {
+            if (p.pagina == 6) SpeedButton13Click(s);
+            else SpeedButton25Click(s);
+        };
+        if (p.volta) {
+            auto* volta = botao(pagina, p.volta, QStringLiteral("< &Voltar"), 310, 260, 100);
+            volta->OnClick = [this, volta](TObject*) { Navega(volta); };
+        }
+        auto* avanca = botao(pagina, p.avanca, QString::fromUtf8(p.legendaAvanca), 420, 260, 110);
+        avanca->OnClick = [this, avanca](TObject*) { Navega(avanca); };
+        if (p.pagina == 6) {
+            CurrencyEdit1 = numero(pagina, "CurrencyEdit1");
+            CurrencyEdit1->OnExit = [this](TObject* s) { CurrencyEdit1Exit(s); };
+            CurrencyEdit1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { CurrencyEdit1KeyDown(s, k, sh); };
+            SpeedButton17 = botao(pagina, "SpeedButton17", QStringLiteral("..."), 372, 40, 23);
+            SpeedButton21 = botao(pagina, "SpeedButton21", QStringLiteral("+"), 398, 40, 23);
+            SpeedButton21->OnClick = [this](TObject* s) { SpeedButton21Click(s); };
+            Label16 = new TLabel(this);
+            Label16->Name(QStringLiteral("Label16"));
+            Label16->Parent(pagina);
+            Label16->SetBounds(280, 70, 260, 17);
+            Label16->Caption(QStringLiteral("-"));
+        } else if (p.pagina == 10) {
+            CurrencyEdit2 = numero(pagina, "CurrencyEdit2");
+            CurrencyEdit2->ReadOnly(true);
+            SpeedButton38 = botao(pagina, "SpeedButton38", QStringLiteral("..."), 372, 40, 23);
+        } else if (p.pagina == 11) {
+            cxRadioGroup1 = new TRadioGroup(this);
+            cxRadioGroup1->Name(QStringLiteral("cxRadioGroup1"));
+            cxRadioGroup1->Parent(pagina);
+            cxRadioGroup1->SetBounds(280, 16, 200, 70);
+            cxRadioGroup1->Items().Add(QStringLiteral("Instrução"));
+            cxRadioGroup1->Items().Add(QStringLiteral("Título a Pagar"));
+            cxRadioGroup1->ItemIndex(0);
+        }
+    }
+}
+
+void TF_DevolucaoMercadoriaAssistente::FormShow(TObject*)
+{
+    sequencial_pedido_abatimento = 0;
+    atualiza_item = false;
+    if (contexto_.TipoDevolucao() == tdInstrucoes) {
+        Notebook1->PageIndex(5);
+        Botao(QStringLiteral("SpeedButton11"))->Enabled(false);
+        Botao(QStringLiteral("SpeedButton8"))->Caption(QStringLiteral("&Concluir"));
+        Botao(QStringLiteral("SpeedButton8"))->Enabled(false);
+    } else {
+        Notebook1->PageIndex(6);
+        Botao(QStringLiteral("SpeedButton14"))->Enabled(false);
+    }
+    Botao(QStringLiteral("SpeedButton1"))->Enabled(false);
+    contexto_.AssistenteAtivo = 1;
+}
+
+bool TF_DevolucaoMercadoriaAssistente::EhAvanco(const TSpeedButton* botao) const
+{
+    for (const Assistente::TPagina& p : Assistente::PaginasAssistente())
+        if (botao->Name() == QLatin1String(p.avanca)) return true;
+    return false;
+}
+
+void TF_DevolucaoMercadoriaAssistente::Navega(TSpeedButton* botao)
+{
+    if (EhAvanco(botao) && botao->Caption() == QLatin1String("&Concluir")) {
+        Conclui(botao->Name() == QLatin1String("SpeedButton42"));
+        return;
+    }
+    const int tipo = contexto_.TipoDevolucao();
+    for (const Assistente::TRegra& r : Assistente::RegrasNavegacao()) {
+        if (botao->Name() != QLatin1String(r.botao) || !(r.tipos & (1u << tipo))) continue;
+        if (r.integral >= 0 && r.integral != contexto_.Integral()) continue;
+        if (r.escolha >= 0 && r.escolha != cxRadioGroup1->ItemIndex()) continue;
+        AplicaRegra(r);
+        return;
+    }
+}
+
+void TF_DevolucaoMercadoriaAssistente::AplicaRegra(const Assistente::TRegra& r)
+{
+    const Assistente::TPagina& p = Assistente::PaginasAssistente().at(static_cast<size_t>(r.pagina));
+    auto aplica = [](TSpeedButton* b, Assistente::TEstado e) {
+        if (b && e != Assistente::Mantem) b->Enabled(e == Assistente::Liga);
+    };
+    if (p.volta) aplica(Botao(QString::fromLatin1(p.volta)), r.volta);
+    TSpeedButton* avanca = Botao(QString::fromLatin1(p.avanca));
+    aplica(avanca, r.avanca);
+    if (r.legendaAvanca) avanca->Caption(QString::fromUtf8(r.legendaAvanca));
+    aplica(Botao(QString::fromLatin1(p.cancela)), r.cancela);
+    for (const Assistente::TBotaoPasso& s : p.passos) aplica(Botao(QString::fromLatin1(s.nome)), r.passos);
+    if (r.pagina == 8) Botao(QStringLiteral("b_ExpManual"))->Visible(LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).ToString() == QLatin1String("METODO_E"));
+    Notebook1->PageIndex(r.pagina);
+}
+
+void TF_DevolucaoMercadoriaAssistente::CurrencyEdit1Exit(TObject*)
+{
+    const double motivo = CurrencyEdit1->Value();
+    if (motivo != 0) {
+        const Variant d = BuscaValor(QStringLiteral("NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA"), QStringLiteral("DESCRICAO"),
+                                     QStringLiteral("CODIGO_MOTIVO_DEVOLUCAO_VENDA"), QString(), Variant(motivo));
+        Label16->Caption(d.IsNullOrEmpty() ? QString() : d.ToString());
+        Botao(QStringLiteral("SpeedButton14"))->Enabled(true);
+        return;
+    }
+    MessageDlg(QStringLiteral("É necessário informar o motivo da Devolução! "), mtInformation, mbOK);
+    if (CurrencyEdit1->CanFocus()) CurrencyEdit1->SetFocus();
+}
+
+void TF_DevolucaoMercadoriaAssistente::CurrencyEdit2Exit(TObject*)
+{
+    const double abatimento = CurrencyEdit2->Value();
+    if (abatimento <= 0) return;
+    const Variant representante = BuscaValor(QStringLiteral("norva_ven.pedido"), QStringLiteral("codigo_representante"),
+                                             QStringLiteral("sequencial_pedido"), QString(), Variant(contexto_.SequencialPedido()));
+    Q_ValidaPedido.Close();
+    Q_ValidaPedido.ParamByName(QStringLiteral("codigo_cliente")).AsFloat(contexto_.CodigoCliente);
+    Q_ValidaPedido.ParamByName(QStringLiteral("codigo_representante")).AsFloat(representante.IsNullOrEmpty() ? 0 : representante.ToDouble());
+    Q_ValidaPedido.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(abatimento);
+    Q_ValidaPedido.Open();
+    const bool valido = !Q_ValidaPedido.IsEmpty();
+    if (valido) sequencial_pedido_abatimento = abatimento;
+    Botao(QStringLiteral("SpeedButton39"))->Enabled(valido);
+}
+
+void TF_DevolucaoMercadoriaAssistente::CurrencyEdit1KeyDown(TObject* Sender, Word& Key, TShiftState)
+{
+    if (Key == 114) SpeedButton17->Click();
+    else if (Key == 13) CurrencyEdit1Exit(Sender);
+}
+
+void TF_DevolucaoMercadoriaAssistente::SpeedButton21Click(TObject*)
+{
+    std::unique_ptr<TF_MotivoDevolucao> motivos(new TF_MotivoDevolucao(this));
+    motivos->ShowModal();
+}
+
+void TF_DevolucaoMercadoriaAssistente::SpeedButton25Click(TObject*)
+{
+    if (MessageDlg(QStringLiteral("Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? "), mtWarning,
+                   mbYesNo) != mrYes)
+        return;
+    Desfaz();
+}
+
+void TF_DevolucaoMercadoriaAssistente::SpeedButton13Click(TObject*) { Desfaz(); }
+
+void TF_DevolucaoMercadoriaAssistente::Desfaz()
+{
+    TQuery& itens = contexto_.ItensDevolvidos;
+    if (itens.Active()) {
+        itens.First();
+        while (!itens.IsEmpty()) contexto_.RemoveItemDevolvido();
+    }
+    contexto_.Concluido = false;
+    Close();
+}
+
+void TF_DevolucaoMercadoriaAssistente::Conclui(bool encerraAssistente)
+{
+    contexto_.Concluido = true;
+    if (encerraAssistente) contexto_.AssistenteAtivo = 0;
+    Close();
+}
+
+QString TF_DevolucaoMercadoriaAssistente::BlocoAtualizaPedido()
+{
+    return QStringLiteral(
+        " begin \n"
+        "   norva_ven.pkg_devolucao_pedido.atualiza_pedido(:id_devolucao_pedido, :sequencial_pedido, :codigo_motivo_devolucao,\n"
+        "     :sequencial_produto, :tipo_devolucao, :desconto, :quantidade_devolvida, :sequencial_pedido_abatimento); /*PRG #5123*/\n"
+        " end; ");
+}
+
+void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick(TObject*)
+{
+    if (MessageDlg(QStringLiteral("Confirma atualização do pedido? "), mtConfirmation, mbYesNo) == mrYes) AtualizaPedidoDevolvido();
+    Botao(QStringLiteral("B_GerarPedido"))->Enabled(!atualiza_item);
+}
+
+// The return and every item's update are kept together or not at all: an error rolls
+// back what was written, is shown, and leaves the step to be repeated.
+void TF_DevolucaoMercadoriaAssistente::AtualizaPedidoDevolvido()
+{
+    try {
+        TOwnTransaction tx(StoredProc1.Database());
+        tipo_devolucao = Assistente::TipoDevolucaoEnviado(contexto_.TipoDevolucao(), contexto_.QuebraPeso());
+        IncluiDevolucao();
+        TQuery& itens = contexto_.ItensDevolvidos;
+        for (itens.First(); !itens.Eof(); itens.Next()) AtualizaItem(itens);
+        tx.Commit();
+    } catch (const Exception& e) {
+        contexto_.IdDevolucaoPedido(0);
+        atualiza_item = false;
+        Botao(QStringLiteral("SpeedButton2"))->Enabled(false);
+        Botao(QStringLiteral("SpeedButton1"))->Enabled(true);
+        MessageDlg(e.Message(), mtError, mbOK);
+        return;
+    }
+    MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, mbOK);
+    atualiza_item = true;
+    Botao(QStringLiteral("SpeedButton1"))->Enabled(false);
+    Botao(QStringLiteral("SpeedButton2"))->Enabled(true);
+}
+
+// The invoice of the return: a distributed order's is its distribution order's, when
+// that order has receivable titles.
+double TF_DevolucaoMercadoriaAssistente::NotaDaDevolucao()
+{
+    if (contexto_.PedidoDistribuido != 1) return contexto_.SequencialNotaSaida;
+    Q_PedidoAgrupado.Close();
+    Q_PedidoAgrupado.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(contexto_.SequencialPedido());
+    Q_PedidoAgrupado.Open();
+    return Q_PedidoAgrupado.IsEmpty() ? contexto_.SequencialNotaSaida : NumeroCampo(Q_PedidoAgrupado, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+}
+
+// The deduction order, or without one a NULL of number type.
+void TF_DevolucaoMercadoriaAssistente::PoeAbatimento(TParam& p) const
+{
+    p.DataType(ftFloat);
+    if (sequencial_pedido_abatimento != 0) p.AsFloat(sequencial_pedido_abatimento);
+    else p.Value(Variant(Null));
+}
+
+void TF_DevolucaoMercadoriaAssistente::IncluiDevolucao()
+{
+    StoredProc1.ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO")).AsFloat(contexto_.SequencialPedido());
+    StoredProc1.ParamByName(QStringLiteral("P_SEQUENCIAL_NOTA_SAIDA")).AsFloat(NotaDaDevolucao());
+    StoredProc1.ParamByName(QStringLiteral("P_CODIGO_MOTIVO_DEVOLUCAO")).AsFloat(CurrencyEdit1->Value());
+    StoredProc1.ParamByName(QStringLiteral("P_TIPO_DEVOLUCAO")).AsString(tipo_devolucao);
+    PoeAbatimento(StoredProc1.ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO_ABATIMENTO")));
+    StoredProc1.ExecProc();
+    contexto_.IdDevolucaoPedido(StoredProc1.ParamByName(QStringLiteral("P_ID_DEVOLUCAO_PEDIDO")).AsFloat());
+}
+
+void TF_DevolucaoMercadoriaAssistente::AtualizaItem(const TQuery& itens)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(BlocoAtualizaPedido());
+    q.ParamByName(QStringLiteral("id_devolucao_pedido")).AsFloat(contexto_.IdDevolucaoPedido());
+    q.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(contexto_.SequencialPedido());
+    q.ParamByName(QStringLiteral("codigo_motivo_devolucao")).AsFloat(CurrencyEdit1->Value());
+    q.ParamByName(QStringLiteral("sequencial_produto")).AsFloat(NumeroCampo(itens, QStringLiteral("SEQUENCIAL_PRODUTO")));
+    q.ParamByName(QStringLiteral("tipo_devolucao")).AsString(tipo_devolucao);
+    q.ParamByName(QStringLiteral("desconto")).AsFloat(NumeroCampo(itens, QStringLiteral("DESCONTO")));
+    q.ParamByName(QStringLiteral("quantidade_devolvida")).AsFloat(NumeroCampo(itens, QStringLiteral("QUANTIDADE")));
+    PoeAbatimento(q.ParamByName(QStringLiteral("sequencial_pedido_abatimento")));
+    q.ExecSQL();
+}

@@ -1,0 +1,141 @@
+#pragma once
+// TF_DevolucaoMercadoriaAssistente: "Assistente - Devolução Mercadoria", the step-by-step
+// wizard that carries a goods return (the running TContextoDevolucao) through its reason,
+// the update of the returned order and the steps its kind asks for. Twelve notebook pages,
+// one per step; the pages' buttons and where each navigation button leads are tables
+// (PaginasAssistente, RegrasNavegacao), so the routes of every kind read in one place.
+#include "billing/U_ContextoDevolucao.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Forms.h"
+#include <QtCore/QString>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class TNotebook;
+class TSpeedButton;
+class TLabel;
+class TCurrencyEdit;
+class TRadioGroup;
+
+namespace Assistente {
+// A page: its instruction text, its step buttons and its cancel, back and forward
+// buttons with the forward caption it starts with (a page without back has none).
+struct TBotaoPasso {
+    const char* nome;
+    const char* legenda;
+};
+struct TPagina {
+    int pagina;
+    const char* texto;
+    std::vector<TBotaoPasso> passos;
+    const char* cancela;
+    const char* volta;
+    const char* avanca;
+    const char* legendaAvanca;
+};
+const std::vector<TPagina>& PaginasAssistente();
+
+// What a move does to a button of the target page.
+enum TEstado : int8_t { Mantem, Liga, Desliga };
+// A kind mask: one bit per TipoDevolucao.
+constexpr uint16_t Tipos(std::initializer_list<int> tipos)
+{
+    uint16_t m = 0;
+    for (int t : tipos) m |= uint16_t(1u << t);
+    return m;
+}
+constexpr uint16_t kTodosTipos = 0x1FF;
+// One navigation rule: the button, the kinds and refund option (-1 any) and page-11
+// choice (-1 any) it applies to, the page it leads to and what becomes of the target
+// page's back, forward (and its caption), cancel and step buttons. The first rule that
+// matches applies; a button without a matching rule does nothing.
+struct TRegra {
+    const char* botao;
+    uint16_t tipos;
+    int integral;
+    int escolha;
+    int pagina;
+    TEstado volta = Mantem;
+    TEstado avanca = Mantem;
+    const char* legendaAvanca = nullptr;
+    TEstado cancela = Mantem;
+    TEstado passos = Mantem;
+};
+const std::vector<TRegra>& RegrasNavegacao();
+// The code sent to the database for a kind of return: "Q" for any weight loss.
+QString TipoDevolucaoEnviado(int tipo, bool quebraPeso);
+// The kinds whose page-0 forward step is not a page move (the bonus-category check, the
+// payable title) and the page-11 "Título a Pagar" choice are steps of their own.
+} // namespace Assistente
+
+class TF_DevolucaoMercadoriaAssistente : public TForm {
+    NF_CLASS(TF_DevolucaoMercadoriaAssistente, TForm)
+public:
+    explicit TF_DevolucaoMercadoriaAssistente(TComponent* owner, TContextoDevolucao& contexto);
+    ~TF_DevolucaoMercadoriaAssistente() override;
+
+    double pedido = 0;
+    double sequencial_pedido_abatimento = 0;
+    int v_controla_numeracao_pedido = 0;
+    bool atualiza_item = false;
+    bool titulo_devolucao = false;
+    double gerou_titulo = 0;
+    QString tipo_devolucao;
+
+    TNotebook* Notebook1 = nullptr;
+    TCurrencyEdit* CurrencyEdit1 = nullptr;  // the reason (page 6)
+    TSpeedButton* SpeedButton17 = nullptr;   // its look-up
+    TSpeedButton* SpeedButton21 = nullptr;   // the reason register
+    TLabel* Label16 = nullptr;               // the reason's description
+    TCurrencyEdit* CurrencyEdit2 = nullptr;  // the deduction order (page 10)
+    TSpeedButton* SpeedButton38 = nullptr;   // its look-up
+    TRadioGroup* cxRadioGroup1 = nullptr;    // "Instrução" / "Título a Pagar" (page 11)
+    // Records the return (OUT P_ID_DEVOLUCAO_PEDIDO).
+    TStoredProc StoredProc1{QStringLiteral("Data_Base")};
+    // The distribution order (with receivable titles) that billed a distributed order.
+    TQuery Q_PedidoAgrupado{QStringLiteral("Data_Base")};  // :sequencial_pedido
+    // A deduction order of the return's customer and representative with unsettled
+    // titles (:codigo_cliente, :codigo_representante, :sequencial_pedido).
+    TQuery Q_ValidaPedido{QStringLiteral("Data_Base")};
+    // One returned item's update of the returned order.
+    static QString BlocoAtualizaPedido();
+
+    // Every button of the pages by its name (step, cancel, back and forward buttons).
+    TSpeedButton* Botao(const QString& nome) const;
+    TContextoDevolucao& Contexto() const { return contexto_; }
+
+    void FormShow(TObject* Sender);
+    // The navigation buttons' shared handler: "&Concluir" concludes; otherwise the first
+    // matching rule moves to its page.
+    void Navega(TSpeedButton* botao);
+    void CurrencyEdit1Exit(TObject* Sender);
+    void CurrencyEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void SpeedButton21Click(TObject* Sender);
+    // Page 10: an order above 0 becomes the deduction order when it is one of the
+    // customer's and representative's with unsettled titles; forward follows the check.
+    void CurrencyEdit2Exit(TObject* Sender);
+    // Page 0: records the return and updates the returned order item by item, in one
+    // transaction; usable until it has succeeded once.
+    void B_GerarPedidoClick(TObject* Sender);
+    // The cancel handlers: the shared one asks first; page 6's undoes at once.
+    void SpeedButton25Click(TObject* Sender);
+    void SpeedButton13Click(TObject* Sender);
+
+private:
+    TContextoDevolucao& contexto_;
+    std::map<QString, TSpeedButton*> botoes_;
+    void CriaPaginas();
+    void Conclui(bool encerraAssistente);
+    void Desfaz();
+    void AplicaRegra(const Assistente::TRegra& r);
+    bool EhAvanco(const TSpeedButton* botao) const;
+    void AtualizaPedidoDevolvido();
+    double NotaDaDevolucao();
+    void IncluiDevolucao();
+    void AtualizaItem(const TQuery& itens);
+    void PoeAbatimento(TParam& p) const;
+};
+
+// The running wizard; null while none is shown.
+extern TFormSlot<TF_DevolucaoMercadoriaAssistente> F_DevolucaoMercadoriaAssistente;

@@ -1,0 +1,378 @@
+// The goods-return wizard on the embedded stand-in: where it opens, where each
+// navigation button leads for each kind of return, the reason page's check, concluding,
+// and cancelling, which takes every returned item back out of the return.
+#include "ContextoDevolucaoTeste.h"
+#include "billing/U_DevolucaoMercadoriaAssistente.h"
+#include "platform/ui/Editors.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "platform/ui/testing/GTest.h"
+#include "support/DemoEmbutido.h"
+#include "support/SalvaTela.h"
+#include <QtWidgets/QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class AssistenteDevolucaoEmbutido : public ::testing::Test {
+protected:
+    DemoEmbutido demo;
+    DialogScript dialogs;
+    TTelaDevolucaoTeste tela;
+    std::unique_ptr<TF_DevolucaoMercadoriaAssistente> f;
+
+    void SetUp() override
+    {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA, DESCRICAO, ATIVO) "
+                                    "VALUES (11, 'AVARIA NO TRANSPORTE', 1)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE) "
+                                    "VALUES (99001, 99001, 1, 101)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (9901, 'A', 'A')"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (9902, 'B', 'B')"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (9903, 'C', 'C')"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+                                    "VALUES (990011, 99001, 9901, 10)"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+                                    "VALUES (990012, 99001, 9902, 10)"));
+    }
+    TF_DevolucaoMercadoriaAssistente& Assistente(int tipo, int integral = 0, std::vector<TItemDevolvidoTeste> itens = {})
+    {
+        tela.Prepara(99001, tipo, integral, itens);
+        tela.contexto.Concluido = false;  // a new return
+        tela.contexto.AssistenteAtivo = 0;
+        f = std::make_unique<TF_DevolucaoMercadoriaAssistente>(nullptr, tela.contexto);
+        f->Show();
+        return *f;
+    }
+    TSpeedButton* B(const char* nome) { return f->Botao(QString::fromLatin1(nome)); }
+};
+
+} // namespace
+
+// Kind 2 opens on the instruction page ready to conclude once instructed; every other
+// kind opens on the reason page with its forward button off.
+TEST_F(AssistenteDevolucaoEmbutido, TheWizardOpensOnTheReasonOrTheInstructionPage)
+{
+    for (int tipo = tdDevolucao; tipo <= tdDevolucaoAbatimentoOutraVenda; ++tipo) {
+        SCOPED_TRACE(tipo);
+        TF_DevolucaoMercadoriaAssistente& a = Assistente(tipo);
+        EXPECT_EQ(tela.contexto.AssistenteAtivo, 1);
+        EXPECT_FALSE(B("SpeedButton1")->Enabled());
+        if (tipo == tdInstrucoes) {
+            EXPECT_EQ(a.Notebook1->PageIndex(), 5);
+            EXPECT_FALSE(B("SpeedButton11")->Enabled());
+            EXPECT_EQ(B("SpeedButton8")->Caption(), QStringLiteral("&Concluir"));
+            EXPECT_FALSE(B("SpeedButton8")->Enabled());
+        } else {
+            EXPECT_EQ(a.Notebook1->PageIndex(), 6);
+            EXPECT_FALSE(B("SpeedButton14")->Enabled());
+        }
+    }
+}
+
+// The navigation table: the button pressed on a page, by kind, refund option and the
+// page-11 choice, and the target page's forward caption and buttons (-1: not checked).
+TEST_F(AssistenteDevolucaoEmbutido, EachButtonLeadsWhereTheKindOfReturnGoes)
+{
+    struct Caso {
+        int tipo, integral, escolha, de;
+        const char* botao;
+        int para;
+        const char* legendaAvanca;  // nullptr: not checked
+        int avancaLigado, voltaLigado;
+    } casos[] = {
+        {tdDevolucao, 0, 0, 6, "SpeedButton14", 0, nullptr, 0, 1},
+        {tdRefaturamento, 0, 0, 6, "SpeedButton14", 0, nullptr, 0, 1},
+        {tdDevolucaoAbatimentoOutraVenda, 0, 0, 6, "SpeedButton14", 10, nullptr, 0, 1},
+        {tdInstrucoes, 0, 0, 6, "SpeedButton14", 6, nullptr, -1, -1},
+        {tdDevolucaoRejeitada, 0, 0, 6, "SpeedButton14", 6, nullptr, -1, -1},
+        {tdDevolucaoAbatimentoOutraVenda, 0, 0, 10, "SpeedButton39", 0, nullptr, 0, 1},
+        {tdDevolucaoAbatimentoOutraVenda, 0, 0, 10, "SpeedButton40", 6, nullptr, -1, -1},
+        {tdDevolucao, 0, 0, 0, "SpeedButton1", 6, nullptr, -1, -1},
+        {tdDevolucao, 0, 0, 0, "SpeedButton2", 1, "&Concluir", 0, 1},
+        {tdBonificacao, 0, 0, 0, "SpeedButton2", 1, "&Concluir", 0, 1},
+        {tdRefaturamento, 0, 0, 0, "SpeedButton2", 4, "&Avançar >", 0, 1},
+        {tdClassificacao, 0, 0, 0, "SpeedButton2", 9, nullptr, -1, -1},
+        {tdDevolucaoAbatimentoOutraVenda, 0, 0, 0, "SpeedButton2", 5, "&Concluir", 0, 1},
+        {tdInstrucoes, 0, 0, 0, "SpeedButton2", 0, nullptr, -1, -1},
+        {tdDevolucaoRejeitada, 0, 0, 0, "SpeedButton2", 0, nullptr, -1, -1},
+        {tdRefaturamento, 0, 0, 1, "SpeedButton5", 11, nullptr, -1, -1},
+        {tdDevolucao, 0, 0, 1, "SpeedButton5", 0, nullptr, -1, -1},
+        {tdInstrucoes, 0, 0, 5, "SpeedButton11", 5, nullptr, -1, -1},
+        {tdClassificacao, 0, 0, 9, "SpeedButton35", 0, nullptr, -1, -1},
+        {tdDevolucao, 1, 0, 2, "SpeedButton7", 3, nullptr, 0, 1},
+        {tdDevolucao, 1, 0, 2, "SpeedButton9", 0, nullptr, -1, -1},
+        {tdDevolucao, 0, 0, 2, "SpeedButton9", 2, nullptr, -1, -1},
+        {tdRefaturamento, 1, 0, 2, "SpeedButton9", 4, nullptr, -1, -1},
+        {tdDevolucao, 0, 0, 3, "SpeedButton12", 2, nullptr, -1, -1},
+        {tdRefaturamento, 0, 0, 4, "SpeedButton15", 8, nullptr, -1, -1},
+        {tdRefaturamento, 0, 0, 4, "SpeedButton16", 0, nullptr, -1, -1},
+        {tdDevolucao, 0, 0, 4, "SpeedButton16", 4, nullptr, -1, -1},
+        {tdRefaturamento, 0, 0, 8, "SpeedButton23", 11, nullptr, 1, 1},
+        {tdDevolucao, 1, 0, 8, "SpeedButton23", 2, nullptr, 0, 1},
+        {tdDevolucaoTituloPagar, 0, 0, 8, "SpeedButton23", 1, "&Concluir", 0, 1},
+        {tdBonificacao, 0, 0, 8, "SpeedButton23", 8, nullptr, -1, -1},
+        {tdRefaturamento, 0, 0, 8, "SpeedButton24", 4, nullptr, 1, 0},
+        {tdDevolucao, 0, 0, 7, "SpeedButton19", 1, nullptr, 0, 1},
+        {tdRefaturamento, 0, 0, 11, "SpeedButton42", 1, "&Concluir", 0, 1},
+        {tdRefaturamento, 0, 0, 11, "SpeedButton43", 8, nullptr, -1, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.botao) + " kind " + std::to_string(c.tipo) + " integral " + std::to_string(c.integral));
+        TF_DevolucaoMercadoriaAssistente& a = Assistente(c.tipo, c.integral);
+        a.cxRadioGroup1->ItemIndex(c.escolha);
+        a.Notebook1->PageIndex(c.de);
+        a.Navega(B(c.botao));
+        EXPECT_EQ(a.Notebook1->PageIndex(), c.para);
+        EXPECT_FALSE(tela.contexto.Concluido);
+        const Assistente::TPagina& p = Assistente::PaginasAssistente().at(static_cast<size_t>(c.para));
+        if (c.legendaAvanca) EXPECT_EQ(B(p.avanca)->Caption(), QString::fromUtf8(c.legendaAvanca));
+        if (c.avancaLigado >= 0) EXPECT_EQ(B(p.avanca)->Enabled(), c.avancaLigado == 1);
+        if (c.voltaLigado >= 0) EXPECT_EQ(B(p.volta)->Enabled(), c.voltaLigado == 1);
+    }
+}
+
+// Classification reaches page 9 with both its steps usable; the choice "Título a Pagar"
+// is not a page move.
+TEST_F(AssistenteDevolucaoEmbutido, PageNineOffersBothStepsToAClassification)
+{
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdClassificacao);
+    B("SpeedButton33")->Enabled(false);
+    B("SpeedButton37")->Enabled(false);
+    a.Notebook1->PageIndex(0);
+    a.Navega(B("SpeedButton2"));
+    EXPECT_TRUE(B("SpeedButton33")->Enabled());
+    EXPECT_TRUE(B("SpeedButton37")->Enabled());
+}
+
+// A forward button captioned "&Concluir" concludes; page 11's also ends the wizard's
+// running state.
+TEST_F(AssistenteDevolucaoEmbutido, ConcludingButtonsConclude)
+{
+    struct Caso {
+        int tipo, pagina;
+        const char* botao;
+        int assistenteAtivo;
+    } casos[] = {{tdDevolucao, 1, "SpeedButton3", 1}, {tdInstrucoes, 5, "SpeedButton8", 1}, {tdDevolucao, 3, "SpeedButton10", 1},
+                 {tdDevolucao, 7, "SpeedButton18", 1}, {tdClassificacao, 9, "SpeedButton34", 1}, {tdRefaturamento, 11, "SpeedButton42", 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        TF_DevolucaoMercadoriaAssistente& a = Assistente(c.tipo);
+        a.Notebook1->PageIndex(c.pagina);
+        B(c.botao)->Caption(QStringLiteral("&Concluir"));
+        a.Navega(B(c.botao));
+        EXPECT_TRUE(tela.contexto.Concluido);
+        EXPECT_EQ(tela.contexto.AssistenteAtivo, c.assistenteAtivo);
+    }
+    // Page 1's forward with another caption moves on to the receivable title.
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao);
+    a.Notebook1->PageIndex(1);
+    B("SpeedButton3")->Caption(QStringLiteral("&Avançar >"));
+    a.Navega(B("SpeedButton3"));
+    EXPECT_EQ(a.Notebook1->PageIndex(), 7);
+    EXPECT_FALSE(B("SpeedButton18")->Enabled());
+    EXPECT_FALSE(tela.contexto.Concluido);
+}
+
+// The reason: 0 is refused with its message and keeps forward off; an unknown code is
+// taken with an empty description; a known one shows its description.
+TEST_F(AssistenteDevolucaoEmbutido, TheReasonPageChecksTheCode)
+{
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao);
+    dialogs.Expect(QStringLiteral("É necessário informar o motivo da Devolução! "), mrOk);
+    a.CurrencyEdit1->Value(0);
+    a.CurrencyEdit1Exit(a.CurrencyEdit1);
+    EXPECT_FALSE(B("SpeedButton14")->Enabled());
+    a.CurrencyEdit1->Value(77);
+    a.CurrencyEdit1Exit(a.CurrencyEdit1);
+    EXPECT_EQ(a.Label16->Caption(), QString());
+    EXPECT_TRUE(B("SpeedButton14")->Enabled());
+    a.CurrencyEdit1->Value(11);
+    a.CurrencyEdit1Exit(a.CurrencyEdit1);
+    EXPECT_EQ(a.Label16->Caption(), QStringLiteral("AVARIA NO TRANSPORTE"));
+    EXPECT_TRUE(SalvaTela(a.Widget()->grab().toImage(), QStringLiteral("devolucao_assistente_motivo.png")));
+}
+
+// Cancelling takes every returned item back out through the goods-return screen and
+// leaves the return not concluded; answering No changes nothing; the reason page's
+// cancel does not ask.
+TEST_F(AssistenteDevolucaoEmbutido, CancellingUndoesEveryReturnedItem)
+{
+    const std::vector<TItemDevolvidoTeste> itens = {{9901, 1, 10, 0}, {9902, 2, 5, 0}};
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao, 0, itens);
+    tela.contexto.Concluido = true;
+    a.Notebook1->PageIndex(0);
+    dialogs.Expect(QStringLiteral("Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? "), mrNo);
+    B("SpeedButton25")->Click();
+    EXPECT_TRUE(tela.removidos.isEmpty());
+    EXPECT_TRUE(tela.contexto.Concluido);
+    dialogs.Expect(QStringLiteral("Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? "), mrYes);
+    B("SpeedButton25")->Click();
+    EXPECT_EQ(tela.removidos, (QStringList{"9901", "9902"}));
+    EXPECT_TRUE(tela.contexto.ItensDevolvidos.IsEmpty());
+    EXPECT_FALSE(tela.contexto.Concluido);
+
+    TF_DevolucaoMercadoriaAssistente& b = Assistente(tdDevolucao, 0, itens);
+    tela.removidos.clear();
+    tela.contexto.Concluido = true;
+    b.Notebook1->PageIndex(6);
+    B("SpeedButton13")->Click();
+    EXPECT_EQ(tela.removidos.size(), 2);
+    EXPECT_FALSE(tela.contexto.Concluido);
+}
+
+TEST(AssistenteDevolucao, TheKindOfReturnIsSentAsItsCode)
+{
+    struct Caso {
+        int tipo;
+        bool quebra;
+        const char* codigo;
+    } casos[] = {{tdDevolucao, false, "D"}, {tdRefaturamento, false, "R"}, {tdInstrucoes, false, "D"}, {tdBonificacao, false, "B"},
+                 {tdRetornoBonificacao, false, "B"}, {tdDevolucaoRejeitada, false, "D"}, {tdClassificacao, false, "D"},
+                 {tdDevolucaoTituloPagar, false, "D"}, {tdDevolucaoAbatimentoOutraVenda, false, "O"}, {tdDevolucao, true, "Q"},
+                 {tdRefaturamento, true, "Q"}, {tdDevolucaoAbatimentoOutraVenda, true, "Q"}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(Assistente::TipoDevolucaoEnviado(c.tipo, c.quebra), QString::fromLatin1(c.codigo)) << c.tipo << " " << c.quebra;
+}
+
+namespace {
+const QString kConfirmaAtualizacao = QStringLiteral("Confirma atualização do pedido? ");
+const std::vector<TItemDevolvidoTeste> kDoisItens = {{9901, 1, 10, 0}, {9902, 2, 5, 3}};
+} // namespace
+
+// The update records the return once, updates the order once per item with a NULL
+// deduction order, and cannot be repeated, also when the user comes back to page 0.
+TEST_F(AssistenteDevolucaoEmbutido, TheUpdateRecordsTheReturnAndEachItemOnce)
+{
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao, 0, kDoisItens);
+    tela.contexto.SequencialNotaSaida = 5000;
+    a.CurrencyEdit1->Value(11);
+    a.Notebook1->PageIndex(0);
+    dialogs.Expect(kConfirmaAtualizacao, mrNo);
+    B("B_GerarPedido")->Click();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.DEVOLUCAO_PEDIDO")), QStringList{"0"});
+    EXPECT_TRUE(B("B_GerarPedido")->Enabled());
+    dialogs.Expect(kConfirmaAtualizacao, mrYes);
+    dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
+    B("B_GerarPedido")->Click();
+    EXPECT_TRUE(a.atualiza_item);
+    EXPECT_EQ(a.tipo_devolucao, QStringLiteral("D"));
+    EXPECT_EQ(tela.contexto.IdDevolucaoPedido(), 501.0);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT ID_DEVOLUCAO_PEDIDO || '/' || SEQUENCIAL_PEDIDO || '/' || SEQUENCIAL_NOTA_SAIDA || '/' || "
+                                          "CODIGO_MOTIVO_DEVOLUCAO || '/' || TIPO_DEVOLUCAO || '/' || NVL(SEQUENCIAL_PEDIDO_ABATIMENTO, -1) "
+                                          "FROM NORVA_VEN.DEVOLUCAO_PEDIDO")),
+              QStringList{"501/99001/5000/11/D/-1"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_PRODUTO || '=' || QUANTIDADE_DEVOLVIDA || '/' || DESCONTO || '/' || "
+                                          "NVL(SEQUENCIAL_PEDIDO_ABATIMENTO, -1) FROM NORVA_VEN.ITEM_DEVOLUCAO_PEDIDO ORDER BY 1")),
+              (QStringList{"9901=1/0/-1", "9902=2/3/-1"}));
+    EXPECT_FALSE(B("B_GerarPedido")->Enabled());
+    EXPECT_TRUE(B("SpeedButton2")->Enabled());
+    EXPECT_FALSE(B("SpeedButton1")->Enabled());
+    // Back to the reason and forward again: the update stays done.
+    B("SpeedButton1")->Enabled(true);
+    a.Navega(B("SpeedButton1"));
+    a.Navega(B("SpeedButton14"));
+    EXPECT_EQ(a.Notebook1->PageIndex(), 0);
+    EXPECT_FALSE(B("B_GerarPedido")->Enabled());
+}
+
+// A distributed order takes its distribution order's invoice when that order has
+// receivable titles, and its own invoice otherwise.
+TEST_F(AssistenteDevolucaoEmbutido, ADistributedOrderTakesTheDistributionInvoiceWhenItHasTitles)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (77, 99077)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (77, 99001)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, "
+                                "SITUACAO) VALUES (99077, 9977, 1, 1, 99077, 'I')"));
+    for (bool comTitulos : {false, true}) {
+        SCOPED_TRACE(comTitulos);
+        if (comTitulos) {
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR) VALUES (99077, 1, 10)"));
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+                                        "VALUES (99077, 99077)"));
+        }
+        TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao, 0, kDoisItens);
+        tela.contexto.SequencialNotaSaida = 5000;
+        tela.contexto.PedidoDistribuido = 1;
+        a.CurrencyEdit1->Value(11);
+        dialogs.Expect(kConfirmaAtualizacao, mrYes);
+        dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
+        B("B_GerarPedido")->Click();
+        EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA FROM NORVA_VEN.DEVOLUCAO_PEDIDO WHERE ID_DEVOLUCAO_PEDIDO = %1")
+                                   .arg(tela.contexto.IdDevolucaoPedido())),
+                  QStringList{comTitulos ? QStringLiteral("99077") : QStringLiteral("5000")});
+    }
+}
+
+// An item the database refuses rolls the whole update back: the error is shown, nothing
+// is kept, the wizard stays on page 0 with forward off, and the step can be repeated.
+TEST_F(AssistenteDevolucaoEmbutido, AFailedUpdateKeepsNothingAndCanBeRepeated)
+{
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao, 0, {{9901, 1, 10, 0}, {9903, 2, 5, 0}});
+    a.CurrencyEdit1->Value(11);
+    a.Notebook1->PageIndex(0);
+    dialogs.Expect(kConfirmaAtualizacao, mrYes);
+    dialogs.Expect(QStringLiteral("ORA-20001: Produto não pertence ao pedido devolvido."), mrOk);
+    B("B_GerarPedido")->Click();
+    EXPECT_FALSE(a.atualiza_item);
+    EXPECT_EQ(tela.contexto.IdDevolucaoPedido(), 0.0);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.DEVOLUCAO_PEDIDO")), QStringList{"0"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_DEVOLUCAO_PEDIDO")), QStringList{"0"});
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT NVL(QUANTIDADE_DEVOLVIDA, 0) FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 990011")),
+              QStringList{"0"});
+    EXPECT_TRUE(B("B_GerarPedido")->Enabled());
+    EXPECT_FALSE(B("SpeedButton2")->Enabled());
+    EXPECT_TRUE(B("SpeedButton1")->Enabled());
+    // The goods-return screen takes the refused item out; the update then goes through.
+    ASSERT_TRUE(tela.contexto.ItensDevolvidos.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), Variant(9903.0)));
+    tela.contexto.RemoveItemDevolvido();
+    dialogs.Expect(kConfirmaAtualizacao, mrYes);
+    dialogs.Expect(QStringLiteral("Processamento Concluído!"), mrOk);
+    B("B_GerarPedido")->Click();
+    EXPECT_TRUE(a.atualiza_item);
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_VEN.ITEM_DEVOLUCAO_PEDIDO")), QStringList{"1"});
+}
+
+TEST_F(AssistenteDevolucaoEmbutido, EveryStatementOfTheWizardPreparesOnTheStandIn)
+{
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao);
+    QStringList problemas;
+    for (const QString& e : demo.Conexao->Check(a.Q_PedidoAgrupado.SQL.Text())) problemas << QStringLiteral("Q_PedidoAgrupado: ") + e;
+    for (const QString& e : demo.Conexao->Check(a.Q_ValidaPedido.SQL.Text())) problemas << QStringLiteral("Q_ValidaPedido: ") + e;
+    for (const QString& e : demo.Conexao->Check(TF_DevolucaoMercadoriaAssistente::BlocoAtualizaPedido())) problemas << QStringLiteral("atualiza_pedido: ") + e;
+    for (const QString& e : demo.Conexao->Check(a.StoredProc1.CallText())) problemas << QStringLiteral("StoredProc1: ") + e;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The deduction order must be the customer's, under the returned order's representative,
+// with an unsettled title; anything else keeps page 10's forward off.
+TEST_F(AssistenteDevolucaoEmbutido, OnlyTheCustomersOrderWithOpenTitlesDeducts)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 7 WHERE SEQUENCIAL_PEDIDO = 99001"));
+    struct Pedido {
+        int seq, cliente, representante;
+        const char* baixa;  // the title's settlement date, NULL when open
+    } pedidos[] = {{99101, 101, 7, "NULL"}, {99102, 202, 7, "NULL"}, {99103, 101, 8, "NULL"}, {99104, 101, 7, "TO_DATE('05/01/2026', 'DD/MM/YYYY')"}};
+    for (const Pedido& p : pedidos) {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                                    "CODIGO_REPRESENTANTE) VALUES (%1, %1, 1, %2, %3)").arg(p.seq).arg(p.cliente).arg(p.representante));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR, DATA_BAIXA) "
+                                    "VALUES (%1, 1, 10, %2)").arg(p.seq).arg(QString::fromLatin1(p.baixa)));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+                                    "VALUES (%1, %1)").arg(p.seq));
+    }
+    struct Caso {
+        double pedido;
+        bool aceito;
+    } casos[] = {{99102, false}, {99103, false}, {99104, false}, {99101, true}};
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucaoAbatimentoOutraVenda);
+    a.Notebook1->PageIndex(10);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        a.CurrencyEdit2->Value(c.pedido);
+        a.CurrencyEdit2Exit(a.CurrencyEdit2);
+        EXPECT_EQ(B("SpeedButton39")->Enabled(), c.aceito);
+        EXPECT_EQ(a.sequencial_pedido_abatimento, c.aceito ? c.pedido : 0.0);
+    }
+}
