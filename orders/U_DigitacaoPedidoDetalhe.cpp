@@ -301,6 +301,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         .Bind(QStringLiteral("B_AdicionaItens"), B_AdicionaItens)
         .Bind(QStringLiteral("btnLiberarPrecoVenda"), btnLiberarPrecoVenda)
         .Bind(QStringLiteral("B_FecharPedido"), B_FecharPedido)
+        .Bind(QStringLiteral("txtSituacaoPedido"), txtSituacaoPedido)
         .Bind(QStringLiteral("cxGridDistribuicaoRede"), cxGridDistribuicaoRede)
         .Bind(QStringLiteral("cxGridDistribuicaoRedeDBBTV"), cxGridDistribuicaoRedeDBBTV)
         .Bind(QStringLiteral("btnDestinos"), btnDestinos);
@@ -382,6 +383,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     B_SolicitaCredito->OnClick = [this](TObject* s) { B_SolicitaCreditoClick(s); };
     Q_Categoria->AfterOpen = [this](TDataSet* d) { Q_CategoriaAfterOpen(d); };
     btnHabilitaPedido->OnClick = [this](TObject* s) { btnHabilitaPedidoClick(s); };
+    B_FecharPedido->OnClick = [this](TObject* s) { B_FecharPedidoClick(s); };
+    OnCloseQuery = [this](TObject* s, bool& podeFechar) { FormCloseQuery(s, podeFechar); };
     CriaItensPedido();
     DoCreate();
 }

@@ -2698,6 +2698,11 @@ INSERT INTO NF_SEQUENCES (NAME, VALUE, STEP) VALUES ('NORVA_PDV.SQ_NUMERO_LOTE_N
 INSERT INTO NF_SEQUENCES (NAME, VALUE, STEP) VALUES ('NORVA_PDV.SQ_NUMERO_LOTE_NFE', 0, 1);
 INSERT INTO NF_SEQUENCES (NAME, VALUE, STEP) VALUES ('NORVA_PDV.SQ_PDV_LOG_TIPO_EMISSAO', 0, 1);
 -- ---------------------------------------------------------------- end of point-of-sale coupons on the manager screen
+-- ---------------------------------------------------------------- order detail: closing and reopening
+-- Whether a closed order must be validated again, and the user's right to reopen orders.
+ALTER TABLE "NORVA_VEN.PEDIDO" ADD COLUMN REVALIDAR_PEDIDO NUMBER(1);
+ALTER TABLE "NORVA_RH.FUNCIONARIO" ADD COLUMN PERMITE_REABRIR_PEDIDO NUMBER(1);
+-- ---------------------------------------------------------------- end of order detail: closing and reopening
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";
