@@ -464,6 +464,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
                           .ToString();
         Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
     }
+    // The screen by the order's state first: the opening's own locks below refine it.
+    habilitaTelaSituacao();
+    atualizaCorSituacaoPedido();
     // 10. to 12.
     configuraAbasCategoria();
     DefineAtualizacaoItens();
