@@ -350,6 +350,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     // Delivery, section, port, remittance.
     AdrockDBDateTimeEdit1->OnEnter = [this](TObject* s) { AdrockDBDateTimeEdit1Enter(s); };
     AdrockDBDateTimeEdit1->OnExit = [this](TObject* s) { AdrockDBDateTimeEdit1Exit(s); };
+    AdrockDBDateTimeEdit1->OnChange = [this](TObject* s) { AdrockDBDateTimeEdit1PropertiesChange(s); };
     check_enderecoprincipal->OnClick = [this](TObject* s) { check_enderecoprincipalClick(s); };
     check_outro->OnClick = [this](TObject* s) { check_outroClick(s); };
     B_Local_Entrega->OnClick = [this](TObject* s) { B_Local_EntregaClick(s); };

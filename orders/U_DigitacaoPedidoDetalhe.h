@@ -407,6 +407,8 @@ public:
     bool possuiPedidosDistribuidos();
     bool pedidoOrigemDistribuicao();
     void liberaObservacoesDistribuicao();
+    // Saves a changed delivery date at once on an order that cannot be closed.
+    void AdrockDBDateTimeEdit1PropertiesChange(TObject* Sender);
     // ---- saving, the next order and leaving
     void B_GravaClick(TObject* Sender) override;
     void B_NovoClick(TObject* Sender) override;
@@ -421,6 +423,7 @@ public:
 private:
     TQuery& Pedido() const { return *MainTable; }
     void AtualizaTelaAposFechamento();
+    void MarcaBoletimPendenteRefaturamento();
     // "PL" for made-to-order items when that production is in use, else "ES".
     QString SituacaoProducaoFechamento() const;
     void HabilitaTelaPorSituacao();

@@ -8,6 +8,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_SQL.h"
 #include "shell/routines/U_NORVA_Tela.h"
 #include <cmath>
 
@@ -136,9 +137,31 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TObject* Sender)
         FechandoPedido = true;
         validaPedidoMinimo();
         fechaPedido();
-        if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1 && Sender == B_FecharPedido) Close();
+        if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1 && Sender == B_FecharPedido) {
+            Close();
+            if (gbAdicionaItensBO->Visible()) MarcaBoletimPendenteRefaturamento();
+        }
     }
     AtualizaTelaAposFechamento();
+}
+
+// A closed re-billed order puts its occurrence report back among those to re-bill.
+void TF_DigitacaoPedidoDetalhe::MarcaBoletimPendenteRefaturamento()
+{
+    pedido::ExecutaBloco(QStringLiteral("UPDATE /*PRG# 8339*/ NORVA_VEN.BOLETIM_OCORRENCIA_DEV SET pendente_refaturamento = 1\n"
+                                        " WHERE id_boletim_ocorrencia_Dev = (SELECT MAX(B.id_boletim_ocorrencia_Dev)\n"
+                                        "   FROM NORVA_VEN.BOLETIM_PEDIDO_REFATURADO B\n"
+                                        "  WHERE B.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                                        "    AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO I\n"
+                                        "                 WHERE I.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO AND I.MODO_EMBARQUE = 'B'))"),
+                         {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+}
+
+void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1PropertiesChange(TObject*)
+{
+    // An order that cannot be closed here keeps a changed delivery date at once.
+    if (Pedido().FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull() || B_FecharPedido->Enabled()) return;
+    if (RegistroAlterado(MainTable)) GravaEVoltaEdicao();
 }
 
 // What both the closing and the reopening leave on screen.

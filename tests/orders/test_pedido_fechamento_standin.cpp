@@ -35,6 +35,15 @@ TEST_F(FechamentoNoStandIn, EveryStatementOfTheClosingAndReopeningPrepares)
         }
     };
     passo([&] { d->fechaPedido(); });
+    // A re-billed order closed by its button marks its occurrence report.
+    Campo("FECHADO").AsFloat(0);
+    d->B_FecharPedido->Caption(QStringLiteral("&Fechar"));
+    d->gbAdicionaItensBO->Visible(true);
+    db->OnContaining(QStringLiteral("pkg_pedido.validar_pedido")).Affects(1).CommitsItself();
+    passo([&] { d->B_FecharPedidoClick(d->B_FecharPedido); });
+    d->gbAdicionaItensBO->Visible(false);
+    if (!d->MainTable->Active()) d->MainTable->Open();
+    if (d->MainTable->State() == dsBrowse) d->MainTable->Edit();
     passo([&] { d->reabrePedido(); });
     Campo("DISTRIBUICAO_REDE").AsFloat(0);
     passo([&] { d->reabrePedido(); });
@@ -77,7 +86,8 @@ TEST_F(FechamentoNoStandIn, EveryStatementOfTheClosingAndReopeningPrepares)
     for (const char* marca : {"pkg_pedido.validar_pedido", "desfaz_pedido_distrib_rede", "set fechado = 0, situacao_producao = null",
                               "revalidar_pedido = 1", "permite_reabrir_pedido", "transf_sequencial_pedido = :sequencial_pedido",
                               "r.numero_lacre is not null", "nf.situacao = 'd'", "count(distinct ec.id_especie_cobranca)",
-                              "nvl(distribuicao_rede, 0) distribuicao_rede", "delete /*prg# 8339*/"})
+                              "nvl(distribuicao_rede, 0) distribuicao_rede", "delete /*prg# 8339*/",
+                              "set pendente_refaturamento = 1"})
         EXPECT_FALSE(textos.filter(QString::fromLatin1(marca), Qt::CaseInsensitive).isEmpty()) << marca;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QStringLiteral("\n")).toStdString();
 }

@@ -2702,6 +2702,8 @@ INSERT INTO NF_SEQUENCES (NAME, VALUE, STEP) VALUES ('NORVA_PDV.SQ_PDV_LOG_TIPO_
 -- Whether a closed order must be validated again, and the user's right to reopen orders.
 ALTER TABLE "NORVA_VEN.PEDIDO" ADD COLUMN REVALIDAR_PEDIDO NUMBER(1);
 ALTER TABLE "NORVA_RH.FUNCIONARIO" ADD COLUMN PERMITE_REABRIR_PEDIDO NUMBER(1);
+-- A re-billing's occurrence report waiting for its order to be billed again.
+ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN PENDENTE_REFATURAMENTO NUMBER(1);
 -- ---------------------------------------------------------------- end of order detail: closing and reopening
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
