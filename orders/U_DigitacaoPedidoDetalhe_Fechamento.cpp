@@ -66,6 +66,13 @@ const CorSituacaoPedido kCoresSituacaoPedido[] = {
     {"Expedido", RGB(0, 128, 0)},    {"Aprovado", clBlue},         {"Cancelado", RGB(140, 0, 140)},
     {"Faturado", clGray},            {"Reprovado", RGB(255, 111, 40)}};
 
+// A save command runs from here until its scope ends, whichever way it ends.
+struct TGravacaoPedidoEmCurso {
+    bool& gravando;
+    explicit TGravacaoPedidoEmCurso(bool& g) : gravando(g) { gravando = true; }
+    ~TGravacaoPedidoEmCurso() { gravando = false; }
+};
+
 bool EstadoEdicao(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
 
 // A distribution row being keyed reaches its table before the order changes state.
@@ -401,11 +408,7 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender)
     // 1.
     PostaDistribuicaoPendente(*Q_ItemDistribuicaoRede);
     // 2.
-    GravandoPedido = true;
-    struct FimGravacao {
-        bool& gravando;
-        ~FimGravacao() { gravando = false; }
-    } fim{GravandoPedido};
+    const TGravacaoPedidoEmCurso gravando(GravandoPedido);
     validaPedidoMinimo();
     validaPedidoCliente();
     ValidaFecharAutomatico();
@@ -420,11 +423,7 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender)
     // 1.
     HabilitaCampo(DBEdit1, b_representante, true);
     HabilitaCampo(DBEdit4, B_Cliente, true);
-    GravandoPedido = true;
-    struct FimGravacao {
-        bool& gravando;
-        ~FimGravacao() { gravando = false; }
-    } fim{GravandoPedido};
+    const TGravacaoPedidoEmCurso gravando(GravandoPedido);
     validaPedidoMinimo();
     validaPedidoCliente();
     b.altera = false;

@@ -1,10 +1,7 @@
 // Every statement of the order detail's closing, reopening, screen lock and leaving,
 // gathered from scripted runs of its routines, prepares on the embedded stand-in.
 #include "tests/orders/DetalhePedidoTeste.h"
-#include "platform/embedded/EmbeddedConnection.h"
-#include "platform/embedded/StandIn.h"
-#include <QtCore/QSet>
-#include <QtCore/QTemporaryDir>
+#include "tests/orders/StandInTeste.h"
 
 namespace {
 
@@ -62,26 +59,9 @@ TEST_F(FechamentoNoStandIn, EveryStatementOfTheClosingAndReopeningPrepares)
         d->FormCloseQuery(d.get(), podeFechar);
     });
 
-    QSet<QString> vistos;
-    QStringList textos;
-    for (const ExecutedStatement& st : db->Executed()) {
-        if (st.SQL.trimmed().isEmpty() || vistos.contains(st.Normalized)) continue;
-        vistos.insert(st.Normalized);
-        textos << st.SQL;
-    }
+    QStringList textos = TextosEnviados(db.db());
     d.reset();
-    QTemporaryDir dir;
-    StandIn::Install();
-    TEmbeddedConnection conn;
-    TConnectParams p;
-    p.DriverName = QStringLiteral("EMBEDDED");
-    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-    p.UserName = QStringLiteral("NORVA");
-    conn.Connect(p);
-    QStringList problemas;
-    for (const QString& sql : textos)
-        for (const QString& pr : conn.Check(QString(sql).replace(QStringLiteral("::"), QStringLiteral(":"))))
-            problemas << pr + QStringLiteral("   <- ") + sql.simplified().left(110);
+    const QStringList problemas = ProblemasNoStandIn(textos);
     // The closing's own statements are among them.
     for (const char* marca : {"pkg_pedido.validar_pedido", "desfaz_pedido_distrib_rede", "set fechado = 0, situacao_producao = null",
                               "revalidar_pedido = 1", "permite_reabrir_pedido", "transf_sequencial_pedido = :sequencial_pedido",
