@@ -66,11 +66,11 @@ const CorSituacaoPedido kCoresSituacaoPedido[] = {
     {"Expedido", RGB(0, 128, 0)},    {"Aprovado", clBlue},         {"Cancelado", RGB(140, 0, 140)},
     {"Faturado", clGray},            {"Reprovado", RGB(255, 111, 40)}};
 
-// A save command runs from here until its scope ends, whichever way it ends.
-struct TGravacaoPedidoEmCurso {
-    bool& gravando;
-    explicit TGravacaoPedidoEmCurso(bool& g) : gravando(g) { gravando = true; }
-    ~TGravacaoPedidoEmCurso() { gravando = false; }
+// A save or closing runs from here until its scope ends, whichever way it ends.
+struct TComandoPedidoEmCurso {
+    bool& sinal;
+    explicit TComandoPedidoEmCurso(bool& g) : sinal(g) { sinal = true; }
+    ~TComandoPedidoEmCurso() { sinal = false; }
 };
 
 bool EstadoEdicao(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
@@ -141,7 +141,7 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TObject* Sender)
         reabrePedido();
     } else {
         if (NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) == 1) PostaDistribuicaoPendente(*Q_ItemDistribuicaoRede);
-        FechandoPedido = true;
+        const TComandoPedidoEmCurso fechando(FechandoPedido);
         validaPedidoMinimo();
         fechaPedido();
         if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1 && Sender == B_FecharPedido) {
@@ -408,7 +408,7 @@ void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender)
     // 1.
     PostaDistribuicaoPendente(*Q_ItemDistribuicaoRede);
     // 2.
-    const TGravacaoPedidoEmCurso gravando(GravandoPedido);
+    const TComandoPedidoEmCurso gravando(GravandoPedido);
     validaPedidoMinimo();
     validaPedidoCliente();
     ValidaFecharAutomatico();
@@ -423,7 +423,7 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender)
     // 1.
     HabilitaCampo(DBEdit1, b_representante, true);
     HabilitaCampo(DBEdit4, B_Cliente, true);
-    const TGravacaoPedidoEmCurso gravando(GravandoPedido);
+    const TComandoPedidoEmCurso gravando(GravandoPedido);
     validaPedidoMinimo();
     validaPedidoCliente();
     b.altera = false;
