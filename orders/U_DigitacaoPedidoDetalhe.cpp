@@ -301,6 +301,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         .Bind(QStringLiteral("B_AdicionaItens"), B_AdicionaItens)
         .Bind(QStringLiteral("btnLiberarPrecoVenda"), btnLiberarPrecoVenda)
         .Bind(QStringLiteral("B_FecharPedido"), B_FecharPedido)
+        .Bind(QStringLiteral("txtSituacaoPedido"), txtSituacaoPedido)
         .Bind(QStringLiteral("cxGridDistribuicaoRede"), cxGridDistribuicaoRede)
         .Bind(QStringLiteral("cxGridDistribuicaoRedeDBBTV"), cxGridDistribuicaoRedeDBBTV)
         .Bind(QStringLiteral("btnDestinos"), btnDestinos);
@@ -349,6 +350,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     // Delivery, section, port, remittance.
     AdrockDBDateTimeEdit1->OnEnter = [this](TObject* s) { AdrockDBDateTimeEdit1Enter(s); };
     AdrockDBDateTimeEdit1->OnExit = [this](TObject* s) { AdrockDBDateTimeEdit1Exit(s); };
+    AdrockDBDateTimeEdit1->OnChange = [this](TObject* s) { AdrockDBDateTimeEdit1PropertiesChange(s); };
     check_enderecoprincipal->OnClick = [this](TObject* s) { check_enderecoprincipalClick(s); };
     check_outro->OnClick = [this](TObject* s) { check_outroClick(s); };
     B_Local_Entrega->OnClick = [this](TObject* s) { B_Local_EntregaClick(s); };
@@ -382,6 +384,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     B_SolicitaCredito->OnClick = [this](TObject* s) { B_SolicitaCreditoClick(s); };
     Q_Categoria->AfterOpen = [this](TDataSet* d) { Q_CategoriaAfterOpen(d); };
     btnHabilitaPedido->OnClick = [this](TObject* s) { btnHabilitaPedidoClick(s); };
+    B_FecharPedido->OnClick = [this](TObject* s) { B_FecharPedidoClick(s); };
+    OnCloseQuery = [this](TObject* s, bool& podeFechar) { FormCloseQuery(s, podeFechar); };
     CriaItensPedido();
     DoCreate();
 }
@@ -461,6 +465,9 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
                           .ToString();
         Tab_Exp->TabVisible(vUf_Cliente == QStringLiteral("EX"));
     }
+    // The screen by the order's state first: the opening's own locks below refine it.
+    habilitaTelaSituacao();
+    atualizaCorSituacaoPedido();
     // 10. to 12.
     configuraAbasCategoria();
     DefineAtualizacaoItens();

@@ -41,7 +41,7 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           DataSource = DS_MainTable
           DataField = 'NUMERO_PEDIDO'
         end
-        object dbtSituacaoPedido: TDBText
+        object txtSituacaoPedido: TDBText
           Left = 70
           Top = 17
           Width = 90

@@ -128,6 +128,8 @@ public:
     TSpeedButton* btnLiberarPrecoVenda = nullptr;
     // "&Fechar" while the order is open, "&Reabrir" while it is closed.
     TSpeedButton* B_FecharPedido = nullptr;
+    // The order's situation text, coloured by situation.
+    TDBText* txtSituacaoPedido = nullptr;
     // The store-network distribution grid: the item band and the 50 store quantities.
     TcxGrid* cxGridDistribuicaoRede = nullptr;
     TcxGridDBBandedTableView* cxGridDistribuicaoRedeDBBTV = nullptr;
@@ -262,7 +264,11 @@ public:
     bool UltrapassouLimitePedido(double valorPendente) override;
     // For customers limited by day: the day's other orders and this one pass the day limit.
     bool UltrapassouLimiteDia(double valorPendente);
-    void ValidaValorMinimoPedido();
+    // True when the order was below the minimum and the user chose to leave it (its items
+    // deleted): the leaving is then settled; false when the check had nothing to settle.
+    bool ValidaValorMinimoPedido();
+    // The minimum-value check as the save and closing commands run it.
+    bool validaPedidoMinimo();
     void HabilitaCondicaoPagamento();
     double QuantidadeItensPedido(double seqPedido);
     bool ValidaTabelaPreco();
@@ -323,7 +329,9 @@ public:
     bool ativaConsultaSEFAZ(double categoriaPedido) override;
     void B_SolicitaCreditoClick(TObject* Sender);
     void Q_CategoriaAfterOpen(TDataSet* DataSet);
-    void validaPedidoCliente();
+    // True when the customer requires its purchase-order number and the order has it;
+    // false when the check does not apply; refuses (aborting) when the number is missing.
+    bool validaPedidoCliente();
     QString buscaEquipeVenda(double codigoRepresentante);
     bool permiteAlterarPedidoCliente();
     void ajustaPaineis();
@@ -366,7 +374,8 @@ public:
     double vIndiceDolar = 0;               // the currency index of the order's price table (country 5860)
     // Builds the item query's statements and update and binds the item events and buttons.
     void CriaItensPedido();
-    // False for an order that may no longer change: copied, closed, billed, re-billed, cancelled or sealed.
+    // False for an order that may no longer change: copied, closed, billed, re-billed outside
+    // the re-billing, cancelled without stores' orders, shown from another screen, or sealed.
     bool alterarPedido();
     void B_AdicionaClick(TObject* Sender);
     void B_AlteraClick(TObject* Sender);
@@ -388,11 +397,42 @@ public:
     // The product dialog reads the order's currency index: the first foreign currency of 5860.
     bool ValorEmMoedaEstrangeira() const;
 
+    // ---- closing, reopening and the situation (U_DigitacaoPedidoDetalhe_Fechamento.cpp)
+    void B_FecharPedidoClick(TObject* Sender);
+    void fechaPedido();
+    void reabrePedido();
+    void atualizaCorSituacaoPedido();
+    // Enables or locks the screen by the order's state; an error leaves it as reached so far.
+    void habilitaTelaSituacao();
+    bool possuiPedidosDistribuidos();
+    bool pedidoOrigemDistribuicao();
+    void liberaObservacoesDistribuicao();
+    // Saves a changed delivery date at once on an order that cannot be closed.
+    void AdrockDBDateTimeEdit1PropertiesChange(TObject* Sender);
+    // ---- saving, the next order and leaving
+    void B_GravaClick(TObject* Sender) override;
+    void B_NovoClick(TObject* Sender) override;
+    void B_SairClick(TObject* Sender) override;
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    // Saves the order and puts it back into edit.
+    void GravaEVoltaEdicao();
+
     // The browser whose MainTable this screen edits.
     TF_DigitacaoPedido& Pedidos() const;
 
 private:
     TQuery& Pedido() const { return *MainTable; }
+    void AtualizaTelaAposFechamento();
+    void MarcaBoletimPendenteRefaturamento();
+    // "PL" for made-to-order items when that production is in use, else "ES".
+    QString SituacaoProducaoFechamento() const;
+    void HabilitaTelaPorSituacao();
+    void EditaQuantidadesDistribuicao(bool editavel);
+    // "Fechar o pedido?" for an order on no load list; Yes closes it.
+    void PerguntaFechamento();
+    // A re-billed order with an item of no price: false when the user keeps the screen;
+    // true when there is none or the order was deleted.
+    bool SaiSemItemSemPreco();
     bool Inserindo() const;
     bool Editando() const;
     void HabilitaCampo(TWinControl* campo, TControl* botao, bool habilita);

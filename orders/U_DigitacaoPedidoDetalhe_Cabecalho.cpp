@@ -475,15 +475,15 @@ void TF_DigitacaoPedidoDetalhe::Q_CategoriaAfterOpen(TDataSet*)
     vValidarCotaEstoqueComercial = NumeroCampo(*Q_Categoria, QStringLiteral("UTILIZA_COTA_ESTOQUE")) == 1;
 }
 
-void TF_DigitacaoPedidoDetalhe::validaPedidoCliente()
+bool TF_DigitacaoPedidoDetalhe::validaPedidoCliente()
 {
-    if (vExigeInfPedidoCompraXML != 1 || ItensPedido() == 0) return;
+    if (vExigeInfPedidoCompraXML != 1 || ItensPedido() == 0) return false;
     // 1. Leaving the field runs its exit.
     if (DBEdit12->Focused()) DBEdit12Exit(DBEdit12);
     const QString numero = TextoCampo(Pedido(), QStringLiteral("PEDIDO_CLIENTE")).trimmed();
     if (!numero.isEmpty() && numero != QStringLiteral("S/N")) {
         sair = permiteFechar = true;
-        return;
+        return true;
     }
     GravandoPedido = sair = permiteFechar = false;
     pedido::Recusa(pedido::Txt("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!"), mtError);

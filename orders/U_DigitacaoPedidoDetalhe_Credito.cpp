@@ -135,13 +135,13 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente)
     return resta < NumeroCampo(p, QStringLiteral("VALOR_TOTAL")) + valorPendente;
 }
 
-void TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
+bool TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
 {
     TQuery& p = Pedido();
     qtd_item_expedido = 0;
     exibeMensagem = true;
     // 2. A client with payment species of its own has no minimum.
-    if (especie_pagamento_cliente != 0) return;
+    if (especie_pagamento_cliente != 0) return false;
     const double chave = NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO"));
     auto expedidos = pedido::Consulta(QStringLiteral("SELECT COUNT(*)QTD_ITEM_EXPEDIDO FROM NORVA_VEN.ITEM_PEDIDO\n"
                                                      "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND EXPEDIDO = 1 AND QUANTIDADE_EXPEDIDO = 0"),
@@ -153,7 +153,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
                                     {"CODIGO_REPRESENTANTE", Variant(NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")))}});
     const bool temItens = Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty();
     // 3. The minimum applies to an order with items of an agent's species, or with shipped items.
-    if (!((!minimo->IsEmpty() && temItens) || qtd_item_expedido > 0)) return;
+    if (!((!minimo->IsEmpty() && temItens) || qtd_item_expedido > 0)) return false;
     const double valorMinimo = NumeroCampo(*minimo, QStringLiteral("PEDIDO_MINIMO"));
     const double total = temItens ? NumeroCampo(*Q_Item_Pedido, QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")) : 0;
     if (valorMinimo > total && qtd_item_expedido == 0 && (GravandoPedido || FechandoPedido)) {
@@ -180,7 +180,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
         permiteFechar = true;
         FechandoPedido = false;
         exibeMensagem = false;
-        return;
+        return true;
     }
     // 5. The minimum reached (or nothing being saved): the order is saved and edited again.
     if (Editando() && !sair) {
@@ -189,6 +189,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()
     }
     permiteFechar = true;
     exibeMensagem = false;
+    return false;
 }
 
 double TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido(double seqPedido)

@@ -236,13 +236,6 @@ bool PedidoEmEdicao(const TF_DigitacaoPedidoDetalhe& t)
     return t.MainTable && (t.MainTable->State() == dsEdit || t.MainTable->State() == dsInsert);
 }
 
-// The order is stored before its lines are: saved, then back in edit.
-void GravaPedidoEVoltaEdicao(TF_DigitacaoPedidoDetalhe& t)
-{
-    t.Grava();
-    if (!PedidoEmEdicao(t)) t.MainTable->Edit();
-}
-
 // The product dialog takes the focus back for the user to correct the line.
 void FocaDialogoItem()
 {
@@ -269,17 +262,6 @@ template <class C> void FocaControleDialogo(C* TF_DigitacaoPedidoDetalheProduto:
 
 // ---------------------------------------------------------------- commands
 
-bool TF_DigitacaoPedidoDetalhe::alterarPedido()
-{
-    TQuery& p = Pedido();
-    return p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull() && NumeroCampo(p, QStringLiteral("FECHADO")) != 1 &&
-           TextoCampo(p, QStringLiteral("SITUACAO_PED")) != QStringLiteral("Faturado") &&
-           TextoCampo(p, QStringLiteral("CONDICAO_PEDIDO")) != QStringLiteral("FATURADO") &&
-           NumeroCampo(p, QStringLiteral("PEDIDO_REFATURADO")) != 1 &&
-           TextoCampo(p, QStringLiteral("CONDICAO_PEDIDO")) != QStringLiteral("CANCELADO") &&
-           TextoCampo(p, QStringLiteral("NUMERO_LACRE")).isEmpty();
-}
-
 void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*)
 {
     TF_DigitacaoPedido& b = Pedidos();
@@ -304,7 +286,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*)
         if (B_Adiciona->Enabled()) {
             if (PedidoEmEdicao(*this)) {
                 modifica_item = false;
-                GravaPedidoEVoltaEdicao(*this);
+                GravaEVoltaEdicao();
             }
             Q_Item_Pedido->CancelUpdates();
             dialogo.Dialogo().NovoRegistro(*Q_Item_Pedido);
@@ -355,7 +337,7 @@ void TF_DigitacaoPedidoDetalhe::B_ExcluiClick(TObject*)
     realiza_consulta = false;
     TDialogoItemAberto dialogo(*this, *B_Exclui);
     if (B_Exclui->Enabled()) {
-        if (PedidoEmEdicao(*this)) GravaPedidoEVoltaEdicao(*this);
+        if (PedidoEmEdicao(*this)) GravaEVoltaEdicao();
         dialogo.Dialogo().ExcluiRegistro(*Q_Item_Pedido);
         ReabreItensDoPedido(*this);
     }
@@ -971,7 +953,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete(TDataSet*)
     Pedido().FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat(NumeroCampo(Pedido(), QStringLiteral("VALOR_TOTAL")) -
                                                                NumeroCampo(i, QStringLiteral("VALOR_TOTAL")));
     // 3. The order is stored before its line goes.
-    if (PedidoEmEdicao(*this)) GravaPedidoEVoltaEdicao(*this);
+    if (PedidoEmEdicao(*this)) GravaEVoltaEdicao();
     // 4. and 5.
     pedido::Executa(QStringLiteral("delete /*PRG#270*/ from norva_ven.item_pedido_exportacao where sequencial_item_pedido = :sequencial_item_pedido"),
                     {{"sequencial_item_pedido", Variant(item)}});

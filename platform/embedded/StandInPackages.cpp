@@ -717,6 +717,16 @@ void RegisterOrderLineRoutines(sqlite3* db)
         db, QStringLiteral("NORVA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_COMERCIAL_DISPONIVEL"), 4,
         {QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("QUANTIDADE_DISPONIVEL"), QStringLiteral("PESO_DISPONIVEL")},
         [](sqlite3* h, const std::vector<Variant>& a) { return SaldoProdutosDoMaterial(h, a[1], a[0], Variant(Null)); });
+    // validar_pedido(pedido): the database's check before an order is closed; null when it
+    // may close, else the reason. The demo asks for an existing order with items.
+    EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_PEDIDO.VALIDAR_PEDIDO"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        const BoundValues v{{QStringLiteral("P"), a[0]}};
+        if (Q(h, QStringLiteral("SELECT 1 X FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"), v).empty())
+            return Variant(QStringLiteral("Pedido não encontrado."));
+        if (Q(h, QStringLiteral("SELECT 1 X FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"), v).empty())
+            return Variant(QStringLiteral("Pedido sem itens não pode ser fechado."));
+        return Variant(Null);
+    });
     // comissao(pedido, produto, tabela): the order's own commission (null when it has none).
     EmbeddedSql::RegisterRoutine(db, QStringLiteral("NORVA_VEN.PKG_PEDIDO.COMISSAO"), 3, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
         const auto r = Q(h, QStringLiteral("SELECT COMISSAO C FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"), {{QStringLiteral("P"), a[0]}});
@@ -1146,6 +1156,29 @@ void CancelarNotaSaida(ProcedureCall& c)
                            "(SELECT R.SEQUENCIAL_TITULO_RECEBER FROM NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R "
                            "WHERE R.SEQUENCIAL_NOTA_SAIDA = :N)"), v);
 }
+
+// ---- closing and reopening an order
+// NORVA_VEN.PKG_PEDIDO.GERA_PEDIDO_DISTRIBUICAO_REDE(pedido): an order without a network
+// distribution generates nothing; the demo does not generate the stores' orders of one.
+void GeraPedidoDistribuicaoRede(ProcedureCall& c)
+{
+    ArgCount(c, 1, 1, "GERA_PEDIDO_DISTRIBUICAO_REDE");
+    const auto p = Q(c.db, QStringLiteral("SELECT NVL(DISTRIBUICAO_REDE, 0) R FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"),
+                     {{QStringLiteral("P"), c.args[0]}});
+    if (!p.empty() && Num(p[0], "R") == 1)
+        Refuse(QStringLiteral("A base de demonstração não gera os pedidos das lojas da distribuição rede."));
+}
+// NORVA_VEN.PKG_PEDIDO.DESFAZ_PEDIDO_DISTRIB_REDE(pedido): the stores' orders generated from
+// the order go with their items.
+void DesfazPedidoDistribRede(ProcedureCall& c)
+{
+    ArgCount(c, 1, 1, "DESFAZ_PEDIDO_DISTRIB_REDE");
+    const BoundValues v{{QStringLiteral("P"), c.args[0]}};
+    X(c.db, QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO IN "
+                           "(SELECT SEQUENCIAL_PEDIDO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P)"), v);
+    X(c.db, QStringLiteral("DELETE FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P"), v);
+}
+// ---- end of closing and reopening an order
 } // namespace
 // ---------------------------------------------------------------- end of billed invoices
 // ---- printing from billed invoices
@@ -1265,6 +1298,9 @@ void RegisterPackageProcedures()
     RegisterProcedure(QStringLiteral("NORVA_PEC.PKG_FRETE_CTRC.GERAR_FRETE"), GerarFrete);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO"), DesfazerFaturamento);
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA"), CancelarNotaSaida);
+    RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.GERA_PEDIDO_DISTRIBUICAO_REDE"), GeraPedidoDistribuicaoRede);
+    RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_PEDIDO.DESFAZ_PEDIDO_DISTRIB_REDE"), DesfazPedidoDistribRede);
+
     RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO"), Tributacao);
     RegisterProcedure(QStringLiteral("NORVA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_CUSTO_TITULO_PAGAR"), IncluirCustoTituloPagar);
 }

@@ -39,7 +39,7 @@ const ColunaPedidoTeste kColunasPedidoTeste[] = {
     {"DESCRICAO_SITUACAO_SINTEGRA", ftString}, {"INFORMAR_QTDE_AUX_MOV_ESTOQUE", ftFloat}, {"CODIGO_INDICE", ftFloat},
     {"UTILIZA_COTA_ESTOQUE", ftFloat}, {"DESCRICAO_CONDICAO_PAGAMENTO", ftString}, {"DESCRICAO_ESPECIE_COBRANCA", ftString},
     {"DESCR_VALOR_MIN_PARCELA", ftString}, {"DESCRICAO_TABELA_PRECO", ftString}, {"DESCRICAO_CATEGORIA", ftString},
-    {"TIPO_PRECO", ftString},
+    {"TIPO_PRECO", ftString}, {"CARTAO_SITUACAO", ftString}, {"TABELA_CLIENTE", ftFloat},
 };
 } // namespace
 

@@ -6,12 +6,9 @@
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "framework/dialogs/U_PesquisaGlobal.h"
 #include "finance/payables/U_Solicita_Alteracao_Limite_Credito.h"
-#include "platform/embedded/EmbeddedConnection.h"
-#include "platform/embedded/StandIn.h"
+#include "tests/orders/StandInTeste.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/StdCtrls.h"
-#include <QtCore/QSet>
-#include <QtCore/QTemporaryDir>
 
 namespace {
 
@@ -151,13 +148,7 @@ TEST_F(CabecalhoNoStandIn, EveryStatementOfTheHeaderPrepares)
     passo([&] { d->DBEdit12Exit(nullptr); });
     passo([&] { d->atualizaPrecoMinimo(); });
 
-    QSet<QString> vistos;
-    QStringList textos;
-    for (const ExecutedStatement& st : db->Executed()) {
-        if (st.SQL.trimmed().isEmpty() || vistos.contains(st.Normalized)) continue;
-        vistos.insert(st.Normalized);
-        textos << st.SQL;
-    }
+    QStringList textos = TextosEnviados(db.db());
     // The price tables of the agent, as the lookup receives them.
     textos << d->alimentaSqlTabelaPreco(QStringLiteral("L")) << d->alimentaSqlTabelaPreco(QStringLiteral("P"));
     // The category lists of every filter, and the items' and the distribution's updates.
@@ -170,18 +161,7 @@ TEST_F(CabecalhoNoStandIn, EveryStatementOfTheHeaderPrepares)
                << s.UPD_MainTable->DeleteSQL.Text() << s.F_Solicita_Alteracao_Limite_Credito_Detalhe->Q_Situacao_Cliente->SQL.Text();
     }
     d.reset();
-    QTemporaryDir dir;
-    StandIn::Install();
-    TEmbeddedConnection conn;
-    TConnectParams p;
-    p.DriverName = QStringLiteral("EMBEDDED");
-    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-    p.UserName = QStringLiteral("NORVA");
-    conn.Connect(p);
-    QStringList problemas;
-    for (const QString& sql : textos)
-        for (const QString& pr : conn.Check(QString(sql).replace(QStringLiteral("::"), QStringLiteral(":"))))
-            problemas << pr + QStringLiteral("   <- ") + sql.simplified().left(110);
+    const QStringList problemas = ProblemasNoStandIn(textos);
     // The header's own statements are among them.
     for (const char* marca : {"qtde_agente", "pkg_condicao_desconto", "historico_bloqueio_cliente", "ordem_transferencia",
                               "especie_cobranca_repres", "limite_solicitacao", "desc_modalidade", "secao_comercial_cliente scc",

@@ -162,3 +162,69 @@ TEST_F(DetalheEmbutido, ATableSuitsAConditionByItsKindOfPrice)
     for (const auto& [tabela, valida] : casos) EXPECT_EQ(d.TabelaValidaParaCondicao(QString::fromLatin1(tabela), 1), valida) << tabela;
 }
 } // namespace
+
+namespace {
+// The main road of a changed order: the closed demo order, opened from the billing screen,
+// is reopened, changed and saved with "&Grava"; being on a load list, it is closed again by
+// the database's validation, and the billing screen has it back.
+TEST_F(DetalheEmbutido, TheDemoOrderIsReopenedChangedAndClosedAgainBySavingIt)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET LIMITE_CREDITO = 20000, LIMITE_PEDIDO = 9000 WHERE CODIGO_CLIENTE = 101"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET FECHADO = 1, REVALIDAR_PEDIDO = 0 WHERE SEQUENCIAL_PEDIDO = 2001"));
+    // The load list is still loading: its seal not yet given.
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ROMANEIO SET NUMERO_LACRE = NULL WHERE SEQUENCIAL_ROMANEIO = 1001"));
+    TF_Faturamento f(Application);
+    f.Show();
+    f.edtPedidoExpedicao->Text(QStringLiteral("2001"));
+    f.btnLocalizaPedidos->Click();
+    ASSERT_FALSE(f.Q_Item_Pedido.IsEmpty());
+    const auto estado = [&] {
+        return demo.Valores(QStringLiteral("SELECT FECHADO || '/' || REVALIDAR_PEDIDO || '/' || NVL(SITUACAO_PRODUCAO, '-') || '/' || "
+                                           "NVL(PEDIDO_CLIENTE, '-') FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001"));
+    };
+    bool andou = false;
+    modal.On(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm& tela) {
+        auto& d = static_cast<TF_DigitacaoPedidoDetalhe&>(tela);
+        TQuery& p = *d.MainTable;
+        EXPECT_EQ(d.B_FecharPedido->Caption(), QStringLiteral("&Reabrir"));
+        EXPECT_TRUE(d.DBEdit12->ReadOnly()) << "a closed order is locked";
+        d.B_FecharPedido->Click();
+        EXPECT_EQ(d.B_FecharPedido->Caption(), QStringLiteral("&Fechar"));
+        EXPECT_EQ(estado(), QStringList{QStringLiteral("0/1/-/-")}) << "reopened, to be validated again";
+        EXPECT_FALSE(d.DBEdit12->ReadOnly());
+        p.FieldByName(QStringLiteral("PEDIDO_CLIENTE")).AsString(QStringLiteral("OC-77001"));
+        p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsInteger(1);
+        d.B_Grava->Click();
+        andou = true;
+        return mrOk;
+    });
+    f.btnEditarPedido->Click();
+    ASSERT_TRUE(andou);
+    EXPECT_EQ(estado(), QStringList{QStringLiteral("1/0/ES/OC-77001")}) << "saved and closed again";
+    EXPECT_TRUE(f.Q_Item_Pedido.Active()) << "back on the billing screen";
+}
+
+// The database refuses to close an order without items: its text reaches the user and
+// nothing of the closing is written.
+TEST_F(DetalheEmbutido, TheStandInsValidationRefusesAnOrderWithoutItemsAndNothingIsWritten)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, SITUACAO, FECHADO) "
+                                "VALUES (2999, 2999, 1, 'A', 0)"));
+    TQuery bloco(QStringLiteral("Data_Base"));
+    bloco.SQL.Text(QStringLiteral("DECLARE\n  V_ERRO VARCHAR2(4000);\nBEGIN\n"
+                                  "  V_ERRO := NORVA_VEN.PKG_PEDIDO.VALIDAR_PEDIDO(:SEQUENCIAL_PEDIDO);\n"
+                                  "  IF V_ERRO IS NOT NULL THEN\n    RAISE_APPLICATION_ERROR(-20001, V_ERRO);\n  END IF;\n"
+                                  "  UPDATE NORVA_VEN.PEDIDO SET FECHADO = 1 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;\n"
+                                  "  COMMIT;\nEND;"));
+    bloco.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(2999);
+    try {
+        bloco.ExecSQL();
+        ADD_FAILURE() << "closed without items";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("ORA-20001"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Pedido sem itens"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT FECHADO FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2999")), QStringList{QStringLiteral("0")});
+}
+} // namespace

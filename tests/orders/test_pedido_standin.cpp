@@ -2,10 +2,7 @@
 // new order, the SEFAZ status, the reserved numbers and a deletion, prepares on the
 // embedded stand-in.
 #include "tests/orders/PedidoTeste.h"
-#include "platform/embedded/EmbeddedConnection.h"
-#include "platform/embedded/StandIn.h"
-#include <QtCore/QSet>
-#include <QtCore/QTemporaryDir>
+#include "tests/orders/StandInTeste.h"
 #include <iostream>
 
 class PedidoNoStandIn : public PedidoTeste {};
@@ -79,25 +76,8 @@ TEST_F(PedidoNoStandIn, EveryStatementOfTheRecordPrepares)
     f->Registra_Log_Norva(texto, QStringLiteral("A"), QStringLiteral("F"));
     Q_UNUSED(texto);
 
-    QSet<QString> vistos;
-    QStringList textos;
-    for (const ExecutedStatement& st : db->Executed()) {
-        if (st.SQL.trimmed().isEmpty() || vistos.contains(st.Normalized)) continue;
-        vistos.insert(st.Normalized);
-        textos << st.SQL;
-    }
-    QTemporaryDir dir;
-    StandIn::Install();
-    TEmbeddedConnection conn;
-    TConnectParams p;
-    p.DriverName = QStringLiteral("EMBEDDED");
-    p.ServerName = dir.filePath(QStringLiteral("demo.sqlite"));
-    p.UserName = QStringLiteral("NORVA");
-    conn.Connect(p);
-    QStringList problemas;
-    for (const QString& sql : textos)
-        for (const QString& pr : conn.Check(QString(sql).replace(QStringLiteral("::"), QStringLiteral(":"))))
-            problemas << pr + QStringLiteral("   <- ") + sql.simplified().left(90);
+    const QStringList textos = TextosEnviados(db.db());
+    const QStringList problemas = ProblemasNoStandIn(textos);
     std::cout << textos.size() << " statements checked; what the stand-in cannot run:\n  "
               << problemas.join(QStringLiteral("\n  ")).toStdString() << "\n";
     EXPECT_GT(textos.size(), 65);

@@ -2955,6 +2955,13 @@ CREATE TABLE "NORVA_VEN.ITEM_DEVOLUCAO_PEDIDO" (ID_DEVOLUCAO_PEDIDO NUMBER, SEQU
   DESCONTO NUMBER(15,2), TIPO_DEVOLUCAO VARCHAR2(1), SEQUENCIAL_PEDIDO_ABATIMENTO NUMBER);
 INSERT INTO NF_SEQUENCES (NAME, VALUE, STEP) VALUES ('NORVA_VEN.SQ_DEVOLUCAO_PEDIDO', 500, 1);
 -- ---------------------------------------------------------------- end of goods returns
+-- ---------------------------------------------------------------- order detail: closing and reopening
+-- Whether a closed order must be validated again, and the user's right to reopen orders.
+ALTER TABLE "NORVA_VEN.PEDIDO" ADD COLUMN REVALIDAR_PEDIDO NUMBER(1);
+ALTER TABLE "NORVA_RH.FUNCIONARIO" ADD COLUMN PERMITE_REABRIR_PEDIDO NUMBER(1);
+-- A re-billing's occurrence report waiting for its order to be billed again.
+ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN PENDENTE_REFATURAMENTO NUMBER(1);
+-- ---------------------------------------------------------------- end of order detail: closing and reopening
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";

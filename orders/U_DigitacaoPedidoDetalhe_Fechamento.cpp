@@ -1,0 +1,488 @@
+// The order detail's closing and reopening, its situation on screen, and the commands that
+// save the order, start the next one and leave the screen.
+#include "orders/U_DigitacaoPedidoDetalhe.h"
+#include "orders/U_DigitacaoPedidoDetalhe_p.h"
+#include "orders/U_DigitacaoPedido_p.h"
+#include "platform/db/Database.h"
+#include "platform/ui/CxGrid.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Tela.h"
+#include <cmath>
+
+namespace {
+
+const QString kCaptionFechar = QStringLiteral("&Fechar");
+const QString kCaptionReabrir = QStringLiteral("&Reabrir");
+
+// The closing block: the database validates the order first; a refusal raises -20001 with
+// its text before anything is written, so the whole block is all or nothing.
+const char* const kBlocoFechaPedido = R"SQL(DECLARE
+  V_ERRO VARCHAR2(4000);
+BEGIN
+  V_ERRO := NORVA_VEN.PKG_PEDIDO.VALIDAR_PEDIDO(:SEQUENCIAL_PEDIDO);
+  IF V_ERRO IS NOT NULL THEN
+    RAISE_APPLICATION_ERROR(-20001, V_ERRO);
+  END IF;
+  UPDATE /*PRG# 0263*/ NORVA_VEN.PEDIDO
+     SET FECHADO = 1, REVALIDAR_PEDIDO = 0, SITUACAO_PRODUCAO = :SITUACAO_PRODUCAO
+   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+  NORVA_VEN.PKG_PEDIDO.GERA_PEDIDO_DISTRIBUICAO_REDE(:SEQUENCIAL_PEDIDO);
+  COMMIT;
+END;)SQL";
+
+// Reopening an order whose stores' orders exist: the order is approved again and the
+// stores' orders are undone.
+const char* const kBlocoReabreDistribuido = R"SQL(BEGIN
+  UPDATE /*PRG# 0263*/ NORVA_VEN.PEDIDO
+     SET SITUACAO = 'A', DATA_CANCELAMENTO = NULL, SEQUENCIAL_MOTIVO_CANCELAMENTO = NULL, FECHADO = 0, SITUACAO_PRODUCAO = NULL
+   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+  NORVA_VEN.PKG_PEDIDO.DESFAZ_PEDIDO_DISTRIB_REDE(:SEQUENCIAL_PEDIDO);
+  COMMIT;
+END;)SQL";
+
+const char* const kBlocoReabre = R"SQL(BEGIN
+  UPDATE /*PRG# 0263*/ NORVA_VEN.PEDIDO SET FECHADO = 0, SITUACAO_PRODUCAO = NULL WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+  COMMIT;
+END;)SQL";
+
+// An abandoned re-billed order goes with its bulletin links and its items.
+const char* const kBlocoExcluiRefaturado = R"SQL(BEGIN
+  delete /*PRG# 8339*/ from norva_ven.boletim_pedido_refaturado where sequencial_pedido = :SEQUENCIAL_PEDIDO;
+  delete /*PRG# 8339*/ from norva_ven.item_pedido where sequencial_pedido = :SEQUENCIAL_PEDIDO;
+  delete /*PRG# 8339*/ from norva_ven.pedido where sequencial_pedido = :SEQUENCIAL_PEDIDO;
+  COMMIT;
+END;)SQL";
+
+// The colour of each situation text; a text not listed keeps the colour it has.
+struct CorSituacaoPedido {
+    const char* situacao;
+    TColor cor;
+};
+const CorSituacaoPedido kCoresSituacaoPedido[] = {
+    {"Pendente", RGB(30, 144, 255)}, {"Incompleto", clRed},        {"Em Expedição", RGB(60, 179, 113)},
+    {"Expedido", RGB(0, 128, 0)},    {"Aprovado", clBlue},         {"Cancelado", RGB(140, 0, 140)},
+    {"Faturado", clGray},            {"Reprovado", RGB(255, 111, 40)}};
+
+// A save or closing runs from here until its scope ends, whichever way it ends.
+struct TComandoPedidoEmCurso {
+    bool& sinal;
+    explicit TComandoPedidoEmCurso(bool& g) : sinal(g) { sinal = true; }
+    ~TComandoPedidoEmCurso() { sinal = false; }
+};
+
+bool EstadoEdicao(const TDataSet& d) { return d.State() == dsEdit || d.State() == dsInsert; }
+
+// A distribution row being keyed reaches its table before the order changes state.
+void PostaDistribuicaoPendente(TQuery& distribuicao)
+{
+    if (distribuicao.Active() && EstadoEdicao(distribuicao)) distribuicao.Post();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- predicates
+
+bool TF_DigitacaoPedidoDetalhe::possuiPedidosDistribuidos()
+{
+    TQuery& p = Pedido();
+    if (!p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) return false;
+    if (NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) != 1) return false;
+    auto q = pedido::Consulta(QStringLiteral("SELECT 1 FROM NORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :SEQUENCIAL_PEDIDO"),
+                              {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+    return !q->IsEmpty();
+}
+
+bool TF_DigitacaoPedidoDetalhe::pedidoOrigemDistribuicao()
+{
+    const TField& origem = Pedido().FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM"));
+    if (origem.IsNull()) return false;
+    auto q = pedido::Consulta(QStringLiteral("SELECT /*PRG# 0263*/ NVL(DISTRIBUICAO_REDE, 0) DISTRIBUICAO_REDE FROM NORVA_VEN.PEDIDO\n"
+                                             " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO_ORIGEM"),
+                              {{"SEQUENCIAL_PEDIDO_ORIGEM", origem.Value()}});
+    return NumeroCampo(*q, QStringLiteral("DISTRIBUICAO_REDE")) == 1;
+}
+
+void TF_DigitacaoPedidoDetalhe::liberaObservacoesDistribuicao()
+{
+    if (!pedidoOrigemDistribuicao()) return;
+    for (const char* memo : {"DBMemo1", "DBMemo2", "DBMemo3", "DBMemo5"}) Find<TControl>(QString::fromLatin1(memo))->Enabled(true);
+}
+
+bool TF_DigitacaoPedidoDetalhe::alterarPedido()
+{
+    TQuery& p = Pedido();
+    const QString origem = Pedidos().origem;
+    const QString condicao = TextoCampo(p, QStringLiteral("CONDICAO_PEDIDO"));
+    if (!p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) return false;
+    if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1) return false;
+    if (TextoCampo(p, QStringLiteral("SITUACAO_PED")) == QStringLiteral("Faturado")) return false;
+    if (NumeroCampo(p, QStringLiteral("PEDIDO_REFATURADO")) == 1 && origem != QStringLiteral("BO")) return false;
+    if (condicao == QStringLiteral("FATURADO")) return false;
+    if (condicao == QStringLiteral("CANCELADO") && !possuiPedidosDistribuidos()) return false;
+    if (origem != QStringLiteral("CA") && origem != QStringLiteral("BO")) return false;
+    return p.FieldByName(QStringLiteral("NUMERO_LACRE")).IsNull();
+}
+
+// ---------------------------------------------------------------- closing and reopening
+
+void TF_DigitacaoPedidoDetalhe::GravaEVoltaEdicao()
+{
+    Grava();
+    if (!Editando()) Pedido().Edit();
+}
+
+void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TObject* Sender)
+{
+    TQuery& p = Pedido();
+    if (B_FecharPedido->Caption() != kCaptionFechar) {
+        reabrePedido();
+    } else {
+        if (NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) == 1) PostaDistribuicaoPendente(*Q_ItemDistribuicaoRede);
+        const TComandoPedidoEmCurso fechando(FechandoPedido);
+        validaPedidoMinimo();
+        fechaPedido();
+        if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1 && Sender == B_FecharPedido) {
+            Close();
+            if (gbAdicionaItensBO->Visible()) MarcaBoletimPendenteRefaturamento();
+        }
+    }
+    AtualizaTelaAposFechamento();
+}
+
+// A closed re-billed order puts its occurrence report back among those to re-bill.
+void TF_DigitacaoPedidoDetalhe::MarcaBoletimPendenteRefaturamento()
+{
+    pedido::ExecutaBloco(QStringLiteral("UPDATE /*PRG# 8339*/ NORVA_VEN.BOLETIM_OCORRENCIA_DEV SET pendente_refaturamento = 1\n"
+                                        " WHERE id_boletim_ocorrencia_Dev = (SELECT MAX(B.id_boletim_ocorrencia_Dev)\n"
+                                        "   FROM NORVA_VEN.BOLETIM_PEDIDO_REFATURADO B\n"
+                                        "  WHERE B.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                                        "    AND EXISTS (SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO I\n"
+                                        "                 WHERE I.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO AND I.MODO_EMBARQUE = 'B'))"),
+                         {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+}
+
+void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1PropertiesChange(TObject*)
+{
+    // An order that cannot be closed here keeps a changed delivery date at once.
+    if (Pedido().FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull() || B_FecharPedido->Enabled()) return;
+    if (RegistroAlterado(MainTable)) GravaEVoltaEdicao();
+}
+
+// What both the closing and the reopening leave on screen.
+void TF_DigitacaoPedidoDetalhe::AtualizaTelaAposFechamento()
+{
+    TQuery& p = Pedido();
+    btnLiberarPrecoVenda->Enabled(B_FecharPedido->Caption() == kCaptionFechar &&
+                                  p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull());
+    atualizaCorSituacaoPedido();
+    habilitaTelaSituacao();
+    dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
+    if (FEdicaoDoRomaneio == 1) B_Novo->Enabled(false);
+}
+
+QString TF_DigitacaoPedidoDetalhe::SituacaoProducaoFechamento() const
+{
+    return vProducaoSobEncomenda && NumeroCampo(*Q_Item_Pedido, QStringLiteral("TOTAL_PRODUTO_ENCOMENDA")) > 0 ? QStringLiteral("PL")
+                                                                                                               : QStringLiteral("ES");
+}
+
+void TF_DigitacaoPedidoDetalhe::fechaPedido()
+{
+    TQuery& p = Pedido();
+    // 1.
+    PostaDistribuicaoPendente(*Q_ItemDistribuicaoRede);
+    // 2.
+    if (Editando()) {
+        if (!CheckBox1->Checked()) p.FieldByName(QStringLiteral("DATA_ENTREGA")).Clear();
+        GravaEVoltaEdicao();
+        if (tabRemessaContaOrdem->TabVisible() && NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE_REMESSA")) <= 0)
+            pedido::Recusa(pedido::Txt("Atenção! É necessário informar o Cliente na aba Remessa por Conta e Ordem. Por favor verifique."),
+                           mtWarning);
+        if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) {
+            Q_Item_Pedido->Close();
+            Q_Item_Pedido->Open();
+            if (Q_Item_Pedido->IsEmpty()) pedido::Recusa(pedido::Txt("Atenção! É Necessário informar os itens do pedido."), mtWarning);
+        }
+        const bool mix = Pedidos().vExibirQtdeNegociadaMixProduto;
+        const double totalItens = NumeroCampo(*Q_Item_Pedido, QStringLiteral("TOTAL_QUANTIDADE_ITEM"));
+        if (mix && NumeroCampo(p, QStringLiteral("QUANTIDADE_PREVISTA")) > totalItens)
+            pedido::Recusa(pedido::Txt("Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a Quantidade "
+                                       "Prevista para realizar o Fechamento do Pedido!"),
+                           mtError);
+        pedido::ExecutaBloco(QString::fromLatin1(kBlocoFechaPedido),
+                             {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))},
+                              {"SITUACAO_PRODUCAO", Variant(SituacaoProducaoFechamento())}});
+        if (mix) p.FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).AsFloat(std::nearbyint(totalItens));
+        GravaEVoltaEdicao();
+        p.FieldByName(QStringLiteral("FECHADO")).AsFloat(1);
+        if (auto* calcular = Find<TControl>(QStringLiteral("btnCalcular"))) calcular->Enabled(false);
+        B_FecharPedido->Caption(kCaptionReabrir);
+    }
+    // 3.
+    atualizaPrecoMinimo();
+    exibeMensagem = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::reabrePedido()
+{
+    TQuery& p = Pedido();
+    if (Editando()) {
+        const Variant chave(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
+        const QString numero = TextoCampo(p, QStringLiteral("NUMERO_PEDIDO"));
+        // 1. The user's right.
+        auto direito = pedido::Consulta(QStringLiteral("SELECT PERMITE_REABRIR_PEDIDO FROM NORVA_RH.FUNCIONARIO WHERE USERNAME = USER"), {});
+        if (NumeroCampo(*direito, QStringLiteral("PERMITE_REABRIR_PEDIDO")) != 1)
+            pedido::Recusa(pedido::Txt("Atenção! Usuário sem permissão para Reabrir pedido. Verifique!"), mtWarning);
+        // 2. A card payment already sent to the acquirer.
+        auto especie = pedido::Consulta(QStringLiteral("SELECT /*PRG# 0263*/ TIPO FROM NORVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"),
+                                        {{"ID_ESPECIE_COBRANCA", p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value()}});
+        if (TextoCampo(*especie, QStringLiteral("TIPO")) == QStringLiteral("CT") && !TextoCampo(p, QStringLiteral("CARTAO_SITUACAO")).isEmpty())
+            pedido::Recusa(pedido::Txt("Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por "
+                                       "meio de Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!"),
+                           mtError);
+        // 3. An order of a transfer.
+        auto transferencia = pedido::Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_PCP.ORDEM_TRANSFERENCIA\n"
+                                                             " WHERE TRANSF_SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                                              {{"SEQUENCIAL_PEDIDO", chave}});
+        if (NumeroCampo(*transferencia, QStringLiteral("QTD")) > 0)
+            pedido::Recusa(pedido::Txt("Operação não permitida! O Pedido ") + numero +
+                               pedido::Txt(" é proveniente de uma transferência e não pode ser alterado nesta tela."),
+                           mtError);
+        // 4. A load list sealed on its vehicle.
+        if (!gbAdicionaItensBO->Visible()) {
+            auto lacre = pedido::Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_VEN.PEDIDO P, NORVA_VEN.ROMANEIO R\n"
+                                                         " WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                                                         "   AND R.PLACA_VEICULO IS NOT NULL AND R.NUMERO_LACRE IS NOT NULL"),
+                                          {{"SEQUENCIAL_PEDIDO", chave}});
+            if (NumeroCampo(*lacre, QStringLiteral("QTD")) > 0)
+                pedido::Recusa(pedido::Txt("Operação não permitida! O Pedido ") + numero +
+                                   pedido::Txt(" já teve seu romaneio encerrado ao receber o lacre."),
+                               mtError);
+        }
+        if (possuiPedidosDistribuidos()) {
+            // 5.
+            pedido::ExecutaBloco(QString::fromLatin1(kBlocoReabreDistribuido), {{"SEQUENCIAL_PEDIDO", chave}});
+            p.FieldByName(QStringLiteral("FECHADO")).AsFloat(0);
+        } else {
+            // 6.
+            pedido::ExecutaBloco(QString::fromLatin1(kBlocoReabre), {{"SEQUENCIAL_PEDIDO", chave}});
+            p.FieldByName(QStringLiteral("FECHADO")).AsFloat(0);
+            if (p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) {
+                HabilitaControles(*this, true);
+                cxGridItens->Enabled(true);
+                B_Adiciona->Parent()->Enabled(true);
+            } else {
+                pnlDataEntrega->Enabled(true);
+            }
+            pedido::ExecutaBloco(QStringLiteral("UPDATE /*PRG# 0263*/ NORVA_VEN.PEDIDO SET REVALIDAR_PEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                                 {{"SEQUENCIAL_PEDIDO", chave}});
+            if (!Editando()) p.Edit();
+        }
+        // 7.
+        if (auto* calcular = Find<TControl>(QStringLiteral("btnCalcular"))) calcular->Enabled(false);
+    }
+    B_FecharPedido->Caption(kCaptionFechar);
+    exibeMensagem = true;
+}
+
+// ---------------------------------------------------------------- the situation on screen
+
+void TF_DigitacaoPedidoDetalhe::EditaQuantidadesDistribuicao(bool editavel)
+{
+    for (int n = 1; n <= 50; ++n)
+        cxGridDistribuicaoRedeDBBTV->GetColumnByFieldName(QStringLiteral("QUANTIDADE_%1").arg(n))->Options.Editing = editavel;
+}
+
+void TF_DigitacaoPedidoDetalhe::atualizaCorSituacaoPedido()
+{
+    const QString situacao = TextoCampo(Pedido(), QStringLiteral("SITUACAO_PED"));
+    for (const CorSituacaoPedido& c : kCoresSituacaoPedido)
+        if (situacao == QString::fromUtf8(c.situacao)) txtSituacaoPedido->Font().Color(c.cor);
+}
+
+void TF_DigitacaoPedidoDetalhe::habilitaTelaSituacao()
+{
+    try {
+        HabilitaTelaPorSituacao();
+    } catch (const Exception&) {
+        // The screen keeps the state reached so far.
+    }
+}
+
+void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
+{
+    TQuery& p = Pedido();
+    const QString origem = Pedidos().origem;
+    const bool temOrigem = !p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull();
+    const QString condicao = TextoCampo(p, QStringLiteral("CONDICAO_PEDIDO"));
+    const bool rede = NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) == 1;
+    auto* situacaoPagamento = Find<TControl>(QStringLiteral("btnSituacaoPagamento"));
+    // 1. A screen opened only to show the order.
+    if (origem != QStringLiteral("CA") && origem != QStringLiteral("BO")) {
+        HabilitaControles(*this, false);
+        B_Sair->Enabled(true);
+        if (situacaoPagamento) situacaoPagamento->Enabled(true);
+        return;
+    }
+    const bool editavel = NumeroCampo(p, QStringLiteral("FECHADO")) != 1 && condicao != QStringLiteral("FATURADO") &&
+                          condicao != QStringLiteral("CANCELADO") &&
+                          (NumeroCampo(p, QStringLiteral("PEDIDO_REFATURADO")) != 1 || origem == QStringLiteral("BO"));
+    if (editavel) {
+        // 2.
+        B_FecharPedido->Caption(kCaptionFechar);
+        if (!temOrigem) HabilitaControles(*this, true);
+        if (temOrigem) ckbDistribuicaoRede->Enabled(false);
+        else if (Q_Cliente->Active()) ckbDistribuicaoRede->Enabled(!TextoCampo(*Q_Cliente, QStringLiteral("CGC_MATRIZ")).isEmpty());
+        else ckbDistribuicaoRede->Enabled(true);
+        HabilitaCampo(DBEdit9, b_secao, Inserindo());
+        HabilitaCampo(DBEdit5, B_TabelaPreco, p.FieldByName(QStringLiteral("tabela_cliente")).IsNull() && Inserindo());
+        HabilitaCondicaoPagamento();
+        HabilitaCampo(DBEdit5, B_TabelaPreco, ItensPedido() == 0);
+        if (rede) EditaQuantidadesDistribuicao(true);
+    } else {
+        // 3.
+        if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1) {
+            B_FecharPedido->Caption(kCaptionReabrir);
+            HabilitaControles(*this, false);
+            cxGridItens->Enabled(true);
+            if (situacaoPagamento) situacaoPagamento->Enabled(true);
+        }
+        B_Sair->Enabled(true);
+        B_FecharPedido->Enabled(!((condicao == QStringLiteral("CANCELADO") && !rede) || condicao == QStringLiteral("FATURADO")));
+        exibeMensagem = false;
+        auto denegada = pedido::Consulta(QStringLiteral("SELECT /*PRG# 0263*/ COUNT(*) QTD FROM NORVA_MAT.NOTA_SAIDA NS, NORVA_NFE.NOTA_FISCAL NF\n"
+                                                        " WHERE NS.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NF.SEQUENCIAL_NOTA = NS.SEQUENCIAL_NOTA_SAIDA\n"
+                                                        "   AND NF.SITUACAO = 'D'"),
+                                         {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+        if (NumeroCampo(*denegada, QStringLiteral("QTD")) > 0) {
+            Find<TControl>(QStringLiteral("DBMemo5"))->Enabled(true);
+            B_Grava->Enabled(true);
+            exibeMensagem = true;
+        }
+        if (rede) EditaQuantidadesDistribuicao(false);
+    }
+    // 4. The collection kind.
+    if (!p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).IsNull() && NumeroCampo(p, QStringLiteral("FECHADO")) == 0) {
+        auto especies = pedido::Consulta(
+            QStringLiteral("SELECT /*PRG# 0263*/ COUNT(DISTINCT EC.ID_ESPECIE_COBRANCA) QTD FROM NORVA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
+                           " WHERE EC.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+                           "   AND NORVA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(EC.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1"),
+            {{"CODIGO_CLIENTE", p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value()},
+             {"SEQUENCIAL_CONDICAO_PAGAMENTO", p.FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).Value()}});
+        especie_pagamento_cliente = int(NumeroCampo(*especies, QStringLiteral("QTD")));
+        if (especie_pagamento_cliente != 1 && !temOrigem)
+            HabilitaCampo(DBEdit11, B_EspeciePagamento,
+                          NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("busca_especie_cobranca_venda")) == 0);
+        else
+            HabilitaCampo(DBEdit11, B_EspeciePagamento, false);
+    }
+    // 5. An order copied from another only takes its delivery date.
+    if (temOrigem) {
+        B_FecharPedido->Enabled(false);
+        if (condicao != QStringLiteral("FATURADO")) {
+            CheckBox1->Checked(!p.FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull());
+            pnlDataEntrega->Enabled(true);
+            AdrockDBDateTimeEdit1->Enabled(true);
+        }
+    }
+    // 6.
+    liberaObservacoesDistribuicao();
+}
+
+// ---------------------------------------------------------------- saving, the next order, leaving
+
+bool TF_DigitacaoPedidoDetalhe::validaPedidoMinimo() { return ValidaValorMinimoPedido(); }
+
+void TF_DigitacaoPedidoDetalhe::PerguntaFechamento()
+{
+    if (!Pedido().FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).IsNull()) return;
+    if (MessageDlg(QStringLiteral("Fechar o pedido?"), mtConfirmation, mbYesNo) != mrYes) return;
+    fechaPedido();
+}
+
+void TF_DigitacaoPedidoDetalhe::B_GravaClick(TObject* Sender)
+{
+    // 1.
+    PostaDistribuicaoPendente(*Q_ItemDistribuicaoRede);
+    // 2.
+    const TComandoPedidoEmCurso gravando(GravandoPedido);
+    validaPedidoMinimo();
+    validaPedidoCliente();
+    ValidaFecharAutomatico();
+    // 3. and 4.
+    PerguntaFechamento();
+    TF_DetailGrid5::B_GravaClick(Sender);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_NovoClick(TObject* Sender)
+{
+    TF_DigitacaoPedido& b = Pedidos();
+    // 1.
+    HabilitaCampo(DBEdit1, b_representante, true);
+    HabilitaCampo(DBEdit4, B_Cliente, true);
+    const TComandoPedidoEmCurso gravando(GravandoPedido);
+    validaPedidoMinimo();
+    validaPedidoCliente();
+    b.altera = false;
+    // 2.
+    pedido::Foca(vFiltro_digitacao_pedido != QStringLiteral("R") ? static_cast<TWinControl*>(dbEquipeVenda) : DBEdit1);
+    // 3.
+    realiza_consulta = ItensPedido() == 0;
+    ValidaFecharAutomatico();
+    // 4. and 5.
+    PerguntaFechamento();
+    TF_DetailGrid5::B_NovoClick(Sender);
+    // 6.
+    realiza_consulta = true;
+    b.novo = true;
+    b.altera = false;
+    vExecutouAtualizacaoLimiteCredCliente = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::B_SairClick(TObject* Sender)
+{
+    TQuery& obs = *Pedidos().Q_Observacoes;
+    if (pedidoOrigemDistribuicao() && obs.Active() && EstadoEdicao(obs)) obs.Post();
+    GravandoPedido = false;
+    sair = true;
+    TF_DetailGrid5::B_SairClick(Sender);
+}
+
+void TF_DigitacaoPedidoDetalhe::FormCloseQuery(TObject*, bool& CanClose)
+{
+    TQuery& p = Pedido();
+    // 1.
+    sair = true;
+    GravandoPedido = true;
+    // 2. A closed order leaves as the closing checks said.
+    if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1) {
+        CanClose = permiteFechar;
+        return;
+    }
+    // 3.
+    if (validaPedidoMinimo() || validaPedidoCliente()) {
+        CanClose = permiteFechar;
+        return;
+    }
+    // 4. A re-billed order may not stay with an item of no price.
+    if (Pedidos().origem == QStringLiteral("BO") && ItensPedido() > 0 && !SaiSemItemSemPreco()) CanClose = false;
+}
+
+bool TF_DigitacaoPedidoDetalhe::SaiSemItemSemPreco()
+{
+    TQuery& i = *Q_Item_Pedido;
+    if (EstadoEdicao(i)) i.Cancel();
+    for (i.First(); !i.Eof(); i.Next()) {
+        if (NumeroCampo(i, QStringLiteral("valor_unitario")) > 0) continue;
+        if (MessageDlg(pedido::Txt("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja continuar?"),
+                       mtConfirmation, mbYesNo) != mrYes)
+            return false;
+        pedido::ExecutaBloco(QString::fromLatin1(kBlocoExcluiRefaturado),
+                             {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+        return true;
+    }
+    return true;
+}
