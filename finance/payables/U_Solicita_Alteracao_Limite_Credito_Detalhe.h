@@ -4,6 +4,7 @@
 // query, with the customer's credit position beside the request. A sales order asks for a
 // change through DadosCliente alone.
 #include "framework/bases/C_DetailGrid5.h"
+#include "platform/db/Query.h"
 #include <memory>
 
 class TDBEdit;
