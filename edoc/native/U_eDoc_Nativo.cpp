@@ -81,6 +81,7 @@ void TF_eDoc_Nativo::Monta()
     CriaConsultasEnvioNFe();
     criarConsultasPosEnvio();
     criarConsultasDesfazer();
+    criarConsultasCancelamento();
     LeDescricao();
     LigaEventos();
     DoCreate();
