@@ -244,6 +244,8 @@ public:
     // ---- cancelling NF-e (U_eDoc_Nativo_Cancelamento.cpp)
     // Cancels every selected invoice with the reported context, then marks them again.
     void cancelarNFeSelecionadas(TQuery* selecao);
+    // The cancellation dialog's report; any other sender is ignored.
+    void InformacoesDoCancelamento(TObject* sender);
     void CancelarNFe(double id_nota_fiscal);
     void cancelarNotaImpressa(double id_nota_fiscal);
     void registrarCancelamentoNFe(int32_t id_nota_fiscal, const TDateTime& dataCancelamento);

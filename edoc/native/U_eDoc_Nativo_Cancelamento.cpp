@@ -5,6 +5,8 @@
 #include "edoc/common/U_CancelamentoNFe.h"
 #include "edoc/common/U_RetornoSefaz.h"
 #include "edoc/native/U_eDoc_Nativo.h"
+#include "edoc/native/U_eDocNFeCancelamento.h"
+#include "platform/ui/StdCtrls.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
@@ -48,17 +50,27 @@ void TF_eDoc_Nativo::criarConsultasCancelamento()
 
 // ---------------------------------------------------------------- the run
 
-void TF_eDoc_Nativo::gerenciaCancelamento(TQuery*)
+void TF_eDoc_Nativo::gerenciaCancelamento(TQuery* selecao)
 {
-    // The justification, the reason and the shipped goods' destination come from the
-    // screen's own cancellation dialog, which this screen does not have yet: refused
-    // before anything is written.
-    throw Exception(QStringLiteral("O diálogo de cancelamento de NF-e ainda não está disponível nesta tela."));
+    AbreParametrosEmpresa(Q_Parametros->FieldByName(QStringLiteral("codigo_empresa")).AsVariant());
+    // The dialog lives through the run; when it goes it reports once more, unconfirmed.
+    TF_eDocNFeCancelamento dialogo(this, selecao, Q_ParametrosVendas, TabSheetRomaneio->TabVisible(),
+                                   [this](TObject* sender) { InformacoesDoCancelamento(sender); });
+    dialogo.MemoJustificativaCancelamento->Clear();
+    dialogo.ShowModal();
+    cancelarNFeSelecionadas(selecao);
+}
+
+void TF_eDoc_Nativo::InformacoesDoCancelamento(TObject* sender)
+{
+    auto* dialogo = dynamic_cast<TF_eDocNFeCancelamento*>(sender);
+    if (!dialogo) return;
+    dadosCancelamento(dialogo->MemoJustificativaCancelamento->Text(), dialogo->vMotivoCancelamento, dialogo->vReimprime,
+                      dialogo->vRecepcaoFisica, dialogo->vPedidoDestino, dialogo->vCancelar, dialogo->vVariosDocumentosComLeitor);
 }
 
 void TF_eDoc_Nativo::cancelarNFeSelecionadas(TQuery* selecao)
 {
-    AbreParametrosEmpresa(Q_Parametros->FieldByName(QStringLiteral("codigo_empresa")).AsVariant());
     if (!contextoCancelamento.cancelamento_nota) return;
     const bool eletronica = NumeroCampo(*Q_ParametrosVendas, QStringLiteral("UTILIZA_NFE")) != 0;
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {

@@ -3,6 +3,11 @@
 // fallback on the event's own registration, the event XML, the database call's
 // parameters, the refusals of one invoice and the paper invoice.
 #include "EnvioNativoTeste.h"
+#include "edoc/native/U_eDocNFeCancelamento.h"
+#include "platform/ui/StdCtrls.h"
+#include "support/SalvaTela.h"
+#include <QtWidgets/QWidget>
+#include <functional>
 #include "platform/core/ExceptionText.h"
 #include "platform/core/Exceptions.h"
 #include <QtCore/QFile>
@@ -279,4 +284,93 @@ TEST_F(CancelamentoNativo, AConsultationFindingTheInvoiceCancelledRunsTheDatabas
     ASSERT_NE(Cancelada(), nullptr);
     EXPECT_TRUE(Cancelada()->Committed());
     EXPECT_TRUE(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"))->Committed());
+}
+
+// ---------------------------------------------------------------- through the dialog
+
+namespace {
+
+class DialogoCancelamentoNativo : public CancelamentoNativo {
+protected:
+    void SetUp() override
+    {
+        CancelamentoNativo::SetUp();
+        if (HasFatalFailure()) return;
+        db_->OnDataSet(QStringLiteral("Q_NFeSelecionada")).Do([this](const ExecutedStatement&) {
+            ScriptRows linhas;
+            for (int i = 0; i < quantidade_; ++i)
+                linhas.push_back({7001.0 + i, 1.0, 1501.0 + i, "A", kChaveEnvioNativo, 0, 1, 0, Variant(Null), Variant(Null), 0, 3001.0 + i,
+                                  5001.0 + i});
+            return ScriptAnswer::MakeRows({Col("id_nota_fiscal", ftFloat), Col("CODIGO_EMPRESA", ftFloat), Col("numero_documento", ftFloat),
+                                           Col("situacao", ftString, 1), Col("chave_acesso", ftString, 44), Col("tipo_documento", ftInteger),
+                                           Col("forma_emissao", ftInteger), Col("qtd_itens_leitor", ftInteger),
+                                           Col("id_recepcao_produto", ftFloat), Col("sequencial_pedido_destino", ftFloat),
+                                           Col("finalizada_tranferencia_pedido", ftInteger), Col("sequencial_pedido", ftFloat),
+                                           Col("sequencial_nota", ftFloat)},
+                                          linhas);
+        });
+    }
+    // The screen's cancellation with the dialog answered by `responde`.
+    void Cancela(const std::function<void(TF_eDocNFeCancelamento&)>& responde)
+    {
+        auto f = TelaEnvio();
+        f->spdNFe->DiretorioXmlDestinatario = pasta_.filePath(QStringLiteral("xml"));
+        f->abrirParametros();
+        Selecao(*f);
+        modal_.On(QStringLiteral("TF_eDocNFeCancelamento"), [&](TForm& form) {
+            auto& d = dynamic_cast<TF_eDocNFeCancelamento&>(form);
+            EXPECT_EQ(d.Caption(), QStringLiteral("Cancelamento"));
+            EXPECT_FALSE(d.pnlMotivoCancelamento->Visible()) << "not opened from billing: only the justification";
+            responde(d);
+            return d.ModalResult();
+        });
+        f->gerenciaCancelamento(f->Q_NFeSelecionada);
+        // The dialog's last report, when it went, is never a confirmation.
+        EXPECT_FALSE(f->contextoCancelamento.cancelamento_nota);
+    }
+};
+
+} // namespace
+
+TEST_F(DialogoCancelamentoNativo, OkWithAJustificationCancelsTheSelection)
+{
+    EventoRegistrado();
+    sefaz_.Falha(QStringLiteral("ConsultarNF"), QStringLiteral("EspdManNFeException: sem resposta"));
+    Cancela([](TF_eDocNFeCancelamento& d) {
+        d.MemoJustificativaCancelamento->Text(QStringLiteral("Cliente desistiu da compra"));
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("edoc_nativo_cancelamento.png")));
+        d.SpeedButton3->Click();
+    });
+    ASSERT_NE(Cancelada(), nullptr) << db_->Describe().toStdString();
+    const ExecutedStatement* banco = db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"));
+    EXPECT_EQ(banco->Param(QStringLiteral("justificativa")).ToString(), QStringLiteral("Cliente desistiu da compra"));
+    EXPECT_EQ(banco->Param(QStringLiteral("motivo_cancelamento")).ToString(), QStringLiteral("D"));
+    EXPECT_TRUE(banco->Param(QStringLiteral("id_recepcao_fisica")).IsNull());
+}
+
+TEST_F(DialogoCancelamentoNativo, AJustificationNeedsFifteenCharacters)
+{
+    EventoRegistrado();
+    sefaz_.Falha(QStringLiteral("ConsultarNF"), QStringLiteral("EspdManNFeException: sem resposta"));
+    dialogs_.Expect(QStringLiteral("A justificativa deve conter mais de 15 caracteres!"));
+    Cancela([](TF_eDocNFeCancelamento& d) {
+        d.MemoJustificativaCancelamento->Text(QStringLiteral("Cliente errado"));  // 14
+        EXPECT_THROW(d.SpeedButton3->Click(), EAbort);
+        EXPECT_FALSE(d.vConfirma);
+        d.MemoJustificativaCancelamento->Text(QStringLiteral("Cliente errado!"));  // 15
+        d.SpeedButton3->Click();
+        EXPECT_TRUE(d.vConfirma);
+    });
+    EXPECT_NE(Cancelada(), nullptr);
+}
+
+TEST_F(DialogoCancelamentoNativo, LeavingTheDialogCancelsNothing)
+{
+    Cancela([](TF_eDocNFeCancelamento& d) {
+        d.MemoJustificativaCancelamento->Text(QStringLiteral("Cliente desistiu da compra"));
+        d.B_Sair->Click();
+    });
+    EXPECT_TRUE(Situacoes().empty());
+    EXPECT_EQ(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), nullptr);
+    EXPECT_EQ(sefaz_.Contagem(QStringLiteral("CancelarNFeEvento")), 0);
 }
