@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/db/Query.h"
 #include "shell/U_Erro.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 QString JustificativaCancelamentoNFe(const QString& informada, const Variant& guardada)
 {
@@ -53,4 +54,40 @@ void ExecutaCancelamentoNFeBanco(double id_nota_fiscal, const TDateTime& dataCan
     } catch (const std::exception& e) {
         throw Exception(TraduzMensagemErro(ExceptionText(e)));
     }
+}
+
+void PreparaConsultaMDFeVinculado(TQuery& q)
+{
+    for (const char* l : {"SELECT M.ID_MDFE, M.SITUACAO_MDFE, NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO",
+                          "  FROM NORVA_FIS.MDFE M, NORVA_FIS.MDFE_DOCUMENTO D",
+                          " WHERE D.ID_MDFE = M.ID_MDFE AND D.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND :ID_CTE = 0",
+                          "UNION",
+                          "SELECT M.ID_MDFE, M.SITUACAO_MDFE, NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO",
+                          "  FROM NORVA_FIS.MDFE M, NORVA_FIS.MDFE_DOCUMENTO D",
+                          " WHERE D.ID_MDFE = M.ID_MDFE AND D.ID_CTE = :ID_CTE AND :ID_NOTA_FISCAL = 0"})
+        q.SQL.Add(QString::fromLatin1(l));
+}
+
+bool VerificaMDFeVinculado(TQuery& q, double id_cte, double id_nota_fiscal)
+{
+    ReabreConsulta(q, {{"ID_NOTA_FISCAL", Variant(id_nota_fiscal)}, {"ID_CTE", Variant(id_cte)}});
+    if (q.IsEmpty()) return false;
+    const QString s = q.FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
+    return s != QStringLiteral("D") && s != QStringLiteral("C");
+}
+
+void PreparaMarcacaoNFeCancelada(TQuery& q, double id_nota_fiscal, const QString& protocolo, const QString& dataCancelamento,
+                                 const QString& xml)
+{
+    q.Name(QStringLiteral("Q_SetarNFeCancelada"));
+    for (const char* l : {"BEGIN", "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;",
+                          "  UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C', XML_CANCELAMENTO = :xml, NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo,",
+                          "         DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss')",
+                          "   WHERE ID_NOTA_FISCAL = :id_nota;", "  NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;", "EXCEPTION",
+                          "  WHEN OTHERS THEN", "    NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;", "    RAISE;", "END;"})
+        q.SQL.Add(QString::fromLatin1(l));
+    q.ParamByName(QStringLiteral("xml")).AsMemo(xml);
+    q.ParamByName(QStringLiteral("protocolo")).AsString(protocolo);
+    q.ParamByName(QStringLiteral("data_cancelamento")).AsString(dataCancelamento);
+    q.ParamByName(QStringLiteral("id_nota")).AsFloat(id_nota_fiscal);
 }

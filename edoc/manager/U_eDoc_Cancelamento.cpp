@@ -38,14 +38,7 @@ void TF_eDoc::CriaConsultasCancelamento()
         Q_cancelamento->SQL.Add(QString::fromLatin1(l));
     Q_MDFeDocumentos = new TQuery(this, kBaseCancelamentoNFe);
     Q_MDFeDocumentos->Name(QStringLiteral("Q_MDFeDocumentos"));
-    for (const char* l : {"SELECT M.ID_MDFE, M.SITUACAO_MDFE, NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO",
-                          "  FROM NORVA_FIS.MDFE M, NORVA_FIS.MDFE_DOCUMENTO D",
-                          " WHERE D.ID_MDFE = M.ID_MDFE AND D.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND :ID_CTE = 0",
-                          "UNION",
-                          "SELECT M.ID_MDFE, M.SITUACAO_MDFE, NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO",
-                          "  FROM NORVA_FIS.MDFE M, NORVA_FIS.MDFE_DOCUMENTO D",
-                          " WHERE D.ID_MDFE = M.ID_MDFE AND D.ID_CTE = :ID_CTE AND :ID_NOTA_FISCAL = 0"})
-        Q_MDFeDocumentos->SQL.Add(QString::fromLatin1(l));
+    PreparaConsultaMDFeVinculado(*Q_MDFeDocumentos);
 }
 
 void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
@@ -62,13 +55,7 @@ void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& mot
 
 bool TF_eDoc::abaNFSeVisivel() const { return TabSheetNFSe->TabVisible() && TabSheetNFSe->Showing(); }
 
-bool TF_eDoc::verificaMDFeDocumento(double idCte, double idNota)
-{
-    ReabreConsulta(*Q_MDFeDocumentos, {{"ID_NOTA_FISCAL", Variant(idNota)}, {"ID_CTE", Variant(idCte)}});
-    if (Q_MDFeDocumentos->IsEmpty()) return false;
-    const QString s = Q_MDFeDocumentos->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
-    return s != QStringLiteral("D") && s != QStringLiteral("C");
-}
+bool TF_eDoc::verificaMDFeDocumento(double idCte, double idNota) { return VerificaMDFeVinculado(*Q_MDFeDocumentos, idCte, idNota); }
 
 // ---------------------------------------------------------------- one invoice
 
@@ -189,17 +176,7 @@ void TF_eDoc::setarSituacaoNFeCancelada(double id, const QString& chave, const Q
         ReabreConsulta(*Q_cancelamento, {{"ID_NOTA_FISCAL", Variant(id)}});
     const QString xml = obterXmlCancelamentoDestinatario(chave);
     TQuery q(kBaseCancelamentoNFe);
-    q.Name(QStringLiteral("Q_SetarNFeCancelada"));
-    for (const char* l : {"BEGIN", "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;",
-                          "  UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C', XML_CANCELAMENTO = :xml, NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo,",
-                          "         DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss')",
-                          "   WHERE ID_NOTA_FISCAL = :id_nota;", "  NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;", "EXCEPTION",
-                          "  WHEN OTHERS THEN", "    NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;", "    RAISE;", "END;"})
-        q.SQL.Add(QString::fromLatin1(l));
-    q.ParamByName(QStringLiteral("xml")).AsMemo(xml);
-    q.ParamByName(QStringLiteral("protocolo")).AsString(protocolo);
-    q.ParamByName(QStringLiteral("data_cancelamento")).AsString(data);
-    q.ParamByName(QStringLiteral("id_nota")).AsFloat(id);
+    PreparaMarcacaoNFeCancelada(q, id, protocolo, data, xml);
     TOwnTransaction tx(q.Database());
     try {
         cancelarNFeBanco(id, Q_cancelamento->IsEmpty() ? Variant() : Q_cancelamento->FieldByName(QStringLiteral("data_cancelamento_nfe")).AsVariant());

@@ -40,12 +40,7 @@ void TF_eDoc_Nativo::criarConsultasCancelamento()
         Q_cancelamento->SQL.Add(QString::fromLatin1(l));
     Q_MDFeVinculado = new TQuery(this, kBaseCancelamentoNativo);
     Q_MDFeVinculado->Name(QStringLiteral("Q_MDFeVinculado"));
-    for (const char* l : {"SELECT M.ID_MDFE, M.SITUACAO_MDFE, NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO",
-                          "  FROM NORVA_FIS.MDFE M, NORVA_FIS.MDFE_DOCUMENTO D",
-                          " WHERE D.ID_MDFE = M.ID_MDFE",
-                          "   AND ((:ID_CTE = 0 AND D.ID_NOTA_FISCAL = :ID_NOTA_FISCAL) OR (:ID_NOTA_FISCAL = 0 AND D.ID_CTE = :ID_CTE))",
-                          " ORDER BY M.ID_MDFE DESC"})
-        Q_MDFeVinculado->SQL.Add(QString::fromLatin1(l));
+    PreparaConsultaMDFeVinculado(*Q_MDFeVinculado);
 }
 
 // ---------------------------------------------------------------- the run
@@ -99,10 +94,7 @@ bool TF_eDoc_Nativo::VerificaBO(int32_t AID_NFe)
 
 bool TF_eDoc_Nativo::verificaMDFeVinculado(double id_cte, double id_nota_fiscal)
 {
-    ReabreConsulta(*Q_MDFeVinculado, {{"ID_NOTA_FISCAL", Variant(id_nota_fiscal)}, {"ID_CTE", Variant(id_cte)}});
-    if (Q_MDFeVinculado->IsEmpty()) return false;
-    const QString s = Q_MDFeVinculado->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
-    return s != QStringLiteral("D") && s != QStringLiteral("C");
+    return VerificaMDFeVinculado(*Q_MDFeVinculado, id_cte, id_nota_fiscal);
 }
 
 // ---------------------------------------------------------------- electronic invoice
@@ -270,17 +262,7 @@ void TF_eDoc_Nativo::setarSituacaoNFeCancelada(double id_nota_fiscal, const QStr
         || Q_cancelamento->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat() != id_nota_fiscal)
         ReabreConsulta(*Q_cancelamento, {{"ID_NOTA_FISCAL", Variant(id_nota_fiscal)}});
     TQuery q(kBaseCancelamentoNativo);
-    q.Name(QStringLiteral("Q_SetarNFeCancelada"));
-    for (const char* l : {"BEGIN", "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;",
-                          "  UPDATE NORVA_NFE.NOTA_FISCAL SET XML_CANCELAMENTO = :xml, NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo, SITUACAO = 'C',",
-                          "         DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss')",
-                          "   WHERE ID_NOTA_FISCAL = :id_nota;", "  NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;", "EXCEPTION",
-                          "  WHEN OTHERS THEN", "    NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;", "    RAISE;", "END;"})
-        q.SQL.Add(QString::fromLatin1(l));
-    q.ParamByName(QStringLiteral("xml")).AsMemo(xmlDestinatario);
-    q.ParamByName(QStringLiteral("protocolo")).AsString(protocoloCancelamento);
-    q.ParamByName(QStringLiteral("data_cancelamento")).AsString(dataCancelamento);
-    q.ParamByName(QStringLiteral("id_nota")).AsFloat(id_nota_fiscal);
+    PreparaMarcacaoNFeCancelada(q, id_nota_fiscal, protocoloCancelamento, dataCancelamento, xmlDestinatario);
     TOwnTransaction tx(q.Database());
     try {
         if (registraCancelamento && !Q_cancelamento->IsEmpty())

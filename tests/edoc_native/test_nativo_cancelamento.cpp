@@ -38,7 +38,7 @@ protected:
         });
         db_->OnContaining(QStringLiteral("SELECT SYSDATE")).Returns({Col("Data", ftDateTime)}, {{TDateTime(46373.5)}});
         db_->OnContaining(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")).Affects(1);
-        db_->OnContaining(QStringLiteral("SET XML_CANCELAMENTO")).Affects(1);
+        db_->OnContaining(QStringLiteral("XML_CANCELAMENTO = :xml")).Affects(1);
         db_->OnDataSet(QStringLiteral("Q_VerificaBO")).Do([this](const ExecutedStatement& st) {
             ScriptRows linhas;
             if (st.Param(QStringLiteral("ID_NFe")).ToDouble() == notaComOcorrencia_) linhas.push_back({1});
@@ -59,7 +59,7 @@ protected:
     {
         sefaz_.Responde(QStringLiteral("CancelarNFeEvento"), RespostaEvento(TDocumentoSefaz::dsNFe, kChaveEnvioNativo, kProtocoloEvento));
     }
-    const ExecutedStatement* Cancelada() { return db_->Find(QStringLiteral("SET XML_CANCELAMENTO")); }
+    const ExecutedStatement* Cancelada() { return db_->Find(QStringLiteral("XML_CANCELAMENTO = :xml")); }
 
     QString situacaoNota_ = QStringLiteral("A");
     Variant justificativaGuardada_ = Variant(Null);
@@ -89,7 +89,7 @@ TEST_F(CancelamentoNativo, AConsultedCancellationCommitsOnceAndMarksTheInvoiceWi
     EXPECT_EQ(evento->Argumento(QStringLiteral("aFusoHorario")), QStringLiteral("-03:00"));
     EXPECT_EQ(evento->Argumento(QStringLiteral("aIdLote")), QStringLiteral("1"));
 
-    EXPECT_EQ(Situacoes(), std::vector<QString>({QStringLiteral("P")}));
+    EXPECT_EQ(Situacoes(), std::vector<QString>({QStringLiteral("P"), QStringLiteral("C")}));
     ASSERT_EQ(db_->Count(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), 1) << db_->Describe().toStdString();
     EXPECT_TRUE(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"))->Committed());
     ASSERT_NE(Cancelada(), nullptr);
@@ -176,7 +176,7 @@ TEST_F(CancelamentoNativo, AnInvoiceOutOfAuthorisationOrInAnOpenMdfeIsRefusedAlo
         f->CancelarNFe(7001);
         dialogs.VerifyAllUsed();
         EXPECT_EQ(sefaz.Contagem(QStringLiteral("CancelarNFeEvento")), c.aviso.isEmpty() ? 1 : 0);
-        EXPECT_EQ(Situacoes().size(), c.aviso.isEmpty() ? 1u : 0u);
+        EXPECT_EQ(Situacoes(), c.aviso.isEmpty() ? std::vector<QString>({QStringLiteral("P"), QStringLiteral("C")}) : std::vector<QString>());
     }
 }
 
