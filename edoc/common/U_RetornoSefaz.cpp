@@ -216,19 +216,27 @@ void LeRetornoReciboNFe(const QString& xml, int quantidadeDocumentos, TRetornoRe
 void LeRetornoEvento(const QString& xml, TRetornoManager& retorno)
 {
     LeRespostaSefaz(xml, retorno, [](const IXMLNodePtr& raiz, TRetornoManager& r) {
+        // The batch's reply is read the same whether it comes alone or wrapped.
+        auto leLote = [&r](const IXMLNodePtr& f) {
+            PercorreSefaz(f, [&](const QString& m, const IXMLNodePtr& g) {
+                if (m != QLatin1String("retEvento")) return;
+                PercorreSefaz(PrimeiroFilhoSefaz(g), [&](const QString& k, const IXMLNodePtr& h) {
+                    if (k == QLatin1String("chNFe")) r.chaveAcesso = h->Text();
+                    else if (k == QLatin1String("cStat")) r.codigoRetorno = h->Text();
+                    else if (k == QLatin1String("nProt")) r.protocoloCancelamento = h->Text();
+                    else if (k == QLatin1String("dhRegEvento")) r.dataCancelamento = ConverteDataHoraSefaz(h->Text());
+                    else if (k == QLatin1String("xMotivo")) r.descricaoRetorno = h->Text();
+                    else if (k == QLatin1String("xEvento")) r.descricaoRetorno = r.descricaoRetorno + QStringLiteral(". ") + h->Text();
+                });
+            });
+        };
+        if (raiz->NodeName() == QLatin1String("retEnvEvento")) {
+            leLote(raiz);
+            return;
+        }
         PercorreSefaz(raiz, [&](const QString& n, const IXMLNodePtr& f) {
             if (n == QLatin1String("retEnvEvento")) {
-                PercorreSefaz(f, [&](const QString& m, const IXMLNodePtr& g) {
-                    if (m != QLatin1String("retEvento")) return;
-                    PercorreSefaz(PrimeiroFilhoSefaz(g), [&](const QString& k, const IXMLNodePtr& h) {
-                        if (k == QLatin1String("chNFe")) r.chaveAcesso = h->Text();
-                        else if (k == QLatin1String("cStat")) r.codigoRetorno = h->Text();
-                        else if (k == QLatin1String("nProt")) r.protocoloCancelamento = h->Text();
-                        else if (k == QLatin1String("dhRegEvento")) r.dataCancelamento = ConverteDataHoraSefaz(h->Text());
-                        else if (k == QLatin1String("xMotivo")) r.descricaoRetorno = h->Text();
-                        else if (k == QLatin1String("xEvento")) r.descricaoRetorno = r.descricaoRetorno + QStringLiteral(". ") + h->Text();
-                    });
-                });
+                leLote(f);
             } else if (n == QLatin1String("infEvento")) {
                 PercorreSefaz(f, [&](const QString& k, const IXMLNodePtr& h) {
                     if (k == QLatin1String("chCTe") || k == QLatin1String("chMDFe")) r.chaveAcesso = h->Text();

@@ -108,12 +108,25 @@ const QString kRestaramItens = QStringLiteral(
     "Destino! Por favor, clique novamente em ");
 } // namespace
 
-TF_eDocCancelamento::TF_eDocCancelamento(TF_eDoc* tela) : TF_Single_Form5(tela), tela_(tela)
+namespace {
+TTelaCancelamentoNFe TelaManagerCancelamento(TF_eDoc* tela)
+{
+    if (!tela) return {};
+    return {tela->Q_NFeSelecionada, tela->Q_ParametrosVendas, tela->TabSheetRomaneio->TabVisible(), [tela](TF_eDocCancelamento& d) {
+                tela->dadosCancelamento(d.MemoJustificativaCancelamento->Text(), d.vMotivoCancelamento, d.vReimprime, d.vRecepcaoFisica,
+                                        d.vPedidoDestino, d.vCancelar, d.vVariosDocumentosComLeitor);
+            }};
+}
+} // namespace
+
+TF_eDocCancelamento::TF_eDocCancelamento(TF_eDoc* tela) : TF_eDocCancelamento(tela, TelaManagerCancelamento(tela)) {}
+
+TF_eDocCancelamento::TF_eDocCancelamento(TComponent* AOwner, TTelaCancelamentoNFe tela) : TF_Single_Form5(AOwner), tela_(std::move(tela))
 {
     dtsDocumentosComLeitor = new TDataSource(this);
     dtsDocumentosComLeitor->Name(QStringLiteral("dtsDocumentosComLeitor"));
     // Without a screen (a form description check) the grid shows nothing.
-    if (tela_) dtsDocumentosComLeitor->DataSet(tela_->Q_NFeSelecionada);
+    if (tela_.selecao) dtsDocumentosComLeitor->DataSet(tela_.selecao);
     TFormBuilder(*this, QString::fromUtf8(kDescricaoEDocCancelamento), QStringLiteral("edoc/manager/U_eDocCancelamento.dfm"))
         .Bind(QStringLiteral("SpeedButton3"), SpeedButton3)
         .Bind(QStringLiteral("pnlJustificativa"), pnlJustificativa)
@@ -172,7 +185,7 @@ TF_eDocCancelamento::TF_eDocCancelamento(TF_eDoc* tela) : TF_Single_Form5(tela),
 
 TF_eDocCancelamento::~TF_eDocCancelamento() { BeforeDestruction(); }
 
-TQuery* TF_eDocCancelamento::Documentos() const { return tela_->Q_NFeSelecionada; }
+TQuery* TF_eDocCancelamento::Documentos() const { return tela_.selecao; }
 
 Variant TF_eDocCancelamento::Empresa() const { return Documentos()->FieldByName(QStringLiteral("codigo_empresa")).AsVariant(); }
 
@@ -242,7 +255,7 @@ void TF_eDocCancelamento::configuraParametrosCancelamento()
     ReabreConsulta(parametros, QString::fromUtf8(kSqlParametrosCancelamento), {{"CODIGO_EMPRESA", Empresa()}});
     vExigeRecepcaoFisicaDesistencia = NumeroCampo(parametros, QStringLiteral("EXIGE_RECEPCAO_CANCELAMENTO")) == 1;
     vRecepcaoAutomatica = NumeroCampo(parametros, QStringLiteral("REALIZA_RECEPCAO_AUTO")) == 1;
-    vNotaFaturamento = tela_->TabSheetRomaneio->TabVisible();
+    vNotaFaturamento = tela_.abaRomaneioVisivel;
     const bool umDocumento = vExistePedidoItensLeitor && vQtdNfeSelecComLeitor == 1;
     const bool recepcao = vExigeRecepcaoFisicaDesistencia && umDocumento;
     pnlRecepcaoFisica->Visible(recepcao);
@@ -682,11 +695,12 @@ void TF_eDocCancelamento::SpeedButton3Click(TObject*)
         if (!validaTransferenciaExpedicao()) return;
     }
     FiltroDocumentos(false);
-    TQuery* vendas = tela_->Q_ParametrosVendas;
+    TQuery* vendas = tela_.parametrosVendas;
     if (vendas->Active() && NumeroCampo(*vendas, QStringLiteral("UTILIZA_NFE")) == 1) imprime = 0;
     carregaDadosCancelamento();
-    tela_->dadosCancelamento(MemoJustificativaCancelamento->Text(), vMotivoCancelamento, imprime, vRecepcaoFisica, vPedidoDestino, true,
-                             vVariosDocumentosComLeitor);
+    vReimprime = imprime;
+    vCancelar = true;
+    tela_.informa(*this);
     vConfirma = true;
     ModalResult(mrOk);
 }
@@ -694,8 +708,9 @@ void TF_eDocCancelamento::SpeedButton3Click(TObject*)
 void TF_eDocCancelamento::B_SairClick(TObject*)
 {
     carregaDadosCancelamento();
-    tela_->dadosCancelamento(MemoJustificativaCancelamento->Text(), vMotivoCancelamento, 0, vRecepcaoFisica, vPedidoDestino, false,
-                             vVariosDocumentosComLeitor);
+    vReimprime = 0;
+    vCancelar = false;
+    tela_.informa(*this);
     FiltroDocumentos(false);
     Close();
 }

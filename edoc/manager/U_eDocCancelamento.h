@@ -8,6 +8,7 @@
 // dadosCancelamento, and the per-document values stay in the screen's selection
 // (Q_NFeSelecionada, cached). Transfers made while it is open stay only after OK.
 #include "framework/bases/C_Form5.h"
+#include <functional>
 
 class TF_eDoc;
 class TQuery;
@@ -24,10 +25,24 @@ class TField;
 class TcxCustomGridTableView;
 class TcxGridInplaceEdit;
 
+class TF_eDocCancelamento;
+
+// What the dialog needs of the screen that shows it: the selection whose cached scratch
+// columns it edits, the sales parameters, whether the screen serves billing (its
+// load-list tab), and where its answers go (called with the dialog on "&OK" and when it
+// is left without confirming).
+struct TTelaCancelamentoNFe {
+    TQuery* selecao = nullptr;
+    TQuery* parametrosVendas = nullptr;
+    bool abaRomaneioVisivel = false;
+    std::function<void(TF_eDocCancelamento&)> informa;
+};
+
 class TF_eDocCancelamento : public TF_Single_Form5 {
     NF_CLASS(TF_eDocCancelamento, TF_Single_Form5)
 public:
     explicit TF_eDocCancelamento(TF_eDoc* tela);
+    TF_eDocCancelamento(TComponent* AOwner, TTelaCancelamentoNFe tela);
     ~TF_eDocCancelamento() override;
 
     // ---- what the dialog knows and hands back
@@ -44,6 +59,9 @@ public:
     bool vRecepcaoAutomatica = false;
     bool vVariosDocumentosComLeitor = false;
     int imprime = 0;
+    // What the last report said: the reprint flag and the confirmation.
+    int vReimprime = 0;
+    bool vCancelar = false;
 
     // ---- operations
     void validaJustificativa(const QString& justificativa);
@@ -115,7 +133,7 @@ public:
     static QStringList SqlConsultas();
 
 private:
-    TF_eDoc* tela_;
+    TTelaCancelamentoNFe tela_;
     bool trocandoMotivo_ = false;
     void AjustaAltura();
     void RemovePedidoRecusado();

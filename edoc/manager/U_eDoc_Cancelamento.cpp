@@ -2,6 +2,7 @@
 // its selection checks, the reason dialog, the database cancellation kept only when a
 // fresh consultation of the manager says the invoice is cancelled, and the recording of
 // a cancellation.
+#include "edoc/common/U_CancelamentoNFe.h"
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/manager/U_eDocCancelamento.h"
@@ -24,16 +25,6 @@ void AvisaCancelamento(const QString& texto)
     Abort();
 }
 
-// The reception or destination order handed to the database: null when neither the
-// dialog nor the document has one; the row's own with several documents read by the
-// reader, else the dialog's.
-Variant ValorPorDocumento(bool porLinha, int doDialogo, const Variant& daLinha)
-{
-    const double linha = daLinha.IsNullOrEmpty() ? 0 : daLinha.ToDouble();
-    if (doDialogo < 1 && linha < 1) return Variant(Null);
-    return Iif(Variant(porLinha), Variant(int(linha)), Variant(doDialogo));
-}
-
 } // namespace
 
 void TF_eDoc::CriaConsultasCancelamento()
@@ -47,14 +38,7 @@ void TF_eDoc::CriaConsultasCancelamento()
         Q_cancelamento->SQL.Add(QString::fromLatin1(l));
     Q_MDFeDocumentos = new TQuery(this, kBaseCancelamentoNFe);
     Q_MDFeDocumentos->Name(QStringLiteral("Q_MDFeDocumentos"));
-    for (const char* l : {"SELECT M.ID_MDFE, M.SITUACAO_MDFE, NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO",
-                          "  FROM NORVA_FIS.MDFE M, NORVA_FIS.MDFE_DOCUMENTO D",
-                          " WHERE D.ID_MDFE = M.ID_MDFE AND D.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND :ID_CTE = 0",
-                          "UNION",
-                          "SELECT M.ID_MDFE, M.SITUACAO_MDFE, NORVA_FIS.PKG_MDFE.DESCRICAO_SITUACAO(M.SITUACAO_MDFE) DESCRICAO_SITUACAO",
-                          "  FROM NORVA_FIS.MDFE M, NORVA_FIS.MDFE_DOCUMENTO D",
-                          " WHERE D.ID_MDFE = M.ID_MDFE AND D.ID_CTE = :ID_CTE AND :ID_NOTA_FISCAL = 0"})
-        Q_MDFeDocumentos->SQL.Add(QString::fromLatin1(l));
+    PreparaConsultaMDFeVinculado(*Q_MDFeDocumentos);
 }
 
 void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
@@ -71,13 +55,7 @@ void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& mot
 
 bool TF_eDoc::abaNFSeVisivel() const { return TabSheetNFSe->TabVisible() && TabSheetNFSe->Showing(); }
 
-bool TF_eDoc::verificaMDFeDocumento(double idCte, double idNota)
-{
-    ReabreConsulta(*Q_MDFeDocumentos, {{"ID_NOTA_FISCAL", Variant(idNota)}, {"ID_CTE", Variant(idCte)}});
-    if (Q_MDFeDocumentos->IsEmpty()) return false;
-    const QString s = Q_MDFeDocumentos->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
-    return s != QStringLiteral("D") && s != QStringLiteral("C");
-}
+bool TF_eDoc::verificaMDFeDocumento(double idCte, double idNota) { return VerificaMDFeVinculado(*Q_MDFeDocumentos, idCte, idNota); }
 
 // ---------------------------------------------------------------- one invoice
 
@@ -174,50 +152,18 @@ void TF_eDoc::validaRetornoCancelamento(const QString& retorno, const QString& c
 
 void TF_eDoc::cancelarNFeBanco(double id, const Variant& dataCancelamento)
 {
-    QString justificativa = FDadosCancelamento.justificativa;
-    if (justificativa.isEmpty()) {
-        const bool atual = Q_cancelamento->Active() && !Q_cancelamento->IsEmpty()
-                           && Q_cancelamento->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat() == id;
-        TField* guardada = atual ? Q_cancelamento->FindField(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")) : nullptr;
-        justificativa = guardada && !guardada->IsNull() ? guardada->AsString() : QStringLiteral("Erro na Digitação da Nota Fiscal");
-    }
+    const bool atual = Q_cancelamento->Active() && !Q_cancelamento->IsEmpty()
+                       && Q_cancelamento->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat() == id;
+    TField* guardada = atual ? Q_cancelamento->FindField(QStringLiteral("JUSTIFICATIVA_CANCELAMENTO")) : nullptr;
+    const QString justificativa = JustificativaCancelamentoNFe(FDadosCancelamento.justificativa, guardada ? guardada->AsVariant() : Variant());
     TQuery* sel = Q_NFeSelecionada;
     const bool temLinha = sel->Active() && !sel->IsEmpty();
     auto daLinha = [&](const char* coluna) {
         TField* f = temLinha ? sel->FindField(QString::fromLatin1(coluna)) : nullptr;
         return f ? f->AsVariant() : Variant();
     };
-    TQuery q(kBaseCancelamentoNFe);
-    q.Name(QStringLiteral("Q_CancelarNFeBanco"));
-    q.SQL.Add(QStringLiteral("BEGIN NORVA.PKG_NORVA.SET_USUARIO(USER);"));
-    q.SQL.Add(QStringLiteral("  NORVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:id_nota_fiscal, :reimprime_nota, :justificativa, :data_cancelamento,"));
-    q.SQL.Add(QStringLiteral("    :motivo_cancelamento, :id_recepcao_fisica, :sequencia_pedido_destino);"));
-    q.SQL.Add(QStringLiteral("END;"));
-    q.ParamByName(QStringLiteral("id_nota_fiscal")).AsFloat(id);
-    q.ParamByName(QStringLiteral("reimprime_nota")).AsInteger(FDadosCancelamento.reimprime);
-    q.ParamByName(QStringLiteral("justificativa")).AsString(justificativa);
-    q.ParamByName(QStringLiteral("data_cancelamento")).AsDateTime(dataCancelamento.IsNullOrEmpty() ? DataServidor() : dataCancelamento.ToDateTime());
-    q.ParamByName(QStringLiteral("motivo_cancelamento")).AsString(FDadosCancelamento.motivo);
-    const bool porLinha = FDadosCancelamento.variosDocumentosComLeitor;
-    const Variant recepcao = ValorPorDocumento(porLinha, FDadosCancelamento.id_recepcao_produto, daLinha("id_recepcao_produto"));
-    const Variant destino = ValorPorDocumento(porLinha, FDadosCancelamento.sequencial_pedido_destino, daLinha("sequencial_pedido_destino"));
-    for (const auto& [nome, valor] : {std::pair{QStringLiteral("id_recepcao_fisica"), recepcao},
-                                      std::pair{QStringLiteral("sequencia_pedido_destino"), destino}}) {
-        TParam& p = q.ParamByName(nome);
-        if (valor.IsNull()) {
-            p.DataType(ftString);  // a text parameter cleared, as the package expects
-            p.Clear();
-        } else {
-            p.AsInteger(valor.ToInt());
-        }
-    }
-    try {
-        q.ExecSQL();
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(TraduzMensagemErro(ExceptionText(e)));
-    }
+    ExecutaCancelamentoNFeBanco(id, dataCancelamento.IsNullOrEmpty() ? DataServidor() : dataCancelamento.ToDateTime(), justificativa,
+                                FDadosCancelamento, daLinha("id_recepcao_produto"), daLinha("sequencial_pedido_destino"));
 }
 
 // The recording of a cancellation (also when a consultation finds an invoice already
@@ -230,17 +176,7 @@ void TF_eDoc::setarSituacaoNFeCancelada(double id, const QString& chave, const Q
         ReabreConsulta(*Q_cancelamento, {{"ID_NOTA_FISCAL", Variant(id)}});
     const QString xml = obterXmlCancelamentoDestinatario(chave);
     TQuery q(kBaseCancelamentoNFe);
-    q.Name(QStringLiteral("Q_SetarNFeCancelada"));
-    for (const char* l : {"BEGIN", "  NORVA.PKG_RPL.ENABLE_REPLICATION_MODE;",
-                          "  UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'C', XML_CANCELAMENTO = :xml, NUMERO_PROTOCOLO_CANCELAMENTO = :protocolo,",
-                          "         DATA_CANCELAMENTO = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss')",
-                          "   WHERE ID_NOTA_FISCAL = :id_nota;", "  NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;", "EXCEPTION",
-                          "  WHEN OTHERS THEN", "    NORVA.PKG_RPL.DISABLE_REPLICATION_MODE;", "    RAISE;", "END;"})
-        q.SQL.Add(QString::fromLatin1(l));
-    q.ParamByName(QStringLiteral("xml")).AsMemo(xml);
-    q.ParamByName(QStringLiteral("protocolo")).AsString(protocolo);
-    q.ParamByName(QStringLiteral("data_cancelamento")).AsString(data);
-    q.ParamByName(QStringLiteral("id_nota")).AsFloat(id);
+    PreparaMarcacaoNFeCancelada(q, id, protocolo, data, xml);
     TOwnTransaction tx(q.Database());
     try {
         cancelarNFeBanco(id, Q_cancelamento->IsEmpty() ? Variant() : Q_cancelamento->FieldByName(QStringLiteral("data_cancelamento_nfe")).AsVariant());

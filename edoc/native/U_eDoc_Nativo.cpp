@@ -81,6 +81,7 @@ void TF_eDoc_Nativo::Monta()
     CriaConsultasEnvioNFe();
     criarConsultasPosEnvio();
     criarConsultasDesfazer();
+    criarConsultasCancelamento();
     LeDescricao();
     LigaEventos();
     DoCreate();
@@ -270,7 +271,9 @@ void TF_eDoc_Nativo::CriaConsultas()
               "       (SELECT COUNT(*) FROM NORVA_VEN.ITEM_PEDIDO IP WHERE IP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO",
               "           AND IP.MODO_EMBARQUE = 'L') qtd_itens_leitor,",
               "       DECODE(NVL(PE.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA, NS.SEQUENCIAL_PEDIDO,",
-              "       NF.arquivo_nfe, NF.arquivo_tx2, NF.numero_recibo",
+              "       NF.arquivo_nfe, NF.arquivo_tx2, NF.numero_recibo,",
+              // The cancellation dialog's work values per invoice, in memory only.
+              "       0 id_recepcao_produto, 0 sequencial_pedido_destino, 0 finalizada_tranferencia_pedido, 0 botao_tranferencia_pedido",
               "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_FIS.EMPRESA E, NORVA_VEN.PARAMETROS PV, NORVA_MAT.NOTA_SAIDA NS,",
               "       NORVA_VEN.PEDIDO PE",
               " WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 1)",
@@ -342,7 +345,7 @@ void TF_eDoc_Nativo::CriaConsultas()
     Q_Cancelamento_NFCe->SQL.Add(QStringLiteral("  FROM NORVA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM"));
     // The marks of the lists are the user's selection on the screen; they are never written back.
     for (TQuery* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_ViagemCteNfe, Q_NFSe, Q_MDFe,
-                      Q_MDFeRomaneioViagem, Q_NotasDestinadas})
+                      Q_MDFeRomaneioViagem, Q_NotasDestinadas, Q_NFeSelecionada})
         q->CachedUpdates(true);
     FSQLViagem = Q_Viagem->SQL.Text();
     FSQLMDFe = Q_MDFe->SQL.Text();

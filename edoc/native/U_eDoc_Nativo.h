@@ -152,7 +152,6 @@ public:
     void setarReciboNFe(double id, const QString& recibo);
     void setarNFeEmDigitacao(double id);
     void setarNFeDenegada(double id);
-    void setarNFeCancelada(double id, const QString& protocolo, const QString& data, const QString& xml);
     void validarRegraTransportadora(double id);
     void consultarNFe(const QString& chave, TRetornoManager& retorno, double id);
     void resolverNFeFacade(TQuery* selecao);
@@ -242,6 +241,29 @@ public:
     // What the cancellation dialog reported (or a caller set through dadosCancelamento);
     // the justification and the confirmation are cleared before each cancellation.
     TDadosCancelamento contextoCancelamento;
+    // ---- cancelling NF-e (U_eDoc_Nativo_Cancelamento.cpp)
+    // Cancels every selected invoice with the reported context, then marks them again.
+    void cancelarNFeSelecionadas(TQuery* selecao);
+    // The cancellation dialog's report; any other sender is ignored.
+    void InformacoesDoCancelamento(TObject* sender);
+    void CancelarNFe(double id_nota_fiscal);
+    void cancelarNotaImpressa(double id_nota_fiscal);
+    void registrarCancelamentoNFe(int32_t id_nota_fiscal, const TDateTime& dataCancelamento);
+    // Marks an invoice cancelled once SEFAZ registered the event; the database's own
+    // cancellation runs here too unless the caller already ran it in its transaction.
+    void setarSituacaoNFeCancelada(double id_nota_fiscal, const QString& protocoloCancelamento, const QString& dataCancelamento,
+                                   const QString& xmlDestinatario, bool registraCancelamento = true);
+    bool verificaMDFeVinculado(double id_cte, double id_nota_fiscal);
+    bool VerificaBO(int32_t AID_NFe);
+    // The event XML the component left for the invoice ("-caneve.xml"), or nothing.
+    QString lerXmlCancelamentoNFe(const QString& chave) const;
+    // The situation after the cancellation event: the consultation's, else the event's own
+    // registration when the consultation fails.
+    TRetornoManager consultarSituacaoCancelamento(const QString& chave, const QString& respostaEvento, double id);
+    void reabrirParametrosVendasCancelamento();
+    void criarConsultasCancelamento();
+    TQuery* Q_cancelamento = nullptr;
+    TQuery* Q_MDFeVinculado = nullptr;
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
                            int sequencial_pedido_destino, bool cancelamento_nota, bool variosDocumentosComLeitor = false);
     void limparContextoCancelamento();

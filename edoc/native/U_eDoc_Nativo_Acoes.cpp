@@ -411,7 +411,6 @@ void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(TQuery*) { IndisponivelNati
 void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de MDF-e")); }
 void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de CT-e")); }
 void TF_eDoc_Nativo::gerenciaCancelamentoCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de CT-e")); }
-void TF_eDoc_Nativo::gerenciaCancelamento(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de NF-e")); }
 
 void TF_eDoc_Nativo::gerenciaEncerramentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de encerramento de MDF-e")); }
 void TF_eDoc_Nativo::previewCTe() { IndisponivelNativo(QStringLiteral("de visualização de CT-e")); }

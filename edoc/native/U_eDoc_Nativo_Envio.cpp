@@ -366,7 +366,7 @@ void TF_eDoc_Nativo::atualizarSituacaoNFe(const TRetornoManager& retorno, bool r
     } else if (s == QStringLiteral("G")) {
         setarNFeDenegada(id);
     } else if (s == QStringLiteral("C")) {
-        setarNFeCancelada(id, retorno.protocoloCancelamento, retorno.dataCancelamento, retorno.xmlDestinatario);
+        setarSituacaoNFeCancelada(id, retorno.protocoloCancelamento, retorno.dataCancelamento, retorno.xmlDestinatario);
     } else if (s == QStringLiteral("P")) {
         setarNFeEmProcessamento(id);
         validarRegraTransportadora(id);
@@ -437,20 +437,6 @@ void TF_eDoc_Nativo::setarNFeDenegada(double id)
     ExecutaPassoEnvioNativo(QStringLiteral("BEGIN NORVA_NFE.pkg_nota_fiscal.denegar_nfe_facade(:id_nota); END;"),
                             {{QStringLiteral("id_nota"), Variant(id)}},
                             QStringLiteral("Problemas ao setar a situação da NFe para Denegada!"));
-}
-
-// The cancellation a consultation reports: situation, protocol, date and the event's XML.
-void TF_eDoc_Nativo::setarNFeCancelada(double id, const QString& protocolo, const QString& data, const QString& xml)
-{
-    ExecutaPassoEnvioNativo(QStringLiteral("BEGIN UPDATE NORVA_NFE.NOTA_FISCAL SET situacao = 'C', numero_protocolo_cancelamento = :protocolo,"
-                                           " data_cancelamento = TO_DATE(:data_cancelamento, 'dd/MM/YYYY HH24:MI:ss'),"
-                                           " arquivo_nfe = NVL(:xml, arquivo_nfe)"
-                                           " WHERE ID_NOTA_FISCAL = :id_nota; END;"),
-                            {{QStringLiteral("protocolo"), Variant(protocolo)},
-                             {QStringLiteral("data_cancelamento"), Variant(data)},
-                             {QStringLiteral("xml"), xml.isEmpty() ? Variant() : Variant(xml)},
-                             {QStringLiteral("id_nota"), Variant(id)}},
-                            QStringLiteral("Problemas ao setar a NFe para Cancelada"));
 }
 
 void TF_eDoc_Nativo::validarRegraTransportadora(double id)

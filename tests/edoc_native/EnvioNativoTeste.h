@@ -90,6 +90,7 @@ protected:
             s.push_back(e->SQL.contains(QStringLiteral("'A'")) ? QStringLiteral("A")
                         : e->SQL.contains(QStringLiteral("'P'"))  ? QStringLiteral("P")
                         : e->SQL.contains(QStringLiteral("'D'"))  ? QStringLiteral("D")
+                        : e->SQL.contains(QStringLiteral("'C'"))  ? QStringLiteral("C")
                                                                   : QStringLiteral("?"));
         return s;
     }

@@ -680,3 +680,35 @@ TEST_F(EnvioNativoEmbutido, VoidingOnTheNFeAndNFSeTabsOpensTheVoidingFormOfItsKi
         EXPECT_EQ(tipo, servico ? 1 : 0);
     }
 }
+
+// The demo invoice authorised and then cancelled on the screen: the event through the
+// scripted component, the consultation that says cancelled, the database's cancellation
+// and the marking, all on the stand-in.
+TEST_F(EnvioNativoEmbutido, TheAuthorisedDemoInvoiceIsCancelled)
+{
+    const QString chave = Valor(QStringLiteral("SELECT CHAVE_ACESSO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString();
+    ASSERT_EQ(chave.size(), 44) << chave.toStdString();
+    Executa(QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SITUACAO = 'A', NUMERO_PROTOCOLO = '135260000012345' WHERE ID_NOTA_FISCAL = 7000"));
+    ScopedEdocFake sefaz;
+    sefaz.Responde(QStringLiteral("CancelarNFeEvento"), RespostaEvento(TDocumentoSefaz::dsNFe, chave, QStringLiteral("135260000099999")));
+    sefaz.Responde(QStringLiteral("ConsultarNF"),
+                   RespostaConsultaCancelada(TDocumentoSefaz::dsNFe, {chave, "100", "Autorizado o uso da NF-e", "135260000012345"},
+                                             QStringLiteral("135260000099999"), QStringLiteral("2026-12-16T11:00:00-03:00")))
+        .Grava(chave + QStringLiteral("-caneve.xml"), QStringLiteral("<procEventoNFe>cancelada</procEventoNFe>"));
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    f.spdNFe->DiretorioXmlDestinatario = dir_.filePath(QStringLiteral("xml"));
+    f.abrirParametros();
+    EXPECT_FALSE(f.VerificaBO(7000));
+    f.dadosCancelamento(QStringLiteral("Pedido faturado para o cliente errado"), QStringLiteral("D"), 0, 0, 0, true);
+    f.CancelarNFe(7000);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT SITUACAO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(), QStringLiteral("C"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT NUMERO_PROTOCOLO_CANCELAMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
+              QStringLiteral("135260000099999"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT XML_CANCELAMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
+              QStringLiteral("<procEventoNFe>cancelada</procEventoNFe>"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT JUSTIFICATIVA_CANCELAMENTO FROM NORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7000")).ToString(),
+              QStringLiteral("Pedido faturado para o cliente errado"));
+    EXPECT_FALSE(f.verificaMDFeVinculado(0, 7000));
+}

@@ -1,0 +1,376 @@
+// Cancelling NF-e on the native screen: the event through the scripted component, the
+// transaction kept only when SEFAZ says the invoice is cancelled, the consultation's
+// fallback on the event's own registration, the event XML, the database call's
+// parameters, the refusals of one invoice and the paper invoice.
+#include "EnvioNativoTeste.h"
+#include "edoc/native/U_eDocNFeCancelamento.h"
+#include "platform/ui/StdCtrls.h"
+#include "support/SalvaTela.h"
+#include <QtWidgets/QWidget>
+#include <functional>
+#include "platform/core/ExceptionText.h"
+#include "platform/core/Exceptions.h"
+#include <QtCore/QFile>
+
+namespace {
+
+const QString kProtocoloEvento = QStringLiteral("135260000099999");
+
+class CancelamentoNativo : public EnvioNativoTeste {
+protected:
+    void SetUp() override
+    {
+        EnvioNativoTeste::SetUp();
+        if (HasFatalFailure()) return;
+        db_->OnDataSet(QStringLiteral("Q_cancelamento")).Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows(
+                {Col("CHAVE_ACESSO", ftString, 44), Col("ID_NOTA_FISCAL", ftFloat), Col("NUMERO_DOCUMENTO", ftFloat), Col("SERIE", ftFloat),
+                 Col("SITUACAO", ftString, 1), Col("JUSTIFICATIVA_CANCELAMENTO", ftString, 255), Col("DATA_EMISSAO", ftDateTime),
+                 Col("DATA_CANCELAMENTO_NFE", ftDateTime), Col("NUMERO_PROTOCOLO", ftString, 20), Col("FUSO_HORARIO", ftString, 6)},
+                {{kChaveEnvioNativo, 7001.0, 1501.0, 1.0, situacaoNota_, justificativaGuardada_, TDateTime(46372.0),
+                  TDateTime(46373.25), QStringLiteral("135260000012345"), QStringLiteral("-03:00")}});
+        });
+        db_->OnDataSet(QStringLiteral("Q_MDFeVinculado")).Do([this](const ExecutedStatement&) {
+            ScriptRows linhas;
+            if (!situacaoMDFe_.isEmpty()) linhas.push_back({55.0, situacaoMDFe_, QStringLiteral("Autorizado")});
+            return ScriptAnswer::MakeRows({Col("ID_MDFE", ftFloat), Col("SITUACAO_MDFE", ftString, 1), Col("DESCRICAO_SITUACAO", ftString, 60)},
+                                          linhas);
+        });
+        db_->OnContaining(QStringLiteral("SELECT SYSDATE")).Returns({Col("Data", ftDateTime)}, {{TDateTime(46373.5)}});
+        db_->OnContaining(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")).Affects(1);
+        db_->OnContaining(QStringLiteral("XML_CANCELAMENTO = :xml")).Affects(1);
+        db_->OnDataSet(QStringLiteral("Q_VerificaBO")).Do([this](const ExecutedStatement& st) {
+            ScriptRows linhas;
+            if (st.Param(QStringLiteral("ID_NFe")).ToDouble() == notaComOcorrencia_) linhas.push_back({1});
+            return ScriptAnswer::MakeRows({Col("1", ftInteger)}, linhas);
+        });
+    }
+
+    std::unique_ptr<TF_eDoc_Nativo> TelaCancelamento(bool confirmado = true)
+    {
+        auto f = TelaEnvio();
+        f->spdNFe->DiretorioXmlDestinatario = pasta_.filePath(QStringLiteral("xml"));
+        f->abrirParametros();
+        Selecao(*f);
+        f->dadosCancelamento(QStringLiteral("Cliente desistiu da compra inteira"), QStringLiteral("D"), 0, 0, 0, confirmado);
+        return f;
+    }
+    void EventoRegistrado()
+    {
+        sefaz_.Responde(QStringLiteral("CancelarNFeEvento"), RespostaEvento(TDocumentoSefaz::dsNFe, kChaveEnvioNativo, kProtocoloEvento));
+    }
+    const ExecutedStatement* Cancelada() { return db_->Find(QStringLiteral("XML_CANCELAMENTO = :xml")); }
+
+    QString situacaoNota_ = QStringLiteral("A");
+    Variant justificativaGuardada_ = Variant(Null);
+    QString situacaoMDFe_;
+    double notaComOcorrencia_ = 0;
+};
+
+} // namespace
+
+TEST_F(CancelamentoNativo, AConsultedCancellationCommitsOnceAndMarksTheInvoiceWithTheEventXml)
+{
+    EventoRegistrado();
+    sefaz_.Responde(QStringLiteral("ConsultarNF"),
+                    RespostaConsultaCancelada(TDocumentoSefaz::dsNFe, {kChaveEnvioNativo, "100", "Autorizado o uso da NF-e", "135260000012345"},
+                                              kProtocoloEvento, QStringLiteral("2026-12-17T11:00:00-03:00")))
+        .Grava(kChaveEnvioNativo + QStringLiteral("-caneve.xml"), QStringLiteral("<procEventoNFe>cancelada</procEventoNFe>"));
+    auto f = TelaCancelamento();
+    f->CancelarNFe(7001);
+
+    const TChamadaEdoc* evento = sefaz_.Ultima(QStringLiteral("CancelarNFeEvento"));
+    ASSERT_NE(evento, nullptr);
+    EXPECT_EQ(evento->Argumento(QStringLiteral("aNotaID")), kChaveEnvioNativo);
+    EXPECT_EQ(evento->Argumento(QStringLiteral("aNumProtocolo")), QStringLiteral("135260000012345"));
+    EXPECT_EQ(evento->Argumento(QStringLiteral("aJustificativa")), QStringLiteral("Cliente desistiu da compra inteira"));
+    EXPECT_EQ(evento->Argumento(QStringLiteral("aDataHoraEvento")), QStringLiteral("2026-12-17T12:00:00"));
+    EXPECT_EQ(evento->Argumento(QStringLiteral("aSequenciaEvento")), QStringLiteral("1"));
+    EXPECT_EQ(evento->Argumento(QStringLiteral("aFusoHorario")), QStringLiteral("-03:00"));
+    EXPECT_EQ(evento->Argumento(QStringLiteral("aIdLote")), QStringLiteral("1"));
+
+    EXPECT_EQ(Situacoes(), std::vector<QString>({QStringLiteral("P"), QStringLiteral("C")}));
+    ASSERT_EQ(db_->Count(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), 1) << db_->Describe().toStdString();
+    EXPECT_TRUE(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"))->Committed());
+    ASSERT_NE(Cancelada(), nullptr);
+    EXPECT_TRUE(Cancelada()->Committed());
+    EXPECT_EQ(Cancelada()->Param(QStringLiteral("xml")).ToString(), QStringLiteral("<procEventoNFe>cancelada</procEventoNFe>"));
+    EXPECT_EQ(Cancelada()->Param(QStringLiteral("protocolo")).ToString(), kProtocoloEvento);
+    EXPECT_FALSE(Cancelada()->Param(QStringLiteral("data_cancelamento")).ToString().isEmpty());
+    EXPECT_EQ(CorDaLinhaNativo(*f, QStringLiteral("Configurando Cancelamento...")), clBlack);
+}
+
+TEST_F(CancelamentoNativo, AFailedConsultationFallsBackOnTheRegisteredEventWithoutXmlFile)
+{
+    EventoRegistrado();
+    sefaz_.Falha(QStringLiteral("ConsultarNF"), QStringLiteral("EspdManNFeException: tempo esgotado"));
+    auto f = TelaCancelamento();
+    f->CancelarNFe(7001);
+
+    ASSERT_NE(Cancelada(), nullptr) << db_->Describe().toStdString();
+    EXPECT_EQ(Cancelada()->Param(QStringLiteral("protocolo")).ToString(), kProtocoloEvento);
+    EXPECT_EQ(Cancelada()->Param(QStringLiteral("data_cancelamento")).ToString(), QStringLiteral("17/12/2026 11:00:00"));
+    EXPECT_EQ(Cancelada()->Param(QStringLiteral("xml")).ToString(), QString());
+    EXPECT_EQ(db_->Count(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), 1);
+    EXPECT_EQ(CorDaLinhaNativo(*f, QStringLiteral("Evento registrado e vinculado a NF-e")), clGreen);
+}
+
+TEST_F(CancelamentoNativo, ARefusedEventRollsBackAndLeavesTheInvoicePending)
+{
+    struct Caso {
+        const char* nome;
+        bool consultaFalha;
+    };
+    for (const Caso& c : {Caso{"consultation still authorised", false}, Caso{"consultation failed, no 135", true}}) {
+        SCOPED_TRACE(c.nome);
+        db_->ClearLog();
+        ScopedEdocFake sefaz;
+        sefaz.Responde(QStringLiteral("CancelarNFeEvento"),
+                       RespostaEvento(TDocumentoSefaz::dsNFe, kChaveEnvioNativo, QString(), QStringLiteral("2026-12-17T11:00:00-03:00"),
+                                      QStringLiteral("110111"), QStringLiteral("573"), QStringLiteral("Rejeicao: Duplicidade de evento")));
+        if (c.consultaFalha)
+            sefaz.Falha(QStringLiteral("ConsultarNF"), QStringLiteral("EspdManNFeException: tempo esgotado"));
+        else
+            sefaz.Responde(QStringLiteral("ConsultarNF"),
+                           RespostaConsulta(TDocumentoSefaz::dsNFe, {kChaveEnvioNativo, "100", "Autorizado o uso da NF-e", "135260000012345"}));
+        auto f = TelaCancelamento();
+        f->CancelarNFe(7001);
+
+        EXPECT_EQ(Situacoes(), std::vector<QString>({QStringLiteral("P")}));
+        EXPECT_EQ(Cancelada(), nullptr);
+        ASSERT_NE(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), nullptr);
+        EXPECT_TRUE(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"))->RolledBack());
+        EXPECT_EQ(CorDaLinhaNativo(*f, QStringLiteral("Rejeicao: Duplicidade de evento")), clRed);
+    }
+}
+
+TEST_F(CancelamentoNativo, WithoutTheConfirmationNothingIsWritten)
+{
+    auto f = TelaCancelamento(false);
+    f->CancelarNFe(7001);
+    EXPECT_TRUE(Situacoes().empty());
+    EXPECT_EQ(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), nullptr);
+    EXPECT_EQ(sefaz_.Contagem(QStringLiteral("CancelarNFeEvento")), 0);
+}
+
+TEST_F(CancelamentoNativo, AnInvoiceOutOfAuthorisationOrInAnOpenMdfeIsRefusedAlone)
+{
+    struct Caso {
+        QString situacao;
+        QString mdfe;
+        QString aviso;  // empty: the cancellation goes ahead
+    };
+    const QString fora = QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Autorizada\"!");
+    const QString ligada = QStringLiteral("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação \"Autorizado\"!");
+    for (const Caso& c : {Caso{"P", "", fora}, Caso{"A", "A", ligada}, Caso{"A", "E", ligada}, Caso{"A", "D", ""}, Caso{"A", "C", ""}}) {
+        SCOPED_TRACE((c.situacao + "/" + c.mdfe).toStdString());
+        db_->ClearLog();
+        situacaoNota_ = c.situacao;
+        situacaoMDFe_ = c.mdfe;
+        ScopedEdocFake sefaz;
+        sefaz.Responde(QStringLiteral("CancelarNFeEvento"), RespostaEvento(TDocumentoSefaz::dsNFe, kChaveEnvioNativo, kProtocoloEvento));
+        sefaz.Falha(QStringLiteral("ConsultarNF"), QStringLiteral("EspdManNFeException: sem resposta"));
+        DialogScript dialogs;
+        if (!c.aviso.isEmpty()) dialogs.Expect(c.aviso);
+        auto f = TelaCancelamento();
+        f->CancelarNFe(7001);
+        dialogs.VerifyAllUsed();
+        EXPECT_EQ(sefaz.Contagem(QStringLiteral("CancelarNFeEvento")), c.aviso.isEmpty() ? 1 : 0);
+        EXPECT_EQ(Situacoes(), c.aviso.isEmpty() ? std::vector<QString>({QStringLiteral("P"), QStringLiteral("C")}) : std::vector<QString>());
+    }
+}
+
+TEST_F(CancelamentoNativo, AnEmptyJustificationTakesTheStoredOneOrTheDefault)
+{
+    struct Caso {
+        QString informada;
+        Variant guardada;
+        QString enviada;
+    };
+    for (const Caso& c : {Caso{"   ", QStringLiteral("Pedido duplicado pelo vendedor"), "Pedido duplicado pelo vendedor"},
+                          Caso{"", Variant(Null), "Erro na Digitação da Nota Fiscal"},
+                          Caso{"Cliente desistiu da compra", QStringLiteral("Outra"), "Cliente desistiu da compra"}}) {
+        SCOPED_TRACE(c.enviada.toStdString());
+        db_->ClearLog();
+        justificativaGuardada_ = c.guardada;
+        ScopedEdocFake sefaz;
+        sefaz.Responde(QStringLiteral("CancelarNFeEvento"), RespostaEvento(TDocumentoSefaz::dsNFe, kChaveEnvioNativo, kProtocoloEvento));
+        sefaz.Falha(QStringLiteral("ConsultarNF"), QStringLiteral("EspdManNFeException: sem resposta"));
+        auto f = TelaCancelamento();
+        f->dadosCancelamento(c.informada, QStringLiteral("D"), 0, 0, 0, true);
+        f->CancelarNFe(7001);
+        ASSERT_NE(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), nullptr);
+        EXPECT_EQ(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"))->Param(QStringLiteral("justificativa")).ToString(), c.enviada);
+        EXPECT_EQ(sefaz.Ultima(QStringLiteral("CancelarNFeEvento"))->Argumento(QStringLiteral("aJustificativa")), c.enviada);
+    }
+}
+
+TEST_F(CancelamentoNativo, TheReceptionAndDestinationFollowTheDialogOrTheDocumentRow)
+{
+    struct Caso {
+        int recepcaoDialogo;
+        Variant recepcaoLinha;
+        bool varios;
+        Variant esperada;  // Null: a cleared text parameter
+    };
+    for (const Caso& c : {Caso{0, Variant(Null), false, Variant(Null)}, Caso{0, 0, true, Variant(Null)}, Caso{5, Variant(Null), false, 5},
+                          Caso{0, 9, false, 0}, Caso{0, 9, true, 9}, Caso{5, 9, true, 9}, Caso{5, 9, false, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.recepcaoDialogo << " / " << c.recepcaoLinha.ToString().toStdString() << " / " << c.varios);
+        db_->ClearLog();
+        db_->OnDataSet(QStringLiteral("Q_NFeSelecionada"))
+            .Returns({Col("id_nota_fiscal", ftFloat), Col("CODIGO_EMPRESA", ftFloat), Col("situacao", ftString, 1),
+                      Col("id_recepcao_produto", ftFloat), Col("sequencial_pedido_destino", ftFloat)},
+                     {{7001.0, 1.0, "A", c.recepcaoLinha, c.recepcaoLinha}});
+        auto f = TelaEnvio();
+        Selecao(*f);
+        f->dadosCancelamento(QStringLiteral("Cliente desistiu da compra"), QStringLiteral("N"), 1, c.recepcaoDialogo, c.recepcaoDialogo, true,
+                             c.varios);
+        f->Q_cancelamento->Close();
+        f->registrarCancelamentoNFe(7001, TDateTime(46373.25));
+        const ExecutedStatement* st = db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"));
+        ASSERT_NE(st, nullptr);
+        for (const char* p : {"id_recepcao_fisica", "sequencia_pedido_destino"}) {
+            const Variant v = st->Param(QString::fromLatin1(p));
+            if (c.esperada.IsNull())
+                EXPECT_TRUE(v.IsNull()) << p;
+            else
+                EXPECT_EQ(v.ToInt(), c.esperada.ToInt()) << p;
+        }
+        EXPECT_EQ(st->Param(QStringLiteral("motivo_cancelamento")).ToString(), QStringLiteral("N"));
+        EXPECT_EQ(st->Param(QStringLiteral("reimprime_nota")).ToInt(), 1);
+    }
+}
+
+TEST_F(CancelamentoNativo, ADatabaseErrorRollsBackAndReachesTheCaller)
+{
+    db_->OnContaining(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")).Fails(QStringLiteral("ORA-20001: Nota com titulo baixado"));
+    db_->OnContaining(QStringLiteral("pkg_erro.MENSAGEM_PKG")).Returns({Col("mensagem", ftString, 200)}, {{"Nota com título baixado"}});
+    dialogs_.Expect(QStringLiteral("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
+                                   "\"Progresso\" !"));
+    auto f = TelaCancelamento();
+    try {
+        f->CancelarNFe(7001);
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(ExceptionText(e), QStringLiteral("Nota com título baixado"));
+    }
+    dialogs_.VerifyAllUsed();
+    EXPECT_EQ(sefaz_.Contagem(QStringLiteral("CancelarNFeEvento")), 0);
+    EXPECT_EQ(Cancelada(), nullptr);
+    EXPECT_TRUE(db_->TransactionLog().contains(QStringLiteral("ROLLBACK")));
+}
+
+TEST_F(CancelamentoNativo, APaperInvoiceIsCancelledInTheDatabaseOnly)
+{
+    utilizaNFe_ = 0;
+    notaComOcorrencia_ = 7002;
+    quantidade_ = 2;
+    auto f = TelaCancelamento();
+    f->cancelarNFeSelecionadas(f->Q_NFeSelecionada);
+    // The second invoice has devolution occurrences and stays out.
+    const auto chamadas = db_->FindAll(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"));
+    ASSERT_EQ(chamadas.size(), 1u) << db_->Describe().toStdString();
+    EXPECT_EQ(chamadas[0]->Param(QStringLiteral("id_nota_fiscal")).ToDouble(), 7001.0);
+    EXPECT_TRUE(chamadas[0]->Committed());
+    EXPECT_EQ(sefaz_.Contagem(QStringLiteral("CancelarNFeEvento")), 0);
+    EXPECT_TRUE(Situacoes().empty());
+}
+
+TEST_F(CancelamentoNativo, AConsultationFindingTheInvoiceCancelledRunsTheDatabaseCallOnceInTheMarking)
+{
+    auto f = TelaCancelamento();
+    f->setarSituacaoNFeCancelada(7001, kProtocoloEvento, QStringLiteral("17/12/2026 11:00:00"), QStringLiteral("<xml/>"));
+    ASSERT_EQ(db_->Count(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), 1);
+    ASSERT_NE(Cancelada(), nullptr);
+    EXPECT_TRUE(Cancelada()->Committed());
+    EXPECT_TRUE(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"))->Committed());
+}
+
+// ---------------------------------------------------------------- through the dialog
+
+namespace {
+
+class DialogoCancelamentoNativo : public CancelamentoNativo {
+protected:
+    void SetUp() override
+    {
+        CancelamentoNativo::SetUp();
+        if (HasFatalFailure()) return;
+        db_->OnDataSet(QStringLiteral("Q_NFeSelecionada")).Do([this](const ExecutedStatement&) {
+            ScriptRows linhas;
+            for (int i = 0; i < quantidade_; ++i)
+                linhas.push_back({7001.0 + i, 1.0, 1501.0 + i, "A", kChaveEnvioNativo, 0, 1, 0, Variant(Null), Variant(Null), 0, 3001.0 + i,
+                                  5001.0 + i});
+            return ScriptAnswer::MakeRows({Col("id_nota_fiscal", ftFloat), Col("CODIGO_EMPRESA", ftFloat), Col("numero_documento", ftFloat),
+                                           Col("situacao", ftString, 1), Col("chave_acesso", ftString, 44), Col("tipo_documento", ftInteger),
+                                           Col("forma_emissao", ftInteger), Col("qtd_itens_leitor", ftInteger),
+                                           Col("id_recepcao_produto", ftFloat), Col("sequencial_pedido_destino", ftFloat),
+                                           Col("finalizada_tranferencia_pedido", ftInteger), Col("sequencial_pedido", ftFloat),
+                                           Col("sequencial_nota", ftFloat)},
+                                          linhas);
+        });
+    }
+    // The screen's cancellation with the dialog answered by `responde`.
+    void Cancela(const std::function<void(TF_eDocNFeCancelamento&)>& responde)
+    {
+        auto f = TelaEnvio();
+        f->spdNFe->DiretorioXmlDestinatario = pasta_.filePath(QStringLiteral("xml"));
+        f->abrirParametros();
+        Selecao(*f);
+        modal_.On(QStringLiteral("TF_eDocNFeCancelamento"), [&](TForm& form) {
+            auto& d = dynamic_cast<TF_eDocNFeCancelamento&>(form);
+            EXPECT_EQ(d.Caption(), QStringLiteral("Cancelamento"));
+            EXPECT_FALSE(d.pnlMotivoCancelamento->Visible()) << "not opened from billing: only the justification";
+            responde(d);
+            return d.ModalResult();
+        });
+        f->gerenciaCancelamento(f->Q_NFeSelecionada);
+        // The dialog's last report, when it went, is never a confirmation.
+        EXPECT_FALSE(f->contextoCancelamento.cancelamento_nota);
+    }
+};
+
+} // namespace
+
+TEST_F(DialogoCancelamentoNativo, OkWithAJustificationCancelsTheSelection)
+{
+    EventoRegistrado();
+    sefaz_.Falha(QStringLiteral("ConsultarNF"), QStringLiteral("EspdManNFeException: sem resposta"));
+    Cancela([](TF_eDocNFeCancelamento& d) {
+        d.MemoJustificativaCancelamento->Text(QStringLiteral("Cliente desistiu da compra"));
+        EXPECT_TRUE(SalvaTela(d.Widget()->grab().toImage(), QStringLiteral("edoc_nativo_cancelamento.png")));
+        d.SpeedButton3->Click();
+    });
+    ASSERT_NE(Cancelada(), nullptr) << db_->Describe().toStdString();
+    const ExecutedStatement* banco = db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE"));
+    EXPECT_EQ(banco->Param(QStringLiteral("justificativa")).ToString(), QStringLiteral("Cliente desistiu da compra"));
+    EXPECT_EQ(banco->Param(QStringLiteral("motivo_cancelamento")).ToString(), QStringLiteral("D"));
+    EXPECT_TRUE(banco->Param(QStringLiteral("id_recepcao_fisica")).IsNull());
+}
+
+TEST_F(DialogoCancelamentoNativo, AJustificationNeedsFifteenCharacters)
+{
+    EventoRegistrado();
+    sefaz_.Falha(QStringLiteral("ConsultarNF"), QStringLiteral("EspdManNFeException: sem resposta"));
+    dialogs_.Expect(QStringLiteral("A justificativa deve conter mais de 15 caracteres!"));
+    Cancela([](TF_eDocNFeCancelamento& d) {
+        d.MemoJustificativaCancelamento->Text(QStringLiteral("Cliente errado"));  // 14
+        EXPECT_THROW(d.SpeedButton3->Click(), EAbort);
+        EXPECT_FALSE(d.vConfirma);
+        d.MemoJustificativaCancelamento->Text(QStringLiteral("Cliente errado!"));  // 15
+        d.SpeedButton3->Click();
+        EXPECT_TRUE(d.vConfirma);
+    });
+    EXPECT_NE(Cancelada(), nullptr);
+}
+
+TEST_F(DialogoCancelamentoNativo, LeavingTheDialogCancelsNothing)
+{
+    Cancela([](TF_eDocNFeCancelamento& d) {
+        d.MemoJustificativaCancelamento->Text(QStringLiteral("Cliente desistiu da compra"));
+        d.B_Sair->Click();
+    });
+    EXPECT_TRUE(Situacoes().empty());
+    EXPECT_EQ(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), nullptr);
+    EXPECT_EQ(sefaz_.Contagem(QStringLiteral("CancelarNFeEvento")), 0);
+}
