@@ -1,12 +1,15 @@
 #include "billing/U_DevolucaoMercadoriaAssistente.h"
 #include "billing/U_MotivoDevolucao.h"
+#include "finance/receivables/U_Instrucao_Titulo.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
+#include <QtCore/QScopeGuard>
 #include <memory>
 
 TFormSlot<TF_DevolucaoMercadoriaAssistente> F_DevolucaoMercadoriaAssistente;
@@ -102,6 +105,39 @@ QString TipoDevolucaoEnviado(int tipo, bool quebraPeso)
     }
 }
 
+const std::vector<TPresetInstrucao>& PresetsInstrucao()
+{
+    static const std::vector<TPresetInstrucao> presets = {
+        {Tipos({tdClassificacao}), -1, -1, "CLASSIFICACAO_SEM_ENVIO"},
+        {Tipos({tdDevolucao}), 1, -1, "CLASSIFICACAO_SEM_ENVIO"},
+        {Tipos({tdDevolucao, tdRefaturamento}), -1, orParcial, "CODIGO_INSTRUCAO_PARCIAL"},
+        {Tipos({tdDevolucao, tdRefaturamento}), -1, orIntegral, "CODIGO_INSTRUCAO_INTEGRAL"},
+        {Tipos({tdBonificacao, tdRetornoBonificacao}), -1, -1, "CODIGO_BONIFICACAO"},
+        {Tipos({tdDevolucaoAbatimentoOutraVenda}), -1, -1, "DEVOLUCAO_OUTRA_VENDA_S_ENVIO"},
+    };
+    return presets;
+}
+
+const std::vector<TPresetInstrucao>& PresetsInstrucaoIntegral()
+{
+    static const std::vector<TPresetInstrucao> presets = {
+        {Tipos({tdDevolucao, tdRefaturamento}), -1, orParcial, "CODIGO_INSTRUCAO_PARCIAL"},
+        {Tipos({tdDevolucao, tdRefaturamento}), -1, orIntegral, "CODIGO_INSTRUCAO_INTEGRAL"},
+    };
+    return presets;
+}
+
+const char* ColunaInstrucao(const std::vector<TPresetInstrucao>& presets, int tipo, bool quebraPeso, int integral)
+{
+    for (const TPresetInstrucao& p : presets) {
+        if (!(p.tipos & (1u << tipo))) continue;
+        if (p.quebraPeso >= 0 && p.quebraPeso != int(quebraPeso)) continue;
+        if (p.integral >= 0 && p.integral != integral) continue;
+        return p.coluna;
+    }
+    return nullptr;
+}
+
 } // namespace Assistente
 
 TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* owner, TContextoDevolucao& contexto)
@@ -143,6 +179,9 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
         "                  and t.data_baixa is null)"));
     CurrencyEdit2->OnExit = [this](TObject* s) { CurrencyEdit2Exit(s); };
     Botao(QStringLiteral("B_GerarPedido"))->OnClick = [this](TObject* s) { B_GerarPedidoClick(s); };
+    for (const char* nome : {"B_Instrucao", "SpeedButton4", "SpeedButton33"})
+        Botao(QString::fromLatin1(nome))->OnClick = [this](TObject* s) { B_InstrucaoClick(s); };
+    Botao(QStringLiteral("SpeedButton6"))->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     F_DevolucaoMercadoriaAssistente = this;
     DoCreate();
@@ -407,11 +446,18 @@ void TF_DevolucaoMercadoriaAssistente::AtualizaPedidoDevolvido()
 // that order has receivable titles.
 double TF_DevolucaoMercadoriaAssistente::NotaDaDevolucao()
 {
-    if (contexto_.PedidoDistribuido != 1) return contexto_.SequencialNotaSaida;
+    if (contexto_.PedidoDistribuido != 1 || !AbrePedidoAgrupado()) return contexto_.SequencialNotaSaida;
+    return NumeroCampo(Q_PedidoAgrupado, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+}
+
+// The distribution order with receivable titles that contains the returned order; false
+// when there is none.
+bool TF_DevolucaoMercadoriaAssistente::AbrePedidoAgrupado()
+{
     Q_PedidoAgrupado.Close();
     Q_PedidoAgrupado.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(contexto_.SequencialPedido());
     Q_PedidoAgrupado.Open();
-    return Q_PedidoAgrupado.IsEmpty() ? contexto_.SequencialNotaSaida : NumeroCampo(Q_PedidoAgrupado, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+    return !Q_PedidoAgrupado.IsEmpty();
 }
 
 // The deduction order, or without one a NULL of number type.
@@ -446,4 +492,72 @@ void TF_DevolucaoMercadoriaAssistente::AtualizaItem(const TQuery& itens)
     q.ParamByName(QStringLiteral("quantidade_devolvida")).AsFloat(NumeroCampo(itens, QStringLiteral("QUANTIDADE")));
     PoeAbatimento(q.ParamByName(QStringLiteral("sequencial_pedido_abatimento")));
     q.ExecSQL();
+}
+
+// The order whose titles take the instruction: the deduction order of a return that
+// deducts from another sale; a distributed order's distribution order when it has
+// titles; otherwise the returned order.
+double TF_DevolucaoMercadoriaAssistente::PedidoDaInstrucao()
+{
+    if (tipo_devolucao == QLatin1String("O")) return sequencial_pedido_abatimento;
+    if (contexto_.PedidoDistribuido == 1 && AbrePedidoAgrupado()) return NumeroCampo(Q_PedidoAgrupado, QStringLiteral("SEQUENCIAL_PEDIDO"));
+    return contexto_.SequencialPedido();
+}
+
+void TF_DevolucaoMercadoriaAssistente::B_InstrucaoClick(TObject*)
+{
+    Botao(QStringLiteral("SpeedButton37"))->Enabled(false);
+    // The steps go on also when the instruction screen fails; its error still reaches the user.
+    const auto depois = qScopeGuard([this] {
+        for (const char* nome : {"SpeedButton35", "SpeedButton5"}) Botao(QString::fromLatin1(nome))->Enabled(false);
+        for (const char* nome : {"SpeedButton34", "SpeedButton3", "SpeedButton8"}) Botao(QString::fromLatin1(nome))->Enabled(true);
+    });
+    MostraInstrucao(PedidoDaInstrucao(), true, Assistente::PresetsInstrucao());
+}
+
+void TF_DevolucaoMercadoriaAssistente::SpeedButton6Click(TObject*)
+{
+    Botao(QStringLiteral("SpeedButton37"))->Enabled(false);
+    const auto depois = qScopeGuard([this] {
+        Botao(QStringLiteral("SpeedButton9"))->Enabled(false);
+        Botao(QStringLiteral("SpeedButton7"))->Enabled(true);
+    });
+    MostraInstrucao(contexto_.SequencialPedido(), false, Assistente::PresetsInstrucaoIntegral());
+}
+
+// The instruction screen in return mode on the open titles of `pedido`: the user works
+// only on the listed titles (with `travaTudo` also without the company, the period and
+// the selection of all), the instruction preset from the finance parameters.
+void TF_DevolucaoMercadoriaAssistente::MostraInstrucao(double pedido, bool travaTudo,
+                                                        const std::vector<Assistente::TPresetInstrucao>& presets)
+{
+    std::unique_ptr<TF_Instrucao_Titulo> tela(new TF_Instrucao_Titulo(this));
+    F_Instrucao_Titulo = tela.get();
+    tela->devolucao = true;
+    tela->dadosDevolucao = &contexto_;
+    TQuery& titulos = tela->Q_Titulo;
+    titulos.Close();
+    titulos.SQL.Text(TContextoDevolucao::TitulosPedido());
+    titulos.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
+    titulos.Open();
+    for (TControl* c : {static_cast<TControl*>(tela->cbCampo), static_cast<TControl*>(tela->cbOperador),
+                        static_cast<TControl*>(tela->B_Pesquisa)})
+        c->Enabled(false);
+    if (travaTudo)
+        for (TControl* c : {static_cast<TControl*>(tela->ckPeriodo), static_cast<TControl*>(tela->cbEmpresa),
+                            static_cast<TControl*>(tela->b_selecionar)})
+            c->Enabled(false);
+    const char* coluna = Assistente::ColunaInstrucao(presets, contexto_.TipoDevolucao(), contexto_.QuebraPeso(), contexto_.Integral());
+    // A company without finance parameters has no code to preset.
+    const TQuery& parametros = contexto_.ParametrosFinanceiros;
+    const Variant codigo = coluna && parametros.Active() && !parametros.IsEmpty() ? parametros.FieldValues(QString::fromLatin1(coluna))
+                                                                                   : Variant(Null);
+    if (!codigo.IsNullOrEmpty()) {
+        tela->edInstrucao->Text(codigo.ToString());
+        const Variant descricao = BuscaValor(QStringLiteral("NORVA_FIN.INSTRUCAO_COBRANCA"), QStringLiteral("DESCRICAO"),
+                                             QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), QString(), codigo);
+        tela->lbInstrucao->Caption(descricao.IsNullOrEmpty() ? QString() : descricao.ToString());
+    }
+    tela->ShowModal();
+    tela->devolucao = false;
 }

@@ -65,6 +65,19 @@ struct TRegra {
 const std::vector<TRegra>& RegrasNavegacao();
 // The code sent to the database for a kind of return: "Q" for any weight loss.
 QString TipoDevolucaoEnviado(int tipo, bool quebraPeso);
+// Which column of the context's ParametrosFinanceiros presets the instruction of a
+// return: the kinds, weight loss (-1 any) and refund option (-1 any) it applies to.
+// The first row that matches applies; no match leaves the instruction screen's defaults.
+struct TPresetInstrucao {
+    uint16_t tipos;
+    int quebraPeso;
+    int integral;
+    const char* coluna;
+};
+// The instruction of pages 1, 5 and 9 and that of an integral return (page 2).
+const std::vector<TPresetInstrucao>& PresetsInstrucao();
+const std::vector<TPresetInstrucao>& PresetsInstrucaoIntegral();
+const char* ColunaInstrucao(const std::vector<TPresetInstrucao>& presets, int tipo, bool quebraPeso, int integral);
 // The kinds whose page-0 forward step is not a page move (the bonus-category check, the
 // payable title) and the page-11 "Título a Pagar" choice are steps of their own.
 } // namespace Assistente
@@ -118,6 +131,11 @@ public:
     // Page 0: records the return and updates the returned order item by item, in one
     // transaction; usable until it has succeeded once.
     void B_GerarPedidoClick(TObject* Sender);
+    // Pages 1, 5 and 9 (also SpeedButton4 and SpeedButton33): the instruction screen on
+    // the titles that take the return's instruction, its instruction preset by the kind.
+    void B_InstrucaoClick(TObject* Sender);
+    // Page 2: the same on the returned order's titles, for an integral return.
+    void SpeedButton6Click(TObject* Sender);
     // The cancel handlers: the shared one asks first; page 6's undoes at once.
     void SpeedButton25Click(TObject* Sender);
     void SpeedButton13Click(TObject* Sender);
@@ -132,6 +150,9 @@ private:
     bool EhAvanco(const TSpeedButton* botao) const;
     void AtualizaPedidoDevolvido();
     double NotaDaDevolucao();
+    bool AbrePedidoAgrupado();
+    double PedidoDaInstrucao();
+    void MostraInstrucao(double pedido, bool travaTudo, const std::vector<Assistente::TPresetInstrucao>& presets);
     void IncluiDevolucao();
     void AtualizaItem(const TQuery& itens);
     void PoeAbatimento(TParam& p) const;

@@ -3,6 +3,8 @@
 // and cancelling, which takes every returned item back out of the return.
 #include "ContextoDevolucaoTeste.h"
 #include "billing/U_DevolucaoMercadoriaAssistente.h"
+#include "finance/receivables/U_Instrucao_Titulo.h"
+#include "platform/ui/DBCtrls.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -374,5 +376,188 @@ TEST_F(AssistenteDevolucaoEmbutido, OnlyTheCustomersOrderWithOpenTitlesDeducts)
         a.CurrencyEdit2Exit(a.CurrencyEdit2);
         EXPECT_EQ(B("SpeedButton39")->Enabled(), c.aceito);
         EXPECT_EQ(a.sequencial_pedido_abatimento, c.aceito ? c.pedido : 0.0);
+    }
+}
+
+namespace {
+
+// The instruction steps: the finance parameters' codes of company 1, their instructions,
+// two open titles and a settled one of the returned order, one open title of another
+// order of the customer.
+class InstrucaoDaDevolucao : public AssistenteDevolucaoEmbutido {
+protected:
+    ModalScript modal;
+
+    void SetUp() override
+    {
+        AssistenteDevolucaoEmbutido::SetUp();
+        demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.PARAMETROS (CODIGO_EMPRESA, CODIGO_INSTRUCAO_PARCIAL, CODIGO_INSTRUCAO_INTEGRAL,"
+                                    " CODIGO_BONIFICACAO, CLASSIFICACAO_SEM_ENVIO, DEVOLUCAO_OUTRA_VENDA_S_ENVIO, DEVOLUCAO_OUTRA_VENDA_C_ENVIO)"
+                                    " VALUES (1, 101, 102, 103, 105, 108, 107)"));
+        const std::pair<int, const char*> instrucoes[] = {{101, "ABATIMENTO PARCIAL"}, {102, "DEVOLUCAO INTEGRAL"}, {103, "BONIFICACAO"},
+                                                          {105, "CLASSIFICACAO"},      {107, "OUTRA VENDA COM ENVIO"}, {108, "OUTRA VENDA"}};
+        for (const auto& [codigo, descricao] : instrucoes)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO, CODIGO_INSTRUCAO_COBRANCA, DESCRICAO,"
+                                        " CAMPO_MODIFICACAO, TIPO_COMPLEMENTO, COMPLEMENTO, GERA_REMESSA, VISIVEL_TITULO_RECEBER, ATUALIZA_TITULO)"
+                                        " VALUES (%1, %1, '%2', 'A', 'N', 1, 1, 1, 1)")
+                             .arg(codigo)
+                             .arg(QString::fromLatin1(descricao)));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE) "
+                                    "VALUES (99002, 99002, 1, 101)"));
+        const struct {
+            int titulo;
+            const char* numero;
+            const char* baixa;
+            int pedido;
+        } titulos[] = {{8801, "DEV-1", "NULL", 99001}, {8802, "DEV-2", "NULL", 99001}, {8803, "DEV-3", "TRUNC(SYSDATE)", 99001},
+                       {8804, "OUTRA-1", "NULL", 99002}};
+        for (const auto& t : titulos) {
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+                                        " CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_EMISSAO, DATA_VENCIMENTO, DATA_BAIXA, DESCRICAO_TITULO,"
+                                        " CODIGO_ESPECIE, ORIGEM) VALUES (%1, 1, 1, 101, '%2', 100, TRUNC(SYSDATE) - 10, TRUNC(SYSDATE) + 10,"
+                                        " %3, 'CLIENTE UM', 'DM', 'F')")
+                             .arg(t.titulo)
+                             .arg(QString::fromLatin1(t.numero), QString::fromLatin1(t.baixa)));
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO)"
+                                        " VALUES (%1, %2)")
+                             .arg(t.titulo)
+                             .arg(t.pedido));
+        }
+    }
+    // What the instruction screen showed when the wizard opened it.
+    struct TVisto {
+        bool aberto = false, devolucao = false, dados = false;
+        QStringList titulos;
+        QString codigo, descricao;
+        std::map<QString, bool> ligados;
+    };
+    TVisto Abre(TSpeedButton* botao, bool salva = false)
+    {
+        TVisto v;
+        modal.On(QStringLiteral("TF_Instrucao_Titulo"), [&](TForm& form) {
+            auto& t = static_cast<TF_Instrucao_Titulo&>(form);
+            v.aberto = true;
+            v.devolucao = t.devolucao;
+            v.dados = t.dadosDevolucao == &tela.contexto && F_Instrucao_Titulo.get() == &t;
+            for (t.Q_Titulo.First(); !t.Q_Titulo.Eof(); t.Q_Titulo.Next()) v.titulos << t.Q_Titulo.FieldByName(QStringLiteral("Numero")).AsString();
+            t.Q_Titulo.First();
+            v.codigo = t.edInstrucao->Text();
+            v.descricao = t.lbInstrucao->Caption();
+            const std::pair<const char*, TControl*> controles[] = {{"cbCampo", t.cbCampo},       {"cbOperador", t.cbOperador},
+                                                                   {"B_Pesquisa", t.B_Pesquisa}, {"ckPeriodo", t.ckPeriodo},
+                                                                   {"cbEmpresa", t.cbEmpresa},   {"b_selecionar", t.b_selecionar}};
+            for (const auto& [nome, c] : controles) v.ligados[QString::fromLatin1(nome)] = c->Enabled();
+            if (salva) EXPECT_TRUE(SalvaTela(t.Widget()->grab().toImage(), QStringLiteral("devolucao_instrucao_titulo.png")));
+            return mrCancel;
+        });
+        botao->Click();
+        EXPECT_EQ(F_Instrucao_Titulo.get(), nullptr) << "the screen is released";
+        return v;
+    }
+};
+
+} // namespace
+
+// The preset instruction by kind, weight loss and refund option, on the returned order's
+// open titles, the screen locked to them; afterwards the wizard moves on.
+TEST_F(InstrucaoDaDevolucao, TheInstructionIsPresetByTheKindOfReturn)
+{
+    const struct {
+        int tipo, integral;
+        bool quebra;
+        const char* codigo;
+        const char* descricao;
+    } casos[] = {
+        {tdClassificacao, orIntegral, false, "105", "CLASSIFICACAO"},
+        {tdDevolucao, orIntegral, true, "105", "CLASSIFICACAO"},  // weight loss before the refund option
+        {tdDevolucao, orParcial, false, "101", "ABATIMENTO PARCIAL"},
+        {tdDevolucao, orIntegral, false, "102", "DEVOLUCAO INTEGRAL"},
+        {tdRefaturamento, orParcial, true, "101", "ABATIMENTO PARCIAL"},  // weight loss classifies only kind 0
+        {tdRefaturamento, orIntegral, false, "102", "DEVOLUCAO INTEGRAL"},
+        {tdBonificacao, orIntegral, false, "103", "BONIFICACAO"},
+        {tdRetornoBonificacao, orParcial, false, "103", "BONIFICACAO"},
+        {tdDevolucaoAbatimentoOutraVenda, orParcial, false, "108", "OUTRA VENDA"},
+        {tdInstrucoes, orIntegral, false, "", nullptr},
+        {tdDevolucaoRejeitada, orParcial, false, "", nullptr},
+        {tdDevolucaoTituloPagar, orIntegral, false, "", nullptr},
+    };
+    bool primeiro = true;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.tipo << " integral " << c.integral << " weight loss " << c.quebra);
+        Assistente(c.tipo, c.integral);
+        tela.contexto.QuebraPeso(c.quebra);
+        B("SpeedButton5")->Enabled(true);
+        B("SpeedButton3")->Enabled(false);
+        const TVisto v = Abre(B("B_Instrucao"), primeiro);
+        primeiro = false;
+        ASSERT_TRUE(v.aberto);
+        EXPECT_TRUE(v.devolucao);
+        EXPECT_TRUE(v.dados) << "the screen reads this return and sits in its slot";
+        EXPECT_EQ(v.titulos, (QStringList{QStringLiteral("DEV-1"), QStringLiteral("DEV-2")})) << "only the order's open titles";
+        EXPECT_EQ(v.codigo, QString::fromLatin1(c.codigo));
+        if (c.descricao) EXPECT_EQ(v.descricao, QString::fromLatin1(c.descricao));
+        for (const auto& [nome, ligado] : v.ligados) EXPECT_FALSE(ligado) << nome.toStdString();
+        for (const char* nome : {"SpeedButton37", "SpeedButton35", "SpeedButton5"}) EXPECT_FALSE(B(nome)->Enabled()) << nome;
+        for (const char* nome : {"SpeedButton34", "SpeedButton3", "SpeedButton8"}) EXPECT_TRUE(B(nome)->Enabled()) << nome;
+    }
+}
+
+// Pages 5 and 9 open the same step; a return deducting from another sale instructs the
+// deduction order's titles.
+TEST_F(InstrucaoDaDevolucao, ADeductionFromAnotherSaleInstructsTheDeductionOrdersTitles)
+{
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucaoAbatimentoOutraVenda);
+    a.tipo_devolucao = QStringLiteral("O");
+    a.sequencial_pedido_abatimento = 99002;
+    EXPECT_EQ(Abre(B("SpeedButton4")).titulos, QStringList{QStringLiteral("OUTRA-1")});
+    a.tipo_devolucao = QStringLiteral("D");
+    const TVisto v = Abre(B("SpeedButton33"));
+    EXPECT_EQ(v.titulos, (QStringList{QStringLiteral("DEV-1"), QStringLiteral("DEV-2")})) << "another code: the returned order";
+    EXPECT_EQ(v.codigo, QStringLiteral("108"));
+}
+
+// An error of the instruction screen reaches the user, and the wizard still moves on.
+TEST_F(InstrucaoDaDevolucao, AFailingInstructionScreenStillReleasesAndMovesOn)
+{
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao);
+    modal.On(QStringLiteral("TF_Instrucao_Titulo"), [](TForm&) -> int { throw Exception(QStringLiteral("falha da tela")); });
+    EXPECT_THROW(a.B_InstrucaoClick(nullptr), Exception);
+    EXPECT_EQ(F_Instrucao_Titulo.get(), nullptr);
+    EXPECT_FALSE(B("SpeedButton5")->Enabled());
+    EXPECT_TRUE(B("SpeedButton3")->Enabled());
+}
+
+// Page 2: the returned order's titles with only the search locked, the preset only for
+// kinds 0 and 1; afterwards back is off and forward on.
+TEST_F(InstrucaoDaDevolucao, TheIntegralReturnsInstructionLocksOnlyTheSearch)
+{
+    const struct {
+        int tipo, integral;
+        bool quebra;
+        const char* codigo;
+    } casos[] = {
+        {tdDevolucao, orIntegral, true, "102"},  // no classification here
+        {tdRefaturamento, orParcial, false, "101"},
+        {tdClassificacao, orIntegral, false, ""},
+        {tdBonificacao, orIntegral, false, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        TF_DevolucaoMercadoriaAssistente& a = Assistente(c.tipo, c.integral);
+        tela.contexto.QuebraPeso(c.quebra);
+        a.tipo_devolucao = QStringLiteral("O");  // the page-2 step always takes the returned order
+        a.sequencial_pedido_abatimento = 99002;
+        B("SpeedButton9")->Enabled(true);
+        B("SpeedButton7")->Enabled(false);
+        const TVisto v = Abre(B("SpeedButton6"));
+        ASSERT_TRUE(v.aberto);
+        EXPECT_EQ(v.titulos, (QStringList{QStringLiteral("DEV-1"), QStringLiteral("DEV-2")}));
+        EXPECT_EQ(v.codigo, QString::fromLatin1(c.codigo));
+        for (const char* nome : {"cbCampo", "cbOperador", "B_Pesquisa"}) EXPECT_FALSE(v.ligados.at(QString::fromLatin1(nome))) << nome;
+        for (const char* nome : {"ckPeriodo", "cbEmpresa", "b_selecionar"}) EXPECT_TRUE(v.ligados.at(QString::fromLatin1(nome))) << nome;
+        EXPECT_FALSE(B("SpeedButton9")->Enabled());
+        EXPECT_TRUE(B("SpeedButton7")->Enabled());
+        EXPECT_FALSE(B("SpeedButton37")->Enabled());
     }
 }
