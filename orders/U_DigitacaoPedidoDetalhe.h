@@ -377,6 +377,10 @@ public:
     // False for an order that may no longer change: copied, closed, billed, re-billed outside
     // the re-billing, cancelled without stores' orders, shown from another screen, or sealed.
     bool alterarPedido();
+    // Enables the item commands for the current item by the order's state and the billing form.
+    void Q_Item_PedidoAfterScroll(TDataSet* DataSet);
+    // False, after telling the user, when the item already has lots shipped.
+    bool permiteCortarItem(const QString& nome, double sequencialItemPedido);
     void B_AdicionaClick(TObject* Sender);
     void B_AlteraClick(TObject* Sender);
     void B_ExcluiClick(TObject* Sender);

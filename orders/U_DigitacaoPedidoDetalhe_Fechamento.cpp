@@ -175,6 +175,7 @@ void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1PropertiesChange(TObject*)
 void TF_DigitacaoPedidoDetalhe::AtualizaTelaAposFechamento()
 {
     TQuery& p = Pedido();
+    Q_Item_PedidoAfterScroll(Q_Item_Pedido.get());
     btnLiberarPrecoVenda->Enabled(B_FecharPedido->Caption() == kCaptionFechar &&
                                   p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull());
     atualizaCorSituacaoPedido();
@@ -363,6 +364,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
             exibeMensagem = true;
         }
         if (rede) EditaQuantidadesDistribuicao(false);
+        Q_Item_PedidoAfterScroll(Q_Item_Pedido.get());
     }
     // 4. The collection kind.
     if (!p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).IsNull() && NumeroCampo(p, QStringLiteral("FECHADO")) == 0) {

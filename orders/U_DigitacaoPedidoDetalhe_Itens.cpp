@@ -16,6 +16,7 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -179,6 +180,7 @@ void TF_DigitacaoPedidoDetalhe::CriaItensPedido()
     Q_Item_Pedido->AfterOpen = [this](TDataSet* d) { Q_Item_PedidoAfterOpen(d); };
     Q_Item_Pedido->AfterInsert = [this](TDataSet* d) { Q_Item_PedidoAfterInsert(d); };
     Q_Item_Pedido->BeforePost = [this](TDataSet* d) { Q_Item_PedidoBeforePost(d); };
+    Q_Item_Pedido->AfterScroll = [this](TDataSet* d) { Q_Item_PedidoAfterScroll(d); };
     Q_Item_Pedido->AfterPost = [this](TDataSet* d) { Q_Item_PedidoAfterPost(d); };
     Q_Item_Pedido->BeforeDelete = [this](TDataSet* d) { Q_Item_PedidoBeforeDelete(d); };
     Q_Peso->AfterOpen = [this](TDataSet* d) { Q_PesoAfterOpen(d); };
@@ -1052,4 +1054,106 @@ void TF_DigitacaoPedidoDetalhe::atualizaPrecoMinimo()
     }
     posicao.Restore();
     cxGridItensDBTV->Refresh();
+}
+
+// ---------------------------------------------------------------- the item commands as the list moves
+
+namespace {
+
+// What one state of the order does to the item commands: a command left empty keeps its state.
+struct TComandosItemPedido {
+    std::optional<bool> adiciona, altera, exclui, cortes, grade;
+    bool painel = false;   // the items panel and the grid become writable
+};
+
+struct TEstadoItemPedido {
+    bool faturamentoPorRomaneio, faturado, refaturado, semLacre, embarqueBalcao, situacaoFaturado,
+        temLotes;
+    QString origem;
+};
+
+TComandosItemPedido ComandosDoItemPedido(const TEstadoItemPedido& e)
+{
+    const bool bo = e.origem == QStringLiteral("BO");
+    TComandosItemPedido c;
+    if (!e.faturamentoPorRomaneio) {
+        if (e.faturado || (e.refaturado && !bo)) c = {false, {}, false, false, false};
+        else if (bo) c = {false, true, true, false, true};
+        else if (e.temLotes) c = {{}, true, false, false, {}};
+        else c.painel = true;
+        return c;
+    }
+    if ((e.semLacre && e.origem == QStringLiteral("CA")) || (e.embarqueBalcao && !e.situacaoFaturado && !e.refaturado)) {
+        if (e.temLotes) c = {true, true, false, false, false};
+        else c = {true, {}, {}, {}, {}, true};
+    } else if (bo && !e.situacaoFaturado) {
+        c = {false, true, true, false, true};
+    } else {
+        c = {{}, true, {}, true, {}};
+    }
+    return c;
+}
+
+} // namespace
+
+void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet*)
+{
+    // A walk over the items comes back to the row it started on: the commands stay as they were.
+    if (Q_Item_Pedido->ControlsDisabled()) return;
+    TQuery& p = Pedido();
+    const auto cortes = [this](bool liga) {
+        for (TSpeedButton* botao : {btnListaCortesProdutos, btnCortarProdutoPedido}) botao->Enabled(liga);
+    };
+    // 1. A closed or copied order only shows its items.
+    if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1 || !p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull()) {
+        B_Adiciona->Enabled(false);
+        B_Exclui->Enabled(false);
+        B_Altera->Enabled(true);
+        cortes(false);
+        HabilitaControles(*cxGridItens, false);
+        return;
+    }
+    // 2.
+    if (LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).ToString() == QStringLiteral("METODO_C")) return;
+    // 3. and 4.
+    const TEstadoItemPedido estado{
+        LeConfiguracao(QStringLiteral("forma_faturamento")).ToString() == QStringLiteral("R"),
+        TextoCampo(p, QStringLiteral("CONDICAO_PEDIDO")) == QStringLiteral("FATURADO"),
+        NumeroCampo(p, QStringLiteral("PEDIDO_REFATURADO")) == 1,
+        p.FieldByName(QStringLiteral("NUMERO_LACRE")).IsNull(),
+        NumeroCampo(p, QStringLiteral("MODO_EMBARQUE")) > 0,
+        TextoCampo(p, QStringLiteral("SITUACAO_PED")) == QStringLiteral("Faturado"),
+        Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty() && NumeroCampo(*Q_Item_Pedido, QStringLiteral("EXPEDIDO")) > 0,
+        Pedidos().origem};
+    const TComandosItemPedido c = ComandosDoItemPedido(estado);
+    if (c.painel) {
+        HabilitaControles(*B_Adiciona->Parent(), true);
+        HabilitaControles(*cxGridItens, true);
+    }
+    if (c.adiciona) B_Adiciona->Enabled(*c.adiciona);
+    if (c.altera) B_Altera->Enabled(*c.altera);
+    if (c.exclui) B_Exclui->Enabled(*c.exclui);
+    if (c.cortes) cortes(*c.cortes);
+    if (c.grade) HabilitaControles(*cxGridItens, *c.grade);
+    // 5. The mix calculation needs an item.
+    if (Pedidos().vExibirQtdeNegociadaMixProduto)
+        if (auto* calcular = Find<TControl>(QStringLiteral("btnCalcular")))
+            calcular->Enabled(Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty());
+}
+
+bool TF_DigitacaoPedidoDetalhe::permiteCortarItem(const QString&, double sequencialItemPedido)
+{
+    auto q = pedido::Consulta(QStringLiteral("SELECT ip.expedido, p.codigo_produto || ' - ' || p.descricao descricao,\n"
+                                             "       COUNT(ipl.id_item_pedido_lote) tem_item_lote\n"
+                                             "  FROM NORVA_VEN.ITEM_PEDIDO ip, NORVA_VEN.PRODUTO p, NORVA_VEN.ITEM_PEDIDO_LOTE ipl\n"
+                                             " WHERE ip.sequencial_item_pedido = :sequencial_item_pedido\n"
+                                             "   AND p.sequencial_produto = ip.sequencial_produto\n"
+                                             "   AND ipl.sequencial_item_pedido(+) = ip.sequencial_item_pedido\n"
+                                             " GROUP BY p.codigo_produto || ' - ' || p.descricao, ip.expedido"),
+                              {{"sequencial_item_pedido", Variant(sequencialItemPedido)}});
+    if (q->IsEmpty() || NumeroCampo(*q, QStringLiteral("tem_item_lote")) <= 0) return true;
+    MessageDlg(QStringLiteral("ATENÇÃO: O produto ") + TextoCampo(*q, QStringLiteral("descricao")) +
+                   QStringLiteral(" encontra-se em expedição! Não será possível realizar o corte de produtos."),
+               mtInformation, mbOK);
+    return false;
 }

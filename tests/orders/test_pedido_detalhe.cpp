@@ -651,7 +651,9 @@ TEST_F(DetalhePedido, TheOpeningSetsTheItemColumnsTheItemsUpdateTheCutsThePriceR
         EXPECT_EQ(modifica.contains(QStringLiteral("CODIGO_PRODUTO_CLIENTE")), c.alteraComissao == 0);
         EXPECT_EQ(d->vUpdateItemPedido.contains(QStringLiteral("CODIGO_PRODUTO_CLIENTE")), true) << "the design statement is kept";
         EXPECT_EQ(d->btnListaCortesProdutos->Visible(), c.corte != 0);
-        EXPECT_EQ(d->btnCortarProdutoPedido->Enabled(), c.corte != 0);
+        EXPECT_EQ(d->btnCortarProdutoPedido->Visible(), c.corte != 0);
+        // Once the items are listed, their state decides whether a product may be cut.
+        if (c.fechado == 1) EXPECT_FALSE(d->btnCortarProdutoPedido->Enabled()) << "a closed order is not cut";
         EXPECT_EQ(d->CortarProduto1->Visible(), c.corte != 0);
         EXPECT_FALSE(d->gbAdicionaItensBO->Visible());
         EXPECT_FALSE(d->IncluirProdutoBoletimOcorrencia1->Visible());

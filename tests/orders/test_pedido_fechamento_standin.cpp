@@ -58,6 +58,9 @@ TEST_F(FechamentoNoStandIn, EveryStatementOfTheClosingAndReopeningPrepares)
         bool podeFechar = true;
         d->FormCloseQuery(d.get(), podeFechar);
     });
+    // The item commands as the list moves, and the cut guard's reading of the item.
+    passo([&] { d->Q_Item_PedidoAfterScroll(d->Q_Item_Pedido.get()); });
+    passo([&] { d->permiteCortarItem(QStringLiteral("Item"), 1); });
 
     QStringList textos = TextosEnviados(db.db());
     d.reset();
@@ -67,7 +70,8 @@ TEST_F(FechamentoNoStandIn, EveryStatementOfTheClosingAndReopeningPrepares)
                               "revalidar_pedido = 1", "permite_reabrir_pedido", "transf_sequencial_pedido = :sequencial_pedido",
                               "r.numero_lacre is not null", "nf.situacao = 'd'", "count(distinct ec.id_especie_cobranca)",
                               "nvl(distribuicao_rede, 0) distribuicao_rede", "delete /*prg# 8339*/",
-                              "set pendente_refaturamento = 1"})
+                              "set pendente_refaturamento = 1",
+                              "count(ipl.id_item_pedido_lote) tem_item_lote"})
         EXPECT_FALSE(textos.filter(QString::fromLatin1(marca), Qt::CaseInsensitive).isEmpty()) << marca;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QStringLiteral("\n")).toStdString();
 }
