@@ -72,12 +72,6 @@ QString SqlPesquisaEmitente()
     return QStringLiteral("SELECT EN.CODIGO_ENTIDADE \"Emitente\", EN.NOME \"Razão Social\", EN.ID_ENTIDADE\n") + QString::fromUtf8(kCondicaoEmitente)
            + QStringLiteral(" ORDER BY EN.NOME");
 }
-
-[[noreturn]] void RecusaInutilizacaoCTe(const QString& texto, TMsgDlgType tipo = mtError)
-{
-    MessageDlg(texto, tipo, mbOK);
-    Abort();
-}
 } // namespace
 
 TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent* owner) : TF_DetailGrid5(owner)
@@ -226,13 +220,7 @@ void TF_Inutilizacao_CTe::inutiliza()
 {
     TQuery& r = *Q_inutilizacaoCTe;
     auto texto = [&r](const char* campo) { return TextoCampo(r, QString::fromLatin1(campo)).trimmed(); };
-    if (texto("NUMERO_INICIAL").isEmpty()) RecusaInutilizacaoCTe(QStringLiteral("O Campo faixa inicial deve ser preenchido!"));
-    if (texto("NUMERO_FINAL").isEmpty()) RecusaInutilizacaoCTe(QStringLiteral("O Campo faixa final deve ser preenchido!"));
-    if (texto("SERIE").isEmpty()) RecusaInutilizacaoCTe(QStringLiteral("O Campo Série deve ser preenchido!"));
-    if (NumeroCampo(r, QStringLiteral("ID_ENTIDADE_EMIT")) <= 0) RecusaInutilizacaoCTe(QStringLiteral("O Emitente deve ser preenchido!"));
-    if (NumeroCampo(r, QStringLiteral("NUMERO_FINAL")) < NumeroCampo(r, QStringLiteral("NUMERO_INICIAL")))
-        RecusaInutilizacaoCTe(QStringLiteral("O campo faixa inicial não pode ser maior que o campo faixa final!"), mtWarning);
-    if (texto("MOTIVO").size() < 15) RecusaInutilizacaoCTe(QStringLiteral("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"));
+    ConfereFaixaInutilizacao(r, true);
     const Variant empresa = EmpresaEscolhida();
     if (r.State() == dsBrowse) r.Edit();
     r.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);

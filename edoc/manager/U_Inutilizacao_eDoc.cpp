@@ -164,12 +164,7 @@ void TF_Inutilizacao_eDoc::inutiliza()
 {
     TQuery& r = *Q_inutilizacaoEdoc;
     auto texto = [&r](const char* campo) { return TextoCampo(r, QString::fromLatin1(campo)).trimmed(); };
-    if (texto("NUMERO_INICIAL").isEmpty()) RecusaInutilizacao(QStringLiteral("O Campo faixa inicial deve ser preenchido!"));
-    if (texto("NUMERO_FINAL").isEmpty()) RecusaInutilizacao(QStringLiteral("O Campo faixa final deve ser preenchido!"));
-    if (texto("SERIE").isEmpty()) RecusaInutilizacao(QStringLiteral("O Campo Série deve ser preenchido!"));
-    if (NumeroCampo(r, QStringLiteral("NUMERO_FINAL")) < NumeroCampo(r, QStringLiteral("NUMERO_INICIAL")))
-        RecusaInutilizacao(QStringLiteral("O campo faixa inicial não pode ser maior que o campo faixa final!"), mtWarning);
-    if (texto("MOTIVO").size() < 15) RecusaInutilizacao(QStringLiteral("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"));
+    ConfereFaixaInutilizacao(r, false);
     const Variant empresa = EmpresaAtual();
     if (r.State() == dsBrowse) r.Edit();
     r.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(empresa);
@@ -228,6 +223,19 @@ void TF_Inutilizacao_eDoc::enviarInutilizacao(const QString& faixaInicial, const
     } catch (const std::exception& e) {
         MessageDlg(QStringLiteral("Problemas ao inutilizar faixa de numeração!\r") + ExceptionText(e), mtError, mbOK);
     }
+}
+
+void ConfereFaixaInutilizacao(TQuery& r, bool exigeEmitente)
+{
+    auto texto = [&r](const char* campo) { return TextoCampo(r, QString::fromLatin1(campo)).trimmed(); };
+    if (texto("NUMERO_INICIAL").isEmpty()) RecusaInutilizacao(QStringLiteral("O Campo faixa inicial deve ser preenchido!"));
+    if (texto("NUMERO_FINAL").isEmpty()) RecusaInutilizacao(QStringLiteral("O Campo faixa final deve ser preenchido!"));
+    if (texto("SERIE").isEmpty()) RecusaInutilizacao(QStringLiteral("O Campo Série deve ser preenchido!"));
+    if (exigeEmitente && NumeroCampo(r, QStringLiteral("ID_ENTIDADE_EMIT")) <= 0)
+        RecusaInutilizacao(QStringLiteral("O Emitente deve ser preenchido!"));
+    if (NumeroCampo(r, QStringLiteral("NUMERO_FINAL")) < NumeroCampo(r, QStringLiteral("NUMERO_INICIAL")))
+        RecusaInutilizacao(QStringLiteral("O campo faixa inicial não pode ser maior que o campo faixa final!"), mtWarning);
+    if (texto("MOTIVO").size() < 15) RecusaInutilizacao(QStringLiteral("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"));
 }
 
 void GravaProtocoloInutilizacao(TQuery& r, const QString& protocolo)

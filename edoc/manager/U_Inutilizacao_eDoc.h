@@ -27,6 +27,11 @@ void validaExceptionInutilizacao(const QString& retorno);
 // own (inside a caller's, the caller's).
 void GravaProtocoloInutilizacao(TQuery& registro, const QString& protocolo);
 
+// The typed range of a voiding record, checked in order (numbers, series, with
+// `exigeEmitente` the emitter, the range's order, a reason of 15 characters); the first
+// failure is shown and aborts.
+void ConfereFaixaInutilizacao(TQuery& registro, bool exigeEmitente);
+
 class TF_Inutilizacao_eDoc : public TF_DetailGrid5 {
     NF_CLASS(TF_Inutilizacao_eDoc, TF_DetailGrid5)
 public:
