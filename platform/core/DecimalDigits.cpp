@@ -7,24 +7,29 @@
 #include <cstring>
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace core_detail {
 
 namespace {
 void Normalise(DecimalDigits& d)
 {
-    size_t first = d.digits.find_first_not_of('0');
-    if (first == std::string::npos) {
+    const int len = d.digits.size();
+    int first = 0;
+    while (first < len && d.digits[first] == '0') ++first;
+    if (first == len) {
         d.digits.clear();
         d.exponent = 0;
         return;
     }
+    int last = len;
+    while (d.digits[last - 1] == '0') --last;
     if (first > 0) {
-        d.digits.erase(0, first);
-        d.exponent -= static_cast<int>(first);
+        d.digits.assign(d.digits.data() + first, last - first);
+        d.exponent -= first;
+    } else {
+        d.digits.resize(last);
     }
-    const size_t last = d.digits.find_last_not_of('0');
-    d.digits.resize(last + 1);
 }
 
 // Cuts the digit string to `keep` digits and rounds on what was cut.
@@ -42,7 +47,8 @@ void RoundAt(DecimalDigits& d, int keep, RoundMode mode)
     if (mode == RoundMode::HalfAwayFromZero) {
         up = next >= '5';
     } else {
-        const bool restNonZero = d.digits.find_first_not_of('0', keep + 1) != std::string::npos;
+        bool restNonZero = false;
+        for (int i = keep + 1; i < len && !restNonZero; ++i) restNonZero = d.digits[i] != '0';
         if (next > '5' || (next == '5' && restNonZero)) up = true;
         else if (next == '5') up = keep > 0 && ((d.digits[keep - 1] - '0') % 2 == 1);
     }
@@ -56,7 +62,7 @@ void RoundAt(DecimalDigits& d, int keep, RoundMode mode)
         if (i >= 0) {
             ++d.digits[i];
         } else {
-            d.digits.insert(d.digits.begin(), '1');
+            d.digits.prepend('1');
             ++d.exponent;
         }
     }
@@ -144,7 +150,7 @@ bool FifteenFromShortest(double a, DecimalDigits& d)
         if (i >= 0) {
             ++d.digits[i];
         } else {
-            d.digits.insert(d.digits.begin(), '1');
+            d.digits.prepend('1');
             d.digits.resize(15);
             ++d.exponent;
         }
@@ -179,8 +185,10 @@ DecimalDigits FromScaled(long long units, int scale)
     DecimalDigits d;
     d.negative = units < 0;
     unsigned long long u = units < 0 ? 0ULL - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);
-    d.digits = std::to_string(u);
-    d.exponent = static_cast<int>(d.digits.size()) - scale;
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, u);
+    d.digits.assign(buf, static_cast<int>(res.ptr - buf));
+    d.exponent = d.digits.size() - scale;
     Normalise(d);
     return d;
 }
@@ -201,7 +209,7 @@ double ToDouble(const DecimalDigits& d)
 {
     if (d.IsZero()) return 0.0;
     std::string s = d.negative ? "-0." : "0.";
-    s += d.digits;
+    s.append(d.digits.data(), static_cast<size_t>(d.digits.size()));
     s += 'e';
     s += std::to_string(d.exponent);
     double v = 0.0;
