@@ -3,6 +3,7 @@
 #include "finance/boleto/gbRotinas.h"
 #include "platform/core/Exceptions.h"
 #include <QtCore/QHash>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,7 @@ QHash<QString, ArquivosDoBanco>& ArquivosPorBanco()
 
 QString Codigo3(const QString& codigo)
 {
+    if (codigo.size() == 3 && SoDigitosAscii(codigo)) return codigo;
     return FormatarCampo(codigo, 3, false, QLatin1Char('0'));
 }
 
@@ -57,6 +59,14 @@ bool TgbBancoRegras::Publica(const QString& Metodo) const
         QStringLiteral("GetCampoLivreCodigoBarra"), QStringLiteral("FormatarBoleto"),
         QStringLiteral("GerarRemessa"), QStringLiteral("LerRetorno")};
     return metodos.contains(Metodo);
+}
+
+bool TgbBancoRegras::EscreverCampoLivre(const TgbTitulo& ATitulo, char16_t* Destino) const
+{
+    const QString campo = GetCampoLivreCodigoBarra(ATitulo);
+    if (campo.size() != 25 || !SoDigitosAscii(campo)) return false;
+    std::copy_n(reinterpret_cast<const char16_t*>(campo.constData()), 25, Destino);
+    return true;
 }
 
 void RegistrarClasseBanco(const QString& NomeClasse, TgbFabricaBanco Fabrica)

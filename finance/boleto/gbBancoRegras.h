@@ -24,6 +24,11 @@ public:
     virtual QString CalcularDigitoNossoNumero(const TgbTitulo& ATitulo) const = 0;
     // The 25 characters of the bar code's free field.
     virtual QString GetCampoLivreCodigoBarra(const TgbTitulo& ATitulo) const = 0;
+    // The same field written into the bar code's 25 places, for the bar-code path
+    // that makes no text of it; false when the field is not 25 digits (the caller
+    // then asks GetCampoLivreCodigoBarra for the text its refusal shows). By default
+    // the text of GetCampoLivreCodigoBarra, copied.
+    virtual bool EscreverCampoLivre(const TgbTitulo& ATitulo, char16_t* Destino) const;
     // Fills the texts of the slip; a text the bank does not set keeps the caller's value.
     virtual void FormatarBoleto(const TgbTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
                                 QString& ACarteira, QString& AEspecieDocumento, QString& AUsoBanco) const = 0;

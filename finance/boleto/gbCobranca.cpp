@@ -24,6 +24,12 @@ void TgbEndereco::Assign(const TgbEndereco& Source)
 
 void TgbBanco::Codigo(const QString& v)
 {
+    // The usual code, three digits, is already in its form.
+    if (v.size() == 3 && SoDigitosAscii(v)) {
+        if (v == QLatin1String("000")) fCodigo.clear();
+        else if (v != fCodigo) fCodigo = v;
+        return;
+    }
     const QString codigo = FormatarCampo(v, 3, false, QLatin1Char('0'));
     if (codigo == QLatin1String("000")) fCodigo.clear();
     else if (codigo != fCodigo) fCodigo = codigo;
@@ -156,16 +162,6 @@ QString TgbTitulo::CalcularDigitoNossoNumero() const
 
 namespace {
 
-// Copies the characters of a text that holds digits alone; false at the first other.
-bool CopiarSoDigitos(const QString& s, char16_t* destino)
-{
-    for (QChar c : s) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-        *destino++ = c.unicode();
-    }
-    return true;
-}
-
 // Zero-padded decimal digits of a value known to fit in `largura` places.
 void EscreverDigitos(char16_t* destino, int largura, int64_t valor)
 {
@@ -180,7 +176,8 @@ void EscreverDigitos(char16_t* destino, int largura, int64_t valor)
 TgbCobCodBar TgbTitulo::CodigoBarra()
 {
     const QString& codigoConta = Cedente.ContaBancaria.Banco.Codigo();
-    const QString banco = FormatarCampo(codigoConta, 3, false, QLatin1Char('0'));
+    // The account keeps its code in its three-digit form, or empty for none.
+    const QString banco = codigoConta.size() == 3 ? codigoConta : FormatarCampo(codigoConta, 3, false, QLatin1Char('0'));
     const TgbBancoRegras& regras = RegrasDoBancoEmUso(
         codigoConta, QStringLiteral("GetCampoLivreCodigoBarra"),
         QStringLiteral("Os boletos para o banco %s não estão disponíveis"),
@@ -201,16 +198,15 @@ TgbCobCodBar TgbTitulo::CodigoBarra()
     // The 43 digits without the general check digit, written in place: bank, currency,
     // factor, value in cents and the free field (checked as it is copied).
     char16_t semDigito[43];
-    const QString campoLivre = regras.GetCampoLivreCodigoBarra(*this);
-    if (campoLivre.size() != 25 || !CopiarSoDigitos(campoLivre, semDigito + 18))
+    if (!regras.EscreverCampoLivre(*this, semDigito + 18))
         throw Exception(QStringLiteral("O campo livre do código de barras do banco %1 deve ter 25 dígitos: \"%2\"")
-                            .arg(banco, campoLivre));
+                            .arg(banco, regras.GetCampoLivreCodigoBarra(*this)));
     std::copy_n(reinterpret_cast<const char16_t*>(banco.constData()), 3, semDigito);
     semDigito[3] = u'9';
     EscreverDigitos(semDigito + 4, 4, fator);
     EscreverDigitos(semDigito + 8, 10, centavos);
 
-    if (codigoConta == QLatin1String("021")) ChaveASBACE = campoLivre;
+    if (codigoConta == QLatin1String("021")) ChaveASBACE = QString(reinterpret_cast<const QChar*>(semDigito + 18), 25);
     else ChaveASBACE.clear();
 
     int dv = ValorModulo11(QStringView(semDigito, 43), 9);

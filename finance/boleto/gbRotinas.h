@@ -11,6 +11,15 @@
 // A fill character that is neither a digit nor an unaccented letter acts as a blank.
 QString FormatarCampo(const QString& Texto, int Tamanho, bool AlinharEsquerda, QChar Preenchimento);
 
+// Whether the text is ASCII digits alone (an empty text is). Such a text is its own
+// field form, which lets the bar-code path skip FormatarCampo for the usual values.
+inline bool SoDigitosAscii(QStringView s)
+{
+    for (QChar c : s)
+        if (c.unicode() < '0' || c.unicode() > '9') return false;
+    return true;
+}
+
 // The text laid out by an edit mask ("!00\.000\.000\/0000\-00;0; ").
 QString AplicarMascara(const QString& Mascara, const QString& Texto);
 

@@ -8,22 +8,27 @@ namespace {
 
 // Portfolios whose nosso-número digit the bank computes over portfolio and number
 // alone, without branch and account.
-bool CarteiraDigitoSemConta341(const QString& carteira)
+bool CarteiraDigitoSemConta341(QStringView carteira)
 {
-    static const QStringList carteiras = {QStringLiteral("126"), QStringLiteral("131"), QStringLiteral("146"),
-                                          QStringLiteral("150"), QStringLiteral("168")};
-    return carteiras.contains(carteira);
+    for (const char* c : {"126", "131", "146", "150", "168"})
+        if (carteira == QLatin1String(c)) return true;
+    return false;
+}
+bool CarteiraDigitoSemConta341(const Digitos& carteira)
+{
+    QChar buffer[3];
+    return carteira.size() == 3 && CarteiraDigitoSemConta341(carteira.Em(buffer));
 }
 
 // The digit over the formatted values (branch 4, account 5, portfolio 3, number 8).
-QString DigitoNossoNumero341(const QString& ag, const QString& conta, const QString& cart, const QString& nn)
+template <typename T> QString DigitoNossoNumero341(const T& ag, const T& conta, const T& cart, const T& nn)
 {
     return CarteiraDigitoSemConta341(cart) ? M10(cart + nn) : M10(ag + conta + cart + nn);
 }
 
-class TgbBanco341 final : public TgbBancoBase {
+class TgbBanco341 final : public TgbBancoCampoLivre<TgbBanco341> {
 public:
-    TgbBanco341() : TgbBancoBase("341", Arquivos::Layout) {}
+    TgbBanco341() : TgbBancoCampoLivre("341", Arquivos::Layout) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("Banco Itaú S.A."); }
 
@@ -33,14 +38,13 @@ public:
         return DigitoNossoNumero341(N(v.Ag, 4), N(v.Conta, 5), N(v.Cart, 3), N(v.NN, 8));
     }
 
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
+    template <class Saida> auto CampoLivre(const Valores& v, Saida saida) const
     {
-        const Valores v(t);
-        const QString ag = Num(v.Ag, 4, "Agência");
-        const QString conta = Num(v.Conta, 5, "Conta");
-        const QString cart = Num(v.Cart, 3, "Carteira");
-        const QString nn = Num(v.NN, 8, "Nosso número");
-        return cart + nn + DigitoNossoNumero341(ag, conta, cart, nn) + ag + conta + M10(ag + conta) + QStringLiteral("000");
+        const Digitos ag = Num(v.Ag, 4, "Agência");
+        const Digitos conta = Num(v.Conta, 5, "Conta");
+        const Digitos cart = Num(v.Cart, 3, "Carteira");
+        const Digitos nn = Num(v.NN, 8, "Nosso número");
+        return saida(cart + nn + DigitoNossoNumero341(ag, conta, cart, nn) + ag + conta + M10(ag + conta) + QStringLiteral("000"));
     }
 
     void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,

@@ -6,35 +6,36 @@ using namespace gbcob;
 
 namespace {
 
-class TgbBanco748 final : public TgbBancoBase {
+class TgbBanco748 final : public TgbBancoCampoLivre<TgbBanco748> {
 public:
-    TgbBanco748() : TgbBancoBase("748", Arquivos::Falso) {}
+    TgbBanco748() : TgbBancoCampoLivre("748", Arquivos::Falso) {}
 
     // The payee code, or the account when the code is zeros.
-    static QString K(const Valores& v)
+    static Digitos K(const Valores& v)
     {
-        const QString k = N(v.Ced, 5);
-        return k == QLatin1String("00000") ? N(v.Conta, 5) : k;
+        const Digitos k = N(v.Ced, 5);
+        return k.SoZeros() ? N(v.Conta, 5) : k;
     }
 
     QString GetNomeBanco() const override { return QStringLiteral("SICREDI"); }
 
-    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override
+    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override { return DigitoNossoNumero(Valores(t)); }
+    static QString DigitoNossoNumero(const Valores& v)
     {
-        const Valores v(t);
         return M11(N(v.Ag, 4) + N(v.Posto, 2) + K(v) + N(v.NN, 8), 9);
     }
 
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
+    template <class Saida> auto CampoLivre(const Valores& v, Saida saida) const
     {
-        const Valores v(t);
-        const QString k = N(v.Ced, 5) == QLatin1String("00000") ? Num(v.Conta, 5, "Conta")
-                                                                : Num(v.Ced, 5, "Código do cedente");
-        const QString nn = Num(v.NN, 8, "Nosso número");
-        const QString s = (v.Reg == 1 ? QStringLiteral("1") : QStringLiteral("3")) + Num(v.Cart, 1, "Carteira")
-                        + N(nn + CalcularDigitoNossoNumero(t), 9) + Num(v.Ag, 4, "Agência")
-                        + Num(v.Posto, 2, "Posto da agência") + k + QStringLiteral("10");
-        return s + M11(s, 9);
+        const Digitos k = N(v.Ced, 5).SoZeros() ? Num(v.Conta, 5, "Conta") : Num(v.Ced, 5, "Código do cedente");
+        const Digitos nn = Num(v.NN, 8, "Nosso número");
+        const QString dv = DigitoNossoNumero(v);
+        // The number and its digit fill 9 places exactly, as N would leave them.
+        const auto juntos = Juntos((v.Reg == 1 ? QStringLiteral("1") : QStringLiteral("3")) + Num(v.Cart, 1, "Carteira")
+                                   + nn + dv + Num(v.Ag, 4, "Agência") + Num(v.Posto, 2, "Posto da agência") + k
+                                   + QStringLiteral("10"));
+        const QStringView campo(juntos.data(), juntos.size());
+        return saida(campo + TextoDoNumero(ValorModulo11(campo, 9, false)));
     }
 
     void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,

@@ -34,35 +34,30 @@ QString Ano2()
     return QStringLiteral("%1").arg(YearOf(Now()) % 100, 2, 10, QLatin1Char('0'));
 }
 
-namespace {
-
-bool SoDigitosAscii(const QString& s)
+Digitos TgbBancoBase::NumConferido(const QString& valor, int w, const char* campo) const
 {
-    for (QChar c : s)
-        if (c.unicode() < '0' || c.unicode() > '9') return false;
-    return true;
-}
-
-} // namespace
-
-Digitos TgbBancoBase::Num(const QString& valor, int w, const char* campo) const
-{
-    // A value of digits alone (the usual one) is its own field form; any other is
-    // put in its form and must then be digits.
-    QString t = valor;
-    if (!SoDigitosAscii(t)) {
-        t = FormatarCampo(valor, static_cast<int>(valor.size()), true, QLatin1Char(' ')).trimmed();
-        if (!SoDigitosAscii(t))
-            throw EConvertError(QStringLiteral("O campo %1 (\"%2\") deve conter apenas dígitos para o código de barras do banco %3")
-                                    .arg(QString::fromUtf8(campo), valor, codigo_));
+    // A value of digits alone is its own field form, but may carry zeros before more
+    // than w digits; any other is put in its form and must then be digits.
+    if (SoDigitosAscii(valor)) {
+        VerificarLarguraNum(valor, valor, w, campo);
+        return Digitos(QString(valor), w);
     }
-    int i = 0;
-    while (i < t.size() && t.at(i) == QLatin1Char('0')) ++i;
-    if (t.size() - i > w)
-        throw Exception(QStringLiteral("O campo %1 (\"%2\") tem mais de %3 dígitos para o código de barras do banco %4")
-                            .arg(QString::fromUtf8(campo), valor, QString::number(w), codigo_));
+    QString t = FormatarCampo(valor, static_cast<int>(valor.size()), true, QLatin1Char(' ')).trimmed();
+    if (!SoDigitosAscii(t))
+        throw EConvertError(QStringLiteral("O campo %1 (\"%2\") deve conter apenas dígitos para o código de barras do banco %3")
+                                .arg(QString::fromUtf8(campo), valor, codigo_));
+    VerificarLarguraNum(t, valor, w, campo);
     // t is already trimmed and upper-cased: only the zeros are missing.
     return Digitos(std::move(t), w);
+}
+
+void TgbBancoBase::VerificarLarguraNum(const QString& digitos, const QString& valor, int w, const char* campo) const
+{
+    int i = 0;
+    while (i < digitos.size() && digitos.at(i) == QLatin1Char('0')) ++i;
+    if (digitos.size() - i > w)
+        throw Exception(QStringLiteral("O campo %1 (\"%2\") tem mais de %3 dígitos para o código de barras do banco %4")
+                            .arg(QString::fromUtf8(campo), valor, QString::number(w), codigo_));
 }
 
 bool TgbBancoBase::GerarRemessa(TgbCobranca& ACobranca, QStringList& Remessa) const

@@ -25,9 +25,8 @@ struct Valores {
     TEspecieDocumento Esp;
 };
 
-// Field forms: N right-aligned with zeros, B right-aligned with blanks, X left-aligned
-// with blanks, Z left-aligned with zeros.
-inline QString N(const QString& x, int w) { return FormatarCampo(x, w, false, QLatin1Char('0')); }
+// Field forms: N right-aligned with zeros (after Digitos below), B right-aligned with
+// blanks, X left-aligned with blanks, Z left-aligned with zeros.
 inline QString B(const QString& x, int w) { return FormatarCampo(x, w, false, QLatin1Char(' ')); }
 inline QString X(const QString& x, int w) { return FormatarCampo(x, w, true, QLatin1Char(' ')); }
 inline QString Z(const QString& x, int w) { return FormatarCampo(x, w, true, QLatin1Char('0')); }
@@ -77,25 +76,44 @@ enum class Arquivos { Erro, Falso, Layout };
 // A numeric value of the free field at its width: the checked digits, padded with
 // zeros when joined. A free field is joined from these in one piece (QStringBuilder)
 // with no text made for each value; a rule that keeps one as a QString gets it padded.
+// The usual value, digits already, is read where it stands in the title (which
+// outlives the rule's expression); any other is kept in its field form.
 class Digitos {
 public:
-    // `digitos`: digits only, at most `largura` of them after the leading zeros.
-    Digitos(QString digitos, int largura) : digitos_(std::move(digitos)), largura_(largura) {}
+    // `fonte`: digits only, at most `largura` of them after the leading zeros.
+    Digitos(const QString& fonte, int largura) : fonte_(&fonte), largura_(largura) {}
+    Digitos(QString&& proprio, int largura) : proprio_(std::move(proprio)), fonte_(&proprio_), largura_(largura) {}
+    Digitos(const Digitos& o) : proprio_(o.proprio_), fonte_(o.fonte_ == &o.proprio_ ? &proprio_ : o.fonte_), largura_(o.largura_) {}
+    Digitos& operator=(const Digitos&) = delete;
     qsizetype size() const { return largura_; }
     // Zeros, then the digits (the last `largura` when leading zeros make them more).
     void EscreverEm(QChar*& out) const
     {
-        const qsizetype n = digitos_.size();
+        const qsizetype n = fonte_->size();
         if (n >= largura_) {
-            out = std::copy_n(digitos_.constData() + (n - largura_), largura_, out);
+            out = std::copy_n(fonte_->constData() + (n - largura_), largura_, out);
             return;
         }
         out = std::fill_n(out, largura_ - n, QLatin1Char('0'));
-        out = std::copy_n(digitos_.constData(), n, out);
+        out = std::copy_n(fonte_->constData(), n, out);
+    }
+    // Whether every place reads 0 (an empty value padded, or zeros).
+    bool SoZeros() const
+    {
+        const qsizetype n = std::min<qsizetype>(fonte_->size(), largura_);
+        const QChar* fim = fonte_->constData() + fonte_->size();
+        return std::all_of(fim - n, fim, [](QChar c) { return c == QLatin1Char('0'); });
+    }
+    // The padded digits in the caller's buffer of at least size() places.
+    QStringView Em(QChar* buffer) const
+    {
+        QChar* out = buffer;
+        EscreverEm(out);
+        return QStringView(buffer, largura_);
     }
     operator QString() const
     {
-        if (digitos_.size() == largura_) return digitos_;
+        if (fonte_->size() == largura_) return *fonte_;
         QString r(largura_, Qt::Uninitialized);
         QChar* out = r.data();
         EscreverEm(out);
@@ -103,9 +121,37 @@ public:
     }
 
 private:
-    QString digitos_;
+    QString proprio_;
+    const QString* fonte_;
     int largura_;
 };
+
+// N: a value right-aligned with zeros. Digits (the usual value) are read where they
+// stand and padded as they are joined; any other text is put in its field form first.
+inline Digitos N(const QString& x, int w)
+{
+    if (w <= 0) return Digitos(QString(), 0);
+    if (SoDigitosAscii(x)) return Digitos(x, w);
+    return Digitos(FormatarCampo(x, w, false, QLatin1Char('0')), w);
+}
+inline Digitos N(QString&& x, int w)
+{
+    if (w <= 0) return Digitos(QString(), 0);
+    if (SoDigitosAscii(x)) return Digitos(std::move(x), w);
+    return Digitos(FormatarCampo(x, w, false, QLatin1Char('0')), w);
+}
+
+// The check digits of one padded value, read in place.
+inline QString M10(const Digitos& d)
+{
+    QVarLengthArray<QChar, 64> b(d.size());
+    return TextoDoNumero(ValorModulo10(d.Em(b.data())));
+}
+inline QString M11(const Digitos& d, int base)
+{
+    QVarLengthArray<QChar, 64> b(d.size());
+    return TextoDoNumero(ValorModulo11(d.Em(b.data()), base, false));
+}
 
 class TgbBancoBase : public TgbBancoRegras {
 public:
@@ -115,7 +161,18 @@ public:
 
     // A numeric value of the free field: N(x, w), refusing letters and values with
     // more significant digits than w, which would put another number in the bar code.
-    Digitos Num(const QString& valor, int w, const char* campo) const;
+    // A field of the title is read where it stands; a computed text is kept.
+    Digitos Num(const QString& valor, int w, const char* campo) const
+    {
+        // Digits that fit (the usual value) need no further check.
+        if (valor.size() <= w && SoDigitosAscii(valor)) return Digitos(valor, w);
+        return NumConferido(valor, w, campo);
+    }
+    Digitos Num(QString&& valor, int w, const char* campo) const
+    {
+        if (valor.size() <= w && SoDigitosAscii(valor)) return Digitos(std::move(valor), w);
+        return NumConferido(valor, w, campo);
+    }
 
 protected:
     // RetornoComTextoRemessa: the bank's return refusal names the remittance file.
@@ -125,8 +182,50 @@ protected:
     QString codigo_;
 
 private:
+    Digitos NumConferido(const QString& valor, int w, const char* campo) const;
+    void VerificarLarguraNum(const QString& digitos, const QString& valor, int w, const char* campo) const;
+
     Arquivos arquivos_;
     bool retornoTextoRemessa_;
+};
+
+// Where a rule's free field goes: a text (GetCampoLivreCodigoBarra), or the 25 places
+// of the bar code being built (EscreverCampoLivre), joined there with no text made.
+struct TextoCampoLivre {
+    template <typename Campo> QString operator()(const Campo& campo) const { return campo; }
+};
+class DestinoCampoLivre {
+public:
+    explicit DestinoCampoLivre(char16_t* destino) : destino_(destino) {}
+    template <typename Campo> bool operator()(const Campo& campo) const
+    {
+        using Juncao = QConcatenable<Campo>;
+        if (Juncao::size(campo) != 25) return false;
+        QChar* out = reinterpret_cast<QChar*>(destino_);
+        Juncao::appendTo(campo, out);
+        return SoDigitosAscii(QStringView(destino_, 25));
+    }
+
+private:
+    char16_t* destino_;
+};
+
+// A bank whose free field is one rule, `template <class Saida> auto CampoLivre(const
+// Valores&, Saida) const`, that hands the joined field to Saida: the rule is written
+// once and serves both the text and the bar code.
+template <class Banco> class TgbBancoCampoLivre : public TgbBancoBase {
+public:
+    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
+    {
+        return static_cast<const Banco&>(*this).CampoLivre(Valores(t), TextoCampoLivre{});
+    }
+    bool EscreverCampoLivre(const TgbTitulo& t, char16_t* destino) const override
+    {
+        return static_cast<const Banco&>(*this).CampoLivre(Valores(t), DestinoCampoLivre(destino));
+    }
+
+protected:
+    using TgbBancoBase::TgbBancoBase;
 };
 
 // Banks 212, 246, 224, 604 and 643 share the digit and the free field.
