@@ -6,9 +6,9 @@ using namespace gbcob;
 
 namespace {
 
-class TgbBanco001 final : public TgbBancoBase {
+class TgbBanco001 final : public TgbBancoCampoLivre<TgbBanco001> {
 public:
-    TgbBanco001() : TgbBancoBase("001", Arquivos::Erro) {}
+    TgbBanco001() : TgbBancoCampoLivre("001", Arquivos::Erro) {}
 
     static int Largura(const Valores& v) { return v.Conv.size() == 7 ? 17 : 11; }
 
@@ -20,13 +20,12 @@ public:
         return M11(N(v.NN, Largura(v)), 9);
     }
 
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
+    template <class Saida> auto CampoLivre(const Valores& v, Saida saida) const
     {
-        const Valores v(t);
         if (Largura(v) == 17)
-            return QStringLiteral("000000") + Num(v.NN, 17, "Nosso número") + Num(v.Cart, 2, "Carteira");
-        return Num(v.NN, 11, "Nosso número") + Num(v.Ag, 4, "Agência") + Num(v.Ced, 8, "Código do cedente")
-             + Num(v.Cart, 2, "Carteira");
+            return saida(QStringLiteral("000000") + Num(v.NN, 17, "Nosso número") + Num(v.Cart, 2, "Carteira"));
+        return saida(Num(v.NN, 11, "Nosso número") + Num(v.Ag, 4, "Agência") + Num(v.Ced, 8, "Código do cedente")
+                     + Num(v.Cart, 2, "Carteira"));
     }
 
     void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,

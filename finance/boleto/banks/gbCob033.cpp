@@ -5,9 +5,9 @@ using namespace gbcob;
 
 namespace {
 
-class TgbBanco033 final : public TgbBancoBase {
+class TgbBanco033 final : public TgbBancoCampoLivre<TgbBanco033> {
 public:
-    TgbBanco033() : TgbBancoBase("033", Arquivos::Erro) {}
+    TgbBanco033() : TgbBancoCampoLivre("033", Arquivos::Erro) {}
 
     static int Largura(const Valores& v) { return v.NN.size() > 7 ? 12 : 7; }
 
@@ -19,15 +19,15 @@ public:
         return M11(N(v.NN, Largura(v)), 9);
     }
 
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
+    template <class Saida> auto CampoLivre(const Valores& v, Saida saida) const
     {
-        const Valores v(t);
         const int n = Largura(v);
-        const QString nn = Num(v.NN, n, "Nosso número");
-        const QString fim = CalcularDigitoNossoNumero(t) + QStringLiteral("0") + Num(v.Cart, 3, "Carteira");
-        const QString ced = QStringLiteral("9") + Num(v.Ced, 7, "Código do cedente");
-        if (n == 12) return ced + nn + fim;
-        return ced + QStringLiteral("00000") + nn + fim;
+        const Digitos nn = Num(v.NN, n, "Nosso número");
+        const QString dv = M11(N(v.NN, n), 9);
+        const Digitos cart = Num(v.Cart, 3, "Carteira");
+        const Digitos ced = Num(v.Ced, 7, "Código do cedente");
+        if (n == 12) return saida(QStringLiteral("9") + ced + nn + dv + QStringLiteral("0") + cart);
+        return saida(QStringLiteral("9") + ced + QStringLiteral("00000") + nn + dv + QStringLiteral("0") + cart);
     }
 
     void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,

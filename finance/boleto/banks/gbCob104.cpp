@@ -6,9 +6,9 @@ using namespace gbcob;
 
 namespace {
 
-class TgbBanco104 final : public TgbBancoBase {
+class TgbBanco104 final : public TgbBancoCampoLivre<TgbBanco104> {
 public:
-    TgbBanco104() : TgbBancoBase("104", Arquivos::Layout) {}
+    TgbBanco104() : TgbBancoCampoLivre("104", Arquivos::Layout) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("Caixa Econ. Federal"); }
 
@@ -17,14 +17,17 @@ public:
         return M11(N(t.NossoNumero, 17), 9);
     }
 
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
+    template <class Saida> auto CampoLivre(const Valores& v, Saida saida) const
     {
-        const Valores v(t);
-        const QString c = v.Ced7 ? QString(Num(v.Ced, 7, "Código do cedente"))
-                                 : QString(Num(v.Ced, 6, "Código do cedente") + Num(v.DCed, 1, "Dígito do código do cedente"));
-        const QString n = Num(v.NN, 17, "Nosso número");
-        const QString s = c + Chars(n, 3, 3) + Chars(n, 1, 1) + Chars(n, 6, 3) + Chars(n, 2, 1) + Chars(n, 9, 9);
-        return s + M11(s, 9);
+        const Digitos ced = Num(v.Ced, v.Ced7 ? 7 : 6, "Código do cedente");
+        const QString dced = v.Ced7 ? QString() : QString(Num(v.DCed, 1, "Dígito do código do cedente"));
+        const Digitos n = Num(v.NN, 17, "Nosso número");
+        QChar b[17];
+        const QStringView nn = n.Em(b);
+        // The payee code and the number's pieces in the bank's order.
+        const auto juntos = Juntos(ced + dced + nn.mid(2, 3) + nn.mid(0, 1) + nn.mid(5, 3) + nn.mid(1, 1) + nn.mid(8, 9));
+        const QStringView s(juntos.data(), juntos.size());
+        return saida(s + TextoDoNumero(ValorModulo11(s, 9, false)));
     }
 
     void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,

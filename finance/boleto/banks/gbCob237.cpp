@@ -5,9 +5,9 @@ using namespace gbcob;
 
 namespace {
 
-class TgbBanco237 final : public TgbBancoBase {
+class TgbBanco237 final : public TgbBancoCampoLivre<TgbBanco237> {
 public:
-    TgbBanco237() : TgbBancoBase("237", Arquivos::Falso) {}
+    TgbBanco237() : TgbBancoCampoLivre("237", Arquivos::Falso) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("BRADESCO S.A."); }
 
@@ -22,18 +22,18 @@ public:
         return RegraP(s);
     }
 
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
+    template <class Saida> auto CampoLivre(const Valores& v, Saida saida) const
     {
-        const Valores v(t);
         const QString corr = Trim(v.Corr);
-        const QString inicio = Num(v.Ag, 4, "Agência") + Num(v.Cart, 2, "Carteira");
+        const Digitos ag = Num(v.Ag, 4, "Agência");
+        const Digitos cart = Num(v.Cart, 2, "Carteira");
         if (corr == QLatin1String("229") || corr == QLatin1String("707"))
-            return inicio + Num(v.NN, 11, "Nosso número") + Num(v.Ced, 7, "Código do cedente") + QLatin1Char('0');
+            return saida(ag + cart + Num(v.NN, 11, "Nosso número") + Num(v.Ced, 7, "Código do cedente") + QLatin1Char('0'));
         if (corr == QLatin1String("422")) {
             const QString nn = Num(v.NN, 8, "Nosso número");
-            return inicio + Ano2() + nn + V11(nn, 9) + Num(v.Conta, 7, "Conta") + QLatin1Char('0');
+            return saida(ag + cart + Ano2() + nn + V11(nn, 9) + Num(v.Conta, 7, "Conta") + QLatin1Char('0'));
         }
-        return inicio + Num(v.NN, 11, "Nosso número") + Num(v.Conta, 7, "Conta") + QLatin1Char('0');
+        return saida(ag + cart + Num(v.NN, 11, "Nosso número") + Num(v.Conta, 7, "Conta") + QLatin1Char('0'));
     }
 
     void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,

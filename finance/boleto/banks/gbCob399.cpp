@@ -13,9 +13,9 @@ QString DataJuliano(TDateTime Data)
 
 namespace {
 
-class TgbBanco399 final : public TgbBancoBase {
+class TgbBanco399 final : public TgbBancoCampoLivre<TgbBanco399> {
 public:
-    TgbBanco399() : TgbBancoBase("399", Arquivos::Erro) {}
+    TgbBanco399() : TgbBancoCampoLivre("399", Arquivos::Erro) {}
 
     bool Publica(const QString& Metodo) const override
     {
@@ -30,21 +30,21 @@ public:
         return M11(t.NossoNumero, 9);
     }
 
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
+    template <class Saida> auto CampoLivre(const Valores& v, Saida saida) const
     {
-        const Valores v(t);
         if (v.Reg != 0) {
-            const QString nn = Num(v.NN, 10, "Nosso número");
-            QString conta;
-            if (Trim(v.Corr) == QLatin1String("637"))
-                conta = v.DConta.size() == 1 ? Num(v.Conta, 6, "Conta") + v.DConta : Num(v.Conta, 5, "Conta") + v.DConta;
-            else
-                conta = Num(v.Conta, 5, "Conta") + Num(v.DConta, 2, "Dígito da conta");
-            return nn + M11(nn, 7) + Num(v.Ag, 4, "Agência") + conta + QStringLiteral("001");
+            const Digitos nn = Num(v.NN, 10, "Nosso número");
+            if (Trim(v.Corr) != QLatin1String("637")) {
+                const Digitos conta = Num(v.Conta, 5, "Conta");
+                const Digitos dconta = Num(v.DConta, 2, "Dígito da conta");
+                return saida(nn + M11(nn, 7) + Num(v.Ag, 4, "Agência") + conta + dconta + QStringLiteral("001"));
+            }
+            const Digitos conta = Num(v.Conta, v.DConta.size() == 1 ? 6 : 5, "Conta");
+            return saida(nn + M11(nn, 7) + Num(v.Ag, 4, "Agência") + conta + v.DConta + QStringLiteral("001"));
         }
         const QString semVerificadores = v.NN.size() > 3 ? v.NN.left(v.NN.size() - 3) : QString();
-        return Num(v.Ced, 7, "Código do cedente") + Num(semVerificadores, 13, "Nosso número")
-             + Num(v.Juliana, 4, "Data juliana") + QStringLiteral("2");
+        return saida(Num(v.Ced, 7, "Código do cedente") + Num(semVerificadores, 13, "Nosso número")
+                     + Num(v.Juliana, 4, "Data juliana") + QStringLiteral("2"));
     }
 
     void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,

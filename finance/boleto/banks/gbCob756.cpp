@@ -8,7 +8,8 @@ namespace {
 
 // Agency (4), payee code with its digit (10) and nosso número (7), weighted from the
 // left by 3, 1, 9, 7, ...; 11 - remainder, 0 for remainders 0 and 1.
-QString CalcularModulo11Peso3197(const QString& agencia, const QString& cedente, const QString& nossoNumero)
+template <typename A, typename C, typename Nn>
+QString CalcularModulo11Peso3197(const A& agencia, const C& cedente, const Nn& nossoNumero)
 {
     static const int pesos[4] = {3, 1, 9, 7};
     const auto juntos = Juntos(agencia + cedente + nossoNumero);
@@ -20,24 +21,24 @@ QString CalcularModulo11Peso3197(const QString& agencia, const QString& cedente,
     return TextoDoNumero(r <= 1 ? 0 : 11 - r);
 }
 
-class TgbBanco756 final : public TgbBancoBase {
+class TgbBanco756 final : public TgbBancoCampoLivre<TgbBanco756> {
 public:
-    TgbBanco756() : TgbBancoBase("756", Arquivos::Falso) {}
+    TgbBanco756() : TgbBancoCampoLivre("756", Arquivos::Falso) {}
 
     QString GetNomeBanco() const override { return QStringLiteral("SICOOB"); }
 
-    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override
+    QString CalcularDigitoNossoNumero(const TgbTitulo& t) const override { return DigitoNossoNumero(Valores(t)); }
+    static QString DigitoNossoNumero(const Valores& v)
     {
-        const Valores v(t);
         return CalcularModulo11Peso3197(N(v.Ag, 4), N(N(v.Ced, 9) + N(v.DCed, 1), 10), N(v.NN, 7));
     }
 
-    QString GetCampoLivreCodigoBarra(const TgbTitulo& t) const override
+    template <class Saida> auto CampoLivre(const Valores& v, Saida saida) const
     {
-        const Valores v(t);
-        return Num(v.Cart, 1, "Carteira") + Num(v.Ag, 4, "Agência") + Num(v.Cart, 2, "Carteira")
-             + Num(RemoverZerosEsquerda(v.Ced), 6, "Código do cedente") + Num(v.DCed, 1, "Dígito do código do cedente")
-             + Num(v.NN, 7, "Nosso número") + N(CalcularDigitoNossoNumero(t), 1) + Z(v.Parcela, 3);
+        return saida(Num(v.Cart, 1, "Carteira") + Num(v.Ag, 4, "Agência") + Num(v.Cart, 2, "Carteira")
+                     + Num(RemoverZerosEsquerda(v.Ced), 6, "Código do cedente")
+                     + Num(v.DCed, 1, "Dígito do código do cedente") + Num(v.NN, 7, "Nosso número")
+                     + N(DigitoNossoNumero(v), 1) + Z(v.Parcela, 3));
     }
 
     void FormatarBoleto(const TgbTitulo& t, QString& agCod, QString& nossoNumero, QString& carteira,
