@@ -169,7 +169,10 @@ const TgbBancoRegras& RegrasDoBancoEmUso(const QString& CodigoBanco, const QStri
         emUso.entradas.clear();
         emUso.geracao = r.geracao;
     }
-    const QString codigo = Codigo3(CodigoBanco);
+    // The account keeps its code in the three-digit form: no copy is made of it.
+    QString formado;
+    const QString& codigo =
+        CodigoBanco.size() == 3 && SoDigitosAscii(CodigoBanco) ? CodigoBanco : (formado = Codigo3(CodigoBanco));
     const uint64_t chave = ChaveDoCodigo(codigo);
     Entrada* entrada = nullptr;
     for (Entrada& e : emUso.entradas)

@@ -26,8 +26,10 @@ void TgbBanco::Codigo(const QString& v)
 {
     // The usual code, three digits, is already in its form.
     if (v.size() == 3 && SoDigitosAscii(v)) {
-        if (v == QLatin1String("000")) fCodigo.clear();
-        else if (v != fCodigo) fCodigo = v;
+        const QChar* n = v.constData();
+        const QChar* a = fCodigo.constData();
+        if (n[0] == u'0' && n[1] == u'0' && n[2] == u'0') fCodigo.clear();
+        else if (fCodigo.size() != 3 || n[0] != a[0] || n[1] != a[1] || n[2] != a[2]) fCodigo = v;
         return;
     }
     const QString codigo = FormatarCampo(v, 3, false, QLatin1Char('0'));
@@ -162,6 +164,24 @@ QString TgbTitulo::CalcularDigitoNossoNumero() const
 
 namespace {
 
+// The general check digit over the 43 digits, all known to be digits: weights 2 to 9
+// from the right, 11 - remainder, and 1 where that is 0, 10 or 11.
+int DigitoGeralCodigoBarra(const char16_t* digitos)
+{
+    struct Pesos {
+        int p[43] = {};
+        constexpr Pesos()
+        {
+            for (int i = 42, peso = 2; i >= 0; --i, peso = peso == 9 ? 2 : peso + 1) p[i] = peso;
+        }
+    };
+    static constexpr Pesos kPesos;
+    int soma = 0;
+    for (int i = 0; i < 43; ++i) soma += (digitos[i] - u'0') * kPesos.p[i];
+    const int dv = 11 - soma % 11;
+    return dv > 9 ? 1 : dv;
+}
+
 // Zero-padded decimal digits of a value known to fit in `largura` places.
 void EscreverDigitos(char16_t* destino, int largura, int64_t valor)
 {
@@ -206,11 +226,18 @@ TgbCobCodBar TgbTitulo::CodigoBarra()
     EscreverDigitos(semDigito + 4, 4, fator);
     EscreverDigitos(semDigito + 8, 10, centavos);
 
-    if (codigoConta == QLatin1String("021")) ChaveASBACE = QString(reinterpret_cast<const QChar*>(semDigito + 18), 25);
+    if (semDigito[0] == u'0' && semDigito[1] == u'2' && semDigito[2] == u'1') ChaveASBACE = QString(reinterpret_cast<const QChar*>(semDigito + 18), 25);
     else ChaveASBACE.clear();
 
-    int dv = ValorModulo11(QStringView(semDigito, 43), 9);
-    if (dv == 0) dv = 1;
+    // The bank's code is the one part not checked on the way in (a rule class may be
+    // registered under any code): a letter there raises as the digit routine does.
+    int dv;
+    if (SoDigitosAscii(QStringView(semDigito, 3))) {
+        dv = DigitoGeralCodigoBarra(semDigito);
+    } else {
+        dv = ValorModulo11(QStringView(semDigito, 43), 9);
+        if (dv == 0) dv = 1;
+    }
 
     TgbCobCodBar cb;
     cb.Codigo = QString(44, Qt::Uninitialized);

@@ -157,6 +157,45 @@ TEST(CodigoBarra, SegueAsClassesRegistradas)
     EXPECT_EQ(TituloBB().CodigoBarra().Codigo, "00192100000000100000000001234567000000000117");
 }
 
+// A bank class of the test's own whose free field is whatever the test sets.
+class TgbBancoCampoDoTeste final : public TgbBancoRegras {
+public:
+    static inline QString campo;
+    QString ClassName() const override { return "TgbBancoDoTeste"; }
+    bool Publica(const QString& m) const override { return m == "GetCampoLivreCodigoBarra"; }
+    QString GetNomeBanco() const override { return "teste"; }
+    QString CalcularDigitoNossoNumero(const TgbTitulo&) const override { return "0"; }
+    QString GetCampoLivreCodigoBarra(const TgbTitulo&) const override { return campo; }
+    void FormatarBoleto(const TgbTitulo&, QString&, QString&, QString&, QString&, QString&) const override {}
+    bool GerarRemessa(TgbCobranca&, QStringList&) const override { return false; }
+    bool LerRetorno(TgbCobranca&, QStringList&) const override { return false; }
+};
+
+TEST(CodigoBarra, CampoLivreForaDaFormaEBancoComLetra)
+{
+    // A rule's field of the wrong size or with a letter is refused with the field;
+    // a class registered under a code with a letter raises as the digit routine does.
+    TgbTitulo t = TituloBB();
+    t.Cedente.ContaBancaria.Banco.Codigo("996");
+    RegistrarClasseBanco("TgbBanco996", [] { return std::unique_ptr<TgbBancoRegras>(new TgbBancoCampoDoTeste); });
+    const struct { const char* campo; bool aceito; } casos[] = {
+        {"1234567890123456789012345", true}, {"123456789012345678901234", false},
+        {"12345678901234567890123456", false}, {"123456789012345678901234A", false}};
+    for (const auto& c : casos) {
+        TgbBancoCampoDoTeste::campo = QString::fromLatin1(c.campo);
+        if (c.aceito) EXPECT_EQ(t.CodigoBarra().Codigo.mid(19), TgbBancoCampoDoTeste::campo);
+        else EXPECT_EQ(Mensagem(t), QString::fromUtf8("O campo livre do código de barras do banco 996 deve ter 25 dígitos: \"%1\"")
+                                        .arg(TgbBancoCampoDoTeste::campo));
+    }
+    RemoverClasseBanco("TgbBanco996");
+
+    TgbBancoCampoDoTeste::campo = QString(25, QLatin1Char('3'));
+    t.Cedente.ContaBancaria.Banco.Codigo("99A");
+    RegistrarClasseBanco("TgbBanco99A", [] { return std::unique_ptr<TgbBancoRegras>(new TgbBancoCampoDoTeste); });
+    EXPECT_EQ(Mensagem(t), "'A' is not a valid integer value");
+    RemoverClasseBanco("TgbBanco99A");
+}
+
 TEST(LinhaDigitavel, NaoConfereOTamanho)
 {
     TgbCobCodBar cb;
