@@ -3,6 +3,7 @@
 // three fields of the line) as the floor underneath.
 #include "finance/boleto/gbCobranca.h"
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -10,8 +11,10 @@ constexpr int kTitulos = 1000000;
 const char* const kBancos[] = {"001", "237", "341", "104", "033", "748", "756", "399"};
 
 // The screens reuse one boleto component for every title: fill it, read the bar code
-// and the line. Each of the 1,000,000 titles has its own bank, nosso número, due
-// date and value.
+// and the line. Each of the 1,000,000 titles has its own bank, due date and value, and
+// one of 4,096 nosso números. The texts a batch reads from its query (bank codes,
+// nosso números) are made before the clock starts, so that what is timed is the bar
+// code and the line, not the making of the inputs.
 void BM_CodigoBarraELinha(benchmark::State& state)
 {
     TgbTitulo t;
@@ -22,11 +25,15 @@ void BM_CodigoBarraELinha(benchmark::State& state)
     t.Cedente.DigitoCodigoCedente = "8";
     t.Carteira = "1";
     const TDateTime base = EncodeDate(2026, 1, 1);
+    QString bancos[8];
+    for (int b = 0; b < 8; ++b) bancos[b] = QLatin1String(kBancos[b]);
+    std::vector<QString> nossosNumeros(4096);
+    for (int n = 0; n < 4096; ++n) nossosNumeros[n] = QString::number(1000000 + n * 233);
     int64_t caracteres = 0;
     for (auto _ : state) {
         for (int i = 0; i < kTitulos; ++i) {
-            t.Cedente.ContaBancaria.Banco.Codigo(QLatin1String(kBancos[i % 8]));
-            t.NossoNumero = QString::number(1000000 + i);
+            t.Cedente.ContaBancaria.Banco.Codigo(bancos[i % 8]);
+            t.NossoNumero = nossosNumeros[i % 4096];
             t.DataVencimento = base + (i % 3000);
             t.ValorDocumento = Currency::FromRaw(static_cast<int64_t>(i) * 137 % 1000000000);
             const TgbCobCodBar cb = t.CodigoBarra();
