@@ -196,12 +196,13 @@ void TF_Titulo_Pagar_DataPagamento::MontaRelatorios()
             ReciboCampo(d, QString(), "VENCIMENTO", 22, y - 1, 168);
             y += 5;
         } else if (layout == TLayoutRecibo::C) {
+            // Four lines each, in a smaller type so that both copies stay on one page.
             ReciboRotulo(d, QStringLiteral("ppLabelFormas"), QStringLiteral("Através das formas de pagamento:"), 0, y - 1, 95, kReciboFonte, true);
-            ReciboMemo(d, QStringLiteral("ppMemoFormas"), 0, y + 4, 95, 16, false);
-            ReciboRotulo(d, QStringLiteral("ppLabelObservacoes"), QStringLiteral("Observações:"), 97, y - 1, 40, kReciboFonte, true);
-            ReciboMemo(d, QStringLiteral("ppMemoTitulos"), 97, y + 4, 25, 16, false);
-            ReciboMemo(d, QStringLiteral("ppMemoObservacoes"), 122, y + 4, 68, 16, false);
-            y += 21;
+            ReciboMemo(d, QStringLiteral("ppMemoFormas"), 0, y + 4, 118, 13, false)->Font.Size = 7;
+            ReciboRotulo(d, QStringLiteral("ppLabelObservacoes"), QStringLiteral("Observações:"), 120, y - 1, 40, kReciboFonte, true);
+            ReciboMemo(d, QStringLiteral("ppMemoTitulos"), 120, y + 4, 26, 13, false)->Font.Size = 7;
+            ReciboMemo(d, QStringLiteral("ppMemoObservacoes"), 146, y + 4, 44, 13, false)->Font.Size = 7;
+            y += 18;
         }
         d->Height = ReciboRodape(d, y, true);
         const TLayoutRecibo l = layout;
@@ -363,10 +364,12 @@ void ReciboFechamento(TppReport& r, TQuery& recibo, TQuery& firma, const char* c
 }
 } // namespace
 
+// The amount in words is that of the paid sum the receipt prints beside it (the titles' value
+// would state another amount whenever a title was paid in part or with interest).
 void TF_Titulo_Pagar_DataPagamento::TextosValorPago(TppReport& relatorio)
 {
     AbrePagamento(Q_Recibo.FieldValues(QStringLiteral("CODIGO_FORNECEDOR")));
-    ReciboTexto(relatorio, QStringLiteral("ppLabelExtenso"), ValorExtensoRecibo(NumeroCampo(Q_Recibo, QStringLiteral("valor_titulo"))));
+    ReciboTexto(relatorio, QStringLiteral("ppLabelExtenso"), ValorExtensoRecibo(NumeroCampo(Q_Pagamento, QStringLiteral("valor_pago"))));
     ReciboFechamento(relatorio, Q_Recibo, Q_Firma, "CIDADE");
 }
 
@@ -424,7 +427,7 @@ void TF_Titulo_Pagar_DataPagamento::TextosLayoutF()
     ReciboLinhas(ppRLayout_F, QStringLiteral("ppMemoFormas"), formas);
     ReciboTexto(ppRLayout_F, QStringLiteral("ppLabelDeclaro"),
                 QStringLiteral("DECLARO, para os devidos fins de direito, ter recebido da empresa ") + TextoCampo(Q_Firma, QStringLiteral("RAZAO_SOCIAL")));
-    ReciboTexto(ppRLayout_F, QStringLiteral("ppLabelExtenso"), ValorExtensoRecibo(NumeroCampo(Q_Recibo, QStringLiteral("valor_titulo"))));
+    ReciboTexto(ppRLayout_F, QStringLiteral("ppLabelExtenso"), ValorExtensoRecibo(NumeroCampo(Q_Pagamento, QStringLiteral("valor_pago"))));
     ReciboFechamento(ppRLayout_F, Q_Recibo, Q_Firma, "CIDADE_UF");
 }
 
