@@ -444,3 +444,19 @@ TEST_F(ReciboImpressao, LayoutFSettledAndOpenReceipts)
     EXPECT_FALSE(aberto.contains(QStringLiteral("quitação")));
     EXPECT_EQ(liquidado.count(QString::fromUtf8("irrevogável quitação")), 2);
 }
+
+// Run by another caller than the browser's button, the receipt goes to the printer without a
+// preview.
+TEST_F(ReciboImpressao, OtherCallerPrintsOnThePrinter)
+{
+    Layout(nullptr);
+    Seleciona({8401});
+    std::vector<QString> impressos;
+    TRpReport::SetPrintHook([&](TRpReport& r) { impressos.push_back(r.Name() + QLatin1Char(':') + QString::number(r.PageCount())); });
+    struct TRestauraImpressao {
+        ~TRestauraImpressao() { TRpReport::SetPrintHook(nullptr); }
+    } restaura;
+    Prompt().ImprimeRecibo(*f, nullptr);
+    EXPECT_EQ(impressos, std::vector<QString>{QStringLiteral("ppReport4:1")});
+    EXPECT_EQ(Prompt().ppReport4.DeviceType, QStringLiteral("Printer"));
+}
