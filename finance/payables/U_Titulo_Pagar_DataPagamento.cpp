@@ -244,8 +244,7 @@ void TF_Titulo_Pagar_DataPagamento::ImprimeRecibo(TF_Titulo_Pagar& titulos, TObj
     // 9. On screen from the button, else on the printer; the preview goes however it ends.
     relatorio->DeviceType = Sender == titulos.B_Recibo ? QStringLiteral("Screen") : QStringLiteral("Printer");
     if (relatorio->DeviceType == QLatin1String("Printer")) {
-        relatorio->Prepare();
-        relatorio->TRpReport::Print();
+        relatorio->Print();
         return;
     }
     auto preview = std::make_unique<TF_Preview>(&titulos);

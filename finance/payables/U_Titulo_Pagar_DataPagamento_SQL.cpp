@@ -63,14 +63,14 @@ QString ReciboPessoa(const QString& cliente, const QString& fornecedor, const QS
     return QStringLiteral("       CASE WHEN t.CODIGO_CLIENTE IS NOT NULL THEN (%1) ELSE (%2) END %3").arg(cliente, fornecedor, alias);
 }
 
-QStringList ReciboLinhas(const QString& texto) { return texto.split(QLatin1Char('\n')); }
+QStringList ReciboSQLLinhas(const QString& texto) { return texto.split(QLatin1Char('\n')); }
 } // namespace
 
 namespace ReciboPagarSQL {
 
 QStringList Empresa()
 {
-    return ReciboLinhas(QStringLiteral(
+    return ReciboSQLLinhas(QStringLiteral(
         "SELECT /*PRG #4043*/ e.CODIGO_EMPRESA, e.RAZAO_SOCIAL, e.UF, e.ENDERECO || ' ' || e.NUMERO \"Filial\",\n"
         "       e.CIDADE || '-' || e.CEP \"Endereço\", e.CIDADE, e.CIDADE || ' - ' || e.UF CIDADE_UF, e.FONE FAX, e.CGC,\n"
         "       DECODE(e.TIPO_PESSOA, 'J', NORVA.FORMATA_CNPJ(e.CGC), NORVA.FORMATA_CPF(e.CGC)) CGC_FORMATADO,\n"
@@ -81,7 +81,7 @@ QStringList Empresa()
 
 QStringList Firma()
 {
-    return ReciboLinhas(QStringLiteral(
+    return ReciboSQLLinhas(QStringLiteral(
         "SELECT /*PRG #4043*/ e.CODIGO_EMPRESA, e.RAZAO_SOCIAL, e.UF, e.ENDERECO || ' ' || e.NUMERO \"Filial\",\n"
         "       e.CIDADE || '-' || e.CEP \"Endereço\", e.CIDADE, e.CIDADE || ' - ' || e.UF CIDADE_UF, e.FONE FAX, e.CGC,\n"
         "       e.INSCRICAO_ESTADUAL\n"
@@ -147,14 +147,14 @@ QStringList Recibo()
 
 QStringList Pagamento()
 {
-    return ReciboLinhas(QStringLiteral("SELECT /*PRG #4043*/ NVL(SUM(x.VALOR), 0) valor_pago, :lista_valor_liquidado LISTA_VALOR_LIQUIDADO\n"
+    return ReciboSQLLinhas(QStringLiteral("SELECT /*PRG #4043*/ NVL(SUM(x.VALOR), 0) valor_pago, :lista_valor_liquidado LISTA_VALOR_LIQUIDADO\n"
                                        "  FROM (") +
                         ReciboPagamentosFornecedor() + QStringLiteral(") x"));
 }
 
 QStringList FormaPagamento()
 {
-    return ReciboLinhas(QStringLiteral("SELECT /*PRG #4043*/ 'Tipo: ' || RPAD(x.DESCRICAO, 30) tipo, 'Documento: ' || RPAD(x.DOCUMENTO, 35) documento,\n"
+    return ReciboSQLLinhas(QStringLiteral("SELECT /*PRG #4043*/ 'Tipo: ' || RPAD(x.DESCRICAO, 30) tipo, 'Documento: ' || RPAD(x.DOCUMENTO, 35) documento,\n"
                                        "       'Data: ' || TO_CHAR(x.DATA, 'DD/MM/YYYY') data,\n"
                                        "       'Valor : ' || TO_CHAR(x.VALOR, 'FM999G999G999G990D00') valor,\n"
                                        "       :lista_valor_liquidado LISTA_VALOR_LIQUIDADO\n"
@@ -172,7 +172,7 @@ QStringList HistoricoPagamento()
         "     + (SELECT COUNT(*) FROM NORVA_FIN.PAGAMENTO_FATURA f2 JOIN NORVA_FIN.TIPO_BAIXA b3 ON b3.CODIGO_TIPO_BAIXA = f2.CODIGO_TIPO_BAIXA\n"
         "         WHERE f2.SEQUENCIAL_TITULO_PAGAR = t.SEQUENCIAL_TITULO_PAGAR AND b3.PAGAR = 1 AND b3.TIPO IN ('B', 'C', 'D'))");
     const QString chave = QString::fromLatin1(kReciboTitulosChave0);
-    return ReciboLinhas(
+    return ReciboSQLLinhas(
         QStringLiteral(
             "SELECT /*PRG #4044*/ x.Data_Pagamento, x.Data_Baixa, SUM(x.Valor_Liquido) OVER () total_valor_liquido, x.qtd_baixas,\n"
             "       x.TIPO_DESCRICAO || CASE WHEN x.CODIGO_TIPO_BAIXA <> 29 THEN (' Nº ' || x.DOCUMENTO) END\n"
