@@ -63,6 +63,17 @@ QString ReciboPessoa(const QString& cliente, const QString& fornecedor, const QS
     return QStringLiteral("       CASE WHEN t.CODIGO_CLIENTE IS NOT NULL THEN (%1) ELSE (%2) END %3").arg(cliente, fornecedor, alias);
 }
 
+// The supplier's bank, branch + "-" + digit and account + "-" + digit (none for a customer).
+QStringList ReciboBancoFornecedor(int recuo)
+{
+    const QString r(recuo, QLatin1Char(' '));
+    return {r + QStringLiteral("CASE WHEN t.CODIGO_CLIENTE IS NULL THEN f.CODIGO_BANCO END CODIGO_BANCO,"),
+            r + QStringLiteral("CASE WHEN t.CODIGO_CLIENTE IS NULL AND f.CODIGO_AGENCIA IS NOT NULL"),
+            r + QStringLiteral("     THEN (f.CODIGO_AGENCIA || '-' || f.DIGITO_AGENCIA) END CODIGO_AGENCIA,"),
+            r + QStringLiteral("CASE WHEN t.CODIGO_CLIENTE IS NULL AND f.CONTA_CORRENTE IS NOT NULL"),
+            r + QStringLiteral("     THEN (f.CONTA_CORRENTE || '-' || f.DIGITO_CONTA_CORRENTE) END CONTA_CORRENTE_FORNECEDOR,")};
+}
+
 QStringList ReciboSQLLinhas(const QString& texto) { return texto.split(QLatin1Char('\n')); }
 } // namespace
 
@@ -118,10 +129,7 @@ QStringList Recibo()
       << ReciboPessoa(QStringLiteral("c.CIDADE"), QStringLiteral("f.CIDADE"), QStringLiteral("CIDADE_FORNECEDOR,"))
       << ReciboPessoa(QStringLiteral("c.CGC"), QStringLiteral("f.CGC_CPF"), QStringLiteral("CNPJ,"))
       << ReciboPessoa(QStringLiteral("c.FONE"), QStringLiteral("f.FONE"), QStringLiteral("FONE,"))
-      << QStringLiteral("                       CASE WHEN t.CODIGO_CLIENTE IS NULL THEN f.CODIGO_BANCO END CODIGO_BANCO,")
-      << QStringLiteral("                       CASE WHEN t.CODIGO_CLIENTE IS NULL AND f.CODIGO_AGENCIA IS NOT NULL THEN (f.CODIGO_AGENCIA || '-' || f.DIGITO_AGENCIA) END CODIGO_AGENCIA,")
-      << QStringLiteral("                       CASE WHEN t.CODIGO_CLIENTE IS NULL AND f.CONTA_CORRENTE IS NOT NULL THEN (f.CONTA_CORRENTE || '-' || f.DIGITO_CONTA_CORRENTE) END")
-      << QStringLiteral("                         CONTA_CORRENTE_FORNECEDOR,")
+      << ReciboBancoFornecedor(23)
       << QStringLiteral("                       e.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, e.CIDADE CIDADE_EMPRESA, t.VALOR,")
       << QStringLiteral("                       NORVA_FIN.VALOR_LIQUIDO_PAGAR(t.SEQUENCIAL_TITULO_PAGAR) VALOR_LIQUIDO,")
       << QStringLiteral("                       (NVL(t.MULTA, 0) + NVL(t.JUROS_MORA, 0) + NVL(t.VALOR_JUROS, 0)) ACRESCIMOS,")
@@ -232,10 +240,7 @@ QStringList ReciboLayoutA()
       << ReciboPessoa(QStringLiteral("c.CIDADE"), QStringLiteral("f.CIDADE"), QStringLiteral("CIDADE,"))
       << ReciboPessoa(QStringLiteral("c.CGC"), QStringLiteral("f.CGC_CPF"), QStringLiteral("CNPJ,"))
       << ReciboPessoa(QStringLiteral("c.FONE"), QStringLiteral("f.FONE"), QStringLiteral("FONE,"))
-      << QStringLiteral("               CASE WHEN t.CODIGO_CLIENTE IS NULL THEN f.CODIGO_BANCO END CODIGO_BANCO,")
-      << QStringLiteral("               CASE WHEN t.CODIGO_CLIENTE IS NULL AND f.CODIGO_AGENCIA IS NOT NULL THEN (f.CODIGO_AGENCIA || '-' || f.DIGITO_AGENCIA) END CODIGO_AGENCIA,")
-      << QStringLiteral("               CASE WHEN t.CODIGO_CLIENTE IS NULL AND f.CONTA_CORRENTE IS NOT NULL THEN (f.CONTA_CORRENTE || '-' || f.DIGITO_CONTA_CORRENTE) END")
-      << QStringLiteral("                 CONTA_CORRENTE_FORNECEDOR,")
+      << ReciboBancoFornecedor(15)
       << QStringLiteral("               e.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, e.CIDADE CIDADE_EMPRESA,")
       << QStringLiteral("               UPPER(e.CIDADE) || ', ' || ") + ReciboDataExtenso(QStringLiteral("v.DATA_VENCIMENTO"), true) +
              QStringLiteral(" data_vencimento_desc,")
