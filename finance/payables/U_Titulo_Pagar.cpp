@@ -1,6 +1,7 @@
 // The payable-title browser: creation, showing, the search panel and its statement, the
 // commands and the painting rule of its grid.
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_p.h"
 #include "platform/core/Exceptions.h"
@@ -106,9 +107,11 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(TComponent* owner) : TF_EntryGrid2(owner)
     CaixaVazia.Image = DesenhaCaixa(false);
     CaixaMarcada.Image = DesenhaCaixa(true);
     LigaEventos();
-    // Creation, in its order: the detail with the browser as owner, the main query, the
-    // deletion's origin mark, the statement as the form holds it, the change lock.
+    // Creation, in its order: the detail with the browser as owner, the payment-date prompt
+    // of the receipts, the main query, the deletion's origin mark, the statement as the
+    // form holds it, the change lock.
     F_Titulo_Pagar_Detalhe = new TF_Titulo_Pagar_Detalhe(*this);
+    F_Titulo_Pagar_DataPagamento = new TF_Titulo_Pagar_DataPagamento(this);
     MainTable = &Q_TituloPagar;
     F_Titulo_Pagar_Detalhe->MainTable = &Q_TituloPagar;
     v_origem = QStringLiteral("O");
@@ -124,6 +127,7 @@ TF_Titulo_Pagar::~TF_Titulo_Pagar()
     BeforeDestruction();
     // The detail lives exactly as long as the browser.
     if (F_Titulo_Pagar_Detalhe && F_Titulo_Pagar_Detalhe->Owner() == this) FreeAndNil(F_Titulo_Pagar_Detalhe);
+    if (F_Titulo_Pagar_DataPagamento && F_Titulo_Pagar_DataPagamento->Owner() == this) FreeAndNil(F_Titulo_Pagar_DataPagamento);
 }
 
 void TF_Titulo_Pagar::CriaConsultas()
@@ -188,6 +192,7 @@ void TF_Titulo_Pagar::LigaEventos()
         DBGrid1DrawColumnCell(s, r, c, col, st);
     };
     DBGrid1->DefaultDrawing = false;
+    B_Recibo->OnClick = [this](TObject* s) { B_ReciboClick(s); };
     B_SolicitacaoCheque->OnClick = [this](TObject* s) { B_SolicitacaoChequeClick(s); };
     DBGrid1->OnMouseUp = [this](TObject* s, TMouseButton, TShiftState, int, int) { DBGrid1MouseUp(s); };
     OnKeyDown = [this](TObject* s, Word& key, TShiftState) {

@@ -90,6 +90,8 @@ public:
     void B_ExcluiClick(TObject* Sender) override;
     // The listing of the titles on screen (only from the print button).
     void B_PrintClick(TObject* Sender) override;
+    // The payment receipts of the selected titles (the payment-date prompt's command).
+    void B_ReciboClick(TObject* Sender);
     // The cheque request of the selected titles; they are marked once it printed.
     void B_SolicitacaoChequeClick(TObject* Sender);
     std::unique_ptr<TppReport> ppRelatorio;

@@ -1,5 +1,6 @@
 #include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "framework/dialogs/U_Preview.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrids.h"
@@ -8,6 +9,8 @@
 #include "shell/routines/Rotinas.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <cmath>
+
+TFormSlot<TF_Titulo_Pagar_DataPagamento> F_Titulo_Pagar_DataPagamento;
 
 TLayoutRecibo LayoutRecibo(const QString& configuracao)
 {
@@ -60,6 +63,8 @@ TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento(TComponent* owner) 
     data_pagamento->Name(QStringLiteral("data_pagamento"));
     data_pagamento->Parent(this);
     data_pagamento->SetBounds(12, 66, 110, 23);
+    CriaConsultas();
+    MontaRelatorios();
     DoCreate();
 }
 
@@ -118,3 +123,132 @@ bool TF_Titulo_Pagar_DataPagamento::PropoeDataPagamento(double sequencialTituloP
     data_pagamento->Date(q.FieldByName(QStringLiteral("data")).AsDateTime());
     return true;
 }
+
+// ---------------------------------------------------------------- the receipts
+
+void TF_Titulo_Pagar_DataPagamento::CriaConsultas()
+{
+    const std::pair<TQuery*, QStringList> consultas[] = {
+        {&Q_Empresa_Report, ReciboPagarSQL::Empresa()},     {&Q_Firma, ReciboPagarSQL::Firma()},
+        {&Q_Recibo, ReciboPagarSQL::Recibo()},              {&Q_Pagamento, ReciboPagarSQL::Pagamento()},
+        {&Q_FormaPagamento, ReciboPagarSQL::FormaPagamento()}, {&Q_HistoricoPagamento, ReciboPagarSQL::HistoricoPagamento()},
+        {&Q_Recibo_layoutA, ReciboPagarSQL::ReciboLayoutA()}};
+    const char* const nomes[] = {"Q_Empresa_Report", "Q_Firma", "Q_Recibo", "Q_Pagamento", "Q_FormaPagamento", "Q_HistoricoPagamento",
+                                 "Q_Recibo_layoutA"};
+    for (size_t i = 0; i < std::size(consultas); ++i) {
+        consultas[i].first->Name(QLatin1String(nomes[i]));
+        consultas[i].first->SQL.Assign(consultas[i].second);
+    }
+    Q_Recibo.BeforeOpen = [this](TDataSet* d) { Q_ReciboBeforeOpen(d); };
+    Q_FormaPagamento.BeforeOpen = [this](TDataSet* d) { Q_FormaPagamentoBeforeOpen(d); };
+}
+
+void TF_Titulo_Pagar_DataPagamento::Q_ReciboBeforeOpen(TDataSet*)
+{
+    Q_Recibo.ParamByName(QStringLiteral("data")).Value(DataRecibo());
+    Q_Recibo.ParamByName(QStringLiteral("data")).DataType(ftDateTime);
+    Q_Recibo.ParamByName(QStringLiteral("LISTA_VALOR_LIQUIDADO")).AsString(v_lista_valor_liquidado);
+}
+
+void TF_Titulo_Pagar_DataPagamento::Q_FormaPagamentoBeforeOpen(TDataSet*)
+{
+    Q_FormaPagamento.ParamByName(QStringLiteral("codigo_fornecedor")).Value(Q_Recibo.FieldValues(QStringLiteral("CODIGO_FORNECEDOR")));
+    Q_FormaPagamento.ParamByName(QStringLiteral("lista_valor_liquidado")).AsString(v_lista_valor_liquidado);
+}
+
+void TF_Titulo_Pagar_DataPagamento::AbrePagamento(const Variant& fornecedor)
+{
+    Q_Pagamento.Close();
+    Q_Pagamento.ParamByName(QStringLiteral("codigo_fornecedor")).Value(fornecedor);
+    Q_Pagamento.ParamByName(QStringLiteral("codigo_fornecedor")).DataType(ftFloat);
+    Q_Pagamento.ParamByName(QStringLiteral("lista_valor_liquidado")).AsString(v_lista_valor_liquidado);
+    Q_Pagamento.Open();
+}
+
+void TF_Titulo_Pagar_DataPagamento::AbreHistoricoPagamento(const Variant& fornecedor)
+{
+    Q_HistoricoPagamento.Close();
+    Q_HistoricoPagamento.ParamByName(QStringLiteral("Data")).AsDateTime(data_pagamento->Date());
+    Q_HistoricoPagamento.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).Value(fornecedor);
+    Q_HistoricoPagamento.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).DataType(ftFloat);
+    Q_HistoricoPagamento.Open();
+}
+
+bool TF_Titulo_Pagar_DataPagamento::VerificaPagamentos(TF_Titulo_Pagar& titulos)
+{
+    const auto semPagamento = [](const QString& numero) {
+        MessageDlg(QStringLiteral("Não existe pagamento para o título ") + numero + QLatin1Char('!'), mtWarning, mbOK);
+        return false;
+    };
+    if (Q_Recibo.IsEmpty()) return semPagamento(TextoCampo(titulos.Q_TituloPagar, QStringLiteral("numero_titulo")));
+    // Each supplier's receipt shows its own paid sum: every one of them must have been paid.
+    bool pago = true;
+    for (Q_Recibo.First(); pago && !Q_Recibo.Eof(); Q_Recibo.Next()) {
+        AbrePagamento(Q_Recibo.FieldValues(QStringLiteral("CODIGO_FORNECEDOR")));
+        if (NumeroCampo(Q_Pagamento, QStringLiteral("valor_pago")) <= 0) pago = semPagamento(TextoCampo(Q_Recibo, QStringLiteral("numero_titulo")));
+    }
+    Q_Recibo.First();
+    return pago;
+}
+
+TppReport& TF_Titulo_Pagar_DataPagamento::RelatorioRecibo(TLayoutRecibo layout)
+{
+    switch (layout) {
+    case TLayoutRecibo::B: return ppReport1;
+    case TLayoutRecibo::C: return ppReport2;
+    case TLayoutRecibo::D: return ppReport3;
+    case TLayoutRecibo::E: return ppReport5;
+    case TLayoutRecibo::F: return ppRLayout_F;
+    case TLayoutRecibo::Padrao: break;
+    }
+    return ppReport4;
+}
+
+TppReport* TF_Titulo_Pagar_DataPagamento::PreparaRecibo(TF_Titulo_Pagar& titulos, TLayoutRecibo layout)
+{
+    TQuery& t = titulos.Q_TituloPagar;
+    // 3. The selected titles under key 0.
+    if (!SelecionaTitulos(titulos)) return nullptr;
+    // 4. The company of the current title.
+    for (TQuery* q : {&Q_Empresa_Report, &Q_Firma}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).Value(t.FieldValues(QStringLiteral("codigo_empresa")));
+        q->ParamByName(QStringLiteral("CODIGO_EMPRESA")).DataType(ftFloat);
+        q->Open();
+    }
+    // 6. The standard layout: one receipt per title.
+    if (layout == TLayoutRecibo::Padrao) {
+        Q_Recibo_layoutA.Close();
+        Q_Recibo_layoutA.Open();
+        return &ppReport4;
+    }
+    // 7. The layouts of one payment date ask for it, proposing the title's latest.
+    if (LayoutPedeDataPagamento(layout)) {
+        if (!PropoeDataPagamento(NumeroCampo(t, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")))) return nullptr;
+        if (ShowModal() != mrOk) return nullptr;
+    }
+    // 8. One receipt per supplier and settled state; each must have been paid.
+    Q_Recibo.Close();
+    Q_Recibo.Open();
+    if (!VerificaPagamentos(titulos)) return nullptr;
+    return &RelatorioRecibo(layout);
+}
+
+void TF_Titulo_Pagar_DataPagamento::ImprimeRecibo(TF_Titulo_Pagar& titulos, TObject* Sender)
+{
+    // 1. Nothing listed: nothing to print.
+    if (titulos.Q_TituloPagar.IsEmpty()) return;
+    // 2 to 8.
+    TppReport* relatorio = PreparaRecibo(titulos, LayoutRecibo(LeConfiguracao(QStringLiteral("IMPRIME_RECIBO_PAGAR")).ToString()));
+    if (!relatorio) return;
+    // 9. On screen from the button, else on the printer; the preview goes however it ends.
+    relatorio->DeviceType = Sender == titulos.B_Recibo ? QStringLiteral("Screen") : QStringLiteral("Printer");
+    if (relatorio->DeviceType == QLatin1String("Printer")) {
+        relatorio->Print();
+        return;
+    }
+    auto preview = std::make_unique<TF_Preview>(&titulos);
+    preview->Execute(relatorio);
+}
+
+void TF_Titulo_Pagar::B_ReciboClick(TObject* Sender) { F_Titulo_Pagar_DataPagamento->ImprimeRecibo(*this, Sender); }

@@ -1,12 +1,18 @@
 #pragma once
 // TF_Titulo_Pagar_DataPagamento ("Informe a data"): the payment-date prompt of the payment
-// receipts of payable titles, and the receipts' rules: the layout the configuration
-// chooses, the titles the command takes, the payment date proposed for the layouts that
-// ask for it, and the texts a receipt prints (payment kind, closing clause, issue date,
-// amount in words).
+// receipts of payable titles, with the six receipt reports and their queries, and the
+// receipts' rules: the layout the configuration chooses, the titles the command takes, the
+// payment date proposed for the layouts that ask for it, and the texts a receipt prints
+// (payment kind, closing clause, issue date, amount in words).
+//
+// The browser creates one prompt when it is created (F_Titulo_Pagar_DataPagamento) and
+// releases it with itself; its "&Recibo" runs ImprimeRecibo.
 #include "framework/bases/C_Filter.h"
 #include "platform/core/DateTime.h"
+#include "platform/db/Query.h"
 #include "platform/print/Extenso.h"
+#include "platform/report/PPReport.h"
+#include <set>
 
 class TDateEdit;
 class TLabel;
@@ -29,6 +35,17 @@ QString TextoQuitacaoRecibo(bool baixaLiquidada);
 QString DataEmissaoRecibo(TDateTime data);
 // "(" + the amount in words + ")".
 QString ValorExtensoRecibo(double valor);
+
+// The statements of the receipts (the titles under key 0 of NORVA.CLAUSULA_IN).
+namespace ReciboPagarSQL {
+QStringList Empresa();            // Q_Empresa_Report: CODIGO_EMPRESA
+QStringList Firma();              // Q_Firma: CODIGO_EMPRESA
+QStringList Recibo();             // Q_Recibo: data, lista_valor_liquidado
+QStringList Pagamento();          // Q_Pagamento: codigo_fornecedor, lista_valor_liquidado
+QStringList FormaPagamento();     // Q_FormaPagamento: codigo_fornecedor, lista_valor_liquidado
+QStringList HistoricoPagamento(); // Q_HistoricoPagamento: Data, CODIGO_FORNECEDOR
+QStringList ReciboLayoutA();      // Q_Recibo_layoutA
+} // namespace ReciboPagarSQL
 
 class TF_Titulo_Pagar_DataPagamento : public TFilter {
     NF_CLASS(TF_Titulo_Pagar_DataPagamento, TFilter)
@@ -55,4 +72,51 @@ public:
     // The latest payment date of a title (settlement types paying 'B', 'C' or 'D') proposed
     // in the prompt; false after "Não existe Pagamento nesta data!" when there is none.
     bool PropoeDataPagamento(double sequencialTituloPagar);
+
+    // ---- the receipts ----
+    TQuery Q_Empresa_Report{QStringLiteral("Data_Base")};
+    TQuery Q_Firma{QStringLiteral("Data_Base")};
+    TQuery Q_Recibo{QStringLiteral("Data_Base")};
+    TQuery Q_Pagamento{QStringLiteral("Data_Base")};
+    TQuery Q_FormaPagamento{QStringLiteral("Data_Base")};
+    TQuery Q_HistoricoPagamento{QStringLiteral("Data_Base")};
+    TQuery Q_Recibo_layoutA{QStringLiteral("Data_Base")};
+    TppReport ppReport1;   // "LAYOUT_B"
+    TppReport ppReport2;   // "LAYOUT_C"
+    TppReport ppReport3;   // "LAYOUT_D"
+    TppReport ppReport4;   // the standard layout
+    TppReport ppReport5;   // "LAYOUT_E"
+    TppReport ppRLayout_F; // "LAYOUT_F"
+
+    // The receipt command of the browser: the selected titles in the configured layout,
+    // on screen when Sender is the browser's "&Recibo", else on the printer.
+    void ImprimeRecibo(TF_Titulo_Pagar& titulos, TObject* Sender);
+    // Steps 3 to 8 of the command: the titles under key 0, the company, the layout's
+    // queries; the report to print, or null when the command ends (after its message).
+    TppReport* PreparaRecibo(TF_Titulo_Pagar& titulos, TLayoutRecibo layout);
+    TppReport& RelatorioRecibo(TLayoutRecibo layout);
+
+    void Q_ReciboBeforeOpen(TDataSet* DataSet);
+    void Q_FormaPagamentoBeforeOpen(TDataSet* DataSet);
+    // What was paid to a supplier for the titles of the receipt (valor_pago).
+    void AbrePagamento(const Variant& fornecedor);
+    // The payments of the prompt's date to a supplier.
+    void AbreHistoricoPagamento(const Variant& fornecedor);
+    // Every supplier of Q_Recibo was paid something; else the warning naming the titles
+    // without payment (the browser's current title when there is no receipt row).
+    bool VerificaPagamentos(TF_Titulo_Pagar& titulos);
+
+private:
+    void CriaConsultas();
+    void MontaRelatorios();
+    // The company's logo in a report's logo pictures, once per picture.
+    void CarregaLogotipo(TppReport& relatorio);
+    std::set<const TRpImage*> logosCarregados_;
+    // Algorithm 3: the texts of the row being printed.
+    void TextosValorPago(TppReport& relatorio);
+    void TextosHistorico(TppReport& relatorio, TLayoutRecibo layout);
+    void TextosLayoutF();
+    void TextosPadrao();
 };
+
+extern TFormSlot<TF_Titulo_Pagar_DataPagamento> F_Titulo_Pagar_DataPagamento;

@@ -526,6 +526,7 @@ void RegisterInvoiceTaxFunctions(sqlite3* db);
 void RegisterInvoiceEntryRoutines(sqlite3* db);
 void RegisterFreightBillRoutines(sqlite3* db);
 void RegisterPayableTitleRoutines(sqlite3* db);
+void RegisterPaymentReceiptRoutines(sqlite3* db);
 void RegisterReceivableTitleRoutines(sqlite3* db);
 } // namespace
 
@@ -775,6 +776,7 @@ void RegisterPackageFunctions(sqlite3* db)
     RegisterInvoiceEntryRoutines(db);
     RegisterFreightBillRoutines(db);
     RegisterPayableTitleRoutines(db);
+    RegisterPaymentReceiptRoutines(db);
     RegisterReceivableTitleRoutines(db);
     RegisterLoadListRoutines(db);
     RegisterInvoiceGenerationRoutines(db);
@@ -1513,6 +1515,55 @@ void RegisterPayableTitleRoutines(sqlite3* db)
 }
 } // namespace
 // ---------------------------------------------------------------- end of payable titles
+// ---------------------------------------------------------------- payment receipts
+// The texts of a supplier's receipt: its titles among those of the receipt (key 0 of
+// NORVA.CLAUSULA_IN) joined by ", " in key order, whatever the receipt's date; a CPF and a
+// state registration as printed (the stand-in writes a registration as stored, the states'
+// masks being the database's); and the net value of a title, which on the demo (no
+// interest, no fines) is its value plus expenses less the rebate.
+namespace {
+void RegisterPaymentReceiptRoutines(sqlite3* db)
+{
+    using EmbeddedSql::RegisterRoutine;
+    struct Lista { const char* name; const char* column; };
+    static const Lista listas[] = {
+        {"NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_NUMERO_TITULO", "T.NUMERO_TITULO"},
+        {"NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_EMISSAO", "TO_CHAR(T.DATA_EMISSAO, 'DD/MM/YYYY')"},
+        {"NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_DATA_VENCIMENTO", "TO_CHAR(T.DATA_VENCIMENTO, 'DD/MM/YYYY')"},
+        {"NORVA_FIN.PKG_TITULO_PAGAR.CONCATENA_OBS_TITULO_RECIBO", "T.OBSERVACAO"}};
+    for (const Lista& l : listas) {
+        const QString sql = QStringLiteral("SELECT %1 V FROM NORVA_FIN.TITULO_PAGAR T WHERE T.CODIGO_FORNECEDOR = :F "
+                                           "AND T.SEQUENCIAL_TITULO_PAGAR IN (SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0) "
+                                           "ORDER BY T.SEQUENCIAL_TITULO_PAGAR")
+                                .arg(QLatin1String(l.column));
+        RegisterRoutine(db, QLatin1String(l.name), 2, [sql](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+            if (a[0].IsNullOrEmpty()) return Variant(Null);
+            QStringList partes;
+            for (const Row& r : Q(h, sql, {{QStringLiteral("F"), a[0]}}))
+                if (const QString v = Txt(r, "V").trimmed(); !v.isEmpty()) partes << v;
+            return partes.isEmpty() ? Variant(Null) : Variant(partes.join(QStringLiteral(", ")));
+        });
+    }
+    RegisterRoutine(db, QStringLiteral("NORVA.FORMATA_CPF"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const QString d = Digits(a[0].ToString());
+        if (d.size() != 11) return a[0];
+        return Variant(QStringLiteral("%1.%2.%3-%4").arg(d.mid(0, 3), d.mid(3, 3), d.mid(6, 3), d.mid(9, 2)));
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA.FORMATA_RG_INSCRICAO"), 3, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        return Variant(a[0].ToString().trimmed());
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.VALOR_LIQUIDO_PAGAR"), 1, [](sqlite3* h, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const auto rows = Q(h, QStringLiteral("SELECT NVL(VALOR, 0) + NVL(DESPESAS, 0) - NVL(ABATIMENTO, 0) V FROM NORVA_FIN.TITULO_PAGAR "
+                                              "WHERE SEQUENCIAL_TITULO_PAGAR = :N"),
+                            {{QStringLiteral("N"), a[0]}});
+        return rows.empty() ? Variant(Null) : rows.front().value(QStringLiteral("V"));
+    });
+}
+} // namespace
+// ---------------------------------------------------------------- end of payment receipts
 // ---- receivable titles list: what a title has settled (its received value), what was
 // cancelled of it (the demo cancels nothing), its updated value by key alone, its value
 // with a profit or loss, and whether a ledger account has children.

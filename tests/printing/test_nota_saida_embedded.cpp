@@ -6,6 +6,7 @@
 #include "platform/db/Db.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/embedded/StandIn.h"
+#include "platform/print/PortService.h"
 #include "platform/print/RecordingBackend.h"
 #include "platform/ui/testing/GTest.h"
 #include "printing/outgoing/ConsultasNotaSaida.h"
@@ -93,9 +94,9 @@ TEST_F(EmbeddedNotaSaida, EveryQueryTheEditionsTakeFromTheScreenPrepares)
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
 
-// Every edition runs its whole road in preview on the demo invoice; the one that asks the
-// database for the printed state registration needs a function the stand-in lacks. The
-// packer forms read the item columns of the screen's Q_Item_Nota_Frig.
+// Every edition runs its whole road in preview on the demo invoice, the one that asks the
+// database for the printed state registration too. The packer forms read the item columns
+// of the screen's Q_Item_Nota_Frig.
 TEST_F(EmbeddedNotaSaida, EachEditionRunsOnTheDemoInvoiceInPreview)
 {
     const bool itensFrig = tela->Q_Item_Nota_Frig.SQL.Text().contains(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA"));
@@ -123,14 +124,11 @@ TEST_F(EmbeddedNotaSaida, EachEditionRunsOnTheDemoInvoiceInPreview)
     EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "G");
     EXPECT_FALSE(db.InTransaction());
 
+    // The edition that asks the database for the printed state registration.
     dialogs.ExpectPrint(true);
     TF_Nota_Faturada* var = tela;
-    try {
-        ImpressaoNotaSaidaSabulino(var);
-        ADD_FAILURE() << "the registration function ran on the stand-in";
-    } catch (const Exception& ex) {
-        EXPECT_TRUE(ex.Message().contains(QStringLiteral("FORMATA_RG_INSCRICAO"), Qt::CaseInsensitive)) << ex.what();
-    }
+    ASSERT_NO_THROW(ImpressaoNotaSaidaSabulino(var));
+    EXPECT_EQ(previews.size(), rodadas + 1);
     EXPECT_FALSE(db.InTransaction());
 }
 
@@ -222,8 +220,8 @@ TEST_F(EmbeddedNotaSaida, DemoInvoicePrintsThroughTheTresovaEdition)
 }
 
 // The other forms of the family on the demo invoice: each runs its whole road in preview
-// (the two Fenwulo forms stop at the registration function the stand-in lacks); Gorlanta
-// also prints and marks it; the statements no demo row reaches are checked by text.
+// (the two Fenwulo forms with the printed state registration); Gorlanta also prints and
+// marks it; the statements no demo row reaches are checked by text.
 TEST_F(EmbeddedNotaSaida, TheOtherFormsRunOnTheDemoInvoice)
 {
     if (!tela->Q_Item_Nota_Frig.SQL.Text().contains(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")))
@@ -249,14 +247,33 @@ TEST_F(EmbeddedNotaSaida, TheOtherFormsRunOnTheDemoInvoice)
         ASSERT_EQ(previews.size(), ++rodadas);
     }
     EXPECT_EQ(texto(QStringLiteral("SELECT SITUACAO FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 5000")), "G");
+    // The Fenwulo forms write to the printer port.
+    const QString portas = dir.filePath(QStringLiteral("portas.ini"));
+    {
+        QFile f(portas);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Portas]\nLPT1=file:%1\n").arg(dir.filePath(QStringLiteral("lpt1.prn"))).toUtf8());
+    }
+    struct TRestauraPortas {
+        QString antes = TPortService::Instance().ConfigFile();
+        ~TRestauraPortas() { TPortService::Instance().SetConfigFile(antes); }
+    } restauraPortas;
+    TPortService::Instance().SetConfigFile(portas);
+    // Fenwulo prints straight to the port, Fenwulo Norte previews.
+    const QString lpt1 = dir.filePath(QStringLiteral("lpt1.prn"));
     for (auto rotina : {&ImpressaoNotaSaidaFenwulo, &ImpressaoNotaSaidaFenwuloNorte}) {
-        if (rotina == &ImpressaoNotaSaidaFenwulo) dialogs.ExpectPrint(true);
+        const bool fenwulo = rotina == &ImpressaoNotaSaidaFenwulo;
+        SCOPED_TRACE(fenwulo ? "Fenwulo" : "FenwuloNorte");
+        if (fenwulo) dialogs.ExpectPrint(true);
         TF_Nota_Faturada* var = tela;
-        try {
-            rotina(var);
-            ADD_FAILURE() << "the registration function ran on the stand-in";
-        } catch (const Exception& ex) {
-            EXPECT_TRUE(ex.Message().contains(QStringLiteral("FORMATA_RG_INSCRICAO"), Qt::CaseInsensitive)) << ex.what();
+        ASSERT_NO_THROW(rotina(var));
+        if (fenwulo) {
+            QFile f(lpt1);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll().contains("PICANHA BOVINA RESFRIADA"));
+            EXPECT_EQ(previews.size(), rodadas);
+        } else {
+            EXPECT_EQ(previews.size(), ++rodadas);
         }
         EXPECT_FALSE(db.InTransaction());
     }

@@ -2962,6 +2962,16 @@ ALTER TABLE "NORVA_RH.FUNCIONARIO" ADD COLUMN PERMITE_REABRIR_PEDIDO NUMBER(1);
 -- A re-billing's occurrence report waiting for its order to be billed again.
 ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN PENDENTE_REFATURAMENTO NUMBER(1);
 -- ---------------------------------------------------------------- end of order detail: closing and reopening
+-- ---------------------------------------------------------------- payment receipts of payable titles
+-- The receipt layout the configuration chooses; the company's phone and the supplier's
+-- address as the receipts print them.
+ALTER TABLE "NORVA.CONFIG_NORVA" ADD COLUMN IMPRIME_RECIBO_PAGAR VARCHAR2(30);
+ALTER TABLE "NORVA_FIS.EMPRESA" ADD COLUMN FONE VARCHAR2(20);
+ALTER TABLE "NORVA_MAT.FORNECEDOR" ADD COLUMN ENDERECO VARCHAR2(60);
+ALTER TABLE "NORVA_MAT.FORNECEDOR" ADD COLUMN NUMERO VARCHAR2(10);
+ALTER TABLE "NORVA_MAT.FORNECEDOR" ADD COLUMN CIDADE VARCHAR2(40);
+ALTER TABLE "NORVA_MAT.FORNECEDOR" ADD COLUMN FONE VARCHAR2(20);
+-- ---------------------------------------------------------------- end of payment receipts of payable titles
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";
