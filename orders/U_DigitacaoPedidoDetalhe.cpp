@@ -77,6 +77,29 @@ const char* const kAlteraItemPedidoComissao = R"SQL(update /*PRG#270*/ NORVA_VEN
   PESO_MINIMO_NEGOCIADO = :PESO_MINIMO_NEGOCIADO, VALOR_UNITARIO_MINIMO = :VALOR_UNITARIO_MINIMO, DATA_VALIDADE = :DATA_VALIDADE
  where SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO)SQL";
 
+// The day's other orders of the customer that are not cancelled, valued item by item;
+// with a network limit, those of its head office and of every branch of it.
+const char* const kPedidosDoDia = R"SQL(select /*PRG#270*/ NVL(sum(round(NVL(I.VALOR_UNITARIO, 0) *
+         case when NVL(I.EXPEDIDO, 0) = 1 then
+                   case when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'
+                             then case when NVL(I.QUANTIDADE_PESO, 0) = 0 then I.QUANTIDADE * PR.PESO_LIQUIDO else I.QUANTIDADE_PESO end
+                        when I.TIPO_UNIDADE_MEDIDA = 'U'
+                             then case when NVL(I.QUANTIDADE_EXPEDIDO, 0) = 0 then I.QUANTIDADE else I.QUANTIDADE_EXPEDIDO end
+                        else case when NVL(I.QUANTIDADE_PESO, 0) = 0 then I.QUANTIDADE else I.QUANTIDADE_PESO end end
+              when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO
+              else I.QUANTIDADE end, 2)), 0) VALOR_TOTAL
+  from NORVA_VEN.PEDIDO P, NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
+ where P.SEQUENCIAL_PEDIDO <> :P_SEQUENCIAL_PEDIDO
+   and P.SITUACAO <> 'C'
+   and trunc(P.DATA_EMISSAO) = :P_DATA_EMISSAO
+   and I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   and ((NVL(:LIMITE_REDE, 0) <= 0 and P.CODIGO_CLIENTE = :P_CODIGO_CLIENTE)
+     or (NVL(:LIMITE_REDE, 0) > 0
+         and P.CODIGO_CLIENTE in (select C2.CODIGO_CLIENTE from NORVA_FIN.CLIENTE C, NORVA_FIN.CLIENTE C2
+                                   where C.CODIGO_CLIENTE = :P_CODIGO_CLIENTE
+                                     and ((C2.CGC_MATRIZ = C.CGC_MATRIZ and C2.CGC <> C.CGC_MATRIZ) or C2.CGC = C.CGC_MATRIZ)))))SQL";
+
 std::unique_ptr<TQuery> NovaQueryDetalhe(const char* nome, const QString& texto)
 {
     auto q = std::make_unique<TQuery>(kDataBase);
@@ -131,21 +154,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         " where CL.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
         "   and L.CODIGO_CLIENTE(+) = CL.CODIGO_CLIENTE\n"
         "   and (:SEQUENCIAL_LOCAL_ENTREGA = 0 or L.SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA)"));
-    Q_Pedidos_Dia = NovaQueryDetalhe("Q_Pedidos_Dia", QStringLiteral(
-        "select /*PRG#270*/ NVL(sum(round(I.VALOR_UNITARIO *\n"
-        "         case when NVL(I.EXPEDIDO, 0) = 1 then\n"
-        "                   case when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.UNIDADE_PESO = 'KG' then NVL(I.QUANTIDADE_PESO, I.QUANTIDADE * PR.PESO_LIQUIDO)\n"
-        "                        when I.TIPO_UNIDADE_MEDIDA = 'U' then NVL(I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE)\n"
-        "                        else NVL(I.QUANTIDADE_PESO, I.QUANTIDADE) end\n"
-        "              when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.UNIDADE_PESO = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO\n"
-        "              else I.QUANTIDADE end, 2)), 0) VALOR_DIA\n"
-        "  from NORVA_VEN.PEDIDO P, NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR\n"
-        " where P.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-        "   and P.SEQUENCIAL_PEDIDO <> :SEQUENCIAL_PEDIDO\n"
-        "   and trunc(P.DATA_EMISSAO) = trunc(:DATA_EMISSAO)\n"
-        "   and P.SITUACAO <> 'C'\n"
-        "   and I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-        "   and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"));
+    Q_Pedidos_Dia = NovaQueryDetalhe("Q_Pedidos_Dia", QString::fromUtf8(kPedidosDoDia));
     Q_HistoricoReentrega = NovaQueryDetalhe("Q_HistoricoReentrega", QStringLiteral(
         "select /*PRG#270*/ CPE.sequencial_romaneio_reentrega Romaneio, B.ID_BOLETIM_OCORRENCIA_DEV Boletim,\n"
         "       M.CODIGO_MOTIVO || ' - ' || M.DESCRICAO motivo_ocorrencia, B.observacao, B.usuario, B.data\n"
@@ -539,7 +548,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     }
     // 24. and 25. The credit situation and the items.
     vExecutouAtualizacaoLimiteCredCliente = false;
-    AtualizaSituacaoCredito();
+    atualizaCreditoCliente();
     Q_Item_Pedido->Close();
     Q_Item_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
     Q_Item_Pedido->ParamByName(QStringLiteral("V_INDICE_DOLAR")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_INDICE")));

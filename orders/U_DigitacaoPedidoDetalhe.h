@@ -259,7 +259,7 @@ public:
     bool TabelaValidaParaCondicao(const QString& numeroTabela, double sequencialCondicao) const;
 
     // ---- credit and limits
-    void AtualizaSituacaoCredito();
+    void atualizaCreditoCliente();
     bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) override;
     bool UltrapassouLimitePedido(double valorPendente) override;
     // For customers limited by day: the day's other orders and this one pass the day limit.
@@ -390,12 +390,16 @@ public:
     void Q_Item_PedidoBeforePost(TDataSet* DataSet);
     void Q_Item_PedidoAfterPost(TDataSet* DataSet);
     void Q_Item_PedidoBeforeDelete(TDataSet* DataSet);
+    // A new item is refused for a customer blocked at SEFAZ and, on a mix table, without the planned quantity.
+    void Q_Item_PedidoBeforeInsert(TDataSet* DataSet);
+    // The deletion is written at once; the payment condition and the credit follow the items left.
+    void Q_Item_PedidoAfterDelete(TDataSet* DataSet);
     void Q_PesoAfterOpen(TDataSet* DataSet);
     void Q_Credito_ClienteAfterOpen(TDataSet* DataSet);
     void FormClose(TObject* Sender, TCloseAction& Action) override;
     void ValidaIndiceDolar();
     // Opens the price band of a product for the order's terms (arguments in the band's order).
-    void AbreFaixaPrecoItem(double tabela, double produto, double empresa, double cliente, double condicao, double linha,
+    void consultaPrecoTabela(double tabela, double produto, double empresa, double cliente, double condicao, double linha,
                             double regiao, double representante, double especie, double secao, double peso,
                             double quantidadePrevista, double item, double campanha, const TDateTime& data);
     // The product dialog reads the order's currency index: the first foreign currency of 5860.

@@ -183,6 +183,8 @@ void TF_DigitacaoPedidoDetalhe::CriaItensPedido()
     Q_Item_Pedido->AfterScroll = [this](TDataSet* d) { Q_Item_PedidoAfterScroll(d); };
     Q_Item_Pedido->AfterPost = [this](TDataSet* d) { Q_Item_PedidoAfterPost(d); };
     Q_Item_Pedido->BeforeDelete = [this](TDataSet* d) { Q_Item_PedidoBeforeDelete(d); };
+    Q_Item_Pedido->BeforeInsert = [this](TDataSet* d) { Q_Item_PedidoBeforeInsert(d); };
+    Q_Item_Pedido->AfterDelete = [this](TDataSet* d) { Q_Item_PedidoAfterDelete(d); };
     Q_Peso->AfterOpen = [this](TDataSet* d) { Q_PesoAfterOpen(d); };
     Q_Credito_Cliente->AfterOpen = [this](TDataSet* d) { Q_Credito_ClienteAfterOpen(d); };
     cxGridItensDBTV->GetColumnByFieldName(QStringLiteral("PRECO_MINIMO"))->OnGetDisplayText = [this](TcxGridColumn*, TcxGridRecord* r, QString& texto) {
@@ -603,7 +605,7 @@ private:
     void ChecagemDePreco()
     {
         const double q = QuantidadeDePreco();
-        t_.AbreFaixaPrecoItem(tabela_, Num("SEQUENCIAL_PRODUTO"), NumeroCampo(*t_.Pedidos().Q_Empresa, QStringLiteral("CODIGO_EMPRESA")),
+        t_.consultaPrecoTabela(tabela_, Num("SEQUENCIAL_PRODUTO"), NumeroCampo(*t_.Pedidos().Q_Empresa, QStringLiteral("CODIGO_EMPRESA")),
                               NumPedido("CODIGO_CLIENTE"), NumPedido("SEQUENCIAL_CONDICAO_PAGAMENTO"), t_.sequencial_linha,
                               NumPedido("SEQUENCIAL_REGIAO_VENDA"), NumPedido("CODIGO_REPRESENTANTE"), NumPedido("ID_ESPECIE_COBRANCA"),
                               NumPedido("ID_SECAO_COMERCIAL"), 0, q, Num("SEQUENCIAL_ITEM_PEDIDO"), Num("ID_CAMPANHA_FIFO"),
@@ -875,7 +877,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(TDataSet*)
     TPostagemItemPedido(*this).Executa();
 }
 
-void TF_DigitacaoPedidoDetalhe::AbreFaixaPrecoItem(double tabela, double produto, double empresa, double cliente, double condicao,
+void TF_DigitacaoPedidoDetalhe::consultaPrecoTabela(double tabela, double produto, double empresa, double cliente, double condicao,
                                                    double linha, double regiao, double representante, double especie, double secao,
                                                    double peso, double quantidadePrevista, double item, double campanha,
                                                    const TDateTime& data)
@@ -903,7 +905,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
     ReabrePesoDoPedido(*this);
     vExecutouAtualizacaoLimiteCredCliente = false;
     HabilitaCondicaoPagamento();
-    AtualizaSituacaoCredito();
+    atualizaCreditoCliente();
     // 3. The stock warning: the rest goes to the order cut, nothing is refused here.
     TF_DigitacaoPedidoDetalheProduto* d = F_DigitacaoPedidoDetalheProduto.get();
     if (d && NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("corte_automatico_pedido")) == 1 &&
@@ -961,6 +963,31 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete(TDataSet*)
                     {{"sequencial_item_pedido", Variant(item)}});
     pedido::Executa(QStringLiteral("BEGIN\n  DELETE FROM NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO;\nEND;"),
                     {{"SEQUENCIAL_ITEM_PEDIDO", Variant(item)}});
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeInsert(TDataSet*)
+{
+    // A customer the SEFAZ check blocked buys nothing.
+    if (TextoCampo(Pedido(), QStringLiteral("SITUACAO_SINTEGRA")) == QStringLiteral("B"))
+        RecusaItem(QStringLiteral("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz"), mtError, false);
+    // A table negotiated per order prices every line on the planned quantity.
+    if (Pedidos().vExibirQtdeNegociadaMixProduto && NumeroCampo(Pedido(), QStringLiteral("QUANTIDADE_PREVISTA")) <= 0)
+        RecusaItem(QStringLiteral("Operação não permitida, foi utilizado Tabela de Preço que possui Quantidade Negociada por Pedido "
+                                  "(Mix de Produtos) e não foi informado a Quantidade Prevista!"),
+                   mtError, false);
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterDelete(TDataSet*)
+{
+    TQuery& i = *Q_Item_Pedido;
+    // The deletion reaches the table at once, not with the order's next save.
+    if (i.UpdatesPending()) {
+        i.ApplyUpdates();
+        i.CommitUpdates();
+    }
+    HabilitaCondicaoPagamento();
+    vExecutouAtualizacaoLimiteCredCliente = false;
+    atualizaCreditoCliente();
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_PesoAfterOpen(TDataSet*)
@@ -1044,7 +1071,7 @@ void TF_DigitacaoPedidoDetalhe::atualizaPrecoMinimo()
         // The mix prices on the larger of the negotiated quantity and the lines' total.
         const double quantidade = mix ? std::max(prevista, Num("TOTAL_QUANTIDADE_ITEM")) : Num("QUANTIDADE_ITEM_FATOR");
         const double tabela = Num("SEQUENCIAL_TABELA_PRECO") != 0 ? Num("SEQUENCIAL_TABELA_PRECO") : NumPedido("SEQUENCIAL_TABELA_PRECO");
-        AbreFaixaPrecoItem(tabela, Num("SEQUENCIAL_PRODUTO"), NumPedido("CODIGO_EMPRESA"), NumPedido("CODIGO_CLIENTE"),
+        consultaPrecoTabela(tabela, Num("SEQUENCIAL_PRODUTO"), NumPedido("CODIGO_EMPRESA"), NumPedido("CODIGO_CLIENTE"),
                            NumPedido("SEQUENCIAL_CONDICAO_PAGAMENTO"), Num("SEQUENCIAL_LINHA"), NumPedido("SEQUENCIAL_REGIAO_VENDA"),
                            NumPedido("CODIGO_REPRESENTANTE"), NumPedido("ID_ESPECIE_COBRANCA"), NumPedido("ID_SECAO_COMERCIAL"), 0,
                            quantidade, Num("SEQUENCIAL_ITEM_PEDIDO"), Num("ID_CAMPANHA_FIFO"),
