@@ -309,6 +309,13 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         .Bind(QStringLiteral("gbAdicionaItensBO"), gbAdicionaItensBO)
         .Bind(QStringLiteral("B_AdicionaItens"), B_AdicionaItens)
         .Bind(QStringLiteral("btnLiberarPrecoVenda"), btnLiberarPrecoVenda)
+        .Bind(QStringLiteral("gbQtdeNegociadaMixProduto"), gbQtdeNegociadaMixProduto)
+        .Bind(QStringLiteral("edtQuantidadePrevista"), edtQuantidadePrevista)
+        .Bind(QStringLiteral("btnCalcular"), btnCalcular)
+        .Bind(QStringLiteral("pnlMensagemGrid"), pnlMensagemGrid)
+        .Bind(QStringLiteral("btnSituacaoPagamento"), btnSituacaoPagamento)
+        .Bind(QStringLiteral("btnAtualizaLimiteCredito"), btnAtualizaLimiteCredito)
+        .Bind(QStringLiteral("b_Composicao"), b_Composicao)
         .Bind(QStringLiteral("B_FecharPedido"), B_FecharPedido)
         .Bind(QStringLiteral("txtSituacaoPedido"), txtSituacaoPedido)
         .Bind(QStringLiteral("cxGridDistribuicaoRede"), cxGridDistribuicaoRede)
@@ -396,6 +403,9 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     B_FecharPedido->OnClick = [this](TObject* s) { B_FecharPedidoClick(s); };
     OnCloseQuery = [this](TObject* s, bool& podeFechar) { FormCloseQuery(s, podeFechar); };
     CriaItensPedido();
+    CriaSituacaoPedido();
+    CriaMixProduto();
+    CriaLinkCartao();
     DoCreate();
 }
 

@@ -706,6 +706,15 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Caption = 'Atualizar'
         Visible = False
       end
+      object btnSituacaoPagamento: TButton
+        Left = 130
+        Top = 222
+        Width = 24
+        Height = 20
+        Caption = '...'
+        Hint = 'Consultar Histórico das Transações de Pagamento'
+        ShowHint = True
+      end
     end
     object gbConsultaSefaz: TGroupBox
       Left = 370
@@ -727,6 +736,53 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Width = 130
         Height = 24
         Caption = '&Habilitar Pedido'
+      end
+    end
+    object gbQtdeNegociadaMixProduto: TGroupBox
+      Left = 690
+      Top = 4
+      Width = 330
+      Height = 72
+      Caption = 'Quantidade Negociada Por Pedido (Mix de Produtos)'
+      Visible = False
+      object lblQuantidadePrevista: TLabel
+        Left = 8
+        Top = 18
+        Width = 110
+        Height = 15
+        Caption = 'Quantidade Prevista'
+      end
+      object edtQuantidadePrevista: TDBEdit
+        Left = 8
+        Top = 36
+        Width = 100
+        Height = 21
+        DataSource = DS_MainTable
+        DataField = 'QUANTIDADE_PREVISTA'
+      end
+      object lblRestanteMix: TLabel
+        Left = 120
+        Top = 18
+        Width = 80
+        Height = 15
+        Caption = 'Restante'
+      end
+      object dbtRestanteMix: TDBText
+        Left = 120
+        Top = 38
+        Width = 80
+        Height = 17
+        DataSource = DS_MainTable
+        DataField = 'RESTANTE_MIX_PRODUTO'
+      end
+      object btnCalcular: TSpeedButton
+        Left = 220
+        Top = 34
+        Width = 100
+        Height = 24
+        Caption = '&Calcular'
+        Hint = 'Calcula Preço Mínimo para os itens do pedido'
+        ShowHint = True
       end
     end
     object ckbDistribuicaoRede: TCheckBox
@@ -800,7 +856,26 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Width = 240
           Height = 24
           Caption = 'Inclui Produto do Boletim de Ocorrência'
+          Hint = 'Inclui Produto do Boletim de Ocorrência'
+          ShowHint = True
         end
+        object b_Composicao: TSpeedButton
+          Left = 252
+          Top = 16
+          Width = 200
+          Height = 24
+          Caption = 'Inclui Produto Composição'
+          Hint = 'Inclui Produto Composição'
+          ShowHint = True
+        end
+      end
+      object pnlMensagemGrid: TPanel
+        Align = alBottom
+        Height = 20
+        BevelOuter = bvNone
+        Visible = False
+        Caption = '* Preço unitário venda menor que o preço mínimo permitido'
+        Font.Color = 255
       end
       object pnlTotaisItens: TPanel
         Align = alBottom
@@ -1295,6 +1370,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Width = 100
           Height = 24
           Caption = 'Destinos'
+          Hint = 'Adicionar Clientes Distribuição'
+          ShowHint = True
         end
       end
       object cxGridDistribuicaoRede: TcxGrid

@@ -7,6 +7,7 @@
 #include "framework/bases/C_DetailGrid5.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/LiberacaoPrecoPedido.h"
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +29,7 @@ class TDBCheckBox;
 class TDBGrid;
 class TcxGridDBBandedTableView;
 class TMenuItem;
+class TCieloCheckout;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public IDetalhePedido {
     NF_CLASS(TF_DigitacaoPedidoDetalhe, TF_DetailGrid5)
@@ -126,6 +128,16 @@ public:
     TMenuItem* IncluirProdutoBoletimOcorrencia1 = nullptr;
     TMenuItem* IncluirProdutoComposicao1 = nullptr;
     TSpeedButton* btnLiberarPrecoVenda = nullptr;
+    // The mix group: the planned quantity, what is left of it and the items' price recalculation.
+    TGroupBox* gbQtdeNegociadaMixProduto = nullptr;
+    TDBEdit* edtQuantidadePrevista = nullptr;
+    TSpeedButton* btnCalcular = nullptr;
+    // "* Preço unitário venda menor que o preço mínimo permitido" under the items.
+    TPanel* pnlMensagemGrid = nullptr;
+    // The card transactions of the order, and the credit refresh against the head office.
+    TButton* btnSituacaoPagamento = nullptr;
+    TButton* btnAtualizaLimiteCredito = nullptr;
+    TSpeedButton* b_Composicao = nullptr;
     // "&Fechar" while the order is open, "&Reabrir" while it is closed.
     TSpeedButton* B_FecharPedido = nullptr;
     // The order's situation text, coloured by situation.
@@ -410,6 +422,9 @@ public:
     void fechaPedido();
     void reabrePedido();
     void atualizaCorSituacaoPedido();
+    // The situation texts from the stored order, then its colour and the screen's locks.
+    void atualizaSituacao();
+    std::unique_ptr<TQuery> Q_BuscaSituacao;
     // Enables or locks the screen by the order's state; an error leaves it as reached so far.
     void habilitaTelaSituacao();
     bool possuiPedidosDistribuidos();
@@ -417,6 +432,32 @@ public:
     void liberaObservacoesDistribuicao();
     // Saves a changed delivery date at once on an order that cannot be closed.
     void AdrockDBDateTimeEdit1PropertiesChange(TObject* Sender);
+    // ---- the card payment link (U_DigitacaoPedidoDetalhe_Cartao.cpp)
+    // Creates the payment link of an order paid by card through the checkout; saves the order first.
+    void GeraSuperLinkCartao();
+    // Deletes the order's payment link while nothing was paid through it; returns false.
+    bool ExcluiSuperLinkCartao();
+    std::unique_ptr<TQuery> Q_EspecieCobranca;
+    // A checkout client for one call; a test puts its own in place.
+    static std::function<std::unique_ptr<TCieloCheckout>()> CriaCheckoutCielo;
+    // ---- the product mix and the price release (U_DigitacaoPedidoDetalhe_Mix.cpp)
+    // The initial state; the price-release screens are created with the detail.
+    void FormCreate(TObject* Sender) override;
+    // Frees the price-release screens.
+    void FormDestroy(TObject* Sender);
+    // Shows the mix group by the mix table and the order's state.
+    void atualizaMixProduto();
+    void edtQuantidadePrevistaExit(TObject* Sender);
+    // Rewrites every item's price from the mix's minimum prices, all items or none.
+    void btnCalcularClick(TObject* Sender);
+    // Opens the price release of the current item: its existing release for change, else a new one.
+    void btnLiberarPrecoVendaClick(TObject* Sender);
+    // What is left of the planned quantity: the planned less the items' whole total, never below 0.
+    static double RestanteMixProduto(double prevista, double totalItens);
+    std::unique_ptr<TQuery> Q_LiberacaoPreco;
+    std::unique_ptr<ILiberacaoPrecoPedido> LiberacaoPreco;
+    // Creates the price-release screens for a detail; set by the unit that owns them.
+    static std::function<std::unique_ptr<ILiberacaoPrecoPedido>(TF_DigitacaoPedidoDetalhe&)> CriaLiberacaoPrecoPedido;
     // ---- saving, the next order and leaving
     void B_GravaClick(TObject* Sender) override;
     void B_NovoClick(TObject* Sender) override;
@@ -431,6 +472,17 @@ public:
 private:
     TQuery& Pedido() const { return *MainTable; }
     void AtualizaTelaAposFechamento();
+    void AvisaDistribuicaoRede();
+    void AbreSituacaoPedido();
+    void CriaSituacaoPedido();
+    void CriaMixProduto();
+    void CriaLinkCartao();
+    void AbreEspecieCobrancaPedido();
+    bool EspecieIntegradaCheckout() const;
+    // Saves the order when it may still change, else drops its edit; either way back into edit.
+    void GravaOuCancelaEVoltaEdicao();
+    bool CabecalhoDoItemCompleto() const;
+    TLiberacaoTelaPedido DadosLiberacaoItem() const;
     void MarcaBoletimPendenteRefaturamento();
     // "PL" for made-to-order items when that production is in use, else "ES".
     QString SituacaoProducaoFechamento() const;

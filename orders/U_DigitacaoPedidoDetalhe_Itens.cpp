@@ -271,8 +271,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*)
     TF_DigitacaoPedido& b = Pedidos();
     // 1. A negotiated mix needs the planned quantity.
     if (b.vExibirQtdeNegociadaMixProduto) {
-        auto* prevista = Find<TWinControl>(QStringLiteral("edtQuantidadePrevista"));
-        const QString texto = prevista ? static_cast<TCustomEdit*>(prevista)->Text().trimmed() : QString();
+        const QString texto = edtQuantidadePrevista->Text().trimmed();
         if (texto.isEmpty() || texto == QStringLiteral("0")) {
             MessageDlg(QStringLiteral("Por favor Informe a Quantidade Prevista, não pode ser 0"), mtInformation, mbOK);
             Abort();
@@ -392,10 +391,10 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(TDataSet*)
     formato("VALOR_TOTAL_GERAL_PEDIDO", estrangeira ? "###,##0.000" : "###,##0.00");
     // 3. What is left of a negotiated mix.
     if (Pedidos().vExibirQtdeNegociadaMixProduto && Pedido().FindField(QStringLiteral("RESTANTE_MIX_PRODUTO"))) {
-        const double resto = std::nearbyint(NumeroCampo(Pedido(), QStringLiteral("QUANTIDADE_PREVISTA")) -
-                                            NumeroCampo(q, QStringLiteral("TOTAL_QUANTIDADE_ITEM")));
+        const double resto = RestanteMixProduto(NumeroCampo(Pedido(), QStringLiteral("QUANTIDADE_PREVISTA")),
+                                                NumeroCampo(q, QStringLiteral("TOTAL_QUANTIDADE_ITEM")));
         if (!PedidoEmEdicao(*this)) Pedido().Edit();
-        Pedido().FieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).AsFloat(resto < 0 ? 0 : resto);
+        Pedido().FieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).AsFloat(resto);
     }
     // 4.
     atualizaPrecoMinimo();
@@ -1011,11 +1010,10 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen(TDataSet*)
         if (auto* s = Find<TControl>(QString::fromLatin1(nome))) s->Font().Color(semSaldo ? clRed : clNavy);
     // An outside credit analysis shows its logo instead of the replicated limit's note and buttons.
     auto* logo = Find<TControl>(QStringLiteral("pnlLogoAnaliseCredito"));
-    auto* atualiza = Find<TControl>(QStringLiteral("btnAtualizaLimiteCredito"));
     if (NumeroCampo(c, QStringLiteral("forma_analise_credito")) == 2) {
         logo->Visible(true);
         nota->Visible(false);
-        atualiza->Visible(false);
+        btnAtualizaLimiteCredito->Visible(false);
         B_SolicitaCredito->Visible(false);
         ReabreConsulta(*Q_LogoAnaliseCredito, {{"CODIGO_CLIENTE", Variant(NumeroCampo(c, QStringLiteral("CODIGO_CLIENTE")))}});
         return;
@@ -1024,7 +1022,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen(TDataSet*)
     Q_LogoAnaliseCredito->Close();
     if (pedido::NumeroOuZero(vUtilizaLimiteCreditoRpl) == 1) {
         nota->Visible(true);
-        atualiza->Visible(true);
+        btnAtualizaLimiteCredito->Visible(true);
     }
     ReabreConsulta(*Q_ValidaBotaoSolicitaCredito, {{"CODIGO_EMPRESA", EmpresaAtual()}});
     B_SolicitaCredito->Visible(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")) == 1);
@@ -1164,8 +1162,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet*)
     if (c.grade) HabilitaControles(*cxGridItens, *c.grade);
     // 5. The mix calculation needs an item.
     if (Pedidos().vExibirQtdeNegociadaMixProduto)
-        if (auto* calcular = Find<TControl>(QStringLiteral("btnCalcular")))
-            calcular->Enabled(Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty());
+        btnCalcular->Enabled(Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty());
 }
 
 bool TF_DigitacaoPedidoDetalhe::permiteCortarItem(const QString&, double sequencialItemPedido)

@@ -2961,6 +2961,8 @@ ALTER TABLE "NORVA_VEN.PEDIDO" ADD COLUMN REVALIDAR_PEDIDO NUMBER(1);
 ALTER TABLE "NORVA_RH.FUNCIONARIO" ADD COLUMN PERMITE_REABRIR_PEDIDO NUMBER(1);
 -- A re-billing's occurrence report waiting for its order to be billed again.
 ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN PENDENTE_REFATURAMENTO NUMBER(1);
+-- The auto-text a card kind's checkout integration sends.
+ALTER TABLE "NORVA_FIN.ESPECIE_COBRANCA" ADD COLUMN ID_AUTO_TEXTO_INTEGRACAO NUMBER;
 -- ---------------------------------------------------------------- end of order detail: closing and reopening
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
