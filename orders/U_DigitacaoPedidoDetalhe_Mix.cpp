@@ -3,6 +3,7 @@
 // and the price release of the current item through the release screens.
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "orders/U_DigitacaoPedidoDetalhe_p.h"
+#include "platform/core/Format.h"
 #include "platform/db/Database.h"
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
@@ -182,7 +183,8 @@ TLiberacaoTelaPedido TF_DigitacaoPedidoDetalhe::DadosLiberacaoItem() const
     d.CODIGO_REPRESENTANTE = NumPedido("CODIGO_ENTIDADE_REPRESENTANTE");
     d.SEQUENCIAL_TABELA_PRECO = NumPedido("SEQUENCIAL_TABELA_PRECO");
     d.NUMERO_TABELA = TextoCampo(p, QStringLiteral("NUMERO_TABELA"));
-    d.CODIGO_PRODUTO = NumeroCampo(i, QStringLiteral("CODIGO_PRODUTO"));
+    // The release keys the product by its code as a number.
+    if (!TryStrToFloat(TextoCampo(i, QStringLiteral("CODIGO_PRODUTO")).trimmed(), d.CODIGO_PRODUTO)) d.CODIGO_PRODUTO = 0;
     d.PRECO_LIBERADO = NumeroCampo(i, QStringLiteral("VALOR_UNITARIO"));
     d.DATA = p.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
     // The weight the release starts at: the order's planned quantity on a table negotiated per
