@@ -1,4 +1,5 @@
 #include "orders/U_DigitacaoPedidoDetalhe.h"
+#include <tuple>
 #include "orders/U_DigitacaoPedidoDetalhe_p.h"
 #include "orders/U_MotivoSintegra.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
@@ -39,17 +40,30 @@ const char* const kItensPedidoDetalhe = R"SQL(select /*PRG# 0263*/ I.SEQUENCIAL_
    and T.SEQUENCIAL_TABELA_PRECO(+) = I.SEQUENCIAL_TABELA_PRECO
  order by I.SEQUENCIAL_ITEM_PEDIDO)SQL";
 
-// The store-network distribution: one row per item with its 50 quantities and their total.
+// The store-network distribution: one row per item of the order with its distribution row's
+// 50 stores and quantities, the stores' names, the total distributed and the item's
+// quantity, weight and unit as the grid shows them.
 QString TextoDistribuicaoRede()
 {
     QStringList colunas, soma;
     for (int n = 1; n <= 50; ++n) {
-        colunas << QStringLiteral("D.QUANTIDADE_%1").arg(n);
+        colunas << QStringLiteral("D.CODIGO_CLIENTE_%1, D.QUANTIDADE_%1").arg(n);
         soma << QStringLiteral("NVL(D.QUANTIDADE_%1, 0)").arg(n);
+        if (n <= 15)
+            colunas << QStringLiteral("(select C.RAZAO_SOCIAL from NORVA_FIN.CLIENTE C where C.CODIGO_CLIENTE = D.CODIGO_CLIENTE_%1) RAZAO_SOCIAL_%1").arg(n);
+        colunas << QStringLiteral("(select C.NOME_FANTAZIA from NORVA_FIN.CLIENTE C where C.CODIGO_CLIENTE = D.CODIGO_CLIENTE_%1) NOME_FANTASIA_%1").arg(n);
     }
-    return QStringLiteral("select /*PRG# 0263*/ I.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO, I.QUANTIDADE, PR.UNIDADE,\n"
-                          "       I.QUANTIDADE QUANTIDADE_ITEM, I.QUANTIDADE_PESO PESO_ITEM, D.ID_PEDIDO_DISTRIBUICAO_REDE,\n       ") +
-           colunas.join(QStringLiteral(", ")) + QStringLiteral(",\n       ") + soma.join(QStringLiteral(" + ")) +
+    return QStringLiteral("select /*PRG# 0263*/ I.SEQUENCIAL_ITEM_PEDIDO, D.ID_PEDIDO_DISTRIBUICAO_REDE, PR.CODIGO_PRODUTO, PR.DESCRICAO, I.QUANTIDADE,\n"
+                          "       case when NVL(I.EXPEDIDO, 0) = 1 then case when NVL(I.QUANTIDADE_PESO, 0) <> 0 then I.QUANTIDADE_PESO else I.QUANTIDADE end\n"
+                          "            when I.TIPO_UNIDADE_MEDIDA = 'U' then I.QUANTIDADE * NVL(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)\n"
+                          "            else NVL(I.QUANTIDADE, 0) end PESO_ITEM,\n"
+                          "       case when NVL(I.EXPEDIDO, 0) = 1 then case when NVL(I.QUANTIDADE_EXPEDIDO, 0) <> 0 then I.QUANTIDADE_EXPEDIDO else I.QUANTIDADE end\n"
+                          "            when I.TIPO_UNIDADE_MEDIDA = 'U' then NVL(I.QUANTIDADE, 1)\n"
+                          "            when I.QUANTIDADE / NULLIF(NVL(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0), 0) >= 1\n"
+                          "                 then I.QUANTIDADE / NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO)\n"
+                          "            else 1 end QUANTIDADE_ITEM,\n"
+                          "       decode(I.TIPO_UNIDADE_MEDIDA, 'U', 'UN', 'P', 'KG', I.TIPO_UNIDADE_MEDIDA) TIPO_UNIDADE_MEDIDA,\n       ") +
+           colunas.join(QStringLiteral(",\n       ")) + QStringLiteral(",\n       ") + soma.join(QStringLiteral(" + ")) +
            QStringLiteral(" TOTAL_DISTRIBUIDO\n"
                           "  from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE D\n"
                           " where I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
@@ -62,9 +76,6 @@ QString TextoDistribuicaoRede()
 // the commission and keeps the quantity first keyed, and leaves the client's references,
 // the observation, the stock weight, the drawback, the table, the made-to-order mark and
 // the shipped quantities as they are.
-const char* const kDistribuicaoAcimaDoPedido =
-    "Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do pedido. Por favor verifique.";
-
 const char* const kAlteraItemPedidoComissao = R"SQL(update /*PRG#270*/ NORVA_VEN.ITEM_PEDIDO set SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO,
   QUANTIDADE = :QUANTIDADE, QUANTIDADE_ORIGINAL = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO,
   VALOR_UNITARIO_TABELA = :VALOR_UNITARIO_TABELA, ACRESCIMO_FINANCEIRO = NVL(:ACRESCIMO_FINANCEIRO, 0), DESCONTO = :DESCONTO,
@@ -320,6 +331,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         .Bind(QStringLiteral("txtSituacaoPedido"), txtSituacaoPedido)
         .Bind(QStringLiteral("cxGridDistribuicaoRede"), cxGridDistribuicaoRede)
         .Bind(QStringLiteral("cxGridDistribuicaoRedeDBBTV"), cxGridDistribuicaoRedeDBBTV)
+        .Bind(QStringLiteral("cxGridComissao"), cxGridComissao)
+        .Bind(QStringLiteral("cxGridComissaoDBTV"), cxGridComissaoDBTV)
         .Bind(QStringLiteral("btnDestinos"), btnDestinos);
     ListadeCortesdeProdutos1 = CriaItemMenu(*this, PopupMenu2, QStringLiteral("ListadeCortesdeProdutos1"),
                                             QStringLiteral("Lista de Cortes de Produtos"), QString());
@@ -406,6 +419,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     CriaSituacaoPedido();
     CriaMixProduto();
     CriaLinkCartao();
+    CriaComissaoItens();
     DoCreate();
 }
 
@@ -881,26 +895,28 @@ void TF_DigitacaoPedidoDetalhe::CriaGradeDistribuicaoRede()
     v.OptionsData.Deleting = false;
     TcxGridBand* item = v.AddBand(QString());
     item->FixedKind = fkLeft;
-    v.AddBand(QStringLiteral("Distribuição"));
+    item->Width = kLarguraBandaItemDistribuicao;
+    v.AddBand(QStringLiteral("Distribuição"))->Visible = false;
     const auto coluna = [&v](const QString& campo, const QString& titulo, int largura, int banda) {
         TcxGridColumn* c = v.CreateColumn(QStringLiteral("cxGridDistribuicaoRedeDBBTV") + campo, campo, titulo, largura);
         c->Position.BandIndex = banda;
         return c;
     };
-    for (const auto& [campo, titulo] : {std::pair{"CODIGO_PRODUTO", "Produto"}, std::pair{"DESCRICAO", "Descrição"},
-                                        std::pair{"QUANTIDADE_ITEM", "Qtde"}, std::pair{"PESO_ITEM", "Peso"},
-                                        std::pair{"UNIDADE", "Und."}})
-        coluna(QString::fromLatin1(campo), QString::fromUtf8(titulo), 70, 0)->Options.Editing = false;
-    TcxGridColumn* total = coluna(QStringLiteral("TOTAL_DISTRIBUIDO"), QStringLiteral("Total   Distribuido"), 80, 0);
+    for (const auto& [campo, titulo, largura] : {std::tuple{"CODIGO_PRODUTO", "Produto", 60}, std::tuple{"DESCRICAO", "Descrição", 211},
+                                                 std::tuple{"QUANTIDADE_ITEM", "Qtde", 60}, std::tuple{"PESO_ITEM", "Peso", 70},
+                                                 std::tuple{"TIPO_UNIDADE_MEDIDA", "Und.", 40}})
+        coluna(QString::fromLatin1(campo), QString::fromUtf8(titulo), largura, 0)->Options.Editing = false;
+    TcxGridColumn* total = coluna(QStringLiteral("TOTAL_DISTRIBUIDO"), QStringLiteral("Total   Distribuido"), 90, 0);
     total->Options.Editing = false;
     total->Properties.ReadOnly = true;
+    coluna(QStringLiteral("ID_PEDIDO_DISTRIBUICAO_REDE"), QString(), 0, 0)->Visible(false);
     for (int n = 1; n <= 50; ++n) {
-        TcxGridColumn* c = coluna(QStringLiteral("QUANTIDADE_%1").arg(n), QString::number(n), 64, 1);
+        TcxGridColumn* c = coluna(QStringLiteral("QUANTIDADE_%1").arg(n), QString::number(n), kLarguraColunaLoja, 1);
         c->Properties.Kind = ceCurrency;
         c->Properties.DisplayFormat = QStringLiteral("0.000");
-        c->Properties.OnValidate = [this, n](TObject*, Variant& valor, QString& erro, bool& recusado) {
-            cxGridDistribuicaoRedeDBBTVQUANTIDADE_nPropertiesValidate(n, valor, erro, recusado);
-        };
+        c->Properties.Alignment = taCenter;
+        c->Visible(false);
+        c->Properties.OnValidate = ValidacaoDistribuicaoRede(n);
     }
     v.DataController.DataSource(DS_ItemDistribuicaoRede.get());
     // The grid writes the 50 store quantities of a row, by its distribution key, as soon as it is posted.
@@ -908,16 +924,12 @@ void TF_DigitacaoPedidoDetalhe::CriaGradeDistribuicaoRede()
     for (int n = 1; n <= 50; ++n) quantidades << QStringLiteral("QUANTIDADE_%1 = :QUANTIDADE_%1").arg(n);
     UPD_ItemDistribuicaoRede = std::make_unique<TUpdateSQL>();
     UPD_ItemDistribuicaoRede->Name(QStringLiteral("UPD_ItemDistribuicaoRede"));
-    UPD_ItemDistribuicaoRede->ModifySQL.Text(QStringLiteral("update /*PRG# 0263*/ NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE set ") +
+    UPD_ItemDistribuicaoRede->ModifySQL.Text(QStringLiteral("update NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE /*PRG# 0263*/ set ") +
                                              quantidades.join(QStringLiteral(", ")) +
                                              QStringLiteral("\n where ID_PEDIDO_DISTRIBUICAO_REDE = :OLD_ID_PEDIDO_DISTRIBUICAO_REDE"));
     Q_ItemDistribuicaoRede->CachedUpdates(true);
     Q_ItemDistribuicaoRede->UpdateObject(UPD_ItemDistribuicaoRede.get());
-    Q_ItemDistribuicaoRede->AfterPost = [](TDataSet* d) {
-        auto& q = static_cast<TQuery&>(*d);
-        q.ApplyUpdates();
-        q.CommitUpdates();
-    };
+    CriaEventosDistribuicaoRede();
 }
 
 void TF_DigitacaoPedidoDetalhe::cxGridDistribuicaoRedeDBBTVQUANTIDADE_nPropertiesValidate(int coluna, Variant& DisplayValue,
@@ -925,7 +937,7 @@ void TF_DigitacaoPedidoDetalhe::cxGridDistribuicaoRedeDBBTVQUANTIDADE_nPropertie
 {
     // The grid shows the refusal itself and keeps the cell open.
     if (DistribuicaoUltrapassaQuantidade(coluna, DisplayValue)) {
-        ErrorText = QString::fromUtf8(kDistribuicaoAcimaDoPedido);
+        ErrorText = QString::fromUtf8(pedido::kDistribuicaoAcimaDoPedido);
         Error = true;
     }
 }
@@ -937,7 +949,7 @@ bool TF_DigitacaoPedidoDetalhe::DistribuicaoUltrapassaQuantidade(int coluna, con
 
 void TF_DigitacaoPedidoDetalhe::ValidaQuantidadeDistribuida(int coluna, const Variant& novoValor)
 {
-    if (DistribuicaoUltrapassaQuantidade(coluna, novoValor)) pedido::Recusa(QString::fromUtf8(kDistribuicaoAcimaDoPedido), mtError);
+    if (DistribuicaoUltrapassaQuantidade(coluna, novoValor)) pedido::Recusa(QString::fromUtf8(pedido::kDistribuicaoAcimaDoPedido), mtError);
 }
 
 // ---------------------------------------------------------------- the rest of the screen this one calls

@@ -1385,6 +1385,14 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
     end
     object tabComissao: TTabSheet
       Caption = 'Comissão'
+      object cxGridComissao: TcxGrid
+        Align = alClient
+        object cxGridComissaoDBTV: TcxGridDBTableView
+        end
+        object cxGridComissaoLevel1: TcxGridLevel
+          GridView = cxGridComissaoDBTV
+        end
+      end
     end
     object Tab_Observacoes: TTabSheet
       Caption = '&Observações'

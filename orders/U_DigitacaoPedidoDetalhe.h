@@ -238,6 +238,86 @@ public:
     void CriaGradeDistribuicaoRede();
     bool DistribuicaoUltrapassaQuantidade(int coluna, const Variant& novoValor) const;
     std::unique_ptr<TUpdateSQL> UPD_ItemDistribuicaoRede;
+    // (U_DigitacaoPedidoDetalhe_Rede.cpp) The check box shows the tab and opens the grid, or closes and hides them.
+    void ckbDistribuicaoRedeClick(TObject* Sender);
+    // Rows for the items without one and the stores copied to every row, then the grid and its store columns.
+    void carregaDistribuicaoRede();
+    void preparaDistribuicaoRede();
+    // Saves an order in edit, shows the store selection, then reloads the grid.
+    void btnDestinosClick(TObject* Sender);
+    void cxGridDistribuicaoRedeExit(TObject* Sender);
+    void Q_ItemDistribuicaoRedeAfterOpen(TDataSet* DataSet);
+    // Refuses a row whose stores' total passes the item's quantity; else sets the total.
+    void Q_ItemDistribuicaoRedeBeforePost(TDataSet* DataSet);
+    // Writes the row at once.
+    void Q_ItemDistribuicaoRedeAfterPost(TDataSet* DataSet);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_1PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_2PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_3PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_4PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_5PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_6PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_7PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_8PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_9PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_10PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_11PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_12PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_13PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_14PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_15PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_16PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_17PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_18PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_19PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_20PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_21PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_22PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_23PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_24PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_25PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_26PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_27PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_28PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_29PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_30PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_31PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_32PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_33PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_34PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_35PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_36PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_37PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_38PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_39PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_40PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_41PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_42PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_43PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_44PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_45PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_46PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_47PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_48PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_49PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_50PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    // The handler of column n, as the grid's column takes it.
+    std::function<void(TObject*, Variant&, QString&, bool&)> ValidacaoDistribuicaoRede(int coluna);
+    void CriaEventosDistribuicaoRede();
+    static constexpr int kLarguraBandaItemDistribuicao = 531;
+    static constexpr int kLarguraColunaLoja = 100;
+    // Shows the store selection for the detail (its owner); set by the unit that owns that screen.
+    static std::function<void(TF_DigitacaoPedidoDetalhe&)> MostraLojasRede;
+    // ---- the tabs and the commission tab
+    void PageControl1Change(TObject* Sender);
+    void CriaComissaoItens();
+    // The commission of the order's items; an order without items shows none.
+    void AbreComissaoItens();
+    void Q_ItemComissaoAfterOpen(TDataSet* DataSet);
+    std::unique_ptr<TQuery> Q_ItemComissao;
+    std::unique_ptr<TDataSource> DS_ItemComissao;
+    TcxGrid* cxGridComissao = nullptr;
+    TcxGridDBTableView* cxGridComissaoDBTV = nullptr;
 
     // ---- client and commercial terms
     void B_ClienteClick(TObject* Sender);
