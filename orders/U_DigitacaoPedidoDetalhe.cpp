@@ -41,8 +41,9 @@ const char* const kItensPedidoDetalhe = R"SQL(select /*PRG# 0263*/ I.SEQUENCIAL_
  order by I.SEQUENCIAL_ITEM_PEDIDO)SQL";
 
 // The store-network distribution: one row per item of the order with its distribution row's
-// 50 stores and quantities, the stores' names, the total distributed and the item's
-// quantity, weight and unit as the grid shows them.
+// 50 stores and quantities, the stores' names (RAZAO_SOCIAL_1 ... RAZAO_SOCIAL_15 and
+// NOME_FANTASIA_1 ... NOME_FANTASIA_50), the total distributed and the item's quantity,
+// weight and unit as the grid shows them.
 QString TextoDistribuicaoRede()
 {
     QStringList colunas, soma;
@@ -420,6 +421,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     CriaMixProduto();
     CriaLinkCartao();
     CriaComissaoItens();
+    CriaComandosCortes();
     DoCreate();
 }
 

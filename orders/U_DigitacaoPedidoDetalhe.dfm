@@ -704,6 +704,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Width = 90
         Height = 24
         Caption = 'Atualizar'
+        Hint = 'Atualizar Situação do Cliente'
+        ShowHint = True
         Visible = False
       end
       object btnSituacaoPagamento: TButton
@@ -828,6 +830,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Width = 150
           Height = 24
           Caption = 'Lista de Cortes de Produtos'
+          Hint = 'Lista de Cortes de Produtos'
+          ShowHint = True
         end
         object btnCortarProdutoPedido: TSpeedButton
           Left = 548
@@ -835,6 +839,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Width = 110
           Height = 24
           Caption = 'Cortar Produto'
+          Hint = 'Cortar Produto do Pedido'
+          ShowHint = True
         end
         object btnLiberarPrecoVenda: TSpeedButton
           Left = 662

@@ -306,8 +306,28 @@ public:
     void CriaEventosDistribuicaoRede();
     static constexpr int kLarguraBandaItemDistribuicao = 531;
     static constexpr int kLarguraColunaLoja = 100;
-    // Shows the store selection for the detail (its owner); set by the unit that owns that screen.
+    // Shows the store selection TF_DigitacaoPedidoDetalhesRedeLojas ("Redes Lojas") for the detail
+    // (its owner); it writes the chosen stores into the store columns CODIGO_CLIENTE_1 ... _50 of
+    // the order's rows. Set by the unit that owns that screen.
     static std::function<void(TF_DigitacaoPedidoDetalhe&)> MostraLojasRede;
+    // ---- the cut and payment-history screens, the credit refresh (U_DigitacaoPedidoDetalhe_Cortes.cpp)
+    // The cut list, then the items, the weight and the credit again.
+    void btnListaCortesProdutosClick(TObject* Sender);
+    // The cut of the current item unless it is being shipped, then the items, the weight and the credit again.
+    void btnCortarProdutoPedidoClick(TObject* Sender);
+    // The card's payment-transaction history of the order.
+    void btnSituacaoPagamentoClick(TObject* Sender);
+    // Asks, then reads the customer's credit again, synchronised with the head office once more when the user says so.
+    void btnAtualizaLimiteCreditoClick(TObject* Sender);
+    void CriaComandosCortes();
+    // The screens these commands open live in units of their own, which set these: each
+    // creates its form owned by the detail, shows it modally and releases it, also on an error.
+    // TF_DigitacaoPedidoListaCortesProdutos ("Lista de Cortes de Produtos").
+    static std::function<void(TF_DigitacaoPedidoDetalhe&)> MostraListaCortesProdutos;
+    // TF_DigitacaoPedidoCorteProduto ("Cortar Produto do Pedido").
+    static std::function<void(TF_DigitacaoPedidoDetalhe&)> MostraCorteProduto;
+    // TF_HistoricoTransacaoPagamento ("Histórico Transação Pagamento"), given the order's key through SetSequencialPedido.
+    static std::function<void(TF_DigitacaoPedidoDetalhe&, double sequencialPedido)> MostraHistoricoTransacaoPagamento;
     // ---- the tabs and the commission tab
     void PageControl1Change(TObject* Sender);
     void CriaComissaoItens();

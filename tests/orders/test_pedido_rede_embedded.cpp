@@ -1,7 +1,8 @@
 // The order's store-network distribution on the embedded demo database: loading the tab gives
 // every item its row and copies the chosen stores to all of them, shows exactly the stores'
 // columns with their captions, refuses a total above the item's quantity and writes a row at
-// once; the check box and the store selection; the commission tab of the order's items.
+// once; the check box and the store selection; the commission tab of the order's items; the
+// commands that open the cut and payment-history screens, and the credit refresh.
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalhe.h"
 #include "platform/core/Application.h"
@@ -82,7 +83,13 @@ protected:
         demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CLIENTE SET LIMITE_CREDITO = 20000, LIMITE_PEDIDO = 9000 WHERE CODIGO_CLIENTE = 101"));
         demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET DISTRIBUICAO_REDE = 1 WHERE SEQUENCIAL_PEDIDO = 2001"));
     }
-    void TearDown() override { TF_DigitacaoPedidoDetalhe::MostraLojasRede = nullptr; }
+    void TearDown() override
+    {
+        TF_DigitacaoPedidoDetalhe::MostraLojasRede = nullptr;
+        TF_DigitacaoPedidoDetalhe::MostraListaCortesProdutos = nullptr;
+        TF_DigitacaoPedidoDetalhe::MostraCorteProduto = nullptr;
+        TF_DigitacaoPedidoDetalhe::MostraHistoricoTransacaoPagamento = nullptr;
+    }
 
     QString Valor(const QString& sql) { return demo.Valores(sql).value(0); }
     TDateTime Emissao() { return TDateTime(demo.Hoje().value - 1); }
@@ -259,6 +266,77 @@ TEST_F(RedePedidoEmbutido, TheCommissionTabShowsTheOrdersEntriesWithTheirTotalAn
     EXPECT_EQ(c.FieldByName(QStringLiteral("NOME_ESPECIE")).AsString(), QStringLiteral("VENDA"));
     EXPECT_EQ(c.FieldByName(QStringLiteral("VALOR_BASE")).DisplayFormat(), QStringLiteral("###,###0.00"));
     EXPECT_TRUE(p.d->Find<TControl>(QStringLiteral("DBMemo5"))->Enabled()) << "the demo order is not billed";
+}
+
+TEST_F(RedePedidoEmbutido, TheCutScreensAreShownOnlyWhileTheirButtonsAreOnAndTheItemsAreReadAgainAfterThem)
+{
+    PedidoRedeAberto p(Emissao());
+    int lista = 0, corte = 0;
+    TF_DigitacaoPedidoDetalhe::MostraListaCortesProdutos = [&](TF_DigitacaoPedidoDetalhe& dono) {
+        EXPECT_EQ(&dono, p.d.get());
+        ++lista;
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE = 100 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    };
+    TF_DigitacaoPedidoDetalhe::MostraCorteProduto = [&](TF_DigitacaoPedidoDetalhe&) {
+        ++corte;
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE = 90 WHERE SEQUENCIAL_ITEM_PEDIDO = 3001"));
+    };
+    p.d->btnListaCortesProdutos->Enabled(false);
+    p.d->btnCortarProdutoPedido->Enabled(false);
+    p.d->btnListaCortesProdutosClick(p.d->btnListaCortesProdutos);
+    p.d->btnCortarProdutoPedidoClick(p.d->btnCortarProdutoPedido);
+    EXPECT_EQ(lista + corte, 0);
+    p.d->btnListaCortesProdutos->Enabled(true);
+    p.d->btnCortarProdutoPedido->Enabled(true);
+    p.d->btnListaCortesProdutosClick(p.d->btnListaCortesProdutos);
+    EXPECT_EQ(lista, 1);
+    EXPECT_DOUBLE_EQ(p.d->Q_Item_Pedido->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 100);
+    p.d->btnCortarProdutoPedidoClick(p.d->btnCortarProdutoPedido);
+    EXPECT_EQ(corte, 1);
+    EXPECT_DOUBLE_EQ(p.d->Q_Item_Pedido->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 90);
+    // An item on its way out (with lots) is not cut.
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+                                "VALUES (1, 3001, 1, 10)"));
+    dialogs.ExpectContaining(QStringLiteral(" encontra-se em expedição! Não será possível realizar o corte de produtos."));
+    EXPECT_THROW(p.d->btnCortarProdutoPedidoClick(p.d->btnCortarProdutoPedido), EAbort);
+    EXPECT_EQ(corte, 1);
+}
+
+TEST_F(RedePedidoEmbutido, ThePaymentHistoryIsShownForTheOrdersKey)
+{
+    PedidoRedeAberto p(Emissao());
+    double chave = 0;
+    TF_DigitacaoPedidoDetalhe::MostraHistoricoTransacaoPagamento = [&](TF_DigitacaoPedidoDetalhe&, double pedido) { chave = pedido; };
+    p.d->btnSituacaoPagamentoClick(p.d->btnSituacaoPagamento);
+    EXPECT_DOUBLE_EQ(chave, 2001);
+}
+
+TEST_F(RedePedidoEmbutido, TheCreditRefreshAsksFirstAgainWhenAlreadyDoneAndNeedsTheCustomer)
+{
+    PedidoRedeAberto p(Emissao());
+    const QString pergunta = QStringLiteral("Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a Matriz?");
+    const QString denovo =
+        QStringLiteral("O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os dados novamente?");
+    // No: nothing.
+    p.d->vExecutouAtualizacaoLimiteCredCliente = true;
+    dialogs.Expect(pergunta, IDNO);
+    p.d->btnAtualizaLimiteCreditoClick(p.d->btnAtualizaLimiteCredito);
+    EXPECT_TRUE(p.d->vExecutouAtualizacaoLimiteCredCliente);
+    // Already done: asked again; No keeps the flag, Yes clears it before the credit is read.
+    dialogs.Expect(pergunta, IDYES).Expect(denovo, IDNO);
+    p.d->btnAtualizaLimiteCreditoClick(p.d->btnAtualizaLimiteCredito);
+    EXPECT_TRUE(p.d->vExecutouAtualizacaoLimiteCredCliente);
+    p.d->Q_Credito_Cliente->Close();
+    dialogs.Expect(pergunta, IDYES).Expect(denovo, IDYES);
+    p.d->btnAtualizaLimiteCreditoClick(p.d->btnAtualizaLimiteCredito);
+    EXPECT_FALSE(p.d->vExecutouAtualizacaoLimiteCredCliente);
+    EXPECT_TRUE(p.d->Q_Credito_Cliente->Active()) << "the credit situation read again";
+    // Without a customer.
+    p.d->MainTable->FieldByName(QStringLiteral("CODIGO_CLIENTE")).Clear();
+    p.d->Q_Credito_Cliente->Close();
+    dialogs.Expect(pergunta, IDYES).Expect(QStringLiteral("É necessário informar o cliente para poder atualizar a Situação !!"));
+    p.d->btnAtualizaLimiteCreditoClick(p.d->btnAtualizaLimiteCredito);
+    EXPECT_FALSE(p.d->Q_Credito_Cliente->Active());
 }
 
 TEST_F(RedePedidoEmbutido, TheNewStatementsPrepareOnTheStandIn)
