@@ -422,6 +422,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     CriaLinkCartao();
     CriaComissaoItens();
     CriaComandosCortes();
+    CriaEventosGradeItens();
     DoCreate();
 }
 

@@ -972,6 +972,14 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
             DataBinding.FieldName = 'QUANTIDADE_EXPEDIDO'
             Width = 60
           end
+          object cxGridItensDBTVROTULO: TcxGridDBColumn
+            DataBinding.FieldName = 'ROTULO'
+            Visible = False
+          end
+          object cxGridItensDBTVQUANTIDADE_CORTE: TcxGridDBColumn
+            DataBinding.FieldName = 'QUANTIDADE_CORTE'
+            Visible = False
+          end
         end
         object cxGridItensLevel1: TcxGridLevel
           GridView = cxGridItensDBTV

@@ -28,6 +28,11 @@ class TDBLookupComboBox;
 class TDBCheckBox;
 class TDBGrid;
 class TcxGridDBBandedTableView;
+class TcxCustomGridTableView;
+class TcxGridTableDataCellViewInfo;
+class TcxGridColumn;
+class TcxGridRecord;
+class TCanvas;
 class TMenuItem;
 class TCieloCheckout;
 
@@ -310,6 +315,20 @@ public:
     // (its owner); it writes the chosen stores into the store columns CODIGO_CLIENTE_1 ... _50 of
     // the order's rows. Set by the unit that owns that screen.
     static std::function<void(TF_DigitacaoPedidoDetalhe&)> MostraLojasRede;
+    // ---- the item grid (U_DigitacaoPedidoDetalhe_Grade.cpp)
+    void CriaEventosGradeItens();
+    // The same as "Altera Itens Pedido".
+    void cxGridItensDBTVDblClick(TObject* Sender);
+    // Red for a cancelled item, green for one cut to nothing; red with the grid's message for a
+    // price below the minimum when the user may release prices; white on blue when selected.
+    void cxGridItensDBTVCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
+                                       bool& ADone);
+    // Over a data cell of "Nº Itens": remembers the record and gives the column's hint.
+    void cxGridItensDBTVMouseMove(TcxGridColumn* AItem, TcxGridRecord* ARecord, QString& AHintText);
+    void cxGridItensDBTVMouseLeave(TObject* Sender);
+    int FRegistroDicaItens = -1;
+    // The value cut (not rounded) to n decimals.
+    static double truncaValor(int n, double valor);
     // ---- the cut and payment-history screens, the credit refresh (U_DigitacaoPedidoDetalhe_Cortes.cpp)
     // The cut list, then the items, the weight and the credit again.
     void btnListaCortesProdutosClick(TObject* Sender);

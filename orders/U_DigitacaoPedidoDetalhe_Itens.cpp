@@ -311,7 +311,12 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*)
 
 void TF_DigitacaoPedidoDetalhe::B_AlteraClick(TObject*)
 {
-    if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) return;
+    // 1. and 2.
+    if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) {
+        realiza_consulta = true;
+        return;
+    }
+    realiza_consulta = false;
     TDialogoItemAberto dialogo(*this, *B_Altera);
     if (B_Altera->Enabled()) {
         if (PedidoEmEdicao(*this)) {

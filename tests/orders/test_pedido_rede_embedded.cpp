@@ -12,6 +12,7 @@
 #include "platform/ui/CxGrid.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_SQL.h"
@@ -337,6 +338,48 @@ TEST_F(RedePedidoEmbutido, TheCreditRefreshAsksFirstAgainWhenAlreadyDoneAndNeeds
     dialogs.Expect(pergunta, IDYES).Expect(QStringLiteral("É necessário informar o cliente para poder atualizar a Situação !!"));
     p.d->btnAtualizaLimiteCreditoClick(p.d->btnAtualizaLimiteCredito);
     EXPECT_FALSE(p.d->Q_Credito_Cliente->Active());
+}
+
+TEST_F(RedePedidoEmbutido, TheItemGridPaintsCancelledItemsRedAndItemsCutToNothingGreenAndExplainsItsUnitsColumn)
+{
+    // The second row, away from the focused (selected) first one.
+    SegundoItem();
+    const auto cor = [&](const char* rotulo, double quantidade, double corte) {
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET ROTULO = %1, QUANTIDADE = %2, QUANTIDADE_CORTE = %3 WHERE SEQUENCIAL_ITEM_PEDIDO = 3950")
+                         .arg(rotulo ? QStringLiteral("'%1'").arg(QString::fromLatin1(rotulo)) : QStringLiteral("NULL"))
+                         .arg(quantidade)
+                         .arg(corte));
+        PedidoRedeAberto p(Emissao(), false);
+        p.d->vPERMITE_LIBERAR_PRECO_VENDA = false;
+        TcxGridDBTableView& v = *p.d->cxGridItensDBTV;
+        const TCellStyle selecionada = v.CellStyle(0, v.GetColumnByFieldName(QStringLiteral("DESCRICAO")));
+        EXPECT_EQ(selecionada.FontColor, clWhite);
+        EXPECT_EQ(selecionada.BrushColor, RGB(10, 36, 106));
+        const TCellStyle estilo = v.CellStyle(1, v.GetColumnByFieldName(QStringLiteral("DESCRICAO")));
+        EXPECT_FALSE(p.d->pnlMensagemGrid->Visible()) << "no price message without the right to release prices";
+        return estilo.FontColor;
+    };
+    EXPECT_EQ(cor("CANCELADO", 120, 0), clRed);
+    EXPECT_EQ(cor(nullptr, 0, 5), clGreen);
+    EXPECT_EQ(cor("CANCELADO", 0, 5), clRed);
+    EXPECT_EQ(cor(nullptr, 120, 5), clBlack);
+
+    PedidoRedeAberto p(Emissao(), false);
+    TcxGridDBTableView& v = *p.d->cxGridItensDBTV;
+    EXPECT_EQ(v.CellHint(0, v.GetColumnByFieldName(QStringLiteral("QUANTIDADE_ITEM_FATOR"))),
+              QStringLiteral("Base de calculo para variação de preços por unidade vendida"));
+    EXPECT_EQ(v.CellHint(0, v.GetColumnByFieldName(QStringLiteral("DESCRICAO"))), QString());
+    EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::truncaValor(2, 1.239), 1.23);
+    EXPECT_DOUBLE_EQ(TF_DigitacaoPedidoDetalhe::truncaValor(0, -7.9), -7);
+}
+
+TEST_F(RedePedidoEmbutido, ADoubleClickOnAnEmptyItemGridOnlyAsksForALookup)
+{
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2001"));
+    PedidoRedeAberto p(Emissao());
+    p.d->realiza_consulta = false;
+    p.d->cxGridItensDBTV->OnDblClick(p.d->cxGridItensDBTV);
+    EXPECT_TRUE(p.d->realiza_consulta);
 }
 
 TEST_F(RedePedidoEmbutido, TheNewStatementsPrepareOnTheStandIn)
