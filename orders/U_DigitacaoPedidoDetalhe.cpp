@@ -1,5 +1,4 @@
 #include "orders/U_DigitacaoPedidoDetalhe.h"
-#include <tuple>
 #include "orders/U_DigitacaoPedidoDetalhe_p.h"
 #include "orders/U_MotivoSintegra.h"
 #include "framework/dialogs/U_Login_Confirmacao.h"
@@ -16,6 +15,7 @@
 #include "shell/routines/U_NORVA_Tela.h"
 #include <QtCore/QScopedValueRollback>
 #include <QtCore/QThread>
+#include <tuple>
 
 namespace {
 const char* const kDescricaoDigitacaoPedidoDetalhe =
@@ -423,6 +423,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     CriaComissaoItens();
     CriaComandosCortes();
     CriaEventosGradeItens();
+    CriaRefaturamento();
     DoCreate();
 }
 

@@ -8,6 +8,7 @@
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
 #include "orders/LiberacaoPrecoPedido.h"
+#include "orders/RefaturamentoPedido.h"
 #include <functional>
 #include <map>
 #include <memory>
@@ -315,6 +316,26 @@ public:
     // (its owner); it writes the chosen stores into the store columns CODIGO_CLIENTE_1 ... _50 of
     // the order's rows. Set by the unit that owns that screen.
     static std::function<void(TF_DigitacaoPedidoDetalhe&)> MostraLojasRede;
+    // ---- the re-billing of returned goods (U_DigitacaoPedidoDetalhe_Refaturamento.cpp)
+    void CriaRefaturamento();
+    // Saves the order onto its load list, then adds the bulletin's products still to re-bill.
+    void B_AdicionaItensClick(TObject* Sender);
+    // Replaces the current item by its composition's products.
+    void b_ComposicaoClick(TObject* Sender);
+    // The return invoice's lookup, its check on leaving the field, and F3.
+    void b_nota_devClick(TObject* Sender);
+    void DBNotaDevolucaoExit(TObject* Sender);
+    void DBNotaDevolucaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // A re-billed item within the customer's limits adds its value to the order's total.
+    void Q_IncluirItemRefaturamentoBeforePost(TDataSet* DataSet);
+    // Writes the item at once.
+    void Q_IncluirItemRefaturamentoAfterPost(TDataSet* DataSet);
+    void ReabreItensDoPedidoRefaturado();
+    std::unique_ptr<TQuery> Q_boletim_ocorrencia_dev_item, Q_IncluirItemRefaturamento, Q_Composicao;
+    std::unique_ptr<TStoredProc> spQuantidadeRefaturar;
+    std::unique_ptr<TUpdateSQL> UpdQ_Item_Refaturado;
+    // The bulletin and the load-list routines of a running re-billing; null outside one.
+    static IRefaturamentoPedido* ContextoRefaturamento;
     // ---- the item grid (U_DigitacaoPedidoDetalhe_Grade.cpp)
     void CriaEventosGradeItens();
     // The same as "Altera Itens Pedido".

@@ -6,6 +6,7 @@
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_BD.h"
 
@@ -34,6 +35,8 @@ void TF_DigitacaoPedidoDetalhe::CriaComandosCortes()
 {
     btnListaCortesProdutos->OnClick = [this](TObject* s) { btnListaCortesProdutosClick(s); };
     btnCortarProdutoPedido->OnClick = [this](TObject* s) { btnCortarProdutoPedidoClick(s); };
+    ListadeCortesdeProdutos1->OnClick = [this](TObject* s) { btnListaCortesProdutosClick(s); };
+    CortarProduto1->OnClick = [this](TObject* s) { btnCortarProdutoPedidoClick(s); };
     btnSituacaoPagamento->OnClick = [this](TObject* s) { btnSituacaoPagamentoClick(s); };
     btnAtualizaLimiteCredito->OnClick = [this](TObject* s) { btnAtualizaLimiteCreditoClick(s); };
 }

@@ -387,7 +387,8 @@ TEST_F(RedePedidoEmbutido, TheNewStatementsPrepareOnTheStandIn)
     PedidoRedeAberto p(Emissao(), false);
     TEmbeddedConnection& conn = *demo.Conexao;
     QStringList problemas;
-    for (TQuery* q : {p.d->Q_ItemComissao.get(), p.d->Q_BuscaSituacao.get(), p.d->Q_EspecieCobranca.get()})
+    for (TQuery* q : {p.d->Q_ItemComissao.get(), p.d->Q_BuscaSituacao.get(), p.d->Q_EspecieCobranca.get(), p.d->Q_Composicao.get(),
+                      p.d->Q_IncluirItemRefaturamento.get()})
         for (const QString& pr : conn.Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + pr;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
 }
