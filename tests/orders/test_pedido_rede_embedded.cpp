@@ -382,6 +382,30 @@ TEST_F(RedePedidoEmbutido, ADoubleClickOnAnEmptyItemGridOnlyAsksForALookup)
     EXPECT_TRUE(p.d->realiza_consulta);
 }
 
+TEST_F(RedePedidoEmbutido, TheReturnInvoiceIsAcceptedOnlyOpenOfABulletinCategoryAndOfTheOrdersCustomer)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_NOTA_ENTRADA, DESCRICAO, SOLICITAR_BOLETIM_OCORRENCIA) "
+                                "VALUES (90, 'DEVOLUCAO', 1)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, SERIE, SITUACAO, "
+                                "CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (9001, 4455, 1, '1', 'A', 101, 90)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CODIGO_EMPRESA, SERIE, SITUACAO, "
+                                "CODIGO_CLIENTE, SEQUENCIAL_CATEGORIA_ENTRADA) VALUES (9002, 4456, 1, '1', 'A', 102, 90)"));
+    PedidoRedeAberto p(Emissao());
+    TQuery& t = *p.d->MainTable;
+    const QString recusa =
+        QStringLiteral("Atenção! Nota de Devolução não está aberta ou não pertence ao cliente informado neste pedido! Por favor Verifique!");
+    t.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).AsFloat(9002);
+    dialogs.Expect(recusa);
+    EXPECT_THROW(p.d->DBNotaDevolucaoExit(p.d->DBNotaDevolucao), EAbort) << "another customer's invoice";
+    t.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).AsFloat(9001);
+    p.d->DBNotaDevolucaoExit(p.d->DBNotaDevolucao);
+    EXPECT_TRUE(p.d->NotaDevolucao_Ok);
+    EXPECT_EQ(t.FieldByName(QStringLiteral("DESC_ENTRADA_DEV")).AsString(), QStringLiteral("Nota: 4455 Série: 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.NOTA_ENTRADA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_ENTRADA = 9001"));
+    dialogs.Expect(recusa);
+    EXPECT_THROW(p.d->DBNotaDevolucaoExit(p.d->DBNotaDevolucao), EAbort) << "a closed invoice";
+}
+
 TEST_F(RedePedidoEmbutido, TheNewStatementsPrepareOnTheStandIn)
 {
     PedidoRedeAberto p(Emissao(), false);

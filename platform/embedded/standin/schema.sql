@@ -2969,6 +2969,8 @@ CREATE TABLE "NORVA_FIN.CONTA_CORRENTE_AGENTE" (ID_CONTA_CORRENTE_AGENTE NUMBER 
   SEQUENCIAL_PEDIDO NUMBER, ID_ESPECIE_COMISSAO NUMBER, DATA_CRIACAO DATE, DATA_LANCAMENTO DATE, OPERACAO VARCHAR2(1),
   DOCUMENTO VARCHAR2(20), TITULO_LANCAMENTO VARCHAR2(60), VALOR_BASE NUMBER(15,2), ALIQUOTA_COMISSAO NUMBER(7,4),
   VALOR_COMISSAO NUMBER(15,2));
+-- An entry category whose invoices come with a return-occurrence bulletin (an order's return invoice).
+ALTER TABLE "NORVA_MAT.CATEGORIA_NOTA_ENTRADA" ADD COLUMN SOLICITAR_BOLETIM_OCORRENCIA NUMBER(1);
 -- ---------------------------------------------------------------- end of order detail: closing and reopening
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
