@@ -993,7 +993,12 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject*)
         motivo.reset();
         Grava();
         if (!Editando()) p.Edit();
-    } catch (const std::exception&) {
+    } catch (const EAbort&) {
+        Abort();
+    } catch (const std::exception& e) {
+        // A database error of the save reaches the user before the abort; a refused check
+        // has shown its own message.
+        MessageDlg(QString::fromUtf8(e.what()), mtError, mbOK);
         Abort();
     }
 }

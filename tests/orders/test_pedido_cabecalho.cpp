@@ -447,6 +447,29 @@ TEST_F(CabecalhoPedido, AnOrderHeldBySefazIsReleasedOnlyWithTheRightALoginAndARe
     }
 }
 
+// The detail whose save fails at the database.
+class DetalheGravaFalha : public TF_DigitacaoPedidoDetalhe {
+public:
+    using TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe;
+    void Grava() override { throw EDatabaseError(QStringLiteral("ORA-00060: deadlock detected")); }
+};
+
+TEST_F(CabecalhoPedido, AFailedSaveOfAReleasedOrderIsShownBeforeTheAbort)
+{
+    pedido[QStringLiteral("SITUACAO_SINTEGRA")] = "N";
+    cria = [] { return new DetalheGravaFalha(nullptr); };
+    AbreCabecalho();
+    db->OnContaining(QStringLiteral("nvl(libera_pedido_sem_sintegra, 0) from norva_rh.funcionario")).Returns({"V"}, {{1.0}});
+    modal.On(QStringLiteral("TF_Login_Confirmacao"), [&](TForm& tela) {
+        static_cast<TF_Login_Confirmacao&>(tela).conectou = true;
+        return mrOk;
+    });
+    modal.On(QStringLiteral("TF_MotivoSintegra"), [&](TForm&) { return mrCancel; });
+    dialogs.ExpectContaining(QStringLiteral("ORA-00060: deadlock detected"));
+    EXPECT_THROW(d->btnHabilitaPedidoClick(nullptr), EAbort);
+    dialogs.VerifyAllUsed();
+}
+
 // ---------------------------------------------------------------- the day limit
 
 TEST_F(CabecalhoPedido, TheDayLimitCountsTheCustomersOtherOrdersOfTheDay)
