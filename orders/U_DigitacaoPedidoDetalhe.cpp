@@ -15,6 +15,7 @@
 #include "shell/routines/U_NORVA_Tela.h"
 #include <QtCore/QScopedValueRollback>
 #include <QtCore/QThread>
+#include <tuple>
 
 namespace {
 const char* const kDescricaoDigitacaoPedidoDetalhe =
@@ -39,17 +40,31 @@ const char* const kItensPedidoDetalhe = R"SQL(select /*PRG# 0263*/ I.SEQUENCIAL_
    and T.SEQUENCIAL_TABELA_PRECO(+) = I.SEQUENCIAL_TABELA_PRECO
  order by I.SEQUENCIAL_ITEM_PEDIDO)SQL";
 
-// The store-network distribution: one row per item with its 50 quantities and their total.
+// The store-network distribution: one row per item of the order with its distribution row's
+// 50 stores and quantities, the stores' names (RAZAO_SOCIAL_1 ... RAZAO_SOCIAL_15 and
+// NOME_FANTASIA_1 ... NOME_FANTASIA_50), the total distributed and the item's quantity,
+// weight and unit as the grid shows them.
 QString TextoDistribuicaoRede()
 {
     QStringList colunas, soma;
     for (int n = 1; n <= 50; ++n) {
-        colunas << QStringLiteral("D.QUANTIDADE_%1").arg(n);
+        colunas << QStringLiteral("D.CODIGO_CLIENTE_%1, D.QUANTIDADE_%1").arg(n);
         soma << QStringLiteral("NVL(D.QUANTIDADE_%1, 0)").arg(n);
+        if (n <= 15)
+            colunas << QStringLiteral("(select C.RAZAO_SOCIAL from NORVA_FIN.CLIENTE C where C.CODIGO_CLIENTE = D.CODIGO_CLIENTE_%1) RAZAO_SOCIAL_%1").arg(n);
+        colunas << QStringLiteral("(select C.NOME_FANTAZIA from NORVA_FIN.CLIENTE C where C.CODIGO_CLIENTE = D.CODIGO_CLIENTE_%1) NOME_FANTASIA_%1").arg(n);
     }
-    return QStringLiteral("select /*PRG# 0263*/ I.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO, I.QUANTIDADE, PR.UNIDADE,\n"
-                          "       I.QUANTIDADE QUANTIDADE_ITEM, I.QUANTIDADE_PESO PESO_ITEM, D.ID_PEDIDO_DISTRIBUICAO_REDE,\n       ") +
-           colunas.join(QStringLiteral(", ")) + QStringLiteral(",\n       ") + soma.join(QStringLiteral(" + ")) +
+    return QStringLiteral("select /*PRG# 0263*/ I.SEQUENCIAL_ITEM_PEDIDO, D.ID_PEDIDO_DISTRIBUICAO_REDE, PR.CODIGO_PRODUTO, PR.DESCRICAO, I.QUANTIDADE,\n"
+                          "       case when NVL(I.EXPEDIDO, 0) = 1 then case when NVL(I.QUANTIDADE_PESO, 0) <> 0 then I.QUANTIDADE_PESO else I.QUANTIDADE end\n"
+                          "            when I.TIPO_UNIDADE_MEDIDA = 'U' then I.QUANTIDADE * NVL(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)\n"
+                          "            else NVL(I.QUANTIDADE, 0) end PESO_ITEM,\n"
+                          "       case when NVL(I.EXPEDIDO, 0) = 1 then case when NVL(I.QUANTIDADE_EXPEDIDO, 0) <> 0 then I.QUANTIDADE_EXPEDIDO else I.QUANTIDADE end\n"
+                          "            when I.TIPO_UNIDADE_MEDIDA = 'U' then NVL(I.QUANTIDADE, 1)\n"
+                          "            when I.QUANTIDADE / NULLIF(NVL(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0), 0) >= 1\n"
+                          "                 then I.QUANTIDADE / NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO)\n"
+                          "            else 1 end QUANTIDADE_ITEM,\n"
+                          "       decode(I.TIPO_UNIDADE_MEDIDA, 'U', 'UN', 'P', 'KG', I.TIPO_UNIDADE_MEDIDA) TIPO_UNIDADE_MEDIDA,\n       ") +
+           colunas.join(QStringLiteral(",\n       ")) + QStringLiteral(",\n       ") + soma.join(QStringLiteral(" + ")) +
            QStringLiteral(" TOTAL_DISTRIBUIDO\n"
                           "  from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR, NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE D\n"
                           " where I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
@@ -62,9 +77,6 @@ QString TextoDistribuicaoRede()
 // the commission and keeps the quantity first keyed, and leaves the client's references,
 // the observation, the stock weight, the drawback, the table, the made-to-order mark and
 // the shipped quantities as they are.
-const char* const kDistribuicaoAcimaDoPedido =
-    "Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do pedido. Por favor verifique.";
-
 const char* const kAlteraItemPedidoComissao = R"SQL(update /*PRG#270*/ NORVA_VEN.ITEM_PEDIDO set SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO,
   QUANTIDADE = :QUANTIDADE, QUANTIDADE_ORIGINAL = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO,
   VALOR_UNITARIO_TABELA = :VALOR_UNITARIO_TABELA, ACRESCIMO_FINANCEIRO = NVL(:ACRESCIMO_FINANCEIRO, 0), DESCONTO = :DESCONTO,
@@ -76,6 +88,29 @@ const char* const kAlteraItemPedidoComissao = R"SQL(update /*PRG#270*/ NORVA_VEN
   ID_ORDEM_VENDA = :ID_ORDEM_VENDA, LIMITE_CREDITO_CLIENTE = :LIMITE_CREDITO_CLIENTE, ID_DESTINO_ABATE = :ID_DESTINO_ABATE,
   PESO_MINIMO_NEGOCIADO = :PESO_MINIMO_NEGOCIADO, VALOR_UNITARIO_MINIMO = :VALOR_UNITARIO_MINIMO, DATA_VALIDADE = :DATA_VALIDADE
  where SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO)SQL";
+
+// The day's other orders of the customer that are not cancelled, valued item by item;
+// with a network limit, those of its head office and of every branch of it.
+const char* const kPedidosDoDia = R"SQL(select /*PRG#270*/ NVL(sum(round(NVL(I.VALOR_UNITARIO, 0) *
+         case when NVL(I.EXPEDIDO, 0) = 1 then
+                   case when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'
+                             then case when NVL(I.QUANTIDADE_PESO, 0) = 0 then I.QUANTIDADE * PR.PESO_LIQUIDO else I.QUANTIDADE_PESO end
+                        when I.TIPO_UNIDADE_MEDIDA = 'U'
+                             then case when NVL(I.QUANTIDADE_EXPEDIDO, 0) = 0 then I.QUANTIDADE else I.QUANTIDADE_EXPEDIDO end
+                        else case when NVL(I.QUANTIDADE_PESO, 0) = 0 then I.QUANTIDADE else I.QUANTIDADE_PESO end end
+              when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO
+              else I.QUANTIDADE end, 2)), 0) VALOR_TOTAL
+  from NORVA_VEN.PEDIDO P, NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
+ where P.SEQUENCIAL_PEDIDO <> :P_SEQUENCIAL_PEDIDO
+   and P.SITUACAO <> 'C'
+   and trunc(P.DATA_EMISSAO) = :P_DATA_EMISSAO
+   and I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   and ((NVL(:LIMITE_REDE, 0) <= 0 and P.CODIGO_CLIENTE = :P_CODIGO_CLIENTE)
+     or (NVL(:LIMITE_REDE, 0) > 0
+         and P.CODIGO_CLIENTE in (select C2.CODIGO_CLIENTE from NORVA_FIN.CLIENTE C, NORVA_FIN.CLIENTE C2
+                                   where C.CODIGO_CLIENTE = :P_CODIGO_CLIENTE
+                                     and ((C2.CGC_MATRIZ = C.CGC_MATRIZ and C2.CGC <> C.CGC_MATRIZ) or C2.CGC = C.CGC_MATRIZ)))))SQL";
 
 std::unique_ptr<TQuery> NovaQueryDetalhe(const char* nome, const QString& texto)
 {
@@ -131,21 +166,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         " where CL.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
         "   and L.CODIGO_CLIENTE(+) = CL.CODIGO_CLIENTE\n"
         "   and (:SEQUENCIAL_LOCAL_ENTREGA = 0 or L.SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA)"));
-    Q_Pedidos_Dia = NovaQueryDetalhe("Q_Pedidos_Dia", QStringLiteral(
-        "select /*PRG#270*/ NVL(sum(round(I.VALOR_UNITARIO *\n"
-        "         case when NVL(I.EXPEDIDO, 0) = 1 then\n"
-        "                   case when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.UNIDADE_PESO = 'KG' then NVL(I.QUANTIDADE_PESO, I.QUANTIDADE * PR.PESO_LIQUIDO)\n"
-        "                        when I.TIPO_UNIDADE_MEDIDA = 'U' then NVL(I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE)\n"
-        "                        else NVL(I.QUANTIDADE_PESO, I.QUANTIDADE) end\n"
-        "              when I.TIPO_UNIDADE_MEDIDA = 'U' and PR.UNIDADE_PESO = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO\n"
-        "              else I.QUANTIDADE end, 2)), 0) VALOR_DIA\n"
-        "  from NORVA_VEN.PEDIDO P, NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR\n"
-        " where P.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-        "   and P.SEQUENCIAL_PEDIDO <> :SEQUENCIAL_PEDIDO\n"
-        "   and trunc(P.DATA_EMISSAO) = trunc(:DATA_EMISSAO)\n"
-        "   and P.SITUACAO <> 'C'\n"
-        "   and I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-        "   and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"));
+    Q_Pedidos_Dia = NovaQueryDetalhe("Q_Pedidos_Dia", QString::fromUtf8(kPedidosDoDia));
     Q_HistoricoReentrega = NovaQueryDetalhe("Q_HistoricoReentrega", QStringLiteral(
         "select /*PRG#270*/ CPE.sequencial_romaneio_reentrega Romaneio, B.ID_BOLETIM_OCORRENCIA_DEV Boletim,\n"
         "       M.CODIGO_MOTIVO || ' - ' || M.DESCRICAO motivo_ocorrencia, B.observacao, B.usuario, B.data\n"
@@ -300,10 +321,19 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
         .Bind(QStringLiteral("gbAdicionaItensBO"), gbAdicionaItensBO)
         .Bind(QStringLiteral("B_AdicionaItens"), B_AdicionaItens)
         .Bind(QStringLiteral("btnLiberarPrecoVenda"), btnLiberarPrecoVenda)
+        .Bind(QStringLiteral("gbQtdeNegociadaMixProduto"), gbQtdeNegociadaMixProduto)
+        .Bind(QStringLiteral("edtQuantidadePrevista"), edtQuantidadePrevista)
+        .Bind(QStringLiteral("btnCalcular"), btnCalcular)
+        .Bind(QStringLiteral("pnlMensagemGrid"), pnlMensagemGrid)
+        .Bind(QStringLiteral("btnSituacaoPagamento"), btnSituacaoPagamento)
+        .Bind(QStringLiteral("btnAtualizaLimiteCredito"), btnAtualizaLimiteCredito)
+        .Bind(QStringLiteral("b_Composicao"), b_Composicao)
         .Bind(QStringLiteral("B_FecharPedido"), B_FecharPedido)
         .Bind(QStringLiteral("txtSituacaoPedido"), txtSituacaoPedido)
         .Bind(QStringLiteral("cxGridDistribuicaoRede"), cxGridDistribuicaoRede)
         .Bind(QStringLiteral("cxGridDistribuicaoRedeDBBTV"), cxGridDistribuicaoRedeDBBTV)
+        .Bind(QStringLiteral("cxGridComissao"), cxGridComissao)
+        .Bind(QStringLiteral("cxGridComissaoDBTV"), cxGridComissaoDBTV)
         .Bind(QStringLiteral("btnDestinos"), btnDestinos);
     ListadeCortesdeProdutos1 = CriaItemMenu(*this, PopupMenu2, QStringLiteral("ListadeCortesdeProdutos1"),
                                             QStringLiteral("Lista de Cortes de Produtos"), QString());
@@ -387,6 +417,13 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     B_FecharPedido->OnClick = [this](TObject* s) { B_FecharPedidoClick(s); };
     OnCloseQuery = [this](TObject* s, bool& podeFechar) { FormCloseQuery(s, podeFechar); };
     CriaItensPedido();
+    CriaSituacaoPedido();
+    CriaMixProduto();
+    CriaLinkCartao();
+    CriaComissaoItens();
+    CriaComandosCortes();
+    CriaEventosGradeItens();
+    CriaRefaturamento();
     DoCreate();
 }
 
@@ -539,7 +576,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TObject* Sender)
     }
     // 24. and 25. The credit situation and the items.
     vExecutouAtualizacaoLimiteCredCliente = false;
-    AtualizaSituacaoCredito();
+    atualizaCreditoCliente();
     Q_Item_Pedido->Close();
     Q_Item_Pedido->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
     Q_Item_Pedido->ParamByName(QStringLiteral("V_INDICE_DOLAR")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_INDICE")));
@@ -862,26 +899,28 @@ void TF_DigitacaoPedidoDetalhe::CriaGradeDistribuicaoRede()
     v.OptionsData.Deleting = false;
     TcxGridBand* item = v.AddBand(QString());
     item->FixedKind = fkLeft;
-    v.AddBand(QStringLiteral("Distribuição"));
+    item->Width = kLarguraBandaItemDistribuicao;
+    v.AddBand(QStringLiteral("Distribuição"))->Visible = false;
     const auto coluna = [&v](const QString& campo, const QString& titulo, int largura, int banda) {
         TcxGridColumn* c = v.CreateColumn(QStringLiteral("cxGridDistribuicaoRedeDBBTV") + campo, campo, titulo, largura);
         c->Position.BandIndex = banda;
         return c;
     };
-    for (const auto& [campo, titulo] : {std::pair{"CODIGO_PRODUTO", "Produto"}, std::pair{"DESCRICAO", "Descrição"},
-                                        std::pair{"QUANTIDADE_ITEM", "Qtde"}, std::pair{"PESO_ITEM", "Peso"},
-                                        std::pair{"UNIDADE", "Und."}})
-        coluna(QString::fromLatin1(campo), QString::fromUtf8(titulo), 70, 0)->Options.Editing = false;
-    TcxGridColumn* total = coluna(QStringLiteral("TOTAL_DISTRIBUIDO"), QStringLiteral("Total   Distribuido"), 80, 0);
+    for (const auto& [campo, titulo, largura] : {std::tuple{"CODIGO_PRODUTO", "Produto", 60}, std::tuple{"DESCRICAO", "Descrição", 211},
+                                                 std::tuple{"QUANTIDADE_ITEM", "Qtde", 60}, std::tuple{"PESO_ITEM", "Peso", 70},
+                                                 std::tuple{"TIPO_UNIDADE_MEDIDA", "Und.", 40}})
+        coluna(QString::fromLatin1(campo), QString::fromUtf8(titulo), largura, 0)->Options.Editing = false;
+    TcxGridColumn* total = coluna(QStringLiteral("TOTAL_DISTRIBUIDO"), QStringLiteral("Total   Distribuido"), 90, 0);
     total->Options.Editing = false;
     total->Properties.ReadOnly = true;
+    coluna(QStringLiteral("ID_PEDIDO_DISTRIBUICAO_REDE"), QString(), 0, 0)->Visible(false);
     for (int n = 1; n <= 50; ++n) {
-        TcxGridColumn* c = coluna(QStringLiteral("QUANTIDADE_%1").arg(n), QString::number(n), 64, 1);
+        TcxGridColumn* c = coluna(QStringLiteral("QUANTIDADE_%1").arg(n), QString::number(n), kLarguraColunaLoja, 1);
         c->Properties.Kind = ceCurrency;
         c->Properties.DisplayFormat = QStringLiteral("0.000");
-        c->Properties.OnValidate = [this, n](TObject*, Variant& valor, QString& erro, bool& recusado) {
-            cxGridDistribuicaoRedeDBBTVQUANTIDADE_nPropertiesValidate(n, valor, erro, recusado);
-        };
+        c->Properties.Alignment = taCenter;
+        c->Visible(false);
+        c->Properties.OnValidate = ValidacaoDistribuicaoRede(n);
     }
     v.DataController.DataSource(DS_ItemDistribuicaoRede.get());
     // The grid writes the 50 store quantities of a row, by its distribution key, as soon as it is posted.
@@ -889,16 +928,12 @@ void TF_DigitacaoPedidoDetalhe::CriaGradeDistribuicaoRede()
     for (int n = 1; n <= 50; ++n) quantidades << QStringLiteral("QUANTIDADE_%1 = :QUANTIDADE_%1").arg(n);
     UPD_ItemDistribuicaoRede = std::make_unique<TUpdateSQL>();
     UPD_ItemDistribuicaoRede->Name(QStringLiteral("UPD_ItemDistribuicaoRede"));
-    UPD_ItemDistribuicaoRede->ModifySQL.Text(QStringLiteral("update /*PRG# 0263*/ NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE set ") +
+    UPD_ItemDistribuicaoRede->ModifySQL.Text(QStringLiteral("update NORVA_VEN.PEDIDO_DISTRIBUICAO_REDE /*PRG# 0263*/ set ") +
                                              quantidades.join(QStringLiteral(", ")) +
                                              QStringLiteral("\n where ID_PEDIDO_DISTRIBUICAO_REDE = :OLD_ID_PEDIDO_DISTRIBUICAO_REDE"));
     Q_ItemDistribuicaoRede->CachedUpdates(true);
     Q_ItemDistribuicaoRede->UpdateObject(UPD_ItemDistribuicaoRede.get());
-    Q_ItemDistribuicaoRede->AfterPost = [](TDataSet* d) {
-        auto& q = static_cast<TQuery&>(*d);
-        q.ApplyUpdates();
-        q.CommitUpdates();
-    };
+    CriaEventosDistribuicaoRede();
 }
 
 void TF_DigitacaoPedidoDetalhe::cxGridDistribuicaoRedeDBBTVQUANTIDADE_nPropertiesValidate(int coluna, Variant& DisplayValue,
@@ -906,7 +941,7 @@ void TF_DigitacaoPedidoDetalhe::cxGridDistribuicaoRedeDBBTVQUANTIDADE_nPropertie
 {
     // The grid shows the refusal itself and keeps the cell open.
     if (DistribuicaoUltrapassaQuantidade(coluna, DisplayValue)) {
-        ErrorText = QString::fromUtf8(kDistribuicaoAcimaDoPedido);
+        ErrorText = QString::fromUtf8(pedido::kDistribuicaoAcimaDoPedido);
         Error = true;
     }
 }
@@ -918,7 +953,7 @@ bool TF_DigitacaoPedidoDetalhe::DistribuicaoUltrapassaQuantidade(int coluna, con
 
 void TF_DigitacaoPedidoDetalhe::ValidaQuantidadeDistribuida(int coluna, const Variant& novoValor)
 {
-    if (DistribuicaoUltrapassaQuantidade(coluna, novoValor)) pedido::Recusa(QString::fromUtf8(kDistribuicaoAcimaDoPedido), mtError);
+    if (DistribuicaoUltrapassaQuantidade(coluna, novoValor)) pedido::Recusa(QString::fromUtf8(pedido::kDistribuicaoAcimaDoPedido), mtError);
 }
 
 // ---------------------------------------------------------------- the rest of the screen this one calls
@@ -958,7 +993,12 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick(TObject*)
         motivo.reset();
         Grava();
         if (!Editando()) p.Edit();
-    } catch (const std::exception&) {
+    } catch (const EAbort&) {
+        Abort();
+    } catch (const std::exception& e) {
+        // A database error of the save reaches the user before the abort; a refused check
+        // has shown its own message.
+        MessageDlg(QString::fromUtf8(e.what()), mtError, mbOK);
         Abort();
     }
 }

@@ -704,7 +704,18 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Width = 90
         Height = 24
         Caption = 'Atualizar'
+        Hint = 'Atualizar Situação do Cliente'
+        ShowHint = True
         Visible = False
+      end
+      object btnSituacaoPagamento: TButton
+        Left = 130
+        Top = 222
+        Width = 24
+        Height = 20
+        Caption = '...'
+        Hint = 'Consultar Histórico das Transações de Pagamento'
+        ShowHint = True
       end
     end
     object gbConsultaSefaz: TGroupBox
@@ -727,6 +738,53 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
         Width = 130
         Height = 24
         Caption = '&Habilitar Pedido'
+      end
+    end
+    object gbQtdeNegociadaMixProduto: TGroupBox
+      Left = 690
+      Top = 4
+      Width = 330
+      Height = 72
+      Caption = 'Quantidade Negociada Por Pedido (Mix de Produtos)'
+      Visible = False
+      object lblQuantidadePrevista: TLabel
+        Left = 8
+        Top = 18
+        Width = 110
+        Height = 15
+        Caption = 'Quantidade Prevista'
+      end
+      object edtQuantidadePrevista: TDBEdit
+        Left = 8
+        Top = 36
+        Width = 100
+        Height = 21
+        DataSource = DS_MainTable
+        DataField = 'QUANTIDADE_PREVISTA'
+      end
+      object lblRestanteMix: TLabel
+        Left = 120
+        Top = 18
+        Width = 80
+        Height = 15
+        Caption = 'Restante'
+      end
+      object dbtRestanteMix: TDBText
+        Left = 120
+        Top = 38
+        Width = 80
+        Height = 17
+        DataSource = DS_MainTable
+        DataField = 'RESTANTE_MIX_PRODUTO'
+      end
+      object btnCalcular: TSpeedButton
+        Left = 220
+        Top = 34
+        Width = 100
+        Height = 24
+        Caption = '&Calcular'
+        Hint = 'Calcula Preço Mínimo para os itens do pedido'
+        ShowHint = True
       end
     end
     object ckbDistribuicaoRede: TCheckBox
@@ -772,6 +830,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Width = 150
           Height = 24
           Caption = 'Lista de Cortes de Produtos'
+          Hint = 'Lista de Cortes de Produtos'
+          ShowHint = True
         end
         object btnCortarProdutoPedido: TSpeedButton
           Left = 548
@@ -779,6 +839,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Width = 110
           Height = 24
           Caption = 'Cortar Produto'
+          Hint = 'Cortar Produto do Pedido'
+          ShowHint = True
         end
         object btnLiberarPrecoVenda: TSpeedButton
           Left = 662
@@ -800,7 +862,26 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Width = 240
           Height = 24
           Caption = 'Inclui Produto do Boletim de Ocorrência'
+          Hint = 'Inclui Produto do Boletim de Ocorrência'
+          ShowHint = True
         end
+        object b_Composicao: TSpeedButton
+          Left = 252
+          Top = 16
+          Width = 200
+          Height = 24
+          Caption = 'Inclui Produto Composição'
+          Hint = 'Inclui Produto Composição'
+          ShowHint = True
+        end
+      end
+      object pnlMensagemGrid: TPanel
+        Align = alBottom
+        Height = 20
+        BevelOuter = bvNone
+        Visible = False
+        Caption = '* Preço unitário venda menor que o preço mínimo permitido'
+        Font.Color = 255
       end
       object pnlTotaisItens: TPanel
         Align = alBottom
@@ -890,6 +971,14 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
             Caption = 'Unidade'
             DataBinding.FieldName = 'QUANTIDADE_EXPEDIDO'
             Width = 60
+          end
+          object cxGridItensDBTVROTULO: TcxGridDBColumn
+            DataBinding.FieldName = 'ROTULO'
+            Visible = False
+          end
+          object cxGridItensDBTVQUANTIDADE_CORTE: TcxGridDBColumn
+            DataBinding.FieldName = 'QUANTIDADE_CORTE'
+            Visible = False
           end
         end
         object cxGridItensLevel1: TcxGridLevel
@@ -1295,6 +1384,8 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
           Width = 100
           Height = 24
           Caption = 'Destinos'
+          Hint = 'Adicionar Clientes Distribuição'
+          ShowHint = True
         end
       end
       object cxGridDistribuicaoRede: TcxGrid
@@ -1308,6 +1399,14 @@ inherited F_DigitacaoPedidoDetalhe: TF_DigitacaoPedidoDetalhe
     end
     object tabComissao: TTabSheet
       Caption = 'Comissão'
+      object cxGridComissao: TcxGrid
+        Align = alClient
+        object cxGridComissaoDBTV: TcxGridDBTableView
+        end
+        object cxGridComissaoLevel1: TcxGridLevel
+          GridView = cxGridComissaoDBTV
+        end
+      end
     end
     object Tab_Observacoes: TTabSheet
       Caption = '&Observações'

@@ -7,6 +7,8 @@
 #include "framework/bases/C_DetailGrid5.h"
 #include "orders/U_DigitacaoPedido.h"
 #include "orders/U_DigitacaoPedidoDetalheProduto.h"
+#include "orders/LiberacaoPrecoPedido.h"
+#include "orders/RefaturamentoPedido.h"
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,7 +29,13 @@ class TDBLookupComboBox;
 class TDBCheckBox;
 class TDBGrid;
 class TcxGridDBBandedTableView;
+class TcxCustomGridTableView;
+class TcxGridTableDataCellViewInfo;
+class TcxGridColumn;
+class TcxGridRecord;
+class TCanvas;
 class TMenuItem;
+class TCieloCheckout;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public IDetalhePedido {
     NF_CLASS(TF_DigitacaoPedidoDetalhe, TF_DetailGrid5)
@@ -126,6 +134,16 @@ public:
     TMenuItem* IncluirProdutoBoletimOcorrencia1 = nullptr;
     TMenuItem* IncluirProdutoComposicao1 = nullptr;
     TSpeedButton* btnLiberarPrecoVenda = nullptr;
+    // The mix group: the planned quantity, what is left of it and the items' price recalculation.
+    TGroupBox* gbQtdeNegociadaMixProduto = nullptr;
+    TDBEdit* edtQuantidadePrevista = nullptr;
+    TSpeedButton* btnCalcular = nullptr;
+    // "* Preço unitário venda menor que o preço mínimo permitido" under the items.
+    TPanel* pnlMensagemGrid = nullptr;
+    // The card transactions of the order, and the credit refresh against the head office.
+    TButton* btnSituacaoPagamento = nullptr;
+    TButton* btnAtualizaLimiteCredito = nullptr;
+    TSpeedButton* b_Composicao = nullptr;
     // "&Fechar" while the order is open, "&Reabrir" while it is closed.
     TSpeedButton* B_FecharPedido = nullptr;
     // The order's situation text, coloured by situation.
@@ -226,6 +244,140 @@ public:
     void CriaGradeDistribuicaoRede();
     bool DistribuicaoUltrapassaQuantidade(int coluna, const Variant& novoValor) const;
     std::unique_ptr<TUpdateSQL> UPD_ItemDistribuicaoRede;
+    // (U_DigitacaoPedidoDetalhe_Rede.cpp) The check box shows the tab and opens the grid, or closes and hides them.
+    void ckbDistribuicaoRedeClick(TObject* Sender);
+    // Rows for the items without one and the stores copied to every row, then the grid and its store columns.
+    void carregaDistribuicaoRede();
+    void preparaDistribuicaoRede();
+    // Saves an order in edit, shows the store selection, then reloads the grid.
+    void btnDestinosClick(TObject* Sender);
+    void cxGridDistribuicaoRedeExit(TObject* Sender);
+    void Q_ItemDistribuicaoRedeAfterOpen(TDataSet* DataSet);
+    // Refuses a row whose stores' total passes the item's quantity; else sets the total.
+    void Q_ItemDistribuicaoRedeBeforePost(TDataSet* DataSet);
+    // Writes the row at once.
+    void Q_ItemDistribuicaoRedeAfterPost(TDataSet* DataSet);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_1PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_2PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_3PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_4PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_5PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_6PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_7PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_8PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_9PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_10PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_11PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_12PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_13PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_14PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_15PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_16PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_17PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_18PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_19PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_20PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_21PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_22PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_23PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_24PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_25PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_26PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_27PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_28PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_29PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_30PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_31PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_32PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_33PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_34PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_35PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_36PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_37PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_38PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_39PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_40PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_41PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_42PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_43PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_44PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_45PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_46PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_47PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_48PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_49PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_50PropertiesValidate(TObject* Sender, Variant& DisplayValue, QString& ErrorText, bool& Error);
+    // The handler of column n, as the grid's column takes it.
+    std::function<void(TObject*, Variant&, QString&, bool&)> ValidacaoDistribuicaoRede(int coluna);
+    void CriaEventosDistribuicaoRede();
+    static constexpr int kLarguraBandaItemDistribuicao = 531;
+    static constexpr int kLarguraColunaLoja = 100;
+    // Shows the store selection TF_DigitacaoPedidoDetalhesRedeLojas ("Redes Lojas") for the detail
+    // (its owner); it writes the chosen stores into the store columns CODIGO_CLIENTE_1 ... _50 of
+    // the order's rows. Set by the unit that owns that screen.
+    static std::function<void(TF_DigitacaoPedidoDetalhe&)> MostraLojasRede;
+    // ---- the re-billing of returned goods (U_DigitacaoPedidoDetalhe_Refaturamento.cpp)
+    void CriaRefaturamento();
+    // Saves the order onto its load list, then adds the bulletin's products still to re-bill.
+    void B_AdicionaItensClick(TObject* Sender);
+    // Replaces the current item by its composition's products.
+    void b_ComposicaoClick(TObject* Sender);
+    // The return invoice's lookup, its check on leaving the field, and F3.
+    void b_nota_devClick(TObject* Sender);
+    void DBNotaDevolucaoExit(TObject* Sender);
+    void DBNotaDevolucaoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // A re-billed item within the customer's limits adds its value to the order's total.
+    void Q_IncluirItemRefaturamentoBeforePost(TDataSet* DataSet);
+    // Writes the item at once.
+    void Q_IncluirItemRefaturamentoAfterPost(TDataSet* DataSet);
+    void ReabreItensDoPedidoRefaturado();
+    std::unique_ptr<TQuery> Q_boletim_ocorrencia_dev_item, Q_IncluirItemRefaturamento, Q_Composicao;
+    std::unique_ptr<TStoredProc> spQuantidadeRefaturar;
+    std::unique_ptr<TUpdateSQL> UpdQ_Item_Refaturado;
+    // The bulletin and the load-list routines of a running re-billing; null outside one.
+    static IRefaturamentoPedido* ContextoRefaturamento;
+    // ---- the item grid (U_DigitacaoPedidoDetalhe_Grade.cpp)
+    void CriaEventosGradeItens();
+    // The same as "Altera Itens Pedido".
+    void cxGridItensDBTVDblClick(TObject* Sender);
+    // Red for a cancelled item, green for one cut to nothing; red with the grid's message for a
+    // price below the minimum when the user may release prices; white on blue when selected.
+    void cxGridItensDBTVCustomDrawCell(TcxCustomGridTableView* Sender, TCanvas& ACanvas, TcxGridTableDataCellViewInfo& AViewInfo,
+                                       bool& ADone);
+    // Over a data cell of "Nº Itens": remembers the record and gives the column's hint.
+    void cxGridItensDBTVMouseMove(TcxGridColumn* AItem, TcxGridRecord* ARecord, QString& AHintText);
+    void cxGridItensDBTVMouseLeave(TObject* Sender);
+    int FRegistroDicaItens = -1;
+    // The value cut (not rounded) to n decimals.
+    static double truncaValor(int n, double valor);
+    // ---- the cut and payment-history screens, the credit refresh (U_DigitacaoPedidoDetalhe_Cortes.cpp)
+    // The cut list, then the items, the weight and the credit again.
+    void btnListaCortesProdutosClick(TObject* Sender);
+    // The cut of the current item unless it is being shipped, then the items, the weight and the credit again.
+    void btnCortarProdutoPedidoClick(TObject* Sender);
+    // The card's payment-transaction history of the order.
+    void btnSituacaoPagamentoClick(TObject* Sender);
+    // Asks, then reads the customer's credit again, synchronised with the head office once more when the user says so.
+    void btnAtualizaLimiteCreditoClick(TObject* Sender);
+    void CriaComandosCortes();
+    // The screens these commands open live in units of their own, which set these: each
+    // creates its form owned by the detail, shows it modally and releases it, also on an error.
+    // TF_DigitacaoPedidoListaCortesProdutos ("Lista de Cortes de Produtos").
+    static std::function<void(TF_DigitacaoPedidoDetalhe&)> MostraListaCortesProdutos;
+    // TF_DigitacaoPedidoCorteProduto ("Cortar Produto do Pedido").
+    static std::function<void(TF_DigitacaoPedidoDetalhe&)> MostraCorteProduto;
+    // TF_HistoricoTransacaoPagamento ("Histórico Transação Pagamento"), given the order's key through SetSequencialPedido.
+    static std::function<void(TF_DigitacaoPedidoDetalhe&, double sequencialPedido)> MostraHistoricoTransacaoPagamento;
+    // ---- the tabs and the commission tab
+    void PageControl1Change(TObject* Sender);
+    void CriaComissaoItens();
+    // The commission of the order's items; an order without items shows none.
+    void AbreComissaoItens();
+    void Q_ItemComissaoAfterOpen(TDataSet* DataSet);
+    std::unique_ptr<TQuery> Q_ItemComissao;
+    std::unique_ptr<TDataSource> DS_ItemComissao;
+    TcxGrid* cxGridComissao = nullptr;
+    TcxGridDBTableView* cxGridComissaoDBTV = nullptr;
 
     // ---- client and commercial terms
     void B_ClienteClick(TObject* Sender);
@@ -259,7 +411,7 @@ public:
     bool TabelaValidaParaCondicao(const QString& numeroTabela, double sequencialCondicao) const;
 
     // ---- credit and limits
-    void AtualizaSituacaoCredito();
+    void atualizaCreditoCliente();
     bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente) override;
     bool UltrapassouLimitePedido(double valorPendente) override;
     // For customers limited by day: the day's other orders and this one pass the day limit.
@@ -390,12 +542,16 @@ public:
     void Q_Item_PedidoBeforePost(TDataSet* DataSet);
     void Q_Item_PedidoAfterPost(TDataSet* DataSet);
     void Q_Item_PedidoBeforeDelete(TDataSet* DataSet);
+    // A new item is refused for a customer blocked at SEFAZ and, on a mix table, without the planned quantity.
+    void Q_Item_PedidoBeforeInsert(TDataSet* DataSet);
+    // The deletion is written at once; the payment condition and the credit follow the items left.
+    void Q_Item_PedidoAfterDelete(TDataSet* DataSet);
     void Q_PesoAfterOpen(TDataSet* DataSet);
     void Q_Credito_ClienteAfterOpen(TDataSet* DataSet);
     void FormClose(TObject* Sender, TCloseAction& Action) override;
     void ValidaIndiceDolar();
     // Opens the price band of a product for the order's terms (arguments in the band's order).
-    void AbreFaixaPrecoItem(double tabela, double produto, double empresa, double cliente, double condicao, double linha,
+    void consultaPrecoTabela(double tabela, double produto, double empresa, double cliente, double condicao, double linha,
                             double regiao, double representante, double especie, double secao, double peso,
                             double quantidadePrevista, double item, double campanha, const TDateTime& data);
     // The product dialog reads the order's currency index: the first foreign currency of 5860.
@@ -406,6 +562,9 @@ public:
     void fechaPedido();
     void reabrePedido();
     void atualizaCorSituacaoPedido();
+    // The situation texts from the stored order, then its colour and the screen's locks.
+    void atualizaSituacao();
+    std::unique_ptr<TQuery> Q_BuscaSituacao;
     // Enables or locks the screen by the order's state; an error leaves it as reached so far.
     void habilitaTelaSituacao();
     bool possuiPedidosDistribuidos();
@@ -413,6 +572,32 @@ public:
     void liberaObservacoesDistribuicao();
     // Saves a changed delivery date at once on an order that cannot be closed.
     void AdrockDBDateTimeEdit1PropertiesChange(TObject* Sender);
+    // ---- the card payment link (U_DigitacaoPedidoDetalhe_Cartao.cpp)
+    // Creates the payment link of an order paid by card through the checkout; saves the order first.
+    void GeraSuperLinkCartao();
+    // Deletes the order's payment link while nothing was paid through it; returns false.
+    bool ExcluiSuperLinkCartao();
+    std::unique_ptr<TQuery> Q_EspecieCobranca;
+    // A checkout client for one call; a test puts its own in place.
+    static std::function<std::unique_ptr<TCieloCheckout>()> CriaCheckoutCielo;
+    // ---- the product mix and the price release (U_DigitacaoPedidoDetalhe_Mix.cpp)
+    // The initial state; the price-release screens are created with the detail.
+    void FormCreate(TObject* Sender) override;
+    // Frees the price-release screens.
+    void FormDestroy(TObject* Sender);
+    // Shows the mix group by the mix table and the order's state.
+    void atualizaMixProduto();
+    void edtQuantidadePrevistaExit(TObject* Sender);
+    // Rewrites every item's price from the mix's minimum prices, all items or none.
+    void btnCalcularClick(TObject* Sender);
+    // Opens the price release of the current item: its existing release for change, else a new one.
+    void btnLiberarPrecoVendaClick(TObject* Sender);
+    // What is left of the planned quantity: the planned less the items' whole total, never below 0.
+    static double RestanteMixProduto(double prevista, double totalItens);
+    std::unique_ptr<TQuery> Q_LiberacaoPreco;
+    std::unique_ptr<ILiberacaoPrecoPedido> LiberacaoPreco;
+    // Creates the price-release screens for a detail; set by the unit that owns them.
+    static std::function<std::unique_ptr<ILiberacaoPrecoPedido>(TF_DigitacaoPedidoDetalhe&)> CriaLiberacaoPrecoPedido;
     // ---- saving, the next order and leaving
     void B_GravaClick(TObject* Sender) override;
     void B_NovoClick(TObject* Sender) override;
@@ -427,6 +612,17 @@ public:
 private:
     TQuery& Pedido() const { return *MainTable; }
     void AtualizaTelaAposFechamento();
+    void AvisaDistribuicaoRede();
+    void AbreSituacaoPedido();
+    void CriaSituacaoPedido();
+    void CriaMixProduto();
+    void CriaLinkCartao();
+    void AbreEspecieCobrancaPedido();
+    bool EspecieIntegradaCheckout() const;
+    // Saves the order when it may still change, else drops its edit; either way back into edit.
+    void GravaOuCancelaEVoltaEdicao();
+    bool CabecalhoDoItemCompleto() const;
+    TLiberacaoTelaPedido DadosLiberacaoItem() const;
     void MarcaBoletimPendenteRefaturamento();
     // "PL" for made-to-order items when that production is in use, else "ES".
     QString SituacaoProducaoFechamento() const;

@@ -986,7 +986,7 @@ double TF_DigitacaoPedidoDetalheProduto::BuscaPrecoProduto()
         prevista = 0;
     }
     // 4. to 8.
-    d.AbreFaixaPrecoItem(vSequencialTabelaPreco, sequencial_produto, NumeroCampo(*b.Q_Empresa, QStringLiteral("CODIGO_EMPRESA")),
+    d.consultaPrecoTabela(vSequencialTabelaPreco, sequencial_produto, NumeroCampo(*b.Q_Empresa, QStringLiteral("CODIGO_EMPRESA")),
                          NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")), NumeroCampo(p, QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")),
                          d.sequencial_linha, NumeroCampo(p, QStringLiteral("SEQUENCIAL_REGIAO_VENDA")),
                          NumeroCampo(p, QStringLiteral("CODIGO_REPRESENTANTE")), NumeroCampo(p, QStringLiteral("ID_ESPECIE_COBRANCA")),

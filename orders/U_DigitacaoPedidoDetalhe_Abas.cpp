@@ -19,7 +19,7 @@
 void TF_DigitacaoPedidoDetalhe::CheckBox1Click(TObject*)
 {
     AtualizaDataEntrega();
-    AtualizaSituacaoCredito();
+    atualizaCreditoCliente();
 }
 
 void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1Enter(TObject*)
@@ -32,7 +32,7 @@ void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1Enter(TObject*)
 
 void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1Exit(TObject*)
 {
-    AtualizaSituacaoCredito();
+    atualizaCreditoCliente();
     DataEntrega_OK = !Pedido().FieldByName(QStringLiteral("DATA_ENTREGA")).IsNull();
     // A complete header of a new order goes straight to its first item.
     CompletaCabecalho(false);

@@ -322,7 +322,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TObject*)
     // 8. The credit of the client, and an inactive client last.
     Visualiza_Descontos();
     if (vcodClienteAntigo != vcodClienteNovo) vExecutouAtualizacaoLimiteCredCliente = false;
-    AtualizaSituacaoCredito();
+    atualizaCreditoCliente();
     if (Cliente_OK) {
         const Variant id = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("ID_ENTIDADE"), QStringLiteral("CODIGO_CLIENTE"),
                                       QString(), Variant(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE"))));
@@ -393,7 +393,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit(TObject*)
     CondicaoPagamento_OK = true;
     CompletaCabecalho(false);
     Visualiza_Descontos();
-    AtualizaSituacaoCredito();
+    atualizaCreditoCliente();
 }
 
 void TF_DigitacaoPedidoDetalhe::DBEdit12Exit(TObject*)

@@ -11,7 +11,7 @@
 #include "shell/routines/U_NORVA_SQL.h"
 #include <cmath>
 
-void TF_DigitacaoPedidoDetalhe::AtualizaSituacaoCredito()
+void TF_DigitacaoPedidoDetalhe::atualizaCreditoCliente()
 {
     TQuery& p = Pedido();
     // 1. and 2. The client of the order; without one the credit query stays closed.
@@ -81,7 +81,7 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(bool atualizaItem, doub
     TQuery& p = Pedido();
     if (TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT")) return false;
     const bool replicado = !vUtilizaLimiteCreditoRpl.IsNullOrEmpty() && vUtilizaLimiteCreditoRpl.ToDouble() == 1;
-    if (!Q_Credito_Cliente->Active() || !replicado) AtualizaSituacaoCredito();
+    if (!Q_Credito_Cliente->Active() || !replicado) atualizaCreditoCliente();
     const double disponivel = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_DISPONIVEL"));
     if (atualizaItem && Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty()) {
         if (Q_Item_Pedido->State() != dsEdit && Q_Item_Pedido->State() != dsInsert) Q_Item_Pedido->Edit();
@@ -98,7 +98,7 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente)
 {
     TQuery& p = Pedido();
     if (TextoCampo(p, QStringLiteral("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT")) return false;
-    if (!Q_Credito_Cliente->Active()) AtualizaSituacaoCredito();
+    if (!Q_Credito_Cliente->Active()) atualizaCreditoCliente();
     double limite = 0;
     try {
         const double proprio = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO"));
@@ -114,25 +114,25 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double valorPendente)
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente)
 {
     TQuery& p = Pedido();
-    if (!Q_Credito_Cliente->Active()) AtualizaSituacaoCredito();
-    // The day limit: the customer's own, else its network's; none when the credit is unreadable.
-    double limite = 0;
-    try {
-        const double proprio = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO"));
-        const double rede = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO_REDE"));
-        limite = proprio > 0 ? proprio : (rede > 0 ? rede : 0);
-    } catch (const Exception&) {
-        limite = 0;
-    }
-    // The customer's other orders of the same issue date that are not cancelled.
+    // The credit query is kept open once a customer is chosen; a failure to read it is the
+    // user's error, not a limit of 0 that lets the order through.
+    if (!Q_Credito_Cliente->Active()) atualizaCreditoCliente();
+    const double rede = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO_REDE"));
     Q_Pedidos_Dia->Close();
-    Q_Pedidos_Dia->ParamByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(NumeroCampo(p, QStringLiteral("CODIGO_CLIENTE")));
-    Q_Pedidos_Dia->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
-    Q_Pedidos_Dia->ParamByName(QStringLiteral("DATA_EMISSAO")).Value(p.FieldByName(QStringLiteral("DATA_EMISSAO")).Value());
+    Q_Pedidos_Dia->ParamByName(QStringLiteral("P_CODIGO_CLIENTE")).AsFloat(NumeroCampo(*Q_Cliente, QStringLiteral("CODIGO_CLIENTE")));
+    Q_Pedidos_Dia->ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO")).AsFloat(NumeroCampo(p, QStringLiteral("SEQUENCIAL_PEDIDO")));
+    const TField& emissao = p.FieldByName(QStringLiteral("DATA_EMISSAO"));
+    TParam& dia = Q_Pedidos_Dia->ParamByName(QStringLiteral("P_DATA_EMISSAO"));
+    dia.DataType(ftDateTime);
+    if (emissao.IsNull()) dia.Clear();
+    else dia.AsDateTime(TDateTime(std::floor(emissao.AsDateTime().value)));
+    Q_Pedidos_Dia->ParamByName(QStringLiteral("LIMITE_REDE")).AsFloat(rede);
     Q_Pedidos_Dia->Open();
-    const double resta = limite - NumeroCampo(*Q_Pedidos_Dia, QStringLiteral("VALOR_DIA"));
-    if (resta <= 0) return false;
-    return resta < NumeroCampo(p, QStringLiteral("VALOR_TOTAL")) + valorPendente;
+    // Its own limit; exactly none of its own: the network's; a negative one: no limit.
+    const double proprio = NumeroCampo(*Q_Credito_Cliente, QStringLiteral("VALOR_LIMITE_PEDIDO"));
+    const double limite = proprio > 0 ? proprio : (proprio == 0 && rede > 0 ? rede : 0);
+    if (limite <= 0) return false;
+    return limite - NumeroCampo(*Q_Pedidos_Dia, QStringLiteral("VALOR_TOTAL")) < NumeroCampo(p, QStringLiteral("VALOR_TOTAL")) + valorPendente;
 }
 
 bool TF_DigitacaoPedidoDetalhe::ValidaValorMinimoPedido()

@@ -56,6 +56,64 @@ const char* const kBlocoExcluiRefaturado = R"SQL(BEGIN
   COMMIT;
 END;)SQL";
 
+// The order's situation as the screen shows it, from its stored items: the figures per
+// order and the three texts derived from them. "Expedido" (every item shipped) ranks before
+// "Em Expedição" (something shipped) as in the order list, so that both screens agree.
+const char* const kBuscaSituacaoPedido = R"SQL(select /*PRG# 0263*/ X.*,
+       case when X.FECHADO = 1 and X.SITUACAO = 'E' and X.QUANTIA_ITENS > 0 and (X.PEDIDO_MIX = 0 or (X.PEDIDO_MIX = 1 and X.FECHADO = 1))
+                 and (X.VALOR_TOTAL >= X.PEDIDO_MINIMO or X.CORTE_AUTOMATICO_PEDIDO = 1) then 'Pendente'
+            when X.SITUACAO <> 'C'
+                 and (X.FECHADO = 0 or X.QUANTIA_ITENS = 0 or (X.VALOR_TOTAL < X.PEDIDO_MINIMO and X.CORTE_AUTOMATICO_PEDIDO = 0)
+                      or X.SITUACAO_SINTEGRA = 'N') then 'Incompleto'
+            when X.SITUACAO = 'A' and X.QUANTIA_ITENS = X.COUNT_EXPEDIDO and X.VALOR_TOTAL >= X.PEDIDO_MINIMO then 'Expedido'
+            when X.SITUACAO = 'A' and (X.QUANTIDADE_EXPEDIDO <> 0 or X.QUANTIDADE_PESO <> 0) and X.VALOR_TOTAL >= X.PEDIDO_MINIMO
+                 then 'Em Expedição'
+            when X.SITUACAO = 'A' then 'Aprovado'
+            when X.SITUACAO = 'C' then 'Cancelado'
+            when X.SITUACAO = 'F' then 'Faturado'
+            when X.SITUACAO = 'R' then 'Reprovado' end SITUACAO_PED,
+       case when X.SITUACAO = 'C' then 'CA' when X.QUANTIA_ITENS > 0 and X.VALOR_TOTAL >= X.PEDIDO_MINIMO then 'C' else 'E' end SITUACAO_PEDIDO,
+       case when X.SITUACAO = 'C' then 'CANCELADO'
+            when X.NOTA_SAIDA > 0 or X.V_PEDIDO_PLATAFORMA = 1 or (X.DESCONTO_ESPECIAL = 100 and X.SITUACAO = 'F') then 'FATURADO'
+            when X.SEQUENCIAL_ROMANEIO is null then 'ABERTO' else 'EXPEDIDO' end CONDICAO_PEDIDO
+  from (select P.SEQUENCIAL_PEDIDO, P.SITUACAO, NVL(P.FECHADO, 0) FECHADO, P.SITUACAO_SINTEGRA, P.SEQUENCIAL_ROMANEIO,
+               P.DESCONTO_ESPECIAL, NVL(PAR.CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO,
+               (select count(1) from NORVA_VEN.ITEM_PEDIDO I where I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QUANTIA_ITENS,
+               (select count(1) from NORVA_VEN.ITEM_PEDIDO I
+                 where I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO and I.EXPEDIDO = 1) COUNT_EXPEDIDO,
+               NVL((select sum(NVL(I.QUANTIDADE_PESO, 0)) from NORVA_VEN.ITEM_PEDIDO I
+                     where I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_PESO,
+               NVL((select sum(NVL(I.QUANTIDADE_EXPEDIDO, 0)) from NORVA_VEN.ITEM_PEDIDO I
+                     where I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_EXPEDIDO,
+               NVL((select sum(round(NVL(NVL(I.VALOR_UNITARIO, 0) *
+                         case when NVL(I.EXPEDIDO, 0) = 1 then
+                                   case when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'
+                                             then case when NVL(I.QUANTIDADE_PESO, 0) <> 0 then I.QUANTIDADE_PESO
+                                                       else I.QUANTIDADE * NVL(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0) end
+                                        when I.TIPO_UNIDADE_MEDIDA = 'U'
+                                             then case when NVL(I.QUANTIDADE_EXPEDIDO, 0) <> 0 then I.QUANTIDADE_EXPEDIDO else I.QUANTIDADE end
+                                        else case when NVL(I.QUANTIDADE_PESO, 0) <> 0 then I.QUANTIDADE_PESO else I.QUANTIDADE end end
+                              when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'
+                                   then I.QUANTIDADE * NVL(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
+                              when I.TIPO_UNIDADE_MEDIDA = 'U' then I.QUANTIDADE
+                              else NVL(I.QUANTIDADE, 0) end, 0), 2))
+                      from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
+                     where I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+                       and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,
+               NVL((select max(ER.PEDIDO_MINIMO) from NORVA_FIN.ESPECIE_COBRANCA_REPRES ER
+                     where ER.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
+                       and ER.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE), 0) PEDIDO_MINIMO,
+               (select count(1) from NORVA_MAT.NOTA_SAIDA NS where NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
+               case when NVL(P.PEDIDO_PLATAFORMA, 0) = 1
+                         and exists (select 1 from NORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO IDP
+                                      where IDP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) then 1 else 0 end V_PEDIDO_PLATAFORMA,
+               case when T.VARIACAO_UNIDADE_VENDIDA = 1 and T.TIPO_QTDE_NEGOCIADA = 'P' then 1
+                    when T.VARIACAO_UNIDADE_VENDIDA in (0, 1) then 0 end PEDIDO_MIX
+          from NORVA_VEN.PEDIDO P, NORVA_VEN.TABELA_PRECO T, NORVA_VEN.PARAMETROS PAR
+         where P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+           and T.SEQUENCIAL_TABELA_PRECO(+) = P.SEQUENCIAL_TABELA_PRECO
+           and PAR.CODIGO_EMPRESA(+) = P.CODIGO_EMPRESA) X)SQL";
+
 // The colour of each situation text; a text not listed keeps the colour it has.
 struct CorSituacaoPedido {
     const char* situacao;
@@ -143,13 +201,51 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TObject* Sender)
         if (NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) == 1) PostaDistribuicaoPendente(*Q_ItemDistribuicaoRede);
         const TComandoPedidoEmCurso fechando(FechandoPedido);
         validaPedidoMinimo();
+        GeraSuperLinkCartao();
         fechaPedido();
         if (NumeroCampo(p, QStringLiteral("FECHADO")) == 1 && Sender == B_FecharPedido) {
+            if (NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) == 1) AvisaDistribuicaoRede();
             Close();
             if (gbAdicionaItensBO->Visible()) MarcaBoletimPendenteRefaturamento();
         }
     }
     AtualizaTelaAposFechamento();
+}
+
+// A distributed order closed by the button: the stores' orders are made at approval, or
+// were made now and the order itself is cancelled.
+void TF_DigitacaoPedidoDetalhe::AvisaDistribuicaoRede()
+{
+    AbreSituacaoPedido();
+    const QString situacao = TextoCampo(*Q_BuscaSituacao, QStringLiteral("SITUACAO_PED"));
+    if (situacao == QStringLiteral("Pendente"))
+        MessageDlg(pedido::Txt("Atenção! Para gerar a Distribuição o pedido precisa primeiro ser Aprovado, sendo que no momento da "
+                               "aprovação a distribuição será gerada automativamente!"),
+                   mtWarning, mbOK);
+    else if (situacao == QStringLiteral("Cancelado"))
+        MessageDlg(pedido::Txt("Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado."), mtInformation, mbOK);
+}
+
+void TF_DigitacaoPedidoDetalhe::AbreSituacaoPedido()
+{
+    ReabreConsulta(*Q_BuscaSituacao, {{"SEQUENCIAL_PEDIDO", Variant(NumeroCampo(Pedido(), QStringLiteral("SEQUENCIAL_PEDIDO")))}});
+}
+
+void TF_DigitacaoPedidoDetalhe::atualizaSituacao()
+{
+    AbreSituacaoPedido();
+    if (Editando())
+        for (const char* campo : {"SITUACAO_PED", "CONDICAO_PEDIDO"})
+            Pedido().FieldByName(QString::fromLatin1(campo)).Value(Q_BuscaSituacao->FieldByName(QString::fromLatin1(campo)).Value());
+    atualizaCorSituacaoPedido();
+    habilitaTelaSituacao();
+}
+
+void TF_DigitacaoPedidoDetalhe::CriaSituacaoPedido()
+{
+    Q_BuscaSituacao = std::make_unique<TQuery>(kDataBase);
+    Q_BuscaSituacao->Name(QStringLiteral("Q_BuscaSituacao"));
+    Q_BuscaSituacao->SQL.Text(QString::fromUtf8(kBuscaSituacaoPedido));
 }
 
 // A closed re-billed order puts its occurrence report back among those to re-bill.
@@ -175,11 +271,11 @@ void TF_DigitacaoPedidoDetalhe::AdrockDBDateTimeEdit1PropertiesChange(TObject*)
 void TF_DigitacaoPedidoDetalhe::AtualizaTelaAposFechamento()
 {
     TQuery& p = Pedido();
+    atualizaMixProduto();
     Q_Item_PedidoAfterScroll(Q_Item_Pedido.get());
     btnLiberarPrecoVenda->Enabled(B_FecharPedido->Caption() == kCaptionFechar &&
                                   p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull());
-    atualizaCorSituacaoPedido();
-    habilitaTelaSituacao();
+    atualizaSituacao();
     dblkModalidadeFreteCloseUp(dblkModalidadeFrete);
     if (FEdicaoDoRomaneio == 1) B_Novo->Enabled(false);
 }
@@ -208,6 +304,7 @@ void TF_DigitacaoPedidoDetalhe::fechaPedido()
             if (Q_Item_Pedido->IsEmpty()) pedido::Recusa(pedido::Txt("Atenção! É Necessário informar os itens do pedido."), mtWarning);
         }
         const bool mix = Pedidos().vExibirQtdeNegociadaMixProduto;
+        if (mix) edtQuantidadePrevistaExit(edtQuantidadePrevista);
         const double totalItens = NumeroCampo(*Q_Item_Pedido, QStringLiteral("TOTAL_QUANTIDADE_ITEM"));
         if (mix && NumeroCampo(p, QStringLiteral("QUANTIDADE_PREVISTA")) > totalItens)
             pedido::Recusa(pedido::Txt("Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a Quantidade "
@@ -219,7 +316,7 @@ void TF_DigitacaoPedidoDetalhe::fechaPedido()
         if (mix) p.FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).AsFloat(std::nearbyint(totalItens));
         GravaEVoltaEdicao();
         p.FieldByName(QStringLiteral("FECHADO")).AsFloat(1);
-        if (auto* calcular = Find<TControl>(QStringLiteral("btnCalcular"))) calcular->Enabled(false);
+        btnCalcular->Enabled(false);
         B_FecharPedido->Caption(kCaptionReabrir);
     }
     // 3.
@@ -238,9 +335,8 @@ void TF_DigitacaoPedidoDetalhe::reabrePedido()
         if (NumeroCampo(*direito, QStringLiteral("PERMITE_REABRIR_PEDIDO")) != 1)
             pedido::Recusa(pedido::Txt("Atenção! Usuário sem permissão para Reabrir pedido. Verifique!"), mtWarning);
         // 2. A card payment already sent to the acquirer.
-        auto especie = pedido::Consulta(QStringLiteral("SELECT /*PRG# 0263*/ TIPO FROM NORVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"),
-                                        {{"ID_ESPECIE_COBRANCA", p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value()}});
-        if (TextoCampo(*especie, QStringLiteral("TIPO")) == QStringLiteral("CT") && !TextoCampo(p, QStringLiteral("CARTAO_SITUACAO")).isEmpty())
+        AbreEspecieCobrancaPedido();
+        if (TextoCampo(*Q_EspecieCobranca, QStringLiteral("TIPO")) == QStringLiteral("CT") && !TextoCampo(p, QStringLiteral("CARTAO_SITUACAO")).isEmpty())
             pedido::Recusa(pedido::Txt("Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por "
                                        "meio de Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!"),
                            mtError);
@@ -283,7 +379,7 @@ void TF_DigitacaoPedidoDetalhe::reabrePedido()
             if (!Editando()) p.Edit();
         }
         // 7.
-        if (auto* calcular = Find<TControl>(QStringLiteral("btnCalcular"))) calcular->Enabled(false);
+        btnCalcular->Enabled(false);
     }
     B_FecharPedido->Caption(kCaptionFechar);
     exibeMensagem = true;
@@ -320,12 +416,11 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
     const bool temOrigem = !p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_ORIGEM")).IsNull();
     const QString condicao = TextoCampo(p, QStringLiteral("CONDICAO_PEDIDO"));
     const bool rede = NumeroCampo(p, QStringLiteral("DISTRIBUICAO_REDE")) == 1;
-    auto* situacaoPagamento = Find<TControl>(QStringLiteral("btnSituacaoPagamento"));
     // 1. A screen opened only to show the order.
     if (origem != QStringLiteral("CA") && origem != QStringLiteral("BO")) {
         HabilitaControles(*this, false);
         B_Sair->Enabled(true);
-        if (situacaoPagamento) situacaoPagamento->Enabled(true);
+        btnSituacaoPagamento->Enabled(true);
         return;
     }
     const bool editavel = NumeroCampo(p, QStringLiteral("FECHADO")) != 1 && condicao != QStringLiteral("FATURADO") &&
@@ -349,7 +444,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
             B_FecharPedido->Caption(kCaptionReabrir);
             HabilitaControles(*this, false);
             cxGridItens->Enabled(true);
-            if (situacaoPagamento) situacaoPagamento->Enabled(true);
+            btnSituacaoPagamento->Enabled(true);
         }
         B_Sair->Enabled(true);
         B_FecharPedido->Enabled(!((condicao == QStringLiteral("CANCELADO") && !rede) || condicao == QStringLiteral("FATURADO")));
@@ -402,6 +497,7 @@ void TF_DigitacaoPedidoDetalhe::PerguntaFechamento()
 {
     if (!Pedido().FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).IsNull()) return;
     if (MessageDlg(QStringLiteral("Fechar o pedido?"), mtConfirmation, mbYesNo) != mrYes) return;
+    GeraSuperLinkCartao();
     fechaPedido();
 }
 

@@ -128,7 +128,7 @@ const char* const kPesoPedido = R"SQL(select /*PRG#270*/ NVL(sum(case when NVL(I
  where I.SEQUENCIAL_PEDIDO = :sequencial_pedido
    and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)SQL";
 
-const char* const kFaixaPrecoItem = R"SQL(SELECT /*PRG#270*/ PPL.* FROM TABLE(NORVA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(:SEQ_TABELA_PRECO,
+const char* const kFaixaPrecoItem = R"SQL(SELECT PPL.* FROM TABLE(NORVA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(:SEQ_TABELA_PRECO,
   :SEQ_PRODUTO, :CODIGO_EMPRESA, :CODIGO_CLIENTE, :SEQ_CONDICAO_PAGAMENTO, :DATA, :SEQUENCIAL_LINHA, :SEQUENCIAL_REGIAO_VENDA,
   :CODIGO_REPRESENTANTE, :SEQ_ESPECIE_COBRANCA, :ID_SECAO_COMERCIAL, :PESO, :QUANTIDADE_PREVISTA, :SEQUENCIAL_ITEM_PEDIDO,
   :ID_CAMPANHA_FIFO)) PPL)SQL";
@@ -183,6 +183,8 @@ void TF_DigitacaoPedidoDetalhe::CriaItensPedido()
     Q_Item_Pedido->AfterScroll = [this](TDataSet* d) { Q_Item_PedidoAfterScroll(d); };
     Q_Item_Pedido->AfterPost = [this](TDataSet* d) { Q_Item_PedidoAfterPost(d); };
     Q_Item_Pedido->BeforeDelete = [this](TDataSet* d) { Q_Item_PedidoBeforeDelete(d); };
+    Q_Item_Pedido->BeforeInsert = [this](TDataSet* d) { Q_Item_PedidoBeforeInsert(d); };
+    Q_Item_Pedido->AfterDelete = [this](TDataSet* d) { Q_Item_PedidoAfterDelete(d); };
     Q_Peso->AfterOpen = [this](TDataSet* d) { Q_PesoAfterOpen(d); };
     Q_Credito_Cliente->AfterOpen = [this](TDataSet* d) { Q_Credito_ClienteAfterOpen(d); };
     cxGridItensDBTV->GetColumnByFieldName(QStringLiteral("PRECO_MINIMO"))->OnGetDisplayText = [this](TcxGridColumn*, TcxGridRecord* r, QString& texto) {
@@ -269,8 +271,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*)
     TF_DigitacaoPedido& b = Pedidos();
     // 1. A negotiated mix needs the planned quantity.
     if (b.vExibirQtdeNegociadaMixProduto) {
-        auto* prevista = Find<TWinControl>(QStringLiteral("edtQuantidadePrevista"));
-        const QString texto = prevista ? static_cast<TCustomEdit*>(prevista)->Text().trimmed() : QString();
+        const QString texto = edtQuantidadePrevista->Text().trimmed();
         if (texto.isEmpty() || texto == QStringLiteral("0")) {
             MessageDlg(QStringLiteral("Por favor Informe a Quantidade Prevista, não pode ser 0"), mtInformation, mbOK);
             Abort();
@@ -310,7 +311,12 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(TObject*)
 
 void TF_DigitacaoPedidoDetalhe::B_AlteraClick(TObject*)
 {
-    if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) return;
+    // 1. and 2.
+    if (!Q_Item_Pedido->Active() || Q_Item_Pedido->IsEmpty()) {
+        realiza_consulta = true;
+        return;
+    }
+    realiza_consulta = false;
     TDialogoItemAberto dialogo(*this, *B_Altera);
     if (B_Altera->Enabled()) {
         if (PedidoEmEdicao(*this)) {
@@ -390,10 +396,10 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterOpen(TDataSet*)
     formato("VALOR_TOTAL_GERAL_PEDIDO", estrangeira ? "###,##0.000" : "###,##0.00");
     // 3. What is left of a negotiated mix.
     if (Pedidos().vExibirQtdeNegociadaMixProduto && Pedido().FindField(QStringLiteral("RESTANTE_MIX_PRODUTO"))) {
-        const double resto = std::nearbyint(NumeroCampo(Pedido(), QStringLiteral("QUANTIDADE_PREVISTA")) -
-                                            NumeroCampo(q, QStringLiteral("TOTAL_QUANTIDADE_ITEM")));
+        const double resto = RestanteMixProduto(NumeroCampo(Pedido(), QStringLiteral("QUANTIDADE_PREVISTA")),
+                                                NumeroCampo(q, QStringLiteral("TOTAL_QUANTIDADE_ITEM")));
         if (!PedidoEmEdicao(*this)) Pedido().Edit();
-        Pedido().FieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).AsFloat(resto < 0 ? 0 : resto);
+        Pedido().FieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).AsFloat(resto);
     }
     // 4.
     atualizaPrecoMinimo();
@@ -603,7 +609,7 @@ private:
     void ChecagemDePreco()
     {
         const double q = QuantidadeDePreco();
-        t_.AbreFaixaPrecoItem(tabela_, Num("SEQUENCIAL_PRODUTO"), NumeroCampo(*t_.Pedidos().Q_Empresa, QStringLiteral("CODIGO_EMPRESA")),
+        t_.consultaPrecoTabela(tabela_, Num("SEQUENCIAL_PRODUTO"), NumeroCampo(*t_.Pedidos().Q_Empresa, QStringLiteral("CODIGO_EMPRESA")),
                               NumPedido("CODIGO_CLIENTE"), NumPedido("SEQUENCIAL_CONDICAO_PAGAMENTO"), t_.sequencial_linha,
                               NumPedido("SEQUENCIAL_REGIAO_VENDA"), NumPedido("CODIGO_REPRESENTANTE"), NumPedido("ID_ESPECIE_COBRANCA"),
                               NumPedido("ID_SECAO_COMERCIAL"), 0, q, Num("SEQUENCIAL_ITEM_PEDIDO"), Num("ID_CAMPANHA_FIFO"),
@@ -875,7 +881,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(TDataSet*)
     TPostagemItemPedido(*this).Executa();
 }
 
-void TF_DigitacaoPedidoDetalhe::AbreFaixaPrecoItem(double tabela, double produto, double empresa, double cliente, double condicao,
+void TF_DigitacaoPedidoDetalhe::consultaPrecoTabela(double tabela, double produto, double empresa, double cliente, double condicao,
                                                    double linha, double regiao, double representante, double especie, double secao,
                                                    double peso, double quantidadePrevista, double item, double campanha,
                                                    const TDateTime& data)
@@ -903,7 +909,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(TDataSet*)
     ReabrePesoDoPedido(*this);
     vExecutouAtualizacaoLimiteCredCliente = false;
     HabilitaCondicaoPagamento();
-    AtualizaSituacaoCredito();
+    atualizaCreditoCliente();
     // 3. The stock warning: the rest goes to the order cut, nothing is refused here.
     TF_DigitacaoPedidoDetalheProduto* d = F_DigitacaoPedidoDetalheProduto.get();
     if (d && NumeroCampo(*Pedidos().Q_Parametros, QStringLiteral("corte_automatico_pedido")) == 1 &&
@@ -963,6 +969,31 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeDelete(TDataSet*)
                     {{"SEQUENCIAL_ITEM_PEDIDO", Variant(item)}});
 }
 
+void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforeInsert(TDataSet*)
+{
+    // A customer the SEFAZ check blocked buys nothing.
+    if (TextoCampo(Pedido(), QStringLiteral("SITUACAO_SINTEGRA")) == QStringLiteral("B"))
+        RecusaItem(QStringLiteral("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz"), mtError, false);
+    // A table negotiated per order prices every line on the planned quantity.
+    if (Pedidos().vExibirQtdeNegociadaMixProduto && NumeroCampo(Pedido(), QStringLiteral("QUANTIDADE_PREVISTA")) <= 0)
+        RecusaItem(QStringLiteral("Operação não permitida, foi utilizado Tabela de Preço que possui Quantidade Negociada por Pedido "
+                                  "(Mix de Produtos) e não foi informado a Quantidade Prevista!"),
+                   mtError, false);
+}
+
+void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterDelete(TDataSet*)
+{
+    TQuery& i = *Q_Item_Pedido;
+    // The deletion reaches the table at once, not with the order's next save.
+    if (i.UpdatesPending()) {
+        i.ApplyUpdates();
+        i.CommitUpdates();
+    }
+    HabilitaCondicaoPagamento();
+    vExecutouAtualizacaoLimiteCredCliente = false;
+    atualizaCreditoCliente();
+}
+
 void TF_DigitacaoPedidoDetalhe::Q_PesoAfterOpen(TDataSet*)
 {
     const QString formato = QStringLiteral("#,###,###,##0.000");
@@ -984,11 +1015,10 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen(TDataSet*)
         if (auto* s = Find<TControl>(QString::fromLatin1(nome))) s->Font().Color(semSaldo ? clRed : clNavy);
     // An outside credit analysis shows its logo instead of the replicated limit's note and buttons.
     auto* logo = Find<TControl>(QStringLiteral("pnlLogoAnaliseCredito"));
-    auto* atualiza = Find<TControl>(QStringLiteral("btnAtualizaLimiteCredito"));
     if (NumeroCampo(c, QStringLiteral("forma_analise_credito")) == 2) {
         logo->Visible(true);
         nota->Visible(false);
-        atualiza->Visible(false);
+        btnAtualizaLimiteCredito->Visible(false);
         B_SolicitaCredito->Visible(false);
         ReabreConsulta(*Q_LogoAnaliseCredito, {{"CODIGO_CLIENTE", Variant(NumeroCampo(c, QStringLiteral("CODIGO_CLIENTE")))}});
         return;
@@ -997,7 +1027,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Credito_ClienteAfterOpen(TDataSet*)
     Q_LogoAnaliseCredito->Close();
     if (pedido::NumeroOuZero(vUtilizaLimiteCreditoRpl) == 1) {
         nota->Visible(true);
-        atualiza->Visible(true);
+        btnAtualizaLimiteCredito->Visible(true);
     }
     ReabreConsulta(*Q_ValidaBotaoSolicitaCredito, {{"CODIGO_EMPRESA", EmpresaAtual()}});
     B_SolicitaCredito->Visible(NumeroCampo(*Q_ValidaBotaoSolicitaCredito, QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")) == 1);
@@ -1044,7 +1074,7 @@ void TF_DigitacaoPedidoDetalhe::atualizaPrecoMinimo()
         // The mix prices on the larger of the negotiated quantity and the lines' total.
         const double quantidade = mix ? std::max(prevista, Num("TOTAL_QUANTIDADE_ITEM")) : Num("QUANTIDADE_ITEM_FATOR");
         const double tabela = Num("SEQUENCIAL_TABELA_PRECO") != 0 ? Num("SEQUENCIAL_TABELA_PRECO") : NumPedido("SEQUENCIAL_TABELA_PRECO");
-        AbreFaixaPrecoItem(tabela, Num("SEQUENCIAL_PRODUTO"), NumPedido("CODIGO_EMPRESA"), NumPedido("CODIGO_CLIENTE"),
+        consultaPrecoTabela(tabela, Num("SEQUENCIAL_PRODUTO"), NumPedido("CODIGO_EMPRESA"), NumPedido("CODIGO_CLIENTE"),
                            NumPedido("SEQUENCIAL_CONDICAO_PAGAMENTO"), Num("SEQUENCIAL_LINHA"), NumPedido("SEQUENCIAL_REGIAO_VENDA"),
                            NumPedido("CODIGO_REPRESENTANTE"), NumPedido("ID_ESPECIE_COBRANCA"), NumPedido("ID_SECAO_COMERCIAL"), 0,
                            quantidade, Num("SEQUENCIAL_ITEM_PEDIDO"), Num("ID_CAMPANHA_FIFO"),
@@ -1137,8 +1167,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(TDataSet*)
     if (c.grade) HabilitaControles(*cxGridItens, *c.grade);
     // 5. The mix calculation needs an item.
     if (Pedidos().vExibirQtdeNegociadaMixProduto)
-        if (auto* calcular = Find<TControl>(QStringLiteral("btnCalcular")))
-            calcular->Enabled(Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty());
+        btnCalcular->Enabled(Q_Item_Pedido->Active() && !Q_Item_Pedido->IsEmpty());
 }
 
 bool TF_DigitacaoPedidoDetalhe::permiteCortarItem(const QString&, double sequencialItemPedido)

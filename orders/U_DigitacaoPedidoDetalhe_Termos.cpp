@@ -99,7 +99,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(TObject*)
         q->Open();
         Categoria_OK = !q->IsEmpty();
         // 2.4 and 2.5 A category billing missing products needs the return note.
-        AtualizaSituacaoCredito();
+        atualizaCreditoCliente();
         const bool falta = NumeroCampo(*q, QStringLiteral("FATURAMENTO_PRODUTO_FALTA")) == 1;
         if (!falta) p.FieldByName(QStringLiteral("NOTA_DEVOLUCAO")).Clear();
         pnlNotaDevolucao->Visible(falta);

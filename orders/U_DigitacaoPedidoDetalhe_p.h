@@ -104,4 +104,8 @@ inline constexpr const char* kSqlCreditoClienteRPL = R"SQL(select /*PRG#270*/ C.
                                                                            where H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE))
  where C.CODIGO_CLIENTE = :CODIGO_CLIENTE)SQL";
 
+// A store distribution above the item's quantity.
+inline constexpr const char* kDistribuicaoAcimaDoPedido =
+    "Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do pedido. Por favor verifique.";
+
 } // namespace pedido

@@ -35,6 +35,23 @@ const char* const kPedidoCheckout = R"SQL(select P.SEQUENCIAL_PEDIDO, P.NUMERO_P
  where P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
    and E.ID_ESPECIE_COBRANCA(+) = P.ID_ESPECIE_COBRANCA)SQL";
 
+// The order's value (items rounded to cents) and weight in kilograms, and its customer's name.
+const char* const kValorPesoPedidoCheckout = R"SQL(select NVL(sum(round(NVL(I.VALOR_UNITARIO, 0) *
+         case when NVL(I.EXPEDIDO, 0) = 1 and I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG'
+                   then NVL(I.QUANTIDADE_PESO, I.QUANTIDADE * PR.PESO_LIQUIDO)
+              when NVL(I.EXPEDIDO, 0) = 1 and I.TIPO_UNIDADE_MEDIDA = 'U' then NVL(I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE)
+              when NVL(I.EXPEDIDO, 0) = 1 then NVL(I.QUANTIDADE_PESO, I.QUANTIDADE)
+              when I.TIPO_UNIDADE_MEDIDA = 'U' and NVL(PR.UNIDADE_PESO, PR.UNIDADE) = 'KG' then I.QUANTIDADE * PR.PESO_LIQUIDO
+              else I.QUANTIDADE end, 2)), 0) VALOR_TOTAL,
+       NVL(sum(case when NVL(I.EXPEDIDO, 0) = 1 and NVL(I.QUANTIDADE_PESO, 0) > 0 then I.QUANTIDADE_PESO
+                    when I.TIPO_UNIDADE_MEDIDA = 'U' then I.QUANTIDADE * NVL(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
+                    else I.QUANTIDADE end), 0) PESO,
+       (select C.RAZAO_SOCIAL from NORVA_VEN.PEDIDO P, NORVA_FIN.CLIENTE C
+         where P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO and C.CODIGO_CLIENTE = P.CODIGO_CLIENTE) NOME_CLIENTE
+  from NORVA_VEN.ITEM_PEDIDO I, NORVA_VEN.PRODUTO PR
+ where I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   and PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO)SQL";
+
 QString Texto(const TQuery& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString().trimmed(); }
 double Numero(const TQuery& q, const char* campo)
 {
@@ -86,7 +103,7 @@ QString Busca(const QJsonObject& o, const QString& nome)
     return {};
 }
 
-TCieloCheckout::TResposta ChamaHttp(const QString& metodo, const QString& endereco, const QString& token)
+TCieloCheckout::TResposta ChamaHttp(const QString& metodo, const QString& endereco, const QString& token, const QByteArray& corpo)
 {
     TIdHTTP http;
     http.Request.ContentType = QStringLiteral("application/json");
@@ -94,8 +111,8 @@ TCieloCheckout::TResposta ChamaHttp(const QString& metodo, const QString& endere
     http.Request.BearerToken = token;
     TCieloCheckout::TResposta r;
     try {
-        r.corpo = QString::fromUtf8(http.Execute(metodo, endereco, metodo == QLatin1String("GET") ? QByteArray() : QByteArrayLiteral("{}"),
-                                                 QStringLiteral("application/json")));
+        const QByteArray envio = metodo == QLatin1String("GET") ? QByteArray() : corpo.isEmpty() ? QByteArrayLiteral("{}") : corpo;
+        r.corpo = QString::fromUtf8(http.Execute(metodo, endereco, envio, QStringLiteral("application/json")));
         r.status = http.ResponseCode();
     } catch (const EIdHTTPProtocolException& e) {
         r.status = e.ErrorCode();
@@ -114,6 +131,8 @@ struct TCieloCheckout::TOperacao {
     // The path parameter from the order, or a refusal (empty path, message set).
     std::function<QString(const TQuery& pedido, QString& recusa)> parametro;
     std::function<void(TCieloCheckout& c, const TQuery& pedido, const QString& resposta)> grava;
+    // The JSON body of the call; none for the operations that send nothing.
+    std::function<QByteArray(const TQuery& pedido, const TQuery& recurso)> corpo;
 };
 
 TCieloCheckout::TCieloCheckout(TComponent* owner) : TComponent(owner)
@@ -150,7 +169,7 @@ QString TCieloCheckout::Executa(const TOperacao& op, const QString& AIdPedido, Q
 
         // The resource of the order's API; without one nothing is sent.
         auto r = Prepara(QStringLiteral(
-            "select IR.ID_INTEGRACAO_RECURSO, IR.STORED_PROCEDURE, IA.URL, IA.TOKEN\n"
+            "select IR.ID_INTEGRACAO_RECURSO, IR.STORED_PROCEDURE, IA.URL, IA.TOKEN, IA.NOME\n"
             "  from NORVA_MAT.INTEGRACAO_RECURSO IR, NORVA_MAT.INTEGRACAO_API IA\n"
             " where IR.ID_INTEGRACAO_API = :ID_INTEGRACAO_API\n"
             "   and UPPER(IR.NOME_RECURSO) = UPPER(:NOME_RECURSO)\n"
@@ -164,16 +183,20 @@ QString TCieloCheckout::Executa(const TOperacao& op, const QString& AIdPedido, Q
         if (base.endsWith(QLatin1Char('/'))) base.chop(1);
         const QString caminho = Texto(*r, "STORED_PROCEDURE").isEmpty() ? recurso : Texto(*r, "STORED_PROCEDURE");
         const QString endereco = base + QLatin1Char('/') + caminho + QLatin1Char('/') + parametro;
+        const QByteArray corpo = op.corpo ? op.corpo(*TPedido, *r) : QByteArray();
         TRegistroIntegracao log;
         log.IdRecurso = Numero(*r, "ID_INTEGRACAO_RECURSO");
         // The log's operation letters: a query, a change, a deletion.
         const QString metodo = QString::fromLatin1(op.metodo);
-        log.Operacao = metodo == QLatin1String("GET") ? QStringLiteral("G") : metodo == QLatin1String("PUT") ? QStringLiteral("U") : QStringLiteral("D");
+        log.Operacao = metodo == QLatin1String("GET")    ? QStringLiteral("G")
+                       : metodo == QLatin1String("POST") ? QStringLiteral("I")
+                       : metodo == QLatin1String("PUT")  ? QStringLiteral("U")
+                                                         : QStringLiteral("D");
         log.Chave = AIdPedido;
-        log.Envio = QStringLiteral("{}");
+        log.Envio = corpo.isEmpty() ? QStringLiteral("{}") : QString::fromUtf8(corpo);
         TResposta resposta;
         try {
-            resposta = Transporte(QString::fromLatin1(op.metodo), endereco, Texto(*r, "TOKEN"));
+            resposta = Transporte(QString::fromLatin1(op.metodo), endereco, Texto(*r, "TOKEN"), corpo);
         } catch (const Exception& e) {
             log.Mensagem = e.Message();
             TReclassificacao::GravaRegistro(log);
@@ -190,6 +213,40 @@ QString TCieloCheckout::Executa(const TOperacao& op, const QString& AIdPedido, Q
     } catch (const Exception& e) {
         return e.Message();
     }
+}
+
+QString TCieloCheckout::CriarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno)
+{
+    static const TOperacao op{
+        "CriarLinkPagamento", "POST", [](const TQuery&, QString&) { return QString(); },
+        // The link's key and address, by which it is later queried and deleted.
+        [](TCieloCheckout&, const TQuery& p, const QString& resposta) {
+            auto u = Prepara(QStringLiteral("update NORVA_VEN.PEDIDO set ID_LINK = :ID_LINK, URL_LINK = :URL_LINK"
+                                            " where SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+            u->ParamByName(QStringLiteral("ID_LINK")).AsString(getCamposJsonString(resposta, QStringLiteral("id")).trimmed());
+            u->ParamByName(QStringLiteral("URL_LINK")).AsString(getCamposJsonString(resposta, QStringLiteral("shortUrl")).trimmed());
+            u->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(Numero(p, "SEQUENCIAL_PEDIDO"));
+            u->ExecSQL();
+        },
+        [](const TQuery& p, const TQuery& recurso) {
+            // The order's value and weight from its items, as the order screens value them.
+            auto v = Prepara(QString::fromUtf8(kValorPesoPedidoCheckout));
+            v->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(Numero(p, "SEQUENCIAL_PEDIDO"));
+            v->Open();
+            const QString nome = QStringLiteral("Pedido (") + Texto(p, "NUMERO_PEDIDO") + QLatin1Char(')');
+            QJsonObject o;
+            o.insert(QStringLiteral("type"), QStringLiteral("Asset"));
+            o.insert(QStringLiteral("name"), nome);
+            o.insert(QStringLiteral("description"), nome + QStringLiteral(" - ") + Texto(*v, "NOME_CLIENTE"));
+            o.insert(QStringLiteral("price"), Centavos(Numero(*v, "VALOR_TOTAL")));
+            // Grams, as the acquirer takes the weight.
+            o.insert(QStringLiteral("weight"), double(std::llround(Numero(*v, "PESO") * 1000)));
+            o.insert(QStringLiteral("shipping"), QJsonObject{{QStringLiteral("type"), QStringLiteral("Free")}});
+            // The name on the customer's card statement: the registered API's name, at most 13 characters.
+            o.insert(QStringLiteral("softDescriptor"), Ascii(Texto(recurso, "NOME")).left(13));
+            return QJsonDocument(o).toJson(QJsonDocument::Compact);
+        }};
+    return Executa(op, AIdPedido, AJsonRetorno);
 }
 
 QString TCieloCheckout::ConsultarPagamentoIDLink(const QString& AIdPedido, QString& AJsonRetorno)

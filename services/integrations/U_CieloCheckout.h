@@ -1,7 +1,8 @@
 #pragma once
-// TCieloCheckout: the card acquirer's checkout client as the order screens use it when
-// an order is cancelled: the payments made through the order's payment link, the void
-// of its card transaction and the deletion of the link. Callers create one per call and
+// TCieloCheckout: the card acquirer's checkout client as the order screens use it: the
+// order's payment link created when the order is saved or closed, and, when it is
+// cancelled, the payments made through the link, the void of its card transaction and
+// the deletion of the link. Callers create one per call and
 // free it. Every operation takes the order's key as text, writes the acquirer's reply
 // into AJsonRetorno and answers "OK" or the message of what stopped it; none raises.
 //
@@ -22,6 +23,10 @@ public:
     explicit TCieloCheckout(TComponent* owner = nullptr);
     ~TCieloCheckout() override;
 
+    // Creates the order's payment link: one product of type "Asset" named "Pedido (" the order
+    // number ")", with its description, the order's value and weight, free shipping and the
+    // soft descriptor; the link the reply gives is stored on the order.
+    virtual QString CriarLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno);
     // The payments made through the order's link ("/payments" under the link); the
     // reply carries the checkout order number in "orderNumber".
     virtual QString ConsultarPagamentoIDLink(const QString& AIdPedido, QString& AJsonRetorno);
@@ -39,13 +44,14 @@ public:
     // The order and its collection kind, as the operations read them.
     std::unique_ptr<TQuery> TPedido;
 
-    // One call of the acquirer: method ("GET", "PUT", "DELETE"), address and token; the
-    // HTTP status and the reply body. Transport failures raise. By default over HTTP.
+    // One call of the acquirer: method ("GET", "POST", "PUT", "DELETE"), address, token and
+    // the JSON body sent (empty for none); the HTTP status and the reply body. Transport
+    // failures raise. By default over HTTP.
     struct TResposta {
         int status = 0;
         QString corpo;
     };
-    std::function<TResposta(const QString& metodo, const QString& endereco, const QString& token)> Transporte;
+    std::function<TResposta(const QString& metodo, const QString& endereco, const QString& token, const QByteArray& corpo)> Transporte;
 
 private:
     struct TOperacao;

@@ -8,6 +8,8 @@
 #include "platform/core/Variant.h"
 #include <QtCore/QString>
 
+class TQuery;
+
 // A key of 0 passes without a query; an unknown or deactivated category is refused
 // with its message (shown here) and false.
 bool VerificaCategoriaPedido(double categoria);

@@ -39,6 +39,13 @@ protected:
             .ReturnsNothing(ColunasDesconto());
         db->OnContaining(QStringLiteral("desc_modalidade"))
             .ReturnsNothing({"CODIGO_MODALIDADE_FRETE", "DESC_MODALIDADE", "PADRAO", "COBRAR_FRETE_VENDA"});
+        // The order's situation as the closing reads it back: still open.
+        Situacao("Incompleto", "ABERTO");
+    }
+    void Situacao(const char* situacao, const char* condicao)
+    {
+        db->OnContaining(QStringLiteral("x.quantia_itens = x.count_expedido"))
+            .Returns({"SITUACAO_PED", "CONDICAO_PEDIDO"}, {{QString::fromUtf8(situacao), QString::fromLatin1(condicao)}});
     }
     void TearDown() override
     {

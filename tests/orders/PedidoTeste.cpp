@@ -40,6 +40,7 @@ const ColunaPedidoTeste kColunasPedidoTeste[] = {
     {"UTILIZA_COTA_ESTOQUE", ftFloat}, {"DESCRICAO_CONDICAO_PAGAMENTO", ftString}, {"DESCRICAO_ESPECIE_COBRANCA", ftString},
     {"DESCR_VALOR_MIN_PARCELA", ftString}, {"DESCRICAO_TABELA_PRECO", ftString}, {"DESCRICAO_CATEGORIA", ftString},
     {"TIPO_PRECO", ftString}, {"CARTAO_SITUACAO", ftString}, {"TABELA_CLIENTE", ftFloat},
+    {"RESTANTE_MIX_PRODUTO", ftFloat}, {"DESC_ENTRADA_DEV", ftString}, {"NRO_NOTA_DEV", ftFloat},
 };
 } // namespace
 

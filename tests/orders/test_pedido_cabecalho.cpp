@@ -447,6 +447,29 @@ TEST_F(CabecalhoPedido, AnOrderHeldBySefazIsReleasedOnlyWithTheRightALoginAndARe
     }
 }
 
+// The detail whose save fails at the database.
+class DetalheGravaFalha : public TF_DigitacaoPedidoDetalhe {
+public:
+    using TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe;
+    void Grava() override { throw EDatabaseError(QStringLiteral("ORA-00060: deadlock detected")); }
+};
+
+TEST_F(CabecalhoPedido, AFailedSaveOfAReleasedOrderIsShownBeforeTheAbort)
+{
+    pedido[QStringLiteral("SITUACAO_SINTEGRA")] = "N";
+    cria = [] { return new DetalheGravaFalha(nullptr); };
+    AbreCabecalho();
+    db->OnContaining(QStringLiteral("nvl(libera_pedido_sem_sintegra, 0) from norva_rh.funcionario")).Returns({"V"}, {{1.0}});
+    modal.On(QStringLiteral("TF_Login_Confirmacao"), [&](TForm& tela) {
+        static_cast<TF_Login_Confirmacao&>(tela).conectou = true;
+        return mrOk;
+    });
+    modal.On(QStringLiteral("TF_MotivoSintegra"), [&](TForm&) { return mrCancel; });
+    dialogs.ExpectContaining(QStringLiteral("ORA-00060: deadlock detected"));
+    EXPECT_THROW(d->btnHabilitaPedidoClick(nullptr), EAbort);
+    dialogs.VerifyAllUsed();
+}
+
 // ---------------------------------------------------------------- the day limit
 
 TEST_F(CabecalhoPedido, TheDayLimitCountsTheCustomersOtherOrdersOfTheDay)
@@ -460,7 +483,9 @@ TEST_F(CabecalhoPedido, TheDayLimitCountsTheCustomersOtherOrdersOfTheDay)
         {1000, 0, 400, 500, 101, true},     // 601 asked
         {0, 800, 200, 500, 100, false},     // the network's 800: 600 left
         {0, 800, 200, 500, 150, true},
-        {1000, 0, 1000, 500, 100, false},   // nothing left: no limit to pass
+        {100, 0, 100, 0, 1, true},          // the day's orders took it all: one more unit passes it
+        {1000, 0, 1100, 0, 0, true},        // already past it
+        {-5, 800, 0, 500, 400, false},      // a negative limit of its own: no limit, not the network's
         {0, 0, 0, 500, 100, false},         // no limit
     };
     for (const Caso& c : casos) {
@@ -468,18 +493,28 @@ TEST_F(CabecalhoPedido, TheDayLimitCountsTheCustomersOtherOrdersOfTheDay)
         pedido[QStringLiteral("VALOR_TOTAL")] = c.total;
         db->OnContaining(QStringLiteral("/*prg#270*/ x.*, nvl(x.valor_debito_financeiro"))
             .Returns({"CODIGO_CLIENTE", "VALOR_LIMITE_PEDIDO", "VALOR_LIMITE_PEDIDO_REDE"}, {{10.0, c.proprio, c.rede}});
-        db->OnContaining(QStringLiteral("valor_dia")).Returns({"VALOR_DIA"}, {{c.dia}});
+        db->OnContaining(QStringLiteral("trunc(p.data_emissao) = :p_data_emissao")).Returns({"VALOR_TOTAL"}, {{c.dia}});
         AbreCabecalho();
         EXPECT_EQ(d->UltrapassouLimiteDia(c.pendente), c.excede);
-        const ExecutedStatement* q = db->FindLast(QStringLiteral("valor_dia"));
+        const ExecutedStatement* q = db->FindLast(QStringLiteral("trunc(p.data_emissao) = :p_data_emissao"));
         ASSERT_NE(q, nullptr);
-        EXPECT_EQ(q->Param(QStringLiteral("SEQUENCIAL_PEDIDO")).ToDouble(), 1001) << "the order itself is left out";
-        EXPECT_EQ(q->Param(QStringLiteral("CODIGO_CLIENTE")).ToDouble(), 10);
+        EXPECT_EQ(q->Param(QStringLiteral("P_SEQUENCIAL_PEDIDO")).ToDouble(), 1001) << "the order itself is left out";
+        EXPECT_EQ(q->Param(QStringLiteral("P_CODIGO_CLIENTE")).ToDouble(), 10);
+        // The network's limit picks whose orders count.
+        EXPECT_EQ(q->Param(QStringLiteral("LIMITE_REDE")).ToDouble(), c.rede);
         const auto guarda = pedido;
         TearDown();
         SetUp();
         pedido = guarda;
     }
+}
+
+TEST_F(CabecalhoPedido, AnUnreadableCreditRefusesTheDayLimitInsteadOfLettingTheOrderThrough)
+{
+    AbreCabecalho();
+    db->OnContaining(QStringLiteral("/*prg#270*/ x.*, nvl(x.valor_debito_financeiro")).Fails(QStringLiteral("ORA-03113: end-of-file"));
+    d->Q_Credito_Cliente->Close();
+    EXPECT_ANY_THROW(d->UltrapassouLimiteDia(1));
 }
 
 // ---------------------------------------------------------------- discounts

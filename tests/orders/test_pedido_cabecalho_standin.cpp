@@ -165,7 +165,7 @@ TEST_F(CabecalhoNoStandIn, EveryStatementOfTheHeaderPrepares)
     // The header's own statements are among them.
     for (const char* marca : {"qtde_agente", "pkg_condicao_desconto", "historico_bloqueio_cliente", "ordem_transferencia",
                               "especie_cobranca_repres", "limite_solicitacao", "desc_modalidade", "secao_comercial_cliente scc",
-                              "ocorrencia_cliente", "valor_dia", "v.cpf_cnpj \"cnpj\"", "norva_ven.categoria_pedido_cliente l",
+                              "ocorrencia_cliente", ":limite_rede", "v.cpf_cnpj \"cnpj\"", "norva_ven.categoria_pedido_cliente l",
                               "parcela_condicao pc where"})
         EXPECT_FALSE(textos.filter(QString::fromLatin1(marca), Qt::CaseInsensitive).isEmpty()) << marca;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QStringLiteral("\n")).toStdString();

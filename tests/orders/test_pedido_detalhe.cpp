@@ -228,7 +228,7 @@ TEST_F(DetalhePedido, TheReplicatedHistoryIsTriedThreeTimesWithoutCommittingTheC
     EXPECT_DOUBLE_EQ(d->Q_Credito_Cliente->FieldByName(QStringLiteral("VALOR_DISPONIVEL")).AsFloat(), 70.0);
     banco.Rollback();
     // Once per screen: a second refresh does not run it again.
-    d->AtualizaSituacaoCredito();
+    d->atualizaCreditoCliente();
     EXPECT_EQ(db->Count(QStringLiteral("NORVA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE")), 3);
 }
 

@@ -38,7 +38,7 @@ protected:
     {
         db->OnContaining(QStringLiteral("select permite_reabrir_pedido from norva_rh.funcionario"))
             .Returns({"PERMITE_REABRIR_PEDIDO"}, {{direito}});
-        db->OnContaining(QStringLiteral("tipo from norva_fin.especie_cobranca where")).Returns({"TIPO"}, {{tipoEspecie}});
+        db->OnContaining(QStringLiteral("from norva_fin.especie_cobranca where id_especie_cobranca")).Returns({"TIPO"}, {{tipoEspecie}});
         db->OnContaining(QStringLiteral("where transf_sequencial_pedido = :sequencial_pedido")).Returns({"QTD"}, {{transferencias}});
         db->OnContaining(QStringLiteral("r.placa_veiculo is not null and r.numero_lacre is not null")).Returns({"QTD"}, {{lacrados}});
     }

@@ -43,7 +43,7 @@ protected:
         db->OnContaining(QStringLiteral("update norva_ven.pedido set")).Affects(1);
         db->OnContaining(QStringLiteral("insert into norva_ven.historico_transacao_cartao")).Affects(1);
         auto c = std::make_unique<TCieloCheckout>();
-        c->Transporte = [this](const QString& m, const QString& e, const QString& t) {
+        c->Transporte = [this](const QString& m, const QString& e, const QString& t, const QByteArray&) {
             chamadas << m + QLatin1Char(' ') + e + QLatin1Char(' ') + t;
             return resposta;
         };
@@ -132,7 +132,7 @@ TEST_F(CheckoutCielo, AnAcquirerErrorIsTheResultAndNothingIsRecorded)
     EXPECT_TRUE(chamadas[0].startsWith(QStringLiteral("DELETE https://cielo.example/api/public/v1/products/L1 ")));
     // A transport failure is a result too.
     auto k = Checkout();
-    k->Transporte = [](const QString&, const QString&, const QString&) -> TCieloCheckout::TResposta {
+    k->Transporte = [](const QString&, const QString&, const QString&, const QByteArray&) -> TCieloCheckout::TResposta {
         throw Exception(QStringLiteral("Socket Error # 10061"));
     };
     EXPECT_EQ(k->ExcluirLinkPagamento(QStringLiteral("1001"), json), QStringLiteral("Socket Error # 10061"));

@@ -118,7 +118,7 @@ TEST_F(NavegadorEmbutido, TheCancellationReadsTheDemoOrderAndItsCardPayment)
     QStringList chamadas;
     TF_DigitacaoPedidoCancelamento::CriaCheckout = [&chamadas] {
         auto c = std::make_unique<TCieloCheckout>();
-        c->Transporte = [&chamadas](const QString& m, const QString& e, const QString&) {
+        c->Transporte = [&chamadas](const QString& m, const QString& e, const QString&, const QByteArray&) {
             chamadas << m + QLatin1Char(' ') + e;
             return TCieloCheckout::TResposta{200, QStringLiteral(R"({"orders":[{"orderNumber":"ON-2001"}]})")};
         };

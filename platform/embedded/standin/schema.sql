@@ -2961,6 +2961,16 @@ ALTER TABLE "NORVA_VEN.PEDIDO" ADD COLUMN REVALIDAR_PEDIDO NUMBER(1);
 ALTER TABLE "NORVA_RH.FUNCIONARIO" ADD COLUMN PERMITE_REABRIR_PEDIDO NUMBER(1);
 -- A re-billing's occurrence report waiting for its order to be billed again.
 ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN PENDENTE_REFATURAMENTO NUMBER(1);
+-- The auto-text a card kind's checkout integration sends.
+ALTER TABLE "NORVA_FIN.ESPECIE_COBRANCA" ADD COLUMN ID_AUTO_TEXTO_INTEGRACAO NUMBER;
+-- The agent's current-account entries of an order's commission, and their kinds.
+CREATE TABLE "NORVA_FIN.ESPECIE_COMISSAO" (ID_ESPECIE_COMISSAO NUMBER PRIMARY KEY, DESCRICAO VARCHAR2(60), GERAR_TITULO NUMBER(1));
+CREATE TABLE "NORVA_FIN.CONTA_CORRENTE_AGENTE" (ID_CONTA_CORRENTE_AGENTE NUMBER PRIMARY KEY, CODIGO_REPRESENTANTE NUMBER,
+  SEQUENCIAL_PEDIDO NUMBER, ID_ESPECIE_COMISSAO NUMBER, DATA_CRIACAO DATE, DATA_LANCAMENTO DATE, OPERACAO VARCHAR2(1),
+  DOCUMENTO VARCHAR2(20), TITULO_LANCAMENTO VARCHAR2(60), VALOR_BASE NUMBER(15,2), ALIQUOTA_COMISSAO NUMBER(7,4),
+  VALOR_COMISSAO NUMBER(15,2));
+-- An entry category whose invoices come with a return-occurrence bulletin (an order's return invoice).
+ALTER TABLE "NORVA_MAT.CATEGORIA_NOTA_ENTRADA" ADD COLUMN SOLICITAR_BOLETIM_OCORRENCIA NUMBER(1);
 -- ---------------------------------------------------------------- end of order detail: closing and reopening
 -- ---------------------------------------------------------------- payment receipts of payable titles
 -- The receipt layout the configuration chooses; the company's phone and the supplier's

@@ -1,0 +1,109 @@
+// The checkout's payment-link creation on the scripted database: the request it posts for
+// the order (product, value in cents, weight in grams, free shipping, soft descriptor), the
+// link it keeps on the order, an acquirer's refusal kept off the order, and a resource
+// that is not registered left uncalled.
+#include "tests/support/Utf8.h"
+#include "services/integrations/U_CieloCheckout.h"
+#include "platform/ui/testing/GTest.h"
+#include "tests/support/ScriptedDatabase.h"
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ChamadaLinkCielo {
+    QString metodo, endereco, token;
+    QByteArray corpo;
+};
+
+class LinkPagamentoCielo : public ::testing::Test {
+protected:
+    ScopedScriptedDatabase db;
+    std::vector<ChamadaLinkCielo> chamadas;
+    TCieloCheckout::TResposta resposta{201, QString::fromUtf8(R"J({"id":"a1b2-c3","name":"Pedido (1001)",)J"
+                                                              R"J("shortUrl":"https://cielo.example/s/XyZ","links":[{"id":"x","href":"y"}]})J")};
+
+    void SetUp() override
+    {
+        db->OnContaining(QStringLiteral("from norva_ven.pedido p, norva_fin.especie_cobranca e"))
+            .Returns({Col("SEQUENCIAL_PEDIDO", ftFloat), Col("NUMERO_PEDIDO", ftString, 20), Col("ID_LINK", ftString, 40),
+                      Col("ORDER_NUMBER_LINK", ftString, 40), Col("CARTAO_SITUACAO", ftString, 2), Col("TIPO", ftString, 2),
+                      Col("TIPO_INTEGRACAO_API", ftFloat), Col("ID_INTEGRACAO_API", ftFloat), Col("VALOR_ENVIADO", ftFloat),
+                      Col("VALOR_TITULOS", ftFloat)},
+                     {{1001.0, "1001", "", "", "", "CT", 1.0, 3.0, 0.0, Null}});
+        db->OnContaining(QStringLiteral("nome_cliente from norva_ven.item_pedido i"))
+            .Returns({"VALOR_TOTAL", "PESO", Col("NOME_CLIENTE", ftString, 60)}, {{1234.565, 12.5, "Mercado Central"}});
+        db->OnContaining(QStringLiteral("norva_mat.integracao_log")).Affects(1);
+        db->OnContaining(QStringLiteral("update norva_mat.integracao_recurso")).Affects(1);
+        db->OnContaining(QStringLiteral("update norva_ven.pedido set id_link")).Affects(1);
+    }
+    void Recurso(bool registrado)
+    {
+        const std::vector<Col> c{Col("ID_INTEGRACAO_RECURSO", ftFloat), Col("STORED_PROCEDURE", ftString, 60), Col("URL", ftString, 100),
+                                 Col("TOKEN", ftString, 100), Col("NOME", ftString, 100)};
+        if (registrado)
+            db->OnContaining(QStringLiteral("from norva_mat.integracao_recurso ir, norva_mat.integracao_api ia"))
+                .Returns(c, {{8.0, "api/public/v1/products", "https://cielo.example/", "tk-123", "Frigorífico Norva Ltda"}});
+        else
+            db->OnContaining(QStringLiteral("from norva_mat.integracao_recurso ir, norva_mat.integracao_api ia")).ReturnsNothing(c);
+    }
+    QString Cria()
+    {
+        TCieloCheckout c;
+        c.Transporte = [this](const QString& m, const QString& e, const QString& t, const QByteArray& corpo) {
+            chamadas.push_back({m, e, t, corpo});
+            return resposta;
+        };
+        QString json;
+        const QString r = c.CriarLinkPagamento(QStringLiteral("1001"), json);
+        if (r == QStringLiteral("OK") && !chamadas.empty()) EXPECT_EQ(json, resposta.corpo);
+        return r;
+    }
+};
+} // namespace
+
+TEST_F(LinkPagamentoCielo, TheLinkRequestCarriesTheOrderAndTheReplysLinkIsKeptOnTheOrder)
+{
+    Recurso(true);
+    ASSERT_EQ(Cria(), QStringLiteral("OK"));
+    ASSERT_EQ(chamadas.size(), 1u);
+    const ChamadaLinkCielo& c = chamadas.front();
+    EXPECT_EQ(c.metodo, QStringLiteral("POST"));
+    EXPECT_EQ(c.endereco, QStringLiteral("https://cielo.example/api/public/v1/products/"));
+    EXPECT_EQ(c.token, QStringLiteral("tk-123"));
+    const QJsonObject o = QJsonDocument::fromJson(c.corpo).object();
+    EXPECT_EQ(o.value(QStringLiteral("type")).toString(), QStringLiteral("Asset"));
+    EXPECT_EQ(o.value(QStringLiteral("name")).toString(), QStringLiteral("Pedido (1001)"));
+    EXPECT_EQ(o.value(QStringLiteral("description")).toString(), QStringLiteral("Pedido (1001) - Mercado Central"));
+    EXPECT_EQ(o.value(QStringLiteral("price")).toString(), QStringLiteral("123457")) << "cents";
+    EXPECT_EQ(o.value(QStringLiteral("weight")).toDouble(), 12500) << "grams";
+    EXPECT_EQ(o.value(QStringLiteral("shipping")).toObject().value(QStringLiteral("type")).toString(), QStringLiteral("Free"));
+    // At most 13 plain characters on the customer's card statement.
+    EXPECT_EQ(o.value(QStringLiteral("softDescriptor")).toString(), QStringLiteral("Frigor?fico N"));
+    const ExecutedStatement* link = db->Find(QStringLiteral("update norva_ven.pedido set id_link"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->Param(QStringLiteral("ID_LINK")).ToString(), QStringLiteral("a1b2-c3"));
+    EXPECT_EQ(link->Param(QStringLiteral("URL_LINK")).ToString(), QStringLiteral("https://cielo.example/s/XyZ"));
+    EXPECT_EQ(link->Param(QStringLiteral("SEQUENCIAL_PEDIDO")).ToDouble(), 1001);
+    // The call log keeps what was sent, not an empty body.
+    const ExecutedStatement* log = db->Find(QStringLiteral("insert into norva_mat.integracao_log"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->Param(QStringLiteral("JSON_ENVIO")).ToString().contains(QStringLiteral("Pedido (1001)")));
+}
+
+TEST_F(LinkPagamentoCielo, AnAcquirersRefusalIsTheResultAndNoLinkIsKept)
+{
+    Recurso(true);
+    resposta = {400, QString::fromUtf8(R"([{"Code":"PRICE","Message":"Price must be greater than zero"}])")};
+    EXPECT_EQ(Cria(), resposta.corpo);
+    EXPECT_EQ(db->Find(QStringLiteral("update norva_ven.pedido set id_link")), nullptr);
+}
+
+TEST_F(LinkPagamentoCielo, AResourceNotRegisteredSendsNothing)
+{
+    Recurso(false);
+    EXPECT_EQ(Cria(), QStringLiteral("OK"));
+    EXPECT_TRUE(chamadas.empty());
+    EXPECT_EQ(db->Find(QStringLiteral("update norva_ven.pedido set id_link")), nullptr);
+}
