@@ -1,0 +1,454 @@
+#include "platform/edoc/nfe/NFeProducao.h"
+
+#include "platform/core/Clock.h"
+#include "platform/edoc/nfe/NFeChaveAcesso.h"
+#include "platform/edoc/nfe/NFeDanfe.h"
+#include "platform/edoc/nfe/NFeEsquema.h"
+#include "platform/edoc/nfe/NFeSefaz.h"
+#include "platform/edoc/nfe/NFeTx2.h"
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSaveFile>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+namespace {
+
+const QString kProducaoNFeNs = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
+
+QString ProducaoNFeTag(const QString& nome, const QString& valor)
+{
+    return QLatin1Char('<') + nome + QLatin1Char('>') + valor.toHtmlEscaped() + QStringLiteral("</") + nome + QLatin1Char('>');
+}
+
+QString ProducaoNFeDigitos(const QString& texto)
+{
+    QString d;
+    for (const QChar c : texto)
+        if (c.isDigit()) d += c;
+    return d;
+}
+
+// CNPJ or CPF of a document, by its length.
+QString ProducaoNFeDocumento(const QString& documento)
+{
+    const QString d = ProducaoNFeDigitos(documento);
+    return ProducaoNFeTag(d.size() == 11 ? QStringLiteral("CPF") : QStringLiteral("CNPJ"), d);
+}
+
+QString ProducaoNFeSemDeclaracao(const QString& xml)
+{
+    const QString t = xml.trimmed();
+    return t.startsWith(QLatin1String("<?xml")) ? t.mid(t.indexOf(QLatin1String("?>")) + 2).trimmed() : t;
+}
+
+// A reply read with libxml2: its elements by name anywhere and their texts.
+class TRespostaProducaoNFe {
+public:
+    explicit TRespostaProducaoNFe(const QString& xml)
+    {
+        const QByteArray utf8 = xml.toUtf8();
+        doc_ = xmlReadMemory(utf8.constData(), int(utf8.size()), "resposta.xml", "UTF-8", XML_PARSE_NONET);
+    }
+    ~TRespostaProducaoNFe()
+    {
+        if (doc_) xmlFreeDoc(doc_);
+    }
+    bool Valida() const { return doc_ != nullptr; }
+    QString Raiz() const { return doc_ ? Nome(xmlDocGetRootElement(doc_)) : QString(); }
+    std::vector<xmlNode*> Todos(const char* nome) const
+    {
+        std::vector<xmlNode*> achados;
+        std::function<void(xmlNode*)> anda = [&](xmlNode* n) {
+            for (; n; n = n->next) {
+                if (n->type == XML_ELEMENT_NODE && xmlStrcmp(n->name, BAD_CAST nome) == 0) achados.push_back(n);
+                anda(n->children);
+            }
+        };
+        if (doc_) anda(xmlDocGetRootElement(doc_));
+        return achados;
+    }
+    static QString Nome(const xmlNode* n) { return n ? QString::fromUtf8(reinterpret_cast<const char*>(n->name)) : QString(); }
+    static QString Texto(const xmlNode* n, const char* filho)
+    {
+        std::function<const xmlNode*(const xmlNode*)> acha = [&](const xmlNode* p) -> const xmlNode* {
+            for (const xmlNode* c = p ? p->children : nullptr; c; c = c->next) {
+                if (c->type != XML_ELEMENT_NODE) continue;
+                if (xmlStrcmp(c->name, BAD_CAST filho) == 0) return c;
+                if (const xmlNode* r = acha(c)) return r;
+            }
+            return nullptr;
+        };
+        const xmlNode* achado = acha(n);
+        if (!achado) return QString();
+        xmlChar* t = xmlNodeGetContent(achado);
+        const QString s = QString::fromUtf8(reinterpret_cast<const char*>(t)).trimmed();
+        xmlFree(t);
+        return s;
+    }
+    static QString Subdocumento(xmlNode* n) { return TextoElementoXmlNFe(n); }
+
+private:
+    xmlDocPtr doc_ = nullptr;
+};
+
+// The protocol codes that make a processed note: authorised, or denied.
+bool ProducaoNFeProtocoloFinal(const QString& cStat)
+{
+    static const QStringList finais = {QStringLiteral("100"), QStringLiteral("150"), QStringLiteral("110"),
+                                       QStringLiteral("301"), QStringLiteral("302"), QStringLiteral("303")};
+    return finais.contains(cStat);
+}
+
+struct TServicoProducaoNFe {
+    TServicoNFe servico;
+    const char* resposta;  // the root the reply must have
+};
+
+const TServicoProducaoNFe kServicosProducaoNFe[] = {
+    {TServicoNFe::snAutorizacao, "retEnviNFe"},       {TServicoNFe::snRetAutorizacao, "retConsReciNFe"},
+    {TServicoNFe::snConsultaProtocolo, "retConsSitNFe"}, {TServicoNFe::snStatusServico, "retConsStatServ"},
+    {TServicoNFe::snRecepcaoEvento, "retEnvEvento"},  {TServicoNFe::snInutilizacao, "retInutNFe"},
+    {TServicoNFe::snConsultaCadastro, "retConsCad"},
+};
+
+[[noreturn]] void ProducaoNFeIndisponivel(const char* chamada)
+{
+    throw EComponenteEdocIndisponivel(TComponenteEdocIndisponivel::Mensagem(QStringLiteral("TspdNFe"), QString::fromLatin1(chamada)));
+}
+
+} // namespace
+
+// ---- settings -------------------------------------------------------------------------
+
+QString TNFeProducao::TpAmb() const { return c_.Ambiente == TAmbiente::akProducao ? QStringLiteral("1") : QStringLiteral("2"); }
+
+QString TNFeProducao::Autorizador(const QString& chave) const
+{
+    const QChar tpEmis = chave.size() == 44 ? chave[34] : QChar();
+    if (tpEmis == QLatin1Char('6')) return QStringLiteral("SVCAN");
+    if (tpEmis == QLatin1Char('7')) return QStringLiteral("SVCRS");
+    if (chave.isEmpty() || tpEmis != QLatin1Char('1')) {
+        if (c_.ModoOperacao == TModoOperacaoNFe::moSVCAN) return QStringLiteral("SVCAN");
+        if (c_.ModoOperacao == TModoOperacaoNFe::moSVCRS) return QStringLiteral("SVCRS");
+    }
+    if (c_.UF.trimmed().isEmpty()) throw EspdComponentException(QStringLiteral("A UF do emitente não foi configurada no componente NF-e."));
+    return c_.UF.trimmed().toUpper();
+}
+
+namespace {
+
+TConfiguracaoSefazNFe ConfiguracaoProducaoNFe(const TspdNFe& c)
+{
+    return TConfiguracaoSefazNFe::Le(c.Ambiente == TAmbiente::akProducao ? c.ArquivoServidoresProd : c.ArquivoServidoresHom);
+}
+
+} // namespace
+
+void TNFeProducao::ValidaMensagem(const QString& mensagem, const QString& esquema) const
+{
+    const auto erros = TEsquemasNFe::Da(c_.DiretorioEsquemas).ValidaTexto(mensagem, esquema);
+    if (!erros.empty())
+        throw EspdComponentException(QStringLiteral("Documento recusado pelo esquema %1, nada foi enviado:\n%2")
+                                         .arg(esquema, TextoErrosEsquemaNFe(erros)));
+}
+
+QString TNFeProducao::Chama(const QString& autorizador, int servico, const QString& mensagem, const QString& esquema)
+{
+    const auto& s = kServicosProducaoNFe[servico];
+    if (!esquema.isEmpty()) ValidaMensagem(mensagem, esquema);
+    const QString resposta = ChamaServicoNFe(c_, ConfiguracaoProducaoNFe(c_), autorizador, s.servico, mensagem);
+    const TRespostaProducaoNFe lida(resposta);
+    if (!lida.Valida() || lida.Raiz() != QLatin1String(s.resposta))
+        throw EspdComponentException(QStringLiteral("Resposta inválida do serviço %1: esperado %2, recebido %3.")
+                                         .arg(NomeServicoNFe(s.servico), QString::fromLatin1(s.resposta),
+                                              lida.Valida() ? lida.Raiz() : QStringLiteral("um texto que não é XML")));
+    return resposta;
+}
+
+void TNFeProducao::GravaArquivo(const QString& nome, const QString& conteudo) const
+{
+    const QString pasta = c_.GetDiretorioXmlDestinatario();
+    if (pasta.isEmpty()) return;
+    QDir().mkpath(pasta);
+    QSaveFile f(pasta + nome);
+    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo.toUtf8()) < 0 || !f.commit())
+        throw EspdComponentException(QStringLiteral("Não foi possível gravar \"%1\".").arg(pasta + nome));
+}
+
+QString TNFeProducao::NotaAssinada(const QString& chave) const
+{
+    const auto m = assinadas_.find(chave);
+    if (m != assinadas_.end()) return m->second;
+    QFile f(c_.GetDiretorioXmlDestinatario() + chave + QStringLiteral("-assinada.xml"));
+    if (c_.GetDiretorioXmlDestinatario().isEmpty() || !f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// Each final protocol of a reply, with the note it answers, becomes <key>-nfe.xml.
+void TNFeProducao::GuardaProcessadas(const QString& resposta)
+{
+    const TRespostaProducaoNFe lida(resposta);
+    for (xmlNode* prot : lida.Todos("protNFe")) {
+        const QString chave = TRespostaProducaoNFe::Texto(prot, "chNFe");
+        if (!ProducaoNFeProtocoloFinal(TRespostaProducaoNFe::Texto(prot, "cStat"))) continue;
+        const QString nota = NotaAssinada(chave);
+        if (nota.isEmpty()) continue;
+        GravaArquivo(NomeArquivoXmlNFe(chave), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc xmlns=\"") + kProducaoNFeNs +
+                                                   QStringLiteral("\" versao=\"4.00\">") + ProducaoNFeSemDeclaracao(nota) +
+                                                   TRespostaProducaoNFe::Subdocumento(prot) + QStringLiteral("</nfeProc>"));
+    }
+}
+
+// ---- the calls ------------------------------------------------------------------------
+
+QString TNFeProducao::ConverterLoteParaXml(const QString& aLote, TLoteKind aTipoLote, bool, TVersaoManual)
+{
+    const TEsquemasNFe& esquemas = TEsquemasNFe::Da(c_.DiretorioEsquemas);
+    if (aTipoLote == TLoteKind::lkXML) return aLote;
+    TOpcoesTx2NFe opcoes;
+    opcoes.Agora = Now().ToQDateTime();
+    if (!c_.ArquivoServidoresHom.isEmpty() || !c_.ArquivoServidoresProd.isEmpty()) {
+        try {
+            opcoes.JustificativaContingencia = ConfiguracaoProducaoNFe(c_).JustificativaContingencia;
+        } catch (const EspdComponentException&) {
+            // No servers file yet: a contingency note then needs its own reason.
+        }
+    }
+    QString xml;
+    // Every note is checked by the schema, whatever the caller asks: nothing invalid is signed.
+    for (const auto& documento : ConverteTx2NFe(aLote, esquemas, opcoes)) {
+        ValidaDocumentoNFeTx2(*documento, esquemas);
+        ignoraModo_[documento->Chave] = documento->IgnoraModo();
+        xml += documento->Xml();
+    }
+    return xml;
+}
+
+QString TNFeProducao::AssinarNota(const QString& aXml)
+{
+    // A batch is notes one after another: signed inside a wrapper, handed back as they were.
+    const QString envolto = QStringLiteral("<lote>") + ProducaoNFeSemDeclaracao(aXml) + QStringLiteral("</lote>");
+    const QString assinado = AssinaXmlNFe(c_, envolto, QStringLiteral("infNFe"));
+    const TRespostaProducaoNFe lido(assinado);
+    QString notas;
+    for (xmlNode* nfe : lido.Todos("NFe")) notas += TRespostaProducaoNFe::Subdocumento(nfe);
+    return notas;
+}
+
+QString TNFeProducao::EnviarNF(const QString& aNumLote, const QString& aLote)
+{
+    const QString notas = ProducaoNFeSemDeclaracao(aLote);
+    const TRespostaProducaoNFe lidas(QStringLiteral("<lote>") + notas + QStringLiteral("</lote>"));
+    if (!lidas.Valida()) throw EspdComponentException(QStringLiteral("O lote a enviar não é um XML bem formado; nada foi enviado."));
+    const auto nfes = lidas.Todos("NFe");
+    if (nfes.empty()) throw EspdComponentException(QStringLiteral("O lote a enviar não tem nenhuma NF-e; nada foi enviado."));
+    QString autorizador;
+    std::vector<std::pair<QString, QString>> enviadas;
+    for (xmlNode* nfe : nfes) {
+        xmlNode* inf = nullptr;
+        for (xmlNode* c = nfe->children; c && !inf; c = c->next)
+            if (c->type == XML_ELEMENT_NODE && xmlStrcmp(c->name, BAD_CAST "infNFe") == 0) inf = c;
+        xmlChar* id = inf ? xmlGetProp(inf, BAD_CAST "Id") : nullptr;
+        const QString chave = id ? QString::fromUtf8(reinterpret_cast<const char*>(id)).mid(3) : QString();
+        if (id) xmlFree(id);
+        if (!ChaveNFeValida(chave)) throw EspdComponentException(QStringLiteral("NF-e sem chave de acesso válida no lote; nada foi enviado."));
+        if (c_.ModoOperacao == TModoOperacaoNFe::moEPEC && !ignoraModo_[chave])
+            throw EspdComponentException(QStringLiteral("O registro do evento EPEC não está disponível neste componente: a NF-e %1 não foi enviada.").arg(chave));
+        const QString daNota = Autorizador(chave);
+        if (!autorizador.isEmpty() && daNota != autorizador)
+            throw EspdComponentException(QStringLiteral("O lote mistura notas de autorizadores diferentes (%1 e %2); nada foi enviado.").arg(autorizador, daNota));
+        autorizador = daNota;
+        enviadas.emplace_back(chave, TRespostaProducaoNFe::Subdocumento(nfe));
+    }
+    QString idLote = ProducaoNFeDigitos(aNumLote);
+    if (idLote.isEmpty()) idLote = QStringLiteral("1");
+    const QString mensagem = QStringLiteral("<enviNFe xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"4.00\">") +
+                             ProducaoNFeTag(QStringLiteral("idLote"), idLote) + ProducaoNFeTag(QStringLiteral("indSinc"), QStringLiteral("0")) +
+                             notas + QStringLiteral("</enviNFe>");
+    // Kept before the call: an answer lost on the way is recovered by the consultation.
+    for (const auto& [chave, nota] : enviadas) {
+        assinadas_[chave] = nota;
+        GravaArquivo(chave + QStringLiteral("-assinada.xml"), nota);
+    }
+    const QString resposta = Chama(autorizador, 0, mensagem, QStringLiteral("enviNFe_v4.00.xsd"));
+    GuardaProcessadas(resposta);
+    return resposta;
+}
+
+QString TNFeProducao::ConsultarRecibo(const QString& aRecibo)
+{
+    const QString mensagem = QStringLiteral("<consReciNFe xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"4.00\">") +
+                             ProducaoNFeTag(QStringLiteral("tpAmb"), TpAmb()) + ProducaoNFeTag(QStringLiteral("nRec"), aRecibo.trimmed()) +
+                             QStringLiteral("</consReciNFe>");
+    // The receipt's first digits are the authoriser's state code.
+    const QString uf = SiglaUFNFe(aRecibo.trimmed().left(2));
+    QString autorizador = Autorizador();
+    if (!uf.isEmpty() && uf != QLatin1String("AN") && autorizador != QLatin1String("SVCAN") && autorizador != QLatin1String("SVCRS"))
+        autorizador = uf;
+    const QString resposta = Chama(autorizador, 1, mensagem, QStringLiteral("consReciNFe_v4.00.xsd"));
+    GuardaProcessadas(resposta);
+    return resposta;
+}
+
+QString TNFeProducao::ConsultarNF(const QString& aNotaID)
+{
+    const QString chave = ProducaoNFeDigitos(aNotaID);
+    if (!ChaveNFeValida(chave)) throw EspdComponentException(QStringLiteral("Chave de acesso inválida: \"%1\"").arg(aNotaID));
+    const QString mensagem = QStringLiteral("<consSitNFe xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"4.00\">") +
+                             ProducaoNFeTag(QStringLiteral("tpAmb"), TpAmb()) + ProducaoNFeTag(QStringLiteral("xServ"), QStringLiteral("CONSULTAR")) +
+                             ProducaoNFeTag(QStringLiteral("chNFe"), chave) + QStringLiteral("</consSitNFe>");
+    const QString resposta = Chama(Autorizador(chave), 2, mensagem, QStringLiteral("consSitNFe_v4.00.xsd"));
+    GuardaProcessadas(resposta);
+    return resposta;
+}
+
+QString TNFeProducao::CancelarNFeEvento(const QString& aNotaID, const QString& aNumProtocolo, const QString& aJustificativa,
+                                        const QString& aDataHoraEvento, int aSequenciaEvento, const QString& aFusoHorario,
+                                        const QString& aIdLote)
+{
+    const QString chave = ProducaoNFeDigitos(aNotaID);
+    if (!ChaveNFeValida(chave)) throw EspdComponentException(QStringLiteral("Chave de acesso inválida: \"%1\"").arg(aNotaID));
+    QString dhEvento = aDataHoraEvento.trimmed();
+    static const QRegularExpression comFuso(QStringLiteral("[+-][0-9]{2}:[0-9]{2}$"));
+    if (!comFuso.match(dhEvento).hasMatch()) {
+        QString fuso = aFusoHorario.trimmed();
+        if (fuso.isEmpty()) {
+            const int minutos = QDateTime::currentDateTime().offsetFromUtc() / 60;
+            fuso = QStringLiteral("%1%2:%3").arg(minutos < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                       .arg(qAbs(minutos) / 60, 2, 10, QLatin1Char('0')).arg(qAbs(minutos) % 60, 2, 10, QLatin1Char('0'));
+        }
+        dhEvento += fuso;
+    }
+    const QString sequencia = QString::number(aSequenciaEvento);
+    const QString id = QStringLiteral("ID110111") + chave + sequencia.rightJustified(2, QLatin1Char('0'));
+    const QString evento = QStringLiteral("<evento xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"1.00\"><infEvento Id=\"") + id +
+                           QStringLiteral("\">") + ProducaoNFeTag(QStringLiteral("cOrgao"), chave.left(2)) +
+                           ProducaoNFeTag(QStringLiteral("tpAmb"), TpAmb()) + ProducaoNFeDocumento(c_.CNPJ) +
+                           ProducaoNFeTag(QStringLiteral("chNFe"), chave) + ProducaoNFeTag(QStringLiteral("dhEvento"), dhEvento) +
+                           ProducaoNFeTag(QStringLiteral("tpEvento"), QStringLiteral("110111")) +
+                           ProducaoNFeTag(QStringLiteral("nSeqEvento"), sequencia) + ProducaoNFeTag(QStringLiteral("verEvento"), QStringLiteral("1.00")) +
+                           QStringLiteral("<detEvento versao=\"1.00\">") + ProducaoNFeTag(QStringLiteral("descEvento"), QStringLiteral("Cancelamento")) +
+                           ProducaoNFeTag(QStringLiteral("nProt"), aNumProtocolo.trimmed()) +
+                           ProducaoNFeTag(QStringLiteral("xJust"), aJustificativa.trimmed()) + QStringLiteral("</detEvento></infEvento></evento>");
+    QString idLote = ProducaoNFeDigitos(aIdLote);
+    if (idLote.isEmpty()) idLote = QStringLiteral("1");
+    // The event is checked in its batch before it is signed, then sent signed.
+    const QString inicio = QStringLiteral("<envEvento xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"1.00\">") +
+                           ProducaoNFeTag(QStringLiteral("idLote"), idLote);
+    const auto erros = TEsquemasNFe::Da(c_.DiretorioEsquemas)
+                           .ValidaTexto(inicio + evento + QStringLiteral("</envEvento>"), QStringLiteral("envEventoCancNFe_v1.00.xsd"));
+    for (const TErroEsquemaNFe& e : erros)
+        if (!e.mensagem.contains(QLatin1String("Signature")))
+            throw EspdComponentException(QStringLiteral("Evento de cancelamento recusado pelo esquema, nada foi enviado:\n") + TextoErrosEsquemaNFe({e}));
+    const QString assinado = ProducaoNFeSemDeclaracao(AssinaXmlNFe(c_, evento, QStringLiteral("infEvento")));
+    const QString resposta = Chama(Autorizador(chave), 4, inicio + assinado + QStringLiteral("</envEvento>"),
+                                   QStringLiteral("envEventoCancNFe_v1.00.xsd"));
+    const TRespostaProducaoNFe lida(resposta);
+    for (xmlNode* ret : lida.Todos("retEvento")) {
+        const QString cStat = TRespostaProducaoNFe::Texto(ret, "cStat");
+        if (cStat != QLatin1String("135") && cStat != QLatin1String("136") && cStat != QLatin1String("155")) continue;
+        GravaArquivo(NomeArquivoXmlCancelamento(chave), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe xmlns=\"") +
+                                                            kProducaoNFeNs + QStringLiteral("\" versao=\"1.00\">") + assinado +
+                                                            TRespostaProducaoNFe::Subdocumento(ret) + QStringLiteral("</procEventoNFe>"));
+    }
+    return resposta;
+}
+
+QString TNFeProducao::InutilizarNF(const QString&, const QString& aAno, const QString& aCNPJCPF, const QString& aModelo,
+                                   const QString& aSerie, const QString& aNFIni, const QString& aNFFin,
+                                   const QString& aJustificativa)
+{
+    const QString cUF = CodigoUFNFe(c_.UF);
+    if (cUF.isEmpty()) throw EspdComponentException(QStringLiteral("UF do emitente desconhecida: \"%1\"").arg(c_.UF));
+    const QString ano = ProducaoNFeDigitos(aAno).right(2);
+    const QString cnpj = ProducaoNFeDigitos(aCNPJCPF.isEmpty() ? c_.CNPJ : aCNPJCPF);
+    const QString modelo = ProducaoNFeDigitos(aModelo).isEmpty() ? QStringLiteral("55") : ProducaoNFeDigitos(aModelo);
+    const QString serie = QString::number(ProducaoNFeDigitos(aSerie).toInt());
+    const QString inicio = QString::number(ProducaoNFeDigitos(aNFIni).toLongLong());
+    const QString fim = QString::number(ProducaoNFeDigitos(aNFFin).toLongLong());
+    const QString id = QStringLiteral("ID") + cUF + ano + cnpj.rightJustified(14, QLatin1Char('0')) + modelo +
+                       serie.rightJustified(3, QLatin1Char('0')) + inicio.rightJustified(9, QLatin1Char('0')) +
+                       fim.rightJustified(9, QLatin1Char('0'));
+    const QString mensagem = QStringLiteral("<inutNFe xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"4.00\"><infInut Id=\"") + id +
+                             QStringLiteral("\">") + ProducaoNFeTag(QStringLiteral("tpAmb"), TpAmb()) +
+                             ProducaoNFeTag(QStringLiteral("xServ"), QStringLiteral("INUTILIZAR")) + ProducaoNFeTag(QStringLiteral("cUF"), cUF) +
+                             ProducaoNFeTag(QStringLiteral("ano"), ano) + ProducaoNFeDocumento(cnpj) + ProducaoNFeTag(QStringLiteral("mod"), modelo) +
+                             ProducaoNFeTag(QStringLiteral("serie"), serie) + ProducaoNFeTag(QStringLiteral("nNFIni"), inicio) +
+                             ProducaoNFeTag(QStringLiteral("nNFFin"), fim) + ProducaoNFeTag(QStringLiteral("xJust"), aJustificativa.trimmed()) +
+                             QStringLiteral("</infInut></inutNFe>");
+    const auto erros = TEsquemasNFe::Da(c_.DiretorioEsquemas).ValidaTexto(mensagem, QStringLiteral("inutNFe_v4.00.xsd"));
+    for (const TErroEsquemaNFe& e : erros)
+        if (!e.mensagem.contains(QLatin1String("Signature")))
+            throw EspdComponentException(QStringLiteral("Pedido de inutilização recusado pelo esquema, nada foi enviado:\n") + TextoErrosEsquemaNFe({e}));
+    const QString assinado = AssinaXmlNFe(c_, mensagem, QStringLiteral("infInut"));
+    return Chama(c_.UF.trimmed().toUpper(), 5, assinado, QStringLiteral("inutNFe_v4.00.xsd"));
+}
+
+QString TNFeProducao::StatusDoServico()
+{
+    const QString cUF = CodigoUFNFe(c_.UF);
+    if (cUF.isEmpty()) throw EspdComponentException(QStringLiteral("UF do emitente desconhecida: \"%1\"").arg(c_.UF));
+    const QString mensagem = QStringLiteral("<consStatServ xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"4.00\">") +
+                             ProducaoNFeTag(QStringLiteral("tpAmb"), TpAmb()) + ProducaoNFeTag(QStringLiteral("cUF"), cUF) +
+                             ProducaoNFeTag(QStringLiteral("xServ"), QStringLiteral("STATUS")) + QStringLiteral("</consStatServ>");
+    return Chama(Autorizador(), 3, mensagem, QStringLiteral("consStatServ_v4.00.xsd"));
+}
+
+QString TNFeProducao::ConsultarCadastro(const QString& aDocumento, const QString& aTipoDocumento, const QString& aUF)
+{
+    const QString tipo = aTipoDocumento.trimmed().isEmpty() ? QStringLiteral("CNPJ") : aTipoDocumento.trimmed().toUpper();
+    if (tipo != QLatin1String("CNPJ") && tipo != QLatin1String("CPF") && tipo != QLatin1String("IE"))
+        throw EspdComponentException(QStringLiteral("Tipo de documento inválido para a consulta de cadastro: \"%1\"").arg(aTipoDocumento));
+    const QString uf = aUF.trimmed().toUpper();
+    const QString mensagem = QStringLiteral("<ConsCad xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"2.00\"><infCons>") +
+                             ProducaoNFeTag(QStringLiteral("xServ"), QStringLiteral("CONS-CAD")) + ProducaoNFeTag(QStringLiteral("UF"), uf) +
+                             ProducaoNFeTag(tipo, tipo == QLatin1String("IE") ? aDocumento.trimmed() : ProducaoNFeDigitos(aDocumento)) +
+                             QStringLiteral("</infCons></ConsCad>");
+    return Chama(uf, 6, mensagem, QStringLiteral("consCad_v2.00.xsd"));
+}
+
+void TNFeProducao::ExportarDanfe(const QString&, const QString& aLoteNotas, const QString&, int,
+                                 const QString& aExportarParaArquivo, bool)
+{
+    ExportaDanfePdfNFe(aLoteNotas, aExportarParaArquivo, c_.DanfeSettings.LogotipoEmitente);
+}
+
+void TNFeProducao::ImprimirDanfe(const QString&, const QString& aLoteNotas, const QString&, const QString& aImpressora)
+{
+    ImprimeDanfeNFe(aLoteNotas, aImpressora, c_.DanfeSettings.LogotipoEmitente);
+}
+
+void TNFeProducao::EnviarNotaDestinatarioAnexos(const QString&, const QString&, const QStringList&)
+{
+    ProducaoNFeIndisponivel("EnviarNotaDestinatarioAnexos");
+}
+
+QString TNFeProducao::EnviarManifestacaoDestinatario(int, const QString&, const QString&, const QString&, const QString&, int,
+                                                     const QString&, const QString&)
+{
+    ProducaoNFeIndisponivel("EnviarManifestacaoDestinatario");
+}
+
+QString TNFeProducao::ConsultarDistribuicaoDFeChave(const QString&, const QString&, const QString&)
+{
+    ProducaoNFeIndisponivel("ConsultarDistribuicaoDFeChave");
+}
+
+// ---- installation ---------------------------------------------------------------------
+
+TImplementacaoEdoc ImplementacaoEdocProducao()
+{
+    TImplementacaoEdoc i;
+    i.NFe = [](TspdNFe& componente) -> std::unique_ptr<INFeComponent> { return std::make_unique<TNFeProducao>(componente); };
+    return i;
+}
+
+bool InstalaComponenteNFeProducao(const QString& selecao)
+{
+    const QString s = selecao.trimmed().toLower();
+    if (!s.isEmpty() && s != QLatin1String("producao")) return false;
+    InstalaImplementacaoEdoc(ImplementacaoEdocProducao());
+    return true;
+}

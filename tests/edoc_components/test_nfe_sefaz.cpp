@@ -1,0 +1,250 @@
+// The NF-e component's production path against a SEFAZ stand-in: TX2 to a signed note,
+// the batch and its receipt, the processed document written for the screens,
+// cancellation, voiding, status, and the failures that must leave nothing authorised.
+#include "SefazNFeTeste.h"
+#include "Tx2NFeExemplo.h"
+#include "platform/edoc/nfe/NFeTx2.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kReciboSefazTeste = QStringLiteral("351000012345678");
+
+class SefazNFe : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!sefaz_.ErroPreparo().isEmpty()) GTEST_SKIP() << sefaz_.ErroPreparo().toStdString();
+        componente_ = std::make_unique<TspdNFe>();
+        sefaz_.Configura(*componente_);
+    }
+
+    // TX2 -> XML -> signed, as the native screen calls the component.
+    QString Assinada(const TExemploTx2NFe& exemplo)
+    {
+        QString xml, assinada;
+        componente_->ConverterLoteParaXml(exemplo.Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
+        componente_->AssinarNota(xml, assinada);
+        return assinada;
+    }
+
+    TProtocoloSefaz Protocolo(const QString& cStat, const QString& xMotivo) const
+    {
+        TProtocoloSefaz p;
+        p.chave = exemplo_.Chave();
+        p.cStat = cStat;
+        p.xMotivo = xMotivo;
+        p.nProt = QStringLiteral("135260000098765");
+        return p;
+    }
+
+    QString ArquivoXml(const QString& nome) const
+    {
+        QFile f(sefaz_.PastaXml() + QLatin1Char('/') + nome);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    // The message of the failure of a call, "" when it did not fail.
+    template <class F>
+    static QString Falha(F&& chamada)
+    {
+        try {
+            chamada();
+        } catch (const EspdComponentException& e) {
+            return e.Message();
+        }
+        return QString();
+    }
+
+    TSefazNFeTeste sefaz_;
+    ScopedImplementacaoEdoc producao_{ImplementacaoEdocProducao()};
+    std::unique_ptr<TspdNFe> componente_;
+    TExemploTx2NFe exemplo_;
+};
+
+} // namespace
+
+TEST_F(SefazNFe, LoteRecebidoEAutorizadoGravaONfeProc)
+{
+    const QString assinada = Assinada(exemplo_);
+    EXPECT_TRUE(VerifyXmlSignature(assinada, {sefaz_.Arquivo(QStringLiteral("a1.crt"))}).Valid);
+    sefaz_.Responde(QStringLiteral("enviNFe"), RespostaLoteRecebido(kReciboSefazTeste));
+    sefaz_.Responde(QStringLiteral("consReciNFe"), RespostaReciboProcessado(kReciboSefazTeste, {Protocolo("100", "Autorizado o uso da NF-e")}));
+    QString envio, recibo;
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    EXPECT_TRUE(envio.contains(QStringLiteral("<nRec>") + kReciboSefazTeste)) << envio.toStdString();
+    componente_->ConsultarRecibo(kReciboSefazTeste, recibo);
+    EXPECT_TRUE(recibo.contains(QStringLiteral("<cStat>100</cStat>")));
+    EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
+    ASSERT_EQ(sefaz_.Requisicoes().size(), 2u);
+    EXPECT_EQ(sefaz_.Requisicoes()[0].raiz, QStringLiteral("enviNFe"));
+    EXPECT_EQ(sefaz_.Requisicoes()[0].clienteCN, QStringLiteral("FRIGORIFICO TESTE S A:12345678000190"));
+    EXPECT_TRUE(sefaz_.Requisicoes()[1].mensagem.contains(QStringLiteral("<tpAmb>2</tpAmb><nRec>") + kReciboSefazTeste));
+
+    // The processed note, where the screen reads it: valid, signed, with its protocol.
+    const QString proc = ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave()));
+    ASSERT_FALSE(proc.isEmpty());
+    EXPECT_TRUE(TEsquemasNFe::Da(QString()).ValidaTexto(proc, QStringLiteral("procNFe_v4.00.xsd")).empty())
+        << TextoErrosEsquemaNFe(TEsquemasNFe::Da(QString()).ValidaTexto(proc, QStringLiteral("procNFe_v4.00.xsd"))).toStdString();
+    EXPECT_TRUE(VerifyXmlSignature(proc, {sefaz_.Arquivo(QStringLiteral("a1.crt"))}).Valid);
+    EXPECT_TRUE(proc.contains(QStringLiteral("<nProt>135260000098765</nProt>")));
+}
+
+TEST_F(SefazNFe, RejeicaoNaoGravaNadaEDenegacaoGrava)
+{
+    const QString assinada = Assinada(exemplo_);
+    sefaz_.Responde(QStringLiteral("enviNFe"), RespostaLoteRecebido(kReciboSefazTeste));
+    sefaz_.Responde(QStringLiteral("consReciNFe"),
+                    RespostaReciboProcessado(kReciboSefazTeste, {Protocolo("204", "Rejeicao: Duplicidade de NF-e [nRec:351000000000001]")}));
+    sefaz_.Responde(QStringLiteral("consReciNFe"),
+                    RespostaReciboProcessado(kReciboSefazTeste, {Protocolo("302", "Uso Denegado: Irregularidade fiscal do destinatario")}));
+    QString envio, recibo;
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    componente_->ConsultarRecibo(kReciboSefazTeste, recibo);
+    EXPECT_TRUE(recibo.contains(QStringLiteral("<cStat>204</cStat><xMotivo>Rejeicao: Duplicidade de NF-e")));
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).isEmpty());
+    // The same signed note is kept: asked again (here denied), the processed note is made.
+    componente_->ConsultarRecibo(kReciboSefazTeste, recibo);
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).contains(QStringLiteral("<cStat>302</cStat>")));
+    EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
+}
+
+TEST_F(SefazNFe, LoteRecusadoEOutroComponenteRecuperaPelaConsulta)
+{
+    const QString assinada = Assinada(exemplo_);
+    sefaz_.Responde(QStringLiteral("enviNFe"), RespostaLoteRejeitado(QStringLiteral("225"), QStringLiteral("Rejeicao: Falha no Schema XML do lote de NFe")));
+    QString envio;
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    EXPECT_TRUE(envio.contains(QStringLiteral("<cStat>225</cStat>")));
+    // A later run (a new component) resolves the note by its key: the note signed
+    // before is found in the folder and becomes the processed document.
+    TspdNFe outro;
+    sefaz_.Configura(outro);
+    sefaz_.Responde(QStringLiteral("consSitNFe"), RespostaConsulta(TDocumentoSefaz::dsNFe, Protocolo("100", "Autorizado o uso da NF-e")));
+    const QString consulta = outro.ConsultarNF(exemplo_.Chave());
+    EXPECT_TRUE(consulta.contains(QStringLiteral("<retConsSitNFe")));
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).contains(QStringLiteral("<nfeProc")));
+    EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
+}
+
+TEST_F(SefazNFe, CancelamentoInutilizacaoStatusECadastro)
+{
+    sefaz_.Responde(QStringLiteral("envEvento"), RespostaEvento(TDocumentoSefaz::dsNFe, exemplo_.Chave(), QStringLiteral("135260000111111")));
+    const QString evento = componente_->CancelarNFeEvento(exemplo_.Chave(), QStringLiteral("135260000098765"),
+                                                          QStringLiteral("Cancelamento por erro na digitacao do pedido"),
+                                                          QStringLiteral("2026-12-17T11:00:00"), 1, QStringLiteral("-03:00"), QStringLiteral("1"));
+    EXPECT_TRUE(evento.contains(QStringLiteral("<cStat>135</cStat>")));
+    const QString proc = ArquivoXml(NomeArquivoXmlCancelamento(exemplo_.Chave()));
+    EXPECT_TRUE(proc.contains(QStringLiteral("<procEventoNFe")));
+    EXPECT_TRUE(VerifyXmlSignature(proc, {sefaz_.Arquivo(QStringLiteral("a1.crt"))}).Valid);
+    ASSERT_FALSE(sefaz_.Requisicoes().empty());
+    EXPECT_TRUE(sefaz_.Requisicoes().back().mensagem.contains(QStringLiteral("<dhEvento>2026-12-17T11:00:00-03:00</dhEvento>")));
+
+    sefaz_.Responde(QStringLiteral("inutNFe"), RespostaInutilizacao(TDocumentoSefaz::dsNFe, QStringLiteral("135260000222222")));
+    const QString inutilizacao = componente_->InutilizarNF(QString(), QStringLiteral("2026"), QStringLiteral("12345678000190"),
+                                                           QStringLiteral("55"), QStringLiteral("1"), QStringLiteral("1010"),
+                                                           QStringLiteral("1020"), QStringLiteral("Numeracao pulada por falha no sistema"));
+    EXPECT_TRUE(inutilizacao.contains(QStringLiteral("<cStat>102</cStat>")));
+    EXPECT_TRUE(sefaz_.Requisicoes().back().mensagem.contains(QStringLiteral("Id=\"ID35261234567800019055001000001010000001020\"")));
+
+    sefaz_.Responde(QStringLiteral("consStatServ"), RespostaStatusServico(TDocumentoSefaz::dsNFe));
+    EXPECT_TRUE(componente_->StatusDoServico().contains(QStringLiteral("<cStat>107</cStat>")));
+    // In SVC mode the status goes to the contingency authoriser.
+    componente_->ModoOperacao = TModoOperacaoNFe::moSVCAN;
+    componente_->StatusDoServico();
+    EXPECT_TRUE(sefaz_.Requisicoes().back().mensagem.contains(QStringLiteral("<cUF>35</cUF>")));
+
+    sefaz_.Responde(QStringLiteral("ConsCad"), QStringLiteral("<retConsCad xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"2.00\"><infCons>"
+                                                              "<cStat>111</cStat><xMotivo>Consulta cadastro com uma ocorrencia</xMotivo></infCons></retConsCad>"));
+    EXPECT_TRUE(componente_->ConsultarCadastro(QStringLiteral("98.765.432/0001-98"), QStringLiteral("CNPJ"), QStringLiteral("SP"))
+                    .contains(QStringLiteral("<cStat>111</cStat>")));
+    EXPECT_TRUE(sefaz_.Requisicoes().back().mensagem.contains(QStringLiteral("<CNPJ>98765432000198</CNPJ>")));
+    EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
+}
+
+TEST_F(SefazNFe, NotaEmSvcVaiAoAutorizadorDeContingencia)
+{
+    TExemploTx2NFe svc = exemplo_;
+    svc.tpEmis = QStringLiteral("6");
+    componente_->ModoOperacao = TModoOperacaoNFe::moSVCAN;
+    QString xml;
+    // Without a reason anywhere the note is refused, naming the field.
+    const QString falta = Falha([&] { componente_->ConverterLoteParaXml(svc.Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n); });
+    EXPECT_TRUE(falta.contains(QStringLiteral("xJust_B29"))) << falta.toStdString();
+    sefaz_.EscreveServidores(sefaz_.Base(), QStringLiteral("[Contingencia]\nJustificativa=SEFAZ autorizadora fora do ar desde as 08h\n"));
+    QString assinada, envio;
+    componente_->ConverterLoteParaXml(svc.Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<tpEmis>6</tpEmis>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<xJust>SEFAZ autorizadora fora do ar desde as 08h</xJust>")));
+    componente_->AssinarNota(xml, assinada);
+    sefaz_.Responde(QStringLiteral("enviNFe"), RespostaLoteRecebido(kReciboSefazTeste));
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    EXPECT_TRUE(sefaz_.UltimoEndereco().startsWith(QStringLiteral("/SVCAN/ws/NFeAutorizacao4"))) << sefaz_.UltimoEndereco().toStdString();
+    // EPEC registration is not made by this component: nothing is sent.
+    componente_->ModoOperacao = TModoOperacaoNFe::moEPEC;
+    TExemploTx2NFe epec = exemplo_;
+    epec.tpEmis = QStringLiteral("4");
+    componente_->ConverterLoteParaXml(epec.Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
+    componente_->AssinarNota(xml, assinada);
+    const auto antes = sefaz_.Requisicoes().size();
+    EXPECT_TRUE(Falha([&] { componente_->EnviarNF(QStringLiteral("1"), assinada, envio); }).contains(QStringLiteral("EPEC")));
+    EXPECT_EQ(sefaz_.Requisicoes().size(), antes);
+    EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
+}
+
+TEST_F(SefazNFe, FalhasNomeiamOQueFalhouENadaFicaAutorizado)
+{
+    const QString assinada = Assinada(exemplo_);
+    QString envio;
+    // A reply that is not XML.
+    sefaz_.RespondeBruto(200, "<html><body>Servico indisponivel");
+    const QString malformada = Falha([&] { componente_->EnviarNF(QStringLiteral("1"), assinada, envio); });
+    EXPECT_TRUE(malformada.contains(QStringLiteral("Resposta inválida do serviço NFeAutorizacao4 (SP)"))) << malformada.toStdString();
+    // A SOAP fault.
+    sefaz_.RespondeBruto(500, "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><soap:Fault><soap:Code>"
+                              "<soap:Value>soap:Receiver</soap:Value></soap:Code><soap:Reason><soap:Text xml:lang=\"pt\">Erro interno do "
+                              "servidor</soap:Text></soap:Reason></soap:Fault></soap:Body></soap:Envelope>");
+    const QString falhaSoap = Falha([&] { componente_->EnviarNF(QStringLiteral("1"), assinada, envio); });
+    EXPECT_TRUE(falhaSoap.contains(QStringLiteral("falha SOAP: Erro interno do servidor"))) << falhaSoap.toStdString();
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).isEmpty());
+
+    // An unreachable server (nothing listens there): tried as often as the settings say.
+    sefaz_.EscreveServidores(QStringLiteral("https://127.0.0.1:1"));
+    const QString inalcancavel = Falha([&] { componente_->EnviarNF(QStringLiteral("1"), assinada, envio); });
+    EXPECT_TRUE(inalcancavel.contains(QStringLiteral("Não foi possível comunicar com o serviço NFeAutorizacao4 (SP) em https://127.0.0.1:1/")))
+        << inalcancavel.toStdString();
+
+    // The certificate: expired, or a wrong password (never shown).
+    TspdNFe vencido;
+    sefaz_.Configura(vencido, true);
+    QString xml, nada;
+    vencido.ConverterLoteParaXml(exemplo_.Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
+    const QString expirado = Falha([&] { vencido.AssinarNota(xml, nada); });
+    EXPECT_TRUE(expirado.contains(QStringLiteral("venceu em"))) << expirado.toStdString();
+    TspdNFe senhaErrada;
+    sefaz_.Configura(senhaErrada);
+    senhaErrada.SenhaCertificado = QStringLiteral("senha-errada-9876");
+    const QString senha = Falha([&] { senhaErrada.AssinarNota(xml, nada); });
+    EXPECT_FALSE(senha.isEmpty());
+    EXPECT_FALSE(senha.contains(QStringLiteral("senha-errada-9876")));
+    EXPECT_TRUE(senha.contains(sefaz_.Arquivo(QStringLiteral("a1.pfx")))) << senha.toStdString();
+    EXPECT_TRUE(nada.isEmpty());
+
+    // A TX2 with a value too long: refused before anything is signed or sent.
+    const auto requisicoes = sefaz_.Requisicoes().size();
+    TExemploTx2NFe longo = exemplo_;
+    longo.xNomeDestinatario = QString(61, QLatin1Char('X'));
+    const QString recusa = Falha([&] { componente_->ConverterLoteParaXml(longo.Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n); });
+    EXPECT_TRUE(recusa.contains(QStringLiteral("campo xNome_E04"))) << recusa.toStdString();
+    EXPECT_EQ(sefaz_.Requisicoes().size(), requisicoes);
+
+    // After the failures the same note goes out and is authorised.
+    sefaz_.EscreveServidores(sefaz_.Base());
+    sefaz_.Responde(QStringLiteral("enviNFe"), RespostaLoteRecebido(kReciboSefazTeste));
+    sefaz_.Responde(QStringLiteral("consReciNFe"), RespostaReciboProcessado(kReciboSefazTeste, {Protocolo("100", "Autorizado o uso da NF-e")}));
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    QString recibo;
+    componente_->ConsultarRecibo(kReciboSefazTeste, recibo);
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).contains(QStringLiteral("<cStat>100</cStat>")));
+    EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
+}
