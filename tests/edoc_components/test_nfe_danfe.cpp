@@ -2,6 +2,7 @@
 // whose Code 128 decodes back to the access key.
 #include "Tx2NFeExemplo.h"
 #include "TestCerts.h"
+#include "support/SalvaTela.h"
 #include "platform/edoc/nfe/NFeDanfe.h"
 #include "platform/edoc/nfe/NFeTx2.h"
 #include <QtCore/QFile>
@@ -44,6 +45,9 @@ TEST(DanfeNFe, PdfTemChaveNumeroTotaisEBarrasDaChave)
     const QString pdf = pasta.filePath(QStringLiteral("danfe.pdf"));
     ExportaDanfePdfNFe(ProcessadaDanfeTeste(exemplo), pdf);
     ASSERT_TRUE(QFile::exists(pdf));
+    auto relatorio = MontaDanfeNFe(ProcessadaDanfeTeste(exemplo));
+    ASSERT_EQ(relatorio->Prepare(), 1);
+    EXPECT_TRUE(SalvaTela(relatorio->PageImage(1, 110), QStringLiteral("danfe_nfe.png")));
     const QString texto = ExecutaDanfeTeste(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QStringList grupos;
     for (int i = 0; i < 44; i += 4) grupos << exemplo.Chave().mid(i, 4);

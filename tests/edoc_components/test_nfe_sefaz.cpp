@@ -248,3 +248,17 @@ TEST_F(SefazNFe, FalhasNomeiamOQueFalhouENadaFicaAutorizado)
     EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).contains(QStringLiteral("<cStat>100</cStat>")));
     EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
 }
+
+TEST_F(SefazNFe, NotaDe990ItensViraDocumentoAssinadoValido)
+{
+    TExemploTx2NFe grande = exemplo_;
+    grande.itens = 990;
+    const QString assinada = Assinada(grande);
+    EXPECT_EQ(assinada.count(QStringLiteral("<det nItem=")), 990);
+    EXPECT_TRUE(assinada.contains(QStringLiteral("<det nItem=\"990\">")));
+    EXPECT_TRUE(VerifyXmlSignature(assinada, {sefaz_.Arquivo(QStringLiteral("a1.crt"))}).Valid);
+    const QString lote = QStringLiteral("<enviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>1</idLote>"
+                                        "<indSinc>0</indSinc>") + assinada + QStringLiteral("</enviNFe>");
+    const auto erros = TEsquemasNFe::Da(QString()).ValidaTexto(lote, QStringLiteral("enviNFe_v4.00.xsd"));
+    EXPECT_TRUE(erros.empty()) << TextoErrosEsquemaNFe(erros).toStdString();
+}
