@@ -262,3 +262,25 @@ TEST_F(SefazNFe, NotaDe990ItensViraDocumentoAssinadoValido)
     const auto erros = TEsquemasNFe::Da(QString()).ValidaTexto(lote, QStringLiteral("enviNFe_v4.00.xsd"));
     EXPECT_TRUE(erros.empty()) << TextoErrosEsquemaNFe(erros).toStdString();
 }
+
+TEST(ComponenteNFeProducao, ConfiguracaoEscolheAImplementacao)
+{
+    ScopedImplementacaoEdoc guarda{TImplementacaoEdoc{}};
+    EXPECT_FALSE(InstalaComponenteNFeProducao(QStringLiteral("indisponivel")));
+    {
+        TspdNFe c;
+        EXPECT_THROW(c.StatusDoServico(), EComponenteEdocIndisponivel);
+    }
+    EXPECT_TRUE(InstalaComponenteNFeProducao(QStringLiteral("Producao")));
+    TspdNFe c;
+    c.UF = QStringLiteral("SP");
+    // The production one answers for itself: here, that no servers file is configured.
+    try {
+        c.StatusDoServico();
+        ADD_FAILURE() << "no servers file, yet the call went through";
+    } catch (const EComponenteEdocIndisponivel&) {
+        ADD_FAILURE() << "the unavailable implementation answered";
+    } catch (const EspdComponentException& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("arquivo de servidores"))) << e.Message().toStdString();
+    }
+}
