@@ -284,3 +284,26 @@ TEST(ComponenteNFeProducao, ConfiguracaoEscolheAImplementacao)
         EXPECT_TRUE(e.Message().contains(QStringLiteral("arquivo de servidores"))) << e.Message().toStdString();
     }
 }
+
+TEST_F(SefazNFe, XmlDeForaEConferidoAntesDeAssinarEChaveDeRespostaNaoViraCaminho)
+{
+    QString xml, assinada;
+    componente_->ConverterLoteParaXml(exemplo_.Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
+    // The same note handed over as XML, with a value the schema refuses.
+    QString alterada = xml;
+    alterada.replace(QStringLiteral("<nNF>1001</nNF>"), QStringLiteral("<nNF>ABC</nNF>"));
+    const QString recusa = Falha([&] { componente_->AssinarNota(alterada, assinada); });
+    EXPECT_TRUE(recusa.contains(QStringLiteral("nada foi assinado")) && recusa.contains(QStringLiteral("nNF"))) << recusa.toStdString();
+    EXPECT_TRUE(assinada.isEmpty());
+    // A reply naming a "key" that is a path writes nothing outside the folder.
+    componente_->AssinarNota(xml, assinada);
+    sefaz_.Responde(QStringLiteral("enviNFe"), RespostaLoteRecebido(kReciboSefazTeste));
+    QString envio, recibo;
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    TProtocoloSefaz estranho = Protocolo("100", "Autorizado o uso da NF-e");
+    estranho.chave = QStringLiteral("../") + exemplo_.Chave();
+    sefaz_.Responde(QStringLiteral("consReciNFe"), RespostaReciboProcessado(kReciboSefazTeste, {estranho}));
+    componente_->ConsultarRecibo(kReciboSefazTeste, recibo);
+    EXPECT_FALSE(QFile::exists(sefaz_.Arquivo(NomeArquivoXmlNFe(exemplo_.Chave()))));
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).isEmpty());
+}

@@ -179,6 +179,8 @@ void TNFeProducao::GravaArquivo(const QString& nome, const QString& conteudo) co
 
 QString TNFeProducao::NotaAssinada(const QString& chave) const
 {
+    // The key names files: only a well-formed key from a reply is looked for.
+    if (!ChaveNFeValida(chave)) return QString();
     const auto m = assinadas_.find(chave);
     if (m != assinadas_.end()) return m->second;
     QFile f(c_.GetDiretorioXmlDestinatario() + chave + QStringLiteral("-assinada.xml"));
@@ -221,7 +223,9 @@ QString TNFeProducao::ConverterLoteParaXml(const QString& aLote, TLoteKind aTipo
     for (const auto& documento : ConverteTx2NFe(aLote, esquemas, opcoes)) {
         ValidaDocumentoNFeTx2(*documento, esquemas);
         ignoraModo_[documento->Chave] = documento->IgnoraModo();
-        xml += documento->Xml();
+        const QString nota = documento->Xml();
+        convertidas_.insert(nota);
+        xml += nota;
     }
     return xml;
 }
@@ -230,6 +234,17 @@ QString TNFeProducao::AssinarNota(const QString& aXml)
 {
     // A batch is notes one after another: signed inside a wrapper, handed back as they were.
     const QString envolto = QStringLiteral("<lote>") + ProducaoNFeSemDeclaracao(aXml) + QStringLiteral("</lote>");
+    // A note this component did not convert (and check) is checked before it is signed.
+    const TRespostaProducaoNFe aAssinar(envolto);
+    if (!aAssinar.Valida()) throw EspdComponentException(QStringLiteral("O XML a assinar não é bem formado; nada foi assinado."));
+    for (xmlNode* nfe : aAssinar.Todos("NFe")) {
+        const QString nota = TRespostaProducaoNFe::Subdocumento(nfe);
+        if (convertidas_.count(nota)) continue;
+        for (const TErroEsquemaNFe& e : TEsquemasNFe::Da(c_.DiretorioEsquemas).ValidaTexto(nota, QStringLiteral("nfe_v4.00.xsd"))) {
+            if (e.mensagem.contains(QLatin1String("Signature")) && e.mensagem.contains(QLatin1String("Missing child"))) continue;
+            throw EspdComponentException(QStringLiteral("NF-e recusada pelo esquema nfe_v4.00.xsd, nada foi assinado:\n") + TextoErrosEsquemaNFe({e}));
+        }
+    }
     const QString assinado = AssinaXmlNFe(c_, envolto, QStringLiteral("infNFe"));
     const TRespostaProducaoNFe lido(assinado);
     QString notas;
