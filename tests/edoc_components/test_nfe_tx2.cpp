@@ -176,3 +176,28 @@ TEST(NFeTx2, LoteComVariasNotasERepeticoes)
     EXPECT_EQ(docs[1]->Xml().count(QStringLiteral("<det ")), 3);
     for (const auto& d : docs) EXPECT_NO_THROW(ValidaDocumentoNFeTx2(*d, EsquemasTx2Teste()));
 }
+
+TEST(NFeTx2, TotalDesoneradoAusenteEASomaDosItens)
+{
+    QStringList semTotal = TExemploTx2NFe().Linhas();
+    semTotal.removeAll(QStringLiteral("vICMSDeson_W04a=0.00"));
+    auto docs = ConverteTx2Teste(semTotal.join(QStringLiteral("\r\n")));
+    ASSERT_NO_THROW(ValidaDocumentoNFeTx2(*docs[0], EsquemasTx2Teste()));
+    EXPECT_TRUE(docs[0]->Xml().contains(QStringLiteral("<vICMS>61.20</vICMS><vICMSDeson>0.00</vICMSDeson>")));
+    // With desonerated items (CST 40 with its value), the sum of theirs.
+    QStringList desonerados;
+    for (QString l : semTotal) {
+        if (l.startsWith(QLatin1String("modBC_N13")) || l.startsWith(QLatin1String("vBC_N15")) || l.startsWith(QLatin1String("pICMS_N16")) ||
+            l.startsWith(QLatin1String("vICMS_N17")))
+            continue;
+        if (l == QLatin1String("CST_N12=00")) {
+            desonerados << QStringLiteral("CST_N12=40") << QStringLiteral("vICMSDeson_N28a=12.34") << QStringLiteral("motDesICMS_N28=9");
+            continue;
+        }
+        desonerados << l;
+    }
+    docs = ConverteTx2Teste(desonerados.join(QStringLiteral("\r\n")));
+    ASSERT_NO_THROW(ValidaDocumentoNFeTx2(*docs[0], EsquemasTx2Teste()));
+    EXPECT_TRUE(docs[0]->Xml().contains(QStringLiteral("<vICMSDeson>24.68</vICMSDeson>")));
+    EXPECT_TRUE(docs[0]->Xml().contains(QStringLiteral("<ICMS40><orig>0</orig><CST>40</CST><vICMSDeson>12.34</vICMSDeson>")));
+}

@@ -346,6 +346,26 @@ void CompletaContingenciaNFe(TNoTx2NFe& raiz, const TOpcoesTx2NFe& opcoes, int l
     }
 }
 
+// The total of desonerated ICMS is the sum of the items' (the screen writes it only for
+// notes with deferred items): absent, it is that sum, 0.00 when no item has any.
+void CompletaTotaisNFe(TNoTx2NFe& raiz, int linha)
+{
+    TNoTx2NFe* total = raiz.Ultimo(QStringLiteral("total"));
+    TNoTx2NFe* icmsTot = total ? total->Ultimo(QStringLiteral("ICMSTot")) : nullptr;
+    if (!icmsTot || icmsTot->FolhaSemCaixa(QStringLiteral("vICMSDeson"))) return;
+    qint64 centavos = 0;
+    for (const auto& det : raiz.filhos) {
+        if (det->folha || det->nome != QLatin1String("det")) continue;
+        const TNoTx2NFe* imposto = det->Ultimo(QStringLiteral("imposto"));
+        const TNoTx2NFe* icms = imposto ? imposto->Ultimo(QStringLiteral("ICMS")) : nullptr;
+        if (!icms) continue;
+        for (const auto& variante : icms->filhos)
+            if (const TNoTx2NFe* v = variante->FolhaSemCaixa(QStringLiteral("vICMSDeson")))
+                centavos += qRound64(v->valor.toDouble() * 100);
+    }
+    Tx2NFeDefine(*icmsTot, QStringLiteral("vICMSDeson"), QString::number(centavos / 100.0, 'f', 2), false, linha);
+}
+
 // The key from the note's fields; the text's Id and cDV must agree with it.
 QString ConfereChaveNFe(TNoTx2NFe& raiz, int linha)
 {
@@ -508,6 +528,7 @@ private:
         auto documento = std::make_unique<TDocumentoNFeTx2>();
         documento->LinhaInicio = inicio_;
         CompletaContingenciaNFe(*raiz_, opcoes_, linha);
+        CompletaTotaisNFe(*raiz_, linha);
         documento->Chave = ConfereChaveNFe(*raiz_, linha);
         MontaDocumentoNFe(*documento, *raiz_, esquemas_);
         documento->Diretivas = diretivas_;
