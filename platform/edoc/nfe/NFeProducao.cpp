@@ -223,33 +223,36 @@ QString TNFeProducao::ConverterLoteParaXml(const QString& aLote, TLoteKind aTipo
     for (const auto& documento : ConverteTx2NFe(aLote, esquemas, opcoes)) {
         ValidaDocumentoNFeTx2(*documento, esquemas);
         ignoraModo_[documento->Chave] = documento->IgnoraModo();
-        const QString nota = documento->Xml();
-        convertidas_.insert(nota);
-        xml += nota;
+        xml += documento->Xml();
     }
+    convertidas_.insert(xml);
     return xml;
 }
 
 QString TNFeProducao::AssinarNota(const QString& aXml)
 {
     // A batch is notes one after another: signed inside a wrapper, handed back as they were.
-    const QString envolto = QStringLiteral("<lote>") + ProducaoNFeSemDeclaracao(aXml) + QStringLiteral("</lote>");
-    // A note this component did not convert (and check) is checked before it is signed.
-    const TRespostaProducaoNFe aAssinar(envolto);
-    if (!aAssinar.Valida()) throw EspdComponentException(QStringLiteral("O XML a assinar não é bem formado; nada foi assinado."));
-    for (xmlNode* nfe : aAssinar.Todos("NFe")) {
-        const QString nota = TRespostaProducaoNFe::Subdocumento(nfe);
-        if (convertidas_.count(nota)) continue;
-        for (const TErroEsquemaNFe& e : TEsquemasNFe::Da(c_.DiretorioEsquemas).ValidaTexto(nota, QStringLiteral("nfe_v4.00.xsd"))) {
-            if (e.mensagem.contains(QLatin1String("Signature")) && e.mensagem.contains(QLatin1String("Missing child"))) continue;
-            throw EspdComponentException(QStringLiteral("NF-e recusada pelo esquema nfe_v4.00.xsd, nada foi assinado:\n") + TextoErrosEsquemaNFe({e}));
+    const QString notas = ProducaoNFeSemDeclaracao(aXml);
+    const QString envolto = QStringLiteral("<lote>") + notas + QStringLiteral("</lote>");
+    // Notes this component did not convert (and check) are checked before they are signed.
+    if (!convertidas_.count(notas)) {
+        const TRespostaProducaoNFe aAssinar(envolto);
+        if (!aAssinar.Valida()) throw EspdComponentException(QStringLiteral("O XML a assinar não é bem formado; nada foi assinado."));
+        for (xmlNode* nfe : aAssinar.Todos("NFe")) {
+            for (const TErroEsquemaNFe& e :
+                 TEsquemasNFe::Da(c_.DiretorioEsquemas).ValidaTexto(TRespostaProducaoNFe::Subdocumento(nfe), QStringLiteral("nfe_v4.00.xsd"))) {
+                if (e.mensagem.contains(QLatin1String("Signature")) && e.mensagem.contains(QLatin1String("Missing child"))) continue;
+                throw EspdComponentException(QStringLiteral("NF-e recusada pelo esquema nfe_v4.00.xsd, nada foi assinado:\n") +
+                                             TextoErrosEsquemaNFe({e}));
+            }
         }
     }
     const QString assinado = AssinaXmlNFe(c_, envolto, QStringLiteral("infNFe"));
-    const TRespostaProducaoNFe lido(assinado);
-    QString notas;
-    for (xmlNode* nfe : lido.Todos("NFe")) notas += TRespostaProducaoNFe::Subdocumento(nfe);
-    return notas;
+    // Each note declares its namespace itself: the wrapper comes off as text.
+    const QString abre = QStringLiteral("<lote>"), fecha = QStringLiteral("</lote>");
+    if (!assinado.startsWith(abre) || !assinado.endsWith(fecha))
+        throw EspdComponentException(QStringLiteral("Falha ao assinar o lote de notas."));
+    return assinado.mid(abre.size(), assinado.size() - abre.size() - fecha.size());
 }
 
 QString TNFeProducao::EnviarNF(const QString& aNumLote, const QString& aLote)

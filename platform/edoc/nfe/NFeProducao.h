@@ -65,7 +65,7 @@ private:
     TspdNFe& c_;
     std::map<QString, QString> assinadas_;   // key -> the signed NFe as sent
     std::map<QString, bool> ignoraModo_;     // key -> the TX2 asked to ignore the mode
-    std::set<QString> convertidas_;          // the notes this component converted and checked
+    std::set<QString> convertidas_;          // the texts this component converted and checked
 };
 
 // The factories that make new NF-e components use TNFeProducao.

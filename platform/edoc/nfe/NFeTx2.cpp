@@ -686,7 +686,7 @@ std::vector<std::unique_ptr<TDocumentoNFeTx2>> ConverteTx2NFe(const QString& tx2
     return TLeitorTx2NFe(esquemas, opcoes).Le(tx2);
 }
 
-QString DescreveErroEsquemaTx2(const TErroEsquemaNFe& erro, const std::map<const _xmlNode*, TOrigemTx2>& origens)
+QString DescreveErroEsquemaTx2(const TErroEsquemaNFe& erro, const std::unordered_map<const _xmlNode*, TOrigemTx2>& origens)
 {
     QString mensagem = erro.mensagem;
     mensagem.replace(QStringLiteral("{") + QString::fromLatin1(kTx2NFeNamespace) + QStringLiteral("}"), QString());

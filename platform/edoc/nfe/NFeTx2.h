@@ -18,6 +18,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -49,7 +50,7 @@ public:
     _xmlDoc* Doc = nullptr;
     QString Chave;
     int LinhaInicio = 0;
-    std::map<const _xmlNode*, TOrigemTx2> Origens;
+    std::unordered_map<const _xmlNode*, TOrigemTx2> Origens;
     // The component's own lines of the note ("impressora", "EmailDestinatario", ...),
     // names in lower case.
     std::map<QString, QString> Diretivas;
@@ -76,4 +77,4 @@ std::vector<std::unique_ptr<TDocumentoNFeTx2>> ConverteTx2NFe(const QString& tx2
 void ValidaDocumentoNFeTx2(const TDocumentoNFeTx2& documento, const TEsquemasNFe& esquemas);
 
 // The schema's errors in the words of the TX2 (field and line where known).
-QString DescreveErroEsquemaTx2(const TErroEsquemaNFe& erro, const std::map<const _xmlNode*, TOrigemTx2>& origens);
+QString DescreveErroEsquemaTx2(const TErroEsquemaNFe& erro, const std::unordered_map<const _xmlNode*, TOrigemTx2>& origens);
