@@ -47,11 +47,11 @@ public:
     QString PastaXml() const { return pasta_.filePath(QStringLiteral("xml")); }
     QString Servidores() const { return Arquivo(QStringLiteral("servidores.ini")); }
 
-    // The servers file pointing every service of SP, SVC-AN and SVC-RS at `base`.
+    // The servers file pointing every service of SP, SVC-AN, SVC-RS and AN at `base`.
     void EscreveServidores(const QString& base, const QString& extra = QString())
     {
         QString texto = QStringLiteral("[Transporte]\nArquivoCA=%1\nTempoConexao=3000\nTempoResposta=5000\nTentativas=2\n").arg(Arquivo(QStringLiteral("servidor.crt")));
-        for (const char* autorizador : {"SP", "SVCAN", "SVCRS"}) {
+        for (const char* autorizador : {"SP", "SVCAN", "SVCRS", "AN"}) {
             texto += QStringLiteral("[%1]\n").arg(QString::fromLatin1(autorizador));
             for (TServicoNFe s : {TServicoNFe::snAutorizacao, TServicoNFe::snRetAutorizacao, TServicoNFe::snConsultaProtocolo,
                                   TServicoNFe::snStatusServico, TServicoNFe::snRecepcaoEvento, TServicoNFe::snInutilizacao,
@@ -77,6 +77,8 @@ public:
 
     // Answers for a message, in order; the last one repeats.
     void Responde(const QString& raiz, const QString& resposta) { respostas_[raiz].push_back(resposta); }
+    // Forgets the answers queued for a message and answers this one from now on.
+    void RespondeSempre(const QString& raiz, const QString& resposta) { respostas_[raiz] = {resposta}; }
     // A raw HTTP answer for the next request (malformed replies, faults).
     void RespondeBruto(int status, const QByteArray& corpo) { brutos_.push_back({status, corpo}); }
 
@@ -168,7 +170,11 @@ private:
         if (!r.target.contains(m->servico)) problemas_ << QStringLiteral("%1 enviado a %2").arg(req.raiz, QString::fromUtf8(r.target));
         if (!req.acao.endsWith(QLatin1String(m->servico) + QLatin1Char('/') + OperacaoServicoNFe(ServicoDe(m->servico))))
             problemas_ << QStringLiteral("ação ") + req.acao;
-        const auto erros = TEsquemasNFe::Da(QString()).ValidaTexto(req.mensagem, QString::fromLatin1(m->esquema));
+        // An EPEC event batch has its own schema.
+        const QString esquema = req.raiz == QLatin1String("envEvento") && req.mensagem.contains(QLatin1String("<tpEvento>110140</tpEvento>"))
+                                    ? QStringLiteral("envEPEC_v1.00.xsd")
+                                    : QString::fromLatin1(m->esquema);
+        const auto erros = TEsquemasNFe::Da(QString()).ValidaTexto(req.mensagem, esquema);
         if (!erros.empty()) problemas_ << QStringLiteral("%1 inválido: %2").arg(req.raiz, TextoErrosEsquemaNFe(erros));
         if (m->assinada) {
             const TXmlVerifyResult v = VerifyXmlSignature(req.mensagem, {Arquivo(QStringLiteral("a1.crt"))});

@@ -180,15 +180,78 @@ TEST_F(SefazNFe, NotaEmSvcVaiAoAutorizadorDeContingencia)
     sefaz_.Responde(QStringLiteral("enviNFe"), RespostaLoteRecebido(kReciboSefazTeste));
     componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
     EXPECT_TRUE(sefaz_.UltimoEndereco().startsWith(QStringLiteral("/SVCAN/ws/NFeAutorizacao4"))) << sefaz_.UltimoEndereco().toStdString();
-    // EPEC registration is not made by this component: nothing is sent.
+    EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
+}
+
+TEST_F(SefazNFe, EpecRegistraOEventoNoAmbienteNacionalEDepoisEnviaANota)
+{
+    sefaz_.EscreveServidores(sefaz_.Base(), QStringLiteral("[Contingencia]\nJustificativa=SEFAZ autorizadora fora do ar desde as 08h\n"));
     componente_->ModoOperacao = TModoOperacaoNFe::moEPEC;
+    QString xml, assinada, envio, recibo;
+    // A note not issued for EPEC (tpEmis 1) is refused in this mode: nothing is sent.
+    componente_->ConverterLoteParaXml(exemplo_.Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
+    componente_->AssinarNota(xml, assinada);
+    EXPECT_TRUE(Falha([&] { componente_->EnviarNF(QStringLiteral("1"), assinada, envio); }).contains(QStringLiteral("tpEmis 4")));
+    EXPECT_TRUE(sefaz_.Requisicoes().empty());
+
     TExemploTx2NFe epec = exemplo_;
     epec.tpEmis = QStringLiteral("4");
     componente_->ConverterLoteParaXml(epec.Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
     componente_->AssinarNota(xml, assinada);
-    const auto antes = sefaz_.Requisicoes().size();
-    EXPECT_TRUE(Falha([&] { componente_->EnviarNF(QStringLiteral("1"), assinada, envio); }).contains(QStringLiteral("EPEC")));
-    EXPECT_EQ(sefaz_.Requisicoes().size(), antes);
+    sefaz_.Responde(QStringLiteral("envEvento"), RespostaEvento(TDocumentoSefaz::dsNFe, epec.Chave(), QStringLiteral("891260000012345"),
+                                                               QStringLiteral("2026-12-17T11:00:00-03:00"), QStringLiteral("110140"),
+                                                               QStringLiteral("136"), QStringLiteral("Evento registrado, mas nao vinculado a NF-e")));
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    ASSERT_EQ(sefaz_.Requisicoes().size(), 1u);
+    EXPECT_TRUE(sefaz_.UltimoEndereco().startsWith(QStringLiteral("/AN/ws/NFeRecepcaoEvento4"))) << sefaz_.UltimoEndereco().toStdString();
+    const QString evento = sefaz_.Requisicoes()[0].mensagem;
+    EXPECT_TRUE(evento.contains(QStringLiteral("<descEvento>EPEC</descEvento>"))) << evento.toStdString();
+    EXPECT_TRUE(evento.contains(QStringLiteral("<chNFe>") + epec.Chave()));
+    EXPECT_TRUE(evento.contains(QStringLiteral("<cOrgao>91</cOrgao>")));
+    // The reply reads as a received batch; its receipt gives the note "124", EPEC received.
+    EXPECT_TRUE(envio.contains(QStringLiteral("<cStat>103</cStat>"))) << envio.toStdString();
+    const QString nRec = envio.section(QStringLiteral("<nRec>"), 1).section(QLatin1Char('<'), 0, 0);
+    EXPECT_EQ(nRec.size(), 15);
+    componente_->ConsultarRecibo(nRec, recibo);
+    EXPECT_EQ(sefaz_.Requisicoes().size(), 1u);
+    EXPECT_TRUE(recibo.contains(QStringLiteral("<cStat>104</cStat>")));
+    EXPECT_TRUE(recibo.contains(QStringLiteral("<cStat>124</cStat>"))) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains(QStringLiteral("<nProt>891260000012345</nProt>")));
+    const QString motivo = recibo.section(QStringLiteral("<protNFe"), 1).section(QStringLiteral("<xMotivo>"), 1).section(QLatin1Char('<'), 0, 0).toUpper();
+    EXPECT_TRUE(motivo.contains(QStringLiteral("EPEC")) && motivo.contains(QStringLiteral("124")) && motivo.contains(QStringLiteral("RECEBIDO")))
+        << motivo.toStdString();
+    const QString proc = ArquivoXml(epec.Chave() + QStringLiteral("-epec.xml"));
+    EXPECT_TRUE(proc.contains(QStringLiteral("<procEventoNFe"))) << proc.toStdString();
+    EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(epec.Chave())).isEmpty());
+    // Another component (a later run) reads the same receipt from the folder.
+    TspdNFe outro;
+    sefaz_.Configura(outro);
+    QString reciboOutro;
+    outro.ConsultarRecibo(nRec, reciboOutro);
+    EXPECT_EQ(reciboOutro, recibo);
+
+    // The same note sent again with "ignorarmodo=true" goes to the state's authoriser.
+    componente_->ConverterLoteParaXml(epec.Texto() + QStringLiteral("\r\nignorarmodo=true"), TLoteKind::lkTXTDataSet, xml, false,
+                                      TVersaoManual::pl_009n);
+    componente_->AssinarNota(xml, assinada);
+    sefaz_.Responde(QStringLiteral("enviNFe"), RespostaLoteRecebido(kReciboSefazTeste));
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    EXPECT_TRUE(sefaz_.UltimoEndereco().startsWith(QStringLiteral("/SP/ws/NFeAutorizacao4"))) << sefaz_.UltimoEndereco().toStdString();
+    EXPECT_TRUE(envio.contains(QStringLiteral("<nRec>") + kReciboSefazTeste));
+
+    // A rejected registration comes back as the note's outcome.
+    TExemploTx2NFe outra = epec;
+    outra.nNF = QStringLiteral("1002");
+    componente_->ConverterLoteParaXml(outra.Texto(), TLoteKind::lkTXTDataSet, xml, false, TVersaoManual::pl_009n);
+    componente_->AssinarNota(xml, assinada);
+    sefaz_.RespondeSempre(QStringLiteral("envEvento"), RespostaEvento(TDocumentoSefaz::dsNFe, outra.Chave(), QString(),
+                                                               QStringLiteral("2026-12-17T11:00:00-03:00"), QStringLiteral("110140"),
+                                                               QStringLiteral("573"), QStringLiteral("Rejeicao: Duplicidade de evento")));
+    componente_->EnviarNF(QStringLiteral("1"), assinada, envio);
+    const QString nRec2 = envio.section(QStringLiteral("<nRec>"), 1).section(QLatin1Char('<'), 0, 0);
+    componente_->ConsultarRecibo(nRec2, recibo);
+    EXPECT_TRUE(recibo.contains(QStringLiteral("<cStat>573</cStat>"))) << recibo.toStdString();
+    EXPECT_TRUE(ArquivoXml(outra.Chave() + QStringLiteral("-epec.xml")).isEmpty());
     EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
 }
 

@@ -207,3 +207,43 @@ TEST_F(TelaNFeProducao, CancelamentoDaTelaGuardaOEventoProcessado)
     EXPECT_TRUE(VerifyXmlSignature(xml, {sefazReal_.Arquivo(QStringLiteral("a1.crt"))}).Valid);
     EXPECT_EQ(cancelada->Param(QStringLiteral("protocolo")).ToString(), QStringLiteral("135260000066666"));
 }
+
+namespace {
+
+// The same screen with a note issued in EPEC contingency (tpEmis 4).
+class TelaNFeProducaoEpec : public TelaNFeProducao {
+protected:
+    TelaNFeProducaoEpec() { exemplo_.tpEmis = QStringLiteral("4"); }
+};
+
+} // namespace
+
+TEST_F(TelaNFeProducaoEpec, OEnvioEmEpecRegistraOEventoEDepoisAutorizaANota)
+{
+    sefazReal_.EscreveServidores(sefazReal_.Base(), QStringLiteral("[Contingencia]\nJustificativa=SEFAZ autorizadora fora do ar desde as 08h\n"));
+    sefazReal_.Responde(QStringLiteral("envEvento"), RespostaEvento(TDocumentoSefaz::dsNFe, chave_, QStringLiteral("891260000012345"),
+                                                                   QStringLiteral("2026-12-17T11:00:00-03:00"), QStringLiteral("110140"),
+                                                                   QStringLiteral("136"), QStringLiteral("Evento registrado, mas nao vinculado a NF-e")));
+    sefazReal_.Responde(QStringLiteral("enviNFe"), RespostaLoteRecebido(kReciboTela));
+    sefazReal_.Responde(QStringLiteral("consReciNFe"), RespostaReciboProcessado(kReciboTela, {Protocolo("100", "Autorizado o uso da NF-e")}));
+    auto f = TelaProducao();
+    int epec = -1;
+    for (int i = 0; i < f->comboModo->Items().Count(); ++i)
+        if (f->comboModo->Items()[i] == QStringLiteral("EPEC")) epec = i;
+    ASSERT_GE(epec, 0);
+    f->comboModo->ItemIndex(epec);
+    f->spdNFe->ModoOperacao = TModoOperacaoNFe::moEPEC;
+    TRetornoManager r;
+    f->enviarLoteNFe(Selecao(*f), r);
+    EXPECT_TRUE(sefazReal_.Problemas().isEmpty()) << Problemas().toStdString();
+    // The event went to the national environment, then the note by itself to its state.
+    ASSERT_EQ(sefazReal_.Requisicoes().size(), 3u) << Log(*f).toStdString();
+    EXPECT_EQ(sefazReal_.Requisicoes()[0].raiz, QStringLiteral("envEvento"));
+    EXPECT_TRUE(sefazReal_.Requisicoes()[0].mensagem.contains(QStringLiteral("<descEvento>EPEC</descEvento>")));
+    EXPECT_EQ(sefazReal_.Requisicoes()[1].raiz, QStringLiteral("enviNFe"));
+    EXPECT_EQ(sefazReal_.Requisicoes()[2].raiz, QStringLiteral("consReciNFe"));
+    EXPECT_EQ(Situacoes().back(), QStringLiteral("A")) << Log(*f).toStdString();
+    const ExecutedStatement* autorizada = db_->Find(QStringLiteral("SET situacao = 'A'"));
+    ASSERT_NE(autorizada, nullptr);
+    EXPECT_EQ(autorizada->Param(QStringLiteral("protocolo")), Variant(QStringLiteral("135260000054321")));
+}

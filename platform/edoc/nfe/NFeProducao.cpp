@@ -113,6 +113,66 @@ const TServicoProducaoNFe kServicosProducaoNFe[] = {
     {TServicoNFe::snConsultaCadastro, "retConsCad"},
 };
 
+// The local offset from UTC ("-03:00").
+QString ProducaoNFeFusoLocal()
+{
+    const int minutos = QDateTime::currentDateTime().offsetFromUtc() / 60;
+    return QStringLiteral("%1%2:%3").arg(minutos < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(qAbs(minutos) / 60, 2, 10, QLatin1Char('0')).arg(qAbs(minutos) % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The EPEC event of a note (110140, to the national environment), unsigned; the
+// values come from the note itself. EspdComponentException naming what is missing.
+QString ProducaoNFeEventoEpec(const QString& chave, const QString& nota, const QString& tpAmb, const QString& cnpjAutor,
+                              const QString& dhEvento)
+{
+    const TRespostaProducaoNFe lida(nota);
+    const auto primeiro = [&](const char* nome) -> xmlNode* {
+        const auto achados = lida.Todos(nome);
+        return achados.empty() ? nullptr : achados.front();
+    };
+    xmlNode* ide = primeiro("ide");
+    xmlNode* emitente = primeiro("emit");
+    xmlNode* dest = primeiro("dest");
+    xmlNode* total = primeiro("ICMSTot");
+    if (!ide || !emitente || !total)
+        throw EspdComponentException(QStringLiteral("A NF-e %1 não é uma nota completa; o evento EPEC não foi montado.").arg(chave));
+    if (!dest)
+        throw EspdComponentException(QStringLiteral("A NF-e %1 não tem destinatário, que o evento EPEC exige; nada foi enviado.").arg(chave));
+    const auto texto = [](xmlNode* n, const char* nome) { return TRespostaProducaoNFe::Texto(n, nome); };
+    QString documentoDest;
+    for (const char* nome : {"CNPJ", "CPF", "idEstrangeiro"}) {
+        for (xmlNode* c = dest->children; c && documentoDest.isEmpty(); c = c->next)
+            if (c->type == XML_ELEMENT_NODE && xmlStrcmp(c->name, BAD_CAST nome) == 0)
+                documentoDest = ProducaoNFeTag(QString::fromLatin1(nome), texto(dest, nome));
+        if (!documentoDest.isEmpty()) break;
+    }
+    if (documentoDest.isEmpty()) documentoDest = ProducaoNFeTag(QStringLiteral("idEstrangeiro"), QString());
+    const QString ieDest = texto(dest, "IE");
+    static const QRegularExpression soDigitos(QStringLiteral("^[0-9]{2,14}$"));
+    const QString id = QStringLiteral("ID110140") + chave + QStringLiteral("01");
+    return QStringLiteral("<evento xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"1.00\"><infEvento Id=\"") + id +
+           QStringLiteral("\">") + ProducaoNFeTag(QStringLiteral("cOrgao"), QStringLiteral("91")) +
+           ProducaoNFeTag(QStringLiteral("tpAmb"), tpAmb) + ProducaoNFeDocumento(cnpjAutor) +
+           ProducaoNFeTag(QStringLiteral("chNFe"), chave) + ProducaoNFeTag(QStringLiteral("dhEvento"), dhEvento) +
+           ProducaoNFeTag(QStringLiteral("tpEvento"), QStringLiteral("110140")) + ProducaoNFeTag(QStringLiteral("nSeqEvento"), QStringLiteral("1")) +
+           ProducaoNFeTag(QStringLiteral("verEvento"), QStringLiteral("1.00")) + QStringLiteral("<detEvento versao=\"1.00\">") +
+           ProducaoNFeTag(QStringLiteral("descEvento"), QStringLiteral("EPEC")) + ProducaoNFeTag(QStringLiteral("cOrgaoAutor"), chave.left(2)) +
+           ProducaoNFeTag(QStringLiteral("tpAutor"), QStringLiteral("1")) + ProducaoNFeTag(QStringLiteral("verAplic"), QStringLiteral("NORVA-EDOC-1.0")) +
+           ProducaoNFeTag(QStringLiteral("dhEmi"), texto(ide, "dhEmi")) + ProducaoNFeTag(QStringLiteral("tpNF"), texto(ide, "tpNF")) +
+           ProducaoNFeTag(QStringLiteral("IE"), texto(emitente, "IE")) + QStringLiteral("<dest>") + ProducaoNFeTag(QStringLiteral("UF"), texto(dest, "UF")) +
+           documentoDest + (soDigitos.match(ieDest).hasMatch() ? ProducaoNFeTag(QStringLiteral("IE"), ieDest) : QString()) +
+           ProducaoNFeTag(QStringLiteral("vNF"), texto(total, "vNF")) + ProducaoNFeTag(QStringLiteral("vICMS"), texto(total, "vICMS")) +
+           ProducaoNFeTag(QStringLiteral("vST"), texto(total, "vST")) + QStringLiteral("</dest></detEvento></infEvento></evento>");
+}
+
+// A receipt number this component made for an EPEC registration: "91" and 13 digits.
+bool ProducaoNFeReciboEpec(const QString& recibo)
+{
+    static const QRegularExpression forma(QStringLiteral("^91[0-9]{13}$"));
+    return forma.match(recibo).hasMatch();
+}
+
 [[noreturn]] void ProducaoNFeIndisponivel(const char* chamada)
 {
     throw EComponenteEdocIndisponivel(TComponenteEdocIndisponivel::Mensagem(QStringLiteral("TspdNFe"), QString::fromLatin1(chamada)));
@@ -263,6 +323,7 @@ QString TNFeProducao::EnviarNF(const QString& aNumLote, const QString& aLote)
     const auto nfes = lidas.Todos("NFe");
     if (nfes.empty()) throw EspdComponentException(QStringLiteral("O lote a enviar não tem nenhuma NF-e; nada foi enviado."));
     QString autorizador;
+    bool epec = false;
     std::vector<std::pair<QString, QString>> enviadas;
     for (xmlNode* nfe : nfes) {
         xmlNode* inf = nullptr;
@@ -272,9 +333,15 @@ QString TNFeProducao::EnviarNF(const QString& aNumLote, const QString& aLote)
         const QString chave = id ? QString::fromUtf8(reinterpret_cast<const char*>(id)).mid(3) : QString();
         if (id) xmlFree(id);
         if (!ChaveNFeValida(chave)) throw EspdComponentException(QStringLiteral("NF-e sem chave de acesso válida no lote; nada foi enviado."));
-        if (c_.ModoOperacao == TModoOperacaoNFe::moEPEC && !ignoraModo_[chave])
-            throw EspdComponentException(QStringLiteral("O registro do evento EPEC não está disponível neste componente: a NF-e %1 não foi enviada.").arg(chave));
-        const QString daNota = Autorizador(chave);
+        // In the EPEC mode a note is registered by its event first, unless its TX2 asked
+        // to ignore the mode (the send once the registration is known).
+        const bool daNotaEpec = c_.ModoOperacao == TModoOperacaoNFe::moEPEC && !ignoraModo_[chave];
+        if (daNotaEpec && chave[34] != QLatin1Char('4'))
+            throw EspdComponentException(QStringLiteral("A NF-e %1 não foi emitida em contingência EPEC (tpEmis 4); nada foi enviado.").arg(chave));
+        if (!enviadas.empty() && daNotaEpec != epec)
+            throw EspdComponentException(QStringLiteral("O lote mistura notas a registrar por EPEC e notas a autorizar; nada foi enviado."));
+        epec = daNotaEpec;
+        const QString daNota = epec ? QStringLiteral("AN") : Autorizador(chave);
         if (!autorizador.isEmpty() && daNota != autorizador)
             throw EspdComponentException(QStringLiteral("O lote mistura notas de autorizadores diferentes (%1 e %2); nada foi enviado.").arg(autorizador, daNota));
         autorizador = daNota;
@@ -282,6 +349,7 @@ QString TNFeProducao::EnviarNF(const QString& aNumLote, const QString& aLote)
     }
     QString idLote = ProducaoNFeDigitos(aNumLote);
     if (idLote.isEmpty()) idLote = QStringLiteral("1");
+    if (epec) return RegistraEpec(idLote, enviadas);
     const QString mensagem = QStringLiteral("<enviNFe xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"4.00\">") +
                              ProducaoNFeTag(QStringLiteral("idLote"), idLote) + ProducaoNFeTag(QStringLiteral("indSinc"), QStringLiteral("0")) +
                              notas + QStringLiteral("</enviNFe>");
@@ -295,8 +363,101 @@ QString TNFeProducao::EnviarNF(const QString& aNumLote, const QString& aLote)
     return resposta;
 }
 
+// The EPEC registration of a batch: one event per note, at most 20 a message, to the
+// national environment. The reply reads like a received batch whose receipt, consulted,
+// gives each note "124" (EPEC received) or the event's rejection; the registered event
+// is kept as <key>-epec.xml (procEventoNFe).
+QString TNFeProducao::RegistraEpec(const QString& idLote, const std::vector<std::pair<QString, QString>>& notas)
+{
+    const QString agora = Now().ToQDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    const QString dhEvento = agora + ProducaoNFeFusoLocal();
+    const TEsquemasNFe& esquemas = TEsquemasNFe::Da(c_.DiretorioEsquemas);
+    QString protocolos, cStatLote, xMotivoLote;
+    int registrados = 0, respondidos = 0;
+    for (size_t inicio = 0; inicio < notas.size(); inicio += 20) {
+        std::map<QString, QString> eventos;  // key -> the signed event
+        QString semAssinatura, assinados;
+        for (size_t i = inicio; i < notas.size() && i < inicio + 20; ++i) {
+            const QString evento = ProducaoNFeEventoEpec(notas[i].first, notas[i].second, TpAmb(), c_.CNPJ, dhEvento);
+            semAssinatura += evento;
+            eventos[notas[i].first] = evento;
+        }
+        const QString abre = QStringLiteral("<envEvento xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"1.00\">") +
+                             ProducaoNFeTag(QStringLiteral("idLote"), idLote);
+        for (const TErroEsquemaNFe& e : esquemas.ValidaTexto(abre + semAssinatura + QStringLiteral("</envEvento>"), QStringLiteral("envEPEC_v1.00.xsd")))
+            if (!e.mensagem.contains(QLatin1String("Signature")))
+                throw EspdComponentException(QStringLiteral("Evento EPEC recusado pelo esquema, nada foi enviado:\n") + TextoErrosEsquemaNFe({e}));
+        for (auto& [chave, evento] : eventos) {
+            evento = ProducaoNFeSemDeclaracao(AssinaXmlNFe(c_, evento, QStringLiteral("infEvento")));
+            assinados += evento;
+        }
+        const QString resposta = Chama(QStringLiteral("AN"), 4, abre + assinados + QStringLiteral("</envEvento>"), QStringLiteral("envEPEC_v1.00.xsd"));
+        const TRespostaProducaoNFe lida(resposta);
+        // The batch's own status comes before its events.
+        xmlNode* raiz = lida.Todos("retEnvEvento").front();
+        cStatLote = TRespostaProducaoNFe::Texto(raiz, "cStat");
+        xMotivoLote = TRespostaProducaoNFe::Texto(raiz, "xMotivo");
+        for (xmlNode* ret : lida.Todos("retEvento")) {
+            const QString chave = TRespostaProducaoNFe::Texto(ret, "chNFe");
+            const auto evento = eventos.find(chave);
+            if (evento == eventos.end()) continue;  // an answer for a note not sent here
+            ++respondidos;
+            const QString cStat = TRespostaProducaoNFe::Texto(ret, "cStat");
+            const QString xMotivo = TRespostaProducaoNFe::Texto(ret, "xMotivo");
+            const QString nProt = TRespostaProducaoNFe::Texto(ret, "nProt");
+            const QString dhReg = TRespostaProducaoNFe::Texto(ret, "dhRegEvento");
+            const bool registrado = cStat == QLatin1String("135") || cStat == QLatin1String("136");
+            if (registrado) {
+                ++registrados;
+                GravaArquivo(chave + QStringLiteral("-epec.xml"), QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><procEventoNFe xmlns=\"") +
+                                                                    kProducaoNFeNs + QStringLiteral("\" versao=\"1.00\">") + evento->second +
+                                                                    TRespostaProducaoNFe::Subdocumento(ret) + QStringLiteral("</procEventoNFe>"));
+            }
+            protocolos += QStringLiteral("<protNFe versao=\"4.00\"><infProt>") + ProducaoNFeTag(QStringLiteral("tpAmb"), TpAmb()) +
+                          ProducaoNFeTag(QStringLiteral("verAplic"), QStringLiteral("NORVA-EDOC-1.0")) + ProducaoNFeTag(QStringLiteral("chNFe"), chave) +
+                          ProducaoNFeTag(QStringLiteral("dhRecbto"), dhReg.isEmpty() ? dhEvento : dhReg) +
+                          (registrado ? ProducaoNFeTag(QStringLiteral("nProt"), nProt) : QString()) +
+                          ProducaoNFeTag(QStringLiteral("cStat"), registrado ? QStringLiteral("124") : cStat) +
+                          ProducaoNFeTag(QStringLiteral("xMotivo"), registrado ? QStringLiteral("124 - EPEC recebido pelo Ambiente Nacional: ") + xMotivo
+                                                                               : QStringLiteral("EPEC rejeitado: ") + xMotivo) +
+                          QStringLiteral("</infProt></protNFe>");
+        }
+    }
+    const QString cabecalho = ProducaoNFeTag(QStringLiteral("tpAmb"), TpAmb()) + ProducaoNFeTag(QStringLiteral("verAplic"), QStringLiteral("NORVA-EDOC-1.0"));
+    const QString declaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    // Nothing answered note by note: the batch's own rejection is the reply.
+    if (respondidos == 0)
+        return declaracao + QStringLiteral("<retEnviNFe xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"4.00\">") + cabecalho +
+               ProducaoNFeTag(QStringLiteral("cStat"), cStatLote.isEmpty() ? QStringLiteral("999") : cStatLote) +
+               ProducaoNFeTag(QStringLiteral("xMotivo"), QStringLiteral("EPEC: ") + xMotivoLote) + ProducaoNFeTag(QStringLiteral("cUF"), QStringLiteral("91")) +
+               ProducaoNFeTag(QStringLiteral("dhRecbto"), dhEvento) + QStringLiteral("</retEnviNFe>");
+    qint64 numero = Now().ToQDateTime().toMSecsSinceEpoch() % 10000000000000LL;
+    const auto reciboDe = [](qint64 n) { return QStringLiteral("91") + QString::number(n).rightJustified(13, QLatin1Char('0')); };
+    while (recibosEpec_.count(reciboDe(numero))) numero = (numero + 1) % 10000000000000LL;
+    const QString recibo = reciboDe(numero);
+    const QString consulta = declaracao + QStringLiteral("<retConsReciNFe xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"4.00\">") + cabecalho +
+                             ProducaoNFeTag(QStringLiteral("nRec"), recibo) + ProducaoNFeTag(QStringLiteral("cStat"), QStringLiteral("104")) +
+                             ProducaoNFeTag(QStringLiteral("xMotivo"), QStringLiteral("Lote processado (EPEC: %1 de %2 registrados)").arg(registrados).arg(notas.size())) +
+                             ProducaoNFeTag(QStringLiteral("cUF"), QStringLiteral("91")) + ProducaoNFeTag(QStringLiteral("dhRecbto"), dhEvento) + protocolos +
+                             QStringLiteral("</retConsReciNFe>");
+    recibosEpec_[recibo] = consulta;
+    GravaArquivo(recibo + QStringLiteral("-recibo-epec.xml"), consulta);
+    return declaracao + QStringLiteral("<retEnviNFe xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"4.00\">") + cabecalho +
+           ProducaoNFeTag(QStringLiteral("cStat"), QStringLiteral("103")) + ProducaoNFeTag(QStringLiteral("xMotivo"), QStringLiteral("Lote recebido com sucesso")) +
+           ProducaoNFeTag(QStringLiteral("cUF"), QStringLiteral("91")) + ProducaoNFeTag(QStringLiteral("dhRecbto"), dhEvento) +
+           QStringLiteral("<infRec>") + ProducaoNFeTag(QStringLiteral("nRec"), recibo) + ProducaoNFeTag(QStringLiteral("tMed"), QStringLiteral("1")) +
+           QStringLiteral("</infRec></retEnviNFe>");
+}
+
 QString TNFeProducao::ConsultarRecibo(const QString& aRecibo)
 {
+    // An EPEC registration has no receipt at SEFAZ: its outcome was kept when it was made.
+    if (ProducaoNFeReciboEpec(aRecibo.trimmed())) {
+        const auto m = recibosEpec_.find(aRecibo.trimmed());
+        if (m != recibosEpec_.end()) return m->second;
+        QFile f(c_.GetDiretorioXmlDestinatario() + aRecibo.trimmed() + QStringLiteral("-recibo-epec.xml"));
+        if (!c_.GetDiretorioXmlDestinatario().isEmpty() && f.open(QIODevice::ReadOnly)) return QString::fromUtf8(f.readAll());
+    }
     const QString mensagem = QStringLiteral("<consReciNFe xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"4.00\">") +
                              ProducaoNFeTag(QStringLiteral("tpAmb"), TpAmb()) + ProducaoNFeTag(QStringLiteral("nRec"), aRecibo.trimmed()) +
                              QStringLiteral("</consReciNFe>");
@@ -332,11 +493,7 @@ QString TNFeProducao::CancelarNFeEvento(const QString& aNotaID, const QString& a
     static const QRegularExpression comFuso(QStringLiteral("[+-][0-9]{2}:[0-9]{2}$"));
     if (!comFuso.match(dhEvento).hasMatch()) {
         QString fuso = aFusoHorario.trimmed();
-        if (fuso.isEmpty()) {
-            const int minutos = QDateTime::currentDateTime().offsetFromUtc() / 60;
-            fuso = QStringLiteral("%1%2:%3").arg(minutos < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                       .arg(qAbs(minutos) / 60, 2, 10, QLatin1Char('0')).arg(qAbs(minutos) % 60, 2, 10, QLatin1Char('0'));
-        }
+        if (fuso.isEmpty()) fuso = ProducaoNFeFusoLocal();
         dhEvento += fuso;
     }
     const QString sequencia = QString::number(aSequenciaEvento);

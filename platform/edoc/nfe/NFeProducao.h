@@ -5,7 +5,7 @@
 //
 // Settings come from the component it serves (TspdNFe): the company's CNPJ, state and
 // A1 certificate (CaminhoCertificado, SenhaCertificado), the environment (Ambiente),
-// the operating mode (ModoOperacao: normal, SVC-AN, SVC-RS), the schema folder
+// the operating mode (ModoOperacao: normal, SVC-AN, SVC-RS, EPEC), the schema folder
 // (DiretorioEsquemas; empty: the module's copy), the servers file of the environment
 // (ArquivoServidoresHom / ArquivoServidoresProd, see NFeSefaz.h) and the folder of the
 // processed documents (DiretorioXmlDestinatario: <key>-nfe.xml, <key>-caneve.xml).
@@ -13,11 +13,18 @@
 // Every document and event is validated against its schema before it is signed; the
 // signed notes of a send are kept (in memory and as <key>-assinada.xml in that folder)
 // so that the authorisation read later, also by another run, becomes the nfeProc.
+//
+// EPEC mode: EnviarNF registers each note (tpEmis 4) by its EPEC event at the national
+// environment (section [AN] of the servers file) instead of sending it; the reply is a
+// received batch whose receipt, consulted, gives each note "124" with a reason that
+// reads "EPEC recebido" (or the event's rejection). A TX2 with "ignorarmodo=true" is
+// sent for authorisation as in the normal mode.
 #include "platform/edoc/EdocComponents.h"
 #include <QtCore/QString>
 #include <map>
 #include <set>
 #include <memory>
+#include <vector>
 
 class TNFeProducao : public INFeComponent {
 public:
@@ -61,10 +68,12 @@ private:
     void GuardaProcessadas(const QString& resposta);
     QString NotaAssinada(const QString& chave) const;
     void GravaArquivo(const QString& nome, const QString& conteudo) const;
+    QString RegistraEpec(const QString& idLote, const std::vector<std::pair<QString, QString>>& notas);
 
     TspdNFe& c_;
     std::map<QString, QString> assinadas_;   // key -> the signed NFe as sent
     std::map<QString, bool> ignoraModo_;     // key -> the TX2 asked to ignore the mode
+    std::map<QString, QString> recibosEpec_; // receipt made for an EPEC registration -> its consultation
     std::set<QString> convertidas_;          // the texts this component converted and checked
 };
 
