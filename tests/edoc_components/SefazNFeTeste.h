@@ -55,7 +55,7 @@ public:
             texto += QStringLiteral("[%1]\n").arg(QString::fromLatin1(autorizador));
             for (TServicoNFe s : {TServicoNFe::snAutorizacao, TServicoNFe::snRetAutorizacao, TServicoNFe::snConsultaProtocolo,
                                   TServicoNFe::snStatusServico, TServicoNFe::snRecepcaoEvento, TServicoNFe::snInutilizacao,
-                                  TServicoNFe::snConsultaCadastro})
+                                  TServicoNFe::snConsultaCadastro, TServicoNFe::snDistribuicaoDFe})
                 texto += QStringLiteral("%1=%2/%3/ws/%1.asmx\n").arg(NomeServicoNFe(s), base, QString::fromLatin1(autorizador));
         }
         QFile f(Servidores());
@@ -90,6 +90,12 @@ public:
     {
         QString corpo = resposta;
         if (corpo.startsWith(QLatin1String("<?xml"))) corpo = corpo.mid(corpo.indexOf(QLatin1String("?>")) + 2);
+        if (servico == QLatin1String("NFeDistribuicaoDFe"))
+            return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
+                                   "<soap:Body><nfeDistDFeInteresseResponse xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe\">"
+                                   "<nfeDistDFeInteresseResult>") +
+                    corpo + QStringLiteral("</nfeDistDFeInteresseResult></nfeDistDFeInteresseResponse></soap:Body></soap:Envelope>"))
+                .toUtf8();
         return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\">"
                                "<soap:Body><nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/") +
                 servico + QStringLiteral("\">") + corpo + QStringLiteral("</nfeResultMsg></soap:Body></soap:Envelope>"))
@@ -133,6 +139,7 @@ private:
             {"envEvento", "envEventoCancNFe_v1.00.xsd", "NFeRecepcaoEvento4", true},
             {"inutNFe", "inutNFe_v4.00.xsd", "NFeInutilizacao4", true},
             {"ConsCad", "consCad_v2.00.xsd", "CadConsultaCadastro4", false},
+            {"distDFeInt", "distDFeInt_v1.01.xsd", "NFeDistribuicaoDFe", false},
         };
         ultimoEndereco_ = QString::fromUtf8(r.target);
         TRequisicaoSefazTeste req;
@@ -153,8 +160,9 @@ private:
             resposta.body = corpo;
             return resposta;
         }
+        const bool distribuicao = r.target.contains("NFeDistribuicaoDFe");
         try {
-            req.mensagem = ConteudoEnvelopeSoapNFe(r.body, QStringLiteral("nfeDadosMsg"));
+            req.mensagem = ConteudoEnvelopeSoapNFe(r.body, distribuicao ? QStringLiteral("nfeDistDFeInteresse/nfeDadosMsg") : QStringLiteral("nfeDadosMsg"));
         } catch (const Exception& e) {
             problemas_ << QStringLiteral("envelope: ") + e.Message();
         }
@@ -170,10 +178,12 @@ private:
         if (!r.target.contains(m->servico)) problemas_ << QStringLiteral("%1 enviado a %2").arg(req.raiz, QString::fromUtf8(r.target));
         if (!req.acao.endsWith(QLatin1String(m->servico) + QLatin1Char('/') + OperacaoServicoNFe(ServicoDe(m->servico))))
             problemas_ << QStringLiteral("ação ") + req.acao;
-        // An EPEC event batch has its own schema.
-        const QString esquema = req.raiz == QLatin1String("envEvento") && req.mensagem.contains(QLatin1String("<tpEvento>110140</tpEvento>"))
-                                    ? QStringLiteral("envEPEC_v1.00.xsd")
-                                    : QString::fromLatin1(m->esquema);
+        // EPEC and the recipient's manifestations are event batches with their own schemas.
+        QString esquema = QString::fromLatin1(m->esquema);
+        if (req.raiz == QLatin1String("envEvento") && req.mensagem.contains(QLatin1String("<tpEvento>110140</tpEvento>")))
+            esquema = QStringLiteral("envEPEC_v1.00.xsd");
+        if (req.raiz == QLatin1String("envEvento") && req.mensagem.contains(QLatin1String("<tpEvento>2102")))
+            esquema = QStringLiteral("envConfRecebto_v1.00.xsd");
         const auto erros = TEsquemasNFe::Da(QString()).ValidaTexto(req.mensagem, esquema);
         if (!erros.empty()) problemas_ << QStringLiteral("%1 inválido: %2").arg(req.raiz, TextoErrosEsquemaNFe(erros));
         if (m->assinada) {
@@ -197,7 +207,7 @@ private:
     {
         for (TServicoNFe s : {TServicoNFe::snAutorizacao, TServicoNFe::snRetAutorizacao, TServicoNFe::snConsultaProtocolo,
                               TServicoNFe::snStatusServico, TServicoNFe::snRecepcaoEvento, TServicoNFe::snInutilizacao,
-                              TServicoNFe::snConsultaCadastro})
+                              TServicoNFe::snConsultaCadastro, TServicoNFe::snDistribuicaoDFe})
             if (NomeServicoNFe(s) == QLatin1String(nome)) return s;
         return TServicoNFe::snAutorizacao;
     }

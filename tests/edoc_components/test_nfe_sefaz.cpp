@@ -370,3 +370,46 @@ TEST_F(SefazNFe, XmlDeForaEConferidoAntesDeAssinarEChaveDeRespostaNaoViraCaminho
     EXPECT_FALSE(QFile::exists(sefaz_.Arquivo(NomeArquivoXmlNFe(exemplo_.Chave()))));
     EXPECT_TRUE(ArquivoXml(NomeArquivoXmlNFe(exemplo_.Chave())).isEmpty());
 }
+
+TEST_F(SefazNFe, ManifestacaoEDistribuicaoVaoAoAmbienteNacional)
+{
+    const QString chave = exemplo_.Chave();
+    sefaz_.Responde(QStringLiteral("envEvento"), RespostaEvento(TDocumentoSefaz::dsNFe, chave, QStringLiteral("891260000055555"),
+                                                               QStringLiteral("2026-12-17T11:00:00-03:00"), QStringLiteral("210200")));
+    // Type 1 (confirmation), as the screens pass it.
+    const QString confirmacao = componente_->EnviarManifestacaoDestinatario(1, chave, QStringLiteral("98.765.432/0001-98"), QStringLiteral("Confirmação"),
+                                                                           QStringLiteral("2026-12-17T10:00:00"), 1, QStringLiteral("-03:00"),
+                                                                           QStringLiteral("91"));
+    EXPECT_TRUE(confirmacao.contains(QStringLiteral("<cStat>135</cStat>"))) << confirmacao.toStdString();
+    ASSERT_EQ(sefaz_.Requisicoes().size(), 1u);
+    EXPECT_TRUE(sefaz_.UltimoEndereco().startsWith(QStringLiteral("/AN/ws/NFeRecepcaoEvento4"))) << sefaz_.UltimoEndereco().toStdString();
+    const QString evento = sefaz_.Requisicoes()[0].mensagem;
+    EXPECT_TRUE(evento.contains(QStringLiteral("<tpEvento>210200</tpEvento>")));
+    EXPECT_TRUE(evento.contains(QStringLiteral("<descEvento>Confirmacao da Operacao</descEvento>")));
+    EXPECT_TRUE(evento.contains(QStringLiteral("<dhEvento>2026-12-17T10:00:00-03:00</dhEvento>")));
+    EXPECT_TRUE(evento.contains(QStringLiteral("<CNPJ>98765432000198</CNPJ>")));
+    EXPECT_FALSE(evento.contains(QStringLiteral("<xJust>")));
+    // "Operation not made" needs its reason: without one nothing is sent.
+    const QString semMotivo = Falha([&] {
+        componente_->EnviarManifestacaoDestinatario(4, chave, QString(), QString(), QString(), 1, QString(), QStringLiteral("91"));
+    });
+    EXPECT_TRUE(semMotivo.contains(QStringLiteral("justificativa"))) << semMotivo.toStdString();
+    EXPECT_EQ(sefaz_.Requisicoes().size(), 1u);
+    componente_->EnviarManifestacaoDestinatario(210240, chave, QString(), QStringLiteral("Mercadoria devolvida na portaria"), QString(), 1,
+                                                QString(), QStringLiteral("91"));
+    EXPECT_TRUE(sefaz_.Requisicoes().back().mensagem.contains(QStringLiteral("<xJust>Mercadoria devolvida na portaria</xJust>")));
+    EXPECT_TRUE(Falha([&] { componente_->EnviarManifestacaoDestinatario(9, chave, QString(), QString(), QString(), 1, QString(), QString()); })
+                    .contains(QStringLiteral("desconhecido")));
+
+    // The distribution of one key, in its wrapped envelope.
+    sefaz_.Responde(QStringLiteral("distDFeInt"),
+                    RespostaDistribuicao({TDocumentoDistribuido{QStringLiteral("000000000000123"), QStringLiteral("procNFe_v4.00.xsd"),
+                                                                QStringLiteral("<nfeProc versao=\"4.00\"/>")}}));
+    const QString distribuicao = componente_->ConsultarDistribuicaoDFeChave(QStringLiteral("35"), QString(), chave);
+    EXPECT_TRUE(distribuicao.contains(QStringLiteral("<cStat>138</cStat>"))) << distribuicao.toStdString();
+    EXPECT_TRUE(distribuicao.contains(QStringLiteral("<docZip")));
+    EXPECT_TRUE(sefaz_.UltimoEndereco().startsWith(QStringLiteral("/AN/ws/NFeDistribuicaoDFe"))) << sefaz_.UltimoEndereco().toStdString();
+    EXPECT_TRUE(sefaz_.Requisicoes().back().mensagem.contains(QStringLiteral("<consChNFe><chNFe>") + chave));
+    EXPECT_TRUE(sefaz_.Requisicoes().back().mensagem.contains(QStringLiteral("<CNPJ>12345678000190</CNPJ>")));
+    EXPECT_TRUE(sefaz_.Problemas().isEmpty()) << sefaz_.Problemas().join(QStringLiteral("\n")).toStdString();
+}

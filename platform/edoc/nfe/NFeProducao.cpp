@@ -110,7 +110,22 @@ const TServicoProducaoNFe kServicosProducaoNFe[] = {
     {TServicoNFe::snAutorizacao, "retEnviNFe"},       {TServicoNFe::snRetAutorizacao, "retConsReciNFe"},
     {TServicoNFe::snConsultaProtocolo, "retConsSitNFe"}, {TServicoNFe::snStatusServico, "retConsStatServ"},
     {TServicoNFe::snRecepcaoEvento, "retEnvEvento"},  {TServicoNFe::snInutilizacao, "retInutNFe"},
-    {TServicoNFe::snConsultaCadastro, "retConsCad"},
+    {TServicoNFe::snConsultaCadastro, "retConsCad"}, {TServicoNFe::snDistribuicaoDFe, "retDistDFeInt"},
+};
+
+// The recipient's manifestation events: the screens' type (1 confirmation, 2 awareness,
+// 3 unawareness, 4 operation not made) or the published code itself.
+struct TManifestacaoProducaoNFe {
+    int tipo;
+    const char* codigo;
+    const char* descricao;
+};
+
+const TManifestacaoProducaoNFe kManifestacoesProducaoNFe[] = {
+    {1, "210200", "Confirmacao da Operacao"},
+    {2, "210210", "Ciencia da Operacao"},
+    {3, "210220", "Desconhecimento da Operacao"},
+    {4, "210240", "Operacao nao Realizada"},
 };
 
 // The local offset from UTC ("-03:00").
@@ -600,15 +615,62 @@ void TNFeProducao::EnviarNotaDestinatarioAnexos(const QString&, const QString&, 
     ProducaoNFeIndisponivel("EnviarNotaDestinatarioAnexos");
 }
 
-QString TNFeProducao::EnviarManifestacaoDestinatario(int, const QString&, const QString&, const QString&, const QString&, int,
-                                                     const QString&, const QString&)
+QString TNFeProducao::EnviarManifestacaoDestinatario(int aTpEvento, const QString& aNotaID, const QString& aCNPJCPF,
+                                                     const QString& aJustificativa, const QString& aDataHoraEvento,
+                                                     int aSequenciaEvento, const QString& aFusoHorario, const QString& aCOrgao)
 {
-    ProducaoNFeIndisponivel("EnviarManifestacaoDestinatario");
+    const TManifestacaoProducaoNFe* evento = nullptr;
+    for (const auto& m : kManifestacoesProducaoNFe)
+        if (aTpEvento == m.tipo || QString::number(aTpEvento) == QLatin1String(m.codigo)) evento = &m;
+    if (!evento) throw EspdComponentException(QStringLiteral("Tipo de manifestação do destinatário desconhecido: %1").arg(aTpEvento));
+    const QString chave = ProducaoNFeDigitos(aNotaID);
+    if (!ChaveNFeValida(chave)) throw EspdComponentException(QStringLiteral("Chave de acesso inválida: \"%1\"").arg(aNotaID));
+    const QString codigo = QString::fromLatin1(evento->codigo);
+    // Only the unawareness and the operation not made carry a reason; the latter must.
+    const bool comJustificativa = (codigo == QLatin1String("210220") || codigo == QLatin1String("210240")) && !aJustificativa.trimmed().isEmpty();
+    if (codigo == QLatin1String("210240") && aJustificativa.trimmed().size() < 15)
+        throw EspdComponentException(QStringLiteral("A manifestação \"Operação não Realizada\" exige uma justificativa de 15 a 255 caracteres."));
+    QString dhEvento = aDataHoraEvento.trimmed();
+    if (dhEvento.isEmpty()) dhEvento = Now().ToQDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    static const QRegularExpression comFuso(QStringLiteral("[+-][0-9]{2}:[0-9]{2}$"));
+    if (!comFuso.match(dhEvento).hasMatch()) dhEvento += aFusoHorario.trimmed().isEmpty() ? ProducaoNFeFusoLocal() : aFusoHorario.trimmed();
+    const int seq = aSequenciaEvento < 1 ? 1 : aSequenciaEvento;
+    const QString sequencia = QString::number(seq);
+    const QString cOrgao = ProducaoNFeDigitos(aCOrgao).isEmpty() ? QStringLiteral("91") : ProducaoNFeDigitos(aCOrgao);
+    const QString id = QStringLiteral("ID") + codigo + chave + sequencia.rightJustified(2, QLatin1Char('0'));
+    const QString mensagemEvento =
+        QStringLiteral("<evento xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"1.00\"><infEvento Id=\"") + id + QStringLiteral("\">") +
+        ProducaoNFeTag(QStringLiteral("cOrgao"), cOrgao) + ProducaoNFeTag(QStringLiteral("tpAmb"), TpAmb()) +
+        ProducaoNFeDocumento(aCNPJCPF.trimmed().isEmpty() ? c_.CNPJ : aCNPJCPF) + ProducaoNFeTag(QStringLiteral("chNFe"), chave) +
+        ProducaoNFeTag(QStringLiteral("dhEvento"), dhEvento) + ProducaoNFeTag(QStringLiteral("tpEvento"), codigo) +
+        ProducaoNFeTag(QStringLiteral("nSeqEvento"), sequencia) + ProducaoNFeTag(QStringLiteral("verEvento"), QStringLiteral("1.00")) +
+        QStringLiteral("<detEvento versao=\"1.00\">") + ProducaoNFeTag(QStringLiteral("descEvento"), QString::fromLatin1(evento->descricao)) +
+        (comJustificativa ? ProducaoNFeTag(QStringLiteral("xJust"), aJustificativa.trimmed()) : QString()) +
+        QStringLiteral("</detEvento></infEvento></evento>");
+    const QString inicio = QStringLiteral("<envEvento xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"1.00\">") +
+                           ProducaoNFeTag(QStringLiteral("idLote"), QStringLiteral("1"));
+    for (const TErroEsquemaNFe& e : TEsquemasNFe::Da(c_.DiretorioEsquemas)
+                                        .ValidaTexto(inicio + mensagemEvento + QStringLiteral("</envEvento>"), QStringLiteral("envConfRecebto_v1.00.xsd")))
+        if (!e.mensagem.contains(QLatin1String("Signature")))
+            throw EspdComponentException(QStringLiteral("Manifestação do destinatário recusada pelo esquema, nada foi enviado:\n") +
+                                         TextoErrosEsquemaNFe({e}));
+    const QString assinado = ProducaoNFeSemDeclaracao(AssinaXmlNFe(c_, mensagemEvento, QStringLiteral("infEvento")));
+    // The national environment receives the manifestations.
+    return Chama(QStringLiteral("AN"), 4, inicio + assinado + QStringLiteral("</envEvento>"), QStringLiteral("envConfRecebto_v1.00.xsd"));
 }
 
-QString TNFeProducao::ConsultarDistribuicaoDFeChave(const QString&, const QString&, const QString&)
+QString TNFeProducao::ConsultarDistribuicaoDFeChave(const QString& aCodigoUF, const QString& aCNPJCPF, const QString& aChave)
 {
-    ProducaoNFeIndisponivel("ConsultarDistribuicaoDFeChave");
+    const QString chave = ProducaoNFeDigitos(aChave);
+    if (!ChaveNFeValida(chave)) throw EspdComponentException(QStringLiteral("Chave de acesso inválida: \"%1\"").arg(aChave));
+    QString cUF = ProducaoNFeDigitos(aCodigoUF);
+    if (cUF.isEmpty()) cUF = CodigoUFNFe(aCodigoUF.trimmed().isEmpty() ? c_.UF : aCodigoUF);
+    if (cUF.isEmpty()) throw EspdComponentException(QStringLiteral("UF do interessado desconhecida: \"%1\"").arg(aCodigoUF));
+    const QString mensagem = QStringLiteral("<distDFeInt xmlns=\"") + kProducaoNFeNs + QStringLiteral("\" versao=\"1.01\">") +
+                             ProducaoNFeTag(QStringLiteral("tpAmb"), TpAmb()) + ProducaoNFeTag(QStringLiteral("cUFAutor"), cUF) +
+                             ProducaoNFeDocumento(aCNPJCPF.trimmed().isEmpty() ? c_.CNPJ : aCNPJCPF) +
+                             QStringLiteral("<consChNFe>") + ProducaoNFeTag(QStringLiteral("chNFe"), chave) + QStringLiteral("</consChNFe></distDFeInt>");
+    return Chama(QStringLiteral("AN"), 7, mensagem, QStringLiteral("distDFeInt_v1.01.xsd"));
 }
 
 // ---- installation ---------------------------------------------------------------------

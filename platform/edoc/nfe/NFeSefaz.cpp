@@ -27,6 +27,7 @@ const TDescricaoServicoNFe kServicosNFe[] = {
     {TServicoNFe::snRecepcaoEvento, "NFeRecepcaoEvento4", "nfeRecepcaoEvento"},
     {TServicoNFe::snInutilizacao, "NFeInutilizacao4", "nfeInutilizacaoNF"},
     {TServicoNFe::snConsultaCadastro, "CadConsultaCadastro4", "consultaCadastro"},
+    {TServicoNFe::snDistribuicaoDFe, "NFeDistribuicaoDFe", "nfeDistDFeInteresse"},
 };
 
 const TDescricaoServicoNFe& DescricaoServicoNFe(TServicoNFe s)
@@ -223,13 +224,31 @@ QString AssinaXmlNFe(const TspdComponenteEdoc& componente, const QString& xml, c
 
 // ---- the envelope -----------------------------------------------------------------------
 
+QString ElementoPedidoSoapNFe(TServicoNFe servico)
+{
+    return servico == TServicoNFe::snDistribuicaoDFe ? QStringLiteral("nfeDistDFeInteresse/nfeDadosMsg") : QStringLiteral("nfeDadosMsg");
+}
+
+QString ElementoRespostaSoapNFe(TServicoNFe servico)
+{
+    return servico == TServicoNFe::snDistribuicaoDFe ? QStringLiteral("nfeDistDFeInteresseResponse/nfeDistDFeInteresseResult")
+                                                     : QStringLiteral("nfeResultMsg");
+}
+
 QByteArray EnvelopeSoapNFe(TServicoNFe servico, const QString& mensagem)
 {
     QString corpo = mensagem.trimmed();
     if (corpo.startsWith(QLatin1String("<?xml"))) corpo = corpo.mid(corpo.indexOf(QLatin1String("?>")) + 2);
+    // The elements around the message, the first declaring the service's namespace.
+    const QStringList caminho = ElementoPedidoSoapNFe(servico).split(QLatin1Char('/'));
+    QString abre, fecha;
+    for (int i = 0; i < caminho.size(); ++i) {
+        abre += QLatin1Char('<') + caminho[i] + (i == 0 ? QStringLiteral(" xmlns=\"") + NamespaceServicoNFe(servico) + QLatin1Char('"') : QString()) +
+                QLatin1Char('>');
+        fecha.prepend(QStringLiteral("</") + caminho[i] + QLatin1Char('>'));
+    }
     return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope xmlns:soap12=\"") + QString::fromLatin1(kSefazSoap12) +
-            QStringLiteral("\"><soap12:Body><nfeDadosMsg xmlns=\"") + NamespaceServicoNFe(servico) + QStringLiteral("\">") + corpo +
-            QStringLiteral("</nfeDadosMsg></soap12:Body></soap12:Envelope>"))
+            QStringLiteral("\"><soap12:Body>") + abre + corpo + fecha + QStringLiteral("</soap12:Body></soap12:Envelope>"))
         .toUtf8();
 }
 
@@ -255,9 +274,14 @@ QString ConteudoEnvelopeSoapNFe(const QByteArray& envelope, const QString& eleme
         const QString razao = SefazNFeTexto(SefazNFeFilho(conteudo, "Reason"));
         throw EspdComponentException(QStringLiteral("A SEFAZ respondeu com uma falha SOAP: ") + (razao.isEmpty() ? SefazNFeTexto(conteudo) : razao));
     }
-    if (xmlStrcmp(conteudo->name, BAD_CAST elementoEsperado.toUtf8().constData()) != 0)
-        throw EspdComponentException(QStringLiteral("O envelope traz %1 em vez de %2.")
-                                         .arg(QString::fromUtf8(reinterpret_cast<const char*>(conteudo->name)), elementoEsperado));
+    const QStringList caminho = elementoEsperado.split(QLatin1Char('/'));
+    for (int i = 0; i < caminho.size(); ++i) {
+        if (!conteudo || xmlStrcmp(conteudo->name, BAD_CAST caminho[i].toUtf8().constData()) != 0)
+            throw EspdComponentException(QStringLiteral("O envelope traz %1 em vez de %2.")
+                                             .arg(conteudo ? QString::fromUtf8(reinterpret_cast<const char*>(conteudo->name)) : QStringLiteral("nada"),
+                                                  caminho[i]));
+        if (i + 1 < caminho.size()) conteudo = SefazNFePrimeiroFilho(conteudo);
+    }
     xmlNode* documento = SefazNFePrimeiroFilho(conteudo);
     if (!documento) throw EspdComponentException(QStringLiteral("O elemento %1 do envelope está vazio.").arg(elementoEsperado));
     return TextoElementoXmlNFe(documento);
@@ -292,7 +316,7 @@ QString ChamaServicoNFe(const TspdComponenteEdoc& componente, const TConfiguraca
             const QByteArray corpo = e.ErrorMessage().toUtf8();
             if (corpo.contains("Fault")) {
                 try {
-                    ConteudoEnvelopeSoapNFe(corpo, QStringLiteral("nfeResultMsg"));
+                    ConteudoEnvelopeSoapNFe(corpo, ElementoRespostaSoapNFe(servico));
                 } catch (const EspdComponentException& falha) {
                     throw EspdComponentException(QStringLiteral("Falha no serviço %1: %2").arg(onde, falha.Message()));
                 }
@@ -307,7 +331,7 @@ QString ChamaServicoNFe(const TspdComponenteEdoc& componente, const TConfiguraca
         }
     }
     try {
-        return ConteudoEnvelopeSoapNFe(resposta, QStringLiteral("nfeResultMsg"));
+        return ConteudoEnvelopeSoapNFe(resposta, ElementoRespostaSoapNFe(servico));
     } catch (const EspdComponentException& e) {
         throw EspdComponentException(QStringLiteral("Resposta inválida do serviço %1: %2").arg(onde, e.Message()));
     }

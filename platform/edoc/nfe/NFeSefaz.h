@@ -28,6 +28,7 @@ enum class TServicoNFe {
     snRecepcaoEvento,
     snInutilizacao,
     snConsultaCadastro,
+    snDistribuicaoDFe,
 };
 
 // The service's section key ("NFeAutorizacao4"), its WSDL namespace and operation.
@@ -73,6 +74,12 @@ QString ChamaServicoNFe(const TspdComponenteEdoc& componente, const TConfiguraca
 QString TextoElementoXmlNFe(_xmlNode* no);
 
 // The SOAP 1.2 envelope of a message, and the message of an envelope (for the tests'
-// stand-in too). EspdComponentException when the text is not such an envelope.
+// stand-in too). EspdComponentException when the text is not such an envelope. The
+// distribution service wraps its message ("nfeDistDFeInteresse/nfeDadosMsg") and its
+// reply ("nfeDistDFeInteresseResponse/nfeDistDFeInteresseResult"); an expected element
+// may be such a path.
 QByteArray EnvelopeSoapNFe(TServicoNFe servico, const QString& mensagem);
 QString ConteudoEnvelopeSoapNFe(const QByteArray& envelope, const QString& elementoEsperado);
+// The element (path) that holds a service's request message and its reply document.
+QString ElementoPedidoSoapNFe(TServicoNFe servico);
+QString ElementoRespostaSoapNFe(TServicoNFe servico);
