@@ -1,7 +1,7 @@
 #pragma once
 // The NF-e component's production implementation: TX2 to the signed NF-e 4.00, the
 // SEFAZ web services of the company's state and environment, the processed documents
-// written where the screens read them, and the DANFE.
+// written where the screens read them, the DANFE and the note's mail.
 //
 // Settings come from the component it serves (TspdNFe): the company's CNPJ, state and
 // A1 certificate (CaminhoCertificado, SenhaCertificado), the environment (Ambiente),
@@ -19,6 +19,9 @@
 // received batch whose receipt, consulted, gives each note "124" with a reason that
 // reads "EPEC recebido" (or the event's rejection). A TX2 with "ignorarmodo=true" is
 // sent for authorisation as in the normal mode.
+//
+// The recipient's manifestation and the distribution of a key go to the national
+// environment ([AN]); the mail uses the component's EmailSettings (see the .cpp).
 #include "platform/edoc/EdocComponents.h"
 #include <QtCore/QString>
 #include <map>
