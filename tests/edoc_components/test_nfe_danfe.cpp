@@ -72,3 +72,21 @@ TEST(DanfeNFe, TextoQueNaoENFeERecusado)
     EXPECT_THROW(MontaDanfeNFe(QStringLiteral("<retConsSitNFe/>")), EspdComponentException);
     EXPECT_THROW(MontaDanfeNFe(QStringLiteral("não é xml")), EspdComponentException);
 }
+
+TEST(DanfeNFe, NotaEmEpecDizQueEContingencia)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    QTemporaryDir pasta;
+    TExemploTx2NFe exemplo;
+    exemplo.tpEmis = QStringLiteral("4");
+    TOpcoesTx2NFe opcoes;
+    opcoes.Agora = QDateTime::currentDateTime();
+    opcoes.JustificativaContingencia = QStringLiteral("SEFAZ autorizadora fora do ar desde as 08h");
+    auto docs = ConverteTx2NFe(exemplo.Texto(), TEsquemasNFe::Da(QString()), opcoes);
+    const QString pdf = pasta.filePath(QStringLiteral("danfe-epec.pdf"));
+    ExportaDanfePdfNFe(docs[0]->Xml(), pdf);
+    const QString texto = ExecutaDanfeTeste(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(texto.contains(QStringLiteral("EPEC REGULARMENTE RECEBIDA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("SEFAZ autorizadora fora do ar desde as 08h")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("SEM PROTOCOLO DE AUTORIZAÇÃO")));
+}

@@ -322,6 +322,18 @@ std::unique_ptr<TRpReport> MontaDanfeNFe(const QString& xml, const QString& logo
     info->Lines << QStringLiteral("INFORMAÇÕES COMPLEMENTARES") << nota(QStringLiteral("infAdic/infCpl")) << nota(QStringLiteral("infAdic/infAdFisco"));
     if (nota(QStringLiteral("ide/tpAmb")) == QLatin1String("2"))
         info->Lines << QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL");
+    // A note issued in contingency says so, with when and why.
+    const QString tpEmis = nota(QStringLiteral("ide/tpEmis"));
+    if (!tpEmis.isEmpty() && tpEmis != QLatin1String("1")) {
+        QString forma = QStringLiteral("DANFE EM CONTINGÊNCIA");
+        if (tpEmis == QLatin1String("4")) forma = QStringLiteral("DANFE IMPRESSO EM CONTINGÊNCIA - EPEC REGULARMENTE RECEBIDA PELA RECEITA FEDERAL DO BRASIL");
+        else if (tpEmis == QLatin1String("5")) forma = QStringLiteral("DANFE EM CONTINGÊNCIA, IMPRESSO EM DECORRÊNCIA DE PROBLEMAS TÉCNICOS (FS-DA)");
+        else if (tpEmis == QLatin1String("6")) forma = QStringLiteral("DANFE EM CONTINGÊNCIA - SVC-AN");
+        else if (tpEmis == QLatin1String("7")) forma = QStringLiteral("DANFE EM CONTINGÊNCIA - SVC-RS");
+        info->Lines << forma
+                    << QStringLiteral("ENTRADA EM CONTINGÊNCIA: ") + DanfeDataHora(nota(QStringLiteral("ide/dhCont"))) + QStringLiteral(" - ") +
+                           nota(QStringLiteral("ide/xJust"));
+    }
     info->Font.Size = 7;
     TRpBand* rodape = r->AddBand(rbPageFooter);
     rodape->Height = 5;
