@@ -190,10 +190,6 @@ bool ProducaoNFeReciboEpec(const QString& recibo)
     return forma.match(recibo).hasMatch();
 }
 
-[[noreturn]] void ProducaoNFeIndisponivel(const char* chamada)
-{
-    throw EComponenteEdocIndisponivel(TComponenteEdocIndisponivel::Mensagem(QStringLiteral("TspdNFe"), QString::fromLatin1(chamada)));
-}
 
 } // namespace
 
