@@ -12,6 +12,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Clock.h"
 #include "platform/db/Db.h"
+#include "platform/edoc/nfe/NFeProducao.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Languages.h"
 #include "shell/U_DataModule_Library.h"
@@ -50,6 +51,10 @@ void InicializaBiblioteca()
     DataModule_Library = new TDataModule_Library();
     Application->Own(DataModule_Library.get(), QStringLiteral("TDataModule_Library"));
     DefaultFormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    // The NF-e component talks to SEFAZ itself unless the installation chose otherwise
+    // ([edoc] ComponenteNFe / NORVA_EDOC_COMPONENTE_NFE: "producao" or "indisponivel").
+    InstalaComponenteNFeProducao(ModuleSettings::Value(QStringLiteral("edoc/ComponenteNFe"), QStringLiteral("producao"),
+                                                       "NORVA_EDOC_COMPONENTE_NFE"));
     // The order browser's load-list builders check the list's clients at SEFAZ with the
     // shipping check (the orders library does not reach shipping).
     TF_AdicionaPedidoRomaneio::ConsultaClientesSefaz = [](TForm& owner, double romaneio) { return LiberaRomaneioClientesSefaz(&owner, romaneio); };

@@ -39,7 +39,8 @@ QString SefazRaiz(const QString& nome, const QString& ns, const QString& corpo)
 QString SefazProtocolo(const TNomesSefaz& n, const TProtocoloSefaz& p)
 {
     return QStringLiteral("<prot") + n.sigla + QStringLiteral(" versao=\"4.00\"><infProt>") +
-           SefazTag(QStringLiteral("tpAmb"), QStringLiteral("2")) + SefazTag(n.chave, p.chave) +
+           SefazTag(QStringLiteral("tpAmb"), QStringLiteral("2")) +
+           SefazTag(QStringLiteral("verAplic"), QStringLiteral("SVRS202612011200")) + SefazTag(n.chave, p.chave) +
            SefazTag(QStringLiteral("dhRecbto"), p.dhRecbto) + SefazTag(QStringLiteral("nProt"), p.nProt) +
            SefazTag(QStringLiteral("cStat"), p.cStat) + SefazTag(QStringLiteral("xMotivo"), p.xMotivo) +
            QStringLiteral("</infProt></prot") + n.sigla + QLatin1Char('>');

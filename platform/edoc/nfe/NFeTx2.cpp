@@ -1,0 +1,725 @@
+#include "platform/edoc/nfe/NFeTx2.h"
+
+#include "platform/edoc/nfe/NFeChaveAcesso.h"
+#include "platform/xml/sig/XmlSignature.h"
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStringList>
+#include <algorithm>
+#include <libxml/tree.h>
+
+namespace {
+
+const char* const kTx2NFeNamespace = "http://www.portalfiscal.inf.br/nfe";
+
+// ---- where an identifier goes ------------------------------------------------------
+
+// A range of identifiers of one group. `sufixos`: "*" any suffix, "" none, else the
+// suffixes allowed, separated by '|'. `grupo`: the element path from infNFe (head) or
+// det (item); "{ICMS}" and the like stand for the variant the item's CST chooses.
+struct TRegraTx2NFe {
+    const char* prefixo;
+    int de;
+    int ate;
+    const char* sufixos;
+    const char* grupo;
+    bool item;
+};
+
+// First match wins: narrow ranges stand before the wide ones of the same letter.
+const TRegraTx2NFe kRegrasTx2NFe[] = {
+    {"A", 2, 3, "", "", false},
+    {"B", 13, 13, "", "NFref", false},
+    {"B", 14, 20, "", "NFref/refNF", false},
+    {"B", 20, 20, "A|B|C|D|E|F|G|H|HA", "NFref/refNFP", false},
+    {"B", 20, 20, "I", "NFref", false},
+    {"B", 20, 20, "J|K|L|M", "NFref/refECF", false},
+    {"B", 2, 29, "*", "ide", false},
+    {"BA", 2, 2, "", "NFref", false},
+    {"BA", 19, 19, "", "NFref", false},
+    {"BA", 3, 9, "*", "NFref/refNF", false},
+    {"BA", 10, 18, "*", "NFref/refNFP", false},
+    {"BA", 20, 23, "*", "NFref/refECF", false},
+    {"C", 5, 16, "*", "emit/enderEmit", false},
+    {"C", 2, 21, "*", "emit", false},
+    {"D", 2, 12, "*", "avulsa", false},
+    {"E", 16, 16, "A", "dest", false},
+    {"E", 5, 16, "*", "dest/enderDest", false},
+    {"E", 2, 19, "*", "dest", false},
+    {"F", 1, 99, "*", "retirada", false},
+    {"G", 1, 99, "*", "entrega", false},
+    {"GA", 1, 99, "*", "autXML", false},
+    {"H", 2, 2, "", "", true},
+    {"I", 5, 5, "G|H|I|J", "prod/gCred", true},
+    {"I", 18, 24, "*", "prod/DI", true},
+    {"I", 25, 29, "*", "prod/DI/adi", true},
+    {"I", 50, 51, "*", "prod/detExport", true},
+    {"I", 52, 55, "*", "prod/detExport/exportInd", true},
+    {"I", 80, 85, "*", "prod/rastro", true},
+    {"I", 1, 99, "*", "prod", true},
+    {"J", 1, 99, "*", "prod/veicProd", true},
+    {"K", 1, 99, "*", "prod/med", true},
+    {"L", 101, 120, "*", "prod/comb", true},
+    {"L", 1, 99, "*", "prod/arma", true},
+    {"LA", 18, 21, "*", "prod/comb/origComb", true},
+    {"LA", 7, 10, "*", "prod/comb/CIDE", true},
+    {"LA", 1, 17, "*", "prod/comb", true},
+    {"LB", 1, 1, "*", "prod", true},
+    {"M", 1, 2, "*", "imposto", true},
+    {"NA", 1, 99, "*", "imposto/ICMSUFDest", true},
+    {"N", 1, 99, "*", "imposto/ICMS/{ICMS}", true},
+    {"O", 7, 14, "*", "imposto/IPI/{IPI}", true},
+    {"O", 1, 6, "*", "imposto/IPI", true},
+    {"P", 1, 99, "*", "imposto/II", true},
+    {"Q", 1, 99, "*", "imposto/PIS/{PIS}", true},
+    {"R", 1, 99, "*", "imposto/PISST", true},
+    {"S", 1, 99, "*", "imposto/COFINS/{COFINS}", true},
+    {"T", 1, 99, "*", "imposto/COFINSST", true},
+    {"UA", 3, 4, "*", "impostoDevol/IPI", true},
+    {"UA", 1, 2, "*", "impostoDevol", true},
+    {"U", 1, 99, "*", "imposto/ISSQN", true},
+    {"V", 1, 1, "*", "", true},
+    {"W", 17, 22, "*", "total/ISSQNtot", false},
+    {"W", 23, 30, "*", "total/retTrib", false},
+    {"W", 1, 16, "*", "total/ICMSTot", false},
+    {"X", 3, 10, "*", "transp/transporta", false},
+    {"X", 11, 17, "*", "transp/retTransp", false},
+    {"X", 18, 21, "*", "transp/veicTransp", false},
+    {"X", 22, 24, "*", "transp/reboque", false},
+    {"X", 33, 34, "*", "transp/vol/lacres", false},
+    {"X", 26, 32, "*", "transp/vol", false},
+    {"X", 1, 25, "*", "transp", false},
+    {"Y", 2, 6, "*", "cobr/fat", false},
+    {"Y", 7, 10, "*", "cobr/dup", false},
+    {"YA", 4, 8, "*", "pag/detPag/card", false},
+    {"YA", 9, 9, "*", "pag", false},
+    {"YA", 1, 3, "*", "pag/detPag", false},
+    {"YB", 1, 99, "*", "infIntermed", false},
+    {"Z", 4, 6, "*", "infAdic/obsCont", false},
+    {"Z", 7, 9, "*", "infAdic/obsFisco", false},
+    {"Z", 10, 12, "*", "infAdic/procRef", false},
+    {"Z", 1, 3, "*", "infAdic", false},
+    {"ZA", 1, 99, "*", "exporta", false},
+    {"ZB", 1, 99, "*", "compra", false},
+    {"ZC", 1, 99, "*", "cana", false},
+    {"ZD", 1, 99, "*", "infRespTec", false},
+};
+
+// The repeated groups a part opens: a new instance of the path each time.
+struct TParteTx2NFe {
+    const char* nome;
+    const char* ancora;
+    bool item;
+};
+
+const TParteTx2NFe kPartesTx2NFe[] = {
+    {"NREF", "NFref", false},          {"AUTXML", "autXML", false},         {"DI", "prod/DI", true},
+    {"ADI", "prod/DI/adi", true},      {"I05G", "prod/gCred", true},        {"DETEXPORT", "prod/detExport", true},
+    {"EXPORTIND", "prod/detExport/exportInd", true},                        {"LA18", "prod/comb/origComb", true},
+    {"YA", "pag/detPag", false},       {"YB", "infIntermed", false},
+};
+
+// Lines of the component itself, not of the layout.
+const char* const kDiretivasTx2NFe[] = {"impressora", "emaildestinatario", "emailcc", "emailcco", "assunto",
+                                         "texto", "anexapdf", "ignorarmodo", "numlote", "formato"};
+
+const TRegraTx2NFe* RegraTx2NFe(const QString& identificador)
+{
+    static const QRegularExpression forma(QStringLiteral("^([A-Z]{1,2})([0-9]{1,3})([A-Z0-9]*)$"));
+    const auto m = forma.match(identificador.toUpper());
+    if (!m.hasMatch()) return nullptr;
+    const QString prefixo = m.captured(1);
+    const int numero = m.captured(2).toInt();
+    const QString sufixo = m.captured(3);
+    for (const TRegraTx2NFe& r : kRegrasTx2NFe) {
+        if (prefixo != QLatin1String(r.prefixo) || numero < r.de || numero > r.ate) continue;
+        const QString sufixos = QString::fromLatin1(r.sufixos);
+        if (sufixos == QLatin1String("*")) return &r;
+        if (sufixos.isEmpty() ? sufixo.isEmpty() : sufixos.split(QLatin1Char('|')).contains(sufixo)) return &r;
+    }
+    return nullptr;
+}
+
+// ---- the tree the lines build ------------------------------------------------------
+
+struct TNoTx2NFe {
+    QString nome;
+    QString valor;
+    bool folha = false;
+    bool atributo = false;
+    TOrigemTx2 origem;
+    std::vector<std::unique_ptr<TNoTx2NFe>> filhos;
+
+    TNoTx2NFe* Ultimo(const QString& n) const
+    {
+        for (auto i = filhos.rbegin(); i != filhos.rend(); ++i)
+            if (!(*i)->folha && (*i)->nome == n) return i->get();
+        return nullptr;
+    }
+    TNoTx2NFe* FolhaSemCaixa(const QString& n) const
+    {
+        for (const auto& f : filhos)
+            if (f->folha && f->nome.compare(n, Qt::CaseInsensitive) == 0) return f.get();
+        return nullptr;
+    }
+    TNoTx2NFe* Novo(const QString& n, int linha)
+    {
+        filhos.push_back(std::make_unique<TNoTx2NFe>());
+        TNoTx2NFe* no = filhos.back().get();
+        no->nome = n;
+        no->origem.grupo = n;
+        no->origem.linha = linha;
+        return no;
+    }
+    // The group at the path, the last instance of each step, made when missing.
+    TNoTx2NFe* Caminho(const QString& caminho, int linha)
+    {
+        TNoTx2NFe* no = this;
+        if (caminho.isEmpty()) return no;
+        for (const QString& passo : caminho.split(QLatin1Char('/'))) {
+            TNoTx2NFe* proximo = no->Ultimo(passo);
+            no = proximo ? proximo : no->Novo(passo, linha);
+        }
+        return no;
+    }
+    // A new instance of the path's last step under the (last) instance of its parent.
+    TNoTx2NFe* NovaInstancia(const QString& caminho, int linha)
+    {
+        const int barra = caminho.lastIndexOf(QLatin1Char('/'));
+        TNoTx2NFe* pai = Caminho(barra < 0 ? QString() : caminho.left(barra), linha);
+        return pai->Novo(barra < 0 ? caminho : caminho.mid(barra + 1), linha);
+    }
+    // The first field line under the node, for naming a group in errors.
+    const TOrigemTx2* PrimeiroCampo() const
+    {
+        for (const auto& f : filhos) {
+            if (f->folha) return &f->origem;
+            if (const TOrigemTx2* o = f->PrimeiroCampo()) return o;
+        }
+        return nullptr;
+    }
+};
+
+QString Tx2NFeOnde(const TOrigemTx2& o)
+{
+    if (!o.campo.isEmpty()) return QStringLiteral("linha %1, campo %2").arg(o.linha).arg(o.campo);
+    return QStringLiteral("grupo %1 (linha %2)").arg(o.grupo).arg(o.linha);
+}
+
+[[noreturn]] void RecusaTx2NFe(const TOrigemTx2& o, const QString& motivo)
+{
+    throw ETx2NFe(QStringLiteral("TX2 recusado: %1: %2").arg(Tx2NFeOnde(o), motivo));
+}
+
+[[noreturn]] void RecusaLinhaTx2NFe(int linha, const QString& motivo)
+{
+    throw ETx2NFe(QStringLiteral("TX2 recusado: linha %1: %2").arg(linha).arg(motivo));
+}
+
+// ---- the variants chosen by the item's tax codes -------------------------------------
+
+QString VarianteICMSNFe(const QString& cst, bool simples)
+{
+    static const std::map<QString, QString> normais = {
+        {QStringLiteral("00"), QStringLiteral("ICMS00")}, {QStringLiteral("02"), QStringLiteral("ICMS02")},
+        {QStringLiteral("10"), QStringLiteral("ICMS10")}, {QStringLiteral("15"), QStringLiteral("ICMS15")},
+        {QStringLiteral("20"), QStringLiteral("ICMS20")}, {QStringLiteral("30"), QStringLiteral("ICMS30")},
+        {QStringLiteral("40"), QStringLiteral("ICMS40")}, {QStringLiteral("41"), QStringLiteral("ICMS40")},
+        {QStringLiteral("50"), QStringLiteral("ICMS40")}, {QStringLiteral("51"), QStringLiteral("ICMS51")},
+        {QStringLiteral("53"), QStringLiteral("ICMS53")}, {QStringLiteral("60"), QStringLiteral("ICMS60")},
+        {QStringLiteral("61"), QStringLiteral("ICMS61")}, {QStringLiteral("70"), QStringLiteral("ICMS70")},
+        {QStringLiteral("90"), QStringLiteral("ICMS90")}};
+    static const std::map<QString, QString> simplesNacional = {
+        {QStringLiteral("101"), QStringLiteral("ICMSSN101")}, {QStringLiteral("102"), QStringLiteral("ICMSSN102")},
+        {QStringLiteral("103"), QStringLiteral("ICMSSN102")}, {QStringLiteral("300"), QStringLiteral("ICMSSN102")},
+        {QStringLiteral("400"), QStringLiteral("ICMSSN102")}, {QStringLiteral("201"), QStringLiteral("ICMSSN201")},
+        {QStringLiteral("202"), QStringLiteral("ICMSSN202")}, {QStringLiteral("203"), QStringLiteral("ICMSSN202")},
+        {QStringLiteral("500"), QStringLiteral("ICMSSN500")}, {QStringLiteral("900"), QStringLiteral("ICMSSN900")}};
+    const auto& tabela = simples ? simplesNacional : normais;
+    const auto v = tabela.find(cst.trimmed());
+    return v == tabela.end() ? QString() : v->second;
+}
+
+QString VariantePisCofinsNFe(const QString& cst, const QString& tributo)
+{
+    const QString c = cst.trimmed();
+    if (c == QLatin1String("01") || c == QLatin1String("02")) return tributo + QStringLiteral("Aliq");
+    if (c == QLatin1String("03")) return tributo + QStringLiteral("Qtde");
+    static const QStringList naoTributados = {QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
+                                              QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09")};
+    if (naoTributados.contains(c)) return tributo + QStringLiteral("NT");
+    bool numero = false;
+    const int n = c.toInt(&numero);
+    return numero && c.size() == 2 && n >= 49 ? tributo + QStringLiteral("Outr") : QString();
+}
+
+QString VarianteIPINFe(const QString& cst)
+{
+    static const QStringList tributados = {QStringLiteral("00"), QStringLiteral("49"), QStringLiteral("50"), QStringLiteral("99")};
+    static const QStringList naoTributados = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                              QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("51"),
+                                              QStringLiteral("52"), QStringLiteral("53"), QStringLiteral("54"),
+                                              QStringLiteral("55")};
+    if (tributados.contains(cst.trimmed())) return QStringLiteral("IPITrib");
+    if (naoTributados.contains(cst.trimmed())) return QStringLiteral("IPINT");
+    return QString();
+}
+
+// Gives the item's variant groups their names by the codes they hold.
+void ResolveVariantesItemNFe(TNoTx2NFe& det)
+{
+    struct TVariante {
+        const char* caminho;
+        const char* marcador;
+    };
+    for (const TVariante v : {TVariante{"imposto/ICMS", "{ICMS}"}, TVariante{"imposto/PIS", "{PIS}"},
+                              TVariante{"imposto/COFINS", "{COFINS}"}, TVariante{"imposto/IPI", "{IPI}"}}) {
+        TNoTx2NFe* imposto = det.Ultimo(QStringLiteral("imposto"));
+        if (!imposto) return;
+        const QString caminho = QString::fromLatin1(v.caminho).mid(8);
+        TNoTx2NFe* grupo = imposto->Ultimo(caminho);
+        if (!grupo) continue;
+        TNoTx2NFe* variante = grupo->Ultimo(QString::fromLatin1(v.marcador));
+        if (!variante) continue;
+        QString nome;
+        const TNoTx2NFe* codigo = nullptr;
+        if (caminho == QLatin1String("ICMS")) {
+            if ((codigo = variante->FolhaSemCaixa(QStringLiteral("CSOSN")))) nome = VarianteICMSNFe(codigo->valor, true);
+            else if ((codigo = variante->FolhaSemCaixa(QStringLiteral("CST")))) nome = VarianteICMSNFe(codigo->valor, false);
+        } else if ((codigo = variante->FolhaSemCaixa(QStringLiteral("CST")))) {
+            nome = caminho == QLatin1String("IPI") ? VarianteIPINFe(codigo->valor) : VariantePisCofinsNFe(codigo->valor, caminho);
+        }
+        if (!codigo) RecusaTx2NFe(variante->origem, QStringLiteral("o grupo %1 do item não tem o código de situação tributária").arg(caminho));
+        if (nome.isEmpty())
+            RecusaTx2NFe(codigo->origem, QStringLiteral("código de situação tributária \"%1\" desconhecido no grupo %2").arg(codigo->valor, caminho));
+        variante->nome = nome;
+        variante->origem.grupo = nome;
+    }
+}
+
+// ---- the note's checks -------------------------------------------------------------
+
+QString Tx2NFeValor(TNoTx2NFe& raiz, const QString& grupo, const QString& nome)
+{
+    TNoTx2NFe* g = grupo.isEmpty() ? &raiz : raiz.Ultimo(grupo);
+    const TNoTx2NFe* f = g ? g->FolhaSemCaixa(nome) : nullptr;
+    return f ? f->valor.trimmed() : QString();
+}
+
+TNoTx2NFe* Tx2NFeFolha(TNoTx2NFe& raiz, const QString& grupo, const QString& nome)
+{
+    TNoTx2NFe* g = grupo.isEmpty() ? &raiz : raiz.Ultimo(grupo);
+    return g ? g->FolhaSemCaixa(nome) : nullptr;
+}
+
+void Tx2NFeDefine(TNoTx2NFe& grupo, const QString& nome, const QString& valor, bool atributo, int linha)
+{
+    TNoTx2NFe* f = grupo.FolhaSemCaixa(nome);
+    if (!f) {
+        grupo.filhos.push_back(std::make_unique<TNoTx2NFe>());
+        f = grupo.filhos.back().get();
+        f->nome = nome;
+        f->folha = true;
+        f->atributo = atributo;
+        f->origem.linha = linha;
+        f->origem.campo = nome;
+    }
+    f->valor = valor;
+}
+
+// Contingency: a note not issued normally states since when and why.
+void CompletaContingenciaNFe(TNoTx2NFe& raiz, const TOpcoesTx2NFe& opcoes, int linha)
+{
+    const QString tpEmis = Tx2NFeValor(raiz, QStringLiteral("ide"), QStringLiteral("tpEmis"));
+    if (tpEmis.isEmpty() || tpEmis == QLatin1String("1")) return;
+    TNoTx2NFe* ide = raiz.Ultimo(QStringLiteral("ide"));
+    if (Tx2NFeValor(raiz, QStringLiteral("ide"), QStringLiteral("dhCont")).isEmpty()) {
+        const QString dhEmi = Tx2NFeValor(raiz, QStringLiteral("ide"), QStringLiteral("dhEmi"));
+        const QString fuso = dhEmi.size() >= 25 ? dhEmi.right(6) : QStringLiteral("-03:00");
+        Tx2NFeDefine(*ide, QStringLiteral("dhCont"), opcoes.Agora.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + fuso, false, linha);
+    }
+    if (Tx2NFeValor(raiz, QStringLiteral("ide"), QStringLiteral("xJust")).isEmpty()) {
+        if (opcoes.JustificativaContingencia.trimmed().isEmpty())
+            RecusaLinhaTx2NFe(linha, QStringLiteral("campo xJust_B29: a nota é de contingência (tpEmis %1) e não há justificativa da "
+                                                    "contingência no TX2 nem na configuração do componente")
+                                         .arg(tpEmis));
+        Tx2NFeDefine(*ide, QStringLiteral("xJust"), opcoes.JustificativaContingencia.trimmed(), false, linha);
+    }
+}
+
+// The total of desonerated ICMS is the sum of the items' (the screen writes it only for
+// notes with deferred items): absent, it is that sum, 0.00 when no item has any.
+void CompletaTotaisNFe(TNoTx2NFe& raiz, int linha)
+{
+    TNoTx2NFe* total = raiz.Ultimo(QStringLiteral("total"));
+    TNoTx2NFe* icmsTot = total ? total->Ultimo(QStringLiteral("ICMSTot")) : nullptr;
+    if (!icmsTot || icmsTot->FolhaSemCaixa(QStringLiteral("vICMSDeson"))) return;
+    qint64 centavos = 0;
+    for (const auto& det : raiz.filhos) {
+        if (det->folha || det->nome != QLatin1String("det")) continue;
+        const TNoTx2NFe* imposto = det->Ultimo(QStringLiteral("imposto"));
+        const TNoTx2NFe* icms = imposto ? imposto->Ultimo(QStringLiteral("ICMS")) : nullptr;
+        if (!icms) continue;
+        for (const auto& variante : icms->filhos)
+            if (const TNoTx2NFe* v = variante->FolhaSemCaixa(QStringLiteral("vICMSDeson")))
+                centavos += qRound64(v->valor.toDouble() * 100);
+    }
+    Tx2NFeDefine(*icmsTot, QStringLiteral("vICMSDeson"), QString::number(centavos / 100.0, 'f', 2), false, linha);
+}
+
+// The key from the note's fields; the text's Id and cDV must agree with it.
+QString ConfereChaveNFe(TNoTx2NFe& raiz, int linha)
+{
+    const QString ide = QStringLiteral("ide");
+    const QString dhEmi = Tx2NFeValor(raiz, ide, QStringLiteral("dhEmi"));
+    TPartesChaveNFe p;
+    p.cUF = Tx2NFeValor(raiz, ide, QStringLiteral("cUF"));
+    p.AAMM = dhEmi.size() >= 7 ? dhEmi.mid(2, 2) + dhEmi.mid(5, 2) : QString();
+    p.documento = Tx2NFeValor(raiz, QStringLiteral("emit"), QStringLiteral("CNPJ"));
+    if (p.documento.isEmpty()) p.documento = Tx2NFeValor(raiz, QStringLiteral("emit"), QStringLiteral("CPF"));
+    p.mod = Tx2NFeValor(raiz, ide, QStringLiteral("mod"));
+    p.serie = Tx2NFeValor(raiz, ide, QStringLiteral("serie"));
+    p.nNF = Tx2NFeValor(raiz, ide, QStringLiteral("nNF"));
+    p.tpEmis = Tx2NFeValor(raiz, ide, QStringLiteral("tpEmis"));
+    p.cNF = Tx2NFeValor(raiz, ide, QStringLiteral("cNF"));
+    const QString chave = MontaChaveNFe(p);
+    TNoTx2NFe* id = Tx2NFeFolha(raiz, QString(), QStringLiteral("Id"));
+    if (chave.isEmpty()) {
+        // A part is missing or malformed: the schema names it. A key given must still be sound.
+        if (id && !ChaveNFeValida(id->valor.trimmed().mid(3)))
+            RecusaTx2NFe(id->origem, QStringLiteral("chave de acesso \"%1\" inválida").arg(id->valor));
+        return id ? id->valor.trimmed().mid(3) : QString();
+    }
+    if (id) {
+        const QString dada = id->valor.trimmed();
+        if (!dada.startsWith(QLatin1String("NFe")) || !ChaveNFeValida(dada.mid(3)))
+            RecusaTx2NFe(id->origem, QStringLiteral("chave de acesso \"%1\" inválida (dígito verificador ou formato)").arg(dada));
+        if (dada.mid(3) != chave)
+            RecusaTx2NFe(id->origem, QStringLiteral("a chave de acesso %1 não confere com os campos da nota (chave pelos campos: %2)")
+                                         .arg(dada.mid(3), chave));
+    } else {
+        Tx2NFeDefine(raiz, QStringLiteral("Id"), QStringLiteral("NFe") + chave, true, linha);
+    }
+    TNoTx2NFe* ideNo = raiz.Ultimo(ide);
+    if (TNoTx2NFe* cdv = Tx2NFeFolha(raiz, ide, QStringLiteral("cDV"))) {
+        if (cdv->valor.trimmed() != chave.right(1))
+            RecusaTx2NFe(cdv->origem, QStringLiteral("dígito verificador \"%1\" não confere com a chave de acesso (%2)").arg(cdv->valor, chave.right(1)));
+    } else if (ideNo) {
+        Tx2NFeDefine(*ideNo, QStringLiteral("cDV"), chave.right(1), false, linha);
+    }
+    if (!Tx2NFeFolha(raiz, QString(), QStringLiteral("versao"))) Tx2NFeDefine(raiz, QStringLiteral("versao"), QStringLiteral("4.00"), true, linha);
+    return chave;
+}
+
+// ---- the document ----------------------------------------------------------------------
+
+class TEmissorNFeTx2 {
+public:
+    TEmissorNFeTx2(TDocumentoNFeTx2& documento) : d_(documento) {}
+
+    void Emite(const TNoTx2NFe& no, const TElementoEsquemaNFe& declaracao, xmlNodePtr destino, xmlNsPtr ns)
+    {
+        d_.Origens[destino] = no.origem;
+        std::vector<std::pair<int, const TNoTx2NFe*>> filhos;
+        for (const auto& f : no.filhos) {
+            if (f->atributo) {
+                const QString nome = declaracao.AtributoSemCaixa(f->nome);
+                if (nome.isEmpty()) RecusaTx2NFe(f->origem, QStringLiteral("o grupo %1 não tem o atributo %2").arg(declaracao.Nome, f->nome));
+                xmlSetProp(destino, BAD_CAST nome.toUtf8().constData(), BAD_CAST f->valor.toUtf8().constData());
+                continue;
+            }
+            const TElementoEsquemaNFe* filho = declaracao.FilhoSemCaixa(f->nome);
+            if (!filho && f->folha && !declaracao.AtributoSemCaixa(f->nome).isEmpty()) {
+                // A field the layout puts in an attribute (nItem, xCampo...).
+                xmlSetProp(destino, BAD_CAST declaracao.AtributoSemCaixa(f->nome).toUtf8().constData(),
+                           BAD_CAST f->valor.toUtf8().constData());
+                continue;
+            }
+            if (!filho) {
+                const TOrigemTx2* campo = f->folha ? &f->origem : f->PrimeiroCampo();
+                RecusaTx2NFe(campo ? *campo : f->origem, f->folha ? QStringLiteral("campo desconhecido no grupo %1 do leiaute").arg(declaracao.Nome)
+                                                                   : QStringLiteral("o grupo %1 não cabe no grupo %2").arg(f->nome, declaracao.Nome));
+            }
+            if (f->folha != filho->Simples)
+                RecusaTx2NFe(f->folha ? f->origem : *f->PrimeiroCampo(),
+                             f->folha ? QStringLiteral("%1 é um grupo do leiaute, não um campo").arg(filho->Nome)
+                                      : QStringLiteral("%1 é um campo do leiaute, não um grupo").arg(filho->Nome));
+            filhos.emplace_back(declaracao.Posicao(filho->Nome), f.get());
+        }
+        std::stable_sort(filhos.begin(), filhos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [posicao, f] : filhos) {
+            const TElementoEsquemaNFe& decl = *declaracao.Filhos[size_t(posicao)];
+            const QByteArray nome = decl.Nome.toUtf8();
+            if (f->folha) {
+                xmlNodePtr c = xmlNewTextChild(destino, ns, BAD_CAST nome.constData(), BAD_CAST f->valor.toUtf8().constData());
+                d_.Origens[c] = f->origem;
+            } else {
+                xmlNodePtr c = xmlNewChild(destino, ns, BAD_CAST nome.constData(), nullptr);
+                Emite(*f, decl, c, ns);
+            }
+        }
+    }
+
+private:
+    TDocumentoNFeTx2& d_;
+};
+
+void MontaDocumentoNFe(TDocumentoNFeTx2& documento, const TNoTx2NFe& raiz, const TEsquemasNFe& esquemas)
+{
+    documento.Doc = xmlNewDoc(BAD_CAST "1.0");
+    xmlNodePtr nfe = xmlNewNode(nullptr, BAD_CAST "NFe");
+    xmlDocSetRootElement(documento.Doc, nfe);
+    xmlNsPtr ns = xmlNewNs(nfe, BAD_CAST kTx2NFeNamespace, nullptr);
+    xmlSetNs(nfe, ns);
+    xmlNodePtr inf = xmlNewChild(nfe, ns, BAD_CAST "infNFe", nullptr);
+    TEmissorNFeTx2(documento).Emite(raiz, *esquemas.NFe().Filho(QStringLiteral("infNFe")), inf, ns);
+}
+
+// ---- reading the lines -------------------------------------------------------------
+
+class TLeitorTx2NFe {
+public:
+    TLeitorTx2NFe(const TEsquemasNFe& esquemas, const TOpcoesTx2NFe& opcoes) : esquemas_(esquemas), opcoes_(opcoes) {}
+
+    std::vector<std::unique_ptr<TDocumentoNFeTx2>> Le(const QString& tx2)
+    {
+        const QStringList linhas = QString(tx2).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+        for (int i = 0; i < linhas.size(); ++i) Linha(linhas[i], i + 1);
+        if (raiz_) RecusaLinhaTx2NFe(inicio_, QStringLiteral("a nota aberta por INCLUIR não foi fechada por SALVAR"));
+        if (documentos_.empty()) RecusaLinhaTx2NFe(1, QStringLiteral("o texto não tem nenhuma nota entre INCLUIR e SALVAR"));
+        return std::move(documentos_);
+    }
+
+private:
+    void Linha(const QString& texto, int linha)
+    {
+        const QString l = texto.trimmed();
+        if (l.isEmpty()) return;
+        const QString palavra = l.section(QLatin1Char('='), 0, 0).trimmed().toUpper();
+        const QString resto = l.section(QLatin1Char('='), 1).trimmed();
+        if (palavra == QLatin1String("INCLUIR")) return AbreNota(linha);
+        if (palavra == QLatin1String("SALVAR")) return FechaNota(linha);
+        if (palavra == QLatin1String("INCLUIRITEM")) return AbreItem(linha);
+        if (palavra == QLatin1String("SALVARITEM")) return FechaItem(linha);
+        if (palavra == QLatin1String("INCLUIRCOBRANCA")) return AbreCobranca(linha);
+        if (palavra == QLatin1String("SALVARCOBRANCA")) return FechaCobranca(linha);
+        if (palavra == QLatin1String("INCLUIRPARTE")) return AbreParte(resto, linha);
+        if (palavra == QLatin1String("SALVARPARTE")) return FechaParte(resto, linha);
+        const int igual = texto.indexOf(QLatin1Char('='));
+        if (igual < 0) RecusaLinhaTx2NFe(linha, QStringLiteral("linha sem \"=\": \"%1\"").arg(l));
+        Campo(texto.left(igual).trimmed(), texto.mid(igual + 1), linha);
+    }
+
+    void AbreNota(int linha)
+    {
+        if (raiz_) RecusaLinhaTx2NFe(linha, QStringLiteral("INCLUIR dentro de uma nota ainda aberta (linha %1)").arg(inicio_));
+        raiz_ = std::make_unique<TNoTx2NFe>();
+        raiz_->nome = QStringLiteral("infNFe");
+        raiz_->origem.grupo = raiz_->nome;
+        raiz_->origem.linha = linha;
+        inicio_ = linha;
+        diretivas_.clear();
+    }
+
+    void FechaNota(int linha)
+    {
+        if (!raiz_) RecusaLinhaTx2NFe(linha, QStringLiteral("SALVAR sem INCLUIR"));
+        if (item_) RecusaLinhaTx2NFe(linha, QStringLiteral("o item aberto na linha %1 não foi fechado por SALVARITEM").arg(item_->origem.linha));
+        if (!partes_.empty() || cobranca_) RecusaLinhaTx2NFe(linha, QStringLiteral("um grupo aberto não foi fechado antes de SALVAR"));
+        auto documento = std::make_unique<TDocumentoNFeTx2>();
+        documento->LinhaInicio = inicio_;
+        CompletaContingenciaNFe(*raiz_, opcoes_, linha);
+        CompletaTotaisNFe(*raiz_, linha);
+        documento->Chave = ConfereChaveNFe(*raiz_, linha);
+        MontaDocumentoNFe(*documento, *raiz_, esquemas_);
+        documento->Diretivas = diretivas_;
+        documentos_.push_back(std::move(documento));
+        raiz_.reset();
+        itens_ = 0;
+    }
+
+    void AbreItem(int linha)
+    {
+        ExigeNota(linha, QStringLiteral("INCLUIRITEM"));
+        if (item_) RecusaLinhaTx2NFe(linha, QStringLiteral("INCLUIRITEM dentro do item aberto na linha %1").arg(item_->origem.linha));
+        if (!partes_.empty() || cobranca_) RecusaLinhaTx2NFe(linha, QStringLiteral("INCLUIRITEM dentro de um grupo aberto"));
+        item_ = raiz_->NovaInstancia(QStringLiteral("det"), linha);
+        ++itens_;
+    }
+
+    void FechaItem(int linha)
+    {
+        if (!item_) RecusaLinhaTx2NFe(linha, QStringLiteral("SALVARITEM sem INCLUIRITEM"));
+        if (!partes_.empty()) RecusaLinhaTx2NFe(linha, QStringLiteral("o grupo %1 do item não foi fechado").arg(partes_.back().nome));
+        if (!item_->FolhaSemCaixa(QStringLiteral("nItem"))) Tx2NFeDefine(*item_, QStringLiteral("nItem"), QString::number(itens_), true, linha);
+        ResolveVariantesItemNFe(*item_);
+        item_ = nullptr;
+    }
+
+    void AbreCobranca(int linha)
+    {
+        ExigeNota(linha, QStringLiteral("INCLUIRCOBRANCA"));
+        if (cobranca_ || item_ || !partes_.empty()) RecusaLinhaTx2NFe(linha, QStringLiteral("INCLUIRCOBRANCA dentro de outro grupo"));
+        cobranca_ = true;
+        blocoNovo_ = true;
+    }
+
+    void FechaCobranca(int linha)
+    {
+        if (!cobranca_) RecusaLinhaTx2NFe(linha, QStringLiteral("SALVARCOBRANCA sem INCLUIRCOBRANCA"));
+        cobranca_ = false;
+    }
+
+    void AbreParte(const QString& nome, int linha)
+    {
+        ExigeNota(linha, QStringLiteral("INCLUIRPARTE"));
+        const TParteTx2NFe* parte = nullptr;
+        for (const TParteTx2NFe& p : kPartesTx2NFe)
+            if (nome.compare(QLatin1String(p.nome), Qt::CaseInsensitive) == 0) parte = &p;
+        if (!parte) RecusaLinhaTx2NFe(linha, QStringLiteral("grupo desconhecido \"%1\"").arg(nome));
+        if (parte->item != (item_ != nullptr))
+            RecusaLinhaTx2NFe(linha, parte->item ? QStringLiteral("o grupo %1 só existe dentro de um item").arg(nome)
+                                                 : QStringLiteral("o grupo %1 não existe dentro de um item").arg(nome));
+        const QString ancora = QString::fromLatin1(parte->ancora);
+        if (!partes_.empty() && !ancora.startsWith(partes_.back().ancora + QLatin1Char('/')))
+            RecusaLinhaTx2NFe(linha, QStringLiteral("o grupo %1 não cabe dentro do grupo %2").arg(nome, partes_.back().nome));
+        Base()->NovaInstancia(ancora, linha);
+        partes_.push_back({nome, ancora});
+    }
+
+    void FechaParte(const QString& nome, int linha)
+    {
+        if (partes_.empty() || partes_.back().nome.compare(nome, Qt::CaseInsensitive) != 0)
+            RecusaLinhaTx2NFe(linha, QStringLiteral("SALVARPARTE=%1 não fecha o grupo aberto%2")
+                                         .arg(nome, partes_.empty() ? QString() : QStringLiteral(" (%1)").arg(partes_.back().nome)));
+        partes_.pop_back();
+    }
+
+    void Campo(const QString& nomeCampo, const QString& valor, int linha)
+    {
+        const QString minusculo = nomeCampo.toLower();
+        for (const char* d : kDiretivasTx2NFe)
+            if (minusculo == QLatin1String(d)) {
+                Diretiva(minusculo, valor.trimmed());
+                return;
+            }
+        const TOrigemTx2 origem{nomeCampo, QString(), linha};
+        const int sublinhado = nomeCampo.lastIndexOf(QLatin1Char('_'));
+        const TRegraTx2NFe* regra = sublinhado > 0 ? RegraTx2NFe(nomeCampo.mid(sublinhado + 1)) : nullptr;
+        if (!regra) RecusaTx2NFe(origem, QStringLiteral("campo desconhecido"));
+        if (!raiz_) RecusaTx2NFe(origem, QStringLiteral("campo fora de uma nota (INCLUIR ... SALVAR)"));
+        if (regra->item && !item_) RecusaTx2NFe(origem, QStringLiteral("campo de item fora de INCLUIRITEM ... SALVARITEM"));
+        if (!regra->item && item_) RecusaTx2NFe(origem, QStringLiteral("campo da nota dentro do item aberto na linha %1").arg(item_->origem.linha));
+        const QString grupo = QString::fromLatin1(regra->grupo);
+        if (!partes_.empty()) {
+            const QString& ancora = partes_.back().ancora;
+            if (grupo != ancora && !grupo.startsWith(ancora + QLatin1Char('/')))
+                RecusaTx2NFe(origem, QStringLiteral("o campo não pertence ao grupo %1").arg(partes_.back().nome));
+        } else if (cobranca_) {
+            if (!grupo.startsWith(QLatin1String("cobr/"))) RecusaTx2NFe(origem, QStringLiteral("o campo não pertence à cobrança"));
+            if (blocoNovo_ && grupo == QLatin1String("cobr/dup")) Base()->NovaInstancia(grupo, linha);
+            blocoNovo_ = false;
+        }
+        const QString tag = nomeCampo.left(sublinhado);
+        const QString v = valor.trimmed();
+        if (v.isEmpty()) return;  // an empty value leaves the element out
+        TNoTx2NFe* destino = Base()->Caminho(grupo, linha);
+        destino->filhos.push_back(std::make_unique<TNoTx2NFe>());
+        TNoTx2NFe* f = destino->filhos.back().get();
+        f->nome = tag;
+        f->valor = v;
+        f->folha = true;
+        f->origem = origem;
+        // Attributes of the head carry the layout's own spelling.
+        if (grupo.isEmpty() && !regra->item) f->atributo = true;
+        if (grupo.isEmpty() && regra->item && tag.compare(QLatin1String("nItem"), Qt::CaseInsensitive) == 0) f->atributo = true;
+        if (f->atributo && tag.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) f->nome = QStringLiteral("Id");
+    }
+
+    void Diretiva(const QString& nome, const QString& valor)
+    {
+        if (!documentos_.empty() && !raiz_) documentos_.back()->Diretivas[nome] = valor;  // lines after SALVAR
+        else diretivas_[nome] = valor;
+    }
+
+    void ExigeNota(int linha, const QString& comando)
+    {
+        if (!raiz_) RecusaLinhaTx2NFe(linha, QStringLiteral("%1 fora de uma nota (INCLUIR ... SALVAR)").arg(comando));
+    }
+
+    TNoTx2NFe* Base() const { return item_ ? item_ : raiz_.get(); }
+
+    struct TParteAberta {
+        QString nome;
+        QString ancora;
+    };
+    const TEsquemasNFe& esquemas_;
+    const TOpcoesTx2NFe& opcoes_;
+    std::unique_ptr<TNoTx2NFe> raiz_;
+    TNoTx2NFe* item_ = nullptr;
+    int itens_ = 0;
+    int inicio_ = 0;
+    bool cobranca_ = false;
+    bool blocoNovo_ = false;
+    std::vector<TParteAberta> partes_;
+    std::map<QString, QString> diretivas_;
+    std::vector<std::unique_ptr<TDocumentoNFeTx2>> documentos_;
+};
+
+} // namespace
+
+TDocumentoNFeTx2::~TDocumentoNFeTx2()
+{
+    if (Doc) xmlFreeDoc(Doc);
+}
+
+QString TDocumentoNFeTx2::Xml() const { return SerializeXmlForSignature(Doc, false); }
+
+bool TDocumentoNFeTx2::IgnoraModo() const
+{
+    const auto d = Diretivas.find(QStringLiteral("ignorarmodo"));
+    return d != Diretivas.end() && d->second.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+std::vector<std::unique_ptr<TDocumentoNFeTx2>> ConverteTx2NFe(const QString& tx2, const TEsquemasNFe& esquemas,
+                                                               const TOpcoesTx2NFe& opcoes)
+{
+    return TLeitorTx2NFe(esquemas, opcoes).Le(tx2);
+}
+
+QString DescreveErroEsquemaTx2(const TErroEsquemaNFe& erro, const std::unordered_map<const _xmlNode*, TOrigemTx2>& origens)
+{
+    QString mensagem = erro.mensagem;
+    mensagem.replace(QStringLiteral("{") + QString::fromLatin1(kTx2NFeNamespace) + QStringLiteral("}"), QString());
+    mensagem.replace(QStringLiteral("{http://www.w3.org/2000/09/xmldsig#}"), QString());
+    // A required field left out: libxml2 reports it on the element after the gap, or
+    // on the group when nothing follows; both name the element wanted.
+    static const QRegularExpression esperado(QStringLiteral("^Element '([^']+)': (This element is not expected|Missing child element\\(s\\))\\. Expected is \\( ([^)]+) \\)"));
+    const auto m = esperado.match(mensagem);
+    if (m.hasMatch() && erro.no) {
+        const bool noGrupo = m.captured(2).startsWith(QLatin1String("Missing"));
+        const xmlNode* grupo = noGrupo ? erro.no : erro.no->parent;
+        const auto og = origens.find(grupo);
+        const QString nomeGrupo = grupo ? QString::fromUtf8(reinterpret_cast<const char*>(grupo->name)) : QString();
+        QString texto = QStringLiteral("campo obrigatório %1 ausente no grupo %2").arg(m.captured(3).trimmed(), nomeGrupo);
+        if (!noGrupo) texto += QStringLiteral(" (antes de %1)").arg(m.captured(1));
+        const auto onde = noGrupo ? og : origens.find(erro.no);
+        if (onde == origens.end()) return QStringLiteral("TX2 recusado: %1").arg(texto);
+        return QStringLiteral("TX2 recusado: %1: %2").arg(Tx2NFeOnde(onde->second), texto);
+    }
+    const auto o = erro.no ? origens.find(erro.no) : origens.end();
+    if (o == origens.end()) return QStringLiteral("TX2 recusado: %1").arg(mensagem);
+    return QStringLiteral("TX2 recusado: %1: %2").arg(Tx2NFeOnde(o->second), mensagem);
+}
+
+void ValidaDocumentoNFeTx2(const TDocumentoNFeTx2& documento, const TEsquemasNFe& esquemas)
+{
+    const auto erros = esquemas.Valida(documento.Doc, QStringLiteral("nfe_v4.00.xsd"));
+    for (const TErroEsquemaNFe& e : erros) {
+        // The signature comes later: the only thing an unsigned note may lack.
+        const bool faltaAssinatura = e.no && xmlStrcmp(e.no->name, BAD_CAST "NFe") == 0 &&
+                                     e.mensagem.contains(QLatin1String("Signature")) &&
+                                     e.mensagem.contains(QLatin1String("Missing child"));
+        if (faltaAssinatura) continue;
+        throw ETx2NFe(DescreveErroEsquemaTx2(e, documento.Origens));
+    }
+}
