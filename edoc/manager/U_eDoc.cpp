@@ -48,6 +48,7 @@ void TF_eDoc::Monta()
     CriaRelatoriosConferencia();
     CriaRelatoriosDacte();
     CriaConsultasCTe();
+    CriaConsultasMDFe();
     CriaConsultasNFSe();
     CriaConsultasCupom();
     LeDescricao();
@@ -69,6 +70,9 @@ void TF_eDoc::Monta()
     btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
     btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesRomaneioClick(s); };
     LigaEventosViagem();
+    btnEncerra->OnClick = [this](TObject* s) { btnEncerraClick(s); };
+    btnInserirCondutor->OnClick = [this](TObject* s) { btnInserirCondutorClick(s); };
+    btnObservacoesMDFe->OnClick = [this](TObject* s) { btnObservacaoMDFeClick(s); };
     CopiarChaveAcesso1->OnClick = [this](TObject* s) { CopiarChaveAcesso1Click(s); };
     DoCreate();
 }
@@ -123,9 +127,7 @@ void TF_eDoc::CriaConsultas()
               " WHERE CI.CHAVE = 14 AND C.ID_VIAGEM = CI.NUMERO",
               "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
               " ORDER BY C.NUMERO_DOCUMENTO"});
-    consulta(Q_MDFe, "Q_MDFe",
-             {"SELECT 1 SEL, M.*", "  FROM NORVA_FIS.MDFE M, NORVA.CLAUSULA_IN CI",
-              " WHERE CI.CHAVE = 16 AND M.ID_MDFE = CI.NUMERO AND M.FECHADO = 1"});
+    consulta(Q_MDFe, "Q_MDFe", {});  // its text: CriaConsultasMDFe
     consulta(Q_NotasDestinadas, "Q_NotasDestinadas",
              {"SELECT NE.* FROM NORVA_MAT.NOTA_ENTRADA NE",
               " WHERE NE.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
@@ -501,10 +503,6 @@ void TF_eDoc::gerenciarRomaneio()
     FechaConsultas(*this);
 }
 
-// The CT-e, trips and MDF-e tabs are prepared by their own commands, which this
-// installation does not offer yet: refusing keeps a caller from believing they ran.
-void TF_eDoc::gerenciarMDFe() { throw Exception(QStringLiteral("Gerenciamento de MDFe não disponível nesta tela.")); }
-
 // ---------------------------------------------------------------- shared operations
 
 void TF_eDoc::exibirLog(const QString& texto, TColor cor)
@@ -620,6 +618,10 @@ void TF_eDoc::MarcaSelecao(TQuery& q, const QString& /*chave*/, int modo)
 
 void TF_eDoc::b_SelecionarTodosClick(TObject*)
 {
+    if (abaMDFeVisivel()) {
+        marcarTodosMDFe(1);
+        return;
+    }
     QString chave;
     TQuery* q = QuerySelecaoVisivel(chave);
     if (!q) return;
@@ -642,6 +644,10 @@ void TF_eDoc::b_SelecionarTodosClick(TObject*)
 
 void TF_eDoc::b_DesmarcarTodosClick(TObject*)
 {
+    if (abaMDFeVisivel()) {
+        marcarTodosMDFe(0);
+        return;
+    }
     QString chave;
     TQuery* q = QuerySelecaoVisivel(chave);
     if (!q) return;
@@ -652,6 +658,10 @@ void TF_eDoc::b_DesmarcarTodosClick(TObject*)
 
 void TF_eDoc::b_InverterSelecaoClick(TObject*)
 {
+    if (abaMDFeVisivel()) {
+        inverterSelecaoMDFe();
+        return;
+    }
     QString chave;
     if (TQuery* q = QuerySelecaoVisivel(chave)) MarcaSelecao(*q, chave, -1);
 }

@@ -86,6 +86,8 @@ struct TEmailDocumento {
     QString semEmail;
     QString rotulo;
     bool tiraOk = false;
+    // The label is followed by the address each reply answers.
+    bool rotuloComEndereco = false;
 };
 
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
@@ -384,7 +386,9 @@ public:
     bool verificaSelecaoExportacao(TQuery* selecao);
     void exportarXml(const QString& chave, const QString& pasta, double id);
     void enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade);
-    void enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double entidade);
+    // The addresses: the billing ones of the entity, or the rows of `enderecos` (its
+    // parameters set by the caller).
+    void enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double entidade, TQuery* enderecos = nullptr);
     // One document's XML from the manager into the folder, named by its key.
     void exportarXmlManager(const QString& chave, const QString& pasta, const QString& pedido);
     [[noreturn]] void FalhaExportacaoXml(const QString& erro);
@@ -601,6 +605,112 @@ public:
                 Q_TagsCTeValePedagio, Q_TagsCTeVeiculos, Q_TagsCTeMotoristas, Q_EnvEmail};
     }
 
+    // ---- MDF-e through the manager (U_eDoc_MDFe.cpp: the tab, selection, TX2, sending,
+    // resolving, situations, status and mode; U_eDoc_MDFeEventos.cpp: cancellation,
+    // closing, new driver, e-mail, XML export, remarks, the trips' manifests and preview)
+    bool abaMDFeVisivel() const;
+    void carregarModosMDFe();
+    TFormaEmissao obterFormaEmissaoMDFe() const;
+    void marcarTodosMDFe(int marca);
+    void inverterSelecaoMDFe();
+    TQuery* selecionarMDFe();
+    void restaurarSelecaoMDFe(TQuery* selecao);
+    void gerarMDFe(TMDFe& mdfe, double lote);
+    void gravarTx2MDFe(const TMDFe& mdfe);
+    bool validarSelecaoMDFe(QChar operacao, TQuery* selecao);
+    void enviarMDFeFacade(TQuery* selecao);
+    TRetornoManager enviarLoteMDFe(TQuery* selecao);
+    double proximoLoteMDFe();
+    void setarFormaEmissaoMDFe(TMDFe& mdfe);
+    void setarSituacaoMDFeProcessamento(double id);
+    void setarSituacaoMDFeAutorizado(const TRetornoManager& retorno);
+    void setarSituacaoMDFeDenegado(double id);
+    void setarSituacaoMDFeCancelado(const QString& chave, double id);
+    // The cancellation event XML of a manifest; empty on any failure.
+    QString obterXmlCancelamentoMDFe(const QString& chave);
+    void setarSituacaoMDFeDigitacao(double id);
+    void setarSituacaoMDFeEncerrado(const TRetornoManager& retorno);
+    void gravarXmlMDFe(const TRetornoManager& retorno);
+    void atualizarSituacaoMDFe(const TRetornoManager& retorno, bool resolver);
+    void exibirRetornoMDFe(const TRetornoManager& retorno);
+    TRetornoManager consultarMDFe(const QString& chave, double id);
+    void descartarMDFe(const QString& chave);
+    void resolverMDFeFacade(TQuery* selecao);
+    void resolverMDFe(double id, const QString& chave);
+    void consultarStatusMDFe();
+    void validarStatusMDFe(const QString& retorno);
+    void alterarModoMDFe(const QString& modo);
+    void cancelarMDFeFacade();
+    void verificaSelecaoCancelamentoMDFe(TQuery* selecao);
+    void gerenciaCancelamentoMDFe(TQuery* selecao);
+    void cancelarMDFe(double id);
+    // The manager's answer: protocol, code and message; only 135 cancels.
+    void validaRetornoCancelamentoMDFe(const QString& retorno, QString& codigo, double id);
+    QString retornoCancelamentoMDFe;
+    void btnEncerraClick(TObject* Sender);
+    void encerrarFacade();
+    void gerenciaEncerramentoMDFe(TQuery* selecao);
+    void encerrarMDFe(double id);
+    void btnInserirCondutorClick(TObject* Sender);
+    void pesquisarCondutor(Variant& codigo);
+    void inserirCondutorMDFe(const Variant& codigo);
+    void gravarCondutorMDFe(TQuery* condutor, double id);
+    void verificaSelecaoReenviarEmailMDFe(TQuery* selecao);
+    void gerenciaReenvioEmailsMDFe(TQuery* selecao);
+    void enviarEmailMDFe(const QString& chave, double id, const QString& numero);
+    void verificaSelecaoExportaXMLMDFe(TQuery* selecao);
+    void exportarXmlMDFe(const QString& chave, const QString& pasta);
+    void btnObservacaoMDFeClick(TObject* Sender);
+    void verificaSelecaoObservacaoMDFe(TQuery* selecao);
+    void imprimirMDFe();
+    void previewMDFe();
+    // The manifests of a load list or trip shown on the MDF-e tab.
+    int v_id_cte_viagem_mdfe = 0;
+    void Q_ViagemAfterScroll(TDataSet* ds);
+    void verificaMDFeViagem(int romaneio, int viagem);
+    void habilitaEdocViagem(int romaneio, int viagem);
+    TQuery* Q_MDFeSelecionado;
+    TQuery* Q_MDFeRomaneioViagem;
+    TQuery* Q_MDFeForaDaOperacao;
+    TQuery* Q_MDFeNotaPendente;
+    TQuery* Q_TagsMDFe;
+    TQuery* Q_TagsMDFeMunicipioCarregamento;
+    TQuery* Q_TagsMDFePercurso;
+    TQuery* Q_TagsMunicipioDescarga;
+    TQuery* Q_TagsMDFeCTe;
+    TQuery* Q_TagsMDFeCT;
+    TQuery* Q_TagsMDFeNFe;
+    TQuery* Q_TagsMDFeNF;
+    TQuery* Q_TagsMDFeLacre;
+    TQuery* Q_TagsMDFeModalRodoviario;
+    TQuery* Q_TagsMDFeCiotRodoviario;
+    TQuery* Q_TagsMDFeCondutor;
+    TQuery* Q_TagsMDFeReboque;
+    TQuery* Q_TagsMDFeValePedagio;
+    TQuery* Q_TagsMDFeContratante;
+    TQuery* Q_TagsMDFeSeguro;
+    TQuery* Q_TagsMDFeAverbacao;
+    TQuery* Q_TagsMDFeInfPag;
+    TQuery* Q_TagsMDFeComp;
+    TQuery* Q_TagsMDFeInfPrazo;
+    TQuery* Q_CancelamentoMDFe;
+    TQuery* Q_EncerramentoMDFe;
+    TQuery* Q_DadosCondutorMDFe;
+    TQuery* Q_MDFeEmail;
+    TQuery* Q_VerificaFatVia_MDFe;
+    QList<TQuery*> ConsultasMDFe() const
+    {
+        return {Q_MDFe, Q_MDFeSelecionado, Q_MDFeRomaneioViagem, Q_MDFeForaDaOperacao, Q_MDFeNotaPendente, Q_CancelamentoMDFe,
+                Q_EncerramentoMDFe, Q_DadosCondutorMDFe, Q_MDFeEmail, Q_VerificaFatVia_MDFe};
+    }
+    QList<TQuery*> ConsultasTX2MDFe() const
+    {
+        return {Q_TagsMDFe, Q_TagsMDFeMunicipioCarregamento, Q_TagsMDFePercurso, Q_TagsMunicipioDescarga, Q_TagsMDFeCTe, Q_TagsMDFeCT,
+                Q_TagsMDFeNFe, Q_TagsMDFeNF, Q_TagsMDFeLacre, Q_TagsMDFeModalRodoviario, Q_TagsMDFeCiotRodoviario, Q_TagsMDFeCondutor,
+                Q_TagsMDFeReboque, Q_TagsMDFeValePedagio, Q_TagsMDFeContratante, Q_TagsMDFeSeguro, Q_TagsMDFeAverbacao, Q_TagsMDFeInfPag,
+                Q_TagsMDFeComp, Q_TagsMDFeInfPrazo};
+    }
+
     // ---- service invoices (NFS-e) through the manager (U_eDoc_NFSe.cpp)
     // The company's city; the city "BIRIGUI" has a layout of its own.
     QString cidadeEmpresaNFSe() const;
@@ -746,6 +856,9 @@ private:
     void CriaConsultasCTe();
     void CriaConsultasTX2CTe();
     void CriaConsultasCancelamentoCTe();
+    void CriaConsultasMDFe();
+    void CriaConsultasTX2MDFe();
+    void LigaEventosMDFe();
     void LigaEventosViagem();
     TppReport* MontaRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico);
     void CriaRelatoriosDacte();

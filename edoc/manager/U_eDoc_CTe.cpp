@@ -445,7 +445,7 @@ TRetornoManager TF_eDoc::consultarCTe(const QString& chave, double id)
 
 TRetornoManager TF_eDoc::consultarDocumentoAba(const QString& chave, double id)
 {
-    if (AbaVisivel() == TabSheetMDFe) throw Exception(QStringLiteral("A consulta de MDFe não está disponível nesta tela."));
+    if (AbaVisivel() == TabSheetMDFe) return consultarMDFe(chave, id);
     if (abaCTeAtiva()) return consultarCTe(chave, id);
     return consultarNFePorChave(chave, id);
 }
@@ -738,8 +738,6 @@ void TF_eDoc::LigaEventosViagem()
             sel->Properties.OnEditValueChanged = [this](TObject*) { cteMarcado(); };
 }
 
-// The MDF-e of the load list (verificaMDFeViagem) are not looked up: the
-// MDF-e tab is not built yet.
 void TF_eDoc::Q_RomaneioAfterScroll(TDataSet* ds)
 {
     TField* campo = ds->FindField(QStringLiteral("SEQUENCIAL_ROMANEIO"));
@@ -748,6 +746,7 @@ void TF_eDoc::Q_RomaneioAfterScroll(TDataSet* ds)
     if (romaneio == v_sequencial_romaneio_selecionado) return;
     v_sequencial_romaneio_selecionado = romaneio;
     carregarViagemRomaneio(romaneio);
+    verificaMDFeViagem(romaneio, 0);
 }
 
 void TF_eDoc::carregarViagemRomaneio(int romaneio)
@@ -798,7 +797,6 @@ void TF_eDoc::configurarAbaAtiva()
         setarParametrosEDoc();
         carregarModosNFe();
     } else if (aba == TabSheetMDFe) {
-        // The MDF-e modes and service status are not built yet.
         ReabreConsulta(*Q_MDFe, {});
         mostra({btnInserirCondutor, btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview, btnInutiliza, BtnCertificados}, false);
         mostra({btnEncerra, btnExporta}, true);
@@ -806,6 +804,8 @@ void TF_eDoc::configurarAbaAtiva()
         if (Q_MDFe->IsEmpty()) return;
         setarParametrosEDoc(Q_MDFe->FieldByName(QStringLiteral("EMITENTE_CNPJ")).AsVariant());
         carregarMotivosContingencia(TextoCampo(*Q_Parametros, QStringLiteral("edoc_motivos_contingencia")));
+        carregarModosMDFe();
+        consultarStatusMDFe();
     }
 }
 
