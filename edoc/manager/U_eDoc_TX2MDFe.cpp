@@ -245,7 +245,7 @@ void TF_eDoc::CriaConsultasTX2MDFe()
               QStringLiteral("  FROM NORVA_FIS.MDFE_SEGURO S WHERE S.ID_MDFE = :id_mdfe ORDER BY S.ID_MDFE_SEGURO")});
     consulta(Q_TagsMDFeAverbacao, "Q_TagsMDFeAverbacao",
              {QStringLiteral("SELECT A.NUMERO_AVERBACAO nAver_159, A.ID_MDFE_SEGURO_AVERBACAO FROM NORVA_FIS.MDFE_SEGURO_AVERBACAO A"),
-              QStringLiteral(" WHERE A.ID_MDFE_SEGURO = :id_mdfe_seguro AND TRIM(A.NUMERO_AVERBACAO) IS NOT NULL ORDER BY A.ID_MDFE_SEGURO_AVERBACAO")});
+              QStringLiteral(" WHERE A.ID_MDFE_SEGURO = :id_mdfe_seguro AND LENGTH(TRIM(A.NUMERO_AVERBACAO)) > 0 ORDER BY A.ID_MDFE_SEGURO_AVERBACAO")});
     const QString semPix = QStringLiteral("NOT (:NT_2021_001 = 1 AND PF.CHAVE_PIX IS NOT NULL)");
     consulta(Q_TagsMDFeInfPag, "Q_TagsMDFeInfPag",
              {QStringLiteral("SELECT E.NOME xnome_185,"),
@@ -285,7 +285,6 @@ void TF_eDoc::CriaConsultasTX2MDFe()
 void TF_eDoc::gerarMDFe(TMDFe& mdfe, double lote)
 {
     mdfe.MDFe = QStringList();
-    if (!Q_Parametros->Active()) Q_Parametros->Open();
     ReabreConsulta(*Q_TagsMDFe, {{"id_mdfe", Variant(mdfe.id_mdfe)}, {"hashCSRT", Variant(QString())}});
     const QString chave = Q_TagsMDFe->IsEmpty() ? QString() : Q_TagsMDFe->FieldByName(QStringLiteral("id_3")).AsString().mid(4, 44);
     if (chave.trimmed().isEmpty()) {
@@ -293,7 +292,7 @@ void TF_eDoc::gerarMDFe(TMDFe& mdfe, double lote)
         throw Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
     }
     mdfe.chave_acesso = chave;
-    if (NumeroCampo(*Q_Parametros, QStringLiteral("ENVIA_HASH_RESP_TECNICO")) == 1)
+    if (parametroInteiro("ENVIA_HASH_RESP_TECNICO") == 1)
         ReabreConsulta(*Q_TagsMDFe, {{"id_mdfe", Variant(mdfe.id_mdfe)}, {"hashCSRT", Variant(hashCSRTResponsavelTecnico(chave))}});
     QStringList& l = mdfe.MDFe;
     l << QStringLiteral("incluirenviMDFe") << QStringLiteral("idLote=") + QString::number(qint64(lote)) << QStringLiteral("versao=3.00");
@@ -303,12 +302,11 @@ void TF_eDoc::gerarMDFe(TMDFe& mdfe, double lote)
     const int nt2021001 = notaTecnicaVigente(QStringLiteral("2021.001"), 1.01, mdfe.id_mdfe) ? 1 : 0;
     const int nt2021002 = notaTecnicaVigente(QStringLiteral("2021.002"), 1.02, mdfe.id_mdfe) ? 1 : 0;
     const int nt2022001 = notaTecnicaVigente(QStringLiteral("2022.001"), 1, mdfe.id_mdfe) ? 1 : 0;
-    // Every query takes the manifest and the switches it names.
+    // Every query takes those of the manifest and the switches it names.
     auto abre = [&](TQuery& q, TValoresConsulta extra = {}) {
         q.Close();
-        q.ParamByName(QStringLiteral("id_mdfe")).AsInteger(mdfe.id_mdfe);
         for (const auto& [nome, valor] : std::initializer_list<std::pair<const char*, int>>{
-                 {"NT_2021_001", nt2021001}, {"NT_2021_002", nt2021002}, {"NT_2022_001", nt2022001}})
+                 {"id_mdfe", mdfe.id_mdfe}, {"NT_2021_001", nt2021001}, {"NT_2021_002", nt2021002}, {"NT_2022_001", nt2022001}})
             if (TParam* p = q.Params.FindParam(QString::fromLatin1(nome))) p->AsInteger(valor);
         for (const auto& [nome, valor] : extra) q.ParamByName(QString::fromLatin1(nome)).Value(valor);
         q.Open();

@@ -47,6 +47,7 @@ protected:
                                   "SET SITUACAO = 'C', XML_CANCELAMENTO"})
             db_->OnContaining(QString::fromLatin1(passo)).Affects(1);
         db_->OnDataSet("Q_CTeForaDaOperacao").Returns({Col("NUMERO_DOCUMENTO", ftInteger), Col("ID_CTE", ftFloat)}, {});
+        db_->OnDataSet("Q_VerificaFatVia_MDFe").Returns({Col("ID_MDFE", ftFloat)}, {});
         db_->OnDataSet("Q_TagsCTeVeiculos").Returns({Col("xCampo_89", ftString, 10), Col("xTexto_90", ftString, 10), Col("placa_334", ftString, 8),
                                                     Col("capKG_336", ftString, 10), Col("uf_342", ftString, 2), Col("UF_349", ftString, 2),
                                                     Col("ID_CTE_VEICULO", ftFloat)},
