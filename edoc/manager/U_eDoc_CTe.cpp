@@ -41,6 +41,10 @@ QString extrairProcEventoCTe(const QString& resposta)
     return p >= 0 ? corpo.left(p + fim.size()) : corpo;
 }
 
+// The vehicle and owner states of a CT-e: the country's states and, as the CT-e check
+// has always taken it, "FN".
+bool UfVeiculoCTeValida(const QString& uf) { return TF_eDoc::ufValida(uf) || uf.trimmed().toUpper() == QStringLiteral("FN"); }
+
 } // namespace
 
 void TF_eDoc::CriaConsultasCTe()
@@ -231,9 +235,9 @@ bool TF_eDoc::validarTagsCTe(const QString& identificacao, double idCte)
         const QString placa = texto(*Q_TagsCTeVeiculos, "placa_334");
         if (texto(*Q_TagsCTeVeiculos, "capKG_336").size() > 6)
             erro(QStringLiteral(".O campo Capacidade (KG) do Veículo ") + placa + QStringLiteral(" ultrapassou 6 caracteres."));
-        if (!ufValida(texto(*Q_TagsCTeVeiculos, "uf_342")))
+        if (!UfVeiculoCTeValida(texto(*Q_TagsCTeVeiculos, "uf_342")))
             erro(QStringLiteral(".O campo UF Placa do Veículo ") + placa + QStringLiteral(" está incorreto."));
-        if (!ufValida(texto(*Q_TagsCTeVeiculos, "UF_349")))
+        if (!UfVeiculoCTeValida(texto(*Q_TagsCTeVeiculos, "UF_349")))
             erro(QStringLiteral(".O campo UF do Proprietário do Veículo ") + placa + QStringLiteral(" está incorreto."));
     }
     Q_TagsCTeVeiculos->Close();

@@ -215,7 +215,7 @@ TEST_F(CTeManager, ResolveOnlyInTheNormalMode)
 }
 
 // The tag check: a capacity of six characters passes, seven fails; an empty state passes,
-// a wrong one fails; a CST 20 with the reduction "0.00" fails.
+// "FN" passes, a wrong one fails; a CST 20 with the reduction "0.00" fails.
 TEST_F(CTeManager, TheTagCheck)
 {
     struct Caso {
@@ -230,6 +230,7 @@ TEST_F(CTeManager, TheTagCheck)
         {"six characters", "250000", "SP", "10.00", true, nullptr},
         {"seven characters", "2500000", "SP", "10.00", false, ".O campo Capacidade (KG) do Veículo ABC1D23 ultrapassou 6 caracteres."},
         {"empty state", "25000", "", "10.00", true, nullptr},
+        {"state FN", "25000", "FN", "10.00", true, nullptr},
         {"wrong state", "25000", "XX", "10.00", false, ".O campo UF Placa do Veículo ABC1D23 está incorreto."},
         {"no reduction", "25000", "SP", "0.00", false, ".O campo Alíquota Redução ICMS deverá ser preenchido."},
     };
