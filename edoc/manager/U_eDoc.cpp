@@ -49,6 +49,7 @@ void TF_eDoc::Monta()
     CriaRelatoriosDacte();
     CriaConsultasCTe();
     CriaConsultasMDFe();
+    CriaCartaFrete();
     CriaConsultasNFSe();
     CriaConsultasCupom();
     LeDescricao();
@@ -73,6 +74,7 @@ void TF_eDoc::Monta()
     btnEncerra->OnClick = [this](TObject* s) { btnEncerraClick(s); };
     btnInserirCondutor->OnClick = [this](TObject* s) { btnInserirCondutorClick(s); };
     btnObservacoesMDFe->OnClick = [this](TObject* s) { btnObservacaoMDFeClick(s); };
+    btnDesfazerManifestacao->OnClick = [this](TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
     CopiarChaveAcesso1->OnClick = [this](TObject* s) { CopiarChaveAcesso1Click(s); };
     DoCreate();
 }
@@ -98,7 +100,7 @@ void TF_eDoc::CriaConsultas()
               "   AND DF.FORMA_EMISSAO(+) = NF.FORMA_EMISSAO"});
     consulta(Q_Cte, "Q_Cte",
              {"SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,",
-              "       E.CPF_CNPJ CNPJ, E.NOME",
+              "       E.CPF_CNPJ CNPJ, E.NOME, C.ID_VIAGEM ID_CTE_VIAGEM",
               "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA.CLAUSULA_IN CI",
               " WHERE CI.CHAVE = 15 AND C.ID_CTE = CI.NUMERO AND C.FECHADO = 1",
               "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",

@@ -30,6 +30,10 @@ class TppReport;
 class TRpLabel;
 class TRpImage;
 class TRpDBText;
+class TRpMemo;
+class TRpShape;
+class TRpPrintable;
+class TUpdateSQL;
 
 // An emission mode: 1 Normal, 4 EPEC, 5 FS-DA, 6 SVC-AN, 7 SVC-RS (CT-e also 8 SVC-SP).
 struct TFormaEmissao {
@@ -711,6 +715,49 @@ public:
                 Q_TagsMDFeComp, Q_TagsMDFeInfPrazo};
     }
 
+    // ---- freight letters of subcontracted CT-e, the trips' fuelling orders and the undo
+    // of a trip's CT-e billing (U_eDoc_CartaFreteCTe.cpp)
+    void imprimeCartaFrete(bool imprimir);
+    void reimprimirCartaFrete(bool imprimir);
+    void registrarEmissaoCartaFrete(const Variant& cartaFrete);
+    void ppCartaFreteBeforePrint();
+    void ppDetailBand7BeforePrint();
+    void verificarCabecalhoCartaFrete();
+    void configurarCabecalhoCartaFrete();
+    void geraNotaEntradaCartaFrete();
+    void btnDesfazerFaturamentoCTeClick(TObject* Sender);
+    void desfazerFaturamentoCTe(const Variant& viagem, const Variant& idCte);
+    void verificaSelecaoFaturamento(TQuery* selecao);
+    void previewAbastecimentoViagem(bool p_imprimir);
+    void ppRViagemAbastecimentoBeforePrint();
+    void ppDetailBand12BeforePrint();
+    TQuery* Q_CartaFrete;
+    TQuery* Q_CartaFreteImpressa;
+    TQuery* qryImpressaocartaFrete;
+    std::unique_ptr<TUpdateSQL> updImpressaoCartaFrete;
+    TQuery* Q_CTE_Viagem_Abastecimento;
+    TDataSource* DS_CartaFrete;
+    TDataSource* dsCartaFreteImpressa;
+    TppReport* ppCartaFrete;
+    TppReport* ppRViagemAbastecimento;
+    TRpLabel* pplblSemValor1;
+    TRpLabel* pplblSemValor2;
+    TRpLabel* pplblSemValor3;
+    TRpLabel* pplblcontrato;
+    TRpLabel* ppLabel278;
+    TRpMemo* ppMemo1;
+    TRpMemo* ppMemo2;
+    TRpMemo* ppMemo3;
+    TRpImage* ppLogoEmpresa;
+    TRpImage* ppLogoEmpresa1;
+    TRpImage* ppLogoEmpresa2;
+    TRpImage* ppImage1;
+    TRpShape* ppLinhaDivisoria;
+    // The issuer's header of the three copies (logos, name, numbers, address and their
+    // captions) and the captions that go with it, shown or hidden together.
+    std::vector<TRpPrintable*> cabecalhoCartaFrete;
+    QList<TQuery*> ConsultasCartaFrete() const { return {Q_CartaFrete, Q_CartaFreteImpressa, qryImpressaocartaFrete, Q_CTE_Viagem_Abastecimento}; }
+
     // ---- service invoices (NFS-e) through the manager (U_eDoc_NFSe.cpp)
     // The company's city; the city "BIRIGUI" has a layout of its own.
     QString cidadeEmpresaNFSe() const;
@@ -860,6 +907,10 @@ private:
     void CriaConsultasTX2MDFe();
     void LigaEventosMDFe();
     void LigaEventosViagem();
+    void CriaCartaFrete();
+    void MontaCartaFrete();
+    void MontaAbastecimentoViagem();
+    void imprimirRelatorioCartaFrete(TDataSource* fonte, bool imprimir);
     TppReport* MontaRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico);
     void CriaRelatoriosDacte();
     TppReport* MontaRelatorioDacte(bool manual);

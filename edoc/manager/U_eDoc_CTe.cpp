@@ -63,9 +63,12 @@ void TF_eDoc::CriaConsultasCTe()
               QStringLiteral("        1, C.EXPEDIDOR_ID_ENTIDADE, 2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE))"),
               QStringLiteral("       NOME_ENTIDADE_EMAIL,"),
               QStringLiteral("       C.EMITENTE_ID_ENTIDADE, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,"),
-              QStringLiteral("       NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA, '' LINHA_DIGITAVEL, 0 CTE_IMPORTADO_TERCEIRO"),
-              QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA.CLAUSULA_IN CI"),
+              QStringLiteral("       NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA, '' LINHA_DIGITAVEL, 0 CTE_IMPORTADO_TERCEIRO,"),
+              QStringLiteral("       CF.SEQUENCIAL_CARTA_FRETE, CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO CE"),
+              QStringLiteral("        WHERE CE.ID_CTE_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE) THEN 1 ELSE 0 END IMPRESSA"),
+              QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_FIS.CTE_CARTA_FRETE CF, NORVA.CLAUSULA_IN CI"),
               QStringLiteral(" WHERE CI.CHAVE = 1 AND C.ID_CTE = CI.NUMERO AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE"),
+              QStringLiteral("   AND CF.ID_CTE(+) = C.ID_CTE"),
               QStringLiteral(" ORDER BY C.NUMERO_DOCUMENTO")});
     consulta(Q_buscaNotaporCte, "Q_buscaNotaporCte",
              {QStringLiteral("SELECT NF.SITUACAO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO"),
@@ -78,7 +81,7 @@ void TF_eDoc::CriaConsultasCTe()
     consulta(Q_CTeForaDaOperacao, "Q_CTeForaDaOperacao", kSqlCTeForaDaOperacao);
     consulta(Q_ViagemCteNfe, "Q_ViagemCteNfe",
              {QStringLiteral("SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,"),
-              QStringLiteral("       E.CPF_CNPJ CNPJ, E.NOME, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL"),
+              QStringLiteral("       E.CPF_CNPJ CNPJ, E.NOME, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL, VP.ID_CTE_VIAGEM"),
               QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA_FIS.CTE_VIAGEM_PEDIDO VP,"),
               QStringLiteral("       NORVA_MAT.NOTA_SAIDA NS"),
               QStringLiteral(" WHERE NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),

@@ -591,6 +591,7 @@ protected:
         double entidade = 900;
         QString nome = QStringLiteral("CLIENTE");
         int manual = 0;
+        int impressa = 0;
     };
     std::unique_ptr<TF_eDoc> Tela(const std::vector<Linha>& linhas)
     {
@@ -598,13 +599,13 @@ protected:
         ScriptRows sel;
         for (const Linha& l : linhas) {
             ctes.push_back({l.id, l.numero, l.chave, l.situacao});
-            sel.push_back({l.id, l.numero, l.situacao, l.chave, l.forma, l.entidade, l.nome, l.manual});
+            sel.push_back({l.id, l.numero, l.situacao, l.chave, l.forma, l.entidade, l.nome, l.manual, l.impressa, 900.0});
         }
         auto f = TelaCTe(ctes);
         db_->OnDataSet("Q_CTeSelecionado")
             .Returns({Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44),
                       Col("FORMA_EMISSAO", ftInteger), Col("ID_ENTIDADE_EMAIL", ftFloat), Col("NOME_ENTIDADE_EMAIL", ftString, 60),
-                      Col("DOCUMENTO_MANUAL", ftInteger)},
+                      Col("DOCUMENTO_MANUAL", ftInteger), Col("IMPRESSA", ftInteger), Col("EMITENTE_ID_ENTIDADE", ftFloat)},
                      sel);
         return f;
     }
@@ -917,4 +918,163 @@ TEST_F(CTeManager, TheRemarksOfATypedCTe)
     const ExecutedStatement* obs = Ultimo("SELECT 'ne' TIPO");
     ASSERT_NE(obs, nullptr);
     EXPECT_EQ(obs->Param("id_nota_fiscal").ToDouble(), 1.0);
+}
+
+namespace {
+
+// The letters of the print run: key 6 gives the new letters, key 5 those printed before.
+void CartaFreteScript(ScriptedDatabase& db, const std::map<int, ScriptRows>& porChave)
+{
+    for (const char* q : {"Q_CartaFrete", "Q_CartaFreteImpressa"})
+        db.OnDataSet(QString::fromLatin1(q)).Do([porChave](const ExecutedStatement& st) {
+            const std::vector<Col> colunas{Col("SEQUENCIAL_CARTA_FRETE", ftFloat), Col("ID_CTE", ftFloat), Col("NUMERO_CARTA_FRETE", ftString, 13),
+                                           Col("REGISTRO_CIOT", ftString, 12), Col("NUMERO_DOCUMENTO", ftInteger), Col("SALDO_RECEBER", ftFloat),
+                                           Col("MOTORISTA_NOME", ftString, 60)};
+            std::vector<Col> todas = colunas;
+            for (const char* c : {"EMITENTE_NOME", "EMITENTE_CNPJ", "EMITENTE_IE", "EMITENTE_LOGRADOURO_COMPLETO", "EMITENTE_CEP_COMPLETO",
+                                  "DATA_EMISSAO", "CHAVE_ACESSO", "TOMADOR_NOME", "TOMADOR_CNPJ", "TOMADOR_LOGRADOURO_COMPLETO",
+                                  "SUBCONTRATADO_NOME", "SUBCONTRATADO_CPF_CNPJ", "SUBCONTRATADO_ENDERECO", "MOTORISTA_CPF", "CNH",
+                                  "MOTORISTA_TELEFONE", "VEICULO1_PLACA", "VEICULO1_MARCA", "VEICULO2_PLACA", "VEICULO2_MARCA",
+                                  "VEICULO3_PLACA", "VEICULO3_MARCA", "VEICULO4_PLACA", "VEICULO4_MARCA", "PRODUTO_PREDOMINANTE",
+                                  "QUANTIDADE", "NOTA_FISCAL", "EXPEDIDOR", "RECEBEDOR", "FUNCINARIO"})
+                todas.push_back(Col(c, ftString, 60));
+            for (const char* c : {"VALOR_COMBINADO", "TOTAL_SUBCONTRATACAO", "SUBCONTRATADO_ADIANTAMENTO", "VALOR_PEDAGIO", "VALOR_SEGURO",
+                                  "VALOR_INSS", "VALOR_SISTSENAT", "VALOR_IRRF", "OUTROS_DESCONTOS"})
+                todas.push_back(Col(c, ftFloat));
+            ScriptRows linhas;
+            const auto it = porChave.find(st.Param("CHAVE").ToInt());
+            if (it != porChave.end())
+                for (std::vector<Variant> l : it->second) {
+                    l.resize(todas.size(), Variant(Null));
+                    linhas.push_back(l);
+                }
+            return ScriptAnswer::MakeRows(todas, linhas);
+        });
+    db.OnDataSet("qryImpressaocartaFrete")
+        .Returns({Col("ID_CTE_CARTA_FRETE_EMISSAO", ftFloat), Col("ID_CTE_CARTA_FRETE", ftFloat), Col("USUARIO", ftString, 30), Col("DATA", ftDateTime)},
+                 {});
+    db.OnContaining("INSERT INTO NORVA_FIS.CTE_CARTA_FRETE_EMISSAO").Affects(1);
+    db.OnDataSet("Q_RetirarCabecalhoCartaFrete").Returns({Col("X", ftInteger)}, {});
+    db.OnContaining("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA").Returns({Col("LOGOTIPO", ftBlob)}, {});
+    db.SetSequence(QStringLiteral("NORVA_FIS.SQ_CTE_CARTA_FRETE_EMISSAO"), 500);
+}
+
+QStringList PrintingsRecorded(ScriptedDatabase& db)
+{
+    QStringList r;
+    for (const ExecutedStatement* st : db.FindAll(QStringLiteral("INSERT INTO NORVA_FIS.CTE_CARTA_FRETE_EMISSAO")))
+        r << st->Param("ID_CTE_CARTA_FRETE").ToString() + "/" + st->Param("USUARIO").ToString();
+    return r;
+}
+
+const QString kChaveCTe3Frete = QStringLiteral("35261211444777000161570010000003231000003236");
+
+} // namespace
+
+// A print run: an unauthorised Normal CT-e is warned about and left out, an authorised
+// CT-e's new letter is recorded and printed as a freight letter, a contingency CT-e's
+// letter printed before is reprinted as a draft ("Sem Valor") by a user without the
+// reprint right, with its CIOT notices, and nothing is recorded for it.
+TEST_F(AcoesCTe, FreightLettersNewAndPrintedBefore)
+{
+    CartaFreteScript(db_.db(), {{6, {{20.0, 2.0, "0010000000322", "", 322, 700.0, "JOSE MOTORISTA"}}},
+                                {5, {{30.0, 3.0, "0010000000323", "123456789012", 323, 650.0, "JOAO"}}}});
+    db_->OnDataSet("Q_UsuarioSegundaVia").Returns({Col("USUARIO", ftString, 30)}, {});
+    auto f = Tela({{1, 321, kChaveCTe1, "D"}, {2, 322, kChaveCTe2, "A"}, {3, 323, kChaveCTe3Frete, "D", 5, 900, "CLIENTE", 0, 1}});
+    dialogs_.Expect(QStringLiteral("O CT-e 321 Não esta com situação Autorizada! Por favor Verifique."));
+    QStringList mostrados;
+    ModalScript modal;
+    for (int i = 0; i < 2; ++i)
+        modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+            mostrados << TextosDacte(*f->ppCartaFrete);
+            return mrOk;
+        });
+    f->imprimeCartaFrete(false);
+    ASSERT_EQ(mostrados.size(), 2) << Log(*f).join("\n").toStdString();
+    const QStringList nova = mostrados[0].split('|');
+    EXPECT_TRUE(nova.contains("CARTA FRETE")) << mostrados[0].toStdString();
+    EXPECT_TRUE(nova.contains("0010000000322"));
+    EXPECT_TRUE(mostrados[0].contains("VALIDO PARA TROCA EM POSTOS DE COMBUSTÍVEIS"));
+    EXPECT_TRUE(mostrados[0].contains("NÃO VALE PARA RECEBIMENTO DE FRETE"));
+    EXPECT_TRUE(mostrados[0].contains("700,00"));
+    EXPECT_FALSE(nova.contains("Sem Valor"));
+    EXPECT_FALSE(mostrados[0].contains("0010000000323")) << "a letter printed before is not in the new run";
+    const QStringList reimpressa = mostrados[1].split('|');
+    EXPECT_TRUE(reimpressa.contains("CONTRATO DE TRANSPORTES")) << mostrados[1].toStdString();
+    EXPECT_TRUE(reimpressa.contains("RODOVIÁRIO DE BENS"));
+    EXPECT_TRUE(mostrados[1].contains("REGISTRO NO CIOT: 123456789012"));
+    EXPECT_EQ(reimpressa.count("Sem Valor"), 3) << "one mark per copy";
+    EXPECT_EQ(PrintingsRecorded(db_.db()), (QStringList{"20/" + db_->User()}));
+    QStringList chave5, chave6;
+    for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN"))) {
+        if (st->Param("CHAVE").ToInt() == 5) chave5 << st->Param("DADOS").ToString();
+        if (st->Param("CHAVE").ToInt() == 6) chave6 << st->Param("DADOS").ToString();
+    }
+    EXPECT_EQ(chave6, QStringList{"2"});
+    EXPECT_EQ(chave5, QStringList{"3"});
+    EXPECT_TRUE(f->btnImprime->Enabled());
+    EXPECT_FALSE(f->pplblSemValor1->Enabled) << "the marks belong to that reprint only";
+}
+
+// The reprint right: the question names the letters, its box starts ticked; Yes with
+// the box ticked prints a draft and records nothing, Yes with it cleared records one
+// printing per letter and prints without marks, No prints nothing.
+TEST_F(AcoesCTe, TheReprintRule)
+{
+    struct Caso {
+        int resposta;
+        bool rascunho;
+        int impressoes;
+        int mostrados;
+    };
+    CartaFreteScript(db_.db(), {{5, {{30.0, 3.0, "0010000000323", "", 323, 650.0, "JOAO"}, {31.0, 4.0, "0010000000324", "", 324, 10.0, "JOAO"}}}});
+    db_->OnDataSet("Q_UsuarioSegundaVia").Returns({Col("USUARIO", ftString, 30)}, {{db_->User()}});
+    for (const Caso& c : {Caso{mrYes, true, 0, 1}, Caso{mrYes, false, 2, 1}, Caso{mrNo, true, 0, 0}}) {
+        const int antes = PrintingsRecorded(db_.db()).size();
+        auto f = Tela({{3, 323, kChaveCTe3Frete, "A", 1, 900, "CLIENTE", 0, 1}, {4, 324, kChaveCTe2, "A", 1, 900, "CLIENTE", 0, 1}});
+        dialogs_.ExpectWithCheckBox(QStringLiteral("Carta Frete  Nº [10000000323, 10000000324] já impressa.\r\nDeseja reimprimir?"), c.resposta,
+                                    c.rascunho);
+        QStringList mostrados;
+        ModalScript modal;
+        if (c.mostrados)
+            modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+                mostrados << TextosDacte(*f->ppCartaFrete);
+                return mrOk;
+            });
+        f->imprimeCartaFrete(false);
+        ASSERT_EQ(mostrados.size(), c.mostrados);
+        EXPECT_EQ(PrintingsRecorded(db_.db()).size() - antes, c.impressoes);
+        if (c.mostrados) EXPECT_EQ(mostrados[0].split('|').count("Sem Valor"), c.rascunho ? 6 : 0) << "three marks on each of two pages";
+        const auto& chamadas = dialogs_.Calls();
+        ASSERT_FALSE(chamadas.empty());
+        EXPECT_EQ(chamadas.back().checkBox, QStringLiteral("Modo Rascunho."));
+        EXPECT_TRUE(chamadas.back().checkedShown);
+        EXPECT_EQ(chamadas.back().checkBoxBounds, QRect(8, 100, 300, 17));
+    }
+}
+
+// The incoming invoices: each new letter's once, a printed letter's only when no incoming
+// invoice carries it yet; before any print run nothing is generated.
+TEST_F(AcoesCTe, IncomingInvoicesOfTheFreightLetters)
+{
+    auto f = Tela({{2, 322, kChaveCTe2, "A"}});
+    db_->OnContaining("gerar_nota_entrada_carta_frete").Affects(1);
+    f->geraNotaEntradaCartaFrete();
+    EXPECT_TRUE(db_->FindAll(QStringLiteral("gerar_nota_entrada_carta_frete")).empty());
+    CartaFreteScript(db_.db(), {{6, {{20.0, 2.0, "0010000000322", "", 322, 700.0, "A"}}},
+                                {5, {{30.0, 3.0, "0010000000323", "", 323, 650.0, "B"}, {31.0, 4.0, "0010000000324", "", 324, 10.0, "C"}}}});
+    db_->OnDataSet("Q_UsuarioSegundaVia").Returns({Col("USUARIO", ftString, 30)}, {});
+    db_->OnContaining("FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE").Do([](const ExecutedStatement& st) {
+        ScriptRows r;
+        if (st.Param("1").ToString() == "30") r = {{9001.0}};
+        return ScriptAnswer::MakeRows({Col("SEQUENCIAL_NOTA_ENTRADA", ftFloat)}, r);
+    });
+    auto g = Tela({{2, 322, kChaveCTe2, "A"}, {3, 323, kChaveCTe3Frete, "A", 1, 900, "CLIENTE", 0, 1}});
+    ModalScript modal;
+    for (int i = 0; i < 2; ++i) modal.On(QStringLiteral("TF_Preview"), [](TForm&) { return mrOk; });
+    g->imprimeCartaFrete(false);
+    g->geraNotaEntradaCartaFrete();
+    QStringList geradas;
+    for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("gerar_nota_entrada_carta_frete"))) geradas << st->Param("id_cte").ToString();
+    EXPECT_EQ(geradas, (QStringList{"2", "4"}));
 }
