@@ -1078,3 +1078,39 @@ TEST_F(AcoesCTe, IncomingInvoicesOfTheFreightLetters)
     for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("gerar_nota_entrada_carta_frete"))) geradas << st->Param("id_cte").ToString();
     EXPECT_EQ(geradas, (QStringList{"2", "4"}));
 }
+
+// Undoing the billing of a trip's CT-e: a CT-e that is not typed refuses the selection
+// and nothing is undone; the ticked typed CT-e is undone through the trip's routine
+// (the screen did not come from a load list) and committed.
+TEST_F(AcoesCTe, UndoingTheBillingOfATripsCTe)
+{
+    db_->OnContaining("nvl(cte_permitir_faturar,1)").Returns({Col("CTE_PERMITIR_FATURAR", ftInteger)}, {{1}});
+    db_->OnContaining("pkg_cte.DESFATURAR_CTE").Affects(1);
+    db_->OnDataSet("Q_Viagem").Returns({Col("SEL", ftInteger), Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1),
+                                        Col("CHAVE_ACESSO", ftString, 44), Col("ID_CTE_VIAGEM", ftFloat), Col("CODIGO_EMPRESA", ftInteger)},
+                                       {{1, 1.0, 321, "D", kChaveCTe1, 77.0, 1}, {0, 2.0, 322, "A", kChaveCTe2, 77.0, 1}});
+    auto naViagem = [](TF_eDoc& f) {
+        f.Q_Viagem->Open();
+        f.TabSheetViagem->TabVisible(true);
+        f.PageControl1->ActivePage(f.TabSheetViagem);
+    };
+    {
+        auto f = Tela({{2, 322, kChaveCTe2, "A"}});
+        naViagem(*f);
+        dialogs_.Expect(QStringLiteral("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!"));
+        EXPECT_THROW(f->btnDesfazerFaturamentoCTeClick(nullptr), EAbort);
+        EXPECT_TRUE(db_->FindAll(QStringLiteral("DESFATURAR_CTE")).empty());
+    }
+    auto f = Tela({{1, 321, kChaveCTe1, "D"}});
+    naViagem(*f);
+    dialogs_.Expect(QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?"), mrYes);
+    dialogs_.Expect(QStringLiteral("Processamento Concluído!"));
+    f->btnDesfazerFaturamentoCTeClick(nullptr);
+    const auto desfeitos = db_->FindAll(QStringLiteral("DESFATURAR_CTE"));
+    ASSERT_EQ(desfeitos.size(), 1u);
+    EXPECT_FALSE(desfeitos[0]->SQL.contains("ROMANEIO"));
+    EXPECT_EQ(desfeitos[0]->Param("id_cte_viagem").ToDouble(), 77.0);
+    EXPECT_EQ(desfeitos[0]->Param("id_cte").ToDouble(), 1.0);
+    EXPECT_TRUE(desfeitos[0]->Committed());
+    EXPECT_TRUE(f->btnEnvia->Enabled());
+}

@@ -1,0 +1,139 @@
+// The freight letters on the embedded stand-in: their statements prepare there; a letter
+// gives one row per driver with its number, balance, documents and vehicles, the letter
+// of a CT-e subcontracted to the company's own fleet is left out, a printing is written
+// with the user and the server's time, and the fuelling orders alternate their divider.
+#include "edoc/manager/U_eDoc.h"
+#include "platform/core/Application.h"
+#include "platform/db/Query.h"
+#include "platform/ui/testing/GTest.h"
+#include "shell/routines/U_NORVA_BD.h"
+#include "tests/edoc/EdocStandInFixture.h"
+
+namespace {
+
+class CartaFreteEmbedded : public EdocStandInTest {
+protected:
+    // CT-e 9001 subcontracted to an outside carrier with two drivers, two documents and a
+    // trip with two vehicles; CT-e 9002 subcontracted to the company's own fleet.
+    static void Cartas()
+    {
+        const QString cgc = Valor(QStringLiteral("SELECT CGC FROM NORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+        for (const QString& v : {QStringLiteral("(9101, 'FRIGORIFICO DEMO', '11444777000161', 'RUA A', '10', '14000-000', 'SERTAOZINHO', 'SP', NULL)"),
+                                 QStringLiteral("(9102, 'CLIENTE FRETE', '22333444000155', 'RUA B', '20', '14100-000', 'RIBEIRAO PRETO', 'SP', NULL)"),
+                                 QStringLiteral("(9103, 'TRANSPORTES FORA', '33444555000166', 'RUA C', '30', '14200-000', 'FRANCA', 'SP', 'RG-1')"),
+                                 QStringLiteral("(9104, 'FROTA PROPRIA', '%1', 'RUA D', '40', '14300-000', 'BATATAIS', 'SP', NULL)").arg(cgc),
+                                 QStringLiteral("(9105, 'JOSE MOTORISTA', '98765432100', 'RUA E', '50', '14400-000', 'SERTAOZINHO', 'SP', 'RG-77')")})
+            Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, ENDERECO, NUMERO, CEP, CIDADE, UF, RG_INSCRICAO) VALUES ") + v);
+        for (int t : {9103, 9104})
+            Executa(QStringLiteral("INSERT INTO NORVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL) VALUES (%1, 'T')").arg(t));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, SERIE, NUMERO_DOCUMENTO, TOMADOR_PAPEL, REMETENTE_ID_ENTIDADE,"
+                               " EMITENTE_ID_ENTIDADE, SUBCONTRATADO_ID_ENTIDADE, SUBCONTRATADO_ADIANTAMENTO, ID_CTE_VIAGEM_PEDIDO, PRODUTO_PREDOMINANTE)"
+                               " VALUES (9001, 1, 'A', 1, 4321, 0, 9102, 9101, 9103, 300, 8801, 'CARNE'),"
+                               " (9002, 1, 'A', 1, 4322, 0, 9102, 9101, 9104, 0, NULL, 'CARNE')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM, ID_CTE_VIAGEM_PEDIDO, REGISTRO_CIOT, CARTA_FRETE_SEGURO_VALOR,"
+                               " CARTA_FRETE_PEDAGIO_VALOR, VALOR_INSS_SUBCONTRATADO, VALOR_SEST_SENAT_SUBCONTRATADO, VALOR_IRRF_SUBCONTRATADO)"
+                               " VALUES (7701, 8801, '123456789012', 10, 20, 30, 5, NULL)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE, CODIGO_VEICULO, CODIGO_VEICULO2) VALUES (7701, 9001, 6601, 6602)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.MARCA_BEM VALUES (1, 'SCANIA')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.BEM VALUES (1, 1)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FRO.DESCRICAO_EQUIPAMENTO VALUES (1, 'SEMI-REBOQUE FRIGORIFICO TRES EIXOS LONGO')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, PLACA, UF_PLACA, CIDADE_PLACA, CODIGO_BEM,"
+                               " CODIGO_DESCRICAO_EQUIPAMENTO) VALUES (6601, 'CAVALO', 'ABC1D23', 'SP', 'SERTAOZINHO', 1, NULL),"
+                               " (6602, 'CARRETA', 'REB2E45', 'MG', 'UBERABA', NULL, 1)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, ID_ENTIDADE, CNH) VALUES"
+                               " (5501, 'JOSE MOTORISTA', NULL, 9105, 'CNH-1'), (5502, 'JOAO SEGUNDO', NULL, NULL, 'CNH-2')"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_MOTORISTA (ID_CTE_MOTORISTA, NOME, CPF, ID_CTE, CODIGO_MOTORISTA) VALUES"
+                               " (1, 'JOSE', '98765432100', 9001, 5501), (2, 'JOAO', '11122233344', 9001, 5502)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, NUMERO_DOCUMENTO, NFE_CHAVE_ACESSO) VALUES"
+                               " (1, 9001, NULL, '35261211444777000161550010000001231000001234'), (2, 9001, 77, NULL)"));
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE, TOTAL_SUBCONTRATACAO, VALOR_SUBCONTRATACAO)"
+                               " VALUES (61, 9001, 1000, 950), (62, 9002, 500, 500)"));
+        for (int chave : {1, 6})
+            for (int id : {9001, 9002}) InsereClausulaIn(chave, Variant(id));
+    }
+};
+
+TEST_F(CartaFreteEmbedded, EveryStatementPreparesOnTheStandIn)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    TF_eDoc f(Application);
+    QStringList problemas;
+    for (TQuery* q : f.ConsultasCartaFrete() + QList<TQuery*>{f.Q_CTeSelecionado, f.Q_Viagem, f.Q_ViagemCteNfe})
+        for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
+}
+
+// One row per driver of the outside carrier's letter; the own fleet's letter is left out.
+TEST_F(CartaFreteEmbedded, TheLettersOfAPrintRun)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Cartas();
+    TF_eDoc f(Application);
+    ReabreConsulta(*f.Q_CartaFrete, {{"CHAVE", Variant(6)}, {"USUARIO", Variant(UsuarioAtual())}});
+    TQuery& q = *f.Q_CartaFrete;
+    ASSERT_EQ(q.RecordCount(), 2);
+    QStringList motoristas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        EXPECT_EQ(q.FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE")).AsInteger(), 61);
+        motoristas << q.FieldByName(QStringLiteral("MOTORISTA_NOME")).AsString();
+    }
+    motoristas.sort();
+    EXPECT_EQ(motoristas, (QStringList{"JOAO SEGUNDO", "JOSE MOTORISTA"}));
+    q.First();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NUMERO_CARTA_FRETE")).AsString(), QStringLiteral("0000000014321"));
+    // 1000 - INSS 30 - SEST/SENAT 5 - advance 300 - toll 20 - IRRF 0 - insurance 10
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("SALDO_RECEBER")).AsFloat(), 635.0);
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("VALOR_COMBINADO")).AsFloat(), 950.0);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOTA_FISCAL")).AsString(), QStringLiteral("000000123,77"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("REGISTRO_CIOT")).AsString(), QStringLiteral("123456789012"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VEICULO1_MARCA")).AsString(), QStringLiteral("SCANIA"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VEICULO2_MARCA")).AsString(), QStringLiteral("SEMI-REBOQUE FRIGORIFICO TRES "));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VEICULO2_PLACA")).AsString(), QStringLiteral("REB2E45"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("TOMADOR_NOME")).AsString(), QStringLiteral("CLIENTE FRETE"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("EMITENTE_LOGRADOURO_COMPLETO")).AsString(), QStringLiteral("RUA A - 10"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("SUBCONTRATADO_RG_INSCRICAO")).AsString(), QStringLiteral("RG-1"));
+}
+
+// A printing is written at once with the user and the server's time; the letter then
+// counts as printed in the selection.
+TEST_F(CartaFreteEmbedded, APrintingIsRecorded)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Cartas();
+    TF_eDoc f(Application);
+    f.registrarEmissaoCartaFrete(Variant(61));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO WHERE ID_CTE_CARTA_FRETE = 61")), QStringLiteral("1"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT USUARIO FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO")), UsuarioAtual());
+    EXPECT_EQ(Valor(QStringLiteral("SELECT TO_CHAR(DATA, 'DD/MM/YYYY HH24:MI') FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO")), QStringLiteral("16/12/2026 10:30"));
+    f.Q_CTeSelecionado->Open();
+    ASSERT_TRUE(f.Q_CTeSelecionado->Locate(QStringLiteral("ID_CTE"), Variant(9001)));
+    EXPECT_EQ(f.Q_CTeSelecionado->FieldByName(QStringLiteral("IMPRESSA")).AsInteger(), 1);
+    ASSERT_TRUE(f.Q_CTeSelecionado->Locate(QStringLiteral("ID_CTE"), Variant(9002)));
+    EXPECT_EQ(f.Q_CTeSelecionado->FieldByName(QStringLiteral("IMPRESSA")).AsInteger(), 0);
+}
+
+// The fuelling orders still to be bought, in order, every other one with its divider.
+TEST_F(CartaFreteEmbedded, TheFuellingOrders)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Cartas();
+    for (const char* v : {"(1, 7701, 12, NULL, NULL, NULL)", "(2, 7701, 10, NULL, NULL, NULL)", "(3, 7701, 11, NULL, NULL, 900)",
+                          "(4, 7701, 13, TO_DATE('01/12/2026', 'DD/MM/YYYY'), 'X', NULL)", "(5, 7701, 14, NULL, NULL, NULL)"})
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, ID_CTE_VIAGEM, CODIGO_ORDEM_ABASTECIMENTO,"
+                               " DATA_CANCELAMENTO, USUARIO_CANCELAMENTO, SEQUENCIAL_NOTA_ENTRADA) VALUES ")
+                + QString::fromLatin1(v));
+    InsereClausulaIn(5, Variant(9001));
+    TF_eDoc f(Application);
+    TQuery& q = *f.Q_CTE_Viagem_Abastecimento;
+    q.Open();
+    QStringList ordens;
+    for (q.First(); !q.Eof(); q.Next())
+        ordens << q.FieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO")).AsString() + ":" + q.FieldByName(QStringLiteral("PAG_PAR_IMPAR")).AsString();
+    EXPECT_EQ(ordens, (QStringList{"10:1", "12:0", "14:1"}));
+}
+
+} // namespace
