@@ -606,8 +606,17 @@ public:
     QList<TQuery*> ConsultasTX2CTe() const
     {
         return {Q_TagsCTe, Q_TagsCTeInfNFe, Q_TagsCTeInfOutros, Q_TagsCTeCompPrest, Q_TagsCTeCarga, Q_TagsCTeSeguro,
-                Q_TagsCTeValePedagio, Q_TagsCTeVeiculos, Q_TagsCTeMotoristas, Q_EnvEmail};
+                Q_TagsCTeValePedagio, Q_TagsCTeVeiculos, Q_TagsCTeMotoristas, Q_EnvEmail, Q_CTeDocAnteeriorEmissor, Q_CteDocAnterior,
+                Q_TagsCTeDocMultimodal, Q_TagsCTeComplemento, Q_TagsCTeComplementoCompPrest};
     }
+    // The previous documents, the multimodal keys and the complemented CT-e of a CT-e's text.
+    TQuery* Q_CTeDocAnteeriorEmissor;
+    TQuery* Q_CteDocAnterior;
+    TQuery* Q_TagsCTeDocMultimodal;
+    TQuery* Q_TagsCTeComplemento;
+    TQuery* Q_TagsCTeComplementoCompPrest;
+    void incluirDocumentosAnterioresCTe(QStringList& linhas, double id);
+    void incluirComplementosCTe(QStringList& linhas, double id);
 
     // ---- MDF-e through the manager (U_eDoc_MDFe.cpp: the tab, selection, TX2, sending,
     // resolving, situations, status and mode; U_eDoc_MDFeEventos.cpp: cancellation,

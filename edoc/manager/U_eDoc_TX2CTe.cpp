@@ -356,6 +356,61 @@ void TF_eDoc::CriaConsultasTX2CTe()
               QStringLiteral("  FROM NORVA_FIS.CTE_MOTORISTA M, NORVA_FIS.CTE V"),
               QStringLiteral(" WHERE M.ID_CTE = :id_cte AND V.ID_CTE = M.ID_CTE AND V.TIPO_CTE IN (0, 3)"),
               QStringLiteral(" ORDER BY M.ID_CTE_MOTORISTA")});
+    // Previous documents: those of the CT-e's trip order, or for a CT-e without one its
+    // own; only those with a key.
+    const QStringList anteriores{
+        QStringLiteral("SELECT C.ID_CTE, C.TIPO_SERVICO, VP.EMISSOR_DOC_ANTERIOR_PAPEL PAPEL, VD.CHAVE_ACESSO CHAVE, VD.ID_VIAGEM_PEDIDO_DOCANTERIOR ID_DOC,"),
+        QStringLiteral("       C.REMETENTE_ID_ENTIDADE, C.EXPEDIDOR_ID_ENTIDADE, C.RECEBEDOR_ID_ENTIDADE, C.DESTINATARIO_ID_ENTIDADE, C.TOMADOR_ID_ENTIDADE"),
+        QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_FIS.VIAGEM_PEDIDO_DOCANTERIOR VD"),
+        QStringLiteral(" WHERE C.ID_CTE = :id_cte AND VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO"),
+        QStringLiteral("   AND VD.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO AND VD.CHAVE_ACESSO IS NOT NULL"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT C.ID_CTE, C.TIPO_SERVICO, C.EMISSOR_DOC_ANTERIOR_PAPEL, CD.CHAVE_ACESSO, CD.ID_CTE_DOCANTERIOR,"),
+        QStringLiteral("       C.REMETENTE_ID_ENTIDADE, C.EXPEDIDOR_ID_ENTIDADE, C.RECEBEDOR_ID_ENTIDADE, C.DESTINATARIO_ID_ENTIDADE, C.TOMADOR_ID_ENTIDADE"),
+        QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_DOCANTERIOR CD"),
+        QStringLiteral(" WHERE C.ID_CTE = :id_cte AND C.ID_CTE_VIAGEM_PEDIDO IS NULL AND CD.ID_CTE = C.ID_CTE AND CD.CHAVE_ACESSO IS NOT NULL"),
+    };
+    auto sobreAnteriores = [&anteriores](const QString& inicio, const QString& fim) {
+        QStringList l{inicio, QStringLiteral("  FROM (")};
+        for (const QString& a : anteriores) l << QStringLiteral("  ") + a;
+        l << QStringLiteral("  ) DA") << fim;
+        return l;
+    };
+    // The issuer of the previous documents: the party of the stated role; with a role that
+    // names nobody, the CNPJ in the key; with no role, the entity of that CNPJ.
+    consulta(Q_CTeDocAnteeriorEmissor, "Q_CTeDocAnteeriorEmissor",
+             sobreAnteriores(QStringLiteral("SELECT DISTINCT CASE WHEN DA.PAPEL IS NULL THEN EK.CPF_CNPJ"
+                                            " ELSE NVL(NORVA.SO_NUMERO(ER.CPF_CNPJ), SUBSTR(DA.CHAVE, 7, 14)) END CNPJ_284,"
+                                            " CASE WHEN DA.PAPEL IS NULL THEN EK.RG_INSCRICAO ELSE ER.INSCRICAO_ESTADUAL END IE_286,"
+                                            " CASE WHEN DA.PAPEL IS NULL THEN EK.UF ELSE ER.UF END UF_287,"
+                                            " CASE WHEN DA.PAPEL IS NULL THEN EK.NOME ELSE ER.NOME END xNome_288, DA.ID_CTE"),
+                             QStringLiteral(", NORVA_VEN.ENTIDADE ER, NORVA_VEN.ENTIDADE EK"
+                                            " WHERE NVL(DA.TIPO_SERVICO, 0) NOT IN (3, 4)"
+                                            "   AND ER.ID_ENTIDADE(+) = DECODE(DA.PAPEL, 0, DA.REMETENTE_ID_ENTIDADE, 1, DA.EXPEDIDOR_ID_ENTIDADE,"
+                                            " 2, DA.RECEBEDOR_ID_ENTIDADE, 3, DA.DESTINATARIO_ID_ENTIDADE, 4, DA.TOMADOR_ID_ENTIDADE)"
+                                            "   AND EK.CPF_CNPJ(+) = SUBSTR(DA.CHAVE, 7, 14)")));
+    consulta(Q_CteDocAnterior, "Q_CteDocAnterior",
+             sobreAnteriores(QStringLiteral("SELECT DA.CHAVE chCTe_1410, DA.ID_DOC"),
+                             QStringLiteral(" WHERE NVL(DA.TIPO_SERVICO, 0) NOT IN (3, 4) ORDER BY DA.ID_DOC")));
+    consulta(Q_TagsCTeDocMultimodal, "Q_TagsCTeDocMultimodal",
+             sobreAnteriores(QStringLiteral("SELECT DA.CHAVE ChCTeMultimodal_1415, DA.ID_DOC"),
+                             QStringLiteral(" WHERE DA.TIPO_SERVICO = 4 ORDER BY DA.ID_DOC")));
+    // The complemented CT-e; from layout 4 on also the CT-e's own complement key, a row
+    // without components.
+    consulta(Q_TagsCTeComplemento, "Q_TagsCTeComplemento",
+             {QStringLiteral("SELECT CC.CHAVE_ACESSO_COMPLEMENTO chave_467, NULL chCTE_1414, CC.ID_CTE_COMPLEMENTO"),
+              QStringLiteral("  FROM NORVA_FIS.CTE_COMPLEMENTO CC, NORVA_FIS.CTE C"),
+              QStringLiteral(" WHERE CC.ID_CTE = :id_cte AND C.ID_CTE = CC.ID_CTE AND C.TIPO_CTE = 1"),
+              QStringLiteral("UNION ALL"),
+              QStringLiteral("SELECT NULL, C.CHAVE_ACESSO_COMPLEMENTO, NULL"),
+              QStringLiteral("  FROM NORVA_FIS.CTE C"),
+              QStringLiteral(" WHERE C.ID_CTE = :id_cte AND C.TIPO_CTE = 1 AND TO_NUMBER(SUBSTR(C.VERSAO_MODAL, 1, 1)) >= 4")});
+    consulta(Q_TagsCTeComplementoCompPrest, "Q_TagsCTeComplementoCompPrest",
+             {QStringLiteral("SELECT M.DESCRICAO xNome_471, TO_CHAR(CCC.VALOR, 'FM99999999999990.00') vComp_472, CCC.ID_CTE_COMPLEMENTO_COMPONENTE"),
+              QStringLiteral("  FROM NORVA_FIS.CTE_COMPLEMENTO_COMPONENTE CCC, NORVA_FIS.CTE_COMPONENTE_TRANSPORTE CT, NORVA_MAT.MATERIAL M"),
+              QStringLiteral(" WHERE CCC.ID_CTE_COMPLEMENTO = :id_cte_complemento"),
+              QStringLiteral("   AND CT.ID_CTE_COMPONENTE_TRANSPORTE = CCC.ID_CTE_COMPONENTE_TRANSPORTE AND M.CODIGO_MATERIAL = CT.CODIGO_MATERIAL"),
+              QStringLiteral(" ORDER BY CCC.ID_CTE_COMPLEMENTO_COMPONENTE")});
     consulta(Q_EnvEmail, "Q_EnvEmail",
              {QStringLiteral("SELECT DECODE(C.TOMADOR_PAPEL, 0, 'Remetente', 1, 'Expedidor', 2, 'Recebedor', 3, 'Destinatario', 4, 'Tomador') PAPEL,"),
               QStringLiteral("       E.ID_ENTIDADE, E.NOME, EE.EMAIL"),
@@ -414,6 +469,9 @@ void TF_eDoc::gerarTX2CTe(TCTe& cte)
     grupo(Q_TagsCTeCompPrest, QStringLiteral("Comp"));
     grupo(Q_TagsCTeCarga, QStringLiteral("infQ"));
     grupo(Q_TagsCTeSeguro, QStringLiteral("seg"));
+    incluirDocumentosAnterioresCTe(l, cte.id_cte);
+    grupo(Q_TagsCTeDocMultimodal, QStringLiteral("infCTeMultimodal"));
+    incluirComplementosCTe(l, cte.id_cte);
     grupo(Q_TagsCTeValePedagio, QStringLiteral("valePed"));
     grupoPorColuna(Q_TagsCTeVeiculos, "xCampo_89", QStringLiteral("veic"), QStringLiteral("ObsCont"));
     grupoPorColuna(Q_TagsCTeMotoristas, "xCampo_89", QStringLiteral("moto"), QStringLiteral("ObsCont"));
@@ -456,4 +514,38 @@ void TF_eDoc::gravarTX2CTe(TCTe& cte)
         throw;
     } catch (const std::exception&) {
     }
+}
+
+// The previous documents' issuer (its first row) around one group per previous document;
+// nothing without an issuer row.
+void TF_eDoc::incluirDocumentosAnterioresCTe(QStringList& l, double id)
+{
+    ReabreConsulta(*Q_CTeDocAnteeriorEmissor, {{"id_cte", Variant(id)}});
+    if (!Q_CTeDocAnteeriorEmissor->IsEmpty()) {
+        Q_CTeDocAnteeriorEmissor->First();
+        l << QStringLiteral("incluiremiDocAnt");
+        adicionarTags(l, *Q_CTeDocAnteeriorEmissor);
+        ReabreConsulta(*Q_CteDocAnterior, {{"id_cte", Variant(id)}});
+        adicionarBlocosTX2(l, QStringLiteral("incluiridDocAntEle"), QStringLiteral("salvaridDocAntEle"), *Q_CteDocAnterior);
+        Q_CteDocAnterior->Close();
+        l << QStringLiteral("salvaremiDocAnt");
+    }
+    Q_CTeDocAnteeriorEmissor->Close();
+}
+
+// Each complemented CT-e, followed by the components of its complement.
+void TF_eDoc::incluirComplementosCTe(QStringList& l, double id)
+{
+    ReabreConsulta(*Q_TagsCTeComplemento, {{"id_cte", Variant(id)}});
+    for (Q_TagsCTeComplemento->First(); !Q_TagsCTeComplemento->Eof(); Q_TagsCTeComplemento->Next()) {
+        l << QStringLiteral("incluirinfCTeComp");
+        adicionarTags(l, *Q_TagsCTeComplemento);
+        l << QStringLiteral("salvarinfCTeComp");
+        const TField& complemento = Q_TagsCTeComplemento->FieldByName(QStringLiteral("ID_CTE_COMPLEMENTO"));
+        if (complemento.IsNull() || complemento.AsFloat() <= 0) continue;
+        ReabreConsulta(*Q_TagsCTeComplementoCompPrest, {{"id_cte_complemento", complemento.AsVariant()}});
+        adicionarBlocosTX2(l, QStringLiteral("incluircompComp"), QStringLiteral("salvarcompComp"), *Q_TagsCTeComplementoCompPrest);
+        Q_TagsCTeComplementoCompPrest->Close();
+    }
+    Q_TagsCTeComplemento->Close();
 }

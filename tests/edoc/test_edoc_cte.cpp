@@ -59,7 +59,8 @@ protected:
                                           {{"CTe" + (id == 1 ? kChaveCTe1 : kChaveCTe2), id == 1 ? 321 : 322, "00", "850.00", "12.00", "102.00", id}});
         });
         for (const char* q : {"Q_TagsCTeInfNFe", "Q_TagsCTeInfOutros", "Q_TagsCTeCompPrest", "Q_TagsCTeCarga", "Q_TagsCTeSeguro",
-                              "Q_TagsCTeValePedagio", "Q_TagsCTeMotoristas"})
+                              "Q_TagsCTeValePedagio", "Q_TagsCTeMotoristas", "Q_CTeDocAnteeriorEmissor", "Q_CteDocAnterior",
+                              "Q_TagsCTeDocMultimodal", "Q_TagsCTeComplemento"})
             db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("campo", ftString, 10), Col("id", ftFloat)}, {});
         db_->OnDataSet("Q_EnvEmail").Returns({Col("PAPEL", ftString, 20), Col("ID_ENTIDADE", ftFloat), Col("NOME", ftString, 60), Col("EMAIL", ftString, 100)},
                                              {{"Tomador", 900.0, "CLIENTE", "frete@cliente.com"}});
@@ -362,6 +363,45 @@ TEST_F(CTeManager, TheTextsGroups)
     EXPECT_TRUE(Log(*f).contains("Email não enviado ao Remetente")) << Log(*f).join("\n").toStdString();
     EXPECT_TRUE(Log(*f).contains("Remetente: 900 - FRIGORIFICO"));
     EXPECT_EQ(PassosCTe(1), QStringList{"tx2"});
+}
+
+// The previous documents' issuer (its first row only) around one group per document,
+// after the insurance; the multimodal keys; each complemented CT-e followed by its
+// complement's components, and the own-key row without components.
+TEST_F(CTeManager, PreviousDocumentsMultimodalAndComplements)
+{
+    db_->OnDataSet("Q_CTeDocAnteeriorEmissor")
+        .Returns({Col("CNPJ_284", ftString, 14), Col("xNome_288", ftString, 60), Col("ID_CTE", ftFloat)},
+                 {{"11444777000161", "EMISSOR ANTERIOR", 1.0}, {"99888777000166", "OUTRO", 1.0}});
+    db_->OnDataSet("Q_CteDocAnterior").Returns({Col("chCTe_1410", ftString, 44), Col("ID_DOC", ftFloat)}, {{kChaveCTe2, 1.0}, {kChaveCTe1, 2.0}});
+    db_->OnDataSet("Q_TagsCTeDocMultimodal").Returns({Col("ChCTeMultimodal_1415", ftString, 44), Col("ID_DOC", ftFloat)}, {{kChaveCTe2, 1.0}});
+    db_->OnDataSet("Q_TagsCTeSeguro").Returns({Col("respSeg_299", ftString, 1), Col("ID", ftFloat)}, {{"4", 1.0}});
+    db_->OnDataSet("Q_TagsCTeComplemento")
+        .Returns({Col("chave_467", ftString, 44), Col("chCTE_1414", ftString, 44), Col("ID_CTE_COMPLEMENTO", ftFloat)},
+                 {{kChaveCTe2, Variant(Null), 5.0}, {Variant(Null), kChaveCTe1, Variant(Null)}});
+    db_->OnDataSet("Q_TagsCTeComplementoCompPrest").Do([](const ExecutedStatement& st) {
+        EXPECT_EQ(st.Param("id_cte_complemento").ToDouble(), 5.0);
+        return ScriptAnswer::MakeRows({Col("xNome_471", ftString, 60), Col("vComp_472", ftString, 20), Col("ID", ftFloat)},
+                                      {{"FRETE PESO COMPLEMENTAR", "10.00", 1.0}, {"PEDAGIO", "2.50", 2.0}});
+    });
+    db_->OnDataSet("Q_TagsCTeVeiculos").Returns({Col("xCampo_89", ftString, 10), Col("ID", ftFloat)}, {});
+    db_->OnDataSet("Q_EnvEmail").Returns({Col("PAPEL", ftString, 20), Col("ID_ENTIDADE", ftFloat), Col("NOME", ftString, 60), Col("EMAIL", ftString, 100)},
+                                         {{"Tomador", 900.0, "CLIENTE", "frete@cliente.com"}});
+    auto f = TelaCTe({{1, 321, kChaveCTe1}});
+    TCTe cte;
+    cte.id_cte = 1;
+    f->gerarTX2CTe(cte);
+    const int seg = cte.CTe.indexOf("salvarseg");
+    ASSERT_GE(seg, 0) << cte.CTe.join("\n").toStdString();
+    EXPECT_EQ(cte.CTe.mid(seg + 1, 26),
+              (QStringList{"incluiremiDocAnt", "CNPJ_284=11444777000161", "xNome_288=EMISSOR ANTERIOR", "incluiridDocAntEle", "chCTe_1410=" + kChaveCTe2,
+                           "salvaridDocAntEle", "incluiridDocAntEle", "chCTe_1410=" + kChaveCTe1, "salvaridDocAntEle", "salvaremiDocAnt",
+                           "incluirinfCTeMultimodal", "ChCTeMultimodal_1415=" + kChaveCTe2, "salvarinfCTeMultimodal", "incluirinfCTeComp",
+                           "chave_467=" + kChaveCTe2, "salvarinfCTeComp", "incluircompComp", "xNome_471=FRETE PESO COMPLEMENTAR", "vComp_472=10.00",
+                           "salvarcompComp", "incluircompComp", "xNome_471=PEDAGIO", "vComp_472=2.50", "salvarcompComp", "incluirinfCTeComp",
+                           "chCTE_1414=" + kChaveCTe1}))
+        << cte.CTe.join("\n").toStdString();
+    EXPECT_EQ(db_->FindAll(QStringLiteral("CTE_COMPLEMENTO_COMPONENTE")).size(), 1u) << "the own-key row has no components";
 }
 
 // A CT-e without its access key stops its text before anything is stored.

@@ -1,7 +1,9 @@
-// The freight letters on the embedded stand-in: their statements prepare there; a letter
-// gives one row per driver with its number, balance, documents and vehicles, the letter
-// of a CT-e subcontracted to the company's own fleet is left out, a printing is written
-// with the user and the server's time, and the fuelling orders alternate their divider.
+// The freight letters and the CT-e's text on the embedded stand-in: their statements
+// prepare there; a letter gives one row per driver with its number, balance, documents
+// and vehicles, the letter of a CT-e subcontracted to the company's own fleet is left
+// out, a printing is written with the user and the server's time, the fuelling orders
+// alternate their divider, and a CT-e's previous documents and complements make their
+// groups.
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Application.h"
 #include "platform/db/Query.h"
@@ -59,7 +61,7 @@ TEST_F(CartaFreteEmbedded, EveryStatementPreparesOnTheStandIn)
     ModalScript modal;
     TF_eDoc f(Application);
     QStringList problemas;
-    for (TQuery* q : f.ConsultasCartaFrete() + QList<TQuery*>{f.Q_CTeSelecionado, f.Q_Viagem, f.Q_ViagemCteNfe})
+    for (TQuery* q : f.ConsultasCartaFrete() + f.ConsultasEnvioCTe() + f.ConsultasTX2CTe() + f.ConsultasDacte() + QList<TQuery*>{f.Q_Viagem})
         for (const QString& p : conn_->Check(q->SQL.Text())) problemas << q->Name() + QStringLiteral(": ") + p;
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1String("\n  ")).toStdString();
 }
@@ -134,6 +136,45 @@ TEST_F(CartaFreteEmbedded, TheFuellingOrders)
     for (q.First(); !q.Eof(); q.Next())
         ordens << q.FieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO")).AsString() + ":" + q.FieldByName(QStringLiteral("PAG_PAR_IMPAR")).AsString();
     EXPECT_EQ(ordens, (QStringList{"10:1", "12:0", "14:1"}));
+}
+
+// The previous documents of a CT-e without a trip order and without a role: the issuer is
+// the entity of the CNPJ in the key, once for two documents; a complement's components.
+TEST_F(CartaFreteEmbedded, PreviousDocumentsAndComplementsOfTheText)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.ENTIDADE (ID_ENTIDADE, NOME, CPF_CNPJ, UF, RG_INSCRICAO) VALUES (9201, 'EMISSOR ANTERIOR', '55666777000188', 'MG', '123')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, TIPO_CTE, TIPO_SERVICO, VERSAO_MODAL, CHAVE_ACESSO_COMPLEMENTO) VALUES"
+                           " (9301, 1, 1, 1, '4.00', '35261255666777000188570010000000091000000099')"));
+    for (const char* v : {"(1, 9301, '35261255666777000188570010000000011000000011')", "(2, 9301, '35261255666777000188570010000000021000000021')"})
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_DOCANTERIOR VALUES ") + QString::fromLatin1(v));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_COMPLEMENTO VALUES (41, 9301, '35261255666777000188570010000000031000000031')"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_COMPONENTE_TRANSPORTE VALUES (42, 1)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_COMPLEMENTO_COMPONENTE VALUES (43, 41, 42, 12.5)"));
+    TF_eDoc f(Application);
+    QStringList l;
+    // The database gives the unquoted column names in capitals; the manager reads them
+    // without case.
+    const auto maiusculas = [](const QStringList& x) {
+        QStringList r;
+        for (const QString& s : x) r << s.toUpper();
+        return r;
+    };
+    f.incluirDocumentosAnterioresCTe(l, 9301);
+    EXPECT_EQ(maiusculas(l), maiusculas(QStringList{"incluiremiDocAnt", "CNPJ_284=55666777000188", "IE_286=123", "UF_287=MG", "xNome_288=EMISSOR ANTERIOR",
+                              "incluiridDocAntEle", "chCTe_1410=35261255666777000188570010000000011000000011", "salvaridDocAntEle",
+                              "incluiridDocAntEle", "chCTe_1410=35261255666777000188570010000000021000000021", "salvaridDocAntEle",
+                              "salvaremiDocAnt"}))
+        << l.join("\n").toStdString();
+    l.clear();
+    f.incluirComplementosCTe(l, 9301);
+    const QString material = Valor(QStringLiteral("SELECT DESCRICAO FROM NORVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = 1"));
+    ASSERT_NE(material, QStringLiteral("<none>"));
+    EXPECT_EQ(maiusculas(l), maiusculas(QStringList{"incluirinfCTeComp", "chave_467=35261255666777000188570010000000031000000031", "salvarinfCTeComp", "incluircompComp",
+                              "xNome_471=" + material, "vComp_472=12.50", "salvarcompComp", "incluirinfCTeComp",
+                              "chCTE_1414=35261255666777000188570010000000091000000099", "salvarinfCTeComp"}))
+        << l.join("\n").toStdString();
 }
 
 } // namespace
