@@ -16,7 +16,8 @@ const QString kBaseTX2CTe = QStringLiteral("Data_Base");
 // A column of a tag query: its field name and the expression over the view `V` (the
 // CT-e) and `P` (the company's e-document parameters). "@V4", "@V34" and "@OLD" stand
 // for the layout tests ("4.00"; "3.00" or "4.00"; any older one), "@HOMOLOG" for the
-// homologation environment and "@NOMEHOMOLOG" for the name it writes.
+// homologation environment, "@NOMEHOMOLOG" for the name it writes, "@SUBINF" for a
+// substitute informing the payer's document and "@DIFA" for the interstate difference.
 struct TCampoTX2CTe {
     const char* campo;
     const char* expressao;
@@ -27,6 +28,12 @@ const char* const kVersao3ou4 = "V.VERSAO_MODAL IN ('3.00', '4.00')";
 const char* const kVersaoAntiga = "NVL(V.VERSAO_MODAL, ' ') NOT IN ('3.00', '4.00')";
 const char* const kHomologacao = "NVL(V.TIPO_AMBIENTE, 2) <> 1";
 const char* const kNomeHomologacao = "'CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'";
+// A substitute CT-e whose payer is an ICMS taxpayer and informs its own document.
+const char* const kSubstitutoDocumentoTomador = "V.TIPO_CTE = 3 AND V.CTESUB_TOMADOR_ICMS = 1 AND V.CTESUB_INF_NFE_CTE_TOMADOR = 1";
+// The interstate difference and poverty fund go with a destination rate above zero.
+const char* const kDiferencialAliquota = "NVL(V.DIFA_ALIQUOTA_UF_DESTINO, 0) > 0";
+// A paper invoice picked up elsewhere, in the older layouts.
+const char* const kRetiradaDocumento = "D.MODELO <> 55 AND NVL(C.VERSAO_MODAL, ' ') NOT IN ('3.00', '4.00') AND D.RETIRADA_DIFERENTE = 1";
 
 QString ExpandeVersoesCTe(QString e)
 {
@@ -34,7 +41,10 @@ QString ExpandeVersoesCTe(QString e)
         .replace(QStringLiteral("@V34"), QString::fromLatin1(kVersao3ou4))
         .replace(QStringLiteral("@OLD"), QString::fromLatin1(kVersaoAntiga))
         .replace(QStringLiteral("@HOMOLOG"), QString::fromLatin1(kHomologacao))
-        .replace(QStringLiteral("@NOMEHOMOLOG"), QString::fromLatin1(kNomeHomologacao));
+        .replace(QStringLiteral("@NOMEHOMOLOG"), QString::fromLatin1(kNomeHomologacao))
+        .replace(QStringLiteral("@SUBINF"), QString::fromLatin1(kSubstitutoDocumentoTomador))
+        .replace(QStringLiteral("@DIFA"), QString::fromLatin1(kDiferencialAliquota))
+        .replace(QStringLiteral("@RETDOC"), QString::fromLatin1(kRetiradaDocumento));
 }
 
 // The CT-e group: identification, payer, contingency, issuer and parties, values, ICMS,
@@ -181,6 +191,14 @@ const TCampoTX2CTe kCamposCTe[] = {
     {"cPais_214", "V.DESTINATARIO_PAIS_CODIGO"},
     {"xPais_215", "V.DESTINATARIO_PAIS"},
     {"email_608", "V.DESTINATARIO_EMAIL"},
+    {"cnpj_217", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_CNPJ END"},
+    {"xNome_219", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_RAZAO_SOCIAL END"},
+    {"xLgr_220", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_ENDERECO END"},
+    {"nro_221", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_NUMERO END"},
+    {"xBairro_223", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_BAIRRO END"},
+    {"cMun_224", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_CIDADE_COD_IBGE END"},
+    {"xMun_225", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_CIDADE END"},
+    {"uf_226", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_UF END"},
     {"vTPrest_228", "V.VALOR_PRESTACAO_SERVICO_TOTAL"},
     {"vRec_229", "V.VALOR_PRESTACAO_SERV_RECEBER"},
     {"cst_609", "CASE WHEN NVL(V.ICMS_SIMPLES_NACIONAL, 0) <> 1 AND V.ICMS_CST = '00' THEN V.ICMS_CST END"},
@@ -226,6 +244,21 @@ const TCampoTX2CTe kCamposCTe[] = {
     {"vOrig_638", "CASE WHEN V.TIPO_CTE IN (0, 3) THEN V.VALOR_PRESTACAO_SERVICO_TOTAL END"},
     {"vDesc_639", "NULL"},
     {"vLiq_640", "CASE WHEN V.TIPO_CTE IN (0, 3) THEN V.VALOR_PRESTACAO_SERVICO_TOTAL END"},
+    {"chcte_452", "CASE WHEN V.TIPO_CTE = 3 THEN V.CTESUB_CH_ACESSO_CTE_ORIGINAL END"},
+    {"indAlteraToma_1412",
+     "CASE WHEN V.TIPO_CTE = 3 AND @V4 THEN (SELECT CASE WHEN NVL(S.TOMADOR_PAPEL, 0) <> NVL(C.TOMADOR_PAPEL, 0)"
+     " OR NVL(S.TOMADOR_ID_ENTIDADE, 0) <> NVL(C.TOMADOR_ID_ENTIDADE, 0) THEN 1 END"
+     " FROM NORVA_FIS.CTE C, NORVA_FIS.CTE S WHERE C.ID_CTE = V.ID_CTE AND S.ID_CTE = C.ID_CTE_SUBSTITUIDO) END"},
+    {"refNFe_454", "CASE WHEN V.TIPO_CTE = 3 AND V.CTESUB_TOMADOR_ICMS = 1 AND V.CTESUB_CHV_NFE_EMITIDO_TOMADOR = 1 THEN V.CTESUB_CH_ACESSO_NFE END"},
+    {"cnpj_456", "CASE WHEN @SUBINF THEN V.CTESUB_CNPJ END"},
+    {"mod_457", "CASE WHEN @SUBINF THEN V.CTESUB_MODELO END"},
+    {"serie_458", "CASE WHEN @SUBINF THEN V.CTESUB_SERIE END"},
+    {"nro_460", "CASE WHEN @SUBINF THEN V.CTESUB_NUMERO END"},
+    {"valor_461", "CASE WHEN @SUBINF THEN V.CTESUB_VALOR END"},
+    {"dEmi_462", "CASE WHEN @SUBINF THEN TO_CHAR(V.CTESUB_DATA_EMISSAO, 'YYYY-MM-DD') END"},
+    {"refCTe_463",
+     "CASE WHEN V.TIPO_CTE = 3 AND NOT (@V4) AND V.CTESUB_TOMADOR_ICMS = 1 AND V.CTESUB_CHV_CTE_EMITIDO_TOMADOR = 1 THEN V.CTESUB_CH_ACESSO_CTE END"},
+    {"refCTeAnu_465", "CASE WHEN V.TIPO_CTE = 3 AND @OLD AND V.CTESUB_TOMADOR_ICMS = 0 THEN V.CTESUB_CH_ACESSO_ANULACAO END"},
     {"chCTe_509", "CASE WHEN V.TIPO_CTE = 2 AND NOT (@V4) THEN V.CTEANU_CH_ACESSO_ANULADA END"},
     {"dEmi_510", "CASE WHEN V.TIPO_CTE = 2 AND NOT (@V4) THEN V.CTEANU_DATA_DECLARA_NAO_ICMS END"},
     {"rntrc_305", "CASE WHEN V.TIPO_CTE IN (0, 3) THEN V.MRODO_RNTRC END"},
@@ -235,6 +268,14 @@ const TCampoTX2CTe kCamposCTe[] = {
     {"xNome_354", "V.MRODO_MOTORISTA_NOME"},
     {"cpf_355", "V.MRODO_CPF"},
     {"chave_467", "CASE WHEN @OLD THEN V.CHAVE_ACESSO_COMPLEMENTO END"},
+    {"vBCUFFim_676", "CASE WHEN @DIFA THEN V.DIFA_BASE_CALC_UF_DESTINO END"},
+    {"pICMSUFFim_677", "CASE WHEN @DIFA THEN V.DIFA_ALIQUOTA_UF_DESTINO END"},
+    {"pICMSInter_678", "CASE WHEN @DIFA THEN V.DIFA_ALIQUOTA_INTERESTADUAL END"},
+    {"pICMSInterPart_679", "CASE WHEN @DIFA THEN V.DIFA_PERCENTUAL_PARTILHA END"},
+    {"vICMSUFFim_680", "CASE WHEN @DIFA THEN V.DIFA_VALOR_ICMS_UF_DESTINO END"},
+    {"vICMSUFIni_681", "CASE WHEN @DIFA THEN V.DIFA_VALOR_ICMS_UF_INICIO END"},
+    {"pFCPUFFim_682", "CASE WHEN @DIFA THEN V.DIFA_PERCENTUAL_COMBATE_POBRE END"},
+    {"vFCPUFFim_683", "CASE WHEN @DIFA THEN V.DIFA_VALOR_COMBATE_POBREZA END"},
     {"CNPJ_471", "P.CNPJ_RESP_TECNICO"},
     {"xContato_472", "P.NOME_RESP_TECNICO"},
     {"email_473", "P.EMAIL_RESP_TECNICO"},
@@ -277,6 +318,10 @@ void TF_eDoc::CriaConsultasTX2CTe()
               QStringLiteral("       CASE WHEN D.MODELO <> 55 THEN TO_CHAR(D.VALOR_PRODUTOS, 'FM9999999999990.00') END vProd_139,"),
               QStringLiteral("       CASE WHEN D.MODELO <> 55 THEN TO_CHAR(D.VALOR_TOTAL, 'FM9999999999990.00') END vNF_140,"),
               QStringLiteral("       CASE WHEN D.MODELO <> 55 THEN D.CODIGO_NATUREZA_OPERACAO END nCFOP_141,"),
+              QStringLiteral("       CASE WHEN @RETDOC THEN D.RETIRADA_CNPJ END cnpj_145, CASE WHEN @RETDOC THEN D.RETIRADA_RAZAO_SOCIAL END xNome_147,"),
+              QStringLiteral("       CASE WHEN @RETDOC THEN D.RETIRADA_ENDERECO END xLgr_148, CASE WHEN @RETDOC THEN D.RETIRADA_NUMERO END nro_149,"),
+              QStringLiteral("       CASE WHEN @RETDOC THEN D.RETIRADA_BAIRRO END xBairro_151, CASE WHEN @RETDOC THEN D.RETIRADA_CIDADE_COD_IBGE END cMun_152,"),
+              QStringLiteral("       CASE WHEN @RETDOC THEN D.RETIRADA_CIDADE END xMun_153, CASE WHEN @RETDOC THEN D.RETIRADA_UF END uf_154,"),
               QStringLiteral("       CASE WHEN D.MODELO = 55 THEN D.NFE_CHAVE_ACESSO END chave_156, CASE WHEN D.MODELO = 55 THEN D.NFE_PIN END pin_157,"),
               QStringLiteral("       D.ID_CTE_DOCUMENTO"),
               QStringLiteral("  FROM NORVA_FIS.CTE_DOCUMENTO D, NORVA_FIS.CTE C"),

@@ -177,4 +177,40 @@ TEST_F(CartaFreteEmbedded, PreviousDocumentsAndComplementsOfTheText)
         << l.join("\n").toStdString();
 }
 
+// A substitute CT-e of layout 4.00 says when its payer differs from the substituted
+// CT-e's (a null role counting as 0); a paper invoice picked up elsewhere carries the
+// pick-up place in the older layouts only.
+TEST_F(CartaFreteEmbedded, PayerChangeOfASubstituteAndThePickUpPlace)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, TIPO_CTE, VERSAO_MODAL, TOMADOR_PAPEL, TOMADOR_ID_ENTIDADE,"
+                           " ID_CTE_SUBSTITUIDO, CHAVE_ACESSO) VALUES (9400, 1, 0, '4.00', NULL, NULL, NULL, 'K0'),"
+                           " (9401, 1, 3, '4.00', 0, NULL, 9400, 'K1'), (9402, 1, 3, '4.00', 2, NULL, 9400, 'K2'),"
+                           " (9403, 1, 0, '2.00', 0, NULL, NULL, 'K3'), (9404, 1, 0, '3.00', 0, NULL, NULL, 'K4')"));
+    for (int id : {9403, 9404})
+        Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO, NUMERO_DOCUMENTO, RETIRADA_DIFERENTE,"
+                               " RETIRADA_CNPJ, RETIRADA_CIDADE, RETIRADA_UF) VALUES (%1, %1, 1, 77, 1, '11444777000161', 'FRANCA', 'SP')")
+                    .arg(id));
+    TF_eDoc f(Application);
+    const auto campo = [&f](TQuery* q, int id, const char* nome) {
+        ReabreConsulta(*q, {{"id_cte", Variant(id)}, {"hashCSRT", Variant(QString())}});
+        const QString v = q->IsEmpty() ? QStringLiteral("<none>") : q->FieldByName(QString::fromLatin1(nome)).AsString();
+        q->Close();
+        return v;
+    };
+    EXPECT_EQ(campo(f.Q_TagsCTe, 9401, "indAlteraToma_1412"), QString()) << "null and 0 are the same payer";
+    EXPECT_EQ(campo(f.Q_TagsCTe, 9402, "indAlteraToma_1412"), QStringLiteral("1"));
+    EXPECT_EQ(campo(f.Q_TagsCTe, 9400, "indAlteraToma_1412"), QString()) << "not a substitute";
+    const auto retirada = [&f](int id) {
+        ReabreConsulta(*f.Q_TagsCTeInfNFe, {{"id_cte", Variant(id)}});
+        const QString v = f.Q_TagsCTeInfNFe->FieldByName(QStringLiteral("cnpj_145")).AsString() + "/"
+                          + f.Q_TagsCTeInfNFe->FieldByName(QStringLiteral("xMun_153")).AsString();
+        f.Q_TagsCTeInfNFe->Close();
+        return v;
+    };
+    EXPECT_EQ(retirada(9403), QStringLiteral("11444777000161/FRANCA"));
+    EXPECT_EQ(retirada(9404), QStringLiteral("/"));
+}
+
 } // namespace
