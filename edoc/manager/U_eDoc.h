@@ -597,10 +597,11 @@ public:
     TQuery* Q_TagsCTeVeiculos;
     TQuery* Q_TagsCTeMotoristas;
     TQuery* Q_EnvEmail;
+    TQuery* Q_VerificaControle;
     QList<TQuery*> ConsultasEnvioCTe() const
     {
         return {Q_CTeSelecionado, Q_buscaNotaporCte, Q_VerificaFat_NFe_CTe, Q_CTeForaDaOperacao, Q_CancelamentoCTe, Q_TituloRecebidoCTe,
-                Q_ViagemCteNfe};
+                Q_ViagemCteNfe, Q_VerificaControle};
     }
     QList<TQuery*> ConsultasDacte() const { return {Q_DacteConferencia, Q_DocDacte, Q_ServicoDacte, Q_DacteTransportador}; }
     QList<TQuery*> ConsultasTX2CTe() const

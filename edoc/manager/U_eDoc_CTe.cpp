@@ -79,6 +79,12 @@ void TF_eDoc::CriaConsultasCTe()
              {QStringLiteral("SELECT DISTINCT VP.ID_CTE_VIAGEM FROM NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_MAT.NOTA_SAIDA NS"),
               QStringLiteral(" WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND VP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO")});
     consulta(Q_CTeForaDaOperacao, "Q_CTeForaDaOperacao", kSqlCTeForaDaOperacao);
+    // The retained ICMS-ST control rows of the load list's current invoice.
+    consulta(Q_VerificaControle, "Q_VerificaControle",
+             {QStringLiteral("SELECT * FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA")});
+    Q_VerificaControle->BeforeOpen = [this](TDataSet*) {
+        Q_VerificaControle->ParamByName(QStringLiteral("P_NOTA_SAIDA")).Value(Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsVariant());
+    };
     consulta(Q_ViagemCteNfe, "Q_ViagemCteNfe",
              {QStringLiteral("SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,"),
               QStringLiteral("       E.CPF_CNPJ CNPJ, E.NOME, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL, VP.ID_CTE_VIAGEM"),

@@ -485,7 +485,7 @@ void TF_eDoc::verificarCabecalhoCartaFrete()
     TQuery q(kBaseCartaFrete);
     q.Name(QStringLiteral("Q_RetirarCabecalhoCartaFrete"));
     q.SQL.Add(QStringLiteral("SELECT 1 FROM NORVA_VEN.PARAMETROS WHERE SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA"
-                             " AND RETIRAR_CABECALHO_CARTA_FRETE = 1"));
+                             " AND retirar_cabecalho_carta_frete = 1"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).Value(Q_CTeSelecionado->FieldByName(QStringLiteral("EMITENTE_ID_ENTIDADE")).AsVariant());
     q.Open();
     if (!q.IsEmpty()) configurarCabecalhoCartaFrete();

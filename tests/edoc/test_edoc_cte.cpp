@@ -1154,3 +1154,24 @@ TEST_F(AcoesCTe, UndoingTheBillingOfATripsCTe)
     EXPECT_TRUE(desfeitos[0]->Committed());
     EXPECT_TRUE(f->btnEnvia->Enabled());
 }
+
+// The retained ICMS-ST control rows are those of the load list's current invoice.
+TEST_F(AcoesCTe, TheControlRowsFollowTheLoadListsCurrentInvoice)
+{
+    db_->OnDataSet("Q_Romaneio").Returns({Col("SEQUENCIAL_ROMANEIO", ftInteger), Col("SEQUENCIAL_NOTA_SAIDA", ftFloat)}, {{10, 555.0}, {10, 556.0}});
+    db_->OnDataSet("Q_VerificaControle").Do([](const ExecutedStatement& st) {
+        ScriptRows r;
+        if (st.Param("P_NOTA_SAIDA").ToDouble() == 556) r = {{1.0}};
+        return ScriptAnswer::MakeRows({Col("ID_CONTROLE_ICMSST_RETIDO", ftFloat)}, r);
+    });
+    db_->OnDataSet("Q_VerificaFat_NFe_CTe").Returns({Col("ID_CTE_VIAGEM", ftFloat)}, {});
+    db_->OnDataSet("Q_MDFeRomaneioViagem").Returns({Col("ID_MDFE", ftFloat)}, {});
+    auto f = Tela({{1, 321, kChaveCTe1, "D"}});
+    f->Q_Romaneio->Open();
+    f->Q_VerificaControle->Open();
+    EXPECT_TRUE(f->Q_VerificaControle->IsEmpty());
+    f->Q_VerificaControle->Close();
+    f->Q_Romaneio->Next();
+    f->Q_VerificaControle->Open();
+    EXPECT_EQ(f->Q_VerificaControle->RecordCount(), 1);
+}
