@@ -12,6 +12,8 @@
 #include "platform/ui/Dialogs.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_Negocio.h"
+#include <QtCore/QSet>
+#include <functional>
 
 namespace {
 
@@ -141,6 +143,18 @@ TRpDBText* CampoCartaFrete(TRpBand* b, const char* coluna, double x, double y, d
         t->Alignment = taRightJustify;
     }
     return t;
+}
+
+// The letters of a list, each once: a letter comes in one row per driver and cargo line,
+// and its printing, number and incoming invoice are the letter's, not the row's.
+void CadaCartaFrete(TQuery& cartas, const std::function<void()>& faz)
+{
+    QSet<QString> vistas;
+    for (cartas.First(); !cartas.Eof(); cartas.Next())
+        if (!vistas.contains(cartas.FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE")).AsString())) {
+            vistas.insert(cartas.FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE")).AsString());
+            faz();
+        }
 }
 
 } // namespace
@@ -381,8 +395,8 @@ void TF_eDoc::imprimeCartaFrete(bool imprimir)
         ReabreConsulta(*Q_CartaFreteImpressa, {{"CHAVE", Variant(5)}, {"USUARIO", Variant(usuario)}});
         ReabreConsulta(*Q_CartaFrete, {{"CHAVE", Variant(6)}, {"USUARIO", Variant(usuario)}});
         if (!Q_CartaFrete->IsEmpty()) {
-            for (Q_CartaFrete->First(); !Q_CartaFrete->Eof(); Q_CartaFrete->Next())
-                registrarEmissaoCartaFrete(Q_CartaFrete->FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE")).AsVariant());
+            CadaCartaFrete(*Q_CartaFrete,
+                           [this] { registrarEmissaoCartaFrete(Q_CartaFrete->FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE")).AsVariant()); });
             imprimirRelatorioCartaFrete(DS_CartaFrete, imprimir);
         }
         if (!Q_CartaFreteImpressa->IsEmpty()) reimprimirCartaFrete(imprimir);
@@ -427,8 +441,9 @@ void TF_eDoc::reimprimirCartaFrete(bool imprimir)
     bool rascunho = true;
     if (!direito.IsEmpty()) {
         QStringList numeros;
-        for (Q_CartaFreteImpressa->First(); !Q_CartaFreteImpressa->Eof(); Q_CartaFreteImpressa->Next())
+        CadaCartaFrete(*Q_CartaFreteImpressa, [this, &numeros] {
             numeros << FormatFloat(QStringLiteral("#0"), Q_CartaFreteImpressa->FieldByName(QStringLiteral("NUMERO_CARTA_FRETE")).AsFloat());
+        });
         MessageDialogRequest pergunta;
         pergunta.Text = QStringLiteral("Carta Frete  Nº [") + numeros.join(QStringLiteral(", ")) + QStringLiteral("] já impressa.") + QStringLiteral("\r\n")
                         + QStringLiteral("Deseja reimprimir?");
@@ -444,8 +459,9 @@ void TF_eDoc::reimprimirCartaFrete(bool imprimir)
     }
     for (TRpLabel* l : {pplblSemValor1, pplblSemValor2, pplblSemValor3}) l->Enabled = rascunho;
     if (!rascunho)
-        for (Q_CartaFreteImpressa->First(); !Q_CartaFreteImpressa->Eof(); Q_CartaFreteImpressa->Next())
+        CadaCartaFrete(*Q_CartaFreteImpressa, [this] {
             registrarEmissaoCartaFrete(Q_CartaFreteImpressa->FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE")).AsVariant());
+        });
     try {
         imprimirRelatorioCartaFrete(dsCartaFreteImpressa, imprimir);
     } catch (...) {
@@ -522,15 +538,14 @@ void TF_eDoc::geraNotaEntradaCartaFrete()
         q.ParamByName(QStringLiteral("id_cte")).Value(idCte);
         ExecSQLOwnTransaction(q);
     };
-    if (Q_CartaFrete->Active())
-        for (Q_CartaFrete->First(); !Q_CartaFrete->Eof(); Q_CartaFrete->Next()) gera(Q_CartaFrete->FieldByName(QStringLiteral("ID_CTE")).AsVariant());
+    if (Q_CartaFrete->Active()) CadaCartaFrete(*Q_CartaFrete, [this, &gera] { gera(Q_CartaFrete->FieldByName(QStringLiteral("ID_CTE")).AsVariant()); });
     if (Q_CartaFreteImpressa->Active())
-        for (Q_CartaFreteImpressa->First(); !Q_CartaFreteImpressa->Eof(); Q_CartaFreteImpressa->Next()) {
+        CadaCartaFrete(*Q_CartaFreteImpressa, [this, &gera] {
             const Variant nota = BuscaValor(QStringLiteral("NORVA_MAT.NOTA_ENTRADA"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
                                             QStringLiteral("SEQUENCIAL_CARTA_FRETE"), QString(),
                                             Q_CartaFreteImpressa->FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE")).AsVariant());
             if (nota.IsNull()) gera(Q_CartaFreteImpressa->FieldByName(QStringLiteral("ID_CTE")).AsVariant());
-        }
+        });
 }
 
 // ---------------------------------------------------------------- undoing a trip's billing

@@ -1093,15 +1093,16 @@ TEST_F(AcoesCTe, TheReprintRule)
     }
 }
 
-// The incoming invoices: each new letter's once, a printed letter's only when no incoming
-// invoice carries it yet; before any print run nothing is generated.
+// The incoming invoices: each new letter's once (also when it comes in a row per driver),
+// a printed letter's only when no incoming invoice carries it yet; before any print run
+// nothing is generated; a printing is recorded once per letter.
 TEST_F(AcoesCTe, IncomingInvoicesOfTheFreightLetters)
 {
     auto f = Tela({{2, 322, kChaveCTe2, "A"}});
     db_->OnContaining("gerar_nota_entrada_carta_frete").Affects(1);
     f->geraNotaEntradaCartaFrete();
     EXPECT_TRUE(db_->FindAll(QStringLiteral("gerar_nota_entrada_carta_frete")).empty());
-    CartaFreteScript(db_.db(), {{6, {{20.0, 2.0, "0010000000322", "", 322, 700.0, "A"}}},
+    CartaFreteScript(db_.db(), {{6, {{20.0, 2.0, "0010000000322", "", 322, 700.0, "A"}, {20.0, 2.0, "0010000000322", "", 322, 700.0, "A2"}}},
                                 {5, {{30.0, 3.0, "0010000000323", "", 323, 650.0, "B"}, {31.0, 4.0, "0010000000324", "", 324, 10.0, "C"}}}});
     db_->OnDataSet("Q_UsuarioSegundaVia").Returns({Col("USUARIO", ftString, 30)}, {});
     db_->OnContaining("FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE").Do([](const ExecutedStatement& st) {
@@ -1117,6 +1118,7 @@ TEST_F(AcoesCTe, IncomingInvoicesOfTheFreightLetters)
     QStringList geradas;
     for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("gerar_nota_entrada_carta_frete"))) geradas << st->Param("id_cte").ToString();
     EXPECT_EQ(geradas, (QStringList{"2", "4"}));
+    EXPECT_EQ(PrintingsRecorded(db_.db()), (QStringList{"20/" + db_->User()}));
 }
 
 // Undoing the billing of a trip's CT-e: a CT-e that is not typed refuses the selection

@@ -7,6 +7,7 @@
 #include "edoc/manager/U_eDoc.h"
 #include "platform/core/Application.h"
 #include "platform/db/Query.h"
+#include "platform/report/PPReport.h"
 #include "platform/ui/testing/GTest.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "tests/edoc/EdocStandInFixture.h"
@@ -175,6 +176,37 @@ TEST_F(CartaFreteEmbedded, PreviousDocumentsAndComplementsOfTheText)
                               "xNome_471=" + material, "vComp_472=12.50", "salvarcompComp", "incluirinfCTeComp",
                               "chCTE_1414=35261255666777000188570010000000091000000099", "salvarinfCTeComp"}))
         << l.join("\n").toStdString();
+}
+
+// A carrier that prints without the company header: with a CIOT the header stays and the
+// title goes; without one the header goes too. A user with the reprint right is asked.
+TEST_F(CartaFreteEmbedded, TheCarriersHeaderRuleAndTheReprintQuestion)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Cartas();
+    Executa(QStringLiteral("DELETE FROM NORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 99"));
+    Executa(QStringLiteral("INSERT INTO NORVA_VEN.PARAMETROS (CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA, RETIRAR_CABECALHO_CARTA_FRETE) VALUES (99, 9101, 1)"));
+    TF_eDoc f(Application);
+    f.Q_CTeSelecionado->Open();
+    ASSERT_TRUE(f.Q_CTeSelecionado->Locate(QStringLiteral("ID_CTE"), Variant(9001)));
+    ReabreConsulta(*f.Q_CartaFrete, {{"CHAVE", Variant(6)}, {"USUARIO", Variant(UsuarioAtual())}});
+    f.ppCartaFreteBeforePrint();
+    EXPECT_EQ(f.pplblcontrato->Caption, QStringLiteral("CONTRATO DE TRANSPORTES"));
+    EXPECT_FALSE(f.pplblcontrato->Enabled);
+    EXPECT_TRUE(f.ppLogoEmpresa2->Enabled);
+    EXPECT_EQ(f.ppMemo2->Lines.value(2), QStringLiteral("REGISTRO NO CIOT: 123456789012"));
+    Executa(QStringLiteral("UPDATE NORVA_FIS.CTE_VIAGEM_PEDIDO SET REGISTRO_CIOT = NULL"));
+    ReabreConsulta(*f.Q_CartaFrete, {{"CHAVE", Variant(6)}, {"USUARIO", Variant(UsuarioAtual())}});
+    f.ppCartaFreteBeforePrint();
+    EXPECT_EQ(f.pplblcontrato->Caption, QStringLiteral("CARTA FRETE"));
+    for (TRpPrintable* p : f.cabecalhoCartaFrete) EXPECT_FALSE(p->Enabled) << p->Name.toStdString();
+
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.PARAMETROS_USUARIO_2VIA VALUES ('") + UsuarioAtual().trimmed() + QStringLiteral("')"));
+    ReabreConsulta(*f.Q_CartaFreteImpressa, {{"CHAVE", Variant(6)}, {"USUARIO", Variant(UsuarioAtual())}});
+    dialogs.ExpectWithCheckBox(QStringLiteral("Carta Frete  Nº [14321] já impressa.\r\nDeseja reimprimir?"), mrNo, std::nullopt);
+    f.reimprimirCartaFrete(false);
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO")), QStringLiteral("0"));
 }
 
 // A substitute CT-e of layout 4.00 says when its payer differs from the substituted
