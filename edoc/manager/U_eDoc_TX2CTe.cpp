@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include <utility>
 
 namespace {
 
@@ -75,12 +76,12 @@ const TCampoTX2CTe kCamposCTe[] = {
     {"UFEnv_674", "V.EMITENTE_UF"},
     {"modal_25", "V.MODAL"},
     {"tpServ_26", "V.TIPO_SERVICO"},
-    {"cMunIni_27", "V.CIDADE_INI_CMUN"},
-    {"xMunIni_28", "V.CIDADE_INI_XMUN"},
-    {"UFini_29", "V.CIDADE_INI_UF"},
-    {"cMunFim_30", "V.CIDADE_FIM_CMUN"},
-    {"xMunFim_31", "V.CIDADE_FIM_XMUN"},
-    {"UFFim_32", "V.CIDADE_FIM_UF"},
+    {"cMunIni_27", "V.cidade_ini_cMun"},
+    {"xMunIni_28", "V.cidade_ini_xMun"},
+    {"UFini_29", "V.cidade_ini_UF"},
+    {"cMunFim_30", "V.cidade_fim_cMun"},
+    {"xMunFim_31", "V.cidade_fim_xMun"},
+    {"UFFim_32", "V.cidade_fim_UF"},
     {"retira_33", "V.RETIRA"},
     {"indIEToma_1406",
      "CASE WHEN @V34 THEN CASE WHEN DECODE(V.TOMADOR_PAPEL, 0, V.REM_NAOCONTRIBUINTE_ICMS, 1, V.EXP_NAOCONTRIBUINTE_ICMS, 2, V.REC_NAOCONTRIBUINTE_ICMS,"
@@ -482,7 +483,7 @@ void TF_eDoc::gerarTX2CTe(TCTe& cte)
     if (!Q_Parametros->Active()) Q_Parametros->Open();
     // The access key is read first: the technician's hash is made of that CT-e's own key.
     ReabreConsulta(*Q_TagsCTe, {{"id_cte", Variant(cte.id_cte)}, {"hashCSRT", Variant(QString())}});
-    const QString chave = Q_TagsCTe->IsEmpty() ? QString() : Q_TagsCTe->FieldByName(QStringLiteral("id_3")).AsString().mid(3, 44);
+    const QString chave = Q_TagsCTe->IsEmpty() ? QString() : Q_TagsCTe->FieldByName(QStringLiteral("ID_3")).AsString().mid(3, 44);
     if (chave.trimmed().isEmpty()) {
         Q_TagsCTe->Close();
         throw Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
@@ -493,33 +494,36 @@ void TF_eDoc::gerarTX2CTe(TCTe& cte)
     QStringList l;
     adicionarBlocosTX2(l, QStringLiteral("incluirCTe"), QStringLiteral("salvarCTe"), *Q_TagsCTe);
     Q_TagsCTe->Close();
-    auto grupo = [&](TQuery* q, const QString& nome) {
+    auto grupo = [&](TQuery* q, const QString& abre, const QString& fecha) {
         ReabreConsulta(*q, {{"id_cte", Variant(cte.id_cte)}});
-        adicionarBlocosTX2(l, QStringLiteral("incluir") + nome, QStringLiteral("salvar") + nome, *q);
+        adicionarBlocosTX2(l, abre, fecha, *q);
         q->Close();
     };
-    // A group whose discriminating column is null takes the first name, else the second.
-    auto grupoPorColuna = [&](TQuery* q, const char* coluna, const QString& seNulo, const QString& senao) {
+    // A group whose discriminating column is null takes the first pair of lines, else the second.
+    using TLinhasGrupo = std::pair<QString, QString>;
+    auto grupoPorColuna = [&](TQuery* q, const char* coluna, const TLinhasGrupo& seNulo, const TLinhasGrupo& senao) {
         ReabreConsulta(*q, {{"id_cte", Variant(cte.id_cte)}});
         for (q->First(); !q->Eof(); q->Next()) {
-            const QString nome = q->FieldByName(QString::fromLatin1(coluna)).IsNull() ? seNulo : senao;
-            l << QStringLiteral("incluir") + nome;
+            const TLinhasGrupo& g = q->FieldByName(QString::fromLatin1(coluna)).IsNull() ? seNulo : senao;
+            l << g.first;
             adicionarTags(l, *q);
-            l << QStringLiteral("salvar") + nome;
+            l << g.second;
         }
         q->Close();
     };
-    grupoPorColuna(Q_TagsCTeInfNFe, "mod_605", QStringLiteral("InfNFe"), QStringLiteral("InfNF"));
-    grupo(Q_TagsCTeInfOutros, QStringLiteral("InfOutros"));
-    grupo(Q_TagsCTeCompPrest, QStringLiteral("Comp"));
-    grupo(Q_TagsCTeCarga, QStringLiteral("infQ"));
-    grupo(Q_TagsCTeSeguro, QStringLiteral("seg"));
+    const TLinhasGrupo obsCont{QStringLiteral("incluirObsCont"), QStringLiteral("salvarObsCont")};
+    grupoPorColuna(Q_TagsCTeInfNFe, "mod_605", {QStringLiteral("incluirInfNFe"), QStringLiteral("salvarInfNFe")},
+                   {QStringLiteral("incluirInfNF"), QStringLiteral("salvarInfNF")});
+    grupo(Q_TagsCTeInfOutros, QStringLiteral("incluirInfOutros"), QStringLiteral("salvarInfOutros"));
+    grupo(Q_TagsCTeCompPrest, QStringLiteral("incluirComp"), QStringLiteral("salvarComp"));
+    grupo(Q_TagsCTeCarga, QStringLiteral("incluirinfQ"), QStringLiteral("salvarinfQ"));
+    grupo(Q_TagsCTeSeguro, QStringLiteral("incluirseg"), QStringLiteral("salvarseg"));
     incluirDocumentosAnterioresCTe(l, cte.id_cte);
-    grupo(Q_TagsCTeDocMultimodal, QStringLiteral("infCTeMultimodal"));
+    grupo(Q_TagsCTeDocMultimodal, QStringLiteral("incluirinfCTeMultimodal"), QStringLiteral("salvarinfCTeMultimodal"));
     incluirComplementosCTe(l, cte.id_cte);
-    grupo(Q_TagsCTeValePedagio, QStringLiteral("valePed"));
-    grupoPorColuna(Q_TagsCTeVeiculos, "xCampo_89", QStringLiteral("veic"), QStringLiteral("ObsCont"));
-    grupoPorColuna(Q_TagsCTeMotoristas, "xCampo_89", QStringLiteral("moto"), QStringLiteral("ObsCont"));
+    grupo(Q_TagsCTeValePedagio, QStringLiteral("incluirvalePed"), QStringLiteral("salvarvalePed"));
+    grupoPorColuna(Q_TagsCTeVeiculos, "xCampo_89", {QStringLiteral("incluirveic"), QStringLiteral("salvarveic")}, obsCont);
+    grupoPorColuna(Q_TagsCTeMotoristas, "xCampo_89", {QStringLiteral("incluirmoto"), QStringLiteral("salvarmoto")}, obsCont);
     cte.CTe = l;
     incluirEmailDestinatarioCTe(cte);
     gravarTX2CTe(cte);

@@ -286,7 +286,7 @@ void TF_eDoc::gerarMDFe(TMDFe& mdfe, double lote)
 {
     mdfe.MDFe = QStringList();
     ReabreConsulta(*Q_TagsMDFe, {{"id_mdfe", Variant(mdfe.id_mdfe)}, {"hashCSRT", Variant(QString())}});
-    const QString chave = Q_TagsMDFe->IsEmpty() ? QString() : Q_TagsMDFe->FieldByName(QStringLiteral("id_3")).AsString().mid(4, 44);
+    const QString chave = Q_TagsMDFe->IsEmpty() ? QString() : Q_TagsMDFe->FieldByName(QStringLiteral("ID_3")).AsString().mid(4, 44);
     if (chave.trimmed().isEmpty()) {
         Q_TagsMDFe->Close();
         throw Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
