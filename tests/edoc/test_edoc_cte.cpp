@@ -1177,3 +1177,44 @@ TEST_F(AcoesCTe, TheControlRowsFollowTheLoadListsCurrentInvoice)
     f->Q_VerificaControle->Open();
     EXPECT_EQ(f->Q_VerificaControle->RecordCount(), 1);
 }
+
+// The fuelling orders of the selected CT-e's trips: none is a warning and no preview;
+// otherwise the preview lists them with the screen locked while it is open.
+TEST_F(AcoesCTe, TheFuellingOrdersOfTheTrips)
+{
+    db_->OnContaining("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA").Returns({Col("LOGOTIPO", ftBlob)}, {});
+    ScriptRows ordens;
+    db_->OnDataSet("Q_CTE_Viagem_Abastecimento").Do([&ordens](const ExecutedStatement&) {
+        std::vector<Col> colunas{Col("CODIGO_ORDEM_ABASTECIMENTO", ftInteger), Col("FORNECEDOR_NOME", ftString, 60), Col("VALOR_TOTAL", ftFloat),
+                                 Col("PAG_PAR_IMPAR", ftInteger)};
+        for (const char* c : {"DATA_ABASTECIMENTO", "NUMERO_DOCUMENTO", "VEICULO", "PLACA", "MOTORISTA", "QUANTIDADE"})
+            colunas.push_back(Col(c, ftString, 30));
+        ScriptRows linhas;
+        for (std::vector<Variant> l : ordens) {
+            l.resize(colunas.size(), Variant(Null));
+            linhas.push_back(l);
+        }
+        return ScriptAnswer::MakeRows(colunas, linhas);
+    });
+    auto f = Tela({{1, 321, kChaveCTe1, "A"}});
+    dialogs_.Expect(QStringLiteral("Não foi Encontrado Dados para a Impressão!"));
+    f->previewAbastecimentoViagem(false);
+    ordens = {{10, "POSTO A", 500.0, 1}, {12, "POSTO B", 250.5, 0}};
+    QString texto;
+    bool travada = false;
+    ModalScript modal;
+    modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+        texto = TextosDacte(*f->ppRViagemAbastecimento);
+        travada = !f->Enabled();
+        return mrOk;
+    });
+    f->previewAbastecimentoViagem(false);
+    EXPECT_TRUE(texto.contains("POSTO A") && texto.contains("POSTO B")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("250,50"));
+    EXPECT_TRUE(travada);
+    EXPECT_TRUE(f->Enabled());
+    QStringList chave5;
+    for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")))
+        if (st->Param("CHAVE").ToInt() == 5) chave5 << st->Param("DADOS").ToString();
+    EXPECT_EQ(chave5, (QStringList{"1", "1"}));
+}
