@@ -512,6 +512,11 @@ void TF_eDoc::gerarTX2CTe(TCTe& cte)
         q->Close();
     };
     const TLinhasGrupo obsCont{QStringLiteral("incluirObsCont"), QStringLiteral("salvarObsCont")};
+    // After the CT-e's own group, in this order: the invoices (InfNF / InfNFe), the other
+    // documents (InfOutros), the service components (Comp), the cargo (infQ), insurance
+    // (seg), the previous documents (emiDocAnt), the multimodal keys (infCTeMultimodal), the
+    // complemented CT-e (infCTeComp), toll vouchers (valePed), vehicles (veic) and drivers
+    // (moto), those two as remarks (ObsCont) in the newer layouts.
     grupoPorColuna(Q_TagsCTeInfNFe, "mod_605", {QStringLiteral("incluirInfNFe"), QStringLiteral("salvarInfNFe")},
                    {QStringLiteral("incluirInfNF"), QStringLiteral("salvarInfNF")});
     grupo(Q_TagsCTeInfOutros, QStringLiteral("incluirInfOutros"), QStringLiteral("salvarInfOutros"));
