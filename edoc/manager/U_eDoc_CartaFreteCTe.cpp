@@ -422,11 +422,9 @@ void TF_eDoc::registrarEmissaoCartaFrete(const Variant& cartaFrete)
         qryImpressaocartaFrete->ParamByName(QStringLiteral("ID_CTE_CARTA_FRETE")).Value(cartaFrete);
         qryImpressaocartaFrete->Open();
     }
-    TQuery proximo(kBaseCartaFrete);
-    proximo.SQL.Add(QStringLiteral("SELECT NORVA_FIS.SQ_CTE_CARTA_FRETE_EMISSAO.NEXTVAL ID FROM DUAL"));
-    proximo.Open();
+    const double id = ProximoSequencial(QStringLiteral("NORVA_FIS.SQ_CTE_CARTA_FRETE_EMISSAO"));
     qryImpressaocartaFrete->Append();
-    qryImpressaocartaFrete->FieldByName(QStringLiteral("ID_CTE_CARTA_FRETE_EMISSAO")).Value(proximo.Fields[0].AsVariant());
+    qryImpressaocartaFrete->FieldByName(QStringLiteral("ID_CTE_CARTA_FRETE_EMISSAO")).AsFloat(id);
     qryImpressaocartaFrete->FieldByName(QStringLiteral("ID_CTE_CARTA_FRETE")).Value(cartaFrete);
     qryImpressaocartaFrete->Post();
 }
