@@ -48,6 +48,8 @@ void TF_eDoc::Monta()
     CriaRelatoriosConferencia();
     CriaRelatoriosDacte();
     CriaConsultasCTe();
+    CriaConsultasMDFe();
+    CriaCartaFrete();
     CriaConsultasNFSe();
     CriaConsultasCupom();
     LeDescricao();
@@ -69,6 +71,10 @@ void TF_eDoc::Monta()
     btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };
     btnObservacoesRomaneio->OnClick = [this](TObject* s) { btnObservacoesRomaneioClick(s); };
     LigaEventosViagem();
+    btnEncerra->OnClick = [this](TObject* s) { btnEncerraClick(s); };
+    btnInserirCondutor->OnClick = [this](TObject* s) { btnInserirCondutorClick(s); };
+    btnObservacoesMDFe->OnClick = [this](TObject* s) { btnObservacaoMDFeClick(s); };
+    btnDesfazerManifestacao->OnClick = [this](TObject* s) { btnDesfazerFaturamentoCTeClick(s); };
     CopiarChaveAcesso1->OnClick = [this](TObject* s) { CopiarChaveAcesso1Click(s); };
     DoCreate();
 }
@@ -94,7 +100,7 @@ void TF_eDoc::CriaConsultas()
               "   AND DF.FORMA_EMISSAO(+) = NF.FORMA_EMISSAO"});
     consulta(Q_Cte, "Q_Cte",
              {"SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,",
-              "       E.CPF_CNPJ CNPJ, E.NOME",
+              "       E.CPF_CNPJ CNPJ, E.NOME, C.ID_VIAGEM ID_CTE_VIAGEM",
               "  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA.CLAUSULA_IN CI",
               " WHERE CI.CHAVE = 15 AND C.ID_CTE = CI.NUMERO AND C.FECHADO = 1",
               "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
@@ -123,9 +129,7 @@ void TF_eDoc::CriaConsultas()
               " WHERE CI.CHAVE = 14 AND C.ID_VIAGEM = CI.NUMERO",
               "   AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE AND E.ID_ENTIDADE(+) = C.EMITENTE_ID_ENTIDADE",
               " ORDER BY C.NUMERO_DOCUMENTO"});
-    consulta(Q_MDFe, "Q_MDFe",
-             {"SELECT 1 SEL, M.*", "  FROM NORVA_FIS.MDFE M, NORVA.CLAUSULA_IN CI",
-              " WHERE CI.CHAVE = 16 AND M.ID_MDFE = CI.NUMERO AND M.FECHADO = 1"});
+    consulta(Q_MDFe, "Q_MDFe", {});  // its text: CriaConsultasMDFe
     consulta(Q_NotasDestinadas, "Q_NotasDestinadas",
              {"SELECT NE.* FROM NORVA_MAT.NOTA_ENTRADA NE",
               " WHERE NE.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
@@ -501,10 +505,6 @@ void TF_eDoc::gerenciarRomaneio()
     FechaConsultas(*this);
 }
 
-// The CT-e, trips and MDF-e tabs are prepared by their own commands, which this
-// installation does not offer yet: refusing keeps a caller from believing they ran.
-void TF_eDoc::gerenciarMDFe() { throw Exception(QStringLiteral("Gerenciamento de MDFe não disponível nesta tela.")); }
-
 // ---------------------------------------------------------------- shared operations
 
 void TF_eDoc::exibirLog(const QString& texto, TColor cor)
@@ -620,6 +620,10 @@ void TF_eDoc::MarcaSelecao(TQuery& q, const QString& /*chave*/, int modo)
 
 void TF_eDoc::b_SelecionarTodosClick(TObject*)
 {
+    if (abaMDFeVisivel()) {
+        marcarTodosMDFe(1);
+        return;
+    }
     QString chave;
     TQuery* q = QuerySelecaoVisivel(chave);
     if (!q) return;
@@ -642,6 +646,10 @@ void TF_eDoc::b_SelecionarTodosClick(TObject*)
 
 void TF_eDoc::b_DesmarcarTodosClick(TObject*)
 {
+    if (abaMDFeVisivel()) {
+        marcarTodosMDFe(0);
+        return;
+    }
     QString chave;
     TQuery* q = QuerySelecaoVisivel(chave);
     if (!q) return;
@@ -652,6 +660,10 @@ void TF_eDoc::b_DesmarcarTodosClick(TObject*)
 
 void TF_eDoc::b_InverterSelecaoClick(TObject*)
 {
+    if (abaMDFeVisivel()) {
+        inverterSelecaoMDFe();
+        return;
+    }
     QString chave;
     if (TQuery* q = QuerySelecaoVisivel(chave)) MarcaSelecao(*q, chave, -1);
 }

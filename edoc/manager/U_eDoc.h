@@ -30,6 +30,10 @@ class TppReport;
 class TRpLabel;
 class TRpImage;
 class TRpDBText;
+class TRpMemo;
+class TRpShape;
+class TRpPrintable;
+class TUpdateSQL;
 
 // An emission mode: 1 Normal, 4 EPEC, 5 FS-DA, 6 SVC-AN, 7 SVC-RS (CT-e also 8 SVC-SP).
 struct TFormaEmissao {
@@ -86,6 +90,8 @@ struct TEmailDocumento {
     QString semEmail;
     QString rotulo;
     bool tiraOk = false;
+    // The label is followed by the address each reply answers.
+    bool rotuloComEndereco = false;
 };
 
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
@@ -384,7 +390,9 @@ public:
     bool verificaSelecaoExportacao(TQuery* selecao);
     void exportarXml(const QString& chave, const QString& pasta, double id);
     void enviarEmailNFe(const QString& chave, const QString& nome, const QString& numero, double entidade);
-    void enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double entidade);
+    // The addresses: the billing ones of the entity, or the rows of `enderecos` (its
+    // parameters set by the caller).
+    void enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double entidade, TQuery* enderecos = nullptr);
     // One document's XML from the manager into the folder, named by its key.
     void exportarXmlManager(const QString& chave, const QString& pasta, const QString& pedido);
     [[noreturn]] void FalhaExportacaoXml(const QString& erro);
@@ -589,17 +597,176 @@ public:
     TQuery* Q_TagsCTeVeiculos;
     TQuery* Q_TagsCTeMotoristas;
     TQuery* Q_EnvEmail;
+    TQuery* Q_VerificaControle;
     QList<TQuery*> ConsultasEnvioCTe() const
     {
         return {Q_CTeSelecionado, Q_buscaNotaporCte, Q_VerificaFat_NFe_CTe, Q_CTeForaDaOperacao, Q_CancelamentoCTe, Q_TituloRecebidoCTe,
-                Q_ViagemCteNfe};
+                Q_ViagemCteNfe, Q_VerificaControle};
     }
     QList<TQuery*> ConsultasDacte() const { return {Q_DacteConferencia, Q_DocDacte, Q_ServicoDacte, Q_DacteTransportador}; }
     QList<TQuery*> ConsultasTX2CTe() const
     {
         return {Q_TagsCTe, Q_TagsCTeInfNFe, Q_TagsCTeInfOutros, Q_TagsCTeCompPrest, Q_TagsCTeCarga, Q_TagsCTeSeguro,
-                Q_TagsCTeValePedagio, Q_TagsCTeVeiculos, Q_TagsCTeMotoristas, Q_EnvEmail};
+                Q_TagsCTeValePedagio, Q_TagsCTeVeiculos, Q_TagsCTeMotoristas, Q_EnvEmail, Q_CTeDocAnteeriorEmissor, Q_CteDocAnterior,
+                Q_TagsCTeDocMultimodal, Q_TagsCTeComplemento, Q_TagsCTeComplementoCompPrest};
     }
+    // The previous documents, the multimodal keys and the complemented CT-e of a CT-e's text.
+    TQuery* Q_CTeDocAnteeriorEmissor;
+    TQuery* Q_CteDocAnterior;
+    TQuery* Q_TagsCTeDocMultimodal;
+    TQuery* Q_TagsCTeComplemento;
+    TQuery* Q_TagsCTeComplementoCompPrest;
+    void incluirDocumentosAnterioresCTe(QStringList& linhas, double id);
+    void incluirComplementosCTe(QStringList& linhas, double id);
+
+    // ---- MDF-e through the manager (U_eDoc_MDFe.cpp: the tab, selection, TX2, sending,
+    // resolving, situations, status and mode; U_eDoc_MDFeEventos.cpp: cancellation,
+    // closing, new driver, e-mail, XML export, remarks, the trips' manifests and preview)
+    bool abaMDFeVisivel() const;
+    void carregarModosMDFe();
+    TFormaEmissao obterFormaEmissaoMDFe() const;
+    void marcarTodosMDFe(int marca);
+    void inverterSelecaoMDFe();
+    TQuery* selecionarMDFe();
+    void restaurarSelecaoMDFe(TQuery* selecao);
+    void gerarMDFe(TMDFe& mdfe, double lote);
+    void gravarTx2MDFe(const TMDFe& mdfe);
+    bool validarSelecaoMDFe(QChar operacao, TQuery* selecao);
+    void enviarMDFeFacade(TQuery* selecao);
+    TRetornoManager enviarLoteMDFe(TQuery* selecao);
+    double proximoLoteMDFe();
+    void setarFormaEmissaoMDFe(TMDFe& mdfe);
+    void setarSituacaoMDFeProcessamento(double id);
+    void setarSituacaoMDFeAutorizado(const TRetornoManager& retorno);
+    void setarSituacaoMDFeDenegado(double id);
+    void setarSituacaoMDFeCancelado(const QString& chave, double id);
+    // The cancellation event XML of a manifest; empty on any failure.
+    QString obterXmlCancelamentoMDFe(const QString& chave);
+    void setarSituacaoMDFeDigitacao(double id);
+    void setarSituacaoMDFeEncerrado(const TRetornoManager& retorno);
+    void gravarXmlMDFe(const TRetornoManager& retorno);
+    void atualizarSituacaoMDFe(const TRetornoManager& retorno, bool resolver);
+    void exibirRetornoMDFe(const TRetornoManager& retorno);
+    TRetornoManager consultarMDFe(const QString& chave, double id);
+    void descartarMDFe(const QString& chave);
+    void resolverMDFeFacade(TQuery* selecao);
+    void resolverMDFe(double id, const QString& chave);
+    void consultarStatusMDFe();
+    void validarStatusMDFe(const QString& retorno);
+    void alterarModoMDFe(const QString& modo);
+    void cancelarMDFeFacade();
+    void verificaSelecaoCancelamentoMDFe(TQuery* selecao);
+    void gerenciaCancelamentoMDFe(TQuery* selecao);
+    void cancelarMDFe(double id);
+    // The manager's answer: protocol, code and message; only 135 cancels.
+    void validaRetornoCancelamentoMDFe(const QString& retorno, QString& codigo, double id);
+    QString retornoCancelamentoMDFe;
+    void btnEncerraClick(TObject* Sender);
+    void encerrarFacade();
+    void gerenciaEncerramentoMDFe(TQuery* selecao);
+    void encerrarMDFe(double id);
+    void btnInserirCondutorClick(TObject* Sender);
+    void pesquisarCondutor(Variant& codigo);
+    void inserirCondutorMDFe(const Variant& codigo);
+    void gravarCondutorMDFe(TQuery* condutor, double id);
+    void verificaSelecaoReenviarEmailMDFe(TQuery* selecao);
+    void gerenciaReenvioEmailsMDFe(TQuery* selecao);
+    void enviarEmailMDFe(const QString& chave, double id, const QString& numero);
+    void verificaSelecaoExportaXMLMDFe(TQuery* selecao);
+    void exportarXmlMDFe(const QString& chave, const QString& pasta);
+    void btnObservacaoMDFeClick(TObject* Sender);
+    void verificaSelecaoObservacaoMDFe(TQuery* selecao);
+    void imprimirMDFe();
+    void previewMDFe();
+    // The manifests of a load list or trip shown on the MDF-e tab.
+    int v_id_cte_viagem_mdfe = 0;
+    void Q_ViagemAfterScroll(TDataSet* ds);
+    void verificaMDFeViagem(int romaneio, int viagem);
+    void habilitaEdocViagem(int romaneio, int viagem);
+    TQuery* Q_MDFeSelecionado;
+    TQuery* Q_MDFeRomaneioViagem;
+    TQuery* Q_MDFeForaDaOperacao;
+    TQuery* Q_MDFeNotaPendente;
+    TQuery* Q_TagsMDFe;
+    TQuery* Q_TagsMDFeMunicipioCarregamento;
+    TQuery* Q_TagsMDFePercurso;
+    TQuery* Q_TagsMunicipioDescarga;
+    TQuery* Q_TagsMDFeCTe;
+    TQuery* Q_TagsMDFeCT;
+    TQuery* Q_TagsMDFeNFe;
+    TQuery* Q_TagsMDFeNF;
+    TQuery* Q_TagsMDFeLacre;
+    TQuery* Q_TagsMDFeModalRodoviario;
+    TQuery* Q_TagsMDFeCiotRodoviario;
+    TQuery* Q_TagsMDFeCondutor;
+    TQuery* Q_TagsMDFeReboque;
+    TQuery* Q_TagsMDFeValePedagio;
+    TQuery* Q_TagsMDFeContratante;
+    TQuery* Q_TagsMDFeSeguro;
+    TQuery* Q_TagsMDFeAverbacao;
+    TQuery* Q_TagsMDFeInfPag;
+    TQuery* Q_TagsMDFeComp;
+    TQuery* Q_TagsMDFeInfPrazo;
+    TQuery* Q_CancelamentoMDFe;
+    TQuery* Q_EncerramentoMDFe;
+    TQuery* Q_DadosCondutorMDFe;
+    TQuery* Q_MDFeEmail;
+    TQuery* Q_VerificaFatVia_MDFe;
+    QList<TQuery*> ConsultasMDFe() const
+    {
+        return {Q_MDFe, Q_MDFeSelecionado, Q_MDFeRomaneioViagem, Q_MDFeForaDaOperacao, Q_MDFeNotaPendente, Q_CancelamentoMDFe,
+                Q_EncerramentoMDFe, Q_DadosCondutorMDFe, Q_MDFeEmail, Q_VerificaFatVia_MDFe};
+    }
+    QList<TQuery*> ConsultasTX2MDFe() const
+    {
+        return {Q_TagsMDFe, Q_TagsMDFeMunicipioCarregamento, Q_TagsMDFePercurso, Q_TagsMunicipioDescarga, Q_TagsMDFeCTe, Q_TagsMDFeCT,
+                Q_TagsMDFeNFe, Q_TagsMDFeNF, Q_TagsMDFeLacre, Q_TagsMDFeModalRodoviario, Q_TagsMDFeCiotRodoviario, Q_TagsMDFeCondutor,
+                Q_TagsMDFeReboque, Q_TagsMDFeValePedagio, Q_TagsMDFeContratante, Q_TagsMDFeSeguro, Q_TagsMDFeAverbacao, Q_TagsMDFeInfPag,
+                Q_TagsMDFeComp, Q_TagsMDFeInfPrazo};
+    }
+
+    // ---- freight letters of subcontracted CT-e, the trips' fuelling orders and the undo
+    // of a trip's CT-e billing (U_eDoc_CartaFreteCTe.cpp)
+    void imprimeCartaFrete(bool imprimir);
+    void reimprimirCartaFrete(bool imprimir);
+    void registrarEmissaoCartaFrete(const Variant& cartaFrete);
+    void ppCartaFreteBeforePrint();
+    void ppDetailBand7BeforePrint();
+    void verificarCabecalhoCartaFrete();
+    void configurarCabecalhoCartaFrete();
+    void geraNotaEntradaCartaFrete();
+    void btnDesfazerFaturamentoCTeClick(TObject* Sender);
+    void desfazerFaturamentoCTe(const Variant& viagem, const Variant& idCte);
+    void verificaSelecaoFaturamento(TQuery* selecao);
+    void previewAbastecimentoViagem(bool p_imprimir);
+    void ppRViagemAbastecimentoBeforePrint();
+    void ppDetailBand12BeforePrint();
+    TQuery* Q_CartaFrete;
+    TQuery* Q_CartaFreteImpressa;
+    TQuery* qryImpressaocartaFrete;
+    std::unique_ptr<TUpdateSQL> updImpressaoCartaFrete;
+    TQuery* Q_CTE_Viagem_Abastecimento;
+    TDataSource* DS_CartaFrete;
+    TDataSource* dsCartaFreteImpressa;
+    TppReport* ppCartaFrete;
+    TppReport* ppRViagemAbastecimento;
+    TRpLabel* pplblSemValor1;
+    TRpLabel* pplblSemValor2;
+    TRpLabel* pplblSemValor3;
+    TRpLabel* pplblcontrato;
+    TRpLabel* ppLabel278;
+    TRpMemo* ppMemo1;
+    TRpMemo* ppMemo2;
+    TRpMemo* ppMemo3;
+    TRpImage* ppLogoEmpresa;
+    TRpImage* ppLogoEmpresa1;
+    TRpImage* ppLogoEmpresa2;
+    TRpImage* ppImage1;
+    TRpShape* ppLinhaDivisoria;
+    // The issuer's header of the three copies (logos, name, numbers, address and their
+    // captions) and the captions that go with it, shown or hidden together.
+    std::vector<TRpPrintable*> cabecalhoCartaFrete;
+    QList<TQuery*> ConsultasCartaFrete() const { return {Q_CartaFrete, Q_CartaFreteImpressa, qryImpressaocartaFrete, Q_CTE_Viagem_Abastecimento}; }
 
     // ---- service invoices (NFS-e) through the manager (U_eDoc_NFSe.cpp)
     // The company's city; the city "BIRIGUI" has a layout of its own.
@@ -746,7 +913,14 @@ private:
     void CriaConsultasCTe();
     void CriaConsultasTX2CTe();
     void CriaConsultasCancelamentoCTe();
+    void CriaConsultasMDFe();
+    void CriaConsultasTX2MDFe();
+    void LigaEventosMDFe();
     void LigaEventosViagem();
+    void CriaCartaFrete();
+    void MontaCartaFrete();
+    void MontaAbastecimentoViagem();
+    void imprimirRelatorioCartaFrete(TDataSource* fonte, bool imprimir);
     TppReport* MontaRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico);
     void CriaRelatoriosDacte();
     TppReport* MontaRelatorioDacte(bool manual);

@@ -41,6 +41,10 @@ QString extrairProcEventoCTe(const QString& resposta)
     return p >= 0 ? corpo.left(p + fim.size()) : corpo;
 }
 
+// The vehicle and owner states of a CT-e: the country's states and, as the CT-e check
+// has always taken it, "FN".
+bool UfVeiculoCTeValida(const QString& uf) { return TF_eDoc::ufValida(uf) || uf.trimmed().toUpper() == QStringLiteral("FN"); }
+
 } // namespace
 
 void TF_eDoc::CriaConsultasCTe()
@@ -59,9 +63,12 @@ void TF_eDoc::CriaConsultasCTe()
               QStringLiteral("        1, C.EXPEDIDOR_ID_ENTIDADE, 2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE))"),
               QStringLiteral("       NOME_ENTIDADE_EMAIL,"),
               QStringLiteral("       C.EMITENTE_ID_ENTIDADE, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,"),
-              QStringLiteral("       NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA, '' LINHA_DIGITAVEL, 0 CTE_IMPORTADO_TERCEIRO"),
-              QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA.CLAUSULA_IN CI"),
+              QStringLiteral("       NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA, '' LINHA_DIGITAVEL, 0 CTE_IMPORTADO_TERCEIRO,"),
+              QStringLiteral("       CF.SEQUENCIAL_CARTA_FRETE, CASE WHEN EXISTS (SELECT 1 FROM NORVA_FIS.CTE_CARTA_FRETE_EMISSAO CE"),
+              QStringLiteral("        WHERE CE.ID_CTE_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE) THEN 1 ELSE 0 END IMPRESSA"),
+              QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_FIS.CTE_CARTA_FRETE CF, NORVA.CLAUSULA_IN CI"),
               QStringLiteral(" WHERE CI.CHAVE = 1 AND C.ID_CTE = CI.NUMERO AND CC.ID_CATEGORIA_CTE(+) = C.ID_CATEGORIA_CTE"),
+              QStringLiteral("   AND CF.ID_CTE(+) = C.ID_CTE"),
               QStringLiteral(" ORDER BY C.NUMERO_DOCUMENTO")});
     consulta(Q_buscaNotaporCte, "Q_buscaNotaporCte",
              {QStringLiteral("SELECT NF.SITUACAO, NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO"),
@@ -72,9 +79,15 @@ void TF_eDoc::CriaConsultasCTe()
              {QStringLiteral("SELECT DISTINCT VP.ID_CTE_VIAGEM FROM NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_MAT.NOTA_SAIDA NS"),
               QStringLiteral(" WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND VP.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO")});
     consulta(Q_CTeForaDaOperacao, "Q_CTeForaDaOperacao", kSqlCTeForaDaOperacao);
+    // The retained ICMS-ST control rows of the load list's current invoice.
+    consulta(Q_VerificaControle, "Q_VerificaControle",
+             {QStringLiteral("SELECT * FROM NORVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA")});
+    Q_VerificaControle->BeforeOpen = [this](TDataSet*) {
+        Q_VerificaControle->ParamByName(QStringLiteral("P_NOTA_SAIDA")).Value(Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsVariant());
+    };
     consulta(Q_ViagemCteNfe, "Q_ViagemCteNfe",
              {QStringLiteral("SELECT CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) <> 1 THEN 1 ELSE 0 END SEL, C.*,"),
-              QStringLiteral("       E.CPF_CNPJ CNPJ, E.NOME, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL"),
+              QStringLiteral("       E.CPF_CNPJ CNPJ, E.NOME, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL, VP.ID_CTE_VIAGEM"),
               QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CATEGORIA_CTE CC, NORVA_VEN.ENTIDADE E, NORVA_FIS.CTE_VIAGEM_PEDIDO VP,"),
               QStringLiteral("       NORVA_MAT.NOTA_SAIDA NS"),
               QStringLiteral(" WHERE NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND VP.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"),
@@ -231,9 +244,9 @@ bool TF_eDoc::validarTagsCTe(const QString& identificacao, double idCte)
         const QString placa = texto(*Q_TagsCTeVeiculos, "placa_334");
         if (texto(*Q_TagsCTeVeiculos, "capKG_336").size() > 6)
             erro(QStringLiteral(".O campo Capacidade (KG) do Veículo ") + placa + QStringLiteral(" ultrapassou 6 caracteres."));
-        if (!ufValida(texto(*Q_TagsCTeVeiculos, "uf_342")))
+        if (!UfVeiculoCTeValida(texto(*Q_TagsCTeVeiculos, "uf_342")))
             erro(QStringLiteral(".O campo UF Placa do Veículo ") + placa + QStringLiteral(" está incorreto."));
-        if (!ufValida(texto(*Q_TagsCTeVeiculos, "UF_349")))
+        if (!UfVeiculoCTeValida(texto(*Q_TagsCTeVeiculos, "UF_349")))
             erro(QStringLiteral(".O campo UF do Proprietário do Veículo ") + placa + QStringLiteral(" está incorreto."));
     }
     Q_TagsCTeVeiculos->Close();
@@ -445,7 +458,7 @@ TRetornoManager TF_eDoc::consultarCTe(const QString& chave, double id)
 
 TRetornoManager TF_eDoc::consultarDocumentoAba(const QString& chave, double id)
 {
-    if (AbaVisivel() == TabSheetMDFe) throw Exception(QStringLiteral("A consulta de MDFe não está disponível nesta tela."));
+    if (AbaVisivel() == TabSheetMDFe) return consultarMDFe(chave, id);
     if (abaCTeAtiva()) return consultarCTe(chave, id);
     return consultarNFePorChave(chave, id);
 }
@@ -738,8 +751,6 @@ void TF_eDoc::LigaEventosViagem()
             sel->Properties.OnEditValueChanged = [this](TObject*) { cteMarcado(); };
 }
 
-// The MDF-e of the load list (verificaMDFeViagem) are not looked up: the
-// MDF-e tab is not built yet.
 void TF_eDoc::Q_RomaneioAfterScroll(TDataSet* ds)
 {
     TField* campo = ds->FindField(QStringLiteral("SEQUENCIAL_ROMANEIO"));
@@ -748,6 +759,7 @@ void TF_eDoc::Q_RomaneioAfterScroll(TDataSet* ds)
     if (romaneio == v_sequencial_romaneio_selecionado) return;
     v_sequencial_romaneio_selecionado = romaneio;
     carregarViagemRomaneio(romaneio);
+    verificaMDFeViagem(romaneio, 0);
 }
 
 void TF_eDoc::carregarViagemRomaneio(int romaneio)
@@ -798,7 +810,6 @@ void TF_eDoc::configurarAbaAtiva()
         setarParametrosEDoc();
         carregarModosNFe();
     } else if (aba == TabSheetMDFe) {
-        // The MDF-e modes and service status are not built yet.
         ReabreConsulta(*Q_MDFe, {});
         mostra({btnInserirCondutor, btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview, btnInutiliza, BtnCertificados}, false);
         mostra({btnEncerra, btnExporta}, true);
@@ -806,6 +817,8 @@ void TF_eDoc::configurarAbaAtiva()
         if (Q_MDFe->IsEmpty()) return;
         setarParametrosEDoc(Q_MDFe->FieldByName(QStringLiteral("EMITENTE_CNPJ")).AsVariant());
         carregarMotivosContingencia(TextoCampo(*Q_Parametros, QStringLiteral("edoc_motivos_contingencia")));
+        carregarModosMDFe();
+        consultarStatusMDFe();
     }
 }
 

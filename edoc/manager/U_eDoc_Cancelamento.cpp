@@ -237,7 +237,10 @@ void TF_eDoc::gerenciaCancelamento(TQuery* selecao)
 void TF_eDoc::cancelarFacade()
 {
     TTabSheet* aba = AbaVisivel();
-    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("O cancelamento deste documento não está disponível nesta tela."));
+    if (abaMDFeVisivel()) {
+        cancelarMDFeFacade();
+        return;
+    }
     if (abaCTeAtiva()) {
         cancelarCTeFacade();
         return;

@@ -188,7 +188,10 @@ void TF_eDoc::enviarFacade()
         enviarNFSeFacade(selecionarNFe());
         return;
     }
-    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("O envio deste documento não está disponível nesta tela."));
+    if (abaMDFeVisivel()) {
+        enviarMDFeFacade(selecionarMDFe());
+        return;
+    }
     if (abaCTeAtiva()) {
         gerenciarEnvioCTe(selecionarCTe());
         return;
@@ -203,7 +206,10 @@ void TF_eDoc::resolverFacade()
         resolverNFSeFacade(selecionarNFe());
         return;
     }
-    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("O evento de resolver deste documento não está disponível nesta tela."));
+    if (abaMDFeVisivel()) {
+        resolverMDFeFacade(selecionarMDFe());
+        return;
+    }
     if (abaCTeAtiva()) {
         resolverCTeFacade(selecionarCTe());
         return;
@@ -671,18 +677,20 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nome, const QS
     enviarEmailDocumento(email, chave, entidade);
 }
 
-void TF_eDoc::enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double entidade)
+void TF_eDoc::enviarEmailDocumento(const TEmailDocumento& email, const QString& chave, double entidade, TQuery* enderecos)
 {
     try {
         exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
         exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
-        Q_email->Close();
-        Q_email->ParamByName(QStringLiteral("ID_ENTIDADE")).AsFloat(entidade);
-        Q_email->Open();
-        if (Q_email->IsEmpty()) exibirLog(email.semEmail, clRed);
-        for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
+        TQuery* q = enderecos ? enderecos : Q_email;
+        q->Close();
+        if (!enderecos) q->ParamByName(QStringLiteral("ID_ENTIDADE")).AsFloat(entidade);
+        q->Open();
+        if (q->IsEmpty() && !email.semEmail.isEmpty()) exibirLog(email.semEmail, clRed);
+        for (q->First(); !q->Eof(); q->Next()) {
+            const QString endereco = q->FieldByName(QStringLiteral("EMAIL")).AsString();
             const QStringList campos{
-                CampoManager(QStringLiteral("EmailDestinatario"), Q_email->FieldByName(QStringLiteral("EMAIL")).AsString()),
+                CampoManager(QStringLiteral("EmailDestinatario"), endereco),
                 CampoManager(QStringLiteral("ChaveNota"), chave),
                 CampoManager(QStringLiteral("EmailCCo"), QString()),
                 CampoManager(QStringLiteral("EmailCC"), QString()),
@@ -693,7 +701,9 @@ void TF_eDoc::enviarEmailDocumento(const TEmailDocumento& email, const QString& 
             const QString retorno = ManagerPost(email.caminho, campos);
             exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
             validaException(retorno);
-            exibirLog((email.tiraOk ? QString(retorno).remove(QStringLiteral("OK,")) : retorno.trimmed()) + email.rotulo, clGreen);
+            exibirLog((email.tiraOk ? QString(retorno).remove(QStringLiteral("OK,")) : retorno.trimmed()) + email.rotulo
+                          + (email.rotuloComEndereco ? endereco : QString()),
+                      clGreen);
         }
     } catch (const EAbort&) {
         throw;

@@ -133,8 +133,10 @@ void TF_eDoc::imprimeFacade()
         }
         return;
     }
-    TTabSheet* aba = AbaVisivel();
-    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("A impressão deste documento não está disponível nesta tela."));
+    if (abaMDFeVisivel()) {
+        imprimirMDFe();
+        return;
+    }
     if (abaCTeAtiva()) {
         imprimirCTe();
         return;
@@ -215,6 +217,32 @@ void TF_eDoc::imprimeFacade()
     }
 }
 
+// A manifest authorised, closed, cancelled or sent in contingency is printed by the
+// manager; a manager error stops the run at that manifest.
+void TF_eDoc::imprimirMDFe()
+{
+    BotoesDesabilitados botoes(*this);
+    TQuery* sel = selecionarMDFe();
+    if (sel->IsEmpty()) {
+        MessageDlg(kNenhumParaImprimir, mtWarning, mbOK);
+        return;
+    }
+    QStringList naoImpressos;
+    bool impresso = false;
+    const QString impressora = impressoraEdocSelecionada();
+    for (sel->First(); !sel->Eof(); sel->Next()) {
+        const QString s = sel->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
+        if (s == QStringLiteral("E") || s == QStringLiteral("A") || s == QStringLiteral("C") || sel->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() != 1) {
+            validaException(ManagerGet(QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=") + CodificaURL(sel->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString())
+                                       + QStringLiteral("&Impressora=") + impressora + QStringLiteral("&ModoImpressao=Impressora&quantidade=1&Url=0")));
+            impresso = true;
+        } else {
+            naoImpressos << sel->FieldByName(QStringLiteral("NUMERO_MDFE")).AsString();
+        }
+    }
+    MensagemImpressao(naoImpressos, impresso);
+}
+
 // A CT-e authorised, cancelled or sent in a contingency mode is printed by the manager;
 // a manager error stops the run at that CT-e.
 void TF_eDoc::imprimirCTe()
@@ -252,9 +280,8 @@ void TF_eDoc::previewFacade()
             gerenciaDocumentoImportado();
             return;
         }
-        TTabSheet* aba = AbaVisivel();
-        if (aba == TabSheetMDFe) throw Exception(QStringLiteral("A visualização deste documento não está disponível nesta tela."));
-        if (abaCTeAtiva()) previewCTe();
+        if (abaMDFeVisivel()) previewMDFe();
+        else if (abaCTeAtiva()) previewCTe();
         else if (abaNFSeVisivel()) previewNFSe();
         else previewNFe();
     } catch (const EAbort&) {
@@ -387,6 +414,38 @@ void TF_eDoc::previewNFe()
     }
 }
 
+// The manifests the manager prints come as one joined PDF, fetched only from the
+// manager's own address; the others are named in the closing warning.
+void TF_eDoc::previewMDFe()
+{
+    BotoesDesabilitados botoes(*this);
+    TQuery* sel = selecionarMDFe();
+    if (sel->IsEmpty()) {
+        MessageDlg(kNenhumParaImprimir, mtWarning, mbOK);
+        return;
+    }
+    QStringList excluidos, arquivos;
+    for (sel->First(); !sel->Eof(); sel->Next()) {
+        const QString s = sel->FieldByName(QStringLiteral("SITUACAO_MDFE")).AsString();
+        if (s != QStringLiteral("E") && s != QStringLiteral("A") && s != QStringLiteral("C") && sel->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1) {
+            excluidos << sel->FieldByName(QStringLiteral("NUMERO_MDFE")).AsString();
+            continue;
+        }
+        const QString chave = sel->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
+        arquivos << baixarPdfManager(QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=") + CodificaURL(chave) + QStringLiteral("&Url=1"),
+                                     chave + QStringLiteral(".pdf"));
+    }
+    const QString aviso = QStringLiteral("Os Documentos ") + excluidos.join(QStringLiteral(", "))
+                          + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+    if (arquivos.isEmpty()) {
+        MessageDlg(aviso, mtWarning, mbOK);
+        return;
+    }
+    if (!excluidos.isEmpty()) MessageDlg(aviso + QStringLiteral("\rOS outros Documentos Selecionados foram impressos!"), mtWarning, mbOK);
+    const QString junto = JuntaArquivosPDF(arquivos, NomeArquivoJuncao(QStringLiteral("MDFe")));
+    if (!AbreArquivo(junto)) throw Exception(QStringLiteral("Não foi possível abrir o arquivo ") + junto);
+}
+
 // The NFS-e tab's preview is the NF-e one over the tab's selection.
 void TF_eDoc::previewNFSe() { previewNFe(); }
 
@@ -483,7 +542,15 @@ void TF_eDoc::gerenciaReenvioemails(TQuery* selecao)
 void TF_eDoc::reenviarEmailFacade()
 {
     TTabSheet* aba = AbaVisivel();
-    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("O reenvio de email deste documento não está disponível nesta tela."));
+    if (abaMDFeVisivel()) {
+        TQuery* selecao = selecionarMDFe();
+        verificaSelecaoReenviarEmailMDFe(selecao);
+        if (MessageDlg(QStringLiteral("Deseja reenviar o email da MDFe?"), mtConfirmation, mbYesNo) != mrYes) return;
+        RichProgresso->Clear();
+        BotoesDesabilitados botoes(*this);
+        gerenciaReenvioEmailsMDFe(selecao);
+        return;
+    }
     if (abaCTeAtiva()) {
         TQuery* selecao = selecionarCTe();
         verificaSelecaoReenviarEmailCTe(selecao);
@@ -513,9 +580,11 @@ void TF_eDoc::reenviarEmailFacade()
 
 void TF_eDoc::gerenciaExportacao(TQuery* selecao, const QString& pasta)
 {
+    const bool mdfe = abaMDFeVisivel();
     const bool cte = abaCTeAtiva();
     for (selecao->First(); !selecao->Eof(); selecao->Next())
-        if (cte) exportarXmlCTe(selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta);
+        if (mdfe) exportarXmlMDFe(selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta);
+        else if (cte) exportarXmlCTe(selecao->FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), pasta);
         else exportarXml(selecao->FieldByName(QStringLiteral("chave_acesso")).AsString(), pasta,
                     selecao->FieldByName(QStringLiteral("id_nota_fiscal")).AsFloat());
 }
@@ -531,10 +600,11 @@ void TF_eDoc::exportarXmlFacade()
             gerenciaDocumentoImportado();
             return;
         }
-        TTabSheet* aba = AbaVisivel();
-        if (aba == TabSheetMDFe) throw Exception(QStringLiteral("A exportação do XML deste documento não está disponível nesta tela."));
         TQuery* selecao = nullptr;
-        if (abaCTeAtiva()) {
+        if (abaMDFeVisivel()) {
+            selecao = selecionarMDFe();
+            verificaSelecaoExportaXMLMDFe(selecao);
+        } else if (abaCTeAtiva()) {
             selecao = selecionarCTe();
             verificaSelecaoExportaXMLCTe(selecao);
         } else {

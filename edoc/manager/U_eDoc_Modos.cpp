@@ -214,14 +214,17 @@ void TF_eDoc::alterarModoFacade()
         alterarModoCTe(obterFormaEmissaoCTe().descricao);
         return;
     }
-    if (aba == TabSheetMDFe) throw Exception(QStringLiteral("Alteração de modo do MDFe não disponível nesta tela."));
+    if (abaMDFeVisivel()) {
+        alterarModoMDFe(obterFormaEmissaoMDFe().descricao);
+        return;
+    }
     alterarModoNFe(comboModo->Text());
     HabilitarControleContingenciaEPEC(true);
 }
 
 void TF_eDoc::comboModoCloseUp(TObject*)
 {
-    if (!vPermiteContigenciaFSDA && comboModo->ItemIndex() == 1) {
+    if (!vPermiteContigenciaFSDA && !abaMDFeVisivel() && comboModo->ItemIndex() == 1) {
         comboModo->ItemIndex(0);
         MessageDlg(QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."), mtWarning, mbOK);
         return;
@@ -277,8 +280,7 @@ void TF_eDoc::atualizarStatusFacade(TObject*)
         TTabSheet* aba = AbaVisivel();
         if (aba == TabSheetCTe || aba == TabSheetViagem) consultarStatusCTe();
         else if (aba == TabSheetNFSe) consultarStatusNFSe();
-        else if (aba == TabSheetMDFe)
-            throw Exception(QStringLiteral("Consulta de status deste documento não disponível nesta tela."));
+        else if (aba == TabSheetMDFe) consultarStatusMDFe();
         else atualizarStatusServicoNFe();
     } catch (const EAbort&) {
         throw;

@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include <utility>
 
 namespace {
 
@@ -16,7 +17,8 @@ const QString kBaseTX2CTe = QStringLiteral("Data_Base");
 // A column of a tag query: its field name and the expression over the view `V` (the
 // CT-e) and `P` (the company's e-document parameters). "@V4", "@V34" and "@OLD" stand
 // for the layout tests ("4.00"; "3.00" or "4.00"; any older one), "@HOMOLOG" for the
-// homologation environment and "@NOMEHOMOLOG" for the name it writes.
+// homologation environment, "@NOMEHOMOLOG" for the name it writes, "@SUBINF" for a
+// substitute informing the payer's document and "@DIFA" for the interstate difference.
 struct TCampoTX2CTe {
     const char* campo;
     const char* expressao;
@@ -27,6 +29,12 @@ const char* const kVersao3ou4 = "V.VERSAO_MODAL IN ('3.00', '4.00')";
 const char* const kVersaoAntiga = "NVL(V.VERSAO_MODAL, ' ') NOT IN ('3.00', '4.00')";
 const char* const kHomologacao = "NVL(V.TIPO_AMBIENTE, 2) <> 1";
 const char* const kNomeHomologacao = "'CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL'";
+// A substitute CT-e whose payer is an ICMS taxpayer and informs its own document.
+const char* const kSubstitutoDocumentoTomador = "V.TIPO_CTE = 3 AND V.CTESUB_TOMADOR_ICMS = 1 AND V.CTESUB_INF_NFE_CTE_TOMADOR = 1";
+// The interstate difference and poverty fund go with a destination rate above zero.
+const char* const kDiferencialAliquota = "NVL(V.DIFA_ALIQUOTA_UF_DESTINO, 0) > 0";
+// A paper invoice picked up elsewhere, in the older layouts.
+const char* const kRetiradaDocumento = "D.MODELO <> 55 AND NVL(C.VERSAO_MODAL, ' ') NOT IN ('3.00', '4.00') AND D.RETIRADA_DIFERENTE = 1";
 
 QString ExpandeVersoesCTe(QString e)
 {
@@ -34,7 +42,10 @@ QString ExpandeVersoesCTe(QString e)
         .replace(QStringLiteral("@V34"), QString::fromLatin1(kVersao3ou4))
         .replace(QStringLiteral("@OLD"), QString::fromLatin1(kVersaoAntiga))
         .replace(QStringLiteral("@HOMOLOG"), QString::fromLatin1(kHomologacao))
-        .replace(QStringLiteral("@NOMEHOMOLOG"), QString::fromLatin1(kNomeHomologacao));
+        .replace(QStringLiteral("@NOMEHOMOLOG"), QString::fromLatin1(kNomeHomologacao))
+        .replace(QStringLiteral("@SUBINF"), QString::fromLatin1(kSubstitutoDocumentoTomador))
+        .replace(QStringLiteral("@DIFA"), QString::fromLatin1(kDiferencialAliquota))
+        .replace(QStringLiteral("@RETDOC"), QString::fromLatin1(kRetiradaDocumento));
 }
 
 // The CT-e group: identification, payer, contingency, issuer and parties, values, ICMS,
@@ -65,12 +76,12 @@ const TCampoTX2CTe kCamposCTe[] = {
     {"UFEnv_674", "V.EMITENTE_UF"},
     {"modal_25", "V.MODAL"},
     {"tpServ_26", "V.TIPO_SERVICO"},
-    {"cMunIni_27", "V.CIDADE_INI_CMUN"},
-    {"xMunIni_28", "V.CIDADE_INI_XMUN"},
-    {"UFini_29", "V.CIDADE_INI_UF"},
-    {"cMunFim_30", "V.CIDADE_FIM_CMUN"},
-    {"xMunFim_31", "V.CIDADE_FIM_XMUN"},
-    {"UFFim_32", "V.CIDADE_FIM_UF"},
+    {"cMunIni_27", "V.cidade_ini_cMun"},
+    {"xMunIni_28", "V.cidade_ini_xMun"},
+    {"UFini_29", "V.cidade_ini_UF"},
+    {"cMunFim_30", "V.cidade_fim_cMun"},
+    {"xMunFim_31", "V.cidade_fim_xMun"},
+    {"UFFim_32", "V.cidade_fim_UF"},
     {"retira_33", "V.RETIRA"},
     {"indIEToma_1406",
      "CASE WHEN @V34 THEN CASE WHEN DECODE(V.TOMADOR_PAPEL, 0, V.REM_NAOCONTRIBUINTE_ICMS, 1, V.EXP_NAOCONTRIBUINTE_ICMS, 2, V.REC_NAOCONTRIBUINTE_ICMS,"
@@ -181,6 +192,14 @@ const TCampoTX2CTe kCamposCTe[] = {
     {"cPais_214", "V.DESTINATARIO_PAIS_CODIGO"},
     {"xPais_215", "V.DESTINATARIO_PAIS"},
     {"email_608", "V.DESTINATARIO_EMAIL"},
+    {"cnpj_217", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_CNPJ END"},
+    {"xNome_219", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_RAZAO_SOCIAL END"},
+    {"xLgr_220", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_ENDERECO END"},
+    {"nro_221", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_NUMERO END"},
+    {"xBairro_223", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_BAIRRO END"},
+    {"cMun_224", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_CIDADE_COD_IBGE END"},
+    {"xMun_225", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_CIDADE END"},
+    {"uf_226", "CASE WHEN @OLD AND V.RETIRADA_DIFERENTE = 1 THEN V.RETIRADA_UF END"},
     {"vTPrest_228", "V.VALOR_PRESTACAO_SERVICO_TOTAL"},
     {"vRec_229", "V.VALOR_PRESTACAO_SERV_RECEBER"},
     {"cst_609", "CASE WHEN NVL(V.ICMS_SIMPLES_NACIONAL, 0) <> 1 AND V.ICMS_CST = '00' THEN V.ICMS_CST END"},
@@ -226,6 +245,21 @@ const TCampoTX2CTe kCamposCTe[] = {
     {"vOrig_638", "CASE WHEN V.TIPO_CTE IN (0, 3) THEN V.VALOR_PRESTACAO_SERVICO_TOTAL END"},
     {"vDesc_639", "NULL"},
     {"vLiq_640", "CASE WHEN V.TIPO_CTE IN (0, 3) THEN V.VALOR_PRESTACAO_SERVICO_TOTAL END"},
+    {"chcte_452", "CASE WHEN V.TIPO_CTE = 3 THEN V.CTESUB_CH_ACESSO_CTE_ORIGINAL END"},
+    {"indAlteraToma_1412",
+     "CASE WHEN V.TIPO_CTE = 3 AND @V4 THEN (SELECT CASE WHEN NVL(S.TOMADOR_PAPEL, 0) <> NVL(C.TOMADOR_PAPEL, 0)"
+     " OR NVL(S.TOMADOR_ID_ENTIDADE, 0) <> NVL(C.TOMADOR_ID_ENTIDADE, 0) THEN 1 END"
+     " FROM NORVA_FIS.CTE C, NORVA_FIS.CTE S WHERE C.ID_CTE = V.ID_CTE AND S.ID_CTE = C.ID_CTE_SUBSTITUIDO) END"},
+    {"refNFe_454", "CASE WHEN V.TIPO_CTE = 3 AND V.CTESUB_TOMADOR_ICMS = 1 AND V.CTESUB_CHV_NFE_EMITIDO_TOMADOR = 1 THEN V.CTESUB_CH_ACESSO_NFE END"},
+    {"cnpj_456", "CASE WHEN @SUBINF THEN V.CTESUB_CNPJ END"},
+    {"mod_457", "CASE WHEN @SUBINF THEN V.CTESUB_MODELO END"},
+    {"serie_458", "CASE WHEN @SUBINF THEN V.CTESUB_SERIE END"},
+    {"nro_460", "CASE WHEN @SUBINF THEN V.CTESUB_NUMERO END"},
+    {"valor_461", "CASE WHEN @SUBINF THEN V.CTESUB_VALOR END"},
+    {"dEmi_462", "CASE WHEN @SUBINF THEN TO_CHAR(V.CTESUB_DATA_EMISSAO, 'YYYY-MM-DD') END"},
+    {"refCTe_463",
+     "CASE WHEN V.TIPO_CTE = 3 AND NOT (@V4) AND V.CTESUB_TOMADOR_ICMS = 1 AND V.CTESUB_CHV_CTE_EMITIDO_TOMADOR = 1 THEN V.CTESUB_CH_ACESSO_CTE END"},
+    {"refCTeAnu_465", "CASE WHEN V.TIPO_CTE = 3 AND @OLD AND V.CTESUB_TOMADOR_ICMS = 0 THEN V.CTESUB_CH_ACESSO_ANULACAO END"},
     {"chCTe_509", "CASE WHEN V.TIPO_CTE = 2 AND NOT (@V4) THEN V.CTEANU_CH_ACESSO_ANULADA END"},
     {"dEmi_510", "CASE WHEN V.TIPO_CTE = 2 AND NOT (@V4) THEN V.CTEANU_DATA_DECLARA_NAO_ICMS END"},
     {"rntrc_305", "CASE WHEN V.TIPO_CTE IN (0, 3) THEN V.MRODO_RNTRC END"},
@@ -235,6 +269,14 @@ const TCampoTX2CTe kCamposCTe[] = {
     {"xNome_354", "V.MRODO_MOTORISTA_NOME"},
     {"cpf_355", "V.MRODO_CPF"},
     {"chave_467", "CASE WHEN @OLD THEN V.CHAVE_ACESSO_COMPLEMENTO END"},
+    {"vBCUFFim_676", "CASE WHEN @DIFA THEN V.DIFA_BASE_CALC_UF_DESTINO END"},
+    {"pICMSUFFim_677", "CASE WHEN @DIFA THEN V.DIFA_ALIQUOTA_UF_DESTINO END"},
+    {"pICMSInter_678", "CASE WHEN @DIFA THEN V.DIFA_ALIQUOTA_INTERESTADUAL END"},
+    {"pICMSInterPart_679", "CASE WHEN @DIFA THEN V.DIFA_PERCENTUAL_PARTILHA END"},
+    {"vICMSUFFim_680", "CASE WHEN @DIFA THEN V.DIFA_VALOR_ICMS_UF_DESTINO END"},
+    {"vICMSUFIni_681", "CASE WHEN @DIFA THEN V.DIFA_VALOR_ICMS_UF_INICIO END"},
+    {"pFCPUFFim_682", "CASE WHEN @DIFA THEN V.DIFA_PERCENTUAL_COMBATE_POBRE END"},
+    {"vFCPUFFim_683", "CASE WHEN @DIFA THEN V.DIFA_VALOR_COMBATE_POBREZA END"},
     {"CNPJ_471", "P.CNPJ_RESP_TECNICO"},
     {"xContato_472", "P.NOME_RESP_TECNICO"},
     {"email_473", "P.EMAIL_RESP_TECNICO"},
@@ -277,6 +319,10 @@ void TF_eDoc::CriaConsultasTX2CTe()
               QStringLiteral("       CASE WHEN D.MODELO <> 55 THEN TO_CHAR(D.VALOR_PRODUTOS, 'FM9999999999990.00') END vProd_139,"),
               QStringLiteral("       CASE WHEN D.MODELO <> 55 THEN TO_CHAR(D.VALOR_TOTAL, 'FM9999999999990.00') END vNF_140,"),
               QStringLiteral("       CASE WHEN D.MODELO <> 55 THEN D.CODIGO_NATUREZA_OPERACAO END nCFOP_141,"),
+              QStringLiteral("       CASE WHEN @RETDOC THEN D.RETIRADA_CNPJ END cnpj_145, CASE WHEN @RETDOC THEN D.RETIRADA_RAZAO_SOCIAL END xNome_147,"),
+              QStringLiteral("       CASE WHEN @RETDOC THEN D.RETIRADA_ENDERECO END xLgr_148, CASE WHEN @RETDOC THEN D.RETIRADA_NUMERO END nro_149,"),
+              QStringLiteral("       CASE WHEN @RETDOC THEN D.RETIRADA_BAIRRO END xBairro_151, CASE WHEN @RETDOC THEN D.RETIRADA_CIDADE_COD_IBGE END cMun_152,"),
+              QStringLiteral("       CASE WHEN @RETDOC THEN D.RETIRADA_CIDADE END xMun_153, CASE WHEN @RETDOC THEN D.RETIRADA_UF END uf_154,"),
               QStringLiteral("       CASE WHEN D.MODELO = 55 THEN D.NFE_CHAVE_ACESSO END chave_156, CASE WHEN D.MODELO = 55 THEN D.NFE_PIN END pin_157,"),
               QStringLiteral("       D.ID_CTE_DOCUMENTO"),
               QStringLiteral("  FROM NORVA_FIS.CTE_DOCUMENTO D, NORVA_FIS.CTE C"),
@@ -356,6 +402,61 @@ void TF_eDoc::CriaConsultasTX2CTe()
               QStringLiteral("  FROM NORVA_FIS.CTE_MOTORISTA M, NORVA_FIS.CTE V"),
               QStringLiteral(" WHERE M.ID_CTE = :id_cte AND V.ID_CTE = M.ID_CTE AND V.TIPO_CTE IN (0, 3)"),
               QStringLiteral(" ORDER BY M.ID_CTE_MOTORISTA")});
+    // Previous documents: those of the CT-e's trip order, or for a CT-e without one its
+    // own; only those with a key.
+    const QStringList anteriores{
+        QStringLiteral("SELECT C.ID_CTE, C.TIPO_SERVICO, VP.EMISSOR_DOC_ANTERIOR_PAPEL PAPEL, VD.CHAVE_ACESSO CHAVE, VD.ID_VIAGEM_PEDIDO_DOCANTERIOR ID_DOC,"),
+        QStringLiteral("       C.REMETENTE_ID_ENTIDADE, C.EXPEDIDOR_ID_ENTIDADE, C.RECEBEDOR_ID_ENTIDADE, C.DESTINATARIO_ID_ENTIDADE, C.TOMADOR_ID_ENTIDADE"),
+        QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_VIAGEM_PEDIDO VP, NORVA_FIS.VIAGEM_PEDIDO_DOCANTERIOR VD"),
+        QStringLiteral(" WHERE C.ID_CTE = :id_cte AND VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO"),
+        QStringLiteral("   AND VD.ID_CTE_VIAGEM_PEDIDO = VP.ID_CTE_VIAGEM_PEDIDO AND VD.CHAVE_ACESSO IS NOT NULL"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT C.ID_CTE, C.TIPO_SERVICO, C.EMISSOR_DOC_ANTERIOR_PAPEL, CD.CHAVE_ACESSO, CD.ID_CTE_DOCANTERIOR,"),
+        QStringLiteral("       C.REMETENTE_ID_ENTIDADE, C.EXPEDIDOR_ID_ENTIDADE, C.RECEBEDOR_ID_ENTIDADE, C.DESTINATARIO_ID_ENTIDADE, C.TOMADOR_ID_ENTIDADE"),
+        QStringLiteral("  FROM NORVA_FIS.CTE C, NORVA_FIS.CTE_DOCANTERIOR CD"),
+        QStringLiteral(" WHERE C.ID_CTE = :id_cte AND C.ID_CTE_VIAGEM_PEDIDO IS NULL AND CD.ID_CTE = C.ID_CTE AND CD.CHAVE_ACESSO IS NOT NULL"),
+    };
+    auto sobreAnteriores = [&anteriores](const QString& inicio, const QString& fim) {
+        QStringList l{inicio, QStringLiteral("  FROM (")};
+        for (const QString& a : anteriores) l << QStringLiteral("  ") + a;
+        l << QStringLiteral("  ) DA") << fim;
+        return l;
+    };
+    // The issuer of the previous documents: the party of the stated role; with a role that
+    // names nobody, the CNPJ in the key; with no role, the entity of that CNPJ.
+    consulta(Q_CTeDocAnteeriorEmissor, "Q_CTeDocAnteeriorEmissor",
+             sobreAnteriores(QStringLiteral("SELECT DISTINCT CASE WHEN DA.PAPEL IS NULL THEN EK.CPF_CNPJ"
+                                            " ELSE NVL(NORVA.SO_NUMERO(ER.CPF_CNPJ), SUBSTR(DA.CHAVE, 7, 14)) END CNPJ_284,"
+                                            " CASE WHEN DA.PAPEL IS NULL THEN EK.RG_INSCRICAO ELSE ER.INSCRICAO_ESTADUAL END IE_286,"
+                                            " CASE WHEN DA.PAPEL IS NULL THEN EK.UF ELSE ER.UF END UF_287,"
+                                            " CASE WHEN DA.PAPEL IS NULL THEN EK.NOME ELSE ER.NOME END xNome_288, DA.ID_CTE"),
+                             QStringLiteral(", NORVA_VEN.ENTIDADE ER, NORVA_VEN.ENTIDADE EK"
+                                            " WHERE NVL(DA.TIPO_SERVICO, 0) NOT IN (3, 4)"
+                                            "   AND ER.ID_ENTIDADE(+) = DECODE(DA.PAPEL, 0, DA.REMETENTE_ID_ENTIDADE, 1, DA.EXPEDIDOR_ID_ENTIDADE,"
+                                            " 2, DA.RECEBEDOR_ID_ENTIDADE, 3, DA.DESTINATARIO_ID_ENTIDADE, 4, DA.TOMADOR_ID_ENTIDADE)"
+                                            "   AND EK.CPF_CNPJ(+) = SUBSTR(DA.CHAVE, 7, 14)")));
+    consulta(Q_CteDocAnterior, "Q_CteDocAnterior",
+             sobreAnteriores(QStringLiteral("SELECT DA.CHAVE chCTe_1410, DA.ID_DOC"),
+                             QStringLiteral(" WHERE NVL(DA.TIPO_SERVICO, 0) NOT IN (3, 4) ORDER BY DA.ID_DOC")));
+    consulta(Q_TagsCTeDocMultimodal, "Q_TagsCTeDocMultimodal",
+             sobreAnteriores(QStringLiteral("SELECT DA.CHAVE ChCTeMultimodal_1415, DA.ID_DOC"),
+                             QStringLiteral(" WHERE DA.TIPO_SERVICO = 4 ORDER BY DA.ID_DOC")));
+    // The complemented CT-e; from layout 4 on also the CT-e's own complement key, a row
+    // without components.
+    consulta(Q_TagsCTeComplemento, "Q_TagsCTeComplemento",
+             {QStringLiteral("SELECT CC.CHAVE_ACESSO_COMPLEMENTO chave_467, NULL chCTE_1414, CC.ID_CTE_COMPLEMENTO"),
+              QStringLiteral("  FROM NORVA_FIS.CTE_COMPLEMENTO CC, NORVA_FIS.CTE C"),
+              QStringLiteral(" WHERE CC.ID_CTE = :id_cte AND C.ID_CTE = CC.ID_CTE AND C.TIPO_CTE = 1"),
+              QStringLiteral("UNION ALL"),
+              QStringLiteral("SELECT NULL, C.CHAVE_ACESSO_COMPLEMENTO, NULL"),
+              QStringLiteral("  FROM NORVA_FIS.CTE C"),
+              QStringLiteral(" WHERE C.ID_CTE = :id_cte AND C.TIPO_CTE = 1 AND TO_NUMBER(SUBSTR(C.VERSAO_MODAL, 1, 1)) >= 4")});
+    consulta(Q_TagsCTeComplementoCompPrest, "Q_TagsCTeComplementoCompPrest",
+             {QStringLiteral("SELECT M.DESCRICAO xNome_471, TO_CHAR(CCC.VALOR, 'FM99999999999990.00') vComp_472, CCC.ID_CTE_COMPLEMENTO_COMPONENTE"),
+              QStringLiteral("  FROM NORVA_FIS.CTE_COMPLEMENTO_COMPONENTE CCC, NORVA_FIS.CTE_COMPONENTE_TRANSPORTE CT, NORVA_MAT.MATERIAL M"),
+              QStringLiteral(" WHERE CCC.ID_CTE_COMPLEMENTO = :id_cte_complemento"),
+              QStringLiteral("   AND CT.ID_CTE_COMPONENTE_TRANSPORTE = CCC.ID_CTE_COMPONENTE_TRANSPORTE AND M.CODIGO_MATERIAL = CT.CODIGO_MATERIAL"),
+              QStringLiteral(" ORDER BY CCC.ID_CTE_COMPLEMENTO_COMPONENTE")});
     consulta(Q_EnvEmail, "Q_EnvEmail",
              {QStringLiteral("SELECT DECODE(C.TOMADOR_PAPEL, 0, 'Remetente', 1, 'Expedidor', 2, 'Recebedor', 3, 'Destinatario', 4, 'Tomador') PAPEL,"),
               QStringLiteral("       E.ID_ENTIDADE, E.NOME, EE.EMAIL"),
@@ -382,7 +483,7 @@ void TF_eDoc::gerarTX2CTe(TCTe& cte)
     if (!Q_Parametros->Active()) Q_Parametros->Open();
     // The access key is read first: the technician's hash is made of that CT-e's own key.
     ReabreConsulta(*Q_TagsCTe, {{"id_cte", Variant(cte.id_cte)}, {"hashCSRT", Variant(QString())}});
-    const QString chave = Q_TagsCTe->IsEmpty() ? QString() : Q_TagsCTe->FieldByName(QStringLiteral("id_3")).AsString().mid(3, 44);
+    const QString chave = Q_TagsCTe->IsEmpty() ? QString() : Q_TagsCTe->FieldByName(QStringLiteral("ID_3")).AsString().mid(3, 44);
     if (chave.trimmed().isEmpty()) {
         Q_TagsCTe->Close();
         throw Exception(QStringLiteral("Atenção! A Chave de acesso não foi gerada corretamente!"));
@@ -393,30 +494,41 @@ void TF_eDoc::gerarTX2CTe(TCTe& cte)
     QStringList l;
     adicionarBlocosTX2(l, QStringLiteral("incluirCTe"), QStringLiteral("salvarCTe"), *Q_TagsCTe);
     Q_TagsCTe->Close();
-    auto grupo = [&](TQuery* q, const QString& nome) {
+    auto grupo = [&](TQuery* q, const QString& abre, const QString& fecha) {
         ReabreConsulta(*q, {{"id_cte", Variant(cte.id_cte)}});
-        adicionarBlocosTX2(l, QStringLiteral("incluir") + nome, QStringLiteral("salvar") + nome, *q);
+        adicionarBlocosTX2(l, abre, fecha, *q);
         q->Close();
     };
-    // A group whose discriminating column is null takes the first name, else the second.
-    auto grupoPorColuna = [&](TQuery* q, const char* coluna, const QString& seNulo, const QString& senao) {
+    // A group whose discriminating column is null takes the first pair of lines, else the second.
+    using TLinhasGrupo = std::pair<QString, QString>;
+    auto grupoPorColuna = [&](TQuery* q, const char* coluna, const TLinhasGrupo& seNulo, const TLinhasGrupo& senao) {
         ReabreConsulta(*q, {{"id_cte", Variant(cte.id_cte)}});
         for (q->First(); !q->Eof(); q->Next()) {
-            const QString nome = q->FieldByName(QString::fromLatin1(coluna)).IsNull() ? seNulo : senao;
-            l << QStringLiteral("incluir") + nome;
+            const TLinhasGrupo& g = q->FieldByName(QString::fromLatin1(coluna)).IsNull() ? seNulo : senao;
+            l << g.first;
             adicionarTags(l, *q);
-            l << QStringLiteral("salvar") + nome;
+            l << g.second;
         }
         q->Close();
     };
-    grupoPorColuna(Q_TagsCTeInfNFe, "mod_605", QStringLiteral("InfNFe"), QStringLiteral("InfNF"));
-    grupo(Q_TagsCTeInfOutros, QStringLiteral("InfOutros"));
-    grupo(Q_TagsCTeCompPrest, QStringLiteral("Comp"));
-    grupo(Q_TagsCTeCarga, QStringLiteral("infQ"));
-    grupo(Q_TagsCTeSeguro, QStringLiteral("seg"));
-    grupo(Q_TagsCTeValePedagio, QStringLiteral("valePed"));
-    grupoPorColuna(Q_TagsCTeVeiculos, "xCampo_89", QStringLiteral("veic"), QStringLiteral("ObsCont"));
-    grupoPorColuna(Q_TagsCTeMotoristas, "xCampo_89", QStringLiteral("moto"), QStringLiteral("ObsCont"));
+    const TLinhasGrupo obsCont{QStringLiteral("incluirObsCont"), QStringLiteral("salvarObsCont")};
+    // After the CT-e's own group, in this order: the invoices (InfNF / InfNFe), the other
+    // documents (InfOutros), the service components (Comp), the cargo (infQ), insurance
+    // (seg), the previous documents (emiDocAnt), the multimodal keys (infCTeMultimodal), the
+    // complemented CT-e (infCTeComp), toll vouchers (valePed), vehicles (veic) and drivers
+    // (moto), those two as remarks (ObsCont) in the newer layouts.
+    grupoPorColuna(Q_TagsCTeInfNFe, "mod_605", {QStringLiteral("incluirInfNFe"), QStringLiteral("salvarInfNFe")},
+                   {QStringLiteral("incluirInfNF"), QStringLiteral("salvarInfNF")});
+    grupo(Q_TagsCTeInfOutros, QStringLiteral("incluirInfOutros"), QStringLiteral("salvarInfOutros"));
+    grupo(Q_TagsCTeCompPrest, QStringLiteral("incluirComp"), QStringLiteral("salvarComp"));
+    grupo(Q_TagsCTeCarga, QStringLiteral("incluirinfQ"), QStringLiteral("salvarinfQ"));
+    grupo(Q_TagsCTeSeguro, QStringLiteral("incluirseg"), QStringLiteral("salvarseg"));
+    incluirDocumentosAnterioresCTe(l, cte.id_cte);
+    grupo(Q_TagsCTeDocMultimodal, QStringLiteral("incluirinfCTeMultimodal"), QStringLiteral("salvarinfCTeMultimodal"));
+    incluirComplementosCTe(l, cte.id_cte);
+    grupo(Q_TagsCTeValePedagio, QStringLiteral("incluirvalePed"), QStringLiteral("salvarvalePed"));
+    grupoPorColuna(Q_TagsCTeVeiculos, "xCampo_89", {QStringLiteral("incluirveic"), QStringLiteral("salvarveic")}, obsCont);
+    grupoPorColuna(Q_TagsCTeMotoristas, "xCampo_89", {QStringLiteral("incluirmoto"), QStringLiteral("salvarmoto")}, obsCont);
     cte.CTe = l;
     incluirEmailDestinatarioCTe(cte);
     gravarTX2CTe(cte);
@@ -456,4 +568,38 @@ void TF_eDoc::gravarTX2CTe(TCTe& cte)
         throw;
     } catch (const std::exception&) {
     }
+}
+
+// The previous documents' issuer (its first row) around one group per previous document;
+// nothing without an issuer row.
+void TF_eDoc::incluirDocumentosAnterioresCTe(QStringList& l, double id)
+{
+    ReabreConsulta(*Q_CTeDocAnteeriorEmissor, {{"id_cte", Variant(id)}});
+    if (!Q_CTeDocAnteeriorEmissor->IsEmpty()) {
+        Q_CTeDocAnteeriorEmissor->First();
+        l << QStringLiteral("incluiremiDocAnt");
+        adicionarTags(l, *Q_CTeDocAnteeriorEmissor);
+        ReabreConsulta(*Q_CteDocAnterior, {{"id_cte", Variant(id)}});
+        adicionarBlocosTX2(l, QStringLiteral("incluiridDocAntEle"), QStringLiteral("salvaridDocAntEle"), *Q_CteDocAnterior);
+        Q_CteDocAnterior->Close();
+        l << QStringLiteral("salvaremiDocAnt");
+    }
+    Q_CTeDocAnteeriorEmissor->Close();
+}
+
+// Each complemented CT-e, followed by the components of its complement.
+void TF_eDoc::incluirComplementosCTe(QStringList& l, double id)
+{
+    ReabreConsulta(*Q_TagsCTeComplemento, {{"id_cte", Variant(id)}});
+    for (Q_TagsCTeComplemento->First(); !Q_TagsCTeComplemento->Eof(); Q_TagsCTeComplemento->Next()) {
+        l << QStringLiteral("incluirinfCTeComp");
+        adicionarTags(l, *Q_TagsCTeComplemento);
+        l << QStringLiteral("salvarinfCTeComp");
+        const TField& complemento = Q_TagsCTeComplemento->FieldByName(QStringLiteral("ID_CTE_COMPLEMENTO"));
+        if (complemento.IsNull() || complemento.AsFloat() <= 0) continue;
+        ReabreConsulta(*Q_TagsCTeComplementoCompPrest, {{"id_cte_complemento", complemento.AsVariant()}});
+        adicionarBlocosTX2(l, QStringLiteral("incluircompComp"), QStringLiteral("salvarcompComp"), *Q_TagsCTeComplementoCompPrest);
+        Q_TagsCTeComplementoCompPrest->Close();
+    }
+    Q_TagsCTeComplemento->Close();
 }

@@ -899,6 +899,19 @@ void RegisterPackageFunctions(sqlite3* db)
                                             "Contingência SVC-RS", "Contingência SVC-SP"};
         return forma > 0 && forma < 9 && *nomes[forma] ? Variant(QString::fromUtf8(nomes[forma])) : Variant(Null);
     });
+    // ---- the manager screen's MDF-e tab: the texts of an emission form and an emitter type.
+    RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_MDFE.DESCRICAO_FORMA_EMISSAO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const int forma = static_cast<int>(a[0].ToDouble());
+        return forma == 1 ? Variant(QStringLiteral("Normal")) : forma == 2 ? Variant(QStringLiteral("Contingência")) : Variant(Null);
+    });
+    RegisterRoutine(db, QStringLiteral("NORVA_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const int tipo = static_cast<int>(a[0].ToDouble());
+        return tipo == 1 ? Variant(QStringLiteral("Prestador de serviço de transporte"))
+               : tipo == 2 ? Variant(QStringLiteral("Transportador de Carga Própria"))
+                           : Variant(Null);
+    });
     RegisterRoutine(db, QStringLiteral("NORVA_PDV.SO_NUMERO"), 1, [](sqlite3*, const std::vector<Variant>& a) -> Variant {
         const QString d = Digits(Text1(a, 0).IsNullOrEmpty() ? QString() : a[0].ToString());
         return d.isEmpty() ? Variant(Null) : Variant(d);

@@ -225,8 +225,8 @@ TEST_F(CadastroEmbedded, TheOtherDocumentGridsShowTheirRows)
                            "ESPECIE, SERIE, NUMERO_DOCUMENTO, VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (61, 1, 'D', 0, 1, 900, '57', 'CTE', 1, 321, 850)"));
     Executa(QStringLiteral("INSERT INTO NORVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, SITUACAO, MANUAL, FECHADO, ID_VIAGEM, NUMERO_DOCUMENTO) "
                            "VALUES (62, 1, 'D', 1, 0, 900, 322)"));  // open: not on the CT-e tab
-    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO, FECHADO, MODELO_CODIGO_DOCUMENTO, NUMERO_MDFE, "
-                           "VEICULO1_PLACA, TOTAL_QUANTIDADE_DOC) VALUES (71, 1, 'D', 1, '58', 45, 'ABC1D23', 3)"));
+    Executa(QStringLiteral("INSERT INTO NORVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE, SITUACAO_FECHAMENTO, MODELO_CODIGO_DOCUMENTO, NUMERO_MDFE, "
+                           "VEICULO1_PLACA, TOTAL_QUANTIDADE_NFE) VALUES (71, 1, 'D', 'F', '58', 45, 'ABC1D23', 3)"));
     for (const auto& [chave, numero] : {std::pair{15, 61}, std::pair{15, 62}, std::pair{14, 900}, std::pair{16, 71}, std::pair{17, 5000}})
         Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (%1, %2)").arg(chave).arg(numero));
     TF_eDoc f(Application);

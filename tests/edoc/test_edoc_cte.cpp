@@ -47,6 +47,7 @@ protected:
                                   "SET SITUACAO = 'C', XML_CANCELAMENTO"})
             db_->OnContaining(QString::fromLatin1(passo)).Affects(1);
         db_->OnDataSet("Q_CTeForaDaOperacao").Returns({Col("NUMERO_DOCUMENTO", ftInteger), Col("ID_CTE", ftFloat)}, {});
+        db_->OnDataSet("Q_VerificaFatVia_MDFe").Returns({Col("ID_MDFE", ftFloat)}, {});
         db_->OnDataSet("Q_TagsCTeVeiculos").Returns({Col("xCampo_89", ftString, 10), Col("xTexto_90", ftString, 10), Col("placa_334", ftString, 8),
                                                     Col("capKG_336", ftString, 10), Col("uf_342", ftString, 2), Col("UF_349", ftString, 2),
                                                     Col("ID_CTE_VEICULO", ftFloat)},
@@ -58,7 +59,8 @@ protected:
                                           {{"CTe" + (id == 1 ? kChaveCTe1 : kChaveCTe2), id == 1 ? 321 : 322, "00", "850.00", "12.00", "102.00", id}});
         });
         for (const char* q : {"Q_TagsCTeInfNFe", "Q_TagsCTeInfOutros", "Q_TagsCTeCompPrest", "Q_TagsCTeCarga", "Q_TagsCTeSeguro",
-                              "Q_TagsCTeValePedagio", "Q_TagsCTeMotoristas"})
+                              "Q_TagsCTeValePedagio", "Q_TagsCTeMotoristas", "Q_CTeDocAnteeriorEmissor", "Q_CteDocAnterior",
+                              "Q_TagsCTeDocMultimodal", "Q_TagsCTeComplemento"})
             db_->OnDataSet(QString::fromLatin1(q)).Returns({Col("campo", ftString, 10), Col("id", ftFloat)}, {});
         db_->OnDataSet("Q_EnvEmail").Returns({Col("PAPEL", ftString, 20), Col("ID_ENTIDADE", ftFloat), Col("NOME", ftString, 60), Col("EMAIL", ftString, 100)},
                                              {{"Tomador", 900.0, "CLIENTE", "frete@cliente.com"}});
@@ -214,7 +216,7 @@ TEST_F(CTeManager, ResolveOnlyInTheNormalMode)
 }
 
 // The tag check: a capacity of six characters passes, seven fails; an empty state passes,
-// a wrong one fails; a CST 20 with the reduction "0.00" fails.
+// "FN" passes, a wrong one fails; a CST 20 with the reduction "0.00" fails.
 TEST_F(CTeManager, TheTagCheck)
 {
     struct Caso {
@@ -229,6 +231,7 @@ TEST_F(CTeManager, TheTagCheck)
         {"six characters", "250000", "SP", "10.00", true, nullptr},
         {"seven characters", "2500000", "SP", "10.00", false, ".O campo Capacidade (KG) do Veículo ABC1D23 ultrapassou 6 caracteres."},
         {"empty state", "25000", "", "10.00", true, nullptr},
+        {"state FN", "25000", "FN", "10.00", true, nullptr},
         {"wrong state", "25000", "XX", "10.00", false, ".O campo UF Placa do Veículo ABC1D23 está incorreto."},
         {"no reduction", "25000", "SP", "0.00", false, ".O campo Alíquota Redução ICMS deverá ser preenchido."},
     };
@@ -360,6 +363,45 @@ TEST_F(CTeManager, TheTextsGroups)
     EXPECT_TRUE(Log(*f).contains("Email não enviado ao Remetente")) << Log(*f).join("\n").toStdString();
     EXPECT_TRUE(Log(*f).contains("Remetente: 900 - FRIGORIFICO"));
     EXPECT_EQ(PassosCTe(1), QStringList{"tx2"});
+}
+
+// The previous documents' issuer (its first row only) around one group per document,
+// after the insurance; the multimodal keys; each complemented CT-e followed by its
+// complement's components, and the own-key row without components.
+TEST_F(CTeManager, PreviousDocumentsMultimodalAndComplements)
+{
+    db_->OnDataSet("Q_CTeDocAnteeriorEmissor")
+        .Returns({Col("CNPJ_284", ftString, 14), Col("xNome_288", ftString, 60), Col("ID_CTE", ftFloat)},
+                 {{"11444777000161", "EMISSOR ANTERIOR", 1.0}, {"99888777000166", "OUTRO", 1.0}});
+    db_->OnDataSet("Q_CteDocAnterior").Returns({Col("chCTe_1410", ftString, 44), Col("ID_DOC", ftFloat)}, {{kChaveCTe2, 1.0}, {kChaveCTe1, 2.0}});
+    db_->OnDataSet("Q_TagsCTeDocMultimodal").Returns({Col("ChCTeMultimodal_1415", ftString, 44), Col("ID_DOC", ftFloat)}, {{kChaveCTe2, 1.0}});
+    db_->OnDataSet("Q_TagsCTeSeguro").Returns({Col("respSeg_299", ftString, 1), Col("ID", ftFloat)}, {{"4", 1.0}});
+    db_->OnDataSet("Q_TagsCTeComplemento")
+        .Returns({Col("chave_467", ftString, 44), Col("chCTE_1414", ftString, 44), Col("ID_CTE_COMPLEMENTO", ftFloat)},
+                 {{kChaveCTe2, Variant(Null), 5.0}, {Variant(Null), kChaveCTe1, Variant(Null)}});
+    db_->OnDataSet("Q_TagsCTeComplementoCompPrest").Do([](const ExecutedStatement& st) {
+        EXPECT_EQ(st.Param("id_cte_complemento").ToDouble(), 5.0);
+        return ScriptAnswer::MakeRows({Col("xNome_471", ftString, 60), Col("vComp_472", ftString, 20), Col("ID", ftFloat)},
+                                      {{"FRETE PESO COMPLEMENTAR", "10.00", 1.0}, {"PEDAGIO", "2.50", 2.0}});
+    });
+    db_->OnDataSet("Q_TagsCTeVeiculos").Returns({Col("xCampo_89", ftString, 10), Col("ID", ftFloat)}, {});
+    db_->OnDataSet("Q_EnvEmail").Returns({Col("PAPEL", ftString, 20), Col("ID_ENTIDADE", ftFloat), Col("NOME", ftString, 60), Col("EMAIL", ftString, 100)},
+                                         {{"Tomador", 900.0, "CLIENTE", "frete@cliente.com"}});
+    auto f = TelaCTe({{1, 321, kChaveCTe1}});
+    TCTe cte;
+    cte.id_cte = 1;
+    f->gerarTX2CTe(cte);
+    const int seg = cte.CTe.indexOf("salvarseg");
+    ASSERT_GE(seg, 0) << cte.CTe.join("\n").toStdString();
+    EXPECT_EQ(cte.CTe.mid(seg + 1, 26),
+              (QStringList{"incluiremiDocAnt", "CNPJ_284=11444777000161", "xNome_288=EMISSOR ANTERIOR", "incluiridDocAntEle", "chCTe_1410=" + kChaveCTe2,
+                           "salvaridDocAntEle", "incluiridDocAntEle", "chCTe_1410=" + kChaveCTe1, "salvaridDocAntEle", "salvaremiDocAnt",
+                           "incluirinfCTeMultimodal", "ChCTeMultimodal_1415=" + kChaveCTe2, "salvarinfCTeMultimodal", "incluirinfCTeComp",
+                           "chave_467=" + kChaveCTe2, "salvarinfCTeComp", "incluircompComp", "xNome_471=FRETE PESO COMPLEMENTAR", "vComp_472=10.00",
+                           "salvarcompComp", "incluircompComp", "xNome_471=PEDAGIO", "vComp_472=2.50", "salvarcompComp", "incluirinfCTeComp",
+                           "chCTE_1414=" + kChaveCTe1}))
+        << cte.CTe.join("\n").toStdString();
+    EXPECT_EQ(db_->FindAll(QStringLiteral("CTE_COMPLEMENTO_COMPONENTE")).size(), 1u) << "the own-key row has no components";
 }
 
 // A CT-e without its access key stops its text before anything is stored.
@@ -589,6 +631,7 @@ protected:
         double entidade = 900;
         QString nome = QStringLiteral("CLIENTE");
         int manual = 0;
+        int impressa = 0;
     };
     std::unique_ptr<TF_eDoc> Tela(const std::vector<Linha>& linhas)
     {
@@ -596,13 +639,13 @@ protected:
         ScriptRows sel;
         for (const Linha& l : linhas) {
             ctes.push_back({l.id, l.numero, l.chave, l.situacao});
-            sel.push_back({l.id, l.numero, l.situacao, l.chave, l.forma, l.entidade, l.nome, l.manual});
+            sel.push_back({l.id, l.numero, l.situacao, l.chave, l.forma, l.entidade, l.nome, l.manual, l.impressa, 900.0});
         }
         auto f = TelaCTe(ctes);
         db_->OnDataSet("Q_CTeSelecionado")
             .Returns({Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1), Col("CHAVE_ACESSO", ftString, 44),
                       Col("FORMA_EMISSAO", ftInteger), Col("ID_ENTIDADE_EMAIL", ftFloat), Col("NOME_ENTIDADE_EMAIL", ftString, 60),
-                      Col("DOCUMENTO_MANUAL", ftInteger)},
+                      Col("DOCUMENTO_MANUAL", ftInteger), Col("IMPRESSA", ftInteger), Col("EMITENTE_ID_ENTIDADE", ftFloat)},
                      sel);
         return f;
     }
@@ -915,4 +958,263 @@ TEST_F(CTeManager, TheRemarksOfATypedCTe)
     const ExecutedStatement* obs = Ultimo("SELECT 'ne' TIPO");
     ASSERT_NE(obs, nullptr);
     EXPECT_EQ(obs->Param("id_nota_fiscal").ToDouble(), 1.0);
+}
+
+namespace {
+
+// The letters of the print run: key 6 gives the new letters, key 5 those printed before.
+void CartaFreteScript(ScriptedDatabase& db, const std::map<int, ScriptRows>& porChave)
+{
+    for (const char* q : {"Q_CartaFrete", "Q_CartaFreteImpressa"})
+        db.OnDataSet(QString::fromLatin1(q)).Do([porChave](const ExecutedStatement& st) {
+            const std::vector<Col> colunas{Col("SEQUENCIAL_CARTA_FRETE", ftFloat), Col("ID_CTE", ftFloat), Col("NUMERO_CARTA_FRETE", ftString, 13),
+                                           Col("REGISTRO_CIOT", ftString, 12), Col("NUMERO_DOCUMENTO", ftInteger), Col("SALDO_RECEBER", ftFloat),
+                                           Col("MOTORISTA_NOME", ftString, 60)};
+            std::vector<Col> todas = colunas;
+            for (const char* c : {"EMITENTE_NOME", "EMITENTE_CNPJ", "EMITENTE_IE", "EMITENTE_LOGRADOURO_COMPLETO", "EMITENTE_CEP_COMPLETO",
+                                  "DATA_EMISSAO", "CHAVE_ACESSO", "TOMADOR_NOME", "TOMADOR_CNPJ", "TOMADOR_LOGRADOURO_COMPLETO",
+                                  "SUBCONTRATADO_NOME", "SUBCONTRATADO_CPF_CNPJ", "SUBCONTRATADO_ENDERECO", "MOTORISTA_CPF", "CNH",
+                                  "MOTORISTA_TELEFONE", "VEICULO1_PLACA", "VEICULO1_MARCA", "VEICULO2_PLACA", "VEICULO2_MARCA",
+                                  "VEICULO3_PLACA", "VEICULO3_MARCA", "VEICULO4_PLACA", "VEICULO4_MARCA", "PRODUTO_PREDOMINANTE",
+                                  "QUANTIDADE", "NOTA_FISCAL", "EXPEDIDOR", "RECEBEDOR", "FUNCINARIO"})
+                todas.push_back(Col(c, ftString, 60));
+            for (const char* c : {"VALOR_COMBINADO", "TOTAL_SUBCONTRATACAO", "SUBCONTRATADO_ADIANTAMENTO", "VALOR_PEDAGIO", "VALOR_SEGURO",
+                                  "VALOR_INSS", "VALOR_SISTSENAT", "VALOR_IRRF", "OUTROS_DESCONTOS"})
+                todas.push_back(Col(c, ftFloat));
+            ScriptRows linhas;
+            const auto it = porChave.find(st.Param("CHAVE").ToInt());
+            if (it != porChave.end())
+                for (std::vector<Variant> l : it->second) {
+                    l.resize(todas.size(), Variant(Null));
+                    linhas.push_back(l);
+                }
+            return ScriptAnswer::MakeRows(todas, linhas);
+        });
+    db.OnDataSet("qryImpressaocartaFrete")
+        .Returns({Col("ID_CTE_CARTA_FRETE_EMISSAO", ftFloat), Col("ID_CTE_CARTA_FRETE", ftFloat), Col("USUARIO", ftString, 30), Col("DATA", ftDateTime)},
+                 {});
+    db.OnContaining("INSERT INTO NORVA_FIS.CTE_CARTA_FRETE_EMISSAO").Affects(1);
+    db.OnDataSet("Q_RetirarCabecalhoCartaFrete").Returns({Col("X", ftInteger)}, {});
+    db.OnContaining("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA").Returns({Col("LOGOTIPO", ftBlob)}, {});
+    db.SetSequence(QStringLiteral("NORVA_FIS.SQ_CTE_CARTA_FRETE_EMISSAO"), 500);
+}
+
+QStringList PrintingsRecorded(ScriptedDatabase& db)
+{
+    QStringList r;
+    for (const ExecutedStatement* st : db.FindAll(QStringLiteral("INSERT INTO NORVA_FIS.CTE_CARTA_FRETE_EMISSAO")))
+        r << st->Param("ID_CTE_CARTA_FRETE").ToString() + "/" + st->Param("USUARIO").ToString();
+    return r;
+}
+
+const QString kChaveCTe3Frete = QStringLiteral("35261211444777000161570010000003231000003236");
+
+} // namespace
+
+// A print run: an unauthorised Normal CT-e is warned about and left out, an authorised
+// CT-e's new letter is recorded and printed as a freight letter, a contingency CT-e's
+// letter printed before is reprinted as a draft ("Sem Valor") by a user without the
+// reprint right, with its CIOT notices, and nothing is recorded for it.
+TEST_F(AcoesCTe, FreightLettersNewAndPrintedBefore)
+{
+    CartaFreteScript(db_.db(), {{6, {{20.0, 2.0, "0010000000322", "", 322, 700.0, "JOSE MOTORISTA"}}},
+                                {5, {{30.0, 3.0, "0010000000323", "123456789012", 323, 650.0, "JOAO"}}}});
+    db_->OnDataSet("Q_UsuarioSegundaVia").Returns({Col("USUARIO", ftString, 30)}, {});
+    auto f = Tela({{1, 321, kChaveCTe1, "D"}, {2, 322, kChaveCTe2, "A"}, {3, 323, kChaveCTe3Frete, "D", 5, 900, "CLIENTE", 0, 1}});
+    dialogs_.Expect(QStringLiteral("O CT-e 321 Não esta com situação Autorizada! Por favor Verifique."));
+    QStringList mostrados;
+    ModalScript modal;
+    for (int i = 0; i < 2; ++i)
+        modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+            mostrados << TextosDacte(*f->ppCartaFrete);
+            return mrOk;
+        });
+    f->imprimeCartaFrete(false);
+    ASSERT_EQ(mostrados.size(), 2) << Log(*f).join("\n").toStdString();
+    const QStringList nova = mostrados[0].split('|');
+    EXPECT_TRUE(nova.contains("CARTA FRETE")) << mostrados[0].toStdString();
+    EXPECT_TRUE(nova.contains("0010000000322"));
+    EXPECT_TRUE(mostrados[0].contains("VALIDO PARA TROCA EM POSTOS DE COMBUSTÍVEIS"));
+    EXPECT_TRUE(mostrados[0].contains("NÃO VALE PARA RECEBIMENTO DE FRETE"));
+    EXPECT_TRUE(mostrados[0].contains("700,00"));
+    EXPECT_FALSE(nova.contains("Sem Valor"));
+    EXPECT_FALSE(mostrados[0].contains("0010000000323")) << "a letter printed before is not in the new run";
+    const QStringList reimpressa = mostrados[1].split('|');
+    EXPECT_TRUE(reimpressa.contains("CONTRATO DE TRANSPORTES")) << mostrados[1].toStdString();
+    EXPECT_TRUE(reimpressa.contains("RODOVIÁRIO DE BENS"));
+    EXPECT_TRUE(mostrados[1].contains("REGISTRO NO CIOT: 123456789012"));
+    EXPECT_EQ(reimpressa.count("Sem Valor"), 3) << "one mark per copy";
+    EXPECT_EQ(PrintingsRecorded(db_.db()), (QStringList{"20/" + db_->User()}));
+    QStringList chave5, chave6;
+    for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN"))) {
+        if (st->Param("CHAVE").ToInt() == 5) chave5 << st->Param("DADOS").ToString();
+        if (st->Param("CHAVE").ToInt() == 6) chave6 << st->Param("DADOS").ToString();
+    }
+    EXPECT_EQ(chave6, QStringList{"2"});
+    EXPECT_EQ(chave5, QStringList{"3"});
+    EXPECT_TRUE(f->btnImprime->Enabled());
+    EXPECT_FALSE(f->pplblSemValor1->Enabled) << "the marks belong to that reprint only";
+}
+
+// The reprint right: the question names the letters, its box starts ticked; Yes with
+// the box ticked prints a draft and records nothing, Yes with it cleared records one
+// printing per letter and prints without marks, No prints nothing.
+TEST_F(AcoesCTe, TheReprintRule)
+{
+    struct Caso {
+        int resposta;
+        bool rascunho;
+        int impressoes;
+        int mostrados;
+    };
+    CartaFreteScript(db_.db(), {{5, {{30.0, 3.0, "0010000000323", "", 323, 650.0, "JOAO"}, {31.0, 4.0, "0010000000324", "", 324, 10.0, "JOAO"}}}});
+    db_->OnDataSet("Q_UsuarioSegundaVia").Returns({Col("USUARIO", ftString, 30)}, {{db_->User()}});
+    for (const Caso& c : {Caso{mrYes, true, 0, 1}, Caso{mrYes, false, 2, 1}, Caso{mrNo, true, 0, 0}}) {
+        const int antes = PrintingsRecorded(db_.db()).size();
+        auto f = Tela({{3, 323, kChaveCTe3Frete, "A", 1, 900, "CLIENTE", 0, 1}, {4, 324, kChaveCTe2, "A", 1, 900, "CLIENTE", 0, 1}});
+        dialogs_.ExpectWithCheckBox(QStringLiteral("Carta Frete  Nº [10000000323, 10000000324] já impressa.\r\nDeseja reimprimir?"), c.resposta,
+                                    c.rascunho);
+        QStringList mostrados;
+        ModalScript modal;
+        if (c.mostrados)
+            modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+                mostrados << TextosDacte(*f->ppCartaFrete);
+                return mrOk;
+            });
+        f->imprimeCartaFrete(false);
+        ASSERT_EQ(mostrados.size(), c.mostrados);
+        EXPECT_EQ(PrintingsRecorded(db_.db()).size() - antes, c.impressoes);
+        if (c.mostrados) EXPECT_EQ(mostrados[0].split('|').count("Sem Valor"), c.rascunho ? 6 : 0) << "three marks on each of two pages";
+        const auto& chamadas = dialogs_.Calls();
+        ASSERT_FALSE(chamadas.empty());
+        EXPECT_EQ(chamadas.back().checkBox, QStringLiteral("Modo Rascunho."));
+        EXPECT_TRUE(chamadas.back().checkedShown);
+        EXPECT_EQ(chamadas.back().checkBoxBounds, QRect(8, 100, 300, 17));
+    }
+}
+
+// The incoming invoices: each new letter's once (also when it comes in a row per driver),
+// a printed letter's only when no incoming invoice carries it yet; before any print run
+// nothing is generated; a printing is recorded once per letter.
+TEST_F(AcoesCTe, IncomingInvoicesOfTheFreightLetters)
+{
+    auto f = Tela({{2, 322, kChaveCTe2, "A"}});
+    db_->OnContaining("gerar_nota_entrada_carta_frete").Affects(1);
+    f->geraNotaEntradaCartaFrete();
+    EXPECT_TRUE(db_->FindAll(QStringLiteral("gerar_nota_entrada_carta_frete")).empty());
+    CartaFreteScript(db_.db(), {{6, {{20.0, 2.0, "0010000000322", "", 322, 700.0, "A"}, {20.0, 2.0, "0010000000322", "", 322, 700.0, "A2"}}},
+                                {5, {{30.0, 3.0, "0010000000323", "", 323, 650.0, "B"}, {31.0, 4.0, "0010000000324", "", 324, 10.0, "C"}}}});
+    db_->OnDataSet("Q_UsuarioSegundaVia").Returns({Col("USUARIO", ftString, 30)}, {});
+    db_->OnContaining("FROM NORVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE").Do([](const ExecutedStatement& st) {
+        ScriptRows r;
+        if (st.Param("1").ToString() == "30") r = {{9001.0}};
+        return ScriptAnswer::MakeRows({Col("SEQUENCIAL_NOTA_ENTRADA", ftFloat)}, r);
+    });
+    auto g = Tela({{2, 322, kChaveCTe2, "A"}, {3, 323, kChaveCTe3Frete, "A", 1, 900, "CLIENTE", 0, 1}});
+    ModalScript modal;
+    for (int i = 0; i < 2; ++i) modal.On(QStringLiteral("TF_Preview"), [](TForm&) { return mrOk; });
+    g->imprimeCartaFrete(false);
+    g->geraNotaEntradaCartaFrete();
+    QStringList geradas;
+    for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("gerar_nota_entrada_carta_frete"))) geradas << st->Param("id_cte").ToString();
+    EXPECT_EQ(geradas, (QStringList{"2", "4"}));
+    EXPECT_EQ(PrintingsRecorded(db_.db()), (QStringList{"20/" + db_->User()}));
+}
+
+// Undoing the billing of a trip's CT-e: a CT-e that is not typed refuses the selection
+// and nothing is undone; the ticked typed CT-e is undone through the trip's routine
+// (the screen did not come from a load list) and committed.
+TEST_F(AcoesCTe, UndoingTheBillingOfATripsCTe)
+{
+    db_->OnContaining("nvl(cte_permitir_faturar,1)").Returns({Col("CTE_PERMITIR_FATURAR", ftInteger)}, {{1}});
+    db_->OnContaining("pkg_cte.DESFATURAR_CTE").Affects(1);
+    db_->OnDataSet("Q_Viagem").Returns({Col("SEL", ftInteger), Col("ID_CTE", ftFloat), Col("NUMERO_DOCUMENTO", ftInteger), Col("SITUACAO", ftString, 1),
+                                        Col("CHAVE_ACESSO", ftString, 44), Col("ID_CTE_VIAGEM", ftFloat), Col("CODIGO_EMPRESA", ftInteger)},
+                                       {{1, 1.0, 321, "D", kChaveCTe1, 77.0, 1}, {0, 2.0, 322, "A", kChaveCTe2, 77.0, 1}});
+    auto naViagem = [](TF_eDoc& f) {
+        f.Q_Viagem->Open();
+        f.TabSheetViagem->TabVisible(true);
+        f.PageControl1->ActivePage(f.TabSheetViagem);
+    };
+    {
+        auto f = Tela({{2, 322, kChaveCTe2, "A"}});
+        naViagem(*f);
+        dialogs_.Expect(QStringLiteral("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!"));
+        EXPECT_THROW(f->btnDesfazerFaturamentoCTeClick(nullptr), EAbort);
+        EXPECT_TRUE(db_->FindAll(QStringLiteral("DESFATURAR_CTE")).empty());
+    }
+    auto f = Tela({{1, 321, kChaveCTe1, "D"}});
+    naViagem(*f);
+    dialogs_.Expect(QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?"), mrYes);
+    dialogs_.Expect(QStringLiteral("Processamento Concluído!"));
+    f->btnDesfazerFaturamentoCTeClick(nullptr);
+    const auto desfeitos = db_->FindAll(QStringLiteral("DESFATURAR_CTE"));
+    ASSERT_EQ(desfeitos.size(), 1u);
+    EXPECT_FALSE(desfeitos[0]->SQL.contains("ROMANEIO"));
+    EXPECT_EQ(desfeitos[0]->Param("id_cte_viagem").ToDouble(), 77.0);
+    EXPECT_EQ(desfeitos[0]->Param("id_cte").ToDouble(), 1.0);
+    EXPECT_TRUE(desfeitos[0]->Committed());
+    EXPECT_TRUE(f->btnEnvia->Enabled());
+}
+
+// The retained ICMS-ST control rows are those of the load list's current invoice.
+TEST_F(AcoesCTe, TheControlRowsFollowTheLoadListsCurrentInvoice)
+{
+    db_->OnDataSet("Q_Romaneio").Returns({Col("SEQUENCIAL_ROMANEIO", ftInteger), Col("SEQUENCIAL_NOTA_SAIDA", ftFloat)}, {{10, 555.0}, {10, 556.0}});
+    db_->OnDataSet("Q_VerificaControle").Do([](const ExecutedStatement& st) {
+        ScriptRows r;
+        if (st.Param("P_NOTA_SAIDA").ToDouble() == 556) r = {{1.0}};
+        return ScriptAnswer::MakeRows({Col("ID_CONTROLE_ICMSST_RETIDO", ftFloat)}, r);
+    });
+    db_->OnDataSet("Q_VerificaFat_NFe_CTe").Returns({Col("ID_CTE_VIAGEM", ftFloat)}, {});
+    db_->OnDataSet("Q_MDFeRomaneioViagem").Returns({Col("ID_MDFE", ftFloat)}, {});
+    auto f = Tela({{1, 321, kChaveCTe1, "D"}});
+    f->Q_Romaneio->Open();
+    f->Q_VerificaControle->Open();
+    EXPECT_TRUE(f->Q_VerificaControle->IsEmpty());
+    f->Q_VerificaControle->Close();
+    f->Q_Romaneio->Next();
+    f->Q_VerificaControle->Open();
+    EXPECT_EQ(f->Q_VerificaControle->RecordCount(), 1);
+}
+
+// The fuelling orders of the selected CT-e's trips: none is a warning and no preview;
+// otherwise the preview lists them with the screen locked while it is open.
+TEST_F(AcoesCTe, TheFuellingOrdersOfTheTrips)
+{
+    db_->OnContaining("SELECT LOGOTIPO FROM NORVA_FIS.EMPRESA").Returns({Col("LOGOTIPO", ftBlob)}, {});
+    ScriptRows ordens;
+    db_->OnDataSet("Q_CTE_Viagem_Abastecimento").Do([&ordens](const ExecutedStatement&) {
+        std::vector<Col> colunas{Col("CODIGO_ORDEM_ABASTECIMENTO", ftInteger), Col("FORNECEDOR_NOME", ftString, 60), Col("VALOR_TOTAL", ftFloat),
+                                 Col("PAG_PAR_IMPAR", ftInteger)};
+        for (const char* c : {"DATA_ABASTECIMENTO", "NUMERO_DOCUMENTO", "VEICULO", "PLACA", "MOTORISTA", "QUANTIDADE"})
+            colunas.push_back(Col(c, ftString, 30));
+        ScriptRows linhas;
+        for (std::vector<Variant> l : ordens) {
+            l.resize(colunas.size(), Variant(Null));
+            linhas.push_back(l);
+        }
+        return ScriptAnswer::MakeRows(colunas, linhas);
+    });
+    auto f = Tela({{1, 321, kChaveCTe1, "A"}});
+    dialogs_.Expect(QStringLiteral("Não foi Encontrado Dados para a Impressão!"));
+    f->previewAbastecimentoViagem(false);
+    ordens = {{10, "POSTO A", 500.0, 1}, {12, "POSTO B", 250.5, 0}};
+    QString texto;
+    bool travada = false;
+    ModalScript modal;
+    modal.On(QStringLiteral("TF_Preview"), [&](TForm&) {
+        texto = TextosDacte(*f->ppRViagemAbastecimento);
+        travada = !f->Enabled();
+        return mrOk;
+    });
+    f->previewAbastecimentoViagem(false);
+    EXPECT_TRUE(texto.contains("POSTO A") && texto.contains("POSTO B")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("250,50"));
+    EXPECT_TRUE(travada);
+    EXPECT_TRUE(f->Enabled());
+    QStringList chave5;
+    for (const ExecutedStatement* st : db_->FindAll(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN")))
+        if (st->Param("CHAVE").ToInt() == 5) chave5 << st->Param("DADOS").ToString();
+    EXPECT_EQ(chave5, (QStringList{"1", "1"}));
 }
