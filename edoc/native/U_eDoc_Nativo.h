@@ -22,6 +22,7 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_Retorno.h"
+#include <functional>
 #include <memory>
 
 class TSelectFolderDialog;
@@ -40,6 +41,7 @@ class TcxGrid;
 class TSaveDialog;
 class TPopupMenu;
 class TMenuItem;
+class TCieloCheckout;
 
 // TStatusNFCe and TOrigemEnvio_Log are declared with the manager screen (U_eDoc.h).
 
@@ -173,16 +175,48 @@ public:
     void enviarXMLSafeTrace();
     void enviarIntegracaoMonitoramento();
     void enviar_nfeEpec_completo(TQuery* q);
-    // The payment side of billed loads: card pre-authorisations and captures, the Supplier
-    // Pay steps and the boletos of the invoices. A step that is not reached from this
-    // screen yet says so in the log and never stops the send or the resolve it follows.
+    // ---- the payment side of billed loads (U_eDoc_Nativo_Pagamentos.cpp): card
+    // pre-authorisations and captures, the Supplier Pay steps and the boletos of the
+    // invoices. A failing invoice is a red log line and the run goes on; only the
+    // Supplier Pay pre-authorisation check and its cancellation raise.
     void validarPreAutorizacoesSupplierPay();
     void validarPreAutorizacoesCartao();
+    void validarPreAutorizacaoCartao(TCieloCheckout& checkout);
     void enviarFaturamentoSupplierPay();
     void solicitarBoletosSupplierPay();
     void capturarTransacoesCartao();
     void cancelarFaturamentoSupplierPay(double id_nota_fiscal);
+    bool abrirSupplierPayClientes(int filtrarAutorizada);
+    void executarSupplierPayNotas(const char* procedimento, const QString& inicio, const QString& fim, bool voltaProcessamento);
     void gerarBoletosAposEnvio(TQuery* selecao);
+    QString buscarTipoRemessaBoleto();
+    bool verificaHomologacaoBoletosNotas();
+    void incluirBoletosPlugBoleto();
+    void abrirNotasPlugBoleto();
+    void abrirTitulosPlugBoleto();
+    void gerarNossoNumero(double titulo);
+    void solicitarBoletosPlugBoleto();
+    void fecharConsultasPlugBoleto();
+    void Q_NotasPlugBoletoBeforeOpen(TDataSet* DataSet);
+    void Q_NotaSaidaPlugBoletoBeforeOpen(TDataSet* DataSet);
+    void Visi(TDataSet* DataSet);
+    void Q_Obs_BancosBeforeOpen(TDataSet* DataSet);
+    void Q_SolicitaPlugBoletoBeforeOpen(TDataSet* DataSet);
+    static QStringList sqlParametrosPlugBoleto();
+    void criarConsultasPagamentos();
+    // The card checkout client of one card step (tests put their own).
+    static std::function<std::unique_ptr<TCieloCheckout>(TComponent*)> CriaCieloCheckout;
+    TQuery* Q_VendasCartao = nullptr;
+    TQuery* Q_HistoricoTransacaoCartao = nullptr;
+    TQuery* Q_SupplierPayClientes = nullptr;
+    TQuery* Q_SupplierNotaCancelamento = nullptr;
+    TQuery* Q_Documentos_Financeiros = nullptr;
+    TQuery* Q_HomologacaoBoletos = nullptr;
+    TQuery* Q_TipoRemessa = nullptr;
+    TQuery* Q_NotasPlugBoleto = nullptr;
+    TQuery* Q_NotaSaidaPlugBoleto = nullptr;
+    TQuery* Q_Obs_Bancos = nullptr;
+    TQuery* Q_SolicitaPlugBoleto = nullptr;
     TQuery* Q_ValePallet = nullptr;
     TQuery* Q_ValidaMonitoramentoInegracao = nullptr;
     std::unique_ptr<TppReport> ValePallet;
@@ -283,6 +317,7 @@ public:
     void gerenciaReenvioemailsNFSe(TQuery* selecao);
     void verificaSelecaoReenviarEmail(TQuery* selecao, bool pEnviandoAposAutorizacao);
     void gerenciaReenvioemails(TQuery* selecao, bool pEnviandoAposAutorizacao);
+    // Boletos of the selection's authorised invoices through the boleto form (0 send, 1 resend).
     void gerarBoletosNotas(TQuery* selecao, int operacao);
     void verificaSelecaoExportaXMLMDFe(TQuery* selecao);
     void verificaSelecaoExportaXMLCTe(TQuery* selecao);

@@ -425,7 +425,6 @@ void TF_eDoc_Nativo::gerenciaReenvioEmailsCte(TQuery*, bool) { IndisponivelNativ
 void TF_eDoc_Nativo::gerenciaReenvioemailsNFSe(TQuery*) { IndisponivelNativo(QStringLiteral("de e-mail de NFS-e")); }
 void TF_eDoc_Nativo::verificaSelecaoReenviarEmail(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de NF-e")); }
 void TF_eDoc_Nativo::gerenciaReenvioemails(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de NF-e")); }
-void TF_eDoc_Nativo::gerarBoletosNotas(TQuery*, int) { IndisponivelNativo(QStringLiteral("de boletos das notas")); }
 void TF_eDoc_Nativo::verificaSelecaoExportaXMLMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de MDF-e")); }
 void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de CT-e")); }
 void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de XML")); }

@@ -2962,6 +2962,24 @@ ALTER TABLE "NORVA_RH.FUNCIONARIO" ADD COLUMN PERMITE_REABRIR_PEDIDO NUMBER(1);
 -- A re-billing's occurrence report waiting for its order to be billed again.
 ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN PENDENTE_REFATURAMENTO NUMBER(1);
 -- ---------------------------------------------------------------- end of order detail: closing and reopening
+-- ---------------------------------------------------------------- native e-document screen: payments and output
+-- What the native screen's card, Supplier Pay, boleto, e-mail and output steps read beside
+-- the tables above: the customer's credit-analysis form and the Supplier Pay marks, the
+-- account registered at PlugBoleto, the card event's reason, and the company's mail
+-- settings for NF-e e-mails.
+ALTER TABLE "NORVA_FIN.CLIENTE" ADD COLUMN FORMA_ANALISE_CREDITO NUMBER(1);
+ALTER TABLE "NORVA_FIN.TIPO_ANALISE_CREDITO" ADD COLUMN SUPPLIER_ENVIO_NFE_FSDA NUMBER(1);
+ALTER TABLE "NORVA_VEN.PEDIDO" ADD COLUMN SUPPLIER_CODIGO_TRANSACAO VARCHAR2(60);
+ALTER TABLE "NORVA_NFE.NOTA_FISCAL" ADD COLUMN SUPPLIER_PAY_DATA_CANCELADA DATE;
+ALTER TABLE "NORVA_FIN.CONTA_CORRENTE" ADD COLUMN ID_CONTA_PLUGBOLETO VARCHAR2(60);
+ALTER TABLE "NORVA_VEN.HISTORICO_TRANSACAO_CARTAO" ADD COLUMN MOTIVO VARCHAR2(400);
+ALTER TABLE "NORVA_VEN.ENTIDADE_EMAIL" ADD COLUMN ID_CLIENTE_MAIL NUMBER;
+ALTER TABLE "NORVA_NFE.PARAMETROS" ADD COLUMN SERVIDOR_SMTP VARCHAR2(100);
+ALTER TABLE "NORVA_NFE.PARAMETROS" ADD COLUMN EMAIL_REMETENTE VARCHAR2(100);
+ALTER TABLE "NORVA_NFE.PARAMETROS" ADD COLUMN PORTA_SMTP NUMBER(5);
+ALTER TABLE "NORVA_NFE.PARAMETROS" ADD COLUMN USUARIO_AUT_SMTP VARCHAR2(100);
+ALTER TABLE "NORVA_NFE.PARAMETROS" ADD COLUMN SENHA_EMAIL VARCHAR2(100);
+-- ---------------------------------------------------------------- end of the native screen's payments and output
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
   SELECT ID_ENTIDADE, NOME, CGC_CPF, ATIVA, CODIGO_ENTIDADE, FANTASIA, RAZAO_SOCIAL, CPF_CNPJ FROM "NORVA_VEN.ENTIDADE";
