@@ -83,6 +83,7 @@ void TF_eDoc_Nativo::Monta()
     criarConsultasDesfazer();
     criarConsultasCancelamento();
     criarConsultasPagamentos();
+    criarConsultasSaida();
     LeDescricao();
     LigaEventos();
     DoCreate();
@@ -477,6 +478,7 @@ void TF_eDoc_Nativo::LigaEventos()
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
     btnEncerra->OnClick = [this](TObject* s) { btnEncerraClick(s); };
     btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
+    btnImprime->OnClick = [this](TObject* s) { btnImprimeClick(s); };
     btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };
     btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };

@@ -27,6 +27,8 @@
 
 class TSelectFolderDialog;
 class TppReport;
+class TRpImage;
+class TRpLabel;
 class TApplication;
 class TQuery;
 struct TRegistroIntegracao;
@@ -323,6 +325,50 @@ public:
     void verificaSelecaoExportaXMLCTe(TQuery* selecao);
     void verificaSelecaoExportaXml(TQuery* selecao);
     void gerenciaExportacao(TQuery* selecao, const QString& caminho);
+    // ---- output of invoices (U_eDoc_Nativo_Saida.cpp): e-mail, XML export, preview,
+    // printing, received documents and the conference report of what is not authorised
+    void criarConsultasSaida();
+    void enviarEmailNFe(const QString& chave, double id_nota_fiscal, double id_entidade, const QString& numero, const QString& nome,
+                        double codigo_empresa, const QString& xml, bool gravaLog);
+    QString caminhoModeloDanfe();
+    QString exportarDanfePDF(const QString& chave, const QString& xml);
+    void falhaExportacaoXml(const QString& mensagem);
+    void exportarXmlCTe(const QString& chave, const QString& caminho, const QString& xml);
+    void exportarXmlMDFe(const QString& chave, const QString& caminho, const QString& xml);
+    void exportarXML(const QString& chave, const QString& caminho, double id_nota_fiscal);
+    void exportarXMLNFSe(const QString& caminho, double id_nota_fiscal);
+    QString baixarPdfManager(const QString& caminho, const QString& arquivo);
+    QString caminhoImpressaoNFSe(TQuery* q) const;
+    QString xmlAutorizadoNFe(TQuery* q);
+    void mostrarConferencia(TppReport* relatorio, TQuery* documentos, TQuery* situacao, bool titulos);
+    void setarTitulosConferencia(const QString& primeiro, const QString& segundo, const QString& terceiro);
+    QString obterImpressoraDFe();
+    void btnImprimeClick(TObject* Sender);
+    void imprimeFacade();
+    void avisarResultadoImpressao(const QStringList& recusados, bool imprimiu);
+    void imprimirMDFeSelecionados();
+    void imprimirCTeSelecionados();
+    void imprimirNFeSelecionadas();
+    TppReport* montarRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico);
+    void RelatorioBeforePrint(TRpImage* logo);
+    void RelatorioNFSeBeforePrint(TRpImage* logo);
+    void ppGroupHeaderBand2BeforePrint(TObject* Sender);
+    void ppDetailBand2BeforePrint(TObject* Sender);
+    void ppGroupHeaderBand9BeforePrint(TObject* Sender);
+    void ppDetailBand19BeforePrint(TObject* Sender);
+    TQuery* Q_email = nullptr;
+    TQuery* Q_DanfeConferencia = nullptr;
+    TQuery* Q_DanfeConferenciaNFSe = nullptr;
+    TQuery* Q_DanfeConferenciaItem = nullptr;
+    TQuery* Q_DanfeConferenciaFatura = nullptr;
+    TQuery* Q_XmlDFe = nullptr;
+    TppReport* Relatorio = nullptr;
+    TppReport* RelatorioNFSe = nullptr;
+    TRpLabel* ppLabelTituloDocumento = nullptr;
+    TRpLabel* ppLabelTituloPara = nullptr;
+    TRpLabel* ppLabelTituloConferencia = nullptr;
+    // The PDF files of one preview, merged in selection order.
+    QStringList sDanfes;
     void EnviarEmailTransportadora(TQuery* selecao);
     void enviarArquivosExpedicao(TQuery* selecao);
 
