@@ -571,8 +571,13 @@ void TF_eDoc_Nativo::imprimeFacade()
     }
     try {
         imprimirNFeSelecionadas();
-    } catch (const std::exception&) {
-        // The print of NF-e and NFS-e ends without a message; what was printed is printed.
+    } catch (const std::exception& e) {
+        // A print that stops is told in the log (what was printed stays printed); a
+        // refusal has shown its own warning.
+        if (!dynamic_cast<const EAbort*>(&e)) {
+            exibirLog(QString(), clRed);
+            exibirLog(ExceptionText(e), clRed);
+        }
     }
     habilitarBotoes(true, false);
 }
