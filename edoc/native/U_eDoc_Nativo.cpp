@@ -84,6 +84,7 @@ void TF_eDoc_Nativo::Monta()
     criarConsultasCancelamento();
     criarConsultasPagamentos();
     criarConsultasSaida();
+    criarConsultasNFSe();
     LeDescricao();
     LigaEventos();
     DoCreate();

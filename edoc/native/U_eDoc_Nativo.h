@@ -325,6 +325,32 @@ public:
     void verificaSelecaoExportaXMLCTe(TQuery* selecao);
     void verificaSelecaoExportaXml(TQuery* selecao);
     void gerenciaExportacao(TQuery* selecao, const QString& caminho);
+    // ---- service invoices through the manager (U_eDoc_Nativo_NFSe.cpp)
+    void criarConsultasNFSe();
+    QString cidadeNFSe();
+    QString cnpjNFSe();
+    void gerarNFSe(TNFe& nfe);
+    void gerarTX2ImpressoraNFSe(TNFe& nfe);
+    TRetornoManager lerRetornoNFSe(const QString& linha);
+    bool encontrouNFSe(const QString& retorno) const;
+    void atualizarSituacaoNFSe(const TRetornoManager& retorno);
+    void aplicarRetornoNFSe(const QString& linha);
+    QString consultarNFSePorHandle(const QString& handle);
+    QString consultarNFSePorIntegracao(const QString& id);
+    QString consultarNFSePorRps(const QString& cnpj, const QString& numero, const QString& serie);
+    QString consultarNFSeExistente(const QString& linha);
+    QString buscarHandleNFSe(double id);
+    void descartarNFSe(double id);
+    void enviarLoteNFSe(TQuery* selecao);
+    void resolverNFSe(TQuery* selecao);
+    void enviarEmailNFSe(double id, const QString& nome, const QString& numero, double entidade);
+    void verificaSelecaoReenviarEmailNFSe(TQuery* selecao);
+    void gerenciaEnvioemailsNFSe(TQuery* selecao);
+    TQuery* Q_DadosImpressaoNFSe = nullptr;
+    TQuery* Q_TagsNFSe = nullptr;
+    TQuery* Q_TagsNFSeBirigui = nullptr;
+    TQuery* Q_FaturaNFSe = nullptr;
+    TQuery* Q_ItensNFSeBirigui = nullptr;
     // ---- output of invoices (U_eDoc_Nativo_Saida.cpp): e-mail, XML export, preview,
     // printing, received documents and the conference report of what is not authorised
     void criarConsultasSaida();

@@ -403,10 +403,8 @@ TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const QString& aAno, const QString
 
 void TF_eDoc_Nativo::processarEnvioMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de envio de MDF-e")); }
 void TF_eDoc_Nativo::gerenciaEnvioCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de envio de CT-e")); }
-void TF_eDoc_Nativo::processarEnvioNFSe(TQuery*) { IndisponivelNativo(QStringLiteral("de envio de NFS-e")); }
 void TF_eDoc_Nativo::processarResolucaoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de resolução de MDF-e")); }
 void TF_eDoc_Nativo::gerenciaResolveCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de resolução de CT-e")); }
-void TF_eDoc_Nativo::processarResolucaoNFSe(TQuery*) { IndisponivelNativo(QStringLiteral("de resolução de NFS-e")); }
 void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de MDF-e")); }
 void TF_eDoc_Nativo::gerenciaCancelamentoMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de MDF-e")); }
 void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de cancelamento de CT-e")); }
@@ -419,7 +417,6 @@ void TF_eDoc_Nativo::verificaSelecaoReenviarEmailMDFe(TQuery*, bool) { Indisponi
 void TF_eDoc_Nativo::gerenciaReenvioEmailsMDFe(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de MDF-e")); }
 void TF_eDoc_Nativo::verificaSelecaoReenviarEmailCTe(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de CT-e")); }
 void TF_eDoc_Nativo::gerenciaReenvioEmailsCte(TQuery*, bool) { IndisponivelNativo(QStringLiteral("de e-mail de CT-e")); }
-void TF_eDoc_Nativo::gerenciaReenvioemailsNFSe(TQuery*) { IndisponivelNativo(QStringLiteral("de e-mail de NFS-e")); }
 void TF_eDoc_Nativo::exportarXmlMDFe(const QString&, const QString&, const QString&) { IndisponivelNativo(QStringLiteral("de exportação de MDF-e")); }
 void TF_eDoc_Nativo::verificaSelecaoExportaXMLMDFe(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de MDF-e")); }
 void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(TQuery*) { IndisponivelNativo(QStringLiteral("de exportação de CT-e")); }
