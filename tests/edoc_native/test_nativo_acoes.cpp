@@ -11,14 +11,15 @@ TEST_F(AcoesNativo, EachButtonRoutesToTheVisibleTabsKind)
     struct Caso {
         const char* aba;
         Botao botao;
-        const char* esperado;  // the refusal raised or logged, or the NF-e warning (the NF-e cancellation checks its selection first)
+        const char* esperado;  // the refusal raised or logged, or the warning of the empty selection
     };
     quantidade_ = 0;
     for (const Caso& c : {Caso{"MDFe", Envia, "de envio de MDF-e"}, Caso{"MDFe", Resolve, "de resolução de MDF-e"},
                           Caso{"MDFe", Cancela, "de cancelamento de MDF-e"}, Caso{"CTe", Envia, "de envio de CT-e"},
                           Caso{"CTe", Resolve, "de resolução de CT-e"}, Caso{"CTe", Cancela, "de cancelamento de CT-e"},
-                          Caso{"Viagem", Envia, "de envio de CT-e"}, Caso{"NFSe", Envia, "de envio de NFS-e"},
-                          Caso{"NFSe", Resolve, "de resolução de NFS-e"}, Caso{"NFSe", Cancela, "Atenção! Selecione uma nota para prosseguir! "},
+                          Caso{"Viagem", Envia, "de envio de CT-e"}, Caso{"NFSe", Envia, "Atenção! Selecione uma nota para prosseguir! "},
+                          Caso{"NFSe", Resolve, "Atenção! Selecione uma nota para prosseguir! "},
+                          Caso{"NFSe", Cancela, "Atenção! Selecione uma nota para prosseguir! "},
                           Caso{"NFe", Envia, "Atenção! Selecione uma nota para prosseguir! "},
                           Caso{"NFe", Resolve, "Atenção! Selecione uma nota para prosseguir! "},
                           Caso{"NFe", Cancela, "Atenção! Selecione uma nota para prosseguir! "},
@@ -135,7 +136,10 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
         {"NFe", Preview, nullptr, 0, "=Buscando documentos eletrônicos..."},
         {"MDFe", Reenvia, nullptr, 0, "de e-mail de MDF-e"},
         {"CTe", Reenvia, nullptr, 0, "de e-mail de CT-e"},
-        {"NFSe", Reenvia, nullptr, 0, "de e-mail de NFS-e"},
+        {"NFSe", Reenvia,
+         "Para a(s) NFSe(s) 1501 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes Autorizadas ou "
+         "Canceladas! ",
+         mrOk, "=Operation aborted"},
         {"NFe", Reenvia,
          "Para a(s) nota(s) 1501 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais "
          "Autorizadas ou Canceladas! ",
