@@ -68,18 +68,20 @@ QStringList SqlTagsNFSeBirigui()
         QStringLiteral("       NF.CEP_DEST \"CepTomador\", NF.BAIRRO_DEST \"BairroTomador\", E.EMAIL_FINANCEIRO \"EmailTomador\","),
         QStringLiteral("       DECODE(LENGTH(NF.CPF_CNPJ_DEST), 11, 'F', 'J') \"tppessoa\", NF.CPF_CNPJ_DEST \"CpfCnpjTomador\","),
         QStringLiteral("       NF.INSCRICAO_ESTADUAL_DEST \"InscricaoEstadualTomador\", D.INSCRICAO_MUNICIPAL \"InscricaoMunicipalTomador\","),
-        QStringLiteral("       NS.OBSERVACOES_CORPO \"Observacao\","),
+        QStringLiteral("       NS.OBSERVACOES_CORPO \"Observacao\", T.RAZAO_SOCIAL \"RazaoTransportadora\", T.CGC \"CpfCnpjTransportadora\","),
+        QStringLiteral("       NULL \"EnderecoTransportadora\","),
         QStringLiteral("       (SELECT ROUND(SUM(I.BASE_PIS * I.ALIQUOTA_PIS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Pis\","),
         QStringLiteral("       (SELECT ROUND(SUM(I.BASE_COFINS * I.ALIQUOTA_COFINS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Cofins\","),
         QStringLiteral("       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.CSLL / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Csll\","),
         QStringLiteral("       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.IRRF / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Irrf\","),
         QStringLiteral("       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.INSS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Inss\","),
-        QStringLiteral("       0 \"TotalDeducoesConstrucao\", 'True' \"TributadoNoMunicipio\", :DADOS_IMPRESSAO \"DADOSIMPRESSAO\","),
+        QStringLiteral("       NULL \"DescDeducoesConstrucao\", 0 \"TotalDeducoesConstrucao\", 'True' \"TributadoNoMunicipio\", :DADOS_IMPRESSAO \"DADOSIMPRESSAO\","),
         QStringLiteral("       NF.ID_NOTA_FISCAL \"idIntegracao\", NF.ID_NOTA_FISCAL"),
-        QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIS.EMPRESA E, NORVA_NFE.PARAMETROS P, NORVA_VEN.ENTIDADE D"),
+        QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIS.EMPRESA E, NORVA_NFE.PARAMETROS P, NORVA_VEN.ENTIDADE D,"),
+        QStringLiteral("       NORVA_VEN.TRANSPORTADORA T"),
         QStringLiteral(" WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA"),
         QStringLiteral("   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND P.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA"),
-        QStringLiteral("   AND D.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST")};
+        QStringLiteral("   AND D.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST AND T.SEQUENCIAL_TRANSPORTADORA(+) = NF.SEQUENCIAL_TRANSPORTADORA")};
 }
 
 QStringList SqlItensNFSeBirigui()
