@@ -43,10 +43,12 @@ const QStringList kSqlDanfeConferenciaNativo{
     QStringLiteral("       NF.CEP_DEST, NF.INSCRICAO_ESTADUAL_DEST, NF.VALOR_BASE_ICMS, NF.VALOR_ICMS, NF.VALOR_ICMS_ST, NF.VALOR_PRODUTOS,"),
     QStringLiteral("       NF.VALOR_FRETE, NF.VALOR_SEGURO, NF.VALOR_DESCONTO, NF.VALOR_IPI, NF.VALOR_OUTRAS_DESPESAS, NF.VALOR_TOTAL,"),
     QStringLiteral("       DECODE(NF.MODALIDADE_FRETE, 0, '0-Emitente', 1, '1-Dest/Rem', 2, '2-Terceiros', 9, '9-Sem Frete', ' ') FRETE,"),
-    QStringLiteral("       T.RAZAO_SOCIAL TRANSPORTADORA, NF.PLACA, NF.UF_PLACA, NF.PESO_BRUTO, NF.OBSERVACOES"),
-    QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_FIS.EMPRESA E, NORVA_VEN.TRANSPORTADORA T"),
+    QStringLiteral("       T.RAZAO_SOCIAL TRANSPORTADORA, NF.PLACA, NF.UF_PLACA, NF.PESO_BRUTO, NF.OBSERVACOES,"),
+    QStringLiteral("       DECODE(V.INDPAG_B05, 0, 'PAGAMENTO A VISTA', 1, 'PAGAMENTO A PRAZO', 'OUTROS') PAGAMENTO"),
+    QStringLiteral("  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_FIS.EMPRESA E, NORVA_VEN.TRANSPORTADORA T, NORVA_NFE.VW_NFE2 V"),
     QStringLiteral(" WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 5)"),
     QStringLiteral("   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND T.SEQUENCIAL_TRANSPORTADORA(+) = NF.SEQUENCIAL_TRANSPORTADORA"),
+    QStringLiteral("   AND V.ID_NOTA_FISCAL(+) = NF.ID_NOTA_FISCAL"),
     QStringLiteral(" ORDER BY NF.NUMERO_DOCUMENTO"),
 };
 
@@ -752,7 +754,8 @@ TppReport* TF_eDoc_Nativo::montarRelatorioConferencia(const QString& nome, TQuer
         l->Alignment = taCenter;
         if (!servico) *titulos[i] = l;
     }
-    CaixaConferenciaNativo(grupo, QStringLiteral("Natureza da Operação"), "NATUREZA_OPERACAO", 0, 21, 100);
+    CaixaConferenciaNativo(grupo, QStringLiteral("Natureza da Operação"), "NATUREZA_OPERACAO", 0, 21, servico ? 100 : 64);
+    if (!servico) CaixaConferenciaNativo(grupo, QStringLiteral("Pagamento"), "PAGAMENTO", 64, 21, 36);
     CaixaConferenciaNativo(grupo, QStringLiteral("Chave de Acesso"), "CHAVE_ACESSO", 100, 21, 94);
     RotuloConferenciaNativo(grupo, servico ? QStringLiteral("TOMADOR DO SERVIÇO") : QStringLiteral("DESTINATÁRIO / REMETENTE"), 0, 30, 100, true);
     CaixaConferenciaNativo(grupo, QStringLiteral("Nome / Razão Social"), "NOME_DEST", 0, 34, 110);

@@ -2965,8 +2965,9 @@ ALTER TABLE "NORVA_VEN.BOLETIM_OCORRENCIA_DEV" ADD COLUMN PENDENTE_REFATURAMENTO
 -- ---------------------------------------------------------------- native e-document screen: payments and output
 -- What the native screen's card, Supplier Pay, boleto, e-mail and output steps read beside
 -- the tables above: the customer's credit-analysis form and the Supplier Pay marks, the
--- account registered at PlugBoleto, the card event's reason, and the company's mail
--- settings for NF-e e-mails.
+-- account registered at PlugBoleto, the card event's reason, the company's mail
+-- settings for NF-e e-mails, and the invoice's payment indicator the conference report
+-- names.
 ALTER TABLE "NORVA_FIN.CLIENTE" ADD COLUMN FORMA_ANALISE_CREDITO NUMBER(1);
 ALTER TABLE "NORVA_FIN.TIPO_ANALISE_CREDITO" ADD COLUMN SUPPLIER_ENVIO_NFE_FSDA NUMBER(1);
 ALTER TABLE "NORVA_VEN.PEDIDO" ADD COLUMN SUPPLIER_CODIGO_TRANSACAO VARCHAR2(60);
@@ -2979,6 +2980,7 @@ ALTER TABLE "NORVA_NFE.PARAMETROS" ADD COLUMN EMAIL_REMETENTE VARCHAR2(100);
 ALTER TABLE "NORVA_NFE.PARAMETROS" ADD COLUMN PORTA_SMTP NUMBER(5);
 ALTER TABLE "NORVA_NFE.PARAMETROS" ADD COLUMN USUARIO_AUT_SMTP VARCHAR2(100);
 ALTER TABLE "NORVA_NFE.PARAMETROS" ADD COLUMN SENHA_EMAIL VARCHAR2(100);
+ALTER TABLE "NORVA_NFE.VW_NFE2" ADD COLUMN INDPAG_B05 NUMBER(1);
 -- ---------------------------------------------------------------- end of the native screen's payments and output
 -- ---------------------------------------------------------------- views over the tables above (last: they read the final columns)
 CREATE VIEW "NORVA_VEN.V_ENTIDADE" AS
