@@ -2,6 +2,7 @@
 // pattern and of the city with its own layout, the lot and its reply lines, resolving in
 // two tries, the server's handle and the discard. An error of one invoice is logged and
 // the next one goes on.
+#include "edoc/common/U_NFSe.h"
 #include "edoc/common/U_TX2.h"
 #include "platform/core/ExceptionText.h"
 #include "edoc/manager/U_eDoc.h"
@@ -21,105 +22,26 @@
 namespace {
 
 const QString kBaseNFSe = QStringLiteral("Data_Base");
-// The city whose service-invoice layout is its own (and asks the user for the note's key).
-const QString kCidadeLayoutProprio = QStringLiteral("BIRIGUI");
-const QString kCamposConsultaNFSe = QStringLiteral(
-    "/ManagerAPIWeb/nfse/consulta?Campos=nprotocolo,idintegracao,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nrps,serie,nprotcanc");
-
-// The text between `inicio` and the next ")".
-QString EntreParenteses(const QString& linha, const QString& inicio)
-{
-    const int p = linha.indexOf(inicio, 0, Qt::CaseInsensitive);
-    if (p < 0) return QString();
-    const int de = p + inicio.size();
-    const int ate = linha.indexOf(QLatin1Char(')'), de);
-    return ate < 0 ? linha.mid(de) : linha.mid(de, ate - de);
-}
-
 } // namespace
 
 void TF_eDoc::CriaConsultasNFSe()
 {
-    auto consulta = [this](TQuery*& q, const char* nome, std::initializer_list<const char*> linhas) {
+    auto consulta = [this](TQuery*& q, const char* nome, const QStringList& linhas) {
         q = new TQuery(this, kBaseNFSe);
         q->Name(QString::fromLatin1(nome));
-        for (const char* l : linhas) q->SQL.Add(QString::fromUtf8(l));
+        q->SQL.Assign(linhas);
     };
-    // The parts of the print text; the amount in words is written here (TExtenso).
-    consulta(Q_DadosImpressaoNFSe, "Q_DadosImpressaoNFSe",
-             {"SELECT MAX(TR.NUMERO_TITULO) NUMERO_FATURA, SUM(TR.VALOR) VALOR_TOTAL, COUNT(*) QTDE_TITULOS,",
-              "       MAX(TR.DATA_VENCIMENTO) DATA_VENCIMENTO, NVL(MAX(C.ENDERECO_COBRANCA), MAX(C.ENDERECO)) ENDERECO_COBRANCA",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, NORVA_FIN.TITULO_RECEBER TR, NORVA_FIN.CLIENTE C",
-              " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA",
-              "   AND TR.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER AND C.CODIGO_CLIENTE(+) = TR.CODIGO_CLIENTE"});
-    consulta(Q_FaturaNFSe, "Q_FaturaNFSe",
-             {"SELECT TR.NUMERO_TITULO \"NumFatura\", TO_CHAR(TR.DATA_VENCIMENTO, 'dd/mm/yyyy') \"VencimentoFatura\", TR.VALOR \"ValorFatura\",",
-              "       TR.SEQUENCIAL_TITULO_RECEBER",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, NORVA_FIN.TITULO_RECEBER TR",
-              " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND R.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA",
-              "   AND TR.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
-              " ORDER BY TR.DATA_VENCIMENTO, TR.NUMERO_TITULO"});
-    // The generic pattern: rows only when the company's city is not the one with its own layout.
-    consulta(Q_TagsNFSe, "Q_TagsNFSe",
-             {"SELECT NF.NUMERO_DOCUMENTO \"NumeroRps\", NF.SERIE \"SerieRps\", TO_CHAR(NF.DATA_EMISSAO, 'YYYY-MM-DD') \"DataEmissao\",",
-              "       6 \"TipoTributacao\", (SELECT MAX(CP.CODIGO_CIDADE) FROM NORVA_FIN.CEP CP WHERE CP.CEP = E.CEP) \"CodigoCidadePrestacao\", NF.NOME_DEST \"RazaoSocialTomador\",",
-              "       NF.ENDERECO_DEST \"EnderecoTomador\", NF.NUMERO_ENDERECO_DEST \"NumeroTomador\", NF.CIDADE_DEST \"DescricaoCidadeTomador\",",
-              "       NF.CODIGO_MUNICIPIO_DEST \"CodigoCidadeTomador\", NF.UF_DEST \"UfTomador\", NF.PAIS_DEST \"PaisTomador\",",
-              "       NF.FONE_DEST \"TelefoneTomador\", NF.CEP_DEST \"CepTomador\", NF.BAIRRO_DEST \"BairroTomador\",",
-              "       NF.CPF_CNPJ_DEST \"CpfCnpjTomador\", NF.INSCRICAO_ESTADUAL_DEST \"InscricaoEstadualTomador\",",
-              "       DECODE(P.IDENTIFICACAO_AMBIENTE_NFE, 2, '555555', E.INSCRICAO_MUNICIPAL) \"InscricaoMunicipalPrestador\",",
-              "       E.RAZAO_SOCIAL \"razaoSocialPrestador\", NS.CODIGO_ATIVIDADE_SERVICO \"CodigoTributacaoMunicipio\",",
-              "       D.INSCRICAO_MUNICIPAL \"InscricaoMunicipalTomador\",",
-              "       (SELECT ROUND(SUM(I.BASE_PIS * I.ALIQUOTA_PIS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"ValorPis\",",
-              "       (SELECT ROUND(SUM(I.BASE_COFINS * I.ALIQUOTA_COFINS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"ValorCofins\",",
-              "       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.CSLL / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"ValorCsll\",",
-              "       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.IRRF / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"ValorIr\",",
-              "       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.INSS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"ValorInss\",",
-              "       (SELECT SUM(I.QUANTIDADE) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"QuantidadeServicos\",",
-              "       (SELECT MAX(I.DESCRICAO) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"DiscriminacaoServico\",",
-              "       (SELECT MAX(I.VALOR_UNITARIO) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"ValorUnitarioServico\",",
-              "       (SELECT MAX(I.ALIQUOTA_ISSQN) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"AliquotaISS\",",
-              "       2 \"IssRetido\", NF.ID_NOTA_FISCAL \"idIntegracao\",",
-              "       NVL(:DADOS_IMPRESSAO, ' ') || '|Observacao=' || NS.OBSERVACOES_CORPO \"dadosimpressao\", NF.ID_NOTA_FISCAL",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIS.EMPRESA E, NORVA_NFE.PARAMETROS P, NORVA_VEN.ENTIDADE D",
-              " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA",
-              "   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND P.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA",
-              "   AND D.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST AND UPPER(E.CIDADE) <> 'BIRIGUI'"});
-    consulta(Q_TagsNFSeBirigui, "Q_TagsNFSeBirigui",
-             {"SELECT NF.NUMERO_DOCUMENTO \"Numerort\", NF.SERIE \"codigoseriert\", TO_CHAR(NF.DATA_EMISSAO, 'dd/mm/yyyy') \"DataEmissaoRT\",",
-              "       0 \"NumeroNfd\", NF.SERIE \"CodSerieDocumento\",",
-              "       (SELECT MAX(I.CODIGO_NATUREZA_OPERACAO) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"CodNaturezaOperacao\",",
-              "       (SELECT MAX(CP.CODIGO_CIDADE) FROM NORVA_FIN.CEP CP WHERE CP.CEP = E.CEP) \"CodigoCidade\",",
-              "       DECODE(P.IDENTIFICACAO_AMBIENTE_NFE, 2, '555555', E.INSCRICAO_MUNICIPAL) \"InscricaoMunicipalEmissor\",",
-              "       TO_CHAR(NF.DATA_EMISSAO, 'dd/mm/yyyy') \"DataEmissao\", NF.NOME_DEST \"RazaoTomador\", NF.NOME_DEST \"NomeFantasiaTomador\",",
-              "       NF.ENDERECO_DEST \"EnderecoTomador\", NF.NUMERO_ENDERECO_DEST \"NumeroEnderecoTomador\", NF.CIDADE_DEST \"CidadeTomador\",",
-              "       NF.UF_DEST \"EstadoTomador\", NF.PAIS_DEST \"PaisTomador\", NF.FONE_DEST \"FoneTomador\", NF.FONE_DEST \"FaxTomador\",",
-              "       NF.CEP_DEST \"CepTomador\", NF.BAIRRO_DEST \"BairroTomador\", E.EMAIL_FINANCEIRO \"EmailTomador\",",
-              "       DECODE(LENGTH(NF.CPF_CNPJ_DEST), 11, 'F', 'J') \"tppessoa\", NF.CPF_CNPJ_DEST \"CpfCnpjTomador\",",
-              "       NF.INSCRICAO_ESTADUAL_DEST \"InscricaoEstadualTomador\", D.INSCRICAO_MUNICIPAL \"InscricaoMunicipalTomador\",",
-              "       NS.OBSERVACOES_CORPO \"Observacao\",",
-              "       (SELECT ROUND(SUM(I.BASE_PIS * I.ALIQUOTA_PIS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Pis\",",
-              "       (SELECT ROUND(SUM(I.BASE_COFINS * I.ALIQUOTA_COFINS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Cofins\",",
-              "       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.CSLL / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Csll\",",
-              "       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.IRRF / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Irrf\",",
-              "       (SELECT ROUND(SUM(I.VALOR_TOTAL * I.INSS / 100), 2) FROM NORVA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA) \"Inss\",",
-              "       0 \"TotalDeducoesConstrucao\", 'True' \"TributadoNoMunicipio\", :DADOS_IMPRESSAO \"DADOSIMPRESSAO\",",
-              "       NF.ID_NOTA_FISCAL \"idIntegracao\", NF.ID_NOTA_FISCAL",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.NOTA_SAIDA NS, NORVA_FIS.EMPRESA E, NORVA_NFE.PARAMETROS P, NORVA_VEN.ENTIDADE D",
-              " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA",
-              "   AND E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA AND P.CODIGO_EMPRESA(+) = NF.CODIGO_EMPRESA",
-              "   AND D.ID_ENTIDADE(+) = NF.ID_ENTIDADE_DEST"});
-    consulta(Q_ItensNFSeBirigui, "Q_ItensNFSeBirigui",
-             {"SELECT I.QUANTIDADE \"Quantidade\", I.DESCRICAO \"Descricao\", I.CODIGO_ATIVIDADE \"Codatividade\",",
-              "       I.VALOR_UNITARIO \"ValorUnitario\", I.ALIQUOTA_ISSQN \"Aliquota\", I.IMPOSTO_RETIDO \"ImpostoRetido\"",
-              "  FROM NORVA_NFE.NOTA_FISCAL NF, NORVA_MAT.ITEM_NOTA_SERVICO I",
-              " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND I.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA",
-              " ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO"});
+    // The statements are the ones the native screen shares.
+    consulta(Q_DadosImpressaoNFSe, "Q_DadosImpressaoNFSe", SqlDadosImpressaoNFSe());
+    consulta(Q_FaturaNFSe, "Q_FaturaNFSe", SqlFaturaNFSe());
+    consulta(Q_TagsNFSe, "Q_TagsNFSe", SqlTagsNFSe());
+    consulta(Q_TagsNFSeBirigui, "Q_TagsNFSeBirigui", SqlTagsNFSeBirigui());
+    consulta(Q_ItensNFSeBirigui, "Q_ItensNFSeBirigui", SqlItensNFSeBirigui());
 }
 
 QString TF_eDoc::cidadeEmpresaNFSe() const { return TextoCampo(*Q_Parametros, QStringLiteral("CIDADE")).trimmed(); }
 
-bool TF_eDoc::layoutProprioNFSe() const { return cidadeEmpresaNFSe().toUpper() == kCidadeLayoutProprio; }
+bool TF_eDoc::layoutProprioNFSe() const { return cidadeEmpresaNFSe().toUpper() == kCidadeLayoutProprioNFSe; }
 
 // ---------------------------------------------------------------- the TX2 of one NFS-e
 
@@ -130,17 +52,8 @@ void TF_eDoc::gerarNFSe(TNFe& nfe)
     QStringList& l = nfe.NFe;
     l << QStringLiteral("INCLUIRRPS");
     ReabreConsulta(*Q_DadosImpressaoNFSe, {{"ID_NOTA_FISCAL", Variant(id)}});
-    const TQuery& d = *Q_DadosImpressaoNFSe;
-    const int titulos = int(NumeroCampo(d, QStringLiteral("QTDE_TITULOS")));
-    const double total = NumeroCampo(d, QStringLiteral("VALOR_TOTAL"));
-    const Variant dados =
-        titulos == 0 ? Variant(Null)
-                     : Variant(QStringLiteral("NumeroFatura=") + TextoCampo(d, QStringLiteral("NUMERO_FATURA")) + QStringLiteral("|ValorTotalLiquido=")
-                               + FormatFloat(QStringLiteral("0.00"), total) + QStringLiteral("|DataVencimentoFatura=")
-                               + (titulos == 1 ? FormatDateTime(QStringLiteral("dd/mm/yyyy"), d.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime())
-                                               : QStringLiteral("Parcelado"))
-                               + QStringLiteral("|PrestacaoServ=xxxxx") + QStringLiteral("|ValorExtenso=") + ValorPorExtenso(total).trimmed()
-                               + QStringLiteral("|EndCobranca=") + TextoCampo(d, QStringLiteral("ENDERECO_COBRANCA")));
+    const QString texto = DadosImpressaoNFSe(*Q_DadosImpressaoNFSe);
+    const Variant dados = texto.isEmpty() ? Variant(Null) : Variant(texto);
     // The user's printer preference, as the NF-e text writes it.
     QString impressora;
     {
@@ -189,27 +102,9 @@ void TF_eDoc::gerarNFSe(TNFe& nfe)
 
 TRetornoManager TF_eDoc::lerRetornoNFSe(const QString& linha)
 {
-    const QStringList c = linha.split(delimitador.isEmpty() ? QStringLiteral("|") : delimitador);
-    TRetornoManager r;
-    r.protocolo = c.value(0);
-    if (!c.value(1).trimmed().isEmpty()) r.id_documento = c.value(1).trimmed().toDouble();
-    r.descricaoRetorno = c.value(2);
-    const QString palavra = c.value(3).trimmed().toUpper();
-    r.eMailEnviado = c.value(4);
-    r.destinatariosEmail = c.value(5);
-    r.dataCancelamento = c.value(6);
-    r.dataAutorizacao = c.value(7);
-    r.numero_documento = c.value(8);
-    r.serie_documento = c.value(9);
-    r.protocoloCancelamento = c.value(10);
-    static const std::pair<const char*, const char*> kPalavras[] = {
-        {"AUTORIZADA", "A"}, {"CANCELADA", "C"}, {"DENEGADA", "G"}, {"REJEITADA", "D"}, {"REGISTRADA", "D"},
-        {"PENDENTE", "D"},   {"ENVIADA", "P"},   {"RECEBIDA", "P"}, {"PROCESSANDO", "P"}};
-    r.situacao = palavra;
-    for (const auto& [p, letra] : kPalavras)
-        if (palavra == QLatin1String(p)) r.situacao = QString::fromLatin1(letra);
-    r.descricaoSituacao = c.value(3).trimmed();
-    if (r.descricaoRetorno.trimmed().isEmpty()) r.descricaoRetorno = r.descricaoSituacao;
+    TRetornoManager r = LeRetornoLinhaNFSe(linha, delimitador);
+    // The manager screen marks its invoices by the integration id alone.
+    r.chaveAcesso.clear();
     return r;
 }
 
@@ -274,7 +169,7 @@ void TF_eDoc::aplicarRetornoNFSe(const QString& linha, TQuery* selecao)
 
 QString TF_eDoc::consultarNFSePorRps(const QString& numero, const QString& serie)
 {
-    const QString r = ManagerGet(kCamposConsultaNFSe + QStringLiteral("&Visao=TspdNFSe&Filtro=cnpj=") + CodificaURL(TextoCampo(*Q_Parametros, QStringLiteral("CNPJ")))
+    const QString r = ManagerGet(CaminhoConsultaNFSe() + QStringLiteral("&Visao=TspdNFSe&Filtro=cnpj=") + CodificaURL(TextoCampo(*Q_Parametros, QStringLiteral("CNPJ")))
                                  + QStringLiteral("+and+nrps=") + CodificaURL(numero) + QStringLiteral("+and+serie=") + CodificaURL(serie));
     validaException(r);
     return r;
@@ -308,7 +203,7 @@ void TF_eDoc::enviarLoteNFSe(TQuery* selecao)
         try {
             if (linha.contains(QStringLiteral("EspdManNFSeJaExiste"), Qt::CaseInsensitive)) {
                 // The server has the RPS already: it is followed up by number and series.
-                linha = consultarNFSePorRps(EntreParenteses(linha, QStringLiteral("rps(")), EntreParenteses(linha, QStringLiteral("série(")));
+                linha = consultarNFSePorRps(EntreParentesesNFSe(linha, QStringLiteral("rps(")), EntreParentesesNFSe(linha, QStringLiteral("série(")));
             } else {
                 const int p = delimitador.isEmpty() ? -1 : linha.indexOf(delimitador);
                 const QString handle = (p >= 0 ? linha.left(p) : linha).trimmed();
@@ -322,7 +217,7 @@ void TF_eDoc::enviarLoteNFSe(TQuery* selecao)
                 }
                 ManagerPost(QStringLiteral("/ManagerAPIWeb/nfse/resolve"),
                             {CampoManager(QStringLiteral("NomeCidade"), cidadeEmpresaNFSe()), CampoManager(QStringLiteral("Handle"), handle)});
-                linha = ManagerGet(kCamposConsultaNFSe + QStringLiteral("&visao=TspdNFSe&Filtro=handle=") + CodificaURL(handle));
+                linha = ManagerGet(CaminhoConsultaNFSe() + QStringLiteral("&visao=TspdNFSe&Filtro=handle=") + CodificaURL(handle));
             }
             // A line that fails stops only its own NFS-e: the next line follows.
             aplicarRetornoNFSe(linha, selecao);
@@ -345,7 +240,7 @@ void TF_eDoc::resolverNFSe(TQuery* selecao)
         try {
             exibirLog(QStringLiteral("NFSe ") + selecao->FieldByName(QStringLiteral("numero_documento")).AsString(), clBlack);
             exibirLog(QStringLiteral("Consultando primeira tentativa..."), clBlack);
-            QString resposta = ManagerGet(kCamposConsultaNFSe + QStringLiteral("&visao=TspdNFSe&Filtro=idintegracao=") + QString::number(qint64(id)));
+            QString resposta = ManagerGet(CaminhoConsultaNFSe() + QStringLiteral("&visao=TspdNFSe&Filtro=idintegracao=") + QString::number(qint64(id)));
             validaException(resposta);
             if (resposta.toUpper().contains(QStringLiteral("NENHUM"))) {
                 exibirLog(QStringLiteral("  NFSe não localizada..."), clBlack);

@@ -13,8 +13,32 @@ public:
                            std::function<void(TObject* Sender)> pProcedure);
     ~TF_eDocNFeCancelamento() override;
 
-    void FormDestroy(TObject* Sender);
+    // What the screen handed over: its selection (whose cached scratch columns the
+    // dialog edits), its sales parameters, and whether it serves billing.
+    TQuery* const vQ_NFeSelecionada;
+    TQuery* const vQ_ParametrosVendas;
+    const bool vTabRomaneioVisible;
+    // "Realizou Transferência dos Produtos Expedidos", checked by a finished transfer.
+    TCheckBox*& ckbRealizaTransferencia;
+
+    // Opening, in order: the fields cleared, the reader rows found and their scratch
+    // columns cleared, the company's parameters, the reason's controls, the selection
+    // narrowed to the reader rows, the transfer's controls.
+    void FormShow(TObject* Sender) override;
+    void FormDestroy(TObject* Sender) override;
+
+    // Some selected invoice's order has items shipped through the reader.
+    void verificaItensLeitor();
+    // Every selected row loses its reception and destination; the reader rows are counted.
+    void limparDocumentosComLeitor();
+    // The company's reception parameters and the panels they and the selection call for.
+    void carregarParametrosCancelamento();
+    // The reason, reception and destination as the controls give them.
+    void atribuiDadosCancelamento();
+    // Every transfer that "Novo Faturamento" calls for is done (else a warning, false).
+    bool verificaTransferenciaConcluida();
 
 private:
     std::function<void(TObject* Sender)> procedure_;
+    bool destruido_ = false;
 };

@@ -82,6 +82,9 @@ void TF_eDoc_Nativo::Monta()
     criarConsultasPosEnvio();
     criarConsultasDesfazer();
     criarConsultasCancelamento();
+    criarConsultasPagamentos();
+    criarConsultasSaida();
+    criarConsultasNFSe();
     LeDescricao();
     LigaEventos();
     DoCreate();
@@ -311,8 +314,9 @@ void TF_eDoc_Nativo::CriaConsultas()
               "    OR M.SEQUENCIAL_ROMANEIO = (SELECT R.SEQUENCIAL_ROMANEIO_MESTRE FROM NORVA_VEN.ROMANEIO R",
               "                                 WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio)",
               "    OR (M.ID_CTE_VIAGEM = :id_cte_viagem AND :id_cte_viagem > 0)"});
-    consulta(Q_ParametrosPlugBoleto, "Q_ParametrosPlugBoleto",
-             {"SELECT CI.NUMERO SEQUENCIAL_ROMANEIO FROM NORVA.CLAUSULA_IN CI WHERE CI.CHAVE = 13"});
+    Q_ParametrosPlugBoleto = new TQuery(this, kBaseEDocNativo);
+    Q_ParametrosPlugBoleto->Name(QStringLiteral("Q_ParametrosPlugBoleto"));
+    Q_ParametrosPlugBoleto->SQL.Assign(sqlParametrosPlugBoleto());
     Q_Parametros_NFCe_DBE = new TFDQuery(this);
     Q_Parametros_NFCe_DBE->Name(QStringLiteral("Q_Parametros_NFCe_DBE"));
     Q_Parametros_NFCe_DBE->DatabaseName(kBaseEDocNativo);
@@ -475,6 +479,7 @@ void TF_eDoc_Nativo::LigaEventos()
     btnCancela->OnClick = [this](TObject* s) { btnCancelaClick(s); };
     btnEncerra->OnClick = [this](TObject* s) { btnEncerraClick(s); };
     btnPreview->OnClick = [this](TObject* s) { btnPreviewClick(s); };
+    btnImprime->OnClick = [this](TObject* s) { btnImprimeClick(s); };
     btnReenvia->OnClick = [this](TObject* s) { btnReenviaClick(s); };
     btnExporta->OnClick = [this](TObject* s) { btnExportaClick(s); };
     btnInutiliza->OnClick = [this](TObject* s) { btnInutilizaClick(s); };

@@ -22,10 +22,13 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_Retorno.h"
+#include <functional>
 #include <memory>
 
 class TSelectFolderDialog;
 class TppReport;
+class TRpImage;
+class TRpLabel;
 class TApplication;
 class TQuery;
 struct TRegistroIntegracao;
@@ -40,6 +43,7 @@ class TcxGrid;
 class TSaveDialog;
 class TPopupMenu;
 class TMenuItem;
+class TCieloCheckout;
 
 // TStatusNFCe and TOrigemEnvio_Log are declared with the manager screen (U_eDoc.h).
 
@@ -173,16 +177,48 @@ public:
     void enviarXMLSafeTrace();
     void enviarIntegracaoMonitoramento();
     void enviar_nfeEpec_completo(TQuery* q);
-    // The payment side of billed loads: card pre-authorisations and captures, the Supplier
-    // Pay steps and the boletos of the invoices. A step that is not reached from this
-    // screen yet says so in the log and never stops the send or the resolve it follows.
+    // ---- the payment side of billed loads (U_eDoc_Nativo_Pagamentos.cpp): card
+    // pre-authorisations and captures, the Supplier Pay steps and the boletos of the
+    // invoices. A failing invoice is a red log line and the run goes on; only the
+    // Supplier Pay pre-authorisation check and its cancellation raise.
     void validarPreAutorizacoesSupplierPay();
     void validarPreAutorizacoesCartao();
+    void validarPreAutorizacaoCartao(TCieloCheckout& checkout);
     void enviarFaturamentoSupplierPay();
     void solicitarBoletosSupplierPay();
     void capturarTransacoesCartao();
     void cancelarFaturamentoSupplierPay(double id_nota_fiscal);
+    bool abrirSupplierPayClientes(int filtrarAutorizada);
+    void executarSupplierPayNotas(const char* procedimento, const QString& inicio, const QString& fim, bool voltaProcessamento);
     void gerarBoletosAposEnvio(TQuery* selecao);
+    QString buscarTipoRemessaBoleto();
+    bool verificaHomologacaoBoletosNotas();
+    void incluirBoletosPlugBoleto();
+    void abrirNotasPlugBoleto();
+    void abrirTitulosPlugBoleto();
+    void gerarNossoNumero(double titulo);
+    void solicitarBoletosPlugBoleto();
+    void fecharConsultasPlugBoleto();
+    void Q_NotasPlugBoletoBeforeOpen(TDataSet* DataSet);
+    void Q_NotaSaidaPlugBoletoBeforeOpen(TDataSet* DataSet);
+    void Visi(TDataSet* DataSet);
+    void Q_Obs_BancosBeforeOpen(TDataSet* DataSet);
+    void Q_SolicitaPlugBoletoBeforeOpen(TDataSet* DataSet);
+    static QStringList sqlParametrosPlugBoleto();
+    void criarConsultasPagamentos();
+    // The card checkout client of one card step (tests put their own).
+    static std::function<std::unique_ptr<TCieloCheckout>(TComponent*)> CriaCieloCheckout;
+    TQuery* Q_VendasCartao = nullptr;
+    TQuery* Q_HistoricoTransacaoCartao = nullptr;
+    TQuery* Q_SupplierPayClientes = nullptr;
+    TQuery* Q_SupplierNotaCancelamento = nullptr;
+    TQuery* Q_Documentos_Financeiros = nullptr;
+    TQuery* Q_HomologacaoBoletos = nullptr;
+    TQuery* Q_TipoRemessa = nullptr;
+    TQuery* Q_NotasPlugBoleto = nullptr;
+    TQuery* Q_NotaSaidaPlugBoleto = nullptr;
+    TQuery* Q_Obs_Bancos = nullptr;
+    TQuery* Q_SolicitaPlugBoleto = nullptr;
     TQuery* Q_ValePallet = nullptr;
     TQuery* Q_ValidaMonitoramentoInegracao = nullptr;
     std::unique_ptr<TppReport> ValePallet;
@@ -283,11 +319,82 @@ public:
     void gerenciaReenvioemailsNFSe(TQuery* selecao);
     void verificaSelecaoReenviarEmail(TQuery* selecao, bool pEnviandoAposAutorizacao);
     void gerenciaReenvioemails(TQuery* selecao, bool pEnviandoAposAutorizacao);
+    // Boletos of the selection's authorised invoices through the boleto form (0 send, 1 resend).
     void gerarBoletosNotas(TQuery* selecao, int operacao);
     void verificaSelecaoExportaXMLMDFe(TQuery* selecao);
     void verificaSelecaoExportaXMLCTe(TQuery* selecao);
     void verificaSelecaoExportaXml(TQuery* selecao);
     void gerenciaExportacao(TQuery* selecao, const QString& caminho);
+    // ---- service invoices through the manager (U_eDoc_Nativo_NFSe.cpp)
+    void criarConsultasNFSe();
+    QString cidadeNFSe();
+    QString cnpjNFSe();
+    void gerarNFSe(TNFe& nfe);
+    void gerarTX2ImpressoraNFSe(TNFe& nfe);
+    TRetornoManager lerRetornoNFSe(const QString& linha);
+    bool encontrouNFSe(const QString& retorno) const;
+    void atualizarSituacaoNFSe(const TRetornoManager& retorno);
+    void aplicarRetornoNFSe(const QString& linha);
+    QString consultarNFSePorHandle(const QString& handle);
+    QString consultarNFSePorIntegracao(const QString& id);
+    QString consultarNFSePorRps(const QString& cnpj, const QString& numero, const QString& serie);
+    QString consultarNFSeExistente(const QString& linha);
+    QString buscarHandleNFSe(double id);
+    void descartarNFSe(double id);
+    void enviarLoteNFSe(TQuery* selecao);
+    void resolverNFSe(TQuery* selecao);
+    void enviarEmailNFSe(double id, const QString& nome, const QString& numero, double entidade);
+    void verificaSelecaoReenviarEmailNFSe(TQuery* selecao);
+    void gerenciaEnvioemailsNFSe(TQuery* selecao);
+    TQuery* Q_DadosImpressaoNFSe = nullptr;
+    TQuery* Q_TagsNFSe = nullptr;
+    TQuery* Q_TagsNFSeBirigui = nullptr;
+    TQuery* Q_FaturaNFSe = nullptr;
+    TQuery* Q_ItensNFSeBirigui = nullptr;
+    // ---- output of invoices (U_eDoc_Nativo_Saida.cpp): e-mail, XML export, preview,
+    // printing, received documents and the conference report of what is not authorised
+    void criarConsultasSaida();
+    void enviarEmailNFe(const QString& chave, double id_nota_fiscal, double id_entidade, const QString& numero, const QString& nome,
+                        double codigo_empresa, const QString& xml, bool gravaLog);
+    QString caminhoModeloDanfe();
+    QString exportarDanfePDF(const QString& chave, const QString& xml);
+    void falhaExportacaoXml(const QString& mensagem);
+    void exportarXmlCTe(const QString& chave, const QString& caminho, const QString& xml);
+    void exportarXmlMDFe(const QString& chave, const QString& caminho, const QString& xml);
+    void exportarXML(const QString& chave, const QString& caminho, double id_nota_fiscal);
+    void exportarXMLNFSe(const QString& caminho, double id_nota_fiscal);
+    QString baixarPdfManager(const QString& caminho, const QString& arquivo);
+    QString caminhoImpressaoNFSe(TQuery* q) const;
+    QString xmlAutorizadoNFe(TQuery* q);
+    void mostrarConferencia(TppReport* relatorio, TQuery* documentos, TQuery* situacao, bool titulos);
+    void setarTitulosConferencia(const QString& primeiro, const QString& segundo, const QString& terceiro);
+    QString obterImpressoraDFe();
+    void btnImprimeClick(TObject* Sender);
+    void imprimeFacade();
+    void avisarResultadoImpressao(const QStringList& recusados, bool imprimiu);
+    void imprimirMDFeSelecionados();
+    void imprimirCTeSelecionados();
+    void imprimirNFeSelecionadas();
+    TppReport* montarRelatorioConferencia(const QString& nome, TQuery* documentos, bool servico);
+    void RelatorioBeforePrint(TRpImage* logo);
+    void RelatorioNFSeBeforePrint(TRpImage* logo);
+    void ppGroupHeaderBand2BeforePrint(TObject* Sender);
+    void ppDetailBand2BeforePrint(TObject* Sender);
+    void ppGroupHeaderBand9BeforePrint(TObject* Sender);
+    void ppDetailBand19BeforePrint(TObject* Sender);
+    TQuery* Q_email = nullptr;
+    TQuery* Q_DanfeConferencia = nullptr;
+    TQuery* Q_DanfeConferenciaNFSe = nullptr;
+    TQuery* Q_DanfeConferenciaItem = nullptr;
+    TQuery* Q_DanfeConferenciaFatura = nullptr;
+    TQuery* Q_XmlDFe = nullptr;
+    TppReport* Relatorio = nullptr;
+    TppReport* RelatorioNFSe = nullptr;
+    TRpLabel* ppLabelTituloDocumento = nullptr;
+    TRpLabel* ppLabelTituloPara = nullptr;
+    TRpLabel* ppLabelTituloConferencia = nullptr;
+    // The PDF files of one preview, merged in selection order.
+    QStringList sDanfes;
     void EnviarEmailTransportadora(TQuery* selecao);
     void enviarArquivosExpedicao(TQuery* selecao);
 

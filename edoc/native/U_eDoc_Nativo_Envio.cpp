@@ -220,6 +220,12 @@ void TF_eDoc_Nativo::enviarLoteNFe(TQuery* selecao, TRetornoManager& retorno)
         throw Exception(ExceptionText(e));
     }
     LiberaXmlRecibo(recibo);
+    // The recipients get the invoices just authorised: the selection is read again for the
+    // situations and XML the send has written.
+    selecao->Close();
+    selecao->Open();
+    verificaSelecaoReenviarEmail(selecao, true);
+    gerenciaReenvioemails(selecao, true);
 }
 
 void TF_eDoc_Nativo::enviarNFe(const QString& id, TRetornoManager& retorno)

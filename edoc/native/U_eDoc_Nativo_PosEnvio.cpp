@@ -130,38 +130,6 @@ void TF_eDoc_Nativo::enviarIntegracaoMonitoramento()
     exibirLog(QStringLiteral("A integração de monitoramento de viagem ainda não está disponível nesta tela."), clRed);
 }
 
-// The card acquirer's pre-authorisations, the Supplier Pay service and the boletos are
-// not reached from this screen yet: each step tells so in the log, and the send or the
-// resolve it belongs to goes on.
-void TF_eDoc_Nativo::validarPreAutorizacoesSupplierPay()
-{
-    exibirLog(QStringLiteral("A validação das pré-autorizações Supplier Pay ainda não está disponível nesta tela."), clRed);
-}
-void TF_eDoc_Nativo::validarPreAutorizacoesCartao()
-{
-    exibirLog(QStringLiteral("A validação das pré-autorizações de cartão ainda não está disponível nesta tela."), clRed);
-}
-void TF_eDoc_Nativo::enviarFaturamentoSupplierPay()
-{
-    exibirLog(QStringLiteral("O envio do faturamento ao Supplier Pay ainda não está disponível nesta tela."), clRed);
-}
-void TF_eDoc_Nativo::solicitarBoletosSupplierPay()
-{
-    exibirLog(QStringLiteral("A solicitação de boletos ao Supplier Pay ainda não está disponível nesta tela."), clRed);
-}
-void TF_eDoc_Nativo::capturarTransacoesCartao()
-{
-    exibirLog(QStringLiteral("A captura das transações de cartão ainda não está disponível nesta tela."), clRed);
-}
-void TF_eDoc_Nativo::cancelarFaturamentoSupplierPay(double)
-{
-    exibirLog(QStringLiteral("O cancelamento do faturamento no Supplier Pay ainda não está disponível nesta tela."), clRed);
-}
-void TF_eDoc_Nativo::gerarBoletosAposEnvio(TQuery*)
-{
-    exibirLog(QStringLiteral("A emissão dos boletos das notas ainda não está disponível nesta tela."), clRed);
-}
-
 void TF_eDoc_Nativo::criarConsultasPosEnvio()
 {
     Q_ValePallet = new TQuery(this, QStringLiteral("Data_Base"));

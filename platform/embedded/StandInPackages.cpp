@@ -1301,6 +1301,17 @@ void RegisterPackageProcedures()
     RegisterProcedure(QStringLiteral("NORVA_NFE.PKG_NOTA_FISCAL.ATUALIZA_LINHA_DIGITAVEL"), AtualizaLinhaDigitavel);
     RegisterProcedure(QStringLiteral("NORVA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE"), AtualizaHistCreditoCliente);
     RegisterProcedure(QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO"), GeraNossoNumero);
+    // The Supplier Pay package talks to the credit service, which is not here: the checks,
+    // the billing and the boleto request are accepted as they are, and a cancelled
+    // billing is marked on the invoice as the package does.
+    for (const char* passo : {"REVALIDARPREAUTORIZACAO", "ENVIARFATURAMENTO", "SOLICITARBOLETOS"})
+        RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_SUPPLIER_PAY.") + QLatin1String(passo),
+                          [passo](ProcedureCall& c) { ArgCount(c, 1, 1, passo); });
+    RegisterProcedure(QStringLiteral("NORVA_VEN.PKG_SUPPLIER_PAY.CANCELARFATURAMENTO"), [](ProcedureCall& c) {
+        ArgCount(c, 1, 1, "CANCELARFATURAMENTO");
+        X(c.db, QStringLiteral("UPDATE NORVA_NFE.NOTA_FISCAL SET SUPPLIER_PAY_DATA_CANCELADA = SYSDATE WHERE ID_NOTA_FISCAL = :ID"),
+          {{QStringLiteral("ID"), Variant(ArgNum(c, 0, "Nota"))}});
+    });
     RegisterProcedure(QStringLiteral("RAISE_APPLICATION_ERROR"), RaiseApplicationError);
     // The demo's purchase invoices keep no cost distribution of their own: a title of one
     // keeps the rows it has.

@@ -316,6 +316,94 @@ QString TCieloCheckout::ExcluirLinkPagamento(const QString& AIdPedido, QString& 
     return Executa(op, AIdPedido, AJsonRetorno);
 }
 
+namespace {
+
+// One row of the order's card history.
+struct TEventoCartaoCheckout {
+    double pedido = 0;
+    QString operacao;
+    int status = 0;
+    double valor = 0;
+    QString bandeira;
+    QString codigoAutorizacao;
+    TDateTime vigencia;
+};
+
+void GravaEventoCartaoCheckout(const TEventoCartaoCheckout& e)
+{
+    const double id = ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO"));
+    auto h = Prepara(QStringLiteral(
+        "insert into NORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO,\n"
+        " DATA, DATA_EVENTO, STATUS, VALOR, BANDEIRA, CODIGO_AUTORIZACAO, VIGENCIA_AUTORIZACAO)\n"
+        "values (:ID_HISTORICO_TRANSACAO_CARTAO, :SEQUENCIAL_PEDIDO, :OPERACAO, SYSDATE, SYSDATE, :STATUS, :VALOR, :BANDEIRA,\n"
+        " :CODIGO_AUTORIZACAO, :VIGENCIA_AUTORIZACAO)"));
+    h->ParamByName(QStringLiteral("ID_HISTORICO_TRANSACAO_CARTAO")).AsFloat(id);
+    h->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(e.pedido);
+    h->ParamByName(QStringLiteral("OPERACAO")).AsString(e.operacao);
+    h->ParamByName(QStringLiteral("STATUS")).AsInteger(e.status);
+    h->ParamByName(QStringLiteral("VALOR")).AsFloat(e.valor);
+    h->ParamByName(QStringLiteral("BANDEIRA")).AsString(e.bandeira);
+    h->ParamByName(QStringLiteral("CODIGO_AUTORIZACAO")).AsString(e.codigoAutorizacao);
+    TParam& v = h->ParamByName(QStringLiteral("VIGENCIA_AUTORIZACAO"));
+    v.DataType(ftDateTime);
+    if (e.vigencia.Days() > 0) v.AsDateTime(e.vigencia);
+    else v.Clear();
+    h->ExecSQL();
+}
+
+// The total of the order's titles, else the amount last sent for card payment.
+double ValorNotaCheckout(const TQuery& p)
+{
+    return p.FieldByName(QStringLiteral("VALOR_TITULOS")).IsNull() ? Numero(p, "VALOR_ENVIADO") : Numero(p, "VALOR_TITULOS");
+}
+
+QString OrderNumberCheckout(const TQuery& p, QString& recusa)
+{
+    if (Texto(p, "ORDER_NUMBER_LINK").isEmpty()) recusa = QStringLiteral("Order Number Checkout Cielo não localizado, Verifique.");
+    return Texto(p, "ORDER_NUMBER_LINK");
+}
+
+} // namespace
+
+void TCieloCheckout::ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno, QString& AResultado)
+{
+    static const TOperacao op{"ConsultarPagamentoCheckoutOrderNumber", "GET", OrderNumberCheckout,
+                              [](TCieloCheckout&, const TQuery& p, const QString& resposta) {
+                                  TEventoCartaoCheckout e;
+                                  e.pedido = Numero(p, "SEQUENCIAL_PEDIDO");
+                                  e.operacao = QStringLiteral("F");
+                                  e.status = getCamposJsonString(resposta, QStringLiteral("payment_status")).toInt();
+                                  e.valor = getCamposJsonString(resposta, QStringLiteral("amount")).toDouble() / 100.0;
+                                  e.bandeira = getCamposJsonString(resposta, QStringLiteral("payment_method_brand"));
+                                  e.codigoAutorizacao = getCamposJsonString(resposta, QStringLiteral("authorization_code"));
+                                  // A pre-authorisation that is not captured lapses 15 days after it was made.
+                                  const QDateTime criada = QDateTime::fromString(
+                                      getCamposJsonString(resposta, QStringLiteral("created_date")).left(19), Qt::ISODate);
+                                  if (criada.isValid()) e.vigencia = TDateTime::FromQDateTime(criada.addDays(15));
+                                  GravaEventoCartaoCheckout(e);
+                              }};
+    AResultado = Executa(op, AIdPedido, AJsonRetorno);
+}
+
+QString TCieloCheckout::CapturarTransacao(const QString& AIdPedido)
+{
+    static const TOperacao op{"CapturarTransacao", "PUT",
+                              [](const TQuery& p, QString& recusa) {
+                                  const QString numero = OrderNumberCheckout(p, recusa);
+                                  return numero + QStringLiteral("/capture?amount=") + Centavos(ValorNotaCheckout(p));
+                              },
+                              [](TCieloCheckout&, const TQuery& p, const QString&) {
+                                  TEventoCartaoCheckout e;
+                                  e.pedido = Numero(p, "SEQUENCIAL_PEDIDO");
+                                  e.operacao = QStringLiteral("P");
+                                  e.status = 2;
+                                  e.valor = ValorNotaCheckout(p);
+                                  GravaEventoCartaoCheckout(e);
+                              }};
+    QString json;
+    return Executa(op, AIdPedido, json);
+}
+
 // A cancelled card event on the order's history ('C', status 5).
 void TCieloCheckout::RegistraHistorico(double pedido, double valor)
 {

@@ -35,6 +35,14 @@ public:
     virtual QString CancelarTransacao(const QString& AIdPedido, QString& AJsonRetorno);
     // Deletes the order's payment link at the acquirer and clears it on the order.
     virtual QString ExcluirLinkPagamento(const QString& AIdPedido, QString& AJsonRetorno);
+    // The payment of the order's checkout ("ORDER_NUMBER_LINK"), recorded on the order's
+    // card history as an 'F' row: its status ("payment_status"), the amount in cents, the
+    // brand and the time until which a pre-authorisation holds (15 days after its
+    // creation). AResultado is "OK" or what stopped it.
+    virtual void ConsultarPagamentoCheckoutOrderNumber(const QString& AIdPedido, QString& AJsonRetorno, QString& AResultado);
+    // Captures the order's pre-authorised transaction for the total of the invoice's
+    // titles; recorded on the card history ('P', status 2). "OK" or what stopped it.
+    virtual QString CapturarTransacao(const QString& AIdPedido);
 
     // The value, as text, of the first pair named `value` (any case) whose value is not
     // an object or an array, searched depth first through nested objects and the first

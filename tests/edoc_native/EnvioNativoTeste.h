@@ -5,6 +5,34 @@
 #include "NativoTeste.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/CxGrid.h"
+#include "services/integrations/U_CieloCheckout.h"
+
+// The card checkout as the acquirer answers it in a test: every call is recorded, the
+// results are the test's.
+struct TCheckoutRoteiroNativo {
+    QString consulta = QStringLiteral("OK");
+    QString captura = QStringLiteral("OK");
+    QStringList chamadas;
+};
+
+class TCieloCheckoutNativoTeste : public TCieloCheckout {
+public:
+    TCieloCheckoutNativoTeste(TComponent* dono, TCheckoutRoteiroNativo& roteiro) : TCieloCheckout(dono), roteiro_(roteiro) {}
+    void ConsultarPagamentoCheckoutOrderNumber(const QString& pedido, QString& json, QString& resultado) override
+    {
+        roteiro_.chamadas << QStringLiteral("consulta ") + pedido;
+        json = QStringLiteral("{}");
+        resultado = roteiro_.consulta;
+    }
+    QString CapturarTransacao(const QString& pedido) override
+    {
+        roteiro_.chamadas << QStringLiteral("captura ") + pedido;
+        return roteiro_.captura;
+    }
+
+private:
+    TCheckoutRoteiroNativo& roteiro_;
+};
 
 inline const QString kChaveEnvioNativo = QStringLiteral("35261211444777000161550010000015011000150018");
 
@@ -26,12 +54,12 @@ protected:
             ScriptRows linhas;
             for (int i = 0; i < quantidade_; ++i)
                 linhas.push_back({7001.0 + i, 1.0, 1.0, 1501.0 + i, situacao_, i == 0 ? Variant(chave_) : Variant(Null), 0, 1,
-                                  recibo_.isEmpty() ? Variant(Null) : Variant(recibo_), Variant(Null)});
+                                  recibo_.isEmpty() ? Variant(Null) : Variant(recibo_), Variant(Null), Variant(Null)});
             return ScriptAnswer::MakeRows({Col("id_nota_fiscal", ftFloat), Col("CODIGO_EMPRESA", ftFloat), Col("serie", ftFloat),
                                            Col("numero_documento", ftFloat), Col("situacao", ftString, 1),
                                            Col("chave_acesso", ftString, 44), Col("tipo_documento", ftInteger),
                                            Col("forma_emissao", ftInteger), Col("numero_recibo", ftString, 20),
-                                           Col("arquivo_nfe", ftMemo)},
+                                           Col("arquivo_nfe", ftMemo), Col("linha_digitavel", ftString, 200)},
                                           linhas);
         });
         db_->OnContaining(QStringLiteral("AND NVL(NF.SITUACAO, ' ') <> :situacao")).Do([this](const ExecutedStatement& st) {
@@ -62,9 +90,38 @@ protected:
             return ScriptAnswer::MakeRows({Col("descricao_situacao", ftString, 100)},
                                           {{s == QStringLiteral("A") ? QStringLiteral("Autorizada") : QStringLiteral("Situação ") + s}});
         });
+        criaCheckoutAnterior_ = TF_eDoc_Nativo::CriaCieloCheckout;
+        TF_eDoc_Nativo::CriaCieloCheckout = [this](TComponent* dono) -> std::unique_ptr<TCieloCheckout> {
+            return std::make_unique<TCieloCheckoutNativoTeste>(dono, checkout_);
+        };
         for (const char* passo : {"UPDATE NORVA_NFE.NOTA_FISCAL SET situacao", "validaregratransportadora", "numero_recibo = :pNumeroRecibo",
                                   "SET arquivo_nfe", "SET arquivo_tx2", "SETARFORMAEMISSAO", "denegar_nfe_facade"})
             db_->OnContaining(QString::fromLatin1(passo)).Affects(1);
+    }
+
+    void TearDown() override
+    {
+        TF_eDoc_Nativo::CriaCieloCheckout = criaCheckoutAnterior_;
+        NativoTeste::TearDown();
+    }
+
+    // The first selected invoice is paid by card (order 3001, pre-authorised for its total
+    // of 100,00) and its customer is analysed by Supplier Pay.
+    void PagamentosComUmaNota()
+    {
+        db_->OnDataSet(QStringLiteral("Q_VendasCartao")).Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows({Col("ID_NOTA_FISCAL", ftFloat), Col("DOCUMENTO", ftString, 30), Col("SEQUENCIAL_PEDIDO", ftFloat),
+                                           Col("TIPO_INTEGRACAO_API", ftInteger), Col("VALOR_TOTAL", ftFloat)},
+                                          vendasCartao_);
+        });
+        db_->OnDataSet(QStringLiteral("Q_HistoricoTransacaoCartao")).Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows({Col("VIGENCIA_AUTORIZACAO", ftDateTime), Col("VALOR", ftFloat), Col("STATUS", ftInteger),
+                                           Col("DESCRICAO_STATUS", ftString, 30)},
+                                          {historico_});
+        });
+        db_->OnDataSet(QStringLiteral("Q_SupplierPayClientes"))
+            .Returns({Col("ID_NOTA_FISCAL", ftFloat), Col("documento", ftString, 30)}, {{7001.0, "NFE 1501"}});
+        db_->OnContaining(QStringLiteral("NORVA_VEN.pkg_supplier_pay.")).Affects(0);
     }
 
     // The screen with its NF-e tab shown and the clock that the waits go through.
@@ -104,6 +161,10 @@ protected:
     QString chave_ = kChaveEnvioNativo;
     QString recibo_;
     std::vector<double> foraDoEstado_;
+    TCheckoutRoteiroNativo checkout_;
+    std::function<std::unique_ptr<TCieloCheckout>(TComponent*)> criaCheckoutAnterior_;
+    ScriptRows vendasCartao_{{7001.0, "NFE 1501", 3001.0, 1, 100.0}};
+    std::vector<Variant> historico_{Variant(Null), 100.0, 7, "Autorizado"};
 };
 
 // The colour of the first log line that holds `parte`; clWhite when none does.

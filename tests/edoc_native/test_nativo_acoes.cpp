@@ -11,14 +11,15 @@ TEST_F(AcoesNativo, EachButtonRoutesToTheVisibleTabsKind)
     struct Caso {
         const char* aba;
         Botao botao;
-        const char* esperado;  // the refusal raised or logged, or the NF-e warning (the NF-e cancellation checks its selection first)
+        const char* esperado;  // the refusal raised or logged, or the warning of the empty selection
     };
     quantidade_ = 0;
     for (const Caso& c : {Caso{"MDFe", Envia, "de envio de MDF-e"}, Caso{"MDFe", Resolve, "de resolução de MDF-e"},
                           Caso{"MDFe", Cancela, "de cancelamento de MDF-e"}, Caso{"CTe", Envia, "de envio de CT-e"},
                           Caso{"CTe", Resolve, "de resolução de CT-e"}, Caso{"CTe", Cancela, "de cancelamento de CT-e"},
-                          Caso{"Viagem", Envia, "de envio de CT-e"}, Caso{"NFSe", Envia, "de envio de NFS-e"},
-                          Caso{"NFSe", Resolve, "de resolução de NFS-e"}, Caso{"NFSe", Cancela, "Atenção! Selecione uma nota para prosseguir! "},
+                          Caso{"Viagem", Envia, "de envio de CT-e"}, Caso{"NFSe", Envia, "Atenção! Selecione uma nota para prosseguir! "},
+                          Caso{"NFSe", Resolve, "Atenção! Selecione uma nota para prosseguir! "},
+                          Caso{"NFSe", Cancela, "Atenção! Selecione uma nota para prosseguir! "},
                           Caso{"NFe", Envia, "Atenção! Selecione uma nota para prosseguir! "},
                           Caso{"NFe", Resolve, "Atenção! Selecione uma nota para prosseguir! "},
                           Caso{"NFe", Cancela, "Atenção! Selecione uma nota para prosseguir! "},
@@ -122,7 +123,7 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
         Botao botao;
         const char* pergunta; // the confirmation asked, or none
         int resposta;
-        const char* esperado; // the operation reached, or none
+        const char* esperado; // the operation reached ("=" and a text: what it wrote), or none
     };
     const Caso casos[] = {
         {"MDFe", Encerra, "Deseja realmente Encerrar esta(s) MDFe(s)?", mrYes, "de encerramento de MDF-e"},
@@ -131,15 +132,24 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
         {"CTe", Preview, nullptr, 0, "de visualização de CT-e"},
         {"Viagem", Preview, nullptr, 0, "de visualização de CT-e"},
         {"MDFe", Preview, nullptr, 0, "de visualização de MDF-e"},
-        {"NFSe", Preview, nullptr, 0, "de visualização de NFS-e"},
-        {"NFe", Preview, nullptr, 0, "de visualização de DANFE"},
+        {"NFSe", Preview, nullptr, 0, nullptr},
+        {"NFe", Preview, nullptr, 0, "=Buscando documentos eletrônicos..."},
         {"MDFe", Reenvia, nullptr, 0, "de e-mail de MDF-e"},
         {"CTe", Reenvia, nullptr, 0, "de e-mail de CT-e"},
-        {"NFSe", Reenvia, nullptr, 0, "de e-mail de NFS-e"},
-        {"NFe", Reenvia, nullptr, 0, "de e-mail de NF-e"},
+        {"NFSe", Reenvia,
+         "Para a(s) NFSe(s) 1501 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes Autorizadas ou "
+         "Canceladas! ",
+         mrOk, "=Operation aborted"},
+        {"NFe", Reenvia,
+         "Para a(s) nota(s) 1501 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais "
+         "Autorizadas ou Canceladas! ",
+         mrOk, "=Operation aborted"},
         {"MDFe", Exporta, nullptr, 0, "de exportação de MDF-e"},
         {"CTe", Exporta, nullptr, 0, "de exportação de CT-e"},
-        {"NFSe", Exporta, nullptr, 0, "de exportação de XML"},
+        {"NFSe", Exporta,
+         "A(s) nota(s) 1501 selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas ou "
+         "Canceladas! ",
+         mrOk, "=Operation aborted"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.aba) + " " + std::to_string(int(c.botao)) + " " + std::to_string(c.resposta));
@@ -165,7 +175,10 @@ TEST_F(AcoesNativo, TheOtherButtonsAskFirstAndRouteByTab)
         }
         dialogs_.VerifyAllUsed();
         const QString visto = falha + Log(*f);
-        if (c.esperado)
+        // "=" and a text: what the operation reached wrote or raised.
+        if (c.esperado && c.esperado[0] == '=')
+            EXPECT_TRUE(visto.contains(QString::fromUtf8(c.esperado + 1))) << visto.toStdString();
+        else if (c.esperado)
             EXPECT_TRUE(visto.contains(QStringLiteral("A operação ") + QString::fromUtf8(c.esperado) + QStringLiteral(" ainda não está disponível")))
                 << visto.toStdString();
         else

@@ -5,6 +5,7 @@
 #include "EnvioNativoTeste.h"
 #include "edoc/native/U_eDocNFeCancelamento.h"
 #include "platform/ui/StdCtrls.h"
+#include "shipping/U_ExportacaoProdutosExpedidos.h"
 #include "support/SalvaTela.h"
 #include <QtWidgets/QWidget>
 #include <functional>
@@ -299,8 +300,8 @@ protected:
         db_->OnDataSet(QStringLiteral("Q_NFeSelecionada")).Do([this](const ExecutedStatement&) {
             ScriptRows linhas;
             for (int i = 0; i < quantidade_; ++i)
-                linhas.push_back({7001.0 + i, 1.0, 1501.0 + i, "A", kChaveEnvioNativo, 0, 1, 0, Variant(Null), Variant(Null), 0, 3001.0 + i,
-                                  5001.0 + i});
+                linhas.push_back({7001.0 + i, 1.0, 1501.0 + i, "A", kChaveEnvioNativo, 0, 1, i < int(leitor_.size()) ? leitor_[i] : 0,
+                                  Variant(Null), Variant(Null), 0, 3001.0 + i, 5001.0 + i});
             return ScriptAnswer::MakeRows({Col("id_nota_fiscal", ftFloat), Col("CODIGO_EMPRESA", ftFloat), Col("numero_documento", ftFloat),
                                            Col("situacao", ftString, 1), Col("chave_acesso", ftString, 44), Col("tipo_documento", ftInteger),
                                            Col("forma_emissao", ftInteger), Col("qtd_itens_leitor", ftInteger),
@@ -311,23 +312,31 @@ protected:
         });
     }
     // The screen's cancellation with the dialog answered by `responde`.
-    void Cancela(const std::function<void(TF_eDocNFeCancelamento&)>& responde)
+    // From billing (the load-list tab visible) the dialog may ask about the shipped goods.
+    void Cancela(const std::function<void(TF_eDocNFeCancelamento&)>& responde, bool romaneio = false)
     {
         auto f = TelaEnvio();
         f->spdNFe->DiretorioXmlDestinatario = pasta_.filePath(QStringLiteral("xml"));
         f->abrirParametros();
+        f->TabSheetRomaneio->TabVisible(romaneio);
         Selecao(*f);
         modal_.On(QStringLiteral("TF_eDocNFeCancelamento"), [&](TForm& form) {
             auto& d = dynamic_cast<TF_eDocNFeCancelamento&>(form);
             EXPECT_EQ(d.Caption(), QStringLiteral("Cancelamento"));
-            EXPECT_FALSE(d.pnlMotivoCancelamento->Visible()) << "not opened from billing: only the justification";
+            EXPECT_EQ(d.vQ_NFeSelecionada, f->Q_NFeSelecionada);
+            EXPECT_EQ(d.vTabRomaneioVisible, romaneio);
+            if (!romaneio) EXPECT_FALSE(d.pnlMotivoCancelamento->Visible()) << "not opened from billing: only the justification";
             responde(d);
             return d.ModalResult();
         });
+        tela_ = f.get();
         f->gerenciaCancelamento(f->Q_NFeSelecionada);
         // The dialog's last report, when it went, is never a confirmation.
         EXPECT_FALSE(f->contextoCancelamento.cancelamento_nota);
+        tela_ = nullptr;
     }
+    std::vector<int> leitor_;  // qtd_itens_leitor of each selected row
+    TF_eDoc_Nativo* tela_ = nullptr;
 };
 
 } // namespace
@@ -371,6 +380,248 @@ TEST_F(DialogoCancelamentoNativo, LeavingTheDialogCancelsNothing)
         d.B_Sair->Click();
     });
     EXPECT_TRUE(Situacoes().empty());
+    EXPECT_EQ(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), nullptr);
+    EXPECT_EQ(sefaz_.Contagem(QStringLiteral("CancelarNFeEvento")), 0);
+}
+
+// ---------------------------------------------------------------- shipped through the reader
+
+namespace {
+
+// Invoices whose orders were shipped through the reader, cancelled from billing: the
+// dialog asks for the reason and the reception or destination order, and moves the
+// shipped lots through the transfer form.
+class DialogoLeitorNativo : public DialogoCancelamentoNativo {
+protected:
+    void SetUp() override
+    {
+        DialogoCancelamentoNativo::SetUp();
+        if (HasFatalFailure()) return;
+        EventoRegistrado();
+        sefaz_.Falha(QStringLiteral("ConsultarNF"), QStringLiteral("EspdManNFeException: sem resposta"));
+        db_->OnDataSet(QStringLiteral("Q_ParametrosCancelamento")).Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows({Col("EXIGE_RECEPCAO_CANCELAMENTO", ftInteger), Col("REALIZA_RECEPCAO_AUTO", ftInteger)},
+                                          {{exigeRecepcao_, 0}});
+        });
+        db_->OnDataSet(QStringLiteral("Q_ValidaRecepcaoFisica")).Do([this](const ExecutedStatement&) {
+            return ScriptAnswer::MakeRows({Col("QTDE", ftInteger)}, {{recepcaoEncerrada_ ? 1 : 0}});
+        });
+        db_->OnDataSet(QStringLiteral("Q_SituacaoPedido"))
+            .Returns({Col("TOTAL", ftInteger), Col("EXPEDIDO", ftInteger), Col("EXPEDIDO_PEDIDO", ftInteger),
+                      Col("EXPEDIDO_PEDIDO_ATUAL", ftInteger)},
+                     {{1, 0, 0, 0}});
+        // The transfer form finds both orders.
+        db_->OnContaining(QStringLiteral("SELECT c.razao_social, p.codigo_empresa FROM NORVA_VEN.PEDIDO p"))
+            .Returns({Col("RAZAO_SOCIAL", ftString, 60), Col("CODIGO_EMPRESA", ftFloat)}, {{"Cliente Demo", 1.0}});
+        // An undo fails when the destination order keeps boxes of a similar product.
+        db_->OnDataSet(QStringLiteral("Q_Verifica_Similar")).Do([this](const ExecutedStatement&) {
+            ScriptRows linhas;
+            if (desfazerFalha_) linhas.push_back({1});
+            return ScriptAnswer::MakeRows({Col("1", ftInteger)}, linhas);
+        });
+        db_->OnContaining(QStringLiteral("SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO_LOTE T, NORVA_VEN.ITEM_PEDIDO I")).Returns({Col("1", ftInteger)},
+                                                                                                                   {{1}});
+    }
+    // The transfer form shown for a transfer: which orders it was given.
+    void EsperaTransferencia()
+    {
+        modal_.On(QStringLiteral("TF_ExportacaoProdutosExpedidos"), [this](TForm& form) {
+            auto& t = dynamic_cast<TF_ExportacaoProdutosExpedidos&>(form);
+            transferencias_ << t.nedtPedOrigem->Text() + QStringLiteral(">") + t.nedtPedDestino->Text();
+            return mrOk;
+        });
+    }
+    int Composicoes() { return db_->Count(QStringLiteral("NVL(NORVA_MAT.COMPOSICAO_VIRTUAL(P.CODIGO_MATERIAL), 0) COMPOSICAO_VIRTUAL")); }
+    std::vector<const ExecutedStatement*> Canceladas() { return db_->FindAll(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")); }
+
+    int exigeRecepcao_ = 1;
+    bool recepcaoEncerrada_ = false;
+    bool desfazerFalha_ = false;
+    QStringList transferencias_;
+};
+
+const QString kRestaramItensNativo = QStringLiteral(
+    "Não é possível prosseguir com o Cancelamento porque restaram itens da expedição pra serem transferidos para o Pedido de Destino! "
+    "Por favor, clique novamente em \"Transferência Expedição");
+
+} // namespace
+
+// One invoice of two shipped through the reader, the reception required: the single
+// fields, the selection narrowed to it; an empty reception and one not closed for this
+// invoice are refused, a closed one goes to the cancellation.
+TEST_F(DialogoLeitorNativo, OneReaderInvoiceNeedsAClosedReceptionOfItsOwn)
+{
+    quantidade_ = 2;
+    leitor_ = {1, 0};
+    Cancela(
+        [this](TF_eDocNFeCancelamento& d) {
+            EXPECT_TRUE(d.vExistePedidoItensLeitor);
+            EXPECT_EQ(d.vQtdNfeSelecComLeitor, 1);
+            EXPECT_TRUE(d.pnlMotivoCancelamento->Visible());
+            EXPECT_TRUE(d.pnlRecepcaoFisica->Visible());
+            EXPECT_TRUE(d.edtRecepcaoFisica->Enabled());
+            EXPECT_TRUE(d.pnlPedidoDestino->Visible());
+            EXPECT_FALSE(d.pnlDocumentosItensLeitor->Visible());
+            EXPECT_TRUE(d.vQ_NFeSelecionada->Filtered());
+            EXPECT_EQ(d.vQ_NFeSelecionada->RecordCount(), 1) << "only the invoice with reader items";
+            d.MemoJustificativaCancelamento->Text(QStringLiteral("Cliente desistiu da compra"));
+            dialogs_.Expect(QStringLiteral("ATENÇÃO! Para o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física "
+                                           "encerrada e a mesma se encontra sem preenchimento! Por favor, verifique!"));
+            EXPECT_THROW(d.SpeedButton3->Click(), EAbort);
+            d.edtRecepcaoFisica->Text(QStringLiteral("77"));
+            dialogs_.Expect(QStringLiteral("Não é possível cancelar a Nota porque a Recepção Física informada não foi Encerrado! Por favor, "
+                                           "verifique!"));
+            EXPECT_THROW(d.edtRecepcaoFisicaExit(d.edtRecepcaoFisica), EAbort);
+            const ExecutedStatement* conta = db_->FindLast(QStringLiteral("NORVA_VEN.RECEPCAO_PRODUTO"));
+            ASSERT_NE(conta, nullptr);
+            EXPECT_EQ(conta->Param(QStringLiteral("SEQUENCIAL_NOTA")).ToDouble(), 5001.0);
+            EXPECT_EQ(conta->Param(QStringLiteral("ID_RECEPCAO_PRODUTO")).ToDouble(), 77.0);
+            recepcaoEncerrada_ = true;
+            d.edtRecepcaoFisicaExit(d.edtRecepcaoFisica);
+            d.SpeedButton3->Click();
+            EXPECT_FALSE(d.vQ_NFeSelecionada->Filtered());
+        },
+        true);
+    const auto canceladas = Canceladas();
+    ASSERT_EQ(canceladas.size(), 2u) << "both selected invoices";
+    EXPECT_EQ(canceladas[0]->Param(QStringLiteral("motivo_cancelamento")).ToString(), QStringLiteral("D"));
+    EXPECT_EQ(canceladas[0]->Param(QStringLiteral("id_recepcao_fisica")).ToInt(), 77);
+}
+
+// "Novo Faturamento" for one invoice: its own order is refused as the destination;
+// another order's transfer checks the box and the cancellation names that order.
+TEST_F(DialogoLeitorNativo, TheOwnOrderIsRefusedAndATransferToAnotherMarksTheBox)
+{
+    quantidade_ = 1;
+    leitor_ = {1};
+    exigeRecepcao_ = 0;
+    EsperaTransferencia();
+    Cancela(
+        [this](TF_eDocNFeCancelamento& d) {
+            d.rdbNovoFaturamento->Checked(true);
+            EXPECT_TRUE(d.edtPedidoDestino->Enabled());
+            EXPECT_TRUE(d.btnTranferenciaExpedicao->Visible());
+            EXPECT_TRUE(d.pnlRealizouTransferencia->Visible());
+            d.MemoJustificativaCancelamento->Text(QStringLiteral("Pedido faturado para o cliente errado"));
+            dialogs_.Expect(QStringLiteral("ATENÇÃO! Para o motivo \"Novo Faturamento\" é obrigatório informar uma Pedido de Destino e o mesmo "
+                                           "se encontra sem preenchimento! Por favor, verifique!"));
+            EXPECT_THROW(d.SpeedButton3->Click(), EAbort);
+            d.edtPedidoDestino->Text(QStringLiteral("3001"));
+            dialogs_.Expect(QStringLiteral("O Pedido de Destino informado não pode ser o mesmo que o Pedido Origem! "));
+            d.edtPedidoDestinoExit(d.edtPedidoDestino);
+            EXPECT_EQ(d.oldPedido, 0.0);
+            d.edtPedidoDestino->Text(QStringLiteral("4100"));
+            d.edtPedidoDestinoExit(d.edtPedidoDestino);
+            EXPECT_EQ(d.oldPedido, 4100.0);
+            // Not transferred yet: OK waits for it.
+            dialogs_.Expect(QStringLiteral("ATENÇÃO!\r") + kRestaramItensNativo + QStringLiteral("."));
+            d.SpeedButton3->Click();
+            EXPECT_FALSE(d.vConfirma);
+            dialogs_.Expect(QStringLiteral("Transferência Concluída"));
+            d.btnTranferenciaExpedicao->Click();
+            EXPECT_TRUE(d.ckbRealizaTransferencia->Checked());
+            d.SpeedButton3->Click();
+            EXPECT_TRUE(d.vConfirma);
+        },
+        true);
+    EXPECT_EQ(transferencias_, QStringList{"3001>4100"});
+    const auto canceladas = Canceladas();
+    ASSERT_EQ(canceladas.size(), 1u);
+    EXPECT_EQ(canceladas[0]->Param(QStringLiteral("motivo_cancelamento")).ToString(), QStringLiteral("N"));
+    EXPECT_EQ(canceladas[0]->Param(QStringLiteral("sequencia_pedido_destino")).ToInt(), 4100);
+    EXPECT_TRUE(canceladas[0]->Param(QStringLiteral("id_recepcao_fisica")).IsNull() ||
+                canceladas[0]->Param(QStringLiteral("id_recepcao_fisica")).ToInt() == 0);
+}
+
+// Several reader invoices and "Novo Faturamento": OK names the first row without a
+// destination, then refuses until every row's transfer is done; each invoice is
+// cancelled with its own row's destination.
+TEST_F(DialogoLeitorNativo, SeveralReaderInvoicesWaitForEveryRowsTransfer)
+{
+    quantidade_ = 2;
+    leitor_ = {1, 1};
+    EsperaTransferencia();
+    EsperaTransferencia();
+    Cancela(
+        [this](TF_eDocNFeCancelamento& d) {
+            EXPECT_TRUE(d.vVariosDocumentosComLeitor);
+            EXPECT_TRUE(d.pnlDocumentosItensLeitor->Visible());
+            d.rdbNovoFaturamento->Checked(true);
+            EXPECT_TRUE(d.cxGrid2Level1NotasFatbotaoTranferenciaExpedicao->Visible());
+            d.MemoJustificativaCancelamento->Text(QStringLiteral("Pedido faturado para o cliente errado"));
+            dialogs_.Expect(QStringLiteral("ATENÇÃO!\rPara o motivo \"Novo Faturamento\" é obrigatório informar um Pedido de Destino para "
+                                           "Documento Nº 1501,\r e o mesmo se encontra sem preenchimento! Por favor, verifique!"));
+            EXPECT_THROW(d.SpeedButton3->Click(), EAbort);
+            TQuery* q = d.vQ_NFeSelecionada;
+            double destino = 4100;
+            for (q->First(); !q->Eof(); q->Next()) {
+                q->Edit();
+                q->FieldByName(QStringLiteral("sequencial_pedido_destino")).AsFloat(destino);
+                q->Post();
+                destino += 100;
+            }
+            dialogs_.Expect(QStringLiteral("ATENÇÃO!\r") + kRestaramItensNativo + QStringLiteral("."));
+            d.SpeedButton3->Click();
+            EXPECT_FALSE(d.vConfirma);
+            q->First();
+            dialogs_.Expect(QStringLiteral("Transferência Concluída"));
+            d.cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertiesButtonClick(nullptr, 0);
+            EXPECT_EQ(q->FieldByName(QStringLiteral("finalizada_tranferencia_pedido")).AsInteger(), 1);
+            dialogs_.Expect(QStringLiteral("ATENÇÃO!\r") + kRestaramItensNativo + QStringLiteral("."));
+            d.SpeedButton3->Click();
+            EXPECT_FALSE(d.vConfirma) << "the second row is not transferred yet";
+            q->Last();
+            dialogs_.Expect(QStringLiteral("Transferência Concluída"));
+            d.cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertiesButtonClick(nullptr, 0);
+            d.SpeedButton3->Click();
+            EXPECT_TRUE(d.vConfirma);
+        },
+        true);
+    EXPECT_EQ(transferencias_, (QStringList{"3001>4100", "3002>4200"}));
+    const auto canceladas = Canceladas();
+    ASSERT_EQ(canceladas.size(), 2u);
+    EXPECT_EQ(canceladas[0]->Param(QStringLiteral("sequencia_pedido_destino")).ToInt(), 4100);
+    EXPECT_EQ(canceladas[1]->Param(QStringLiteral("sequencia_pedido_destino")).ToInt(), 4200);
+}
+
+// "&Sair" after a transfer undoes it; an undo that fails keeps the dialog open, and
+// nothing is cancelled.
+TEST_F(DialogoLeitorNativo, SairUndoesTheTransferAndAFailedUndoKeepsTheDialogOpen)
+{
+    quantidade_ = 1;
+    leitor_ = {1};
+    exigeRecepcao_ = 0;
+    EsperaTransferencia();
+    // The transfer form's look at the origin order's composite products, so far.
+    std::vector<int> vistas;
+    Cancela(
+        [&](TF_eDocNFeCancelamento& d) {
+            d.rdbNovoFaturamento->Checked(true);
+            d.edtPedidoDestino->Text(QStringLiteral("4100"));
+            d.edtPedidoDestinoExit(d.edtPedidoDestino);
+            dialogs_.Expect(QStringLiteral("Transferência Concluída"));
+            d.btnTranferenciaExpedicao->Click();
+            vistas.push_back(Composicoes());
+            desfazerFalha_ = true;
+            dialogs_.Expect(kRestaramItensNativo + QStringLiteral("\" de todos os Pedidos de Destino"));
+            d.B_Sair->Click();
+            // The dialog refuses to close: the next step finds it still open.
+            modal_.On(QStringLiteral("TF_eDocNFeCancelamento"), [&](TForm& form) {
+                EXPECT_EQ(&form, &d);
+                vistas.push_back(Composicoes());
+                desfazerFalha_ = false;
+                d.B_Sair->Click();
+                return d.ModalResult();
+            });
+        },
+        true);
+    vistas.push_back(Composicoes());
+    // Each undo went through the transfer form; only the failed one looked for boxes
+    // left on the destination.
+    ASSERT_EQ(vistas.size(), 3u);
+    EXPECT_GT(vistas[1], vistas[0]);
+    EXPECT_GT(vistas[2], vistas[1]);
+    EXPECT_EQ(db_->Count(QStringLiteral("SELECT 1 FROM NORVA_VEN.ITEM_PEDIDO_LOTE T, NORVA_VEN.ITEM_PEDIDO I")), 1) << "the failed undo's look";
     EXPECT_EQ(db_->Find(QStringLiteral("PKG_NOTA_FISCAL.CANCELAR_NFE")), nullptr);
     EXPECT_EQ(sefaz_.Contagem(QStringLiteral("CancelarNFeEvento")), 0);
 }

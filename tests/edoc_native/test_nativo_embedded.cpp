@@ -319,3 +319,28 @@ TEST_F(NativoEmbutido, TheSettlementInvoiceTheManifestModeAndTheCertificateDaysR
               1);
     EXPECT_TRUE(conn_->Check(QStringLiteral("SELECT TRUNC(:VALIDADE) - TRUNC(SYSDATE) DIAS FROM DUAL")).isEmpty());
 }
+
+// The conference form's header names the demo invoice's payment from its indicator.
+TEST_F(NativoEmbutido, TheConferenceNamesTheInvoicesPayment)
+{
+    DialogScript dialogs;
+    ModalScript modal;
+    Executa(QStringLiteral("DELETE FROM NORVA.CLAUSULA_IN WHERE CHAVE = 5"));
+    Executa(QStringLiteral("INSERT INTO NORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (5, 7000)"));
+    TF_eDoc_Nativo f(static_cast<TComponent*>(nullptr));
+    struct Caso {
+        const char* indicador;
+        const char* texto;
+    };
+    for (const Caso& c : {Caso{nullptr, "OUTROS"}, Caso{"0", "PAGAMENTO A VISTA"}, Caso{"1", "PAGAMENTO A PRAZO"}}) {
+        SCOPED_TRACE(c.texto);
+        Executa(QStringLiteral("DELETE FROM NORVA_NFE.VW_NFE2 WHERE ID_NOTA_FISCAL = 7000"));
+        if (c.indicador)
+            Executa(QStringLiteral("INSERT INTO NORVA_NFE.VW_NFE2 (ID_NOTA_FISCAL, VISUALIZAR, INDPAG_B05) VALUES (7000, 1, %1)")
+                        .arg(QString::fromLatin1(c.indicador)));
+        f.Q_DanfeConferencia->Close();
+        f.Q_DanfeConferencia->Open();
+        ASSERT_EQ(f.Q_DanfeConferencia->RecordCount(), 1);
+        EXPECT_EQ(f.Q_DanfeConferencia->FieldByName(QStringLiteral("PAGAMENTO")).AsString(), QString::fromUtf8(c.texto));
+    }
+}

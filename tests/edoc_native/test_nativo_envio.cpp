@@ -380,14 +380,17 @@ TEST_F(EnvioNativo, EpecInvoicesAreSentAgainByTheirStoredXml)
 // send; the NF-e tab runs only the boletos. A failed batch runs none of what follows it.
 TEST_F(EnvioNativo, ThePaymentStepsSurroundTheBatchInTheirOrder)
 {
-    const QStringList passos = {"pré-autorizações Supplier Pay", "pré-autorizações de cartão", "Montando lote de envio NFe...",
-                                "faturamento ao Supplier Pay", "boletos ao Supplier Pay", "captura das transações de cartão",
-                                "boletos das notas"};
-    auto ordem = [&passos](const QString& log) {
+    PagamentosComUmaNota();
+    const QStringList passos = {"Supplier Pay - Validando Pré-Autorizações...", "Integração Vendas Cartão - Consultando Pagamento",
+                                "Montando lote de envio NFe...", "Supplier Pay - Enviando Faturamento",
+                                "Supplier Pay - Solicitando Boletos", "Integração Vendas Cartão - Atualizando valor",
+                                "Q_Documentos_Financeiros"};
+    auto ordem = [&passos, this](const QString& log) {
         QStringList vistos;
         for (const QString& linha : log.split(QLatin1Char('\n')))
             for (const QString& p : passos)
                 if (linha.contains(p)) vistos << p;
+        if (db_->FindAll(QStringLiteral("DECODE(NVL(ECP.TIPO, ECN.TIPO), 'CA', 'S', 'N') duplicata")).size() > 0) vistos << passos.last();
         return vistos;
     };
     sefaz_.Responde(QStringLiteral("EnviarNF"), RespostaLoteRecebido(kReciboNativo));
@@ -398,14 +401,17 @@ TEST_F(EnvioNativo, ThePaymentStepsSurroundTheBatchInTheirOrder)
         f->PageControl1->ActivePage(f->TabSheetRomaneio);
         f->processarEnvioNFe(Selecao(*f));
         EXPECT_EQ(ordem(Log(*f)), passos) << Log(*f).toStdString();
-        EXPECT_EQ(Situacoes(), (std::vector<QString>{"P", "A"})) << "a step not reached yet never fails the send";
-        EXPECT_EQ(CorDaLinhaNativo(*f, QStringLiteral("boletos das notas")), clRed);
+        EXPECT_EQ(Situacoes(), (std::vector<QString>{"P", "A"}));
+        EXPECT_EQ(CorDaLinhaNativo(*f, QStringLiteral("Supplier Pay - Faturamento OK")), clGreen);
+        EXPECT_EQ(CorDaLinhaNativo(*f, QStringLiteral("Integração Vendas Cartão - Transação OK")), clGreen);
     }
+    db_->ClearLog();
     {
         auto f = TelaEnvio();
         f->processarEnvioNFe(Selecao(*f));
-        EXPECT_EQ(ordem(Log(*f)), QStringList({"Montando lote de envio NFe...", "boletos das notas"})) << Log(*f).toStdString();
+        EXPECT_EQ(ordem(Log(*f)), QStringList({"Montando lote de envio NFe...", "Q_Documentos_Financeiros"})) << Log(*f).toStdString();
     }
+    db_->ClearLog();
     {
         sefaz_.Falha(QStringLiteral("EnviarNF"), QStringLiteral("lote recusado"));
         auto f = TelaEnvio();
@@ -417,20 +423,21 @@ TEST_F(EnvioNativo, ThePaymentStepsSurroundTheBatchInTheirOrder)
 }
 
 // After a resolve the Supplier Pay billing, its boletos and the card captures run once,
-// and the Supplier Pay cancellation once for every invoice of the selection.
+// and the Supplier Pay cancellation is asked for every invoice of the selection.
 TEST_F(EnvioNativo, ResolveSettlesThePaymentSideAfterTheInvoices)
 {
     situacao_ = QStringLiteral("P");
     quantidade_ = 2;
+    PagamentosComUmaNota();
     sefaz_.Responde(QStringLiteral("ConsultarNF"), RespostaConsulta(TDocumentoSefaz::dsNFe, ProtocoloNativo()));
     auto f = TelaEnvio();
     f->resolverNFeFacade(Selecao(*f));
     const QString log = Log(*f);
     const qsizetype resolvida = log.indexOf(QStringLiteral("NFe Resolvida!!"));
-    const qsizetype faturamento = log.indexOf(QStringLiteral("faturamento ao Supplier Pay"));
+    const qsizetype faturamento = log.indexOf(QStringLiteral("Supplier Pay - Enviando Faturamento"));
     ASSERT_GE(resolvida, 0) << log.toStdString();
     EXPECT_GT(faturamento, resolvida) << log.toStdString();
-    EXPECT_GT(log.indexOf(QStringLiteral("boletos ao Supplier Pay")), faturamento);
-    EXPECT_GT(log.indexOf(QStringLiteral("captura das transações de cartão")), faturamento);
-    EXPECT_EQ(log.count(QStringLiteral("cancelamento do faturamento no Supplier Pay")), 2) << log.toStdString();
+    EXPECT_GT(log.indexOf(QStringLiteral("Supplier Pay - Solicitando Boletos")), faturamento);
+    EXPECT_GT(log.indexOf(QStringLiteral("Integração Vendas Cartão - Atualizando valor")), faturamento);
+    EXPECT_EQ(db_->FindAll(QStringLiteral("NF.DATA_CANCELAMENTO IS NOT NULL AND NF.SUPPLIER_PAY_DATA_CANCELADA IS NULL")).size(), 2u);
 }
