@@ -742,9 +742,12 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton22Click(TObject*)
         tela->nedtPedOrigemExit(tela->nedtPedOrigem);
         tela->nedtPedDestino->Text(FloatToStr(pedido));
         tela->nedtPedDestinoExit(tela->nedtPedDestino);
+        // The boxes of every product of both orders, as the screen lists them for a user.
+        tela->Edt_ItemOrigemExit(tela->Edt_ItemOrigem);
+        tela->Edt_ItemDestinoExit(tela->Edt_ItemDestino);
         tela->Show();
         tela->Hide();
-        tela->btnOrigemDestinoTodos->Click();
+        tela->btnOrigemDestinoTodosClick(tela->btnOrigemDestinoTodos);
         return;
     }
     std::unique_ptr<TF_ExportacaoProdutosExpedidos> tela(new TF_ExportacaoProdutosExpedidos(this));
