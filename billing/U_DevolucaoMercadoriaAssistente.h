@@ -182,6 +182,15 @@ public:
     void SpeedButton37Click(TObject* Sender);
     // Page 7: a receivable title of the return.
     void SpeedButton20Click(TObject* Sender);
+    // The re-billing order's header: its display formats, a new header's key and
+    // defaults, and the rules every header passes before it is stored (in that order;
+    // a refusal shows its message and keeps the header in edit).
+    void Q_PedidoAfterOpen(TDataSet* DataSet);
+    void Q_PedidoAfterInsert(TDataSet* DataSet);
+    void Q_PedidoBeforePost(TDataSet* DataSet);
+    // The first occurrence row of a new order (:id_ocorrencia_pedido, :sequencial_pedido,
+    // :codigo_empresa, :usuario_ult_alt_pedido).
+    static QString BlocoOcorrenciaPedido();
     // The cancel handlers: the shared one asks first; page 6's undoes at once.
     void SpeedButton25Click(TObject* Sender);
     void SpeedButton13Click(TObject* Sender);
@@ -199,6 +208,21 @@ private:
     void VinculaTituloPagar(double titulo);
     void EstadoTituloPagar(Assistente::TOrigemTituloPagar origem, bool vinculado);
     void CriaPedido();
+    // The storing rules of the header, one per step.
+    void DefineFormaPedido(TDataSet& p);
+    void ConfirmaPedidoDoDia(TDataSet& p);
+    void RecusaClienteBloqueado(TDataSet& p);
+    void RecusaClienteDeOutroRepresentante(TDataSet& p);
+    void DefineRegiaoVenda(TDataSet& p);
+    void DefineEquipeVenda(TDataSet& p);
+    void RecusaCategoria(TDataSet& p);
+    void DefineTabelaPreco(TDataSet& p);
+    void RecusaTabelaDeOutroRepresentante(TDataSet& p);
+    void DefineCondicaoPagamento(TDataSet& p);
+    void RecusaEspecieCobranca(TDataSet& p);
+    void RecusaAgenteForaDaRegiao(TDataSet& p);
+    void RecusaClienteDeOutroAgente(TDataSet& p);
+    void RecusaSecaoComercial(TDataSet& p);
     bool EhAvanco(const TSpeedButton* botao) const;
     void AtualizaPedidoDevolvido();
     double NotaDaDevolucao();

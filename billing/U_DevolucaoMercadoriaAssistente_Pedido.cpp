@@ -1,16 +1,27 @@
 // The re-billing order's header on the goods-return wizard: Q_Pedido reads one order
-// with its descriptions and totals; UPD_Pedido writes it back.
+// with its descriptions and totals; UPD_Pedido writes it back; a new header takes its
+// key and defaults, and every header passes the storing rules before it is posted.
 #include "billing/U_DevolucaoMercadoriaAssistente.h"
+#include "billing/U_DevolucaoDigitacaoPedido.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Format.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Field.h"
+#include "platform/ui/DBCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/StdCtrls.h"
+#include "shell/routines/U_NORVA_BD.h"
 
 namespace {
 
 // One branch of the header: the order with its descriptions; `equipe` joins the sales
-// team (the branch of orders with one), otherwise the team's columns are empty.
+// team (the branch of orders with one), otherwise the team's columns are empty. The
+// descriptions and totals come before the order's own columns, so that a name both
+// carry reads the header's value.
 QString DevolucaoPedidoRamo(bool equipe)
 {
     return QStringLiteral(
-               "select /* PRG #5123 */ p.*, trunc(p.data_emissao) emissao, rv.nome regiao_venda,\n"
+               "select /* PRG #5123 */ trunc(p.data_emissao) emissao, rv.nome regiao_venda,\n"
                "       ec.codigo_entidade codigo_entidade_cliente, ec.cpf_cnpj cgc_cliente, ec.fantasia nome_fantasia_cliente,\n"
                "       ec.nome razao_social_cliente, sc.sequencial_situacao_cliente, c.sequencial_tabela_preco tabela_cliente,\n"
                "       sc.descricao descricao_situacao_cliente, t.numero_tabela, t.descricao descricao_tabela_preco,\n"
@@ -29,8 +40,9 @@ QString DevolucaoPedidoRamo(bool equipe)
                "              from norva_ven.item_pedido ip, norva_ven.produto pr\n"
                "             where ip.sequencial_pedido = p.sequencial_pedido and pr.sequencial_produto = ip.sequencial_produto), 0) peso,\n"
                "       ro.numero_lacre, e.razao_social, sco.descricao descricao_secao_comercial, r.percentual_limite_pedido,\n") +
-           (equipe ? QStringLiteral("       ev.codigo_equipe_venda, ev.descricao descricao_equipe_venda\n")
-                   : QStringLiteral("       '' codigo_equipe_venda, '' descricao_equipe_venda\n")) +
+           (equipe ? QStringLiteral("       ev.codigo_equipe_venda, ev.descricao descricao_equipe_venda,\n")
+                   : QStringLiteral("       '' codigo_equipe_venda, '' descricao_equipe_venda,\n")) +
+           QStringLiteral("       p.*\n") +
            QStringLiteral("  from norva_ven.pedido p\n"
                           "  join norva_fin.representante r on r.codigo_representante = p.codigo_representante\n"
                           "  join norva_fin.cliente c on c.codigo_cliente = p.codigo_cliente\n"
@@ -103,6 +115,390 @@ void TF_DevolucaoMercadoriaAssistente::CriaPedido()
     UPD_Pedido.DeleteSQL.Text(
         QStringLiteral("delete from norva_ven.pedido /* PRG #5123 */ where sequencial_pedido = :old_sequencial_pedido"));
     Q_Pedido.UpdateObject(&UPD_Pedido);
+    Q_Pedido.AfterOpen = [this](TDataSet* d) { Q_PedidoAfterOpen(d); };
+    Q_Pedido.AfterInsert = [this](TDataSet* d) { Q_PedidoAfterInsert(d); };
+    Q_Pedido.BeforePost = [this](TDataSet* d) { Q_PedidoBeforePost(d); };
     DS_Pedido.Name(QStringLiteral("DS_Pedido"));
     DS_Pedido.DataSet(&Q_Pedido);
+}
+
+namespace {
+
+// A refusal of a storing rule: its message, then the post stops silently.
+[[noreturn]] void DevolucaoPedidoRecusa(const QString& mensagem, TMsgDlgType tipo)
+{
+    MessageDlg(mensagem, tipo, mbOK);
+    Abort();
+}
+
+// The first row of `sql` with the values bound; empty when it has none.
+std::unique_ptr<TQuery> DevolucaoPedidoConsulta(const QString& sql, TValoresConsulta valores)
+{
+    auto q = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
+    ReabreConsulta(*q, sql, valores);
+    return q;
+}
+
+double DevolucaoPedidoNumero(const TDataSet& p, const char* campo)
+{
+    const TField& f = p.FieldByName(QString::fromLatin1(campo));
+    return f.IsNull() ? 0 : f.AsFloat();
+}
+
+Variant DevolucaoPedidoValor(const TDataSet& p, const char* campo) { return p.FieldByName(QString::fromLatin1(campo)).Value(); }
+
+// The keying form editing the header; its state is read by the rules.
+const TF_DevolucaoDigitacaoPedido* DevolucaoPedidoDigitacao() { return F_DevolucaoDigitacaoPedido.get(); }
+QString DevolucaoPedidoFiltro()
+{
+    const TF_DevolucaoDigitacaoPedido* d = DevolucaoPedidoDigitacao();
+    return d ? d->vFiltro_digitacao_pedido : QString();
+}
+
+void DevolucaoPedidoFoco(TWinControl* c)
+{
+    try {
+        if (c && c->CanFocus()) c->SetFocus();
+    } catch (const Exception&) {
+        // A field that cannot take the focus leaves it where it is.
+    }
+}
+
+const char* const kDevolucaoPedidoCR = "\r";
+
+} // namespace
+
+void TF_DevolucaoMercadoriaAssistente::Q_PedidoAfterOpen(TDataSet*)
+{
+    for (const char* c : {"VALOR_TOTAL", "VALOR_TOTAL_GERAL"})
+        Q_Pedido.FieldByName(QString::fromLatin1(c)).DisplayFormat(QStringLiteral(",0.00"));
+    Q_Pedido.FieldByName(QStringLiteral("TOTAL_PESO")).DisplayFormat(QStringLiteral(",0.0"));
+}
+
+QString TF_DevolucaoMercadoriaAssistente::BlocoOcorrenciaPedido()
+{
+    return QStringLiteral(
+        " begin \n"
+        "   insert into norva_ven.ocorrencia_pedido /* PRG #5123 */ (id_ocorrencia_pedido, sequencial_pedido, codigo_empresa,\n"
+        "     usuario_ult_alt_pedido, data_ult_alteracao, data_pedido, status_pedido, status_faturamento)\n"
+        "   values (:id_ocorrencia_pedido, :sequencial_pedido, :codigo_empresa, :usuario_ult_alt_pedido, sysdate, sysdate, 0, 0);\n"
+        " end; ");
+}
+
+void TF_DevolucaoMercadoriaAssistente::Q_PedidoAfterInsert(TDataSet*)
+{
+    const double empresa = contexto_.CodigoEmpresa;
+    const Variant sequencia = BuscaValor(QStringLiteral("norva_ven.parametros"), QStringLiteral("sq_pedido"), QStringLiteral("codigo_empresa"),
+                                         QString(), Variant(empresa));
+    pedido = ProximoSequencial(sequencia.IsNullOrEmpty() ? QStringLiteral("Norva_Ven.SQ_Pedido") : sequencia.ToString());
+    TQuery& p = Q_Pedido;
+    p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(pedido);
+    p.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat(empresa);
+    p.FieldByName(QStringLiteral("USUARIO_DIGITACAO")).AsString(UsuarioAtual());
+    p.FieldByName(QStringLiteral("MERCADO")).AsString(QStringLiteral("I"));
+    p.FieldByName(QStringLiteral("SITUACAO")).AsString(QStringLiteral("A"));
+    p.FieldByName(QStringLiteral("DATA_CHEGADA")).AsDateTime(Date());
+    p.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(Date());
+    p.FieldByName(QStringLiteral("PERCENTUAL_FATURAMENTO")).AsString(QStringLiteral("0"));
+    p.FieldByName(QStringLiteral("PERCENTUAL_RECEBIMENTO")).AsString(QStringLiteral("0"));
+    p.FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString(FloatToStr(pedido));
+    p.FieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).AsFloat(0);
+    const Variant controla = LeConfiguracao(QStringLiteral("controla_numeracao_pedido"));
+    v_controla_numeracao_pedido = controla.IsNullOrEmpty() ? 0 : int(controla.ToDouble());
+    if (v_controla_numeracao_pedido != 1) return;
+    // The order's first occurrence row is written as the header is created.
+    TQuery o(QStringLiteral("Data_Base"));
+    o.SQL.Text(BlocoOcorrenciaPedido());
+    o.ParamByName(QStringLiteral("id_ocorrencia_pedido")).AsFloat(ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_OCORRENCIA_PEDIDO")));
+    o.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
+    o.ParamByName(QStringLiteral("codigo_empresa")).AsFloat(empresa);
+    o.ParamByName(QStringLiteral("usuario_ult_alt_pedido")).AsString(UsuarioAtual());
+    ExecSQLOwnTransaction(o);
+}
+
+void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost(TDataSet* DataSet)
+{
+    TDataSet& p = *DataSet;
+    DefineFormaPedido(p);
+    if (p.State() == dsInsert) ConfirmaPedidoDoDia(p);
+    RecusaClienteBloqueado(p);
+    RecusaClienteDeOutroRepresentante(p);
+    DefineRegiaoVenda(p);
+    DefineEquipeVenda(p);
+    RecusaCategoria(p);
+    DefineTabelaPreco(p);
+    RecusaTabelaDeOutroRepresentante(p);
+    DefineCondicaoPagamento(p);
+    RecusaEspecieCobranca(p);
+    RecusaAgenteForaDaRegiao(p);
+    RecusaClienteDeOutroAgente(p);
+    InsereClausulaIn(0, Variant(DevolucaoPedidoNumero(p, "SEQUENCIAL_PEDIDO")));
+    RecusaSecaoComercial(p);
+}
+
+void TF_DevolucaoMercadoriaAssistente::DefineFormaPedido(TDataSet& p)
+{
+    p.FieldByName(QStringLiteral("FORMA_PEDIDO"))
+        .Value(BuscaValor(QStringLiteral("NORVA_FIN.REPRESENTANTE"), QStringLiteral("VENDA_PADRAO"), QStringLiteral("CODIGO_REPRESENTANTE"), QString(),
+                          DevolucaoPedidoValor(p, "CODIGO_REPRESENTANTE")));
+}
+
+void TF_DevolucaoMercadoriaAssistente::ConfirmaPedidoDoDia(TDataSet& p)
+{
+    auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_ven.pedido p\n"
+                                                    " where p.codigo_cliente = :codigo_cliente\n"
+                                                    "   and trunc(p.data_emissao) = trunc(sysdate)"),
+                                     {{"codigo_cliente", DevolucaoPedidoValor(p, "CODIGO_CLIENTE")}});
+    if (q->IsEmpty()) return;
+    if (MessageDlg(QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"), mtConfirmation, mbYesNo) == mrNo)
+        Abort();
+}
+
+void TF_DevolucaoMercadoriaAssistente::RecusaClienteBloqueado(TDataSet& p)
+{
+    auto q = DevolucaoPedidoConsulta(
+        QStringLiteral("select h.tipo from norva_fin.historico_bloqueio_cliente h\n"
+                       " where h.codigo_cliente = :codigo_cliente\n"
+                       "   and h.data = (select max(x.data) from norva_fin.historico_bloqueio_cliente x where x.codigo_cliente = h.codigo_cliente)\n"
+                       " order by h.id_historico_bloqueio desc"),
+        {{"codigo_cliente", DevolucaoPedidoValor(p, "CODIGO_CLIENTE")}});
+    if (!q->IsEmpty() && TextoCampo(*q, QStringLiteral("TIPO")) == QLatin1String("B"))
+        DevolucaoPedidoRecusa(QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!"), mtError);
+}
+
+void TF_DevolucaoMercadoriaAssistente::RecusaClienteDeOutroRepresentante(TDataSet& p)
+{
+    auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_fin.cliente_representante\n"
+                                                    " where codigo_cliente = :codigo_cliente and codigo_representante = :codigo_representante"),
+                                     {{"codigo_cliente", DevolucaoPedidoValor(p, "CODIGO_CLIENTE")},
+                                      {"codigo_representante", DevolucaoPedidoValor(p, "CODIGO_REPRESENTANTE")}});
+    if (q->IsEmpty()) DevolucaoPedidoRecusa(QStringLiteral("Esse Cliente não é desse Representante!"), mtError);
+}
+
+void TF_DevolucaoMercadoriaAssistente::DefineRegiaoVenda(TDataSet& p)
+{
+    if (DevolucaoPedidoNumero(p, "SEQUENCIAL_REGIAO_VENDA") != 0) return;
+    const Variant regiao = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QStringLiteral("CODIGO_CLIENTE"),
+                                      QString(), DevolucaoPedidoValor(p, "CODIGO_CLIENTE"));
+    if (regiao.IsNullOrEmpty())
+        DevolucaoPedidoRecusa(QStringLiteral(" Este cliente não tem uma região de venda cadastrada.") + QLatin1String(kDevolucaoPedidoCR) +
+                                  QStringLiteral(" Cadastre uma região para o cliente ou informe uma região ") + QLatin1String(kDevolucaoPedidoCR) +
+                                  QStringLiteral(" na tela de seleção de pedidos."),
+                              mtInformation);
+    p.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).Value(regiao);
+}
+
+void TF_DevolucaoMercadoriaAssistente::DefineEquipeVenda(TDataSet& p)
+{
+    if (DevolucaoPedidoFiltro() != QLatin1String("E")) {
+        p.FieldByName(QStringLiteral("ID_EQUIPE_VENDA")).Clear();
+        return;
+    }
+    const QString usuario = QStringLiteral("O usuário \"") + UsuarioAtual() + QStringLiteral("\"");
+    TDBEdit* campoEquipe = DevolucaoPedidoDigitacao() ? DevolucaoPedidoDigitacao()->dbEquipeVenda : nullptr;
+    const TField& codigo = p.FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA"));
+    if (!codigo.IsNull() && !codigo.AsString().trimmed().isEmpty() && codigo.AsString().trimmed() != QLatin1String("0")) {
+        auto q = DevolucaoPedidoConsulta(QStringLiteral("select ev.id_equipe_venda, ev.descricao\n"
+                                                        "  from norva_ven.equipe_venda ev, norva_ven.equipe_venda_usuario eu\n"
+                                                        " where eu.id_equipe_venda = ev.id_equipe_venda\n"
+                                                        "   and ev.codigo_equipe_venda = :codigo_equipe_venda\n"
+                                                        "   and eu.username = :usuario"),
+                                         {{"codigo_equipe_venda", codigo.Value()}, {"usuario", Variant(UsuarioAtual())}});
+        if (q->IsEmpty()) {
+            MessageDlg(usuario + QStringLiteral(" não possui permissão de cadastro de pedidos") + QLatin1String(kDevolucaoPedidoCR) +
+                           QStringLiteral("na Equipe de Venda informada ou a equipe de venda não existe.") + QLatin1String(kDevolucaoPedidoCR) +
+                           QLatin1String(kDevolucaoPedidoCR) + QStringLiteral("Informe uma Equipe de Venda válida!"),
+                       mtInformation, mbOK);
+            DevolucaoPedidoFoco(campoEquipe);
+            Abort();
+        }
+        p.FieldByName(QStringLiteral("ID_EQUIPE_VENDA")).Value(q->FieldByName(QStringLiteral("ID_EQUIPE_VENDA")).Value());
+        p.FieldByName(QStringLiteral("DESCRICAO_EQUIPE_VENDA")).Value(q->FieldByName(QStringLiteral("DESCRICAO")).Value());
+        return;
+    }
+    auto q = DevolucaoPedidoConsulta(QStringLiteral("select distinct ev.id_equipe_venda, ev.codigo_equipe_venda, ev.descricao,\n"
+                                                    "       count(*) over () quantidade\n"
+                                                    "  from norva_ven.equipe_venda ev, norva_ven.equipe_venda_usuario eu\n"
+                                                    " where eu.id_equipe_venda = ev.id_equipe_venda\n"
+                                                    "   and eu.username = :usuario"),
+                                     {{"usuario", Variant(UsuarioAtual())}});
+    const int equipes = q->IsEmpty() ? 0 : int(NumeroCampo(*q, QStringLiteral("QUANTIDADE")));
+    if (equipes == 0)
+        DevolucaoPedidoRecusa(usuario + QStringLiteral(" não possui permissão de cadastro de pedidos") + QLatin1String(kDevolucaoPedidoCR) +
+                                  QStringLiteral("em nenhuma Equipe de Venda. Complemente o cadastro de Equipe de Vendas por usuários."),
+                              mtInformation);
+    if (equipes > 1) {
+        MessageDlg(usuario + QStringLiteral(" possui permissão de cadastro de pedidos ") + QLatin1String(kDevolucaoPedidoCR) +
+                       QStringLiteral("em várias Equipes de Vendas. Informe a Equipe de Vendas para continuar."),
+                   mtInformation, mbOK);
+        DevolucaoPedidoFoco(campoEquipe);
+        Abort();
+    }
+    p.FieldByName(QStringLiteral("ID_EQUIPE_VENDA")).Value(q->FieldByName(QStringLiteral("ID_EQUIPE_VENDA")).Value());
+    p.FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).Value(q->FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA")).Value());
+    p.FieldByName(QStringLiteral("DESCRICAO_EQUIPE_VENDA")).Value(q->FieldByName(QStringLiteral("DESCRICAO")).Value());
+}
+
+namespace {
+// The categories valid for an order by the company's filter: the representative's (0),
+// the customer's (1) or either (2, 3), allowed for the company.
+QString DevolucaoPedidoSQLCategoria(int filtro)
+{
+    const QString representante = QStringLiteral("select cr.sequencial_categoria_pedido from norva_ven.categoria_pedido_representante cr\n"
+                                                  "         where cr.codigo_representante = :codigo_representante");
+    const QString cliente = QStringLiteral("select cc.sequencial_categoria_pedido from norva_ven.categoria_pedido_cliente cc\n"
+                                           "         where cc.codigo_cliente = :codigo_cliente");
+    const QString validas = filtro == 0 ? representante : filtro == 1 ? cliente : representante + QStringLiteral("\n        union\n        ") + cliente;
+    return QStringLiteral("select /*PRG# 0263*/ c.sequencial_categoria_pedido from norva_ven.categoria_pedido c\n"
+                          " where c.sequencial_categoria_pedido = :sequencial_categoria_pedido\n"
+                          "   and c.sequencial_categoria_pedido in (") +
+           validas +
+           QStringLiteral(")\n"
+                          "   and (nvl(c.permissao_empresa, 0) = 0\n"
+                          "        or exists (select 1 from norva_ven.categoria_pedido_empresa ce\n"
+                          "                    where ce.sequencial_categoria_pedido = c.sequencial_categoria_pedido\n"
+                          "                      and ce.codigo_empresa = :codigo_empresa))");
+}
+} // namespace
+
+void TF_DevolucaoMercadoriaAssistente::RecusaCategoria(TDataSet& p)
+{
+    const Variant empresa = DevolucaoPedidoValor(p, "CODIGO_EMPRESA");
+    const Variant f = BuscaValor(QStringLiteral("NORVA_VEN.PARAMETROS"), QStringLiteral("FILTRO_CATEGORIA_PEDIDO"), QStringLiteral("CODIGO_EMPRESA"),
+                                 QString(), empresa);
+    // A filter outside 0 to 3 takes the categories of either, as 2 and 3 do.
+    const int filtro = f.IsNullOrEmpty() ? 0 : int(f.ToDouble());
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(DevolucaoPedidoSQLCategoria(filtro));
+    q.ParamByName(QStringLiteral("sequencial_categoria_pedido")).Value(DevolucaoPedidoValor(p, "SEQUENCIAL_CATEGORIA_PEDIDO"));
+    q.ParamByName(QStringLiteral("codigo_empresa")).Value(empresa);
+    if (TParam* r = q.FindParam(QStringLiteral("codigo_representante"))) r->Value(DevolucaoPedidoValor(p, "CODIGO_REPRESENTANTE"));
+    if (TParam* c = q.FindParam(QStringLiteral("codigo_cliente"))) c->Value(DevolucaoPedidoValor(p, "CODIGO_CLIENTE"));
+    q.Open();
+    if (!q.IsEmpty()) return;
+    DevolucaoPedidoRecusa(
+        filtro == 0   ? QStringLiteral("Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!")
+        : filtro == 1 ? QStringLiteral("Esta não é uma Categoria válida para o Cliente, ou não permitida para a Empresa do Pedido!!")
+                      : QStringLiteral("Esta não é uma Categoria válida para o Agente/Cliente, ou não permitida para a Empresa do Pedido!!"),
+        mtInformation);
+}
+
+namespace {
+bool DevolucaoPedidoTabelasDescentralizadas(const Variant& empresa)
+{
+    const Variant d = BuscaValor(QStringLiteral("norva_ven.parametros"), QStringLiteral("tabela_preco_descentralizada"),
+                                 QStringLiteral("codigo_empresa"), QString(), empresa);
+    return !d.IsNullOrEmpty() && d.ToDouble() == 1;
+}
+} // namespace
+
+void TF_DevolucaoMercadoriaAssistente::DefineTabelaPreco(TDataSet& p)
+{
+    const Variant empresa = DevolucaoPedidoValor(p, "CODIGO_EMPRESA");
+    auto q = DevolucaoPedidoTabelasDescentralizadas(empresa)
+                 ? DevolucaoPedidoConsulta(QStringLiteral("select t.sequencial_tabela_preco from norva_ven.tabela_preco t\n"
+                                                          " where t.numero_tabela = :numero_tabela and t.codigo_empresa = :codigo_empresa"),
+                                           {{"numero_tabela", DevolucaoPedidoValor(p, "NUMERO_TABELA")}, {"codigo_empresa", empresa}})
+                 : DevolucaoPedidoConsulta(QStringLiteral("select t.sequencial_tabela_preco from norva_ven.tabela_preco t\n"
+                                                          " where t.numero_tabela = :numero_tabela"),
+                                           {{"numero_tabela", DevolucaoPedidoValor(p, "NUMERO_TABELA")}});
+    p.FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO"))
+        .Value(q->IsEmpty() ? Variant(Null) : q->FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).Value());
+}
+
+void TF_DevolucaoMercadoriaAssistente::RecusaTabelaDeOutroRepresentante(TDataSet& p)
+{
+    const TF_DevolucaoDigitacaoPedido* d = DevolucaoPedidoDigitacao();
+    if (!d || !d->B_TabelaPreco->Enabled() || (p.State() != dsInsert && p.State() != dsEdit)) return;
+    const Variant empresa = DevolucaoPedidoValor(p, "CODIGO_EMPRESA");
+    const bool descentralizada = DevolucaoPedidoTabelasDescentralizadas(empresa);
+    auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_ven.tabela_preco_representante tr, norva_ven.tabela_preco t\n"
+                                                    " where t.sequencial_tabela_preco = tr.sequencial_tabela_preco\n"
+                                                    "   and tr.sequencial_tabela_preco = :sequencial_tabela_preco\n"
+                                                    "   and tr.codigo_representante = :codigo_representante\n"
+                                                    "   and (:descentralizada = 0 or t.codigo_empresa = :codigo_empresa)"),
+                                     {{"sequencial_tabela_preco", DevolucaoPedidoValor(p, "SEQUENCIAL_TABELA_PRECO")},
+                                      {"codigo_representante", DevolucaoPedidoValor(p, "CODIGO_REPRESENTANTE")},
+                                      {"descentralizada", Variant(descentralizada ? 1.0 : 0.0)},
+                                      {"codigo_empresa", empresa}});
+    if (q->IsEmpty()) DevolucaoPedidoRecusa(QStringLiteral("Essa Tabela de Preço não pertence a este Representante!"), mtError);
+}
+
+void TF_DevolucaoMercadoriaAssistente::DefineCondicaoPagamento(TDataSet& p)
+{
+    p.FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))
+        .Value(BuscaValor(QStringLiteral("NORVA_VEN.CONDICAO_PAGAMENTO"), QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
+                          QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), QString(), DevolucaoPedidoValor(p, "CODIGO_CONDICAO_PAGAMENTO")));
+    auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_fin.condicao_situacao cs\n"
+                                                    " where cs.sequencial_condicao_pagamento = :sequencial_condicao_pagamento\n"
+                                                    "   and cs.sequencial_situacao_cliente = :sequencial_situacao_cliente"),
+                                     {{"sequencial_condicao_pagamento", DevolucaoPedidoValor(p, "SEQUENCIAL_CONDICAO_PAGAMENTO")},
+                                      {"sequencial_situacao_cliente", DevolucaoPedidoValor(p, "SEQUENCIAL_SITUACAO_CLIENTE")}});
+    if (q->IsEmpty()) DevolucaoPedidoRecusa(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), mtError);
+}
+
+void TF_DevolucaoMercadoriaAssistente::RecusaEspecieCobranca(TDataSet& p)
+{
+    const TF_DevolucaoDigitacaoPedido* d = DevolucaoPedidoDigitacao();
+    if (d && d->especie_pagamento_cliente) {
+        auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_fin.especie_cobranca_cliente\n"
+                                                        " where codigo_cliente = :codigo_cliente and id_especie_cobranca = :id_especie_cobranca"),
+                                         {{"codigo_cliente", DevolucaoPedidoValor(p, "CODIGO_CLIENTE")},
+                                          {"id_especie_cobranca", DevolucaoPedidoValor(p, "ID_ESPECIE_COBRANCA")}});
+        if (q->IsEmpty()) DevolucaoPedidoRecusa(QStringLiteral("Essa Espécie de Pagamento não é autorizada para este Cliente!"), mtError);
+        return;
+    }
+    auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_fin.especie_cobranca_repres\n"
+                                                    " where codigo_representante = :codigo_representante and id_especie_cobranca = :id_especie_cobranca"),
+                                     {{"codigo_representante", DevolucaoPedidoValor(p, "CODIGO_REPRESENTANTE")},
+                                      {"id_especie_cobranca", DevolucaoPedidoValor(p, "ID_ESPECIE_COBRANCA")}});
+    if (q->IsEmpty()) DevolucaoPedidoRecusa(QStringLiteral("Essa Espécie de Pagamento não é desse Representante!"), mtError);
+}
+
+void TF_DevolucaoMercadoriaAssistente::RecusaAgenteForaDaRegiao(TDataSet& p)
+{
+    if (DevolucaoPedidoFiltro() != QLatin1String("R")) return;
+    TQuery& permissao = F_DevolucaoDigitacaoPedido->Q_VerificaPermissao;
+    if (!permissao.Active()) ReabreConsulta(permissao, {{"USUARIO", Variant(UsuarioAtual())}});
+    const bool todas = !permissao.IsEmpty() && NumeroCampo(permissao, QStringLiteral("VISUALIZAR_PEDIDOS")) != 0;
+    auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_fin.regiao_representante rr, norva_fin.regiao_venda rv,\n"
+                                                    "       norva_fin.regiao_usuario ru, norva_fin.representante r, norva_ven.entidade e\n"
+                                                    " where e.codigo_entidade = :codigo_entidade_representante\n"
+                                                    "   and r.id_entidade = e.id_entidade\n"
+                                                    "   and rr.codigo_representante = r.codigo_representante\n"
+                                                    "   and rv.sequencial_regiao_venda = rr.sequencial_regiao_venda\n"
+                                                    "   and ru.sequencial_regiao_venda = rv.sequencial_regiao_venda\n"
+                                                    "   and rv.sequencial_regiao_venda = :sequencial_regiao_venda\n"
+                                                    "   and (:todas = 1 or ru.usuario = :usuario)"),
+                                     {{"codigo_entidade_representante", DevolucaoPedidoValor(p, "CODIGO_ENTIDADE_REPRESENTANTE")},
+                                      {"sequencial_regiao_venda", DevolucaoPedidoValor(p, "SEQUENCIAL_REGIAO_VENDA")},
+                                      {"todas", Variant(todas ? 1.0 : 0.0)},
+                                      {"usuario", Variant(UsuarioAtual())}});
+    if (q->IsEmpty()) DevolucaoPedidoRecusa(QStringLiteral("Este não é um agente válido! "), mtInformation);
+}
+
+void TF_DevolucaoMercadoriaAssistente::RecusaClienteDeOutroAgente(TDataSet& p)
+{
+    auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_fin.cliente_representante cr, norva_fin.cliente c, norva_fin.representante r,\n"
+                                                    "       norva_ven.entidade ec, norva_ven.entidade er\n"
+                                                    " where ec.codigo_entidade = :codigo_entidade_cliente and c.id_entidade = ec.id_entidade\n"
+                                                    "   and er.codigo_entidade = :codigo_entidade_representante and r.id_entidade = er.id_entidade\n"
+                                                    "   and cr.codigo_cliente = c.codigo_cliente and cr.codigo_representante = r.codigo_representante"),
+                                     {{"codigo_entidade_cliente", DevolucaoPedidoValor(p, "CODIGO_ENTIDADE_CLIENTE")},
+                                      {"codigo_entidade_representante", DevolucaoPedidoValor(p, "CODIGO_ENTIDADE_REPRESENTANTE")}});
+    if (q->IsEmpty()) DevolucaoPedidoRecusa(QStringLiteral("Este Cliente não pertence ao Agente informado! "), mtInformation);
+}
+
+void TF_DevolucaoMercadoriaAssistente::RecusaSecaoComercial(TDataSet& p)
+{
+    TField& secao = p.FieldByName(QStringLiteral("ID_SECAO_COMERCIAL"));
+    auto secoes = DevolucaoPedidoConsulta(QStringLiteral("select id_secao_comercial from norva_ven.secao_comercial_cliente\n"
+                                                         " where codigo_cliente = :codigo_cliente"),
+                                          {{"codigo_cliente", DevolucaoPedidoValor(p, "CODIGO_CLIENTE")}});
+    if (secoes->IsEmpty() || secao.IsNull()) {
+        secao.Clear();
+        return;
+    }
+    if (!secoes->Locate(QStringLiteral("ID_SECAO_COMERCIAL"), secao.Value()))
+        DevolucaoPedidoRecusa(QStringLiteral("Seção inválida para o cliente informado !"), mtError);
 }

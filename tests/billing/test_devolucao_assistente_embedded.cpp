@@ -768,7 +768,7 @@ TEST_F(PassosDaDevolucao, TheSettlementListsTheCustomersOpenTitlesInReturnMode)
     bool primeiro = true;
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.tipo << " " << c.integral);
-        TF_DevolucaoMercadoriaAssistente& a = Devolucao(c.tipo, c.integral);
+        Devolucao(c.tipo, c.integral);
         B("SpeedButton12")->Enabled(true);
         B("SpeedButton10")->Enabled(false);
         modal.On(QStringLiteral("TF_Recebimento_Titulo"), [&](TForm& f) {
