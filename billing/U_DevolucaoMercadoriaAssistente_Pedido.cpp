@@ -3,6 +3,7 @@
 // key and defaults, and every header passes the storing rules before it is posted.
 #include "billing/U_DevolucaoMercadoriaAssistente.h"
 #include "billing/U_DevolucaoDigitacaoPedido.h"
+#include "billing/U_DevolucaoPedido_p.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/db/DataSet.h"
@@ -124,29 +125,6 @@ void TF_DevolucaoMercadoriaAssistente::CriaPedido()
 
 namespace {
 
-// A refusal of a storing rule: its message, then the post stops silently.
-[[noreturn]] void DevolucaoPedidoRecusa(const QString& mensagem, TMsgDlgType tipo)
-{
-    MessageDlg(mensagem, tipo, mbOK);
-    Abort();
-}
-
-// The first row of `sql` with the values bound; empty when it has none.
-std::unique_ptr<TQuery> DevolucaoPedidoConsulta(const QString& sql, TValoresConsulta valores)
-{
-    auto q = std::make_unique<TQuery>(QStringLiteral("Data_Base"));
-    ReabreConsulta(*q, sql, valores);
-    return q;
-}
-
-double DevolucaoPedidoNumero(const TDataSet& p, const char* campo)
-{
-    const TField& f = p.FieldByName(QString::fromLatin1(campo));
-    return f.IsNull() ? 0 : f.AsFloat();
-}
-
-Variant DevolucaoPedidoValor(const TDataSet& p, const char* campo) { return p.FieldByName(QString::fromLatin1(campo)).Value(); }
-
 // The keying form editing the header; its state is read by the rules.
 const TF_DevolucaoDigitacaoPedido* DevolucaoPedidoDigitacao() { return F_DevolucaoDigitacaoPedido.get(); }
 QString DevolucaoPedidoFiltro()
@@ -163,8 +141,6 @@ void DevolucaoPedidoFoco(TWinControl* c)
         // A field that cannot take the focus leaves it where it is.
     }
 }
-
-const char* const kDevolucaoPedidoCR = "\r";
 
 } // namespace
 
@@ -232,7 +208,7 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost(TDataSet* DataSet)
     RecusaEspecieCobranca(p);
     RecusaAgenteForaDaRegiao(p);
     RecusaClienteDeOutroAgente(p);
-    InsereClausulaIn(0, Variant(DevolucaoPedidoNumero(p, "SEQUENCIAL_PEDIDO")));
+    InsereClausulaIn(0, Variant(devolucao::Numero(p, "SEQUENCIAL_PEDIDO")));
     RecusaSecaoComercial(p);
 }
 
@@ -240,15 +216,15 @@ void TF_DevolucaoMercadoriaAssistente::DefineFormaPedido(TDataSet& p)
 {
     p.FieldByName(QStringLiteral("FORMA_PEDIDO"))
         .Value(BuscaValor(QStringLiteral("NORVA_FIN.REPRESENTANTE"), QStringLiteral("VENDA_PADRAO"), QStringLiteral("CODIGO_REPRESENTANTE"), QString(),
-                          DevolucaoPedidoValor(p, "CODIGO_REPRESENTANTE")));
+                          devolucao::Valor(p, "CODIGO_REPRESENTANTE")));
 }
 
 void TF_DevolucaoMercadoriaAssistente::ConfirmaPedidoDoDia(TDataSet& p)
 {
-    auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_ven.pedido p\n"
+    auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_ven.pedido p\n"
                                                     " where p.codigo_cliente = :codigo_cliente\n"
                                                     "   and trunc(p.data_emissao) = trunc(sysdate)"),
-                                     {{"codigo_cliente", DevolucaoPedidoValor(p, "CODIGO_CLIENTE")}});
+                                     {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")}});
     if (q->IsEmpty()) return;
     if (MessageDlg(QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"), mtConfirmation, mbYesNo) == mrNo)
         Abort();
@@ -256,33 +232,33 @@ void TF_DevolucaoMercadoriaAssistente::ConfirmaPedidoDoDia(TDataSet& p)
 
 void TF_DevolucaoMercadoriaAssistente::RecusaClienteBloqueado(TDataSet& p)
 {
-    auto q = DevolucaoPedidoConsulta(
+    auto q = devolucao::Consulta(
         QStringLiteral("select h.tipo from norva_fin.historico_bloqueio_cliente h\n"
                        " where h.codigo_cliente = :codigo_cliente\n"
                        "   and h.data = (select max(x.data) from norva_fin.historico_bloqueio_cliente x where x.codigo_cliente = h.codigo_cliente)\n"
                        " order by h.id_historico_bloqueio desc"),
-        {{"codigo_cliente", DevolucaoPedidoValor(p, "CODIGO_CLIENTE")}});
+        {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")}});
     if (!q->IsEmpty() && TextoCampo(*q, QStringLiteral("TIPO")) == QLatin1String("B"))
-        DevolucaoPedidoRecusa(QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!"), mtError);
+        devolucao::Recusa(QStringLiteral("Não é possível realizar esta operação com um Cliente Bloqueado!"), mtError);
 }
 
 void TF_DevolucaoMercadoriaAssistente::RecusaClienteDeOutroRepresentante(TDataSet& p)
 {
-    auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_fin.cliente_representante\n"
+    auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_fin.cliente_representante\n"
                                                     " where codigo_cliente = :codigo_cliente and codigo_representante = :codigo_representante"),
-                                     {{"codigo_cliente", DevolucaoPedidoValor(p, "CODIGO_CLIENTE")},
-                                      {"codigo_representante", DevolucaoPedidoValor(p, "CODIGO_REPRESENTANTE")}});
-    if (q->IsEmpty()) DevolucaoPedidoRecusa(QStringLiteral("Esse Cliente não é desse Representante!"), mtError);
+                                     {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")},
+                                      {"codigo_representante", devolucao::Valor(p, "CODIGO_REPRESENTANTE")}});
+    if (q->IsEmpty()) devolucao::Recusa(QStringLiteral("Esse Cliente não é desse Representante!"), mtError);
 }
 
 void TF_DevolucaoMercadoriaAssistente::DefineRegiaoVenda(TDataSet& p)
 {
-    if (DevolucaoPedidoNumero(p, "SEQUENCIAL_REGIAO_VENDA") != 0) return;
+    if (devolucao::Numero(p, "SEQUENCIAL_REGIAO_VENDA") != 0) return;
     const Variant regiao = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), QStringLiteral("CODIGO_CLIENTE"),
-                                      QString(), DevolucaoPedidoValor(p, "CODIGO_CLIENTE"));
+                                      QString(), devolucao::Valor(p, "CODIGO_CLIENTE"));
     if (regiao.IsNullOrEmpty())
-        DevolucaoPedidoRecusa(QStringLiteral(" Este cliente não tem uma região de venda cadastrada.") + QLatin1String(kDevolucaoPedidoCR) +
-                                  QStringLiteral(" Cadastre uma região para o cliente ou informe uma região ") + QLatin1String(kDevolucaoPedidoCR) +
+        devolucao::Recusa(QStringLiteral(" Este cliente não tem uma região de venda cadastrada.") + devolucao::CR() +
+                                  QStringLiteral(" Cadastre uma região para o cliente ou informe uma região ") + devolucao::CR() +
                                   QStringLiteral(" na tela de seleção de pedidos."),
                               mtInformation);
     p.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).Value(regiao);
@@ -298,16 +274,16 @@ void TF_DevolucaoMercadoriaAssistente::DefineEquipeVenda(TDataSet& p)
     TDBEdit* campoEquipe = DevolucaoPedidoDigitacao() ? DevolucaoPedidoDigitacao()->dbEquipeVenda : nullptr;
     const TField& codigo = p.FieldByName(QStringLiteral("CODIGO_EQUIPE_VENDA"));
     if (!codigo.IsNull() && !codigo.AsString().trimmed().isEmpty() && codigo.AsString().trimmed() != QLatin1String("0")) {
-        auto q = DevolucaoPedidoConsulta(QStringLiteral("select ev.id_equipe_venda, ev.descricao\n"
+        auto q = devolucao::Consulta(QStringLiteral("select ev.id_equipe_venda, ev.descricao\n"
                                                         "  from norva_ven.equipe_venda ev, norva_ven.equipe_venda_usuario eu\n"
                                                         " where eu.id_equipe_venda = ev.id_equipe_venda\n"
                                                         "   and ev.codigo_equipe_venda = :codigo_equipe_venda\n"
                                                         "   and eu.username = :usuario"),
                                          {{"codigo_equipe_venda", codigo.Value()}, {"usuario", Variant(UsuarioAtual())}});
         if (q->IsEmpty()) {
-            MessageDlg(usuario + QStringLiteral(" não possui permissão de cadastro de pedidos") + QLatin1String(kDevolucaoPedidoCR) +
-                           QStringLiteral("na Equipe de Venda informada ou a equipe de venda não existe.") + QLatin1String(kDevolucaoPedidoCR) +
-                           QLatin1String(kDevolucaoPedidoCR) + QStringLiteral("Informe uma Equipe de Venda válida!"),
+            MessageDlg(usuario + QStringLiteral(" não possui permissão de cadastro de pedidos") + devolucao::CR() +
+                           QStringLiteral("na Equipe de Venda informada ou a equipe de venda não existe.") + devolucao::CR() +
+                           devolucao::CR() + QStringLiteral("Informe uma Equipe de Venda válida!"),
                        mtInformation, mbOK);
             DevolucaoPedidoFoco(campoEquipe);
             Abort();
@@ -316,7 +292,7 @@ void TF_DevolucaoMercadoriaAssistente::DefineEquipeVenda(TDataSet& p)
         p.FieldByName(QStringLiteral("DESCRICAO_EQUIPE_VENDA")).Value(q->FieldByName(QStringLiteral("DESCRICAO")).Value());
         return;
     }
-    auto q = DevolucaoPedidoConsulta(QStringLiteral("select distinct ev.id_equipe_venda, ev.codigo_equipe_venda, ev.descricao,\n"
+    auto q = devolucao::Consulta(QStringLiteral("select distinct ev.id_equipe_venda, ev.codigo_equipe_venda, ev.descricao,\n"
                                                     "       count(*) over () quantidade\n"
                                                     "  from norva_ven.equipe_venda ev, norva_ven.equipe_venda_usuario eu\n"
                                                     " where eu.id_equipe_venda = ev.id_equipe_venda\n"
@@ -324,11 +300,11 @@ void TF_DevolucaoMercadoriaAssistente::DefineEquipeVenda(TDataSet& p)
                                      {{"usuario", Variant(UsuarioAtual())}});
     const int equipes = q->IsEmpty() ? 0 : int(NumeroCampo(*q, QStringLiteral("QUANTIDADE")));
     if (equipes == 0)
-        DevolucaoPedidoRecusa(usuario + QStringLiteral(" não possui permissão de cadastro de pedidos") + QLatin1String(kDevolucaoPedidoCR) +
+        devolucao::Recusa(usuario + QStringLiteral(" não possui permissão de cadastro de pedidos") + devolucao::CR() +
                                   QStringLiteral("em nenhuma Equipe de Venda. Complemente o cadastro de Equipe de Vendas por usuários."),
                               mtInformation);
     if (equipes > 1) {
-        MessageDlg(usuario + QStringLiteral(" possui permissão de cadastro de pedidos ") + QLatin1String(kDevolucaoPedidoCR) +
+        MessageDlg(usuario + QStringLiteral(" possui permissão de cadastro de pedidos ") + devolucao::CR() +
                        QStringLiteral("em várias Equipes de Vendas. Informe a Equipe de Vendas para continuar."),
                    mtInformation, mbOK);
         DevolucaoPedidoFoco(campoEquipe);
@@ -363,20 +339,20 @@ QString DevolucaoPedidoSQLCategoria(int filtro)
 
 void TF_DevolucaoMercadoriaAssistente::RecusaCategoria(TDataSet& p)
 {
-    const Variant empresa = DevolucaoPedidoValor(p, "CODIGO_EMPRESA");
+    const Variant empresa = devolucao::Valor(p, "CODIGO_EMPRESA");
     const Variant f = BuscaValor(QStringLiteral("NORVA_VEN.PARAMETROS"), QStringLiteral("FILTRO_CATEGORIA_PEDIDO"), QStringLiteral("CODIGO_EMPRESA"),
                                  QString(), empresa);
     // A filter outside 0 to 3 takes the categories of either, as 2 and 3 do.
     const int filtro = f.IsNullOrEmpty() ? 0 : int(f.ToDouble());
     TQuery q(QStringLiteral("Data_Base"));
     q.SQL.Text(DevolucaoPedidoSQLCategoria(filtro));
-    q.ParamByName(QStringLiteral("sequencial_categoria_pedido")).Value(DevolucaoPedidoValor(p, "SEQUENCIAL_CATEGORIA_PEDIDO"));
+    q.ParamByName(QStringLiteral("sequencial_categoria_pedido")).Value(devolucao::Valor(p, "SEQUENCIAL_CATEGORIA_PEDIDO"));
     q.ParamByName(QStringLiteral("codigo_empresa")).Value(empresa);
-    if (TParam* r = q.FindParam(QStringLiteral("codigo_representante"))) r->Value(DevolucaoPedidoValor(p, "CODIGO_REPRESENTANTE"));
-    if (TParam* c = q.FindParam(QStringLiteral("codigo_cliente"))) c->Value(DevolucaoPedidoValor(p, "CODIGO_CLIENTE"));
+    if (TParam* r = q.FindParam(QStringLiteral("codigo_representante"))) r->Value(devolucao::Valor(p, "CODIGO_REPRESENTANTE"));
+    if (TParam* c = q.FindParam(QStringLiteral("codigo_cliente"))) c->Value(devolucao::Valor(p, "CODIGO_CLIENTE"));
     q.Open();
     if (!q.IsEmpty()) return;
-    DevolucaoPedidoRecusa(
+    devolucao::Recusa(
         filtro == 0   ? QStringLiteral("Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!")
         : filtro == 1 ? QStringLiteral("Esta não é uma Categoria válida para o Cliente, ou não permitida para a Empresa do Pedido!!")
                       : QStringLiteral("Esta não é uma Categoria válida para o Agente/Cliente, ou não permitida para a Empresa do Pedido!!"),
@@ -394,14 +370,14 @@ bool DevolucaoPedidoTabelasDescentralizadas(const Variant& empresa)
 
 void TF_DevolucaoMercadoriaAssistente::DefineTabelaPreco(TDataSet& p)
 {
-    const Variant empresa = DevolucaoPedidoValor(p, "CODIGO_EMPRESA");
+    const Variant empresa = devolucao::Valor(p, "CODIGO_EMPRESA");
     auto q = DevolucaoPedidoTabelasDescentralizadas(empresa)
-                 ? DevolucaoPedidoConsulta(QStringLiteral("select t.sequencial_tabela_preco from norva_ven.tabela_preco t\n"
+                 ? devolucao::Consulta(QStringLiteral("select t.sequencial_tabela_preco from norva_ven.tabela_preco t\n"
                                                           " where t.numero_tabela = :numero_tabela and t.codigo_empresa = :codigo_empresa"),
-                                           {{"numero_tabela", DevolucaoPedidoValor(p, "NUMERO_TABELA")}, {"codigo_empresa", empresa}})
-                 : DevolucaoPedidoConsulta(QStringLiteral("select t.sequencial_tabela_preco from norva_ven.tabela_preco t\n"
+                                           {{"numero_tabela", devolucao::Valor(p, "NUMERO_TABELA")}, {"codigo_empresa", empresa}})
+                 : devolucao::Consulta(QStringLiteral("select t.sequencial_tabela_preco from norva_ven.tabela_preco t\n"
                                                           " where t.numero_tabela = :numero_tabela"),
-                                           {{"numero_tabela", DevolucaoPedidoValor(p, "NUMERO_TABELA")}});
+                                           {{"numero_tabela", devolucao::Valor(p, "NUMERO_TABELA")}});
     p.FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO"))
         .Value(q->IsEmpty() ? Variant(Null) : q->FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).Value());
 }
@@ -410,49 +386,49 @@ void TF_DevolucaoMercadoriaAssistente::RecusaTabelaDeOutroRepresentante(TDataSet
 {
     const TF_DevolucaoDigitacaoPedido* d = DevolucaoPedidoDigitacao();
     if (!d || !d->B_TabelaPreco->Enabled() || (p.State() != dsInsert && p.State() != dsEdit)) return;
-    const Variant empresa = DevolucaoPedidoValor(p, "CODIGO_EMPRESA");
+    const Variant empresa = devolucao::Valor(p, "CODIGO_EMPRESA");
     const bool descentralizada = DevolucaoPedidoTabelasDescentralizadas(empresa);
-    auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_ven.tabela_preco_representante tr, norva_ven.tabela_preco t\n"
+    auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_ven.tabela_preco_representante tr, norva_ven.tabela_preco t\n"
                                                     " where t.sequencial_tabela_preco = tr.sequencial_tabela_preco\n"
                                                     "   and tr.sequencial_tabela_preco = :sequencial_tabela_preco\n"
                                                     "   and tr.codigo_representante = :codigo_representante\n"
                                                     "   and (:descentralizada = 0 or t.codigo_empresa = :codigo_empresa)"),
-                                     {{"sequencial_tabela_preco", DevolucaoPedidoValor(p, "SEQUENCIAL_TABELA_PRECO")},
-                                      {"codigo_representante", DevolucaoPedidoValor(p, "CODIGO_REPRESENTANTE")},
+                                     {{"sequencial_tabela_preco", devolucao::Valor(p, "SEQUENCIAL_TABELA_PRECO")},
+                                      {"codigo_representante", devolucao::Valor(p, "CODIGO_REPRESENTANTE")},
                                       {"descentralizada", Variant(descentralizada ? 1.0 : 0.0)},
                                       {"codigo_empresa", empresa}});
-    if (q->IsEmpty()) DevolucaoPedidoRecusa(QStringLiteral("Essa Tabela de Preço não pertence a este Representante!"), mtError);
+    if (q->IsEmpty()) devolucao::Recusa(QStringLiteral("Essa Tabela de Preço não pertence a este Representante!"), mtError);
 }
 
 void TF_DevolucaoMercadoriaAssistente::DefineCondicaoPagamento(TDataSet& p)
 {
     p.FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"))
         .Value(BuscaValor(QStringLiteral("NORVA_VEN.CONDICAO_PAGAMENTO"), QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"),
-                          QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), QString(), DevolucaoPedidoValor(p, "CODIGO_CONDICAO_PAGAMENTO")));
-    auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_fin.condicao_situacao cs\n"
+                          QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), QString(), devolucao::Valor(p, "CODIGO_CONDICAO_PAGAMENTO")));
+    auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_fin.condicao_situacao cs\n"
                                                     " where cs.sequencial_condicao_pagamento = :sequencial_condicao_pagamento\n"
                                                     "   and cs.sequencial_situacao_cliente = :sequencial_situacao_cliente"),
-                                     {{"sequencial_condicao_pagamento", DevolucaoPedidoValor(p, "SEQUENCIAL_CONDICAO_PAGAMENTO")},
-                                      {"sequencial_situacao_cliente", DevolucaoPedidoValor(p, "SEQUENCIAL_SITUACAO_CLIENTE")}});
-    if (q->IsEmpty()) DevolucaoPedidoRecusa(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), mtError);
+                                     {{"sequencial_condicao_pagamento", devolucao::Valor(p, "SEQUENCIAL_CONDICAO_PAGAMENTO")},
+                                      {"sequencial_situacao_cliente", devolucao::Valor(p, "SEQUENCIAL_SITUACAO_CLIENTE")}});
+    if (q->IsEmpty()) devolucao::Recusa(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), mtError);
 }
 
 void TF_DevolucaoMercadoriaAssistente::RecusaEspecieCobranca(TDataSet& p)
 {
     const TF_DevolucaoDigitacaoPedido* d = DevolucaoPedidoDigitacao();
     if (d && d->especie_pagamento_cliente) {
-        auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_fin.especie_cobranca_cliente\n"
+        auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_fin.especie_cobranca_cliente\n"
                                                         " where codigo_cliente = :codigo_cliente and id_especie_cobranca = :id_especie_cobranca"),
-                                         {{"codigo_cliente", DevolucaoPedidoValor(p, "CODIGO_CLIENTE")},
-                                          {"id_especie_cobranca", DevolucaoPedidoValor(p, "ID_ESPECIE_COBRANCA")}});
-        if (q->IsEmpty()) DevolucaoPedidoRecusa(QStringLiteral("Essa Espécie de Pagamento não é autorizada para este Cliente!"), mtError);
+                                         {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")},
+                                          {"id_especie_cobranca", devolucao::Valor(p, "ID_ESPECIE_COBRANCA")}});
+        if (q->IsEmpty()) devolucao::Recusa(QStringLiteral("Essa Espécie de Pagamento não é autorizada para este Cliente!"), mtError);
         return;
     }
-    auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_fin.especie_cobranca_repres\n"
+    auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_fin.especie_cobranca_repres\n"
                                                     " where codigo_representante = :codigo_representante and id_especie_cobranca = :id_especie_cobranca"),
-                                     {{"codigo_representante", DevolucaoPedidoValor(p, "CODIGO_REPRESENTANTE")},
-                                      {"id_especie_cobranca", DevolucaoPedidoValor(p, "ID_ESPECIE_COBRANCA")}});
-    if (q->IsEmpty()) DevolucaoPedidoRecusa(QStringLiteral("Essa Espécie de Pagamento não é desse Representante!"), mtError);
+                                     {{"codigo_representante", devolucao::Valor(p, "CODIGO_REPRESENTANTE")},
+                                      {"id_especie_cobranca", devolucao::Valor(p, "ID_ESPECIE_COBRANCA")}});
+    if (q->IsEmpty()) devolucao::Recusa(QStringLiteral("Essa Espécie de Pagamento não é desse Representante!"), mtError);
 }
 
 void TF_DevolucaoMercadoriaAssistente::RecusaAgenteForaDaRegiao(TDataSet& p)
@@ -461,7 +437,7 @@ void TF_DevolucaoMercadoriaAssistente::RecusaAgenteForaDaRegiao(TDataSet& p)
     TQuery& permissao = F_DevolucaoDigitacaoPedido->Q_VerificaPermissao;
     if (!permissao.Active()) ReabreConsulta(permissao, {{"USUARIO", Variant(UsuarioAtual())}});
     const bool todas = !permissao.IsEmpty() && NumeroCampo(permissao, QStringLiteral("VISUALIZAR_PEDIDOS")) != 0;
-    auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_fin.regiao_representante rr, norva_fin.regiao_venda rv,\n"
+    auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_fin.regiao_representante rr, norva_fin.regiao_venda rv,\n"
                                                     "       norva_fin.regiao_usuario ru, norva_fin.representante r, norva_ven.entidade e\n"
                                                     " where e.codigo_entidade = :codigo_entidade_representante\n"
                                                     "   and r.id_entidade = e.id_entidade\n"
@@ -470,35 +446,35 @@ void TF_DevolucaoMercadoriaAssistente::RecusaAgenteForaDaRegiao(TDataSet& p)
                                                     "   and ru.sequencial_regiao_venda = rv.sequencial_regiao_venda\n"
                                                     "   and rv.sequencial_regiao_venda = :sequencial_regiao_venda\n"
                                                     "   and (:todas = 1 or ru.usuario = :usuario)"),
-                                     {{"codigo_entidade_representante", DevolucaoPedidoValor(p, "CODIGO_ENTIDADE_REPRESENTANTE")},
-                                      {"sequencial_regiao_venda", DevolucaoPedidoValor(p, "SEQUENCIAL_REGIAO_VENDA")},
+                                     {{"codigo_entidade_representante", devolucao::Valor(p, "CODIGO_ENTIDADE_REPRESENTANTE")},
+                                      {"sequencial_regiao_venda", devolucao::Valor(p, "SEQUENCIAL_REGIAO_VENDA")},
                                       {"todas", Variant(todas ? 1.0 : 0.0)},
                                       {"usuario", Variant(UsuarioAtual())}});
-    if (q->IsEmpty()) DevolucaoPedidoRecusa(QStringLiteral("Este não é um agente válido! "), mtInformation);
+    if (q->IsEmpty()) devolucao::Recusa(QStringLiteral("Este não é um agente válido! "), mtInformation);
 }
 
 void TF_DevolucaoMercadoriaAssistente::RecusaClienteDeOutroAgente(TDataSet& p)
 {
-    auto q = DevolucaoPedidoConsulta(QStringLiteral("select 1 from norva_fin.cliente_representante cr, norva_fin.cliente c, norva_fin.representante r,\n"
+    auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_fin.cliente_representante cr, norva_fin.cliente c, norva_fin.representante r,\n"
                                                     "       norva_ven.entidade ec, norva_ven.entidade er\n"
                                                     " where ec.codigo_entidade = :codigo_entidade_cliente and c.id_entidade = ec.id_entidade\n"
                                                     "   and er.codigo_entidade = :codigo_entidade_representante and r.id_entidade = er.id_entidade\n"
                                                     "   and cr.codigo_cliente = c.codigo_cliente and cr.codigo_representante = r.codigo_representante"),
-                                     {{"codigo_entidade_cliente", DevolucaoPedidoValor(p, "CODIGO_ENTIDADE_CLIENTE")},
-                                      {"codigo_entidade_representante", DevolucaoPedidoValor(p, "CODIGO_ENTIDADE_REPRESENTANTE")}});
-    if (q->IsEmpty()) DevolucaoPedidoRecusa(QStringLiteral("Este Cliente não pertence ao Agente informado! "), mtInformation);
+                                     {{"codigo_entidade_cliente", devolucao::Valor(p, "CODIGO_ENTIDADE_CLIENTE")},
+                                      {"codigo_entidade_representante", devolucao::Valor(p, "CODIGO_ENTIDADE_REPRESENTANTE")}});
+    if (q->IsEmpty()) devolucao::Recusa(QStringLiteral("Este Cliente não pertence ao Agente informado! "), mtInformation);
 }
 
 void TF_DevolucaoMercadoriaAssistente::RecusaSecaoComercial(TDataSet& p)
 {
     TField& secao = p.FieldByName(QStringLiteral("ID_SECAO_COMERCIAL"));
-    auto secoes = DevolucaoPedidoConsulta(QStringLiteral("select id_secao_comercial from norva_ven.secao_comercial_cliente\n"
+    auto secoes = devolucao::Consulta(QStringLiteral("select id_secao_comercial from norva_ven.secao_comercial_cliente\n"
                                                          " where codigo_cliente = :codigo_cliente"),
-                                          {{"codigo_cliente", DevolucaoPedidoValor(p, "CODIGO_CLIENTE")}});
+                                          {{"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")}});
     if (secoes->IsEmpty() || secao.IsNull()) {
         secao.Clear();
         return;
     }
     if (!secoes->Locate(QStringLiteral("ID_SECAO_COMERCIAL"), secao.Value()))
-        DevolucaoPedidoRecusa(QStringLiteral("Seção inválida para o cliente informado !"), mtError);
+        devolucao::Recusa(QStringLiteral("Seção inválida para o cliente informado !"), mtError);
 }
