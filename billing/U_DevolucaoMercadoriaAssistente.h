@@ -148,6 +148,9 @@ public:
     // Every button of the pages by its name (step, cancel, back and forward buttons).
     TSpeedButton* Botao(const QString& nome) const;
     TContextoDevolucao& Contexto() const { return contexto_; }
+    // The header's customer checks the keying screen asks at every change of the customer:
+    // the day's duplicate, a blocked customer, a customer of another representative.
+    void VerificaClienteDoPedido(TDataSet& p);
 
     void FormShow(TObject* Sender);
     // The navigation buttons' shared handler: "&Concluir" concludes; otherwise the first

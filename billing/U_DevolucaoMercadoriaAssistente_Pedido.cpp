@@ -219,6 +219,13 @@ void TF_DevolucaoMercadoriaAssistente::DefineFormaPedido(TDataSet& p)
                           devolucao::Valor(p, "CODIGO_REPRESENTANTE")));
 }
 
+void TF_DevolucaoMercadoriaAssistente::VerificaClienteDoPedido(TDataSet& p)
+{
+    ConfirmaPedidoDoDia(p);
+    RecusaClienteBloqueado(p);
+    RecusaClienteDeOutroRepresentante(p);
+}
+
 void TF_DevolucaoMercadoriaAssistente::ConfirmaPedidoDoDia(TDataSet& p)
 {
     auto q = devolucao::Consulta(QStringLiteral("select 1 from norva_ven.pedido p\n"

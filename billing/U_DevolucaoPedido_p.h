@@ -6,6 +6,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Forms.h"
 #include "shell/routines/U_NORVA_BD.h"
 #include <memory>
 
@@ -43,6 +44,17 @@ inline double Numero(const TDataSet& d, const char* campo)
 }
 
 inline Variant Valor(const TDataSet& d, const char* campo) { return d.FieldByName(QString::fromLatin1(campo)).Value(); }
+
+// Focus to a control: at once when its form is showing, else as the form's active control.
+inline void Foca(TWinControl* c)
+{
+    if (!c || !c->CanFocus()) return;
+    try {
+        c->SetFocus();
+    } catch (const EInvalidOperation&) {
+        if (TForm* f = c->ParentForm()) f->ActiveControl(c);
+    }
+}
 
 inline const QString& CR()
 {
