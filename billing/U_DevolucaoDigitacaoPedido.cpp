@@ -1,6 +1,7 @@
 // The re-billing order's keying screen: its controls and queries, the show, the toolbar
 // and the closing (the header look-ups are in _Cabecalho.cpp, the items in _Itens.cpp).
 #include "billing/U_DevolucaoDigitacaoPedido.h"
+#include "billing/U_AprovacaoTituloPagarDetalhe.h"
 #include "billing/U_DevolucaoPedido_p.h"
 #include "billing/U_DevolucaoMercadoriaAssistente.h"
 #include "platform/db/Database.h"
@@ -9,9 +10,11 @@
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "shell/routines/U_NORVA_SQL.h"
+#include "shell/routines/U_NORVA_Tela.h"
+#include <QtCore/QScopeGuard>
+#include <memory>
 
 TFormSlot<TF_DevolucaoDigitacaoPedido> F_DevolucaoDigitacaoPedido;
-std::function<void(TF_DevolucaoDigitacaoPedido&, double)> TF_DevolucaoDigitacaoPedido::AbreDetalheDevolucao;
 
 namespace {
 
@@ -484,6 +487,11 @@ void TF_DevolucaoDigitacaoPedido::FormShow(TObject* Sender)
     b_devolucao->Enabled(Historico_Pedido);
     AjustaColunasFaturamento();
     IdentificaAgente();
+    // A stored order viewed from the return detail stays read-only whatever the steps unlocked.
+    if (Consulta) {
+        HabilitaControles(*this, false);
+        B_Sair->Enabled(true);
+    }
 }
 
 TDataSource& TF_DevolucaoDigitacaoPedido::DS_Pedido() const { return Assistente().DS_Pedido; }
@@ -674,13 +682,23 @@ void TF_DevolucaoDigitacaoPedido::B_GravaClick(TObject*)
 
 void TF_DevolucaoDigitacaoPedido::b_devolucaoClick(TObject*)
 {
-    if (AbreDetalheDevolucao) AbreDetalheDevolucao(*this, devolucao::Numero(Pedido(), "SEQUENCIAL_PEDIDO"));
+    // The return detail of the approval row, on this order.
+    std::unique_ptr<TF_AprovacaoTituloPagarDetalhe> detalhe(new TF_AprovacaoTituloPagarDetalhe(this));
+    F_AprovacaoTituloPagarDetalhe = detalhe.get();
+    const auto solta = qScopeGuard([] { F_AprovacaoTituloPagarDetalhe = nullptr; });
+    detalhe->titulo_historico = true;
+    detalhe->ListaTitulos = TF_AprovacaoTituloPagarDetalhe::ListaAprovacao;
+    detalhe->ShowModal();
 }
 
 // ---- closing --------------------------------------------------------------------------
 
 void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Action)
 {
+    if (Consulta) {
+        if (MainTable && EmEdicao(MainTable)) MainTable->Cancel();
+        return;
+    }
     TF_DetailGrid2::FormClose(Sender, Action);
     if (Action == caNone) return;
     sair = true;

@@ -50,6 +50,9 @@ public:
     int sequencial_linha = 0;               // never set: the items' own line goes to the price calls
     bool efetivado = false;                 // saved with B_Grava
     bool Historico_Pedido = false;          // a stored order shown from the return detail
+    // Opened read-only on a stored order by the return detail: closing neither drops the
+    // order nor puts it on a load list, and asks nothing.
+    bool Consulta = false;
 
     // ---- data
     TQuery Q_Item_Pedido{QStringLiteral("Data_Base")};
@@ -164,9 +167,6 @@ public:
     void DBGrid1TitleClick(TColumn* Column);
     // Every statement of the units by a short name (for the stand-in's check).
     static std::vector<std::pair<QString, QString>> Comandos();
-    // The return detail a stored order's "&Devolução" opens (installed by that screen's
-    // unit): the payable-approval row and the order.
-    static std::function<void(TF_DevolucaoDigitacaoPedido&, double pedido)> AbreDetalheDevolucao;
 
 private:
     static std::vector<std::pair<QString, QString>> ComandosCabecalho();

@@ -41,7 +41,19 @@ void RegisterSettlementRoutines(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) {
         return ValorDoTitulo(h, "VALOR", {a[0], Variant(0.0)});
     });
-    // ---- goods returns: what is open of a post-dated cheque at a date (its value while it
+    // ---- goods returns: the invoices of an order, their numbers in order, separated by
+    // ", " (cancelled and refused ones left out).
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.NOTAS_PEDIDO"), 1, [](sqlite3* h, const std::vector<Variant>& a) {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const auto r = EmbeddedSql::QuerySql(
+            h, OracleDialect::ToSqlite(QStringLiteral("SELECT NOTA_SAIDA N FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P "
+                                                      "AND NVL(SITUACAO, ' ') NOT IN ('C', 'R') ORDER BY NOTA_SAIDA")),
+            {{QStringLiteral("P"), a[0]}});
+        QStringList notas;
+        for (const auto& linha : r) notas << linha.value(QStringLiteral("N")).ToString();
+        return notas.isEmpty() ? Variant(Null) : Variant(notas.join(QStringLiteral(", ")));
+    });
+    // What is open of a post-dated cheque at a date (its value while it
     // is not settled; the demo keeps no partial payments of cheques).
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO"), 2, [](sqlite3* h, const std::vector<Variant>& a) {
         if (a[0].IsNullOrEmpty()) return Variant(0.0);
