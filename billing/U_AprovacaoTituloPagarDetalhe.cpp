@@ -32,7 +32,7 @@ const char* const kAprovacaoDetalhes =
 
 const char* const kAprovacaoInstrucao =
     "select /* PRG #5125 */ it.data, nvl(it.usuario_criacao, u.username) username, ic.descricao, it.complemento,\n"
-    "       substr(it.observacao, 1, 250) observacao_mostrar, it.observacao, re.numero_remessa, re.data data_remessa,\n"
+    "       substr(it.observacao, 1, 250) OBSERVACAO_mostrar, it.observacao, re.numero_remessa, re.data data_remessa,\n"
     "       rt.data data_retorno\n"
     "  from norva_fin.instrucao_titulo it\n"
     "  join norva_fin.instrucao_cobranca ic on ic.codigo_instrucao_cobranca = it.codigo_instrucao_cobranca\n"
@@ -45,7 +45,7 @@ const char* const kAprovacaoInstrucao =
 // The commission discount of an item: the agent's debit movement of the order for the
 // product (a movement without a species counts as a debit).
 const char* const kAprovacaoComissao =
-    "select /* PRG #5125 */ pr.descricao, ip.quantidade_devolvida, ip.desconto, sum(ip.desconto) over () desconto_total,\n"
+    "select /* PRG #5125 */ pr.descricao, ip.quantidade_devolvida, ip.desconto, sum(ip.desconto) over () Desconto_Total,\n"
     "       m.descricao motivo, nvl(cca.valor, 0) desconto_comissao,\n"
     "       decode(ip.tipo_devolucao, 'D', 'Devolução', 'B', 'Bonificação', 'Q', 'Quebra de Peso', 'R', 'Refaturamento') tipo\n"
     "  from norva_ven.item_pedido ip\n"
@@ -106,7 +106,10 @@ TF_AprovacaoTituloPagarDetalhe::TF_AprovacaoTituloPagarDetalhe(TComponent* owner
     Q_Detalhes.SQL.Text(QString::fromUtf8(kAprovacaoDetalhes));
     Q_Instrucao.SQL.Text(QString::fromUtf8(kAprovacaoInstrucao));
     Q_Comissao.SQL.Text(QString::fromUtf8(kAprovacaoComissao));
-    Q_Comissao.AfterOpen = [this](TDataSet*) { AprovacaoFormata(Q_Comissao, {"DESCONTO", "DESCONTO_TOTAL", "DESCONTO_COMISSAO"}); };
+    Q_Comissao.AfterOpen = [this](TDataSet*) {
+        AprovacaoFormata(Q_Comissao, {"DESCONTO", "DESCONTO_TOTAL", "DESCONTO_COMISSAO"});
+        Q_Comissao.FieldByName(QStringLiteral("QUANTIDADE_DEVOLVIDA")).DisplayLabel(QStringLiteral("Qtd Devolvida"));
+    };
     Q_ContaCorrente.SQL.Text(QString::fromUtf8(kAprovacaoContaCorrente));
     Q_ContaCorrente.AfterOpen = [this](TDataSet*) {
         AprovacaoFormata(Q_ContaCorrente, {"VALOR", "VALOR_BASE", "VALOR_PEDIDO", "VALOR_COMISSAO", "EXTORNO_COMISSAO"});

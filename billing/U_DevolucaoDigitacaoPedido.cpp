@@ -39,7 +39,7 @@ TLabel* DigitacaoRotulo(TComponent* dono, TWinControl* pai, const char* texto, i
 
 // ---- the statements ---------------------------------------------------------------
 
-namespace devolucao_digitacao {
+namespace devolucao {
 
 const QString& SQLItens()
 {
@@ -67,7 +67,7 @@ const QString& SQLNovoRomaneio()
 {
     static const QString s = QStringLiteral(
         "insert into norva_ven.romaneio /* PRG #5124 */ (sequencial_romaneio, codigo_empresa, data, data_saida, sequencial_regiao_venda,\n"
-        "  usuario_visto, observacoes, placa_veiculo, numero_lacre, sequencial_transportadora, liberado)\n"
+        "  Usuario_visto, observacoes, placa_veiculo, numero_lacre, sequencial_transportadora, liberado)\n"
         "values (:sequencial_romaneio, :codigo_empresa, sysdate, :data_saida, :sequencial_regiao_venda, :usuario_visto, :observacoes,\n"
         "  :placa_veiculo, :numero_lacre, :sequencial_transportadora, 1)");
     return s;
@@ -121,9 +121,7 @@ const QString& SQLDescontosAgente()
     return s;
 }
 
-} // namespace devolucao_digitacao
-
-using namespace devolucao_digitacao;
+} // namespace devolucao
 
 std::vector<std::pair<QString, QString>> TF_DevolucaoDigitacaoPedido::Comandos()
 {
@@ -140,13 +138,13 @@ std::vector<std::pair<QString, QString>> TF_DevolucaoDigitacaoPedido::Comandos()
         {QStringLiteral("Q_TipoComissao"), t.Q_TipoComissao.SQL.Text()},
         {QStringLiteral("Q_Composicao"), t.Q_Composicao.SQL.Text()},
         {QStringLiteral("Q_PPL_TABELA_PRECO"), t.Q_PPL_TABELA_PRECO.SQL.Text()},
-        {QStringLiteral("new load list"), SQLNovoRomaneio()},
-        {QStringLiteral("orders on the load list"), SQLRomaneioDosPedidos()},
-        {QStringLiteral("link removal"), SQLRemoveVinculo()},
-        {QStringLiteral("items removal"), SQLRemoveItens()},
-        {QStringLiteral("order removal"), SQLRemovePedido()},
-        {QStringLiteral("the user's agent"), SQLAgenteDoUsuario()},
-        {QStringLiteral("discounts"), SQLDescontosAgente()},
+        {QStringLiteral("new load list"), devolucao::SQLNovoRomaneio()},
+        {QStringLiteral("orders on the load list"), devolucao::SQLRomaneioDosPedidos()},
+        {QStringLiteral("link removal"), devolucao::SQLRemoveVinculo()},
+        {QStringLiteral("items removal"), devolucao::SQLRemoveItens()},
+        {QStringLiteral("order removal"), devolucao::SQLRemovePedido()},
+        {QStringLiteral("the user's agent"), devolucao::SQLAgenteDoUsuario()},
+        {QStringLiteral("discounts"), devolucao::SQLDescontosAgente()},
     };
     for (auto& x : ComandosCabecalho()) c.push_back(std::move(x));
     for (auto& x : ComandosItens()) c.push_back(std::move(x));
@@ -176,7 +174,7 @@ TF_DevolucaoDigitacaoPedido::~TF_DevolucaoDigitacaoPedido() { BeforeDestruction(
 void TF_DevolucaoDigitacaoPedido::CriaConsultas()
 {
     Q_Item_Pedido.Name(QStringLiteral("Q_Item_Pedido"));
-    Q_Item_Pedido.SQL.Text(SQLItens());
+    Q_Item_Pedido.SQL.Text(devolucao::SQLItens());
     Q_Item_Pedido.CachedUpdates(true);
     UpdQ_Item_Pedido.Name(QStringLiteral("UpdQ_Item_Pedido"));
     UpdQ_Item_Pedido.ModifySQL.Text(QStringLiteral(
@@ -200,7 +198,7 @@ void TF_DevolucaoDigitacaoPedido::CriaConsultas()
         "                      from norva_fin.titulo_receber t where t.codigo_cliente = c.codigo_cliente), 0)\n"
         "                 + nvl((select sum(norva_fin.pkg_cheque_pre.valor_aberto(ch.sequencial_cheque_pre, trunc(sysdate)))\n"
         "                          from norva_fin.cheque_pre ch where ch.codigo_cliente = c.codigo_cliente), 0) limite_debito,\n"
-        "               nvl(c.limite_pedido, 0) limite_pedido, s.descricao,\n"
+        "               nvl(c.limite_pedido, 0) LIMITE_Pedido, s.descricao,\n"
         "               nvl(norva_fin.pkg_cliente.pedidos_pendentes(:codigo_cliente, :codigo_empresa, :sequencial_pedido), 0) pedidos_pendentes\n"
         "          from norva_fin.cliente c\n"
         "          left join norva_fin.situacao_cliente s on s.sequencial_situacao_cliente = c.sequencial_situacao_cliente\n"
@@ -593,7 +591,7 @@ void TF_DevolucaoDigitacaoPedido::AjustaColunasFaturamento()
 
 void TF_DevolucaoDigitacaoPedido::IdentificaAgente()
 {
-    const auto agente = devolucao::Consulta(SQLAgenteDoUsuario(), {{"usuario", Variant(UsuarioAtual())}});
+    const auto agente = devolucao::Consulta(devolucao::SQLAgenteDoUsuario(), {{"usuario", Variant(UsuarioAtual())}});
     vRepresentanteDigitando = !agente->IsEmpty();
     vCodigoRepresentanteConectado = vRepresentanteDigitando ? devolucao::Numero(*agente, "CODIGO_ENTIDADE") : 0;
     vTipoRepresentante = vRepresentanteDigitando ? TextoCampo(*agente, QStringLiteral("TIPO_AGENTE")) : QString();
@@ -634,7 +632,7 @@ bool TF_DevolucaoDigitacaoPedido::ValidaTabelaPreco()
 void TF_DevolucaoDigitacaoPedido::Visualiza_Descontos()
 {
     TQuery& p = Pedido();
-    const auto d = devolucao::Consulta(SQLDescontosAgente(), {{"codigo_representante", devolucao::Valor(p, "CODIGO_REPRESENTANTE")},
+    const auto d = devolucao::Consulta(devolucao::SQLDescontosAgente(), {{"codigo_representante", devolucao::Valor(p, "CODIGO_REPRESENTANTE")},
                                                               {"codigo_cliente", devolucao::Valor(p, "CODIGO_CLIENTE")}});
     const bool promocional = devolucao::Numero(*d, "DESCONTO_PROMOCIONAL") == 1;
     const bool concedido = devolucao::Numero(*d, "DESCONTO_CONCEDIDO") == 1;
@@ -709,9 +707,9 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
     if (devolucao::Numero(*itens, "N") == 0) {
         TDatabase& db = Pedido().Database();
         TOwnTransaction tx(db);
-        devolucao::Executa(SQLRemoveVinculo(), {{"sequencial_pedido", Variant(pedido)},
+        devolucao::Executa(devolucao::SQLRemoveVinculo(), {{"sequencial_pedido", Variant(pedido)},
                                                 {"id_devolucao_pedido", Variant(a.Contexto().IdDevolucaoPedido())}});
-        devolucao::Executa(SQLRemovePedido(), {{"sequencial_pedido", Variant(pedido)}});
+        devolucao::Executa(devolucao::SQLRemovePedido(), {{"sequencial_pedido", Variant(pedido)}});
         tx.Commit();
     }
     if (Q_Item_Pedido.Active()) {
@@ -727,8 +725,8 @@ void TF_DevolucaoDigitacaoPedido::FormClose(TObject* Sender, TCloseAction& Actio
             }
             TDatabase& db = Pedido().Database();
             TOwnTransaction tx(db);
-            devolucao::Executa(SQLRemoveItens(), {{"sequencial_pedido", Variant(pedido)}});
-            devolucao::Executa(SQLRemovePedido(), {{"sequencial_pedido", Variant(pedido)}});
+            devolucao::Executa(devolucao::SQLRemoveItens(), {{"sequencial_pedido", Variant(pedido)}});
+            devolucao::Executa(devolucao::SQLRemovePedido(), {{"sequencial_pedido", Variant(pedido)}});
             tx.Commit();
             break;
         }
@@ -744,7 +742,7 @@ void TF_DevolucaoDigitacaoPedido::PoeEmRomaneio()
     TDatabase& db = p.Database();
     TOwnTransaction tx(db);
     const double romaneio = ProximoSequencial(QStringLiteral("Norva_Ven.SQ_Romaneio"));
-    devolucao::Executa(SQLNovoRomaneio(), {{"sequencial_romaneio", Variant(romaneio)},
+    devolucao::Executa(devolucao::SQLNovoRomaneio(), {{"sequencial_romaneio", Variant(romaneio)},
                                            {"codigo_empresa", devolucao::Valor(p, "CODIGO_EMPRESA")},
                                            {"data_saida", devolucao::Valor(p, "DATA_EMISSAO")},
                                            {"sequencial_regiao_venda", devolucao::Valor(p, "SEQUENCIAL_REGIAO_VENDA")},
@@ -753,6 +751,6 @@ void TF_DevolucaoDigitacaoPedido::PoeEmRomaneio()
                                            {"placa_veiculo", Variant(c.PlacaVeiculo)},
                                            {"numero_lacre", Variant(c.NumeroLacre)},
                                            {"sequencial_transportadora", Variant(c.SequencialTransportadora)}});
-    devolucao::Executa(SQLRomaneioDosPedidos(), {{"sequencial_romaneio", Variant(romaneio)}});
+    devolucao::Executa(devolucao::SQLRomaneioDosPedidos(), {{"sequencial_romaneio", Variant(romaneio)}});
     tx.Commit();
 }

@@ -40,7 +40,7 @@ QString DigitacaoSQLCategoriaDe(int filtro)
 {
     const QString rep = QStringLiteral("select 1 from norva_ven.categoria_pedido_representante r where r.sequencial_categoria_pedido = :categoria "
                                        "and r.codigo_representante = :codigo_representante");
-    const QString cli = QStringLiteral("select 1 from norva_ven.categoria_pedido_cliente c where c.sequencial_categoria_pedido = :categoria "
+    const QString cli = QStringLiteral("select 1 from NORVA_VEN.Categoria_Pedido_Cliente c where c.sequencial_categoria_pedido = :categoria "
                                        "and c.codigo_cliente = :codigo_cliente");
     const QString valida = filtro == 0 ? QStringLiteral("exists (") + rep + QStringLiteral(")")
                            : filtro == 1 ? QStringLiteral("exists (") + cli + QStringLiteral(")")
@@ -66,7 +66,7 @@ const char* const kDigitacaoTabelas =
     " where r.sequencial_tabela_preco = t.sequencial_tabela_preco and r.codigo_representante = :codigo_representante\n"
     "   and nvl(t.cancelado, 0) <> 1 and (:descentralizada <> 1 or t.codigo_empresa = :codigo_empresa)";
 const char* const kDigitacaoTabela =
-    "select /* PRG #5124 */ t.descricao from norva_ven.tabela_preco t, norva_ven.tabela_preco_representante r\n"
+    "select /* PRG #5124 */ t.descricao from norva_ven.tabela_preco t, NORVA_VEN.Tabela_Preco_Representante r\n"
     " where r.sequencial_tabela_preco = t.sequencial_tabela_preco and r.codigo_representante = :codigo_representante\n"
     "   and t.numero_tabela = :numero_tabela and (:descentralizada <> 1 or t.codigo_empresa = :codigo_empresa)";
 const char* const kDigitacaoCondicoes =
@@ -82,12 +82,12 @@ const char* const kDigitacaoCondicao =
 const char* const kDigitacaoEspeciesCliente =
     "select /* PRG #5124 */ e.descricao \"Descrição\", e.id_especie_cobranca \"Código\",\n"
     "       decode(e.tipo, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista', e.tipo) \"Tipo\"\n"
-    "  from norva_fin.especie_cobranca e, norva_fin.especie_cobranca_cliente c\n"
+    "  from norva_fin.especie_cobranca e, NORVA_FIN.Especie_Cobranca_Cliente c\n"
     " where c.id_especie_cobranca = e.id_especie_cobranca and c.codigo_cliente = :codigo";
 const char* const kDigitacaoEspeciesRepres =
     "select /* PRG #5124 */ e.descricao \"Descrição\", e.id_especie_cobranca \"Código\",\n"
     "       decode(e.tipo, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista', e.tipo) \"Tipo\"\n"
-    "  from norva_fin.especie_cobranca e, norva_fin.especie_cobranca_repres r\n"
+    "  from norva_fin.especie_cobranca e, NORVA_FIN.Especie_Cobranca_Repres r\n"
     " where r.id_especie_cobranca = e.id_especie_cobranca and r.codigo_representante = :codigo";
 const char* const kDigitacaoAgentesRegiao =
     "select /* PRG #5124 */ e.codigo_entidade \"Código\", e.fantasia \"Nome Fantasia\"\n"

@@ -184,6 +184,7 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoAfterInsert(TDataSet*)
     if (v_controla_numeracao_pedido != 1) return;
     // The order's first occurrence row is written as the header is created.
     TQuery o(QStringLiteral("Data_Base"));
+    o.Name(QStringLiteral("I_OcorrenciaPedido"));
     o.SQL.Text(BlocoOcorrenciaPedido());
     o.ParamByName(QStringLiteral("id_ocorrencia_pedido")).AsFloat(ProximoSequencial(QStringLiteral("NORVA_VEN.SQ_OCORRENCIA_PEDIDO")));
     o.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(pedido);
