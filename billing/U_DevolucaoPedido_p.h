@@ -39,11 +39,11 @@ inline void Executa(const QString& sql, TValoresConsulta valores)
 // A field's number, 0 when null.
 inline double Numero(const TDataSet& d, const char* campo)
 {
-    const TField& f = d.FieldByName(QString::fromLatin1(campo));
+    const TField& f = d.FieldByName(QString::fromUtf8(campo));
     return f.IsNull() ? 0 : f.AsFloat();
 }
 
-inline Variant Valor(const TDataSet& d, const char* campo) { return d.FieldByName(QString::fromLatin1(campo)).Value(); }
+inline Variant Valor(const TDataSet& d, const char* campo) { return d.FieldByName(QString::fromUtf8(campo)).Value(); }
 
 // Focus to a control: at once when its form is showing, else as the form's active control.
 inline void Foca(TWinControl* c)

@@ -297,3 +297,120 @@ TEST_F(DigitacaoDaDevolucao, TheScreenIsSaved)
     f->Q_Pedido.Cancel();
     d->sair = true;
 }
+
+// The user as agent: with keying by sales team an agent that is neither supervisor nor
+// manager keys only its own orders; a supervisor picks the agent; a user who is no
+// agent keys any.
+TEST_F(DigitacaoDaDevolucao, TheUserAsAgentDecidesTheAgentField)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'E' WHERE CODIGO_EMPRESA = 1"));
+    demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = 401 WHERE USERNAME = '%1'").arg(UsuarioAtual()));
+    const struct {
+        const char* tipo;
+        bool agente;
+        bool livre;
+    } casos[] = {{"R", true, false}, {"S", true, true}, {"G", true, true}, {"R", false, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + (c.agente ? " agent" : " no agent"));
+        demo.Executa(QStringLiteral("UPDATE NORVA_FIN.REPRESENTANTE SET TIPO_AGENTE = '%1' WHERE CODIGO_REPRESENTANTE = 20")
+                         .arg(QString::fromLatin1(c.tipo)));
+        if (!c.agente) demo.Executa(QStringLiteral("UPDATE NORVA_RH.FUNCIONARIO SET ID_ENTIDADE = NULL WHERE USERNAME = '%1'").arg(UsuarioAtual()));
+        Pedido();
+        d->FormShow(nullptr);
+        EXPECT_EQ(d->vRepresentanteDigitando, c.agente);
+        EXPECT_EQ(d->vCodigoRepresentanteConectado, c.agente ? 401 : 0);
+        EXPECT_EQ(d->vTipoRepresentante, c.agente ? QString::fromLatin1(c.tipo) : QString());
+        EXPECT_EQ(d->DBEdit1->ReadOnly(), !c.livre);
+        EXPECT_EQ(d->b_representante->Enabled(), c.livre);
+        f->Q_Pedido.Cancel();
+    }
+}
+
+// The composition: the current item gives way to one zero item per component; a
+// product without components is refused.
+TEST_F(DigitacaoDaDevolucao, TheCompositionReplacesTheItemByItsComponents)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (2, 3, 0.6)"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) VALUES (2, 4, 0.4)"));
+    Pedido();
+    d->FormShow(nullptr);
+    d->b_adicionaClick(d->b_adiciona);
+    ASSERT_TRUE(LocalizaProduto(1));
+    d->Q_Item_Pedido.Cancel();
+    dialogs.Expect(QStringLiteral("Este produto não possui composição!"), mrOk);
+    EXPECT_THROW(d->b_ComposicaoClick(d->b_Composicao), EAbort);
+    ASSERT_TRUE(LocalizaProduto(2));
+    d->Q_Item_Pedido.Cancel();
+    d->b_ComposicaoClick(d->b_Composicao);
+    EXPECT_EQ(V(QStringLiteral("SELECT SEQUENCIAL_PRODUTO || '/' || QUANTIDADE || '/' || VALOR_UNITARIO || '/' || MODO_EMBARQUE "
+                               "FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2000 ORDER BY SEQUENCIAL_PRODUTO")),
+              (QStringList{QStringLiteral("1/50/62.9/B"), QStringLiteral("3/0/0/B"), QStringLiteral("4/0/0/B")}));
+    EXPECT_EQ(d->Q_Item_Pedido.RecordCount(), 3);
+    EXPECT_EQ(d->Q_Item_Pedido.State(), dsEdit);
+}
+
+// The customer exit of a changed header: the customer's code and name, its only allowed
+// condition and its one default charging species are filled in.
+TEST_F(DigitacaoDaDevolucao, TheCustomerExitFillsWhatTheCustomerDecides)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, PADRAO) VALUES (101, 1, 1)"));
+    TQuery& p = Pedido();
+    d->FormShow(nullptr);
+    for (const char* c : {"CODIGO_CLIENTE", "NOME_FANTASIA_CLIENTE", "CODIGO_CONDICAO_PAGAMENTO", "DESCRICAO_CONDICAO_PAGAMENTO",
+                          "ID_ESPECIE_COBRANCA", "DESCRICAO_ESPECIE_COBRANCA"})
+        p.FieldByName(QString::fromLatin1(c)).Clear();
+    p.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).AsFloat(101);
+    dialogs.Allow(QStringLiteral("Já existe pedido para este Cliente"), mrYes);
+    d->DBEdit4Exit(d->DBEdit4);
+    EXPECT_EQ(p.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(), 101);
+    EXPECT_EQ(p.FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).AsString(), QStringLiteral("30"));
+    EXPECT_EQ(p.FieldByName(QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO")).AsString(), QStringLiteral("30 DIAS"));
+    EXPECT_EQ(p.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsFloat(), 1);
+    EXPECT_EQ(d->especie_pagamento_cliente, 1);
+    EXPECT_EQ(d->Q_Credito_Cliente.RecordCount(), 1);
+    // A customer of another representative is refused by the header's check (on a header
+    // still changed: the exit filled in what the header had).
+    p.FieldByName(QStringLiteral("OBSERVACAO")).AsString(QStringLiteral("alterado"));
+    demo.Executa(QStringLiteral("DELETE FROM NORVA_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 101"));
+    dialogs.Expect(QStringLiteral("Esse Cliente não é desse Representante!"), mrOk);
+    EXPECT_THROW(d->DBEdit4Exit(d->DBEdit4), EAbort);
+}
+
+// The grid: the unit keys in the unit column and the row total when the price or the
+// quantity column is left (by the gross weight for a unit item).
+TEST_F(DigitacaoDaDevolucao, TheGridSetsTheUnitAndTheRowTotal)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PRODUTO SET PESO_BRUTO = 1.5 WHERE SEQUENCIAL_PRODUTO = 2"));
+    Pedido();
+    d->FormShow(nullptr);
+    d->b_adicionaClick(d->b_adiciona);
+    ASSERT_TRUE(LocalizaProduto(2));
+    if (d->Q_Item_Pedido.State() != dsEdit) d->Q_Item_Pedido.Edit();
+    d->DBGrid1->SelectedIndex(4);
+    const struct {
+        char tecla;
+        const char* unidade;
+    } teclas[] = {{'n', "UN"}, {'G', "KG"}, {'u', "UN"}, {'k', "KG"}, {'U', "UN"}, {'p', "KG"}, {'x', "KG"}};
+    for (const auto& t : teclas) {
+        QChar k = QLatin1Char(t.tecla);
+        d->DBGrid1KeyPress(d->DBGrid1, k);
+        EXPECT_EQ(Item("TIPO_UNIDADE_MEDIDA").AsString(), QString::fromLatin1(t.unidade)) << t.tecla;
+    }
+    // Moving between columns leaves one: the quantity and the price columns total the row.
+    d->DBGrid1->SelectedIndex(1);
+    Item("QUANTIDADE").AsFloat(4);
+    Item("VALOR_UNITARIO").AsFloat(10.125);
+    const double antes = Item("VALOR_TOTAL").AsFloat();
+    d->DBGrid1->SelectedIndex(3);
+    EXPECT_DOUBLE_EQ(Item("VALOR_TOTAL").AsFloat(), antes) << "the description column left";
+    d->DBGrid1->SelectedIndex(1);
+    EXPECT_DOUBLE_EQ(Item("VALOR_TOTAL").AsFloat(), 40.5);
+    Item("TIPO_UNIDADE_MEDIDA").AsString(QStringLiteral("UN"));
+    d->DBGrid1->SelectedIndex(5);
+    d->DBGrid1->SelectedIndex(1);
+    EXPECT_DOUBLE_EQ(Item("VALOR_TOTAL").AsFloat(), 60.75) << "4 x 1.5 kg x 10.125";
+    Item("QUANTIDADE").AsFloat(1);
+    d->DBGrid1->SelectedIndex(2);
+    EXPECT_DOUBLE_EQ(Item("VALOR_TOTAL").AsFloat(), 60.75);
+    d->Q_Item_Pedido.Cancel();
+}
