@@ -1,6 +1,16 @@
 #include "billing/U_DevolucaoMercadoriaAssistente.h"
+#include "billing/U_DevolucaoDigitacaoPedido.h"
+#include "billing/U_DevolucaoExportacaoProdutosManual.h"
 #include "billing/U_MotivoDevolucao.h"
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Chamadores.h"
 #include "finance/receivables/U_Instrucao_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "shipping/U_ExportacaoProdutosExpedidos.h"
+#include "platform/core/Format.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/ui/DBCtrls.h"
@@ -63,6 +73,8 @@ const std::vector<TRegra>& RegrasNavegacao()
         {"SpeedButton2", Tipos({1}), -1, -1, 4, Liga, Desliga, kAvancar},
         {"SpeedButton2", Tipos({6}), -1, -1, 9, Mantem, Mantem, nullptr, Mantem, Liga},
         {"SpeedButton2", Tipos({8}), -1, -1, 5, Liga, Desliga, kConcluir},
+        {"SpeedButton2", Tipos({4}), -1, -1, kPasso, Mantem, Mantem, nullptr, Mantem, Mantem, psCategoriaBonificacao},
+        {"SpeedButton2", Tipos({7}), -1, -1, kPasso, Mantem, Mantem, nullptr, Mantem, Mantem, psTituloPagarAtualizacao},
         // the instructions
         {"SpeedButton3", kTodosTipos, -1, -1, 7, Mantem, Desliga},
         {"SpeedButton5", Tipos({1}), -1, -1, 11},
@@ -88,6 +100,7 @@ const std::vector<TRegra>& RegrasNavegacao()
         {"SpeedButton19", kTodosTipos, -1, -1, 1, Liga, Desliga},
         // the choice of the re-billing route
         {"SpeedButton42", Tipos({1}), -1, 0, 1, Liga, Desliga, kConcluir},
+        {"SpeedButton42", Tipos({1}), -1, 1, kPasso, Mantem, Mantem, nullptr, Mantem, Mantem, psTituloPagarEscolha},
         {"SpeedButton43", kTodosTipos, -1, -1, 8},
     };
     return regras;
@@ -125,6 +138,19 @@ const std::vector<TPresetInstrucao>& PresetsInstrucaoIntegral()
         {Tipos({tdDevolucao, tdRefaturamento}), -1, orIntegral, "CODIGO_INSTRUCAO_INTEGRAL"},
     };
     return presets;
+}
+
+const TEstadoTituloPagar& EstadoTituloPagar(TOrigemTituloPagar origem)
+{
+    static const TEstadoTituloPagar atualizacao{"SpeedButton2", true, "SpeedButton1", "SpeedButton25", false, true};
+    static const TEstadoTituloPagar pagina9{"SpeedButton34", false, "SpeedButton35", "SpeedButton25", false, true};
+    static const TEstadoTituloPagar escolha{"SpeedButton42", true, "SpeedButton43", "SpeedButton44", true, false};
+    switch (origem) {
+    case TOrigemTituloPagar::Atualizacao: return atualizacao;
+    case TOrigemTituloPagar::Pagina9: return pagina9;
+    case TOrigemTituloPagar::Escolha: break;
+    }
+    return escolha;
 }
 
 const char* ColunaInstrucao(const std::vector<TPresetInstrucao>& presets, int tipo, bool quebraPeso, int integral)
@@ -177,13 +203,33 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(TComponent* o
         "                where r.sequencial_pedido = p.sequencial_pedido\n"
         "                  and t.sequencial_titulo_receber = r.sequencial_titulo_receber\n"
         "                  and t.data_baixa is null)"));
+    Q_Verifica_Categoria.Name(QStringLiteral("Q_Verifica_Categoria"));
+    Q_Verifica_Categoria.SQL.Text(QStringLiteral(
+        "select /* PRG #5123 */ c.descricao descricao_categoria, c.operacao operacao_categoria\n"
+        "  from norva_ven.pedido p, norva_ven.categoria_pedido c\n"
+        " where c.sequencial_categoria_pedido = p.sequencial_categoria_pedido\n"
+        "   and p.sequencial_pedido = :SEQUENCIAL_PEDIDO"));
+    CriaPedido();
     CurrencyEdit2->OnExit = [this](TObject* s) { CurrencyEdit2Exit(s); };
+    CurrencyEdit2->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { CurrencyEdit2KeyDown(s, k, sh); };
+    SpeedButton17->OnClick = [this](TObject* s) { SpeedButton17Click(s); };
+    SpeedButton38->OnClick = [this](TObject* s) { SpeedButton38Click(s); };
     Botao(QStringLiteral("B_GerarPedido"))->OnClick = [this](TObject* s) { B_GerarPedidoClick(s); };
     for (const char* nome : {"B_Instrucao", "SpeedButton4", "SpeedButton33"})
         Botao(QString::fromLatin1(nome))->OnClick = [this](TObject* s) { B_InstrucaoClick(s); };
     Botao(QStringLiteral("SpeedButton6"))->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+    Botao(QStringLiteral("B_BaixaTitulo"))->OnClick = [this](TObject* s) { B_BaixaTituloClick(s); };
+    Botao(QStringLiteral("b_Pedido"))->OnClick = [this](TObject* s) { b_PedidoClick(s); };
+    Botao(QStringLiteral("SpeedButton22"))->OnClick = [this](TObject* s) { SpeedButton22Click(s); };
+    Botao(QStringLiteral("b_ExpManual"))->OnClick = [this](TObject* s) { b_ExpManualClick(s); };
+    Botao(QStringLiteral("SpeedButton37"))->OnClick = [this](TObject* s) { SpeedButton37Click(s); };
+    Botao(QStringLiteral("SpeedButton20"))->OnClick = [this](TObject* s) { SpeedButton20Click(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     F_DevolucaoMercadoriaAssistente = this;
+    // The receivable-title window asks the running wizard whether its title is a return's.
+    TF_Titulo_Receber_Novo_Detalhe::LeTituloDevolucao = [] {
+        return F_DevolucaoMercadoriaAssistente && F_DevolucaoMercadoriaAssistente->titulo_devolucao;
+    };
     DoCreate();
 }
 
@@ -311,7 +357,8 @@ void TF_DevolucaoMercadoriaAssistente::Navega(TSpeedButton* botao)
         if (botao->Name() != QLatin1String(r.botao) || !(r.tipos & (1u << tipo))) continue;
         if (r.integral >= 0 && r.integral != contexto_.Integral()) continue;
         if (r.escolha >= 0 && r.escolha != cxRadioGroup1->ItemIndex()) continue;
-        AplicaRegra(r);
+        if (r.pagina == Assistente::kPasso) ExecutaPasso(r.passo);
+        else AplicaRegra(r);
         return;
     }
 }
@@ -332,6 +379,34 @@ void TF_DevolucaoMercadoriaAssistente::AplicaRegra(const Assistente::TRegra& r)
     Notebook1->PageIndex(r.pagina);
 }
 
+void TF_DevolucaoMercadoriaAssistente::ExecutaPasso(Assistente::TPasso passo)
+{
+    switch (passo) {
+    case Assistente::psCategoriaBonificacao: VerificaCategoriaBonificacao(); break;
+    case Assistente::psTituloPagarAtualizacao: TituloPagarDaDevolucao(Assistente::TOrigemTituloPagar::Atualizacao); break;
+    case Assistente::psTituloPagarEscolha: TituloPagarDaDevolucao(Assistente::TOrigemTituloPagar::Escolha); break;
+    case Assistente::psNenhum: break;
+    }
+}
+
+// A bonus return on an order of a bonus category has nothing left to do; any other
+// goes through the instruction to the receivable title.
+void TF_DevolucaoMercadoriaAssistente::VerificaCategoriaBonificacao()
+{
+    Q_Verifica_Categoria.Close();
+    Q_Verifica_Categoria.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(contexto_.SequencialPedido());
+    Q_Verifica_Categoria.Open();
+    if (!Q_Verifica_Categoria.IsEmpty() && TextoCampo(Q_Verifica_Categoria, QStringLiteral("OPERACAO_CATEGORIA")) == QLatin1String("B")) {
+        Conclui(false);
+        return;
+    }
+    Botao(QStringLiteral("SpeedButton5"))->Enabled(true);
+    TSpeedButton* avanca = Botao(QStringLiteral("SpeedButton3"));
+    avanca->Caption(QStringLiteral("&Avançar"));
+    avanca->Enabled(false);
+    Notebook1->PageIndex(1);
+}
+
 void TF_DevolucaoMercadoriaAssistente::CurrencyEdit1Exit(TObject*)
 {
     const double motivo = CurrencyEdit1->Value();
@@ -346,15 +421,23 @@ void TF_DevolucaoMercadoriaAssistente::CurrencyEdit1Exit(TObject*)
     if (CurrencyEdit1->CanFocus()) CurrencyEdit1->SetFocus();
 }
 
+namespace {
+// The returned order's representative, whose orders may take the deduction.
+double RepresentanteDoPedidoDevolvido(double pedido)
+{
+    const Variant r = BuscaValor(QStringLiteral("norva_ven.pedido"), QStringLiteral("codigo_representante"), QStringLiteral("sequencial_pedido"),
+                                 QString(), Variant(pedido));
+    return r.IsNullOrEmpty() ? 0 : r.ToDouble();
+}
+} // namespace
+
 void TF_DevolucaoMercadoriaAssistente::CurrencyEdit2Exit(TObject*)
 {
     const double abatimento = CurrencyEdit2->Value();
     if (abatimento <= 0) return;
-    const Variant representante = BuscaValor(QStringLiteral("norva_ven.pedido"), QStringLiteral("codigo_representante"),
-                                             QStringLiteral("sequencial_pedido"), QString(), Variant(contexto_.SequencialPedido()));
     Q_ValidaPedido.Close();
     Q_ValidaPedido.ParamByName(QStringLiteral("codigo_cliente")).AsFloat(contexto_.CodigoCliente);
-    Q_ValidaPedido.ParamByName(QStringLiteral("codigo_representante")).AsFloat(representante.IsNullOrEmpty() ? 0 : representante.ToDouble());
+    Q_ValidaPedido.ParamByName(QStringLiteral("codigo_representante")).AsFloat(RepresentanteDoPedidoDevolvido(contexto_.SequencialPedido()));
     Q_ValidaPedido.ParamByName(QStringLiteral("sequencial_pedido")).AsFloat(abatimento);
     Q_ValidaPedido.Open();
     const bool valido = !Q_ValidaPedido.IsEmpty();
@@ -366,6 +449,53 @@ void TF_DevolucaoMercadoriaAssistente::CurrencyEdit1KeyDown(TObject* Sender, Wor
 {
     if (Key == 114) SpeedButton17->Click();
     else if (Key == 13) CurrencyEdit1Exit(Sender);
+}
+
+QString TF_DevolucaoMercadoriaAssistente::SQLPesquisaMotivo()
+{
+    return QStringLiteral("select /* PRG #5123 */ codigo_motivo_devolucao_venda \"Código\", descricao \"Descrição\"\n"
+                          "  from norva_ven.motivo_devolucao_venda");
+}
+
+QString TF_DevolucaoMercadoriaAssistente::SQLPesquisaAbatimento()
+{
+    return QStringLiteral(
+        "select /* PRG #5123 */ p.sequencial_pedido \"Pedido\", p.codigo_empresa \"Empresa\", p.sequencial_romaneio \"Romaneio\",\n"
+        "       p.data_emissao \"Emissão\"\n"
+        "  from norva_ven.pedido p\n"
+        " where p.codigo_cliente = :codigo_cliente\n"
+        "   and p.codigo_representante = :codigo_representante\n"
+        "   and exists (select 1 from norva_fin.relacionamento_titulo_receber r, norva_fin.titulo_receber t\n"
+        "                where r.sequencial_pedido = p.sequencial_pedido\n"
+        "                  and t.sequencial_titulo_receber = r.sequencial_titulo_receber\n"
+        "                  and t.data_baixa is null)");
+}
+
+void TF_DevolucaoMercadoriaAssistente::SpeedButton17Click(TObject*)
+{
+    if (CurrencyEdit1->CanFocus()) CurrencyEdit1->SetFocus();
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
+    const Variant codigo = F_PesquisaGlobal2->Open(SQLPesquisaMotivo(), 1, 2, 1, pgWordSearch);
+    if (codigo.IsNullOrEmpty()) return;
+    CurrencyEdit1->Value(codigo.ToDouble());
+    CurrencyEdit1Exit(CurrencyEdit1);
+}
+
+void TF_DevolucaoMercadoriaAssistente::SpeedButton38Click(TObject*)
+{
+    if (CurrencyEdit2->CanFocus()) CurrencyEdit2->SetFocus();
+    if (!F_PesquisaGlobal2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2(Application);
+    F_PesquisaGlobal2->Vincula(QStringLiteral("codigo_cliente"), Variant(contexto_.CodigoCliente));
+    F_PesquisaGlobal2->Vincula(QStringLiteral("codigo_representante"), Variant(RepresentanteDoPedidoDevolvido(contexto_.SequencialPedido())));
+    const Variant pedido = F_PesquisaGlobal2->Open(SQLPesquisaAbatimento(), 1, 1, 1, pgWordSearch);
+    if (pedido.IsNullOrEmpty()) return;
+    CurrencyEdit2->Value(pedido.ToDouble());
+    CurrencyEdit2Exit(CurrencyEdit2);
+}
+
+void TF_DevolucaoMercadoriaAssistente::CurrencyEdit2KeyDown(TObject*, Word& Key, TShiftState)
+{
+    if (Key == 114) SpeedButton38->Click();
 }
 
 void TF_DevolucaoMercadoriaAssistente::SpeedButton21Click(TObject*)
@@ -560,4 +690,147 @@ void TF_DevolucaoMercadoriaAssistente::MostraInstrucao(double pedido, bool trava
     }
     tela->ShowModal();
     tela->devolucao = false;
+}
+
+void TF_DevolucaoMercadoriaAssistente::B_BaixaTituloClick(TObject*)
+{
+    const auto depois = qScopeGuard([this] {
+        Botao(QStringLiteral("SpeedButton12"))->Enabled(false);
+        Botao(QStringLiteral("SpeedButton10"))->Enabled(true);
+    });
+    std::unique_ptr<TF_Recebimento_Titulo> tela(new TF_Recebimento_Titulo(this));
+    F_Recebimento_Titulo = tela.get();
+    const int tipo = contexto_.TipoDevolucao();
+    tela->devolucao_integral = (tipo == tdDevolucao || tipo == tdRefaturamento) && contexto_.Integral() == orIntegral;
+    tela->sql_titulos_devolucao = contexto_.TitulosLiquidacao.SQL.Text();
+    const Variant nome = BuscaValor(QStringLiteral("NORVA_FIN.CLIENTE"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("CODIGO_CLIENTE"), QString(),
+                                    Variant(contexto_.CodigoCliente));
+    tela->PreparaDevolucao(contexto_.CodigoCliente, nome.IsNullOrEmpty() ? QString() : nome.ToString());
+    tela->ShowModal();
+    tela->devolucao = false;
+}
+
+void TF_DevolucaoMercadoriaAssistente::b_PedidoClick(TObject*)
+{
+    const auto depois = qScopeGuard([this] {
+        Botao(QStringLiteral("SpeedButton16"))->Enabled(false);
+        Botao(QStringLiteral("SpeedButton15"))->Enabled(true);
+    });
+    Q_Pedido.Close();
+    Q_Pedido.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(contexto_.SequencialPedido());
+    Q_Pedido.Open();
+    // Storing the new order puts it under key 0; closing the keying puts that key's
+    // orders on a new load list.
+    LimpaClausulaIn(0);
+    std::unique_ptr<TF_DevolucaoDigitacaoPedido> digitacao(new TF_DevolucaoDigitacaoPedido(this));
+    F_DevolucaoDigitacaoPedido = digitacao.get();
+    digitacao->NovoRegistro(Q_Pedido);
+}
+
+void TF_DevolucaoMercadoriaAssistente::SpeedButton22Click(TObject*)
+{
+    const double origem = contexto_.SequencialPedido();
+    if (contexto_.TipoDevolucao() == tdRefaturamento && contexto_.Integral() == orIntegral) {
+        if (MessageDlg(QStringLiteral("Deseja exportar todas as caixas do pedido origem (") + FloatToStr(origem) +
+                           QStringLiteral(") para o pedido destino (") + FloatToStr(pedido) + QStringLiteral(") gerado?"),
+                       mtConfirmation, mbYesNo) != mrYes)
+            return;
+        std::unique_ptr<TF_ExportacaoProdutosExpedidos> tela(new TF_ExportacaoProdutosExpedidos(this));
+        F_ExportacaoProdutosExpedidos = tela.get();
+        tela->executandoDevolucao = true;
+        tela->nedtPedOrigem->Text(FloatToStr(origem));
+        tela->nedtPedOrigemExit(tela->nedtPedOrigem);
+        tela->nedtPedDestino->Text(FloatToStr(pedido));
+        tela->nedtPedDestinoExit(tela->nedtPedDestino);
+        // The boxes of every product of both orders, as the screen lists them for a user.
+        tela->Edt_ItemOrigemExit(tela->Edt_ItemOrigem);
+        tela->Edt_ItemDestinoExit(tela->Edt_ItemDestino);
+        tela->Show();
+        tela->Hide();
+        tela->btnOrigemDestinoTodosClick(tela->btnOrigemDestinoTodos);
+        return;
+    }
+    std::unique_ptr<TF_ExportacaoProdutosExpedidos> tela(new TF_ExportacaoProdutosExpedidos(this));
+    F_ExportacaoProdutosExpedidos = tela.get();
+    tela->executandoDevolucao = true;
+    tela->nedtPedOrigem->Text(FloatToStr(origem));
+    tela->nedtPedDestino->Text(FloatToStr(pedido));
+    tela->ShowModal();
+}
+
+void TF_DevolucaoMercadoriaAssistente::b_ExpManualClick(TObject*)
+{
+    std::unique_ptr<TF_DevolucaoExportacaoProdutosManual> tela(new TF_DevolucaoExportacaoProdutosManual(this));
+    F_DevolucaoExportacaoProdutosManual = tela.get();
+    tela->ShowModal();
+}
+
+void TF_DevolucaoMercadoriaAssistente::SpeedButton37Click(TObject*)
+{
+    Botao(QStringLiteral("SpeedButton33"))->Enabled(false);
+    TituloPagarDaDevolucao(Assistente::TOrigemTituloPagar::Pagina9);
+}
+
+// A payable title with the customer as creditor for the value of the return, linked to
+// the recorded return once saved. Without a saved and linked title the step can be
+// repeated.
+void TF_DevolucaoMercadoriaAssistente::TituloPagarDaDevolucao(Assistente::TOrigemTituloPagar origem)
+{
+    bool vinculado = false;
+    const auto depois = qScopeGuard([this, origem, &vinculado] { EstadoTituloPagar(origem, vinculado); });
+    {
+        std::unique_ptr<TF_Titulo_Pagar> titulos(new TF_Titulo_Pagar(this));
+        F_Titulo_Pagar = titulos.get();
+        gerou_titulo = 0;
+        gerou_titulo = ChamadaTituloPagar::TituloDevolucao(*titulos, contexto_.CodigoEmpresa, contexto_.CodigoFornecedor,
+                                                           contexto_.ValorDevolucao);
+    }
+    if (gerou_titulo == 0) return;
+    VinculaTituloPagar(gerou_titulo);
+    vinculado = true;
+}
+
+QString TF_DevolucaoMercadoriaAssistente::SQLVinculaTituloPagar()
+{
+    return QStringLiteral(
+        "insert into norva_ven.devolucao_pedido_pagar /* PRG #5123 */ (id_devolucao_pedido_pagar, id_devolucao_pedido, sequencial_titulo_pagar)\n"
+        "values (norva_ven.sq_devolucao_pedido_pagar.nextval, :id_devolucao_pedido, :sequencial_titulo_pagar)");
+}
+
+void TF_DevolucaoMercadoriaAssistente::VinculaTituloPagar(double titulo)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Text(SQLVinculaTituloPagar());
+    q.ParamByName(QStringLiteral("id_devolucao_pedido")).AsFloat(contexto_.IdDevolucaoPedido());
+    q.ParamByName(QStringLiteral("sequencial_titulo_pagar")).AsFloat(titulo);
+    ExecSQLOwnTransaction(q);
+}
+
+// The update step stays usable only until it has succeeded once, also in the retry state.
+void TF_DevolucaoMercadoriaAssistente::EstadoTituloPagar(Assistente::TOrigemTituloPagar origem, bool vinculado)
+{
+    const Assistente::TEstadoTituloPagar& e = Assistente::EstadoTituloPagar(origem);
+    TSpeedButton* avanca = Botao(QString::fromLatin1(e.avanca));
+    avanca->Enabled(true);
+    if (e.mudaLegenda) avanca->Caption(vinculado ? QStringLiteral("&Concluir") : QStringLiteral("&Avançar"));
+    Botao(QString::fromLatin1(e.volta))->Enabled(!vinculado);
+    Botao(QString::fromLatin1(e.cancela))->Enabled(!vinculado || e.cancelaConcluido);
+    if (e.mexeAtualiza) Botao(QStringLiteral("B_GerarPedido"))->Enabled(!vinculado && !atualiza_item);
+}
+
+void TF_DevolucaoMercadoriaAssistente::SpeedButton20Click(TObject*)
+{
+    std::unique_ptr<TF_Titulo_Receber_Novo> lista(new TF_Titulo_Receber_Novo(this));
+    F_Titulo_Receber_Novo = lista.get();
+    lista->Q_Empresa.Close();
+    lista->Q_Empresa.Open();
+    TQuery& t = lista->Q_Titulo_Receber;
+    t.Close();
+    t.ParamByName(QStringLiteral("empresa")).AsFloat(NumeroCampo(lista->Q_Empresa, QStringLiteral("CODIGO_EMPRESA")));
+    t.ParamByName(QStringLiteral("Chave")).AsFloat(0);
+    for (const char* p : {"aberto", "liquidado", "vencido"}) t.ParamByName(QString::fromLatin1(p)).AsString(QStringLiteral("S"));
+    t.Open();
+    titulo_devolucao = true;
+    lista->B_Novo->Click();
+    Botao(QStringLiteral("SpeedButton18"))->Enabled(true);
 }

@@ -50,6 +50,9 @@ constexpr uint16_t kTodosTipos = 0x1FF;
 // choice (-1 any) it applies to, the page it leads to and what becomes of the target
 // page's back, forward (and its caption), cancel and step buttons. The first rule that
 // matches applies; a button without a matching rule does nothing.
+// A rule whose page is kPasso runs a step instead of a move (`passo`).
+enum TPasso : int8_t { psNenhum, psCategoriaBonificacao, psTituloPagarAtualizacao, psTituloPagarEscolha };
+constexpr int kPasso = -1;
 struct TRegra {
     const char* botao;
     uint16_t tipos;
@@ -61,6 +64,7 @@ struct TRegra {
     const char* legendaAvanca = nullptr;
     TEstado cancela = Mantem;
     TEstado passos = Mantem;
+    TPasso passo = psNenhum;
 };
 const std::vector<TRegra>& RegrasNavegacao();
 // The code sent to the database for a kind of return: "Q" for any weight loss.
@@ -78,8 +82,21 @@ struct TPresetInstrucao {
 const std::vector<TPresetInstrucao>& PresetsInstrucao();
 const std::vector<TPresetInstrucao>& PresetsInstrucaoIntegral();
 const char* ColunaInstrucao(const std::vector<TPresetInstrucao>& presets, int tipo, bool quebraPeso, int integral);
-// The kinds whose page-0 forward step is not a page move (the bonus-category check, the
-// payable title) and the page-11 "Título a Pagar" choice are steps of their own.
+// The payable title of a return is entered from three places (page 0 forward for kind
+// 7, page 9, page 11 forward for a re-billing). Each leaves its buttons in a concluded
+// state (a title was saved and linked: forward on, captioned "&Concluir" where the
+// caption changes, back off) or a retry state (forward captioned "&Avançar", back and
+// cancel on); forward stays usable in both.
+enum class TOrigemTituloPagar { Atualizacao, Pagina9, Escolha };
+struct TEstadoTituloPagar {
+    const char* avanca;
+    bool mudaLegenda;
+    const char* volta;
+    const char* cancela;
+    bool cancelaConcluido;  // cancel stays on once a title is linked
+    bool mexeAtualiza;      // B_GerarPedido is off once a title is linked
+};
+const TEstadoTituloPagar& EstadoTituloPagar(TOrigemTituloPagar origem);
 } // namespace Assistente
 
 class TF_DevolucaoMercadoriaAssistente : public TForm {
@@ -111,12 +128,29 @@ public:
     // A deduction order of the return's customer and representative with unsettled
     // titles (:codigo_cliente, :codigo_representante, :sequencial_pedido).
     TQuery Q_ValidaPedido{QStringLiteral("Data_Base")};
+    // The category of the returned order (:SEQUENCIAL_PEDIDO).
+    TQuery Q_Verifica_Categoria{QStringLiteral("Data_Base")};
+    // The header of the re-billing order (:SEQUENCIAL_PEDIDO), with cached updates, and
+    // what the order keying edits it through.
+    TQuery Q_Pedido{QStringLiteral("Data_Base")};
+    TUpdateSQL UPD_Pedido;
+    TDataSource DS_Pedido;
+    static QString SQLPedido();
     // One returned item's update of the returned order.
     static QString BlocoAtualizaPedido();
+    // The link of a payable title to the recorded return.
+    static QString SQLVinculaTituloPagar();
+    // The reason look-up (every reason) and the deduction-order look-up (the customer's
+    // orders under the representative with unsettled titles, both bound).
+    static QString SQLPesquisaMotivo();
+    static QString SQLPesquisaAbatimento();
 
     // Every button of the pages by its name (step, cancel, back and forward buttons).
     TSpeedButton* Botao(const QString& nome) const;
     TContextoDevolucao& Contexto() const { return contexto_; }
+    // The header's customer checks the keying screen asks at every change of the customer:
+    // the day's duplicate, a blocked customer, a customer of another representative.
+    void VerificaClienteDoPedido(TDataSet& p);
 
     void FormShow(TObject* Sender);
     // The navigation buttons' shared handler: "&Concluir" concludes; otherwise the first
@@ -124,7 +158,10 @@ public:
     void Navega(TSpeedButton* botao);
     void CurrencyEdit1Exit(TObject* Sender);
     void CurrencyEdit1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void SpeedButton17Click(TObject* Sender);
     void SpeedButton21Click(TObject* Sender);
+    void SpeedButton38Click(TObject* Sender);
+    void CurrencyEdit2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     // Page 10: an order above 0 becomes the deduction order when it is one of the
     // customer's and representative's with unsettled titles; forward follows the check.
     void CurrencyEdit2Exit(TObject* Sender);
@@ -136,6 +173,27 @@ public:
     void B_InstrucaoClick(TObject* Sender);
     // Page 2: the same on the returned order's titles, for an integral return.
     void SpeedButton6Click(TObject* Sender);
+    // Page 3: the settlement screen in return mode on the customer's titles.
+    void B_BaixaTituloClick(TObject* Sender);
+    // Page 4: the re-billing order keyed on a new header of Q_Pedido.
+    void b_PedidoClick(TObject* Sender);
+    // Page 8: the shipped boxes of the returned order moved to the re-billing order, all
+    // at once for an integral re-billing, else by the user; or typed by hand.
+    void SpeedButton22Click(TObject* Sender);
+    void b_ExpManualClick(TObject* Sender);
+    // Page 9: the payable title of the return's discount.
+    void SpeedButton37Click(TObject* Sender);
+    // Page 7: a receivable title of the return.
+    void SpeedButton20Click(TObject* Sender);
+    // The re-billing order's header: its display formats, a new header's key and
+    // defaults, and the rules every header passes before it is stored (in that order;
+    // a refusal shows its message and keeps the header in edit).
+    void Q_PedidoAfterOpen(TDataSet* DataSet);
+    void Q_PedidoAfterInsert(TDataSet* DataSet);
+    void Q_PedidoBeforePost(TDataSet* DataSet);
+    // The first occurrence row of a new order (:id_ocorrencia_pedido, :sequencial_pedido,
+    // :codigo_empresa, :usuario_ult_alt_pedido).
+    static QString BlocoOcorrenciaPedido();
     // The cancel handlers: the shared one asks first; page 6's undoes at once.
     void SpeedButton25Click(TObject* Sender);
     void SpeedButton13Click(TObject* Sender);
@@ -147,6 +205,27 @@ private:
     void Conclui(bool encerraAssistente);
     void Desfaz();
     void AplicaRegra(const Assistente::TRegra& r);
+    void ExecutaPasso(Assistente::TPasso passo);
+    void VerificaCategoriaBonificacao();
+    void TituloPagarDaDevolucao(Assistente::TOrigemTituloPagar origem);
+    void VinculaTituloPagar(double titulo);
+    void EstadoTituloPagar(Assistente::TOrigemTituloPagar origem, bool vinculado);
+    void CriaPedido();
+    // The storing rules of the header, one per step.
+    void DefineFormaPedido(TDataSet& p);
+    void ConfirmaPedidoDoDia(TDataSet& p);
+    void RecusaClienteBloqueado(TDataSet& p);
+    void RecusaClienteDeOutroRepresentante(TDataSet& p);
+    void DefineRegiaoVenda(TDataSet& p);
+    void DefineEquipeVenda(TDataSet& p);
+    void RecusaCategoria(TDataSet& p);
+    void DefineTabelaPreco(TDataSet& p);
+    void RecusaTabelaDeOutroRepresentante(TDataSet& p);
+    void DefineCondicaoPagamento(TDataSet& p);
+    void RecusaEspecieCobranca(TDataSet& p);
+    void RecusaAgenteForaDaRegiao(TDataSet& p);
+    void RecusaClienteDeOutroAgente(TDataSet& p);
+    void RecusaSecaoComercial(TDataSet& p);
     bool EhAvanco(const TSpeedButton* botao) const;
     void AtualizaPedidoDevolvido();
     double NotaDaDevolucao();

@@ -169,11 +169,11 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent* owner) : TF_Det
     Q_Pedidos_Dia = NovaQueryDetalhe("Q_Pedidos_Dia", QString::fromUtf8(kPedidosDoDia));
     Q_HistoricoReentrega = NovaQueryDetalhe("Q_HistoricoReentrega", QStringLiteral(
         "select /*PRG#270*/ CPE.sequencial_romaneio_reentrega Romaneio, B.ID_BOLETIM_OCORRENCIA_DEV Boletim,\n"
-        "       M.CODIGO_MOTIVO || ' - ' || M.DESCRICAO motivo_ocorrencia, B.observacao, B.usuario, B.data\n"
+        "       M.CODIGO_MOTIVO_DEVOLUCAO_VENDA || ' - ' || M.DESCRICAO motivo_ocorrencia, B.observacao, B.usuario, B.data\n"
         "  from NORVA_VEN.BOLETIM_OCORRENCIA_DEV B, NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA M, NORVA_VEN.CONTROLE_PEDIDO_ENTREGAS CPE\n"
         " where B.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
         "   and B.operacao = 'R'\n"
-        "   and M.ID_MOTIVO_DEVOLUCAO_VENDA = B.ID_MOTIVO_DEVOLUCAO_VENDA\n"
+        "   and M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA\n"
         "   and CPE.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
         "   and CPE.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV\n"
         " order by B.data desc, B.ID_BOLETIM_OCORRENCIA_DEV"));

@@ -95,8 +95,11 @@ double TituloDevolucao(TF_Titulo_Pagar& b, double empresa, double cliente, doubl
     F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
     F_Titulo_Pagar_Detalhe->b_parcela->Enabled(false);
     t.Insert();
+    const double nova = Chave(b);
     F_Titulo_Pagar_Detalhe->ShowModal();
-    return NumeroCampo(t, QStringLiteral("sequencial_titulo_pagar"));
+    // Left without saving, the row that was current before is current again: it is not
+    // the return's title.
+    return t.State() == dsBrowse && Chave(b) == nova ? nova : 0;
 }
 
 } // namespace ChamadaTituloPagar

@@ -26,9 +26,9 @@ bool AlteraVencimentoNota(TF_Titulo_Pagar& browser, double chave);
 bool ExcluiVencimentoNota(TF_Titulo_Pagar& browser, double chave);
 
 // The goods-return wizard's title: the first company of the list, a new title in return
-// mode with the return's company, supplier and value, the detail shown. Returns the key
-// of the current row afterwards: the new title's once saved, the prior row's after a
-// cancel.
+// mode with the return's company, supplier and value, the detail shown. Returns the new
+// title's key once saved, 0 when the user left without saving it (the row that was
+// current before is current again).
 double TituloDevolucao(TF_Titulo_Pagar& browser, double empresa, double cliente, double valor);
 
 } // namespace ChamadaTituloPagar

@@ -41,6 +41,28 @@ void RegisterSettlementRoutines(sqlite3* db)
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"), 1, [](sqlite3* h, const std::vector<Variant>& a) {
         return ValorDoTitulo(h, "VALOR", {a[0], Variant(0.0)});
     });
+    // ---- goods returns: the invoices of an order, their numbers in order, separated by
+    // ", " (cancelled and refused ones left out).
+    RegisterRoutine(db, QStringLiteral("NORVA_VEN.NOTAS_PEDIDO"), 1, [](sqlite3* h, const std::vector<Variant>& a) {
+        if (a[0].IsNullOrEmpty()) return Variant(Null);
+        const auto r = EmbeddedSql::QuerySql(
+            h, OracleDialect::ToSqlite(QStringLiteral("SELECT NOTA_SAIDA N FROM NORVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P "
+                                                      "AND NVL(SITUACAO, ' ') NOT IN ('C', 'R') ORDER BY NOTA_SAIDA")),
+            {{QStringLiteral("P"), a[0]}});
+        QStringList notas;
+        for (const auto& linha : r) notas << linha.value(QStringLiteral("N")).ToString();
+        return notas.isEmpty() ? Variant(Null) : Variant(notas.join(QStringLiteral(", ")));
+    });
+    // What is open of a post-dated cheque at a date (its value while it
+    // is not settled; the demo keeps no partial payments of cheques).
+    RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO"), 2, [](sqlite3* h, const std::vector<Variant>& a) {
+        if (a[0].IsNullOrEmpty()) return Variant(0.0);
+        const auto r = EmbeddedSql::QuerySql(
+            h, OracleDialect::ToSqlite(QStringLiteral("SELECT VALOR V FROM NORVA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :C AND DATA_BAIXA IS NULL")),
+            {{QStringLiteral("C"), a[0]}});
+        const Variant v = r.empty() ? Variant(Null) : r.front().value(QStringLiteral("V"));
+        return Variant(v.IsNullOrEmpty() ? 0.0 : v.ToDouble());
+    });
     RegisterRoutine(db, QStringLiteral("NORVA_FIN.PKG_TIPO_BAIXA.PERMISSAO_USUARIO"), 1, [](sqlite3*, const std::vector<Variant>& a) {
         return a[0].IsNullOrEmpty() ? Variant(0.0) : Variant(1.0);
     });

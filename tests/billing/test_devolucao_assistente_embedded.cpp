@@ -2,8 +2,17 @@
 // navigation button leads for each kind of return, the reason page's check, concluding,
 // and cancelling, which takes every returned item back out of the return.
 #include "ContextoDevolucaoTeste.h"
+#include "billing/U_DevolucaoDigitacaoPedido.h"
+#include "billing/U_DevolucaoExportacaoProdutosManual.h"
 #include "billing/U_DevolucaoMercadoriaAssistente.h"
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/receivables/U_Instrucao_Titulo.h"
+#include "finance/receivables/U_Recebimento_Titulo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "framework/dialogs/U_PesquisaGlobal.h"
+#include "shipping/U_ExportacaoProdutosExpedidos.h"
 #include "platform/ui/DBCtrls.h"
 #include "platform/ui/Editors.h"
 #include "platform/ui/ExtCtrls.h"
@@ -560,4 +569,419 @@ TEST_F(InstrucaoDaDevolucao, TheIntegralReturnsInstructionLocksOnlyTheSearch)
         EXPECT_TRUE(B("SpeedButton7")->Enabled());
         EXPECT_FALSE(B("SpeedButton37")->Enabled());
     }
+}
+
+namespace {
+
+// The steps that open other screens: a recorded return (501) of order 99001 under
+// representative 7, a payable-title supplier for the customer, the customer's open and
+// settled titles and another customer's open title.
+class PassosDaDevolucao : public AssistenteDevolucaoEmbutido {
+protected:
+    ModalScript modal;
+
+    void SetUp() override
+    {
+        AssistenteDevolucaoEmbutido::SetUp();
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = 7 WHERE SEQUENCIAL_PEDIDO = 99001"));
+        const struct {
+            int titulo, cliente;
+            const char* numero;
+            const char* baixa;
+        } titulos[] = {{8901, 101, "LIQ-1", "NULL"}, {8902, 101, "LIQ-2", "TRUNC(SYSDATE)"}, {8903, 102, "LIQ-3", "NULL"}};
+        for (const auto& t : titulos)
+            demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+                                        " CODIGO_CLIENTE, NUMERO_TITULO, VALOR, DATA_EMISSAO, DATA_VENCIMENTO, DATA_BAIXA, DESCRICAO_TITULO,"
+                                        " CODIGO_ESPECIE, ORIGEM) VALUES (%1, 1, 1, %2, '%3', 100, TRUNC(SYSDATE) - 10, TRUNC(SYSDATE) + 10,"
+                                        " %4, 'CLIENTE', 'DM', 'F')")
+                             .arg(t.titulo)
+                             .arg(t.cliente)
+                             .arg(QString::fromLatin1(t.numero), QString::fromLatin1(t.baixa)));
+    }
+    TF_DevolucaoMercadoriaAssistente& Devolucao(int tipo, int integral = orParcial)
+    {
+        TF_DevolucaoMercadoriaAssistente& a = Assistente(tipo, integral);
+        tela.contexto.IdDevolucaoPedido(501);
+        tela.contexto.CodigoFornecedor = 502;
+        tela.contexto.ValorDevolucao = 310.5;
+        a.CurrencyEdit1->Value(11);  // the reason given on page 6
+        a.atualiza_item = true;
+        return a;
+    }
+    // The payable-title detail: saved with what it needs, or left without saving.
+    void TituloPagar(bool grava)
+    {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [this, grava](TForm& d) {
+            TQuery& t = F_Titulo_Pagar->Q_TituloPagar;
+            EXPECT_EQ(F_Titulo_Pagar->utiliza_devolucao, 1);
+            EXPECT_EQ(F_Titulo_Pagar->v_ClienteDevolucao, 502);
+            EXPECT_EQ(F_Titulo_Pagar->v_ValorDevolucao, 310.5);
+            if (!grava) {
+                dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+                return mrCancel;
+            }
+            t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat(502);
+            t.FieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))
+                .AsString(demo.Valores(QStringLiteral("SELECT RAZAO_SOCIAL FROM NORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 502")).value(0));
+            t.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(QStringLiteral("DEV-501"));
+            t.FieldByName(QStringLiteral("VALOR")).AsFloat(310.5);
+            t.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(demo.Hoje() + 30);
+            t.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).AsDateTime(demo.Hoje() + 30);
+            static_cast<TF_Titulo_Pagar_Detalhe&>(d).B_Grava->Click();
+            return mrOk;
+        });
+    }
+    QStringList Vinculos()
+    {
+        return demo.Valores(QStringLiteral("SELECT ID_DEVOLUCAO_PEDIDO || '/' || SEQUENCIAL_TITULO_PAGAR FROM NORVA_VEN.DEVOLUCAO_PEDIDO_PAGAR"));
+    }
+};
+
+} // namespace
+
+TEST_F(PassosDaDevolucao, EveryStatementOfTheStepsPreparesOnTheStandIn)
+{
+    TF_DevolucaoMercadoriaAssistente& a = Assistente(tdDevolucao);
+    TF_DevolucaoExportacaoProdutosManual manual(nullptr);
+    const std::pair<const char*, QString> textos[] = {
+        {"Q_Verifica_Categoria", a.Q_Verifica_Categoria.SQL.Text()},
+        {"Q_Pedido", a.Q_Pedido.SQL.Text()},
+        {"UPD_Pedido insert", a.UPD_Pedido.InsertSQL.Text()},
+        {"UPD_Pedido modify", a.UPD_Pedido.ModifySQL.Text()},
+        {"UPD_Pedido delete", a.UPD_Pedido.DeleteSQL.Text()},
+        {"devolucao_pedido_pagar", TF_DevolucaoMercadoriaAssistente::SQLVinculaTituloPagar()},
+        {"reason look-up", TF_DevolucaoMercadoriaAssistente::SQLPesquisaMotivo()},
+        {"deduction look-up", TF_DevolucaoMercadoriaAssistente::SQLPesquisaAbatimento()},
+        {"manual Q_Item_Pedido", manual.Q_Item_Pedido.SQL.Text()},
+        {"manual Upd_Item", manual.Upd_Item.ModifySQL.Text()},
+        {"manual orders of key 0", TF_DevolucaoExportacaoProdutosManual::SQLPedidosChave0()},
+    };
+    QStringList problemas;
+    for (const auto& [nome, sql] : textos)
+        for (const QString& e : demo.Conexao->Check(sql)) problemas << QString::fromLatin1(nome) + QStringLiteral(": ") + e;
+    EXPECT_TRUE(problemas.isEmpty()) << problemas.join(QLatin1Char('\n')).toStdString();
+}
+
+// A bonus return on an order of a bonus category concludes at once; on any other
+// category (or none) it goes to the instruction, whose forward then leads to the
+// receivable title.
+TEST_F(PassosDaDevolucao, ABonusReturnConcludesAtOnceOnABonusCategory)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, OPERACAO) VALUES (991, 'BONIFICACAO', 'B')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, OPERACAO) VALUES (992, 'VENDA', 'V')"));
+    const struct {
+        const char* categoria;
+        bool conclui;
+    } casos[] = {{"991", true}, {"992", false}, {"NULL", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        demo.Executa(QStringLiteral("UPDATE NORVA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = %1 WHERE SEQUENCIAL_PEDIDO = 99001")
+                         .arg(QString::fromLatin1(c.categoria)));
+        TF_DevolucaoMercadoriaAssistente& a = Devolucao(tdRetornoBonificacao);
+        a.Notebook1->PageIndex(0);
+        B("SpeedButton5")->Enabled(false);
+        a.Navega(B("SpeedButton2"));
+        EXPECT_EQ(tela.contexto.Concluido, c.conclui);
+        if (c.conclui) continue;
+        EXPECT_EQ(a.Notebook1->PageIndex(), 1);
+        EXPECT_TRUE(B("SpeedButton5")->Enabled());
+        EXPECT_EQ(B("SpeedButton3")->Caption(), QStringLiteral("&Avançar"));
+        EXPECT_FALSE(B("SpeedButton3")->Enabled());
+        B("SpeedButton3")->Enabled(true);  // as the instruction leaves it
+        a.Navega(B("SpeedButton3"));
+        EXPECT_EQ(a.Notebook1->PageIndex(), 7);
+        EXPECT_FALSE(tela.contexto.Concluido);
+    }
+}
+
+// The payable title from its three places: saved, it is linked to the return and the
+// buttons conclude; left unsaved, nothing is linked and the step can be repeated. The
+// update step never becomes usable again once it has succeeded.
+TEST_F(PassosDaDevolucao, ThePayableTitleConcludesOnceSavedAndCanBeRetriedOtherwise)
+{
+    const struct {
+        int tipo, pagina;
+        const char* botao;   // what the user presses
+        const char* avanca;  // the forward button that follows the state
+        const char* volta;
+        const char* cancela;
+        const char* legendaConcluido;  // nullptr: the caption is kept
+        const char* legendaRetry;
+        bool cancelaConcluido;
+    } origens[] = {
+        {tdDevolucaoTituloPagar, 0, "SpeedButton2", "SpeedButton2", "SpeedButton1", "SpeedButton25", "&Concluir", "&Avançar", false},
+        {tdClassificacao, 9, "SpeedButton37", "SpeedButton34", "SpeedButton35", "SpeedButton25", nullptr, nullptr, false},
+        {tdRefaturamento, 11, "SpeedButton42", "SpeedButton42", "SpeedButton43", "SpeedButton44", "&Concluir", "&Avançar", true},
+    };
+    for (const auto& o : origens) {
+        for (bool grava : {false, true}) {
+            SCOPED_TRACE(testing::Message() << o.botao << (grava ? " saved" : " left unsaved"));
+            demo.Executa(QStringLiteral("DELETE FROM NORVA_VEN.DEVOLUCAO_PEDIDO_PAGAR"));
+            TF_DevolucaoMercadoriaAssistente& a = Devolucao(o.tipo);
+            a.Notebook1->PageIndex(o.pagina);
+            a.cxRadioGroup1->ItemIndex(1);
+            const QString legendaAntes = B(o.avanca)->Caption();
+            for (const char* b : {o.avanca, o.volta, o.cancela}) B(b)->Enabled(!grava);
+            B("B_GerarPedido")->Enabled(false);
+            TituloPagar(grava);
+            const bool pagina9 = QLatin1String(o.botao) == QLatin1String("SpeedButton37");
+            if (pagina9) B(o.botao)->Click();
+            else a.Navega(B(o.botao));
+            if (pagina9) EXPECT_FALSE(B("SpeedButton33")->Enabled()) << "page 9's instruction is off once its payable title is entered";
+            EXPECT_EQ(F_Titulo_Pagar.get(), nullptr) << "the browser is released";
+            EXPECT_FALSE(tela.contexto.Concluido);
+            EXPECT_TRUE(B(o.avanca)->Enabled());
+            const char* legenda = grava ? o.legendaConcluido : o.legendaRetry;
+            EXPECT_EQ(B(o.avanca)->Caption(), legenda ? QString::fromUtf8(legenda) : legendaAntes);
+            EXPECT_EQ(B(o.volta)->Enabled(), !grava);
+            EXPECT_EQ(B(o.cancela)->Enabled(), !grava || o.cancelaConcluido);
+            EXPECT_FALSE(B("B_GerarPedido")->Enabled()) << "the update was done";
+            if (!grava) {
+                EXPECT_EQ(a.gerou_titulo, 0);
+                EXPECT_TRUE(Vinculos().isEmpty());
+                continue;
+            }
+            EXPECT_GT(a.gerou_titulo, 0);
+            EXPECT_EQ(Vinculos(), QStringList{QStringLiteral("501/%1").arg(a.gerou_titulo)});
+            EXPECT_EQ(demo.Valores(QStringLiteral("SELECT CODIGO_FORNECEDOR || '/' || VALOR FROM NORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = %1")
+                                       .arg(a.gerou_titulo)),
+                      QStringList{QStringLiteral("502/310.5")});
+            if (legenda) {
+                // Its forward now concludes (page 11's also ends the running state).
+                a.Navega(B(o.avanca));
+                EXPECT_TRUE(tela.contexto.Concluido);
+            }
+        }
+    }
+}
+
+// The settlement screen in return mode on the customer's open titles, the search
+// locked; integral only for an integral return of kind 0 or 1; afterwards back is off
+// and forward on, also when the screen fails.
+TEST_F(PassosDaDevolucao, TheSettlementListsTheCustomersOpenTitlesInReturnMode)
+{
+    const struct {
+        int tipo, integral;
+        bool integralNaTela;
+    } casos[] = {{tdDevolucao, orIntegral, true}, {tdRefaturamento, orIntegral, true}, {tdDevolucao, orParcial, false},
+                 {tdBonificacao, orIntegral, false}};
+    bool primeiro = true;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.tipo << " " << c.integral);
+        Devolucao(c.tipo, c.integral);
+        B("SpeedButton12")->Enabled(true);
+        B("SpeedButton10")->Enabled(false);
+        modal.On(QStringLiteral("TF_Recebimento_Titulo"), [&](TForm& f) {
+            auto& t = static_cast<TF_Recebimento_Titulo&>(f);
+            EXPECT_TRUE(t.devolucao);
+            EXPECT_EQ(t.devolucao_integral, c.integralNaTela);
+            EXPECT_EQ(t.Edit2->Text(), QStringLiteral("101"));
+            EXPECT_EQ(t.Label2->Caption(), QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"));
+            for (TControl* ctl : std::initializer_list<TControl*>{t.DBLookupComboBox1, t.DBLookupComboBox3, t.DataBase, t.ComboBox1, t.Edit2,
+                                                                  t.Edit_Mes, t.b_cliente})
+                EXPECT_FALSE(ctl->Enabled()) << ctl->Name().toStdString();
+            QStringList numeros;
+            for (t.Q_Titulo_Aberto.First(); !t.Q_Titulo_Aberto.Eof(); t.Q_Titulo_Aberto.Next())
+                numeros << TextoCampo(t.Q_Titulo_Aberto, QStringLiteral("NUMERO_TITULO"));
+            EXPECT_EQ(numeros, QStringList{QStringLiteral("LIQ-1")}) << "only the customer's open titles";
+            if (primeiro) EXPECT_TRUE(SalvaTela(t.Widget()->grab().toImage(), QStringLiteral("devolucao_liquidacao.png")));
+            primeiro = false;
+            return mrCancel;
+        });
+        B("B_BaixaTitulo")->Click();
+        EXPECT_EQ(F_Recebimento_Titulo.get(), nullptr);
+        EXPECT_FALSE(B("SpeedButton12")->Enabled());
+        EXPECT_TRUE(B("SpeedButton10")->Enabled());
+    }
+    TF_DevolucaoMercadoriaAssistente& a = Devolucao(tdDevolucao, orIntegral);
+    B("SpeedButton12")->Enabled(true);
+    B("SpeedButton10")->Enabled(false);
+    modal.On(QStringLiteral("TF_Recebimento_Titulo"), [](TForm&) -> TModalResult { throw Exception(QStringLiteral("falha da tela")); });
+    EXPECT_THROW(a.B_BaixaTituloClick(nullptr), Exception);
+    EXPECT_FALSE(B("SpeedButton12")->Enabled());
+    EXPECT_TRUE(B("SpeedButton10")->Enabled());
+}
+
+// The receivable title: the list opened empty, a new title keyed in its window, which
+// knows it belongs to the running return; page 7's forward on afterwards.
+TEST_F(PassosDaDevolucao, TheReceivableTitleIsKeyedAsTheReturnsTitle)
+{
+    TF_DevolucaoMercadoriaAssistente& a = Devolucao(tdDevolucao);
+    EXPECT_FALSE(TF_Titulo_Receber_Novo_Detalhe::titulo_devolucao());
+    B("SpeedButton18")->Enabled(false);
+    bool visto = false;
+    modal.On(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe"), [&](TForm&) {
+        visto = true;
+        EXPECT_TRUE(TF_Titulo_Receber_Novo_Detalhe::titulo_devolucao());
+        EXPECT_EQ(F_Titulo_Receber_Novo->Q_Titulo_Receber.State(), dsInsert);
+        EXPECT_EQ(F_Titulo_Receber_Novo->Q_Titulo_Receber.RecordCount(), 0) << "the list holds no title";
+        return mrCancel;
+    });
+    dialogs.Allow(QStringLiteral("Deseja gravar"), mrNo);
+    B("SpeedButton20")->Click();
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(a.titulo_devolucao);
+    EXPECT_TRUE(B("SpeedButton18")->Enabled());
+    EXPECT_EQ(F_Titulo_Receber_Novo.get(), nullptr);
+    f.reset();
+    EXPECT_FALSE(TF_Titulo_Receber_Novo_Detalhe::titulo_devolucao()) << "no wizard running";
+}
+
+// The reason look-up lists every reason, active or not; the deduction-order look-up
+// only the customer's orders under the representative with unsettled titles. A choice
+// goes through the field's check.
+TEST_F(PassosDaDevolucao, TheLookUpsOfferTheReasonsAndTheDeductionOrders)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.MOTIVO_DEVOLUCAO_VENDA (CODIGO_MOTIVO_DEVOLUCAO_VENDA, DESCRICAO, ATIVO) VALUES (12, 'VENCIDO', 0)"));
+    const struct {
+        int seq, cliente, representante, titulo;
+        const char* baixa;
+    } pedidos[] = {{99201, 101, 7, 9201, "NULL"}, {99202, 101, 8, 9202, "NULL"}, {99203, 101, 7, 9203, "TRUNC(SYSDATE)"}, {99204, 102, 7, 9204, "NULL"}};
+    for (const auto& p : pedidos) {
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE)"
+                                    " VALUES (%1, %1, 1, %2, %3)").arg(p.seq).arg(p.cliente).arg(p.representante));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, VALOR, DATA_BAIXA) VALUES (%1, 1, 10, %2)")
+                         .arg(p.titulo).arg(QString::fromLatin1(p.baixa)));
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (%1, %2)")
+                         .arg(p.titulo).arg(p.seq));
+    }
+    TF_DevolucaoMercadoriaAssistente& a = Devolucao(tdDevolucaoAbatimentoOutraVenda);
+    auto oferecidos = [](TForm& t, const char* coluna, double escolha) {
+        TQuery& q = *static_cast<TF_PesquisaGlobal2&>(t).Query;
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next()) r << TextoCampo(q, QString::fromUtf8(coluna));
+        EXPECT_TRUE(q.Locate(QString::fromUtf8(coluna), Variant(escolha)));
+        r.sort();
+        return r;
+    };
+    QStringList motivos, abatimentos;
+    modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& t) {
+        motivos = oferecidos(t, "Código", 12);
+        return mrOk;
+    });
+    a.Notebook1->PageIndex(6);
+    Word f3 = 114;
+    a.CurrencyEdit1KeyDown(a.CurrencyEdit1, f3, {});
+    EXPECT_EQ(motivos, (QStringList{QStringLiteral("11"), QStringLiteral("12")}));
+    EXPECT_EQ(a.CurrencyEdit1->Value(), 12);
+    EXPECT_EQ(a.Label16->Caption(), QStringLiteral("VENCIDO"));
+    EXPECT_TRUE(B("SpeedButton14")->Enabled());
+
+    modal.On(QStringLiteral("TF_PesquisaGlobal2"), [&](TForm& t) {
+        abatimentos = oferecidos(t, "Pedido", 99201);
+        return mrOk;
+    });
+    a.Notebook1->PageIndex(10);
+    B("SpeedButton39")->Enabled(false);
+    a.CurrencyEdit2KeyDown(a.CurrencyEdit2, f3, {});
+    EXPECT_EQ(abatimentos, QStringList{QStringLiteral("99201")});
+    EXPECT_EQ(a.sequencial_pedido_abatimento, 99201);
+    EXPECT_TRUE(B("SpeedButton39")->Enabled());
+}
+
+// The re-billing order: the returned order's header read, key 0 emptied, a new header
+// keyed modally; afterwards back is off and forward on.
+TEST_F(PassosDaDevolucao, TheNewOrderIsKeyedOnANewHeader)
+{
+    InsereClausulaIn(0, Variant(12345.0));
+    TF_DevolucaoMercadoriaAssistente& a = Devolucao(tdRefaturamento);
+    B("SpeedButton16")->Enabled(true);
+    B("SpeedButton15")->Enabled(false);
+    bool visto = false;
+    modal.On(QStringLiteral("TF_DevolucaoDigitacaoPedido"), [&](TForm& t) {
+        visto = true;
+        EXPECT_EQ(F_DevolucaoDigitacaoPedido.get(), &t);
+        EXPECT_EQ(a.Q_Pedido.State(), dsInsert);
+        EXPECT_EQ(static_cast<TF_DevolucaoDigitacaoPedido&>(t).MainTable, &a.Q_Pedido);
+        EXPECT_TRUE(demo.Valores(QStringLiteral("SELECT NUMERO FROM NORVA.CLAUSULA_IN WHERE CHAVE = 0")).isEmpty());
+        return mrCancel;
+    });
+    dialogs.Allow(QStringLiteral("Deseja gravar"), mrNo);
+    B("b_Pedido")->Click();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(F_DevolucaoDigitacaoPedido.get(), nullptr);
+    EXPECT_FALSE(B("SpeedButton16")->Enabled());
+    EXPECT_TRUE(B("SpeedButton15")->Enabled());
+}
+
+// The export of the boxes (demo order 2001 holds three boxes on its item 3001; order
+// 2002 has products 2 and 3): an integral re-billing asks, and No exports nothing while
+// Yes moves every box the new order can take; any other return shows the export screen
+// on the two orders for the user.
+TEST_F(PassosDaDevolucao, TheBoxesAreExportedToTheNewOrder)
+{
+    for (const char* sql : {
+             "INSERT INTO NORVA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO) VALUES (3, 1)",
+             "INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, PESO) VALUES (901, 3001, 1, 7001, 1, 10)",
+             "INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, PESO) VALUES (902, 3001, 2, 7002, 1, 12)",
+             "INSERT INTO NORVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, NUMERO_CAIXA, QUANTIDADE, PESO) VALUES (903, 3001, 4, 7003, 1, 9)"})
+        demo.Executa(QString::fromUtf8(sql));
+    const QString lotes = QStringLiteral("SELECT ID_ITEM_PEDIDO_LOTE || '>' || SEQUENCIAL_ITEM_PEDIDO FROM NORVA_VEN.ITEM_PEDIDO_LOTE "
+                                         "WHERE ID_ITEM_PEDIDO_LOTE IN (901, 902, 903) ORDER BY 1");
+    const QString pergunta = QStringLiteral("Deseja exportar todas as caixas do pedido origem (2001) para o pedido destino (2002) gerado?");
+    TF_DevolucaoMercadoriaAssistente& a = Devolucao(tdRefaturamento, orIntegral);
+    tela.contexto.SequencialPedido(2001);
+    a.pedido = 2002;
+    a.Notebook1->PageIndex(8);
+    dialogs.Expect(pergunta, mrNo);
+    B("SpeedButton22")->Click();
+    EXPECT_EQ(a.Notebook1->PageIndex(), 8);
+    EXPECT_EQ(demo.Valores(lotes), (QStringList{"901>3001", "902>3001", "903>3001"})) << "No exports nothing";
+
+    dialogs.Expect(pergunta, mrYes);
+    dialogs.Expect(QStringLiteral("Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido origem/destino ?"), mrYes);
+    dialogs.ExpectContaining(QStringLiteral("Os seguintes produtos não estão cadastrados no pedido destino"));
+    B("SpeedButton22")->Click();
+    EXPECT_EQ(demo.Valores(lotes), (QStringList{"901>3003", "902>3002", "903>3001"}));
+    EXPECT_EQ(F_ExportacaoProdutosExpedidos.get(), nullptr);
+    EXPECT_TRUE(modal.Shown().isEmpty()) << "shown and hidden, not modal";
+
+    TF_DevolucaoMercadoriaAssistente& b = Devolucao(tdRefaturamento, orParcial);
+    tela.contexto.SequencialPedido(2001);
+    b.pedido = 2002;
+    modal.On(QStringLiteral("TF_ExportacaoProdutosExpedidos"), [&](TForm& t) {
+        auto& e = static_cast<TF_ExportacaoProdutosExpedidos&>(t);
+        EXPECT_TRUE(e.executandoDevolucao);
+        EXPECT_EQ(e.nedtPedOrigem->Text(), QStringLiteral("2001"));
+        EXPECT_EQ(e.nedtPedDestino->Text(), QStringLiteral("2002"));
+        return mrOk;
+    });
+    B("SpeedButton22")->Click();
+    EXPECT_EQ(modal.Shown(), QStringList{QStringLiteral("TF_ExportacaoProdutosExpedidos")});
+    EXPECT_EQ(F_ExportacaoProdutosExpedidos.get(), nullptr);
+}
+
+// The manual export: the re-billing order under key 0 with its customer and items; a
+// typed quantity is the shipped and the billed one; without an order under key 0 the
+// screen opens on order 0 with nothing listed.
+TEST_F(PassosDaDevolucao, TheManualExportWritesTheTypedQuantities)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_VEN.ITEM_PEDIDO SET QUANTIDADE_EXPEDIDO = 0, QUANTIDADE_PESO = 0, QUANTIDADE_FATURAR = 0 WHERE SEQUENCIAL_PEDIDO = 99001"));
+    {
+        TF_DevolucaoExportacaoProdutosManual vazio(nullptr);
+        vazio.Show();
+        EXPECT_EQ(vazio.EditPedido->Value(), 0);
+        EXPECT_FALSE(vazio.Q_Item_Pedido.Active());
+        EXPECT_EQ(vazio.Label4->Caption(), QStringLiteral("-"));
+    }
+    InsereClausulaIn(0, Variant(99001.0));
+    TF_DevolucaoExportacaoProdutosManual m(nullptr);
+    m.Show();
+    EXPECT_EQ(m.EditPedido->Value(), 99001);
+    EXPECT_EQ(m.Label4->Caption(), QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"));
+    QStringList produtos;
+    for (m.Q_Item_Pedido.First(); !m.Q_Item_Pedido.Eof(); m.Q_Item_Pedido.Next()) produtos << TextoCampo(m.Q_Item_Pedido, QStringLiteral("CODIGO_PRODUTO"));
+    EXPECT_EQ(produtos, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    ASSERT_TRUE(m.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant(990012.0)));
+    m.Q_Item_Pedido.Edit();
+    m.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO")).AsFloat(7);
+    m.Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE_PESO")).AsFloat(81.5);
+    m.Q_Item_Pedido.Post();
+    EXPECT_EQ(demo.Valores(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO || '=' || QUANTIDADE_EXPEDIDO || '/' || QUANTIDADE_FATURAR || '/' || "
+                                          "QUANTIDADE_PESO FROM NORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 99001 ORDER BY 1")),
+              (QStringList{QStringLiteral("990011=0/0/0"), QStringLiteral("990012=7/7/81.5")}));
+    m.Q_Item_Pedido.Append();
+    EXPECT_EQ(m.Q_Item_Pedido.State(), dsBrowse) << "rows cannot be added";
+    EXPECT_EQ(m.Q_Item_Pedido.RecordCount(), 2);
+    EXPECT_TRUE(SalvaTela(m.Widget()->grab().toImage(), QStringLiteral("devolucao_exportacao_manual.png")));
 }

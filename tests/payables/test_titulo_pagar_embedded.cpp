@@ -97,7 +97,8 @@ TEST_F(TituloPagarEmbutido, GoodsReturnCancelledLeavesThePriorRowCurrent)
     modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe"), [](TForm&) { return mrCancel; });
     dialogs.Expect(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
     const double chave = ChamadaTituloPagar::TituloDevolucao(*f, 1, 502, 10);
-    EXPECT_EQ(chave, 8402);  // the list's first row: the earliest due date
+    EXPECT_EQ(chave, 0) << "no title of the return was saved";
+    EXPECT_EQ(f->Q_TituloPagar.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat(), 8402);  // the list's first row: the earliest due date
     EXPECT_EQ(f->Q_TituloPagar.State(), dsBrowse);
     EXPECT_EQ(demo.Valores(QStringLiteral("SELECT COUNT(*) FROM NORVA_FIN.TITULO_PAGAR")), QStringList{QStringLiteral("4")});
 }
