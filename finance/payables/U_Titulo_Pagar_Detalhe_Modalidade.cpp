@@ -244,22 +244,27 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
         .Bind(QStringLiteral("TbSSicoob"), TbSSicoob)
         .Bind(QStringLiteral("tabSofisa"), tabSofisa)
         .Bind(QStringLiteral("tabBanrisul"), tabBanrisul)
-        .Bind(QStringLiteral("tabSafra"), tabSafra)
-        .Bind(QStringLiteral("TabPix"), TabPix)
-        .Bind(QStringLiteral("dbFormaLancamento"), dbFormaLancamento);
+        .Bind(QStringLiteral("tabSafra"), tabSafra);
     Name(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
     for (const TConsultaBancoModalidade& c : kConsultasBanco) {
         (this->*c.consulta).Name(QLatin1String(c.nome));
         (this->*c.consulta).SQL.Text(QString::fromUtf8(c.sql));
         (this->*c.fonte).DataSet(&(this->*c.consulta));
     }
-    for (const TFormaLancamentoBB& f : FormasLancamentoBB()) dbFormaLancamento->Items().Add(QString::fromUtf8(f.texto));
+    LeDescricoesBancos();
+    TabPix = &Controle<TTabSheet>(QStringLiteral("TabPix"));
+    dbFormaLancamento = &Controle<TComboBox>(QStringLiteral("dbFormaLancamento"));
     DBEdit2->OnExit = [this](TObject* s) { DBEdit2Exit(s); };
     DBEdit2->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBEdit2KeyDown(s, k, sh); };
     SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
     B_AtualizaCadForn->OnClick = [this](TObject* s) { B_AtualizaCadFornClick(s); };
     PageControl1->OnChange = [this](TObject* s) { PageControl1Change(s); };
-    dbFormaLancamento->OnChange = [this](TObject*) { AjustaModalidadeBB(); };
+    dbFormaLancamento->OnChange = [this](TObject*) {
+        AjustaModalidadeBB();
+        ConfiguraModalidade();
+    };
+    LigaEventosBoleto();
+    LigaEventosBancos();
     DoCreate();
 }
 
@@ -279,19 +284,27 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(TObject* Sender)
     FirstTabField = DBEdit2;
     MainTable = &F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade;
     DS_Modalidade.DataSet(MainTable);
+    DS_TituloPagar.DataSet(&browser.Q_TituloPagar);
     TQuery& r = Registro();
     // 2.
     B_Novo->Enabled(browser.utiliza_devolucao == 0);
     // 3.
     if (r.State() == dsEdit) leiaute_pagfor = TextoCampo(r, QStringLiteral("LEIAUTE_PAGFOR"));
+    // 4.
+    Controle<TPanel>(QStringLiteral("pnlPagadorItau")).Visible(false);
     // 5.
     MostraTabBanco();
     // 6.
     TF_DetailGrid2::FormShow(Sender);
+    // 7.
+    Q_Grid.Close();
+    // 9.
+    LimpaEntradasCodigoBarra();
     // 11.
     TabPix->TabVisible(false);
     // 12.
     AjustaModalidadeBB();
+    ConfiguraModalidade();
     // 13.
     if (r.State() == dsInsert) PropoeContaFornecedor();
     // 14.
@@ -381,6 +394,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
     V_ModalidadePagamento.clear();
     // 3.
     if (BancoComConsultasModalidade(banco)) AbreConsultasBanco();
+    if (aberto) ConfiguraModalidade();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco()
@@ -459,7 +473,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SpeedButton6Click(TObject*)
     DBEdit2Exit(nullptr);
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(TObject*) {}
+void TF_Titulo_Pagar_Detalhe_Modalidade::PageControl1Change(TObject*) { ConfiguraModalidade(); }
 
 // ---- Banco do Brasil kinds ------------------------------------------------------------------------------
 

@@ -8,7 +8,10 @@
 // the paying-bank panel and the thirteen bank tabs with their pages; the modality record's
 // statements are defined here and used by the detail's list.
 #include "framework/bases/C_DetailGrid2.h"
+#include "platform/core/Exceptions.h"
+#include "finance/payables/RegrasConfiguraModalidade.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
 
 class TDBEdit;
@@ -18,6 +21,9 @@ class TPageControl;
 class TTabSheet;
 class TComboBox;
 class TPanel;
+class TEdit;
+class TRadioGroup;
+struct TMembroBoletoModalidade;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
     NF_CLASS(TF_Titulo_Pagar_Detalhe_Modalidade, TF_DetailGrid2)
@@ -37,6 +43,17 @@ public:
     static QStringList Sentencas();
 
     TDataSource DS_Modalidade;
+    // The payable title, for the controls that write its columns (Santander's observation).
+    TDataSource DS_TituloPagar;
+    // The bar-code field grid: rows cut from the record's layout, never written to the
+    // database; the record takes its values through SetaValorCampoBoleto.
+    TClientDataSet Q_Grid;
+    TDataSource DS_Grid;
+    // One row of the grid: three bound text values.
+    QString SQL_Boleto;
+    // The Citibank branches.
+    QString SQL_FilialCitiBank;
+    TQuery Q_EmpresaLocal{QStringLiteral("Data_Base")};
     // The per-bank look-up lists of the Banrisul, Safra, Sofisa and Sicoob tabs.
     TQuery Q_ModalidadePagFor{QStringLiteral("Data_Base")}, Q_FinalidadeDocPagto{QStringLiteral("Data_Base")},
         Q_CompTipoServicoPagto{QStringLiteral("Data_Base")}, Q_FinalidadeTedPagto{QStringLiteral("Data_Base")};
@@ -65,6 +82,31 @@ public:
 
     void FormShow(TObject* Sender) override;
     void B_GravaClick(TObject* Sender) override;
+    void Grava() override;
+    // The pages, panels, captions and defaults of the row's bank and kind of payment.
+    void ConfiguraModalidade();
+    // Applies a list of set-up actions to the window's components by name.
+    void AplicaAcoesModalidade(const TAcoesModalidade& acoes);
+    // ---- boletos ----
+    void SetarCodBarraBoleto();
+    void MontaGridCamposBoleto();
+    void SetaValorCampoBoleto(bool todosCampos);
+    QString LinhaDigitavelParaCodigoBarra(const QString& linha) const;
+    // The bank's default bar-code type; 0 when it has none.
+    double TipoCodBarPadrao(double banco) const;
+    // Bar code ("B") or typed line (anything else) on the accounts-and-taxes page.
+    void HabilitaLayoutContasTributos(const QString& modo);
+    // The Citibank branch's name.
+    void dbeFilialCitiBankExit(TObject* Sender);
+    void TabBrasilShow(TObject* Sender);
+    void TabRealShow(TObject* Sender);
+    void TabCreditoCCBBShow(TObject* Sender);
+    void cadBancoClick(TObject* Sender);
+    void SpeedButton5Click(TObject* Sender);
+    void SpeedButton36Click(TObject* Sender);
+    void Q_GridBeforeInsert(TDataSet* DataSet);
+    void Q_GridBeforeScroll(TDataSet* DataSet);
+    void Q_GridAfterScroll(TDataSet* DataSet);
     void MostraTabBanco();
     // Reopens the four per-bank look-up lists for the row's paying bank.
     void AbreConsultasBanco();
@@ -77,17 +119,43 @@ public:
     void AtualizaContaFornecedor();
     // The tab of a bank by its name in the window.
     TTabSheet* AbaBanco(const QString& nome) const;
+    // A component of the window by name and class; raises when there is none.
+    template <class T> T& Controle(const QString& nome) const
+    {
+        T* c = dynamic_cast<T*>(const_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(this)->FindComponent(nome));
+        if (!c) throw Exception(QStringLiteral("%1 não é um componente da janela").arg(nome));
+        return *c;
+    }
+    // The bar-code controls of the row's paying bank; nullptr for a bank without them.
+    const TMembroBoletoModalidade* MembroBoleto() const;
 
 private:
     // FormShow, in its order.
     void PropoeContaFornecedor();
     void LimpaContaPix();
+    void LimpaEntradasCodigoBarra();
     void TravaNotaFechada();
     void TravaContaFavorecido();
     // DBEdit2Exit: the supplier's bank proposed for the row.
     void PropoeBancoFornecedor();
     void EscondeAbasBanco();
+    // The bank tabs' descriptions and their handlers.
+    void LeDescricoesBancos();
+    void LigaEventosBoleto();
+    void LigaEventosBancos();
+    // ConfiguraModalidade, step 3.
+    void AplicaDefaultsFavorecido(const TEntradaModalidade& e);
+    TEntradaModalidade EntradaModalidade() const;
+    // The bar-code field of a bank is left / Enter is pressed in it.
+    void CodigoBarraExit(const TMembroBoletoModalidade& m);
+    void CodigoBarraKeyDown(const TMembroBoletoModalidade& m, Word& Key);
+    void TipoCodBarExit(const TMembroBoletoModalidade& m);
+    void TipoCodBarPesquisa(const TMembroBoletoModalidade& m);
+    void LayoutBoletoClick(const TMembroBoletoModalidade& m);
     TQuery& Registro() const { return *MainTable; }
 };
 
 extern TFormSlot<TF_Titulo_Pagar_Detalhe_Modalidade> F_Titulo_Pagar_Detalhe_Modalidade;
+
+// The statements of the bank tabs' set-up and bar codes, for the stand-in check.
+QStringList SentencasConfiguraModalidade();

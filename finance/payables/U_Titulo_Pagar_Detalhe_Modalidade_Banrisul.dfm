@@ -1,0 +1,625 @@
+inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
+  inherited PageControl1: TPageControl
+    inherited tabBanrisul: TTabSheet
+      object pnlFormaLancBanrisul: TPanel
+        Align = alTop
+        Height = 32
+        BevelOuter = bvNone
+        object LabelMod425: TLabel
+          Left = 8
+          Top = 9
+          Caption = 'Forma de Lançamento'
+        end
+        object cmbBanrisulModalidade: TDBLookupComboBox
+          Left = 130
+          Top = 6
+          Width = 420
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'MODALIDADE_PAGAMENTO'
+          ListSource = DS_ModalidadePagFor
+          KeyField = 'MODALIDADE_PAGAMENTO'
+          ListField = 'DESCRICAO_MODALIDADE'
+        end
+      end
+      object PnlBanrisulFavorecido: TPanel
+        Align = alTop
+        Height = 48
+        BevelOuter = bvNone
+        object LabelMod387: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Favorecido'
+        end
+        object dbeFavorecidoBanrisul: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 300
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+        end
+        object rgTipoPessoaBanrisul: TDBRadioGroup
+          Left = 320
+          Top = 0
+          Width = 160
+          Height = 44
+          Caption = 'Tipo Pessoa'
+          DataSource = DS_Modalidade
+          DataField = 'TIPO_PESSOA_FAVORECIDO'
+          Columns = 2
+          Items.Strings = (
+            'Física'
+            'Jurídica')
+          Values.Strings = (
+            'F'
+            'J')
+        end
+        object LabelMod388: TLabel
+          Left = 490
+          Top = 4
+          Caption = 'CNPJ/CPF'
+        end
+        object dbeCnpjCpfFavorecidoBanrisul: TDBEdit
+          Left = 490
+          Top = 20
+          Width = 140
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'CNPJ_CPF_FAVORECIDO'
+        end
+      end
+      object pnlValorBanrisul: TPanel
+        Align = alTop
+        Height = 44
+        BevelOuter = bvNone
+        object LabelMod426: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Valor'
+        end
+        object dbeValorBanrisul: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 120
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'VALOR'
+        end
+      end
+      object pgcBanrisulTipoDocumentos: TPageControl
+        Align = alClient
+        object tabBanrisulContaCorrente: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlContaFornBanrisul: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod389: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco do Fornecedor'
+            end
+            object edtBanrisulBancoFornecedor: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object btnBanrisulBancoFornecedor: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object LblBancoFornBanrisul: TLabel
+              Left = 86
+              Top = 24
+              Width = 160
+              Caption = ''
+            end
+            object LabelMod390: TLabel
+              Left = 250
+              Top = 4
+              Caption = 'Agência'
+            end
+            object edtBanrisulAgencia: TDBEdit
+              Left = 250
+              Top = 20
+              Width = 60
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod391: TLabel
+              Left = 314
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object edtBanrisulAgenciaDigito: TDBEdit
+              Left = 314
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod392: TLabel
+              Left = 350
+              Top = 4
+              Caption = 'Conta Corrente'
+            end
+            object edtBanrisulConta: TDBEdit
+              Left = 350
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            end
+            object LabelMod393: TLabel
+              Left = 454
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object edtBanrisulContaDigito: TDBEdit
+              Left = 454
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_CONTA_FORNECEDOR'
+            end
+          end
+          object pnlCamaraBanrisul394: TPanel
+            Align = alTop
+            Height = 50
+            BevelOuter = bvNone
+            object rgpBanrisulCamaraCompensacao: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 300
+              Height = 40
+              Caption = 'Câmara de Compensação'
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_COMPENSACAO'
+              Columns = 3
+              Items.Strings = (
+                'DOC'
+                'TED'
+                'PIX')
+              Values.Strings = (
+                '700'
+                '018'
+                '009')
+            end
+          end
+          object pnlBanrisulPix: TPanel
+            Align = alTop
+            Height = 110
+            BevelOuter = bvNone
+            object ckb_Banrisul_tipo_chave_pix: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 560
+              Height = 40
+              Caption = 'Tipo PIX'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CHAVE'
+              Columns = 5
+              Items.Strings = (
+                'Telefone'
+                'E-mail'
+                'CPF/CNPJ'
+                'Chave Aleatória'
+                'Dados Bancários')
+              Values.Strings = (
+                '01'
+                '02'
+                '03'
+                '04'
+                '05')
+            end
+            object ckb_Banrisul_tipo_conta_pix: TDBRadioGroup
+              Left = 8
+              Top = 50
+              Width = 240
+              Height = 40
+              Caption = 'Tipo da Conta'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTA'
+              Columns = 2
+              Items.Strings = (
+                'Conta Corrente'
+                'Poupança')
+              Values.Strings = (
+                '01'
+                '02')
+            end
+            object LabelMod395: TLabel
+              Left = 260
+              Top = 50
+              Caption = 'CHAVE PIX'
+            end
+            object edt_Banrisul_chave_pix: TDBEdit
+              Left = 260
+              Top = 66
+              Width = 300
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CHAVE_PIX'
+            end
+          end
+          object pnlListas396: TPanel
+            Align = alTop
+            Height = 96
+            BevelOuter = bvNone
+            object LabelMod397: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Finalidade DOC'
+            end
+            object lkcFinalidadeDocBanrisul398: TDBLookupComboBox
+              Left = 8
+              Top = 20
+              Width = 260
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+              ListSource = DS_FinalidadeDocPagto
+              KeyField = 'FINALIDADE_DOC'
+              ListField = 'DESCRICAO_FINALIDADE_DOC'
+            end
+            object LabelMod399: TLabel
+              Left = 280
+              Top = 4
+              Caption = 'Complemento Tipo Serviço'
+            end
+            object lkcCompTipoServicoBanrisul400: TDBLookupComboBox
+              Left = 280
+              Top = 20
+              Width = 260
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'COMP_TIPO_SERVICO'
+              ListSource = DS_CompTipoServicoPagto
+              KeyField = 'COMP_TIPO_SERVICO'
+              ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
+            end
+            object LabelMod401: TLabel
+              Left = 8
+              Top = 48
+              Caption = 'Finalidade TED'
+            end
+            object lkcFinalidadeTedBanrisul402: TDBLookupComboBox
+              Left = 8
+              Top = 64
+              Width = 260
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_TED'
+              ListSource = DS_FinalidadeTedPagto
+              KeyField = 'FINALIDADE_TED'
+              ListField = 'DESCRICAO_FINALIDADE_TED'
+            end
+          end
+        end
+        object tabBanrisulTT: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object pnlBancoBoletoBanrisul: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod403: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco'
+            end
+            object edtBanrisulBancoFornecedorTT: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object btnBanrisulBancoTT: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object SpeedButton35: TSpeedButton
+              Left = 84
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '+'
+              Hint = 'Cadastrar Bancos'
+              ShowHint = True
+            end
+            object LblBancoFornBanrisulTT: TLabel
+              Left = 110
+              Top = 24
+              Width = 116
+              Caption = ''
+            end
+            object LabelMod404: TLabel
+              Left = 230
+              Top = 4
+              Caption = 'Tipo Cód. Barra'
+            end
+            object edtBanrisulTipoCodBarraTT: TDBEdit
+              Left = 230
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_TIPO_CODBAR'
+            end
+            object btnBanrisulTipoCodigoBarra: TSpeedButton
+              Left = 282
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Tipo de Código de Barra'
+              ShowHint = True
+            end
+            object LblTipoCodigoBarraBanrisul: TLabel
+              Left = 308
+              Top = 24
+              Width = 200
+              Caption = ''
+            end
+          end
+          object pnlCodBarBanrisul: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object rgpBanrisulTipoLayout: TRadioGroup
+              Left = 8
+              Top = 4
+              Width = 150
+              Height = 58
+              Caption = ' Tipo Lay-Out '
+              Items.Strings = (
+                'Código de Barra'
+                'Linha Digitável')
+              ItemIndex = 0
+            end
+            object lblBanrisulCodBarras: TLabel
+              Left = 170
+              Top = 8
+              Caption = 'Código de Barra'
+            end
+            object edtBanrisulCodBarraTT: TEdit
+              Left = 170
+              Top = 24
+              Width = 340
+              Height = 21
+              MaxLength = 47
+            end
+            object btnBanrisulCodBarraLimpa: TSpeedButton
+              Left = 512
+              Top = 24
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa'
+              ShowHint = True
+            end
+          end
+          object pnlGridBoletoBanrisul: TPanel
+            Align = alTop
+            Height = 130
+            BevelOuter = bvNone
+            object grdCampoBoletoBanrisul: TDBGrid
+              Left = 8
+              Top = 4
+              Width = 380
+              Height = 100
+              DataSource = DS_Grid
+              ReadOnly = True
+              Columns = <
+                item
+                  FieldName = 'DESCRICAO_CAMPO'
+                  Title.Caption = 'Campo'
+                  Width = 200
+                end
+                item
+                  FieldName = 'VALOR_CAMPO'
+                  Title.Caption = 'Valor'
+                  Width = 160
+                end>
+            end
+            object LabelMod405: TLabel
+              Left = 396
+              Top = 4
+              Caption = 'Valor do Campo'
+            end
+            object edtBanrisulCampoCodBarraTT: TDBEdit
+              Left = 396
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
+        end
+        object tabBanrisulContasTributosComCodigoBarras: TTabSheet
+          Caption = 'Contas e Tributos com Código de Barras'
+          object pnlCtaTri406: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object rgpBanrisulTipoLayoutCtaTri: TRadioGroup
+              Left = 8
+              Top = 4
+              Width = 150
+              Height = 58
+              Caption = ' Tipo Lay-Out '
+              Items.Strings = (
+                'Código de Barra'
+                'Linha Digitável')
+              ItemIndex = 0
+            end
+            object LabelMod407: TLabel
+              Left = 170
+              Top = 8
+              Caption = 'Código de Barra'
+            end
+            object edtBanrisulCodBarraCtaTri: TEdit
+              Left = 170
+              Top = 24
+              Width = 340
+              Height = 21
+              MaxLength = 48
+            end
+          end
+          object pnlCtaTriDatas408: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod409: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Data Vencimento'
+            end
+            object dbeMod410: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DATA_VENCIMENTO_BOLETO'
+            end
+            object LabelMod411: TLabel
+              Left = 120
+              Top = 4
+              Caption = 'Data Pagamento'
+            end
+            object dbeMod412: TDBEdit
+              Left = 120
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DATA_PAGAMENTO_BOLETO'
+            end
+            object LabelMod413: TLabel
+              Left = 230
+              Top = 4
+              Caption = 'Valor Documento'
+            end
+            object dbeMod414: TDBEdit
+              Left = 230
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'VALOR_DOCUMENTO'
+            end
+          end
+        end
+        object tabBanrisulTributo: TTabSheet
+          Caption = 'Tributo'
+          object pnlContribuinte415: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod416: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Receita'
+            end
+            object dbeMod417: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_RECEITA_TRIBUTO'
+            end
+            object LabelMod418: TLabel
+              Left = 100
+              Top = 4
+              Caption = 'Contribuinte'
+            end
+            object dbeMod419: TDBEdit
+              Left = 100
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_CONTRIBUINTE'
+            end
+          end
+          object pnlBanrisulExercicio: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object lblBanrisulExercicio: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Exercício'
+            end
+            object dbeMod420: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'EXERCICIO'
+            end
+          end
+          object pnlBanrisulCodigoPagamento: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod421: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Pagamento'
+            end
+            object dbeMod422: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+            end
+          end
+          object pnlBanrisulReferencia: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod423: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Nº Referência (Tributo)'
+            end
+            object dbeMod424: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            end
+          end
+        end
+      end
+    end
+  end
+end

@@ -1,0 +1,644 @@
+inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
+  inherited PageControl1: TPageControl
+    inherited TabBradesco: TTabSheet
+      object pnlFormaLancBradescoAntigo: TPanel
+        Align = alTop
+        Height = 32
+        BevelOuter = bvNone
+        object LabelMod331: TLabel
+          Left = 8
+          Top = 9
+          Caption = 'Modalidade'
+        end
+        object DBComboBox1: TDBComboBox
+          Left = 130
+          Top = 6
+          Width = 360
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'DESCRICAO_MODALIDADE'
+          Items.Strings = (
+            'Crédito Conta Corrente'
+            'Cheque OP - Ordem Pagamento'
+            'DOC - Documento Ordem de Crédito'
+            'Crédito Conta Corrente Real Time'
+            'TED CIP'
+            'TED STR'
+            'Título de Terceiro (Boleto Bancário)'
+            'Rastreamento de Titulo (DDA)')
+        end
+      end
+      object pnlFavorecidoBradescoAntigo: TPanel
+        Align = alTop
+        Height = 48
+        BevelOuter = bvNone
+        object LabelMod332: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Favorecido'
+        end
+        object DBEdit32: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 300
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+        end
+        object AdrockDBRadioGroup2: TDBRadioGroup
+          Left = 320
+          Top = 0
+          Width = 160
+          Height = 44
+          Caption = 'Tipo Pessoa'
+          DataSource = DS_Modalidade
+          DataField = 'TIPO_PESSOA_FAVORECIDO'
+          Columns = 2
+          Items.Strings = (
+            'Física'
+            'Jurídica')
+          Values.Strings = (
+            'F'
+            'J')
+        end
+        object LabelMod333: TLabel
+          Left = 490
+          Top = 4
+          Caption = 'CNPJ/CPF'
+        end
+        object DBEdit33: TDBEdit
+          Left = 490
+          Top = 20
+          Width = 140
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'CNPJ_CPF_FAVORECIDO'
+        end
+      end
+      object pnlValorBradescoAntigo: TPanel
+        Align = alTop
+        Height = 44
+        BevelOuter = bvNone
+        object LabelMod334: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Valor'
+        end
+        object DBEdit1: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 120
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'VALOR'
+        end
+      end
+      object PageControl2: TPageControl
+        Align = alClient
+        object TabSheet_cc: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlContaFornBradescoAntigo: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod335: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco do Fornecedor'
+            end
+            object DBEdit19: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object SpeedButton29: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object lbbanco: TLabel
+              Left = 86
+              Top = 24
+              Width = 160
+              Caption = ''
+            end
+            object LabelMod336: TLabel
+              Left = 250
+              Top = 4
+              Caption = 'Agência'
+            end
+            object DBEdit20: TDBEdit
+              Left = 250
+              Top = 20
+              Width = 60
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod337: TLabel
+              Left = 314
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object DBEdit21: TDBEdit
+              Left = 314
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod338: TLabel
+              Left = 350
+              Top = 4
+              Caption = 'Conta Corrente'
+            end
+            object DBEdit22: TDBEdit
+              Left = 350
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            end
+            object LabelMod339: TLabel
+              Left = 454
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object DBEdit23: TDBEdit
+              Left = 454
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_CONTA_FORNECEDOR'
+            end
+          end
+          object pnlTipoDocumento340: TPanel
+            Align = alTop
+            Height = 60
+            BevelOuter = bvNone
+            object AdrockRadioGroup5: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 40
+              Caption = 'Tipo de Documento'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_DOCUMENTO'
+              Columns = 5
+              Items.Strings = (
+                '01- Nota Fiscal / Fatura'
+                '02 - Fatura'
+                '03 - Nota Fiscal'
+                '04 - Duplicata'
+                '05 - Outros')
+              Values.Strings = (
+                '01'
+                '02'
+                '03'
+                '04'
+                '05')
+            end
+          end
+          object pnlInstrucao341: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod342: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Instrução'
+            end
+            object Edit1: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 300
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'INSTRUCAO'
+            end
+            object LabelMod343: TLabel
+              Left = 320
+              Top = 4
+              Caption = 'Hora Consulta Saldo'
+            end
+            object DBEdit24: TDBEdit
+              Left = 320
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'HORA_CONSULTA_SALDO'
+            end
+          end
+        end
+        object TabSheet_doc: TTabSheet
+          Caption = 'DOC - Documento de Ordem de Crédito'
+          object pnlContaFornBradescoDoc: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod344: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco do Fornecedor'
+            end
+            object DBEdit25: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object SpeedButton2: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object Label21: TLabel
+              Left = 86
+              Top = 24
+              Width = 160
+              Caption = ''
+            end
+            object LabelMod345: TLabel
+              Left = 250
+              Top = 4
+              Caption = 'Agência'
+            end
+            object DBEdit26: TDBEdit
+              Left = 250
+              Top = 20
+              Width = 60
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod346: TLabel
+              Left = 314
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object DBEdit27: TDBEdit
+              Left = 314
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod347: TLabel
+              Left = 350
+              Top = 4
+              Caption = 'Conta Corrente'
+            end
+            object DBEdit28: TDBEdit
+              Left = 350
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            end
+            object LabelMod348: TLabel
+              Left = 454
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object DBEdit29: TDBEdit
+              Left = 454
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_CONTA_FORNECEDOR'
+            end
+          end
+          object pnlTipoDoc349: TPanel
+            Align = alTop
+            Height = 50
+            BevelOuter = bvNone
+            object AdrockRadioGroup2: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 360
+              Height = 40
+              Caption = 'Tipo DOC/TED'
+              DataSource = DS_Modalidade
+              DataField = 'CAMPO_LIVRE'
+              Columns = 2
+              Items.Strings = (
+                'C (Outra Titularidade)'
+                'D (Mesma Titularidade)')
+              Values.Strings = (
+                'C'
+                'D')
+            end
+          end
+          object pnlTipoConta350: TPanel
+            Align = alTop
+            Height = 60
+            BevelOuter = bvNone
+            object AdrockDBRadioGroup1: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 700
+              Height = 58
+              Caption = 'Tipo Conta'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTA'
+              Columns = 3
+              Items.Strings = (
+                'Conta Corrente Individual'
+                'Conta Poupança Individual'
+                'Cota Depósito judicial/Dep. consignação Individual'
+                'Conta Corrente Conjunta'
+                'Conta Poupança Conjunta'
+                'Conta depósito judicial/Dep. consignação conjunta')
+              Values.Strings = (
+                '01'
+                '02'
+                '03'
+                '11'
+                '12'
+                '13')
+            end
+          end
+        end
+        object TabSheet_terceiro: TTabSheet
+          Caption = 'Título de Terceiro'
+          object pnlBancoBoletoBradescoTerceiro: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod351: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco'
+            end
+            object edBanco: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object SpeedButton8: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object SpeedButton5: TSpeedButton
+              Left = 84
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '+'
+              Hint = 'Cadastrar Bancos'
+              ShowHint = True
+            end
+            object lblBancoTerceiro: TLabel
+              Left = 110
+              Top = 24
+              Width = 116
+              Caption = ''
+            end
+            object LabelMod352: TLabel
+              Left = 230
+              Top = 4
+              Caption = 'Tipo Cód. Barra'
+            end
+            object dbtTipoCodBar: TDBEdit
+              Left = 230
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_TIPO_CODBAR'
+            end
+            object psqTipoCodBar: TSpeedButton
+              Left = 282
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Tipo de Código de Barra'
+              ShowHint = True
+            end
+            object lblTipoCodBar: TLabel
+              Left = 308
+              Top = 24
+              Width = 200
+              Caption = ''
+            end
+          end
+          object pnlCodBarBradescoTerceiro: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object rg_Linha_Barra: TRadioGroup
+              Left = 8
+              Top = 4
+              Width = 150
+              Height = 58
+              Caption = ' Tipo Lay-Out '
+              Items.Strings = (
+                'Código de Barra'
+                'Linha Digitável')
+              ItemIndex = 0
+            end
+            object lb_Linha_Barra: TLabel
+              Left = 170
+              Top = 8
+              Caption = 'Código de Barra'
+            end
+            object ed_Codigo_Barra: TEdit
+              Left = 170
+              Top = 24
+              Width = 340
+              Height = 21
+              MaxLength = 47
+            end
+            object SpeedButton1: TSpeedButton
+              Left = 512
+              Top = 24
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa'
+              ShowHint = True
+            end
+          end
+          object pnlGridBoletoBradescoTerceiro: TPanel
+            Align = alTop
+            Height = 130
+            BevelOuter = bvNone
+            object grdCampoBoletoBradescoTerceiro: TDBGrid
+              Left = 8
+              Top = 4
+              Width = 380
+              Height = 100
+              DataSource = DS_Grid
+              ReadOnly = True
+              Columns = <
+                item
+                  FieldName = 'DESCRICAO_CAMPO'
+                  Title.Caption = 'Campo'
+                  Width = 200
+                end
+                item
+                  FieldName = 'VALOR_CAMPO'
+                  Title.Caption = 'Valor'
+                  Width = 160
+                end>
+            end
+            object LabelMod353: TLabel
+              Left = 396
+              Top = 4
+              Caption = 'Valor do Campo'
+            end
+            object dbeCampoBoletoBrd: TDBEdit
+              Left = 396
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
+        end
+        object TabSheet_ChequeOp: TTabSheet
+          Caption = 'Cheque OP'
+          object pnlChequeOp354: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod355: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Instrução'
+            end
+            object dbeMod356: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 300
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'INSTRUCAO'
+            end
+          end
+        end
+        object TabDDA: TTabSheet
+          Caption = 'Rastreamento de Títulos (DDA)'
+          object pnlDDA357: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod358: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Rastreamento'
+            end
+            object dbeMod359: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_RASTREAMENTO'
+            end
+          end
+          object Panel14: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod360: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Moeda'
+            end
+            object dbeMod361: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'MOEDA'
+            end
+            object LabelMod362: TLabel
+              Left = 50
+              Top = 4
+              Caption = 'Campo Livre'
+            end
+            object dbeMod363: TDBEdit
+              Left = 50
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CAMPO_LIVRE'
+            end
+            object LabelMod364: TLabel
+              Left = 260
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object dbeMod365: TDBEdit
+              Left = 260
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_CODIGO_BARRA'
+            end
+            object LabelMod366: TLabel
+              Left = 300
+              Top = 4
+              Caption = 'Reconhecimento Dívida'
+            end
+            object dbeMod367: TDBEdit
+              Left = 300
+              Top = 20
+              Width = 40
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'RECONHECIMENTO_DIVIDA'
+            end
+            object LabelMod368: TLabel
+              Left = 420
+              Top = 4
+              Caption = 'Motivo Alegação'
+            end
+            object dbeMod369: TDBEdit
+              Left = 420
+              Top = 20
+              Width = 60
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_MOTIVO_ALEGACAO'
+            end
+          end
+        end
+      end
+    end
+  end
+end

@@ -1,0 +1,909 @@
+inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
+  inherited PageControl1: TPageControl
+    inherited TabItau: TTabSheet
+      object pnlFormaLancItau: TPanel
+        Align = alTop
+        Height = 32
+        BevelOuter = bvNone
+        object LabelMod98: TLabel
+          Left = 8
+          Top = 9
+          Caption = 'Forma de Lançamento'
+        end
+        object dbFormaLancamentoItau: TDBComboBox
+          Left = 130
+          Top = 6
+          Width = 420
+          Height = 21
+          Style = csDropDownList
+          DataSource = DS_Modalidade
+          DataField = 'DESCRICAO_MODALIDADE'
+          Items.Strings = (
+            'CRÉDITO EM CONTA CORRENTE NO ITAÚ'
+            'CHEQUE PAGAMENTO/ADMINISTRATIVO'
+            'DOC "C"'
+            'CRÉDITO EM CONTA POUPANÇA NO ITAÚ'
+            'CRÉDITO EM CONTA CORRENTE DE MESMA TITULARIDADE'
+            'DOC "D"'
+            'ORDEM DE PAGAMENTO À DISPOSIÇÃO'
+            'PAGAMENTO DE CONCESSIONÁRIAS'
+            'DARF NORMAL'
+            'GPS - GUIA DA PREVIDÊNCIA SOCIAL'
+            'DARF SIMPLES'
+            'IPTU'
+            'GARE - SP ICMS'
+            'IPVA'
+            'DPVAT'
+            'GR-PR - COM CÓDIGO DE BARRAS'
+            'PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ'
+            'PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS'
+            'TED - OUTRO TITULAR'
+            'TED - MESMO TITULAR'
+            'CARTÃO SALÁRIO'
+            'PIX TRANSFERÊNCIA'
+            'PIX QR-CODE')
+        end
+      end
+      object pnlFavorecidoItau: TPanel
+        Align = alTop
+        Height = 48
+        BevelOuter = bvNone
+        object LabelMod99: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Favorecido'
+        end
+        object dbeFavorecidoItau: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 300
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+        end
+        object pnlDadosFavorecidoItau: TPanel
+          Align = alRight
+          Height = 48
+          BevelOuter = bvNone
+          Width = 330
+          object rgTipoPessoaItau: TDBRadioGroup
+            Left = 0
+            Top = 0
+            Width = 160
+            Height = 44
+            Caption = 'Tipo Pessoa'
+            DataSource = DS_Modalidade
+            DataField = 'TIPO_PESSOA_FAVORECIDO'
+            Columns = 2
+            Items.Strings = (
+              'Física'
+              'Jurídica')
+            Values.Strings = (
+              'F'
+              'J')
+          end
+          object LabelMod100: TLabel
+            Left = 170
+            Top = 4
+            Caption = 'CNPJ/CPF'
+          end
+          object dbeCnpjCpfFavorecidoItau: TDBEdit
+            Left = 170
+            Top = 20
+            Width = 140
+            Height = 21
+            DataSource = DS_Modalidade
+            DataField = 'CNPJ_CPF_FAVORECIDO'
+          end
+        end
+      end
+      object pnlValorItau: TPanel
+        Align = alTop
+        Height = 44
+        BevelOuter = bvNone
+        object LabelMod101: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Valor'
+        end
+        object dbeValorItau: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 120
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'VALOR'
+        end
+      end
+      object pgFormaLancItau: TPageControl
+        Align = alClient
+        object TabCreditoCCItau: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlContaFornItau: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod102: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco do Fornecedor'
+            end
+            object dbeCodBancoFornItau: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object psqBancoItau1: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object lblBancoFornItau: TLabel
+              Left = 86
+              Top = 24
+              Width = 160
+              Caption = ''
+            end
+            object lblAgFornItau: TLabel
+              Left = 250
+              Top = 4
+              Caption = 'Agência'
+            end
+            object dbAgFornItau: TDBEdit
+              Left = 250
+              Top = 20
+              Width = 60
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            end
+            object lblDigAgFornItau: TLabel
+              Left = 314
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object dbDigAgFornItau: TDBEdit
+              Left = 314
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            end
+            object lblContaFornItau: TLabel
+              Left = 350
+              Top = 4
+              Caption = 'Conta Corrente'
+            end
+            object dbCcFornItau: TDBEdit
+              Left = 350
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            end
+            object lblDigContaFornItau: TLabel
+              Left = 454
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object dbDigCcFornItau: TDBEdit
+              Left = 454
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_CONTA_FORNECEDOR'
+            end
+          end
+          object pnlServ103: TPanel
+            Align = alTop
+            Height = 130
+            BevelOuter = bvNone
+            object rgTipoServicoItau: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 600
+              Height = 94
+              Caption = 'Tipo do Serviço'
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+              Columns = 3
+              Items.Strings = (
+                'Dividendos'
+                'Debêntures '
+                'Fornecedores'
+                'Tributos'
+                'Salários'
+                'Fundos De Investimentos'
+                'Sinistros De Seguros'
+                'Despesas Viajante Em Trânsito'
+                'Representantes Autorizados'
+                'Benefícios'
+                'Diversos')
+              Values.Strings = (
+                '10'
+                '15'
+                '20'
+                '22'
+                '30'
+                '40'
+                '50'
+                '60'
+                '80'
+                '90'
+                '98')
+            end
+          end
+        end
+        object TabDupBancariaItau: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object pnlBancoBoletoItau: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod113: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco'
+            end
+            object dbtCodBancoFornItau: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object psqBancoItau: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object SpeedButton19: TSpeedButton
+              Left = 84
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '+'
+              Hint = 'Cadastrar Bancos'
+              ShowHint = True
+            end
+            object lblBancoFornDupItau: TLabel
+              Left = 110
+              Top = 24
+              Width = 116
+              Caption = ''
+            end
+            object LabelMod114: TLabel
+              Left = 230
+              Top = 4
+              Caption = 'Tipo Cód. Barra'
+            end
+            object dbtTipoCodBarItau: TDBEdit
+              Left = 230
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_TIPO_CODBAR'
+            end
+            object psqTipoCodBarItau: TSpeedButton
+              Left = 282
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Tipo de Código de Barra'
+              ShowHint = True
+            end
+            object lblTipoCodBarItau: TLabel
+              Left = 308
+              Top = 24
+              Width = 200
+              Caption = ''
+            end
+          end
+          object pnlCodBarItau: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object rgTipoLayoutItau: TRadioGroup
+              Left = 8
+              Top = 4
+              Width = 150
+              Height = 58
+              Caption = ' Tipo Lay-Out '
+              Items.Strings = (
+                'Código de Barra'
+                'Linha Digitável')
+              ItemIndex = 0
+            end
+            object lblCodBarItau: TLabel
+              Left = 170
+              Top = 8
+              Caption = 'Código de Barra'
+            end
+            object edtCodBarItau: TEdit
+              Left = 170
+              Top = 24
+              Width = 340
+              Height = 21
+              MaxLength = 47
+            end
+            object SpeedButton22: TSpeedButton
+              Left = 512
+              Top = 24
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa'
+              ShowHint = True
+            end
+          end
+          object pnlGridBoletoItau: TPanel
+            Align = alTop
+            Height = 130
+            BevelOuter = bvNone
+            object grdCampoBoletoItau: TDBGrid
+              Left = 8
+              Top = 4
+              Width = 380
+              Height = 100
+              DataSource = DS_Grid
+              ReadOnly = True
+              Columns = <
+                item
+                  FieldName = 'DESCRICAO_CAMPO'
+                  Title.Caption = 'Campo'
+                  Width = 200
+                end
+                item
+                  FieldName = 'VALOR_CAMPO'
+                  Title.Caption = 'Valor'
+                  Width = 160
+                end>
+            end
+            object LabelMod115: TLabel
+              Left = 396
+              Top = 4
+              Caption = 'Valor do Campo'
+            end
+            object dbeCampoBoletoItau: TDBEdit
+              Left = 396
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
+          object pnlServDup104: TPanel
+            Align = alTop
+            Height = 50
+            BevelOuter = bvNone
+            object rgTipoServicoDupItau: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 420
+              Height = 40
+              Caption = 'Tipo do Serviço'
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+              Columns = 3
+              Items.Strings = (
+                'Pagamento Fornecedores'
+                'Pagamentos Diversos'
+                'Tributos')
+              Values.Strings = (
+                '20'
+                '98'
+                '22')
+            end
+          end
+          object pnlPagadorItau: TPanel
+            Align = alTop
+            Height = 96
+            BevelOuter = bvNone
+            object LabelMod105: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Pagador'
+            end
+            object dbeMod106: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 260
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'RAZAO_SOCIAL_PAGADOR'
+            end
+            object rgTipoPessoaPagadorItau107: TDBRadioGroup
+              Left = 280
+              Top = 0
+              Width = 150
+              Height = 44
+              Caption = 'Tipo Pessoa'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_PESSOA_PAGADOR'
+              Columns = 2
+              Items.Strings = (
+                'Física'
+                'Jurídica')
+              Values.Strings = (
+                'F'
+                'J')
+            end
+            object dbeMod108: TDBEdit
+              Left = 440
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CNPJ_CPF_PAGADOR'
+            end
+            object LabelMod109: TLabel
+              Left = 8
+              Top = 48
+              Caption = 'Sacador'
+            end
+            object dbeMod110: TDBEdit
+              Left = 8
+              Top = 64
+              Width = 260
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'RAZAO_SOCIAL_SACADOR'
+            end
+            object rgTipoPessoaSacadorItau111: TDBRadioGroup
+              Left = 280
+              Top = 48
+              Width = 150
+              Height = 44
+              Caption = 'Tipo Pessoa'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_PESSOA_SACADOR'
+              Columns = 2
+              Items.Strings = (
+                'Física'
+                'Jurídica')
+              Values.Strings = (
+                'F'
+                'J')
+            end
+            object dbeMod112: TDBEdit
+              Left = 440
+              Top = 64
+              Width = 140
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CNPJ_CPF_SACADOR'
+            end
+          end
+        end
+        object TabTributoItau: TTabSheet
+          Caption = 'Tributo '
+          object pnlContribuinte116: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod117: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Receita'
+            end
+            object dbeMod118: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_RECEITA_TRIBUTO'
+            end
+            object LabelMod119: TLabel
+              Left = 100
+              Top = 4
+              Caption = 'Contribuinte'
+            end
+            object dbeMod120: TDBEdit
+              Left = 100
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_CONTRIBUINTE'
+            end
+          end
+          object pnlDataExercicioItau: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object lblExercicioItau: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Exercício'
+            end
+            object dbeMod121: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'EXERCICIO'
+            end
+          end
+          object pnlParcelaTributoItau: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod122: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Número da Parcela / Notificação'
+            end
+            object dbeMod123: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+            end
+          end
+          object pnlReceitaTributoItau: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod124: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Valor Receita Bruta Acumulada'
+            end
+            object dbeMod125: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'VALOR_RECEITA_BRUTA_ACUMULADA'
+            end
+          end
+          object pnlValorOutrasEntidadesItau: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod126: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Valor Outras Entidades'
+            end
+            object dbeMod127: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'VALOR_OUTRAS_ENTIDADES'
+            end
+          end
+          object pnlIeTributoItau: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod128: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
+            end
+            object dbeMod129: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'INSCRICAO_ESTADUAL'
+            end
+          end
+          object pnlDividaAtivaTributoItau: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod130: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Dívida Ativa / N° Etiqueta'
+            end
+            object dbeMod131: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_DIVIDA_ATIVA'
+            end
+          end
+          object pnlTipoServicoTributoItau: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod132: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            end
+            object dbeMod133: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+            end
+          end
+          object pnlHonorarioItau: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod134: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Valor Honorário'
+            end
+            object dbeMod135: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'VALOR_HONORARIO'
+            end
+          end
+          object pnlCodigoPagamento: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod136: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Pagamento'
+            end
+            object dbeMod137: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+            end
+          end
+          object pnlNumReferenciaItau: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod138: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Nº Referência (Tributo)'
+            end
+            object dbeMod139: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            end
+          end
+        end
+        object TabIpvaItau: TTabSheet
+          Caption = 'Ipva'
+          object pnlIpva140: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod141: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Renavam'
+            end
+            object dbeMod142: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 120
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'RENAVAM'
+            end
+            object LabelMod143: TLabel
+              Left = 140
+              Top = 4
+              Caption = 'Novo Renavam'
+            end
+            object dbeMod144: TDBEdit
+              Left = 140
+              Top = 20
+              Width = 120
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NOVO_RENAVAM'
+            end
+            object LabelMod145: TLabel
+              Left = 270
+              Top = 4
+              Caption = 'UF'
+            end
+            object dbeMod146: TDBEdit
+              Left = 270
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'UNIDADE_FEDERATIVA'
+            end
+            object LabelMod147: TLabel
+              Left = 310
+              Top = 4
+              Caption = 'Município'
+            end
+            object dbeMod148: TDBEdit
+              Left = 310
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_MUNICIPIO'
+            end
+            object LabelMod149: TLabel
+              Left = 400
+              Top = 4
+              Caption = 'Placa'
+            end
+            object dbeMod150: TDBEdit
+              Left = 400
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'PLACA'
+            end
+          end
+          object pnlIpvaExercicio151: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod152: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Exercício'
+            end
+            object dbeMod153: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'EXERCICIO'
+            end
+          end
+        end
+        object tbPIX: TTabSheet
+          Caption = 'Pix'
+          object pnlPix154: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object cxTipoChave: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 560
+              Height = 40
+              Caption = 'Tipo de Chave'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CHAVE'
+              Columns = 5
+              Items.Strings = (
+                'Telefone'
+                'E-mail'
+                'CPF/CNPJ'
+                'Chave Aleatória'
+                'Dados Bancários')
+              Values.Strings = (
+                '01'
+                '02'
+                '03'
+                '04'
+                '05')
+            end
+          end
+          object pnlPixChave155: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object LabelMod156: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Chave Pix'
+            end
+            object memoChave: TDBMemo
+              Left = 8
+              Top = 20
+              Width = 400
+              Height = 40
+              DataSource = DS_Modalidade
+              DataField = 'CHAVE_PIX'
+            end
+          end
+          object pnlPixQRCode157: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object LabelMod158: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Pix QRCode'
+            end
+            object memoQRCode: TDBMemo
+              Left = 8
+              Top = 20
+              Width = 400
+              Height = 40
+              DataSource = DS_Modalidade
+              DataField = 'PIX_QRCODE'
+            end
+          end
+          object pnlPixServico159: TPanel
+            Align = alTop
+            Height = 150
+            BevelOuter = bvNone
+            object cxDBRG_itau_pix: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 94
+              Caption = 'Tipo do Serviço'
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+              Columns = 3
+              Items.Strings = (
+                'Dividendos'
+                'Debêntures '
+                'Fornecedores'
+                'Tributos'
+                'Salários'
+                'Fundos De Investimentos'
+                'Sinistros De Seguros'
+                'Despesas Viajante Em Trânsito'
+                'Representantes Autorizados'
+                'Benefícios'
+                'Diversos')
+              Values.Strings = (
+                '10'
+                '15'
+                '20'
+                '22'
+                '30'
+                '40'
+                '50'
+                '60'
+                '80'
+                '90'
+                '98')
+            end
+          end
+        end
+      end
+    end
+  end
+end

@@ -1,0 +1,781 @@
+inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
+  inherited PageControl1: TPageControl
+    inherited TabReal: TTabSheet
+      object pnlFormaLancReal: TPanel
+        Align = alTop
+        Height = 32
+        BevelOuter = bvNone
+        object LabelMod160: TLabel
+          Left = 8
+          Top = 9
+          Caption = 'Forma de Lançamento'
+        end
+        object dbFormaLancamentoReal: TDBComboBox
+          Left = 130
+          Top = 6
+          Width = 420
+          Height = 21
+          Style = csDropDownList
+          DataSource = DS_Modalidade
+          DataField = 'DESCRICAO_MODALIDADE'
+          Items.Strings = (
+            'Crédito em Conta Corrente'
+            'Cheque Pagamento / Administrativo'
+            'DOC / TED'
+            'Recibo (OP à Disposição)'
+            'Pagamento de Contas e Tributos com Código de Barras'
+            'Tributo - DARF Normal'
+            'Tributo - GPS (Guia da Previdência Social)'
+            'Tributo - DARF Simples'
+            'Pagamento com Autenticação'
+            'Tributo - GARE SP ICMS'
+            'Tributo - GARE SP DR'
+            'Tributo - GARE SP ITCMD'
+            'Tributo - IPVA SP'
+            'Tributo - Licenciamento SP'
+            'Tributo - DPVAT SP'
+            'Liquidação de Títulos do Próprio Banco'
+            'Pagamento de Títulos de Outros Bancos'
+            'TED - Outra Titularidade'
+            'TED - Mesma Titularidade')
+        end
+      end
+      object pnlFavorecidoReal: TPanel
+        Align = alTop
+        Height = 48
+        BevelOuter = bvNone
+        object LabelMod161: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Favorecido'
+        end
+        object dbeFavorecidoReal: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 300
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+        end
+        object pnlDadosFavorecidoReal: TPanel
+          Align = alRight
+          Height = 48
+          BevelOuter = bvNone
+          Width = 330
+          object rgTipoPessoaReal: TDBRadioGroup
+            Left = 0
+            Top = 0
+            Width = 160
+            Height = 44
+            Caption = 'Tipo Pessoa'
+            DataSource = DS_Modalidade
+            DataField = 'TIPO_PESSOA_FAVORECIDO'
+            Columns = 2
+            Items.Strings = (
+              'Física'
+              'Jurídica')
+            Values.Strings = (
+              'F'
+              'J')
+          end
+          object LabelMod162: TLabel
+            Left = 170
+            Top = 4
+            Caption = 'CNPJ/CPF'
+          end
+          object dbeCnpjCpfFavorecidoReal: TDBEdit
+            Left = 170
+            Top = 20
+            Width = 140
+            Height = 21
+            DataSource = DS_Modalidade
+            DataField = 'CNPJ_CPF_FAVORECIDO'
+          end
+        end
+      end
+      object pnlValorReal: TPanel
+        Align = alTop
+        Height = 44
+        BevelOuter = bvNone
+        object LabelMod163: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Valor'
+        end
+        object dbeValorReal: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 120
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'VALOR'
+        end
+      end
+      object pgFormaLancReal: TPageControl
+        Align = alClient
+        object TabCreditoCCReal: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlContaFornReal: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod164: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco do Fornecedor'
+            end
+            object dbeCodBancoFornReal: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object psqBancoReal1: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object lblBancoFornReal: TLabel
+              Left = 86
+              Top = 24
+              Width = 160
+              Caption = ''
+            end
+            object LabelMod165: TLabel
+              Left = 250
+              Top = 4
+              Caption = 'Agência'
+            end
+            object dbAgFornReal: TDBEdit
+              Left = 250
+              Top = 20
+              Width = 60
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod166: TLabel
+              Left = 314
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object dbDigAgFornReal: TDBEdit
+              Left = 314
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod167: TLabel
+              Left = 350
+              Top = 4
+              Caption = 'Conta Corrente'
+            end
+            object dbCcFornReal: TDBEdit
+              Left = 350
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            end
+            object LabelMod168: TLabel
+              Left = 454
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object dbDigCcFornReal: TDBEdit
+              Left = 454
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_CONTA_FORNECEDOR'
+            end
+          end
+          object pnlCamara169: TPanel
+            Align = alTop
+            Height = 50
+            BevelOuter = bvNone
+            object rgCamaraCompensacaoReal: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 200
+              Height = 40
+              Caption = 'Câmara de Compensação'
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_COMPENSACAO'
+              Columns = 2
+              Items.Strings = (
+                'DOC'
+                'TED')
+              Values.Strings = (
+                '700'
+                '018')
+            end
+          end
+          object pnlServ170: TPanel
+            Align = alTop
+            Height = 150
+            BevelOuter = bvNone
+            object rgTipoServicoReal: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 112
+              Caption = 'Tipo do Serviço'
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+              Columns = 3
+              Items.Strings = (
+                'Bloqueto Eletrônico'
+                'Pagamento Dividendos'
+                'Consulta de Tributos a pagar'
+                'Pagamento Fornecedor'
+                'Pagamento de Contas, Tributos e Impostos'
+                'Alegação do Sacado'
+                'Pagamento Salários'
+                'Pagamento Sinistros Segurados'
+                'Pagamento Despesas Viajante em Trânsito'
+                'Pagamento Autorizado'
+                'Pagamento Credenciados'
+                'Pagamento Representantes/Vendedores Autorizados'
+                'Pagamento Benefícios'
+                'Pagamentos Diversos')
+              Values.Strings = (
+                '03'
+                '10'
+                '14'
+                '20'
+                '22'
+                '29'
+                '30'
+                '50'
+                '60'
+                '70'
+                '75'
+                '80'
+                '90'
+                '98')
+            end
+          end
+        end
+        object TabDupBancariaReal: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object pnlBancoBoletoReal: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod172: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco'
+            end
+            object dbtCodBancoFornReal: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object psqBancoReal: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object SpeedButton14: TSpeedButton
+              Left = 84
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '+'
+              Hint = 'Cadastrar Bancos'
+              ShowHint = True
+            end
+            object lblBancoFornDupReal: TLabel
+              Left = 110
+              Top = 24
+              Width = 116
+              Caption = ''
+            end
+            object LabelMod173: TLabel
+              Left = 230
+              Top = 4
+              Caption = 'Tipo Cód. Barra'
+            end
+            object dbtTipoCodBarReal: TDBEdit
+              Left = 230
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_TIPO_CODBAR'
+            end
+            object psqTipoCodBarReal: TSpeedButton
+              Left = 282
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Tipo de Código de Barra'
+              ShowHint = True
+            end
+            object lblTipoCodBarReal: TLabel
+              Left = 308
+              Top = 24
+              Width = 200
+              Caption = ''
+            end
+          end
+          object pnlCodBarReal: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object rgTipoLayoutReal: TRadioGroup
+              Left = 8
+              Top = 4
+              Width = 150
+              Height = 58
+              Caption = ' Tipo Lay-Out '
+              Items.Strings = (
+                'Código de Barra'
+                'Linha Digitável')
+              ItemIndex = 0
+            end
+            object lblCodBarReal: TLabel
+              Left = 170
+              Top = 8
+              Caption = 'Código de Barra'
+            end
+            object edtCodBarReal: TEdit
+              Left = 170
+              Top = 24
+              Width = 340
+              Height = 21
+              MaxLength = 47
+            end
+            object SpeedButton16: TSpeedButton
+              Left = 512
+              Top = 24
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa'
+              ShowHint = True
+            end
+          end
+          object pnlGridBoletoReal: TPanel
+            Align = alTop
+            Height = 130
+            BevelOuter = bvNone
+            object grdCampoBoletoReal: TDBGrid
+              Left = 8
+              Top = 4
+              Width = 380
+              Height = 100
+              DataSource = DS_Grid
+              ReadOnly = True
+              Columns = <
+                item
+                  FieldName = 'DESCRICAO_CAMPO'
+                  Title.Caption = 'Campo'
+                  Width = 200
+                end
+                item
+                  FieldName = 'VALOR_CAMPO'
+                  Title.Caption = 'Valor'
+                  Width = 160
+                end>
+            end
+            object LabelMod174: TLabel
+              Left = 396
+              Top = 4
+              Caption = 'Valor do Campo'
+            end
+            object dbeCampoBoletoReal: TDBEdit
+              Left = 396
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
+          object pnlServDup171: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object rgTipoServicoDupReal: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 420
+              Height = 58
+              Caption = 'Tipo do Serviço'
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+              Columns = 2
+              Items.Strings = (
+                'Consulta de Tributos a pagar'
+                'Pagamento de Contas, Tributos e Impostos'
+                'Pagamento Benefícios'
+                'Pagamentos Diversos')
+              Values.Strings = (
+                '14'
+                '22'
+                '90'
+                '98')
+            end
+            object ckPagFGTSReal: TDBCheckBox
+              Left = 440
+              Top = 8
+              Width = 160
+              Caption = 'Pagamento de FGTS'
+              DataSource = DS_Modalidade
+              DataField = 'PAGAMENTO_FGTS'
+              ValueChecked = '1'
+              ValueUnchecked = '0'
+            end
+          end
+        end
+        object TabTributoReal: TTabSheet
+          Caption = 'Tributo '
+          object pnlContribuinte175: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod176: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Receita'
+            end
+            object dbeMod177: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_RECEITA_TRIBUTO'
+            end
+            object LabelMod178: TLabel
+              Left = 100
+              Top = 4
+              Caption = 'Contribuinte'
+            end
+            object dbeMod179: TDBEdit
+              Left = 100
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_CONTRIBUINTE'
+            end
+          end
+          object pnlFGTSReal: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod180: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Identificação do FGTS'
+            end
+            object dbeMod181: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_FGTS'
+            end
+            object LabelMod182: TLabel
+              Left = 160
+              Top = 4
+              Caption = 'Lacre Conectividade Social'
+            end
+            object dbeMod183: TDBEdit
+              Left = 160
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
+            end
+            object dbeMod184: TDBEdit
+              Left = 264
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_LACRE_CONECT_SOCIAL'
+            end
+          end
+          object pnlDataExercicio: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object lblExercicio: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Exercício'
+            end
+            object dbeMod185: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'EXERCICIO'
+            end
+          end
+          object pnlParcelaTributoReal: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod186: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Número da Parcela / Notificação'
+            end
+            object dbeMod187: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+            end
+          end
+          object pnlReceitaTributoReal: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod188: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Valor Receita Bruta Acumulada'
+            end
+            object dbeMod189: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'VALOR_RECEITA_BRUTA_ACUMULADA'
+            end
+          end
+          object pnlValorOutrasEntidadesReal: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod190: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Valor Outras Entidades'
+            end
+            object dbeMod191: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'VALOR_OUTRAS_ENTIDADES'
+            end
+          end
+          object pnlIeTributoReal: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod192: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
+            end
+            object dbeMod193: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'INSCRICAO_ESTADUAL'
+            end
+          end
+          object pnlDividaAtivaTributoReal: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod194: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Dívida Ativa / N° Etiqueta'
+            end
+            object dbeMod195: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_DIVIDA_ATIVA'
+            end
+          end
+          object pnlTipoServicoTributoReal: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod196: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            end
+            object dbeMod197: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+            end
+          end
+          object pnlTributo198: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object lblReferenciaTributo: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Nº Referência (Tributo)'
+            end
+            object dbeReferenciaTributo: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            end
+          end
+        end
+        object TabIpvaReal: TTabSheet
+          Caption = 'Ipva'
+          object pnlIpva201: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod202: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Renavam'
+            end
+            object dbeMod203: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 120
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'RENAVAM'
+            end
+            object LabelMod204: TLabel
+              Left = 140
+              Top = 4
+              Caption = 'Novo Renavam'
+            end
+            object dbeMod205: TDBEdit
+              Left = 140
+              Top = 20
+              Width = 120
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NOVO_RENAVAM'
+            end
+            object LabelMod206: TLabel
+              Left = 270
+              Top = 4
+              Caption = 'UF'
+            end
+            object dbeMod207: TDBEdit
+              Left = 270
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'UNIDADE_FEDERATIVA'
+            end
+            object LabelMod208: TLabel
+              Left = 310
+              Top = 4
+              Caption = 'Município'
+            end
+            object dbeMod209: TDBEdit
+              Left = 310
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_MUNICIPIO'
+            end
+            object LabelMod210: TLabel
+              Left = 400
+              Top = 4
+              Caption = 'Placa'
+            end
+            object dbeMod211: TDBEdit
+              Left = 400
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'PLACA'
+            end
+          end
+          object pnlIpvaExercicio212: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod213: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Exercício'
+            end
+            object dbeMod214: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'EXERCICIO'
+            end
+          end
+          object pnlParcelaIpvaReal: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod199: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Número da Parcela / Notificação'
+            end
+            object dbeMod200: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+            end
+          end
+        end
+      end
+    end
+  end
+end

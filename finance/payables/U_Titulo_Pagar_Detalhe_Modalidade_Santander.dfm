@@ -1,0 +1,886 @@
+inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
+  inherited PageControl1: TPageControl
+    inherited TabSantander: TTabSheet
+      object pnlFormaLancSantander: TPanel
+        Align = alTop
+        Height = 32
+        BevelOuter = bvNone
+        object LabelMod38: TLabel
+          Left = 8
+          Top = 9
+          Caption = 'Forma de Lançamento'
+        end
+        object dbFormaLancamentoSantander: TDBComboBox
+          Left = 130
+          Top = 6
+          Width = 420
+          Height = 21
+          Style = csDropDownList
+          DataSource = DS_Modalidade
+          DataField = 'DESCRICAO_MODALIDADE'
+          Items.Strings = (
+            'Crédito em Conta Corrente'
+            'Transferências para outros bancos (DOC, TED CIP e TED STR)'
+            'Crédito em Conta Poupança'
+            'Ordem de Pagamento/Recibo'
+            'Pagamento de Contas e Tributos com Código de Barras'
+            'Tributo - DARF Normal'
+            'Tributo - GPS (Guia da Previdência Social)'
+            'Tributo - DARF Simples'
+            'Caixa "Autenticação"'
+            'Tributo - GARE SP ICMS'
+            'Tributo - GARE SP DR'
+            'Tributo - GARE SP ITCMD'
+            'Tributo - IPVA SP, RS e MG'
+            'Tributo - LICENCIAMENTO SP, RS e MG'
+            'Tributo - DPVAT SP, RS e MG'
+            'Liquidação de Títulos do Próprio Banco'
+            'Liquidação de Títulos outros Bancos'
+            'Ordem de Crédito por Teleprocessamento - OCT')
+        end
+      end
+      object pnlFavorecidoSantander: TPanel
+        Align = alTop
+        Height = 48
+        BevelOuter = bvNone
+        object LabelMod39: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Favorecido'
+        end
+        object dbeFavorecidoSantander: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 300
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+        end
+        object pnlDadosFavorecidoSantander: TPanel
+          Align = alRight
+          Height = 48
+          BevelOuter = bvNone
+          Width = 330
+          object rgTipoPessoaSantander: TDBRadioGroup
+            Left = 0
+            Top = 0
+            Width = 160
+            Height = 44
+            Caption = 'Tipo Pessoa'
+            DataSource = DS_Modalidade
+            DataField = 'TIPO_PESSOA_FAVORECIDO'
+            Columns = 2
+            Items.Strings = (
+              'Física'
+              'Jurídica')
+            Values.Strings = (
+              'F'
+              'J')
+          end
+          object LabelMod40: TLabel
+            Left = 170
+            Top = 4
+            Caption = 'CNPJ/CPF'
+          end
+          object dbeCnpjCpfFavorecidoSantander: TDBEdit
+            Left = 170
+            Top = 20
+            Width = 140
+            Height = 21
+            DataSource = DS_Modalidade
+            DataField = 'CNPJ_CPF_FAVORECIDO'
+          end
+        end
+      end
+      object pnlValorSantander: TPanel
+        Align = alTop
+        Height = 44
+        BevelOuter = bvNone
+        object LabelMod41: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Valor'
+        end
+        object dbeValorSantander: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 120
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'VALOR'
+        end
+      end
+      object pnlObservacao: TPanel
+        Align = alTop
+        Height = 60
+        BevelOuter = bvNone
+        object LabelMod42: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Observação'
+        end
+        object dbmObservacaoPagfor: TDBMemo
+          Left = 8
+          Top = 20
+          Width = 500
+          Height = 36
+          DataSource = DS_TituloPagar
+          DataField = 'OBSERVACAO_PAGFOR'
+        end
+      end
+      object pgFormaLancSantander: TPageControl
+        Align = alClient
+        object TabCreditoCCSantander: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlContaFornSantander: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod43: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco do Fornecedor'
+            end
+            object dbeCodBancoFornSantander: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object psqBancoSantander1: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object lblBancoFornSantander: TLabel
+              Left = 86
+              Top = 24
+              Width = 160
+              Caption = ''
+            end
+            object LabelMod44: TLabel
+              Left = 250
+              Top = 4
+              Caption = 'Agência'
+            end
+            object dbAgFornSantander: TDBEdit
+              Left = 250
+              Top = 20
+              Width = 60
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod45: TLabel
+              Left = 314
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object dbDigAgFornSantander: TDBEdit
+              Left = 314
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod46: TLabel
+              Left = 350
+              Top = 4
+              Caption = 'Conta Corrente'
+            end
+            object dbCcFornSantander: TDBEdit
+              Left = 350
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            end
+            object LabelMod47: TLabel
+              Left = 454
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object dbDigCcFornSantander: TDBEdit
+              Left = 454
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_CONTA_FORNECEDOR'
+            end
+          end
+          object pnlTipoContaSantander: TPanel
+            Align = alTop
+            Height = 50
+            BevelOuter = bvNone
+            object rgTipoContaSantander: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 300
+              Height = 40
+              Caption = 'Tipo da Conta'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CONTA'
+              Columns = 2
+              Items.Strings = (
+                '1 - Conta Corrente'
+                '2 - Poupança')
+              Values.Strings = (
+                'CC'
+                'PP')
+            end
+          end
+          object pnlCamaraCompensacaoSantander: TPanel
+            Align = alTop
+            Height = 50
+            BevelOuter = bvNone
+            object rgCamaraCompensacaoSantander: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 420
+              Height = 40
+              Caption = 'Câmara de Compensação'
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_COMPENSACAO'
+              Columns = 4
+              Items.Strings = (
+                'TED CIP'
+                'TED STR'
+                'DOC'
+                'TED CIP ou STR')
+              Values.Strings = (
+                '018'
+                '810'
+                '700'
+                '888')
+            end
+          end
+          object pnlTipoServicoSantander: TPanel
+            Align = alTop
+            Height = 150
+            BevelOuter = bvNone
+            object rgTipoServicoSantander: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 112
+              Caption = 'Tipo do Serviço'
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+              Columns = 3
+              Items.Strings = (
+                'Bloqueto Eletrônico'
+                'Pagamento Dividendos'
+                'Consulta de Tributos a Pagar'
+                'Pagamento Fornecedor'
+                'Pagamento de Contas, Tributos e Impostos'
+                'Alegação do Sacado'
+                'Pagamento Sinistros Segurados'
+                'Pagamento Despesas Viajante em Trânsito'
+                'Pagamento Autorizado'
+                'Pagamento Credenciados'
+                'Pagamento Representantes/Vendedores '
+                'Pagamento Benefícios'
+                'Pagamentos Diversos')
+              Values.Strings = (
+                '03'
+                '10'
+                '14'
+                '20'
+                '22'
+                '29'
+                '50'
+                '60'
+                '70'
+                '75'
+                '80'
+                '90'
+                '98')
+            end
+          end
+        end
+        object TabDupBancariaSantander: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object pnlBancoBoletoSantander: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod49: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco'
+            end
+            object dbtCodBancoFornSantander: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object psqBancoSantander: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object SpeedButton21: TSpeedButton
+              Left = 84
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '+'
+              Hint = 'Cadastrar Bancos'
+              ShowHint = True
+            end
+            object lblBancoFornDupSantander: TLabel
+              Left = 110
+              Top = 24
+              Width = 116
+              Caption = ''
+            end
+            object LabelMod50: TLabel
+              Left = 230
+              Top = 4
+              Caption = 'Tipo Cód. Barra'
+            end
+            object dbtTipoCodBarSantander: TDBEdit
+              Left = 230
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_TIPO_CODBAR'
+            end
+            object psqTipoCodBarSantander: TSpeedButton
+              Left = 282
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Tipo de Código de Barra'
+              ShowHint = True
+            end
+            object lblTipoCodBarSantander: TLabel
+              Left = 308
+              Top = 24
+              Width = 200
+              Caption = ''
+            end
+          end
+          object pnlCodBarSantander: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object rgTipoLayoutSantander: TRadioGroup
+              Left = 8
+              Top = 4
+              Width = 150
+              Height = 58
+              Caption = ' Tipo Lay-Out '
+              Items.Strings = (
+                'Código de Barra'
+                'Linha Digitável')
+              ItemIndex = 0
+            end
+            object lblCodBarSantander: TLabel
+              Left = 170
+              Top = 8
+              Caption = 'Código de Barra'
+            end
+            object edtCodBarSantander: TEdit
+              Left = 170
+              Top = 24
+              Width = 340
+              Height = 21
+              MaxLength = 47
+            end
+            object SpeedButton23: TSpeedButton
+              Left = 512
+              Top = 24
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa'
+              ShowHint = True
+            end
+          end
+          object pnlGridBoletoSantander: TPanel
+            Align = alTop
+            Height = 130
+            BevelOuter = bvNone
+            object grdCampoBoletoSantander: TDBGrid
+              Left = 8
+              Top = 4
+              Width = 380
+              Height = 100
+              DataSource = DS_Grid
+              ReadOnly = True
+              Columns = <
+                item
+                  FieldName = 'DESCRICAO_CAMPO'
+                  Title.Caption = 'Campo'
+                  Width = 200
+                end
+                item
+                  FieldName = 'VALOR_CAMPO'
+                  Title.Caption = 'Valor'
+                  Width = 160
+                end>
+            end
+            object LabelMod51: TLabel
+              Left = 396
+              Top = 4
+              Caption = 'Valor do Campo'
+            end
+            object dbeCampoBoletoSantander: TDBEdit
+              Left = 396
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
+          object pnlServDup48: TPanel
+            Align = alTop
+            Height = 150
+            BevelOuter = bvNone
+            object cxDBRadioGroup16: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 640
+              Height = 112
+              Caption = 'Tipo do Serviço'
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+              Columns = 3
+              Items.Strings = (
+                'Bloqueto Eletrônico'
+                'Pagamento Dividendos'
+                'Consulta de Tributos a Pagar'
+                'Pagamento Fornecedor'
+                'Pagamento de Contas, Tributos e Impostos'
+                'Alegação do Sacado'
+                'Pagamento Sinistros Segurados'
+                'Pagamento Despesas Viajante em Trânsito'
+                'Pagamento Autorizado'
+                'Pagamento Credenciados'
+                'Pagamento Representantes/Vendedores '
+                'Pagamento Benefícios'
+                'Pagamentos Diversos')
+              Values.Strings = (
+                '03'
+                '10'
+                '14'
+                '20'
+                '22'
+                '29'
+                '50'
+                '60'
+                '70'
+                '75'
+                '80'
+                '90'
+                '98')
+            end
+          end
+        end
+        object TabTributoSantander: TTabSheet
+          Caption = 'Tributo '
+          object pnlContribuinte52: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod53: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Receita'
+            end
+            object dbeMod54: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_RECEITA_TRIBUTO'
+            end
+            object LabelMod55: TLabel
+              Left = 100
+              Top = 4
+              Caption = 'Contribuinte'
+            end
+            object dbeMod56: TDBEdit
+              Left = 100
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_CONTRIBUINTE'
+            end
+          end
+          object pnlFGTSSantander: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod57: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Identificação do FGTS'
+            end
+            object dbeMod58: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_FGTS'
+            end
+            object LabelMod59: TLabel
+              Left = 160
+              Top = 4
+              Caption = 'Lacre Conectividade Social'
+            end
+            object dbeMod60: TDBEdit
+              Left = 160
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
+            end
+            object dbeMod61: TDBEdit
+              Left = 264
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_LACRE_CONECT_SOCIAL'
+            end
+          end
+          object pnlDataExercicioSantander: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object lblExercicioSantander: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Exercício'
+            end
+            object dbeMod62: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'EXERCICIO'
+            end
+          end
+          object pnlParcelaTributoSantander: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod63: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Número da Parcela / Notificação'
+            end
+            object dbeMod64: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+            end
+          end
+          object pnlReceitaTributoSantander: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod65: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Valor Receita Bruta Acumulada'
+            end
+            object dbeMod66: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'VALOR_RECEITA_BRUTA_ACUMULADA'
+            end
+          end
+          object pnlValorOutrasEntidadesSantander: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod67: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Valor Outras Entidades'
+            end
+            object dbeMod68: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'VALOR_OUTRAS_ENTIDADES'
+            end
+          end
+          object pnlIeTributoSantander: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod69: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
+            end
+            object dbeMod70: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'INSCRICAO_ESTADUAL'
+            end
+          end
+          object pnlDividaAtivaTributoSantander: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod71: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Dívida Ativa / N° Etiqueta'
+            end
+            object dbeMod72: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_DIVIDA_ATIVA'
+            end
+          end
+          object pnlTipoServicoTributoSantander: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod73: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            end
+            object dbeMod74: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+            end
+          end
+          object pnlNumReferenciaSantander: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object lblReferenciaTributoSantander: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Nº Referência (Tributo)'
+            end
+            object dbeReferenciaTributoSantander: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            end
+          end
+        end
+        object TabIpvaSantander: TTabSheet
+          Caption = 'Ipva'
+          object pnlIpva75: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod76: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Renavam'
+            end
+            object dbeMod77: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 120
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'RENAVAM'
+            end
+            object LabelMod78: TLabel
+              Left = 140
+              Top = 4
+              Caption = 'Novo Renavam'
+            end
+            object dbeMod79: TDBEdit
+              Left = 140
+              Top = 20
+              Width = 120
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NOVO_RENAVAM'
+            end
+            object LabelMod80: TLabel
+              Left = 270
+              Top = 4
+              Caption = 'UF'
+            end
+            object dbeMod81: TDBEdit
+              Left = 270
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'UNIDADE_FEDERATIVA'
+            end
+            object LabelMod82: TLabel
+              Left = 310
+              Top = 4
+              Caption = 'Município'
+            end
+            object dbeMod83: TDBEdit
+              Left = 310
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_MUNICIPIO'
+            end
+            object LabelMod84: TLabel
+              Left = 400
+              Top = 4
+              Caption = 'Placa'
+            end
+            object dbeMod85: TDBEdit
+              Left = 400
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'PLACA'
+            end
+          end
+          object pnlIpvaExercicio86: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod87: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Exercício'
+            end
+            object dbeMod88: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'EXERCICIO'
+            end
+          end
+        end
+        object TabContasTributosComCodigoBarrasSantander: TTabSheet
+          Caption = 'Contas e Tributos com Código de Barras'
+          object pnlCtaTri89: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object rgTipoLayoutSantanderCtaTriComCodigoBarra: TRadioGroup
+              Left = 8
+              Top = 4
+              Width = 150
+              Height = 58
+              Caption = ' Tipo Lay-Out '
+              Items.Strings = (
+                'Código de Barra'
+                'Linha Digitável')
+              ItemIndex = 0
+            end
+            object LabelMod90: TLabel
+              Left = 170
+              Top = 8
+              Caption = 'Código de Barra'
+            end
+            object edtCodBarCtaTriSantander: TEdit
+              Left = 170
+              Top = 24
+              Width = 340
+              Height = 21
+              MaxLength = 48
+            end
+          end
+          object pnlCtaTriDatas91: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod92: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Data Vencimento'
+            end
+            object dbeMod93: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DATA_VENCIMENTO_BOLETO'
+            end
+            object LabelMod94: TLabel
+              Left = 120
+              Top = 4
+              Caption = 'Data Pagamento'
+            end
+            object dbeMod95: TDBEdit
+              Left = 120
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DATA_PAGAMENTO_BOLETO'
+            end
+            object LabelMod96: TLabel
+              Left = 230
+              Top = 4
+              Caption = 'Valor Documento'
+            end
+            object dbeMod97: TDBEdit
+              Left = 230
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'VALOR_DOCUMENTO'
+            end
+          end
+        end
+      end
+    end
+  end
+end

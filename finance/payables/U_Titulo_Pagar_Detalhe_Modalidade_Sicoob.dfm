@@ -1,0 +1,591 @@
+inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
+  inherited PageControl1: TPageControl
+    inherited TbSSicoob: TTabSheet
+      object pnlFormaLancSicoob: TPanel
+        Align = alTop
+        Height = 32
+        BevelOuter = bvNone
+        object LabelMod527: TLabel
+          Left = 8
+          Top = 9
+          Caption = 'Modalidade'
+        end
+        object DBLkC_ModalidadeSicoob: TDBLookupComboBox
+          Left = 130
+          Top = 6
+          Width = 420
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'MODALIDADE_PAGAMENTO'
+          ListSource = DS_ModalidadePagFor
+          KeyField = 'MODALIDADE_PAGAMENTO'
+          ListField = 'DESCRICAO_MODALIDADE'
+        end
+      end
+      object PnlFavorecidoSicoob: TPanel
+        Align = alTop
+        Height = 48
+        BevelOuter = bvNone
+        object LabelMod489: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Favorecido'
+        end
+        object dbeFavorecidoSicoob: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 300
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+        end
+        object PnlFavorecidoCPF_CNPJSicoob: TPanel
+          Align = alRight
+          Height = 48
+          BevelOuter = bvNone
+          Width = 330
+          object rgTipoPessoaSicoob: TDBRadioGroup
+            Left = 0
+            Top = 0
+            Width = 160
+            Height = 44
+            Caption = 'Tipo Pessoa'
+            DataSource = DS_Modalidade
+            DataField = 'TIPO_PESSOA_FAVORECIDO'
+            Columns = 2
+            Items.Strings = (
+              'Física'
+              'Jurídica')
+            Values.Strings = (
+              'F'
+              'J')
+          end
+          object LabelMod490: TLabel
+            Left = 170
+            Top = 4
+            Caption = 'CNPJ/CPF'
+          end
+          object dbeCnpjCpfFavorecidoSicoob: TDBEdit
+            Left = 170
+            Top = 20
+            Width = 140
+            Height = 21
+            DataSource = DS_Modalidade
+            DataField = 'CNPJ_CPF_FAVORECIDO'
+          end
+        end
+      end
+      object pnlValorSicoob: TPanel
+        Align = alTop
+        Height = 44
+        BevelOuter = bvNone
+        object LabelMod528: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Valor'
+        end
+        object dbeValorSicoob: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 120
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'VALOR'
+        end
+      end
+      object PgCSicoob: TPageControl
+        Align = alClient
+        object TbSCreditoCCSicoob: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlContaFornSicoob: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod491: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco do Fornecedor'
+            end
+            object DBEdit156: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object SpBBancoFornSicoob: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object LblBancoFornSicoobCC: TLabel
+              Left = 86
+              Top = 24
+              Width = 160
+              Caption = ''
+            end
+            object LabelMod492: TLabel
+              Left = 250
+              Top = 4
+              Caption = 'Agência'
+            end
+            object DBEdit158: TDBEdit
+              Left = 250
+              Top = 20
+              Width = 60
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod493: TLabel
+              Left = 314
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object DBEdit159: TDBEdit
+              Left = 314
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod494: TLabel
+              Left = 350
+              Top = 4
+              Caption = 'Conta Corrente'
+            end
+            object DBEdit160: TDBEdit
+              Left = 350
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            end
+            object LabelMod495: TLabel
+              Left = 454
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object DBEdit161: TDBEdit
+              Left = 454
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_CONTA_FORNECEDOR'
+            end
+          end
+          object pnlSicoobCamara496: TPanel
+            Align = alTop
+            Height = 50
+            BevelOuter = bvNone
+            object cxDBRadioGroup28: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 200
+              Height = 40
+              Caption = 'Câmara de Compensação'
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_COMPENSACAO'
+              Columns = 2
+              Items.Strings = (
+                'DOC'
+                'TED')
+              Values.Strings = (
+                '700'
+                '018')
+            end
+            object rgSicoobIndicativo497: TDBRadioGroup
+              Left = 220
+              Top = 4
+              Width = 520
+              Height = 40
+              Caption = 'Indicativo Forma Pagamento'
+              DataSource = DS_Modalidade
+              DataField = 'INDICATIVO_FORMA_PAGAMENTO'
+              Columns = 3
+              Items.Strings = (
+                'Débito em Conta Corrente'
+                'Débito Empréstimo/Financiamento'
+                'Débito Cartão de Crédito')
+              Values.Strings = (
+                '01'
+                '02'
+                '03')
+            end
+          end
+          object pnlListas498: TPanel
+            Align = alTop
+            Height = 96
+            BevelOuter = bvNone
+            object LabelMod499: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Finalidade DOC'
+            end
+            object lkcFinalidadeDocSicoob500: TDBLookupComboBox
+              Left = 8
+              Top = 20
+              Width = 260
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+              ListSource = DS_FinalidadeDocPagto
+              KeyField = 'FINALIDADE_DOC'
+              ListField = 'DESCRICAO_FINALIDADE_DOC'
+            end
+            object LabelMod501: TLabel
+              Left = 280
+              Top = 4
+              Caption = 'Complemento Tipo Serviço'
+            end
+            object lkcCompTipoServicoSicoob502: TDBLookupComboBox
+              Left = 280
+              Top = 20
+              Width = 260
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'COMP_TIPO_SERVICO'
+              ListSource = DS_CompTipoServicoPagto
+              KeyField = 'COMP_TIPO_SERVICO'
+              ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
+            end
+            object LabelMod503: TLabel
+              Left = 8
+              Top = 48
+              Caption = 'Finalidade TED'
+            end
+            object lkcFinalidadeTedSicoob504: TDBLookupComboBox
+              Left = 8
+              Top = 64
+              Width = 260
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_TED'
+              ListSource = DS_FinalidadeTedPagto
+              KeyField = 'FINALIDADE_TED'
+              ListField = 'DESCRICAO_FINALIDADE_TED'
+            end
+          end
+        end
+        object TbSDupBancariaSicoob: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object pnlBancoBoletoSicoob: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod505: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco'
+            end
+            object DBEdtCodBancoFornSicoob: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object SpBBancoFornSicoobTT: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object SpeedButton31: TSpeedButton
+              Left = 84
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '+'
+              Hint = 'Cadastrar Bancos'
+              ShowHint = True
+            end
+            object LblBancoFornSicoob: TLabel
+              Left = 110
+              Top = 24
+              Width = 116
+              Caption = ''
+            end
+            object LabelMod506: TLabel
+              Left = 230
+              Top = 4
+              Caption = 'Tipo Cód. Barra'
+            end
+            object DBEdTipoCodBarSicoob: TDBEdit
+              Left = 230
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_TIPO_CODBAR'
+            end
+            object SpBTipoCodigoBarraSicoob: TSpeedButton
+              Left = 282
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Tipo de Código de Barra'
+              ShowHint = True
+            end
+            object LblTipoCodigoBarraSicoob: TLabel
+              Left = 308
+              Top = 24
+              Width = 200
+              Caption = ''
+            end
+          end
+          object pnlCodBarSicoob: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object RdGTipoLayoutSicoob: TRadioGroup
+              Left = 8
+              Top = 4
+              Width = 150
+              Height = 58
+              Caption = ' Tipo Lay-Out '
+              Items.Strings = (
+                'Código de Barra'
+                'Linha Digitável')
+              ItemIndex = 0
+            end
+            object Label296: TLabel
+              Left = 170
+              Top = 8
+              Caption = 'Código de Barra'
+            end
+            object EdtCodBarraSicoob: TEdit
+              Left = 170
+              Top = 24
+              Width = 340
+              Height = 21
+              MaxLength = 47
+            end
+            object SpBCodigoBarraSicoob: TSpeedButton
+              Left = 512
+              Top = 24
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa'
+              ShowHint = True
+            end
+          end
+          object pnlGridBoletoSicoob: TPanel
+            Align = alTop
+            Height = 130
+            BevelOuter = bvNone
+            object grdCampoBoletoSicoob: TDBGrid
+              Left = 8
+              Top = 4
+              Width = 380
+              Height = 100
+              DataSource = DS_Grid
+              ReadOnly = True
+              Columns = <
+                item
+                  FieldName = 'DESCRICAO_CAMPO'
+                  Title.Caption = 'Campo'
+                  Width = 200
+                end
+                item
+                  FieldName = 'VALOR_CAMPO'
+                  Title.Caption = 'Valor'
+                  Width = 160
+                end>
+            end
+            object LabelMod507: TLabel
+              Left = 396
+              Top = 4
+              Caption = 'Valor do Campo'
+            end
+            object DBEdit184: TDBEdit
+              Left = 396
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
+        end
+        object TbSContasTributosComCodigoBarrasSicoob: TTabSheet
+          Caption = 'Contas e Tributos com Código de Barras'
+          object pnlCtaTri508: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object RdGTipoLayoutTributosSicoob: TRadioGroup
+              Left = 8
+              Top = 4
+              Width = 150
+              Height = 58
+              Caption = ' Tipo Lay-Out '
+              Items.Strings = (
+                'Código de Barra'
+                'Linha Digitável')
+              ItemIndex = 0
+            end
+            object LabelMod509: TLabel
+              Left = 170
+              Top = 8
+              Caption = 'Código de Barra'
+            end
+            object EdtCodBarraTributosSicoob: TEdit
+              Left = 170
+              Top = 24
+              Width = 340
+              Height = 21
+              MaxLength = 48
+            end
+          end
+          object pnlCtaTriDatas510: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod511: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Data Vencimento'
+            end
+            object dbeMod512: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DATA_VENCIMENTO_BOLETO'
+            end
+            object LabelMod513: TLabel
+              Left = 120
+              Top = 4
+              Caption = 'Data Pagamento'
+            end
+            object dbeMod514: TDBEdit
+              Left = 120
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DATA_PAGAMENTO_BOLETO'
+            end
+            object LabelMod515: TLabel
+              Left = 230
+              Top = 4
+              Caption = 'Valor Documento'
+            end
+            object dbeMod516: TDBEdit
+              Left = 230
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'VALOR_DOCUMENTO'
+            end
+          end
+        end
+        object TbSTributoSicoob: TTabSheet
+          Caption = 'Tributo '
+          object pnlContribuinte517: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod518: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Receita'
+            end
+            object dbeMod519: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_RECEITA_TRIBUTO'
+            end
+            object LabelMod520: TLabel
+              Left = 100
+              Top = 4
+              Caption = 'Contribuinte'
+            end
+            object dbeMod521: TDBEdit
+              Left = 100
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_CONTRIBUINTE'
+            end
+          end
+          object pnlSicoobExercicio: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object lblSicoobExercicio: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Exercício'
+            end
+            object dbeMod522: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'EXERCICIO'
+            end
+          end
+          object pnlSicoobCodigoPagamento: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod523: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Pagamento'
+            end
+            object dbeMod524: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+            end
+          end
+          object pnlSicoobReferencia: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod525: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Nº Referência (Tributo)'
+            end
+            object dbeMod526: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            end
+          end
+        end
+      end
+    end
+  end
+end

@@ -1,0 +1,702 @@
+inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
+  inherited PageControl1: TPageControl
+    inherited tabSofisa: TTabSheet
+      object pnlFormaLancSofisa: TPanel
+        Align = alTop
+        Height = 32
+        BevelOuter = bvNone
+        object LabelMod487: TLabel
+          Left = 8
+          Top = 9
+          Caption = 'Modalidade'
+        end
+        object cmbSofisaModalidade: TDBLookupComboBox
+          Left = 130
+          Top = 6
+          Width = 420
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'MODALIDADE_PAGAMENTO'
+          ListSource = DS_ModalidadePagFor
+          KeyField = 'MODALIDADE_PAGAMENTO'
+          ListField = 'DESCRICAO_MODALIDADE'
+        end
+      end
+      object pnlSofisaFavorecido: TPanel
+        Align = alTop
+        Height = 48
+        BevelOuter = bvNone
+        object LabelMod443: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Favorecido'
+        end
+        object dbeFavorecidoSofisa: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 300
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+        end
+        object rgTipoPessoaSofisa: TDBRadioGroup
+          Left = 320
+          Top = 0
+          Width = 160
+          Height = 44
+          Caption = 'Tipo Pessoa'
+          DataSource = DS_Modalidade
+          DataField = 'TIPO_PESSOA_FAVORECIDO'
+          Columns = 2
+          Items.Strings = (
+            'Física'
+            'Jurídica')
+          Values.Strings = (
+            'F'
+            'J')
+        end
+        object LabelMod444: TLabel
+          Left = 490
+          Top = 4
+          Caption = 'CNPJ/CPF'
+        end
+        object dbeCnpjCpfFavorecidoSofisa: TDBEdit
+          Left = 490
+          Top = 20
+          Width = 140
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'CNPJ_CPF_FAVORECIDO'
+        end
+      end
+      object pnlValorSofisa: TPanel
+        Align = alTop
+        Height = 44
+        BevelOuter = bvNone
+        object LabelMod488: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Valor'
+        end
+        object dbeValorSofisa: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 120
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'VALOR'
+        end
+      end
+      object pgcSofisaTipoDocumentos: TPageControl
+        Align = alClient
+        object tabSofisaContaCorrente: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlContaFornSofisa: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod445: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco do Fornecedor'
+            end
+            object edtSofisaBancoFornecedor: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object btnSofisaBancoFornecedor: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object LblBancoFornSofisa: TLabel
+              Left = 86
+              Top = 24
+              Width = 160
+              Caption = ''
+            end
+            object LabelMod446: TLabel
+              Left = 250
+              Top = 4
+              Caption = 'Agência'
+            end
+            object edtSofisaAgencia: TDBEdit
+              Left = 250
+              Top = 20
+              Width = 60
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod447: TLabel
+              Left = 314
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object edtSofisaAgenciaDigito: TDBEdit
+              Left = 314
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod448: TLabel
+              Left = 350
+              Top = 4
+              Caption = 'Conta Corrente'
+            end
+            object edtSofisaConta: TDBEdit
+              Left = 350
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            end
+            object LabelMod449: TLabel
+              Left = 454
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object edtSofisaContaDigito: TDBEdit
+              Left = 454
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_CONTA_FORNECEDOR'
+            end
+          end
+          object pnlSofisaCamara450: TPanel
+            Align = alTop
+            Height = 50
+            BevelOuter = bvNone
+            object rgpSofisaCamaraCompensacao: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 200
+              Height = 40
+              Caption = 'Câmara de Compensação'
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_COMPENSACAO'
+              Columns = 2
+              Items.Strings = (
+                'DOC'
+                'TED')
+              Values.Strings = (
+                '700'
+                '018')
+            end
+            object rgSofisaIndicativo451: TDBRadioGroup
+              Left = 220
+              Top = 4
+              Width = 520
+              Height = 40
+              Caption = 'Indicativo Forma Pagamento'
+              DataSource = DS_Modalidade
+              DataField = 'INDICATIVO_FORMA_PAGAMENTO'
+              Columns = 3
+              Items.Strings = (
+                'Débito em Conta Corrente'
+                'Débito Empréstimo/Financiamento'
+                'Débito Cartão de Crédito')
+              Values.Strings = (
+                '01'
+                '02'
+                '03')
+            end
+          end
+          object pnlListas452: TPanel
+            Align = alTop
+            Height = 96
+            BevelOuter = bvNone
+            object LabelMod453: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Finalidade DOC'
+            end
+            object lkcFinalidadeDocSofisa454: TDBLookupComboBox
+              Left = 8
+              Top = 20
+              Width = 260
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+              ListSource = DS_FinalidadeDocPagto
+              KeyField = 'FINALIDADE_DOC'
+              ListField = 'DESCRICAO_FINALIDADE_DOC'
+            end
+            object LabelMod455: TLabel
+              Left = 280
+              Top = 4
+              Caption = 'Complemento Tipo Serviço'
+            end
+            object lkcCompTipoServicoSofisa456: TDBLookupComboBox
+              Left = 280
+              Top = 20
+              Width = 260
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'COMP_TIPO_SERVICO'
+              ListSource = DS_CompTipoServicoPagto
+              KeyField = 'COMP_TIPO_SERVICO'
+              ListField = 'DESCRICAO_COMP_TIPO_SERVICO'
+            end
+            object LabelMod457: TLabel
+              Left = 8
+              Top = 48
+              Caption = 'Finalidade TED'
+            end
+            object lkcFinalidadeTedSofisa458: TDBLookupComboBox
+              Left = 8
+              Top = 64
+              Width = 260
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_TED'
+              ListSource = DS_FinalidadeTedPagto
+              KeyField = 'FINALIDADE_TED'
+              ListField = 'DESCRICAO_FINALIDADE_TED'
+            end
+          end
+        end
+        object tabSofisaTT: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object pnlBancoBoletoSofisa: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod459: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco'
+            end
+            object edtSofisaBancoFornecedorTT: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object btnSofisaBancoTT: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object SpeedButton36: TSpeedButton
+              Left = 84
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '+'
+              Hint = 'Cadastrar Bancos'
+              ShowHint = True
+            end
+            object LblBancoFornSofisaTT: TLabel
+              Left = 110
+              Top = 24
+              Width = 116
+              Caption = ''
+            end
+            object LabelMod460: TLabel
+              Left = 230
+              Top = 4
+              Caption = 'Tipo Cód. Barra'
+            end
+            object edtSofisaTipoCodBarraTT: TDBEdit
+              Left = 230
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_TIPO_CODBAR'
+            end
+            object btnSofisaTipoCodigoBarra: TSpeedButton
+              Left = 282
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Tipo de Código de Barra'
+              ShowHint = True
+            end
+            object LblTipoCodigoBarraSofisa: TLabel
+              Left = 308
+              Top = 24
+              Width = 200
+              Caption = ''
+            end
+          end
+          object pnlCodBarSofisa: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object rgpSofisaTipoLayout: TRadioGroup
+              Left = 8
+              Top = 4
+              Width = 150
+              Height = 58
+              Caption = ' Tipo Lay-Out '
+              Items.Strings = (
+                'Código de Barra'
+                'Linha Digitável')
+              ItemIndex = 0
+            end
+            object lblSofisaCodBarras: TLabel
+              Left = 170
+              Top = 8
+              Caption = 'Código de Barra'
+            end
+            object edtSofisaCodBarraTT: TEdit
+              Left = 170
+              Top = 24
+              Width = 340
+              Height = 21
+              MaxLength = 47
+            end
+            object btnSofisaCodBarraLimpa: TSpeedButton
+              Left = 512
+              Top = 24
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa'
+              ShowHint = True
+            end
+          end
+          object pnlGridBoletoSofisa: TPanel
+            Align = alTop
+            Height = 130
+            BevelOuter = bvNone
+            object grdCampoBoletoSofisa: TDBGrid
+              Left = 8
+              Top = 4
+              Width = 380
+              Height = 100
+              DataSource = DS_Grid
+              ReadOnly = True
+              Columns = <
+                item
+                  FieldName = 'DESCRICAO_CAMPO'
+                  Title.Caption = 'Campo'
+                  Width = 200
+                end
+                item
+                  FieldName = 'VALOR_CAMPO'
+                  Title.Caption = 'Valor'
+                  Width = 160
+                end>
+            end
+            object LabelMod461: TLabel
+              Left = 396
+              Top = 4
+              Caption = 'Valor do Campo'
+            end
+            object edtSofisaCampoCodBarraTT: TDBEdit
+              Left = 396
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
+        end
+        object tabSofisaContasTributosComCodigoBarras: TTabSheet
+          Caption = 'Contas e Tributos com Código de Barras'
+          object pnlCtaTri462: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object rgpSofisaTipoLayoutCtaTri: TRadioGroup
+              Left = 8
+              Top = 4
+              Width = 150
+              Height = 58
+              Caption = ' Tipo Lay-Out '
+              Items.Strings = (
+                'Código de Barra'
+                'Linha Digitável')
+              ItemIndex = 0
+            end
+            object LabelMod463: TLabel
+              Left = 170
+              Top = 8
+              Caption = 'Código de Barra'
+            end
+            object edtSofisaCodBarraCtaTri: TEdit
+              Left = 170
+              Top = 24
+              Width = 340
+              Height = 21
+              MaxLength = 48
+            end
+          end
+          object pnlCtaTriDatas464: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod465: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Data Vencimento'
+            end
+            object dbeMod466: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DATA_VENCIMENTO_BOLETO'
+            end
+            object LabelMod467: TLabel
+              Left = 120
+              Top = 4
+              Caption = 'Data Pagamento'
+            end
+            object dbeMod468: TDBEdit
+              Left = 120
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DATA_PAGAMENTO_BOLETO'
+            end
+            object LabelMod469: TLabel
+              Left = 230
+              Top = 4
+              Caption = 'Valor Documento'
+            end
+            object dbeMod470: TDBEdit
+              Left = 230
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'VALOR_DOCUMENTO'
+            end
+          end
+        end
+        object tabSofisaTributo: TTabSheet
+          Caption = 'Tributo'
+          object pnlContribuinte471: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod472: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Receita'
+            end
+            object dbeMod473: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_RECEITA_TRIBUTO'
+            end
+            object LabelMod474: TLabel
+              Left = 100
+              Top = 4
+              Caption = 'Contribuinte'
+            end
+            object dbeMod475: TDBEdit
+              Left = 100
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_CONTRIBUINTE'
+            end
+          end
+          object pnlSofisaExercicio: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object lblSofisaExercicio: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Exercício'
+            end
+            object dbeMod476: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'EXERCICIO'
+            end
+          end
+          object pnlSofisaCodigoPagamento: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod477: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Pagamento'
+            end
+            object dbeMod478: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_PARAMETRO_PAG_INSS'
+            end
+          end
+          object pnlSofisaReferencia: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod479: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Nº Referência (Tributo)'
+            end
+            object dbeMod480: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            end
+          end
+        end
+        object tabSofisaPIX: TTabSheet
+          Caption = 'PIX'
+          object pnlSofisaPix481: TPanel
+            Align = alTop
+            Height = 60
+            BevelOuter = bvNone
+            object ckb_Sofisa_tipo_chave_pix: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 560
+              Height = 40
+              Caption = 'Tipo de Chave'
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_CHAVE'
+              Columns = 5
+              Items.Strings = (
+                'Telefone'
+                'E-mail'
+                'CPF/CNPJ'
+                'Chave Aleatória'
+                'Dados Bancários')
+              Values.Strings = (
+                '01'
+                '02'
+                '03'
+                '04'
+                '05')
+            end
+          end
+          object pnlSofisaChave482: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod483: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Chave Pix'
+            end
+            object edt_Sofisa_chave_pix: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 300
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CHAVE_PIX'
+            end
+          end
+          object pnlSofisaQRCode484: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object LabelMod485: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Pix QRCode'
+            end
+            object edt_sofisa_pix_qrcode: TDBMemo
+              Left = 8
+              Top = 20
+              Width = 400
+              Height = 40
+              DataSource = DS_Modalidade
+              DataField = 'PIX_QRCODE'
+            end
+          end
+          object pnlSofisaServico486: TPanel
+            Align = alTop
+            Height = 150
+            BevelOuter = bvNone
+            object ckb_sofisa_tipo_do_pagamento: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 700
+              Height = 130
+              Caption = 'Tipo do Pagamento'
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+              Columns = 3
+              Items.Strings = (
+                ' Crédito em Conta'
+                'Pagamento de Aluguel/Condomínio'
+                'Pagamento de Duplicata/Títulos'
+                'Pagamento de Dividendos'
+                'Pagamento de Mensalidade Escolar'
+                'Pagamento de Salários'
+                'Pagamento a Fornecedores'
+                'Operações de Câmbios/Fundos/Bolsa de Valores'
+                'Repasse de Arrecadação/Pagamento de Tributos'
+                'Transferência Internacional em Real'
+                'DOC para Poupança'
+                'DOC para Depósito Judicial'
+                'Outros'
+                'Pagamento de bolsa auxílio'
+                'Remuneração à cooperado'
+                'Pagamento de honorários'
+                'Pagamento de prebenda (Remuneração a padres e sacerdotes)')
+              Values.Strings = (
+                '01'
+                '02'
+                '03'
+                '04'
+                '05'
+                '06'
+                '07'
+                '08'
+                '09'
+                '10'
+                '11'
+                '12'
+                '13'
+                '16'
+                '17'
+                '18'
+                '19')
+            end
+          end
+        end
+      end
+    end
+  end
+end

@@ -1,0 +1,640 @@
+inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
+  inherited PageControl1: TPageControl
+    inherited TabUnibanco: TTabSheet
+      object pnlFormaLancUnb: TPanel
+        Align = alTop
+        Height = 32
+        BevelOuter = bvNone
+        object LabelMod215: TLabel
+          Left = 8
+          Top = 9
+          Caption = 'Forma de Lançamento'
+        end
+        object dbFormaLancamentoUnb: TDBComboBox
+          Left = 130
+          Top = 6
+          Width = 420
+          Height = 21
+          Style = csDropDownList
+          DataSource = DS_Modalidade
+          DataField = 'DESCRICAO_MODALIDADE'
+          Items.Strings = (
+            'Crédito em Conta Corrente de Outros Bancos (DOC / TED)'
+            'Crédito em Conta Corrente do Unibanco'
+            'OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial'
+            'Ordem Pagamento/Cheque Administrativo'
+            'Liquidação de Títulos do Próprio Banco'
+            'Pagamento de Títulos de Outros Bancos'
+            'Tributo - DARF Simples'
+            'Tributo - DARF Normal'
+            'Tributo - GPS (Guia da Previdência Social)')
+        end
+      end
+      object pnlFavorecidoUnb: TPanel
+        Align = alTop
+        Height = 48
+        BevelOuter = bvNone
+        object LabelMod216: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Favorecido'
+        end
+        object dbeFavorecidoUnb: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 300
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'RAZAO_SOCIAL_FAVORECIDO'
+        end
+        object pnlDadosFavorecidoUnb: TPanel
+          Align = alRight
+          Height = 48
+          BevelOuter = bvNone
+          Width = 330
+          object rgTipoPessoaUnb: TDBRadioGroup
+            Left = 0
+            Top = 0
+            Width = 160
+            Height = 44
+            Caption = 'Tipo Pessoa'
+            DataSource = DS_Modalidade
+            DataField = 'TIPO_PESSOA_FAVORECIDO'
+            Columns = 2
+            Items.Strings = (
+              'Física'
+              'Jurídica')
+            Values.Strings = (
+              'F'
+              'J')
+          end
+          object LabelMod217: TLabel
+            Left = 170
+            Top = 4
+            Caption = 'CNPJ/CPF'
+          end
+          object dbeCnpjCpfFavorecidoUnb: TDBEdit
+            Left = 170
+            Top = 20
+            Width = 140
+            Height = 21
+            DataSource = DS_Modalidade
+            DataField = 'CNPJ_CPF_FAVORECIDO'
+          end
+        end
+      end
+      object pnlValorUnb: TPanel
+        Align = alTop
+        Height = 44
+        BevelOuter = bvNone
+        object LabelMod218: TLabel
+          Left = 8
+          Top = 4
+          Caption = 'Valor'
+        end
+        object dbeValorUnb: TDBEdit
+          Left = 8
+          Top = 20
+          Width = 120
+          Height = 21
+          DataSource = DS_Modalidade
+          DataField = 'VALOR'
+        end
+      end
+      object pgFormaLancUnb: TPageControl
+        Align = alClient
+        object TabCreditoCCUnb: TTabSheet
+          Caption = 'Crédito em Conta Corrente'
+          object pnlContaFornUnb: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod219: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco do Fornecedor'
+            end
+            object dbeCodBancoFornUnb: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object psqBancoUnb1: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object lblBancoFornUnb: TLabel
+              Left = 86
+              Top = 24
+              Width = 160
+              Caption = ''
+            end
+            object LabelMod220: TLabel
+              Left = 250
+              Top = 4
+              Caption = 'Agência'
+            end
+            object dbAgFornUnb: TDBEdit
+              Left = 250
+              Top = 20
+              Width = 60
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod221: TLabel
+              Left = 314
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object dbDigAgFornUnb: TDBEdit
+              Left = 314
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_AGENCIA_FORNECEDOR'
+            end
+            object LabelMod222: TLabel
+              Left = 350
+              Top = 4
+              Caption = 'Conta Corrente'
+            end
+            object dbCcFornUnb: TDBEdit
+              Left = 350
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CONTA_CORRENTE_FORNECEDOR'
+            end
+            object LabelMod223: TLabel
+              Left = 454
+              Top = 4
+              Caption = 'Dígito'
+            end
+            object dbDigCcFornUnb: TDBEdit
+              Left = 454
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_CONTA_FORNECEDOR'
+            end
+          end
+          object pnlCamara224: TPanel
+            Align = alTop
+            Height = 50
+            BevelOuter = bvNone
+            object rgCamaraCompensacaoUnb: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 300
+              Height = 40
+              Caption = 'Câmara de Compensação'
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_COMPENSACAO'
+              Columns = 3
+              Items.Strings = (
+                'DOC'
+                'TED'
+                'TED Especial')
+              Values.Strings = (
+                '5'
+                '7'
+                '8')
+            end
+          end
+          object pnlServ225: TPanel
+            Align = alTop
+            Height = 100
+            BevelOuter = bvNone
+            object rgTipoServicoUnb: TDBRadioGroup
+              Left = 8
+              Top = 4
+              Width = 600
+              Height = 58
+              Caption = 'Tipo do Serviço'
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+              Columns = 3
+              Items.Strings = (
+                'Pagamento Salários'
+                'Pagamento de Fornecedores'
+                'Pagamento de Terceiros'
+                'Seviços'
+                'Ordem de Pagamento'
+                'Cheque Administrativo')
+              Values.Strings = (
+                '1'
+                '2'
+                '3'
+                '4'
+                '7'
+                '8')
+            end
+          end
+        end
+        object TabDupBancariaUnb: TTabSheet
+          Caption = 'Liquidação de Títulos em Carteira de Cobrança'
+          object pnlBancoBoletoUnb: TPanel
+            Align = alTop
+            Height = 48
+            BevelOuter = bvNone
+            object LabelMod226: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Banco'
+            end
+            object dbtCodBancoFornUnb: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_BANCO_FORNECEDOR'
+            end
+            object psqBancoUnb: TSpeedButton
+              Left = 60
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Banco'
+              ShowHint = True
+            end
+            object SpeedButton15: TSpeedButton
+              Left = 84
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '+'
+              Hint = 'Cadastrar Bancos'
+              ShowHint = True
+            end
+            object lblBancoFornDupUnb: TLabel
+              Left = 110
+              Top = 24
+              Width = 116
+              Caption = ''
+            end
+            object LabelMod227: TLabel
+              Left = 230
+              Top = 4
+              Caption = 'Tipo Cód. Barra'
+            end
+            object dbtTipoCodBarUnb: TDBEdit
+              Left = 230
+              Top = 20
+              Width = 50
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_TIPO_CODBAR'
+            end
+            object psqTipoCodBarUnb: TSpeedButton
+              Left = 282
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Tipo de Código de Barra'
+              ShowHint = True
+            end
+            object lblTipoCodBarUnb: TLabel
+              Left = 308
+              Top = 24
+              Width = 200
+              Caption = ''
+            end
+          end
+          object pnlCodBarUnb: TPanel
+            Align = alTop
+            Height = 70
+            BevelOuter = bvNone
+            object rgTipoLayoutUnb: TRadioGroup
+              Left = 8
+              Top = 4
+              Width = 150
+              Height = 58
+              Caption = ' Tipo Lay-Out '
+              Items.Strings = (
+                'Código de Barra'
+                'Linha Digitável')
+              ItemIndex = 0
+            end
+            object lblCodBarUnb: TLabel
+              Left = 170
+              Top = 8
+              Caption = 'Código de Barra'
+            end
+            object edtCodBarUnb: TEdit
+              Left = 170
+              Top = 24
+              Width = 340
+              Height = 21
+              MaxLength = 47
+            end
+            object SpeedButton18: TSpeedButton
+              Left = 512
+              Top = 24
+              Width = 22
+              Height = 21
+              Caption = 'X'
+              Hint = 'Limpa'
+              ShowHint = True
+            end
+          end
+          object pnlGridBoletoUnb: TPanel
+            Align = alTop
+            Height = 130
+            BevelOuter = bvNone
+            object grdCampoBoletoUnb: TDBGrid
+              Left = 8
+              Top = 4
+              Width = 380
+              Height = 100
+              DataSource = DS_Grid
+              ReadOnly = True
+              Columns = <
+                item
+                  FieldName = 'DESCRICAO_CAMPO'
+                  Title.Caption = 'Campo'
+                  Width = 200
+                end
+                item
+                  FieldName = 'VALOR_CAMPO'
+                  Title.Caption = 'Valor'
+                  Width = 160
+                end>
+            end
+            object LabelMod228: TLabel
+              Left = 396
+              Top = 4
+              Caption = 'Valor do Campo'
+            end
+            object dbeCampoBoletoUnb: TDBEdit
+              Left = 396
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Grid
+              DataField = 'VALOR_CAMPO'
+            end
+          end
+        end
+        object TabTributoUnb: TTabSheet
+          Caption = 'Tributo '
+          object pnlContribuinte229: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod230: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Receita'
+            end
+            object dbeMod231: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 80
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_RECEITA_TRIBUTO'
+            end
+            object LabelMod232: TLabel
+              Left = 100
+              Top = 4
+              Caption = 'Contribuinte'
+            end
+            object dbeMod233: TDBEdit
+              Left = 100
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_CONTRIBUINTE'
+            end
+          end
+          object pnlFGTSUnb: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod234: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Identificação do FGTS'
+            end
+            object dbeMod235: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 140
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'ID_FGTS'
+            end
+            object LabelMod236: TLabel
+              Left = 160
+              Top = 4
+              Caption = 'Lacre Conectividade Social'
+            end
+            object dbeMod237: TDBEdit
+              Left = 160
+              Top = 20
+              Width = 100
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_LACRE_CONECT_SOCIAL'
+            end
+            object dbeMod238: TDBEdit
+              Left = 264
+              Top = 20
+              Width = 30
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'DIGITO_LACRE_CONECT_SOCIAL'
+            end
+          end
+          object pnlDataExercicioUnb: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object lblExercicioUnb: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Exercício'
+            end
+            object dbeMod239: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'EXERCICIO'
+            end
+          end
+          object pnlParcelaTributoUnb: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod240: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Número da Parcela / Notificação'
+            end
+            object dbeMod241: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_PARCELA_NOTIFICACAO'
+            end
+          end
+          object pnlReceitaTributoUnb: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod242: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Valor Receita Bruta Acumulada'
+            end
+            object dbeMod243: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'VALOR_RECEITA_BRUTA_ACUMULADA'
+            end
+          end
+          object pnlValorOutrasEntidadesUnb: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod244: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Valor Outras Entidades'
+            end
+            object dbeMod245: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'VALOR_OUTRAS_ENTIDADES'
+            end
+          end
+          object pnlIeTributoUnb: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod246: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Inscrição Estadual / Cód. Município / N° Declaração'
+            end
+            object dbeMod247: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'INSCRICAO_ESTADUAL'
+            end
+          end
+          object pnlDividaAtivaTributoUnb: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod248: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Código Dívida Ativa / N° Etiqueta'
+            end
+            object dbeMod249: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'CODIGO_DIVIDA_ATIVA'
+            end
+          end
+          object pnlTipoServicoTributoUnb: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod250: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Tipo do Serviço / Tipo do Pagamento'
+            end
+            object dbeMod251: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'FINALIDADE_DOC'
+            end
+          end
+          object pnlTributo252: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object lblReferenciaTributoUnb: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Nº Referência (Tributo)'
+            end
+            object dbeReferenciaTributoUnb: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'NUMERO_REFERENCIA_TRIBUTO'
+            end
+          end
+          object pnlTipoDocumentoTribUnb: TPanel
+            Align = alTop
+            Height = 44
+            BevelOuter = bvNone
+            object LabelMod253: TLabel
+              Left = 8
+              Top = 4
+              Caption = 'Tipo Documento'
+            end
+            object dbeMod254: TDBEdit
+              Left = 8
+              Top = 20
+              Width = 200
+              Height = 21
+              DataSource = DS_Modalidade
+              DataField = 'TIPO_DOCUMENTO'
+            end
+            object psqCodPagGPSUnb: TSpeedButton
+              Left = 212
+              Top = 20
+              Width = 22
+              Height = 21
+              Caption = '...'
+              Hint = 'Pesquisa Código de Pagamento GPS'
+              ShowHint = True
+            end
+          end
+        end
+      end
+    end
+  end
+end
