@@ -739,10 +739,10 @@ std::vector<TGravacaoModalidade> DefaultsFavorecidoModalidade(const TEntradaModa
     default: break;
     }
     if (controleNome && !registro[QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")].IsNull() && !visivel(QLatin1String(controleNome)))
-        grava("RAZAO_SOCIAL_FAVORECIDO", Variant());
+        grava("RAZAO_SOCIAL_FAVORECIDO", Null);
     if (controleDoc && !registro[QStringLiteral("CNPJ_CPF_FAVORECIDO")].IsNull() && !visivel(QLatin1String(controleDoc))) {
-        grava("TIPO_PESSOA_FAVORECIDO", Variant());
-        grava("CNPJ_CPF_FAVORECIDO", Variant());
+        grava("TIPO_PESSOA_FAVORECIDO", Null);
+        grava("CNPJ_CPF_FAVORECIDO", Null);
     }
     return escritas;
 }

@@ -345,7 +345,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaDefaultsFavorecido(const TEntrada
     };
     for (const TGravacaoModalidade& g : DefaultsFavorecidoModalidade(e, titulo, registro, visivel, empresa)) {
         TField& f = r.FieldByName(g.Coluna);
-        if (g.Valor.IsNull()) f.Clear();
+        if (g.Valor.IsNullOrEmpty()) f.Clear();
         else f.Value(g.Valor);
     }
 }
@@ -528,6 +528,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto()
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos)
 {
+    if (!MainTable) return;
     TQuery& r = Registro();
     if (!EmEdicao(&r) || !Q_Grid.Active() || Q_Grid.IsEmpty()) return;
     if (Q_Grid.State() == dsEdit) Q_Grid.Post();

@@ -1,0 +1,306 @@
+// The set-up of the modality window by bank and kind as actions, the favoured-party
+// defaults, the Banrisul PIX save checks and the Citibank branches.
+#include "finance/payables/RegrasConfiguraModalidade.h"
+#include <gtest/gtest.h>
+
+namespace {
+TEntradaModalidade EntradaConfigura(int banco, const char* modalidade, const char* leiaute = "")
+{
+    TEntradaModalidade e;
+    e.Banco = banco;
+    e.Modalidade = QString::fromUtf8(modalidade);
+    e.Leiaute = QLatin1String(leiaute);
+    e.Edicao = true;
+    return e;
+}
+QString Configura(const TEntradaModalidade& e) { return DescreveAcoesModalidade(RegrasConfiguraModalidade(e)); }
+// The lines of a set-up that name one control.
+QStringList DoControle(const TEntradaModalidade& e, const QString& controle)
+{
+    QStringList l;
+    for (const QString& linha : Configura(e).split(QLatin1Char('\n')))
+        if (linha.section(QLatin1Char(' '), 1, 1) == controle) l << linha;
+    return l;
+}
+const QString kCabecaConfigura = QStringLiteral("aba TabPix off\nvisivel pnlObservacao off");
+} // namespace
+
+TEST(ConfiguraModalidade, ABankOutsideTheTableAndAKindNotListedGiveOnlyTheHead)
+{
+    EXPECT_EQ(Configura(EntradaConfigura(399, "01")), kCabecaConfigura);
+    EXPECT_EQ(Configura(EntradaConfigura(104, "01")), kCabecaConfigura);
+    // The older Bradesco tab lists no kind 11; a kind stored as "1" or "01 " matches nothing.
+    EXPECT_EQ(Configura(EntradaConfigura(237, "11", "CNAB 400")), kCabecaConfigura);
+    EXPECT_EQ(Configura(EntradaConfigura(237, "1", "CNAB 400")), kCabecaConfigura);
+    EXPECT_EQ(Configura(EntradaConfigura(237, "01 ", "CNAB 400")), kCabecaConfigura);
+    // On a bank with per-kind rules after the table, an unlisted kind shows no page.
+    EXPECT_FALSE(Configura(EntradaConfigura(1, "1")).contains(QStringLiteral("mostra")));
+}
+
+TEST(ConfiguraModalidade, BancoDoBrasilByKindAsASnapshot)
+{
+    EXPECT_EQ(Configura(EntradaConfigura(1, "16")), kCabecaConfigura + QStringLiteral(R"(
+mostra TabTributoBB
+visivel pnlFavorecidoBB off
+visivel pnlDadosFavorecidoBB off
+visivel pnlFGTSBB off
+visivel pnlDataExercicioBB on
+visivel pnlTipoServicoTributoBB off
+visivel pnlParcelaTributoBB off
+visivel pnlReceitaTributoBB off
+visivel pnlValorOutrasEntidadesBB on
+visivel pnlIeTributoBB off
+visivel pnlDividaAtivaTributoBB off
+legenda lblExercicioBB = Exercício (DDMMAAAA)
+habilitado dbeCodBancoForn on
+habilitado dbAgFornBB on
+habilitado dbDigAgFornBB on
+habilitado dbCcFornBB on
+habilitado dbDigCcFornBB on
+item rgTipoServicoBB #0 on
+habilitado rgTipoServicoDupBB on
+visivel pnlTipoServPagBB on
+visivel ckPagFGTSBB off)"));
+    // Kind 10 takes away the supplier's bank and account, 05 the supplier service item, 04 the service panel.
+    EXPECT_EQ(DoControle(EntradaConfigura(1, "10"), QStringLiteral("dbeCodBancoForn")), QStringList{QStringLiteral("habilitado dbeCodBancoForn off")});
+    EXPECT_EQ(DoControle(EntradaConfigura(1, "05"), QStringLiteral("rgTipoServicoBB")), QStringList{QStringLiteral("item rgTipoServicoBB #0 off")});
+    EXPECT_EQ(DoControle(EntradaConfigura(1, "04"), QStringLiteral("pnlTipoServPagBB")), QStringList{QStringLiteral("visivel pnlTipoServPagBB off")});
+    EXPECT_EQ(DoControle(EntradaConfigura(1, "21"), QStringLiteral("lblExercicioBB")),
+              QStringList{QString::fromUtf8("legenda lblExercicioBB = Exercício (MMAAAA) / N° Parcela")});
+}
+
+TEST(ConfiguraModalidade, BarCodePaymentsShowTheTaxPageOnlyForFGTS)
+{
+    struct Caso {
+        int banco;
+        const char* tributo;
+        const char* fgts;
+    };
+    for (const Caso& c : {Caso{1, "TabTributoBB", "pnlFGTSBB"}, Caso{356, "TabTributoReal", "pnlFGTSReal"}}) {
+        TEntradaModalidade e = EntradaConfigura(c.banco, "11");
+        e.PagamentoFGTS = 1;
+        const QString com = Configura(e);
+        EXPECT_TRUE(com.contains(QStringLiteral("aba %1 on").arg(QLatin1String(c.tributo)))) << c.banco;
+        EXPECT_TRUE(com.contains(QStringLiteral("visivel %1 on").arg(QLatin1String(c.fgts)))) << c.banco;
+        EXPECT_FALSE(com.contains(QStringLiteral("grava FINALIDADE_DOC"))) << "ticked FGTS leaves the purpose alone";
+        e.PagamentoFGTS = 0;
+        const QString sem = Configura(e);
+        EXPECT_TRUE(sem.contains(QStringLiteral("aba %1 off").arg(QLatin1String(c.tributo)))) << c.banco;
+        EXPECT_TRUE(sem.contains(QStringLiteral("visivel %1 off").arg(QLatin1String(c.fgts)))) << c.banco;
+        EXPECT_TRUE(sem.contains(QStringLiteral("grava FINALIDADE_DOC = 98"))) << c.banco;
+        EXPECT_TRUE(sem.contains(QStringLiteral("grade"))) << "the bar-code grid is rebuilt";
+    }
+}
+
+TEST(ConfiguraModalidade, SantanderCaptionsObservationAndSupplierBank)
+{
+    TEntradaModalidade e = EntradaConfigura(33, "16");
+    e.TextoForma = QStringLiteral("Tributo - DARF Normal");
+    EXPECT_TRUE(Configura(e).contains(QString::fromUtf8("legenda TabTributoSantander = Tributos e Impostos SEM código de barras - Tributo - DARF Normal")));
+    EXPECT_TRUE(Configura(e).contains(QStringLiteral("legenda lblExercicioSantander = Exercício (\"DDMMAAAA\")")));
+    EXPECT_TRUE(Configura(e).contains(QStringLiteral("habilitado dbeReferenciaTributoSantander on")));
+    // The observation panel shows for the kinds that may send it, and the head hid it first.
+    for (const char* k : {"01", "03", "05", "10", "20"})
+        EXPECT_TRUE(Configura(EntradaConfigura(33, k)).endsWith(QStringLiteral("visivel pnlObservacao on"))) << k;
+    for (const char* k : {"35", "11", "16", "30"})
+        EXPECT_TRUE(Configura(EntradaConfigura(33, k)).endsWith(QStringLiteral("visivel pnlObservacao off"))) << k;
+    EXPECT_EQ(DoControle(EntradaConfigura(33, "35"), QStringLiteral("TabCreditoCCSantander")).value(0), QStringLiteral("mostra TabCreditoCCSantander"));
+    // A credit in a Santander account, or a title with a favoured party, locks the supplier bank.
+    EXPECT_TRUE(DoControle(EntradaConfigura(33, "01"), QStringLiteral("dbeCodBancoFornSantander")).contains(QStringLiteral("habilitado dbeCodBancoFornSantander off")));
+    TEntradaModalidade favorecido = EntradaConfigura(33, "03");
+    favorecido.CodigoFavorecido = 5;
+    EXPECT_TRUE(DoControle(favorecido, QStringLiteral("psqBancoSantander1")).contains(QStringLiteral("habilitado psqBancoSantander1 off")));
+    EXPECT_TRUE(DoControle(EntradaConfigura(33, "03"), QStringLiteral("psqBancoSantander1")).contains(QStringLiteral("habilitado psqBancoSantander1 on")));
+}
+
+TEST(ConfiguraModalidade, UnibancoServiceItemsFollowTheKindAnEmptyKindIncluded)
+{
+    const QStringList vazio = DoControle(EntradaConfigura(409, ""), QStringLiteral("rgTipoServicoUnb"));
+    EXPECT_EQ(vazio, (QStringList{"item rgTipoServicoUnb #0 off", "item rgTipoServicoUnb #1 off", "item rgTipoServicoUnb #2 off",
+                                  "item rgTipoServicoUnb #3 off", "item rgTipoServicoUnb #4 on", "item rgTipoServicoUnb #5 on"}));
+    const QStringList credito = DoControle(EntradaConfigura(409, "02"), QStringLiteral("rgTipoServicoUnb"));
+    EXPECT_EQ(credito.mid(0, 4).filter(QStringLiteral(" on")).size(), 4);
+    EXPECT_EQ(credito.mid(4).filter(QStringLiteral(" off")).size(), 2);
+    EXPECT_TRUE(Configura(EntradaConfigura(409, "07")).contains(QStringLiteral("visivel psqCodPagGPSUnb on")));
+    EXPECT_TRUE(Configura(EntradaConfigura(409, "07")).contains(QStringLiteral("legenda lblExercicioUnb = Exercício (AAAAMM)")));
+}
+
+TEST(ConfiguraModalidade, ItauAndBradescoPixPagesSwapTheKeyAndTheQRCode)
+{
+    const auto estado = [](int banco, const char* k, const char* leiaute, std::initializer_list<const char*> controles) {
+        QStringList l;
+        for (const char* c : controles) l += DoControle(EntradaConfigura(banco, k, leiaute), QLatin1String(c));
+        return l;
+    };
+    EXPECT_EQ(estado(341, "45", "", {"tbPIX", "memoQRCode", "cxTipoChave", "memoChave", "cxDBRG_itau_pix"}),
+              (QStringList{"mostra tbPIX", "habilitado memoQRCode off", "habilitado cxTipoChave on", "habilitado memoChave on", "escolhe cxDBRG_itau_pix #2"}));
+    EXPECT_EQ(estado(341, "47", "", {"tbPIX", "memoQRCode", "cxTipoChave", "memoChave", "cxDBRG_itau_pix"}),
+              (QStringList{"mostra tbPIX", "habilitado memoQRCode on", "habilitado cxTipoChave off", "habilitado memoChave off", "escolhe cxDBRG_itau_pix #2"}));
+    const QStringList bradesco =
+        estado(237, "47", "CNAB 240", {"TabPix", "cxDBRG_tipo_chave_pix", "DBM_chave_pix", "DBM_pix_qrcode", "cxDBRG_tipo_do_pagamento"});
+    EXPECT_EQ(bradesco, (QStringList{"aba TabPix off", "mostra TabPix", "habilitado cxDBRG_tipo_chave_pix off", "habilitado DBM_chave_pix off",
+                                     "habilitado DBM_pix_qrcode on", "escolhe cxDBRG_tipo_do_pagamento #0"}));
+    // Itaú 13 shows the settlement page without the payer panel; 30 and 31 with it.
+    EXPECT_TRUE(Configura(EntradaConfigura(341, "13")).contains(QStringLiteral("visivel pnlPagadorItau off")));
+    EXPECT_TRUE(Configura(EntradaConfigura(341, "31")).contains(QStringLiteral("visivel pnlPagadorItau on")));
+    EXPECT_TRUE(Configura(EntradaConfigura(237, "19", "CNAB 240")).contains(QStringLiteral("mostra TabDupBancariaBradesco")));
+    EXPECT_TRUE(Configura(EntradaConfigura(341, "19")).contains(QStringLiteral("mostra TabDupBancariaItau")));
+}
+
+TEST(ConfiguraModalidade, OlderBradescoPagesByKind)
+{
+    // 31: the third-party page shows, the active page is not changed.
+    EXPECT_EQ(Configura(EntradaConfigura(237, "31", "CNAB 400")), kCabecaConfigura + QStringLiteral(R"(
+visivel PageControl2 on
+aba TabSheet_terceiro on
+aba TabSheet_cc off
+aba TabSheet_doc off
+aba TabSheet_ChequeOp off)"));
+    TEntradaModalidade dda = EntradaConfigura(237, "30", "CNAB 400");
+    EXPECT_TRUE(Configura(dda).contains(QStringLiteral("visivel Panel14 off"))) << "no supplier bank";
+    dda.BancoFornecedorNulo = false;
+    dda.BancoFornecedor = 237;
+    EXPECT_TRUE(Configura(dda).contains(QStringLiteral("visivel Panel14 off")));
+    dda.BancoFornecedor = 341;
+    EXPECT_TRUE(Configura(dda).contains(QStringLiteral("visivel Panel14 on")));
+    TEntradaModalidade ted = EntradaConfigura(237, "07", "CNAB 400");
+    EXPECT_FALSE(Configura(ted).contains(QStringLiteral("grava CAMPO_LIVRE"))) << "an existing row keeps its DOC type";
+    ted.Insercao = true;
+    EXPECT_TRUE(Configura(ted).contains(QStringLiteral("legenda TabSheet_doc = TED CIP\ngrava CAMPO_LIVRE = C")));
+}
+
+TEST(ConfiguraModalidade, DatabaseDrivenBanksTestKindsByContainment)
+{
+    TEntradaModalidade e = EntradaConfigura(41, "05");
+    e.Insercao = true;
+    const QString banrisul = Configura(e);
+    EXPECT_TRUE(banrisul.contains(QStringLiteral("ativa tabBanrisulContaCorrente")));
+    EXPECT_TRUE(banrisul.contains(QStringLiteral("habilitado rgpBanrisulCamaraCompensacao off")));
+    EXPECT_TRUE(banrisul.contains(QStringLiteral("grava CODIGO_COMPENSACAO = 700")));
+    const QString pix = Configura(EntradaConfigura(41, "45"));
+    EXPECT_TRUE(pix.contains(QStringLiteral("editavel edt_Banrisul_chave_pix on")));
+    EXPECT_TRUE(pix.contains(QStringLiteral("grava CODIGO_COMPENSACAO = 009")));
+    EXPECT_TRUE(Configura(EntradaConfigura(41, "01")).contains(QStringLiteral("habilitado rgpBanrisulCamaraCompensacao on")));
+    // "1" is contained in "01, 03, ...": the credit page.
+    EXPECT_TRUE(Configura(EntradaConfigura(41, "1")).contains(QStringLiteral("ativa tabBanrisulContaCorrente")));
+    EXPECT_TRUE(Configura(EntradaConfigura(422, "CHQ")).contains(QStringLiteral("legenda tabSafraContaCorrente = Cheque Administrativo")));
+    EXPECT_TRUE(Configura(EntradaConfigura(422, "TED")).contains(QStringLiteral("escolhe rgpSafraCamaraCompensacao #1\nhabilitado rgpSafraCamaraCompensacao off")));
+    // Sofisa and Sicoob set the clearing in edit state only; a new row gets it elsewhere.
+    TEntradaModalidade sofisa = EntradaConfigura(637, "41");
+    EXPECT_TRUE(Configura(sofisa).contains(QStringLiteral("grava CODIGO_COMPENSACAO = 018")));
+    sofisa.Insercao = true;
+    EXPECT_FALSE(Configura(sofisa).contains(QStringLiteral("grava CODIGO_COMPENSACAO")));
+    EXPECT_TRUE(Configura(EntradaConfigura(637, "47")).contains(QStringLiteral("habilitado edt_sofisa_pix_qrcode on")));
+    EXPECT_TRUE(Configura(EntradaConfigura(756, "11")).contains(QStringLiteral("modo-leiaute RdGTipoLayoutTributosSicoob")));
+}
+
+TEST(ConfiguraModalidade, TwoCallsOnAnUnchangedRowGiveTheSameActions)
+{
+    for (int banco : {1, 33, 41, 237, 341, 356, 399, 409, 422, 637, 745, 756})
+        for (const char* k : {"01", "03", "11", "16", "22", "30", "31", "45", "47", "073", "CC"}) {
+            const TEntradaModalidade e = EntradaConfigura(banco, k, banco == 237 ? "CNAB 240" : "");
+            EXPECT_EQ(Configura(e), Configura(e)) << banco << " " << k;
+        }
+}
+
+TEST(ConfiguraModalidade, TheFavouredPartyOfTheTitleWinsOverTheSuppliersDocument)
+{
+    TTituloModalidade t;
+    t.CodigoFavorecido = 5;
+    t.RazaoSocialFornecedor = QStringLiteral("FORNECEDOR LTDA");
+    t.TipoPessoaFornecedor = QStringLiteral("J");
+    t.CgcFornecedor = QStringLiteral("11222333000181");
+    t.CgcFavorecido = QStringLiteral("52998224725");
+    t.RazaoFavorecido = QStringLiteral("FAVORECIDO");
+    t.BancoFavorecido = Variant(341.0);
+    t.AgenciaFavorecido = Variant(QStringLiteral("0999"));
+    TEntradaModalidade e = EntradaConfigura(1, "01");
+    e.Insercao = true;
+    TRegistroModalidade r;
+    // Every panel shows but the Itaú one, whose drawer and payer steps are another case.
+    const auto todos = [](const QString& n) { return n != QLatin1String("pnlFavorecidoItau"); };
+    const auto semEmpresa = [] { return std::optional<TEmpresaLocalModalidade>(); };
+    const auto escritas = DefaultsFavorecidoModalidade(e, t, r, todos, semEmpresa);
+    // Step 3 copied the supplier's document, step 5 replaced it.
+    ASSERT_GE(escritas.size(), 4u);
+    EXPECT_EQ(escritas[1].Coluna, QStringLiteral("TIPO_PESSOA_FAVORECIDO"));
+    EXPECT_EQ(escritas[2].Valor.ToString(), QStringLiteral("11222333000181"));
+    EXPECT_EQ(r[QStringLiteral("CNPJ_CPF_FAVORECIDO")].ToString(), QStringLiteral("52998224725"));
+    EXPECT_EQ(r[QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")].ToString(), QStringLiteral("FAVORECIDO"));
+    EXPECT_EQ(r[QStringLiteral("CODIGO_AGENCIA_FORNECEDOR")].ToString(), QStringLiteral("0999"));
+    // An existing row gets none of the insert-time defaults.
+    TRegistroModalidade existente;
+    e.Insercao = false;
+    EXPECT_TRUE(DefaultsFavorecidoModalidade(e, t, existente, todos, semEmpresa).empty());
+}
+
+TEST(ConfiguraModalidade, AHiddenFavouredPartyPanelClearsWhatTheDefaultsWrote)
+{
+    TTituloModalidade t;
+    t.RazaoSocialFornecedor = QStringLiteral("FORNECEDOR LTDA");
+    t.TipoPessoaFornecedor = QStringLiteral("J");
+    t.CgcFornecedor = QStringLiteral("11222333000181");
+    TEntradaModalidade e = EntradaConfigura(1, "16");
+    e.Insercao = true;
+    TRegistroModalidade r;
+    // Banco do Brasil kind 16: the BB panels are hidden, the HSBC tab's own flag is set.
+    const auto visivel = [](const QString& n) { return n == QLatin1String("TabHSBC"); };
+    DefaultsFavorecidoModalidade(e, t, r, visivel, [] { return std::optional<TEmpresaLocalModalidade>(); });
+    EXPECT_TRUE(r[QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")].IsNull());
+    EXPECT_TRUE(r[QStringLiteral("CNPJ_CPF_FAVORECIDO")].IsNull());
+    EXPECT_TRUE(r[QStringLiteral("TIPO_PESSOA_FAVORECIDO")].IsNull());
+}
+
+TEST(ConfiguraModalidade, TheItauPanelFillsDrawerAndPayerFromTheCompany)
+{
+    TEntradaModalidade e = EntradaConfigura(341, "30");
+    TRegistroModalidade r;
+    r[QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")] = Variant(QStringLiteral("FAV"));
+    r[QStringLiteral("CNPJ_CPF_FAVORECIDO")] = Variant(QStringLiteral("123"));
+    r[QStringLiteral("TIPO_PESSOA_FAVORECIDO")] = Variant(QStringLiteral("F"));
+    int perguntas = 0;
+    const auto empresa = [&] {
+        ++perguntas;
+        return std::optional<TEmpresaLocalModalidade>(TEmpresaLocalModalidade{QStringLiteral("FRIGORIFICO"), QStringLiteral("J"), QStringLiteral("999")});
+    };
+    DefaultsFavorecidoModalidade(e, TTituloModalidade{}, r, [](const QString& n) { return n == QLatin1String("pnlFavorecidoItau"); }, empresa);
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(r[QStringLiteral("RAZAO_SOCIAL_SACADOR")].ToString(), QStringLiteral("FAV"));
+    EXPECT_EQ(r[QStringLiteral("RAZAO_SOCIAL_PAGADOR")].ToString(), QStringLiteral("FRIGORIFICO"));
+    EXPECT_EQ(r[QStringLiteral("CNPJ_CPF_PAGADOR")].ToString(), QStringLiteral("999"));
+    EXPECT_EQ(r[QStringLiteral("CNPJ_CPF_SACADOR")].ToString(), QStringLiteral("123"));
+    // A consulted row asks nothing.
+    e.Edicao = false;
+    TRegistroModalidade consulta;
+    DefaultsFavorecidoModalidade(e, TTituloModalidade{}, consulta, [](const QString&) { return true; }, empresa);
+    EXPECT_EQ(perguntas, 1);
+}
+
+TEST(ConfiguraModalidade, BanrisulPixSaveChecks)
+{
+    const QString m1 = QString::fromUtf8("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
+    const QString m2 = QString::fromUtf8("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" prenchido! Por favor verifique");
+    const QString m3 = QString::fromUtf8("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" prenchido! Por favor verifique");
+    struct Caso {
+        int camara;
+        const char* modalidade;
+        int tipoChave;
+        const char* chave;
+        QString esperado;
+    };
+    for (const Caso& c : {Caso{2, "01", -1, "", m1}, Caso{1, "01", -1, "", QString()}, Caso{2, "45", -1, "", m2}, Caso{2, "45", 4, "", QString()},
+                          Caso{2, "45", 1, "   ", m3}, Caso{2, "45", 0, "51999990000", QString()}})
+        EXPECT_EQ(ConfereBanrisulPixModalidade(c.camara, QLatin1String(c.modalidade), c.tipoChave, QLatin1String(c.chave)), c.esperado)
+            << c.camara << " " << c.modalidade << " " << c.tipoChave;
+}
+
+TEST(ConfiguraModalidade, CitibankBranchesAreElevenRowsOverDual)
+{
+    ASSERT_EQ(FiliaisCitibankModalidade().size(), 11u);
+    EXPECT_STREQ(FiliaisCitibankModalidade()[9].codigo, "016");
+    EXPECT_EQ(QString::fromUtf8(FiliaisCitibankModalidade()[9].filial), QString::fromUtf8("RIBEIRÃO PRETO"));
+    const QString sql = SQLFiliaisCitibankModalidade();
+    EXPECT_EQ(sql.count(QStringLiteral("UNION ALL")), 10);
+    EXPECT_EQ(sql.count(QStringLiteral("/*PRG #6018 */")), 1);
+    EXPECT_TRUE(sql.startsWith(QString::fromUtf8("SELECT /*PRG #6018 */ '001' \"Código\", 'SÃO PAULO' \"Filial\" FROM DUAL")));
+}
