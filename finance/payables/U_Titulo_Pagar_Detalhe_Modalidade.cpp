@@ -206,7 +206,7 @@ QString TF_Titulo_Pagar_Detalhe_Modalidade::SQLExcluiModalidade()
 
 QStringList TF_Titulo_Pagar_Detalhe_Modalidade::Sentencas()
 {
-    return {SQLModalidade(),
+    return QStringList{SQLModalidade(),
             SQLInsereModalidade(),
             SQLAlteraModalidade(),
             SQLExcluiModalidade(),
@@ -217,7 +217,8 @@ QStringList TF_Titulo_Pagar_Detalhe_Modalidade::Sentencas()
             QString::fromUtf8(kConsultasBanco[0].sql),
             QString::fromUtf8(kConsultasBanco[1].sql),
             QString::fromUtf8(kConsultasBanco[2].sql),
-            QString::fromUtf8(kConsultasBanco[3].sql)};
+            QString::fromUtf8(kConsultasBanco[3].sql)}
+           + SentencasConfiguraModalidade();
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponent* owner) : TF_DetailGrid2(owner)

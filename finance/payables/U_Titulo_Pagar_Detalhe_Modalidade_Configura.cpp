@@ -147,6 +147,8 @@ const char* const kSQLTipoCodBarPadraoModalidade =
 const char* const kSQLPesquisaTipoCodBarModalidade =
     "SELECT /*PRG #6018 */ DESCRICAO \"Descrição\", ID_TIPO_CODBAR \"Código\" FROM NORVA_FIN.TIPO_CODBAR\n"
     " WHERE CODIGO_BANCO = :CODIGO_BANCO AND descricao like :wordsearch ";
+const char* const kSQLDescricaoTipoCodBarModalidade =
+    "SELECT /*PRG #6018 */ DESCRICAO FROM NORVA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR AND CODIGO_BANCO = :CODIGO_BANCO";
 const char* const kSQLEmpresaLocalModalidade =
     "SELECT /*PRG #6018 */ cgc, razao_social, tipo_pessoa FROM NORVA_FIS.EMPRESA WHERE codigo_empresa = :codigo_empresa";
 
@@ -177,6 +179,7 @@ QStringList SentencasConfiguraModalidade()
     return {QString::fromUtf8(kSQLLeiauteBoletoModalidade),  QString::fromUtf8(kSQLCamposGradeBoletoModalidade),
             QString::fromUtf8(kSQLLinhaGradeBoletoModalidade), QString::fromUtf8(kSQLTipoCodBarPadraoModalidade),
             QString::fromUtf8(kSQLPesquisaTipoCodBarModalidade), QString::fromUtf8(kSQLEmpresaLocalModalidade),
+            QString::fromUtf8(kSQLDescricaoTipoCodBarModalidade),
             QStringLiteral("select /*PRG #6018 */ * from (") + SQLFiliaisCitibankModalidade() + QStringLiteral(") X WHERE \"Código\" = :codigo_filial")};
 }
 
@@ -508,6 +511,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto()
     // 3. Each row through the one-row statement, its three values bound.
     Q_Grid.Close();
     if (pares.IsEmpty()) return;
+    // The grid is filled here, not by the user: its row events stay out meanwhile.
+    const auto antesInsercao = Q_Grid.BeforeInsert;
+    const auto antesRolagem = Q_Grid.BeforeScroll;
+    const auto depoisRolagem = Q_Grid.AfterScroll;
+    Q_Grid.BeforeInsert = nullptr;
+    Q_Grid.BeforeScroll = nullptr;
+    Q_Grid.AfterScroll = nullptr;
+    struct TReligaGrade {
+        std::function<void()> religa;
+        ~TReligaGrade() { religa(); }
+    } religa{[&] {
+        Q_Grid.BeforeInsert = antesInsercao;
+        Q_Grid.BeforeScroll = antesRolagem;
+        Q_Grid.AfterScroll = depoisRolagem;
+    }};
     Q_Grid.CreateDataSet();
     TQuery linha(kDataBase);
     linha.SQL.Text(SQL_Boleto);
@@ -516,12 +534,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaGridCamposBoleto()
         ReabreConsulta(linha, {{"DESCRICAO_CAMPO", Variant(TextoCampo(pares, QStringLiteral("DESCRICAO")))},
                                {"VALOR_CAMPO", Variant(ValorGradeBoletoModalidade(r.FieldByName(nome)))},
                                {"NOME_CAMPO", Variant(nome)}});
-        Q_Grid.BeforeInsert = nullptr;
         Q_Grid.Append();
         for (const char* c : {"DESCRICAO_CAMPO", "VALOR_CAMPO", "NOME_CAMPO"})
             Q_Grid.FieldByName(QLatin1String(c)).AsString(TextoCampo(linha, QLatin1String(c)));
         Q_Grid.Post();
-        Q_Grid.BeforeInsert = [this](TDataSet* d) { Q_GridBeforeInsert(d); };
     }
     Q_Grid.First();
 }
@@ -579,8 +595,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(const TMembroBoletoModal
         const Variant tipo = r.FieldByName(QStringLiteral("ID_TIPO_CODBAR")).Value();
         if (!tipo.IsNullOrEmpty()) {
             TQuery q(kDataBase);
-            q.SQL.Text(QStringLiteral("SELECT /*PRG #6018 */ DESCRICAO FROM NORVA_FIN.TIPO_CODBAR WHERE ID_TIPO_CODBAR = :ID_TIPO_CODBAR "
-                                      "AND CODIGO_BANCO = :CODIGO_BANCO"));
+            q.SQL.Text(QString::fromUtf8(kSQLDescricaoTipoCodBarModalidade));
             ReabreConsulta(q, {{"ID_TIPO_CODBAR", tipo}, {"CODIGO_BANCO", banco}});
             if (!q.IsEmpty()) descricao = TextoCampo(q, QStringLiteral("DESCRICAO"));
         }

@@ -5,10 +5,12 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Chamadores.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/RegrasModalidadePagamento.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/DBCtrls.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/testing/GTest.h"
 #include "support/SalvaTela.h"
@@ -361,6 +363,216 @@ TEST_F(ModalidadeEmbutido, ABankWithKindsInTheDatabaseOpensItsOwnLists)
                       QString::fromUtf8("Crédito em Conta Corrente")) << "ordered by description";
             EXPECT_EQ(janela().Q_FinalidadeDocPagto.RecordCount(), 1);
             EXPECT_TRUE(janela().Q_FinalidadeTedPagto.Active());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+namespace {
+// The visible, enabled and caption state of every control of the window, and the tabs.
+QString EstadoTelaModalidade(TF_Titulo_Pagar_Detalhe_Modalidade& j)
+{
+    QStringList l;
+    for (int i = 0; i < j.ComponentCount(); ++i) {
+        TComponent* c = j.Components(i);
+        if (auto* aba = dynamic_cast<TTabSheet*>(c)) l << QStringLiteral("%1 aba=%2 %3").arg(aba->Name()).arg(aba->TabVisible()).arg(aba->Caption());
+        else if (auto* g = dynamic_cast<TCustomRadioGroup*>(c)) {
+            QString itens;
+            for (int k = 0; k < g->Items().Count(); ++k) itens += g->ItemEnabled(k) ? QLatin1Char('1') : QLatin1Char('0');
+            l << QStringLiteral("%1 %2%3 %4 #%5").arg(g->Name()).arg(g->Visible()).arg(g->Enabled()).arg(itens).arg(g->ItemIndex());
+        } else if (auto* ct = dynamic_cast<TControl*>(c))
+            l << QStringLiteral("%1 %2%3 %4").arg(ct->Name()).arg(ct->Visible()).arg(ct->Enabled()).arg(ct->Caption());
+    }
+    return l.join(QLatin1Char('\n'));
+}
+} // namespace
+
+TEST(ModalidadeDescricoes, EveryActionOfTheSetUpNamesAComponentOfItsBanksTab)
+{
+    TF_Titulo_Pagar_Detalhe_Modalidade j(nullptr);
+    const QStringList colunas = TF_Titulo_Pagar_Detalhe_Modalidade::ColunasGravadas();
+    struct Banco {
+        int codigo;
+        const char* leiaute;
+    };
+    const char* const kinds[] = {"",   "01", "02", "03", "04", "05", "06", "07", "08",  "10",  "11",  "13",  "16",  "17",  "18", "19",
+                                 "20", "21", "22", "23", "24", "25", "26", "27", "28",  "30",  "31",  "35",  "41",  "43",  "44", "45",
+                                 "47", "50", "60", "70", "071", "072", "073", "081", "083", "CC", "DOC", "TED", "CHQ", "CAB", "COB"};
+    int acoes = 0;
+    for (const Banco& b : {Banco{1, ""}, Banco{33, ""}, Banco{41, ""}, Banco{237, "CNAB 240"}, Banco{237, "CNAB 400"}, Banco{341, ""},
+                           Banco{356, ""}, Banco{399, ""}, Banco{409, ""}, Banco{422, ""}, Banco{637, ""}, Banco{745, ""}, Banco{756, ""}})
+        for (const char* k : kinds) {
+            TEntradaModalidade e;
+            e.Banco = b.codigo;
+            e.Leiaute = QLatin1String(b.leiaute);
+            e.Modalidade = QLatin1String(k);
+            e.Insercao = e.Edicao = true;
+            TTabSheet* aba = j.AbaBanco(AbaDoBancoModalidade(b.codigo, e.Leiaute));
+            for (const TAcaoModalidade& a : RegrasConfiguraModalidade(e)) {
+                ++acoes;
+                const std::string onde = QStringLiteral("%1 %2 %3").arg(b.codigo).arg(QLatin1String(k), a.Controle).toStdString();
+                switch (a.Acao) {
+                case TAcaoTelaModalidade::GravaCampo:
+                case TAcaoTelaModalidade::LimpaCampo: EXPECT_TRUE(colunas.contains(a.Controle)) << onde; continue;
+                case TAcaoTelaModalidade::MontaGrid:
+                case TAcaoTelaModalidade::ModoContasTributos: continue;
+                default: break;
+                }
+                TComponent* c = j.FindComponent(a.Controle);
+                ASSERT_NE(c, nullptr) << onde;
+                switch (a.Acao) {
+                case TAcaoTelaModalidade::MostraPagina:
+                case TAcaoTelaModalidade::AtivaPagina:
+                case TAcaoTelaModalidade::TabVisivel:
+                case TAcaoTelaModalidade::SaidaFilialCitibank:
+                case TAcaoTelaModalidade::AbaBanco: EXPECT_NE(dynamic_cast<TTabSheet*>(c), nullptr) << onde; break;
+                case TAcaoTelaModalidade::ItemHabilitado:
+                case TAcaoTelaModalidade::EscolheItem: {
+                    auto* g = dynamic_cast<TCustomRadioGroup*>(c);
+                    ASSERT_NE(g, nullptr) << onde;
+                    EXPECT_LT(a.Item, g->Items().Count()) << onde;
+                    break;
+                }
+                case TAcaoTelaModalidade::ModoContasTributosPorLeiaute: EXPECT_NE(dynamic_cast<TCustomRadioGroup*>(c), nullptr) << onde; break;
+                default: EXPECT_NE(dynamic_cast<TControl*>(c), nullptr) << onde; break;
+                }
+                // Whatever a bank's set-up touches lies on that bank's tab (the window's own
+                // tab choice aside).
+                if (aba && a.Acao != TAcaoTelaModalidade::AbaBanco && a.Controle != QLatin1String("TabPix") &&
+                    a.Controle != QLatin1String("pnlObservacao")) {
+                    bool dentro = false;
+                    for (auto* p = dynamic_cast<TControl*>(c); p; p = p->Parent())
+                        if (p == aba) dentro = true;
+                    EXPECT_TRUE(dentro) << onde;
+                }
+            }
+        }
+    EXPECT_GT(acoes, 3000);
+    // The Banco do Brasil kind box lists the kinds its routine maps, in order.
+    ASSERT_EQ(j.dbFormaLancamento->Items().Count(), static_cast<int>(FormasLancamentoBB().size()));
+    for (size_t i = 0; i < FormasLancamentoBB().size(); ++i)
+        EXPECT_EQ(j.dbFormaLancamento->Items()[static_cast<int>(i)], QString::fromUtf8(FormasLancamentoBB()[i].texto));
+    // The CNAB 240 Bradesco kinds are sorted and keep their trailing tabs.
+    auto& bradesco = j.Controle<TDBComboBox>(QStringLiteral("DBCBFormaLancamentoBradesco"));
+    EXPECT_EQ(bradesco.Items().Count(), 33);
+    EXPECT_EQ(bradesco.Items()[0], QStringLiteral("Cadastro de favorecidos \t"));
+    EXPECT_EQ(bradesco.Items()[12], QString::fromUtf8("Liquidação de Títulos do Próprio Banco"));
+}
+
+TEST_F(ModalidadeEmbutido, AStoredTaxRowShowsItsPageAndTheSetUpTwiceLeavesTheScreenAlike)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE, EXERCICIO) "
+                                "VALUES (1, 8400, 1, '18', 'Tributo - DARF Simples', 100, 1, '31122026')"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm& tela) {
+            QStringList paginas;
+            auto& pg = janela().Controle<TPageControl>(QStringLiteral("pgFormaLancBB"));
+            for (int i = 0; i < pg.PageCount(); ++i)
+                if (pg.Pages(i)->TabVisible()) paginas << pg.Pages(i)->Name();
+            EXPECT_EQ(AbasVisiveis(), QStringList{QStringLiteral("TabBrasil")});
+            EXPECT_EQ(paginas, QStringList{QStringLiteral("TabTributoBB")});
+            EXPECT_EQ(pg.ActivePage()->Name(), QStringLiteral("TabTributoBB"));
+            EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("pnlReceitaTributoBB")).Visible());
+            EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("pnlParcelaTributoBB")).Visible());
+            EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("pnlFavorecidoBB")).Visible());
+            EXPECT_EQ(janela().Controle<TLabel>(QStringLiteral("lblExercicioBB")).Caption(), QString::fromUtf8("Exercício (MMAAAA)"));
+            const QString antes = EstadoTelaModalidade(janela());
+            const QString registro = Mod("EXERCICIO").AsString() + Mod("FINALIDADE_DOC").AsString() + Mod("RAZAO_SOCIAL_FAVORECIDO").AsString();
+            janela().ConfiguraModalidade();
+            EXPECT_EQ(EstadoTelaModalidade(janela()), antes);
+            EXPECT_EQ(Mod("EXERCICIO").AsString() + Mod("FINALIDADE_DOC").AsString() + Mod("RAZAO_SOCIAL_FAVORECIDO").AsString(), registro);
+            EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("titulo_pagar_modalidade_tributo_bb.png")));
+            // Moving the row to a boleto kind turns the pages.
+            Mod("MODALIDADE_PAGAMENTO").AsString(QStringLiteral("31"));
+            janela().ConfiguraModalidade();
+            EXPECT_EQ(pg.ActivePage()->Name(), QStringLiteral("TabDupBancariaBB"));
+            EXPECT_FALSE(janela().Controle<TTabSheet>(QStringLiteral("TabTributoBB")).TabVisible());
+            EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("pnlFavorecidoBB")).Visible());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, ABoletoIsCheckedCutByItsLayoutAndTheGridGoesBackIntoTheRow)
+{
+    const QString codigo = QStringLiteral("34191100000000150001090000012345678901234567");
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) "
+                                "VALUES (9, 341, 'Itaú padrão', 1)"));
+    struct Peca {
+        int seq, ordem, posicao, tamanho;
+        const char *campo, *descricao;
+    };
+    for (const Peca& p : {Peca{1, 1, 1, 3, "CODIGO_BANCO", "Banco"}, Peca{2, 2, 10, 10, "VALOR_DOCUMENTO", "Valor"},
+                          Peca{3, 3, 20, 3, "NOSSO_NUMERO", "Nosso Número"}, Peca{4, 4, 23, 2, "NOSSO_NUMERO", "Nosso Número"},
+                          Peca{5, 5, 25, 20, "CAMPO_LIVRE", "Campo Livre"}})
+        demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, CODIGO_BANCO, ORDEM, DESCRICAO, "
+                                    "NOME_CAMPO, POSICAO, TAMANHO, TIPO) VALUES (%1, 9, 341, %2, '%3', '%4', %5, %6, 0)")
+                         .arg(p.seq)
+                         .arg(p.ordem)
+                         .arg(QString::fromUtf8(p.descricao), QLatin1String(p.campo))
+                         .arg(p.posicao)
+                         .arg(p.tamanho));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE, ID_TIPO_CODBAR, "
+                                "CODIGO_BANCO_FORNECEDOR) VALUES (1, 8400, 341, '31', 'PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS', 1.5, 1, 9, 341)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm& tela) {
+            EXPECT_DOUBLE_EQ(janela().TipoCodBarPadrao(341), 9);
+            EXPECT_DOUBLE_EQ(janela().TipoCodBarPadrao(104), 0);
+            auto& campo = janela().Controle<TEdit>(QStringLiteral("edtCodBarItau"));
+            EXPECT_TRUE(campo.Text().isEmpty()) << "the entry is emptied when the window shows";
+            // A wrong general digit is refused on a kind that is verified; nothing is cut.
+            QString errado = codigo;
+            errado[4] = QLatin1Char('2');
+            campo.Text(errado);
+            dialogs.Expect(QString::fromUtf8("Atenção! Código de Barra Incorreto!\nDígito verificador do Código de Barras não confere!"));
+            EXPECT_THROW(campo.OnExit(&campo), EAbort);
+            campo.Text(codigo + QLatin1Char('0'));
+            dialogs.Expect(QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"));
+            EXPECT_THROW(campo.OnExit(&campo), EAbort);
+            EXPECT_TRUE(Mod("NOSSO_NUMERO").AsString().isEmpty());
+            // The right code is cut on Enter; two pieces of one column are joined.
+            campo.Text(codigo);
+            campo.OnExit(&campo);
+            Word enter = 13;
+            campo.OnKeyDown(&campo, enter, TShiftState());
+            EXPECT_EQ(Mod("CODIGO_BANCO").AsString(), QStringLiteral("341"));
+            EXPECT_DOUBLE_EQ(Mod("VALOR_DOCUMENTO").AsFloat(), 150) << "a value piece is in cents";
+            EXPECT_EQ(Mod("NOSSO_NUMERO").AsString(), QStringLiteral("10900"));
+            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("00012345678901234567"));
+            // The grid shows one row per field and its value, and takes an edit back.
+            TClientDataSet& g = janela().Q_Grid;
+            EXPECT_TRUE(g.Active());
+            EXPECT_EQ(g.RecordCount(), 4);
+            EXPECT_TRUE(SalvaTela(tela.Widget()->grab().toImage(), QStringLiteral("titulo_pagar_modalidade_boleto_itau.png")));
+            bool achou = false;
+            for (g.First(); !g.Eof(); g.Next())
+                if (g.FieldByName(QStringLiteral("NOME_CAMPO")).AsString() == QLatin1String("CAMPO_LIVRE")) {
+                    achou = true;
+                    EXPECT_EQ(g.FieldByName(QStringLiteral("VALOR_CAMPO")).AsString(), QStringLiteral("00012345678901234567"));
+                    g.Edit();
+                    g.FieldByName(QStringLiteral("VALOR_CAMPO")).AsString(QStringLiteral("12345"));
+                    g.Post();
+                    break;
+                }
+            EXPECT_TRUE(achou);
+            EXPECT_THROW(g.Append(), EAbort) << "the grid takes no rows from the user";
+            janela().SetaValorCampoBoleto(true);
+            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("12345"));
+            EXPECT_EQ(Mod("CODIGO_BANCO").AsString(), QStringLiteral("341")) << "the other rows copied back unchanged";
+            // A layout reaching past the code refuses it before anything is cleared.
+            demo.Executa(QStringLiteral("UPDATE NORVA_FIN.CONFIG_BOLETO SET TAMANHO = 23 WHERE SEQUENCIAL_CONFIG_BOLETO = 5"));
+            dialogs.Expect(QString::fromUtf8("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\n"
+                                             "Existem campos parametrizados que vão até a posição 47 e o código de barras informado possui apenas 44 posições."));
+            EXPECT_THROW(janela().SetarCodBarraBoleto(), EAbort);
+            EXPECT_EQ(Mod("CAMPO_LIVRE").AsString(), QStringLiteral("12345"));
             janela().Cancela();
             d().Q_Titulo_Modalidade.Cancel();
             return mrOk;
