@@ -266,6 +266,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TComponen
     };
     LigaEventosBoleto();
     LigaEventosBancos();
+    LigaEventosFormas();
     DoCreate();
 }
 
@@ -404,16 +405,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco()
     for (const TConsultaBancoModalidade& c : kConsultasBanco) ReabreConsulta(this->*c.consulta, {{"codigo_banco", banco}});
 }
 
+std::optional<Variant> TF_Titulo_Pagar_Detalhe_Modalidade::BancoFornecedorProposto() const
+{
+    const TQuery& r = *MainTable;
+    TQuery q(kDataBase);
+    q.SQL.Text(QString::fromUtf8(kSQLBancoFornecedor));
+    ReabreConsulta(q, {{"titulo", Variant(TextoCampo(r, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")))},
+                       {"titulo_modalidade", Variant(TextoCampo(r, QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")))}});
+    if (q.IsEmpty()) return std::nullopt;
+    return q.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value();
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::PropoeBancoFornecedor()
 {
     TQuery& r = Registro();
-    auto q = std::make_unique<TQuery>(kDataBase);
-    q->SQL.Text(QString::fromUtf8(kSQLBancoFornecedor));
-    ReabreConsulta(*q, {{"titulo", Variant(TextoCampo(r, QStringLiteral("SEQUENCIAL_TITULO_PAGAR")))},
-                        {"titulo_modalidade", Variant(TextoCampo(r, QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")))}});
-    if (q->IsEmpty()) return;
+    const std::optional<Variant> lido = BancoFornecedorProposto();
+    if (!lido) return;
     TField& banco = r.FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR"));
-    const Variant proposta = q->FieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).Value();
+    const Variant proposta = *lido;
     // A new row keeps a supplier bank already typed. An existing row takes the proposal
     // only while the user has not changed the bank in this edit: the stored bank must not
     // overwrite what was just typed.

@@ -13,6 +13,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/MemTable.h"
 #include "platform/db/Query.h"
+#include <optional>
 
 class TDBEdit;
 class TDBText;
@@ -24,6 +25,7 @@ class TPanel;
 class TEdit;
 class TRadioGroup;
 struct TMembroBoletoModalidade;
+struct TListaFormasModalidade;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
     NF_CLASS(TF_Titulo_Pagar_Detalhe_Modalidade, TF_DetailGrid2)
@@ -98,6 +100,13 @@ public:
     void HabilitaLayoutContasTributos(const QString& modo);
     // The Citibank branch's name.
     void dbeFilialCitiBankExit(TObject* Sender);
+    // The kind choosers of the fixed-list banks.
+    void dbFormaLancamentoRealChange(TObject* Sender);
+    void dbFormaLancamentoUnbChange(TObject* Sender);
+    void dbFormaLancamentoCtbChange(TObject* Sender);
+    void dbFormaLancamentoItauChange(TObject* Sender);
+    void dbFormaLancamentoSantanderChange(TObject* Sender);
+    void DBCBFormaLancamentoBradescoChange(TObject* Sender);
     void TabBrasilShow(TObject* Sender);
     void TabRealShow(TObject* Sender);
     void TabCreditoCCBBShow(TObject* Sender);
@@ -138,6 +147,12 @@ private:
     void TravaContaFavorecido();
     // DBEdit2Exit: the supplier's bank proposed for the row.
     void PropoeBancoFornecedor();
+    // The stored row's supplier bank, else the supplier's, else its entity's first active
+    // account's; nothing when the title is not found.
+    std::optional<Variant> BancoFornecedorProposto() const;
+    // A fixed-list kind chooser changed.
+    void FormaLancamentoChange(const TListaFormasModalidade& lista);
+    void LigaEventosFormas();
     void EscondeAbasBanco();
     // The bank tabs' descriptions and their handlers.
     void LeDescricoesBancos();

@@ -37,7 +37,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
       end
       object pnlFavorecidoBB: TPanel
         Align = alTop
-        Height = 48
+        Height = 56
         BevelOuter = bvNone
         object LabelMod2: TLabel
           Left = 8
@@ -54,14 +54,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object pnlDadosFavorecidoBB: TPanel
           Align = alRight
-          Height = 48
+          Height = 56
           BevelOuter = bvNone
           Width = 330
           object rgTipoPessoaBB: TDBRadioGroup
             Left = 0
             Top = 0
             Width = 160
-            Height = 44
+            Height = 50
             Caption = 'Tipo Pessoa'
             DataSource = DS_Modalidade
             DataField = 'TIPO_PESSOA_FAVORECIDO'
@@ -203,7 +203,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 200
-              Height = 40
+              Height = 46
               Caption = 'Câmara de Compensação'
               DataSource = DS_Modalidade
               DataField = 'CODIGO_COMPENSACAO'
@@ -224,7 +224,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 560
-              Height = 112
+              Height = 126
               Caption = 'Tipo do Serviço'
               DataSource = DS_Modalidade
               DataField = 'FINALIDADE_DOC'
@@ -334,7 +334,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 150
-              Height = 58
+              Height = 64
               Caption = ' Tipo Lay-Out '
               Items.Strings = (
                 'Código de Barra'
@@ -408,7 +408,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 420
-              Height = 58
+              Height = 66
               Caption = 'Tipo do Serviço'
               DataSource = DS_Modalidade
               DataField = 'FINALIDADE_DOC'

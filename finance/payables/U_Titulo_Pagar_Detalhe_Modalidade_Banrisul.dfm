@@ -24,7 +24,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
       end
       object PnlBanrisulFavorecido: TPanel
         Align = alTop
-        Height = 48
+        Height = 56
         BevelOuter = bvNone
         object LabelMod387: TLabel
           Left = 8
@@ -43,7 +43,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Left = 320
           Top = 0
           Width = 160
-          Height = 44
+          Height = 50
           Caption = 'Tipo Pessoa'
           DataSource = DS_Modalidade
           DataField = 'TIPO_PESSOA_FAVORECIDO'
@@ -184,7 +184,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 300
-              Height = 40
+              Height = 46
               Caption = 'Câmara de Compensação'
               DataSource = DS_Modalidade
               DataField = 'CODIGO_COMPENSACAO'
@@ -207,7 +207,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 560
-              Height = 40
+              Height = 46
               Caption = 'Tipo PIX'
               DataSource = DS_Modalidade
               DataField = 'TIPO_CHAVE'
@@ -229,7 +229,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 50
               Width = 240
-              Height = 40
+              Height = 46
               Caption = 'Tipo da Conta'
               DataSource = DS_Modalidade
               DataField = 'TIPO_CONTA'
@@ -389,7 +389,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 150
-              Height = 58
+              Height = 64
               Caption = ' Tipo Lay-Out '
               Items.Strings = (
                 'Código de Barra'
@@ -466,7 +466,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 150
-              Height = 58
+              Height = 64
               Caption = ' Tipo Lay-Out '
               Items.Strings = (
                 'Código de Barra'

@@ -49,7 +49,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Left = 320
           Top = 0
           Width = 160
-          Height = 44
+          Height = 50
           Caption = 'Tipo Pessoa'
           DataSource = DS_Modalidade
           DataField = 'TIPO_PESSOA_FAVORECIDO'
@@ -190,7 +190,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 640
-              Height = 40
+              Height = 46
               Caption = 'Tipo de Documento'
               DataSource = DS_Modalidade
               DataField = 'TIPO_DOCUMENTO'
@@ -336,7 +336,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 360
-              Height = 40
+              Height = 46
               Caption = 'Tipo DOC/TED'
               DataSource = DS_Modalidade
               DataField = 'CAMPO_LIVRE'
@@ -357,7 +357,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 700
-              Height = 58
+              Height = 66
               Caption = 'Tipo Conta'
               DataSource = DS_Modalidade
               DataField = 'TIPO_CONTA'
@@ -459,7 +459,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 150
-              Height = 58
+              Height = 64
               Caption = ' Tipo Lay-Out '
               Items.Strings = (
                 'Código de Barra'

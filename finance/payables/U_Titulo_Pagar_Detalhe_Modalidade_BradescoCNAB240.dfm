@@ -56,7 +56,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
       end
       object pnlFavorecidoBradesco: TPanel
         Align = alTop
-        Height = 48
+        Height = 56
         BevelOuter = bvNone
         object LabelMod269: TLabel
           Left = 8
@@ -73,14 +73,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object pnlDadosFavorecidoBradesco: TPanel
           Align = alRight
-          Height = 48
+          Height = 56
           BevelOuter = bvNone
           Width = 330
           object rgTipoPessoaBradesco: TDBRadioGroup
             Left = 0
             Top = 0
             Width = 160
-            Height = 44
+            Height = 50
             Caption = 'Tipo Pessoa'
             DataSource = DS_Modalidade
             DataField = 'TIPO_PESSOA_FAVORECIDO'
@@ -222,7 +222,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 700
-              Height = 130
+              Height = 146
               Caption = 'Tipo do Serviço'
               DataSource = DS_Modalidade
               DataField = 'FINALIDADE_DOC'
@@ -346,7 +346,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 150
-              Height = 58
+              Height = 64
               Caption = ' Tipo Lay-Out '
               Items.Strings = (
                 'Código de Barra'
@@ -420,7 +420,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 420
-              Height = 40
+              Height = 46
               Caption = 'Tipo do Serviço'
               DataSource = DS_Modalidade
               DataField = 'FINALIDADE_DOC'
@@ -751,7 +751,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 150
-              Height = 58
+              Height = 64
               Caption = ' Tipo Lay-Out '
               Items.Strings = (
                 'Código de Barra'
@@ -826,7 +826,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 560
-              Height = 40
+              Height = 46
               Caption = 'Tipo de Chave'
               DataSource = DS_Modalidade
               DataField = 'TIPO_CHAVE'
@@ -889,7 +889,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 640
-              Height = 130
+              Height = 146
               Caption = 'Tipo do Serviço'
               DataSource = DS_Modalidade
               DataField = 'FINALIDADE_DOC'

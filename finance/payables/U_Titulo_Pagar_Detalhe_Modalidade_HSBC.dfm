@@ -50,7 +50,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Left = 320
           Top = 0
           Width = 160
-          Height = 44
+          Height = 50
           Caption = 'Tipo Pessoa'
           DataSource = DS_Modalidade
           DataField = 'TIPO_PESSOA_FAVORECIDO'
@@ -191,7 +191,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 200
-              Height = 40
+              Height = 46
               Caption = 'Câmara de Compensação'
               DataSource = DS_Modalidade
               DataField = 'CODIGO_COMPENSACAO'
@@ -207,7 +207,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 220
               Top = 4
               Width = 200
-              Height = 40
+              Height = 46
               Caption = 'Tipo da Conta'
               DataSource = DS_Modalidade
               DataField = 'TIPO_CONTA'
@@ -228,7 +228,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 760
-              Height = 148
+              Height = 166
               Caption = 'Finalidade'
               DataSource = DS_Modalidade
               DataField = 'FINALIDADE_DOC'
@@ -390,7 +390,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 150
-              Height = 58
+              Height = 64
               Caption = ' Tipo Lay-Out '
               Items.Strings = (
                 'Código de Barra'

@@ -46,7 +46,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
       end
       object pnlFavorecidoItau: TPanel
         Align = alTop
-        Height = 48
+        Height = 56
         BevelOuter = bvNone
         object LabelMod99: TLabel
           Left = 8
@@ -63,14 +63,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object pnlDadosFavorecidoItau: TPanel
           Align = alRight
-          Height = 48
+          Height = 56
           BevelOuter = bvNone
           Width = 330
           object rgTipoPessoaItau: TDBRadioGroup
             Left = 0
             Top = 0
             Width = 160
-            Height = 44
+            Height = 50
             Caption = 'Tipo Pessoa'
             DataSource = DS_Modalidade
             DataField = 'TIPO_PESSOA_FAVORECIDO'
@@ -212,7 +212,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 600
-              Height = 94
+              Height = 106
               Caption = 'Tipo do Serviço'
               DataSource = DS_Modalidade
               DataField = 'FINALIDADE_DOC'
@@ -324,7 +324,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 150
-              Height = 58
+              Height = 64
               Caption = ' Tipo Lay-Out '
               Items.Strings = (
                 'Código de Barra'
@@ -398,7 +398,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 420
-              Height = 40
+              Height = 46
               Caption = 'Tipo do Serviço'
               DataSource = DS_Modalidade
               DataField = 'FINALIDADE_DOC'
@@ -434,7 +434,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 280
               Top = 0
               Width = 150
-              Height = 44
+              Height = 50
               Caption = 'Tipo Pessoa'
               DataSource = DS_Modalidade
               DataField = 'TIPO_PESSOA_PAGADOR'
@@ -471,7 +471,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 280
               Top = 48
               Width = 150
-              Height = 44
+              Height = 50
               Caption = 'Tipo Pessoa'
               DataSource = DS_Modalidade
               DataField = 'TIPO_PESSOA_SACADOR'
@@ -808,7 +808,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 560
-              Height = 40
+              Height = 46
               Caption = 'Tipo de Chave'
               DataSource = DS_Modalidade
               DataField = 'TIPO_CHAVE'
@@ -871,7 +871,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 640
-              Height = 94
+              Height = 106
               Caption = 'Tipo do Serviço'
               DataSource = DS_Modalidade
               DataField = 'FINALIDADE_DOC'

@@ -24,7 +24,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
       end
       object PnlSafraFavorecido: TPanel
         Align = alTop
-        Height = 48
+        Height = 56
         BevelOuter = bvNone
         object LabelMod427: TLabel
           Left = 8
@@ -43,7 +43,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Left = 320
           Top = 0
           Width = 160
-          Height = 44
+          Height = 50
           Caption = 'Tipo Pessoa'
           DataSource = DS_Modalidade
           DataField = 'TIPO_PESSOA_FAVORECIDO'
@@ -184,7 +184,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 300
-              Height = 40
+              Height = 46
               Caption = 'Câmara de Compensação'
               DataSource = DS_Modalidade
               DataField = 'CODIGO_COMPENSACAO'
@@ -207,7 +207,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 700
-              Height = 40
+              Height = 46
               Caption = 'Tipo de Documento'
               DataSource = DS_Modalidade
               DataField = 'TIPO_DOCUMENTO'
@@ -238,7 +238,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 700
-              Height = 40
+              Height = 46
               Caption = 'Código Ocorrência'
               DataSource = DS_Modalidade
               DataField = 'INDICATIVO_FORMA_PAGAMENTO'
@@ -340,7 +340,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 150
-              Height = 58
+              Height = 64
               Caption = ' Tipo Lay-Out '
               Items.Strings = (
                 'Código de Barra'
@@ -414,7 +414,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 700
-              Height = 40
+              Height = 46
               Caption = 'Tipo de Documento'
               DataSource = DS_Modalidade
               DataField = 'TIPO_DOCUMENTO'
@@ -445,7 +445,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 700
-              Height = 40
+              Height = 46
               Caption = 'Código Ocorrência'
               DataSource = DS_Modalidade
               DataField = 'INDICATIVO_FORMA_PAGAMENTO'

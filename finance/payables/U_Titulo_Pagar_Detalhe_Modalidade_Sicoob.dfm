@@ -48,7 +48,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
             Left = 0
             Top = 0
             Width = 160
-            Height = 44
+            Height = 50
             Caption = 'Tipo Pessoa'
             DataSource = DS_Modalidade
             DataField = 'TIPO_PESSOA_FAVORECIDO'
@@ -190,7 +190,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 200
-              Height = 40
+              Height = 46
               Caption = 'Câmara de Compensação'
               DataSource = DS_Modalidade
               DataField = 'CODIGO_COMPENSACAO'
@@ -206,7 +206,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 220
               Top = 4
               Width = 520
-              Height = 40
+              Height = 46
               Caption = 'Indicativo Forma Pagamento'
               DataSource = DS_Modalidade
               DataField = 'INDICATIVO_FORMA_PAGAMENTO'
@@ -355,7 +355,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 150
-              Height = 58
+              Height = 64
               Caption = ' Tipo Lay-Out '
               Items.Strings = (
                 'Código de Barra'
@@ -432,7 +432,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 150
-              Height = 58
+              Height = 64
               Caption = ' Tipo Lay-Out '
               Items.Strings = (
                 'Código de Barra'

@@ -24,7 +24,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
       end
       object pnlSofisaFavorecido: TPanel
         Align = alTop
-        Height = 48
+        Height = 56
         BevelOuter = bvNone
         object LabelMod443: TLabel
           Left = 8
@@ -43,7 +43,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
           Left = 320
           Top = 0
           Width = 160
-          Height = 44
+          Height = 50
           Caption = 'Tipo Pessoa'
           DataSource = DS_Modalidade
           DataField = 'TIPO_PESSOA_FAVORECIDO'
@@ -184,7 +184,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 200
-              Height = 40
+              Height = 46
               Caption = 'Câmara de Compensação'
               DataSource = DS_Modalidade
               DataField = 'CODIGO_COMPENSACAO'
@@ -200,7 +200,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 220
               Top = 4
               Width = 520
-              Height = 40
+              Height = 46
               Caption = 'Indicativo Forma Pagamento'
               DataSource = DS_Modalidade
               DataField = 'INDICATIVO_FORMA_PAGAMENTO'
@@ -349,7 +349,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 150
-              Height = 58
+              Height = 64
               Caption = ' Tipo Lay-Out '
               Items.Strings = (
                 'Código de Barra'
@@ -426,7 +426,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 150
-              Height = 58
+              Height = 64
               Caption = ' Tipo Lay-Out '
               Items.Strings = (
                 'Código de Barra'
@@ -589,7 +589,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 560
-              Height = 40
+              Height = 46
               Caption = 'Tipo de Chave'
               DataSource = DS_Modalidade
               DataField = 'TIPO_CHAVE'
@@ -652,7 +652,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 700
-              Height = 130
+              Height = 146
               Caption = 'Tipo do Pagamento'
               DataSource = DS_Modalidade
               DataField = 'FINALIDADE_DOC'

@@ -32,7 +32,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
       end
       object pnlFavorecidoUnb: TPanel
         Align = alTop
-        Height = 48
+        Height = 56
         BevelOuter = bvNone
         object LabelMod216: TLabel
           Left = 8
@@ -49,14 +49,14 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
         end
         object pnlDadosFavorecidoUnb: TPanel
           Align = alRight
-          Height = 48
+          Height = 56
           BevelOuter = bvNone
           Width = 330
           object rgTipoPessoaUnb: TDBRadioGroup
             Left = 0
             Top = 0
             Width = 160
-            Height = 44
+            Height = 50
             Caption = 'Tipo Pessoa'
             DataSource = DS_Modalidade
             DataField = 'TIPO_PESSOA_FAVORECIDO'
@@ -198,7 +198,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 300
-              Height = 40
+              Height = 46
               Caption = 'Câmara de Compensação'
               DataSource = DS_Modalidade
               DataField = 'CODIGO_COMPENSACAO'
@@ -221,7 +221,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 600
-              Height = 58
+              Height = 66
               Caption = 'Tipo do Serviço'
               DataSource = DS_Modalidade
               DataField = 'FINALIDADE_DOC'
@@ -323,7 +323,7 @@ inherited F_Titulo_Pagar_Detalhe_Modalidade: TF_Titulo_Pagar_Detalhe_Modalidade
               Left = 8
               Top = 4
               Width = 150
-              Height = 58
+              Height = 64
               Caption = ' Tipo Lay-Out '
               Items.Strings = (
                 'Código de Barra'

@@ -1,6 +1,7 @@
 // The set-up of the modality window by bank and kind as actions, the favoured-party
 // defaults, the Banrisul PIX save checks and the Citibank branches.
 #include "finance/payables/RegrasConfiguraModalidade.h"
+#include <QtCore/QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -303,4 +304,109 @@ TEST(ConfiguraModalidade, CitibankBranchesAreElevenRowsOverDual)
     EXPECT_EQ(sql.count(QStringLiteral("UNION ALL")), 10);
     EXPECT_EQ(sql.count(QStringLiteral("/*PRG #6018 */")), 1);
     EXPECT_TRUE(sql.startsWith(QString::fromUtf8("SELECT /*PRG #6018 */ '001' \"Código\", 'SÃO PAULO' \"Filial\" FROM DUAL")));
+}
+
+#include "finance/payables/RegrasFormaLancamentoModalidade.h"
+
+namespace {
+// The writes of a choice as "COLUNA=valor" (null as "COLUNA~"), in order.
+QStringList EscritasForma(int banco, const char* leiaute, const char* texto, bool insercao, bool fgts = false)
+{
+    const TListaFormasModalidade* l = ListaFormasDoBancoModalidade(banco, QLatin1String(leiaute));
+    EXPECT_NE(l, nullptr);
+    int item = -1;
+    for (size_t i = 0; i < l->itens.size(); ++i)
+        if (QString::fromUtf8(l->itens[i].texto) == QString::fromUtf8(texto)) item = static_cast<int>(i);
+    EXPECT_TRUE(texto == nullptr || item >= 0) << texto;
+    QStringList s;
+    for (const TEscritaFormaModalidade& e : AplicaFormaLancamentoModalidade(*l, item, insercao, fgts).Escritas)
+        s << (e.Valor.IsNull() ? e.Coluna + QLatin1Char('~') : e.Coluna + QLatin1Char('=') + e.Valor.ToString());
+    return s;
+}
+QString UltimoValor(const QStringList& escritas, const QString& coluna)
+{
+    QString v = QStringLiteral("<none>");
+    for (const QString& e : escritas)
+        if (e.startsWith(coluna + QLatin1Char('='))) v = e.mid(coluna.size() + 1);
+        else if (e == coluna + QLatin1Char('~')) v = QStringLiteral("<null>");
+    return v;
+}
+} // namespace
+
+TEST(FormaLancamentoModalidade, BradescoCNAB240StoresItsCodesAndDefaultsANewRowToPurpose01)
+{
+    EXPECT_EQ(UltimoValor(EscritasForma(237, "CNAB 240", "Tributo - IPVA\t", false), QStringLiteral("MODALIDADE_PAGAMENTO")), QStringLiteral("25"));
+    EXPECT_EQ(UltimoValor(EscritasForma(237, "CNAB 240", "Liquidação de Títulos do Próprio Banco", false), QStringLiteral("MODALIDADE_PAGAMENTO")),
+              QStringLiteral("30"));
+    const QStringList novo = EscritasForma(237, "CNAB 240", "Cadastro de favorecidos \t", true);
+    EXPECT_EQ(UltimoValor(novo, QStringLiteral("MODALIDADE_PAGAMENTO")), QStringLiteral("99"));
+    EXPECT_EQ(UltimoValor(novo, QStringLiteral("FINALIDADE_DOC")), QStringLiteral("01"));
+    EXPECT_EQ(UltimoValor(novo, QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")), QStringLiteral("<null>"));
+    EXPECT_EQ(UltimoValor(EscritasForma(237, "CNAB 240", "Tributo - DARF Normal\t", false), QStringLiteral("CODIGO_PARAMETRO_PAG_INSS")),
+              QStringLiteral("<none>")) << "the INSS code stays for a DARF";
+    // The list is sorted as the chooser shows it, accents and case aside.
+    const auto chave = [](const char* t) {
+        QString s = QString::fromUtf8(t).normalized(QString::NormalizationForm_D);
+        s.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+        return s.toLower();
+    };
+    const auto& itens = ListaFormasDoBancoModalidade(237, QStringLiteral("CNAB 240"))->itens;
+    ASSERT_EQ(itens.size(), 33u);
+    for (size_t i = 1; i < itens.size(); ++i) EXPECT_LT(chave(itens[i - 1].texto), chave(itens[i].texto)) << itens[i].texto;
+    EXPECT_EQ(ListaFormasDoBancoModalidade(237, QStringLiteral("CNAB 400")), nullptr);
+}
+
+TEST(FormaLancamentoModalidade, RealBarCodePaymentsFollowTheFGTSFlagAndTaxesBlankTheFavouredParty)
+{
+    const char* contas = "Pagamento de Contas e Tributos com Código de Barras";
+    EXPECT_EQ(UltimoValor(EscritasForma(356, "", contas, true, false), QStringLiteral("FINALIDADE_DOC")), QStringLiteral("98"));
+    EXPECT_EQ(UltimoValor(EscritasForma(356, "", contas, true, true), QStringLiteral("FINALIDADE_DOC")), QStringLiteral("22"));
+    EXPECT_EQ(UltimoValor(EscritasForma(356, "", contas, false), QStringLiteral("FINALIDADE_DOC")), QStringLiteral("<none>"));
+    EXPECT_EQ(UltimoValor(EscritasForma(356, "", "Tributo - DPVAT SP", false), QStringLiteral("NUMERO_PARCELA_NOTIFICACAO")), QStringLiteral("5"));
+    for (const char* t : {"Tributo - DARF Normal", "Tributo - DPVAT SP", "Pagamento com Autenticação"})
+        EXPECT_EQ(UltimoValor(EscritasForma(356, "", t, false), QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")), QString()) << t;
+    EXPECT_EQ(UltimoValor(EscritasForma(356, "", "Liquidação de Títulos do Próprio Banco", false), QStringLiteral("RAZAO_SOCIAL_FAVORECIDO")),
+              QStringLiteral("<none>"));
+    const QStringList recibo = EscritasForma(356, "", "Recibo (OP à Disposição)", true);
+    EXPECT_EQ(UltimoValor(recibo, QStringLiteral("CODIGO_BANCO_FORNECEDOR")), QStringLiteral("356"));
+    EXPECT_EQ(UltimoValor(recibo, QStringLiteral("CONTA_CORRENTE_FORNECEDOR")), QString()) << "blanked, not emptied";
+    EXPECT_EQ(UltimoValor(recibo, QStringLiteral("TIPO_CONTRIBUINTE")), QStringLiteral("<null>")) << "the taxpayer of step 2 is cleared";
+}
+
+TEST(FormaLancamentoModalidade, UnibancoTaxesUseTheirOwnCodesAndCitibankKeepsTheBranchOfIssue)
+{
+    struct Caso {
+        const char* texto;
+        const char* codigo;
+    };
+    for (const Caso& c : {Caso{"Tributo - DARF Simples", "05"}, Caso{"Tributo - DARF Normal", "06"}, Caso{"Tributo - GPS (Guia da Previdência Social)", "07"}}) {
+        const QStringList e = EscritasForma(409, "", c.texto, false);
+        EXPECT_EQ(UltimoValor(e, QStringLiteral("MODALIDADE_PAGAMENTO")), QLatin1String(c.codigo));
+        EXPECT_EQ(UltimoValor(e, QStringLiteral("TIPO_CONTRIBUINTE")), QStringLiteral("1"));
+        EXPECT_EQ(UltimoValor(e, QStringLiteral("FINALIDADE_DOC")), QStringLiteral("6"));
+    }
+    EXPECT_EQ(UltimoValor(EscritasForma(745, "", "Cheque administrativo", false), QStringLiteral("CODIGO_FILIAL")), QStringLiteral("<none>"));
+    for (const char* t : {"DOC COMPE", "TED (novo)"})
+        EXPECT_EQ(UltimoValor(EscritasForma(745, "", t, false), QStringLiteral("CODIGO_FILIAL")), QStringLiteral("<null>")) << t;
+}
+
+TEST(FormaLancamentoModalidade, PixItemsAndSantanderFlags)
+{
+    const TListaFormasModalidade& itau = *ListaFormasDoBancoModalidade(341, {});
+    const TResultadoFormaModalidade pix = AplicaFormaLancamentoModalidade(itau, 21, false, false);
+    EXPECT_TRUE(pix.Pix);
+    EXPECT_EQ(pix.Modalidade, QStringLiteral("45"));
+    const TResultadoFormaModalidade qr = AplicaFormaLancamentoModalidade(itau, 22, false, false);
+    EXPECT_TRUE(qr.QRCode);
+    QStringList colunas;
+    for (const auto& e : qr.Escritas) colunas << e.Coluna;
+    EXPECT_TRUE(colunas.contains(QStringLiteral("CHAVE_PIX")));
+    EXPECT_TRUE(colunas.contains(QStringLiteral("BANCO_CREDITO")));
+    const TListaFormasModalidade& santander = *ListaFormasDoBancoModalidade(33, {});
+    EXPECT_TRUE(AplicaFormaLancamentoModalidade(santander, 0, false, false).ExigeSantander);
+    for (int i : {0, 1, 2, 3, 8}) EXPECT_TRUE(AplicaFormaLancamentoModalidade(santander, i, false, false).PermiteObservacao) << i;
+    for (int i : {4, 5, 15, 17}) EXPECT_FALSE(AplicaFormaLancamentoModalidade(santander, i, false, false).PermiteObservacao) << i;
+    EXPECT_EQ(QString::fromUtf8(santander.itens[8].texto), QString::fromUtf8("Caixa \"Autenticação\""));
+    // No item chosen: no kind written.
+    EXPECT_TRUE(AplicaFormaLancamentoModalidade(santander, -1, false, false).Modalidade.isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Chamadores.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/RegrasFormaLancamentoModalidade.h"
 #include "finance/payables/RegrasModalidadePagamento.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/core/Exceptions.h"
@@ -455,6 +456,12 @@ TEST(ModalidadeDescricoes, EveryActionOfTheSetUpNamesAComponentOfItsBanksTab)
     ASSERT_EQ(j.dbFormaLancamento->Items().Count(), static_cast<int>(FormasLancamentoBB().size()));
     for (size_t i = 0; i < FormasLancamentoBB().size(); ++i)
         EXPECT_EQ(j.dbFormaLancamento->Items()[static_cast<int>(i)], QString::fromUtf8(FormasLancamentoBB()[i].texto));
+    // Every fixed kind chooser lists its bank's kinds as the handler maps them.
+    for (const TListaFormasModalidade& l : ListasFormasModalidade()) {
+        auto& combo = j.Controle<TCustomComboBox>(QLatin1String(l.combo));
+        ASSERT_EQ(combo.Items().Count(), static_cast<int>(l.itens.size())) << l.combo;
+        for (size_t i = 0; i < l.itens.size(); ++i) EXPECT_EQ(combo.Items()[static_cast<int>(i)], QString::fromUtf8(l.itens[i].texto)) << l.combo;
+    }
     // The CNAB 240 Bradesco kinds are sorted and keep their trailing tabs.
     auto& bradesco = j.Controle<TDBComboBox>(QStringLiteral("DBCBFormaLancamentoBradesco"));
     EXPECT_EQ(bradesco.Items().Count(), 33);
