@@ -587,3 +587,70 @@ TEST_F(ModalidadeEmbutido, ABoletoIsCheckedCutByItsLayoutAndTheGridGoesBackIntoT
         d().SpeedButton2->Click();
     });
 }
+
+TEST_F(ModalidadeEmbutido, SantanderKindsAskForAnAccountThereAndWarnOfAnObservationTheyCannotSend)
+{
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.BANCO (CODIGO_BANCO, NOME, LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO) "
+                                "VALUES (33, 'SANTANDER', 'CNAB 240', 'PAGFOR')"));
+    demo.Executa(QStringLiteral("INSERT INTO NORVA_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                                "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_INDICE) "
+                                "VALUES (1, 8400, 33, '03', 'Transferências para outros bancos (DOC, TED CIP e TED STR)', 100, 1)"));
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            auto& combo = janela().Controle<TDBComboBox>(QStringLiteral("dbFormaLancamentoSantander"));
+            EXPECT_TRUE(janela().Controle<TPanel>(QStringLiteral("pnlCamaraCompensacaoSantander")).Visible());
+            dialogs.Expect(QString::fromUtf8("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!"));
+            combo.SelectItem(0);
+            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("01"));
+            EXPECT_DOUBLE_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(), 33);
+            EXPECT_EQ(Mod("CODIGO_COMPENSACAO").AsString(), QStringLiteral("000"));
+            EXPECT_FALSE(janela().Controle<TPanel>(QStringLiteral("pnlCamaraCompensacaoSantander")).Visible());
+            // Another kind takes the supplier's own bank again.
+            combo.SelectItem(1);
+            EXPECT_DOUBLE_EQ(Mod("CODIGO_BANCO_FORNECEDOR").AsFloat(), 341);
+            EXPECT_EQ(Mod("BANCO_CREDITO").AsString(), QStringLiteral("ITAU UNIBANCO S.A."));
+            EXPECT_EQ(Mod("CODIGO_COMPENSACAO").AsString(), QStringLiteral("700"));
+            // A title with a payment-file observation: only kinds that may carry it stay silent.
+            if (!EmEdicao(&f->Q_TituloPagar)) f->Q_TituloPagar.Edit();
+            Campo("OBSERVACAO_PAGFOR").AsString(QStringLiteral("Pagar no caixa"));
+            combo.SelectItem(2);
+            dialogs.Expect(QString::fromUtf8("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o envio.\r\n"
+                                             "Por Favor verificar."));
+            combo.SelectItem(4);
+            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("11")) << "the choice stands";
+            EXPECT_EQ(janela().Controle<TPageControl>(QStringLiteral("pgFormaLancSantander")).ActivePage()->Name(),
+                      QStringLiteral("TabContasTributosComCodigoBarrasSantander"));
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
+
+TEST_F(ModalidadeEmbutido, AnItauPixTransferTakesTheSuppliersKeyAndDropsTheAccount)
+{
+    demo.Executa(QStringLiteral("UPDATE NORVA_MAT.FORNECEDOR SET TIPO_CHAVE = '02', CHAVE_PIX = 'financeiro@fornecedor.com.br' WHERE CODIGO_FORNECEDOR = 501"));
+    Linha(1, 100);
+    NoDetalhe([&] {
+        modal.On(QStringLiteral("TF_Titulo_Pagar_Detalhe_Modalidade"), [&](TForm&) {
+            Mod("CHAVE_PIX").Clear();
+            EXPECT_EQ(Mod("CODIGO_AGENCIA_FORNECEDOR").AsString(), QStringLiteral("0123"));
+            janela().Controle<TDBComboBox>(QStringLiteral("dbFormaLancamentoItau")).SelectItem(21);
+            EXPECT_EQ(Mod("MODALIDADE_PAGAMENTO").AsString(), QStringLiteral("45"));
+            EXPECT_EQ(Mod("CHAVE_PIX").AsString(), QStringLiteral("financeiro@fornecedor.com.br"));
+            EXPECT_EQ(Mod("TIPO_CHAVE").AsString(), QStringLiteral("02"));
+            EXPECT_TRUE(Mod("CODIGO_AGENCIA_FORNECEDOR").IsNull());
+            EXPECT_EQ(Mod("FINALIDADE_DOC").AsString(), QStringLiteral("20")) << "the PIX page's service set to Fornecedores";
+            auto& pg = janela().Controle<TPageControl>(QStringLiteral("pgFormaLancItau"));
+            EXPECT_EQ(pg.ActivePage()->Name(), QStringLiteral("tbPIX"));
+            EXPECT_FALSE(janela().Controle<TTabSheet>(QStringLiteral("TabCreditoCCItau")).TabVisible());
+            EXPECT_TRUE(janela().Controle<TControl>(QStringLiteral("memoChave")).Enabled());
+            EXPECT_FALSE(janela().Controle<TControl>(QStringLiteral("memoQRCode")).Enabled());
+            janela().Cancela();
+            d().Q_Titulo_Modalidade.Cancel();
+            return mrOk;
+        });
+        d().SpeedButton2->Click();
+    });
+}
